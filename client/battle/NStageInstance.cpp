@@ -411,12 +411,13 @@ void NStageInstance::SendStartStoryGame() {
                     "SendStartStoryGame", "");
         return;
     }
-    if (NCardTroopInven::TroopDic().Empty(NTroopsNo::TroopsNo_1)) {
+    // The start request sends the selected base troop, so that is the troop every check looks at.
+    if (NCardTroopInven::TroopDic().Empty(SelectedTroop())) {
         // The story is fought by the base troop: the hero screen is where it is set.
         ShowOk("NeedToSetDeck", this, "OnNotifyNoDeckStoryGame");
         return;
     }
-    RunCheckGameStart(CheckGameStart(stage, NGameMode::Story, TroopType::Troop_Base, NTroopsNo::TroopsNo_1,
+    RunCheckGameStart(CheckGameStart(stage, NGameMode::Story, TroopType::Troop_Base, SelectedTroop(),
                                      std::vector<WealthType>{WealthType::Gold, WealthType::Ruby}, false,
                                      NEventDelegate(this, "StartStoryGame")));
 }
@@ -435,7 +436,7 @@ bool NStageInstance::CheckStoryGame() {
     }
     const NTroopDic& troops = NCardTroopInven::TroopDic();
     // The start sends the selected troop: the needed and forbidden heroes are looked for in that one.
-    const auto troopNo = static_cast<NTroopsNo>(NCardTroopInven::SelectedTroopsNo());
+    const NTroopsNo troopNo = SelectedTroop();
     auto names = [&](const std::array<int, 5>& groups, bool inTroop) {
         std::string text;
         for (int group : groups) {

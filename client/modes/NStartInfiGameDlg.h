@@ -10,6 +10,7 @@
 class NStartInfiGameDlg : public NGuiBase {
     ENG_CLASS(NStartInfiGameDlg, NGuiBase)
 public:
+    static constexpr const char* kPath = "bundle/gui/Infinite/NStartInfiGameDlgPreFab.prefab";
     static inline eng::Ref<NStartInfiGameDlg> sm_Instance;
     static inline std::shared_ptr<const NStageData> sm_TryStageData;
     static inline bool sm_IsAngelTower = false;

@@ -19,7 +19,7 @@ public:
     static const HandlerTable& ItemTable();
     // The hero collection, growth, grade, detail, selling and decomposition families.
     static const HandlerTable& HeroTable();
-    // The troop, deck, formation, skill macro and account skill families.
+    // The troop, league deck, formation, skill macro and account skill families.
     static const HandlerTable& TroopTable();
 
     // The reply for the packet, or none when it is no growth packet. A request without a signed-in session

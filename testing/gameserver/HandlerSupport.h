@@ -44,4 +44,11 @@ inline NetItemInfo* FindItem(AccountStore::Account& account, std::uint64_t seq) 
     return found == account.modes.items.end() ? nullptr : &*found;
 }
 
+// The account's hero of that number, or null.
+inline NetCardInfo* FindHero(AccountStore::Account& account, std::uint64_t seq) {
+    auto found = std::find_if(account.heroes.begin(), account.heroes.end(),
+                              [seq](const NetCardInfo& hero) { return hero.card_seq == seq; });
+    return found == account.heroes.end() ? nullptr : &*found;
+}
+
 }  // namespace testing_gameserver::handler

@@ -50,8 +50,6 @@
 #include "client/net/packets/modes/WebPacketInvadeWeaponTroopChange.h"
 #include "client/net/packets/modes/WebPacketMercenaryInfo.h"
 #include "client/net/packets/modes/WebPacketPvpClearGame.h"
-#include "client/net/packets/modes/WebPacketPvpDeckIn.h"
-#include "client/net/packets/modes/WebPacketPvpDeckOut.h"
 #include "client/net/packets/modes/WebPacketPvpFriendRank.h"
 #include "client/net/packets/modes/WebPacketPvpHallOfFameRank.h"
 #include "client/net/packets/modes/WebPacketPvpHallOfFameRankSeasonInfo.h"
@@ -114,6 +112,7 @@ constexpr std::uint32_t kClearExp = 20;
 
 using handler::Answer;
 using handler::Code;
+using handler::FindHero;
 using handler::FindItem;
 using handler::Read;
 
@@ -305,8 +304,8 @@ std::string AdventureClear(AccountStore& store, Account& account, const std::str
         std::vector<NetRewardData>& granted = reply.game_result->reward_data_list;
         GrantStageRewards(store, account, rule, firstClear, granted);
         reply.game_result->card_exp = rule.clearExp;
-        reply.cardInfoList =
-            RewardGrants::GrantHeroExp(store, account, attempt->troopNo, rule.clearExp, &reply.is_card_level_max);
+        reply.cardInfoList = RewardGrants::GrantHeroExp(store, account, attempt->troopNo, rule.clearExp,
+                                                        &reply.is_card_level_max);
         reply.charge_point = ChapterCharge(account, rule);
         modes.adventureDepth = std::max(modes.adventureDepth, stage);
         std::uint8_t& stars = modes.adventureStars[stage];
@@ -397,7 +396,8 @@ std::string AdventureClearTicket(AccountStore& store, Account& account, const st
         exp += rule->clearExp;
         ++reply.ClearCount;
     }
-    // One ticket per run made, from the stacks in the order named; the answer gives what each stack holds now.
+    // One ticket per run made, from the stacks in the order named; the answer gives what each stack holds
+    // now.
     std::uint64_t spend = reply.ClearCount;
     reply.after_use_item.emplace();
     for (const auto& [seq, count] : named) {
@@ -576,10 +576,19 @@ std::string RankingAnswer(AccountStore& store, Account&, const std::string&) {
     return Answer(reply);
 }
 
-std::string PvpSelectMatch(AccountStore& store, Account& account, const std::string&) {
+// A search paid in rubies costs the client's price for it; the free one costs nothing.
+std::string PvpSelectMatch(AccountStore& store, Account& account, const std::string& json) {
+    const auto request = Read<WebPacket::PvpSelectMatchRecords::Request>(json);
+    NetUserInfo& user = account.userInfo;
+    if (request.is_ruby != 0) {
+        if (user.ruby < NConstantsCS::Pvp::PVP_SELECTMATCH_DECREASERUBY) {
+            return Code(C::ERROR_NOT_ENOUGH_RUBY);
+        }
+        user.ruby -= NConstantsCS::Pvp::PVP_SELECTMATCH_DECREASERUBY;
+    }
     WebPacket::PvpSelectMatchRecords::Response reply;
     reply.isBot = 0;
-    reply.po_ruby = account.userInfo.ruby;
+    reply.po_ruby = user.ruby;
     reply.rival_Info.emplace();
     for (const Account& other : store.Accounts()) {
         if (&other == &account) {
@@ -693,9 +702,54 @@ std::string QuestStageClear(AccountStore&, Account& account, const std::string& 
     return Answer(reply);
 }
 
+// Whether the run can fight that gate: the one after the last cleared only, while the run's reward is not
+// taken and no defeat ended it.
+C RoadTrialGateCode(const NetRoadTrialInfo& run, std::uint32_t gate) {
+    if (run.isReward) {
+        return C::ERROR_ROAD_TRIAL_IS_REWARD;
+    }
+    if (run.isDefeat) {
+        return C::ERROR_ROAD_TRIAL_IS_DEFEAT;
+    }
+    return gate == std::uint32_t{run.stageClearIndex} + 1 ? C::OK : C::ERROR_STAGE_CLEAR_INDEX_CHECK_ERROR;
+}
+
 std::string RoadTrialStartGame(AccountStore&, Account& account, const std::string& json) {
     auto request = Read<WebPacket::RoadTrialStartGameRecords::Request>(json);
+    if (const C code = RoadTrialGateCode(account.modes.roadTrial, request.stageIndex); code != C::OK) {
+        return Code(code);
+    }
     return KeyStart<WebPacket::RoadTrialStartGameRecords>(account, "RoadTrialStartGame", request.stageIndex);
+}
+
+std::uint8_t Percent(std::uint8_t rate) {
+    return std::min<std::uint8_t>(rate, 100);
+}
+
+// What a fought gate leaves: the player's heroes carry their hit points and mana (in percent) into the next
+// gate, stamped with the run's day so that the client does not take them for a new run's and fill them
+// again; the opponent's heroes keep theirs in the deck recorded for the gate.
+void KeepRoadTrialStates(Account& account, std::uint16_t gate,
+                         const WebPacket::RoadTrialClearGameRecords::Request& request) {
+    const auto day = static_cast<std::uint16_t>(account.modes.roadTrial.roadTrialEnterDate.DayOfYear());
+    for (const NetCardStateInfo& state : request.cardStateList) {
+        NetCardInfo* hero = FindHero(account, state.cardSeq);
+        hero->road_trial_hp_rate = Percent(state.cardHpRate);
+        hero->road_trial_mp_rate = Percent(state.cardMpRate);
+        hero->road_trial_enter_day = day;
+    }
+    auto recorded = account.modes.roadTrialGates.find(gate);
+    if (recorded == account.modes.roadTrialGates.end()) {
+        return;
+    }
+    for (const NetCardStateInfo& state : request.matchCardStateList) {
+        for (NetCardInfo& hero : recorded->second.deck) {
+            if (hero.card_seq == state.cardSeq) {
+                hero.road_trial_hp_rate = Percent(state.cardHpRate);
+                hero.road_trial_mp_rate = Percent(state.cardMpRate);
+            }
+        }
+    }
 }
 
 std::string RoadTrialClearGame(AccountStore&, Account& account, const std::string& json) {
@@ -704,12 +758,30 @@ std::string RoadTrialClearGame(AccountStore&, Account& account, const std::strin
     if (!attempt) {
         return Code(C::ERROR_STAGE_CLEAR_GAME_KEY_NOT_MATCH);
     }
-    attempt->spent = true;
     NetRoadTrialInfo& run = account.modes.roadTrial;
-    if (request.gameResult.result == NGameResult::CLEAR) {
+    // The key answers for its own gate, and only while that gate is still the run's next one.
+    if (static_cast<std::uint32_t>(request.gameResult.stageIndex) != attempt->stageIndex) {
+        return Code(C::ERROR_STAGE_CLEAR_INDEX_CHECK_ERROR);
+    }
+    if (const C code = RoadTrialGateCode(run, attempt->stageIndex); code != C::OK) {
+        return Code(code);
+    }
+    // A battle left sends no hit points: the heroes stay as they were.
+    const NGameResult result = request.gameResult.result;
+    const bool fought = result == NGameResult::CLEAR || result == NGameResult::FAIL;
+    if (fought &&
+        !std::all_of(request.cardStateList.begin(), request.cardStateList.end(),
+                     [&](const NetCardStateInfo& state) { return FindHero(account, state.cardSeq); })) {
+        return Code(C::ERROR_DB_RS_NULL);
+    }
+    attempt->spent = true;
+    if (fought) {
+        KeepRoadTrialStates(account, static_cast<std::uint16_t>(attempt->stageIndex), request);
+    }
+    if (result == NGameResult::CLEAR) {
         ++run.stageClearIndex;
         run.roadTrialState = 0;
-    } else if (request.gameResult.result == NGameResult::FAIL) {
+    } else if (result == NGameResult::FAIL) {
         run.isDefeat = true;
     }
     WebPacket::RoadTrialClearGameRecords::Response reply;
@@ -724,17 +796,55 @@ std::string RoadTrialInfo(AccountStore&, Account& account, const std::string&) {
     return Answer(reply);
 }
 
-template <class Records>
-std::string RoadTrialOpponent(AccountStore& store, Account& account, const std::string&) {
-    typename Records::Response reply;
-    if (const Account* rival = Opponent(store, account)) {
-        reply.user_seq = rival->userNo;
-        reply.nick_name = rival->nickName;
-        reply.user_exp = rival->userInfo.user_exp;
-        reply.pvp_deck = PvpTroop(*rival);
-    }
+// An opponent's answer: the rival's account and the deck met.
+template <class Response>
+Response RoadTrialOpponent(const Account& rival, std::vector<NetCardInfo> deck) {
+    Response reply;
+    reply.user_seq = rival.userNo;
+    reply.nick_name = rival.nickName;
+    reply.user_exp = rival.userInfo.user_exp;
+    reply.pvp_deck = std::move(deck);
     reply.season_number = 1;
-    account.modes.roadTrial.roadTrialState = 1;
+    return reply;
+}
+
+// The next gate's match: the closest opponent, whose league deck enters the gate whole. It is recorded as
+// the gate's opponent; a new search for the same gate replaces it.
+std::string RoadTrialMatchInfo(AccountStore& store, Account& account, const std::string&) {
+    NetRoadTrialInfo& run = account.modes.roadTrial;
+    run.roadTrialState = 1;
+    const Account* rival = Opponent(store, account);
+    if (!rival) {
+        WebPacket::RoadTrialMatchInfoRecords::Response reply;
+        reply.season_number = 1;
+        return Answer(reply);
+    }
+    std::vector<NetCardInfo> deck = PvpTroop(*rival);
+    for (NetCardInfo& hero : deck) {
+        hero.road_trial_hp_rate = 100;
+        hero.road_trial_mp_rate = 100;
+    }
+    const auto gate = static_cast<std::uint16_t>(run.stageClearIndex + 1);
+    account.modes.roadTrialGates[gate] = {rival->userNo, deck};
+    return Answer(RoadTrialOpponent<WebPacket::RoadTrialMatchInfoRecords::Response>(*rival, std::move(deck)));
+}
+
+// A gate's recorded opponent as the gate's battle left it; a gate not met yet shows the closest opponent,
+// recording nothing.
+std::string RoadTrialStageInfo(AccountStore& store, Account& account, const std::string& json) {
+    const auto request = Read<WebPacket::RoadTrialStageInfoRecords::Request>(json);
+    using Response = WebPacket::RoadTrialStageInfoRecords::Response;
+    auto recorded = account.modes.roadTrialGates.find(request.stageIndex);
+    if (recorded != account.modes.roadTrialGates.end()) {
+        if (const Account* rival = store.FindByUserNo(recorded->second.rival)) {
+            return Answer(RoadTrialOpponent<Response>(*rival, recorded->second.deck));
+        }
+    }
+    if (const Account* rival = Opponent(store, account)) {
+        return Answer(RoadTrialOpponent<Response>(*rival, PvpTroop(*rival)));
+    }
+    Response reply;
+    reply.season_number = 1;
     return Answer(reply);
 }
 
@@ -770,6 +880,11 @@ std::string RoadTrialInit(AccountStore&, Account& account, const std::string&) {
     const std::uint8_t resets = static_cast<std::uint8_t>(run.initCount + 1);
     run = NetRoadTrialInfo();
     run.initCount = resets;
+    // A new run meets its opponents afresh, and every hero enters it whole.
+    account.modes.roadTrialGates.clear();
+    for (NetCardInfo& hero : account.heroes) {
+        hero.road_trial_enter_day = 0;
+    }
     run.roadTrialEnterDate = eng::DateTime::Now();
     WebPacket::RoadTrialInitRecords::Response reply;
     reply.userRuby = user.ruby;
@@ -1102,6 +1217,18 @@ SharedModeState::RaidBoss* FindBoss(AccountStore& store, std::uint64_t raidSeq) 
     return nullptr;
 }
 
+// The account's attacks on the boss and the damage they did, read without filing an entry: an entry in the
+// attacks makes the account one of the boss's attackers.
+std::uint8_t RaidAttackCount(const Account& account, std::uint64_t raidSeq) {
+    auto found = account.modes.raidAttacks.find(raidSeq);
+    return found == account.modes.raidAttacks.end() ? 0 : found->second;
+}
+
+std::uint64_t RaidDamageDealt(const Account& account, std::uint64_t raidSeq) {
+    auto found = account.modes.raidDamage.find(raidSeq);
+    return found == account.modes.raidDamage.end() ? 0 : found->second;
+}
+
 std::string RaidInfo(AccountStore& store, Account& account, const std::string&) {
     WebPacket::RaidInfoRecords::Response reply;
     for (const auto& boss : store.Shared().raids) {
@@ -1110,9 +1237,9 @@ std::string RaidInfo(AccountStore& store, Account& account, const std::string&) 
         raid.MaxHP = boss.maxHp;
         raid.CurHP = boss.curHp;
         raid.IsProgress = boss.curHp > 0 ? RaidProgress::Progress : RaidProgress::End;
-        raid.AttackCount = account.modes.raidAttacks[boss.raidSeq];
-        raid.CanRecvReward = boss.curHp <= 0 && account.modes.raidAttacks[boss.raidSeq] > 0 &&
-                             account.modes.raidRewarded.count(boss.raidSeq) == 0;
+        raid.AttackCount = RaidAttackCount(account, boss.raidSeq);
+        raid.CanRecvReward =
+            boss.curHp <= 0 && raid.AttackCount > 0 && account.modes.raidRewarded.count(boss.raidSeq) == 0;
         reply.raidList.push_back(raid);
     }
     return Answer(reply);
@@ -1126,10 +1253,7 @@ std::vector<const Account*> RaidAttackers(const AccountStore& store, std::uint64
             attackers.push_back(&other);
         }
     }
-    const auto damage = [raidSeq](const Account* a) {
-        auto found = a->modes.raidDamage.find(raidSeq);
-        return found == a->modes.raidDamage.end() ? 0 : found->second;
-    };
+    const auto damage = [raidSeq](const Account* a) { return RaidDamageDealt(*a, raidSeq); };
     std::stable_sort(attackers.begin(), attackers.end(),
                      [&](const Account* a, const Account* b) { return damage(a) > damage(b); });
     return attackers;
@@ -1137,14 +1261,17 @@ std::vector<const Account*> RaidAttackers(const AccountStore& store, std::uint64
 
 std::string RaidDetailInfo(AccountStore& store, Account& account, const std::string& json) {
     auto request = Read<WebPacket::RaidDetailInfoRecords::Request>(json);
+    if (!FindBoss(store, request.RaidSeq)) {
+        return Code(C::ERROR_RAID_REWARD_RAID_INFO);
+    }
     WebPacket::RaidDetailInfoRecords::Response reply;
     const std::vector<const Account*> attackers = RaidAttackers(store, request.RaidSeq);
     reply.info.TotalUser = static_cast<std::uint32_t>(attackers.size());
     auto place = std::find(attackers.begin(), attackers.end(), &account);
     reply.info.Rank =
         place == attackers.end() ? 0 : static_cast<std::uint32_t>(place - attackers.begin() + 1);
-    reply.info.Damage = account.modes.raidDamage[request.RaidSeq];
-    reply.info.TotalAttackCount = account.modes.raidAttacks[request.RaidSeq];
+    reply.info.Damage = RaidDamageDealt(account, request.RaidSeq);
+    reply.info.TotalAttackCount = RaidAttackCount(account, request.RaidSeq);
     reply.info.IsRecvReward = account.modes.raidRewarded.count(request.RaidSeq) != 0;
     return Answer(reply);
 }
@@ -1158,7 +1285,7 @@ std::string RaidRank(AccountStore& store, Account&, const std::string& json) {
         row.rank = ++rank;
         row.user_seq = other->userNo;
         row.nick_name = other->nickName;
-        row.damage = other->modes.raidDamage.at(request.RaidSeq);
+        row.damage = RaidDamageDealt(*other, request.RaidSeq);
         reply.raidRankList.push_back(std::move(row));
     }
     return Answer(reply);
@@ -1169,7 +1296,7 @@ std::string RaidReward(AccountStore& store, Account& account, const std::string&
     if (!FindBoss(store, request.RaidSeq)) {
         return Code(C::ERROR_RAID_REWARD_RAID_INFO);
     }
-    if (account.modes.raidAttacks[request.RaidSeq] == 0) {
+    if (RaidAttackCount(account, request.RaidSeq) == 0) {
         return Code(C::ERROR_RAID_REWARD_NO_ATTACK);
     }
     if (!account.modes.raidRewarded.insert(request.RaidSeq).second) {
@@ -1186,7 +1313,7 @@ std::string RaidGameStart(AccountStore& store, Account& account, const std::stri
     }
     // The free attacks used, an attack costs rubies or a free ticket, which the attack's end reports.
     std::optional<NetUseMaterial> ticket;
-    if (account.modes.raidAttacks[request.RaidSeq] >= NConstantsCS::Raid::MAX_ATTACK_COUNT) {
+    if (RaidAttackCount(account, request.RaidSeq) >= NConstantsCS::Raid::MAX_ATTACK_COUNT) {
         if (request.isRuby != 0) {
             if (account.userInfo.ruby < NConstantsCS::Raid::NEED_RUBY) {
                 return Code(C::ERROR_NOT_ENOUGH_RUBY);
@@ -1465,8 +1592,6 @@ const std::map<std::string, ModeHandlers::Handler>& ModeHandlers::Table() {
         {"PvpInfo", PvpInfo},
         {"PvpRegister", PvpRegister},
         {"PvpSeasonReward", OkMode},
-        {"PvpDeckIn", Empty<WebPacket::PvpDeckInRecords::Response>},
-        {"PvpDeckOut", OkMode},
         {"PvpThisWeeklyRank", RankingAnswer<WebPacket::PvpThisWeeklyRankRecords>},
         {"PvpFriendRank", RankingAnswer<WebPacket::PvpFriendRankRecords>},
         {"PvpMyRank", RankingAnswer<WebPacket::PvpMyRankRecords>},
@@ -1487,8 +1612,8 @@ const std::map<std::string, ModeHandlers::Handler>& ModeHandlers::Table() {
         {"RoadTrialStartGame", RoadTrialStartGame},
         {"RoadTrialClearGame", RoadTrialClearGame},
         {"RoadTrialInfo", RoadTrialInfo},
-        {"RoadTrialMatchInfo", RoadTrialOpponent<WebPacket::RoadTrialMatchInfoRecords>},
-        {"RoadTrialStageInfo", RoadTrialOpponent<WebPacket::RoadTrialStageInfoRecords>},
+        {"RoadTrialMatchInfo", RoadTrialMatchInfo},
+        {"RoadTrialStageInfo", RoadTrialStageInfo},
         {"RoadTrialSkip", RoadTrialSkip},
         {"RoadTrialReward", RoadTrialReward},
         {"RoadTrialInit", RoadTrialInit},

@@ -3,6 +3,7 @@
 #include "client/data/NLevelOfDifficulty.h"
 #include "client/net/wire/NRewardReposit.h"
 #include "client/net/wire/NRewardWay.h"
+#include "client/net/wire/NetCardInfo.h"
 #include "client/net/wire/NetInvadeHistory.h"
 #include "client/net/wire/NetInvadeWeapon.h"
 #include "client/net/wire/NetInvadeWeaponTroop.h"
@@ -76,8 +77,14 @@ struct ModeState {
     std::uint32_t pvpSuccessiveWin = 0;
     std::uint32_t pvpSuccessiveLose = 0;
     bool pvpSeasonJoin = false;
-    // The road trial's run.
+    // The road trial's run, and by gate the opponent met there: the rival's account and its deck, with what
+    // each of its heroes has left after the gate's battle.
     NetRoadTrialInfo roadTrial;
+    struct RoadTrialGate {
+        std::uint64_t rival = 0;
+        std::vector<NetCardInfo> deck;
+    };
+    std::map<std::uint16_t, RoadTrialGate> roadTrialGates;
     // The invasion base.
     std::uint32_t goldOre = 0;
     std::uint32_t gatheredGoldOre = 0;
@@ -136,7 +143,6 @@ struct ModeState {
     std::map<std::int32_t, std::map<std::int32_t, NetQuestInfo>> quests;
     std::int32_t lastQuestPage = 0;
 };
-
 
 // What an adventure stage asks and grants, as the sample stage table and its reward row give it.
 struct StageRule {

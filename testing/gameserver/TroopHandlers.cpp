@@ -7,6 +7,8 @@
 #include "client/net/packets/heroes/WebPacketTroopsCardChangeAll.h"
 #include "client/net/packets/heroes/WebPacketTroopsFormationChange.h"
 #include "client/net/packets/heroes/WebPacketUserSkillLearn.h"
+#include "client/net/packets/modes/WebPacketPvpDeckIn.h"
+#include "client/net/packets/modes/WebPacketPvpDeckOut.h"
 #include "client/net/wire/WebResultCode.h"
 #include "engine/codec/JsonCodec.h"
 #include "testing/gameserver/GrowthHandlers.h"
@@ -23,16 +25,11 @@ using Account = AccountStore::Account;
 
 using handler::Answer;
 using handler::Code;
+using handler::FindHero;
 using handler::Read;
 
 // Invasion troops 1 to 3 share one family rule.
 constexpr int kInvadeTroops = 3;
-
-NetCardInfo* FindHero(Account& account, std::uint64_t seq) {
-    auto hero = std::find_if(account.heroes.begin(), account.heroes.end(),
-                             [seq](const NetCardInfo& h) { return h.card_seq == seq; });
-    return hero == account.heroes.end() ? nullptr : &*hero;
-}
 
 bool ValidTroop(TroopType type, NTroopsNo no) {
     const auto t = static_cast<int>(type);
@@ -140,6 +137,42 @@ std::string CardChangeAll(AccountStore& store, Account& account, const std::stri
     return Code(C::OK);
 }
 
+// A hero put into a slot of the league troop, the troop rivals meet: the hero standing there leaves the
+// troop, as the client files it.
+std::string PvpDeckIn(AccountStore& store, Account& account, const std::string& json) {
+    constexpr TroopType kPvp = TroopType::Troop_Pvp;
+    constexpr NTroopsNo kPvpTroop = NTroopsNo::TroopsNo_1;
+    WebPacket::PvpDeckInRecords::Request request;
+    if (!Read(json, request) || request.troop_pos < 1 || !ValidSlot(kPvp, request.troop_pos)) {
+        return Code(C::ERROR_TROOP_CARD_CHANGE_SEL_DB);
+    }
+    NetCardInfo* hero = FindHero(account, request.card_seq);
+    if (!hero) {
+        return Code(C::ERROR_TROOP_CARD_CHANGE_CARD_SEQ);
+    }
+    const auto slot = static_cast<std::uint8_t>(request.troop_pos);
+    if (FamilyTwice(store, account, *hero, kPvp, kPvpTroop, slot)) {
+        return Code(C::ERROR_TROOP_CARD_CHANGE_CARD_INDEX);
+    }
+    if (NetCardInfo* holder = Holder(account, kPvp, kPvpTroop, slot); holder && holder != hero) {
+        holder->RemoveCardTroopInfo(kPvp);
+    }
+    hero->SetDeckSlotPos(kPvp, kPvpTroop, slot);
+    WebPacket::PvpDeckInRecords::Response reply;
+    reply.card_info = *hero;
+    return Answer(reply);
+}
+
+std::string PvpDeckOut(AccountStore&, Account& account, const std::string& json) {
+    WebPacket::PvpDeckOutRecords::Request request;
+    NetCardInfo* hero = Read(json, request) ? FindHero(account, request.card_seq) : nullptr;
+    if (!hero) {
+        return Code(C::ERROR_TROOP_CARD_CHANGE_CARD_SEQ);
+    }
+    hero->RemoveCardTroopInfo(TroopType::Troop_Pvp);
+    return Code(C::OK);
+}
+
 std::string FormationChange(AccountStore&, Account& account, const std::string& json) {
     WebPacket::TroopsFormationChangeRecords::Request request;
     if (!Read(json, request) || request.troop_type == TroopType::None ||
@@ -230,6 +263,8 @@ const GrowthHandlers::HandlerTable& GrowthHandlers::TroopTable() {
         {"TroopsCardChange", CardChange},
         {"TroopsCardChangeAll", CardChangeAll},
         {"TroopsFormationChange", FormationChange},
+        {"PvpDeckIn", PvpDeckIn},
+        {"PvpDeckOut", PvpDeckOut},
         {"FormationEnhance", FormationEnhance},
         {"TroopBattlePointUpdate", BattlePointUpdate},
         {"SkillMacroSave", SkillMacroSave},

@@ -14,7 +14,7 @@ void NBuffPresentGui::Start() {
 }
 
 void NBuffPresentGui::UpdateBuffPresentGui() {
-    eng::GuiLabel* label = m_Label.Get();
+    eng::GuiLabel* label = m_BuffLabel.Get();
     if (!label) {
         return;
     }
@@ -25,10 +25,23 @@ void NBuffPresentGui::UpdateBuffPresentGui() {
                                            : m_BuffString);
 }
 
+void NBuffPresentGui::SetBuffData(std::shared_ptr<const NBuffData> buffData) {
+    m_BuffData = std::move(buffData);
+    if (Owner().ActiveInHierarchy()) {
+        UpdateBuffPresentGui();
+    }
+}
+
+void NBuffPresentGui::SetTextColor(const eng::Color& color) {
+    if (eng::GuiLabel* label = m_BuffLabel.Get()) {
+        label->SetColor(color);
+    }
+}
+
 void NBuffPresentGui::RegisterTemplates() {
     NObjectTemplate::Register(std::string(kTemplatePath), "UI", [](eng::SceneObject& root) {
         auto* popup = root.AddComponent<NBuffPresentGui>();
-        popup->m_Label = eng::Ref<eng::GuiLabel>(NMessageBoxSlots::AddLabel(root, "txBuff", 0.0f));
+        popup->m_BuffLabel = eng::Ref<eng::GuiLabel>(NMessageBoxSlots::AddLabel(root, "txBuff", 0.0f));
         // The text rises from just above the unit's head and drifts up after a moment.
         popup->m_Offset = eng::Vector3{0.0f, 1.0f, 0.0f};
         popup->m_Velocity = eng::Vector3{0.0f, 0.5f, 0.0f};

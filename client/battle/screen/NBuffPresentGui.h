@@ -2,6 +2,7 @@
 
 #include "client/gui/NGuiAttachment.h"
 #include "engine/core/Object.h"
+#include "engine/math/Color.h"
 
 #include <memory>
 #include <string>
@@ -20,7 +21,7 @@ public:
 
     int m_BuffPresentValue = 0;
     std::string m_BuffString;
-    eng::Ref<eng::GuiLabel> m_Label;
+    eng::Ref<eng::GuiLabel> m_BuffLabel;
 
     // A popup shows what it was given as it starts.
     void Start() override;
@@ -28,7 +29,9 @@ public:
     void UpdateBuffPresentGui();
     // The buff row the popup presents.
     const std::shared_ptr<const NBuffData>& BuffData() const { return m_BuffData; }
-    void SetBuffData(std::shared_ptr<const NBuffData> buffData) { m_BuffData = std::move(buffData); }
+    // Stores the row and, while the popup's object is active, shows its text again.
+    void SetBuffData(std::shared_ptr<const NBuffData> buffData);
+    void SetTextColor(const eng::Color& color);
 
     static void RegisterTemplates();
 

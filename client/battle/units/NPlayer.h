@@ -271,6 +271,8 @@ public:
     void UpdateStiffen();
     // The stiffen signal of a skill cinematic's event; the event's own switch may disable it.
     void OnCineSignal_Stiffen(const eng::CutSceneEvent* mgsEvent, bool stiffenDisable);
+    // The stiffen signal as a collision event sends it by name, right after its collision signal.
+    void OnCineSignal_Stiffen(SetCollisionEvent* mgsEvent);
     void ClearUpdateStiffen();
     float GetStiffenProcTime() const { return m_StiffenData.m_StiffenProcTime; }
     float GetStiffenAniScale() const { return m_StiffenData.m_StiffenAniScale; }
@@ -390,5 +392,5 @@ private:
 };
 
 ENG_OPERATIONS(NPlayer, ENG_OP(OnCineSignal_Attack), ENG_OP(OnCineSignal_Collision),
-               ENG_OP(OnCineSignal_Buff), ENG_OP(OnCineSignal_UnBuff), ENG_OP(OnCineSignal_FadeScene),
-               ENG_OP(OnSignal_ShowFlag), ENG_OP(OnSignal_UndoShowFlag))
+               ENG_OP(OnCineSignal_Stiffen), ENG_OP(OnCineSignal_Buff), ENG_OP(OnCineSignal_UnBuff),
+               ENG_OP(OnCineSignal_FadeScene), ENG_OP(OnSignal_ShowFlag), ENG_OP(OnSignal_UndoShowFlag))

@@ -208,6 +208,10 @@ void NPlayer::OnCineSignal_Stiffen(const eng::CutSceneEvent* mgsEvent, bool stif
     }
 }
 
+void NPlayer::OnCineSignal_Stiffen(SetCollisionEvent* mgsEvent) {
+    OnCineSignal_Stiffen(mgsEvent, mgsEvent && mgsEvent->m_StiffenDisable);
+}
+
 void NPlayer::UpdateStiffen() {
     if (m_StiffenData.m_StiffenProcTime <= 0.0f) {
         return;

@@ -144,6 +144,35 @@ bool NGuildInven::Request_GuildSkillInfo(bool force, std::uint32_t complete_key)
     return true;
 }
 
+double NGuildInven::RefreshSecond() const {
+    using War = NConstantsCS::GuildWarDefine;
+    const NGuildWarState state = WarState();
+    return state == NGuildWarState::Matching || state == NGuildWarState::War
+               ? War::GUILD_STATE_WAR_DELAYTIME
+               : War::GUILD_STATE_NOMAL_DELAYTIME;
+}
+
+bool NGuildInven::RefreshEnemyCastleInfo(bool bForce) {
+    if (!GuildWarInst) {
+        return false;
+    }
+    NSession* session = NSession::sm_Session();
+    const eng::DateTime now = session ? session->GetServerTimeNow() : eng::DateTime::Now();
+    if (bForce || (now - LastEnemyCastleInfo).TotalSeconds() >= RefreshSecond()) {
+        m_Dirty_EnemyGuildCastleInfo = true;
+    }
+    if (!m_Dirty_EnemyGuildCastleInfo) {
+        return false;
+    }
+    LastEnemyCastleInfo = now;
+    m_Dirty_EnemyGuildCastleInfo = false;
+    if (session) {
+        session->StartTask(session->Process_GuildCastleInfo(GuildWarInst->m_NetGuildWarInfo.enemy_guild_seq),
+                           "Process_GuildCastleInfo");
+    }
+    return true;
+}
+
 void NGuildInven::SetGuildSkillInfo(const std::vector<NetGuildSkillInfo>& list) {
     if (GuildSkillInfo.empty()) {
         GuildSkillInfo = list;

@@ -54,6 +54,13 @@ public:
     // since the last ask; complete_key names the skill whose research the caller believes finished (0 for
     // none). True when the request went out.
     bool Request_GuildSkillInfo(bool force, std::uint32_t complete_key);
+    // Seconds between castle refreshes: short while a war is being matched or fought.
+    double RefreshSecond() const;
+    // With a war record, asks for the enemy guild's castle when forced or once RefreshSecond has passed
+    // since the last ask. True when the ask was made (the request goes out only with a session).
+    bool RefreshEnemyCastleInfo(bool bForce);
+    eng::DateTime LastEnemyCastleInfo;
+    bool m_Dirty_EnemyGuildCastleInfo = true;
     // Takes an answer's skills: into an empty store the list comes as sent; otherwise it updates the records
     // of the same skill and appends the others; records absent from the answer stay.
     void SetGuildSkillInfo(const std::vector<NetGuildSkillInfo>& list);
@@ -96,8 +103,8 @@ public:
     const NetGuildTrainingInfo* FindGuildTraininfo(std::uint64_t cardSeq) const;
     // Experience per training step for a training laboratory of that level: 35 + 3.5 x level.
     static float GetLabAbility_Training_ExpPerTime(std::uint16_t level);
-    // What a guild skill of that level gives a hero: a percentage (level x 0.2) or an added amount (level + 5;
-    // life: level x 5 + 45), and what the guild gate laboratory of that level adds (levels clamped to 1 up
+    // What a guild skill of that level gives a hero: a percentage (level x 0.2) or an added amount (level +
+    // 5; life: level x 5 + 45), and what the guild gate laboratory of that level adds (levels clamped to 1 up
     // to the highest gate level).
     static float GetSkillAbility_Ad(std::uint32_t level);
     static float GetSkillAbility_Armor(std::uint32_t level);

@@ -30,6 +30,9 @@ public:
     int m_DragonClearStage = 0;
     int m_MonsterPattern = 0;
     eng::DateTime m_NextUpdateTime;
+    // The 0-based floor of the last tower stage started; the result's repeat and next buttons start from it.
+    int LastTryFloor() const { return m_LastTryFloor; }
+    void SetLastTryFloor(int floor) { m_LastTryFloor = floor; }
     // Forgets the account's towers.
     void Clear() {
         m_TowerData.reset();
@@ -38,10 +41,12 @@ public:
         m_DragonClearStage = 0;
         m_MonsterPattern = 0;
         m_NextUpdateTime = eng::DateTime();
+        m_LastTryFloor = 0;
     }
 
 private:
     std::optional<NTowerData> m_TowerData;
+    int m_LastTryFloor = 0;
 };
 
 ENG_OPERATIONS(NInfiniteInven)

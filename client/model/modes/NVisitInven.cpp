@@ -1,5 +1,6 @@
 #include "client/model/modes/NVisitInven.h"
 
+#include "client/model/NCardInstance.h"
 #include "client/net/session/NSessionStores.h"
 #include "engine/text/NumberText.h"
 
@@ -30,6 +31,21 @@ void NVisitInven::SetTroop(TroopType troopType, const std::vector<NetCardInfo>& 
     m_TroopType = troopType;
     m_TroopDic.Clear();
     m_TroopDic.PlacementCard(cards);
+}
+
+void NVisitInven::UpdateVisitInfo(const WebPacket::VisitRecords::Response& recvData, TroopType troop_type) {
+    if (recvData.friendInfo) {
+        m_FriendInfo = *recvData.friendInfo;
+    }
+    SetTroop(troop_type, recvData.CardList);
+    for (const std::optional<NetItemInfo>& item : recvData.ItemList) {
+        if (!item) {
+            continue;
+        }
+        if (auto hero = m_TroopDic.FindCardInst(item->card_seq)) {
+            hero->EquipItem(*item);
+        }
+    }
 }
 
 // The session reset empties this store for the next account.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "client/model/NTroopDic.h"
+#include "client/net/packets/modes/WebPacketVisit.h"
 #include "client/net/wire/NetCardInfo.h"
 #include "client/net/wire/NetFriendInfo.h"
 #include "client/net/wire/TroopType.h"
@@ -26,6 +27,9 @@ public:
     void SetFriendInfo(const NetFriendInfo& info);
     // Stores the troop type, empties the visit troop and places the listed heroes.
     void SetTroop(TroopType troopType, const std::vector<NetCardInfo>& cards);
+    // Takes a visit answer: the player (a null record keeps the one before), then the troop, whose heroes
+    // wear the answer's items; an item of a hero not in the troop is dropped.
+    void UpdateVisitInfo(const WebPacket::VisitRecords::Response& recvData, TroopType troop_type);
     NTroopDic& TroopDic() { return m_TroopDic; }
     const NTroopDic& TroopDic() const { return m_TroopDic; }
     TroopType GetTroopType() const { return m_TroopType; }

@@ -7,6 +7,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/gui/GuiLabel.h"
 #include "engine/gui/GuiSlider.h"
+#include "engine/gui/GuiSprite.h"
 
 #include <algorithm>
 #include <string>
@@ -43,6 +44,9 @@ void NAdventureGameContinueCountDlg::UpdateSlider() {
     if (eng::GuiSlider* slider = m_Slider.Get()) {
         m_UpdateSlider = true;
         slider->SetValue(static_cast<float>(m_Count - kMin) / static_cast<float>(kMax - kMin));
+        // An unchanged value raises no change event to clear the flag, and the next tap would be taken
+        // for the dialog's own move.
+        m_UpdateSlider = false;
     }
 }
 
@@ -88,7 +92,13 @@ void NAdventureGameContinueCountDlg::RegisterTemplate() {
         NConstants::NAdventureGameContinueCountDlg_Path, "GuiPopup", [](eng::SceneObject& root) {
             auto* dialog = root.AddComponent<NAdventureGameContinueCountDlg>();
             NMessageBoxSlots::BuildFrame(root, *dialog, 600, 320);
-            auto* slider = eng::SceneObject::Create("Slider", &root)->AddComponent<eng::GuiSlider>();
+            eng::SceneObject* bar = eng::SceneObject::Create("Slider", &root);
+            // The bar's sprite is what the finger presses: the slider reads the touch along it.
+            auto* back = bar->AddComponent<eng::GuiSprite>();
+            back->SetDimensions(260, 40);
+            back->SetDepth(1);
+            back->SetCollider(true);
+            auto* slider = bar->AddComponent<eng::GuiSlider>();
             slider->onChange.emplace_back(dialog, "OnChange_Count");
             dialog->m_Slider = eng::Ref<eng::GuiSlider>(slider);
             dialog->m_lbCount = eng::Ref<eng::GuiLabel>(NMessageBoxSlots::AddLabel(root, "lbCount", 60.0f));

@@ -421,6 +421,9 @@ public:
     eng::Task Process_PvpHistoryInfo();
     // A visited player's league troop for a friendly battle, which reports nothing back.
     eng::Task Process_FriendlyMatch(NetFriendInfo friendInfo);
+    // Another player's record and troop (NSessionVisit.cpp); the answer fills the visit store and loads the
+    // lobby in visit mode.
+    eng::Task Process_Visit(std::uint64_t user_seq, std::string nickName, TroopType troop_type);
     // The mercenary information (NSessionMercenary.cpp): the lent and hired heroes with their prices, the
     // profits, hire counts, enhance level and hire expiry go into the mercenary store; a failed answer marks
     // the store stale again.
@@ -480,6 +483,9 @@ public:
     // The guild war's gate attacks (NSessionGuildWar.cpp); the damage is the battle's gate damage.
     eng::Task Process_GuildWarStartGame(std::uint64_t guildSeq, NGuildGate gate);
     eng::Task Process_GuildWarClearGame(float waitTime, int totalDamage, NGameResult gameResult);
+    // One guild's castle (no wait cover: the screens stay usable); the answer replaces the castle record of
+    // that guild where it is cached.
+    eng::Task Process_GuildCastleInfo(std::uint64_t guildSeq);
     // The towers (NSessionTower.cpp).
     eng::Task Process_InfinityTowerInfo();
     eng::Task Process_InfinityTowerStartGame();

@@ -55,8 +55,11 @@ TEST_F(UnitSeparationTest, OverlappingUnitsOfEqualSizeBothGiveWay) {
     NPlayer* b = Unit(*m_Enemy, 0.5f, {0.6f, 0.0f, 0.0f});
     EXPECT_FLOAT_EQ(m_Battle->IntersectHero(a, b), 0.6f);
     Step();
-    // At least 2 x distance x frame time each, away from each other, along the ground only.
+    // At least 2 x distance x frame time each, away from each other, along the ground only. At most: the
+    // first meeting moves each by half of 2 x 0.6 x 0.1 (0.06), and the second meets them at the distance
+    // that widened to (0.72), half of 2 x 0.72 x 0.1 (0.072).
     EXPECT_LE(Delta(a).x, -0.12f + 1e-5f);
+    EXPECT_GE(Delta(a).x, -(0.06f + 0.072f) - 1e-5f);
     EXPECT_NEAR(Delta(b).x, -Delta(a).x, 1e-5f);
     EXPECT_FLOAT_EQ(Delta(a).y, 0.0f);
     EXPECT_FLOAT_EQ(Delta(a).z, 0.0f);

@@ -1,3 +1,5 @@
+#include "client/data/NBuffData.h"
+#include "client/data/NBuffTypeData.h"
 #include "client/data/NBuiltinText.h"
 #include "client/data/NCRMProductData.h"
 #include "client/data/NCardData.h"
@@ -125,7 +127,7 @@ TEST_F(ItemTablesTest, SamplePackReadsEveryItemTableWithoutErrors) {
     EXPECT_EQ(sword->m_ItemImagePath, "bundle/model/item/Sword01.prefab");
     EXPECT_EQ(sword->m_IconAtlasPath, "bundle/atlas/ItemAtlas.prefab");
     EXPECT_EQ(sword->m_Buffs, Ints{3001});
-    EXPECT_EQ(d.FindItemData(5002)->m_Buffs, (Ints{3002, 3003}));
+    EXPECT_EQ(d.FindItemData(5002)->m_Buffs, (Ints{3002, 3007}));
     EXPECT_FALSE(d.FindItemData(5004)->m_Buffs);
     EXPECT_FALSE(d.FindItemData(5004)->m_ItemImagePath);
     EXPECT_TRUE(d.FindItemData(5004)->IsCountItem());
@@ -205,6 +207,39 @@ TEST_F(ItemTablesTest, SamplePackReadsEveryItemTableWithoutErrors) {
 
     EXPECT_EQ(log.Count(LogLevel::Error), 0u);
     EXPECT_FALSE(d.HasLoadFailures());
+}
+
+// An equipment buff lasts the battle only while nothing ends the wearer's buffs: one of a holding kind (a
+// stun, a freeze) would stop the wearer at spawn and take the rest of its equipment buffs with it.
+TEST_F(ItemTablesTest, SampleEquipmentAndSetBuffsNeverHoldTheirWearer) {
+    UseSamples();
+    NDataManager& d = *m_Data;
+    d.m_ItemDataPaths = {"bundle/xml/Item.xml"};
+    d.m_ItemSetDataPaths = {"bundle/xml/ItemSet.xml"};
+    d.m_BuffDataPaths = {"bundle/xml/Buff.xml"};
+    d.m_BuffTypeDataPaths = {"bundle/xml/BuffType.xml"};
+    ASSERT_TRUE(d.FindItemData(5002));
+    d.LoadItemSetData();
+    std::vector<std::pair<std::string, int>> worn;
+    for (const auto& [id, item] : d.m_ItemDataMap) {
+        for (int buff : item->m_Buffs.value_or(Ints{})) {
+            worn.emplace_back("item " + std::to_string(id), buff);
+        }
+    }
+    for (const auto& [id, set] : d.m_ItemSetDataMap) {
+        for (int buff : set->m_SetBuffs) {
+            worn.emplace_back("set " + std::to_string(id), buff);
+        }
+    }
+    ASSERT_FALSE(worn.empty());
+    for (const auto& [owner, buff] : worn) {
+        SCOPED_TRACE(owner + " buff " + std::to_string(buff));
+        auto row = d.FindBuffData(buff);
+        ASSERT_TRUE(row);
+        auto type = row->BuffTypeData();
+        ASSERT_TRUE(type);
+        EXPECT_FALSE(type->m_HardCC) << eng::EnumName(type->m_BuffType);
+    }
 }
 
 // ---- converters ----

@@ -1,5 +1,6 @@
 // One table over the game-mode request families against the stand-in: the packet each sends, the keys of
 // its body (defaults left out, empty lists kept) and what its answer changes.
+#include "client/data/NConstantsCS.h"
 #include "client/net/packets/adventure/WebPacketAdventureRewards.h"
 #include "engine/core/World.h"
 #include "tests/client/modes/ModeServerFixture.h"
@@ -271,11 +272,15 @@ TEST_F(ModeFamiliesTest, EachFamilySendsItsPacketAndBodyAndAppliesItsAnswer) {
              EXPECT_EQ(t.m_Session->SessionAction(), NSessionAction::SessionAction_Visit);
          }},
         {"paid match selection",
-         [&](ModeFamiliesTest& t) { return session(t)->Process_PvpSelectMatch(1); },
+         [&](ModeFamiliesTest& t) {
+             t.m_Before = t.m_User->Ruby();
+             return session(t)->Process_PvpSelectMatch(1);
+         },
          "PvpSelectMatch",
          {"is_ruby\":1"},
          {},
          [](ModeFamiliesTest& t) {
+             EXPECT_EQ(t.m_User->Ruby(), t.m_Before - NConstantsCS::Pvp::PVP_SELECTMATCH_DECREASERUBY);
              EXPECT_EQ(t.m_League->IsBot, 0);
              ASSERT_TRUE(t.m_League->m_SelectMatchList);
              EXPECT_TRUE(t.m_League->m_SelectMatchList->empty());
@@ -354,12 +359,15 @@ TEST_F(ModeFamiliesTest, EachFamilySendsItsPacketAndBodyAndAppliesItsAnswer) {
          {},
          [](ModeFamiliesTest& t) { EXPECT_EQ(t.m_RoadTrial->RoadTrialInfo->stageClearIndex, 1); }},
         {"road trial skip",
-         [&](ModeFamiliesTest& t) { return session(t)->Process_RoadTrialSkip(3); },
+         [&](ModeFamiliesTest& t) {
+             t.m_Before = t.m_User->Ruby();
+             return session(t)->Process_RoadTrialSkip(3);
+         },
          "RoadTrialSkip",
          {"skipStageIndex\":3"},
          {},
          [](ModeFamiliesTest& t) {
-             EXPECT_EQ(t.m_User->Ruby(), kRuby - 50);
+             EXPECT_EQ(t.m_User->Ruby(), t.m_Before - 50);
              EXPECT_EQ(t.m_RoadTrial->RoadTrialInfo->stageClearIndex, 3);
          }},
         {"road trial reward",
@@ -369,7 +377,10 @@ TEST_F(ModeFamiliesTest, EachFamilySendsItsPacketAndBodyAndAppliesItsAnswer) {
          {},
          [](ModeFamiliesTest& t) { EXPECT_TRUE(t.m_RoadTrial->RoadTrialInfo->isReward); }},
         {"road trial reset",
-         [&](ModeFamiliesTest& t) { return session(t)->Process_RoadTrialInit(); },
+         [&](ModeFamiliesTest& t) {
+             t.m_Before = t.m_User->Ruby();
+             return session(t)->Process_RoadTrialInit();
+         },
          "RoadTrialInit",
          {},
          {},
@@ -377,7 +388,7 @@ TEST_F(ModeFamiliesTest, EachFamilySendsItsPacketAndBodyAndAppliesItsAnswer) {
              EXPECT_EQ(t.m_RoadTrial->RoadTrialInfo->stageClearIndex, 0);
              EXPECT_FALSE(t.m_RoadTrial->RoadTrialInfo->isReward);
              EXPECT_TRUE(t.m_RoadTrial->RoadTrialInit);
-             EXPECT_EQ(t.m_User->Ruby(), kRuby - 150);
+             EXPECT_EQ(t.m_User->Ruby(), t.m_Before - 100);
          }},
         {"invasion search",
          [&](ModeFamiliesTest& t) { return session(t)->Process_InvadeFindMatch(false); },

@@ -134,6 +134,8 @@ TEST_F(ModeRoadTest, TheLeagueDeckAnswerMovesTheHeroThatWasSent) {
     NetCardInfo second(1002);
     second.card_seq = 502;
     second.card_troop_info = std::vector<NetCardTroopInfo>{{TroopType::Troop_Base, NTroopsNo::TroopsNo_2, 2}};
+    // The stand-in's account holds them too: it moves only heroes of the account.
+    m_Server->SetHeroes("mode", {first, second});
     NTroopDic& heroes = NCardTroopInven::TroopDic();
     heroes.PlacementCard(first);
     heroes.PlacementCard(second);

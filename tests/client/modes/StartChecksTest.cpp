@@ -15,8 +15,10 @@
 #include "client/net/wire/NetCardTroopInfo.h"
 #include "engine/codec/JsonCodec.h"
 #include "engine/gui/GuiLabel.h"
+#include "tests/client/battle/TeamFixture.h"
 #include "tests/client/model/HeroFixture.h"
 #include "tests/client/modes/ModeServerFixture.h"
+#include "tests/support/TestTerms.h"
 
 #include <functional>
 #include <string>
@@ -254,6 +256,58 @@ TEST_F(StartChecksTest, TheStoryNoDeckBoxLeadsToTheHeroScreen) {
     EXPECT_EQ(m_Session->ToSceneStage(), NSceneStage::SceneStage_Hero);
 }
 
+// The story start sends the selected base troop: the deck and rental checks look at that troop, not troop 1.
+TEST_F(StartChecksTest, TheStoryStartChecksTheTroopItSends) {
+    enum class Deck { Empty, Ready, Expired };
+    struct Case {
+        const char* name;
+        Deck troop1;
+        Deck troop2;
+        int selected;
+        const char* refusal;  // null: the start request goes out
+        int sent;
+    };
+    const Case cases[] = {
+        {"troop 2 selected and empty, troop 1 set", Deck::Ready, Deck::Empty, 2, "NeedToSetDeck", 0},
+        {"troop 2 selected and expired, troop 1 set", Deck::Ready, Deck::Expired, 2, "Period_MSG_EndAll", 0},
+        {"troop 2 selected and set, troop 1 empty", Deck::Empty, Deck::Ready, 2, nullptr, 2},
+        {"troop 1 selected and set, troop 2 empty", Deck::Ready, Deck::Empty, 1, nullptr, 1},
+    };
+    std::uint64_t seq = 1;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        NCardTroopInven::Clear();
+        const std::pair<Deck, NTroopsNo> troops[] = {{c.troop1, T1}, {c.troop2, T2}};
+        for (const auto& [deck, number] : troops) {
+            if (deck == Deck::Empty) {
+                continue;
+            }
+            NTroopDic::CardPtr hero = heroes::Card(seq++, 1002, {Entry{Base, number, 1}});
+            if (deck == Deck::Expired) {
+                hero->m_NetCardInfo.expire_type = NItemExpireType::PeriodDisable;
+            }
+            NCardTroopInven::TroopDic().TroopJoin(hero);
+        }
+        NCardTroopInven::SetSelectedTroopsNo(c.selected);
+        TryStage(2);
+        const std::size_t before = m_Server->PostCount("AdventureStoryStart");
+        m_Stage->SendStartStoryGame();
+        eng::testing::RunFrames(3);
+        if (c.refusal) {
+            ASSERT_EQ(OpenBox(), Box::Ok);
+            EXPECT_NE(BoxText().find(c.refusal), std::string::npos) << BoxText();
+            Answer(true);
+            ASSERT_TRUE(Settle());
+            EXPECT_EQ(m_Server->PostCount("AdventureStoryStart"), before);
+            continue;
+        }
+        EXPECT_EQ(OpenBox(), Box::None) << BoxText();
+        ASSERT_TRUE(Settle());
+        ASSERT_EQ(m_Server->PostCount("AdventureStoryStart"), before + 1);
+        ExpectBody("AdventureStoryStart", {"select_troops_no\":" + std::to_string(c.sent)}, {});
+    }
+}
+
 TEST_F(StartChecksTest, StoryLockedHeroesStayInTheDeckButDoNotFight) {
     NStageData row = *m_Data->FindStageData(2);
     row.m_GameMode = NGameMode::Story;
@@ -399,6 +453,98 @@ TEST_F(StartChecksTest, ABattleStartRefreshesTheHiredMercenaryOnlyWhileStale) {
     EXPECT_TRUE(mercenaries->IsEffectiveHire());
     ASSERT_TRUE(start());
     EXPECT_EQ(m_Server->PostCount("MercenaryInfo"), 3u);
+}
+
+// A raid entry needs the raid troop's battle power for the stage's difficulty (Easy none, Normal 5000,
+// above it 10000) before the attack count decides between a free attack and the paid-entry panel.
+TEST_F(StartChecksTest, ARaidEntryNeedsTheDifficultysBattlePowerThenAFreeAttack) {
+    testsupport::TestTerms terms({{"Raid_Error_EntranceLimitations_BattlePoint", "Power of {0} needed"},
+                                  {"Format_More", "{0} or more"}});
+    // Battle power is rated on a unit built from the hero: its stats are the stat row's, set per case.
+    NObjectTemplate::Register(team::kUnitPath, "", team::BuildUnit);
+    NConstants* constants = NConstants::sm_Instance.Get();
+    if (!constants) {
+        constants = eng::SceneObject::Create("Constants")->AddComponent<NConstants>();
+    }
+    constants->NPlayerPrefab = NObjectTemplate::Find(team::kUnitPath);
+    NCardData heroRow;
+    heroRow.m_CardIndex = 1500;
+    heroRow.m_AbilityDataId = 500;
+    testsupport::SetTableRows(m_Data->m_CardDataLoad, m_Data->m_CardDataMap, {heroRow},
+                              &NCardData::m_CardIndex);
+    const auto setAttack = [this](int attack) {
+        NAbilityData stats;
+        stats.m_AbilityIndex = 500;
+        stats.m_InitAD = attack;
+        testsupport::SetTableRows(m_Data->m_AbilityDataLoad, m_Data->m_AbilityDataMap, {stats},
+                                  &NAbilityData::m_AbilityIndex);
+        NCardManager::ClearBattleAbilityCache();
+    };
+    const auto raidPower = [] {
+        return NCardManager::GetTotalDeckBattleAbility(
+            NCardTroopInven::TroopDic().GetDeckCardArray(TroopType::Troop_Raid, T1), {}, false,
+            NTeamFlag::User);
+    };
+    m_Raids->m_RaidList.emplace_back().RaidSeq = 77;
+    m_Raids->m_SelectRaidSeq = 77;
+
+    enum class Outcome { Started, PowerShort, PaidPanel };
+    struct Case {
+        NLevelOfDifficulty difficulty;
+        int power;  // 0: no hero in the raid troop
+        int attackCount;
+        Outcome outcome;
+        const char* need;
+    };
+    const Case cases[] = {
+        {NLevelOfDifficulty::Easy, 0, 0, Outcome::Started, ""},
+        {NLevelOfDifficulty::Easy, 0, 3, Outcome::PaidPanel, ""},
+        {NLevelOfDifficulty::Normal, 4999, 0, Outcome::PowerShort, "Power of 5000 or more needed"},
+        {NLevelOfDifficulty::Normal, 5000, 2, Outcome::Started, ""},
+        {NLevelOfDifficulty::Normal, 5000, 3, Outcome::PaidPanel, ""},
+        {NLevelOfDifficulty::Epic, 9999, 3, Outcome::PowerShort, "Power of 10000 or more needed"},
+        {NLevelOfDifficulty::Epic, 10000, 0, Outcome::Started, ""},
+        {NLevelOfDifficulty::Hell, 5000, 0, Outcome::PowerShort, "Power of 10000 or more needed"},
+        {NLevelOfDifficulty::Hell, 10000, 3, Outcome::PaidPanel, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << eng::EnumToString(c.difficulty) << " power " << c.power
+                                        << " attacks " << c.attackCount);
+        NCardTroopInven::Clear();
+        if (c.power > 0) {
+            NCardTroopInven::TroopDic().TroopJoin(
+                heroes::Card(1, 1500, {Entry{TroopType::Troop_Raid, T1, 1}}));
+            setAttack(0);
+            setAttack(c.power - raidPower());
+            ASSERT_EQ(raidPower(), c.power);
+        }
+        NStageData row = *m_Data->FindStageData(1);
+        row.m_LevelOfDifficulty = c.difficulty;
+        m_Stage->TryGameData().SetTryStageData(std::make_shared<const NStageData>(row));
+        m_Raids->m_RaidList.front().AttackCount = c.attackCount;
+        const std::size_t before = m_Server->PostCount("RaidGameStart");
+
+        m_Stage->RaidExceptionCheck();
+        ASSERT_TRUE(Settle());
+
+        EXPECT_EQ(m_Server->PostCount("RaidGameStart"), before + (c.outcome == Outcome::Started ? 1 : 0));
+        NPanelEnterGameUseFreeTicketGui* panel = NPanelEnterGameUseFreeTicketGui::sm_Instance.Get();
+        EXPECT_EQ(panel != nullptr, c.outcome == Outcome::PaidPanel);
+        if (panel) {
+            EXPECT_EQ(panel->SelectGameMode(), NGameMode::Raid);
+            eng::World::DestroyImmediate(&panel->Owner());
+        }
+        if (c.outcome == Outcome::Started) {
+            // The stand-in holds no such raid and refuses the start; the request going out is what counts.
+            Answer(true);
+            continue;
+        }
+        EXPECT_EQ(OpenBox(), c.outcome == Outcome::PowerShort ? Box::Ok : Box::None) << BoxText();
+        if (c.outcome == Outcome::PowerShort) {
+            EXPECT_EQ(BoxText(), c.need);
+            Answer(true);
+        }
+    }
 }
 
 // The raid's entries once the free attacks are used: the pass stack with the fewest passes, or rubies.

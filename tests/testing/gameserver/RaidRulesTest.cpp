@@ -119,4 +119,42 @@ TEST_F(RaidRulesTest, AttackersAreRankedByDamageAndEachTakesItsRewardOnce) {
     Ask<ResponsePacketHeader>(*m_Third, "RaidReward", reward, WebResultCode::ERROR_RAID_REWARD_NO_ATTACK);
 }
 
+TEST_F(RaidRulesTest, LookingAtARaidMakesNoAttackerAndAnUnknownRaidIsRefused) {
+    ASSERT_EQ(Attack(*m_First, 300), WebResultCode::OK);
+    // Each look of an account that never attacked: it stays out of the boss's attackers.
+    struct Look {
+        const char* packet;
+        WebResultCode code;
+    };
+    const Look looks[] = {
+        {"RaidInfo", WebResultCode::OK},
+        {"RaidDetailInfo", WebResultCode::OK},
+        {"RaidRank", WebResultCode::OK},
+        {"RaidReward", WebResultCode::ERROR_RAID_REWARD_NO_ATTACK},
+    };
+    for (const Look& look : looks) {
+        SCOPED_TRACE(look.packet);
+        WebPacket::RaidRankRecords::Request request;
+        request.RaidSeq = kBoss;
+        Ask<ResponsePacketHeader>(*m_Second, look.packet, request, look.code);
+        const auto mine = Detail(*m_Second);
+        EXPECT_EQ(mine.info.TotalUser, 1u);
+        EXPECT_EQ(mine.info.Rank, 0u);
+        EXPECT_EQ(mine.info.TotalAttackCount, 0u);
+        EXPECT_EQ(Detail(*m_First).info.Rank, 1u);
+        const auto ranking = Ask<WebPacket::RaidRankRecords::Response>(*m_First, "RaidRank", request);
+        ASSERT_EQ(ranking.raidRankList.size(), 1u);
+        EXPECT_EQ(ranking.raidRankList[0].user_seq, m_First->userNo);
+    }
+    EXPECT_TRUE(m_Second->modes.raidAttacks.empty());
+    EXPECT_TRUE(m_Second->modes.raidDamage.empty());
+
+    WebPacket::RaidDetailInfoRecords::Request unknown;
+    unknown.RaidSeq = kBoss + 1;
+    Ask<ResponsePacketHeader>(*m_First, "RaidDetailInfo", unknown,
+                              WebResultCode::ERROR_RAID_REWARD_RAID_INFO);
+    EXPECT_EQ(m_First->modes.raidAttacks.count(kBoss + 1), 0u);
+    EXPECT_EQ(m_First->modes.raidDamage.count(kBoss + 1), 0u);
+}
+
 }  // namespace

@@ -4,7 +4,10 @@
 #include "client/app/NUtil.h"
 #include "client/battle/NGameManager.h"
 #include "client/battle/NGameOption.h"
+#include "client/battle/screen/NPanelGameReadyGui.h"
 #include "client/battle/screen/results/NContinueGui.h"
+#include "client/battle/screen/results/NPanelRewardGui.h"
+#include "client/data/NConstants.h"
 #include "client/data/NConstantsCS.h"
 #include "client/data/NDataManager.h"
 #include "client/data/NStageData.h"
@@ -13,14 +16,20 @@
 #include "client/gui/NMessageBoxYesNo.h"
 #include "client/gui/NOkMessageBox.h"
 #include "client/gui/NPopupManager.h"
+#include "client/guild/war/NGuildWarAttackDlg.h"
+#include "client/lobby/NPanelGrowStrongGui.h"
 #include "client/model/NCardTroopInven.h"
 #include "client/model/NUserInstance.h"
 #include "client/model/battle/NStageInstance.h"
+#include "client/model/guild/NGuildInven.h"
 #include "client/model/modes/NAdventureInven.h"
 #include "client/model/modes/NChallengeInven.h"
+#include "client/model/modes/NInfiniteInven.h"
 #include "client/model/modes/NRepeatGameInven.h"
 #include "client/model/shop/NShopPackageInven.h"
 #include "client/model/social/NAchieveInven.h"
+#include "client/modes/NStartInfiGameDlg.h"
+#include "client/modes/challenge/NPanelChallengeSelectMatchGui.h"
 #include "client/net/session/NSession.h"
 #include "client/resources/NObjectTemplate.h"
 #include "engine/core/Log.h"
@@ -28,6 +37,7 @@
 #include "engine/gui/GuiButton.h"
 #include "engine/gui/GuiGrid.h"
 #include "engine/gui/GuiLabel.h"
+#include "engine/text/TextFormat.h"
 
 namespace {
 
@@ -81,6 +91,18 @@ void PushDialog(const char* path) {
     if (NManagerBase* manager = NManagerBase::sm_BaseInstance.Get()) {
         manager->PushDialog(path, GameLoad::CachingType::Mortality_LoadStep);
     }
+}
+
+// The tower start dialog reads the row, the tower side and the floor from its class-level values.
+void OpenTowerStart(std::shared_ptr<const NStageData> row, int floor) {
+    NStartInfiGameDlg::sm_TryStageData = std::move(row);
+    NStartInfiGameDlg::sm_IsAngelTower = NConfigManager::LastTower();
+    NStartInfiGameDlg::sm_Floor = floor;
+    PushDialog(NStartInfiGameDlg::kPath);
+}
+
+void ShowNotify(const std::string& text) {
+    NOkMessageBox::OpenMessageBox(NUtil::Localize("Label_Common_Notify"), text, nullptr, "");
 }
 
 }  // namespace
@@ -440,8 +462,25 @@ void NGameResultButtonContainer::ChangeToNext() {
         case NGameMode::Invade:
             battle->ChangeToNext(true);
             return;
+        case NGameMode::Infinity:
+        case NGameMode::Dragon: {
+            const NInfiniteInven* towers = NInfiniteInven::sm_Instance.Get();
+            if (!stage || !towers) {
+                return;
+            }
+            std::shared_ptr<const NStageData> next =
+                data ? std::shared_ptr<const NStageData>(data->FindStageData(m_CurrentStageIndex + 1))
+                     : nullptr;
+            // Past the top floor the way back is the stage before.
+            if (!next) {
+                battle->ChangePreStage();
+                return;
+            }
+            stage->TryGameData().SetTryStageData(next);
+            OpenTowerStart(next, towers->LastTryFloor() + 1);
+            return;
+        }
         default:
-            // The towers' start dialogs come with their own screens; the way back is the stage before.
             battle->ChangePreStage();
             return;
     }
@@ -459,14 +498,85 @@ void NGameResultButtonContainer::ChageToRepeat() {
     if (!battle) {
         return;
     }
-    if (battle->GetGameMode() == NGameMode::Adventure && m_CurrentStageData) {
-        if (!NManagerBase::sm_BaseInstance.Get()) {
+    NStageInstance* stage = NStageInstance::sm_Instance.Get();
+    switch (battle->GetGameMode()) {
+        case NGameMode::Adventure:
+            if (NManagerBase::sm_BaseInstance.Get() && m_CurrentStageData) {
+                if (stage) {
+                    stage->TryGameData().SetTryStageData(m_CurrentStageData);
+                }
+                PushDialog(kStartAdventurePath);
+            }
             return;
-        }
-        if (NStageInstance* stage = NStageInstance::sm_Instance.Get()) {
-            stage->TryGameData().SetTryStageData(m_CurrentStageData);
-        }
-        PushDialog(kStartAdventurePath);
+        case NGameMode::Dragon:
+            if (const NInfiniteInven* towers = NInfiniteInven::sm_Instance.Get(); stage && towers) {
+                OpenTowerStart(stage->TryGameData().TryStageData(), towers->LastTryFloor());
+            }
+            return;
+        case NGameMode::GuildWar:
+            RepeatGuildWar();
+            return;
+        case NGameMode::Challenge:
+            RepeatChallenge();
+            return;
+        case NGameMode::PvPFriend:
+            if (stage) {
+                stage->SendStartPvpGameWithFriend();
+            }
+            return;
+        case NGameMode::Raid:
+            NPanelGameReadyGui::sm_titleName = NUtil::Localize("Label_Raid_Ready");
+            NPanelGameReadyGui::sm_troopName = NUtil::Localize("Label_Raid");
+            PushDialog(NPanelGameReadyGui::kPath);
+            return;
+        default:
+            return;
+    }
+}
+
+void NGameResultButtonContainer::RepeatGuildWar() {
+    NGuildInven* guilds = NGuildInven::sm_Instance.Get();
+    if (!guilds) {
+        return;
+    }
+    guilds->RefreshEnemyCastleInfo(false);
+    if (NGuildWarAttackDlg::sm_Instance.Get()) {
+        return;
+    }
+    const NGuildGate gate = guilds->GuildWarInst ? guilds->GuildWarInst->TryGuildGate : NGuildGate::GateDoor;
+    NManagerBase* manager = NManagerBase::sm_BaseInstance.Get();
+    eng::SceneObject* made = manager ? manager->PushDialog(NConstants::NGuildWarAttackDlg_Path,
+                                                           GameLoad::CachingType::Mortality_LoadStep)
+                                     : nullptr;
+    if (NGuildWarAttackDlg* dialog = made ? made->GetComponent<NGuildWarAttackDlg>() : nullptr) {
+        dialog->SetGuildGate(gate);
+    }
+}
+
+void NGameResultButtonContainer::RepeatChallenge() {
+    const NChallengeInven* league = NChallengeInven::sm_Instance.Get();
+    if (!league) {
+        return;
+    }
+    if (league->m_PvpInfo.IsSeason()) {
+        EndChallengeContinue_Repeat();
+        return;
+    }
+    // Between seasons the notice says whether the next one is still to begin or the league is settling.
+    const eng::DateTime now = NSession::ServerNow();
+    const std::string text =
+        league->m_PvpInfo.m_SeasonStartTime > now
+            ? eng::TextFormat::Format("{0}\n 23:00 ~ 24:00 \n{1}",
+                                      NUtil::Localize("TagChallengeCalculateSeason"),
+                                      NUtil::Localize("Sys_Msg_ReferenceNoticePlz"))
+            : eng::TextFormat::Format("{0}\n{1}", NUtil::Localize("Message_Challenge_0004"),
+                                      NUtil::Localize("Sys_Msg_ReferenceNoticePlz"));
+    ShowNotify(text);
+}
+
+void NGameResultButtonContainer::EndChallengeContinue_Repeat() {
+    if (NStageInstance* stage = NStageInstance::sm_Instance.Get()) {
+        stage->SendStartPvpGame(true);
     }
 }
 
@@ -484,11 +594,19 @@ void NGameResultButtonContainer::ChangeToVisit() {
         !league->m_PvpEnemyInfo || !NSession::sm_Session()) {
         return;
     }
-    // A bot has no lobby to visit. The visit of a player goes through the social requests' visit family.
-    if (league->m_PvpEnemyInfo->m_Seq == 0) {
-        NOkMessageBox::OpenMessageBox(NUtil::Localize("Label_Common_Notify"),
-                                      NUtil::Localize("ERROR_VISIT_BOT_CANT_VISIT"), nullptr, "");
+    const NPvpEnemyInfo& opponent = *league->m_PvpEnemyInfo;
+    // A bot has no lobby to visit.
+    if (opponent.m_Seq == 0) {
+        ShowNotify(NUtil::Localize("ERROR_VISIT_BOT_CANT_VISIT"));
+        return;
     }
+    // Leaving the visited lobby comes back to the mode's own screen.
+    NSession* session = NSession::sm_Session();
+    const NSceneStage back =
+        mode == NGameMode::PvPFriend ? NSceneStage::SceneStage_Friend : NSceneStage::SceneStage_Challenge;
+    session->SetCurrentStage(back);
+    session->PushSceneStage(back);
+    session->StartTask(session->Process_Visit(opponent.m_Seq, opponent.m_NickName, TroopType::Troop_Pvp));
 }
 
 void NGameResultButtonContainer::OnClick_ChangeToInvade() {
@@ -506,6 +624,14 @@ void NGameResultButtonContainer::OnClick_ChangeToGuild() {
 }
 
 void NGameResultButtonContainer::OnClick_ChangeToSurvival() {
+    // Inside the survival stage the reward panel lies over the survival screen: closing it is the way back.
+    const NSession* session = NSession::sm_Session();
+    if (session && session->CurrentStage() == NSceneStage::SceneStage_Survival) {
+        if (NPanelRewardGui* panel = NPanelRewardGui::sm_Instance.Get()) {
+            panel->OnClick_Close();
+        }
+        return;
+    }
     ChangeScene(NSceneStage::SceneStage_Survival);
 }
 
@@ -521,12 +647,37 @@ void NGameResultButtonContainer::OnClick_Raid() {
     ChangeScene(NSceneStage::SceneStage_Raid);
 }
 
+void NGameResultButtonContainer::OnClick_Hero() {
+    NSession* session = NSession::sm_Session();
+    NGameManager* battle = Battle();
+    if (!battle || !session) {
+        return;
+    }
+    // The hero screen's back button leads to the lobby, not into the finished battle.
+    session->SetCurrentStage(NSceneStage::SceneStage_Lobby);
+    session->PushSceneStage(NSceneStage::SceneStage_Lobby);
+    battle->ChangeSceneNotify(NSceneStage::SceneStage_Hero);
+}
+
+void NGameResultButtonContainer::Onclick_GrowStrong() {
+    PushDialog(NPanelGrowStrongGui::kPath);
+}
+
+void NGameResultButtonContainer::OpenSelectMatchGui() {
+    if (!NManagerBase::sm_BaseInstance.Get() || NPanelChallengeSelectMatchGui::sm_Instance.Get()) {
+        return;
+    }
+    PushDialog(NConstants::NPanelChallengeSelectMatchGui_Path);
+}
+
 void NGameResultButtonContainer::RegisterTemplate() {
     NObjectTemplate::Register(kPath, "UI", [](eng::SceneObject& root) {
         auto* row = root.AddComponent<NGameResultButtonContainer>();
         eng::SceneObject* buttons = eng::SceneObject::Create("ButtonContainer", &root);
         row->m_ButtonContainer = eng::Ref<eng::SceneObject>(buttons);
         row->m_Grid = eng::Ref<eng::GuiGrid>(buttons->AddComponent<eng::GuiGrid>());
+        // The row stays centred on screen whichever buttons the mode shows.
+        row->m_Grid->SetPivot(eng::GuiPivot::Center);
         const auto button = [&](const char* name, const char* operation, eng::Ref<eng::SceneObject>& object,
                                 eng::Ref<eng::GuiLabel>* label, bool shown) {
             eng::GuiButton* made =
@@ -542,7 +693,7 @@ void NGameResultButtonContainer::RegisterTemplate() {
         button("Btn_Next", "OnClick_NextStage", row->m_BtnNext, &row->m_LabelToNext, false);
         button("Btn_World", "OnClick_AdventrueWorld", row->m_BtnWorld, &row->m_LabelToWorld, true);
         button("Btn_Visit", "Onclick_Visit", row->m_BtnVisit, nullptr, false);
-        button("Btn_PowerUp", "OpenRepeat", row->m_BtnPowerUp, nullptr, false);
+        button("Btn_PowerUp", "Onclick_GrowStrong", row->m_BtnPowerUp, nullptr, false);
         button("Btn_Guild", "OnClick_ChangeToGuild", row->m_BtnGuild, nullptr, false);
         button("Btn_Survival", "OnClick_ChangeToSurvival", row->m_BtnSurvival, nullptr, false);
         if (eng::GuiLabel* lobby = row->m_LabelToLobby.Get()) {

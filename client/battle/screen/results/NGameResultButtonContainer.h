@@ -69,6 +69,8 @@ public:
     // yes answer runs callMethed on this row.
     bool RepeatCheck(NGameMode mode, std::string_view callMethed);
     void OpenRepeat() {}
+    // Another league match, with the stamina-like cost checked.
+    void EndChallengeContinue_Repeat();
 
     void OnClick_ChangeToLobby();
     void ChangeToLobby();
@@ -89,6 +91,10 @@ public:
     void OnClick_ChangeToRoadTrial();
     void OnClick_ChangeToDailyDungeon();
     void OnClick_Raid();
+    // The hero screen, whose way back is the lobby.
+    void OnClick_Hero();
+    void Onclick_GrowStrong();
+    void OpenSelectMatchGui();
 
     // Whether something waits in the lobby: new heroes, a finished school mission, or (with the notice
     // setting on) a finished achievement. The reward panel shows the same mark.
@@ -101,6 +107,8 @@ private:
     // The stage mark: an early adventure player has a first-chapter Easy star reward to take.
     bool StarRewardWaits() const;
     void ApplyModeButtons(NGameMode mode, bool won);
+    void RepeatGuildWar();
+    void RepeatChallenge();
 };
 
 ENG_OPERATIONS(NGameResultButtonContainer, ENG_OP(OpenRepeat), ENG_OP(OnClick_ChangeToLobby),
@@ -109,4 +117,6 @@ ENG_OPERATIONS(NGameResultButtonContainer, ENG_OP(OpenRepeat), ENG_OP(OnClick_Ch
                ENG_OP(ChangeToNext), ENG_OP(OnClick_Repeat), ENG_OP(ChageToRepeat), ENG_OP(Onclick_Visit),
                ENG_OP(ChangeToVisit), ENG_OP(OnClick_ChangeToInvade), ENG_OP(ChangeToInvade),
                ENG_OP(OnClick_ChangeToGuild), ENG_OP(OnClick_ChangeToSurvival),
-               ENG_OP(OnClick_ChangeToRoadTrial), ENG_OP(OnClick_ChangeToDailyDungeon), ENG_OP(OnClick_Raid))
+               ENG_OP(OnClick_ChangeToRoadTrial), ENG_OP(OnClick_ChangeToDailyDungeon), ENG_OP(OnClick_Raid),
+               ENG_OP(EndChallengeContinue_Repeat), ENG_OP(OnClick_Hero), ENG_OP(Onclick_GrowStrong),
+               ENG_OP(OpenSelectMatchGui))

@@ -153,8 +153,11 @@ void NTacticalSystemGui::OpenTacticalModeForSkill(std::shared_ptr<const NSkillDa
         atOnce = true;
         target = apply == NApplyType::Self ? selected : nullptr;
     } else if (selected && selected->m_Ability) {
-        // A skill whose own buff already runs its later phase aims where that buff aims.
-        const std::shared_ptr<NBuffInstance> selfBuff = selected->m_Ability->FindBuffInst(&skill, false);
+        // A skill whose self buff already runs its later phase aims where that buff aims. The buff is found
+        // by its row: another buff the skill gave (its target buff) says nothing about the skill's next aim.
+        const std::shared_ptr<const NBuffData> selfBuffRow = skill.SelfBuffData();
+        const std::shared_ptr<NBuffInstance> selfBuff =
+            selected->m_Ability->FindBuffInst(selfBuffRow.get(), false);
         if (selfBuff && selfBuff->BuffPhase() >= 2) {
             atOnce = true;
             target = selfBuff->TargetPlayer();

@@ -3,6 +3,7 @@
 #include "client/model/NUserInstance.h"
 #include "client/model/battle/NStageInstance.h"
 #include "client/model/guild/NGuildInven.h"
+#include "client/net/packets/guild/WebPacketGuildCastleInfo.h"
 #include "client/net/packets/guild/WebPacketGuildWarClearGame.h"
 #include "client/net/packets/guild/WebPacketGuildWarStartGame.h"
 #include "client/net/packets/modes/NModeReply.h"
@@ -80,5 +81,21 @@ eng::Task NSession::Process_GuildWarClearGame(float waitTime, int totalDamage, N
             }
         },
         NModeReply::LeaveBattleOnFail());
+    co_return;
+}
+
+eng::Task NSession::Process_GuildCastleInfo(std::uint64_t guildSeq) {
+    auto packet = std::make_shared<WebPacket::GuildCastleInfo>();
+    packet->SendPacket().guild_seq = guildSeq;
+    packet->SetIsScreenCover(false);
+    packet->Send([packet, guildSeq] {
+        NGuildInven* guilds = NGuildInven::sm_Instance.Get();
+        if (!guilds) {
+            return;
+        }
+        if (auto guild = guilds->Find_GuildInst(guildSeq); guild && guild->GuildCastleInst) {
+            guild->GuildCastleInst->m_CastleInfo = packet->RecvPacket().guild_castle;
+        }
+    });
     co_return;
 }

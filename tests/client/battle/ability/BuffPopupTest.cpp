@@ -9,6 +9,7 @@
 #include "client/data/NSkillData.h"
 #include "client/data/NSkillType.h"
 #include "client/resources/AssetLoader.h"
+#include "client/resources/NObjectTemplate.h"
 #include "engine/core/World.h"
 #include "engine/gui/GuiLabel.h"
 
@@ -66,7 +67,7 @@ TEST_F(BuffPopupTest, TextPopupsStackOverTheirUnitAndTheSameTextTakesTheValue) {
     const float base = popups[2]->m_Offset.y;
     EXPECT_EQ(popups[0]->m_BuffString, "Burn");
     EXPECT_EQ(popups[0]->m_BuffPresentValue, 15) << "the second burn on the unit adds to the first";
-    EXPECT_EQ(popups[0]->m_Label->Text(), "Burn(15)");
+    EXPECT_EQ(popups[0]->m_BuffLabel->Text(), "Burn(15)");
     EXPECT_FLOAT_EQ(popups[0]->m_Offset.y, base);
     EXPECT_FLOAT_EQ(popups[1]->m_Offset.y, base + 0.2f);
     EXPECT_FLOAT_EQ(popups[3]->m_Offset.y, base + 0.4f);
@@ -95,6 +96,55 @@ TEST_F(BuffPopupTest, BuffPopupsNameTheKindAndAreNotRepeated) {
     ASSERT_EQ(Popups().size(), 4u);
     EXPECT_EQ(Popups()[3]->m_BuffString, "Up_Buff_Poison");
     EXPECT_FLOAT_EQ(Popups()[3]->m_Offset.y, Popups()[0]->m_Offset.y + 0.6f);
+}
+
+// A buff popup shows its text as soon as it is given its row, before its first frame; a hidden popup keeps
+// its text until it is given a row while shown.
+TEST_F(BuffPopupTest, GivingTheRowShowsTheTextWhileThePopupIsActive) {
+    NBuffInstance::OnApplyBuff(*m_Poison, &m_Unit->Owner(), nullptr, 7, NVitalDealType::DeBuff, "");
+    ASSERT_EQ(Popups().size(), 1u);
+    NBuffPresentGui& popup = *Popups()[0];
+    EXPECT_EQ(popup.m_BuffLabel->Text(), "DeBuff_Poison(7)");
+
+    popup.m_BuffPresentValue = 9;
+    popup.Owner().SetActive(false);
+    popup.SetBuffData(m_Poison->BuffData());
+    EXPECT_EQ(popup.m_BuffLabel->Text(), "DeBuff_Poison(7)") << "hidden: the text is not refreshed";
+    popup.Owner().SetActive(true);
+    popup.SetBuffData(m_Poison->BuffData());
+    EXPECT_EQ(popup.m_BuffLabel->Text(), "DeBuff_Poison(9)");
+    EXPECT_EQ(popup.BuffData(), m_Poison->BuffData());
+
+    popup.SetTextColor(eng::Color::Red());
+    EXPECT_EQ(popup.m_BuffLabel->GetColor().r, 1.0f);
+    EXPECT_EQ(popup.m_BuffLabel->GetColor().g, 0.0f);
+}
+
+// The popup's text, and its amount in brackets unless the amount is 0; an empty text leaves the label alone.
+TEST_F(BuffPopupTest, ThePopupTextCarriesANonZeroAmount) {
+    struct Case {
+        const char* text;
+        int amount;
+        const char* shown;
+    };
+    const Case cases[] = {
+        {"Burn", 0, "Burn"},
+        {"Burn", 12, "Burn(12)"},
+        {"Burn", -3, "Burn(-3)"},
+        {"", 5, "before"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.shown);
+        eng::SceneObject* object =
+            NObjectTemplate::Find(std::string(NBuffPresentGui::kTemplatePath))->Instantiate();
+        auto* popup = object->GetComponent<NBuffPresentGui>();
+        popup->m_BuffLabel->SetText("before");
+        popup->m_BuffString = c.text;
+        popup->m_BuffPresentValue = c.amount;
+        popup->UpdateBuffPresentGui();
+        EXPECT_EQ(popup->m_BuffLabel->Text(), c.shown);
+        eng::World::DestroyImmediate(object);
+    }
 }
 
 TEST_F(BuffPopupTest, NothingShowsWhileTheGuiIsHiddenOrTheBattleIsFinishing) {

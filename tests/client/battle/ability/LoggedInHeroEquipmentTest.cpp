@@ -63,7 +63,7 @@ TEST_F(LoggedInHeroEquipmentTest, ALoggedInHerosUnitGetsTheBuffsOfWhatItWears) {
     }
     const std::map<int, NItemBuffType> expected{{3001, NItemBuffType::Item_Normal},
                                                 {3002, NItemBuffType::Item_Normal},
-                                                {3003, NItemBuffType::Item_Normal},
+                                                {3007, NItemBuffType::Item_Normal},
                                                 {3004, NItemBuffType::Item_Set}};
     EXPECT_EQ(fromItems, expected);
 }

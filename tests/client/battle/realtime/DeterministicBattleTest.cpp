@@ -366,13 +366,18 @@ TEST_F(DeterministicBattleTest, AShieldAndReflectorHeroAgainstCriticalStrikersMa
     EXPECT_TRUE(gained("hero 1103 ", " gains CriticalSelfTime"));
     EXPECT_TRUE(gained("hero 1001 ", " gains StormWindShield"));
     EXPECT_TRUE(gained("hero 100", " gains DamageReflect"));
-    const std::vector<std::string> expected = {
-        "hero 1001 (seq 5001) hp 781 at 6 s: -60 +1 -60", "hero 1001 (seq 5001) hp 783 at 7 s: +2",
-        "hero 1001 (seq 5001) hp 784 at 8 s: +1",         "hero 1001 (seq 5001) hp 755 at 9 s: -28 -1",
-        "hero 1001 (seq 5001) hp 757 at 15 s: +2",        "hero 1001 (seq 5001) hp 758 at 16 s: +1",
-        "hero 1001 (seq 5001) hp 780 at 17 s: -60 +82",   "hero 1001 (seq 5001) hp 860 at 18 s: +81 -1",
-        "hero 1001 (seq 5001) hp 900 at 19 s: -1 +41",    "hero 1001 (seq 5001) hp 900 at 20 s: -1 -1 +2",
-        "hero 1001 (seq 5001) hp 899 at 21 s: -1 +1 -1",  "hero 1001 (seq 5001) hp 900 at 22 s: +1 -1 +1"};
+    const std::vector<std::string> expected = {"hero 1001 (seq 5001) hp 900 at 14 s: -1 +1",
+                                               "hero 1001 (seq 5001) hp 899 at 15 s: -1 +1 -1",
+                                               "hero 1001 (seq 5001) hp 897 at 16 s: -1 +1 -1 -1",
+                                               "hero 1001 (seq 5001) hp 824 at 17 s: -24 -1 -48",
+                                               "hero 1001 (seq 5001) hp 823 at 20 s: -1",
+                                               "hero 1001 (seq 5001) hp 825 at 26 s: +2",
+                                               "hero 1001 (seq 5001) hp 746 at 27 s: +1 -60 -20",
+                                               "hero 1001 (seq 5001) hp 618 at 29 s: -48 -20 -60",
+                                               "hero 1001 (seq 5001) hp 700 at 31 s: +82",
+                                               "hero 1001 (seq 5001) hp 799 at 32 s: +81 +18",
+                                               "hero 1001 (seq 5001) hp 899 at 33 s: +82 +18",
+                                               "hero 1001 (seq 5001) hp 900 at 34 s: +1"};
     std::vector<std::string> told;
     for (const std::string& line : m_Lines) {
         if (line.rfind("hero 1001 (seq 5001) hp ", 0) == 0 && told.size() < expected.size()) {

@@ -349,4 +349,43 @@ TEST_F(SkillTargetingTest, APlayingCinematicDeliversItsAttackOnceAndItsOtherSign
     EXPECT_FALSE(m_Caster->RenderModel()) << "the show-flag signal arrived by name";
 }
 
+TEST_F(SkillTargetingTest, APlayingCinematicsCollisionHitsItsTargetAndStiffensTheAttackerByName) {
+    struct Case {
+        const char* name;
+        bool stiffenDisable;
+        float stiffenSeconds;
+    };
+    for (const Case& c :
+         {Case{"stiffens on impact", false, 0.3f}, Case{"the event disables it", true, 0.0f}}) {
+        SCOPED_TRACE(c.name);
+        AddSkill(kSkillTargetingSkill, NTargetingType::Melee);
+        CommitSkills();
+        Setup({kA});
+        eng::SceneObject* cineObject = eng::SceneObject::Create("SkillCine");
+        auto* cine = cineObject->AddComponent<eng::CutScene>();
+        ASSERT_TRUE(cine->SetDuration(1.0f));
+        cine->SetSkillIndex(kSkillTargetingSkill);
+        eng::SceneObject* group = eng::SceneObject::Create("Group", cineObject);
+        group->AddComponent<eng::CutSceneCharacterGroup>()->SetActor(&m_Caster->Owner());
+        eng::SceneObject* eventObject = eng::SceneObject::Create("Collision", group);
+        eventObject->SetPosition(kA);
+        auto* event = eventObject->AddComponent<SetCollisionEvent>();
+        event->SetFireTime(0.2f);
+        event->radius = 1.0f;
+        event->duration = 0.5f;
+        event->collisionMask = 1u << delivery::kEnemyLayer;
+        event->m_StiffenDisable = c.stiffenDisable;
+
+        cine->Play();
+        ASSERT_TRUE(eng::testing::RunUntil([&] { return !m_Caster->m_Hits.empty(); }, 40))
+            << "the collision reached its target";
+        EXPECT_EQ(m_Caster->m_Hits, std::vector<std::string>{"T1"});
+        // The unit's own update may already have counted down the frame of the impact.
+        EXPECT_NEAR(m_Caster->GetStiffenProcTime(), c.stiffenSeconds, 1.5f * eng::testing::kDefaultStep);
+        EXPECT_FALSE(m_Log->Contains("has no receiver"));
+        TearDown();
+        SetUp();
+    }
+}
+
 }  // namespace

@@ -16,6 +16,7 @@
 #include "client/resources/NObjectTemplate.h"
 #include "engine/gui/GuiLabel.h"
 #include "engine/gui/GuiSlider.h"
+#include "engine/gui/GuiTesting.h"
 #include "engine/gui/GuiToggle.h"
 #include "tests/client/model/HeroFixture.h"
 #include "tests/client/modes/ModeServerFixture.h"
@@ -237,6 +238,45 @@ TEST_F(EndlessBattleTest, TheCountDialogStaysWithinItsBoundsAndFollowsTheSlider)
     EXPECT_EQ(setUp->m_ContinueCountMax, 0) << "a click on a set count goes back to unlimited";
     EXPECT_FALSE(setUp->m_ContinueCount->Value());
     EXPECT_EQ(setUp->m_lbContinueCount->Text(), "ContinueBattle_Unlimitedness");
+}
+
+// A button step that leaves the slider where it was (down at 2, up at 100) must not swallow the next tap on
+// the slider: the slider raises no change event for an unchanged value.
+TEST_F(EndlessBattleTest, ATapOnTheCountSliderAfterAStepAtABoundSetsTheCount) {
+    NAdventureGameContinueDlg* setUp = OpenSetUp();
+    ASSERT_NE(setUp, nullptr);
+    setUp->OnClick_ContinueCount();
+    eng::testing::RunFrames(1);
+    NAdventureGameContinueCountDlg* count = NAdventureGameContinueCountDlg::sm_Instance.Get();
+    ASSERT_NE(count, nullptr);
+    const std::string path = count->Owner().Path();
+    const std::string slider = path + "/Slider";
+
+    struct Case {
+        const char* name;
+        float dragTo;  // pixels from the slider's centre before the step; 0: no drag
+        const char* button;
+        int atBound;
+    };
+    const Case cases[] = {
+        {"as it opens", 0.0f, nullptr, 2},
+        {"down at the floor", -400.0f, "/Btn_Dn", 2},
+        {"up at the ceiling", 400.0f, "/Btn_Up", 100},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.dragTo != 0.0f) {
+            ASSERT_TRUE(eng::testing::DragWidget(slider, {c.dragTo, 0.0f}));
+        }
+        if (c.button) {
+            ASSERT_TRUE(eng::testing::TapWidget(path + c.button));
+        }
+        ASSERT_EQ(count->ContinueCount(), c.atBound);
+
+        ASSERT_TRUE(eng::testing::TapWidget(slider));  // the centre: half way
+        EXPECT_EQ(count->ContinueCount(), 51);
+        EXPECT_EQ(count->m_lbCount->Text(), "51");
+    }
 }
 
 TEST_F(EndlessBattleTest, TheSetUpRegistersTheChosenStopsAndOneLevelCapPerHeroThatCanStillGrow) {

@@ -2,12 +2,20 @@
 // time budget.
 #include "client/battle/NDeckManager.h"
 #include "client/battle/NEnemyManager.h"
+#include "client/battle/ability/NBuffInstance.h"
 #include "client/battle/screen/tactical/NTacticalCommandGui.h"
 #include "client/battle/screen/tactical/NTacticalSelectGui.h"
+#include "client/battle/units/NSkillInstance.h"
+#include "client/data/NBuffData.h"
+#include "client/data/NBuffTypeData.h"
+#include "client/data/NCardData.h"
+#include "client/data/NDataManager.h"
 #include "client/data/NSkillData.h"
+#include "client/model/NCardInstance.h"
 #include "engine/core/Time.h"
 #include "engine/text/EnumTable.h"
 #include "tests/client/battle/realtime/input/PickFixture.h"
+#include "tests/support/TableRows.h"
 
 #include <gtest/gtest.h>
 
@@ -53,6 +61,7 @@ protected:
         skill->m_TargetingType = targeting;
         return skill;
     }
+    NDataManager* Data() { return eng::SceneObject::Create("Data")->AddComponent<NDataManager>(); }
     std::vector<std::string> Names(const std::vector<eng::Ref<NPlayer>>& units) const {
         std::vector<std::string> out;
         for (const eng::Ref<NPlayer>& unit : units) {
@@ -181,6 +190,124 @@ TEST_F(TacticalModeTest, OrdersByTapsAndGroundPoints) {
     m_Tactical->SwitchTacticalMode({1.0f, 0.0f, 5.0f});
     EXPECT_EQ(m_Tactical->CurrentTacticalMode(), NTacticalMode::Select_Hero);
     EXPECT_TRUE(Ai(m_Ally).m_Orders.empty());
+}
+
+// A tapped unit is ordered only when the skill may aim at it; a refused tap stores nothing and goes back to
+// the unit choice. A base skill remembers the tapped unit as its target even when the tap is refused.
+TEST_F(TacticalModeTest, ATapOrdersOnlyAUnitTheSkillMayAimAt) {
+    struct Case {
+        const char* name;
+        NApplyType apply;
+        NSkillType type;
+        const char* tapped;
+        bool ordered;
+        bool remembered;  // the unit's AI keeps the tapped unit as its tactical target
+    };
+    const Case cases[] = {
+        {"enemy skill on a foe", NApplyType::Enemy, NSkillType::Use, "Foe", true, false},
+        {"enemy skill on an ally", NApplyType::Enemy, NSkillType::Use, "Ally", false, false},
+        {"enemy skill on the unit itself", NApplyType::Enemy, NSkillType::Use, "Hero", false, false},
+        {"enemy base skill on a foe", NApplyType::Enemy, NSkillType::Base, "Foe", true, true},
+        {"enemy base skill on an ally", NApplyType::Enemy, NSkillType::Base, "Ally", false, true},
+        {"team skill on an ally", NApplyType::Team, NSkillType::Use, "Ally", true, false},
+        {"team skill on a foe", NApplyType::Team, NSkillType::Use, "Foe", false, false},
+        {"all but self on the unit itself", NApplyType::AllExcept, NSkillType::Use, "Hero", false, false},
+        {"all but self on a foe", NApplyType::AllExcept, NSkillType::Use, "Foe", true, false},
+        {"all on the unit itself", NApplyType::All, NSkillType::Use, "Hero", true, false},
+    };
+    // The base-skill rule reads the unit's hero row.
+    NDataManager* data = Data();
+    NCardData heroRow;
+    heroRow.m_CardIndex = 1001;
+    testsupport::SetTableRows(data->m_CardDataLoad, data->m_CardDataMap, {heroRow}, &NCardData::m_CardIndex);
+    m_Hero->SetCardInst(std::make_shared<NCardInstance>(NCardInstance::FromNetCardInfo(NetCardInfo(1001))));
+    NPlayer* const units[] = {m_Hero, m_Ally, m_Foe};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        NPlayer* tapped = *std::find_if(std::begin(units), std::end(units),
+                                        [&](NPlayer* u) { return u->Owner().Name() == c.tapped; });
+        Ai(m_Hero).SkillReserveInfoList().clear();
+        Ai(m_Hero).SetTacticalTarget(nullptr);
+        m_Tactical->SetTacticalMode(NTacticalMode::Select_None);
+        m_Tactical->OpenTacticalModeForPlayer(m_Hero);
+        std::shared_ptr<NSkillData> skill = Skill(c.apply);
+        skill->m_SkillType = c.type;
+        m_Tactical->OpenTacticalModeForSkill(skill);
+        ASSERT_EQ(m_Tactical->CurrentTacticalMode(), NTacticalMode::Select_Target);
+
+        m_Tactical->OpenTacticalModeForPlayer(tapped);
+
+        EXPECT_EQ(m_Tactical->CurrentTacticalMode(), NTacticalMode::Select_Hero);
+        const auto& orders = Ai(m_Hero).SkillReserveInfoList();
+        ASSERT_EQ(orders.size(), c.ordered ? 1u : 0u);
+        if (c.ordered) {
+            EXPECT_EQ(orders[0].m_ReserveTargetObj.Get(), tapped);
+        }
+        EXPECT_EQ(Ai(m_Hero).TacticalTarget(), c.remembered ? tapped : nullptr);
+    }
+}
+
+// A skill whose own buff (its self-buff row, whichever skill gave it) runs its later phase on the unit is
+// stored at once, aimed where that buff aims; any other buff of the skill leaves the target choice open.
+TEST_F(TacticalModeTest, ASkillWhoseSelfBuffRunsItsLaterPhaseIsStoredAtOnce) {
+    NDataManager* data = Data();
+    std::vector<NBuffTypeData> types(2);
+    std::vector<NBuffData> rows(2);
+    for (int i = 0; i < 2; ++i) {
+        types[i].m_BuffTypeIndex = 800 + i;
+        types[i].m_BuffType = i == 0 ? NBuffType::AD : NBuffType::AP;
+        types[i].m_BuffUse = NBuffUse::Duration;
+        rows[i].m_BuffIndex = 7001 + i;
+        rows[i].m_BuffTypeDataId = types[i].m_BuffTypeIndex;
+    }
+    testsupport::SetTableRows(data->m_BuffTypeDataLoad, data->m_BuffTypeDataMap, types,
+                              &NBuffTypeData::m_BuffTypeIndex);
+    testsupport::SetTableRows(data->m_BuffDataLoad, data->m_BuffDataMap, rows, &NBuffData::m_BuffIndex);
+    std::shared_ptr<NSkillData> skill = Skill(NApplyType::Enemy);
+    skill->m_SkillIndex = 9100;
+    skill->m_SelfBuffDataId = 7001;
+    skill->m_TarBuffDataId = 7002;
+    auto other = std::make_shared<NSkillData>();
+    other->m_SkillIndex = 9200;
+
+    struct Case {
+        const char* name;
+        int buffRow;
+        const std::shared_ptr<NSkillData>* bySkill;
+        std::uint8_t phase;
+        bool atOnce;
+    };
+    const Case cases[] = {
+        {"its self buff in the later phase", 7001, &skill, 2, true},
+        {"its self buff in the first phase", 7001, &skill, 1, false},
+        {"its target buff in the later phase", 7002, &skill, 2, false},
+        {"its self-buff row given by another skill", 7001, &other, 3, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        NAbilityBase& ability = *m_Hero->m_Ability;
+        ability.ClearBuffInstALL();
+        const std::shared_ptr<NBuffInstance> buff = ability.AddBuffInstance(
+            m_Hero, m_Foe, data->FindBuffData(c.buffRow), std::make_shared<NSkillInstance>(*c.bySkill),
+            nullptr, eng::Vector3(0.0f), false, false);
+        ASSERT_NE(buff, nullptr);
+        buff->SetBuffPhase(c.phase);
+        buff->SetTargetPlayer(m_Foe);
+        Ai(m_Hero).SkillReserveInfoList().clear();
+        m_Tactical->SetTacticalMode(NTacticalMode::Select_None);
+        m_Tactical->OpenTacticalModeForPlayer(m_Hero);
+
+        m_Tactical->OpenTacticalModeForSkill(skill);
+
+        EXPECT_EQ(m_Tactical->CurrentTacticalMode(),
+                  c.atOnce ? NTacticalMode::Select_Hero : NTacticalMode::Select_Target);
+        const auto& orders = Ai(m_Hero).SkillReserveInfoList();
+        ASSERT_EQ(orders.size(), c.atOnce ? 1u : 0u);
+        if (c.atOnce) {
+            EXPECT_EQ(orders[0].m_ReserveTargetObj.Get(), m_Foe);
+        }
+    }
+    m_Hero->m_Ability->ClearBuffInstALL();
 }
 
 TEST_F(TacticalModeTest, BudgetRefillsClosedAndClosesAModeOpenedByATap) {

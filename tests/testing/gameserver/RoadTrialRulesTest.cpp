@@ -1,0 +1,203 @@
+// The stand-in's road trial: a gate is fought only after the one before it, while the run is neither rewarded
+// nor lost, and both sides' heroes carry what they have left from one gate into the next.
+#include "client/net/packets/modes/WebPacketRoadTrialClearGame.h"
+#include "client/net/packets/modes/WebPacketRoadTrialMatchInfo.h"
+#include "client/net/packets/modes/WebPacketRoadTrialSkip.h"
+#include "client/net/packets/modes/WebPacketRoadTrialStageInfo.h"
+#include "client/net/packets/modes/WebPacketRoadTrialStartGame.h"
+#include "engine/codec/JsonCodec.h"
+#include "testing/gameserver/AccountStore.h"
+#include "testing/gameserver/ModeHandlers.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <map>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace {
+
+using testing_gameserver::AccountStore;
+using testing_gameserver::ModeHandlers;
+using C = WebResultCode;
+
+NetCardInfo TrialHero(std::uint64_t seq, TroopType troop) {
+    NetCardInfo hero(1001);
+    hero.card_seq = seq;
+    hero.SetDeckSlotPos(troop, NTroopsNo::TroopsNo_1, static_cast<std::uint8_t>(seq % 10));
+    return hero;
+}
+
+// The player's road-trial troop holds heroes 11 and 12; the only rival's league troop 21 and 22.
+class RoadTrialRulesTest : public ::testing::Test {
+public:
+    void SetUp() override {
+        m_Store.SetHeroes(
+            "walker", {TrialHero(11, TroopType::Troop_RoadTrial), TrialHero(12, TroopType::Troop_RoadTrial)});
+        m_Store.SetHeroes("gatekeeper",
+                          {TrialHero(21, TroopType::Troop_Pvp), TrialHero(22, TroopType::Troop_Pvp)});
+        m_Player = m_Store.FindByUserNo(m_Store.FindBySocialId("walker")->userNo);
+        m_Player->userInfo.ruby = 500;
+    }
+    template <class Reply, class Request>
+    Reply Ask(const std::string& packet, const Request& request, C code = C::OK) {
+        Reply reply;
+        const std::string json =
+            ModeHandlers::Table().at(packet)(m_Store, *m_Player, eng::JsonCodec::Encode(request));
+        EXPECT_TRUE(eng::JsonCodec::Decode(json, reply)) << json;
+        EXPECT_EQ(reply.ret_code, code) << packet << " " << json;
+        return reply;
+    }
+    // The start's key for the gate; empty when refused with the code.
+    std::string Start(std::uint16_t gate, C code = C::OK) {
+        WebPacket::RoadTrialStartGameRecords::Request request;
+        request.stageIndex = gate;
+        return Ask<WebPacket::RoadTrialStartGameRecords::Response>("RoadTrialStartGame", request, code)
+            .game_key;
+    }
+    using States = std::vector<NetCardStateInfo>;
+    WebPacket::RoadTrialClearGameRecords::Response Clear(const std::string& key, std::int32_t gate,
+                                                         NGameResult result, C code = C::OK, States own = {},
+                                                         States rivals = {}) {
+        WebPacket::RoadTrialClearGameRecords::Request request;
+        request.gameResult.result = result;
+        request.gameResult.gameKey = key;
+        request.gameResult.stageIndex = gate;
+        request.cardStateList = std::move(own);
+        request.matchCardStateList = std::move(rivals);
+        return Ask<WebPacket::RoadTrialClearGameRecords::Response>("RoadTrialClearGame", request, code);
+    }
+    // Hero number to (hit points, mana) in percent.
+    using Rates = std::map<std::uint64_t, std::pair<int, int>>;
+    Rates PlayerRates() const {
+        Rates rates;
+        for (const NetCardInfo& hero : m_Player->heroes) {
+            rates[hero.card_seq] = {hero.road_trial_hp_rate, hero.road_trial_mp_rate};
+        }
+        return rates;
+    }
+    // The opponent's deck of the gate as the gate request shows it.
+    Rates GateRates(std::uint16_t gate) {
+        WebPacket::RoadTrialStageInfoRecords::Request request;
+        request.stageIndex = gate;
+        const auto deck =
+            Ask<WebPacket::RoadTrialStageInfoRecords::Response>("RoadTrialStageInfo", request).pvp_deck;
+        Rates rates;
+        for (const NetCardInfo& hero : deck.value_or(std::vector<NetCardInfo>{})) {
+            rates[hero.card_seq] = {hero.road_trial_hp_rate, hero.road_trial_mp_rate};
+        }
+        return rates;
+    }
+    NetRoadTrialInfo& Run() { return m_Player->modes.roadTrial; }
+
+    AccountStore m_Store;
+    AccountStore::Account* m_Player = nullptr;
+};
+
+TEST_F(RoadTrialRulesTest, OnlyTheNextGateOfARunningTrialStarts) {
+    struct Case {
+        const char* name;
+        std::uint16_t cleared;
+        bool rewarded;
+        bool lost;
+        std::uint16_t gate;
+        C code;
+    };
+    const Case cases[] = {
+        {"the first gate", 0, false, false, 1, C::OK},
+        {"the gate after the cleared ones", 3, false, false, 4, C::OK},
+        {"a gate past the next", 0, false, false, 2, C::ERROR_STAGE_CLEAR_INDEX_CHECK_ERROR},
+        {"a cleared gate", 3, false, false, 3, C::ERROR_STAGE_CLEAR_INDEX_CHECK_ERROR},
+        {"no gate", 0, false, false, 0, C::ERROR_STAGE_CLEAR_INDEX_CHECK_ERROR},
+        {"after the reward", 3, true, false, 4, C::ERROR_ROAD_TRIAL_IS_REWARD},
+        {"after a defeat", 3, false, true, 4, C::ERROR_ROAD_TRIAL_IS_DEFEAT},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Run().stageClearIndex = c.cleared;
+        Run().isReward = c.rewarded;
+        Run().isDefeat = c.lost;
+        m_Player->modes.attempts.clear();
+        const std::string key = Start(c.gate, c.code);
+        EXPECT_EQ(key.empty(), c.code != C::OK);
+        EXPECT_EQ(m_Player->modes.attempts.size(), c.code == C::OK ? 1u : 0u);
+    }
+}
+
+TEST_F(RoadTrialRulesTest, AClearAnswersOnlyForItsKeysGateWhileThatGateIsNext) {
+    struct Case {
+        const char* name;
+        // What happens between the start of gate 1 and its clear; the gate the clear names.
+        std::function<void(RoadTrialRulesTest&)> between;
+        std::int32_t named;
+        C code;
+    };
+    const Case cases[] = {
+        {"the key's gate", nullptr, 1, C::OK},
+        {"another gate named", nullptr, 2, C::ERROR_STAGE_CLEAR_INDEX_CHECK_ERROR},
+        {"the gate cleared with another key",
+         [](RoadTrialRulesTest& t) { t.Clear(t.Start(1), 1, NGameResult::CLEAR); }, 1,
+         C::ERROR_STAGE_CLEAR_INDEX_CHECK_ERROR},
+        {"the gate skipped",
+         [](RoadTrialRulesTest& t) {
+             WebPacket::RoadTrialSkipRecords::Request skip;
+             skip.skipStageIndex = 2;
+             t.Ask<WebPacket::RoadTrialSkipRecords::Response>("RoadTrialSkip", skip);
+         },
+         1, C::ERROR_STAGE_CLEAR_INDEX_CHECK_ERROR},
+        {"the reward taken", [](RoadTrialRulesTest& t) { t.Run().isReward = true; }, 1,
+         C::ERROR_ROAD_TRIAL_IS_REWARD},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Run() = NetRoadTrialInfo();
+        const std::string key = Start(1);
+        if (c.between) {
+            c.between(*this);
+        }
+        const NetRoadTrialInfo before = Run();
+        const auto reply = Clear(key, c.named, NGameResult::CLEAR, c.code, {{11, 50, 50}});
+        if (c.code == C::OK) {
+            EXPECT_EQ(reply.roadTrialInfo.stageClearIndex, 1);
+            EXPECT_TRUE(m_Player->modes.attempts.at(key).spent);
+        } else {
+            EXPECT_EQ(Run().stageClearIndex, before.stageClearIndex);
+            EXPECT_FALSE(m_Player->modes.attempts.at(key).spent) << "a refused clear leaves its key live";
+        }
+    }
+}
+
+TEST_F(RoadTrialRulesTest, BothSidesCarryWhatTheyHaveLeftIntoTheNextGate) {
+    Run().roadTrialEnterDate = eng::DateTime(2026, 3, 2);
+    // The gate's opponent enters whole.
+    Ask<WebPacket::RoadTrialMatchInfoRecords::Response>("RoadTrialMatchInfo",
+                                                        WebPacket::RoadTrialMatchInfoRecords::Request{});
+    EXPECT_EQ(GateRates(1), (Rates{{21, {100, 100}}, {22, {100, 100}}}));
+
+    // A report naming a hero the account lacks is refused, changing nothing.
+    const std::string first = Start(1);
+    Clear(first, 1, NGameResult::CLEAR, C::ERROR_DB_RS_NULL, {{11, 40, 30}, {99, 10, 10}});
+    EXPECT_EQ(PlayerRates(), (Rates{{11, {0, 0}}, {12, {0, 0}}}));
+
+    // The won gate: what each hero has left (a share above the whole counts as whole) is kept.
+    Clear(first, 1, NGameResult::CLEAR, C::OK, {{11, 40, 130}, {12, 0, 0}}, {{21, 0, 0}, {22, 55, 10}});
+    EXPECT_EQ(PlayerRates(), (Rates{{11, {40, 100}}, {12, {0, 0}}}));
+    for (const NetCardInfo& hero : m_Player->heroes) {
+        EXPECT_EQ(hero.road_trial_enter_day, Run().roadTrialEnterDate.DayOfYear()) << hero.card_seq;
+    }
+    EXPECT_EQ(GateRates(1), (Rates{{21, {0, 0}}, {22, {55, 10}}}));
+
+    // Leaving the next gate sends no hit points and changes no hero.
+    Clear(Start(2), 2, NGameResult::EXIT, C::OK, {{11, 0, 0}});
+    EXPECT_EQ(PlayerRates(), (Rates{{11, {40, 100}}, {12, {0, 0}}}));
+
+    // A lost gate keeps what is left and ends the run.
+    const auto lost = Clear(Start(2), 2, NGameResult::FAIL, C::OK, {{11, 0, 20}});
+    EXPECT_EQ(PlayerRates(), (Rates{{11, {0, 20}}, {12, {0, 0}}}));
+    EXPECT_TRUE(lost.roadTrialInfo.isDefeat);
+    EXPECT_EQ(lost.roadTrialInfo.stageClearIndex, 1);
+}
+
+}  // namespace
