@@ -4,22 +4,15 @@
 #include "engine/codec/XmlTree.h"
 #include "engine/platform/Device.h"
 #include "engine/platform/Platform.h"
+#include "engine/text/AsciiCase.h"
 
 #include <algorithm>
 #include <set>
 
 namespace {
 
-char Lower(char c) {
-    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
-}
-
-bool EqualsIgnoreCase(std::string_view a, std::string_view b) {
-    return a.size() == b.size() &&
-           std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) { return Lower(x) == Lower(y); });
-}
-
-void AppendOnce(std::vector<std::string>& list, const std::string& text) {
+// An empty entry of the index names nothing.
+void AppendNamedOnce(std::vector<std::string>& list, const std::string& text) {
     if (!text.empty() && std::find(list.begin(), list.end(), text) == list.end()) {
         list.push_back(text);
     }
@@ -55,7 +48,7 @@ bool GameLoad::BundleInfomation::CompareTag(std::string_view tag) const {
         return false;
     }
     return std::any_of(Tags.begin(), Tags.end(),
-                       [tag](const std::string& own) { return EqualsIgnoreCase(own, tag); });
+                       [tag](const std::string& own) { return eng::EqualsIgnoreAsciiCase(own, tag); });
 }
 
 bool GameLoad::BundleInfomation::CompareTag(const std::vector<std::string>& tags) const {
@@ -87,16 +80,14 @@ std::optional<std::vector<GameLoad::BundleInfomation>> GameLoad::GameLoadTools::
         for (const eng::XmlTree& child : element.children) {
             if (child.name == szTags) {
                 if (!child.text.empty()) {
-                    std::string tag = child.text;
-                    std::transform(tag.begin(), tag.end(), tag.begin(), Lower);
-                    entry.Tags.push_back(std::move(tag));
+                    entry.Tags.push_back(eng::AsciiLower(child.text));
                 }
             } else if (child.name == szComponentFolders) {
-                AppendOnce(entry.ComponentFolders, child.text);
+                AppendNamedOnce(entry.ComponentFolders, child.text);
             } else if (child.name == szComponentFiles) {
-                AppendOnce(entry.ComponentFiles, child.text);
+                AppendNamedOnce(entry.ComponentFiles, child.text);
             } else if (child.name == szExemptionFiles) {
-                AppendOnce(entry.ExemptionFiles, child.text);
+                AppendNamedOnce(entry.ExemptionFiles, child.text);
             }
         }
         if (entry.Name.empty() || !names.insert(entry.Name).second) {
