@@ -14,12 +14,12 @@ char Lower(char c) {
     return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
 }
 
-bool EqualsIgnoreCase(std::string_view a, std::string_view b) {
+bool BundleInfoEqualsIgnoreCase(std::string_view a, std::string_view b) {
     return a.size() == b.size() &&
            std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) { return Lower(x) == Lower(y); });
 }
 
-void AppendOnce(std::vector<std::string>& list, const std::string& text) {
+void BundleInfoAppendOnce(std::vector<std::string>& list, const std::string& text) {
     if (!text.empty() && std::find(list.begin(), list.end(), text) == list.end()) {
         list.push_back(text);
     }
@@ -55,7 +55,7 @@ bool GameLoad::BundleInfomation::CompareTag(std::string_view tag) const {
         return false;
     }
     return std::any_of(Tags.begin(), Tags.end(),
-                       [tag](const std::string& own) { return EqualsIgnoreCase(own, tag); });
+                       [tag](const std::string& own) { return BundleInfoEqualsIgnoreCase(own, tag); });
 }
 
 bool GameLoad::BundleInfomation::CompareTag(const std::vector<std::string>& tags) const {
@@ -92,11 +92,11 @@ std::optional<std::vector<GameLoad::BundleInfomation>> GameLoad::GameLoadTools::
                     entry.Tags.push_back(std::move(tag));
                 }
             } else if (child.name == szComponentFolders) {
-                AppendOnce(entry.ComponentFolders, child.text);
+                BundleInfoAppendOnce(entry.ComponentFolders, child.text);
             } else if (child.name == szComponentFiles) {
-                AppendOnce(entry.ComponentFiles, child.text);
+                BundleInfoAppendOnce(entry.ComponentFiles, child.text);
             } else if (child.name == szExemptionFiles) {
-                AppendOnce(entry.ExemptionFiles, child.text);
+                BundleInfoAppendOnce(entry.ExemptionFiles, child.text);
             }
         }
         if (entry.Name.empty() || !names.insert(entry.Name).second) {
