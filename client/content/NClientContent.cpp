@@ -316,6 +316,7 @@ void NClientContent::Register() {
     NContentHooks::InstallModel();
     NContentHooks::InstallHeroItemNet();
     NContentHooks::InstallNet();
+    NContentHooks::InstallModeNet();
     eng::Layers::Define(kUiLayer, "UI");
     eng::Layers::Define(kGuiPopupLayer, "GuiPopup");
     RegisterTemplates();

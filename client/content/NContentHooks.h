@@ -10,4 +10,5 @@ struct NContentHooks {
     static void InstallModel();       // client/model
     static void InstallHeroItemNet(); // client/net/packets/heroes and items
     static void InstallNet();         // the rest of client/net
+    static void InstallModeNet();     // client/net/packets/modes
 };

@@ -1,33 +1,28 @@
 #include "client/net/packets/modes/NModeReply.h"
 
 #include "client/app/NManagerBase.h"
-#include "client/battle/NDeckManager.h"
-#include "client/battle/NGameManager.h"
-#include "client/battle/NPlayerStateInfo.h"
-#include "client/battle/ability/NAbilityBase.h"
-#include "client/battle/units/NPlayer.h"
 #include "client/data/NDataManager.h"
 #include "client/data/NStageData.h"
 #include "client/data/NWorldData.h"
 #include "client/gui/NOkMessageBox.h"
-#include "client/lobby/NPanelTopMenu.h"
 #include "client/model/NCardInstance.h"
 #include "client/model/NCardTroopInven.h"
 #include "client/model/NUserInstance.h"
 #include "client/model/battle/NStageInstance.h"
 #include "client/model/social/NNotifyInven.h"
+#include "client/net/packets/modes/NModeReplyHooks.h"
+#include "client/net/session/NBattleStartHooks.h"
 #include "client/net/session/NSession.h"
 #include "client/net/wire/NetGameResult.h"
 
 #include <algorithm>
+#include <optional>
 #include <string>
 
 void NModeReply::WealthWriteBack() {
     // The counters live in the player model, which the reply has written; the top menu redraws them from
     // there.
-    if (NPanelTopMenu* menu = NPanelTopMenu::sm_Instance.Get()) {
-        menu->UpdatePanelTopMenu();
-    }
+    NModeReplyHooks::OnWealthChanged.Run();
 }
 
 void NModeReply::ApplyRewards(const std::vector<NetRewardData>& rewards) {
@@ -46,8 +41,8 @@ NResultGameData* NModeReply::ResetResult(bool success) {
 }
 
 void NModeReply::HandOverClear(float waitTime) {
-    if (NGameManager* battle = NGameManager::sm_GameManager.Get()) {
-        battle->StartGameStateCo(NGameState::NGameState_GameClear, waitTime);
+    if (NBattleStartHooks::BattleRunning()) {
+        NBattleStartHooks::OnBattleStateSettledAfterWait.Run(NGameState::NGameState_GameClear, waitTime);
         return;
     }
     NSession* session = NSession::Existing();
@@ -60,9 +55,7 @@ void NModeReply::HandOverClear(float waitTime) {
 }
 
 void NModeReply::HandOverFail() {
-    if (NGameManager* battle = NGameManager::sm_GameManager.Get()) {
-        battle->SetGameState(NGameState::NGameState_GameFail);
-    }
+    NBattleStartHooks::OnBattleStateSettled.Run(NGameState::NGameState_GameFail);
 }
 
 std::function<void()> NModeReply::LeaveBattleOnFail() {
@@ -75,7 +68,7 @@ std::function<void()> NModeReply::LeaveBattleOnFail() {
 
 eng::Task NModeReply::LeaveBattleCo() {
     co_await eng::Until([] { return !NOkMessageBox::sm_OkMessageBox.Get(); });
-    if (!NGameManager::sm_GameManager.Get()) {
+    if (!NBattleStartHooks::BattleRunning()) {
         co_return;
     }
     NSession* session = NSession::Existing();
@@ -90,8 +83,9 @@ eng::Task NModeReply::LeaveBattleCo() {
 void NModeReply::TroopPartition(std::vector<std::uint64_t>& lives, std::vector<std::uint64_t>& deaths) {
     lives.clear();
     deaths.clear();
-    const NDeckManager* deck = NDeckManager::sm_Instance.Get();
-    if (!deck) {
+    const std::optional<std::vector<NBattleHeroUnit>> units =
+        NBattleStartHooks::HeroUnits(NBattleSide::Player);
+    if (!units) {
         return;
     }
     for (const auto& hero : NCardTroopInven::TroopDic().GetDeckCardArray(
@@ -99,17 +93,12 @@ void NModeReply::TroopPartition(std::vector<std::uint64_t>& lives, std::vector<s
         if (!hero) {
             continue;
         }
-        const NPlayerStateInfo* state = deck->FindPlayerStateInfo(hero->Card_Seq());
-        if (!state) {
+        const auto unit = std::ranges::find(*units, hero->Card_Seq(), &NBattleHeroUnit::cardSeq);
+        if (unit == units->end()) {
             lives.push_back(hero->Card_Seq());
             continue;
         }
-        const NPlayer* unit = state->m_Player.Get();
-        if (!unit || !unit->CardInst()) {
-            continue;
-        }
-        (unit->m_PlayerState == NPlayer::NPlayerState::Enable ? lives : deaths)
-            .push_back(unit->CardInst()->Card_Seq());
+        (unit->enabled ? lives : deaths).push_back(unit->cardSeq);
     }
 }
 
@@ -118,35 +107,32 @@ void NModeReply::UnitPartition(std::vector<std::uint64_t>& lives, std::vector<st
     if (deaths) {
         deaths->clear();
     }
-    const NDeckManager* deck = NDeckManager::sm_Instance.Get();
-    if (!deck) {
+    const std::optional<std::vector<NBattleHeroUnit>> units =
+        NBattleStartHooks::HeroUnits(NBattleSide::Player);
+    if (!units) {
         return;
     }
-    for (const auto& state : deck->m_PlayerList) {
-        const NPlayer* unit = state ? state->m_Player.Get() : nullptr;
-        const NCardInstance* hero = unit ? unit->CardInst() : nullptr;
-        if (!hero || hero->Card_Seq() == 0) {
+    for (const NBattleHeroUnit& unit : *units) {
+        if (unit.cardSeq == 0) {
             continue;
         }
-        if (unit->m_PlayerState == NPlayer::NPlayerState::Enable) {
-            lives.push_back(hero->Card_Seq());
+        if (unit.enabled) {
+            lives.push_back(unit.cardSeq);
         } else if (deaths) {
-            deaths->push_back(hero->Card_Seq());
+            deaths->push_back(unit.cardSeq);
         }
     }
 }
 
-std::vector<std::uint64_t> NModeReply::LivingHeroes(const NCardManager* side) {
+std::vector<std::uint64_t> NModeReply::LivingHeroes(NBattleSide side) {
     std::vector<std::uint64_t> living;
-    if (!side) {
+    const std::optional<std::vector<NBattleHeroUnit>> units = NBattleStartHooks::HeroUnits(side);
+    if (!units) {
         return living;
     }
-    for (const auto& state : side->m_PlayerList) {
-        const NPlayer* unit = state ? state->m_Player.Get() : nullptr;
-        const NCardInstance* hero = unit ? unit->CardInst() : nullptr;
-        const NAbilityBase* ability = unit ? unit->m_Ability.Get() : nullptr;
-        if (hero && hero->Card_Seq() != 0 && ability && ability->Hp() > 0) {
-            living.push_back(hero->Card_Seq());
+    for (const NBattleHeroUnit& unit : *units) {
+        if (unit.cardSeq != 0 && unit.hasAbility && unit.hp > 0) {
+            living.push_back(unit.cardSeq);
         }
     }
     return living;
@@ -169,8 +155,8 @@ void NModeReply::FillResult(NetGameResult& result, NGameResult gameResult, bool 
     if (withStage) {
         result.stageIndex = static_cast<std::int32_t>(TriedStageIndex());
     }
-    if (NGameManager* battle = NGameManager::sm_GameManager.Get()) {
-        result.playTime = battle->GetPlayTime();
+    if (const std::optional<eng::TimeSpan> playTime = NBattleStartHooks::PlayTime()) {
+        result.playTime = *playTime;
     }
 }
 
@@ -232,12 +218,9 @@ std::int64_t NModeReply::TakeHeroExperience(const NetCardInfo& record) {
 
 std::uint16_t NModeReply::KillCount(bool bossesOnly) {
     // Enemies of this class in their troop row are the bosses.
-    constexpr int kBossClass = 7;
-    const NGameManager* battle = NGameManager::sm_GameManager.Get();
-    if (!battle) {
-        return 0;
-    }
-    const int kills = bossesOnly ? battle->GetKillCount(kBossClass) : battle->GetKillCount();
+    constexpr std::uint16_t kBossClass = 7;
+    const int kills =
+        NBattleStartHooks::KillCount(bossesOnly ? std::optional<std::uint16_t>(kBossClass) : std::nullopt);
     return static_cast<std::uint16_t>(std::clamp(kills, 0, 0xFFFF));
 }
 

@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-class NCardManager;
+enum class NBattleSide : std::int32_t;
 class NResultGameData;
 struct NStageData;
 struct NetGameResult;
@@ -41,7 +41,7 @@ struct NModeReply {
     // The player side's units split the same way, unit by unit; deaths may be null.
     static void UnitPartition(std::vector<std::uint64_t>& lives, std::vector<std::uint64_t>* deaths);
     // The heroes of a side's units that still have hit points, in roster order; empty without the side.
-    static std::vector<std::uint64_t> LivingHeroes(const NCardManager* side);
+    static std::vector<std::uint64_t> LivingHeroes(NBattleSide side);
 
     // The attempt's stage index and key, as the clear and wave requests send them back; 0 and empty
     // without an attempt.

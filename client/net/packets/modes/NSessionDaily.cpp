@@ -1,12 +1,10 @@
 // The daily dungeon's requests: today's entries, a start (free, in rubies or with a free pass) and the end.
-#include "client/battle/NGameManager.h"
-#include "client/lobby/NPanelTopMenu.h"
 #include "client/model/NCardTroopInven.h"
 #include "client/model/NUserInstance.h"
 #include "client/model/battle/NStageInstance.h"
 #include "client/model/items/NItemInven.h"
-#include "client/modes/NDailyDungeonManager.h"
 #include "client/net/packets/modes/NModeReply.h"
+#include "client/net/packets/modes/NModeReplyHooks.h"
 #include "client/net/packets/modes/WebPacketDailyDungeonClear.h"
 #include "client/net/packets/modes/WebPacketDailyDungeonInfo.h"
 #include "client/net/packets/modes/WebPacketDailyDungeonStart.h"
@@ -18,14 +16,7 @@ eng::Task NSession::Process_DailyDungeonInfo() {
     auto packet = std::make_shared<WebPacket::DailyDungeonInfo>();
     packet->Send([packet] {
         const auto& reply = packet->RecvPacket();
-        if (NDailyDungeonManager* daily = NDailyDungeonManager::sm_Instance.Get()) {
-            daily->RemainTimer(reply.CanFreeStart);
-            daily->m_DailyStartCount = reply.DailyStartCount;
-        }
-        // The free start is a timed resource of the top menu.
-        if (NPanelTopMenu* menu = NPanelTopMenu::sm_Instance.Get()) {
-            menu->UpdateWealtInfo();
-        }
+        NModeReplyHooks::OnDailyDungeonInfo.Run(reply.CanFreeStart, reply.DailyStartCount);
     });
     co_return;
 }

@@ -1,15 +1,12 @@
 // The death temple's requests: the league record, a run's start, its intervals and end, the rankings, the
 // season's reward and the kept run's reward.
-#include "client/app/NManagerBase.h"
-#include "client/battle/NGameManager.h"
 #include "client/data/NDataManager.h"
 #include "client/data/NRewardDeathTempleData.h"
 #include "client/model/NUserInstance.h"
 #include "client/model/battle/NStageInstance.h"
 #include "client/model/modes/NSurvivalInven.h"
-#include "client/modes/survival/NSurvivalInfoGui.h"
-#include "client/modes/survival/NSurvivalRewardNoticeGui.h"
 #include "client/net/packets/modes/NModeReply.h"
+#include "client/net/packets/modes/NModeReplyHooks.h"
 #include "client/net/packets/modes/WebPacketDeathTempleInfo.h"
 #include "client/net/packets/modes/WebPacketDeathTempleRank.h"
 #include "client/net/packets/modes/WebPacketDeathTempleReward.h"
@@ -17,10 +14,12 @@
 #include "client/net/packets/modes/WebPacketDeathTempleStartGame.h"
 #include "client/net/packets/modes/WebPacketDeathTempleWaveClear.h"
 #include "client/net/packets/modes/WebPacketDeathTemplelClearGame.h"
+#include "client/net/session/NBattleStartHooks.h"
 #include "client/net/session/NSession.h"
 
 #include <algorithm>
 #include <memory>
+#include <optional>
 
 eng::Task NSession::Process_SurvivalInfo(bool isForce) {
     auto packet = std::make_shared<WebPacket::DeathTempleInfo>();
@@ -83,8 +82,8 @@ eng::Task NSession::Process_DeathTempleWaveClear(int survivalPoint, int clear_wa
     auto& request = packet->SendPacket();
     request.game_key = NModeReply::TriedGameKey();
     request.clear_wave = static_cast<std::uint8_t>(std::clamp(clear_wave, 0, 255));
-    if (NGameManager* battle = NGameManager::sm_GameManager.Get()) {
-        request.play_time = static_cast<std::uint32_t>(std::max(battle->GetPlayTime().TotalSeconds(), 0.0));
+    if (const std::optional<eng::TimeSpan> playTime = NBattleStartHooks::PlayTime()) {
+        request.play_time = static_cast<std::uint32_t>(std::max(playTime->TotalSeconds(), 0.0));
     }
     request.point = static_cast<std::uint32_t>(std::max(survivalPoint, 0));
     // The run goes on while the interval is reported.
@@ -143,9 +142,7 @@ eng::Task NSession::Process_SurvivalClear(int survivalPoint, float, int waveInde
                 NModeReply::ApplyRewards(*reply.reward_data_list);
             }
             // A won and a lost run both end in the clear state at once.
-            if (NGameManager* battle = NGameManager::sm_GameManager.Get()) {
-                battle->SetGameState(NGameState::NGameState_GameClear);
-            }
+            NBattleStartHooks::OnBattleStateSettled.Run(NGameState::NGameState_GameClear);
         },
         NModeReply::LeaveBattleOnFail());
     co_return;
@@ -176,21 +173,13 @@ eng::Task NSession::Process_SurvivalSeasonReward() {
             NDataManager* data = NDataManager::sm_Instance.Get();
             const std::shared_ptr<const NRewardDeathTempleData> row =
                 data ? data->FindRewardDeathTempleData(static_cast<int>(info.m_seasonRewardID)) : nullptr;
-            NManagerBase* manager = NManagerBase::sm_BaseInstance.Get();
-            if (row && manager) {
-                eng::SceneObject* object = manager->PushDialog(NSurvivalRewardNoticeGui::kPath,
-                                                               GameLoad::CachingType::Mortality_LoadStep);
-                if (NSurvivalRewardNoticeGui* notice =
-                        object ? object->GetComponent<NSurvivalRewardNoticeGui>() : nullptr) {
-                    notice->UpdateGui(*row);
-                }
+            if (row) {
+                NModeReplyHooks::OnSurvivalSeasonRewardNotice.Run(*row);
             }
             info.m_seasonReward = 0;
             info.m_seasonRewardID = 0;
         }
-        if (NSurvivalInfoGui* widget = NSurvivalInfoGui::sm_Instance.Get()) {
-            widget->UpdateGui();
-        }
+        NModeReplyHooks::OnSurvivalSeasonRewardTaken.Run();
     });
     co_return;
 }

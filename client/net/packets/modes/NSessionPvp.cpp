@@ -2,17 +2,11 @@
 // troop, rankings, match selection, opponents and history, and the friendly match.
 #include "client/app/NManagerBase.h"
 #include "client/app/NUtil.h"
-#include "client/battle/NDeckManager.h"
-#include "client/battle/NEnemyManager.h"
-#include "client/battle/NGameManager.h"
 #include "client/data/NAchieveData.h"
 #include "client/data/NConstants.h"
 #include "client/data/NDataManager.h"
 #include "client/data/NRewardPvpData.h"
 #include "client/gui/NOkMessageBox.h"
-#include "client/heroes/NHeroDeckInfoGui.h"
-#include "client/heroes/NHeroDeckInvenGui.h"
-#include "client/heroes/NHeroManager.h"
 #include "client/model/NCardInfo.h"
 #include "client/model/NCardTroopInven.h"
 #include "client/model/NUserInstance.h"
@@ -22,13 +16,8 @@
 #include "client/model/modes/NVisitInven.h"
 #include "client/model/social/NAchieveInven.h"
 #include "client/model/social/NPostInven.h"
-#include "client/modes/challenge/NChallengeHistoryListGui.h"
-#include "client/modes/challenge/NChallengeRewardNoticeGui.h"
-#include "client/modes/challenge/NPanelChallengeSeasonRankGui.h"
-#include "client/modes/challenge/NPanelChallengeSelectMatchDetailGui.h"
-#include "client/modes/challenge/NPanelChallengeSelectMatchGui.h"
-#include "client/modes/challenge/NSceneChallengeRootGui.h"
 #include "client/net/packets/modes/NModeReply.h"
+#include "client/net/packets/modes/NModeReplyHooks.h"
 #include "client/net/packets/modes/WebPacketFriendlyMatch.h"
 #include "client/net/packets/modes/WebPacketPvpClearGame.h"
 #include "client/net/packets/modes/WebPacketPvpDeckIn.h"
@@ -47,12 +36,13 @@
 #include "client/net/packets/modes/WebPacketPvpStartGame.h"
 #include "client/net/packets/modes/WebPacketPvpThisWeeklyRank.h"
 #include "client/net/packets/modes/WebPacketPvpTierRank.h"
+#include "client/net/session/NBattleStartHooks.h"
 #include "client/net/session/NSession.h"
-#include "client/social/NSceneFriendRootGui.h"
 #include "engine/core/Log.h"
 #include "engine/text/NumberText.h"
 
 #include <memory>
+#include <optional>
 
 namespace {
 
@@ -95,13 +85,6 @@ std::uint64_t SelectedCardSeq() {
     return eng::NumberText::ParseUInt64(session->SelectCardGuid()).value_or(0);
 }
 
-// The league screen's ranking pages follow every ranking answer.
-void RedrawRankings() {
-    if (NSceneChallengeRootGui* screen = NSceneChallengeRootGui::sm_Instance.Get()) {
-        screen->UpdateGuiByPvpRankingLists();
-    }
-}
-
 template <class Packet>
 eng::Task SendRanking(NChallengeInven::RankingType type) {
     auto packet = std::make_shared<Packet>();
@@ -109,33 +92,9 @@ eng::Task SendRanking(NChallengeInven::RankingType type) {
         if (NChallengeInven* league = NChallengeInven::sm_Instance.Get()) {
             league->OnRecv_PvpRankingLists(type, packet->RecvPacket().rank_list);
         }
-        RedrawRankings();
+        NModeReplyHooks::OnPvpRankingsChanged.Run();
     });
     co_return;
-}
-
-void RedrawLeagueRecord() {
-    if (NSceneChallengeRootGui* screen = NSceneChallengeRootGui::sm_Instance.Get()) {
-        screen->UpdateGuiByPvpInfo();
-    }
-}
-
-// The hero screens show the league troop as the deck answers left it. The deck panel's list is emptied
-// first when a hero went in.
-void RedrawHeroScreens(bool clearDeckList) {
-    if (NHeroDeckInfoGui* deck = NHeroDeckInfoGui::sm_Instance.Get()) {
-        if (clearDeckList) {
-            deck->ClearTroopInGuiList();
-        }
-        deck->SetDeckInfoGui(NTroopsNo::TroopsNo_1, 0);
-    }
-    if (NHeroDeckInvenGui* list = NHeroDeckInvenGui::sm_Instance.Get()) {
-        list->UpdateHeroDeckInvenBySession(false);
-    }
-    if (NHeroManager* heroes = NHeroManager::sm_Instance.Get()) {
-        heroes->m_SpawnTroopsNo = NTroopsNo::TroopsNo_None;
-        heroes->SetSpawnDeckList(NTroopsNo::TroopsNo_1, 0);
-    }
 }
 
 // The finished season's reward rows in the notice that shows them one after another.
@@ -148,15 +107,8 @@ void OpenSeasonRewardNotice(const NPvpInfo& info) {
             }
         }
     }
-    NManagerBase* manager = NManagerBase::sm_BaseInstance.Get();
-    if (rows.empty() || !manager) {
-        return;
-    }
-    eng::SceneObject* object =
-        manager->PushDialog(NChallengeRewardNoticeGui::kPath, GameLoad::CachingType::Mortality_LoadStep);
-    if (NChallengeRewardNoticeGui* notice =
-            object ? object->GetComponent<NChallengeRewardNoticeGui>() : nullptr) {
-        notice->UpdateGui(rows);
+    if (!rows.empty()) {
+        NModeReplyHooks::OnPvpSeasonRewardNotice.Run(rows);
     }
 }
 
@@ -248,14 +200,13 @@ eng::Task NSession::Process_PvpClearGame(NGameResult gameResult, float waitTime)
     if (NStageInstance* stage = NStageInstance::sm_Instance.Get()) {
         request.result.gameKey = stage->TryGameData().m_GameKey;
     }
-    NGameMode mode = NGameMode::None;
-    if (NGameManager* battle = NGameManager::sm_GameManager.Get()) {
-        request.result.playTime = battle->GetPlayTime();
-        mode = battle->GetGameMode();
+    if (const std::optional<eng::TimeSpan> playTime = NBattleStartHooks::PlayTime()) {
+        request.result.playTime = *playTime;
     }
+    const NGameMode mode = NBattleStartHooks::GameMode();
     if (gameResult == NGameResult::WIN) {
-        request.deck_lives = NModeReply::LivingHeroes(NDeckManager::sm_Instance.Get());
-        request.rival_deck_lives = NModeReply::LivingHeroes(NEnemyManager::sm_Instance.Get());
+        request.deck_lives = NModeReply::LivingHeroes(NBattleSide::Player);
+        request.rival_deck_lives = NModeReply::LivingHeroes(NBattleSide::Enemy);
     }
     packet->Send(
         [packet, gameResult, waitTime, mode] {
@@ -351,7 +302,7 @@ eng::Task NSession::Process_PvpInfo(bool isForce) {
         if (NUserInstance* user = NUserInstance::sm_Instance.Get()) {
             user->SetDagger(reply.pvp_remain_stamina);
         }
-        RedrawLeagueRecord();
+        NModeReplyHooks::OnPvpInfoChanged.Run();
     });
     co_return;
 }
@@ -384,7 +335,7 @@ eng::Task NSession::Process_PvpSeasonReward() {
             info.m_SeasonRewardDataId2 = 0;
             info.m_SeasonRewardId2 = 0;
         }
-        RedrawLeagueRecord();
+        NModeReplyHooks::OnPvpInfoChanged.Run();
         // The rewards themselves arrive by post.
         if (NPostInven* post = NPostInven::sm_Instance.Get()) {
             post->PostDirty = true;
@@ -413,7 +364,7 @@ eng::Task NSession::Process_PvpDeckIn(int posInTroops) {
             heroes.TroopJoin(displaced);
         }
         heroes.TroopJoin(hero);
-        RedrawHeroScreens(true);
+        NModeReplyHooks::OnPvpDeckChanged.Run(true);
     });
     co_return;
 }
@@ -430,7 +381,7 @@ eng::Task NSession::Process_PvpDeckOut() {
         heroes.Withdraw(hero.get());
         hero->BaseInfo().RemoveCardTroopInfo(TroopType::Troop_Pvp);
         heroes.TroopJoin(hero);
-        RedrawHeroScreens(false);
+        NModeReplyHooks::OnPvpDeckChanged.Run(false);
     });
     co_return;
 }
@@ -455,7 +406,7 @@ eng::Task NSession::Process_PvpTierRank(TierGroup tierGroup) {
             league->OnRecv_PvpRankingLists(NChallengeInven::RankingType::Tier,
                                            packet->RecvPacket().rank_list);
         }
-        RedrawRankings();
+        NModeReplyHooks::OnPvpRankingsChanged.Run();
     });
     co_return;
 }
@@ -466,7 +417,7 @@ eng::Task NSession::Process_PvpHallOfFameRank() {
         if (NChallengeInven* league = NChallengeInven::sm_Instance.Get()) {
             league->OnRecv_Hof(packet->RecvPacket().rank_list);
         }
-        RedrawRankings();
+        NModeReplyHooks::OnPvpRankingsChanged.Run();
     });
     co_return;
 }
@@ -474,18 +425,11 @@ eng::Task NSession::Process_PvpHallOfFameRank() {
 eng::Task NSession::Process_PvpHallOfFameRankSeasonInfo(std::uint32_t season) {
     auto packet = std::make_shared<WebPacket::PvpHallOfFameRankSeasonInfo>();
     packet->SendPacket().SeasonNumber = season;
-    packet->Send(
-        [packet] {
-            if (NPanelChallengeSeasonRankGui* panel = NPanelChallengeSeasonRankGui::sm_Instance.Get()) {
-                panel->Set(packet->RecvPacket().rank_list);
-            }
-        },
-        [] {
-            // An empty season panel would be left behind: it closes.
-            if (NPanelChallengeSeasonRankGui* panel = NPanelChallengeSeasonRankGui::sm_Instance.Get()) {
-                panel->OnClick_Close();
-            }
-        });
+    packet->Send([packet] { NModeReplyHooks::OnPvpSeasonRankList.Run(packet->RecvPacket().rank_list); },
+                 [] {
+                     // An empty season panel would be left behind: it closes.
+                     NModeReplyHooks::OnPvpSeasonRankFailed.Run();
+                 });
     co_return;
 }
 
@@ -536,16 +480,14 @@ eng::Task NSession::Process_PvpSelectMatch(std::uint8_t isRuby) {
                 league->IsBot = reply.isBot;
                 league->RecvSelectMatchList(reply.rival_Info ? &*reply.rival_Info : nullptr);
             }
-            if (NPanelChallengeSelectMatchGui* panel = NPanelChallengeSelectMatchGui::sm_Instance.Get()) {
-                panel->UpdateMathObjs();
-            }
+            NModeReplyHooks::OnPvpSelectMatchList.Run();
             NModeReply::WealthWriteBack();
         },
         [] {
             // The match selection panel closes, which empties the offered opponents; they are forgotten
             // without a panel too.
-            if (NPanelChallengeSelectMatchGui* panel = NPanelChallengeSelectMatchGui::sm_Instance.Get()) {
-                panel->CloseMatchGui();
+            if (NModeReplyHooks::SelectMatchPanelOpen()) {
+                NModeReplyHooks::OnPvpSelectMatchFailed.Run();
             } else if (NChallengeInven* league = NChallengeInven::sm_Instance.Get()) {
                 league->ClearSelectMatchList();
             }
@@ -572,18 +514,14 @@ eng::Task NSession::Process_PvpRivalInfo(std::uint64_t seq) {
                 }
             }
         }
-        NPanelChallengeSelectMatchDetailGui::Open();
+        NModeReplyHooks::OnPvpRivalInfo.Run();
     });
     co_return;
 }
 
 eng::Task NSession::Process_PvpHistoryInfo() {
     auto packet = std::make_shared<WebPacket::PvpHistoryInfo>();
-    packet->Send([packet] {
-        if (NChallengeHistoryListGui* list = NChallengeHistoryListGui::sm_Instance.Get()) {
-            list->UpdateGuiByPvpHistoryList(packet->RecvPacket().pvphistory_list);
-        }
-    });
+    packet->Send([packet] { NModeReplyHooks::OnPvpHistoryList.Run(packet->RecvPacket().pvphistory_list); });
     co_return;
 }
 
@@ -628,11 +566,8 @@ eng::Task NSession::Process_FriendlyMatch(NetFriendInfo friendInfo) {
                 }
             }
         }
-        if (NSceneFriendRootGui::sm_Instance.Get()) {
-            // The friend list shows the opponent selected on return.
-            NSceneFriendRootGui::m_SelectUserSeq =
-                eng::NumberText::ParseUInt64(packet->SendPacket().user_seq).value_or(0);
-        }
+        NModeReplyHooks::OnFriendlyMatchOpponent.Run(
+            eng::NumberText::ParseUInt64(packet->SendPacket().user_seq).value_or(0));
         if (NStageInstance* stage = NStageInstance::sm_Instance.Get()) {
             stage->OnProcess_FriendlyMatch();
         }

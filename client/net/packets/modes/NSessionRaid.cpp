@@ -1,18 +1,14 @@
 // The raid's requests: the bosses on show, a boss's detail and ranking, an attack's start and end, and a
 // beaten boss's reward.
 #include "client/app/NUtil.h"
-#include "client/battle/NGameManager.h"
 #include "client/data/NConstantsCS.h"
 #include "client/gui/NOkMessageBox.h"
 #include "client/model/NUserInstance.h"
 #include "client/model/battle/NStageInstance.h"
 #include "client/model/items/NItemInven.h"
 #include "client/model/modes/NRaidInven.h"
-#include "client/modes/raid/NRaidBossInvenGui.h"
-#include "client/modes/raid/NRaidDetailInfo.h"
-#include "client/modes/raid/NRaidInfoGui.h"
-#include "client/modes/raid/NRaidRankGui.h"
 #include "client/net/packets/modes/NModeReply.h"
+#include "client/net/packets/modes/NModeReplyHooks.h"
 #include "client/net/packets/modes/WebPacketRaidDetailInfo.h"
 #include "client/net/packets/modes/WebPacketRaidGameClear.h"
 #include "client/net/packets/modes/WebPacketRaidGameStart.h"
@@ -24,22 +20,6 @@
 #include <algorithm>
 #include <memory>
 
-namespace {
-
-// The list entry of that boss: the boss list's, else the one the information panel shows.
-std::shared_ptr<NUpdateRaidBossInfo> RaidEntry(std::uint64_t raidSeq) {
-    if (NRaidBossInvenGui* list = NRaidBossInvenGui::sm_Instance.Get()) {
-        if (std::shared_ptr<NUpdateRaidBossInfo> entry = list->FindEntry(raidSeq)) {
-            return entry;
-        }
-    }
-    NRaidInfoGui* panel = NRaidInfoGui::sm_Instance.Get();
-    const std::shared_ptr<NUpdateRaidBossInfo>& shown = panel ? panel->RaidInfo() : nullptr;
-    return shown && shown->RaidInfo && shown->RaidInfo->RaidSeq == raidSeq ? shown : nullptr;
-}
-
-}  // namespace
-
 eng::Task NSession::Process_RaidInfoList(int type) {
     auto packet = std::make_shared<WebPacket::RaidInfo>();
     packet->Send([packet, type] {
@@ -48,19 +28,7 @@ eng::Task NSession::Process_RaidInfoList(int type) {
         if (raids) {
             raids->m_RaidList = raidList;
         }
-        if (NRaidBossInvenGui* list = NRaidBossInvenGui::sm_Instance.Get()) {
-            list->UpdateRaidInven(raidList, type == 1 ? NRaidBossInvenGui::RaidToggleType::RT_END
-                                                      : NRaidBossInvenGui::RaidToggleType::RT_PROGRESS);
-            // Without a selection the first live boss is opened and selected.
-            if (raids && raids->m_SelectRaidSeq == 0 && !list->RaidInfoList().empty()) {
-                const std::shared_ptr<NUpdateRaidBossInfo> first = list->RaidInfoList().front();
-                NRaidInfoGui* panel = NRaidInfoGui::sm_Instance.Get();
-                if (first && panel && first->RaidInfo && first->RaidInfo->IsProgress != RaidProgress::End) {
-                    panel->OpenRaidDetailInfo(first);
-                    list->UpdateSelect(first);
-                }
-            }
-        }
+        NModeReplyHooks::OnRaidInfoList.Run(raidList, type);
         if (NUserInstance* user = NUserInstance::sm_Instance.Get()) {
             user->SetShowRaid(false);
         }
@@ -76,13 +44,7 @@ eng::Task NSession::Process_RaidDetailinfo(std::uint64_t raidSeq) {
         if (NRaidInven* raids = NRaidInven::sm_Instance.Get()) {
             raids->m_Details[raidSeq] = info;
         }
-        if (NRaidDetailInfo* panel = NRaidDetailInfo::sm_Instance.Get()) {
-            std::shared_ptr<NUpdateRaidBossInfo> entry = RaidEntry(raidSeq);
-            if (entry) {
-                entry->RaidDetailInfo = info;
-            }
-            panel->InitRaidDetailInfo(entry, info);
-        }
+        NModeReplyHooks::OnRaidDetailInfo.Run(raidSeq, info);
     });
     co_return;
 }
@@ -95,12 +57,7 @@ eng::Task NSession::Process_RaidRank(std::uint64_t raidSeq) {
         if (NRaidInven* raids = NRaidInven::sm_Instance.Get()) {
             raids->m_Rankings[raidSeq] = rankList;
         }
-        if (NRaidRankGui* panel = NRaidRankGui::sm_Instance.Get()) {
-            if (std::shared_ptr<NUpdateRaidBossInfo> entry = RaidEntry(raidSeq)) {
-                entry->RankList = rankList;
-            }
-            panel->InitRaidRankList(rankList);
-        }
+        NModeReplyHooks::OnRaidRank.Run(raidSeq, rankList);
     });
     co_return;
 }
@@ -125,10 +82,7 @@ eng::Task NSession::Process_RaidReward(std::uint64_t raidSeq) {
             NUtil::Localize("Message_Raid_RaidReward_Name"),
             NUtil::Localize(boss->CurHP != 0 ? "Message_Raid_FailReward" : "Message_Raid_RaidReward"),
             nullptr, "");
-        if (NRaidDetailInfo* panel = NRaidDetailInfo::sm_Instance.Get()) {
-            panel->Info().IsRecvReward = true;
-            panel->UpdateGui();
-        }
+        NModeReplyHooks::OnRaidRewardTaken.Run();
     });
     co_return;
 }

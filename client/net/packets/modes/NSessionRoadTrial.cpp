@@ -1,11 +1,6 @@
 // The road trial's requests: a gate's start and end with both sides' remaining hit points and mana, the
 // run's progress, gate opponents, paid skips, the run's reward and its paid reset.
 #include "client/app/NUtil.h"
-#include "client/battle/NDeckManager.h"
-#include "client/battle/NEnemyManager.h"
-#include "client/battle/NGameManager.h"
-#include "client/battle/ability/NAbilityBase.h"
-#include "client/battle/units/NPlayer.h"
 #include "client/gui/NNotice.h"
 #include "client/model/NCardInfo.h"
 #include "client/model/NCardTroopInven.h"
@@ -21,6 +16,7 @@
 #include "client/net/packets/modes/WebPacketRoadTrialSkip.h"
 #include "client/net/packets/modes/WebPacketRoadTrialStageInfo.h"
 #include "client/net/packets/modes/WebPacketRoadTrialStartGame.h"
+#include "client/net/session/NBattleStartHooks.h"
 #include "client/net/session/NSession.h"
 #include "engine/text/TextFormat.h"
 
@@ -33,8 +29,7 @@ namespace {
 // percent of its maxima from its own unit on that side (a summoned unit is not the hero's); a hero without a
 // unit on the field has both at 0.
 std::vector<NetCardStateInfo> CardStates(const std::vector<NTroopDic::CardPtr>& heroes,
-                                         const NCardManager* side, NGameResult gameResult) {
-    const NCardManager::PlayerList units = side ? side->GetPlayerList(nullptr) : NCardManager::PlayerList{};
+                                         const std::vector<NBattleHeroUnit>& units, NGameResult gameResult) {
     std::vector<NetCardStateInfo> states;
     for (const auto& hero : heroes) {
         if (!hero) {
@@ -45,17 +40,12 @@ std::vector<NetCardStateInfo> CardStates(const std::vector<NTroopDic::CardPtr>& 
         if (gameResult == NGameResult::EXIT) {
             continue;
         }
-        auto unit = std::ranges::find_if(units, [&](const eng::Ref<NPlayer>& ref) {
-            const NPlayer* player = ref.Get();
-            return player && !player->m_OwnerPlayer.Get() && player->CardInst() &&
-                   player->CardInst()->Card_Seq() == hero->Card_Seq();
+        auto unit = std::ranges::find_if(units, [&](const NBattleHeroUnit& candidate) {
+            return !candidate.summoned && candidate.cardSeq == hero->Card_Seq();
         });
-        if (unit != units.end()) {
-            if (const NAbilityBase* ability = unit->Get()->m_Ability.Get()) {
-                state.cardHpRate = NRoadTrialInven::CardStateRate(ability->Hp(), ability->GetTotalLifeMax());
-                state.cardMpRate =
-                    NRoadTrialInven::CardStateRate(ability->Mana(), ability->GetTotalManaMax());
-            }
+        if (unit != units.end() && unit->hasAbility) {
+            state.cardHpRate = NRoadTrialInven::CardStateRate(unit->hp, unit->lifeMax);
+            state.cardMpRate = NRoadTrialInven::CardStateRate(unit->mana, unit->manaMax);
         }
         hero->BaseInfo().road_trial_hp_rate = state.cardHpRate;
         hero->BaseInfo().road_trial_mp_rate = state.cardMpRate;
@@ -113,15 +103,18 @@ eng::Task NSession::Process_RoadTrialClearGame(float waitTime, NGameResult gameR
     NModeReply::FillResult(request.gameResult, gameResult, false);
     NRoadTrialInven* store = NRoadTrialInven::sm_Instance.Get();
     request.gameResult.stageIndex = store ? store->NextGate() : 1;
-    if (const NDeckManager* deck = NDeckManager::sm_Instance.Get()) {
+    if (const auto deck = NBattleStartHooks::HeroUnits(NBattleSide::Player)) {
         request.cardStateList = CardStates(
             NCardTroopInven::TroopDic().GetDeckCardList(TroopType::Troop_RoadTrial, NTroopsNo::TroopsNo_1),
-            deck, gameResult);
+            *deck, gameResult);
     }
     if (store && store->RoadTrialMatchInfo) {
-        request.matchCardStateList = CardStates(store->RoadTrialMatchInfo->m_TroopDic.GetDeckCardList(
-                                                    TroopType::Troop_Pvp, NTroopsNo::TroopsNo_1),
-                                                NEnemyManager::sm_Instance.Get(), gameResult);
+        // Without the enemy's side every opponent counts as beaten.
+        request.matchCardStateList = CardStates(
+            store->RoadTrialMatchInfo->m_TroopDic.GetDeckCardList(TroopType::Troop_Pvp,
+                                                                  NTroopsNo::TroopsNo_1),
+            NBattleStartHooks::HeroUnits(NBattleSide::Enemy).value_or(std::vector<NBattleHeroUnit>{}),
+            gameResult);
     }
     packet->Send(
         [packet, gameResult, waitTime] {

@@ -1,8 +1,6 @@
 // The towers' requests: their cleared floors and pattern, a floor's start in either tower and its end.
-#include "client/battle/NGameManager.h"
 #include "client/data/NDataManager.h"
 #include "client/data/NTowerData.h"
-#include "client/lobby/NPanelTopMenu.h"
 #include "client/model/NCardTroopInven.h"
 #include "client/model/NUserInstance.h"
 #include "client/model/battle/NStageInstance.h"
@@ -73,9 +71,7 @@ eng::Task NSession::Process_InfinityTowerInfo() {
             user->SetStageDepth(NStageDepth::Dragon, gold, false);
             user->SetTowerKey(reply.remained_key);
         }
-        if (NPanelTopMenu* menu = NPanelTopMenu::sm_Instance.Get()) {
-            menu->UpdatePanelTopMenu();
-        }
+        NModeReply::WealthWriteBack();
     });
     co_return;
 }

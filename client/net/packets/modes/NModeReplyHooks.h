@@ -1,0 +1,60 @@
+#pragma once
+
+#include "client/net/wire/NetHallOfFameInfo.h"
+#include "client/net/wire/NetPvpHistoryInfo.h"
+#include "client/net/wire/NetRaidDetailInfo.h"
+#include "client/net/wire/NetRaidInfo.h"
+#include "client/net/wire/RaidRankingInfo.h"
+#include "engine/core/Hooks.h"
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <vector>
+
+struct NRewardDeathTempleData;
+struct NRewardPvpData;
+
+// What the game modes' replies tell the screens above the session, run where the reply reaches that step.
+struct NModeReplyHooks {
+    // The wealth counters of the player model were written.
+    static inline eng::Hooks<> OnWealthChanged;
+
+    // Today's daily dungeon entries: the free start and the starts made.
+    static inline eng::Hooks<bool, std::uint8_t> OnDailyDungeonInfo;
+
+    // The death temple's season reward was taken: its band's row for the notice, then the league record
+    // without the uncollected reward.
+    static inline eng::Hooks<const NRewardDeathTempleData&> OnSurvivalSeasonRewardNotice;
+    static inline eng::Hooks<> OnSurvivalSeasonRewardTaken;
+
+    // The raid's bosses on show (list type 1 for the ended ones), a boss's detail and ranking, and a beaten
+    // boss's reward taken.
+    static inline eng::Hooks<const std::vector<NetRaidInfo>&, int> OnRaidInfoList;
+    static inline eng::Hooks<std::uint64_t, const NetRaidDetailInfo&> OnRaidDetailInfo;
+    static inline eng::Hooks<std::uint64_t, const std::vector<RaidRankingInfo>&> OnRaidRank;
+    static inline eng::Hooks<> OnRaidRewardTaken;
+
+    // The league: the record, the rankings, the league troop (true when a hero went in), the finished
+    // season's reward rows, a past season's ranking (or its failure), the match selection (or its failure),
+    // an opponent's troop and the battle history.
+    static inline eng::Hooks<> OnPvpInfoChanged;
+    static inline eng::Hooks<> OnPvpRankingsChanged;
+    static inline eng::Hooks<bool> OnPvpDeckChanged;
+    static inline eng::Hooks<const std::vector<std::shared_ptr<const NRewardPvpData>>&>
+        OnPvpSeasonRewardNotice;
+    static inline eng::Hooks<const std::vector<std::optional<NetHallOfFameInfo>>&> OnPvpSeasonRankList;
+    static inline eng::Hooks<> OnPvpSeasonRankFailed;
+    static inline eng::Hooks<> OnPvpSelectMatchList;
+    static inline eng::Hooks<> OnPvpSelectMatchFailed;
+    static inline eng::Hooks<> OnPvpRivalInfo;
+    static inline eng::Hooks<const std::vector<std::optional<NetPvpHistoryInfo>>&> OnPvpHistoryList;
+    // A friendly match's opponent, by user number.
+    static inline eng::Hooks<std::uint64_t> OnFriendlyMatchOpponent;
+
+    // Whether the match selection panel is open, which empties the offered opponents when it closes; not
+    // while unset.
+    static inline std::function<bool()> sm_SelectMatchPanelQuery;
+    static bool SelectMatchPanelOpen() { return sm_SelectMatchPanelQuery && sm_SelectMatchPanelQuery(); }
+};

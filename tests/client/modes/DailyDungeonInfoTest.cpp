@@ -1,0 +1,25 @@
+// Today's daily dungeon entries reach the daily dungeon screen's manager.
+#include "client/modes/NDailyDungeonManager.h"
+#include "tests/client/modes/ModeServerFixture.h"
+
+namespace {
+
+class DailyDungeonInfoTest : public modestest::ModeServerTest {};
+
+TEST_F(DailyDungeonInfoTest, TheEntriesAnswerGivesTheManagerTheFreeStartAndTheStartsMade) {
+    auto* daily = eng::SceneObject::Create("Daily")->AddComponent<NDailyDungeonManager>();
+    eng::testing::RunFrames(1);
+
+    m_Server->SetReply("DailyDungeonInfo", R"({"ret_code":0,"CanFreeStart":true,"DailyStartCount":2})");
+    ASSERT_TRUE(Run(m_Session->Process_DailyDungeonInfo()));
+    EXPECT_TRUE(daily->m_CanFreeStart);
+    EXPECT_EQ(daily->m_DailyStartCount, 2);
+
+    // The next day's answer takes the free start back.
+    m_Server->SetReply("DailyDungeonInfo", R"({"ret_code":0,"CanFreeStart":false,"DailyStartCount":0})");
+    ASSERT_TRUE(Run(m_Session->Process_DailyDungeonInfo()));
+    EXPECT_FALSE(daily->m_CanFreeStart);
+    EXPECT_EQ(daily->m_DailyStartCount, 0);
+}
+
+}  // namespace
