@@ -16,12 +16,12 @@
 #include "client/model/battle/NStageInstance.h"
 #include "client/model/guild/NGuildInven.h"
 #include "client/model/social/NAchieveInven.h"
+#include "client/net/login/NLoginHooks.h"
 #include "client/net/login/NPlatformLoginManager.h"
 #include "client/net/login/NSLVSystemManager.h"
 #include "client/net/login/WebPacketUserLogin.h"
 #include "client/net/platform/NNotification.h"
 #include "client/net/session/NSession.h"
-#include "client/shop/NInAppBillingManager.h"
 #include "engine/core/Log.h"
 
 #include <charconv>
@@ -174,10 +174,7 @@ void ApplyUserLogin(NSession& session, const LoginReply& reply) {
     session.m_CommunityServerPort = static_cast<std::uint16_t>(reply.chatServerPort);
     session.SetChatGuildServers(reply.chatGuildServer, reply.guild_seq);
     session.m_GuildServerPort = static_cast<std::uint16_t>(reply.chatGuildServerPort);
-    if (NInAppBillingManager* store = NInAppBillingManager::sm_Instance.Get()) {
-        store->TWRequestInfos.insert(store->TWRequestInfos.end(), reply.TWRequestInfos.begin(),
-                                     reply.TWRequestInfos.end());
-    }
+    NLoginHooks::OnPurchaseRequestsReceived.Run(reply.TWRequestInfos);
 }
 
 }  // namespace

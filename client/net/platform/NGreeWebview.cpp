@@ -1,7 +1,6 @@
 #include "client/net/platform/NGreeWebview.h"
 
 #include "client/app/NManagerBase.h"
-#include "client/lobby/NMessageBoxAppQuit.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
 #include "engine/platform/Platform.h"
@@ -47,7 +46,7 @@ void NGreeWebview::OnApplicationPause(bool paused) {
     }
     if (paused) {
         m_WebView->SetVisibility(false);
-    } else if (!NMessageBoxAppQuit::sm_Instance) {
+    } else if (!sm_AppQuitBoxOpenQuery || !sm_AppQuitBoxOpenQuery()) {
         m_WebView->SetVisibility(true);
     }
 }

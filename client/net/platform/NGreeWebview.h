@@ -2,6 +2,7 @@
 
 #include "engine/core/Component.h"
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -17,6 +18,9 @@ class WebView;
 class NGreeWebview : public eng::Component {
     ENG_CLASS(NGreeWebview, eng::Component)
 public:
+    // Whether the application's quit box is open (the page stays hidden behind it); false while unset.
+    static inline std::function<bool()> sm_AppQuitBoxOpenQuery;
+
     std::string Url;
     eng::Ref<eng::SceneObject> mBackButton;
 

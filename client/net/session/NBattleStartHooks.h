@@ -31,6 +31,8 @@ struct NBattleHeroUnit {
 // What the replies of a battle's start and end tell and ask the battle manager, which lives above the
 // session. Each query answers as though no battle ran while it is unset.
 struct NBattleStartHooks {
+    // A paid continue went through: the fallen troop rises and the battle resumes.
+    static inline eng::Hooks<> OnBattleContinue;
     // A reply settled the battle's state: at once, or after the wait.
     static inline eng::Hooks<NGameState> OnBattleStateSettled;
     static inline eng::Hooks<NGameState, float> OnBattleStateSettledAfterWait;
@@ -42,6 +44,8 @@ struct NBattleStartHooks {
     static inline std::function<int(std::optional<std::uint16_t> troopClass)> sm_KillCountQuery;
     // A side's hero units; none without that side.
     static inline std::function<std::optional<std::vector<NBattleHeroUnit>>(NBattleSide)> sm_HeroUnitsQuery;
+    // How many waves the running battle has cleared.
+    static inline std::function<std::optional<int>()> sm_ClearWaveCountQuery;
 
     static bool BattleRunning() { return sm_BattleRunningQuery && sm_BattleRunningQuery(); }
     static std::optional<eng::TimeSpan> PlayTime() {
@@ -53,5 +57,8 @@ struct NBattleStartHooks {
     }
     static std::optional<std::vector<NBattleHeroUnit>> HeroUnits(NBattleSide side) {
         return sm_HeroUnitsQuery ? sm_HeroUnitsQuery(side) : std::nullopt;
+    }
+    static std::optional<int> ClearWaveCount() {
+        return sm_ClearWaveCountQuery ? sm_ClearWaveCountQuery() : std::nullopt;
     }
 };

@@ -1,11 +1,11 @@
 // The session-wide lists kept fresh after the login: chat servers, save data, push events and the lobby's
 // notification display.
-#include "client/lobby/NSceneLobbyRootGui.h"
 #include "client/model/NUserInstance.h"
 #include "client/model/guild/NGuildInven.h"
 #include "client/model/modes/NRoadTrialInven.h"
 #include "client/model/shop/NShopPackageInven.h"
 #include "client/net/session/NSession.h"
+#include "client/net/session/NSessionHooks.h"
 #include "client/net/session/WebPacketChatGuildServerList.h"
 #include "client/net/session/WebPacketChatServerList.h"
 #include "client/net/session/WebPacketEventDisplay.h"
@@ -89,9 +89,7 @@ eng::Task NSession::Process_NotifyDisplay() {
             if (NRoadTrialInven* roadTrial = NRoadTrialInven::sm_Instance.Get()) {
                 roadTrial->NewRewardFlag = reply.is_road_trail_reward;
             }
-            if (NSceneLobbyRootGui* lobby = NSceneLobbyRootGui::sm_Instance.Get()) {
-                lobby->UpdateNewMarks();
-            }
+            NSessionHooks::OnNewMarksChanged.Run();
             // The seven-day package buttons wait for the days claimed on their boards.
             if (std::vector<std::uint32_t> boards = NShopPackageInven::Instance().AttendenceCheckListToAsk();
                 !boards.empty()) {

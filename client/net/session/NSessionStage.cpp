@@ -1,8 +1,8 @@
 // The session's scene-stage stack and the deck type that belongs to each screen.
-#include "client/battle/NGameManager.h"
-#include "client/heroes/NHeroManager.h"
 #include "client/model/modes/NInfiniteInven.h"
+#include "client/net/session/NBattleStartHooks.h"
 #include "client/net/session/NSession.h"
+#include "client/net/session/NSessionHooks.h"
 
 #include <algorithm>
 
@@ -52,11 +52,12 @@ bool NSession::IsLoadingScene() const {
 TroopType NSession::GetStageTroopType() const {
     using S = NSceneStage;
     using T = TroopType;
-    if (NHeroManager* heroes = NHeroManager::sm_Instance.Get()) {
-        return heroes->GetTroopType();
+    if (auto heroes = NSessionHooks::HeroScreenTroopTypeQuery ? NSessionHooks::HeroScreenTroopTypeQuery()
+                                                              : std::nullopt) {
+        return *heroes;
     }
-    if (NGameManager* game = NGameManager::sm_GameManager.Get()) {
-        switch (game->GetGameMode()) {
+    if (NBattleStartHooks::BattleRunning()) {
+        switch (NBattleStartHooks::GameMode()) {
             case NGameMode::Invade:
                 return T::Troop_Invade;
             case NGameMode::Infinity:

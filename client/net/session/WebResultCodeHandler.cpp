@@ -3,7 +3,6 @@
 #include "client/app/NUtil.h"
 #include "client/gui/NOkMessageBox.h"
 #include "client/gui/NPopupNoTouchBox.h"
-#include "client/modes/NStartAdventureGameDlg.h"
 #include "client/net/session/NSession.h"
 
 #include <string>
@@ -20,9 +19,7 @@ const std::map<WebResultCode, std::function<void()>>& WebResultCodeHandler::Look
 }
 
 void WebResultCodeHandler::ReleaseStartGuard() {
-    if (NStartAdventureGameDlg* dialog = NStartAdventureGameDlg::sm_Instance.Get()) {
-        dialog->SetWaitForServer(false);
-    }
+    sm_OnRequestFailed.Run();
 }
 
 WebResultCode WebResultCodeHandler::Execute(WebResultCode resultCode) {

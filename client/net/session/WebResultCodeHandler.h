@@ -1,6 +1,7 @@
 #pragma once
 
 #include "client/net/wire/WebResultCode.h"
+#include "engine/core/Hooks.h"
 
 #include <functional>
 #include <map>
@@ -12,12 +13,15 @@ public:
     // otherwise (for a code other than OK) the no-touch box closes and the session's reaction shows. Returns
     // the code.
     static WebResultCode Execute(WebResultCode resultCode);
-    // Frees the open adventure start dialog's start button. Every request that ends without its answer (a
-    // refusal, a lost connection, a reply that does not read) calls it, so that no failure leaves the button
-    // dead; the answer of a start that went through loads the battle instead.
+    // Frees the open adventure start dialog's start button (through sm_OnRequestFailed). Every request that
+    // ends without its answer (a refusal, a lost connection, a reply that does not read) calls it, so that no
+    // failure leaves the button dead; the answer of a start that went through loads the battle instead.
     static void ReleaseStartGuard();
     // The message "{name's text}\r\n({code})" handed to the session's reaction table; nothing for OK.
     static void OnNotify_SendPacketError(WebResultCode resultCode);
+
+    // A request ended without its answer; run by ReleaseStartGuard.
+    static inline eng::Hooks<> sm_OnRequestFailed;
 
 private:
     static const std::map<WebResultCode, std::function<void()>>& LookupTable();

@@ -2,7 +2,10 @@
 // the stand-in: the packet each sends, the keys of its body and what its answer changes; and when the stores
 // decide to ask at all.
 #include "client/app/NConfigManager.h"
+#include "client/data/NAttendanceData.h"
 #include "client/data/NItemData.h"
+#include "client/data/NProductData.h"
+#include "client/lobby/NSceneLobbyRootGui.h"
 #include "client/model/guild/NGuildInven.h"
 #include "client/model/items/NCollectionInven.h"
 #include "client/model/items/NItemInven.h"
@@ -313,6 +316,42 @@ TEST_F(LobbyFamiliesTest, TheDisplayAnswerAsksOnceForTheSevenDayBoardsClaimedDay
     ASSERT_TRUE(RunQueue());
     EXPECT_EQ(Posts("AttendenceCheckList"), 1u);
     NShopPackageInven::Instance() = NShopPackageInven();
+}
+
+TEST_F(LobbyFamiliesTest, TheAnswersRedrawTheOpenLobbysMarksAndSevenDayRubyButton) {
+    // The seven-day ruby package, not bought, on its board.
+    NProductData product;
+    product.m_ProductIndex = 506;
+    product.m_ShopPage = NShopPage::ShopPage_Daily;
+    product.m_SellingState = NSellingState::Selling;
+    product.m_Attendence = static_cast<int>(NShopPackageInven::SEVEN_DAY_RUBY_ATTEN_INDEX);
+    testsupport::SetTableRows(m_Data->m_ProductDataLoad, m_Data->m_ProductDataMap, {product},
+                              &NProductData::m_ProductIndex);
+    NAttendanceData board;
+    board.m_DataIndex = NShopPackageInven::SEVEN_DAY_RUBY_ATTEN_INDEX;
+    board.m_AttendanceType = NAttendanceData::NAttendanceType::PackageDay7;
+    testsupport::SetTableRows(m_Data->m_AttendanceDataLoad, m_Data->m_AttendanceDataMap, {board},
+                              &NAttendanceData::m_DataIndex);
+    NShopPackageInven::Instance() = NShopPackageInven();
+    auto* lobby =
+        NObjectTemplate::Find(NSceneLobbyRootGui::kPath)->Instantiate()->GetComponent<NSceneLobbyRootGui>();
+    eng::testing::RunFrames(1);
+    // The screen's own once-a-second check held still: only an answer redraws it.
+    lobby->SetEnabled(false);
+    eng::SceneObject* guildMark =
+        (*lobby->m_NewMarks)[static_cast<std::size_t>(NSceneLobbyRootGui::NewMarkType::Guild)].Get();
+    ASSERT_NE(guildMark, nullptr);
+    ASSERT_FALSE(guildMark->ActiveSelf());
+    ASSERT_FALSE(lobby->m_BtnPackage7DayRuby->ActiveSelf());
+
+    m_Server->SetReply("NotifyDisplay", R"({"ret_code":0,"is_guild_new_mark":true})");
+    ASSERT_TRUE(Run(m_Session->Process_NotifyDisplay()));
+    m_Server->ClearReply("NotifyDisplay");
+    EXPECT_TRUE(guildMark->ActiveSelf());
+    // The display's answer asked for the board's claimed days; their answer shows the button.
+    ASSERT_TRUE(RunQueue());
+    ASSERT_EQ(Posts("AttendenceCheckList"), 1u);
+    EXPECT_TRUE(lobby->m_BtnPackage7DayRuby->ActiveSelf());
 }
 
 TEST_F(LobbyFamiliesTest, TheStoresAskOnlyWhenStaleForcedOrOnANewDay) {

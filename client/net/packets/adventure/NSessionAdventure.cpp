@@ -3,9 +3,6 @@
 #include "client/app/NConfigManager.h"
 #include "client/app/NManagerBase.h"
 #include "client/app/NUtil.h"
-#include "client/battle/NDeckManager.h"
-#include "client/battle/NGameManager.h"
-#include "client/battle/screen/NPanelGameOver.h"
 #include "client/data/NConstants.h"
 #include "client/data/NConstantsCS.h"
 #include "client/data/NDataManager.h"
@@ -14,7 +11,6 @@
 #include "client/gui/NMessageBoxYesNo.h"
 #include "client/gui/NNotice.h"
 #include "client/gui/NOkMessageBox.h"
-#include "client/lobby/NRtLobbyManager.h"
 #include "client/model/NCardTroopInven.h"
 #include "client/model/NUserInstance.h"
 #include "client/model/battle/NStageInstance.h"
@@ -26,9 +22,7 @@
 #include "client/model/modes/NTempleInven.h"
 #include "client/model/shop/NShopInven.h"
 #include "client/model/social/NNotifyInven.h"
-#include "client/modes/NPanelAdvForceClearResultDlg.h"
-#include "client/modes/adventure/NSceneAdventureRootGui.h"
-#include "client/modes/adventure/NWorldChapterChangePresentGui.h"
+#include "client/net/packets/adventure/NAdventureReplyHooks.h"
 #include "client/net/packets/adventure/WebPacketAchievementUpdate.h"
 #include "client/net/packets/adventure/WebPacketAdventureClear.h"
 #include "client/net/packets/adventure/WebPacketAdventureClearTicket.h"
@@ -42,9 +36,9 @@
 #include "client/net/packets/adventure/WebPacketGameContinue.h"
 #include "client/net/packets/modes/NModeReply.h"
 #include "client/net/platform/NPartyTrackManager.h"
+#include "client/net/session/NBattleStartHooks.h"
 #include "client/net/session/NSession.h"
-#include "client/social/NAchieveRewardResultDlg.h"
-#include "client/social/NChatManager.h"
+#include "client/net/session/NSessionHooks.h"
 #include "engine/core/Log.h"
 
 #include <algorithm>
@@ -201,7 +195,7 @@ void ApplyAdventureClear(const std::shared_ptr<WebPacket::AdventureClear>& packe
             repeat->AddRepeatRewards(reply.game_result->reward_data_list);
         }
         NModeReply::ApplyRewards(reply.game_result->reward_data_list);
-        NChatManager::Broadcast_Chat(NBroadcastChatWay::Adventrue, &reply.game_result->reward_data_list);
+        NAdventureReplyHooks::OnStageRewardsWon.Run(reply.game_result->reward_data_list);
     }
     // Event rewards are gathered for the repeat's summary but not applied to the account here.
     if (reply.game_result && repeat) {
@@ -395,8 +389,8 @@ eng::Task NSession::Process_AdventureDungeonClear(float waitTime, NGameResult ga
     auto& request = packet->SendPacket();
     NModeReply::FillResult(request.result, gameResult, true);
     NModeReply::FillKills(request);
-    if (NGameManager* battle = NGameManager::sm_GameManager.Get()) {
-        request.clear_wave = static_cast<std::uint16_t>(std::clamp(battle->m_ClearWaveCount, 0, 0xFFFF));
+    if (auto cleared = NBattleStartHooks::ClearWaveCount()) {
+        request.clear_wave = static_cast<std::uint16_t>(std::clamp(*cleared, 0, 0xFFFF));
     }
     if (gameResult == NGameResult::CLEAR) {
         // The dungeon reports unit by unit, not by the troop's heroes.
@@ -440,24 +434,13 @@ eng::Task NSession::Process_AdventureStarReward(int chapter, NLevelOfDifficulty 
             adventure->SetStarRewardState(static_cast<int>(sent.chapter_index), sent.difficulty,
                                           sent.star_reward_num, true);
         }
-        if (NSceneAdventureRootGui* map = NSceneAdventureRootGui::sm_Instance.Get()) {
-            map->UpdateClearStar();
-            map->UpdateRewardItem();
-        }
+        NAdventureReplyHooks::OnStarRewardTaken.Run();
         const std::vector<NetRewardData>& packages = packet->RecvPacket().packages;
         NModeReply::ApplyRewards(packages);
         if (PresentStarReward(packages, reward_item.get())) {
             return;
         }
-        NManagerBase* manager = NManagerBase::sm_BaseInstance.Get();
-        if (!packages.empty() && manager) {
-            eng::SceneObject* object = manager->PushDialog(NAchieveRewardResultDlg::kPath,
-                                                           GameLoad::CachingType::Mortality_LoadStep);
-            if (auto* dialog = object ? object->GetComponent<NAchieveRewardResultDlg>() : nullptr) {
-                dialog->UpdateMessage(false, false);
-                dialog->UpdateGui(packages);
-            }
-        }
+        NAdventureReplyHooks::OnStarRewardPackagesReceived.Run(packages);
         NModeReply::WealthWriteBack();
     });
     co_return;
@@ -477,7 +460,7 @@ eng::Task NSession::Process_AdventureClearTicket(std::vector<NetUseMaterial> use
         const auto& reply = packet->RecvPacket();
         NUserInstance* user = NUserInstance::sm_Instance.Get();
         if (user) {
-            NPanelAdvForceClearResultDlg::LAST_USER_EXP = user->UserExp();
+            NAdventureReplyHooks::OnSweepReceived.Run(user->UserExp());
         }
         NStageInstance* stage = NStageInstance::sm_Instance.Get();
         if (stage) {
@@ -516,16 +499,8 @@ eng::Task NSession::Process_AdventureClearTicket(std::vector<NetUseMaterial> use
             }
         }
         if (reply.ClearCount > 0) {
-            NPanelAdvForceClearResultDlg* dialog = NPanelAdvForceClearResultDlg::sm_Instance.Get();
-            NManagerBase* manager = NManagerBase::sm_BaseInstance.Get();
-            if (!dialog && manager) {
-                eng::SceneObject* object = manager->PushDialog(NPanelAdvForceClearResultDlg::kPath,
-                                                               GameLoad::CachingType::Mortality_LoadStep);
-                dialog = object ? object->GetComponent<NPanelAdvForceClearResultDlg>() : nullptr;
-            }
-            if (dialog) {
-                dialog->SetResult(reply.stop_reason_code, reply.game_result_list, reply.ClearCount);
-            }
+            NAdventureReplyHooks::OnSweepCleared.Run(reply.stop_reason_code, reply.game_result_list,
+                                                     reply.ClearCount);
         } else if (reply.stop_reason_code != WebResultCode::OK) {
             NOkMessageBox::OpenMessageBox(NUtil::Localize("Label_Common_Notify"),
                                           NUtil::Localize(eng::EnumToString(reply.stop_reason_code)), nullptr,
@@ -534,9 +509,7 @@ eng::Task NSession::Process_AdventureClearTicket(std::vector<NetUseMaterial> use
             eng::Log::Error("AdventureClearTicket : Clear Count is Zero And Stop Reason Code Is Ok");
         }
         NModeReply::WealthWriteBack();
-        if (NSceneAdventureRootGui* map = NSceneAdventureRootGui::sm_Instance.Get()) {
-            map->UpdateAdvWorldMap();
-        }
+        NAdventureReplyHooks::OnAdventureMapChanged.Run();
     });
     co_return;
 }
@@ -564,7 +537,7 @@ eng::Task NSession::Process_AdventureCrystalInfo(int nChater, NLevelOfDifficulty
             const auto& sent = packet->SendPacket();
             NUserInstance* user = NUserInstance::sm_Instance.Get();
             if (!user) {
-                NWorldChapterChangePresentGui::OnChapterChangeInfoEnd();
+                NAdventureReplyHooks::OnChapterInfoEnd.Run();
                 return;
             }
             // The depth only rises; the stars are the chapter's as the server counts them.
@@ -582,26 +555,19 @@ eng::Task NSession::Process_AdventureCrystalInfo(int nChater, NLevelOfDifficulty
                 crystals->SetCrystalChargePoint(sent.chapter_index, reply.charge_point);
                 crystals->SetCrystalEnterTime(sent.chapter_index, reply.last_dungeon_open_time);
             }
-            NSceneAdventureRootGui* map = NSceneAdventureRootGui::sm_Instance.Get();
-            if (map) {
-                map->UpdateCrystalChargePoint(sent.chapter_index);
-            }
+            NAdventureReplyHooks::OnCrystalChargeChanged.Run(sent.chapter_index);
             // The map covered for this chapter builds it now.
-            NWorldChapterChangePresentGui::OnChapterChangeInfoEnd();
-            if (NSceneAdventureRootGui* shown = NSceneAdventureRootGui::sm_Instance.Get()) {
-                shown->UpdateAdvWorldMap();
-            }
+            NAdventureReplyHooks::OnChapterInfoEnd.Run();
+            NAdventureReplyHooks::OnAdventureMapChanged.Run();
             // The lobby of a player in the forced tutorial waited for this chapter before setting itself up.
-            if (NRtLobbyManager* lobby = NRtLobbyManager::sm_RtInstance.Get()) {
-                lobby->InitLobby();
-            }
+            NSessionHooks::OnLobbySetupDataArrived.Run();
         },
         [packet] {
             // Asked again on the next visit; the covered map builds the chapter with what it knows.
             if (NUserInstance* user = NUserInstance::sm_Instance.Get()) {
                 user->RearmChapterInfo(packet->SendPacket().chapter_index, packet->SendPacket().difficulty);
             }
-            NWorldChapterChangePresentGui::OnChapterChangeInfoEnd();
+            NAdventureReplyHooks::OnChapterInfoEnd.Run();
         });
     co_return;
 }
@@ -623,16 +589,7 @@ eng::Task NSession::Process_AdventureContinue(NGameMode gameMode, WealthType wea
             }
         }
         NModeReply::WealthWriteBack();
-        if (NPanelGameOver* panel = NPanelGameOver::sm_Instance.Get()) {
-            panel->RecoverScreen();
-        }
-        // The troop rises one hero after another and the battle resumes; without the player's side (a
-        // battle already gone) the battle only resumes.
-        if (NDeckManager* deck = NDeckManager::sm_Instance.Get()) {
-            deck->StartTask(deck->RebirthDeckCo(), "RebirthDeckCo");
-        } else if (NGameManager* battle = NGameManager::sm_GameManager.Get()) {
-            battle->SetGameState(NGameState::NGameState_BattleBegin);
-        }
+        NBattleStartHooks::OnBattleContinue.Run();
         NNotice::OpenNotice(NUtil::Localize("Message_Continue"));
     });
     co_return;

@@ -1,10 +1,9 @@
 // The quest mode's battle requests: a quest stage's start and its end with the chosen reward.
-#include "client/battle/NGameManager.h"
 #include "client/model/NCardTroopInven.h"
 #include "client/model/NUserInstance.h"
 #include "client/model/battle/NStageInstance.h"
 #include "client/model/modes/NQuestInven.h"
-#include "client/modes/quest/NQuestManager.h"
+#include "client/net/packets/adventure/NAdventureReplyHooks.h"
 #include "client/net/packets/adventure/WebPacketQuestPage.h"
 #include "client/net/packets/adventure/WebPacketQuestStageClear.h"
 #include "client/net/packets/adventure/WebPacketQuestStageStart.h"
@@ -102,10 +101,7 @@ eng::Task NSession::Process_QuestPage(int questPage) {
         if (NQuestInven* quests = NQuestInven::sm_Instance.Get()) {
             quests->SetQuestPage(page, &packet->RecvPacket().quest_info_list);
         }
-        if (NQuestManager* manager = NQuestManager::sm_Instance.Get()) {
-            manager->InitQuest(page);
-            manager->UpdateQuestState();
-        }
+        NAdventureReplyHooks::OnQuestPageReceived.Run(page);
     });
     co_return;
 }

@@ -1,18 +1,16 @@
 // The story mode's requests: a chapter's progress, a stage's start and its end.
-#include "client/battle/NGameManager.h"
 #include "client/data/NDataManager.h"
 #include "client/gui/NMessageBoxYesNo.h"
 #include "client/model/NCardTroopInven.h"
 #include "client/model/NUserInstance.h"
 #include "client/model/battle/NStageInstance.h"
 #include "client/model/modes/NStoryInven.h"
-#include "client/modes/adventure/NWorldChapterChangePresentGui.h"
+#include "client/net/packets/adventure/NAdventureReplyHooks.h"
 #include "client/net/packets/adventure/WebPacketAdventureStoryClear.h"
 #include "client/net/packets/adventure/WebPacketAdventureStoryInfo.h"
 #include "client/net/packets/adventure/WebPacketAdventureStoryStart.h"
 #include "client/net/packets/modes/NModeReply.h"
 #include "client/net/session/NSession.h"
-#include "client/social/NChatManager.h"
 
 #include <algorithm>
 #include <memory>
@@ -50,9 +48,9 @@ eng::Task NSession::Process_AdventureStoryInfo(int nChapter, NLevelOfDifficulty 
             if (NStoryInven* story = NStoryInven::sm_Instance.Get(); story && reply.info) {
                 story->AddStoryInfoDirty(*reply.info);
             }
-            NWorldChapterChangePresentGui::OnChapterChangeInfoEnd();
+            NAdventureReplyHooks::OnChapterInfoEnd.Run();
         },
-        [] { NWorldChapterChangePresentGui::OnChapterChangeInfoEnd(); });
+        [] { NAdventureReplyHooks::OnChapterInfoEnd.Run(); });
     co_return;
 }
 
@@ -129,8 +127,7 @@ eng::Task NSession::Process_StoryClear(float waitTime, NGameResult gameResult) {
             NModeReply::RecordLives(sent.lives_deck);
             if (reply.game_result && !reply.game_result->reward_data_list.empty()) {
                 NModeReply::ApplyRewards(reply.game_result->reward_data_list);
-                NChatManager::Broadcast_Chat(NBroadcastChatWay::Adventrue,
-                                             &reply.game_result->reward_data_list);
+                NAdventureReplyHooks::OnStageRewardsWon.Run(reply.game_result->reward_data_list);
             }
             const int depth = user ? user->GetStageDepth(NStageDepth::Story) : 0;
             const int stageIndex = row ? row->m_StageIndex : 0;

@@ -1,9 +1,7 @@
 // The event requests: an event stage's start and end, and the claim of a timed event's reward step.
 #include "client/app/NUtil.h"
-#include "client/battle/NGameManager.h"
 #include "client/gui/NMessageBoxYesNo.h"
 #include "client/gui/NNotice.h"
-#include "client/lobby/NSceneLobbyRootGui.h"
 #include "client/model/NCardTroopInven.h"
 #include "client/model/NUserInstance.h"
 #include "client/model/battle/NStageInstance.h"
@@ -14,6 +12,7 @@
 #include "client/net/packets/events/WebPacketEventStageStart.h"
 #include "client/net/packets/modes/NModeReply.h"
 #include "client/net/session/NSession.h"
+#include "client/net/session/NSessionHooks.h"
 
 #include <memory>
 #include <optional>
@@ -110,9 +109,7 @@ eng::Task NSession::Process_GameEventClear(NEventType eventType, int eventNum, i
         if (reply.eventType == NEventType::LoginTimeReward && events) {
             events->OnChangeLoginTime();
         }
-        if (NSceneLobbyRootGui* lobby = NSceneLobbyRootGui::sm_Instance.Get()) {
-            lobby->UpdateNewMarks();
-        }
+        NSessionHooks::OnNewMarksChanged.Run();
     });
     co_return;
 }

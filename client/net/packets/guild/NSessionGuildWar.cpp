@@ -1,5 +1,4 @@
 // The guild war's battle requests: an attack on an enemy gate and its end.
-#include "client/battle/NGameManager.h"
 #include "client/model/NUserInstance.h"
 #include "client/model/battle/NStageInstance.h"
 #include "client/model/guild/NGuildInven.h"
@@ -7,6 +6,7 @@
 #include "client/net/packets/guild/WebPacketGuildWarClearGame.h"
 #include "client/net/packets/guild/WebPacketGuildWarStartGame.h"
 #include "client/net/packets/modes/NModeReply.h"
+#include "client/net/session/NBattleStartHooks.h"
 #include "client/net/session/NSession.h"
 
 #include <array>
@@ -45,8 +45,8 @@ eng::Task NSession::Process_GuildWarClearGame(float waitTime, int totalDamage, N
     request.damage = static_cast<std::int64_t>(static_cast<std::uint32_t>(totalDamage));
     // The war's report carries only the outcome and the play time: the key travels beside it.
     request.result.result = gameResult;
-    if (NGameManager* battle = NGameManager::sm_GameManager.Get()) {
-        request.result.playTime = battle->GetPlayTime();
+    if (auto playTime = NBattleStartHooks::PlayTime()) {
+        request.result.playTime = *playTime;
     }
     packet->Send(
         [packet, waitTime, gameResult] {

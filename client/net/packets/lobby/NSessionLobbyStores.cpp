@@ -6,11 +6,6 @@
 #include "client/app/NUtil.h"
 #include "client/gui/NNotice.h"
 #include "client/gui/NPopupMessageBoxScreenCover.h"
-#include "client/items/books/NBookChoiceDlg.h"
-#include "client/items/books/NCollectionDlg.h"
-#include "client/lobby/NPanelTopMenu.h"
-#include "client/lobby/NRtLobbyManager.h"
-#include "client/lobby/NSceneLobbyRootGui.h"
 #include "client/model/NUserInstance.h"
 #include "client/model/guild/NGuildInven.h"
 #include "client/model/items/NCollectionInven.h"
@@ -21,39 +16,23 @@
 #include "client/net/packets/heroes/WebPacketSkillMacroInfo.h"
 #include "client/net/packets/items/WebPacketCollectionInfo.h"
 #include "client/net/packets/items/WebPacketItemListAll.h"
+#include "client/net/packets/lobby/NLobbyStoreHooks.h"
 #include "client/net/packets/lobby/WebPacketTutorialList.h"
 #include "client/net/packets/shop/WebPacketCheckRuby.h"
 #include "client/net/packets/shop/WebPacketExchangeGold.h"
 #include "client/net/packets/shop/WebPacketShopProductInfo.h"
 #include "client/net/packets/social/WebPacketAchievementList.h"
 #include "client/net/session/NSession.h"
-#include "client/shop/NPanelCheckRubbyDlg.h"
-#include "engine/core/SceneObject.h"
+#include "client/net/session/NSessionHooks.h"
 
 #include <algorithm>
 #include <memory>
-
-namespace {
-
-void RedrawLobbyMarks() {
-    if (NSceneLobbyRootGui* lobby = NSceneLobbyRootGui::sm_Instance.Get()) {
-        lobby->UpdateNewMarks();
-    }
-}
-
-void RedrawTopMenu() {
-    if (NPanelTopMenu* menu = NPanelTopMenu::sm_Instance.Get()) {
-        menu->UpdatePanelTopMenu();
-    }
-}
-
-}  // namespace
 
 eng::Task NSession::Process_ItemListAll() {
     auto packet = std::make_shared<WebPacket::ItemListAll>();
     packet->Send([packet] {
         NItemInven::Instance().RecvItemListAll(packet->RecvPacket().item_inven_list);
-        RedrawLobbyMarks();
+        NSessionHooks::OnNewMarksChanged.Run();
         if (NManagerBase* manager = NManagerBase::sm_BaseInstance.Get()) {
             manager->OnProcess_ItemListAll();
         }
@@ -65,9 +44,9 @@ eng::Task NSession::Process_AchieveList(bool bForeTuto) {
     auto packet = std::make_shared<WebPacket::AchievementList>();
     // The list itself arrives in the reply header, which the queue applies before this handler runs.
     packet->Send([packet, bForeTuto] {
-        RedrawLobbyMarks();
-        if (NRtLobbyManager* lobby = NRtLobbyManager::sm_RtInstance.Get(); lobby && bForeTuto) {
-            lobby->InitLobby();
+        NSessionHooks::OnNewMarksChanged.Run();
+        if (bForeTuto) {
+            NSessionHooks::OnLobbySetupDataArrived.Run();
         }
     });
     co_return;
@@ -80,13 +59,8 @@ eng::Task NSession::Process_CollectionInfo() {
             collection->m_TakeList = packet->RecvPacket().collectionSeqList;
             collection->UpdateNewCollection();
         }
-        if (NCollectionDlg* collections = NCollectionDlg::sm_Instance.Get()) {
-            collections->UpdateGui(true);
-        }
-        RedrawLobbyMarks();
-        if (NBookChoiceDlg* books = NBookChoiceDlg::sm_Instance.Get()) {
-            books->UpdateGui();
-        }
+        // The collection book's screens and the lobby's marks redraw.
+        NLobbyStoreHooks::OnCollectionListChanged.Run();
     });
     co_return;
 }
@@ -104,7 +78,7 @@ eng::Task NSession::Process_ShopInfo() {
         if (NUserInstance* user = NUserInstance::sm_Instance.Get()) {
             user->SetMileage(reply.mileage);
         }
-        RedrawLobbyMarks();
+        NSessionHooks::OnNewMarksChanged.Run();
     });
     co_return;
 }
@@ -130,8 +104,8 @@ eng::Task NSession::Process_TutorialList() {
             user->SetLastTutorialIndex(last);
             NConfigManager::SetLastClearTutorialIndex(last);
         }
-        if (NRtLobbyManager* lobby = NRtLobbyManager::sm_RtInstance.Get()) {
-            lobby->InitLobby();
+        if (NSessionHooks::LobbyOpenQuery && NSessionHooks::LobbyOpenQuery()) {
+            NSessionHooks::OnLobbySetupDataArrived.Run();
             return;
         }
         if (user) {
@@ -144,18 +118,8 @@ eng::Task NSession::Process_TutorialList() {
 eng::Task NSession::Process_CheckRuby() {
     auto packet = std::make_shared<WebPacket::CheckRuby>();
     packet->Send([packet] {
-        NPanelCheckRubbyDlg* dialog = NPanelCheckRubbyDlg::sm_Instance.Get();
-        if (!dialog) {
-            if (NManagerBase* manager = NManagerBase::sm_BaseInstance.Get()) {
-                eng::SceneObject* object = manager->PushDialog(NPanelCheckRubbyDlg::kPath,
-                                                               GameLoad::CachingType::Mortality_LoadStep);
-                dialog = object ? object->GetComponent<NPanelCheckRubbyDlg>() : nullptr;
-            }
-        }
-        if (dialog) {
-            const auto& reply = packet->RecvPacket();
-            dialog->UpdateGui(reply.free_ruby, reply.pay_ruby);
-        }
+        const auto& reply = packet->RecvPacket();
+        NLobbyStoreHooks::OnRubyBalanceReceived.Run(reply.free_ruby, reply.pay_ruby);
     });
     co_return;
 }
@@ -168,7 +132,7 @@ eng::Task NSession::Process_ExchangeGold(std::uint32_t use_ruby, std::optional<N
             user->SetGold(packet->RecvPacket().userGold);
             user->SetRuby(packet->RecvPacket().userRuby);
         }
-        RedrawTopMenu();
+        NLobbyStoreHooks::OnWalletChanged.Run();
         NPopupMessageBoxScreenCover::ClosePopupMessageBox();
         if (std::optional<NEventDelegate> callback = method) {
             callback->Execute();
@@ -184,7 +148,7 @@ eng::Task NSession::Process_GuildSupportGold() {
             user->SetGold(packet->RecvPacket().after_gold);
             user->Setm_SupportGoldTime(NSession::ServerNow());
         }
-        RedrawTopMenu();
+        NLobbyStoreHooks::OnWalletChanged.Run();
     });
     co_return;
 }
@@ -203,7 +167,7 @@ eng::Task NSession::Process_GuildSkillInfo(std::uint32_t complete_key) {
         if (NGuildInven* guild = NGuildInven::sm_Instance.Get()) {
             guild->SetGuildSkillInfo(list);
         }
-        RedrawLobbyMarks();
+        NSessionHooks::OnNewMarksChanged.Run();
     });
     co_return;
 }

@@ -1,6 +1,6 @@
-#include "client/lobby/NSceneLobbyRootGui.h"
 #include "client/model/NUserInstance.h"
 #include "client/model/shop/NShopPackageInven.h"
+#include "client/net/packets/social/NSocialReplyHooks.h"
 #include "client/net/packets/social/WebPacketAttendenceCheckList.h"
 #include "client/net/packets/social/WebPacketAttendenceUpdate.h"
 #include "client/net/session/NSession.h"
@@ -34,10 +34,7 @@ eng::Task NSession::Process_AttendenceCheckList(std::vector<std::uint32_t> atten
                 }
             }
         }
-        if (NSceneLobbyRootGui* lobby = NSceneLobbyRootGui::sm_Instance.Get()) {
-            lobby->UpdateEvent7Day();
-            lobby->UpdateEvent7DayRuby();
-        }
+        NSocialReplyHooks::OnAttendenceCheckListChanged.Run();
     });
     co_return;
 }

@@ -1,5 +1,6 @@
 #include "client/app/NConfigManager.h"
 #include "client/app/NTitleManager.h"
+#include "client/lobby/NMessageBoxAppQuit.h"
 #include "client/model/social/NNotifyInven.h"
 #include "client/net/platform/NAdWebPage.h"
 #include "client/net/platform/NGreeWebview.h"
@@ -74,6 +75,18 @@ TEST_F(WebViewTest, PauseHidesAndResumeShowsThePage) {
     EXPECT_FALSE(ViewOf(*widget).Visible());
     widget->OnApplicationPause(false);
     EXPECT_TRUE(ViewOf(*widget).Visible());
+}
+
+TEST_F(WebViewTest, ResumeLeavesThePageHiddenBehindTheQuitBox) {
+    MakeScreen();
+    NGreeWebview* widget = eng::SceneObject::Create("View")->AddComponent<NGreeWebview>();
+    widget->SetURL("https://help.example.invalid/help001", true);
+    eng::testing::RunFrames(1);
+    ASSERT_NE(NMessageBoxAppQuit::OpenMessagAppQuit("quit?"), nullptr);
+    ASSERT_TRUE(NMessageBoxAppQuit::sm_Instance);
+    widget->OnApplicationPause(true);
+    widget->OnApplicationPause(false);
+    EXPECT_FALSE(ViewOf(*widget).Visible());
 }
 
 TEST_F(WebViewTest, PageScreenOpensHelpAndClosesOnTheBackKey) {
