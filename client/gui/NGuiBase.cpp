@@ -4,9 +4,6 @@
 #include "client/app/NConfigManager.h"
 #include "client/app/NGameOptionGui.h"
 #include "client/app/NManagerBase.h"
-#include "client/lobby/NSceneLobbyRootGui.h"
-#include "client/social/NChatWindowGui.h"
-#include "client/social/NPostBoxGui.h"
 #include "engine/core/Log.h"
 #include "engine/core/Templates.h"
 #include "engine/core/World.h"
@@ -107,12 +104,15 @@ namespace {
 // A shortcut button's dialog, pushed unless it is open; the lobby's side menus fold away behind it.
 void OpenShortcut(bool open, const char* path) {
     NManagerBase* manager = NManagerBase::sm_BaseInstance.Get();
-    if (!open && manager) {
+    if (!open && manager && path) {
         manager->PushDialog(path, GameLoad::CachingType::Mortality_LoadStep);
     }
-    if (NSceneLobbyRootGui* lobby = NSceneLobbyRootGui::sm_Instance.Get()) {
-        lobby->CloseTgFolder();
-    }
+    NGuiBase::sm_OnShortcutOpened.Run();
+}
+
+void OpenShortcut(const std::function<NGuiBase::ShortcutDialog()>& query) {
+    const NGuiBase::ShortcutDialog dialog = query ? query() : NGuiBase::ShortcutDialog{};
+    OpenShortcut(dialog.open, dialog.path);
 }
 
 }  // namespace
@@ -122,11 +122,11 @@ void NGuiBase::OpenOptionDlg() {
 }
 
 void NGuiBase::OpenPostDlg() {
-    OpenShortcut(static_cast<bool>(NPostBoxGui::sm_NPostBoxGui), NPostBoxGui::kPath);
+    OpenShortcut(sm_PostDlgQuery);
 }
 
 void NGuiBase::OpenChatDlg() {
-    OpenShortcut(static_cast<bool>(NChatWindowGui::sm_Instance), NChatWindowGui::kPath);
+    OpenShortcut(sm_ChatDlgQuery);
 }
 
 eng::SceneObject* NGuiBase::AddChild(eng::SceneObject* parents, const NObjectTemplate& resObj,

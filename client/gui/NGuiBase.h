@@ -2,8 +2,10 @@
 
 #include "client/resources/NObjectTemplate.h"
 #include "engine/core/Component.h"
+#include "engine/core/Hooks.h"
 
 #include <cstddef>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -35,6 +37,17 @@ public:
     bool m_WillClose = false;
     // Widgets anchored to the screen bottom, lifted on notched screens.
     std::vector<eng::Ref<eng::GuiWidget>> m_BottomList;
+
+    // A shortcut's dialog kept by a higher room: whether it is open, and its template path.
+    struct ShortcutDialog {
+        bool open = false;
+        const char* path = nullptr;
+    };
+    // The post box and the chat window; unset, their shortcuts push nothing.
+    static inline std::function<ShortcutDialog()> sm_PostDlgQuery;
+    static inline std::function<ShortcutDialog()> sm_ChatDlgQuery;
+    // A shortcut was pressed, after its dialog was pushed (the lobby folds its side menus away).
+    static inline eng::Hooks<> sm_OnShortcutOpened;
 
     void Start() override;
     void OnDestroy() override;

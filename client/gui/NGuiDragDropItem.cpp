@@ -1,16 +1,7 @@
 #include "client/gui/NGuiDragDropItem.h"
 
 #include "client/app/NCameraDragGui.h"
-#include "client/app/NUtil.h"
 #include "client/gui/NGuiBase.h"
-#include "client/gui/NOkMessageBox.h"
-#include "client/heroes/NHeroManager.h"
-#include "client/heroes/NPanelHeroOverlapDlg.h"
-#include "client/heroes/NPlayerSelectGui.h"
-#include "client/heroes/NUpdateCardInstInfo.h"
-#include "client/model/NCardTroopInven.h"
-#include "client/model/guild/NGuildInven.h"
-#include "client/net/session/NSession.h"
 #include "engine/core/SceneObject.h"
 #include "engine/gui/GuiButtonColor.h"
 #include "engine/gui/GuiCamera.h"
@@ -28,12 +19,12 @@ void LockCameraDrag(bool lock) {
 }  // namespace
 
 void NGuiDragDropItem::StartDragging() {
-    auto* slot = Owner().GetComponent<NPlayerSelectGui>();
+    const bool carriesHero = sm_CarriesHeroQuery && sm_CarriesHeroQuery(Owner());
     std::optional<NObjectTemplate> prefab;
     if (!m_DragItemPrefab.empty()) {
         prefab = NObjectTemplate::Find(m_DragItemPrefab);
     }
-    if (CloneOnDrag() || !slot || !slot->SendCardInst() || !prefab || !Interactable() || IsDragging()) {
+    if (CloneOnDrag() || !carriesHero || !prefab || !Interactable() || IsDragging()) {
         eng::GuiDragDropItem::StartDragging();
         return;
     }
@@ -70,65 +61,13 @@ void NGuiDragDropItem::StartDragging() {
 }
 
 void NGuiDragDropItem::OnClone(eng::SceneObject& original) {
-    auto* card = Owner().GetComponent<NUpdateCardInstInfo>();
-    if (!card) {
-        return;
-    }
-    if (auto* originalCard = original.GetComponent<NUpdateCardInstInfo>()) {
-        card->SetCard_Inst(originalCard->Card_Inst());
-    }
-    if (auto* originalSlot = original.GetComponent<NPlayerSelectGui>()) {
-        card->SetCard_Inst(originalSlot->SendCardInst());
-    }
-    if (NPanelHeroOverlapDlg* overlap = NPanelHeroOverlapDlg::sm_Instance.Get()) {
-        overlap->OnClick_Close();
-    }
+    sm_OnClone.Run(Owner(), original);
 }
 
 void NGuiDragDropItem::OnDragDropRelease(eng::SceneObject* surface) {
     LockCameraDrag(false);
     if (surface) {
-        auto* card = Owner().GetComponent<NUpdateCardInstInfo>();
-        auto* slot = surface->GetComponent<NPlayerSelectGui>();
-        if (slot && card) {
-            slot->OnDragDropRelease(card->Card_Inst());
-        } else if (surface->GetComponent<NCameraDragGui>()) {
-            ReleaseOnSceneView(Owner());
-        }
+        sm_OnDropped.Run(Owner(), *surface);
     }
     eng::GuiDragDropItem::OnDragDropRelease(surface);
-}
-
-void NGuiDragDropItem::ReleaseOnSceneView(eng::SceneObject& dragged) {
-    auto* card = dragged.GetComponent<NUpdateCardInstInfo>();
-    if (!card || !card->Card_Inst()) {
-        return;
-    }
-    TroopType troopType = NCardTroopInven::SelectedTroopType();
-    auto troopsNo = static_cast<NTroopsNo>(NCardTroopInven::SelectedTroopsNo());
-    if (card->Card_Inst()->GetDeckSlotPos(troopType, troopsNo) == 0) {
-        return;
-    }
-    NSession* session = NSession::sm_Session();
-    if (!session) {
-        return;
-    }
-    if (session->SessionAction() == NSessionAction::SessionAction_GuildCastleEdit) {
-        NGuildInven* guild = NGuildInven::sm_Instance.Get();
-        if (!guild || !guild->IsMaster()) {
-            NOkMessageBox::OpenMessageBox(NUtil::Localize("Label_Common_Notify"),
-                                          NUtil::Localize("Guild_Troop_Auth_Master"), nullptr, "");
-            return;
-        }
-        if (NGuildInstance* mine = guild->MyGuildInst();
-            mine && mine->BaseInfo().guild_war_state == NGuildWarState::War) {
-            NOkMessageBox::OpenMessageBox(NUtil::Localize("Label_Common_Notify"),
-                                          NUtil::Localize("Guild_Troop_Impossible_GuildWar"), nullptr, "");
-            return;
-        }
-    }
-    if (NHeroManager* heroes = NHeroManager::sm_Instance.Get()) {
-        heroes->m_SkipCameraForDirectDetail = true;
-    }
-    session->StartTask(session->Process_TroopsCardChange(card->Card_Inst(), troopType, troopsNo, 0, true));
 }

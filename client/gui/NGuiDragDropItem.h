@@ -1,8 +1,10 @@
 #pragma once
 
+#include "engine/core/Hooks.h"
 #include "engine/core/Object.h"
 #include "engine/gui/GuiDragDropItem.h"
 
+#include <functional>
 #include <string>
 
 // The draggable hero of the deck and formation screens. A deck slot holding a hero is not dragged itself:
@@ -14,13 +16,17 @@ public:
     // The template path of the drag copy of a hero slot.
     std::string m_DragItemPrefab;
 
+    // The hero room owns the slots and the heroes they carry.
+    // Whether the object is a deck slot holding a hero; not when unset.
+    static inline std::function<bool(eng::SceneObject& slot)> sm_CarriesHeroQuery;
+    // A drag copy was made of the original.
+    static inline eng::Hooks<eng::SceneObject& /*copy*/, eng::SceneObject& /*original*/> sm_OnClone;
+    // The dragged object was dropped on the surface, before the kit ends the drag.
+    static inline eng::Hooks<eng::SceneObject& /*dragged*/, eng::SceneObject& /*surface*/> sm_OnDropped;
+
     void StartDragging() override;
     void OnClone(eng::SceneObject& original) override;
     void OnDragDropRelease(eng::SceneObject* surface) override;
-
-private:
-    // The deck hero dropped on the 3D view leaves the selected deck, after the guild castle checks.
-    void ReleaseOnSceneView(eng::SceneObject& dragged);
 };
 
 ENG_OPERATIONS(NGuiDragDropItem)

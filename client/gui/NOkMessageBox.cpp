@@ -2,13 +2,12 @@
 
 #include "client/app/NUtil.h"
 #include "client/gui/NOkMessageBoxV4.h"
-#include "client/shop/NPackageDlg.h"
 #include "engine/core/SceneObject.h"
 #include "engine/gui/GuiLabel.h"
 
 void NOkMessageBox::OpenMessageBox(std::string_view cationText, std::string_view contentText,
                                    eng::Component* callbackObj, std::string_view callbackFunc) {
-    if (NPackageDlg::sm_Instance) {
+    if (sm_PackageDlgOpenQuery && sm_PackageDlgOpenQuery()) {
         NOkMessageBoxV4::OpenMessageBox(cationText, contentText, callbackObj, callbackFunc);
         return;
     }

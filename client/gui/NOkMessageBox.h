@@ -2,6 +2,7 @@
 
 #include "client/gui/NOkMessageBoxBase.h"
 
+#include <functional>
 #include <string_view>
 
 // The standard one-button box: a caption, a content text and a confirm button whose callback record runs
@@ -13,6 +14,8 @@ public:
     static constexpr const char* kPrefabPath = "Resources/Prefabs/UI/MsgBox/NOkMessageBoxPreFab.prefab";
 
     static inline eng::Ref<eng::GuiLabel> sm_ContentText;
+    // Whether the shop's package-offer dialog is open; not when unset.
+    static inline std::function<bool()> sm_PackageDlgOpenQuery;
 
     static void OpenMessageBox(std::string_view cationText, std::string_view contentText,
                                eng::Component* callbackObj, std::string_view callbackFunc);

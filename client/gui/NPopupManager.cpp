@@ -8,14 +8,7 @@
 #include "client/model/NUserInstance.h"
 #include "client/model/battle/NStageInstance.h"
 #include "client/model/modes/NInfiniteInven.h"
-#include "client/modes/NDailyDungeonManager.h"
-#include "client/modes/NInfiniteSelectManager.h"
-#include "client/modes/NSceneDailyDungeonRootGui.h"
-#include "client/modes/NStartDailyGameDlg.h"
-#include "client/modes/NStartInfiGameDlg.h"
 #include "client/net/session/NSession.h"
-#include "client/social/NAdventureSchoolDlgGui.h"
-#include "engine/core/Log.h"
 
 #include <algorithm>
 #include <initializer_list>
@@ -92,10 +85,7 @@ eng::SceneObject* NPopupManager::AdventurePopup::Push() {
 eng::SceneObject* NPopupManager::InfinitePopup::Push() {
     std::shared_ptr<const NStageData> row;
     if (NDataManager* data = NDataManager::sm_Instance.Get()) {
-        int begin = 0;
-        if (NInfiniteSelectManager* select = NInfiniteSelectManager::sm_Instance.Get()) {
-            begin = select->GetPatternStageIndex(m_IsAngelTower);
-        }
+        int begin = sm_InfinitePatternStageQuery ? sm_InfinitePatternStageQuery(m_IsAngelTower) : 0;
         NInfiniteInven* inven = NInfiniteInven::sm_Instance.Get();
         if (inven && inven->TowerData()) {
             begin = m_IsAngelTower ? inven->TowerData()->m_AngelStageBegin
@@ -103,9 +93,7 @@ eng::SceneObject* NPopupManager::InfinitePopup::Push() {
         }
         row = data->FindStageData(begin + m_Floor);
     }
-    NStartInfiGameDlg::sm_TryStageData = row;
-    NStartInfiGameDlg::sm_IsAngelTower = m_IsAngelTower;
-    NStartInfiGameDlg::sm_Floor = m_Floor;
+    sm_OnInfiniteEntryOpening.Run(row, m_IsAngelTower, m_Floor);
     return NPopupInfo::Push();
 }
 
@@ -114,24 +102,7 @@ eng::SceneObject* NPopupManager::DailyPopup::Push() {
         OpenAdventureNotice("Message_Adventure_0001");
         return nullptr;
     }
-    if (NDailyDungeonManager* daily = NDailyDungeonManager::sm_Instance.Get()) {
-        NDailyDungeonManager::SendData& send = daily->m_SendData;
-        send.m_selectDaily = m_dailyDungeondata;
-        send.m_Difficulty = m_Difficulty;
-        if (NSceneDailyDungeonRootGui* screen = NSceneDailyDungeonRootGui::sm_Instance.Get()) {
-            screen->UpdateDifficulty(m_dailyDungeondata, m_Difficulty);
-            screen->Build_RewardInfo();
-        }
-        if (send.m_selectDaily) {
-            const NDailyDungeonStageData* stage = send.GetStageData();
-            if (stage && stage->difficulty == send.m_Difficulty) {
-                NDataManager* data = NDataManager::sm_Instance.Get();
-                NStartDailyGameDlg::sm_TryStageData = data ? data->FindStageData(stage->stageId) : nullptr;
-            } else {
-                eng::Log::Error("DailyDungeonStageData not matching difficulty");
-            }
-        }
-    }
+    sm_OnDailyEntryOpening.Run(m_dailyDungeondata, m_Difficulty);
     return NPopupInfo::Push();
 }
 
@@ -223,7 +194,7 @@ void NPopupManager::Add_Post(std::string_view popup_path, std::shared_ptr<const 
 }
 
 void NPopupManager::Add_AdvSchool(std::string_view popup_path, float fWait) {
-    if (NAdventureSchoolDlgGui::sm_Instance || popup_path.empty()) {
+    if ((sm_AdvSchoolOpenQuery && sm_AdvSchoolOpenQuery()) || popup_path.empty()) {
         return;
     }
     RegistPopup(std::make_shared<AdvSchoolPopup>(std::string(popup_path), fWait));

@@ -6,9 +6,11 @@
 #include "client/data/NStageData.h"
 #include "client/model/social/NPostInstance.h"
 #include "engine/core/Component.h"
+#include "engine/core/Hooks.h"
 #include "engine/core/Task.h"
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -119,6 +121,17 @@ public:
     };
 
     static inline eng::Ref<NPopupManager> sm_Instance;
+
+    // The mode rooms own the start dialogs these entries open; they hear of each entry as it opens.
+    // A tower entry's floor stage (null when none), the tower and the floor, before its dialog opens.
+    static inline eng::Hooks<const std::shared_ptr<const NStageData>&, bool, int> sm_OnInfiniteEntryOpening;
+    // A daily entry's dungeon and difficulty, before its dialog opens.
+    static inline eng::Hooks<const std::shared_ptr<const NDailyDungeonData>&, NLevelOfDifficulty>
+        sm_OnDailyEntryOpening;
+    // The first stage of the tower's current pattern; 0 when unset.
+    static inline std::function<int(bool isAngelTower)> sm_InfinitePatternStageQuery;
+    // Whether the adventure school dialog is open; not when unset.
+    static inline std::function<bool()> sm_AdvSchoolOpenQuery;
 
     // The running show task.
     eng::TaskHandle m_UpdateOper;

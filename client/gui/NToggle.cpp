@@ -1,6 +1,5 @@
 #include "client/gui/NToggle.h"
 
-#include "client/battle/units/effects/NParamComp.h"
 #include "engine/gui/GuiLabel.h"
 
 void NToggle::SetName(const std::string& name, int param) {
@@ -9,7 +8,5 @@ void NToggle::SetName(const std::string& name, int param) {
             label->SetText(name);
         }
     }
-    if (NParamComp* holder = m_Param.Get()) {
-        holder->m_ParamA = param;
-    }
+    sm_OnNameSet.Run(*this, param);
 }

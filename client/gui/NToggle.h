@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Component.h"
+#include "engine/core/Hooks.h"
 #include "engine/core/Object.h"
 
 #include <string>
@@ -17,6 +18,9 @@ class NToggle : public eng::Component {
 public:
     std::vector<eng::Ref<eng::GuiLabel>> m_txToogleNameList;
     eng::Ref<NParamComp> m_Param;
+
+    // The caption was set with its parameter; the battle room stores it in m_Param, its own component.
+    static inline eng::Hooks<NToggle&, int> sm_OnNameSet;
 
     // Empty slots of the list are skipped.
     void SetName(const std::string& name, int param);

@@ -1,6 +1,9 @@
 #include "client/app/NGameOptionGui.h"
 #include "client/gui/NGuiBase.h"
+#include "client/lobby/NSceneLobbyRootGui.h"
+#include "client/social/NChatWindowGui.h"
 #include "client/social/NPostBoxGui.h"
+#include "engine/gui/GuiToggle.h"
 #include "engine/gui/GuiTweenAlpha.h"
 #include "engine/gui/GuiTweenPosition.h"
 #include "engine/gui/GuiWidget.h"
@@ -208,6 +211,28 @@ TEST_F(DialogTest, TheShortcutsPushTheirDialogUnlessItIsOpen) {
         (screen->*c.shortcut)();
         EXPECT_EQ(pushed, std::vector<std::string>{c.path}) << c.what;
     }
+    NManagerBase::sm_OnDialogPushed = nullptr;
+}
+
+// The chat window belongs to a higher room; its shortcut still pushes it, and any shortcut folds the lobby's
+// side menus away.
+TEST_F(DialogTest, TheChatShortcutPushesItsDialogAndFoldsTheLobbyMenus) {
+    NObjectTemplate::Register(NChatWindowGui::kPath, "UI",
+                              [](eng::SceneObject& root) { root.AddComponent<CountingDialog>(); });
+    std::vector<std::string> pushed;
+    NManagerBase::sm_OnDialogPushed = [&pushed](const NObjectTemplate& dialog) {
+        pushed.push_back(dialog.path);
+    };
+    CountingDialog* screen = Push(kPlain);
+    ASSERT_NE(screen, nullptr);
+    auto* lobby = eng::SceneObject::Create("Lobby")->AddComponent<NSceneLobbyRootGui>();
+    auto* folder = eng::SceneObject::Create("Folder")->AddComponent<eng::GuiToggle>();
+    folder->Set(true);
+    lobby->m_TgFolder = eng::Ref<eng::GuiToggle>(folder);
+    pushed.clear();
+    screen->OpenChatDlg();
+    EXPECT_EQ(pushed, std::vector<std::string>{NChatWindowGui::kPath});
+    EXPECT_FALSE(folder->Value());
     NManagerBase::sm_OnDialogPushed = nullptr;
 }
 
