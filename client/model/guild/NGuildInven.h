@@ -1,6 +1,7 @@
 #pragma once
 
 #include "client/model/NTroopDic.h"
+#include "client/model/battle/NEnemySideTally.h"
 #include "client/model/guild/NGuildInstance.h"
 #include "client/model/guild/NGuildWarInstance.h"
 #include "client/net/wire/NGuildWarState.h"
@@ -11,6 +12,7 @@
 #include "engine/text/DateTime.h"
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -96,8 +98,8 @@ public:
     const NetGuildTrainingInfo* FindGuildTraininfo(std::uint64_t cardSeq) const;
     // Experience per training step for a training laboratory of that level: 35 + 3.5 x level.
     static float GetLabAbility_Training_ExpPerTime(std::uint16_t level);
-    // What a guild skill of that level gives a hero: a percentage (level x 0.2) or an added amount (level + 5;
-    // life: level x 5 + 45), and what the guild gate laboratory of that level adds (levels clamped to 1 up
+    // What a guild skill of that level gives a hero: a percentage (level x 0.2) or an added amount (level +
+    // 5; life: level x 5 + 45), and what the guild gate laboratory of that level adds (levels clamped to 1 up
     // to the highest gate level).
     static float GetSkillAbility_Ad(std::uint32_t level);
     static float GetSkillAbility_Armor(std::uint32_t level);
@@ -143,6 +145,8 @@ public:
     // The damage a guild-war battle did to the gate: a share of the factor by the enemy side's kills over
     // its roster, plus the bonus when every enemy fell; 0 without an enemy side.
     static int GetTotalGateDamage();
+    // The running battle's enemy side; none without one.
+    static inline std::function<std::optional<NEnemySideTally>()> sm_EnemySideQuery;
 
 private:
     std::shared_ptr<NGuildInstance> m_MyGuildInst;
