@@ -245,6 +245,9 @@ public:
     static void SetAccountSkill(NPlayer* nPlayer);
     static void SetGuildSkill(NPlayer* nPlayer);
     static void SetCostumeBuff(NPlayer* nPlayer);
+    // Gives the account power-up, while it is alive, to one of the player's own heroes built in a screen or
+    // battle mode where it counts; the unit's ability build calls it after the equipment and formation buffs.
+    static void SetBuff(NPlayer* unit);
     static int GetCardBattleAbility(const NCardInstance* cardInst, NPlayer* refPlayer,
                                     const std::vector<NPlayer*>& deckPlayerList, NTeamFlag teamFlag,
                                     bool exceptAbility);

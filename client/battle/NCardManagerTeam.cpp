@@ -494,6 +494,32 @@ std::string BattleAbilityKey(const NCardInstance& card, NTeamFlag teamFlag, bool
     return key;
 }
 
+// The screens that show the player's heroes with the power-up.
+constexpr std::array kPowerUpStages{
+    NSceneStage::SceneStage_Hero,           NSceneStage::SceneStage_Aventure,
+    NSceneStage::SceneStage_InfiniteSelect, NSceneStage::SceneStage_Raid,
+    NSceneStage::SceneStage_RaidDeck,       NSceneStage::SceneStage_Daily,
+    NSceneStage::SceneStage_RoadTrial,      NSceneStage::SceneStage_RoadTrialDeck,
+    NSceneStage::SceneStage_InfinityDeck,   NSceneStage::SceneStage_ArenaDeck,
+};
+
+// The battle modes that give it; the player-versus-player, invasion and guild-war battles give none.
+constexpr std::array kPowerUpModes{
+    NGameMode::Adventure,   NGameMode::CrystalDungeon, NGameMode::Infinity, NGameMode::Dragon,
+    NGameMode::DeathTemple, NGameMode::Quest,          NGameMode::GameView, NGameMode::DailyDungeon,
+    NGameMode::Event,       NGameMode::Raid,           NGameMode::Story,    NGameMode::RoadTrial,
+};
+
+bool PowerUpCounts() {
+    // Reading the stage never makes a session.
+    if (const NSession* session = NSession::Existing();
+        session && std::ranges::find(kPowerUpStages, session->CurrentStage()) != kPowerUpStages.end()) {
+        return true;
+    }
+    const NGameManager* manager = NGameManager::sm_GameManager.Get();
+    return manager && std::ranges::find(kPowerUpModes, manager->GetGameMode()) != kPowerUpModes.end();
+}
+
 }  // namespace
 
 // ---------------------------------------------------------------------------------------------------------
@@ -976,6 +1002,33 @@ void NCardManager::SetCostumeBuff(NPlayer* nPlayer) {
             GiveBuff(*nPlayer, buff, nullptr);
         }
     }
+}
+
+void NCardManager::SetBuff(NPlayer* unit) {
+    const NCardInstance* card = unit ? unit->CardInst() : nullptr;
+    if (!card) {
+        return;
+    }
+    // Only the player's own heroes: a friend's hero in a visit screen gets nothing.
+    if (!NCardTroopInven::TroopDic().FindCardInst(card->CardSeq())) {
+        return;
+    }
+    if (!PowerUpCounts()) {
+        return;
+    }
+    NNetBuffInven* inven = NNetBuffInven::sm_Instance.Get();
+    if (!inven || !inven->ExistBuff(NBuffType::AC_PowerUp)) {
+        return;
+    }
+    NDataManager* dataManager = NDataManager::sm_Instance.Get();
+    std::shared_ptr<const NBuffData> row =
+        dataManager ? dataManager->FindBuffData(NNetBuffInven::kPowerUpBuffIndex) : nullptr;
+    NAbilityBase* ability = unit->m_Ability.Get();
+    if (!row || !ability) {
+        return;
+    }
+    ability->AddBuffInstance(unit, nullptr, std::move(row), nullptr, nullptr, eng::Vector3{0.0f, 0.0f, 0.0f},
+                             false, true);
 }
 
 void NCardManager::SetFormationBuff(NPlayer* nPlayer) {

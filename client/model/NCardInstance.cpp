@@ -1,6 +1,5 @@
 #include "client/model/NCardInstance.h"
 
-#include "client/battle/units/NSkillInven.h"
 #include "client/data/NAbilityData.h"
 #include "client/data/NCardData.h"
 #include "client/data/NConstantsCS.h"
@@ -693,7 +692,7 @@ void NCardInstance::UpdateSkillInstance(NSKillInstType eType, std::shared_ptr<co
     }
     std::shared_ptr<NSkillInstance>& instance = m_SkillInstList[slot];
     if (!instance) {
-        instance = NSkillInven::CreateSkillInstance();
+        instance = std::make_shared<NSkillInstance>();
     }
     instance->m_SkillData = skill_data;
     instance->m_ItemData = std::move(item_data);

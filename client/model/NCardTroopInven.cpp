@@ -2,10 +2,7 @@
 
 #include "client/app/NConfigManager.h"
 #include "client/app/NUtil.h"
-#include "client/battle/NCardManager.h"
-#include "client/battle/NGameManager.h"
 #include "client/gui/NOkMessageBox.h"
-#include "client/heroes/NHeroManager.h"
 #include "client/model/guild/NGuildInven.h"
 #include "client/model/modes/NInfiniteInven.h"
 #include "client/net/session/NSession.h"
@@ -214,12 +211,14 @@ void NCardTroopInven::SetDirty(TroopType type, NTroopsNo no) {
 
 int NCardTroopInven::SelectedTroopsNo() {
     const int lastDeck = NConfigManager::LastDeck();
-    if (NHeroManager* heroes = NHeroManager::sm_Instance.Get()) {
-        return SingleTroopType(heroes->GetTroopType()) ? 1 : lastDeck;
+    if (std::optional<TroopType> heroScreen =
+            sm_HeroScreenTroopTypeQuery ? sm_HeroScreenTroopTypeQuery() : std::nullopt) {
+        return SingleTroopType(*heroScreen) ? 1 : lastDeck;
     }
     NSession* session = NSession::sm_Session();
-    if (NGameManager* game = NGameManager::sm_GameManager.Get()) {
-        NGameMode mode = game->GetGameMode();
+    if (std::optional<NGameMode> battleMode =
+            sm_BattleGameModeQuery ? sm_BattleGameModeQuery() : std::nullopt) {
+        NGameMode mode = *battleMode;
         // A replay counts as a challenge unless it was entered from a base-troop screen.
         if (mode == NGameMode::GameView && session &&
             session->GetPreStageTroopType(1) != TroopType::Troop_Base) {
@@ -418,8 +417,7 @@ std::uint32_t NCardTroopInven::GetBestTroopBattlePower() {
     std::uint32_t best = 0;
     for (int no = 1; no <= Base_Troop_Max; ++no) {
         const NTroopDic::CardList deck = sm_TroopDic.GetDeckCardArray(TroopType::Troop_Base, no);
-        const int power = NCardManager::GetTotalDeckBattleAbility(deck, {}, true, NTeamFlag::User);
-        best = std::max(best, power > 0 ? static_cast<std::uint32_t>(power) : 0u);
+        best = std::max(best, NTroopDic::DeckBattlePower(deck));
     }
     return best;
 }

@@ -1,12 +1,14 @@
 #pragma once
 
 #include "client/app/NSceneStage.h"
+#include "client/data/NGameMode.h"
 #include "client/model/NTroopDic.h"
 #include "client/net/wire/NFormationType.h"
 #include "client/net/wire/NetTroopsDisposition.h"
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -47,6 +49,10 @@ public:
     // The troop number in use in the current screen or battle: 1 for the single-troop modes, else the last
     // base deck.
     static int SelectedTroopsNo();
+    // The troop type of the hero screen that is open (none when no hero screen is), and the game mode of the
+    // battle that is running (none when no battle runs); the higher rooms answer them.
+    static inline std::function<std::optional<TroopType>()> sm_HeroScreenTroopTypeQuery;
+    static inline std::function<std::optional<NGameMode>()> sm_BattleGameModeQuery;
     // Saved as the last deck, clamped to 1..4.
     static void SetSelectedTroopsNo(int troopsNo);
     // The troop type of the stage or mode being prepared, as the session gives it; Troop_Base without one.

@@ -10,8 +10,6 @@
 #include <memory>
 #include <vector>
 
-class NPlayer;
-
 // The timed buffs the server grants the account; ended ones are dropped every frame.
 class NNetBuffInven : public eng::Component {
     ENG_CLASS(NNetBuffInven, eng::Component)
@@ -32,7 +30,7 @@ public:
     };
 
     static inline eng::Ref<NNetBuffInven> sm_Instance;
-    // The buff row the account power-up gives a unit.
+    // The buff row the account power-up gives a unit (NCardManager::SetBuff).
     static constexpr int kPowerUpBuffIndex = 201001;
 
     void Awake() override;
@@ -49,10 +47,6 @@ public:
     bool ExistBuff(NBuffType type);
     void Clear() { m_NetBuffInstance.clear(); }
     void UpdateBuffInstance();
-
-    // Gives the account power-up, while it is alive, to one of the player's own heroes built in a screen or
-    // battle mode where it counts; the unit's ability build calls it after the equipment and formation buffs.
-    static void SetBuff(NPlayer* unit);
 
     std::vector<std::shared_ptr<NNetBuffInstance>> m_NetBuffInstance;
 };

@@ -1,6 +1,5 @@
 #include "client/model/NTroopDic.h"
 
-#include "client/battle/NCardManager.h"
 #include "client/data/NCardData.h"
 #include "client/net/wire/NetLobbyInfo.h"
 #include "client/net/wire/NetTroopCardChange.h"
@@ -409,15 +408,15 @@ std::shared_ptr<NItemInstance> NTroopDic::FindItemInst(std::uint64_t guid) const
     return nullptr;
 }
 
+std::uint32_t NTroopDic::DeckBattlePower(const CardList& deck) {
+    const int power = sm_DeckBattleAbilityQuery ? sm_DeckBattleAbilityQuery(deck) : 0;
+    return power > 0 ? static_cast<std::uint32_t>(power) : 0u;
+}
+
 namespace {
 
 constexpr NTroopsNo kTroops1234[] = {NTroopsNo::TroopsNo_1, NTroopsNo::TroopsNo_2, NTroopsNo::TroopsNo_3,
                                      NTroopsNo::TroopsNo_4};
-
-std::uint32_t DeckPower(const NTroopDic::CardList& deck) {
-    const int power = NCardManager::GetTotalDeckBattleAbility(deck, {}, true, NTeamFlag::User);
-    return power > 0 ? static_cast<std::uint32_t>(power) : 0u;
-}
 
 // A copy of the hero standing at that slot of the troop; the real hero keeps its own record.
 NTroopDic::CardPtr PlacedCopy(const NCardInstance& hero, TroopType type, NTroopsNo no, std::uint8_t slot) {
@@ -435,7 +434,7 @@ std::uint32_t BestPower(const NTroopDic& heroes, TroopType type, NTroopsNo propo
         const NTroopDic::CardList deck =
             proposed && no == proposedNo ? *proposed : heroes.GetDeckCardArray(type, no);
         if (!deck.empty()) {
-            best = std::max(best, DeckPower(deck));
+            best = std::max(best, NTroopDic::DeckBattlePower(deck));
         }
     }
     return best;
@@ -450,7 +449,7 @@ std::uint32_t NTroopDic::GetBsetBattlePoint(TroopType addTroopType) const {
 std::uint32_t NTroopDic::GetBsetBattlePoint(const std::vector<NetTroopCardChange>* changes,
                                             TroopType troopType, NTroopsNo addToTroopsNo) const {
     if (!changes) {
-        return DeckPower(GetDeckCardArray(troopType, addToTroopsNo));
+        return DeckBattlePower(GetDeckCardArray(troopType, addToTroopsNo));
     }
     CardList proposed;
     for (const NetTroopCardChange& change : *changes) {
@@ -465,7 +464,7 @@ std::uint32_t NTroopDic::GetBsetBattlePoint(const CardPtr& addCardInst, TroopTyp
                                             NTroopsNo addToTroopsNo, int addDestTroopPos) const {
     const CardList current = GetDeckCardArray(troopType, addToTroopsNo);
     if (!addCardInst) {
-        return DeckPower(current);
+        return DeckBattlePower(current);
     }
     const auto dest = static_cast<std::uint8_t>(std::clamp(addDestTroopPos, 0, 255));
     CardList proposed;

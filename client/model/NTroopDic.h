@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string_view>
 #include <unordered_map>
@@ -23,6 +24,12 @@ public:
     using CardPtr = std::shared_ptr<NCardInstance>;
     using CardList = std::vector<CardPtr>;
     static constexpr std::size_t kListCount = 5;
+
+    // The power of a deck as the battle rates its heroes (emotion counted, the player's side); the battle
+    // room answers it. Unset, every deck rates 0.
+    static inline std::function<int(const CardList&)> sm_DeckBattleAbilityQuery;
+    // The deck's power, never below 0.
+    static std::uint32_t DeckBattlePower(const CardList& deck);
 
     // Files the hero under every troop number of its entries (0 when it has none), once per list.
     void TroopJoin(const CardPtr& hero);

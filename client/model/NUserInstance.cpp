@@ -1,22 +1,18 @@
 #include "client/model/NUserInstance.h"
 
 #include "client/app/NConfigManager.h"
-#include "client/battle/NGameManager.h"
 #include "client/data/NConstantsCS.h"
 #include "client/data/NDataManager.h"
 #include "client/data/NTutoData.h"
-#include "client/lobby/NPanelTopMenu.h"
 #include "client/model/shop/CrystalInfo.h"
 #include "client/model/shop/DaggerInfo.h"
 #include "client/model/shop/NShopInven.h"
 #include "client/model/shop/NShopPackageInven.h"
 #include "client/model/shop/SkullInfo.h"
 #include "client/model/social/NEventInven.h"
-#include "client/modes/NSceneInvadeRootGui.h"
 #include "client/net/login/NPlatformLoginManager.h"
 #include "client/net/session/NSession.h"
 #include "client/net/session/NSessionStores.h"
-#include "client/shop/Hubkit_StoreManager.h"
 #include "engine/core/Time.h"
 
 #include <algorithm>
@@ -71,11 +67,11 @@ void NUserInstance::RunWealthCheck() {
         return;
     }
     // Only the currencies on show are kept in step; the others wait until a screen shows them.
-    NPanelTopMenu* topMenu = NPanelTopMenu::sm_Instance.Get();
-    WealthInfo* shown = topMenu ? GetWealthInfo(topMenu->MainWealthType) : nullptr;
+    const std::optional<WealthType> shownType = sm_ShownWealthQuery ? sm_ShownWealthQuery() : std::nullopt;
+    WealthInfo* shown = shownType ? GetWealthInfo(*shownType) : nullptr;
     // A running battle shows the charge of the currency its mode spends.
-    NGameManager* battle = NGameManager::sm_GameManager.Get();
-    WealthInfo* spent = battle ? GetWealthInfo(battle->GetWealthByMode()) : nullptr;
+    const std::optional<WealthType> spentType = sm_BattleWealthQuery ? sm_BattleWealthQuery() : std::nullopt;
+    WealthInfo* spent = spentType ? GetWealthInfo(*spentType) : nullptr;
     if (spent == shown) {
         spent = nullptr;
     }
@@ -199,9 +195,7 @@ void NUserInstance::OnChangeLoginTime() {
     if (NEventInven* events = NEventInven::sm_Instance.Get()) {
         events->OnChangeLoginTime();
     }
-    if (NSceneInvadeRootGui* invade = NSceneInvadeRootGui::sm_Instance.Get()) {
-        invade->SetRefreshInfo(true);
-    }
+    sm_OnChangeLoginTime.Run();
 }
 
 bool NUserInstance::IsMasterCard(std::string_view cardGuid) const {
@@ -214,7 +208,7 @@ bool NUserInstance::IsGuestLogin() {
         return false;
     }
     if (session->m_publisher == NSession::Publisher::Kelvoa) {
-        return Hubkit_StoreManager::Instance().IsGuestLogin();
+        return sm_PublisherGuestLoginQuery && sm_PublisherGuestLoginQuery();
     }
     return NPlatformLoginManager::PlatformType == PlatformCode::Guest;
 }

@@ -27,10 +27,12 @@
 #include "client/net/wire/UserTypeCode.h"
 #include "client/net/wire/WebResultCode.h"
 #include "engine/core/Component.h"
+#include "engine/core/Hooks.h"
 #include "engine/text/DateTime.h"
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -116,12 +118,18 @@ public:
     // Registers the state objects and runs the first charge check on the next frame.
     void StartWealthSync();
     bool IsWealthSyncRunning() const { return m_UpdateWealthSync; }
+    // The charge check keeps in step the currency the top menu shows and the one the running battle's mode
+    // spends; the higher rooms answer which (none without a top menu, none without a battle).
+    static inline std::function<std::optional<WealthType>()> sm_ShownWealthQuery;
+    static inline std::function<std::optional<WealthType>()> sm_BattleWealthQuery;
     // The crystal charge cap: grows with the account level.
     std::uint32_t CrystalAutoChargeCount() const;
     static std::uint32_t CrystalAutoChargeCountOf(const NUserInstance* user);
     // Runs OnChangeLoginTime when the calendar date of now differs from that of the last login.
     void UpdateChangeLoginTime();
     void OnChangeLoginTime();
+    // The login day changed; runs after the stores have marked their day lists stale.
+    static inline eng::Hooks<> sm_OnChangeLoginTime;
     // False for an empty guid or without a master hero.
     bool IsMasterCard(std::string_view cardGuid) const;
     // QA, GM, Admin and Bot accounts.
@@ -129,6 +137,8 @@ public:
     // Whether the player signed in as a guest: the publisher SDK's answer for the regional publisher, else
     // the sign-in platform; false without a session.
     static bool IsGuestLogin();
+    // The regional publisher's SDK answer to "signed in as a guest"; false when unset.
+    static inline std::function<bool()> sm_PublisherGuestLoginQuery;
     bool NotifyUserLevel() const { return m_NotifyUserLevel; }
     void SetNotifyUserLevel(bool value) { m_NotifyUserLevel = value; }
     bool Dirty_LobbyInfo() const { return m_Dirty_LobbyInfo; }
@@ -147,8 +157,14 @@ public:
                                    std::string& error);
     static bool CheckWealthBalance(WealthType eWealth, std::int64_t check_count, std::int64_t& short_wealth);
     static bool CheckWealthBalance(WealthType eWealth, std::int64_t check_count, int PoupType);
+    // A failed balance check of the popup form 2: the box that names the shortage and offers the shop
+    // (name, error text, wealth, shortage, the account).
+    static inline eng::Hooks<const std::string&, const std::string&, WealthType, int, NUserInstance*>
+        sm_OnWealthShortage;
     // Opens the shop at the page the last failed balance check remembered.
     void GoShop();
+    // GoShop while the shop is open: the remembered page is the shop's page to show now.
+    static inline eng::Hooks<> sm_OnShopPageChosen;
     NShopPage m_NSopPage = NShopPage::ShopPage_None;
     static WebResultCode CheckRepositAvailableSpace(NRewardReposit reposit, std::int64_t check_num);
     static WebResultCode CheckRepositAvailableSpace(const NRewardData* reward_data);
@@ -395,6 +411,8 @@ public:
     }
     // Refreshes the platform achievements and new marks after heroes or items were gained.
     static void UpdateAchievement(int nGetCardCnt, int nGetCard6Grade, int nGetItemCnt);
+    // Runs last in UpdateAchievement: the new marks may have changed.
+    static inline eng::Hooks<> sm_OnAchievementUpdated;
     // Adds one hero from a full server record (hero composition); a null record does nothing.
     static void ApplyRewardCard(NetCardInfo* newNetCardInfo);
 
@@ -423,6 +441,8 @@ public:
     bool ShowRaid() const { return m_bShowRaid; }
     // The mark stays down while the raid content is still locked behind its stage.
     void SetShowRaid(bool value);
+    // The raid mark was set again (up or down).
+    static inline eng::Hooks<> sm_OnShowRaidChanged;
 
 private:
     std::uint64_t m_LastRaid = 0;

@@ -7,15 +7,12 @@
 #include "client/data/NPolicyData.h"
 #include "client/data/NStageData.h"
 #include "client/gui/NOkMessageBox.h"
-#include "client/lobby/NSceneLobbyRootGui.h"
 #include "client/model/NCardTroopInven.h"
 #include "client/model/NUserInstance.h"
 #include "client/model/items/NItemInven.h"
 #include "client/model/shop/NShopInven.h"
 #include "client/model/shop/NShopPackageInven.h"
 #include "client/net/session/NSession.h"
-#include "client/shop/NSceneShopRootGui.h"
-#include "client/shop/NYSPriceDlg.h"
 #include "engine/platform/Platform.h"
 #include "engine/text/TextFormat.h"
 
@@ -298,7 +295,7 @@ bool NUserInstance::CheckWealthBalance(WealthType eWealth, std::int64_t check_co
             const auto shortage = static_cast<int>(
                 std::clamp<std::int64_t>(short_wealth, std::numeric_limits<std::int32_t>::min(),
                                          std::numeric_limits<std::int32_t>::max()));
-            NYSPriceDlg::OpenNYSPriceDlg(name, error, "", eWealth, shortage, user, "GoShop", nullptr, "");
+            sm_OnWealthShortage.Run(name, error, eWealth, shortage, user);
         }
     }
     return enough;
@@ -340,9 +337,7 @@ void NUserInstance::GoShop() {
         return;
     }
     if (session->CurrentStage() == NSceneStage::SceneStage_Shop) {
-        if (NSceneShopRootGui* shop = NSceneShopRootGui::sm_Instance.Get()) {
-            shop->UpdateTabPage();
-        }
+        sm_OnShopPageChosen.Run();
         return;
     }
     session->SetToSceneStage(NSceneStage::SceneStage_Shop);
@@ -524,7 +519,5 @@ void NUserInstance::SetLastRaid(std::uint64_t value) {
 void NUserInstance::SetShowRaid(bool value) {
     // A raid the player cannot enter yet is no news.
     m_bShowRaid = value && IsClearStage(static_cast<int>(NConstantsCS::ContentsLock_Tarn::raidStageEasy));
-    if (NSceneLobbyRootGui* lobby = NSceneLobbyRootGui::sm_Instance.Get()) {
-        lobby->OnBattleNew();
-    }
+    sm_OnShowRaidChanged.Run();
 }

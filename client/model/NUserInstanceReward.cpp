@@ -5,7 +5,6 @@
 #include "client/data/NDataManager.h"
 #include "client/data/NItemCombineData.h"
 #include "client/data/NItemData.h"
-#include "client/lobby/NSceneLobbyRootGui.h"
 #include "client/model/NCardTroopInven.h"
 #include "client/model/NUserInstance.h"
 #include "client/model/items/NCollectionInven.h"
@@ -261,9 +260,7 @@ void NUserInstance::UpdateAchievement(int nGetCardCnt, int nGetCard6Grade, int n
     if (nGetItemCnt >= 1) {
         NItemInven::Instance().UpdateItemCombinePossibleList();
     }
-    if (NSceneLobbyRootGui* lobby = NSceneLobbyRootGui::sm_Instance.Get()) {
-        lobby->UpdateNewMarks();
-    }
+    sm_OnAchievementUpdated.Run();
 }
 
 void NUserInstance::ApplyAccountExp(std::uint32_t gained) {

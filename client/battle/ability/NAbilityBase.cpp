@@ -23,7 +23,6 @@
 #include "client/data/NSuccessorData.h"
 #include "client/model/NCardInstance.h"
 #include "client/model/NCardTroopInven.h"
-#include "client/model/NNetBuffInven.h"
 #include "client/model/items/NItemInstance.h"
 #include "client/net/session/NSession.h"
 #include "client/tutorial/NCutSceneDirector.h"
@@ -257,7 +256,7 @@ void NAbilityBase::BuildAbility(const NCardInstance* CardInst) {
     BuildBuffByEquip(CardInst);
     if (CardInst->m_NetCardInfo.Exist_Card_troop_info()) {
         NCardManager::SetFormationBuff(unit);
-        NNetBuffInven::SetBuff(unit);
+        NCardManager::SetBuff(unit);
     }
     NCardManager::SetLeaderSkill(unit);
     NCardManager::SetAccountSkill(unit);

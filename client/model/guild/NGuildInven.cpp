@@ -1,6 +1,5 @@
 #include "client/model/guild/NGuildInven.h"
 
-#include "client/battle/NEnemyManager.h"
 #include "client/data/NConstants.h"
 #include "client/data/NConstantsCS.h"
 #include "client/model/NCardTroopInven.h"
@@ -193,13 +192,13 @@ static const NSessionStores::Join kGuildInvenStore{4, "NGuildInven",
                                                    &NSessionStores::ClearInstance<NGuildInven>};
 
 int NGuildInven::GetTotalGateDamage() {
-    const NEnemyManager* enemy = NEnemyManager::sm_Instance.Get();
+    const std::optional<NEnemySideTally> enemy = sm_EnemySideQuery ? sm_EnemySideQuery() : std::nullopt;
     if (!enemy) {
         return 0;
     }
     const int factor = NConstants::GUILD_WAR_GATE_DAMAGE_FACTOR;
-    const int kills = enemy->DeckTotalKill();
-    const int roster = static_cast<int>(enemy->m_PlayerList.size());
+    const int kills = enemy->m_DeckTotalKill;
+    const int roster = enemy->m_RosterCount;
     const int bonus = kills == roster ? NConstants::GUILD_WAR_GATE_DAMAGE_BONUS : 0;
     const int part = kills >= 1 && roster >= 1
                          ? static_cast<int>(static_cast<float>(kills) / static_cast<float>(roster) *

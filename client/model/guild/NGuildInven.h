@@ -1,6 +1,7 @@
 #pragma once
 
 #include "client/model/NTroopDic.h"
+#include "client/model/battle/NEnemySideTally.h"
 #include "client/model/guild/NGuildInstance.h"
 #include "client/model/guild/NGuildWarInstance.h"
 #include "client/net/wire/NGuildWarState.h"
@@ -11,6 +12,7 @@
 #include "engine/text/DateTime.h"
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -150,6 +152,8 @@ public:
     // The damage a guild-war battle did to the gate: a share of the factor by the enemy side's kills over
     // its roster, plus the bonus when every enemy fell; 0 without an enemy side.
     static int GetTotalGateDamage();
+    // The running battle's enemy side; none without one.
+    static inline std::function<std::optional<NEnemySideTally>()> sm_EnemySideQuery;
 
 private:
     std::shared_ptr<NGuildInstance> m_MyGuildInst;

@@ -1,6 +1,5 @@
 #include "client/model/modes/NInvadeInfoInstance.h"
 
-#include "client/battle/NCardManager.h"
 #include "client/data/NCardData.h"
 #include "client/data/NConstantsCS.h"
 #include "client/data/NDataManager.h"
@@ -55,7 +54,7 @@ std::shared_ptr<NCardInstance> NInvadeInfoInstance::CreateDefenceToolCardInstanc
         }
     }
     auto card = std::make_shared<NCardInstance>(row);
-    card->SetCard_Seq(NCardManager::NewBattleSeq());
+    card->SetCard_Seq(sm_NewBattleSeqQuery ? sm_NewBattleSeqQuery() : 0);
     card->SetDeckSlotPos(TroopType::Troop_Invade, static_cast<NTroopsNo>(troopsNo),
                          static_cast<std::uint8_t>(slot + 3));
     if (owned) {

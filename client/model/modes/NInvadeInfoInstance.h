@@ -9,6 +9,7 @@
 #include "client/net/wire/TroopType.h"
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -79,4 +80,7 @@ public:
     // A battle-only hero for the target's tool in a defence slot (1 or 2) of a troop, standing behind the
     // three heroes at deck slot 3 + slot; none without a placement there or without the tool's table row.
     std::shared_ptr<NCardInstance> CreateDefenceToolCardInstance(int troopsNo, int slot) const;
+    // A fresh number from the battle's reserved range of hero numbers; the battle room answers it (0 when
+    // unset).
+    static inline std::function<std::uint64_t()> sm_NewBattleSeqQuery;
 };

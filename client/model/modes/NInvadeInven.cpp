@@ -1,7 +1,6 @@
 #include "client/model/modes/NInvadeInven.h"
 
 #include "client/app/NUtil.h"
-#include "client/battle/NEnemyManager.h"
 #include "client/gui/NOkMessageBox.h"
 #include "client/model/battle/NStageInstance.h"
 #include "client/net/session/NSession.h"
@@ -59,12 +58,12 @@ int NInvadeInven::GetInvadeProgress(bool enemyAllDown) {
     if (enemyAllDown) {
         return 100;
     }
-    const NEnemyManager* enemy = NEnemyManager::sm_Instance.Get();
+    const std::optional<NEnemySideTally> enemy = sm_EnemySideQuery ? sm_EnemySideQuery() : std::nullopt;
     if (!enemy) {
         return 0;
     }
     const long long progress =
-        static_cast<long long>(enemy->m_WaveIndex) * 30 + static_cast<long long>(enemy->DeckTotalKill()) * 2;
+        static_cast<long long>(enemy->m_WaveIndex) * 30 + static_cast<long long>(enemy->m_DeckTotalKill) * 2;
     return static_cast<int>(std::clamp(progress, 0LL, 100LL));
 }
 

@@ -1,11 +1,13 @@
 #pragma once
 
+#include "client/model/battle/NEnemySideTally.h"
 #include "client/model/modes/NInvadeInfoInstance.h"
 #include "client/net/wire/NetInvadeHistory.h"
 #include "engine/core/Component.h"
 #include "engine/text/DateTime.h"
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -65,6 +67,8 @@ public:
     // How far the invasion got: 100 when every enemy is down, else 30 per beaten troop and 2 per kill of the
     // enemy side, kept within 0 to 100.
     static int GetInvadeProgress(bool enemyAllDown);
+    // The running battle's enemy side; none without one.
+    static inline std::function<std::optional<NEnemySideTally>()> sm_EnemySideQuery;
     // An invasion is fought against the target's three troops.
     static int GetWaveCount() { return 3; }
 };

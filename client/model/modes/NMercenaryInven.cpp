@@ -1,6 +1,5 @@
 #include "client/model/modes/NMercenaryInven.h"
 
-#include "client/battle/NGameManager.h"
 #include "client/data/NConstants.h"
 #include "client/data/NConstantsCS.h"
 #include "client/net/session/NSession.h"
@@ -26,11 +25,12 @@ bool NMercenaryInven::IsEffectiveHire() const {
 }
 
 std::optional<NMercenaryInven::NMercenaryInfo> NMercenaryInven::GetMercenaryInfoForGame() const {
-    const NGameManager* battle = NGameManager::sm_GameManager.Get();
-    if (!battle || !IsEffectiveHire()) {
+    const std::optional<NGameMode> battleMode =
+        sm_BattleGameModeQuery ? sm_BattleGameModeQuery() : std::nullopt;
+    if (!battleMode || !IsEffectiveHire()) {
         return std::nullopt;
     }
-    switch (battle->GetGameMode()) {
+    switch (*battleMode) {
         case NGameMode::Adventure:
         case NGameMode::CrystalDungeon:
         case NGameMode::Infinity:

@@ -1,10 +1,12 @@
 #pragma once
 
+#include "client/data/NGameMode.h"
 #include "client/model/NCardInstance.h"
 #include "engine/core/Component.h"
 #include "engine/text/DateTime.h"
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -57,6 +59,8 @@ public:
     };
     // The hire in force, in the battle modes that take a mercenary; none otherwise.
     std::optional<NMercenaryInfo> GetMercenaryInfoForGame() const;
+    // The game mode of the running battle; none without one.
+    static inline std::function<std::optional<NGameMode>()> sm_BattleGameModeQuery;
     // The enhance level of the mercenary slot, at most ENHANCE_MAX.
     std::uint8_t Enhance() const { return m_Enhance; }
     void SetEnhance(std::uint8_t level);

@@ -1,6 +1,5 @@
 #include "client/model/modes/NSurvivalInven.h"
 
-#include "client/battle/NEnemyManager.h"
 #include "client/net/session/NSessionStores.h"
 
 #include "client/data/NDataManager.h"
@@ -54,7 +53,7 @@ static const NSessionStores::Join kSurvivalInvenStore{27, "NSurvivalInven",
                                                       &NSessionStores::ClearInstance<NSurvivalInven>};
 
 int NSurvivalInven::GetTotalSurvivalPoint() {
-    const NEnemyManager* enemy = NEnemyManager::sm_Instance.Get();
+    const std::optional<NEnemySideTally> enemy = sm_EnemySideQuery ? sm_EnemySideQuery() : std::nullopt;
     if (!enemy) {
         return 0;
     }

@@ -2,6 +2,7 @@
 
 #include "client/data/Tier.h"
 #include "client/data/TierGroup.h"
+#include "client/model/battle/NEnemySideTally.h"
 #include "client/net/wire/NetDeathTempleRankingInfo.h"
 #include "client/net/wire/NetRewardData.h"
 #include "engine/core/Component.h"
@@ -10,6 +11,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -65,6 +67,8 @@ public:
 
     // The run's points: round(w x w x 0.8) for the enemy side's wave index w; 0 without an enemy side.
     static int GetTotalSurvivalPoint();
+    // The running battle's enemy side; none without one.
+    static inline std::function<std::optional<NEnemySideTally>()> sm_EnemySideQuery;
 };
 
 ENG_OPERATIONS(NSurvivalInven)

@@ -1,7 +1,5 @@
 #include "client/model/modes/NTempleInven.h"
 
-#include "client/modes/adventure/NSceneAdventureRootGui.h"
-
 #include <utility>
 
 void NTempleInven::Awake() {
@@ -53,9 +51,7 @@ void NTempleInven::AddAdventureOccupationInfo(int chapter,
         return;
     }
     m_StageOccupationMap[chapter] = OccupationList{};
-    if (NSceneAdventureRootGui* map = NSceneAdventureRootGui::sm_Instance.Get()) {
-        map->OnNotify_ChapterChangePresent(true, false);
-    }
+    sm_OnAdventureOccupationAdded.Run();
 }
 
 void NTempleInven::SetStageOccupationInfoArray(int chapter, OccupationList list) {

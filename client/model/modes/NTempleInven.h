@@ -3,6 +3,7 @@
 #include "client/model/modes/NStageOccupationNet.h"
 #include "client/net/packets/adventure/WebPacketAdventureCrystalInfo.h"
 #include "engine/core/Component.h"
+#include "engine/core/Hooks.h"
 
 #include <map>
 #include <vector>
@@ -28,6 +29,8 @@ public:
     // so the chapter's list is empty), replacing an earlier one.
     void AddAdventureOccupationInfo(int chapter,
                                     const WebPacket::AdventureCrystalInfoRecords::Response* reply);
+    // A chapter's occupation was stored from the chapter information answer.
+    static inline eng::Hooks<> sm_OnAdventureOccupationAdded;
     // Files a chapter's records, replacing its list: the form in which occupation records are taken once
     // a source of them exists.
     void SetStageOccupationInfoArray(int chapter, OccupationList list);

@@ -2,7 +2,6 @@
 
 #include "client/data/NAchieveData.h"
 #include "client/data/NDataManager.h"
-#include "client/lobby/NSceneLobbyRootGui.h"
 #include "client/net/session/NSession.h"
 #include "client/net/session/NSessionStores.h"
 #include "client/net/wire/ResponsePacketHeader.h"
@@ -164,9 +163,7 @@ void NAchieveInven::UpdateAchieveCondition(NAchieveDetailType type,
         }
     }
     if (changed) {
-        if (NSceneLobbyRootGui* lobby = NSceneLobbyRootGui::sm_Instance.Get()) {
-            lobby->UpdateNewMarks();
-        }
+        sm_OnAchieveConditionChanged.Run();
     }
 }
 

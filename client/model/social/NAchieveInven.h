@@ -3,6 +3,7 @@
 #include "client/data/NAchieveDetailType.h"
 #include "client/model/social/AchievementParser.h"
 #include "engine/core/Component.h"
+#include "engine/core/Hooks.h"
 #include "engine/text/DateTime.h"
 
 #include <cstdint>
@@ -80,6 +81,8 @@ public:
     // condition. A step that reaches its goal becomes complete.
     void UpdateAchieveCondition(NAchieveDetailType type, const std::vector<AchieveCondition>& conditions);
     void UpdateAchieveCondition(NAchieveDetailType type, std::uint32_t condition, std::uint32_t count);
+    // A progress report advanced at least one achievement.
+    static inline eng::Hooks<> sm_OnAchieveConditionChanged;
 
     // Where an achievement's progress stands over all its steps: the goals of the steps before the current
     // one, read from the row (none summed without it; steps the row lacks are skipped), and the current

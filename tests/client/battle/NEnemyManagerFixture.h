@@ -8,6 +8,7 @@
 #include "client/battle/units/NAiBase.h"
 #include "client/battle/units/NPlayer.h"
 #include "client/battle/units/NSkillInven.h"
+#include "client/content/NContentHooks.h"
 #include "client/data/NCardData.h"
 #include "client/data/NConstants.h"
 #include "client/data/NDataManager.h"
@@ -20,6 +21,7 @@
 #include "client/net/session/NSession.h"
 #include "client/resources/AssetLoader.h"
 #include "client/resources/NObjectTemplate.h"
+#include "engine/core/Hooks.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/World.h"
 #include "tests/support/BattleAttempt.h"
@@ -60,6 +62,9 @@ class EnemyManagerTest : public testsupport::FrameTest {
 public:
     void SetUp() override {
         FrameTest::SetUp();
+        // The stores ask the running battle through the hooks the client fills at start-up.
+        eng::HookList::ClearAll();
+        NContentHooks::InstallModel();
         m_Troops.clear();
         m_Stages.clear();
         eng::SceneObject::Create("AssetLoader")->AddComponent<AssetLoader>();

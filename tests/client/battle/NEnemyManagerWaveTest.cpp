@@ -332,8 +332,11 @@ TEST_F(EnemyManagerTest, InvasionWaveFightsTheTargetsTroopOfTheWave) {
         for (const NCardManager::RecordPtr& record : m_Enemy->m_PlayerList) {
             const NPlayer* unit = record->m_Player.Get();
             cards.push_back(unit->CardInst()->CardData()->m_CardIndex);
-            // The tool stands behind the heroes and goes when it falls.
+            // The tool stands behind the heroes and goes when it falls; it takes a battle-only number.
             EXPECT_EQ(unit->m_DestroyOnDeath, record->m_DeckSlot > 3) << c.name;
+            if (record->m_DeckSlot > 3) {
+                EXPECT_TRUE(NCardManager::IsBattleSeq(unit->CardInst()->Card_Seq())) << c.name;
+            }
         }
         EXPECT_EQ(cards, c.cards) << c.name;
         TearDown();

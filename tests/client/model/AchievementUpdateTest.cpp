@@ -308,6 +308,32 @@ TEST_F(AchievementUpdateTest, ReportedProgressMovesOnlyRunningStepsOfThatKind) {
     EXPECT_EQ(m_Achieves->FindAchieveInstances(7002), nullptr);
 }
 
+// A report that completes an achievement lights the lobby's achievement mark at once; one that moves nothing
+// leaves the marks as they are.
+TEST_F(AchievementUpdateTest, ReportedProgressThatMovesAnAchievementRedrawsTheLobbyMarks) {
+    auto* lobby = eng::SceneObject::Create("Lobby")->AddComponent<NSceneLobbyRootGui>();
+    lobby->m_NewMarks.emplace();
+    for (int i = 0; i < static_cast<int>(NSceneLobbyRootGui::NewMarkType::Max); ++i) {
+        eng::SceneObject* mark = eng::SceneObject::Create("Mark");
+        mark->SetActive(false);
+        lobby->m_NewMarks->emplace_back(mark);
+    }
+    eng::SceneObject* achieveMark =
+        (*lobby->m_NewMarks)[static_cast<std::size_t>(NSceneLobbyRootGui::NewMarkType::Achieve)].Get();
+    m_Achieves->Recv_AchieveList({Progress(7001, 0, 0)});
+    m_Achieves->FindAchieveInstances(7001)->m_Data = CountingRow(NAchieveDetailType::Pvp_Win, {3});
+
+    // A mark lit by hand shows whether a report redrew the marks: a redraw would put it out.
+    achieveMark->SetActive(true);
+    m_Achieves->UpdateAchieveCondition(NAchieveDetailType::Pvp_Complete, 0, 3);
+    EXPECT_TRUE(achieveMark->ActiveSelf()) << "another kind moves nothing, so nothing is redrawn";
+    achieveMark->SetActive(false);
+
+    m_Achieves->UpdateAchieveCondition(NAchieveDetailType::Pvp_Win, 0, 3);
+    ASSERT_EQ(m_Achieves->FindAchieveInstances(7001)->Unit->state, NAchieveState::Complete);
+    EXPECT_TRUE(achieveMark->ActiveSelf());
+}
+
 // Gained heroes and items refresh the collection's reward flag, the makeable recipes and the lobby marks.
 TEST_F(AchievementUpdateTest, GainsRefreshTheCollectionTheRecipesAndTheLobbyMarks) {
     NConfigManager::SetEnableCombine(true);

@@ -1,3 +1,4 @@
+#include "client/battle/NCardManager.h"
 #include "client/battle/NGameManager.h"
 #include "client/battle/ability/NAbilityBase.h"
 #include "client/battle/ability/NBuffInstance.h"
@@ -121,7 +122,7 @@ TEST_F(NetBuffPowerUpTest, ThePowerUpCountsInTheScreensAndBattlesAgainstTheGame)
     for (const Case& c : cases) {
         Context(c.stage, c.mode);
         NPlayer* unit = Unit(7);
-        NNetBuffInven::SetBuff(unit);
+        NCardManager::SetBuff(unit);
         ASSERT_EQ(Given(unit), c.given ? 1u : 0u) << c.name;
         if (c.given) {
             const NBuffInstance& buff = *unit->m_Ability->BuffInstList().front();
@@ -155,33 +156,33 @@ TEST_F(NetBuffPowerUpTest, OnlyAnAliveAccountPowerUpOnTheOwnHeroGivesIt) {
     for (const Case& c : cases) {
         m_Buffs->BuildBuffInstance(c.granted);
         NPlayer* unit = Unit(c.hero);
-        NNetBuffInven::SetBuff(unit);
+        NCardManager::SetBuff(unit);
         EXPECT_EQ(Given(unit), c.given ? 1u : 0u) << c.name;
     }
     m_Buffs->BuildBuffInstance({Granted(9001, -1), Granted(9003, 60)});
     m_Buffs->UpdateBuffInstance();
     NPlayer* unit = Unit(7);
-    NNetBuffInven::SetBuff(unit);
+    NCardManager::SetBuff(unit);
     EXPECT_EQ(Given(unit), 1u);
 }
 
 TEST_F(NetBuffPowerUpTest, NothingIsGivenWithoutItsRowOrAUnitToTakeIt) {
     Context(NSceneStage::SceneStage_Hero, std::nullopt);
     m_Buffs->BuildBuffInstance({Granted(9001, 60)});
-    NNetBuffInven::SetBuff(nullptr);
+    NCardManager::SetBuff(nullptr);
     NPlayer* noHero = Unit(7);
     noHero->SetCardInst(nullptr);
-    NNetBuffInven::SetBuff(noHero);
+    NCardManager::SetBuff(noHero);
     EXPECT_EQ(Given(noHero), 0u);
     NPlayer* noAbility = Unit(7);
     NAbilityBase* ability = noAbility->m_Ability.Get();
     noAbility->m_Ability.Reset();
-    NNetBuffInven::SetBuff(noAbility);
+    NCardManager::SetBuff(noAbility);
     EXPECT_TRUE(ability->BuffInstList().empty());
 
     SetBuffRows({{9001, 9501}});
     NPlayer* unit = Unit(7);
-    NNetBuffInven::SetBuff(unit);
+    NCardManager::SetBuff(unit);
     EXPECT_EQ(Given(unit), 0u);
 }
 

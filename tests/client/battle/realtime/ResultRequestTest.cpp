@@ -3,6 +3,8 @@
 #include "client/battle/realtime/NRealTurnGameManager.h"
 #include "client/data/NAchieveDetailType.h"
 #include "client/model/guild/NGuildInven.h"
+#include "client/model/modes/NInvadeInven.h"
+#include "client/model/modes/NSurvivalInven.h"
 #include "client/net/wire/NGameResult.h"
 #include "engine/core/World.h"
 #include "tests/client/modes/ModeServerFixture.h"
@@ -159,6 +161,17 @@ TEST_F(ResultRequestTest, AGuildWarDefeatReportsItsGateDamageAndAnExitNone) {
         }
         EndBattle(battle);
     }
+}
+
+// The invasion's progress and the survival run's points are counted from the running enemy side.
+TEST_F(ResultRequestTest, InvasionProgressAndSurvivalPointsCountTheRunningEnemySide) {
+    NRealTurnGameManager* battle = Battle(NGameMode::Invade, S::NGameState_BattleBegin);
+    m_Enemies->m_WaveIndex = 2;
+    EXPECT_EQ(NInvadeInven::GetInvadeProgress(false), 2 * 30);
+    EXPECT_EQ(NSurvivalInven::GetTotalSurvivalPoint(), 3) << "round(2 x 2 x 0.8)";
+    EndBattle(battle);
+    EXPECT_EQ(NInvadeInven::GetInvadeProgress(false), 0) << "no enemy side";
+    EXPECT_EQ(NSurvivalInven::GetTotalSurvivalPoint(), 0) << "no enemy side";
 }
 
 TEST_F(ResultRequestTest, AnExitOnceTheClearIsOnItsWaySendsNothing) {
