@@ -1,10 +1,10 @@
 #pragma once
 
-#include "client/battle/units/NSkillInstance.h"
 #include "client/data/NItemType.h"
 #include "client/data/NJobType.h"
 #include "client/data/NSKillInstType.h"
 #include "client/model/NCardInfo.h"
+#include "client/model/NSkillInstance.h"
 #include "client/model/items/NItemInstance.h"
 #include "engine/math/Color.h"
 #include "engine/text/DateTime.h"

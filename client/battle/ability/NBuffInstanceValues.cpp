@@ -7,7 +7,6 @@
 #include "client/battle/ability/NAbilityBase.h"
 #include "client/battle/units/NAiBase.h"
 #include "client/battle/units/NPlayer.h"
-#include "client/battle/units/NSkillInstance.h"
 #include "client/data/NAttribute.h"
 #include "client/data/NBuffData.h"
 #include "client/data/NBuffTypeData.h"
@@ -17,6 +16,7 @@
 #include "client/data/NSkillData.h"
 #include "client/data/NTargetingType.h"
 #include "client/model/NCardInstance.h"
+#include "client/model/NSkillInstance.h"
 #include "client/model/guild/NGuildInven.h"
 
 #include <algorithm>

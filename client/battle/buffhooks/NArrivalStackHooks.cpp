@@ -6,7 +6,6 @@
 #include "client/battle/screen/NVitalGauge.h"
 #include "client/battle/units/NAiBase.h"
 #include "client/battle/units/NPlayer.h"
-#include "client/battle/units/NSkillInstance.h"
 #include "client/battle/units/NSkillInven.h"
 #include "client/data/NBuffData.h"
 #include "client/data/NBuffTypeData.h"
@@ -16,6 +15,7 @@
 #include "client/data/NSkillType.h"
 #include "client/data/NWholeNumber.h"
 #include "client/model/NCardInstance.h"
+#include "client/model/NSkillInstance.h"
 #include "engine/core/SceneObject.h"
 
 #include <limits>

@@ -5,7 +5,6 @@
 #include "client/battle/ability/NBuffInstance.h"
 #include "client/battle/ability/NDamageDryRun.h"
 #include "client/battle/units/NPlayer.h"
-#include "client/battle/units/NSkillInstance.h"
 #include "client/battle/units/NSkillInven.h"
 #include "client/data/NBuffData.h"
 #include "client/data/NDataManager.h"
@@ -13,6 +12,7 @@
 #include "client/data/NSkillType.h"
 #include "client/data/NTargetingType.h"
 #include "client/data/NWholeNumber.h"
+#include "client/model/NSkillInstance.h"
 #include "engine/math/Saturate.h"
 
 #include <algorithm>

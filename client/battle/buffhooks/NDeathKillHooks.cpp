@@ -8,10 +8,10 @@
 #include "client/battle/screen/NVitalGauge.h"
 #include "client/battle/units/NAiBase.h"
 #include "client/battle/units/NPlayer.h"
-#include "client/battle/units/NSkillInstance.h"
 #include "client/battle/units/NSkillInven.h"
 #include "client/data/NBuffData.h"
 #include "client/data/NWholeNumber.h"
+#include "client/model/NSkillInstance.h"
 #include "engine/core/World.h"
 
 #include <algorithm>

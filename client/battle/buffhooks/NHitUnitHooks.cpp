@@ -11,7 +11,6 @@
 #include "client/battle/units/NAiBase.h"
 #include "client/battle/units/NExplosion.h"
 #include "client/battle/units/NPlayer.h"
-#include "client/battle/units/NSkillInstance.h"
 #include "client/data/NBuffData.h"
 #include "client/data/NBuffTypeData.h"
 #include "client/data/NCardData.h"
@@ -19,6 +18,7 @@
 #include "client/data/NSkillData.h"
 #include "client/data/NWholeNumber.h"
 #include "client/model/NCardInstance.h"
+#include "client/model/NSkillInstance.h"
 #include "engine/core/SceneObject.h"
 #include "engine/math/Saturate.h"
 

@@ -6,12 +6,12 @@
 #include "client/battle/units/NAiBase.h"
 #include "client/battle/units/NPlayer.h"
 #include "client/battle/units/NProjectile.h"
-#include "client/battle/units/NSkillInstance.h"
 #include "client/battle/units/NSkillInven.h"
 #include "client/data/NBuffTypeData.h"
 #include "client/data/NSkillData.h"
 #include "client/data/NSkillType.h"
 #include "client/data/NWholeNumber.h"
+#include "client/model/NSkillInstance.h"
 #include "client/model/items/NItemInstance.h"
 #include "engine/core/SceneObject.h"
 

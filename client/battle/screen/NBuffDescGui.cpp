@@ -2,10 +2,10 @@
 
 #include "client/battle/ability/NBuffInstance.h"
 #include "client/battle/units/NPlayer.h"
-#include "client/battle/units/NSkillInstance.h"
 #include "client/data/NBuffData.h"
 #include "client/data/NCardData.h"
 #include "client/model/NCardInstance.h"
+#include "client/model/NSkillInstance.h"
 #include "engine/gui/GuiLabel.h"
 
 void NBuffDescGui::SetBuffInst(std::shared_ptr<NBuffInstance> buffInst) {

@@ -1,4 +1,4 @@
-#include "client/battle/units/NSkillInstance.h"
+#include "client/model/NSkillInstance.h"
 
 #include "client/app/NUtil.h"
 #include "client/battle/ability/NAbilityBase.h"

@@ -2,10 +2,10 @@
 
 #include "client/battle/NGameManager.h"
 #include "client/battle/units/NPlayer.h"
-#include "client/battle/units/NSkillInstance.h"
 #include "client/data/NCardData.h"
 #include "client/data/NSkillData.h"
 #include "client/model/NCardInstance.h"
+#include "client/model/NSkillInstance.h"
 #include "client/tutorial/NCutSceneDirector.h"
 
 #include <algorithm>

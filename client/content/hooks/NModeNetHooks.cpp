@@ -195,6 +195,12 @@ void ModeNetInstallRaid() {
 }
 
 void ModeNetInstallLeague() {
+    // The friend screen keeps the player visited for when the player comes back to it.
+    NModeReplyHooks::OnVisitAnswered.Add([](std::uint64_t userSeq) {
+        if (NSceneFriendRootGui::sm_Instance.Get()) {
+            NSceneFriendRootGui::m_SelectUserSeq = userSeq;
+        }
+    });
     NModeReplyHooks::OnPvpInfoChanged.Add([] {
         if (NSceneChallengeRootGui* screen = NSceneChallengeRootGui::sm_Instance.Get()) {
             screen->UpdateGuiByPvpInfo();

@@ -1,7 +1,6 @@
 #include "client/heroes/growth/NSceneSkillEnhanceRootGui.h"
 
 #include "client/app/NUtil.h"
-#include "client/battle/units/NSkillInstance.h"
 #include "client/data/NCardData.h"
 #include "client/data/NConstantsCS.h"
 #include "client/data/NDataManager.h"
@@ -9,6 +8,7 @@
 #include "client/heroes/growth/NSkillEnhanceInfo.h"
 #include "client/model/NCardInstance.h"
 #include "client/model/NCardTroopInven.h"
+#include "client/model/NSkillInstance.h"
 #include "client/model/items/NItemInstance.h"
 #include "client/model/items/NItemInven.h"
 #include "client/net/session/NSession.h"

@@ -1,9 +1,9 @@
 #include "client/heroes/growth/NSkillEnhanceInfo.h"
 
-#include "client/battle/units/NSkillInstance.h"
 #include "client/data/NConstantsCS.h"
 #include "client/data/NSkillData.h"
 #include "client/model/NCardInstance.h"
+#include "client/model/NSkillInstance.h"
 #include "engine/gui/GuiLabel.h"
 #include "engine/text/TextFormat.h"
 

@@ -2,7 +2,6 @@
 // the potential mark of an item slot, the skill rows' flags and the special compose recipe marks.
 #include "client/app/NSceneStage.h"
 #include "client/app/NUtil.h"
-#include "client/battle/units/NSkillInstance.h"
 #include "client/data/NCardData.h"
 #include "client/data/NCardSpecialRebirth.h"
 #include "client/data/NDataManager.h"
@@ -22,6 +21,7 @@
 #include "client/items/NUpdateItemInfo.h"
 #include "client/model/NCardInstance.h"
 #include "client/model/NCardTroopInven.h"
+#include "client/model/NSkillInstance.h"
 #include "client/model/items/NItemInstance.h"
 #include "client/model/items/NItemInven.h"
 #include "client/net/session/NSession.h"

@@ -9,10 +9,10 @@
 #include "client/battle/bufftypes/begin/NControlBuffBegin.h"
 #include "client/battle/units/NAiBase.h"
 #include "client/battle/units/NPlayer.h"
-#include "client/battle/units/NSkillInstance.h"
 #include "client/battle/units/NSkillInven.h"
 #include "client/data/NItemType.h"
 #include "client/model/NCardInstance.h"
+#include "client/model/NSkillInstance.h"
 #include "client/model/items/NItemInstance.h"
 #include "engine/core/SceneObject.h"
 

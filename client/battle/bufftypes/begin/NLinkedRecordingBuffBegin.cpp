@@ -7,10 +7,10 @@
 #include "client/battle/bufftypes/NRealTurnBuffInstance.h"
 #include "client/battle/bufftypes/begin/NBannerValueShieldTimerBuffBegin.h"
 #include "client/battle/units/NPlayer.h"
-#include "client/battle/units/NSkillInstance.h"
 #include "client/data/NBuffData.h"
 #include "client/data/NSkillData.h"
 #include "client/data/NWholeNumber.h"
+#include "client/model/NSkillInstance.h"
 #include "engine/core/SceneObject.h"
 #include "engine/math/Quaternion.h"
 

@@ -9,7 +9,6 @@
 #include "client/battle/bufftypes/NRealTurnBuffInstance.h"
 #include "client/battle/units/NAiBase.h"
 #include "client/battle/units/NPlayer.h"
-#include "client/battle/units/NSkillInstance.h"
 #include "client/battle/units/NSkillInven.h"
 #include "client/data/NBuffData.h"
 #include "client/data/NCardData.h"
@@ -19,6 +18,7 @@
 #include "client/gui/NAttachParent.h"
 #include "client/model/NCardInstance.h"
 #include "client/model/NCardTroopInven.h"
+#include "client/model/NSkillInstance.h"
 #include "engine/core/SceneObject.h"
 
 #include <string>

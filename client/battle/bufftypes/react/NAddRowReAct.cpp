@@ -4,9 +4,9 @@
 #include "client/battle/ability/NBuffInstance.h"
 #include "client/battle/bufftypes/react/NReActSteps.h"
 #include "client/battle/units/NPlayer.h"
-#include "client/battle/units/NSkillInstance.h"
 #include "client/data/NBuffData.h"
 #include "client/data/NWholeNumber.h"
+#include "client/model/NSkillInstance.h"
 
 #include <algorithm>
 #include <cmath>

@@ -4,9 +4,9 @@
 #include "client/battle/ability/NAbilityBase.h"
 #include "client/battle/ability/NBuffInstance.h"
 #include "client/battle/units/NPlayer.h"
-#include "client/battle/units/NSkillInstance.h"
 #include "client/data/NSkillData.h"
 #include "client/data/NWholeNumber.h"
+#include "client/model/NSkillInstance.h"
 
 #include <cmath>
 

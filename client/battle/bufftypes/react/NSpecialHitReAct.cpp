@@ -7,10 +7,10 @@
 #include "client/battle/bufftypes/NRealTurnBuffInstance.h"
 #include "client/battle/bufftypes/react/NReActSteps.h"
 #include "client/battle/units/NPlayer.h"
-#include "client/battle/units/NSkillInstance.h"
 #include "client/data/NBuffData.h"
 #include "client/data/NDataManager.h"
 #include "client/data/NWholeNumber.h"
+#include "client/model/NSkillInstance.h"
 
 #include <algorithm>
 #include <cmath>

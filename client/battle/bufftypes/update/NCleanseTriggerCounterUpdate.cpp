@@ -8,12 +8,12 @@
 #include "client/battle/bufftypes/NRealTurnBuffInstance.h"
 #include "client/battle/units/NAiBase.h"
 #include "client/battle/units/NPlayer.h"
-#include "client/battle/units/NSkillInstance.h"
 #include "client/battle/units/NSkillInven.h"
 #include "client/data/NBuffData.h"
 #include "client/data/NDataManager.h"
 #include "client/data/NSkillData.h"
 #include "client/data/NWholeNumber.h"
+#include "client/model/NSkillInstance.h"
 #include "engine/core/SceneObject.h"
 
 #include <algorithm>

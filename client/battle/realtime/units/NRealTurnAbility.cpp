@@ -4,10 +4,10 @@
 #include "client/battle/bufftypes/NRealTurnBuffInstance.h"
 #include "client/battle/units/NAiBase.h"
 #include "client/battle/units/NPlayer.h"
-#include "client/battle/units/NSkillInstance.h"
 #include "client/data/NBuffData.h"
 #include "client/data/NSkillData.h"
 #include "client/data/NWholeNumber.h"
+#include "client/model/NSkillInstance.h"
 #include "client/model/items/NItemInstance.h"
 
 #include <cmath>

@@ -1,12 +1,12 @@
 #include "client/battle/realtime/units/NRealTurnPlayer.h"
 
 #include "client/battle/ability/NAbilityBase.h"
-#include "client/battle/units/NSkillInstance.h"
 #include "client/data/NCardData.h"
 #include "client/data/NDamageType.h"
 #include "client/data/NSkillData.h"
 #include "client/data/NWholeNumber.h"
 #include "client/model/NCardInstance.h"
+#include "client/model/NSkillInstance.h"
 
 #include <algorithm>
 #include <cmath>

@@ -2,11 +2,11 @@
 
 #include "client/battle/screen/NInGameSkillInfoPopup.h"
 #include "client/battle/screen/NOnPressSkillGui.h"
-#include "client/battle/units/NSkillInstance.h"
 #include "client/data/NCardData.h"
 #include "client/data/NSkillData.h"
 #include "client/heroes/NPanelSkillMacroDlg.h"
 #include "client/model/NCardInstance.h"
+#include "client/model/NSkillInstance.h"
 #include "client/resources/NObjectTemplate.h"
 #include "engine/core/SceneObject.h"
 #include "engine/gui/GuiSprite.h"

@@ -4,11 +4,11 @@
 // selection changed while the request was out never costs the player a hero that was not sent.
 #include "client/app/NEncoder.h"
 #include "client/app/NUtil.h"
-#include "client/battle/units/NSkillInstance.h"
 #include "client/data/NSkillData.h"
 #include "client/gui/NNotice.h"
 #include "client/model/NCardInstance.h"
 #include "client/model/NCardTroopInven.h"
+#include "client/model/NSkillInstance.h"
 #include "client/model/NUserInstance.h"
 #include "client/model/items/NItemInstance.h"
 #include "client/model/items/NItemInven.h"

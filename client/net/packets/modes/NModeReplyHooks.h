@@ -21,6 +21,9 @@ struct NModeReplyHooks {
     // The wealth counters of the player model were written.
     static inline eng::Hooks<> OnWealthChanged;
 
+    // A visit's answer arrived for this player; the friend screen keeps whom it visited.
+    static inline eng::Hooks<std::uint64_t> OnVisitAnswered;
+
     // Today's daily dungeon entries: the free start and the starts made.
     static inline eng::Hooks<bool, std::uint8_t> OnDailyDungeonInfo;
 

@@ -1,9 +1,9 @@
 // The visit of another player's lobby: that player's record and troop, then the lobby in visit mode.
 #include "client/app/NManagerBase.h"
 #include "client/model/modes/NVisitInven.h"
+#include "client/net/packets/modes/NModeReplyHooks.h"
 #include "client/net/packets/modes/WebPacketVisit.h"
 #include "client/net/session/NSession.h"
-#include "client/social/NSceneFriendRootGui.h"
 
 #include <memory>
 #include <string>
@@ -18,10 +18,7 @@ eng::Task NSession::Process_Visit(std::uint64_t user_seq, std::string nickName, 
             visit->FromMode = NVisitInven::From::Visit;
             visit->UpdateVisitInfo(packet->RecvPacket(), troop_type);
         }
-        // The friend screen keeps the player visited for when the player comes back to it.
-        if (NSceneFriendRootGui::sm_Instance.Get()) {
-            NSceneFriendRootGui::m_SelectUserSeq = user_seq;
-        }
+        NModeReplyHooks::OnVisitAnswered.Run(user_seq);
         NSession* session = NSession::Existing();
         if (!session) {
             return;

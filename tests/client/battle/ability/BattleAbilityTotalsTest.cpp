@@ -1,9 +1,9 @@
 // The battle's ability: a skill's damage total from the row, the job's stat ratio and the AD and AP parts,
 // and a buff's strength grown by its item.
 #include "client/battle/realtime/units/NRealTurnAbility.h"
-#include "client/battle/units/NSkillInstance.h"
 #include "client/data/NItemData.h"
 #include "client/data/NSkillData.h"
+#include "client/model/NSkillInstance.h"
 #include "client/model/items/NItemInstance.h"
 #include "tests/client/battle/ability/AbilityFixture.h"
 

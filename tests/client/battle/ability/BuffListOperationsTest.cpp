@@ -1,5 +1,5 @@
-#include "client/battle/units/NSkillInstance.h"
 #include "client/data/NSkillData.h"
+#include "client/model/NSkillInstance.h"
 #include "tests/client/battle/ability/BuffUnitFixture.h"
 
 #include <gtest/gtest.h>

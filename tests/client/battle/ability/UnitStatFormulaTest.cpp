@@ -1,12 +1,12 @@
 // The stat formulas of a unit: attack time, cooling and strong, skill costs, element affinity, the heal
 // rate, the damage type, amplification by mode and the defaults of a unit without a hero.
 #include "client/battle/NGameManager.h"
-#include "client/battle/units/NSkillInstance.h"
 #include "client/battle/units/NSkillInven.h"
 #include "client/data/NAbilityData.h"
 #include "client/data/NCardData.h"
 #include "client/data/NSkillData.h"
 #include "client/data/NSuccessorData.h"
+#include "client/model/NSkillInstance.h"
 #include "engine/core/World.h"
 #include "tests/client/battle/ability/AbilityFixture.h"
 #include "tests/support/BattleAttempt.h"

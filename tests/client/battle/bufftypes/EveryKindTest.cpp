@@ -8,8 +8,8 @@
 #include "client/battle/bufftypes/NBuffKindTable.h"
 #include "client/battle/units/NExplosion.h"
 #include "client/battle/units/NProjectile.h"
-#include "client/battle/units/NSkillInstance.h"
 #include "client/data/NSkillData.h"
+#include "client/model/NSkillInstance.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/World.h"
 

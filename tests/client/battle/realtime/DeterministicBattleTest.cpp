@@ -2,12 +2,12 @@
 // from a seed: the client walks into the lobby, starts the stage, and the battle runs to its reward or its
 // defeat panel against the stand-ins. The same seed with the same injected input gives the same battle.
 #include "client/battle/NGameManager.h"
-#include "client/battle/units/NSkillInstance.h"
 #include "client/content/NClientContent.h"
 #include "client/data/NCardData.h"
 #include "client/data/NSkillData.h"
 #include "client/model/NCardInstance.h"
 #include "client/model/NCardTroopInven.h"
+#include "client/model/NSkillInstance.h"
 #include "client/model/items/NItemInstance.h"
 #include "client/model/items/NItemInven.h"
 #include "engine/core/SceneManager.h"

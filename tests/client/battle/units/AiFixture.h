@@ -5,7 +5,7 @@
 #include "client/battle/NGameManager.h"
 #include "client/battle/NPlayerStateInfo.h"
 #include "client/battle/units/NBattleBehaviourAi.h"
-#include "client/battle/units/NSkillInstance.h"
+#include "client/model/NSkillInstance.h"
 #include "client/model/battle/NStageInstance.h"
 #include "engine/core/Random.h"
 #include "tests/client/battle/TeamFixture.h"

@@ -1,8 +1,8 @@
-#include "client/battle/units/NSkillInstance.h"
 #include "client/data/NAbilityData.h"
 #include "client/data/NBuffData.h"
 #include "client/data/NBuffTypeData.h"
 #include "client/data/NSkillData.h"
+#include "client/model/NSkillInstance.h"
 #include "engine/core/SceneObject.h"
 #include "tests/client/battle/units/UnitFixture.h"
 

@@ -1,6 +1,6 @@
 #include "client/battle/ability/NAbilityBase.h"
-#include "client/battle/units/NSkillInstance.h"
 #include "client/battle/units/NSkillInven.h"
+#include "client/model/NSkillInstance.h"
 #include "engine/i18n/TermSource.h"
 #include "engine/i18n/TermStore.h"
 #include "engine/testing/Testing.h"

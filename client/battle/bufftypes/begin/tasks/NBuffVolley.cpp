@@ -5,8 +5,8 @@
 #include "client/battle/units/NAiBase.h"
 #include "client/battle/units/NPlayer.h"
 #include "client/battle/units/NProjectile.h"
-#include "client/battle/units/NSkillInstance.h"
 #include "client/data/NSkillData.h"
+#include "client/model/NSkillInstance.h"
 #include "engine/core/Random.h"
 
 #include <cstdint>

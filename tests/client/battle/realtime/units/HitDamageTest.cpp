@@ -4,10 +4,10 @@
 #include "client/battle/realtime/units/NRealTurnAbility.h"
 #include "client/battle/realtime/units/NRealTurnPlayer.h"
 #include "client/battle/realtime/units/NRealTurnSkillInven.h"
-#include "client/battle/units/NSkillInstance.h"
 #include "client/data/NCardData.h"
 #include "client/data/NSkillData.h"
 #include "client/model/NCardInstance.h"
+#include "client/model/NSkillInstance.h"
 #include "engine/core/SceneObject.h"
 #include "tests/support/FrameTest.h"
 

@@ -2,7 +2,6 @@
 // presentation or move on to it, the root screens empty their material slots and redraw, and an enhance
 // finished during a battle shows its result; with the screens absent the answers apply as before.
 #include "client/app/NSceneStage.h"
-#include "client/battle/units/NSkillInstance.h"
 #include "client/data/NCardData.h"
 #include "client/data/NCardSpecialRebirth.h"
 #include "client/data/NItemData.h"
@@ -27,6 +26,7 @@
 #include "client/items/NUpdateItemInfo.h"
 #include "client/items/books/NSceneBooksDetailRootGui.h"
 #include "client/model/NCardTroopInven.h"
+#include "client/model/NSkillInstance.h"
 #include "client/model/items/NItemInven.h"
 #include "engine/cinema/CutScene.h"
 #include "engine/gui/GuiButton.h"

@@ -12,6 +12,8 @@ struct NSkillData;
 // One skill of a hero in one of its slots: the skill's row, the item row that grants it (devil crystals
 // only), its level and its cool-down clock. The hero keeps one per slot; the unit's skill inventory holds
 // the very same records, so a cool-down started in battle shows wherever the hero's skills are read.
+// The record is the player's and lives here; what it reads of a fighting unit (costs, cool-down maxima) is
+// defined in client/battle/units/NSkillInstance.cpp.
 class NSkillInstance {
 public:
     NSkillInstance() = default;
