@@ -6,11 +6,11 @@
 #include "client/app/NUtil.h"
 #include "client/data/NConstants.h"
 #include "client/data/NConstantsCS.h"
+#include "client/gui/NGuiBase.h"
 #include "client/gui/NMessageBoxYesNo.h"
 #include "client/gui/NOkMessageBox.h"
 #include "client/gui/NPopupNoTouchBox.h"
 #include "client/gui/NYNMessageBox.h"
-#include "client/lobby/NMessageBoxAppQuit.h"
 #include "client/model/NUserInstance.h"
 #include "client/net/login/NOkSLVBox.h"
 #include "client/net/platform/NPermissionInterface.h"
@@ -156,7 +156,7 @@ void NApplication::Update() {
     if (!eng::Input::GetKeyDown(eng::KeyCode::Escape)) {
         return;
     }
-    if (NMessageBoxAppQuit* question = NMessageBoxAppQuit::sm_Instance.Get()) {
+    if (NGuiBase* question = sm_AppQuitQuestionQuery ? sm_AppQuitQuestionQuery() : nullptr) {
         // A second press dismisses the question.
         question->OnClick_Close();
         return;
@@ -232,8 +232,7 @@ const NApplication::BackAction* NApplication::BackActionOf(NSceneStage stage) {
 }
 
 void NApplication::OpenAppQuitQuestion() {
-    m_AppQuitdlg = eng::Ref<eng::SceneObject>(
-        NMessageBoxAppQuit::OpenMessagAppQuit(NUtil::Localize("Message_System_EndGame")));
+    sm_OnAppQuitAsked.Run(*this);
 }
 
 void NApplication::QuestionAppQuit() {

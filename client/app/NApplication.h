@@ -9,11 +9,15 @@
 #include "client/net/login/NSLVSystemManager.h"
 #include "client/net/platform/NNotification.h"
 #include "engine/core/Component.h"
+#include "engine/core/Hooks.h"
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <string>
 #include <string_view>
+
+class NGuiBase;
 
 // The application towards the device: one component on a persistent object of the first scene. Its
 // class-level answers tell login, purchase, web-page and settings code what the device is and where.
@@ -22,6 +26,10 @@ class NApplication : public eng::Component {
 public:
     // The live application object: set on its first frame, cleared when it is destroyed.
     static inline eng::Ref<NApplication> sm_Instance;
+    // The back key asks whether to quit: the question opens and is kept in m_AppQuitdlg.
+    static inline eng::Hooks<NApplication&> sm_OnAppQuitAsked;
+    // The quit question that is open, if any; none when unset.
+    static inline std::function<NGuiBase*()> sm_AppQuitQuestionQuery;
 
     // Two-letter country of each system language (the engine's language names); read only.
     static const std::map<std::string, std::string, std::less<>> COUTRY_CODES;

@@ -3,7 +3,6 @@
 #include "client/app/NMainCamera.h"
 #include "client/app/NManagerBase.h"
 #include "client/app/NUtil.h"
-#include "client/battle/NGameManager.h"
 #include "client/net/session/NSession.h"
 #include "engine/gui/GuiPassThrough.h"
 #include "engine/input/GestureRecognizer.h"
@@ -192,8 +191,7 @@ void NCameraDragGui::On_PinchOut(const eng::Gesture& gesture) {
 
 void NCameraDragGui::Zoom(const eng::Gesture& gesture, float sign) {
     // Battles zoom only while the fight runs.
-    NGameManager* game = NGameManager::sm_GameManager.Get();
-    if ((game && game->GetGameState() != NGameState::NGameState_BattleBegin) || m_LockZoom) {
+    if ((sm_BattleHoldsZoomQuery && sm_BattleHoldsZoomQuery()) || m_LockZoom) {
         return;
     }
     NMainCamera* controller = NUtil::GetMainCameraSystem();

@@ -4,6 +4,7 @@
 #include "engine/input/Gesture.h"
 #include "engine/math/Vector.h"
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,8 @@ class NCameraDragGui : public eng::Component {
 public:
     // The live instance.
     static inline eng::Ref<NCameraDragGui> sm_Instance;
+    // Whether a battle is on whose fight is not running (zooms wait for it); no battle when unset.
+    static inline std::function<bool()> sm_BattleHoldsZoomQuery;
 
     float m_fDragAcc = 1.0f;
     float m_fZoomAcc = 2.0f;

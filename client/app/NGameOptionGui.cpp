@@ -15,7 +15,6 @@
 #include "client/gui/NNotice.h"
 #include "client/gui/NOkMessageBox.h"
 #include "client/gui/NOkMessageBoxV4.h"
-#include "client/items/NUpdateItemInfo.h"
 #include "client/model/NUserInstance.h"
 #include "client/model/items/NItemInstance.h"
 #include "client/net/login/NPlatformLoginManager.h"
@@ -154,8 +153,8 @@ void NGameOptionGui::Start() {
                 break;
             case NSession::Publisher::Kelvoa:
                 SetShown(m_AccountLinkRewardObject, false);
-                if (m_AccountLinkReward) {
-                    m_AccountLinkReward->Owner().SetActive(false);
+                if (NUpdateItemInfo* slot = m_AccountLinkReward.Get()) {
+                    sm_OnAccountLinkRewardChanged.Run(*slot, nullptr);
                 }
                 SetShown(m_PUB_Kelvoa, true);
                 break;
@@ -246,12 +245,12 @@ void NGameOptionGui::UpdateAccountLinkReward() {
     std::shared_ptr<const NItemData> item;
     int count = 1;
     NDataManager::GetRewardRepresentative(step->m_RewardData.get(), item, count);
+    std::shared_ptr<NItemInstance> instance;
     if (item) {
-        auto instance = std::make_shared<NItemInstance>(item);
+        instance = std::make_shared<NItemInstance>(item);
         instance->BaseInfo().item_count = static_cast<std::uint32_t>(count);
-        slot->SetItem_Inst(std::move(instance));
     }
-    slot->Owner().SetActive(item != nullptr);
+    sm_OnAccountLinkRewardChanged.Run(*slot, std::move(instance));
     if (eng::GuiTable* table = m_AccountLinkTable.Get()) {
         table->Reposition();
     }

@@ -2,6 +2,7 @@
 
 #include "client/gui/NGuiBase.h"
 #include "client/net/wire/PlatformCode.h"
+#include "engine/core/Hooks.h"
 #include "engine/core/Task.h"
 #include "engine/gui/GuiButton.h"
 #include "engine/gui/GuiLabel.h"
@@ -23,6 +24,7 @@ namespace eng {
 class GuiTable;
 class HttpTransfer;
 }  // namespace eng
+class NItemInstance;
 class NUpdateItemInfo;
 
 class NGameOptionGui : public NGuiBase {
@@ -30,6 +32,8 @@ class NGameOptionGui : public NGuiBase {
 public:
     static inline eng::Ref<NGameOptionGui> sm_Instance;
     static inline int sm_InitTab = 0;
+    // The account-link reward slot changed: it shows the item, or is hidden when the item is null.
+    static inline eng::Hooks<NUpdateItemInfo&, std::shared_ptr<NItemInstance>> sm_OnAccountLinkRewardChanged;
 
     // Hosts of the build's outside services ("https://host"); a host that is not https is refused.
     static inline std::string sm_ServiceCenterLiveHost = "https://cs.example.invalid";

@@ -7,8 +7,6 @@
 #include "client/gui/NGuiBase.h"
 #include "client/gui/NPopupManager.h"
 #include "client/gui/NScreenFadeGui.h"
-#include "client/lobby/NLobbyManager.h"
-#include "client/lobby/NPanelTopMenu.h"
 #include "client/model/NUserInstance.h"
 #include "client/model/battle/NStageInstance.h"
 #include "client/model/guild/NGuildInven.h"
@@ -132,7 +130,7 @@ eng::SceneObject* NManagerBase::SetMainGui(const std::optional<NObjectTemplate>&
 }
 
 void NManagerBase::SetTopMenuGui(NTopMenu topMenu) {
-    NPanelTopMenu::OpenTopMenu(topMenu);
+    sm_OnTopMenuGuiSet.Run(topMenu);
 }
 
 eng::SceneObject* NManagerBase::PushDialog(eng::SceneObject* parents,
@@ -358,9 +356,8 @@ std::string NManagerBase::LobbyPathOf(NSceneStage sceneStage) {
 void NManagerBase::EnterLobby(NSceneStage sceneStage) {
     std::string path = LobbyPathOf(sceneStage);
     NSession* session = NSession::sm_Session();
-    NLobbyManager* lobby = NLobbyManager::sm_Instance.Get();
-    if (session && session->m_LastSceneName == path && lobby) {
-        lobby->InitLobby();
+    if (session && session->m_LastSceneName == path && sm_LobbyShownQuery && sm_LobbyShownQuery()) {
+        sm_OnLobbyReentered.Run();
         return;
     }
     AssetLoader::LoadLevel(path, false, CurrentLoadIsAsync());

@@ -4,6 +4,7 @@
 #include "client/resources/GameLoad.h"
 #include "client/resources/NObjectTemplate.h"
 #include "engine/core/Component.h"
+#include "engine/core/Hooks.h"
 #include "engine/gui/GuiEventListener.h"
 #include "engine/math/Color.h"
 
@@ -33,6 +34,19 @@ public:
     static inline eng::Ref<NManagerBase> sm_BaseInstance;
     // Hears every dialog pushed on a stack, with its template (the run transcript, developer tools).
     static inline std::function<void(const NObjectTemplate&)> sm_OnDialogPushed;
+    // A screen asks for its top menu in this layout.
+    static inline eng::Hooks<NTopMenu> sm_OnTopMenuGuiSet;
+    // Whether the lobby screen is up, so that entering the lobby scene it already shows starts it again in
+    // place; no lobby when unset.
+    static inline std::function<bool()> sm_LobbyShownQuery;
+    // The lobby scene that is showing is entered again: its screen starts over.
+    static inline eng::Hooks<> sm_OnLobbyReentered;
+    // Replies and notices that the screens of the feature rooms redraw from (the base's members run them).
+    static inline eng::Hooks<> sm_OnItemListAll;
+    static inline eng::Hooks<> sm_OnPvpDeckIn;
+    static inline eng::Hooks<> sm_OnItemEquipAsked;
+    // Whether hero models are loaded in their battle form; no battle when unset.
+    static inline std::function<bool()> sm_IsGameModelQuery;
 
     eng::Ref<eng::SceneObject> m_UiCam;
     std::vector<std::shared_ptr<eng::AudioClip>> m_BgmList;
@@ -112,8 +126,9 @@ public:
     // logs when the path has no template. Ends one frame later.
     eng::Task SpawnObjectCo(std::string spawnPath);
 
-    // Notifications from replies, the camera and the model loading (NManagerBaseHooks.cpp). The base
-    // refreshes the panels that exist; screens override the virtual ones.
+    // Notifications from replies, the camera and the model loading (NManagerBaseHooks.cpp). The base runs
+    // their hook lists, by which the feature rooms refresh the panels that exist; screens override the
+    // virtual ones.
     virtual void OnProcess_ItemListAll();
     void OnProcess_PvpDeckIn();
     void OnNotifyItemEquip();

@@ -1,18 +1,8 @@
 #include "client/app/NApplication.h"
 #include "client/app/NManagerBase.h"
-#include "client/battle/NGameManager.h"
 #include "client/data/NCardData.h"
 #include "client/data/NCostumeData.h"
 #include "client/data/NDataManager.h"
-#include "client/heroes/NHeroDeckInfoGui.h"
-#include "client/heroes/NHeroDeckInvenGui.h"
-#include "client/heroes/NHeroManager.h"
-#include "client/heroes/NPeriodCardUnLockPopup.h"
-#include "client/items/NPanelItemInvenGui.h"
-#include "client/items/crafting/NSceneItemMakeRootGuiV3.h"
-#include "client/model/NCardTroopInven.h"
-#include "client/model/items/NItemInven.h"
-#include "client/net/session/NSession.h"
 #include "client/resources/AssetLoader.h"
 #include "engine/core/Log.h"
 
@@ -44,47 +34,21 @@ void AddOnce(std::vector<std::string>& list, const std::string& value) {
 }  // namespace
 
 void NManagerBase::OnProcess_ItemListAll() {
-    if (NPanelItemInvenGui* inven = NPanelItemInvenGui::sm_Instance.Get()) {
-        inven->UpdateItemInven();
-    }
-    if (NSceneItemMakeRootGuiV3* make = NSceneItemMakeRootGuiV3::sm_Instance.Get()) {
-        make->UpdatePossibleCombineCategory();
-        make->UpdateCombineDataSort(false);
-    }
-    if (NPeriodCardUnLockPopup* popup = NPeriodCardUnLockPopup::sm_Instance.Get()) {
-        popup->UpdateGui();
-    }
+    sm_OnItemListAll.Run();
 }
 
 void NManagerBase::OnProcess_PvpDeckIn() {
-    if (NHeroDeckInfoGui* info = NHeroDeckInfoGui::sm_Instance.Get()) {
-        info->ClearTroopInGuiList();
-        info->SetDeckInfoGui(NTroopsNo::TroopsNo_1, 0);
-    }
-    if (NHeroDeckInvenGui* inven = NHeroDeckInvenGui::sm_Instance.Get()) {
-        inven->UpdateHeroDeckInvenBySession(false);
-    }
-    if (NHeroManager* hero = NHeroManager::sm_Instance.Get()) {
-        hero->SetSpawnDeckList(NTroopsNo::TroopsNo_1, 0);
-        hero->SetSpawnDeckList(NTroopsNo::TroopsNo_None, 0);
-    }
+    sm_OnPvpDeckIn.Run();
 }
 
 void NManagerBase::OnNotifyItemEquip() {
-    NSession* session = NSession::sm_Session();
-    if (!session) {
-        return;
-    }
-    const auto card = NCardTroopInven::TroopDic().FindCardInst(session->SelectCardGuid());
-    const auto item = NItemInven::Instance().FindItemInst(session->m_SelectItemGuid);
-    if (card && item) {
-        session->StartTask(session->Process_ItemEquip(card->m_CardGuid, item->ItemGuid(), false));
-    }
+    sm_OnItemEquipAsked.Run();
 }
 
 void NManagerBase::StartInstanceAssetModelLoading(const NCardData& cardData, int costumeIdx,
                                                   bool isSuccessor) {
-    std::string path = LowerAscii(cardData.GetModelPath(NGameManager::IsGameModel(), isSuccessor));
+    std::string path =
+        LowerAscii(cardData.GetModelPath(sm_IsGameModelQuery && sm_IsGameModelQuery(), isSuccessor));
     if (costumeIdx > 0) {
         if (NDataManager* data = NDataManager::sm_Instance.Get()) {
             if (auto costume = data->FindCostumeData(costumeIdx)) {

@@ -1,7 +1,6 @@
 #include "client/app/NZeroTimeUpdater.h"
 
 #include "client/app/NUtil.h"
-#include "client/battle/units/effects/NcEffectBase.h"
 #include "client/data/NConstantsCS.h"
 #include "client/net/session/NSession.h"
 #include "engine/core/SceneObject.h"
@@ -17,19 +16,12 @@ void NZeroTimeUpdater::OnEnable() {
 }
 
 void NZeroTimeUpdater::StartZeroTimeUpdater() {
-    // The effect scripts below take their clock from this updater from now on.
-    for (NcEffectBase* effect : Owner().GetComponentsInChildren<NcEffectBase>(true)) {
-        effect->SetZeroTimeUpdater(this);
-    }
+    sm_OnZeroTimeStart.Run(*this);
     m_ZeroTimeActive = true;
 }
 
 void NZeroTimeUpdater::ClearZeroTimeUpdater() {
-    for (NcEffectBase* effect : Owner().GetComponentsInChildren<NcEffectBase>(true)) {
-        if (effect->ZeroTimeUpdater() == this) {
-            effect->SetZeroTimeUpdater(nullptr);
-        }
-    }
+    sm_OnZeroTimeClear.Run(*this);
     ResetStartTime();
 }
 

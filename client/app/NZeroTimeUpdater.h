@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Component.h"
+#include "engine/core/Hooks.h"
 #include "engine/core/Object.h"
 #include "engine/scene3d/ParticleSystem.h"
 
@@ -11,6 +12,11 @@
 class NZeroTimeUpdater : public eng::Component {
     ENG_CLASS(NZeroTimeUpdater, eng::Component)
 public:
+    // The updater started: the effect scripts below it take their clock from it from now on.
+    static inline eng::Hooks<NZeroTimeUpdater&> sm_OnZeroTimeStart;
+    // The updater was cleared: the effect scripts it drove go back to the game clock.
+    static inline eng::Hooks<NZeroTimeUpdater&> sm_OnZeroTimeClear;
+
     void OnEnable() override;
     void Update() override;
 

@@ -1,3 +1,121 @@
+#include "client/app/NApplication.h"
+#include "client/app/NCameraDragGui.h"
+#include "client/app/NGameOptionGui.h"
+#include "client/app/NManagerBase.h"
+#include "client/app/NUtil.h"
+#include "client/app/NZeroTimeUpdater.h"
+#include "client/battle/NGameManager.h"
+#include "client/battle/units/effects/NcEffectBase.h"
 #include "client/content/NContentHooks.h"
+#include "client/heroes/NHeroDeckInfoGui.h"
+#include "client/heroes/NHeroDeckInvenGui.h"
+#include "client/heroes/NHeroManager.h"
+#include "client/heroes/NPeriodCardUnLockPopup.h"
+#include "client/items/NPanelItemInvenGui.h"
+#include "client/items/NUpdateItemInfo.h"
+#include "client/items/crafting/NSceneItemMakeRootGuiV3.h"
+#include "client/lobby/NLobbyManager.h"
+#include "client/lobby/NMessageBoxAppQuit.h"
+#include "client/lobby/NPanelTopMenu.h"
+#include "client/model/NCardTroopInven.h"
+#include "client/model/items/NItemInstance.h"
+#include "client/model/items/NItemInven.h"
+#include "client/net/session/NSession.h"
+#include "engine/core/SceneObject.h"
 
-void NContentHooks::InstallApp() {}
+#include <memory>
+#include <utility>
+
+void NContentHooks::InstallApp() {
+    // Registration empties the hook lists but not the queries: every registration starts them afresh.
+    NApplication::sm_AppQuitQuestionQuery = nullptr;
+    NCameraDragGui::sm_BattleHoldsZoomQuery = nullptr;
+    NManagerBase::sm_LobbyShownQuery = nullptr;
+    NManagerBase::sm_IsGameModelQuery = nullptr;
+
+    // The back key's quit question.
+    NApplication::sm_AppQuitQuestionQuery = []() -> NGuiBase* {
+        return NMessageBoxAppQuit::sm_Instance.Get();
+    };
+    NApplication::sm_OnAppQuitAsked.Add([](NApplication& app) {
+        app.m_AppQuitdlg = eng::Ref<eng::SceneObject>(
+            NMessageBoxAppQuit::OpenMessagAppQuit(NUtil::Localize("Message_System_EndGame")));
+    });
+
+    NCameraDragGui::sm_BattleHoldsZoomQuery = [] {
+        NGameManager* game = NGameManager::sm_GameManager.Get();
+        return game && game->GetGameState() != NGameState::NGameState_BattleBegin;
+    };
+
+    NGameOptionGui::sm_OnAccountLinkRewardChanged.Add(
+        [](NUpdateItemInfo& slot, std::shared_ptr<NItemInstance> item) {
+            const bool shown = item != nullptr;
+            if (item) {
+                slot.SetItem_Inst(std::move(item));
+            }
+            slot.Owner().SetActive(shown);
+        });
+
+    // The effect scripts under a zero-time updater.
+    NZeroTimeUpdater::sm_OnZeroTimeStart.Add([](NZeroTimeUpdater& updater) {
+        for (NcEffectBase* effect : updater.Owner().GetComponentsInChildren<NcEffectBase>(true)) {
+            effect->SetZeroTimeUpdater(&updater);
+        }
+    });
+    NZeroTimeUpdater::sm_OnZeroTimeClear.Add([](NZeroTimeUpdater& updater) {
+        for (NcEffectBase* effect : updater.Owner().GetComponentsInChildren<NcEffectBase>(true)) {
+            if (effect->ZeroTimeUpdater() == &updater) {
+                effect->SetZeroTimeUpdater(nullptr);
+            }
+        }
+    });
+
+    // The screen manager's top menu and lobby.
+    NManagerBase::sm_OnTopMenuGuiSet.Add(
+        [](NManagerBase::NTopMenu topMenu) { NPanelTopMenu::OpenTopMenu(topMenu); });
+    NManagerBase::sm_LobbyShownQuery = [] { return static_cast<bool>(NLobbyManager::sm_Instance); };
+    NManagerBase::sm_OnLobbyReentered.Add([] {
+        if (NLobbyManager* lobby = NLobbyManager::sm_Instance.Get()) {
+            lobby->InitLobby();
+        }
+    });
+
+    // Replies the hero, item and battle screens redraw from.
+    NManagerBase::sm_OnItemListAll.Add([] {
+        if (NPanelItemInvenGui* inven = NPanelItemInvenGui::sm_Instance.Get()) {
+            inven->UpdateItemInven();
+        }
+        if (NSceneItemMakeRootGuiV3* make = NSceneItemMakeRootGuiV3::sm_Instance.Get()) {
+            make->UpdatePossibleCombineCategory();
+            make->UpdateCombineDataSort(false);
+        }
+        if (NPeriodCardUnLockPopup* popup = NPeriodCardUnLockPopup::sm_Instance.Get()) {
+            popup->UpdateGui();
+        }
+    });
+    NManagerBase::sm_OnPvpDeckIn.Add([] {
+        if (NHeroDeckInfoGui* info = NHeroDeckInfoGui::sm_Instance.Get()) {
+            info->ClearTroopInGuiList();
+            info->SetDeckInfoGui(NTroopsNo::TroopsNo_1, 0);
+        }
+        if (NHeroDeckInvenGui* inven = NHeroDeckInvenGui::sm_Instance.Get()) {
+            inven->UpdateHeroDeckInvenBySession(false);
+        }
+        if (NHeroManager* hero = NHeroManager::sm_Instance.Get()) {
+            hero->SetSpawnDeckList(NTroopsNo::TroopsNo_1, 0);
+            hero->SetSpawnDeckList(NTroopsNo::TroopsNo_None, 0);
+        }
+    });
+    NManagerBase::sm_OnItemEquipAsked.Add([] {
+        NSession* session = NSession::sm_Session();
+        if (!session) {
+            return;
+        }
+        const auto card = NCardTroopInven::TroopDic().FindCardInst(session->SelectCardGuid());
+        const auto item = NItemInven::Instance().FindItemInst(session->m_SelectItemGuid);
+        if (card && item) {
+            session->StartTask(session->Process_ItemEquip(card->m_CardGuid, item->ItemGuid(), false));
+        }
+    });
+    NManagerBase::sm_IsGameModelQuery = [] { return NGameManager::IsGameModel(); };
+}

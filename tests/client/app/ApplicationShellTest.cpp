@@ -101,6 +101,19 @@ TEST_F(ApplicationShellTest, BackOnTheTitleAsksToQuitAndTheNextPressDismisses) {
     EXPECT_FALSE(NMessageBoxAppQuit::sm_Instance);
 }
 
+// A message box that opened over the question (a failed reply) stays: the press answers the question.
+TEST_F(ApplicationShellTest, BackWhileTheQuitQuestionIsOpenDismissesItBeforeAnyOtherBox) {
+    m_Session->SetCurrentStage(S::SceneStage_Lobby);
+    Back();
+    ASSERT_TRUE(NMessageBoxAppQuit::sm_Instance);
+    NOkMessageBox::OpenMessageBox("c", "t", nullptr, "");
+    ASSERT_TRUE(NOkMessageBox::sm_OkMessageBox);
+    Back();
+    eng::testing::RunFrames(30);
+    EXPECT_FALSE(NMessageBoxAppQuit::sm_Instance);
+    EXPECT_TRUE(NOkMessageBox::sm_OkMessageBox);
+}
+
 TEST_F(ApplicationShellTest, BackClosesTheTopDialogBeforeAskingAndTheOkBoxFirst) {
     m_Session->SetCurrentStage(S::SceneStage_Lobby);
     NOkMessageBox::OpenMessageBox("c", "t", nullptr, "");

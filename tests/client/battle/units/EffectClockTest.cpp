@@ -1,6 +1,7 @@
 #include "client/app/NZeroTimeUpdater.h"
 #include "client/battle/screen/tactical/NTacticalSystemGui.h"
 #include "client/battle/units/effects/NcEffectBase.h"
+#include "client/content/NClientContent.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
 #include "engine/testing/Testing.h"
@@ -10,7 +11,14 @@
 
 namespace {
 
-class EffectClockTest : public testsupport::FrameTest {};
+// The content's hooks hand an updater's clock to the effects below it.
+class EffectClockTest : public testsupport::FrameTest {
+protected:
+    void SetUp() override {
+        FrameTest::SetUp();
+        NClientContent::Register();
+    }
+};
 
 TEST_F(EffectClockTest, AtTheVeryStartTheClockReadsJustAboveZero) {
     NcEffectBase* effect = eng::SceneObject::Create("Effect")->AddComponent<NcEffectBase>();
