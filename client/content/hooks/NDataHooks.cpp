@@ -69,7 +69,8 @@ float CasterRatio(const NAbilityBase* ability, const NSkillData& skill) {
     return ratio;
 }
 
-NSkillData::CasterNumbers CasterNumbersOf(const NAbilityBase& ability, const NSkillData& skill, int skillLevel) {
+NSkillData::CasterNumbers CasterNumbersOf(const NAbilityBase& ability, const NSkillData& skill,
+                                          int skillLevel) {
     NSkillData::CasterNumbers caster;
     caster.ratio = CasterRatio(&ability, skill);
     caster.ad = ability.GetTotalSkillAdDamage(skillLevel, skill);
