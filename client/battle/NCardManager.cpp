@@ -238,6 +238,10 @@ void NCardManager::ForceGameEnd() {
 
 // ---- formation geometry and spots ----
 
+bool NCardManager::IsFrontLine(NFormationType formation, std::uint8_t slot) {
+    return NTroopData::IsFrontLine(formation, slot);
+}
+
 eng::Vector3 NCardManager::GetBattlePositionFromSpot(const eng::Vector3& spotPos,
                                                      const eng::Quaternion& spotRot, std::uint8_t deckSlotPos,
                                                      TroopType troopType, NFormationType campType,

@@ -261,21 +261,8 @@ public:
     static void ClearBattleAbilityCache();
     // End of team AI, team buffs and battle power
 
-    // Whether a deck slot (1 to 5) stands in the formation's front line.
-    static bool IsFrontLine(NFormationType formation, std::uint8_t slot) {
-        switch (formation) {
-            case NFormationType::FormationType_32:
-                return slot >= 1 && slot <= 2;
-            case NFormationType::FormationType_23:
-                return slot >= 1 && slot <= 3;
-            case NFormationType::FormationType_41:
-                return slot == 1;
-            case NFormationType::FormationType_14:
-                return slot >= 1 && slot <= 4;
-            default:
-                return false;
-        }
-    }
+    // Whether a deck slot (1 to 5) stands in the formation's front line: the troop table's rule.
+    static bool IsFrontLine(NFormationType formation, std::uint8_t slot);
 
 private:
     // The side's AIs in ascending ticket order, kept from one AI pass to the next (NCardManagerTeam.cpp).

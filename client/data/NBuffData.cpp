@@ -1,7 +1,6 @@
 #include "client/data/NBuffData.h"
 
 #include "client/app/NUtil.h"
-#include "client/battle/ability/NBuffInstance.h"
 #include "client/data/NBuffTypeData.h"
 #include "client/data/NDataManager.h"
 #include "engine/text/EnumTable.h"
@@ -143,24 +142,17 @@ std::string FillFormat(std::string_view format, const NumberTexts& texts) {
     return eng::TextFormat::FormatList(format, args);
 }
 
-using MarkerFunction = float (*)(NBuffType);
-
-MarkerFunction MarkerOf(NBuffDescType type) {
+bool IsMarkerDesc(NBuffDescType type) {
     switch (type) {
         case NBuffDescType::MobRaidMarker:
-            return &NBuffInstance::GetMobRaidMarker;
         case NBuffDescType::MobWarriorMarker:
-            return &NBuffInstance::GetMobWarriorMarker;
         case NBuffDescType::MobHunterMarker:
-            return &NBuffInstance::GetMobHunterMarker;
         case NBuffDescType::MobMageMarker:
-            return &NBuffInstance::GetMobMageMarker;
         case NBuffDescType::MobBossMarker:
-            return &NBuffInstance::GetMobBossMarker;
         case NBuffDescType::MobMidBossMarker:
-            return &NBuffInstance::GetMobMidBossMarker;
+            return true;
         default:
-            return nullptr;
+            return false;
     }
 }
 
@@ -311,10 +303,11 @@ std::string NBuffData::GetBuffTypeDesc(float randAmp, int Enhance, int amplifica
         return std::string(format);
     }
     NumberTexts texts;
-    if (MarkerFunction marker = MarkerOf(descType)) {
+    if (IsMarkerDesc(descType)) {
         for (NBuffType stat : {NBuffType::AD, NBuffType::AP, NBuffType::Armor, NBuffType::Resist,
                                NBuffType::Life, NBuffType::DecCooling, NBuffType::Strong}) {
-            texts.Add(eng::NumberText::ToShortest(marker(stat)));
+            const float value = sm_MarkerValueQuery ? sm_MarkerValueQuery(descType, stat) : 0.0f;
+            texts.Add(eng::NumberText::ToShortest(value));
         }
         return FillFormat(format, texts);
     }

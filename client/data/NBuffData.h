@@ -1,9 +1,11 @@
 #pragma once
 
+#include "client/data/NBuffDescType.h"
 #include "client/data/NBuffType.h"
 #include "client/data/NRowRef.h"
 #include "engine/codec/Record.h"
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -65,6 +67,9 @@ struct NBuffData {
     // names them; empty without a type row. Placeholders the description type gives no number for stay
     // empty.
     std::string GetBuffTypeDesc(float randAmp, int Enhance, int amplification, int skillLevel) const;
+    // The strength a monster role marker (a Mob...Marker description type) gives the stat at the stage the
+    // battle runs; the battle fills it in. Unset: 0.
+    static inline std::function<float(NBuffDescType descType, NBuffType stat)> sm_MarkerValueQuery;
 
     // The part of a skill level that scales: level 1 and below add nothing.
     static int ScaledLevel(int skillLevel) { return skillLevel > 1 ? skillLevel - 1 : 0; }

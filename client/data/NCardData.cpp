@@ -1,9 +1,6 @@
 #include "client/data/NCardData.h"
 
 #include "client/app/NUtil.h"
-#include "client/battle/NGameManager.h"
-#include "client/battle/ability/NAbilityBase.h"
-#include "client/battle/units/NPlayer.h"
 #include "client/data/NAbilityData.h"
 #include "client/data/NCardFactorData.h"
 #include "client/data/NConstants.h"
@@ -16,7 +13,6 @@
 #include "client/resources/AssetLoader.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
-#include "engine/core/World.h"
 #include "engine/text/TextFormat.h"
 
 #include <algorithm>
@@ -285,7 +281,7 @@ std::shared_ptr<const NObjectTemplate> NCardData::GetCardAtlas(bool isSuccessor)
 }
 
 std::string NCardData::GetModelPath(bool isSuccessor) const {
-    return GetModelPath(NGameManager::IsGameModel(), isSuccessor);
+    return GetModelPath(sm_IsGameModelQuery && sm_IsGameModelQuery(), isSuccessor);
 }
 
 std::string NCardData::GetElementFlashPath() const {
@@ -500,21 +496,6 @@ void NCardData::PotentialCalculator(std::uint16_t grade, std::uint32_t point, st
                         static_cast<std::uint16_t>(enhance));
 }
 
-namespace {
-
-// The pooled dummy unit and whether a caller holds it now. Battle power builds one unit per hero it rates,
-// so making and destroying a unit object for each would dominate the deck screens' cost.
-eng::Ref<NPlayer> sm_DummyPlayer;
-bool sm_DummyInUse = false;
-
-void HideDummy(NPlayer& dummy) {
-    dummy.SetTeamFlag(NTeamFlag::User);
-    dummy.SetCollider(false);
-    dummy.Owner().SetActive(false);
-}
-
-}  // namespace
-
 eng::SceneObject* NCardData::CreatePlayer() {
     NConstants* constants = NConstants::sm_Instance.Get();
     if (!constants || !constants->NPlayerPrefab) {
@@ -522,46 +503,4 @@ eng::SceneObject* NCardData::CreatePlayer() {
         return nullptr;
     }
     return constants->NPlayerPrefab->Instantiate();
-}
-
-NPlayer* NCardData::GetDummyPlayer() {
-    if (NPlayer* pooled = sm_DummyPlayer.Get(); pooled && !sm_DummyInUse) {
-        sm_DummyInUse = true;
-        HideDummy(*pooled);
-        return pooled;
-    }
-    eng::SceneObject* object = CreatePlayer();
-    NPlayer* dummy = object ? object->GetComponent<NPlayer>() : nullptr;
-    if (!dummy) {
-        if (object) {
-            eng::World::Destroy(object);
-        }
-        return nullptr;
-    }
-    HideDummy(*dummy);
-    if (!sm_DummyPlayer) {
-        sm_DummyPlayer = eng::Ref<NPlayer>(dummy);
-        sm_DummyInUse = true;
-    }
-    return dummy;
-}
-
-void NCardData::ReturnDummyPlayer(NPlayer* dummyPlayer) {
-    if (!dummyPlayer) {
-        return;
-    }
-    if (dummyPlayer != sm_DummyPlayer.Get()) {
-        eng::World::Destroy(&dummyPlayer->Owner());
-        return;
-    }
-    // The next caller must not see this caller's hero or buffs.
-    if (NAbilityBase* ability = dummyPlayer->m_Ability.Get()) {
-        ability->ClearAblilityEff();
-        ability->ClearBuffInstALL();
-        // An inactive unit never flushes by itself: the removed buffs end here.
-        ability->FlushBuffInst();
-    }
-    dummyPlayer->SetCardInst(nullptr);
-    HideDummy(*dummyPlayer);
-    sm_DummyInUse = false;
 }

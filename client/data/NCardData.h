@@ -11,6 +11,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -125,6 +126,8 @@ struct NCardData {
     // The model path with the battle test of the running game: the battle form during a battle (or in the
     // challenge and friend PvP modes), else the lobby variant.
     std::string GetModelPath(bool isSuccessor) const;
+    // That battle test, filled in by the battle. Unset: false (no battle runs).
+    static inline std::function<bool()> sm_IsGameModelQuery;
     std::string GetElementFlashPath() const;
 
     // ---- colours ----
@@ -173,7 +176,8 @@ struct NCardData {
     static eng::SceneObject* CreatePlayer();
     // A hidden unit for stat work off the field: team User, colliders off, object inactive. One such unit is
     // pooled and handed out again once returned; a caller that asks while it is out gets a fresh one. None
-    // when the template gives no unit.
+    // when the template gives no unit. The unit and its pool are the battle's: defined in
+    // client/battle/NCardDataDummyPlayer.cpp.
     static NPlayer* GetDummyPlayer();
     // Takes a dummy back: the pooled one is emptied (hero, buffs) and kept, any other is destroyed.
     static void ReturnDummyPlayer(NPlayer* dummyPlayer);

@@ -1,13 +1,12 @@
 #include "client/data/NCostumeData.h"
 
 #include "client/app/NUtil.h"
-#include "client/battle/NGameManager.h"
 #include "client/data/NCardData.h"
 #include "client/data/NDataManager.h"
 #include "client/data/NItemData.h"
 
 std::string NCostumeData::GetModelPath() const {
-    return GetModelPath(NGameManager::IsGameModel());
+    return GetModelPath(sm_IsGameModelQuery && sm_IsGameModelQuery());
 }
 
 std::string NCostumeData::GetModelPath(bool isGame) const {

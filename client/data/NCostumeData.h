@@ -2,6 +2,7 @@
 
 #include "engine/codec/Record.h"
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -23,6 +24,8 @@ struct NCostumeData {
     // The model path from the string table: the battle form while a battle runs or in the challenge and
     // friend PvP modes, else the lobby variant. Empty without a table manager.
     std::string GetModelPath() const;
+    // That battle test, filled in by the battle. Unset: false (no battle runs).
+    static inline std::function<bool()> sm_IsGameModelQuery;
     // The battle form when isGame (or when the path is empty), else the lobby variant.
     std::string GetModelPath(bool isGame) const;
     std::string GetNameNs() const;

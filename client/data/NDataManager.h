@@ -17,6 +17,7 @@
 #include "client/net/wire/NFormationType.h"
 #include "client/resources/NObjectTemplate.h"
 #include "engine/core/Component.h"
+#include "engine/core/Hooks.h"
 #include "engine/core/Task.h"
 
 #include <cstdint>
@@ -799,6 +800,12 @@ public:
     static eng::SceneObject* CreateRewardGui(const NRewardData* reward,
                                              const std::optional<NObjectTemplate>& cardTemplate,
                                              const std::optional<NObjectTemplate>& itemTemplate);
+    // A reward slot was made from the item template (with the item and count it stands for) or from the hero
+    // template: the rooms whose widgets the templates carry fill them in.
+    static inline eng::Hooks<eng::SceneObject&, const std::shared_ptr<const NItemData>&, int>
+        sm_OnRewardItemSlotMade;
+    static inline eng::Hooks<eng::SceneObject&, const std::shared_ptr<const NCardData>&>
+        sm_OnRewardCardSlotMade;
 
     // ---- achievements, attendance, leagues, guilds and content policy ----
     bool m_AchieveDataLoad = false;

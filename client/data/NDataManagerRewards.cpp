@@ -12,9 +12,6 @@
 #include "client/data/NRewardData.h"
 #include "client/data/NSummonChanceInfoData.h"
 #include "client/gui/NGuiBase.h"
-#include "client/heroes/NUpdateCardInstInfo.h"
-#include "client/items/NUpdateItemInfo.h"
-#include "client/model/items/NItemInstance.h"
 #include "engine/core/SceneObject.h"
 #include "engine/scene3d/Camera.h"
 
@@ -44,24 +41,6 @@ bool CurrencyId(NRewardReposit reposit, int& id) {
     }
     id = currency->m_ItemIndex;
     return true;
-}
-
-NUpdateItemInfo::NamePrintType NamePrintTypeOf(NItemType type) {
-    switch (type) {
-        case NItemType::HighCardLottery:
-        case NItemType::HighItemLottery:
-        case NItemType::NorCardLottery:
-        case NItemType::NorItemLottery:
-        case NItemType::PeriodCardLottery:
-        case NItemType::PeriodItemLottery:
-            return NUpdateItemInfo::NamePrintType::NameOnly;
-        case NItemType::Crystal:
-        case NItemType::Gold:
-        case NItemType::Ruby:
-            return NUpdateItemInfo::NamePrintType::Count;
-        default:
-            return NUpdateItemInfo::NamePrintType::NameCount;
-    }
 }
 
 }  // namespace
@@ -162,13 +141,7 @@ eng::SceneObject* NDataManager::CreateRewardGui(const NRewardData* reward,
         if (!slot) {
             return nullptr;
         }
-        if (auto* info = slot->GetComponent<NUpdateItemInfo>()) {
-            auto instance = std::make_shared<NItemInstance>(item);
-            instance->BaseInfo().item_count = static_cast<std::uint32_t>(count);
-            info->m_NameType = NamePrintTypeOf(item->m_ItemType);
-            info->m_bTextValue = true;
-            info->SetItem_Inst(std::move(instance));
-        }
+        sm_OnRewardItemSlotMade.Run(*slot, item, count);
         return slot;
     }
     if (card) {
@@ -177,9 +150,7 @@ eng::SceneObject* NDataManager::CreateRewardGui(const NRewardData* reward,
         }
         eng::SceneObject* slot = NGuiBase::AddChild(&camera->Owner(), *cardTemplate, false);
         if (slot) {
-            if (auto* info = slot->GetComponent<NUpdateCardInstInfo>()) {
-                info->SetCard_Data(card);
-            }
+            sm_OnRewardCardSlotMade.Run(*slot, card);
         }
         return slot;
     }

@@ -1,10 +1,6 @@
 #include "client/data/NSkillData.h"
 
 #include "client/app/NUtil.h"
-#include "client/battle/ability/NAbilityBase.h"
-#include "client/battle/units/NAiBase.h"
-#include "client/battle/units/NExplosionAreaSerch.h"
-#include "client/battle/units/NPlayer.h"
 #include "client/data/NBuffData.h"
 #include "client/data/NBuffTypeData.h"
 #include "client/data/NCardData.h"
@@ -15,7 +11,6 @@
 #include "client/data/NProjectileData.h"
 #include "client/data/NTableValue.h"
 #include "client/data/NWholeNumber.h"
-#include "client/model/NCardInstance.h"
 #include "client/resources/AssetLoader.h"
 #include "client/resources/NBundlePath.h"
 #include "engine/core/Log.h"
@@ -200,9 +195,8 @@ std::optional<NSkillData::DeliveryArea> TemplateArea(const std::string& path, bo
         return std::nullopt;
     }
     std::optional<NSkillData::DeliveryArea> area;
-    if (const auto* search = made->GetComponentInChildren<NExplosionAreaSerch>(true)) {
-        area = NSkillData::DeliveryArea{search->m_ColliderScaleTo.x, search->m_ColliderScaleTo.z,
-                                        static_cast<bool>(search->m_BoxCollider), explosion};
+    if (NSkillData::sm_AreaSearchQuery) {
+        area = NSkillData::sm_AreaSearchQuery(*made, explosion);
     }
     eng::World::DestroyImmediate(made);
     return area;
@@ -298,27 +292,6 @@ int NSkillData::GetDevilSkillStoneCost(int level) {
 
 namespace {
 
-// The caster's damage ratio: its stat ratio for its hero's job, grown by its ultimate buffs when this is
-// its ultimate skill; 1 without a caster that is a hero.
-float CasterRatio(const NAbilityBase* ability, const NSkillData& skill) {
-    if (!ability || !ability->m_Player || !ability->m_Player->CardInst()) {
-        return 1.0f;
-    }
-    NJobType job = NJobType::None;
-    if (NDataManager* data = NDataManager::sm_Instance.Get()) {
-        if (auto card = data->FindCardData(static_cast<int>(ability->m_Player->CardInst()->CardIndex()))) {
-            job = card->m_JobType;
-        }
-    }
-    float ratio = ability->GetStatRatio(job);
-    const NAiBase* ai = ability->m_Player->m_Ai.Get();
-    if (ai && ai->IsUltimateSkill(skill)) {
-        ratio += (ability->GetBuffValue(NBuffType::IT_UltiOrder, std::span<const int>{}, 1.0f) - 1.0f) +
-                 (ability->GetBuffValue(NBuffType::IR_UltimateUp, std::span<const int>{}, 1.0f) - 1.0f);
-    }
-    return ratio;
-}
-
 std::string Piece(std::string_view colour, std::string_view value) {
     std::string piece;
     piece.reserve(colour.size() + value.size() + 8);
@@ -379,9 +352,11 @@ std::string NSkillData::GetSkillDesc(const NAbilityBase* ability, int skillLevel
     if (m_SkillDesc.empty()) {
         return {};
     }
-    const float ratio = CasterRatio(ability, *this);
-    const int ad = ability ? ability->GetTotalSkillAdDamage(skillLevel, *this) : 0;
-    const int ap = ability ? ability->GetTotalSkillApDamage(skillLevel, *this) : 0;
+    const CasterNumbers caster =
+        ability && sm_CasterQuery ? sm_CasterQuery(*ability, *this, skillLevel) : CasterNumbers{};
+    const float ratio = caster.ratio;
+    const int ad = caster.ad;
+    const int ap = caster.ap;
     const int level = std::clamp(skillLevel, 1, static_cast<int>(NConstantsCS::SkillDefine::MAX_SKILL_LEVEL));
     if (m_SkillDescType == NSkillDescType::None) {
         return "SkillDescType None";

@@ -10,12 +10,16 @@
 #include "engine/codec/Record.h"
 
 #include <array>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 
 class NAbilityBase;
+namespace eng {
+class SceneObject;
+}
 struct NBuffData;
 struct NObjectTemplate;
 struct NExplosionData;
@@ -127,6 +131,10 @@ struct NSkillData {
         bool explosion = false;
     };
     std::optional<DeliveryArea> GetDeliveryArea() const;
+    // The area search of a delivery template just made (explosion: the template is an explosion's); the
+    // battle, whose component the search is, fills it in. Unset: no search.
+    static inline std::function<std::optional<DeliveryArea>(const eng::SceneObject& made, bool explosion)>
+        sm_AreaSearchQuery;
 
     // Gold to raise a skill to the level: 2000 + (level - 2)^3 x 200; the same for the ultimate.
     static int GetSkillEnhanceGoldCost(int level);
@@ -140,6 +148,16 @@ struct NSkillData {
 
     // The skill's text at the level with its numbers coloured, for the caster (null: none, base ratio).
     std::string GetSkillDesc(const NAbilityBase* ability, int skillLevel) const;
+    // The caster's numbers a skill text shows: its damage ratio and its AD and AP skill damage at the level.
+    struct CasterNumbers {
+        float ratio = 1.0f;
+        int ad = 0;
+        int ap = 0;
+    };
+    // Filled in by the battle, whose unit the caster is. Unset: as without a caster.
+    static inline std::function<CasterNumbers(const NAbilityBase& ability, const NSkillData& skill,
+                                              int skillLevel)>
+        sm_CasterQuery;
 
     // The value the table text names (blanks around it ignored, letter case significant, or its number);
     // any other text logs "StrTo... Error, Can not find <text>" and gives None.

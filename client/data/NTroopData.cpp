@@ -1,6 +1,5 @@
 #include "client/data/NTroopData.h"
 
-#include "client/battle/NCardManager.h"
 #include "client/data/NCardData.h"
 #include "client/data/NDataManager.h"
 #include "client/data/NItemData.h"
@@ -55,7 +54,7 @@ std::vector<std::shared_ptr<const NItemData>> NTroopData::GetEquipItemList(std::
     if (!data) {
         return {};
     }
-    const bool front = NCardManager::IsFrontLine(m_CampType, deckSlot);
+    const bool front = IsFrontLine(m_CampType, deckSlot);
     using S = NTroopEquipSet;
     return SetItems<S, 5>(
         *data, data->FindTroopEquipSet(front ? m_FrontTroopEquipSet : m_BackTroopEquipSet),
@@ -67,7 +66,7 @@ std::vector<std::shared_ptr<const NItemData>> NTroopData::GetEquipDevilList(std:
     if (!data) {
         return {};
     }
-    const bool front = NCardManager::IsFrontLine(m_CampType, deckSlot);
+    const bool front = IsFrontLine(m_CampType, deckSlot);
     using S = NTroopDevilSet;
     return SetItems<S, 5>(
         *data, data->FindTroopDevilSet(front ? m_FrontTroopDevilSet : m_BackTroopDevilSet),

@@ -43,6 +43,22 @@ struct NTroopData {
     // logs "StrToCampType Error, Can not find <text>" and gives FormationType_None.
     static NFormationType StrToCampType(std::string_view str);
 
+    // Whether a deck slot (1 to 5) stands in the formation's front line.
+    static bool IsFrontLine(NFormationType formation, std::uint8_t slot) {
+        switch (formation) {
+            case NFormationType::FormationType_32:
+                return slot >= 1 && slot <= 2;
+            case NFormationType::FormationType_23:
+                return slot >= 1 && slot <= 3;
+            case NFormationType::FormationType_41:
+                return slot == 1;
+            case NFormationType::FormationType_14:
+                return slot >= 1 && slot <= 4;
+            default:
+                return false;
+        }
+    }
+
     // The property m_CardList: the hero ids of the 5 slots, in slot order.
     std::array<int, 5> CardList() const {
         return {m_CardListId0, m_CardListId1, m_CardListId2, m_CardListId3, m_CardListId4};

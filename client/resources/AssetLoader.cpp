@@ -16,6 +16,7 @@
 #include "engine/core/World.h"
 #include "engine/platform/Device.h"
 #include "engine/platform/Platform.h"
+#include "engine/text/AsciiCase.h"
 #include "engine/text/TextFormat.h"
 
 #include <algorithm>
@@ -30,18 +31,12 @@ std::string ToLower(std::string_view text) {
     return lower;
 }
 
-bool EqualsIgnoreCase(std::string_view a, std::string_view b) {
-    return a.size() == b.size() &&
-           std::equal(a.begin(), a.end(), b.begin(),
-                      [](unsigned char x, unsigned char y) { return std::tolower(x) == std::tolower(y); });
-}
-
 bool ContainsIgnoreCase(const std::vector<std::string>& list, std::string_view key) {
     return std::any_of(list.begin(), list.end(),
-                       [key](const std::string& item) { return EqualsIgnoreCase(item, key); });
+                       [key](const std::string& item) { return eng::EqualsIgnoreAsciiCase(item, key); });
 }
 
-void AppendOnce(std::vector<std::string>& list, std::string item) {
+void AppendAbsent(std::vector<std::string>& list, std::string item) {
     if (std::find(list.begin(), list.end(), item) == list.end()) {
         list.push_back(std::move(item));
     }
@@ -126,7 +121,7 @@ const GameCachingObject* AssetLoader::FindCaching(std::string_view key) {
         return nullptr;
     }
     for (const auto& [cachedKey, cached] : sm_Cachings) {
-        if (EqualsIgnoreCase(cachedKey, key)) {
+        if (eng::EqualsIgnoreAsciiCase(cachedKey, key)) {
             return &cached;
         }
     }
@@ -478,13 +473,13 @@ void AssetLoader::ClearUnUsedResource(const std::vector<std::string>* usedKeys) 
     for (const auto& [key, cached] : sm_Cachings) {
         switch (cached.destroyType) {
             case GameLoad::CachingType::Immortality:
-                AppendOnce(keep, key);
+                AppendAbsent(keep, key);
                 break;
             case GameLoad::CachingType::UseKeep:
-                AppendOnce(ContainsIgnoreCase(*usedKeys, key) ? keep : drop, key);
+                AppendAbsent(ContainsIgnoreCase(*usedKeys, key) ? keep : drop, key);
                 break;
             default:
-                AppendOnce(drop, key);
+                AppendAbsent(drop, key);
                 break;
         }
     }
@@ -492,7 +487,7 @@ void AssetLoader::ClearUnUsedResource(const std::vector<std::string>* usedKeys) 
     for (const std::string& key : keep) {
         if (!key.empty()) {
             for (std::string& bundle : FindBundleAllDependencies(key)) {
-                AppendOnce(needed, std::move(bundle));
+                AppendAbsent(needed, std::move(bundle));
             }
         }
     }
@@ -507,7 +502,7 @@ void AssetLoader::ClearUnUsedResource(const std::vector<std::string>* usedKeys) 
         RemoveCaching(key);
         std::vector<std::string> bundles = FindBundleAllDependencies(key);
         if (!bundles.empty() && std::find(needed.begin(), needed.end(), bundles.back()) == needed.end()) {
-            AppendOnce(release, bundles.back());
+            AppendAbsent(release, bundles.back());
         }
     }
     if (!release.empty() && sm_BundleSource) {
@@ -541,7 +536,7 @@ void AssetLoader::UnloadUnUsedBundles(const std::vector<std::string>& keys) {
         // The holder comes last, after its dependencies; only the holder gives a reference back.
         std::vector<std::string> bundles = FindBundleAllDependencies(key);
         if (!bundles.empty()) {
-            AppendOnce(names, std::move(bundles.back()));
+            AppendAbsent(names, std::move(bundles.back()));
         }
     }
     UnloadBundlesByName(names, false);

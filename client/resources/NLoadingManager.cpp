@@ -1,7 +1,6 @@
 #include "client/resources/NLoadingManager.h"
 
 #include "client/app/NConfigManager.h"
-#include "client/battle/NCardManager.h"
 #include "client/data/NBuffData.h"
 #include "client/data/NBuffTypeData.h"
 #include "client/data/NCardData.h"
@@ -508,7 +507,7 @@ void NLoadingManager::GuildWarRegist() {
             defender = found->get();
         } else {
             // An undefended gate shows its stand-ins, front or back line by the gate's formation.
-            int index = NCardManager::IsFrontLine(formation, slot)
+            int index = NTroopData::IsFrontLine(formation, slot)
                             ? NConstants::GUILD_WAR_DEFENCE_FRONT_CARD_INDEX
                             : NConstants::GUILD_WAR_DEFENCE_BACK_CARD_INDEX;
             placeholder.m_NetCardInfo = NetCardInfo(index);

@@ -23,6 +23,7 @@
 #include "engine/core/Templates.h"
 #include "engine/i18n/TermStore.h"
 #include "tests/support/BattleAttempt.h"
+#include "tests/support/DataHooks.h"
 #include "tests/support/TableFixture.h"
 #include "tests/support/TableRows.h"
 
@@ -38,6 +39,7 @@ class BuffSkillRecordsTest : public testsupport::TableFixture {
 protected:
     void SetUp() override {
         TableFixture::SetUp();
+        testsupport::InstallDataHooks();
         m_Terms = std::make_shared<eng::TermSource>("test");
         eng::TermStore::Get().ClearSources();
         eng::TermStore::Get().AddSource(m_Terms);

@@ -12,6 +12,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/SceneObject.h"
 #include "engine/scene3d/Camera.h"
+#include "tests/support/DataHooks.h"
 #include "tests/support/TableFixture.h"
 #include "tests/support/TableRows.h"
 #include "tests/support/TestTerms.h"
@@ -67,6 +68,7 @@ class RewardRecordsTest : public testsupport::TableFixture {
 protected:
     void SetUp() override {
         TableFixture::SetUp();
+        testsupport::InstallDataHooks();
         testsupport::SetTableRows(m_Data->m_ItemDataLoad, m_Data->m_ItemDataMap,
                                   {Item(5001), Item(5002), Item(5003), Item(1, NItemType::Gold),
                                    Item(5, NItemType::Ruby), Item(5008, NItemType::NorCardLottery, 7001)},

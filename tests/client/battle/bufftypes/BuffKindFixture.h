@@ -14,6 +14,7 @@
 #include "client/resources/NObjectTemplate.h"
 #include "engine/core/World.h"
 #include "tests/client/battle/ability/BuffFixture.h"
+#include "tests/support/DataHooks.h"
 
 #include <memory>
 #include <string>
@@ -27,6 +28,7 @@ class BuffKindTest : public buffs::BuffFixture {
 protected:
     void SetUp() override {
         BuffFixture::SetUp();
+        testsupport::InstallDataHooks();
         eng::SceneObject::Create("AssetLoader")->AddComponent<AssetLoader>();
         NBuffPresentGui::RegisterTemplates();
         m_Camera = eng::SceneObject::Create("UI Camera");

@@ -17,6 +17,7 @@
 #include "engine/scene3d/RibbonLine.h"
 #include "engine/testing/Testing.h"
 #include "engine/text/EnumTable.h"
+#include "tests/support/DataHooks.h"
 #include "tests/support/TableFixture.h"
 #include "tests/support/TableRows.h"
 
@@ -31,6 +32,7 @@ class TargetLineTest : public testsupport::TableFixture {
 protected:
     void SetUp() override {
         TableFixture::SetUp();
+        testsupport::InstallDataHooks();
         NObjectTemplate::Register(kMarkerPath, "", [](eng::SceneObject&) {});
         NObjectTemplate::Register(kLinePath, "", [](eng::SceneObject& root) {
             auto* line = root.AddComponent<NTargetConnect>();
