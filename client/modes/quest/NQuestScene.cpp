@@ -26,7 +26,7 @@
 
 namespace {
 
-constexpr const char* kRootPath = "bundle/gui/quest/NSceneQuestRootGui.prefab";
+constexpr const char* kQuestRootPath = "bundle/gui/quest/NSceneQuestRootGui.prefab";
 constexpr const char* kPageMapPath = "bundle/gui/quest/NQuestWorldMap_01.prefab";
 constexpr const char* kStartPath = "bundle/gui/quest/NQuestStartDlg.prefab";
 constexpr const char* kConditionPath = "bundle/gui/quest/NQuestConditionDlg.prefab";
@@ -40,7 +40,7 @@ constexpr int kPageGroup = 43;
 constexpr int kTroopGroup = 44;
 
 void RegisterScreens() {
-    NObjectTemplate::Register(kRootPath, "UI", [](eng::SceneObject& root) {
+    NObjectTemplate::Register(kQuestRootPath, "UI", [](eng::SceneObject& root) {
         auto* screen = root.AddComponent<NSceneQuestRootGui>();
         root.AddComponent<NQuestWorldFrame>();
         for (int page = 1; page <= kPages; ++page) {
@@ -135,7 +135,7 @@ void NQuestManager::RegisterScene() {
         NObjectTemplate::Find(NClientPaths::kUiRootPath)->Instantiate();
         auto* manager = eng::SceneObject::Create("NQuestManager")->AddComponent<NQuestManager>();
         manager->m_SessionPath = NClientPaths::kSessionPath;
-        manager->m_MainGuiPath = kRootPath;
+        manager->m_MainGuiPath = kQuestRootPath;
         manager->m_WorldPathList = {kPageMapPath};
         manager->m_QuestStartDlgPrefab = NObjectTemplate::Find(kStartPath);
         manager->m_QuestConditionDlgPrefab = NObjectTemplate::Find(kConditionPath);

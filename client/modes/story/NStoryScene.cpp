@@ -28,7 +28,7 @@
 
 namespace {
 
-constexpr const char* kRootPath = "bundle/gui/story/NSceneStoryRootGui.prefab";
+constexpr const char* kStoryRootPath = "bundle/gui/story/NSceneStoryRootGui.prefab";
 constexpr const char* kChapterMapPath = "bundle/gui/story/NStoryWorldMap_01.prefab";
 constexpr const char* kSelectorPath = "bundle/gui/story/NStorySlotSelectGui.prefab";
 constexpr const char* kDifficultyPath = "bundle/gui/story/NStoryDifficulty.prefab";
@@ -40,7 +40,7 @@ constexpr int kChapterGroup = 41;
 constexpr int kDifficultyGroup = 42;
 
 void RegisterScreens() {
-    NObjectTemplate::Register(kRootPath, "UI", [](eng::SceneObject& root) {
+    NObjectTemplate::Register(kStoryRootPath, "UI", [](eng::SceneObject& root) {
         auto* screen = root.AddComponent<NSceneStoryRootGui>();
         // The cover: a short fade whose end reports to the transition.
         eng::SceneObject* cover = eng::SceneObject::Create("WorldChapterChangePresent", &root);
@@ -161,6 +161,6 @@ void NStoryManager::RegisterScene() {
         NObjectTemplate::Find(NClientPaths::kUiRootPath)->Instantiate();
         auto* manager = eng::SceneObject::Create("NStoryManager")->AddComponent<NStoryManager>();
         manager->m_SessionPath = NClientPaths::kSessionPath;
-        manager->m_MainGuiPath = kRootPath;
+        manager->m_MainGuiPath = kStoryRootPath;
     });
 }

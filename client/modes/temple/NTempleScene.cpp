@@ -13,12 +13,12 @@
 
 namespace {
 
-constexpr const char* kRootPath = "bundle/gui/temple/NSceneTempleRootGui.prefab";
+constexpr const char* kTempleRootPath = "bundle/gui/temple/NSceneTempleRootGui.prefab";
 
 }  // namespace
 
 void NTempleManager::RegisterScene() {
-    NObjectTemplate::Register(kRootPath, "UI", [](eng::SceneObject& root) {
+    NObjectTemplate::Register(kTempleRootPath, "UI", [](eng::SceneObject& root) {
         auto* screen = root.AddComponent<NSceneTempleRootGui>();
         for (int temple = 0; temple < 4; ++temple) {
             const std::string name = "Btn_Temple" + std::to_string(temple);
@@ -38,6 +38,6 @@ void NTempleManager::RegisterScene() {
         NObjectTemplate::Find(NClientPaths::kUiRootPath)->Instantiate();
         auto* manager = eng::SceneObject::Create("NTempleManager")->AddComponent<NTempleManager>();
         manager->m_SessionPath = NClientPaths::kSessionPath;
-        manager->m_MainGuiPath = kRootPath;
+        manager->m_MainGuiPath = kTempleRootPath;
     });
 }
