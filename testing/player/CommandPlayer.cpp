@@ -14,6 +14,7 @@
 #include "engine/gui/GuiWidget.h"
 #include "engine/input/Input.h"
 #include "engine/text/NumberText.h"
+#include "engine/text/Utf.h"
 
 #include <algorithm>
 #include <array>
@@ -359,12 +360,21 @@ bool CommandPlayer::Advance() {
                 if (!input || !input->IsSelected()) {
                     return Fail("the input field at \"" + command.first + "\" did not take the touch");
                 }
-                eng::Input::TypeText(command.second);
+                // The text replaces the field's: a backspace for each character it holds, then the text.
+                eng::Input::TypeText(std::string(eng::Utf::CodePointCount(input->Value()), '\b') +
+                                     command.second);
                 m_Report("type " + command.first + " \"" + command.second + "\"");
                 return false;
             }
             return true;
         }
+        case Kind::Key:
+            if (phase == 0) {
+                eng::Input::PressKey(command.key);
+                m_Report("key " + command.first);
+                return false;
+            }
+            return true;
         case Kind::WaitFrames:
             return ++m_Frames > command.frames;
         case Kind::WaitScene:

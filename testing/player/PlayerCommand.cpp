@@ -83,11 +83,23 @@ struct Form {
     const char* usage;
 };
 
-constexpr std::array<Form, 6> kForms{{
+// The keys a `key` line names, in the names a keyboard shows.
+struct KeyName {
+    const char* name;
+    eng::KeyCode key;
+};
+constexpr std::array<KeyName, 3> kKeyNames{{
+    {"Backspace", eng::KeyCode::Backspace},
+    {"Enter", eng::KeyCode::Return},
+    {"Escape", eng::KeyCode::Escape},
+}};
+
+constexpr std::array<Form, 7> kForms{{
     {"dump", PlayerCommand::Kind::Dump, 1, 1, "dump"},
     {"tap", PlayerCommand::Kind::Tap, 2, 2, "tap PATH"},
     {"drag", PlayerCommand::Kind::Drag, 3, 3, "drag PATH PATH"},
     {"type", PlayerCommand::Kind::Type, 3, 3, "type PATH TEXT"},
+    {"key", PlayerCommand::Kind::Key, 2, 2, "key Backspace|Enter|Escape"},
     {"wait", PlayerCommand::Kind::WaitFrames, 2, 4, "wait N | wait scene NAME [N] | wait dialog NAME [N]"},
     {"quit", PlayerCommand::Kind::Quit, 1, 1, "quit"},
 }};
@@ -122,7 +134,7 @@ std::optional<PlayerCommand> PlayerCommand::Parse(std::string_view text, int lin
         }
     }
     if (!form) {
-        error = "unknown command \"" + words.front() + "\" (dump, tap, drag, type, wait, quit)";
+        error = "unknown command \"" + words.front() + "\" (dump, tap, drag, type, key, wait, quit)";
         return std::nullopt;
     }
     if (words.size() < form->minWords || words.size() > form->maxWords) {
@@ -166,6 +178,17 @@ std::optional<PlayerCommand> PlayerCommand::Parse(std::string_view text, int lin
         }
         if (words.size() > 2) {
             command.second = words[2];
+        }
+    }
+    if (command.kind == Kind::Key) {
+        for (const KeyName& key : kKeyNames) {
+            if (command.first == key.name) {
+                command.key = key.key;
+            }
+        }
+        if (command.key == eng::KeyCode::None) {
+            error = std::string("usage: ") + form->usage;
+            return std::nullopt;
         }
     }
     const bool namesPath =

@@ -1,5 +1,8 @@
 #include "testing/player/CommandPlayer.h"
 
+#include "engine/gui/GuiInput.h"
+#include "engine/input/Input.h"
+#include "testing/player/PlayerCommand.h"
 #include "tests/engine/gui/GuiFixture.h"
 
 #include <gtest/gtest.h>
@@ -79,6 +82,50 @@ TEST_F(CommandPlayerTest, ANumberPastTheSiblingsOrNoNumberAtAllFindsNoWidget) {
     }
     for (const std::vector<std::string>& journal : m_Journals) {
         EXPECT_TRUE(journal.empty());
+    }
+}
+
+TEST_F(CommandPlayerTest, TypeReplacesTheFieldsTextAndKeyPressesOneKeyForIt) {
+    auto* input = Widget("Field", &m_Panel->Owner(), 0, 200, 300, 40)->Owner().AddComponent<eng::GuiInput>();
+    std::vector<std::string> submitted;
+    input->onSubmit.emplace_back([&submitted] { submitted.push_back(eng::GuiInput::Current()->Value()); });
+    input->SetValue("Old\xed\x95\x9c");
+    eng::testing::RunFrames(1);
+
+    Play({"type \"UI Root/UI Camera/Panel/Field\" Kim Nova"});
+    EXPECT_EQ(input->Value(), "Kim Nova");
+    Play({"key Backspace", "key Backspace"});
+    EXPECT_EQ(input->Value(), "Kim No");
+    EXPECT_TRUE(input->IsSelected());
+    Play({"key Enter"});
+    EXPECT_EQ(submitted, (std::vector<std::string>{"Kim No"}));
+    EXPECT_FALSE(input->IsSelected());
+    Play({"key Escape"});
+    EXPECT_EQ(m_Reports.back(), "key Escape");
+    EXPECT_EQ(input->Value(), "Kim No");
+}
+
+TEST(PlayerCommandTest, KeyTakesOneOfTheKeysItNames) {
+    using testing_player::PlayerCommand;
+    struct Case {
+        const char* line;
+        eng::KeyCode key;
+        const char* error;
+    };
+    for (const Case& c : {
+             Case{"key Backspace", eng::KeyCode::Backspace, ""},
+             Case{"key Enter", eng::KeyCode::Return, ""},
+             Case{"key Escape", eng::KeyCode::Escape, ""},
+             Case{"key Tab", eng::KeyCode::None, "usage: key Backspace|Enter|Escape"},
+             Case{"key enter", eng::KeyCode::None, "usage: key Backspace|Enter|Escape"},
+             Case{"key", eng::KeyCode::None, "usage: key Backspace|Enter|Escape"},
+             Case{"key Enter Enter", eng::KeyCode::None, "usage: key Backspace|Enter|Escape"},
+         }) {
+        std::string error;
+        const std::optional<PlayerCommand> command = PlayerCommand::Parse(c.line, 1, error);
+        EXPECT_EQ(error, c.error) << c.line;
+        EXPECT_EQ(command ? command->key : eng::KeyCode::None, c.key) << c.line;
+        EXPECT_EQ(command && command->IsInput(), c.key != eng::KeyCode::None) << "an input log keeps it";
     }
 }
 
