@@ -69,47 +69,87 @@ eng::GuiWidget* WidgetOf(eng::SceneObject& object) {
     return below.empty() ? nullptr : below.front();
 }
 
-// A last name ending in "[N]" (N from 1): its Nth child of that name under the object the rest names.
-bool SplitIndex(const std::string& path, std::string& parent, std::string& name, int& index) {
-    if (path.size() < 4 || path.back() != ']') {
-        return false;
+// One name of a path, and the number among same-named siblings that "Name[N]" gives it (0: any of them).
+struct PathName {
+    std::string_view name;
+    int index = 0;
+};
+
+// The names of a path from the root down; none when a number is malformed ("[0]", "[x]", "[]") or stands on
+// the first name, which has no parent named to count it under.
+std::optional<std::vector<PathName>> PathNames(std::string_view path) {
+    std::vector<PathName> names;
+    for (std::size_t start = 0;;) {
+        const std::size_t slash = path.find('/', start);
+        std::string_view name = path.substr(start, slash == std::string_view::npos ? slash : slash - start);
+        PathName part{name, 0};
+        if (name.size() >= 2 && name.back() == ']') {
+            const std::size_t open = name.rfind('[');
+            const std::optional<std::int64_t> number =
+                open == std::string_view::npos
+                    ? std::nullopt
+                    : eng::NumberText::ParseInt64(name.substr(open + 1, name.size() - open - 2));
+            if (!number || *number < 1 || *number > 1000 || open == 0 || names.empty()) {
+                return std::nullopt;
+            }
+            part = {name.substr(0, open), static_cast<int>(*number)};
+        }
+        names.push_back(part);
+        if (slash == std::string_view::npos) {
+            return names;
+        }
+        start = slash + 1;
     }
-    const std::size_t open = path.rfind('[');
-    const std::size_t slash = path.rfind('/');
-    if (open == std::string::npos || slash == std::string::npos || open < slash ||
-        open + 2 > path.size() - 1) {
-        return false;
-    }
-    const std::optional<std::int64_t> number =
-        eng::NumberText::ParseInt64(std::string_view(path).substr(open + 1, path.size() - open - 2));
-    if (!number || *number < 1 || *number > 1000) {
-        return false;
-    }
-    parent = path.substr(0, slash);
-    name = path.substr(slash + 1, open - slash - 1);
-    index = static_cast<int>(*number);
-    return !name.empty();
 }
 
-// The object a path names: the world's first of that path, or the numbered one of same-named siblings.
-eng::SceneObject* ObjectAt(const std::string& path) {
+// The object's number among its parent's children of its name (from 1), 1 for a root.
+int SiblingNumber(const eng::SceneObject& object, int* count = nullptr) {
+    const eng::SceneObject* parent = object.Parent();
+    int number = 1;
+    int seen = 0;
+    for (int i = 0; parent && i < parent->ChildCount(); ++i) {
+        const eng::SceneObject* child = parent->GetChild(i);
+        if (child && child->Name() == object.Name()) {
+            ++seen;
+            number = child == &object ? seen : number;
+        }
+    }
+    if (count) {
+        *count = parent ? seen : 1;
+    }
+    return number;
+}
+
+bool Matches(const eng::SceneObject& object, const std::vector<PathName>& names) {
+    const eng::SceneObject* node = &object;
+    for (std::size_t i = names.size(); i > 0; --i) {
+        if (!node || node->Name() != names[i - 1].name ||
+            (names[i - 1].index > 0 && SiblingNumber(*node) != names[i - 1].index)) {
+            return false;
+        }
+        node = node->Parent();
+    }
+    return true;
+}
+
+// The object a path names: the world's first of that path, else the first whose names and numbers match.
+// Active objects come first; `inactive` looks among the hidden ones too, to say why a path finds no widget.
+eng::SceneObject* ObjectAt(const std::string& path, bool inactive = false) {
     if (eng::SceneObject* object = eng::World::Get().Find(path)) {
         return object;
     }
-    std::string parentPath;
-    std::string name;
-    int index = 0;
-    if (!SplitIndex(path, parentPath, name, index)) {
-        return nullptr;
+    const std::optional<std::vector<PathName>> names = PathNames(path);
+    eng::SceneObject* found = nullptr;
+    if (names) {
+        eng::World::Get().ForEachObject(
+            [&](eng::SceneObject& object) {
+                if (!found && Matches(object, *names)) {
+                    found = &object;
+                }
+            },
+            inactive);
     }
-    eng::SceneObject* parent = eng::World::Get().Find(parentPath);
-    for (int i = 0, seen = 0; parent && i < parent->ChildCount(); ++i) {
-        eng::SceneObject* child = parent->GetChild(i);
-        if (child && child->Name() == name && ++seen == index) {
-            return child;
-        }
-    }
-    return nullptr;
+    return found;
 }
 
 // The widget that a path names, with its screen point (a GUI camera's or, for a widget standing over the
@@ -207,6 +247,16 @@ std::string CommandPlayer::PathOf(const eng::SceneObject& object) {
     return path;
 }
 
+std::string CommandPlayer::NumberedPath(const eng::SceneObject& object) {
+    int count = 0;
+    const int number = SiblingNumber(object, &count);
+    std::string name = object.Name();
+    if (count > 1) {
+        name += "[" + std::to_string(number) + "]";
+    }
+    return object.Parent() ? NumberedPath(*object.Parent()) + "/" + name : name;
+}
+
 bool CommandPlayer::IsUp(const eng::SceneObject* object) {
     return object && !object->IsDestroying() && object->ActiveInHierarchy();
 }
@@ -301,11 +351,21 @@ bool CommandPlayer::Advance() {
     eng::Vector2 point;
     switch (command.kind) {
         case Kind::Dump: {
-            std::string screen = eng::GuiDump::Screen();
+            std::string screen;
+            if (command.first.empty()) {
+                screen = eng::GuiDump::Screen(NumberedPath);
+            } else if (eng::SceneObject* root = ObjectAt(command.first, true)) {
+                screen = eng::GuiDump::Tree(*root, NumberedPath);
+            } else {
+                m_Report("line " + std::to_string(command.line) + ": error: no object at \"" + command.first +
+                         "\"");
+                return true;
+            }
             while (!screen.empty() && screen.back() == '\n') {
                 screen.pop_back();
             }
-            m_Report("dump scene " + SceneName() + "\n" + screen);
+            m_Report("dump scene " + SceneName() + (command.first.empty() ? "" : " at " + command.first) +
+                     "\n" + screen);
             return true;
         }
         case Kind::Tap:

@@ -64,6 +64,8 @@ public:
 
     // The path a command names the object by: its own, or with "[N]" when siblings share its name.
     static std::string PathOf(const eng::SceneObject& object);
+    // The path a dump names the object by: each name that siblings share carries its "[N]".
+    static std::string NumberedPath(const eng::SceneObject& object);
     // The "tap" line for the object, its path quoted.
     static std::string TapLine(const eng::SceneObject& object);
 

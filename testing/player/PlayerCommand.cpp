@@ -95,7 +95,7 @@ constexpr std::array<KeyName, 3> kKeyNames{{
 }};
 
 constexpr std::array<Form, 7> kForms{{
-    {"dump", PlayerCommand::Kind::Dump, 1, 1, "dump"},
+    {"dump", PlayerCommand::Kind::Dump, 1, 2, "dump [PATH]"},
     {"tap", PlayerCommand::Kind::Tap, 2, 2, "tap PATH"},
     {"drag", PlayerCommand::Kind::Drag, 3, 3, "drag PATH PATH"},
     {"type", PlayerCommand::Kind::Type, 3, 3, "type PATH TEXT"},
@@ -191,8 +191,8 @@ std::optional<PlayerCommand> PlayerCommand::Parse(std::string_view text, int lin
             return std::nullopt;
         }
     }
-    const bool namesPath =
-        command.kind == Kind::Tap || command.kind == Kind::Drag || command.kind == Kind::Type;
+    const bool namesPath = (command.kind == Kind::Dump && words.size() == 2) || command.kind == Kind::Tap ||
+                           command.kind == Kind::Drag || command.kind == Kind::Type;
     if ((namesPath || command.kind == Kind::WaitScene || command.kind == Kind::WaitDialog) &&
         (!Printable(command.first) || (command.kind == Kind::Drag && !Printable(command.second)))) {
         error = "a path or name must be printable text";

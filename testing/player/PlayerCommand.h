@@ -12,7 +12,8 @@ namespace testing_player {
 
 // One line of the player's command language, as typed at `nclient --interactive`, read from a `--script`
 // file or written into the scripted walk:
-//   dump                      the screens as the GUI kit's dump
+//   dump [PATH]               the screens, or the subtree at PATH, as the GUI kit's dump; a name that
+//                             siblings share is printed with its "[N]"
 //   tap PATH                  a touch on the widget at that object path
 //   drag PATH PATH            a touch pressed on the first widget and released on the second
 //   type PATH TEXT            the input field selected by a touch, its text replaced by TEXT
@@ -36,7 +37,7 @@ struct PlayerCommand {
     static constexpr std::int64_t kMaxFrames = 1'000'000;
 
     Kind kind = Kind::Dump;
-    // The widget path (tap, drag's start, type), the scene or dialog name (waits).
+    // The object path (dump, tap, drag's start, type), the scene or dialog name (waits).
     std::string first;
     // Drag's end path, type's text.
     std::string second;

@@ -129,4 +129,38 @@ TEST(PlayerCommandTest, KeyTakesOneOfTheKeysItNames) {
     }
 }
 
+TEST_F(CommandPlayerTest, DumpPrintsOneSubtreeAndNumbersSharedNamesAsATapNeedsThem) {
+    Play({"dump \"UI Root/UI Camera/Panel\""});
+    ASSERT_EQ(m_Reports.size(), 1u);
+    const std::string& dump = m_Reports[0];
+    EXPECT_EQ(dump.rfind("dump scene ", 0), 0u) << dump;
+    for (int i = 1; i <= 3; ++i) {
+        const std::string line = "UI Root/UI Camera/Panel/Marker[" + std::to_string(i) + "]/Body active=true";
+        EXPECT_NE(dump.find(line), std::string::npos) << line << "\n" << dump;
+    }
+    EXPECT_EQ(dump.find("Marker/"), std::string::npos) << dump;
+
+    // A path as the dump prints it, its number on a name above the last, taps that one.
+    Play({"tap \"UI Root/UI Camera/Panel/Marker[3]/Body\""});
+    EXPECT_TRUE(Clicked(2));
+    EXPECT_FALSE(Clicked(0));
+
+    struct Case {
+        const char* line;
+        const char* report;
+    };
+    for (const Case& c : {
+             Case{"dump \"UI Root/UI Camera/Panel/Marker[2]\"",
+                  "dump scene  at UI Root/UI Camera/Panel/Marker[2]\n"
+                  "UI Root/UI Camera/Panel/Marker[2]/Body active=true | [widget] size=100x100 depth=0"},
+             Case{"dump UI Root/Nowhere", "line 1: error: usage: dump [PATH]"},
+             Case{"dump \"UI Root/UI Camera/Panel/Marker[4]\"",
+                  "line 1: error: no object at \"UI Root/UI Camera/Panel/Marker[4]\""},
+         }) {
+        m_Reports.clear();
+        Play({c.line});
+        EXPECT_EQ(m_Reports, (std::vector<std::string>{c.report}));
+    }
+}
+
 }  // namespace
