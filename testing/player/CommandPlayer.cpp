@@ -7,6 +7,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
+#include "engine/gui/GuiButton.h"
 #include "engine/gui/GuiCamera.h"
 #include "engine/gui/GuiDump.h"
 #include "engine/gui/GuiInput.h"
@@ -152,15 +153,50 @@ eng::SceneObject* ObjectAt(const std::string& path, bool inactive = false) {
     return found;
 }
 
+// The object's own line of the dump, or its first below it; "nothing" for an object the dump leaves out.
+std::string DumpLine(eng::SceneObject& object) {
+    std::string line = eng::GuiDump::Tree(object, CommandPlayer::NumberedPath);
+    line = line.substr(0, line.find('\n'));
+    return line.empty() ? "nothing" : "\"" + line + "\"";
+}
+
+// A widget that takes no touch: a button made not enabled, or a component of its object switched off.
+bool IsDisabled(eng::GuiWidget& widget) {
+    for (const auto& component : widget.Owner().Components()) {
+        const auto* button = dynamic_cast<const eng::GuiButton*>(component.get());
+        if (!component->Enabled() || (button && !button->IsEnabled())) {
+            return true;
+        }
+    }
+    return false;
+}
+
 // The widget that a path names, with its screen point (a GUI camera's or, for a widget standing over the
-// 3D scene, the scene camera's); null when the path finds no visible widget.
-eng::GuiWidget* WidgetAt(const std::string& path, eng::Vector2& point) {
+// 3D scene, the scene camera's); null when the path finds no visible widget, with the reason in `problem`:
+// what the dump shows of it.
+eng::GuiWidget* WidgetAt(const std::string& path, eng::Vector2& point, std::string& problem) {
+    const std::string quoted = PlayerCommand::Quoted(path);
     eng::SceneObject* object = ObjectAt(path);
-    eng::GuiWidget* widget = object ? WidgetOf(*object) : nullptr;
+    if (!object) {
+        eng::SceneObject* hidden = ObjectAt(path, true);
+        problem =
+            hidden ? quoted + " is hidden; the dump shows " + DumpLine(*hidden) : "no widget at " + quoted;
+        return nullptr;
+    }
+    eng::GuiWidget* widget = WidgetOf(*object);
     if (!widget || !eng::GuiCamera::ScreenPointOf(*widget, point)) {
+        problem = "no widget at " + quoted + "; the dump shows " + DumpLine(*object);
         return nullptr;
     }
     return widget;
+}
+
+// Why the widget cannot take the input that starts on it; empty when it can. A drag's end only marks
+// where the finger lifts, so it is not asked.
+std::string DisabledProblem(eng::GuiWidget& widget, const std::string& path) {
+    return IsDisabled(widget)
+               ? PlayerCommand::Quoted(path) + " is disabled; the dump shows " + DumpLine(widget.Owner())
+               : std::string();
 }
 
 CommandPlayer::StartHook& CurrentStartHook() {
@@ -200,7 +236,11 @@ bool CommandPlayer::Add(std::string_view line, int lineNumber) {
     std::optional<PlayerCommand> command = PlayerCommand::Parse(line, lineNumber, error);
     if (!command) {
         if (!error.empty()) {
-            m_Report("line " + std::to_string(lineNumber) + ": error: " + error);
+            const std::string text = "line " + std::to_string(lineNumber) + ": error: " + error;
+            m_Report(text);
+            if (m_BadLine.empty()) {
+                m_BadLine = text;
+            }
         }
         return error.empty();
     }
@@ -339,6 +379,7 @@ void CommandPlayer::Start(PlayerCommand command) {
 
 bool CommandPlayer::Fail(const std::string& text) {
     m_Report("line " + std::to_string(m_Current.line) + ": error: " + text);
+    m_Failure = LastStep() + ": " + text;
     if (m_Diverged.empty()) {
         m_Diverged = "line " + std::to_string(m_Current.line) + ": " + text;
     }
@@ -357,8 +398,8 @@ bool CommandPlayer::Advance() {
             } else if (eng::SceneObject* root = ObjectAt(command.first, true)) {
                 screen = eng::GuiDump::Tree(*root, NumberedPath);
             } else {
-                m_Report("line " + std::to_string(command.line) + ": error: no object at \"" + command.first +
-                         "\"");
+                m_Report("line " + std::to_string(command.line) + ": error: no object at " +
+                         PlayerCommand::Quoted(command.first));
                 return true;
             }
             while (!screen.empty() && screen.back() == '\n') {
@@ -370,8 +411,12 @@ bool CommandPlayer::Advance() {
         }
         case Kind::Tap:
             if (phase == 0) {
-                if (!WidgetAt(command.first, point)) {
-                    return Fail("no widget at \"" + command.first + "\"");
+                std::string problem;
+                if (eng::GuiWidget* widget = WidgetAt(command.first, point, problem)) {
+                    problem = DisabledProblem(*widget, command.first);
+                }
+                if (!problem.empty()) {
+                    return Fail(problem);
                 }
                 eng::Input::Tap(point);
                 m_Report("tap " + command.first);
@@ -381,11 +426,15 @@ bool CommandPlayer::Advance() {
             return true;
         case Kind::Drag:
             if (phase == 0) {
-                if (!WidgetAt(command.first, m_From)) {
-                    return Fail("no widget at \"" + command.first + "\"");
+                std::string problem;
+                if (eng::GuiWidget* start = WidgetAt(command.first, m_From, problem)) {
+                    problem = DisabledProblem(*start, command.first);
+                    if (problem.empty()) {
+                        WidgetAt(command.second, m_To, problem);
+                    }
                 }
-                if (!WidgetAt(command.second, m_To)) {
-                    return Fail("no widget at \"" + command.second + "\"");
+                if (!problem.empty()) {
+                    return Fail(problem);
                 }
                 eng::Input::TouchBegan(0, m_From);
                 m_Report("drag " + command.first + " to " + command.second);
@@ -403,12 +452,17 @@ bool CommandPlayer::Advance() {
             return true;
         case Kind::Type: {
             if (phase == 0) {
-                eng::GuiWidget* widget = WidgetAt(command.first, point);
+                std::string problem;
+                eng::GuiWidget* widget = WidgetAt(command.first, point, problem);
                 if (!widget) {
-                    return Fail("no widget at \"" + command.first + "\"");
+                    return Fail(problem);
                 }
                 if (!widget->Owner().GetComponent<eng::GuiInput>()) {
-                    return Fail("no input field at \"" + command.first + "\"");
+                    return Fail("no input field at " + PlayerCommand::Quoted(command.first) +
+                                "; the dump shows " + DumpLine(widget->Owner()));
+                }
+                if (std::string problem = DisabledProblem(*widget, command.first); !problem.empty()) {
+                    return Fail(problem);
                 }
                 // A touch selects the field, as a finger would.
                 eng::Input::Tap(point);
@@ -418,7 +472,8 @@ bool CommandPlayer::Advance() {
                 eng::SceneObject* object = ObjectAt(command.first);
                 eng::GuiInput* input = object ? object->GetComponent<eng::GuiInput>() : nullptr;
                 if (!input || !input->IsSelected()) {
-                    return Fail("the input field at \"" + command.first + "\" did not take the touch");
+                    return Fail("the input field at " + PlayerCommand::Quoted(command.first) +
+                                " did not take the touch");
                 }
                 // The text replaces the field's: a backspace for each character it holds, then the text.
                 eng::Input::TypeText(std::string(eng::Utf::CodePointCount(input->Value()), '\b') +

@@ -28,8 +28,9 @@ struct DialogView {
 
 // Plays commands of the player's language on the running client, one look a frame: input goes through the
 // engine's input queue as touches, so the screens answer exactly as they would to a finger. A bad line or a
-// path that finds no widget is reported with its line number and play goes on; a wait that runs past its
-// bound leaves the player stuck, which ends the run.
+// path that finds no widget (missing, hidden or disabled) is reported with its line number and kept (BadLine,
+// Failure); play goes on and the run decides whether it ends. A wait that runs past its bound leaves the
+// player stuck, which ends the run.
 class CommandPlayer {
 public:
     using Report = std::function<void(const std::string&)>;
@@ -57,6 +58,15 @@ public:
     // The first command that failed (no widget at its path) or started later than its frame; empty while
     // none has.
     const std::string& Diverged() const { return m_Diverged; }
+
+    // The first line that did not parse: "line 3: error: unknown command \"fly\" (...)"; empty while none
+    // has.
+    const std::string& BadLine() const { return m_BadLine; }
+    // The last command that could not give its input, with what the dump shows of its widget:
+    // "line 5: tap Dlg/Btn_Ok: \"Dlg/Btn_Ok\" is disabled; the dump shows \"...\""; empty while none has.
+    const std::string& Failure() const { return m_Failure; }
+    // Forgets the failure, so that play can go on (an interactive session).
+    void ClearFailure() { m_Failure.clear(); }
 
     // Called as each command starts, in every player, with the frame it starts in: the input log's source.
     using StartHook = std::function<void(const PlayerCommand&, std::int64_t frame)>;
@@ -95,6 +105,8 @@ private:
     bool m_Quit = false;
     std::string m_StuckAt;
     std::string m_Diverged;
+    std::string m_BadLine;
+    std::string m_Failure;
 };
 
 }  // namespace testing_player

@@ -1,6 +1,7 @@
 #include "testing/player/PlayerCommand.h"
 
 #include "engine/text/NumberText.h"
+#include "engine/text/Utf.h"
 
 #include <array>
 #include <vector>
@@ -65,7 +66,7 @@ bool Printable(std::string_view text) {
 std::optional<std::int64_t> FrameCount(std::string_view text, std::string& error) {
     const std::optional<std::int64_t> value = eng::NumberText::ParseInt64(text);
     if (!value) {
-        error = "\"" + std::string(text) + "\" is not a number of frames";
+        error = PlayerCommand::Quoted(text) + " is not a number of frames";
         return std::nullopt;
     }
     if (*value < 1 || *value > PlayerCommand::kMaxFrames) {
@@ -106,6 +107,28 @@ constexpr std::array<Form, 7> kForms{{
 
 }  // namespace
 
+std::string PlayerCommand::Quoted(std::string_view text) {
+    static constexpr char kHex[] = "0123456789abcdef";
+    std::string out = "\"";
+    for (std::size_t i = 0; i < text.size();) {
+        const auto byte = static_cast<unsigned char>(text[i]);
+        const std::size_t length = eng::Utf::SequenceLength(text, i);
+        if (byte == '"' || byte == '\\') {
+            out += '\\';
+            out += text[i++];
+        } else if (length == 0 || byte < 0x20 || byte == 0x7f) {
+            out += "\\x";
+            out += kHex[byte >> 4];
+            out += kHex[byte & 0xf];
+            ++i;
+        } else {
+            out.append(text.substr(i, length));
+            i += length;
+        }
+    }
+    return out + "\"";
+}
+
 std::optional<PlayerCommand> PlayerCommand::Parse(std::string_view text, int lineNumber, std::string& error) {
     error.clear();
     if (text.size() > kMaxLineLength) {
@@ -134,7 +157,7 @@ std::optional<PlayerCommand> PlayerCommand::Parse(std::string_view text, int lin
         }
     }
     if (!form) {
-        error = "unknown command \"" + words.front() + "\" (dump, tap, drag, type, key, wait, quit)";
+        error = "unknown command " + Quoted(words.front()) + " (dump, tap, drag, type, key, wait, quit)";
         return std::nullopt;
     }
     if (words.size() < form->minWords || words.size() > form->maxWords) {

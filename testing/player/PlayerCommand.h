@@ -53,6 +53,10 @@ struct PlayerCommand {
     // The command on the line, or none with the reason in `error`. A blank or comment line parses to none
     // with an empty error.
     static std::optional<PlayerCommand> Parse(std::string_view text, int lineNumber, std::string& error);
+    // The text in double quotes, one line whatever it holds: quotes and backslashes escaped, control
+    // characters and bytes that are not UTF-8 written as "\xNN", so that a bad word never reaches the
+    // transcript raw.
+    static std::string Quoted(std::string_view text);
     // Tap, drag, type and key: the commands that give the client input, which an input log keeps.
     bool IsInput() const {
         return kind == Kind::Tap || kind == Kind::Drag || kind == Kind::Type || kind == Kind::Key;

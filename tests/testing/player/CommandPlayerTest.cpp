@@ -1,5 +1,6 @@
 #include "testing/player/CommandPlayer.h"
 
+#include "engine/gui/GuiButton.h"
 #include "engine/gui/GuiInput.h"
 #include "engine/input/Input.h"
 #include "testing/player/PlayerCommand.h"
@@ -161,6 +162,56 @@ TEST_F(CommandPlayerTest, DumpPrintsOneSubtreeAndNumbersSharedNamesAsATapNeedsTh
         Play({c.line});
         EXPECT_EQ(m_Reports, (std::vector<std::string>{c.report}));
     }
+}
+
+TEST_F(CommandPlayerTest, InputOnAMissingHiddenOrDisabledWidgetFailsWithWhatTheDumpShowsOfIt) {
+    auto* off = Widget("Off", &m_Panel->Owner(), 0, 200, 100, 40)->Owner().AddComponent<eng::GuiButton>();
+    off->SetIsEnabled(false);
+    Widget("Gone", &m_Panel->Owner(), 0, -200, 100, 40)->Owner().SetActive(false);
+    eng::testing::RunFrames(1);
+    struct Case {
+        const char* line;
+        const char* failure;
+    };
+    for (const Case& c : {
+             Case{"tap \"UI Root/UI Camera/Panel/Off\"",
+                  "line 1: tap \"UI Root/UI Camera/Panel/Off\": \"UI Root/UI Camera/Panel/Off\" is disabled; "
+                  "the "
+                  "dump shows \"UI Root/UI Camera/Panel/Off active=true | [widget] size=100x40 depth=0 | "
+                  "[button] "
+                  "enabled=false\""},
+             Case{"drag \"UI Root/UI Camera/Panel/Marker[2]\" \"UI Root/UI Camera/Panel/Gone\"",
+                  "line 1: drag \"UI Root/UI Camera/Panel/Marker[2]\" \"UI Root/UI Camera/Panel/Gone\": \"UI "
+                  "Root/UI Camera/Panel/Gone\" is hidden; the dump shows \"UI Root/UI Camera/Panel/Gone "
+                  "active=false | [widget] size=100x40 depth=0\""},
+             Case{"type \"UI Root/UI Camera/Panel/Marker\" x",
+                  "line 1: type \"UI Root/UI Camera/Panel/Marker\" x: no input field at \"UI Root/UI "
+                  "Camera/Panel/Marker\"; the dump shows \"UI Root/UI Camera/Panel/Marker[1]/Body "
+                  "active=true | "
+                  "[widget] size=100x100 depth=0\""},
+             Case{"tap \"UI Root/\xff\\\"\"",
+                  "line 1: tap \"UI Root/\xff\\\"\": no widget at \"UI Root/\\xff\\\"\""},
+         }) {
+        m_Reports.clear();
+        m_Player.ClearFailure();
+        Play({c.line});
+        EXPECT_EQ(m_Player.Failure(), c.failure);
+        EXPECT_EQ(m_Reports.size(), 1u) << "the failure is told once";
+    }
+    for (const std::vector<std::string>& journal : m_Journals) {
+        EXPECT_TRUE(journal.empty()) << "no touch went out";
+    }
+    EXPECT_TRUE(m_Player.BadLine().empty());
+}
+
+TEST_F(CommandPlayerTest, ABadLineIsKeptAndItsWordIsPrintedEscaped) {
+    Play({"wait 1", "fl\xfe\x1by", "wait \"\xc3\xa9\x80\"", "tap"});
+    ASSERT_EQ(m_Reports.size(), 3u);
+    EXPECT_EQ(m_Reports[0],
+              "line 2: error: unknown command \"fl\\xfe\\x1by\" (dump, tap, drag, type, key, wait, quit)");
+    EXPECT_EQ(m_Reports[1], "line 3: error: \"\xc3\xa9\\x80\" is not a number of frames");
+    EXPECT_EQ(m_Player.BadLine(), m_Reports[0]) << "the first bad line";
+    EXPECT_TRUE(m_Player.Failure().empty());
 }
 
 }  // namespace
