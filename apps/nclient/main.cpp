@@ -253,6 +253,10 @@ int main(int argc, char** argv) {
         for (const testing_player::InputLog::Input& input : replayLog.inputs) {
             script->AddAt(input.command, input.line, input.frame);
         }
+        // A script is read whole before it plays: a bad line ends the run at once, naming it.
+        if (!options.script.empty() && !script->BadLine().empty()) {
+            return End(Exit::BadOptions, "--script " + options.script + ": " + script->BadLine(), false);
+        }
     } else if (!play) {
         walk = std::make_unique<testing_player::LoginWalk>(options.nickname, Step);
     }
@@ -377,6 +381,14 @@ int main(int argc, char** argv) {
         if (replaying && !script->Diverged().empty()) {
             finish(Exit::PlayFailed, "the replay left its log at " + script->Diverged());
             return;
+        }
+        // Input that found no widget to take it: a script ends there, a person at the prompt has been told.
+        if (script && !script->Failure().empty() && !replaying) {
+            if (!options.interactive) {
+                finish(Exit::Stuck, "failed at " + script->Failure());
+                return;
+            }
+            script->ClearFailure();
         }
         if (replaying && eng::Time::FrameCount() >= replayLog.endFrame) {
             finish(Exit::Done, "the replay reached the log's end (frame " + std::to_string(replayLog.endFrame) + ")");

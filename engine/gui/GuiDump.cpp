@@ -21,7 +21,7 @@ std::pair<int, int> DrawKey(const SceneObject& object) {
     return {panel ? panel->Depth() : 0, widget ? widget->Depth() : 0};
 }
 
-void Write(SceneObject& object, int depth, std::string& out) {
+void Write(SceneObject& object, int depth, const GuiDump::PathText& pathOf, std::string& out) {
     std::string line;
     for (const auto& component : object.Components()) {
         auto* dumpable = dynamic_cast<GuiDumpable*>(component.get());
@@ -44,7 +44,8 @@ void Write(SceneObject& object, int depth, std::string& out) {
         }
     }
     if (!line.empty()) {
-        out += std::string(static_cast<std::size_t>(depth) * 2, ' ') + object.Path() +
+        out += std::string(static_cast<std::size_t>(depth) * 2, ' ') +
+               (pathOf ? pathOf(object) : object.Path()) +
                (object.ActiveInHierarchy() ? " active=true" : " active=false") + line + "\n";
     }
     std::vector<SceneObject*> children;
@@ -54,19 +55,19 @@ void Write(SceneObject& object, int depth, std::string& out) {
     std::stable_sort(children.begin(), children.end(),
                      [](SceneObject* a, SceneObject* b) { return DrawKey(*a) < DrawKey(*b); });
     for (SceneObject* child : children) {
-        Write(*child, line.empty() ? depth : depth + 1, out);
+        Write(*child, line.empty() ? depth : depth + 1, pathOf, out);
     }
 }
 
 }  // namespace
 
-std::string GuiDump::Tree(SceneObject& root) {
+std::string GuiDump::Tree(SceneObject& root, const PathText& pathOf) {
     std::string out;
-    Write(root, 0, out);
+    Write(root, 0, pathOf, out);
     return out;
 }
 
-std::string GuiDump::Screen() {
+std::string GuiDump::Screen(const PathText& pathOf) {
     std::string out;
     std::vector<SceneObject*> roots;
     for (Scene* scene : {&World::Get().PersistentScene(), &World::Get().ActiveScene()}) {
@@ -75,7 +76,7 @@ std::string GuiDump::Screen() {
         }
     }
     for (SceneObject* root : roots) {
-        Write(*root, 0, out);
+        Write(*root, 0, pathOf, out);
     }
     return out;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
 namespace eng {
@@ -13,9 +14,12 @@ class SceneObject;
 // fixed format, so the same screen gives the same text on every run.
 class GuiDump {
 public:
+    // The text a line names its object by; its path when none is given.
+    using PathText = std::function<std::string(const SceneObject&)>;
+
     // Every root of the loaded scenes (inactive objects included, marked active=false).
-    static std::string Screen();
-    static std::string Tree(SceneObject& root);
+    static std::string Screen(const PathText& pathOf = {});
+    static std::string Tree(SceneObject& root, const PathText& pathOf = {});
 };
 
 }  // namespace eng

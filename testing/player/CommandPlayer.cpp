@@ -7,6 +7,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
+#include "engine/gui/GuiButton.h"
 #include "engine/gui/GuiCamera.h"
 #include "engine/gui/GuiDump.h"
 #include "engine/gui/GuiInput.h"
@@ -14,6 +15,7 @@
 #include "engine/gui/GuiWidget.h"
 #include "engine/input/Input.h"
 #include "engine/text/NumberText.h"
+#include "engine/text/Utf.h"
 
 #include <algorithm>
 #include <array>
@@ -68,58 +70,133 @@ eng::GuiWidget* WidgetOf(eng::SceneObject& object) {
     return below.empty() ? nullptr : below.front();
 }
 
-// A last name ending in "[N]" (N from 1): its Nth child of that name under the object the rest names.
-bool SplitIndex(const std::string& path, std::string& parent, std::string& name, int& index) {
-    if (path.size() < 4 || path.back() != ']') {
-        return false;
+// One name of a path, and the number among same-named siblings that "Name[N]" gives it (0: any of them).
+struct PathName {
+    std::string_view name;
+    int index = 0;
+};
+
+// The names of a path from the root down; none when a number is malformed ("[0]", "[x]", "[]") or stands on
+// the first name, which has no parent named to count it under.
+std::optional<std::vector<PathName>> PathNames(std::string_view path) {
+    std::vector<PathName> names;
+    for (std::size_t start = 0;;) {
+        const std::size_t slash = path.find('/', start);
+        std::string_view name = path.substr(start, slash == std::string_view::npos ? slash : slash - start);
+        PathName part{name, 0};
+        if (name.size() >= 2 && name.back() == ']') {
+            const std::size_t open = name.rfind('[');
+            const std::optional<std::int64_t> number =
+                open == std::string_view::npos
+                    ? std::nullopt
+                    : eng::NumberText::ParseInt64(name.substr(open + 1, name.size() - open - 2));
+            if (!number || *number < 1 || *number > 1000 || open == 0 || names.empty()) {
+                return std::nullopt;
+            }
+            part = {name.substr(0, open), static_cast<int>(*number)};
+        }
+        names.push_back(part);
+        if (slash == std::string_view::npos) {
+            return names;
+        }
+        start = slash + 1;
     }
-    const std::size_t open = path.rfind('[');
-    const std::size_t slash = path.rfind('/');
-    if (open == std::string::npos || slash == std::string::npos || open < slash ||
-        open + 2 > path.size() - 1) {
-        return false;
-    }
-    const std::optional<std::int64_t> number =
-        eng::NumberText::ParseInt64(std::string_view(path).substr(open + 1, path.size() - open - 2));
-    if (!number || *number < 1 || *number > 1000) {
-        return false;
-    }
-    parent = path.substr(0, slash);
-    name = path.substr(slash + 1, open - slash - 1);
-    index = static_cast<int>(*number);
-    return !name.empty();
 }
 
-// The object a path names: the world's first of that path, or the numbered one of same-named siblings.
-eng::SceneObject* ObjectAt(const std::string& path) {
+// The object's number among its parent's children of its name (from 1), 1 for a root.
+int SiblingNumber(const eng::SceneObject& object, int* count = nullptr) {
+    const eng::SceneObject* parent = object.Parent();
+    int number = 1;
+    int seen = 0;
+    for (int i = 0; parent && i < parent->ChildCount(); ++i) {
+        const eng::SceneObject* child = parent->GetChild(i);
+        if (child && child->Name() == object.Name()) {
+            ++seen;
+            number = child == &object ? seen : number;
+        }
+    }
+    if (count) {
+        *count = parent ? seen : 1;
+    }
+    return number;
+}
+
+bool Matches(const eng::SceneObject& object, const std::vector<PathName>& names) {
+    const eng::SceneObject* node = &object;
+    for (std::size_t i = names.size(); i > 0; --i) {
+        if (!node || node->Name() != names[i - 1].name ||
+            (names[i - 1].index > 0 && SiblingNumber(*node) != names[i - 1].index)) {
+            return false;
+        }
+        node = node->Parent();
+    }
+    return true;
+}
+
+// The object a path names: the world's first of that path, else the first whose names and numbers match.
+// Active objects come first; `inactive` looks among the hidden ones too, to say why a path finds no widget.
+eng::SceneObject* ObjectAt(const std::string& path, bool inactive = false) {
     if (eng::SceneObject* object = eng::World::Get().Find(path)) {
         return object;
     }
-    std::string parentPath;
-    std::string name;
-    int index = 0;
-    if (!SplitIndex(path, parentPath, name, index)) {
-        return nullptr;
+    const std::optional<std::vector<PathName>> names = PathNames(path);
+    eng::SceneObject* found = nullptr;
+    if (names) {
+        eng::World::Get().ForEachObject(
+            [&](eng::SceneObject& object) {
+                if (!found && Matches(object, *names)) {
+                    found = &object;
+                }
+            },
+            inactive);
     }
-    eng::SceneObject* parent = eng::World::Get().Find(parentPath);
-    for (int i = 0, seen = 0; parent && i < parent->ChildCount(); ++i) {
-        eng::SceneObject* child = parent->GetChild(i);
-        if (child && child->Name() == name && ++seen == index) {
-            return child;
+    return found;
+}
+
+// The object's own line of the dump, or its first below it; "nothing" for an object the dump leaves out.
+std::string DumpLine(eng::SceneObject& object) {
+    std::string line = eng::GuiDump::Tree(object, CommandPlayer::NumberedPath);
+    line = line.substr(0, line.find('\n'));
+    return line.empty() ? "nothing" : "\"" + line + "\"";
+}
+
+// A widget that takes no touch: a button made not enabled, or a component of its object switched off.
+bool IsDisabled(eng::GuiWidget& widget) {
+    for (const auto& component : widget.Owner().Components()) {
+        const auto* button = dynamic_cast<const eng::GuiButton*>(component.get());
+        if (!component->Enabled() || (button && !button->IsEnabled())) {
+            return true;
         }
     }
-    return nullptr;
+    return false;
 }
 
 // The widget that a path names, with its screen point (a GUI camera's or, for a widget standing over the
-// 3D scene, the scene camera's); null when the path finds no visible widget.
-eng::GuiWidget* WidgetAt(const std::string& path, eng::Vector2& point) {
+// 3D scene, the scene camera's); null when the path finds no visible widget, with the reason in `problem`:
+// what the dump shows of it.
+eng::GuiWidget* WidgetAt(const std::string& path, eng::Vector2& point, std::string& problem) {
+    const std::string quoted = PlayerCommand::Quoted(path);
     eng::SceneObject* object = ObjectAt(path);
-    eng::GuiWidget* widget = object ? WidgetOf(*object) : nullptr;
+    if (!object) {
+        eng::SceneObject* hidden = ObjectAt(path, true);
+        problem =
+            hidden ? quoted + " is hidden; the dump shows " + DumpLine(*hidden) : "no widget at " + quoted;
+        return nullptr;
+    }
+    eng::GuiWidget* widget = WidgetOf(*object);
     if (!widget || !eng::GuiCamera::ScreenPointOf(*widget, point)) {
+        problem = "no widget at " + quoted + "; the dump shows " + DumpLine(*object);
         return nullptr;
     }
     return widget;
+}
+
+// Why the widget cannot take the input that starts on it; empty when it can. A drag's end only marks
+// where the finger lifts, so it is not asked.
+std::string DisabledProblem(eng::GuiWidget& widget, const std::string& path) {
+    return IsDisabled(widget)
+               ? PlayerCommand::Quoted(path) + " is disabled; the dump shows " + DumpLine(widget.Owner())
+               : std::string();
 }
 
 CommandPlayer::StartHook& CurrentStartHook() {
@@ -159,7 +236,11 @@ bool CommandPlayer::Add(std::string_view line, int lineNumber) {
     std::optional<PlayerCommand> command = PlayerCommand::Parse(line, lineNumber, error);
     if (!command) {
         if (!error.empty()) {
-            m_Report("line " + std::to_string(lineNumber) + ": error: " + error);
+            const std::string text = "line " + std::to_string(lineNumber) + ": error: " + error;
+            m_Report(text);
+            if (m_BadLine.empty()) {
+                m_BadLine = text;
+            }
         }
         return error.empty();
     }
@@ -204,6 +285,16 @@ std::string CommandPlayer::PathOf(const eng::SceneObject& object) {
         }
     }
     return path;
+}
+
+std::string CommandPlayer::NumberedPath(const eng::SceneObject& object) {
+    int count = 0;
+    const int number = SiblingNumber(object, &count);
+    std::string name = object.Name();
+    if (count > 1) {
+        name += "[" + std::to_string(number) + "]";
+    }
+    return object.Parent() ? NumberedPath(*object.Parent()) + "/" + name : name;
 }
 
 bool CommandPlayer::IsUp(const eng::SceneObject* object) {
@@ -288,6 +379,7 @@ void CommandPlayer::Start(PlayerCommand command) {
 
 bool CommandPlayer::Fail(const std::string& text) {
     m_Report("line " + std::to_string(m_Current.line) + ": error: " + text);
+    m_Failure = LastStep() + ": " + text;
     if (m_Diverged.empty()) {
         m_Diverged = "line " + std::to_string(m_Current.line) + ": " + text;
     }
@@ -300,17 +392,31 @@ bool CommandPlayer::Advance() {
     eng::Vector2 point;
     switch (command.kind) {
         case Kind::Dump: {
-            std::string screen = eng::GuiDump::Screen();
+            std::string screen;
+            if (command.first.empty()) {
+                screen = eng::GuiDump::Screen(NumberedPath);
+            } else if (eng::SceneObject* root = ObjectAt(command.first, true)) {
+                screen = eng::GuiDump::Tree(*root, NumberedPath);
+            } else {
+                m_Report("line " + std::to_string(command.line) + ": error: no object at " +
+                         PlayerCommand::Quoted(command.first));
+                return true;
+            }
             while (!screen.empty() && screen.back() == '\n') {
                 screen.pop_back();
             }
-            m_Report("dump scene " + SceneName() + "\n" + screen);
+            m_Report("dump scene " + SceneName() + (command.first.empty() ? "" : " at " + command.first) +
+                     "\n" + screen);
             return true;
         }
         case Kind::Tap:
             if (phase == 0) {
-                if (!WidgetAt(command.first, point)) {
-                    return Fail("no widget at \"" + command.first + "\"");
+                std::string problem;
+                if (eng::GuiWidget* widget = WidgetAt(command.first, point, problem)) {
+                    problem = DisabledProblem(*widget, command.first);
+                }
+                if (!problem.empty()) {
+                    return Fail(problem);
                 }
                 eng::Input::Tap(point);
                 m_Report("tap " + command.first);
@@ -320,11 +426,15 @@ bool CommandPlayer::Advance() {
             return true;
         case Kind::Drag:
             if (phase == 0) {
-                if (!WidgetAt(command.first, m_From)) {
-                    return Fail("no widget at \"" + command.first + "\"");
+                std::string problem;
+                if (eng::GuiWidget* start = WidgetAt(command.first, m_From, problem)) {
+                    problem = DisabledProblem(*start, command.first);
+                    if (problem.empty()) {
+                        WidgetAt(command.second, m_To, problem);
+                    }
                 }
-                if (!WidgetAt(command.second, m_To)) {
-                    return Fail("no widget at \"" + command.second + "\"");
+                if (!problem.empty()) {
+                    return Fail(problem);
                 }
                 eng::Input::TouchBegan(0, m_From);
                 m_Report("drag " + command.first + " to " + command.second);
@@ -342,12 +452,17 @@ bool CommandPlayer::Advance() {
             return true;
         case Kind::Type: {
             if (phase == 0) {
-                eng::GuiWidget* widget = WidgetAt(command.first, point);
+                std::string problem;
+                eng::GuiWidget* widget = WidgetAt(command.first, point, problem);
                 if (!widget) {
-                    return Fail("no widget at \"" + command.first + "\"");
+                    return Fail(problem);
                 }
                 if (!widget->Owner().GetComponent<eng::GuiInput>()) {
-                    return Fail("no input field at \"" + command.first + "\"");
+                    return Fail("no input field at " + PlayerCommand::Quoted(command.first) +
+                                "; the dump shows " + DumpLine(widget->Owner()));
+                }
+                if (std::string problem = DisabledProblem(*widget, command.first); !problem.empty()) {
+                    return Fail(problem);
                 }
                 // A touch selects the field, as a finger would.
                 eng::Input::Tap(point);
@@ -357,14 +472,24 @@ bool CommandPlayer::Advance() {
                 eng::SceneObject* object = ObjectAt(command.first);
                 eng::GuiInput* input = object ? object->GetComponent<eng::GuiInput>() : nullptr;
                 if (!input || !input->IsSelected()) {
-                    return Fail("the input field at \"" + command.first + "\" did not take the touch");
+                    return Fail("the input field at " + PlayerCommand::Quoted(command.first) +
+                                " did not take the touch");
                 }
-                eng::Input::TypeText(command.second);
+                // The text replaces the field's: a backspace for each character it holds, then the text.
+                eng::Input::TypeText(std::string(eng::Utf::CodePointCount(input->Value()), '\b') +
+                                     command.second);
                 m_Report("type " + command.first + " \"" + command.second + "\"");
                 return false;
             }
             return true;
         }
+        case Kind::Key:
+            if (phase == 0) {
+                eng::Input::PressKey(command.key);
+                m_Report("key " + command.first);
+                return false;
+            }
+            return true;
         case Kind::WaitFrames:
             return ++m_Frames > command.frames;
         case Kind::WaitScene:

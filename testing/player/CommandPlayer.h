@@ -28,8 +28,9 @@ struct DialogView {
 
 // Plays commands of the player's language on the running client, one look a frame: input goes through the
 // engine's input queue as touches, so the screens answer exactly as they would to a finger. A bad line or a
-// path that finds no widget is reported with its line number and play goes on; a wait that runs past its
-// bound leaves the player stuck, which ends the run.
+// path that finds no widget (missing, hidden or disabled) is reported with its line number and kept (BadLine,
+// Failure); play goes on and the run decides whether it ends. A wait that runs past its bound leaves the
+// player stuck, which ends the run.
 class CommandPlayer {
 public:
     using Report = std::function<void(const std::string&)>;
@@ -58,12 +59,23 @@ public:
     // none has.
     const std::string& Diverged() const { return m_Diverged; }
 
+    // The first line that did not parse: "line 3: error: unknown command \"fly\" (...)"; empty while none
+    // has.
+    const std::string& BadLine() const { return m_BadLine; }
+    // The last command that could not give its input, with what the dump shows of its widget:
+    // "line 5: tap Dlg/Btn_Ok: \"Dlg/Btn_Ok\" is disabled; the dump shows \"...\""; empty while none has.
+    const std::string& Failure() const { return m_Failure; }
+    // Forgets the failure, so that play can go on (an interactive session).
+    void ClearFailure() { m_Failure.clear(); }
+
     // Called as each command starts, in every player, with the frame it starts in: the input log's source.
     using StartHook = std::function<void(const PlayerCommand&, std::int64_t frame)>;
     static void SetStartHook(StartHook hook);
 
     // The path a command names the object by: its own, or with "[N]" when siblings share its name.
     static std::string PathOf(const eng::SceneObject& object);
+    // The path a dump names the object by: each name that siblings share carries its "[N]".
+    static std::string NumberedPath(const eng::SceneObject& object);
     // The "tap" line for the object, its path quoted.
     static std::string TapLine(const eng::SceneObject& object);
 
@@ -93,6 +105,8 @@ private:
     bool m_Quit = false;
     std::string m_StuckAt;
     std::string m_Diverged;
+    std::string m_BadLine;
+    std::string m_Failure;
 };
 
 }  // namespace testing_player

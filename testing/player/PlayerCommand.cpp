@@ -1,6 +1,7 @@
 #include "testing/player/PlayerCommand.h"
 
 #include "engine/text/NumberText.h"
+#include "engine/text/Utf.h"
 
 #include <array>
 #include <vector>
@@ -65,7 +66,7 @@ bool Printable(std::string_view text) {
 std::optional<std::int64_t> FrameCount(std::string_view text, std::string& error) {
     const std::optional<std::int64_t> value = eng::NumberText::ParseInt64(text);
     if (!value) {
-        error = "\"" + std::string(text) + "\" is not a number of frames";
+        error = PlayerCommand::Quoted(text) + " is not a number of frames";
         return std::nullopt;
     }
     if (*value < 1 || *value > PlayerCommand::kMaxFrames) {
@@ -83,16 +84,50 @@ struct Form {
     const char* usage;
 };
 
-constexpr std::array<Form, 6> kForms{{
-    {"dump", PlayerCommand::Kind::Dump, 1, 1, "dump"},
+// The keys a `key` line names, in the names a keyboard shows.
+struct KeyName {
+    const char* name;
+    eng::KeyCode key;
+};
+constexpr std::array<KeyName, 3> kKeyNames{{
+    {"Backspace", eng::KeyCode::Backspace},
+    {"Enter", eng::KeyCode::Return},
+    {"Escape", eng::KeyCode::Escape},
+}};
+
+constexpr std::array<Form, 7> kForms{{
+    {"dump", PlayerCommand::Kind::Dump, 1, 2, "dump [PATH]"},
     {"tap", PlayerCommand::Kind::Tap, 2, 2, "tap PATH"},
     {"drag", PlayerCommand::Kind::Drag, 3, 3, "drag PATH PATH"},
     {"type", PlayerCommand::Kind::Type, 3, 3, "type PATH TEXT"},
+    {"key", PlayerCommand::Kind::Key, 2, 2, "key Backspace|Enter|Escape"},
     {"wait", PlayerCommand::Kind::WaitFrames, 2, 4, "wait N | wait scene NAME [N] | wait dialog NAME [N]"},
     {"quit", PlayerCommand::Kind::Quit, 1, 1, "quit"},
 }};
 
 }  // namespace
+
+std::string PlayerCommand::Quoted(std::string_view text) {
+    static constexpr char kHex[] = "0123456789abcdef";
+    std::string out = "\"";
+    for (std::size_t i = 0; i < text.size();) {
+        const auto byte = static_cast<unsigned char>(text[i]);
+        const std::size_t length = eng::Utf::SequenceLength(text, i);
+        if (byte == '"' || byte == '\\') {
+            out += '\\';
+            out += text[i++];
+        } else if (length == 0 || byte < 0x20 || byte == 0x7f) {
+            out += "\\x";
+            out += kHex[byte >> 4];
+            out += kHex[byte & 0xf];
+            ++i;
+        } else {
+            out.append(text.substr(i, length));
+            i += length;
+        }
+    }
+    return out + "\"";
+}
 
 std::optional<PlayerCommand> PlayerCommand::Parse(std::string_view text, int lineNumber, std::string& error) {
     error.clear();
@@ -122,7 +157,7 @@ std::optional<PlayerCommand> PlayerCommand::Parse(std::string_view text, int lin
         }
     }
     if (!form) {
-        error = "unknown command \"" + words.front() + "\" (dump, tap, drag, type, wait, quit)";
+        error = "unknown command " + Quoted(words.front()) + " (dump, tap, drag, type, key, wait, quit)";
         return std::nullopt;
     }
     if (words.size() < form->minWords || words.size() > form->maxWords) {
@@ -168,8 +203,19 @@ std::optional<PlayerCommand> PlayerCommand::Parse(std::string_view text, int lin
             command.second = words[2];
         }
     }
-    const bool namesPath =
-        command.kind == Kind::Tap || command.kind == Kind::Drag || command.kind == Kind::Type;
+    if (command.kind == Kind::Key) {
+        for (const KeyName& key : kKeyNames) {
+            if (command.first == key.name) {
+                command.key = key.key;
+            }
+        }
+        if (command.key == eng::KeyCode::None) {
+            error = std::string("usage: ") + form->usage;
+            return std::nullopt;
+        }
+    }
+    const bool namesPath = (command.kind == Kind::Dump && words.size() == 2) || command.kind == Kind::Tap ||
+                           command.kind == Kind::Drag || command.kind == Kind::Type;
     if ((namesPath || command.kind == Kind::WaitScene || command.kind == Kind::WaitDialog) &&
         (!Printable(command.first) || (command.kind == Kind::Drag && !Printable(command.second)))) {
         error = "a path or name must be printable text";

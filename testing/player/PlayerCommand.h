@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/input/KeyCode.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <optional>
@@ -10,10 +12,12 @@ namespace testing_player {
 
 // One line of the player's command language, as typed at `nclient --interactive`, read from a `--script`
 // file or written into the scripted walk:
-//   dump                      the screens as the GUI kit's dump
+//   dump [PATH]               the screens, or the subtree at PATH, as the GUI kit's dump; a name that
+//                             siblings share is printed with its "[N]"
 //   tap PATH                  a touch on the widget at that object path
 //   drag PATH PATH            a touch pressed on the first widget and released on the second
-//   type PATH TEXT            the input field selected by a touch, then the text typed into it
+//   type PATH TEXT            the input field selected by a touch, its text replaced by TEXT
+//   key NAME                  one key (Backspace, Enter, Escape) pressed for the focused field
 //   wait N                    N frames
 //   wait scene NAME [N]       until that scene is the active one, at most N frames
 //   wait dialog NAME [N]      until a dialog of that name is open, at most N frames
@@ -24,7 +28,7 @@ namespace testing_player {
 // them (from 1) in their parent's order. A widget standing over the 3D scene is found by the same path and
 // touched at its point on the screen.
 struct PlayerCommand {
-    enum class Kind { Dump, Tap, Drag, Type, WaitFrames, WaitScene, WaitDialog, Quit };
+    enum class Kind { Dump, Tap, Drag, Type, Key, WaitFrames, WaitScene, WaitDialog, Quit };
 
     // A line longer than this is refused before it is read, so input from a pipe cannot grow without end.
     static constexpr std::size_t kMaxLineLength = 1024;
@@ -33,10 +37,12 @@ struct PlayerCommand {
     static constexpr std::int64_t kMaxFrames = 1'000'000;
 
     Kind kind = Kind::Dump;
-    // The widget path (tap, drag's start, type), the scene or dialog name (waits).
+    // The object path (dump, tap, drag's start, type), the scene or dialog name (waits).
     std::string first;
     // Drag's end path, type's text.
     std::string second;
+    // The key of a `key NAME`.
+    eng::KeyCode key = eng::KeyCode::None;
     // Frames of a `wait N`, or the bound of a scene or dialog wait.
     std::int64_t frames = 0;
     int line = 0;
@@ -47,8 +53,14 @@ struct PlayerCommand {
     // The command on the line, or none with the reason in `error`. A blank or comment line parses to none
     // with an empty error.
     static std::optional<PlayerCommand> Parse(std::string_view text, int lineNumber, std::string& error);
-    // Tap, drag and type: the commands that touch the screen, which an input log keeps.
-    bool IsInput() const { return kind == Kind::Tap || kind == Kind::Drag || kind == Kind::Type; }
+    // The text in double quotes, one line whatever it holds: quotes and backslashes escaped, control
+    // characters and bytes that are not UTF-8 written as "\xNN", so that a bad word never reaches the
+    // transcript raw.
+    static std::string Quoted(std::string_view text);
+    // Tap, drag, type and key: the commands that give the client input, which an input log keeps.
+    bool IsInput() const {
+        return kind == Kind::Tap || kind == Kind::Drag || kind == Kind::Type || kind == Kind::Key;
+    }
 };
 
 }  // namespace testing_player

@@ -370,6 +370,30 @@ TEST_F(NclientRunTest, AScriptThatWaitsPastItsBoundEndsAsStuck) {
         << run.LastLine();
 }
 
+// A script is a reproduction: a line it cannot play ends it, where an interactive session goes on.
+TEST_F(NclientRunTest, AScriptEndsAtItsFirstBadLineOrInputThatFindsNoWidget) {
+    struct Case {
+        std::string script;
+        int exitCode;
+        std::string lastLine;
+    };
+    for (const Case& c : {
+             Case{"wait 1\nfl\xffy away\nquit\n", 2,
+                  "end: exit 2, --script " + (m_Root / "script.txt").string() +
+                      ": line 2: error: unknown command \"fl\\xffy\" (dump, tap, drag, type, key, wait, "
+                      "quit)"},
+             Case{"wait dialog NUserTermsVoskoDlg\ntap NUserTermsVoskoDlg/No_Such_Button\nquit\n", 4,
+                  "end: exit 4, failed at line 2: tap NUserTermsVoskoDlg/No_Such_Button: no widget at "
+                  "\"NUserTermsVoskoDlg/No_Such_Button\"; scene sceneTitle; dialog NUserTermsVoskoDlg"},
+         }) {
+        std::ofstream(m_Root / "script.txt", std::ios::trunc) << c.script;
+        const ProgramRun run = Walk({"--script", (m_Root / "script.txt").string()});
+        EXPECT_EQ(run.exitCode, c.exitCode) << run.out;
+        EXPECT_EQ(run.LastLine(), c.lastLine);
+        EXPECT_EQ(run.out.find("\xff"), std::string::npos) << "no raw byte in the transcript";
+    }
+}
+
 TEST_F(NclientRunTest, SigintAndSigtermRunTheQuitRoadAndExitWithTheirCodes) {
     struct Case {
         int signal;

@@ -1,5 +1,9 @@
 #include "testing/player/CommandPlayer.h"
 
+#include "engine/gui/GuiButton.h"
+#include "engine/gui/GuiInput.h"
+#include "engine/input/Input.h"
+#include "testing/player/PlayerCommand.h"
 #include "tests/engine/gui/GuiFixture.h"
 
 #include <gtest/gtest.h>
@@ -80,6 +84,134 @@ TEST_F(CommandPlayerTest, ANumberPastTheSiblingsOrNoNumberAtAllFindsNoWidget) {
     for (const std::vector<std::string>& journal : m_Journals) {
         EXPECT_TRUE(journal.empty());
     }
+}
+
+TEST_F(CommandPlayerTest, TypeReplacesTheFieldsTextAndKeyPressesOneKeyForIt) {
+    auto* input = Widget("Field", &m_Panel->Owner(), 0, 200, 300, 40)->Owner().AddComponent<eng::GuiInput>();
+    std::vector<std::string> submitted;
+    input->onSubmit.emplace_back([&submitted] { submitted.push_back(eng::GuiInput::Current()->Value()); });
+    input->SetValue("Old\xed\x95\x9c");
+    eng::testing::RunFrames(1);
+
+    Play({"type \"UI Root/UI Camera/Panel/Field\" Kim Nova"});
+    EXPECT_EQ(input->Value(), "Kim Nova");
+    Play({"key Backspace", "key Backspace"});
+    EXPECT_EQ(input->Value(), "Kim No");
+    EXPECT_TRUE(input->IsSelected());
+    Play({"key Enter"});
+    EXPECT_EQ(submitted, (std::vector<std::string>{"Kim No"}));
+    EXPECT_FALSE(input->IsSelected());
+    Play({"key Escape"});
+    EXPECT_EQ(m_Reports.back(), "key Escape");
+    EXPECT_EQ(input->Value(), "Kim No");
+}
+
+TEST(PlayerCommandTest, KeyTakesOneOfTheKeysItNames) {
+    using testing_player::PlayerCommand;
+    struct Case {
+        const char* line;
+        eng::KeyCode key;
+        const char* error;
+    };
+    for (const Case& c : {
+             Case{"key Backspace", eng::KeyCode::Backspace, ""},
+             Case{"key Enter", eng::KeyCode::Return, ""},
+             Case{"key Escape", eng::KeyCode::Escape, ""},
+             Case{"key Tab", eng::KeyCode::None, "usage: key Backspace|Enter|Escape"},
+             Case{"key enter", eng::KeyCode::None, "usage: key Backspace|Enter|Escape"},
+             Case{"key", eng::KeyCode::None, "usage: key Backspace|Enter|Escape"},
+             Case{"key Enter Enter", eng::KeyCode::None, "usage: key Backspace|Enter|Escape"},
+         }) {
+        std::string error;
+        const std::optional<PlayerCommand> command = PlayerCommand::Parse(c.line, 1, error);
+        EXPECT_EQ(error, c.error) << c.line;
+        EXPECT_EQ(command ? command->key : eng::KeyCode::None, c.key) << c.line;
+        EXPECT_EQ(command && command->IsInput(), c.key != eng::KeyCode::None) << "an input log keeps it";
+    }
+}
+
+TEST_F(CommandPlayerTest, DumpPrintsOneSubtreeAndNumbersSharedNamesAsATapNeedsThem) {
+    Play({"dump \"UI Root/UI Camera/Panel\""});
+    ASSERT_EQ(m_Reports.size(), 1u);
+    const std::string& dump = m_Reports[0];
+    EXPECT_EQ(dump.rfind("dump scene ", 0), 0u) << dump;
+    for (int i = 1; i <= 3; ++i) {
+        const std::string line = "UI Root/UI Camera/Panel/Marker[" + std::to_string(i) + "]/Body active=true";
+        EXPECT_NE(dump.find(line), std::string::npos) << line << "\n" << dump;
+    }
+    EXPECT_EQ(dump.find("Marker/"), std::string::npos) << dump;
+
+    // A path as the dump prints it, its number on a name above the last, taps that one.
+    Play({"tap \"UI Root/UI Camera/Panel/Marker[3]/Body\""});
+    EXPECT_TRUE(Clicked(2));
+    EXPECT_FALSE(Clicked(0));
+
+    struct Case {
+        const char* line;
+        const char* report;
+    };
+    for (const Case& c : {
+             Case{"dump \"UI Root/UI Camera/Panel/Marker[2]\"",
+                  "dump scene  at UI Root/UI Camera/Panel/Marker[2]\n"
+                  "UI Root/UI Camera/Panel/Marker[2]/Body active=true | [widget] size=100x100 depth=0"},
+             Case{"dump UI Root/Nowhere", "line 1: error: usage: dump [PATH]"},
+             Case{"dump \"UI Root/UI Camera/Panel/Marker[4]\"",
+                  "line 1: error: no object at \"UI Root/UI Camera/Panel/Marker[4]\""},
+         }) {
+        m_Reports.clear();
+        Play({c.line});
+        EXPECT_EQ(m_Reports, (std::vector<std::string>{c.report}));
+    }
+}
+
+TEST_F(CommandPlayerTest, InputOnAMissingHiddenOrDisabledWidgetFailsWithWhatTheDumpShowsOfIt) {
+    auto* off = Widget("Off", &m_Panel->Owner(), 0, 200, 100, 40)->Owner().AddComponent<eng::GuiButton>();
+    off->SetIsEnabled(false);
+    Widget("Gone", &m_Panel->Owner(), 0, -200, 100, 40)->Owner().SetActive(false);
+    eng::testing::RunFrames(1);
+    struct Case {
+        const char* line;
+        const char* failure;
+    };
+    for (const Case& c : {
+             Case{"tap \"UI Root/UI Camera/Panel/Off\"",
+                  "line 1: tap \"UI Root/UI Camera/Panel/Off\": \"UI Root/UI Camera/Panel/Off\" is disabled; "
+                  "the "
+                  "dump shows \"UI Root/UI Camera/Panel/Off active=true | [widget] size=100x40 depth=0 | "
+                  "[button] "
+                  "enabled=false\""},
+             Case{"drag \"UI Root/UI Camera/Panel/Marker[2]\" \"UI Root/UI Camera/Panel/Gone\"",
+                  "line 1: drag \"UI Root/UI Camera/Panel/Marker[2]\" \"UI Root/UI Camera/Panel/Gone\": \"UI "
+                  "Root/UI Camera/Panel/Gone\" is hidden; the dump shows \"UI Root/UI Camera/Panel/Gone "
+                  "active=false | [widget] size=100x40 depth=0\""},
+             Case{"type \"UI Root/UI Camera/Panel/Marker\" x",
+                  "line 1: type \"UI Root/UI Camera/Panel/Marker\" x: no input field at \"UI Root/UI "
+                  "Camera/Panel/Marker\"; the dump shows \"UI Root/UI Camera/Panel/Marker[1]/Body "
+                  "active=true | "
+                  "[widget] size=100x100 depth=0\""},
+             Case{"tap \"UI Root/\xff\\\"\"",
+                  "line 1: tap \"UI Root/\xff\\\"\": no widget at \"UI Root/\\xff\\\"\""},
+         }) {
+        m_Reports.clear();
+        m_Player.ClearFailure();
+        Play({c.line});
+        EXPECT_EQ(m_Player.Failure(), c.failure);
+        EXPECT_EQ(m_Reports.size(), 1u) << "the failure is told once";
+    }
+    for (const std::vector<std::string>& journal : m_Journals) {
+        EXPECT_TRUE(journal.empty()) << "no touch went out";
+    }
+    EXPECT_TRUE(m_Player.BadLine().empty());
+}
+
+TEST_F(CommandPlayerTest, ABadLineIsKeptAndItsWordIsPrintedEscaped) {
+    Play({"wait 1", "fl\xfe\x1by", "wait \"\xc3\xa9\x80\"", "tap"});
+    ASSERT_EQ(m_Reports.size(), 3u);
+    EXPECT_EQ(m_Reports[0],
+              "line 2: error: unknown command \"fl\\xfe\\x1by\" (dump, tap, drag, type, key, wait, quit)");
+    EXPECT_EQ(m_Reports[1], "line 3: error: \"\xc3\xa9\\x80\" is not a number of frames");
+    EXPECT_EQ(m_Player.BadLine(), m_Reports[0]) << "the first bad line";
+    EXPECT_TRUE(m_Player.Failure().empty());
 }
 
 }  // namespace
