@@ -47,12 +47,26 @@ constexpr std::size_t kMaxScriptBytes = 1 << 20;
 // The frame bound of a play when --frames does not give one.
 constexpr std::int64_t kPlayFrames = 200'000;
 
+// Each code's whole meaning, wrapped at the help's width with its later lines under the first.
 std::string ExitTable() {
+    constexpr std::size_t kWidth = 100;
+    const std::string indent(7, ' ');
     std::string text;
     for (const ExitRow& row : kExitCodes) {
-        char line[160];
-        std::snprintf(line, sizeof line, "  %3d  %s\n", static_cast<int>(row.code), row.meaning);
-        text += line;
+        char head[16];
+        std::snprintf(head, sizeof head, "  %3d  ", static_cast<int>(row.code));
+        std::string line = head;
+        std::istringstream words(row.meaning);
+        bool first = true;
+        for (std::string word; words >> word; first = false) {
+            if (!first && line.size() + 1 + word.size() > kWidth) {
+                text += line + "\n";
+                line = indent;
+                first = true;
+            }
+            line += (first ? "" : " ") + word;
+        }
+        text += line + "\n";
     }
     return text;
 }

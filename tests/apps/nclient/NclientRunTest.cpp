@@ -98,6 +98,38 @@ TEST_F(NclientRunTest, EachStuckCauseGivesItsExitCodeAndALastLineWithTheDialog) 
     }
 }
 
+// The exit codes of --help: each code starts a line of its own, and its meaning goes on, whole, on the lines
+// below it up to the next code.
+TEST_F(NclientRunTest, HelpGivesEveryExitCodeItsWholeMeaningOnItsOwnLines) {
+    Launch launch;
+    launch.args = {"--help"};
+    const ProgramRun run = Start(launch);
+    ASSERT_EQ(run.exitCode, 0) << run.out << run.err;
+    const std::size_t table = run.out.find("Exit codes:\n");
+    ASSERT_NE(table, std::string::npos) << run.out;
+    std::vector<std::pair<int, std::string>> meanings;
+    std::istringstream lines(run.out.substr(table + 12));
+    for (std::string line; std::getline(lines, line);) {
+        int code = 0;
+        int used = 0;
+        if (std::sscanf(line.c_str(), " %d %n", &code, &used) == 1) {
+            meanings.emplace_back(code, line.substr(static_cast<std::size_t>(used)));
+        } else if (!meanings.empty() && line.starts_with("       ")) {
+            meanings.back().second += " " + line.substr(7);
+        }
+        EXPECT_LE(line.size(), 100u) << line;
+    }
+    const std::vector<int> codes{0, 1, 2, 3, 4, 5, 6, 7, 8, 130, 143};
+    ASSERT_EQ(meanings.size(), codes.size()) << run.out;
+    for (std::size_t i = 0; i < codes.size(); ++i) {
+        EXPECT_EQ(meanings[i].first, codes[i]) << run.out;
+    }
+    EXPECT_EQ(meanings[1].second,
+              "--play: the play stopped before its end (the last line says where); --replay: a battle or an "
+              "input differs from the log, or the log is of another seed, step or data pack");
+    EXPECT_EQ(meanings[2].second, "bad options, or an unreadable --script file");
+}
+
 TEST_F(NclientRunTest, ABadOptionOrAnUnusableFolderIsOneLineAndANonZeroExit) {
     fs::create_directories(m_Root);
     std::ofstream(m_Root / "a-file") << "x";
