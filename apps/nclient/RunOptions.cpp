@@ -202,7 +202,8 @@ RunOptions::Outcome RunOptions::Parse(int argc, char** argv, RunOptions& options
                    "the battle is seeded again as its scene comes in)")
         ->type_name("N");
     app.add_option("--record", options.record,
-                   "Write the run's input log to this file (needs an empty --data folder)")
+                   "Write the run's input log to this file, through FILE.part renamed at the run's end (needs an "
+                   "empty --data folder)")
         ->type_name("FILE");
     app.add_option("--replay", options.replay,
                    "Play the inputs of this log again and compare its battles (needs an empty --data folder)")

@@ -471,8 +471,8 @@ int main(int argc, char** argv) {
             Step("moved aside as unreadable: " + (fs::path(options.dataFolder) / name).string());
         }
     }
-    if (recorder.IsOpen()) {
-        recorder.End(eng::Time::FrameCount());
+    if (recorder.IsOpen() && !recorder.End(eng::Time::FrameCount(), problem)) {
+        Step(problem);
     }
     if (replaying) {
         const std::string difference =
