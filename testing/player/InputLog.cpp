@@ -242,7 +242,8 @@ bool InputRecorder::End(std::int64_t frame, std::string& problem) {
 
 void InputRecorder::Line(const std::string& text) {
     if (m_File && m_WriteError.empty() &&
-        (std::fputs(text.c_str(), m_File) < 0 || std::fputc('\n', m_File) == EOF || std::fflush(m_File) != 0)) {
+        (std::fputs(text.c_str(), m_File) < 0 || std::fputc('\n', m_File) == EOF ||
+         std::fflush(m_File) != 0)) {
         m_WriteError = std::strerror(errno);
     }
 }

@@ -2,11 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
-#include <unistd.h>
 
 namespace {
 
@@ -95,8 +95,9 @@ TEST_F(InputLogTest, ARecordingReplacesTheEarlierLogOnlyAtItsEnd) {
     testing_player::InputRecorder blocked;
     ASSERT_TRUE(blocked.Open(folder.string(), 7, "0.0166667", kPack, problem)) << problem;
     EXPECT_FALSE(blocked.End(5, problem));
-    EXPECT_NE(problem.find("--record " + folder.string() + " not written (an earlier log there stays as it was): "),
-              std::string::npos)
+    EXPECT_NE(
+        problem.find("--record " + folder.string() + " not written (an earlier log there stays as it was): "),
+        std::string::npos)
         << problem;
     EXPECT_TRUE(fs::is_directory(folder / "inside"));
     EXPECT_FALSE(fs::exists(folder.string() + ".part"));
