@@ -475,8 +475,13 @@ int main(int argc, char** argv) {
         Step(problem);
     }
     if (replaying) {
-        const std::string difference =
-            testing_player::InputLog::FirstDifference(replayLog.battles, battles.Lines());
+        // A replay stopped before the log's end (by --frames, --timeout or a signal) keeps its own ending;
+        // only the battles it fought are compared.
+        std::vector<std::string> recorded = replayLog.battles;
+        if (exit != Exit::Done && recorded.size() > battles.Lines().size()) {
+            recorded.resize(battles.Lines().size());
+        }
+        const std::string difference = testing_player::InputLog::FirstDifference(recorded, battles.Lines());
         if (!difference.empty() && exit != Exit::PlayFailed) {
             exit = Exit::PlayFailed;
             why = "the replay differs: " + difference;

@@ -127,7 +127,8 @@ TEST_F(NclientRunTest, HelpGivesEveryExitCodeItsWholeMeaningOnItsOwnLines) {
     EXPECT_EQ(meanings[1].second,
               "--play: the play stopped before its end (the last line says where); --replay: a battle or an "
               "input differs from the log, or the log is of another seed, step or data pack");
-    EXPECT_EQ(meanings[2].second, "bad options, or an unreadable --script file");
+    EXPECT_EQ(meanings[2].second,
+              "bad options, an unreadable --script file, or a malformed --replay log (its line is named)");
 }
 
 TEST_F(NclientRunTest, ABadOptionOrAnUnusableFolderIsOneLineAndANonZeroExit) {
