@@ -31,7 +31,8 @@ constexpr std::array<ExitRow, 11> kExitCodes{{
      "--play: the play stopped before its end (the last line says where); --replay: a battle or an input "
      "differs from the log, or the log is of another seed, step or data pack"},
     {Exit::BadOptions,
-     "bad options, an unreadable --script file, or a malformed --replay log (its line is named)"},
+     "bad options, an unreadable --script file, a malformed --replay log (its line is named), or a --stage "
+     "that the samples' tables do not offer"},
     {Exit::UnusableFolder,
      "the data or samples folder is unusable (a file, cannot be made, read-only), or not empty for --record "
      "or --replay"},
@@ -40,7 +41,8 @@ constexpr std::array<ExitRow, 11> kExitCodes{{
      "stuck behind a message box: the game server or resource host refused or failed a request"},
     {Exit::OutOfFrames,
      "out of frames (--frames) or time (--timeout), a --replay stopped before its log's end included"},
-    {Exit::StageRefused, "--stage: no such adventure stage in the tables, or the server refused its start"},
+    {Exit::StageRefused,
+     "--stage: no such adventure stage in the tables of --server, or the server refused its start"},
     {Exit::BattleLost, "--stage: the battle was lost"},
     {Exit::Interrupted, "interrupted by SIGINT (after the client's quit road)"},
     {Exit::Terminated, "terminated by SIGTERM (after the client's quit road)"},

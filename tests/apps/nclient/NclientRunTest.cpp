@@ -128,7 +128,8 @@ TEST_F(NclientRunTest, HelpGivesEveryExitCodeItsWholeMeaningOnItsOwnLines) {
               "--play: the play stopped before its end (the last line says where); --replay: a battle or an "
               "input differs from the log, or the log is of another seed, step or data pack");
     EXPECT_EQ(meanings[2].second,
-              "bad options, an unreadable --script file, or a malformed --replay log (its line is named)");
+              "bad options, an unreadable --script file, a malformed --replay log (its line is named), or a "
+              "--stage that the samples' tables do not offer");
 }
 
 TEST_F(NclientRunTest, ABadOptionOrAnUnusableFolderIsOneLineAndANonZeroExit) {
@@ -191,10 +192,19 @@ TEST_F(NclientRunTest, EveryTableTheWalkLooksUpReadsWithoutAnErrorLine) {
 
 // After the walk the stage is started as the stage dialog starts it: its checks, then its start request.
 TEST_F(NclientRunTest, StageStartsThatStageAfterTheWalkOrSaysWhyItCannot) {
-    const ProgramRun missing = Walk({"--stage", "999"});
-    EXPECT_EQ(missing.exitCode, 7) << missing.out << missing.err;
-    EXPECT_EQ(missing.LastLine().rfind("end: exit 7, no stage 999 in the stage table", 0), 0u)
-        << missing.LastLine();
+    // A stage the tables do not offer for adventure is refused before the walk, in one line naming it.
+    struct Refusal {
+        const char* stage;
+        const char* lastLine;
+    };
+    for (const Refusal& r : {Refusal{"999", "end: exit 2, --stage 999: no such stage in the stage table"},
+                             Refusal{"3001",
+                                     "end: exit 2, --stage 3001: a stage of another mode, not an "
+                                     "adventure stage"}}) {
+        const ProgramRun refused = Walk({"--stage", r.stage});
+        EXPECT_EQ(refused.exitCode, 2) << refused.out << refused.err;
+        EXPECT_EQ(refused.out, std::string(r.lastLine) + "\n");
+    }
 
     const ProgramRun started = Walk({"--stage", "101001", "--frames", "900"});
     for (const char* line : {"stage 101001: start (chapter 1, slot 1, 5 crystals)",
