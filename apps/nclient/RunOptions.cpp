@@ -30,13 +30,19 @@ constexpr std::array<ExitRow, 11> kExitCodes{{
     {Exit::PlayFailed,
      "--play: the play stopped before its end (the last line says where); --replay: a battle or an input "
      "differs from the log, or the log is of another seed, step or data pack"},
-    {Exit::BadOptions, "bad options, or an unreadable --script file"},
-    {Exit::UnusableFolder, "the data or samples folder is unusable (a file, cannot be made, read-only)"},
+    {Exit::BadOptions,
+     "bad options, an unreadable --script file, a malformed --replay log (its line is named), or a --stage "
+     "that the samples' tables do not offer"},
+    {Exit::UnusableFolder,
+     "the data or samples folder is unusable (a file, cannot be made, read-only), or not empty for --record "
+     "or --replay"},
     {Exit::Stuck, "stuck: a step did not come within its bound of frames"},
     {Exit::Refused,
      "stuck behind a message box: the game server or resource host refused or failed a request"},
-    {Exit::OutOfFrames, "out of frames (--frames) or time (--timeout)"},
-    {Exit::StageRefused, "--stage: no such adventure stage in the tables, or the server refused its start"},
+    {Exit::OutOfFrames,
+     "out of frames (--frames) or time (--timeout), a --replay stopped before its log's end included"},
+    {Exit::StageRefused,
+     "--stage: no such adventure stage in the tables of --server, or the server refused its start"},
     {Exit::BattleLost, "--stage: the battle was lost"},
     {Exit::Interrupted, "interrupted by SIGINT (after the client's quit road)"},
     {Exit::Terminated, "terminated by SIGTERM (after the client's quit road)"},
@@ -47,12 +53,26 @@ constexpr std::size_t kMaxScriptBytes = 1 << 20;
 // The frame bound of a play when --frames does not give one.
 constexpr std::int64_t kPlayFrames = 200'000;
 
+// Each code's whole meaning, wrapped at the help's width with its later lines under the first.
 std::string ExitTable() {
+    constexpr std::size_t kWidth = 100;
+    const std::string indent(7, ' ');
     std::string text;
     for (const ExitRow& row : kExitCodes) {
-        char line[160];
-        std::snprintf(line, sizeof line, "  %3d  %s\n", static_cast<int>(row.code), row.meaning);
-        text += line;
+        char head[16];
+        std::snprintf(head, sizeof head, "  %3d  ", static_cast<int>(row.code));
+        std::string line = head;
+        std::istringstream words(row.meaning);
+        bool first = true;
+        for (std::string word; words >> word; first = false) {
+            if (!first && line.size() + 1 + word.size() > kWidth) {
+                text += line + "\n";
+                line = indent;
+                first = true;
+            }
+            line += (first ? "" : " ") + word;
+        }
+        text += line + "\n";
     }
     return text;
 }
@@ -188,7 +208,8 @@ RunOptions::Outcome RunOptions::Parse(int argc, char** argv, RunOptions& options
                    "the battle is seeded again as its scene comes in)")
         ->type_name("N");
     app.add_option("--record", options.record,
-                   "Write the run's input log to this file (needs an empty --data folder)")
+                   "Write the run's input log to this file, through FILE.part renamed at the run's end (needs an "
+                   "empty --data folder)")
         ->type_name("FILE");
     app.add_option("--replay", options.replay,
                    "Play the inputs of this log again and compare its battles (needs an empty --data folder)")

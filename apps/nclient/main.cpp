@@ -10,6 +10,7 @@
 #include "engine/core/World.h"
 #include "engine/prefs/Settings.h"
 #include "engine/text/NumberText.h"
+#include "testing/gameserver/AdventureTables.h"
 #include "testing/gameserver/LocalPeers.h"
 #include "testing/player/BattleWatch.h"
 #include "testing/player/CommandPlayer.h"
@@ -176,6 +177,23 @@ int main(int argc, char** argv) {
     if (!nclient_app::RunOptions::PrepareDataFolder(options.dataFolder, problem) ||
         (options.server.empty() && !nclient_app::RunOptions::CheckSamplesFolder(options.samples, problem))) {
         return End(Exit::UnusableFolder, problem, false);
+    }
+    // The stage is looked up in the tables the stand-ins serve before the walk spends its frames on it; a
+    // run against --server learns its tables only from the walk.
+    if (options.stage > 0 && options.server.empty()) {
+        const std::optional<testing_gameserver::AdventureTables> tables =
+            testing_gameserver::AdventureTables::Read((fs::path(options.samples) / "bundle/xml").string(),
+                                                      problem);
+        // Unreadable tables are the stand-ins' to report as they start.
+        if (tables) {
+            const auto row = tables->stages.find(static_cast<std::uint32_t>(options.stage));
+            const char* why = row == tables->stages.end() ? "no such stage in the stage table"
+                              : !row->second.adventure    ? "a stage of another mode, not an adventure stage"
+                                                          : nullptr;
+            if (why) {
+                return End(Exit::BadOptions, "--stage " + std::to_string(options.stage) + ": " + why, false);
+            }
+        }
     }
     std::vector<std::string> scriptLines;
     if (!options.script.empty() &&
@@ -483,12 +501,17 @@ int main(int argc, char** argv) {
             Step("moved aside as unreadable: " + (fs::path(options.dataFolder) / name).string());
         }
     }
-    if (recorder.IsOpen()) {
-        recorder.End(eng::Time::FrameCount());
+    if (recorder.IsOpen() && !recorder.End(eng::Time::FrameCount(), problem)) {
+        Step(problem);
     }
     if (replaying) {
-        const std::string difference =
-            testing_player::InputLog::FirstDifference(replayLog.battles, battles.Lines());
+        // A replay stopped before the log's end (by --frames, --timeout or a signal) keeps its own ending;
+        // only the battles it fought are compared.
+        std::vector<std::string> recorded = replayLog.battles;
+        if (exit != Exit::Done && recorded.size() > battles.Lines().size()) {
+            recorded.resize(battles.Lines().size());
+        }
+        const std::string difference = testing_player::InputLog::FirstDifference(recorded, battles.Lines());
         if (!difference.empty() && exit != Exit::PlayFailed) {
             exit = Exit::PlayFailed;
             why = "the replay differs: " + difference;

@@ -195,6 +195,7 @@ std::optional<AdventureTables> AdventureTables::Read(const std::string& folder, 
         // Other modes' stages (dungeons, towers, events) carry chapter numbers of their own.
         const Node modeCell = row.Child("gameMode");
         const bool adventure = !modeCell || modeCell.Text() == "Adventure";
+        rule.adventure = adventure;
         if (adventure && rule.chapter != 0 && level >= 0 && level < 4) {
             slots[rule.chapter][static_cast<std::size_t>(level)][table::Number(row, "slot")] = stage;
         }

@@ -156,6 +156,8 @@ struct StageRule {
     // The chapter (0 when the table does not say) and difficulty, the step of a crystal-dungeon stage.
     std::int32_t chapter = 0;
     std::int32_t step = 0;
+    // False for the other modes' stages (dungeons, towers, events) that share the stage table.
+    bool adventure = true;
 };
 
 // An adventure chapter as the server knows it, by difficulty (Easy to Hell): its stages in slot order and

@@ -4,10 +4,14 @@
 #include "engine/text/NumberText.h"
 
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <optional>
+
+#include <unistd.h>
 
 namespace testing_player {
 namespace {
@@ -187,9 +191,11 @@ InputRecorder::~InputRecorder() {
 
 bool InputRecorder::Open(const std::string& path, std::uint32_t seed, const std::string& step,
                          const std::string& pack, std::string& problem) {
-    m_File = std::fopen(path.c_str(), "wb");
+    m_Path = path;
+    m_Temporary = path + ".part";
+    m_File = std::fopen(m_Temporary.c_str(), "wb");
     if (!m_File) {
-        problem = "--record " + path + " cannot be written";
+        problem = "--record " + path + " cannot be written: " + m_Temporary + ": " + std::strerror(errno);
         return false;
     }
     Line(InputLog::kHeader);
@@ -207,19 +213,38 @@ void InputRecorder::Battle(const std::string& line) {
     Line(line);
 }
 
-void InputRecorder::End(std::int64_t frame) {
-    Line("end " + std::to_string(frame));
-    if (m_File) {
-        std::fclose(m_File);
-        m_File = nullptr;
+bool InputRecorder::End(std::int64_t frame, std::string& problem) {
+    if (!m_File) {
+        return true;
     }
+    Line("end " + std::to_string(frame));
+    std::string why = m_WriteError;
+    // On the disk before the rename, so that a crash after it cannot leave a renamed but empty log.
+    if (why.empty() && ::fsync(::fileno(m_File)) != 0) {
+        why = std::strerror(errno);
+    }
+    if (std::fclose(m_File) != 0 && why.empty()) {
+        why = std::strerror(errno);
+    }
+    m_File = nullptr;
+    std::error_code error;
+    if (why.empty()) {
+        fs::rename(m_Temporary, m_Path, error);
+        if (!error) {
+            return true;
+        }
+        why = error.message();
+    }
+    problem = "--record " + m_Path + " not written (an earlier log there stays as it was): " + why;
+    fs::remove(m_Temporary, error);
+    return false;
 }
 
 void InputRecorder::Line(const std::string& text) {
-    if (m_File) {
-        std::fputs(text.c_str(), m_File);
-        std::fputc('\n', m_File);
-        std::fflush(m_File);
+    if (m_File && m_WriteError.empty() &&
+        (std::fputs(text.c_str(), m_File) < 0 || std::fputc('\n', m_File) == EOF ||
+         std::fflush(m_File) != 0)) {
+        m_WriteError = std::strerror(errno);
     }
 }
 

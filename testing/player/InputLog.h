@@ -51,8 +51,9 @@ struct InputLog {
                                        const std::vector<std::string>& replayed);
 };
 
-// Writes the log line by line as the run goes, so that a log of a run that stopped still shows how far it
-// came (a replay refuses it: it has no end line).
+// Writes the log line by line as the run goes into "FILE.part" beside the log, which shows how far a run that
+// stopped came (a replay refuses it: it has no end line); the end renames it over FILE, so that a run cut
+// short or a failed write leaves an earlier log whole.
 class InputRecorder {
 public:
     InputRecorder() = default;
@@ -64,13 +65,18 @@ public:
               std::string& problem);
     void Input(std::int64_t frame, const std::string& command);
     void Battle(const std::string& line);
-    void End(std::int64_t frame);
+    // False with `problem` when the log could not be written whole; FILE is then left as it was.
+    bool End(std::int64_t frame, std::string& problem);
     bool IsOpen() const { return m_File != nullptr; }
 
 private:
     void Line(const std::string& text);
 
     std::FILE* m_File = nullptr;
+    std::string m_Path;
+    std::string m_Temporary;
+    // The first write's failure; the log is then not renamed over FILE.
+    std::string m_WriteError;
 };
 
 }  // namespace testing_player

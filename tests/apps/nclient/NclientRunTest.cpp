@@ -98,6 +98,40 @@ TEST_F(NclientRunTest, EachStuckCauseGivesItsExitCodeAndALastLineWithTheDialog) 
     }
 }
 
+// The exit codes of --help: each code starts a line of its own, and its meaning goes on, whole, on the lines
+// below it up to the next code.
+TEST_F(NclientRunTest, HelpGivesEveryExitCodeItsWholeMeaningOnItsOwnLines) {
+    Launch launch;
+    launch.args = {"--help"};
+    const ProgramRun run = Start(launch);
+    ASSERT_EQ(run.exitCode, 0) << run.out << run.err;
+    const std::size_t table = run.out.find("Exit codes:\n");
+    ASSERT_NE(table, std::string::npos) << run.out;
+    std::vector<std::pair<int, std::string>> meanings;
+    std::istringstream lines(run.out.substr(table + 12));
+    for (std::string line; std::getline(lines, line);) {
+        int code = 0;
+        int used = 0;
+        if (std::sscanf(line.c_str(), " %d %n", &code, &used) == 1) {
+            meanings.emplace_back(code, line.substr(static_cast<std::size_t>(used)));
+        } else if (!meanings.empty() && line.starts_with("       ")) {
+            meanings.back().second += " " + line.substr(7);
+        }
+        EXPECT_LE(line.size(), 100u) << line;
+    }
+    const std::vector<int> codes{0, 1, 2, 3, 4, 5, 6, 7, 8, 130, 143};
+    ASSERT_EQ(meanings.size(), codes.size()) << run.out;
+    for (std::size_t i = 0; i < codes.size(); ++i) {
+        EXPECT_EQ(meanings[i].first, codes[i]) << run.out;
+    }
+    EXPECT_EQ(meanings[1].second,
+              "--play: the play stopped before its end (the last line says where); --replay: a battle or an "
+              "input differs from the log, or the log is of another seed, step or data pack");
+    EXPECT_EQ(meanings[2].second,
+              "bad options, an unreadable --script file, a malformed --replay log (its line is named), or a "
+              "--stage that the samples' tables do not offer");
+}
+
 TEST_F(NclientRunTest, ABadOptionOrAnUnusableFolderIsOneLineAndANonZeroExit) {
     fs::create_directories(m_Root);
     std::ofstream(m_Root / "a-file") << "x";
@@ -158,10 +192,19 @@ TEST_F(NclientRunTest, EveryTableTheWalkLooksUpReadsWithoutAnErrorLine) {
 
 // After the walk the stage is started as the stage dialog starts it: its checks, then its start request.
 TEST_F(NclientRunTest, StageStartsThatStageAfterTheWalkOrSaysWhyItCannot) {
-    const ProgramRun missing = Walk({"--stage", "999"});
-    EXPECT_EQ(missing.exitCode, 7) << missing.out << missing.err;
-    EXPECT_EQ(missing.LastLine().rfind("end: exit 7, no stage 999 in the stage table", 0), 0u)
-        << missing.LastLine();
+    // A stage the tables do not offer for adventure is refused before the walk, in one line naming it.
+    struct Refusal {
+        const char* stage;
+        const char* lastLine;
+    };
+    for (const Refusal& r : {Refusal{"999", "end: exit 2, --stage 999: no such stage in the stage table"},
+                             Refusal{"3001",
+                                     "end: exit 2, --stage 3001: a stage of another mode, not an "
+                                     "adventure stage"}}) {
+        const ProgramRun refused = Walk({"--stage", r.stage});
+        EXPECT_EQ(refused.exitCode, 2) << refused.out << refused.err;
+        EXPECT_EQ(refused.out, std::string(r.lastLine) + "\n");
+    }
 
     const ProgramRun started = Walk({"--stage", "101001", "--frames", "900"});
     for (const char* line : {"stage 101001: start (chapter 1, slot 1, 5 crystals)",

@@ -179,6 +179,11 @@ TEST_F(ReplayRunTest, AReplayThatLeavesItsLogOrMeetsOtherDataExitsOneSayingWhere
     EXPECT_EQ(otherPack.LastLine().rfind("end: exit 1, --replay: the log was recorded on another data pack", 0), 0u)
         << otherPack.LastLine();
 
+    // A replay stopped by --frames before the log's battle is out of frames, not a difference.
+    const ProgramRun cut = Run("short", {"--replay", Log().string(), "--frames", "100"});
+    EXPECT_EQ(cut.exitCode, 6) << cut.out;
+    EXPECT_EQ(cut.LastLine().rfind("end: exit 6, out of frames (--frames 100) at ", 0), 0u) << cut.LastLine();
+
     // A replay, like a recording, starts from an empty data folder.
     const ProgramRun used = Run("recorded", {"--replay", Log().string()});
     EXPECT_EQ(used.exitCode, 3) << used.out;

@@ -2,10 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <string>
-#include <unistd.h>
 
 namespace {
 
@@ -31,6 +32,11 @@ protected:
         return std::string(InputLog::kHeader) + "\nseed 7\nstep 0.0166667\npack " + kPack + "\n";
     }
 
+    static std::string ReadText(const std::string& path) {
+        std::ifstream in(path, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    }
+
     fs::path m_Folder;
 };
 
@@ -43,7 +49,7 @@ TEST_F(InputLogTest, AWholeLogReadsBackAsRecorded) {
         recorder.Input(12, "type \"Root/Name Input\" \"Nova Two\"");
         recorder.Battle("battle 101001 won stars 3 frames 900 rewards none digest 0a1b");
         recorder.Input(40, "drag Slot1 Slot4");
-        recorder.End(55);
+        ASSERT_TRUE(recorder.End(55, problem)) << problem;
     }
     InputLog log;
     std::string problem;
@@ -59,6 +65,42 @@ TEST_F(InputLogTest, AWholeLogReadsBackAsRecorded) {
     ASSERT_EQ(log.battles.size(), 1u);
     EXPECT_EQ(log.battles[0], "battle 101001 won stars 3 frames 900 rewards none digest 0a1b");
     EXPECT_EQ(log.endFrame, 55);
+}
+
+// A recording goes to "FILE.part" and takes FILE's place at its end only: a run cut short (here: the recorder
+// goes without its end, as when the process is killed) leaves the earlier log whole.
+TEST_F(InputLogTest, ARecordingReplacesTheEarlierLogOnlyAtItsEnd) {
+    const std::string path = Write("the earlier log\n");
+    const std::string part = path + ".part";
+    std::string problem;
+    {
+        testing_player::InputRecorder recorder;
+        ASSERT_TRUE(recorder.Open(path, 7, "0.0166667", kPack, problem)) << problem;
+        recorder.Input(12, "tap Dlg/Btn_Accept");
+        EXPECT_EQ(ReadText(path), "the earlier log\n");
+    }
+    EXPECT_EQ(ReadText(path), "the earlier log\n");
+    EXPECT_EQ(ReadText(part), Header() + "12 tap Dlg/Btn_Accept\n") << "the cut run shows how far it came";
+
+    testing_player::InputRecorder recorder;
+    ASSERT_TRUE(recorder.Open(path, 7, "0.0166667", kPack, problem)) << problem;
+    recorder.Input(30, "tap Dlg/Btn_Yes");
+    ASSERT_TRUE(recorder.End(31, problem)) << problem;
+    EXPECT_EQ(ReadText(path), Header() + "30 tap Dlg/Btn_Yes\nend 31\n");
+    EXPECT_FALSE(fs::exists(part));
+
+    // A log that cannot take FILE's place (a folder there) is reported, and the folder stays.
+    const fs::path folder = m_Folder / "taken.log";
+    fs::create_directories(folder / "inside");
+    testing_player::InputRecorder blocked;
+    ASSERT_TRUE(blocked.Open(folder.string(), 7, "0.0166667", kPack, problem)) << problem;
+    EXPECT_FALSE(blocked.End(5, problem));
+    EXPECT_NE(
+        problem.find("--record " + folder.string() + " not written (an earlier log there stays as it was): "),
+        std::string::npos)
+        << problem;
+    EXPECT_TRUE(fs::is_directory(folder / "inside"));
+    EXPECT_FALSE(fs::exists(folder.string() + ".part"));
 }
 
 TEST_F(InputLogTest, ABadLogIsRefusedWithItsLineNumber) {
