@@ -251,6 +251,13 @@ void RegisterScenes() {
         eng::SceneObject* popups = eng::SceneObject::Create("NPopupManager");
         popups->AddComponent<NPopupManager>();
         popups->AddComponent<NDontDestroy>();
+        // The session wakes with the first scene: the start-up manager's first frame reads it, and that
+        // manager is never the current one from whose session path a missing session would be made.
+        if (std::optional<NObjectTemplate> session = NObjectTemplate::Find(NClientContent::kSessionPath)) {
+            if (eng::SceneObject* object = session->Instantiate()) {
+                object->DontDestroyOnLoad();
+            }
+        }
         eng::SceneObject::Create("NDontDestoryManager")->AddComponent<NDontDestoryManager>();
 
         // The login road's persistent services: service info, sign-in, notices and the account's stores.

@@ -68,18 +68,30 @@ void RunTranscript::OnFrame() {
 }
 
 void RunTranscript::ReportProgress() {
-    const int step = static_cast<int>(AssetLoader::CurrentStep());
-    // A count is told when it starts and when it completes, not at every item.
-    const bool started = AssetLoader::Max != m_Max || step != m_Step;
-    const bool completed =
-        AssetLoader::Max > 0 && AssetLoader::Current == AssetLoader::Max && m_Current != AssetLoader::Current;
-    if (started || completed) {
-        m_Step = step;
-        m_Max = AssetLoader::Max;
-        m_Current = AssetLoader::Current;
-        if (m_Max > 0) {
-            m_Report(std::string(NameOf(kStepNames, AssetLoader::CurrentStep(), "loading")) + " " +
-                     std::to_string(AssetLoader::Current) + "/" + std::to_string(m_Max));
+    const Step step = AssetLoader::CurrentStep();
+    const int max = AssetLoader::Max;
+    const int current = AssetLoader::Current;
+    if (step == Step::None) {
+        // Between loads the loader's counter holds whatever the last count left: nothing is counting.
+        m_Step = -1;
+        m_Max = -1;
+        m_Current = -1;
+    } else {
+        const bool sameStep = static_cast<int>(step) == m_Step;
+        // A count is told when it starts and when it completes, not at every item.
+        const bool started = !sameStep || max != m_Max;
+        const bool completed = max > 0 && current == max && m_Current != current;
+        if (started || completed) {
+            // A second count within one step is a bundle collect that borrowed the step's counter.
+            m_Nested = sameStep && (started || m_Nested);
+            m_Step = static_cast<int>(step);
+            m_Max = max;
+            m_Current = current;
+            // Past its total the counter is the step's own count carried on over a borrowed one: untrue.
+            if (max > 0 && current <= max) {
+                m_Report(std::string(NameOf(kStepNames, step, "loading")) + (m_Nested ? " bundles " : " ") +
+                         std::to_string(current) + "/" + std::to_string(max));
+            }
         }
     }
     if (NDataManager::sm_LoadedComplete && !m_TablesLoaded) {

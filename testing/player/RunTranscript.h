@@ -10,7 +10,7 @@ namespace testing_player {
 
 // What a person watching the run is told, one line per event: scene changes, the service-info answer with
 // the name of its state, the loader's counts named by what it counts ("downloading bundles 2/3", "loading
-// tables 31/31"), and every dialog that opens with its caption and content.
+// tables 31/31"), each within its total and only while a load counts, and every dialog that opens with its caption and content.
 class RunTranscript {
 public:
     using Report = std::function<void(const std::string&)>;
@@ -33,6 +33,7 @@ private:
     int m_Step = -1;
     int m_Max = -1;
     int m_Current = -1;
+    bool m_Nested = false;
     bool m_TablesLoaded = false;
     std::vector<std::string> m_Dialogs;
 };

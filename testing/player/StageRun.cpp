@@ -33,11 +33,39 @@ namespace {
 // The result of the start request decides whether there is a battle at all.
 constexpr const char* kStartPacket = "AdventureStart";
 
+// The unit's record on the side that fields it, or none.
+const NPlayerStateInfo* RecordOf(const NCardManager* side, const NPlayer& unit) {
+    if (!side) {
+        return nullptr;
+    }
+    for (const auto& record : side->m_PlayerList) {
+        if (record && record->m_Player.Get() == &unit) {
+            return record.get();
+        }
+    }
+    return nullptr;
+}
+
+// An account's hero by its id and sequence; a unit the battle made (the enemies, summons) has only a
+// sequence of the battle's own, so it goes by its monster id and its place: side and troop slot (the side
+// alone once the unit has left its side's list).
 std::string UnitName(const NPlayer& unit) {
     const NCardInstance* hero = unit.CardInst();
-    return hero ? "hero " + std::to_string(hero->CardIndex()) + " (seq " + std::to_string(hero->CardSeq()) +
-                      ")"
-                : std::string("a unit");
+    if (!hero) {
+        return "a unit";
+    }
+    const std::string id = std::to_string(hero->CardIndex());
+    if (!NCardManager::IsBattleSeq(hero->CardSeq())) {
+        return "hero " + id + " (seq " + std::to_string(hero->CardSeq()) + ")";
+    }
+    const bool enemy = unit.TeamFlag() == NTeamFlag::Enemy;
+    const char* side = enemy ? "enemy" : "player";
+    const NPlayerStateInfo* record = enemy ? RecordOf(NEnemyManager::sm_Instance.Get(), unit)
+                                           : RecordOf(NDeckManager::sm_Instance.Get(), unit);
+    if (!record || record->m_DeckSlot == 0) {
+        return "monster " + id + " (" + side + " side)";
+    }
+    return "monster " + id + " (" + side + " slot " + std::to_string(record->m_DeckSlot) + ")";
 }
 
 std::string UnitName(const NPlayerStateInfo& record) {
@@ -326,7 +354,13 @@ void StageRun::WatchWaves() {
         return;
     }
     m_WaveIndex = enemy->m_WaveIndex;
-    Step("wave " + std::to_string(m_WaveIndex));
+    // The enemies' wave index counts from 0 and steps past the last wave once that is cleared.
+    NStageInstance* stage = NStageInstance::sm_Instance.Get();
+    const NStageData* row = stage ? stage->TryGameData().TryStageData().get() : nullptr;
+    const int waves = row ? row->SpawnWaveCount() : 0;
+    if (m_WaveIndex >= 0 && m_WaveIndex < waves) {
+        Step("wave " + std::to_string(m_WaveIndex + 1) + "/" + std::to_string(waves));
+    }
 }
 
 void StageRun::WatchUltimates() {

@@ -222,6 +222,14 @@ TEST_F(NclientRunTest, StageStartsThatStageAfterTheWalkOrSaysWhyItCannot) {
         EXPECT_TRUE(won.Says(line)) << line << "\n" << won.out;
     }
     EXPECT_FALSE(won.Says("enemy side: ")) << "the run put nobody down\n" << won.out;
+    // Waves count from 1 of the stage's three, and none is told once the last is cleared; the enemies go by
+    // their monster id and their slot, never by the sequence the battle gave them.
+    for (const char* line : {"wave 1/3\n", "wave 3/3\n", "enemy spawned monster 1101 (enemy slot 1)\n"}) {
+        EXPECT_TRUE(won.Says(line)) << line << "\n" << won.out;
+    }
+    for (const char* line : {"wave 0", "wave 3\n", "wave 4", "(seq 8070"}) {
+        EXPECT_FALSE(won.Says(line)) << line << "\n" << won.out;
+    }
 }
 
 // The battle's lines of a transcript from its seed on, without their frame numbers (the start answer's
@@ -256,7 +264,7 @@ TEST_F(NclientRunTest, TheSameSeedGivesTheSameBattleLines) {
         const ProgramRun run = Start(launch);
         ASSERT_EQ(run.exitCode, 0) << run.LastLine();
         for (const char* line :
-             {"battle seed 5", "battle screen\n", "wave 2", "battle frames ",
+             {"battle seed 5", "battle screen\n", "wave 2/3", "battle frames ",
               "battle state NGameState_GameReward", "last panel", "request AdventureClear: OK",
               "tap the reward panel's Next", "result buttons\n", "tap the lobby button",
               "the battle scene closed", " lobby\n"}) {

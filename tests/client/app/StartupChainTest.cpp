@@ -57,6 +57,21 @@ TEST_F(StartupChainTest, FirstSceneReachesThePatchStageThroughTheLogoVideoAndThe
     EXPECT_EQ(m_Scenes.size(), 3u);
 }
 
+TEST_F(StartupChainTest, SessionWakesWithTheFirstSceneSoStartUpLogsNoError) {
+    eng::testing::LogCapture log;
+    eng::SceneManager::LoadScene(NClientContent::kFirstScenePath);
+    eng::testing::RunFrames(1);
+    // The start-up manager's first frame has read it; it is never the current manager that could make one.
+    NSession* session = NSession::Existing();
+    ASSERT_NE(session, nullptr);
+    eng::testing::RunFrames(2);
+    EXPECT_EQ(m_Scenes.back(), "sceneLogo");
+    EXPECT_EQ(NSession::Existing(), session);
+    for (const eng::testing::LogCapture::Line& line : log.Lines()) {
+        EXPECT_NE(line.level, eng::LogLevel::Error) << line.text;
+    }
+}
+
 TEST_F(StartupChainTest, PublisherWithoutLogoLeavesForThePatchOnTheFirstFrameOnce) {
     NObjectTemplate::Register(NClientContent::kSessionPath, "", [](eng::SceneObject& root) {
         root.AddComponent<NSession>()->m_publisher = NSession::Publisher::Tarn;

@@ -189,9 +189,11 @@ TEST_F(DeterministicBattleTest, AWonBattleRunsEveryWaveToTheClearAndTheRewardSta
     expected.insert(expected.end(),
                     {"NGameState_GameClearWait", "NGameState_GameClear", "NGameState_GameReward"});
     EXPECT_EQ(States(), expected);
-    for (const char* wave : {"wave 0", "wave 1", "wave 2", "wave 3"}) {
+    // Waves are told from 1 of the stage's three; the step past the last one is no wave.
+    for (const char* wave : {"wave 1/3", "wave 2/3", "wave 3/3"}) {
         EXPECT_EQ(Count(wave), 1u) << wave;
     }
+    EXPECT_EQ(Count("wave 4"), 0u);
     // The stand-in answered the clear as the clear it was.
     const std::vector<std::string> clears = Posted("AdventureClear");
     ASSERT_EQ(clears.size(), 1u);
@@ -279,7 +281,8 @@ TEST_F(DeterministicBattleTest, TheHeroesBuffsComeAndGoAndLeaveTheCollectionAsIt
     for (const char* kind : {"Stun", "StormWindShield", "MakeAgo", "SaberTiger", "GofOfSavior"}) {
         const auto told = [&](const char* verb) {
             return std::any_of(m_Lines.begin(), m_Lines.end(), [&](const std::string& line) {
-                return line.rfind("hero ", 0) == 0 && line.size() > std::strlen(kind) &&
+                const bool unit = line.rfind("hero ", 0) == 0 || line.rfind("monster ", 0) == 0;
+                return unit && line.size() > std::strlen(kind) &&
                        line.compare(line.size() - std::strlen(kind), std::string::npos, kind) == 0 &&
                        line.find(std::string(" ") + verb + " ") != std::string::npos;
             });
@@ -363,7 +366,7 @@ TEST_F(DeterministicBattleTest, AShieldAndReflectorHeroAgainstCriticalStrikersMa
                    line.compare(line.size() - kind.size(), std::string::npos, kind) == 0;
         });
     };
-    EXPECT_TRUE(gained("hero 1103 ", " gains CriticalSelfTime"));
+    EXPECT_TRUE(gained("monster 1103 (enemy slot ", " gains CriticalSelfTime"));
     EXPECT_TRUE(gained("hero 1001 ", " gains StormWindShield"));
     EXPECT_TRUE(gained("hero 100", " gains DamageReflect"));
     const std::vector<std::string> expected = {"hero 1001 (seq 5001) hp 900 at 14 s: -1 +1",
