@@ -267,16 +267,6 @@ void GreetNewcomer(std::uint64_t cardSeq) {
 // The item replies' screens: each follows only when it is shown.
 void InstallItemReplyHandlers() {
     using H = NItemReplyHooks;
-    H::OnWalletChanged.Add([] {
-        if (NPanelTopMenu* menu = NPanelTopMenu::sm_Instance.Get()) {
-            menu->UpdatePanelTopMenu();
-        }
-    });
-    H::OnNewMarksChanged.Add([] {
-        if (NSceneLobbyRootGui* lobby = NSceneLobbyRootGui::sm_Instance.Get()) {
-            lobby->UpdateNewMarks();
-        }
-    });
     H::OnItemInvenChanged.Add([] {
         if (NPanelItemInvenGui* grid = NPanelItemInvenGui::sm_Instance.Get()) {
             grid->UpdateItemInven();

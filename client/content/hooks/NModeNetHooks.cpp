@@ -116,11 +116,6 @@ void ModeNetInstallBattleStart() {
 }
 
 void ModeNetInstallDailyTowerTemple() {
-    NModeReplyHooks::OnWealthChanged.Add([] {
-        if (NPanelTopMenu* menu = NPanelTopMenu::sm_Instance.Get()) {
-            menu->UpdatePanelTopMenu();
-        }
-    });
     NModeReplyHooks::OnDailyDungeonInfo.Add([](bool canFreeStart, std::uint8_t dailyStartCount) {
         if (NDailyDungeonManager* daily = NDailyDungeonManager::sm_Instance.Get()) {
             daily->RemainTimer(canFreeStart);

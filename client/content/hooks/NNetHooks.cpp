@@ -49,6 +49,11 @@ void ResetNetQueries() {
 
 void InstallNetSessionHooks() {
     NSessionHooks::OnNewMarksChanged.Add(NetRedrawLobbyNewMarks);
+    NSessionHooks::OnWalletChanged.Add([] {
+        if (NPanelTopMenu* menu = NPanelTopMenu::sm_Instance.Get()) {
+            menu->UpdatePanelTopMenu();
+        }
+    });
     NSessionHooks::OnLobbySetupDataArrived.Add([] {
         if (NRtLobbyManager* lobby = NRtLobbyManager::sm_RtInstance.Get()) {
             lobby->InitLobby();
@@ -152,11 +157,6 @@ void InstallNetAdventureHooks() {
 }
 
 void InstallNetLobbyStoreHooks() {
-    NLobbyStoreHooks::OnWalletChanged.Add([] {
-        if (NPanelTopMenu* menu = NPanelTopMenu::sm_Instance.Get()) {
-            menu->UpdatePanelTopMenu();
-        }
-    });
     // In this order: the collection list, the lobby's marks, the book choice.
     NLobbyStoreHooks::OnCollectionListChanged.Add([] {
         if (NCollectionDlg* collections = NCollectionDlg::sm_Instance.Get()) {

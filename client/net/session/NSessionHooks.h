@@ -11,6 +11,8 @@
 struct NSessionHooks {
     // A reply changed what the lobby's new marks show.
     static inline eng::Hooks<> OnNewMarksChanged;
+    // A reply wrote the player's wealth counters or an inventory's room (the top menu shows them).
+    static inline eng::Hooks<> OnWalletChanged;
     // A reply the lobby waited for before setting itself up arrived.
     static inline eng::Hooks<> OnLobbySetupDataArrived;
 

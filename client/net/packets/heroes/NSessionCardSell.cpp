@@ -8,6 +8,7 @@
 #include "client/net/packets/heroes/WebPacketCardListSell.h"
 #include "client/net/packets/items/NItemReplyHooks.h"
 #include "client/net/session/NSession.h"
+#include "client/net/session/NSessionHooks.h"
 
 #include <memory>
 #include <vector>
@@ -33,7 +34,7 @@ NTroopDic::CardList WithdrawHeroes(const std::vector<std::uint64_t>& seqs,
 
 void RefreshAfterRemoval(bool reposition) {
     NHeroReplyHooks::OnHeroesRemoved.Run(reposition);
-    NItemReplyHooks::OnWalletChanged.Run();
+    NSessionHooks::OnWalletChanged.Run();
     NPopupMessageBoxScreenCover::ClosePopupMessageBox();
 }
 

@@ -16,6 +16,7 @@
 #include "client/net/packets/items/NItemReplyHooks.h"
 #include "client/net/packets/items/NSessionItemScreens.h"
 #include "client/net/session/NSession.h"
+#include "client/net/session/NSessionHooks.h"
 #include "engine/text/TextFormat.h"
 
 #include <memory>
@@ -73,7 +74,7 @@ void ApplyPeriodCard(const WebPacket::RemovePeriodOfCardRecords::Request& sent,
     if (sent.UseTicket) {
         NSessionItemScreens::DeductUsed(sent.use_material);
     }
-    NItemReplyHooks::OnWalletChanged.Run();
+    NSessionHooks::OnWalletChanged.Run();
     NHeroReplyHooks::OnHeroPeriodLifted.Run(hero);
     NNotice::OpenNotice(NUtil::Localize("Period_MSG_LimitUnlock"));
 }

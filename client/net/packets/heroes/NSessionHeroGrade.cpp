@@ -18,6 +18,7 @@
 #include "client/net/packets/items/NItemReplyHooks.h"
 #include "client/net/packets/items/NSessionItemScreens.h"
 #include "client/net/session/NSession.h"
+#include "client/net/session/NSessionHooks.h"
 
 #include <memory>
 #include <optional>
@@ -114,7 +115,7 @@ void ApplyCardPromote(const WebPacket::CardPromoteRecords::Request& sent,
     if (sent.keepitem_list) {
         NSessionItemScreens::DeductUsed(*sent.keepitem_list);
     }
-    NItemReplyHooks::OnWalletChanged.Run();
+    NSessionHooks::OnWalletChanged.Run();
     NHeroReplyHooks::OnHeroPromoted.Run();
     NAchieveInven::UnlockPlatformAchievement("achievement.heroPromote");
     if (grade6) {
@@ -128,7 +129,7 @@ void ApplyCardPromote(const WebPacket::CardPromoteRecords::Request& sent,
 void ApplyCardTranscend(const WebPacket::CardTranscendence2Records::Request& sent,
                         const WebPacket::CardTranscendence2Records::Response& reply) {
     SetGold(reply.po_gold);
-    NItemReplyHooks::OnWalletChanged.Run();
+    NSessionHooks::OnWalletChanged.Run();
     NSessionItemScreens::DeductUsed(sent.material_item);
     if (NTroopDic::CardPtr hero = NCardTroopInven::TroopDic().FindCardInst(sent.base_card_seq)) {
         hero->SetCardTranscendence(reply.card_transcendence);
@@ -170,7 +171,7 @@ void ApplyCardCompose(const WebPacket::CardComposeRecords::Request& sent,
         NSessionItemScreens::DeductUsed({*sent.freeitem});
     }
     NCardTroopInven::m_CardComposeDiretionType = 0;
-    NItemReplyHooks::OnWalletChanged.Run();
+    NSessionHooks::OnWalletChanged.Run();
     NHeroReplyHooks::OnHeroComposed.Run();
     NAchieveInven::UnlockPlatformAchievement("achievement.heroCompose");
 }
@@ -198,7 +199,7 @@ void ApplyCardComposeRetry(const std::shared_ptr<NCardInstance>& replaced,
         NCardTroopInven::TroopDic().Withdraw(std::string_view(replaced->CardGuid()));
     }
     NHeroReplyHooks::OnHeroListChanged.Run();
-    NItemReplyHooks::OnWalletChanged.Run();
+    NSessionHooks::OnWalletChanged.Run();
     NCardTroopInven::m_CardComposeDiretionType = 1;
     NHeroReplyHooks::OnHeroComposeRetried.Run();
 }
@@ -220,7 +221,7 @@ void ApplyCardSpecialCompose(const WebPacket::CardSpecialRebirthRecords::Request
         }
     }
     NSessionItemScreens::DeductUsed(sent.rebirthItemList);
-    NItemReplyHooks::OnWalletChanged.Run();
+    NSessionHooks::OnWalletChanged.Run();
     NHeroReplyHooks::OnHeroSpecialComposed.Run();
 }
 
@@ -317,7 +318,7 @@ eng::Task NSession::Process_CardRandLevel(std::string cardGuid) {
                 NCardTroopInven::TroopDic().FindCardInst(packet->SendPacket().card_seq)) {
             NHeroReplyHooks::OnHeroRandomLevel.Run(hero, static_cast<int>(reply.after_exp));
         }
-        NItemReplyHooks::OnWalletChanged.Run();
+        NSessionHooks::OnWalletChanged.Run();
     });
     co_return;
 }

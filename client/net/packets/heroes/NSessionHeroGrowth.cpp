@@ -22,6 +22,7 @@
 #include "client/net/packets/items/NItemReplyHooks.h"
 #include "client/net/packets/items/NSessionItemScreens.h"
 #include "client/net/session/NSession.h"
+#include "client/net/session/NSessionHooks.h"
 #include "engine/text/TextFormat.h"
 
 #include <algorithm>
@@ -67,7 +68,7 @@ void ApplyCardEnhance(const WebPacket::CardEnhanceRecords::Request& sent,
     }
     WithdrawSent(sent.mat_card_seq_list);
     NHeroReplyHooks::OnHeroListChanged.Run();
-    NItemReplyHooks::OnWalletChanged.Run();
+    NSessionHooks::OnWalletChanged.Run();
     NHeroReplyHooks::OnHeroEnhanced.Run();
     ClearSelection(&NSession::m_SelectCardInstList);
     if (NAchieveInven* achieve = NAchieveInven::sm_Instance.Get()) {
@@ -90,13 +91,13 @@ void ApplyCardLevelUp(const WebPacket::CardLevelUpRecords::Request& sent,
     NHeroReplyHooks::OnHeroLeveledUp.Run();
     ClearSelection(&NSession::m_SelectCardInstList);
     NHeroReplyHooks::OnHeroListChanged.Run();
-    NItemReplyHooks::OnWalletChanged.Run();
+    NSessionHooks::OnWalletChanged.Run();
 }
 
 void ApplyCardPotentialEnhance(const WebPacket::CardPotentialEnhanceRecords::Request& sent,
                                const WebPacket::CardPotentialEnhanceRecords::Response& reply) {
     SetGrowthGold(reply.po_gold);
-    NItemReplyHooks::OnWalletChanged.Run();
+    NSessionHooks::OnWalletChanged.Run();
     if (NTroopDic::CardPtr hero = NCardTroopInven::TroopDic().FindCardInst(sent.base_card_seq)) {
         NHeroReplyHooks::OnPotentialPointChanging.Run(Shown(hero->PotentialTotalPoint()),
                                                       Shown(reply.po_potential_point));
@@ -131,7 +132,7 @@ void ApplyCardHeirEnhance(const WebPacket::CardHeirEnhanceRecords::Request& sent
     }
     WithdrawSent(sent.mat_card_seq_list);
     NHeroReplyHooks::OnHeroListChanged.Run();
-    NItemReplyHooks::OnWalletChanged.Run();
+    NSessionHooks::OnWalletChanged.Run();
     NHeroReplyHooks::OnHeroSuccessorEnhanced.Run(sent.isLevelUp);
     ClearSelection(&NSession::m_SelectCardInstList);
 }
@@ -142,7 +143,7 @@ void ApplySkillEnhance(const WebPacket::SkillEnhanceRecords::Request& sent,
                        const WebPacket::SkillEnhanceRecords::Response& reply, bool devilCrystal) {
     SetGrowthGold(reply.after_gold);
     NSessionItemScreens::DeductUsed(sent.use_material);
-    NItemReplyHooks::OnWalletChanged.Run();
+    NSessionHooks::OnWalletChanged.Run();
     const auto level = static_cast<std::uint8_t>(reply.after_skill_level);
     const auto skillIndex = static_cast<int>(std::min<std::uint32_t>(sent.base_skill_index, 0x7fffffffu));
     std::shared_ptr<const NSkillData> skillRow;

@@ -7,6 +7,7 @@
 #include "client/net/packets/heroes/WebPacketUserSkillLearn.h"
 #include "client/net/packets/items/NItemReplyHooks.h"
 #include "client/net/session/NSession.h"
+#include "client/net/session/NSessionHooks.h"
 
 #include <memory>
 
@@ -39,7 +40,7 @@ eng::Task NSession::Process_UserSkillLearn(bool isRuby, std::uint8_t skill_type)
         if (user) {
             user->SetTrophy(packet->RecvPacket().after_trophy);
         }
-        NItemReplyHooks::OnWalletChanged.Run();
+        NSessionHooks::OnWalletChanged.Run();
         if (user) {
             if (packet->SendPacket().isSpecial) {
                 user->SetSpecialSkillIndex(user->SpecialSkillIndex() + 1);
@@ -49,7 +50,7 @@ eng::Task NSession::Process_UserSkillLearn(bool isRuby, std::uint8_t skill_type)
         }
         NHeroReplyHooks::OnAccountSkillLearned.Run();
         NNotice::OpenNotice(NUtil::Localize("Label_Skill_Learn_Success"));
-        NItemReplyHooks::OnNewMarksChanged.Run();
+        NSessionHooks::OnNewMarksChanged.Run();
     });
     co_return;
 }

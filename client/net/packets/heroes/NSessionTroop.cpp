@@ -19,6 +19,7 @@
 #include "client/net/packets/heroes/WebPacketTroopsInfo.h"
 #include "client/net/packets/items/NItemReplyHooks.h"
 #include "client/net/session/NSession.h"
+#include "client/net/session/NSessionHooks.h"
 #include "client/net/wire/NetTroopCardChange.h"
 #include "engine/core/Log.h"
 #include "engine/text/TextFormat.h"
@@ -305,7 +306,7 @@ eng::Task NSession::Process_CampTypeEnhance(NFormationType campType, std::uint32
             user->SetCampTypeLevel(campType, reply.formationEnhanceLevel);
             user->SetGold(reply.afterGold);
         }
-        NItemReplyHooks::OnWalletChanged.Run();
+        NSessionHooks::OnWalletChanged.Run();
         NItemReplyHooks::OnFormationLevelChanged.Run();
         NHeroReplyHooks::OnFormationEnhanced.Run(campType);
         NNotice::OpenNotice(eng::TextFormat::Format(NUtil::Localize("Message_Hero_FormationEnhance"),

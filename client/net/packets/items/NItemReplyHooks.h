@@ -18,11 +18,7 @@ struct NetRewardData;
 struct NItemReplyHooks {
     using ItemPtr = std::shared_ptr<NItemInstance>;
 
-    // Shared by many replies.
-    // The wallet or an inventory's room changed.
-    static inline eng::Hooks<> OnWalletChanged;
-    // Something behind the lobby's new marks changed.
-    static inline eng::Hooks<> OnNewMarksChanged;
+    // Shared by many replies (the wallet and the new marks: NSessionHooks).
     // The inventory changed as a whole; it may be dirty and read again.
     static inline eng::Hooks<> OnItemInvenChanged;
     // The inventory changed as a whole and stands as it is.

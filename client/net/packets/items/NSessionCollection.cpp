@@ -11,6 +11,7 @@
 #include "client/net/packets/items/WebPacketRuneEquip.h"
 #include "client/net/packets/items/WebPacketRuneRoulett.h"
 #include "client/net/session/NSession.h"
+#include "client/net/session/NSessionHooks.h"
 
 #include <memory>
 
@@ -35,7 +36,7 @@ eng::Task NSession::Process_CollectionClear(std::uint32_t key, NCollect ct, NTro
             collection->RecvCollectionClear(key);
             collection->UpdateNewCollection();
         }
-        NItemReplyHooks::OnNewMarksChanged.Run();
+        NSessionHooks::OnNewMarksChanged.Run();
         NItemReplyHooks::OnCollectionCleared.Run(key);
         NNotice::OpenNotice(NUtil::Localize("Tag_Collection_Reward_SendPost"));
         if (NPostInven* post = NPostInven::sm_Instance.Get()) {

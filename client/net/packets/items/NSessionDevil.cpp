@@ -16,6 +16,7 @@
 #include "client/net/packets/items/WebPacketItemDevilEnhance.h"
 #include "client/net/packets/items/WebPacketSkillExtraction.h"
 #include "client/net/session/NSession.h"
+#include "client/net/session/NSessionHooks.h"
 
 #include <memory>
 #include <optional>
@@ -54,7 +55,7 @@ void ApplyContract(const std::string& cardGuid, const std::string& itemGuid,
     }
     NSessionItemScreens::SetGold(reply.after_gold);
     NItemReplyHooks::OnDevilContracted.Run();
-    NItemReplyHooks::OnWalletChanged.Run();
+    NSessionHooks::OnWalletChanged.Run();
 }
 
 void ApplyCancel(const std::string& cardGuid, const WebPacket::DevilContractCancleRecords::Request& sent,
@@ -71,7 +72,7 @@ void ApplyCancel(const std::string& cardGuid, const WebPacket::DevilContractCanc
         NSessionItemScreens::ReturnToInventory(*hero, crystal);
     }
     NItemReplyHooks::OnItemInvenUpdated.Run();
-    NItemReplyHooks::OnWalletChanged.Run();
+    NSessionHooks::OnWalletChanged.Run();
     NItemReplyHooks::OnDevilContractCancelled.Run();
 }
 
@@ -93,7 +94,7 @@ void ApplyEnhance(const std::shared_ptr<NItemInstance>& base, const std::shared_
     NSessionItemScreens::SetGold(reply.after_gold);
     NItemReplyHooks::OnDevilEnhanced.Run();
     NItemReplyHooks::OnItemInvenChanged.Run();
-    NItemReplyHooks::OnWalletChanged.Run();
+    NSessionHooks::OnWalletChanged.Run();
 }
 
 void ApplyExtraction(const std::string& cardGuid, const WebPacket::SkillExtractionRecords::Request& sent,
@@ -111,7 +112,7 @@ void ApplyExtraction(const std::string& cardGuid, const WebPacket::SkillExtracti
                                                "SkillStone_Extraction_Result", reply.package);
     }
     NItemReplyHooks::OnItemInvenChanged.Run();
-    NItemReplyHooks::OnWalletChanged.Run();
+    NSessionHooks::OnWalletChanged.Run();
     NItemReplyHooks::OnSkillsExtracted.Run();
 }
 

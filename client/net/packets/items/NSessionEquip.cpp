@@ -8,6 +8,7 @@
 #include "client/net/packets/items/WebPacketItemEquip.h"
 #include "client/net/packets/items/WebPacketItemUnEquip.h"
 #include "client/net/session/NSession.h"
+#include "client/net/session/NSessionHooks.h"
 #include "engine/core/Log.h"
 
 #include <memory>
@@ -79,7 +80,7 @@ eng::Task NSession::Process_ItemUnEquip(std::uint64_t card_seq, std::uint64_t it
             }
             NItemReplyHooks::OnWearerChanged.Run(*hero, worn.get());
         }
-        NItemReplyHooks::OnWalletChanged.Run();
+        NSessionHooks::OnWalletChanged.Run();
         NItemReplyHooks::OnItemInvenUpdated.Run();
         NItemReplyHooks::OnWornItemsChanged.Run();
         NItemReplyHooks::OnItemUnequipped.Run();

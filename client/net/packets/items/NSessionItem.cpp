@@ -14,6 +14,7 @@
 #include "client/net/packets/items/WebPacketItemLockOrUnLock.h"
 #include "client/net/packets/items/WebPacketItemSell.h"
 #include "client/net/session/NSession.h"
+#include "client/net/session/NSessionHooks.h"
 #include "engine/core/Log.h"
 
 #include <algorithm>
@@ -51,9 +52,9 @@ std::int64_t NSessionItemScreens::SetGold(std::int64_t gold) {
 }
 
 void NSessionItemScreens::AfterSale() {
-    NItemReplyHooks::OnWalletChanged.Run();
+    NSessionHooks::OnWalletChanged.Run();
     NItemInven::Instance().UpdateItemCombinePossibleList();
-    NItemReplyHooks::OnNewMarksChanged.Run();
+    NSessionHooks::OnNewMarksChanged.Run();
     CloseWaitCover();
 }
 
@@ -71,7 +72,7 @@ eng::Task NSession::Process_InvenExtend(bool isiteminven) {
                 user->BaseInfo().card_inven_max_count = reply.card_inven_max_count;
             }
         }
-        NItemReplyHooks::OnWalletChanged.Run();
+        NSessionHooks::OnWalletChanged.Run();
         NNotice::OpenNotice(
             NUtil::Localize(isiteminven ? "InvenExtend_Notice_Item" : "InvenExtend_Notice_Hero"));
         NItemReplyHooks::OnItemInvenCountChanged.Run();

@@ -21,6 +21,7 @@
 #include "client/net/packets/items/WebPacketItemCombine2.h"
 #include "client/net/packets/items/WebPacketItemEnhancePoint.h"
 #include "client/net/session/NSession.h"
+#include "client/net/session/NSessionHooks.h"
 #include "client/net/wire/NItemAmplifyFailType.h"
 #include "engine/core/Log.h"
 
@@ -113,7 +114,7 @@ void SendOptionStep(std::shared_ptr<Packet> packet, std::shared_ptr<NItemInstanc
     packet->Send([packet, item, &present] {
         NSessionItemScreens::SetGold(packet->RecvPacket().Gold);
         NSessionItemScreens::DeductUsed(packet->SendPacket().use_material);
-        NItemReplyHooks::OnWalletChanged.Run();
+        NSessionHooks::OnWalletChanged.Run();
         if (!item) {
             return;
         }
@@ -161,7 +162,7 @@ eng::Task NSession::Process_ItemCombine2(std::uint32_t make_cnt, std::uint32_t i
             }
             const bool madeHeroes = KeepMadeHeroes(reply.packages);
             NItemInven::Instance().UpdateItemCombinePossibleList();
-            NItemReplyHooks::OnNewMarksChanged.Run();
+            NSessionHooks::OnNewMarksChanged.Run();
             // Made heroes are shown by the lottery presentation, never by the make presentation.
             if (madeHeroes) {
                 if (NSession* session = NSession::Existing()) {
@@ -172,7 +173,7 @@ eng::Task NSession::Process_ItemCombine2(std::uint32_t make_cnt, std::uint32_t i
             if (!madeHeroes) {
                 NItemReplyHooks::OnItemsMade.Run(reply.packages);
             }
-            NItemReplyHooks::OnWalletChanged.Run();
+            NSessionHooks::OnWalletChanged.Run();
             NItemReplyHooks::OnItemInvenUpdated.Run();
             NAchieveInven::UnlockMakeCountAchievements();
         },
@@ -203,7 +204,7 @@ eng::Task NSession::Process_ItemEnhancePoint() {
         const auto& sent = packet->SendPacket();
         const auto& reply = packet->RecvPacket();
         NSessionItemScreens::SetGold(reply.after_gold);
-        NItemReplyHooks::OnWalletChanged.Run();
+        NSessionHooks::OnWalletChanged.Run();
         if (NItemInven::ItemPtr item = FindOwnedOrWorn(sent.base_item_seq)) {
             item->SetEnchancePoint(item->GetItemGrade(), reply.enchance_point);
         }
@@ -214,7 +215,7 @@ eng::Task NSession::Process_ItemEnhancePoint() {
             }
         }
         NItemReplyHooks::OnItemEnhanced.Run();
-        NItemReplyHooks::OnWalletChanged.Run();
+        NSessionHooks::OnWalletChanged.Run();
         NItemReplyHooks::OnItemInvenUpdated.Run();
     });
     co_return;
@@ -253,7 +254,7 @@ eng::Task NSession::Process_ItemAmplify(std::shared_ptr<NItemInstance> mItemData
             NItemReplyHooks::OnAmplifyProtectionUsed.Run();
             NSessionItemScreens::DeductUsed(*sent.use_protect);
         }
-        NItemReplyHooks::OnWalletChanged.Run();
+        NSessionHooks::OnWalletChanged.Run();
         if (mItemData) {
             NItemReplyHooks::OnItemUpgrading.Run(mItemData);
             mItemData->SetAmplifyPoint(reply.result_item_amp_level);
@@ -283,7 +284,7 @@ eng::Task NSession::Process_ItemBuffReset(std::uint64_t item_seq, std::vector<Ne
                                                    packages);
         }
         NItemReplyHooks::OnItemInvenUpdated.Run();
-        NItemReplyHooks::OnWalletChanged.Run();
+        NSessionHooks::OnWalletChanged.Run();
         NItemReplyHooks::OnItemHeroesChanged.Run();
         NItemReplyHooks::OnItemUpgraded.Run();
     });

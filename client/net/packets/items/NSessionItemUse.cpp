@@ -17,6 +17,7 @@
 #include "client/net/packets/items/WebPacketRemovePeriodOfItem.h"
 #include "client/net/packets/modes/NModeReply.h"
 #include "client/net/session/NSession.h"
+#include "client/net/session/NSessionHooks.h"
 #include "engine/text/TextFormat.h"
 
 #include <memory>
@@ -155,7 +156,7 @@ eng::Task NSession::Process_PeriodItem(std::shared_ptr<NItemInstance> item, bool
         if (useTicket && packet->SendPacket().use_material) {
             NSessionItemScreens::DeductUsed(*packet->SendPacket().use_material);
         }
-        NItemReplyHooks::OnWalletChanged.Run();
+        NSessionHooks::OnWalletChanged.Run();
         NItemReplyHooks::OnWornItemsChanged.Run();
         NItemReplyHooks::OnItemChanged.Run(renewed);
         NItemReplyHooks::OnItemPeriodLifted.Run(renewed);

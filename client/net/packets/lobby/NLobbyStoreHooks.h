@@ -7,8 +7,6 @@
 // What the lobby's store refreshes and wallet requests tell the screens of higher rooms (top menu, collection
 // book, ruby balance): the content fills these at start-up.
 struct NLobbyStoreHooks {
-    // The player's gold or rubies changed.
-    static inline eng::Hooks<> OnWalletChanged;
     // The collections taken changed.
     static inline eng::Hooks<> OnCollectionListChanged;
     // The server's count of the player's free and paid rubies arrived.

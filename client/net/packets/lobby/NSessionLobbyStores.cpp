@@ -132,7 +132,7 @@ eng::Task NSession::Process_ExchangeGold(std::uint32_t use_ruby, std::optional<N
             user->SetGold(packet->RecvPacket().userGold);
             user->SetRuby(packet->RecvPacket().userRuby);
         }
-        NLobbyStoreHooks::OnWalletChanged.Run();
+        NSessionHooks::OnWalletChanged.Run();
         NPopupMessageBoxScreenCover::ClosePopupMessageBox();
         if (std::optional<NEventDelegate> callback = method) {
             callback->Execute();
@@ -148,7 +148,7 @@ eng::Task NSession::Process_GuildSupportGold() {
             user->SetGold(packet->RecvPacket().after_gold);
             user->Setm_SupportGoldTime(NSession::ServerNow());
         }
-        NLobbyStoreHooks::OnWalletChanged.Run();
+        NSessionHooks::OnWalletChanged.Run();
     });
     co_return;
 }

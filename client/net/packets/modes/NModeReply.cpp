@@ -1,4 +1,5 @@
 #include "client/net/packets/modes/NModeReply.h"
+#include "client/net/session/NSessionHooks.h"
 
 #include "client/app/NManagerBase.h"
 #include "client/data/NDataManager.h"
@@ -22,7 +23,7 @@
 void NModeReply::WealthWriteBack() {
     // The counters live in the player model, which the reply has written; the top menu redraws them from
     // there.
-    NModeReplyHooks::OnWealthChanged.Run();
+    NSessionHooks::OnWalletChanged.Run();
 }
 
 void NModeReply::ApplyRewards(const std::vector<NetRewardData>& rewards) {

@@ -18,8 +18,6 @@ struct NRewardPvpData;
 
 // What the game modes' replies tell the screens above the session, run where the reply reaches that step.
 struct NModeReplyHooks {
-    // The wealth counters of the player model were written.
-    static inline eng::Hooks<> OnWealthChanged;
 
     // A visit's answer arrived for this player; the friend screen keeps whom it visited.
     static inline eng::Hooks<std::uint64_t> OnVisitAnswered;
