@@ -99,8 +99,13 @@ std::string Footer() {
            "second run meets the same player.\n"
            "Standard output is the transcript (scenes, dialogs with their texts, steps, dumps) and its last "
            "line says how the run ended; standard error is the log, at --log-level and above.\n"
-           "Commands (one a line): dump | tap PATH | drag PATH PATH | type PATH TEXT | wait N | "
-           "wait scene NAME [N] | wait dialog NAME [N] | quit; quote a path with blanks.\n"
+           "Commands (one a line; README.md describes each): dump [PATH] | tap PATH | drag PATH PATH | "
+           "type PATH TEXT | key Backspace|Enter|Escape | wait N | wait SECONDSs | wait scene NAME [N] | "
+           "wait dialog NAME [N] | walk lobby | walk title | expect TEXT [N] | expect not TEXT | quit; quote a "
+           "path or text with blanks; '#' starts a comment.\n"
+           "--nickname: the client takes 2 to 7 letters or digits (Latin, kana or CJK; up to 14 when all are "
+           "Latin letters and digits) and no bad word; the server refuses a nickname another account holds. A "
+           "refused nickname ends the walk at its box (exit 5).\n"
            "Exit codes:\n" +
            ExitTable();
 }
@@ -166,9 +171,10 @@ RunOptions::Outcome RunOptions::Parse(int argc, char** argv, RunOptions& options
         app.add_option("--frames", frames, "Most frames to run; 0 for no frame limit (--play: 200000; --replay: the log's end)")
             ->capture_default_str()
             ->type_name("N");
-    app.add_option("--step", step, "Seconds of game time per frame (more than 0, at most 1)")
-        ->capture_default_str()
-        ->type_name("SECONDS");
+    CLI::Option* stepOption =
+        app.add_option("--step", step, "Seconds of game time per frame (more than 0, at most 1)")
+            ->capture_default_str()
+            ->type_name("SECONDS");
     app.add_option("--timeout", timeout, "Most seconds of wall-clock time; 0 for no time limit")
         ->capture_default_str()
         ->type_name("SECONDS");
@@ -214,6 +220,10 @@ RunOptions::Outcome RunOptions::Parse(int argc, char** argv, RunOptions& options
     app.add_option("--replay", options.replay,
                    "Play the inputs of this log again and compare its battles (needs an empty --data folder)")
         ->type_name("FILE");
+    app.add_option("--list", options.list,
+                   "Print instead of a run: stages (the adventure stages of the samples, with chapter, slot and "
+                   "difficulty)")
+        ->type_name("WHAT");
     try {
         app.parse(argc, argv);
     } catch (const CLI::CallForHelp&) {
@@ -235,6 +245,11 @@ RunOptions::Outcome RunOptions::Parse(int argc, char** argv, RunOptions& options
     }
     options.step = static_cast<float>(*stepValue);
     options.stepText = step;
+    options.stepGiven = stepOption->count() > 0;
+    if (!options.list.empty() && options.list != "stages") {
+        problem = "--list: \"" + options.list.substr(0, 40) + "\" is nothing to list (stages)";
+        return Outcome::Refused;
+    }
     const std::optional<double> timeoutValue = RealNumber("--timeout", timeout, 0.0, 86400.0, true, problem);
     if (!timeoutValue) {
         return Outcome::Refused;

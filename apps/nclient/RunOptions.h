@@ -31,6 +31,10 @@ struct RunOptions {
     std::int64_t frames = 7200;
     float step = 1.0f / 60.0f;
     std::string stepText = "0.0166667";
+    // Whether --step was given (a replay takes its log's step and says so when another was asked for).
+    bool stepGiven = false;
+    // What --list prints instead of a run ("stages"); empty for a run.
+    std::string list;
     double timeout = 0.0;
     std::string timeoutText = "0";
     bool frameLines = false;

@@ -2,6 +2,7 @@
 #include "client/content/NClientContent.h"
 #include "client/net/login/NSLVSystemManager.h"
 #include "client/net/session/NSession.h"
+#include "client/net/session/NetProxyBase.h"
 #include "client/resources/NBundleCache.h"
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
@@ -20,15 +21,18 @@
 #include "testing/player/LoginWalk.h"
 #include "testing/player/MapWalk.h"
 #include "testing/player/PlayWalk.h"
+#include "testing/player/RequestWatch.h"
 #include "testing/player/RunTranscript.h"
 #include "testing/player/ShippedLoader.h"
 #include "testing/player/StageRun.h"
 
+#include <array>
 #include <chrono>
 #include <csignal>
 #include <cstdio>
 #include <deque>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <set>
@@ -58,9 +62,15 @@ void CatchStopSignals() {
     sigaction(SIGTERM, &action, nullptr);
 }
 
+// Whoever reads the transcript as it is told: the commands' expectations.
+std::function<void(const std::string&)> g_Heard;
+
 void Step(const std::string& text) {
     std::printf("frame %lld %s\n", static_cast<long long>(eng::Time::FrameCount()), text.c_str());
     std::fflush(stdout);
+    if (g_Heard) {
+        g_Heard(text);
+    }
 }
 
 // The last line of every run: how it ended, and what the player was looking at.
@@ -82,6 +92,29 @@ int End(Exit exit, const std::string& line) {
 
 int End(Exit exit, const std::string& why, bool started) {
     return End(exit, EndLine(exit, why, started));
+}
+
+// The adventure stages a run can play, by chapter and difficulty in slot order: "stage 101001: chapter 1-1
+// Easy".
+int ListStages(const std::string& samples) {
+    std::string problem;
+    const std::optional<testing_gameserver::AdventureTables> tables =
+        testing_gameserver::AdventureTables::Read((fs::path(samples) / "bundle/xml").string(), problem);
+    if (!tables) {
+        return End(Exit::BadOptions, "--list stages: the samples' tables do not read: " + problem, false);
+    }
+    static constexpr std::array<const char*, 4> kDifficulties{"Easy", "Normal", "Hard", "Hell"};
+    std::size_t count = 0;
+    for (const auto& [chapter, rule] : tables->chapters) {
+        for (std::size_t lod = 0; lod < rule.stages.size(); ++lod) {
+            for (std::size_t slot = 0; slot < rule.stages[lod].size(); ++slot) {
+                std::printf("stage %u: chapter %d-%zu %s\n", rule.stages[lod][slot], chapter, slot + 1,
+                            kDifficulties[lod]);
+                ++count;
+            }
+        }
+    }
+    return End(Exit::Done, "end: exit 0, " + std::to_string(count) + " adventure stages");
 }
 
 // The warnings and errors a failed run repeats in its transcript.
@@ -131,6 +164,9 @@ int main(int argc, char** argv) {
             return End(Exit::BadOptions, problem, false);
     }
     eng::Log::SetConsoleLevel(options.logLevel);
+    if (options.list == "stages") {
+        return ListStages(options.samples);
+    }
     // The log's warnings and errors are kept; a run that fails tells the last of them in its transcript, so
     // that standard output alone says why, while a run that succeeds keeps its transcript free of them.
     // A warning about a file of the data folder (a damaged cached bundle that is fetched again, say) changes
@@ -162,6 +198,10 @@ int main(int argc, char** argv) {
                        "--replay: the log was recorded with seed " + std::to_string(replayLog.seed) + ", not " +
                            std::to_string(*options.seed),
                        false);
+        }
+        if (options.stepGiven && options.stepText != replayLog.step) {
+            Step("--replay: the log was recorded with --step " + replayLog.step + ", which the replay uses instead of " +
+                 options.stepText);
         }
         options.seed = replayLog.seed;
         options.stepText = replayLog.step;
@@ -248,6 +288,13 @@ int main(int argc, char** argv) {
     const bool replaying = !options.replay.empty();
 
     NClientContent::Register();
+    // Every request of the run, in every mode, ends in one line with its result code.
+    testing_player::RequestWatch::SetTold(true);
+    const bool requestDetail = options.logLevel <= eng::LogLevel::Debug;
+    const int requestListener =
+        testing_player::RequestWatch::Listen([requestDetail](const NetProxyBase::ReplyNote& note) {
+            Step(testing_player::RequestWatch::Line(note, requestDetail));
+        });
     // Every battle of the run, whoever plays it, ends in one line with its result and end state.
     testing_player::BattleWatch battles([&recorder](const std::string& line) {
         Step(line);
@@ -265,6 +312,12 @@ int main(int argc, char** argv) {
     if (options.interactive || !options.script.empty() || replaying) {
         transcript = std::make_unique<testing_player::RunTranscript>(Step);
         script = std::make_unique<testing_player::CommandPlayer>(Step);
+        script->SetNickname(options.nickname);
+        g_Heard = [&script](const std::string& text) {
+            if (script) {
+                script->Heard(text);
+            }
+        };
         for (std::size_t i = 0; i < scriptLines.size(); ++i) {
             script->Add(scriptLines[i], static_cast<int>(i) + 1);
         }
@@ -515,6 +568,9 @@ int main(int argc, char** argv) {
         if (!difference.empty() && exit != Exit::PlayFailed) {
             exit = Exit::PlayFailed;
             why = "the replay differs: " + difference;
+        } else if (exit == Exit::Done) {
+            why += ": " + std::to_string(recorded.size()) + (recorded.size() == 1 ? " battle" : " battles") +
+                   " matched";
         }
     }
     if (exit != Exit::Done) {
@@ -531,7 +587,9 @@ int main(int argc, char** argv) {
     play.reset();
     walk.reset();
     transcript.reset();
+    g_Heard = nullptr;
     script.reset();
+    testing_player::RequestWatch::Stop(requestListener);
     eng::World::Reset();
     if (peers) {
         peers->Server().Stop();

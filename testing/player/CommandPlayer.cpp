@@ -16,6 +16,7 @@
 #include "engine/input/Input.h"
 #include "engine/text/NumberText.h"
 #include "engine/text/Utf.h"
+#include "testing/player/LoginWalk.h"
 
 #include <algorithm>
 #include <array>
@@ -27,6 +28,11 @@ using Kind = PlayerCommand::Kind;
 
 // The steps of a drag between its press and its release.
 constexpr int kDragMoves = 4;
+
+// The transcript lines a missed expectation repeats, and the most kept for the expectations to look
+// through (a long session without one forgets its oldest lines).
+constexpr std::size_t kRecentLines = 10;
+constexpr std::size_t kHeardLines = 100'000;
 
 // The labels that hold a box's caption and its content, in the names the message-box families use.
 constexpr std::array<const char*, 2> kCaptionLabels{"spCaptionText", "Label_Title"};
@@ -231,6 +237,32 @@ std::string DialogView::Describe() const {
 
 CommandPlayer::CommandPlayer(Report report) : m_Report(std::move(report)) {}
 
+CommandPlayer::~CommandPlayer() = default;
+
+void CommandPlayer::Heard(const std::string& text) {
+    for (std::size_t start = 0; start <= text.size();) {
+        const std::size_t end = std::min(text.find('\n', start), text.size());
+        std::string line = text.substr(start, end - start);
+        m_Recent.push_back(line);
+        if (m_Recent.size() > kRecentLines) {
+            m_Recent.pop_front();
+        }
+        m_Heard.push_back(std::move(line));
+        if (m_Heard.size() > kHeardLines) {
+            m_Heard.pop_front();
+        }
+        start = end + 1;
+    }
+}
+
+void CommandPlayer::ReportRecent() {
+    std::string text = "the last " + std::to_string(m_Recent.size()) + " transcript lines:";
+    for (const std::string& line : m_Recent) {
+        text += "\n  " + line;
+    }
+    m_Report(text);
+}
+
 bool CommandPlayer::Add(std::string_view line, int lineNumber) {
     std::string error;
     std::optional<PlayerCommand> command = PlayerCommand::Parse(line, lineNumber, error);
@@ -375,6 +407,7 @@ void CommandPlayer::Start(PlayerCommand command) {
     m_HasRun = true;
     m_Phase = 0;
     m_Frames = 0;
+    m_Seconds = 0.0;
 }
 
 bool CommandPlayer::Fail(const std::string& text) {
@@ -492,6 +525,18 @@ bool CommandPlayer::Advance() {
             return true;
         case Kind::WaitFrames:
             return ++m_Frames > command.frames;
+        case Kind::WaitSeconds:
+            // The game time of the frames after the one it started in; the small margin keeps a step's
+            // rounding from adding a frame.
+            if (phase > 0) {
+                m_Seconds += static_cast<double>(eng::Time::UnscaledDeltaTime());
+            }
+            return phase > 0 && m_Seconds + 1e-6 >= command.seconds;
+        case Kind::Walk:
+            return AdvanceWalk();
+        case Kind::Expect:
+        case Kind::ExpectNot:
+            return AdvanceExpect();
         case Kind::WaitScene:
         case Kind::WaitDialog: {
             const bool reached = command.kind == Kind::WaitScene ? SceneName() == command.first : [&] {
@@ -517,6 +562,67 @@ bool CommandPlayer::Advance() {
             return true;
     }
     return true;
+}
+
+bool CommandPlayer::AdvanceWalk() {
+    const PlayerCommand& command = m_Current;
+    if (!m_Walk) {
+        // Already there: the walk has nothing to do.
+        const std::vector<DialogView> dialogs = OpenDialogs();
+        const bool there = command.goal == PlayerCommand::Goal::Lobby
+                               ? SceneName() == "sceneLobbyLv1" &&
+                                     std::any_of(dialogs.begin(), dialogs.end(),
+                                                 [](const DialogView& d) { return d.name == "NPanelTopMenu"; })
+                               : LoginWalk::AtTitle();
+        if (there) {
+            m_Report("walk " + command.first + ": already there");
+            return true;
+        }
+        LoginWalk::Options options;
+        options.goal = command.goal;
+        options.ownTranscript = false;
+        options.dumpAtEnd = false;
+        m_Walk = std::make_unique<LoginWalk>(m_Nickname, m_Report, options);
+    }
+    m_Walk->OnFrame();
+    if (m_Walk->Stuck()) {
+        m_StuckAt = LastStep() + ": " + m_Walk->StuckAt();
+        m_Walk.reset();
+        return true;
+    }
+    if (m_Walk->Done()) {
+        m_Walk.reset();
+        return true;
+    }
+    return false;
+}
+
+bool CommandPlayer::AdvanceExpect() {
+    const PlayerCommand& command = m_Current;
+    const auto holds = [&command](const std::string& line) {
+        return line.find(command.first) != std::string::npos;
+    };
+    // "expect not" leaves the mark where it is, so that several can look back to the same expectation.
+    if (command.kind == Kind::ExpectNot) {
+        const auto seen = std::find_if(m_Heard.begin(), m_Heard.end(), holds);
+        if (seen != m_Heard.end()) {
+            Fail(PlayerCommand::Quoted(command.first) + " appeared: " + PlayerCommand::Quoted(*seen));
+            ReportRecent();
+        }
+        return true;
+    }
+    // The mark moves past the line that met the expectation, so that the next one looks after it.
+    if (auto seen = std::find_if(m_Heard.begin(), m_Heard.end(), holds); seen != m_Heard.end()) {
+        m_Heard.erase(m_Heard.begin(), seen + 1);
+        return true;
+    }
+    if (++m_Frames > command.frames) {
+        Fail(PlayerCommand::Quoted(command.first) + " did not appear within " + std::to_string(command.frames) +
+             " frames");
+        ReportRecent();
+        return true;
+    }
+    return false;
 }
 
 }  // namespace testing_player

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <deque>
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -15,6 +16,8 @@ class SceneObject;
 }  // namespace eng
 
 namespace testing_player {
+
+class LoginWalk;
 
 // A dialog as the player sees it: its object's name and the texts of its caption and content.
 struct DialogView {
@@ -36,6 +39,14 @@ public:
     using Report = std::function<void(const std::string&)>;
 
     explicit CommandPlayer(Report report);
+    ~CommandPlayer();
+    CommandPlayer(const CommandPlayer&) = delete;
+    CommandPlayer& operator=(const CommandPlayer&) = delete;
+
+    // The nickname a `walk lobby` registers for a new account.
+    void SetNickname(std::string nickname) { m_Nickname = std::move(nickname); }
+    // Every line of the run's transcript, whoever told it, for the expectations to look through.
+    void Heard(const std::string& text);
 
     // Parses the line and queues its command; a bad line is reported and queues nothing (false).
     bool Add(std::string_view line, int lineNumber);
@@ -49,7 +60,7 @@ public:
     bool Idle() const { return !m_Running && m_Queue.empty(); }
     bool QuitRequested() const { return m_Quit; }
     bool Stuck() const { return !m_StuckAt.empty(); }
-    // "line 4: wait scene sceneTitle: not within 1800 frames".
+    // "line 4: wait scene sceneTitle: not within 1800 frames"; a walk's own stuck step after its line.
     const std::string& StuckAt() const { return m_StuckAt; }
     // The command running, or the last one that ran: "line 4: wait scene sceneTitle".
     std::string LastStep() const;
@@ -62,8 +73,9 @@ public:
     // The first line that did not parse: "line 3: error: unknown command \"fly\" (...)"; empty while none
     // has.
     const std::string& BadLine() const { return m_BadLine; }
-    // The last command that could not give its input, with what the dump shows of its widget:
-    // "line 5: tap Dlg/Btn_Ok: \"Dlg/Btn_Ok\" is disabled; the dump shows \"...\""; empty while none has.
+    // The last command that could not give its input, with what the dump shows of its widget, or the last
+    // expectation missed: "line 5: tap Dlg/Btn_Ok: \"Dlg/Btn_Ok\" is disabled; the dump shows \"...\"";
+    // empty while none has.
     const std::string& Failure() const { return m_Failure; }
     // Forgets the failure, so that play can go on (an interactive session).
     void ClearFailure() { m_Failure.clear(); }
@@ -92,6 +104,10 @@ private:
     bool Advance();
     bool Fail(const std::string& text);
     void Start(PlayerCommand command);
+    bool AdvanceWalk();
+    bool AdvanceExpect();
+    // The transcript's last lines, for a missed expectation.
+    void ReportRecent();
 
     Report m_Report;
     std::deque<PlayerCommand> m_Queue;
@@ -102,7 +118,13 @@ private:
     std::int64_t m_Frames = 0;
     eng::Vector2 m_From{0.0f};
     eng::Vector2 m_To{0.0f};
+    double m_Seconds = 0.0;
     bool m_Quit = false;
+    std::string m_Nickname = "Nova";
+    std::unique_ptr<LoginWalk> m_Walk;
+    // The transcript's lines since the last expectation, and its last few lines.
+    std::deque<std::string> m_Heard;
+    std::deque<std::string> m_Recent;
     std::string m_StuckAt;
     std::string m_Diverged;
     std::string m_BadLine;

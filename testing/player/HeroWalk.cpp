@@ -61,7 +61,7 @@ HeroWalk::HeroWalk(std::function<void(const std::string&)> report, std::vector<P
 
 void HeroWalk::Step(const std::string& text) {
     m_LastStep = text;
-    m_QuietFrames = 0;
+    m_Quiet.Reset();
     if (m_Report) {
         m_Report(text);
     }
@@ -87,7 +87,7 @@ void HeroWalk::OnFrame() {
     } else if (m_Player.Idle() && m_Leg == Leg::Deck && root &&
                root->HeroDetailMode() == NHeroDetailMode::Deck) {
         // The deck as the screen shows it, once its cards have taken the troop.
-        Play({"wait 30", "dump"});
+        Play({"wait 0.5s", "dump"});
         NextPlacement();
     } else if (m_Player.Idle() && m_Leg == Leg::Detail) {
         OpenDetail();
@@ -104,8 +104,8 @@ void HeroWalk::OnFrame() {
         Step("back in the lobby");
         m_Leg = Leg::Done;
     }
-    if (m_Player.Idle() && ++m_QuietFrames > kStepBound) {
-        m_StuckAt = "\"" + m_LastStep + "\": nothing new within " + std::to_string(kStepBound) + " frames";
+    if (m_Player.Idle() && m_Quiet.Tick()) {
+        m_StuckAt = "\"" + m_LastStep + "\": " + m_Quiet.Text();
     }
 }
 

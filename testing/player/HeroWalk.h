@@ -1,6 +1,7 @@
 #pragma once
 
 #include "testing/player/CommandPlayer.h"
+#include "testing/player/QuietTime.h"
 
 #include <cstdint>
 #include <functional>
@@ -21,7 +22,7 @@ namespace testing_player {
 // by. Each step goes to the report; a walk that sees nothing new for a bound of frames is stuck.
 class HeroWalk {
 public:
-    static constexpr std::int64_t kStepBound = 1800;
+    static constexpr double kStepBound = 30.0;
     // The slot the walk moves troop 1's first hero into: its neighbour trades places with it, every run.
     static constexpr int kTargetSlot = 2;
     // Frames the markers stand before the tap, so that they have moved over their stands.
@@ -73,7 +74,7 @@ private:
     std::uint64_t m_Hero = 0;
     bool m_Answered = false;
     int m_MarkerFrames = 0;
-    std::int64_t m_QuietFrames = 0;
+    QuietTime m_Quiet{kStepBound};
     std::string m_LastStep = "the lobby";
     std::string m_StuckAt;
 };

@@ -7,11 +7,18 @@
 #include "client/net/login/NPlatformLoginManager.h"
 #include "client/net/session/NSession.h"
 #include "engine/core/SceneObject.h"
+#include "engine/core/Time.h"
 #include "testing/player/ShippedLoader.h"
 
 #include <algorithm>
 
 namespace testing_player {
+namespace {
+
+constexpr std::int64_t kSettleFrames = 10;
+constexpr double kSettleSeconds = 0.5;
+
+}  // namespace
 
 const std::vector<LoginWalk::Reaction>& LoginWalk::Reactions() {
     static const std::vector<Reaction> reactions{
@@ -34,22 +41,34 @@ const std::vector<LoginWalk::Reaction>& LoginWalk::Reactions() {
 }
 
 const std::vector<const char*>& LoginWalk::AtTheEnd() {
-    // The walk ends in the lobby of a new account, once its top menu stands, with the screen's dump.
+    // The walk ends in the lobby, once its top menu stands and its first boxes have settled.
     static const std::vector<const char*> commands{"wait scene sceneLobbyLv1", "wait dialog NPanelTopMenu",
-                                                   "wait 120", "dump"};
+                                                   "wait 2s"};
     return commands;
 }
 
-LoginWalk::LoginWalk(std::string nickname, std::function<void(const std::string&)> report)
+LoginWalk::LoginWalk(std::string nickname, std::function<void(const std::string&)> report, Options options)
     : m_Nickname(std::move(nickname)),
       m_Report(std::move(report)),
-      m_Transcript(m_Report),
+      m_Options(options),
+      m_Transcript(options.ownTranscript ? std::make_unique<RunTranscript>(m_Report) : nullptr),
       m_Player(m_Report),
       m_Reacted(Reactions().size(), false) {}
 
+bool LoginWalk::AtTitle() {
+    NSession* session = NSession::sm_Session();
+    if (!NSceneTitleRootGui::sm_Instance.Get() || !session ||
+        session->CurrentStage() != NSceneStage::SceneStage_Title || NConfigManager::UserTerms() == 0) {
+        return false;
+    }
+    const std::vector<DialogView> dialogs = CommandPlayer::OpenDialogs();
+    return std::all_of(dialogs.begin(), dialogs.end(),
+                       [](const DialogView& dialog) { return dialog.name == "NSceneTitleRootGuiPreFab"; });
+}
+
 void LoginWalk::Step(const std::string& text) {
     m_LastStep = text;
-    m_QuietFrames = 0;
+    m_Quiet.Reset();
     if (m_Report) {
         m_Report(text);
     }
@@ -67,23 +86,49 @@ void LoginWalk::Play(const std::vector<const char*>& commands) {
 
 void LoginWalk::OnFrame() {
     ShippedLoader::Apply();
-    m_Transcript.OnFrame();
+    if (m_Transcript) {
+        m_Transcript->OnFrame();
+    }
     m_Player.OnFrame();
     // The lobby start's item list, once its answer filled the inventory.
     if (!m_ItemListShown && m_LoggedIn && !NItemInven::Instance().Dirty) {
         m_ItemListShown = true;
         Step("item list: " + std::to_string(NItemInven::Instance().ItemCount()) + " items");
     }
+    // The lobby sends its start's requests one after another: the walk ends once they have all been
+    // answered, counted both in frames and in game time so that neither a long nor a short step ends it
+    // between two of them.
+    if (m_Ending != Ending::None && m_Player.Idle() && !m_Settled) {
+        if (NSession::PendingCount() != 0) {
+            m_IdleFrames = 0;
+            m_IdleSeconds = 0.0;
+        } else {
+            ++m_IdleFrames;
+            m_IdleSeconds += static_cast<double>(eng::Time::UnscaledDeltaTime());
+        }
+        m_Settled = m_IdleFrames >= kSettleFrames && m_IdleSeconds >= kSettleSeconds;
+    }
     if (Done() || Stuck()) {
         return;
     }
     if (m_Ending == Ending::None && m_Player.Idle()) {
         React();
-        WalkTitle();
-        WatchLogin();
+        WatchRefusal();
+        if (m_Options.goal == PlayerCommand::Goal::Title) {
+            if (AtTitle()) {
+                m_Ending = Ending::AtTitle;
+                Step("the title screen stands");
+            }
+        } else {
+            WalkTitle();
+            WatchLogin();
+        }
     }
-    if (m_Player.Idle() && ++m_QuietFrames > kStepBound) {
-        m_StuckAt = "\"" + m_LastStep + "\": nothing new within " + std::to_string(kStepBound) + " frames";
+    if (Stuck()) {
+        return;
+    }
+    if (m_Player.Idle() && m_Quiet.Tick()) {
+        m_StuckAt = "\"" + m_LastStep + "\": " + m_Quiet.Text();
     }
 }
 
@@ -129,7 +174,7 @@ void LoginWalk::WalkTitle() {
         if (guest && guest->ActiveInHierarchy()) {
             Step("guest sign-in");
             // A dialog that just closed still fades over the screen for a few frames and takes touches.
-            Play({"wait 30", "tap NSceneTitleRootGuiPreFab/wgAOSGroup/Btn_Guest"});
+            Play({"wait 0.5s", "tap NSceneTitleRootGuiPreFab/wgAOSGroup/Btn_Guest"});
         } else if (NPlatformLoginManager* login = NPlatformLoginManager::sm_Instance.Get()) {
             login->SignIn(PlatformCode::Guest, false, 0.0f);
             Step("guest sign-in");
@@ -166,11 +211,41 @@ void LoginWalk::WatchLogin() {
     if (m_RegistSeen && to == NSceneStage::SceneStage_Lobby && nickname == m_Nickname) {
         m_Ending = Ending::Registered;
         Step("nickname " + nickname + " registered: the lobby opens");
-        Play(AtTheEnd());
+        PlayEnd();
     } else if (!m_RegistSeen && to == NSceneStage::SceneStage_LobbyLoading && !nickname.empty()) {
         m_Ending = Ending::Returning;
         Step("returning player " + nickname + ": the lobby loading opens");
-        Play(AtTheEnd());
+        PlayEnd();
+    }
+}
+
+void LoginWalk::PlayEnd() {
+    Play(AtTheEnd());
+    if (m_Options.dumpAtEnd) {
+        Play({"dump"});
+    }
+}
+
+void LoginWalk::WatchRefusal() {
+    // Once the nickname dialog has been answered, any other box with a text in the registration scene is
+    // the server's (or the client's own rule's) answer to the nickname: waiting on would only run out the
+    // bound.
+    const auto answered = std::find_if(Reactions().begin(), Reactions().end(), [](const Reaction& r) {
+        return std::string_view(r.dialog) == "NUserRegistDlgPreFab";
+    });
+    if (answered == Reactions().end() || !m_Reacted[static_cast<std::size_t>(answered - Reactions().begin())] ||
+        CommandPlayer::SceneName() != "sceneRegist") {
+        return;
+    }
+    for (const DialogView& dialog : CommandPlayer::OpenDialogs()) {
+        const bool known = std::any_of(Reactions().begin(), Reactions().end(), [&](const Reaction& r) {
+            return dialog.name == r.dialog;
+        });
+        if (!known && !dialog.content.empty() && !dialog.name.starts_with("NPopup")) {
+            m_StuckAt = "the nickname " + PlayerCommand::Quoted(m_Nickname) + " was refused: " + dialog.Describe();
+            Step(m_StuckAt);
+            return;
+        }
     }
 }
 

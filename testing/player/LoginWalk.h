@@ -1,10 +1,12 @@
 #pragma once
 
 #include "testing/player/CommandPlayer.h"
+#include "testing/player/QuietTime.h"
 #include "testing/player/RunTranscript.h"
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -19,7 +21,16 @@ namespace testing_player {
 // nothing new for a bound of frames is stuck.
 class LoginWalk {
 public:
-    enum class Ending { None, Registered, Returning };
+    enum class Ending { None, Registered, Returning, AtTitle };
+
+    struct Options {
+        // The lobby (the default walk), or the title screen with the terms accepted, before the sign-in.
+        PlayerCommand::Goal goal = PlayerCommand::Goal::Lobby;
+        // The walk tells scenes and dialogs itself, unless the run's transcript already does.
+        bool ownTranscript = true;
+        // The lobby's screen is dumped at the end.
+        bool dumpAtEnd = true;
+    };
 
     // What the player does when a dialog opens in a scene: the note for the transcript and the commands;
     // "{nickname}" in a command stands for the walk's nickname.
@@ -31,34 +42,43 @@ public:
     };
 
     // Frames the walk may go without a new step before it counts as stuck.
-    static constexpr std::int64_t kStepBound = 1800;
+    static constexpr double kStepBound = 30.0;
 
-    LoginWalk(std::string nickname, std::function<void(const std::string&)> report);
+    LoginWalk(std::string nickname, std::function<void(const std::string&)> report, Options options);
+    LoginWalk(std::string nickname, std::function<void(const std::string&)> report)
+        : LoginWalk(std::move(nickname), std::move(report), Options{}) {}
+
+    // The title screen stands with the terms accepted and nothing over it: where `walk title` ends.
+    static bool AtTitle();
 
     // Called once a frame, after the frame's updates.
     void OnFrame();
 
     Ending End() const { return m_Ending; }
-    // The ending is reached and the commands after it have run.
-    bool Done() const { return m_Ending != Ending::None && m_Player.Idle(); }
+    // The ending is reached, the commands after it have run and no request is left going.
+    bool Done() const { return m_Ending != Ending::None && m_Player.Idle() && m_Settled; }
     bool Stuck() const { return !m_StuckAt.empty() || m_Player.Stuck(); }
     const std::string& StuckAt() const { return m_StuckAt.empty() ? m_Player.StuckAt() : m_StuckAt; }
     const std::string& LastStep() const { return m_LastStep; }
 
     static const std::vector<Reaction>& Reactions();
-    // The commands played once the walk has reached its end.
+    // The commands played once the walk has reached the lobby.
     static const std::vector<const char*>& AtTheEnd();
 
 private:
     void Step(const std::string& text);
     void React();
     void Play(const std::vector<const char*>& commands);
+    void PlayEnd();
     void WalkTitle();
     void WatchLogin();
+    // A box over the nickname dialog after the nickname went out: the server refused it.
+    void WatchRefusal();
 
     std::string m_Nickname;
     std::function<void(const std::string&)> m_Report;
-    RunTranscript m_Transcript;
+    Options m_Options;
+    std::unique_ptr<RunTranscript> m_Transcript;
     CommandPlayer m_Player;
     Ending m_Ending = Ending::None;
     std::vector<bool> m_Reacted;
@@ -68,7 +88,11 @@ private:
     bool m_RegistSeen = false;
     bool m_ItemListShown = false;
     int m_Lines = 0;
-    std::int64_t m_QuietFrames = 0;
+    QuietTime m_Quiet{kStepBound};
+    // Frames and game seconds without a request going, since the ending's commands ran.
+    std::int64_t m_IdleFrames = 0;
+    double m_IdleSeconds = 0.0;
+    bool m_Settled = false;
     std::string m_LastStep = "the start";
     std::string m_StuckAt;
 };

@@ -17,7 +17,7 @@ MapWalk::MapWalk(std::function<void(const std::string&)> report)
 
 void MapWalk::Step(const std::string& text) {
     m_LastStep = text;
-    m_QuietFrames = 0;
+    m_Quiet.Reset();
     if (m_Report) {
         m_Report(text);
     }
@@ -38,7 +38,7 @@ void MapWalk::OnFrame() {
         m_Started = true;
         Step("to the adventure map");
         // The map's first chapter asks its information under the cover: the dump waits for it to lift.
-        Play({"tap NSceneLobbyRootGui/Btn_Adventure", "wait scene sceneAdventure", "wait 120", "dump"});
+        Play({"tap NSceneLobbyRootGui/Btn_Adventure", "wait scene sceneAdventure", "wait 2s", "dump"});
         m_Leg = Leg::Select;
     } else if (m_Player.Idle() && m_Leg == Leg::Select) {
         SelectNextStage();
@@ -51,21 +51,21 @@ void MapWalk::OnFrame() {
             m_Leg = Leg::Done;
         }
     }
-    if (m_Player.Idle() && ++m_QuietFrames > kStepBound) {
-        m_StuckAt = "\"" + m_LastStep + "\": nothing new within " + std::to_string(kStepBound) + " frames";
+    if (m_Player.Idle() && m_Quiet.Tick()) {
+        m_StuckAt = "\"" + m_LastStep + "\": " + m_Quiet.Text();
     }
 }
 
 void MapWalk::SelectAgain() {
-    Play({"wait scene sceneAdventure", "wait 120"});
+    Play({"wait scene sceneAdventure", "wait 2s"});
     m_Leg = Leg::Select;
-    m_QuietFrames = 0;
+    m_Quiet.Reset();
 }
 
 void MapWalk::Restart() {
     m_Started = false;
     m_Leg = Leg::Enter;
-    m_QuietFrames = 0;
+    m_Quiet.Reset();
 }
 
 // The next stage to play is the first past the highest cleared; its selector is tapped as a finger would.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "testing/player/CommandPlayer.h"
+#include "testing/player/QuietTime.h"
 
 #include <cstdint>
 #include <functional>
@@ -15,7 +16,7 @@ namespace testing_player {
 // nothing new for a bound of frames is stuck.
 class MapWalk {
 public:
-    static constexpr std::int64_t kStepBound = 1800;
+    static constexpr double kStepBound = 30.0;
     // Frames the start dialog stands before its power line is read.
     static constexpr int kDialogSettle = 30;
 
@@ -50,7 +51,7 @@ private:
     bool m_Started = false;
     int m_Lines = 0;
     int m_DialogFrames = 0;
-    std::int64_t m_QuietFrames = 0;
+    QuietTime m_Quiet{kStepBound};
     std::string m_LastStep = "the lobby";
     std::string m_StuckAt;
 };

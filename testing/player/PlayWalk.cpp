@@ -69,7 +69,7 @@ std::string PlayWalk::LastStep() const {
 
 void PlayWalk::Step(const std::string& text) {
     m_LastStep = text;
-    m_QuietFrames = 0;
+    m_Quiet.Reset();
     if (m_Report) {
         m_Report(text);
     }
@@ -130,7 +130,7 @@ void PlayWalk::OnFrame() {
             case Leg::Battle:
                 // A battle runs to its own end (timed waves end on their clock): it is no quiet time.
                 if (NGameManager::sm_GameManager) {
-                    m_QuietFrames = 0;
+                    m_Quiet.Reset();
                 }
                 // Auto battle on, as the toggle shows it.
                 if (const NSceneGameRootGui* screen = NSceneGameRootGui::sm_Instance.Get();
@@ -205,11 +205,11 @@ void PlayWalk::OnFrame() {
                 break;
         }
     }
-    if (m_Player.Idle() && ++m_QuietFrames == kStepBound / 2) {
+    if (m_Player.Idle() && m_Quiet.Tick()) {
+        Fail(m_Quiet.Text());
+    } else if (m_Player.Idle() && m_Quiet.Crossed(kStepBound / 2)) {
         // The screen as it stands, for the transcript of a play that stops here.
         Play("dump");
-    } else if (m_Player.Idle() && m_QuietFrames > kStepBound) {
-        Fail("nothing new within " + std::to_string(kStepBound) + " frames");
     }
 }
 
@@ -280,10 +280,10 @@ bool PlayWalk::TakeStarReward() {
             Step("take star reward " + std::to_string(n));
             if (dialog) {
                 Play(CommandPlayer::TapLine(*close));
-                Play("wait 30");
+                Play("wait 0.5s");
             }
             Play(CommandPlayer::TapLine(*reward));
-            Play("wait 60");
+            Play("wait 1s");
             m_Leg = Leg::StarTaken;
             return true;
         }
@@ -345,7 +345,7 @@ void PlayWalk::AfterStarReward() {
             const std::string path = open.name + "/" + button;
             if (eng::World::Get().Find(path)) {
                 Play("tap \"" + path + "\"");
-                Play("wait 30");
+                Play("wait 0.5s");
                 return;
             }
         }
@@ -389,7 +389,7 @@ void PlayWalk::WatchBattle() {
 }
 
 void PlayWalk::AfterBattle(const std::string& line) {
-    m_QuietFrames = 0;
+    m_Quiet.Reset();
     const bool won = line.find(" won ") != std::string::npos;
     if (won && m_Stage == m_LastStage && !StarRewardWaits()) {
         Clear();

@@ -6,6 +6,7 @@
 #include "testing/player/HeroWalk.h"
 #include "testing/player/LoginWalk.h"
 #include "testing/player/MapWalk.h"
+#include "testing/player/QuietTime.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -30,7 +31,7 @@ namespace testing_player {
 // run's BattleWatch.
 class PlayWalk {
 public:
-    static constexpr std::int64_t kStepBound = 5400;
+    static constexpr double kStepBound = 90.0;
     static constexpr int kMaxTries = 3;
     static constexpr int kChapter = 1;
     // Frames a screen stands before the walk acts on it, so that its openers have played.
@@ -113,7 +114,7 @@ private:
     int m_StarTaking = 1;
     // The chapter's last stage is won and star rewards wait: they are taken on the map before the end.
     bool m_ClearPending = false;
-    std::int64_t m_QuietFrames = 0;
+    QuietTime m_Quiet{kStepBound};
     std::string m_LastStep = "the start";
     std::string m_StuckAt;
 };

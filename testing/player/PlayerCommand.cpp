@@ -95,13 +95,16 @@ constexpr std::array<KeyName, 3> kKeyNames{{
     {"Escape", eng::KeyCode::Escape},
 }};
 
-constexpr std::array<Form, 7> kForms{{
+constexpr std::array<Form, 9> kForms{{
     {"dump", PlayerCommand::Kind::Dump, 1, 2, "dump [PATH]"},
     {"tap", PlayerCommand::Kind::Tap, 2, 2, "tap PATH"},
     {"drag", PlayerCommand::Kind::Drag, 3, 3, "drag PATH PATH"},
     {"type", PlayerCommand::Kind::Type, 3, 3, "type PATH TEXT"},
     {"key", PlayerCommand::Kind::Key, 2, 2, "key Backspace|Enter|Escape"},
-    {"wait", PlayerCommand::Kind::WaitFrames, 2, 4, "wait N | wait scene NAME [N] | wait dialog NAME [N]"},
+    {"wait", PlayerCommand::Kind::WaitFrames, 2, 4,
+     "wait N | wait SECONDSs | wait scene NAME [N] | wait dialog NAME [N]"},
+    {"walk", PlayerCommand::Kind::Walk, 2, 2, "walk lobby | walk title"},
+    {"expect", PlayerCommand::Kind::Expect, 2, 3, "expect TEXT [N] | expect not TEXT"},
     {"quit", PlayerCommand::Kind::Quit, 1, 1, "quit"},
 }};
 
@@ -143,12 +146,23 @@ std::optional<PlayerCommand> PlayerCommand::Parse(std::string_view text, int lin
     if (words.empty() || words.front().front() == '#') {
         return std::nullopt;
     }
-    // "type PATH TEXT" takes the rest of the line as its text, its words joined by single blanks.
-    if (words.front() == "type" && words.size() > 3) {
-        for (std::size_t i = 3; i < words.size(); ++i) {
-            words[2] += " " + words[i];
+    // "type PATH TEXT" takes the rest of the line as its text, its words joined by single blanks; so does
+    // "expect", up to a last word that is a number of frames.
+    const auto joinFrom = [&words](std::size_t first, std::size_t end) {
+        for (std::size_t i = first + 1; i < end; ++i) {
+            words[first] += " " + words[i];
         }
-        words.resize(3);
+        words.erase(words.begin() + static_cast<std::ptrdiff_t>(first + 1),
+                    words.begin() + static_cast<std::ptrdiff_t>(end));
+    };
+    if (words.front() == "type" && words.size() > 3) {
+        joinFrom(2, words.size());
+    }
+    if (words.front() == "expect" && words.size() > 2 && words[1] == "not") {
+        joinFrom(2, words.size());
+    } else if (words.front() == "expect" && words.size() > 2) {
+        const bool bound = eng::NumberText::ParseInt64(words.back()).has_value();
+        joinFrom(1, bound ? words.size() - 1 : words.size());
     }
     const Form* form = nullptr;
     for (const Form& candidate : kForms) {
@@ -157,7 +171,8 @@ std::optional<PlayerCommand> PlayerCommand::Parse(std::string_view text, int lin
         }
     }
     if (!form) {
-        error = "unknown command " + Quoted(words.front()) + " (dump, tap, drag, type, key, wait, quit)";
+        error = "unknown command " + Quoted(words.front()) +
+                " (dump, tap, drag, type, key, wait, walk, expect, quit)";
         return std::nullopt;
     }
     if (words.size() < form->minWords || words.size() > form->maxWords) {
@@ -184,6 +199,16 @@ std::optional<PlayerCommand> PlayerCommand::Parse(std::string_view text, int lin
                 }
                 command.frames = *bound;
             }
+        } else if (words.size() == 2 && words[1].size() > 1 && words[1].back() == 's') {
+            const std::optional<double> seconds =
+                eng::NumberText::ParseDouble(std::string_view(words[1]).substr(0, words[1].size() - 1));
+            if (!seconds || *seconds <= 0.0 || *seconds > kMaxSeconds) {
+                error = Quoted(words[1]) + ": seconds must be more than 0 and at most " +
+                        std::to_string(static_cast<int>(kMaxSeconds));
+                return std::nullopt;
+            }
+            command.kind = Kind::WaitSeconds;
+            command.seconds = *seconds;
         } else {
             const std::optional<std::int64_t> frames =
                 words.size() == 2 ? FrameCount(words[1], error) : std::nullopt;
@@ -194,6 +219,32 @@ std::optional<PlayerCommand> PlayerCommand::Parse(std::string_view text, int lin
                 return std::nullopt;
             }
             command.frames = *frames;
+        }
+    } else if (form->kind == Kind::Walk) {
+        if (words[1] != "lobby" && words[1] != "title") {
+            error = std::string("usage: ") + form->usage;
+            return std::nullopt;
+        }
+        command.goal = words[1] == "lobby" ? Goal::Lobby : Goal::Title;
+        command.first = words[1];
+    } else if (form->kind == Kind::Expect) {
+        command.frames = kDefaultWaitBound;
+        if (words[1] == "not") {
+            if (words.size() < 3) {
+                error = std::string("usage: ") + form->usage;
+                return std::nullopt;
+            }
+            command.kind = Kind::ExpectNot;
+            command.first = words[2];
+        } else {
+            command.first = words[1];
+            if (words.size() == 3) {
+                const std::optional<std::int64_t> bound = FrameCount(words[2], error);
+                if (!bound) {
+                    return std::nullopt;
+                }
+                command.frames = *bound;
+            }
         }
     } else {
         if (words.size() > 1) {
@@ -216,7 +267,8 @@ std::optional<PlayerCommand> PlayerCommand::Parse(std::string_view text, int lin
     }
     const bool namesPath = (command.kind == Kind::Dump && words.size() == 2) || command.kind == Kind::Tap ||
                            command.kind == Kind::Drag || command.kind == Kind::Type;
-    if ((namesPath || command.kind == Kind::WaitScene || command.kind == Kind::WaitDialog) &&
+    if ((namesPath || command.kind == Kind::WaitScene || command.kind == Kind::WaitDialog ||
+         command.kind == Kind::Expect || command.kind == Kind::ExpectNot) &&
         (!Printable(command.first) || (command.kind == Kind::Drag && !Printable(command.second)))) {
         error = "a path or name must be printable text";
         return std::nullopt;

@@ -19,8 +19,14 @@ namespace testing_player {
 //   type PATH TEXT            the input field selected by a touch, its text replaced by TEXT
 //   key NAME                  one key (Backspace, Enter, Escape) pressed for the focused field
 //   wait N                    N frames
+//   wait SECONDSs             that many seconds of game time ("wait 0.5s"), whatever the step
 //   wait scene NAME [N]       until that scene is the active one, at most N frames
 //   wait dialog NAME [N]      until a dialog of that name is open, at most N frames
+//   walk lobby | walk title   the login walk from wherever start-up stands to that scene
+//   expect TEXT [N]           until a transcript line holding TEXT comes after the last expectation, at
+//                             most N frames
+//   expect not TEXT           fails when a line holding TEXT came since the last expectation (it moves no
+//                             mark itself)
 //   quit                      the end of the commands
 // A path or text with blanks is written in double quotes; '#' starts a comment line. A path names objects
 // only, from the root down ("UI Root/UI Camera/NSceneLobbyRootGui/Btn_Hero"); where siblings share a name
@@ -28,23 +34,44 @@ namespace testing_player {
 // them (from 1) in their parent's order. A widget standing over the 3D scene is found by the same path and
 // touched at its point on the screen.
 struct PlayerCommand {
-    enum class Kind { Dump, Tap, Drag, Type, Key, WaitFrames, WaitScene, WaitDialog, Quit };
+    enum class Kind {
+        Dump,
+        Tap,
+        Drag,
+        Type,
+        Key,
+        WaitFrames,
+        WaitSeconds,
+        WaitScene,
+        WaitDialog,
+        Walk,
+        Expect,
+        ExpectNot,
+        Quit
+    };
+    // Where a walk goes.
+    enum class Goal { Lobby, Title };
 
     // A line longer than this is refused before it is read, so input from a pipe cannot grow without end.
     static constexpr std::size_t kMaxLineLength = 1024;
-    // The frames a scene or dialog wait allows when the line names no bound.
+    // The frames a scene, dialog or transcript wait allows when the line names no bound.
     static constexpr std::int64_t kDefaultWaitBound = 1800;
     static constexpr std::int64_t kMaxFrames = 1'000'000;
+    static constexpr double kMaxSeconds = 3600.0;
 
     Kind kind = Kind::Dump;
-    // The object path (dump, tap, drag's start, type), the scene or dialog name (waits).
+    // The object path (dump, tap, drag's start, type), the scene or dialog name (waits), the text of an
+    // expectation.
     std::string first;
     // Drag's end path, type's text.
     std::string second;
     // The key of a `key NAME`.
     eng::KeyCode key = eng::KeyCode::None;
-    // Frames of a `wait N`, or the bound of a scene or dialog wait.
+    // Frames of a `wait N`, or the bound of a scene, dialog or transcript wait.
     std::int64_t frames = 0;
+    // Game seconds of a `wait SECONDSs`.
+    double seconds = 0.0;
+    Goal goal = Goal::Lobby;
     int line = 0;
     std::string source;
     // The frame a replayed command starts in; -1 starts it as soon as its turn comes.

@@ -24,6 +24,7 @@
 #include "engine/core/Time.h"
 #include "engine/gui/GuiDump.h"
 #include "engine/text/EnumTable.h"
+#include "testing/player/RequestWatch.h"
 
 #include <algorithm>
 
@@ -128,18 +129,23 @@ StageRun::StageRun(int stageIndex, std::function<void(const std::string&)> repor
             }
         });
     }
-    NetProxyBase::sm_OnReply = [this](const std::string& packet, WebResultCode code) {
-        Step("request " + packet + ": " + eng::EnumToString(code));
-        m_StartSent = m_StartSent || packet == kStartPacket;
-        if (packet == kStartPacket && code != WebResultCode::OK && !Done()) {
-            Finish(Outcome::Refused, "the server refused the start of stage " + std::to_string(m_StageIndex) +
-                                         " (" + eng::EnumToString(code) + ")");
+    m_RequestListener = RequestWatch::Listen([this](const NetProxyBase::ReplyNote& note) {
+        // In nclient the run's transcript tells every request already.
+        if (!RequestWatch::Told()) {
+            Step(RequestWatch::Line(note, false));
         }
-    };
+        m_StartSent = m_StartSent || note.packet == kStartPacket;
+        if (note.packet == kStartPacket && (!note.read || note.code != WebResultCode::OK) && !Done()) {
+            Finish(Outcome::Refused, "the server refused the start of stage " + std::to_string(m_StageIndex) +
+                                         " (" +
+                                         (note.read ? eng::EnumToString(note.code) : std::string(note.failure)) +
+                                         ")");
+        }
+    });
 }
 
 StageRun::~StageRun() {
-    NetProxyBase::sm_OnReply = nullptr;
+    RequestWatch::Stop(m_RequestListener);
     if (m_SceneListener >= 0) {
         eng::SceneManager::RemoveSceneLoadedListener(m_SceneListener);
     }
@@ -147,7 +153,7 @@ StageRun::~StageRun() {
 
 void StageRun::Step(const std::string& text) {
     m_LastStep = text;
-    m_QuietFrames = 0;
+    m_Quiet.Reset();
     if (m_Report) {
         m_Report(text);
     }
@@ -180,8 +186,8 @@ void StageRun::OnFrame() {
     EndOnPanel();
     if (m_Player.Stuck()) {
         m_StuckAt = m_Player.StuckAt();
-    } else if (!Done() && m_Player.Idle() && ++m_QuietFrames > kStepBound) {
-        m_StuckAt = "\"" + m_LastStep + "\": nothing new within " + std::to_string(kStepBound) + " frames";
+    } else if (!Done() && m_Player.Idle() && m_Quiet.Tick()) {
+        m_StuckAt = "\"" + m_LastStep + "\": " + m_Quiet.Text();
     }
 }
 

@@ -5,6 +5,7 @@
 #include "engine/core/Object.h"
 #include "testing/player/BattleWatch.h"
 #include "testing/player/CommandPlayer.h"
+#include "testing/player/QuietTime.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -49,7 +50,7 @@ public:
     static constexpr std::int64_t kFightFrames = 60;
 
     // Frames the run may go without a new line before it counts as stuck (a battle's waits are long).
-    static constexpr std::int64_t kStepBound = 5400;
+    static constexpr double kStepBound = 90.0;
 
     StageRun(int stageIndex, std::function<void(const std::string&)> report, Plan plan = Plan::Win,
              std::optional<std::uint32_t> seed = std::nullopt);
@@ -105,6 +106,7 @@ private:
     CommandPlayer m_Player;
     bool m_Started = false;
     bool m_StartSent = false;
+    int m_RequestListener = -1;
     std::string m_Answered;
     NGameState m_State = NGameState::NGameState_None;
     bool m_InBattle = false;
@@ -113,7 +115,7 @@ private:
     std::set<std::uint64_t> m_EnemyUnits;
     Outcome m_Outcome = Outcome::None;
     std::string m_Why;
-    std::int64_t m_QuietFrames = 0;
+    QuietTime m_Quiet{kStepBound};
     std::string m_LastStep = "the lobby";
     std::string m_StuckAt;
     std::optional<std::uint32_t> m_Seed;

@@ -12,8 +12,10 @@ namespace testsupport {
 class ReplyCodes {
 public:
     ReplyCodes() {
-        NetProxyBase::sm_OnReply = [this](const std::string&, WebResultCode code) {
-            m_Codes.push_back(code);
+        NetProxyBase::sm_OnReply = [this](const NetProxyBase::ReplyNote& note) {
+            if (note.read) {
+                m_Codes.push_back(note.code);
+            }
         };
     }
     ~ReplyCodes() { NetProxyBase::sm_OnReply = nullptr; }

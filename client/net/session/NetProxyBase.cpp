@@ -263,6 +263,7 @@ bool NetProxyBase::PostAttempt() {
         is_force_remove = true;
         NPopupMessageBox::ClosePopupMessageBox();
         WebResultCodeHandler::OnNotify_SendPacketError(WebResultCode::PacketBuildException);
+        Tell(WebResultCode::PacketBuildException, false, "the request body could not be enciphered", 0);
         RunHandler(recvFailHandler);
         Finish();
         return true;
@@ -302,6 +303,7 @@ bool NetProxyBase::FailAttempt() {
 }
 
 bool NetProxyBase::GiveUp(std::string_view error) {
+    Tell(ReplyHeader().ret_code, false, error, 0);
     WebResultCodeHandler::ReleaseStartGuard();
     if (NSession* session = NSession::sm_Session()) {
         session->OnNotify_ConnectLost(packetName_, error);
@@ -352,6 +354,7 @@ bool NetProxyBase::FinishWithReply() {
         error = "the reply has no ret_code";
     }
     if (!read) {
+        Tell(WebResultCode::ERROR_BUNDLE_VERSION, false, error, reply.size());
         WebResultCodeHandler::ReleaseStartGuard();
         ReplyHeader().ret_code = WebResultCode::ERROR_BUNDLE_VERSION;
         eng::Log::Error("{} error :  {}", packetName_, error);
@@ -364,9 +367,7 @@ bool NetProxyBase::FinishWithReply() {
         Finish();
         return true;
     }
-    if (sm_OnReply) {
-        sm_OnReply(packetName_, ReplyHeader().ret_code);
-    }
+    Tell(ReplyHeader().ret_code, true, {}, reply.size());
     if (CheckWebResultErrorCode()) {
         NPopupMessageBox::ClosePopupMessageBox();
         ReplyHeader().UpdateAchievement();
@@ -414,6 +415,12 @@ void NetProxyBase::RunHandler(Handler& handler) {
     } catch (...) {
         eng::Log::Error("{} handler failed", packetName_);
         ShowDebugBox("Error - " + packetName_, "unknown exception");
+    }
+}
+
+void NetProxyBase::Tell(WebResultCode code, bool read, std::string_view failure, std::size_t bytes) const {
+    if (sm_OnReply) {
+        sm_OnReply(ReplyNote{packetName_, code, read, failure, bytes, waitServerTime});
     }
 }
 

@@ -32,9 +32,20 @@ public:
     bool UpdatePacket() override;
     // Has the reply's result code judged; true for success.
     bool CheckWebResultErrorCode();
-    // Told of every reply that reads, with its packet and result code, before its handlers run (the
-    // transcript of a local run lists the requests this way).
-    static inline std::function<void(const std::string& packet, WebResultCode code)> sm_OnReply;
+    // How one request ended: its reply's result code, or why no reply could be read (lost after its
+    // retries, empty, undecipherable, unreadable, a body that could not be built).
+    struct ReplyNote {
+        const std::string& packet;
+        WebResultCode code = WebResultCode::OK;
+        bool read = false;
+        std::string_view failure;
+        std::size_t bytes = 0;
+        // Seconds the last attempt waited for its reply.
+        float waited = 0.0f;
+    };
+    // Told of every request as it ends, before its handlers run (the transcript of a local run lists the
+    // requests this way).
+    static inline std::function<void(const ReplyNote&)> sm_OnReply;
 
     // The JSON text as the log shows it: the values of secret members (session key, tokens, auth codes,
     // receipts, phone numbers) replaced by "***".
@@ -68,6 +79,7 @@ private:
     bool FinishWithReply();
     // Ends the operation as lost: the network box, the failure handler, out of the queue.
     bool GiveUp(std::string_view error);
+    void Tell(WebResultCode code, bool read, std::string_view failure, std::size_t bytes) const;
     void RunHandler(Handler& handler);
     void Finish();
     std::string Address() const;

@@ -15,6 +15,7 @@
 #include <fstream>
 #include <optional>
 #include <sstream>
+#include <regex>
 #include <string>
 #include <thread>
 #include <vector>
@@ -80,8 +81,9 @@ TEST_F(NclientRunTest, EachStuckCauseGivesItsExitCodeAndALastLineWithTheDialog) 
          {},
          kNovaTaken,
          5,
-         {"stuck at \"nickname confirmed\"", "scene sceneRegist", "dialog NOkMessageBoxPreFab",
-          "ERROR_NICK_DUPLICATE\\n(200204)"}},
+         // At the refusal's box at once, not after the walk's bound has run out.
+         {"stuck at the nickname \"Nova\" was refused: NOkMessageBoxPreFab", "scene sceneRegist",
+          "dialog NOkMessageBoxPreFab", "ERROR_NICK_DUPLICATE\\n(200204)"}},
         {"another nickname is free", {"--nickname", "Vega"}, kNovaTaken, 0, {"end: exit 0"}},
     };
     for (const Case& c : cases) {
@@ -92,6 +94,7 @@ TEST_F(NclientRunTest, EachStuckCauseGivesItsExitCodeAndALastLineWithTheDialog) 
         }
         const ProgramRun run = Walk(c.args);
         EXPECT_EQ(run.exitCode, c.exitCode) << run.out << run.err;
+        EXPECT_FALSE(run.Says("nothing new within")) << run.LastLine();
         for (const std::string& fragment : c.lastLine) {
             EXPECT_NE(run.LastLine().find(fragment), std::string::npos) << fragment << "\n" << run.LastLine();
         }
@@ -432,7 +435,7 @@ TEST_F(NclientRunTest, AScriptEndsAtItsFirstBadLineOrInputThatFindsNoWidget) {
              Case{"wait 1\nfl\xffy away\nquit\n", 2,
                   "end: exit 2, --script " + (m_Root / "script.txt").string() +
                       ": line 2: error: unknown command \"fl\\xffy\" (dump, tap, drag, type, key, wait, "
-                      "quit)"},
+                      "walk, expect, quit)"},
              Case{"wait dialog NUserTermsVoskoDlg\ntap NUserTermsVoskoDlg/No_Such_Button\nquit\n", 4,
                   "end: exit 4, failed at line 2: tap NUserTermsVoskoDlg/No_Such_Button: no widget at "
                   "\"NUserTermsVoskoDlg/No_Such_Button\"; scene sceneTitle; dialog NUserTermsVoskoDlg"},
@@ -454,19 +457,48 @@ TEST_F(NclientRunTest, SigintAndSigtermRunTheQuitRoadAndExitWithTheirCodes) {
     for (const Case& c :
          {Case{SIGINT, 130, "interrupted (SIGINT)"}, Case{SIGTERM, 143, "terminated (SIGTERM)"}}) {
         SCOPED_TRACE(c.why);
-        // Logged in and then held at the refused nickname's box, so that a logout has something to flush.
+        // Logged in and then held in the lobby by a long wait, so that a logout has something to flush.
         fs::remove_all(Data());
-        WriteAccounts(kNovaTaken);
+        std::ofstream(m_Root / "hold.txt", std::ios::trunc) << "walk lobby\nwait 1000000\n";
         Launch launch;
-        launch.args = {"--data", Data().string(), "--frames", "0"};
+        launch.args = {"--data", Data().string(), "--frames", "0", "--script", (m_Root / "hold.txt").string()};
         launch.signalOn = c.signal;
-        launch.signalAfter = "dialog NOkMessageBoxPreFab";
+        launch.signalAfter = "request UserNickRegist: OK";
         const ProgramRun run = Start(launch);
         EXPECT_EQ(run.exitCode, c.exitCode) << run.out << run.err;
         EXPECT_NE(run.LastLine().find(c.why), std::string::npos) << run.LastLine();
         // The quit road ran: the session's logout flush.
         EXPECT_NE(run.err.find("FlushLogoutPacket"), std::string::npos) << run.err;
     }
+}
+
+// Every request of every run ends in its line; the debug level adds the reply's size and its wait.
+TEST_F(NclientRunTest, EveryRequestPrintsItsResultCodeAndDebugAddsSizeAndWait) {
+    const ProgramRun walk = Walk({"--seed", "1"});
+    ASSERT_EQ(walk.exitCode, 0) << walk.LastLine();
+    for (const char* line : {"request UserLogin: OK\n", "request UserNickRegist: OK\n", "request ItemListAll: OK\n",
+                             "request AdventureCrystalInfo: OK\n"}) {
+        EXPECT_TRUE(walk.Says(line)) << line;
+    }
+    fs::remove_all(Data());
+    const ProgramRun debug = Walk({"--seed", "1", "--log-level", "debug"});
+    ASSERT_EQ(debug.exitCode, 0) << debug.LastLine();
+    static const std::regex detailed("request UserLogin: OK \\([0-9]+ bytes, waited [0-9]+\\.[0-9]{3} s\\)\n");
+    EXPECT_TRUE(std::regex_search(debug.out, detailed)) << debug.out.substr(0, 3000);
+}
+
+TEST_F(NclientRunTest, ListStagesPrintsTheSamplesAdventureStagesByChapterAndSlot) {
+    Launch launch;
+    launch.args = {"--list", "stages"};
+    const ProgramRun run = Start(launch);
+    EXPECT_EQ(run.exitCode, 0) << run.out;
+    EXPECT_EQ(run.out.rfind("stage 101001: chapter 1-1 Easy\nstage 101002: chapter 1-2 Easy\n", 0), 0u) << run.out;
+    EXPECT_EQ(run.LastLine().rfind("end: exit 0, ", 0), 0u) << run.LastLine();
+
+    launch.args = {"--list", "heroes"};
+    const ProgramRun refused = Start(launch);
+    EXPECT_EQ(refused.exitCode, 2);
+    EXPECT_EQ(refused.LastLine(), "end: exit 2, --list: \"heroes\" is nothing to list (stages)");
 }
 
 }  // namespace

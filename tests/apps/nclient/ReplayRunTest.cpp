@@ -115,7 +115,13 @@ TEST_F(ReplayRunTest, ABattleOfSkillTapsReplaysToTheSameLineAndAnotherSeedIsRefu
         EXPECT_EQ(replay.LastLine().rfind("end: exit 0, the replay reached the log's end (frame ", 0), 0u)
             << replay.LastLine();
         EXPECT_EQ(BattleLines(replay.out), battles) << folder;
+        EXPECT_NE(replay.LastLine().find("): 1 battle matched"), std::string::npos) << replay.LastLine();
     }
+    const ProgramRun otherStep = Run("replay-step", {"--replay", Log().string(), "--step", "0.02"});
+    EXPECT_EQ(otherStep.exitCode, 0) << otherStep.out;
+    EXPECT_TRUE(otherStep.Says(
+        "--replay: the log was recorded with --step 0.0166667, which the replay uses instead of 0.02"))
+        << otherStep.out;
 
     const ProgramRun otherSeed = Run("replay-seed", {"--replay", Log().string(), "--seed", "2"});
     EXPECT_EQ(otherSeed.exitCode, 1) << otherSeed.out;

@@ -208,10 +208,87 @@ TEST_F(CommandPlayerTest, ABadLineIsKeptAndItsWordIsPrintedEscaped) {
     Play({"wait 1", "fl\xfe\x1by", "wait \"\xc3\xa9\x80\"", "tap"});
     ASSERT_EQ(m_Reports.size(), 3u);
     EXPECT_EQ(m_Reports[0],
-              "line 2: error: unknown command \"fl\\xfe\\x1by\" (dump, tap, drag, type, key, wait, quit)");
+              "line 2: error: unknown command \"fl\\xfe\\x1by\" (dump, tap, drag, type, key, wait, walk, expect, "
+              "quit)");
     EXPECT_EQ(m_Reports[1], "line 3: error: \"\xc3\xa9\\x80\" is not a number of frames");
     EXPECT_EQ(m_Player.BadLine(), m_Reports[0]) << "the first bad line";
     EXPECT_TRUE(m_Player.Failure().empty());
+}
+
+TEST(PlayerCommandTest, WalkExpectAndSecondWaitsReadTheirForms) {
+    using testing_player::PlayerCommand;
+    using Kind = PlayerCommand::Kind;
+    struct Case {
+        const char* line;
+        Kind kind;
+        const char* first;
+        std::int64_t frames;
+        double seconds;
+        const char* error;
+    };
+    for (const Case& c : {
+             Case{"walk lobby", Kind::Walk, "lobby", 0, 0.0, ""},
+             Case{"walk title", Kind::Walk, "title", 0, 0.0, ""},
+             Case{"walk map", Kind::Dump, "", 0, 0.0, "usage: walk lobby | walk title"},
+             Case{"walk", Kind::Dump, "", 0, 0.0, "usage: walk lobby | walk title"},
+             Case{"expect won", Kind::Expect, "won", 1800, 0.0, ""},
+             Case{"expect battle 101001 won 600", Kind::Expect, "battle 101001 won", 600, 0.0, ""},
+             Case{"expect \"battle 600\"", Kind::Expect, "battle 600", 1800, 0.0, ""},
+             Case{"expect won 0", Kind::Dump, "", 0, 0.0, "frames must be between 1 and 1000000"},
+             Case{"expect not error: here", Kind::ExpectNot, "error: here", 1800, 0.0, ""},
+             Case{"expect", Kind::Dump, "", 0, 0.0, "usage: expect TEXT [N] | expect not TEXT"},
+             Case{"wait 0.5s", Kind::WaitSeconds, "", 0, 0.5, ""},
+             Case{"wait 0s", Kind::Dump, "", 0, 0.0, "\"0s\": seconds must be more than 0 and at most 3600"},
+             Case{"wait xs", Kind::Dump, "", 0, 0.0, "\"xs\": seconds must be more than 0 and at most 3600"},
+         }) {
+        std::string error;
+        const std::optional<PlayerCommand> command = PlayerCommand::Parse(c.line, 1, error);
+        EXPECT_EQ(error, c.error) << c.line;
+        ASSERT_EQ(command.has_value(), std::string(c.error).empty()) << c.line;
+        if (command) {
+            EXPECT_EQ(command->kind, c.kind) << c.line;
+            EXPECT_EQ(command->first, c.first) << c.line;
+            EXPECT_EQ(command->frames, c.frames) << c.line;
+            EXPECT_EQ(command->seconds, c.seconds) << c.line;
+            EXPECT_FALSE(command->IsInput()) << c.line;
+        }
+    }
+}
+
+// An expectation looks at the lines since the last one: a line seen once meets one expectation only, and
+// "expect not" fails on a line that came since, naming it.
+TEST_F(CommandPlayerTest, ExpectationsLookAtTheLinesSinceTheLastOne) {
+    m_Player.Heard("battle 1 won");
+    m_Player.Heard("request A: OK\nrequest B: OK");
+    Play({"expect \"battle 1 won\"", "expect not \"battle 1 won\"", "expect \"request B\""});
+    EXPECT_TRUE(m_Player.Failure().empty()) << m_Player.Failure();
+    EXPECT_TRUE(m_Player.Idle());
+
+    m_Player.Heard("error: broken");
+    Play({"expect not error:"});
+    EXPECT_EQ(m_Player.Failure(),
+              "line 1: expect not error:: \"error:\" appeared: \"error: broken\"");
+    EXPECT_EQ(m_Reports.back(), "the last 4 transcript lines:\n  battle 1 won\n  request A: OK\n  request B: OK\n"
+                                "  error: broken");
+}
+
+TEST_F(CommandPlayerTest, AMissedExpectationFailsAfterItsBound) {
+    m_Player.Heard("battle 1 lost");
+    Play({"expect \"battle 1 won\" 3"});
+    EXPECT_EQ(m_Player.Failure(), "line 1: expect \"battle 1 won\" 3: \"battle 1 won\" did not appear within 3 frames");
+    EXPECT_TRUE(m_Player.Idle()) << "the run decides what comes after";
+}
+
+TEST_F(CommandPlayerTest, ASecondsWaitCountsGameTimeWhateverTheStep) {
+    for (const float step : {0.25f, 0.001f}) {
+        m_Player.Add("wait 0.5s", 1);
+        int frames = 0;
+        for (; frames < 2000 && !m_Player.Idle(); ++frames) {
+            m_Player.OnFrame();
+            eng::testing::RunFrames(1, step);
+        }
+        EXPECT_EQ(frames, step == 0.25f ? 3 : 501) << "step " << step;
+    }
 }
 
 }  // namespace

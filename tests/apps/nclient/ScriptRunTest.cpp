@@ -1,0 +1,43 @@
+// Every script in testing/scripts, played as a tester plays it: a fresh data folder, seed 1. Adding a file
+// adds a case.
+#include "tests/apps/nclient/ProgramRun.h"
+
+#include <algorithm>
+
+namespace nclient_test {
+namespace {
+
+std::vector<std::string> ScriptNames() {
+    std::vector<std::string> names;
+    std::error_code error;
+    for (fs::directory_iterator entry("testing/scripts", error), end; !error && entry != end;
+         entry.increment(error)) {
+        if (entry->path().extension() == ".txt") {
+            names.push_back(entry->path().stem().string());
+        }
+    }
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+class ScriptRunTest : public ProgramRunTest, public ::testing::WithParamInterface<std::string> {};
+
+TEST_P(ScriptRunTest, PlaysToItsEnd) {
+    const std::string script = "testing/scripts/" + GetParam() + ".txt";
+    const std::string opening = ReadFile(script).substr(0, 2);
+    EXPECT_EQ(opening, "# ") << script << " opens with a comment line saying what it proves";
+    const ProgramRun run = Walk({"--seed", "1", "--script", script});
+    EXPECT_EQ(run.exitCode, 0) << run.LastLine() << "\n" << run.out.substr(run.out.size() > 4000 ? run.out.size() - 4000 : 0);
+    EXPECT_EQ(run.LastLine().rfind("end: exit 0, the script reached its end", 0), 0u) << run.LastLine();
+}
+
+INSTANTIATE_TEST_SUITE_P(Scripts, ScriptRunTest, ::testing::ValuesIn(ScriptNames()),
+                         [](const ::testing::TestParamInfo<std::string>& info) {
+                             std::string name = info.param;
+                             std::replace_if(
+                                 name.begin(), name.end(), [](char c) { return !std::isalnum(static_cast<unsigned char>(c)); }, '_');
+                             return name;
+                         });
+
+}  // namespace
+}  // namespace nclient_test
