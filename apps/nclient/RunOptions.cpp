@@ -31,12 +31,14 @@ constexpr std::array<ExitRow, 11> kExitCodes{{
      "--play: the play stopped before its end (the last line says where); --replay: a battle or an input "
      "differs from the log, or the log is of another seed, step or data pack"},
     {Exit::BadOptions,
-     "bad options, an unreadable --script file, a malformed --replay log (its line is named), or a --stage "
-     "that the samples' tables do not offer"},
+     "bad options, an unreadable --script file or a bad line in it (named), a malformed --replay log (its "
+     "line is named), or a --stage that the samples' tables do not offer"},
     {Exit::UnusableFolder,
      "the data or samples folder is unusable (a file, cannot be made, read-only), or not empty for --record "
      "or --replay"},
-    {Exit::Stuck, "stuck: a step did not come within its bound of frames"},
+    {Exit::Stuck,
+     "stuck: a step did not come within its bound (the walks count game seconds, the waits frames), or a "
+     "script's input found no usable widget or its expectation was missed"},
     {Exit::Refused,
      "stuck behind a message box: the game server or resource host refused or failed a request"},
     {Exit::OutOfFrames,
