@@ -131,8 +131,8 @@ TEST_F(NclientRunTest, HelpGivesEveryExitCodeItsWholeMeaningOnItsOwnLines) {
               "--play: the play stopped before its end (the last line says where); --replay: a battle or an "
               "input differs from the log, or the log is of another seed, step or data pack");
     EXPECT_EQ(meanings[2].second,
-              "bad options, an unreadable --script file, a malformed --replay log (its line is named), or a "
-              "--stage that the samples' tables do not offer");
+              "bad options, an unreadable --script file or a bad line in it (named), a malformed --replay log "
+              "(its line is named), or a --stage that the samples' tables do not offer");
 }
 
 TEST_F(NclientRunTest, ABadOptionOrAnUnusableFolderIsOneLineAndANonZeroExit) {
