@@ -53,7 +53,9 @@ constexpr std::array<ExitRow, 11> kExitCodes{{
 constexpr std::size_t kMaxScriptBytes = 1 << 20;
 
 // The frame bound of a play when --frames does not give one.
-constexpr std::int64_t kPlayFrames = 200'000;
+// Above the adventure's own time limit (3,600 game seconds, 216,000 frames at the default step), so that a
+// battle that runs to its limit ends by its own rule first.
+constexpr std::int64_t kPlayFrames = 250'000;
 
 // Each code's whole meaning, wrapped at the help's width with its later lines under the first.
 std::string ExitTable() {
@@ -170,7 +172,7 @@ RunOptions::Outcome RunOptions::Parse(int argc, char** argv, RunOptions& options
     std::string timeout = options.timeoutText;
     std::string logLevel = "warning";
     CLI::Option* framesOption =
-        app.add_option("--frames", frames, "Most frames to run; 0 for no frame limit (--play: 200000; --replay: the log's end)")
+        app.add_option("--frames", frames, "Most frames to run; 0 for no frame limit (--play: 250000; --replay: the log's end)")
             ->capture_default_str()
             ->type_name("N");
     CLI::Option* stepOption =

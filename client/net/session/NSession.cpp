@@ -173,17 +173,11 @@ void NSession::CoSend(std::shared_ptr<CoSendOperation> oper) {
         eng::Log::Error("oper is null");
         return;
     }
-    m_SendOpers.push_back(std::move(oper));
+    m_SendOpers.Push(std::move(oper));
 }
 
 void NSession::ClearPacket() {
-    auto dropped = std::move(m_SendOpers);
-    m_SendOpers.clear();
-    for (const auto& oper : dropped) {
-        if (oper) {
-            oper->Abandon();
-        }
-    }
+    m_SendOpers.Clear();
 }
 
 void NSession::UpdateCoSend() {
@@ -198,9 +192,9 @@ void NSession::UpdateCoSend() {
     if (!oper->UpdatePacket()) {
         return;
     }
-    if (index < m_SendOpers.size() && m_SendOpers[index] == oper &&
+    if (index < m_SendOpers.Size() && m_SendOpers[index] == oper &&
         (oper->IsForceRemove() || oper->IsDone())) {
-        m_SendOpers.erase(m_SendOpers.begin() + static_cast<std::ptrdiff_t>(index));
+        m_SendOpers.Erase(m_SendOpers.begin() + static_cast<std::ptrdiff_t>(index));
     }
 }
 
@@ -376,6 +370,8 @@ void NSession::GoToCardInven() {
 void NSession::OnDestroy() {
     if (sm_Instance.Get() == this) {
         sm_Instance.Reset();
+        // The session's requests end with it: none is left holding its handlers past the quit.
+        ClearPacket();
     }
 }
 

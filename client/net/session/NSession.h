@@ -3,6 +3,7 @@
 #include "client/app/NSceneStage.h"
 #include "client/data/NLevelOfDifficulty.h"
 #include "client/net/session/NSessionAction.h"
+#include "client/net/session/SendQueue.h"
 #include "engine/core/Component.h"
 #include "engine/core/Task.h"
 #include "engine/text/DateTime.h"
@@ -39,7 +40,6 @@
 #include <utility>
 #include <vector>
 
-class CoSendOperation;
 class NCardInstance;
 class NItemInstance;
 struct NItemData;
@@ -156,11 +156,11 @@ public:
     // The request queue: one operation stepped per call, first in first out.
     static void CoSend(std::shared_ptr<CoSendOperation> oper);
     static void UpdateCoSend();
-    static bool IsWait2S() { return !m_SendOpers.empty(); }
+    static bool IsWait2S() { return !m_SendOpers.Empty(); }
     // Drops every queued operation without running a handler; each lets go of its handlers, which usually
     // hold the operation itself.
     static void ClearPacket();
-    static std::size_t PendingCount() { return m_SendOpers.size(); }
+    static std::size_t PendingCount() { return m_SendOpers.Size(); }
     // Restarts the heartbeat clock: a request just went out.
     void HeatBeat() { m_LastHeartBeatTime = eng::DateTime::Now(); }
     eng::DateTime m_LastHeartBeatTime = eng::DateTime::MinValue();
@@ -699,7 +699,7 @@ public:
 private:
     static inline eng::Ref<NSession> sm_Instance;
     std::string m_SelectCardGuid;
-    static inline std::deque<std::shared_ptr<CoSendOperation>> m_SendOpers;
+    static inline SendQueue m_SendOpers;
 
     std::map<ServerList, std::string> urlSelector;
     std::string urlTradeServer;
