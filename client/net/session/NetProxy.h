@@ -51,8 +51,15 @@ protected:
         eng::CodecResult result = eng::JsonCodec::Decode(text, recvPacket_);
         if (!result) {
             error = result.message;
+            return false;
         }
-        return result.ok;
+        // A family whose successful reply must hold more than the codec can tell says so itself.
+        if constexpr (requires(const TResponse& reply, std::string& why) { reply.CheckReply(why); }) {
+            if (recvPacket_.ret_code == WebResultCode::OK && !recvPacket_.CheckReply(error)) {
+                return false;
+            }
+        }
+        return true;
     }
     ResponsePacketHeader& ReplyHeader() override { return recvPacket_; }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "client/net/session/NetProxy.h"
+#include "client/net/wire/NGameKey.h"
 #include "client/net/wire/NetDropRewardInfo.h"
 #include "engine/text/DateTime.h"
 
@@ -33,6 +34,8 @@ struct AdventureDungeonStartRecords {
                            ENG_FIELD(CrystalLastUpdate), ENG_FIELD(after_charge_point),
                            ENG_FIELD(dungeon_open_time), ENG_FIELD(select_stage_index),
                            ENG_FIELD(wave_trap_list), ENG_FIELD(rewardCardIndexList))
+        // A start answered OK must issue a usable key.
+        bool CheckReply(std::string& error) const { return NGameKey::Check(game_key, error); }
     };
 };
 

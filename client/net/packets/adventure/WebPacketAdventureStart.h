@@ -1,6 +1,7 @@
 #pragma once
 
 #include "client/net/session/NetProxy.h"
+#include "client/net/wire/NGameKey.h"
 #include "client/net/wire/NetDropRewardInfo.h"
 
 #include <cstdint>
@@ -33,6 +34,8 @@ struct AdventureStartRecords {
                            ENG_FIELD(trap_drop_reward_info), ENG_FIELD(wave_trap_list),
                            ENG_FIELD(CrystalCount), ENG_FIELD(total_gold), ENG_FIELD(select_stage_index),
                            ENG_FIELD(epic_monster_charge), ENG_FIELD(rewardCardIndexList))
+        // A start answered OK must issue a usable key.
+        bool CheckReply(std::string& error) const { return NGameKey::Check(game_key, error); }
     };
 };
 

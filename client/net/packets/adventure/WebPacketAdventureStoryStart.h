@@ -1,6 +1,7 @@
 #pragma once
 
 #include "client/net/session/NetProxy.h"
+#include "client/net/wire/NGameKey.h"
 #include "client/net/wire/NetDropRewardInfo.h"
 
 #include <cstdint>
@@ -25,6 +26,8 @@ struct AdventureStoryStartRecords {
         std::int32_t select_stage_index = 0;
         ENG_RECORD_DERIVED(Response, ResponsePacketHeader, ENG_FIELD(game_key), ENG_FIELD(drop_reward_info),
                            ENG_FIELD(CrystalCount), ENG_FIELD(select_stage_index))
+        // A start answered OK must issue a usable key.
+        bool CheckReply(std::string& error) const { return NGameKey::Check(game_key, error); }
     };
 };
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "client/net/session/NetProxy.h"
+#include "client/net/wire/NGameKey.h"
 #include "client/net/wire/NTroopsNo.h"
 #include "client/net/wire/NetDropRewardInfo.h"
 #include "engine/text/DateTime.h"
@@ -28,6 +29,8 @@ struct QuestStageStartRecords {
         ENG_RECORD_DERIVED(Response, ResponsePacketHeader, ENG_FIELD(game_key), ENG_FIELD(drop_reward_info),
                            ENG_FIELD(trap_drop_reward_info), ENG_FIELD(CrystalCount),
                            ENG_FIELD(CrystalLastUpdate))
+        // A start answered OK must issue a usable key.
+        bool CheckReply(std::string& error) const { return NGameKey::Check(game_key, error); }
     };
 };
 

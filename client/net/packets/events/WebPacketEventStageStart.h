@@ -1,6 +1,7 @@
 #pragma once
 
 #include "client/net/session/NetProxy.h"
+#include "client/net/wire/NGameKey.h"
 #include "client/net/wire/NetDropRewardInfo.h"
 
 #include <cstdint>
@@ -23,6 +24,8 @@ struct EventStageStartRecords {
         std::vector<std::int32_t> wave_trap_list;
         ENG_RECORD_DERIVED(Response, ResponsePacketHeader, ENG_FIELD(game_key), ENG_FIELD(drop_reward_info),
                            ENG_FIELD(trap_drop_reward_info), ENG_FIELD(wave_trap_list))
+        // A start answered OK must issue a usable key.
+        bool CheckReply(std::string& error) const { return NGameKey::Check(game_key, error); }
     };
 };
 

@@ -2,6 +2,7 @@
 
 #include "client/model/guild/NGuildGate.h"
 #include "client/net/session/NetProxy.h"
+#include "client/net/wire/NGameKey.h"
 #include "client/net/wire/NetGuildSkillSimpleInfo.h"
 
 #include <cstdint>
@@ -23,6 +24,8 @@ struct GuildWarStartGameRecords {
         std::vector<NetGuildSkillSimpleInfo> enemyGuildSkillInfoList;
         ENG_RECORD_DERIVED(Response, ResponsePacketHeader, ENG_FIELD(game_key), ENG_FIELD(po_seal),
                            ENG_FIELD(enemyGuildSkillInfoList))
+        // A start answered OK must issue a usable key.
+        bool CheckReply(std::string& error) const { return NGameKey::Check(game_key, error); }
     };
 };
 

@@ -2,6 +2,7 @@
 
 #include "client/net/session/NetProxy.h"
 #include "engine/text/DateTime.h"
+#include "client/net/wire/NGameKey.h"
 
 #include <cstdint>
 #include <string>
@@ -20,6 +21,8 @@ struct DeathTempleStartGameRecords {
         eng::DateTime skull_update_time;
         ENG_RECORD_DERIVED(Response, ResponsePacketHeader, ENG_FIELD(game_key), ENG_FIELD(po_skull),
                            ENG_FIELD(skull_update_time))
+        // A start answered OK must issue a usable key.
+        bool CheckReply(std::string& error) const { return NGameKey::Check(game_key, error); }
     };
 };
 

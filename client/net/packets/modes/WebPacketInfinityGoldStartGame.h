@@ -1,6 +1,7 @@
 #pragma once
 
 #include "client/net/session/NetProxy.h"
+#include "client/net/wire/NGameKey.h"
 
 #include <cstdint>
 #include <string>
@@ -18,6 +19,8 @@ struct InfinityGoldStartGameRecords {
         std::string game_key;
         std::uint32_t po_lightkey = 0;
         ENG_RECORD_DERIVED(Response, ResponsePacketHeader, ENG_FIELD(game_key), ENG_FIELD(po_lightkey))
+        // A start answered OK must issue a usable key.
+        bool CheckReply(std::string& error) const { return NGameKey::Check(game_key, error); }
     };
 };
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "client/net/session/NetProxy.h"
+#include "client/net/wire/NGameKey.h"
 
 #include <cstdint>
 #include <string>
@@ -21,6 +22,8 @@ struct InfinityTowerStartGameRecords {
         std::vector<std::uint32_t> rewardCardIndexList;
         ENG_RECORD_DERIVED(Response, ResponsePacketHeader, ENG_FIELD(game_key), ENG_FIELD(po_lightkey),
                            ENG_FIELD(rewardCardIndexList))
+        // A start answered OK must issue a usable key.
+        bool CheckReply(std::string& error) const { return NGameKey::Check(game_key, error); }
     };
 };
 

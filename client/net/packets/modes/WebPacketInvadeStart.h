@@ -3,6 +3,7 @@
 #include "client/model/modes/NInvadeType.h"
 #include "client/net/session/NetProxy.h"
 #include "engine/text/DateTime.h"
+#include "client/net/wire/NGameKey.h"
 
 #include <cstdint>
 #include <string>
@@ -22,6 +23,8 @@ struct InvadeStartRecords {
         eng::DateTime target_shield_dt;
         ENG_RECORD_DERIVED(Response, ResponsePacketHeader, ENG_FIELD(game_key), ENG_FIELD(po_search_cnt),
                            ENG_FIELD(target_shield_dt))
+        // A start answered OK must issue a usable key.
+        bool CheckReply(std::string& error) const { return NGameKey::Check(game_key, error); }
     };
 };
 

@@ -2,6 +2,7 @@
 
 #include "client/net/session/NetProxy.h"
 #include "client/net/wire/NFormationType.h"
+#include "client/net/wire/NGameKey.h"
 #include "client/net/wire/NetCardInfo.h"
 #include "client/net/wire/NetGuildSkillSimpleInfo.h"
 #include "client/net/wire/NetSkillMacroData.h"
@@ -47,6 +48,8 @@ struct PvpStartGameRecords {
                            ENG_FIELD(user_special_skill), ENG_FIELD(rival_pvp_point), ENG_FIELD(master_card),
                            ENG_FIELD(pvp_deck), ENG_FIELD(rivalGuildSkillInfoList), ENG_FIELD(fmt),
                            ENG_FIELD(fmt_lv), ENG_FIELD(skillmacro_info))
+        // A start answered OK must issue a usable key.
+        bool CheckReply(std::string& error) const { return NGameKey::Check(game_key, error); }
     };
 };
 

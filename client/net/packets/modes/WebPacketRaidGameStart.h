@@ -1,6 +1,7 @@
 #pragma once
 
 #include "client/net/session/NetProxy.h"
+#include "client/net/wire/NGameKey.h"
 #include "client/net/wire/NetUseMaterial.h"
 
 #include <cstdint>
@@ -23,6 +24,8 @@ struct RaidGameStartRecords {
         std::string game_key;
         std::uint8_t isUseRuby = 0;
         ENG_RECORD_DERIVED(Response, ResponsePacketHeader, ENG_FIELD(game_key), ENG_FIELD(isUseRuby))
+        // A start answered OK must issue a usable key.
+        bool CheckReply(std::string& error) const { return NGameKey::Check(game_key, error); }
     };
 };
 

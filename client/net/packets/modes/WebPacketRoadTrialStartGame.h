@@ -1,6 +1,7 @@
 #pragma once
 
 #include "client/net/session/NetProxy.h"
+#include "client/net/wire/NGameKey.h"
 
 #include <cstdint>
 #include <string>
@@ -16,6 +17,8 @@ struct RoadTrialStartGameRecords {
     struct Response : ResponsePacketHeader {
         std::string game_key;
         ENG_RECORD_DERIVED(Response, ResponsePacketHeader, ENG_FIELD(game_key))
+        // A start answered OK must issue a usable key.
+        bool CheckReply(std::string& error) const { return NGameKey::Check(game_key, error); }
     };
 };
 

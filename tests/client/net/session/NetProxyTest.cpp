@@ -2,6 +2,7 @@
 #include "client/gui/NOkMessageBox.h"
 #include "client/gui/NOkMessageBoxV4.h"
 #include "client/net/session/AES256Cipher.h"
+#include "client/net/packets/adventure/WebPacketAdventureStart.h"
 #include "client/net/session/NetProxy.h"
 #include "engine/core/Time.h"
 #include "engine/crypto/Aes256.h"
@@ -340,6 +341,54 @@ TEST(AES256CipherTest, BlockSizes) {
     EXPECT_EQ(eng::Base64::Decode(sixteen)->size(), 32u);
     EXPECT_EQ(*AES256Cipher::AES_decrypt(sixteen, key, iv), "0123456789abcdef");
     EXPECT_FALSE(AES256Cipher::AES_decrypt("not base64!", key, iv));
+}
+
+}  // namespace
+
+namespace {
+
+// A start answered OK issues the battle's key: one without a key, or with a key no server issues, does not
+// read, so its handler never runs and the battle is never fought; a refused start carries no key.
+TEST_F(NetProxyTest, AStartReplyWithoutAUsableGameKeyDoesNotRead) {
+    struct Case {
+        const char* name;
+        std::string reply;
+        bool read;
+        const char* failure;
+    };
+    const Case cases[] = {
+        {"a key", R"({"ret_code":0,"game_key":"k-1"})", true, ""},
+        {"no key", R"({"ret_code":0})", false, "the start reply has no game_key"},
+        {"an empty key", R"({"ret_code":0,"game_key":""})", false, "the start reply has no game_key"},
+        {"a key of 257 bytes", R"({"ret_code":0,"game_key":")" + std::string(257, 'k') + "\"}", false,
+         "the start reply's game_key is 257 bytes, more than 256"},
+        {"a refusal without a key", R"({"ret_code":300704})", true, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        testing_gameserver::GameServer server(m_Security);
+        ASSERT_TRUE(server.Start());
+        ASSERT_TRUE(m_Session->Set_SLV_Gameserver(server.BaseUrl()));
+        server.SetReply("AdventureStart", c.reply);
+        m_Session->SetSessoinKey("1:k");
+        std::vector<std::string> notes;
+        bool read = false;
+        NetProxyBase::sm_OnReply = [&](const NetProxyBase::ReplyNote& note) {
+            read = note.read;
+            notes.emplace_back(note.failure);
+        };
+        int succeeded = 0;
+        auto packet = std::make_shared<WebPacket::AdventureStart>();
+        packet->Send([&succeeded] { ++succeeded; });
+        eng::testing::LogCapture quiet;
+        ASSERT_TRUE(RunQueueAgainstServer());
+        NetProxyBase::sm_OnReply = nullptr;
+        ASSERT_EQ(notes.size(), 1u);
+        EXPECT_EQ(read, c.read);
+        EXPECT_EQ(notes[0], c.failure);
+        EXPECT_EQ(succeeded, c.read && std::string(c.reply).find("300704") == std::string::npos ? 1 : 0);
+        NOkMessageBox::CloseMessageBox();
+    }
 }
 
 }  // namespace
