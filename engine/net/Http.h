@@ -26,9 +26,11 @@ public:
     // A peer that never answers the connection, or sends fewer than lowSpeedBytes a second for
     // lowSpeedSeconds (a stall after its headers, a slow drip), fails with "Timeout was reached". A reply
     // kept in memory (a game reply, a manifest) is cut at maxReplyBytes, and the headers of any reply at
-    // kMaxHeaderBytes.
+    // kMaxHeaderBytes. The largest game reply (a full inventory, a long history) is a few hundred
+    // kilobytes: 16 MiB leaves a wide margin while a reply at the bound stays a small share of a phone's
+    // memory once it is deciphered and decoded.
     struct Limits {
-        std::int64_t maxReplyBytes = 64 * 1024 * 1024;
+        std::int64_t maxReplyBytes = 16 * 1024 * 1024;
         long connectTimeoutSeconds = 15;
         long lowSpeedBytes = 64;
         long lowSpeedSeconds = 60;

@@ -26,6 +26,8 @@ public:
     long StatusCode() const { return m_Status; }
     // The reply body (empty for a transfer to a file).
     const std::string& Reply() const { return m_Reply; }
+    // Moves the reply body out, so that its reader holds the only copy.
+    std::string TakeReply() { return std::move(m_Reply); }
     const HttpHeaders& ReplyHeaders() const { return m_ReplyHeaders; }
     // The first reply header of that name, whatever its letter case; empty when absent.
     std::string ReplyHeader(std::string_view name) const;

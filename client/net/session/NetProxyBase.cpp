@@ -317,7 +317,11 @@ bool NetProxyBase::GiveUp(std::string_view error) {
 
 bool NetProxyBase::FinishWithReply() {
     recvDone = true;
-    std::string reply = sender_www->Reply();
+    // Each stage lets go of the one before as soon as it is done with it (the transfer's body moves out, the
+    // cipher text goes once deciphered), so that a reply near the size bound is not held in several whole
+    // copies while it is decoded.
+    std::string reply = sender_www->TakeReply();
+    const std::size_t replyBytes = reply.size();
     Dispose();
     if (reply.empty()) {
         // An empty reply answers nothing: the caller hears of the failure instead of waiting for ever.
@@ -342,6 +346,8 @@ bool NetProxyBase::FinishWithReply() {
         } else {
             plain = std::move(*deciphered);
         }
+        std::string().swap(storage);
+        std::string().swap(reply);
     } else {
         plain = std::move(reply);
     }
@@ -354,7 +360,7 @@ bool NetProxyBase::FinishWithReply() {
         error = "the reply has no ret_code";
     }
     if (!read) {
-        Tell(WebResultCode::ERROR_BUNDLE_VERSION, false, error, reply.size());
+        Tell(WebResultCode::ERROR_BUNDLE_VERSION, false, error, replyBytes);
         WebResultCodeHandler::ReleaseStartGuard();
         ReplyHeader().ret_code = WebResultCode::ERROR_BUNDLE_VERSION;
         eng::Log::Error("{} error :  {}", packetName_, error);
@@ -367,7 +373,7 @@ bool NetProxyBase::FinishWithReply() {
         Finish();
         return true;
     }
-    Tell(ReplyHeader().ret_code, true, {}, reply.size());
+    Tell(ReplyHeader().ret_code, true, {}, replyBytes);
     if (CheckWebResultErrorCode()) {
         NPopupMessageBox::ClosePopupMessageBox();
         ReplyHeader().UpdateAchievement();

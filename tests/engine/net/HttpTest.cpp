@@ -292,6 +292,25 @@ TEST_F(HttpTest, EndlessOrOverlongRepliesAreCutAtTheirLimit) {
     settings.DeleteKey(eng::Http::kMaxReplyBytesKey);
 }
 
+// A game reply is kept in memory up to 16 MiB unless the setting says otherwise: one byte more is cut.
+TEST_F(HttpTest, AReplyInMemoryIsTakenUpToItsDefaultBound) {
+    eng::Settings::Main().DeleteKey(eng::Http::kMaxReplyBytesKey);
+    ASSERT_EQ(eng::Http::TransferLimits().maxReplyBytes, 16 * 1024 * 1024);
+    for (const std::int64_t size : {std::int64_t{16 * 1024 * 1024}, std::int64_t{16 * 1024 * 1024 + 1}}) {
+        eng::HttpRequest request;
+        request.url = m_Server.Url("/data?size=" + std::to_string(size));
+        auto transfer = Client().Send(request);
+        ASSERT_TRUE(Pump([&] { return transfer->IsDone(); }, 20000));
+        const bool atBound = size == 16 * 1024 * 1024;
+        EXPECT_EQ(transfer->Error(), atBound ? "" : "Reply larger than 16777216 bytes") << size;
+        if (atBound) {
+            EXPECT_EQ(transfer->Reply().size(), static_cast<std::size_t>(size));
+        }
+        const std::string taken = transfer->TakeReply();
+        EXPECT_TRUE(transfer->Reply().empty()) << "the reader holds the only copy";
+    }
+}
+
 TEST_F(HttpTest, OnlyHttpAndHttpsAreSpoken) {
     auto transfer = Client().Get("file:///etc/passwd");
     ASSERT_TRUE(Pump([&] { return transfer->IsDone(); }));
