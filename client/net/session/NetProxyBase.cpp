@@ -367,7 +367,14 @@ bool NetProxyBase::FinishWithReply() {
         ShowDebugBox("Error - " + packetName_, error);
         NPopupMessageBox::ClosePopupMessageBox();
         is_force_remove = true;
+        // A reply that cannot be read says nothing of the session: its key stays, so that the requests still
+        // to come before the box is answered (a battle's clear, say) are not refused for a key taken away.
+        NSession* session = NSession::sm_Session();
+        const std::string key = session ? session->SessoinKey() : std::string();
         WebResultCodeHandler::OnNotify_SendPacketError(WebResultCode::ERROR_BUNDLE_VERSION);
+        if (session && session == NSession::sm_Session() && session->SessoinKey().empty()) {
+            session->SetSessoinKey(key);
+        }
         // A screen that covered itself before sending is not left covered by a reply nobody can read.
         NPopupMessageBoxScreenCover::ClosePopupMessageBox();
         Finish();

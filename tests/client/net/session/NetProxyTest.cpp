@@ -163,7 +163,7 @@ TEST_F(NetProxyTest, UnreadableRepliesTakeTheBundleVersionRoad) {
         EXPECT_EQ(handlers, 0);
         EXPECT_EQ(packet->RecvPacket().ret_code, WebResultCode::ERROR_BUNDLE_VERSION);
         EXPECT_TRUE(NOkMessageBox::sm_OkMessageBox) << static_cast<int>(fault);
-        EXPECT_EQ(m_Session->SessoinKey(), "");
+        EXPECT_EQ(m_Session->SessoinKey(), "1:k") << "an unreadable reply takes no key away";
         EXPECT_EQ(server.PostCount("Probe"), 1u);
         NOkMessageBox::CloseMessageBox();
     }
