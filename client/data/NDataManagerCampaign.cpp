@@ -299,6 +299,15 @@ void ReadStage(const Node& node, NStageData& row, const NTableSource& source) {
             }
             ++count;
         }
+        if (count == 0) {
+            // It would be won with no fight, its clear sent and granted: the start refuses it.
+            eng::Log::Warning("Stage row {}: spawnTroopList names no wave; the stage cannot be started",
+                              row.m_StageIndex);
+        } else if (count > std::size(waves)) {
+            eng::Log::Warning("Stage row {}: spawnTroopList has {} waves; a stage plays at most {}, the rest are "
+                              "left out",
+                              row.m_StageIndex, count, std::size(waves));
+        }
     }
     if (Node list = node.Child("overrideDeckList")) {
         static const NTableFields<NOverrideDeck> deckFields =

@@ -222,6 +222,7 @@ TEST_F(CampaignTablesTest, StageFieldsFollowTheirRules) {
 </r>
 <r><id>2</id><stagePathList>8,9</stagePathList><skillLevel>-1</skillLevel><levelOfDifficulty></levelOfDifficulty></r>
 <r><id>3</id><stagePathList></stagePathList><levelOfDifficulty>Hell</levelOfDifficulty></r>
+<r><id>4</id><spawnTroopList></spawnTroopList></r>
 <r><id>1</id><needCrystal>99</needCrystal></r>)")};
     eng::testing::LogCapture log;
     std::shared_ptr<const NStageData> first = m_Data->FindStageData(1);
@@ -242,6 +243,10 @@ TEST_F(CampaignTablesTest, StageFieldsFollowTheirRules) {
     EXPECT_EQ(first->m_SpawnWaveTroop1->m_Troop1, 13);
     EXPECT_EQ(first->m_SpawnWaveTroop1->m_WavePurpose, NWavePurpose::Protect);
     EXPECT_EQ(first->m_SpawnWaveTroop2->m_Troop0, 14);
+    // Waves past the three a stage plays, and a stage without any, are named at load.
+    EXPECT_TRUE(log.Contains(LogLevel::Warning, "Stage row 1: spawnTroopList has 4 waves; a stage plays at most 3"));
+    EXPECT_TRUE(log.Contains(LogLevel::Warning, "Stage row 4: spawnTroopList names no wave"));
+    EXPECT_EQ(m_Data->FindStageData(4)->SpawnWaveCount(), 0);
     EXPECT_EQ(first->m_NeedCrystal, 0);
     EXPECT_TRUE(log.Contains(LogLevel::Info, "LoadStageData::duplicated stage index 1"));
 
