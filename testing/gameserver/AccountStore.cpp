@@ -12,6 +12,7 @@
 #include "engine/crypto/SecureRandom.h"
 #include "engine/platform/Files.h"
 #include "engine/text/DateTime.h"
+#include "testing/gameserver/AccountFile.h"
 #include "testing/gameserver/HandlerSupport.h"
 
 #include <fcntl.h>
@@ -42,25 +43,6 @@ struct AccountRequest {
     ENG_RECORD(AccountRequest, ENG_FIELD(session_key), ENG_FIELD(social_id), ENG_FIELD(nick_name),
                ENG_FIELD(platformAuth), ENG_FIELD(platform_type), ENG_FIELD(push), ENG_FIELD(troops_type),
                ENG_FIELD(troops_no), ENG_FIELD(last_troop_num), ENG_FIELD(card_seq))
-};
-
-struct StoredAccount {
-    std::uint64_t userNo = 0;
-    std::string socialId;
-    std::string nickName;
-    std::int32_t platform = 0;
-    std::vector<std::int32_t> linkedPlatforms;
-    std::vector<std::string> credentials;
-    bool left = false;
-    std::int32_t push = 3;
-    ENG_RECORD(StoredAccount, ENG_FIELD(userNo), ENG_FIELD(socialId), ENG_FIELD(nickName),
-               ENG_FIELD(platform), ENG_FIELD(linkedPlatforms), ENG_FIELD(credentials), ENG_FIELD(left),
-               ENG_FIELD(push))
-};
-
-struct StoredAccounts {
-    std::vector<StoredAccount> accounts;
-    ENG_RECORD(StoredAccounts, ENG_FIELD(accounts))
 };
 
 struct LinkReply {
@@ -229,60 +211,44 @@ AccountStore::Account& AccountStore::AccountOf(const std::string& socialId) {
 
 void AccountStore::SetHeroes(const std::string& socialId, std::vector<NetCardInfo> heroes) {
     AccountOf(socialId).heroes = std::move(heroes);
+    Save();
 }
 
 void AccountStore::SetItems(const std::string& socialId, std::vector<NetItemInfo> items) {
     AccountOf(socialId).modes.items = std::move(items);
+    Save();
 }
 
 void AccountStore::SetUserInfo(const std::string& socialId, NetUserInfo userInfo) {
     AccountOf(socialId).userInfo = std::move(userInfo);
+    Save();
 }
 
 void AccountStore::SetCostumes(const std::string& socialId,
                                std::map<std::uint32_t, std::vector<std::uint32_t>> costumes) {
     AccountOf(socialId).modes.costumes = std::move(costumes);
+    Save();
 }
 
 void AccountStore::SetStartWealth(NetUserInfo wealth) {
     m_StartWealth = std::move(wealth);
-    for (Account& account : m_Accounts) {
-        if (account.restored) {
-            account.userInfo = m_StartWealth;
-        }
-    }
 }
 
 void AccountStore::SetStartHeroes(std::vector<NetCardInfo> heroes) {
     m_StartHeroes = std::move(heroes);
-    for (Account& account : m_Accounts) {
-        if (account.restored) {
-            account.heroes = m_StartHeroes;
-        }
-    }
 }
 
 void AccountStore::SetStartItems(std::vector<NetItemInfo> items) {
     m_StartItems = std::move(items);
-    for (Account& account : m_Accounts) {
-        if (account.restored) {
-            account.modes.items = m_StartItems;
-        }
-    }
 }
 
 void AccountStore::SetStartTutorials(std::vector<NetTutorialInfo> tutorials) {
     m_StartTutorials = std::move(tutorials);
-    for (Account& account : m_Accounts) {
-        if (account.restored) {
-            account.modes.tutorials = m_StartTutorials;
-        }
-    }
 }
 
 // Stage rows are numbered in the order of play and a stage is open up to the progress plus one: a player who
 // has cleared nothing stands just below the first chapter's first stage, so that stage is the one to play.
-// Progress is not kept in the account file, so a player read back from it starts there too.
+// Progress only ever moves up here: a player read back from the file keeps what it cleared.
 void AccountStore::OpenFirstStage(Account& account) const {
     if (m_ChapterRules.empty()) {
         return;
@@ -307,37 +273,43 @@ AccountStore::Account& AccountStore::NewAccount(const std::string& socialId) {
     return m_Accounts.back();
 }
 
-void AccountStore::SetFile(std::string path) {
+bool AccountStore::SetFile(std::string path, std::string& error) {
     m_File = std::move(path);
-    std::error_code error;
-    if (!fs::exists(m_File, error)) {
-        return;
+    m_Saved.clear();
+    std::error_code missing;
+    if (!fs::exists(m_File, missing)) {
+        return true;
     }
     const std::optional<std::string> text = eng::Files::ReadAll(m_File);
-    StoredAccounts stored;
-    if (!text || !eng::JsonCodec::Decode(*text, stored)) {
+    AccountFile::Contents contents;
+    if (!text || !AccountFile::Decode(*text, contents)) {
         MoveAside(text ? "is not an account list" : "cannot be read");
-        return;
+        return true;
     }
-    m_Accounts.clear();
-    for (const StoredAccount& s : stored.accounts) {
-        Account account;
-        account.userNo = s.userNo;
-        account.socialId = s.socialId;
-        account.nickName = s.nickName;
-        account.platform = s.platform;
-        account.linkedPlatforms = s.linkedPlatforms;
-        account.credentials = s.credentials;
-        account.left = s.left;
-        account.push = s.push;
-        account.restored = true;
-        account.userInfo = m_StartWealth;
-        account.heroes = m_StartHeroes;
-        account.modes.items = m_StartItems;
-        account.modes.tutorials = m_StartTutorials;
-        m_NextUserNo = std::max(m_NextUserNo, s.userNo + 1);
-        m_Accounts.push_back(std::move(account));
+    // A later stand-in's file holds what this one cannot read whole; writing it would lose that.
+    if (contents.version > AccountFile::kFormatVersion) {
+        error = "the account file " + m_File + " is of format version " + std::to_string(contents.version) +
+                ", newer than this stand-in's " + std::to_string(AccountFile::kFormatVersion) +
+                " (it is left as it is; use a newer program or another --data folder)";
+        m_File.clear();
+        return false;
     }
+    m_Accounts = std::move(contents.accounts);
+    m_Shared = std::move(contents.shared);
+    for (Account& account : m_Accounts) {
+        // The first form of the file kept the identities alone: the rest starts from the start values.
+        if (contents.version == 0) {
+            account.userInfo = m_StartWealth;
+            account.heroes = m_StartHeroes;
+            account.modes.items = m_StartItems;
+            account.modes.tutorials = m_StartTutorials;
+        }
+        m_NextUserNo = std::max(m_NextUserNo, account.userNo + 1);
+    }
+    if (contents.version == AccountFile::kFormatVersion) {
+        m_Saved = *text;
+    }
+    return true;
 }
 
 // An unreadable account file is kept for whoever wants to look at it: it moves to the first free
@@ -361,19 +333,21 @@ void AccountStore::MoveAside(const std::string& reason) {
                       reason, aside);
 }
 
-void AccountStore::Save() const {
+bool AccountStore::Save() {
     if (m_File.empty()) {
-        return;
+        return true;
     }
-    StoredAccounts stored;
-    for (const Account& a : m_Accounts) {
-        stored.accounts.push_back(
-            {a.userNo, a.socialId, a.nickName, a.platform, a.linkedPlatforms, a.credentials, a.left, a.push});
+    std::string text = AccountFile::Encode(m_Accounts, m_Shared);
+    if (text == m_Saved) {
+        return true;
     }
-    if (std::string error; !WriteWhole(m_File, eng::JsonCodec::Encode(stored), error)) {
+    if (std::string error; !WriteWhole(m_File, text, error)) {
         eng::Log::Error("stand-in accounts: saving {} failed ({}); the file keeps its last saved accounts",
                         m_File, error);
+        return false;
     }
+    m_Saved = std::move(text);
+    return true;
 }
 
 const AccountStore::Account* AccountStore::FindBySocialId(const std::string& socialId) const {

@@ -9,6 +9,9 @@
 #include "testing/gameserver/ModeHandlers.h"
 
 #include <httplib.h>
+// netdb.h (through httplib) defines NO_DATA, the name of a result code that a later source of the same unity
+// batch declares.
+#undef NO_DATA
 
 #include <algorithm>
 #include <chrono>
@@ -118,6 +121,8 @@ struct GameServer::Impl {
                 reply =
                     "{\"ret_code\":0,\"echo\":" + (entry.json.empty() ? std::string("{}") : entry.json) + "}";
             }
+            // Whatever family answered, what it changed is in the file before the answer leaves.
+            accounts.Save();
         }
         if (!serviceInfoQuery) {
             reply = WithResultCode(reply, fault.first != Fault::NoResultCode);
@@ -193,6 +198,7 @@ void GameServer::Stop() {
     if (m_Impl->thread.joinable()) {
         m_Impl->thread.join();
     }
+    SaveAccounts();
 }
 
 std::string GameServer::BaseUrl() const {
@@ -274,9 +280,14 @@ void GameServer::SetServiceInfo(ServiceInfo info) {
     m_Impl->serviceInfo = std::move(info);
 }
 
-void GameServer::SetAccountFile(std::string path) {
+bool GameServer::SetAccountFile(std::string path, std::string& error) {
     std::lock_guard lock(m_Impl->mutex);
-    m_Impl->accounts.SetFile(std::move(path));
+    return m_Impl->accounts.SetFile(std::move(path), error);
+}
+
+bool GameServer::SaveAccounts() {
+    std::lock_guard lock(m_Impl->mutex);
+    return m_Impl->accounts.Save();
 }
 
 std::optional<AccountStore::Account> GameServer::FindAccount(const std::string& socialId) const {

@@ -87,8 +87,11 @@ public:
     // requests give the same answers. Without it the draws are randomly seeded. Session and game keys stay
     // random.
     void SetDrawSeed(std::uint32_t seed);
-    // Keeps the accounts in that file (read now, written on every change).
-    void SetAccountFile(std::string path);
+    // Keeps the accounts in that file (read now, written after every answer that changed them). False, with
+    // the reason in `error`, when the file is of a newer format (it is left untouched).
+    bool SetAccountFile(std::string path, std::string& error);
+    // Writes the accounts to their file if they changed since the last write; false when the write failed.
+    bool SaveAccounts();
     // A copy of the account of that user id, if any.
     std::optional<AccountStore::Account> FindAccount(const std::string& socialId) const;
     std::size_t AccountCount() const;
