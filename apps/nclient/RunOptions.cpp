@@ -385,6 +385,22 @@ bool RunOptions::CheckFreshDataFolder(const std::string& folder, const std::stri
     return true;
 }
 
+bool RunOptions::LockDataFolder(const std::string& folder, eng::FolderLock& lock, std::string& problem) {
+    std::string error;
+    switch (lock.Take(folder, error)) {
+        case eng::FolderLock::Outcome::Taken:
+            return true;
+        case eng::FolderLock::Outcome::InUse:
+            problem = "--data " + folder + " is in use by another run (its lock file " +
+                      eng::FolderLock::LockFile(folder) + " is held)";
+            return false;
+        case eng::FolderLock::Outcome::Failed:
+            break;
+    }
+    problem = "--data " + folder + " cannot be locked: " + error;
+    return false;
+}
+
 bool RunOptions::ReadScript(const std::string& path, std::vector<std::string>& lines, std::string& problem) {
     std::error_code error;
     if (!fs::is_regular_file(path, error)) {

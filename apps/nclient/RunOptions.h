@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Log.h"
+#include "engine/platform/FolderLock.h"
 
 #include <cstdint>
 #include <optional>
@@ -64,6 +65,9 @@ struct RunOptions {
     static bool ReadScript(const std::string& path, std::vector<std::string>& lines, std::string& problem);
     // A recorded or replayed run starts from nothing: the data folder holds no file yet.
     static bool CheckFreshDataFolder(const std::string& folder, const std::string& option, std::string& problem);
+    // One run at a time on a data folder: takes its lock for as long as `lock` lives, else `problem` says
+    // that another run holds it (or why the lock file fails).
+    static bool LockDataFolder(const std::string& folder, eng::FolderLock& lock, std::string& problem);
 };
 
 }  // namespace nclient_app

@@ -178,6 +178,11 @@ int main(int argc, char** argv) {
         (options.server.empty() && !nclient_app::RunOptions::CheckSamplesFolder(options.samples, problem))) {
         return End(Exit::UnusableFolder, problem, false);
     }
+    // Two runs on one data folder would write over each other's settings, bundles and accounts.
+    eng::FolderLock dataLock;
+    if (!nclient_app::RunOptions::LockDataFolder(options.dataFolder, dataLock, problem)) {
+        return End(Exit::UnusableFolder, problem, false);
+    }
     // The stage is looked up in the tables the stand-ins serve before the walk spends its frames on it; a
     // run against --server learns its tables only from the walk.
     if (options.stage > 0 && options.server.empty()) {
