@@ -189,7 +189,9 @@ RunOptions::Outcome RunOptions::Parse(int argc, char** argv, RunOptions& options
         ->capture_default_str()
         ->type_name("NAME");
     app.add_option("--server", options.server,
-                   "Service-info host to use instead of starting the stand-ins (https, or http on loopback)")
+                   "Service-info URL of a game server to use instead of starting the stand-ins (https, or http on "
+                   "loopback; the stand-in program nstandin prints it, e.g. http://127.0.0.1:PORT/api/; without "
+                   "a path, /api/ is meant)")
         ->type_name("URL");
     app.add_flag("--interactive", options.interactive,
                  "Read commands from standard input, one a line, instead of the walk; end of input quits");
@@ -213,6 +215,10 @@ RunOptions::Outcome RunOptions::Parse(int argc, char** argv, RunOptions& options
         ->type_name("FILE");
     app.add_option("--replay", options.replay,
                    "Play the inputs of this log again and compare its battles (needs an empty --data folder)")
+        ->type_name("FILE");
+    app.add_option("--start-account", options.startAccount,
+                   "JSON file of what every new account of the stand-in starts with (wealth, level, stages, "
+                   "heroes, items, account type; see the README); ignored with --server")
         ->type_name("FILE");
     try {
         app.parse(argc, argv);
@@ -324,7 +330,19 @@ RunOptions::Outcome RunOptions::Parse(int argc, char** argv, RunOptions& options
                   " refused: the address must be https, or http on loopback (127.0.0.1, ::1, localhost)";
         return Outcome::Refused;
     }
+    if (!options.server.empty()) {
+        options.server = ServiceInfoUrl(options.server);
+    }
     return Outcome::Run;
+}
+
+std::string RunOptions::ServiceInfoUrl(const std::string& url) {
+    const std::size_t scheme = url.find("://");
+    const std::size_t path = url.find('/', scheme == std::string::npos ? 0 : scheme + 3);
+    if (path == std::string::npos) {
+        return url + "/api/";
+    }
+    return url.back() == '/' ? url : url + "/";
 }
 
 bool RunOptions::PrepareDataFolder(const std::string& folder, std::string& problem) {

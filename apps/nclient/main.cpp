@@ -12,6 +12,7 @@
 #include "engine/text/NumberText.h"
 #include "testing/gameserver/AdventureTables.h"
 #include "testing/gameserver/LocalPeers.h"
+#include "testing/gameserver/StartAccount.h"
 #include "testing/player/BattleWatch.h"
 #include "testing/player/CommandPlayer.h"
 #include "testing/player/HeroWalk.h"
@@ -228,6 +229,14 @@ int main(int argc, char** argv) {
     std::unique_ptr<testing_gameserver::LocalPeers> peers;
     if (options.server.empty()) {
         peers = std::make_unique<testing_gameserver::LocalPeers>();
+        if (!options.startAccount.empty()) {
+            std::optional<testing_gameserver::StartAccount> start =
+                testing_gameserver::StartAccount::ReadWithSamples(options.startAccount, options.samples, problem);
+            if (!start) {
+                return End(Exit::BadOptions, problem, false);
+            }
+            peers->SetStartAccount(std::move(*start));
+        }
         if (!peers->Start(options.samples, (fs::path(options.dataFolder) / "accounts.json").string())) {
             return End(Exit::UnusableFolder, "the stand-in servers: " + peers->Error(), false);
         }
@@ -235,6 +244,10 @@ int main(int argc, char** argv) {
             peers->Server().SetDrawSeed(*options.seed);
         }
     } else {
+        if (!options.startAccount.empty()) {
+            Step("warning: --start-account " + options.startAccount +
+                 " is ignored: the accounts of --server are that server's");
+        }
         NSLVSystemManager::sm_ServiceHosts[NSession::SLVServerList::TEST] = {options.server};
     }
 

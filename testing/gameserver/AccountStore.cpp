@@ -269,6 +269,9 @@ AccountStore::Account& AccountStore::NewAccount(const std::string& socialId) {
     fresh.heroes = m_StartHeroes;
     fresh.modes.items = m_StartItems;
     fresh.modes.tutorials = m_StartTutorials;
+    if (m_StartAccount) {
+        m_StartAccount->ApplyTo(fresh.userInfo, fresh.platform, fresh.heroes, fresh.modes);
+    }
     m_Accounts.push_back(std::move(fresh));
     return m_Accounts.back();
 }
@@ -407,7 +410,10 @@ std::optional<std::string> AccountStore::Answer(const std::string& packet, const
         }
         if (!account) {
             account = &NewAccount(request.social_id);
-            account->platform = static_cast<std::int32_t>(request.platformAuth.platform_type);
+            // The start account's type, when it names one, stands over the signing-in platform's.
+            if (!m_StartAccount || !m_StartAccount->accountType) {
+                account->platform = static_cast<std::int32_t>(request.platformAuth.platform_type);
+            }
             if (!credential.empty()) {
                 account->credentials.push_back(credential);
             }

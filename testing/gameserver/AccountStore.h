@@ -7,6 +7,7 @@
 #include "testing/gameserver/Draws.h"
 #include "testing/gameserver/ItemKinds.h"
 #include "testing/gameserver/ModeState.h"
+#include "testing/gameserver/StartAccount.h"
 
 #include <cstdint>
 #include <map>
@@ -82,6 +83,8 @@ public:
     // The inventory items every new account starts with.
     void SetStartItems(std::vector<NetItemInfo> items);
     void SetStartTutorials(std::vector<NetTutorialInfo> tutorials);
+    // What every new account takes over the start values above (a --start-account file).
+    void SetStartAccount(StartAccount start) { m_StartAccount = std::move(start); }
     // The adventure stages the server knows; without any, every stage follows the stand-in's fixed rule.
     void SetStageRules(std::map<std::uint32_t, StageRule> rules) { m_StageRules = std::move(rules); }
     bool HasStageRules() const { return !m_StageRules.empty(); }
@@ -149,6 +152,7 @@ private:
     std::vector<NetCardInfo> m_StartHeroes;
     std::vector<NetItemInfo> m_StartItems;
     std::vector<NetTutorialInfo> m_StartTutorials;
+    std::optional<StartAccount> m_StartAccount;
     std::map<std::uint32_t, StageRule> m_StageRules;
     std::map<std::int32_t, ChapterRule> m_ChapterRules;
     std::map<std::uint32_t, StoryStage> m_StoryStages;

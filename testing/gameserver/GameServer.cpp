@@ -176,8 +176,9 @@ GameServer::~GameServer() {
     Stop();
 }
 
-bool GameServer::Start() {
-    m_Impl->port = m_Impl->server.bind_to_any_port("127.0.0.1");
+bool GameServer::Start(int port) {
+    m_Impl->port = port == 0 ? m_Impl->server.bind_to_any_port("127.0.0.1")
+                             : (m_Impl->server.bind_to_port("127.0.0.1", port) ? port : -1);
     if (m_Impl->port <= 0) {
         return false;
     }
@@ -253,6 +254,11 @@ void GameServer::SetStartItems(std::vector<NetItemInfo> items) {
 void GameServer::SetStartTutorials(std::vector<NetTutorialInfo> tutorials) {
     std::lock_guard lock(m_Impl->mutex);
     m_Impl->accounts.SetStartTutorials(std::move(tutorials));
+}
+
+void GameServer::SetStartAccount(StartAccount start) {
+    std::lock_guard lock(m_Impl->mutex);
+    m_Impl->accounts.SetStartAccount(std::move(start));
 }
 
 void GameServer::SetAchievementRules(AchievementRules rules) {

@@ -52,8 +52,8 @@ public:
     GameServer(const GameServer&) = delete;
     GameServer& operator=(const GameServer&) = delete;
 
-    // Listens on a free loopback port; false when it cannot.
-    bool Start();
+    // Listens on that loopback port (0: a free one); false when it cannot.
+    bool Start(int port = 0);
     void Stop();
     // "http://127.0.0.1:<port>/api/"
     std::string BaseUrl() const;
@@ -77,6 +77,8 @@ public:
     // The inventory items every new account starts with.
     void SetStartItems(std::vector<NetItemInfo> items);
     void SetStartTutorials(std::vector<NetTutorialInfo> tutorials);
+    // What every new account takes over the start values (a --start-account file).
+    void SetStartAccount(StartAccount start);
     // The achievements the server judges; their changes ride in the header of the answer that made them.
     void SetAchievementRules(AchievementRules rules);
     // The item table's kinds (devil crystals, their passes and tickets), by item index.

@@ -80,6 +80,9 @@ bool LocalPeers::Start(const std::string& samples, const std::string& accountFil
     m_Server->SetStartHeroes(std::move(heroes.heroes));
     m_Server->SetStartItems(std::move(items.items));
     m_Server->SetStartTutorials(std::move(tutorials.tutorials));
+    if (m_StartAccount) {
+        m_Server->SetStartAccount(*m_StartAccount);
+    }
     // After the start values, which the accounts of a file's first form (identities alone) take.
     if (!accountFile.empty() && !m_Server->SetAccountFile(accountFile, m_Error)) {
         return false;
@@ -119,8 +122,10 @@ bool LocalPeers::Start(const std::string& samples, const std::string& accountFil
         return false;
     }
     m_Server->SetCardGroups(std::move(*groups));
-    if (!m_Server->Start() || m_Host->BaseUrl().empty()) {
-        m_Error = "the stand-in servers did not start";
+    if (!m_Server->Start(m_Port) || m_Host->BaseUrl().empty()) {
+        m_Error = m_Port != 0 ? "the game server cannot listen on port " + std::to_string(m_Port) +
+                                    " (in use, or not a port this user may take)"
+                              : "the stand-in servers did not start";
         return false;
     }
     GameServer::ServiceInfo info;
