@@ -1,4 +1,5 @@
 #include "apps/nclient/RunOptions.h"
+#include "client/app/NConfigManager.h"
 #include "client/content/NClientContent.h"
 #include "client/net/login/NSLVSystemManager.h"
 #include "client/net/session/NSession.h"
@@ -13,6 +14,7 @@
 #include "testing/gameserver/AdventureTables.h"
 #include "testing/gameserver/LocalPeers.h"
 #include "testing/gameserver/StartAccount.h"
+#include "testing/player/AccountLine.h"
 #include "testing/player/BattleWatch.h"
 #include "testing/player/CommandPlayer.h"
 #include "testing/player/HeroWalk.h"
@@ -511,6 +513,21 @@ int main(int argc, char** argv) {
     if (play && exit == Exit::OutOfFrames) {
         exit = Exit::PlayFailed;
         why = "the play stopped: " + why;
+    }
+    // A play ends with the account as the client holds it and as the stand-in holds it; they must agree.
+    if (play && exit == Exit::Done) {
+        const testing_gameserver::AccountSummary client = testing_player::AccountLine::Client();
+        std::printf("account: %s\n", client.Text().c_str());
+        if (peers) {
+            if (const auto server = peers->Server().AccountSummaryOf(NConfigManager::UserGuid())) {
+                std::printf("server account: %s\n", server->Text().c_str());
+                if (client != *server) {
+                    exit = Exit::PlayFailed;
+                    why = "the client's account differs from the server's: " + client.Differences(*server);
+                }
+            }
+        }
+        std::fflush(stdout);
     }
     // Files moved aside change the next run too: they are told whatever the ending.
     for (const std::string& name : FileNames(options.dataFolder)) {

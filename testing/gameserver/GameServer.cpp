@@ -1,5 +1,6 @@
 #include "testing/gameserver/GameServer.h"
 
+#include "client/data/NDataManager.h"
 #include "client/net/login/WebPacketServerInfo.h"
 #include "client/net/session/NetProxyBase.h"
 #include "engine/codec/JsonCodec.h"
@@ -305,6 +306,26 @@ std::optional<AccountStore::Account> GameServer::FindAccount(const std::string& 
 std::size_t GameServer::AccountCount() const {
     std::lock_guard lock(m_Impl->mutex);
     return m_Impl->accounts.Count();
+}
+
+std::optional<AccountSummary> GameServer::AccountSummaryOf(const std::string& socialId) const {
+    std::lock_guard lock(m_Impl->mutex);
+    const AccountStore::Account* account = m_Impl->accounts.FindBySocialId(socialId);
+    if (!account) {
+        return std::nullopt;
+    }
+    AccountSummary summary;
+    summary.level = NDataManager::GetUserLevel(
+        static_cast<int>(std::min<std::uint64_t>(account->userInfo.user_exp, 0x7fffffff)));
+    summary.gold = account->userInfo.gold;
+    summary.rubies = account->userInfo.ruby;
+    summary.crystals = account->userInfo.crystal;
+    summary.heroes = static_cast<std::int64_t>(account->heroes.size());
+    for (const auto& [stage, stars] : account->modes.adventureStars) {
+        const StageRule* rule = m_Impl->accounts.FindStageRule(stage);
+        summary.stars += !rule || rule->adventure ? stars : 0;
+    }
+    return summary;
 }
 
 void GameServer::SetHeroes(const std::string& socialId, std::vector<NetCardInfo> heroes) {

@@ -2,6 +2,7 @@
 
 #include "client/data/NSecurityData.h"
 #include "testing/gameserver/AccountStore.h"
+#include "testing/gameserver/AccountSummary.h"
 
 #include <cstdint>
 #include <map>
@@ -97,6 +98,9 @@ public:
     // A copy of the account of that user id, if any.
     std::optional<AccountStore::Account> FindAccount(const std::string& socialId) const;
     std::size_t AccountCount() const;
+    // The summary of the account of that user id as the server holds it (level by the client's experience
+    // curve, stars summed over the cleared adventure stages), if there is such an account.
+    std::optional<AccountSummary> AccountSummaryOf(const std::string& socialId) const;
     // The heroes of the account of that user id (made when missing), which the troop requests answer from.
     void SetHeroes(const std::string& socialId, std::vector<NetCardInfo> heroes);
     // The inventory items of the account of that user id (made when missing).
