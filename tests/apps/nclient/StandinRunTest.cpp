@@ -134,6 +134,19 @@ TEST_F(StandinRunTest, ASecondRunOnADataFolderInUseExitsNamingItsLock) {
     EXPECT_NE(StandinOut().find("stopped by SIGINT"), std::string::npos) << StandinOut();
 }
 
+TEST_F(StandinRunTest, AnAccountFileOfANewerFormatStopsTheRunAndStaysAsItIs) {
+    const std::string text = R"({"version":99,"accounts":[]})";
+    WriteAccounts(text);
+    const ProgramRun run = Walk();
+    EXPECT_EQ(run.exitCode, 3) << run.out;
+    const std::string file = (Data() / "accounts.json").string();
+    EXPECT_EQ(run.LastLine(), "end: exit 3, the stand-in servers: the account file " + file +
+                                  " is of format version 99, newer than this stand-in's 1 (it is left as it is; "
+                                  "use a newer program or another --data folder)");
+    EXPECT_EQ(ReadFile(file), text);
+    EXPECT_FALSE(fs::exists(file + ".unreadable"));
+}
+
 TEST_F(StandinRunTest, ABadStartAccountFileExitsTwoNamingItsFault) {
     const fs::path file = m_Root / "start.json";
     std::ofstream(file) << R"({"heroes": [{"hero": 1001, "grade": 7}]})";
