@@ -189,9 +189,8 @@ RunOptions::Outcome RunOptions::Parse(int argc, char** argv, RunOptions& options
         ->capture_default_str()
         ->type_name("NAME");
     app.add_option("--server", options.server,
-                   "Service-info URL of a game server to use instead of starting the stand-ins (https, or http on "
-                   "loopback; the stand-in program nstandin prints it, e.g. http://127.0.0.1:PORT/api/; without "
-                   "a path, /api/ is meant)")
+                   "Service-info URL to use instead of starting the stand-ins (https, or http on loopback; "
+                   "the stand-in program nstandin prints it; without a path, /api/ is meant)")
         ->type_name("URL");
     app.add_flag("--interactive", options.interactive,
                  "Read commands from standard input, one a line, instead of the walk; end of input quits");

@@ -233,7 +233,8 @@ int main(int argc, char** argv) {
         peers = std::make_unique<testing_gameserver::LocalPeers>();
         if (!options.startAccount.empty()) {
             std::optional<testing_gameserver::StartAccount> start =
-                testing_gameserver::StartAccount::ReadWithSamples(options.startAccount, options.samples, problem);
+                testing_gameserver::StartAccount::ReadWithSamples(options.startAccount, options.samples,
+                                                                  problem);
             if (!start) {
                 return End(Exit::BadOptions, problem, false);
             }

@@ -18,7 +18,13 @@ namespace {
 
 namespace fs = std::filesystem;
 
-enum class StandinExit : int { Stopped = 0, SaveFailed = 1, BadOptions = 2, UnusableFolder = 3, NoServer = 4 };
+enum class StandinExit : int {
+    Stopped = 0,
+    SaveFailed = 1,
+    BadOptions = 2,
+    UnusableFolder = 3,
+    NoServer = 4
+};
 
 int StandinEnd(StandinExit exit, const std::string& why) {
     std::printf("end: exit %d, %s\n", static_cast<int>(exit), why.c_str());
@@ -68,7 +74,8 @@ int main(int argc, char** argv) {
         std::printf("%s", app.help().c_str());
         return 0;
     } catch (const CLI::ParseError& error) {
-        return StandinEnd(StandinExit::BadOptions, std::string("bad options: ") + error.what() + " (see --help)");
+        return StandinEnd(StandinExit::BadOptions,
+                          std::string("bad options: ") + error.what() + " (see --help)");
     }
     std::string problem;
     if (!nclient_app::RunOptions::PrepareDataFolder(data, problem) ||
@@ -112,8 +119,9 @@ int main(int argc, char** argv) {
     peers.Server().Stop();
     const char* by = signal == SIGINT ? "SIGINT" : "SIGTERM";
     if (!peers.Server().SaveAccounts()) {
-        return StandinEnd(StandinExit::SaveFailed,
-                          std::string("stopped by ") + by + ", but saving " + accountFile + " failed (see the log)");
+        return StandinEnd(StandinExit::SaveFailed, std::string("stopped by ") + by + ", but saving " +
+                                                       accountFile + " failed (see the log)");
     }
-    return StandinEnd(StandinExit::Stopped, std::string("stopped by ") + by + ", the accounts saved in " + accountFile);
+    return StandinEnd(StandinExit::Stopped,
+                      std::string("stopped by ") + by + ", the accounts saved in " + accountFile);
 }

@@ -20,8 +20,8 @@ struct FileAttempt {
     bool spent;
     std::uint8_t troopNo;
     bool lost;
-    ENG_RECORD(FileAttempt, ENG_FIELD(startPacket), ENG_FIELD(stageIndex), ENG_FIELD(spent), ENG_FIELD(troopNo),
-               ENG_FIELD(lost))
+    ENG_RECORD(FileAttempt, ENG_FIELD(startPacket), ENG_FIELD(stageIndex), ENG_FIELD(spent),
+               ENG_FIELD(troopNo), ENG_FIELD(lost))
 };
 
 struct FileRoadTrialGate {
@@ -110,17 +110,18 @@ struct FileModeState {
                ENG_FIELD(crystalCharge), ENG_FIELD(crystalOpenUntil), ENG_FIELD(pvpPoint), ENG_FIELD(pvpWin),
                ENG_FIELD(pvpLose), ENG_FIELD(pvpSuccessiveWin), ENG_FIELD(pvpSuccessiveLose),
                ENG_FIELD(pvpSeasonJoin), ENG_FIELD(roadTrial), ENG_FIELD(roadTrialGates), ENG_FIELD(goldOre),
-               ENG_FIELD(gatheredGoldOre), ENG_FIELD(mineEnhance), ENG_FIELD(miningCount), ENG_FIELD(invadeCount),
-               ENG_FIELD(invadeWeapons), ENG_FIELD(invadeWeaponTroops), ENG_FIELD(invadeHistory),
-               ENG_FIELD(invadeTarget), ENG_FIELD(storyDepth), ENG_FIELD(storyStars), ENG_FIELD(infinityClear),
-               ENG_FIELD(dragonClear), ENG_FIELD(deathTempleLp), ENG_FIELD(deathTempleBest),
-               ENG_FIELD(raidDamage), ENG_FIELD(raidAttacks), ENG_FIELD(raidTickets), ENG_FIELD(raidRewarded),
-               ENG_FIELD(deathTempleKeptScore), ENG_FIELD(deathTempleKeptWave), ENG_FIELD(guildWarContribution),
-               ENG_FIELD(dailyStarts), ENG_FIELD(eventSteps), ENG_FIELD(items), ENG_FIELD(tutorials),
-               ENG_FIELD(collectionTakes), ENG_FIELD(skillMacros), ENG_FIELD(achievements),
-               ENG_FIELD(achievementChanges), ENG_FIELD(troopFormations), ENG_FIELD(formationLevels),
-               ENG_FIELD(battlePoints), ENG_FIELD(itemBuffs), ENG_FIELD(costumes), ENG_FIELD(quests),
-               ENG_FIELD(lastQuestPage))
+               ENG_FIELD(gatheredGoldOre), ENG_FIELD(mineEnhance), ENG_FIELD(miningCount),
+               ENG_FIELD(invadeCount), ENG_FIELD(invadeWeapons), ENG_FIELD(invadeWeaponTroops),
+               ENG_FIELD(invadeHistory), ENG_FIELD(invadeTarget), ENG_FIELD(storyDepth),
+               ENG_FIELD(storyStars), ENG_FIELD(infinityClear), ENG_FIELD(dragonClear),
+               ENG_FIELD(deathTempleLp), ENG_FIELD(deathTempleBest), ENG_FIELD(raidDamage),
+               ENG_FIELD(raidAttacks), ENG_FIELD(raidTickets), ENG_FIELD(raidRewarded),
+               ENG_FIELD(deathTempleKeptScore), ENG_FIELD(deathTempleKeptWave),
+               ENG_FIELD(guildWarContribution), ENG_FIELD(dailyStarts), ENG_FIELD(eventSteps),
+               ENG_FIELD(items), ENG_FIELD(tutorials), ENG_FIELD(collectionTakes), ENG_FIELD(skillMacros),
+               ENG_FIELD(achievements), ENG_FIELD(achievementChanges), ENG_FIELD(troopFormations),
+               ENG_FIELD(formationLevels), ENG_FIELD(battlePoints), ENG_FIELD(itemBuffs), ENG_FIELD(costumes),
+               ENG_FIELD(quests), ENG_FIELD(lastQuestPage))
 };
 
 struct FileAccount {
@@ -138,9 +139,9 @@ struct FileAccount {
     NetUserInfo userInfo;
     std::uint64_t masterCardSeq;
     FileModeState modes;
-    ENG_RECORD(FileAccount, ENG_FIELD(userNo), ENG_FIELD(socialId), ENG_FIELD(nickName), ENG_FIELD(sessionKey),
-               ENG_FIELD(platform), ENG_FIELD(linkedPlatforms), ENG_FIELD(credentials), ENG_FIELD(left),
-               ENG_FIELD(push), ENG_FIELD(saveData), ENG_FIELD(heroes), ENG_FIELD(userInfo),
+    ENG_RECORD(FileAccount, ENG_FIELD(userNo), ENG_FIELD(socialId), ENG_FIELD(nickName),
+               ENG_FIELD(sessionKey), ENG_FIELD(platform), ENG_FIELD(linkedPlatforms), ENG_FIELD(credentials),
+               ENG_FIELD(left), ENG_FIELD(push), ENG_FIELD(saveData), ENG_FIELD(heroes), ENG_FIELD(userInfo),
                ENG_FIELD(masterCardSeq), ENG_FIELD(modes))
 };
 
@@ -214,7 +215,8 @@ std::vector<typename Set::value_type> FileListOfSet(const Set& set) {
 }
 
 template <class Value, class A, class B, class V, class Convert>
-std::vector<FilePairEntry<A, B, Value>> FileListOfPairMap(const std::map<std::pair<A, B>, V>& map, Convert convert) {
+std::vector<FilePairEntry<A, B, Value>> FileListOfPairMap(const std::map<std::pair<A, B>, V>& map,
+                                                          Convert convert) {
     std::vector<FilePairEntry<A, B, Value>> list;
     for (const auto& [key, value] : map) {
         list.push_back({key.first, key.second, convert(value)});
@@ -224,7 +226,7 @@ std::vector<FilePairEntry<A, B, Value>> FileListOfPairMap(const std::map<std::pa
 
 template <class A, class B, class Value, class V, class Convert>
 void FilePairMapOfList(const std::vector<FilePairEntry<A, B, Value>>& list, std::map<std::pair<A, B>, V>& map,
-                   Convert convert) {
+                       Convert convert) {
     map.clear();
     for (const auto& entry : list) {
         map[{entry.a, entry.b}] = convert(entry.value);
@@ -249,9 +251,9 @@ FileModeState FileModesOf(const ModeState& m) {
     f.resultRequests = m.resultRequests;
     f.adventureDepth = m.adventureDepth;
     f.adventureStars = m.adventureStars;
-    f.adventureStarRewards = FileListOfPairMap<std::vector<std::uint8_t>>(m.adventureStarRewards, [](const auto& flags) {
-        return std::vector<std::uint8_t>(flags.begin(), flags.end());
-    });
+    f.adventureStarRewards = FileListOfPairMap<std::vector<std::uint8_t>>(
+        m.adventureStarRewards,
+        [](const auto& flags) { return std::vector<std::uint8_t>(flags.begin(), flags.end()); });
     f.adventureEpicCharge = FileListOfPairMap<std::int32_t>(m.adventureEpicCharge, kFileSameValue);
     f.crystalCharge = m.crystalCharge;
     f.crystalOpenUntil = m.crystalOpenUntil;
@@ -315,11 +317,12 @@ ModeState ModesOfFile(const FileModeState& f) {
     m.resultRequests = f.resultRequests;
     m.adventureDepth = f.adventureDepth;
     m.adventureStars = f.adventureStars;
-    FilePairMapOfList(f.adventureStarRewards, m.adventureStarRewards, [](const std::vector<std::uint8_t>& list) {
-        std::array<bool, 5> flags{};
-        FileArrayOfList(list, flags);
-        return flags;
-    });
+    FilePairMapOfList(f.adventureStarRewards, m.adventureStarRewards,
+                      [](const std::vector<std::uint8_t>& list) {
+                          std::array<bool, 5> flags{};
+                          FileArrayOfList(list, flags);
+                          return flags;
+                      });
     FilePairMapOfList(f.adventureEpicCharge, m.adventureEpicCharge, kFileSameValue);
     m.crystalCharge = f.crystalCharge;
     m.crystalOpenUntil = f.crystalOpenUntil;
@@ -376,9 +379,9 @@ ModeState ModesOfFile(const FileModeState& f) {
 }
 
 FileAccount FileAccountOf(const AccountStore::Account& a) {
-    return {a.userNo,    a.socialId, a.nickName, a.sessionKey, a.platform,      a.linkedPlatforms,
-            a.credentials, a.left,   a.push,     a.saveData,   a.heroes,        a.userInfo,
-            a.masterCardSeq, FileModesOf(a.modes)};
+    return {
+        a.userNo, a.socialId, a.nickName, a.sessionKey, a.platform, a.linkedPlatforms, a.credentials,
+        a.left,   a.push,     a.saveData, a.heroes,     a.userInfo, a.masterCardSeq,   FileModesOf(a.modes)};
 }
 
 AccountStore::Account AccountOfFile(const FileAccount& f) {
@@ -402,19 +405,46 @@ AccountStore::Account AccountOfFile(const FileAccount& f) {
 
 }  // namespace
 
-std::string AccountFile::Encode(const std::vector<AccountStore::Account>& accounts, const SharedModeState& shared) {
-    FileWhole whole{};
-    whole.version = kFormatVersion;
+std::string AccountFile::Encode(const std::vector<AccountStore::Account>& accounts,
+                                const SharedModeState& shared) {
+    std::vector<std::string> texts;
     for (const AccountStore::Account& account : accounts) {
-        whole.accounts.push_back(FileAccountOf(account));
+        texts.push_back(EncodeAccount(account));
     }
+    return Assemble(texts, shared);
+}
+
+std::string AccountFile::EncodeAccount(const AccountStore::Account& account) {
+    return eng::JsonCodec::Encode(FileAccountOf(account));
+}
+
+// The text the codec writes for a FileWhole, its accounts already written: the version (never 0, so never
+// left out), the accounts list and the shared record, in their declared order.
+std::string AccountFile::Assemble(const std::vector<std::string>& accountTexts,
+                                  const SharedModeState& shared) {
+    FileShared stored{};
     for (const SharedModeState::RaidBoss& boss : shared.raids) {
-        whole.shared.raids.push_back({boss.raidSeq, boss.maxHp, boss.curHp});
+        stored.raids.push_back({boss.raidSeq, boss.maxHp, boss.curHp});
     }
     const SharedModeState::WarCastle& castle = shared.warCastle;
-    whole.shared.warCastle = {castle.guildSeq, {castle.gateMaxHp.begin(), castle.gateMaxHp.end()},
-                              {castle.gateHp.begin(), castle.gateHp.end()}};
-    return eng::JsonCodec::Encode(whole);
+    stored.warCastle = {castle.guildSeq,
+                        {castle.gateMaxHp.begin(), castle.gateMaxHp.end()},
+                        {castle.gateHp.begin(), castle.gateHp.end()}};
+    std::size_t size = 64;
+    for (const std::string& text : accountTexts) {
+        size += text.size() + 1;
+    }
+    std::string text;
+    text.reserve(size);
+    text += "{\"version\":" + std::to_string(kFormatVersion) + ",\"accounts\":[";
+    for (std::size_t i = 0; i < accountTexts.size(); ++i) {
+        if (i != 0) {
+            text += ',';
+        }
+        text += accountTexts[i];
+    }
+    text += "],\"shared\":" + eng::JsonCodec::Encode(stored) + "}";
+    return text;
 }
 
 bool AccountFile::Decode(const std::string& text, Contents& contents) {

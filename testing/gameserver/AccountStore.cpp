@@ -201,12 +201,19 @@ bool WriteWhole(const std::string& path, const std::string& text, std::string& e
 }  // namespace
 
 AccountStore::Account& AccountStore::AccountOf(const std::string& socialId) {
-    auto* account = const_cast<Account*>(FindBySocialId(socialId));
+    auto* account = Touched(const_cast<Account*>(FindBySocialId(socialId)));
     if (!account) {
         account = &NewAccount(socialId);
         Save();
     }
     return *account;
+}
+
+AccountStore::Account* AccountStore::Touched(Account* account) {
+    if (account) {
+        m_Touched.insert(account->userNo);
+    }
+    return account;
 }
 
 void AccountStore::SetHeroes(const std::string& socialId, std::vector<NetCardInfo> heroes) {
@@ -272,6 +279,7 @@ AccountStore::Account& AccountStore::NewAccount(const std::string& socialId) {
     if (m_StartAccount) {
         m_StartAccount->ApplyTo(fresh.userInfo, fresh.platform, fresh.heroes, fresh.modes);
     }
+    m_Touched.insert(fresh.userNo);
     m_Accounts.push_back(std::move(fresh));
     return m_Accounts.back();
 }
@@ -279,6 +287,7 @@ AccountStore::Account& AccountStore::NewAccount(const std::string& socialId) {
 bool AccountStore::SetFile(std::string path, std::string& error) {
     m_File = std::move(path);
     m_Saved.clear();
+    m_AccountTexts.clear();
     std::error_code missing;
     if (!fs::exists(m_File, missing)) {
         return true;
@@ -340,7 +349,16 @@ bool AccountStore::Save() {
     if (m_File.empty()) {
         return true;
     }
-    std::string text = AccountFile::Encode(m_Accounts, m_Shared);
+    // Only the accounts handed out for change since the last save are encoded again; the others keep the
+    // text they had, so that a file of many accounts costs an answer little.
+    m_AccountTexts.resize(m_Accounts.size());
+    for (std::size_t i = 0; i < m_Accounts.size(); ++i) {
+        if (m_AccountTexts[i].empty() || m_Touched.contains(m_Accounts[i].userNo)) {
+            m_AccountTexts[i] = AccountFile::EncodeAccount(m_Accounts[i]);
+        }
+    }
+    m_Touched.clear();
+    std::string text = AccountFile::Assemble(m_AccountTexts, m_Shared);
     if (text == m_Saved) {
         return true;
     }
@@ -363,13 +381,13 @@ AccountStore::Account* AccountStore::FindBySession(const std::string& sessionKey
     auto found = std::find_if(m_Accounts.begin(), m_Accounts.end(), [&](const Account& a) {
         return !sessionKey.empty() && a.sessionKey == sessionKey;
     });
-    return found == m_Accounts.end() ? nullptr : &*found;
+    return Touched(found == m_Accounts.end() ? nullptr : &*found);
 }
 
 AccountStore::Account* AccountStore::FindByUserNo(std::uint64_t userNo) {
     auto found = std::find_if(m_Accounts.begin(), m_Accounts.end(),
                               [&](const Account& a) { return userNo != 0 && a.userNo == userNo; });
-    return found == m_Accounts.end() ? nullptr : &*found;
+    return Touched(found == m_Accounts.end() ? nullptr : &*found);
 }
 
 AccountStore::Account* AccountStore::FindByRequest(const std::string& requestJson) {
@@ -386,7 +404,7 @@ AccountStore::Account* AccountStore::FindByCredential(const std::string& credent
     auto found = std::find_if(m_Accounts.begin(), m_Accounts.end(), [&](const Account& a) {
         return std::find(a.credentials.begin(), a.credentials.end(), credential) != a.credentials.end();
     });
-    return found == m_Accounts.end() ? nullptr : &*found;
+    return Touched(found == m_Accounts.end() ? nullptr : &*found);
 }
 
 AccountStore::Account* AccountStore::FindSignedIn(const std::string& credential,
@@ -394,7 +412,7 @@ AccountStore::Account* AccountStore::FindSignedIn(const std::string& credential,
     // A platform credential names its account first (a linked guest forgets its user id); the user id
     // names the rest.
     Account* account = credential.empty() ? nullptr : FindByCredential(credential);
-    return account ? account : const_cast<Account*>(FindBySocialId(socialId));
+    return account ? account : Touched(const_cast<Account*>(FindBySocialId(socialId)));
 }
 
 std::optional<std::string> AccountStore::Answer(const std::string& packet, const std::string& requestJson,

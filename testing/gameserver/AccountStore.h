@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -119,6 +120,7 @@ public:
     void SetDrawSeed(std::uint32_t seed) { m_Draws.Seed(seed); }
     // The game-mode state all accounts share.
     SharedModeState& Shared() { return m_Shared; }
+    const SharedModeState& Shared() const { return m_Shared; }
     // The achievements the server judges.
     void SetAchievementRules(AchievementRules rules) { m_AchievementRules = std::move(rules); }
     // The item table's kinds, which the item families tell devil crystals and passes apart by.
@@ -140,6 +142,8 @@ private:
     Account& AccountOf(const std::string& socialId);
     Account* FindByCredential(const std::string& credential);
     Account* FindSignedIn(const std::string& credential, const std::string& socialId);
+    // Every way to an account that may change it passes through here, so that the next save encodes it again.
+    Account* Touched(Account* account);
     void MoveAside(const std::string& reason);
 
     std::vector<Account> m_Accounts;
@@ -147,6 +151,9 @@ private:
     // The text last written to (or read from) the file, so that an answer that changed nothing writes
     // nothing.
     std::string m_Saved;
+    // Each account's text in the file as last encoded, and the accounts (by number) handed out since.
+    std::vector<std::string> m_AccountTexts;
+    std::set<std::uint64_t> m_Touched;
     std::uint64_t m_NextUserNo = 1001;
     NetUserInfo m_StartWealth;
     std::vector<NetCardInfo> m_StartHeroes;

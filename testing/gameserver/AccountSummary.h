@@ -29,8 +29,8 @@ struct AccountSummary {
         std::string text;
         const auto add = [&text](const char* name, std::int64_t mine, std::int64_t theirs) {
             if (mine != theirs) {
-                text += (text.empty() ? "" : ", ") + std::string(name) + " " + std::to_string(mine) + " against " +
-                        std::to_string(theirs);
+                text += (text.empty() ? "" : ", ") + std::string(name) + " " + std::to_string(mine) +
+                        " against " + std::to_string(theirs);
             }
         };
         add("level", level, other.level);

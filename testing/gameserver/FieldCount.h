@@ -17,7 +17,9 @@ struct AnyField {
 
 template <class T, std::size_t... I>
 constexpr bool TakesInitialisers(std::index_sequence<I...>) {
-    return requires { T{(static_cast<void>(I), AnyField{})...}; };
+    return requires {
+        T{(static_cast<void>(I), AnyField{})...};
+    };
 }
 
 template <class T, std::size_t N = 0>

@@ -22,10 +22,12 @@ using Json = nlohmann::json;
 // The wealth counters a start account may set, each the NetUserInfo member of its name.
 const std::map<std::string, std::uint32_t NetUserInfo::*>& StartWealthCounters() {
     static const std::map<std::string, std::uint32_t NetUserInfo::*> counters = {
-        {"gold", &NetUserInfo::gold},       {"ruby", &NetUserInfo::ruby},       {"crystal", &NetUserInfo::crystal},
-        {"diamond", &NetUserInfo::diamond}, {"dagger", &NetUserInfo::dagger},   {"flag", &NetUserInfo::flag},
-        {"honor", &NetUserInfo::honor},     {"trophy", &NetUserInfo::trophy},   {"mileage", &NetUserInfo::mileage},
-        {"seal", &NetUserInfo::seal},       {"skull", &NetUserInfo::skull},     {"portal", &NetUserInfo::portal},
+        {"gold", &NetUserInfo::gold},       {"ruby", &NetUserInfo::ruby},
+        {"crystal", &NetUserInfo::crystal}, {"diamond", &NetUserInfo::diamond},
+        {"dagger", &NetUserInfo::dagger},   {"flag", &NetUserInfo::flag},
+        {"honor", &NetUserInfo::honor},     {"trophy", &NetUserInfo::trophy},
+        {"mileage", &NetUserInfo::mileage}, {"seal", &NetUserInfo::seal},
+        {"skull", &NetUserInfo::skull},     {"portal", &NetUserInfo::portal},
         {"scales", &NetUserInfo::scales},   {"light_key", &NetUserInfo::light_key},
     };
     return counters;
@@ -38,7 +40,8 @@ public:
         : m_Heroes(heroes), m_Stages(stages) {}
 
     bool Read(const Json& root, StartAccount& into) {
-        static const std::set<std::string> kKeys = {"accountType", "level", "wealth", "stages", "heroes", "items"};
+        static const std::set<std::string> kKeys = {"accountType", "level",  "wealth",
+                                                    "stages",      "heroes", "items"};
         if (!Keys(root, "", kKeys)) {
             return false;
         }
@@ -101,8 +104,8 @@ private:
 
     bool Whole(const Json& value, const std::string& path, std::uint64_t low, std::uint64_t high,
                std::uint32_t& into) {
-        if (!value.is_number_integer() || (value.is_number_integer() && !value.is_number_unsigned() &&
-                                           value.get<std::int64_t>() < 0) ||
+        if (!value.is_number_integer() ||
+            (value.is_number_integer() && !value.is_number_unsigned() && value.get<std::int64_t>() < 0) ||
             value.get<std::uint64_t>() < low || value.get<std::uint64_t>() > high) {
             return Fail(path, "must be a whole number between " + std::to_string(low) + " and " +
                                   std::to_string(high));
@@ -131,7 +134,8 @@ private:
             }
             const auto rule = m_Stages.find(stage);
             if (rule == m_Stages.end() || !rule->second.adventure) {
-                return Fail(path + ".stage", std::to_string(stage) + " is no adventure stage of the stage table");
+                return Fail(path + ".stage",
+                            std::to_string(stage) + " is no adventure stage of the stage table");
             }
             into.stages[stage] = static_cast<std::uint8_t>(stars);
         }
@@ -159,8 +163,10 @@ private:
             const std::uint32_t tableGrade = m_Heroes.GradeOf(hero.index);
             hero.grade = tableGrade;
             if ((heroes[i].contains("level") &&
-                 !Whole(heroes[i]["level"], path + ".level", 1, NConstantsCS::Restriction::MaxCardLevel, hero.level)) ||
-                (heroes[i].contains("grade") && !Whole(heroes[i]["grade"], path + ".grade", 1, 6, hero.grade)) ||
+                 !Whole(heroes[i]["level"], path + ".level", 1, NConstantsCS::Restriction::MaxCardLevel,
+                        hero.level)) ||
+                (heroes[i].contains("grade") &&
+                 !Whole(heroes[i]["grade"], path + ".grade", 1, 6, hero.grade)) ||
                 (heroes[i].contains("slot") && !Whole(heroes[i]["slot"], path + ".slot", 1, 5, slot))) {
                 return false;
             }
@@ -170,7 +176,8 @@ private:
                                                  std::to_string(tableGrade) + " in the hero table");
             }
             if (slot != 0 && !slots.insert(slot).second) {
-                return Fail(path + ".slot", "slot " + std::to_string(slot) + " of troop 1 is taken by another hero");
+                return Fail(path + ".slot",
+                            "slot " + std::to_string(slot) + " of troop 1 is taken by another hero");
             }
             hero.slot = static_cast<std::uint8_t>(slot);
             list.push_back(hero);
@@ -215,7 +222,8 @@ private:
 }  // namespace
 
 std::optional<StartAccount> StartAccount::Read(const std::string& path, const CardGroups& heroes,
-                                               const std::map<std::uint32_t, StageRule>& stages, std::string& error) {
+                                               const std::map<std::uint32_t, StageRule>& stages,
+                                               std::string& error) {
     const std::optional<std::string> text = eng::Files::ReadAll(path);
     if (!text) {
         error = "--start-account " + path + ": cannot be read";
@@ -244,30 +252,34 @@ std::optional<StartAccount> StartAccount::ReadWithSamples(const std::string& pat
     const std::optional<AdventureTables> adventure =
         AdventureTables::Read((fs::path(samples) / "bundle/xml").string(), tableError);
     if (!heroes || !adventure) {
-        error = "--start-account " + path + ": the sample tables it is checked against do not read: " + tableError;
+        error = "--start-account " + path +
+                ": the sample tables it is checked against do not read: " + tableError;
         return std::nullopt;
     }
     return Read(path, *heroes, adventure->stages, error);
 }
 
-void StartAccount::ApplyTo(NetUserInfo& userInfo, std::int32_t& platform, std::vector<NetCardInfo>& accountHeroes,
-                           ModeState& modes) const {
+void StartAccount::ApplyTo(NetUserInfo& userInfo, std::int32_t& platform,
+                           std::vector<NetCardInfo>& accountHeroes, ModeState& modes) const {
     for (const auto& [name, value] : wealth) {
         userInfo.*StartWealthCounters().at(name) = value;
     }
     if (level) {
-        userInfo.user_exp = static_cast<std::uint64_t>(NDataManager::GetUserLevelExp(static_cast<int>(*level)));
+        userInfo.user_exp =
+            static_cast<std::uint64_t>(NDataManager::GetUserLevelExp(static_cast<int>(*level)));
     }
     for (const auto& [stage, stars] : stages) {
         modes.adventureStars[stage] = stars;
         modes.adventureDepth = std::max(modes.adventureDepth, stage);
     }
-    userInfo.highest_clear_advstage_index = std::max(userInfo.highest_clear_advstage_index, modes.adventureDepth);
+    userInfo.highest_clear_advstage_index =
+        std::max(userInfo.highest_clear_advstage_index, modes.adventureDepth);
     if (heroes) {
         accountHeroes.clear();
         // Without a slot named anywhere, the first three heroes stand in troop 1, so that the account can
         // fight at once.
-        const bool anySlot = std::any_of(heroes->begin(), heroes->end(), [](const Hero& h) { return h.slot != 0; });
+        const bool anySlot =
+            std::any_of(heroes->begin(), heroes->end(), [](const Hero& h) { return h.slot != 0; });
         for (std::size_t i = 0; i < heroes->size(); ++i) {
             const Hero& hero = (*heroes)[i];
             NetCardInfo& card = accountHeroes.emplace_back(hero.index);
@@ -290,7 +302,8 @@ void StartAccount::ApplyTo(NetUserInfo& userInfo, std::int32_t& platform, std::v
         }
     }
     if (accountType) {
-        platform = static_cast<std::int32_t>(*accountType == "guest" ? PlatformCode::Guest : PlatformCode::Hubkit);
+        platform =
+            static_cast<std::int32_t>(*accountType == "guest" ? PlatformCode::Guest : PlatformCode::Hubkit);
     }
 }
 

@@ -43,7 +43,8 @@ struct StartAccount {
     // The file, checked against the hero table and the adventure stages; none, with `error` as
     // "FILE: key.path: reason", when it does not read or check.
     static std::optional<StartAccount> Read(const std::string& path, const CardGroups& heroes,
-                                            const std::map<std::uint32_t, StageRule>& stages, std::string& error);
+                                            const std::map<std::uint32_t, StageRule>& stages,
+                                            std::string& error);
     // Reads the sample folder's hero and stage tables and then the file.
     static std::optional<StartAccount> ReadWithSamples(const std::string& path, const std::string& samples,
                                                        std::string& error);

@@ -19,7 +19,8 @@ testing_gameserver::AccountSummary AccountLine::Client() {
         // The adventure's stages as the stage table names them (a row without a mode is an adventure row).
         if (NDataManager* data = NDataManager::sm_Instance.Get()) {
             for (const auto& [index, stage] : data->DATA_STAGE_MAP()) {
-                if (stage && (stage->m_GameMode == NGameMode::Adventure || stage->m_GameMode == NGameMode::None)) {
+                if (stage &&
+                    (stage->m_GameMode == NGameMode::Adventure || stage->m_GameMode == NGameMode::None)) {
                     summary.stars += user->GetStageClearStar(stage->m_StageIndex);
                 }
             }
@@ -28,7 +29,8 @@ testing_gameserver::AccountSummary AccountLine::Client() {
     // A hero is filed in the list of each troop it stands in and in list 0 without one: counted once.
     std::set<std::uint64_t> heroes;
     for (std::size_t list = 0; list < NTroopDic::kListCount; ++list) {
-        if (const NTroopDic::CardList* cards = NCardTroopInven::TroopDic().GetTroopInfoList(static_cast<NTroopsNo>(list))) {
+        if (const NTroopDic::CardList* cards =
+                NCardTroopInven::TroopDic().GetTroopInfoList(static_cast<NTroopsNo>(list))) {
             for (const NTroopDic::CardPtr& card : *cards) {
                 if (card) {
                     heroes.insert(card->CardSeq());

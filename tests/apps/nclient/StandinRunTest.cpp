@@ -83,7 +83,8 @@ TEST_F(StandinRunTest, AClientWalksToTheLobbyOnTheStandinAndTheAccountIsKept) {
     ASSERT_TRUE(url.ends_with("/api/")) << url;
     // The address as a person types it: without its path.
     Launch launch;
-    launch.args = {"--data", Data().string(), "--server", url.substr(0, url.size() - 5), "--nickname", "Kept"};
+    launch.args = {"--data",     Data().string(), "--server", url.substr(0, url.size() - 5),
+                   "--nickname", "Kept"};
     const ProgramRun run = Start(launch);
     EXPECT_EQ(run.exitCode, 0) << run.out << run.err;
     EXPECT_TRUE(run.Says("scene sceneLobby")) << run.out;
@@ -91,7 +92,8 @@ TEST_F(StandinRunTest, AClientWalksToTheLobbyOnTheStandinAndTheAccountIsKept) {
     ::kill(standin, SIGTERM);
     EXPECT_EQ(WaitForExit(standin), 0) << StandinOut();
     const std::string accountFile = (m_Root / "standin" / "accounts.json").string();
-    EXPECT_TRUE(StandinOut().ends_with("end: exit 0, stopped by SIGTERM, the accounts saved in " + accountFile + "\n"))
+    EXPECT_TRUE(StandinOut().ends_with("end: exit 0, stopped by SIGTERM, the accounts saved in " +
+                                       accountFile + "\n"))
         << StandinOut();
     const std::string accounts = ReadFile(accountFile);
     EXPECT_NE(accounts.find("\"nickName\":\"Kept\""), std::string::npos) << accounts;
@@ -140,9 +142,10 @@ TEST_F(StandinRunTest, AnAccountFileOfANewerFormatStopsTheRunAndStaysAsItIs) {
     const ProgramRun run = Walk();
     EXPECT_EQ(run.exitCode, 3) << run.out;
     const std::string file = (Data() / "accounts.json").string();
-    EXPECT_EQ(run.LastLine(), "end: exit 3, the stand-in servers: the account file " + file +
-                                  " is of format version 99, newer than this stand-in's 1 (it is left as it is; "
-                                  "use a newer program or another --data folder)");
+    EXPECT_EQ(run.LastLine(),
+              "end: exit 3, the stand-in servers: the account file " + file +
+                  " is of format version 99, newer than this stand-in's 1 (it is left as it is; "
+                  "use a newer program or another --data folder)");
     EXPECT_EQ(ReadFile(file), text);
     EXPECT_FALSE(fs::exists(file + ".unreadable"));
 }

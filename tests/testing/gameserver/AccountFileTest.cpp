@@ -4,18 +4,19 @@
 #include "client/net/packets/adventure/WebPacketAdventureClear.h"
 #include "client/net/packets/adventure/WebPacketAdventureStart.h"
 #include "engine/codec/JsonCodec.h"
+#include "engine/platform/Files.h"
 #include "testing/gameserver/AccountFile.h"
 #include "testing/gameserver/AccountStore.h"
 #include "testing/gameserver/FieldCount.h"
 #include "testing/gameserver/ModeHandlers.h"
-#include "engine/platform/Files.h"
 
 #include <gtest/gtest.h>
-#include <nlohmann/json.hpp>
 #include <unistd.h>
+#include <nlohmann/json.hpp>
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <string>
 
 namespace {
@@ -177,8 +178,9 @@ TEST(AccountFileTest, ZeroesOfMembersWithOtherDefaultsReadBackAsZeroes) {
 class AccountFileStoreTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        m_Root = fs::temp_directory_path() / ("account-file-" + std::to_string(::getpid()) + "-" +
-                                              ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        m_Root =
+            fs::temp_directory_path() / ("account-file-" + std::to_string(::getpid()) + "-" +
+                                         ::testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::remove_all(m_Root);
         fs::create_directories(m_Root);
     }
@@ -244,14 +246,50 @@ TEST_F(AccountFileStoreTest, ASecondStoreOnTheFileMeetsTheAccountAsTheFirstLeftI
     ASSERT_EQ(second.Count(), 1u);
     EXPECT_EQ(Text(*second.FindBySocialId("guest-1")), Text(played));
     // The login answers from the kept account: its gold, its progress, not the start's.
-    const auto login = nlohmann::json::parse(*second.Answer("UserLogin", "{\"social_id\":\"guest-1\"}", "host"));
+    const auto login =
+        nlohmann::json::parse(*second.Answer("UserLogin", "{\"social_id\":\"guest-1\"}", "host"));
     EXPECT_EQ(login.at("user_info").value("gold", 0u), 50'100u);
     EXPECT_EQ(login.at("user_info").value("crystal", 0u), 15u);
-    EXPECT_EQ(second.FindBySocialId("guest-1")->modes.adventureDepth, 101001u) << "progress is not moved back";
+    EXPECT_EQ(second.FindBySocialId("guest-1")->modes.adventureDepth, 101001u)
+        << "progress is not moved back";
     EXPECT_EQ(second.FindBySocialId("guest-1")->userNo, played.userNo);
     // A new player of the second run gets a number of its own.
     second.Answer("UserLogin", "{\"social_id\":\"guest-2\"}", "host");
     EXPECT_GT(second.FindBySocialId("guest-2")->userNo, played.userNo);
+}
+
+// A save encodes again only the accounts handed out for change: every way to one must count as such.
+TEST_F(AccountFileStoreTest, AChangeThroughAnyWayToAnAccountReachesTheFile) {
+    AccountStore store;
+    std::string error;
+    ASSERT_TRUE(store.SetFile(File(), error)) << error;
+    const std::string session = SessionOf(*store.Answer("UserLogin", "{\"social_id\":\"guest-1\"}", "host"));
+    store.Answer("UserLogin", "{\"social_id\":\"guest-2\"}", "host");
+    ASSERT_TRUE(store.Save());
+    const std::uint64_t second = store.FindBySocialId("guest-2")->userNo;
+    struct Case {
+        const char* way;
+        std::function<AccountStore::Account*()> find;
+    } cases[] = {
+        {"session", [&] { return store.FindBySession(session); }},
+        {"request", [&] { return store.FindByRequest("{\"session_key\":\"" + session + "\"}"); }},
+        {"account number", [&] { return store.FindByUserNo(second); }},
+    };
+    std::uint32_t gold = 1;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.way);
+        AccountStore::Account* account = c.find();
+        ASSERT_TRUE(account);
+        account->userInfo.gold = ++gold;
+        ASSERT_TRUE(store.Save());
+        AccountStore reread;
+        ASSERT_TRUE(reread.SetFile(File(), error)) << error;
+        EXPECT_EQ(reread.FindBySocialId(account->socialId)->userInfo.gold, gold);
+    }
+    store.SetUserInfo("guest-2", NetUserInfo{});
+    AccountStore reread;
+    ASSERT_TRUE(reread.SetFile(File(), error)) << error;
+    EXPECT_EQ(reread.FindBySocialId("guest-2")->userInfo.gold, 0u);
 }
 
 TEST_F(AccountFileStoreTest, AFileOfTheFirstFormKeepsItsIdentitiesAndTakesTheStartValues) {
@@ -274,7 +312,9 @@ TEST_F(AccountFileStoreTest, AFileOfTheFirstFormKeepsItsIdentitiesAndTakesTheSta
 TEST_F(AccountFileStoreTest, AnUnreadableFileIsMovedAsideAndTheStoreStartsEmpty) {
     struct Case {
         const char* text;
-    } cases[] = {{"{\"accounts\":"}, {"not json"}, {"{\"version\":1,\"accounts\":[{\"userNo\":\"many\"}]}"},
+    } cases[] = {{"{\"accounts\":"},
+                 {"not json"},
+                 {"{\"version\":1,\"accounts\":[{\"userNo\":\"many\"}]}"},
                  {"{\"version\":\"one\"}"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
@@ -300,7 +340,8 @@ TEST_F(AccountFileStoreTest, AFileOfANewerFormatIsRefusedAndLeftAsItIs) {
     std::string error;
     EXPECT_FALSE(store.SetFile(File(), error));
     EXPECT_NE(error.find(File()), std::string::npos) << error;
-    EXPECT_NE(error.find("format version " + std::to_string(AccountFile::kFormatVersion + 1)), std::string::npos)
+    EXPECT_NE(error.find("format version " + std::to_string(AccountFile::kFormatVersion + 1)),
+              std::string::npos)
         << error;
     EXPECT_NE(error.find("this stand-in's " + std::to_string(AccountFile::kFormatVersion)), std::string::npos)
         << error;

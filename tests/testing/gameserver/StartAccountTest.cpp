@@ -6,8 +6,8 @@
 #include "testing/gameserver/StartAccount.h"
 
 #include <gtest/gtest.h>
-#include <nlohmann/json.hpp>
 #include <unistd.h>
+#include <nlohmann/json.hpp>
 
 #include <filesystem>
 #include <fstream>
@@ -48,17 +48,24 @@ TEST_F(StartAccountTest, ABadFileIsRefusedNamingTheKeyPathAndTheReason) {
         {R"({"wealth": [1]})", "wealth: must be an object of counters"},
         {R"({"level": 2.5})", "level: must be a whole number between 1 and 200"},
         {R"({"heroes": {"hero": 1001}})", "heroes: must be a list"},
-        {R"({"heroes": [{"hero": 1001}, {"hero": 999}]})", "heroes[1].hero: 999 is no hero of the hero table"},
+        {R"({"heroes": [{"hero": 1001}, {"hero": 999}]})",
+         "heroes[1].hero: 999 is no hero of the hero table"},
         {R"({"heroes": [{"hero": 1001}, {"hero": 1002, "grade": 9}]})",
          "heroes[1].grade: must be a whole number between 1 and 6"},
-        {R"({"heroes": [{"hero": 1001, "grade": 5}]})", "heroes[0].grade: hero 1001 is of grade 3 in the hero table"},
-        {R"({"heroes": [{"hero": 1001, "level": 31}]})", "heroes[0].level: must be a whole number between 1 and 30"},
+        {R"({"heroes": [{"hero": 1001, "grade": 5}]})",
+         "heroes[0].grade: hero 1001 is of grade 3 in the hero table"},
+        {R"({"heroes": [{"hero": 1001, "level": 31}]})",
+         "heroes[0].level: must be a whole number between 1 and 30"},
         {R"({"heroes": [{"hero": 1001, "slot": 1}, {"hero": 1002, "slot": 1}]})",
          "heroes[1].slot: slot 1 of troop 1 is taken by another hero"},
-        {R"({"heroes": [{"hero": 1001, "star": 1}]})", "heroes[0].star: unknown key (known: grade, hero, level, slot)"},
-        {R"({"stages": [{"stage": 999001}]})", "stages[0].stage: 999001 is no adventure stage of the stage table"},
-        {R"({"stages": [{"stage": 101001, "stars": 4}]})", "stages[0].stars: must be a whole number between 1 and 3"},
-        {R"({"items": [{"item": 5015, "count": 0}]})", "items[0].count: must be a whole number between 1 and 1000000"},
+        {R"({"heroes": [{"hero": 1001, "star": 1}]})",
+         "heroes[0].star: unknown key (known: grade, hero, level, slot)"},
+        {R"({"stages": [{"stage": 999001}]})",
+         "stages[0].stage: 999001 is no adventure stage of the stage table"},
+        {R"({"stages": [{"stage": 101001, "stars": 4}]})",
+         "stages[0].stars: must be a whole number between 1 and 3"},
+        {R"({"items": [{"item": 5015, "count": 0}]})",
+         "items[0].count: must be a whole number between 1 and 1000000"},
         {R"({"accountType": "vip"})", "accountType: must be \"guest\" or \"normal\""},
         {R"([1, 2])", "the file: must be an object"},
         {R"({"wealth": {"gold": 5})", "is not JSON"},
@@ -89,7 +96,8 @@ TEST_F(StartAccountTest, EveryNewAccountStartsWithTheFilesValues) {
     store.SetStartHeroes({NetCardInfo(1003u)});
     store.SetStartAccount(*start);
 
-    const auto login = nlohmann::json::parse(*store.Answer("UserLogin", "{\"social_id\":\"guest-1\"}", "host"));
+    const auto login =
+        nlohmann::json::parse(*store.Answer("UserLogin", "{\"social_id\":\"guest-1\"}", "host"));
     const nlohmann::json& info = login.at("user_info");
     EXPECT_EQ(info.value("gold", 0u), 5'000'000u);
     EXPECT_EQ(info.value("ruby", 0u), 20'000u);
@@ -106,7 +114,8 @@ TEST_F(StartAccountTest, EveryNewAccountStartsWithTheFilesValues) {
     ASSERT_EQ(account->heroes.size(), 2u) << "the file's heroes replace the start heroes";
     EXPECT_EQ(NDataManager::GetCardLevel(4, account->heroes[0].card_exp, 0), 25);
     EXPECT_EQ(account->heroes[0].GetDeckSlotPos(TroopType::Troop_Base, NTroopsNo::TroopsNo_1), 2);
-    EXPECT_EQ(account->heroes[1].GetDeckSlotPos(TroopType::Troop_Base, NTroopsNo::TroopsNo_1), 0) << "a spare";
+    EXPECT_EQ(account->heroes[1].GetDeckSlotPos(TroopType::Troop_Base, NTroopsNo::TroopsNo_1), 0)
+        << "a spare";
     EXPECT_EQ(account->modes.adventureStars.at(101001), 3);
     EXPECT_EQ(account->modes.adventureStars.at(101002), 2);
     EXPECT_EQ(account->modes.adventureDepth, 101002u);
@@ -117,7 +126,8 @@ TEST_F(StartAccountTest, EveryNewAccountStartsWithTheFilesValues) {
 
 TEST_F(StartAccountTest, TheFixtureOfTheScriptsFolderReads) {
     std::string error;
-    EXPECT_TRUE(StartAccount::ReadWithSamples("testing/scripts/accounts/rich.json", "samples", error)) << error;
+    EXPECT_TRUE(StartAccount::ReadWithSamples("testing/scripts/accounts/rich.json", "samples", error))
+        << error;
 }
 
 }  // namespace
