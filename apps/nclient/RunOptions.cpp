@@ -34,8 +34,8 @@ constexpr std::array<ExitRow, 11> kExitCodes{{
      "bad options, an unreadable --script file, a malformed --replay log (its line is named), or a --stage "
      "that the samples' tables do not offer"},
     {Exit::UnusableFolder,
-     "the data or samples folder is unusable (a file, cannot be made, read-only), or not empty for --record "
-     "or --replay"},
+     "the data or samples folder is unusable (a file, cannot be made, read-only, in use by another run, an "
+     "account file of a newer format), or not empty for --record or --replay"},
     {Exit::Stuck, "stuck: a step did not come within its bound of frames"},
     {Exit::Refused,
      "stuck behind a message box: the game server or resource host refused or failed a request"},
