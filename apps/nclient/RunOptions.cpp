@@ -32,10 +32,10 @@ constexpr std::array<ExitRow, 11> kExitCodes{{
      "differs from the log, or the log is of another seed, step or data pack"},
     {Exit::BadOptions,
      "bad options, an unreadable --script file or a bad line in it (named), a malformed --replay log (its "
-     "line is named), or a --stage that the samples' tables do not offer"},
+     "line is named), a --stage that the samples' tables do not offer, or a bad --start-account file"},
     {Exit::UnusableFolder,
-     "the data or samples folder is unusable (a file, cannot be made, read-only), or not empty for --record "
-     "or --replay"},
+     "the data or samples folder is unusable (a file, cannot be made, read-only, in use by another run, an "
+     "account file of a newer format), or not empty for --record or --replay"},
     {Exit::Stuck,
      "stuck: a step did not come within its bound (the walks count game seconds, the waits frames), or a "
      "script's input found no usable widget or its expectation was missed"},
@@ -199,7 +199,8 @@ RunOptions::Outcome RunOptions::Parse(int argc, char** argv, RunOptions& options
         ->capture_default_str()
         ->type_name("NAME");
     app.add_option("--server", options.server,
-                   "Service-info host to use instead of starting the stand-ins (https, or http on loopback)")
+                   "Service-info URL to use instead of starting the stand-ins (https, or http on loopback; "
+                   "the stand-in program nstandin prints it; without a path, /api/ is meant)")
         ->type_name("URL");
     app.add_flag("--interactive", options.interactive,
                  "Read commands from standard input, one a line, instead of the walk; end of input quits");
@@ -228,6 +229,10 @@ RunOptions::Outcome RunOptions::Parse(int argc, char** argv, RunOptions& options
                    "Print instead of a run: stages (the adventure stages of the samples, with chapter, slot and "
                    "difficulty)")
         ->type_name("WHAT");
+    app.add_option("--start-account", options.startAccount,
+                   "JSON file of what every new account of the stand-in starts with (wealth, level, stages, "
+                   "heroes, items, account type; see the README); ignored with --server")
+        ->type_name("FILE");
     try {
         app.parse(argc, argv);
     } catch (const CLI::CallForHelp&) {
@@ -343,7 +348,19 @@ RunOptions::Outcome RunOptions::Parse(int argc, char** argv, RunOptions& options
                   " refused: the address must be https, or http on loopback (127.0.0.1, ::1, localhost)";
         return Outcome::Refused;
     }
+    if (!options.server.empty()) {
+        options.server = ServiceInfoUrl(options.server);
+    }
     return Outcome::Run;
+}
+
+std::string RunOptions::ServiceInfoUrl(const std::string& url) {
+    const std::size_t scheme = url.find("://");
+    const std::size_t path = url.find('/', scheme == std::string::npos ? 0 : scheme + 3);
+    if (path == std::string::npos) {
+        return url + "/api/";
+    }
+    return url.back() == '/' ? url : url + "/";
 }
 
 bool RunOptions::PrepareDataFolder(const std::string& folder, std::string& problem) {
@@ -402,6 +419,22 @@ bool RunOptions::CheckFreshDataFolder(const std::string& folder, const std::stri
         return false;
     }
     return true;
+}
+
+bool RunOptions::LockDataFolder(const std::string& folder, eng::FolderLock& lock, std::string& problem) {
+    std::string error;
+    switch (lock.Take(folder, error)) {
+        case eng::FolderLock::Outcome::Taken:
+            return true;
+        case eng::FolderLock::Outcome::InUse:
+            problem = "--data " + folder + " is in use by another run (its lock file " +
+                      eng::FolderLock::LockFile(folder) + " is held)";
+            return false;
+        case eng::FolderLock::Outcome::Failed:
+            break;
+    }
+    problem = "--data " + folder + " cannot be locked: " + error;
+    return false;
 }
 
 bool RunOptions::ReadScript(const std::string& path, std::vector<std::string>& lines, std::string& problem) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Log.h"
+#include "engine/platform/FolderLock.h"
 
 #include <cstdint>
 #include <optional>
@@ -56,6 +57,8 @@ struct RunOptions {
     // The input log written (--record) or fed back (--replay).
     std::string record;
     std::string replay;
+    // What every new account of the built-in stand-in starts with (a JSON file); --server ignores it.
+    std::string startAccount;
 
     // Run: the options are usable. Shown: --help was printed. Refused: `problem` says why, in one line.
     static Outcome Parse(int argc, char** argv, RunOptions& options, std::string& problem);
@@ -64,10 +67,16 @@ struct RunOptions {
     static bool PrepareDataFolder(const std::string& folder, std::string& problem);
     // The samples folder is a readable folder.
     static bool CheckSamplesFolder(const std::string& folder, std::string& problem);
+    // The service-info URL as the client joins packet names to it: a URL without a path names the "/api/"
+    // path, and a path ends with a slash ("http://127.0.0.1:8080" is "http://127.0.0.1:8080/api/").
+    static std::string ServiceInfoUrl(const std::string& url);
     // The command lines of a script file (at most 1 MiB).
     static bool ReadScript(const std::string& path, std::vector<std::string>& lines, std::string& problem);
     // A recorded or replayed run starts from nothing: the data folder holds no file yet.
     static bool CheckFreshDataFolder(const std::string& folder, const std::string& option, std::string& problem);
+    // One run at a time on a data folder: takes its lock for as long as `lock` lives, else `problem` says
+    // that another run holds it (or why the lock file fails).
+    static bool LockDataFolder(const std::string& folder, eng::FolderLock& lock, std::string& problem);
 };
 
 }  // namespace nclient_app

@@ -1,4 +1,5 @@
 #include "apps/nclient/RunOptions.h"
+#include "client/app/NConfigManager.h"
 #include "client/content/NClientContent.h"
 #include "client/net/login/NSLVSystemManager.h"
 #include "client/net/session/NSession.h"
@@ -13,6 +14,8 @@
 #include "engine/text/NumberText.h"
 #include "testing/gameserver/AdventureTables.h"
 #include "testing/gameserver/LocalPeers.h"
+#include "testing/gameserver/StartAccount.h"
+#include "testing/player/AccountLine.h"
 #include "testing/player/BattleWatch.h"
 #include "testing/player/CommandPlayer.h"
 #include "testing/player/HeroWalk.h"
@@ -218,6 +221,11 @@ int main(int argc, char** argv) {
         (options.server.empty() && !nclient_app::RunOptions::CheckSamplesFolder(options.samples, problem))) {
         return End(Exit::UnusableFolder, problem, false);
     }
+    // Two runs on one data folder would write over each other's settings, bundles and accounts.
+    eng::FolderLock dataLock;
+    if (!nclient_app::RunOptions::LockDataFolder(options.dataFolder, dataLock, problem)) {
+        return End(Exit::UnusableFolder, problem, false);
+    }
     // The stage is looked up in the tables the stand-ins serve before the walk spends its frames on it; a
     // run against --server learns its tables only from the walk.
     if (options.stage > 0 && options.server.empty()) {
@@ -263,6 +271,15 @@ int main(int argc, char** argv) {
     std::unique_ptr<testing_gameserver::LocalPeers> peers;
     if (options.server.empty()) {
         peers = std::make_unique<testing_gameserver::LocalPeers>();
+        if (!options.startAccount.empty()) {
+            std::optional<testing_gameserver::StartAccount> start =
+                testing_gameserver::StartAccount::ReadWithSamples(options.startAccount, options.samples,
+                                                                  problem);
+            if (!start) {
+                return End(Exit::BadOptions, problem, false);
+            }
+            peers->SetStartAccount(std::move(*start));
+        }
         if (!peers->Start(options.samples, (fs::path(options.dataFolder) / "accounts.json").string())) {
             return End(Exit::UnusableFolder, "the stand-in servers: " + peers->Error(), false);
         }
@@ -270,6 +287,10 @@ int main(int argc, char** argv) {
             peers->Server().SetDrawSeed(*options.seed);
         }
     } else {
+        if (!options.startAccount.empty()) {
+            Step("warning: --start-account " + options.startAccount +
+                 " is ignored: the accounts of --server are that server's");
+        }
         NSLVSystemManager::sm_ServiceHosts[NSession::SLVServerList::TEST] = {options.server};
     }
 
@@ -546,6 +567,21 @@ int main(int argc, char** argv) {
     if (play && exit == Exit::OutOfFrames) {
         exit = Exit::PlayFailed;
         why = "the play stopped: " + why;
+    }
+    // A play ends with the account as the client holds it and as the stand-in holds it; they must agree.
+    if (play && exit == Exit::Done) {
+        const testing_gameserver::AccountSummary client = testing_player::AccountLine::Client();
+        std::printf("account: %s\n", client.Text().c_str());
+        if (peers) {
+            if (const auto server = peers->Server().AccountSummaryOf(NConfigManager::UserGuid())) {
+                std::printf("server account: %s\n", server->Text().c_str());
+                if (client != *server) {
+                    exit = Exit::PlayFailed;
+                    why = "the client's account differs from the server's: " + client.Differences(*server);
+                }
+            }
+        }
+        std::fflush(stdout);
     }
     // Files moved aside change the next run too: they are told whatever the ending.
     for (const std::string& name : FileNames(options.dataFolder)) {

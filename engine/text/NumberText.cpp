@@ -8,7 +8,7 @@
 namespace eng {
 namespace {
 
-std::string_view Trim(std::string_view text) {
+std::string_view TrimNumberText(std::string_view text) {
     auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; };
     while (!text.empty() && blank(text.front())) {
         text.remove_prefix(1);
@@ -21,7 +21,7 @@ std::string_view Trim(std::string_view text) {
 
 template <class T>
 std::optional<T> ParseInteger(std::string_view text) {
-    text = Trim(text);
+    text = TrimNumberText(text);
     if (!text.empty() && text.front() == '+') {
         text.remove_prefix(1);
         if (!text.empty() && text.front() == '-') {
@@ -38,7 +38,7 @@ std::optional<T> ParseInteger(std::string_view text) {
 
 template <class T>
 std::optional<T> ParseReal(std::string_view text) {
-    text = Trim(text);
+    text = TrimNumberText(text);
     if (!text.empty() && text.front() == '+') {
         text.remove_prefix(1);
     }
@@ -76,7 +76,7 @@ std::optional<double> NumberText::ParseDouble(std::string_view text) {
 }
 
 std::optional<bool> NumberText::ParseBool(std::string_view text) {
-    text = Trim(text);
+    text = TrimNumberText(text);
     auto equals = [text](std::string_view word) {
         if (text.size() != word.size()) {
             return false;

@@ -12,6 +12,7 @@
 #include "engine/crypto/SecureRandom.h"
 #include "engine/platform/Files.h"
 #include "engine/text/DateTime.h"
+#include "testing/gameserver/AccountFile.h"
 #include "testing/gameserver/HandlerSupport.h"
 
 #include <fcntl.h>
@@ -42,25 +43,6 @@ struct AccountRequest {
     ENG_RECORD(AccountRequest, ENG_FIELD(session_key), ENG_FIELD(social_id), ENG_FIELD(nick_name),
                ENG_FIELD(platformAuth), ENG_FIELD(platform_type), ENG_FIELD(push), ENG_FIELD(troops_type),
                ENG_FIELD(troops_no), ENG_FIELD(last_troop_num), ENG_FIELD(card_seq))
-};
-
-struct StoredAccount {
-    std::uint64_t userNo = 0;
-    std::string socialId;
-    std::string nickName;
-    std::int32_t platform = 0;
-    std::vector<std::int32_t> linkedPlatforms;
-    std::vector<std::string> credentials;
-    bool left = false;
-    std::int32_t push = 3;
-    ENG_RECORD(StoredAccount, ENG_FIELD(userNo), ENG_FIELD(socialId), ENG_FIELD(nickName),
-               ENG_FIELD(platform), ENG_FIELD(linkedPlatforms), ENG_FIELD(credentials), ENG_FIELD(left),
-               ENG_FIELD(push))
-};
-
-struct StoredAccounts {
-    std::vector<StoredAccount> accounts;
-    ENG_RECORD(StoredAccounts, ENG_FIELD(accounts))
 };
 
 struct LinkReply {
@@ -219,7 +201,7 @@ bool WriteWhole(const std::string& path, const std::string& text, std::string& e
 }  // namespace
 
 AccountStore::Account& AccountStore::AccountOf(const std::string& socialId) {
-    auto* account = const_cast<Account*>(FindBySocialId(socialId));
+    auto* account = Touched(const_cast<Account*>(FindBySocialId(socialId)));
     if (!account) {
         account = &NewAccount(socialId);
         Save();
@@ -227,62 +209,53 @@ AccountStore::Account& AccountStore::AccountOf(const std::string& socialId) {
     return *account;
 }
 
+AccountStore::Account* AccountStore::Touched(Account* account) {
+    if (account) {
+        m_Touched.insert(account->userNo);
+    }
+    return account;
+}
+
 void AccountStore::SetHeroes(const std::string& socialId, std::vector<NetCardInfo> heroes) {
     AccountOf(socialId).heroes = std::move(heroes);
+    Save();
 }
 
 void AccountStore::SetItems(const std::string& socialId, std::vector<NetItemInfo> items) {
     AccountOf(socialId).modes.items = std::move(items);
+    Save();
 }
 
 void AccountStore::SetUserInfo(const std::string& socialId, NetUserInfo userInfo) {
     AccountOf(socialId).userInfo = std::move(userInfo);
+    Save();
 }
 
 void AccountStore::SetCostumes(const std::string& socialId,
                                std::map<std::uint32_t, std::vector<std::uint32_t>> costumes) {
     AccountOf(socialId).modes.costumes = std::move(costumes);
+    Save();
 }
 
 void AccountStore::SetStartWealth(NetUserInfo wealth) {
     m_StartWealth = std::move(wealth);
-    for (Account& account : m_Accounts) {
-        if (account.restored) {
-            account.userInfo = m_StartWealth;
-        }
-    }
 }
 
 void AccountStore::SetStartHeroes(std::vector<NetCardInfo> heroes) {
     m_StartHeroes = std::move(heroes);
-    for (Account& account : m_Accounts) {
-        if (account.restored) {
-            account.heroes = m_StartHeroes;
-        }
-    }
 }
 
 void AccountStore::SetStartItems(std::vector<NetItemInfo> items) {
     m_StartItems = std::move(items);
-    for (Account& account : m_Accounts) {
-        if (account.restored) {
-            account.modes.items = m_StartItems;
-        }
-    }
 }
 
 void AccountStore::SetStartTutorials(std::vector<NetTutorialInfo> tutorials) {
     m_StartTutorials = std::move(tutorials);
-    for (Account& account : m_Accounts) {
-        if (account.restored) {
-            account.modes.tutorials = m_StartTutorials;
-        }
-    }
 }
 
 // Stage rows are numbered in the order of play and a stage is open up to the progress plus one: a player who
 // has cleared nothing stands just below the first chapter's first stage, so that stage is the one to play.
-// Progress is not kept in the account file, so a player read back from it starts there too.
+// Progress only ever moves up here: a player read back from the file keeps what it cleared.
 void AccountStore::OpenFirstStage(Account& account) const {
     if (m_ChapterRules.empty()) {
         return;
@@ -303,41 +276,52 @@ AccountStore::Account& AccountStore::NewAccount(const std::string& socialId) {
     fresh.heroes = m_StartHeroes;
     fresh.modes.items = m_StartItems;
     fresh.modes.tutorials = m_StartTutorials;
+    if (m_StartAccount) {
+        m_StartAccount->ApplyTo(fresh.userInfo, fresh.platform, fresh.heroes, fresh.modes);
+    }
+    m_Touched.insert(fresh.userNo);
     m_Accounts.push_back(std::move(fresh));
     return m_Accounts.back();
 }
 
-void AccountStore::SetFile(std::string path) {
+bool AccountStore::SetFile(std::string path, std::string& error) {
     m_File = std::move(path);
-    std::error_code error;
-    if (!fs::exists(m_File, error)) {
-        return;
+    m_Saved.clear();
+    m_AccountTexts.clear();
+    std::error_code missing;
+    if (!fs::exists(m_File, missing)) {
+        return true;
     }
     const std::optional<std::string> text = eng::Files::ReadAll(m_File);
-    StoredAccounts stored;
-    if (!text || !eng::JsonCodec::Decode(*text, stored)) {
+    AccountFile::Contents contents;
+    if (!text || !AccountFile::Decode(*text, contents)) {
         MoveAside(text ? "is not an account list" : "cannot be read");
-        return;
+        return true;
     }
-    m_Accounts.clear();
-    for (const StoredAccount& s : stored.accounts) {
-        Account account;
-        account.userNo = s.userNo;
-        account.socialId = s.socialId;
-        account.nickName = s.nickName;
-        account.platform = s.platform;
-        account.linkedPlatforms = s.linkedPlatforms;
-        account.credentials = s.credentials;
-        account.left = s.left;
-        account.push = s.push;
-        account.restored = true;
-        account.userInfo = m_StartWealth;
-        account.heroes = m_StartHeroes;
-        account.modes.items = m_StartItems;
-        account.modes.tutorials = m_StartTutorials;
-        m_NextUserNo = std::max(m_NextUserNo, s.userNo + 1);
-        m_Accounts.push_back(std::move(account));
+    // A later stand-in's file holds what this one cannot read whole; writing it would lose that.
+    if (contents.version > AccountFile::kFormatVersion) {
+        error = "the account file " + m_File + " is of format version " + std::to_string(contents.version) +
+                ", newer than this stand-in's " + std::to_string(AccountFile::kFormatVersion) +
+                " (it is left as it is; use a newer program or another --data folder)";
+        m_File.clear();
+        return false;
     }
+    m_Accounts = std::move(contents.accounts);
+    m_Shared = std::move(contents.shared);
+    for (Account& account : m_Accounts) {
+        // The first form of the file kept the identities alone: the rest starts from the start values.
+        if (contents.version == 0) {
+            account.userInfo = m_StartWealth;
+            account.heroes = m_StartHeroes;
+            account.modes.items = m_StartItems;
+            account.modes.tutorials = m_StartTutorials;
+        }
+        m_NextUserNo = std::max(m_NextUserNo, account.userNo + 1);
+    }
+    if (contents.version == AccountFile::kFormatVersion) {
+        m_Saved = *text;
+    }
+    return true;
 }
 
 // An unreadable account file is kept for whoever wants to look at it: it moves to the first free
@@ -361,19 +345,30 @@ void AccountStore::MoveAside(const std::string& reason) {
                       reason, aside);
 }
 
-void AccountStore::Save() const {
+bool AccountStore::Save() {
     if (m_File.empty()) {
-        return;
+        return true;
     }
-    StoredAccounts stored;
-    for (const Account& a : m_Accounts) {
-        stored.accounts.push_back(
-            {a.userNo, a.socialId, a.nickName, a.platform, a.linkedPlatforms, a.credentials, a.left, a.push});
+    // Only the accounts handed out for change since the last save are encoded again; the others keep the
+    // text they had, so that a file of many accounts costs an answer little.
+    m_AccountTexts.resize(m_Accounts.size());
+    for (std::size_t i = 0; i < m_Accounts.size(); ++i) {
+        if (m_AccountTexts[i].empty() || m_Touched.contains(m_Accounts[i].userNo)) {
+            m_AccountTexts[i] = AccountFile::EncodeAccount(m_Accounts[i]);
+        }
     }
-    if (std::string error; !WriteWhole(m_File, eng::JsonCodec::Encode(stored), error)) {
+    m_Touched.clear();
+    std::string text = AccountFile::Assemble(m_AccountTexts, m_Shared);
+    if (text == m_Saved) {
+        return true;
+    }
+    if (std::string error; !WriteWhole(m_File, text, error)) {
         eng::Log::Error("stand-in accounts: saving {} failed ({}); the file keeps its last saved accounts",
                         m_File, error);
+        return false;
     }
+    m_Saved = std::move(text);
+    return true;
 }
 
 const AccountStore::Account* AccountStore::FindBySocialId(const std::string& socialId) const {
@@ -386,13 +381,13 @@ AccountStore::Account* AccountStore::FindBySession(const std::string& sessionKey
     auto found = std::find_if(m_Accounts.begin(), m_Accounts.end(), [&](const Account& a) {
         return !sessionKey.empty() && a.sessionKey == sessionKey;
     });
-    return found == m_Accounts.end() ? nullptr : &*found;
+    return Touched(found == m_Accounts.end() ? nullptr : &*found);
 }
 
 AccountStore::Account* AccountStore::FindByUserNo(std::uint64_t userNo) {
     auto found = std::find_if(m_Accounts.begin(), m_Accounts.end(),
                               [&](const Account& a) { return userNo != 0 && a.userNo == userNo; });
-    return found == m_Accounts.end() ? nullptr : &*found;
+    return Touched(found == m_Accounts.end() ? nullptr : &*found);
 }
 
 AccountStore::Account* AccountStore::FindByRequest(const std::string& requestJson) {
@@ -409,7 +404,7 @@ AccountStore::Account* AccountStore::FindByCredential(const std::string& credent
     auto found = std::find_if(m_Accounts.begin(), m_Accounts.end(), [&](const Account& a) {
         return std::find(a.credentials.begin(), a.credentials.end(), credential) != a.credentials.end();
     });
-    return found == m_Accounts.end() ? nullptr : &*found;
+    return Touched(found == m_Accounts.end() ? nullptr : &*found);
 }
 
 AccountStore::Account* AccountStore::FindSignedIn(const std::string& credential,
@@ -417,7 +412,7 @@ AccountStore::Account* AccountStore::FindSignedIn(const std::string& credential,
     // A platform credential names its account first (a linked guest forgets its user id); the user id
     // names the rest.
     Account* account = credential.empty() ? nullptr : FindByCredential(credential);
-    return account ? account : const_cast<Account*>(FindBySocialId(socialId));
+    return account ? account : Touched(const_cast<Account*>(FindBySocialId(socialId)));
 }
 
 std::optional<std::string> AccountStore::Answer(const std::string& packet, const std::string& requestJson,
@@ -433,7 +428,10 @@ std::optional<std::string> AccountStore::Answer(const std::string& packet, const
         }
         if (!account) {
             account = &NewAccount(request.social_id);
-            account->platform = static_cast<std::int32_t>(request.platformAuth.platform_type);
+            // The start account's type, when it names one, stands over the signing-in platform's.
+            if (!m_StartAccount || !m_StartAccount->accountType) {
+                account->platform = static_cast<std::int32_t>(request.platformAuth.platform_type);
+            }
             if (!credential.empty()) {
                 account->credentials.push_back(credential);
             }

@@ -7,10 +7,12 @@
 #include "testing/gameserver/Draws.h"
 #include "testing/gameserver/ItemKinds.h"
 #include "testing/gameserver/ModeState.h"
+#include "testing/gameserver/StartAccount.h"
 
 #include <cstdint>
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -34,22 +36,25 @@ public:
         bool left = false;
         std::int32_t push = 3;
         std::string saveData = "[]";
-        // The account's heroes with their troop entries, worn items and skills; memory only.
+        // The account's heroes with their troop entries, worn items and skills.
         std::vector<NetCardInfo> heroes;
         // The account's record (wealth, experience, caps) that the login sends with the nickname and the
-        // server's time; memory only.
+        // server's time.
         NetUserInfo userInfo;
-        // The title hero's sequence number (0 for none), set by CardMasterChange; memory only.
+        // The title hero's sequence number (0 for none), set by CardMasterChange.
         std::uint64_t masterCardSeq = 0;
-        // The account's game-mode state (attempts, progress, league); memory only.
+        // The account's game-mode state (attempts, progress, league, items, quests, achievements, ...).
         ModeState modes;
-        // Read back from the account file: its memory-only parts start again from the start values.
-        bool restored = false;
     };
 
-    // Reads the file when it exists (an unreadable one is moved aside with a warning); later changes are
-    // written back to it, whole or not at all. Empty: memory only.
-    void SetFile(std::string path);
+    // Reads the file when it exists: every account whole and the shared mode state (an unreadable file is
+    // moved aside with a warning and the store starts empty). Later changes are written back to it, whole or
+    // not at all. A file of a newer format is left as it is and refused: false, with `error` naming the file
+    // and both versions, and the store keeps to memory. Empty: memory only.
+    bool SetFile(std::string path, std::string& error);
+    // Writes the accounts to the file when they changed since the last write (each answer that may have
+    // changed them ends with it); false, with the reason logged, when the write failed.
+    bool Save();
     // The plain reply JSON for the packet and its deciphered request, or none when the packet is not an
     // account request. `chatHost` names the chat servers.
     std::optional<std::string> Answer(const std::string& packet, const std::string& requestJson,
@@ -79,6 +84,8 @@ public:
     // The inventory items every new account starts with.
     void SetStartItems(std::vector<NetItemInfo> items);
     void SetStartTutorials(std::vector<NetTutorialInfo> tutorials);
+    // What every new account takes over the start values above (a --start-account file).
+    void SetStartAccount(StartAccount start) { m_StartAccount = std::move(start); }
     // The adventure stages the server knows; without any, every stage follows the stand-in's fixed rule.
     void SetStageRules(std::map<std::uint32_t, StageRule> rules) { m_StageRules = std::move(rules); }
     bool HasStageRules() const { return !m_StageRules.empty(); }
@@ -113,6 +120,7 @@ public:
     void SetDrawSeed(std::uint32_t seed) { m_Draws.Seed(seed); }
     // The game-mode state all accounts share.
     SharedModeState& Shared() { return m_Shared; }
+    const SharedModeState& Shared() const { return m_Shared; }
     // The achievements the server judges.
     void SetAchievementRules(AchievementRules rules) { m_AchievementRules = std::move(rules); }
     // The item table's kinds, which the item families tell devil crystals and passes apart by.
@@ -134,16 +142,24 @@ private:
     Account& AccountOf(const std::string& socialId);
     Account* FindByCredential(const std::string& credential);
     Account* FindSignedIn(const std::string& credential, const std::string& socialId);
-    void Save() const;
+    // Every way to an account that may change it passes through here, so that the next save encodes it again.
+    Account* Touched(Account* account);
     void MoveAside(const std::string& reason);
 
     std::vector<Account> m_Accounts;
     std::string m_File;
+    // The text last written to (or read from) the file, so that an answer that changed nothing writes
+    // nothing.
+    std::string m_Saved;
+    // Each account's text in the file as last encoded, and the accounts (by number) handed out since.
+    std::vector<std::string> m_AccountTexts;
+    std::set<std::uint64_t> m_Touched;
     std::uint64_t m_NextUserNo = 1001;
     NetUserInfo m_StartWealth;
     std::vector<NetCardInfo> m_StartHeroes;
     std::vector<NetItemInfo> m_StartItems;
     std::vector<NetTutorialInfo> m_StartTutorials;
+    std::optional<StartAccount> m_StartAccount;
     std::map<std::uint32_t, StageRule> m_StageRules;
     std::map<std::int32_t, ChapterRule> m_ChapterRules;
     std::map<std::uint32_t, StoryStage> m_StoryStages;

@@ -19,6 +19,8 @@ public:
         m_Groups[index] = group;
         m_Grades[index] = grade;
     }
+    // Whether the table has a row of that hero index.
+    bool Knows(std::uint32_t index) const { return m_Groups.contains(index); }
     // The family of the row; a row the stand-in does not know is a family of its own, named by its index.
     std::uint64_t FamilyOf(std::uint32_t index) const;
     // The row's grade; 0 (as the client reads a hero without a row) for a row the stand-in does not know.

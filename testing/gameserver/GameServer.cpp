@@ -1,5 +1,6 @@
 #include "testing/gameserver/GameServer.h"
 
+#include "client/data/NDataManager.h"
 #include "client/net/login/WebPacketServerInfo.h"
 #include "client/net/session/NetProxyBase.h"
 #include "engine/codec/JsonCodec.h"
@@ -9,6 +10,9 @@
 #include "testing/gameserver/ModeHandlers.h"
 
 #include <httplib.h>
+// netdb.h (through httplib) defines NO_DATA, the name of a result code that a later source of the same unity
+// batch declares.
+#undef NO_DATA
 
 #include <algorithm>
 #include <chrono>
@@ -118,6 +122,8 @@ struct GameServer::Impl {
                 reply =
                     "{\"ret_code\":0,\"echo\":" + (entry.json.empty() ? std::string("{}") : entry.json) + "}";
             }
+            // Whatever family answered, what it changed is in the file before the answer leaves.
+            accounts.Save();
         }
         if (!serviceInfoQuery) {
             reply = WithResultCode(reply, fault.first != Fault::NoResultCode);
@@ -171,8 +177,9 @@ GameServer::~GameServer() {
     Stop();
 }
 
-bool GameServer::Start() {
-    m_Impl->port = m_Impl->server.bind_to_any_port("127.0.0.1");
+bool GameServer::Start(int port) {
+    m_Impl->port = port == 0 ? m_Impl->server.bind_to_any_port("127.0.0.1")
+                             : (m_Impl->server.bind_to_port("127.0.0.1", port) ? port : -1);
     if (m_Impl->port <= 0) {
         return false;
     }
@@ -193,6 +200,7 @@ void GameServer::Stop() {
     if (m_Impl->thread.joinable()) {
         m_Impl->thread.join();
     }
+    SaveAccounts();
 }
 
 std::string GameServer::BaseUrl() const {
@@ -249,6 +257,11 @@ void GameServer::SetStartTutorials(std::vector<NetTutorialInfo> tutorials) {
     m_Impl->accounts.SetStartTutorials(std::move(tutorials));
 }
 
+void GameServer::SetStartAccount(StartAccount start) {
+    std::lock_guard lock(m_Impl->mutex);
+    m_Impl->accounts.SetStartAccount(std::move(start));
+}
+
 void GameServer::SetAchievementRules(AchievementRules rules) {
     std::lock_guard lock(m_Impl->mutex);
     m_Impl->accounts.SetAchievementRules(std::move(rules));
@@ -274,9 +287,14 @@ void GameServer::SetServiceInfo(ServiceInfo info) {
     m_Impl->serviceInfo = std::move(info);
 }
 
-void GameServer::SetAccountFile(std::string path) {
+bool GameServer::SetAccountFile(std::string path, std::string& error) {
     std::lock_guard lock(m_Impl->mutex);
-    m_Impl->accounts.SetFile(std::move(path));
+    return m_Impl->accounts.SetFile(std::move(path), error);
+}
+
+bool GameServer::SaveAccounts() {
+    std::lock_guard lock(m_Impl->mutex);
+    return m_Impl->accounts.Save();
 }
 
 std::optional<AccountStore::Account> GameServer::FindAccount(const std::string& socialId) const {
@@ -288,6 +306,26 @@ std::optional<AccountStore::Account> GameServer::FindAccount(const std::string& 
 std::size_t GameServer::AccountCount() const {
     std::lock_guard lock(m_Impl->mutex);
     return m_Impl->accounts.Count();
+}
+
+std::optional<AccountSummary> GameServer::AccountSummaryOf(const std::string& socialId) const {
+    std::lock_guard lock(m_Impl->mutex);
+    const AccountStore::Account* account = m_Impl->accounts.FindBySocialId(socialId);
+    if (!account) {
+        return std::nullopt;
+    }
+    AccountSummary summary;
+    summary.level = NDataManager::GetUserLevel(
+        static_cast<int>(std::min<std::uint64_t>(account->userInfo.user_exp, 0x7fffffff)));
+    summary.gold = account->userInfo.gold;
+    summary.rubies = account->userInfo.ruby;
+    summary.crystals = account->userInfo.crystal;
+    summary.heroes = static_cast<std::int64_t>(account->heroes.size());
+    for (const auto& [stage, stars] : account->modes.adventureStars) {
+        const StageRule* rule = m_Impl->accounts.FindStageRule(stage);
+        summary.stars += !rule || rule->adventure ? stars : 0;
+    }
+    return summary;
 }
 
 void GameServer::SetHeroes(const std::string& socialId, std::vector<NetCardInfo> heroes) {

@@ -2,6 +2,7 @@
 
 #include "client/data/NSecurityData.h"
 #include "testing/gameserver/AccountStore.h"
+#include "testing/gameserver/AccountSummary.h"
 
 #include <cstdint>
 #include <map>
@@ -52,8 +53,8 @@ public:
     GameServer(const GameServer&) = delete;
     GameServer& operator=(const GameServer&) = delete;
 
-    // Listens on a free loopback port; false when it cannot.
-    bool Start();
+    // Listens on that loopback port (0: a free one); false when it cannot.
+    bool Start(int port = 0);
     void Stop();
     // "http://127.0.0.1:<port>/api/"
     std::string BaseUrl() const;
@@ -77,6 +78,8 @@ public:
     // The inventory items every new account starts with.
     void SetStartItems(std::vector<NetItemInfo> items);
     void SetStartTutorials(std::vector<NetTutorialInfo> tutorials);
+    // What every new account takes over the start values (a --start-account file).
+    void SetStartAccount(StartAccount start);
     // The achievements the server judges; their changes ride in the header of the answer that made them.
     void SetAchievementRules(AchievementRules rules);
     // The item table's kinds (devil crystals, their passes and tickets), by item index.
@@ -87,11 +90,17 @@ public:
     // requests give the same answers. Without it the draws are randomly seeded. Session and game keys stay
     // random.
     void SetDrawSeed(std::uint32_t seed);
-    // Keeps the accounts in that file (read now, written on every change).
-    void SetAccountFile(std::string path);
+    // Keeps the accounts in that file (read now, written after every answer that changed them). False, with
+    // the reason in `error`, when the file is of a newer format (it is left untouched).
+    bool SetAccountFile(std::string path, std::string& error);
+    // Writes the accounts to their file if they changed since the last write; false when the write failed.
+    bool SaveAccounts();
     // A copy of the account of that user id, if any.
     std::optional<AccountStore::Account> FindAccount(const std::string& socialId) const;
     std::size_t AccountCount() const;
+    // The summary of the account of that user id as the server holds it (level by the client's experience
+    // curve, stars summed over the cleared adventure stages), if there is such an account.
+    std::optional<AccountSummary> AccountSummaryOf(const std::string& socialId) const;
     // The heroes of the account of that user id (made when missing), which the troop requests answer from.
     void SetHeroes(const std::string& socialId, std::vector<NetCardInfo> heroes);
     // The inventory items of the account of that user id (made when missing).

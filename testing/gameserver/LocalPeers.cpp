@@ -63,9 +63,6 @@ bool LocalPeers::Start(const std::string& samples, const std::string& accountFil
     }
     m_Server = std::make_unique<GameServer>(*security);
     m_Host = std::make_unique<testing_host::ResourceHost>((fs::path(samples) / "packed").string());
-    if (!accountFile.empty()) {
-        m_Server->SetAccountFile(accountFile);
-    }
     // New players start with the sample pack's wealth (the crystals pay the first chapters' stages), its
     // heroes in their first troop and spares, its start items (the clear tickets) and its tutorials taken
     // (the forced first battles), so that the campaign can be played at once.
@@ -83,6 +80,13 @@ bool LocalPeers::Start(const std::string& samples, const std::string& accountFil
     m_Server->SetStartHeroes(std::move(heroes.heroes));
     m_Server->SetStartItems(std::move(items.items));
     m_Server->SetStartTutorials(std::move(tutorials.tutorials));
+    if (m_StartAccount) {
+        m_Server->SetStartAccount(*m_StartAccount);
+    }
+    // After the start values, which the accounts of a file's first form (identities alone) take.
+    if (!accountFile.empty() && !m_Server->SetAccountFile(accountFile, m_Error)) {
+        return false;
+    }
     std::string tableError;
     // The adventure's stages, their rewards and drops, and the chapters, so that the server asks and grants
     // what the client's tables show.
@@ -118,8 +122,10 @@ bool LocalPeers::Start(const std::string& samples, const std::string& accountFil
         return false;
     }
     m_Server->SetCardGroups(std::move(*groups));
-    if (!m_Server->Start() || m_Host->BaseUrl().empty()) {
-        m_Error = "the stand-in servers did not start";
+    if (!m_Server->Start(m_Port) || m_Host->BaseUrl().empty()) {
+        m_Error = m_Port != 0 ? "the game server cannot listen on port " + std::to_string(m_Port) +
+                                    " (in use, or not a port this user may take)"
+                              : "the stand-in servers did not start";
         return false;
     }
     GameServer::ServiceInfo info;

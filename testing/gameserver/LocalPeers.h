@@ -4,6 +4,7 @@
 #include "testing/gameserver/ResourceHost.h"
 
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace testing_gameserver {
@@ -18,6 +19,10 @@ public:
     // sample folder; the accounts live in accountFile when it is given. False, with the reason in Error(), when anything is
     // missing or a server does not start.
     bool Start(const std::string& samples, const std::string& accountFile = {});
+    // Before Start: the game server's loopback port (0, the default: a free one).
+    void SetPort(int port) { m_Port = port; }
+    // Before Start: what every new account takes over the sample start values.
+    void SetStartAccount(StartAccount start) { m_StartAccount = std::move(start); }
 
     GameServer& Server() { return *m_Server; }
     testing_host::ResourceHost& Host() { return *m_Host; }
@@ -27,6 +32,8 @@ private:
     std::unique_ptr<GameServer> m_Server;
     std::unique_ptr<testing_host::ResourceHost> m_Host;
     std::string m_Error;
+    int m_Port = 0;
+    std::optional<StartAccount> m_StartAccount;
 };
 
 }  // namespace testing_gameserver

@@ -948,8 +948,15 @@ std::string InvadeClear(AccountStore& store, Account& account, const std::string
     Account* defender = account.modes.invadeTarget != account.userNo
                             ? store.FindByUserNo(account.modes.invadeTarget)
                             : nullptr;
+    // History numbers run on from the highest any account holds, so that they stay unique across runs on
+    // one account file.
+    std::uint64_t nextSeq = 1;
+    for (const Account& holder : store.Accounts()) {
+        for (const NetInvadeHistory& kept : holder.modes.invadeHistory) {
+            nextSeq = std::max(nextSeq, kept.history_seq + 1);
+        }
+    }
     const auto entry = [&](const Account& owner, const Account* other, std::uint8_t type) {
-        static std::uint64_t nextSeq = 1;
         NetInvadeHistory history;
         history.history_seq = nextSeq++;
         history.user_seq = owner.userNo;

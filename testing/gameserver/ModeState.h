@@ -184,7 +184,8 @@ struct SharedModeState {
         std::int64_t maxHp = 0;
         std::int64_t curHp = 0;
     };
-    std::vector<RaidBoss> raids{{1, 6'000'000'000LL, 6'000'000'000LL}};
+    // One boss (not a list initialiser, which GCC's -O3 takes for an uninitialised read).
+    std::vector<RaidBoss> raids = std::vector<RaidBoss>(1, RaidBoss{1, 6'000'000'000LL, 6'000'000'000LL});
     // The guild every account is at war with: its castle's four gates, worn down by every attack.
     struct WarCastle {
         std::uint64_t guildSeq = 900;

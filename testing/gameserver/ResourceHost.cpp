@@ -3,6 +3,9 @@
 #include "client/resources/NBundlePath.h"
 
 #include <httplib.h>
+// netdb.h (through httplib) defines NO_DATA, the name of a result code that a later source of the same unity
+// batch declares.
+#undef NO_DATA
 #include <chrono>
 #include <filesystem>
 #include <fstream>

@@ -132,7 +132,8 @@ TEST_F(NclientRunTest, HelpGivesEveryExitCodeItsWholeMeaningOnItsOwnLines) {
               "input differs from the log, or the log is of another seed, step or data pack");
     EXPECT_EQ(meanings[2].second,
               "bad options, an unreadable --script file or a bad line in it (named), a malformed --replay log "
-              "(its line is named), or a --stage that the samples' tables do not offer");
+              "(its line is named), a --stage that the samples' tables do not offer, or a bad --start-account "
+              "file");
 }
 
 TEST_F(NclientRunTest, ABadOptionOrAnUnusableFolderIsOneLineAndANonZeroExit) {

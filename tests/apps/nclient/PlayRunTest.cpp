@@ -80,6 +80,15 @@ TEST_F(PlayRunTest, ChapterOneIsClearedWithOneBattleLinePerStageAndTheSameSeedRe
         EXPECT_TRUE(stages.insert(match[1].str()).second) << "stage won twice: " << line;
     }
     EXPECT_EQ(LinesStarting(first.out, "chapter 1 cleared").size(), 1u);
+    // It ends with the account as the client and as the stand-in hold it, and the two agree.
+    const std::vector<std::string> account = LinesStarting(first.out, "account: ");
+    const std::vector<std::string> serverAccount = LinesStarting(first.out, "server account: ");
+    ASSERT_EQ(account.size(), 1u) << first.out;
+    ASSERT_EQ(serverAccount.size(), 1u) << first.out;
+    EXPECT_TRUE(std::regex_match(account[0], std::regex("account: level [0-9]+, gold [0-9]+, rubies [0-9]+, "
+                                                        "crystals [0-9]+, heroes [0-9]+, stars [1-9][0-9]*")))
+        << account[0];
+    EXPECT_EQ(serverAccount[0], "server " + account[0]);
     // The player is past the forced first battles: the result screen's next-stage button is used, the map
     // is visited whenever a star reward waits, and all five are taken by the end.
     EXPECT_FALSE(LinesStarting(first.out, "tap the next stage button").empty()) << first.out;

@@ -1,0 +1,127 @@
+// nstandin: the stand-in game server and resource host on loopback as a program of their own, for a client
+// started elsewhere (`nclient --server URL`). It prints the service-info URL, runs until SIGINT or SIGTERM,
+// then saves the accounts and stops.
+#include "apps/nclient/RunOptions.h"
+#include "engine/core/Log.h"
+#include "engine/platform/FolderLock.h"
+#include "testing/gameserver/LocalPeers.h"
+#include "testing/gameserver/StartAccount.h"
+
+#include <CLI/CLI.hpp>
+
+#include <csignal>
+#include <cstdio>
+#include <filesystem>
+#include <string>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+enum class StandinExit : int {
+    Stopped = 0,
+    SaveFailed = 1,
+    BadOptions = 2,
+    UnusableFolder = 3,
+    NoServer = 4
+};
+
+int StandinEnd(StandinExit exit, const std::string& why) {
+    std::printf("end: exit %d, %s\n", static_cast<int>(exit), why.c_str());
+    std::fflush(stdout);
+    return static_cast<int>(exit);
+}
+
+constexpr const char* kStandinFooter =
+    "The game server answers at the printed service-info URL (pass it to nclient --server); it names the "
+    "resource host, which serves the samples' packed bundles. The accounts live in DIR/accounts.json, kept "
+    "after every request that changed them; DIR/.lock keeps a second run off the folder.\n"
+    "Exit codes:\n"
+    "    0  stopped by SIGINT or SIGTERM, the accounts saved\n"
+    "    1  stopped, but the last save of the accounts failed\n"
+    "    2  bad options or an unusable --start-account file\n"
+    "    3  the data or samples folder is unusable, in use by another run, or its account file is of a newer "
+    "format\n"
+    "    4  the servers did not start (the port is taken)\n";
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    CLI::App app{"nstandin: the stand-in game server and resource host on loopback, for nclient --server"};
+    app.footer(kStandinFooter);
+    app.get_formatter()->column_width(30);
+    std::string data = "nstandin-data";
+    std::string samples = "samples";
+    int port = 0;
+    std::string startAccount;
+    app.add_option("--data", data, "Folder of the stand-in's accounts (accounts.json) and its lock")
+        ->capture_default_str()
+        ->type_name("DIR");
+    app.add_option("--samples", samples, "The sample folder (tables, packed bundles, security data)")
+        ->capture_default_str()
+        ->type_name("DIR");
+    app.add_option("--port", port, "The game server's loopback port; 0 for a free one")
+        ->capture_default_str()
+        ->check(CLI::Range(0, 65535))
+        ->type_name("N");
+    app.add_option("--start-account", startAccount,
+                   "JSON file of what every new account starts with (wealth, level, stages, heroes, items, "
+                   "account type)")
+        ->type_name("FILE");
+    try {
+        app.parse(argc, argv);
+    } catch (const CLI::CallForHelp&) {
+        std::printf("%s", app.help().c_str());
+        return 0;
+    } catch (const CLI::ParseError& error) {
+        return StandinEnd(StandinExit::BadOptions,
+                          std::string("bad options: ") + error.what() + " (see --help)");
+    }
+    std::string problem;
+    if (!nclient_app::RunOptions::PrepareDataFolder(data, problem) ||
+        !nclient_app::RunOptions::CheckSamplesFolder(samples, problem)) {
+        return StandinEnd(StandinExit::UnusableFolder, problem);
+    }
+    eng::FolderLock lock;
+    if (!nclient_app::RunOptions::LockDataFolder(data, lock, problem)) {
+        return StandinEnd(StandinExit::UnusableFolder, problem);
+    }
+    testing_gameserver::LocalPeers peers;
+    if (!startAccount.empty()) {
+        std::optional<testing_gameserver::StartAccount> start =
+            testing_gameserver::StartAccount::ReadWithSamples(startAccount, samples, problem);
+        if (!start) {
+            return StandinEnd(StandinExit::BadOptions, problem);
+        }
+        peers.SetStartAccount(std::move(*start));
+    }
+    // The stop signals wait for sigwait below: blocked before the servers' threads start, which inherit the
+    // mask, so that no thread of theirs takes a signal.
+    sigset_t stopSignals;
+    sigemptyset(&stopSignals);
+    sigaddset(&stopSignals, SIGINT);
+    sigaddset(&stopSignals, SIGTERM);
+    pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
+    const std::string accountFile = (fs::path(data) / "accounts.json").string();
+    peers.SetPort(port);
+    if (!peers.Start(samples, accountFile)) {
+        const bool noPort = peers.Error().rfind("the game server cannot listen", 0) == 0 ||
+                            peers.Error() == "the stand-in servers did not start";
+        return StandinEnd(noPort ? StandinExit::NoServer : StandinExit::UnusableFolder,
+                          "the stand-in servers: " + peers.Error());
+    }
+    std::printf("resource host: %s\n", peers.Host().BaseUrl().c_str());
+    std::printf("service-info URL: %s\n", peers.Server().BaseUrl().c_str());
+    std::fflush(stdout);
+    int signal = 0;
+    while (sigwait(&stopSignals, &signal) != 0) {
+    }
+    peers.Server().Stop();
+    const char* by = signal == SIGINT ? "SIGINT" : "SIGTERM";
+    if (!peers.Server().SaveAccounts()) {
+        return StandinEnd(StandinExit::SaveFailed, std::string("stopped by ") + by + ", but saving " +
+                                                       accountFile + " failed (see the log)");
+    }
+    return StandinEnd(StandinExit::Stopped,
+                      std::string("stopped by ") + by + ", the accounts saved in " + accountFile);
+}

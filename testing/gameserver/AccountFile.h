@@ -1,0 +1,36 @@
+#pragma once
+
+#include "testing/gameserver/AccountStore.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace testing_gameserver {
+
+// The stand-in's account file: every account whole (identity, wealth, heroes, items, troops, save data,
+// progress and the whole mode state) and what all accounts share, under a format version. A file without a
+// version is of the first form, which kept the identities alone.
+class AccountFile {
+public:
+    static constexpr std::uint32_t kFormatVersion = 1;
+
+    struct Contents {
+        std::uint32_t version = kFormatVersion;
+        std::vector<AccountStore::Account> accounts;
+        SharedModeState shared;
+    };
+
+    static std::string Encode(const std::vector<AccountStore::Account>& accounts,
+                              const SharedModeState& shared);
+    // The file in two steps, as a store of many accounts writes it: each account's text (kept while the
+    // account is unchanged), then the whole file around them. Encode is the two together.
+    static std::string EncodeAccount(const AccountStore::Account& account);
+    static std::string Assemble(const std::vector<std::string>& accountTexts, const SharedModeState& shared);
+    // False when the text is no account file. A file of a newer version reads as its version alone: its
+    // accounts are not this stand-in's to read. A version-0 file gives identities alone, the rest at
+    // defaults.
+    static bool Decode(const std::string& text, Contents& contents);
+};
+
+}  // namespace testing_gameserver

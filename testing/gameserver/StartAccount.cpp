@@ -1,0 +1,310 @@
+#include "testing/gameserver/StartAccount.h"
+
+#include "client/data/NConstantsCS.h"
+#include "client/data/NDataManager.h"
+#include "client/net/wire/PlatformCode.h"
+#include "engine/platform/Files.h"
+#include "testing/gameserver/AdventureTables.h"
+#include "testing/gameserver/CardGroups.h"
+
+#include <nlohmann/json.hpp>
+
+#include <filesystem>
+#include <functional>
+#include <set>
+
+namespace testing_gameserver {
+
+namespace {
+
+using Json = nlohmann::json;
+
+// The wealth counters a start account may set, each the NetUserInfo member of its name.
+const std::map<std::string, std::uint32_t NetUserInfo::*>& StartWealthCounters() {
+    static const std::map<std::string, std::uint32_t NetUserInfo::*> counters = {
+        {"gold", &NetUserInfo::gold},       {"ruby", &NetUserInfo::ruby},
+        {"crystal", &NetUserInfo::crystal}, {"diamond", &NetUserInfo::diamond},
+        {"dagger", &NetUserInfo::dagger},   {"flag", &NetUserInfo::flag},
+        {"honor", &NetUserInfo::honor},     {"trophy", &NetUserInfo::trophy},
+        {"mileage", &NetUserInfo::mileage}, {"seal", &NetUserInfo::seal},
+        {"skull", &NetUserInfo::skull},     {"portal", &NetUserInfo::portal},
+        {"scales", &NetUserInfo::scales},   {"light_key", &NetUserInfo::light_key},
+    };
+    return counters;
+}
+
+// A strict walk over the parsed file: the first fault found names its key path and reason.
+class StartAccountReader {
+public:
+    StartAccountReader(const CardGroups& heroes, const std::map<std::uint32_t, StageRule>& stages)
+        : m_Heroes(heroes), m_Stages(stages) {}
+
+    bool Read(const Json& root, StartAccount& into) {
+        static const std::set<std::string> kKeys = {"accountType", "level",  "wealth",
+                                                    "stages",      "heroes", "items"};
+        if (!Keys(root, "", kKeys)) {
+            return false;
+        }
+        if (root.contains("accountType")) {
+            const Json& type = root["accountType"];
+            if (!type.is_string() || (type != "guest" && type != "normal")) {
+                return Fail("accountType", "must be \"guest\" or \"normal\"");
+            }
+            into.accountType = type.get<std::string>();
+        }
+        if (root.contains("level")) {
+            std::uint32_t level = 0;
+            if (!Whole(root["level"], "level", 1, NConstantsCS::Restriction::MaxUserLevel, level)) {
+                return false;
+            }
+            into.level = level;
+        }
+        if (root.contains("wealth")) {
+            const Json& wealth = root["wealth"];
+            if (!wealth.is_object()) {
+                return Fail("wealth", "must be an object of counters");
+            }
+            for (const auto& [name, value] : wealth.items()) {
+                if (!StartWealthCounters().contains(name)) {
+                    return Fail("wealth." + name, "is no counter (" + CounterNames() + ")");
+                }
+                std::uint32_t count = 0;
+                if (!Whole(value, "wealth." + name, 0, 2'000'000'000, count)) {
+                    return false;
+                }
+                into.wealth[name] = count;
+            }
+        }
+        return Stages(root, into) && Heroes(root, into) && Items(root, into);
+    }
+
+    const std::string& Error() const { return m_Error; }
+
+private:
+    bool Fail(const std::string& path, const std::string& why) {
+        m_Error = (path.empty() ? std::string("the file") : path) + ": " + why;
+        return false;
+    }
+
+    bool Keys(const Json& object, const std::string& path, const std::set<std::string>& allowed) {
+        if (!object.is_object()) {
+            return Fail(path, "must be an object");
+        }
+        for (const auto& [key, value] : object.items()) {
+            if (!allowed.contains(key)) {
+                std::string list;
+                for (const std::string& name : allowed) {
+                    list += (list.empty() ? "" : ", ") + name;
+                }
+                return Fail(path.empty() ? key : path + "." + key, "unknown key (known: " + list + ")");
+            }
+        }
+        return true;
+    }
+
+    bool Whole(const Json& value, const std::string& path, std::uint64_t low, std::uint64_t high,
+               std::uint32_t& into) {
+        if (!value.is_number_integer() ||
+            (value.is_number_integer() && !value.is_number_unsigned() && value.get<std::int64_t>() < 0) ||
+            value.get<std::uint64_t>() < low || value.get<std::uint64_t>() > high) {
+            return Fail(path, "must be a whole number between " + std::to_string(low) + " and " +
+                                  std::to_string(high));
+        }
+        into = static_cast<std::uint32_t>(value.get<std::uint64_t>());
+        return true;
+    }
+
+    bool List(const Json& root, const char* key) {
+        return !root.contains(key) || root[key].is_array() || Fail(key, "must be a list");
+    }
+
+    bool Stages(const Json& root, StartAccount& into) {
+        if (!List(root, "stages") || !root.contains("stages")) {
+            return m_Error.empty();
+        }
+        const Json& stages = root["stages"];
+        for (std::size_t i = 0; i < stages.size(); ++i) {
+            const std::string path = "stages[" + std::to_string(i) + "]";
+            std::uint32_t stage = 0;
+            std::uint32_t stars = 0;
+            if (!Keys(stages[i], path, {"stage", "stars"}) ||
+                !Whole(stages[i].value("stage", Json(0)), path + ".stage", 1, 99'999'999, stage) ||
+                !Whole(stages[i].value("stars", Json(3)), path + ".stars", 1, 3, stars)) {
+                return false;
+            }
+            const auto rule = m_Stages.find(stage);
+            if (rule == m_Stages.end() || !rule->second.adventure) {
+                return Fail(path + ".stage",
+                            std::to_string(stage) + " is no adventure stage of the stage table");
+            }
+            into.stages[stage] = static_cast<std::uint8_t>(stars);
+        }
+        return true;
+    }
+
+    bool Heroes(const Json& root, StartAccount& into) {
+        if (!List(root, "heroes") || !root.contains("heroes")) {
+            return m_Error.empty();
+        }
+        const Json& heroes = root["heroes"];
+        std::vector<StartAccount::Hero> list;
+        std::set<std::uint32_t> slots;
+        for (std::size_t i = 0; i < heroes.size(); ++i) {
+            const std::string path = "heroes[" + std::to_string(i) + "]";
+            StartAccount::Hero hero;
+            std::uint32_t slot = 0;
+            if (!Keys(heroes[i], path, {"hero", "level", "grade", "slot"}) ||
+                !Whole(heroes[i].value("hero", Json(0)), path + ".hero", 1, 99'999'999, hero.index)) {
+                return false;
+            }
+            if (!m_Heroes.Knows(hero.index)) {
+                return Fail(path + ".hero", std::to_string(hero.index) + " is no hero of the hero table");
+            }
+            const std::uint32_t tableGrade = m_Heroes.GradeOf(hero.index);
+            hero.grade = tableGrade;
+            if ((heroes[i].contains("level") &&
+                 !Whole(heroes[i]["level"], path + ".level", 1, NConstantsCS::Restriction::MaxCardLevel,
+                        hero.level)) ||
+                (heroes[i].contains("grade") &&
+                 !Whole(heroes[i]["grade"], path + ".grade", 1, 6, hero.grade)) ||
+                (heroes[i].contains("slot") && !Whole(heroes[i]["slot"], path + ".slot", 1, 5, slot))) {
+                return false;
+            }
+            // The client reads a hero's grade from its table row; another grade would show another level.
+            if (hero.grade != tableGrade) {
+                return Fail(path + ".grade", "hero " + std::to_string(hero.index) + " is of grade " +
+                                                 std::to_string(tableGrade) + " in the hero table");
+            }
+            if (slot != 0 && !slots.insert(slot).second) {
+                return Fail(path + ".slot",
+                            "slot " + std::to_string(slot) + " of troop 1 is taken by another hero");
+            }
+            hero.slot = static_cast<std::uint8_t>(slot);
+            list.push_back(hero);
+        }
+        into.heroes = std::move(list);
+        return true;
+    }
+
+    bool Items(const Json& root, StartAccount& into) {
+        if (!List(root, "items") || !root.contains("items")) {
+            return m_Error.empty();
+        }
+        const Json& items = root["items"];
+        std::vector<StartAccount::Item> list;
+        for (std::size_t i = 0; i < items.size(); ++i) {
+            const std::string path = "items[" + std::to_string(i) + "]";
+            StartAccount::Item item;
+            if (!Keys(items[i], path, {"item", "count"}) ||
+                !Whole(items[i].value("item", Json(0)), path + ".item", 1, 99'999'999, item.index) ||
+                !Whole(items[i].value("count", Json(1)), path + ".count", 1, 1'000'000, item.count)) {
+                return false;
+            }
+            list.push_back(item);
+        }
+        into.items = std::move(list);
+        return true;
+    }
+
+    static std::string CounterNames() {
+        std::string names;
+        for (const auto& [name, member] : StartWealthCounters()) {
+            names += (names.empty() ? "" : ", ") + name;
+        }
+        return names;
+    }
+
+    const CardGroups& m_Heroes;
+    const std::map<std::uint32_t, StageRule>& m_Stages;
+    std::string m_Error;
+};
+
+}  // namespace
+
+std::optional<StartAccount> StartAccount::Read(const std::string& path, const CardGroups& heroes,
+                                               const std::map<std::uint32_t, StageRule>& stages,
+                                               std::string& error) {
+    const std::optional<std::string> text = eng::Files::ReadAll(path);
+    if (!text) {
+        error = "--start-account " + path + ": cannot be read";
+        return std::nullopt;
+    }
+    const Json root = Json::parse(*text, nullptr, false);
+    if (root.is_discarded()) {
+        error = "--start-account " + path + ": is not JSON";
+        return std::nullopt;
+    }
+    StartAccount account;
+    StartAccountReader reader(heroes, stages);
+    if (!reader.Read(root, account)) {
+        error = "--start-account " + path + ": " + reader.Error();
+        return std::nullopt;
+    }
+    return account;
+}
+
+std::optional<StartAccount> StartAccount::ReadWithSamples(const std::string& path, const std::string& samples,
+                                                          std::string& error) {
+    namespace fs = std::filesystem;
+    std::string tableError;
+    const std::optional<CardGroups> heroes =
+        CardGroups::ReadTable((fs::path(samples) / "bundle/xml/Card.xml").string(), tableError);
+    const std::optional<AdventureTables> adventure =
+        AdventureTables::Read((fs::path(samples) / "bundle/xml").string(), tableError);
+    if (!heroes || !adventure) {
+        error = "--start-account " + path +
+                ": the sample tables it is checked against do not read: " + tableError;
+        return std::nullopt;
+    }
+    return Read(path, *heroes, adventure->stages, error);
+}
+
+void StartAccount::ApplyTo(NetUserInfo& userInfo, std::int32_t& platform,
+                           std::vector<NetCardInfo>& accountHeroes, ModeState& modes) const {
+    for (const auto& [name, value] : wealth) {
+        userInfo.*StartWealthCounters().at(name) = value;
+    }
+    if (level) {
+        userInfo.user_exp =
+            static_cast<std::uint64_t>(NDataManager::GetUserLevelExp(static_cast<int>(*level)));
+    }
+    for (const auto& [stage, stars] : stages) {
+        modes.adventureStars[stage] = stars;
+        modes.adventureDepth = std::max(modes.adventureDepth, stage);
+    }
+    userInfo.highest_clear_advstage_index =
+        std::max(userInfo.highest_clear_advstage_index, modes.adventureDepth);
+    if (heroes) {
+        accountHeroes.clear();
+        // Without a slot named anywhere, the first three heroes stand in troop 1, so that the account can
+        // fight at once.
+        const bool anySlot =
+            std::any_of(heroes->begin(), heroes->end(), [](const Hero& h) { return h.slot != 0; });
+        for (std::size_t i = 0; i < heroes->size(); ++i) {
+            const Hero& hero = (*heroes)[i];
+            NetCardInfo& card = accountHeroes.emplace_back(hero.index);
+            card.card_seq = i + 1;
+            card.card_exp = static_cast<std::uint32_t>(
+                NDataManager::GetCardLevelExp(static_cast<int>(hero.level), static_cast<int>(hero.grade)));
+            const std::uint8_t slot = anySlot ? hero.slot : (i < 3 ? static_cast<std::uint8_t>(i + 1) : 0);
+            if (slot != 0) {
+                card.SetDeckSlotPos(TroopType::Troop_Base, NTroopsNo::TroopsNo_1, slot);
+            }
+        }
+    }
+    if (items) {
+        modes.items.clear();
+        for (std::size_t i = 0; i < items->size(); ++i) {
+            NetItemInfo& item = modes.items.emplace_back();
+            item.item_seq = i + 1;
+            item.item_index = (*items)[i].index;
+            item.item_count = (*items)[i].count;
+        }
+    }
+    if (accountType) {
+        platform =
+            static_cast<std::int32_t>(*accountType == "guest" ? PlatformCode::Guest : PlatformCode::Hubkit);
+    }
+}
+
+}  // namespace testing_gameserver

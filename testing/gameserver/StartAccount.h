@@ -1,0 +1,58 @@
+#pragma once
+
+#include "client/net/wire/NetCardInfo.h"
+#include "client/net/wire/NetItemInfo.h"
+#include "client/net/wire/NetUserInfo.h"
+#include "testing/gameserver/ModeState.h"
+
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace testing_gameserver {
+
+class CardGroups;
+
+// What every new account of a run starts with beside (or instead of) the sample pack's start values, as a
+// --start-account file gives it: wealth counters, the account level, adventure stages cleared with their
+// stars, heroes with level, grade and troop slot, items with counts, and the account type. The file is read
+// strictly: an unknown key, a wrong type or a hero or stage the sample tables do not know refuses it whole.
+struct StartAccount {
+    struct Hero {
+        std::uint32_t index = 0;
+        std::uint32_t level = 1;
+        std::uint32_t grade = 0;
+        // Place in troop 1 (1 to 5); 0 for a spare.
+        std::uint8_t slot = 0;
+    };
+    struct Item {
+        std::uint32_t index = 0;
+        std::uint32_t count = 0;
+    };
+    // Counter name (NetUserInfo's: gold, ruby, crystal, ...) to value.
+    std::map<std::string, std::uint32_t> wealth;
+    std::optional<std::uint32_t> level;
+    std::map<std::uint32_t, std::uint8_t> stages;
+    std::optional<std::vector<Hero>> heroes;
+    std::optional<std::vector<Item>> items;
+    // "guest" or "normal".
+    std::optional<std::string> accountType;
+
+    // The file, checked against the hero table and the adventure stages; none, with `error` as
+    // "FILE: key.path: reason", when it does not read or check.
+    static std::optional<StartAccount> Read(const std::string& path, const CardGroups& heroes,
+                                            const std::map<std::uint32_t, StageRule>& stages,
+                                            std::string& error);
+    // Reads the sample folder's hero and stage tables and then the file.
+    static std::optional<StartAccount> ReadWithSamples(const std::string& path, const std::string& samples,
+                                                       std::string& error);
+
+    // Gives a new account these values (wealth counters, experience of the level, progress and stars, heroes
+    // and items replacing the start ones, the account type's platform).
+    void ApplyTo(NetUserInfo& userInfo, std::int32_t& platform, std::vector<NetCardInfo>& heroes,
+                 ModeState& modes) const;
+};
+
+}  // namespace testing_gameserver

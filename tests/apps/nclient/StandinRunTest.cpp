@@ -1,0 +1,171 @@
+// The stand-ins' own program (nstandin) serving a client started apart from it, the --server URL as a person
+// types it, and the lock that keeps a second run off a --data folder.
+#include "apps/nclient/RunOptions.h"
+#include "engine/platform/FolderLock.h"
+#include "tests/apps/nclient/ProgramRun.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using nclient_test::Launch;
+using nclient_test::ProgramRun;
+using nclient_test::ReadFile;
+namespace fs = std::filesystem;
+
+TEST(ServiceInfoUrlTest, AnAddressWithoutItsPathNamesTheApiPath) {
+    struct Case {
+        const char* typed;
+        const char* meant;
+    } cases[] = {
+        {"http://127.0.0.1:8080", "http://127.0.0.1:8080/api/"},
+        {"http://localhost:8080", "http://localhost:8080/api/"},
+        {"http://127.0.0.1:8080/", "http://127.0.0.1:8080/"},
+        {"http://127.0.0.1:8080/api", "http://127.0.0.1:8080/api/"},
+        {"http://127.0.0.1:8080/api/", "http://127.0.0.1:8080/api/"},
+        {"https://example.org", "https://example.org/api/"},
+        {"http://[::1]:9000", "http://[::1]:9000/api/"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(nclient_app::RunOptions::ServiceInfoUrl(c.typed), c.meant) << c.typed;
+    }
+}
+
+class StandinRunTest : public nclient_test::ProgramRunTest {
+protected:
+    // Starts nstandin in the background, its output in a file of the test's folder.
+    pid_t StartStandin(const std::vector<std::string>& extra) {
+        std::vector<std::string> args{NSTANDIN_PROGRAM, "--data", (m_Root / "standin").string()};
+        args.insert(args.end(), extra.begin(), extra.end());
+        std::vector<char*> argv;
+        for (std::string& arg : args) {
+            argv.push_back(arg.data());
+        }
+        argv.push_back(nullptr);
+        const std::string out = (m_Root / "standin-out.txt").string();
+        const std::string err = (m_Root / "standin-err.txt").string();
+        const pid_t child = ::fork();
+        if (child == 0) {
+            ::dup2(::open(out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600), 1);
+            ::dup2(::open(err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600), 2);
+            ::execv(argv[0], argv.data());
+            ::_exit(127);
+        }
+        return child;
+    }
+    std::string StandinOut() const { return ReadFile(m_Root / "standin-out.txt"); }
+    // The URL it prints, waited for; empty when it never comes.
+    std::string WaitForUrl() const {
+        const std::string label = "service-info URL: ";
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+        while (std::chrono::steady_clock::now() < deadline) {
+            const std::string out = StandinOut();
+            const std::size_t at = out.find(label);
+            const std::size_t end = at == std::string::npos ? at : out.find('\n', at);
+            if (end != std::string::npos) {
+                return out.substr(at + label.size(), end - at - label.size());
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        }
+        return std::string();
+    }
+    static int WaitForExit(pid_t child) {
+        int status = 0;
+        ::waitpid(child, &status, 0);
+        return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+    }
+};
+
+TEST_F(StandinRunTest, AClientWalksToTheLobbyOnTheStandinAndTheAccountIsKept) {
+    const pid_t standin = StartStandin({"--port", "0"});
+    const std::string url = WaitForUrl();
+    ASSERT_EQ(url.rfind("http://127.0.0.1:", 0), 0u) << StandinOut();
+    ASSERT_TRUE(url.ends_with("/api/")) << url;
+    // The address as a person types it: without its path.
+    Launch launch;
+    launch.args = {"--data",     Data().string(), "--server", url.substr(0, url.size() - 5),
+                   "--nickname", "Kept"};
+    const ProgramRun run = Start(launch);
+    EXPECT_EQ(run.exitCode, 0) << run.out << run.err;
+    EXPECT_TRUE(run.Says("scene sceneLobby")) << run.out;
+
+    ::kill(standin, SIGTERM);
+    EXPECT_EQ(WaitForExit(standin), 0) << StandinOut();
+    const std::string accountFile = (m_Root / "standin" / "accounts.json").string();
+    EXPECT_TRUE(StandinOut().ends_with("end: exit 0, stopped by SIGTERM, the accounts saved in " +
+                                       accountFile + "\n"))
+        << StandinOut();
+    const std::string accounts = ReadFile(accountFile);
+    EXPECT_NE(accounts.find("\"nickName\":\"Kept\""), std::string::npos) << accounts;
+    EXPECT_NE(accounts.find("\"version\":1"), std::string::npos) << accounts;
+}
+
+TEST_F(StandinRunTest, ASecondRunOnADataFolderInUseExitsNamingItsLock) {
+    fs::create_directories(Data());
+    eng::FolderLock held;
+    std::string error;
+    ASSERT_EQ(held.Take(Data().string(), error), eng::FolderLock::Outcome::Taken) << error;
+    const std::string message = "--data " + Data().string() + " is in use by another run (its lock file " +
+                                (Data() / ".lock").string() + " is held)";
+    const ProgramRun run = Walk();
+    EXPECT_EQ(run.exitCode, 3);
+    EXPECT_EQ(run.LastLine(), "end: exit 3, " + message);
+
+    const pid_t standin = StartStandin({});
+    ASSERT_FALSE(WaitForUrl().empty()) << StandinOut();
+    const pid_t second = [&] {
+        std::vector<std::string> args{NSTANDIN_PROGRAM, "--data", (m_Root / "standin").string()};
+        std::vector<char*> argv;
+        for (std::string& arg : args) {
+            argv.push_back(arg.data());
+        }
+        argv.push_back(nullptr);
+        const std::string out = (m_Root / "second-out.txt").string();
+        const pid_t child = ::fork();
+        if (child == 0) {
+            ::dup2(::open(out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600), 1);
+            ::execv(argv[0], argv.data());
+            ::_exit(127);
+        }
+        return child;
+    }();
+    EXPECT_EQ(WaitForExit(second), 3);
+    EXPECT_NE(ReadFile(m_Root / "second-out.txt").find("is in use by another run"), std::string::npos);
+    ::kill(standin, SIGINT);
+    EXPECT_EQ(WaitForExit(standin), 0) << StandinOut();
+    EXPECT_NE(StandinOut().find("stopped by SIGINT"), std::string::npos) << StandinOut();
+}
+
+TEST_F(StandinRunTest, AnAccountFileOfANewerFormatStopsTheRunAndStaysAsItIs) {
+    const std::string text = R"({"version":99,"accounts":[]})";
+    WriteAccounts(text);
+    const ProgramRun run = Walk();
+    EXPECT_EQ(run.exitCode, 3) << run.out;
+    const std::string file = (Data() / "accounts.json").string();
+    EXPECT_EQ(run.LastLine(),
+              "end: exit 3, the stand-in servers: the account file " + file +
+                  " is of format version 99, newer than this stand-in's 1 (it is left as it is; "
+                  "use a newer program or another --data folder)");
+    EXPECT_EQ(ReadFile(file), text);
+    EXPECT_FALSE(fs::exists(file + ".unreadable"));
+}
+
+TEST_F(StandinRunTest, ABadStartAccountFileExitsTwoNamingItsFault) {
+    const fs::path file = m_Root / "start.json";
+    std::ofstream(file) << R"({"heroes": [{"hero": 1001, "grade": 7}]})";
+    const pid_t standin = StartStandin({"--start-account", file.string()});
+    EXPECT_EQ(WaitForExit(standin), 2);
+    EXPECT_NE(StandinOut().find("end: exit 2, --start-account " + file.string() +
+                                ": heroes[0].grade: must be a whole number between 1 and 6"),
+              std::string::npos)
+        << StandinOut();
+    Launch launch;
+    launch.args = {"--data", Data().string(), "--start-account", file.string()};
+    const ProgramRun run = Start(launch);
+    EXPECT_EQ(run.exitCode, 2);
+    EXPECT_EQ(run.LastLine(), "end: exit 2, --start-account " + file.string() +
+                                  ": heroes[0].grade: must be a whole number between 1 and 6");
+    EXPECT_FALSE(fs::exists(Data() / "accounts.json")) << "nothing is created";
+}
+
+}  // namespace

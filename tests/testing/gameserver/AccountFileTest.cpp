@@ -1,0 +1,356 @@
+// The stand-in's account file keeps every account whole under its format version: a second store on the
+// same file meets the same accounts, an unreadable file is moved aside, and a newer format is refused and
+// left as it is.
+#include "client/net/packets/adventure/WebPacketAdventureClear.h"
+#include "client/net/packets/adventure/WebPacketAdventureStart.h"
+#include "engine/codec/JsonCodec.h"
+#include "engine/platform/Files.h"
+#include "testing/gameserver/AccountFile.h"
+#include "testing/gameserver/AccountStore.h"
+#include "testing/gameserver/FieldCount.h"
+#include "testing/gameserver/ModeHandlers.h"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+#include <nlohmann/json.hpp>
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <string>
+
+namespace {
+
+namespace fs = std::filesystem;
+using testing_gameserver::AccountFile;
+using testing_gameserver::AccountStore;
+using testing_gameserver::ModeState;
+using testing_gameserver::SharedModeState;
+namespace fields = testing_gameserver::fields;
+
+// An account whose every member, and every member of its mode state, differs from its default.
+AccountStore::Account FullAccount() {
+    AccountStore::Account a;
+    a.userNo = 1007;
+    a.socialId = "guest-7";
+    a.nickName = "Nova";
+    a.sessionKey = "1007:key";
+    a.platform = 2;
+    a.linkedPlatforms = {3};
+    a.credentials = {"3:token"};
+    a.left = true;
+    a.push = 1;
+    a.saveData = "[{\"k\":1}]";
+    NetCardInfo hero(1001u);
+    hero.card_seq = 5;
+    hero.card_exp = 900;
+    hero.SetDeckSlotPos(TroopType::Troop_Base, NTroopsNo::TroopsNo_1, 2);
+    a.heroes = {hero};
+    a.userInfo.gold = 61'900;
+    a.userInfo.crystal = 150;
+    a.userInfo.stamina_update_time = eng::DateTime(2026, 3, 4, 5, 6, 7);
+    a.masterCardSeq = 5;
+    ModeState& m = a.modes;
+    m.attempts["key"] = {"AdventureStart", 101002, true, 2, true};
+    m.resultRequests["key"] = 2;
+    m.adventureDepth = 101010;
+    m.adventureStars = {{101001, 3}};
+    m.adventureStarRewards[{1, 0}] = {true, false, true, false, false};
+    m.adventureEpicCharge[{1, 0}] = 40;
+    m.crystalCharge = {{1, 20}};
+    m.crystalOpenUntil = {{1, eng::DateTime(2026, 5, 6, 7, 8, 9)}};
+    m.pvpPoint = 1;
+    m.pvpWin = 2;
+    m.pvpLose = 3;
+    m.pvpSuccessiveWin = 4;
+    m.pvpSuccessiveLose = 5;
+    m.pvpSeasonJoin = true;
+    m.roadTrial.stageClearIndex = 3;
+    m.roadTrialGates[2] = {1008, {hero}};
+    m.goldOre = 6;
+    m.gatheredGoldOre = 7;
+    m.mineEnhance = 8;
+    m.miningCount = 9;
+    m.invadeCount = 10;
+    m.invadeWeapons = {{11, 1, 2, 3}};
+    m.invadeWeaponTroops = {{11, 1, 2}};
+    m.invadeHistory.emplace_back().history_seq = 12;
+    m.invadeTarget = 1008;
+    m.storyDepth = 13;
+    m.storyStars = {{3, 2}};
+    m.infinityClear = 14;
+    m.dragonClear = 15;
+    m.deathTempleLp = 16;
+    m.deathTempleBest = 17;
+    m.raidDamage = {{1, 18}};
+    m.raidAttacks = {{1, 19}};
+    m.raidTickets["raidkey"] = {20, 1};
+    m.raidRewarded = {1};
+    m.deathTempleKeptScore = 21;
+    m.deathTempleKeptWave = 22;
+    m.guildWarContribution = 23;
+    m.dailyStarts = 24;
+    m.eventSteps[{2, 25u}] = 26;
+    m.items.emplace_back().item_index = 5015;
+    m.tutorials.emplace_back().TutorialIndex = 45;
+    m.collectionTakes = {27};
+    m.skillMacros.emplace_back().troopType = TroopType::Troop_Base;
+    m.achievements[28] = {1, 2, 3, {4, 5}};
+    m.achievementChanges = {28};
+    m.troopFormations[{1, 1}] = 3;
+    m.formationLevels = {2, 3, 4, 5};
+    m.battlePoints = {{1, 29}};
+    m.itemBuffs = {30};
+    m.costumes = {{1001, {31}}};
+    m.quests[1][32].quest_done = true;
+    m.lastQuestPage = 33;
+    return a;
+}
+
+SharedModeState FullShared() {
+    SharedModeState shared;
+    shared.raids = {{1, 100, 40}, {2, 200, 200}};
+    shared.warCastle.guildSeq = 901;
+    shared.warCastle.gateHp = {1, 2, 3, 4};
+    shared.warCastle.gateMaxHp = {5, 6, 7, 8};
+    return shared;
+}
+
+std::string Read(const std::string& path) {
+    return eng::Files::ReadAll(path).value_or("");
+}
+
+// Compared through the file's own text: two accounts that write the same text are the same account.
+std::string Text(const AccountStore::Account& account, const SharedModeState& shared = {}) {
+    return AccountFile::Encode({account}, shared);
+}
+
+TEST(AccountFileTest, ARoundTripKeepsEveryPartOfTheAccountAndTheSharedState) {
+    const std::string text = AccountFile::Encode({FullAccount()}, FullShared());
+    // Every member was written: the fill above misses none, and neither does the stored form.
+    const nlohmann::json json = nlohmann::json::parse(text);
+    EXPECT_EQ(json.at("version"), AccountFile::kFormatVersion);
+    const nlohmann::json& account = json.at("accounts").at(0);
+    EXPECT_EQ(account.size(), fields::Count<AccountStore::Account>()) << account.dump();
+    EXPECT_EQ(account.at("modes").size(), fields::Count<ModeState>()) << account.at("modes").dump();
+    EXPECT_EQ(account.at("modes").at("attempts").at("key").size(), fields::Count<ModeState::Attempt>());
+    EXPECT_EQ(json.at("shared").size(), fields::Count<SharedModeState>());
+    EXPECT_EQ(json.at("shared").at("warCastle").size(), fields::Count<SharedModeState::WarCastle>());
+
+    AccountFile::Contents contents;
+    ASSERT_TRUE(AccountFile::Decode(text, contents));
+    ASSERT_EQ(contents.accounts.size(), 1u);
+    EXPECT_EQ(AccountFile::Encode(contents.accounts, contents.shared), text);
+    EXPECT_EQ(contents.accounts[0].modes.adventureStarRewards.at({1, 0}),
+              (std::array<bool, 5>{true, false, true, false, false}));
+    EXPECT_EQ(contents.shared.warCastle.gateHp, (std::array<std::int64_t, 4>{1, 2, 3, 4}));
+    EXPECT_EQ(contents.accounts[0].modes.crystalOpenUntil.at(1), eng::DateTime(2026, 5, 6, 7, 8, 9));
+}
+
+// The codec leaves a zero out, and a member whose default is not zero must still read back as zero.
+TEST(AccountFileTest, ZeroesOfMembersWithOtherDefaultsReadBackAsZeroes) {
+    AccountStore::Account account = FullAccount();
+    account.push = 0;
+    account.saveData.clear();
+    account.modes.mineEnhance = 0;
+    account.modes.miningCount = 0;
+    account.modes.attempts["key"].troopNo = 0;
+    account.modes.formationLevels = {0, 0, 0, 0};
+    SharedModeState shared;
+    shared.raids.clear();
+    shared.warCastle.guildSeq = 0;
+    shared.warCastle.gateHp = {0, 0, 0, 0};
+
+    AccountFile::Contents contents;
+    ASSERT_TRUE(AccountFile::Decode(AccountFile::Encode({account}, shared), contents));
+    const AccountStore::Account& read = contents.accounts.at(0);
+    EXPECT_EQ(read.push, 0);
+    EXPECT_EQ(read.saveData, "");
+    EXPECT_EQ(read.modes.mineEnhance, 0);
+    EXPECT_EQ(read.modes.miningCount, 0);
+    EXPECT_EQ(read.modes.attempts.at("key").troopNo, 0);
+    EXPECT_EQ(read.modes.formationLevels, (std::array<std::uint16_t, 4>{0, 0, 0, 0}));
+    EXPECT_TRUE(contents.shared.raids.empty());
+    EXPECT_EQ(contents.shared.warCastle.guildSeq, 0u);
+    EXPECT_EQ(contents.shared.warCastle.gateHp, (std::array<std::int64_t, 4>{0, 0, 0, 0}));
+}
+
+class AccountFileStoreTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        m_Root =
+            fs::temp_directory_path() / ("account-file-" + std::to_string(::getpid()) + "-" +
+                                         ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(m_Root);
+        fs::create_directories(m_Root);
+    }
+    void TearDown() override { fs::remove_all(m_Root); }
+
+    std::string File() const { return (m_Root / "accounts.json").string(); }
+    void Write(const std::string& text) const { std::ofstream(File(), std::ios::binary) << text; }
+
+    // One adventure stage, its gold and a first-clear item.
+    static void Rules(AccountStore& store) {
+        testing_gameserver::StageRule rule{5, 100, 0, 10};
+        rule.chapter = 1;
+        rule.rewards = {{NRewardWay::First, NRewardReposit::ItemInven, 5001, 1, 100.0f}};
+        store.SetStageRules({{101001, rule}});
+        testing_gameserver::ChapterRule chapter;
+        chapter.stages[0] = {101001};
+        store.SetChapterRules({{1, chapter}});
+        NetUserInfo wealth;
+        wealth.gold = 50'000;
+        wealth.crystal = 20;
+        store.SetStartWealth(wealth);
+        NetCardInfo hero(1001u);
+        hero.card_seq = 1;
+        hero.SetDeckSlotPos(TroopType::Troop_Base, NTroopsNo::TroopsNo_1, 1);
+        store.SetStartHeroes({hero});
+    }
+
+    static std::string SessionOf(const std::string& reply) {
+        return nlohmann::json::parse(reply).value("session_key", std::string());
+    }
+
+    fs::path m_Root;
+};
+
+TEST_F(AccountFileStoreTest, ASecondStoreOnTheFileMeetsTheAccountAsTheFirstLeftIt) {
+    AccountStore first;
+    Rules(first);
+    std::string error;
+    ASSERT_TRUE(first.SetFile(File(), error)) << error;
+    const std::string session = SessionOf(*first.Answer("UserLogin", "{\"social_id\":\"guest-1\"}", "host"));
+    ASSERT_FALSE(session.empty());
+    WebPacket::AdventureStartRecords::Request start;
+    start.session_key = session;
+    start.stage_index = 101001;
+    start.select_troops_no = 1;
+    const auto started = nlohmann::json::parse(
+        *testing_gameserver::ModeHandlers::Answer(first, "AdventureStart", eng::JsonCodec::Encode(start)));
+    WebPacket::AdventureClearRecords::Request clear;
+    clear.session_key = session;
+    clear.result.gameKey = started.value("game_key", std::string());
+    clear.result.stageIndex = 101001;
+    clear.result.result = NGameResult::CLEAR;
+    clear.star = 3;
+    testing_gameserver::ModeHandlers::Answer(first, "AdventureClear", eng::JsonCodec::Encode(clear));
+    ASSERT_TRUE(first.Save());
+    const AccountStore::Account played = *first.FindBySocialId("guest-1");
+    ASSERT_EQ(played.userInfo.gold, 50'100u) << "the clear's gold";
+    ASSERT_EQ(played.modes.adventureStars.at(101001), 3);
+
+    AccountStore second;
+    Rules(second);
+    ASSERT_TRUE(second.SetFile(File(), error)) << error;
+    ASSERT_EQ(second.Count(), 1u);
+    EXPECT_EQ(Text(*second.FindBySocialId("guest-1")), Text(played));
+    // The login answers from the kept account: its gold, its progress, not the start's.
+    const auto login =
+        nlohmann::json::parse(*second.Answer("UserLogin", "{\"social_id\":\"guest-1\"}", "host"));
+    EXPECT_EQ(login.at("user_info").value("gold", 0u), 50'100u);
+    EXPECT_EQ(login.at("user_info").value("crystal", 0u), 15u);
+    EXPECT_EQ(second.FindBySocialId("guest-1")->modes.adventureDepth, 101001u)
+        << "progress is not moved back";
+    EXPECT_EQ(second.FindBySocialId("guest-1")->userNo, played.userNo);
+    // A new player of the second run gets a number of its own.
+    second.Answer("UserLogin", "{\"social_id\":\"guest-2\"}", "host");
+    EXPECT_GT(second.FindBySocialId("guest-2")->userNo, played.userNo);
+}
+
+// A save encodes again only the accounts handed out for change: every way to one must count as such.
+TEST_F(AccountFileStoreTest, AChangeThroughAnyWayToAnAccountReachesTheFile) {
+    AccountStore store;
+    std::string error;
+    ASSERT_TRUE(store.SetFile(File(), error)) << error;
+    const std::string session = SessionOf(*store.Answer("UserLogin", "{\"social_id\":\"guest-1\"}", "host"));
+    store.Answer("UserLogin", "{\"social_id\":\"guest-2\"}", "host");
+    ASSERT_TRUE(store.Save());
+    const std::uint64_t second = store.FindBySocialId("guest-2")->userNo;
+    struct Case {
+        const char* way;
+        std::function<AccountStore::Account*()> find;
+    } cases[] = {
+        {"session", [&] { return store.FindBySession(session); }},
+        {"request", [&] { return store.FindByRequest("{\"session_key\":\"" + session + "\"}"); }},
+        {"account number", [&] { return store.FindByUserNo(second); }},
+    };
+    std::uint32_t gold = 1;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.way);
+        AccountStore::Account* account = c.find();
+        ASSERT_TRUE(account);
+        account->userInfo.gold = ++gold;
+        ASSERT_TRUE(store.Save());
+        AccountStore reread;
+        ASSERT_TRUE(reread.SetFile(File(), error)) << error;
+        EXPECT_EQ(reread.FindBySocialId(account->socialId)->userInfo.gold, gold);
+    }
+    store.SetUserInfo("guest-2", NetUserInfo{});
+    AccountStore reread;
+    ASSERT_TRUE(reread.SetFile(File(), error)) << error;
+    EXPECT_EQ(reread.FindBySocialId("guest-2")->userInfo.gold, 0u);
+}
+
+TEST_F(AccountFileStoreTest, AFileOfTheFirstFormKeepsItsIdentitiesAndTakesTheStartValues) {
+    Write(R"({"accounts":[{"userNo":1003,"socialId":"guest-3","nickName":"Old"}]})");
+    AccountStore store;
+    Rules(store);
+    std::string error;
+    ASSERT_TRUE(store.SetFile(File(), error)) << error;
+    const AccountStore::Account* account = store.FindBySocialId("guest-3");
+    ASSERT_TRUE(account);
+    EXPECT_EQ(account->nickName, "Old");
+    EXPECT_EQ(account->push, 3);
+    EXPECT_EQ(account->userInfo.gold, 50'000u);
+    EXPECT_EQ(account->heroes.size(), 1u);
+    ASSERT_TRUE(store.Save());
+    EXPECT_EQ(nlohmann::json::parse(Read(File())).value("version", 0u), AccountFile::kFormatVersion)
+        << "written again in the current form";
+}
+
+TEST_F(AccountFileStoreTest, AnUnreadableFileIsMovedAsideAndTheStoreStartsEmpty) {
+    struct Case {
+        const char* text;
+    } cases[] = {{"{\"accounts\":"},
+                 {"not json"},
+                 {"{\"version\":1,\"accounts\":[{\"userNo\":\"many\"}]}"},
+                 {"{\"version\":\"one\"}"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        fs::remove_all(m_Root);
+        fs::create_directories(m_Root);
+        Write(c.text);
+        AccountStore store;
+        std::string error;
+        EXPECT_TRUE(store.SetFile(File(), error)) << error;
+        EXPECT_EQ(store.Count(), 0u);
+        EXPECT_FALSE(fs::exists(File()));
+        EXPECT_EQ(Read(File() + ".unreadable"), c.text) << "kept as it was";
+        store.Answer("UserLogin", "{\"social_id\":\"guest-1\"}", "host");
+        EXPECT_TRUE(fs::exists(File())) << "a new file for the new accounts";
+    }
+}
+
+TEST_F(AccountFileStoreTest, AFileOfANewerFormatIsRefusedAndLeftAsItIs) {
+    const std::string text = "{\"version\":" + std::to_string(AccountFile::kFormatVersion + 1) +
+                             ",\"accounts\":[{\"userNo\":1001,\"socialId\":\"guest-1\",\"later\":{}}]}";
+    Write(text);
+    AccountStore store;
+    std::string error;
+    EXPECT_FALSE(store.SetFile(File(), error));
+    EXPECT_NE(error.find(File()), std::string::npos) << error;
+    EXPECT_NE(error.find("format version " + std::to_string(AccountFile::kFormatVersion + 1)),
+              std::string::npos)
+        << error;
+    EXPECT_NE(error.find("this stand-in's " + std::to_string(AccountFile::kFormatVersion)), std::string::npos)
+        << error;
+    // Nothing read, nothing written, nothing moved, whatever the store is asked afterwards.
+    EXPECT_EQ(store.Count(), 0u);
+    store.Answer("UserLogin", "{\"social_id\":\"guest-2\"}", "host");
+    EXPECT_TRUE(store.Save());
+    EXPECT_EQ(Read(File()), text);
+    EXPECT_EQ(std::distance(fs::directory_iterator(m_Root), fs::directory_iterator()), 1);
+}
+
+}  // namespace

@@ -1,0 +1,133 @@
+// A --start-account file: read strictly against the sample tables (every fault names its key path), and
+// applied to every new account of the store.
+#include "client/data/NDataManager.h"
+#include "client/net/wire/UserTypeCode.h"
+#include "testing/gameserver/AccountStore.h"
+#include "testing/gameserver/StartAccount.h"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+#include <nlohmann/json.hpp>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+namespace {
+
+namespace fs = std::filesystem;
+using testing_gameserver::AccountStore;
+using testing_gameserver::StartAccount;
+
+class StartAccountTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        m_File = fs::temp_directory_path() / ("start-account-" + std::to_string(::getpid()) + ".json");
+    }
+    void TearDown() override { fs::remove(m_File); }
+
+    std::optional<StartAccount> Read(const std::string& text) {
+        std::ofstream(m_File, std::ios::binary | std::ios::trunc) << text;
+        m_Error.clear();
+        return StartAccount::ReadWithSamples(m_File.string(), "samples", m_Error);
+    }
+
+    fs::path m_File;
+    std::string m_Error;
+};
+
+TEST_F(StartAccountTest, ABadFileIsRefusedNamingTheKeyPathAndTheReason) {
+    struct Case {
+        const char* text;
+        const char* says;
+    } cases[] = {
+        {R"({"gold": 5})", "gold: unknown key (known: accountType, heroes, items, level, stages, wealth)"},
+        {R"({"wealth": {"gems": 5}})", "wealth.gems: is no counter ("},
+        {R"({"wealth": {"gold": "lots"}})", "wealth.gold: must be a whole number between 0 and 2000000000"},
+        {R"({"wealth": {"gold": -1}})", "wealth.gold: must be a whole number between 0 and 2000000000"},
+        {R"({"wealth": [1]})", "wealth: must be an object of counters"},
+        {R"({"level": 2.5})", "level: must be a whole number between 1 and 200"},
+        {R"({"heroes": {"hero": 1001}})", "heroes: must be a list"},
+        {R"({"heroes": [{"hero": 1001}, {"hero": 999}]})",
+         "heroes[1].hero: 999 is no hero of the hero table"},
+        {R"({"heroes": [{"hero": 1001}, {"hero": 1002, "grade": 9}]})",
+         "heroes[1].grade: must be a whole number between 1 and 6"},
+        {R"({"heroes": [{"hero": 1001, "grade": 5}]})",
+         "heroes[0].grade: hero 1001 is of grade 3 in the hero table"},
+        {R"({"heroes": [{"hero": 1001, "level": 31}]})",
+         "heroes[0].level: must be a whole number between 1 and 30"},
+        {R"({"heroes": [{"hero": 1001, "slot": 1}, {"hero": 1002, "slot": 1}]})",
+         "heroes[1].slot: slot 1 of troop 1 is taken by another hero"},
+        {R"({"heroes": [{"hero": 1001, "star": 1}]})",
+         "heroes[0].star: unknown key (known: grade, hero, level, slot)"},
+        {R"({"stages": [{"stage": 999001}]})",
+         "stages[0].stage: 999001 is no adventure stage of the stage table"},
+        {R"({"stages": [{"stage": 101001, "stars": 4}]})",
+         "stages[0].stars: must be a whole number between 1 and 3"},
+        {R"({"items": [{"item": 5015, "count": 0}]})",
+         "items[0].count: must be a whole number between 1 and 1000000"},
+        {R"({"accountType": "vip"})", "accountType: must be \"guest\" or \"normal\""},
+        {R"([1, 2])", "the file: must be an object"},
+        {R"({"wealth": {"gold": 5})", "is not JSON"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_FALSE(Read(c.text));
+        EXPECT_EQ(m_Error.rfind("--start-account " + m_File.string() + ": ", 0), 0u) << m_Error;
+        EXPECT_NE(m_Error.find(c.says), std::string::npos) << m_Error;
+    }
+    EXPECT_FALSE(StartAccount::ReadWithSamples((m_File.string() + ".missing"), "samples", m_Error));
+    EXPECT_NE(m_Error.find(".missing: cannot be read"), std::string::npos) << m_Error;
+}
+
+TEST_F(StartAccountTest, EveryNewAccountStartsWithTheFilesValues) {
+    const std::optional<StartAccount> start = Read(R"({
+        "accountType": "normal", "level": 30,
+        "wealth": {"gold": 5000000, "ruby": 20000, "crystal": 3000},
+        "stages": [{"stage": 101001, "stars": 3}, {"stage": 101002, "stars": 2}],
+        "heroes": [{"hero": 1002, "level": 25, "grade": 4, "slot": 2}, {"hero": 1001, "level": 1}],
+        "items": [{"item": 5015, "count": 50}]})");
+    ASSERT_TRUE(start) << m_Error;
+    AccountStore store;
+    NetUserInfo wealth;
+    wealth.gold = 50'000;
+    wealth.honor = 100;
+    store.SetStartWealth(wealth);
+    store.SetStartHeroes({NetCardInfo(1003u)});
+    store.SetStartAccount(*start);
+
+    const auto login =
+        nlohmann::json::parse(*store.Answer("UserLogin", "{\"social_id\":\"guest-1\"}", "host"));
+    const nlohmann::json& info = login.at("user_info");
+    EXPECT_EQ(info.value("gold", 0u), 5'000'000u);
+    EXPECT_EQ(info.value("ruby", 0u), 20'000u);
+    EXPECT_EQ(info.value("crystal", 0u), 3'000u);
+    EXPECT_EQ(info.value("honor", 0u), 100u) << "a counter the file leaves alone keeps the start value";
+    EXPECT_EQ(info.value("user_exp", 0u), static_cast<std::uint64_t>(NDataManager::GetUserLevelExp(30)));
+    EXPECT_EQ(info.value("highest_clear_advstage_index", 0u), 101002u);
+    EXPECT_EQ(login.value("user_type", 0), static_cast<int>(UserTypeCode::Normal)) << "not a guest";
+    ASSERT_EQ(login.at("card_list").size(), 1u) << "troop 1 holds the hero given slot 2";
+    EXPECT_EQ(login.at("card_list")[0].value("card_index", 0u), 1002u);
+
+    const AccountStore::Account* account = store.FindBySocialId("guest-1");
+    ASSERT_TRUE(account);
+    ASSERT_EQ(account->heroes.size(), 2u) << "the file's heroes replace the start heroes";
+    EXPECT_EQ(NDataManager::GetCardLevel(4, account->heroes[0].card_exp, 0), 25);
+    EXPECT_EQ(account->heroes[0].GetDeckSlotPos(TroopType::Troop_Base, NTroopsNo::TroopsNo_1), 2);
+    EXPECT_EQ(account->heroes[1].GetDeckSlotPos(TroopType::Troop_Base, NTroopsNo::TroopsNo_1), 0)
+        << "a spare";
+    EXPECT_EQ(account->modes.adventureStars.at(101001), 3);
+    EXPECT_EQ(account->modes.adventureStars.at(101002), 2);
+    EXPECT_EQ(account->modes.adventureDepth, 101002u);
+    ASSERT_EQ(account->modes.items.size(), 1u);
+    EXPECT_EQ(account->modes.items[0].item_index, 5015u);
+    EXPECT_EQ(account->modes.items[0].item_count, 50u);
+}
+
+TEST_F(StartAccountTest, TheFixtureOfTheScriptsFolderReads) {
+    std::string error;
+    EXPECT_TRUE(StartAccount::ReadWithSamples("testing/scripts/accounts/rich.json", "samples", error))
+        << error;
+}
+
+}  // namespace
