@@ -20,8 +20,12 @@ struct FileAttempt {
     bool spent;
     std::uint8_t troopNo;
     bool lost;
+    std::string resultPacket;
+    std::string resultRequest;
+    std::string resultAnswer;
     ENG_RECORD(FileAttempt, ENG_FIELD(startPacket), ENG_FIELD(stageIndex), ENG_FIELD(spent),
-               ENG_FIELD(troopNo), ENG_FIELD(lost))
+               ENG_FIELD(troopNo), ENG_FIELD(lost), ENG_FIELD(resultPacket), ENG_FIELD(resultRequest),
+               ENG_FIELD(resultAnswer))
 };
 
 struct FileRoadTrialGate {
@@ -246,7 +250,8 @@ const auto kFileSameValue = [](const auto& value) { return value; };
 FileModeState FileModesOf(const ModeState& m) {
     FileModeState f{};
     for (const auto& [key, a] : m.attempts) {
-        f.attempts[key] = {a.startPacket, a.stageIndex, a.spent, a.troopNo, a.lost};
+        f.attempts[key] = {a.startPacket, a.stageIndex,   a.spent,        a.troopNo,
+                           a.lost,        a.resultPacket, a.resultRequest, a.resultAnswer};
     }
     f.resultRequests = m.resultRequests;
     f.adventureDepth = m.adventureDepth;
@@ -312,7 +317,8 @@ FileModeState FileModesOf(const ModeState& m) {
 ModeState ModesOfFile(const FileModeState& f) {
     ModeState m;
     for (const auto& [key, a] : f.attempts) {
-        m.attempts[key] = {a.startPacket, a.stageIndex, a.spent, a.troopNo, a.lost};
+        m.attempts[key] = {a.startPacket, a.stageIndex,   a.spent,        a.troopNo,
+                           a.lost,        a.resultPacket, a.resultRequest, a.resultAnswer};
     }
     m.resultRequests = f.resultRequests;
     m.adventureDepth = f.adventureDepth;

@@ -112,6 +112,22 @@ constexpr std::uint32_t kClearExp = 20;
 
 using handler::Answer;
 using handler::Code;
+
+// The battle key a request names, if any: the families carry it at the top ("game_key") or in their result
+// block ("gameKey"); issued keys hold no quote, so the text up to the next one is the key.
+std::string RequestGameKey(const std::string& json) {
+    for (const char* name : {"\"game_key\":\"", "\"gameKey\":\""}) {
+        const std::size_t at = json.find(name);
+        if (at != std::string::npos) {
+            const std::size_t begin = at + std::char_traits<char>::length(name);
+            const std::size_t end = json.find('"', begin);
+            if (end != std::string::npos) {
+                return json.substr(begin, end - begin);
+            }
+        }
+    }
+    return {};
+}
 using handler::FindHero;
 using handler::FindItem;
 using handler::Read;
@@ -119,7 +135,11 @@ using handler::Read;
 std::string IssueKey(Account& account, const std::string& startPacket, std::uint32_t stage,
                      std::uint8_t troopNo = 1) {
     std::string key = eng::SecureRandom::Uuid();
-    account.modes.attempts[key] = {startPacket, stage, false, troopNo};
+    ModeState::Attempt attempt;
+    attempt.startPacket = startPacket;
+    attempt.stageIndex = stage;
+    attempt.troopNo = troopNo;
+    account.modes.attempts[key] = std::move(attempt);
     return key;
 }
 
@@ -1686,7 +1706,25 @@ std::optional<std::string> ModeHandlers::Answer(AccountStore& store, const std::
     if (!account) {
         return Code(C::ERROR_SESSION_KEY_FAIL);
     }
-    return WithAchievements(*account, handler->second(store, *account, requestJson));
+    // A battle's result sent again as it was, because its answer was lost on the way, is answered as the
+    // first time and applied once; another request under a spent key is refused by its handler as before.
+    const std::string gameKey = RequestGameKey(requestJson);
+    auto attempt = gameKey.empty() ? account->modes.attempts.end() : account->modes.attempts.find(gameKey);
+    const bool open = attempt != account->modes.attempts.end() && !attempt->second.spent;
+    if (attempt != account->modes.attempts.end() && attempt->second.spent &&
+        attempt->second.resultPacket == packet && attempt->second.resultRequest == requestJson) {
+        ++account->modes.resultRequests[gameKey];
+        return attempt->second.resultAnswer;
+    }
+    std::string answer = WithAchievements(*account, handler->second(store, *account, requestJson));
+    // The handler may have added attempts (a start): the key's entry is looked up again.
+    attempt = gameKey.empty() ? account->modes.attempts.end() : account->modes.attempts.find(gameKey);
+    if (open && attempt != account->modes.attempts.end() && attempt->second.spent) {
+        attempt->second.resultPacket = packet;
+        attempt->second.resultRequest = requestJson;
+        attempt->second.resultAnswer = answer;
+    }
+    return answer;
 }
 
 }  // namespace testing_gameserver

@@ -57,6 +57,11 @@ struct ModeState {
         std::uint8_t troopNo = 1;
         // Spent by a defeat: a paid continue takes the battle up again under the same key.
         bool lost = false;
+        // The result request that spent the key, as it came, and the answer it was given: the same request
+        // sent again (its answer was lost on the way) gets the same answer, and changes nothing more.
+        std::string resultPacket;
+        std::string resultRequest;
+        std::string resultAnswer;
     };
     std::map<std::string, Attempt> attempts;
     // The result requests (clear, defeat or exit) each battle's key received, spent or not.

@@ -76,8 +76,9 @@ TEST_F(ReplyAchievementsTest, AClearsAnswerCarriesTheRecordsItChanged) {
 TEST_F(ReplyAchievementsTest, ARefusedClearAndTheNextAnswersCarryNoRecords) {
     Play(1, NGameResult::CLEAR);
     m_Achieves->Clear();
-    // The same key again is refused; the crystal information after it answers with no record either.
-    ASSERT_TRUE(Run(m_Session->Process_AdventureClear(0.0f, NGameResult::CLEAR)));
+    // The same key under another result is refused (the same request again would be the first answer,
+    // for a client that lost it); the crystal information after it answers with no record either.
+    ASSERT_TRUE(Run(m_Session->Process_AdventureClear(0.0f, NGameResult::FAIL)));
     ASSERT_TRUE(Run(m_Session->Process_AdventureCrystalInfo(1, NLevelOfDifficulty::Easy)));
     EXPECT_EQ(Record(kStages), nullptr);
     EXPECT_EQ(Record(kClears), nullptr);

@@ -51,7 +51,7 @@ AccountStore::Account FullAccount() {
     a.userInfo.stamina_update_time = eng::DateTime(2026, 3, 4, 5, 6, 7);
     a.masterCardSeq = 5;
     ModeState& m = a.modes;
-    m.attempts["key"] = {"AdventureStart", 101002, true, 2, true};
+    m.attempts["key"] = {"AdventureStart", 101002, true, 2, true, "AdventureClear", "{\"game_key\":\"key\"}", "{\"ret_code\":0}"};
     m.resultRequests["key"] = 2;
     m.adventureDepth = 101010;
     m.adventureStars = {{101001, 3}};

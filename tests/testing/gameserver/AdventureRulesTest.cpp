@@ -161,3 +161,45 @@ TEST_F(AdventureRulesTest, StartsAndClearsThatDoNotMatchAreRefused) {
 }
 
 }  // namespace
+
+namespace {
+
+// The clear's answer lost on its way: the client sends the same request again and must get the answer the
+// server gave, not a refusal of the spent key; the grant is made once. Another request under the spent key
+// is still refused.
+TEST_F(AdventureRulesTest, AClearSentAgainAsItWasGetsTheSameAnswerAndGrantsOnce) {
+    // The account in the store, found by its session key as a request reaches the server.
+    m_Store.SetUserInfo("p", m_Account.userInfo);
+    m_Store.SetHeroes("p", m_Account.heroes);
+    AccountStore::Account* stored = m_Store.FindByUserNo(m_Store.Accounts().front().userNo);
+    ASSERT_NE(stored, nullptr);
+    const auto start = Start(kStage);
+    ASSERT_FALSE(start.game_key.empty());
+    stored->sessionKey = "1:s";
+    stored->modes = m_Account.modes;
+    WebPacket::AdventureClearRecords::Request request;
+    request.session_key = "1:s";
+    request.result.gameKey = start.game_key;
+    request.result.stageIndex = kStage;
+    request.result.result = NGameResult::CLEAR;
+    request.star = 3;
+    const std::string sent = eng::JsonCodec::Encode(request);
+    const std::optional<std::string> first = ModeHandlers::Answer(m_Store, "AdventureClear", sent);
+    ASSERT_TRUE(first);
+    ASSERT_EQ(Code(*first), WebResultCode::OK) << *first;
+    const std::uint32_t gold = stored->userInfo.gold;
+
+    const std::optional<std::string> again = ModeHandlers::Answer(m_Store, "AdventureClear", sent);
+    ASSERT_TRUE(again);
+    EXPECT_EQ(*again, *first) << "the stored answer, not a refusal";
+    EXPECT_EQ(stored->userInfo.gold, gold) << "granted once";
+
+    request.star = 2;
+    const std::optional<std::string> other =
+        ModeHandlers::Answer(m_Store, "AdventureClear", eng::JsonCodec::Encode(request));
+    ASSERT_TRUE(other);
+    EXPECT_EQ(Code(*other), WebResultCode::ERROR_STAGE_CLEAR_GAME_KEY_NOT_MATCH);
+    EXPECT_EQ(stored->userInfo.gold, gold);
+}
+
+}  // namespace
