@@ -231,7 +231,8 @@ NetGameResultInfo GrantClear(Account& account, std::uint32_t stage, bool firstCl
 std::string AdventureStart(AccountStore& store, Account& account, const std::string& json) {
     auto request = Read<WebPacket::AdventureStartRecords::Request>(json);
     const std::optional<StageRule> rule = AdventureRule(store, request.stage_index);
-    if (!rule) {
+    // A stage without a wave has nothing to fight: no battle is started for it, nothing is taken.
+    if (!rule || rule->waves == 0) {
         return Code(C::ERROR_STAGE_DATA_ERROR);
     }
     NetUserInfo& user = account.userInfo;
@@ -311,6 +312,11 @@ std::string AdventureClear(AccountStore& store, Account& account, const std::str
     if (request.result.stageIndex != 0 &&
         static_cast<std::uint32_t>(request.result.stageIndex) != attempt->stageIndex) {
         return Code(C::ERROR_STAGE_CLEAR_INDEX_CHECK_ERROR);
+    }
+    // Nor is a win over no wave granted, whatever issued the key.
+    if (const std::optional<StageRule> rule = AdventureRule(store, attempt->stageIndex);
+        request.result.result == NGameResult::CLEAR && rule && rule->waves == 0) {
+        return Code(C::ERROR_STAGE_CLEAR_WAVE_NOT_MATCH);
     }
     attempt->spent = true;
     attempt->lost = request.result.result == NGameResult::FAIL;

@@ -202,4 +202,23 @@ TEST_F(AdventureRulesTest, AClearSentAgainAsItWasGetsTheSameAnswerAndGrantsOnce)
     EXPECT_EQ(stored->userInfo.gold, gold);
 }
 
+TEST_F(AdventureRulesTest, AStageWithoutAWaveIsNeitherStartedNorGranted) {
+    testing_gameserver::StageRule empty{7, 600, 130, 35};
+    empty.waves = 0;
+    m_Store.SetStageRules({{kStage, empty}});
+    const auto start = Start(kStage);
+    EXPECT_EQ(start.ret_code, WebResultCode::ERROR_STAGE_DATA_ERROR);
+    EXPECT_TRUE(start.game_key.empty());
+    EXPECT_EQ(m_Account.userInfo.crystal, 20u) << "nothing taken";
+
+    // A key issued before the stage lost its waves (another table) wins nothing either.
+    m_Store.SetStageRules({{kStage, testing_gameserver::StageRule{7, 600, 130, 35}}});
+    const auto issued = Start(kStage);
+    ASSERT_FALSE(issued.game_key.empty());
+    m_Store.SetStageRules({{kStage, empty}});
+    const std::uint32_t gold = m_Account.userInfo.gold;
+    EXPECT_EQ(Code(Clear(issued.game_key, kStage)), WebResultCode::ERROR_STAGE_CLEAR_WAVE_NOT_MATCH);
+    EXPECT_EQ(m_Account.userInfo.gold, gold);
+}
+
 }  // namespace
