@@ -490,7 +490,13 @@ int main(int argc, char** argv) {
             Step(script->StuckAt());
             script->ClearStuck();
         } else if (play && stuck()) {
-            finish(Exit::PlayFailed, "the play stopped at " + stuckAt());
+            // A failed battle start is told as --stage tells it; a failed result or an unreadable reply left
+            // the player behind a box.
+            using Failed = testing_player::PlayWalk::FailedRequest;
+            finish(play->Failed() == Failed::Start    ? Exit::StageRefused
+                   : play->Failed() == Failed::Result ? Exit::Refused
+                                                      : Exit::PlayFailed,
+                   "the play stopped at " + stuckAt());
             return;
         } else if (stuck()) {
             // A box with a text is how the client tells the player that something failed.

@@ -15,6 +15,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/World.h"
 #include "engine/gui/GuiSprite.h"
+#include "testing/player/RequestWatch.h"
 
 namespace testing_player {
 namespace {
@@ -33,7 +34,26 @@ PlayWalk::PlayWalk(std::string nickname, const BattleWatch& watch,
       m_Login(std::move(nickname), m_Report),
       m_Heroes(m_Report, Fill()),
       m_Map(m_Report),
-      m_Player(m_Report) {}
+      m_Player(m_Report) {
+    // Waiting out the step bound behind the failure's box would only hide which request failed.
+    m_RequestListener = RequestWatch::Listen([this](const NetProxyBase::ReplyNote& note) {
+        if (m_Failed != FailedRequest::None || Done() || m_Leg == Leg::Login) {
+            return;
+        }
+        const bool start = note.packet == "AdventureStart";
+        const bool result = note.packet == "AdventureWaveClear" || note.packet == "AdventureClear";
+        const bool failed = !note.read || ((start || result) && note.code != WebResultCode::OK);
+        if (!failed) {
+            return;
+        }
+        m_Failed = start ? FailedRequest::Start : FailedRequest::Result;
+        Fail(RequestWatch::Line(note, false));
+    });
+}
+
+PlayWalk::~PlayWalk() {
+    RequestWatch::Stop(m_RequestListener);
+}
 
 int PlayWalk::LastStage() {
     NDataManager* data = NDataManager::sm_Instance.Get();

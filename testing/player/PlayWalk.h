@@ -38,6 +38,15 @@ public:
     static constexpr int kSettle = 30;
 
     PlayWalk(std::string nickname, const BattleWatch& watch, std::function<void(const std::string&)> report);
+    ~PlayWalk();
+    PlayWalk(const PlayWalk&) = delete;
+    PlayWalk& operator=(const PlayWalk&) = delete;
+
+    // A request whose failure stopped the play at once: a battle's start (refused, or lost after its
+    // retries), or a battle's result or any reply that could not be read, which leaves the player behind a
+    // box.
+    enum class FailedRequest { None, Start, Result };
+    FailedRequest Failed() const { return m_Failed; }
 
     // Called once a frame, after the frame's updates and the BattleWatch's.
     void OnFrame();
@@ -115,6 +124,8 @@ private:
     // The chapter's last stage is won and star rewards wait: they are taken on the map before the end.
     bool m_ClearPending = false;
     QuietTime m_Quiet{kStepBound};
+    FailedRequest m_Failed = FailedRequest::None;
+    int m_RequestListener = -1;
     std::string m_LastStep = "the start";
     std::string m_StuckAt;
 };

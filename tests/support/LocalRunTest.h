@@ -37,6 +37,7 @@ protected:
                   ::testing::UnitTest::GetInstance()->current_test_suite()->name() + "-" +
                   ::testing::UnitTest::GetInstance()->current_test_info()->name());
         std::filesystem::remove_all(m_Root);
+        std::filesystem::create_directories(m_Root);
         NBundleCache::SetFolder((m_Root / "bundles").string());
         m_Peers = std::make_unique<testing_gameserver::LocalPeers>();
         ASSERT_TRUE(m_Peers->Start("samples", (m_Root / "accounts.json").string())) << m_Peers->Error();

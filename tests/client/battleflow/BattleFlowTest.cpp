@@ -12,7 +12,9 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
 #include "engine/testing/Testing.h"
+#include "testing/player/BattleWatch.h"
 #include "testing/player/LoginWalk.h"
+#include "testing/player/PlayWalk.h"
 #include "testing/player/StageRun.h"
 #include "tests/support/LocalRunTest.h"
 
@@ -229,6 +231,48 @@ TEST_F(BattleFlowTest, TheSameSeedReplaysTheSameTranscript) {
     m_Lines.clear();
     ASSERT_EQ(Play(kThreeWaves, StageRun::Plan::Win), StageRun::Outcome::Won);
     EXPECT_EQ(BattleTexts(), first);
+}
+
+}  // namespace
+
+namespace {
+
+class PlayFailureTest : public testsupport::LocalRunTest {};
+
+// A battle's start or result that fails (an error status on every attempt) stops the play at once, naming
+// the request, instead of after the play's quiet bound behind the failure's box.
+TEST_F(PlayFailureTest, AFailedStartOrResultStopsThePlayAtOnceNamingTheRequest) {
+    using Failed = testing_player::PlayWalk::FailedRequest;
+    struct Case {
+        const char* packet;
+        Failed failed;
+    };
+    for (const Case& c : {Case{"AdventureStart", Failed::Start}, Case{"AdventureClear", Failed::Result}}) {
+        SCOPED_TRACE(c.packet);
+        m_Peers->Server().SetFault(c.packet, testing_gameserver::Fault::ErrorStatus);
+        testing_player::BattleWatch watch([](const std::string&) {});
+        testing_player::PlayWalk play("Nova", watch, [](const std::string&) {});
+        eng::SceneManager::LoadScene(NClientContent::kFirstScenePath);
+        int failedAt = -1;
+        int frame = 0;
+        for (; frame < 80000 && !play.Stuck(); ++frame) {
+            eng::testing::RunFrames(1);
+            watch.OnFrame();
+            play.OnFrame();
+            if (failedAt < 0 && !Posted(c.packet).empty()) {
+                failedAt = frame;
+            }
+            std::this_thread::sleep_for(std::chrono::microseconds(300));
+        }
+        ASSERT_TRUE(play.Stuck());
+        EXPECT_EQ(play.Failed(), c.failed) << play.StuckAt();
+        EXPECT_NE(play.StuckAt().find(std::string("request ") + c.packet + ": failed ("), std::string::npos)
+            << play.StuckAt();
+        // Four attempts a second apart, then at once: far within the play's quiet bound.
+        EXPECT_LT(frame - failedAt, 60 * 30) << play.StuckAt();
+        m_Peers->Server().SetFault(c.packet, testing_gameserver::Fault::None);
+        Restart();
+    }
 }
 
 }  // namespace
