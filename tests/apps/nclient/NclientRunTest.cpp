@@ -502,4 +502,19 @@ TEST_F(NclientRunTest, ListStagesPrintsTheSamplesAdventureStagesByChapterAndSlot
     EXPECT_EQ(refused.LastLine(), "end: exit 2, --list: \"heroes\" is nothing to list (stages)");
 }
 
+// A run that ends while a request is stalled leaves nothing behind: the queue lets go of the request and its
+// handlers (the sanitizer build's leak check would otherwise fail the exit), and the exit is the documented
+// one for the ending.
+TEST_F(NclientRunTest, ARunEndingWithAStalledRequestLeaksNothingAndKeepsItsExit) {
+    testing_gameserver::LocalPeers peers;
+    ASSERT_TRUE(peers.Start("samples", (m_Root / "server-accounts.json").string())) << peers.Error();
+    peers.Server().SetFault("AdventureStart", testing_gameserver::Fault::NoAnswer);
+    const ProgramRun run = Walk({"--server", peers.Server().BaseUrl(), "--stage", "101001", "--frames", "1500"});
+    EXPECT_EQ(run.exitCode, 6) << run.LastLine() << "\n" << run.err.substr(0, 4000);
+    EXPECT_EQ(run.LastLine().rfind("end: exit 6, out of frames (--frames 1500)", 0), 0u) << run.LastLine();
+    EXPECT_EQ(run.err.find("LeakSanitizer"), std::string::npos) << run.err.substr(0, 4000);
+    EXPECT_EQ(peers.Server().PostCount("AdventureStart"), 1u) << "the start went out and stalled";
+    peers.Server().Stop();
+}
+
 }  // namespace
