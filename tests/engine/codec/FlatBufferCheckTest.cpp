@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <bit>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -30,7 +31,8 @@ std::vector<std::uint8_t> BuildProbe() {
 std::uint64_t ReadAll(const std::vector<std::uint8_t>& bytes) {
     const probe::Probe* root = probe::GetProbe(bytes.data());
     auto sum = [](auto value) { return static_cast<std::uint64_t>(value); };
-    std::uint64_t seen = sum(root->id()) + sum(root->colour()) + sum(root->ratio() * 4);
+    // A flipped bit can make the ratio infinite or not a number: its bits are summed, not its value.
+    std::uint64_t seen = sum(root->id()) + sum(root->colour()) + std::bit_cast<std::uint64_t>(root->ratio());
     if (root->title()) {
         seen += std::hash<std::string>()(root->title()->str());
     }
