@@ -248,7 +248,7 @@ def ticket_row():
             f"<itemName>Item_Name_{CLEAR_TICKET}</itemName>"
             f"<itemDesc>Item_Desc_{CLEAR_TICKET}</itemDesc>\n"
             "    <itemCountMax>999</itemCountMax><show>true</show><grade>2</grade><itemGroup>Ticket</itemGroup>\n"
-            "    <iconSpriteName>icon_clear_ticket</iconSpriteName><iconAtlasPathIndex>34</iconAtlasPathIndex>\n"
+            "    <iconSpriteName>icon_clear_ticket</iconSpriteName><iconAtlasPathIndex>70</iconAtlasPathIndex>\n"
             "    <itemType>AdvClearTicket</itemType><itemUseType>Count</itemUseType><itemTrade>Disable</itemTrade>\n"
             "  </ItemData>")
 

@@ -158,12 +158,17 @@ TEST_F(GameSkillTest, OneRefusalOpensOneBattleLogLineAFrame) {
         std::size_t added;
     };
     const Case cases[] = {
-        {"two units, one refusal, one pass", {P::SkillPermission_Reserve, P::SkillPermission_Reserve}, false, 1},
+        {"two units, one refusal, one pass",
+         {P::SkillPermission_Reserve, P::SkillPermission_Reserve},
+         false,
+         1},
         {"the same refusal in that frame again", {P::SkillPermission_Reserve}, false, 0},
         {"another refusal in that frame", {P::SkillPermission_Mana}, false, 1},
         {"the same refusal a frame later", {P::SkillPermission_Reserve}, true, 1},
-        {"three units a frame later", {P::SkillPermission_Cool, P::SkillPermission_Cool, P::SkillPermission_Cool},
-         true, 1},
+        {"three units a frame later",
+         {P::SkillPermission_Cool, P::SkillPermission_Cool, P::SkillPermission_Cool},
+         true,
+         1},
     };
     for (const Case& c : cases) {
         if (c.nextFrame) {
