@@ -13,9 +13,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <filesystem>
 #include <fstream>
-#include <regex>
 #include <set>
 #include <sstream>
 #include <string>
@@ -75,9 +75,33 @@ std::string CallArgument(const std::string& text, std::size_t from) {
 // The keys the client's sources name in the argument of a term look-up (NUtil::Localize, LocalizeView): each
 // string literal that is a key as it stands, not a part joined to others by '+' and not a format that makes
 // the key ("Label_Difficulty_{0}_Color").
+// The string literals of a call's argument, each with where it starts and ends (after its closing quote).
+struct ArgumentLiteral {
+    std::string text;
+    std::size_t begin = 0;
+    std::size_t end = 0;
+};
+std::vector<ArgumentLiteral> LiteralsOf(const std::string& argument) {
+    std::vector<ArgumentLiteral> literals;
+    for (std::size_t at = 0; at < argument.size(); ++at) {
+        if (argument[at] != '"') {
+            continue;
+        }
+        ArgumentLiteral literal{"", at, at};
+        for (++at; at < argument.size() && argument[at] != '"'; ++at) {
+            if (argument[at] == '\\' && at + 1 < argument.size()) {
+                literal.text += argument[at];
+                ++at;
+            }
+            literal.text += argument[at];
+        }
+        literal.end = at + 1;
+        literals.push_back(std::move(literal));
+    }
+    return literals;
+}
+
 std::set<std::string> LiteralLookupKeys(const std::filesystem::path& root) {
-    static const std::regex call(R"re(\bLocalize(?:View)?\()re");
-    static const std::regex literal(R"re("((?:[^"\\]|\\.)*)")re");
     std::set<std::string> keys;
     for (const auto& entry : std::filesystem::recursive_directory_iterator(root)) {
         const std::string extension = entry.path().extension().string();
@@ -88,27 +112,30 @@ std::set<std::string> LiteralLookupKeys(const std::filesystem::path& root) {
         std::stringstream buffer;
         buffer << in.rdbuf();
         const std::string text = buffer.str();
-        for (auto it = std::sregex_iterator(text.begin(), text.end(), call); it != std::sregex_iterator();
-             ++it) {
-            const std::string argument =
-                CallArgument(text, static_cast<std::size_t>(it->position() + it->length()));
-            for (auto lit = std::sregex_iterator(argument.begin(), argument.end(), literal);
-                 lit != std::sregex_iterator(); ++lit) {
-                const std::string key = (*lit)[1];
-                const std::string before = argument.substr(0, static_cast<std::size_t>(lit->position()));
-                const std::string after =
-                    argument.substr(static_cast<std::size_t>(lit->position() + lit->length()));
-                const std::size_t last = before.find_last_not_of(" \t\n");
-                const std::size_t next = after.find_first_not_of(" \t\n");
-                const bool joined = (last != std::string::npos && before[last] == '+') ||
-                                    (next != std::string::npos && after[next] == '+');
-                const std::string lead =
-                    last == std::string::npos ? std::string() : before.substr(0, last + 1);
-                const bool formatMade = lead.size() >= 7 && lead.compare(lead.size() - 7, 7, "Format(") == 0;
-                if (key.empty() || joined || formatMade || key.find('{') != std::string::npos) {
+        for (std::size_t at = text.find("Localize"); at != std::string::npos;
+             at = text.find("Localize", at + 1)) {
+            // "Localize(" or "LocalizeView(" as a whole name.
+            std::size_t open = at + 8;
+            open += text.compare(open, 4, "View") == 0 ? 4 : 0;
+            const bool whole =
+                at == 0 || !(std::isalnum(static_cast<unsigned char>(text[at - 1])) || text[at - 1] == '_');
+            if (!whole || open >= text.size() || text[open] != '(') {
+                continue;
+            }
+            const std::string argument = CallArgument(text, open + 1);
+            for (const ArgumentLiteral& literal : LiteralsOf(argument)) {
+                const std::size_t last =
+                    argument.find_last_not_of(" \t\n", literal.begin == 0 ? 0 : literal.begin - 1);
+                const bool hasLast = literal.begin > 0 && last != std::string::npos;
+                const std::size_t next = argument.find_first_not_of(" \t\n", literal.end);
+                const bool joined = (hasLast && argument[last] == '+') ||
+                                    (next != std::string::npos && argument[next] == '+');
+                const bool formatMade = hasLast && last >= 6 && argument.compare(last - 6, 7, "Format(") == 0;
+                if (literal.text.empty() || joined || formatMade ||
+                    literal.text.find('{') != std::string::npos) {
                     continue;
                 }
-                keys.insert(key);
+                keys.insert(literal.text);
             }
         }
     }

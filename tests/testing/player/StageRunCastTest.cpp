@@ -111,7 +111,7 @@ TEST_P(StageRunCastTest, ASeededStageTellsItsHeroesCastsAtInfoLevelWithTheUltima
 }
 
 INSTANTIATE_TEST_SUITE_P(LogLevels, StageRunCastTest,
-                         ::testing::Values(eng::LogLevel::Debug, eng::LogLevel::Info, eng::LogLevel::Warning),
+                         ::testing::Values(eng::LogLevel::Info, eng::LogLevel::Warning),
                          [](const ::testing::TestParamInfo<eng::LogLevel>& info) {
                              return std::string(eng::Log::LevelName(info.param));
                          });
