@@ -1,6 +1,7 @@
 #include "client/app/NUtil.h"
 
 #include "client/data/NDataManager.h"
+#include "engine/core/Log.h"
 #include "engine/crypto/Digest.h"
 #include "engine/i18n/TermStore.h"
 #include "engine/text/NumberText.h"
@@ -9,6 +10,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
+#include <map>
 
 const std::vector<NUtil::SiPrefix> NUtil::sm_SiPrefixs = {{3, "K"}};
 
@@ -26,14 +29,42 @@ std::string NUtil::Localize(std::string_view term) {
     return std::string(text);
 }
 
+namespace {
+
+// Shown text -> the term it was looked up from, filled only at debug level.
+std::map<std::string, std::string, std::less<>>& LookedUpTerms() {
+    static std::map<std::string, std::string, std::less<>> terms;
+    return terms;
+}
+
+std::string_view RememberTerm(std::string_view term, std::string_view text) {
+    if (text != term && !text.empty() && eng::Log::ConsoleLevel() == eng::LogLevel::Debug) {
+        auto& terms = LookedUpTerms();
+        if (auto found = terms.find(text); found != terms.end()) {
+            found->second = std::string(term);
+        } else {
+            terms.emplace(std::string(text), std::string(term));
+        }
+    }
+    return text;
+}
+
+}  // namespace
+
 std::string_view NUtil::LocalizeView(std::string_view term, std::string& held) {
     const eng::TermStore& store = eng::TermStore::Get();
     if (!store.HasSources()) {
         held = NDataManager::GetTermTranslation(term);
-        return held.empty() ? term : std::string_view(held);
+        return RememberTerm(term, held.empty() ? term : std::string_view(held));
     }
     const std::string* text = term.empty() ? nullptr : store.FindHeld(term);
-    return text && !text->empty() ? std::string_view(*text) : term;
+    return RememberTerm(term, text && !text->empty() ? std::string_view(*text) : term);
+}
+
+std::string NUtil::TermKeyOf(std::string_view text) {
+    const auto& terms = LookedUpTerms();
+    auto found = terms.find(text);
+    return found == terms.end() ? std::string() : found->second;
 }
 
 std::string NUtil::GetMoneyString(double number, int p) {

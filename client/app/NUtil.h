@@ -49,6 +49,9 @@ public:
     // The same text without a copy where the term store holds it; held keeps a translation made for the
     // call. Valid while held, the term and the store's sources are.
     static std::string_view LocalizeView(std::string_view term, std::string& held);
+    // The term a shown text was last looked up from, or empty. Looked-up texts are remembered only while
+    // the log tells debug lines (--log-level debug), for the transcript and the screen dump to name the key.
+    static std::string TermKeyOf(std::string_view text);
 
     // The whole number grouped by threes; from 10^(3 + p) upward in whole thousands with "K".
     static std::string GetMoneyString(double number, int p);

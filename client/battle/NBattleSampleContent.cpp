@@ -15,10 +15,12 @@
 #include "engine/cinema/CutScene.h"
 #include "engine/cinema/CutSceneCharacterGroup.h"
 #include "engine/core/SceneObject.h"
+#include "engine/gui/GuiSprite.h"
 #include "engine/physics/SphereCollider.h"
 
 #include <algorithm>
 #include <array>
+#include <string>
 #include <string_view>
 
 namespace {
@@ -52,6 +54,23 @@ constexpr std::array<std::string_view, 5> kModelPaths = {
     "bundle/model/hero/h1001/h1001.prefab", "bundle/model/hero/h1002/h1002.prefab",
     "bundle/model/hero/h1003/h1003.prefab", "bundle/model/hero/h1011/h1011.prefab",
     "bundle/model/costume/c1/c1.prefab"};
+
+// The pack's atlas: every "bundle/atlas/" key its string table names. An atlas key holds its sprites by
+// name (the toolkit's sprite takes an atlas by name); an icon key is one sprite of its own, the image an item
+// mounts on its wearer included, so that every icon a row names loads.
+constexpr std::array<std::string_view, 24> kAtlasPaths = {
+    "bundle/atlas/hero/HeroAtlas.prefab",         "bundle/atlas/costume/CostumeAtlas.prefab",
+    "bundle/atlas/campaign/CampaignAtlas.prefab", "bundle/atlas/skill/SkillAtlas.prefab",
+    "bundle/atlas/item/ItemAtlas.prefab",         "bundle/atlas/hero/h1001_icon.png",
+    "bundle/atlas/hero/h1002_icon.png",           "bundle/atlas/hero/h1003_icon.png",
+    "bundle/atlas/hero/h1011_icon.png",           "bundle/atlas/hero/h1001_card.png",
+    "bundle/atlas/hero/h1002_card.png",           "bundle/atlas/hero/h1003_card.png",
+    "bundle/atlas/hero/h1011_card.png",           "bundle/atlas/costume/c1_icon.png",
+    "bundle/atlas/item/i5001_icon.png",           "bundle/atlas/item/i5002_icon.png",
+    "bundle/atlas/item/i5003_icon.png",           "bundle/atlas/item/i5004_icon.png",
+    "bundle/atlas/item/i5005_icon.png",           "bundle/atlas/item/i5006_icon.png",
+    "bundle/atlas/item/i5007_icon.png",           "bundle/atlas/item/i5008_icon.png",
+    "bundle/atlas/item/i5009_icon.png",           "bundle/atlas/item/i5010_icon.png"};
 
 constexpr unsigned kUnitLayers =
     (1u << NBattleContent::kPlayerLayer) | (1u << NBattleContent::kEnemyPlayerLayer);
@@ -163,7 +182,34 @@ std::shared_ptr<const eng::AnimatorController> NBattleSampleContent::ModelContro
     return controller;
 }
 
+namespace {
+
+// The file name without its folder and extension: "bundle/atlas/item/i5001_icon.png" is "i5001_icon".
+std::string SampleAtlasStem(std::string_view path) {
+    const std::size_t slash = path.rfind('/');
+    std::string_view name = slash == std::string_view::npos ? path : path.substr(slash + 1);
+    if (const std::size_t dot = name.rfind('.'); dot != std::string_view::npos) {
+        name = name.substr(0, dot);
+    }
+    return std::string(name);
+}
+
+// An icon is a sprite of its own name in its own atlas; an atlas is the object that the sprites name.
+void BuildSampleAtlasEntry(eng::SceneObject& root, std::string_view path) {
+    if (path.size() >= 4 && path.substr(path.size() - 4) == ".png") {
+        auto* sprite = root.AddComponent<eng::GuiSprite>();
+        sprite->SetAtlasName(std::string(path));
+        sprite->SetSpriteName(SampleAtlasStem(path));
+    }
+}
+
+}  // namespace
+
 void NBattleSampleContent::Register() {
+    for (std::string_view path : kAtlasPaths) {
+        NObjectTemplate::Register(std::string(path), "",
+                                  [path](eng::SceneObject& root) { BuildSampleAtlasEntry(root, path); });
+    }
     for (const SampleSkill& skill : kSkills) {
         NObjectTemplate::Register(CinePath(skill.skill), "",
                                   [skill](eng::SceneObject& root) { BuildCine(root, skill); });

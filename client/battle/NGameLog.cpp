@@ -3,12 +3,18 @@
 #include "client/gui/NMessageBoxSlots.h"
 #include "client/resources/NObjectTemplate.h"
 #include "engine/core/SceneObject.h"
+#include "engine/core/Time.h"
 #include "engine/gui/GuiLabel.h"
 
 void NGameLog::SetLog(const std::string& text) {
     if (eng::GuiLabel* label = m_txLog.Get()) {
         label->SetText(text);
     }
+}
+
+bool NGameLog::ShowsThisFrame(const std::string& text) const {
+    const eng::GuiLabel* label = m_txLog.Get();
+    return m_OpenFrame == eng::Time::FrameCount() && label && label->Text() == text;
 }
 
 void NGameLog::RegisterTemplate() {

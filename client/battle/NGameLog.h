@@ -2,6 +2,7 @@
 
 #include "client/gui/NGuiBase.h"
 
+#include <cstdint>
 #include <string>
 
 namespace eng {
@@ -15,8 +16,12 @@ public:
     static constexpr const char* kPath = "bundle/gui/ingame/NGameLogPreFab.prefab";
 
     eng::Ref<eng::GuiLabel> m_txLog;
+    // The frame the line was opened in; -1 until it is shown.
+    std::int64_t m_OpenFrame = -1;
 
     void SetLog(const std::string& text);
+    // Whether this line was opened in the current frame with that text.
+    bool ShowsThisFrame(const std::string& text) const;
 
     static void RegisterTemplate();
 };

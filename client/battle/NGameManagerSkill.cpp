@@ -31,6 +31,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/SceneObject.h"
+#include "engine/core/Time.h"
 #include "engine/gui/GuiToggle.h"
 #include "engine/math/Saturate.h"
 
@@ -282,6 +283,14 @@ void NGameManager::AddGameLog(const std::string& strLog) {
     if (const NSceneGameRootGui* gui = NSceneGameRootGui::sm_Instance.Get(); gui && !gui->ShowGameGui()) {
         return;
     }
+    // Units that meet the same refusal in one turn pass (two heroes whose reserved attack waits) tell it in
+    // one line: a second line of that text in the same frame would only stack on the first.
+    for (const eng::Ref<NGuiBase>& open : m_DialogList) {
+        const NGameLog* shown = open ? open->Owner().GetComponent<NGameLog>() : nullptr;
+        if (shown && shown->ShowsThisFrame(strLog)) {
+            return;
+        }
+    }
     std::optional<NObjectTemplate> res = LoadStepTemplate(NGameLog::kPath);
     if (!res) {
         eng::Log::Error(std::string("not exist ") + NGameLog::kPath);
@@ -290,6 +299,7 @@ void NGameManager::AddGameLog(const std::string& strLog) {
     eng::SceneObject* dialog = PushDialog(res);
     if (NGameLog* log = dialog ? dialog->GetComponent<NGameLog>() : nullptr) {
         log->SetLog(strLog);
+        log->m_OpenFrame = eng::Time::FrameCount();
     }
 }
 

@@ -216,8 +216,9 @@ void NStartAdventureGameDlg::UpdateGui() {
         } else {
             const auto next = data->FindStageData(s.m_StageIndex + 1);
             const auto prev = data->FindStageData(s.m_StageIndex - 1);
-            SetDialogPartShown(m_btnAfterStage, next && SameChapterAndDifficulty(*next, s) && user &&
-                                          user->IsClearStage(NStageDepth::Adventure, s.m_StageIndex));
+            SetDialogPartShown(m_btnAfterStage,
+                               next && SameChapterAndDifficulty(*next, s) && user &&
+                                   user->IsClearStage(NStageDepth::Adventure, s.m_StageIndex));
             SetDialogPartShown(m_btnBeforeStage, prev && SameChapterAndDifficulty(*prev, s));
         }
     }
@@ -315,7 +316,8 @@ void NStartAdventureGameDlg::ShowTroop() {
     }
     // The cards the heroes go to are known first: only the others are emptied, since a hero's refresh starts
     // from the blank layout itself. Those left without a hero are hidden after the heroes are placed, so a
-    // card that shows a hero again is never hidden and shown in between (hiding a card changes nothing of it).
+    // card that shows a hero again is never hidden and shown in between (hiding a card changes nothing of
+    // it).
     const auto cardOf = [this](const NTroopDic::CardPtr& hero) -> NUpdateCardInstInfo* {
         const int slot = hero ? hero->GetDeckSlotPos(TroopType::Troop_Base, m_SelectTroop) : 0;
         if (slot == 0 || slot > static_cast<int>(m_CardInfos.size())) {
@@ -380,8 +382,8 @@ void NStartAdventureGameDlg::UpdateDeckPowerInfo(const NTroopDic::CardList* show
     const int troop = NCardTroopInven::SelectedTroopsNo();
     if (m_MyDeckPowerTroop != troop) {
         // The heroes just shown serve when they are the chosen troop's: the list is not asked for again.
-        m_MyDeckPower = shownDeck && troop == static_cast<int>(m_SelectTroop) ? DeckPower(*shownDeck)
-                                                                             : GetMyDeckPower();
+        m_MyDeckPower =
+            shownDeck && troop == static_cast<int>(m_SelectTroop) ? DeckPower(*shownDeck) : GetMyDeckPower();
         m_MyDeckPowerTroop = troop;
     }
     const int my = m_MyDeckPower;
@@ -398,7 +400,7 @@ void NStartAdventureGameDlg::UpdateDeckPowerInfo(const NTroopDic::CardList* show
     eng::GuiLabel* comparison =
         (IsLastDifficultyEpic() ? m_lbDeckTotalPower_Epic : m_lbDeckTotalPower_Adv).Get();
     if (comparison) {
-        comparison->SetText(eng::TextFormat::Format(NUtil::Localize("Combat_LevelOfDifficulty_{0}"), index));
+        comparison->SetText(NUtil::Localize(eng::TextFormat::Format("Combat_LevelOfDifficulty_{0}", index)));
         comparison->SetColor(color);
     }
     if (m_ShowDebugPower) {

@@ -8,10 +8,12 @@
 #include "client/data/NConstantsCS.h"
 #include "client/data/NCostumeData.h"
 #include "client/data/NDataManager.h"
+#include "client/data/NItemData.h"
 #include "client/gui/NMessageBoxSlots.h"
 #include "client/gui/NMessageBoxYesNo.h"
 #include "client/gui/NOkMessageBox.h"
 #include "client/model/NCardInstance.h"
+#include "client/model/items/NItemInstance.h"
 #include "client/net/session/NSession.h"
 #include "client/resources/AssetLoader.h"
 #include "client/resources/DiskSpace.h"
@@ -97,6 +99,16 @@ void NLoadingBase::AddLoadBundleTagOfPath(std::string_view path) {
     std::string tag = std::filesystem::path(std::string(path)).stem().string();
     if (!tag.empty()) {
         AddTagOnce(m_LoadBundleTag, tag);
+    }
+}
+
+void NLoadingBase::AddMountImagePreloads(const NCardInstance& card, GameLoad::CachingType cachingType,
+                                         GameLoad::LoadingType loadingType) {
+    for (const std::shared_ptr<NItemInstance>& item : card.EquipList()) {
+        const NItemData* row = item ? item->ItemData().get() : nullptr;
+        if (row && !row->m_MountName.empty() && row->m_ItemImagePath && !row->m_ItemImagePath->empty()) {
+            AddPreload(*row->m_ItemImagePath, true, true, cachingType, loadingType);
+        }
     }
 }
 

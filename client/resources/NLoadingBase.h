@@ -60,6 +60,10 @@ public:
     // A hero's model: its costume's when it wears one (empty when the costume has no row), else its own
     // battle model.
     static std::string HeroModelPath(const NCardInstance& card, const NCardData& row);
+    // Preloads the images the hero's worn items mount on its model (NPlayer::BuildMount), which the unit
+    // loads at once when it is built: a bundle not yet open then gives nothing.
+    void AddMountImagePreloads(const NCardInstance& card, GameLoad::CachingType cachingType,
+                               GameLoad::LoadingType loadingType);
     // Appends the tag to the list unless it holds it.
     static void AddTagOnce(std::vector<std::string>& tags, const std::string& tag);
 

@@ -253,6 +253,7 @@ void NLoadingManager::MyDeckRegist(const NStageData* stageData) {
         AddLoadBundleTagOfPath(path);
         RegistCardSkill(row.get(), true, true, card->IsSuccessor());
         RegistCardEquip(*card);
+        AddMountImagePreloads(*card, Caching::Mortality_LoadStep, kBlock);
         RegistCardTranscend(*card);
         AddPooling(path);
     }

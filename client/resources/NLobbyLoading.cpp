@@ -65,6 +65,7 @@ void NLobbyLoading::RegistLoad() {
         }
         AddPreload(HeroModelPath(*card, *row), true, true, GameLoad::CachingType::UseKeep,
                    kLobbyLoadingBlock);
+        AddMountImagePreloads(*card, GameLoad::CachingType::UseKeep, kLobbyLoadingBlock);
     }
     for (const char* screen : kLobbyScreens) {
         AddPreload(screen, false, true, GameLoad::CachingType::Immortality, kLobbyLoadingBlock);

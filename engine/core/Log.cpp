@@ -74,6 +74,10 @@ void Log::SetConsoleLevel(LogLevel level) {
     State().consoleLevel = level;
 }
 
+LogLevel Log::ConsoleLevel() {
+    return State().consoleLevel;
+}
+
 void Log::SetConsoleEnabled(bool enabled) {
     State().consoleEnabled = enabled;
 }

@@ -47,6 +47,7 @@ public:
 
     // Lines below this level are not printed (listeners still see them). Tests quieten the console with it.
     static void SetConsoleLevel(LogLevel level);
+    static LogLevel ConsoleLevel();
     static void SetConsoleEnabled(bool enabled);
 
     // "debug", "info", "warning", "error": the names of the levels on a command line and in the console.

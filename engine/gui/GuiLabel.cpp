@@ -353,6 +353,11 @@ void GuiLabel::DumpFields(std::string& out) const {
         }
     }
     out += fmt::format(" text=\"{}\"", escaped);
+    if (sm_TermKeyQuery) {
+        if (const std::string key = sm_TermKeyQuery(Text()); !key.empty()) {
+            out += " key=" + key;
+        }
+    }
     GuiWidget::DumpFields(out);
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/gui/GuiWidget.h"
 
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -14,6 +15,9 @@ namespace eng {
 // line spacing high.
 class GuiLabel : public GuiWidget {
 public:
+    // The term key a text was localised from, for the dump to name beside the text; unset or empty: none.
+    static inline std::function<std::string(std::string_view text)> sm_TermKeyQuery;
+
     enum class Overflow { ShrinkContent, ClampContent, ResizeFreely, ResizeHeight };
 
     // A run of text in one colour.

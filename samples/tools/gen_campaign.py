@@ -11,12 +11,22 @@ the tests read); the rows it owns are replaced in place by key and new ones are 
 order, so a second run changes nothing. Standard library only.
 
     python3 samples/tools/gen_campaign.py [--samples samples]
+
+It also writes the English texts of the terms the client names in its code (client_terms.py beside it, with
+the game server's result codes from client/net/wire/WebResultCode.h).
 """
 
 import argparse
 import os
 import re
 import sys
+
+TOOLS = os.path.dirname(os.path.abspath(__file__))
+sys.path.insert(0, TOOLS)
+import client_terms  # noqa: E402  (beside this script)
+
+# The result codes' names are the keys of their refusal texts; the client declares them here.
+RESULT_CODE_HEADER = os.path.join(TOOLS, "..", "..", "client", "net", "wire", "WebResultCode.h")
 
 EASY, NORMAL, EPIC = 0, 1, 2
 DIFFICULTY_NAMES = ("Easy", "Normal", "Epic")
@@ -248,7 +258,7 @@ def ticket_row():
             f"<itemName>Item_Name_{CLEAR_TICKET}</itemName>"
             f"<itemDesc>Item_Desc_{CLEAR_TICKET}</itemDesc>\n"
             "    <itemCountMax>999</itemCountMax><show>true</show><grade>2</grade><itemGroup>Ticket</itemGroup>\n"
-            "    <iconSpriteName>icon_clear_ticket</iconSpriteName><iconAtlasPathIndex>34</iconAtlasPathIndex>\n"
+            "    <iconSpriteName>icon_clear_ticket</iconSpriteName><iconAtlasPathIndex>70</iconAtlasPathIndex>\n"
             "    <itemType>AdvClearTicket</itemType><itemUseType>Count</itemUseType><itemTrade>Disable</itemTrade>\n"
             "  </ItemData>")
 
@@ -465,6 +475,13 @@ def main():
             for number in range(1, 6):
                 rewards[star_reward_id(chapter, difficulty, number)] = star_reward_row(chapter, difficulty, number)
     reward_keys = set(rewards)
+    with open(RESULT_CODE_HEADER, encoding="utf-8") as f:
+        client = client_terms.client_terms(f.read())
+    campaign_texts = campaign_terms()
+    clash = sorted(k for k in client if k in campaign_texts and client[k] != campaign_texts[k])
+    if clash:
+        sys.exit(f"gen_campaign: the client's and the campaign's texts differ for {clash}")
+    terms = {**client, **campaign_texts}
 
     changed = [
         replace_rows(os.path.join(xml, "World.xml"), "World", "id", {w: world_row(w) for w in (1, 2)}),
@@ -492,8 +509,8 @@ def main():
         replace_rows(os.path.join(xml, "ChanceTableData.xml"), "ChanceTableData", "id",
                      {HERO_CHANCE_DATA: chance_data_row()}),
         replace_rows(os.path.join(args.samples, "Resources", "Language", "NSimpleTermDatas.xml"), "Term", "Keys",
-                     {key: term_row(key, text) for key, text in campaign_terms().items()},
-                     owned=lambda k: str(k).startswith(TERM_PREFIXES)),
+                     {key: term_row(key, text) for key, text in terms.items()},
+                     owned=lambda k: str(k).startswith(TERM_PREFIXES) or k in client),
     ]
     print(f"gen_campaign: {len(campaign) + 1} stage rows, {sum(changed)} files changed")
 

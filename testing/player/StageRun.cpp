@@ -14,11 +14,13 @@
 #include "client/battle/units/NAiBase.h"
 #include "client/battle/units/NPlayer.h"
 #include "client/data/NDataManager.h"
+#include "client/data/NSkillData.h"
 #include "client/lobby/NSceneLobbyRootGui.h"
 #include "client/model/NCardInstance.h"
 #include "client/model/NUserInstance.h"
 #include "client/model/battle/NStageInstance.h"
 #include "client/net/session/NetProxyBase.h"
+#include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
@@ -115,6 +117,33 @@ void ForEachFieldUnit(Fn&& fn) {
     }
 }
 
+// "INDEX NAME" of a skill row, the index alone when the row's name has no text.
+std::string CastSkillText(const NSkillData& skill) {
+    const std::string name = skill.GetSkillName();
+    std::string text = std::to_string(skill.m_SkillIndex);
+    return name.empty() || name == skill.m_SkillNSID ? text : text + " " + name;
+}
+
+// One cast as the transcript tells it: "UNIT casts [ultimate ]SKILL[ on TARGET[ and N more]]".
+std::string CastLine(const NPlayer& unit, const NSkillData& skill, const NAiBase::PlayerList& targets) {
+    const NAiBase* ai = unit.m_Ai.Get();
+    std::string line = UnitName(unit) + " casts " + (ai && ai->IsUltimateSkill(skill) ? "ultimate " : "") +
+                       CastSkillText(skill);
+    std::vector<const NPlayer*> hit;
+    for (const eng::Ref<NPlayer>& target : targets) {
+        if (const NPlayer* found = target.Get()) {
+            hit.push_back(found);
+        }
+    }
+    if (!hit.empty()) {
+        line += " on " + UnitName(*hit.front());
+    }
+    if (hit.size() > 1) {
+        line += " and " + std::to_string(hit.size() - 1) + " more";
+    }
+    return line;
+}
+
 }  // namespace
 
 StageRun::StageRun(int stageIndex, std::function<void(const std::string&)> report, Plan plan,
@@ -181,6 +210,7 @@ void StageRun::OnFrame() {
     WatchSpawns();
     WatchUltimates();
     WatchBuffs();
+    WatchCasts();
     WatchHp();
     Fight();
     EndOnPanel();
@@ -193,6 +223,18 @@ void StageRun::OnFrame() {
 
 void StageRun::Start() {
     m_Started = true;
+    // Casts are info lines: told when the log tells info (--log-level info or debug), the base attacks left
+    // to the HP lines.
+    NAiBase::sm_OnSkillCast.Add(
+        [casts = std::weak_ptr<std::vector<std::string>>(m_Casts)](
+            const NPlayer& unit, const NSkillData& skill, const NAiBase::PlayerList& targets) {
+            std::shared_ptr<std::vector<std::string>> lines = casts.lock();
+            if (!lines || skill.m_SkillType == NSkillType::Base ||
+                eng::Log::ConsoleLevel() > eng::LogLevel::Info) {
+                return;
+            }
+            lines->push_back(CastLine(unit, skill, targets));
+        });
     NStageInstance* stage = NStageInstance::sm_Instance.Get();
     NDataManager* data = NDataManager::sm_Instance.Get();
     std::shared_ptr<const NStageData> row = data ? data->FindStageData(m_StageIndex) : nullptr;
@@ -366,6 +408,14 @@ void StageRun::WatchWaves() {
     const int waves = row ? row->SpawnWaveCount() : 0;
     if (m_WaveIndex >= 0 && m_WaveIndex < waves) {
         Step("wave " + std::to_string(m_WaveIndex + 1) + "/" + std::to_string(waves));
+    }
+}
+
+void StageRun::WatchCasts() {
+    std::vector<std::string> lines;
+    lines.swap(*m_Casts);
+    for (const std::string& line : lines) {
+        Step(line);
     }
 }
 

@@ -34,7 +34,9 @@ namespace testing_player {
 //
 // With a seed the shared generator is seeded as the battle scene comes in (before its first state), so that
 // the battle's lines repeat exactly: the states, the waves, each ultimate turn, each buff a unit gains or
-// loses (one line each, with the unit and the kind's name, told at the end of the frame it happened in), the
+// loses (one line each, with the unit and the kind's name, told at the end of the frame it happened in), each
+// skill cast while the log tells info lines ("UNIT casts [ultimate ]INDEX NAME on TARGET", base attacks left
+// out, at the end of its frame), the
 // result request and its code, the battle's frame count (from GameBegin to the frame its result goes out) and
 // the dump of the last panel shown. A run ends on the reward panel of a won battle or on the defeat panel of
 // a lost one.
@@ -85,6 +87,7 @@ private:
     void WatchWaves();
     void WatchUltimates();
     void WatchBuffs();
+    void WatchCasts();
     void WatchHp();
     void EndOnPanel();
     void BackToLobby();
@@ -126,6 +129,9 @@ private:
     int m_WaveIndex = -1;
     std::uint64_t m_UltimateSeq = 0;
     std::vector<UnitBuffs> m_UnitBuffs;
+    // The skill casts of the frame, as lines, told at its end; the battle's cast hook holds it weakly, so
+    // that a run that has ended hears no more.
+    std::shared_ptr<std::vector<std::string>> m_Casts = std::make_shared<std::vector<std::string>>();
     // Each unit's HP as last seen, as last told, and the changes seen since it was told, in the order the
     // units were first seen; and the battle's game seconds since its units were first seen.
     struct UnitHp {

@@ -7,6 +7,7 @@
 #include "client/data/NApplyType.h"
 #include "client/data/NSkillData.h"
 #include "engine/core/Component.h"
+#include "engine/core/Hooks.h"
 #include "engine/core/Task.h"
 #include "engine/math/Quaternion.h"
 #include "engine/math/Vector.h"
@@ -65,6 +66,9 @@ public:
     // The order in which a side's units think and update (ascending): each reservation takes the next
     // number of one counter shared by every unit.
     static inline int sm_AiTacticalTicket = 0;
+    // Told at each skill's cast, the moment its own animation is on and its cost is paid (OnSkill): the
+    // unit, the skill and the targets it was cast at. Base attacks are told too.
+    static inline eng::Hooks<const NPlayer&, const NSkillData&, const PlayerList&> sm_OnSkillCast;
     int m_AiTacticalTicket = 0;
     void TakeTacticalTicket() { m_AiTacticalTicket = ++sm_AiTacticalTicket; }
     // One record per state, indexed by the state's value.

@@ -229,6 +229,7 @@ void NAiBase::OnSkill(NSkillPermission rtn, const std::shared_ptr<const NSkillDa
     if (NSkillInven* skills = unit->m_SkillInven.Get()) {
         skills->OnSkill(skill.get());
     }
+    sm_OnSkillCast.Run(*unit, *skill, m_TargetList);
 }
 
 std::shared_ptr<const NSkillData> NAiBase::GetBaseSkill() const {

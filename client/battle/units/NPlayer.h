@@ -70,9 +70,9 @@ public:
         float m_StiffenAniScale = 0.0f;
     };
 
-    // The fields the per-frame update asks, kept together ahead of the rest so that an idle unit's frame reads
-    // one line of the object. The step of the fade machine (0 idle; 1-3 fade out, 4-6 fade in, 7-9 hold);
-    // the hit flash still to show; seconds to the next idle-talk attempt.
+    // The fields the per-frame update asks, kept together ahead of the rest so that an idle unit's frame
+    // reads one line of the object. The step of the fade machine (0 idle; 1-3 fade out, 4-6 fade in, 7-9
+    // hold); the hit flash still to show; seconds to the next idle-talk attempt.
     NPlayerState m_PlayerState = NPlayerState::Enable;
     float FadeModelStep = 0.0f;
     float ProcTakeDamageFlash = 0.0f;
@@ -221,6 +221,8 @@ public:
     void ClearModel();
     void BuildMount(const NCardInstance* CardInst);
     bool MountImage(std::string_view mountName, std::string_view itemImagePath);
+    // Puts a copy of the piece on every model part of that name.
+    void MountPiece(const NObjectTemplate& piece, std::string_view mountName);
     void BuildTranscendEff(const NCardInstance* cardInst);
     void SetUseLOD(bool useLOD);
     bool UseLOD() const { return m_UseLOD; }

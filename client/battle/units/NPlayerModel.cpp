@@ -382,11 +382,38 @@ void NPlayer::BuildMount(const NCardInstance* CardInst) {
 }
 
 bool NPlayer::MountImage(std::string_view mountName, std::string_view itemImagePath) {
-    std::shared_ptr<const NObjectTemplate> piece = LoadTemplate(itemImagePath);
-    if (!piece) {
+    if (std::shared_ptr<const NObjectTemplate> piece = LoadTemplate(itemImagePath)) {
+        MountPiece(*piece, mountName);
+        return true;
+    }
+    // A figure built before a loading step preloaded its images (the lobby's, straight after the
+    // registration) meets their bundle closed: the loader opens it and the image is mounted when it comes.
+    AssetLoader* loader = AssetLoader::sm_Instance.Get();
+    NBundleSource* source = AssetLoader::BundleSource();
+    const std::string bundle = loader && source && NBundlePath::IsSafe(itemImagePath)
+                                   ? loader->FindBundle("Assets/" + std::string(itemImagePath))
+                                   : std::string();
+    // An open bundle that does not list the image will not have it later either.
+    if (bundle.empty() || source->IsLoaded(bundle)) {
         eng::Log::Warning("NPlayer::MountImage::" + std::string(itemImagePath) + " cant find.");
         return false;
     }
+    loader->StartTask(loader->Load_Asset<NObjectTemplate>(
+                          std::string(itemImagePath),
+                          [self = eng::Ref<NPlayer>(this), mount = std::string(mountName),
+                           path = std::string(itemImagePath)](std::shared_ptr<const NObjectTemplate> piece) {
+                              if (!piece) {
+                                  eng::Log::Warning("NPlayer::MountImage::" + path + " cant find.");
+                              } else if (NPlayer* unit = self.Get()) {
+                                  unit->MountPiece(*piece, mount);
+                              }
+                          },
+                          false, true, GameLoad::CachingType::Mortality_LoadStep),
+                      "MountImage");
+    return true;
+}
+
+void NPlayer::MountPiece(const NObjectTemplate& piece, std::string_view mountName) {
     const NCardData* row = m_CardInst ? m_CardInst->CardData().get() : nullptr;
     for (const eng::Ref<eng::SceneObject>& model : m_ModelObjList) {
         if (!model) {
@@ -401,7 +428,7 @@ bool NPlayer::MountImage(std::string_view mountName, std::string_view itemImageP
         if (!mount) {
             continue;
         }
-        eng::SceneObject* copy = piece->Instantiate(mount);
+        eng::SceneObject* copy = piece.Instantiate(mount);
         if (!copy) {
             continue;
         }
@@ -411,7 +438,6 @@ bool NPlayer::MountImage(std::string_view mountName, std::string_view itemImageP
             copy->SetLocalScale(copy->LocalScale() * RowScale(*row));
         }
     }
-    return true;
 }
 
 void NPlayer::BuildTranscendEff(const NCardInstance* cardInst) {

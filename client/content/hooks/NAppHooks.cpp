@@ -32,6 +32,8 @@ void NContentHooks::InstallApp() {
     NCameraDragGui::sm_BattleHoldsZoomQuery = nullptr;
     NManagerBase::sm_LobbyShownQuery = nullptr;
     NManagerBase::sm_IsGameModelQuery = nullptr;
+    // The dump names the term a label's text came from (remembered at debug level only).
+    eng::GuiLabel::sm_TermKeyQuery = [](std::string_view text) { return NUtil::TermKeyOf(text); };
 
     // The back key's quit question.
     NApplication::sm_AppQuitQuestionQuery = []() -> NGuiBase* {

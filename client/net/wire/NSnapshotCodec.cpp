@@ -37,13 +37,13 @@ flatbuffers::Offset<fb::TroopInfo> WriteTroops(flatbuffers::FlatBufferBuilder& b
 
 NetTroopsDisposition ReadTroops(const fb::TroopInfo& troops) {
     NetTroopsDisposition out;
-    out.formation_1 = troops.Formation1();
-    out.formation_2 = troops.Formation2();
-    out.formation_3 = troops.Formation3();
-    out.fmt_32_level = troops.Camp32Level();
-    out.fmt_23_level = troops.Camp23Level();
-    out.fmt_41_level = troops.Camp41Level();
-    out.fmt_14_level = troops.Camp14Level();
+    out.formation_1 = troops.formation1();
+    out.formation_2 = troops.formation2();
+    out.formation_3 = troops.formation3();
+    out.fmt_32_level = troops.camp32_level();
+    out.fmt_23_level = troops.camp23_level();
+    out.fmt_41_level = troops.camp41_level();
+    out.fmt_14_level = troops.camp14_level();
     return out;
 }
 
@@ -77,32 +77,32 @@ flatbuffers::Offset<fb::LobbyInfo> WriteLobby(flatbuffers::FlatBufferBuilder& bu
 // The snapshot's troop kinds and numbers share their values with TroopType and NTroopsNo.
 NetLobbyInfo ReadLobby(const fb::LobbyInfo& info) {
     NetLobbyInfo out;
-    out.NickName = Text(info.NickName());
-    out.SessionKey = Text(info.SessionKey());
-    out.ServerTime = Text(info.ServerTime());
-    out.UserExp = info.UserExp();
-    out.Crystal = info.Crystal();
-    out.Gold = info.Gold();
-    out.Ruby = info.Ruby();
-    out.Diamond = info.Diamond();
-    out.TutoStep = info.TutoStep();
-    out.MasterCardSeq = info.MasterCardSeq();
-    out.MasterCardIndex = info.MasterCardIndex();
-    if (const auto* cards = info.LobbyCardList()) {
+    out.NickName = Text(info.nick_name());
+    out.SessionKey = Text(info.session_key());
+    out.ServerTime = Text(info.server_time());
+    out.UserExp = info.user_exp();
+    out.Crystal = info.crystal();
+    out.Gold = info.gold();
+    out.Ruby = info.ruby();
+    out.Diamond = info.diamond();
+    out.TutoStep = info.tuto_step();
+    out.MasterCardSeq = info.master_card_seq();
+    out.MasterCardIndex = info.master_card_index();
+    if (const auto* cards = info.lobby_card_list()) {
         out.LobbyCardList.reserve(cards->size());
         for (const fb::LobbyCardInfo* card : *cards) {
-            NetCardInfo& hero = out.LobbyCardList.emplace_back(card->CardIndex());
-            hero.card_seq = card->CardSeq();
-            if (card->TroopType() != fb::NTroopType::None) {
+            NetCardInfo& hero = out.LobbyCardList.emplace_back(card->card_index());
+            hero.card_seq = card->card_seq();
+            if (card->troop_type() != fb::NTroopType::None) {
                 NetCardTroopInfo troop;
-                troop.troop_type = static_cast<TroopType>(card->TroopType());
-                troop.troop_no = static_cast<NTroopsNo>(card->TroopNum());
-                troop.troop_slot = static_cast<std::uint8_t>(card->TroopSlotNum());
+                troop.troop_type = static_cast<TroopType>(card->troop_type());
+                troop.troop_no = static_cast<NTroopsNo>(card->troop_num());
+                troop.troop_slot = static_cast<std::uint8_t>(card->troop_slot_num());
                 hero.card_troop_info.emplace().push_back(troop);
             }
         }
     }
-    if (const fb::TroopInfo* troops = info.LobbyTroopInfo()) {
+    if (const fb::TroopInfo* troops = info.lobby_troop_info()) {
         out.LobbyTroopInfo = ReadTroops(*troops);
     }
     return out;
@@ -118,10 +118,10 @@ flatbuffers::Offset<fb::UserLogin> WriteUserLogin(flatbuffers::FlatBufferBuilder
 template <class Table>
 NSnapshotCodec::Login ReadLogin(const Table& table, const flatbuffers::String* token) {
     NSnapshotCodec::Login login;
-    login.LoginPlatform = static_cast<NLoginPlatform>(table.LoginPlatform());
-    login.OsType = static_cast<NOSType>(table.OsType());
+    login.LoginPlatform = static_cast<NLoginPlatform>(table.login_platform());
+    login.OsType = static_cast<NOSType>(table.os_type());
     login.AccessToken = Text(token);
-    login.ClientVersion = table.ClientVersion();
+    login.ClientVersion = table.client_version();
     return login;
 }
 
@@ -199,11 +199,11 @@ eng::CodecResult NSnapshotCodec::ReadRequest(std::span<const std::uint8_t> bytes
                       [&](const std::uint8_t* data) {
                           const FlatBuffers::Request* request = FlatBuffers::GetRequest(data);
                           Request read;
-                          if (const fb::UserLogin* login = request->UserLogin()) {
-                              read.UserLogin = ReadLogin(*login, login->AccessToken());
+                          if (const fb::UserLogin* login = request->user_login()) {
+                              read.UserLogin = ReadLogin(*login, login->access_token());
                           }
-                          if (const fb::TakePostList* post = request->GetPost()) {
-                              read.GetPost = ReadLogin(*post, post->SocialID());
+                          if (const fb::TakePostList* post = request->get_post()) {
+                              read.GetPost = ReadLogin(*post, post->social_id());
                           }
                           out = std::move(read);
                       });
@@ -214,8 +214,8 @@ eng::CodecResult NSnapshotCodec::ReadResponse(std::span<const std::uint8_t> byte
                       [&](const std::uint8_t* data) {
                           const FlatBuffers::Response* response = FlatBuffers::GetResponse(data);
                           Response read;
-                          read.ResultCode = response->ResultCode();
-                          if (const fb::LobbyInfo* lobby = response->LobbyInfo()) {
+                          read.ResultCode = response->result_code();
+                          if (const fb::LobbyInfo* lobby = response->lobby_info()) {
                               read.LobbyInfo = ReadLobby(*lobby);
                           }
                           out = std::move(read);

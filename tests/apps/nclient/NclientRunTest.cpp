@@ -37,7 +37,7 @@ TEST_F(NclientRunTest, TheWalkEndsWithExitZeroAndASecondRunLogsTheSamePlayerBack
     EXPECT_EQ(first.LastLine().rfind("end: exit 0, the walk reached its end; scene ", 0), 0u)
         << first.LastLine();
     for (const char* line :
-         {"service info: state 0 (normal)", "downloading bundles 7/7", "loading tables 31/31",
+         {"service info: state 0 (normal)", "downloading bundles 8/8", "loading tables 31/31",
           "dialog NUserTermsVoskoDlg", "type NUserRegistDlgPreFab/Input \"Nova\"", "nickname Nova registered",
           "tap NSceneLobbyRootGui/Btn_Hero", "scene sceneHero",
           "NSceneHeroV3RootGui/NHeroDeckInfoGui/Cards/Slot1/TxName", "tap the detail's troop-in button",
@@ -83,7 +83,7 @@ TEST_F(NclientRunTest, EachStuckCauseGivesItsExitCodeAndALastLineWithTheDialog) 
          5,
          // At the refusal's box at once, not after the walk's bound has run out.
          {"stuck at the nickname \"Nova\" was refused: NOkMessageBoxPreFab", "scene sceneRegist",
-          "dialog NOkMessageBoxPreFab", "ERROR_NICK_DUPLICATE\\n(200204)"}},
+          "dialog NOkMessageBoxPreFab", "That nickname is already taken.\\n(200204)"}},
         {"another nickname is free", {"--nickname", "Vega"}, kNovaTaken, 0, {"end: exit 0"}},
     };
     for (const Case& c : cases) {
@@ -211,8 +211,9 @@ TEST_F(NclientRunTest, StageStartsThatStageAfterTheWalkOrSaysWhyItCannot) {
     }
 
     const ProgramRun started = Walk({"--stage", "101001", "--frames", "900"});
-    for (const char* line : {"stage 101001: start (chapter 1, slot 1, 5 crystals)",
-                             "start check \"Message_AdventureAdd\": yes", "request AdventureStart: OK"}) {
+    for (const char* line :
+         {"stage 101001: start (chapter 1, slot 1, 5 crystals)",
+          "start check \"Kaya joins this battle as a guest. Go on?\": yes", "request AdventureStart: OK"}) {
         EXPECT_TRUE(started.Says(line)) << line << "\n" << started.out;
     }
     EXPECT_NE(started.exitCode, 7) << started.LastLine();
@@ -341,7 +342,7 @@ TEST_F(NclientRunTest, AFailedDownloadEndsBehindTheBoxThatSaysSo) {
     const ProgramRun run = Walk({"--server", peers.Server().BaseUrl()});
     EXPECT_EQ(run.exitCode, 5) << run.out << run.err;
     EXPECT_NE(run.LastLine().find("scene scenePatch; dialog "), std::string::npos) << run.LastLine();
-    EXPECT_TRUE(run.Says("DownloadFailed")) << "the box reaches the transcript\n" << run.out;
+    EXPECT_TRUE(run.Says("The download failed.")) << "the box reaches the transcript\n" << run.out;
     EXPECT_TRUE(run.Says("error: GameLoader::DownloadOrCollectBundles : Failed downloading bundle"))
         << "a failed run repeats its log's errors\n"
         << run.out;

@@ -208,7 +208,7 @@ TEST_F(NotificationTest, PauseReschedulesTheFullAgainNotices) {
     ASSERT_EQ(pending.size(), 1u);  // the dagger waits for the league's stage
     EXPECT_EQ(pending[0].id, 1);
     EXPECT_EQ(pending[0].dueSeconds, 690.0);
-    EXPECT_EQ(pending[0].title, "Push_Adv_Name");
+    EXPECT_EQ(pending[0].title, "Adventure");
     auto* data = eng::SceneObject::Create("NDataManager")->AddComponent<NDataManager>();
     const int pvpStage = NConstantsCS::ContentsLock_Tarn::pvpStage;
     testsupport::SetTableKeys(data->m_StageDataLoad, data->m_StageDataMap, {pvpStage},

@@ -277,7 +277,7 @@ TEST_F(GameOptionControlsTest, LinkedPlatformReplyAsksWithTheTermOfTheCount) {
     ASSERT_EQ(recorder.m_Posts.size(), 1u);
     EXPECT_TRUE(recorder.m_Posts[0].url.ends_with("GetLinkedPlatform"));
     ASSERT_TRUE(NMessageBoxYesNo::sm_Instance);
-    EXPECT_NE(NMessageBoxYesNo::sm_Instance->MESSAGE().find("MEMBER_LEAVE_MOREDEVICE_MSG"), std::string::npos)
+    EXPECT_NE(NMessageBoxYesNo::sm_Instance->MESSAGE().find("on every device"), std::string::npos)
         << NMessageBoxYesNo::sm_Instance->MESSAGE();
 }
 
@@ -509,12 +509,10 @@ TEST_F(GameOptionOpeningTest, LinkButtonsFollowTheLinkedPlatformAndClicksSignInO
         bool banner;
         bool hint;
     };
-    for (const Case& c : {Case{"nothing linked", false, NSceneStage::SceneStage_Lobby, true,
-                               "Label_Login_FaceBook_Link", true, false},
-                          Case{"social linked", true, NSceneStage::SceneStage_Lobby, false,
-                               "Label_Login_FaceBook_Linked", false, false},
-                          Case{"title scene", false, NSceneStage::SceneStage_Title, true,
-                               "Label_Login_FaceBook_Link", false, true}}) {
+    for (const Case& c :
+         {Case{"nothing linked", false, NSceneStage::SceneStage_Lobby, true, "Link Facebook", true, false},
+          Case{"social linked", true, NSceneStage::SceneStage_Lobby, false, "Facebook linked", false, false},
+          Case{"title scene", false, NSceneStage::SceneStage_Title, true, "Link Facebook", false, true}}) {
         SCOPED_TRACE(c.name);
         NPlatformLoginManager::LinkedPlatformType =
             c.socialLinked ? PlatformCode::FaceBook : PlatformCode::None;
@@ -547,7 +545,7 @@ TEST_F(GameOptionOpeningTest, LanguageChangeRewritesTheLinkTextsAtTheEndOfTheFra
     m_Dialog->ChangeLanguage();
     EXPECT_EQ(m_Dialog->m_lbGooglePlayBtn->Text(), "old");
     eng::testing::RunFrames(1);
-    EXPECT_NE(m_Dialog->m_lbGooglePlayBtn->Text().find("Label_Login_Google_Link"), std::string::npos);
+    EXPECT_NE(m_Dialog->m_lbGooglePlayBtn->Text().find("Link Google"), std::string::npos);
 }
 
 TEST_F(GameOptionOpeningTest, DigestPanelOpensOnlyForStaffAccounts) {
@@ -619,8 +617,7 @@ TEST_F(GameOptionControlsTest, PublisherPagesOpenInGameAndItsButtonsReachTheSdk)
         const char* title;
     };
     const Case cases[] = {
-        {"OpenWebPageFAQ_Vosko", "https://help.example.invalid/faq/?pid=77%3Akey", true,
-         "Label_Quorvane_FAQ"},
+        {"OpenWebPageFAQ_Vosko", "https://help.example.invalid/faq/?pid=77%3Akey", true, "FAQ"},
         {"OpenWebPageCoupon",
          "https://gift-test.example.invalid/eventm/gamegift?game=0&uid=&roleid=77%3Akey&&wtype=m", false, ""},
     };

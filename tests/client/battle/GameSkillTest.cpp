@@ -138,6 +138,50 @@ TEST_F(GameSkillTest, SkillPermissionsLogTheirReasonExceptUsableOnes) {
     EXPECT_FALSE(log->m_txLog->Text().empty());
 }
 
+// Two heroes whose reserved attacks are refused in one turn pass tell the player once; the same refusal in a
+// later frame, or another refusal in the same frame, is a line of its own.
+TEST_F(GameSkillTest, OneRefusalOpensOneBattleLogLineAFrame) {
+    NGameManager* battle = MakeBattle(NGameMode::Adventure);
+    eng::testing::RunFrames(1, 0.0f);
+    auto lines = [battle] {
+        std::size_t count = 0;
+        for (const eng::Ref<NGuiBase>& open : battle->m_DialogList) {
+            count += open && open->Owner().GetComponent<NGameLog>() ? 1 : 0;
+        }
+        return count;
+    };
+    using P = NSkillPermission;
+    struct Case {
+        const char* what;
+        std::vector<P> refusals;
+        bool nextFrame;  // the refusals come in the frame after the previous case's
+        std::size_t added;
+    };
+    const Case cases[] = {
+        {"two units, one refusal, one pass",
+         {P::SkillPermission_Reserve, P::SkillPermission_Reserve},
+         false,
+         1},
+        {"the same refusal in that frame again", {P::SkillPermission_Reserve}, false, 0},
+        {"another refusal in that frame", {P::SkillPermission_Mana}, false, 1},
+        {"the same refusal a frame later", {P::SkillPermission_Reserve}, true, 1},
+        {"three units a frame later",
+         {P::SkillPermission_Cool, P::SkillPermission_Cool, P::SkillPermission_Cool},
+         true,
+         1},
+    };
+    for (const Case& c : cases) {
+        if (c.nextFrame) {
+            eng::testing::RunFrames(1, 0.0f);
+        }
+        const std::size_t before = lines();
+        for (P refusal : c.refusals) {
+            NGameManager::PrintSkillPermission(refusal);
+        }
+        EXPECT_EQ(lines(), before + c.added) << c.what;
+    }
+}
+
 TEST_F(GameSkillTest, CloseHitsOfOneKindAddUpAndLaterOnesStackAbove) {
     NGameManager* battle = MakeBattle(NGameMode::Adventure);
     eng::testing::RunFrames(1, 0.0f);

@@ -102,9 +102,9 @@ TEST_F(DeckManagerTest, BeatenSideEndsTheBattleByMode) {
         const char* notice;
     };
     const Case cases[] = {
-        {NGameMode::Adventure, NGameState::NGameState_GameOverWait, "Battle_Defeat"},
-        {NGameMode::RoadTrial, NGameState::NGameState_GameOverWait, "Battle_Defeat"},
-        {NGameMode::Raid, NGameState::NGameState_GameOverWait, "Battle_End"},
+        {NGameMode::Adventure, NGameState::NGameState_GameOverWait, "Defeat"},
+        {NGameMode::RoadTrial, NGameState::NGameState_GameOverWait, "Defeat"},
+        {NGameMode::Raid, NGameState::NGameState_GameOverWait, "The battle is over."},
         {NGameMode::GameView, NGameState::NGameState_BattleBegin, nullptr},
         {NGameMode::Arena, NGameState::NGameState_BattleBegin, nullptr},
     };
@@ -153,7 +153,7 @@ TEST_F(DeckManagerTest, ForcedGameEndFailsTheInvasionWhateverTroopsRemain) {
     m_Deck->SetIsForceGameEnd(true);
     m_Deck->ForcePrepairNextWave();
     EXPECT_EQ(m_Battle->GetGameState(), NGameState::NGameState_GameOver);
-    EXPECT_EQ(Notices(), std::vector<std::string>{"Battle_Invade_Fail"});
+    EXPECT_EQ(Notices(), std::vector<std::string>{"The invasion failed."});
     eng::testing::RunFrames(2);
     EXPECT_EQ(m_Deck->m_WaveIndex, 1) << "the forced step clears the check";
 }

@@ -236,9 +236,9 @@ TEST_F(DeckManagerTest, BeatenInvasionTroopCallsTheNextFilledTroopAndFailsAfterT
         std::vector<std::uint32_t> nextTroop;
     };
     const Step steps[] = {
-        {1, NGameState::NGameState_SpawnTroop, "Battle_Invade_NextTroop", {}},
-        {2, NGameState::NGameState_SpawnTroop, "Battle_Invade_NextTroop", {1003}},
-        {3, NGameState::NGameState_GameOver, "Battle_Invade_Fail", {}},
+        {1, NGameState::NGameState_SpawnTroop, "The next troop goes in.", {}},
+        {2, NGameState::NGameState_SpawnTroop, "The next troop goes in.", {1003}},
+        {3, NGameState::NGameState_GameOver, "The invasion failed.", {}},
     };
     for (const Step& s : steps) {
         SCOPED_TRACE(s.waveIndex);

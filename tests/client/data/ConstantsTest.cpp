@@ -440,8 +440,8 @@ TEST_F(ClientSettingsFrameTest, WealthRowsComeFromTheItemTable) {
 }
 
 TEST_F(ClientSettingsFrameTest, CampNamesAndAdventureCost) {
-    EXPECT_EQ(NConstants::GetCampName(NFormationType::FormationType_32), "CampType_32_Name");
-    EXPECT_EQ(NConstants::GetCampName(NFormationType::FormationType_14), "CampType_14_Name");
+    EXPECT_EQ(NConstants::GetCampName(NFormationType::FormationType_32), "Formation 3-2");
+    EXPECT_EQ(NConstants::GetCampName(NFormationType::FormationType_14), "Formation 1-4");
     EXPECT_EQ(NConstants::GetCampName(NFormationType::FormationType_None), "");
     EXPECT_EQ(NConstants::GetCampName(NFormationType::FormationType_Max), "");
 

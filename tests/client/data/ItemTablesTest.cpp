@@ -54,7 +54,7 @@ protected:
         }
         m_Data = eng::SceneObject::Create("Data")->AddComponent<NDataManager>();
         m_Data->m_StringDataMap.Insert(21, std::make_shared<std::string>("bundle/model/item/Sword01.prefab"));
-        m_Data->m_StringDataMap.Insert(31, std::make_shared<std::string>("bundle/atlas/ItemAtlas.prefab"));
+        m_Data->m_StringDataMap.Insert(70, std::make_shared<std::string>("bundle/atlas/ItemAtlas.prefab"));
         m_Data->m_StringDataLoad = true;
     }
     void TearDown() override {

@@ -20,6 +20,7 @@
 #include "client/resources/NObjectTemplate.h"
 #include "engine/anim/AnimatorController.h"
 #include "engine/core/SceneObject.h"
+#include "engine/gui/GuiSprite.h"
 #include "engine/testing/Testing.h"
 #include "engine/text/EnumTable.h"
 #include "tests/support/FrameTest.h"
@@ -419,6 +420,65 @@ TEST_F(SampleCampaignTest, EveryBattlePanelTheLoaderOpensIsListedByTheGuiBundle)
         EXPECT_TRUE(listed.count(path)) << path;
         EXPECT_TRUE(NObjectTemplate::Find(path)) << path;
     }
+}
+
+// Every atlas and icon the pack's tables name is in the sample atlas: listed by the atlas bundle (the loader
+// looks for a key in the bundle of its folder, which must list it) and built by the sample content. An item's
+// mount image named an icon that no bundle held, and every battle of a hero wearing it logged "cant find".
+TEST_F(SampleCampaignTest, EveryAtlasAndIconTheTablesNameIsInTheSampleAtlas) {
+    m_Data->LoadXmlList();
+    NBattleSampleContent::Register();
+    const std::set<std::string> listed = Listed("samples/bundle/atlas/bundle.templates");
+    ASSERT_FALSE(listed.empty());
+    std::vector<std::string> missing;
+    int named = 0;
+    const auto check = [&](const std::string& what, const std::string& path) {
+        ++named;
+        if (path.rfind("bundle/atlas/", 0) != 0 || !listed.count(path) || !NObjectTemplate::Find(path)) {
+            missing.push_back(what + ": \"" + path + "\"");
+        }
+    };
+    // The tables load on their first look-up.
+    ASSERT_TRUE(m_Data->FindItemData(5001));
+    ASSERT_TRUE(m_Data->FindCardData(1001));
+    ASSERT_TRUE(m_Data->FindSkillData(2001));
+    ASSERT_TRUE(m_Data->FindCostumeData(1));
+    for (const auto& [index, row] : m_Data->m_ItemDataMap) {
+        const std::string at = "item " + std::to_string(index);
+        if (row->m_ItemImagePath && !row->m_ItemImagePath->empty()) {
+            check(at + " image", *row->m_ItemImagePath);
+        }
+        check(at + " icon atlas", row->m_IconAtlasPath.value_or(std::string()));
+    }
+    for (const auto& [index, row] : m_Data->m_CardDataMap) {
+        check("hero " + std::to_string(index) + " icon atlas", row->m_IconAtlasPath());
+    }
+    for (const auto& [index, row] : m_Data->m_SkillDataMap) {
+        if (row->m_IconAtlasPath != 0) {
+            check("skill " + std::to_string(index) + " icon atlas",
+                  m_Data->FindStringDataMap(row->m_IconAtlasPath));
+        }
+    }
+    for (const auto& [index, row] : m_Data->m_CostumeDataMap) {
+        check("costume " + std::to_string(index) + " icon atlas",
+              m_Data->FindStringDataMap(row->m_IconAtlasPath));
+    }
+    // And every atlas key the string table holds, whether a row names it yet or not.
+    for (const auto& [id, text] : m_Data->m_StringDataMap) {
+        if (text && text->rfind("bundle/atlas/", 0) == 0) {
+            check("string " + std::to_string(id), *text);
+        }
+    }
+    EXPECT_GE(named, 40);
+    EXPECT_EQ(missing, std::vector<std::string>{});
+    // An icon is a sprite of its own name.
+    std::optional<NObjectTemplate> icon = NObjectTemplate::Find("bundle/atlas/item/i5001_icon.png");
+    ASSERT_TRUE(icon);
+    eng::SceneObject* made = icon->Instantiate(nullptr);
+    ASSERT_NE(made, nullptr);
+    const eng::GuiSprite* sprite = made->GetComponent<eng::GuiSprite>();
+    ASSERT_NE(sprite, nullptr);
+    EXPECT_EQ(sprite->SpriteName(), "i5001_icon");
 }
 
 // The committed tables are the generator's output: run again on a copy of them, it changes nothing.

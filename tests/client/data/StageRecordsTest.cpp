@@ -163,7 +163,7 @@ TEST_F(StageRecordsTest, StageNamesByGameMode) {
         {Stage(1, W1, 3, 5, NLevelOfDifficulty::Epic), "Chapter_Name_3[Epic]3-5"},
         {Stage(1, W1, 1, 2, NLevelOfDifficulty::Easy), "Chapter_Name_1[Easy]1-2"},
         {Stage(1, W1, 2, 1, NLevelOfDifficulty::Normal, NGameMode::CrystalDungeon),
-         "Chapter_Name_2 Crystal Dungeon[Label_Difficulty_Normal_Color]"},
+         "Chapter_Name_2 Crystal Dungeon[[FFEB04]Normal[-]]"},
         {Stage(1, NAdvStageDepth::WorldStory1, 3, 1, NLevelOfDifficulty::Easy, NGameMode::Story),
          "WorldStory1_3"},
         {Stage(1, W1, 9, 1, NLevelOfDifficulty::Easy, NGameMode::Raid), ""},
@@ -183,10 +183,10 @@ TEST_F(StageRecordsTest, DailyDungeonNamesTheDayOfTheStageTried) {
         NLevelOfDifficulty difficulty;
         std::string name;
     } cases[] = {
-        {7001, NLevelOfDifficulty::Easy, "ChapterMonday-Label_Difficulty_Easy_Color"},
-        {7025, NLevelOfDifficulty::Epic, "ChapterSunday-Label_Difficulty_Hard_Color"},
-        {7029, NLevelOfDifficulty::Hell, "ChapterMonday-Label_Difficulty_Hell_Color"},
-        {7005, NLevelOfDifficulty::Normal, "ChapterTuesday-Label_Difficulty_Normal_Color"},
+        {7001, NLevelOfDifficulty::Easy, "ChapterMonday-[80FF80]Easy[-]"},
+        {7025, NLevelOfDifficulty::Epic, "ChapterSunday-[FF8200]Hard[-]"},
+        {7029, NLevelOfDifficulty::Hell, "ChapterMonday-[FF0000]Hell[-]"},
+        {7005, NLevelOfDifficulty::Normal, "ChapterTuesday-[FFEB04]Normal[-]"},
     };
     NStageData row = Stage(6101, W1, 1, 1, NLevelOfDifficulty::Easy, NGameMode::DailyDungeon);
     for (const Case& c : cases) {

@@ -241,9 +241,8 @@ TEST_F(HeroDragDropTest, GuildCastleEditRefusesMembersAndWar) {
         NGuildWarState war;
         const char* message;
     };
-    for (const Case& c :
-         {Case{"member", "Bob", NGuildWarState::None, "Guild_Troop_Auth_Master"},
-          Case{"master at war", "Ann", NGuildWarState::War, "Guild_Troop_Impossible_GuildWar"}}) {
+    for (const Case& c : {Case{"member", "Bob", NGuildWarState::None, "Only the guild master can do that."},
+                          Case{"master at war", "Ann", NGuildWarState::War, "Not during a guild war."}}) {
         SCOPED_TRACE(c.name);
         NetGuildInfo info;
         info.guild_master_nickname = c.master;

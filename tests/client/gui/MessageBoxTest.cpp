@@ -63,7 +63,7 @@ TEST_F(MessageBoxTest, OkBoxPressedTwiceRunsItsCallbackOnceAndClosesOnce) {
     ASSERT_TRUE(box);
     EXPECT_EQ(LabelText(box.Get(), "spCaptionText"), "Caption");
     EXPECT_EQ(LabelText(box.Get(), "spContentText"), "Content");
-    EXPECT_EQ(LabelText(box.Get(), "Btn_Ok/Label_Ok"), "Tag_Confirm");
+    EXPECT_EQ(LabelText(box.Get(), "Btn_Ok/Label_Ok"), "OK");
     EXPECT_EQ(m_Manager->m_DialogList.size(), 1u);
 
     ASSERT_TRUE(Tap(box.Get(), "Btn_Ok"));
@@ -198,7 +198,7 @@ TEST_F(MessageBoxTest, YesNoBoxAnswersOnceEvenWhenTheOtherButtonIsPressedDuringT
         NYNMessageBox::OpenMessageBox("C", "T", m_Answers, "Yes", m_Answers, "No");
         eng::Ref<eng::SceneObject> box = NYNMessageBox::sm_YNMessageBox;
         eng::testing::RunFrames(1);
-        EXPECT_EQ(LabelText(box.Get(), "Btn_Yes/Label_Yes"), "Label_Yes");
+        EXPECT_EQ(LabelText(box.Get(), "Btn_Yes/Label_Yes"), "Yes");
         ASSERT_TRUE(Tap(box.Get(), yesFirst ? "Btn_Yes" : "Btn_No"));
         ASSERT_TRUE(box);  // still fading out
         ASSERT_TRUE(Tap(box.Get(), yesFirst ? "Btn_No" : "Btn_Yes"));
@@ -257,7 +257,7 @@ TEST_F(MessageBoxTest, QuestionBoxTextsFollowTheOpenAndItsCaller) {
     NMessageBoxYesNo* box = NMessageBoxYesNo::OpenMessageBoxYesNo("T", std::nullopt, std::nullopt);
     eng::SceneObject* object = &box->Owner();
     EXPECT_EQ(box->MESSAGE(), "T");
-    EXPECT_EQ(LabelText(object, "Label_Title"), "Label_Common_Notify");
+    EXPECT_EQ(LabelText(object, "Label_Title"), "Notice");
     NMessageBoxYesNo* titled =
         NMessageBoxYesNo::OpenMessageBoxYesNo("Title", "Ask", "", "Later", std::nullopt, std::nullopt);
     EXPECT_FALSE(NMessageBoxYesNo::sm_Instance.Get() == box);
@@ -265,7 +265,7 @@ TEST_F(MessageBoxTest, QuestionBoxTextsFollowTheOpenAndItsCaller) {
     eng::testing::RunFrames(1);  // the first frame keeps them
     object = &titled->Owner();
     EXPECT_EQ(LabelText(object, "Label_Title"), "Title");
-    EXPECT_EQ(LabelText(object, "Btn_Yes/Label_Yes"), "Label_Yes");
+    EXPECT_EQ(LabelText(object, "Btn_Yes/Label_Yes"), "Yes");
     EXPECT_EQ(LabelText(object, "Btn_No/Label_No"), "Label_System_Quit");
     EXPECT_EQ(m_Manager->m_DialogList.size(), 1u);
 }

@@ -293,9 +293,12 @@ TEST_F(AdventurePopupTest, TheStageRowDecidesWhatOpens) {
     };
     const Case cases[] = {
         {"next open stage", 1, 1, false, NLevelOfDifficulty::Easy, 101, ""},
-        {"last chosen difficulty", 1, 1, false, NLevelOfDifficulty::Normal, 0, "Message_Adventure_0003"},
-        {"two beyond progress", 1, 3, false, NLevelOfDifficulty::Easy, 0, "Message_Adventure_0003"},
-        {"no such stage", 2, 1, false, NLevelOfDifficulty::Easy, 0, "Message_Adventure_0001"},
+        {"last chosen difficulty", 1, 1, false, NLevelOfDifficulty::Normal, 0,
+         "Clear the chapter at Normal to open Epic."},
+        {"two beyond progress", 1, 3, false, NLevelOfDifficulty::Easy, 0,
+         "Clear the chapter at Normal to open Epic."},
+        {"no such stage", 2, 1, false, NLevelOfDifficulty::Easy, 0,
+         "Clear the stage before to open this stage."},
         {"epic ignores progress", 1, 1, true, NLevelOfDifficulty::Easy, 3001, ""},
     };
     Enter(S::SceneStage_Aventure);

@@ -218,7 +218,7 @@ TEST_F(CardTapTest, EachStageAndLiveScreenLeadsWhereItsRowSays) {
          }},
         {"hero screen: a hero sent to the guild offers its guild menu", S::SceneStage_Hero, 5, nullptr,
          [](CardTapTest& t) {
-             EXPECT_EQ(Question(), "Message_Guild_SendTroop_ErrToGuildMenu");
+             EXPECT_EQ(Question(), "Join a guild to send heroes to its troop.");
              EXPECT_EQ(t.m_Session->SelectCardGuid(), "");
          }},
         {"hero screen with the sale open: the hero joins the sale", S::SceneStage_Hero, 1,
@@ -340,7 +340,7 @@ TEST_F(CardTapTest, BooksLetOnlyStaffAccountsOpenARowNeverOwned) {
         NSessionAction action;
     };
     const Case cases[] = {
-        {UserTypeCode::Normal, "WARRING_CARD_NOT_EXISTED", NSessionAction::SessionAction_None},
+        {UserTypeCode::Normal, "The hero does not exist.", NSessionAction::SessionAction_None},
         {UserTypeCode::GM, "", NSessionAction::SessionAction_BookDetail}};
     for (const Case& c : cases) {
         SCOPED_TRACE(eng::EnumName(c.type));
@@ -365,7 +365,7 @@ TEST_F(CardTapTest, TheMaterialListTakesTwelveHeroes) {
         m_Session->m_SelectCardInstList.push_back(Hero(seq));
     }
     Tap(S::SceneStage_Enhance, 1);
-    EXPECT_EQ(OkText(), "Message_Hero_SellSelectErr");
+    EXPECT_EQ(OkText(), "Choose the heroes to sell.");
     EXPECT_FALSE(m_Card->Selected());
     EXPECT_EQ(m_Session->m_SelectCardInstList.size(), 12u);
 
@@ -396,7 +396,7 @@ TEST_F(CardTapTest, BusyHeroRefusalsFollowEachRowsOrder) {
         {S::SceneStage_HeroLevelUp, 1, "Message_HeroEnhant_HeroLeader_Err"},
         {S::SceneStage_Transcend, 1, "Message_Transcend_LeaderErr"},
         {S::SceneStage_HeroPotential, 2, "Message_TrainingHero_Mat_Err"},
-        {S::SceneStage_Compose, 2, "Message_Guild_SendTraining_Err"},
+        {S::SceneStage_Compose, 2, "The hero cannot be sent to training."},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(eng::EnumName(c.stage));
@@ -550,7 +550,7 @@ TEST_F(CardTapTest, APostChoiceCardChoosesThenOpensItsBookPageAndQueuesThePostBo
     m_Session->SetSessionAction(NSessionAction::SessionAction_None);
     m_Session->SetCurrentStage(S::SceneStage_Game);
     m_Card->OnClick_BooksDetail();
-    EXPECT_EQ(OkText(), "Message_InGame_Cant_To_BookDetail");
+    EXPECT_EQ(OkText(), "The book cannot be opened during a battle.");
     EXPECT_EQ(m_Session->SessionAction(), NSessionAction::SessionAction_None);
 }
 

@@ -76,15 +76,15 @@ TEST_F(DeckEditDlgTest, TakingOutIsRefusedAtWarWhateverTheActionAndPuttingInOnly
     using A = NSessionAction;
     const NGuildWarState war = NGuildWarState::War, peace = NGuildWarState::None;
     const Case cases[] = {
-        {"out at war", "Lead", war, A::SessionAction_None, true, "Guild_Troop_Impossible_GuildWar", false},
+        {"out at war", "Lead", war, A::SessionAction_None, true, "Not during a guild war.", false},
         {"out in peace", "Lead", peace, A::SessionAction_None, true, "", true},
         {"out of the castle, not master", "Other", peace, A::SessionAction_GuildCastleEdit, true,
-         "Guild_Troop_Auth_Master", false},
+         "Only the guild master can do that.", false},
         {"in at war outside the castle", "Lead", war, A::SessionAction_None, false, "", false},
         {"in at war while watching", "Lead", war, A::SessionAction_GuildWatch, false,
-         "Guild_Troop_Impossible_GuildWar", false},
+         "Not during a guild war.", false},
         {"in, not master, editing the castle", "Other", peace, A::SessionAction_GuildCastleEdit, false,
-         "Guild_Troop_Auth_Master", false},
+         "Only the guild master can do that.", false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

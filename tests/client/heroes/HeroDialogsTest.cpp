@@ -54,13 +54,13 @@ TEST_F(HeroDialogsTest, LeaderChangeRefusesTheLeaderItselfAndSendsOtherwise) {
 
     dialog->UpdateLeaderDlg(Hero(72));
     dialog->OnClick_SetLeader();  // no leader yet
-    EXPECT_EQ(BoxText(), "Incorrect_Information");
+    EXPECT_EQ(BoxText(), "The information is not correct.");
     NOkMessageBox::CloseMessageBox();
 
     user->MasterCardInst = Hero(71);
     dialog->UpdateLeaderDlg(Hero(71));
     dialog->OnClick_SetLeader();
-    EXPECT_EQ(BoxText(), "Already_Leader");
+    EXPECT_EQ(BoxText(), "That hero already leads.");
     EXPECT_EQ(m_Server->PostCount("CardMasterChange"), 0u);
     NOkMessageBox::CloseMessageBox();
 
@@ -180,16 +180,16 @@ TEST_F(HeroDialogsTest, DecompositionConfirmationAndClose) {
     m_List->UpdateHeroDeckInvenBySession(false);
     auto* panel = eng::SceneObject::Create("Decomposition")->AddComponent<NHeroDecompositionGui>();
     panel->OnClick_StartHeroDecomposition();
-    EXPECT_EQ(BoxText(), "Message_Hero_SellNoneHeroErr");
+    EXPECT_EQ(BoxText(), "There are no heroes to sell.");
     NOkMessageBox::CloseMessageBox();
 
     ASSERT_TRUE(panel->AddDecompositionHeroInfo(Hero(101).get()));
     panel->OnClick_StartHeroDecomposition();
-    EXPECT_EQ(YesNoText(), "Message_Hero_DecompositionChk");
+    EXPECT_EQ(YesNoText(), "Break down the chosen heroes?");
     NYNMessageBox::CloseMessageBox();
     ASSERT_TRUE(panel->AddDecompositionHeroInfo(Hero(102).get()));
     panel->OnClick_StartHeroDecomposition();
-    EXPECT_EQ(YesNoText(), "Message_Hero_Decomposition_0001");
+    EXPECT_EQ(YesNoText(), "A high-grade hero is chosen. Break it down anyway?");
     NYNMessageBox::CloseMessageBox();
 
     m_List->FindCharCardGui(std::uint64_t{101})->SetSelected(true, true);
@@ -199,7 +199,7 @@ TEST_F(HeroDialogsTest, DecompositionConfirmationAndClose) {
     EXPECT_FALSE(m_List->FindCharCardGui(std::uint64_t{101})->Selected());
     EXPECT_FALSE(m_List->FindCharCardGui(std::uint64_t{102})->Selected());
     EXPECT_FALSE(panel->AddDecompositionHeroInfo(nullptr));
-    EXPECT_EQ(BoxText(), "Message_Troop_Wrong_Info");
+    EXPECT_EQ(BoxText(), "The troop is not valid.");
 }
 
 // A hero whose guid is no decimal number names no hero the server knows: it is refused, not selected.
@@ -212,7 +212,7 @@ TEST_F(HeroDialogsTest, DecompositionRefusesAHeroWhoseGuidIsNoNumber) {
         NCardInstance hero(*Hero(101));
         hero.m_CardGuid = bad;
         EXPECT_FALSE(panel->AddDecompositionHeroInfo(&hero)) << bad;
-        EXPECT_EQ(BoxText(), "Message_Troop_Wrong_Info") << bad;
+        EXPECT_EQ(BoxText(), "The troop is not valid.") << bad;
         NOkMessageBox::CloseMessageBox();
         EXPECT_TRUE(panel->IsEmptySelect()) << bad;
     }
@@ -223,11 +223,11 @@ TEST_F(HeroDialogsTest, DecompositionRefusesAHeroWhoseGuidIsNoNumber) {
 TEST_F(HeroDialogsTest, ExtensionAtTheMaximumIsRefusedAndItsButtonDisabled) {
     auto* user = eng::SceneObject::Create("User")->AddComponent<NUserInstance>();
     user->BaseInfo().card_inven_max_count = 200;
-    m_List->m_BtnExtend = eng::SceneObject::Create("Extend")->AddComponent<eng::GuiButton>();
+    m_List->m_BtnExtend = eng::SceneObject::Create("Expand")->AddComponent<eng::GuiButton>();
     m_List->UpdateHeroCounter();
     EXPECT_FALSE(m_List->m_BtnExtend->IsEnabled());
     m_List->OnClick_TryExtend();
-    EXPECT_EQ(BoxText(), "ERROR_BOXEXTEND_MAX_CARD");
+    EXPECT_EQ(BoxText(), "Hero storage cannot grow any more.");
     NOkMessageBox::CloseMessageBox();
     user->BaseInfo().card_inven_max_count = 190;
     m_List->UpdateHeroCounter();
@@ -385,9 +385,9 @@ TEST_F(HeroDialogsTest, ThePeriodPopupTakesTheTicketKindOfItsObject) {
         popup->m_lbUseDiaCount = eng::Ref<eng::GuiLabel>(
             eng::SceneObject::Create("Dia", &popup->Owner())->AddComponent<eng::GuiLabel>());
         if (c.item == 0) {
-            popup->StartTask(popup->Load_Gui(Hero(71), "Label_TimeLimit_Guide_1"));
+            popup->StartTask(popup->Load_Gui(Hero(71), "This item has a time limit."));
         } else {
-            popup->StartTask(popup->Load_Gui(store.FindItemInst(c.item), "Label_TimeLimit_Guide_1"));
+            popup->StartTask(popup->Load_Gui(store.FindItemInst(c.item), "This item has a time limit."));
         }
         eng::testing::RunFrames(2);
         const std::shared_ptr<NItemInstance> used = popup->GetItemPeriodRemove();
@@ -449,7 +449,7 @@ TEST_F(HeroDialogsTest, TheTitleHeroDialogRefusesTheTitleHeroAndSendsTheOldOne) 
     dialog = makeDialog("72");
     EXPECT_EQ(dialog->m_CurrentCard->Card_Inst(), Hero(72));
     dialog->OnClick_SetTitleHero();
-    EXPECT_EQ(BoxText(), "Message_Hero_LeaderSetErr");
+    EXPECT_EQ(BoxText(), "This hero cannot be the leader.");
     EXPECT_EQ(m_Server->PostCount("CardMasterChange"), 1u);
 }
 

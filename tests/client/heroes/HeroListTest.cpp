@@ -28,12 +28,12 @@ using Seqs = std::vector<std::uint64_t>;
 constexpr NetCardTroopInfo kBase1{TroopType::Troop_Base, NTroopsNo::TroopsNo_1, 1};
 
 TEST(SortToolTest, LabelsAndItemTypes) {
-    EXPECT_EQ(SortTool::GetSortString(SortType::Name), "Label_Hero_Sort_Name");
-    EXPECT_EQ(SortTool::GetSortString(SortType::Critical), "Label_MakeItem_Sort_8");
+    EXPECT_EQ(SortTool::GetSortString(SortType::Name), "Name");
+    EXPECT_EQ(SortTool::GetSortString(SortType::Critical), "Charms");
     EXPECT_EQ(SortTool::GetSortString(static_cast<SortType>(12)), "");
     EXPECT_EQ(SortTool::GetSortString(static_cast<SortType>(-1)), "");
     EXPECT_EQ(SortTool::GetFilterString(FilterType::Potential), "");
-    EXPECT_EQ(SortTool::GetFilterString(FilterType::Devil), "Label_MakeItem_Sort_9");
+    EXPECT_EQ(SortTool::GetFilterString(FilterType::Devil), "Other");
 
     struct Case {
         FilterType filter;
@@ -471,20 +471,20 @@ TEST_F(HeroListRebuildTest, HeroScreenKeepsTheSortChoiceInTheSettings) {
     list->m_PopupSort = eng::SceneObject::Create("Popup", listObject)->AddComponent<eng::GuiPopupList>();
     list->m_ToggleHighLow = eng::SceneObject::Create("Toggle", listObject)->AddComponent<eng::GuiToggle>();
     list->SetPoupList(&SortTool::CardInvenDefault);
-    EXPECT_EQ(list->m_PopupSort->Value(), "Label_Hero_Sort_0");
+    EXPECT_EQ(list->m_PopupSort->Value(), "Level");
     list->UpdateHeroDeckInvenBySession(false);  // before the start step: nothing
     EXPECT_EQ(list->m_ViewHeroCount, 0);
 
     eng::testing::RunFrames(1);
     EXPECT_TRUE(list->m_bStageHeroUpdate);
-    EXPECT_EQ(list->m_PopupSort->Value(), "Label_Hero_Sort_Name");
+    EXPECT_EQ(list->m_PopupSort->Value(), "Name");
     EXPECT_FALSE(list->m_ToggleHighLow->Value());
     list->UpdateHeroDeckInvenBySession(false);
     EXPECT_EQ(list->m_SelectSort, SortType::Name);
     EXPECT_FALSE(NHeroDeckInvenGui::m_IsLow);
     EXPECT_EQ(list->m_ViewHeroCount, 4);
 
-    list->m_PopupSort->SetValue("Label_Hero_Sort_Job");
+    list->m_PopupSort->SetValue("Class");
     list->OnToggleHighLow();
     eng::testing::RunFrames(2);
     EXPECT_EQ(list->m_SelectSort, SortType::Job);

@@ -132,7 +132,7 @@ TEST_F(HeroSaleTest, ASingleAddAtTheGoldLimitAsksFirst) {
     m_User->SetGold(0);
     EXPECT_TRUE(m_Panel->AddSellHeroInfo(Hero(3), false));
     EXPECT_FALSE(m_Panel->AddSellHeroInfo(nullptr, false));
-    EXPECT_EQ(BoxText(), "Message_Hero_SellSelectErr");
+    EXPECT_EQ(BoxText(), "Choose the heroes to sell.");
 }
 
 // The sell button: nothing selected is refused, a grade-5 hero asks the warning, else the price dialog.
@@ -140,7 +140,7 @@ TEST_F(HeroSaleTest, TheSellButtonWarnsOfHighGradesAndOtherwiseShowsThePrice) {
     SetRows({{1, "A", 4, 10}, {2, "B", 5, 11}});
     File({Record(1, 1), Record(2, 2)});
     m_Panel->OnClick_StartHeroSell();
-    EXPECT_EQ(BoxText(), "Message_Hero_SellNoneHeroErr");
+    EXPECT_EQ(BoxText(), "There are no heroes to sell.");
     NOkMessageBox::CloseMessageBox();
 
     ASSERT_TRUE(m_Panel->AddSellHeroInfo(Hero(1), false));
@@ -197,7 +197,7 @@ TEST_F(HeroSaleTest, AReplyThatLeavesAHeroUnsoldEndsTheLoop) {
     RunSale();
     EXPECT_EQ(Batches(), (std::vector<std::size_t>{15, 1}));
     EXPECT_TRUE(m_Panel->IsEmptySelect());
-    EXPECT_EQ(BoxText(), "Message_Hero_SellNotSold");
+    EXPECT_EQ(BoxText(), "Heroes not sold: 1.");
     EXPECT_EQ(m_User->Gold(), 7000);
 }
 

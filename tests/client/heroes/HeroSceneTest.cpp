@@ -250,7 +250,7 @@ TEST_F(HeroSceneTest, TroopOutTakesTheSelectedHeroOutOnceOrSaysItIsMissing) {
         A actionAfter;
     };
     for (const Case& c : {Case{"2", 1, "", A::SessionAction_None},
-                          Case{"99", 0, "NotExistCard", A::SessionAction_TroopOut}}) {
+                          Case{"99", 0, "There is no such hero.", A::SessionAction_TroopOut}}) {
         SCOPED_TRACE(c.guid);
         const std::size_t before = Requests("TroopsCardChange");
         m_Session->SetSessionAction(A::SessionAction_TroopOut);

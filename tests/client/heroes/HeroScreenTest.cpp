@@ -123,8 +123,9 @@ TEST_F(HeroScreenTest, TheAutomaticTroopWaitsForTheSaleAndDecompositionChoices) 
         const char* refusal;
     };
     const Case cases[] = {
-        {"while heroes are chosen for sale", true, false, "ERROR_SELL_TROOP_AUTO"},
-        {"while heroes are chosen for decomposition", false, true, "ERROR_DECOMPOSITION_TROOP_AUTO"},
+        {"while heroes are chosen for sale", true, false, "A hero in a troop cannot be sold."},
+        {"while heroes are chosen for decomposition", false, true,
+         "A hero in a troop cannot be broken down."},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

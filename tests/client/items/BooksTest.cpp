@@ -111,9 +111,9 @@ TEST_F(BooksTest, WhereToGetListsTheOpenStagesThatGiveTheItem) {
 
     std::string message;
     EXPECT_FALSE(NCollectDlg::OpenColletDlg(nullptr, message));
-    EXPECT_EQ(message, "Message_Item_NoneItemErr");
+    EXPECT_EQ(message, "There is no item.");
     EXPECT_FALSE(NCollectDlg::OpenColletDlg(&other, message));
-    EXPECT_EQ(message, "Message_Collection_Item_TakePointErr");
+    EXPECT_EQ(message, "The collection points cannot be taken.");
     EXPECT_FALSE(NCollectDlg::sm_Instance);
 
     ASSERT_TRUE(NCollectDlg::OpenColletDlg(&ore, message));
@@ -125,7 +125,7 @@ TEST_F(BooksTest, WhereToGetListsTheOpenStagesThatGiveTheItem) {
         shown.push_back(stage->m_StageIndex);
     }
     EXPECT_EQ(shown, (std::vector<int>{302, 301})) << "the easier stage first";
-    EXPECT_EQ(dialog->Caption(), "Message_Collection_Item");
+    EXPECT_EQ(dialog->Caption(), "Add this item to the collection?");
 
     NCollectDlg::Close();
     EXPECT_FALSE(NCollectDlg::sm_Instance);

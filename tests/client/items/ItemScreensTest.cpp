@@ -238,8 +238,8 @@ TEST_F(ItemScreensTest, SlotClicksWithTheSalePanelOpenAskRefuseOrSelect) {
         const char* refusal;   // the one-button box's text, or none
         bool selected;
     };
-    for (const Case& c : {Case{kFirst, "ItemUnlock_Ask", nullptr, false},
-                          Case{kFirst + 1, "Message_Item_Enhance_Sell", nullptr, false},
+    for (const Case& c : {Case{kFirst, "Unlock the item?", nullptr, false},
+                          Case{kFirst + 1, "An enhanced item is chosen. Sell it anyway?", nullptr, false},
                           Case{kFirst + 2, nullptr, nullptr, true}}) {
         SCOPED_TRACE(c.seq);
         NUpdateItemInfo* slot = Slot(c.seq);
@@ -323,7 +323,7 @@ TEST_F(ItemScreensTest, RuneAndTradeClicksChooseMaterialsAndTheItemToList) {
     }
     EXPECT_EQ(manager->GetMaterialItemCount(), 5);
     Slot(3006)->OnClick_ItemDetail();
-    EXPECT_EQ(OkText(), "Message_Common_NoMoreSelected") << "a sixth material is refused";
+    EXPECT_EQ(OkText(), "No more can be selected.") << "a sixth material is refused";
     EXPECT_EQ(manager->GetMaterialItemCount(), 5);
     Slot(3005)->OnClick_ItemDetail();
     EXPECT_EQ(manager->GetMaterialItemCount(), 4) << "a chosen rune is dropped again";
@@ -446,7 +446,7 @@ TEST_F(ItemScreensTest, OneItemIsDecomposedFromTheDetailDialogThroughTheChoice) 
     detail->m_ItemInst = Held(kFirst);
     detail->m_ItemData = Held(kFirst)->ItemData();
     detail->OnClick_Decomposition();
-    EXPECT_EQ(OkText(), "Message_ItemSell_0001") << "a locked item is refused";
+    EXPECT_EQ(OkText(), "A worn item cannot be sold.") << "a locked item is refused";
     EXPECT_FALSE(NItemDecompositionChoiseGui::sm_Instance);
 
     Held(kFirst)->SetIsLock(false);

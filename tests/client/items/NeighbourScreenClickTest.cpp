@@ -165,7 +165,7 @@ TEST_F(NeighbourScreenClickTest, GuildStorageClicksOpenTheStorageItemDialogOrSay
         if (dialog) {
             EXPECT_EQ(dialog->m_ItemInst, c.item()) << c.what;
         }
-        EXPECT_EQ(Notice() == "ERROR_GUILD_INVEN_MAX", c.opens == Opens::FullNotice) << c.what;
+        EXPECT_EQ(Notice() == "The guild storage is full.", c.opens == Opens::FullNotice) << c.what;
         EXPECT_EQ(bool(NPanelItemInfoDlgGui::sm_NPanelItemInfoDlgGui), c.opens == Opens::SimpleDialog)
             << c.what;
     }

@@ -418,8 +418,8 @@ TEST_F(LobbyTablesTest, TheFreeTicketPanelShowsEachModesPriceAndRefusesWithoutAP
         const char* price;
     };
     const Case cases[] = {
-        {NGameMode::DailyDungeon, "Label_InGame_To_Day", "0"},
-        {NGameMode::Raid, "Label_BattleMenu_Raid", "100"},
+        {NGameMode::DailyDungeon, "Daily Dungeon", "0"},
+        {NGameMode::Raid, "Raid", "100"},
     };
     for (const Case& c : cases) {
         NPanelEnterGameUseFreeTicketGui* panel =
@@ -432,7 +432,7 @@ TEST_F(LobbyTablesTest, TheFreeTicketPanelShowsEachModesPriceAndRefusesWithoutAP
         EXPECT_TRUE(panel->m_WealthIcons[static_cast<std::size_t>(WealthType::Ruby)]->ActiveSelf());
         panel->OnClick_UseTicket();
         ASSERT_TRUE(NOkMessageBox::sm_ContentText);
-        EXPECT_EQ(NOkMessageBox::sm_ContentText->Text(), "GameEnter_ShotFreePass");
+        EXPECT_EQ(NOkMessageBox::sm_ContentText->Text(), "You do not have a free pass.");
         eng::testing::RunFrames(1);
         EXPECT_EQ(NPanelEnterGameUseFreeTicketGui::sm_Instance.Get(), panel) << "the panel stays open";
         NOkMessageBox::CloseMessageBox();

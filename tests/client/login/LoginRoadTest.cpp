@@ -238,7 +238,7 @@ TEST_F(LoginRoadTest, ALeftAccountIsRestoredThroughTheSignInAndLogsInAgain) {
     Login(guid);
     EXPECT_TRUE(Session()->SessoinKey().empty());
     ASSERT_TRUE(NMessageBoxYesNo::sm_Instance);
-    EXPECT_EQ(NMessageBoxYesNo::sm_Instance->MESSAGE(), "Member_Leave_Retraction");
+    EXPECT_EQ(NMessageBoxYesNo::sm_Instance->MESSAGE(), "Cancel the account deletion?");
 
     // Yes: the sign-in again carries the restore flag, so the restore request goes out, not a login.
     NMessageBoxYesNo::sm_Instance->OnClick_Yes();
@@ -247,7 +247,7 @@ TEST_F(LoginRoadTest, ALeftAccountIsRestoredThroughTheSignInAndLogsInAgain) {
     EXPECT_EQ(m_Server->PostCount("UserLogin"), 2u);
     EXPECT_FALSE(NPlatformLoginManager::sm_Instance->AccountRestorePending());
     ASSERT_TRUE(NOkMessageBox::sm_OkMessageBox);
-    EXPECT_EQ(NOkMessageBox::sm_ContentText->Text(), "Member_Leave_Retraction_OK");
+    EXPECT_EQ(NOkMessageBox::sm_ContentText->Text(), "The account deletion is cancelled.");
 
     // Its OK logs in again through the title, now as the restored account.
     MakeScreen<NTitleManager>();
@@ -271,7 +271,7 @@ TEST_F(LoginRoadTest, ASocialLinkTiesTheTokenToTheAccountAndAnotherAccountDropsI
     eng::testing::RunFrames(3);
     ASSERT_TRUE(RunQueue());
     EXPECT_EQ(m_Server->PostCount("AccountLink"), 1u);
-    EXPECT_EQ(NOkMessageBox::sm_ContentText->Text(), "Label_Login_Account_Link_Success");
+    EXPECT_EQ(NOkMessageBox::sm_ContentText->Text(), "The account is linked.");
     EXPECT_EQ(NPlatformLoginManager::PlatformType, PlatformCode::FaceBook);
     EXPECT_TRUE(NConfigManager::UserGuid().empty());
     // The login carries the token, which names the account without a user id.
@@ -317,13 +317,14 @@ TEST_F(LoginRoadTest, ARefusedLoginGetsItsCodesOwnReaction) {
     };
     using C = WebResultCode;
     const Case cases[] = {
-        {C::RET_COMMAND_RELOGIN, "ERROR_SESSION_KEY_EXPIRE", true, false, false},
-        {C::ERROR_CLIENT_VERSION, "ERROR_CLIENT_VERSION", true, false, false},
-        {C::ERROR_BUNDLE_VERSION, "ERROR_BUNDLE_VERSION", true, false, false},
-        {C::ERROR_PLATFORM_ACCESS_TOKEN, "ERROR_PLATFORM_ACCESS_TOKEN", false, true, false},
-        {C::ERROR_DB_RS_NULL, "ERROR_DB_RS_NULL\r\n(100003)", false, false, false},
+        {C::RET_COMMAND_RELOGIN, "Your session has expired. Please sign in again.", true, false, false},
+        {C::ERROR_CLIENT_VERSION, "A new version is out. Please update the game.", true, false, false},
+        {C::ERROR_BUNDLE_VERSION, "New game data is out. Please restart the game.", true, false, false},
+        {C::ERROR_PLATFORM_ACCESS_TOKEN, "Sign-in failed. Please sign in again.", false, true, false},
+        {C::ERROR_DB_RS_NULL, "The server could not finish that. Please try again.\r\n(100003)", false, false,
+         false},
         // Last: the quit it asks for ends the run.
-        {C::ERROR_SESSION_KEY_FAIL, "ERROR_SESSION_KEY_FAIL", true, false, true},
+        {C::ERROR_SESSION_KEY_FAIL, "Your session has ended. Please sign in again.", true, false, true},
     };
     ASSERT_TRUE(Session()->Set_SLV_Gameserver(m_Server->BaseUrl()));
     Session()->SetCurrentStage(NSceneStage::SceneStage_Title);

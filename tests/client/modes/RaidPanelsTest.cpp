@@ -132,7 +132,8 @@ TEST_F(RaidPanelsTest, TheRewardAnswerSaysWhetherTheSelectedBossFell) {
     };
     // The stand-in refuses a reward of a boss never attacked; the answer here is the server's yes.
     m_Server->SetReply("RaidReward", R"({"ret_code":0})");
-    for (const Case& c : {Case{0, "Message_Raid_RaidReward"}, Case{10, "Message_Raid_FailReward"}}) {
+    for (const Case& c : {Case{0, "The raid boss is down. Take the reward?"},
+                          Case{10, "The raid failed. Take the reward for the damage dealt?"}}) {
         SCOPED_TRACE(c.text);
         NetRaidInfo boss;
         boss.RaidSeq = 5;

@@ -82,8 +82,7 @@ TEST_F(RepeatGameTest, TheRepeatEndsAtTheLowestReachedConditionAndStopKeepsTheGa
     m_Repeat->Update_RepeatGame(Opt::Defeat, 1, "defeats");
     EXPECT_TRUE(m_Repeat->IsStopOptionSatisfaction());
     EXPECT_FALSE(m_Repeat->IsRepeatDoneMessage(NGameMode::Adventure, message));
-    EXPECT_EQ(message, NUtil::Localize("Message_EndlessBattle_RepeatCount") + "\n" +
-                           NUtil::Localize("Message_EndlessBattle_StopOption_Defeat"))
+    EXPECT_EQ(message, "Battle 2\nStopped after 1 defeats.")
         << "the lowest kind reached speaks, after the rounds line";
 
     m_Repeat->AddRepeatRewards(

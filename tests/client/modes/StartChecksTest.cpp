@@ -105,22 +105,23 @@ TEST_F(StartChecksTest, EachCheckAsksAndTheAnswerDecidesTheStart) {
         bool (*pass)(const NUserInstance&);
     };
     const Case cases[] = {
-        {"no stage row", [](StartChecksTest&) {}, Box::Ok, "Message_Adventure_0001", true, false, nullptr},
-        {"no deck", [](StartChecksTest& t) { t.TryStage(1); }, Box::Ok, "NeedToSetDeck", true, false,
-         nullptr},
+        {"no stage row", [](StartChecksTest&) {}, Box::Ok, "Clear the stage before to open this stage.", true,
+         false, nullptr},
+        {"no deck", [](StartChecksTest& t) { t.TryStage(1); }, Box::Ok, "Put heroes in the troop first.",
+         true, false, nullptr},
         {"every hero's rental ended",
          [](StartChecksTest& t) {
              t.TryStage(1);
              t.Deck(1, 1001, 1, true);
          },
-         Box::Ok, "Period_MSG_EndAll", true, false, nullptr},
+         Box::Ok, "The time of every chosen item is up.", true, false, nullptr},
         {"some rentals ended, accepted",
          [](StartChecksTest& t) {
              t.TryStage(1);
              t.Deck(1, 1001, 1, true);
              t.Deck(2, 1002, 2);
          },
-         Box::YesNo, "Period_MSG_CantEntrance", true, true,
+         Box::YesNo, "A hero whose time is up cannot enter. Go on without it?", true, true,
          [](const NUserInstance& u) { return u.m_AdventurePeriodCardPass; }},
         {"some rentals ended, refused",
          [](StartChecksTest& t) {
@@ -128,14 +129,14 @@ TEST_F(StartChecksTest, EachCheckAsksAndTheAnswerDecidesTheStart) {
              t.Deck(1, 1001, 1, true);
              t.Deck(2, 1002, 2);
          },
-         Box::YesNo, "Period_MSG_CantEntrance", false, false, nullptr},
+         Box::YesNo, "A hero whose time is up cannot enter. Go on without it?", false, false, nullptr},
         {"storage full, accepted",
          [](StartChecksTest& t) {
              t.TryStage(1);
              t.Deck(2, 1002, 1);
              t.CapGold();
          },
-         Box::YesNo, "Message_Adventure_GoodsFullChk", true, true,
+         Box::YesNo, "is full. Start anyway?", true, true,
          [](const NUserInstance& u) { return u.m_AdventureWealthPass; }},
         {"storage full, refused",
          [](StartChecksTest& t) {
@@ -143,7 +144,7 @@ TEST_F(StartChecksTest, EachCheckAsksAndTheAnswerDecidesTheStart) {
              t.Deck(2, 1002, 1);
              t.CapGold();
          },
-         Box::YesNo, "Message_Adventure_GoodsFullChk", false, false, nullptr},
+         Box::YesNo, "is full. Start anyway?", false, false, nullptr},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -251,7 +252,7 @@ TEST_F(StartChecksTest, TheStoryNoDeckBoxLeadsToTheHeroScreen) {
     TryStage(2);
     m_Stage->SendStartStoryGame();
     ASSERT_EQ(OpenBox(), Box::Ok);
-    EXPECT_NE(BoxText().find("NeedToSetDeck"), std::string::npos);
+    EXPECT_NE(BoxText().find("Put heroes in the troop first."), std::string::npos);
     Answer(true);
     EXPECT_EQ(m_Session->ToSceneStage(), NSceneStage::SceneStage_Hero);
 }
@@ -268,8 +269,10 @@ TEST_F(StartChecksTest, TheStoryStartChecksTheTroopItSends) {
         int sent;
     };
     const Case cases[] = {
-        {"troop 2 selected and empty, troop 1 set", Deck::Ready, Deck::Empty, 2, "NeedToSetDeck", 0},
-        {"troop 2 selected and expired, troop 1 set", Deck::Ready, Deck::Expired, 2, "Period_MSG_EndAll", 0},
+        {"troop 2 selected and empty, troop 1 set", Deck::Ready, Deck::Empty, 2,
+         "Put heroes in the troop first.", 0},
+        {"troop 2 selected and expired, troop 1 set", Deck::Ready, Deck::Expired, 2,
+         "The time of every chosen item is up.", 0},
         {"troop 2 selected and set, troop 1 empty", Deck::Empty, Deck::Ready, 2, nullptr, 2},
         {"troop 1 selected and set, troop 2 empty", Deck::Ready, Deck::Empty, 1, nullptr, 1},
     };
@@ -333,7 +336,7 @@ TEST_F(StartChecksTest, OutsideTheLeagueSeasonThePvpStartEndsWithTheSeasonNotice
     m_Stage->SendStartPvpGame(false);
     ASSERT_TRUE(Settle());
     ASSERT_EQ(OpenBox(), Box::Ok);
-    EXPECT_NE(BoxText().find("TagChallengeCalculateSeason"), std::string::npos) << BoxText();
+    EXPECT_NE(BoxText().find("The season is being tallied."), std::string::npos) << BoxText();
     EXPECT_EQ(m_Server->PostCount("PvpStartGame"), 0u);
     EXPECT_FALSE(m_Repeat->IsRepeatGame(NGameMode::Challenge));
 }

@@ -148,7 +148,7 @@ TEST_F(LoadingBaseTest, AsksBeforeDownloadingAndGoesOnAfterYes) {
     TestLoading* scene = MakeLoading();
     ASSERT_TRUE(RunUntil([] { return static_cast<bool>(NMessageBoxYesNo::sm_Instance); }));
     EXPECT_GT(scene->DownLoadBundleSize(), 0);
-    EXPECT_EQ(NMessageBoxYesNo::sm_Instance->m_lbNo->Text(), "Label_System_Quit");
+    EXPECT_EQ(NMessageBoxYesNo::sm_Instance->m_lbNo->Text(), "Quit");
     eng::testing::RunFrames(3);
     EXPECT_EQ(scene->m_Notified, 0);
     scene->YesDonwloadMessage();

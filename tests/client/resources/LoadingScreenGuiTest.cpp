@@ -130,13 +130,13 @@ struct StepCase {
 
 TEST_F(LoadingScreenGuiTest, ProgressShowsEachStep) {
     const StepCase cases[] = {
-        {Step::RegistLoad, 0, 0, "Tag_LoadListUp", false},
-        {Step::AssetBundleInfo, 0, 0, "Tag_LoadPatchCheck", false},
+        {Step::RegistLoad, 0, 0, "Getting the game ready...", false},
+        {Step::AssetBundleInfo, 0, 0, "Checking for updates...", false},
         // No download counted yet: both bars hidden and the notice shows the empty text.
         {Step::AssetBundleDownload, 0, 0, "", false},
-        {Step::AssetBundleCollect, 1, 2, "Format_DataCollect", true},
+        {Step::AssetBundleCollect, 1, 2, "Reading game data... 50%", true},
         // 0.999 reads 99 percent.
-        {Step::PreloadObject, 999, 1000, "Tag_MakeLoadObject(99%)", true},
+        {Step::PreloadObject, 999, 1000, "Loading the field(99%)", true},
     };
     MakeGui();
     AssetLoader::SetCurrentStep(Step::RegistLoad);
@@ -168,7 +168,7 @@ TEST_F(LoadingScreenGuiTest, ProgressShowsEachStep) {
     eng::testing::RunFrames(2);
     AssetLoader::SetCurrentStep(Step::RegistLoad);
     eng::testing::RunFrames(2);
-    EXPECT_EQ(m_Gui->m_LoadText->Text(), "Tag_MakeLoadObject(99%)");
+    EXPECT_EQ(m_Gui->m_LoadText->Text(), "Loading the field(99%)");
 }
 
 TEST_F(LoadingScreenGuiTest, BlockingPanelIsSingleAndCountsItsSlider) {

@@ -480,7 +480,7 @@ TEST_F(IncomingShieldHooksTest, TryOnHitDamageOverTheFamily) {
         std::vector<std::pair<std::string, int>> shown;
         for (const Popup& popup : c.shown) {
             shown.emplace_back(popup.notRecover
-                                   ? std::string("Bf_NotRecover")
+                                   ? std::string("No healing")
                                    : (popup.prefixed ? "Ring-" : "") + Text(c.kind, popup.debuff),
                                popup.value);
         }

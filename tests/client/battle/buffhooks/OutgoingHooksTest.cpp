@@ -894,7 +894,7 @@ const OutgoingHooksCase kOutgoingHooksCases[] = {
      .persent = 10,
      .field = {.unitHp = 500, .healsBlocked = true},
      .out = {100, 0, kAd},
-     .popups = {{"Bf_NotRecover", 20}},
+     .popups = {{"No healing", 20}},
      .unitHp = 500},
 };
 

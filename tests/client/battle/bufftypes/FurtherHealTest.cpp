@@ -98,7 +98,7 @@ TEST_F(FurtherHealTest, GiantGrowsFromTheCardsSizeToNoMoreThanTwiceAndSavesTheSi
     BlockHeals(blocked);
     ASSERT_TRUE(Cast(blocked, 1, false, blocked));
     EXPECT_EQ(blocked->m_Ability->Hp(), 500);
-    EXPECT_EQ(Banners(), std::vector<std::string>{"Bf_NotRecover"});
+    EXPECT_EQ(Banners(), std::vector<std::string>{"No healing"});
     NPlayer* active = Unit(NTeamFlag::User);
     ASSERT_TRUE(Cast(active, 1, true, active));
     EXPECT_FLOAT_EQ(active->Owner().LocalScale().x, 1.0f);
@@ -113,7 +113,7 @@ TEST_F(FurtherHealTest, HealsFromTheCastersSkillAskTheHealBlocksOnlyWhereTheyMay
     };
     const Case cases[] = {
         {NBuffType::UesEffHeal, false, 600, {"DeBuff_UesEffHeal"}},
-        {NBuffType::UesEffHeal, true, 500, {"Bf_NotRecover", "DeBuff_UesEffHeal"}},
+        {NBuffType::UesEffHeal, true, 500, {"No healing", "DeBuff_UesEffHeal"}},
         {NBuffType::AbsHealing, true, 600, {"Buff_AbsHealing"}},
         {NBuffType::PrismLight, true, 600, {"Buff_PrismLight"}},
         {NBuffType::DivinityProtect, true, 600, {}},

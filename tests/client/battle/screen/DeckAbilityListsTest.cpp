@@ -66,11 +66,11 @@ TEST_F(DeckAbilityListsTest, EachHitGoesToTheLogOfTheHitUnitsSideAsANumberedLine
     m_Dialog->OnNotify_Damage(enemy, NVitalDealType::FireDamage, hero, 120, nullptr);
     m_Dialog->OnNotify_Damage(nullptr, NVitalDealType::AdDamage, enemy, 40, nullptr);
     m_Dialog->OnNotify_Damage(hero, NVitalDealType::Recover, hero, -15, nullptr);
-    EXPECT_EQ(Lines(*m_Dialog->m_DeckDamageLogGui),
-              (std::vector<std::string>{"1: 120 From: [ff0000]Label_Attribute_Fire-",
-                                        "2: -15 From: [00ff00]BuffType_Name_LifeRegen-"}));
+    EXPECT_EQ(
+        Lines(*m_Dialog->m_DeckDamageLogGui),
+        (std::vector<std::string>{"1: 120 From: [ff0000]Fire-", "2: -15 From: [00ff00]Healing over time-"}));
     EXPECT_EQ(Lines(*m_Dialog->m_EnemyDamageLogGui),
-              (std::vector<std::string>{"1: 40 From: [ffffff]BattleStatistic_Ad-"}))
+              (std::vector<std::string>{"1: 40 From: [ffffff]Physical damage-"}))
         << "a hit without attacker or skill leaves both parts empty";
     EXPECT_NE(m_Dialog->m_DeckDamageLogGui->mGrid->Owner().FindChild("2DamageLog"), nullptr);
 }
@@ -84,15 +84,15 @@ TEST_F(DeckAbilityListsTest, TheLogKeepsItsLast31LinesAndNumbersOnWithoutGaps) {
     eng::testing::RunFrames(1);
     const std::vector<std::string> lines = Lines(log);
     ASSERT_EQ(lines.size(), 31u) << "the dropped line must not take the new one with it";
-    EXPECT_EQ(lines.front(), "3: 3 From: [ffffff]BattleStatistic_Ad-");
-    EXPECT_EQ(lines.back(), "33: 33 From: [ffffff]BattleStatistic_Ad-");
+    EXPECT_EQ(lines.front(), "3: 3 From: [ffffff]Physical damage-");
+    EXPECT_EQ(lines.back(), "33: 33 From: [ffffff]Physical damage-");
     EXPECT_EQ(log.m_Order, 34);
     EXPECT_EQ(log.mGrid->Owner().ChildCount(), 31) << "the oldest line is written again";
 
     log.ClearScrollView();
     m_Dialog->OnNotify_Damage(nullptr, NVitalDealType::AdDamage, hero, 34, nullptr);
     eng::testing::RunFrames(1);
-    EXPECT_EQ(Lines(log), (std::vector<std::string>{"34: 34 From: [ffffff]BattleStatistic_Ad-"}))
+    EXPECT_EQ(Lines(log), (std::vector<std::string>{"34: 34 From: [ffffff]Physical damage-"}))
         << "a cleared log starts again from its next line";
 }
 

@@ -89,8 +89,7 @@ TEST_F(ReadyPanelTest, TheLayoutFollowsTheFormationAndAHeroWithoutAPositionIsLef
         EXPECT_EQ(panel->m_CampDecks[i]->ActiveSelf(), i == 4) << "formation 7 shows the last layout";
     }
     EXPECT_EQ(Slots(*panel), (std::vector<std::uint64_t>{11, 12, 0, 0, 0}));
-    EXPECT_EQ(panel->m_lbCampName->Text(), "CampType_32_Name Lv.1")
-        << "the name follows the stored formation";
+    EXPECT_EQ(panel->m_lbCampName->Text(), "Formation 3-2 Lv.1") << "the name follows the stored formation";
 
     panel->UpdateGui(NFormationType::FormationType_41);
     EXPECT_TRUE(panel->m_CampDecks[2]->ActiveSelf());

@@ -180,13 +180,13 @@ std::vector<Press> Presses() {
          seasonFrom(1, 2),
          [](ResultButtonPressTest& t) {
              EXPECT_EQ(t.BoxText(),
-                       "TagChallengeCalculateSeason\n 23:00 ~ 24:00 \nSys_Msg_ReferenceNoticePlz");
+                       "The season is being tallied.\n 23:00 ~ 24:00 \nSee the notices for details.");
              EXPECT_EQ(t.Posted("PvpStartGame"), 0u);
          }},
         {"league repeat after the season", NGameMode::Challenge, 5006, true, 0, "Btn_Repeat",
          seasonFrom(-2, -1),
          [](ResultButtonPressTest& t) {
-             EXPECT_EQ(t.BoxText(), "Message_Challenge_0004\nSys_Msg_ReferenceNoticePlz");
+             EXPECT_EQ(t.BoxText(), "The challenge season is over.\nSee the notices for details.");
              EXPECT_EQ(t.Posted("PvpStartGame"), 0u);
          }},
         {"friendly match repeat", NGameMode::PvPFriend, 5006, true, 0, "Btn_Repeat",
@@ -214,8 +214,8 @@ std::vector<Press> Presses() {
         {"raid repeat while the boss lives", NGameMode::Raid, 1, true, 5, "Btn_Repeat", nullptr,
          [](ResultButtonPressTest& t) {
              EXPECT_EQ(t.m_Pushed, std::vector<std::string>{NPanelGameReadyGui::kPath});
-             EXPECT_EQ(NPanelGameReadyGui::sm_titleName, "Label_Raid_Ready");
-             EXPECT_EQ(NPanelGameReadyGui::sm_troopName, "Label_Raid");
+             EXPECT_EQ(NPanelGameReadyGui::sm_titleName, "The raid is getting ready.");
+             EXPECT_EQ(NPanelGameReadyGui::sm_troopName, "Raid");
          }},
         {"visit a league opponent", NGameMode::Challenge, 5006, false, 0, "Btn_Visit", opponent(4242),
          visited(Stage::SceneStage_Challenge)},
@@ -223,7 +223,7 @@ std::vector<Press> Presses() {
          visited(Stage::SceneStage_Friend)},
         {"visit a bot", NGameMode::Challenge, 5006, true, 0, "Btn_Visit", opponent(0),
          [](ResultButtonPressTest& t) {
-             EXPECT_EQ(t.BoxText(), "ERROR_VISIT_BOT_CANT_VISIT");
+             EXPECT_EQ(t.BoxText(), "This player cannot be visited.");
              EXPECT_EQ(t.Posted("Visit"), 0u);
              EXPECT_EQ(t.m_Session->SceneStageStack(), t.m_StackBefore);
          }},

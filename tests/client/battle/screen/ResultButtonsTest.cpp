@@ -39,26 +39,17 @@ TEST_F(ResultButtonsTest, EachModeShowsItsButtonsAndCaptions) {
         const char* modeCaption;
     };
     const Case cases[] = {
-        {NGameMode::Adventure, true, 0, true, true, true, false, true, "Label_InGame_To_World",
-         "Label_InGame_To_World"},
-        {NGameMode::Adventure, false, 0, true, false, true, false, true, "Label_InGame_To_World",
-         "Label_InGame_To_World"},
-        {NGameMode::CrystalDungeon, true, 0, false, false, true, false, true, "Label_InGame_To_World",
-         nullptr},
+        {NGameMode::Adventure, true, 0, true, true, true, false, true, "World map", "World map"},
+        {NGameMode::Adventure, false, 0, true, false, true, false, true, "World map", "World map"},
+        {NGameMode::CrystalDungeon, true, 0, false, false, true, false, true, "World map", nullptr},
         {NGameMode::GuildWar, true, 0, true, false, true, false, true, nullptr, nullptr},
-        {NGameMode::Challenge, true, 0, true, false, true, true, true, "Label_InGame_To_Challenge",
-         "Label_InGame_To_Challenge"},
-        {NGameMode::Challenge, false, 0, false, false, true, true, true, "Label_InGame_To_Challenge",
-         "Label_InGame_To_Challenge"},
-        {NGameMode::PvPFriend, true, 0, true, false, false, true, true, "Label_InGame_To_Friend",
-         "Label_InGame_To_Friend"},
-        {NGameMode::Raid, true, 5, true, false, true, false, true, "Label_InGame_To_Raid",
-         "Label_InGame_To_Raid"},
-        {NGameMode::Raid, true, 0, false, false, true, false, true, "Label_InGame_To_Raid",
-         "Label_InGame_To_Raid"},
-        {NGameMode::Story, true, 0, false, false, true, false, false, "Label_InGame_To_Story", nullptr},
-        {NGameMode::DeathTemple, true, 0, false, false, true, false, true, "Label_InGame_To_DeathTemple",
-         "Label_InGame_To_DeathTemple"},
+        {NGameMode::Challenge, true, 0, true, false, true, true, true, "Challenge", "Challenge"},
+        {NGameMode::Challenge, false, 0, false, false, true, true, true, "Challenge", "Challenge"},
+        {NGameMode::PvPFriend, true, 0, true, false, false, true, true, "Friends", "Friends"},
+        {NGameMode::Raid, true, 5, true, false, true, false, true, "Raid", "Raid"},
+        {NGameMode::Raid, true, 0, false, false, true, false, true, "Raid", "Raid"},
+        {NGameMode::Story, true, 0, false, false, true, false, false, "Story", nullptr},
+        {NGameMode::DeathTemple, true, 0, false, false, true, false, true, "Death Temple", "Death Temple"},
         {NGameMode::Quest, true, 0, false, false, true, false, true, nullptr, nullptr},
     };
     for (const Case& c : cases) {
@@ -158,7 +149,8 @@ TEST_F(ResultButtonsTest, TheStageMarkShowsAnEarlyPlayerAFirstChapterStarRewardT
         row->m_StageNotify->SetActive(!c.shown);
         row->SetButtonActive(true);
         EXPECT_EQ(Shown(row->m_StageNotify), c.shown);
-        for (eng::SceneObject* object : {&row->Owner(), &NGameManager::sm_GameManager->Owner(), user, store}) {
+        for (eng::SceneObject* object :
+             {&row->Owner(), &NGameManager::sm_GameManager->Owner(), user, store}) {
             if (object) {
                 eng::World::DestroyImmediate(object);
             }

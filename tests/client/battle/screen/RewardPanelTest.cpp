@@ -104,7 +104,7 @@ TEST_F(RewardPanelTest, TheAccountBarStartsWhereTheBattleFoundItAndStopsFullAtTh
     NTweenProgress* bar = panel->m_UserExpSlider.Get();
     ASSERT_NE(bar, nullptr);
     EXPECT_FLOAT_EQ(bar->Value(), 1.0f);
-    EXPECT_EQ(bar->m_Label_Progress->Text(), "LevelMax");
+    EXPECT_EQ(bar->m_Label_Progress->Text(), "Max level");
     EXPECT_EQ(panel->m_UserLv->Text(), "200");
 }
 

@@ -51,8 +51,8 @@ TEST_F(AdventureManagerTest, AStageOpensOnlyUpToOnePastTheProgress) {
     };
     const Case cases[] = {
         {2, 2, ""},
-        {3, 0, "Message_Adventure_0003"},
-        {7, 0, "Message_Adventure_0001"},
+        {3, 0, "Clear the chapter at Normal to open Epic."},
+        {7, 0, "Clear the stage before to open this stage."},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.slot);

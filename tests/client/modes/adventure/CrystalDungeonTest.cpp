@@ -280,12 +280,12 @@ TEST_F(CrystalDungeonTest, TheSweepsRewardsMergeOverAllRunsIncludingEventRewards
 }
 
 // The sweep result's level bar runs from the experience before the sweep to the experience now, full with
-// "LevelMax" at the highest level; the gain is counted either way.
+// "Max level" at the highest level; the gain is counted either way.
 TEST_F(CrystalDungeonTest, TheSweepsLevelBarRunsFromBeforeTheSweepToNow) {
     const auto exp = [](int level, float within) {
         const int start = NDataManager::GetUserLevelExp(level);
-        return static_cast<std::uint32_t>(start +
-                                          within * static_cast<float>(NDataManager::GetUserLevelExp(level + 1) - start));
+        return static_cast<std::uint32_t>(
+            start + within * static_cast<float>(NDataManager::GetUserLevelExp(level + 1) - start));
     };
     using R = NRewardReposit;
     std::vector<NetGameResultInfo> runs(2);
@@ -303,7 +303,7 @@ TEST_F(CrystalDungeonTest, TheSweepsLevelBarRunsFromBeforeTheSweepToNow) {
     const Case cases[] = {
         {"from a level's start", exp(5, 0.0f), exp(5, 0.75f), 5, 5, "0.00%"},
         {"over a level", exp(5, 0.5f), exp(7, 0.1f), 5, 7, nullptr},
-        {"at the highest level", exp(200, 0.2f), exp(200, 0.5f), 200, 200, "LevelMax"},
+        {"at the highest level", exp(200, 0.2f), exp(200, 0.5f), 200, 200, "Max level"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -337,7 +337,7 @@ TEST_F(CrystalDungeonTest, TheSweepsLevelBarRunsFromBeforeTheSweepToNow) {
 }
 
 // The deck cards run each hero of the troop's snapshot from its experience before the sweep to its
-// experience now; a hero at its cap says "LevelMax" on a disabled counter, a hero no longer held is skipped.
+// experience now; a hero at its cap says "Max level" on a disabled counter, a hero no longer held is skipped.
 TEST_F(CrystalDungeonTest, TheSweepsDeckCardsRunFromTheSnapshotToNow) {
     heroes::SetCardRows(*m_Data, heroes::GroupedRows());
     const auto record = [](std::uint64_t seq, std::uint32_t index, std::uint32_t exp) {
@@ -366,7 +366,7 @@ TEST_F(CrystalDungeonTest, TheSweepsDeckCardsRunFromTheSnapshotToNow) {
         const char* counter;  // nullptr: counts the gain
     };
     const Case cases[] = {{true, 200, 500, nullptr},
-                          {true, 99999000, 100000000, "LevelMax"},
+                          {true, 99999000, 100000000, "Max level"},
                           {false, 0, 0, nullptr},
                           {false, 0, 0, nullptr},
                           {false, 0, 0, nullptr}};
@@ -395,9 +395,12 @@ TEST_F(CrystalDungeonTest, TheSweepsRunsAreShownOneEachWait) {
     NItemData potion;
     potion.m_ItemIndex = 300;
     potion.m_ItemUseType = NItemUseType::Count;
-    testsupport::SetTableRows(m_Data->m_ItemDataLoad, m_Data->m_ItemDataMap, {potion}, &NItemData::m_ItemIndex);
-    NObjectTemplate::Register("test/sweep/RunEffect", "", [](eng::SceneObject& o) { o.SetName("RunEffect"); });
-    NObjectTemplate::Register("test/sweep/ItemEffect", "", [](eng::SceneObject& o) { o.SetName("ItemEffect"); });
+    testsupport::SetTableRows(m_Data->m_ItemDataLoad, m_Data->m_ItemDataMap, {potion},
+                              &NItemData::m_ItemIndex);
+    NObjectTemplate::Register("test/sweep/RunEffect", "",
+                              [](eng::SceneObject& o) { o.SetName("RunEffect"); });
+    NObjectTemplate::Register("test/sweep/ItemEffect", "",
+                              [](eng::SceneObject& o) { o.SetName("ItemEffect"); });
     std::vector<NetGameResultInfo> runs(3);
     for (NetGameResultInfo& run : runs) {
         run.reward_data_list = {Reward(NRewardReposit::ItemInven, NRewardWay::Drop, 300, 2)};

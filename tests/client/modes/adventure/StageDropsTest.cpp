@@ -556,7 +556,7 @@ TEST_F(EpicRewardPanelTest, EventRewardsFollowTheOrdinaryOnesAndCountsStayWhole)
     // The same item twice shows twice; 70,000 keeps its high bits.
     EXPECT_EQ(ShownItems(), (std::vector<std::pair<int, int>>{{5001, 70000}, {5001, 2}}));
     EXPECT_EQ(m_Panel->m_GridCard->Owner().ChildCount(), 2);
-    EXPECT_EQ(m_Panel->m_StageName->Text(), "EpicDungeonReward");
+    EXPECT_EQ(m_Panel->m_StageName->Text(), "Reward for 4 waves");
     EXPECT_TRUE(m_Panel->m_GoldRenderObj->ActiveSelf());
     EXPECT_TRUE(m_Panel->m_RubyRenderObj->ActiveSelf());
 }

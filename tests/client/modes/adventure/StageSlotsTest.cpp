@@ -192,8 +192,8 @@ TEST_F(StageSlotsTest, TheStartButtonRefusesAMissingOrUnreachableStage) {
         int slot;
         std::string message;
     } cases[] = {
-        {"no such stage", 5, "Message_Adventure_0001"},
-        {"beyond the next stage", 9, "Message_Adventure_0003"},
+        {"no such stage", 5, "Clear the stage before to open this stage."},
+        {"beyond the next stage", 9, "Clear the chapter at Normal to open Epic."},
         {"the next stage is no refusal", 3, ""},
     };
     for (const Case& c : cases) {

@@ -132,7 +132,7 @@ TEST_F(StartAdventureDialogTest, AnEmptyTroopShowsNoPowerInRed) {
     EXPECT_EQ(dialog->m_lbMyDeckTroopPower->Text(), "0");
     EXPECT_EQ(dialog->m_lbMyDeckTroopPower->GetColor().r, NUtil::PowerColor(4).r);
     EXPECT_EQ(dialog->m_lbMyDeckTroopPower->GetColor().g, NUtil::PowerColor(4).g);
-    EXPECT_EQ(dialog->m_lbDeckTotalPower_Adv->Text(), "Combat_LevelOfDifficulty_4");
+    EXPECT_EQ(dialog->m_lbDeckTotalPower_Adv->Text(), "Very hard");
     EXPECT_EQ(dialog->m_StaminaCnts[0]->Text(), "X 6");
 }
 
@@ -239,7 +239,8 @@ TEST_F(StartAdventureDialogTest, StagesStepWithinTheirChapter) {
     dialog->OnClick_AfterStage();
     EXPECT_EQ(m_Stage->TryGameData().TryStageData()->m_StageIndex, 3);
     ASSERT_NE(NOkMessageBox::sm_ContentText.Get(), nullptr);
-    EXPECT_NE(NOkMessageBox::sm_ContentText->Text().find("Message_Adventure_0001"), std::string::npos);
+    EXPECT_NE(NOkMessageBox::sm_ContentText->Text().find("Clear the stage before to open this stage."),
+              std::string::npos);
 
     dialog->OnClick_BeforeStage();
     dialog->OnClick_BeforeStage();

@@ -236,7 +236,7 @@ TEST_F(WorldMapTest, ADragBegunOverASelectorPansTheMapAsFarWhateverTheOtherSelec
     // Where the camera stands, or is headed while it moves: what a drag moves on from.
     const auto headed = [camera] {
         return camera->CameraState() == NCameraState::CameraState_Move ? camera->CamMoveDestPos().x
-                                                                         : camera->CamPos().x;
+                                                                       : camera->CamPos().x;
     };
     // How far a finger dragged sideways from the selector's centre sends the camera.
     const auto travel = [&] {
@@ -309,9 +309,9 @@ TEST_F(WorldMapTest, MovesAreRefusedUntilTheWorldOrDifficultyBeforeIsClearedAndI
         const char* message;
     };
     const Case cases[] = {
-        {"world 2", [](NSceneAdventureRootGui& m) { m.OnClick_World(2); }, "Message_Common_ComingSoon"},
+        {"world 2", [](NSceneAdventureRootGui& m) { m.OnClick_World(2); }, "Coming soon."},
         {"epic", [](NSceneAdventureRootGui& m) { m.UpdateLevelOfDifficulty(NLevelOfDifficulty::Epic); },
-         "Message_Adventure_Solve_Normal"},
+         "Clear the chapter at Normal first."},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -326,7 +326,7 @@ TEST_F(WorldMapTest, MovesAreRefusedUntilTheWorldOrDifficultyBeforeIsClearedAndI
     NOkMessageBox::CloseMessageBox();
     eng::testing::RunFrames(1);
     map->OnClick_World(2);
-    EXPECT_EQ(Message(), "Message_Adventure_0002");
+    EXPECT_EQ(Message(), "This stage is not open yet.");
     // The second arrow tap comes while the first change still covers the map.
     map->OnClick_MoveChapter(1);
     map->OnClick_MoveChapter(1);

@@ -187,7 +187,8 @@ TEST_F(StoryMapTest, AChapterOpensWhenThePreviousOneIsCleared) {
         m_Story->Clear();
         NSceneStoryRootGui* root = MakeRoot();
         root->SelectChapterToggle(c.asked);
-        EXPECT_EQ(OkText().find("Message_BeforeChapterAllClear") != std::string::npos, c.refused) << OkText();
+        EXPECT_EQ(OkText().find("Clear every stage of the chapter before.") != std::string::npos, c.refused)
+            << OkText();
         CloseOk();
         EXPECT_EQ(root->m_SelectedChapter, c.selected);
         EXPECT_EQ(m_User->LastStoryChapter(), c.selected);
@@ -342,9 +343,9 @@ TEST_F(StoryMapTest, ATapOpensOnlyTheFirstStoryStageOnceItsAdventureIsCleared) {
         const char* refusal;  // nullptr: the dialog opens
     };
     const Case cases[] = {
-        {"no story row", StageOf(2, 1), kNeedAdventure, "Message_Adventure_0001"},
-        {"adventure not cleared", StageOf(1, 1), kNeedAdventure - 1, "Message_BeforeAdventure"},
-        {"a later story stage", StageOf(1, 2), kNeedAdventure, "Message_NotProvideCBT"},
+        {"no story row", StageOf(2, 1), kNeedAdventure, "Clear the stage before to open this stage."},
+        {"adventure not cleared", StageOf(1, 1), kNeedAdventure - 1, "Clear adventure stage"},
+        {"a later story stage", StageOf(1, 2), kNeedAdventure, "Not available in this test."},
         {"the first story stage", StageOf(1, 1), kNeedAdventure, nullptr},
     };
     for (const Case& c : cases) {
@@ -376,8 +377,8 @@ TEST_F(StoryMapTest, ATapOpensOnlyTheFirstStoryStageOnceItsAdventureIsCleared) {
     ASSERT_NE(m_Stage->TryGameData().TryStageData(), nullptr);
     EXPECT_EQ(m_Stage->TryGameData().TryStageData()->m_StageIndex, StageOf(1, 1));
     EXPECT_EQ(m_Stage->TryCrystalChapter(), 1);
-    EXPECT_EQ(NPanelGameReadyGui::sm_titleName, "Label_Story_Ready");
-    EXPECT_EQ(NPanelGameReadyGui::sm_troopName, "Label_Story_Mode");
+    EXPECT_EQ(NPanelGameReadyGui::sm_titleName, "The story is getting ready.");
+    EXPECT_EQ(NPanelGameReadyGui::sm_troopName, "Story");
     eng::testing::RunFrames(2);
     EXPECT_EQ(NStoryInfomationDlg::sm_Instance.Get(), nullptr) << "entering closes the dialog";
     (void)manager;

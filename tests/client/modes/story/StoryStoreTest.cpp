@@ -109,8 +109,8 @@ TEST_F(StoryStoreTest, TheStoryCheckReadsTheSelectedTroop) {
         NCardTroopInven::SetSelectedTroopsNo(c.troop);
         EXPECT_EQ(m_Stage->CheckStoryGame(), c.starts);
         eng::GuiLabel* text = NOkMessageBox::sm_ContentText.Get();
-        const bool refused = NOkMessageBox::sm_OkMessageBox.Get() && text &&
-                             text->Text().find("Fomat_Check_StoryGame_01") != std::string::npos;
+        const bool refused =
+            NOkMessageBox::sm_OkMessageBox.Get() && text && text->Text().rfind("Needs ", 0) == 0;
         EXPECT_EQ(refused, !c.starts);
         if (eng::SceneObject* ok = NOkMessageBox::sm_OkMessageBox.Get()) {
             ok->GetComponent<NOkMessageBox>()->Execute();

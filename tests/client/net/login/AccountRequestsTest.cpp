@@ -20,13 +20,13 @@ TEST_F(AccountRequestsTest, RestoreSendsTheSavedIdAndCredentialAndOffersTheLogin
     EXPECT_NE(json.find(R"("social_id":"guid-9")"), std::string::npos) << json;
     EXPECT_NE(json.find(R"("platform_type":5)"), std::string::npos) << json;
     EXPECT_EQ(json.find("push_token"), std::string::npos) << json;
-    EXPECT_EQ(OkText(), "Member_Leave_Retraction_OK");
+    EXPECT_EQ(OkText(), "The account deletion is cancelled.");
 }
 
 TEST_F(AccountRequestsTest, RestoreRefusedShowsOnlyTheTransportsBox) {
     m_Server->SetReply("AccountRestore", R"({"ret_code":200403})");
     ASSERT_TRUE(Run(m_Session->Process_AccountRestore()));
-    EXPECT_EQ(OkText().find("Member_Leave_Retraction_OK"), std::string::npos);
+    EXPECT_EQ(OkText().find("The account deletion is cancelled."), std::string::npos);
 }
 
 // The codes after a successful link, by the signed-in and the linked platform.
@@ -57,7 +57,7 @@ TEST_F(AccountRequestsTest, LinkReplySettlesThePlatformCodes) {
         EXPECT_EQ(NPlatformLoginManager::LinkedPlatformType, c.linkedAfter) << label;
         EXPECT_EQ(NConfigManager::LoginPlatformCode(), static_cast<int>(c.currentAfter)) << label;
         EXPECT_EQ(NConfigManager::UserGuid().empty(), c.guidCleared) << label;
-        EXPECT_EQ(OkText(), "Label_Login_Account_Link_Success") << label;
+        EXPECT_EQ(OkText(), "The account is linked.") << label;
     }
 }
 
@@ -66,7 +66,7 @@ TEST_F(AccountRequestsTest, LinkWithoutAPlatformSendsNoCredentialAndSaysSo) {
     NPlatformLoginManager::PlatformType = P::Guest;
     ASSERT_TRUE(Run(m_Session->Process_AccountLink()));
     EXPECT_EQ(Posted().find("platformAuth"), std::string::npos) << Posted();
-    EXPECT_EQ(OkText(), "Label_Login_Account_Link_NoInfo");
+    EXPECT_EQ(OkText(), "No linked account was found.");
     EXPECT_EQ(NPlatformLoginManager::PlatformType, P::Guest);
 }
 
@@ -78,8 +78,9 @@ TEST_F(AccountRequestsTest, LinkOfACredentialOfAnotherAccountAsksToSwitch) {
     EXPECT_EQ(NPlatformLoginManager::PlatformType, P::Guest);
     EXPECT_EQ(NConfigManager::LinkedPlatformCode(), static_cast<int>(P::AOS));
     ASSERT_TRUE(NMessageBoxYesNo::sm_Instance);
-    EXPECT_NE(NMessageBoxYesNo::sm_Instance->MESSAGE().find("ERROR_ACCOUNT_LINK_ALREADY_OTHER"),
-              std::string::npos);
+    EXPECT_NE(
+        NMessageBoxYesNo::sm_Instance->MESSAGE().find("That sign-in is already linked to another account."),
+        std::string::npos);
 }
 
 TEST_F(AccountRequestsTest, LinkOfTheOwnCredentialCountsAsLinkedButKeepsTheGuestId) {
@@ -91,7 +92,7 @@ TEST_F(AccountRequestsTest, LinkOfTheOwnCredentialCountsAsLinkedButKeepsTheGuest
     EXPECT_EQ(NPlatformLoginManager::PlatformType, P::AOS);
     EXPECT_EQ(NPlatformLoginManager::LinkedPlatformType, P::None);
     EXPECT_EQ(NConfigManager::UserGuid(), "guid-1");
-    EXPECT_EQ(OkText(), "Label_Login_Account_Link_Success");
+    EXPECT_EQ(OkText(), "The account is linked.");
     EXPECT_FALSE(NMessageBoxYesNo::sm_Instance);
 }
 
@@ -100,7 +101,7 @@ TEST_F(AccountRequestsTest, LinkOfAPlatformAlreadyLinkedShowsItsOwnBox) {
     NPlatformLoginManager::PlatformType = P::Guest;
     NPlatformLoginManager::LinkedPlatformType = P::AOS;
     ASSERT_TRUE(Run(m_Session->Process_AccountLink()));
-    EXPECT_EQ(OkText(), "ERROR_ACCOUNT_LINK_ALREADY_PLATFORM");
+    EXPECT_EQ(OkText(), "This account is already linked.");
     EXPECT_EQ(NPlatformLoginManager::PlatformType, P::Guest);
 }
 
@@ -146,7 +147,8 @@ TEST_F(AccountRequestsTest, NicknameRefusalsKeepTheNameAndShowTheirBox) {
         int code;
         const char* text;
     };
-    const Case cases[] = {{200205, "ERROR_NICK_IS_SLANG"}, {200203, "ERROR_NICK_REDIS_REGIST"}};
+    const Case cases[] = {{200205, "That nickname holds words that are not allowed."},
+                          {200203, "That nickname could not be registered. Please try another."}};
     for (const Case& c : cases) {
         m_Server->SetReply("UserNickRegist", R"({"ret_code":)" + std::to_string(c.code) + "}");
         ASSERT_TRUE(Run(m_Session->Process_UserNickRegist("Bad")));

@@ -52,18 +52,18 @@ TEST_F(RegistrationTest, NicknameRulesFirstFailureWins) {
         const char* error;  // null: the confirmation opens
     };
     const Case cases[] = {
-        {"", "Message_NickName_Err1"},
-        {"터치해서 입력", "Message_NickName_Err1"},
-        {"a b", "Message_NickName_Err2"},
-        {"Hé", "Message_NickName_Err2"},
-        {"A", "Message_NickName_Err3"},
-        {"abcdefghijklmno", "Message_NickName_Err3"},
-        {"あいうえおかきく", "Message_NickName_Err3"},
+        {"", "Type a nickname first."},
+        {"터치해서 입력", "Type a nickname first."},
+        {"a b", "That nickname holds characters that are not allowed."},
+        {"Hé", "That nickname holds characters that are not allowed."},
+        {"A", "That nickname is too short or too long."},
+        {"abcdefghijklmno", "That nickname is too short or too long."},
+        {"あいうえおかきく", "That nickname is too short or too long."},
         {"ab", nullptr},
         {"abcdefgh", nullptr},
         {"abcdefghijklmn", nullptr},
         {"あいうえおかき", nullptr},
-        {"oops12", "Message_NickName_Err4"},
+        {"oops12", "That nickname holds words that are not allowed."},
     };
     NUserRegistDlg* dialog = OpenDialog();
     ASSERT_NE(dialog, nullptr);
@@ -110,7 +110,7 @@ TEST_F(RegistrationTest, RefusedNicknameKeepsTheDialogOpen) {
     dialog->SetRegistID("Nova");
     dialog->Try_Regist();
     ASSERT_TRUE(RunQueue());
-    EXPECT_EQ(OkText(), "ERROR_NICK_IS_SLANG");
+    EXPECT_EQ(OkText(), "That nickname holds words that are not allowed.");
     EXPECT_TRUE(m_User->BaseInfo().nick_name.empty());
     EXPECT_NE(eng::World::Get().FindObjectOfType<NUserRegistDlg>(), nullptr);
     EXPECT_FALSE(m_Session->ExistSceneStage(NSceneStage::SceneStage_Lobby));

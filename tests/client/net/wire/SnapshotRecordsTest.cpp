@@ -61,8 +61,8 @@ TEST(SnapshotRecords, AbsentListAndFormation) {
     NetLobbyInfo empty;
     std::vector<std::uint8_t> bytes = NSnapshotCodec::BuildLobbyInfo(empty);
     const FlatBuffers::Snapshot::LobbyInfo* raw = FlatBuffers::Snapshot::GetLobbyInfo(bytes.data());
-    EXPECT_EQ(raw->LobbyTroopInfo(), nullptr);
-    EXPECT_EQ(raw->NickName(), nullptr);
+    EXPECT_EQ(raw->lobby_troop_info(), nullptr);
+    EXPECT_EQ(raw->nick_name(), nullptr);
     NetLobbyInfo read;
     ASSERT_TRUE(NSnapshotCodec::ReadLobbyInfo(bytes, read));
     EXPECT_TRUE(read.LobbyCardList.empty());
@@ -87,10 +87,10 @@ TEST(SnapshotRecords, RequestsAndResponsesReadBack) {
     EXPECT_EQ(response.ResultCode, 7);
     ASSERT_TRUE(response.LobbyInfo.has_value());
     EXPECT_EQ(response.LobbyInfo->LobbyCardList.size(), 2u);
-    EXPECT_TRUE(FlatBuffers::GetMutableResponse(bytes.data())->mutate_ResultCode(9));
+    EXPECT_TRUE(FlatBuffers::GetMutableResponse(bytes.data())->mutate_result_code(9));
 
     std::vector<std::uint8_t> zero = NSnapshotCodec::BuildResponse({});
-    EXPECT_FALSE(FlatBuffers::GetMutableResponse(zero.data())->mutate_ResultCode(1))
+    EXPECT_FALSE(FlatBuffers::GetMutableResponse(zero.data())->mutate_result_code(1))
         << "a default result code is not stored";
 }
 

@@ -85,9 +85,9 @@ TEST_F(CommandRingTest, DamageFigureIsComputedDry) {
         {"large sums keep their width", 2'000'000'000, 2'000'000'000, NVitalDealType::ApDamage, row,
          "4000000000"},
         {"heal", -120, 0, NVitalDealType::Recover, row, "+120"},
-        {"nothing", 0, 0, NVitalDealType::AdDamage, row, "Label_Buff"},
-        {"no-damage skill with a figure", 50, 0, NVitalDealType::AdDamage, quiet, "Label_Buff 50"},
-        {"no-damage skill", 0, 0, NVitalDealType::AdDamage, quiet, "Label_Buff"},
+        {"nothing", 0, 0, NVitalDealType::AdDamage, row, "Buff"},
+        {"no-damage skill with a figure", 50, 0, NVitalDealType::AdDamage, quiet, "Buff 50"},
+        {"no-damage skill", 0, 0, NVitalDealType::AdDamage, quiet, "Buff"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

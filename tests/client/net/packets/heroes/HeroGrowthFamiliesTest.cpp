@@ -570,7 +570,7 @@ TEST_F(HeroGrowthFamiliesTest, TheCostumeScreenDressesOnlyInAnOwnedCostumeTheHer
         const char* refusal;
     };
     const Case cases[] = {
-        {"a costume of another group", 6, "ERROR_CARD_COSTUME_NOT_EXIST_COSTUME"},
+        {"a costume of another group", 6, "That could not be found."},
         {"no costume on a hero without one", 0, "COSTUME_ALREADY_DRESS"},
     };
     for (const Case& c : cases) {

@@ -226,7 +226,7 @@ TEST_F(HeroRequestTest, FailuresChangeNothingAndCloseTheWaitMessage) {
         if (c.reply) {
             m_Server->SetReply(c.packet, c.reply);
         }
-        NPopupMessageBoxScreenCover::OpenPopupMessageBox("SystemMSG_WaitForServer", true, false);
+        NPopupMessageBoxScreenCover::OpenPopupMessageBox("Waiting for the server...", true, false);
         if (std::string(c.packet) == "CardListSell") {
             m_Session->StartTask(m_Session->Process_CardListSell(c.seqs));
         } else if (std::string(c.packet) == "CardDeCombine") {
@@ -279,8 +279,8 @@ TEST_F(HeroRequestTest, ExtensionConfirmedOnItsPriceWidensTheHeroInventory) {
         EXPECT_EQ(m_Pushed, std::vector<std::string>{NConstants::NOkPriceDlg_Path});
         auto* dialog = eng::World::Get().FindObjectOfType<NOkPriceDlg>();
         ASSERT_TRUE(dialog);
-        EXPECT_EQ(dialog->m_strCaption, "CardInven_Extend");
-        EXPECT_EQ(dialog->m_strBtnDesc, "Extend");
+        EXPECT_EQ(dialog->m_strCaption, "Expand hero storage");
+        EXPECT_EQ(dialog->m_strBtnDesc, "Expand");
         EXPECT_EQ(dialog->Prices(), (std::vector<std::pair<WealthType, int>>{{WealthType::Ruby, 50}}));
         EXPECT_EQ(m_Server->PostCount("InvenExtend"), postsBefore);
 

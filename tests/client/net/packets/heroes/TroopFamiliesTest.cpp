@@ -93,37 +93,37 @@ TEST_F(TroopFamiliesTest, ACardChangeMovesTheHeroAndTheDisplacedOneAsTheServerDo
         {"into an empty slot from outside",
          103,
          3,
-         "Message_Troop_In",
+         "Put the hero in the troop?",
          {{101, {1, 0}}, {102, {2, 0}}, {103, {3, 0}}, {104, {0, 1}}},
          {40, 41}},
         {"to an empty slot of its own troop",
          101,
          3,
-         "Message_Troop_Swap",
+         "Swap the heroes?",
          {{101, {3, 0}}, {102, {2, 0}}, {103, {0, 0}}, {104, {0, 1}}},
          {40, 41}},
         {"onto a troop mate: they trade",
          101,
          2,
-         "Message_Troop_Swap",
+         "Swap the heroes?",
          {{101, {2, 0}}, {102, {1, 0}}, {103, {0, 0}}, {104, {0, 1}}},
          {40, 41}},
         {"from outside onto a hero: it leaves",
          103,
          2,
-         "Message_Troop_In",
+         "Put the hero in the troop?",
          {{101, {1, 0}}, {102, {0, 0}}, {103, {2, 0}}, {104, {0, 1}}},
          {40, 41}},
         {"from another troop number",
          104,
          3,
-         "Message_Troop_In",
+         "Put the hero in the troop?",
          {{101, {1, 0}}, {102, {2, 0}}, {103, {0, 0}}, {104, {3, 1}}},
          {40, 41}},
         {"taken out",
          101,
          0,
-         "Message_Troop_Out",
+         "Take the hero out of the troop?",
          {{101, {0, 0}}, {102, {2, 0}}, {103, {0, 0}}, {104, {0, 1}}},
          {41}},
     };
@@ -321,14 +321,14 @@ TEST_F(TroopFamiliesTest, AMeleeDropOnABackSlotIsPlacedWhenTheWarningIsAnsweredY
     slot->OnDragDropRelease(Hero(103));
     NMessageBoxYesNo* box = NMessageBoxYesNo::sm_Instance.Get();
     ASSERT_NE(box, nullptr);
-    EXPECT_EQ(box->MESSAGE(), "Label_Troop_WaringMeele");
+    EXPECT_EQ(box->MESSAGE(), "A melee hero fights best in the front line.");
     EXPECT_FALSE(NSession::IsWait2S());
     box->OnClick_Yes();
     ASSERT_TRUE(RunQueue());
     const Slots after{{101, {1, 0}}, {102, {2, 0}}, {103, {5, 0}}, {104, {0, 1}}};
     EXPECT_EQ(ClientSlots(), after);
     EXPECT_EQ(ServerSlots(), after);
-    EXPECT_EQ(Notice(), "Message_Troop_In");
+    EXPECT_EQ(Notice(), "Put the hero in the troop?");
 }
 
 }  // namespace

@@ -307,7 +307,7 @@ TEST_F(ItemFamiliesTest, EachFamilySendsItsPacketAndBodyAndAppliesItsAnswer) {
         TearDown();
         SetUp();
         if (family.covered) {
-            NPopupMessageBoxScreenCover::OpenPopupMessageBox("SystemMSG_WaitForServer", true, true);
+            NPopupMessageBoxScreenCover::OpenPopupMessageBox("Waiting for the server...", true, true);
         }
         ASSERT_TRUE(Run(family.start(*this)));
         ExpectBody(family.packet, family.sent, family.absent);
@@ -326,7 +326,7 @@ TEST_F(ItemFamiliesTest, ARefusedUnreadableOrLostAnswerChangesNothingAndLeavesNo
             SetUp();
             failure.arrange(Server(), family.packet);
             if (family.covered) {
-                NPopupMessageBoxScreenCover::OpenPopupMessageBox("SystemMSG_WaitForServer", true, true);
+                NPopupMessageBoxScreenCover::OpenPopupMessageBox("Waiting for the server...", true, true);
             }
             const std::string before = Snapshot();
             eng::testing::LogCapture quiet;
@@ -381,8 +381,9 @@ TEST_F(ItemFamiliesTest, ACharmOnAWornItemIsAskedForFirst) {
         std::uint32_t charmsLeft;
     };
     const Case cases[] = {
-        {"no charm yet: the equip question, answered yes", 0, true, "Message_Charm_NotMatchWarn", 2},
-        {"a charm already: the overwrite question, answered no", 9, false, "Message_Charm_OverwriteWarning",
+        {"no charm yet: the equip question, answered yes", 0, true,
+         "The charm does not suit this hero. Wear it anyway?", 2},
+        {"a charm already: the overwrite question, answered no", 9, false, "The worn charm will be replaced.",
          3},
     };
     for (const Case& c : cases) {
@@ -513,8 +514,8 @@ namespace {
 TEST_F(ItemFamiliesTest, ThePeriodPopupLiftsAPeriodWithOneOwnedTicket) {
     auto* popup = eng::SceneObject::Create("PeriodPopup")->AddComponent<NPeriodCardUnLockPopup>();
     popup->m_lbNotice = eng::Ref<eng::GuiLabel>(popup->Owner().AddComponent<eng::GuiLabel>());
-    popup->StartTask(popup->Load_Gui(Held(620), "Label_TimeLimit_Guide_1"));
-    EXPECT_EQ(popup->m_lbNotice->Text(), "Label_TimeLimit_Guide_1");
+    popup->StartTask(popup->Load_Gui(Held(620), "This item has a time limit."));
+    EXPECT_EQ(popup->m_lbNotice->Text(), "This item has a time limit.");
     popup->Try_UseTicket();
     ASSERT_TRUE(RunQueue());
     ExpectBody("RemovePeriodOfItem",
@@ -525,12 +526,12 @@ TEST_F(ItemFamiliesTest, ThePeriodPopupLiftsAPeriodWithOneOwnedTicket) {
 
     popup = eng::SceneObject::Create("PeriodPopup")->AddComponent<NPeriodCardUnLockPopup>();
     popup->StartTask(popup->Load_Gui(NCardTroopInven::TroopDic().FindCardInst(kItemFamiliesHero),
-                                     "Label_TimeLimit_Guide_1"));
+                                     "This item has a time limit."));
     popup->Try_UseTicket();
     ASSERT_TRUE(RunQueue());
     EXPECT_EQ(m_Server->PostCount("RemovePeriodOfCard"), 0u);
     ASSERT_TRUE(NOkMessageBox::sm_ContentText);
-    EXPECT_EQ(NOkMessageBox::sm_ContentText->Text(), "Period_MSG_NeedTicket");
+    EXPECT_EQ(NOkMessageBox::sm_ContentText->Text(), "A ticket is needed to remove the time limit.");
 }
 
 }  // namespace

@@ -177,7 +177,7 @@ TEST_F(ItemsHeroesEndToEndTest, DropReplaceSellAndEnhanceLeaveTheAccountAsTheCli
     target->SetDeckSlot(kBackSlot);
     target->OnDragDropRelease(Hero(kMelee));
     ASSERT_TRUE(NMessageBoxYesNo::sm_Instance);
-    EXPECT_EQ(NMessageBoxYesNo::sm_Instance->MESSAGE(), "Label_Troop_WaringMeele");
+    EXPECT_EQ(NMessageBoxYesNo::sm_Instance->MESSAGE(), "A melee hero fights best in the front line.");
     EXPECT_FALSE(NSession::IsWait2S()) << "nothing is sent before the answer";
     NMessageBoxYesNo::sm_Instance->OnClick_Yes();
     ASSERT_TRUE(RunQueue());
