@@ -79,7 +79,7 @@ UI_TERMS = {
     "SLV_Unknown": "The server answered something unknown: {0}",
     "WaitForSERVICE_CENTER": "The server is busy. Please wait.",
     "SKIP_PROLOG": "Skip the prologue?",
-    "Message_NickName_Req": "Enter a nickname.",
+    "Message_NickName_Req": "Register \"{0}\" as your nickname?",
     "Message_NickName_Err1": "Type a nickname first.",
     "Message_NickName_Err2": "That nickname holds characters that are not allowed.",
     "Message_NickName_Err3": "That nickname is too short or too long.",

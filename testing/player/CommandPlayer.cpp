@@ -1,6 +1,7 @@
 #include "testing/player/CommandPlayer.h"
 
 #include "client/app/NManagerBase.h"
+#include "client/app/NUtil.h"
 #include "client/gui/NGuiBase.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
@@ -231,6 +232,10 @@ std::string DialogView::Describe() const {
             }
         }
         text += '"';
+        // At --log-level debug the client remembers each text's term: the key follows the text.
+        if (const std::string key = NUtil::TermKeyOf(*part); !key.empty()) {
+            text += " [" + key + "]";
+        }
     }
     return text;
 }
