@@ -40,11 +40,13 @@ constexpr std::array<ExitRow, 11> kExitCodes{{
      "stuck: a step did not come within its bound (the walks count game seconds, the waits frames), or a "
      "script's input found no usable widget or its expectation was missed"},
     {Exit::Refused,
-     "stuck behind a message box: the game server or resource host refused or failed a request"},
+     "stuck behind a message box: the game server or resource host refused or failed a request; --stage or "
+     "--play: a battle's result request failed, or a reply did not read (the request is named)"},
     {Exit::OutOfFrames,
      "out of frames (--frames) or time (--timeout), a --replay stopped before its log's end included"},
     {Exit::StageRefused,
-     "--stage: no such adventure stage in the tables of --server, or the server refused its start"},
+     "--stage: no such adventure stage in the tables of --server; --stage or --play: a battle's start was "
+     "refused or failed (the request is named)"},
     {Exit::BattleLost, "--stage: the battle was lost"},
     {Exit::Interrupted, "interrupted by SIGINT (after the client's quit road)"},
     {Exit::Terminated, "terminated by SIGTERM (after the client's quit road)"},

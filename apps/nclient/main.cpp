@@ -513,9 +513,10 @@ int main(int argc, char** argv) {
         if (playingStage() && stageRun->Done()) {
             using Outcome = testing_player::StageRun::Outcome;
             const Outcome outcome = stageRun->End();
-            finish(outcome == Outcome::Won    ? Exit::Done
-                   : outcome == Outcome::Lost ? Exit::BattleLost
-                                              : Exit::StageRefused,
+            finish(outcome == Outcome::Won            ? Exit::Done
+                   : outcome == Outcome::Lost         ? Exit::BattleLost
+                   : outcome == Outcome::ResultFailed ? Exit::Refused
+                                                      : Exit::StageRefused,
                    stageRun->Why());
             return;
         }

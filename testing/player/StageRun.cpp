@@ -164,11 +164,23 @@ StageRun::StageRun(int stageIndex, std::function<void(const std::string&)> repor
             Step(RequestWatch::Line(note, false));
         }
         m_StartSent = m_StartSent || note.packet == kStartPacket;
-        if (note.packet == kStartPacket && (!note.read || note.code != WebResultCode::OK) && !Done()) {
-            Finish(Outcome::Refused, "the server refused the start of stage " + std::to_string(m_StageIndex) +
-                                         " (" +
-                                         (note.read ? eng::EnumToString(note.code) : std::string(note.failure)) +
-                                         ")");
+        const std::string how = note.read ? eng::EnumToString(note.code) : "failed: " + std::string(note.failure);
+        const bool failed = !note.read || note.code != WebResultCode::OK;
+        if (!failed || Done() || !m_Started) {
+            return;
+        }
+        if (note.packet == kStartPacket) {
+            Finish(Outcome::Refused,
+                   "the server refused the start of stage " + std::to_string(m_StageIndex) + " (" + how + ")");
+        } else if (!m_StartSent) {
+            // A request of the start's road (the wealth sync before it) that fails leaves no start to wait for.
+            Finish(Outcome::Refused, "the start of stage " + std::to_string(m_StageIndex) + " failed at request " +
+                                         note.packet + " (" + how + ")");
+        } else if (note.packet == "AdventureWaveClear" || note.packet == "AdventureClear" || !note.read) {
+            // The battle's result, or a reply that did not read, leaves the player behind the failure's box.
+            Finish(Outcome::ResultFailed,
+                   "the battle's request " + note.packet + " of stage " + std::to_string(m_StageIndex) + " failed (" +
+                       how + ")");
         }
     });
 }

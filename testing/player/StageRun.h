@@ -42,7 +42,8 @@ namespace testing_player {
 // a lost one.
 class StageRun {
 public:
-    enum class Outcome { None, Won, Lost, NoStage, Refused };
+    // ResultFailed: a result request of the battle failed, or a reply of it did not read.
+    enum class Outcome { None, Won, Lost, NoStage, Refused, ResultFailed };
     enum class Plan { Win, Lose, Hold, LoseAndExit };
 
     // The frames from GameBegin to the frame the battle's result request went out (0 before).

@@ -222,6 +222,38 @@ TEST_F(BattleFlowTest, EnemiesOfTheSampleStageWearTheSamplePacksGauge) {
     EXPECT_TRUE(gauged);
 }
 
+// A battle's start or result that fails on every attempt ends the stage run at once, naming the request:
+// no waiting out the run's quiet bound behind the failure's box.
+TEST_F(BattleFlowTest, AFailedStartOrResultEndsTheRunAtOnce) {
+    using testing_gameserver::Fault;
+    struct Case {
+        const char* packet;
+        Fault fault;
+        StageRun::Outcome outcome;
+        const char* why;
+    };
+    for (const Case& c : {
+             Case{"AdventureStart", Fault::ErrorStatus, StageRun::Outcome::Refused,
+                  "the server refused the start of stage 201001 (failed: "},
+             Case{"AdventureWaveClear", Fault::Garbage, StageRun::Outcome::ResultFailed,
+                  "the battle's request AdventureWaveClear of stage 201001 failed (failed: "},
+             Case{"AdventureClear", Fault::ErrorStatus, StageRun::Outcome::ResultFailed,
+                  "the battle's request AdventureClear of stage 201001 failed (failed: "},
+         }) {
+        SCOPED_TRACE(c.packet);
+        m_Peers->Server().SetFault(c.packet, c.fault);
+        m_Lines.clear();
+        EXPECT_EQ(Play(kThreeWaves, StageRun::Plan::Win), c.outcome);
+        bool named = false;
+        for (const Line& line : m_Lines) {
+            named = named || line.text.find(c.why) != std::string::npos;
+        }
+        EXPECT_TRUE(named) << c.why;
+        m_Peers->Server().SetFault(c.packet, Fault::None);
+        Restart();
+    }
+}
+
 TEST_F(BattleFlowTest, TheSameSeedReplaysTheSameTranscript) {
     ASSERT_EQ(Play(kThreeWaves, StageRun::Plan::Win), StageRun::Outcome::Won);
     const std::vector<std::string> first = BattleTexts();
