@@ -1,7 +1,10 @@
 #include "client/resources/AssetLoader.h"
 
 #include "client/app/NManagerBase.h"
+#include "client/app/NUtil.h"
 #include "client/data/NConstantsCS.h"
+#include "client/data/NStageData.h"
+#include "client/gui/NOkMessageBox.h"
 #include "client/gui/NScreenFadeGui.h"
 #include "client/model/battle/NStageInstance.h"
 #include "client/net/session/NSession.h"
@@ -581,9 +584,18 @@ eng::Task AssetLoader::OnPre_Load(NSceneStage nextStage, std::string scenePath) 
             battlePath = stage->TryGameData().StageScenePath();
         }
         if (battlePath.empty()) {
-            // Without an attempt or its stage row there is no battle to enter: the loading scene must not
-            // wait for one, so the player goes back to the lobby.
-            eng::Log::Error("AssetLoader::OnPre_Load - no stage row for the battle, back to the lobby");
+            // Without an attempt, its stage row or a battle scene that row names there is no battle to enter:
+            // the loading scene must not wait for one, so the player goes back to the lobby, told so.
+            const std::shared_ptr<const NStageData> row = stage ? stage->TryGameData().TryStageData() : nullptr;
+            if (row) {
+                eng::Log::Error("Stage row {}: stagePathList names no battle scene the string table holds; back "
+                                "to the lobby",
+                                row->m_StageIndex);
+            } else {
+                eng::Log::Error("AssetLoader::OnPre_Load - no stage row for the battle, back to the lobby");
+            }
+            NOkMessageBox::OpenMessageBox(NUtil::Localize("Label_Common_Notify"),
+                                          NUtil::Localize("ERROR_STAGE_DATA_ERROR"), nullptr, "");
             m_PreloadObject.clear();
             m_PoolingList.clear();
             m_IsPreLoading = false;

@@ -216,6 +216,7 @@ void StageRun::OnFrame() {
     }
     m_Player.OnFrame();
     AnswerStartChecks();
+    WatchBattleOpening();
     m_Watch.OnFrame();
     WatchStates();
     WatchWaves();
@@ -285,8 +286,24 @@ void StageRun::AnswerStartChecks() {
     }
 }
 
+// A start answered, then a box before any battle opened: the client could not enter the battle (no battle
+// scene for the stage), and nothing more comes.
+void StageRun::WatchBattleOpening() {
+    if (!m_StartSent || m_BattleSeen || Done()) {
+        return;
+    }
+    for (const DialogView& dialog : CommandPlayer::OpenDialogs()) {
+        if (dialog.name == "NOkMessageBoxPreFab") {
+            Finish(Outcome::Refused, "the battle of stage " + std::to_string(m_StageIndex) + " did not open: \"" +
+                                         dialog.content + "\"");
+            return;
+        }
+    }
+}
+
 void StageRun::WatchStates() {
     NGameManager* battle = NGameManager::sm_GameManager.Get();
+    m_BattleSeen = m_BattleSeen || battle != nullptr;
     if (!battle) {
         if (m_InBattle) {
             m_InBattle = false;

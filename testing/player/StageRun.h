@@ -84,6 +84,7 @@ private:
     void WatchStates();
     void WatchSpawns();
     void AnswerStartChecks();
+    void WatchBattleOpening();
     void Fight();
     void WatchWaves();
     void WatchUltimates();
@@ -110,6 +111,7 @@ private:
     CommandPlayer m_Player;
     bool m_Started = false;
     bool m_StartSent = false;
+    bool m_BattleSeen = false;
     int m_RequestListener = -1;
     std::string m_Answered;
     NGameState m_State = NGameState::NGameState_None;

@@ -6,6 +6,7 @@
 #include "client/battle/NPlayerStateInfo.h"
 #include "client/content/NClientContent.h"
 #include "client/data/NDataManager.h"
+#include "client/data/NStageData.h"
 #include "client/model/NUserInstance.h"
 #include "client/model/items/NItemInstance.h"
 #include "client/model/items/NItemInven.h"
@@ -252,6 +253,49 @@ TEST_F(BattleFlowTest, AFailedStartOrResultEndsTheRunAtOnce) {
         m_Peers->Server().SetFault(c.packet, Fault::None);
         Restart();
     }
+}
+
+// A stage whose row names no battle scene the string table holds is paid for and then cannot be entered:
+// the client says so in a box as it goes back to the lobby, and the run ends at once, refused.
+TEST_F(BattleFlowTest, AStageWithoutABattleSceneEndsTheRunRefusedAtItsBox) {
+    bool broken = false;
+    eng::testing::LogCapture log;
+    const StageRun::Outcome outcome = [&]() -> StageRun::Outcome {
+        testing_player::LoginWalk walk("Nova", [](const std::string&) {});
+        StageRun run(kThreeWaves, [this](const std::string& text) { m_Lines.push_back({text, 0.0}); },
+                     StageRun::Plan::Win);
+        eng::SceneManager::LoadScene(NClientContent::kFirstScenePath);
+        for (int frame = 0; frame < 80000 && !run.Done() && !run.Stuck(); ++frame) {
+            eng::testing::RunFrames(1);
+            walk.OnFrame();
+            if (walk.Done()) {
+                if (!broken) {
+                    // The row as a broken table would give it: its scene ids name no string.
+                    auto row = std::const_pointer_cast<NStageData>(
+                        std::shared_ptr<const NStageData>(NDataManager::sm_Instance->FindStageData(kThreeWaves)));
+                    if (!row) {
+                        ADD_FAILURE() << "no stage row";
+                        return StageRun::Outcome::None;
+                    }
+                    row->m_StageScenePath0 = 999999;
+                    row->m_StageScenePath1 = row->m_StageScenePath2 = row->m_StageScenePath3 =
+                        row->m_StageScenePath4 = 0;
+                    broken = true;
+                }
+                run.OnFrame();
+            }
+            std::this_thread::sleep_for(std::chrono::microseconds(300));
+        }
+        EXPECT_FALSE(run.Stuck()) << run.StuckAt();
+        return run.End();
+    }();
+    EXPECT_EQ(outcome, StageRun::Outcome::Refused);
+    EXPECT_TRUE(log.Contains(eng::LogLevel::Error, "Stage row 201001: stagePathList names no battle scene"));
+    bool told = false;
+    for (const Line& line : m_Lines) {
+        told = told || line.text.find("the battle of stage 201001 did not open: ") != std::string::npos;
+    }
+    EXPECT_TRUE(told);
 }
 
 TEST_F(BattleFlowTest, TheSameSeedReplaysTheSameTranscript) {
