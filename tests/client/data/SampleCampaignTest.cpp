@@ -23,7 +23,7 @@
 #include "engine/gui/GuiSprite.h"
 #include "engine/testing/Testing.h"
 #include "engine/text/EnumTable.h"
-#include "tests/support/FrameTest.h"
+#include "tests/support/SamplePackTest.h"
 
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -52,16 +52,8 @@ constexpr int kEpicChapter = 1;
 constexpr int kStarRewards = 5;
 constexpr int kMaxStars = 3;
 
-class SampleCampaignTest : public testsupport::FrameTest {
+class SampleCampaignTest : public testsupport::SamplePackTest {
 protected:
-    void SetUp() override {
-        FrameTest::SetUp();
-        if (!AssetLoader::sm_Instance) {
-            eng::SceneObject::Create("Loader")->AddComponent<AssetLoader>();
-        }
-        m_Data = eng::SceneObject::Create("NDataManager")->AddComponent<NDataManager>();
-        NDataManager::ResetTermTable();
-    }
 
     // The term of the key, or the problem with it.
     static std::string MissingTerm(const std::string& key) {
@@ -168,7 +160,6 @@ protected:
         return listed;
     }
 
-    NDataManager* m_Data = nullptr;
 };
 
 TEST_F(SampleCampaignTest, EveryChapterHasItsSlotsAndEveryStageItsTroopsHeroesSkillsBuffsAndRewards) {

@@ -9,7 +9,7 @@
 #include "engine/gui/GuiDump.h"
 #include "engine/gui/GuiLabel.h"
 #include "engine/text/EnumTable.h"
-#include "tests/support/FrameTest.h"
+#include "tests/support/SamplePackTest.h"
 
 #include <gtest/gtest.h>
 
@@ -26,16 +26,8 @@
 // text showed as itself in the dialogs and dumps.
 namespace {
 
-class SampleTermsTest : public testsupport::FrameTest {
+class SampleTermsTest : public testsupport::SamplePackTest {
 protected:
-    void SetUp() override {
-        FrameTest::SetUp();
-        if (!AssetLoader::sm_Instance) {
-            eng::SceneObject::Create("Loader")->AddComponent<AssetLoader>();
-        }
-        m_Data = eng::SceneObject::Create("NDataManager")->AddComponent<NDataManager>();
-        NDataManager::ResetTermTable();
-    }
 
     // The keys of the list that the sample's terms leave without a text.
     static std::vector<std::string> Untexted(const std::set<std::string>& keys) {
@@ -50,7 +42,6 @@ protected:
         return missing;
     }
 
-    NDataManager* m_Data = nullptr;
 };
 
 // The text of a call's parentheses from just after its opening one, string literals skipped whole.
