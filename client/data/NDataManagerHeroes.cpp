@@ -209,7 +209,7 @@ void NDataManager::LoadCardData() {
                                        // A negative body keeps a unit from ever closing with its foe.
                                        HoldStats<NCardData, F>(
                                            "LoadCardData", "Card", row->m_CardIndex, *row,
-                                           {F{"radius", &NCardData::m_Radius, 0.0f, 100.0f}});
+                                           {F{"radius", &NCardData::m_Radius, 0.1f, 10.0f}});
                                        addKind(*row);
                                    });
     if (!fromXml) {
@@ -670,7 +670,7 @@ void NDataManager::LoadAbilityData() {
                              F{"initAttackSec", &R::m_InitAttackSec, 0.05f, 60.0f},
                              F{"initFatalChance", &R::m_InitFatalChance, 0.0f, 100.0f},
                              F{"initFataDamagePersent", &R::m_InitFatalDamagePersent, 0.0f, 500.0f},
-                             F{"initSpeed", &R::m_InitSpeed, 1.0f, 10000.0f}});
+                             F{"initSpeed", &R::m_InitSpeed, 50.0f, 2000.0f}});
         });
 }
 
