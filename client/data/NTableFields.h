@@ -40,9 +40,11 @@ public:
     NTableFields& Field(std::string_view element, T Row::*member) {
         return Custom(element, [member](Row& row, const eng::XmlTable::Node& cell) {
             if constexpr (std::is_enum_v<T>) {
-                // A name the enumeration lacks is named with its row when the row's reader collects them.
+                // A name the enumeration lacks is also named with its row when the row's reader collects
+                // them.
                 if (!NTableValue::Read(cell.Text(), row.*member)) {
-                    return NTableValue::CollectUnknownName(cell.Text());
+                    NTableValue::CollectUnknownName(cell.Text());
+                    return false;
                 }
                 return true;
             } else {

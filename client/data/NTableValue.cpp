@@ -157,9 +157,8 @@ void NTableValue::LogUnknownName(std::string_view converter, std::string_view te
 }
 
 void NTableValue::UnknownName(std::string_view converter, std::string_view text) {
-    if (!CollectUnknownName(text)) {
-        LogUnknownName(converter, text);
-    }
+    CollectUnknownName(text);
+    LogUnknownName(converter, text);
 }
 
 bool NTableValue::CollectUnknownName(std::string_view text) {

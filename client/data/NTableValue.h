@@ -71,8 +71,7 @@ public:
     static void LogUnknownName(std::string_view converter, std::string_view text);
 
     // The unknown names met while one table row is read, so that its reader can name the row (its key is
-    // known only once the row is read). While a collector is open, an unknown name goes to it instead of
-    // the converter's own line.
+    // known only once the row is read). While a collector is open, an unknown name also goes to it.
     struct UnknownNames {
         struct Entry {
             std::string cell;
@@ -102,9 +101,9 @@ public:
             sm_UnknownNames->cell = cell;
         }
     }
-    // An unknown name: to the open collector, else the converter's line.
+    // An unknown name: to the open collector, and the converter's line.
     static void UnknownName(std::string_view converter, std::string_view text);
-    // Whether an open collector took an enumeration cell's unknown name.
+    // Gives an enumeration cell's unknown name to the open collector; whether one was open.
     static bool CollectUnknownName(std::string_view text);
 
     // The word that a field's type implies: integer, unsigned, byte, unsigned 16-bit, unsigned 64-bit, float,

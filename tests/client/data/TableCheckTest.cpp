@@ -44,7 +44,7 @@ protected:
             const std::string& text = line.text;
             if (text.find(" names missing ") != std::string::npos ||
                 text.find(" has unknown name ") != std::string::npos ||
-                text.find(" is outside ") != std::string::npos || text.find("Can not find") != std::string::npos) {
+                text.find(" is outside ") != std::string::npos) {
                 lines.push_back((line.level == eng::LogLevel::Warning ? "warning: " : "other: ") + text);
             }
         }
