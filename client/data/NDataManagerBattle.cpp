@@ -399,10 +399,11 @@ NRowRef<NTroopDevilSet> NDataManager::FindTroopDevilSet(int index) {
 
 namespace {
 
-// One reference cell of a row: the cell's name and the ids it holds (several for a list cell).
+// One reference cell of a row: the cell's name and the ids it holds (up to five for a list cell; the rest
+// 0, which names nothing).
 struct NamedBattleReference {
     std::string_view cell;
-    std::initializer_list<int> ids;
+    std::array<int, 5> ids;
 };
 
 }  // namespace
