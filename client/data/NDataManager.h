@@ -155,8 +155,8 @@ public:
                    std::initializer_list<Range> ranges) {
         for (const Range& range : ranges) {
             range.Hold(row, [&](std::string_view cell, auto value, auto minimum, auto maximum, auto taken) {
-                ReportStatTaken(LoadedTableName(loader, fallback), rowId, cell, StatText(value), StatText(minimum),
-                                StatText(maximum), StatText(taken));
+                ReportStatTaken(LoadedTableName(loader, fallback), rowId, cell, StatText(value),
+                                StatText(minimum), StatText(maximum), StatText(taken));
             });
         }
     }

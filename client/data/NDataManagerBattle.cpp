@@ -396,7 +396,6 @@ NRowRef<NTroopDevilSet> NDataManager::FindTroopDevilSet(int index) {
 
 // ---- checks of the battle tables: rows naming missing rows, unit stats outside their ranges ----
 
-
 namespace {
 
 // One reference cell of a row: the cell's name and the ids it holds (up to five for a list cell; the rest
@@ -454,8 +453,8 @@ void NDataManager::CheckBattleTables() {
         for (int id : reference.ids) {
             // 0 is the tables' "none".
             if (id != 0 && !present(id)) {
-                ReportTableLine(fmt::format("{} row {}: {} names missing {} {}", table, rowId, reference.cell,
-                                            kind, id));
+                ReportTableLine(
+                    fmt::format("{} row {}: {} names missing {} {}", table, rowId, reference.cell, kind, id));
             }
         }
     };
@@ -477,13 +476,14 @@ void NDataManager::CheckBattleTables() {
             for (const NamedBattleReference& reference : {
                      NamedBattleReference{"ultimateSkillIndex", {card.m_UltimateSkillDataId}},
                      NamedBattleReference{"potentialSkillIndex", {card.m_PotentialSkillDataId}},
-                     NamedBattleReference{"baseSkillList",
-                                    {card.m_BaseSkillDataId0, card.m_BaseSkillDataId1, card.m_BaseSkillDataId2}},
+                     NamedBattleReference{
+                         "baseSkillList",
+                         {card.m_BaseSkillDataId0, card.m_BaseSkillDataId1, card.m_BaseSkillDataId2}},
                      NamedBattleReference{"leaderSkillIndex", {card.m_LeaderSkillDataId}},
-                     NamedBattleReference{"activeSkillList",
-                                    {card.m_ActiveSkillDataId0, card.m_ActiveSkillDataId1,
-                                     card.m_ActiveSkillDataId2, card.m_ActiveSkillDataId3,
-                                     card.m_ActiveSkillDataId4}},
+                     NamedBattleReference{
+                         "activeSkillList",
+                         {card.m_ActiveSkillDataId0, card.m_ActiveSkillDataId1, card.m_ActiveSkillDataId2,
+                          card.m_ActiveSkillDataId3, card.m_ActiveSkillDataId4}},
                      NamedBattleReference{"criticalSkillIndex", {card.m_CriticalSkillDataId}},
                  }) {
                 check(cardKind, id, reference, skillKind, skillThere);
@@ -520,7 +520,8 @@ void NDataManager::CheckBattleTables() {
                 }
                 const NSpawnTroopData& spawn = **wave;
                 check(stageKind, id,
-                      {"troopList", {spawn.m_Troop0, spawn.m_Troop1, spawn.m_Troop2, spawn.m_Troop3, spawn.m_Troop4}},
+                      {"troopList",
+                       {spawn.m_Troop0, spawn.m_Troop1, spawn.m_Troop2, spawn.m_Troop3, spawn.m_Troop4}},
                       troopKind, troopThere);
             }
         }

@@ -23,7 +23,8 @@ namespace fs = std::filesystem;
 class TableCheckTest : public testsupport::TableFixture {
 protected:
     // The sample pack's tables in the fixture's folder, one file with its first `from` made `to`.
-    void WriteSamples(const std::string& broken = {}, const std::string& from = {}, const std::string& to = {}) {
+    void WriteSamples(const std::string& broken = {}, const std::string& from = {},
+                      const std::string& to = {}) {
         for (const fs::directory_entry& entry : fs::directory_iterator("samples/bundle/xml")) {
             std::ifstream in(entry.path(), std::ios::binary);
             std::string text{std::istreambuf_iterator<char>(in), {}};
@@ -68,13 +69,16 @@ TEST_F(TableCheckTest, EachBrokenCellIsNamedByItsRowInOneWarningLine) {
         const char* line;
     };
     const Case cases[] = {
-        {"Skill.xml", "<tarBuff>3015<", "<tarBuff>99999<", "Skill row 2001: tarBuff names missing Buff 99999"},
-        {"Skill.xml", "<selfBuff>3016<", "<selfBuff>5555<", "Skill row 2001: selfBuff names missing Buff 5555"},
+        {"Skill.xml", "<tarBuff>3015<", "<tarBuff>99999<",
+         "Skill row 2001: tarBuff names missing Buff 99999"},
+        {"Skill.xml", "<selfBuff>3016<", "<selfBuff>5555<",
+         "Skill row 2001: selfBuff names missing Buff 5555"},
         {"Card.xml", "<ultimateSkillIndex>2005<", "<ultimateSkillIndex>777<",
          "Card row 1001: ultimateSkillIndex names missing Skill 777"},
         {"Card.xml", "<activeSkillList>2003,2004<", "<activeSkillList>2003,778<",
          "Card row 1001: activeSkillList names missing Skill 778"},
-        {"Card.xml", "<baseSkillList>2001<", "<baseSkillList>9<", "Card row 1001: baseSkillList names missing Skill 9"},
+        {"Card.xml", "<baseSkillList>2001<", "<baseSkillList>9<",
+         "Card row 1001: baseSkillList names missing Skill 9"},
         {"Buff.xml", "<buffTypeData>3501<", "<buffTypeData>99999<",
          "Buff row 3001: buffTypeData names missing BuffType 99999"},
         {"Buff.xml", "<buffTypeData>3501<", "<buffTypeData>-1<",
@@ -83,10 +87,13 @@ TEST_F(TableCheckTest, EachBrokenCellIsNamedByItsRowInOneWarningLine) {
          "BuffType row 3501: buffType has unknown name \"NoSuchKind\""},
         {"Troop.xml", "<cardList>1001,1002,1003,0,0<", "<cardList>9,1002,1003,0,0<",
          "Troop row 4501: cardList names missing Card 9"},
-        {"Stage.xml", "<troopList>4511<", "<troopList>4599<", "Stage row 101001: troopList names missing Troop 4599"},
+        {"Stage.xml", "<troopList>4511<", "<troopList>4599<",
+         "Stage row 101001: troopList names missing Troop 4599"},
         // Unknown names: of a converter, of an enumeration cell, of a nested cell.
-        {"Skill.xml", "<applyType>Enemy<", "<applyType>Bogus<", "Skill row 2001: applyType has unknown name \"Bogus\""},
-        {"Skill.xml", "<skillType>Base<", "<skillType>Bogus<", "Skill row 2001: skillType has unknown name \"Bogus\""},
+        {"Skill.xml", "<applyType>Enemy<", "<applyType>Bogus<",
+         "Skill row 2001: applyType has unknown name \"Bogus\""},
+        {"Skill.xml", "<skillType>Base<", "<skillType>Bogus<",
+         "Skill row 2001: skillType has unknown name \"Bogus\""},
         {"Stage.xml", "<wavePurpose>Eliminate<", "<wavePurpose>Bogus<",
          "Stage row 101001: wavePurpose has unknown name \"Bogus\""},
         // Stats the battle cannot take, held at the nearer end of their range.
@@ -100,7 +107,8 @@ TEST_F(TableCheckTest, EachBrokenCellIsNamedByItsRowInOneWarningLine) {
          "Ability row 1: initSpeed value 1e+38 is outside 50 to 2000; taken as 2000"},
         {"Skill.xml", "<attackRage>2.5<", "<attackRage>-2.5<",
          "Skill row 2001: attackRage value -2.5 is outside 0 to 100; taken as 0"},
-        {"Card.xml", "<radius>0.5<", "<radius>-0.5<", "Card row 1001: radius value -0.5 is outside 0.1 to 10; taken as 0.1"},
+        {"Card.xml", "<radius>0.5<", "<radius>-0.5<",
+         "Card row 1001: radius value -0.5 is outside 0.1 to 10; taken as 0.1"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.line);
