@@ -26,6 +26,9 @@ struct NConstantsCS {
         static constexpr float AccelerationQA = 0.8f;
         static constexpr float SkillMonopolyTime = 0.75f;
         static constexpr float MonopolyTimeScale = 0.32f;
+        // Game seconds the wave intro waits for the units to reach their battle spots before the battle
+        // begins without those that did not.
+        static constexpr float IntroArrivalBound = 10.0f;
 
         // The game time scale with the speed-up option on or off; accounts above user type 4 run faster.
         static float TimeScale(bool speedUp, int userType);

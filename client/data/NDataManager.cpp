@@ -326,6 +326,7 @@ eng::Task NDataManager::LoadDataCo() {
         (this->*loader)();
     }
     co_await eng::NextFrame{};
+    CheckBattleTables();
     sm_LoadedComplete = true;
 }
 
@@ -406,6 +407,7 @@ eng::Task NDataManager::LoadDataSimpleCo() {
         (this->*loader)();
     }
     co_await eng::NextFrame{};
+    CheckBattleTables();
     sm_LoadedComplete = true;
     co_await eng::NextFrame{};
 }
@@ -635,6 +637,7 @@ bool NDataManager::ReadTableFiles(
         AddLoadingProgress();
         std::shared_ptr<const NTextAsset> asset =
             AssetLoader::LoadAsset<NTextAsset>(path, false, GameLoad::CachingType::Mortality_LoadStep);
+        m_TableFileNames[std::string(loader)] = TableNameOf(path);
         std::string_view text = asset ? std::string_view(asset->text) : std::string_view();
         // A table read on its first lookup may come after a loading scene released the bundle of its file.
         std::optional<std::string> cached;
@@ -670,6 +673,7 @@ bool NDataManager::ReadTableFiles(
 
 std::optional<std::string> NDataManager::LoadSnapshotBytes(std::string_view loader, std::string_view path) {
     AddLoadingProgress();
+    m_TableFileNames[std::string(loader)] = TableNameOf(path);
     std::string snapshotPath = NUtil::ReplaceExt(path, ".xml", ".bytes");
     std::shared_ptr<const NTextAsset> asset =
         AssetLoader::LoadAsset<NTextAsset>(snapshotPath, false, GameLoad::CachingType::Mortality_LoadStep);

@@ -22,9 +22,11 @@
 
 #include <cstdint>
 #include <functional>
+#include <initializer_list>
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -134,6 +136,34 @@ public:
     // them.
     bool HasLoadFailures() const { return !m_LoadFailures.empty(); }
     const std::vector<std::string>& LoadFailures() const { return m_LoadFailures; }
+
+    // The battle tables' references between rows, checked once the tables are loaded: each row naming a
+    // row that is not there ("TABLE row ID: FIELD names missing KIND N") is said once, at warning level.
+    // The battle goes on without the missing part.
+    void CheckBattleTables();
+    // Says a table line at warning level, once for this manager's life: a second load or a second battle
+    // over the same tables does not repeat it.
+    void ReportTableLine(const std::string& line);
+    // The name a table line gives a table: its file's name without folder and extension.
+    static std::string TableNameOf(std::string_view path);
+    // The table name of a loader's last read file; the fallback before the loader read one.
+    std::string LoadedTableName(std::string_view loader, std::string_view fallback) const;
+    // Holds a unit stat of a freshly read row within its range (NTableStatRange.h), saying a value taken
+    // instead as "TABLE row ID: FIELD value V is outside MIN to MAX; taken as D".
+    template <class Row, class Range>
+    void HoldStats(std::string_view loader, std::string_view fallback, int rowId, Row& row,
+                   std::initializer_list<Range> ranges) {
+        for (const Range& range : ranges) {
+            range.Hold(row, [&](std::string_view cell, auto value, auto minimum, auto maximum, auto taken) {
+                ReportStatTaken(LoadedTableName(loader, fallback), rowId, cell, StatText(value),
+                                StatText(minimum), StatText(maximum), StatText(taken));
+            });
+        }
+    }
+    void ReportStatTaken(std::string_view table, int rowId, std::string_view cell, const std::string& value,
+                         const std::string& minimum, const std::string& maximum, const std::string& taken);
+    static std::string StatText(int value);
+    static std::string StatText(float value);
 
     // The base path of the list file; the publisher's name is added to its file name.
     std::string m_XmlLoadingPath = "bundle/xml/xmlLoadingList.xml";
@@ -937,6 +967,10 @@ private:
     // Tables whose files failed in this cycle: their flags are cleared before the next start-up load.
     std::vector<bool*> m_FailedFlags;
     std::vector<std::string> m_LoadFailures;
+    // The table lines already said (ReportTableLine).
+    std::set<std::string, std::less<>> m_ReportedTableLines;
+    // The file name of each loader's last read table file, for the table lines.
+    std::map<std::string, std::string, std::less<>> m_TableFileNames;
 };
 
 ENG_OPERATIONS(NDataManager)

@@ -1,3 +1,4 @@
+#include "client/data/NAbilityData.h"
 #include "client/data/NBuffData.h"
 #include "client/data/NBuffTypeData.h"
 #include "client/data/NCardData.h"
@@ -6,14 +7,21 @@
 #include "client/data/NOnHitData.h"
 #include "client/data/NProjectileData.h"
 #include "client/data/NSkillData.h"
+#include "client/data/NSpawnTroopData.h"
+#include "client/data/NStageData.h"
+#include "client/data/NTableStatRange.h"
 #include "client/data/NTrapData.h"
 #include "client/data/NTroopData.h"
 #include "client/data/NTroopDevilSet.h"
 #include "client/data/NTroopEquipSet.h"
+#include "engine/core/Log.h"
 
 #include <array>
+#include <cmath>
 #include <cstddef>
+#include <initializer_list>
 #include <span>
+#include <utility>
 
 namespace {
 
@@ -142,8 +150,13 @@ void NDataManager::LoadSkillData() {
             .Field("expData", &R::m_ExplosionDataId)
             .Field("flashData", &R::m_ExpFlashDataId)
             .Field("reFlashData", &R::m_ExpReFlashDataId);
-    ReadKeyedTable("LoadSkillData", m_SkillDataLoad, m_SkillDataPaths, m_SkillDataMap, fields,
-                   &R::m_SkillIndex, Snapshotted(": "));
+    ReadKeyedTable<int, R>("LoadSkillData", m_SkillDataLoad, m_SkillDataPaths, m_SkillDataMap, fields,
+                           &R::m_SkillIndex, Snapshotted(": "), [this](const std::shared_ptr<R>& row) {
+                               using F = NStatRange<R, float>;
+                               // A range below 0 is never reached: the unit walks up to its foe for ever.
+                               HoldStats<R, F>("LoadSkillData", "Skill", row->m_SkillIndex, *row,
+                                               {F{"attackRage", &R::m_AttackRage, 0.0f, 100.0f}});
+                           });
 }
 
 void NDataManager::LoadBuffData() {
@@ -379,4 +392,138 @@ NRowRef<NTroopEquipSet> NDataManager::FindTroopEquipSet(int index) {
 
 NRowRef<NTroopDevilSet> NDataManager::FindTroopDevilSet(int index) {
     return LoadedRow(m_TroopDevilSetLoad, &NDataManager::LoadTroopDevilSet, m_TroopDevilSetMap, index);
+}
+
+// ---- checks of the battle tables: rows naming missing rows, unit stats outside their ranges ----
+
+namespace {
+
+// One reference cell of a row: the cell's name and the ids it holds (up to five for a list cell; the rest
+// 0, which names nothing).
+struct NamedBattleReference {
+    std::string_view cell;
+    std::array<int, 5> ids;
+};
+
+}  // namespace
+
+std::string NDataManager::TableNameOf(std::string_view path) {
+    std::size_t slash = path.find_last_of("/\\");
+    if (slash != std::string_view::npos) {
+        path.remove_prefix(slash + 1);
+    }
+    std::size_t dot = path.find('.');
+    return std::string(path.substr(0, dot));
+}
+
+void NDataManager::ReportTableLine(const std::string& line) {
+    if (m_ReportedTableLines.insert(line).second) {
+        eng::Log::Warning("{}", line);
+    }
+}
+
+std::string NDataManager::LoadedTableName(std::string_view loader, std::string_view fallback) const {
+    auto found = m_TableFileNames.find(loader);
+    return found != m_TableFileNames.end() ? found->second : std::string(fallback);
+}
+
+void NDataManager::ReportStatTaken(std::string_view table, int rowId, std::string_view cell,
+                                   const std::string& value, const std::string& minimum,
+                                   const std::string& maximum, const std::string& taken) {
+    ReportTableLine(fmt::format("{} row {}: {} value {} is outside {} to {}; taken as {}", table, rowId, cell,
+                                value, minimum, maximum, taken));
+}
+
+std::string NDataManager::StatText(int value) {
+    return std::to_string(value);
+}
+
+std::string NDataManager::StatText(float value) {
+    // The shortest text that reads back as the value, as the table files write numbers.
+    return fmt::format("{}", value);
+}
+
+void NDataManager::CheckBattleTables() {
+    auto tableName = [this](std::string_view loader, std::string_view fallback) {
+        return LoadedTableName(loader, fallback);
+    };
+    // A table whose rows are all missing failed to load, which its load line already says.
+    auto check = [this](const std::string& table, int rowId, const NamedBattleReference& reference,
+                        std::string_view kind, auto present) {
+        for (int id : reference.ids) {
+            // 0 is the tables' "none".
+            if (id != 0 && !present(id)) {
+                ReportTableLine(
+                    fmt::format("{} row {}: {} names missing {} {}", table, rowId, reference.cell, kind, id));
+            }
+        }
+    };
+    const std::string skillKind = tableName("LoadSkillData", "Skill");
+    const std::string buffKind = tableName("LoadBuffData", "Buff");
+    const std::string buffTypeKind = tableName("LoadBuffTypeData", "BuffType");
+    const std::string cardKind = tableName("LoadCardData", "Card");
+    const std::string troopKind = tableName("LoadTroopData", "Troop");
+    const std::string stageKind = tableName("LoadStageData", "Stage");
+    auto skillThere = [this](int id) { return m_SkillDataMap.Find(id) != nullptr; };
+    auto buffThere = [this](int id) { return m_BuffDataMap.Find(id) != nullptr; };
+    auto buffTypeThere = [this](int id) { return m_BuffTypeDataMap.Find(id) != nullptr; };
+    auto cardThere = [this](int id) { return m_CardDataMap.Find(id) != nullptr; };
+    auto troopThere = [this](int id) { return m_TroopDataMap.Find(id) != nullptr; };
+
+    if (!m_SkillDataMap.Empty()) {
+        for (const auto& [id, row] : m_CardDataMap) {
+            const NCardData& card = *row;
+            for (const NamedBattleReference& reference : {
+                     NamedBattleReference{"ultimateSkillIndex", {card.m_UltimateSkillDataId}},
+                     NamedBattleReference{"potentialSkillIndex", {card.m_PotentialSkillDataId}},
+                     NamedBattleReference{
+                         "baseSkillList",
+                         {card.m_BaseSkillDataId0, card.m_BaseSkillDataId1, card.m_BaseSkillDataId2}},
+                     NamedBattleReference{"leaderSkillIndex", {card.m_LeaderSkillDataId}},
+                     NamedBattleReference{
+                         "activeSkillList",
+                         {card.m_ActiveSkillDataId0, card.m_ActiveSkillDataId1, card.m_ActiveSkillDataId2,
+                          card.m_ActiveSkillDataId3, card.m_ActiveSkillDataId4}},
+                     NamedBattleReference{"criticalSkillIndex", {card.m_CriticalSkillDataId}},
+                 }) {
+                check(cardKind, id, reference, skillKind, skillThere);
+            }
+        }
+    }
+    if (!m_BuffDataMap.Empty()) {
+        for (const auto& [id, row] : m_SkillDataMap) {
+            check(skillKind, id, {"selfBuff", {row->m_SelfBuffDataId}}, buffKind, buffThere);
+            check(skillKind, id, {"tarBuff", {row->m_TarBuffDataId}}, buffKind, buffThere);
+        }
+    }
+    if (!m_BuffTypeDataMap.Empty()) {
+        for (const auto& [id, row] : m_BuffDataMap) {
+            check(buffKind, id, {"buffTypeData", {row->m_BuffTypeDataId}}, buffTypeKind, buffTypeThere);
+        }
+    }
+    if (!m_CardDataMap.Empty()) {
+        for (const auto& [id, row] : m_TroopDataMap) {
+            const NTroopData& troop = *row;
+            check(troopKind, id,
+                  {"cardList",
+                   {troop.m_CardListId0, troop.m_CardListId1, troop.m_CardListId2, troop.m_CardListId3,
+                    troop.m_CardListId4}},
+                  cardKind, cardThere);
+        }
+    }
+    if (!m_TroopDataMap.Empty()) {
+        for (const auto& [id, row] : m_StageDataMap) {
+            for (const std::optional<NSpawnTroopData>* wave :
+                 {&row->m_SpawnWaveTroop0, &row->m_SpawnWaveTroop1, &row->m_SpawnWaveTroop2}) {
+                if (!*wave) {
+                    continue;
+                }
+                const NSpawnTroopData& spawn = **wave;
+                check(stageKind, id,
+                      {"troopList",
+                       {spawn.m_Troop0, spawn.m_Troop1, spawn.m_Troop2, spawn.m_Troop3, spawn.m_Troop4}},
+                      troopKind, troopThere);
+            }
+        }
+    }
 }

@@ -12,6 +12,7 @@
 #include "client/data/NSpecialBookInfoData.h"
 #include "client/data/NSuccessorData.h"
 #include "client/data/NSummonChanceInfoData.h"
+#include "client/data/NTableStatRange.h"
 #include "engine/codec/Record.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
@@ -200,12 +201,16 @@ void NDataManager::LoadCardData() {
     TableOptions options;
     options.rowElement = "CardData";
     options.snapshot = true;
-    ReadKeyedTable<int, NCardData>("LoadCardData", m_CardDataLoad, m_CardDataPaths, m_CardDataMap, fields,
-                                   &NCardData::m_CardIndex, options,
-                                   [&](const std::shared_ptr<NCardData>& row) {
-                                       fromXml = true;
-                                       addKind(*row);
-                                   });
+    ReadKeyedTable<int, NCardData>(
+        "LoadCardData", m_CardDataLoad, m_CardDataPaths, m_CardDataMap, fields, &NCardData::m_CardIndex,
+        options, [&](const std::shared_ptr<NCardData>& row) {
+            fromXml = true;
+            using F = NStatRange<NCardData, float>;
+            // A negative body keeps a unit from ever closing with its foe.
+            HoldStats<NCardData, F>("LoadCardData", "Card", row->m_CardIndex, *row,
+                                    {F{"radius", &NCardData::m_Radius, 0.1f, 10.0f}});
+            addKind(*row);
+        });
     if (!fromXml) {
         // Snapshot rows keep the demote links they were written with; only the kind lists are built.
         for (const auto& [index, row] : m_CardDataMap) {
@@ -640,8 +645,30 @@ void NDataManager::LoadAbilityData() {
             .Field("initResist", &NAbilityData::m_InitResist)
             .Field("initSpeed", &NAbilityData::m_InitSpeed);
     TableOptions options = TableOptions::Quiet(true);
-    ReadKeyedTable("LoadAbilityData", m_AbilityDataLoad, m_AbilityDataPaths, m_AbilityDataMap, fields,
-                   &NAbilityData::m_AbilityIndex, options);
+    ReadKeyedTable<int, NAbilityData>(
+        "LoadAbilityData", m_AbilityDataLoad, m_AbilityDataPaths, m_AbilityDataMap, fields,
+        &NAbilityData::m_AbilityIndex, options, [this](const std::shared_ptr<NAbilityData>& row) {
+            using R = NAbilityData;
+            using I = NStatRange<R, int>;
+            using F = NStatRange<R, float>;
+            // Within what the stat formulas take (critical chance and damage are clamped there as well).
+            HoldStats<R, I>(
+                "LoadAbilityData", "Ability", row->m_AbilityIndex, *row,
+                {I{"initStrength", &R::m_InitStrength, 0, 1000000},
+                 I{"initAgility", &R::m_InitAgility, 0, 1000000},
+                 I{"initIntelligence", &R::m_InitIntelligence, 0, 1000000},
+                 I{"initStamina", &R::m_InitStamina, 0, 1000000}, I{"initHP", &R::m_InitHP, 1, 1000000000},
+                 I{"initMana", &R::m_InitMana, 0, 1000000}, I{"initArmor", &R::m_InitArmor, 0, 1000000},
+                 I{"initAD", &R::m_InitAD, 0, 1000000}, I{"initAP", &R::m_InitAP, 0, 1000000},
+                 I{"initResist", &R::m_InitResist, 0, 1000000}});
+            HoldStats<R, F>("LoadAbilityData", "Ability", row->m_AbilityIndex, *row,
+                            {F{"initHpRegen", &R::m_InitHpRegen, 0.0f, 1000000.0f},
+                             F{"initManaRegen", &R::m_InitManaRegen, 0.0f, 1000000.0f},
+                             F{"initAttackSec", &R::m_InitAttackSec, 0.05f, 60.0f},
+                             F{"initFatalChance", &R::m_InitFatalChance, 0.0f, 100.0f},
+                             F{"initFataDamagePersent", &R::m_InitFatalDamagePersent, 0.0f, 500.0f},
+                             F{"initSpeed", &R::m_InitSpeed, 50.0f, 2000.0f}});
+        });
 }
 
 NRowRef<NAbilityData> NDataManager::FindAbilityData(int index) {

@@ -95,11 +95,16 @@ bool NDataManager::ReadKeyedRows(std::string_view loader, bool& loadFlag, std::v
         rows.Insert(rowKey, std::make_shared<Row>(std::move(row)));
     };
     auto readNode = [&](const eng::XmlTable::Node& node, const NTableSource& source) {
+        NTableValue::CollectUnknownNames unknown;
         std::shared_ptr<Row> row = readRow(node, source);
         if (!row) {
             return;
         }
         Key rowKey = keyOf(*row);
+        for (const NTableValue::UnknownNames::Entry& entry : unknown.Entries()) {
+            ReportTableLine(fmt::format("{} row {}: {} has unknown name \"{}\"", TableNameOf(source.path),
+                                        ndata_detail::KeyText(rowKey), entry.cell, entry.text));
+        }
         if (!rows.Insert(rowKey, row)) {
             if (options.duplicateLine) {
                 options.duplicateLine(ndata_detail::KeyText(rowKey));

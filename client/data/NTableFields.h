@@ -6,6 +6,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -38,7 +39,17 @@ public:
     template <class T>
     NTableFields& Field(std::string_view element, T Row::*member) {
         return Custom(element, [member](Row& row, const eng::XmlTable::Node& cell) {
-            return NTableValue::Read(cell.Text(), row.*member);
+            if constexpr (std::is_enum_v<T>) {
+                // A name the enumeration lacks is also named with its row when the row's reader collects
+                // them.
+                if (!NTableValue::Read(cell.Text(), row.*member)) {
+                    NTableValue::CollectUnknownName(cell.Text());
+                    return false;
+                }
+                return true;
+            } else {
+                return NTableValue::Read(cell.Text(), row.*member);
+            }
         });
     }
     // A comma list read item by item by the word of its element type.
@@ -67,7 +78,11 @@ public:
         for (eng::XmlTable::Node cell : row) {
             std::string_view name = cell.Name();
             const Entry* entry = Find(name, hint);
-            if (entry && !entry->setter(target, cell)) {
+            if (!entry) {
+                continue;
+            }
+            NTableValue::SetUnknownNameCell(name);
+            if (!entry->setter(target, cell)) {
                 LogTableFieldError(source, cell, name, cell.Text());
             }
         }
@@ -80,7 +95,11 @@ public:
         std::size_t hint = 0;
         for (eng::XmlTable::Node cell : row) {
             const Entry* entry = Find(cell.Name(), hint);
-            if (entry && !entry->setter(target, cell)) {
+            if (!entry) {
+                continue;
+            }
+            NTableValue::SetUnknownNameCell(cell.Name());
+            if (!entry->setter(target, cell)) {
                 all = false;
             }
         }

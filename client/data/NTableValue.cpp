@@ -155,3 +155,16 @@ bool NTableValue::Boolean(std::string_view text, bool& value) {
 void NTableValue::LogUnknownName(std::string_view converter, std::string_view text) {
     eng::Log::Error("{} Error, Can not find {}", converter, text);
 }
+
+void NTableValue::UnknownName(std::string_view converter, std::string_view text) {
+    CollectUnknownName(text);
+    LogUnknownName(converter, text);
+}
+
+bool NTableValue::CollectUnknownName(std::string_view text) {
+    if (!sm_UnknownNames) {
+        return false;
+    }
+    sm_UnknownNames->entries.push_back({std::string(sm_UnknownNames->cell), std::string(Trim(text))});
+    return true;
+}

@@ -65,10 +65,46 @@ public:
                 }
             }
         }
-        LogUnknownName(converter, text);
+        UnknownName(converter, text);
         return E{};
     }
     static void LogUnknownName(std::string_view converter, std::string_view text);
+
+    // The unknown names met while one table row is read, so that its reader can name the row (its key is
+    // known only once the row is read). While a collector is open, an unknown name also goes to it.
+    struct UnknownNames {
+        struct Entry {
+            std::string cell;
+            std::string text;
+        };
+        std::vector<Entry> entries;
+        // The cell being read, set by the row's field table.
+        std::string_view cell;
+    };
+    class CollectUnknownNames {
+    public:
+        CollectUnknownNames() : m_Previous(sm_UnknownNames) { sm_UnknownNames = &m_Names; }
+        ~CollectUnknownNames() { sm_UnknownNames = m_Previous; }
+        CollectUnknownNames(const CollectUnknownNames&) = delete;
+        CollectUnknownNames& operator=(const CollectUnknownNames&) = delete;
+        const std::vector<UnknownNames::Entry>& Entries() const { return m_Names.entries; }
+
+    private:
+        UnknownNames m_Names;
+        UnknownNames* m_Previous;
+    };
+    // The open collector of the row being read; null outside a row.
+    static inline UnknownNames* sm_UnknownNames = nullptr;
+    // Sets the cell name the next unknown names belong to (nothing when no collector is open).
+    static void SetUnknownNameCell(std::string_view cell) {
+        if (sm_UnknownNames) {
+            sm_UnknownNames->cell = cell;
+        }
+    }
+    // An unknown name: to the open collector, and the converter's line.
+    static void UnknownName(std::string_view converter, std::string_view text);
+    // Gives an enumeration cell's unknown name to the open collector; whether one was open.
+    static bool CollectUnknownName(std::string_view text);
 
     // The word that a field's type implies: integer, unsigned, byte, unsigned 16-bit, unsigned 64-bit, float,
     // boolean, text (taken unchanged) or enumeration name.

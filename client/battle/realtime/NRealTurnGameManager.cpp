@@ -322,10 +322,10 @@ eng::Task NRealTurnGameManager::OnGameState_IntroWaveCo(float waitTime) {
     AnnounceBoss();
 }
 
-bool NRealTurnGameManager::IsReadyToBattle() const {
+bool NRealTurnGameManager::IsReadyToBattle(bool unitsWaived) const {
     const NDeckManager* deck = NDeckManager::sm_Instance.Get();
     const NMainCamera* camera = m_MainCamera.Get();
-    return (!deck || deck->IsReadyToBattle()) && !(camera && camera->IsPlayPathAnimation()) &&
+    return (unitsWaived || !deck || deck->IsReadyToBattle()) && !(camera && camera->IsPlayPathAnimation()) &&
            !NCutSceneDirector::IsAnyPlaying() && !NGamePauseDlg::sm_Instance && IntroWaitTime() <= 0.0f;
 }
 
@@ -334,9 +334,19 @@ eng::Task NRealTurnGameManager::IntroWaveCo_BattleBeginCo(float waitTime) {
         co_await eng::Seconds(waitTime);
     }
     co_await eng::Seconds(0.5f);
-    while (!IsReadyToBattle()) {
+    // A unit that cannot reach its battle spot (it cannot move) must not hold the battle's clock: past the
+    // bound the battle begins with it where it stands, so the stage's time limit still runs.
+    float waited = 0.0f;
+    bool waived = false;
+    while (!IsReadyToBattle(waived)) {
         co_await eng::NextFrame();
         co_await eng::Seconds(0.5f);
+        waited += 0.5f;
+        if (!waived && waited >= NConstantsCS::GameSetting::IntroArrivalBound) {
+            waived = true;
+            eng::Log::Warning("IntroWave: units not at their battle spots after {} s; the battle begins",
+                              NConstantsCS::GameSetting::IntroArrivalBound);
+        }
     }
     FrameBattleField();
     // The camera is read again every frame: the scene may lose it while it moves.

@@ -154,7 +154,9 @@ private:
     void PlaceBattleCage();
     // Reports the lost battle by the mode's clear request.
     void SendDefeat(NGameMode mode);
-    bool IsReadyToBattle() const;
+    // Whether the intro may end: the deck's units at their spots (unless waived), no camera path, cut-scene,
+    // pause or intro wait.
+    bool IsReadyToBattle(bool unitsWaived = false) const;
     // The league modes' skill and ultimate orders and waits of both sides' units.
     void SetPvpSkillOrder();
 

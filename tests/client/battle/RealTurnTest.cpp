@@ -1,12 +1,15 @@
 #include "client/battle/NEnemyManager.h"
+#include "client/battle/NPlayerStateInfo.h"
 #include "client/battle/realtime/NRealTurnDeckManager.h"
 #include "client/battle/realtime/NRealTurnGameManager.h"
 #include "client/battle/screen/NGamePauseDlg.h"
+#include "client/battle/units/NAiBase.h"
 #include "client/battle/units/NPlayer.h"
 #include "client/data/NSkillData.h"
 #include "client/net/wire/NGameResult.h"
 #include "client/resources/NObjectTemplate.h"
 #include "engine/core/World.h"
+#include "engine/testing/Testing.h"
 #include "tests/client/battle/BattleFixture.h"
 #include "tests/client/modes/ModeServerFixture.h"
 
@@ -52,6 +55,40 @@ TEST_F(RealTurnTest, ThePlayersSpawnedTeamLeadsThroughTheWaveIntroIntoTheBattle)
     EXPECT_EQ(battle->GetGameState(), GameState::NGameState_BattleEnd);
     eng::testing::RunFrames(2, 0.05f);
     EXPECT_EQ(battle->GetGameState(), GameState::NGameState_IntroWave);
+}
+
+// A unit of the player's that never reaches its battle spot: its way is never done (it cannot move).
+class NeverArrivingAi : public NAiBase {
+    ENG_CLASS(NeverArrivingAi, NAiBase)
+public:
+    void Update() override { m_AiState = NAiState::AiState_Move; }
+};
+
+TEST_F(RealTurnTest, AUnitThatNeverReachesItsSpotHoldsTheIntroOnlyForItsBound) {
+    NRealTurnGameManager* battle = Begun(NGameMode::Adventure);
+    eng::SceneObject* body = eng::SceneObject::Create("Stuck");
+    auto* unit = body->AddComponent<NPlayer>();
+    auto* ai = body->AddComponent<NeverArrivingAi>();
+    unit->m_Ai = ai;
+    auto record = std::make_shared<NPlayerStateInfo>();
+    record->m_Player = unit;
+    m_Deck->m_PlayerList.push_back(record);
+    eng::testing::LogCapture log;
+
+    battle->OnNotify_OnSpawnDeck(false);
+    ASSERT_EQ(battle->GetGameState(), GameState::NGameState_IntroWave);
+    // Well within the bound the intro still waits for it, and the battle's clock stands.
+    eng::testing::RunFrames(100, 0.05f);
+    EXPECT_EQ(battle->GetGameState(), GameState::NGameState_IntroWave);
+    EXPECT_EQ(battle->PlayTime(), 0.0f);
+    // Past it the battle begins with the unit where it stands, and the clock (and so the time limit) runs.
+    ASSERT_TRUE(eng::testing::RunUntil(
+        [&] { return battle->GetGameState() == GameState::NGameState_BattleBegin; }, 200, 0.05f));
+    EXPECT_TRUE(log.Contains(eng::LogLevel::Warning,
+                             "IntroWave: units not at their battle spots after 10 s; the battle begins"));
+    eng::testing::RunFrames(20, 0.05f);
+    EXPECT_GT(battle->PlayTime(), 0.5f);
+    EXPECT_EQ(ai->AiState(), NAiState::AiState_Move);
 }
 
 TEST_F(RealTurnTest, ASpawnedTeamStartsTheStageOnlyAtTheGameBeginUnlessForced) {
@@ -196,3 +233,5 @@ TEST_F(RealTurnDefeatTest, LostInvasionsAndDeathTempleRunsReportTheirFigures) {
 }
 
 }  // namespace
+
+ENG_OPERATIONS(NeverArrivingAi)

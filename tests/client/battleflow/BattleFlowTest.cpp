@@ -10,6 +10,7 @@
 #include "client/model/NUserInstance.h"
 #include "client/model/items/NItemInstance.h"
 #include "client/model/items/NItemInven.h"
+#include "client/resources/NBundleWriter.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
 #include "engine/testing/Testing.h"
@@ -24,7 +25,10 @@
 #include <algorithm>
 
 #include <chrono>
+#include <filesystem>
+#include <fstream>
 #include <functional>
+#include <iterator>
 #include <memory>
 #include <optional>
 #include <string>
@@ -296,6 +300,35 @@ TEST_F(BattleFlowTest, AStageWithoutABattleSceneEndsTheRunRefusedAtItsBox) {
         told = told || line.text.find("the battle of stage 201001 did not open: ") != std::string::npos;
     }
     EXPECT_TRUE(told);
+TEST_F(BattleFlowTest, ABattleWithABrokenUnitRowEndsAndNamesTheRow) {
+    // The sample pack with the first ability row's speed broken, packed as the resource host serves it.
+    namespace fs = std::filesystem;
+    const fs::path broken = m_Root / "broken-samples";
+    fs::create_directories(m_Root);
+    fs::copy("samples", broken, fs::copy_options::recursive);
+    const fs::path ability = broken / "bundle" / "xml" / "Ability.xml";
+    std::string text;
+    {
+        std::ifstream in(ability, std::ios::binary);
+        text.assign(std::istreambuf_iterator<char>(in), {});
+    }
+    const std::size_t at = text.find("<initSpeed>350<");
+    ASSERT_NE(at, std::string::npos);
+    text.replace(at, 15, "<initSpeed>-350<");
+    std::ofstream(ability, std::ios::binary) << text;
+    std::string error;
+    ASSERT_TRUE(NBundleWriter::PackFolder((broken / "bundle").string(), (broken / "packed").string(), "Linux",
+                                          &error))
+        << error;
+    m_Peers.reset();
+    m_Peers = std::make_unique<testing_gameserver::LocalPeers>();
+    ASSERT_TRUE(m_Peers->Start(broken.string(), (m_Root / "accounts.json").string())) << m_Peers->Error();
+    m_Peers->Server().SetDrawSeed(kServerSeed);
+    eng::testing::LogCapture log;
+
+    EXPECT_EQ(Play(kThreeWaves, StageRun::Plan::Win), StageRun::Outcome::Won);
+    EXPECT_TRUE(log.Contains(eng::LogLevel::Warning,
+                             "Ability row 1: initSpeed value -350 is outside 50 to 2000; taken as 50"));
 }
 
 TEST_F(BattleFlowTest, TheSameSeedReplaysTheSameTranscript) {
