@@ -300,6 +300,8 @@ TEST_F(BattleFlowTest, AStageWithoutABattleSceneEndsTheRunRefusedAtItsBox) {
         told = told || line.text.find("the battle of stage 201001 did not open: ") != std::string::npos;
     }
     EXPECT_TRUE(told);
+}
+
 TEST_F(BattleFlowTest, ABattleWithABrokenUnitRowEndsAndNamesTheRow) {
     // The sample pack with the first ability row's speed broken, packed as the resource host serves it.
     namespace fs = std::filesystem;
