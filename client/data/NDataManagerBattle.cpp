@@ -496,6 +496,31 @@ void NDataManager::CheckBattleTables() {
             check(skillKind, id, {"tarBuff", {row->m_TarBuffDataId}}, buffKind, buffThere);
         }
     }
+    // A skill's effects and a hero's stats: a missing row leaves the hit, the flight, the blast or the stats
+    // out, as a missing buff leaves its effect out.
+    const auto checkSkills = [&](const char* cell, auto member, const auto& rows, std::string_view loader,
+                                 std::string_view fallback) {
+        if (rows.Empty()) {
+            return;
+        }
+        const std::string kind = tableName(loader, fallback);
+        for (const auto& [id, row] : m_SkillDataMap) {
+            check(skillKind, id, {cell, {(*row).*member}}, kind,
+                  [&rows](int ref) { return rows.Find(ref) != nullptr; });
+        }
+    };
+    checkSkills("onHitData", &NSkillData::m_OnHitDataId, m_OnHitDataMap, "LoadOnHitData", "OnHit");
+    checkSkills("projData", &NSkillData::m_ProjectileDataId, m_ProjectileDataMap, "LoadProjectileData",
+                "Projectile");
+    checkSkills("expData", &NSkillData::m_ExplosionDataId, m_ExplosionDataMap, "LoadExplosionData",
+                "Explosion");
+    if (!m_AbilityDataMap.Empty()) {
+        const std::string abilityKind = tableName("LoadAbilityData", "Ability");
+        for (const auto& [id, row] : m_CardDataMap) {
+            check(cardKind, id, {"ability", {row->m_AbilityDataId}}, abilityKind,
+                  [this](int ref) { return m_AbilityDataMap.Find(ref) != nullptr; });
+        }
+    }
     if (!m_BuffTypeDataMap.Empty()) {
         for (const auto& [id, row] : m_BuffDataMap) {
             check(buffKind, id, {"buffTypeData", {row->m_BuffTypeDataId}}, buffTypeKind, buffTypeThere);

@@ -89,6 +89,13 @@ TEST_F(TableCheckTest, EachBrokenCellIsNamedByItsRowInOneWarningLine) {
          "Troop row 4501: cardList names missing Card 9"},
         {"Stage.xml", "<troopList>4511<", "<troopList>4599<",
          "Stage row 101001: troopList names missing Troop 4599"},
+        {"Skill.xml", "<onHitData>4201<", "<onHitData>4299<",
+         "Skill row 2001: onHitData names missing OnHit 4299"},
+        {"Skill.xml", "<projData>4001<", "<projData>4099<",
+         "Skill row 2004: projData names missing Projectile 4099"},
+        {"Skill.xml", "<expData>4101<", "<expData>4199<",
+         "Skill row 2002: expData names missing Explosion 4199"},
+        {"Card.xml", "<ability>1<", "<ability>99<", "Card row 1001: ability names missing Ability 99"},
         // Unknown names: of a converter, of an enumeration cell, of a nested cell.
         {"Skill.xml", "<applyType>Enemy<", "<applyType>Bogus<",
          "Skill row 2001: applyType has unknown name \"Bogus\""},
