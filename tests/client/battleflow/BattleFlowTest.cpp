@@ -55,14 +55,15 @@ protected:
 
     // Walks into the lobby, then plays the stage with the plan until its outcome, the bound, or until stop
     // (asked every frame of the battle scene) says so.
-    StageRun::Outcome Play(int stage, StageRun::Plan plan, const std::function<bool()>& stop = {}) {
+    StageRun::Outcome Play(int stage, StageRun::Plan plan, const std::function<bool()>& stop = {},
+                           std::optional<std::uint32_t> seed = std::nullopt) {
         testing_player::LoginWalk walk("Nova", [](const std::string&) {});
         StageRun run(
             stage,
             [this](const std::string& text) {
                 m_Lines.push_back({text, eng::Time::TimeSinceStart()});
             },
-            plan);
+            plan, seed);
         eng::SceneManager::LoadScene(NClientContent::kFirstScenePath);
         // A generous bound: under load the stand-ins answer later, in more frames.
         for (int frame = 0; frame < 80000 && !run.Done() && !run.Stuck(); ++frame) {
@@ -333,14 +334,17 @@ TEST_F(BattleFlowTest, ABattleWithABrokenUnitRowEndsAndNamesTheRow) {
                              "Ability row 1: initSpeed value -350 is outside 50 to 2000; taken as 50"));
 }
 
+// The battle is seeded as its scene comes in: what the lobby drew before it, which follows how fast the
+// stand-ins answered, does not reach it.
 TEST_F(BattleFlowTest, TheSameSeedReplaysTheSameTranscript) {
-    ASSERT_EQ(Play(kThreeWaves, StageRun::Plan::Win), StageRun::Outcome::Won);
+    constexpr std::uint32_t kSeed = 7;
+    ASSERT_EQ(Play(kThreeWaves, StageRun::Plan::Win, {}, kSeed), StageRun::Outcome::Won);
     const std::vector<std::string> first = BattleTexts();
     ASSERT_GT(first.size(), 30u);
     TearDown();
     SetUp();
     m_Lines.clear();
-    ASSERT_EQ(Play(kThreeWaves, StageRun::Plan::Win), StageRun::Outcome::Won);
+    ASSERT_EQ(Play(kThreeWaves, StageRun::Plan::Win, {}, kSeed), StageRun::Outcome::Won);
     EXPECT_EQ(BattleTexts(), first);
 }
 
