@@ -1,6 +1,7 @@
 #include "apps/nclient/RunOptions.h"
 #include "client/app/NConfigManager.h"
 #include "client/content/NClientContent.h"
+#include "client/data/NLevelOfDifficulty.h"
 #include "client/net/login/NSLVSystemManager.h"
 #include "client/net/session/NSession.h"
 #include "client/net/session/NetProxyBase.h"
@@ -11,6 +12,7 @@
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "engine/prefs/Settings.h"
+#include "engine/text/EnumTable.h"
 #include "engine/text/NumberText.h"
 #include "testing/gameserver/AdventureTables.h"
 #include "testing/gameserver/LocalPeers.h"
@@ -29,7 +31,6 @@
 #include "testing/player/ShippedLoader.h"
 #include "testing/player/StageRun.h"
 
-#include <array>
 #include <chrono>
 #include <csignal>
 #include <cstdio>
@@ -106,13 +107,13 @@ int ListStages(const std::string& samples) {
     if (!tables) {
         return End(Exit::BadOptions, "--list stages: the samples' tables do not read: " + problem, false);
     }
-    static constexpr std::array<const char*, 4> kDifficulties{"Easy", "Normal", "Hard", "Hell"};
     std::size_t count = 0;
     for (const auto& [chapter, rule] : tables->chapters) {
         for (std::size_t lod = 0; lod < rule.stages.size(); ++lod) {
+            const std::string difficulty = eng::EnumToString(static_cast<NLevelOfDifficulty>(lod));
             for (std::size_t slot = 0; slot < rule.stages[lod].size(); ++slot) {
                 std::printf("stage %u: chapter %d-%zu %s\n", rule.stages[lod][slot], chapter, slot + 1,
-                            kDifficulties[lod]);
+                            difficulty.c_str());
                 ++count;
             }
         }

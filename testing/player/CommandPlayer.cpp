@@ -573,12 +573,8 @@ bool CommandPlayer::AdvanceWalk() {
     const PlayerCommand& command = m_Current;
     if (!m_Walk) {
         // Already there: the walk has nothing to do.
-        const std::vector<DialogView> dialogs = OpenDialogs();
-        const bool there = command.goal == PlayerCommand::Goal::Lobby
-                               ? SceneName() == "sceneLobbyLv1" &&
-                                     std::any_of(dialogs.begin(), dialogs.end(),
-                                                 [](const DialogView& d) { return d.name == "NPanelTopMenu"; })
-                               : LoginWalk::AtTitle();
+        const bool there =
+            command.goal == PlayerCommand::Goal::Lobby ? LoginWalk::AtLobby() : LoginWalk::AtTitle();
         if (there) {
             m_Report("walk " + command.first + ": already there");
             return true;

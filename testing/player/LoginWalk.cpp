@@ -55,6 +55,13 @@ LoginWalk::LoginWalk(std::string nickname, std::function<void(const std::string&
       m_Player(m_Report),
       m_Reacted(Reactions().size(), false) {}
 
+bool LoginWalk::AtLobby() {
+    const std::vector<DialogView> dialogs = CommandPlayer::OpenDialogs();
+    return CommandPlayer::SceneName() == "sceneLobbyLv1" &&
+           std::any_of(dialogs.begin(), dialogs.end(),
+                       [](const DialogView& dialog) { return dialog.name == "NPanelTopMenu"; });
+}
+
 bool LoginWalk::AtTitle() {
     NSession* session = NSession::sm_Session();
     if (!NSceneTitleRootGui::sm_Instance.Get() || !session ||

@@ -50,6 +50,8 @@ public:
 
     // The title screen stands with the terms accepted and nothing over it: where `walk title` ends.
     static bool AtTitle();
+    // The lobby stands with its top menu: a `walk lobby` from here has nothing to do.
+    static bool AtLobby();
 
     // Called once a frame, after the frame's updates.
     void OnFrame();

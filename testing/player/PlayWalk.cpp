@@ -40,10 +40,10 @@ PlayWalk::PlayWalk(std::string nickname, const BattleWatch& watch,
         if (m_Failed != FailedRequest::None || Done() || m_Leg == Leg::Login) {
             return;
         }
-        const bool start = note.packet == "AdventureStart";
-        const bool result = note.packet == "AdventureWaveClear" || note.packet == "AdventureClear";
-        const bool failed = !note.read || ((start || result) && note.code != WebResultCode::OK);
-        if (!failed) {
+        const bool start = RequestWatch::IsBattleStart(note.packet);
+        const bool battle = start || RequestWatch::IsBattleResult(note.packet);
+        // Another family's refusal is the screens' to tell; an unreadable reply is the bundle-version box.
+        if (note.read && !(battle && RequestWatch::Failed(note))) {
             return;
         }
         m_Failed = start ? FailedRequest::Start : FailedRequest::Result;

@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <string>
+#include <string_view>
 
 namespace testing_player {
 
@@ -20,6 +21,16 @@ public:
     // "request NAME: CODE", or "request NAME: failed (WHY)" when no reply could be read; with `detail` the
     // reply's size and the seconds it waited too.
     static std::string Line(const NetProxyBase::ReplyNote& note, bool detail);
+
+    // The adventure battle's requests: its start, and the results that report its waves and its end.
+    static bool IsBattleStart(std::string_view packet) { return packet == "AdventureStart"; }
+    static bool IsBattleResult(std::string_view packet) {
+        return packet == "AdventureWaveClear" || packet == "AdventureClear";
+    }
+    // Whether the note tells a failure: no reply read, or a refusal.
+    static bool Failed(const NetProxyBase::ReplyNote& note) {
+        return !note.read || note.code != WebResultCode::OK;
+    }
 
     // Whether the run's transcript tells every request (nclient does); a player that would tell its own
     // requests leaves them to it then.

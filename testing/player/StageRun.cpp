@@ -33,9 +33,6 @@
 namespace testing_player {
 namespace {
 
-// The result of the start request decides whether there is a battle at all.
-constexpr const char* kStartPacket = "AdventureStart";
-
 // The unit's record on the side that fields it, or none.
 const NPlayerStateInfo* RecordOf(const NCardManager* side, const NPlayer& unit) {
     if (!side) {
@@ -163,20 +160,19 @@ StageRun::StageRun(int stageIndex, std::function<void(const std::string&)> repor
         if (!RequestWatch::Told()) {
             Step(RequestWatch::Line(note, false));
         }
-        m_StartSent = m_StartSent || note.packet == kStartPacket;
-        const std::string how = note.read ? eng::EnumToString(note.code) : "failed: " + std::string(note.failure);
-        const bool failed = !note.read || note.code != WebResultCode::OK;
-        if (!failed || Done() || !m_Started) {
+        m_StartSent = m_StartSent || RequestWatch::IsBattleStart(note.packet);
+        if (!RequestWatch::Failed(note) || Done() || !m_Started) {
             return;
         }
-        if (note.packet == kStartPacket) {
+        const std::string how = note.read ? eng::EnumToString(note.code) : "failed: " + std::string(note.failure);
+        if (RequestWatch::IsBattleStart(note.packet)) {
             Finish(Outcome::Refused,
                    "the server refused the start of stage " + std::to_string(m_StageIndex) + " (" + how + ")");
         } else if (!m_StartSent) {
             // A request of the start's road (the wealth sync before it) that fails leaves no start to wait for.
             Finish(Outcome::Refused, "the start of stage " + std::to_string(m_StageIndex) + " failed at request " +
                                          note.packet + " (" + how + ")");
-        } else if (note.packet == "AdventureWaveClear" || note.packet == "AdventureClear" || !note.read) {
+        } else if (RequestWatch::IsBattleResult(note.packet) || !note.read) {
             // The battle's result, or a reply that did not read, leaves the player behind the failure's box.
             Finish(Outcome::ResultFailed,
                    "the battle's request " + note.packet + " of stage " + std::to_string(m_StageIndex) + " failed (" +

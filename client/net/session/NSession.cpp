@@ -207,7 +207,7 @@ void NotifyBox(NSession* session, std::string_view text, std::string_view action
 
 }  // namespace
 
-void NSession::OnNotify_SendPacketError(WebResultCode resultCode, std::string_view err) {
+void NSession::OnNotify_SendPacketError(WebResultCode resultCode, std::string_view err, bool keepSessionKey) {
     using C = WebResultCode;
     auto key = [](C code) { return NUtil::Localize(eng::EnumToString(code)); };
     switch (resultCode) {
@@ -234,7 +234,9 @@ void NSession::OnNotify_SendPacketError(WebResultCode resultCode, std::string_vi
             return;
         case C::ERROR_CLIENT_VERSION:
         case C::ERROR_BUNDLE_VERSION:
-            m_SessoinKey.clear();
+            if (!keepSessionKey) {
+                m_SessoinKey.clear();
+            }
             NotifyBox(this, key(resultCode), "GoToLogo");
             return;
         case C::ERROR_PLATFORM_ACCESS_TOKEN:

@@ -206,7 +206,8 @@ public:
     int SelectChannel = 0;
 
     // Result-code reactions and the lost connection.
-    void OnNotify_SendPacketError(WebResultCode resultCode, std::string_view err);
+    // keepSessionKey: the code is the client's own for a reply it could not read, and the key stays.
+    void OnNotify_SendPacketError(WebResultCode resultCode, std::string_view err, bool keepSessionKey = false);
     void OnNotify_ConnectLost(std::string_view packetName, std::string_view err);
     void ProcConnectLost();
     void GoToLogo();

@@ -369,12 +369,8 @@ bool NetProxyBase::FinishWithReply() {
         is_force_remove = true;
         // A reply that cannot be read says nothing of the session: its key stays, so that the requests still
         // to come before the box is answered (a battle's clear, say) are not refused for a key taken away.
-        NSession* session = NSession::sm_Session();
-        const std::string key = session ? session->SessoinKey() : std::string();
-        WebResultCodeHandler::OnNotify_SendPacketError(WebResultCode::ERROR_BUNDLE_VERSION);
-        if (session && session == NSession::sm_Session() && session->SessoinKey().empty()) {
-            session->SetSessoinKey(key);
-        }
+        WebResultCodeHandler::OnNotify_SendPacketError(WebResultCode::ERROR_BUNDLE_VERSION,
+                                                       WebResultCodeHandler::Origin::UnreadableReply);
         // A screen that covered itself before sending is not left covered by a reply nobody can read.
         NPopupMessageBoxScreenCover::ClosePopupMessageBox();
         Finish();

@@ -38,7 +38,7 @@ WebResultCode WebResultCodeHandler::Execute(WebResultCode resultCode) {
     return resultCode;
 }
 
-void WebResultCodeHandler::OnNotify_SendPacketError(WebResultCode resultCode) {
+void WebResultCodeHandler::OnNotify_SendPacketError(WebResultCode resultCode, Origin origin) {
     if (resultCode == WebResultCode::OK) {
         return;
     }
@@ -46,6 +46,6 @@ void WebResultCodeHandler::OnNotify_SendPacketError(WebResultCode resultCode) {
     std::string message =
         NUtil::Localize(eng::EnumToString(resultCode)) + "\r\n(" + std::to_string(code) + ")";
     if (NSession* session = NSession::sm_Session()) {
-        session->OnNotify_SendPacketError(resultCode, message);
+        session->OnNotify_SendPacketError(resultCode, message, origin == Origin::UnreadableReply);
     }
 }

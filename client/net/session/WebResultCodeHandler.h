@@ -17,8 +17,11 @@ public:
     // ends without its answer (a refusal, a lost connection, a reply that does not read) calls it, so that no
     // failure leaves the button dead; the answer of a start that went through loads the battle instead.
     static void ReleaseStartGuard();
+    // Where a code comes from: the server's answer, or the client's own for a reply it could not read (which
+    // says nothing of the session, so the session key stays).
+    enum class Origin { Server, UnreadableReply };
     // The message "{name's text}\r\n({code})" handed to the session's reaction table; nothing for OK.
-    static void OnNotify_SendPacketError(WebResultCode resultCode);
+    static void OnNotify_SendPacketError(WebResultCode resultCode, Origin origin = Origin::Server);
 
     // A request ended without its answer; run by ReleaseStartGuard.
     static inline eng::Hooks<> sm_OnRequestFailed;

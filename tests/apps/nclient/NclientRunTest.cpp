@@ -495,6 +495,8 @@ TEST_F(NclientRunTest, ListStagesPrintsTheSamplesAdventureStagesByChapterAndSlot
     const ProgramRun run = Start(launch);
     EXPECT_EQ(run.exitCode, 0) << run.out;
     EXPECT_EQ(run.out.rfind("stage 101001: chapter 1-1 Easy\nstage 101002: chapter 1-2 Easy\n", 0), 0u) << run.out;
+    // The difficulties by their own names, the third of them included.
+    EXPECT_TRUE(run.Says("stage 103001: chapter 1-1 Epic\n")) << run.out;
     EXPECT_EQ(run.LastLine().rfind("end: exit 0, ", 0), 0u) << run.LastLine();
 
     launch.args = {"--list", "heroes"};
