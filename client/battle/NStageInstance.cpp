@@ -193,6 +193,15 @@ void NStageInstance::SendStartAdventureGame() {
         ShowOk("Message_Adventure_0001", this, "EndGameStart");
         return;
     }
+    // A stage the battle cannot be played on is refused before its start is paid for: without a wave it
+    // would be won with no fight, without a scene the loading goes back to the lobby after the start.
+    if (stage->SpawnWaveCount() == 0 || m_TryGameData.StageScenePath().empty()) {
+        eng::Log::Warning("Stage row {}: {}; the start is refused", stage->m_StageIndex,
+                          stage->SpawnWaveCount() == 0 ? "no wave to fight"
+                                                       : "no battle scene the string table holds");
+        ShowOk("ERROR_STAGE_DATA_ERROR", this, "EndGameStart");
+        return;
+    }
     std::string name;
     std::string error;
     if (!NUserInstance::CheckWealthBalance(WealthType::Crystal, stage->m_NeedCrystal, name, error)) {

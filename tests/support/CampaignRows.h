@@ -6,6 +6,8 @@
 #include "client/data/NWorldData.h"
 #include "tests/support/TableRows.h"
 
+#include <memory>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -27,6 +29,18 @@ inline void SetCampaignRows(NDataManager& data, std::vector<NStageData> stages,
     SetTableRows(data.m_ChapterDataLoad, data.m_ChapterDataMap, std::move(rows),
                  &NChapterData::m_ChapterIndex);
     SetTableRows(data.m_WorldDataLoad, data.m_WorldDataMap, std::move(worlds), &NWorldData::m_WorldIndex);
+}
+
+// The string id of the battle scene that PlayableStage names.
+inline constexpr int kPlayableSceneString = 990001;
+
+// A stage row the start accepts: one wave (of a troop no table holds, so it counts nothing) and a battle
+// scene the string table holds. Rows without them are refused before their start is sent.
+inline NStageData& PlayableStage(NDataManager& data, NStageData& row) {
+    row.m_SpawnWaveTroop0.emplace();
+    row.m_StageScenePath0 = kPlayableSceneString;
+    data.m_StringDataMap.Insert(kPlayableSceneString, std::make_shared<std::string>("scenes/test_stage.scene"));
+    return row;
 }
 
 }  // namespace testsupport

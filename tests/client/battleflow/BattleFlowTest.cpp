@@ -8,6 +8,7 @@
 #include "client/data/NDataManager.h"
 #include "client/data/NStageData.h"
 #include "client/model/NUserInstance.h"
+#include "client/model/battle/NStageInstance.h"
 #include "client/model/items/NItemInstance.h"
 #include "client/model/items/NItemInven.h"
 #include "client/resources/NBundleWriter.h"
@@ -262,45 +263,64 @@ TEST_F(BattleFlowTest, AFailedStartOrResultEndsTheRunAtOnce) {
 
 // A stage whose row names no battle scene the string table holds is paid for and then cannot be entered:
 // the client says so in a box as it goes back to the lobby, and the run ends at once, refused.
-TEST_F(BattleFlowTest, AStageWithoutABattleSceneEndsTheRunRefusedAtItsBox) {
-    bool broken = false;
-    eng::testing::LogCapture log;
-    const StageRun::Outcome outcome = [&]() -> StageRun::Outcome {
-        testing_player::LoginWalk walk("Nova", [](const std::string&) {});
-        StageRun run(kThreeWaves, [this](const std::string& text) { m_Lines.push_back({text, 0.0}); },
-                     StageRun::Plan::Win);
-        eng::SceneManager::LoadScene(NClientContent::kFirstScenePath);
-        for (int frame = 0; frame < 80000 && !run.Done() && !run.Stuck(); ++frame) {
-            eng::testing::RunFrames(1);
-            walk.OnFrame();
-            if (walk.Done()) {
-                if (!broken) {
-                    // The row as a broken table would give it: its scene ids name no string.
-                    auto row = std::const_pointer_cast<NStageData>(
-                        std::shared_ptr<const NStageData>(NDataManager::sm_Instance->FindStageData(kThreeWaves)));
-                    if (!row) {
-                        ADD_FAILURE() << "no stage row";
-                        return StageRun::Outcome::None;
+// A stage row whose scene ids name no string, as a broken table gives it: found before the start, it is
+// refused at the start with nothing paid; lost once the start is paid (the scene is read again as the battle
+// loads), the player is told as the client goes back to the lobby. Either way the run ends refused at the box.
+class SceneLostTest : public BattleFlowTest {
+public:
+    void Check(bool afterTheStart, eng::LogLevel level, const char* logLine) {
+        bool broken = false;
+        bool started = false;
+        eng::testing::LogCapture log;
+        const StageRun::Outcome outcome = [&]() -> StageRun::Outcome {
+            testing_player::LoginWalk walk("Nova", [](const std::string&) {});
+            StageRun run(kThreeWaves, [this](const std::string& text) { m_Lines.push_back({text, 0.0}); },
+                         StageRun::Plan::Win);
+            eng::SceneManager::LoadScene(NClientContent::kFirstScenePath);
+            for (int frame = 0; frame < 80000 && !run.Done() && !run.Stuck(); ++frame) {
+                eng::testing::RunFrames(1);
+                walk.OnFrame();
+                if (walk.Done()) {
+                    // The start is paid once its answer hands the attempt a game key.
+                    NStageInstance* attempt = NStageInstance::sm_Instance.Get();
+                    started = started || (attempt && !attempt->TryGameData().m_GameKey.empty());
+                    if (!broken && (!afterTheStart || started)) {
+                        auto row = std::const_pointer_cast<NStageData>(std::shared_ptr<const NStageData>(
+                            NDataManager::sm_Instance->FindStageData(kThreeWaves)));
+                        if (!row) {
+                            ADD_FAILURE() << "no stage row";
+                            return StageRun::Outcome::None;
+                        }
+                        row->m_StageScenePath0 = 999999;
+                        row->m_StageScenePath1 = row->m_StageScenePath2 = row->m_StageScenePath3 =
+                            row->m_StageScenePath4 = 0;
+                        broken = true;
                     }
-                    row->m_StageScenePath0 = 999999;
-                    row->m_StageScenePath1 = row->m_StageScenePath2 = row->m_StageScenePath3 =
-                        row->m_StageScenePath4 = 0;
-                    broken = true;
+                    run.OnFrame();
                 }
-                run.OnFrame();
+                std::this_thread::sleep_for(std::chrono::microseconds(300));
             }
-            std::this_thread::sleep_for(std::chrono::microseconds(300));
+            EXPECT_FALSE(run.Stuck()) << run.StuckAt();
+            return run.End();
+        }();
+        EXPECT_EQ(outcome, StageRun::Outcome::Refused);
+        EXPECT_EQ(started, afterTheStart) << "a start refused before it is sent is paid for by nobody";
+        EXPECT_TRUE(log.Contains(level, logLine));
+        bool told = false;
+        for (const Line& line : m_Lines) {
+            told = told || line.text.find("stage 201001") != std::string::npos;
         }
-        EXPECT_FALSE(run.Stuck()) << run.StuckAt();
-        return run.End();
-    }();
-    EXPECT_EQ(outcome, StageRun::Outcome::Refused);
-    EXPECT_TRUE(log.Contains(eng::LogLevel::Error, "Stage row 201001: stagePathList names no battle scene"));
-    bool told = false;
-    for (const Line& line : m_Lines) {
-        told = told || line.text.find("the battle of stage 201001 did not open: ") != std::string::npos;
+        EXPECT_TRUE(told);
     }
-    EXPECT_TRUE(told);
+};
+
+TEST_F(SceneLostTest, BeforeTheStartTheStartIsRefusedAtItsBox) {
+    Check(false, eng::LogLevel::Warning,
+          "Stage row 201001: no battle scene the string table holds; the start is refused");
+}
+
+TEST_F(SceneLostTest, AfterTheStartTheRunEndsRefusedAtTheBoxOfTheWayBack) {
+    Check(true, eng::LogLevel::Error, "Stage row 201001: stagePathList names no battle scene");
 }
 
 TEST_F(BattleFlowTest, ABattleWithABrokenUnitRowEndsAndNamesTheRow) {

@@ -65,6 +65,7 @@ public:
             row.m_World = NAdvStageDepth::World1;
             row.m_Chapter = 1;
             row.m_Slot = i;
+            testsupport::PlayableStage(*m_Data, row);
         }
         NWorldData world;
         world.m_WorldIndex = static_cast<int>(NAdvStageDepth::World1);

@@ -168,8 +168,11 @@ TEST_F(RepeatGameTest, AdventureAnswersCountRoundsDefeatsAndGatherTheRewards) {
     EXPECT_FALSE(m_Repeat->IsRepeatGame(NGameMode::Adventure));
 
     // The series' start says it is a repeat round; the lobby, which the battle loading falls back to
-    // without a battle scene here, ends the series and forgets its rewards.
+    // without a battle scene (the row's is taken away), ends the series and forgets its rewards.
     m_Server->ClearReply("AdventureStart");
+    NStageData sceneless = *m_Data->FindStageData(1);
+    sceneless.m_StageScenePath0 = 0;
+    m_Stage->TryGameData().SetTryStageData(std::make_shared<const NStageData>(sceneless));
     NBattleContent::Register();  // the fixture takes the loading scene away; this step needs it
     const NRtLobbyManager* before = NRtLobbyManager::sm_RtInstance.Get();
     m_Repeat->StartRepeatGame(NGameMode::Adventure, {Stop(Opt::RepeatCount, 10)});

@@ -81,6 +81,7 @@ public:
             row.m_Chapter = i <= 3 ? 1 : 2;
             row.m_Slot = i <= 3 ? i : 1;
             row.m_NeedCrystal = 6;
+            testsupport::PlayableStage(*m_Data, row);
         }
         NWorldData world;
         world.m_WorldIndex = static_cast<int>(NAdvStageDepth::World1);
@@ -274,6 +275,48 @@ TEST_F(StartAdventureDialogTest, TwoPressesSendOneStart) {
     ASSERT_TRUE(Settle());
     EXPECT_EQ(Starts(), 1u);
     ExpectBody("AdventureStart", {"stage_index\":1"}, {});
+}
+
+// A row the battle cannot be played on is refused at the press, before anything is sent or paid, and the
+// press after it (the row mended) sends.
+TEST_F(StartAdventureDialogTest, AStageWithoutAWaveOrASceneIsRefusedBeforeItsStart) {
+    struct Case {
+        const char* name;
+        void (*breakRow)(NStageData&);
+    };
+    const Case cases[] = {
+        {"no wave", [](NStageData& row) { row.m_SpawnWaveTroop0.reset(); }},
+        {"no scene id", [](NStageData& row) { row.m_StageScenePath0 = 0; }},
+        {"a scene id without its string", [](NStageData& row) { row.m_StageScenePath0 = 999999; }},
+        {"a negative scene id", [](NStageData& row) { row.m_StageScenePath0 = -3; }},
+    };
+    Deck(1, 1002, T1, 1);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        NStageData row = *m_Data->FindStageData(1);
+        c.breakRow(row);
+        m_Stage->TryGameData().SetTryStageData(std::make_shared<const NStageData>(row));
+        NObjectTemplate::Find(Dlg::kPath)->Instantiate();
+        eng::testing::RunFrames(1);
+        Dlg* dialog = Dlg::sm_Instance.Get();
+        ASSERT_NE(dialog, nullptr);
+        const std::size_t before = Starts();
+        eng::testing::LogCapture log;
+        dialog->OnClick_StartAdventureGame();
+        ASSERT_TRUE(Settle());
+        EXPECT_EQ(Starts(), before) << "nothing is sent";
+        EXPECT_TRUE(log.Contains(eng::LogLevel::Warning, "Stage row 1: ")) << "the row is named";
+        ASSERT_NE(NOkMessageBox::sm_ContentText.Get(), nullptr);
+        EXPECT_NE(NOkMessageBox::sm_ContentText->Text().find("That stage could not be found."), std::string::npos);
+        // The box's confirm ends the start: the button works again.
+        ASSERT_NE(NOkMessageBox::sm_OkMessageBox.Get(), nullptr);
+        NOkMessageBox* box = NOkMessageBox::sm_OkMessageBox->GetComponent<NOkMessageBox>();
+        ASSERT_NE(box, nullptr);
+        box->Execute();
+        eng::testing::RunFrames(1);
+        EXPECT_FALSE(dialog->WaitForServer());
+        Close(dialog);
+    }
 }
 
 // However a start request fails, the start button works again and a later press sends.
