@@ -111,8 +111,13 @@ eng::Task NPlayer::LoadModelCo(std::string modelPath, int cardIdx, bool xNeg, bo
         co_return;
     }
     m_XNeg = xNeg;
-    std::shared_ptr<const NObjectTemplate> prefab;
-    if (AssetLoader* loader = AssetLoader::sm_Instance.Get(); loader && NBundlePath::IsSafe(modelPath)) {
+    // A model the loader can give at once is built at once, whether the cache held it or not: the resumable
+    // load hands a cached model over in the frame it is asked for and a fresh one frames later, so the frame
+    // a unit's animators start (and with them its blows) would follow what earlier scenes left in the cache.
+    // Only a model whose bundle is still on its way is waited for.
+    std::shared_ptr<const NObjectTemplate> prefab = LoadTemplate(modelPath);
+    if (AssetLoader* loader = AssetLoader::sm_Instance.Get();
+        !prefab && loader && NBundlePath::IsSafe(modelPath)) {
         auto keep = [this](std::shared_ptr<const NObjectTemplate> loaded) {
             m_LoadedModel = std::move(loaded);
         };
@@ -120,8 +125,6 @@ eng::Task NPlayer::LoadModelCo(std::string modelPath, int cardIdx, bool xNeg, bo
         co_await loader->Load_Asset<NObjectTemplate>(modelPath, keep, false, true,
                                                      GameLoad::CachingType::Mortality_LoadStep);
         prefab = std::move(m_LoadedModel);
-    } else {
-        prefab = LoadTemplate(modelPath);
     }
     m_LoadingModelPath.clear();
     m_LoadingModelCo = {};

@@ -148,7 +148,8 @@ TEST_F(BattleFieldTest, TheUnitTemplateLinksItsCompanionsAndItsAnimatorPlaysTheA
     unit->SetTeamFlag(NTeamFlag::User);
     unit->BuildPlayer(std::make_shared<NCardInstance>(1001), false, nullptr, false);
     EXPECT_GT(unit->m_Ability->GetTotalLifeMax(), 1) << "the sample heroes have stats";
-    ASSERT_EQ(unit->m_Ai->m_Animators.size(), 1u);
+    // The unit template's own animator, then its model's: the loader gives the model in the same call.
+    ASSERT_EQ(unit->m_Ai->m_Animators.size(), 2u);
     eng::Animator& animator = *unit->m_Ai->m_Animators[0];
 
     const eng::Vector3 start = NBattleContent::PlayerSpotPosition(1);

@@ -369,21 +369,16 @@ TEST_F(DeterministicBattleTest, AShieldAndReflectorHeroAgainstCriticalStrikersMa
     EXPECT_TRUE(gained("monster 1103 (enemy slot ", " gains CriticalSelfTime"));
     EXPECT_TRUE(gained("hero 1001 ", " gains StormWindShield"));
     EXPECT_TRUE(gained("hero 100", " gains DamageReflect"));
-    const std::vector<std::string> expected = {"hero 1001 (seq 5001) hp 900 at 14 s: -1 +1",
-                                               "hero 1001 (seq 5001) hp 899 at 15 s: -1 +1 -1",
-                                               "hero 1001 (seq 5001) hp 897 at 16 s: -1 +1 -1 -1",
-                                               "hero 1001 (seq 5001) hp 824 at 17 s: -24 -1 -48",
-                                               "hero 1001 (seq 5001) hp 823 at 20 s: -1",
-                                               "hero 1001 (seq 5001) hp 825 at 26 s: +2",
-                                               "hero 1001 (seq 5001) hp 746 at 27 s: +1 -60 -20",
-                                               "hero 1001 (seq 5001) hp 618 at 29 s: -48 -20 -60",
-                                               "hero 1001 (seq 5001) hp 700 at 31 s: +82",
-                                               "hero 1001 (seq 5001) hp 799 at 32 s: +81 +18",
-                                               "hero 1001 (seq 5001) hp 899 at 33 s: +82 +18",
-                                               "hero 1001 (seq 5001) hp 900 at 34 s: +1"};
+    const std::string aren = "hero 1001 (seq 5001) hp ";
+    const std::vector<std::string> expected = {
+        aren + "900 at 14 s: -1 +1",      aren + "899 at 15 s: -1 +1 -1", aren + "897 at 16 s: -1 +1 -1 -1",
+        aren + "824 at 17 s: -24 -1 -48", aren + "823 at 18 s: -1",       aren + "822 at 19 s: -1",
+        aren + "821 at 20 s: -1",         aren + "823 at 28 s: +2",       aren + "744 at 29 s: +1 -60 -20",
+        aren + "826 at 31 s: +82",        aren + "900 at 32 s: +74",      aren + "880 at 38 s: -20",
+    };
     std::vector<std::string> told;
     for (const std::string& line : m_Lines) {
-        if (line.rfind("hero 1001 (seq 5001) hp ", 0) == 0 && told.size() < expected.size()) {
+        if (line.rfind(aren, 0) == 0 && told.size() < expected.size()) {
             told.push_back(line);
         }
     }
