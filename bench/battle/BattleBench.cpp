@@ -6,13 +6,13 @@
 // the state machine from the game's begin through each wave's intro, the player's side spawning its troop
 // and the enemy side each wave's five, every wait passing on the fixed step. So that the start does not wait
 // for the fights, each wave's enemies are put down by HP and state once the wave's battle has begun; the
-// start ends when the last wave's five stand. The direct build makes the same 20 units from the template, with
-// their models, on the stage's field once the start has loaded what they use, with no frame in between. The
-// instruction form counts the spawns inside the start (NCardManager::SpawnPlayer, toggled by callgrind); the
-// wall cannot time them apart, so its form times the same 20 spawns made by the bench through the sides'
-// managers on that field. No server stands behind
-// the bench: each wave's report is held open, as a slow server would, so that the battle goes on and no
-// real time passes in the measured frames (a transfer to an unknown host would wait on its name lookup).
+// start ends when the last wave's five stand. The direct build makes the same 20 units from the template,
+// with their models, on the stage's field once the start has loaded what they use, with no frame in between.
+// The instruction form counts the spawns inside the start (NCardManager::SpawnPlayer, toggled by callgrind);
+// the wall cannot time them apart, so its form times the same 20 spawns made by the bench through the sides'
+// managers on that field. No server stands behind the bench: each wave's report is held open, as a slow
+// server would, so that the battle goes on and no real time passes in the measured frames (a transfer to an
+// unknown host would wait on its name lookup).
 //
 // A battle frame of 10 against 10 (the first wave's battle on that road, five more heroes joined to each
 // side) against the same 20 units' own steps and the crowd step called in a plain loop, and against a frame
@@ -313,7 +313,8 @@ void BM_SpawnTwentyUnits(benchmark::State& state) {
     RemoveSpawned(SpawnTwentyUnits(heroes, units));
     std::size_t made = 0;
     for (auto _ : state) {
-        const std::vector<NCardManager::RecordPtr> spawned = benchsupport::Count(SpawnTwentyUnits, heroes, units);
+        const std::vector<NCardManager::RecordPtr> spawned =
+            benchsupport::Count(SpawnTwentyUnits, heroes, units);
         state.PauseTiming();
         made = static_cast<std::size_t>(std::count_if(spawned.begin(), spawned.end(),
                                                       [](const auto& record) { return record != nullptr; }));
@@ -524,8 +525,8 @@ UnitSteps ReadUnitSteps() {
 // The same 20 units' steps and the crowd step, called one after the other in a plain loop, measured in the
 // same fight as the battle frames: the battle runs the same frames, not measured, and after every
 // kUnitStepStride-th of them the loop steps the units and the crowd once more, measured. So the units step
-// through the same stretch of the battle (moving, casting, hitting, falling) instead of thinking over and over
-// at one frozen moment, and the extra steps hurry the fight only a little.
+// through the same stretch of the battle (moving, casting, hitting, falling) instead of thinking over and
+// over at one frozen moment, and the extra steps hurry the fight only a little.
 void BM_UnitStepsAndCrowdTenAgainstTen(benchmark::State& state) {
     NDataManager* data = Prepare();
     if (!EnterFirstWaveBattle(*data, true)) {

@@ -324,7 +324,8 @@ void BM_SteppingBuffsOwnSteps(benchmark::State& state) {
     std::vector<OwnStep> steps;
     for (NBuffInstance* buff : BuffsThatStep(field, true)) {
         const NBuffKindRow& row = NBuffKindTable::Row(buff->GetBuffType());
-        steps.push_back({static_cast<NRealTurnBuffInstance*>(buff), NBuffKindTable::UpdateOf(row.update), &row});
+        steps.push_back(
+            {static_cast<NRealTurnBuffInstance*>(buff), NBuffKindTable::UpdateOf(row.update), &row});
     }
     CallOwnSteps(steps);
     for (auto _ : state) {

@@ -62,7 +62,8 @@ struct SideKey {
     std::vector<std::string> toggles;
     bool regions = true;
     bool operator<(const SideKey& other) const {
-        return std::tie(benchmark, toggles, regions) < std::tie(other.benchmark, other.toggles, other.regions);
+        return std::tie(benchmark, toggles, regions) <
+               std::tie(other.benchmark, other.toggles, other.regions);
     }
 };
 
@@ -252,7 +253,8 @@ SideKey DenominatorOf(const RatioGoal& goal) {
 
 int RunSide(const SideRun& side) {
     if (!RUNNING_ON_VALGRIND) {
-        std::fprintf(stderr, "--count-side counts under callgrind only: run the program with --instructions\n");
+        std::fprintf(stderr,
+                     "--count-side counts under callgrind only: run the program with --instructions\n");
         return 2;
     }
     counting::sm_Active = true;
@@ -272,8 +274,9 @@ int RunSide(const SideRun& side) {
 
 int RunInstructionForm(const std::vector<RatioGoal>& goals, const InstructionOptions& options) {
     if (!ValgrindOnPath()) {
-        std::printf("--instructions counts under callgrind: valgrind is not on the PATH (scripts/setup "
-                    "installs it)\n");
+        std::printf(
+            "--instructions counts under callgrind: valgrind is not on the PATH (scripts/setup "
+            "installs it)\n");
         return 1;
     }
     // The wall form first, while nothing else of ours runs.
@@ -357,7 +360,8 @@ int RunInstructionForm(const std::vector<RatioGoal>& goals, const InstructionOpt
         }
         if (options.wall && goal.form != GoalForm::Figure) {
             if (wall[i].value) {
-                std::printf("wall %s %.3f limit %.2f\n", WallName(goal).c_str(), *wall[i].value, WallLimit(goal));
+                std::printf("wall %s %.3f limit %.2f\n", WallName(goal).c_str(), *wall[i].value,
+                            WallLimit(goal));
             } else {
                 std::printf("wall %s not-measured limit %.2f\n", WallName(goal).c_str(), WallLimit(goal));
             }

@@ -207,7 +207,8 @@ std::vector<WallValue> MeasureWall(const std::vector<RatioGoal>& goals) {
         if (goal.form == GoalForm::Figure || !tableValue) {
             continue;
         }
-        const std::vector<double> rounds = goal.singleRun ? std::vector<double>{*tableValue} : MeasureRounds(goal);
+        const std::vector<double> rounds =
+            goal.singleRun ? std::vector<double>{*tableValue} : MeasureRounds(goal);
         if (rounds.empty()) {
             continue;
         }

@@ -132,8 +132,8 @@ void BuffText(benchmark::State& state) {
 [[gnu::noinline]] void FormatBuffNumbers(const Tables& t) {
     for (const int key : t.keys) {
         const NBuffData* row = t.plain.find(key)->second.get();
-        std::string text = eng::TextFormat::Format(kFormat, row->m_BuffValue * 1.1f, row->m_BuffPersent * 1.05f,
-                                                   row->m_BuffTime * 1.25f);
+        std::string text = eng::TextFormat::Format(kFormat, row->m_BuffValue * 1.1f,
+                                                   row->m_BuffPersent * 1.05f, row->m_BuffTime * 1.25f);
         benchmark::DoNotOptimize(text);
     }
 }

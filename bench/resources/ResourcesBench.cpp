@@ -208,7 +208,8 @@ void ParseLargeManifest(benchmark::State& state) {
 }
 
 [[gnu::noinline]] std::size_t ListTaggedBundles() {
-    return AssetLoader::CheckVersionCached(AssetLoader::CollectDependencies(AssetLoader::GetBundleNames({"all"})))
+    return AssetLoader::CheckVersionCached(
+               AssetLoader::CollectDependencies(AssetLoader::GetBundleNames({"all"})))
         .size();
 }
 

@@ -223,11 +223,11 @@ std::optional<double> MemoryRatio() {
 int main(int argc, char** argv) {
     // The synthetic set's rows name rows it leaves out; the table check's lines about them say nothing here.
     eng::Log::SetConsoleLevel(eng::LogLevel::Error);
-    return benchsupport::RunWithRatios(argc, argv,
-                                       {{"startup_load_vs_pugixml_parse", "StartupLoad/min_time:3.000",
-                                         "PugixmlParse/min_time:3.000", 1.3},
-                                        {.name = "startup_load_peak_over_largest_file",
-                                         .limit = 3.0,
-                                         .form = benchsupport::GoalForm::Figure,
-                                         .figure = MemoryRatio}});
+    return benchsupport::RunWithRatios(
+        argc, argv,
+        {{"startup_load_vs_pugixml_parse", "StartupLoad/min_time:3.000", "PugixmlParse/min_time:3.000", 1.3},
+         {.name = "startup_load_peak_over_largest_file",
+          .limit = 3.0,
+          .form = benchsupport::GoalForm::Figure,
+          .figure = MemoryRatio}});
 }
