@@ -3,12 +3,14 @@
 #include "bench/common/Forms.h"
 
 #include <benchmark/benchmark.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <iostream>
 #include <map>
 #include <optional>
@@ -181,6 +183,30 @@ void PrintWallForm(const std::vector<RatioGoal>& goals, const std::vector<WallVa
     }
 }
 
+// A settings store of the process's own for its whole run, removed at its end: the benchmarks' screens save
+// settings (a troop chosen, a tab opened), which must neither reach the user's own store nor carry from one
+// run, or one counted side, into the next.
+class OwnSettings {
+public:
+    OwnSettings() {
+        std::error_code error;
+        m_Folder =
+            std::filesystem::temp_directory_path(error) / ("bench-prefs-" + std::to_string(::getpid()));
+        std::filesystem::remove_all(m_Folder, error);
+        std::filesystem::create_directories(m_Folder, error);
+        ::setenv("NCLIENT_PREFS", (m_Folder / "prefs.db").c_str(), 1);
+    }
+    ~OwnSettings() {
+        std::error_code error;
+        std::filesystem::remove_all(m_Folder, error);
+    }
+    OwnSettings(const OwnSettings&) = delete;
+    OwnSettings& operator=(const OwnSettings&) = delete;
+
+private:
+    std::filesystem::path m_Folder;
+};
+
 // The value of a flag given as NAME=VALUE, or none.
 std::optional<std::string_view> FlagValue(std::string_view argument, std::string_view name) {
     if (argument.size() > name.size() && argument.substr(0, name.size()) == name &&
@@ -244,6 +270,7 @@ std::string ExactFilter(std::string_view name) {
 }  // namespace forms
 
 int RunWithRatios(int argc, char** argv, const std::vector<RatioGoal>& goals) {
+    const forms::OwnSettings settings;
     // Our own flags first; the rest is Google Benchmark's.
     bool instructions = false;
     forms::InstructionOptions options;
