@@ -1,20 +1,24 @@
-// Starting the three-wave sample stage against instantiating and building its 20 units directly.
+// Starting the three-wave sample stage: the 20 spawns inside the start against instantiating and building
+// the same 20 units directly, and the start's cost per game second.
 //
 // The start is the battle's own road: the attempt of the stage with the player's five heroes in troop 1, the
 // stage's scene (ground, navigation mesh, the real-time battle manager and both sides with their spots),
 // the state machine from the game's begin through each wave's intro, the player's side spawning its troop
 // and the enemy side each wave's five, every wait passing on the fixed step. So that the start does not wait
 // for the fights, each wave's enemies are put down by HP and state once the wave's battle has begun; the
-// start ends when the last wave's five stand. The direct build makes the same 20 units from the template on
-// a standing field, with no frame in between. No server stands behind the bench: each wave's report is
-// held open, as a slow server would, so that the battle goes on and no real time passes in the measured
-// frames (a transfer to an unknown host would wait on its name lookup).
+// start ends when the last wave's five stand. The direct build makes the same 20 units from the template,
+// with their models, on the stage's field once the start has loaded what they use, with no frame in between.
+// The instruction form counts the spawns inside the start (NCardManager::SpawnPlayer, toggled by callgrind);
+// the wall cannot time them apart, so its form times the same 20 spawns made by the bench through the sides'
+// managers on that field. No server stands behind the bench: each wave's report is held open, as a slow
+// server would, so that the battle goes on and no real time passes in the measured frames (a transfer to an
+// unknown host would wait on its name lookup).
 //
 // A battle frame of 10 against 10 (the first wave's battle on that road, five more heroes joined to each
-// side) against the same 20 units' own steps called in a plain loop; and the whole stage from its seed to its
-// result on the fixed step, as wall time per 1,000 game seconds: the heroes fight the three waves to the
-// clear (or fall) with nobody put down by the bench. A battle still going after ten minutes of game time
-// stops there and says so.
+// side) against the same 20 units' own steps and the crowd step called in a plain loop, and against a frame
+// of the same battle 5 against 5; and the whole stage from its seed to its result on the fixed step, per game
+// second: the heroes fight the three waves to the clear (or fall) with nobody put down by the bench. A
+// battle still going after ten minutes of game time stops there and says so.
 #include "bench/common/Ratio.h"
 #include "client/battle/NBattleContent.h"
 #include "client/battle/NDeckManager.h"
@@ -41,13 +45,16 @@
 #include "engine/core/Random.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/SceneObject.h"
+#include "engine/core/Time.h"
 #include "engine/core/World.h"
+#include "engine/nav/NavMeshAgent.h"
 #include "engine/net/Http.h"
 #include "engine/testing/Testing.h"
 #include "tests/support/RecordingHttpClient.h"
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
 #include <memory>
 #include <vector>
@@ -192,6 +199,12 @@ void PutDownEnemies() {
     }
 }
 
+// Whether the wave's battle has begun: the start's loading and intros are over.
+bool InBattle() {
+    const NGameManager* battle = NGameManager::sm_GameManager.Get();
+    return battle && battle->m_GameState == NGameState::NGameState_BattleBegin;
+}
+
 // True once the last wave's enemies stand and the player's troop is on the field.
 bool LastWaveStands(int lastWave, std::size_t waveSize) {
     const NEnemyManager* enemy = NEnemyManager::sm_Instance.Get();
@@ -200,75 +213,175 @@ bool LastWaveStands(int lastWave, std::size_t waveSize) {
            !deck->m_PlayerList.empty();
 }
 
+// One start of the stage, from the attempt to the last wave standing: the frames it ran, or -1 when the last
+// wave never stood.
+[[gnu::noinline]] std::int64_t StartThreeWaveStage(NDataManager& data, int lastWave, std::size_t waveSize) {
+    PrepareAttempt(data);
+    LoadField();
+    std::int64_t frame = 0;
+    for (; frame < 20000 && !LastWaveStands(lastWave, waveSize); ++frame) {
+        PutDownEnemies();
+        eng::testing::RunFrames(1);
+    }
+    EndAttempt();
+    return frame < 20000 ? frame : -1;
+}
+
+// Starts on the fixed step. The first start of a run loads the stage's assets for the first time and is not
+// measured.
 void BM_StartThreeWaveStage(benchmark::State& state) {
     NDataManager* data = Prepare();
     const std::vector<Unit> units = StageUnits(*data);
     const int lastWave = static_cast<int>(units.back().wave);
     const std::size_t waveSize = 5;
+    bool reached = StartThreeWaveStage(*data, lastWave, waveSize) >= 0;
     std::int64_t frames = 0;
-    bool reached = true;
+    std::int64_t allFrames = 0;
     for (auto _ : state) {
-        PrepareAttempt(*data);
-        LoadField();
-        std::int64_t frame = 0;
-        for (; frame < 20000 && !LastWaveStands(lastWave, waveSize); ++frame) {
-            PutDownEnemies();
-            eng::testing::RunFrames(1);
-        }
-        reached = reached && frame < 20000;
-        frames = frame;
-        EndAttempt();
+        frames = benchsupport::Count(StartThreeWaveStage, *data, lastWave, waveSize);
+        reached = reached && frames >= 0;
+        // The field's first frame (LoadField) is simulated time too.
+        allFrames += frames + 1;
     }
     if (!reached) {
         eng::Log::Error("BM_StartThreeWaveStage: the last wave never stood");
     }
     state.counters["units"] = static_cast<double>(units.size());
     state.counters["frames"] = static_cast<double>(frames);
+    state.counters[benchsupport::kGameSecondsCounter] = benchmark::Counter(
+        static_cast<double>(allFrames) * eng::testing::kDefaultStep, benchmark::Counter::kAvgIterations);
     eng::testing::ResetEngine();
     eng::Http::SetClient(nullptr);
 }
 BENCHMARK(BM_StartThreeWaveStage)->Unit(benchmark::kMillisecond);
 
+// The hero a side spawns for a unit, as the start makes it: the card's row at the stage's slot.
+std::shared_ptr<NCardInstance> SpawnHero(NDataManager& data, const Unit& unit, int slot) {
+    auto hero = std::make_shared<NCardInstance>(data.FindCardData(unit.card));
+    hero->SetDeckSlotPos(TroopType::Troop_Base, NTroopsNo::TroopsNo_1, static_cast<std::uint8_t>(slot + 1));
+    return hero;
+}
+
+// The 20 units spawned through their sides' managers, as the start spawns them (no spawn effect, the
+// enemies gone on their death).
+[[gnu::noinline]] std::vector<NCardManager::RecordPtr> SpawnTwentyUnits(
+    const std::vector<std::shared_ptr<NCardInstance>>& heroes, const std::vector<Unit>& units) {
+    std::vector<NCardManager::RecordPtr> spawned;
+    for (std::size_t i = 0; i < units.size(); ++i) {
+        const bool enemy = units[i].team == NTeamFlag::Enemy;
+        NCardManager* side = enemy ? static_cast<NCardManager*>(NEnemyManager::sm_Instance.Get())
+                                   : NDeckManager::sm_Instance.Get();
+        spawned.push_back(side ? side->SpawnPlayer(heroes[i], false, enemy, units[i].team,
+                                                   TroopType::Troop_Base, NTroopsNo::TroopsNo_1)
+                               : nullptr);
+    }
+    return spawned;
+}
+
+// What one spawn left: its unit and its record in its side's list.
+void RemoveSpawned(const std::vector<NCardManager::RecordPtr>& spawned) {
+    const NCardManager* sides[] = {NDeckManager::sm_Instance.Get(), NEnemyManager::sm_Instance.Get()};
+    for (const NCardManager::RecordPtr& record : spawned) {
+        if (NPlayer* unit = record ? record->m_Player.Get() : nullptr) {
+            eng::World::DestroyImmediate(&unit->Owner());
+        }
+        for (const NCardManager* side : sides) {
+            if (side) {
+                std::erase(const_cast<NCardManager*>(side)->m_PlayerList, record);
+            }
+        }
+    }
+}
+
+// The wall form's side of the spawns: the same 20 spawns made by the bench through the sides' managers once
+// the start has loaded what its units use (its first wave's battle has begun), since the wall cannot time
+// the start's own spawns apart from its frames. Each iteration's units go again before any frame passes.
+void BM_SpawnTwentyUnits(benchmark::State& state) {
+    NDataManager* data = Prepare();
+    const std::vector<Unit> units = StageUnits(*data);
+    PrepareAttempt(*data);
+    LoadField();
+    if (!eng::testing::RunUntil(InBattle, 20000)) {
+        state.SkipWithError("the battle never began");
+        return;
+    }
+    std::vector<std::shared_ptr<NCardInstance>> heroes;
+    int slot = 0;
+    for (const Unit& unit : units) {
+        heroes.push_back(SpawnHero(*data, unit, slot++ % 5));
+    }
+    RemoveSpawned(SpawnTwentyUnits(heroes, units));
+    std::size_t made = 0;
+    for (auto _ : state) {
+        const std::vector<NCardManager::RecordPtr> spawned =
+            benchsupport::Count(SpawnTwentyUnits, heroes, units);
+        state.PauseTiming();
+        made = static_cast<std::size_t>(std::count_if(spawned.begin(), spawned.end(),
+                                                      [](const auto& record) { return record != nullptr; }));
+        RemoveSpawned(spawned);
+        state.ResumeTiming();
+    }
+    state.counters["units"] = static_cast<double>(made);
+    EndAttempt();
+    eng::testing::ResetEngine();
+    eng::Http::SetClient(nullptr);
+}
+BENCHMARK(BM_SpawnTwentyUnits)->Unit(benchmark::kMillisecond);
+
+[[gnu::noinline]] std::vector<NPlayer*> BuildTwentyUnits(const std::vector<Unit>& units) {
+    std::vector<NPlayer*> built;
+    for (const Unit& unit : units) {
+        built.push_back(Build(unit));
+    }
+    return built;
+}
+
+void DestroyBuilt(const std::vector<NPlayer*>& built) {
+    for (NPlayer* unit : built) {
+        eng::World::DestroyImmediate(&unit->Owner());
+    }
+}
+
+// The same 20 units built directly on the same field as the spawns: once the start has loaded what its
+// units use, so that each unit builds its model at once, as the start's spawns do (on a field that had not
+// loaded them the models were built later, in a frame, and the build measured units without them).
 void BM_BuildTwentyUnitsDirectly(benchmark::State& state) {
     NDataManager* data = Prepare();
     const std::vector<Unit> units = StageUnits(*data);
+    PrepareAttempt(*data);
     LoadField();
+    if (!eng::testing::RunUntil(InBattle, 20000)) {
+        state.SkipWithError("the battle never began");
+        return;
+    }
+    DestroyBuilt(BuildTwentyUnits(units));
     for (auto _ : state) {
-        std::vector<NPlayer*> built;
-        for (const Unit& unit : units) {
-            built.push_back(Build(unit));
-        }
+        const std::vector<NPlayer*> built = benchsupport::Count(BuildTwentyUnits, units);
         benchmark::DoNotOptimize(built.data());
         state.PauseTiming();
-        for (NPlayer* unit : built) {
-            eng::World::DestroyImmediate(&unit->Owner());
-        }
+        DestroyBuilt(built);
         state.ResumeTiming();
     }
     state.counters["units"] = static_cast<double>(units.size());
+    EndAttempt();
     eng::testing::ResetEngine();
     eng::Http::SetClient(nullptr);
 }
 BENCHMARK(BM_BuildTwentyUnitsDirectly)->Unit(benchmark::kMillisecond);
 
-// ---- A battle frame of 10 against 10, and a whole battle ----
+// ---- A battle frame of 10 against 10 and of 5 against 5, and a whole battle ----
 
 constexpr std::uint32_t kBattleSeed = 25;
 constexpr int kExtraHeroes[] = {1001, 1002, 1003, 1001, 1002};
-// The battle frames measured, from the first of the 10 against 10: the same frames every run, all of them
-// before the first wave ends (between frames 700 and 800), so that the figure does not depend on how many
-// frames the machine's speed fits into a run. A run past the wave's end measured the cheap frames of a field
-// with one side gone.
+// The battle frames measured, from the first of the battle (10 against 10, or 5 against 5): the same frames
+// every run, all of them before the first wave ends (between frames 700 and 800), so that the figure does not
+// depend on how many frames the machine's speed fits into a run. A run past the wave's end measured the cheap
+// frames of a field with one side gone.
 constexpr int kTenAgainstTenFrames = 400;  // the goal names below carry it
 // The battle frames per measured step of the units' own updates over the same frames.
 constexpr int kUnitStepStride = 4;
 // A whole battle that has not ended after this much game time is stopped there.
 constexpr std::int64_t kBattleFrameCap = 60 * 60 * 10;
-
-bool InBattle() {
-    const NGameManager* battle = NGameManager::sm_GameManager.Get();
-    return battle && battle->m_GameState == NGameState::NGameState_BattleBegin;
-}
 
 // Whether the battle has come to its result (or a defeat), so that the simulation may stop.
 bool BattleOver() {
@@ -290,15 +403,11 @@ std::vector<NPlayer*> BothSides() {
     return units;
 }
 
-// The sample stage's first wave in its battle on the battle's own road, five more heroes joined to each side
-// beside their side's spot: 10 against 10. False when the battle never began.
-bool EnterTenAgainstTen(NDataManager& data) {
-    eng::Random::InitState(kBattleSeed);
-    PrepareAttempt(data);
-    LoadField();
-    if (!eng::testing::RunUntil(InBattle, 20000)) {
-        return false;
-    }
+// The sample stage's first wave in its battle on the battle's own road; with `joined`, five more heroes
+// joined to each side beside their side's spot: 10 against 10, else the stage's own 5 against 5. False when
+// the battle never began.
+// Five more heroes on each side, beside their side's spot.
+void JoinFiveToEachSide() {
     const NTeamFlag teams[] = {NTeamFlag::User, NTeamFlag::Enemy};
     for (NTeamFlag team : teams) {
         NCardManager* side = team == NTeamFlag::User
@@ -315,6 +424,18 @@ bool EnterTenAgainstTen(NDataManager& data) {
             side->m_PlayerList.push_back(record);
         }
     }
+}
+
+bool EnterFirstWaveBattle(NDataManager& data, bool joined) {
+    eng::Random::InitState(kBattleSeed);
+    PrepareAttempt(data);
+    LoadField();
+    if (!eng::testing::RunUntil(InBattle, 20000)) {
+        return false;
+    }
+    if (joined) {
+        JoinFiveToEachSide();
+    }
     eng::testing::RunFrames(1);
     return InBattle();
 }
@@ -325,14 +446,15 @@ bool EnterTenAgainstTen(NDataManager& data) {
     eng::testing::RunFrames(1);
 }
 
-void BM_BattleFrameTenAgainstTen(benchmark::State& state) {
+// The first wave's battle stepped on from its begin, every iteration a frame of it.
+void RunBattleFrames(benchmark::State& state, bool joined) {
     NDataManager* data = Prepare();
-    if (!EnterTenAgainstTen(*data)) {
+    if (!EnterFirstWaveBattle(*data, joined)) {
         state.SkipWithError("the battle never began");
         return;
     }
     for (auto _ : state) {
-        MeasuredBattleFrame();
+        benchsupport::Count(MeasuredBattleFrame);
     }
     state.counters["units"] = static_cast<double>(BothSides().size());
     // 1 while the measured frames were all of the battle: nothing in it ends a wave yet.
@@ -340,95 +462,123 @@ void BM_BattleFrameTenAgainstTen(benchmark::State& state) {
     eng::testing::ResetEngine();
     eng::Http::SetClient(nullptr);
 }
+
+void BM_BattleFrameTenAgainstTen(benchmark::State& state) {
+    RunBattleFrames(state, true);
+}
 BENCHMARK(BM_BattleFrameTenAgainstTen)->Iterations(kTenAgainstTenFrames)->Unit(benchmark::kMicrosecond);
 
-// The same 20 units' own steps, called one after the other in a plain loop: every enabled component of each
-// unit's object tree (the unit, its ability, skills, mover, animator, model...) updated and late-updated, and
-// its AI's thinking and update, and its animators stepped (the engine steps them all from one hook rather
-// than from their components' updates). They are measured in the same fight as the battle frames: the battle
-// runs the same frames, not measured, and after every kUnitStepStride-th of them the loop steps the units
-// once more, measured. So the units step through the same stretch of the battle (moving, casting, hitting,
-// falling) instead of thinking over and over at one frozen moment, and the extra steps hurry the fight
-// only a little.
-void BM_UnitUpdatesTenAgainstTen(benchmark::State& state) {
-    NDataManager* data = Prepare();
-    if (!EnterTenAgainstTen(*data)) {
-        state.SkipWithError("the battle never began");
-        return;
-    }
+// The same frames of the stage's own first wave, 5 against 5.
+void BM_BattleFrameFiveAgainstFive(benchmark::State& state) {
+    RunBattleFrames(state, false);
+}
+BENCHMARK(BM_BattleFrameFiveAgainstFive)->Iterations(kTenAgainstTenFrames)->Unit(benchmark::kMicrosecond);
+
+// What the frame's units step, read anew before each measured step: a unit that fell or joined changes them.
+struct UnitSteps {
     std::vector<eng::Component*> components;
     std::vector<NAiBase*> ais;
     std::vector<eng::Animator*> animators;
+};
+
+UnitSteps ReadUnitSteps() {
+    UnitSteps steps;
+    for (NPlayer* unit : BothSides()) {
+        for (eng::Component* component : unit->Owner().GetComponentsInChildren<eng::Component>()) {
+            if (component->IsActiveAndEnabled()) {
+                steps.components.push_back(component);
+            }
+        }
+        for (eng::Animator* animator : unit->Owner().GetComponentsInChildren<eng::Animator>()) {
+            if (animator->IsActiveAndEnabled()) {
+                steps.animators.push_back(animator);
+            }
+        }
+        if (NAiBase* ai = unit->m_Ai.Get()) {
+            steps.ais.push_back(ai);
+        }
+    }
+    return steps;
+}
+
+// The units' own steps and the crowd's in the frame's order: every enabled component updated, each AI's
+// thinking and update, the animators stepped (the engine steps them from one hook rather than from their
+// components' updates), the crowd stepped by the frame's time (its hook follows the animators'), then every
+// component late-updated.
+[[gnu::noinline]] void StepUnitsAndCrowd(const UnitSteps& steps) {
+    for (eng::Component* component : steps.components) {
+        component->Update();
+    }
+    for (NAiBase* ai : steps.ais) {
+        ai->ThinkAi();
+        ai->UpdateAi();
+    }
+    for (eng::Animator* animator : steps.animators) {
+        animator->StepFrame();
+    }
+    eng::NavMeshAgent::StepCrowd(eng::Time::DeltaTime());
+    for (eng::Component* component : steps.components) {
+        component->LateUpdate();
+    }
+}
+
+// The same 20 units' steps and the crowd step, called one after the other in a plain loop, measured in the
+// same fight as the battle frames: the battle runs the same frames, not measured, and after every
+// kUnitStepStride-th of them the loop steps the units and the crowd once more, measured. So the units step
+// through the same stretch of the battle (moving, casting, hitting, falling) instead of thinking over and
+// over at one frozen moment, and the extra steps hurry the fight only a little.
+void BM_UnitStepsAndCrowdTenAgainstTen(benchmark::State& state) {
+    NDataManager* data = Prepare();
+    if (!EnterFirstWaveBattle(*data, true)) {
+        state.SkipWithError("the battle never began");
+        return;
+    }
+    UnitSteps steps;
     for (auto _ : state) {
         eng::testing::RunFrames(kUnitStepStride);
-        // The field as this frame left it: a unit that fell or joined changes the lists.
-        components.clear();
-        ais.clear();
-        animators.clear();
-        for (NPlayer* unit : BothSides()) {
-            for (eng::Component* component : unit->Owner().GetComponentsInChildren<eng::Component>()) {
-                if (component->IsActiveAndEnabled()) {
-                    components.push_back(component);
-                }
-            }
-            for (eng::Animator* animator : unit->Owner().GetComponentsInChildren<eng::Animator>()) {
-                if (animator->IsActiveAndEnabled()) {
-                    animators.push_back(animator);
-                }
-            }
-            if (NAiBase* ai = unit->m_Ai.Get()) {
-                ais.push_back(ai);
-            }
-        }
+        steps = ReadUnitSteps();
         const auto start = std::chrono::steady_clock::now();
-        for (eng::Component* component : components) {
-            component->Update();
-        }
-        for (NAiBase* ai : ais) {
-            ai->ThinkAi();
-            ai->UpdateAi();
-        }
-        for (eng::Animator* animator : animators) {
-            animator->StepFrame();
-        }
-        for (eng::Component* component : components) {
-            component->LateUpdate();
-        }
+        benchsupport::Count(StepUnitsAndCrowd, steps);
         state.SetIterationTime(
             std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
     }
-    state.counters["units"] = static_cast<double>(ais.size());
-    state.counters["components"] = static_cast<double>(components.size());
+    state.counters["units"] = static_cast<double>(steps.ais.size());
+    state.counters["components"] = static_cast<double>(steps.components.size());
     state.counters["in_battle"] = InBattle() ? 1.0 : 0.0;
     eng::testing::ResetEngine();
     eng::Http::SetClient(nullptr);
 }
-BENCHMARK(BM_UnitUpdatesTenAgainstTen)
+BENCHMARK(BM_UnitStepsAndCrowdTenAgainstTen)
     ->Iterations(kTenAgainstTenFrames / kUnitStepStride)
     ->UseManualTime()
     ->Unit(benchmark::kMicrosecond);
 
 // The three-wave sample stage from its seed to its result, every frame on the fixed step: the player's five
-// against each wave's five.
+// against each wave's five. The frames it ran.
+[[gnu::noinline]] std::int64_t PlayWholeBattle(NDataManager& data) {
+    eng::Random::InitState(kBattleSeed);
+    PrepareAttempt(data);
+    LoadField();
+    std::int64_t frame = 0;
+    for (; frame < kBattleFrameCap && !BattleOver(); ++frame) {
+        MeasuredBattleFrame();
+    }
+    EndAttempt();
+    return frame;
+}
+
+// Whole battles. The first battle of a run loads its assets for the first time and is not measured.
 void BM_WholeThreeWaveBattle(benchmark::State& state) {
     NDataManager* data = Prepare();
+    PlayWholeBattle(*data);
     std::int64_t frames = 0;
-    // Every iteration's frames: the first battle of a run loads its assets for the first time and so takes
-    // more frames to its end than the later ones.
+    // Every measured iteration's frames, with the field's first frame (LoadField) of each.
     std::int64_t allFrames = 0;
     bool ended = true;
     for (auto _ : state) {
-        eng::Random::InitState(kBattleSeed);
-        PrepareAttempt(*data);
-        LoadField();
-        std::int64_t frame = 0;
-        for (; frame < kBattleFrameCap && !BattleOver(); ++frame) {
-            MeasuredBattleFrame();
-        }
+        frames = benchsupport::Count(PlayWholeBattle, *data);
         ended = ended && BattleOver();
-        frames = frame;
-        allFrames += frame;
-        EndAttempt();
+        allFrames += frames + 1;
     }
     if (!ended) {
         eng::Log::Warning("BM_WholeThreeWaveBattle: the battle had not ended after {} frames",
@@ -452,11 +602,32 @@ BENCHMARK(BM_WholeThreeWaveBattle)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {
     eng::Log::SetConsoleLevel(eng::LogLevel::Warning);
+    using benchsupport::GoalForm;
     return benchsupport::RunWithRatios(
         argc, argv,
-        {{"stage_start_vs_direct_units", "BM_StartThreeWaveStage", "BM_BuildTwentyUnitsDirectly", 2.0},
-         {"battle_frame_vs_unit_updates", "BM_BattleFrameTenAgainstTen/iterations:400",
-          "BM_UnitUpdatesTenAgainstTen/iterations:100/manual_time", 1.5},
-         {"battle_wall_per_1000_game_s", "BM_WholeThreeWaveBattle", "", 1.0,
-          benchsupport::GoalForm::WallPerThousandGameSeconds}});
+        {
+            {.name = "stage_start_spawns_vs_direct_units",
+             .numerator = "BM_SpawnTwentyUnits",
+             .denominator = "BM_BuildTwentyUnitsDirectly",
+             .limit = 2.0,
+             .countedNumerator = "BM_StartThreeWaveStage",
+             .numeratorToggles = {"NCardManager::SpawnPlayer(*"},
+             .numeratorRegions = false},
+            {.name = "stage_start_instructions_per_game_s",
+             .numerator = "BM_StartThreeWaveStage",
+             .limit = 4.5,
+             .form = GoalForm::PerGameSecond,
+             .wallName = "stage_start_wall_ms_per_game_s",
+             .wallLimit = 1.0},
+            {"battle_frame_vs_unit_steps_and_crowd", "BM_BattleFrameTenAgainstTen/iterations:400",
+             "BM_UnitStepsAndCrowdTenAgainstTen/iterations:100/manual_time", 1.3},
+            {"battle_frame_10v10_vs_5v5", "BM_BattleFrameTenAgainstTen/iterations:400",
+             "BM_BattleFrameFiveAgainstFive/iterations:400", 2.2},
+            {.name = "battle_instructions_per_game_s",
+             .numerator = "BM_WholeThreeWaveBattle",
+             .limit = 4.5,
+             .form = GoalForm::PerGameSecond,
+             .wallName = "battle_wall_ms_per_game_s",
+             .wallLimit = 1.0},
+        });
 }

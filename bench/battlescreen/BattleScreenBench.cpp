@@ -1,14 +1,20 @@
 // A steady battle screen frame (gauges with buff icons, deck cards with skill buttons, a boss gauge and
 // damage numbers, nothing changing) against the GUI kit's frame over the same widget tree with plain
-// components.
+// components plus a bare loop reading every value the screen shows of its units and comparing it with the
+// value shown: each gauge's HP and its total, mana and its total, the unit's turn bar (only a unit with a
+// brain has one) and its buff list (each buff, its form, stacks and age), and each card's fallen state. The
+// cards' cool-down overlays are drawn only for a unit with a brain, and these units have none, so neither
+// side reads them.
 #include "bench/common/Ratio.h"
 #include "client/battle/NGameDamageGui.h"
 #include "client/battle/ability/NAbilityBase.h"
+#include "client/battle/ability/NBuffInstance.h"
 #include "client/battle/screen/NBuffIcon.h"
 #include "client/battle/screen/NDeckInfoGui.h"
 #include "client/battle/screen/NOnPressSkillGui.h"
 #include "client/battle/screen/NSkillCoolGui.h"
 #include "client/battle/screen/NVitalGauge.h"
+#include "client/battle/units/NAiBase.h"
 #include "client/battle/units/NPlayer.h"
 #include "client/battle/units/NSkillInven.h"
 #include "client/data/NBuffData.h"
@@ -224,7 +230,13 @@ void Number(eng::SceneObject* parent, NPlayer* unit, bool screen) {
     Sprite("spAttr", object)->Owner().SetActive(false);
 }
 
-void BuildScreen(bool screen) {
+// The units on the screen: the gauges' and the boss's, then the cards'.
+struct ScreenUnits {
+    std::vector<NPlayer*> gauges;
+    std::vector<NPlayer*> cards;
+};
+
+ScreenUnits BuildScreen(bool screen) {
     eng::testing::ResetEngine();
     eng::testing::ResetGui();
     SetRows();
@@ -239,20 +251,23 @@ void BuildScreen(bool screen) {
     camera->SetOrthographicSize(1.0f);
     camera->SetCullingMask(1u << kLayer);
     cameraObject->AddComponent<eng::GuiCamera>();
-    std::vector<NPlayer*> units;
+    ScreenUnits units;
     for (int g = 0; g < kGauges; ++g) {
-        units.push_back(Unit(g, false));
-        GaugeTree<NVitalGauge>(cameraObject, units.back(), screen);
+        units.gauges.push_back(Unit(g, false));
+        GaugeTree<NVitalGauge>(cameraObject, units.gauges.back(), screen);
     }
     for (int c = 0; c < kCards; ++c) {
-        CardTree(cameraObject, Unit(100 + c, true), screen);
+        units.cards.push_back(Unit(100 + c, true));
+        CardTree(cameraObject, units.cards.back(), screen);
     }
-    GaugeTree<NVitalGauge>(cameraObject, Unit(200, false), screen);
+    units.gauges.push_back(Unit(200, false));
+    GaugeTree<NVitalGauge>(cameraObject, units.gauges.back(), screen);
     for (int n = 0; n < kNumbers; ++n) {
-        Number(cameraObject, units[static_cast<std::size_t>(n % kGauges)], screen);
+        Number(cameraObject, units.gauges[static_cast<std::size_t>(n % kGauges)], screen);
     }
     // The first frames make the icons and lay the grids out; the frame is steady from then on.
     eng::testing::RunFrames(2, 0.0f);
+    return units;
 }
 
 // One measured frame under its own name, which a profiler can be told to count alone (callgrind's
@@ -262,24 +277,102 @@ void BuildScreen(bool screen) {
 }
 
 // Frames of no time pass: nothing moves, fades or ages, so every frame is the same steady one.
-void RunSteady(benchmark::State& state, bool screen) {
-    BuildScreen(screen);
+void BM_BattleScreenFrame(benchmark::State& state) {
+    BuildScreen(true);
     for (auto _ : state) {
-        SteadyFrame();
+        benchsupport::Count(SteadyFrame);
         benchmark::ClobberMemory();
     }
     eng::testing::ResetEngine();
 }
-
-void BM_BattleScreenFrame(benchmark::State& state) {
-    RunSteady(state, true);
-}
 BENCHMARK(BM_BattleScreenFrame);
 
-void BM_BareGuiFrame(benchmark::State& state) {
-    RunSteady(state, false);
+// A buff as a gauge shows it.
+struct ShownBuff {
+    const NBuffInstance* buff = nullptr;
+    bool active = false;
+    int stacks = 0;
+    float age = 0.0f;
+};
+
+// What the screen shows of one unit, as last shown.
+struct ShownUnit {
+    const NPlayer* unit = nullptr;
+    bool card = false;
+    float turn = 0.0f;
+    std::int64_t hp = 0;
+    std::int64_t hpTotal = 0;
+    int mana = 0;
+    int manaTotal = 0;
+    std::vector<ShownBuff> buffs{};
+    bool fallen = false;
+};
+
+// Reads every shown value of every unit and compares it with the one shown, taking the new one where it
+// changed: the number of values that changed (none on a steady screen).
+int ReadShownValues(std::vector<ShownUnit>& shown) {
+    int changed = 0;
+    const auto take = [&changed](auto& held, auto now) {
+        if (held != now) {
+            held = now;
+            ++changed;
+        }
+    };
+    for (ShownUnit& each : shown) {
+        const NAiBase* ai = each.unit->m_Ai.Get();
+        take(each.turn, ai ? ai->GetTurnQueueProcTime() : 0.0f);
+        const NAbilityBase* ability = each.unit->m_Ability.Get();
+        take(each.hp, ability->Hp());
+        take(each.hpTotal, ability->GetTotalLifeMax());
+        take(each.mana, ability->Mana());
+        take(each.manaTotal, ability->GetTotalManaMax());
+        const NAbilityBase::BuffList& buffs = ability->BuffInstList();
+        if (buffs.size() != each.buffs.size()) {
+            each.buffs.resize(buffs.size());
+            ++changed;
+        }
+        for (std::size_t i = 0; i < buffs.size(); ++i) {
+            const NBuffInstance* buff = buffs[i].get();
+            ShownBuff& held = each.buffs[i];
+            take(held.buff, buff);
+            take(held.active, buff->BuffActivate());
+            take(held.stacks, buff->OverlapCount());
+            take(held.age, buff->ProcTime());
+        }
+        if (each.card) {
+            take(each.fallen, each.unit->m_PlayerState == NPlayer::NPlayerState::Disable);
+        }
+    }
+    return changed;
 }
-BENCHMARK(BM_BareGuiFrame);
+
+// The plain tree's frame and the bare reads, under one name.
+[[gnu::noinline]] int BareFrameAndReads(std::vector<ShownUnit>& shown) {
+    eng::testing::RunFrames(1, 0.0f);
+    return ReadShownValues(shown);
+}
+
+void BM_BareFrameAndReads(benchmark::State& state) {
+    const ScreenUnits units = BuildScreen(false);
+    std::vector<ShownUnit> shown;
+    for (NPlayer* unit : units.gauges) {
+        shown.push_back({.unit = unit});
+    }
+    for (NPlayer* unit : units.cards) {
+        shown.push_back({.unit = unit, .card = true});
+    }
+    ReadShownValues(shown);
+    int changed = 0;
+    for (auto _ : state) {
+        changed += benchsupport::Count(BareFrameAndReads, shown);
+        benchmark::ClobberMemory();
+    }
+    // 0 when the screen stood still.
+    state.counters["changed"] = changed;
+    state.counters["units"] = static_cast<double>(shown.size());
+    eng::testing::ResetEngine();
+}
+BENCHMARK(BM_BareFrameAndReads);
 
 }  // namespace
 
@@ -287,6 +380,6 @@ int main(int argc, char** argv) {
     eng::Log::SetConsoleLevel(eng::LogLevel::Warning);
     return benchsupport::RunWithRatios(
         argc, argv,
-        {{"battle_screen_frame_vs_bare_gui", "BM_BattleScreenFrame", "BM_BareGuiFrame", 1.5},
+        {{"battle_screen_frame_vs_bare_reads", "BM_BattleScreenFrame", "BM_BareFrameAndReads", 1.5},
          {"damage_log_vs_bare_texts", "BM_DamageLogFrame", "BM_BareDamageTexts", 2.0}});
 }

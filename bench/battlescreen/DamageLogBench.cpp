@@ -1,5 +1,6 @@
 // Fifty hits a frame with the deck ability dialog open (both sides' damage logs and stat pages) against
 // writing the same final log, total and stat texts straight into the same widgets.
+#include "bench/common/Count.h"
 #include "client/battle/NDeckManager.h"
 #include "client/battle/NEnemyManager.h"
 #include "client/battle/NPlayerStateInfo.h"
@@ -79,6 +80,18 @@ void ForEachHit(const Field& field, int frame, Hit&& hit) {
     }
 }
 
+// The frames before the measured ones: the logs are full from the second on, as in a long battle.
+constexpr int kWarmFrames = 2;
+
+// The measured frame under its own name: the frame's hits told to the dialog, then the frame.
+[[gnu::noinline]] void DamageLogFrame(const Field& field, NPanelDeckAbilityGuiDlg& dialog, int frame) {
+    ForEachHit(field, frame, [&](NPlayer* att, NPlayer* hit, bool, int value) {
+        dialog.OnNotify_Damage(att, NVitalDealType::AdDamage, hit, value, nullptr);
+    });
+    eng::testing::RunFrames(1, 0.0f);
+    benchmark::ClobberMemory();
+}
+
 void BM_DamageLogFrame(benchmark::State& state) {
     const Field field = BuildSides();
     eng::SceneObject* object = eng::SceneObject::Create("NPanelDeckAbilityGuiDlg");
@@ -89,13 +102,12 @@ void BM_DamageLogFrame(benchmark::State& state) {
     dialog->m_EnemyDamageLogGui = eng::Ref<NDeckDamageLogGui>(NDeckDamageLogGui::AddTo(*object, "EnemyLog"));
     eng::testing::RunFrames(2, 0.0f);
     int frame = 0;
+    for (; frame < kWarmFrames; ++frame) {
+        DamageLogFrame(field, *dialog, frame);
+    }
     for (auto _ : state) {
-        ForEachHit(field, frame, [&](NPlayer* att, NPlayer* hit, bool, int value) {
-            dialog->OnNotify_Damage(att, NVitalDealType::AdDamage, hit, value, nullptr);
-        });
-        eng::testing::RunFrames(1, 0.0f);
+        benchsupport::Count(DamageLogFrame, field, *dialog, frame);
         ++frame;
-        benchmark::ClobberMemory();
     }
     eng::testing::ResetEngine();
 }
@@ -110,6 +122,30 @@ struct BareTexts {
 
 eng::GuiLabel* BareLabel(eng::SceneObject& parent, const std::string& name) {
     return eng::SceneObject::Create(name, &parent)->AddComponent<eng::GuiLabel>();
+}
+
+// The same final texts written straight into the labels, then the frame.
+[[gnu::noinline]] void BareDamageTexts(const Field& field, BareTexts& texts, int (&order)[2], int frame) {
+    ForEachHit(field, frame, [&](NPlayer*, NPlayer*, bool onHero, int value) {
+        const int side = onHero ? 0 : 1;
+        eng::GuiLabel* line = texts.lines[side][static_cast<std::size_t>(order[side] % kLines)];
+        line->SetText(fmt::format("{}:{} {} From:{} {}-{}", order[side], "", value, "", "[ffffff]", ""));
+        ++order[side];
+    });
+    for (int side = 0; side < 2; ++side) {
+        texts.totals[side]->SetText(std::to_string(frame));
+        const std::vector<NPlayer*>& units = side == 0 ? field.heroes : field.enemies;
+        for (int u = 0; u < kUnitsPerSide; ++u) {
+            const NAbilityBase& ability = *units[static_cast<std::size_t>(u)]->m_Ability;
+            const std::size_t at = static_cast<std::size_t>(u * kStatLabels);
+            texts.stats[side][at]->SetText(fmt::format("{} / {}", ability.Hp(), ability.GetTotalLifeMax()));
+            texts.stats[side][at + 1]->SetText(
+                fmt::format("{} / {}", ability.GetTotalAdMax(), ability.GetTotalApMax()));
+            texts.stats[side][at + 2]->SetText(std::to_string(ability.GetTotalArmorMax()));
+        }
+    }
+    eng::testing::RunFrames(1, 0.0f);
+    benchmark::ClobberMemory();
 }
 
 void BM_BareDamageTexts(benchmark::State& state) {
@@ -132,29 +168,12 @@ void BM_BareDamageTexts(benchmark::State& state) {
     eng::testing::RunFrames(2, 0.0f);
     int frame = 0;
     int order[2] = {1, 1};
+    for (; frame < kWarmFrames; ++frame) {
+        BareDamageTexts(field, texts, order, frame);
+    }
     for (auto _ : state) {
-        ForEachHit(field, frame, [&](NPlayer*, NPlayer*, bool onHero, int value) {
-            const int side = onHero ? 0 : 1;
-            eng::GuiLabel* line = texts.lines[side][static_cast<std::size_t>(order[side] % kLines)];
-            line->SetText(fmt::format("{}:{} {} From:{} {}-{}", order[side], "", value, "", "[ffffff]", ""));
-            ++order[side];
-        });
-        for (int side = 0; side < 2; ++side) {
-            texts.totals[side]->SetText(std::to_string(frame));
-            const std::vector<NPlayer*>& units = side == 0 ? field.heroes : field.enemies;
-            for (int u = 0; u < kUnitsPerSide; ++u) {
-                const NAbilityBase& ability = *units[static_cast<std::size_t>(u)]->m_Ability;
-                const std::size_t at = static_cast<std::size_t>(u * kStatLabels);
-                texts.stats[side][at]->SetText(
-                    fmt::format("{} / {}", ability.Hp(), ability.GetTotalLifeMax()));
-                texts.stats[side][at + 1]->SetText(
-                    fmt::format("{} / {}", ability.GetTotalAdMax(), ability.GetTotalApMax()));
-                texts.stats[side][at + 2]->SetText(std::to_string(ability.GetTotalArmorMax()));
-            }
-        }
-        eng::testing::RunFrames(1, 0.0f);
+        benchsupport::Count(BareDamageTexts, field, texts, order, frame);
         ++frame;
-        benchmark::ClobberMemory();
     }
     eng::testing::ResetEngine();
 }

@@ -107,17 +107,26 @@ Field Prepare() {
     return field;
 }
 
-// The skill's apply on each of the first `count` targets; their life is put back after each hit.
+// The skill's apply on each of the first `count` targets; their life is put back after each hit. The
+// measured call, under its own name: the damage dealt.
+[[gnu::noinline]] std::int64_t ApplyRoadHits(const Field& field, int count) {
+    std::int64_t dealt = 0;
+    for (int i = 0; i < count; ++i) {
+        NRealTurnPlayer* target = field.targets[static_cast<std::size_t>(i)];
+        field.caster->ApplySkill(target, field.skill, eng::Vector3{0.0f}, nullptr, nullptr);
+        dealt += kLife - target->m_Ability->Hp();
+        target->m_Ability->SetHp(kLife);
+    }
+    return dealt;
+}
+
+// Each benchmark's first call is not measured.
 void RoadHits(benchmark::State& state, int count) {
     const Field field = Prepare();
+    ApplyRoadHits(field, count);
     std::int64_t dealt = 0;
     for (auto _ : state) {
-        for (int i = 0; i < count; ++i) {
-            NRealTurnPlayer* target = field.targets[static_cast<std::size_t>(i)];
-            field.caster->ApplySkill(target, field.skill, eng::Vector3{0.0f}, nullptr, nullptr);
-            dealt += kLife - target->m_Ability->Hp();
-            target->m_Ability->SetHp(kLife);
-        }
+        dealt += benchsupport::Count(ApplyRoadHits, field, count);
     }
     benchmark::DoNotOptimize(dealt);
     state.counters["dealt_per_hit"] =
@@ -126,7 +135,58 @@ void RoadHits(benchmark::State& state, int count) {
     eng::testing::ResetEngine();
 }
 
+// The buff lists of the caster and of each target, as plain vectors.
+struct BareLists {
+    std::vector<NBuffInstance*> caster;
+    std::vector<std::vector<NBuffInstance*>> targets;
+};
+
 // The six walks of one hit as plain loops over the two lists: the same virtual hooks, chained the same way.
+[[gnu::noinline]] std::int64_t DispatchBareHits(const Field& field, const BareLists& lists, int count) {
+    const std::vector<NBuffInstance*>& caster = lists.caster;
+    NPlayer* attacker = field.caster;
+    std::int64_t sum = 0;
+    for (int i = 0; i < count; ++i) {
+        NPlayer* target = field.targets[static_cast<std::size_t>(i)];
+        const std::vector<NBuffInstance*>& hit = lists.targets[static_cast<std::size_t>(i)];
+        benchmark::DoNotOptimize(caster.data());
+        benchmark::DoNotOptimize(hit.data());
+        int ad = 99;
+        int ap = 0;
+        NVitalDealType deal = NVitalDealType::AdDamage;
+        for (NBuffInstance* buff : caster) {
+            const int inAd = ad;
+            const int inAp = ap;
+            const NVitalDealType inDeal = deal;
+            buff->OnBuffNotify_TryDamage(target, field.skill, inAd, inAp, inDeal, nullptr, nullptr, ad, ap,
+                                         deal);
+        }
+        for (const bool advantageous : {true, false}) {
+            float ratio = 0.0f;
+            for (NBuffInstance* buff : caster) {
+                const float running = ratio;
+                buff->OnBuffNotify_AttributeRatio(advantageous, running, ratio);
+            }
+            sum += static_cast<std::int64_t>(ratio);
+        }
+        for (NBuffInstance* buff : hit) {
+            const int inAd = ad;
+            const int inAp = ap;
+            const NVitalDealType inDeal = deal;
+            buff->OnBuffNotify_TryOnHitDamage(attacker, field.skill, inAd, inAp, inDeal, nullptr, nullptr, ad,
+                                              ap, deal);
+        }
+        for (NBuffInstance* buff : caster) {
+            buff->OnBuffNotify_HitDamage(ad, ap, target, field.skill, nullptr, nullptr);
+        }
+        for (NBuffInstance* buff : hit) {
+            buff->OnBuffNotify_OnHitDamage(ad, ap, attacker, field.skill, nullptr, nullptr);
+        }
+        sum += ad + ap;
+    }
+    return sum;
+}
+
 void BareHits(benchmark::State& state, int count) {
     const Field field = Prepare();
     const auto plain = [](const NPlayer* unit) {
@@ -136,52 +196,14 @@ void BareHits(benchmark::State& state, int count) {
         }
         return list;
     };
-    const std::vector<NBuffInstance*> caster = plain(field.caster);
-    std::vector<std::vector<NBuffInstance*>> targets;
+    BareLists lists;
+    lists.caster = plain(field.caster);
     for (const NRealTurnPlayer* target : field.targets) {
-        targets.push_back(plain(target));
+        lists.targets.push_back(plain(target));
     }
-    NPlayer* attacker = field.caster;
-    std::int64_t sum = 0;
+    std::int64_t sum = DispatchBareHits(field, lists, count);
     for (auto _ : state) {
-        for (int i = 0; i < count; ++i) {
-            NPlayer* target = field.targets[static_cast<std::size_t>(i)];
-            const std::vector<NBuffInstance*>& hit = targets[static_cast<std::size_t>(i)];
-            benchmark::DoNotOptimize(caster.data());
-            benchmark::DoNotOptimize(hit.data());
-            int ad = 99;
-            int ap = 0;
-            NVitalDealType deal = NVitalDealType::AdDamage;
-            for (NBuffInstance* buff : caster) {
-                const int inAd = ad;
-                const int inAp = ap;
-                const NVitalDealType inDeal = deal;
-                buff->OnBuffNotify_TryDamage(target, field.skill, inAd, inAp, inDeal, nullptr, nullptr, ad,
-                                             ap, deal);
-            }
-            for (const bool advantageous : {true, false}) {
-                float ratio = 0.0f;
-                for (NBuffInstance* buff : caster) {
-                    const float running = ratio;
-                    buff->OnBuffNotify_AttributeRatio(advantageous, running, ratio);
-                }
-                sum += static_cast<std::int64_t>(ratio);
-            }
-            for (NBuffInstance* buff : hit) {
-                const int inAd = ad;
-                const int inAp = ap;
-                const NVitalDealType inDeal = deal;
-                buff->OnBuffNotify_TryOnHitDamage(attacker, field.skill, inAd, inAp, inDeal, nullptr, nullptr,
-                                                  ad, ap, deal);
-            }
-            for (NBuffInstance* buff : caster) {
-                buff->OnBuffNotify_HitDamage(ad, ap, target, field.skill, nullptr, nullptr);
-            }
-            for (NBuffInstance* buff : hit) {
-                buff->OnBuffNotify_OnHitDamage(ad, ap, attacker, field.skill, nullptr, nullptr);
-            }
-            sum += ad + ap;
-        }
+        sum += benchsupport::Count(DispatchBareHits, field, lists, count);
     }
     benchmark::DoNotOptimize(sum);
     eng::testing::ResetEngine();

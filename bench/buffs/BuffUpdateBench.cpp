@@ -1,9 +1,11 @@
-// One per-frame update pass over 20 units carrying 20 buffs each, against a bare loop that advances the
-// same timers and tests the same expiry. Half the buffs are of kinds without a per-frame behaviour, half
-// of kinds whose update family is built, in their plain form, so that most frames are frames without a
-// tick. The kinds are read from the kind table: a family that is not built yet lends no kind, and a kind
-// that adds buffs, ends itself or spawns objects on its frames is left out, so that every pass sees the
-// same field.
+// The per-frame update pass over 20 units carrying 20 buffs each, taken in its two halves. Half the buffs
+// are of kinds without a per-frame step (they change stats only), against a bare loop that advances the same
+// timers and tests the same expiry; half are of kinds whose update family is built, in their plain form,
+// against the same buffs' timers advanced and their kinds' steps (the moves and reads each family makes)
+// called directly, without the clock's pass. The kinds are read from the kind table: a family that is not
+// built yet lends no kind, and a kind that adds buffs, ends itself or spawns objects on its frames is left
+// out, so that every pass sees the same field. Each measured call is one second of frames, so that the
+// steps that tick once a second tick once in it.
 #include "bench/common/Ratio.h"
 #include "client/battle/ability/NBuffInstance.h"
 #include "client/battle/bufftypes/NBuffKindTable.h"
@@ -186,28 +188,50 @@ Field Prepare() {
     return field;
 }
 
-// One measured pass under its own name, which a profiler can be told to count alone (callgrind's
-// --toggle-collect).
-[[gnu::noinline]] std::int64_t MeasuredPass(const Field& field) {
-    std::int64_t ended = 0;
-    eng::Time::BeginFrame(kFrame);
+// The frames of one measured call: a second of game time.
+constexpr int kFramesPerCall = 60;
+
+// Whether a buff's kind has a per-frame step.
+bool Steps(const NBuffInstance& buff) {
+    return NBuffKindTable::UpdateOf(NBuffKindTable::Row(buff.GetBuffType()).update) != nullptr;
+}
+
+// The field's buffs whose kinds step (or not).
+std::vector<NBuffInstance*> BuffsThatStep(const Field& field, bool step) {
+    std::vector<NBuffInstance*> buffs;
     for (NPlayer* unit : field.units) {
         for (const auto& buff : unit->m_Ability->BuffInstList()) {
+            if (Steps(*buff) == step) {
+                buffs.push_back(buff.get());
+            }
+        }
+    }
+    return buffs;
+}
+
+// The clock's pass over some of the field's buffs for a second of frames: the buffs that ended.
+[[gnu::noinline]] std::int64_t UpdatePass(const std::vector<NBuffInstance*>& buffs) {
+    std::int64_t ended = 0;
+    for (int frame = 0; frame < kFramesPerCall; ++frame) {
+        eng::Time::BeginFrame(kFrame);
+        for (NBuffInstance* buff : buffs) {
             ended += buff->UpdateBuff() ? 0 : 1;
         }
     }
     return ended;
 }
 
-void BM_BuffUpdatePass(benchmark::State& state) {
+void RunUpdatePass(benchmark::State& state, bool step) {
     const Field field = Prepare();
-    std::int64_t ended = 0;
+    const std::vector<NBuffInstance*> buffs = BuffsThatStep(field, step);
+    std::int64_t ended = UpdatePass(buffs);
     for (auto _ : state) {
-        ended += MeasuredPass(field);
+        ended += benchsupport::Count(UpdatePass, buffs);
     }
     benchmark::DoNotOptimize(ended);
+    state.counters["buffs"] = static_cast<double>(buffs.size());
     state.counters["family_kinds"] = field.familyKinds;
-    // 0 when the field stayed as the bare loop sees it.
+    // 0 when the field stayed as the bare loops see it.
     state.counters["ended"] = static_cast<double>(ended);
     std::string kinds;
     for (int i = 0; i < field.familyKinds; ++i) {
@@ -216,32 +240,30 @@ void BM_BuffUpdatePass(benchmark::State& state) {
     state.SetLabel(kinds);
     eng::testing::ResetEngine();
 }
-BENCHMARK(BM_BuffUpdatePass);
 
-// The same 400 timers, advanced by the same step and tested against the same lifetimes.
-void BM_BareTimers(benchmark::State& state) {
-    const Field field = Prepare();
-    struct Timer {
-        float procTime;
-        float procTimeSec;
-        float duration;
-        float actDuration;
-        bool active;
-        bool forceDelete;
-    };
-    std::vector<Timer> timers;
-    for (NPlayer* unit : field.units) {
-        for (const auto& buff : unit->m_Ability->BuffInstList()) {
-            timers.push_back({buff->ProcTime(), buff->ProcTimeSec(), buff->Duration(), buff->ActDuration(),
-                              buff->BuffActivate(), buff->ForceDelete()});
-        }
-    }
+// The buffs without a per-frame step through the clock.
+void BM_QuietBuffsPass(benchmark::State& state) {
+    RunUpdatePass(state, false);
+}
+BENCHMARK(BM_QuietBuffsPass);
+
+struct BareTimer {
+    float procTime;
+    float procTimeSec;
+    float duration;
+    float actDuration;
+    bool active;
+    bool forceDelete;
+};
+
+// The same timers advanced by the same step and tested against the same lifetimes, for a second of frames.
+[[gnu::noinline]] std::int64_t AdvanceBareTimers(std::vector<BareTimer>& timers) {
     std::int64_t ended = 0;
-    for (auto _ : state) {
+    for (int frame = 0; frame < kFramesPerCall; ++frame) {
         eng::Time::BeginFrame(kFrame);
         const float step = eng::Time::DeltaTime();
         benchmark::DoNotOptimize(timers.data());
-        for (Timer& timer : timers) {
+        for (BareTimer& timer : timers) {
             timer.procTime += step;
             timer.procTimeSec += step;
             const float life = timer.active ? timer.actDuration : timer.duration;
@@ -249,15 +271,77 @@ void BM_BareTimers(benchmark::State& state) {
         }
         benchmark::ClobberMemory();
     }
+    return ended;
+}
+
+// The quiet buffs' timers as a bare loop sees them.
+void BM_BareTimers(benchmark::State& state) {
+    const Field field = Prepare();
+    std::vector<BareTimer> timers;
+    for (const NBuffInstance* buff : BuffsThatStep(field, false)) {
+        timers.push_back({buff->ProcTime(), buff->ProcTimeSec(), buff->Duration(), buff->ActDuration(),
+                          buff->BuffActivate(), buff->ForceDelete()});
+    }
+    std::int64_t ended = AdvanceBareTimers(timers);
+    for (auto _ : state) {
+        ended += benchsupport::Count(AdvanceBareTimers, timers);
+    }
     benchmark::DoNotOptimize(ended);
+    state.counters["timers"] = static_cast<double>(timers.size());
     eng::testing::ResetEngine();
 }
 BENCHMARK(BM_BareTimers);
+
+// The buffs whose kinds step, through the clock.
+void BM_SteppingBuffsPass(benchmark::State& state) {
+    RunUpdatePass(state, true);
+}
+BENCHMARK(BM_SteppingBuffsPass);
+
+// A stepping buff with its kind's step and row, resolved once.
+struct OwnStep {
+    NRealTurnBuffInstance* buff;
+    NBuffUpdateFn step;
+    const NBuffKindRow* row;
+};
+
+// The stepping buffs' timers advanced and their kinds' steps called directly, for a second of frames: the
+// moves and reads each family makes, without the clock's pass around them.
+[[gnu::noinline]] void CallOwnSteps(const std::vector<OwnStep>& steps) {
+    for (int frame = 0; frame < kFramesPerCall; ++frame) {
+        eng::Time::BeginFrame(kFrame);
+        const float step = eng::Time::DeltaTime();
+        for (const OwnStep& own : steps) {
+            own.buff->SetProcTime(own.buff->ProcTime() + step);
+            own.buff->SetProcTimeSec(own.buff->ProcTimeSec() + step);
+            own.step(*own.buff, *own.row);
+        }
+    }
+}
+
+void BM_SteppingBuffsOwnSteps(benchmark::State& state) {
+    const Field field = Prepare();
+    std::vector<OwnStep> steps;
+    for (NBuffInstance* buff : BuffsThatStep(field, true)) {
+        const NBuffKindRow& row = NBuffKindTable::Row(buff->GetBuffType());
+        steps.push_back(
+            {static_cast<NRealTurnBuffInstance*>(buff), NBuffKindTable::UpdateOf(row.update), &row});
+    }
+    CallOwnSteps(steps);
+    for (auto _ : state) {
+        benchsupport::Count(CallOwnSteps, steps);
+    }
+    state.counters["buffs"] = static_cast<double>(steps.size());
+    eng::testing::ResetEngine();
+}
+BENCHMARK(BM_SteppingBuffsOwnSteps);
 
 }  // namespace
 
 int main(int argc, char** argv) {
     eng::Log::SetConsoleLevel(eng::LogLevel::Error);
     return benchsupport::RunWithRatios(
-        argc, argv, {{"buff_update_vs_bare_timers", "BM_BuffUpdatePass", "BM_BareTimers", 2.0}});
+        argc, argv,
+        {{"quiet_buffs_vs_bare_timers", "BM_QuietBuffsPass", "BM_BareTimers", 3.0},
+         {"stepping_buffs_vs_their_own_steps", "BM_SteppingBuffsPass", "BM_SteppingBuffsOwnSteps", 2.0}});
 }

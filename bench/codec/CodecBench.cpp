@@ -72,39 +72,66 @@ const std::string& XmlText() {
     return text;
 }
 
+// Each measured call under its own name; the first call of each benchmark builds the shared texts and is
+// not measured.
+[[gnu::noinline]] eng::CodecResult DecodeRows() {
+    std::vector<BenchRow> rows;
+    return eng::JsonCodec::Decode(JsonText(), rows);
+}
+[[gnu::noinline]] nlohmann::json ParseDom() {
+    return nlohmann::json::parse(JsonText());
+}
+[[gnu::noinline]] std::string EncodeRows() {
+    return eng::JsonCodec::Encode(Rows());
+}
+[[gnu::noinline]] std::string DumpDom(const nlohmann::json& dom) {
+    return dom.dump();
+}
+[[gnu::noinline]] eng::CodecResult ReadXmlRows() {
+    std::vector<BenchRow> rows;
+    return eng::XmlRowReader::ReadText(XmlText(), rows, nullptr);
+}
+[[gnu::noinline]] bool ParseXml() {
+    std::string copy = XmlText();
+    pugi::xml_document document;
+    return static_cast<bool>(document.load_buffer_inplace(copy.data(), copy.size()));
+}
+
 void JsonDecode(benchmark::State& state) {
+    DecodeRows();
     for (auto _ : state) {
-        std::vector<BenchRow> rows;
-        benchmark::DoNotOptimize(eng::JsonCodec::Decode(JsonText(), rows));
+        benchmark::DoNotOptimize(benchsupport::Count(DecodeRows));
     }
 }
 void JsonParseDom(benchmark::State& state) {
+    ParseDom();
     for (auto _ : state) {
-        benchmark::DoNotOptimize(nlohmann::json::parse(JsonText()));
+        benchmark::DoNotOptimize(benchsupport::Count(ParseDom));
     }
 }
 void JsonEncode(benchmark::State& state) {
+    EncodeRows();
     for (auto _ : state) {
-        benchmark::DoNotOptimize(eng::JsonCodec::Encode(Rows()));
+        benchmark::DoNotOptimize(benchsupport::Count(EncodeRows));
     }
 }
 void JsonDumpDom(benchmark::State& state) {
-    nlohmann::json dom = nlohmann::json::parse(JsonText());
+    const nlohmann::json dom = nlohmann::json::parse(JsonText());
+    DumpDom(dom);
     for (auto _ : state) {
-        benchmark::DoNotOptimize(dom.dump());
+        benchmark::DoNotOptimize(benchsupport::Count(DumpDom, dom));
     }
 }
 void XmlRead(benchmark::State& state) {
+    ReadXmlRows();
     for (auto _ : state) {
-        std::vector<BenchRow> rows;
-        benchmark::DoNotOptimize(eng::XmlRowReader::ReadText(XmlText(), rows, nullptr));
+        benchmark::DoNotOptimize(benchsupport::Count(ReadXmlRows));
     }
 }
 void XmlParse(benchmark::State& state) {
+    ParseXml();
     for (auto _ : state) {
-        std::string copy = XmlText();
-        pugi::xml_document document;
-        benchmark::DoNotOptimize(document.load_buffer_inplace(copy.data(), copy.size()));
+        benchmark::DoNotOptimize(benchsupport::Count(ParseXml));
     }
 }
 

@@ -1,17 +1,23 @@
 #include "bench/common/Ratio.h"
 
+#include "bench/common/Forms.h"
+
 #include <benchmark/benchmark.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
+#include <filesystem>
 #include <iostream>
 #include <map>
 #include <optional>
 #include <string_view>
 
 namespace benchsupport {
+namespace forms {
 namespace {
 
 // Rounds per goal: at least kMinRounds, then more until the goal has had kGoalSeconds, at most kMaxRounds;
@@ -19,9 +25,6 @@ namespace {
 constexpr int kMinRounds = 6;
 constexpr int kMaxRounds = 40;
 constexpr double kGoalSeconds = 4.0;
-// Short runs make many rounds in those seconds: drift of the machine's speed then falls inside a round, where
-// it touches both sides alike, instead of between one long run of each side.
-constexpr char kRunMinTime[] = "--benchmark_min_time=0.25";
 
 // Seconds per iteration of every benchmark a reporter was given, by name. Seconds rather than the
 // benchmark's own time unit, so that two sides printed in different units still compare.
@@ -55,6 +58,17 @@ public:
             return std::nullopt;
         }
         return 1000.0 * at->second.seconds / at->second.gameSeconds;
+    }
+    std::optional<double> ValueOf(const RatioGoal& goal) const {
+        if (goal.form == GoalForm::PerGameSecond) {
+            return WallPerThousandGameSeconds(goal.numerator);
+        }
+        const std::optional<double> numerator = Of(goal.numerator);
+        const std::optional<double> denominator = Of(goal.denominator);
+        if (!numerator || !denominator) {
+            return std::nullopt;
+        }
+        return *numerator / *denominator;
     }
 
 private:
@@ -93,7 +107,155 @@ private:
     RunTimes m_Times;
 };
 
-// A filter that selects the benchmark of exactly that name.
+// One side's run of a round: its seconds per iteration, or for a goal per game second its wall per 1,000
+// game seconds.
+std::optional<double> RunOnce(const std::string& name, GoalForm form) {
+    QuietReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter, ExactFilter(name));
+    return form == GoalForm::PerGameSecond ? reporter.Times().WallPerThousandGameSeconds(name)
+                                           : reporter.Times().Of(name);
+}
+
+double Median(std::vector<double> values) {
+    std::sort(values.begin(), values.end());
+    const std::size_t middle = values.size() / 2;
+    return values.size() % 2 == 1 ? values[middle] : (values[middle - 1] + values[middle]) / 2.0;
+}
+
+// The per-round values of one goal; a round in which either side failed is left out.
+std::vector<double> MeasureRounds(const RatioGoal& goal) {
+    std::vector<double> values;
+    const auto start = std::chrono::steady_clock::now();
+    for (int round = 0; round < kMaxRounds; ++round) {
+        const std::chrono::duration<double> spent = std::chrono::steady_clock::now() - start;
+        if (round >= kMinRounds && round % 2 == 0 && spent.count() >= kGoalSeconds) {
+            break;
+        }
+        if (goal.form == GoalForm::PerGameSecond) {
+            if (std::optional<double> value = RunOnce(goal.numerator, goal.form)) {
+                values.push_back(*value);
+            }
+            continue;
+        }
+        std::optional<double> numerator;
+        std::optional<double> denominator;
+        if (round % 2 == 0) {
+            numerator = RunOnce(goal.numerator, goal.form);
+            denominator = RunOnce(goal.denominator, goal.form);
+        } else {
+            denominator = RunOnce(goal.denominator, goal.form);
+            numerator = RunOnce(goal.numerator, goal.form);
+        }
+        if (numerator && denominator) {
+            values.push_back(*numerator / *denominator);
+        }
+    }
+    return values;
+}
+
+void PrintWallForm(const std::vector<RatioGoal>& goals, const std::vector<WallValue>& values) {
+    int met = 0;
+    int over = 0;
+    int unmeasured = 0;
+    for (std::size_t i = 0; i < goals.size(); ++i) {
+        const RatioGoal& goal = goals[i];
+        std::optional<double> value = values[i].value;
+        if (goal.form == GoalForm::Figure) {
+            value = goal.figure ? goal.figure() : std::nullopt;
+        }
+        if (!value) {
+            std::printf("ratio %s not-measured limit %.2f\n", WallName(goal).c_str(), WallLimit(goal));
+            ++unmeasured;
+            continue;
+        }
+        std::printf("ratio %s %.3f limit %.2f\n", WallName(goal).c_str(), *value, WallLimit(goal));
+        if (goal.form != GoalForm::Figure) {
+            std::printf("spread %s %.3f %.3f rounds %zu\n", WallName(goal).c_str(), values[i].lowest,
+                        values[i].highest, values[i].rounds);
+        }
+        std::fflush(stdout);
+        ++(WithinLimit(*value, WallLimit(goal)) ? met : over);
+    }
+    if (unmeasured > 0) {
+        std::printf("goals: %d met, %d over, %d not measured\n", met, over, unmeasured);
+    } else {
+        std::printf("goals: %d met, %d over\n", met, over);
+    }
+}
+
+// A settings store of the process's own for its whole run, removed at its end: the benchmarks' screens save
+// settings (a troop chosen, a tab opened), which must neither reach the user's own store nor carry from one
+// run, or one counted side, into the next.
+class OwnSettings {
+public:
+    OwnSettings() {
+        std::error_code error;
+        m_Folder =
+            std::filesystem::temp_directory_path(error) / ("bench-prefs-" + std::to_string(::getpid()));
+        std::filesystem::remove_all(m_Folder, error);
+        std::filesystem::create_directories(m_Folder, error);
+        ::setenv("NCLIENT_PREFS", (m_Folder / "prefs.db").c_str(), 1);
+    }
+    ~OwnSettings() {
+        std::error_code error;
+        std::filesystem::remove_all(m_Folder, error);
+    }
+    OwnSettings(const OwnSettings&) = delete;
+    OwnSettings& operator=(const OwnSettings&) = delete;
+
+private:
+    std::filesystem::path m_Folder;
+};
+
+// The value of a flag given as NAME=VALUE, or none.
+std::optional<std::string_view> FlagValue(std::string_view argument, std::string_view name) {
+    if (argument.size() > name.size() && argument.substr(0, name.size()) == name &&
+        argument[name.size()] == '=') {
+        return argument.substr(name.size() + 1);
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
+std::vector<WallValue> MeasureWall(const std::vector<RatioGoal>& goals) {
+    // The table's run is also every benchmark's warm-up: first-use work (shared data built, pages touched)
+    // lands there, outside the rounds.
+    TableReporter table;
+    benchmark::RunSpecifiedBenchmarks(&table);
+    std::cout.flush();
+    std::fflush(stdout);
+
+    std::vector<WallValue> values(goals.size());
+    for (std::size_t i = 0; i < goals.size(); ++i) {
+        const RatioGoal& goal = goals[i];
+        const std::optional<double> tableValue = table.Times().ValueOf(goal);
+        if (goal.form == GoalForm::Figure || !tableValue) {
+            continue;
+        }
+        const std::vector<double> rounds =
+            goal.singleRun ? std::vector<double>{*tableValue} : MeasureRounds(goal);
+        if (rounds.empty()) {
+            continue;
+        }
+        const auto [lowest, highest] = std::minmax_element(rounds.begin(), rounds.end());
+        values[i] = {Median(rounds), *lowest, *highest, rounds.size()};
+    }
+    return values;
+}
+
+const std::string& WallName(const RatioGoal& goal) {
+    return goal.form == GoalForm::PerGameSecond && !goal.wallName.empty() ? goal.wallName : goal.name;
+}
+
+double WallLimit(const RatioGoal& goal) {
+    return goal.form == GoalForm::PerGameSecond && !goal.wallName.empty() ? goal.wallLimit : goal.limit;
+}
+
+bool WithinLimit(double value, double limit) {
+    return std::round(value * 1000.0) / 1000.0 <= std::round(limit * 100.0) / 100.0;
+}
+
 std::string ExactFilter(std::string_view name) {
     std::string filter = "^";
     for (char c : name) {
@@ -105,113 +267,55 @@ std::string ExactFilter(std::string_view name) {
     return filter + "$";
 }
 
-std::optional<double> RunOnce(const std::string& name) {
-    QuietReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter, ExactFilter(name));
-    return reporter.Times().Of(name);
-}
-
-std::optional<double> RunOnceWallPerGame(const std::string& name) {
-    QuietReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter, ExactFilter(name));
-    return reporter.Times().WallPerThousandGameSeconds(name);
-}
-
-// Whether the table's run measured what the goal is made of.
-bool Measured(const RunTimes& times, const RatioGoal& goal) {
-    if (goal.form == GoalForm::WallPerThousandGameSeconds) {
-        return times.WallPerThousandGameSeconds(goal.numerator).has_value();
-    }
-    return times.Of(goal.numerator) && times.Of(goal.denominator);
-}
-
-double Median(std::vector<double> values) {
-    std::sort(values.begin(), values.end());
-    const std::size_t middle = values.size() / 2;
-    return values.size() % 2 == 1 ? values[middle] : (values[middle - 1] + values[middle]) / 2.0;
-}
-
-// The per-round values of one goal; a round in which either side failed is left out.
-std::vector<double> MeasureRounds(const RatioGoal& goal) {
-    std::vector<double> ratios;
-    const auto start = std::chrono::steady_clock::now();
-    for (int round = 0; round < kMaxRounds; ++round) {
-        const std::chrono::duration<double> spent = std::chrono::steady_clock::now() - start;
-        if (round >= kMinRounds && round % 2 == 0 && spent.count() >= kGoalSeconds) {
-            break;
-        }
-        if (goal.form == GoalForm::WallPerThousandGameSeconds) {
-            if (std::optional<double> value = RunOnceWallPerGame(goal.numerator)) {
-                ratios.push_back(*value);
-            }
-            continue;
-        }
-        std::optional<double> numerator;
-        std::optional<double> denominator;
-        if (round % 2 == 0) {
-            numerator = RunOnce(goal.numerator);
-            denominator = RunOnce(goal.denominator);
-        } else {
-            denominator = RunOnce(goal.denominator);
-            numerator = RunOnce(goal.numerator);
-        }
-        if (numerator && denominator) {
-            ratios.push_back(*numerator / *denominator);
-        }
-    }
-    return ratios;
-}
-
-}  // namespace
+}  // namespace forms
 
 int RunWithRatios(int argc, char** argv, const std::vector<RatioGoal>& goals) {
-    // The quarter-second default goes before the caller's arguments, so that a --benchmark_min_time given
-    // there still wins.
-    std::vector<char*> arguments(argv, argv + argc);
-    std::string runMinTime = kRunMinTime;
-    arguments.insert(arguments.begin() + std::min(argc, 1), runMinTime.data());
+    const forms::OwnSettings settings;
+    // Our own flags first; the rest is Google Benchmark's.
+    bool instructions = false;
+    forms::InstructionOptions options;
+    std::optional<forms::SideRun> side;
+    std::vector<char*> arguments;
+    for (int i = 0; i < argc; ++i) {
+        const std::string_view argument = argv[i];
+        if (i > 0 && argument == "--instructions") {
+            instructions = true;
+        } else if (i > 0 && argument == "--wall") {
+            options.wall = true;
+        } else if (const auto jobs = i > 0 ? forms::FlagValue(argument, "--jobs") : std::nullopt) {
+            options.jobs = std::max(1, std::atoi(std::string(*jobs).c_str()));
+        } else if (const auto name = i > 0 ? forms::FlagValue(argument, "--count-side") : std::nullopt) {
+            side = side.value_or(forms::SideRun{});
+            side->benchmark = *name;
+        } else if (const auto report = i > 0 ? forms::FlagValue(argument, "--count-report") : std::nullopt) {
+            side = side.value_or(forms::SideRun{});
+            side->report = *report;
+        } else if (i > 0 && argument == "--count-toggled-only") {
+            side = side.value_or(forms::SideRun{});
+            side->regions = false;
+        } else {
+            arguments.push_back(argv[i]);
+        }
+    }
+    // A quarter second a run in the wall form, and the least Google Benchmark allows while one side is
+    // counted: one iteration, or the benchmark's fixed count. The default goes before the caller's
+    // arguments, so that a --benchmark_min_time given there still wins.
+    std::string minTime = side ? "--benchmark_min_time=1e-9" : "--benchmark_min_time=0.25";
+    arguments.insert(arguments.begin() + std::min<std::size_t>(arguments.size(), 1), minTime.data());
     int count = static_cast<int>(arguments.size());
     arguments.push_back(nullptr);
     benchmark::Initialize(&count, arguments.data());
 
-    // The table's run is also every benchmark's warm-up: first-use work (shared data built, pages touched)
-    // lands there, outside the rounds.
-    TableReporter table;
-    benchmark::RunSpecifiedBenchmarks(&table);
-    std::cout.flush();
-    std::fflush(stdout);
-
-    int met = 0;
-    int over = 0;
-    int unmeasured = 0;
-    for (const RatioGoal& goal : goals) {
-        std::vector<double> ratios;
-        if (Measured(table.Times(), goal)) {
-            ratios = MeasureRounds(goal);
-        }
-        if (ratios.empty()) {
-            std::printf("ratio %s not-measured limit %.2f\n", goal.name.c_str(), goal.limit);
-            ++unmeasured;
-            continue;
-        }
-        const double value = Median(ratios);
-        const auto [lowest, highest] = std::minmax_element(ratios.begin(), ratios.end());
-        std::printf("ratio %s %.3f limit %.2f\n", goal.name.c_str(), value, goal.limit);
-        std::printf("spread %s %.3f %.3f rounds %zu\n", goal.name.c_str(), *lowest, *highest, ratios.size());
-        std::fflush(stdout);
-        // Every goal reads lower-is-better; the comparison is on the printed figures, so the line and the
-        // count agree.
-        const bool withinLimit =
-            std::round(value * 1000.0) / 1000.0 <= std::round(goal.limit * 100.0) / 100.0;
-        ++(withinLimit ? met : over);
+    int result = 0;
+    if (side) {
+        result = forms::RunSide(*side);
+    } else if (instructions) {
+        result = forms::RunInstructionForm(goals, options);
+    } else {
+        forms::PrintWallForm(goals, forms::MeasureWall(goals));
     }
     benchmark::Shutdown();
-    if (unmeasured > 0) {
-        std::printf("goals: %d met, %d over, %d not measured\n", met, over, unmeasured);
-    } else {
-        std::printf("goals: %d met, %d over\n", met, over);
-    }
-    return 0;
+    return result;
 }
 
 }  // namespace benchsupport

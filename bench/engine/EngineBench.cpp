@@ -25,22 +25,33 @@ public:
 
 class Idle : public eng::Component {};
 
+// Each measured call under its own name; the first of each benchmark is not measured.
 // The baseline: the same components' Update called straight from a plain list.
+[[gnu::noinline]] void CallUpdates(const std::vector<eng::Component*>& list) {
+    for (eng::Component* component : list) {
+        component->Update();
+    }
+    benchmark::ClobberMemory();
+}
+
 void BM_PlainVirtualCalls(benchmark::State& state) {
     eng::testing::ResetEngine();
     std::vector<eng::Component*> list;
     for (int i = 0; i < kCount; ++i) {
         list.push_back(eng::SceneObject::Create("o")->AddComponent<Counter>());
     }
+    CallUpdates(list);
     for (auto _ : state) {
-        for (eng::Component* component : list) {
-            component->Update();
-        }
-        benchmark::ClobberMemory();
+        benchsupport::Count(CallUpdates, list);
     }
     eng::testing::ResetEngine();
 }
 BENCHMARK(BM_PlainVirtualCalls);
+
+[[gnu::noinline]] void RunWorldUpdate(eng::World& world) {
+    world.RunUpdate();
+    benchmark::ClobberMemory();
+}
 
 void BM_UpdateComponents(benchmark::State& state) {
     eng::testing::ResetEngine();
@@ -49,9 +60,9 @@ void BM_UpdateComponents(benchmark::State& state) {
     }
     eng::testing::RunFrames(1);
     eng::World& world = eng::World::Get();
+    RunWorldUpdate(world);
     for (auto _ : state) {
-        world.RunUpdate();
-        benchmark::ClobberMemory();
+        benchsupport::Count(RunWorldUpdate, world);
     }
     eng::testing::ResetEngine();
 }
@@ -60,13 +71,18 @@ BENCHMARK(BM_UpdateComponents);
 using PlainFunction = void (*)(long&);
 __attribute__((noinline)) void Bump(long& value) { ++value; }
 
+[[gnu::noinline]] void CallPlainFunctions(const std::vector<PlainFunction>& functions) {
+    for (PlainFunction function : functions) {
+        function(sm_Sink);
+    }
+    benchmark::ClobberMemory();
+}
+
 void BM_PlainFunctions(benchmark::State& state) {
-    std::vector<PlainFunction> functions(kCount, &Bump);
+    const std::vector<PlainFunction> functions(kCount, &Bump);
+    CallPlainFunctions(functions);
     for (auto _ : state) {
-        for (PlainFunction function : functions) {
-            function(sm_Sink);
-        }
-        benchmark::ClobberMemory();
+        benchsupport::Count(CallPlainFunctions, functions);
     }
 }
 BENCHMARK(BM_PlainFunctions);
@@ -78,6 +94,12 @@ eng::Task Waiter(long& counter) {
     }
 }
 
+[[gnu::noinline]] void ResumeTasks(eng::TaskScheduler& tasks) {
+    eng::Time::BeginFrame(1.0f / 60.0f);
+    tasks.ResumeAfterUpdate();
+    benchmark::ClobberMemory();
+}
+
 void BM_ResumeWaitingTasks(benchmark::State& state) {
     eng::testing::ResetEngine();
     eng::SceneObject* owner = eng::SceneObject::Create("owner");
@@ -86,14 +108,18 @@ void BM_ResumeWaitingTasks(benchmark::State& state) {
         idle->StartTask(Waiter(sm_Sink));
     }
     eng::TaskScheduler& tasks = eng::TaskScheduler::Get();
+    ResumeTasks(tasks);
     for (auto _ : state) {
-        eng::Time::BeginFrame(1.0f / 60.0f);
-        tasks.ResumeAfterUpdate();
-        benchmark::ClobberMemory();
+        benchsupport::Count(ResumeTasks, tasks);
     }
     eng::testing::ResetEngine();
 }
 BENCHMARK(BM_ResumeWaitingTasks);
+
+[[gnu::noinline]] void IdleFrame() {
+    eng::Application::Step(1.0f / 60.0f);
+    benchmark::ClobberMemory();
+}
 
 void BM_IdleFrame(benchmark::State& state) {
     eng::testing::ResetEngine();
@@ -101,9 +127,9 @@ void BM_IdleFrame(benchmark::State& state) {
         eng::SceneObject::Create("idle")->AddComponent<Idle>();
     }
     eng::testing::RunFrames(1);
+    IdleFrame();
     for (auto _ : state) {
-        eng::Application::Step(1.0f / 60.0f);
-        benchmark::ClobberMemory();
+        benchsupport::Count(IdleFrame);
     }
     eng::testing::ResetEngine();
 }

@@ -53,6 +53,12 @@ eng::Vector3 Goal(int i) {
     return {46.0f - (i % 20) * 4.6f, 0, i < 20 ? 46.0f : -46.0f};
 }
 
+// The measured calls under their own names. The crowd frames run the same 600 steps from the start; the
+// first ray pass of each benchmark is not measured.
+[[gnu::noinline]] void StepAgents() {
+    eng::NavMeshAgent::StepCrowd(kStep);
+}
+
 void BM_AgentsThroughNavMeshAgent(benchmark::State& state) {
     BuildField();
     std::vector<eng::NavMeshAgent*> agents;
@@ -64,12 +70,16 @@ void BM_AgentsThroughNavMeshAgent(benchmark::State& state) {
         agents.push_back(agent);
     }
     for (auto _ : state) {
-        eng::NavMeshAgent::StepCrowd(kStep);
+        benchsupport::Count(StepAgents);
         benchmark::ClobberMemory();
     }
     eng::testing::ResetEngine();
 }
 BENCHMARK(BM_AgentsThroughNavMeshAgent)->Iterations(kCrowdFrames);
+
+[[gnu::noinline]] void UpdateBareCrowd(dtCrowd& crowd) {
+    crowd.update(kStep, nullptr);
+}
 
 void BM_BareCrowdUpdate(benchmark::State& state) {
     BuildField();
@@ -101,7 +111,7 @@ void BM_BareCrowdUpdate(benchmark::State& state) {
         crowd->requestMoveTarget(index, goalRef, goal);
     }
     for (auto _ : state) {
-        crowd->update(kStep, nullptr);
+        benchsupport::Count(UpdateBareCrowd, *crowd);
         benchmark::ClobberMemory();
     }
     dtFreeCrowd(crowd);
@@ -144,6 +154,15 @@ std::vector<RayCase> Rays() {
     return rays;
 }
 
+[[gnu::noinline]] int CastRays(const std::vector<RayCase>& rays) {
+    int hits = 0;
+    for (const RayCase& ray : rays) {
+        eng::RaycastHit hit;
+        hits += eng::Physics::Raycast(ray.origin, ray.direction, hit, 100.0f) ? 1 : 0;
+    }
+    return hits;
+}
+
 void BM_RaycastsThroughPhysics(benchmark::State& state) {
     eng::testing::ResetEngine();
     for (const Placed& p : Colliders()) {
@@ -156,18 +175,29 @@ void BM_RaycastsThroughPhysics(benchmark::State& state) {
         }
     }
     const std::vector<RayCase> rays = Rays();
+    CastRays(rays);
     int hits = 0;
     for (auto _ : state) {
-        for (const RayCase& ray : rays) {
-            eng::RaycastHit hit;
-            hits += eng::Physics::Raycast(ray.origin, ray.direction, hit, 100.0f) ? 1 : 0;
-        }
+        hits += benchsupport::Count(CastRays, rays);
         benchmark::DoNotOptimize(hits);
     }
     state.counters["hits"] = static_cast<double>(hits) / static_cast<double>(state.iterations());
     eng::testing::ResetEngine();
 }
 BENCHMARK(BM_RaycastsThroughPhysics);
+
+[[gnu::noinline]] int TestBareRays(btCollisionWorld& world, const std::vector<RayCase>& rays) {
+    int hits = 0;
+    for (const RayCase& ray : rays) {
+        const btVector3 from(ray.origin.x, ray.origin.y, ray.origin.z);
+        const eng::Vector3 end = ray.origin + ray.direction * 100.0f;
+        const btVector3 to(end.x, end.y, end.z);
+        btCollisionWorld::ClosestRayResultCallback callback(from, to);
+        world.rayTest(from, to, callback);
+        hits += callback.hasHit() ? 1 : 0;
+    }
+    return hits;
+}
 
 void BM_BareBulletRayTest(benchmark::State& state) {
     btDefaultCollisionConfiguration config;
@@ -191,16 +221,10 @@ void BM_BareBulletRayTest(benchmark::State& state) {
     }
     world.updateAabbs();
     const std::vector<RayCase> rays = Rays();
+    TestBareRays(world, rays);
     int hits = 0;
     for (auto _ : state) {
-        for (const RayCase& ray : rays) {
-            const btVector3 from(ray.origin.x, ray.origin.y, ray.origin.z);
-            const eng::Vector3 end = ray.origin + ray.direction * 100.0f;
-            const btVector3 to(end.x, end.y, end.z);
-            btCollisionWorld::ClosestRayResultCallback callback(from, to);
-            world.rayTest(from, to, callback);
-            hits += callback.hasHit() ? 1 : 0;
-        }
+        hits += benchsupport::Count(TestBareRays, world, rays);
         benchmark::DoNotOptimize(hits);
     }
     state.counters["hits"] = static_cast<double>(hits) / static_cast<double>(state.iterations());

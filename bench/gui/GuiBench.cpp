@@ -72,6 +72,22 @@ struct BareRecord {
 };
 
 // The baseline of a frame: advance 200 floats and visit 2,000 records (one each, behind a pointer).
+[[gnu::noinline]] void BareFrameLoop(std::vector<float>& tweens,
+                                     const std::vector<std::unique_ptr<BareRecord>>& records) {
+    for (float& t : tweens) {
+        t += 1.0f / 60.0f;
+        if (t > 1.0f) {
+            t -= 1.0f;
+        }
+    }
+    int visible = 0;
+    for (const auto& record : records) {
+        visible += record->rect.width > 0.0f ? record->depth : 0;
+    }
+    benchmark::DoNotOptimize(visible);
+    benchmark::ClobberMemory();
+}
+
 void BM_BareLoop(benchmark::State& state) {
     std::vector<std::unique_ptr<BareRecord>> records;
     for (int i = 0; i < kWidgets; ++i) {
@@ -79,27 +95,22 @@ void BM_BareLoop(benchmark::State& state) {
             std::make_unique<BareRecord>(BareRecord{0.0f, 0.01f, {float(i), 0, 22, 14}, i % 7}));
     }
     std::vector<float> tweens(kTweens, 0.0f);
+    BareFrameLoop(tweens, records);
     for (auto _ : state) {
-        for (float& t : tweens) {
-            t += 1.0f / 60.0f;
-            if (t > 1.0f) {
-                t -= 1.0f;
-            }
-        }
-        int visible = 0;
-        for (const auto& record : records) {
-            visible += record->rect.width > 0.0f ? record->depth : 0;
-        }
-        benchmark::DoNotOptimize(visible);
-        benchmark::ClobberMemory();
+        benchsupport::Count(BareFrameLoop, tweens, records);
     }
 }
 BENCHMARK(BM_BareLoop);
 
+// One measured frame under its own name (the frames of the build are its warm-up).
+[[gnu::noinline]] void ScreenFrame() {
+    eng::testing::RunFrames(1);
+}
+
 void BM_ScreenFrame(benchmark::State& state) {
     BuildScreen();
     for (auto _ : state) {
-        eng::testing::RunFrames(1);
+        benchsupport::Count(ScreenFrame);
         benchmark::ClobberMemory();
     }
     eng::testing::ResetEngine();
@@ -107,6 +118,17 @@ void BM_ScreenFrame(benchmark::State& state) {
 BENCHMARK(BM_ScreenFrame);
 
 // The baseline of a tap: a linear scan of 2,000 rectangles for the front-most one holding the point.
+[[gnu::noinline]] int ScanRects(const std::vector<eng::Rect>& rects, const std::vector<int>& depths,
+                                const eng::Vector2& point) {
+    int best = -1;
+    for (int i = 0; i < kWidgets; ++i) {
+        if (rects[i].Contains(point) && (best < 0 || depths[i] >= depths[best])) {
+            best = i;
+        }
+    }
+    return best;
+}
+
 void BM_LinearRectScan(benchmark::State& state) {
     std::vector<eng::Rect> rects;
     std::vector<int> depths;
@@ -114,28 +136,28 @@ void BM_LinearRectScan(benchmark::State& state) {
         rects.push_back({-600.0f + (i % 50) * 24.0f, -320.0f + (i / 50) * 16.0f, 22.0f, 14.0f});
         depths.push_back(i % 7);
     }
-    eng::Vector2 point{1.0f, 1.0f};
+    const eng::Vector2 point{1.0f, 1.0f};
+    ScanRects(rects, depths, point);
     for (auto _ : state) {
-        int best = -1;
-        for (int i = 0; i < kWidgets; ++i) {
-            if (rects[i].Contains(point) && (best < 0 || depths[i] >= depths[best])) {
-                best = i;
-            }
-        }
-        benchmark::DoNotOptimize(best);
+        benchmark::DoNotOptimize(benchsupport::Count(ScanRects, rects, depths, point));
     }
 }
 BENCHMARK(BM_LinearRectScan);
 
 // A tap's press, release and click dispatched over the screen (hit table prepared, as after the
 // frame's first hit test).
+[[gnu::noinline]] void DispatchTap(const std::vector<eng::InputEvent>& tap) {
+    eng::GuiCamera::ProcessEvents(tap);
+}
+
 void BM_TapDispatch(benchmark::State& state) {
     BuildScreen();
     std::vector<eng::InputEvent> tap{{eng::InputEvent::Kind::TouchBegan, 0, {641.0f, 361.0f}, {}, {}},
                                      {eng::InputEvent::Kind::TouchEnded, 0, {641.0f, 361.0f}, {}, {}}};
     eng::GuiHitTable::Records();
+    DispatchTap(tap);
     for (auto _ : state) {
-        eng::GuiCamera::ProcessEvents(tap);
+        benchsupport::Count(DispatchTap, tap);
         benchmark::ClobberMemory();
     }
     eng::testing::ResetEngine();
@@ -143,11 +165,16 @@ void BM_TapDispatch(benchmark::State& state) {
 BENCHMARK(BM_TapDispatch);
 
 // The rebuild of the hit table, paid once per frame by the first hit test after the screen moved.
+[[gnu::noinline]] std::size_t RebuildHitTable() {
+    eng::GuiHitTable::MarkStale();
+    return eng::GuiHitTable::Records().size();
+}
+
 void BM_HitTableRebuild(benchmark::State& state) {
     BuildScreen();
+    RebuildHitTable();
     for (auto _ : state) {
-        eng::GuiHitTable::MarkStale();
-        benchmark::DoNotOptimize(eng::GuiHitTable::Records().size());
+        benchmark::DoNotOptimize(benchsupport::Count(RebuildHitTable));
     }
     eng::testing::ResetEngine();
 }
@@ -156,6 +183,13 @@ BENCHMARK(BM_HitTableRebuild);
 // The same screen with a scrolling list of 200 rows that is pressed, dragged a little and released every
 // frame, so that its content is measured by the drag, the release and the momentum step. The goal: a
 // moving list costs a frame less than one rebuild of the full screen's hit table.
+[[gnu::noinline]] void ScrollingFrame(eng::GuiScrollView& view, float direction) {
+    view.Press(true);
+    view.Drag({0.0f, direction});
+    view.Press(false);
+    eng::testing::RunFrames(1);
+}
+
 void BM_ScrollingScreenFrame(benchmark::State& state) {
     BuildScreen();
     eng::SceneObject* listObject =
@@ -174,12 +208,10 @@ void BM_ScrollingScreenFrame(benchmark::State& state) {
     eng::testing::RunFrames(1);
     view->SetDragAmount(0.0f, 0.5f, true);
     float direction = 3.0f;
+    ScrollingFrame(*view, direction);
     for (auto _ : state) {
-        view->Press(true);
-        view->Drag({0.0f, direction});
-        view->Press(false);
         direction = -direction;
-        eng::testing::RunFrames(1);
+        benchsupport::Count(ScrollingFrame, *view, direction);
         benchmark::ClobberMemory();
     }
     eng::testing::ResetEngine();

@@ -84,24 +84,33 @@ void TearDown() {
     eng::DateTime::SetClock({});
 }
 
+// The measured calls under their own names (the build's frames are their warm-up).
+[[gnu::noinline]] void CardHooksFrame() {
+    eng::testing::RunFrames(1);
+}
+
 void BM_CardHooksFrame(benchmark::State& state) {
     BuildCards();
     for (auto _ : state) {
-        eng::testing::RunFrames(1);
+        benchsupport::Count(CardHooksFrame);
     }
     TearDown();
 }
 BENCHMARK(BM_CardHooksFrame);
 
+[[gnu::noinline]] void BarePeriodLoop(const std::vector<std::uint64_t>& seqs) {
+    for (std::uint64_t seq : seqs) {
+        const auto hero = NCardTroopInven::TroopDic().FindCardInst(seq);
+        benchmark::DoNotOptimize(hero->GetPeriodSpareTimeSeconds());
+        benchmark::DoNotOptimize(hero->BaseInfo().road_trial_hp_rate);
+        benchmark::DoNotOptimize(hero->BaseInfo().road_trial_mp_rate);
+    }
+}
+
 void BM_BarePeriodLoop(benchmark::State& state) {
     const std::vector<std::uint64_t> seqs = BuildCards();
     for (auto _ : state) {
-        for (std::uint64_t seq : seqs) {
-            const auto hero = NCardTroopInven::TroopDic().FindCardInst(seq);
-            benchmark::DoNotOptimize(hero->GetPeriodSpareTimeSeconds());
-            benchmark::DoNotOptimize(hero->BaseInfo().road_trial_hp_rate);
-            benchmark::DoNotOptimize(hero->BaseInfo().road_trial_mp_rate);
-        }
+        benchsupport::Count(BarePeriodLoop, seqs);
     }
     TearDown();
 }

@@ -1,6 +1,7 @@
 // Selecting 500 heroes for sale one by one on the sell panel (each add checks the gold limit and takes the
 // hero's price into the running total; the count and price are drawn at the frame's end), then clearing the
 // selection, against summing the same heroes' prices once.
+#include "bench/common/Count.h"
 #include "client/data/NCardData.h"
 #include "client/data/NDataManager.h"
 #include "client/data/NItemData.h"
@@ -74,29 +75,41 @@ SaleWorld BuildWorld() {
     return world;
 }
 
+// The measured calls under their own names; the first of each benchmark is not measured. Clearing is part
+// of the round (pausing the timer would cost more than the clear).
+[[gnu::noinline]] std::int64_t SelectForSaleOneByOne(SaleWorld& world) {
+    for (const std::shared_ptr<NCardInstance>& hero : world.heroes) {
+        world.panel->AddSellHeroInfo(hero, false);
+    }
+    const std::int64_t total = world.panel->TotalSellPrice();
+    world.panel->UnSelectedHeroListAll();
+    return total;
+}
+
 void BM_SaleSelectOneByOne(benchmark::State& state) {
     SaleWorld world = BuildWorld();
+    SelectForSaleOneByOne(world);
     for (auto _ : state) {
-        for (const std::shared_ptr<NCardInstance>& hero : world.heroes) {
-            world.panel->AddSellHeroInfo(hero, false);
-        }
-        benchmark::DoNotOptimize(world.panel->TotalSellPrice());
-        // Clearing is part of the round (pausing the timer would cost more than the clear).
-        world.panel->UnSelectedHeroListAll();
+        benchmark::DoNotOptimize(benchsupport::Count(SelectForSaleOneByOne, world));
     }
 }
 BENCHMARK(BM_SaleSelectOneByOne);
 
+[[gnu::noinline]] std::int64_t BareSaleTotal(const SaleWorld& world, const NTroopDic& heroes) {
+    std::int64_t total = 0;
+    for (std::uint64_t seq : world.seqs) {
+        const NTroopDic::CardPtr hero = heroes.FindCardInst(seq);
+        total += NDataManager::GetPriceHeroSellGold(hero->GetCardGrade(), hero->GetCardEnhance());
+    }
+    return total;
+}
+
 void BM_BareSaleTotal(benchmark::State& state) {
     SaleWorld world = BuildWorld();
     const NTroopDic& heroes = NCardTroopInven::TroopDic();
+    BareSaleTotal(world, heroes);
     for (auto _ : state) {
-        std::int64_t total = 0;
-        for (std::uint64_t seq : world.seqs) {
-            const NTroopDic::CardPtr hero = heroes.FindCardInst(seq);
-            total += NDataManager::GetPriceHeroSellGold(hero->GetCardGrade(), hero->GetCardEnhance());
-        }
-        benchmark::DoNotOptimize(total);
+        benchmark::DoNotOptimize(benchsupport::Count(BareSaleTotal, world, heroes));
     }
 }
 BENCHMARK(BM_BareSaleTotal);

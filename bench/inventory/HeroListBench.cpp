@@ -1,5 +1,6 @@
 // The hero list's rebuild of 2,000 heroes by name (filters, groups, folding, sort, pooled cards filled, grid
 // laid out) against a bare sort of the same heroes with the same chain, names collated per comparison.
+#include "bench/common/Count.h"
 #include "client/app/NConfigManager.h"
 #include "client/data/NAbilityData.h"
 #include "client/data/NCardData.h"
@@ -95,41 +96,50 @@ Screen& BuildScreen() {
     return screen;
 }
 
+// The measured calls under their own names (the build's first rebuild is the warm-up of both).
+[[gnu::noinline]] int RebuildHeroList(Screen& screen) {
+    screen.list->UpdateHeroDeckInvenBySession(false);
+    return screen.list->m_ViewHeroCount;
+}
+
 void BM_HeroListRebuild(benchmark::State& state) {
     Screen& screen = BuildScreen();
     for (auto _ : state) {
-        screen.list->UpdateHeroDeckInvenBySession(false);
-        benchmark::DoNotOptimize(screen.list->m_ViewHeroCount);
+        benchmark::DoNotOptimize(benchsupport::Count(RebuildHeroList, screen));
     }
 }
 BENCHMARK(BM_HeroListRebuild)->Unit(benchmark::kMillisecond);
 
 // The chain of CardSort written out over the heroes, each comparison collating the two names.
+[[gnu::noinline]] NTroopDic::CardList SortHeroesBare(const NTroopDic::CardList& heroes,
+                                                     const eng::TextCollator& collator) {
+    NTroopDic::CardList sorted = heroes;
+    std::sort(sorted.begin(), sorted.end(), [&](const NTroopDic::CardPtr& a, const NTroopDic::CardPtr& b) {
+        const int cmp = collator.Compare(a->CardData()->GetCardNameNS(), b->CardData()->GetCardNameNS());
+        if (cmp != 0) {
+            return cmp < 0;
+        }
+        if (a->CardData()->m_InitGrade != b->CardData()->m_InitGrade) {
+            return a->CardData()->m_InitGrade > b->CardData()->m_InitGrade;
+        }
+        if (a->GetCardEnhance() != b->GetCardEnhance()) {
+            return a->GetCardEnhance() > b->GetCardEnhance();
+        }
+        if (a->Level() != b->Level()) {
+            return a->Level() > b->Level();
+        }
+        return a->CardData()->m_CardIndex > b->CardData()->m_CardIndex;
+    });
+    return sorted;
+}
+
 void BM_HeroListBareSort(benchmark::State& state) {
     BuildScreen();
     const NTroopDic::CardList heroes = NCardTroopInven::TroopDic().GetDeckCardList();
     const eng::TextCollator& collator = GameSort::SortTool::NameCollator();
+    SortHeroesBare(heroes, collator);
     for (auto _ : state) {
-        NTroopDic::CardList sorted = heroes;
-        std::sort(sorted.begin(), sorted.end(),
-                  [&](const NTroopDic::CardPtr& a, const NTroopDic::CardPtr& b) {
-                      const int cmp =
-                          collator.Compare(a->CardData()->GetCardNameNS(), b->CardData()->GetCardNameNS());
-                      if (cmp != 0) {
-                          return cmp < 0;
-                      }
-                      if (a->CardData()->m_InitGrade != b->CardData()->m_InitGrade) {
-                          return a->CardData()->m_InitGrade > b->CardData()->m_InitGrade;
-                      }
-                      if (a->GetCardEnhance() != b->GetCardEnhance()) {
-                          return a->GetCardEnhance() > b->GetCardEnhance();
-                      }
-                      if (a->Level() != b->Level()) {
-                          return a->Level() > b->Level();
-                      }
-                      return a->CardData()->m_CardIndex > b->CardData()->m_CardIndex;
-                  });
-        benchmark::DoNotOptimize(sorted.data());
+        benchmark::DoNotOptimize(benchsupport::Count(SortHeroesBare, heroes, collator).data());
     }
 }
 BENCHMARK(BM_HeroListBareSort)->Unit(benchmark::kMillisecond);

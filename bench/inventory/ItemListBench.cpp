@@ -1,5 +1,6 @@
 // A full item list answer of 5,000 items decoded and applied to the inventory as its family does, against
 // decoding it alone.
+#include "bench/common/Count.h"
 #include "client/data/NDataManager.h"
 #include "client/data/NItemData.h"
 #include "client/model/items/NItemInven.h"
@@ -60,23 +61,35 @@ void ItemRows() {
                               &NItemData::m_ItemIndex);
 }
 
+// The measured calls under their own names; the first call of each benchmark writes the reply's text and is
+// not measured.
+[[gnu::noinline]] std::size_t DecodeAndApplyItems() {
+    WebPacket::ItemListAllRecords::Response reply;
+    eng::JsonCodec::Decode(ItemListJson(), reply);
+    NItemInven::Instance().RecvItemListAll(reply.item_inven_list);
+    return NItemInven::Instance().ItemCount();
+}
+
 void BM_ItemListDecodeAndApply(benchmark::State& state) {
     ItemRows();
+    DecodeAndApplyItems();
     for (auto _ : state) {
-        WebPacket::ItemListAllRecords::Response reply;
-        eng::JsonCodec::Decode(ItemListJson(), reply);
-        NItemInven::Instance().RecvItemListAll(reply.item_inven_list);
-        benchmark::DoNotOptimize(NItemInven::Instance().ItemCount());
+        benchmark::DoNotOptimize(benchsupport::Count(DecodeAndApplyItems));
     }
     NItemInven::Instance().Clear();
 }
 BENCHMARK(BM_ItemListDecodeAndApply)->Unit(benchmark::kMillisecond);
 
+[[gnu::noinline]] std::size_t DecodeItems() {
+    WebPacket::ItemListAllRecords::Response reply;
+    eng::JsonCodec::Decode(ItemListJson(), reply);
+    return reply.item_inven_list.size();
+}
+
 void BM_ItemListDecode(benchmark::State& state) {
+    DecodeItems();
     for (auto _ : state) {
-        WebPacket::ItemListAllRecords::Response reply;
-        eng::JsonCodec::Decode(ItemListJson(), reply);
-        benchmark::DoNotOptimize(reply.item_inven_list.size());
+        benchmark::DoNotOptimize(benchsupport::Count(DecodeItems));
     }
 }
 BENCHMARK(BM_ItemListDecode)->Unit(benchmark::kMillisecond);

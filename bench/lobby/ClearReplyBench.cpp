@@ -1,5 +1,6 @@
 // An adventure clear answer with 200 rewards, decoded and applied as its family does, against a bare parse
 // of the same text.
+#include "bench/common/Count.h"
 #include "client/model/NUserInstance.h"
 #include "client/model/battle/NResultGameData.h"
 #include "client/net/packets/adventure/WebPacketAdventureClear.h"
@@ -47,30 +48,41 @@ NUserInstance& Player() {
     return *user;
 }
 
+// The measured calls under their own names; the first call of each benchmark writes the reply's text and is
+// not measured.
+[[gnu::noinline]] std::int32_t DecodeAndApplyClear(NResultGameData& record) {
+    auto packet = std::make_shared<WebPacket::AdventureClear>();
+    eng::JsonCodec::Decode(ClearJson(), packet->RecvPacket());
+    const auto& reply = packet->RecvPacket();
+    record.Clear();
+    record.SetSuccess(true);
+    record.m_LastUserExp = Player().UserExp();
+    record.SetbaseInfo(NModeReply::Share(packet, reply.game_result));
+    NModeReply::ApplyRewards(reply.game_result->reward_data_list);
+    std::int32_t clear = 0;
+    std::int32_t drop = 0;
+    record.GetResultGold(clear, drop);
+    return clear + drop;
+}
+
 void BM_ClearReplyDecodeAndApply(benchmark::State& state) {
     Player();
     NResultGameData record;
+    DecodeAndApplyClear(record);
     for (auto _ : state) {
-        auto packet = std::make_shared<WebPacket::AdventureClear>();
-        eng::JsonCodec::Decode(ClearJson(), packet->RecvPacket());
-        const auto& reply = packet->RecvPacket();
-        record.Clear();
-        record.SetSuccess(true);
-        record.m_LastUserExp = Player().UserExp();
-        record.SetbaseInfo(NModeReply::Share(packet, reply.game_result));
-        NModeReply::ApplyRewards(reply.game_result->reward_data_list);
-        std::int32_t clear = 0;
-        std::int32_t drop = 0;
-        record.GetResultGold(clear, drop);
-        benchmark::DoNotOptimize(clear + drop);
+        benchmark::DoNotOptimize(benchsupport::Count(DecodeAndApplyClear, record));
     }
 }
 BENCHMARK(BM_ClearReplyDecodeAndApply)->Unit(benchmark::kMicrosecond);
 
+[[gnu::noinline]] std::size_t ParseClearDom() {
+    return nlohmann::json::parse(ClearJson()).size();
+}
+
 void BM_ClearReplyBareParse(benchmark::State& state) {
+    ParseClearDom();
     for (auto _ : state) {
-        nlohmann::json parsed = nlohmann::json::parse(ClearJson());
-        benchmark::DoNotOptimize(parsed.size());
+        benchmark::DoNotOptimize(benchsupport::Count(ParseClearDom));
     }
 }
 BENCHMARK(BM_ClearReplyBareParse)->Unit(benchmark::kMicrosecond);

@@ -81,10 +81,15 @@ void StripLobbyComponents() {
     eng::testing::RunFrames(2);
 }
 
+// One measured frame under its own name (the frames of the build are its warm-up).
+[[gnu::noinline]] void IdleLobbyFrame() {
+    eng::testing::RunFrames(1);
+}
+
 void BM_LobbyFrame(benchmark::State& state) {
     BuildLobby();
     for (auto _ : state) {
-        eng::testing::RunFrames(1);
+        benchsupport::Count(IdleLobbyFrame);
         benchmark::ClobberMemory();
     }
     eng::testing::ResetEngine();
@@ -95,7 +100,7 @@ void BM_BareGuiFrame(benchmark::State& state) {
     BuildLobby();
     StripLobbyComponents();
     for (auto _ : state) {
-        eng::testing::RunFrames(1);
+        benchsupport::Count(IdleLobbyFrame);
         benchmark::ClobberMemory();
     }
     eng::testing::ResetEngine();

@@ -52,23 +52,35 @@ const std::string& LoginJson() {
     return text;
 }
 
+// The measured calls under their own names; the first call of each benchmark writes the reply's text and is
+// not measured.
+[[gnu::noinline]] std::size_t DecodeLogin() {
+    LoginReply reply;
+    eng::JsonCodec::Decode(LoginJson(), reply);
+    return reply.card_list.size();
+}
+
 void BM_LoginDecode(benchmark::State& state) {
+    DecodeLogin();
     for (auto _ : state) {
-        LoginReply reply;
-        eng::JsonCodec::Decode(LoginJson(), reply);
-        benchmark::DoNotOptimize(reply.card_list.size());
+        benchmark::DoNotOptimize(benchsupport::Count(DecodeLogin));
     }
 }
 BENCHMARK(BM_LoginDecode)->Unit(benchmark::kMillisecond);
 
+// Each login starts from an emptied collection, as the session's clearing leaves it.
+[[gnu::noinline]] std::size_t ApplyLogin(const LoginReply& reply) {
+    NCardTroopInven::Clear();
+    NCardTroopInven::ApplyLogin(reply.troops_info, reply.card_list);
+    return NCardTroopInven::TroopDic().Count();
+}
+
 void BM_LoginApply(benchmark::State& state) {
     LoginReply reply;
     eng::JsonCodec::Decode(LoginJson(), reply);
+    ApplyLogin(reply);
     for (auto _ : state) {
-        // Each login starts from an emptied collection, as the session's clearing leaves it.
-        NCardTroopInven::Clear();
-        NCardTroopInven::ApplyLogin(reply.troops_info, reply.card_list);
-        benchmark::DoNotOptimize(NCardTroopInven::TroopDic().Count());
+        benchmark::DoNotOptimize(benchsupport::Count(ApplyLogin, reply));
     }
     state.counters["heroes"] = static_cast<double>(NCardTroopInven::TroopDic().Count());
 }

@@ -109,7 +109,7 @@ NStageInstance* BuildWorld() {
 }
 
 // What the estimate costs without the dialog: the same heroes made, equipped and summed, wave by wave.
-int BareEstimate(const NStageData& stage, NDataManager& data) {
+[[gnu::noinline]] int BareEstimate(const NStageData& stage, NDataManager& data) {
     std::int64_t total = 0;
     for (const NSpawnTroopData& wave : stage.SpawnWaveTroopList()) {
         for (int troopId : wave.TroopList()) {
@@ -133,13 +133,20 @@ int BareEstimate(const NStageData& stage, NDataManager& data) {
     return static_cast<int>(total);
 }
 
+// The measured calls under their own names; the first of each benchmark is not measured.
+[[gnu::noinline]] std::int64_t OpenStartDialog() {
+    eng::SceneObject* dialog = NObjectTemplate::Find(NStartAdventureGameDlg::kPath)->Instantiate();
+    eng::testing::RunFrames(1);
+    const std::int64_t power = NStartAdventureGameDlg::sm_Instance->m_EnemyTotalPower;
+    eng::World::DestroyImmediate(dialog);
+    return power;
+}
+
 void BM_StartDialogOpen(benchmark::State& state) {
     BuildWorld();
+    OpenStartDialog();
     for (auto _ : state) {
-        eng::SceneObject* dialog = NObjectTemplate::Find(NStartAdventureGameDlg::kPath)->Instantiate();
-        eng::testing::RunFrames(1);
-        benchmark::DoNotOptimize(NStartAdventureGameDlg::sm_Instance->m_EnemyTotalPower);
-        eng::World::DestroyImmediate(dialog);
+        benchmark::DoNotOptimize(benchsupport::Count(OpenStartDialog));
     }
     eng::testing::ResetEngine();
 }
@@ -149,34 +156,45 @@ void BM_BareEstimate(benchmark::State& state) {
     NStageInstance* attempt = BuildWorld();
     const NStageData& stage = *attempt->TryGameData().TryStageData();
     NDataManager& data = *NDataManager::sm_Instance.Get();
+    BareEstimate(stage, data);
     for (auto _ : state) {
-        benchmark::DoNotOptimize(BareEstimate(stage, data));
+        benchmark::DoNotOptimize(benchsupport::Count(BareEstimate, stage, data));
     }
     eng::testing::ResetEngine();
 }
 BENCHMARK(BM_BareEstimate);
+
+[[gnu::noinline]] NTroopsNo ChangeTroop(NStartAdventureGameDlg& dialog, int next) {
+    dialog.m_TogglesDeckSelect[static_cast<std::size_t>(next)]->Set(true);
+    return dialog.m_SelectTroop;
+}
 
 void BM_TroopChange(benchmark::State& state) {
     BuildWorld();
     NObjectTemplate::Find(NStartAdventureGameDlg::kPath)->Instantiate();
     eng::testing::RunFrames(1);
     NStartAdventureGameDlg* dialog = NStartAdventureGameDlg::sm_Instance.Get();
-    int next = 1;
+    ChangeTroop(*dialog, 1);
+    int next = 0;
     for (auto _ : state) {
-        dialog->m_TogglesDeckSelect[static_cast<std::size_t>(next)]->Set(true);
+        benchmark::DoNotOptimize(benchsupport::Count(ChangeTroop, *dialog, next));
         next = 1 - next;
-        benchmark::DoNotOptimize(dialog->m_SelectTroop);
     }
     eng::testing::ResetEngine();
 }
 BENCHMARK(BM_TroopChange);
 
+[[gnu::noinline]] std::int64_t BareDeckPower(int troop) {
+    const auto deck = NCardTroopInven::TroopDic().GetDeckCardArray(TroopType::Troop_Base, troop);
+    return NCardManager::GetTotalDeckBattleAbility(deck, {}, true, NTeamFlag::User);
+}
+
 void BM_BareDeckPower(benchmark::State& state) {
     BuildWorld();
-    int next = 2;
+    BareDeckPower(2);
+    int next = 1;
     for (auto _ : state) {
-        const auto deck = NCardTroopInven::TroopDic().GetDeckCardArray(TroopType::Troop_Base, next);
-        benchmark::DoNotOptimize(NCardManager::GetTotalDeckBattleAbility(deck, {}, true, NTeamFlag::User));
+        benchmark::DoNotOptimize(benchsupport::Count(BareDeckPower, next));
         next = 3 - next;
     }
     eng::testing::ResetEngine();

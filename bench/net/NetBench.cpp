@@ -64,24 +64,35 @@ const std::string& ReplyWire() {
     return wire;
 }
 
+// The measured calls under their own names; the first call of each benchmark writes the shared texts and is
+// not measured.
+[[gnu::noinline]] std::size_t ReadAndApplyReply() {
+    // The proxy's own reading of the wrapper.
+    std::string storage;
+    std::string error;
+    std::optional<std::string_view> data = NetProxyBase::EnvelopeData(ReplyWire(), storage, error);
+    std::optional<std::string> plain = AES256Cipher::AES_decrypt(*data, kKey, kIv);
+    BenchReply reply;
+    eng::JsonCodec::Decode(*plain, reply);
+    return reply.cards.size();
+}
+
 void BM_ReplyReadAndApply(benchmark::State& state) {
+    ReadAndApplyReply();
     for (auto _ : state) {
-        // The proxy's own reading of the wrapper.
-        std::string storage;
-        std::string error;
-        std::optional<std::string_view> data = NetProxyBase::EnvelopeData(ReplyWire(), storage, error);
-        std::optional<std::string> plain = AES256Cipher::AES_decrypt(*data, kKey, kIv);
-        BenchReply reply;
-        eng::JsonCodec::Decode(*plain, reply);
-        benchmark::DoNotOptimize(reply.cards.size());
+        benchmark::DoNotOptimize(benchsupport::Count(ReadAndApplyReply));
     }
 }
 BENCHMARK(BM_ReplyReadAndApply)->Unit(benchmark::kMillisecond);
 
+[[gnu::noinline]] std::size_t ParseReplyDom() {
+    return nlohmann::json::parse(ReplyJson()).size();
+}
+
 void BM_NlohmannParseReply(benchmark::State& state) {
+    ParseReplyDom();
     for (auto _ : state) {
-        nlohmann::json parsed = nlohmann::json::parse(ReplyJson());
-        benchmark::DoNotOptimize(parsed.size());
+        benchmark::DoNotOptimize(benchsupport::Count(ParseReplyDom));
     }
 }
 BENCHMARK(BM_NlohmannParseReply)->Unit(benchmark::kMillisecond);
@@ -96,20 +107,27 @@ const BenchRequest& Request() {
     return request;
 }
 
+[[gnu::noinline]] std::size_t BuildAndEncipherRequest() {
+    return AES256Cipher::AES_encrypt(eng::JsonCodec::Encode(Request()), kKey, kIv)->size();
+}
+
 void BM_RequestBuildAndEncipher(benchmark::State& state) {
+    BuildAndEncipherRequest();
     for (auto _ : state) {
-        std::optional<std::string> body =
-            AES256Cipher::AES_encrypt(eng::JsonCodec::Encode(Request()), kKey, kIv);
-        benchmark::DoNotOptimize(body->size());
+        benchmark::DoNotOptimize(benchsupport::Count(BuildAndEncipherRequest));
     }
 }
 BENCHMARK(BM_RequestBuildAndEncipher)->Unit(benchmark::kMicrosecond);
 
+[[gnu::noinline]] std::size_t DumpRequestDom(const nlohmann::json& tree) {
+    return tree.dump().size();
+}
+
 void BM_NlohmannDumpRequest(benchmark::State& state) {
     const nlohmann::json tree = nlohmann::json::parse(eng::JsonCodec::Encode(Request()));
+    DumpRequestDom(tree);
     for (auto _ : state) {
-        std::string text = tree.dump();
-        benchmark::DoNotOptimize(text.size());
+        benchmark::DoNotOptimize(benchsupport::Count(DumpRequestDom, tree));
     }
 }
 BENCHMARK(BM_NlohmannDumpRequest)->Unit(benchmark::kMicrosecond);

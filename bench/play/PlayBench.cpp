@@ -1,8 +1,14 @@
 // The scripted play of chapter 1, from the lobby to "chapter 1 cleared", in one process with the stand-ins on
-// loopback, seed 1 and the default fixed step: the client's wall time per 1,000 game seconds (the time its
-// frames waited for the stand-ins' replies, and the walk's own looking with the bench's sampling, left out,
-// each printed on its own line), the peak resident size over the resident size at the lobby before the first
-// battle, and the resident size after the last battle over that after the first.
+// loopback, seed 1 and the default fixed step: the client's cost per game second, the peak resident size over
+// the resident size at the lobby before the first battle, and the resident size after the last battle over
+// that after the first. The client's part is its frames from the lobby on, without the scripted player's
+// looking (the walk, the battle watch and the bench's sampling, which run in a frame hook) and without the
+// stand-ins: in instructions, the frames counted with the hook left out and the lock-step client's poll left
+// out (callgrind toggles it; it waits there for the stand-ins, whose threads are not counted); on the wall,
+// the frames' time less the hook's and less the time the frames waited for the stand-ins' replies, each
+// printed on its own line. The resident sizes are the native run's in both forms (under callgrind the
+// process holds callgrind too).
+#include "bench/common/Ratio.h"
 #include "client/battle/NGameManager.h"
 #include "client/content/NClientContent.h"
 #include "client/resources/NBundleCache.h"
@@ -28,6 +34,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <optional>
 #include <string>
 
 namespace {
@@ -71,6 +78,11 @@ struct Figures {
     std::int64_t lastBattleRss = 0;
 };
 
+// One frame of the client under its own name.
+[[gnu::noinline]] void ClientFrame() {
+    eng::Application::Step(kStep);
+}
+
 Figures PlayChapterOne() {
     Figures figures;
     const fs::path data = fs::temp_directory_path() / ("bench-play-" + std::to_string(::getpid()));
@@ -95,7 +107,7 @@ Figures PlayChapterOne() {
     std::chrono::steady_clock::time_point wallStart;
     double blockedStart = 0.0;
     double gameStart = 0.0;
-    eng::Application::AddFrameHook(eng::FramePhase::PostLateUpdate, [&] {
+    const auto look = [&] {
         if (eng::Application::IsQuitting()) {
             return;
         }
@@ -140,13 +152,17 @@ Figures PlayChapterOne() {
             figures.gameSeconds = eng::Time::UnscaledTime() - gameStart;
             eng::Application::Quit(0);
         }
-    });
+    };
+    eng::Application::AddFrameHook(eng::FramePhase::PostLateUpdate, [&] { benchsupport::Uncounted(look); });
     eng::SceneManager::LoadScene(NClientContent::kFirstScenePath);
-    eng::RunOptions run;
-    run.fixedStep = true;
-    run.step = kStep;
-    run.frames = kFrameBound;
-    eng::Application::Run(run);
+    // The frame loop of a fixed-step run, each frame from the lobby on a counted one.
+    for (std::int64_t frame = 0; frame < kFrameBound && !eng::Application::IsQuitting(); ++frame) {
+        if (measuring) {
+            benchsupport::Count(ClientFrame);
+        } else {
+            ClientFrame();
+        }
+    }
     eng::Application::Shutdown();
     eng::World::Reset();
     peers.Server().Stop();
@@ -156,52 +172,84 @@ Figures PlayChapterOne() {
     return figures;
 }
 
-Figures g_Figures;
+// The native run's figures, for the resident sizes and the notes: the wall form's run, or one made for them.
+std::optional<Figures> g_Figures;
+
+const Figures& Played() {
+    if (!g_Figures) {
+        g_Figures = PlayChapterOne();
+    }
+    return *g_Figures;
+}
 
 void BM_PlayChapterOne(benchmark::State& state) {
+    Figures figures;
     for (auto _ : state) {
-        g_Figures = PlayChapterOne();
-        state.SetIterationTime(g_Figures.clientWallSeconds);
+        figures = PlayChapterOne();
+        state.SetIterationTime(figures.clientWallSeconds);
     }
-    state.counters["game_s"] = g_Figures.gameSeconds;
-    state.counters["blocked_s"] = g_Figures.blockedSeconds;
-    state.counters["battles"] = g_Figures.battles;
+    if (!benchsupport::counting::sm_Active) {
+        g_Figures = figures;
+    }
+    if (!figures.cleared || figures.gameSeconds <= 0.0) {
+        state.SkipWithError(("the play did not clear chapter 1: " + figures.why).c_str());
+        return;
+    }
+    state.counters[benchsupport::kGameSecondsCounter] = figures.gameSeconds;
+    state.counters["blocked_s"] = figures.blockedSeconds;
+    state.counters["battles"] = figures.battles;
 }
 // One play is a few seconds of wall time and thousands of frames: one iteration, timed by its own frames.
 BENCHMARK(BM_PlayChapterOne)->Iterations(1)->UseManualTime()->Unit(benchmark::kSecond);
 
-void Ratio(const char* name, double value, double limit) {
-    std::printf("ratio %s %.3f limit %.2f\n", name, value, limit);
-    std::printf("spread %s %.3f %.3f rounds 1\n", name, value, value);
+// The resident sizes of the native run, with its notes printed once before them; none when the play did not
+// clear chapter 1 or read no size.
+std::optional<double> ResidentRatio(bool peakOverLobby) {
+    const Figures& f = Played();
+    static bool noted = false;
+    if (!noted) {
+        noted = true;
+        std::printf("fixed step %.7f s, seed %u, %d battles, %.1f game s\n", kStep, kSeed, f.battles,
+                    f.gameSeconds);
+        std::printf("blocked on the stand-ins' replies %.3f s (left out of the wall time)\n",
+                    f.blockedSeconds);
+        std::printf(
+            "the walk's and the battle watch's looking and the bench's sampling %.3f s (left out of the wall "
+            "time)\n",
+            f.playerSeconds);
+        if (!f.cleared) {
+            std::printf("the play did not clear chapter 1: %s\n", f.why.c_str());
+        }
+    }
+    if (!f.cleared || f.lobbyRss <= 0 || f.firstBattleRss <= 0) {
+        return std::nullopt;
+    }
+    return peakOverLobby ? static_cast<double>(f.peakRss) / static_cast<double>(f.lobbyRss)
+                         : static_cast<double>(f.lastBattleRss) / static_cast<double>(f.firstBattleRss);
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
     eng::Log::SetConsoleLevel(eng::LogLevel::Error);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    const Figures& f = g_Figures;
-    std::printf("fixed step %.7f s, seed %u, %d battles, %.1f game s\n", kStep, kSeed, f.battles,
-                f.gameSeconds);
-    std::printf("blocked on the stand-ins' replies %.3f s (left out of the wall time)\n", f.blockedSeconds);
-    std::printf(
-        "the walk's and the battle watch's looking and the bench's sampling %.3f s (left out of the wall "
-        "time)\n",
-        f.playerSeconds);
-    if (!f.cleared || f.gameSeconds <= 0.0 || f.lobbyRss <= 0 || f.firstBattleRss <= 0) {
-        std::printf("the play did not clear chapter 1: %s\n", f.why.c_str());
-        std::printf("goals: 0 met, 0 over, 3 not measured\n");
-        return 0;
-    }
-    const double wall = 1000.0 * f.clientWallSeconds / f.gameSeconds;
-    const double peak = static_cast<double>(f.peakRss) / static_cast<double>(f.lobbyRss);
-    const double growth = static_cast<double>(f.lastBattleRss) / static_cast<double>(f.firstBattleRss);
-    Ratio("play_chapter1_wall_per_1000_game_s", wall, 1.0);
-    Ratio("play_chapter1_peak_rss_over_lobby", peak, 1.5);
-    Ratio("play_rss_last_over_first_battle", growth, 1.1);
-    const int met = (wall <= 1.0) + (peak <= 1.5) + (growth <= 1.1);
-    std::printf("goals: %d met, %d over\n", met, 3 - met);
-    return 0;
+    using benchsupport::GoalForm;
+    return benchsupport::RunWithRatios(argc, argv,
+                                       {
+                                           {.name = "play_instructions_per_game_s",
+                                            .numerator = "BM_PlayChapterOne/iterations:1/manual_time",
+                                            .limit = 3.5,
+                                            .form = GoalForm::PerGameSecond,
+                                            .numeratorToggles = {"eng::LockStepHttpClient::Poll()"},
+                                            .wallName = "play_wall_ms_per_game_s",
+                                            .wallLimit = 1.0,
+                                            .singleRun = true},
+                                           {.name = "play_chapter1_peak_rss_over_lobby",
+                                            .limit = 1.5,
+                                            .form = GoalForm::Figure,
+                                            .figure = [] { return ResidentRatio(true); }},
+                                           {.name = "play_rss_last_over_first_battle",
+                                            .limit = 1.1,
+                                            .form = GoalForm::Figure,
+                                            .figure = [] { return ResidentRatio(false); }},
+                                       });
 }

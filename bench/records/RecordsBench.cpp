@@ -65,64 +65,81 @@ Tables& Shared() {
     return tables;
 }
 
-void RecordsLookup(benchmark::State& state) {
+// Every benchmark's iteration is one measured pass over all the keys in the shuffled order, a call under
+// its own name; the first pass of each benchmark is not measured.
+template <class Pass>
+void RunPasses(benchmark::State& state, Pass pass) {
     Tables& t = Shared();
-    std::size_t at = 0;
+    pass(t);
     for (auto _ : state) {
-        auto row = t.data->FindBuffData(t.keys[at]);
-        benchmark::DoNotOptimize(row);
-        at = at + 1 == t.keys.size() ? 0 : at + 1;
+        benchsupport::Count(pass, t);
     }
+    state.counters["keys"] = static_cast<double>(t.keys.size());
+}
+
+[[gnu::noinline]] void LookUpRecords(const Tables& t) {
+    for (const int key : t.keys) {
+        auto row = t.data->FindBuffData(key);
+        benchmark::DoNotOptimize(row);
+    }
+}
+
+void RecordsLookup(benchmark::State& state) {
+    RunPasses(state, LookUpRecords);
 }
 
 // The same probe of a hash map holding the same shared rows, handing the row out as a shared owner (what a
 // screen that keeps a row through a table reload takes).
-void UnorderedMapProbe(benchmark::State& state) {
-    Tables& t = Shared();
-    std::size_t at = 0;
-    for (auto _ : state) {
-        auto found = t.plain.find(t.keys[at]);
+[[gnu::noinline]] void ProbeSharedRows(const Tables& t) {
+    for (const int key : t.keys) {
+        auto found = t.plain.find(key);
         std::shared_ptr<const NBuffData> row = found == t.plain.end() ? nullptr : found->second;
         benchmark::DoNotOptimize(row);
-        at = at + 1 == t.keys.size() ? 0 : at + 1;
     }
+}
+
+void UnorderedMapProbe(benchmark::State& state) {
+    RunPasses(state, ProbeSharedRows);
 }
 
 // The bare probe (a raw pointer, no owner): a lookup hands its row out the same way. The difference to the
 // probe above is the owner count alone.
-void UnorderedMapPointer(benchmark::State& state) {
-    Tables& t = Shared();
-    std::size_t at = 0;
-    for (auto _ : state) {
-        auto found = t.plain.find(t.keys[at]);
+[[gnu::noinline]] void ProbeRowPointers(const Tables& t) {
+    for (const int key : t.keys) {
+        auto found = t.plain.find(key);
         const NBuffData* row = found == t.plain.end() ? nullptr : found->second.get();
         benchmark::DoNotOptimize(row);
-        at = at + 1 == t.keys.size() ? 0 : at + 1;
+    }
+}
+
+void UnorderedMapPointer(benchmark::State& state) {
+    RunPasses(state, ProbeRowPointers);
+}
+
+[[gnu::noinline]] void WriteBuffTexts(const Tables& t) {
+    for (const int key : t.keys) {
+        const NBuffData* row = t.plain.find(key)->second.get();
+        std::string text = row->GetBuffTypeDesc(0.0f, 0, 0, 2);
+        benchmark::DoNotOptimize(text);
     }
 }
 
 void BuffText(benchmark::State& state) {
-    Tables& t = Shared();
-    std::size_t at = 0;
-    for (auto _ : state) {
-        const NBuffData* row = t.plain.find(t.keys[at])->second.get();
-        std::string text = row->GetBuffTypeDesc(0.0f, 0, 0, 2);
-        benchmark::DoNotOptimize(text);
-        at = at + 1 == t.keys.size() ? 0 : at + 1;
-    }
+    RunPasses(state, WriteBuffTexts);
 }
 
 // The same three numbers straight through the composite formatter.
-void CompositeFormat(benchmark::State& state) {
-    Tables& t = Shared();
-    std::size_t at = 0;
-    for (auto _ : state) {
-        const NBuffData* row = t.plain.find(t.keys[at])->second.get();
+[[gnu::noinline]] void FormatBuffNumbers(const Tables& t) {
+    for (const int key : t.keys) {
+        const NBuffData* row = t.plain.find(key)->second.get();
         std::string text = eng::TextFormat::Format(kFormat, row->m_BuffValue * 1.1f,
                                                    row->m_BuffPersent * 1.05f, row->m_BuffTime * 1.25f);
         benchmark::DoNotOptimize(text);
-        at = at + 1 == t.keys.size() ? 0 : at + 1;
     }
+}
+
+void CompositeFormat(benchmark::State& state) {
+    RunPasses(state, FormatBuffNumbers);
 }
 
 BENCHMARK(RecordsLookup);

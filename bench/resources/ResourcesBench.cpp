@@ -66,37 +66,56 @@ CachedBundles& Cached() {
     return cached;
 }
 
+// Each measured call under its own name; the first call of each benchmark is not measured.
 // The least a collect must do: read every cached bundle's bytes, which hold its path list.
+[[gnu::noinline]] std::size_t ReadAllBundleBytes(const CachedBundles& cached) {
+    std::size_t total = 0;
+    for (const std::string& file : cached.files) {
+        std::ifstream in(file, std::ios::binary);
+        std::ostringstream bytes;
+        bytes << in.rdbuf();
+        total += bytes.str().size();
+    }
+    return total;
+}
+
 void ReadBundleBytes(benchmark::State& state) {
     const CachedBundles& cached = Cached();
+    ReadAllBundleBytes(cached);
     for (auto _ : state) {
-        std::size_t total = 0;
-        for (const std::string& file : cached.files) {
-            std::ifstream in(file, std::ios::binary);
-            std::ostringstream bytes;
-            bytes << in.rdbuf();
-            total += bytes.str().size();
-        }
-        benchmark::DoNotOptimize(total);
+        benchmark::DoNotOptimize(benchsupport::Count(ReadAllBundleBytes, cached));
     }
 }
 
 // Opening every cached bundle and indexing its paths, as the registry does when they register.
+[[gnu::noinline]] bool CollectAndIndexBundles(const CachedBundles& cached) {
+    std::vector<std::shared_ptr<NAssetBundle>> bundles;
+    bundles.reserve(cached.files.size());
+    NBundlePathIndex index;
+    for (const std::string& file : cached.files) {
+        std::shared_ptr<NAssetBundle> bundle = NAssetBundle::Open(file);
+        if (bundle) {
+            index.Add(file, bundle);
+            bundles.push_back(std::move(bundle));
+        }
+    }
+    return static_cast<bool>(index.FindFile(cached.paths.front()));
+}
+
 void CollectAndIndex(benchmark::State& state) {
     const CachedBundles& cached = Cached();
+    CollectAndIndexBundles(cached);
     for (auto _ : state) {
-        std::vector<std::shared_ptr<NAssetBundle>> bundles;
-        bundles.reserve(cached.files.size());
-        NBundlePathIndex index;
-        for (const std::string& file : cached.files) {
-            std::shared_ptr<NAssetBundle> bundle = NAssetBundle::Open(file);
-            if (bundle) {
-                index.Add(file, bundle);
-                bundles.push_back(std::move(bundle));
-            }
-        }
-        benchmark::DoNotOptimize(index.FindFile(cached.paths.front()));
+        benchmark::DoNotOptimize(benchsupport::Count(CollectAndIndexBundles, cached));
     }
+}
+
+[[gnu::noinline]] std::size_t LookUpPaths(NBundlePathIndex& index, const CachedBundles& cached) {
+    std::size_t found = 0;
+    for (const std::string& path : cached.paths) {
+        found += index.FindFile(path) || index.FindTemplate(path) ? 1 : 0;
+    }
+    return found;
 }
 
 void IndexLookup(benchmark::State& state) {
@@ -109,16 +128,24 @@ void IndexLookup(benchmark::State& state) {
             bundles.push_back(std::move(bundle));
         }
     }
+    LookUpPaths(index, cached);
     for (auto _ : state) {
-        std::size_t found = 0;
-        for (const std::string& path : cached.paths) {
-            found += index.FindFile(path) || index.FindTemplate(path) ? 1 : 0;
-        }
-        benchmark::DoNotOptimize(found);
+        benchmark::DoNotOptimize(benchsupport::Count(LookUpPaths, index, cached));
     }
 }
 
 // The same keys probed in a plain unordered_map, twice over as the index has two maps to ask.
+using PathMap = std::unordered_map<std::string, std::string>;
+
+[[gnu::noinline]] std::size_t ProbePathMaps(const PathMap& files, const PathMap& templates,
+                                            const CachedBundles& cached) {
+    std::size_t found = 0;
+    for (const std::string& path : cached.paths) {
+        found += files.find(path) != files.end() || templates.find(path) != templates.end() ? 1 : 0;
+    }
+    return found;
+}
+
 void UnorderedMapProbe(benchmark::State& state) {
     const CachedBundles& cached = Cached();
     std::unordered_map<std::string, std::string> files;
@@ -126,12 +153,9 @@ void UnorderedMapProbe(benchmark::State& state) {
     for (std::size_t i = 0; i < cached.paths.size(); ++i) {
         (i % 2 == 0 ? files : templates).emplace(cached.paths[i], cached.files[i / kPathsPerBundle]);
     }
+    ProbePathMaps(files, templates, cached);
     for (auto _ : state) {
-        std::size_t found = 0;
-        for (const std::string& path : cached.paths) {
-            found += files.find(path) != files.end() || templates.find(path) != templates.end() ? 1 : 0;
-        }
-        benchmark::DoNotOptimize(found);
+        benchmark::DoNotOptimize(benchsupport::Count(ProbePathMaps, files, templates, cached));
     }
 }
 
@@ -171,11 +195,22 @@ TaggedBundles& Tagged() {
 }
 
 // The floor of any work on such a manifest: reading its text once.
+[[gnu::noinline]] auto ParseManifest(const TaggedBundles& tagged) {
+    return NBundleManifest::Parse(tagged.manifestText);
+}
+
 void ParseLargeManifest(benchmark::State& state) {
     const TaggedBundles& tagged = Tagged();
+    ParseManifest(tagged);
     for (auto _ : state) {
-        benchmark::DoNotOptimize(NBundleManifest::Parse(tagged.manifestText));
+        benchmark::DoNotOptimize(benchsupport::Count(ParseManifest, tagged));
     }
+}
+
+[[gnu::noinline]] std::size_t ListTaggedBundles() {
+    return AssetLoader::CheckVersionCached(
+               AssetLoader::CollectDependencies(AssetLoader::GetBundleNames({"all"})))
+        .size();
 }
 
 // What the download step does with it before the first transfer: the tagged names, their dependencies and
@@ -185,10 +220,9 @@ void TaggedBundleLists(benchmark::State& state) {
     NBundleCache::SetFolder(tagged.cacheFolder.string());
     AssetLoader::m_Manifest = NBundleManifest::Parse(tagged.manifestText);
     AssetLoader::m_BundleInfomations = tagged.infos;
+    ListTaggedBundles();
     for (auto _ : state) {
-        std::vector<std::string> names = AssetLoader::CheckVersionCached(
-            AssetLoader::CollectDependencies(AssetLoader::GetBundleNames({"all"})));
-        benchmark::DoNotOptimize(names.size());
+        benchmark::DoNotOptimize(benchsupport::Count(ListTaggedBundles));
     }
     AssetLoader::m_BundleInfomations.clear();
     AssetLoader::m_Manifest.reset();

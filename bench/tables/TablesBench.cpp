@@ -5,6 +5,7 @@
 #include "client/data/NBuiltinText.h"
 #include "client/data/NDataManager.h"
 #include "client/resources/AssetLoader.h"
+#include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
 #include "engine/testing/Testing.h"
 
@@ -18,6 +19,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <new>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -146,7 +148,7 @@ NDataManager* Manager() {
     return data;
 }
 
-void RunShortLoad() {
+[[gnu::noinline]] void RunShortLoad() {
     NDataManager* data = Manager();
     data->ClearData();
     data->StartTask(data->LoadDataCo());
@@ -158,8 +160,17 @@ void StartupLoad(benchmark::State& state) {
         state.SkipWithError("no synthetic table set: run scripts/bench, which writes it");
         return;
     }
+    // The first load of a run reads the files into the system's cache and is not measured.
+    RunShortLoad();
     for (auto _ : state) {
-        RunShortLoad();
+        benchsupport::Count(RunShortLoad);
+    }
+}
+
+[[gnu::noinline]] void ParseFiles(const std::vector<std::string>& files) {
+    for (const std::string& file : files) {
+        pugi::xml_document document;
+        benchmark::DoNotOptimize(document.load_file(file.c_str()));
     }
 }
 
@@ -169,28 +180,30 @@ void PugixmlParse(benchmark::State& state) {
         state.SkipWithError("no synthetic table set: run scripts/bench, which writes it");
         return;
     }
+    ParseFiles(files);
     for (auto _ : state) {
-        for (const std::string& file : files) {
-            pugi::xml_document document;
-            benchmark::DoNotOptimize(document.load_file(file.c_str()));
-        }
+        benchsupport::Count(ParseFiles, files);
     }
 }
 
 BENCHMARK(StartupLoad)->Unit(benchmark::kMillisecond)->MinTime(3.0);
 BENCHMARK(PugixmlParse)->Unit(benchmark::kMillisecond)->MinTime(3.0);
 
-// The transient memory of one short load (its peak above the rows it leaves) over the largest file read.
-void PrintMemoryRatio() {
+// The transient memory of one short load (its peak above the rows it leaves) over the largest file read:
+// counted allocations, the same figure in both forms.
+std::optional<double> MemoryRatio() {
     std::vector<std::string> files = ShortLoadFiles();
     if (files.empty()) {
-        std::printf("ratio startup_load_peak_over_largest_file not-measured limit 3.00\n");
-        return;
+        std::printf("tables: no synthetic table set: run scripts/bench, which writes it\n");
+        return std::nullopt;
     }
     std::uintmax_t largest = 0;
     for (const std::string& file : files) {
         largest = std::max(largest, std::filesystem::file_size(file));
     }
+    // A load before the counted one, as the timed runs leave it: what the first load of a run keeps for the
+    // later ones is not the load's transient memory.
+    RunShortLoad();
     NDataManager* data = Manager();
     data->ClearData();
     g_Current = 0;
@@ -202,16 +215,19 @@ void PrintMemoryRatio() {
     double transient = static_cast<double>(g_Peak.load() - g_Current.load());
     std::printf("tables: %zu files, largest %ju bytes, rows %lld bytes, transient peak %.0f bytes\n",
                 files.size(), largest, static_cast<long long>(g_Current.load()), transient);
-    std::printf("ratio startup_load_peak_over_largest_file %.3f limit 3.00\n",
-                transient / static_cast<double>(largest));
+    return transient / static_cast<double>(largest);
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    int result = benchsupport::RunWithRatios(argc, argv,
-                                             {{"startup_load_vs_pugixml_parse", "StartupLoad/min_time:3.000",
-                                               "PugixmlParse/min_time:3.000", 1.3}});
-    PrintMemoryRatio();
-    return result;
+    // The synthetic set's rows name rows it leaves out; the table check's lines about them say nothing here.
+    eng::Log::SetConsoleLevel(eng::LogLevel::Error);
+    return benchsupport::RunWithRatios(
+        argc, argv,
+        {{"startup_load_vs_pugixml_parse", "StartupLoad/min_time:3.000", "PugixmlParse/min_time:3.000", 1.3},
+         {.name = "startup_load_peak_over_largest_file",
+          .limit = 3.0,
+          .form = benchsupport::GoalForm::Figure,
+          .figure = MemoryRatio}});
 }

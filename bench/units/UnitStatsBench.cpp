@@ -142,8 +142,8 @@ Unit Prepare() {
     return unit;
 }
 
-// Every total the battle reads, summed so that none is left out.
-double ReadTotals(const NAbilityBase& a) {
+// Every total the battle reads, summed so that none is left out: the measured call, under its own name.
+[[gnu::noinline]] double ReadTotals(const NAbilityBase& a) {
     double sum = 0.0;
     sum += static_cast<double>(a.GetTotalLifeMax());
     sum += a.GetTotalManaMax() + a.GetTotalAdMax() + a.GetTotalApMax() + a.GetTotalArmorMax();
@@ -165,9 +165,10 @@ void BM_StatTotals(benchmark::State& state) {
     const Unit unit = Prepare();
     std::int64_t allocations = 0;
     std::int64_t questions = 0;
+    ReadTotals(*unit.ability);
     for (auto _ : state) {
         const std::int64_t before = g_Allocations.load();
-        benchmark::DoNotOptimize(ReadTotals(*unit.ability));
+        benchmark::DoNotOptimize(benchsupport::Count(ReadTotals, *unit.ability));
         allocations += g_Allocations.load() - before;
         ++questions;
     }
@@ -176,14 +177,31 @@ void BM_StatTotals(benchmark::State& state) {
 }
 BENCHMARK(BM_StatTotals);
 
+struct FoldPair {
+    float ratio;
+    float value;
+};
+
 // The same 30 pairs per stat, taken from the same buffs beforehand, folded into the same bases.
+[[gnu::noinline]] double FoldPairs(const std::vector<std::array<FoldPair, kBuffs>>& pairs,
+                                   const std::vector<float>& bases) {
+    double sum = 0.0;
+    for (std::size_t s = 0; s < pairs.size(); ++s) {
+        benchmark::DoNotOptimize(pairs[s].data());
+        float ratio = 1.0f;
+        float added = bases[s];
+        for (const FoldPair& pair : pairs[s]) {
+            ratio *= pair.ratio;
+            added += pair.value;
+        }
+        sum += std::max(ratio, 0.0f) * added;
+    }
+    return sum;
+}
+
 void BM_BareFold(benchmark::State& state) {
     const Unit unit = Prepare();
-    struct Pair {
-        float ratio;
-        float value;
-    };
-    std::vector<std::array<Pair, kBuffs>> pairs(kStatBuffs.size());
+    std::vector<std::array<FoldPair, kBuffs>> pairs(kStatBuffs.size());
     std::vector<float> bases(kStatBuffs.size(), 1.0f);
     for (std::size_t s = 0; s < kStatBuffs.size(); ++s) {
         for (int b = 0; b < kBuffs; ++b) {
@@ -192,19 +210,9 @@ void BM_BareFold(benchmark::State& state) {
                                                      buff.GetBuffValue(kStatBuffs[s])};
         }
     }
+    FoldPairs(pairs, bases);
     for (auto _ : state) {
-        double sum = 0.0;
-        for (std::size_t s = 0; s < pairs.size(); ++s) {
-            benchmark::DoNotOptimize(pairs[s].data());
-            float ratio = 1.0f;
-            float added = bases[s];
-            for (const Pair& pair : pairs[s]) {
-                ratio *= pair.ratio;
-                added += pair.value;
-            }
-            sum += std::max(ratio, 0.0f) * added;
-        }
-        benchmark::DoNotOptimize(sum);
+        benchmark::DoNotOptimize(benchsupport::Count(FoldPairs, pairs, bases));
     }
     eng::testing::ResetEngine();
 }
