@@ -567,7 +567,8 @@ BENCHMARK(BM_UnitStepsAndCrowdTenAgainstTen)
     return frame;
 }
 
-// Whole battles. The first battle of a run loads its assets for the first time and is not measured.
+// Whole battles: each is the same seeded battle (1,657 frames from seed 25), the first of a run too; the first
+// is left out of the count all the same, as the warm-up of every counted side is.
 void BM_WholeThreeWaveBattle(benchmark::State& state) {
     NDataManager* data = Prepare();
     PlayWholeBattle(*data);
