@@ -1,4 +1,5 @@
 #include "bench/common/Ratio.h"
+#include "bench/net/ReplyMemory.h"
 #include "client/net/session/AES256Cipher.h"
 #include "client/net/session/NetProxyBase.h"
 #include "client/net/wire/RequestPacketHeader.h"
@@ -139,5 +140,9 @@ int main(int argc, char** argv) {
         argc, argv,
         {{"net_reply_read_vs_nlohmann_parse", "BM_ReplyReadAndApply", "BM_NlohmannParseReply", 2.0},
          {"net_request_build_vs_nlohmann_dump", "BM_RequestBuildAndEncipher", "BM_NlohmannDumpRequest",
-          2.0}});
+          2.0},
+         {.name = "net_reply_at_bound_peak_over_bound",
+          .limit = 4.0,
+          .form = benchsupport::GoalForm::Figure,
+          .figure = ReplyAtBoundPeakOverBound}});
 }

@@ -1,6 +1,4 @@
-// Replacing the global allocation functions with malloc and free is what they are for.
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-
+#include "bench/common/AllocationCount.h"
 #include "bench/common/Ratio.h"
 #include "client/data/NBuiltinText.h"
 #include "client/data/NDataManager.h"
@@ -25,51 +23,7 @@
 
 // Every allocation is counted, so that the peak of the start-up load can be weighed against the rows it
 // leaves and the largest file it reads.
-namespace {
-std::atomic<std::int64_t> g_Current{0};
-std::atomic<std::int64_t> g_Peak{0};
-// Counting is on only for the memory measure, so that it does not weigh on the timed runs.
-std::atomic<bool> g_Counting{false};
-
-void Count(void* p) {
-    if (p && g_Counting.load(std::memory_order_relaxed)) {
-        std::int64_t now = g_Current += static_cast<std::int64_t>(malloc_usable_size(p));
-        std::int64_t peak = g_Peak.load();
-        while (now > peak && !g_Peak.compare_exchange_weak(peak, now)) {
-        }
-    }
-}
-void Uncount(void* p) {
-    if (p && g_Counting.load(std::memory_order_relaxed)) {
-        g_Current -= static_cast<std::int64_t>(malloc_usable_size(p));
-    }
-}
-}  // namespace
-
-void* operator new(std::size_t size) {
-    void* p = std::malloc(size ? size : 1);
-    if (!p) {
-        throw std::bad_alloc();
-    }
-    Count(p);
-    return p;
-}
-void* operator new[](std::size_t size) {
-    return operator new(size);
-}
-void operator delete(void* p) noexcept {
-    Uncount(p);
-    std::free(p);
-}
-void operator delete[](void* p) noexcept {
-    operator delete(p);
-}
-void operator delete(void* p, std::size_t) noexcept {
-    operator delete(p);
-}
-void operator delete[](void* p, std::size_t) noexcept {
-    operator delete(p);
-}
+BENCH_COUNT_ALLOCATIONS()
 
 namespace {
 
@@ -206,15 +160,14 @@ std::optional<double> MemoryRatio() {
     RunShortLoad();
     NDataManager* data = Manager();
     data->ClearData();
-    g_Current = 0;
-    g_Peak = 0;
-    g_Counting = true;
+    benchsupport::allocations::Start();
     data->StartTask(data->LoadDataCo());
     eng::testing::RunUntil([] { return NDataManager::sm_LoadedComplete; }, 200);
-    g_Counting = false;
-    double transient = static_cast<double>(g_Peak.load() - g_Current.load());
+    benchsupport::allocations::Stop();
+    const std::int64_t rows = benchsupport::allocations::Current();
+    double transient = static_cast<double>(benchsupport::allocations::Peak() - rows);
     std::printf("tables: %zu files, largest %ju bytes, rows %lld bytes, transient peak %.0f bytes\n",
-                files.size(), largest, static_cast<long long>(g_Current.load()), transient);
+                files.size(), largest, static_cast<long long>(rows), transient);
     return transient / static_cast<double>(largest);
 }
 
