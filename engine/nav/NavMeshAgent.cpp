@@ -182,6 +182,25 @@ float WalkerSpeedShare(const dtCrowdAgent& agent) {
     return std::min(toEnd, slowing) / slowing;
 }
 
+// Whether the walker, whose only corner is its way's end, moved from `from` along the straight line to it:
+// the way from any point of that line is the rest of the line, so the corner stands (it is looked for again
+// once the walker strays from the line, say while it turns, or comes within reach of the end, where the
+// corners' search lets it go).
+bool WalkedStraightAtTheEnd(const dtCrowdAgent& agent, const Vector3& from) {
+    if (agent.ncorners != 1 || !(agent.cornerFlags[0] & DT_STRAIGHTPATH_END)) {
+        return false;
+    }
+    const Vector3 toEnd = FlatOf(agent.cornerVerts) - from;
+    const Vector3 moved = FlatOf(agent.npos) - from;
+    const float along = Dot(moved, toEnd);
+    const float across = toEnd.x * moved.z - toEnd.z * moved.x;
+    const float lengths = Magnitude(toEnd) * Magnitude(moved);
+    constexpr float kSine = 1e-3f;
+    constexpr float kReach = 0.05f;
+    return along > 0.0f && std::abs(across) <= kSine * lengths &&
+           Magnitude(FlatOf(agent.cornerVerts) - FlatOf(agent.npos)) > kReach;
+}
+
 // One step of a walker: a requested target planned, the corners ahead found again after it moved, the
 // velocity turned towards the heading by no more than its acceleration, and the move along the mesh. A
 // walker that stands (no velocity and none wanted) does nothing.
@@ -224,9 +243,11 @@ void WalkerStep(NavMeshWalker& walker, float deltaSeconds) {
     const float moved[3] = {agent.npos[0] + velocity.x * deltaSeconds,
                             agent.npos[1] + velocity.y * deltaSeconds,
                             agent.npos[2] + velocity.z * deltaSeconds};
+    const Vector3 from = FlatOf(agent.npos);
     agent.corridor.movePosition(moved, &query, &filter);
     std::copy(agent.corridor.getPos(), agent.corridor.getPos() + 3, agent.npos);
-    walker.cornersFresh = false;
+    walker.cornersFresh =
+        agent.targetState == DT_CROWDAGENT_TARGET_VALID && WalkedStraightAtTheEnd(agent, from);
     if (agent.targetState == DT_CROWDAGENT_TARGET_NONE) {
         agent.corridor.reset(agent.corridor.getFirstPoly(), agent.npos);
     }

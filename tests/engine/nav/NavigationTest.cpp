@@ -224,44 +224,56 @@ TEST_F(NavigationTest, TheSamePlaceAskedAgainKeepsTheWayItIsOn) {
 }
 
 // An agent without avoidance walks its own corridor: frame for frame and bit for bit where Detour's crowd
-// walks a lone agent of the same settings (the wrapper's), round the wall's end, up to its arrival.
+// walks a lone agent of the same settings (the wrapper's), up to its arrival, round the wall's end and
+// straight past it (where the corner, the way's end, is not looked for again while the walker keeps to the
+// line).
 TEST_F(NavigationTest, AWalkerWalksWhereTheCrowdWalksALoneAgent) {
-    NavMeshAgent* runner = Agent("runner", {0, 0, -5});
-    runner->SetObstacleAvoidance(eng::ObstacleAvoidanceType::NoObstacleAvoidance);
-    runner->SetStoppingDistance(0.5f);
-    ASSERT_TRUE(runner->SetDestination({0, 0, 5}));
+    struct Case {
+        const char* name;
+        Vector3 start;
+        Vector3 goal;
+        int leastFrames;
+    };
+    const Case cases[] = {{"round the wall's end", {0, 0, -5}, {0, 0, 5}, 150},
+                          {"straight past the wall", {-8, 0, -5}, {-8, 0, 5}, 100}};
+    for (const Case& c : cases) {
+        NavMeshAgent* runner = Agent("runner", c.start);
+        runner->SetObstacleAvoidance(eng::ObstacleAvoidanceType::NoObstacleAvoidance);
+        runner->SetStoppingDistance(0.5f);
+        ASSERT_TRUE(runner->SetDestination(c.goal)) << c.name;
 
-    dtCrowd* crowd = dtAllocCrowd();
-    ASSERT_TRUE(crowd->init(4, 2.0f, eng::NavMeshData::Mesh()));
-    dtCrowdAgentParams params{};
-    params.radius = runner->Radius();
-    params.height = runner->Height();
-    params.maxAcceleration = runner->Acceleration();
-    params.maxSpeed = runner->Speed();
-    params.pathOptimizationRange = runner->Radius() * 30.0f;
-    params.updateFlags = DT_CROWD_ANTICIPATE_TURNS | DT_CROWD_OPTIMIZE_VIS | DT_CROWD_OPTIMIZE_TOPO;
-    const Vector3 start = runner->Owner().Position();
-    const int index = crowd->addAgent(&start.x, &params);
-    float target[3];
-    dtPolyRef targetRef = 0;
-    const Vector3 goal(0, 0, 5);
-    crowd->getNavMeshQuery()->findNearestPoly(&goal.x, eng::NavMeshData::SearchExtents(), crowd->getFilter(0),
-                                              &targetRef, target);
-    ASSERT_TRUE(crowd->requestMoveTarget(index, targetRef, target));
+        dtCrowd* crowd = dtAllocCrowd();
+        ASSERT_TRUE(crowd->init(4, 2.0f, eng::NavMeshData::Mesh()));
+        dtCrowdAgentParams params{};
+        params.radius = runner->Radius();
+        params.height = runner->Height();
+        params.maxAcceleration = runner->Acceleration();
+        params.maxSpeed = runner->Speed();
+        params.pathOptimizationRange = runner->Radius() * 30.0f;
+        params.updateFlags = DT_CROWD_ANTICIPATE_TURNS | DT_CROWD_OPTIMIZE_VIS | DT_CROWD_OPTIMIZE_TOPO;
+        const Vector3 start = runner->Owner().Position();
+        const int index = crowd->addAgent(&start.x, &params);
+        float target[3];
+        dtPolyRef targetRef = 0;
+        crowd->getNavMeshQuery()->findNearestPoly(&c.goal.x, eng::NavMeshData::SearchExtents(),
+                                                  crowd->getFilter(0), &targetRef, target);
+        ASSERT_TRUE(crowd->requestMoveTarget(index, targetRef, target)) << c.name;
 
-    int frames = 0;
-    for (; frames < 600 && runner->RemainingDistance() > runner->StoppingDistance() + 0.05f; ++frames) {
-        eng::testing::RunFrames(1, 0.02f);
-        crowd->update(0.02f, nullptr);
-        const float* at = crowd->getAgent(index)->npos;
-        const Vector3 walked = runner->Owner().Position();
-        ASSERT_EQ(walked.x, at[0]) << "frame " << frames;
-        ASSERT_EQ(walked.y, at[1]) << "frame " << frames;
-        ASSERT_EQ(walked.z, at[2]) << "frame " << frames;
+        int frames = 0;
+        for (; frames < 600 && runner->RemainingDistance() > runner->StoppingDistance() + 0.05f; ++frames) {
+            eng::testing::RunFrames(1, 0.02f);
+            crowd->update(0.02f, nullptr);
+            const float* at = crowd->getAgent(index)->npos;
+            const Vector3 walked = runner->Owner().Position();
+            ASSERT_EQ(walked.x, at[0]) << c.name << ", frame " << frames;
+            ASSERT_EQ(walked.y, at[1]) << c.name << ", frame " << frames;
+            ASSERT_EQ(walked.z, at[2]) << c.name << ", frame " << frames;
+        }
+        dtFreeCrowd(crowd);
+        EXPECT_GT(frames, c.leastFrames) << c.name;
+        EXPECT_LT(frames, 600) << c.name << ": arrived";
+        eng::World::DestroyImmediate(&runner->Owner());
     }
-    dtFreeCrowd(crowd);
-    EXPECT_GT(frames, 150) << "round the wall's end";
-    EXPECT_LT(frames, 600) << "arrived";
 }
 
 // Walkers meet no one: two sent from one spot to one place walk as one (Detour's crowd pushed agents that
