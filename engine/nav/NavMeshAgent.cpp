@@ -201,9 +201,10 @@ bool WalkedStraightAtTheEnd(const dtCrowdAgent& agent, const Vector3& from) {
            Magnitude(FlatOf(agent.cornerVerts) - FlatOf(agent.npos)) > kReach;
 }
 
-// One step of a walker: a requested target planned, the corners ahead found again after it moved, the
-// velocity turned towards the heading by no more than its acceleration, and the move along the mesh. A
-// walker that stands (no velocity and none wanted) does nothing.
+// One step of a walker: a requested target planned, the corners ahead found again after it moved (but for a
+// step straight at its only corner), the velocity turned towards the heading by no more than its
+// acceleration, and the move along the mesh. A walker that stands (no velocity and none wanted) does
+// nothing.
 void WalkerStep(NavMeshWalker& walker, float deltaSeconds) {
     dtCrowdAgent& agent = walker.record;
     dtNavMeshQuery& query = *NavMeshData::Query();

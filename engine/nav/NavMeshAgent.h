@@ -31,7 +31,7 @@ public:
     NavMeshAgent();
     ~NavMeshAgent() override;
 
-    // Joined the crowd on the mesh (an agent placed off the mesh is not).
+    // On the mesh, in the crowd or walking on its own (an agent placed off the mesh is neither).
     bool IsOnNavMesh() const { return m_OnMesh; }
     // False when the agent is off the mesh, the target is off it or it cannot be reached.
     bool SetDestination(const Vector3& target);

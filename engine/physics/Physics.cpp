@@ -683,10 +683,10 @@ void StepTriggers() {
         Sync(true);
         FlushBounds();
         for (auto& world : state.worlds) {
-            // Every body's bounds follow its pose as it is placed (PlaceBody), so the pass over all bounds
-            // that Bullet's full detection step starts with is left out: the pairs and their contacts only.
-            // The calls go to the broad phase and the near callback themselves, past the world's and the
-            // dispatcher's profiling samples.
+            // Every placed body's bounds were brought up to date just above (FlushBounds), so the pass over
+            // all bounds that Bullet's full detection step starts with is left out: the pairs and their
+            // contacts only. The calls go to the broad phase and the near callback themselves, past the
+            // world's and the dispatcher's profiling samples.
             world->broadphase.calculateOverlappingPairs(&world->dispatcher);
             btBroadphasePairArray& pairs =
                 world->broadphase.getOverlappingPairCache()->getOverlappingPairArray();
