@@ -24,7 +24,8 @@ namespace eng {
 namespace {
 
 // The crowd walks every slot of its agent table several times a step, used or not: room for every unit
-// of a battle (both sides, their summons) without hundreds of empty slots to pass over.
+// of a battle (both sides, their summons) without hundreds of empty slots to pass over. Only agents that
+// avoid take a slot (the others walk on their own) and the crowd steps only while one does.
 constexpr int kMaxAgents = 128;
 constexpr int kMaxSearchNodes = 4096;
 constexpr int kMaxPathPolys = 512;

@@ -6,9 +6,12 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 namespace eng {
+
+struct NavMeshWalker;
 
 enum class ObstacleAvoidanceType : std::uint8_t {
     NoObstacleAvoidance,
@@ -18,15 +21,18 @@ enum class ObstacleAvoidanceType : std::uint8_t {
     HighQualityObstacleAvoidance
 };
 
-// An agent of the field's crowd (DetourCrowd). The crowd steps once per frame after the updates on game
-// time (time scale 0 holds every agent); then each agent, in joining order, moves its object to its place and
-// turns it towards where it goes.
+// An agent of the field's crowd. The crowd steps once per frame after the updates on game time (time scale 0
+// holds every agent); then each agent, in joining order, moves its object to its place and turns it towards
+// where it goes. Agents that avoid are members of a DetourCrowd, which keeps them apart; an agent without
+// avoidance walks its own corridor (a walker, stepped by the agent itself): it meets no one and no one
+// meets it.
 class NavMeshAgent : public Component {
 public:
+    NavMeshAgent();
     ~NavMeshAgent() override;
 
-    // Joined the crowd on the mesh (an agent placed off the mesh is not).
-    bool IsOnNavMesh() const { return m_Index >= 0; }
+    // On the mesh, in the crowd or walking on its own (an agent placed off the mesh is neither).
+    bool IsOnNavMesh() const { return m_OnMesh; }
     // False when the agent is off the mesh, the target is off it or it cannot be reached.
     bool SetDestination(const Vector3& target);
     const Vector3& Destination() const { return m_Destination; }
@@ -71,6 +77,11 @@ private:
     void Leave();
     void PushParameters();
     void AfterStep(float deltaSeconds);
+    // Whether this agent is a member of the Detour crowd (it avoids) rather than a walker.
+    bool InCrowd() const;
+    // The crowd's move request or the walker's, to a point of a polygon; the target let go.
+    bool RequestMove(std::uint32_t ref, const float* target);
+    void DropTarget();
 
     // One question SetDestination asks of the mesh, with its answer, kept by its exact inputs (points bit for
     // bit) and the mesh's revision, the only things the answer depends on: a unit is sent to the same place
@@ -108,7 +119,11 @@ private:
     KeptAnswer<FloatBits<3>, Nearest> m_TargetAnswer;
     KeptAnswer<FloatBits<3>, Nearest> m_SourceAnswer;
     KeptAnswer<WayKey, bool> m_WayAnswer;
+    // The crowd's slot of an agent that avoids; -1 for a walker and off the mesh.
     int m_Index = -1;
+    // A walker's corridor and motion, kept from join to join (its corridor's storage is made once).
+    std::unique_ptr<NavMeshWalker> m_Walker;
+    bool m_OnMesh = false;
     Vector3 m_Destination{0.0f};
     Vector3 m_PathEnd{0.0f};
     bool m_HasTarget = false;

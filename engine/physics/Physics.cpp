@@ -59,6 +59,8 @@ struct Body {
     std::uint64_t heardGeneration = ~0ull;
     // Counted in its world's `contactBodies` while in the world.
     bool contact = false;
+    // Placed since its bounds in the broad phase were last brought up to date (listed in `staleBounds`).
+    bool staleBounds = false;
 
     bool Detects() const { return !controller || controller->DetectCollisions(); }
 };
@@ -339,6 +341,8 @@ struct SceneWorld {
     // Bodies whose trigger pairs take Bullet's contact generation (see NeedsContacts): while there are any,
     // the world's pairs are dispatched every step, so that their contact points age as they always did.
     std::size_t contactBodies = 0;
+    // The solid bodies in the world, by collider id: all that a controller's sweep may meet.
+    std::vector<Body*> solids;
 };
 
 struct State {
@@ -358,6 +362,10 @@ struct State {
     bool anyHeard = false;
     // The listeners by their components, sorted by component for look-up; kept from mark to mark.
     std::vector<std::pair<const Component*, const TriggerListener*>> listeners;
+    // Bodies placed since their bounds in the broad phase were brought up to date, in the order placed.
+    std::vector<Body*> staleBounds;
+    // A sweep's candidates, storage kept from sweep to sweep.
+    std::vector<Body*> sweepCandidates;
 };
 
 State& S() {
@@ -450,10 +458,36 @@ bool NeedsContacts(const Body& body) {
     return type == TRIANGLE_MESH_SHAPE_PROXYTYPE || (body.trigger && type == CAPSULE_SHAPE_PROXYTYPE);
 }
 
+// The broad phase holds each body's bounds, which only ray casts and the trigger pass read: a body placed
+// several times between two such reads (a controller's slides and ground probes, its agent's step) brings
+// its bounds up to date once, when one of them comes.
+void MarkBoundsStale(Body& body) {
+    if (!body.staleBounds) {
+        body.staleBounds = true;
+        S().staleBounds.push_back(&body);
+    }
+}
+
+void FlushBounds() {
+    State& state = S();
+    for (Body* body : state.staleBounds) {
+        body->staleBounds = false;
+        if (body->inWorld) {
+            body->world->world.updateSingleAabb(body->object.get());
+        }
+    }
+    state.staleBounds.clear();
+}
+
 void RemoveFromWorld(Body& body) {
+    if (body.staleBounds) {
+        std::erase(S().staleBounds, &body);
+        body.staleBounds = false;
+    }
     if (body.inWorld) {
         body.world->world.removeCollisionObject(body.object.get());
         body.inWorld = false;
+        std::erase(body.world->solids, &body);
     }
     if (body.contact) {
         --body.world->contactBodies;
@@ -469,6 +503,13 @@ void BuildShape(Body& body) {
         body.object->setCollisionShape(body.shape.get());
         body.world->world.addCollisionObject(body.object.get());
         body.inWorld = true;
+        if (!body.trigger) {
+            std::vector<Body*>& solids = body.world->solids;
+            solids.insert(
+                std::lower_bound(solids.begin(), solids.end(), body.id,
+                                 [](const Body* entry, std::uint64_t id) { return entry->id < id; }),
+                &body);
+        }
         body.contact = NeedsContacts(body);
         if (body.contact) {
             ++body.world->contactBodies;
@@ -484,7 +525,7 @@ void PlaceBody(Body& body) {
     const Quaternion q = owner.Rotation();
     body.object->setWorldTransform(btTransform(btQuaternion(q.x, q.y, q.z, q.w), ToBt(position)));
     if (body.inWorld) {
-        body.world->world.updateSingleAabb(body.object.get());
+        MarkBoundsStale(body);
     }
 }
 
@@ -640,11 +681,12 @@ void StepTriggers() {
     current.clear();
     if (pass) {
         Sync(true);
+        FlushBounds();
         for (auto& world : state.worlds) {
-            // Every body's bounds follow its pose as it is placed (PlaceBody), so the pass over all bounds
-            // that Bullet's full detection step starts with is left out: the pairs and their contacts only.
-            // The calls go to the broad phase and the near callback themselves, past the world's and the
-            // dispatcher's profiling samples.
+            // Every placed body's bounds were brought up to date just above (FlushBounds), so the pass over
+            // all bounds that Bullet's full detection step starts with is left out: the pairs and their
+            // contacts only. The calls go to the broad phase and the near callback themselves, past the
+            // world's and the dispatcher's profiling samples.
             world->broadphase.calculateOverlappingPairs(&world->dispatcher);
             btBroadphasePairArray& pairs =
                 world->broadphase.getOverlappingPairCache()->getOverlappingPairArray();
@@ -864,6 +906,7 @@ std::vector<RaycastHit> Cast(const Vector3& origin, const Vector3& direction, fl
         return out;
     }
     Sync();
+    FlushBounds();
     const float length = std::min(maxDistance, kMaxRayLength);
     const btVector3 from = ToBt(origin);
     const btVector3 to = ToBt(origin + dir * length);
@@ -897,16 +940,57 @@ std::vector<RaycastHit> Cast(const Vector3& origin, const Vector3& direction, fl
     return out;
 }
 
-struct SweepCollector : btCollisionWorld::ClosestConvexResultCallback {
-    SweepCollector(const btVector3& from, const btVector3& to, const Body& self)
-        : ClosestConvexResultCallback(from, to), me(self) {}
-    const Body& me;
-    bool needsCollision(btBroadphaseProxy* proxy) const override {
-        const Body* body = BodyOf(proxy);
-        return body && body != &me && !body->trigger && body->owner != me.owner &&
-               LayersMeet(me.layer, body->layer);
+// A little more than the contact margins, around the sweep's bounds: a candidate outside them cannot be met.
+constexpr btScalar kSweepSlack = 0.01f;
+
+// The convex sweep Bullet's world makes (`convexSweepTest`), over the world's solid bodies instead of the
+// broad phase: a controller meets only solid colliders of other objects whose layers its own does not
+// ignore (on the battle field the ground, the units ignoring each other), and the broad phase's walk
+// passed over every trigger box and explosion area to find them. Each candidate takes its current pose and
+// is swept against only when its bounds come near the sweep's, by the same time-of-impact query, in
+// collider id order (of two hits at one distance the older collider's stands).
+void SweepSolids(Body& mover, const btConvexShape& shape, const btTransform& from, const btTransform& to,
+                 btCollisionWorld::ConvexResultCallback& result) {
+    State& state = S();
+    std::vector<Body*>& candidates = state.sweepCandidates;
+    // Bringing a candidate up to date may rebuild it or move it to another world: the walk is over a copy.
+    candidates.assign(mover.world->solids.begin(), mover.world->solids.end());
+    btVector3 sweptMin;
+    btVector3 sweptMax;
+    btVector3 endMin;
+    btVector3 endMax;
+    shape.getAabb(from, sweptMin, sweptMax);
+    shape.getAabb(to, endMin, endMax);
+    sweptMin.setMin(endMin);
+    sweptMax.setMax(endMax);
+    const btVector3 slack(kSweepSlack, kSweepSlack, kSweepSlack);
+    sweptMin -= slack;
+    sweptMax += slack;
+    for (Body* other : candidates) {
+        // The layer as the object has it now: a body is brought up to date only when it may be met.
+        if (other == &mover || other->owner == mover.owner ||
+            !LayersMeet(mover.layer, other->owner->Layer())) {
+            continue;
+        }
+        SyncBody(*other);
+        if (other->world != mover.world || !other->inWorld || other->trigger) {
+            continue;
+        }
+        const btTransform& pose = other->object->getWorldTransform();
+        btVector3 min;
+        btVector3 max;
+        other->shape->getAabb(pose, min, max);
+        if (min.x() > sweptMax.x() || max.x() < sweptMin.x() || min.y() > sweptMax.y() ||
+            max.y() < sweptMin.y() || min.z() > sweptMax.z() || max.z() < sweptMin.z()) {
+            continue;
+        }
+        btCollisionWorld::objectQuerySingle(&shape, from, to, other->object.get(), other->shape.get(), pose,
+                                            result, 0.0f);
+        if (result.m_closestHitFraction == btScalar(0)) {
+            break;
+        }
     }
-};
+}
 
 }  // namespace
 
@@ -975,8 +1059,9 @@ PhysicsBackend::Sweep PhysicsBackend::SweepController(CharacterController& contr
     if (it == S().bodies.end()) {
         return sweep;
     }
-    Sync();
     Body& body = *it->second;
+    // The controller's own pose; its bounds wait for the next query that reads them.
+    SyncBody(body);
     btConvexShape* convex = body.convex;
     const float length = Magnitude(offset);
     if (!convex || !body.inWorld || length <= 0.0f) {
@@ -985,8 +1070,8 @@ PhysicsBackend::Sweep PhysicsBackend::SweepController(CharacterController& contr
     const btTransform from = body.object->getWorldTransform();
     btTransform to = from;
     to.setOrigin(from.getOrigin() + ToBt(offset));
-    SweepCollector collector(from.getOrigin(), to.getOrigin(), body);
-    body.world->world.convexSweepTest(convex, from, to, collector);
+    btCollisionWorld::ClosestConvexResultCallback collector(from.getOrigin(), to.getOrigin());
+    SweepSolids(body, *convex, from, to, collector);
     if (collector.hasHit()) {
         sweep.hit = true;
         sweep.distance = collector.m_closestHitFraction * length;
@@ -1044,6 +1129,7 @@ bool Physics::RaycastFromScreen(const Camera& camera, const Vector2& screenPoint
 
 void Physics::SyncTransforms() {
     Sync(true);
+    FlushBounds();
 }
 
 void Physics::Reset() {

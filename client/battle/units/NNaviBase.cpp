@@ -191,6 +191,10 @@ void NNaviBase::Move(const eng::Vector3& delta) {
         agent->SetEnabled(false);
     }
     controller->Move(delta);
+    // The move has just asked whether the unit stands on the ground where it ended: a settle there would
+    // only ask again.
+    m_Resting = controller->IsGrounded();
+    m_RestPosition = Owner().Position();
 }
 
 float NNaviBase::GetAngularSpeed() const {

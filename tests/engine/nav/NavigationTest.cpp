@@ -4,11 +4,13 @@
 #include "engine/core/World.h"
 #include "engine/nav/NavMesh.h"
 #include "engine/nav/NavMeshAgent.h"
+#include "engine/nav/NavMeshData.h"
 #include "engine/scene3d/Mesh.h"
 #include "engine/scene3d/MeshFilter.h"
 #include "engine/testing/MeshShapes.h"
 #include "tests/support/FrameTest.h"
 
+#include <DetourCrowd.h>
 #include <gmock/gmock.h>
 
 #include <cmath>
@@ -219,6 +221,110 @@ TEST_F(NavigationTest, TheSamePlaceAskedAgainKeepsTheWayItIsOn) {
         EXPECT_EQ(walks[0][frame], walks[1][frame]) << "frame " << frame;
     }
     EXPECT_GT(walks[1].back().z, -1.0f) << "round the wall's end";
+}
+
+// An agent without avoidance walks its own corridor: frame for frame and bit for bit where Detour's crowd
+// walks a lone agent of the same settings (the wrapper's), up to its arrival, round the wall's end and
+// straight past it (where the corner, the way's end, is not looked for again while the walker keeps to the
+// line).
+TEST_F(NavigationTest, AWalkerWalksWhereTheCrowdWalksALoneAgent) {
+    struct Case {
+        const char* name;
+        Vector3 start;
+        Vector3 goal;
+        int leastFrames;
+    };
+    const Case cases[] = {{"round the wall's end", {0, 0, -5}, {0, 0, 5}, 150},
+                          {"straight past the wall", {-8, 0, -5}, {-8, 0, 5}, 100}};
+    for (const Case& c : cases) {
+        NavMeshAgent* runner = Agent("runner", c.start);
+        runner->SetObstacleAvoidance(eng::ObstacleAvoidanceType::NoObstacleAvoidance);
+        runner->SetStoppingDistance(0.5f);
+        ASSERT_TRUE(runner->SetDestination(c.goal)) << c.name;
+
+        dtCrowd* crowd = dtAllocCrowd();
+        ASSERT_TRUE(crowd->init(4, 2.0f, eng::NavMeshData::Mesh()));
+        dtCrowdAgentParams params{};
+        params.radius = runner->Radius();
+        params.height = runner->Height();
+        params.maxAcceleration = runner->Acceleration();
+        params.maxSpeed = runner->Speed();
+        params.pathOptimizationRange = runner->Radius() * 30.0f;
+        params.updateFlags = DT_CROWD_ANTICIPATE_TURNS | DT_CROWD_OPTIMIZE_VIS | DT_CROWD_OPTIMIZE_TOPO;
+        const Vector3 start = runner->Owner().Position();
+        const int index = crowd->addAgent(&start.x, &params);
+        float target[3];
+        dtPolyRef targetRef = 0;
+        crowd->getNavMeshQuery()->findNearestPoly(&c.goal.x, eng::NavMeshData::SearchExtents(),
+                                                  crowd->getFilter(0), &targetRef, target);
+        ASSERT_TRUE(crowd->requestMoveTarget(index, targetRef, target)) << c.name;
+
+        int frames = 0;
+        for (; frames < 600 && runner->RemainingDistance() > runner->StoppingDistance() + 0.05f; ++frames) {
+            eng::testing::RunFrames(1, 0.02f);
+            crowd->update(0.02f, nullptr);
+            const float* at = crowd->getAgent(index)->npos;
+            const Vector3 walked = runner->Owner().Position();
+            ASSERT_EQ(walked.x, at[0]) << c.name << ", frame " << frames;
+            ASSERT_EQ(walked.y, at[1]) << c.name << ", frame " << frames;
+            ASSERT_EQ(walked.z, at[2]) << c.name << ", frame " << frames;
+        }
+        dtFreeCrowd(crowd);
+        EXPECT_GT(frames, c.leastFrames) << c.name;
+        EXPECT_LT(frames, 600) << c.name << ": arrived";
+        eng::World::DestroyImmediate(&runner->Owner());
+    }
+}
+
+// Walkers meet no one: two sent from one spot to one place walk as one (Detour's crowd pushed agents that
+// stood on the very same point apart, whatever their avoidance); agents that avoid are kept apart.
+TEST_F(NavigationTest, WalkersAtOneSpotWalkAsOneAndAgentsThatAvoidKeepApart) {
+    struct Case {
+        eng::ObstacleAvoidanceType avoidance;
+        bool apart;
+    };
+    const Case cases[] = {{eng::ObstacleAvoidanceType::NoObstacleAvoidance, false},
+                          {eng::ObstacleAvoidanceType::HighQualityObstacleAvoidance, true}};
+    for (const Case& c : cases) {
+        NavMeshAgent* a = Agent("a", {-5, 0, -5});
+        NavMeshAgent* b = Agent("b", {-5, 0, -5});
+        for (NavMeshAgent* agent : {a, b}) {
+            agent->SetObstacleAvoidance(c.avoidance);
+            ASSERT_TRUE(agent->SetDestination({5, 0, -5}));
+        }
+        eng::testing::RunFrames(30, 0.02f);
+        const float apart = eng::Distance(a->Owner().Position(), b->Owner().Position());
+        if (c.apart) {
+            EXPECT_GT(apart, 0.5f) << "avoiding";
+        } else {
+            EXPECT_LT(apart, 1e-4f) << "walking";
+        }
+        EXPECT_GT(a->Owner().Position().x, -4.0f) << c.apart;
+        eng::World::DestroyImmediate(&a->Owner());
+        eng::World::DestroyImmediate(&b->Owner());
+    }
+}
+
+// An agent that starts or stops avoiding on its way changes over to the crowd or to a walk of its own where it
+// stands, and goes on to where it went.
+TEST_F(NavigationTest, AnAgentThatChangesItsAvoidanceOnTheWayGoesOn) {
+    NavMeshAgent* runner = Agent("runner", {-8, 0, -5});
+    ASSERT_TRUE(runner->SetDestination({-8, 0, 5}));
+    eng::testing::RunFrames(40, 0.02f);
+    const eng::ObstacleAvoidanceType changes[] = {eng::ObstacleAvoidanceType::NoObstacleAvoidance,
+                                                  eng::ObstacleAvoidanceType::LowQualityObstacleAvoidance};
+    for (eng::ObstacleAvoidanceType avoidance : changes) {
+        const Vector3 before = runner->Owner().Position();
+        runner->SetObstacleAvoidance(avoidance);
+        EXPECT_TRUE(runner->IsOnNavMesh());
+        EXPECT_LT(eng::Distance(runner->Owner().Position(), before), 1e-3f) << "where it stands";
+        EXPECT_EQ(runner->Destination(), Vector3(-8, 0, 5));
+        EXPECT_TRUE(runner->PathPending() || runner->HasPath());
+        eng::testing::RunFrames(40, 0.02f);
+        EXPECT_GT(runner->Owner().Position().z, before.z + 1.0f) << "going on";
+    }
+    ASSERT_TRUE(eng::testing::RunUntil([&] { return runner->RemainingDistance() <= 0.05f; }, 600, 0.02f));
+    EXPECT_LT(eng::Distance(runner->Owner().Position(), {-8, 0, 5}), 0.2f);
 }
 
 TEST(NavMeshBuildTest, BadGroundIsRefusedWithAReason) {

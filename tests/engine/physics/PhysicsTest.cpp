@@ -340,6 +340,92 @@ TEST_F(PhysicsTest, ControllerFallsToTheGroundAndSlidesAlongWalls) {
     EXPECT_TRUE(logs.Contains("the controller is off"));
 }
 
+// What a controller's move meets: solid colliders of other objects on layers its own does not ignore, where
+// they stand now (moved, turned into triggers or put on other layers just before the move), and nothing
+// else; after the move the next query sees the controller where it went.
+TEST_F(PhysicsTest, AControllerMeetsOnlySolidCollidersOfOthersOnLayersItMeets) {
+    struct Case {
+        const char* name;
+        std::function<void(SceneObject& hero, SceneObject& obstacle)> change;
+        bool stopped;
+    };
+    const Case cases[] = {
+        {"a solid box", [](SceneObject&, SceneObject&) {}, true},
+        {"a trigger box",
+         [](SceneObject&, SceneObject& o) { o.GetComponent<eng::BoxCollider>()->SetIsTrigger(true); }, false},
+        {"a box made a trigger and solid again",
+         [](SceneObject&, SceneObject& o) {
+             o.GetComponent<eng::BoxCollider>()->SetIsTrigger(true);
+             o.GetComponent<eng::BoxCollider>()->SetIsTrigger(false);
+         },
+         true},
+        {"a box on an ignored layer", [](SceneObject&, SceneObject& o) { o.SetLayer(9); }, false},
+        {"a box moved out of the way",
+         [](SceneObject&, SceneObject& o) {
+             o.SetPosition({0, 1, 30});
+         },
+         false},
+        {"a box moved into the way from afar",
+         [](SceneObject&, SceneObject& o) {
+             o.SetPosition({0, 1, 30});
+             eng::testing::RunFrames(1, 0.02f);
+             o.SetPosition({0, 1, 3});
+         },
+         true},
+        {"a sphere",
+         [](SceneObject&, SceneObject& o) {
+             o.GetComponent<eng::BoxCollider>()->SetEnabled(false);
+             o.AddComponent<eng::SphereCollider>()->SetRadius(1.0f);
+         },
+         true},
+        {"another controller",
+         [](SceneObject&, SceneObject& o) {
+             o.GetComponent<eng::BoxCollider>()->SetEnabled(false);
+             o.SetPosition({0, 0, 3});
+             o.AddComponent<eng::CharacterController>();
+         },
+         true},
+        {"a box of its own object",
+         [](SceneObject& hero, SceneObject& o) {
+             o.GetComponent<eng::BoxCollider>()->SetEnabled(false);
+             auto* own = hero.AddComponent<eng::BoxCollider>();
+             own->SetCenter({0, 1, 3});
+             own->SetSize({10, 2, 1});
+         },
+         false},
+    };
+    Physics::IgnoreLayerCollision(8, 9);
+    for (const Case& c : cases) {
+        SetUp();
+        Physics::IgnoreLayerCollision(8, 9);
+        SceneObject* ground = SceneObject::Create("ground");
+        ground->AddComponent<eng::MeshCollider>()->SetSharedMesh(Ground(40.0f));
+        SceneObject* obstacle = SceneObject::Create("obstacle");
+        obstacle->SetLayer(8);
+        obstacle->SetPosition({0, 1, 3});
+        obstacle->AddComponent<eng::BoxCollider>()->SetSize({10, 2, 1});
+        SceneObject* hero = SceneObject::Create("hero");
+        hero->SetLayer(8);
+        auto* controller = hero->AddComponent<eng::CharacterController>();
+        eng::testing::RunFrames(1, 0.02f);
+        c.change(*hero, *obstacle);
+        controller->Move({0, 0, 6});
+        if (c.stopped) {
+            EXPECT_LT(hero->Position().z, 2.5f) << c.name;
+            EXPECT_TRUE(controller->Flags() & eng::CollisionSides) << c.name;
+        } else {
+            EXPECT_NEAR(hero->Position().z, 6.0f, 1e-4f) << c.name;
+        }
+        EXPECT_TRUE(controller->IsGrounded()) << c.name;
+        eng::RaycastHit hit;
+        ASSERT_TRUE(Physics::Raycast({0, 1, hero->Position().z - 3}, {0, 0, 1}, hit, 10.0f, 1u << 8,
+                                     eng::QueryTriggerInteraction::Ignore))
+            << c.name;
+        EXPECT_EQ(hit.collider->Owner().Name(), "hero") << c.name << ": the query sees where it went";
+        TearDown();
+    }
+}
+
 TEST_F(PhysicsTest, BadMeshIsRefusedAndCollidesWithNothing) {
     eng::testing::LogCapture logs;
     auto mesh = Ground(5.0f);
@@ -571,12 +657,24 @@ TEST_F(PhysicsTest, PairsAreFollowedWhileAListenerHearsThem) {
     };
     const Case cases[] = {
         {"nobody hears", [] {}, {}},
-        {"a walker coming in unheard", [&] { walker->SetPosition({-0.5f, 0.0f, 0.0f}); }, {}},
+        {"a walker coming in unheard",
+         [&] {
+             walker->SetPosition({-0.5f, 0.0f, 0.0f});
+         },
+         {}},
         {"a listener hears what its object already overlaps",
          [&] { hearing = post->AddComponent<Listener>(); },
          {"post enter area"}},
-        {"and its exit", [&] { post->SetPosition({5.0f, 0.0f, 0.0f}); }, {"post exit area"}},
-        {"back in", [&] { post->SetPosition({0.5f, 0.0f, 0.0f}); }, {"post enter area"}},
+        {"and its exit",
+         [&] {
+             post->SetPosition({5.0f, 0.0f, 0.0f});
+         },
+         {"post exit area"}},
+        {"back in",
+         [&] {
+             post->SetPosition({0.5f, 0.0f, 0.0f});
+         },
+         {"post enter area"}},
         {"the listener gone, the pair is forgotten", [&] { eng::World::DestroyImmediate(hearing); }, {}},
         {"a listener on the trigger hears both",
          [&] { area->AddComponent<Listener>(); },
