@@ -1,6 +1,7 @@
 // The detail stage's root screen: the ordered checks of every button (state to message or stage), the troop
 // actions handed back to the previous screen, the sale and the compose question's troop list, the troop
 // marks and buttons per context, the stat detail panel and the random level / transcend choice.
+#include "client/app/NAudioManager.h"
 #include "client/app/NUtil.h"
 #include "client/gui/NYNMessageBox.h"
 #include "client/heroes/NPanelTitleHeroDlg.h"
@@ -10,6 +11,8 @@
 #include "client/model/guild/NGuildInven.h"
 #include "client/shop/NOkPriceDlg.h"
 #include "client/shop/NYSPriceDlg.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSystem.h"
 #include "engine/gui/GuiSprite.h"
 #include "engine/gui/GuiToggle.h"
 #include "engine/gui/GuiTweenAlpha.h"
@@ -17,6 +20,7 @@
 #include "tests/client/heroes/detail/DetailStageFixture.h"
 #include "tests/support/DialogStack.h"
 
+#include <algorithm>
 #include <functional>
 
 namespace {
@@ -163,6 +167,10 @@ TEST_F(DetailRootTest, EachButtonAnswersItsFirstFailingCheckOrMovesOn) {
         {"random level below the cap",
          &R::OnClick_RandLevel,
          level29,
+         {nullptr, S::SceneStage_None, PriceDialogOpen}},
+        {"random level at 30 below a transcended cap",
+         &R::OnClick_RandLevel,
+         [](DetailRootTest&, NCardInstance& h) { h.BaseInfo().card_transcendence = 2; },
          {nullptr, S::SceneStage_None, PriceDialogOpen}},
         {"transcend from a guild castle", &R::OnClick_Transcend, castle, {"Message_GuildTroop_0002"}},
         {"transcend at level 29", &R::OnClick_Transcend, level29, {"Message_Hero_Err_Level_30"}},
@@ -453,6 +461,75 @@ TEST_F(DetailRootTest, TheStatDetailPanelSlidesInAndOutWithItsStats) {
         EXPECT_EQ(menu->From(), c.menuFrom);
         EXPECT_EQ(menu->To(), c.menuTo);
     }
+}
+
+// The menu clips: the equipment view plays the first on opening and the second on closing; the stat detail
+// panel plays both in turn on opening and the second on closing, and neither with a single clip.
+TEST_F(DetailRootTest, TheMenuClipsFollowTheViewAndTheStatPanel) {
+    auto recording = std::make_unique<eng::RecordingAudioBackend>();
+    eng::RecordingAudioBackend* backend = recording.get();
+    eng::AudioSystem::SetBackend(std::move(recording));
+    eng::AudioSystem::EnsureInstalled();
+    eng::SceneObject::Create("AudioManager")->AddComponent<NAudioManager>();
+    const auto played = [backend] {
+        std::vector<std::string> clips;
+        for (const std::string& event : backend->Events()) {
+            if (event.starts_with("play Menu")) {
+                clips.push_back(event.substr(5, 5));
+            }
+        }
+        backend->Clear();
+        return clips;
+    };
+    using Clips = std::vector<std::string>;
+    struct Case {
+        const char* name;
+        int clips;
+        std::function<void(DetailRootTest&)> press;
+        Clips heard;
+    };
+    const Case cases[] = {
+        {"the equipment view opens",
+         2,
+         [](DetailRootTest& t) { t.m_Root->OnToggle_DetailMode(); },
+         {"Menu0"}},
+        {"the equipment view closes",
+         2,
+         [](DetailRootTest& t) { t.m_Root->OnToggle_DetailMode(); },
+         {"Menu1"}},
+        {"the stat panel opens",
+         2,
+         [](DetailRootTest& t) { t.m_Root->ToggleAbilityDetail(); },
+         {"Menu0", "Menu1"}},
+        {"the stat panel closes", 2, [](DetailRootTest& t) { t.m_Root->ToggleAbilityDetail(); }, {"Menu1"}},
+        {"the stat panel opens with one clip",
+         1,
+         [](DetailRootTest& t) { t.m_Root->ToggleAbilityDetail(); },
+         {}},
+        {"the equipment view opens with one clip",
+         1,
+         [](DetailRootTest& t) { t.m_Root->OnToggle_DetailMode(); },
+         {"Menu0"}},
+        {"the equipment view closes with one clip",
+         1,
+         [](DetailRootTest& t) { t.m_Root->OnToggle_DetailMode(); },
+         {}},
+    };
+    // Each case has clips of its own: a clip is not played again right after itself.
+    int take = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ++take;
+        m_Root->m_MenuSounds.clear();
+        for (int i = 0; i < c.clips; ++i) {
+            m_Root->m_MenuSounds.push_back(
+                eng::AudioClip::Create("Menu" + std::to_string(i) + "-" + std::to_string(take), 0.1f));
+        }
+        played();
+        c.press(*this);
+        EXPECT_EQ(played(), c.heard);
+    }
+    eng::AudioSystem::SetBackend(nullptr);
 }
 
 }  // namespace
