@@ -109,7 +109,7 @@ void AddCardAndTitle(eng::SceneObject& root, NSceneDetailRootGui& screen) {
     widget->TxName = eng::Ref<eng::GuiLabel>(NMessageBoxSlots::AddLabel(*card, "TxName", -120.0f));
     screen.m_CardGui = eng::Ref<NUpdateCardInstInfo>(widget);
     eng::SceneObject* title = DetailChild(root, "Title", 0.0f, 320.0f);
-    NMessageBoxSlots::AddLabel(*title, "TxTitle", 0.0f)->SetText("Label_HeroDetail");
+    NMessageBoxSlots::AddLabel(*title, "TxTitle", 0.0f);
     screen.m_TitleTwPos = eng::Ref<eng::GuiTweenPosition>(IdleTween<eng::GuiTweenPosition>(*title));
     screen.m_TransTitleIn = eng::Ref<eng::SceneObject>(DetailChild(root, "TransTitleIn", 0.0f, 320.0f));
     screen.m_TransTitleOut = eng::Ref<eng::SceneObject>(DetailChild(root, "TransTitleOut", 0.0f, 440.0f));
@@ -206,7 +206,7 @@ void AddTroopParts(eng::SceneObject& root, NSceneDetailRootGui& screen) {
     eng::SceneObject* sort = DetailChild(root, "RightBottomSort", 560.0f, -300.0f);
     screen.m_RightBottomSort = eng::Ref<eng::GuiGrid>(sort->AddComponent<eng::GuiGrid>());
     eng::SceneObject* leader = DetailChild(*sort, "Leader", 0.0f, 0.0f);
-    NMessageBoxSlots::AddLabel(*leader, "TxLeader", 0.0f)->SetText("Label_Leader");
+    NMessageBoxSlots::AddLabel(*leader, "TxLeader", 0.0f);
     leader->SetActive(false);
     screen.m_isLeader = eng::Ref<eng::SceneObject>(leader);
 }
