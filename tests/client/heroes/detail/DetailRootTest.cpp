@@ -6,6 +6,7 @@
 #include "client/gui/NYNMessageBox.h"
 #include "client/heroes/NPanelTitleHeroDlg.h"
 #include "client/heroes/NUpdateCardInstInfo.h"
+#include "client/heroes/detail/NTSceneDetailRootGui.h"
 #include "client/heroes/detail/NUpdateAbilityInfo.h"
 #include "client/heroes/grade/NTranscendCheckGui.h"
 #include "client/model/guild/NGuildInven.h"
@@ -26,7 +27,7 @@
 namespace {
 
 using namespace detailtest;
-using RootPress = void (NSceneDetailRootGui::*)();
+using RootPress = std::function<void(NSceneDetailRootGui&)>;
 
 constexpr std::uint64_t kRootHero = 21;
 
@@ -129,74 +130,122 @@ TEST_F(DetailRootTest, EachButtonAnswersItsFirstFailingCheckOrMovesOn) {
         PressOutcome outcome;
     };
     const Case cases[] = {
-        {"enhance from a guild castle", &R::OnClick_Enhance, castle, {"Message_GuildTroop_0002"}},
-        {"enhance at enhance 5", &R::OnClick_Enhance, none, {"Message_Hero_Reinforce"}},
-        {"enhance at enhance 4", &R::OnClick_Enhance, enhance4, {nullptr, S::SceneStage_Enhance}},
+        {"enhance from a guild castle",
+         [](R& r) { r.OnClick_Enhance(); },
+         castle,
+         {"Message_GuildTroop_0002"}},
+        {"enhance at enhance 5", [](R& r) { r.OnClick_Enhance(); }, none, {"Message_Hero_Reinforce"}},
+        {"enhance at enhance 4",
+         [](R& r) { r.OnClick_Enhance(); },
+         enhance4,
+         {nullptr, S::SceneStage_Enhance}},
         {"skill enhance while watching a guild",
-         &R::OnClick_SkillEnhance,
+         [](R& r) { r.OnClick_SkillEnhance(); },
          watch,
          {"Message_GuildTroop_0002"}},
-        {"skill enhance", &R::OnClick_SkillEnhance, none, {nullptr, S::SceneStage_SkillEnhance}},
-        {"promote at level 29", &R::OnClick_HeroEvolution, level29, {"Message_Hero_Err_Level_30"}},
-        {"promote at enhance 4", &R::OnClick_HeroEvolution, enhance4, {"Message_Hero_Err_Enhant_5"}},
-        {"promote makes no guild test", &R::OnClick_HeroEvolution, castle, {nullptr, S::SceneStage_Promote}},
+        {"skill enhance",
+         [](R& r) { r.OnClick_SkillEnhance(); },
+         none,
+         {nullptr, S::SceneStage_SkillEnhance}},
+        {"promote at level 29",
+         [](R& r) { r.OnClick_HeroEvolution(); },
+         level29,
+         {"Message_Hero_Err_Level_30"}},
+        {"promote at enhance 4",
+         [](R& r) { r.OnClick_HeroEvolution(); },
+         enhance4,
+         {"Message_Hero_Err_Enhant_5"}},
+        {"promote makes no guild test",
+         [](R& r) { r.OnClick_HeroEvolution(); },
+         castle,
+         {nullptr, S::SceneStage_Promote}},
         {"compose of a hero in a troop asks first",
-         &R::OnClick_Compose,
+         [](R& r) { r.OnClick_Compose(); },
          [](DetailRootTest&, NCardInstance& h) {
              InBaseTroop(h);
              h.SetCardExp(static_cast<std::int32_t>(ExpOf(29, 4)));
          },
          {nullptr, S::SceneStage_None, ComposeQuestionOpen}},
-        {"compose at level 29", &R::OnClick_Compose, level29, {"Message_Reborn_HeroLevel_Err"}},
+        {"compose at level 29", [](R& r) { r.OnClick_Compose(); }, level29, {"Message_Reborn_HeroLevel_Err"}},
         {"compose of a hero sent to the guild",
-         &R::OnClick_Compose,
+         [](R& r) { r.OnClick_Compose(); },
          [](DetailRootTest&, NCardInstance& h) { h.SetIsSendTroop(true); },
          {"Message_Reborn_SendTroop_Err"}},
-        {"compose of the leader", &R::OnClick_Compose, master, {"Message_Reborn_HeroLeader_Err"}},
+        {"compose of the leader",
+         [](R& r) { r.OnClick_Compose(); },
+         master,
+         {"Message_Reborn_HeroLeader_Err"}},
         {"compose of a locked hero",
-         &R::OnClick_Compose,
+         [](R& r) { r.OnClick_Compose(); },
          [](DetailRootTest&, NCardInstance& h) { h.BaseInfo().is_lock = 1; },
          {"Message_Reborn_HeroLock_Err"}},
         {"compose of a rental hero",
-         &R::OnClick_Compose,
+         [](R& r) { r.OnClick_Compose(); },
          [](DetailRootTest&, NCardInstance& h) { h.BaseInfo().expire_type = NItemExpireType::PeriodEnable; },
          {"Message_Reborn_HeroPeroid_Err"}},
-        {"compose", &R::OnClick_Compose, none, {nullptr, S::SceneStage_Compose}},
-        {"random level from a guild castle", &R::OnClick_RandLevel, castle, {"Message_GuildTroop_0002"}},
-        {"random level at the cap", &R::OnClick_RandLevel, none, {"Message_Hero_RandomLUMax"}},
+        {"compose", [](R& r) { r.OnClick_Compose(); }, none, {nullptr, S::SceneStage_Compose}},
+        {"random level from a guild castle",
+         [](R& r) { r.OnClick_RandLevel(); },
+         castle,
+         {"Message_GuildTroop_0002"}},
+        {"random level at the cap", [](R& r) { r.OnClick_RandLevel(); }, none, {"Message_Hero_RandomLUMax"}},
         {"random level below the cap",
-         &R::OnClick_RandLevel,
+         [](R& r) { r.OnClick_RandLevel(); },
          level29,
          {nullptr, S::SceneStage_None, PriceDialogOpen}},
         {"random level at 30 below a transcended cap",
-         &R::OnClick_RandLevel,
+         [](R& r) { r.OnClick_RandLevel(); },
          [](DetailRootTest&, NCardInstance& h) { h.BaseInfo().card_transcendence = 2; },
          {nullptr, S::SceneStage_None, PriceDialogOpen}},
-        {"transcend from a guild castle", &R::OnClick_Transcend, castle, {"Message_GuildTroop_0002"}},
-        {"transcend at level 29", &R::OnClick_Transcend, level29, {"Message_Hero_Err_Level_30"}},
-        {"transcend", &R::OnClick_Transcend, none, {nullptr, S::SceneStage_Transcend}},
-        {"leader from a guild castle", &R::OnClick_Leader, castle, {"Message_HeroLeader_0002"}},
-        {"leader of the leader", &R::OnClick_Leader, master, {"Message_Hero_LeaderSetErr"}},
-        {"leader", &R::OnClick_Leader, none, {nullptr, S::SceneStage_None, LeaderDialogOpen}},
-        {"card seal from a guild castle", &R::OnClick_CardSeal, castle, {"Message_GuildTroop_0002"}},
-        {"card seal of a troop hero", &R::OnClick_CardSeal, inTroop, {"파티영웅봉인불가"}},
-        {"card seal", &R::OnClick_CardSeal, none, {nullptr, S::SceneStage_None, SealQuestionOpen}},
-        {"hero seal from a guild castle", &R::OnClick_HeroSeal, castle, {"Message_Hero_Sell_0004"}},
-        {"hero seal", &R::OnClick_HeroSeal, none, {nullptr, S::SceneStage_SealPresent}},
-        {"sale from a guild castle", &R::OnClick_HeroSell, castle, {"Message_Hero_Sell_0004"}},
-        {"sale of a troop hero", &R::OnClick_HeroSell, inTroop, {"Message_Hero_Sell_0004"}},
-        {"sale", &R::OnClick_HeroSell, none, {nullptr, S::SceneStage_None, SaleQuestionOpen}},
-        {"equipment view from a guild castle", &R::OnToggle_DetailMode, castle, {"Message_GuildTroop_0002"}},
-        {"equipment screen", &R::OnClick_HeroItem, none, {nullptr, S::SceneStage_HeroItem}},
-        {"devil crystal", &R::OnClick_DevilCrystal, none, {nullptr, S::SceneStage_DevilCrystal}},
-        {"game view without its stage row", &R::OnClick_GameView, none, {"Message_Adventure_0001"}},
+        {"transcend from a guild castle",
+         [](R& r) { r.OnClick_Transcend(); },
+         castle,
+         {"Message_GuildTroop_0002"}},
+        {"transcend at level 29",
+         [](R& r) { r.OnClick_Transcend(); },
+         level29,
+         {"Message_Hero_Err_Level_30"}},
+        {"transcend", [](R& r) { r.OnClick_Transcend(); }, none, {nullptr, S::SceneStage_Transcend}},
+        {"leader from a guild castle", [](R& r) { r.OnClick_Leader(); }, castle, {"Message_HeroLeader_0002"}},
+        {"leader of the leader", [](R& r) { r.OnClick_Leader(); }, master, {"Message_Hero_LeaderSetErr"}},
+        {"leader", [](R& r) { r.OnClick_Leader(); }, none, {nullptr, S::SceneStage_None, LeaderDialogOpen}},
+        {"card seal from a guild castle",
+         [](R& r) { r.OnClick_CardSeal(); },
+         castle,
+         {"Message_GuildTroop_0002"}},
+        {"card seal of a troop hero", [](R& r) { r.OnClick_CardSeal(); }, inTroop, {"파티영웅봉인불가"}},
+        {"card seal",
+         [](R& r) { r.OnClick_CardSeal(); },
+         none,
+         {nullptr, S::SceneStage_None, SealQuestionOpen}},
+        {"hero seal from a guild castle",
+         [](R& r) { r.OnClick_HeroSeal(); },
+         castle,
+         {"Message_Hero_Sell_0004"}},
+        {"hero seal", [](R& r) { r.OnClick_HeroSeal(); }, none, {nullptr, S::SceneStage_SealPresent}},
+        {"sale from a guild castle", [](R& r) { r.OnClick_HeroSell(); }, castle, {"Message_Hero_Sell_0004"}},
+        {"sale of a troop hero", [](R& r) { r.OnClick_HeroSell(); }, inTroop, {"Message_Hero_Sell_0004"}},
+        {"sale", [](R& r) { r.OnClick_HeroSell(); }, none, {nullptr, S::SceneStage_None, SaleQuestionOpen}},
+        {"equipment view from a guild castle",
+         [](R& r) { r.OnToggle_DetailMode(); },
+         castle,
+         {"Message_GuildTroop_0002"}},
+        {"equipment screen", [](R& r) { r.OnClick_HeroItem(); }, none, {nullptr, S::SceneStage_HeroItem}},
+        {"devil crystal",
+         [](R& r) { r.OnClick_DevilCrystal(); },
+         none,
+         {nullptr, S::SceneStage_DevilCrystal}},
+        {"game view without its stage row",
+         [](R& r) { r.OnClick_GameView(); },
+         none,
+         {"Message_Adventure_0001"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         Baseline();
         c.set(*this, *Hero(kRootHero));
         ResetOutcome();
-        (m_Root->*c.press)();
+        c.press(*m_Root);
         EXPECT_EQ(Shown(), c.outcome.key ? NUtil::Localize(c.outcome.key) : std::string());
         EXPECT_EQ(m_Session->ToSceneStage(), c.outcome.stage);
         if (c.outcome.dialog) {
@@ -229,36 +278,39 @@ TEST_F(DetailRootTest, TroopActionsLeaveTheirActionAndGoBackToTheStageUnderThis)
         S back;
     };
     const Case cases[] = {
-        {"troop in", &R::OnClick_CardTroopIn, A::SessionAction_None, true, false, S::SceneStage_Hero, nullptr,
-         A::SessionAction_TroopIn, S::SceneStage_Hero},
-        {"troop out", &R::OnClick_CardTroopOut, A::SessionAction_None, true, false, S::SceneStage_Hero,
-         nullptr, A::SessionAction_TroopOut, S::SceneStage_Hero},
-        {"troop move from the invasion deck", &R::OnClick_CardTroopMove, A::SessionAction_None, true, false,
-         S::SceneStage_Invade, nullptr, A::SessionAction_TroopMove, S::SceneStage_Invade},
-        {"troop in with an empty history", &R::OnClick_CardTroopIn, A::SessionAction_None, true, false,
-         S::SceneStage_None, nullptr, A::SessionAction_TroopIn, S::SceneStage_Hero},
-        {"troop in to the castle, not its master", &R::OnClick_CardTroopIn, A::SessionAction_GuildCastleEdit,
-         false, false, S::SceneStage_Guild, "Guild_Troop_Auth_Master", A::SessionAction_GuildCastleEdit,
-         S::SceneStage_None},
-        {"troop in to the castle at war", &R::OnClick_CardTroopIn, A::SessionAction_GuildCastleEdit, true,
-         true, S::SceneStage_Guild, "Guild_Troop_Impossible_GuildWar", A::SessionAction_GuildCastleEdit,
-         S::SceneStage_None},
-        {"troop in to the castle", &R::OnClick_CardTroopIn, A::SessionAction_GuildCastleEdit, true, false,
-         S::SceneStage_Guild, nullptr, A::SessionAction_TroopIn, S::SceneStage_Guild},
-        {"troop in outside the guild at war", &R::OnClick_CardTroopIn, A::SessionAction_None, false, true,
+        {"troop in", [](R& r) { r.OnClick_CardTroopIn(); }, A::SessionAction_None, true, false,
          S::SceneStage_Hero, nullptr, A::SessionAction_TroopIn, S::SceneStage_Hero},
-        {"troop out anywhere at war", &R::OnClick_CardTroopOut, A::SessionAction_None, true, true,
-         S::SceneStage_Hero, "Guild_Troop_Impossible_GuildWar", A::SessionAction_None, S::SceneStage_None},
-        {"troop out of the castle, not its master", &R::OnClick_CardTroopOut,
+        {"troop out", [](R& r) { r.OnClick_CardTroopOut(); }, A::SessionAction_None, true, false,
+         S::SceneStage_Hero, nullptr, A::SessionAction_TroopOut, S::SceneStage_Hero},
+        {"troop move from the invasion deck", [](R& r) { r.OnClick_CardTroopMove(); }, A::SessionAction_None,
+         true, false, S::SceneStage_Invade, nullptr, A::SessionAction_TroopMove, S::SceneStage_Invade},
+        {"troop in with an empty history", [](R& r) { r.OnClick_CardTroopIn(); }, A::SessionAction_None, true,
+         false, S::SceneStage_None, nullptr, A::SessionAction_TroopIn, S::SceneStage_Hero},
+        {"troop in to the castle, not its master", [](R& r) { r.OnClick_CardTroopIn(); },
          A::SessionAction_GuildCastleEdit, false, false, S::SceneStage_Guild, "Guild_Troop_Auth_Master",
          A::SessionAction_GuildCastleEdit, S::SceneStage_None},
-        {"troop out while watching, not the master", &R::OnClick_CardTroopOut, A::SessionAction_GuildWatch,
-         false, false, S::SceneStage_Guild, nullptr, A::SessionAction_TroopOut, S::SceneStage_Guild},
-        {"troop move outside the guild at war", &R::OnClick_CardTroopMove, A::SessionAction_None, true, true,
-         S::SceneStage_Hero, nullptr, A::SessionAction_TroopMove, S::SceneStage_Hero},
-        {"troop move in the castle at war", &R::OnClick_CardTroopMove, A::SessionAction_GuildCastleEdit, true,
-         true, S::SceneStage_Guild, "Guild_Troop_Impossible_GuildWar", A::SessionAction_GuildCastleEdit,
+        {"troop in to the castle at war", [](R& r) { r.OnClick_CardTroopIn(); },
+         A::SessionAction_GuildCastleEdit, true, true, S::SceneStage_Guild, "Guild_Troop_Impossible_GuildWar",
+         A::SessionAction_GuildCastleEdit, S::SceneStage_None},
+        {"troop in to the castle", [](R& r) { r.OnClick_CardTroopIn(); }, A::SessionAction_GuildCastleEdit,
+         true, false, S::SceneStage_Guild, nullptr, A::SessionAction_TroopIn, S::SceneStage_Guild},
+        {"troop in outside the guild at war", [](R& r) { r.OnClick_CardTroopIn(); }, A::SessionAction_None,
+         false, true, S::SceneStage_Hero, nullptr, A::SessionAction_TroopIn, S::SceneStage_Hero},
+        {"troop out anywhere at war", [](R& r) { r.OnClick_CardTroopOut(); }, A::SessionAction_None, true,
+         true, S::SceneStage_Hero, "Guild_Troop_Impossible_GuildWar", A::SessionAction_None,
          S::SceneStage_None},
+        {"troop out of the castle, not its master", [](R& r) { r.OnClick_CardTroopOut(); },
+         A::SessionAction_GuildCastleEdit, false, false, S::SceneStage_Guild, "Guild_Troop_Auth_Master",
+         A::SessionAction_GuildCastleEdit, S::SceneStage_None},
+        {"troop out while watching, not the master", [](R& r) { r.OnClick_CardTroopOut(); },
+         A::SessionAction_GuildWatch, false, false, S::SceneStage_Guild, nullptr, A::SessionAction_TroopOut,
+         S::SceneStage_Guild},
+        {"troop move outside the guild at war", [](R& r) { r.OnClick_CardTroopMove(); },
+         A::SessionAction_None, true, true, S::SceneStage_Hero, nullptr, A::SessionAction_TroopMove,
+         S::SceneStage_Hero},
+        {"troop move in the castle at war", [](R& r) { r.OnClick_CardTroopMove(); },
+         A::SessionAction_GuildCastleEdit, true, true, S::SceneStage_Guild, "Guild_Troop_Impossible_GuildWar",
+         A::SessionAction_GuildCastleEdit, S::SceneStage_None},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -270,7 +322,7 @@ TEST_F(DetailRootTest, TroopActionsLeaveTheirActionAndGoBackToTheStageUnderThis)
             m_Session->PushSceneStage(S::SceneStage_Detail);
         }
         m_Session->SetSessionAction(c.context);
-        (m_Root->*c.press)();
+        c.press(*m_Root);
         EXPECT_EQ(Shown(), c.refusal ? NUtil::Localize(c.refusal) : std::string());
         EXPECT_EQ(m_Session->SessionAction(), c.action);
         EXPECT_EQ(m_Session->ToSceneStage(), c.back);
@@ -530,6 +582,54 @@ TEST_F(DetailRootTest, TheMenuClipsFollowTheViewAndTheStatPanel) {
         EXPECT_EQ(played(), c.heard);
     }
     eng::AudioSystem::SetBackend(nullptr);
+}
+
+template <class Tween>
+Tween* LayoutTween(eng::SceneObject& parent, const char* name) {
+    auto* made = eng::SceneObject::Create(name, &parent)->AddComponent<Tween>();
+    made->SetEnabled(false);
+    return made;
+}
+
+// The layout variant slides the inventory between its stored positions with the panel under it, fades the
+// menu the other way, and registers as the detail root screen.
+TEST_F(DetailRootTest, TheLayoutVariantMovesItsOwnPanelsForEachMode) {
+    eng::SceneObject* object = eng::SceneObject::Create("TDetailRoot");
+    auto* layout = object->AddComponent<NTSceneDetailRootGui>();
+    EXPECT_EQ(NSceneDetailRootGui::sm_Instance.Get(), layout);
+    layout->m_ItemInvenTwAlpha =
+        eng::Ref<eng::GuiTweenAlpha>(LayoutTween<eng::GuiTweenAlpha>(*object, "InvenAlpha"));
+    layout->m_ItemInvenTwPos =
+        eng::Ref<eng::GuiTweenPosition>(LayoutTween<eng::GuiTweenPosition>(*object, "InvenPos"));
+    layout->m_MenuTwAlpha =
+        eng::Ref<eng::GuiTweenAlpha>(LayoutTween<eng::GuiTweenAlpha>(*object, "MenuAlpha"));
+    layout->m_UnderItemInvenTwAlpha =
+        eng::Ref<eng::GuiTweenAlpha>(LayoutTween<eng::GuiTweenAlpha>(*object, "UnderAlpha"));
+    layout->m_UnderItemInvenTwPos =
+        eng::Ref<eng::GuiTweenPosition>(LayoutTween<eng::GuiTweenPosition>(*object, "UnderPos"));
+    layout->m_ItemInvenInPos = {1.0f, 0.0f, 0.0f};
+    layout->m_ItemInvenOutPos = {2.0f, 0.0f, 0.0f};
+    layout->m_UnderItemInvenInPos = {3.0f, 0.0f, 0.0f};
+    layout->m_UnderItemInvenOutPos = {4.0f, 0.0f, 0.0f};
+    struct Case {
+        Mode mode;
+        float invenTo;
+        eng::Vector3 invenPosTo;
+        float menuTo;
+        eng::Vector3 underPosTo;
+    };
+    for (const Case& c : {Case{Mode::DetailMode_Item, 1.0f, {1.0f, 0.0f, 0.0f}, 0.0f, {3.0f, 0.0f, 0.0f}},
+                          Case{Mode::DetailMode_Def, 0.0f, {2.0f, 0.0f, 0.0f}, 1.0f, {4.0f, 0.0f, 0.0f}}}) {
+        SCOPED_TRACE(static_cast<int>(c.mode));
+        layout->SetDetailMode(c.mode);
+        EXPECT_EQ(layout->m_ItemInvenTwAlpha->To(), c.invenTo);
+        EXPECT_EQ(layout->m_ItemInvenTwPos->To(), c.invenPosTo);
+        EXPECT_EQ(layout->m_MenuTwAlpha->To(), c.menuTo);
+        EXPECT_EQ(layout->m_UnderItemInvenTwAlpha->To(), c.invenTo);
+        EXPECT_EQ(layout->m_UnderItemInvenTwPos->To(), c.underPosTo);
+        EXPECT_TRUE(layout->m_UnderItemInvenTwPos->Enabled());
+    }
+    eng::World::DestroyImmediate(object);
 }
 
 }  // namespace
