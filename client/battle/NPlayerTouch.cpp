@@ -11,6 +11,7 @@
 #include "client/heroes/NHeroManager.h"
 #include "client/heroes/NRtHeroManager.h"
 #include "client/heroes/NSceneHeroRootGui.h"
+#include "client/heroes/detail/NDetailManager.h"
 #include "client/lobby/NLobbyManager.h"
 #include "client/model/NCardInstance.h"
 #include "client/net/session/NSession.h"
@@ -152,11 +153,16 @@ void NPlayerTouch::On_SimpleTap(const eng::Gesture& gesture) {
                 lobby->OnTouch_Player(unit);
             }
             return;
-        // The costume, detail and book screens' chest-look views belong to those screens; the gesture plays
-        // here.
+        // The detail stage frames the tapped unit again, then it greets.
+        case S::SceneStage_Detail:
+            if (NDetailManager* detail = NDetailManager::sm_Instance.Get()) {
+                detail->StartTask(detail->WaitForPlayerChestLookCo());
+                PlayIntro();
+            }
+            return;
+        // The costume and book screens' chest-look views belong to those screens; the gesture plays here.
         case S::SceneStage_Costume:
         case S::SceneStage_CostumeSet:
-        case S::SceneStage_Detail:
         case S::SceneStage_BooksDetail:
         case S::SceneStage_VisitHero:
         case S::SceneStage_HeroDetail:

@@ -46,6 +46,9 @@
 #include "client/heroes/NPanelDeckAbilityGuiDlg.h"
 #include "client/heroes/NPanelSkillMacroHelpDlg.h"
 #include "client/heroes/NRtHeroManager.h"
+#include "client/heroes/detail/NDetailManager.h"
+#include "client/heroes/detail/NHeroDetailManager.h"
+#include "client/heroes/grade/NTranscendCheckGui.h"
 #include "client/heroes/growth/NEnhanceResultDlg.h"
 #include "client/items/books/NCollectDlg.h"
 #include "client/items/crafting/NItemCombineInfoDlg.h"
@@ -335,6 +338,9 @@ void NClientContent::Register() {
     NQuestManager::RegisterScene();
     NTempleManager::RegisterScene();
     NRtHeroManager::RegisterScene();
+    NDetailManager::RegisterScene();
+    NHeroDetailManager::RegisterScene();
+    NTranscendCheckGui::RegisterTemplate();
     NGameDamageGui::RegisterTemplate();
     NWavePurposeGui::RegisterTemplate();
     NGameLog::RegisterTemplate();

@@ -1,5 +1,8 @@
 #include "client/guild/NGuildManager.h"
 
+#include "client/app/NSceneStage.h"
+#include "client/net/session/NSession.h"
+
 void NGuildManager::Awake() {
     NManagerBase::Awake();
     sm_Instance = eng::Ref<NGuildManager>(this);
@@ -10,4 +13,11 @@ void NGuildManager::OnDestroy() {
     if (sm_Instance.Get() == this) {
         sm_Instance.Reset();
     }
+}
+
+void NGuildManager::ChangeToDetail() {
+    if (NSession* session = NSession::sm_Session()) {
+        session->SetToSceneStage(NSceneStage::SceneStage_Detail);
+    }
+    LoadToSceneStage();
 }

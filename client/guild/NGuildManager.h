@@ -11,6 +11,9 @@ public:
 
     void Awake() override;
     void OnDestroy() override;
+
+    // The hero detail stage for the guild hero selected (the guild screens set the session action first).
+    void ChangeToDetail();
 };
 
-ENG_OPERATIONS(NGuildManager)
+ENG_OPERATIONS(NGuildManager, ENG_OP(ChangeToDetail))

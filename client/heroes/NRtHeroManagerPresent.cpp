@@ -70,9 +70,8 @@ eng::Task NRtHeroManager::RandomLevelPresent(std::shared_ptr<NCardInstance> card
         cine && !m_cineRandomLevelUp.empty()) {
         cine->PlayCine(m_cineRandomLevelUp, eng::Vector3{1.0f}, 1.0f, false, false);
     }
+    // The hero took its new experience with the answer; the second only paces the presentation.
     co_await eng::Seconds(1.0f);
-    // The hero takes its new experience here, so that it does not keep its old level until the next read.
-    cardInst->SetCardExp(afterExp);
     if (eng::SceneObject* shown =
             m_RandLevelDlgPath.empty()
                 ? nullptr

@@ -1,4 +1,5 @@
 // The stand-in's hero collection, selling and decomposition families, answered from the signed-in account.
+#include "client/data/NConstantsCS.h"
 #include "client/net/packets/heroes/WebPacketCardCompose.h"
 #include "client/net/packets/heroes/WebPacketCardComposeRetry.h"
 #include "client/net/packets/heroes/WebPacketCardCostumeEquip.h"
@@ -344,7 +345,8 @@ std::string SkillEnhance(AccountStore&, Account& account, const std::string& jso
 // files a new hero of the base hero's row under the next free seq.
 constexpr std::uint32_t kGradeGold = 1000;
 constexpr std::uint32_t kRetryDiamond = 10;
-constexpr std::uint32_t kRandLevelRuby = 50;
+// The random level-up costs what the client asks the player to pay; the gain stops at the hero's cap.
+constexpr std::uint32_t kRandLevelRuby = NConstantsCS::CardRandLevelDefine::CARD_RANDLEVEL_RUBY_FACTOR;
 constexpr std::uint32_t kRandLevelExp = 150;
 constexpr std::uint8_t kLastTranscendence = 5;
 
@@ -527,7 +529,7 @@ std::string CardSpecialRebirth(AccountStore&, Account& account, const std::strin
     return Ok(reply);
 }
 
-std::string CardRandLevel(AccountStore&, Account& account, const std::string& json) {
+std::string CardRandLevel(AccountStore& store, Account& account, const std::string& json) {
     WebPacket::CardRandLevelRecords::Request request;
     if (!Read(json, request)) {
         return Code(C::ERROR_WRONG_MATERIAL_INFO);
@@ -536,11 +538,17 @@ std::string CardRandLevel(AccountStore&, Account& account, const std::string& js
     if (!hero) {
         return Code(C::ERROR_DB_RS_NULL);
     }
+    const std::uint32_t grade = store.Groups().GradeOf(hero->card_index);
+    const std::uint32_t capExp = RewardGrants::HeroExpCap(grade, hero->card_transcendence);
+    // A hero at its level cap has nothing to gain.
+    if (hero->card_exp >= capExp) {
+        return Code(C::ERROR_ENHANCE_INVALID_ENHANCE);
+    }
     if (account.userInfo.ruby < kRandLevelRuby) {
         return Code(C::ERROR_NOT_ENOUGH_RUBY);
     }
     account.userInfo.ruby -= kRandLevelRuby;
-    hero->card_exp += kRandLevelExp;
+    hero->card_exp = std::min(hero->card_exp + kRandLevelExp, capExp);
     WebPacket::CardRandLevelRecords::Response reply;
     reply.after_exp = hero->card_exp;
     reply.after_jewel = account.userInfo.ruby;

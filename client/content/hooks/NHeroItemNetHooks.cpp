@@ -96,6 +96,7 @@
 #include "client/social/NChatManager.h"
 #include "engine/core/SceneObject.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -640,6 +641,15 @@ void InstallHeroReplyHandlers() {
         if (NHeroSellInfoGui* panel = NHeroSellInfoGui::sm_Instance.Get()) {
             panel->OnSellReply(sent, notSold);
         }
+        // The detail stage of a hero just sold has nothing left to show: it goes back.
+        if (NDetailManager* detail = NDetailManager::sm_Instance.Get(); detail && detail->ShownCard()) {
+            const std::uint64_t shown = detail->ShownCard()->Card_Seq();
+            if (std::any_of(soldHeroes.begin(), soldHeroes.end(), [shown](const NTroopDic::CardPtr& hero) {
+                    return hero && hero->Card_Seq() == shown;
+                })) {
+                detail->ChangeToPreSceneStage();
+            }
+        }
     });
     H::OnHeroDecomposeAnswered.Add([](const std::vector<std::uint64_t>& sent) {
         for (std::uint64_t seq : sent) {
@@ -746,10 +756,14 @@ void InstallHeroReplyHandlers() {
             stage->StartDirection();
         }
     });
-    // The experience is written by the hero screen's random-level presentation.
+    // The hero holds its new experience already; the hero screen or the detail stage presents the gain.
     H::OnHeroRandomLevel.Add([](const std::shared_ptr<NCardInstance>& hero, int exp) {
         if (NRtHeroManager* deckScene = NRtHeroManager::sm_RtInstance.Get()) {
             deckScene->StartTask(deckScene->RandomLevelPresent(hero, exp));
+        }
+        if (NDetailManager* detail = NDetailManager::sm_Instance.Get();
+            detail && detail->ShownCard() == hero) {
+            detail->StartTask(detail->RandomLevelPresent(hero, exp), "RandomLevelPresent");
         }
     });
 
@@ -838,9 +852,9 @@ void InstallHeroReplyHandlers() {
             ready->UpdateTroop();
         }
     });
-    H::OnHeroDetailsChanged.Add([] {
+    H::OnHeroDetailsChanged.Add([](std::uint64_t seq) {
         if (NDetailManager* detail = NDetailManager::sm_Instance.Get()) {
-            detail->UpdatePlayer();
+            detail->OnCardDetailInfo(seq);
         }
         if (NRtHeroManager* deckScene = NRtHeroManager::sm_RtInstance.Get()) {
             deckScene->UpdateDetailPlayer();

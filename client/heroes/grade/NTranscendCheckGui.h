@@ -16,6 +16,9 @@ public:
 
     void Awake() override;
     void OnDestroy() override;
+
+    // The built-in template at NConstants::NTranscendCheckGui_Path: the frame and its close button.
+    static void RegisterTemplate();
 };
 
 ENG_OPERATIONS(NTranscendCheckGui)

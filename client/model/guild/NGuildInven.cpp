@@ -63,6 +63,14 @@ bool NGuildInven::IsMaster() const {
            guild->BaseInfo().guild_master_nickname == NUserInstance::sm_Instance->BaseInfo().nick_name;
 }
 
+NTroopDic::CardPtr NGuildInven::Find_CardInst(std::string_view seq) const {
+    const NGuildInstance* guild = MyGuildInst();
+    if (seq.empty() || !guild || !guild->GuildCastleInst) {
+        return nullptr;
+    }
+    return guild->GuildCastleInst->TroopDic.FindCardInst(seq);
+}
+
 NGuildWarState NGuildInven::WarState() const {
     const NGuildInstance* guild = MyGuildInst();
     return guild ? guild->War_State() : NGuildWarState::None;

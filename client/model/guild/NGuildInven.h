@@ -17,6 +17,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 class NItemInstance;
@@ -77,6 +78,10 @@ public:
     bool IsMaster() const;
     // The war state of the player's guild; None without a guild.
     NGuildWarState WarState() const;
+
+    // The hero with that sequence number among the heroes sent to the player's guild castle (every member's,
+    // as the castle's list filed them); none for an empty text, without a guild or castle, or when absent.
+    NTroopDic::CardPtr Find_CardInst(std::string_view seq) const;
 
     // The player's heroes sent to the guild (the collection's heroes marked as sent), as last refreshed.
     const NTroopDic::CardList& MySendTroops() const { return m_MySendTroops; }

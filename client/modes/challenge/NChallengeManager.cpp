@@ -1,6 +1,7 @@
 #include "client/modes/challenge/NChallengeManager.h"
 
 #include "client/app/NSceneStage.h"
+#include "client/net/session/NSession.h"
 
 void NChallengeManager::Awake() {
     NManagerBase::Awake();
@@ -16,4 +17,11 @@ void NChallengeManager::OnDestroy() {
 
 void NChallengeManager::ChangeToChallengeDeck() {
     ChangeStage(NSceneStage::SceneStage_ChallengeDeck);
+}
+
+void NChallengeManager::ChangeToDetail() {
+    if (NSession* session = NSession::sm_Session()) {
+        session->SetToSceneStage(NSceneStage::SceneStage_Detail);
+    }
+    LoadToSceneStage();
 }

@@ -9,9 +9,11 @@ public:
     static inline eng::Ref<NChallengeManager> sm_Instance;
 
     void ChangeToChallengeDeck();
+    // The hero detail stage for the hero the league screen selected (it sets the session action first).
+    void ChangeToDetail();
 
     void Awake() override;
     void OnDestroy() override;
 };
 
-ENG_OPERATIONS(NChallengeManager, ENG_OP(ChangeToChallengeDeck))
+ENG_OPERATIONS(NChallengeManager, ENG_OP(ChangeToChallengeDeck), ENG_OP(ChangeToDetail))

@@ -78,7 +78,8 @@ struct NHeroReplyHooks {
     static inline eng::Hooks<std::uint64_t> OnTroopHeroFiled;
     static inline eng::Hooks<NTroopsNo> OnTroopInfoChanged;
     static inline eng::Hooks<> OnTroopDetailsChanged;
-    static inline eng::Hooks<> OnHeroDetailsChanged;
+    // One hero's details were read, by the sequence number asked about (the hero need not be the player's).
+    static inline eng::Hooks<std::uint64_t> OnHeroDetailsChanged;
     // A card change: a hero's placement, the troop, its 3D deck to spawn again (aimed at the detail or not),
     // and the hero placed (joined the troop or left it).
     static inline eng::Hooks<const CardPtr&> OnHeroPlacementChanged;

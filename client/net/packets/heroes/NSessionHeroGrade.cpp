@@ -19,6 +19,7 @@
 #include "client/net/packets/items/NSessionItemScreens.h"
 #include "client/net/session/NSession.h"
 #include "client/net/session/NSessionHooks.h"
+#include "engine/math/Saturate.h"
 
 #include <memory>
 #include <optional>
@@ -307,8 +308,8 @@ eng::Task NSession::Process_CardRandLevel(std::string cardGuid) {
     auto packet = std::make_shared<WebPacket::CardRandLevel>();
     packet->SetUseReTry(false);
     packet->SendPacket().card_seq = *hero;
-    // The experience is written by the hero screen's random-level presentation; without the hero screen the
-    // answer changes the rubies only.
+    // The hero takes its experience here, whichever screen presents the gain: the rubies are spent either
+    // way, and a stage without its presentation must not keep the old level.
     packet->Send([packet] {
         const auto& reply = packet->RecvPacket();
         if (NUserInstance* user = NUserInstance::sm_Instance.Get()) {
@@ -316,7 +317,9 @@ eng::Task NSession::Process_CardRandLevel(std::string cardGuid) {
         }
         if (NTroopDic::CardPtr hero =
                 NCardTroopInven::TroopDic().FindCardInst(packet->SendPacket().card_seq)) {
-            NHeroReplyHooks::OnHeroRandomLevel.Run(hero, static_cast<int>(reply.after_exp));
+            const int afterExp = eng::SaturateCast<int>(reply.after_exp);
+            hero->SetCardExp(afterExp);
+            NHeroReplyHooks::OnHeroRandomLevel.Run(hero, afterExp);
         }
         NSessionHooks::OnWalletChanged.Run();
     });

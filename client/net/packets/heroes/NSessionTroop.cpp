@@ -344,7 +344,7 @@ eng::Task NSession::Process_CardDetailInfo(std::uint64_t seq) {
     packet->SendPacket().card_seq = seq;
     packet->Send([packet, seq] {
         ApplyCardDetails(seq, packet->RecvPacket());
-        NHeroReplyHooks::OnHeroDetailsChanged.Run();
+        NHeroReplyHooks::OnHeroDetailsChanged.Run(seq);
     });
     co_return;
 }

@@ -58,8 +58,8 @@ TEST_F(HeroDetailWiringTest, TheDetailStageReadsAStaleHeroFirstAndThenShowsIt) {
     const Case cases[] = {
         {"the player's own hero", NSessionAction::SessionAction_None, 1, true},
         {"watching a guild", NSessionAction::SessionAction_GuildWatch, 0, false},
-        {"a guild castle's hero, which the client holds no store of",
-         NSessionAction::SessionAction_GuildCastleEdit, 0, false},
+        {"a guild castle's hero without the guild store", NSessionAction::SessionAction_GuildCastleEdit, 0,
+         false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -67,9 +67,9 @@ TEST_F(HeroDetailWiringTest, TheDetailStageReadsAStaleHeroFirstAndThenShowsIt) {
         SetUp();
         Hero(kShown)->DirtyFlag = true;
         auto* root = eng::SceneObject::Create("DetailRoot")->AddComponent<NSceneDetailRootGui>();
-        auto* stage = eng::SceneObject::Create("DetailStage")->AddComponent<NDetailManager>();
         m_Session->SetSessionAction(c.action);
-        stage->UpdatePlayer();
+        // The stage asks on its entry.
+        auto* stage = eng::SceneObject::Create("DetailStage")->AddComponent<NDetailManager>();
         ASSERT_TRUE(RunQueue());
         EXPECT_EQ(m_Server->PostCount("CardDetailInfo"), c.reads);
         EXPECT_EQ(stage->ShownCard() == Hero(kShown), c.shown);

@@ -6,6 +6,7 @@
 #include "client/gui/NOkMessageBox.h"
 #include "client/gui/NPopupMessageBox.h"
 #include "client/gui/NPopupMessageBoxScreenCover.h"
+#include "client/gui/NPopupNoTouchBox.h"
 #include "client/heroes/NRtHeroManager.h"
 #include "client/heroes/growth/NCardLevelUpManager.h"
 #include "client/heroes/growth/NCardPotentialManager.h"
@@ -593,17 +594,19 @@ TEST_F(HeroGrowthFamiliesTest, TheCostumeScreenDressesOnlyInAnOwnedCostumeTheHer
     EXPECT_EQ(Hero(kTarget)->CoustumeIndex(), 5u);
 }
 
-// On the hero screen a random level step presents itself: a second later the hero takes the experience the
-// server gave; without the hero screen only the rubies change.
-TEST_F(HeroGrowthFamiliesTest, ARandomLevelStepTakesItsExperienceAfterThePresentation) {
+// A random level step's experience is the hero's as soon as the server answers, whichever screen is open:
+// the rubies are spent either way. The hero screen then presents the gain behind the touch blocker.
+TEST_F(HeroGrowthFamiliesTest, ARandomLevelStepTakesItsExperienceWithTheAnswer) {
     const std::uint32_t before = Hero(kTarget)->BaseInfo().card_exp;
     ASSERT_TRUE(Run(m_Session->Process_CardRandLevel("77")));
-    EXPECT_EQ(Hero(kTarget)->BaseInfo().card_exp, before) << "no hero screen";
+    EXPECT_EQ(Hero(kTarget)->BaseInfo().card_exp, Stored(kTarget)->card_exp) << "no hero screen";
+    EXPECT_NE(Hero(kTarget)->BaseInfo().card_exp, before);
 
     eng::SceneObject::Create("DeckScene")->AddComponent<NRtHeroManager>();
     ASSERT_TRUE(Run(m_Session->Process_CardRandLevel("77")));
-    EXPECT_EQ(Hero(kTarget)->BaseInfo().card_exp, before) << "the presentation runs first";
+    EXPECT_EQ(Hero(kTarget)->BaseInfo().card_exp, Stored(kTarget)->card_exp) << "before the presentation";
+    EXPECT_TRUE(NPopupNoTouchBox::sm_Instance) << "the presentation runs";
     eng::testing::RunFrames(90);
+    EXPECT_FALSE(NPopupNoTouchBox::sm_Instance);
     EXPECT_EQ(Hero(kTarget)->BaseInfo().card_exp, Stored(kTarget)->card_exp);
-    EXPECT_NE(Hero(kTarget)->BaseInfo().card_exp, before);
 }

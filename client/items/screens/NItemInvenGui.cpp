@@ -1,0 +1,30 @@
+#include "client/items/screens/NItemInvenGui.h"
+
+#include "client/data/NItemType.h"
+#include "client/items/NUpdateItemInfo.h"
+#include "client/model/NCardInstance.h"
+#include "client/model/items/NItemInstance.h"
+#include "engine/gui/GuiLabel.h"
+
+#include <string>
+
+void NItemInvenGui::ReflashItemInven() {
+    for (std::size_t i = 0; i < kEquipTypes; ++i) {
+        NUpdateItemInfo* slot = m_EquipSlots[i].Get();
+        if (!slot) {
+            continue;
+        }
+        const auto type = static_cast<NItemType>(static_cast<int>(i) + 1);
+        slot->m_EquipType = type;
+        slot->SetItem_Inst(m_CardInst ? m_CardInst->GetEquipItem(type) : nullptr);
+    }
+}
+
+void NItemInvenGui::ReflashHeroInfo() {
+    if (eng::GuiLabel* name = m_lbHeroName.Get()) {
+        name->SetText(m_CardInst ? m_CardInst->GetCardName() : std::string());
+    }
+    if (eng::GuiLabel* level = m_lbHeroLevel.Get()) {
+        level->SetText(m_CardInst ? "Lv." + std::to_string(m_CardInst->Level()) : std::string());
+    }
+}

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "client/gui/NGuiBase.h"
+
+#include <array>
+#include <memory>
+
+class NCardInstance;
+class NUpdateItemInfo;
+namespace eng {
+class GuiLabel;
+}
+
+// A hero's equipment panel on the detail screens: the hero's name and level above one slot per equipment
+// type (weapon to necklace).
+class NItemInvenGui : public NGuiBase {
+    ENG_CLASS(NItemInvenGui, NGuiBase)
+public:
+    static constexpr std::size_t kEquipTypes = 6;
+
+    // Slot i shows the worn item of type i + 1; unwired slots are skipped.
+    std::array<eng::Ref<NUpdateItemInfo>, kEquipTypes> m_EquipSlots;
+    eng::Ref<eng::GuiLabel> m_lbHeroName;
+    eng::Ref<eng::GuiLabel> m_lbHeroLevel;
+
+    const std::shared_ptr<NCardInstance>& CardInst() const { return m_CardInst; }
+    // The hero shown; nothing is redrawn until the caller asks.
+    void SetCardInst(std::shared_ptr<NCardInstance> cardInst) { m_CardInst = std::move(cardInst); }
+
+    // Redraws the slots from the hero's worn items (all empty without a hero).
+    void ReflashItemInven();
+    // Redraws the hero part: its name and level (empty without a hero).
+    void ReflashHeroInfo();
+
+private:
+    std::shared_ptr<NCardInstance> m_CardInst;
+};
+
+ENG_OPERATIONS(NItemInvenGui, ENG_OP(ReflashItemInven), ENG_OP(ReflashHeroInfo))
