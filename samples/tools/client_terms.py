@@ -327,6 +327,10 @@ UI_TERMS = {
     "Message_Transcend_StateClear_Suceess": "The transcendence is reset.",
     "SUCCESSOR_NEED_CONDITION": "The hero does not meet the conditions yet.",
     "Potential_Amp": "Potential",
+    # ---- potential and successor screens ----
+    "Potential_War_NotExistPoten": "This hero has no potential.",
+    "Potential_War_NeedTrans": "Transcend the hero to raise its potential further.",
+    "Potential_War_MaxEnhance": "The hero's potential is at its highest.",
     "COSTUME_Dress": "{0} is worn.",
     "COSTUME_Undress": "The costume is taken off.",
     "Message_InGame_Cant_To_Hero": "The heroes cannot be opened during a battle.",
