@@ -1,4 +1,9 @@
 // The stand-in's hero collection, selling and decomposition families, answered from the signed-in account.
+#include "client/data/NCardData.h"
+#include "client/data/NConstantsCS.h"
+#include "client/data/NDataManager.h"
+#include "client/heroes/growth/NSuccessorManager.h"
+#include "client/model/NCardInstance.h"
 #include "client/net/packets/heroes/WebPacketCardCompose.h"
 #include "client/net/packets/heroes/WebPacketCardComposeRetry.h"
 #include "client/net/packets/heroes/WebPacketCardCostumeEquip.h"
@@ -159,9 +164,7 @@ std::string CardDeCombine(AccountStore&, Account& account, const std::string& js
 constexpr std::uint32_t kGrowthGoldPerMaterial = 100;
 constexpr std::uint32_t kEnhancePointsPerHero = 10;
 constexpr std::uint32_t kExpPerHero = 100;
-constexpr std::uint32_t kHeirPointsPerHero = 10;
 constexpr std::uint32_t kSkillEnhanceGold = 500;
-constexpr std::uint16_t kLastHeirLevel = 5;
 
 // The target must be owned, the material heroes removable and none of them the target, and the gold must
 // cover `count` materials.
@@ -229,6 +232,48 @@ std::string CardLevelUp(AccountStore&, Account& account, const std::string& json
     return Ok(reply);
 }
 
+// ---- Potential and successor steps: the rules the screens preview (NCardPotentialManager,
+// NSuccessorManager), applied to the stored account. Every check comes before anything changes. ----
+
+// What the growth rules read of a stored hero: its row's grade, family and level by the experience curve.
+struct RaiseHeroFacts {
+    int grade = 0;
+    int group = -1;
+    int level = 1;
+    int transcendence = 0;
+    CardGroups::Traits traits;
+};
+
+RaiseHeroFacts FactsOfRaisedHero(const AccountStore& store, const NetCardInfo& hero) {
+    RaiseHeroFacts facts;
+    facts.grade = static_cast<int>(store.Groups().GradeOf(hero.card_index));
+    facts.group = static_cast<int>(store.Groups().GroupOf(hero.card_index).value_or(0));
+    facts.transcendence = NConstantsCS::CardTranscendenceDefine::ClampCount(hero.card_transcendence);
+    facts.level = NDataManager::GetCardLevel(facts.grade, hero.card_exp,
+                                             static_cast<std::uint8_t>(facts.transcendence));
+    facts.traits = store.Groups().TraitsOf(hero.card_index);
+    return facts;
+}
+
+// The material heroes may leave the collection (see CheckRemovable) and are neither the target nor the
+// account's leader.
+C CheckRaiseMaterials(Account& account, std::uint64_t target, const std::vector<std::uint64_t>& heroes) {
+    if (std::find(heroes.begin(), heroes.end(), target) != heroes.end()) {
+        return C::ERROR_WRONG_MATERIAL_INFO;
+    }
+    if (heroes.empty()) {
+        return C::OK;
+    }
+    if (const C refusal = CheckRemovable(account, heroes); refusal != C::OK) {
+        return refusal;
+    }
+    if (account.masterCardSeq != 0 &&
+        std::find(heroes.begin(), heroes.end(), account.masterCardSeq) != heroes.end()) {
+        return C::ERROR_ENHANCE_INVALID_MASTER_CARD;
+    }
+    return C::OK;
+}
+
 // One potential point per material hero and per listed item count; an item listed more often than it is
 // held refuses the whole step.
 std::string CardPotentialEnhance(AccountStore&, Account& account, const std::string& json) {
@@ -268,26 +313,70 @@ std::string CardPotentialEnhance(AccountStore&, Account& account, const std::str
     return Ok(reply);
 }
 
-// A points step adds points per hero; a level step raises the level by one, up to the last level.
-std::string CardHeirEnhance(AccountStore&, Account& account, const std::string& json) {
+// A point step consumes heroes of the target's family or the successor material family for successor
+// points, held to the next level's need and paid only for what counts; a level step consumes one core hero of
+// the target's attribute (or Super) once the need is reached, for the level's price.
+std::string CardHeirEnhance(AccountStore& store, Account& account, const std::string& json) {
+    using Successor = NConstantsCS::CardSuccessorDefine;
     WebPacket::CardHeirEnhanceRecords::Request request;
     if (!Read(json, request) || request.mat_card_seq_list.empty()) {
         return Code(C::ERROR_WRONG_MATERIAL_INFO);
     }
     const auto& mats = request.mat_card_seq_list;
-    if (const C refusal = CheckGrowth(account, request.heri_card_seq, mats, mats.size()); refusal != C::OK) {
+    const NetCardInfo* target = FindGrowthHero(account, request.heri_card_seq);
+    if (!target) {
+        return Code(C::ERROR_DB_RS_NULL);
+    }
+    if (target->card_heir_level >= Successor::MAX_CARD_SUCCESSOR_LEVEL) {
+        return Code(C::ERROR_ENHANCE_INVALID_ENHANCE);
+    }
+    const RaiseHeroFacts owner = FactsOfRaisedHero(store, *target);
+    const int enhance = NCardData::EnhancePoint2Enhance(
+        static_cast<std::uint16_t>(std::clamp(owner.grade, 0, 0xffff)), target->card_enhance_point);
+    if (!owner.traits.successor || !Successor::MeetsThresholds(owner.grade, owner.level, enhance)) {
+        return Code(C::ERROR_HEIR_BASE_NOT_CONDITION);
+    }
+    if (const C refusal = CheckRaiseMaterials(account, request.heri_card_seq, mats); refusal != C::OK) {
         return Code(refusal);
     }
-    NetCardInfo* hero = FindGrowthHero(account, request.heri_card_seq);
-    if (request.isLevelUp && hero->card_heir_level >= kLastHeirLevel) {
-        return Code(C::ERROR_WRONG_MATERIAL_INFO);
+    const int need = NCardInstance::NeedSuccessorPointByLevel(
+        std::clamp(static_cast<int>(target->card_heir_level) + 1, 0,
+                   static_cast<int>(Successor::MAX_CARD_SUCCESSOR_LEVEL)));
+    const bool reached = static_cast<std::int64_t>(target->card_heir_point) >= need;
+    if (reached != request.isLevelUp) {
+        return Code(C::ERROR_HEIR_INVALID_POINT);
     }
-    PayGrowth(account, mats, mats.size());
-    hero = FindGrowthHero(account, request.heri_card_seq);
+    std::int64_t given = 0;
+    for (std::uint64_t seq : mats) {
+        const RaiseHeroFacts material = FactsOfRaisedHero(store, *FindGrowthHero(account, seq));
+        const bool fits = request.isLevelUp
+                              ? mats.size() == 1 && material.traits.job == NJobType::Core &&
+                                    (material.traits.attribute == owner.traits.attribute ||
+                                     material.traits.attribute == NAttribute::Super) &&
+                                    material.grade >= Successor::CARD_SUCCESSOR_LEVEL_UP_CORE_GRADE
+                              : material.group == owner.group ||
+                                    material.group == static_cast<int>(Successor::MATERIAL_CARD_GROUP_INDEX);
+        if (!fits) {
+            return Code(C::ERROR_HEIR_MATERIAL_NOT_CONDITION);
+        }
+        given += NCardInstance::GiveSuccessorPoint(material.grade, material.group, material.transcendence,
+                                                   material.level);
+    }
+    const std::int64_t counted =
+        std::clamp<std::int64_t>(std::min<std::int64_t>(need - target->card_heir_point, given), 0, need);
+    const std::uint32_t gold = request.isLevelUp
+                                   ? NSuccessorManager::NeedGoldByLevel(target->card_heir_level + 1)
+                                   : NSuccessorManager::NeedGoldByPoint(static_cast<int>(counted));
+    if (account.userInfo.gold < gold) {
+        return Code(C::ERROR_NOT_ENOUGH_GOLD);
+    }
+    RemoveHeroes(account, mats);
+    account.userInfo.gold -= gold;
+    NetCardInfo* hero = FindGrowthHero(account, request.heri_card_seq);
     if (request.isLevelUp) {
         ++hero->card_heir_level;
     } else {
-        hero->card_heir_point += kHeirPointsPerHero * static_cast<std::uint32_t>(mats.size());
+        hero->card_heir_point += static_cast<std::uint32_t>(counted);
     }
     WebPacket::CardHeirEnhanceRecords::Response reply;
     reply.heri_point = hero->card_heir_point;

@@ -22,6 +22,7 @@
 #include "tests/client/modes/HeroGrowthFixture.h"
 #include "tests/support/CostumeRows.h"
 #include "tests/support/FailedAnswers.h"
+#include "tests/support/HeroRaiseRows.h"
 #include "tests/support/ItemRows.h"
 #include "tests/support/TableRows.h"
 
@@ -110,8 +111,43 @@ public:
         return text;
     }
     std::size_t Gains() const { return m_Chat->Takes().size(); }
+    void TearDown() override {
+        m_RaiseGate.reset();
+        HeroGrowthServerTest::TearDown();
+    }
+    // The stand-in's account made fit for the potential and successor rules: it knows the rows, the stones
+    // are potential items of grade 5, the target may take every step (the successor gate lowered below the
+    // level cap), the material heroes are of the rows given and the wallet is wide.
+    void ReadyForRaise(const std::vector<std::pair<std::uint64_t, int>>& materialRows,
+                       std::uint32_t heirPoint = 0, std::uint32_t potentialPoint = 6000) {
+        m_RaiseGate.emplace();
+        Server().SetCardGroups(testsupport::HeroRaiseServerGroups());
+        testing_gameserver::ItemKinds kinds = testsupport::HeroRaiseServerItems();
+        kinds.Add(kHeroGrowthFamiliesStone, {NItemType::Potential, 5, 0});
+        Server().SetItemKinds(std::move(kinds));
+        auto heroes = Account().heroes;
+        for (NetCardInfo& hero : heroes) {
+            if (hero.card_seq == kTarget) {
+                testsupport::MakeRaiseTarget(hero);
+                hero.card_heir_point = heirPoint;
+                hero.potential_point = potentialPoint;
+            }
+            for (const auto& [seq, row] : materialRows) {
+                if (hero.card_seq == seq) {
+                    hero.card_index = static_cast<std::uint32_t>(row);
+                }
+            }
+        }
+        Server().SetHeroes("mode", heroes);
+        NetUserInfo info = Account().userInfo;
+        info.gold = kRaiseGold;
+        Server().SetUserInfo("mode", info);
+        m_User->SetGold(kRaiseGold);
+    }
+    static constexpr std::uint32_t kRaiseGold = 3000000;
 
     NChatManager* m_Chat = nullptr;
+    std::optional<testsupport::SuccessorGateLowered> m_RaiseGate;
 };
 
 struct HeroGrowthFamiliesFamily {
@@ -181,6 +217,8 @@ std::vector<HeroGrowthFamiliesFamily> HeroGrowthFamilies() {
          }},
         {"successor points; the level step flag stays out",
          [](T& t) {
+             // A grade-3 successor material gives 3600 of the 5760 that level 5 needs, at 500 a point.
+             t.ReadyForRaise({{84, testsupport::heroraise::kSuccessorMat3}});
              t.Select({84});
              return t.m_Session->Process_CardHeirEnhance(kTarget, {84}, false);
          },
@@ -188,20 +226,24 @@ std::vector<HeroGrowthFamiliesFamily> HeroGrowthFamilies() {
          {"heri_card_seq\":77", "mat_card_seq_list\":[84]"},
          {"isLevelUp"},
          [](T& t) {
-             EXPECT_EQ(T::Hero(kTarget)->SuccessorPoint(), 10u);
+             EXPECT_EQ(T::Hero(kTarget)->SuccessorPoint(), 3600u);
              EXPECT_EQ(T::Hero(kTarget)->SuccessorLevel(), 4u);
              EXPECT_EQ(NSuccessorManager::sm_LastSuccessorLevel, 4);
              EXPECT_FALSE(T::Hero(84));
-             EXPECT_EQ(t.m_User->Gold(), AccountGoldOf(t));
+             EXPECT_EQ(t.m_User->Gold(), T::kRaiseGold - 3600 * 500);
          }},
         {"successor level step",
-         [](T& t) { return t.m_Session->Process_CardHeirEnhance(kTarget, {84}, true); },
+         [](T& t) {
+             t.ReadyForRaise({{84, testsupport::heroraise::kCoreFire6}}, 5760);
+             return t.m_Session->Process_CardHeirEnhance(kTarget, {84}, true);
+         },
          "CardHeirEnhance",
          {"isLevelUp\":true"},
          {},
          [](T& t) {
              EXPECT_EQ(T::Hero(kTarget)->SuccessorLevel(), 5u);
              EXPECT_EQ(t.Stored(kTarget)->card_heir_level, 5u);
+             EXPECT_EQ(t.m_User->Gold(), T::kRaiseGold - 5 * 400000);
          }},
         {"skill with stones; no crystal worn leaves the crystal out",
          [](T& t) {
@@ -451,6 +493,7 @@ TEST_F(HeroGrowthFamiliesTest, TheHeroesSentLeaveNotTheSelectionAtReplyTime) {
          }},
         {"successor",
          [](HeroGrowthFamiliesTest& t) {
+             t.ReadyForRaise({});  // 81 and 82 are of the target's family
              return t.m_Session->Process_CardHeirEnhance(kTarget, {81, 82}, false);
          }},
     };
@@ -499,6 +542,7 @@ TEST_F(HeroGrowthFamiliesTest, TheStandInRefusesBadInputAndChangesNothing) {
          "CardLevelUp"},
         {"material twice",
          [](HeroGrowthFamiliesTest& t) {
+             t.ReadyForRaise({});
              return t.m_Session->Process_CardHeirEnhance(kTarget, {81, 81}, false);
          },
          "CardHeirEnhance"},
