@@ -2,6 +2,7 @@
 #include "client/data/NCardData.h"
 #include "client/data/NConstantsCS.h"
 #include "client/data/NDataManager.h"
+#include "client/heroes/growth/NCardPotentialManager.h"
 #include "client/heroes/growth/NSuccessorManager.h"
 #include "client/model/NCardInstance.h"
 #include "client/net/packets/heroes/WebPacketCardCompose.h"
@@ -274,9 +275,10 @@ C CheckRaiseMaterials(Account& account, std::uint64_t target, const std::vector<
     return C::OK;
 }
 
-// One potential point per material hero and per listed item count; an item listed more often than it is
-// held refuses the whole step.
-std::string CardPotentialEnhance(AccountStore&, Account& account, const std::string& json) {
+// Awakening (potential level 0) costs the grade's price; enhancing the points that still fit below the
+// hero's cap, to which the new total is held. Each listed item seq is one count of that stack.
+std::string CardPotentialEnhance(AccountStore& store, Account& account, const std::string& json) {
+    using Potential = NConstantsCS::CardPotentialDefine;
     WebPacket::CardPotentialEnhanceRecords::Request request;
     if (!Read(json, request) ||
         (request.material_card_seq_list.empty() && request.material_item_seq_list.empty())) {
@@ -284,29 +286,67 @@ std::string CardPotentialEnhance(AccountStore&, Account& account, const std::str
     }
     const auto& heroes = request.material_card_seq_list;
     const auto& items = request.material_item_seq_list;
-    const std::size_t count = heroes.size() + items.size();
-    if (const C refusal = CheckGrowth(account, request.base_card_seq, heroes, count); refusal != C::OK) {
+    const NetCardInfo* target = FindGrowthHero(account, request.base_card_seq);
+    if (!target) {
+        return Code(C::ERROR_DB_RS_NULL);
+    }
+    const RaiseHeroFacts owner = FactsOfRaisedHero(store, *target);
+    const int maxLevel = Potential::MaxPotentialLevel(owner.grade, owner.transcendence);
+    const auto grade = static_cast<std::uint16_t>(std::clamp(owner.grade, 0, 0xffff));
+    const auto cap = static_cast<std::uint16_t>(std::max(maxLevel, 0));
+    if (!Potential::HasPotential(owner.grade, owner.traits.potential)) {
+        return Code(C::ERROR_CARD_POTENTIAL_ENHANCE_CARD_GRADE);
+    }
+    if (owner.level < static_cast<int>(Potential::MIN_CARD_LEVEL)) {
+        return Code(C::ERROR_CARD_POTENTIAL_ENHANCE_CARD_LEVEL);
+    }
+    if (!NCardData::IsPotentialEnhancePossible(grade, target->potential_point, cap)) {
+        return Code(C::ERROR_ENHANCE_INVALID_ENHANCE);
+    }
+    if (const C refusal = CheckRaiseMaterials(account, request.base_card_seq, heroes); refusal != C::OK) {
         return Code(refusal);
     }
+    std::int64_t points = 0;
     for (std::uint64_t seq : items) {
+        const NetItemInfo* held = handler::FindItem(account, seq);
+        if (!held || !store.Kinds().IsType(held->item_index, NItemType::Potential)) {
+            return Code(held ? C::ERROR_WRONG_MATERIAL_INFO : C::ERROR_NOT_ENOUGH_MATERIAL);
+        }
+        if (held->is_lock != 0) {
+            return Code(C::ERROR_ITEM_IS_LOCK);
+        }
         const auto listed = static_cast<std::uint64_t>(std::count(items.begin(), items.end(), seq));
-        const auto held = std::find_if(account.modes.items.begin(), account.modes.items.end(),
-                                       [seq](const NetItemInfo& item) { return item.item_seq == seq; });
-        if (held == account.modes.items.end() || held->item_count < listed) {
+        if (held->item_count < listed) {
             return Code(C::ERROR_NOT_ENOUGH_MATERIAL);
         }
+        const ItemKinds::Kind* kind = store.Kinds().Find(held->item_index);
+        points += NCardPotentialManager::PotentialPointOfItem(
+            owner.grade, owner.group, kind ? static_cast<int>(kind->grade) : 0, held->exclusive_card);
     }
-    PayGrowth(account, heroes, count);
+    for (std::uint64_t seq : heroes) {
+        const RaiseHeroFacts material = FactsOfRaisedHero(store, *FindGrowthHero(account, seq));
+        points += NCardPotentialManager::PotentialPointOfHero(owner.grade, material.group, material.grade);
+    }
+    const int level = NCardData::PotentialPoint2Level(
+        grade, static_cast<int>(std::min<std::uint32_t>(target->potential_point, INT32_MAX)), cap);
+    const int gold = level == 0 ? NCardPotentialManager::PotentialAwakeGold(owner.grade)
+                                : NCardPotentialManager::PotentialEnhanceGold(points, owner.grade, maxLevel,
+                                                                              target->potential_point);
+    if (account.userInfo.gold < static_cast<std::uint32_t>(std::max(gold, 0))) {
+        return Code(C::ERROR_NOT_ENOUGH_GOLD);
+    }
+    RemoveHeroes(account, heroes);
     for (std::uint64_t seq : items) {
-        for (NetItemInfo& item : account.modes.items) {
-            if (item.item_seq == seq) {
-                --item.item_count;
-            }
+        if (NetItemInfo* held = handler::FindItem(account, seq)) {
+            --held->item_count;
         }
     }
     std::erase_if(account.modes.items, [](const NetItemInfo& item) { return item.item_count == 0; });
+    account.userInfo.gold -= static_cast<std::uint32_t>(std::max(gold, 0));
     NetCardInfo* hero = FindGrowthHero(account, request.base_card_seq);
-    hero->potential_point += static_cast<std::uint32_t>(count);
+    const std::int64_t total = NCardData::PotentialTotalPoint(grade, cap);
+    hero->potential_point =
+        static_cast<std::uint32_t>(std::min<std::int64_t>(hero->potential_point + points, total));
     WebPacket::CardPotentialEnhanceRecords::Response reply;
     reply.po_potential_point = hero->potential_point;
     reply.po_gold = account.userInfo.gold;

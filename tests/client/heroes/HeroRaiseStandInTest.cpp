@@ -1,4 +1,4 @@
-// The stand-in's successor answers refuse what the account cannot do, each with its code, and
+// The stand-in's potential and successor answers refuse what the account cannot do, each with its code, and
 // change nothing then: the account's heroes, items and gold stay as they were.
 #include "client/net/wire/WebResultCode.h"
 #include "engine/codec/JsonCodec.h"
@@ -81,6 +81,11 @@ NetCardInfo& RaiseStandInHero(std::vector<NetCardInfo>& heroes, std::uint64_t se
 
 TEST_F(HeroRaiseStandInTest, ARefusedStepNamesItsReasonAndChangesNothing) {
     using Heroes = std::vector<NetCardInfo>;
+    const auto potential = [](RaiseSeqs items, RaiseSeqs heroes) {
+        return [items, heroes](HeroRaiseStandInTest& t) {
+            return t.m_Session->Process_CardPotentialEnhance(kTarget, items, heroes);
+        };
+    };
     const auto successor = [](RaiseSeqs heroes, bool levelUp) {
         return [heroes, levelUp](HeroRaiseStandInTest& t) {
             return t.m_Session->Process_CardHeirEnhance(kTarget, heroes, levelUp);
@@ -96,6 +101,35 @@ TEST_F(HeroRaiseStandInTest, ARefusedStepNamesItsReasonAndChangesNothing) {
         std::uint32_t gold = heroraisetest::HeroRaiseTest::kRaiseGold;
     };
     const Case cases[] = {
+        {"potential: a locked material",
+         [](Heroes& h) { RaiseStandInHero(h, kRaiseStandInPotentialMat).is_lock = 1; },
+         potential({}, {kRaiseStandInPotentialMat}), RaiseCode::ERROR_CARD_IS_LOCK},
+        {"potential: a material in a troop",
+         [](Heroes& h) {
+             RaiseStandInHero(h, kRaiseStandInPotentialMat).card_troop_info =
+                 std::vector<NetCardTroopInfo>{{TroopType::Troop_Base, NTroopsNo::TroopsNo_1, 1}};
+         },
+         potential({}, {kRaiseStandInPotentialMat}), RaiseCode::ERROR_CARD_IS_TROOP},
+        {"potential: the leader", nullptr, potential({}, {kRaiseStandInPotentialMat}),
+         RaiseCode::ERROR_ENHANCE_INVALID_MASTER_CARD, kRaiseStandInPotentialMat},
+        {"potential: a target at its cap",
+         [](Heroes& h) { RaiseStandInHero(h, kTarget).potential_point = 36000; },
+         potential({kRaiseStandInItem}, {}), RaiseCode::ERROR_ENHANCE_INVALID_ENHANCE},
+        {"potential: short of gold", nullptr, potential({kRaiseStandInItem}, {kRaiseStandInPotentialMat}),
+         RaiseCode::ERROR_NOT_ENOUGH_GOLD, kTarget, 1000},
+        {"potential: a stack overdrawn", nullptr,
+         potential({kRaiseStandInItem, kRaiseStandInItem, kRaiseStandInItem}, {}),
+         RaiseCode::ERROR_NOT_ENOUGH_MATERIAL},
+        {"potential: an item not held", nullptr, potential({699}, {}), RaiseCode::ERROR_NOT_ENOUGH_MATERIAL},
+        {"potential: a locked item", nullptr, potential({kRaiseStandInLockedItem}, {}),
+         RaiseCode::ERROR_ITEM_IS_LOCK},
+        {"potential: below level 30", [](Heroes& h) { h[0] = RaiseHeroRecord(kTarget, hr::kTarget6, 29); },
+         potential({kRaiseStandInItem}, {}), RaiseCode::ERROR_CARD_POTENTIAL_ENHANCE_CARD_LEVEL},
+        {"potential: a hero without a potential",
+         [](Heroes& h) { RaiseStandInHero(h, kTarget).card_index = hr::kCoreFire6; },
+         potential({kRaiseStandInItem}, {}), RaiseCode::ERROR_CARD_POTENTIAL_ENHANCE_CARD_GRADE},
+        {"potential: the target as its own material", nullptr, potential({}, {kTarget}),
+         RaiseCode::ERROR_WRONG_MATERIAL_INFO},
         {"successor: a locked material",
          [](Heroes& h) { RaiseStandInHero(h, kRaiseStandInSuccessorMat).is_lock = 1; },
          successor({kRaiseStandInSuccessorMat}, false), RaiseCode::ERROR_CARD_IS_LOCK},

@@ -199,21 +199,24 @@ std::vector<HeroGrowthFamiliesFamily> HeroGrowthFamilies() {
              EXPECT_FALSE(t.Stored(82));
              EXPECT_EQ(t.m_User->Gold(), T::kGold - 200);
          }},
-        {"potential: a stack listed twice loses two counts",
+        {"potential: a stack listed twice loses two counts; the gold counts the points",
          [](T& t) {
+             // Three unbound grade-5 items (25 points each) and a potential material hero of grade 5 (250
+             // below the grade-6 target) on a hero at 6000 points.
+             t.ReadyForRaise({{83, testsupport::heroraise::kPotentialMat5}});
              return t.m_Session->Process_CardPotentialEnhance(kTarget, {600, 600, 610}, {83});
          },
          "CardPotentialEnhance",
          {"base_card_seq\":77", "material_item_seq_list\":[600,600,610]", "material_card_seq_list\":[83]"},
          {},
          [](T& t) {
-             EXPECT_EQ(T::Hero(kTarget)->PotentialTotalPoint(), 4u);
-             EXPECT_EQ(NCardPotentialManager::sm_NextSelectPotentialPoint, 4);
+             EXPECT_EQ(T::Hero(kTarget)->PotentialTotalPoint(), 6325u);
+             EXPECT_EQ(NCardPotentialManager::sm_NextSelectPotentialPoint, 6325);
              EXPECT_EQ(T::Count(600), 3);
              EXPECT_EQ(t.StoredCount(600), 3u);
              EXPECT_EQ(T::Count(610), 1);
              EXPECT_FALSE(T::Hero(83));
-             EXPECT_EQ(t.m_User->Gold(), T::kGold - 400);
+             EXPECT_EQ(t.m_User->Gold(), T::kRaiseGold - 325 * 250);
          }},
         {"successor points; the level step flag stays out",
          [](T& t) {
@@ -551,6 +554,7 @@ TEST_F(HeroGrowthFamiliesTest, TheStandInRefusesBadInputAndChangesNothing) {
          "CardPotentialEnhance"},
         {"stone overdrawn",
          [](HeroGrowthFamiliesTest& t) {
+             t.ReadyForRaise({});
              return t.m_Session->Process_CardPotentialEnhance(kTarget, {610, 610, 610}, {});
          },
          "CardPotentialEnhance"},
