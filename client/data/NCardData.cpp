@@ -487,9 +487,12 @@ bool NCardData::IsPotentialEnhancePossible(std::uint16_t grade, std::uint32_t po
 
 void NCardData::PotentialCalculator(std::uint16_t grade, std::uint32_t point, std::uint16_t potential_lv,
                                     int& enhance, float& percent) {
-    enhance = PotentialPoint2Level(grade, static_cast<int>(point), potential_lv);
+    // A total beyond the signed range is far past every cap.
+    enhance = PotentialPoint2Level(grade, static_cast<int>(std::min<std::uint32_t>(point, INT32_MAX)),
+                                   potential_lv);
     percent = 0.0f;
-    if (enhance >= NConstantsCS::SkillDefine::MAX_SKILL_LEVEL) {
+    // The bar stops at the hero's own highest level: a grade-6 hero rises past the skill's level cap.
+    if (enhance >= potential_lv) {
         return;
     }
     percent = LevelFill(point, static_cast<std::uint32_t>(PotentialPoint(grade)),

@@ -434,7 +434,10 @@ struct NConstantsCS {
     struct CardSuccessorDefine {
         static constexpr std::uint8_t CARD_SUCCESSOR_NEED_GRADE = 6;
         static constexpr std::uint8_t CARD_SUCCESSOR_NEED_ENHANCE = 5;
-        static constexpr std::uint8_t CARD_SUCCESSOR_NEED_LEVEL = 44;
+        // Above the level cap (40), so that no hero may take a successor step: kept as the data gives it
+        // until its owner says otherwise. A variable, so that a test can lower the gate.
+        static inline std::uint8_t CARD_SUCCESSOR_NEED_LEVEL = 44;
+        static constexpr std::uint8_t kShippedSuccessorNeedLevel = 44;
         static constexpr std::uint32_t MATERIAL_CARD_GROUP_INDEX = 2811;
         static constexpr std::uint16_t MAX_CARD_SUCCESSOR_LEVEL = 5;
         static constexpr std::uint16_t CARD_SUCCESSOR_POINT_UP_NEED_GOLD = 500;

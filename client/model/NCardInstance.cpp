@@ -395,22 +395,29 @@ float NCardInstance::SuccessorProgress(int addedPoints) const {
 }
 
 int NCardInstance::GiveSuccessorPoint() const {
-    const int grade = Grade();
-    if (m_CardData && m_CardData->m_CardGroup == static_cast<int>(Successor::MATERIAL_CARD_GROUP_INDEX)) {
-        return static_cast<int>(
-            Successor::CARD_SUCCESSOR_POINT_MUL_FACTOR_06 *
-            std::pow(static_cast<double>(Successor::CARD_SUCCESSOR_POINT_MUL_FACTOR_07), grade));
+    return GiveSuccessorPoint(Grade(), m_CardData ? m_CardData->m_CardGroup : -1, m_CardTranscendence(),
+                              Level());
+}
+
+int NCardInstance::GiveSuccessorPoint(int grade, int cardGroup, int transcendence, int level) {
+    // A table's outlandish grade saturates instead of overflowing the conversion.
+    const auto whole = [](double points) {
+        return points >= static_cast<double>(INT32_MAX) ? INT32_MAX : static_cast<int>(points);
+    };
+    if (cardGroup == static_cast<int>(Successor::MATERIAL_CARD_GROUP_INDEX)) {
+        return whole(Successor::CARD_SUCCESSOR_POINT_MUL_FACTOR_06 *
+                     std::pow(static_cast<double>(Successor::CARD_SUCCESSOR_POINT_MUL_FACTOR_07), grade));
     }
-    const float t = static_cast<float>(m_CardTranscendence());
-    const float level =
-        static_cast<float>(std::clamp(Level(), 0, static_cast<int>(NConstantsCS::Restriction::MaxCardLevel)));
+    const float t = static_cast<float>(transcendence);
+    const float clampedLevel =
+        static_cast<float>(std::clamp(level, 0, static_cast<int>(NConstantsCS::Restriction::MaxCardLevel)));
     const float power = std::pow(static_cast<float>(Successor::CARD_SUCCESSOR_POINT_MUL_FACTOR_02),
                                  static_cast<float>(grade));
     const float points = static_cast<float>(Successor::CARD_SUCCESSOR_POINT_MUL_FACTOR_01) * power *
                          (t + 1.0f) * (t * Successor::CARD_SUCCESSOR_POINT_MUL_FACTOR_03 + 1.0f) *
                          (Successor::CARD_SUCCESSOR_POINT_ADD_FACTOR_01 +
-                          level * Successor::CARD_SUCCESSOR_POINT_MUL_FACTOR_04);
-    return static_cast<int>(points);
+                          clampedLevel * Successor::CARD_SUCCESSOR_POINT_MUL_FACTOR_04);
+    return whole(points);
 }
 
 bool NCardInstance::IsExistPotential() const {

@@ -167,6 +167,8 @@ public:
     int NeedSuccessorPoint() const;
     float SuccessorProgress(int addedPoints) const;
     int GiveSuccessorPoint() const;
+    // The same for a hero of that grade, hero group, transcendence and level.
+    static int GiveSuccessorPoint(int grade, int cardGroup, int transcendence, int level);
 
     bool IsExistPotential() const;
     int MaxPotentialLevel() const;

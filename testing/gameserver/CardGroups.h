@@ -1,5 +1,8 @@
 #pragma once
 
+#include "client/data/NAttribute.h"
+#include "client/data/NJobType.h"
+
 #include <cstdint>
 #include <map>
 #include <optional>
@@ -26,9 +29,24 @@ public:
     // The row's grade; 0 (as the client reads a hero without a row) for a row the stand-in does not know.
     std::uint32_t GradeOf(std::uint32_t index) const;
 
+    // What the potential and successor steps ask of a row: whether it names a potential skill and a
+    // successor, its job and attribute (a core hero of the attribute is the successor level's material).
+    struct Traits {
+        bool potential = false;
+        bool successor = false;
+        NJobType job = NJobType::None;
+        NAttribute attribute = NAttribute::None;
+    };
+    void SetTraits(std::uint32_t index, Traits traits) { m_Traits[index] = traits; }
+    // Nothing named for a row the stand-in does not know.
+    Traits TraitsOf(std::uint32_t index) const;
+    // The row's family when the stand-in knows it, else none.
+    std::optional<std::uint32_t> GroupOf(std::uint32_t index) const;
+
 private:
     std::map<std::uint32_t, std::uint32_t> m_Groups;
     std::map<std::uint32_t, std::uint32_t> m_Grades;
+    std::map<std::uint32_t, Traits> m_Traits;
 };
 
 }  // namespace testing_gameserver

@@ -1,5 +1,10 @@
 // The stand-in's hero collection, selling and decomposition families, answered from the signed-in account.
+#include "client/data/NCardData.h"
 #include "client/data/NConstantsCS.h"
+#include "client/data/NDataManager.h"
+#include "client/heroes/growth/NCardPotentialManager.h"
+#include "client/heroes/growth/NSuccessorManager.h"
+#include "client/model/NCardInstance.h"
 #include "client/net/packets/heroes/WebPacketCardCompose.h"
 #include "client/net/packets/heroes/WebPacketCardComposeRetry.h"
 #include "client/net/packets/heroes/WebPacketCardCostumeEquip.h"
@@ -160,9 +165,7 @@ std::string CardDeCombine(AccountStore&, Account& account, const std::string& js
 constexpr std::uint32_t kGrowthGoldPerMaterial = 100;
 constexpr std::uint32_t kEnhancePointsPerHero = 10;
 constexpr std::uint32_t kExpPerHero = 100;
-constexpr std::uint32_t kHeirPointsPerHero = 10;
 constexpr std::uint32_t kSkillEnhanceGold = 500;
-constexpr std::uint16_t kLastHeirLevel = 5;
 
 // The target must be owned, the material heroes removable and none of them the target, and the gold must
 // cover `count` materials.
@@ -230,9 +233,52 @@ std::string CardLevelUp(AccountStore&, Account& account, const std::string& json
     return Ok(reply);
 }
 
-// One potential point per material hero and per listed item count; an item listed more often than it is
-// held refuses the whole step.
-std::string CardPotentialEnhance(AccountStore&, Account& account, const std::string& json) {
+// ---- Potential and successor steps: the rules the screens preview (NCardPotentialManager,
+// NSuccessorManager), applied to the stored account. Every check comes before anything changes. ----
+
+// What the growth rules read of a stored hero: its row's grade, family and level by the experience curve.
+struct RaiseHeroFacts {
+    int grade = 0;
+    int group = -1;
+    int level = 1;
+    int transcendence = 0;
+    CardGroups::Traits traits;
+};
+
+RaiseHeroFacts FactsOfRaisedHero(const AccountStore& store, const NetCardInfo& hero) {
+    RaiseHeroFacts facts;
+    facts.grade = static_cast<int>(store.Groups().GradeOf(hero.card_index));
+    facts.group = static_cast<int>(store.Groups().GroupOf(hero.card_index).value_or(0));
+    facts.transcendence = NConstantsCS::CardTranscendenceDefine::ClampCount(hero.card_transcendence);
+    facts.level = NDataManager::GetCardLevel(facts.grade, hero.card_exp,
+                                             static_cast<std::uint8_t>(facts.transcendence));
+    facts.traits = store.Groups().TraitsOf(hero.card_index);
+    return facts;
+}
+
+// The material heroes may leave the collection (see CheckRemovable) and are neither the target nor the
+// account's leader.
+C CheckRaiseMaterials(Account& account, std::uint64_t target, const std::vector<std::uint64_t>& heroes) {
+    if (std::find(heroes.begin(), heroes.end(), target) != heroes.end()) {
+        return C::ERROR_WRONG_MATERIAL_INFO;
+    }
+    if (heroes.empty()) {
+        return C::OK;
+    }
+    if (const C refusal = CheckRemovable(account, heroes); refusal != C::OK) {
+        return refusal;
+    }
+    if (account.masterCardSeq != 0 &&
+        std::find(heroes.begin(), heroes.end(), account.masterCardSeq) != heroes.end()) {
+        return C::ERROR_ENHANCE_INVALID_MASTER_CARD;
+    }
+    return C::OK;
+}
+
+// Awakening (potential level 0) costs the grade's price; enhancing the points that still fit below the
+// hero's cap, to which the new total is held. Each listed item seq is one count of that stack.
+std::string CardPotentialEnhance(AccountStore& store, Account& account, const std::string& json) {
+    using Potential = NConstantsCS::CardPotentialDefine;
     WebPacket::CardPotentialEnhanceRecords::Request request;
     if (!Read(json, request) ||
         (request.material_card_seq_list.empty() && request.material_item_seq_list.empty())) {
@@ -240,55 +286,137 @@ std::string CardPotentialEnhance(AccountStore&, Account& account, const std::str
     }
     const auto& heroes = request.material_card_seq_list;
     const auto& items = request.material_item_seq_list;
-    const std::size_t count = heroes.size() + items.size();
-    if (const C refusal = CheckGrowth(account, request.base_card_seq, heroes, count); refusal != C::OK) {
+    const NetCardInfo* target = FindGrowthHero(account, request.base_card_seq);
+    if (!target) {
+        return Code(C::ERROR_DB_RS_NULL);
+    }
+    const RaiseHeroFacts owner = FactsOfRaisedHero(store, *target);
+    const int maxLevel = Potential::MaxPotentialLevel(owner.grade, owner.transcendence);
+    const auto grade = static_cast<std::uint16_t>(std::clamp(owner.grade, 0, 0xffff));
+    const auto cap = static_cast<std::uint16_t>(std::max(maxLevel, 0));
+    if (!Potential::HasPotential(owner.grade, owner.traits.potential)) {
+        return Code(C::ERROR_CARD_POTENTIAL_ENHANCE_CARD_GRADE);
+    }
+    if (owner.level < static_cast<int>(Potential::MIN_CARD_LEVEL)) {
+        return Code(C::ERROR_CARD_POTENTIAL_ENHANCE_CARD_LEVEL);
+    }
+    if (!NCardData::IsPotentialEnhancePossible(grade, target->potential_point, cap)) {
+        return Code(C::ERROR_ENHANCE_INVALID_ENHANCE);
+    }
+    if (const C refusal = CheckRaiseMaterials(account, request.base_card_seq, heroes); refusal != C::OK) {
         return Code(refusal);
     }
+    std::int64_t points = 0;
     for (std::uint64_t seq : items) {
+        const NetItemInfo* held = handler::FindItem(account, seq);
+        if (!held || !store.Kinds().IsType(held->item_index, NItemType::Potential)) {
+            return Code(held ? C::ERROR_WRONG_MATERIAL_INFO : C::ERROR_NOT_ENOUGH_MATERIAL);
+        }
+        if (held->is_lock != 0) {
+            return Code(C::ERROR_ITEM_IS_LOCK);
+        }
         const auto listed = static_cast<std::uint64_t>(std::count(items.begin(), items.end(), seq));
-        const auto held = std::find_if(account.modes.items.begin(), account.modes.items.end(),
-                                       [seq](const NetItemInfo& item) { return item.item_seq == seq; });
-        if (held == account.modes.items.end() || held->item_count < listed) {
+        if (held->item_count < listed) {
             return Code(C::ERROR_NOT_ENOUGH_MATERIAL);
         }
+        const ItemKinds::Kind* kind = store.Kinds().Find(held->item_index);
+        points += NCardPotentialManager::PotentialPointOfItem(
+            owner.grade, owner.group, kind ? static_cast<int>(kind->grade) : 0, held->exclusive_card);
     }
-    PayGrowth(account, heroes, count);
+    for (std::uint64_t seq : heroes) {
+        const RaiseHeroFacts material = FactsOfRaisedHero(store, *FindGrowthHero(account, seq));
+        points += NCardPotentialManager::PotentialPointOfHero(owner.grade, material.group, material.grade);
+    }
+    const int level = NCardData::PotentialPoint2Level(
+        grade, static_cast<int>(std::min<std::uint32_t>(target->potential_point, INT32_MAX)), cap);
+    const int gold = level == 0 ? NCardPotentialManager::PotentialAwakeGold(owner.grade)
+                                : NCardPotentialManager::PotentialEnhanceGold(points, owner.grade, maxLevel,
+                                                                              target->potential_point);
+    if (account.userInfo.gold < static_cast<std::uint32_t>(std::max(gold, 0))) {
+        return Code(C::ERROR_NOT_ENOUGH_GOLD);
+    }
+    RemoveHeroes(account, heroes);
     for (std::uint64_t seq : items) {
-        for (NetItemInfo& item : account.modes.items) {
-            if (item.item_seq == seq) {
-                --item.item_count;
-            }
+        if (NetItemInfo* held = handler::FindItem(account, seq)) {
+            --held->item_count;
         }
     }
     std::erase_if(account.modes.items, [](const NetItemInfo& item) { return item.item_count == 0; });
+    account.userInfo.gold -= static_cast<std::uint32_t>(std::max(gold, 0));
     NetCardInfo* hero = FindGrowthHero(account, request.base_card_seq);
-    hero->potential_point += static_cast<std::uint32_t>(count);
+    const std::int64_t total = NCardData::PotentialTotalPoint(grade, cap);
+    hero->potential_point =
+        static_cast<std::uint32_t>(std::min<std::int64_t>(hero->potential_point + points, total));
     WebPacket::CardPotentialEnhanceRecords::Response reply;
     reply.po_potential_point = hero->potential_point;
     reply.po_gold = account.userInfo.gold;
     return Ok(reply);
 }
 
-// A points step adds points per hero; a level step raises the level by one, up to the last level.
-std::string CardHeirEnhance(AccountStore&, Account& account, const std::string& json) {
+// A point step consumes heroes of the target's family or the successor material family for successor
+// points, held to the next level's need and paid only for what counts; a level step consumes one core hero of
+// the target's attribute (or Super) once the need is reached, for the level's price.
+std::string CardHeirEnhance(AccountStore& store, Account& account, const std::string& json) {
+    using Successor = NConstantsCS::CardSuccessorDefine;
     WebPacket::CardHeirEnhanceRecords::Request request;
     if (!Read(json, request) || request.mat_card_seq_list.empty()) {
         return Code(C::ERROR_WRONG_MATERIAL_INFO);
     }
     const auto& mats = request.mat_card_seq_list;
-    if (const C refusal = CheckGrowth(account, request.heri_card_seq, mats, mats.size()); refusal != C::OK) {
+    const NetCardInfo* target = FindGrowthHero(account, request.heri_card_seq);
+    if (!target) {
+        return Code(C::ERROR_DB_RS_NULL);
+    }
+    if (target->card_heir_level >= Successor::MAX_CARD_SUCCESSOR_LEVEL) {
+        return Code(C::ERROR_ENHANCE_INVALID_ENHANCE);
+    }
+    const RaiseHeroFacts owner = FactsOfRaisedHero(store, *target);
+    const int enhance = NCardData::EnhancePoint2Enhance(
+        static_cast<std::uint16_t>(std::clamp(owner.grade, 0, 0xffff)), target->card_enhance_point);
+    if (!owner.traits.successor || !Successor::MeetsThresholds(owner.grade, owner.level, enhance)) {
+        return Code(C::ERROR_HEIR_BASE_NOT_CONDITION);
+    }
+    if (const C refusal = CheckRaiseMaterials(account, request.heri_card_seq, mats); refusal != C::OK) {
         return Code(refusal);
     }
-    NetCardInfo* hero = FindGrowthHero(account, request.heri_card_seq);
-    if (request.isLevelUp && hero->card_heir_level >= kLastHeirLevel) {
-        return Code(C::ERROR_WRONG_MATERIAL_INFO);
+    const int need = NCardInstance::NeedSuccessorPointByLevel(
+        std::clamp(static_cast<int>(target->card_heir_level) + 1, 0,
+                   static_cast<int>(Successor::MAX_CARD_SUCCESSOR_LEVEL)));
+    const bool reached = static_cast<std::int64_t>(target->card_heir_point) >= need;
+    if (reached != request.isLevelUp) {
+        return Code(C::ERROR_HEIR_INVALID_POINT);
     }
-    PayGrowth(account, mats, mats.size());
-    hero = FindGrowthHero(account, request.heri_card_seq);
+    std::int64_t given = 0;
+    for (std::uint64_t seq : mats) {
+        const RaiseHeroFacts material = FactsOfRaisedHero(store, *FindGrowthHero(account, seq));
+        const bool fits = request.isLevelUp
+                              ? mats.size() == 1 && material.traits.job == NJobType::Core &&
+                                    (material.traits.attribute == owner.traits.attribute ||
+                                     material.traits.attribute == NAttribute::Super) &&
+                                    material.grade >= Successor::CARD_SUCCESSOR_LEVEL_UP_CORE_GRADE
+                              : material.group == owner.group ||
+                                    material.group == static_cast<int>(Successor::MATERIAL_CARD_GROUP_INDEX);
+        if (!fits) {
+            return Code(C::ERROR_HEIR_MATERIAL_NOT_CONDITION);
+        }
+        given += NCardInstance::GiveSuccessorPoint(material.grade, material.group, material.transcendence,
+                                                   material.level);
+    }
+    const std::int64_t counted =
+        std::clamp<std::int64_t>(std::min<std::int64_t>(need - target->card_heir_point, given), 0, need);
+    const std::uint32_t gold = request.isLevelUp
+                                   ? NSuccessorManager::NeedGoldByLevel(target->card_heir_level + 1)
+                                   : NSuccessorManager::NeedGoldByPoint(static_cast<int>(counted));
+    if (account.userInfo.gold < gold) {
+        return Code(C::ERROR_NOT_ENOUGH_GOLD);
+    }
+    RemoveHeroes(account, mats);
+    account.userInfo.gold -= gold;
+    NetCardInfo* hero = FindGrowthHero(account, request.heri_card_seq);
     if (request.isLevelUp) {
         ++hero->card_heir_level;
     } else {
-        hero->card_heir_point += kHeirPointsPerHero * static_cast<std::uint32_t>(mats.size());
+        hero->card_heir_point += static_cast<std::uint32_t>(counted);
     }
     WebPacket::CardHeirEnhanceRecords::Response reply;
     reply.heri_point = hero->card_heir_point;

@@ -277,6 +277,10 @@ void InstallItemReplyHandlers() {
         if (NPanelItemInvenGui* grid = NPanelItemInvenGui::sm_Instance.Get()) {
             grid->UpdateItemInvenGuiBySession();
         }
+        // The growth screens' material list drops what the step consumed.
+        if (NPanelMatInvenGui* materials = NPanelMatInvenGui::sm_Instance.Get()) {
+            materials->UpdateItemInvenGuiBySession();
+        }
     });
     H::OnItemInvenCountChanged.Add([] {
         if (NPanelItemInvenGui* grid = NPanelItemInvenGui::sm_Instance.Get()) {

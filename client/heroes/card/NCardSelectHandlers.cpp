@@ -188,9 +188,10 @@ void SuccessorSelect(NCardTap& tap) {
     } else if (manager) {
         manager->RemoveMatPlayer(tap.hero);
     }
+    // The screen's redraw also counts the selection.
     if (NSceneSuccessorRootGui* screen = NSceneSuccessorRootGui::sm_Instance.Get()) {
         screen->UpdateMatCard();
-        screen->UpdateCount();
+        screen->UpdateGui();
     }
 }
 

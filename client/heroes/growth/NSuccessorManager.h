@@ -1,46 +1,106 @@
 #pragma once
 
 #include "client/heroes/growth/NHeroDirectionManager.h"
+#include "client/resources/NObjectTemplate.h"
 #include "engine/core/Task.h"
 
 #include <cstdint>
+#include <memory>
+#include <optional>
+#include <vector>
 
 namespace eng {
 class CutScene;
 }
+struct NCardData;
 
-// The successor stage: the successor points and level before the last step (the hero holds the new ones).
+// The successor stage. A hero rises one successor level at a time, each in two roads: the point road
+// consumes material heroes for successor points until the next level's need is reached (gold per point that
+// counts), the level road consumes one core hero for the level itself (gold by the level reached). The road
+// is never stored: the hero's points tell it each time. The manager checks each tapped material, places
+// its figure, presents what the answer consumed and then shows the result dialog.
 class NSuccessorManager : public NHeroDirectionManager {
     ENG_CLASS(NSuccessorManager, NHeroDirectionManager)
 public:
     // A points step waits this long after its camera move before the first material.
     static constexpr float kPointPresentDelay = 0.8f;
+    static constexpr float kResultWait = 1.5f;
+    static constexpr float EffectWaitProcTime = 0.25f;
+    static constexpr float EffectWaitWaitTime = 0.15f;
+    static constexpr const char* kResultDlgPath = "bundle/gui/successor/NSuccessorResultDlgPreFab";
 
-    void Awake() override {
-        NHeroDirectionManager::Awake();
-        Claim(sm_Instance, this);
-    }
-    void OnDestroy() override {
-        NHeroDirectionManager::OnDestroy();
-        Release(sm_Instance, this);
-    }
+    static inline eng::Ref<NSuccessorManager> sm_Instance;
+    // The hero's successor points and level before the last answer (the hero holds the new ones).
+    static inline std::int32_t sm_LastSuccessorPoint = 0;
+    static inline std::int32_t sm_LastSuccessorLevel = 0;
+
+    // ---- The roads' arithmetic ----
+    // The successor points of the session's chosen heroes.
+    static int SelectTotalPoint();
+    // The gold of the point road: only the points still missing from the need are paid for.
+    static int NeedGold_Point();
+    static std::uint32_t NeedGoldByPoint(int point);
+    static std::uint32_t NeedGoldByLevel(int level);
+    // The hero the stage raises: the collection's hero of the session's choice.
+    static std::shared_ptr<NCardInstance> Target();
+    // The level road's material: a core hero of the target's attribute (or Super) and of the core grade.
+    static bool IsLevelUpCore(const NCardInstance& target, const NCardData& row);
+    // The box naming the three requirements, for a hero that may take no successor step.
+    static void OpenNeedCondition();
+
+    // ---- Scene settings ----
+    eng::Ref<eng::CutScene> m_LevelUpCutScene;
+    eng::Ref<eng::CutScene> m_LevelMaxCutScene;
+    eng::Ref<eng::CutScene> m_StartUpCutScene;
+    eng::Ref<eng::SceneObject> m_CamPos2;
+    eng::Ref<eng::SceneObject> m_CamTar2;
+    // The material figure slots, filled first-free in slot order.
+    std::vector<eng::Ref<NPlayer>> m_MaterialPlayers;
+    std::optional<NObjectTemplate> m_SpawnEffPrefab;
+    std::optional<NObjectTemplate> m_DirectMat;
+    std::optional<NObjectTemplate> m_DirectOwner;
+    float m_MatWaitDuration = 0.05f;
+
+    bool m_IsLevelUp = false;
+    std::shared_ptr<NCardInstance> m_TargetCardInst;
+    std::shared_ptr<NCardInstance> m_BackUpTarget;
+
+    void Awake() override;
+    void Start() override;
+    void Update() override;
+    void OnDestroy() override;
+
+    // Whether the tapped hero may join the selection; the refusals that are due show their box here.
+    virtual bool IsAddtiveMat(const std::shared_ptr<NCardInstance>& hero);
+    // The hero joins the session's selection once and stands on the first free figure.
+    void AddMatPlayer(const std::shared_ptr<NCardInstance>& hero) override;
+    void RemoveMatPlayer(const std::shared_ptr<NCardInstance>& hero) override;
+
+    // The target figure shows the hero in its successor form, from a copy: the hero itself is unchanged.
+    void Build_TargetPlayer();
+    void Init_MaterialPlayers();
+    void SetCardInMaterialPlayer(const std::shared_ptr<NCardInstance>& card);
+    NPlayer* FindPlayerByCard(const NCardInstance* card) const;
+    int BackUpMatCount() const { return static_cast<int>(m_BackupMaterials.size()); }
+    std::shared_ptr<NCardInstance> GetMaterialCard(int index) const;
+
     // A level step plays the level-up cut-scene (the last level's own when the hero reached it) and starts
     // at once; a points step moves the camera and starts a moment later.
     void StartEnhancePresent(bool IsLevelUp);
-    // Whether the hero may be added as successor material: not the hero being raised itself
-    // ("SUCCESSOR_NEED_CONDITION"); the full list is the card's own refusal.
-    virtual bool IsAddtiveMat(const std::shared_ptr<NCardInstance>& hero);
+    void EndEnhancePresent();
+    float SetNextEffect(int index);
 
-    // Scene settings: the cut-scenes of a level step.
-    eng::Ref<eng::CutScene> m_LevelUpCutScene;
-    eng::Ref<eng::CutScene> m_LevelMaxCutScene;
-    bool m_IsLevelUp = false;
-    static inline std::int32_t sm_LastSuccessorPoint = 0;
-    static inline std::int32_t sm_LastSuccessorLevel = 0;
-    static inline eng::Ref<NSuccessorManager> sm_Instance;
+    float EffectWaitTime() const { return m_EffectWaitTime; }
 
 private:
     eng::Task StartEnhancePresentCo(float wait);
+    eng::Task ResultCo(float fWaitTime);
+    void RunStepEntry();
+    void MoveCameraToRest();
+    void PrepareFigure(NPlayer& figure, std::shared_ptr<const NCardInstance> card);
+
+    float m_EffectWaitTime = 0.0f;
+    bool m_CamInit = false;
 };
 
 ENG_OPERATIONS(NSuccessorManager)

@@ -2,13 +2,22 @@
 
 #include "client/data/NItemType.h"
 #include "client/gui/NGuiBase.h"
+#include "client/heroes/GameSort.h"
 
+#include <string>
 #include <vector>
 
+namespace eng {
+class GuiLabel;
+}
+class NCardInstance;
+class NItemInstance;
+class NUpdateCardInstInfo;
 class NUpdateItemInfo;
 
 // The material grid of the growth screens: a slot per held item of the material type the screen asks for
-// (None: every held item), rebuilt after the hero collection is known.
+// (None: every held item), rebuilt after the hero collection is known. A screen may narrow the items by
+// kind, grade and hero group and list material heroes of chosen hero groups beside them.
 class NPanelMatInvenGui : public NGuiBase {
     ENG_CLASS(NPanelMatInvenGui, NGuiBase)
 public:
@@ -18,12 +27,53 @@ public:
     // The slots live under this object.
     eng::Ref<eng::SceneObject> m_Grid;
 
+    // The material heroes live under this object (none: no heroes are listed); the text shows when
+    // neither grid lists anything.
+    eng::Ref<eng::SceneObject> m_CardGrid;
+    eng::Ref<eng::GuiLabel> m_lbEmptyMessage;
+
     void Awake() override;
     void OnDestroy() override;
 
     // A hero collection not loaded yet is asked for first; then the grid is rebuilt.
     void UpdateItemInven();
     std::vector<NUpdateItemInfo*> Slots() const;
+    std::vector<NUpdateCardInstInfo*> CardSlots() const;
+
+    // ---- Filters a screen sets before it redraws the list ----
+    const std::string& EmptyMessage() const { return m_EmptyMessage; }
+    void SetEmptyMessage(std::string text) { m_EmptyMessage = std::move(text); }
+    // With a group above 0 only items bound to that hero group are listed; 0 lifts the filter.
+    void SetFilterExclusiveCardGroup(int group) { m_ExclusiveCardGroup = group; }
+    int FilterExclusiveCardGroup() const { return m_ExclusiveCardGroup; }
+    // The item grades allowed; none set allows every grade.
+    void ClearFilterGrade() { m_FilterGrades.clear(); }
+    void SetFilterGrade(int grade);
+    const std::vector<int>& FilterGrades() const { return m_FilterGrades; }
+    // The hero groups whose heroes are listed while the group check is on.
+    void SetSelectCardGroup(int selectCardGroup);
+    void ClearSelectCardGroup() { m_SelectCardGroups.clear(); }
+    const std::vector<int>& SelectCardGroups() const { return m_SelectCardGroups; }
+    void SetGroupCheck(bool check) { m_GroupCheck = check; }
+    // The item kinds listed (All: every kind); charm groups are not kept apart here.
+    void SetFilter(const std::vector<GameSort::FilterType>& filter_list, bool isCharmGroup);
+    const std::vector<NItemType>& FilterItemTypes() const { return m_FilterItemTypes; }
+    // Redraws both grids from the player's items and heroes, marking what the session has chosen; the
+    // selected hero is never its own material.
+    virtual void UpdateItemInvenGuiBySession();
+
+private:
+    bool ListsItem(const NItemInstance& item) const;
+    bool ListsHero(const NCardInstance& hero) const;
+
+    std::string m_EmptyMessage;
+    int m_ExclusiveCardGroup = 0;
+    std::vector<int> m_FilterGrades;
+    std::vector<int> m_SelectCardGroups;
+    bool m_GroupCheck = true;
+    // Set by SetFilter: a list narrowed to its kinds instead of m_MaterialType.
+    bool m_UseFilterTypes = false;
+    std::vector<NItemType> m_FilterItemTypes;
 };
 
-ENG_OPERATIONS(NPanelMatInvenGui, ENG_OP(UpdateItemInven))
+ENG_OPERATIONS(NPanelMatInvenGui, ENG_OP(UpdateItemInven), ENG_OP(UpdateItemInvenGuiBySession))

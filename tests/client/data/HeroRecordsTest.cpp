@@ -108,14 +108,17 @@ TEST(HeroCurvesTest, PotentialLevelsAndProgress) {
     EXPECT_FALSE(NCardData::IsPotentialEnhancePossible(4, 4000, 1));
     struct Case {
         std::uint32_t point;
+        std::uint16_t cap;
         int level;
         float percent;
     };
-    // Progress stops at the highest skill level, whatever the hero's own cap.
-    for (const Case& c : {Case{6000, 1, 0.5f}, Case{16000, 4, 0.0f}, Case{0, 0, 0.0f}}) {
+    // Progress runs up to the hero's own highest level (past the skill's level cap of 4) and stops there,
+    // also for points beyond the cap.
+    for (const Case& c : {Case{6000, 9, 1, 0.5f}, Case{18000, 9, 4, 0.5f}, Case{0, 9, 0, 0.0f},
+                          Case{9000, 2, 2, 0.0f}, Case{4000000000u, 6, 6, 0.0f}}) {
         int level = -1;
         float percent = -1;
-        NCardData::PotentialCalculator(4, c.point, 9, level, percent);
+        NCardData::PotentialCalculator(4, c.point, c.cap, level, percent);
         EXPECT_EQ(level, c.level) << c.point;
         EXPECT_FLOAT_EQ(percent, c.percent) << c.point;
     }

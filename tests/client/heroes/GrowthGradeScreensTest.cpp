@@ -9,6 +9,7 @@
 #include "client/data/NSkillData.h"
 #include "client/gui/NMessageBoxYesNo.h"
 #include "client/gui/NOkMessageBox.h"
+#include "client/heroes/NUpdateCardInstInfo.h"
 #include "client/heroes/grade/NHeroComposeDirectionManager.h"
 #include "client/heroes/grade/NHeroSpecialComposeInvenGui.h"
 #include "client/heroes/grade/NSceneHeroSpecialComposeGui.h"
@@ -107,10 +108,14 @@ protected:
 TEST_F(GrowthGradeScreensTest, PotentialMaterialClicksJoinAndLeaveTheChosenItemsWithinTheRules) {
     m_Session->SetCurrentStage(NSceneStage::SceneStage_HeroPotential);
     auto* root = eng::SceneObject::Create("Root")->AddComponent<NSceneCardPotentialRootGui>();
-    auto* matSlot = eng::SceneObject::Create("MatSlot")->AddComponent<NUpdateItemInfo>();
-    root->m_MatItemSlots.emplace_back(matSlot);
-    root->m_lbMatCount =
+    // A material slot carries an item widget and a hero widget.
+    eng::SceneObject* matObject = eng::SceneObject::Create("MatSlot");
+    auto* matSlot = eng::SceneObject::Create("Item", matObject)->AddComponent<NUpdateItemInfo>();
+    eng::SceneObject::Create("Card", matObject)->AddComponent<NUpdateCardInstInfo>();
+    root->m_SelectMatInfo.emplace_back(matObject);
+    root->m_lbSelectCount =
         eng::Ref<eng::GuiLabel>(eng::SceneObject::Create("Count")->AddComponent<eng::GuiLabel>());
+    eng::testing::RunFrames(1);  // the screen starts on the hero
     NUpdateItemInfo* slot = Slot(Item(500, kOre));
 
     root->m_PotentialPosiible = true;
@@ -119,13 +124,13 @@ TEST_F(GrowthGradeScreensTest, PotentialMaterialClicksJoinAndLeaveTheChosenItems
     EXPECT_TRUE(slot->Selected());
     ASSERT_TRUE(matSlot->Item_Inst());
     EXPECT_EQ(matSlot->Item_Inst()->ItemSeq(), 500u);
-    EXPECT_EQ(root->m_lbMatCount->Text(), "1/12");
+    EXPECT_EQ(root->m_lbSelectCount->Text(), "1/12");
 
     slot->OnClick_ItemDetail();  // a second click takes it back
     EXPECT_TRUE(m_Session->m_SelectItemInstList.empty());
     EXPECT_FALSE(slot->Selected());
     EXPECT_FALSE(matSlot->Item_Inst());
-    EXPECT_EQ(root->m_lbMatCount->Text(), "0/12");
+    EXPECT_EQ(root->m_lbSelectCount->Text(), "0/12");
 
     root->m_PotentialPosiible = false;  // the hero's potential cannot rise: refused
     slot->OnClick_ItemDetail();

@@ -23,6 +23,7 @@
 #include "tests/client/modes/HeroGrowthFixture.h"
 #include "tests/support/CostumeRows.h"
 #include "tests/support/FailedAnswers.h"
+#include "tests/support/HeroRaiseRows.h"
 #include "tests/support/ItemRows.h"
 #include "tests/support/TableRows.h"
 
@@ -111,8 +112,43 @@ public:
         return text;
     }
     std::size_t Gains() const { return m_Chat->Takes().size(); }
+    void TearDown() override {
+        m_RaiseGate.reset();
+        HeroGrowthServerTest::TearDown();
+    }
+    // The stand-in's account made fit for the potential and successor rules: it knows the rows, the stones
+    // are potential items of grade 5, the target may take every step (the successor gate lowered below the
+    // level cap), the material heroes are of the rows given and the wallet is wide.
+    void ReadyForRaise(const std::vector<std::pair<std::uint64_t, int>>& materialRows,
+                       std::uint32_t heirPoint = 0, std::uint32_t potentialPoint = 6000) {
+        m_RaiseGate.emplace();
+        Server().SetCardGroups(testsupport::HeroRaiseServerGroups());
+        testing_gameserver::ItemKinds kinds = testsupport::HeroRaiseServerItems();
+        kinds.Add(kHeroGrowthFamiliesStone, {NItemType::Potential, 5, 0});
+        Server().SetItemKinds(std::move(kinds));
+        auto heroes = Account().heroes;
+        for (NetCardInfo& hero : heroes) {
+            if (hero.card_seq == kTarget) {
+                testsupport::MakeRaiseTarget(hero);
+                hero.card_heir_point = heirPoint;
+                hero.potential_point = potentialPoint;
+            }
+            for (const auto& [seq, row] : materialRows) {
+                if (hero.card_seq == seq) {
+                    hero.card_index = static_cast<std::uint32_t>(row);
+                }
+            }
+        }
+        Server().SetHeroes("mode", heroes);
+        NetUserInfo info = Account().userInfo;
+        info.gold = kRaiseGold;
+        Server().SetUserInfo("mode", info);
+        m_User->SetGold(kRaiseGold);
+    }
+    static constexpr std::uint32_t kRaiseGold = 3000000;
 
     NChatManager* m_Chat = nullptr;
+    std::optional<testsupport::SuccessorGateLowered> m_RaiseGate;
 };
 
 struct HeroGrowthFamiliesFamily {
@@ -164,24 +200,29 @@ std::vector<HeroGrowthFamiliesFamily> HeroGrowthFamilies() {
              EXPECT_FALSE(t.Stored(82));
              EXPECT_EQ(t.m_User->Gold(), T::kGold - 200);
          }},
-        {"potential: a stack listed twice loses two counts",
+        {"potential: a stack listed twice loses two counts; the gold counts the points",
          [](T& t) {
+             // Three unbound grade-5 items (25 points each) and a potential material hero of grade 5 (250
+             // below the grade-6 target) on a hero at 6000 points.
+             t.ReadyForRaise({{83, testsupport::heroraise::kPotentialMat5}});
              return t.m_Session->Process_CardPotentialEnhance(kTarget, {600, 600, 610}, {83});
          },
          "CardPotentialEnhance",
          {"base_card_seq\":77", "material_item_seq_list\":[600,600,610]", "material_card_seq_list\":[83]"},
          {},
          [](T& t) {
-             EXPECT_EQ(T::Hero(kTarget)->PotentialTotalPoint(), 4u);
-             EXPECT_EQ(NCardPotentialManager::sm_NextSelectPotentialPoint, 4);
+             EXPECT_EQ(T::Hero(kTarget)->PotentialTotalPoint(), 6325u);
+             EXPECT_EQ(NCardPotentialManager::sm_NextSelectPotentialPoint, 6325);
              EXPECT_EQ(T::Count(600), 3);
              EXPECT_EQ(t.StoredCount(600), 3u);
              EXPECT_EQ(T::Count(610), 1);
              EXPECT_FALSE(T::Hero(83));
-             EXPECT_EQ(t.m_User->Gold(), T::kGold - 400);
+             EXPECT_EQ(t.m_User->Gold(), T::kRaiseGold - 325 * 250);
          }},
         {"successor points; the level step flag stays out",
          [](T& t) {
+             // A grade-3 successor material gives 3600 of the 5760 that level 5 needs, at 500 a point.
+             t.ReadyForRaise({{84, testsupport::heroraise::kSuccessorMat3}});
              t.Select({84});
              return t.m_Session->Process_CardHeirEnhance(kTarget, {84}, false);
          },
@@ -189,20 +230,24 @@ std::vector<HeroGrowthFamiliesFamily> HeroGrowthFamilies() {
          {"heri_card_seq\":77", "mat_card_seq_list\":[84]"},
          {"isLevelUp"},
          [](T& t) {
-             EXPECT_EQ(T::Hero(kTarget)->SuccessorPoint(), 10u);
+             EXPECT_EQ(T::Hero(kTarget)->SuccessorPoint(), 3600u);
              EXPECT_EQ(T::Hero(kTarget)->SuccessorLevel(), 4u);
              EXPECT_EQ(NSuccessorManager::sm_LastSuccessorLevel, 4);
              EXPECT_FALSE(T::Hero(84));
-             EXPECT_EQ(t.m_User->Gold(), AccountGoldOf(t));
+             EXPECT_EQ(t.m_User->Gold(), T::kRaiseGold - 3600 * 500);
          }},
         {"successor level step",
-         [](T& t) { return t.m_Session->Process_CardHeirEnhance(kTarget, {84}, true); },
+         [](T& t) {
+             t.ReadyForRaise({{84, testsupport::heroraise::kCoreFire6}}, 5760);
+             return t.m_Session->Process_CardHeirEnhance(kTarget, {84}, true);
+         },
          "CardHeirEnhance",
          {"isLevelUp\":true"},
          {},
          [](T& t) {
              EXPECT_EQ(T::Hero(kTarget)->SuccessorLevel(), 5u);
              EXPECT_EQ(t.Stored(kTarget)->card_heir_level, 5u);
+             EXPECT_EQ(t.m_User->Gold(), T::kRaiseGold - 5 * 400000);
          }},
         {"skill with stones; no crystal worn leaves the crystal out",
          [](T& t) {
@@ -452,6 +497,7 @@ TEST_F(HeroGrowthFamiliesTest, TheHeroesSentLeaveNotTheSelectionAtReplyTime) {
          }},
         {"successor",
          [](HeroGrowthFamiliesTest& t) {
+             t.ReadyForRaise({});  // 81 and 82 are of the target's family
              return t.m_Session->Process_CardHeirEnhance(kTarget, {81, 82}, false);
          }},
     };
@@ -500,6 +546,7 @@ TEST_F(HeroGrowthFamiliesTest, TheStandInRefusesBadInputAndChangesNothing) {
          "CardLevelUp"},
         {"material twice",
          [](HeroGrowthFamiliesTest& t) {
+             t.ReadyForRaise({});
              return t.m_Session->Process_CardHeirEnhance(kTarget, {81, 81}, false);
          },
          "CardHeirEnhance"},
@@ -508,6 +555,7 @@ TEST_F(HeroGrowthFamiliesTest, TheStandInRefusesBadInputAndChangesNothing) {
          "CardPotentialEnhance"},
         {"stone overdrawn",
          [](HeroGrowthFamiliesTest& t) {
+             t.ReadyForRaise({});
              return t.m_Session->Process_CardPotentialEnhance(kTarget, {610, 610, 610}, {});
          },
          "CardPotentialEnhance"},

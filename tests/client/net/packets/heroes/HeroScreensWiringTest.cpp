@@ -35,6 +35,7 @@
 #include "engine/testing/Testing.h"
 #include "engine/text/EnumTable.h"
 #include "tests/client/modes/HeroGrowthFixture.h"
+#include "tests/support/HeroRaiseRows.h"
 #include "tests/support/ItemRows.h"
 #include "tests/support/TableRows.h"
 
@@ -99,6 +100,35 @@ public:
         root->m_lbMatCount = eng::Ref<eng::GuiLabel>(Label("lbMatCount"));
         return root;
     }
+    // The stand-in's target made fit for a successor step (the gate lowered below the level cap) with those
+    // points and level, and its material heroes of the rows given.
+    void ReadyForSuccessor(std::uint32_t points, std::uint16_t level, int materialRow) {
+        m_Gate.emplace();
+        m_Server->SetCardGroups(testsupport::HeroRaiseServerGroups());
+        auto heroes = m_Server->FindAccount("mode")->heroes;
+        for (NetCardInfo& hero : heroes) {
+            if (hero.card_seq == kHeroScreensWiringTarget) {
+                testsupport::MakeRaiseTarget(hero);
+                hero.card_heir_point = points;
+                hero.card_heir_level = level;
+            } else {
+                hero.card_index = static_cast<std::uint32_t>(materialRow);
+            }
+        }
+        m_Server->SetHeroes("mode", heroes);
+        NetUserInfo info = m_Server->FindAccount("mode")->userInfo;
+        info.gold = 5000000;
+        m_Server->SetUserInfo("mode", info);
+        m_User->SetGold(info.gold);
+        Hero(kHeroScreensWiringTarget)->SetSuccessorPoint(points);
+        Hero(kHeroScreensWiringTarget)->SetSuccessorLevel(level);
+    }
+    void TearDown() override {
+        m_Gate.reset();
+        HeroGrowthServerTest::TearDown();
+    }
+    std::optional<testsupport::SuccessorGateLowered> m_Gate;
+
     template <class T>
     static bool SlotsEmpty(const T& root) {
         for (const auto& slot : root.m_MatSlots) {
@@ -146,17 +176,20 @@ TEST_F(HeroScreensWiringTest, AGrowthAnswerStartsTheOpenStagesPresentationAndEmp
         std::function<NSceneGrowthRootGui*()> openRoot;
         std::function<eng::Task(HeroScreensWiringTest&)> start;
         const char* count;
+        // A successor point step starts its materials after the camera's move.
+        bool startsAtOnce;
     };
     const Case cases[] = {
         {"enhance", [] { return Open<NEnhanceManager>("Stage"); },
          [] { return OpenRoot<NSceneEnhanceRootGui>("Root"); },
-         [](HeroScreensWiringTest& t) { return t.m_Session->Process_CardEnhance(); }, "0/12"},
-        {"successor level", [] { return Open<NSuccessorManager>("Stage"); },
+         [](HeroScreensWiringTest& t) { return t.m_Session->Process_CardEnhance(); }, "0/12", true},
+        {"successor points", [] { return Open<NSuccessorManager>("Stage"); },
          [] { return OpenRoot<NSceneSuccessorRootGui>("Root"); },
          [](HeroScreensWiringTest& t) {
-             return t.m_Session->Process_CardHeirEnhance(kHeroScreensWiringTarget, {81, 82}, true);
+             t.ReadyForSuccessor(0, 4, 1);  // two heroes of the target's own family
+             return t.m_Session->Process_CardHeirEnhance(kHeroScreensWiringTarget, {81, 82}, false);
          },
-         "2/12"},
+         "2/12", false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -166,7 +199,7 @@ TEST_F(HeroScreensWiringTest, AGrowthAnswerStartsTheOpenStagesPresentationAndEmp
         NSceneGrowthRootGui* root = c.openRoot();
         Select({81, 82});
         ASSERT_TRUE(Run(c.start(*this)));
-        EXPECT_EQ(stage->Step(), NHeroDirectionManager::EnhanceStep::Start);
+        EXPECT_EQ(stage->Step() == NHeroDirectionManager::EnhanceStep::Start, c.startsAtOnce);
         EXPECT_EQ(stage->EffectStartIndex(), 0);
         EXPECT_TRUE(stage->IsScenePresentation());
         ASSERT_EQ(stage->m_BackupMaterials.size(), 2u);
@@ -191,10 +224,10 @@ TEST_F(HeroScreensWiringTest, ASuccessorStepPlaysTheCutSceneOfItsLevelOrStartsAf
         SCOPED_TRACE(c.name);
         TearDown();
         SetUp();
-        auto heroes = m_Server->FindAccount("mode")->heroes;
-        heroes[0].card_heir_level = c.levelBefore;
-        m_Server->SetHeroes("mode", heroes);
-        Hero(kHeroScreensWiringTarget)->SetSuccessorLevel(c.levelBefore);
+        // A level step once the points are reached, with a core hero; a point step with a hero of the
+        // target's family.
+        ReadyForSuccessor(c.levelUp ? NCardInstance::NeedSuccessorPointByLevel(c.levelBefore + 1) : 0,
+                          c.levelBefore, c.levelUp ? testsupport::heroraise::kCoreFire6 : 1);
         auto* stage = Open<NSuccessorManager>("Stage");
         stage->m_LevelUpCutScene = eng::Ref<eng::CutScene>(CutScene("LevelUp"));
         stage->m_LevelMaxCutScene = eng::Ref<eng::CutScene>(CutScene("LevelMax"));
@@ -215,7 +248,9 @@ TEST_F(HeroScreensWiringTest, ASuccessorStepPlaysTheCutSceneOfItsLevelOrStartsAf
         eng::testing::RunFrames(static_cast<std::int64_t>(NSuccessorManager::kPointPresentDelay * 60.0f) - 6);
         EXPECT_EQ(stage->Step(), NHeroDirectionManager::EnhanceStep::None);
         eng::testing::RunFrames(12);
-        EXPECT_EQ(stage->Step(), NHeroDirectionManager::EnhanceStep::Start);
+        EXPECT_NE(stage->Step(), NHeroDirectionManager::EnhanceStep::None)
+            << "the first material is presented";
+        EXPECT_EQ(stage->EffectStartIndex(), 0);
     }
 }
 
