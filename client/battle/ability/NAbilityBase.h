@@ -135,11 +135,11 @@ public:
     }
 
     // The unit's gauge revision: it moves with every change its gauges draw from, HP, mana, the forced
-    // maximum HP, the hero built, the carried list (for every unit that shares it) and a carried buff's
-    // initialisation, form, stacks, source skill, ending mark or a value its stats read. Each move takes a
-    // value that no revision of any unit had before, so a gauge that read the same value (of the same
-    // ability) has nothing of those to redraw. The buffs' clocks do not move it: a gauge compares their
-    // ages itself.
+    // maximum HP, the hero built or given, the carried list (for every unit that shares it) and a carried
+    // buff's initialisation, form, stacks, phase, source skill, ending mark or a value its stats read. Each
+    // move takes a value that no revision of any unit had before, so a gauge that read the same value (of
+    // the same ability) has nothing of those to redraw. The buffs' clocks do not move it (a gauge compares
+    // their ages itself), nor the hero's level or row changed in place.
     std::uint64_t GaugeRevision() const {
         return m_GaugeRevision > m_BuffStore->gaugeRevision ? m_GaugeRevision : m_BuffStore->gaugeRevision;
     }

@@ -140,7 +140,8 @@ public:
     // The unit's hero; null for a unit that is no hero.
     const NCardInstance* CardInst() const { return m_CardInst.get(); }
     const std::shared_ptr<const NCardInstance>& CardInstPtr() const { return m_CardInst; }
-    // A new hero moves the ability's gauge revision: the stats of a unit built from none read this one.
+    // A new hero moves the ability's gauge revision: the stats read the unit's hero (its amplification, and
+    // all of them before the first build).
     void SetCardInst(std::shared_ptr<const NCardInstance> card);
 
     // Builds the unit from the hero: models, then skills, ability and AI, then equipment pieces and the
