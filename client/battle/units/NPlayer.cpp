@@ -73,6 +73,13 @@ void NPlayer::OnDestroy() {
     DestroyGroundPlan();
 }
 
+void NPlayer::SetCardInst(std::shared_ptr<const NCardInstance> card) {
+    m_CardInst = std::move(card);
+    if (NAbilityBase* ability = m_Ability.Get()) {
+        ability->NoteGaugeChange();
+    }
+}
+
 void NPlayer::BuildPlayer(std::shared_ptr<const NCardInstance> card, bool xNeg,
                           const std::shared_ptr<const NObjectTemplate>& model, bool forceAdd) {
     ClearModel();
