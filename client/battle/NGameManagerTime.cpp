@@ -22,6 +22,7 @@
 #include "engine/core/Log.h"
 
 #include <algorithm>
+#include <cassert>
 #include <cmath>
 
 namespace {
@@ -272,8 +273,29 @@ void NGameManager::ClearMonopolyTime() {
     m_MonopolyObjList.clear();
 }
 
-bool NGameManager::IsUltimatePlaying(const NPlayer* exceptPlayer) const {
-    // Every unit asks this every frame: the two sides are read in place rather than gathered.
+namespace {
+
+// Whether a record of either side holds a unit other than `exceptPlayer` whose AI is `ai`: the units that
+// the battle's question is about.
+bool FightsOnASide(const NAiBase& ai, const NPlayer* exceptPlayer) {
+    const NCardManager* sides[] = {NDeckManager::sm_Instance.Get(), NEnemyManager::sm_Instance.Get()};
+    for (const NCardManager* side : sides) {
+        if (!side) {
+            continue;
+        }
+        for (const auto& info : side->m_PlayerList) {
+            const NPlayer* player = info ? info->m_Player.Get() : nullptr;
+            if (player && player != exceptPlayer && player->m_Ai.Get() == &ai) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+#ifndef NDEBUG
+// The question asked of every unit of both sides, which the casters' list must always agree with.
+bool UltimatePlayingOnEverySide(const NPlayer* exceptPlayer) {
     const NCardManager* sides[] = {NDeckManager::sm_Instance.Get(), NEnemyManager::sm_Instance.Get()};
     for (const NCardManager* side : sides) {
         if (!side) {
@@ -287,6 +309,26 @@ bool NGameManager::IsUltimatePlaying(const NPlayer* exceptPlayer) const {
         }
     }
     return false;
+}
+#endif
+
+}  // namespace
+
+bool NGameManager::IsUltimatePlaying(const NPlayer* exceptPlayer) const {
+    // Every unit asks this several times a frame. Only an AI whose active skill is its ultimate can be
+    // playing one, so those few are asked (and then whether a side fights with their unit) instead of
+    // every unit of both sides.
+    bool playing = false;
+    const std::vector<NAiBase*>& casters = NAiBase::UltimateCasters();
+    for (std::size_t i = 0; i < casters.size(); ++i) {
+        if (casters[i]->IsUltimateSkillSync() && FightsOnASide(*casters[i], exceptPlayer)) {
+            NAiBase::PutUltimateCasterFirst(i);
+            playing = true;
+            break;
+        }
+    }
+    assert(playing == UltimatePlayingOnEverySide(exceptPlayer));
+    return playing;
 }
 
 bool NGameManager::IsTurnQueueAction() {

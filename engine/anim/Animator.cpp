@@ -18,6 +18,8 @@ std::vector<Animator*>& EnabledAnimators() {
     return animators;
 }
 bool sm_AnimatorHooked = false;
+// The last revision handed out to an animator's values.
+std::uint64_t sm_AnimatorValuesRevision = 0;
 
 const char* TypeName(AnimatorParameterType type) {
     switch (type) {
@@ -76,6 +78,7 @@ bool Animator::SetController(std::shared_ptr<const AnimatorController> controlle
         }
     }
     ++m_Generation;
+    m_ValuesRevision = ++sm_AnimatorValuesRevision;
     m_Controller = std::move(controller);
     m_Values.clear();
     m_Layers.clear();
@@ -175,7 +178,7 @@ void Animator::Write(int slot, float value) {
     float& held = m_Values[static_cast<std::size_t>(slot)];
     if (held != value) {
         held = value;
-        ++m_ValuesRevision;
+        m_ValuesRevision = ++sm_AnimatorValuesRevision;
     }
 }
 

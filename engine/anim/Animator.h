@@ -38,6 +38,11 @@ public:
     AnimatorCullingMode CullingMode() const { return m_CullingMode; }
     void SetCullingMode(AnimatorCullingMode mode) { m_CullingMode = mode; }
 
+    // Changes whenever a parameter's value does and when the controller is set. It is never the same number
+    // twice in the program, across all animators, so that a reader may keep what it read together with the
+    // revision it read it at, and know when it must read again.
+    std::uint64_t ValuesRevision() const { return m_ValuesRevision; }
+
     // Parameters by name; an unknown name (or one of another type) is logged and reads as 0.
     bool HasParameter(std::string_view name) const;
     void SetFloat(std::string_view name, float value);
@@ -155,7 +160,8 @@ private:
     std::shared_ptr<const AnimatorController> m_Controller;
     std::uint64_t m_Generation = 0;
     std::vector<float> m_Values;
-    // Counts the changes of m_Values (every write goes through Write).
+    // Marks each change of m_Values (every write goes through Write) with a number drawn from one counter
+    // for all animators.
     std::uint64_t m_ValuesRevision = 0;
     std::vector<LayerPlay> m_Layers;
     std::vector<LayerTable> m_Tables;

@@ -81,7 +81,7 @@ void NPlayer::BuildPlayer(std::shared_ptr<const NCardInstance> card, bool xNeg,
     if (card && NGameManager::sm_GameManager && IsCollectionHero(*card)) {
         card = BattleCopyOf(card);
     }
-    m_CardInst = std::move(card);
+    SetCardInst(std::move(card));
     m_XNeg = xNeg;
     const NCardData* row = RowOf(m_CardInst.get());
     if (row) {
@@ -138,8 +138,15 @@ void NPlayer::BuildPlayer(std::shared_ptr<const NCardInstance> card, bool xNeg,
     BuildTranscendEff(m_CardInst.get());
 }
 
-void NPlayer::BuildPlayerNoModel(std::shared_ptr<const NCardInstance> card) {
+void NPlayer::SetCardInst(std::shared_ptr<const NCardInstance> card) {
     m_CardInst = std::move(card);
+    if (NAiBase* ai = m_Ai.Get()) {
+        ai->UpdateUltimateCaster();
+    }
+}
+
+void NPlayer::BuildPlayerNoModel(std::shared_ptr<const NCardInstance> card) {
+    SetCardInst(std::move(card));
     if (!RowOf(m_CardInst.get())) {
         return;
     }
