@@ -167,6 +167,9 @@ private:
     std::vector<LayerTable> m_Tables;
     // Per layer, per state, the behaviours made for this animator.
     std::vector<std::vector<std::vector<std::unique_ptr<StateMachineBehaviour>>>> m_Behaviours;
+    // Per layer, per state, whether a behaviour of the state does anything on update: the update hook of a
+    // state without one is not run.
+    std::vector<std::vector<bool>> m_UpdateHooks;
     float m_Speed = 1.0f;
     Vector3 m_DeltaPosition{0.0f};
     AnimatorUpdateMode m_UpdateMode = AnimatorUpdateMode::Normal;
