@@ -321,7 +321,7 @@ bool NGameManager::IsUltimatePlaying(const NPlayer* exceptPlayer) const {
     bool playing = false;
     const std::vector<NAiBase*>& casters = NAiBase::UltimateCasters();
     for (std::size_t i = 0; i < casters.size(); ++i) {
-        if (casters[i]->IsUltimateSkillSync() && FightsOnASide(*casters[i], exceptPlayer)) {
+        if (casters[i]->IsCastUltimateUnderWay() && FightsOnASide(*casters[i], exceptPlayer)) {
             NAiBase::PutUltimateCasterFirst(i);
             playing = true;
             break;

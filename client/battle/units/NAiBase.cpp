@@ -590,6 +590,16 @@ bool NAiBase::IsUltimateUnderWay() const {
     return (cine && cine->IsPlayingCine()) || IsSkillSync();
 }
 
+bool NAiBase::IsCastUltimateUnderWay() const {
+    if (!m_ActiveSkill) {
+        return false;
+    }
+    const NCinemaHandle* cine = m_Player ? m_Player->m_CineHandle.Get() : nullptr;
+    return ((cine && cine->IsPlayingCine()) || IsSkillSync()) &&
+           (m_UltimateSkillIndex == 0 || m_ActiveSkill->m_SkillIndex == m_UltimateSkillIndex) &&
+           IsUltimateSkill(*m_ActiveSkill);
+}
+
 bool NAiBase::IsActiveSkillSync() const {
     return m_ActiveSkillData && IsActiveSkill(*m_ActiveSkillData) && IsSkillSync();
 }

@@ -269,6 +269,10 @@ public:
                (m_UltimateSkillIndex == 0 || m_ActiveSkill->m_SkillIndex == m_UltimateSkillIndex) &&
                IsUltimateUnderWay();
     }
+    // IsUltimateSkillSync for an AI of the ultimate casters, its reads in another order: a caster's skill in
+    // hand has passed the ultimate's test, and most casters wait for their turn with neither an animation
+    // nor a cinematic running, which is asked first.
+    bool IsCastUltimateUnderWay() const;
     bool IsActiveSkillSync() const;
     bool IsActiveSkillSync(const NSkillData* skill) const;
     bool IsBuffRotate() const;
