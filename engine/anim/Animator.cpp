@@ -516,9 +516,11 @@ bool Animator::Advance(int layerIndex, int stateIndex, float& time, bool& fresh,
     const bool includeStart = fresh;
     fresh = false;
     time = to;
-    if (state.events.empty()) {
-        return true;
-    }
+    // Most states have no events: their step is the time alone.
+    return state.events.empty() || FireEvents(state, from, to, includeStart);
+}
+
+bool Animator::FireEvents(const AnimatorState& state, float from, float to, bool includeStart) {
     // Each event fires once, at its first crossing inside (from, to]; the start itself counts on a fresh
     // state, so that an event at 0 fires when the state begins.
     struct Crossing {

@@ -152,6 +152,8 @@ private:
     static bool ExitTimeReached(const Edge& edge, const AnimatorState& state, float time);
     bool Begin(int layerIndex, int target, float normalizedTime, float duration);
     bool Advance(int layerIndex, int state, float& time, bool& fresh, float delta);
+    // The state's events crossed by a step from `from` to `to`, sent in time order; false as for a step.
+    [[gnu::noinline]] bool FireEvents(const AnimatorState& state, float from, float to, bool includeStart);
     enum class HookKind : std::uint8_t { Enter, Update, Exit };
     bool Hook(int layerIndex, int state, HookKind which);
     AnimatorStateInfo Info(int layerIndex, int state, float time) const;
