@@ -41,9 +41,16 @@ float Fraction(float t) {
 
 }  // namespace
 
-Animator::~Animator() = default;
+Animator::~Animator() {
+    ++sm_AnimatorValuesRevision;
+}
+
+std::uint64_t Animator::AnyRevision() {
+    return sm_AnimatorValuesRevision;
+}
 
 void Animator::OnEnable() {
+    ++sm_AnimatorValuesRevision;
     if (!sm_AnimatorHooked) {
         sm_AnimatorHooked = true;
         Application::AddFrameHook(
@@ -53,6 +60,7 @@ void Animator::OnEnable() {
 }
 
 void Animator::OnDisable() {
+    ++sm_AnimatorValuesRevision;
     std::erase(EnabledAnimators(), this);
 }
 

@@ -42,6 +42,9 @@ public:
     // twice in the program, across all animators, so that a reader may keep what it read together with the
     // revision it read it at, and know when it must read again.
     std::uint64_t ValuesRevision() const { return m_ValuesRevision; }
+    // The last revision handed out to any animator, moved on also when an animator is enabled, disabled or
+    // destroyed: while it stays the same, no animator's values, controller, enabled state or life changed.
+    static std::uint64_t AnyRevision();
 
     // Parameters by name; an unknown name (or one of another type) is logged and reads as 0.
     bool HasParameter(std::string_view name) const;

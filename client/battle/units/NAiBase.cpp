@@ -133,6 +133,7 @@ void NAiBase::InitAi() {
     m_InvalidateNavTime = 0.0f;
     m_LastMovePos = Owner().Position();
     m_Animators.clear();
+    m_SkillIdxKnown = false;
     for (eng::Animator* animator : Owner().GetComponentsInChildren<eng::Animator>(true)) {
         m_Animators.emplace_back(animator);
     }
@@ -547,6 +548,11 @@ bool NAiBase::IsSkillSync() const {
 }
 
 std::optional<int> NAiBase::AnimatorsSkillIdx() const {
+    // No animator anywhere changed since the last read, and the list is the one read then.
+    if (m_SkillIdxKnown && m_SkillIdxAnyRevision == eng::Animator::AnyRevision() &&
+        m_SkillIdxReads.size() == m_Animators.size()) {
+        return m_SkillIdxAnimated ? std::optional<int>(m_SkillIdx) : std::nullopt;
+    }
     bool same = m_SkillIdxKnown && m_SkillIdxReads.size() == m_Animators.size();
     bool animated = false;
     for (std::size_t i = 0; i < m_Animators.size(); ++i) {
@@ -555,6 +561,8 @@ std::optional<int> NAiBase::AnimatorsSkillIdx() const {
         same = same && m_SkillIdxReads[i] == AnimatorRead{animator, animator ? animator->ValuesRevision() : 0,
                                                           animator && animator->IsActiveAndEnabled()};
     }
+    m_SkillIdxAnyRevision = eng::Animator::AnyRevision();
+    m_SkillIdxAnimated = animated;
     if (!animated) {
         return std::nullopt;
     }

@@ -370,6 +370,9 @@ private:
     mutable std::vector<AnimatorRead> m_SkillIdxReads;
     mutable int m_SkillIdx = 0;
     mutable bool m_SkillIdxKnown = false;
+    mutable bool m_SkillIdxAnimated = false;
+    // Animator::AnyRevision at the last read.
+    mutable std::uint64_t m_SkillIdxAnyRevision = 0;
 
     int m_AniDamage = 0;
     int m_AniSkill = 0;
