@@ -275,17 +275,38 @@ void NGameManager::ClearMonopolyTime() {
 
 namespace {
 
+// Where the last unit found playing an ultimate stood in its side's records: an ultimate plays over many
+// questions, so that record is looked at first (and then read as any other).
+struct UltimateSeat {
+    const NAiBase* ai = nullptr;
+    const NCardManager* side = nullptr;
+    std::size_t index = 0;
+};
+UltimateSeat sm_UltimateSeat;
+
+bool SeatHolds(const NCardManager::RecordList& records, std::size_t index, const NAiBase& ai,
+               const NPlayer* exceptPlayer) {
+    const NPlayer* player =
+        index < records.size() && records[index] ? records[index]->m_Player.Get() : nullptr;
+    return player && player != exceptPlayer && player->m_Ai.Get() == &ai;
+}
+
 // Whether a record of either side holds a unit other than `exceptPlayer` whose AI is `ai`: the units that
 // the battle's question is about.
 bool FightsOnASide(const NAiBase& ai, const NPlayer* exceptPlayer) {
     const NCardManager* sides[] = {NDeckManager::sm_Instance.Get(), NEnemyManager::sm_Instance.Get()};
+    UltimateSeat& seat = sm_UltimateSeat;
+    if (seat.ai == &ai && seat.side && (seat.side == sides[0] || seat.side == sides[1]) &&
+        SeatHolds(seat.side->m_PlayerList, seat.index, ai, exceptPlayer)) {
+        return true;
+    }
     for (const NCardManager* side : sides) {
         if (!side) {
             continue;
         }
-        for (const auto& info : side->m_PlayerList) {
-            const NPlayer* player = info ? info->m_Player.Get() : nullptr;
-            if (player && player != exceptPlayer && player->m_Ai.Get() == &ai) {
+        for (std::size_t index = 0; index < side->m_PlayerList.size(); ++index) {
+            if (SeatHolds(side->m_PlayerList, index, ai, exceptPlayer)) {
+                seat = {&ai, side, index};
                 return true;
             }
         }
