@@ -78,6 +78,9 @@ void NPlayer::SetCardInst(std::shared_ptr<const NCardInstance> card) {
     if (NAbilityBase* ability = m_Ability.Get()) {
         ability->NoteGaugeChange();
     }
+    if (NAiBase* ai = m_Ai.Get()) {
+        ai->UpdateUltimateCaster();
+    }
 }
 
 void NPlayer::BuildPlayer(std::shared_ptr<const NCardInstance> card, bool xNeg,
@@ -88,7 +91,7 @@ void NPlayer::BuildPlayer(std::shared_ptr<const NCardInstance> card, bool xNeg,
     if (card && NGameManager::sm_GameManager && IsCollectionHero(*card)) {
         card = BattleCopyOf(card);
     }
-    m_CardInst = std::move(card);
+    SetCardInst(std::move(card));
     m_XNeg = xNeg;
     const NCardData* row = RowOf(m_CardInst.get());
     if (row) {
@@ -146,7 +149,7 @@ void NPlayer::BuildPlayer(std::shared_ptr<const NCardInstance> card, bool xNeg,
 }
 
 void NPlayer::BuildPlayerNoModel(std::shared_ptr<const NCardInstance> card) {
-    m_CardInst = std::move(card);
+    SetCardInst(std::move(card));
     if (!RowOf(m_CardInst.get())) {
         return;
     }

@@ -142,6 +142,7 @@ public:
     const std::shared_ptr<const NCardInstance>& CardInstPtr() const { return m_CardInst; }
     // A new hero moves the ability's gauge revision: the stats read the unit's hero (its amplification, and
     // all of them before the first build).
+    // A new hero may make the AI's skill in hand its ultimate, or no longer: the AI is told.
     void SetCardInst(std::shared_ptr<const NCardInstance> card);
 
     // Builds the unit from the hero: models, then skills, ability and AI, then equipment pieces and the

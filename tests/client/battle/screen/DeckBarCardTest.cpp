@@ -299,8 +299,8 @@ TEST_F(DeckBarCardTest, AnIdleCardShowsEachChangeToItsSkillsOnTheNextFrame) {
          },
          1, reserved},
         {"the reservation taken back", [&] { ai.SkillReserveInfoList().clear(); }, 1, idle},
-        {"a skill under way", [&] { ai.m_ActiveSkillData = Row(501); }, 1, reserved},
-        {"the skill over", [&] { ai.m_ActiveSkillData = nullptr; }, 1, idle},
+        {"a skill under way", [&] { ai.SetActiveSkillData(Row(501)); }, 1, reserved},
+        {"the skill over", [&] { ai.SetActiveSkillData(nullptr); }, 1, idle},
         {"the ultimate cooling", [&] { StartCoolDown(unit, *Row(900), 4.0f); }, 2, cooling},
     };
     for (const Case& c : cases) {
