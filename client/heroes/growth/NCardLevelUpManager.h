@@ -22,9 +22,6 @@ public:
     // The level-up screen that counts the experience up is its own; the step machine starts here.
     void StartEnhancePresent() { BeginPresent(); }
 
-    // The hero being levelled up; none before a choice.
-    std::shared_ptr<NCardInstance> TargetCardInst;
-
     static inline std::int32_t sm_LastSelectExpPoint = 0;
     static inline std::int32_t sm_NextSelectExpPoint = 0;
     static inline eng::Ref<NCardLevelUpManager> sm_Instance;
