@@ -86,6 +86,7 @@ void NSceneGrowthRootGui::UpdateMatCard() {
             slot->Owner().SetActive(true);
             slot->SetCard_Inst(session->m_SelectCardInstList[i]);
         } else {
+            slot->SetCard_Inst(nullptr);
             slot->InitCardInfo();
             slot->Owner().SetActive(false);
         }

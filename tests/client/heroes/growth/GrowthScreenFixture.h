@@ -64,8 +64,8 @@ protected:
                                   &NCardData::m_CardIndex);
     }
     // A hero of that row in the collection.
-    std::shared_ptr<NCardInstance> File(std::uint64_t seq, std::uint32_t index, std::uint32_t enhancePoint = 0,
-                                        std::uint32_t exp = 0) {
+    std::shared_ptr<NCardInstance> File(std::uint64_t seq, std::uint32_t index,
+                                        std::uint32_t enhancePoint = 0, std::uint32_t exp = 0) {
         NetCardInfo record(index);
         record.card_seq = seq;
         record.card_enhance_point = enhancePoint;
@@ -77,8 +77,12 @@ protected:
         NCardTroopInven::TroopDic().TroopJoin(hero);
         return hero;
     }
-    void Target(const std::shared_ptr<NCardInstance>& hero) { m_Session->SetSelectCardGuid(hero->CardGuid()); }
-    void Choose(const std::vector<std::shared_ptr<NCardInstance>>& heroes) { m_Session->m_SelectCardInstList = heroes; }
+    void Target(const std::shared_ptr<NCardInstance>& hero) {
+        m_Session->SetSelectCardGuid(hero->CardGuid());
+    }
+    void Choose(const std::vector<std::shared_ptr<NCardInstance>>& heroes) {
+        m_Session->m_SelectCardInstList = heroes;
+    }
 
     NSession* m_Session = nullptr;
     NDataManager* m_Data = nullptr;

@@ -21,8 +21,8 @@ namespace {
 // ---- The gauge step ----
 
 struct GaugeRun {
-    std::vector<int> levels;   // the level shown after each frame that moved
-    std::vector<float> bars;   // the bar value shown after each frame that moved
+    std::vector<int> levels;  // the level shown after each frame that moved
+    std::vector<float> bars;  // the bar value shown after each frame that moved
     int from;
     float cur;
 };
@@ -221,7 +221,8 @@ TEST_F(HeroDirectionStepTest, AnEmptySnapshotStillRunsOneCycleOfAboutPointFourSe
     const auto trace = Trace(1.0f / 60.0f, 100);
     ASSERT_FALSE(trace.empty());
     EXPECT_EQ(trace.back().second, Step::None);
-    EXPECT_NEAR(static_cast<double>(trace.back().first), 1 + 1 + 15 + 9, 2) << "no effect wait, 0.25 s, 0.15 s";
+    EXPECT_NEAR(static_cast<double>(trace.back().first), 1 + 1 + 15 + 9, 2)
+        << "no effect wait, 0.25 s, 0.15 s";
     EXPECT_TRUE(m_Stage->materials.empty());
     EXPECT_EQ(m_Stage->ends.size(), 1u);
 }
