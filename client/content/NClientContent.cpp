@@ -46,6 +46,8 @@
 #include "client/heroes/NPanelDeckAbilityGuiDlg.h"
 #include "client/heroes/NPanelSkillMacroHelpDlg.h"
 #include "client/heroes/NRtHeroManager.h"
+#include "client/heroes/growth/NCardLevelUpManager.h"
+#include "client/heroes/growth/NEnhanceManager.h"
 #include "client/heroes/growth/NEnhanceResultDlg.h"
 #include "client/items/books/NCollectDlg.h"
 #include "client/items/crafting/NItemCombineInfoDlg.h"
@@ -335,6 +337,8 @@ void NClientContent::Register() {
     NQuestManager::RegisterScene();
     NTempleManager::RegisterScene();
     NRtHeroManager::RegisterScene();
+    NEnhanceManager::RegisterScene();
+    NCardLevelUpManager::RegisterScene();
     NGameDamageGui::RegisterTemplate();
     NWavePurposeGui::RegisterTemplate();
     NGameLog::RegisterTemplate();

@@ -16,6 +16,9 @@ class NCardLevelUpManager : public NHeroDirectionManager {
 public:
     static constexpr const char* kResultDlgPath = "bundle/gui/herolevelup/NCardLevelUpResultDlg";
     static inline eng::Ref<NCardLevelUpManager> sm_Instance;
+    // The sample bundle's scene and what it builds from templates (NLevelUpScene.cpp).
+    static constexpr const char* kScenePath = "bundle/scene/inlobby/sceneLevelUp";
+    static void RegisterScene();
     // The target's experience before and after the last level-up, and that of the material being presented.
     static inline std::int32_t sm_LastSelectExpPoint = 0;
     static inline std::int32_t sm_NextSelectExpPoint = 0;

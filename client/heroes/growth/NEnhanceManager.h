@@ -11,6 +11,9 @@ class NEnhanceManager : public NHeroDirectionManager {
     ENG_CLASS(NEnhanceManager, NHeroDirectionManager)
 public:
     static inline eng::Ref<NEnhanceManager> sm_Instance;
+    // The sample bundle's scene and what it builds from templates (NEnhanceScene.cpp).
+    static constexpr const char* kScenePath = "bundle/scene/inlobby/sceneEnhance";
+    static void RegisterScene();
     // The target's enhance points before and after the last confirmed enhance, and the points of the
     // material being presented; they outlive the scene.
     static inline std::int32_t sm_LastSelectEnhancePoint = 0;
