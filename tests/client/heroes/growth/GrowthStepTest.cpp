@@ -1,10 +1,12 @@
 // The growth screens' shared parts: the level gauge step (level by level, full at the top, the presentation's
 // least speed) and the presentation step machine (its timeline per material, one step a frame, no carried
 // overshoot), the material figures and the snapshot of the consumed heroes.
+#include "client/app/NMainCamera.h"
 #include "client/battle/ability/NAbilityBase.h"
 #include "client/battle/units/NPlayer.h"
 #include "client/heroes/growth/NGrowthGauge.h"
 #include "client/heroes/growth/NHeroDirectionManager.h"
+#include "engine/cinema/CutScene.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
@@ -20,7 +22,7 @@ namespace {
 
 // ---- The gauge step ----
 
-struct GaugeRun {
+struct GrowthGaugeRun {
     std::vector<int> levels;  // the level shown after each frame that moved
     std::vector<float> bars;  // the bar value shown after each frame that moved
     int from;
@@ -28,8 +30,8 @@ struct GaugeRun {
 };
 
 // Steps the gauge at `speed` levels per second, 60 frames a second, until it rests (or 2000 frames).
-GaugeRun RunGauge(int from, float cur, int to, float toPos, float speed, int maxLevel) {
-    GaugeRun run{{}, {}, from, cur};
+GrowthGaugeRun RunGrowthGauge(int from, float cur, int to, float toPos, float speed, int maxLevel) {
+    GrowthGaugeRun run{{}, {}, from, cur};
     for (int frame = 0; frame < 2000; ++frame) {
         const std::optional<float> shown =
             NGrowthGauge::Step(run.from, run.cur, to, toPos, speed / 60.0f, maxLevel);
@@ -42,7 +44,7 @@ GaugeRun RunGauge(int from, float cur, int to, float toPos, float speed, int max
     return run;
 }
 
-int CountWraps(const std::vector<float>& bars) {
+int CountGaugeWraps(const std::vector<float>& bars) {
     int wraps = 0;
     for (std::size_t i = 1; i < bars.size(); ++i) {
         if (bars[i] < bars[i - 1] - 0.5f) {
@@ -69,11 +71,11 @@ TEST(GrowthGaugeTest, TheGaugeRunsLevelByLevelAndLandsOnItsTarget) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        const GaugeRun run = RunGauge(c.from, c.cur, c.to, c.toPos, 1.2f, 5);
+        const GrowthGaugeRun run = RunGrowthGauge(c.from, c.cur, c.to, c.toPos, 1.2f, 5);
         ASSERT_FALSE(run.levels.empty());
         EXPECT_EQ(run.from, c.to);
         EXPECT_EQ(run.cur, c.toPos) << "lands exactly, never past";
-        EXPECT_EQ(CountWraps(run.bars), c.wraps);
+        EXPECT_EQ(CountGaugeWraps(run.bars), c.wraps);
         EXPECT_EQ(*std::min_element(run.levels.begin(), run.levels.end()), c.lowestLevel);
         // The shown level changes by one at a time.
         for (std::size_t i = 1; i < run.levels.size(); ++i) {
@@ -83,7 +85,7 @@ TEST(GrowthGaugeTest, TheGaugeRunsLevelByLevelAndLandsOnItsTarget) {
 }
 
 TEST(GrowthGaugeTest, TheTopLevelShowsAFullBarTheMomentItIsReached) {
-    const GaugeRun run = RunGauge(4, 0.9f, 5, 0.0f, 1.2f, 5);
+    const GrowthGaugeRun run = RunGrowthGauge(4, 0.9f, 5, 0.0f, 1.2f, 5);
     ASSERT_FALSE(run.levels.empty());
     EXPECT_EQ(run.levels.back(), 5);
     EXPECT_EQ(run.bars.back(), 1.0f);
@@ -262,6 +264,29 @@ TEST_F(HeroDirectionStepTest, ASuccessfulPresentationWaitsTwoSecondsForItsResult
     EXPECT_TRUE(m_Stage->IsScenePresentation()) << "the result is still a second away";
     eng::testing::RunFrames(65);
     EXPECT_FALSE(m_Stage->IsScenePresentation()) << "this stage has no result dialog to wait for";
+}
+
+// The camera goes to rest once the start-up cut-scene has played, once; a scene without one never moves it.
+TEST_F(HeroDirectionStepTest, TheRestCameraIsPlacedOnceAfterTheStartUpCutScene) {
+    for (const bool withCutScene : {true, false}) {
+        SCOPED_TRACE(withCutScene ? "with a start-up cut-scene" : "without one");
+        TearDown();
+        SetUp();
+        m_Stage->m_MainCam =
+            eng::Ref<NMainCamera>(eng::SceneObject::Create("Cam")->AddComponent<NMainCamera>());
+        m_Stage->m_CamPos2 = eng::Ref<eng::SceneObject>(eng::SceneObject::Create("CamPos2"));
+        m_Stage->m_CamTar2 = eng::Ref<eng::SceneObject>(eng::SceneObject::Create("CamTar2"));
+        if (withCutScene) {
+            auto* cutScene = eng::SceneObject::Create("StartUp")->AddComponent<eng::CutScene>();
+            cutScene->SetDuration(0.5f);
+            cutScene->Play();
+            m_Stage->m_StartUpCutScene = eng::Ref<eng::CutScene>(cutScene);
+        }
+        eng::testing::RunFrames(10);
+        EXPECT_FALSE(m_Stage->m_CamInit) << "not while it plays";
+        eng::testing::RunFrames(40);
+        EXPECT_EQ(m_Stage->m_CamInit, withCutScene);
+    }
 }
 
 // ---- Figures ----

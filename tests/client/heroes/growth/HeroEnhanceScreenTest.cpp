@@ -74,7 +74,7 @@ struct EnhanceScreen {
     std::string Text(const eng::Ref<eng::GuiLabel>& label) const { return label ? label->Text() : "-"; }
 };
 
-bool RefusedWith(std::string_view key) {
+bool EnhanceRefusedWith(std::string_view key) {
     return NOkMessageBox::sm_ContentText && NOkMessageBox::sm_ContentText->Text() == NUtil::Localize(key);
 }
 
@@ -166,7 +166,7 @@ TEST_F(HeroEnhanceScreenTest, ATargetShowsItsLevelAndTheWayToTheNext) {
     EXPECT_EQ(m_Screen.panel->m_EnhanceSlider[0]->Value(), 0.0f);
     EXPECT_FALSE(m_Screen.panel->m_EnhancePosiible);
     m_Screen.Tap(File(10, 101));
-    EXPECT_TRUE(RefusedWith("Message_Hero_SellSelectErr"));
+    EXPECT_TRUE(EnhanceRefusedWith("Message_Hero_SellSelectErr"));
     EXPECT_TRUE(m_Session->m_SelectCardInstList.empty());
 }
 
@@ -178,9 +178,9 @@ TEST_F(HeroEnhanceScreenTest, TwelveMaterialsAreTakenTheThirteenthIsRefusedUntil
         m_Screen.Tap(spares[static_cast<std::size_t>(i)]);
     }
     EXPECT_EQ(m_Session->m_SelectCardInstList.size(), 12u);
-    EXPECT_FALSE(RefusedWith("Message_Hero_SellSelectErr"));
+    EXPECT_FALSE(EnhanceRefusedWith("Message_Hero_SellSelectErr"));
     m_Screen.Tap(spares[12]);
-    EXPECT_TRUE(RefusedWith("Message_Hero_SellSelectErr"));
+    EXPECT_TRUE(EnhanceRefusedWith("Message_Hero_SellSelectErr"));
     EXPECT_EQ(m_Session->m_SelectCardInstList.size(), 12u);
     EXPECT_FALSE(m_Screen.cards[spares[12]->Card_Seq()]->Selected());
     NOkMessageBox::CloseMessageBox();
@@ -200,7 +200,7 @@ TEST_F(HeroEnhanceScreenTest, TheMaterialThatCrossesTheTopIsTakenAndThenNoMore) 
     EXPECT_FALSE(m_Screen.panel->m_EnhancePosiible);
     EXPECT_EQ(m_Screen.Text(m_Screen.panel->m_EnhanceTo), "+5");
     m_Screen.Tap(File(11, 201));
-    EXPECT_TRUE(RefusedWith("Message_Hero_SellSelectErr"));
+    EXPECT_TRUE(EnhanceRefusedWith("Message_Hero_SellSelectErr"));
     EXPECT_EQ(m_Session->m_SelectCardInstList.size(), 1u);
 }
 
@@ -241,7 +241,7 @@ TEST_F(HeroEnhanceScreenTest, TheEnhanceButtonChecksTheTargetAndTheChoiceThenAsk
         Choose(Spares(201, c.chosen));
         m_Screen.root->OnClick_Enhance();
         if (c.refusal) {
-            EXPECT_TRUE(RefusedWith(c.refusal));
+            EXPECT_TRUE(EnhanceRefusedWith(c.refusal));
             EXPECT_FALSE(NMessageBoxYesNo::sm_Instance);
         } else {
             ASSERT_TRUE(NMessageBoxYesNo::sm_Instance);

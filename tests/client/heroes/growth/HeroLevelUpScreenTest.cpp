@@ -12,6 +12,7 @@
 #include "engine/gui/GuiLabel.h"
 #include "engine/gui/GuiProgressBar.h"
 #include "engine/testing/Testing.h"
+#include "engine/text/TextFormat.h"
 #include "testing/gameserver/CardGroups.h"
 #include "tests/client/heroes/growth/GrowthScreenFixture.h"
 #include "tests/client/modes/HeroGrowthFixture.h"
@@ -196,6 +197,29 @@ TEST_F(HeroLevelUpScreenTest, TheThirteenthMaterialIsRefusedBelowTheCapAndTheSlo
     EXPECT_EQ(m_Screen.root->m_MatSlots[1]->Card_Inst(), three[2]);
     EXPECT_FALSE(m_Screen.root->m_MatSlots[2]->Card_Inst());
     EXPECT_EQ(LevelUpScreen::Text(m_Screen.root->m_lbMatCount), "2/12");
+}
+
+// While the level-up stage lives, a hero card shows the experience multiplier a material would have toward
+// the target the stage resolved: 5 for its own family.
+TEST_F(HeroLevelUpScreenTest, AFamilyMaterialsCardShowsItsMultiplierTowardTheStagesTarget) {
+    Open(201, 0);
+    ASSERT_EQ(m_Screen.manager->TargetCardInst(), m_TargetHero);
+    struct Case {
+        std::uint32_t row;
+        bool shown;
+    };
+    for (const Case c : {Case{201, true}, Case{202, false}}) {
+        SCOPED_TRACE(c.row);
+        auto* card = eng::SceneObject::Create("Card")->AddComponent<NUpdateCardInstInfo>();
+        card->m_objEnhanceAmp = eng::Ref<eng::SceneObject>(eng::SceneObject::Create("Amp"));
+        card->m_lbEnhanceAmp = eng::Ref<eng::GuiLabel>(LevelUpTestLabel("lbAmp"));
+        card->SetCard_Inst(File(40 + c.row, c.row));
+        EXPECT_EQ(card->m_objEnhanceAmp->ActiveSelf(), c.shown);
+        if (c.shown) {
+            EXPECT_EQ(card->m_lbEnhanceAmp->Text(),
+                      eng::TextFormat::Format(NUtil::Localize("Format_EnhanceAMP"), 5.0f));
+        }
+    }
 }
 
 TEST_F(HeroLevelUpScreenTest, TheButtonChecksTheTopLevelThenTheChoiceBeforeTheGold) {
