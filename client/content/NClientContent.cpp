@@ -49,6 +49,8 @@
 #include "client/heroes/detail/NDetailManager.h"
 #include "client/heroes/detail/NHeroDetailManager.h"
 #include "client/heroes/grade/NTranscendCheckGui.h"
+#include "client/heroes/growth/NCardLevelUpManager.h"
+#include "client/heroes/growth/NEnhanceManager.h"
 #include "client/heroes/growth/NEnhanceResultDlg.h"
 #include "client/items/books/NCollectDlg.h"
 #include "client/items/crafting/NItemCombineInfoDlg.h"
@@ -341,6 +343,8 @@ void NClientContent::Register() {
     NDetailManager::RegisterScene();
     NHeroDetailManager::RegisterScene();
     NTranscendCheckGui::RegisterTemplate();
+    NEnhanceManager::RegisterScene();
+    NCardLevelUpManager::RegisterScene();
     NGameDamageGui::RegisterTemplate();
     NWavePurposeGui::RegisterTemplate();
     NGameLog::RegisterTemplate();

@@ -351,6 +351,12 @@ UI_TERMS = {
     "COSTUME_Undress": "The costume is taken off.",
     "Message_InGame_Cant_To_Hero": "The heroes cannot be opened during a battle.",
     "Message_InGame_Cant_To_BookDetail": "The book cannot be opened during a battle.",
+    # ---- hero enhance and level-up ----
+    "Hero_EmptyMessage_Enhance": "No hero can be used to enhance.",
+    "Hero_EmptyMessage_LevelUp": "No hero can be used to level up.",
+    "Message_Hero_Enchant_Name": "Enhance",
+    "Message_HeroRf_RfChk": "Enhance the hero with the chosen heroes? They will be used up.",
+    "Label_HeroEnhant_Success": "Enhanced.",
     # ---- items ----
     "Label_Item_All": "All",
     "Label_Item_Weapon": "Weapons",
