@@ -25,33 +25,12 @@ using Seqs = std::vector<std::uint64_t>;
 
 constexpr std::size_t kMaxGrowthMaterials = NConstantsCS::CardEnhanceDefine::MAX_CARD_ENHANCE_METERIAL_CNT;
 
-// The material list must name up to 12 distinct heroes of the account other than the target, none of
-// them the title hero, locked, in a troop or away with the guild.
+// The material list must name 1 to 12 heroes that may be consumed (handler::CheckMaterialHeroes).
 C CheckGrowthMaterials(Account& account, std::uint64_t target, const Seqs& mats) {
-    if (mats.empty() || mats.size() > kMaxGrowthMaterials ||
-        std::set<std::uint64_t>(mats.begin(), mats.end()).size() != mats.size() ||
-        std::find(mats.begin(), mats.end(), target) != mats.end()) {
+    if (mats.empty() || mats.size() > kMaxGrowthMaterials) {
         return C::ERROR_WRONG_MATERIAL_INFO;
     }
-    for (std::uint64_t seq : mats) {
-        const NetCardInfo* hero = handler::FindHero(account, seq);
-        if (!hero) {
-            return C::ERROR_DB_RS_NULL;
-        }
-        if (account.masterCardSeq != 0 && seq == account.masterCardSeq) {
-            return C::ERROR_ENHANCE_INVALID_MASTER_CARD;
-        }
-        if (hero->is_lock != 0) {
-            return C::ERROR_CARD_IS_LOCK;
-        }
-        if (hero->InTroopCheck() || hero->card_guild_troop != 0) {
-            return C::ERROR_CARD_IS_TROOP;
-        }
-        if (hero->card_guild_training != 0) {
-            return C::ERROR_CARD_IS_TRAINING;
-        }
-    }
-    return C::OK;
+    return handler::CheckMaterialHeroes(account, target, mats);
 }
 
 std::vector<NetCardInfo> GrowthMaterials(Account& account, const Seqs& mats) {

@@ -201,25 +201,6 @@ RaiseHeroFacts FactsOfRaisedHero(const AccountStore& store, const NetCardInfo& h
     return facts;
 }
 
-// The material heroes may leave the collection (see CheckRemovable) and are neither the target nor the
-// account's leader.
-C CheckRaiseMaterials(Account& account, std::uint64_t target, const std::vector<std::uint64_t>& heroes) {
-    if (std::find(heroes.begin(), heroes.end(), target) != heroes.end()) {
-        return C::ERROR_WRONG_MATERIAL_INFO;
-    }
-    if (heroes.empty()) {
-        return C::OK;
-    }
-    if (const C refusal = CheckRemovable(account, heroes); refusal != C::OK) {
-        return refusal;
-    }
-    if (account.masterCardSeq != 0 &&
-        std::find(heroes.begin(), heroes.end(), account.masterCardSeq) != heroes.end()) {
-        return C::ERROR_ENHANCE_INVALID_MASTER_CARD;
-    }
-    return C::OK;
-}
-
 // Awakening (potential level 0) costs the grade's price; enhancing the points that still fit below the
 // hero's cap, to which the new total is held. Each listed item seq is one count of that stack.
 std::string CardPotentialEnhance(AccountStore& store, Account& account, const std::string& json) {
@@ -248,7 +229,8 @@ std::string CardPotentialEnhance(AccountStore& store, Account& account, const st
     if (!NCardData::IsPotentialEnhancePossible(grade, target->potential_point, cap)) {
         return Code(C::ERROR_ENHANCE_INVALID_ENHANCE);
     }
-    if (const C refusal = CheckRaiseMaterials(account, request.base_card_seq, heroes); refusal != C::OK) {
+    if (const C refusal = handler::CheckMaterialHeroes(account, request.base_card_seq, heroes);
+        refusal != C::OK) {
         return Code(refusal);
     }
     std::int64_t points = 0;
@@ -321,7 +303,8 @@ std::string CardHeirEnhance(AccountStore& store, Account& account, const std::st
     if (!owner.traits.successor || !Successor::MeetsThresholds(owner.grade, owner.level, enhance)) {
         return Code(C::ERROR_HEIR_BASE_NOT_CONDITION);
     }
-    if (const C refusal = CheckRaiseMaterials(account, request.heri_card_seq, mats); refusal != C::OK) {
+    if (const C refusal = handler::CheckMaterialHeroes(account, request.heri_card_seq, mats);
+        refusal != C::OK) {
         return Code(refusal);
     }
     const int need = NCardInstance::NeedSuccessorPointByLevel(

@@ -74,11 +74,9 @@ protected:
     bool PresentSucceeded() const override { return true; }
     void OnPresentSucceeded() override;
 
-
 private:
     eng::Task StartEnhancePresentCo(float wait);
     eng::Task ResultCo(float fWaitTime);
-
 };
 
 ENG_OPERATIONS(NSuccessorManager)
