@@ -18,6 +18,7 @@
 #include <chrono>
 #include <condition_variable>
 #include <mutex>
+#include <set>
 #include <thread>
 
 namespace testing_gameserver {
@@ -32,6 +33,7 @@ struct GameServer::Impl {
     bool stopping = false;
     std::map<std::string, std::string> replies;
     std::map<std::string, std::pair<Fault, int>> faults;
+    std::set<std::string> onceFaults;
     std::vector<Received> received;
     ServiceInfo serviceInfo;
     AccountStore accounts;
@@ -104,6 +106,9 @@ struct GameServer::Impl {
             received.push_back(entry);
             if (auto f = faults.find(packet); f != faults.end()) {
                 fault = f->second;
+                if (onceFaults.erase(packet) > 0) {
+                    faults.erase(f);
+                }
             }
             if (auto r = replies.find(packet); r != replies.end()) {
                 reply = r->second;
@@ -220,6 +225,13 @@ void GameServer::ClearReply(const std::string& packet) {
 void GameServer::SetFault(const std::string& packet, Fault fault, int delayMs) {
     std::lock_guard lock(m_Impl->mutex);
     m_Impl->faults[packet] = {fault, delayMs};
+    m_Impl->onceFaults.erase(packet);
+}
+
+void GameServer::SetFaultOnce(const std::string& packet, Fault fault) {
+    std::lock_guard lock(m_Impl->mutex);
+    m_Impl->faults[packet] = {fault, 0};
+    m_Impl->onceFaults.insert(packet);
 }
 
 void GameServer::SetStartWealth(NetUserInfo wealth) {

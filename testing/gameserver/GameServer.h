@@ -64,6 +64,8 @@ public:
     // The packet is answered by the stand-in's own handlers again.
     void ClearReply(const std::string& packet);
     void SetFault(const std::string& packet, Fault fault, int delayMs = 0);
+    // The fault meets the packet's next request only; the requests after it are answered as usual.
+    void SetFaultOnce(const std::string& packet, Fault fault);
     void SetServiceInfo(ServiceInfo info);
     // The wealth every new account starts with.
     void SetStartWealth(NetUserInfo wealth);

@@ -168,6 +168,23 @@ void ApplySkillEnhance(const WebPacket::SkillEnhanceRecords::Request& sent,
     }
 }
 
+// The failure handler of a growth step. A step sent again after its answer was lost may have been applied
+// by the first attempt; the server then refuses the second (its materials are gone), and the client, which
+// heard neither, reads the collection again to show what the server holds. A lost or unreadable answer
+// leaves the collection as it is.
+template <class Packet>
+CoSendOperation::Handler RereadWhenResentAndRefused(const std::shared_ptr<Packet>& packet) {
+    return [packet] {
+        const bool refused = packet->IsDone() && !packet->IsForceRemove();
+        if (!refused || packet->TryCount() == 0) {
+            return;
+        }
+        if (NSession* session = NSession::sm_Session()) {
+            session->StartTask(session->Process_CardAllList(), "Process_CardAllList");
+        }
+    };
+}
+
 }  // namespace
 
 eng::Task NSession::Process_CardEnhance() {
@@ -186,7 +203,8 @@ eng::Task NSession::Process_CardEnhance() {
             request.mat_card_seq_list.push_back(hero->Card_Seq());
         }
     }
-    packet->Send([packet] { ApplyCardEnhance(packet->SendPacket(), packet->RecvPacket()); });
+    packet->Send([packet] { ApplyCardEnhance(packet->SendPacket(), packet->RecvPacket()); },
+                 RereadWhenResentAndRefused(packet));
     co_return;
 }
 
@@ -195,7 +213,8 @@ eng::Task NSession::Process_CardLevelUp(std::uint64_t base_card_seq,
     auto packet = std::make_shared<WebPacket::CardLevelUp>();
     packet->SendPacket().levelup_card_seq = base_card_seq;
     packet->SendPacket().mat_card_seq_list = std::move(material_seq_list);
-    packet->Send([packet] { ApplyCardLevelUp(packet->SendPacket(), packet->RecvPacket()); });
+    packet->Send([packet] { ApplyCardLevelUp(packet->SendPacket(), packet->RecvPacket()); },
+                 RereadWhenResentAndRefused(packet));
     co_return;
 }
 
@@ -206,7 +225,8 @@ eng::Task NSession::Process_CardPotentialEnhance(std::uint64_t base_card_seq,
     packet->SendPacket().base_card_seq = base_card_seq;
     packet->SendPacket().material_item_seq_list = std::move(material_item_seq_list);
     packet->SendPacket().material_card_seq_list = std::move(material_card_seq_list);
-    packet->Send([packet] { ApplyCardPotentialEnhance(packet->SendPacket(), packet->RecvPacket()); });
+    packet->Send([packet] { ApplyCardPotentialEnhance(packet->SendPacket(), packet->RecvPacket()); },
+                 RereadWhenResentAndRefused(packet));
     co_return;
 }
 
@@ -216,7 +236,8 @@ eng::Task NSession::Process_CardHeirEnhance(std::uint64_t heri_card_seq,
     packet->SendPacket().heri_card_seq = heri_card_seq;
     packet->SendPacket().mat_card_seq_list = std::move(mat_card_seq_list);
     packet->SendPacket().isLevelUp = isLevelUp;
-    packet->Send([packet] { ApplyCardHeirEnhance(packet->SendPacket(), packet->RecvPacket()); });
+    packet->Send([packet] { ApplyCardHeirEnhance(packet->SendPacket(), packet->RecvPacket()); },
+                 RereadWhenResentAndRefused(packet));
     co_return;
 }
 
@@ -233,8 +254,8 @@ eng::Task NSession::Process_SkillEnhance(int skillidx, bool bDevilCrystal,
         }
     }
     request.use_material = std::move(useMaterials);
-    packet->Send([packet, bDevilCrystal] {
-        ApplySkillEnhance(packet->SendPacket(), packet->RecvPacket(), bDevilCrystal);
-    });
+    packet->Send(
+        [packet, bDevilCrystal] { ApplySkillEnhance(packet->SendPacket(), packet->RecvPacket(), bDevilCrystal); },
+        RereadWhenResentAndRefused(packet));
     co_return;
 }

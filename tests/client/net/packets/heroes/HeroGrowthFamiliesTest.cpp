@@ -484,6 +484,23 @@ TEST_F(HeroGrowthFamiliesTest, ARefusedUnreadableOrLostAnswerChangesNothingAndLe
     }
 }
 
+// The first attempt's answer is lost though the server applied it; the resend is refused, since its
+// materials are gone. The client then reads the collection again and shows what the server holds. A resend
+// that goes through (nothing applied before) needs no reading.
+TEST_F(HeroGrowthFamiliesTest, AResentStepRefusedAfterItsFirstAttemptWasAppliedReadsTheCollectionAgain) {
+    Select({81, 82});
+    m_Server->SetFaultOnce("CardEnhance", testing_gameserver::Fault::ErrorStatus);
+    eng::testing::LogCapture quiet;
+    ASSERT_TRUE(Run(m_Session->Process_CardEnhance()));
+    ASSERT_EQ(m_Server->PostCount("CardEnhance"), 2u) << "sent again after the lost answer";
+    ASSERT_FALSE(Stored(81)) << "the first attempt was applied";
+    EXPECT_EQ(m_Server->PostCount("CardAllList"), 1u);
+    EXPECT_FALSE(Hero(81));
+    EXPECT_FALSE(Hero(82));
+    ASSERT_TRUE(Hero(kTarget));
+    EXPECT_EQ(Hero(kTarget)->EnhancePoint(), Stored(kTarget)->card_enhance_point);
+}
+
 // What leaves the collection is what the request named: a selection that changed while the request was
 // out costs no other hero.
 TEST_F(HeroGrowthFamiliesTest, TheHeroesSentLeaveNotTheSelectionAtReplyTime) {
