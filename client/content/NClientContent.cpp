@@ -48,6 +48,7 @@
 #include "client/heroes/NRtHeroManager.h"
 #include "client/heroes/detail/NDetailManager.h"
 #include "client/heroes/detail/NHeroDetailManager.h"
+#include "client/heroes/detail/NPanelHeroDetailDlg.h"
 #include "client/heroes/grade/NTranscendCheckGui.h"
 #include "client/heroes/growth/NEnhanceResultDlg.h"
 #include "client/items/books/NCollectDlg.h"
@@ -341,6 +342,7 @@ void NClientContent::Register() {
     NDetailManager::RegisterScene();
     NHeroDetailManager::RegisterScene();
     NTranscendCheckGui::RegisterTemplate();
+    NPanelHeroDetailDlg::RegisterTemplate();
     NGameDamageGui::RegisterTemplate();
     NWavePurposeGui::RegisterTemplate();
     NGameLog::RegisterTemplate();
