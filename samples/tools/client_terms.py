@@ -333,6 +333,7 @@ UI_TERMS = {
     "Message_HeroRf_MaxRfErr_Name": "Transcendence",
     "Message_HeroRf_MaxRfErr": "The hero cannot transcend further.",
     "Message_HeroMaxLevelBonusExcess": "The hero is at the highest level: the extra experience is lost.",
+    "Message_Transcend_Core": "This is a core hero. Transcend it?",
     "Message_Transcend_StateClear_Suceess": "The transcendence is reset.",
     "Potential_Amp": "Potential",
     # ---- potential and successor screens ----
