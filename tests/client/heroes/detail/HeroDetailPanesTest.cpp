@@ -1,13 +1,16 @@
 // The detail view's growth menu and info pane: every handler's first failing check (state to message key or
 // stage), which growth buttons Init shows and enables, the core hero's transcend question, the troop marks
-// and troop buttons, the rental countdown, and the lock and rental release requests that outlive the pane.
+// and troop buttons, the rental countdown, the lock and rental release requests that outlive the pane, and
+// the dialogs the menu hands its hero.
 #include "client/app/NUtil.h"
 #include "client/data/NPolicyData.h"
 #include "client/heroes/NPeriodCardUnLockPopup.h"
 #include "client/heroes/NSceneHeroV3RootGui.h"
 #include "client/heroes/detail/NHeroDetailInfoGui.h"
 #include "client/heroes/detail/NHeroDetailMenuGui.h"
+#include "client/heroes/detail/NPanelHeroSkillStoneExtractionDlg.h"
 #include "client/heroes/grade/NTranscendCheckGui.h"
+#include "client/items/screens/NRecommandItemDlg.h"
 #include "client/model/guild/NGuildInven.h"
 #include "client/shop/NOkPriceDlg.h"
 #include "engine/gui/GuiButton.h"
@@ -662,6 +665,36 @@ TEST_F(HeroDetailPanesTest, TheLockRequestAndTheRentalReleaseOutliveThePane) {
     EXPECT_EQ(popup->m_DiaCost, 4 * static_cast<int>(NConstantsCS::RemovePeriodDefine::DIAMOND_FACTOR))
         << "the popup was drawn for the grade-4 hero";
     CloseDialogs();
+}
+
+TEST_F(HeroDetailPanesTest, TheMenusDialogButtonsHandTheirDialogTheHero) {
+    NObjectTemplate::Register(
+        NConstants::NPanelHeroSkillStoneExtractionDlg_Path, "UI",
+        [](eng::SceneObject& root) { root.AddComponent<NPanelHeroSkillStoneExtractionDlg>(); });
+    Baseline();
+    m_Menu->Init(Hero(kPaneHero), nullptr);
+    m_Menu->OnClick_RecommendGears();
+    NRecommandItemDlg* recommend = NRecommandItemDlg::sm_Instance.Get();
+    ASSERT_NE(recommend, nullptr);
+    EXPECT_EQ(recommend->m_CardInst, Hero(kPaneHero));
+    // The open dialog is reused for the next hero.
+    m_Menu->Init(Hero(kPaneMage), nullptr);
+    m_Menu->OnClick_RecommendGears();
+    EXPECT_EQ(NRecommandItemDlg::sm_Instance.Get(), recommend);
+    EXPECT_EQ(recommend->m_CardInst, Hero(kPaneMage));
+
+    m_Menu->OnClick_SkillStoneExtraction();
+    NPanelHeroSkillStoneExtractionDlg* extraction = NPanelHeroSkillStoneExtractionDlg::sm_Instance.Get();
+    ASSERT_NE(extraction, nullptr);
+    EXPECT_EQ(extraction->m_CardInst, Hero(kPaneMage));
+    // One open already: a second press opens none.
+    m_Menu->Init(Hero(kPaneHero), nullptr);
+    m_Menu->OnClick_SkillStoneExtraction();
+    EXPECT_EQ(NPanelHeroSkillStoneExtractionDlg::sm_Instance.Get(), extraction);
+    EXPECT_EQ(extraction->m_CardInst, Hero(kPaneMage));
+    for (NGuiBase* dialog : {static_cast<NGuiBase*>(recommend), static_cast<NGuiBase*>(extraction)}) {
+        eng::World::DestroyImmediate(&dialog->Owner());
+    }
 }
 
 }  // namespace
