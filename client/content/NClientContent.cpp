@@ -48,6 +48,7 @@
 #include "client/heroes/NRtHeroManager.h"
 #include "client/heroes/detail/NDetailManager.h"
 #include "client/heroes/detail/NHeroDetailManager.h"
+#include "client/heroes/detail/NPanelHeroDetailDlg.h"
 #include "client/heroes/grade/NTranscendCheckGui.h"
 #include "client/heroes/growth/NCardLevelUpManager.h"
 #include "client/heroes/growth/NEnhanceManager.h"
@@ -345,6 +346,7 @@ void NClientContent::Register() {
     NTranscendCheckGui::RegisterTemplate();
     NEnhanceManager::RegisterScene();
     NCardLevelUpManager::RegisterScene();
+    NPanelHeroDetailDlg::RegisterTemplate();
     NGameDamageGui::RegisterTemplate();
     NWavePurposeGui::RegisterTemplate();
     NGameLog::RegisterTemplate();

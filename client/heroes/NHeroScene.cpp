@@ -98,10 +98,10 @@ void RegisterCards() {
     });
     NObjectTemplate::Register(kInfoPath, "UI", [](eng::SceneObject& root) {
         auto* pane = root.AddComponent<NHeroDetailInfoGui>();
-        pane->m_DetailInfoContent = eng::Ref<eng::SceneObject>(Child(root, "Content", 0.0f, 0.0f));
-        pane->m_TxLock =
-            eng::Ref<eng::GuiLabel>(NMessageBoxSlots::AddLabel(*pane->m_DetailInfoContent, "TxLock", 60.0f));
-        NMessageBoxSlots::AddButton(*pane->m_DetailInfoContent, "Btn_TroopIn", 0.0f, -60.0f, pane,
+        pane->m_DetailInfoObj = eng::Ref<eng::SceneObject>(Child(root, "Content", 0.0f, 0.0f));
+        pane->m_labelLock =
+            eng::Ref<eng::GuiLabel>(NMessageBoxSlots::AddLabel(*pane->m_DetailInfoObj, "TxLock", 60.0f));
+        NMessageBoxSlots::AddButton(*pane->m_DetailInfoObj, "Btn_TroopIn", 0.0f, -60.0f, pane,
                                     "OnClick_TroopIn", "Label_TroopIn");
     });
 }

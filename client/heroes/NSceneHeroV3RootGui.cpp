@@ -19,7 +19,6 @@
 #include "client/heroes/NRtHeroManager.h"
 #include "client/heroes/detail/NHeroDetailInfoGui.h"
 #include "client/heroes/detail/NHeroDetailMenuGui.h"
-#include "client/heroes/detail/NSkillInvenGui.h"
 #include "client/heroes/detail/NUpdateAbilityInfo.h"
 #include "client/items/dialogs/NPanelItemInfoBaseGui.h"
 #include "client/items/screens/NHeroDetailItemFrameGui.h"
@@ -356,11 +355,7 @@ void NSceneHeroV3RootGui::BuildDetailGui() {
             NGuiBase::AddChild(m_HeroDetailMenuParent.Get(), *m_HeroDetailMenuGuiPrefab, false);
         if (NHeroDetailMenuGui* menu = made ? made->GetComponent<NHeroDetailMenuGui>() : nullptr) {
             CurHeroDetailMenuGui = eng::Ref<NHeroDetailMenuGui>(menu);
-            if (NSkillInvenGui* skills = menu->m_SkillInvenGui.Get()) {
-                skills->m_Player = eng::Ref<NPlayer>(detail);
-                skills->UpdateSkillInvenGui();
-            }
-            menu->UpdateSkillExtra();
+            menu->Init(hero, detail);
         }
     }
     if (NUpdateAbilityInfo* ability = m_CurHeroDetailAbilityGui.Get(); ability && detail) {

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+class NHeroAbilityGui;
 class NItemInvenGui;
 class NSkillInvenGui;
 class NUpdateAbilityInfo;
@@ -41,6 +42,7 @@ public:
     eng::Ref<NItemInvenGui> m_ItemInvenGui;
     eng::Ref<NUpdateAbilityInfo> m_AbilityGui;
     eng::Ref<NSkillInvenGui> m_SkillInvenGui;
+    eng::Ref<NHeroAbilityGui> m_HeroAbilityGui;
     eng::Ref<NUpdateAbilityInfo> m_HeroDetailAbilityGui;
     eng::Ref<eng::GuiGrid> m_RightBottomSort;
     eng::Ref<eng::SceneObject> m_isLeader;

@@ -392,7 +392,7 @@ TEST_F(CardTapTest, BusyHeroRefusalsFollowEachRowsOrder) {
     };
     const Case cases[] = {
         {S::SceneStage_Enhance, 1, "Message_HeroEnhant_HeroLeader_Err"},
-        {S::SceneStage_Promote, 1, "Message_Reborn_SendTroop_Err"},
+        {S::SceneStage_Promote, 1, "A hero sent to the guild cannot be composed."},
         {S::SceneStage_HeroLevelUp, 1, "Message_HeroEnhant_HeroLeader_Err"},
         {S::SceneStage_Transcend, 1, "Message_Transcend_LeaderErr"},
         {S::SceneStage_HeroPotential, 2, "Message_TrainingHero_Mat_Err"},

@@ -1,0 +1,185 @@
+#include "client/heroes/detail/NPanelHeroDetailDlg.h"
+
+#include "client/app/NManagerBase.h"
+#include "client/app/NUtil.h"
+#include "client/battle/ability/NAbilityBase.h"
+#include "client/battle/units/NAiBase.h"
+#include "client/battle/units/NPlayer.h"
+#include "client/data/NConstants.h"
+#include "client/gui/NMessageBoxSlots.h"
+#include "client/heroes/NUpdateCardInstInfo.h"
+#include "client/heroes/detail/NHeroDetailInfoGui.h"
+#include "client/heroes/detail/NHeroDetailMenuGui.h"
+#include "client/heroes/detail/NSkillInvenGui.h"
+#include "client/heroes/detail/NUpdateAbilityInfo.h"
+#include "client/items/screens/NHeroDetailItemFrameGui.h"
+#include "client/items/screens/NItemInvenGui.h"
+#include "client/model/NCardInstance.h"
+#include "client/resources/NObjectTemplate.h"
+#include "engine/core/SceneObject.h"
+#include "engine/gui/GuiToggle.h"
+#include "engine/gui/GuiViewport.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/scene3d/Camera.h"
+
+#include <utility>
+
+void NPanelHeroDetailDlg::Awake() {
+    NGuiBase::Awake();
+    sm_Instance = eng::Ref<NPanelHeroDetailDlg>(this);
+}
+
+void NPanelHeroDetailDlg::Start() {
+    NGuiBase::Start();
+    if (eng::GuiViewport* viewport = m_ViewPortCam.Get()) {
+        viewport->SetSourceCamera(NUtil::GetUICamera());
+    }
+}
+
+void NPanelHeroDetailDlg::OnDestroy() {
+    NGuiBase::OnDestroy();
+    if (sm_Instance.Get() == this) {
+        sm_Instance.Reset();
+    }
+}
+
+void NPanelHeroDetailDlg::SetCardInst(std::shared_ptr<NCardInstance> cardInst) {
+    m_CardInst = std::move(cardInst);
+    m_NeedUpdate = true;
+}
+
+void NPanelHeroDetailDlg::Update() {
+    if (m_NeedUpdate) {
+        m_NeedUpdate = false;
+        UpdateGui();
+    }
+}
+
+void NPanelHeroDetailDlg::UpdateGui() {
+    if (!m_CardInst) {
+        return;
+    }
+    ++m_Redraws;
+    if (NPlayer* player = m_Player.Get()) {
+        player->BuildPlayer(m_CardInst, false, nullptr, false);
+        if (NAbilityBase* ability = player->m_Ability.Get()) {
+            ability->SetHp(ability->GetTotalLifeMax());
+            ability->SetMana(ability->GetTotalManaMax());
+        }
+        if (const NManagerBase* manager = NManagerBase::sm_BaseInstance.Get()) {
+            player->SetRimColor(manager->m_PlayerRimColor, false);
+        }
+        if (NAiBase* ai = player->m_Ai.Get()) {
+            ai->AniState_Stand(1);
+            ai->PlayAniState("idlestand", 0, 0.0f);
+        }
+        player->SetFadeModel(false, kFadeSeconds, false);
+    }
+    BuildDetailGui();
+}
+
+void NPanelHeroDetailDlg::BuildDetailGui() {
+    if (!m_CardInst) {
+        return;
+    }
+    NPlayer* player = m_Player.Get();
+    if (NHeroDetailInfoGui* info = m_CurHeroDetailInfoGui.Get()) {
+        info->Init(m_CardInst, player);
+        // The dialog offers none of the pane's troop, lock or growth shortcuts.
+        if (eng::SceneObject* buttons = info->m_BtnFrameObj.Get()) {
+            buttons->SetActive(false);
+        }
+    }
+    if (NHeroDetailMenuGui* menu = m_CurHeroDetailMenuGui.Get()) {
+        menu->Init(m_CardInst, player);
+    }
+}
+
+void NPanelHeroDetailDlg::OnClick_Close() {
+    if (NPlayer* player = m_Player.Get()) {
+        player->SetFadeModel(true, kFadeSeconds, false);
+    }
+    NGuiBase::OnClick_Close();
+}
+
+// ---- template ----
+
+namespace {
+
+eng::SceneObject* DialogChild(eng::SceneObject& parent, const char* name, float x, float y) {
+    eng::SceneObject* object = eng::SceneObject::Create(name, &parent);
+    object->SetLocalPosition({x, y, 0.0f});
+    return object;
+}
+
+NHeroDetailInfoGui* AddInfoPane(eng::SceneObject& root) {
+    eng::SceneObject* object = DialogChild(root, "HeroDetailInfo", 380.0f, 0.0f);
+    auto* info = object->AddComponent<NHeroDetailInfoGui>();
+    eng::SceneObject* body = DialogChild(*object, "Body", 0.0f, 0.0f);
+    info->m_DetailInfoObj = eng::Ref<eng::SceneObject>(body);
+    eng::SceneObject* card = DialogChild(*body, "Card", 0.0f, 160.0f);
+    auto* widget = card->AddComponent<NUpdateCardInstInfo>();
+    widget->TxName = eng::Ref<eng::GuiLabel>(NMessageBoxSlots::AddLabel(*card, "TxName", -80.0f));
+    info->m_CardInfo = eng::Ref<NUpdateCardInstInfo>(widget);
+    eng::SceneObject* stats = DialogChild(*body, "AbilityInfo", 0.0f, -40.0f);
+    auto* ability = stats->AddComponent<NUpdateAbilityInfo>();
+    ability->m_TxHp = eng::Ref<eng::GuiLabel>(NMessageBoxSlots::AddLabel(*stats, "TxHp", 40.0f));
+    ability->m_TxAttack = eng::Ref<eng::GuiLabel>(NMessageBoxSlots::AddLabel(*stats, "TxAttack", 0.0f));
+    ability->m_TxDefence = eng::Ref<eng::GuiLabel>(NMessageBoxSlots::AddLabel(*stats, "TxDefence", -40.0f));
+    info->m_AbilityInfo = eng::Ref<NUpdateAbilityInfo>(ability);
+    info->m_labelLock = eng::Ref<eng::GuiLabel>(NMessageBoxSlots::AddLabel(*body, "LabelLock", -120.0f));
+    info->m_BtnFrameObj = eng::Ref<eng::SceneObject>(DialogChild(*object, "BtnFrame", 0.0f, -220.0f));
+    return info;
+}
+
+NHeroDetailMenuGui* AddMenuPane(eng::SceneObject& root) {
+    eng::SceneObject* object = DialogChild(root, "HeroDetailMenu", -380.0f, -200.0f);
+    auto* menu = object->AddComponent<NHeroDetailMenuGui>();
+    static constexpr const char* kTabs[] = {"Grow", "Item", "Skill"};
+    static constexpr const char* kTabOps[] = {"OnToggle_Grow", "OnToggle_Item", "OnToggle_Skill"};
+    static constexpr int kTabGroup = 72;
+    for (int i = 0; i < 3; ++i) {
+        eng::GuiToggle* toggle =
+            NMessageBoxSlots::AddToggle(*object, std::string("Tg") + kTabs[i],
+                                        -120.0f + 120.0f * static_cast<float>(i), 120.0f, kTabGroup);
+        toggle->onChange.emplace_back(menu, kTabOps[i]);
+        menu->m_TgMenuList.emplace_back(toggle);
+        menu->m_DetailFrameList.emplace_back(
+            DialogChild(*object, (std::string("Frame") + kTabs[i]).c_str(), 0.0f, 0.0f));
+    }
+    eng::SceneObject* items = DialogChild(*menu->m_DetailFrameList[1], "ItemInven", 0.0f, 0.0f);
+    menu->m_ItemInvenGui = eng::Ref<NItemInvenGui>(items->AddComponent<NItemInvenGui>());
+    eng::SceneObject* skills = DialogChild(*menu->m_DetailFrameList[2], "SkillInven", 0.0f, 0.0f);
+    menu->m_SkillInvenGui = eng::Ref<NSkillInvenGui>(skills->AddComponent<NSkillInvenGui>());
+    return menu;
+}
+
+}  // namespace
+
+void NPanelHeroDetailDlg::RegisterTemplate() {
+    NObjectTemplate::Register(NConstants::NPanelHeroDetailDlg_Path, "UI", [](eng::SceneObject& root) {
+        auto* dialog = root.AddComponent<NPanelHeroDetailDlg>();
+        // The unit stands apart from the scene, seen only by its own camera through the viewport.
+        eng::SceneObject* stage = eng::SceneObject::Create("UnitStage", &root);
+        stage->SetLocalPosition({0.0f, -10000.0f, 0.0f});
+        eng::SceneObject* unit = DialogChild(*stage, "DetailPlayer", 0.0f, 0.0f);
+        unit->AddComponent<NAbilityBase>();
+        unit->AddComponent<eng::BoxCollider>();
+        dialog->m_Player = eng::Ref<NPlayer>(unit->AddComponent<NPlayer>());
+        eng::SceneObject* eye = eng::SceneObject::Create("UnitCamera", stage);
+        eye->SetLocalPosition({0.0f, 1.2f, -4.0f});
+        auto* camera = eye->AddComponent<eng::Camera>();
+        auto* viewport = DialogChild(root, "ViewPort", -380.0f, 120.0f)->AddComponent<eng::GuiViewport>();
+        viewport->SetDimensions(360, 320);
+        viewport->SetTargetCamera(camera);
+        dialog->m_ViewPortCam = eng::Ref<eng::GuiViewport>(viewport);
+        dialog->m_CurHeroDetailInfoGui = eng::Ref<NHeroDetailInfoGui>(AddInfoPane(root));
+        dialog->m_CurHeroDetailMenuGui = eng::Ref<NHeroDetailMenuGui>(AddMenuPane(root));
+        auto* frame =
+            DialogChild(root, "HeroDetailItemFrame", 380.0f, 0.0f)->AddComponent<NHeroDetailItemFrameGui>();
+        frame->Owner().SetActive(false);
+        dialog->m_CurHeroDetailItemFrameGui = eng::Ref<NHeroDetailItemFrameGui>(frame);
+        NMessageBoxSlots::AddButton(root, "Btn_Close", 560.0f, 320.0f, dialog, "OnClick_Close",
+                                    "Label_Common_Close");
+    });
+}
