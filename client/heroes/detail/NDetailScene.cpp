@@ -71,12 +71,19 @@ Tween* IdleTween(eng::SceneObject& object) {
     return tween;
 }
 
-NUpdateAbilityInfo* AddStats(eng::SceneObject& parent, const char* name, float x, float y) {
+// The stat panel: every row (the stat detail panel) or life, attack and defence (the small one).
+NUpdateAbilityInfo* AddStats(eng::SceneObject& parent, const char* name, float x, float y, bool everyRow) {
     eng::SceneObject* object = DetailChild(parent, name, x, y);
     auto* stats = object->AddComponent<NUpdateAbilityInfo>();
-    stats->m_TxHp = eng::Ref<eng::GuiLabel>(NMessageBoxSlots::AddLabel(*object, "TxHp", 40.0f));
-    stats->m_TxAttack = eng::Ref<eng::GuiLabel>(NMessageBoxSlots::AddLabel(*object, "TxAttack", 0.0f));
-    stats->m_TxDefence = eng::Ref<eng::GuiLabel>(NMessageBoxSlots::AddLabel(*object, "TxDefence", -40.0f));
+    if (everyRow) {
+        stats->TxName = eng::Ref<eng::GuiLabel>(NMessageBoxSlots::AddLabel(*object, "TxName", 360.0f));
+        stats->TxLevel = eng::Ref<eng::GuiLabel>(NMessageBoxSlots::AddLabel(*object, "TxLevel", 330.0f));
+        NAbilityRows::AddLabels(*object, stats->m_RowLabels);
+    } else {
+        constexpr NAbilityRows::Row kSmall[] = {NAbilityRows::Row::Life, NAbilityRows::Row::Attack,
+                                                NAbilityRows::Row::Defence};
+        NAbilityRows::AddLabels(*object, stats->m_RowLabels, kSmall);
+    }
     return stats;
 }
 
@@ -130,7 +137,7 @@ void AddPanels(eng::SceneObject& root, NSceneDetailRootGui& screen) {
     eng::SceneObject* statPanel = DetailChild(root, "AbilityDetailPanel", -900.0f, 0.0f);
     statPanel->AddComponent<eng::GuiSprite>()->SetDimensions(360, 480);
     screen.m_DetailTwPos = eng::Ref<eng::GuiTweenPosition>(IdleTween<eng::GuiTweenPosition>(*statPanel));
-    screen.m_AbilityGui = eng::Ref<NUpdateAbilityInfo>(AddStats(*statPanel, "AbilityInfo", 0.0f, 0.0f));
+    screen.m_AbilityGui = eng::Ref<NUpdateAbilityInfo>(AddStats(*statPanel, "AbilityInfo", 0.0f, 0.0f, true));
     screen.m_AbilityGui->Owner().SetActive(false);
     screen.m_TransDetailIn = eng::Ref<eng::SceneObject>(DetailChild(root, "TransDetailIn", -420.0f, 0.0f));
     screen.m_TransDetailOut = eng::Ref<eng::SceneObject>(DetailChild(root, "TransDetailOut", -900.0f, 0.0f));
@@ -142,7 +149,7 @@ void AddPanels(eng::SceneObject& root, NSceneDetailRootGui& screen) {
     screen.m_MenuToggle = eng::Ref<eng::GuiToggle>(menuState->AddComponent<eng::GuiToggle>());
 
     screen.m_HeroDetailAbilityGui =
-        eng::Ref<NUpdateAbilityInfo>(AddStats(root, "HeroAbility", -460.0f, -120.0f));
+        eng::Ref<NUpdateAbilityInfo>(AddStats(root, "HeroAbility", -460.0f, -120.0f, false));
     eng::SceneObject* skills = DetailChild(root, "SkillInven", 0.0f, -220.0f);
     screen.m_SkillInvenGui = eng::Ref<NSkillInvenGui>(skills->AddComponent<NSkillInvenGui>());
 }
@@ -233,8 +240,30 @@ void RegisterDetailDialogs() {
     NObjectTemplate::Register(kRandLevelDlgPath, "UI", [](eng::SceneObject& root) {
         auto* dialog = root.AddComponent<NRandomLevelResultDlg>();
         NMessageBoxSlots::BuildFrame(root, *dialog, 600, 320);
-        dialog->m_lbName = eng::Ref<eng::GuiLabel>(NMessageBoxSlots::AddLabel(root, "TxName", 80.0f));
-        dialog->m_lbLevel = eng::Ref<eng::GuiLabel>(NMessageBoxSlots::AddLabel(root, "TxLevel", 20.0f));
+        // Before, after and gain of the level and the six stats, one line each.
+        eng::Ref<eng::GuiLabel>* rows[][3] = {
+            {&dialog->m_txBeforeLevel, &dialog->m_txAfterLevel, &dialog->m_txAddLevel},
+            {&dialog->m_txBeforeLife, &dialog->m_txAfterLife, &dialog->m_txAddLife},
+            {&dialog->m_txBeforeMana, &dialog->m_txAfterMana, &dialog->m_txAddMana},
+            {&dialog->m_txBeforeDamage, &dialog->m_txAfterDamage, &dialog->m_txAddDamage},
+            {&dialog->m_txBeforeArmor, &dialog->m_txAfterArmor, &dialog->m_txAddArmor},
+            {&dialog->m_txBeforeAp, &dialog->m_txAfterAp, &dialog->m_txAddAp},
+            {&dialog->m_txBeforeApRegist, &dialog->m_txAfterApRegist, &dialog->m_txAddApRegist},
+        };
+        const char* names[][3] = {
+            {"TxBeforeLevel", "TxAfterLevel", "TxAddLevel"}, {"TxBeforeLife", "TxAfterLife", "TxAddLife"},
+            {"TxBeforeMana", "TxAfterMana", "TxAddMana"},    {"TxBeforeDamage", "TxAfterDamage", "TxAddDamage"},
+            {"TxBeforeArmor", "TxAfterArmor", "TxAddArmor"}, {"TxBeforeAp", "TxAfterAp", "TxAddAp"},
+            {"TxBeforeApRegist", "TxAfterApRegist", "TxAddApRegist"},
+        };
+        for (int row = 0; row < 7; ++row) {
+            const float y = 120.0f - 30.0f * static_cast<float>(row);
+            for (int cell = 0; cell < 3; ++cell) {
+                eng::GuiLabel* label = NMessageBoxSlots::AddLabel(root, names[row][cell], y);
+                label->Owner().SetLocalPosition({-160.0f + 160.0f * static_cast<float>(cell), y, 0.0f});
+                *rows[row][cell] = eng::Ref<eng::GuiLabel>(label);
+            }
+        }
         NMessageBoxSlots::AddButton(root, "Btn_Close", 0.0f, -100.0f, dialog, "OnClick_Close", "Label_Ok");
     });
     NObjectTemplate::Register(kTitleHeroDlgPath, "UI", [](eng::SceneObject& root) {
