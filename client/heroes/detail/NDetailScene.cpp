@@ -13,6 +13,7 @@
 #include "client/heroes/NPanelTitleHeroDlg.h"
 #include "client/heroes/NUpdateCardInstInfo.h"
 #include "client/heroes/detail/NDetailManager.h"
+#include "client/heroes/detail/NPanelCharDetail.h"
 #include "client/heroes/detail/NRandomLevelResultDlg.h"
 #include "client/heroes/detail/NSceneDetailRootGui.h"
 #include "client/heroes/detail/NSkillInvenGui.h"
@@ -237,6 +238,7 @@ void RegisterDetailRoot() {
 }
 
 void RegisterDetailDialogs() {
+    NPanelCharDetail::RegisterTemplate();
     NObjectTemplate::Register(kRandLevelDlgPath, "UI", [](eng::SceneObject& root) {
         auto* dialog = root.AddComponent<NRandomLevelResultDlg>();
         NMessageBoxSlots::BuildFrame(root, *dialog, 600, 320);
