@@ -53,7 +53,8 @@ void NRtHeroManager::RebuildSelectedHero() {
     }
 }
 
-eng::Task NRtHeroManager::RandomLevelPresent(std::shared_ptr<NCardInstance> cardInst, int afterExp, int beforeExp) {
+eng::Task NRtHeroManager::RandomLevelPresent(std::shared_ptr<NCardInstance> cardInst, int afterExp,
+                                             int beforeExp) {
     if (!cardInst) {
         co_return;
     }

@@ -69,8 +69,8 @@ void NAbilityGraph::UpdateAbilityGraph() {
 
     const NAbilityBase* ability = m_Ability.Get();
     const int grade = ability ? ability->GetCardGrade() - 1 : -1;
-    const std::vector<float>* caps[] = {&valueMaxAbilityAD,       &valueMaxAbilityAP,
-                                        &valueMaxAbilityLife,     &valueMaxAbilityCritical,
+    const std::vector<float>* caps[] = {&valueMaxAbilityAD,          &valueMaxAbilityAP,
+                                        &valueMaxAbilityLife,        &valueMaxAbilityCritical,
                                         &valueMaxAbilityMagicRegist, &valueMaxAbilityAttackRegist};
     bool capped = grade >= 0;
     for (const std::vector<float>* list : caps) {

@@ -45,10 +45,12 @@ float PerSecond(float seconds) {
 }
 
 // The rows whose bonus is the buffs' change of the base value (Get<S>Add applied to Get<S>Max).
-#define NABILITY_ROW_BONUS(S) \
-    [](const A& a) { return Plus(static_cast<double>(a.Get##S##Add(nullptr, a.Get##S##Max())) - a.Get##S##Max()); }
-#define NABILITY_ROW_PERCENT_BONUS(S)                                                                      \
-    [](const A& a) {                                                                                       \
+#define NABILITY_ROW_BONUS(S)                                                                        \
+    [](const A& a) {                                                                                 \
+        return Plus(static_cast<double>(a.Get##S##Add(nullptr, a.Get##S##Max())) - a.Get##S##Max()); \
+    }
+#define NABILITY_ROW_PERCENT_BONUS(S)                                                                     \
+    [](const A& a) {                                                                                      \
         return Plus(static_cast<double>(a.Get##S##Add(nullptr, a.Get##S##Max())) - a.Get##S##Max(), "%"); \
     }
 // Drain and Strong: the buffs fold into 1 and their excess is already a percentage.
@@ -76,22 +78,26 @@ const RowDef kCatalogue[kRowCount] = {
          return Plus(static_cast<double>(a.GetLifeAdd(nullptr, base) - base));
      },
      LifeTotal, NABILITY_ROW_COMPARED(GetTotalLifeMax), 2},
-    {Row::Mana, "TxMP", [](const A& a) { return Grouped(a.GetManaMax()); }, NABILITY_ROW_BONUS(Mana), ManaTotal,
-     NABILITY_ROW_COMPARED(GetTotalManaMax), 2},
+    {Row::Mana, "TxMP", [](const A& a) { return Grouped(a.GetManaMax()); }, NABILITY_ROW_BONUS(Mana),
+     ManaTotal, NABILITY_ROW_COMPARED(GetTotalManaMax), 2},
     {Row::Attack, "TxAttack", [](const A& a) { return Grouped(a.GetAdMax()); }, NABILITY_ROW_BONUS(Ad),
      [](const A& a, bool) { return Grouped(a.GetTotalAdMax()); }, NABILITY_ROW_COMPARED(GetTotalAdMax), 2},
-    {Row::Defence, "TxDefence", [](const A& a) { return Grouped(a.GetArmorMax()); }, NABILITY_ROW_BONUS(Armor),
-     [](const A& a, bool) { return Grouped(a.GetTotalArmorMax()); }, NABILITY_ROW_COMPARED(GetTotalArmorMax), 2},
-    {Row::MagicPower, "TxMagicPower", [](const A& a) { return Grouped(a.GetApMax()); }, NABILITY_ROW_BONUS(Ap),
-     [](const A& a, bool) { return Grouped(a.GetTotalApMax()); }, NABILITY_ROW_COMPARED(GetTotalApMax), 2},
+    {Row::Defence, "TxDefence", [](const A& a) { return Grouped(a.GetArmorMax()); },
+     NABILITY_ROW_BONUS(Armor), [](const A& a, bool) { return Grouped(a.GetTotalArmorMax()); },
+     NABILITY_ROW_COMPARED(GetTotalArmorMax), 2},
+    {Row::MagicPower, "TxMagicPower", [](const A& a) { return Grouped(a.GetApMax()); },
+     NABILITY_ROW_BONUS(Ap), [](const A& a, bool) { return Grouped(a.GetTotalApMax()); },
+     NABILITY_ROW_COMPARED(GetTotalApMax), 2},
     {Row::MagicReg, "TxMagicReg", [](const A& a) { return Grouped(a.GetResistMax()); },
      NABILITY_ROW_BONUS(Resist), [](const A& a, bool) { return Grouped(a.GetTotalResistMax()); },
      NABILITY_ROW_COMPARED(GetTotalResistMax), 2},
     // Critical chance is a percentage already; its total carries the "%" as its base does.
     {Row::Critical, "m_TxCritical", [](const A& a) { return Percent(a.GetFatalChanceMax()); },
-     NABILITY_ROW_PERCENT_BONUS(FatalChance), [](const A& a, bool) { return Percent(a.GetTotalFatalChanceMax()); },
+     NABILITY_ROW_PERCENT_BONUS(FatalChance),
+     [](const A& a, bool) { return Percent(a.GetTotalFatalChanceMax()); },
      NABILITY_ROW_COMPARED(GetTotalFatalChanceMax), 2},
-    {Row::CriticalDamage, "m_TxCriticalDamage", [](const A& a) { return Percent(a.GetFatalDamagePersentMax()); },
+    {Row::CriticalDamage, "m_TxCriticalDamage",
+     [](const A& a) { return Percent(a.GetFatalDamagePersentMax()); },
      NABILITY_ROW_PERCENT_BONUS(FatalDamagePersent),
      [](const A& a, bool) { return Percent(a.GetTotalFatalDamagePersentMax()); },
      NABILITY_ROW_COMPARED(GetTotalFatalDamagePersentMax), 2},
@@ -122,45 +128,56 @@ const RowDef kCatalogue[kRowCount] = {
          const float base = NUtil::Round(a.GetRegenLifeMax(), 2);
          return RegenBonus(base, a.GetRegenLifeAdd(nullptr, base));
      },
-     [](const A& a, bool) { return R2(a.GetTotalRegenLifeMax()); }, NABILITY_ROW_COMPARED(GetTotalRegenLifeMax),
-     2},
+     [](const A& a, bool) { return R2(a.GetTotalRegenLifeMax()); },
+     NABILITY_ROW_COMPARED(GetTotalRegenLifeMax), 2},
     {Row::MpRegen, "TxMpRegen", [](const A& a) { return R2(a.GetRegenManaMax()); },
      [](const A& a) {
          const float base = NUtil::Round(a.GetRegenManaMax(), 2);
          return RegenBonus(base, a.GetRegenManaAdd(nullptr, base));
      },
-     [](const A& a, bool) { return R2(a.GetTotalRegenManaMax()); }, NABILITY_ROW_COMPARED(GetTotalRegenManaMax),
-     2},
+     [](const A& a, bool) { return R2(a.GetTotalRegenManaMax()); },
+     NABILITY_ROW_COMPARED(GetTotalRegenManaMax), 2},
     // The cool-down buffs fold into 1 as a fraction, which the total turns into its percentage (times 100):
     // the bonus does the same, so that base and bonus add up to the total.
     {Row::CoolTime, "TxCoolTime", [](const A& a) { return Percent(a.GetCoolingMax()); },
-     [](const A& a) { return Plus((static_cast<double>(a.GetCoolingAdd(nullptr, 1.0f)) - 1.0) * 100.0, "%"); },
-     [](const A& a, bool) { return Percent(a.GetTotalCoolingMax()); }, NABILITY_ROW_COMPARED(GetTotalCoolingMax),
-     2},
-    {Row::Strong, "TxStrong", [](const A& a) { return Percent(a.GetStrongMax()); }, NABILITY_ROW_UNIT_BONUS(Strong),
-     [](const A& a, bool) { return Percent(a.GetTotalStrongMax()); }, NABILITY_ROW_COMPARED(GetTotalStrongMax), 2},
+     [](const A& a) {
+         return Plus((static_cast<double>(a.GetCoolingAdd(nullptr, 1.0f)) - 1.0) * 100.0, "%");
+     },
+     [](const A& a, bool) { return Percent(a.GetTotalCoolingMax()); },
+     NABILITY_ROW_COMPARED(GetTotalCoolingMax), 2},
+    {Row::Strong, "TxStrong", [](const A& a) { return Percent(a.GetStrongMax()); },
+     NABILITY_ROW_UNIT_BONUS(Strong), [](const A& a, bool) { return Percent(a.GetTotalStrongMax()); },
+     NABILITY_ROW_COMPARED(GetTotalStrongMax), 2},
     {Row::Str, "TxStr", [](const A& a) { return std::to_string(a.GetStrMax()); }, NABILITY_ROW_BONUS(Str),
-     [](const A& a, bool) { return std::to_string(a.GetTotalStrMax()); }, NABILITY_ROW_COMPARED(GetTotalStrMax), 2},
+     [](const A& a, bool) { return std::to_string(a.GetTotalStrMax()); },
+     NABILITY_ROW_COMPARED(GetTotalStrMax), 2},
     {Row::Agi, "TxAgi", [](const A& a) { return std::to_string(a.GetAgiMax()); }, NABILITY_ROW_BONUS(Agi),
-     [](const A& a, bool) { return std::to_string(a.GetTotalAgiMax()); }, NABILITY_ROW_COMPARED(GetTotalAgiMax), 2},
+     [](const A& a, bool) { return std::to_string(a.GetTotalAgiMax()); },
+     NABILITY_ROW_COMPARED(GetTotalAgiMax), 2},
     {Row::Int, "TxInt", [](const A& a) { return std::to_string(a.GetIntMax()); }, NABILITY_ROW_BONUS(Int),
-     [](const A& a, bool) { return std::to_string(a.GetTotalIntMax()); }, NABILITY_ROW_COMPARED(GetTotalIntMax), 2},
+     [](const A& a, bool) { return std::to_string(a.GetTotalIntMax()); },
+     NABILITY_ROW_COMPARED(GetTotalIntMax), 2},
     {Row::Vit, "TxVit", [](const A& a) { return std::to_string(a.GetStaMax()); }, NABILITY_ROW_BONUS(Sta),
-     [](const A& a, bool) { return std::to_string(a.GetTotalStaMax()); }, NABILITY_ROW_COMPARED(GetTotalStaMax), 2},
+     [](const A& a, bool) { return std::to_string(a.GetTotalStaMax()); },
+     NABILITY_ROW_COMPARED(GetTotalStaMax), 2},
     {Row::Speed, "m_TxSpeed", [](const A& a) { return Plain(a.GetSpeedMax()); }, NABILITY_ROW_BONUS(Speed),
-     [](const A& a, bool) { return Plain(a.GetTotalSpeedMax()); }, NABILITY_ROW_COMPARED(GetTotalSpeedMax), 2},
+     [](const A& a, bool) { return Plain(a.GetTotalSpeedMax()); }, NABILITY_ROW_COMPARED(GetTotalSpeedMax),
+     2},
     // The cost row is the template's: no widget writes it.
     {Row::Cost, "m_TxCost", nullptr, nullptr, nullptr, nullptr, 2},
     // The water, fire and wind totals are plain digits, the earth, dark and light totals grouped, as the
     // templates expect (the same text below 1,000).
     {Row::RegistWater, "m_TxRegistWater", [](const A& a) { return Grouped(a.GetResistWaterMax()); },
-     NABILITY_ROW_BONUS(ResistWater), [](const A& a, bool) { return std::to_string(a.GetTotalResistWaterMax()); },
+     NABILITY_ROW_BONUS(ResistWater),
+     [](const A& a, bool) { return std::to_string(a.GetTotalResistWaterMax()); },
      NABILITY_ROW_COMPARED(GetTotalResistWaterMax), 2},
     {Row::RegistFire, "m_txRegistFire", [](const A& a) { return Grouped(a.GetResistFireMax()); },
-     NABILITY_ROW_BONUS(ResistFire), [](const A& a, bool) { return std::to_string(a.GetTotalResistFireMax()); },
+     NABILITY_ROW_BONUS(ResistFire),
+     [](const A& a, bool) { return std::to_string(a.GetTotalResistFireMax()); },
      NABILITY_ROW_COMPARED(GetTotalResistFireMax), 2},
     {Row::RegistWind, "m_txRegistWind", [](const A& a) { return Grouped(a.GetResistWindMax()); },
-     NABILITY_ROW_BONUS(ResistWind), [](const A& a, bool) { return std::to_string(a.GetTotalResistWindMax()); },
+     NABILITY_ROW_BONUS(ResistWind),
+     [](const A& a, bool) { return std::to_string(a.GetTotalResistWindMax()); },
      NABILITY_ROW_COMPARED(GetTotalResistWindMax), 2},
     {Row::RegistEarth, "m_txRegistEarth", [](const A& a) { return Grouped(a.GetResistEarthMax()); },
      NABILITY_ROW_BONUS(ResistEarth), [](const A& a, bool) { return Grouped(a.GetTotalResistEarthMax()); },
@@ -178,8 +195,8 @@ const RowDef kCatalogue[kRowCount] = {
          const float start = a.GetUltiOrderMax() + 1.0f;
          return Plus((static_cast<double>(a.GetUltiOrderAdd(nullptr, start)) - start) * 100.0, "%");
      },
-     [](const A& a, bool) { return Percent(a.GetTotalUltiOrderMax()); }, NABILITY_ROW_COMPARED(GetTotalUltiOrderMax),
-     2},
+     [](const A& a, bool) { return Percent(a.GetTotalUltiOrderMax()); },
+     NABILITY_ROW_COMPARED(GetTotalUltiOrderMax), 2},
 };
 
 #undef NABILITY_ROW_BONUS
@@ -259,7 +276,8 @@ void AddLabels(eng::SceneObject& parent, LabelTable& labels, std::span<const Row
     }
 }
 
-void WriteHead(const NAbilityBase& ability, eng::GuiLabel* name, eng::GuiLabel* level, eng::GuiLabel* enhance) {
+void WriteHead(const NAbilityBase& ability, eng::GuiLabel* name, eng::GuiLabel* level,
+               eng::GuiLabel* enhance) {
     const NCardInstance* hero = HeroOf(ability);
     if (!hero) {
         return;

@@ -96,7 +96,8 @@ void AddLabels(eng::SceneObject& parent, LabelTable& labels, std::span<const Row
 
 // The head texts of a unit's hero: name, level ("[FFA300]Lv.{0}", the enhance step in green behind it) and
 // enhance step; left as they are for a unit without a hero.
-void WriteHead(const NAbilityBase& ability, eng::GuiLabel* name, eng::GuiLabel* level, eng::GuiLabel* enhance);
+void WriteHead(const NAbilityBase& ability, eng::GuiLabel* name, eng::GuiLabel* level,
+               eng::GuiLabel* enhance);
 // Shows the main-stat effect on the marker of the hero's job (strength, intelligence or agility); none for
 // the other jobs or a unit without a hero.
 void PlaceMainStatMark(const NAbilityBase& ability, eng::SceneObject* pointStr, eng::SceneObject* pointInt,

@@ -375,7 +375,8 @@ void NDetailManager::SendRandLevelUp() {
     }
 }
 
-eng::Task NDetailManager::RandomLevelPresent(std::shared_ptr<NCardInstance> cardInst, int afterExp, int beforeExp) {
+eng::Task NDetailManager::RandomLevelPresent(std::shared_ptr<NCardInstance> cardInst, int afterExp,
+                                             int beforeExp) {
     NPopupNoTouchBox::OpenPopupNoTouchBox(false);
     // The blocker goes also when the task is stopped half way (the scene left during the cinematic).
     struct DetailCoverGuard {

@@ -253,9 +253,12 @@ void RegisterDetailDialogs() {
             {&dialog->m_txBeforeApRegist, &dialog->m_txAfterApRegist, &dialog->m_txAddApRegist},
         };
         const char* names[][3] = {
-            {"TxBeforeLevel", "TxAfterLevel", "TxAddLevel"}, {"TxBeforeLife", "TxAfterLife", "TxAddLife"},
-            {"TxBeforeMana", "TxAfterMana", "TxAddMana"},    {"TxBeforeDamage", "TxAfterDamage", "TxAddDamage"},
-            {"TxBeforeArmor", "TxAfterArmor", "TxAddArmor"}, {"TxBeforeAp", "TxAfterAp", "TxAddAp"},
+            {"TxBeforeLevel", "TxAfterLevel", "TxAddLevel"},
+            {"TxBeforeLife", "TxAfterLife", "TxAddLife"},
+            {"TxBeforeMana", "TxAfterMana", "TxAddMana"},
+            {"TxBeforeDamage", "TxAfterDamage", "TxAddDamage"},
+            {"TxBeforeArmor", "TxAfterArmor", "TxAddArmor"},
+            {"TxBeforeAp", "TxAfterAp", "TxAddAp"},
             {"TxBeforeApRegist", "TxAfterApRegist", "TxAddApRegist"},
         };
         for (int row = 0; row < 7; ++row) {

@@ -42,12 +42,14 @@ std::string CharDetailFloatBonus(float added, const char* suffix = "") {
     return added > 0.0f ? "+" + NEncoder::FloatToStr(added) + suffix : std::string();
 }
 
-#define CHAR_DETAIL_INT(S) \
-    [](const A& a) { return CharDetailInt(a.Get##S##Max()); }, [](const A& a) { return CharDetailIntBonus(a.Get##S##Add(nullptr, 0)); }
-#define CHAR_DETAIL_FLOAT(S) \
-    [](const A& a) { return CharDetailFloat(a.Get##S##Max()); }, [](const A& a) { return CharDetailFloatBonus(a.Get##S##Add(nullptr, 0.0f)); }
+#define CHAR_DETAIL_INT(S)                                     \
+    [](const A& a) { return CharDetailInt(a.Get##S##Max()); }, \
+        [](const A& a) { return CharDetailIntBonus(a.Get##S##Add(nullptr, 0)); }
+#define CHAR_DETAIL_FLOAT(S)                                     \
+    [](const A& a) { return CharDetailFloat(a.Get##S##Max()); }, \
+        [](const A& a) { return CharDetailFloatBonus(a.Get##S##Add(nullptr, 0.0f)); }
 // Critical chance and damage, drain and Strong are percentages already: "%" only, no scaling.
-#define CHAR_DETAIL_PERCENT(S)                                            \
+#define CHAR_DETAIL_PERCENT(S)                                        \
     [](const A& a) { return CharDetailFloat(a.Get##S##Max(), "%"); }, \
         [](const A& a) { return CharDetailFloatBonus(a.Get##S##Add(nullptr, 0.0f), "%"); }
 
@@ -192,12 +194,13 @@ void NPanelCharDetail::RegisterTemplate() {
     NObjectTemplate::Register(kPrefabPath, "UI", [](eng::SceneObject& root) {
         auto* panel = root.AddComponent<NPanelCharDetail>();
         NMessageBoxSlots::BuildFrame(root, *panel, 520, 560);
-        panel->m_TxCardName = eng::Ref<eng::GuiLabel>(NMessageBoxSlots::AddLabel(root, "m_TxCardName", 250.0f));
+        panel->m_TxCardName =
+            eng::Ref<eng::GuiLabel>(NMessageBoxSlots::AddLabel(root, "m_TxCardName", 250.0f));
         panel->m_TxLevel = eng::Ref<eng::GuiLabel>(NMessageBoxSlots::AddLabel(root, "m_TxLevel", 225.0f));
         panel->m_TxEnhance = eng::Ref<eng::GuiLabel>(NMessageBoxSlots::AddLabel(root, "m_TxEnhance", 200.0f));
         panel->m_TxTroop = eng::Ref<eng::GuiLabel>(NMessageBoxSlots::AddLabel(root, "m_TxTroop", 175.0f));
-        panel->m_spCardPic =
-            eng::Ref<eng::GuiSprite>(eng::SceneObject::Create("m_spCardPic", &root)->AddComponent<eng::GuiSprite>());
+        panel->m_spCardPic = eng::Ref<eng::GuiSprite>(
+            eng::SceneObject::Create("m_spCardPic", &root)->AddComponent<eng::GuiSprite>());
         eng::SceneObject* stars = eng::SceneObject::Create("m_StarGroup", &root);
         for (int i = 0; i < 7; ++i) {
             eng::SceneObject::Create("Star" + std::to_string(i), stars)->AddComponent<eng::GuiSprite>();

@@ -38,8 +38,24 @@ public:
 
     // The eighteen stat rows, in their order.
     enum class Row : int {
-        Life, Mana, Ad, Ap, Armor, Resist, AttSpeed, CriChance, CriDamage, Speed, AdSucking, ApSucking,
-        ArmorPass, MagicPass, Cooling, Strong, RegenLife, RegenMana
+        Life,
+        Mana,
+        Ad,
+        Ap,
+        Armor,
+        Resist,
+        AttSpeed,
+        CriChance,
+        CriDamage,
+        Speed,
+        AdSucking,
+        ApSucking,
+        ArmorPass,
+        MagicPass,
+        Cooling,
+        Strong,
+        RegenLife,
+        RegenMana
     };
     static constexpr std::size_t kRowCount = 18;
     struct RowLabels {

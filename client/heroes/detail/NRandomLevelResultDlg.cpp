@@ -24,8 +24,8 @@ struct RandomLevelFigures {
 };
 
 RandomLevelFigures RandomLevelFiguresOf(const NCardInstance& hero, const NAbilityBase& ability) {
-    return {{hero.Level(), ability.GetLifeMax(), ability.GetManaMax(), ability.GetAdMax(), ability.GetArmorMax(),
-             ability.GetApMax(), ability.GetResistMax()}};
+    return {{hero.Level(), ability.GetLifeMax(), ability.GetManaMax(), ability.GetAdMax(),
+             ability.GetArmorMax(), ability.GetApMax(), ability.GetResistMax()}};
 }
 
 std::string RandomLevelGrouped(std::int64_t value) {
@@ -35,12 +35,12 @@ std::string RandomLevelGrouped(std::int64_t value) {
 }  // namespace
 
 std::array<eng::GuiLabel*, 21> NRandomLevelResultDlg::AllLabels() const {
-    return {m_txBeforeLevel.Get(),   m_txAfterLevel.Get(),    m_txAddLevel.Get(),   m_txBeforeLife.Get(),
-            m_txAfterLife.Get(),     m_txAddLife.Get(),       m_txBeforeMana.Get(), m_txAfterMana.Get(),
-            m_txAddMana.Get(),       m_txBeforeDamage.Get(),  m_txAfterDamage.Get(), m_txAddDamage.Get(),
-            m_txBeforeArmor.Get(),   m_txAfterArmor.Get(),    m_txAddArmor.Get(),   m_txBeforeAp.Get(),
-            m_txAfterAp.Get(),       m_txAddAp.Get(),         m_txBeforeApRegist.Get(),
-            m_txAfterApRegist.Get(), m_txAddApRegist.Get()};
+    return {m_txBeforeLevel.Get(), m_txAfterLevel.Get(),   m_txAddLevel.Get(),       m_txBeforeLife.Get(),
+            m_txAfterLife.Get(),   m_txAddLife.Get(),      m_txBeforeMana.Get(),     m_txAfterMana.Get(),
+            m_txAddMana.Get(),     m_txBeforeDamage.Get(), m_txAfterDamage.Get(),    m_txAddDamage.Get(),
+            m_txBeforeArmor.Get(), m_txAfterArmor.Get(),   m_txAddArmor.Get(),       m_txBeforeAp.Get(),
+            m_txAfterAp.Get(),     m_txAddAp.Get(),        m_txBeforeApRegist.Get(), m_txAfterApRegist.Get(),
+            m_txAddApRegist.Get()};
 }
 
 void NRandomLevelResultDlg::Awake() {
@@ -52,7 +52,8 @@ void NRandomLevelResultDlg::Awake() {
     }
 }
 
-void NRandomLevelResultDlg::UpdateRandomLevelResultDlg(std::shared_ptr<NCardInstance> cardInst, int updateExp) {
+void NRandomLevelResultDlg::UpdateRandomLevelResultDlg(std::shared_ptr<NCardInstance> cardInst,
+                                                       int updateExp) {
     const int beforeExp = cardInst ? cardInst->m_CardExp() : 0;
     UpdateRandomLevelResultDlg(std::move(cardInst), beforeExp, updateExp);
 }

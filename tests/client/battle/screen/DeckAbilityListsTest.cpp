@@ -111,7 +111,8 @@ TEST_F(DeckAbilityListsTest, TheStatPagesFollowTheirSidesUnits) {
     second->m_Ability->SetHp(400);
     eng::testing::RunFrames(1);
     EXPECT_EQ(Panels(*m_Dialog->m_DeckAbilityGui), (std::vector<std::uint64_t>{2}));
-    EXPECT_EQ(panel->Labels(NAbilityRows::Row::Life).total->Text(), "400/1,100") << "every shown panel is refreshed each frame";
+    EXPECT_EQ(panel->Labels(NAbilityRows::Row::Life).total->Text(), "400/1,100")
+        << "every shown panel is refreshed each frame";
     MakeUnit(4, NTeamFlag::User);
     eng::testing::RunFrames(1);
     EXPECT_EQ(Panels(*m_Dialog->m_DeckAbilityGui), (std::vector<std::uint64_t>{4, 2}))

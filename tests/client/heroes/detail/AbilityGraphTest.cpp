@@ -26,9 +26,9 @@ protected:
         FrameTest::SetUp();
         eng::SceneObject* object = eng::SceneObject::Create("AbilityGraph");
         m_Graph = object->AddComponent<NAbilityGraph>();
-        for (std::vector<float>* caps : {&m_Graph->valueMaxAbilityAD, &m_Graph->valueMaxAbilityAP,
-                                         &m_Graph->valueMaxAbilityLife, &m_Graph->valueMaxAbilityMagicRegist,
-                                         &m_Graph->valueMaxAbilityAttackRegist}) {
+        for (std::vector<float>* caps :
+             {&m_Graph->valueMaxAbilityAD, &m_Graph->valueMaxAbilityAP, &m_Graph->valueMaxAbilityLife,
+              &m_Graph->valueMaxAbilityMagicRegist, &m_Graph->valueMaxAbilityAttackRegist}) {
             *caps = {1000.0f};
         }
         m_Graph->valueMaxAbilityCritical = {50.0f};
@@ -37,7 +37,8 @@ protected:
             end = eng::Ref<eng::SceneObject>(eng::SceneObject::Create("Max", object));
             end->SetLocalPosition({0.0f, 100.0f, 0.0f});
             marker = eng::Ref<eng::SceneObject>(eng::SceneObject::Create("User", object));
-            label = eng::Ref<eng::GuiLabel>(eng::SceneObject::Create("Label", object)->AddComponent<eng::GuiLabel>());
+            label = eng::Ref<eng::GuiLabel>(
+                eng::SceneObject::Create("Label", object)->AddComponent<eng::GuiLabel>());
         };
         NAbilityGraph& g = *m_Graph;
         axis(g.maxAttackDamage, g.userAttackDamage, g.labelAbilityAD);

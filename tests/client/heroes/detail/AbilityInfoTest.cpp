@@ -35,9 +35,10 @@ protected:
         eng::SceneObject* object = eng::SceneObject::Create("AbilityInfo");
         auto* list = object->AddComponent<NUpdateAbilityInfo>();
         list->TxName = eng::Ref<eng::GuiLabel>(object->AddComponent<eng::GuiLabel>());
-        list->TxLevel = eng::Ref<eng::GuiLabel>(eng::SceneObject::Create("TxLevel", object)->AddComponent<eng::GuiLabel>());
-        list->TxEnhance =
-            eng::Ref<eng::GuiLabel>(eng::SceneObject::Create("TxEnhance", object)->AddComponent<eng::GuiLabel>());
+        list->TxLevel = eng::Ref<eng::GuiLabel>(
+            eng::SceneObject::Create("TxLevel", object)->AddComponent<eng::GuiLabel>());
+        list->TxEnhance = eng::Ref<eng::GuiLabel>(
+            eng::SceneObject::Create("TxEnhance", object)->AddComponent<eng::GuiLabel>());
         NAbilityRows::AddLabels(*object, list->m_RowLabels);
         return list;
     }
@@ -82,7 +83,8 @@ TEST_F(AbilityInfoTest, EachStatRowShowsItsBaseTheBuffsBonusAndItsTotal) {
         {"Strong in per cent", Stat::Strong, 0, 1, 15, Row::Strong, "0%", "+15%", "15%"},
         {"Strong by ratio", Stat::Strong, 0, 1.15, 0, Row::Strong, "0%", "+0.15%", "0.15%"},
         {"strength", Stat::Str, 120, 1, 30, Row::Str, "120", "+30", "150"},
-        {"water resist total ungrouped", Stat::ResistWater, 1500, 1, 0, Row::RegistWater, "1,500", "", "1500"},
+        {"water resist total ungrouped", Stat::ResistWater, 1500, 1, 0, Row::RegistWater, "1,500", "",
+         "1500"},
         {"earth resist total grouped", Stat::ResistEarth, 1500, 1, 0, Row::RegistEarth, "1,500", "", "1,500"},
         // The ultimate order's base is always nought; the total keeps its decimals.
         {"ultimate order", Stat::UltiOrder, 0, 1, 0.25, Row::UltiOrder, "0%", "+25%", "0.25%"},
@@ -137,7 +139,8 @@ TEST_F(AbilityInfoTest, TheHeadShowsLevelAndEnhanceAndTheJobMarksItsMainStat) {
         SCOPED_TRACE(c.name);
         File({DetailRecord(11, c.row, 12, c.enhance)});
         NUpdateAbilityInfo* list = MakeList();
-        eng::SceneObject* markers[3] = {eng::SceneObject::Create("PointStr"), eng::SceneObject::Create("PointInt"),
+        eng::SceneObject* markers[3] = {eng::SceneObject::Create("PointStr"),
+                                        eng::SceneObject::Create("PointInt"),
                                         eng::SceneObject::Create("PointAgi")};
         list->m_PointStr = eng::Ref<eng::SceneObject>(markers[0]);
         list->m_PointInt = eng::Ref<eng::SceneObject>(markers[1]);
@@ -204,8 +207,10 @@ TEST_F(AbilityInfoTest, TheTableShowsTheGainOverTheBeforeUnitAndNeverALoss) {
         // Faster attacks are a gain of attacks per second; slower ones show none.
         {"attacks quicken", Stat::AttSec, 1, 0.8, Row::AttackSpeed, "1.25", "+0.25", "1.25"},
         {"attacks slow: no gain", Stat::AttSec, 0.8, 1, Row::AttackSpeed, "1", "", "1"},
-        {"fire resist total ungrouped", Stat::ResistFire, 1000, 1200, Row::RegistFire, "1,200", "+200", "1200"},
-        {"light resist total grouped", Stat::ResistLight, 1000, 1200, Row::RegistLight, "1,200", "+200", "1,200"},
+        {"fire resist total ungrouped", Stat::ResistFire, 1000, 1200, Row::RegistFire, "1,200", "+200",
+         "1200"},
+        {"light resist total grouped", Stat::ResistLight, 1000, 1200, Row::RegistLight, "1,200", "+200",
+         "1,200"},
     };
     NAfterAbilityInfo* table = MakeTable();
     const std::string untouched = Text(table->Labels(Row::Attack).base);

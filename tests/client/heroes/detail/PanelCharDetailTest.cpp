@@ -21,7 +21,9 @@ protected:
         }
     }
     static NPanelCharDetail* MakePanel() {
-        return NObjectTemplate::Find(NPanelCharDetail::kPrefabPath)->Instantiate()->GetComponent<NPanelCharDetail>();
+        return NObjectTemplate::Find(NPanelCharDetail::kPrefabPath)
+            ->Instantiate()
+            ->GetComponent<NPanelCharDetail>();
     }
     static NPlayer* MakeUnit(StatAbility*& ability, std::shared_ptr<const NCardInstance> hero) {
         eng::SceneObject* object = eng::SceneObject::Create("Unit");

@@ -10,9 +10,36 @@ namespace detailtest {
 
 // The stats the stat widgets read, by their getter stems.
 enum class Stat : std::size_t {
-    Life, Mana, Ad, Ap, Armor, Resist, FatalChance, FatalDamagePersent, ArmorPass, ResistPass, AttSec,
-    AdSucking, ApSucking, RegenLife, RegenMana, Cooling, Strong, Str, Agi, Int, Sta, Speed, ResistWater,
-    ResistFire, ResistWind, ResistEarth, ResistDark, ResistLight, UltiOrder, Count
+    Life,
+    Mana,
+    Ad,
+    Ap,
+    Armor,
+    Resist,
+    FatalChance,
+    FatalDamagePersent,
+    ArmorPass,
+    ResistPass,
+    AttSec,
+    AdSucking,
+    ApSucking,
+    RegenLife,
+    RegenMana,
+    Cooling,
+    Strong,
+    Str,
+    Agi,
+    Int,
+    Sta,
+    Speed,
+    ResistWater,
+    ResistFire,
+    ResistWind,
+    ResistEarth,
+    ResistDark,
+    ResistLight,
+    UltiOrder,
+    Count
 };
 
 // A unit whose base values and buffs are set by the test: each stat's buffs multiply a start value by
@@ -31,9 +58,11 @@ public:
     const Entry& Of(Stat stat) const { return m_Stats[static_cast<std::size_t>(stat)]; }
     void Set(Stat stat, double max, double ratio = 1.0, double add = 0.0) { Of(stat) = {max, ratio, add}; }
 
-#define STAT_ABILITY_GETTERS(S, Type)                                                                  \
-    Type Get##S##Max() const override { return static_cast<Type>(Of(Stat::S).max); }                  \
-    Type Get##S##Add(const BuffList*, Type initValue) const override {                                 \
+#define STAT_ABILITY_GETTERS(S, Type)                                                                   \
+    Type Get##S##Max() const override {                                                                 \
+        return static_cast<Type>(Of(Stat::S).max);                                                      \
+    }                                                                                                   \
+    Type Get##S##Add(const BuffList*, Type initValue) const override {                                  \
         return static_cast<Type>(static_cast<double>(initValue) * Of(Stat::S).ratio + Of(Stat::S).add); \
     }
     STAT_ABILITY_GETTERS(Life, std::int64_t)
