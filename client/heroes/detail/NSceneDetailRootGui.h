@@ -12,6 +12,7 @@
 
 class NItemInvenGui;
 class NSkillInvenGui;
+class NAbilityGraph;
 class NUpdateAbilityInfo;
 class NUpdateCardInstInfo;
 namespace eng {
@@ -42,6 +43,7 @@ public:
     eng::Ref<NUpdateAbilityInfo> m_AbilityGui;
     eng::Ref<NSkillInvenGui> m_SkillInvenGui;
     eng::Ref<NUpdateAbilityInfo> m_HeroDetailAbilityGui;
+    eng::Ref<NAbilityGraph> m_AbilityGraph;
     eng::Ref<eng::GuiGrid> m_RightBottomSort;
     eng::Ref<eng::SceneObject> m_isLeader;
     eng::Ref<eng::SceneObject> m_TroopInObj;
