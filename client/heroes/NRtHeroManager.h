@@ -113,8 +113,9 @@ public:
     // The same for the selected hero (NSession::SelectCardGuid).
     void RebuildSelectedHero();
     // A random level step's presentation: the cinematic on the detail hero, a second later the result dialog,
-    // then the hero screens redraw; touches wait throughout.
-    eng::Task RandomLevelPresent(std::shared_ptr<NCardInstance> cardInst, int afterExp);
+    // then the hero screens redraw; touches wait throughout. The hero holds afterExp already: the dialog's
+    // "before" figures are those of beforeExp.
+    eng::Task RandomLevelPresent(std::shared_ptr<NCardInstance> cardInst, int afterExp, int beforeExp);
 
 private:
     eng::Task SetSpawnDeckListCo(NTroopsNo troopsNo, NFormationType formationType);

@@ -53,7 +53,8 @@ void NRtHeroManager::RebuildSelectedHero() {
     }
 }
 
-eng::Task NRtHeroManager::RandomLevelPresent(std::shared_ptr<NCardInstance> cardInst, int afterExp) {
+eng::Task NRtHeroManager::RandomLevelPresent(std::shared_ptr<NCardInstance> cardInst, int afterExp,
+                                             int beforeExp) {
     if (!cardInst) {
         co_return;
     }
@@ -77,7 +78,7 @@ eng::Task NRtHeroManager::RandomLevelPresent(std::shared_ptr<NCardInstance> card
                 ? nullptr
                 : PushDialog(m_RandLevelDlgPath, GameLoad::CachingType::Mortality_LoadStep)) {
         if (auto* result = shown->GetComponent<NRandomLevelResultDlg>()) {
-            result->UpdateRandomLevelResultDlg(cardInst, afterExp);
+            result->UpdateRandomLevelResultDlg(cardInst, beforeExp, afterExp);
         }
     }
     if (NSceneHeroRootGui* root = NSceneHeroRootGui::sm_Instance.Get()) {

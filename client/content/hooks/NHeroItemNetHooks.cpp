@@ -761,13 +761,13 @@ void InstallHeroReplyHandlers() {
         }
     });
     // The hero holds its new experience already; the hero screen or the detail stage presents the gain.
-    H::OnHeroRandomLevel.Add([](const std::shared_ptr<NCardInstance>& hero, int exp) {
+    H::OnHeroRandomLevel.Add([](const std::shared_ptr<NCardInstance>& hero, int beforeExp, int exp) {
         if (NRtHeroManager* deckScene = NRtHeroManager::sm_RtInstance.Get()) {
-            deckScene->StartTask(deckScene->RandomLevelPresent(hero, exp));
+            deckScene->StartTask(deckScene->RandomLevelPresent(hero, exp, beforeExp));
         }
         if (NDetailManager* detail = NDetailManager::sm_Instance.Get();
             detail && detail->ShownCard() == hero) {
-            detail->StartTask(detail->RandomLevelPresent(hero, exp), "RandomLevelPresent");
+            detail->StartTask(detail->RandomLevelPresent(hero, exp, beforeExp), "RandomLevelPresent");
         }
     });
 

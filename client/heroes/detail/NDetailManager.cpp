@@ -375,7 +375,8 @@ void NDetailManager::SendRandLevelUp() {
     }
 }
 
-eng::Task NDetailManager::RandomLevelPresent(std::shared_ptr<NCardInstance> cardInst, int afterExp) {
+eng::Task NDetailManager::RandomLevelPresent(std::shared_ptr<NCardInstance> cardInst, int afterExp,
+                                             int beforeExp) {
     NPopupNoTouchBox::OpenPopupNoTouchBox(false);
     // The blocker goes also when the task is stopped half way (the scene left during the cinematic).
     struct DetailCoverGuard {
@@ -400,7 +401,7 @@ eng::Task NDetailManager::RandomLevelPresent(std::shared_ptr<NCardInstance> card
                 ? live->PushDialog(m_RandLevelDlgPath, GameLoad::CachingType::Mortality_LoadStep)
                 : nullptr) {
         if (auto* result = shown->GetComponent<NRandomLevelResultDlg>()) {
-            result->UpdateRandomLevelResultDlg(cardInst, afterExp);
+            result->UpdateRandomLevelResultDlg(cardInst, beforeExp, afterExp);
         }
     }
     // The unit's stats follow the hero's new level.

@@ -91,10 +91,11 @@ public:
     void CurrentCardTroopOut();
     void CurrentCardTroopMove();
 
-    // Random level-up: the checks and the price dialog, the request, and the presentation of the gain.
+    // Random level-up: the checks and the price dialog, the request, and the presentation of the gain (the
+    // hero holds afterExp already; the result dialog's "before" figures are those of beforeExp).
     void OpenRandLevel();
     void SendRandLevelUp();
-    eng::Task RandomLevelPresent(std::shared_ptr<NCardInstance> cardInst, int afterExp);
+    eng::Task RandomLevelPresent(std::shared_ptr<NCardInstance> cardInst, int afterExp, int beforeExp);
 
     void OnClick_YesStructCastle();
 

@@ -12,7 +12,9 @@
 #include "client/gui/NMessageBoxSlots.h"
 #include "client/heroes/NPanelTitleHeroDlg.h"
 #include "client/heroes/NUpdateCardInstInfo.h"
+#include "client/heroes/detail/NAbilityGraph.h"
 #include "client/heroes/detail/NDetailManager.h"
+#include "client/heroes/detail/NPanelCharDetail.h"
 #include "client/heroes/detail/NRandomLevelResultDlg.h"
 #include "client/heroes/detail/NSceneDetailRootGui.h"
 #include "client/heroes/detail/NSkillInvenGui.h"
@@ -31,11 +33,18 @@
 #include "engine/gui/GuiToggle.h"
 #include "engine/gui/GuiTweenAlpha.h"
 #include "engine/gui/GuiTweenPosition.h"
+#include "engine/gui/GuiTweenScale.h"
+#include "engine/math/Mathf.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/scene3d/Camera.h"
+#include "engine/scene3d/Mesh.h"
+#include "engine/scene3d/MeshFilter.h"
 
 #include <array>
+#include <cmath>
+#include <memory>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -71,12 +80,19 @@ Tween* IdleTween(eng::SceneObject& object) {
     return tween;
 }
 
-NUpdateAbilityInfo* AddStats(eng::SceneObject& parent, const char* name, float x, float y) {
+// The stat panel: every row (the stat detail panel) or life, attack and defence (the small one).
+NUpdateAbilityInfo* AddStats(eng::SceneObject& parent, const char* name, float x, float y, bool everyRow) {
     eng::SceneObject* object = DetailChild(parent, name, x, y);
     auto* stats = object->AddComponent<NUpdateAbilityInfo>();
-    stats->m_TxHp = eng::Ref<eng::GuiLabel>(NMessageBoxSlots::AddLabel(*object, "TxHp", 40.0f));
-    stats->m_TxAttack = eng::Ref<eng::GuiLabel>(NMessageBoxSlots::AddLabel(*object, "TxAttack", 0.0f));
-    stats->m_TxDefence = eng::Ref<eng::GuiLabel>(NMessageBoxSlots::AddLabel(*object, "TxDefence", -40.0f));
+    if (everyRow) {
+        stats->TxName = eng::Ref<eng::GuiLabel>(NMessageBoxSlots::AddLabel(*object, "TxName", 360.0f));
+        stats->TxLevel = eng::Ref<eng::GuiLabel>(NMessageBoxSlots::AddLabel(*object, "TxLevel", 330.0f));
+        NAbilityRows::AddLabels(*object, stats->m_RowLabels);
+    } else {
+        constexpr NAbilityRows::Row kSmall[] = {NAbilityRows::Row::Life, NAbilityRows::Row::Attack,
+                                                NAbilityRows::Row::Defence};
+        NAbilityRows::AddLabels(*object, stats->m_RowLabels, kSmall);
+    }
     return stats;
 }
 
@@ -115,7 +131,60 @@ void AddCardAndTitle(eng::SceneObject& root, NSceneDetailRootGui& screen) {
     screen.m_TransTitleOut = eng::Ref<eng::SceneObject>(DetailChild(root, "TransTitleOut", 0.0f, 440.0f));
 }
 
+// The stat graph: six axes of 120 units around its origin, in the order of the mesh corners, caps for
+// grades 1 to 7, and a mesh of the six corners and a centre that grows in.
+NAbilityGraph* AddGraph(eng::SceneObject& parent) {
+    eng::SceneObject* object = DetailChild(parent, "AbilityGraph", -460.0f, -40.0f);
+    auto* graph = object->AddComponent<NAbilityGraph>();
+    graph->valueMaxAbilityAD = {400, 700, 1000, 1400, 1900, 2500, 3200};
+    graph->valueMaxAbilityAP = {400, 700, 1000, 1400, 1900, 2500, 3200};
+    graph->valueMaxAbilityLife = {4000, 7000, 10000, 14000, 19000, 25000, 32000};
+    graph->valueMaxAbilityCritical = {10, 15, 20, 25, 30, 35, 40};
+    graph->valueMaxAbilityMagicRegist = {200, 350, 500, 700, 950, 1250, 1600};
+    graph->valueMaxAbilityAttackRegist = {200, 350, 500, 700, 950, 1250, 1600};
+    struct Axis {
+        const char* name;
+        eng::Ref<eng::SceneObject>* end;
+        eng::Ref<eng::SceneObject>* marker;
+        eng::Ref<eng::GuiLabel>* label;
+        int vertex;
+    };
+    const Axis axes[] = {
+        {"AttackDamage", &graph->maxAttackDamage, &graph->userAttackDamage, &graph->labelAbilityAD,
+         NAbilityGraph::kVertexAttack},
+        {"MagicDamage", &graph->maxMagicDamage, &graph->userMagicDamage, &graph->labelAbilityAP,
+         NAbilityGraph::kVertexMagicPower},
+        {"Life", &graph->maxLife, &graph->userLife, &graph->labelAbilityLife, NAbilityGraph::kVertexLife},
+        {"Critical", &graph->maxCritical, &graph->userCritical, &graph->labelAbilityCritical,
+         NAbilityGraph::kVertexCritical},
+        {"MagicRegist", &graph->maxMagicRegist, &graph->userMagicRegist, &graph->labelAbilityMagicRegist,
+         NAbilityGraph::kVertexMagicRegist},
+        {"AttackRegist", &graph->maxAttackRegist, &graph->userAttackRegist, &graph->labelAbilityAttackRegist,
+         NAbilityGraph::kVertexArmor},
+    };
+    for (const Axis& axis : axes) {
+        const float angle = (90.0f - 60.0f * static_cast<float>(axis.vertex)) * eng::Mathf::Deg2Rad;
+        const eng::Vector3 end{120.0f * std::cos(angle), 120.0f * std::sin(angle), 0.0f};
+        const std::string name = axis.name;
+        eng::SceneObject* max = eng::SceneObject::Create("max" + name, object);
+        max->SetLocalPosition(end);
+        *axis.end = eng::Ref<eng::SceneObject>(max);
+        *axis.marker = eng::Ref<eng::SceneObject>(eng::SceneObject::Create("user" + name, object));
+        eng::GuiLabel* label = NMessageBoxSlots::AddLabel(*object, ("label" + name).c_str(), 0.0f);
+        label->Owner().SetLocalPosition(end * 1.2f);
+        *axis.label = eng::Ref<eng::GuiLabel>(label);
+    }
+    eng::SceneObject* mesh = eng::SceneObject::Create("graphMesh", object);
+    auto shape = std::make_shared<eng::Mesh>();
+    shape->SetVertices(std::vector<eng::Vector3>(7, eng::Vector3{0.0f}));
+    mesh->AddComponent<eng::MeshFilter>()->SetSharedMesh(std::move(shape));
+    IdleTween<eng::GuiTweenScale>(*mesh);
+    graph->graphMesh = eng::Ref<eng::SceneObject>(mesh);
+    return graph;
+}
+
 void AddPanels(eng::SceneObject& root, NSceneDetailRootGui& screen) {
+    screen.m_AbilityGraph = eng::Ref<NAbilityGraph>(AddGraph(root));
     NItemInvenGui* items = AddItemInven(root);
     screen.m_ItemInvenGui = eng::Ref<NItemInvenGui>(items);
     screen.m_ItemInvenTwPos =
@@ -130,7 +199,7 @@ void AddPanels(eng::SceneObject& root, NSceneDetailRootGui& screen) {
     eng::SceneObject* statPanel = DetailChild(root, "AbilityDetailPanel", -900.0f, 0.0f);
     statPanel->AddComponent<eng::GuiSprite>()->SetDimensions(360, 480);
     screen.m_DetailTwPos = eng::Ref<eng::GuiTweenPosition>(IdleTween<eng::GuiTweenPosition>(*statPanel));
-    screen.m_AbilityGui = eng::Ref<NUpdateAbilityInfo>(AddStats(*statPanel, "AbilityInfo", 0.0f, 0.0f));
+    screen.m_AbilityGui = eng::Ref<NUpdateAbilityInfo>(AddStats(*statPanel, "AbilityInfo", 0.0f, 0.0f, true));
     screen.m_AbilityGui->Owner().SetActive(false);
     screen.m_TransDetailIn = eng::Ref<eng::SceneObject>(DetailChild(root, "TransDetailIn", -420.0f, 0.0f));
     screen.m_TransDetailOut = eng::Ref<eng::SceneObject>(DetailChild(root, "TransDetailOut", -900.0f, 0.0f));
@@ -142,7 +211,7 @@ void AddPanels(eng::SceneObject& root, NSceneDetailRootGui& screen) {
     screen.m_MenuToggle = eng::Ref<eng::GuiToggle>(menuState->AddComponent<eng::GuiToggle>());
 
     screen.m_HeroDetailAbilityGui =
-        eng::Ref<NUpdateAbilityInfo>(AddStats(root, "HeroAbility", -460.0f, -120.0f));
+        eng::Ref<NUpdateAbilityInfo>(AddStats(root, "HeroAbility", -460.0f, -120.0f, false));
     eng::SceneObject* skills = DetailChild(root, "SkillInven", 0.0f, -220.0f);
     screen.m_SkillInvenGui = eng::Ref<NSkillInvenGui>(skills->AddComponent<NSkillInvenGui>());
 }
@@ -230,11 +299,37 @@ void RegisterDetailRoot() {
 }
 
 void RegisterDetailDialogs() {
+    NPanelCharDetail::RegisterTemplate();
     NObjectTemplate::Register(kRandLevelDlgPath, "UI", [](eng::SceneObject& root) {
         auto* dialog = root.AddComponent<NRandomLevelResultDlg>();
         NMessageBoxSlots::BuildFrame(root, *dialog, 600, 320);
-        dialog->m_lbName = eng::Ref<eng::GuiLabel>(NMessageBoxSlots::AddLabel(root, "TxName", 80.0f));
-        dialog->m_lbLevel = eng::Ref<eng::GuiLabel>(NMessageBoxSlots::AddLabel(root, "TxLevel", 20.0f));
+        // Before, after and gain of the level and the six stats, one line each.
+        eng::Ref<eng::GuiLabel>* rows[][3] = {
+            {&dialog->m_txBeforeLevel, &dialog->m_txAfterLevel, &dialog->m_txAddLevel},
+            {&dialog->m_txBeforeLife, &dialog->m_txAfterLife, &dialog->m_txAddLife},
+            {&dialog->m_txBeforeMana, &dialog->m_txAfterMana, &dialog->m_txAddMana},
+            {&dialog->m_txBeforeDamage, &dialog->m_txAfterDamage, &dialog->m_txAddDamage},
+            {&dialog->m_txBeforeArmor, &dialog->m_txAfterArmor, &dialog->m_txAddArmor},
+            {&dialog->m_txBeforeAp, &dialog->m_txAfterAp, &dialog->m_txAddAp},
+            {&dialog->m_txBeforeApRegist, &dialog->m_txAfterApRegist, &dialog->m_txAddApRegist},
+        };
+        const char* names[][3] = {
+            {"TxBeforeLevel", "TxAfterLevel", "TxAddLevel"},
+            {"TxBeforeLife", "TxAfterLife", "TxAddLife"},
+            {"TxBeforeMana", "TxAfterMana", "TxAddMana"},
+            {"TxBeforeDamage", "TxAfterDamage", "TxAddDamage"},
+            {"TxBeforeArmor", "TxAfterArmor", "TxAddArmor"},
+            {"TxBeforeAp", "TxAfterAp", "TxAddAp"},
+            {"TxBeforeApRegist", "TxAfterApRegist", "TxAddApRegist"},
+        };
+        for (int row = 0; row < 7; ++row) {
+            const float y = 120.0f - 30.0f * static_cast<float>(row);
+            for (int cell = 0; cell < 3; ++cell) {
+                eng::GuiLabel* label = NMessageBoxSlots::AddLabel(root, names[row][cell], y);
+                label->Owner().SetLocalPosition({-160.0f + 160.0f * static_cast<float>(cell), y, 0.0f});
+                *rows[row][cell] = eng::Ref<eng::GuiLabel>(label);
+            }
+        }
         NMessageBoxSlots::AddButton(root, "Btn_Close", 0.0f, -100.0f, dialog, "OnClick_Close", "Label_Ok");
     });
     NObjectTemplate::Register(kTitleHeroDlgPath, "UI", [](eng::SceneObject& root) {

@@ -52,10 +52,9 @@ void RegisterHeroDetailRoot() {
         screen->m_UpdateCardInstInfo = eng::Ref<NUpdateCardInstInfo>(widget);
         eng::SceneObject* stats = HeroDetailChild(*table, "AbilityInfo", 0.0f, -260.0f);
         auto* ability = stats->AddComponent<NUpdateAbilityInfo>();
-        ability->m_TxHp = eng::Ref<eng::GuiLabel>(NMessageBoxSlots::AddLabel(*stats, "TxHp", 40.0f));
-        ability->m_TxAttack = eng::Ref<eng::GuiLabel>(NMessageBoxSlots::AddLabel(*stats, "TxAttack", 0.0f));
-        ability->m_TxDefence =
-            eng::Ref<eng::GuiLabel>(NMessageBoxSlots::AddLabel(*stats, "TxDefence", -40.0f));
+        constexpr NAbilityRows::Row kShown[] = {NAbilityRows::Row::Life, NAbilityRows::Row::Attack,
+                                                NAbilityRows::Row::Defence};
+        NAbilityRows::AddLabels(*stats, ability->m_RowLabels, kShown);
         screen->m_UpdateAbilityInfo = eng::Ref<NUpdateAbilityInfo>(ability);
 
         eng::SceneObject* inven = HeroDetailChild(root, "ItemInven", 420.0f, 0.0f);

@@ -8,6 +8,7 @@
 #include "client/data/NConstants.h"
 #include "client/gui/NMessageBoxSlots.h"
 #include "client/heroes/NUpdateCardInstInfo.h"
+#include "client/heroes/detail/NAbilityRows.h"
 #include "client/heroes/detail/NHeroDetailInfoGui.h"
 #include "client/heroes/detail/NHeroDetailMenuGui.h"
 #include "client/heroes/detail/NSkillInvenGui.h"
@@ -123,9 +124,9 @@ NHeroDetailInfoGui* AddInfoPane(eng::SceneObject& root) {
     info->m_CardInfo = eng::Ref<NUpdateCardInstInfo>(widget);
     eng::SceneObject* stats = DialogChild(*body, "AbilityInfo", 0.0f, -40.0f);
     auto* ability = stats->AddComponent<NUpdateAbilityInfo>();
-    ability->m_TxHp = eng::Ref<eng::GuiLabel>(NMessageBoxSlots::AddLabel(*stats, "TxHp", 40.0f));
-    ability->m_TxAttack = eng::Ref<eng::GuiLabel>(NMessageBoxSlots::AddLabel(*stats, "TxAttack", 0.0f));
-    ability->m_TxDefence = eng::Ref<eng::GuiLabel>(NMessageBoxSlots::AddLabel(*stats, "TxDefence", -40.0f));
+    static constexpr NAbilityRows::Row kPaneRows[] = {NAbilityRows::Row::Life, NAbilityRows::Row::Attack,
+                                                      NAbilityRows::Row::Defence};
+    NAbilityRows::AddLabels(*stats, ability->m_RowLabels, kPaneRows);
     info->m_AbilityInfo = eng::Ref<NUpdateAbilityInfo>(ability);
     info->m_labelLock = eng::Ref<eng::GuiLabel>(NMessageBoxSlots::AddLabel(*body, "LabelLock", -120.0f));
     info->m_BtnFrameObj = eng::Ref<eng::SceneObject>(DialogChild(*object, "BtnFrame", 0.0f, -220.0f));

@@ -1,19 +1,118 @@
 #include "client/heroes/detail/NRandomLevelResultDlg.h"
 
+#include "client/app/NUtil.h"
+#include "client/battle/ability/NAbilityBase.h"
+#include "client/battle/units/NPlayer.h"
+#include "client/data/NAchieveDetailType.h"
+#include "client/data/NCardData.h"
+#include "client/data/NConstantsCS.h"
 #include "client/model/NCardInstance.h"
+#include "client/model/social/NAchieveInven.h"
+#include "client/model/social/NNotifyInven.h"
 #include "engine/gui/GuiLabel.h"
+#include "engine/text/TextFormat.h"
 
+#include <cstdint>
 #include <string>
 #include <utility>
 
+namespace {
+
+// The level and the six base stats the dialog compares, in its label order.
+struct RandomLevelFigures {
+    std::int64_t values[7] = {};
+};
+
+RandomLevelFigures RandomLevelFiguresOf(const NCardInstance& hero, const NAbilityBase& ability) {
+    return {{hero.Level(), ability.GetLifeMax(), ability.GetManaMax(), ability.GetAdMax(),
+             ability.GetArmorMax(), ability.GetApMax(), ability.GetResistMax()}};
+}
+
+std::string RandomLevelGrouped(std::int64_t value) {
+    return NUtil::GetMoneyString(std::to_string(value));
+}
+
+}  // namespace
+
+std::array<eng::GuiLabel*, 21> NRandomLevelResultDlg::AllLabels() const {
+    return {m_txBeforeLevel.Get(), m_txAfterLevel.Get(),   m_txAddLevel.Get(),       m_txBeforeLife.Get(),
+            m_txAfterLife.Get(),   m_txAddLife.Get(),      m_txBeforeMana.Get(),     m_txAfterMana.Get(),
+            m_txAddMana.Get(),     m_txBeforeDamage.Get(), m_txAfterDamage.Get(),    m_txAddDamage.Get(),
+            m_txBeforeArmor.Get(), m_txAfterArmor.Get(),   m_txAddArmor.Get(),       m_txBeforeAp.Get(),
+            m_txAfterAp.Get(),     m_txAddAp.Get(),        m_txBeforeApRegist.Get(), m_txAfterApRegist.Get(),
+            m_txAddApRegist.Get()};
+}
+
+void NRandomLevelResultDlg::Awake() {
+    NGuiBase::Awake();
+    for (eng::GuiLabel* label : AllLabels()) {
+        if (label) {
+            label->SetText("");
+        }
+    }
+}
+
 void NRandomLevelResultDlg::UpdateRandomLevelResultDlg(std::shared_ptr<NCardInstance> cardInst,
                                                        int updateExp) {
-    m_CardInst = std::move(cardInst);
-    m_UpdateExp = updateExp;
-    if (eng::GuiLabel* name = m_lbName.Get()) {
-        name->SetText(m_CardInst ? m_CardInst->GetCardName() : std::string());
+    const int beforeExp = cardInst ? cardInst->m_CardExp() : 0;
+    UpdateRandomLevelResultDlg(std::move(cardInst), beforeExp, updateExp);
+}
+
+void NRandomLevelResultDlg::UpdateRandomLevelResultDlg(std::shared_ptr<NCardInstance> cardInst, int beforeExp,
+                                                       int updateExp) {
+    if (!cardInst) {
+        return;
     }
-    if (eng::GuiLabel* level = m_lbLevel.Get()) {
-        level->SetText(m_CardInst ? "Lv" + std::to_string(m_CardInst->Level()) : std::string());
+    NPlayer* dummy = NCardData::GetDummyPlayer();
+    NAbilityBase* ability = dummy ? dummy->m_Ability.Get() : nullptr;
+    if (!ability) {
+        NCardData::ReturnDummyPlayer(dummy);
+        return;
+    }
+    m_CardInst = cardInst;
+    m_UpdateExp = updateExp;
+    auto before = std::make_shared<NCardInstance>(*cardInst);
+    before->SetCardExp(beforeExp);
+    dummy->SetCardInst(before);
+    ability->BuildAbility(before.get());
+    const RandomLevelFigures was = RandomLevelFiguresOf(*before, *ability);
+
+    cardInst->SetCardExp(updateExp);
+    // A copy of the hero as it now stands: the pooled unit keeps no hold on the player's own hero.
+    auto after = std::make_shared<NCardInstance>(*cardInst);
+    dummy->SetCardInst(after);
+    ability->BuildAbility(after.get());
+    const RandomLevelFigures now = RandomLevelFiguresOf(*after, *ability);
+    NCardData::ReturnDummyPlayer(dummy);
+
+    const std::array<eng::GuiLabel*, 21> labels = AllLabels();
+    for (std::size_t row = 0; row < 7; ++row) {
+        const std::int64_t gain = now.values[row] - was.values[row];
+        const std::string texts[3] = {
+            RandomLevelGrouped(was.values[row]),
+            eng::TextFormat::Format("{0}", RandomLevelGrouped(now.values[row])),
+            eng::TextFormat::Format("[00aa00](+{0})", RandomLevelGrouped(gain)),
+        };
+        for (std::size_t cell = 0; cell < 3; ++cell) {
+            if (eng::GuiLabel* label = labels[row * 3 + cell]) {
+                label->SetText(texts[cell]);
+            }
+        }
+    }
+
+    constexpr auto kTop = static_cast<std::int64_t>(NConstantsCS::Restriction::MaxCardLevel);
+    NAchieveInven* achieve = NAchieveInven::sm_Instance.Get();
+    if (was.values[0] < kTop && now.values[0] >= kTop) {
+        const std::uint32_t index = cardInst->CardIndex();
+        if (achieve) {
+            achieve->UpdateAchieveCondition(NAchieveDetailType::Hero_SystemMaxLevel, index, 1);
+            achieve->UpdateAchieveCondition(NAchieveDetailType::Hero_MaxLevel, index, 1);
+        }
+        if (NNotifyInven* notify = NNotifyInven::sm_Instance.Get()) {
+            notify->AddNotify(NNotifyInven::NNotifyType::CardLevelMax, cardInst->GetCardName());
+        }
+    }
+    if (achieve) {
+        achieve->UpdateAchieveCondition(NAchieveDetailType::Deck_Strength, 0, 1);
     }
 }

@@ -9,6 +9,7 @@
 #include "client/gui/NOkMessageBox.h"
 #include "client/gui/NYNMessageBox.h"
 #include "client/heroes/NUpdateCardInstInfo.h"
+#include "client/heroes/detail/NAbilityGraph.h"
 #include "client/heroes/detail/NHeroAbilityGui.h"
 #include "client/heroes/detail/NSkillInvenGui.h"
 #include "client/heroes/detail/NUpdateAbilityInfo.h"
@@ -248,6 +249,9 @@ eng::Task NSceneDetailRootGui::UpdateAbilityDetailCo() {
     if (player) {
         if (NHeroAbilityGui* stats = m_HeroAbilityGui.Get()) {
             stats->SetAbility(player->m_Ability.Get());
+        }
+        if (NAbilityGraph* graph = m_AbilityGraph.Get()) {
+            graph->SetAbility(player->m_Ability.Get());
         }
         if (NUpdateAbilityInfo* stats = m_HeroDetailAbilityGui.Get()) {
             stats->SetAbility(player->m_Ability.Get());

@@ -13,6 +13,7 @@
 class NHeroAbilityGui;
 class NItemInvenGui;
 class NSkillInvenGui;
+class NAbilityGraph;
 class NUpdateAbilityInfo;
 class NUpdateCardInstInfo;
 namespace eng {
@@ -44,6 +45,7 @@ public:
     eng::Ref<NSkillInvenGui> m_SkillInvenGui;
     eng::Ref<NHeroAbilityGui> m_HeroAbilityGui;
     eng::Ref<NUpdateAbilityInfo> m_HeroDetailAbilityGui;
+    eng::Ref<NAbilityGraph> m_AbilityGraph;
     eng::Ref<eng::GuiGrid> m_RightBottomSort;
     eng::Ref<eng::SceneObject> m_isLeader;
     eng::Ref<eng::SceneObject> m_TroopInObj;

@@ -1,34 +1,95 @@
 #include "client/heroes/detail/NUpdateAbilityInfo.h"
 
 #include "client/battle/ability/NAbilityBase.h"
+#include "client/net/platform/NWebPage.h"
 #include "engine/core/SceneObject.h"
+#include "engine/core/Time.h"
 #include "engine/gui/GuiLabel.h"
 
-#include <fmt/format.h>
+#include <string>
 
 void NUpdateAbilityInfo::SetAbility(NAbilityBase* ability) {
     m_Ability = eng::Ref<NAbilityBase>(ability);
-    StartUpdateGuiCo();
+    if (Owner().ActiveInHierarchy()) {
+        m_ProcTime = 0.0f;
+        Refresh();
+    }
 }
 
 void NUpdateAbilityInfo::StartUpdateGuiCo() {
     if (Owner().ActiveInHierarchy()) {
-        Redraw();
+        Refresh();
     }
 }
 
-void NUpdateAbilityInfo::Redraw() {
+eng::Task NUpdateAbilityInfo::UpdateGuiCo() {
+    Refresh();
+    co_return;
+}
+
+void NUpdateAbilityInfo::Update() {
+    if (!m_Ability) {
+        return;
+    }
+    m_ProcTime += eng::Time::UnscaledDeltaTime();
+    if (m_ProcTime >= kRefreshSeconds) {
+        m_ProcTime = 0.0f;
+        StartUpdateGuiCo();
+    }
+}
+
+void NUpdateAbilityInfo::InitGui() {
+    for (eng::GuiLabel* head : {TxName.Get(), TxLevel.Get(), TxEnhance.Get()}) {
+        if (head) {
+            head->SetText("");
+        }
+    }
+    for (const NAbilityRows::Labels& row : m_RowLabels) {
+        if (eng::GuiLabel* base = row.base.Get()) {
+            base->SetText("0");
+        }
+        if (eng::GuiLabel* add = row.add.Get()) {
+            add->SetText("");
+        }
+        if (eng::GuiLabel* total = row.total.Get()) {
+            total->SetText("0");
+        }
+    }
+    if (eng::SceneObject* effect = m_effAbilityPoint.Get()) {
+        effect->SetActive(false);
+    }
+}
+
+void NUpdateAbilityInfo::Refresh() {
+    InitGui();
     const NAbilityBase* ability = m_Ability.Get();
     if (!ability) {
         return;
     }
-    if (eng::GuiLabel* hp = m_TxHp.Get()) {
-        hp->SetText(fmt::format("{} / {}", ability->Hp(), ability->GetTotalLifeMax()));
+    NAbilityRows::WriteHead(*ability, TxName.Get(), TxLevel.Get(), TxEnhance.Get());
+    for (const NAbilityRows::RowDef& def : NAbilityRows::Catalogue()) {
+        const NAbilityRows::Labels& labels = m_RowLabels[static_cast<std::size_t>(def.row)];
+        if (!def.base) {
+            continue;
+        }
+        if (eng::GuiLabel* base = labels.base.Get()) {
+            base->SetText(def.base(*ability));
+        }
+        if (eng::GuiLabel* add = labels.add.Get()) {
+            add->SetText(def.bonus(*ability));
+        }
+        if (eng::GuiLabel* total = labels.total.Get()) {
+            total->SetText(def.total(*ability, m_IncludeCurrent));
+        }
     }
-    if (eng::GuiLabel* attack = m_TxAttack.Get()) {
-        attack->SetText(fmt::format("{} / {}", ability->GetTotalAdMax(), ability->GetTotalApMax()));
-    }
-    if (eng::GuiLabel* defence = m_TxDefence.Get()) {
-        defence->SetText(std::to_string(ability->GetTotalArmorMax()));
-    }
+    NAbilityRows::PlaceMainStatMark(*ability, m_PointStr.Get(), m_PointInt.Get(), m_PointAgi.Get(),
+                                    m_effAbilityPoint.Get());
+}
+
+void NUpdateAbilityInfo::OnClick_OepnAbilityHelp() {
+    NWebPage::OpenHelpPage(kHelpPage);
+}
+
+void NUpdateAbilityInfo::BindLabels() {
+    NAbilityRows::BindLabels(Owner(), m_RowLabels);
 }

@@ -93,8 +93,8 @@ protected:
         NObjectTemplate::Register(kModelPath, "", [](eng::SceneObject&) {});
         NObjectTemplate::Register("bundle/model/h501_l.prefab", "", [](eng::SceneObject&) {});
         NObjectTemplate::Register(kUnitPath, "", [](eng::SceneObject& root) {
-            root.AddComponent<NAbilityBase>();
-            root.AddComponent<NPlayer>();
+            auto* ability = root.AddComponent<NAbilityBase>();
+            root.AddComponent<NPlayer>()->m_Ability = eng::Ref<NAbilityBase>(ability);
         });
         NObjectTemplate::Register(kTroopInPath, "UI",
                                   [](eng::SceneObject& root) { root.AddComponent<NHeroTroopInGui>(); });
@@ -559,7 +559,7 @@ TEST_F(HeroSceneTest, TheRandomLevelPresentationShowsItsResultAndAlwaysUncovers)
     eng::testing::RunFrames(1);
     for (const bool leaveEarly : {false, true}) {
         SCOPED_TRACE(leaveEarly ? "the scene left during the wait" : "to the end");
-        m_Manager->StartTask(m_Manager->RandomLevelPresent(Hero(1), 120));
+        m_Manager->StartTask(m_Manager->RandomLevelPresent(Hero(1), 120, Hero(1)->m_CardExp()));
         EXPECT_TRUE(NPopupNoTouchBox::sm_Instance) << "touches wait";
         if (leaveEarly) {
             eng::World::DestroyImmediate(&m_Manager->Owner());

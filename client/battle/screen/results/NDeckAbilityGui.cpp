@@ -127,8 +127,10 @@ NDeckAbilityGui* NDeckAbilityGui::AddTo(eng::SceneObject& parent, const char* na
 void NDeckAbilityGui::RegisterTemplate() {
     NObjectTemplate::Register(kItemPath, "UI", [](eng::SceneObject& root) {
         auto* panel = root.AddComponent<NUpdateAbilityInfo>();
-        panel->m_TxHp = eng::Ref<eng::GuiLabel>(NMessageBoxSlots::AddLabel(root, "TxHp", 20.0f));
-        panel->m_TxAttack = eng::Ref<eng::GuiLabel>(NMessageBoxSlots::AddLabel(root, "TxAttack", 0.0f));
-        panel->m_TxDefence = eng::Ref<eng::GuiLabel>(NMessageBoxSlots::AddLabel(root, "TxDefence", -20.0f));
+        // The live life before its maximum, as the fight goes.
+        panel->m_IncludeCurrent = true;
+        constexpr NAbilityRows::Row kShown[] = {NAbilityRows::Row::Life, NAbilityRows::Row::Attack,
+                                                NAbilityRows::Row::MagicPower, NAbilityRows::Row::Defence};
+        NAbilityRows::AddLabels(root, panel->m_RowLabels, kShown);
     });
 }

@@ -55,8 +55,9 @@ struct NHeroReplyHooks {
     static inline eng::Hooks<> OnHeroComposed;
     static inline eng::Hooks<> OnHeroComposeRetried;
     static inline eng::Hooks<> OnHeroSpecialComposed;
-    // The random level's experience for the hero's presentation.
-    static inline eng::Hooks<const CardPtr&, int> OnHeroRandomLevel;
+    // The random level's experience for the hero's presentation: the hero holds the new experience already,
+    // so the experience before the answer comes with it (hero, before, after).
+    static inline eng::Hooks<const CardPtr&, int, int> OnHeroRandomLevel;
 
     // Growth: the value before and after, for the stage's presentation, just before the hero takes it.
     static inline eng::Hooks<std::int32_t, std::int32_t> OnEnhancePointChanging;

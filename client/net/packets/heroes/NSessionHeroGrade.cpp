@@ -317,9 +317,10 @@ eng::Task NSession::Process_CardRandLevel(std::string cardGuid) {
         }
         if (NTroopDic::CardPtr hero =
                 NCardTroopInven::TroopDic().FindCardInst(packet->SendPacket().card_seq)) {
+            const int beforeExp = hero->m_CardExp();
             const int afterExp = eng::SaturateCast<int>(reply.after_exp);
             hero->SetCardExp(afterExp);
-            NHeroReplyHooks::OnHeroRandomLevel.Run(hero, afterExp);
+            NHeroReplyHooks::OnHeroRandomLevel.Run(hero, beforeExp, afterExp);
         }
         NSessionHooks::OnWalletChanged.Run();
     });

@@ -105,13 +105,14 @@ TEST_F(DeckAbilityListsTest, TheStatPagesFollowTheirSidesUnits) {
     EXPECT_EQ(Panels(*m_Dialog->m_EnemyAbilityGui), (std::vector<std::uint64_t>{3}));
     const NUpdateAbilityInfo* panel = m_Dialog->m_DeckAbilityGui->FindAbilityInfoInGrid(2);
     ASSERT_NE(panel, nullptr);
-    EXPECT_EQ(panel->m_TxHp->Text(), "1100 / 1100");
+    EXPECT_EQ(panel->Labels(NAbilityRows::Row::Life).total->Text(), "1100/1,100");
 
     m_Deck->m_PlayerList.erase(m_Deck->m_PlayerList.begin());
     second->m_Ability->SetHp(400);
     eng::testing::RunFrames(1);
     EXPECT_EQ(Panels(*m_Dialog->m_DeckAbilityGui), (std::vector<std::uint64_t>{2}));
-    EXPECT_EQ(panel->m_TxHp->Text(), "400 / 1100") << "every shown panel is refreshed each frame";
+    EXPECT_EQ(panel->Labels(NAbilityRows::Row::Life).total->Text(), "400/1,100")
+        << "every shown panel is refreshed each frame";
     MakeUnit(4, NTeamFlag::User);
     eng::testing::RunFrames(1);
     EXPECT_EQ(Panels(*m_Dialog->m_DeckAbilityGui), (std::vector<std::uint64_t>{4, 2}))

@@ -6,6 +6,7 @@
 #include "client/gui/NYNMessageBox.h"
 #include "client/heroes/NPanelTitleHeroDlg.h"
 #include "client/heroes/NUpdateCardInstInfo.h"
+#include "client/heroes/detail/NAbilityGraph.h"
 #include "client/heroes/detail/NTSceneDetailRootGui.h"
 #include "client/heroes/detail/NUpdateAbilityInfo.h"
 #include "client/heroes/grade/NTranscendCheckGui.h"
@@ -630,6 +631,27 @@ TEST_F(DetailRootTest, TheLayoutVariantMovesItsOwnPanelsForEachMode) {
         EXPECT_TRUE(layout->m_UnderItemInvenTwPos->Enabled());
     }
     eng::World::DestroyImmediate(object);
+}
+
+}  // namespace
+
+namespace {
+
+using namespace detailtest;
+
+// The stat graph of the detail screen draws the stage's unit (whose rows give it no attack: the axis stands
+// at the centre) and grows in again.
+TEST_F(DetailRootTest, TheStatGraphDrawsTheStagesUnit) {
+    NAbilityGraph* graph = m_Root->m_AbilityGraph.Get();
+    ASSERT_TRUE(graph);
+    graph->labelAbilityAD->SetText("unset");
+    graph->userAttackDamage->SetLocalPosition({5.0f, 5.0f, 5.0f});
+    m_Root->UpdateGui();
+    eng::testing::RunFrames(1);
+    const NAbilityBase& ability = *m_Unit->m_Ability;
+    EXPECT_EQ(graph->labelAbilityAD->Text(),
+              std::to_string(ability.GetAdMax() + ability.GetAdAdd(nullptr, 0)));
+    EXPECT_EQ(graph->userAttackDamage->LocalPosition(), eng::Vector3{0.0f});
 }
 
 }  // namespace

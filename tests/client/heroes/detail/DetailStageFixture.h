@@ -4,6 +4,7 @@
 #include "client/battle/ability/NAbilityBase.h"
 #include "client/battle/units/NPlayer.h"
 #include "client/data/NCardData.h"
+#include "client/data/NConstants.h"
 #include "client/data/NConstantsCS.h"
 #include "client/data/NDataManager.h"
 #include "client/gui/NMessageBoxYesNo.h"
@@ -45,6 +46,7 @@ constexpr int kMage = 603;
 constexpr int kPromoted = 604;
 constexpr const char* kModelPath = "bundle/model/d601.prefab";
 constexpr const char* kRootPath = "bundle/gui/hero/NSceneDetailRootGui.prefab";
+constexpr const char* kDummyUnitPath = "Resources/Test/DetailDummyUnit";
 // The stage's camera marks per detail mode: (looking from, looking at).
 constexpr std::array<std::array<eng::Vector3, 2>, 2> kMarks = {{
     {{{0.0f, 1.5f, -6.0f}, {0.0f, 1.0f, 0.0f}}},
@@ -104,6 +106,13 @@ public:
                        static_cast<std::uint32_t>(GradeOfRow(index)));
         }
         m_Server->SetCardGroups(groups);
+        // The pooled unit that previews and result dialogs build their figures on.
+        NObjectTemplate::Register(kDummyUnitPath, "", [](eng::SceneObject& root) {
+            auto* ability = root.AddComponent<NAbilityBase>();
+            root.AddComponent<NPlayer>()->m_Ability = eng::Ref<NAbilityBase>(ability);
+        });
+        eng::SceneObject::Create("NConstants")->AddComponent<NConstants>()->NPlayerPrefab =
+            NObjectTemplate::Find(kDummyUnitPath);
     }
     void TearDown() override {
         EndFade();

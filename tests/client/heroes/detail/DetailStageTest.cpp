@@ -206,7 +206,10 @@ TEST_F(DetailStageTest, OpenRandLevelGatesOnTheHerosCapAndOffersThePriceInTerms)
 // A confirmed random level-up is paid, the hero takes the experience of the answer, and the stage presents
 // the gain with its own result dialog.
 TEST_F(DetailStageTest, AConfirmedRandomLevelIsPaidAppliedAndPresentedOnTheStage) {
-    File({DetailRecord(11, kMage, 12)});
+    // Just short of level 13, so that the answer's experience lifts the level.
+    NetCardInfo record = DetailRecord(11, kMage, 12);
+    record.card_exp = ExpOf(13, GradeOfRow(kMage)) - 100;
+    File({record});
     MakeStage(11);
     m_Stage->m_RandLevelDlgPath = "bundle/gui/hero/NRandomLevelResultDlg.prefab";
     const int levelBefore = Hero(11)->Level();
@@ -219,12 +222,16 @@ TEST_F(DetailStageTest, AConfirmedRandomLevelIsPaidAppliedAndPresentedOnTheStage
     EXPECT_EQ(m_User->Ruby(), 500u - 30u);
     EXPECT_EQ(m_Server->FindAccount("mode")->userInfo.ruby, 500u - 30u);
     EXPECT_EQ(Hero(11)->BaseInfo().card_exp, Stored(11)->card_exp);
-    EXPECT_EQ(Hero(11)->BaseInfo().card_exp, DetailRecord(11, kMage, 12).card_exp + 150);
+    EXPECT_EQ(Hero(11)->BaseInfo().card_exp, record.card_exp + 150);
     eng::testing::RunFrames(2);
     NRandomLevelResultDlg* result = testsupport::TopDialog<NRandomLevelResultDlg>();
     ASSERT_TRUE(result) << "the stage's own result dialog";
     EXPECT_EQ(result->CardInst(), Hero(11));
     EXPECT_EQ(result->UpdateExp(), static_cast<int>(Stored(11)->card_exp));
+    // The hero held its new experience before the dialog: "before" is the level it had.
+    EXPECT_EQ(result->m_txBeforeLevel->Text(), std::to_string(levelBefore));
+    EXPECT_EQ(result->m_txAfterLevel->Text(), std::to_string(Hero(11)->Level()));
+    EXPECT_GT(Hero(11)->Level(), levelBefore) << "the answer's experience lifts the level";
     EXPECT_FALSE(NPopupNoTouchBox::sm_Instance) << "the blocker closes at the end";
     EXPECT_GE(Hero(11)->Level(), levelBefore);
 }
