@@ -48,6 +48,7 @@
 #include "client/heroes/NRtHeroManager.h"
 #include "client/heroes/detail/NDetailManager.h"
 #include "client/heroes/detail/NHeroDetailManager.h"
+#include "client/heroes/detail/NPanelCardEmotionDlg.h"
 #include "client/heroes/grade/NTranscendCheckGui.h"
 #include "client/heroes/growth/NEnhanceResultDlg.h"
 #include "client/items/books/NCollectDlg.h"
@@ -218,6 +219,7 @@ void RegisterTemplates() {
     // The account road's screens: terms, page screen, review prompt.
     NUserTermsDlg::RegisterTemplate();
     NWebPage::RegisterTemplate();
+    NPanelCardEmotionDlg::RegisterTemplates();
     NAdWebPage::RegisterTemplate();
     NMessageBoxReview::RegisterTemplate();
     NGameOptionGui::RegisterTemplate();
