@@ -22,6 +22,7 @@
 #include "engine/core/Log.h"
 
 #include <algorithm>
+#include <cassert>
 #include <cmath>
 
 namespace {
@@ -272,8 +273,50 @@ void NGameManager::ClearMonopolyTime() {
     m_MonopolyObjList.clear();
 }
 
-bool NGameManager::IsUltimatePlaying(const NPlayer* exceptPlayer) const {
-    // Every unit asks this every frame: the two sides are read in place rather than gathered.
+namespace {
+
+// Where the last unit found playing an ultimate stood in its side's records: an ultimate plays over many
+// questions, so that record is looked at first (and then read as any other).
+struct UltimateSeat {
+    const NAiBase* ai = nullptr;
+    const NCardManager* side = nullptr;
+    std::size_t index = 0;
+};
+UltimateSeat sm_UltimateSeat;
+
+bool SeatHolds(const NCardManager::RecordList& records, std::size_t index, const NAiBase& ai,
+               const NPlayer* exceptPlayer) {
+    const NPlayer* player =
+        index < records.size() && records[index] ? records[index]->m_Player.Get() : nullptr;
+    return player && player != exceptPlayer && player->m_Ai.Get() == &ai;
+}
+
+// Whether a record of either side holds a unit other than `exceptPlayer` whose AI is `ai`: the units that
+// the battle's question is about.
+bool FightsOnASide(const NAiBase& ai, const NPlayer* exceptPlayer) {
+    const NCardManager* sides[] = {NDeckManager::sm_Instance.Get(), NEnemyManager::sm_Instance.Get()};
+    UltimateSeat& seat = sm_UltimateSeat;
+    if (seat.ai == &ai && seat.side && (seat.side == sides[0] || seat.side == sides[1]) &&
+        SeatHolds(seat.side->m_PlayerList, seat.index, ai, exceptPlayer)) {
+        return true;
+    }
+    for (const NCardManager* side : sides) {
+        if (!side) {
+            continue;
+        }
+        for (std::size_t index = 0; index < side->m_PlayerList.size(); ++index) {
+            if (SeatHolds(side->m_PlayerList, index, ai, exceptPlayer)) {
+                seat = {&ai, side, index};
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+#ifndef NDEBUG
+// The question asked of every unit of both sides, which the casters' list must always agree with.
+bool UltimatePlayingOnEverySide(const NPlayer* exceptPlayer) {
     const NCardManager* sides[] = {NDeckManager::sm_Instance.Get(), NEnemyManager::sm_Instance.Get()};
     for (const NCardManager* side : sides) {
         if (!side) {
@@ -287,6 +330,26 @@ bool NGameManager::IsUltimatePlaying(const NPlayer* exceptPlayer) const {
         }
     }
     return false;
+}
+#endif
+
+}  // namespace
+
+bool NGameManager::IsUltimatePlaying(const NPlayer* exceptPlayer) const {
+    // Every unit asks this several times a frame. Only an AI whose active skill is its ultimate can be
+    // playing one, so those few are asked (and then whether a side fights with their unit) instead of
+    // every unit of both sides.
+    bool playing = false;
+    const std::vector<NAiBase*>& casters = NAiBase::UltimateCasters();
+    for (std::size_t i = 0; i < casters.size(); ++i) {
+        if (casters[i]->IsCastUltimateUnderWay() && FightsOnASide(*casters[i], exceptPlayer)) {
+            NAiBase::PutUltimateCasterFirst(i);
+            playing = true;
+            break;
+        }
+    }
+    assert(playing == UltimatePlayingOnEverySide(exceptPlayer));
+    return playing;
 }
 
 bool NGameManager::IsTurnQueueAction() {

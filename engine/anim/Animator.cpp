@@ -18,6 +18,8 @@ std::vector<Animator*>& EnabledAnimators() {
     return animators;
 }
 bool sm_AnimatorHooked = false;
+// The last revision handed out to an animator's values.
+std::uint64_t sm_AnimatorValuesRevision = 0;
 
 const char* TypeName(AnimatorParameterType type) {
     switch (type) {
@@ -39,9 +41,16 @@ float Fraction(float t) {
 
 }  // namespace
 
-Animator::~Animator() = default;
+Animator::~Animator() {
+    ++sm_AnimatorValuesRevision;
+}
+
+std::uint64_t Animator::AnyRevision() {
+    return sm_AnimatorValuesRevision;
+}
 
 void Animator::OnEnable() {
+    ++sm_AnimatorValuesRevision;
     if (!sm_AnimatorHooked) {
         sm_AnimatorHooked = true;
         Application::AddFrameHook(
@@ -51,17 +60,22 @@ void Animator::OnEnable() {
 }
 
 void Animator::OnDisable() {
+    ++sm_AnimatorValuesRevision;
     std::erase(EnabledAnimators(), this);
 }
 
 void Animator::StepEnabled() {
-    std::vector<Ref<Animator>> animators(EnabledAnimators().begin(), EnabledAnimators().end());
-    for (Ref<Animator>& ref : animators) {
-        Animator* animator = ref.Get();
+    // A step may enable, disable or destroy other animators: the frame steps those enabled at its start
+    // that are still there, from a copy kept for the next frame.
+    static std::vector<Ref<Animator>> animators;
+    animators.assign(EnabledAnimators().begin(), EnabledAnimators().end());
+    for (std::size_t i = 0; i < animators.size(); ++i) {
+        Animator* animator = animators[i].Get();
         if (animator && animator->IsActiveAndEnabled()) {
             animator->StepFrame();
         }
     }
+    animators.clear();
 }
 
 void Animator::StepFrame() {
@@ -76,11 +90,13 @@ bool Animator::SetController(std::shared_ptr<const AnimatorController> controlle
         }
     }
     ++m_Generation;
+    m_ValuesRevision = ++sm_AnimatorValuesRevision;
     m_Controller = std::move(controller);
     m_Values.clear();
     m_Layers.clear();
     m_Tables.clear();
     m_Behaviours.clear();
+    m_UpdateHooks.clear();
     if (!m_Controller) {
         return true;
     }
@@ -94,18 +110,22 @@ bool Animator::SetController(std::shared_ptr<const AnimatorController> controlle
         play.pendingEnter = true;
         m_Layers.push_back(play);
         auto& perState = m_Behaviours.emplace_back();
+        auto& updates = m_UpdateHooks.emplace_back();
         for (const AnimatorState& state : layer.states) {
             auto& made = perState.emplace_back();
+            bool updating = false;
             for (const StateBehaviourEntry& behaviour : state.behaviours) {
                 auto instance = behaviour.configured ? behaviour.configured->Clone()
                                                      : StateMachineBehaviour::Create(behaviour.className);
                 if (instance) {
+                    updating = updating || instance->StepsOnUpdate();
                     made.push_back(std::move(instance));
                 } else {
                     Log::Warning("Animator on {}: a behaviour of state {} cannot be copied", Owner().Path(),
                                  state.name);
                 }
             }
+            updates.push_back(updating);
         }
     }
     return true;
@@ -175,7 +195,7 @@ void Animator::Write(int slot, float value) {
     float& held = m_Values[static_cast<std::size_t>(slot)];
     if (held != value) {
         held = value;
-        ++m_ValuesRevision;
+        m_ValuesRevision = ++sm_AnimatorValuesRevision;
     }
 }
 
@@ -362,13 +382,13 @@ void Animator::Update(float deltaSeconds) {
     if (!m_Controller || !std::isfinite(deltaSeconds)) {
         return;
     }
-    Ref<Animator> self(this);
-    const std::uint64_t generation = m_Generation;
+    // Every hook and event that a layer's step runs is followed by its own check that the animator is still
+    // there with its controller: a step that answers true left both in place.
     const float delta = std::max(0.0f, deltaSeconds) * m_Speed;
     m_DeltaPosition = Vector3{0.0f};
     Vector3 rootMotion{0.0f};
     for (int layer = 0; layer < LayerCount(); ++layer) {
-        if (!StepLayer(layer, delta, rootMotion) || !self || m_Generation != generation) {
+        if (!StepLayer(layer, delta, rootMotion)) {
             return;
         }
     }
@@ -504,9 +524,11 @@ bool Animator::Advance(int layerIndex, int stateIndex, float& time, bool& fresh,
     const bool includeStart = fresh;
     fresh = false;
     time = to;
-    if (state.events.empty()) {
-        return true;
-    }
+    // Most states have no events: their step is the time alone.
+    return state.events.empty() || FireEvents(state, from, to, includeStart);
+}
+
+bool Animator::FireEvents(const AnimatorState& state, float from, float to, bool includeStart) {
     // Each event fires once, at its first crossing inside (from, to]; the start itself counts on a fresh
     // state, so that an event at 0 fires when the state begins.
     struct Crossing {
@@ -543,7 +565,7 @@ bool Animator::Advance(int layerIndex, int stateIndex, float& time, bool& fresh,
     for (const Crossing& crossing : crossings) {
         const AnimationEvent& event = state.events[crossing.event];
         Owner().SendMessage(event.operation, event.arg);
-        if (!StillMine(generation) || !self) {
+        if (!self || !StillMine(generation)) {
             return false;
         }
     }
@@ -619,7 +641,9 @@ bool Animator::StepLayer(int layerIndex, float delta, Vector3& rootMotion) {
         }
     }
     const int active = play.next >= 0 ? play.next : play.current;
-    if (!Hook(layerIndex, active, HookKind::Update)) {
+    if (active >= 0 &&
+        m_UpdateHooks[static_cast<std::size_t>(layerIndex)][static_cast<std::size_t>(active)] &&
+        !Hook(layerIndex, active, HookKind::Update)) {
         return false;
     }
     if (layerIndex == 0) {

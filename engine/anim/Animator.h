@@ -38,6 +38,14 @@ public:
     AnimatorCullingMode CullingMode() const { return m_CullingMode; }
     void SetCullingMode(AnimatorCullingMode mode) { m_CullingMode = mode; }
 
+    // Changes whenever a parameter's value does and when the controller is set. It is never the same number
+    // twice in the program, across all animators, so that a reader may keep what it read together with the
+    // revision it read it at, and know when it must read again.
+    std::uint64_t ValuesRevision() const { return m_ValuesRevision; }
+    // The last revision handed out to any animator, moved on also when an animator is enabled, disabled or
+    // destroyed: while it stays the same, no animator's values, controller, enabled state or life changed.
+    static std::uint64_t AnyRevision();
+
     // Parameters by name; an unknown name (or one of another type) is logged and reads as 0.
     bool HasParameter(std::string_view name) const;
     void SetFloat(std::string_view name, float value);
@@ -147,6 +155,8 @@ private:
     static bool ExitTimeReached(const Edge& edge, const AnimatorState& state, float time);
     bool Begin(int layerIndex, int target, float normalizedTime, float duration);
     bool Advance(int layerIndex, int state, float& time, bool& fresh, float delta);
+    // The state's events crossed by a step from `from` to `to`, sent in time order; false as for a step.
+    [[gnu::noinline]] bool FireEvents(const AnimatorState& state, float from, float to, bool includeStart);
     enum class HookKind : std::uint8_t { Enter, Update, Exit };
     bool Hook(int layerIndex, int state, HookKind which);
     AnimatorStateInfo Info(int layerIndex, int state, float time) const;
@@ -155,12 +165,16 @@ private:
     std::shared_ptr<const AnimatorController> m_Controller;
     std::uint64_t m_Generation = 0;
     std::vector<float> m_Values;
-    // Counts the changes of m_Values (every write goes through Write).
+    // Marks each change of m_Values (every write goes through Write) with a number drawn from one counter
+    // for all animators.
     std::uint64_t m_ValuesRevision = 0;
     std::vector<LayerPlay> m_Layers;
     std::vector<LayerTable> m_Tables;
     // Per layer, per state, the behaviours made for this animator.
     std::vector<std::vector<std::vector<std::unique_ptr<StateMachineBehaviour>>>> m_Behaviours;
+    // Per layer, per state, whether a behaviour of the state does anything on update: the update hook of a
+    // state without one is not run.
+    std::vector<std::vector<bool>> m_UpdateHooks;
     float m_Speed = 1.0f;
     Vector3 m_DeltaPosition{0.0f};
     AnimatorUpdateMode m_UpdateMode = AnimatorUpdateMode::Normal;

@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
 
 namespace eng {
 
@@ -22,6 +23,9 @@ public:
     // A copy with the same template values, for a behaviour configured in a controller; none for a
     // behaviour made only by class name.
     virtual std::unique_ptr<StateMachineBehaviour> Clone() const { return nullptr; }
+    // Whether OnStateUpdate does anything: the animator calls it every step only for those that may. Unknown
+    // here, so yes; a configured behaviour answers from its class.
+    virtual bool StepsOnUpdate() const { return true; }
 
     // Classes register once under their name (a repeated name replaces the factory).
     static void Register(std::string className, Factory factory);
@@ -41,6 +45,10 @@ class ConfiguredBehaviour : public Base {
 public:
     std::unique_ptr<StateMachineBehaviour> Clone() const override {
         return std::make_unique<T>(static_cast<const T&>(*this));
+    }
+    // A class that leaves OnStateUpdate as it is names the base's own member.
+    bool StepsOnUpdate() const override {
+        return !std::is_same_v<decltype(&T::OnStateUpdate), decltype(&StateMachineBehaviour::OnStateUpdate)>;
     }
 };
 

@@ -135,6 +135,7 @@ void NAbilityBase::ShareBuffList(NAbilityBase& owner) {
     m_BuffStore->shared = true;
     m_BorrowsBuffList = true;
     NBuffInstance::NoteShownChange();
+    NoteGaugeChange();
 }
 
 void NAbilityBase::ReturnSharedBuffList() {
@@ -144,6 +145,7 @@ void NAbilityBase::ReturnSharedBuffList() {
     m_BuffStore = std::make_shared<BuffStore>();
     m_BorrowsBuffList = false;
     NBuffInstance::NoteShownChange();
+    NoteGaugeChange();
 }
 
 void NAbilityBase::OnDestroy() {
@@ -176,6 +178,7 @@ void NAbilityBase::ProcessSec() {
             const auto healed = static_cast<std::int64_t>(std::floor(m_HpRegen));
             m_HpRegen -= static_cast<float>(healed);
             m_Hp = std::min(std::max<std::int64_t>(m_Hp + healed, 0), lifeMax);
+            NoteGaugeChange();
             // Healing is counted as negative damage dealt by the unit to nobody.
             if (NDeckManager* deck = NDeckManager::sm_Instance.Get()) {
                 deck->AddDeckDamage(m_Player.Get(), nullptr, -healed, 0);
@@ -199,6 +202,7 @@ void NAbilityBase::ProcessSec() {
         m_ManaRegen -= gained;
         const std::int64_t mana = static_cast<std::int64_t>(m_Mana) + static_cast<std::int64_t>(gained);
         m_Mana = static_cast<int>(std::min<std::int64_t>(std::max<std::int64_t>(mana, 0), manaMax));
+        NoteGaugeChange();
     }
 }
 
@@ -232,11 +236,13 @@ void NAbilityBase::SetHp(std::int64_t hp) {
     m_Hp = hp;
     // The maximum is read after the raw value is stored: a buff that reads the HP sees the new one.
     m_Hp = std::min(std::max<std::int64_t>(m_Hp, 0), GetTotalLifeMax());
+    NoteGaugeChange();
 }
 
 void NAbilityBase::SetMana(int mana) {
     m_Mana = mana;
     m_Mana = std::min(std::max(m_Mana, 0), GetTotalManaMax());
+    NoteGaugeChange();
 }
 
 void NAbilityBase::BuildAbility(const NCardInstance* CardInst) {
@@ -246,6 +252,7 @@ void NAbilityBase::BuildAbility(const NCardInstance* CardInst) {
     } else {
         m_CardInst = CardInst ? std::make_shared<const NCardInstance>(*CardInst) : nullptr;
     }
+    NoteGaugeChange();
     ClearBuffInstALL();
     // The dropped buffs end now, once, before the new ones begin.
     FlushBuffInst();

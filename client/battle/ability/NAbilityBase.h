@@ -129,10 +129,29 @@ public:
     int Mana() const { return m_Mana; }
     virtual void SetMana(int mana);
     std::int64_t ForceHpMax() const { return m_ForceHpMax; }
-    void SetForceHpMax(std::int64_t hpMax) { m_ForceHpMax = hpMax; }
+    void SetForceHpMax(std::int64_t hpMax) {
+        m_ForceHpMax = hpMax;
+        NoteGaugeChange();
+    }
+
+    // The unit's gauge revision: it moves with every change its gauges draw from, HP, mana, the forced
+    // maximum HP, the hero built or given, the carried list (for every unit that shares it) and a carried
+    // buff's initialisation, form, stacks, phase, source skill, ending mark or a value its stats read. Each
+    // move takes a value that no revision of any unit had before, so a gauge that read the same value (of
+    // the same ability) has nothing of those to redraw. The buffs' clocks do not move it (a gauge compares
+    // their ages itself), nor the hero's level or row changed in place.
+    std::uint64_t GaugeRevision() const {
+        return m_GaugeRevision > m_BuffStore->gaugeRevision ? m_GaugeRevision : m_BuffStore->gaugeRevision;
+    }
+    // A change of the unit's own values; a change of the carried list or one of its buffs, which reaches
+    // every unit that carries the list.
+    void NoteGaugeChange() { m_GaugeRevision = NextGaugeRevision(); }
+    void NoteBuffGaugeChange() { m_BuffStore->gaugeRevision = NextGaugeRevision(); }
 
     // The hero the stats come from: the one last built, else the unit's own.
     const NCardInstance* Card() const;
+    // The hero last built (none before the first build), read without a call.
+    const NCardInstance* BuiltCard() const { return m_CardInst.get(); }
 
     // The 37 stats, each as its base from the hero's rows, amplification and level (Get<S>Max), its buffs
     // folded into a start value (Get<S>Add) and the total the battle reads (GetTotal<S>Max: the base with
@@ -461,11 +480,16 @@ protected:
         std::int64_t updatedFrame = -1;
         // Renewed at every change of the list, unique across stores.
         std::uint64_t stamp = NextBuffListStamp();
+        // The list's part of the gauge revision.
+        std::uint64_t gaugeRevision = 0;
     };
     static std::uint64_t NextBuffListStamp() {
         static std::uint64_t last = 0;
         return ++last;
     }
+    static std::uint64_t NextGaugeRevision() { return ++sm_LastGaugeRevision; }
+    static inline std::uint64_t sm_LastGaugeRevision = 0;
+    std::uint64_t m_GaugeRevision = 0;
     std::shared_ptr<BuffStore> m_BuffStore = std::make_shared<BuffStore>();
     bool m_BorrowsBuffList = false;
     const BuffList& Buffs() const { return m_BuffStore->list; }

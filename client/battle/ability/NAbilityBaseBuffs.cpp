@@ -159,6 +159,7 @@ std::shared_ptr<NBuffInstance> NAbilityBase::FindBuffInst(const NBuffData* buffD
 NAbilityBase::BuffList& NAbilityBase::ChangeBuffs() {
     m_BuffStore->stamp = NextBuffListStamp();
     NBuffInstance::NoteShownChange();
+    NoteBuffGaugeChange();
     return m_BuffStore->list;
 }
 

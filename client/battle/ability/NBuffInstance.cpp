@@ -52,6 +52,13 @@ void NBuffInstance::InitBuffInst(NAbilityBase* abilityBase, NPlayer* castPlayer,
         m_Duration = GetBuffTime();
     }
     NoteShownChange();
+    NoteGaugeChange();
+}
+
+void NBuffInstance::NoteGaugeChange() const {
+    if (NAbilityBase* carrier = m_Ability.Get()) {
+        carrier->NoteBuffGaugeChange();
+    }
 }
 
 void NBuffInstance::ResetProcTime() {
@@ -139,6 +146,7 @@ bool NBuffInstance::RunOut() {
         m_ForceDelete = false;
     }
     NoteShownChange();
+    NoteGaugeChange();
     OnBuffNotify_OverLapDec();
     return !m_ForceDelete;
 }

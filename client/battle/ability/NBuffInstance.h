@@ -137,6 +137,10 @@ public:
         return sm_ShownRevision;
     }
     static void NoteShownChange() { sm_ShownChanged = true; }
+    // Moves the carrier's gauge revision (NAbilityBase::GaugeRevision): for every change but the clock's
+    // that a gauge of the carrier may draw, here or through its stats. A kind that keeps a value its
+    // carrier's stats read (a cached stat) calls it when the value changes.
+    void NoteGaugeChange() const;
     // Whether all overlap levels end together (the type row's stack flag); false without a type row.
     bool IsStack() const;
 
@@ -255,6 +259,7 @@ public:
         m_BySkillInst = std::move(skill);
         WakeStep();
         NoteShownChange();
+        NoteGaugeChange();
     }
     // The source skill's row; null without a source skill.
     const NSkillData* BySkillData() const;
@@ -268,11 +273,17 @@ public:
     void SetBuffPos(const eng::Vector3& pos) { m_BuffPos = pos; }
     std::uint8_t BuffPhase() const { return m_BuffPhase; }
     void SetBuffPhase(std::uint8_t phase) {
+        if (phase != m_BuffPhase) {
+            NoteGaugeChange();
+        }
         m_BuffPhase = phase;
         WakeStep();
     }
     int OverlapCount() const { return m_OverlapCount; }
     void SetOverlapCount(int count) {
+        if (count != m_OverlapCount) {
+            NoteGaugeChange();
+        }
         m_OverlapCount = count;
         NoteShownChange();
     }
@@ -284,11 +295,20 @@ public:
     float ProcTimeSec() const { return m_ProcTimeSec; }
     void SetProcTimeSec(float seconds) { m_ProcTimeSec = seconds; }
     bool ForceDelete() const { return m_ForceDelete; }
-    void SetForceDelete(bool forceDelete) { m_ForceDelete = forceDelete; }
+    // A marked buff adds no levels any more (the gauges' level and totals read that).
+    void SetForceDelete(bool forceDelete) {
+        if (forceDelete != m_ForceDelete) {
+            NoteGaugeChange();
+        }
+        m_ForceDelete = forceDelete;
+    }
     bool BuffActivate() const { return m_BuffActivate; }
     // Turns a carried buff into its other form in place (a transformation lends or takes back its
     // companions' forms); its clocks and objects stay.
     void SetBuffActivate(bool active) {
+        if (active != m_BuffActivate) {
+            NoteGaugeChange();
+        }
         m_BuffActivate = active;
         WakeStep();
         NoteShownChange();

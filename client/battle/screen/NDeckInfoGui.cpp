@@ -456,8 +456,8 @@ void NDeckInfoGui::UpdateShowSkillEnable() {
     // The permission folds the unit's costs and states: it is asked only for a slot that has a mark to show.
     const auto show = [this, ai](NSKillInstType slot, const NSkillData* skill) {
         if (eng::GuiSprite* mark = skill ? SkillEnableMark(slot) : nullptr) {
-            mark->Owner().SetActive(ai &&
-                                    ai->SkillPermission(*skill, false) == NSkillPermission::SkillPermission_Success);
+            mark->Owner().SetActive(ai && ai->SkillPermission(*skill, false) ==
+                                              NSkillPermission::SkillPermission_Success);
         }
     };
     show(NSKillInstType::Skill_Ultimate, m_UltimateSkillData.get());
@@ -475,24 +475,90 @@ void NDeckInfoGui::UpdateCooling() {
     if (!inven) {
         return;
     }
+    const NAiBase& ai = *unit->m_Ai;
+    if (CoolingAtRest(*inven, ai)) {
+        return;
+    }
+    m_CoolPass.skills.clear();
+    m_CoolPass.overlays.clear();
+    m_CoolPass.underWay = ai.m_ActiveSkillData.get();
+    bool atRest = ai.SkillReserveInfoList().empty();
+    const auto draw = [&](const NSkillInstance* skill) {
+        m_CoolPass.skills.emplace_back(skill, skill ? skill->m_SkillData.get() : nullptr);
+        atRest = DrawCooling(skill, *unit, ai) && atRest;
+    };
     for (const std::shared_ptr<NSkillInstance>& skill : inven->ActiveSkillInstList()) {
-        UpdateCoolingGui(skill.get());
+        draw(skill.get());
     }
     for (const std::shared_ptr<NSkillInstance>* skill :
          {&inven->UltimateSkillInst(), &inven->PotentialSkillInst(), &inven->SuccessorSkillInst(),
           &inven->CrystalSkillInst()}) {
         if (*skill) {
-            UpdateCoolingGui(skill->get());
+            draw(skill->get());
         }
     }
+    for (const eng::Ref<NSkillCoolGui>& each : m_SkillCoolGuiList) {
+        const NSkillCoolGui* overlay = each.Get();
+        m_CoolPass.overlays.emplace_back(overlay, overlay ? overlay->m_SkillData.get() : nullptr);
+    }
+    m_CoolPass.atRest = atRest;
+}
+
+bool NDeckInfoGui::CoolingAtRest(const NSkillInven& inven, const NAiBase& ai) const {
+    const CoolPass& pass = m_CoolPass;
+    if (!pass.atRest || ai.m_ActiveSkillData.get() != pass.underWay || !ai.SkillReserveInfoList().empty() ||
+        pass.overlays.size() != m_SkillCoolGuiList.size()) {
+        return false;
+    }
+    std::size_t at = 0;
+    // The same record of the same row, and not cooling.
+    const auto same = [&pass, &at](const NSkillInstance* skill) {
+        if (at >= pass.skills.size() || pass.skills[at].first != skill) {
+            return false;
+        }
+        const NSkillData* row = pass.skills[at++].second;
+        return !skill || (skill->m_SkillData.get() == row && !skill->Cooling());
+    };
+    for (const std::shared_ptr<NSkillInstance>& skill : inven.ActiveSkillInstList()) {
+        if (!same(skill.get())) {
+            return false;
+        }
+    }
+    for (const std::shared_ptr<NSkillInstance>* skill :
+         {&inven.UltimateSkillInst(), &inven.PotentialSkillInst(), &inven.SuccessorSkillInst(),
+          &inven.CrystalSkillInst()}) {
+        if (*skill && !same(skill->get())) {
+            return false;
+        }
+    }
+    if (at != pass.skills.size()) {
+        return false;
+    }
+    for (std::size_t i = 0; i < m_SkillCoolGuiList.size(); ++i) {
+        const NSkillCoolGui* overlay = m_SkillCoolGuiList[i].Get();
+        if (overlay != pass.overlays[i].first ||
+            (overlay && overlay->m_SkillData.get() != pass.overlays[i].second)) {
+            return false;
+        }
+    }
+    return true;
 }
 
 void NDeckInfoGui::UpdateCoolingGui(const NSkillInstance* skillInst) {
     const NPlayer* unit = m_AttachPlayer.Get();
-    NAiBase* ai = unit ? unit->m_Ai.Get() : nullptr;
-    const NSkillData* row = skillInst ? skillInst->m_SkillData.get() : nullptr;
-    if (!ai || !row || m_SkillCoolGuiList.empty()) {
+    const NAiBase* ai = unit ? unit->m_Ai.Get() : nullptr;
+    if (!ai) {
         return;
+    }
+    // Drawn from outside the pass: the next pass draws whatever it finds.
+    m_CoolPass.atRest = false;
+    DrawCooling(skillInst, *unit, *ai);
+}
+
+bool NDeckInfoGui::DrawCooling(const NSkillInstance* skillInst, const NPlayer& unit, const NAiBase& ai) {
+    const NSkillData* row = skillInst ? skillInst->m_SkillData.get() : nullptr;
+    if (!row || m_SkillCoolGuiList.empty()) {
+        return true;
     }
     const auto found =
         std::find_if(m_SkillCoolGuiList.begin(), m_SkillCoolGuiList.end(), [row](const auto& each) {
@@ -501,20 +567,23 @@ void NDeckInfoGui::UpdateCoolingGui(const NSkillInstance* skillInst) {
         });
     NSkillCoolGui* overlay = found != m_SkillCoolGuiList.end() ? found->Get() : nullptr;
     if (!overlay) {
-        return;
+        return true;
     }
     if (skillInst->Cooling()) {
         overlay->SetCoolActive(skillInst->CoolProcTime(), skillInst->CoolTime());
-    } else if (ai->IsReserveSkill(*row)) {
+    } else if (ai.IsReserveSkill(*row)) {
         overlay->SetReserveActive();
-    } else if (ai->m_ActiveSkillData && ai->m_ActiveSkillData->m_SkillIndex == row->m_SkillIndex) {
-        const NCinemaHandle* cine = unit->m_CineHandle.Get();
+    } else if (ai.m_ActiveSkillData && ai.m_ActiveSkillData->m_SkillIndex == row->m_SkillIndex) {
+        const NCinemaHandle* cine = unit.m_CineHandle.Get();
         if (cine && cine->IsPlayCine() && cine->GetCineSkillIndex() == row->m_SkillIndex) {
             overlay->SetDisable();
         } else {
             overlay->SetReserveActive();
         }
+        return false;
     } else {
         overlay->SetDisable();
+        return true;
     }
+    return false;
 }

@@ -7,15 +7,18 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <utility>
 #include <vector>
 
 namespace eng {
 class GuiSprite;
 class GuiTweener;
 }  // namespace eng
+class NAiBase;
 class NOnPressSkillGui;
 class NSkillCoolGui;
 class NSkillInstance;
+class NSkillInven;
 struct NSkillData;
 
 // A hero's card on the battle screen's deck bar (also the boss gauge): the vital gauge with the portrait,
@@ -91,6 +94,21 @@ protected:
     bool m_PicFallen = false;
 
 private:
+    // What the last pass over the cool-downs visited: the skill records with their rows, the overlays with
+    // theirs, and the brain's skill under way. It was at rest when it found no skill cooling, nothing
+    // reserved and none of the card's skills under way, and so left every overlay it visited disabled. The
+    // card is its overlays' only writer: while all of that stands, a pass would draw nothing, and none is
+    // made.
+    struct CoolPass {
+        std::vector<std::pair<const NSkillInstance*, const NSkillData*>> skills;
+        std::vector<std::pair<const NSkillCoolGui*, const NSkillData*>> overlays;
+        const NSkillData* underWay = nullptr;
+        bool atRest = false;
+    };
+    CoolPass m_CoolPass;
+    bool CoolingAtRest(const NSkillInven& inven, const NAiBase& ai) const;
+    // One skill's overlay drawn; true when it is left disabled or the skill has none.
+    bool DrawCooling(const NSkillInstance* skillInst, const NPlayer& unit, const NAiBase& ai);
     // The readiness mark of the skill kind, or none.
     eng::GuiSprite* SkillEnableMark(NSKillInstType sKillInstType) const;
     // The icon sprite of slot i, or none.

@@ -74,6 +74,7 @@ void NVitalGauge::SetAttachPlayer(NPlayer* nPlayer) {
     m_AttachPlayer = eng::Ref<NPlayer>(nPlayer);
     m_AttachObj = eng::Ref<eng::SceneObject>(&nPlayer->Owner());
     m_ShownBars = {};
+    m_StatsDrawnFrom = {};
     m_CheckedRevision = kUnchecked;
     UpdateLevel(0);
     const NCardInstance* hero = nPlayer->CardInst();
@@ -121,21 +122,44 @@ void NVitalGauge::ShowVitalGauge(bool show) {
     }
 }
 
-// Flattened: a steady frame is the four steps' checks, which then run without a call each.
+// Flattened: a steady frame is the steps' checks, which then run without a call each.
 [[gnu::flatten]] void NVitalGauge::Update() {
     if (!Enabled()) {
         return;
     }
     const NPlayer* unit = m_AttachPlayer.Get();
     const NAbilityBase* ability = AbilityOf(unit);
-    DrawActiveBar(unit);
-    DrawHpBar(ability);
-    DrawManaBar(ability);
-    DrawBuffBar(unit, ability);
+    // The totals are read again when the unit's revision, hero or level moved, or when the buff walk saw a
+    // buff change: one that changed form or stacks under another carrier (a sharer of the list that has
+    // fallen) moves no revision of this unit.
+    const bool statsKnown = StatsDrawnFrom(unit, ability);
+    const bool statsDrawn = !DrawBuffBar(unit, ability) && statsKnown;
+    DrawActiveBar(unit, statsDrawn);
+    if (!statsDrawn) {
+        DrawHpBar(ability);
+        DrawManaBar(ability);
+    }
+}
+
+bool NVitalGauge::StatsDrawnFrom(const NPlayer* unit, const NAbilityBase* ability) {
+    const std::uint64_t revision = ability ? ability->GaugeRevision() : 0;
+    // The hero the stats read (NAbilityBase::Card), the ability's unit being the gauge's.
+    const NCardInstance* hero = ability && ability->BuiltCard() ? ability->BuiltCard()
+                                : unit                          ? unit->CardInst()
+                                                                : nullptr;
+    const NCardData* row = hero ? hero->CardData().get() : nullptr;
+    const int level = hero ? hero->Level() : 0;
+    if (revision == m_StatsDrawnFrom.revision && hero == m_StatsDrawnFrom.hero &&
+        row == m_StatsDrawnFrom.row && level == m_StatsDrawnFrom.level && m_StatsAbility.Get() == ability) {
+        return true;
+    }
+    m_StatsDrawnFrom = {revision, hero, row, level};
+    m_StatsAbility = unit ? unit->m_Ability : eng::Ref<NAbilityBase>();
+    return false;
 }
 
 void NVitalGauge::UpdateActiveBar() {
-    DrawActiveBar(m_AttachPlayer.Get());
+    DrawActiveBar(m_AttachPlayer.Get(), false);
 }
 
 void NVitalGauge::UpdateHpBar() {
@@ -148,10 +172,17 @@ void NVitalGauge::UpdateManaBar() {
 
 void NVitalGauge::UpdateBuffBar() {
     const NPlayer* unit = m_AttachPlayer.Get();
-    DrawBuffBar(unit, AbilityOf(unit));
+    if (DrawBuffBar(unit, AbilityOf(unit))) {
+        // The bars' totals fold the buffs: they are read afresh on the next frame.
+        m_StatsDrawnFrom = {};
+    }
 }
 
-void NVitalGauge::DrawActiveBar(const NPlayer* unit) {
+void NVitalGauge::DrawActiveBar(const NPlayer* unit, bool statsDrawn) {
+    // The rate last read stands while the stats the bars were drawn from do.
+    if (!statsDrawn) {
+        m_ShownBars.interval = 0.0f;
+    }
     if (!unit) {
         return;
     }
@@ -169,12 +200,12 @@ void NVitalGauge::DrawActiveBar(const NPlayer* unit) {
     // buff, so it is only read when there is time to measure against it.
     float fill = std::clamp(proc, 0.0f, 1.0f);
     if (proc > 0.0f) {
-        const NAbilityBase* ability = unit->m_Ability.Get();
-        float interval = ability ? ability->GetTotalAttSecMax() : 0.0f;
-        if (interval <= 0.0f) {
-            interval = 1.0f;
+        if (m_ShownBars.interval <= 0.0f) {
+            const NAbilityBase* ability = unit->m_Ability.Get();
+            const float interval = ability ? ability->GetTotalAttSecMax() : 0.0f;
+            m_ShownBars.interval = interval > 0.0f ? interval : 1.0f;
         }
-        fill = std::clamp(proc / interval, 0.0f, 1.0f);
+        fill = std::clamp(proc / m_ShownBars.interval, 0.0f, 1.0f);
     }
     if (fill != m_ShownBars.active) {
         m_ShownBars.active = fill;
@@ -244,15 +275,15 @@ void NVitalGauge::DrawManaBar(const NAbilityBase* ability) {
     }
 }
 
-void NVitalGauge::DrawBuffBar(const NPlayer* unit, const NAbilityBase* ability) {
+bool NVitalGauge::DrawBuffBar(const NPlayer* unit, const NAbilityBase* ability) {
     // Nothing any icon shows has changed on any unit since the last walk over this unit's list.
     const std::uint64_t revision = NBuffInstance::ShownRevision();
     if (!ability || (revision == m_CheckedRevision && m_CheckedAbility.Get() == ability)) {
-        return;
+        return false;
     }
     eng::GuiGrid* grid = m_BuffGrid.Get();
     if (!grid || !m_Buffprefab || !grid->Owner().ActiveInHierarchy()) {
-        return;
+        return false;
     }
     m_CheckedRevision = revision;
     m_CheckedAbility = unit->m_Ability;
@@ -279,7 +310,7 @@ void NVitalGauge::DrawBuffBar(const NPlayer* unit, const NAbilityBase* ability) 
         if (aged) {
             RefreshBuffIcons();
         }
-        return;
+        return false;
     }
     m_BuffMarks.clear();
     std::transform(buffs.begin(), buffs.end(), std::back_inserter(m_BuffMarks),
@@ -329,6 +360,7 @@ void NVitalGauge::DrawBuffBar(const NPlayer* unit, const NAbilityBase* ability) 
         grid->Reposition();
     }
     RefreshBuffIcons();
+    return true;
 }
 
 NVitalGauge::BuffMark NVitalGauge::MarkOf(const NBuffInstance* buff) {

@@ -16,6 +16,8 @@ class GuiTweener;
 class NAbilityBase;
 class NBuffIcon;
 class NBuffInstance;
+class NCardInstance;
+struct NCardData;
 class NFillSpring;
 class NPlayer;
 
@@ -103,6 +105,8 @@ protected:
     // shares are not divided out again. Nothing but the gauge writes them.
     struct ShownBars {
         float active = -1.0f;
+        // The attack rate the turn bar was last measured against; 0 for none read.
+        float interval = 0.0f;
         float hp = -1.0f;
         float mana = -1.0f;
         std::int64_t hpValue = 0;
@@ -111,12 +115,28 @@ protected:
         int manaTotal = 0;
     };
     ShownBars m_ShownBars;
+    // What the turn, HP and mana bars were last drawn from: the ability, its gauge revision
+    // (NAbilityBase::GaugeRevision) and its hero with the hero's row and level. While none of them moved
+    // and no buff of the list changed, the totals the bars measure against (the attack rate, life and mana,
+    // which fold the hero's rows and the buffs) are not read again. kUnchecked reads them on the next frame.
+    struct StatsSource {
+        std::uint64_t revision = kUnchecked;
+        const NCardInstance* hero = nullptr;
+        const NCardData* row = nullptr;
+        int level = 0;
+    };
+    StatsSource m_StatsDrawnFrom;
+    eng::Ref<NAbilityBase> m_StatsAbility;
+    // Whether the stats were last read from the unit's ability as it stands; else takes it as read now.
+    bool StatsDrawnFrom(const NPlayer* unit, const NAbilityBase* ability);
     // The steps of one frame, given the bound unit and its ability (either may be missing): each reads the
     // unit once.
-    void DrawActiveBar(const NPlayer* unit);
+    // With statsDrawn the attack rate last read is taken again.
+    void DrawActiveBar(const NPlayer* unit, bool statsDrawn);
     void DrawHpBar(const NAbilityBase* ability);
     void DrawManaBar(const NAbilityBase* ability);
-    void DrawBuffBar(const NPlayer* unit, const NAbilityBase* ability);
+    // True when the walk over the buffs found one listed, taken off, or in another form or stack count.
+    bool DrawBuffBar(const NPlayer* unit, const NAbilityBase* ability);
 
     eng::Ref<NPlayer> m_AttachPlayer;
     int m_Level = 0;

@@ -25,6 +25,61 @@
 #include <algorithm>
 #include <optional>
 
+namespace {
+
+// Never destroyed: an AI leaves the list in its destructor, which may run during the program's exit.
+std::vector<NAiBase*>& UltimateCasterList() {
+    static auto* casters = new std::vector<NAiBase*>();
+    return *casters;
+}
+
+}  // namespace
+
+NAiBase::~NAiBase() {
+    SetActiveSkillData(nullptr);
+}
+
+const std::vector<NAiBase*>& NAiBase::UltimateCasters() {
+    return UltimateCasterList();
+}
+
+void NAiBase::PutUltimateCasterFirst(std::size_t index) {
+    std::vector<NAiBase*>& casters = UltimateCasterList();
+    if (index == 0 || index >= casters.size()) {
+        return;
+    }
+    std::swap(casters[0], casters[index]);
+    casters[0]->m_UltimateCasterSlot = 0;
+    casters[index]->m_UltimateCasterSlot = static_cast<int>(index);
+}
+
+void NAiBase::SetActiveSkillData(std::shared_ptr<const NSkillData> skill) {
+    m_ActiveSkill = std::move(skill);
+    UpdateUltimateCaster();
+}
+
+bool NAiBase::IsActiveSkillUltimate() const {
+    return m_ActiveSkill &&
+           (m_UltimateSkillIndex == 0 || m_ActiveSkill->m_SkillIndex == m_UltimateSkillIndex) &&
+           IsUltimateSkill(*m_ActiveSkill);
+}
+
+void NAiBase::UpdateUltimateCaster() {
+    std::vector<NAiBase*>& casters = UltimateCasterList();
+    const bool caster = IsActiveSkillUltimate();
+    if (caster && m_UltimateCasterSlot < 0) {
+        m_UltimateCasterSlot = static_cast<int>(casters.size());
+        casters.push_back(this);
+    } else if (!caster && m_UltimateCasterSlot >= 0) {
+        // The last entry takes the leaver's place: the list's order means nothing.
+        NAiBase* last = casters.back();
+        casters[static_cast<std::size_t>(m_UltimateCasterSlot)] = last;
+        last->m_UltimateCasterSlot = m_UltimateCasterSlot;
+        casters.pop_back();
+        m_UltimateCasterSlot = -1;
+    }
+}
+
 void NAiBase::Awake() {
     m_AiStateInfoList.fill(NAiStateInfo{});
     m_LockSkillList.fill(0);
@@ -69,6 +124,8 @@ void NAiBase::BuildAi(const NCardInstance* cardInst) {
     if (m_Navi) {
         m_Navi->BuildAi(m_Player.Get());
     }
+    // A new hero may make the skill in hand its ultimate, or no longer.
+    UpdateUltimateCaster();
     InitAi();
 }
 
@@ -76,6 +133,7 @@ void NAiBase::InitAi() {
     m_InvalidateNavTime = 0.0f;
     m_LastMovePos = Owner().Position();
     m_Animators.clear();
+    m_SkillIdxKnown = false;
     for (eng::Animator* animator : Owner().GetComponentsInChildren<eng::Animator>(true)) {
         m_Animators.emplace_back(animator);
     }
@@ -157,7 +215,7 @@ void NAiBase::UpdateAi() {
 
 void NAiBase::SetAiState_None() {
     m_AiState = NAiState::AiState_None;
-    m_ActiveSkillData = nullptr;
+    SetActiveSkillData(nullptr);
     m_AiProcTime = 0.0f;
     m_InvalidateNavTime = 0.0f;
     NavStop(true);
@@ -180,7 +238,7 @@ void NAiBase::DoNextAiState() {
 
 void NAiBase::SetAiState_Move(const eng::Vector3& tarPos) {
     m_AiState = NAiState::AiState_Move;
-    m_ActiveSkillData = nullptr;
+    SetActiveSkillData(nullptr);
     m_CalcRot = false;
     m_InvalidateNavTime = 0.0f;
     NAiStateInfo& info = m_AiStateInfoList[static_cast<std::size_t>(NAiState::AiState_Move)];
@@ -191,7 +249,7 @@ void NAiBase::SetAiState_Move(const eng::Vector3& tarPos) {
 
 bool NAiBase::SetAiState_AttackMove(const eng::Vector3& tarPos) {
     m_AiState = NAiState::AiState_AttackMove;
-    m_ActiveSkillData = nullptr;
+    SetActiveSkillData(nullptr);
     m_TargetList.clear();
     m_CalcRot = false;
     m_InvalidateNavTime = 0.0f;
@@ -205,7 +263,7 @@ bool NAiBase::SetAiState_AttackMove(const eng::Vector3& tarPos) {
 void NAiBase::SetAiState_Attack(const std::shared_ptr<const NSkillData>& skill,
                                 const PlayerList& tarObjList) {
     m_AiState = NAiState::AiState_Attack;
-    m_ActiveSkillData = skill;
+    SetActiveSkillData(skill);
     if (!tarObjList.empty()) {
         PlayerList targets;
         for (const eng::Ref<NPlayer>& target : tarObjList) {
@@ -227,7 +285,7 @@ void NAiBase::SetAiState_Attack(const std::shared_ptr<const NSkillData>& skill,
 void NAiBase::SetAiState_Hold() {
     m_AiState = NAiState::AiState_Hold;
     m_NextAiState = NAiState::AiState_None;
-    m_ActiveSkillData = nullptr;
+    SetActiveSkillData(nullptr);
     m_TargetList.clear();
     m_CalcRot = false;
     m_InvalidateNavTime = 0.0f;
@@ -238,7 +296,7 @@ void NAiBase::SetAiState_Hold() {
 void NAiBase::SetAiState_Sync(const eng::Vector3& tarPos, const eng::Quaternion& tarRot,
                               std::string_view syncPath) {
     m_AiState = NAiState::AiState_Sync;
-    m_ActiveSkillData = nullptr;
+    SetActiveSkillData(nullptr);
     m_TargetList.clear();
     m_CalcRot = false;
     m_InvalidateNavTime = 0.0f;
@@ -253,7 +311,7 @@ void NAiBase::SetAiState_Sync(const eng::Vector3& tarPos, const eng::Quaternion&
 void NAiBase::SetAiState_Mecanim(const eng::Vector3& tarPos, const eng::Quaternion& tarRot,
                                  std::string_view paramName, int intValue) {
     m_AiState = NAiState::AiState_Mecanim;
-    m_ActiveSkillData = nullptr;
+    SetActiveSkillData(nullptr);
     m_TargetList.clear();
     m_CalcRot = false;
     m_InvalidateNavTime = 0.0f;
@@ -480,14 +538,45 @@ bool NAiBase::IsSkillSync() const {
     }
     // The animator says when the skill's animation has ended (its state gives "skill_Idx" back); the
     // number the AI last asked for stands in only while the unit has no animator to ask.
-    const bool animated = std::any_of(m_Animators.begin(), m_Animators.end(),
-                                      [](const eng::Ref<eng::Animator>& animator) { return bool(animator); });
-    if (animated ? AniState_Integer("skill_Idx") > 0 : m_AniSkill > 0) {
+    const std::optional<int> animated = AnimatorsSkillIdx();
+    if (animated ? *animated > 0 : m_AniSkill > 0) {
         return true;
     }
     const NCinemaHandle* cine = m_Player->m_CineHandle.Get();
     return (m_AiState == NAiState::AiState_Skill || m_AiState == NAiState::AiState_Attack) && cine &&
            cine->IsPlayingCine();
+}
+
+std::optional<int> NAiBase::AnimatorsSkillIdx() const {
+    // No animator anywhere changed since the last read, and the list is the one read then.
+    if (m_SkillIdxKnown && m_SkillIdxAnyRevision == eng::Animator::AnyRevision() &&
+        m_SkillIdxReads.size() == m_Animators.size()) {
+        return m_SkillIdxAnimated ? std::optional<int>(m_SkillIdx) : std::nullopt;
+    }
+    bool same = m_SkillIdxKnown && m_SkillIdxReads.size() == m_Animators.size();
+    bool animated = false;
+    for (std::size_t i = 0; i < m_Animators.size(); ++i) {
+        const eng::Animator* animator = m_Animators[i].Get();
+        animated = animated || animator;
+        same = same && m_SkillIdxReads[i] == AnimatorRead{animator, animator ? animator->ValuesRevision() : 0,
+                                                          animator && animator->IsActiveAndEnabled()};
+    }
+    m_SkillIdxAnyRevision = eng::Animator::AnyRevision();
+    m_SkillIdxAnimated = animated;
+    if (!animated) {
+        return std::nullopt;
+    }
+    if (!same) {
+        m_SkillIdxReads.resize(m_Animators.size());
+        for (std::size_t i = 0; i < m_Animators.size(); ++i) {
+            const eng::Animator* animator = m_Animators[i].Get();
+            m_SkillIdxReads[i] = {animator, animator ? animator->ValuesRevision() : 0,
+                                  animator && animator->IsActiveAndEnabled()};
+        }
+        m_SkillIdx = AniState_Integer("skill_Idx");
+        m_SkillIdxKnown = true;
+    }
+    return m_SkillIdx;
 }
 
 bool NAiBase::IsSocialSync() const {
@@ -503,9 +592,20 @@ bool NAiBase::IsUltimateUnderWay() const {
     if (!IsUltimateSkill(*m_ActiveSkillData)) {
         return false;
     }
-    // The ultimate's cinematic may outlast its animation; the ultimate plays until both have ended.
+    // The ultimate's cinematic may outlast its animation; the ultimate plays until both have ended. The
+    // cinematic is the cheaper read and plays through most of an ultimate.
     const NCinemaHandle* cine = m_Player ? m_Player->m_CineHandle.Get() : nullptr;
-    return IsSkillSync() || (cine && cine->IsPlayingCine());
+    return (cine && cine->IsPlayingCine()) || IsSkillSync();
+}
+
+bool NAiBase::IsCastUltimateUnderWay() const {
+    if (!m_ActiveSkill) {
+        return false;
+    }
+    const NCinemaHandle* cine = m_Player ? m_Player->m_CineHandle.Get() : nullptr;
+    return ((cine && cine->IsPlayingCine()) || IsSkillSync()) &&
+           (m_UltimateSkillIndex == 0 || m_ActiveSkill->m_SkillIndex == m_UltimateSkillIndex) &&
+           IsUltimateSkill(*m_ActiveSkill);
 }
 
 bool NAiBase::IsActiveSkillSync() const {

@@ -15,6 +15,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -77,8 +78,21 @@ public:
     std::vector<eng::Ref<eng::Animator>> m_Animators;
     // Where the next base skill is sought in the card's base-skill list.
     int m_LastBaseSkillIdx = 0;
-    // The skill being used, or none.
-    std::shared_ptr<const NSkillData> m_ActiveSkillData;
+    // The skill being used, or none. It reads here and is written by SetActiveSkillData only, so that the
+    // list of ultimate casters below follows every change.
+    const std::shared_ptr<const NSkillData>& m_ActiveSkillData = m_ActiveSkill;
+    void SetActiveSkillData(std::shared_ptr<const NSkillData> skill);
+    // The AIs whose active skill is their ultimate, in no particular order: every unit that plays an
+    // ultimate is among them, so the battle asks these few whether theirs is under way instead of asking
+    // every unit. An AI joins when its active skill (or its hero) makes it one and leaves when the skill
+    // changes or the AI goes.
+    static const std::vector<NAiBase*>& UltimateCasters();
+    // Puts the caster at the index first: the one found playing is asked first next time, as an ultimate
+    // plays over many questions while the others wait their turn.
+    static void PutUltimateCasterFirst(std::size_t index);
+    // Joins or leaves the casters as the skill in hand now is the ultimate or not; called as the active
+    // skill, the unit or its hero change.
+    void UpdateUltimateCaster();
     // The units the current action aims at.
     PlayerList m_TargetList;
     float m_AiProcTime = 0.0f;
@@ -89,6 +103,7 @@ public:
     bool m_CalcRot = false;
     eng::Quaternion m_CalcRotation;
 
+    ~NAiBase() override;
     void Awake() override;
     void Start() override;
     void OnEnable() override;
@@ -250,10 +265,14 @@ public:
     // Inline: every unit asks this of every unit several times a frame, and most have no skill under way or
     // a last skill that is not their ultimate, which the known ultimate's index answers before any call.
     bool IsUltimateSkillSync() const {
-        return m_ActiveSkillData &&
-               (m_UltimateSkillIndex == 0 || m_ActiveSkillData->m_SkillIndex == m_UltimateSkillIndex) &&
+        return m_ActiveSkill &&
+               (m_UltimateSkillIndex == 0 || m_ActiveSkill->m_SkillIndex == m_UltimateSkillIndex) &&
                IsUltimateUnderWay();
     }
+    // IsUltimateSkillSync for an AI of the ultimate casters, its reads in another order: a caster's skill in
+    // hand has passed the ultimate's test, and most casters wait for their turn with neither an animation
+    // nor a cinematic running, which is asked first.
+    bool IsCastUltimateUnderWay() const;
     bool IsActiveSkillSync() const;
     bool IsActiveSkillSync(const NSkillData* skill) const;
     bool IsBuffRotate() const;
@@ -331,6 +350,29 @@ protected:
 private:
     // IsUltimateSkillSync for a unit with a skill under way.
     bool IsUltimateUnderWay() const;
+    // Whether the active skill is the unit's ultimate.
+    bool IsActiveSkillUltimate() const;
+
+    // AniState_Integer("skill_Idx"), or nothing when none of the model's animators is left. It is kept
+    // with what it was read from, each animator's values revision and enabled state, and read again only
+    // when one of them changed: the ultimate casters are asked it several times a frame.
+    std::optional<int> AnimatorsSkillIdx() const;
+
+    std::shared_ptr<const NSkillData> m_ActiveSkill;
+    // The AI's index in the ultimate casters' list, -1 outside it.
+    int m_UltimateCasterSlot = -1;
+    struct AnimatorRead {
+        const eng::Animator* animator = nullptr;
+        std::uint64_t revision = 0;
+        bool enabled = false;
+        bool operator==(const AnimatorRead&) const = default;
+    };
+    mutable std::vector<AnimatorRead> m_SkillIdxReads;
+    mutable int m_SkillIdx = 0;
+    mutable bool m_SkillIdxKnown = false;
+    mutable bool m_SkillIdxAnimated = false;
+    // Animator::AnyRevision at the last read.
+    mutable std::uint64_t m_SkillIdxAnyRevision = 0;
 
     int m_AniDamage = 0;
     int m_AniSkill = 0;

@@ -126,7 +126,7 @@ NSkillPermission NAiBase::SetAiState_Skill(const std::shared_ptr<const NSkillDat
         return rtn;
     }
     m_AiState = NAiState::AiState_Skill;
-    m_ActiveSkillData = skill;
+    SetActiveSkillData(skill);
     m_CalcRot = false;
     NAiStateInfo& info = m_AiStateInfoList[static_cast<std::size_t>(NAiState::AiState_Skill)];
     info.m_MoveSignal = !tarMove;
@@ -147,7 +147,7 @@ NSkillPermission NAiBase::SetAiState_ImmediatelySkill(const std::shared_ptr<cons
         OnSkill(rtn, skill, nullptr);
         return rtn;
     }
-    m_ActiveSkillData = skill;
+    SetActiveSkillData(skill);
     if (tarObjList) {
         m_TargetList = *tarObjList;
     } else if (const NPlayer* unit = m_Player.Get()) {

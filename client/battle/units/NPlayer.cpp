@@ -73,6 +73,16 @@ void NPlayer::OnDestroy() {
     DestroyGroundPlan();
 }
 
+void NPlayer::SetCardInst(std::shared_ptr<const NCardInstance> card) {
+    m_CardInst = std::move(card);
+    if (NAbilityBase* ability = m_Ability.Get()) {
+        ability->NoteGaugeChange();
+    }
+    if (NAiBase* ai = m_Ai.Get()) {
+        ai->UpdateUltimateCaster();
+    }
+}
+
 void NPlayer::BuildPlayer(std::shared_ptr<const NCardInstance> card, bool xNeg,
                           const std::shared_ptr<const NObjectTemplate>& model, bool forceAdd) {
     ClearModel();
@@ -81,7 +91,7 @@ void NPlayer::BuildPlayer(std::shared_ptr<const NCardInstance> card, bool xNeg,
     if (card && NGameManager::sm_GameManager && IsCollectionHero(*card)) {
         card = BattleCopyOf(card);
     }
-    m_CardInst = std::move(card);
+    SetCardInst(std::move(card));
     m_XNeg = xNeg;
     const NCardData* row = RowOf(m_CardInst.get());
     if (row) {
@@ -139,7 +149,7 @@ void NPlayer::BuildPlayer(std::shared_ptr<const NCardInstance> card, bool xNeg,
 }
 
 void NPlayer::BuildPlayerNoModel(std::shared_ptr<const NCardInstance> card) {
-    m_CardInst = std::move(card);
+    SetCardInst(std::move(card));
     if (!RowOf(m_CardInst.get())) {
         return;
     }

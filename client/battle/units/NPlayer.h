@@ -140,7 +140,10 @@ public:
     // The unit's hero; null for a unit that is no hero.
     const NCardInstance* CardInst() const { return m_CardInst.get(); }
     const std::shared_ptr<const NCardInstance>& CardInstPtr() const { return m_CardInst; }
-    void SetCardInst(std::shared_ptr<const NCardInstance> card) { m_CardInst = std::move(card); }
+    // A new hero moves the ability's gauge revision: the stats read the unit's hero (its amplification, and
+    // all of them before the first build).
+    // A new hero may make the AI's skill in hand its ultimate, or no longer: the AI is told.
+    void SetCardInst(std::shared_ptr<const NCardInstance> card);
 
     // Builds the unit from the hero: models, then skills, ability and AI, then equipment pieces and the
     // transcendence aura. In a battle a hero of the collection is fought with as a copy with its own item

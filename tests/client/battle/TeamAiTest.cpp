@@ -95,7 +95,7 @@ protected:
         skill->m_SkillIndex = 700;
         skill->m_Mecanim0 = mecanim;
         unit->m_Ai->m_UltimateSkillIndex = ultimate ? 700 : 701;
-        unit->m_Ai->m_ActiveSkillData = skill;
+        unit->m_Ai->SetActiveSkillData(skill);
         unit->m_Ai->AniState_Skill(aniSkill);
     }
 
@@ -215,7 +215,7 @@ TEST_F(TeamAiTest, AStoppedSkillIsToldOnceThatItEnded) {
         }
         StartSkill(unit, true, 1, 1);
         if (!c.activeSkill) {
-            ai->m_ActiveSkillData = nullptr;
+            ai->SetActiveSkillData(nullptr);
         }
         ai->StopSkillSync();
         EXPECT_EQ(ai->m_Notices, std::vector<int>(c.notices, 700)) << c.name;

@@ -17,7 +17,7 @@ inline NAiBase* PlayUltimate(NPlayer& caster) {
     NSkillData ultimate;
     ultimate.m_SkillIndex = 77;
     ai->m_UltimateSkillIndex = 77;
-    ai->m_ActiveSkillData = std::make_shared<const NSkillData>(ultimate);
+    ai->SetActiveSkillData(std::make_shared<const NSkillData>(ultimate));
     ai->AniState_Skill(1);
     return ai;
 }

@@ -336,7 +336,7 @@ TEST_F(UnitPlayerTest, TheFieldHoldsStillWhileAnUltimatePlays) {
             auto skill = std::make_shared<NSkillData>();
             skill->m_SkillIndex = 900;
             caster->m_Ai->m_UltimateSkillIndex = 900;
-            caster->m_Ai->m_ActiveSkillData = skill;
+            caster->m_Ai->SetActiveSkillData(skill);
             caster->m_Ai->AniState_Skill(5);
         }
         ASSERT_EQ(battle->IsUltimatePlaying(nullptr), c.ultimate) << c.name;

@@ -3,11 +3,14 @@
 #include "engine/anim/AnimatorMoveReceiver.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
+#include "engine/core/World.h"
 #include "tests/support/FrameTest.h"
 
 #include <gmock/gmock.h>
 
 #include <cmath>
+#include <cstdint>
+#include <functional>
 #include <limits>
 #include <memory>
 #include <optional>
@@ -348,6 +351,43 @@ TEST(AnimationTest, SampledAtANormalisedTimePastTheEnd) {
     eng::testing::RunFrames(6, 0.25f);
     EXPECT_FLOAT_EQ(animation->GetState("spin")->time, 1.5f);
     eng::testing::ResetEngine();
+}
+
+}  // namespace
+
+namespace {
+
+// A reader keeps what it read with the revision it read it at: a revision moves with every change of a value
+// or of the controller and is never seen on two animators; the one over all of them also moves when an
+// animator is enabled, disabled or destroyed, and neither moves when nothing changed.
+TEST_F(AnimatorTest, TheRevisionsMoveWithEveryChangeAndOnlyThen) {
+    ASSERT_TRUE(m_Animator->SetController(UnitController()));
+    SceneObject* otherObject = SceneObject::Create("other");
+    auto* other = otherObject->AddComponent<Animator>();
+    ASSERT_TRUE(other->SetController(UnitController()));
+    EXPECT_NE(other->ValuesRevision(), m_Animator->ValuesRevision());
+
+    std::uint64_t mine = m_Animator->ValuesRevision();
+    std::uint64_t any = Animator::AnyRevision();
+    m_Animator->SetInteger("skill_Idx", 0);
+    EXPECT_EQ(m_Animator->ValuesRevision(), mine) << "the value it held";
+    EXPECT_EQ(Animator::AnyRevision(), any);
+    m_Animator->SetInteger("skill_Idx", 2);
+    EXPECT_NE(m_Animator->ValuesRevision(), mine);
+    EXPECT_NE(Animator::AnyRevision(), any);
+
+    const auto moves = [&](const char* what, const std::function<void()>& change) {
+        const std::uint64_t before = Animator::AnyRevision();
+        change();
+        EXPECT_NE(Animator::AnyRevision(), before) << what;
+    };
+    moves("disabled", [&] { other->SetEnabled(false); });
+    moves("enabled", [&] { other->SetEnabled(true); });
+    moves("its object deactivated", [&] { otherObject->SetActive(false); });
+    moves("destroyed", [&] { eng::World::DestroyImmediate(otherObject); });
+    mine = m_Animator->ValuesRevision();
+    moves("a new controller", [&] { ASSERT_TRUE(m_Animator->SetController(UnitController())); });
+    EXPECT_NE(m_Animator->ValuesRevision(), mine);
 }
 
 }  // namespace

@@ -23,6 +23,14 @@ public:
     static inline std::vector<std::string> sm_Seen;
 };
 
+// Counts the steps it was updated in; the second takes its update from the base it derives from.
+class CountingBase : public eng::StateMachineBehaviour {
+public:
+    void OnStateUpdate(eng::Animator&, const eng::AnimatorStateInfo&, int) override { ++sm_Updates; }
+    static inline int sm_Updates = 0;
+};
+class CountingBehaviour : public eng::ConfiguredBehaviour<CountingBehaviour, CountingBase> {};
+
 std::shared_ptr<eng::AnimatorController> Controller(
     std::shared_ptr<const eng::StateMachineBehaviour> behaviour) {
     auto controller = std::make_shared<eng::AnimatorController>();
@@ -61,6 +69,25 @@ TEST_F(ConfiguredBehaviourTest, EachAnimatorPlaysItsOwnCopyOfTheConfiguredBehavi
     second->Update(0.1f);
     EXPECT_EQ(LabelledBehaviour::sm_Seen, (std::vector<std::string>{"a:spark:1", "a:spark:2", "b:spark:1"}));
     EXPECT_EQ(configured->m_Entered, 0) << "the configured one is only the template";
+}
+
+// The update hook runs only for states with a behaviour that has an update step, as its class says.
+TEST_F(ConfiguredBehaviourTest, AStateIsUpdatedEveryStepOnlyForABehaviourWithAnUpdate) {
+    EXPECT_FALSE(LabelledBehaviour().StepsOnUpdate());
+    EXPECT_TRUE(CountingBehaviour().StepsOnUpdate()) << "an update taken from the base counts";
+    struct ByName : eng::StateMachineBehaviour {};
+    EXPECT_TRUE(ByName().StepsOnUpdate()) << "a behaviour made by its name is not known, so asked";
+
+    CountingBase::sm_Updates = 0;
+    auto* animator = eng::SceneObject::Create("a")->AddComponent<eng::Animator>();
+    ASSERT_TRUE(animator->SetController(Controller(std::make_shared<CountingBehaviour>())));
+    animator->Update(0.1f);
+    EXPECT_EQ(CountingBase::sm_Updates, 0) << "idle has no behaviour";
+    animator->Play("lunge");
+    for (int i = 0; i < 3; ++i) {
+        animator->Update(0.1f);
+    }
+    EXPECT_EQ(CountingBase::sm_Updates, 3);
 }
 
 TEST_F(ConfiguredBehaviourTest, AnEmptyConfiguredBehaviourIsRefused) {

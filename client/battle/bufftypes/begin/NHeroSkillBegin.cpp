@@ -111,6 +111,7 @@ void TransmigrationOfSouls(NRealTurnBuffInstance& inst, NPlayer& carrier) {
 void BloodContract(NRealTurnBuffInstance& inst, NPlayer& carrier) {
     if (const NAbilityBase* ability = carrier.m_Ability.Get()) {
         inst.m_BuffValue = static_cast<float>(ability->GetTotalApMax());
+        inst.NoteGaugeChange();
     }
 }
 

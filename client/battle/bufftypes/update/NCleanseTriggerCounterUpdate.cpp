@@ -257,6 +257,10 @@ void CountOpponents(NRealTurnBuffInstance& inst, NPlayer& carrier) {
     const std::size_t count =
         Update::UnitsInRadius(inst, side, carrier.Owner().Position(), inst.GetBuffValue()).size();
     inst.m_BuffValue = static_cast<float>(count);
+    // The carrier's attack rate reads the count.
+    if (inst.m_BuffValue != previous) {
+        inst.NoteGaugeChange();
+    }
     if (inst.m_BuffValue > previous) {
         const int shown = NWholeNumber::RoundHalfEven<int>(inst.m_BuffValue);
         Update::Notify(inst, shown, NVitalDealType::Buff, false);

@@ -188,7 +188,12 @@ void CacheAp(NRealTurnBuffInstance& inst) {
     NPlayer* carrier = Steps::Carrier(inst);
     const NAbilityBase* ability = carrier ? carrier->m_Ability.Get() : nullptr;
     if (ability && Update::Tick(inst, 0.5f)) {
-        inst.m_BuffValue = static_cast<float>(ability->GetTotalApMax());
+        // The carrier's life total reads the cached AP: its gauges redraw when it moves.
+        const float ap = static_cast<float>(ability->GetTotalApMax());
+        if (ap != inst.m_BuffValue) {
+            inst.m_BuffValue = ap;
+            inst.NoteGaugeChange();
+        }
     }
 }
 

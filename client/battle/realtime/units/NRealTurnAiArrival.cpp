@@ -28,15 +28,31 @@ std::optional<eng::Vector3> WalkDestination(const NAiBase* ai) {
     return ai->m_Navi->m_NavMeshAgent->Destination();
 }
 
-// What the search asks of one unit in the way, read once for all the places it tries.
+// What the search asks of one unit in the way, read once for all the places it tries. A unit that walks is
+// also in the way of where it goes; whether it walks (the agent's remaining path) is asked only of a unit
+// whose agent's destination is near a place tried, once: nothing changes while the search runs.
 struct Obstacle {
     eng::Vector3 position;
     float room = 0.0f;
-    std::optional<eng::Vector3> heading;
+    const NAiBase* ai = nullptr;
+    // The destination of the unit's agent, whether or not it walks; none without an agent.
+    std::optional<eng::Vector3> destination;
+    // -1 not asked yet, else whether the unit walks.
+    mutable signed char walking = -1;
+
+    bool Walking() const {
+        if (walking < 0) {
+            walking = ai->IsNavActive() ? 1 : 0;
+        }
+        return walking == 1;
+    }
 };
 
 Obstacle ReadObstacle(const NPlayer& unit) {
-    return {unit.Owner().Position(), unit.GetRadius() + kArrivalRadius, WalkDestination(unit.m_Ai.Get())};
+    const NAiBase* ai = unit.m_Ai.Get();
+    const eng::NavMeshAgent* agent = ai && ai->m_Navi ? ai->m_Navi->m_NavMeshAgent.Get() : nullptr;
+    return {unit.Owner().Position(), unit.GetRadius() + kArrivalRadius, ai,
+            agent ? std::optional<eng::Vector3>(agent->Destination()) : std::nullopt};
 }
 
 std::vector<Obstacle> ReadObstacles(const std::vector<NPlayer*>& units) {
@@ -96,11 +112,11 @@ void TryAround(const std::vector<Obstacle>& obstacles, float attackRange, bool c
             float dist = eng::Distance(unit.position, candidate);
             if (dist > unit.room) {
                 // A unit is also in the way of where it is going.
-                if (!unit.heading) {
+                if (!unit.destination) {
                     continue;
                 }
-                dist = eng::Distance(*unit.heading, candidate);
-                if (dist > unit.room) {
+                dist = eng::Distance(*unit.destination, candidate);
+                if (dist > unit.room || !unit.Walking()) {
                     continue;
                 }
             }

@@ -60,7 +60,7 @@ std::shared_ptr<const NSkillData> NRealTurnAi::UpdateBaseSkill() {
     if (m_LastBaseSkillIdx >= static_cast<int>(row->m_BaseSkillDatas().size())) {
         m_LastBaseSkillIdx = 0;
     }
-    m_ActiveSkillData = skill;
+    SetActiveSkillData(skill);
     if (!m_ActiveSkillData) {
         SetUnitRotation();
         SetAiState_None();
@@ -90,7 +90,7 @@ void NRealTurnAi::SetReserveBaseSkill(bool forceQueue, bool forceBase, bool forc
         const NCardData* row = ReserveCardRowOf(unit);
         skill = row ? row->m_CriticalSkillData() : nullptr;
     } else {
-        m_ActiveSkillData = nullptr;
+        SetActiveSkillData(nullptr);
         skill = UpdateBaseSkill();
     }
     if (!skill || !unit) {

@@ -41,7 +41,7 @@ void NRealTurnAi::SetAiState_None() {
 void NRealTurnAi::SetAiState_Attack(const std::shared_ptr<const NSkillData>& skill,
                                     const PlayerList& tarObjList) {
     m_SetSyncPlay = false;
-    m_ActiveSkillData = skill;
+    SetActiveSkillData(skill);
     m_WaitForSkill = true;
     NAiBase::SetAiState_Attack(skill, tarObjList);
 }

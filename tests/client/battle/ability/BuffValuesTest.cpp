@@ -555,7 +555,7 @@ TEST_F(BuffValuesTest, AttackRowsReadTheHoldersSkills) {
     for (const Case& c : cases) {
         auto active = std::make_shared<NSkillData>();
         active->m_TargetingType = c.targeting;
-        ai->m_ActiveSkillData = active;
+        ai->SetActiveSkillData(active);
         EXPECT_EQ(penetrate->GetBuffValue(T::ChaseAdd), c.chase) << static_cast<int>(c.targeting);
     }
     penetrate->InitBuffInst(unit->m_Ability.Get(), unit, nullptr, m_Data->FindBuffData(2), nullptr, nullptr,

@@ -3,6 +3,8 @@
 #include "client/battle/screen/NOnPressSkillGui.h"
 #include "client/battle/screen/NSceneGameRootGui.h"
 #include "client/battle/screen/NSkillCoolGui.h"
+#include "client/battle/units/NAiBase.h"
+#include "client/battle/units/NSkillInven.h"
 #include "client/net/session/NSession.h"
 #include "client/resources/AssetLoader.h"
 #include "engine/core/SceneObject.h"
@@ -16,7 +18,9 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -260,6 +264,53 @@ TEST_F(DeckBarCardTest, TheOverlayFollowsTheSkillsCoolDownAndFlashesOnceWhenItEn
     for (const Case& c : {Case{1.0f, "1.0"}, Case{0.44f, "0.4"}, Case{1.01f, "1"}, Case{2.6f, "3"}}) {
         EXPECT_EQ(NSkillCoolGui::CoolText(c.remaining), c.shown) << c.remaining;
     }
+}
+
+// A card whose skills all stand ready draws nothing while nothing changes, and shows each change to a skill
+// on the very next frame: a cool-down begun, a skill reserved, a skill under way, the ultimate cooling, and
+// a cool-down over (with its one flash).
+TEST_F(DeckBarCardTest, AnIdleCardShowsEachChangeToItsSkillsOnTheNextFrame) {
+    StartBattle(NGameMode::Adventure);
+    NPlayer* unit = Spawn(NTeamFlag::User, {0, 0, 0});
+    m_Card->InitDeckInfoGui(unit);
+    const auto shown = [this](std::size_t i) {
+        const NSkillCoolGui* overlay = m_Card->m_SkillCoolGuiList[i].Get();
+        return std::pair{overlay->m_ContainerCool->Owner().ActiveSelf(),
+                         overlay->m_ContainerReserve->Owner().ActiveSelf()};
+    };
+    using Shown = std::pair<bool, bool>;
+    const Shown idle{false, false}, cooling{true, false}, reserved{false, true};
+    NAiBase& ai = *unit->m_Ai;
+    struct Case {
+        const char* name;
+        std::function<void()> change;
+        std::size_t overlay;
+        Shown after;
+    };
+    const Case cases[] = {
+        {"a cool-down begun", [&] { StartCoolDown(unit, *Row(500), 4.0f); }, 0, cooling},
+        {"a cool-down over", [&] { unit->m_SkillInven->FindSkillInst(*Row(500))->m_Cooling = false; }, 0,
+         idle},
+        {"a skill reserved",
+         [&] {
+             NAiBase::NSkillReserveInfo info;
+             info.m_ReserveSkillData = Row(501);
+             ai.SkillReserveInfoList().push_back(info);
+         },
+         1, reserved},
+        {"the reservation taken back", [&] { ai.SkillReserveInfoList().clear(); }, 1, idle},
+        {"a skill under way", [&] { ai.SetActiveSkillData(Row(501)); }, 1, reserved},
+        {"the skill over", [&] { ai.SetActiveSkillData(nullptr); }, 1, idle},
+        {"the ultimate cooling", [&] { StartCoolDown(unit, *Row(900), 4.0f); }, 2, cooling},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        eng::testing::RunFrames(3, 0.0f);
+        c.change();
+        eng::testing::RunFrames(1, 0.0f);
+        EXPECT_EQ(shown(c.overlay), c.after);
+    }
+    EXPECT_TRUE(m_Card->m_SkillCoolGuiList[0]->m_spFlash->Owner().ActiveSelf()) << "the ready flash";
 }
 
 // The label shows what the time left formats to at every frame, though it formats only near a step's edge:

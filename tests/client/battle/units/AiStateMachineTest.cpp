@@ -62,7 +62,7 @@ TEST_F(AiStateMachineTest, EntryActionsSetTheStateAndItsRecord) {
     };
     for (const Case& c : cases) {
         ai.m_TargetList = PlayerList{eng::Ref<NPlayer>(foe)};
-        ai.m_ActiveSkillData = Row(500);
+        ai.SetActiveSkillData(Row(500));
         ai.SetAiState_Next(NAiState::AiState_Move);
         ai.m_CalcRot = true;
         c.enter();

@@ -84,7 +84,7 @@ TEST_F(BattleBehaviourAiTest, AReservedSkillCutsInOnlyOnALowerPriorityOne) {
         Skill(501).m_SkillPriority = c.activePriority;
         CommitSkills();
         NBattleBehaviourAi& ai = Ai(m_Mine);
-        ai.m_ActiveSkillData = c.activePriority >= 0 ? Row(501) : nullptr;
+        ai.SetActiveSkillData(c.activePriority >= 0 ? Row(501) : nullptr);
         ai.ReserveSkill(Row(c.reserved), m_Theirs, false, {}, {});
         Queued().clear();
         EXPECT_EQ(ai.ProcReserveSkill(), c.queued) << c.name;

@@ -12,7 +12,7 @@
 
 namespace {
 
-constexpr int kSkill = 7401;
+constexpr int kExplosionSkill = 7401;
 constexpr float kExplosionStep = 0.25f;
 
 class ExplosionTest : public delivery::DeliveryTest {
@@ -24,12 +24,12 @@ protected:
     // An explosion of the owner's skill (of that apply type) at the spot.
     NExplosion* Spawn(const eng::Vector3& pos, NApplyType apply = NApplyType::Enemy) {
         if (m_Skills.empty()) {
-            AddSkill(kSkill, NTargetingType::Explosion, apply).m_ExplosionDataId = delivery::kBlastRow;
+            AddSkill(kExplosionSkill, NTargetingType::Explosion, apply).m_ExplosionDataId = delivery::kBlastRow;
             CommitSkills();
         }
         eng::SceneObject* object = NExplosion::SpawnExplosion(
             m_Owner, nullptr, pos, eng::Quaternion::Identity(), eng::Vector3{1.0f},
-            eng::Vector3{0.0f, 1.0f, 0.0f}, Instance(kSkill), m_Data->FindExplosionData(delivery::kBlastRow),
+            eng::Vector3{0.0f, 1.0f, 0.0f}, Instance(kExplosionSkill), m_Data->FindExplosionData(delivery::kBlastRow),
             NApplyType::None, false, 0, NBuffType::None);
         return object ? object->GetComponent<NExplosion>() : nullptr;
     }
@@ -141,7 +141,7 @@ TEST_F(ExplosionTest, TheApplyTypeChoosesWhomItHits) {
                                   &NBuffTypeData::m_BuffTypeIndex);
         testsupport::SetTableRows(m_Data->m_BuffDataLoad, m_Data->m_BuffDataMap, {revive},
                                   &NBuffData::m_BuffIndex);
-        AddSkill(kSkill, NTargetingType::Explosion, c.apply).m_ExplosionDataId = delivery::kBlastRow;
+        AddSkill(kExplosionSkill, NTargetingType::Explosion, c.apply).m_ExplosionDataId = delivery::kBlastRow;
         m_Skills.back().m_TarBuffDataId = revive.m_BuffIndex;
         CommitSkills();
         MakeUnit("Ally", NTeamFlag::User, eng::Vector3{1.0f, 0.0f, 0.0f});
@@ -211,12 +211,12 @@ TEST_F(ExplosionTest, SpawnsGoUnderTheSpawnRootWhichClearsThemAndRefuseUnsafePat
     unsafe.m_ExplosionIndex = 999;
     unsafe.m_ExplosionPrefab = "../outside/Blast.prefab";
     EXPECT_FALSE(NExplosion::SpawnExplosion(m_Owner, nullptr, eng::Vector3{0.0f}, eng::Quaternion::Identity(),
-                                            eng::Vector3{1.0f}, eng::Vector3{0.0f}, Instance(kSkill),
+                                            eng::Vector3{1.0f}, eng::Vector3{0.0f}, Instance(kExplosionSkill),
                                             std::make_shared<NExplosionData>(unsafe), NApplyType::None, false,
                                             0, NBuffType::None));
     EXPECT_TRUE(m_Log->Contains(eng::LogLevel::Warning, "unsafe path ../outside/Blast.prefab"));
     EXPECT_FALSE(NExplosion::SpawnExplosion(m_Owner, nullptr, eng::Vector3{0.0f}, eng::Quaternion::Identity(),
-                                            eng::Vector3{1.0f}, eng::Vector3{0.0f}, Instance(kSkill), nullptr,
+                                            eng::Vector3{1.0f}, eng::Vector3{0.0f}, Instance(kExplosionSkill), nullptr,
                                             NApplyType::None, false, 0, NBuffType::None));
 }
 
@@ -245,7 +245,7 @@ TEST_F(ExplosionTest, AFootstepPlaysAtAListedFootHalfTheTime) {
 
 TEST_F(ExplosionTest, AHitSetsOffTheSkillsFlashOnTheUnitsSurfaceFacingTheExplosion) {
     m_Blast.lifeTime = 10.0f;
-    AddSkill(kSkill, NTargetingType::Explosion).m_ExplosionDataId = delivery::kBlastRow;
+    AddSkill(kExplosionSkill, NTargetingType::Explosion).m_ExplosionDataId = delivery::kBlastRow;
     m_Skills.back().m_ExpFlashDataId = delivery::kFlashRow;
     CommitSkills();
     MakeUnit("Enemy", NTeamFlag::Enemy, eng::Vector3{1.0f, 0.0f, 0.0f});

@@ -98,8 +98,8 @@ TEST_F(SkillHitTest, AUnitPlayingASkillIsStaggeredOnlyOutOfABaseAttack) {
         NAiBase* ai = m_Target->m_Ai.Get();
         ai->AniState_Damage(0);
         ai->AniState_Skill(c.playing > 0 ? 1 : 0);
-        ai->m_ActiveSkillData =
-            c.playing > 0 ? std::shared_ptr<const NSkillData>(m_Data->FindSkillData(c.playing)) : nullptr;
+        ai->SetActiveSkillData(
+            c.playing > 0 ? std::shared_ptr<const NSkillData>(m_Data->FindSkillData(c.playing)) : nullptr);
         m_Caster->ApplySkill(m_Target, Instance(kSkill), eng::Vector3{0.0f}, nullptr, nullptr);
         EXPECT_EQ(ai->AniDamage(), c.staggered ? kStaggerAnimation : 0);
         EXPECT_EQ(ai->AniSkill(), c.staggered ? 0 : 1);

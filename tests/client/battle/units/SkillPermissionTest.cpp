@@ -55,7 +55,7 @@ TEST_F(SkillPermissionTest, RefusalsAnswerInTheirFixedOrder) {
             ai.ReserveSkill(skill, nullptr, false, {}, {});
         }
         if (c.activeSame) {
-            ai.m_ActiveSkillData = std::make_shared<NSkillData>(*skill);
+            ai.SetActiveSkillData(std::make_shared<NSkillData>(*skill));
         }
         EXPECT_EQ(ai.SkillPermission(*skill, false), c.expected) << c.name;
     }

@@ -423,7 +423,7 @@ TEST_F(TargetSelectionTest, TheAttackRangeIsTheActiveSkillsReachTimesSightAndSca
         {"sight and scale", true, 1.5f, 2.0f, 9.0f},
     };
     for (const Case& c : cases) {
-        CasterAi().m_ActiveSkillData = c.active ? Row(500) : nullptr;
+        CasterAi().SetActiveSkillData(c.active ? Row(500) : nullptr);
         Abl(m_Caster).m_SightRate = c.sight;
         CasterAi().Owner().SetLocalScale(eng::Vector3{c.scale, 1.0f, 1.0f});
         EXPECT_FLOAT_EQ(CasterAi().GetAttackRange(), c.range) << c.name;

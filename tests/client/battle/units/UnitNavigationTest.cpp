@@ -182,7 +182,7 @@ TEST_F(UnitNavigationTest, RootMotionMovesTheUnitExceptInBaseAttacks) {
         model->AddComponent<NMotionSync>();
         unit->m_Ai->InitAi();
         if (c.skill != 0) {
-            unit->m_Ai->m_ActiveSkillData = m_Data->FindSkillData(c.skill);
+            unit->m_Ai->SetActiveSkillData(m_Data->FindSkillData(c.skill));
         }
         eng::testing::RunFrames(2, 0.0f);
         const float start = unit->Owner().Position().z;

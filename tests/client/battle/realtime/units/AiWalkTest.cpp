@@ -51,7 +51,7 @@ TEST_F(AiWalkTest, AMoveOrderCutsShortOnlyASkippableSkill) {
 
 TEST_F(AiWalkTest, AWalkStandsWhileAnUltimatePlaysAndEndsInTheNextStateOnArrival) {
     NPlayer* caster = Fighter(NTeamFlag::Enemy, {0, 0, 8});
-    Rt(caster).m_ActiveSkillData = Row(900);
+    Rt(caster).SetActiveSkillData(Row(900));
     Rt(caster).AniState_Skill(900);
     NRealTurnAi& ai = Rt(m_Mine);
     ai.SetAiState_Move({4, 0, 0});

@@ -24,7 +24,7 @@ protected:
         m_Target = MakeUnit(2, NTeamFlag::Enemy, {0.0f, 0.0f, 0.0f});
         auto skill = std::make_shared<NSkillData>();
         skill->m_AttackRage = kRange;
-        Ai(m_Walker).m_ActiveSkillData = skill;
+        Ai(m_Walker).SetActiveSkillData(skill);
         eng::testing::RunFrames(1);
         ASSERT_FLOAT_EQ(Ai(m_Walker).GetAttackRange(), kRange);
         m_Room = m_Target->GetRadius() + 0.8f;

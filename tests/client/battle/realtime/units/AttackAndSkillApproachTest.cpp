@@ -127,7 +127,7 @@ TEST_F(AttackAndSkillApproachTest, WhereASkillUserWalksDependsOnHowTheSkillIsAim
 
 TEST_F(AttackAndSkillApproachTest, ApproachingUnitsStandStillWhileAnyUltimatePlaysAndGoOnAfterwards) {
     NPlayer* caster = Fighter(NTeamFlag::Enemy, {0, 0, 8});
-    Rt(caster).m_ActiveSkillData = Row(900);
+    Rt(caster).SetActiveSkillData(Row(900));
     Rt(caster).AniState_Skill(900);
     ASSERT_TRUE(m_Battle->IsUltimatePlaying(nullptr));
     Attack(6.0f);

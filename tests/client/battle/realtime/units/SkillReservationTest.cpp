@@ -48,13 +48,13 @@ TEST_F(SkillReservationTest, BaseAttacksRotateThroughTheCardsBaseSkillsSkippingE
         ai.m_LastBaseSkillIdx = 0;
         std::vector<int> attacks;
         for (std::size_t i = 0; i < c.attacks.size(); ++i) {
-            ai.m_ActiveSkillData = nullptr;
+            ai.SetActiveSkillData(nullptr);
             const std::shared_ptr<const NSkillData> skill = ai.UpdateBaseSkill();
             attacks.push_back(skill ? skill->m_SkillIndex : 0);
         }
         EXPECT_EQ(attacks, c.attacks) << c.name;
         // An active skill stays what it is.
-        ai.m_ActiveSkillData = Row(500);
+        ai.SetActiveSkillData(Row(500));
         EXPECT_EQ(ai.UpdateBaseSkill(), Row(500)) << c.name;
         unit->m_PlayerState = NPlayer::NPlayerState::Disable;
     }
@@ -244,7 +244,7 @@ TEST_F(SkillReservationTest, AReservedSkillIsQueuedAheadOnlyWithAHigherPriority)
         CommitSkills();
         ai.SetAiState_None();
         if (c.activePriority >= 0) {
-            ai.m_ActiveSkillData = Row(500);
+            ai.SetActiveSkillData(Row(500));
         }
         ASSERT_TRUE(ai.ReserveSkill(Row(501), m_Theirs, false, {}, {}));
         Queued().clear();
@@ -255,7 +255,7 @@ TEST_F(SkillReservationTest, AReservedSkillIsQueuedAheadOnlyWithAHigherPriority)
     // A fallen or disabled unit registers nothing.
     Skill(501).m_SkillPriority = 5;
     CommitSkills();
-    ai.m_ActiveSkillData = nullptr;
+    ai.SetActiveSkillData(nullptr);
     ai.ReserveSkill(Row(501), m_Theirs, false, {}, {});
     Queued().clear();
     Abl(m_Mine).m_Enabled = false;
