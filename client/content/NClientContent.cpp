@@ -49,6 +49,7 @@
 #include "client/heroes/detail/NDetailManager.h"
 #include "client/heroes/detail/NHeroDetailManager.h"
 #include "client/heroes/detail/NPanelCardEmotionDlg.h"
+#include "client/heroes/detail/NPanelHeroSkillStoneExtractionDlg.h"
 #include "client/heroes/grade/NTranscendCheckGui.h"
 #include "client/heroes/growth/NEnhanceResultDlg.h"
 #include "client/items/books/NCollectDlg.h"
@@ -219,7 +220,6 @@ void RegisterTemplates() {
     // The account road's screens: terms, page screen, review prompt.
     NUserTermsDlg::RegisterTemplate();
     NWebPage::RegisterTemplate();
-    NPanelCardEmotionDlg::RegisterTemplates();
     NAdWebPage::RegisterTemplate();
     NMessageBoxReview::RegisterTemplate();
     NGameOptionGui::RegisterTemplate();
@@ -379,6 +379,9 @@ void NClientContent::Register() {
     NPanelDeckAbilityGuiDlg::RegisterTemplate();
     NPanelSkillMacroHelpDlg::RegisterTemplate();
     NCollectDlg::RegisterTemplate();
+    // Hero detail dialogs: emotions, back story, skill-stone extraction.
+    NPanelCardEmotionDlg::RegisterTemplates();
+    NPanelHeroSkillStoneExtractionDlg::RegisterTemplate();
     // Shop, guild and social screens that the item and troop screens open.
     NExchangeWealthDlg::RegisterTemplate();
     NPanelGuildStorageItemInfoDlg::RegisterTemplate();
