@@ -30,10 +30,10 @@ void NPanelCardEmotionDlg::Start() {
 }
 
 void NPanelCardEmotionDlg::OnDestroy() {
-    if (sm_Instance.Get() == this) {
-        sm_Instance = eng::Ref<NPanelCardEmotionDlg>();
-    }
     NGuiBase::OnDestroy();
+    if (sm_Instance.Get() == this) {
+        sm_Instance.Reset();
+    }
 }
 
 void NPanelCardEmotionDlg::SetCardInst(std::shared_ptr<NCardInstance> cardInst) {
