@@ -8,6 +8,7 @@
 #include "client/heroes/detail/NCardEmotionObj.h"
 #include "client/heroes/detail/NPanelBackStoryDlg.h"
 #include "client/heroes/detail/NPanelCardEmotionDlg.h"
+#include "client/heroes/detail/NPanelHeroSkillStoneExtractionDlg.h"
 #include "client/model/NCardInstance.h"
 #include "client/resources/NObjectTemplate.h"
 #include "engine/audio/AudioClip.h"
@@ -24,7 +25,9 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -240,6 +243,22 @@ TEST_F(EmotionDialogsTest, TheBackStoryIsTheGroupsTextOrTheKeyAndNoneWithoutARow
         dialog->SetCardData(row);
         eng::testing::RunFrames(1);
         EXPECT_EQ(dialog->m_TxBackStory->Text(), c.shown);
+    }
+}
+
+// In bundle mode a template is made only while a loaded bundle lists it: the sample gui bundle lists the
+// hero detail dialogs and the emotion row, and the client's content builds them.
+TEST_F(EmotionDialogsTest, TheSampleGuiBundleListsTheDialogTemplates) {
+    std::set<std::string> listed;
+    std::ifstream in("samples/bundle/gui/bundle.templates");
+    for (std::string line; std::getline(in, line);) {
+        listed.insert(line);
+    }
+    for (const char* path :
+         {NPanelCardEmotionDlg::kPrefabPath, NPanelCardEmotionDlg::kRowPrefabPath,
+          NPanelBackStoryDlg::kPrefabPath, NPanelHeroSkillStoneExtractionDlg::kPrefabPath}) {
+        EXPECT_TRUE(listed.count(path)) << path;
+        EXPECT_TRUE(NObjectTemplate::Find(path)) << path;
     }
 }
 
