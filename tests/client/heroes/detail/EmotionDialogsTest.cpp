@@ -62,6 +62,10 @@ protected:
         eng::AudioSystem::EnsureInstalled();
         MakeScreen();
         eng::SceneObject::Create("AudioManager")->AddComponent<NAudioManager>();
+        // Texts of their own, so that each label shows which key it was given; other keys show as themselves.
+        m_Terms = std::make_unique<testsupport::TestTerms>(
+            std::initializer_list<std::pair<std::string_view, std::string_view>>{
+                {"emotion_active", "On"}, {"emotion_inactive", "Off"}, {"Label_Emotion_Active", "Always"}});
         m_Data = eng::SceneObject::Create("Data")->AddComponent<NDataManager>();
         m_Data->m_StringDataMap.Insert(7, std::make_shared<std::string>(kEmotionModelPath));
         m_Data->m_StringDataLoad = true;
@@ -114,6 +118,12 @@ protected:
         return plays;
     }
 
+    void TearDown() override {
+        m_Terms.reset();
+        ClientTest::TearDown();
+    }
+
+    std::unique_ptr<testsupport::TestTerms> m_Terms;
     eng::RecordingAudioBackend* m_Audio = nullptr;
     NDataManager* m_Data = nullptr;
     std::shared_ptr<NBuffData> m_Buff;
@@ -136,13 +146,13 @@ TEST_F(EmotionDialogsTest, RowsGoByLevelThenEmotionAndShowWhatTheHerosLevelMakes
         std::string condition;
     };
     const Case cases[] = {
-        {NEmotion::None, "0%", "emotion_active", kRowGreen, "Lv.1", kRowWhite, "Label_Emotion_Active"},
-        {NEmotion::Fear, "10%", "emotion_active", kRowGreen, "Lv.1", kRowWhite, "emo_con_Fear"},
+        {NEmotion::None, "0%", "On", kRowGreen, "Lv.1", kRowWhite, "Always"},
+        {NEmotion::Fear, "10%", "On", kRowGreen, "Lv.1", kRowWhite, "emo_con_Fear"},
         // Equal levels go by the emotion's value: IdleTalk before Go.
-        {NEmotion::IdleTalk, "20%", "emotion_active", kRowGreen, "Lv.20", kRowWhite, "emo_con_IdleTalk"},
-        {NEmotion::Go, "50%", "emotion_active", kRowGreen, "Lv.20", kRowGreen, "emo_con_Go"},
+        {NEmotion::IdleTalk, "20%", "On", kRowGreen, "Lv.20", kRowWhite, "emo_con_IdleTalk"},
+        {NEmotion::Go, "50%", "On", kRowGreen, "Lv.20", kRowGreen, "emo_con_Go"},
         // 0.255 shows as 25: the fraction is cut off.
-        {NEmotion::PartnerDie, "25%", "emotion_inactive", kRowGrey, "Lv.30", kRowGrey, "emo_con_PartnerDie"},
+        {NEmotion::PartnerDie, "25%", "Off", kRowGrey, "Lv.30", kRowGrey, "emo_con_PartnerDie"},
     };
     const std::vector<NCardEmotionObj*> rows = Rows(*dialog);
     ASSERT_EQ(rows.size(), std::size(cases));
