@@ -10,6 +10,7 @@
 #include "client/heroes/detail/NPanelCardEmotionDlg.h"
 #include "client/heroes/detail/NPanelHeroSkillStoneExtractionDlg.h"
 #include "client/model/NCardInstance.h"
+#include "client/net/platform/NWebPage.h"
 #include "client/resources/NObjectTemplate.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSystem.h"
@@ -254,6 +255,14 @@ TEST_F(EmotionDialogsTest, TheBackStoryIsTheGroupsTextOrTheKeyAndNoneWithoutARow
         eng::testing::RunFrames(1);
         EXPECT_EQ(dialog->m_TxBackStory->Text(), c.shown);
     }
+}
+
+TEST_F(EmotionDialogsTest, TheHelpButtonOpensTheEmotionHelpPageWithItsBackButton) {
+    OpenDialog()->OnClick_OpenHelp();
+    NWebPage* page = NWebPage::sm_Instance.Get();
+    ASSERT_TRUE(page);
+    EXPECT_EQ(page->m_url, NWebPage::sm_HelpHost + "/help003");
+    EXPECT_TRUE(page->m_BtnBack->ActiveSelf());
 }
 
 // In bundle mode a template is made only while a loaded bundle lists it: the sample gui bundle lists the
