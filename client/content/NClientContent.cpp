@@ -51,6 +51,8 @@
 #include "client/heroes/detail/NPanelCardEmotionDlg.h"
 #include "client/heroes/detail/NPanelHeroSkillStoneExtractionDlg.h"
 #include "client/heroes/grade/NTranscendCheckGui.h"
+#include "client/heroes/growth/NCardLevelUpManager.h"
+#include "client/heroes/growth/NEnhanceManager.h"
 #include "client/heroes/growth/NEnhanceResultDlg.h"
 #include "client/items/books/NCollectDlg.h"
 #include "client/items/crafting/NItemCombineInfoDlg.h"
@@ -343,6 +345,8 @@ void NClientContent::Register() {
     NDetailManager::RegisterScene();
     NHeroDetailManager::RegisterScene();
     NTranscendCheckGui::RegisterTemplate();
+    NEnhanceManager::RegisterScene();
+    NCardLevelUpManager::RegisterScene();
     NGameDamageGui::RegisterTemplate();
     NWavePurposeGui::RegisterTemplate();
     NGameLog::RegisterTemplate();

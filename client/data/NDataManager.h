@@ -348,6 +348,8 @@ public:
     static int GetPriceHeroEnhanceGold(const NCardInstance* owner,
                                        const std::vector<std::shared_ptr<NCardInstance>>& materials,
                                        bool isEvent = false, bool isGuild = false);
+    // One material's share of the enhance gold by its grade, before the sum is rounded.
+    static double GetHeroEnhanceGold(int grade);
     // The enhance points the material heroes give: each one's points by its row's grade and enhance
     // multiplier; a material without a row gives none.
     static int GetHeroEnhanceAddPoint(const std::vector<std::shared_ptr<NCardInstance>>& materials);

@@ -167,21 +167,24 @@ int NDataManager::GetGuildMemberCount(int guildLevel) {
 int NDataManager::GetPriceHeroEnhanceGold(const NCardInstance* owner,
                                           const std::vector<std::shared_ptr<NCardInstance>>& materials, bool,
                                           bool) {
-    using Enhance = NConstantsCS::CardEnhanceDefine;
     if (!owner || materials.empty()) {
         return 0;
     }
     double gold = 0.0;
     for (const std::shared_ptr<NCardInstance>& material : materials) {
-        if (!material) {
-            continue;
+        if (material) {
+            gold += GetHeroEnhanceGold(CardGradeOf(*material));
         }
-        double step = static_cast<double>(CardGradeOf(*material)) - Enhance::JP_CARD_ENHANCE_GOLD_FACTOR_02;
-        gold += Enhance::JP_CARD_ENHANCE_GOLD_FACTOR_01 +
-                std::pow(step, static_cast<double>(Enhance::JP_CARD_ENHANCE_GOLD_FACTOR_03)) *
-                    Enhance::JP_CARD_ENHANCE_GOLD_FACTOR_04;
     }
     return NWholeNumber::RoundHalfEven<int>(gold);
+}
+
+double NDataManager::GetHeroEnhanceGold(int grade) {
+    using Enhance = NConstantsCS::CardEnhanceDefine;
+    const double step = static_cast<double>(grade) - Enhance::JP_CARD_ENHANCE_GOLD_FACTOR_02;
+    return Enhance::JP_CARD_ENHANCE_GOLD_FACTOR_01 +
+           std::pow(step, static_cast<double>(Enhance::JP_CARD_ENHANCE_GOLD_FACTOR_03)) *
+               Enhance::JP_CARD_ENHANCE_GOLD_FACTOR_04;
 }
 
 int NDataManager::GetHeroEnhanceAddPoint(const std::vector<std::shared_ptr<NCardInstance>>& materials) {

@@ -490,7 +490,7 @@ void NUpdateCardInstInfo::UpdateEnhanceAmp(const NCardData& row) {
         shown = true;
     } else if (const NCardLevelUpManager* levelUp = NCardLevelUpManager::sm_Instance.Get()) {
         float factor = row.m_ExpAmp;
-        const NCardInstance* target = levelUp->TargetCardInst.get();
+        const NCardInstance* target = levelUp->TargetCardInst().get();
         if (factor <= 1.0f && target && target->CardData() &&
             target->CardData()->m_CardGroup == row.m_CardGroup) {
             factor = NConstantsCS::CardLevelUpDefine::SAME_CARD_GROUP_AMP;

@@ -364,6 +364,12 @@ UI_TERMS = {
     "SkillStone_Extraction_Ask": "Take back the skill stones of {0}? Its skills return to level 1.",
     "SkillStone_Extraction_AskPrice": "Take back the skill stones of {0} for {2} {1}?",
     "SkillStone_Extraction_NotPossibleCnt": "No skill of this hero has been raised.",
+    # ---- hero enhance and level-up ----
+    "Hero_EmptyMessage_Enhance": "No hero can be used to enhance.",
+    "Hero_EmptyMessage_LevelUp": "No hero can be used to level up.",
+    "Message_Hero_Enchant_Name": "Enhance",
+    "Message_HeroRf_RfChk": "Enhance the hero with the chosen heroes? They will be used up.",
+    "Label_HeroEnhant_Success": "Enhanced.",
     # ---- items ----
     "Label_Item_All": "All",
     "Label_Item_Weapon": "Weapons",

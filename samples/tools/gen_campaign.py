@@ -275,6 +275,39 @@ NEW_HEROES = {
                     model=1, ability=1, group=7, base="2001", active="2002,2003", ultimate=2005, leader=2007,
                     critical=2008),
 }
+# Spare heroes the growth screens take as materials (no troop holds them): one plain hero of each grade, the
+# potential material heroes of group 2801 (grades 4 to 6) and the successor material heroes of group 2811
+# (grades 3 and 6). Their skills are the sample skills; each plain one is a family of its own.
+POTENTIAL_MATERIAL_GROUP, SUCCESSOR_MATERIAL_GROUP = 2801, 2811
+SPARE_HEROES = {
+    1201: dict(name="Pip", job="Warrior", klass="C", country="Akain", attribute="Earth", grade=1, model=1,
+               ability=1, group=21, base="2001", active="2002", ultimate=2005, leader=0, critical=0),
+    1202: dict(name="Tamsin", job="Mage", klass="C", country="Tanatos", attribute="Water", grade=2, model=2,
+               ability=2, group=22, base="2004", active="2006", ultimate=2005, leader=0, critical=0),
+    1203: dict(name="Oren", job="Warrior", klass="B", country="Akain", attribute="Fire", grade=3, model=1,
+               ability=1, group=23, base="2001", active="2002,2003", ultimate=2005, leader=0, critical=2008),
+    1204: dict(name="Vesna", job="Mage", klass="B", country="Tanatos", attribute="Light", grade=4, model=2,
+               ability=2, group=24, base="2004", active="2006", ultimate=2005, leader=2007, critical=0),
+    1205: dict(name="Corvin", job="Warrior", klass="A", country="Akain", attribute="Dark", grade=5, model=1,
+               ability=1, group=25, base="2001", active="2002,2003", ultimate=2005, leader=2007, critical=2008),
+    1206: dict(name="Ysolde", job="Mage", klass="S", country="Tanatos", attribute="Water", grade=6, model=2,
+               ability=2, group=26, base="2004", active="2006", ultimate=2005, leader=2007, critical=0),
+    1284: dict(name="PotentialSpiritLesser", job="Mage", klass="C", country="Tanatos", attribute="Light", grade=4,
+               model=2, ability=2, group=POTENTIAL_MATERIAL_GROUP, base="2004", active="0", ultimate=0, leader=0,
+               critical=0),
+    1285: dict(name="PotentialSpirit", job="Mage", klass="B", country="Tanatos", attribute="Light", grade=5,
+               model=2, ability=2, group=POTENTIAL_MATERIAL_GROUP, base="2004", active="0", ultimate=0, leader=0,
+               critical=0),
+    1286: dict(name="PotentialSpiritGreater", job="Mage", klass="A", country="Tanatos", attribute="Light",
+               grade=6, model=2, ability=2, group=POTENTIAL_MATERIAL_GROUP, base="2004", active="0", ultimate=0,
+               leader=0, critical=0),
+    1293: dict(name="HeirSpiritLesser", job="Warrior", klass="C", country="Akain", attribute="Dark", grade=3,
+               model=1, ability=1, group=SUCCESSOR_MATERIAL_GROUP, base="2001", active="0", ultimate=0, leader=0,
+               critical=0),
+    1296: dict(name="HeirSpirit", job="Warrior", klass="A", country="Akain", attribute="Dark", grade=6, model=1,
+               ability=1, group=SUCCESSOR_MATERIAL_GROUP, base="2001", active="0", ultimate=0, leader=0,
+               critical=0),
+}
 NEW_MONSTERS = {
     STONE_GOLEM: dict(prefix="Monster", name="StoneGolem", job="Warrior", klass="B", country="Akain",
                       attribute="Earth", grade=1, model=1, ability=7, group=15, base="2001", active="0",
@@ -355,7 +388,15 @@ def chance_data_row():
 HERO_NAMES = {"Aren": ("Aren", "Knight of the Vale"), "Mirel": ("Mirel", "Tide Mage"),
               "Kaya": ("Kaya", "Ranger of the Wood"), "ArenAwakened": ("Aren", "Champion of the Vale"),
               "Dorn": ("Dorn", "Shield of the Pass"), "Sela": ("Sela", "Ember Sage"),
-              "Liora": ("Liora", "Healer of the Dawn"), "Brann": ("Brann", "Guard of the Ash")}
+              "Liora": ("Liora", "Healer of the Dawn"), "Brann": ("Brann", "Guard of the Ash"),
+              "Pip": ("Pip", "Squire of the Vale"), "Tamsin": ("Tamsin", "Apprentice of the Tide"),
+              "Oren": ("Oren", "Sword of the Pass"), "Vesna": ("Vesna", "Lamp of the Wood"),
+              "Corvin": ("Corvin", "Raven Knight"), "Ysolde": ("Ysolde", "Queen of the Deep"),
+              "PotentialSpiritLesser": ("Lesser Spirit of Potential", "Awakener"),
+              "PotentialSpirit": ("Spirit of Potential", "Awakener"),
+              "PotentialSpiritGreater": ("Greater Spirit of Potential", "Awakener"),
+              "HeirSpiritLesser": ("Lesser Spirit of Succession", "Heir Giver"),
+              "HeirSpirit": ("Spirit of Succession", "Heir Giver")}
 SKILL_NAMES = {2001: "Strike", 2002: "Cleave", 2003: "Fire Burst", 2004: "Magic Bolt", 2005: "Water Orb",
                2006: "Holy Light", 2007: "Guard Strike", 2008: "Deadly Blow"}
 ITEM_NAMES = {5001: "Sword of Dawn", 5002: "Bow of Wind", 5003: "Staff of Embers", 5004: "Gold",
@@ -499,7 +540,8 @@ def main():
         replace_rows(os.path.join(xml, "EpicDungeon.xml"), "EpicDungeon", "id", {1: epic_dungeon_row()}),
         replace_rows(os.path.join(xml, "Item.xml"), "ItemData", "id", {CLEAR_TICKET: ticket_row()}),
         replace_rows(os.path.join(xml, "Card.xml"), "CardData", "id",
-                     {index: hero_row(index, hero) for index, hero in {**NEW_HEROES, **NEW_MONSTERS}.items()}),
+                     {index: hero_row(index, hero)
+                      for index, hero in {**NEW_HEROES, **SPARE_HEROES, **NEW_MONSTERS}.items()}),
         replace_rows(os.path.join(xml, "Buff.xml"), "Buff", "id", {ATTACK_DOWN_BUFF: attack_down_rows()[0]}),
         replace_rows(os.path.join(xml, "BuffType.xml"), "BuffType", "id", {ATTACK_DOWN_TYPE: attack_down_rows()[1]}),
         replace_rows(os.path.join(xml, "Ability.xml"), "AbilityData", "id",

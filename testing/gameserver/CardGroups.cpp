@@ -38,7 +38,8 @@ std::optional<CardGroups> CardGroups::ReadTable(const std::string& path, std::st
     CardGroups groups;
     const bool read = table::ForEachRow(path, error, [&groups](eng::XmlTable::Node row) {
         if (const std::uint32_t index = table::Number(row, "id")) {
-            groups.Add(index, table::Number(row, "cardGroup"), table::Number(row, "grade"));
+            groups.Add(index, table::Number(row, "cardGroup"), table::Number(row, "grade"),
+                       table::Real(row, "enhanceAmp", 1.0f), table::Real(row, "expAmp", 1.0f));
             Traits traits;
             traits.potential = table::Number(row, "potentialSkillIndex") > 0;
             traits.successor = table::Number(row, "successor") > 0;
@@ -96,6 +97,16 @@ std::uint32_t CardGroups::SuccessorSkillOf(std::uint32_t successorRow) const {
 std::uint32_t CardGroups::GradeOf(std::uint32_t index) const {
     auto found = m_Grades.find(index);
     return found == m_Grades.end() ? 0 : found->second;
+}
+
+float CardGroups::EnhanceAmpOf(std::uint32_t index) const {
+    auto found = m_Amps.find(index);
+    return found == m_Amps.end() ? 1.0f : found->second.enhance;
+}
+
+float CardGroups::ExpAmpOf(std::uint32_t index) const {
+    auto found = m_Amps.find(index);
+    return found == m_Amps.end() ? 1.0f : found->second.exp;
 }
 
 }  // namespace testing_gameserver

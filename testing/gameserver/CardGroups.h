@@ -11,17 +11,20 @@
 
 namespace testing_gameserver {
 
-// What the stand-in knows of the hero table: each row's family (cardGroup) and grade by hero index. A troop
-// holds one hero of a family, a hero's level follows the experience curve of its grade, and an account's hero
-// record carries only its index.
+// What the stand-in knows of the hero table: each row's family (cardGroup), grade and growth multipliers by
+// hero index. A troop holds one hero of a family, a hero's level follows the experience curve of its grade,
+// the growth steps follow the rows' grades and multipliers, and an account's hero record carries only its
+// index.
 class CardGroups {
 public:
     // The rows of a hero table file; none when the file does not read. A missing file gives no rows.
     static std::optional<CardGroups> ReadTable(const std::string& path, std::string& error);
 
-    void Add(std::uint32_t index, std::uint32_t group, std::uint32_t grade = 0) {
+    void Add(std::uint32_t index, std::uint32_t group, std::uint32_t grade = 0, float enhanceAmp = 1.0f,
+             float expAmp = 1.0f) {
         m_Groups[index] = group;
         m_Grades[index] = grade;
+        m_Amps[index] = {enhanceAmp, expAmp};
     }
     // Whether the table has a row of that hero index.
     bool Knows(std::uint32_t index) const { return m_Groups.contains(index); }
@@ -29,6 +32,10 @@ public:
     std::uint64_t FamilyOf(std::uint32_t index) const;
     // The row's grade; 0 (as the client reads a hero without a row) for a row the stand-in does not know.
     std::uint32_t GradeOf(std::uint32_t index) const;
+    // The row's enhance and experience multipliers (enhanceAmp, expAmp); 1 for a row the stand-in does not
+    // know or a cell that is missing, as the client reads the row.
+    float EnhanceAmpOf(std::uint32_t index) const;
+    float ExpAmpOf(std::uint32_t index) const;
 
     // What the potential and successor steps ask of a row: whether it names a potential skill and a
     // successor, its job and attribute (a core hero of the attribute is the successor level's material).
@@ -65,6 +72,11 @@ private:
     std::map<std::uint32_t, std::uint32_t> m_Grades;
     std::map<std::uint32_t, Traits> m_Traits;
     std::map<std::uint32_t, std::uint32_t> m_SuccessorSkills;
+    struct Amps {
+        float enhance = 1.0f;
+        float exp = 1.0f;
+    };
+    std::map<std::uint32_t, Amps> m_Amps;
 };
 
 }  // namespace testing_gameserver

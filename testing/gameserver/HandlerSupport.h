@@ -6,7 +6,9 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <set>
 #include <string>
+#include <vector>
 
 // The small steps every family of the stand-in reads its requests and writes its answers with.
 namespace testing_gameserver::handler {
@@ -49,6 +51,36 @@ inline NetCardInfo* FindHero(AccountStore::Account& account, std::uint64_t seq) 
     auto found = std::find_if(account.heroes.begin(), account.heroes.end(),
                               [seq](const NetCardInfo& hero) { return hero.card_seq == seq; });
     return found == account.heroes.end() ? nullptr : &*found;
+}
+
+// The material heroes of a growth step: distinct heroes of the account other than the target, none of
+// them the title hero, locked, in a troop or a guild troop, or in guild training. An empty list passes.
+inline WebResultCode CheckMaterialHeroes(AccountStore::Account& account, std::uint64_t target,
+                                         const std::vector<std::uint64_t>& seqs) {
+    using C = WebResultCode;
+    if (std::set<std::uint64_t>(seqs.begin(), seqs.end()).size() != seqs.size() ||
+        std::find(seqs.begin(), seqs.end(), target) != seqs.end()) {
+        return C::ERROR_WRONG_MATERIAL_INFO;
+    }
+    for (std::uint64_t seq : seqs) {
+        const NetCardInfo* hero = FindHero(account, seq);
+        if (!hero) {
+            return C::ERROR_DB_RS_NULL;
+        }
+        if (account.masterCardSeq != 0 && seq == account.masterCardSeq) {
+            return C::ERROR_ENHANCE_INVALID_MASTER_CARD;
+        }
+        if (hero->is_lock != 0) {
+            return C::ERROR_CARD_IS_LOCK;
+        }
+        if (hero->InTroopCheck() || hero->card_guild_troop != 0) {
+            return C::ERROR_CARD_IS_TROOP;
+        }
+        if (hero->card_guild_training != 0) {
+            return C::ERROR_CARD_IS_TRAINING;
+        }
+    }
+    return C::OK;
 }
 
 }  // namespace testing_gameserver::handler

@@ -10,9 +10,7 @@
 #include "client/net/packets/heroes/WebPacketCardCostumeEquip.h"
 #include "client/net/packets/heroes/WebPacketCardCostumeList.h"
 #include "client/net/packets/heroes/WebPacketCardDeCombine.h"
-#include "client/net/packets/heroes/WebPacketCardEnhance.h"
 #include "client/net/packets/heroes/WebPacketCardHeirEnhance.h"
-#include "client/net/packets/heroes/WebPacketCardLevelUp.h"
 #include "client/net/packets/heroes/WebPacketCardListSell.h"
 #include "client/net/packets/heroes/WebPacketCardLockOrUnLock.h"
 #include "client/net/packets/heroes/WebPacketCardMasterChange.h"
@@ -29,6 +27,7 @@
 #include "engine/codec/JsonCodec.h"
 #include "testing/gameserver/GrowthHandlers.h"
 #include "testing/gameserver/HandlerSupport.h"
+#include "testing/gameserver/HeroGrowthRules.h"
 #include "testing/gameserver/RewardGrants.h"
 
 #include <algorithm>
@@ -160,17 +159,11 @@ std::string CardDeCombine(AccountStore&, Account& account, const std::string& js
     return Ok(reply);
 }
 
-// Hero growth: each material hero or item count costs kGrowthGoldPerMaterial and gives a fixed step; the
-// target may not be one of its own materials. A refusal changes nothing.
-constexpr std::uint32_t kGrowthGoldPerMaterial = 100;
-constexpr std::uint32_t kEnhancePointsPerHero = 10;
-constexpr std::uint32_t kExpPerHero = 100;
+// Hero growth: enhance and level-up follow the table rules (HeroGrowthRules); potential and successor below.
 constexpr std::uint32_t kSkillEnhanceGold = 500;
 
-// The target must be owned, the material heroes removable and none of them the target, and the gold must
-// cover `count` materials.
-C CheckGrowth(Account& account, std::uint64_t target, const std::vector<std::uint64_t>& heroes,
-              std::size_t count) {
+// The target must be owned and the material heroes removable, none of them the target.
+C CheckGrowth(Account& account, std::uint64_t target, const std::vector<std::uint64_t>& heroes) {
     if (!FindGrowthHero(account, target)) {
         return C::ERROR_DB_RS_NULL;
     }
@@ -182,55 +175,7 @@ C CheckGrowth(Account& account, std::uint64_t target, const std::vector<std::uin
             return refusal;
         }
     }
-    if (account.userInfo.gold < kGrowthGoldPerMaterial * count) {
-        return C::ERROR_NOT_ENOUGH_GOLD;
-    }
     return C::OK;
-}
-
-void PayGrowth(Account& account, const std::vector<std::uint64_t>& heroes, std::size_t count) {
-    RemoveHeroes(account, heroes);
-    account.userInfo.gold -= kGrowthGoldPerMaterial * static_cast<std::uint32_t>(count);
-}
-
-std::string CardEnhance(AccountStore&, Account& account, const std::string& json) {
-    WebPacket::CardEnhanceRecords::Request request;
-    if (!Read(json, request) || request.mat_card_seq_list.empty()) {
-        return Code(C::ERROR_WRONG_MATERIAL_INFO);
-    }
-    const auto& mats = request.mat_card_seq_list;
-    if (const C refusal = CheckGrowth(account, request.enhance_card_seq, mats, mats.size());
-        refusal != C::OK) {
-        return Code(refusal);
-    }
-    PayGrowth(account, mats, mats.size());
-    NetCardInfo* hero = FindGrowthHero(account, request.enhance_card_seq);
-    hero->card_enhance_point += kEnhancePointsPerHero * static_cast<std::uint32_t>(mats.size());
-    WebPacket::CardEnhanceRecords::Response reply;
-    reply.enhance_point = hero->card_enhance_point;
-    reply.after_gold = account.userInfo.gold;
-    reply.after_ruby = account.userInfo.ruby;
-    return Ok(reply);
-}
-
-std::string CardLevelUp(AccountStore&, Account& account, const std::string& json) {
-    WebPacket::CardLevelUpRecords::Request request;
-    if (!Read(json, request) || request.mat_card_seq_list.empty()) {
-        return Code(C::ERROR_WRONG_MATERIAL_INFO);
-    }
-    const auto& mats = request.mat_card_seq_list;
-    if (const C refusal = CheckGrowth(account, request.levelup_card_seq, mats, mats.size());
-        refusal != C::OK) {
-        return Code(refusal);
-    }
-    PayGrowth(account, mats, mats.size());
-    NetCardInfo* hero = FindGrowthHero(account, request.levelup_card_seq);
-    hero->card_exp += kExpPerHero * static_cast<std::uint32_t>(mats.size());
-    WebPacket::CardLevelUpRecords::Response reply;
-    reply.after_exp = static_cast<std::uint32_t>(hero->card_exp);
-    reply.after_gold = account.userInfo.gold;
-    reply.after_ruby = account.userInfo.ruby;
-    return Ok(reply);
 }
 
 // ---- Potential and successor steps: the rules the screens preview (NCardPotentialManager,
@@ -254,25 +199,6 @@ RaiseHeroFacts FactsOfRaisedHero(const AccountStore& store, const NetCardInfo& h
                                              static_cast<std::uint8_t>(facts.transcendence));
     facts.traits = store.Groups().TraitsOf(hero.card_index);
     return facts;
-}
-
-// The material heroes may leave the collection (see CheckRemovable) and are neither the target nor the
-// account's leader.
-C CheckRaiseMaterials(Account& account, std::uint64_t target, const std::vector<std::uint64_t>& heroes) {
-    if (std::find(heroes.begin(), heroes.end(), target) != heroes.end()) {
-        return C::ERROR_WRONG_MATERIAL_INFO;
-    }
-    if (heroes.empty()) {
-        return C::OK;
-    }
-    if (const C refusal = CheckRemovable(account, heroes); refusal != C::OK) {
-        return refusal;
-    }
-    if (account.masterCardSeq != 0 &&
-        std::find(heroes.begin(), heroes.end(), account.masterCardSeq) != heroes.end()) {
-        return C::ERROR_ENHANCE_INVALID_MASTER_CARD;
-    }
-    return C::OK;
 }
 
 // Awakening (potential level 0) costs the grade's price; enhancing the points that still fit below the
@@ -303,7 +229,8 @@ std::string CardPotentialEnhance(AccountStore& store, Account& account, const st
     if (!NCardData::IsPotentialEnhancePossible(grade, target->potential_point, cap)) {
         return Code(C::ERROR_ENHANCE_INVALID_ENHANCE);
     }
-    if (const C refusal = CheckRaiseMaterials(account, request.base_card_seq, heroes); refusal != C::OK) {
+    if (const C refusal = handler::CheckMaterialHeroes(account, request.base_card_seq, heroes);
+        refusal != C::OK) {
         return Code(refusal);
     }
     std::int64_t points = 0;
@@ -376,7 +303,8 @@ std::string CardHeirEnhance(AccountStore& store, Account& account, const std::st
     if (!owner.traits.successor || !Successor::MeetsThresholds(owner.grade, owner.level, enhance)) {
         return Code(C::ERROR_HEIR_BASE_NOT_CONDITION);
     }
-    if (const C refusal = CheckRaiseMaterials(account, request.heri_card_seq, mats); refusal != C::OK) {
+    if (const C refusal = handler::CheckMaterialHeroes(account, request.heri_card_seq, mats);
+        refusal != C::OK) {
         return Code(refusal);
     }
     const int need = NCardInstance::NeedSuccessorPointByLevel(
@@ -509,7 +437,7 @@ std::uint64_t NextHeroSeq(const Account& account) {
 // The common checks of a step on one hero paid with one material hero and items.
 C CheckGrade(Account& account, std::uint64_t target, std::uint64_t material,
              const std::vector<NetUseMaterial>& items) {
-    if (const C refusal = CheckGrowth(account, target, {material}, 0); refusal != C::OK) {
+    if (const C refusal = CheckGrowth(account, target, {material}); refusal != C::OK) {
         return refusal;
     }
     if (const C refusal = CheckItems(account, items); refusal != C::OK) {
@@ -788,8 +716,8 @@ const GrowthHandlers::HandlerTable& GrowthHandlers::HeroTable() {
         {"CardDeCombine", CardDeCombine},
         {"CardMasterChange", CardMasterChange},
         // Hero growth.
-        {"CardEnhance", CardEnhance},
-        {"CardLevelUp", CardLevelUp},
+        {"CardEnhance", HeroGrowthRules::CardEnhance},
+        {"CardLevelUp", HeroGrowthRules::CardLevelUp},
         {"CardPotentialEnhance", CardPotentialEnhance},
         {"CardHeirEnhance", CardHeirEnhance},
         {"SkillEnhance", SkillEnhance},

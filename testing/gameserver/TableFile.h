@@ -18,6 +18,12 @@ inline std::uint32_t Number(eng::XmlTable::Node row, std::string_view name) {
     return (cell ? eng::NumberText::ParseUInt32(std::string(cell.Text())) : std::nullopt).value_or(0);
 }
 
+// The row's cell as a real number; the fallback when it is missing or not one.
+inline float Real(eng::XmlTable::Node row, std::string_view name, float fallback) {
+    const eng::XmlTable::Node cell = row.Child(name);
+    return (cell ? eng::NumberText::ParseFloat(std::string(cell.Text())) : std::nullopt).value_or(fallback);
+}
+
 // Calls onRow with each row of the file. A missing file has no rows; false when the file does not read,
 // with the reason in error.
 template <class OnRow>

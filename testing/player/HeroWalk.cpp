@@ -15,9 +15,12 @@
 #include "engine/gui/GuiCamera.h"
 #include "engine/gui/GuiWidget.h"
 #include "engine/input/Input.h"
+#include "engine/scene3d/Screen.h"
 #include "engine/text/EnumTable.h"
 
+#include <algorithm>
 #include <map>
+#include <vector>
 
 namespace testing_player {
 
@@ -35,20 +38,37 @@ NTroopDic::CardPtr InSlot(int slot) {
     return nullptr;
 }
 
-// The spare hero of the lowest card number: held, and in no slot of troop 1.
-NTroopDic::CardPtr FirstSpare() {
-    NTroopDic::CardPtr spare;
+// The spare heroes, held and in no slot of troop 1, lowest card number first.
+std::vector<NTroopDic::CardPtr> Spares() {
+    std::vector<NTroopDic::CardPtr> spares;
     for (int list = 0; list < static_cast<int>(NTroopDic::kListCount); ++list) {
         const NTroopDic::CardList* heroes =
             NCardTroopInven::TroopDic().GetTroopInfoList(static_cast<NTroopsNo>(list));
         for (const NTroopDic::CardPtr& hero : heroes ? *heroes : NTroopDic::CardList{}) {
-            if (hero && hero->GetDeckSlotPos(kBase, kTroop1) == 0 &&
-                (!spare || hero->CardSeq() < spare->CardSeq())) {
-                spare = hero;
+            if (hero && hero->GetDeckSlotPos(kBase, kTroop1) == 0) {
+                spares.push_back(hero);
             }
         }
     }
-    return spare;
+    std::sort(spares.begin(), spares.end(), [](const NTroopDic::CardPtr& a, const NTroopDic::CardPtr& b) {
+        return a->CardSeq() < b->CardSeq();
+    });
+    return spares;
+}
+
+// The hero's card in the list, once it is shown within the screen (a tap reaches no card below its edge).
+const NUpdateCardInstInfo* HeroWalkCardOnScreen(const NHeroDeckInvenGui* list, const NCardInstance& hero) {
+    const NUpdateCardInstInfo* card = list ? list->FindCharCardGui(hero.CardSeq()) : nullptr;
+    const eng::GuiWidget* widget = card ? card->Owner().GetComponent<eng::GuiWidget>() : nullptr;
+    eng::Vector2 point;
+    if (!card || !CommandPlayer::IsUp(&card->Owner()) || !widget ||
+        !eng::GuiCamera::ScreenPointOf(*widget, point)) {
+        return nullptr;
+    }
+    const bool inside = point.x >= 0.0f && point.y >= 0.0f &&
+                        point.x < static_cast<float>(eng::Screen::Width()) &&
+                        point.y < static_cast<float>(eng::Screen::Height());
+    return inside ? card : nullptr;
 }
 
 }  // namespace
@@ -113,7 +133,12 @@ void HeroWalk::OnFrame() {
 void HeroWalk::OpenDetail() {
     NSceneHeroV3RootGui* root = NSceneHeroV3RootGui::Live();
     const Placement& placement = m_Placements[m_Placing];
-    const NTroopDic::CardPtr hero = placement.fromSlot > 0 ? InSlot(placement.fromSlot) : FirstSpare();
+    const std::vector<NTroopDic::CardPtr> spares =
+        placement.fromSlot > 0 ? std::vector<NTroopDic::CardPtr>{} : Spares();
+    NTroopDic::CardPtr hero = placement.fromSlot > 0 ? InSlot(placement.fromSlot) : nullptr;
+    if (!spares.empty()) {
+        hero = spares.front();
+    }
     if (!root || !hero) {
         m_StuckAt = "\"" + m_LastStep + "\": " +
                     (placement.fromSlot > 0
@@ -121,9 +146,19 @@ void HeroWalk::OpenDetail() {
                          : "no spare hero for slot " + std::to_string(placement.toSlot) + " of troop 1");
         return;
     }
+    // A spare is the one of the lowest card number whose card the list shows on the screen.
     const NHeroDeckInvenGui* list = NHeroDeckInvenGui::sm_Instance.Get();
-    const NUpdateCardInstInfo* card = list ? list->FindCharCardGui(hero->CardSeq()) : nullptr;
-    if (!card || !CommandPlayer::IsUp(&card->Owner())) {
+    const NUpdateCardInstInfo* card = nullptr;
+    for (const NTroopDic::CardPtr& spare : spares) {
+        if ((card = HeroWalkCardOnScreen(list, *spare))) {
+            hero = spare;
+            break;
+        }
+    }
+    if (spares.empty()) {
+        card = HeroWalkCardOnScreen(list, *hero);
+    }
+    if (!card) {
         return;
     }
     m_Hero = hero->CardSeq();

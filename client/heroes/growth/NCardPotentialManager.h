@@ -1,12 +1,10 @@
 #pragma once
 
 #include "client/heroes/growth/NHeroDirectionManager.h"
-#include "client/resources/NObjectTemplate.h"
 #include "engine/core/Task.h"
 
 #include <cstdint>
 #include <memory>
-#include <optional>
 #include <vector>
 
 namespace eng {
@@ -21,9 +19,6 @@ class NItemInstance;
 class NCardPotentialManager : public NHeroDirectionManager {
     ENG_CLASS(NCardPotentialManager, NHeroDirectionManager)
 public:
-    static constexpr float EffectWaitProcTime = 0.25f;
-    static constexpr float EffectWaitWaitTime = 0.15f;
-    static constexpr float kResultDlgWait = 2.0f;
     static constexpr const char* kResultDlgPath = "bundle/gui/heropotential/NPotentialResultDlg";
 
     static inline eng::Ref<NCardPotentialManager> sm_Instance;
@@ -62,55 +57,32 @@ public:
     static int PotentialAwakeGold(int grade);
     static int PotentialEnhanceGold(std::int64_t points, int grade, int maxLevel, std::uint32_t heldPoints);
 
-    // ---- Scene settings ----
-    eng::Ref<eng::SceneObject> m_CamPos2;
-    eng::Ref<eng::SceneObject> m_CamTar2;
-    eng::Ref<eng::CutScene> m_StartUpCutScene;
-    // Played on the hero's figure for each presented material.
-    std::optional<NObjectTemplate> m_DirectOwner;
-    float m_MatWaitDuration = 0.05f;
-
-    // The hero and a copy of it as it was when the stage opened.
-    std::shared_ptr<NCardInstance> m_TargetCardInst;
-    std::shared_ptr<NCardInstance> m_BackUpTarget;
-    // The items the last step consumed, in selection order.
+    // The items the last step consumed, in selection order (the heroes are the base's snapshot).
     std::vector<std::shared_ptr<NItemInstance>> m_BackupMaterialItem;
 
     void Awake() override;
     void Start() override;
-    void Update() override;
     void OnDestroy() override;
     void SetCurrentStage(NSceneStage curStage) override;
 
     // Items and heroes of the snapshot, items first.
-    int BackUpMatCount() const;
-    void ClearBackUp();
-    // Every reply takes its own snapshot: an answer that consumed items only must not present the heroes of
-    // an earlier one.
-    void BackUp_MaterialCards() override;
-    std::shared_ptr<NCardInstance> GetMaterialCard(int index) const;
+    int BackUpMatCount() const override;
+    void ClearBackUp() override;
     std::shared_ptr<NItemInstance> GetMaterialItem(int index) const;
     // The hero from the session's choice, and its figure.
-    void Build_TargetPlayer();
+    void Build_TargetPlayer() override;
+    // The potential stage shows no material figures: only the hero's own effect plays.
+    float SetNextEffect(int index) override;
 
-    // The presentation: the screen hears of its start, each material and its end; the result dialog
-    // follows two seconds after the last material.
-    void StartEnhancePresent();
-    void EndEnhancePresent();
-    float SetNextEffect(int index);
-    eng::Task PushResultDlg(float fWait);
-
-    float EffectWaitTime() const { return m_EffectWaitTime; }
-
-private:
-    void RunStepEntry();
-    void MoveCameraToRest();
-
-    float m_EffectWaitTime = 0.0f;
-    bool m_CamInit = false;
-    // The pushed result dialog: the presentation flag ends when it is gone.
-    eng::Ref<eng::SceneObject> m_ResultDlg;
-    bool m_WaitResultClose = false;
+protected:
+    // The base's step machine presents the items first, then the heroes; a successful step tells it and
+    // opens the result dialog two seconds after the last material.
+    void PresentStart() override;
+    void PresentMaterial(int index) override;
+    void PresentEnd() override;
+    bool PresentSucceeded() const override;
+    void OnPresentSucceeded() override;
+    NGuiBase* PushResult() override;
 };
 
 ENG_OPERATIONS(NCardPotentialManager)

@@ -1,12 +1,18 @@
 #include "client/heroes/growth/NSceneGrowthRootGui.h"
 
 #include "client/data/NConstantsCS.h"
+#include "client/gui/NGuiBase.h"
+#include "client/heroes/GameSort.h"
+#include "client/heroes/NHeroDeckInvenGui.h"
 #include "client/heroes/NUpdateCardInstInfo.h"
 #include "client/model/NCardInstance.h"
 #include "client/net/session/NSession.h"
 #include "engine/core/SceneObject.h"
 #include "engine/gui/GuiLabel.h"
 #include "engine/gui/GuiScrollView.h"
+#include "engine/gui/GuiToggle.h"
+#include "engine/gui/GuiTweenAlpha.h"
+#include "engine/gui/GuiWidget.h"
 #include "engine/text/TextFormat.h"
 
 #include <algorithm>
@@ -80,8 +86,87 @@ void NSceneGrowthRootGui::UpdateMatCard() {
             slot->Owner().SetActive(true);
             slot->SetCard_Inst(session->m_SelectCardInstList[i]);
         } else {
+            slot->SetCard_Inst(nullptr);
             slot->InitCardInfo();
             slot->Owner().SetActive(false);
+        }
+    }
+}
+
+NHeroDeckInvenGui* NSceneGrowthRootGui::CreateMaterialList(const std::optional<NObjectTemplate>& prefab,
+                                                           eng::SceneObject* parent) {
+    if (!prefab || !parent || NHeroDeckInvenGui::sm_Instance) {
+        return nullptr;
+    }
+    eng::SceneObject* made = NGuiBase::AddChild(parent, *prefab, false);
+    NHeroDeckInvenGui* list = made ? made->GetComponent<NHeroDeckInvenGui>() : nullptr;
+    if (!list) {
+        return nullptr;
+    }
+    // The list takes its parent's height once and is then free of it.
+    if (eng::GuiWidget* widget = made->GetComponent<eng::GuiWidget>()) {
+        widget->TopAnchor() = {eng::Ref<eng::SceneObject>(parent), 1.0f, 0.0f};
+        widget->BottomAnchor() = {eng::Ref<eng::SceneObject>(parent), 0.0f, 0.0f};
+        widget->UpdateAnchors();
+        widget->ClearAnchors();
+    }
+    if (eng::GuiToggle* highLow = list->m_ToggleHighLow.Get()) {
+        highLow->Set(false);
+    }
+    list->SetPoupList(&GameSort::SortTool::CardInvenMaterial);
+    list->SetExceptMasterCard(true);
+    list->SetExceptSendGuild(true);
+    list->SetExceptSendTraining(true);
+    list->SetGroupCheck(false);
+    list->SetExceptPeriod(true);
+    list->SetExceptionTroop(false);
+    list->SetExceptLockCard(false);
+    if (const NSession* session = NSession::sm_Session()) {
+        list->SetExceptCardGuid(session->SelectCardGuid());
+    }
+    list->SetSortType(GameSort::SortType::Grade);
+    return list;
+}
+
+void NSceneGrowthRootGui::ShowSelectionView() {
+    for (const eng::Ref<eng::GuiTweenAlpha>& tween : m_EnhanceObjects) {
+        if (tween) {
+            tween->Owner().SetActive(true);
+        }
+    }
+    for (const eng::Ref<eng::GuiTweenAlpha>& tween : m_PresentObjects) {
+        if (tween) {
+            tween->Owner().SetActive(false);
+        }
+    }
+}
+
+void NSceneGrowthRootGui::SetTweenFade(bool fade) {
+    m_Fade = fade;
+    const auto play = [](const std::vector<eng::Ref<eng::GuiTweenAlpha>>& tweens, float from, float to) {
+        for (const eng::Ref<eng::GuiTweenAlpha>& ref : tweens) {
+            if (eng::GuiTweenAlpha* tween = ref.Get()) {
+                tween->Owner().SetActive(true);
+                tween->SetFrom(from);
+                tween->SetTo(to);
+                tween->SetTweenFactor(0.0f);
+                tween->SetEnabled(true);
+            }
+        }
+    };
+    play(m_EnhanceObjects, fade ? 1.0f : 0.0f, fade ? 0.0f : 1.0f);
+    play(m_PresentObjects, fade ? 0.0f : 1.0f, fade ? 1.0f : 0.0f);
+}
+
+void NSceneGrowthRootGui::EndFade() {
+    for (const eng::Ref<eng::GuiTweenAlpha>& tween : m_EnhanceObjects) {
+        if (tween) {
+            tween->Owner().SetActive(!m_Fade);
+        }
+    }
+    for (const eng::Ref<eng::GuiTweenAlpha>& tween : m_PresentObjects) {
+        if (tween) {
+            tween->Owner().SetActive(m_Fade);
         }
     }
 }

@@ -4,14 +4,18 @@
 
 #include "client/gui/NSceneRootGuiBase.h"
 
+#include <optional>
 #include <vector>
 
 namespace eng {
 class GuiLabel;
 class GuiScrollView;
+class GuiTweenAlpha;
 }  // namespace eng
 class NCardInstance;
+class NHeroDeckInvenGui;
 class NUpdateCardInstInfo;
+struct NObjectTemplate;
 
 // What the growth stages' root screens share: the material hero slots, their scroll list and the count of
 // chosen materials against the rule's maximum.
@@ -21,6 +25,17 @@ public:
     std::vector<eng::Ref<NUpdateCardInstInfo>> m_MatSlots;
     eng::Ref<eng::GuiScrollView> m_MatScrollView;
     eng::Ref<eng::GuiLabel> m_lbMatCount;
+    // The parts of the selection view and of the presentation view, and whether the presentation view is the
+    // one shown.
+    std::vector<eng::Ref<eng::GuiTweenAlpha>> m_EnhanceObjects;
+    std::vector<eng::Ref<eng::GuiTweenAlpha>> m_PresentObjects;
+    bool m_Fade = false;
+
+    // fade: the presentation view fades in as the selection view fades out; false the other way. Each tween
+    // is activated and restarted from its start.
+    void SetTweenFade(bool fade);
+    // The end of the fades: only the shown view stays active.
+    void EndFade();
 
     // Empties the material slots and brings their list back to its start.
     void ClearMat();
@@ -38,9 +53,19 @@ public:
     void UpdateMatCard();
 
 protected:
+    // The selection view active, the presentation view hidden, as a screen starts.
+    void ShowSelectionView();
+    // The hero list the growth screens pick materials from, made from the template under the parent (a frame
+    // after the screen starts, once the parent's layout exists), fitted once to the parent's height, its
+    // high/low toggle off, showing the material sorts by grade and leaving out the target, the title hero,
+    // heroes sent to a guild troop or training and rental heroes, while heroes in troops and locked ones stay;
+    // null when a list exists already or the template or parent is missing.
+    static NHeroDeckInvenGui* CreateMaterialList(const std::optional<NObjectTemplate>& prefab,
+                                                 eng::SceneObject* parent);
+
     // The chosen materials: the session's chosen heroes unless a screen counts more.
     virtual int MaterialCount() const;
     virtual int MaxMaterialCount() const;
 };
 
-ENG_OPERATIONS(NSceneGrowthRootGui)
+ENG_OPERATIONS(NSceneGrowthRootGui, ENG_OP(EndFade), ENG_OP(ClearMat), ENG_OP(UpdateCount), ENG_OP(UpdateMatCard))

@@ -59,17 +59,6 @@ void MoveSuccessorGauge(eng::GuiSlider& gauge, float goal, float speed) {
     }
 }
 
-void PlaySuccessorFade(eng::GuiTweenAlpha* tween, float from, float to) {
-    if (!tween) {
-        return;
-    }
-    tween->Owner().SetActive(true);
-    tween->SetFrom(from);
-    tween->SetTo(to);
-    tween->ResetToBeginning();
-    tween->PlayForward();
-}
-
 void OpenSuccessorNoneSelected() {
     NOkMessageBox::OpenMessageBox(NUtil::Localize("Label_Common_Notify"),
                                   NUtil::Localize("Message_HeroRf_NoneSelectErr"), nullptr, "");
@@ -377,27 +366,4 @@ void NSceneSuccessorRootGui::DirectEnd() {
     SetTweenFade(false);
     StartSetGui();
     UpdateGui();
-}
-
-void NSceneSuccessorRootGui::SetTweenFade(bool fade) {
-    m_Fade = fade;
-    for (const auto& tween : m_EnhanceObjects) {
-        PlaySuccessorFade(tween.Get(), fade ? 1.0f : 0.0f, fade ? 0.0f : 1.0f);
-    }
-    for (const auto& tween : m_PresentObjects) {
-        PlaySuccessorFade(tween.Get(), fade ? 0.0f : 1.0f, fade ? 1.0f : 0.0f);
-    }
-}
-
-void NSceneSuccessorRootGui::EndFade() {
-    for (const auto& tween : m_EnhanceObjects) {
-        if (tween) {
-            tween->Owner().SetActive(!m_Fade);
-        }
-    }
-    for (const auto& tween : m_PresentObjects) {
-        if (tween) {
-            tween->Owner().SetActive(m_Fade);
-        }
-    }
 }

@@ -25,9 +25,7 @@ class NSceneSuccessorRootGui : public NSceneGrowthRootGui {
 public:
     static inline eng::Ref<NSceneSuccessorRootGui> sm_Instance;
 
-    // ---- Scene settings (the material slots, their list and the count are the base's) ----
-    std::vector<eng::Ref<eng::GuiTweenAlpha>> m_EnhanceObjects;
-    std::vector<eng::Ref<eng::GuiTweenAlpha>> m_PresentObjects;
+    // ---- Scene settings (the slots, their list, the count and the fading views are the base's) ----
     // [0] shown in the point road, [1] in the level road.
     std::vector<eng::Ref<eng::SceneObject>> m_SuccessorStateObj;
     std::optional<NObjectTemplate> m_HeroDeckInvenGuiPrefab;
@@ -50,7 +48,6 @@ public:
     eng::Ref<eng::GuiLabel> m_lbPointPresent;
 
     // ---- State ----
-    bool m_Fade = false;
     int m_PresentAddPoint = 0;
     std::shared_ptr<NCardInstance> m_Target;
     // A level-1 instance of the target's successor skill, made once for display.
@@ -73,8 +70,6 @@ public:
     void DirectStart(bool isLevelUp);
     void DirectProcess(const NCardInstance* mat);
     void DirectEnd();
-    void SetTweenFade(bool fade);
-    void EndFade();
 
     // ---- Buttons and callbacks by name ----
     virtual void OnClick_PreSceneStage();

@@ -2,12 +2,8 @@
 
 #include "client/app/NMainCamera.h"
 #include "client/app/NUtil.h"
-#include "client/battle/ability/NAbilityBase.h"
-#include "client/battle/realtime/input/NCinemaHandle.h"
-#include "client/battle/units/NAiBase.h"
 #include "client/battle/units/NPlayer.h"
 #include "client/data/NCardData.h"
-#include "client/data/NConstants.h"
 #include "client/data/NConstantsCS.h"
 #include "client/gui/NOkMessageBox.h"
 #include "client/gui/NPopupNoTouchBox.h"
@@ -19,8 +15,6 @@
 #include "client/resources/AssetLoader.h"
 #include "engine/cinema/CutScene.h"
 #include "engine/core/SceneObject.h"
-#include "engine/core/Time.h"
-#include "engine/math/Color.h"
 #include "engine/text/TextFormat.h"
 
 #include <algorithm>
@@ -146,18 +140,11 @@ void NSuccessorManager::RemoveMatPlayer(const std::shared_ptr<NCardInstance>& he
 
 void NSuccessorManager::Awake() {
     NHeroDirectionManager::Awake();
-    if (NSession* session = NSession::sm_Session()) {
-        session->m_SelectCardInstList.clear();
-    }
     Claim(sm_Instance, this);
-    m_Step = EnhanceStep::None;
 }
 
 void NSuccessorManager::Start() {
     NHeroDirectionManager::Start();
-    if (eng::CutScene* cutScene = m_StartUpCutScene.Get()) {
-        cutScene->Play();
-    }
     sm_LastSuccessorLevel = 0;
     sm_LastSuccessorPoint = 0;
     SetCurrentStage(NSceneStage::SceneStage_Successor);
@@ -167,24 +154,10 @@ void NSuccessorManager::Start() {
 
 void NSuccessorManager::OnDestroy() {
     NHeroDirectionManager::OnDestroy();
-    m_BackUpTarget.reset();
-    m_BackupMaterials.clear();
     Release(sm_Instance, this);
     AssetLoader::UnloadUnUsed();
     if (NSession* session = NSession::sm_Session()) {
         session->m_SelectCardInstList.clear();
-    }
-}
-
-void NSuccessorManager::PrepareFigure(NPlayer& figure, std::shared_ptr<const NCardInstance> card) {
-    figure.BuildPlayer(std::move(card), false, nullptr, false);
-    if (NAbilityBase* ability = figure.m_Ability.Get()) {
-        ability->SetHp(ability->GetTotalLifeMax());
-        ability->SetMana(ability->GetTotalManaMax());
-    }
-    if (NAiBase* ai = figure.m_Ai.Get()) {
-        ai->AniState_Stand(1);
-        ai->PlayAniState("idlestand", 0, 0.0f);
     }
 }
 
@@ -198,52 +171,8 @@ void NSuccessorManager::Build_TargetPlayer() {
         // The copy owns its record: the collection's hero keeps its own level.
         auto successorForm = std::make_shared<NCardInstance>(*m_TargetCardInst);
         successorForm->SetSuccessorLevel(SuccessorRule::MAX_CARD_SUCCESSOR_LEVEL);
-        PrepareFigure(*figure, std::move(successorForm));
+        BuildStandingFigure(*figure, std::move(successorForm));
     }
-}
-
-void NSuccessorManager::Init_MaterialPlayers() {
-    for (const auto& slot : m_MaterialPlayers) {
-        if (NPlayer* figure = slot.Get()) {
-            figure->SetCardInst(nullptr);
-            figure->ClearModel();
-            figure->Owner().SetActive(false);
-        }
-    }
-}
-
-void NSuccessorManager::SetCardInMaterialPlayer(const std::shared_ptr<NCardInstance>& card) {
-    if (!card) {
-        return;
-    }
-    for (const auto& slot : m_MaterialPlayers) {
-        NPlayer* figure = slot.Get();
-        if (!figure || figure->Owner().ActiveSelf()) {
-            continue;
-        }
-        figure->Owner().SetActive(true);
-        figure->SetRenderModel(true, false);
-        PrepareFigure(*figure, card);
-        if (m_SpawnEffPrefab) {
-            if (eng::SceneObject* effect = m_SpawnEffPrefab->Instantiate()) {
-                effect->SetPosition(figure->Owner().Position());
-            }
-        }
-        return;
-    }
-}
-
-NPlayer* NSuccessorManager::FindPlayerByCard(const NCardInstance* card) const {
-    for (const auto& slot : m_MaterialPlayers) {
-        if (NPlayer* figure = slot.Get(); figure && card && figure->CardInst() == card) {
-            return figure;
-        }
-    }
-    return nullptr;
-}
-
-std::shared_ptr<NCardInstance> NSuccessorManager::GetMaterialCard(int index) const {
-    return index >= 0 && index < BackUpMatCount() ? m_BackupMaterials[index] : nullptr;
 }
 
 // ---- the presentation ----
@@ -283,106 +212,22 @@ eng::Task NSuccessorManager::StartEnhancePresentCo(float wait) {
     ResetStep();
 }
 
-void NSuccessorManager::Update() {
-    NHeroDirectionManager::Update();
-    if (!m_CamInit && m_StartUpCutScene && m_StartUpCutScene->State() != eng::CutSceneState::Playing &&
-        m_MainCam && m_CamPos2 && m_CamTar2) {
-        m_CamInit = true;
-        MoveCameraToRest();
-    }
-    if (m_Step == EnhanceStep::None) {
-        return;
-    }
-    if (!NSession::sm_Session()) {
-        EndEnhancePresent();
-        return;
-    }
-    m_EffectWaitTime -= eng::Time::DeltaTime();
-    if (m_StepFalg) {
-        if (m_EffectWaitTime > 0.0f) {
-            return;
-        }
-        m_StepFalg = false;
-        m_Step = static_cast<EnhanceStep>(static_cast<int>(m_Step) + 1);
-    }
-    RunStepEntry();
-    if (m_Step != EnhanceStep::None) {
-        m_StepFalg = true;
+void NSuccessorManager::PresentMaterial(int index) {
+    NSceneSuccessorRootGui* root = NSceneSuccessorRootGui::sm_Instance.Get();
+    if (std::shared_ptr<NCardInstance> material = GetMaterialCard(index); material && root) {
+        root->DirectProcess(material.get());
     }
 }
 
-// A new wait is set, never added to: the overshoot of a frame is not carried into the next step.
-void NSuccessorManager::RunStepEntry() {
-    switch (m_Step) {
-        case EnhanceStep::Start:
-            m_EffectWaitTime = SetNextEffect(m_EffectStartIndex);
-            break;
-        case EnhanceStep::Gui: {
-            NSceneSuccessorRootGui* root = NSceneSuccessorRootGui::sm_Instance.Get();
-            if (std::shared_ptr<NCardInstance> material = GetMaterialCard(m_EffectStartIndex);
-                material && root) {
-                root->DirectProcess(material.get());
-            }
-            m_EffectWaitTime = EffectWaitProcTime;
-            break;
-        }
-        case EnhanceStep::Wait:
-            m_EffectWaitTime = EffectWaitWaitTime;
-            break;
-        case EnhanceStep::End:
-            ++m_EffectStartIndex;
-            if (m_EffectStartIndex >= BackUpMatCount()) {
-                EndEnhancePresent();
-                return;
-            }
-            m_Step = EnhanceStep::Start;
-            m_EffectWaitTime = SetNextEffect(m_EffectStartIndex);
-            break;
-        default:
-            break;
-    }
-}
-
-// The material's figure takes its effect, flashes and fades; the target's effect plays with it.
-float NSuccessorManager::SetNextEffect(int index) {
-    if (index >= BackUpMatCount()) {
-        return 0.0f;
-    }
-    const auto lifted = [](eng::SceneObject* effect, const NPlayer& figure) {
-        if (effect) {
-            effect->SetPosition(effect->Position() + eng::Vector3(0.0f, figure.GetHitPosition().y, 0.0f));
-        }
-    };
-    NPlayer* material =
-        index < static_cast<int>(m_MaterialPlayers.size()) ? m_MaterialPlayers[index].Get() : nullptr;
-    if (NCinemaHandle* cine = material ? material->m_CineHandle.Get() : nullptr; cine && m_DirectMat) {
-        lifted(cine->PlayCine(m_DirectMat->Instantiate(), eng::Vector3(1.0f), 1.0f, true, false), *material);
-        material->SetFlash(eng::Color(5.0f, 2.5f, 2.5f, 1.0f), 0.2f);
-        material->SetFadeModel(true, 0.5f, false);
-    }
-    NPlayer* target = m_TargetPlayer.Get();
-    if (NCinemaHandle* cine = target ? target->m_CineHandle.Get() : nullptr; cine && m_DirectOwner) {
-        lifted(cine->PlayCine(m_DirectOwner->Instantiate(), eng::Vector3(1.0f), 1.0f, true, false), *target);
-    }
-    return m_MatWaitDuration;
-}
-
-void NSuccessorManager::EndEnhancePresent() {
+void NSuccessorManager::PresentEnd() {
     if (NSceneSuccessorRootGui* root = NSceneSuccessorRootGui::sm_Instance.Get()) {
         root->DirectEnd();
     }
-    m_Step = EnhanceStep::None;
-    m_StepFalg = false;
-    Init_MaterialPlayers();
-    NPlayer* figure = m_TargetPlayer.Get();
-    if (NAiBase* ai = figure ? figure->m_Ai.Get() : nullptr) {
-        if (NConstants* constants = NConstants::sm_Instance.Get()) {
-            ai->AniState_Social(constants->Social_Intro);
-        }
-    }
-    if (NManagerBase* manager = NManagerBase::sm_BaseInstance.Get()) {
-        manager->SetIsScenePresentation(false);
-    }
+}
+
+// The result dialog follows every successor step; the touches wait for it behind the no-touch box.
+void NSuccessorManager::OnPresentSucceeded() {
+    EndPresenting();
     MoveCameraToRest();
     StartTask(ResultCo(kResultWait));
 }
@@ -401,11 +246,4 @@ eng::Task NSuccessorManager::ResultCo(float fWaitTime) {
     }
     PushDialog(kResultDlgPath, GameLoad::CachingType::Mortality_LoadStep);
     NPopupNoTouchBox::ClosePopupNoTouchBox();
-}
-
-void NSuccessorManager::MoveCameraToRest() {
-    NMainCamera* camera = m_MainCam.Get();
-    if (camera && m_CamPos2 && m_CamTar2) {
-        camera->SetCameraMove(m_CamPos2->Position(), m_CamTar2->Position(), false, 0.0f);
-    }
 }

@@ -1,12 +1,10 @@
 #pragma once
 
 #include "client/heroes/growth/NHeroDirectionManager.h"
-#include "client/resources/NObjectTemplate.h"
 #include "engine/core/Task.h"
 
 #include <cstdint>
 #include <memory>
-#include <optional>
 #include <vector>
 
 namespace eng {
@@ -25,8 +23,6 @@ public:
     // A points step waits this long after its camera move before the first material.
     static constexpr float kPointPresentDelay = 0.8f;
     static constexpr float kResultWait = 1.5f;
-    static constexpr float EffectWaitProcTime = 0.25f;
-    static constexpr float EffectWaitWaitTime = 0.15f;
     static constexpr const char* kResultDlgPath = "bundle/gui/successor/NSuccessorResultDlgPreFab";
 
     static inline eng::Ref<NSuccessorManager> sm_Instance;
@@ -51,23 +47,11 @@ public:
     // ---- Scene settings ----
     eng::Ref<eng::CutScene> m_LevelUpCutScene;
     eng::Ref<eng::CutScene> m_LevelMaxCutScene;
-    eng::Ref<eng::CutScene> m_StartUpCutScene;
-    eng::Ref<eng::SceneObject> m_CamPos2;
-    eng::Ref<eng::SceneObject> m_CamTar2;
-    // The material figure slots, filled first-free in slot order.
-    std::vector<eng::Ref<NPlayer>> m_MaterialPlayers;
-    std::optional<NObjectTemplate> m_SpawnEffPrefab;
-    std::optional<NObjectTemplate> m_DirectMat;
-    std::optional<NObjectTemplate> m_DirectOwner;
-    float m_MatWaitDuration = 0.05f;
 
     bool m_IsLevelUp = false;
-    std::shared_ptr<NCardInstance> m_TargetCardInst;
-    std::shared_ptr<NCardInstance> m_BackUpTarget;
 
     void Awake() override;
     void Start() override;
-    void Update() override;
     void OnDestroy() override;
 
     // Whether the tapped hero may join the selection; the refusals that are due show their box here.
@@ -77,30 +61,22 @@ public:
     void RemoveMatPlayer(const std::shared_ptr<NCardInstance>& hero) override;
 
     // The target figure shows the hero in its successor form, from a copy: the hero itself is unchanged.
-    void Build_TargetPlayer();
-    void Init_MaterialPlayers();
-    void SetCardInMaterialPlayer(const std::shared_ptr<NCardInstance>& card);
-    NPlayer* FindPlayerByCard(const NCardInstance* card) const;
-    int BackUpMatCount() const { return static_cast<int>(m_BackupMaterials.size()); }
-    std::shared_ptr<NCardInstance> GetMaterialCard(int index) const;
+    void Build_TargetPlayer() override;
 
     // A level step plays the level-up cut-scene (the last level's own when the hero reached it) and starts
-    // at once; a points step moves the camera and starts a moment later.
+    // at once; a points step moves the camera and starts a moment later. The base's step machine presents
+    // the materials; its end leads to the result dialog whatever the answer was.
     void StartEnhancePresent(bool IsLevelUp);
-    void EndEnhancePresent();
-    float SetNextEffect(int index);
 
-    float EffectWaitTime() const { return m_EffectWaitTime; }
+protected:
+    void PresentMaterial(int index) override;
+    void PresentEnd() override;
+    bool PresentSucceeded() const override { return true; }
+    void OnPresentSucceeded() override;
 
 private:
     eng::Task StartEnhancePresentCo(float wait);
     eng::Task ResultCo(float fWaitTime);
-    void RunStepEntry();
-    void MoveCameraToRest();
-    void PrepareFigure(NPlayer& figure, std::shared_ptr<const NCardInstance> card);
-
-    float m_EffectWaitTime = 0.0f;
-    bool m_CamInit = false;
 };
 
 ENG_OPERATIONS(NSuccessorManager)

@@ -24,7 +24,8 @@ protected:
         for (const char* part : {"Security", "packed", "bundle"}) {
             fs::create_directory_symlink(fs::absolute(fs::path("samples") / part), m_Root / part);
         }
-        for (const char* file : {"StartWealth.json", "StartHeroes.json", "StartItems.json", "StartTutorials.json"}) {
+        for (const char* file :
+             {"StartWealth.json", "StartHeroes.json", "StartItems.json", "StartTutorials.json"}) {
             fs::copy_file(fs::path("samples/GameServer") / file, m_Root / "GameServer" / file);
         }
     }
@@ -56,7 +57,7 @@ TEST_F(StartFilesTest, ANewAccountStartsWithTheSampleHeroesWealthTicketsAndTutor
     for (const NetCardInfo& hero : account->heroes) {
         inTroop += hero.card_troop_info && !hero.card_troop_info->empty() ? 1 : 0;
     }
-    EXPECT_EQ(account->heroes.size(), 6u);
+    EXPECT_EQ(account->heroes.size(), 22u) << "troop 1, three spares and the growth screens' sixteen";
     EXPECT_EQ(inTroop, 3);
     EXPECT_EQ(account->userInfo.crystal, 200u) << "crystals for two chapters";
     ASSERT_EQ(account->modes.tutorials.size(), 1u) << "past the forced first battles";
@@ -76,7 +77,8 @@ TEST_F(StartFilesTest, AMissingOrUnreadableStartFileStopsTheStartNamingIt) {
         {"StartHeroes.json", "{\"heroes\":7}", "StartHeroes.json does not read"},
         {"StartWealth.json", std::nullopt, "StartWealth.json is missing"},
         {"StartTutorials.json", std::nullopt, "StartTutorials.json is missing"},
-        {"StartTutorials.json", "{\"tutorials\":[{\"TutorialState\":\"done\"}]}", "StartTutorials.json does not read"},
+        {"StartTutorials.json", "{\"tutorials\":[{\"TutorialState\":\"done\"}]}",
+         "StartTutorials.json does not read"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.file) + " " + c.text.value_or("(missing)"));

@@ -20,6 +20,7 @@
 #include "client/social/NChatManager.h"
 #include "engine/codec/JsonCodec.h"
 #include "engine/gui/GuiLabel.h"
+#include "testing/gameserver/CardGroups.h"
 #include "tests/client/modes/HeroGrowthFixture.h"
 #include "tests/support/CostumeRows.h"
 #include "tests/support/FailedAnswers.h"
@@ -58,6 +59,11 @@ public:
         cards[1].m_InitGrade = 4;
         testsupport::SetTableRows(m_Data->m_CardDataLoad, m_Data->m_CardDataMap, std::move(cards),
                                   &NCardData::m_CardIndex);
+        // The stand-in grows the heroes by its own rows: row 1 of grade 1, so that a material gives 13
+        // enhance points or 300 experience of its own family, for 100 gold.
+        testing_gameserver::CardGroups serverRows;
+        serverRows.Add(1, 1, 1);
+        m_Server->SetCardGroups(serverRows);
         m_Chat = eng::SceneObject::Create("Chat")->AddComponent<NChatManager>();
         m_Server->SetItems("mode", {Stone(600, 5), Stone(610, 2)});
         FileGrowthHeroes({kTarget, 81, 82, 83, 84, kFarSeq}, kSkill);
@@ -176,9 +182,9 @@ std::vector<HeroGrowthFamiliesFamily> HeroGrowthFamilies() {
          {"enhance_card_seq\":77", "mat_card_seq_list\":[81,9007199254740993]"},
          {},
          [](T& t) {
-             EXPECT_EQ(T::Hero(kTarget)->EnhancePoint(), 20u);
+             EXPECT_EQ(T::Hero(kTarget)->EnhancePoint(), 26u);
              EXPECT_EQ(NEnhanceManager::sm_LastSelectEnhancePoint, 0);
-             EXPECT_EQ(NEnhanceManager::sm_NextSelectEnhancePoint, 20);
+             EXPECT_EQ(NEnhanceManager::sm_NextSelectEnhancePoint, 26);
              EXPECT_FALSE(T::Hero(81));
              EXPECT_FALSE(T::Hero(kFarSeq));
              EXPECT_FALSE(t.Stored(kFarSeq));
@@ -194,8 +200,8 @@ std::vector<HeroGrowthFamiliesFamily> HeroGrowthFamilies() {
          {"levelup_card_seq\":77", "mat_card_seq_list\":[81,82]"},
          {},
          [](T& t) {
-             EXPECT_EQ(T::Hero(kTarget)->m_CardExp(), 200);
-             EXPECT_EQ(NCardLevelUpManager::sm_NextSelectExpPoint, 200);
+             EXPECT_EQ(T::Hero(kTarget)->m_CardExp(), 600);
+             EXPECT_EQ(NCardLevelUpManager::sm_NextSelectExpPoint, 600);
              EXPECT_FALSE(T::Hero(82));
              EXPECT_FALSE(t.Stored(82));
              EXPECT_EQ(t.m_User->Gold(), T::kGold - 200);

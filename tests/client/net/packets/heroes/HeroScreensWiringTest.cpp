@@ -156,12 +156,14 @@ TEST_F(HeroScreensWiringTest, AnEnhanceFinishedDuringABattleShowsItsResultWithTh
         NEnhanceResultDlg* dialog = NEnhanceResultDlg::sm_Instance.Get();
         ASSERT_EQ(dialog != nullptr, c.shown);
         if (dialog) {
-            ASSERT_EQ(dialog->m_MatCards.size(), 2u);
-            EXPECT_EQ(dialog->m_MatCards[0]->Card_Seq(), 81u);
-            EXPECT_EQ(dialog->m_lbMaterials->Text(), "x2");
-            EXPECT_EQ(dialog->m_lbBefore->Text(), "+0 (0)");
-            EXPECT_EQ(dialog->m_lbAfter->Text().substr(0, 2),
-                      "+" + std::to_string(Hero(kHeroScreensWiringTarget)->GetCardEnhance()));
+            ASSERT_GE(dialog->m_Mats.size(), 2u);
+            ASSERT_TRUE(dialog->m_Mats[0]->Card_Inst());
+            EXPECT_EQ(dialog->m_Mats[0]->Card_Inst()->Card_Seq(), 81u);
+            EXPECT_EQ(dialog->m_Mats[1]->Card_Inst()->Card_Seq(), 82u);
+            EXPECT_FALSE(dialog->m_Mats[2]->Owner().ActiveSelf());
+            EXPECT_EQ(dialog->m_txBeforeEnhance->Text(), "0");
+            EXPECT_EQ(dialog->m_txAfterEnhance->Text(),
+                      std::to_string(Hero(kHeroScreensWiringTarget)->GetCardEnhance()));
         }
         EXPECT_TRUE(m_Session->m_SelectCardInstList.empty());
     }

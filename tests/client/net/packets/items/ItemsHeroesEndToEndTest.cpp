@@ -17,6 +17,7 @@
 #include "client/model/items/NItemInven.h"
 #include "engine/core/World.h"
 #include "engine/gui/GuiGrid.h"
+#include "testing/gameserver/CardGroups.h"
 #include "tests/client/model/HeroFixture.h"
 #include "tests/client/modes/ModeServerFixture.h"
 #include "tests/support/ItemRows.h"
@@ -60,6 +61,12 @@ public:
             card.m_BaseSkillDataId0 = i == static_cast<int>(kMelee) ? kMeleeSkill : 7999;
         }
         heroes::SetCardRows(*m_Data, std::move(cards));
+        // The stand-in knows the same rows, by which it grows an enhanced hero.
+        testing_gameserver::CardGroups serverRows;
+        for (int i = 1; i <= kHeroes; ++i) {
+            serverRows.Add(static_cast<std::uint32_t>(1000 + i), static_cast<std::uint32_t>(40 + i));
+        }
+        m_Server->SetCardGroups(serverRows);
         std::vector<NSkillData> skills(1);
         skills[0].m_SkillIndex = kMeleeSkill;
         skills[0].m_TargetingType = NTargetingType::Melee;
