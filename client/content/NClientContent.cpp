@@ -49,6 +49,8 @@
 #include "client/heroes/detail/NDetailManager.h"
 #include "client/heroes/detail/NHeroDetailManager.h"
 #include "client/heroes/detail/NPanelHeroDetailDlg.h"
+#include "client/heroes/detail/NPanelCardEmotionDlg.h"
+#include "client/heroes/detail/NPanelHeroSkillStoneExtractionDlg.h"
 #include "client/heroes/grade/NTranscendCheckGui.h"
 #include "client/heroes/growth/NCardLevelUpManager.h"
 #include "client/heroes/growth/NEnhanceManager.h"
@@ -383,6 +385,9 @@ void NClientContent::Register() {
     NPanelDeckAbilityGuiDlg::RegisterTemplate();
     NPanelSkillMacroHelpDlg::RegisterTemplate();
     NCollectDlg::RegisterTemplate();
+    // Hero detail dialogs: emotions, back story, skill-stone extraction.
+    NPanelCardEmotionDlg::RegisterTemplates();
+    NPanelHeroSkillStoneExtractionDlg::RegisterTemplate();
     // Shop, guild and social screens that the item and troop screens open.
     NExchangeWealthDlg::RegisterTemplate();
     NPanelGuildStorageItemInfoDlg::RegisterTemplate();

@@ -308,7 +308,7 @@ public:
     static constexpr const char* NPanelAutoRolDlg_Path = "bundle/gui/hero/NPanelAutoRolDlg.prefab";
     static constexpr const char* NHeroGradeSelectDlg_Path = "bundle/gui/hero/NHeroGradeSelectDlg.prefab";
     static constexpr const char* NPanelHeroSkillStoneExtractionDlg_Path =
-        "bundle/gui/hero/NPanelHeroSkillStoneExtractionDlg.prefab";
+        "bundle/gui/hero/NPanelHeroSkillStoneExtractionDlg";
     static constexpr const char* NPanelSkillMacroDlg_Path = "bundle/gui/hero/NPanelSkillMacroDlg.prefab";
     static constexpr const char* NPanelSkillMacroTimeDlg_Path =
         "bundle/gui/hero/NPanelSkillMacroTimeDlg.prefab";

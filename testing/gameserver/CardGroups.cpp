@@ -4,6 +4,35 @@
 #include "testing/gameserver/TableFile.h"
 
 namespace testing_gameserver {
+namespace {
+
+// The first two numbers of a comma list such as "2003,2004"; 0 where there is none.
+std::array<std::uint32_t, 2> FirstTwoSkills(eng::XmlTable::Node row, std::string_view name) {
+    std::array<std::uint32_t, 2> skills{};
+    const eng::XmlTable::Node cell = row.Child(name);
+    std::string_view list = cell ? cell.Text() : std::string_view();
+    for (std::uint32_t& skill : skills) {
+        const std::size_t comma = list.find(',');
+        skill = eng::NumberText::ParseUInt32(std::string(list.substr(0, comma))).value_or(0);
+        list = comma == std::string_view::npos ? std::string_view() : list.substr(comma + 1);
+    }
+    return skills;
+}
+
+bool AnyNumberIn(eng::XmlTable::Node row, std::string_view name) {
+    const eng::XmlTable::Node cell = row.Child(name);
+    std::string_view list = cell ? cell.Text() : std::string_view();
+    while (!list.empty()) {
+        const std::size_t comma = list.find(',');
+        if (eng::NumberText::ParseUInt32(std::string(list.substr(0, comma))).value_or(0) > 0) {
+            return true;
+        }
+        list = comma == std::string_view::npos ? std::string_view() : list.substr(comma + 1);
+    }
+    return false;
+}
+
+}  // namespace
 
 std::optional<CardGroups> CardGroups::ReadTable(const std::string& path, std::string& error) {
     CardGroups groups;
@@ -19,6 +48,13 @@ std::optional<CardGroups> CardGroups::ReadTable(const std::string& path, std::st
             const eng::XmlTable::Node attribute = row.Child("attribute");
             traits.attribute = (attribute ? eng::EnumParse<NAttribute>(attribute.Text()) : std::nullopt)
                                    .value_or(NAttribute::None);
+            traits.leaderSkill = table::Number(row, "leaderSkillIndex");
+            traits.activeSkills = FirstTwoSkills(row, "activeSkillList");
+            // As the client builds a hero's skills: a row without actives has no ultimate either.
+            if (AnyNumberIn(row, "activeSkillList")) {
+                traits.ultimateSkill = table::Number(row, "ultimateSkillIndex");
+            }
+            traits.successorRow = table::Number(row, "successor");
             groups.SetTraits(index, traits);
         }
     });
@@ -42,6 +78,20 @@ CardGroups::Traits CardGroups::TraitsOf(std::uint32_t index) const {
 std::optional<std::uint32_t> CardGroups::GroupOf(std::uint32_t index) const {
     auto found = m_Groups.find(index);
     return found == m_Groups.end() ? std::nullopt : std::optional<std::uint32_t>(found->second);
+}
+
+bool CardGroups::ReadSuccessorTable(const std::string& path, std::string& error) {
+    return table::ForEachRow(path, error, [this](eng::XmlTable::Node row) {
+        const eng::XmlTable::Node show = row.Child("show");
+        if (const std::uint32_t index = table::Number(row, "id"); index && show && show.Text() == "true") {
+            SetSuccessorSkill(index, table::Number(row, "successorSkill"));
+        }
+    });
+}
+
+std::uint32_t CardGroups::SuccessorSkillOf(std::uint32_t successorRow) const {
+    auto found = m_SuccessorSkills.find(successorRow);
+    return found == m_SuccessorSkills.end() ? 0 : found->second;
 }
 
 std::uint32_t CardGroups::GradeOf(std::uint32_t index) const {

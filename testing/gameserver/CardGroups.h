@@ -3,6 +3,7 @@
 #include "client/data/NAttribute.h"
 #include "client/data/NJobType.h"
 
+#include <array>
 #include <cstdint>
 #include <map>
 #include <optional>
@@ -43,6 +44,13 @@ public:
         bool successor = false;
         NJobType job = NJobType::None;
         NAttribute attribute = NAttribute::None;
+        // The skill rows of the slots a skill-stone extraction covers (0: none): the leader, the first two
+        // actives, the ultimate (none on a row without actives) and the successor row whose skill a
+        // successor hero has.
+        std::uint32_t leaderSkill = 0;
+        std::array<std::uint32_t, 2> activeSkills{};
+        std::uint32_t ultimateSkill = 0;
+        std::uint32_t successorRow = 0;
     };
     void SetTraits(std::uint32_t index, Traits traits) { m_Traits[index] = traits; }
     // Nothing named for a row the stand-in does not know.
@@ -50,10 +58,20 @@ public:
     // The row's family when the stand-in knows it, else none.
     std::optional<std::uint32_t> GroupOf(std::uint32_t index) const;
 
+    // The successor rows' skills, from the successor table file (shown rows only); false when the file
+    // does not read. A missing file gives no rows.
+    bool ReadSuccessorTable(const std::string& path, std::string& error);
+    void SetSuccessorSkill(std::uint32_t successorRow, std::uint32_t skill) {
+        m_SuccessorSkills[successorRow] = skill;
+    }
+    // 0 for a row the stand-in does not know.
+    std::uint32_t SuccessorSkillOf(std::uint32_t successorRow) const;
+
 private:
     std::map<std::uint32_t, std::uint32_t> m_Groups;
     std::map<std::uint32_t, std::uint32_t> m_Grades;
     std::map<std::uint32_t, Traits> m_Traits;
+    std::map<std::uint32_t, std::uint32_t> m_SuccessorSkills;
     struct Amps {
         float enhance = 1.0f;
         float exp = 1.0f;

@@ -1,10 +1,13 @@
 // The stand-in's item inventory, equipment, item use, upgrade and devil crystal families, answered from the
 // account: its items, its heroes' worn items and its wealth. Prices follow the sample pack's item rows; bad
 // input gets its result code and changes nothing.
+#include "client/data/NConstants.h"
 #include "client/data/NConstantsCS.h"
 #include "client/data/NDataManager.h"
 #include "client/data/NItemType.h"
 #include "client/data/NSkillData.h"
+#include "client/heroes/detail/NPanelHeroSkillStoneExtractionDlg.h"
+#include "client/model/NCardInstance.h"
 #include "client/net/packets/items/WebPacketBuffItemUse.h"
 #include "client/net/packets/items/WebPacketCharmItemUse.h"
 #include "client/net/packets/items/WebPacketCollectionClear.h"
@@ -35,6 +38,7 @@
 #include "testing/gameserver/HandlerSupport.h"
 
 #include <algorithm>
+#include <array>
 #include <set>
 
 namespace testing_gameserver {
@@ -579,7 +583,9 @@ std::string CollectionClear(AccountStore&, Account& account, const std::string& 
 }
 
 // The rune requests carry only the header; the stand-in accepts them and changes nothing.
-std::string RuneAccepted(AccountStore&, Account&, const std::string&) { return Code(C::OK); }
+std::string RuneAccepted(AccountStore&, Account&, const std::string&) {
+    return Code(C::OK);
+}
 
 // Devil crystals: the item table's kinds tell a crystal (and the passes and tickets that pay for its steps)
 // from other items. Prices follow the client's price rules: a contract costs its grade in gold, a cancel
@@ -732,7 +738,60 @@ std::string ItemDevilEnhance(AccountStore& store, Account& account, const std::s
     return Answer(reply);
 }
 
-// The hero's enhanced skill levels come back as skill stones (of the table's first stone row), one a level.
+// The skill rows of a hero in the slots an extraction covers, in the client's order; 0 for an empty slot.
+std::array<std::uint32_t, NConstants::ExtractionTypes.size()> ExtractionSkills(const AccountStore& store,
+                                                                               const NetCardInfo& hero) {
+    const CardGroups::Traits traits = store.Groups().TraitsOf(hero.card_index);
+    std::array<std::uint32_t, NConstants::ExtractionTypes.size()> skills{};
+    for (std::size_t i = 0; i < skills.size(); ++i) {
+        switch (NConstants::ExtractionTypes[i]) {
+            case NSKillInstType::Skill_Leader:
+                skills[i] = traits.leaderSkill;
+                break;
+            case NSKillInstType::Skill_Active1:
+                skills[i] = traits.activeSkills[0];
+                break;
+            case NSKillInstType::Skill_Active2:
+                skills[i] = traits.activeSkills[1];
+                break;
+            case NSKillInstType::Skill_Ultimate:
+                skills[i] = traits.ultimateSkill;
+                break;
+            case NSKillInstType::Skill_Successor:
+                // Only a hero that has become its successor has the successor's skill.
+                if (hero.card_heir_level >= NCardInstance::kMaxCardSuccessorLevel) {
+                    skills[i] = store.Groups().SuccessorSkillOf(traits.successorRow);
+                }
+                break;
+            default:
+                break;
+        }
+    }
+    return skills;
+}
+
+// The recorded level of one of the hero's skills; 1, as the client reads it, when none is recorded.
+NetCardSkillInfo* RecordedSkill(NetCardInfo& hero, std::uint32_t skill) {
+    if (!hero.card_skill_info) {
+        return nullptr;
+    }
+    auto found = std::find_if(hero.card_skill_info->begin(), hero.card_skill_info->end(),
+                              [skill](const NetCardSkillInfo& s) { return s.skill_index == skill; });
+    return found == hero.card_skill_info->end() ? nullptr : &*found;
+}
+
+// Every named stack is held with at least the pieces named.
+bool HoldsAllNamed(Account& account, const std::vector<NetUseMaterial>& named) {
+    return std::all_of(named.begin(), named.end(), [&account](const NetUseMaterial& material) {
+        const NetItemInfo* item = FindItem(account, material.ItemSeq);
+        return item && item->item_count >= material.UseCount;
+    });
+}
+
+// The hero's extractable skills go back to level 1 and come back as stones of its attribute, by the rule
+// the dialog shows (NPanelHeroSkillStoneExtractionDlg::StonesOfSkill); paid with tickets or the shown ruby
+// price. Short tickets (none named, a stack not held or holding fewer) are refused as short material, short
+// rubies as short rubies. Every check comes before anything changes.
 std::string SkillExtraction(AccountStore& store, Account& account, const std::string& json) {
     const auto request = Read<WebPacket::SkillExtractionRecords::Request>(json);
     NetCardInfo* hero = FindItemHero(account, request.base_card_seq);
@@ -745,13 +804,30 @@ std::string SkillExtraction(AccountStore& store, Account& account, const std::st
             return Code(C::ERROR_ITEM_DEVIL_EMPTY);
         }
     }
+    const auto skills = ExtractionSkills(store, *hero);
+    std::uint64_t stones = 0;
+    for (std::size_t i = 0; i < skills.size(); ++i) {
+        if (skills[i] != 0) {
+            const NetCardSkillInfo* recorded = RecordedSkill(*hero, skills[i]);
+            stones += static_cast<std::uint64_t>(NPanelHeroSkillStoneExtractionDlg::StonesOfSkill(
+                NConstants::ExtractionTypes[i], recorded ? recorded->skill_level : 1));
+        }
+    }
+    const NItemType stoneType = NPanelHeroSkillStoneExtractionDlg::SkillStoneType(
+        store.Groups().TraitsOf(hero->card_index).attribute);
+    const std::optional<std::uint32_t> stone = store.Kinds().FirstOfType(stoneType);
+    if (stones == 0 || !stone) {
+        return Code(C::ERROR_SKILL_EXTRACTION_NOT_EXISTS_SKILL_INFO);
+    }
     using Extraction = NConstantsCS::SkillExtraction;
     const bool ruby = request.use_ruby_flag.value_or(false);
+    const auto price = static_cast<std::uint32_t>(NDataManager::GetPriceSkillStoneExtraction(
+        static_cast<int>(store.Groups().GradeOf(hero->card_index))));
     if (ruby) {
-        if (account.userInfo.ruby < Extraction::NEED_RUBY_PRICE) {
+        if (account.userInfo.ruby < price) {
             return Code(C::ERROR_NOT_ENOUGH_RUBY);
         }
-    } else if (request.use_material.empty()) {
+    } else if (request.use_material.empty() || !HoldsAllNamed(account, request.use_material)) {
         return Code(C::ERROR_NOT_ENOUGH_MATERIAL);
     } else if (C code = CheckPasses(store, account, request.use_material, NItemType::Skill100Extract,
                                     Extraction::NEED_TICKET_MIN);
@@ -759,33 +835,34 @@ std::string SkillExtraction(AccountStore& store, Account& account, const std::st
         return Code(code);
     }
     if (ruby) {
-        account.userInfo.ruby -= Extraction::NEED_RUBY_PRICE;
+        account.userInfo.ruby -= price;
     } else {
         SpendMaterials(account, request.use_material);
     }
-    const std::uint32_t levels = std::uint32_t{hero->skill_enhance_active1} + hero->skill_enhance_active2 +
-                                 hero->skill_enhance_ultimate;
-    hero->skill_enhance_active1 = hero->skill_enhance_active2 = hero->skill_enhance_ultimate = 0;
-    WebPacket::SkillExtractionRecords::Response reply;
-    const std::optional<std::uint32_t> stone = store.Kinds().FirstOfType(NItemType::MatSkillSuper);
-    if (stone && levels > 0) {
-        std::uint64_t next = 1;
-        for (const NetItemInfo& item : account.modes.items) {
-            next = std::max(next, item.item_seq + 1);
+    for (const std::uint32_t skill : skills) {
+        if (NetCardSkillInfo* recorded = skill != 0 ? RecordedSkill(*hero, skill) : nullptr) {
+            recorded->skill_level = 1;
         }
-        NetItemInfo stones;
-        stones.item_seq = next;
-        stones.item_index = *stone;
-        stones.item_count = levels;
-        account.modes.items.push_back(stones);
-        NetRewardData reward;
-        reward.RewardReposit = NRewardReposit::ItemInven;
-        reward.RewardIndex = *stone;
-        reward.RewardCount = levels;
-        reward.FinalCount = levels;
-        reward.RewardGuid = stones.item_seq;
-        reply.package.push_back(reward);
     }
+    hero->skill_enhance_active1 = hero->skill_enhance_active2 = hero->skill_enhance_ultimate = 0;
+    std::uint64_t next = 1;
+    for (const NetItemInfo& item : account.modes.items) {
+        next = std::max(next, item.item_seq + 1);
+    }
+    const auto count = static_cast<std::uint32_t>(std::min<std::uint64_t>(stones, UINT32_MAX));
+    NetItemInfo given;
+    given.item_seq = next;
+    given.item_index = *stone;
+    given.item_count = count;
+    account.modes.items.push_back(given);
+    WebPacket::SkillExtractionRecords::Response reply;
+    NetRewardData reward;
+    reward.RewardReposit = NRewardReposit::ItemInven;
+    reward.RewardIndex = *stone;
+    reward.RewardCount = count;
+    reward.FinalCount = count;
+    reward.RewardGuid = given.item_seq;
+    reply.package.push_back(reward);
     reply.after_ruby = account.userInfo.ruby;
     return Answer(reply);
 }

@@ -121,6 +121,11 @@ bool LocalPeers::Start(const std::string& samples, const std::string& accountFil
         m_Error = "the sample hero table does not read: " + tableError;
         return false;
     }
+    // A successor hero's skill, which a skill-stone extraction also covers.
+    if (!groups->ReadSuccessorTable((fs::path(samples) / "bundle/xml/Successor.xml").string(), tableError)) {
+        m_Error = "the sample successor table does not read: " + tableError;
+        return false;
+    }
     m_Server->SetCardGroups(std::move(*groups));
     if (!m_Server->Start(m_Port) || m_Host->BaseUrl().empty()) {
         m_Error = m_Port != 0 ? "the game server cannot listen on port " + std::to_string(m_Port) +

@@ -18,6 +18,7 @@
 #include "client/heroes/detail/NUpdateAbilityInfo.h"
 #include "client/heroes/grade/NTranscendCheckGui.h"
 #include "client/heroes/growth/NCardPotentialManager.h"
+#include "client/heroes/detail/NPanelCardEmotionDlg.h"
 #include "client/items/NPanelItemInvenGui.h"
 #include "client/model/NCardInstance.h"
 #include "client/model/NCardTroopInven.h"
@@ -420,10 +421,13 @@ void NHeroDetailInfoGui::OnClick_Emotion() {
         return InfoNotify("Emotion_NoData");
     }
     NHeroManager* manager = NHeroManager::sm_Instance.Get();
-    if (m_EmotionDlg || !manager) {
+    if (NPanelCardEmotionDlg::sm_Instance || !manager) {
         return;
     }
-    m_EmotionDlg = eng::Ref<eng::SceneObject>(manager->PushDialog(kEmotionDlgPath, kInfoCaching));
+    manager->PushDialog(NPanelCardEmotionDlg::kPrefabPath, kInfoCaching);
+    if (NPanelCardEmotionDlg* dialog = NPanelCardEmotionDlg::sm_Instance.Get()) {
+        dialog->SetCardInst(m_CardInst);
+    }
 }
 
 void NHeroDetailInfoGui::OnClick_GameView() {

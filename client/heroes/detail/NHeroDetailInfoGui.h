@@ -25,7 +25,6 @@ class GuiTable;
 class NHeroDetailInfoGui : public NGuiBase {
     ENG_CLASS(NHeroDetailInfoGui, NGuiBase)
 public:
-    static constexpr const char* kEmotionDlgPath = "bundle/gui/emotion/NPanelCardEmotionDlg";
 
     static inline eng::Ref<NHeroDetailInfoGui> sm_Instance;
 
@@ -114,8 +113,6 @@ private:
     bool m_bPeriod = false;
     double m_PeriodTime = 0.0;
     int m_AbilityRedraws = 0;
-    // The emotion dialog this pane opened, so that a second press opens none.
-    eng::Ref<eng::SceneObject> m_EmotionDlg;
 };
 
 ENG_OPERATIONS(NHeroDetailInfoGui, ENG_OP(OnClick_DetailAbility), ENG_OP(OnClick_DeckEdit),

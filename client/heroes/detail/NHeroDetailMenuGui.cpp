@@ -471,9 +471,5 @@ void NHeroDetailMenuGui::OnClick_SkillStoneExtraction() {
     if (NPanelHeroSkillStoneExtractionDlg::sm_Instance) {
         return;
     }
-    auto* dialog =
-        MenuPush<NPanelHeroSkillStoneExtractionDlg>(NConstants::NPanelHeroSkillStoneExtractionDlg_Path);
-    if (dialog) {
-        dialog->m_CardInst = m_CardInst;
-    }
+    NPanelHeroSkillStoneExtractionDlg::Open(m_CardInst);
 }

@@ -668,9 +668,6 @@ TEST_F(HeroDetailPanesTest, TheLockRequestAndTheRentalReleaseOutliveThePane) {
 }
 
 TEST_F(HeroDetailPanesTest, TheMenusDialogButtonsHandTheirDialogTheHero) {
-    NObjectTemplate::Register(
-        NConstants::NPanelHeroSkillStoneExtractionDlg_Path, "UI",
-        [](eng::SceneObject& root) { root.AddComponent<NPanelHeroSkillStoneExtractionDlg>(); });
     Baseline();
     m_Menu->Init(Hero(kPaneHero), nullptr);
     m_Menu->OnClick_RecommendGears();
@@ -686,12 +683,12 @@ TEST_F(HeroDetailPanesTest, TheMenusDialogButtonsHandTheirDialogTheHero) {
     m_Menu->OnClick_SkillStoneExtraction();
     NPanelHeroSkillStoneExtractionDlg* extraction = NPanelHeroSkillStoneExtractionDlg::sm_Instance.Get();
     ASSERT_NE(extraction, nullptr);
-    EXPECT_EQ(extraction->m_CardInst, Hero(kPaneMage));
+    EXPECT_EQ(extraction->m_Target, Hero(kPaneMage));
     // One open already: a second press opens none.
     m_Menu->Init(Hero(kPaneHero), nullptr);
     m_Menu->OnClick_SkillStoneExtraction();
     EXPECT_EQ(NPanelHeroSkillStoneExtractionDlg::sm_Instance.Get(), extraction);
-    EXPECT_EQ(extraction->m_CardInst, Hero(kPaneMage));
+    EXPECT_EQ(extraction->m_Target, Hero(kPaneMage));
     for (NGuiBase* dialog : {static_cast<NGuiBase*>(recommend), static_cast<NGuiBase*>(extraction)}) {
         eng::World::DestroyImmediate(&dialog->Owner());
     }

@@ -20,6 +20,7 @@
 #include "client/social/NAchieveRewardResultDlg.h"
 #include "engine/codec/JsonCodec.h"
 #include "engine/gui/GuiLabel.h"
+#include "testing/gameserver/CardGroups.h"
 #include "testing/gameserver/ItemKinds.h"
 #include "tests/client/modes/ItemServerFixture.h"
 #include "tests/support/DialogStack.h"
@@ -219,14 +220,17 @@ TEST_F(DevilFamiliesTest, AGuidThatIsNoNumberSendsNothing) {
 }
 
 // The same families answered by the stand-in from the account: the item table's kinds tell the crystals,
-// passes and tickets apart. Hero 77 wears crystal 500 (grade 2) and has three enhanced skill levels; hero
-// 78 wears nothing; the player also holds two extraction tickets 630 and a devil stone 640.
+// passes and tickets apart. Hero 77 (a row of the attribute Super) wears crystal 500 (grade 2) and has its
+// first active skill at level 2, worth three stones; hero 78 wears nothing; the player also holds two
+// extraction tickets 630 and a devil stone 640.
 class DevilStandInTest : public DevilFamiliesTest {
 public:
     static constexpr std::uint32_t kTicket = 803;
     static constexpr std::uint32_t kStone = 804;
     static constexpr std::uint32_t kDevilStone = 805;
     static constexpr std::uint32_t kGoldHeld = 100000;
+    static constexpr std::uint32_t kHeroRow = 901;
+    static constexpr std::uint32_t kActive = 2003;
 
     void SetUp() override {
         DevilFamiliesTest::SetUp();
@@ -249,10 +253,18 @@ public:
             "mode", {testsupport::ItemRecord(501, kCrystal, 1), testsupport::ItemRecord(520, kCrystal, 3),
                      testsupport::ItemRecord(600, kPass, 3), testsupport::ItemRecord(610, kPass, 1),
                      testsupport::ItemRecord(630, kTicket, 2), testsupport::ItemRecord(640, kDevilStone, 1)});
-        NetCardInfo hero;
+        testing_gameserver::CardGroups groups;
+        groups.Add(kHeroRow, kHeroRow, 4);
+        testing_gameserver::CardGroups::Traits traits;
+        traits.attribute = NAttribute::Super;
+        traits.activeSkills = {kActive, 0};
+        traits.ultimateSkill = 2005;
+        groups.SetTraits(kHeroRow, traits);
+        Server().SetCardGroups(groups);
+        NetCardInfo hero(kHeroRow);
         hero.card_seq = kHero;
-        hero.skill_enhance_active1 = 2;
-        hero.skill_enhance_ultimate = 1;
+        hero.skill_enhance_active1 = 1;
+        hero.card_skill_info = std::vector<NetCardSkillInfo>{{kHero, kActive, 2}, {kHero, 2005, 1}};
         NetItemInfo worn = testsupport::ItemRecord(kWorn, kCrystal, 1);
         worn.card_seq = kHero;
         hero.equip_items = std::vector<NetItemInfo>{worn};
@@ -362,7 +374,7 @@ TEST_F(DevilStandInTest, TheStandInAnswersEachFamilyFromTheAccountAndTheClientAg
              EXPECT_FALSE(T::Held(640));
              EXPECT_EQ(t.Stored(501)->item_enhance_point, 10u);
          }},
-        {"a ticket extraction gives a stone a skill level",
+        {"a ticket extraction gives the stones of the raised levels and lowers them to 1",
          [](T& t) {
              return t.m_Session->Process_SkillExtraction("77", {{{630, 1}}}, kWorn, false);
          },
@@ -373,6 +385,7 @@ TEST_F(DevilStandInTest, TheStandInAnswersEachFamilyFromTheAccountAndTheClientAg
              ASSERT_TRUE(stones);
              EXPECT_EQ((*stones)[0]->ItemCount(), 3);
              EXPECT_EQ(t.Account().heroes[0].skill_enhance_active1, 0u);
+             EXPECT_EQ(t.Account().heroes[0].card_skill_info->at(0).skill_level, 1u);
          }},
         {"a ruby extraction costs its rubies",
          [](T& t) { return t.m_Session->Process_SkillExtraction("77", std::nullopt, 0, true); },
@@ -450,6 +463,21 @@ TEST_F(DevilStandInTest, TheStandInRefusesBadInputAndChangesNothing) {
         {"an extraction paid with nothing", nullptr,
          [](T& t) { return t.m_Session->Process_SkillExtraction("77", std::nullopt, 0, false); },
          WebResultCode::ERROR_NOT_ENOUGH_MATERIAL},
+        {"an extraction paid with more tickets than held", nullptr,
+         [](T& t) {
+             return t.m_Session->Process_SkillExtraction("77", {{{630, 3}}}, 0, false);
+         },
+         WebResultCode::ERROR_NOT_ENOUGH_MATERIAL},
+        {"an extraction paid with a ticket not held", nullptr,
+         [](T& t) {
+             return t.m_Session->Process_SkillExtraction("77", {{{699, 1}}}, 0, false);
+         },
+         WebResultCode::ERROR_NOT_ENOUGH_MATERIAL},
+        {"an extraction of a hero without raised skills", nullptr,
+         [](T& t) {
+             return t.m_Session->Process_SkillExtraction("78", {{{630, 1}}}, 0, false);
+         },
+         WebResultCode::ERROR_SKILL_EXTRACTION_NOT_EXISTS_SKILL_INFO},
         {"a ruby extraction short of rubies", shortOf(kGoldHeld, 99),
          [](T& t) { return t.m_Session->Process_SkillExtraction("77", std::nullopt, 0, true); },
          WebResultCode::ERROR_NOT_ENOUGH_RUBY},
@@ -633,11 +661,12 @@ TEST_F(DevilFamiliesTest, TheExtractionDialogPaysWithATicketOrRubiesAndTheAnswer
         root->CurHeroDetailMenuGui = eng::Ref<NHeroDetailMenuGui>(menu);
         auto* dialog =
             eng::SceneObject::Create("Extraction")->AddComponent<NPanelHeroSkillStoneExtractionDlg>();
-        dialog->m_CardInst = Hero();
+        dialog->m_Target = Hero();
+        // The confirmed roads, as the question boxes call them back.
         if (c.ruby) {
-            dialog->OnClick_UseRuby();
+            dialog->NoTicket();
         } else {
-            dialog->OnClick_UseTicket();
+            dialog->UseTicket();
         }
         ASSERT_TRUE(RunQueue());
         ExpectBody("SkillExtraction", c.sent, c.absent);
