@@ -52,6 +52,7 @@
 #include "client/heroes/growth/NCardLevelUpManager.h"
 #include "client/heroes/growth/NEnhanceManager.h"
 #include "client/heroes/growth/NEnhanceResultDlg.h"
+#include "client/heroes/growth/NSkillEnhanceManager.h"
 #include "client/items/books/NCollectDlg.h"
 #include "client/items/crafting/NItemCombineInfoDlg.h"
 #include "client/items/crafting/NpanelAwakenItemGui.h"
@@ -345,6 +346,7 @@ void NClientContent::Register() {
     NTranscendCheckGui::RegisterTemplate();
     NEnhanceManager::RegisterScene();
     NCardLevelUpManager::RegisterScene();
+    NSkillEnhanceManager::RegisterScene();
     NGameDamageGui::RegisterTemplate();
     NWavePurposeGui::RegisterTemplate();
     NGameLog::RegisterTemplate();

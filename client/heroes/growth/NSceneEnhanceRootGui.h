@@ -1,6 +1,7 @@
 #pragma once
 
 #include "client/heroes/growth/NSceneGrowthRootGui.h"
+#include "client/resources/NObjectTemplate.h"
 #include "engine/core/Task.h"
 
 #include <memory>
