@@ -55,6 +55,7 @@
 #include "client/heroes/growth/NCardLevelUpManager.h"
 #include "client/heroes/growth/NEnhanceManager.h"
 #include "client/heroes/growth/NEnhanceResultDlg.h"
+#include "client/heroes/growth/NSkillEnhanceManager.h"
 #include "client/items/books/NCollectDlg.h"
 #include "client/items/crafting/NItemCombineInfoDlg.h"
 #include "client/items/crafting/NpanelAwakenItemGui.h"
@@ -349,6 +350,7 @@ void NClientContent::Register() {
     NEnhanceManager::RegisterScene();
     NCardLevelUpManager::RegisterScene();
     NPanelHeroDetailDlg::RegisterTemplate();
+    NSkillEnhanceManager::RegisterScene();
     NGameDamageGui::RegisterTemplate();
     NWavePurposeGui::RegisterTemplate();
     NGameLog::RegisterTemplate();

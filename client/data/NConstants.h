@@ -508,7 +508,7 @@ public:
     static constexpr const char* NGameContentsUnLockEffect_Path =
         "bundle/gui/etc/NGameContentsUnLockEffect.prefab";
     static constexpr const char* NPanelSkillEnhanceBoxYesNo_Path =
-        "bundle/gui/hero/NPanelSkillEnhanceBoxYesNo.prefab";
+        "bundle/gui/skillenhance/NPanelSkillEnhanceBoxYesNo";
     static constexpr const char* NTranscendCheckGui_Path = "bundle/gui/hero/NTranscendCheckGui.prefab";
     static constexpr const char* NItemCombineUseMaterialGui_Path =
         "bundle/gui/item/NItemCombineUseMaterialGui.prefab";

@@ -2,6 +2,7 @@
 #include "client/data/NCardData.h"
 #include "client/data/NConstantsCS.h"
 #include "client/data/NDataManager.h"
+#include "client/data/NSkillData.h"
 #include "client/heroes/growth/NCardPotentialManager.h"
 #include "client/heroes/growth/NSuccessorManager.h"
 #include "client/model/NCardInstance.h"
@@ -32,6 +33,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <map>
 #include <set>
 #include <string>
 #include <vector>
@@ -160,7 +162,6 @@ std::string CardDeCombine(AccountStore&, Account& account, const std::string& js
 }
 
 // Hero growth: enhance and level-up follow the table rules (HeroGrowthRules); potential and successor below.
-constexpr std::uint32_t kSkillEnhanceGold = 500;
 
 // The target must be owned and the material heroes removable, none of them the target.
 C CheckGrowth(Account& account, std::uint64_t target, const std::vector<std::uint64_t>& heroes) {
@@ -353,8 +354,11 @@ std::string CardHeirEnhance(AccountStore& store, Account& account, const std::st
     return Ok(reply);
 }
 
-// One level of a skill the hero's record holds, for kSkillEnhanceGold and the stones named.
-std::string SkillEnhance(AccountStore&, Account& account, const std::string& json) {
+// One level of a skill the hero's record holds, by the rules the skill screen previews: the stones of the
+// next level, of the stone type the hero's attribute takes, and its gold (a devil-crystal skill, sent with
+// the crystal the hero wears, pays by that crystal's grade). Every check comes before anything changes.
+std::string SkillEnhance(AccountStore& store, Account& account, const std::string& json) {
+    using SkillDefine = NConstantsCS::SkillDefine;
     WebPacket::SkillEnhanceRecords::Request request;
     if (!Read(json, request)) {
         return Code(C::ERROR_WRONG_MATERIAL_INFO);
@@ -369,22 +373,65 @@ std::string SkillEnhance(AccountStore&, Account& account, const std::string& jso
     if (skill == hero->card_skill_info->end() || skill->skill_level == 0xff) {
         return Code(C::ERROR_WRONG_MATERIAL_INFO);
     }
+    if (skill->skill_level >= SkillDefine::MAX_SKILL_LEVEL) {
+        return Code(C::ERROR_ENHANCE_INVALID_ENHANCE);
+    }
+    const int next = skill->skill_level + 1;
+    std::int64_t gold = NSkillData::GetSkillEnhanceGoldCost(next);
+    if (request.devil_item_seq != 0) {
+        const NetItemInfo* crystal = nullptr;
+        if (hero->equip_items) {
+            for (const NetItemInfo& item : *hero->equip_items) {
+                if (item.item_seq == request.devil_item_seq &&
+                    store.Kinds().IsType(item.item_index, NItemType::DevilCrystal)) {
+                    crystal = &item;
+                }
+            }
+        }
+        if (!crystal) {
+            return Code(C::ERROR_WRONG_MATERIAL_INFO);
+        }
+        const ItemKinds::Kind* kind = store.Kinds().Find(crystal->item_index);
+        gold = NSkillData::GetDevilSkillEnhanceGoldCost(next, static_cast<int>(kind ? kind->grade : 0));
+    }
+    // The stones named, summed per stack: each held, of the hero's stone type, no more than the stack holds.
+    const NItemType stoneType =
+        NDataManager::GetAttributeToItemType(store.Groups().TraitsOf(hero->card_index).attribute);
+    std::map<std::uint64_t, std::uint64_t> used;
     for (const NetUseMaterial& stone : request.use_material) {
         const auto held =
             std::find_if(account.modes.items.begin(), account.modes.items.end(),
                          [&](const NetItemInfo& item) { return item.item_seq == stone.ItemSeq; });
-        if (held == account.modes.items.end() || stone.UseCount == 0 || held->item_count < stone.UseCount) {
+        if (held == account.modes.items.end() || stone.UseCount == 0) {
+            return Code(C::ERROR_NOT_ENOUGH_MATERIAL);
+        }
+        if (!store.Kinds().IsType(held->item_index, stoneType)) {
+            return Code(C::ERROR_WRONG_MATERIAL_INFO);
+        }
+        used[stone.ItemSeq] += stone.UseCount;
+        if (held->item_count < used[stone.ItemSeq]) {
             return Code(C::ERROR_NOT_ENOUGH_MATERIAL);
         }
     }
-    if (account.userInfo.gold < kSkillEnhanceGold) {
+    std::uint64_t paid = 0;
+    for (const auto& [seq, count] : used) {
+        paid += count;
+    }
+    const auto need = static_cast<std::uint64_t>(NSkillData::GetSkillStoneCost(next));
+    if (paid < need) {
+        return Code(C::ERROR_NOT_ENOUGH_MATERIAL);
+    }
+    if (paid > need) {
+        return Code(C::ERROR_WRONG_MATERIAL_INFO);
+    }
+    if (account.userInfo.gold < gold) {
         return Code(C::ERROR_NOT_ENOUGH_GOLD);
     }
-    account.userInfo.gold -= kSkillEnhanceGold;
-    for (const NetUseMaterial& stone : request.use_material) {
+    account.userInfo.gold -= static_cast<std::uint32_t>(gold);
+    for (const auto& [seq, count] : used) {
         for (NetItemInfo& item : account.modes.items) {
-            if (item.item_seq == stone.ItemSeq) {
-                item.item_count -= std::min(item.item_count, stone.UseCount);
+            if (item.item_seq == seq) {
+                item.item_count -= static_cast<decltype(item.item_count)>(count);
             }
         }
     }

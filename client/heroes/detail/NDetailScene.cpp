@@ -213,7 +213,7 @@ void AddPanels(eng::SceneObject& root, NSceneDetailRootGui& screen) {
     screen.m_HeroDetailAbilityGui =
         eng::Ref<NUpdateAbilityInfo>(AddStats(root, "HeroAbility", -460.0f, -120.0f, false));
     eng::SceneObject* skills = DetailChild(root, "SkillInven", 0.0f, -220.0f);
-    screen.m_SkillInvenGui = eng::Ref<NSkillInvenGui>(skills->AddComponent<NSkillInvenGui>());
+    screen.m_SkillInvenGui = eng::Ref<NSkillInvenGui>(NSkillInvenGui::AddTo(*skills));
 }
 
 void AddMenu(eng::SceneObject& root, NSceneDetailRootGui& screen) {

@@ -78,7 +78,7 @@ void RegisterHeroDetailRoot() {
         }
         screen->m_ItemInvenGui = eng::Ref<NItemInvenGui>(items);
         eng::SceneObject* skills = HeroDetailChild(root, "SkillInven", 0.0f, -220.0f);
-        screen->m_SkillInvenGui = eng::Ref<NSkillInvenGui>(skills->AddComponent<NSkillInvenGui>());
+        screen->m_SkillInvenGui = eng::Ref<NSkillInvenGui>(NSkillInvenGui::AddTo(*skills));
         eng::GuiButton* back = NMessageBoxSlots::AddButton(root, "Btn_Back", -560.0f, 320.0f, screen,
                                                            "OnClick_PreStage", "Tag_Back");
         screen->m_lbBack = eng::Ref<eng::GuiLabel>(NMessageBoxSlots::FindLabel(back->Owner(), "Tag_Back"));

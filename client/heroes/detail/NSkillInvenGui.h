@@ -4,23 +4,47 @@
 
 #include <vector>
 
+namespace eng {
+class GuiGrid;
+}
 class NPlayer;
-class NUpdateSkillInfo;
+class NSkillEnhanceInfo;
 
-// The skill list of the hero detail menu: one skill widget per skill slot of the unit's hero.
+// The skill bar of a hero: one slot entry per skill kind, each with its button. A tap opens the skill's
+// tooltip, or, on the stages from which a hero is grown, leads to the growth screen of that skill.
 class NSkillInvenGui : public eng::Component {
     ENG_CLASS(NSkillInvenGui, eng::Component)
 public:
-    // The unit whose hero's skills are listed.
+    // The unit whose hero's skills are shown.
     eng::Ref<NPlayer> m_Player;
+    // Template settings: the buttons' grid, the slot buttons and the slot entries.
+    eng::Ref<eng::GuiGrid> m_BtnGrid;
+    eng::Ref<eng::SceneObject> m_BtnActiveSkill_1;
+    eng::Ref<eng::SceneObject> m_BtnActiveSkill_2;
+    eng::Ref<eng::SceneObject> m_BtnUltimateSkill;
+    eng::Ref<eng::SceneObject> m_BtnLeaderSkill;
+    eng::Ref<eng::SceneObject> m_BtnDevilSkill;
+    eng::Ref<eng::SceneObject> m_BtnSuccessorSkill;
+    eng::Ref<eng::SceneObject> m_BtnPotentialSkill;
+    std::vector<eng::Ref<NSkillEnhanceInfo>> m_skillList;
 
-    // Rebuilds the skill entries from the unit's hero: one widget per slot that holds a skill, in slot
-    // order; nothing without a unit or a hero.
+    // The bar with its seven slot buttons and entries under that object, as the sample templates place it.
+    static NSkillInvenGui* AddTo(eng::SceneObject& object);
+
+    NPlayer* Player() const { return m_Player.Get(); }
+    // Stores the unit and, for a unit, redraws the entries.
+    void SetPlayer(NPlayer* player);
+
+    // The successor and potential buttons show only while their content is open.
+    void Start() override;
+    // Gives the unit's hero to every entry and the long-press of each button its skill.
     void UpdateSkillInvenGui();
-    const std::vector<eng::Ref<NUpdateSkillInfo>>& SkillList() const { return m_SkillList; }
-
-private:
-    std::vector<eng::Ref<NUpdateSkillInfo>> m_SkillList;
+    // The tap on a slot: 1, 2 active, 3 to 5 the further actives, 6 ultimate, 7 devil crystal, 8 leader,
+    // 9 successor, 10 potential.
+    void OnClick_Skill(int selected);
+    void OnClick_NoUltiMate();
+    void OnClick_NoneDevilCrystal();
 };
 
-ENG_OPERATIONS(NSkillInvenGui)
+ENG_OPERATIONS(NSkillInvenGui, ENG_OP(UpdateSkillInvenGui), ENG_OP(OnClick_NoUltiMate),
+               ENG_OP(OnClick_NoneDevilCrystal))

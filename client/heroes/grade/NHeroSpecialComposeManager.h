@@ -6,6 +6,7 @@
 namespace eng {
 class CutScene;
 }
+class NPlayer;
 
 // The special compose stage's scene manager: it asks for the item list when the stage opens without one,
 // and plays the presentation of an accepted special combination. The result dialog comes with the
@@ -17,6 +18,8 @@ public:
 
     // Scene setting: the presentation.
     eng::Ref<eng::CutScene> m_DirectionCutScene;
+    // The unit of the chosen recipe's hero, whose stats the skill list dialog reads.
+    eng::Ref<NPlayer> m_SelectCharacter;
 
     void Awake() override;
     void Start() override;

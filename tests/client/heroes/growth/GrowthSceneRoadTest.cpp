@@ -13,8 +13,11 @@
 #include "client/heroes/growth/NHeroEnhanceGui.h"
 #include "client/heroes/growth/NSceneCardLevelUpRootGui.h"
 #include "client/heroes/growth/NSceneEnhanceRootGui.h"
+#include "client/heroes/growth/NSceneSkillEnhanceRootGui.h"
+#include "client/heroes/growth/NSkillEnhanceInfo.h"
 #include "client/lobby/NPanelTopMenu.h"
 #include "client/lobby/NSceneLobbyRootGui.h"
+#include "client/model/NCardInstance.h"
 #include "client/model/NCardTroopInven.h"
 #include "client/net/session/NSession.h"
 #include "client/shop/NTopMenuWealthInfo.h"
@@ -148,6 +151,27 @@ TEST_F(GrowthSceneRoadTest, ASpareHeroIsLevelledUpWithTwoSparesInTheSampleScene)
         600));
     EXPECT_EQ(root->m_Enhance->Text(), std::to_string(previewed));
     EXPECT_EQ(TopMenuGold(), NUtil::GetMoneyString(StoredGold(), 1));
+}
+
+// The skill enhance stage opens in its sample scene with the hero's first skill selected, and its back
+// button returns to the stage it came from.
+TEST_F(GrowthSceneRoadTest, TheSkillEnhanceSceneOpensOnTheHerosFirstSkillAndGoesBack) {
+    ToLobby();
+    ASSERT_FALSE(HasFailure());
+    NSession::sm_Session()->m_SelectSkillIndex = 0;
+    Open(NSceneStage::SceneStage_SkillEnhance, 5108);
+    ASSERT_TRUE(RunRoad([] {
+        const NSceneSkillEnhanceRootGui* root = NSceneSkillEnhanceRootGui::sm_Instance.Get();
+        return root && root->m_SelectSkill;
+    }));
+    EXPECT_EQ(eng::SceneManager::ActiveScene().Name(), "sceneSkillEnhance");
+    NSceneSkillEnhanceRootGui* root = NSceneSkillEnhanceRootGui::sm_Instance.Get();
+    EXPECT_EQ(root->m_SelectSkill.Get(), root->m_SkillInfoLIst[0].Get());
+    EXPECT_EQ(root->m_CardInst->Card_Seq(), 5108u);
+    ASSERT_TRUE(RunRoad([] { return !NManagerBase::IsScreenFadePresent(); }));
+    root->OnClick_PrepStage();
+    ASSERT_TRUE(
+        RunRoad([] { return NSceneLobbyRootGui::sm_Instance && !NSceneSkillEnhanceRootGui::sm_Instance; }));
 }
 
 }  // namespace

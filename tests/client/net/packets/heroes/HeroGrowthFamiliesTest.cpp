@@ -118,6 +118,20 @@ public:
         return text;
     }
     std::size_t Gains() const { return m_Chat->Takes().size(); }
+    // The stand-in knows row 1 as a fire hero and the stones as fire skill stones, and the wallet pays a
+    // skill step.
+    void ReadySkillStones() {
+        testing_gameserver::CardGroups rows;
+        rows.Add(1, 1, 1);
+        rows.SetTraits(1, {.attribute = NAttribute::Fire});
+        Server().SetCardGroups(rows);
+        testing_gameserver::ItemKinds kinds;
+        kinds.Add(kHeroGrowthFamiliesStone, {NItemType::MatSkillFire, 0, 0});
+        Server().SetItemKinds(std::move(kinds));
+        NetUserInfo info = Account().userInfo;
+        info.gold = 10000;
+        Server().SetUserInfo("mode", info);
+    }
     void TearDown() override {
         m_RaiseGate.reset();
         HeroGrowthServerTest::TearDown();
@@ -257,17 +271,18 @@ std::vector<HeroGrowthFamiliesFamily> HeroGrowthFamilies() {
          }},
         {"skill with stones; no crystal worn leaves the crystal out",
          [](T& t) {
-             return t.m_Session->Process_SkillEnhance(kSkill, true, {{600, 3}, {610, 2}});
+             t.ReadySkillStones();
+             return t.m_Session->Process_SkillEnhance(kSkill, true, {{600, 1}, {610, 2}});
          },
          "SkillEnhance",
          {"base_card_seq\":77", "base_skill_index\":3001",
-          "use_material\":[{\"ItemSeq\":600,\"UseCount\":3},{\"ItemSeq\":610,\"UseCount\":2}]"},
+          "use_material\":[{\"ItemSeq\":600,\"UseCount\":1},{\"ItemSeq\":610,\"UseCount\":2}]"},
          {"devil_item_seq"},
          [](T& t) {
-             EXPECT_EQ(T::Count(600), 2) << "lowered by the amount used";
+             EXPECT_EQ(T::Count(600), 4) << "lowered by the amount used";
              EXPECT_EQ(T::Count(610), 0);
              EXPECT_FALSE(NItemInven::Instance().FindItemInst(610));
-             EXPECT_EQ(t.StoredCount(600), 2u);
+             EXPECT_EQ(t.StoredCount(600), 4u);
              EXPECT_EQ(T::Hero(kTarget)->GetSkillLevel(kSkill), 2);
              EXPECT_TRUE(T::Hero(kTarget)->DirtyFlag);
              EXPECT_EQ(t.m_User->Gold(), AccountGoldOf(t));
@@ -584,6 +599,7 @@ TEST_F(HeroGrowthFamiliesTest, TheStandInRefusesBadInputAndChangesNothing) {
          "CardPotentialEnhance"},
         {"skill stones overdrawn",
          [](HeroGrowthFamiliesTest& t) {
+             t.ReadySkillStones();
              return t.m_Session->Process_SkillEnhance(kSkill, false, {{600, 6}});
          },
          "SkillEnhance"},

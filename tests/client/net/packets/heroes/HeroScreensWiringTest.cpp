@@ -2,6 +2,7 @@
 // presentation or move on to it, the root screens empty their material slots and redraw, and an enhance
 // finished during a battle shows its result; with the screens absent the answers apply as before.
 #include "client/app/NSceneStage.h"
+#include "client/battle/units/NPlayer.h"
 #include "client/data/NCardData.h"
 #include "client/data/NCardSpecialRebirth.h"
 #include "client/data/NItemData.h"
@@ -21,7 +22,9 @@
 #include "client/heroes/growth/NSceneEnhanceRootGui.h"
 #include "client/heroes/growth/NSceneSkillEnhanceRootGui.h"
 #include "client/heroes/growth/NSceneSuccessorRootGui.h"
+#include "client/heroes/growth/NSkillEnhanceDesc.h"
 #include "client/heroes/growth/NSkillEnhanceInfo.h"
+#include "client/heroes/growth/NSkillEnhanceManager.h"
 #include "client/heroes/growth/NSuccessorManager.h"
 #include "client/items/NUpdateItemInfo.h"
 #include "client/items/books/NSceneBooksDetailRootGui.h"
@@ -34,6 +37,8 @@
 #include "engine/gui/GuiSprite.h"
 #include "engine/testing/Testing.h"
 #include "engine/text/EnumTable.h"
+#include "testing/gameserver/CardGroups.h"
+#include "testing/gameserver/ItemKinds.h"
 #include "tests/client/modes/HeroGrowthFixture.h"
 #include "tests/support/HeroRaiseRows.h"
 #include "tests/support/ItemRows.h"
@@ -257,11 +262,27 @@ TEST_F(HeroScreensWiringTest, ASuccessorStepPlaysTheCutSceneOfItsLevelOrStartsAf
 }
 
 TEST_F(HeroScreensWiringTest, ASkillStepRedrawsTheSelectedRowWithItsTextsAndPrice) {
+    // The stand-in takes the fire stones of a fire hero and 2,000 gold for level 2.
+    testing_gameserver::CardGroups serverRows;
+    serverRows.SetTraits(1, {.attribute = NAttribute::Fire});
+    m_Server->SetCardGroups(serverRows);
+    testing_gameserver::ItemKinds kinds;
+    kinds.Add(kHeroScreensWiringStone, {NItemType::MatSkillFire});
+    m_Server->SetItemKinds(kinds);
+    NetUserInfo info = m_Server->FindAccount("mode")->userInfo;
+    info.gold = 10000;
+    m_Server->SetUserInfo("mode", info);
     auto* root = Open<NSceneSkillEnhanceRootGui>("Root");
-    root->m_lbCurrentDesc = eng::Ref<eng::GuiLabel>(Label("lbCurrent"));
-    root->m_lbNextDesc = eng::Ref<eng::GuiLabel>(Label("lbNext"));
-    root->m_lbGoldCost = eng::Ref<eng::GuiLabel>(Label("lbGold"));
-    root->m_EnhanceBtn = eng::Ref<eng::GuiButton>(Open<eng::GuiButton>("Btn"));
+    root->m_Player = eng::Ref<NPlayer>(Open<NPlayer>("Player"));
+    const auto desc = [&](const char* name) {
+        auto* made = Open<NSkillEnhanceDesc>(name);
+        made->m_SkillName = eng::Ref<eng::GuiLabel>(Label("SkillName"));
+        return eng::Ref<NSkillEnhanceDesc>(made);
+    };
+    root->m_BeforeSkillDesc = desc("Before");
+    root->m_AfterSkillDesc = desc("After");
+    root->m_SkillUpCostGold = eng::Ref<eng::GuiLabel>(Label("lbGold"));
+    root->m_EnhanceButton = eng::Ref<eng::GuiButton>(Open<eng::GuiButton>("Btn"));
     auto* row = Open<NSkillEnhanceInfo>("Row");
     row->m_lbSkillLevel = eng::Ref<eng::GuiLabel>(Label("lbLevel"));
     auto skillRow = std::make_shared<NSkillData>();
@@ -272,10 +293,11 @@ TEST_F(HeroScreensWiringTest, ASkillStepRedrawsTheSelectedRowWithItsTextsAndPric
     EXPECT_EQ(row->SkillInst()->SkillLevel(), 2);
     EXPECT_EQ(row->m_lbSkillLevel->Text(), "Lv.2");
     EXPECT_FALSE(row->m_bEnhanceMax);
-    EXPECT_EQ(root->m_lbCurrentDesc->Text(), "Lv.2 " + skillRow->GetSkillName());
-    EXPECT_EQ(root->m_lbNextDesc->Text(), "Lv.3 " + skillRow->GetSkillName());
-    EXPECT_EQ(root->m_lbGoldCost->Text(), "2,200");
-    EXPECT_TRUE(root->m_EnhanceBtn->IsEnabled());
+    EXPECT_EQ(root->m_BeforeSkillDesc->m_SkillName->Text(), "Lv.2 " + skillRow->GetSkillName() + " ");
+    EXPECT_EQ(root->m_AfterSkillDesc->m_SkillName->Text(), "Lv.3 " + skillRow->GetSkillName() + " ");
+    EXPECT_EQ(row->SkillInst()->SkillLevel(), 2) << "the after text leaves the level as it was";
+    EXPECT_EQ(root->m_SkillUpCostGold->Text(), "2,200");
+    EXPECT_TRUE(root->m_EnhanceButton->IsEnabled());
 }
 
 // Each grade answer moves the open stage on to its presentation; without the stage it stays put.
@@ -422,10 +444,13 @@ TEST_F(HeroScreensWiringTest, MaterialAnswersRedrawTheOpenSpecialComposeScreens)
 
 // A stone extraction puts the hero's skills back to level 1: the open skill screen reads the hero again.
 TEST_F(HeroScreensWiringTest, AStoneExtractionReReadsTheOpenSkillScreen) {
+    auto* manager = Open<NSkillEnhanceManager>("Manager");
+    manager->m_Player = eng::Ref<NPlayer>(Open<NPlayer>("Player"));
     auto* root = Open<NSceneSkillEnhanceRootGui>("Root");
+    root->m_CardInstInfo = eng::Ref<NUpdateCardInstInfo>(Open<NUpdateCardInstInfo>("Card"));
     auto* row = Open<NSkillEnhanceInfo>("Row");
     row->m_SkillType = NSKillInstType::Skill_Active1;
-    root->m_SkillList.emplace_back(row);
+    root->m_SkillInfoLIst.emplace_back(row);
     root->m_lbHaveSotne = eng::Ref<eng::GuiLabel>(Label("lbHaveSotne"));
     m_Server->SetReply("SkillExtraction", R"({"ret_code":0,"after_ruby":10})");
     ASSERT_TRUE(Run(m_Session->Process_SkillExtraction("77", std::nullopt, 0, true)));
