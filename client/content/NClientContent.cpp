@@ -47,6 +47,7 @@
 #include "client/heroes/NPanelSkillMacroHelpDlg.h"
 #include "client/heroes/NRtHeroManager.h"
 #include "client/heroes/detail/NDetailManager.h"
+#include "client/heroes/detail/NHeroChangeInfoDlg.h"
 #include "client/heroes/detail/NHeroDetailManager.h"
 #include "client/heroes/grade/NTranscendCheckGui.h"
 #include "client/heroes/growth/NCardLevelUpManager.h"
@@ -373,8 +374,10 @@ void NClientContent::Register() {
     // Item crafting.
     NItemCombineInfoDlg::RegisterTemplate();
     NpanelAwakenItemGui::RegisterTemplate();
-    // Hero growth screens: the enhance result an enhance finished during a battle shows.
+    // Hero growth screens: the enhance result an enhance finished during a battle shows, and the growth
+    // change dialog the level-up, potential and successor screens end with.
     NEnhanceResultDlg::RegisterTemplate();
+    NHeroChangeInfoDlg::RegisterTemplates();
     // Hero screen, books and collections.
     NHeroGradeSelectDlg::RegisterTemplate();
     NPanelAccountSkillInfoGui::RegisterTemplate();

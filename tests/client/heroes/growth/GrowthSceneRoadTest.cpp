@@ -7,6 +7,7 @@
 #include "client/gui/NMessageBoxYesNo.h"
 #include "client/heroes/NHeroDeckInvenGui.h"
 #include "client/heroes/NUpdateCardInstInfo.h"
+#include "client/heroes/detail/NHeroChangeInfoDlg.h"
 #include "client/heroes/growth/NCardLevelUpManager.h"
 #include "client/heroes/growth/NEnhanceManager.h"
 #include "client/heroes/growth/NEnhanceResultDlg.h"
@@ -148,6 +149,22 @@ TEST_F(GrowthSceneRoadTest, ASpareHeroIsLevelledUpWithTwoSparesInTheSampleScene)
         600));
     EXPECT_EQ(root->m_Enhance->Text(), std::to_string(previewed));
     EXPECT_EQ(TopMenuGold(), NUtil::GetMoneyString(StoredGold(), 1));
+    // The growth change dialog follows, from the bundle; its close ends the presentation.
+    ASSERT_TRUE(RunRoad(
+        [] {
+            return NHeroChangeInfoDlg::sm_Instance &&
+                   !NHeroChangeInfoDlg::sm_Instance->m_txAfterLevel->Text().empty();
+        },
+        600));
+    EXPECT_EQ(NHeroChangeInfoDlg::sm_Instance->m_txAfterLevel->Text(), std::to_string(previewed));
+    EXPECT_EQ(NHeroChangeInfoDlg::sm_Instance->m_txAfterExp->Text(),
+              NUtil::GetMoneyString(std::to_string(expBefore + 960)));
+    EXPECT_TRUE(NCardLevelUpManager::sm_Instance->IsScenePresentation());
+    NHeroChangeInfoDlg::sm_Instance->OnClick_Close();
+    ASSERT_TRUE(RunRoad([] { return !NHeroChangeInfoDlg::sm_Instance; }, 120));
+    eng::testing::RunFrames(1);
+    EXPECT_FALSE(NCardLevelUpManager::sm_Instance->IsScenePresentation());
+    EXPECT_EQ(eng::SceneManager::ActiveScene().Name(), "sceneLevelUp") << "the hero can still level up";
 }
 
 }  // namespace
