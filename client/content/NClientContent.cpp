@@ -47,6 +47,7 @@
 #include "client/heroes/NPanelSkillMacroHelpDlg.h"
 #include "client/heroes/NRtHeroManager.h"
 #include "client/heroes/detail/NDetailManager.h"
+#include "client/heroes/detail/NHeroChangeInfoDlg.h"
 #include "client/heroes/detail/NHeroDetailManager.h"
 #include "client/heroes/detail/NPanelHeroDetailDlg.h"
 #include "client/heroes/detail/NPanelCardEmotionDlg.h"
@@ -54,6 +55,7 @@
 #include "client/heroes/grade/NTranscendCheckGui.h"
 #include "client/heroes/growth/NCardLevelUpManager.h"
 #include "client/heroes/growth/NEnhanceManager.h"
+#include "client/heroes/growth/NEnhancePresentManager.h"
 #include "client/heroes/growth/NEnhanceResultDlg.h"
 #include "client/heroes/growth/NSkillEnhanceManager.h"
 #include "client/items/books/NCollectDlg.h"
@@ -351,6 +353,7 @@ void NClientContent::Register() {
     NCardLevelUpManager::RegisterScene();
     NPanelHeroDetailDlg::RegisterTemplate();
     NSkillEnhanceManager::RegisterScene();
+    NEnhancePresentManager::RegisterScene();
     NGameDamageGui::RegisterTemplate();
     NWavePurposeGui::RegisterTemplate();
     NGameLog::RegisterTemplate();
@@ -379,8 +382,10 @@ void NClientContent::Register() {
     // Item crafting.
     NItemCombineInfoDlg::RegisterTemplate();
     NpanelAwakenItemGui::RegisterTemplate();
-    // Hero growth screens: the enhance result an enhance finished during a battle shows.
+    // Hero growth screens: the enhance result an enhance finished during a battle shows, and the growth
+    // change dialog the level-up, potential and successor screens end with.
     NEnhanceResultDlg::RegisterTemplate();
+    NHeroChangeInfoDlg::RegisterTemplates();
     // Hero screen, books and collections.
     NHeroGradeSelectDlg::RegisterTemplate();
     NPanelAccountSkillInfoGui::RegisterTemplate();

@@ -5,6 +5,7 @@
 #include "client/data/NDataManager.h"
 #include "client/data/NWholeNumber.h"
 #include "client/gui/NGuiBase.h"
+#include "client/heroes/detail/NHeroChangeInfoDlg.h"
 #include "client/heroes/growth/NSceneCardLevelUpRootGui.h"
 #include "client/model/NCardInstance.h"
 #include "client/model/NUserInstance.h"
@@ -163,6 +164,7 @@ bool NCardLevelUpManager::PresentSucceeded() const {
 }
 
 NGuiBase* NCardLevelUpManager::PushResult() {
+    NHeroChangeInfoDlg::SetChangeMode(NHeroChangeInfoDlg::Mode::LevelUp);
     eng::SceneObject* object = PushDialog(kResultDlgPath, GameLoad::CachingType::Mortality_LoadStep);
     return object ? object->GetComponent<NGuiBase>() : nullptr;
 }

@@ -5,6 +5,7 @@
 #include "client/data/NCardData.h"
 #include "client/data/NConstantsCS.h"
 #include "client/gui/NNotice.h"
+#include "client/heroes/detail/NHeroChangeInfoDlg.h"
 #include "client/heroes/growth/NSceneCardPotentialRootGui.h"
 #include "client/model/NCardInstance.h"
 #include "client/model/NCardTroopInven.h"
@@ -107,6 +108,7 @@ void NCardPotentialManager::OnPresentSucceeded() {
 }
 
 NGuiBase* NCardPotentialManager::PushResult() {
+    NHeroChangeInfoDlg::SetChangeMode(NHeroChangeInfoDlg::Mode::Potential);
     eng::SceneObject* object = PushDialog(kResultDlgPath, GameLoad::CachingType::Mortality_LoadStep);
     return object ? object->GetComponent<NGuiBase>() : nullptr;
 }

@@ -77,6 +77,10 @@ void NGrowthSceneParts::AddStage(eng::SceneObject& managerObject, NHeroDirection
     }
 }
 
+NPlayer* NGrowthSceneParts::AddFigure(eng::SceneObject& parent, const char* name, float x, float y, float z) {
+    return GrowthSceneFigure(parent, name, {x, y, z});
+}
+
 void NGrowthSceneParts::AddMaterialSlots(eng::SceneObject& root, NSceneGrowthRootGui& screen) {
     eng::SceneObject* slots = eng::SceneObject::Create("MatSlots", &root);
     slots->SetLocalPosition({-520.0f, -250.0f, 0.0f});

@@ -6,6 +6,7 @@ class GuiProgressBar;
 class SceneObject;
 }  // namespace eng
 class NHeroDirectionManager;
+class NPlayer;
 class NSceneGrowthRootGui;
 class NUpdateCardInstInfo;
 
@@ -28,6 +29,8 @@ struct NGrowthSceneParts {
     // the screen's EndFade.
     static void AddViews(eng::SceneObject& root, NSceneGrowthRootGui& screen);
 
+    // A hero figure (stats, collider, effect player, unit) at the place under the parent.
+    static NPlayer* AddFigure(eng::SceneObject& parent, const char* name, float x, float y, float z);
     static NUpdateCardInstInfo* AddCard(eng::SceneObject& parent, const char* name, float x, float y);
     static eng::GuiLabel* AddLabel(eng::SceneObject& parent, const char* name, float x, float y);
     static eng::GuiProgressBar* AddBar(eng::SceneObject& parent, const char* name, float x, float y);

@@ -7,6 +7,7 @@
 #include "client/data/NConstantsCS.h"
 #include "client/gui/NOkMessageBox.h"
 #include "client/gui/NPopupNoTouchBox.h"
+#include "client/heroes/detail/NHeroChangeInfoDlg.h"
 #include "client/heroes/growth/NSceneGrowthRootGui.h"
 #include "client/heroes/growth/NSceneSuccessorRootGui.h"
 #include "client/model/NCardInstance.h"
@@ -244,6 +245,7 @@ eng::Task NSuccessorManager::ResultCo(float fWaitTime) {
         co_await eng::Until([this] { return !SuccessorCutScenePlaying(m_LevelUpCutScene); });
         co_await eng::Until([this] { return !SuccessorCutScenePlaying(m_LevelMaxCutScene); });
     }
+    NHeroChangeInfoDlg::SetChangeMode(NHeroChangeInfoDlg::Mode::Successor);
     PushDialog(kResultDlgPath, GameLoad::CachingType::Mortality_LoadStep);
     NPopupNoTouchBox::ClosePopupNoTouchBox();
 }

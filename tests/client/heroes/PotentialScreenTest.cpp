@@ -291,6 +291,7 @@ TEST_F(PotentialScreenTest, ThePresentationFlagEndsWhenTheResultDialogCloses) {
 
 // A result dialog that cannot be opened ends the presentation at once.
 TEST_F(PotentialScreenTest, WithoutItsResultDialogThePresentationEndsAtOnce) {
+    eng::Templates::Unregister(NCardPotentialManager::kResultDlgPath);
     OpenStage();
     m_Session->m_SelectItemInstList = {NItemInven::Instance().FindItemInst(kPotentialScreenLoose5)};
     m_Root->SendPacket_CardPotentialEnhance();

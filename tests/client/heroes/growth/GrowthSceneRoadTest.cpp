@@ -3,12 +3,15 @@
 // and the top menu as the preview said.
 #include "client/app/NManagerBase.h"
 #include "client/app/NUtil.h"
+#include "client/battle/units/NPlayer.h"
 #include "client/content/NClientContent.h"
 #include "client/gui/NMessageBoxYesNo.h"
 #include "client/heroes/NHeroDeckInvenGui.h"
 #include "client/heroes/NUpdateCardInstInfo.h"
+#include "client/heroes/detail/NHeroChangeInfoDlg.h"
 #include "client/heroes/growth/NCardLevelUpManager.h"
 #include "client/heroes/growth/NEnhanceManager.h"
+#include "client/heroes/growth/NEnhancePresentManager.h"
 #include "client/heroes/growth/NEnhanceResultDlg.h"
 #include "client/heroes/growth/NHeroEnhanceGui.h"
 #include "client/heroes/growth/NSceneCardLevelUpRootGui.h"
@@ -23,6 +26,7 @@
 #include "client/shop/NTopMenuWealthInfo.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
+#include "engine/gui/GuiButton.h"
 #include "engine/gui/GuiLabel.h"
 #include "engine/testing/Testing.h"
 #include "testing/player/LoginWalk.h"
@@ -151,6 +155,44 @@ TEST_F(GrowthSceneRoadTest, ASpareHeroIsLevelledUpWithTwoSparesInTheSampleScene)
         600));
     EXPECT_EQ(root->m_Enhance->Text(), std::to_string(previewed));
     EXPECT_EQ(TopMenuGold(), NUtil::GetMoneyString(StoredGold(), 1));
+    // The growth change dialog follows, from the bundle; its close ends the presentation.
+    ASSERT_TRUE(RunRoad(
+        [] {
+            return NHeroChangeInfoDlg::sm_Instance &&
+                   !NHeroChangeInfoDlg::sm_Instance->m_txAfterLevel->Text().empty();
+        },
+        600));
+    EXPECT_EQ(NHeroChangeInfoDlg::sm_Instance->m_txAfterLevel->Text(), std::to_string(previewed));
+    EXPECT_EQ(NHeroChangeInfoDlg::sm_Instance->m_txAfterExp->Text(),
+              NUtil::GetMoneyString(std::to_string(expBefore + 960)));
+    EXPECT_TRUE(NCardLevelUpManager::sm_Instance->IsScenePresentation());
+    NHeroChangeInfoDlg::sm_Instance->OnClick_Close();
+    ASSERT_TRUE(RunRoad([] { return !NHeroChangeInfoDlg::sm_Instance; }, 120));
+    eng::testing::RunFrames(1);
+    EXPECT_FALSE(NCardLevelUpManager::sm_Instance->IsScenePresentation());
+    EXPECT_EQ(eng::SceneManager::ActiveScene().Name(), "sceneLevelUp") << "the hero can still level up";
+}
+
+// The present scene of the sample pack stands on its own: with nothing chosen it shows the hero, opens its
+// result and leaves through the result's button.
+TEST_F(GrowthSceneRoadTest, ThePresentSceneOfTheSamplePackEndsInItsResultAndLeaves) {
+    ToLobby();
+    ASSERT_FALSE(HasFailure());
+    Open(NSceneStage::SceneStage_EnhancePresent, 5107);
+    ASSERT_TRUE(RunRoad([] {
+        return NEnhancePresentManager::sm_Instance &&
+               !NEnhancePresentManager::sm_Instance->m_DialogList.empty();
+    }));
+    EXPECT_EQ(eng::SceneManager::ActiveScene().Name(), "sceneEnhancePresent");
+    EXPECT_EQ(NEnhancePresentManager::sm_Instance->m_MainPlayer->CardInst()->Card_Seq(), 5107u);
+    NGuiBase* result = NEnhancePresentManager::sm_Instance->m_DialogList.back().Get();
+    ASSERT_TRUE(result);
+    eng::GuiButton* ok = result->Owner().GetComponentInChildren<eng::GuiButton>();
+    ASSERT_TRUE(ok);
+    // The way out waits for the scene's own fade to end.
+    ASSERT_TRUE(RunRoad([] { return !NManagerBase::IsScreenFadePresent(); }, 600));
+    ok->OnClick();
+    ASSERT_TRUE(RunRoad([] { return static_cast<bool>(NSceneLobbyRootGui::sm_Instance); }));
 }
 
 // The skill enhance stage opens in its sample scene with the hero's first skill selected, and its back

@@ -346,6 +346,7 @@ TEST_F(HeroLevelUpRoundTest, TheStandInsAnswerEqualsThePreviewAndTheResultsClose
 }
 
 TEST_F(HeroLevelUpRoundTest, WithoutAResultDialogThePresentationEndsWhenItShouldHaveOpened) {
+    eng::Templates::Unregister(NCardLevelUpManager::kResultDlgPath);
     eng::testing::LogCapture quiet;
     LevelUp();
     EXPECT_TRUE(m_Screen.manager->IsScenePresentation());
