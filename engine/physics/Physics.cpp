@@ -259,7 +259,8 @@ bool RoundBoxOverlap(const RoundCore& round, const btBoxShape& box, const btTran
     const btScalar reach = round.radius + box.getMargin();
     if (round.a == round.b) {
         // A sphere's core is a point: what the segment's search would find, found at once.
-        return PointBoxDistance2(boxPose.invXform(round.a), box.getHalfExtentsWithoutMargin()) <= reach * reach;
+        return PointBoxDistance2(boxPose.invXform(round.a), box.getHalfExtentsWithoutMargin()) <=
+               reach * reach;
     }
     return SegmentBoxDistance2(boxPose.invXform(round.a), boxPose.invXform(round.b),
                                box.getHalfExtentsWithoutMargin()) <= reach * reach;
