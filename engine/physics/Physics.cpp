@@ -368,6 +368,8 @@ struct State {
     // The listeners by their components, sorted by component for look-up, as of `mappedGeneration`; kept
     // from map to map.
     std::vector<std::pair<const Component*, const TriggerListener*>> listeners;
+    // The objects those listeners are attached to, sorted, each once.
+    std::vector<const SceneObject*> listenerOwners;
     std::uint64_t mappedGeneration = ~0ull;
     // Bodies placed since their bounds in the broad phase were brought up to date, in the order placed.
     std::vector<Body*> staleBounds;
@@ -590,6 +592,15 @@ void MapListeners(State& state) {
         }
     }
     std::sort(listeners.begin(), listeners.end());
+    auto& owners = state.listenerOwners;
+    owners.clear();
+    for (const auto& [component, listener] : listeners) {
+        if (const SceneObject* owner = component->OwnerIfAttached()) {
+            owners.push_back(owner);
+        }
+    }
+    std::sort(owners.begin(), owners.end(), std::less<>());
+    owners.erase(std::unique(owners.begin(), owners.end()), owners.end());
 }
 
 // The mapped listener that is this component, or null.
@@ -658,19 +669,13 @@ bool MarkHeard() {
     state.bodiesChanged = false;
     state.listenerGeneration = TriggerListener::Generation();
     MapListeners(state);
-    const auto& listeners = state.listeners;
+    // An attached component is among its object's components: an object hears exactly when it is the
+    // owner of a listener, found among the few owners instead of by a walk over its components.
+    const auto& owners = state.listenerOwners;
     state.anyHeard = false;
     for (auto& [id, body] : state.bodies) {
-        body->heard = false;
+        body->heard = std::binary_search(owners.begin(), owners.end(), body->owner, std::less<>());
         body->heardGeneration = state.listenerGeneration;
-        if (!listeners.empty()) {
-            for (const auto& component : body->owner->Components()) {
-                if (MarkedListener(state, component.get())) {
-                    body->heard = true;
-                    break;
-                }
-            }
-        }
         state.anyHeard = state.anyHeard || body->heard;
     }
     return state.anyHeard;
