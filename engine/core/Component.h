@@ -29,6 +29,8 @@ public:
     ~Component() override;
 
     SceneObject& Owner() const { return *m_Owner; }
+    // The object it is attached to, or null before it is attached.
+    SceneObject* OwnerIfAttached() const { return m_Owner; }
     const std::string& Name() const;
     bool Enabled() const { return m_Enabled; }
     void SetEnabled(bool enabled);

@@ -257,6 +257,11 @@ btScalar PointSegmentDistance2(const btVector3& point, const btVector3& a, const
 // the box's margin of the box's core, the shapes the contact generation measures.
 bool RoundBoxOverlap(const RoundCore& round, const btBoxShape& box, const btTransform& boxPose) {
     const btScalar reach = round.radius + box.getMargin();
+    if (round.a == round.b) {
+        // A sphere's core is a point: what the segment's search would find, found at once.
+        return PointBoxDistance2(boxPose.invXform(round.a), box.getHalfExtentsWithoutMargin()) <=
+               reach * reach;
+    }
     return SegmentBoxDistance2(boxPose.invXform(round.a), boxPose.invXform(round.b),
                                box.getHalfExtentsWithoutMargin()) <= reach * reach;
 }
@@ -360,8 +365,12 @@ struct State {
     std::uint64_t listenerGeneration = ~0ull;
     bool bodiesChanged = true;
     bool anyHeard = false;
-    // The listeners by their components, sorted by component for look-up; kept from mark to mark.
+    // The listeners by their components, sorted by component for look-up, as of `mappedGeneration`; kept
+    // from map to map.
     std::vector<std::pair<const Component*, const TriggerListener*>> listeners;
+    // The objects those listeners are attached to, sorted, each once.
+    std::vector<const SceneObject*> listenerOwners;
+    std::uint64_t mappedGeneration = ~0ull;
     // Bodies placed since their bounds in the broad phase were brought up to date, in the order placed.
     std::vector<Body*> staleBounds;
     // A sweep's candidates, storage kept from sweep to sweep.
@@ -569,7 +578,32 @@ void Sync(bool force = false) {
     state.syncedGeneration = SceneObject::TransformGeneration();
 }
 
-// The marked listener that is this component, or null.
+// Maps the live listeners by their components, unless the map is of the listeners' generation already.
+void MapListeners(State& state) {
+    if (state.mappedGeneration == TriggerListener::Generation()) {
+        return;
+    }
+    state.mappedGeneration = TriggerListener::Generation();
+    auto& listeners = state.listeners;
+    listeners.clear();
+    for (const TriggerListener* listener : TriggerListener::Live()) {
+        if (const Component* component = listener->AsComponent()) {
+            listeners.emplace_back(component, listener);
+        }
+    }
+    std::sort(listeners.begin(), listeners.end());
+    auto& owners = state.listenerOwners;
+    owners.clear();
+    for (const auto& [component, listener] : listeners) {
+        if (const SceneObject* owner = component->OwnerIfAttached()) {
+            owners.push_back(owner);
+        }
+    }
+    std::sort(owners.begin(), owners.end(), std::less<>());
+    owners.erase(std::unique(owners.begin(), owners.end()), owners.end());
+}
+
+// The mapped listener that is this component, or null.
 const TriggerListener* MarkedListener(const State& state, const Component* component) {
     const auto at = std::lower_bound(state.listeners.begin(), state.listeners.end(), component,
                                      [](const std::pair<const Component*, const TriggerListener*>& entry,
@@ -596,20 +630,15 @@ void Deliver(std::uint64_t a, std::uint64_t b, bool enter) {
         // Each receiver with its listener, so that the call casts nothing.
         std::vector<std::pair<Ref<Component>, TriggerListener*>> receivers;
         // While no listener came or went since the body was marked, a body that hears nothing has no
-        // listener to find, and a component is one exactly when it is among the marked listeners: the
-        // walk then casts nothing. The body is found anew, since the first side's listeners may have
-        // taken colliders away.
+        // listener to find. A component is a listener exactly when it is among the live listeners mapped
+        // at the listeners' generation (mapped again when a report made or ended one), so the walk casts
+        // nothing. The body is found anew, since the first side's listeners may have taken colliders away.
         const auto body = state.bodies.find(selfIds[side]);
         const std::uint64_t generation = TriggerListener::Generation();
         const bool marked = body != state.bodies.end() && body->second->heardGeneration == generation &&
                             state.listenerGeneration == generation;
-        if (!marked) {
-            for (const auto& component : self->Owner().Components()) {
-                if (auto* listener = dynamic_cast<TriggerListener*>(component.get())) {
-                    receivers.emplace_back(component.get(), listener);
-                }
-            }
-        } else if (body->second->heard) {
+        if (!marked || body->second->heard) {
+            MapListeners(state);
             for (const auto& component : self->Owner().Components()) {
                 if (const TriggerListener* listener = MarkedListener(state, component.get())) {
                     // The registry lists listeners as constant; the listeners themselves are not.
@@ -639,26 +668,14 @@ bool MarkHeard() {
     }
     state.bodiesChanged = false;
     state.listenerGeneration = TriggerListener::Generation();
-    auto& listeners = state.listeners;
-    listeners.clear();
-    for (const TriggerListener* listener : TriggerListener::Live()) {
-        if (const Component* component = listener->AsComponent()) {
-            listeners.emplace_back(component, listener);
-        }
-    }
-    std::sort(listeners.begin(), listeners.end());
+    MapListeners(state);
+    // An attached component is among its object's components: an object hears exactly when it is the
+    // owner of a listener, found among the few owners instead of by a walk over its components.
+    const auto& owners = state.listenerOwners;
     state.anyHeard = false;
     for (auto& [id, body] : state.bodies) {
-        body->heard = false;
+        body->heard = std::binary_search(owners.begin(), owners.end(), body->owner, std::less<>());
         body->heardGeneration = state.listenerGeneration;
-        if (!listeners.empty()) {
-            for (const auto& component : body->owner->Components()) {
-                if (MarkedListener(state, component.get())) {
-                    body->heard = true;
-                    break;
-                }
-            }
-        }
         state.anyHeard = state.anyHeard || body->heard;
     }
     return state.anyHeard;

@@ -39,6 +39,20 @@ public:
     }
 };
 
+// A listener that runs its act once, at its first enter, after reporting it.
+class ActingListener : public eng::Component, public eng::TriggerListener {
+public:
+    std::function<void()> act;
+    void OnTriggerEnter(eng::Collider& other) override {
+        g_Reports.push_back(Owner().Name() + " enter " + other.Owner().Name());
+        if (act) {
+            const std::function<void()> once = std::move(act);
+            act = nullptr;
+            once();
+        }
+    }
+};
+
 std::shared_ptr<eng::Mesh> Ground(float half) {
     auto mesh = std::make_shared<eng::Mesh>();
     mesh->SetVertices({{-half, 0, -half}, {-half, 0, half}, {half, 0, half}, {half, 0, -half}});
@@ -686,6 +700,50 @@ TEST_F(PhysicsTest, PairsAreFollowedWhileAListenerHearsThem) {
         Step();
         Step();
         EXPECT_EQ(g_Reports, c.reports) << c.name;
+    }
+}
+
+TEST_F(PhysicsTest, ListenersMadeOrEndedByAReportCountFromTheNextReportOn) {
+    // An area and two posts inside it, the area's collider made first: its pairs report in the posts'
+    // order. The area's first enter adds or ends the second post's listener.
+    struct Case {
+        const char* name;
+        bool secondHearsFirst;
+        std::vector<std::string> reports;
+    };
+    const Case cases[] = {
+        {"a listener added hears the later pair",
+         false,
+         {"area enter first", "area enter second", "second enter area"}},
+        {"a listener ended hears nothing more",
+         true,
+         {"area enter first", "first enter area", "area enter second"}},
+    };
+    for (const Case& c : cases) {
+        g_Reports.clear();
+        SceneObject* area = SceneObject::Create("area");
+        auto* acting = area->AddComponent<ActingListener>();
+        auto* sphere = area->AddComponent<eng::SphereCollider>();
+        sphere->SetRadius(2.0f);
+        sphere->SetIsTrigger(true);
+        SceneObject* first = SceneObject::Create("first");
+        first->SetPosition({0.5f, 0.0f, 0.0f});
+        first->AddComponent<eng::BoxCollider>();
+        SceneObject* second = SceneObject::Create("second");
+        second->SetPosition({-0.5f, 0.0f, 0.0f});
+        second->AddComponent<eng::BoxCollider>();
+        if (c.secondHearsFirst) {
+            first->AddComponent<Listener>();
+            eng::Component* heard = second->AddComponent<Listener>();
+            acting->act = [heard] { eng::World::DestroyImmediate(heard); };
+        } else {
+            acting->act = [second] { second->AddComponent<Listener>(); };
+        }
+        Step();
+        EXPECT_EQ(g_Reports, c.reports) << c.name;
+        eng::World::DestroyImmediate(area);
+        eng::World::DestroyImmediate(first);
+        eng::World::DestroyImmediate(second);
     }
 }
 
