@@ -271,7 +271,10 @@ void TaskScheduler::ResumeFixedStep() {
 
 void TaskScheduler::ResumeAfterUpdate() {
     const std::int64_t frame = Time::FrameCount();
-    for (std::size_t i = 0; i < m_Frames.size(); ++i) {
+    // A task started or suspended during this pass waits from this frame on, so the pass never resumes it:
+    // the tasks there were at its start bound it (the list may still grow and move under a step).
+    const std::size_t count = m_Frames.size();
+    for (std::size_t i = 0; i < count; ++i) {
         Task::Handle handle = m_Frames[i];
         if (!handle) {
             continue;
@@ -280,27 +283,27 @@ void TaskScheduler::ResumeAfterUpdate() {
         if (promise.waitStamp >= frame) {
             continue;
         }
-        bool ready;
-        switch (promise.wait) {
-            case TaskWait::NextFrame:
-                ready = true;
-                break;
-            case TaskWait::ScaledTime:
-                ready = Time::TimeSinceStart() + 1e-9 >= promise.waitUntil;
-                break;
-            case TaskWait::RealTime:
-                ready = Time::UnscaledTime() + 1e-9 >= promise.waitUntil;
-                break;
-            case TaskWait::Condition: {
-                TaskState* state = promise.state;
-                ready = state->condition && state->condition();
-                // The condition itself may have stopped the task.
-                ready = ready && m_Frames[i] == handle && promise.wait == TaskWait::Condition;
-                break;
+        // The commonest wait is tested before any other.
+        bool ready = promise.wait == TaskWait::NextFrame;
+        if (!ready) {
+            switch (promise.wait) {
+                case TaskWait::ScaledTime:
+                    ready = Time::TimeSinceStart() + 1e-9 >= promise.waitUntil;
+                    break;
+                case TaskWait::RealTime:
+                    ready = Time::UnscaledTime() + 1e-9 >= promise.waitUntil;
+                    break;
+                case TaskWait::Condition: {
+                    TaskState* state = promise.state;
+                    ready = state->condition && state->condition();
+                    // The condition itself may have stopped the task (its end clears the state's handle;
+                    // the state outlives the pass).
+                    ready = ready && state->handle == handle && promise.wait == TaskWait::Condition;
+                    break;
+                }
+                default:
+                    break;
             }
-            default:
-                ready = false;
-                break;
         }
         if (ready) {
             Resume(handle);

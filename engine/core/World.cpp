@@ -22,7 +22,10 @@ World::World()
     : m_Active(std::make_unique<Scene>("", "", -1)),
       m_Persistent(std::make_unique<Scene>("DontDestroyOnLoad", "", -1)) {
     m_Persistent->m_Persistent = true;
+    m_Hole = std::make_unique<Component>();
 }
+
+World::~World() = default;
 
 World& World::Get() {
     static World world;
@@ -186,7 +189,7 @@ void World::RestFrameSteps(Component& component, std::uint8_t steps) {
     // The slot becomes a hole that the running pass steps over and the frame's end compacts.
     for (int i = 0; i < Component::kCallbackLists; ++i) {
         if ((steps & kListCallbacks[i]) && component.m_ListIndex[i] >= 0) {
-            m_Lists[i].items[component.m_ListIndex[i]] = nullptr;
+            m_Lists[i].items[component.m_ListIndex[i]] = m_Hole.get();
             component.m_ListIndex[i] = -1;
             ++m_Lists[i].holes;
         }
@@ -207,7 +210,7 @@ void World::CompactLists() {
         }
         std::size_t write = 0;
         for (Component* component : list.items) {
-            if (component) {
+            if (component != m_Hole.get()) {
                 component->m_ListIndex[i] = static_cast<std::int32_t>(write);
                 list.items[write++] = component;
             }
@@ -244,7 +247,7 @@ void World::RunList(int list) {
     // New components are appended during the pass; they are not started, so they wait for the next frame.
     for (std::size_t i = 0; i < items.size(); ++i) {
         Component* component = items[i];
-        if (component && component->m_Started) {
+        if (component->m_Started) {
             (component->*Step)();
         }
     }

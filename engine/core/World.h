@@ -80,6 +80,9 @@ public:
 
 private:
     World();
+    ~World();
+    // A removed component leaves a hole: the resting component (m_Hole), never started, so that a pass
+    // tests each entry once (started or not) and never for null.
     struct CallList {
         std::vector<Component*> items;
         std::size_t holes = 0;
@@ -107,6 +110,7 @@ private:
     std::unique_ptr<Scene> m_Persistent;
     Scene* m_Building = nullptr;
     CallList m_Lists[3];
+    std::unique_ptr<Component> m_Hole;
     std::vector<Ref<Component>> m_PendingStart;
     std::vector<PendingDestroy> m_PendingDestroy;
     int m_BuildDepth = 0;

@@ -100,11 +100,20 @@ float NAbilityBase::FoldBuffs(NBuffType buffType, const BuffList* exceptBuffInst
         const auto kind = static_cast<std::size_t>(buffType);
         const std::size_t first = kind < StatFoldIndex::kKinds ? index->firstOf[kind] : 0;
         const std::size_t last = kind < StatFoldIndex::kKinds ? index->firstOf[kind + 1] : 0;
-        for (std::size_t at = first; at < last; ++at) {
-            const NBuffInstance* buff = answers[at].second;
-            if (counts(buff)) {
+        if (!exceptBuffInst && excludedBuffs.empty()) {
+            // The question of every total: nothing is left out, and the index holds no empty slot.
+            for (std::size_t at = first; at < last; ++at) {
+                const NBuffInstance* buff = answers[at].second;
                 ratio *= buff->NBuffInstance::GetBuffMulRatio(buffType);
                 sum += buff->NBuffInstance::GetBuffValue(buffType);
+            }
+        } else {
+            for (std::size_t at = first; at < last; ++at) {
+                const NBuffInstance* buff = answers[at].second;
+                if (counts(buff)) {
+                    ratio *= buff->NBuffInstance::GetBuffMulRatio(buffType);
+                    sum += buff->NBuffInstance::GetBuffValue(buffType);
+                }
             }
         }
         --m_FoldDepth;

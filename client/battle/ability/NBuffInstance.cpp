@@ -273,40 +273,41 @@ NBuffInstance::Scaling NBuffInstance::GetScaling() const {
     return s;
 }
 
-float NBuffInstance::Scaled(RowNumber number) const {
+template <NBuffInstance::RowNumber Number>
+float NBuffInstance::Scaled() const {
     if (!m_BuffData) {
         return 0.0f;
     }
     const Scaling s = GetScaling();
-    return ((*m_BuffData).*number)(m_BuffTypeData.get(), s.randAmp, s.enhance, s.amplification, s.skillLevel);
+    return ((*m_BuffData).*Number)(m_BuffTypeData.get(), s.randAmp, s.enhance, s.amplification, s.skillLevel);
 }
 
 float NBuffInstance::GetBuffTime() const {
-    return Scaled(&NBuffData::GetBuffTime);
+    return Scaled<&NBuffData::GetBuffTime>();
 }
 
 float NBuffInstance::GetBuffActTime() const {
-    return Scaled(&NBuffData::GetBuffActTime);
+    return Scaled<&NBuffData::GetBuffActTime>();
 }
 
 float NBuffInstance::GetBuffValue() const {
-    return Scaled(&NBuffData::GetBuffValue);
+    return Scaled<&NBuffData::GetBuffValue>();
 }
 
 float NBuffInstance::GetBuffPersent() const {
-    return Scaled(&NBuffData::GetBuffPersent);
+    return Scaled<&NBuffData::GetBuffPersent>();
 }
 
 float NBuffInstance::GetBuffMax() const {
-    return Scaled(&NBuffData::GetBuffMax);
+    return Scaled<&NBuffData::GetBuffMax>();
 }
 
 float NBuffInstance::GetBuffOverlapCount() const {
-    return Scaled(&NBuffData::GetBuffOverlapCount);
+    return Scaled<&NBuffData::GetBuffOverlapCount>();
 }
 
 float NBuffInstance::GetBuffCool() const {
-    return Scaled(&NBuffData::GetBuffCool);
+    return Scaled<&NBuffData::GetBuffCool>();
 }
 
 float NBuffInstance::GetBuffCondition() const {

@@ -431,7 +431,9 @@ private:
     Scaling GetScaling() const;
     // One of the row's scaled numbers at this buff's growth; 0 without a row.
     using RowNumber = float (NBuffData::*)(const NBuffTypeData*, float, int, int, int) const;
-    float Scaled(RowNumber number) const;
+    // The number is a template argument, so that the row's own reading is called directly.
+    template <RowNumber Number>
+    float Scaled() const;
     // Whether a cleanse could remove the buff in its present form; actTime picks the act time's rule.
     bool Cleansable(bool actTime) const;
     // A stored duration of a buff a cleanse could remove, shortened by its holder's stats.
