@@ -20,6 +20,7 @@
 #include "client/heroes/NSceneHeroV3RootGui.h"
 #include "client/heroes/NUpdateCardInstInfo.h"
 #include "client/heroes/detail/NHeroDetailInfoGui.h"
+#include "client/heroes/detail/NHeroDetailMenuGui.h"
 #include "client/resources/NObjectTemplate.h"
 #include "engine/core/Layers.h"
 #include "engine/core/SceneManager.h"
@@ -150,6 +151,7 @@ void RegisterRoot() {
         screen->m_wgtHeroInvenOn = eng::Ref<eng::SceneObject>(Child(root, "HeroInvenOn", 480.0f, 0.0f));
         screen->m_wgtHeroInvenOff = eng::Ref<eng::SceneObject>(Child(root, "HeroInvenOff", 760.0f, 0.0f));
         screen->m_HeroDetailInfoGuiPrefab = NObjectTemplate::Find(kInfoPath);
+        screen->m_HeroDetailMenuGuiPrefab = NObjectTemplate::Find(NHeroDetailMenuGui::kPrefabPath);
         screen->m_HeroDeckInvenGuiPrefab = NObjectTemplate::Find(kListPath);
         eng::GuiToggle* list = NMessageBoxSlots::AddToggle(root, "TgHeroInven", 560.0f, 300.0f, 0);
         list->onChange.emplace_back(screen, "OnChange_HeroInven");
@@ -246,6 +248,7 @@ void BuildHeroScene() {
 
 void NRtHeroManager::RegisterScene() {
     RegisterCards();
+    NHeroDetailMenuGui::RegisterTemplate();
     RegisterRoot();
     NObjectTemplate::Register(kPlayerSelectGuiPath, "UI",
                               [](eng::SceneObject& root) { root.AddComponent<NPlayerSelectGui>(); });

@@ -26,6 +26,7 @@
 #include "client/model/NSkillInstance.h"
 #include "client/model/NUserInstance.h"
 #include "client/net/session/NSession.h"
+#include "client/resources/NObjectTemplate.h"
 #include "client/shop/NOkPriceDlg.h"
 #include "engine/core/SceneObject.h"
 #include "engine/gui/GuiButton.h"
@@ -472,4 +473,65 @@ void NHeroDetailMenuGui::OnClick_SkillStoneExtraction() {
         return;
     }
     NPanelHeroSkillStoneExtractionDlg::Open(m_CardInst);
+}
+
+// ---- template ----
+
+namespace {
+
+eng::SceneObject* MenuChild(eng::SceneObject& parent, const std::string& name, float x, float y) {
+    eng::SceneObject* object = eng::SceneObject::Create(name, &parent);
+    object->SetLocalPosition({x, y, 0.0f});
+    return object;
+}
+
+}  // namespace
+
+NHeroDetailMenuGui* NHeroDetailMenuGui::Build(eng::SceneObject& object) {
+    auto* menu = object.AddComponent<NHeroDetailMenuGui>();
+    static constexpr const char* kTabs[] = {"Grow", "Item", "Skill"};
+    static constexpr const char* kTabOps[] = {"OnToggle_Grow", "OnToggle_Item", "OnToggle_Skill"};
+    static constexpr int kTabGroup = 72;
+    for (int i = 0; i < 3; ++i) {
+        eng::GuiToggle* toggle = NMessageBoxSlots::AddToggle(
+            object, std::string("Tg") + kTabs[i], -120.0f + 120.0f * static_cast<float>(i), 120.0f, kTabGroup);
+        toggle->onChange.emplace_back(menu, kTabOps[i]);
+        menu->m_TgMenuList.emplace_back(toggle);
+        menu->m_DetailFrameList.emplace_back(MenuChild(object, std::string("Frame") + kTabs[i], 0.0f, 0.0f));
+    }
+    // The growth buttons, two columns in the first tab's frame.
+    struct GrowthButton {
+        const char* name;
+        const char* operation;
+        eng::Ref<eng::GuiButton> NHeroDetailMenuGui::*field;
+    };
+    static const GrowthButton kButtons[] = {
+        {"Btn_Enhance", "OnClick_Enhance", &NHeroDetailMenuGui::m_BtnEnhance},
+        {"Btn_LevelUp", "OnClick_LevelUp", &NHeroDetailMenuGui::m_BtnLevelUp},
+        {"Btn_RandLevel", "OnClick_RandLevel", &NHeroDetailMenuGui::m_BtnRandLv},
+        {"Btn_Potential", "OnClick_CardPotential", &NHeroDetailMenuGui::m_BtnPotential},
+        {"Btn_Successor", "OnClick_Successor", &NHeroDetailMenuGui::m_BtnSuccessor},
+        {"Btn_Promote", "OnClick_HeroPromote", &NHeroDetailMenuGui::m_BtnPromote},
+        {"Btn_Transcend", "OnClick_Transcend", &NHeroDetailMenuGui::m_BtnTranscend},
+        {"Btn_Compose", "OnClick_CardCompose", &NHeroDetailMenuGui::m_BtnCompose},
+        {"Btn_DevilCrystal", "OnClick_DevilCrystal", &NHeroDetailMenuGui::m_BtnDevil},
+        {"Btn_SkillExtraction", "OnClick_SkillStoneExtraction", &NHeroDetailMenuGui::m_BtnSkillExtra},
+    };
+    eng::SceneObject& grow = *menu->m_DetailFrameList[0];
+    for (std::size_t i = 0; i < std::size(kButtons); ++i) {
+        const GrowthButton& button = kButtons[i];
+        const float x = i % 2 == 0 ? -90.0f : 90.0f;
+        const float y = 60.0f - 70.0f * static_cast<float>(i / 2);
+        menu->*button.field = eng::Ref<eng::GuiButton>(
+            NMessageBoxSlots::AddButton(grow, button.name, x, y, menu, button.operation, button.name));
+    }
+    eng::SceneObject* items = MenuChild(*menu->m_DetailFrameList[1], "ItemInven", 0.0f, 0.0f);
+    menu->m_ItemInvenGui = eng::Ref<NItemInvenGui>(items->AddComponent<NItemInvenGui>());
+    eng::SceneObject* skills = MenuChild(*menu->m_DetailFrameList[2], "SkillInven", 0.0f, 0.0f);
+    menu->m_SkillInvenGui = eng::Ref<NSkillInvenGui>(NSkillInvenGui::AddTo(*skills));
+    return menu;
+}
+
+void NHeroDetailMenuGui::RegisterTemplate() {
+    NObjectTemplate::Register(kPrefabPath, "UI", [](eng::SceneObject& root) { Build(root); });
 }

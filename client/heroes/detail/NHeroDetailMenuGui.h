@@ -26,6 +26,8 @@ public:
 
     // The text of the question asked before a core hero transcends.
     static constexpr const char* kTranscendCoreKey = "Message_Transcend_Core";
+    // The pane's template, as the hero screen's detail view places it.
+    static constexpr const char* kPrefabPath = "bundle/gui/hero/NHeroDetailMenuGui";
 
     // Indexed by eMenu.
     std::vector<eng::Ref<eng::GuiToggle>> m_TgMenuList;
@@ -63,6 +65,10 @@ public:
     int SkillExtraRedraws() const { return m_SkillExtraRedraws; }
     // The skill stones the hero's raised extraction-type skills would give back.
     static int SkillExtraStones(const NCardInstance& hero);
+    // Builds the pane on the object: the three tabs with their frames, the growth buttons in the first, the
+    // item list in the second and the skill bar in the third.
+    static NHeroDetailMenuGui* Build(eng::SceneObject& object);
+    static void RegisterTemplate();
 
     // Button handlers.
     void OnClick_Enhance();

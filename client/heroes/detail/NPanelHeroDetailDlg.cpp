@@ -134,25 +134,7 @@ NHeroDetailInfoGui* AddInfoPane(eng::SceneObject& root) {
 }
 
 NHeroDetailMenuGui* AddMenuPane(eng::SceneObject& root) {
-    eng::SceneObject* object = DialogChild(root, "HeroDetailMenu", -380.0f, -200.0f);
-    auto* menu = object->AddComponent<NHeroDetailMenuGui>();
-    static constexpr const char* kTabs[] = {"Grow", "Item", "Skill"};
-    static constexpr const char* kTabOps[] = {"OnToggle_Grow", "OnToggle_Item", "OnToggle_Skill"};
-    static constexpr int kTabGroup = 72;
-    for (int i = 0; i < 3; ++i) {
-        eng::GuiToggle* toggle =
-            NMessageBoxSlots::AddToggle(*object, std::string("Tg") + kTabs[i],
-                                        -120.0f + 120.0f * static_cast<float>(i), 120.0f, kTabGroup);
-        toggle->onChange.emplace_back(menu, kTabOps[i]);
-        menu->m_TgMenuList.emplace_back(toggle);
-        menu->m_DetailFrameList.emplace_back(
-            DialogChild(*object, (std::string("Frame") + kTabs[i]).c_str(), 0.0f, 0.0f));
-    }
-    eng::SceneObject* items = DialogChild(*menu->m_DetailFrameList[1], "ItemInven", 0.0f, 0.0f);
-    menu->m_ItemInvenGui = eng::Ref<NItemInvenGui>(items->AddComponent<NItemInvenGui>());
-    eng::SceneObject* skills = DialogChild(*menu->m_DetailFrameList[2], "SkillInven", 0.0f, 0.0f);
-    menu->m_SkillInvenGui = eng::Ref<NSkillInvenGui>(skills->AddComponent<NSkillInvenGui>());
-    return menu;
+    return NHeroDetailMenuGui::Build(*DialogChild(root, "HeroDetailMenu", -380.0f, -200.0f));
 }
 
 }  // namespace
