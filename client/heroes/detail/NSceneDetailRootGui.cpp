@@ -79,6 +79,24 @@ bool RootPlaced(NTroopsNo troopsNo) {
     return troopsNo != NTroopsNo::TroopsNo_None;
 }
 
+// The collection hero that a sale or a seal gives up, after the guild troop's and the base troop's checks;
+// none, the refusal told, when one refuses.
+std::shared_ptr<NCardInstance> RootHeroToGiveUp(const char* busyKey, const char* placedKey) {
+    if (!NSession::sm_Session()) {
+        return nullptr;
+    }
+    if (RootGuildBusy()) {
+        RootNotify(busyKey);
+        return nullptr;
+    }
+    std::shared_ptr<NCardInstance> hero = RootCollectionHero();
+    if (hero && RootPlaced(hero->GetTroopNo(TroopType::Troop_Base))) {
+        RootNotify(placedKey);
+        return nullptr;
+    }
+    return hero;
+}
+
 template <class Tween, class Value>
 void RestartRootTween(Tween* tween, const Value& from, const Value& to) {
     if (!tween) {
@@ -411,19 +429,7 @@ void NSceneDetailRootGui::OnClick_HeroSeal() {
 }
 
 void NSceneDetailRootGui::OnClick_CardSeal() {
-    if (!NSession::sm_Session()) {
-        return;
-    }
-    if (RootGuildBusy()) {
-        RootNotify("Message_GuildTroop_0002");
-        return;
-    }
-    const std::shared_ptr<NCardInstance> hero = RootCollectionHero();
-    if (!hero) {
-        return;
-    }
-    if (RootPlaced(hero->GetTroopNo(TroopType::Troop_Base))) {
-        RootNotify("파티영웅봉인불가");
+    if (!RootHeroToGiveUp("Message_GuildTroop_0002", "파티영웅봉인불가")) {
         return;
     }
     NYNMessageBox::OpenMessageBox(NUtil::Localize("Label_Common_Notify"),
@@ -626,19 +632,9 @@ void NSceneDetailRootGui::OnClick_DevilCrystal() {
 }
 
 void NSceneDetailRootGui::OnClick_HeroSell() {
-    if (!NSession::sm_Session()) {
-        return;
-    }
-    if (RootGuildBusy()) {
-        RootNotify("Message_Hero_Sell_0004");
-        return;
-    }
-    const std::shared_ptr<NCardInstance> hero = RootCollectionHero();
+    const std::shared_ptr<NCardInstance> hero =
+        RootHeroToGiveUp("Message_Hero_Sell_0004", "Message_Hero_Sell_0004");
     if (!hero) {
-        return;
-    }
-    if (RootPlaced(hero->GetTroopNo(TroopType::Troop_Base))) {
-        RootNotify("Message_Hero_Sell_0004");
         return;
     }
     NYSPriceDlg::OpenNYSPriceDlg(NUtil::Localize("Message_Common_SellChk_Name"),
