@@ -189,6 +189,13 @@ struct PaneOutcome {
     bool (*dialog)() = nullptr;
 };
 
+// Calls a button handler through a reference: GCC 12's sanitizer build reads the object of a member pointer
+// call from an unset stack slot when that object is a member of the fixture (m_Menu->*press).
+template <class Part>
+void PressOn(Part& part, void (Part::*press)()) {
+    (part.*press)();
+}
+
 PaneOutcome PaneSays(const char* key) {
     return {NUtil::Localize(key)};
 }
@@ -358,7 +365,7 @@ TEST_F(HeroDetailPanesTest, EachGrowthButtonAnswersItsFirstFailingCheckOrMovesOn
             c.set(*this, *Hero(kPaneHero));
         }
         m_Menu->Init(c.hero ? Hero(c.hero) : nullptr, nullptr);
-        (m_Menu->*c.press)();
+        PressOn(*m_Menu, c.press);
         EXPECT_EQ(Shown(), c.outcome.text);
         EXPECT_EQ(m_Session->ToSceneStage(), c.outcome.stage);
         if (c.outcome.dialog) {
@@ -539,7 +546,7 @@ TEST_F(HeroDetailPanesTest, EachInfoButtonAnswersItsFirstFailingCheckOrMovesOn) 
         CloseDialogs();
         c.set(*this, *Hero(kPaneHero));
         m_Pane->Init(c.hero ? Hero(c.hero) : nullptr, nullptr);
-        (m_Pane->*c.press)();
+        PressOn(*m_Pane, c.press);
         EXPECT_EQ(Shown(), c.outcome.text);
         EXPECT_EQ(m_Session->ToSceneStage(), c.outcome.stage);
         if (c.outcome.dialog) {
