@@ -49,6 +49,7 @@
 #include "client/heroes/detail/NDetailManager.h"
 #include "client/heroes/detail/NHeroChangeInfoDlg.h"
 #include "client/heroes/detail/NHeroDetailManager.h"
+#include "client/heroes/detail/NCardInfoDlg.h"
 #include "client/heroes/detail/NPanelHeroDetailDlg.h"
 #include "client/heroes/detail/NPanelCardEmotionDlg.h"
 #include "client/heroes/detail/NPanelHeroSkillStoneExtractionDlg.h"
@@ -352,6 +353,7 @@ void NClientContent::Register() {
     NEnhanceManager::RegisterScene();
     NCardLevelUpManager::RegisterScene();
     NPanelHeroDetailDlg::RegisterTemplate();
+    NCardInfoDlg::RegisterTemplate();
     NSkillEnhanceManager::RegisterScene();
     NEnhancePresentManager::RegisterScene();
     NGameDamageGui::RegisterTemplate();
