@@ -488,6 +488,33 @@ TEST_F(HeroDetailPanesTest, ALockedSuccessorContentShowsTheLevelUpButtonInItsPla
     }
 }
 
+// Where the growth menu shows the successor button in place of its level-up button, the hero screen's info
+// pane keeps the road to the level-up open through its own shortcut, shown while the hero is below its cap.
+TEST_F(HeroDetailPanesTest, TheHeroScreensInfoPaneLeadsToTheLevelUpWhereTheMenuShowsTheSuccessor) {
+    eng::SceneObject* camera = eng::World::Get().Find("UI Root/UI Camera");
+    ASSERT_NE(camera, nullptr);
+    const std::optional<NObjectTemplate> pane =
+        NObjectTemplate::Find("bundle/gui/hero/NHeroDetailInfoGui.prefab");
+    ASSERT_TRUE(pane);
+    eng::SceneObject* shown = pane->Instantiate(camera);
+    ASSERT_NE(shown, nullptr);
+    NHeroDetailInfoGui* info = shown->GetComponent<NHeroDetailInfoGui>();
+    ASSERT_NE(info, nullptr);
+    ASSERT_EQ(info->m_BtnsLevelUp.size(), 1u);
+    for (const int level : {30, 29}) {
+        SCOPED_TRACE(level);
+        Baseline();
+        AtLevel(*Hero(kPaneHero), level);
+        m_Menu->Init(Hero(kPaneHero), nullptr);
+        info->Init(Hero(kPaneHero), nullptr);
+        EXPECT_FALSE(PaneShows(m_Menu->m_BtnLevelUp.Get())) << "the successor button stands there";
+        EXPECT_EQ(PaneShows(info->m_BtnsLevelUp[0].Get()), level < 30);
+    }
+    eng::testing::RunFrames(1);
+    ASSERT_TRUE(eng::testing::TapWidget(info->m_BtnsLevelUp[0]->Owner().Path()));
+    EXPECT_EQ(m_Session->ToSceneStage(), S::SceneStage_HeroLevelUp);
+}
+
 TEST_F(HeroDetailPanesTest, AnEndedRentalShowsTheMenusRentalFrame) {
     Baseline();
     Hero(kPaneHero)->BaseInfo().expire_type = NItemExpireType::PeriodDisable;
