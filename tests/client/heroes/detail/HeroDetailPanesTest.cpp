@@ -7,7 +7,11 @@
 #include "client/heroes/NPeriodCardUnLockPopup.h"
 #include "client/heroes/NSceneHeroV3RootGui.h"
 #include "client/heroes/detail/NHeroDetailInfoGui.h"
+#include "client/heroes/NRtHeroManager.h"
 #include "client/heroes/detail/NHeroDetailMenuGui.h"
+#include "client/heroes/detail/NSkillInvenGui.h"
+#include "client/heroes/growth/NSkillEnhanceInfo.h"
+#include "engine/gui/GuiCamera.h"
 #include "client/heroes/detail/NPanelHeroSkillStoneExtractionDlg.h"
 #include "client/heroes/grade/NTranscendCheckGui.h"
 #include "client/items/screens/NRecommandItemDlg.h"
@@ -513,6 +517,35 @@ TEST_F(HeroDetailPanesTest, TheHeroScreensInfoPaneLeadsToTheLevelUpWhereTheMenuS
     eng::testing::RunFrames(1);
     ASSERT_TRUE(eng::testing::TapWidget(info->m_BtnsLevelUp[0]->Owner().Path()));
     EXPECT_EQ(m_Session->ToSceneStage(), S::SceneStage_HeroLevelUp);
+}
+
+// On the hero screen the menu's skill slots are the front-most colliders where they stand: no button of the
+// screen (its previous and next hero buttons stand beside the menu) takes their taps.
+TEST_F(HeroDetailPanesTest, NothingOfTheHeroScreenStandsOverTheMenusSkillSlots) {
+    eng::SceneObject* camera = eng::World::Get().Find("UI Root/UI Camera");
+    ASSERT_NE(camera, nullptr);
+    const std::optional<NObjectTemplate> rootTemplate = NObjectTemplate::Find(NRtHeroManager::kRootGuiPath);
+    const std::optional<NObjectTemplate> menuTemplate = NObjectTemplate::Find(NHeroDetailMenuGui::kPrefabPath);
+    ASSERT_TRUE(rootTemplate && menuTemplate);
+    eng::SceneObject* root = rootTemplate->Instantiate(camera);
+    eng::SceneObject* place = root->FindChild("DetailMenu");
+    ASSERT_NE(place, nullptr);
+    NHeroDetailMenuGui* menu = menuTemplate->Instantiate(place)->GetComponent<NHeroDetailMenuGui>();
+    // The screen asks for its troops first; the wait for the answer covers the whole screen.
+    ASSERT_TRUE(RunQueue());
+    menu->m_TgMenuList[static_cast<std::size_t>(NHeroDetailMenuGui::eMenu::Skill)]->Set(true);
+    eng::testing::RunFrames(1);
+    const NSkillInvenGui* bar = menu->m_SkillInvenGui.Get();
+    ASSERT_NE(bar, nullptr);
+    ASSERT_EQ(bar->m_skillList.size(), 7u);
+    for (const eng::Ref<NSkillEnhanceInfo>& slot : bar->m_skillList) {
+        const std::string path = slot->Owner().Path();
+        SCOPED_TRACE(path);
+        eng::Vector2 point;
+        ASSERT_TRUE(eng::testing::WidgetScreenPoint(path, point));
+        ASSERT_TRUE(eng::GuiCamera::Raycast(point));
+        EXPECT_EQ(eng::GuiCamera::LastHitObject(), &slot->Owner()) << eng::GuiCamera::LastHitObject()->Path();
+    }
 }
 
 TEST_F(HeroDetailPanesTest, AnEndedRentalShowsTheMenusRentalFrame) {
