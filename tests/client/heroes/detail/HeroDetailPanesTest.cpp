@@ -5,19 +5,19 @@
 #include "client/app/NUtil.h"
 #include "client/data/NPolicyData.h"
 #include "client/heroes/NPeriodCardUnLockPopup.h"
+#include "client/heroes/NRtHeroManager.h"
 #include "client/heroes/NSceneHeroV3RootGui.h"
 #include "client/heroes/detail/NHeroDetailInfoGui.h"
-#include "client/heroes/NRtHeroManager.h"
 #include "client/heroes/detail/NHeroDetailMenuGui.h"
-#include "client/heroes/detail/NSkillInvenGui.h"
-#include "client/heroes/growth/NSkillEnhanceInfo.h"
-#include "engine/gui/GuiCamera.h"
 #include "client/heroes/detail/NPanelHeroSkillStoneExtractionDlg.h"
+#include "client/heroes/detail/NSkillInvenGui.h"
 #include "client/heroes/grade/NTranscendCheckGui.h"
+#include "client/heroes/growth/NSkillEnhanceInfo.h"
 #include "client/items/screens/NRecommandItemDlg.h"
 #include "client/model/guild/NGuildInven.h"
 #include "client/shop/NOkPriceDlg.h"
 #include "engine/gui/GuiButton.h"
+#include "engine/gui/GuiCamera.h"
 #include "engine/gui/GuiSprite.h"
 #include "engine/gui/GuiToggle.h"
 #include "engine/i18n/TermSource.h"
@@ -525,7 +525,8 @@ TEST_F(HeroDetailPanesTest, NothingOfTheHeroScreenStandsOverTheMenusSkillSlots) 
     eng::SceneObject* camera = eng::World::Get().Find("UI Root/UI Camera");
     ASSERT_NE(camera, nullptr);
     const std::optional<NObjectTemplate> rootTemplate = NObjectTemplate::Find(NRtHeroManager::kRootGuiPath);
-    const std::optional<NObjectTemplate> menuTemplate = NObjectTemplate::Find(NHeroDetailMenuGui::kPrefabPath);
+    const std::optional<NObjectTemplate> menuTemplate =
+        NObjectTemplate::Find(NHeroDetailMenuGui::kPrefabPath);
     ASSERT_TRUE(rootTemplate && menuTemplate);
     eng::SceneObject* root = rootTemplate->Instantiate(camera);
     eng::SceneObject* place = root->FindChild("DetailMenu");
