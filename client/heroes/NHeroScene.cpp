@@ -104,6 +104,10 @@ void RegisterCards() {
             eng::Ref<eng::GuiLabel>(NMessageBoxSlots::AddLabel(*pane->m_DetailInfoObj, "TxLock", 60.0f));
         NMessageBoxSlots::AddButton(*pane->m_DetailInfoObj, "Btn_TroopIn", 0.0f, -60.0f, pane,
                                     "OnClick_TroopIn", "Label_TroopIn");
+        // The level-up shortcut: the growth menu shows its own level-up button only where it shows no
+        // successor button.
+        pane->m_BtnsLevelUp.emplace_back(NMessageBoxSlots::AddButton(
+            *pane->m_DetailInfoObj, "Btn_LevelUp", 0.0f, -130.0f, pane, "OnClick_LevelUp", "Label_LevelUp"));
     });
 }
 

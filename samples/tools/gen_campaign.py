@@ -402,7 +402,8 @@ SKILL_NAMES = {2001: "Strike", 2002: "Cleave", 2003: "Fire Burst", 2004: "Magic 
 ITEM_NAMES = {5001: "Sword of Dawn", 5002: "Bow of Wind", 5003: "Staff of Embers", 5004: "Gold",
               5005: "Ruby", 5006: "Enhance Stone", 5007: "Raid Key", 5008: "Summon Scroll", 5009: "Hero Ticket",
               5010: "Item Ticket", 5011: "Devil Crystal", 5012: "Contract Pass", 5013: "Extract Ticket",
-              5014: "Skill Stone", CLEAR_TICKET: "Clear Ticket", 5016: "Potential Crystal"}
+              5014: "Skill Stone", CLEAR_TICKET: "Clear Ticket", 5016: "Potential Crystal",
+              5017: "Earth Skill Stone"}
 WORLD_NAMES = {1: "The Vale", 2: "The Ashen Lands"}
 CHAPTER_NAMES = {1: "Training Grounds", 2: "Whispering Wood", 3: "Ashen Pass", 4: "Ember Keep"}
 LABELS = {"Label_Chapter_1": "Easy", "Label_Chapter_2": "Normal", "Label_Chapter_3": "Epic",

@@ -29,6 +29,7 @@
 #include "testing/gameserver/GrowthHandlers.h"
 #include "testing/gameserver/HandlerSupport.h"
 #include "testing/gameserver/HeroGrowthRules.h"
+#include "testing/gameserver/HeroSkills.h"
 #include "testing/gameserver/RewardGrants.h"
 
 #include <algorithm>
@@ -364,19 +365,20 @@ std::string SkillEnhance(AccountStore& store, Account& account, const std::strin
         return Code(C::ERROR_WRONG_MATERIAL_INFO);
     }
     NetCardInfo* hero = FindGrowthHero(account, request.base_card_seq);
-    if (!hero || !hero->card_skill_info) {
+    if (!hero) {
         return Code(C::ERROR_DB_RS_NULL);
     }
-    const auto skill =
-        std::find_if(hero->card_skill_info->begin(), hero->card_skill_info->end(),
-                     [&](const NetCardSkillInfo& s) { return s.skill_index == request.base_skill_index; });
-    if (skill == hero->card_skill_info->end() || skill->skill_level == 0xff) {
+    // A skill of the hero's row that was never raised has no record yet: it is at level 1.
+    const NetCardSkillInfo* recorded = HeroSkills::Recorded(*hero, request.base_skill_index);
+    if (recorded ? recorded->skill_level == 0xff
+                 : !HeroSkills::Holds(store, *hero, request.base_skill_index)) {
         return Code(C::ERROR_WRONG_MATERIAL_INFO);
     }
-    if (skill->skill_level >= SkillDefine::MAX_SKILL_LEVEL) {
+    const int level = recorded ? recorded->skill_level : 1;
+    if (level >= SkillDefine::MAX_SKILL_LEVEL) {
         return Code(C::ERROR_ENHANCE_INVALID_ENHANCE);
     }
-    const int next = skill->skill_level + 1;
+    const int next = level + 1;
     std::int64_t gold = NSkillData::GetSkillEnhanceGoldCost(next);
     if (request.devil_item_seq != 0) {
         const NetItemInfo* crystal = nullptr;
@@ -436,7 +438,8 @@ std::string SkillEnhance(AccountStore& store, Account& account, const std::strin
         }
     }
     std::erase_if(account.modes.items, [](const NetItemInfo& item) { return item.item_count == 0; });
-    ++skill->skill_level;
+    NetCardSkillInfo* skill = HeroSkills::RecordOf(store, *hero, request.base_skill_index);
+    skill->skill_level = static_cast<std::uint8_t>(next);
     WebPacket::SkillEnhanceRecords::Response reply;
     reply.after_gold = account.userInfo.gold;
     reply.after_ruby = account.userInfo.ruby;

@@ -36,6 +36,7 @@
 #include "engine/codec/JsonCodec.h"
 #include "testing/gameserver/GrowthHandlers.h"
 #include "testing/gameserver/HandlerSupport.h"
+#include "testing/gameserver/HeroSkills.h"
 
 #include <algorithm>
 #include <array>
@@ -738,48 +739,6 @@ std::string ItemDevilEnhance(AccountStore& store, Account& account, const std::s
     return Answer(reply);
 }
 
-// The skill rows of a hero in the slots an extraction covers, in the client's order; 0 for an empty slot.
-std::array<std::uint32_t, NConstants::ExtractionTypes.size()> ExtractionSkills(const AccountStore& store,
-                                                                               const NetCardInfo& hero) {
-    const CardGroups::Traits traits = store.Groups().TraitsOf(hero.card_index);
-    std::array<std::uint32_t, NConstants::ExtractionTypes.size()> skills{};
-    for (std::size_t i = 0; i < skills.size(); ++i) {
-        switch (NConstants::ExtractionTypes[i]) {
-            case NSKillInstType::Skill_Leader:
-                skills[i] = traits.leaderSkill;
-                break;
-            case NSKillInstType::Skill_Active1:
-                skills[i] = traits.activeSkills[0];
-                break;
-            case NSKillInstType::Skill_Active2:
-                skills[i] = traits.activeSkills[1];
-                break;
-            case NSKillInstType::Skill_Ultimate:
-                skills[i] = traits.ultimateSkill;
-                break;
-            case NSKillInstType::Skill_Successor:
-                // Only a hero that has become its successor has the successor's skill.
-                if (hero.card_heir_level >= NCardInstance::kMaxCardSuccessorLevel) {
-                    skills[i] = store.Groups().SuccessorSkillOf(traits.successorRow);
-                }
-                break;
-            default:
-                break;
-        }
-    }
-    return skills;
-}
-
-// The recorded level of one of the hero's skills; 1, as the client reads it, when none is recorded.
-NetCardSkillInfo* RecordedSkill(NetCardInfo& hero, std::uint32_t skill) {
-    if (!hero.card_skill_info) {
-        return nullptr;
-    }
-    auto found = std::find_if(hero.card_skill_info->begin(), hero.card_skill_info->end(),
-                              [skill](const NetCardSkillInfo& s) { return s.skill_index == skill; });
-    return found == hero.card_skill_info->end() ? nullptr : &*found;
-}
-
 // Every named stack is held with at least the pieces named.
 bool HoldsAllNamed(Account& account, const std::vector<NetUseMaterial>& named) {
     return std::all_of(named.begin(), named.end(), [&account](const NetUseMaterial& material) {
@@ -804,11 +763,11 @@ std::string SkillExtraction(AccountStore& store, Account& account, const std::st
             return Code(C::ERROR_ITEM_DEVIL_EMPTY);
         }
     }
-    const auto skills = ExtractionSkills(store, *hero);
+    const auto skills = HeroSkills::OfRow(store, *hero);
     std::uint64_t stones = 0;
     for (std::size_t i = 0; i < skills.size(); ++i) {
         if (skills[i] != 0) {
-            const NetCardSkillInfo* recorded = RecordedSkill(*hero, skills[i]);
+            const NetCardSkillInfo* recorded = HeroSkills::Recorded(*hero, skills[i]);
             stones += static_cast<std::uint64_t>(NPanelHeroSkillStoneExtractionDlg::StonesOfSkill(
                 NConstants::ExtractionTypes[i], recorded ? recorded->skill_level : 1));
         }
@@ -840,7 +799,7 @@ std::string SkillExtraction(AccountStore& store, Account& account, const std::st
         SpendMaterials(account, request.use_material);
     }
     for (const std::uint32_t skill : skills) {
-        if (NetCardSkillInfo* recorded = skill != 0 ? RecordedSkill(*hero, skill) : nullptr) {
+        if (NetCardSkillInfo* recorded = skill != 0 ? HeroSkills::Recorded(*hero, skill) : nullptr) {
             recorded->skill_level = 1;
         }
     }

@@ -38,6 +38,8 @@ bool IsGrowthStage(NSceneStage stage) {
            kSkillBarGrowthStages.end();
 }
 
+constexpr float kSlotSpacing = 90.0f;
+
 // A slot number is the skill kind less 4.
 constexpr int kSlotToSkillType = 4;
 
@@ -91,7 +93,10 @@ void ShowCoreRefusal() {
 
 NSkillInvenGui* NSkillInvenGui::AddTo(eng::SceneObject& object) {
     auto* bar = object.AddComponent<NSkillInvenGui>();
-    bar->m_BtnGrid = eng::Ref<eng::GuiGrid>(object.AddComponent<eng::GuiGrid>());
+    auto* grid = object.AddComponent<eng::GuiGrid>();
+    // One row, a slot every kSlotSpacing, so that the whole bar stays within its pane.
+    grid->SetCellWidth(kSlotSpacing);
+    bar->m_BtnGrid = eng::Ref<eng::GuiGrid>(grid);
     struct Slot {
         eng::Ref<eng::SceneObject> NSkillInvenGui::*button;
         const char* name;
@@ -110,7 +115,7 @@ NSkillInvenGui* NSkillInvenGui::AddTo(eng::SceneObject& object) {
     for (const Slot& slot : slots) {
         NSkillEnhanceInfo* entry =
             NSkillEnhanceInfo::AddSlot(object, slot.name, SlotType(slot.slot), x, 0.0f);
-        x += 90.0f;
+        x += kSlotSpacing;
         bar->m_skillList.emplace_back(entry);
         eng::SceneObject& button = entry->Owner();
         bar->*slot.button = eng::Ref<eng::SceneObject>(&button);

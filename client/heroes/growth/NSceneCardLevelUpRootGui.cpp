@@ -256,6 +256,9 @@ void NSceneCardLevelUpRootGui::UpdateEnd() {
     UpdateGui();
     m_FromEnhance = m_ToEnhance;
     m_CurPos = m_ToPos;
+    // The snap moves the gauge without a frame of its animation, which alone writes the gauge's level: the
+    // presentation ends before the gauge has caught up, and the text would keep a level passed long ago.
+    SetLevelUpText(m_EnhancePresent, eng::TextFormat::Format("+{0}", m_FromEnhance));
     UpdateSlider(m_CurPos);
 }
 

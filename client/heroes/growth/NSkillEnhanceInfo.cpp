@@ -14,6 +14,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/gui/GuiLabel.h"
 #include "engine/gui/GuiSprite.h"
+#include "engine/gui/GuiWidget.h"
 #include "engine/text/TextFormat.h"
 
 namespace {
@@ -22,6 +23,8 @@ constexpr int kSkillEnhanceInfoMaxSkillLevel = NConstantsCS::SkillDefine::MAX_SK
 constexpr int kSkillEnhanceInfoMinCardGrade = NConstantsCS::SkillDefine::MIN_CARD_GRADE;
 // The hero level each skill level asks for the next one.
 constexpr int kLevelPerSkillLevel = 4;
+// The icon's 72 points and a margin, under the 90 between the skill bar's slots.
+constexpr int kSlotTouchSize = 80;
 constexpr const char* kEmptySkillSprite = "spInGameSkillFrame6";
 
 void ShowPart(eng::SceneObject* part, bool shown) {
@@ -196,6 +199,11 @@ NSkillEnhanceInfo* NSkillEnhanceInfo::AddSlot(eng::SceneObject& parent, const ch
     object->SetLocalPosition({x, y, 0.0f});
     auto* slot = object->AddComponent<NSkillEnhanceInfo>();
     slot->m_SkillType = type;
+    // Every template taps its slots, and the GUI camera hits only colliders: the slot's own rectangle is
+    // its touch area, since its parts come and go with the skill it shows.
+    auto* touch = object->AddComponent<eng::GuiWidget>();
+    touch->SetDimensions(kSlotTouchSize, kSlotTouchSize);
+    touch->SetCollider(true);
     const auto part = [&](const char* partName) {
         eng::SceneObject* child = eng::SceneObject::Create(partName, object);
         child->SetActive(false);

@@ -46,13 +46,15 @@ TEST_F(StartFilesTest, ANewAccountStartsWithTheSampleHeroesWealthTicketsAndTutor
     const std::optional<testing_gameserver::AccountStore::Account> account =
         peers.Server().FindAccount("newcomer");
     ASSERT_TRUE(account);
-    ASSERT_EQ(account->modes.items.size(), 3u);
+    ASSERT_EQ(account->modes.items.size(), 4u);
     EXPECT_EQ(account->modes.items[0].item_index, 5015u) << "the clear tickets";
     EXPECT_EQ(account->modes.items[0].item_count, 5u);
     // Potential crystals: a stack bound to Mirel's family (2, hero 1002 with a potential) and a loose one.
     EXPECT_EQ(account->modes.items[1].item_index, 5016u);
     EXPECT_EQ(account->modes.items[1].exclusive_card, 2u);
     EXPECT_EQ(account->modes.items[2].exclusive_card, 0u);
+    EXPECT_EQ(account->modes.items[3].item_index, 5017u) << "the Earth skill stones";
+    EXPECT_EQ(account->modes.items[3].item_count, 10u);
     int inTroop = 0;
     for (const NetCardInfo& hero : account->heroes) {
         inTroop += hero.card_troop_info && !hero.card_troop_info->empty() ? 1 : 0;

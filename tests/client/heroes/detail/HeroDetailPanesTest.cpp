@@ -5,15 +5,19 @@
 #include "client/app/NUtil.h"
 #include "client/data/NPolicyData.h"
 #include "client/heroes/NPeriodCardUnLockPopup.h"
+#include "client/heroes/NRtHeroManager.h"
 #include "client/heroes/NSceneHeroV3RootGui.h"
 #include "client/heroes/detail/NHeroDetailInfoGui.h"
 #include "client/heroes/detail/NHeroDetailMenuGui.h"
 #include "client/heroes/detail/NPanelHeroSkillStoneExtractionDlg.h"
+#include "client/heroes/detail/NSkillInvenGui.h"
 #include "client/heroes/grade/NTranscendCheckGui.h"
+#include "client/heroes/growth/NSkillEnhanceInfo.h"
 #include "client/items/screens/NRecommandItemDlg.h"
 #include "client/model/guild/NGuildInven.h"
 #include "client/shop/NOkPriceDlg.h"
 #include "engine/gui/GuiButton.h"
+#include "engine/gui/GuiCamera.h"
 #include "engine/gui/GuiSprite.h"
 #include "engine/gui/GuiToggle.h"
 #include "engine/i18n/TermSource.h"
@@ -485,6 +489,63 @@ TEST_F(HeroDetailPanesTest, ALockedSuccessorContentShowsTheLevelUpButtonInItsPla
         EXPECT_EQ(PaneShows(m_Menu->m_BtnSuccessor.Get()), !locked);
         EXPECT_EQ(PaneShows(m_Menu->m_BtnLevelUp.Get()), locked);
         EXPECT_FALSE(m_Menu->m_BtnSuccessor->Enabled()) << "the row has no successor";
+    }
+}
+
+// Where the growth menu shows the successor button in place of its level-up button, the hero screen's info
+// pane keeps the road to the level-up open through its own shortcut, shown while the hero is below its cap.
+TEST_F(HeroDetailPanesTest, TheHeroScreensInfoPaneLeadsToTheLevelUpWhereTheMenuShowsTheSuccessor) {
+    eng::SceneObject* camera = eng::World::Get().Find("UI Root/UI Camera");
+    ASSERT_NE(camera, nullptr);
+    const std::optional<NObjectTemplate> pane =
+        NObjectTemplate::Find("bundle/gui/hero/NHeroDetailInfoGui.prefab");
+    ASSERT_TRUE(pane);
+    eng::SceneObject* shown = pane->Instantiate(camera);
+    ASSERT_NE(shown, nullptr);
+    NHeroDetailInfoGui* info = shown->GetComponent<NHeroDetailInfoGui>();
+    ASSERT_NE(info, nullptr);
+    ASSERT_EQ(info->m_BtnsLevelUp.size(), 1u);
+    for (const int level : {30, 29}) {
+        SCOPED_TRACE(level);
+        Baseline();
+        AtLevel(*Hero(kPaneHero), level);
+        m_Menu->Init(Hero(kPaneHero), nullptr);
+        info->Init(Hero(kPaneHero), nullptr);
+        EXPECT_FALSE(PaneShows(m_Menu->m_BtnLevelUp.Get())) << "the successor button stands there";
+        EXPECT_EQ(PaneShows(info->m_BtnsLevelUp[0].Get()), level < 30);
+    }
+    eng::testing::RunFrames(1);
+    ASSERT_TRUE(eng::testing::TapWidget(info->m_BtnsLevelUp[0]->Owner().Path()));
+    EXPECT_EQ(m_Session->ToSceneStage(), S::SceneStage_HeroLevelUp);
+}
+
+// On the hero screen the menu's skill slots are the front-most colliders where they stand: no button of the
+// screen (its previous and next hero buttons stand beside the menu) takes their taps.
+TEST_F(HeroDetailPanesTest, NothingOfTheHeroScreenStandsOverTheMenusSkillSlots) {
+    eng::SceneObject* camera = eng::World::Get().Find("UI Root/UI Camera");
+    ASSERT_NE(camera, nullptr);
+    const std::optional<NObjectTemplate> rootTemplate = NObjectTemplate::Find(NRtHeroManager::kRootGuiPath);
+    const std::optional<NObjectTemplate> menuTemplate =
+        NObjectTemplate::Find(NHeroDetailMenuGui::kPrefabPath);
+    ASSERT_TRUE(rootTemplate && menuTemplate);
+    eng::SceneObject* root = rootTemplate->Instantiate(camera);
+    eng::SceneObject* place = root->FindChild("DetailMenu");
+    ASSERT_NE(place, nullptr);
+    NHeroDetailMenuGui* menu = menuTemplate->Instantiate(place)->GetComponent<NHeroDetailMenuGui>();
+    // The screen asks for its troops first; the wait for the answer covers the whole screen.
+    ASSERT_TRUE(RunQueue());
+    menu->m_TgMenuList[static_cast<std::size_t>(NHeroDetailMenuGui::eMenu::Skill)]->Set(true);
+    eng::testing::RunFrames(1);
+    const NSkillInvenGui* bar = menu->m_SkillInvenGui.Get();
+    ASSERT_NE(bar, nullptr);
+    ASSERT_EQ(bar->m_skillList.size(), 7u);
+    for (const eng::Ref<NSkillEnhanceInfo>& slot : bar->m_skillList) {
+        const std::string path = slot->Owner().Path();
+        SCOPED_TRACE(path);
+        eng::Vector2 point;
+        ASSERT_TRUE(eng::testing::WidgetScreenPoint(path, point));
+        ASSERT_TRUE(eng::GuiCamera::Raycast(point));
+        EXPECT_EQ(eng::GuiCamera::LastHitObject(), &slot->Owner()) << eng::GuiCamera::LastHitObject()->Path();
     }
 }
 

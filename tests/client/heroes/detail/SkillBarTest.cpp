@@ -11,7 +11,9 @@
 #include "client/heroes/detail/NSkillInvenGui.h"
 #include "client/heroes/growth/NSkillEnhanceInfo.h"
 #include "engine/core/SceneObject.h"
+#include "engine/core/World.h"
 #include "engine/gui/GuiLabel.h"
+#include "engine/gui/GuiTesting.h"
 #include "engine/testing/Testing.h"
 #include "tests/client/heroes/growth/GrowthScreenFixture.h"
 #include "tests/support/TableRows.h"
@@ -144,6 +146,26 @@ TEST_F(SkillBarTest, ATapLeadsToGrowthOnDeckStagesAndOpensTheTooltipElsewhere) {
         EXPECT_EQ(OkText(), c.message ? NUtil::Localize(c.message) : std::string());
         EXPECT_EQ(static_cast<bool>(NTooltip::sm_ToolTip), c.tooltip);
     }
+}
+
+// A tap reaches the slot's handler through the GUI camera, which hits only colliders: the slots' parts are
+// bare sprites that come and go with the skill.
+TEST_F(SkillBarTest, ATapOnASlotOfTheBarOnScreenReachesItsGrowthScreen) {
+    eng::SceneObject* camera = eng::World::Get().Find("UI Root/UI Camera");
+    ASSERT_NE(camera, nullptr);
+    NSkillInvenGui* bar = NSkillInvenGui::AddTo(*eng::SceneObject::Create("ShownBar", camera));
+    auto hero = File(1, 401);
+    hero->SetLevel(20);
+    hero->BuildSkillInstance();
+    m_Unit->BuildPlayerNoModel(hero);
+    bar->SetPlayer(m_Unit);
+    m_Session->SetCurrentStage(S::SceneStage_Hero);
+    m_Session->SetToSceneStage(S::SceneStage_None);
+    eng::testing::RunFrames(1);
+    // One tap a test: the change of stage it starts keeps touches off the screen.
+    ASSERT_TRUE(eng::testing::TapWidget("UI Root/UI Camera/ShownBar/BtnActiveSkill_1"));
+    EXPECT_EQ(m_Session->ToSceneStage(), S::SceneStage_SkillEnhance);
+    EXPECT_EQ(m_Session->m_SelectSkillIndex, kBarActiveSkill);
 }
 
 TEST_F(SkillBarTest, TheCoversAnswerByTheHerosSkillsAndTheStage) {

@@ -147,6 +147,25 @@ TEST_F(HeroLevelUpScreenTest, TheScreenPreviewsTheChoicesExperienceLevelAndGold)
     EXPECT_TRUE(m_Screen.root->m_LevelUpPosiible);
 }
 
+// The gauge's level text follows its animation; the end of a level-up snaps the gauge to the new level, and
+// the text goes with it instead of keeping the level the animation had reached.
+TEST_F(HeroLevelUpScreenTest, TheEndOfALevelUpShowsTheNewLevelOnTheGauge) {
+    Open(201, 0);
+    m_Screen.Tap(File(10, 201));
+    eng::testing::RunFrames(1);
+    EXPECT_EQ(LevelUpScreen::Text(m_Screen.root->m_EnhancePresent), "+1") << "the gauge on its way";
+    int level = 0;
+    float fraction = 0.0f;
+    NCardLevelUpManager::LevelUpCalculator(m_TargetHero.get(), 2400, level, fraction);
+    ASSERT_GT(level, 1);
+    // As the answer leaves it: the material spent, the experience taken.
+    m_Session->m_SelectCardInstList.clear();
+    m_TargetHero->SetCardExp(2400);
+    m_Screen.root->UpdateEnd();
+    EXPECT_EQ(LevelUpScreen::Text(m_Screen.root->m_EnhancePresent), "+" + std::to_string(level));
+    EXPECT_EQ(m_Screen.root->m_FromEnhance, level);
+}
+
 TEST_F(HeroLevelUpScreenTest, TheMaterialThatPassesTheTopIsTakenCappedAndTheNextRefused) {
     const int cap = CapOf(2);
     Open(201, static_cast<std::uint32_t>(cap - 100));

@@ -3,6 +3,7 @@
 // nothing and leaves no wait cover.
 #include "client/data/NCardData.h"
 #include "client/data/NItemData.h"
+#include "client/data/NSkillData.h"
 #include "client/gui/NOkMessageBox.h"
 #include "client/gui/NPopupMessageBox.h"
 #include "client/gui/NPopupMessageBoxScreenCover.h"
@@ -28,6 +29,7 @@
 #include "tests/support/ItemRows.h"
 #include "tests/support/TableRows.h"
 
+#include <algorithm>
 #include <functional>
 #include <optional>
 #include <string>
@@ -629,6 +631,37 @@ TEST_F(HeroGrowthFamiliesTest, TheStandInRefusesBadInputAndChangesNothing) {
         EXPECT_EQ(StoredCount(600), 5u);
         EXPECT_EQ(AccountGold(), gold);
     }
+}
+
+// A skill of the hero's row that was never raised has no record on either side, and the client shows it at
+// level 1: the stand-in raises it from there and keeps its record. A skill the row does not hold, recorded
+// or not, is still refused and changes nothing.
+TEST_F(HeroGrowthFamiliesTest, TheStandInRaisesARowSkillThatWasNeverRecordedFromLevelOne) {
+    constexpr std::uint32_t kRowSkill = 3002;
+    constexpr std::uint32_t kForeignSkill = 3999;
+    ReadySkillStones();
+    testing_gameserver::CardGroups rows;
+    rows.Add(1, 1, 1);
+    rows.SetTraits(1, {.attribute = NAttribute::Fire, .activeSkills = {kRowSkill, 0}});
+    Server().SetCardGroups(rows);
+    const std::uint32_t gold = AccountGold();
+    {
+        eng::testing::LogCapture quiet;
+        ASSERT_TRUE(Run(m_Session->Process_SkillEnhance(kForeignSkill, false, {{600, 3}})));
+    }
+    EXPECT_EQ(StoredCount(600), 5u);
+    EXPECT_EQ(AccountGold(), gold);
+    EXPECT_EQ(Stored(kTarget)->card_skill_info->size(), 1u);
+    ASSERT_TRUE(Run(m_Session->Process_SkillEnhance(kRowSkill, false, {{600, 3}})));
+    EXPECT_EQ(StoredCount(600), 2u);
+    EXPECT_EQ(AccountGold(), gold - static_cast<std::uint32_t>(NSkillData::GetSkillEnhanceGoldCost(2)));
+    const std::vector<NetCardSkillInfo> stored =
+        Stored(kTarget)->card_skill_info.value_or(std::vector<NetCardSkillInfo>{});
+    const auto raised = std::find_if(stored.begin(), stored.end(),
+                                     [](const NetCardSkillInfo& s) { return s.skill_index == kRowSkill; });
+    ASSERT_NE(raised, stored.end());
+    EXPECT_EQ(raised->skill_level, 2u);
+    EXPECT_EQ(m_User->Gold(), AccountGold());
 }
 
 }  // namespace

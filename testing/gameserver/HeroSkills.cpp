@@ -1,0 +1,67 @@
+#include "testing/gameserver/HeroSkills.h"
+
+#include "client/model/NCardInstance.h"
+#include "testing/gameserver/CardGroups.h"
+
+#include <algorithm>
+
+namespace testing_gameserver {
+
+HeroSkills::SlotSkills HeroSkills::OfRow(const AccountStore& store, const NetCardInfo& hero) {
+    const CardGroups::Traits traits = store.Groups().TraitsOf(hero.card_index);
+    SlotSkills skills{};
+    for (std::size_t i = 0; i < skills.size(); ++i) {
+        switch (NConstants::ExtractionTypes[i]) {
+            case NSKillInstType::Skill_Leader:
+                skills[i] = traits.leaderSkill;
+                break;
+            case NSKillInstType::Skill_Active1:
+                skills[i] = traits.activeSkills[0];
+                break;
+            case NSKillInstType::Skill_Active2:
+                skills[i] = traits.activeSkills[1];
+                break;
+            case NSKillInstType::Skill_Ultimate:
+                skills[i] = traits.ultimateSkill;
+                break;
+            case NSKillInstType::Skill_Successor:
+                // Only a hero that has become its successor has the successor's skill.
+                if (hero.card_heir_level >= NCardInstance::kMaxCardSuccessorLevel) {
+                    skills[i] = store.Groups().SuccessorSkillOf(traits.successorRow);
+                }
+                break;
+            default:
+                break;
+        }
+    }
+    return skills;
+}
+
+NetCardSkillInfo* HeroSkills::Recorded(NetCardInfo& hero, std::uint32_t skill) {
+    if (!hero.card_skill_info) {
+        return nullptr;
+    }
+    auto found = std::find_if(hero.card_skill_info->begin(), hero.card_skill_info->end(),
+                              [skill](const NetCardSkillInfo& s) { return s.skill_index == skill; });
+    return found == hero.card_skill_info->end() ? nullptr : &*found;
+}
+
+bool HeroSkills::Holds(const AccountStore& store, const NetCardInfo& hero, std::uint32_t skill) {
+    const SlotSkills held = OfRow(store, hero);
+    return skill != 0 && std::find(held.begin(), held.end(), skill) != held.end();
+}
+
+NetCardSkillInfo* HeroSkills::RecordOf(const AccountStore& store, NetCardInfo& hero, std::uint32_t skill) {
+    if (NetCardSkillInfo* recorded = Recorded(hero, skill)) {
+        return recorded;
+    }
+    if (!Holds(store, hero, skill)) {
+        return nullptr;
+    }
+    if (!hero.card_skill_info) {
+        hero.card_skill_info.emplace();
+    }
+    return &hero.card_skill_info->emplace_back(NetCardSkillInfo{hero.card_seq, skill, 1});
+}
+
+}  // namespace testing_gameserver
