@@ -7,6 +7,7 @@
 #include "client/gui/NMessageBoxYesNo.h"
 #include "client/gui/NOkMessageBox.h"
 #include "client/heroes/grade/NPromoteManager.h"
+#include "client/heroes/grade/NPromotePresentManager.h"
 #include "client/heroes/grade/NPromoteTransMaintainPopup.h"
 #include "client/heroes/grade/NScenePromotePresentRootGui.h"
 #include "client/heroes/grade/NScenePromoteRootGui.h"
@@ -153,6 +154,37 @@ TEST_F(PromoteScreenTest, TheMaintainPopupCountsTheFirstTicketRowAndTellsOfAShor
     popup->OnClick_UseTicket();
     EXPECT_EQ(Told(), NUtil::Localize("Message_HeroEvo_TranscendMaintain_NeedTicket"));
     EXPECT_FALSE(NMessageBoxYesNo::sm_Instance);
+}
+
+// Without a cut-scene the presentation lasts 3 seconds of game time; a skip runs the rest four times faster
+// and the end sets the scale back to 1 and hides the skip button.
+TEST_F(PromoteScreenTest, ThePresentationLastsThreeSecondsAndASkipRunsTheRestFourTimesFaster) {
+    for (const bool skip : {false, true}) {
+        SCOPED_TRACE(skip ? "skipped after a second" : "played through");
+        TearDown();
+        SetUp();
+        auto* root = eng::SceneObject::Create("PresentRoot")->AddComponent<NScenePromotePresentRootGui>();
+        root->m_SkipButton = eng::Ref<eng::SceneObject>(eng::SceneObject::Create("Skip"));
+        auto* stage = eng::SceneObject::Create("Present")->AddComponent<NPromotePresentManager>();
+        eng::testing::RunFrames(60);  // one second
+        EXPECT_TRUE(stage->IsScenePresentation());
+        EXPECT_TRUE(root->m_SkipButton->ActiveSelf());
+        if (skip) {
+            root->OnClick_Skip();
+            EXPECT_FLOAT_EQ(NSession::TimeScale(), 4.0f);
+            EXPECT_FALSE(root->m_SkipButton->ActiveSelf());
+            eng::testing::RunFrames(25);  // 1.67 s of game time
+            EXPECT_TRUE(stage->IsScenePresentation());
+            eng::testing::RunFrames(10);
+        } else {
+            eng::testing::RunFrames(110);
+            EXPECT_TRUE(stage->IsScenePresentation()) << "2.83 s";
+            eng::testing::RunFrames(15);
+        }
+        EXPECT_FALSE(stage->IsScenePresentation());
+        EXPECT_FLOAT_EQ(NSession::TimeScale(), 1.0f);
+        EXPECT_FALSE(root->m_SkipButton->ActiveSelf());
+    }
 }
 
 // A stat that drops shows one sign: a drop of 12 reads "-12", never "+-12".
