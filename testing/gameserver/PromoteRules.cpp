@@ -28,7 +28,8 @@ C CheckPromoteMaterial(const CardGroups& rows, const NetCardInfo& owner, const N
         return C::ERROR_WRONG_MATERIAL_INFO;
     }
     const CardGroups::Traits materialRow = rows.TraitsOf(material.card_index);
-    const bool element = materialRow.attribute == NAttribute::Super || materialRow.attribute == ownerRow.attribute;
+    const bool element =
+        materialRow.attribute == NAttribute::Super || materialRow.attribute == ownerRow.attribute;
     if (materialRow.job != NJobType::Core || !element ||
         rows.GradeOf(material.card_index) != rows.GradeOf(owner.card_index)) {
         return C::ERROR_WRONG_MATERIAL_INFO;
@@ -43,8 +44,9 @@ C CheckTickets(const AccountStore& store, const Account& account, const NetCardI
     std::uint64_t paid = 0;
     std::vector<std::uint64_t> named;
     for (const NetUseMaterial& ticket : tickets) {
-        const auto held = std::find_if(account.modes.items.begin(), account.modes.items.end(),
-                                       [&](const NetItemInfo& item) { return item.item_seq == ticket.ItemSeq; });
+        const auto held =
+            std::find_if(account.modes.items.begin(), account.modes.items.end(),
+                         [&](const NetItemInfo& item) { return item.item_seq == ticket.ItemSeq; });
         if (held == account.modes.items.end() || ticket.UseCount == 0 || held->item_count < ticket.UseCount ||
             !store.Kinds().IsType(held->item_index, NItemType::TranscendenceKeep) ||
             std::find(named.begin(), named.end(), ticket.ItemSeq) != named.end()) {
@@ -70,8 +72,8 @@ void TakeTickets(Account& account, const std::vector<NetUseMaterial>& tickets) {
 }  // namespace
 
 std::uint32_t PromoteRules::PromoteGold(std::uint32_t grade) {
-    return static_cast<std::uint32_t>(
-        std::max(NDataManager::GetPriceHeroPromoteGold(static_cast<int>(std::min<std::uint32_t>(grade, 100))), 0));
+    return static_cast<std::uint32_t>(std::max(
+        NDataManager::GetPriceHeroPromoteGold(static_cast<int>(std::min<std::uint32_t>(grade, 100))), 0));
 }
 
 std::string PromoteRules::CardPromote(AccountStore& store, Account& account, const std::string& json) {
@@ -88,7 +90,8 @@ std::string PromoteRules::CardPromote(AccountStore& store, Account& account, con
         return handler::Code(refusal);
     }
     const CardGroups& rows = store.Groups();
-    if (const C refusal = CheckPromoteMaterial(rows, *owner, *handler::FindHero(account, request.mat_card_seq));
+    if (const C refusal =
+            CheckPromoteMaterial(rows, *owner, *handler::FindHero(account, request.mat_card_seq));
         refusal != C::OK) {
         return handler::Code(refusal);
     }
@@ -118,7 +121,8 @@ std::string PromoteRules::CardPromote(AccountStore& store, Account& account, con
         owner->card_transcendence = 0;
     }
     const NetCardInfo promoted = *owner;
-    std::erase_if(account.heroes, [&](const NetCardInfo& hero) { return hero.card_seq == request.mat_card_seq; });
+    std::erase_if(account.heroes,
+                  [&](const NetCardInfo& hero) { return hero.card_seq == request.mat_card_seq; });
     WebPacket::CardPromoteRecords::Response reply;
     reply.promote_card = promoted;
     reply.after_gold = account.userInfo.gold;

@@ -53,7 +53,8 @@ void NPromoteManager::OnDestroy() {
     }
 }
 
-void NPromoteManager::BuildStandPlayer(NPlayer& player, std::shared_ptr<const NCardInstance> hero, bool intro) {
+void NPromoteManager::BuildStandPlayer(NPlayer& player, std::shared_ptr<const NCardInstance> hero,
+                                       bool intro) {
     player.BuildPlayer(std::move(hero), false, nullptr, false);
     if (NAbilityBase* ability = player.m_Ability.Get()) {
         ability->SetHp(ability->GetTotalLifeMax());
@@ -119,8 +120,8 @@ bool NPromoteManager::PrepareSend(const char* retryOperation, std::shared_ptr<NC
     const int price = NDataManager::GetPriceHeroPromoteGold(owner->GetCardGrade());
     if (!NUserInstance::CheckWealthBalance(WealthType::Gold, price)) {
         NExchangeWealthDlg::OpenMessageBox(WealthType::Ruby, WealthType::Gold,
-                                           static_cast<std::uint32_t>(std::max(price, 0)), this, retryOperation,
-                                           nullptr, "");
+                                           static_cast<std::uint32_t>(std::max(price, 0)), this,
+                                           retryOperation, nullptr, "");
         return false;
     }
     // The presentation shows the hero as it was before the promotion from this copy.
@@ -155,6 +156,7 @@ void NPromoteManager::SendPacketHeroPromoteByUseTicket() {
         return;
     }
     NSession* session = NSession::sm_Session();
-    session->StartTask(session->Process_CardPromote(owner->CardGuid(), material->CardGuid(), std::move(tickets)),
-                       "Process_CardPromote");
+    session->StartTask(
+        session->Process_CardPromote(owner->CardGuid(), material->CardGuid(), std::move(tickets)),
+        "Process_CardPromote");
 }

@@ -58,5 +58,5 @@ private:
                      std::shared_ptr<NCardInstance>& material);
 };
 
-ENG_OPERATIONS(NPromoteManager, ENG_OP(ChangeToPreSceneStage), ENG_OP(ChangeToPromotePresent), ENG_OP(Promote),
-               ENG_OP(SendPacketHeroPromote), ENG_OP(SendPacketHeroPromoteByUseTicket))
+ENG_OPERATIONS(NPromoteManager, ENG_OP(ChangeToPreSceneStage), ENG_OP(ChangeToPromotePresent),
+               ENG_OP(Promote), ENG_OP(SendPacketHeroPromote), ENG_OP(SendPacketHeroPromoteByUseTicket))

@@ -82,10 +82,14 @@ void RegisterMaintainPopup() {
     NObjectTemplate::Register(NPromoteTransMaintainPopup::kPath, "UI", [](eng::SceneObject& root) {
         auto* popup = root.AddComponent<NPromoteTransMaintainPopup>();
         NMessageBoxSlots::BuildFrame(root, *popup, 600, 360);
-        popup->m_lbTicketCount = eng::Ref<eng::GuiLabel>(NGrowthSceneParts::AddLabel(root, "lbTicketCount", -120.0f, 40.0f));
-        popup->m_lbUseTicket = eng::Ref<eng::GuiLabel>(NGrowthSceneParts::AddLabel(root, "lbUseTicket", 120.0f, 40.0f));
-        NMessageBoxSlots::AddButton(root, "Btn_UseTicket", -140.0f, -100.0f, popup, "OnClick_UseTicket", "Label");
-        NMessageBoxSlots::AddButton(root, "Btn_NoTicket", 140.0f, -100.0f, popup, "OnClick_NoTicket", "Label");
+        popup->m_lbTicketCount =
+            eng::Ref<eng::GuiLabel>(NGrowthSceneParts::AddLabel(root, "lbTicketCount", -120.0f, 40.0f));
+        popup->m_lbUseTicket =
+            eng::Ref<eng::GuiLabel>(NGrowthSceneParts::AddLabel(root, "lbUseTicket", 120.0f, 40.0f));
+        NMessageBoxSlots::AddButton(root, "Btn_UseTicket", -140.0f, -100.0f, popup, "OnClick_UseTicket",
+                                    "Label");
+        NMessageBoxSlots::AddButton(root, "Btn_NoTicket", 140.0f, -100.0f, popup, "OnClick_NoTicket",
+                                    "Label");
         NMessageBoxSlots::AddButton(root, "Btn_Close", 260.0f, 150.0f, popup, "OnClick_Close", "Label");
     });
 }

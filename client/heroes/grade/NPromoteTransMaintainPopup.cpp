@@ -70,7 +70,8 @@ void NPromoteTransMaintainPopup::OnClick_UseTicket() {
         return;
     }
     NOkMessageBox::OpenMessageBox(NUtil::Localize("Message_HeroEvo_EvoChk_Name"),
-                                  NUtil::Localize("Message_HeroEvo_TranscendMaintain_NeedTicket"), nullptr, "");
+                                  NUtil::Localize("Message_HeroEvo_TranscendMaintain_NeedTicket"), nullptr,
+                                  "");
 }
 
 void NPromoteTransMaintainPopup::OnClick_NoTicket() {

@@ -32,4 +32,5 @@ public:
     void OnClick_NoTicket();
 };
 
-ENG_OPERATIONS(NPromoteTransMaintainPopup, ENG_OP(UpdateGui), ENG_OP(OnClick_UseTicket), ENG_OP(OnClick_NoTicket))
+ENG_OPERATIONS(NPromoteTransMaintainPopup, ENG_OP(UpdateGui), ENG_OP(OnClick_UseTicket),
+               ENG_OP(OnClick_NoTicket))

@@ -23,7 +23,7 @@ std::array<std::int64_t, 6> PresentStats(const NPlayer* player) {
     if (!ability) {
         return {};
     }
-    return {ability->GetLifeMax(), ability->GetManaMax(), ability->GetAdMax(),
+    return {ability->GetLifeMax(), ability->GetManaMax(),  ability->GetAdMax(),
             ability->GetApMax(),   ability->GetArmorMax(), ability->GetResistMax()};
 }
 
@@ -43,10 +43,10 @@ void NScenePromotePresentRootGui::Awake() {
 void NScenePromotePresentRootGui::Start() {
     NSceneRootGuiBase::Start();
     for (std::size_t i = 0; i < m_wgtCard.size(); ++i) {
-        eng::SceneObject* made =
-            m_wgtCard[i] ? NGuiMaker::AddChildByPath(kCardPath, m_wgtCard[i].Get(),
-                                                     GameLoad::CachingType::Mortality_LoadStep)
-                         : nullptr;
+        eng::SceneObject* made = m_wgtCard[i]
+                                     ? NGuiMaker::AddChildByPath(kCardPath, m_wgtCard[i].Get(),
+                                                                 GameLoad::CachingType::Mortality_LoadStep)
+                                     : nullptr;
         NUpdateCardInstInfo* card = made ? made->GetComponent<NUpdateCardInstInfo>() : nullptr;
         if (!card) {
             continue;
@@ -90,10 +90,10 @@ void NScenePromotePresentRootGui::UpdatePromotePresentRootGuiForCard(NPlayer* pr
     SetPresentText(m_PromoteCardName, promoted->GetCardDesignation() + " " + promoted->GetCardName());
     // The before values are those of a fresh hero of the row before, not of the player's hero before the
     // promotion (that copy only stood on the stage): both columns then compare rows alike.
-    const std::shared_ptr<const NCardData> row = promoted->CardData()
-                                                     ? NCardInstance::FindCardRow(static_cast<std::uint32_t>(
-                                                           promoted->CardData()->m_DemoteIdx))
-                                                     : nullptr;
+    const std::shared_ptr<const NCardData> row =
+        promoted->CardData()
+            ? NCardInstance::FindCardRow(static_cast<std::uint32_t>(promoted->CardData()->m_DemoteIdx))
+            : nullptr;
     NPlayer* before = nullptr;
     if (row) {
         const auto demoted = std::make_shared<NCardInstance>(row);
@@ -110,11 +110,12 @@ void NScenePromotePresentRootGui::UpdatePromotePresentRootGuiForCard(NPlayer* pr
     const std::array<std::int64_t, 6> was = PresentStats(before);
     const std::array<std::int64_t, 6> now = PresentStats(promotePlayer);
     const std::array<const eng::Ref<eng::GuiLabel>*, 6> beforeLabels = {
-        &m_lbBeforeLife, &m_lbBeforeMana, &m_lbBeforeAd, &m_lbBeforeAp, &m_lbBeforeAdDefance, &m_lbBeforeApRegist};
+        &m_lbBeforeLife, &m_lbBeforeMana,      &m_lbBeforeAd,
+        &m_lbBeforeAp,   &m_lbBeforeAdDefance, &m_lbBeforeApRegist};
     const std::array<const eng::Ref<eng::GuiLabel>*, 6> afterLabels = {
         &m_lbAfterLife, &m_lbAfterMana, &m_lbAfterAd, &m_lbAfterAp, &m_lbAfterAdDefance, &m_lbAfterApRegist};
     const std::array<const eng::Ref<eng::GuiLabel>*, 6> gainLabels = {
-        &m_lbAfterLifeAdd, &m_lbAfterManaAdd,        &m_lbAfterAdAdd,
+        &m_lbAfterLifeAdd, &m_lbAfterManaAdd,      &m_lbAfterAdAdd,
         &m_lbAfterApAdd,   &m_lbAfterAdDefanceAdd, &m_lbAfterApRegistAdd};
     for (std::size_t i = 0; i < was.size(); ++i) {
         SetPresentText(*beforeLabels[i], std::to_string(was[i]));

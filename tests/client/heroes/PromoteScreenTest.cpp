@@ -6,6 +6,7 @@
 #include "client/data/NItemData.h"
 #include "client/gui/NMessageBoxYesNo.h"
 #include "client/gui/NOkMessageBox.h"
+#include "client/heroes/NUpdateCardInstInfo.h"
 #include "client/heroes/grade/NPromoteManager.h"
 #include "client/heroes/grade/NPromotePresentManager.h"
 #include "client/heroes/grade/NPromoteTransMaintainPopup.h"
@@ -18,6 +19,7 @@
 #include "client/model/items/NItemInven.h"
 #include "client/net/session/NSession.h"
 #include "engine/core/SceneObject.h"
+#include "engine/gui/GuiButton.h"
 #include "engine/gui/GuiLabel.h"
 #include "engine/testing/Testing.h"
 #include "tests/support/ClientTest.h"
@@ -74,12 +76,14 @@ protected:
         NItemInven::Instance().Clear();
         ClientTest::TearDown();
     }
-    std::shared_ptr<NCardInstance> Hero(std::uint64_t seq, int row, int level, int enhance, int transcendence) {
+    std::shared_ptr<NCardInstance> Hero(std::uint64_t seq, int row, int level, int enhance,
+                                        int transcendence) {
         NetCardInfo info;
         info.card_seq = seq;
         info.card_index = static_cast<std::uint32_t>(row);
         info.card_exp = static_cast<std::uint32_t>(NDataManager::GetCardLevelExp(level, kGrade));
-        info.card_enhance_point = NCardData::Enhance2EnhancePoint(kGrade, static_cast<std::uint16_t>(enhance));
+        info.card_enhance_point =
+            NCardData::Enhance2EnhancePoint(kGrade, static_cast<std::uint16_t>(enhance));
         info.card_transcendence = static_cast<std::uint8_t>(transcendence);
         auto hero = std::make_shared<NCardInstance>(NCardInstance::FromNetCardInfo(info));
         hero->SetCardData(m_Data->FindCardData(row));
@@ -129,10 +133,73 @@ TEST_F(PromoteScreenTest, ThePromoteButtonAsksForLevelThirtyThenEnhanceFiveThenT
 }
 
 TEST_F(PromoteScreenTest, ThePriceIsAThousandAndGToTheGMinusTwoTimesElevenHundred) {
-    const std::pair<int, int> cases[] = {{1, 2100}, {2, 2100}, {3, 4300}, {4, 18600}, {5, 138500}, {6, 1426600}};
+    const std::pair<int, int> cases[] = {{1, 2100},  {2, 2100},   {3, 4300},
+                                         {4, 18600}, {5, 138500}, {6, 1426600}};
     for (const auto& [grade, gold] : cases) {
         EXPECT_EQ(NDataManager::GetPriceHeroPromoteGold(grade), gold) << "grade " << grade;
     }
+}
+
+// Choosing a material enables the button; a second choice unmarks the first; dropping the chosen one
+// disables it again, and a drop of another hero changes nothing.
+TEST_F(PromoteScreenTest, TheButtonFollowsTheChosenMaterial) {
+    Choose(30, 5, 0);
+    m_Root->m_MatCard.reset();
+    m_Root->m_EvolutionBtn =
+        eng::Ref<eng::GuiButton>(eng::SceneObject::Create("Btn")->AddComponent<eng::GuiButton>());
+    const auto card = [](const std::shared_ptr<NCardInstance>& hero) {
+        auto* info = eng::SceneObject::Create("Card")->AddComponent<NUpdateCardInstInfo>();
+        info->SetCard_Inst(hero);
+        return info;
+    };
+    NUpdateCardInstInfo* first = card(Hero(81, kCoreRow, 1, 0, 0));
+    NUpdateCardInstInfo* second = card(Hero(82, kCoreRow, 1, 0, 0));
+    m_Root->UpdateEvolutionBtn();
+    EXPECT_FALSE(m_Root->m_EvolutionBtn->IsEnabled());
+    NCardTroopInven::SetSelected(81, true);
+    m_Root->SetMaterialCard(first, true);
+    EXPECT_TRUE(m_Root->m_EvolutionBtn->IsEnabled());
+    EXPECT_TRUE(m_Root->IsSameMaterialCard(first));
+    NCardTroopInven::SetSelected(82, true);
+    m_Root->SetMaterialCard(second, true);
+    EXPECT_TRUE(m_Root->IsSameMaterialCard(second));
+    EXPECT_FALSE(NCardTroopInven::IsSelectedCard(81)) << "the first is unmarked";
+    m_Root->SetMaterialCard(first, false);
+    EXPECT_TRUE(m_Root->IsSameMaterialCard(second)) << "dropping another hero changes nothing";
+    m_Root->SetMaterialCard(second, false);
+    EXPECT_FALSE(m_Root->m_MatCard);
+    EXPECT_FALSE(m_Root->m_EvolutionBtn->IsEnabled());
+    NCardTroopInven::ClearSelectionCardList();
+}
+
+// The material is a Core hero of the owner's element or of Super: their groups above 0, each once, in the
+// table's order.
+TEST_F(PromoteScreenTest, TheMaterialGroupsAreTheCoreRowsOfTheOwnersElementOrSuper) {
+    struct Row {
+        int index;
+        NJobType job;
+        NAttribute attribute;
+        int group;
+    };
+    const Row rows[] = {
+        {kOwnerRow, NJobType::Mage, NAttribute::Water, 1}, {10, NJobType::Core, NAttribute::Super, 41},
+        {11, NJobType::Core, NAttribute::Water, 40},       {12, NJobType::Core, NAttribute::Fire, 42},
+        {13, NJobType::Mage, NAttribute::Water, 43},       {14, NJobType::Core, NAttribute::Water, 0},
+        {15, NJobType::Core, NAttribute::Water, 40},
+    };
+    std::vector<NCardData> cards;
+    for (const Row& row : rows) {
+        NCardData& card = cards.emplace_back();
+        card.m_CardIndex = row.index;
+        card.m_InitGrade = kGrade;
+        card.m_JobType = row.job;
+        card.m_Attribute = row.attribute;
+        card.m_CardGroup = row.group;
+    }
+    testsupport::SetTableRows(m_Data->m_CardDataLoad, m_Data->m_CardDataMap, std::move(cards),
+                              &NCardData::m_CardIndex);
+    const auto owner = Hero(77, kOwnerRow, 30, 5, 0);
+    EXPECT_EQ(NScenePromoteRootGui::PromoteMaterialGroups(*owner), (std::vector<int>{41, 40}));
 }
 
 // Two steps and one owned ticket: one owned, two to use, and the ticket button tells of the shortfall; only

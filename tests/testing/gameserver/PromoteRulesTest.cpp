@@ -45,9 +45,12 @@ public:
             NJobType job;
             NAttribute attribute;
         } table[] = {
-            {kOwnerRow, 4, NJobType::Mage, NAttribute::Water},  {kPromotedRow, 5, NJobType::Mage, NAttribute::Water},
-            {402, 4, NJobType::Core, NAttribute::Water},        {403, 4, NJobType::Core, NAttribute::Super},
-            {404, 4, NJobType::Core, NAttribute::Fire},         {301, 3, NJobType::Core, NAttribute::Water},
+            {kOwnerRow, 4, NJobType::Mage, NAttribute::Water},
+            {kPromotedRow, 5, NJobType::Mage, NAttribute::Water},
+            {402, 4, NJobType::Core, NAttribute::Water},
+            {403, 4, NJobType::Core, NAttribute::Super},
+            {404, 4, NJobType::Core, NAttribute::Fire},
+            {301, 3, NJobType::Core, NAttribute::Water},
             {405, 4, NJobType::Warrior, NAttribute::Water},
         };
         for (const auto& row : table) {
@@ -104,9 +107,9 @@ public:
         request.mat_card_seq = material;
         request.keepitem_list = std::move(tickets);
         WebPacket::CardPromoteRecords::Response reply;
-        EXPECT_TRUE(eng::JsonCodec::Decode(
-            GrowthHandlers::HeroTable().at("CardPromote")(m_Store, m_Account, eng::JsonCodec::Encode(request)),
-            reply));
+        EXPECT_TRUE(eng::JsonCodec::Decode(GrowthHandlers::HeroTable().at("CardPromote")(
+                                               m_Store, m_Account, eng::JsonCodec::Encode(request)),
+                                           reply));
         EXPECT_EQ(reply.ret_code, expected);
         return reply;
     }
@@ -173,16 +176,20 @@ TEST_F(PromoteRulesTest, ARefusedPromotionNamesItsReasonAndChangesNothing) {
                  std::vector<NetCardTroopInfo>{{TroopType::Troop_Pvp, NTroopsNo::TroopsNo_1, 1}};
          },
          2, std::nullopt, C::ERROR_CARD_IS_TROOP},
-        {"a Core of another element", [](PromoteRulesTest&) {}, 4, std::nullopt, C::ERROR_WRONG_MATERIAL_INFO},
+        {"a Core of another element", [](PromoteRulesTest&) {}, 4, std::nullopt,
+         C::ERROR_WRONG_MATERIAL_INFO},
         {"a Core of another grade", [](PromoteRulesTest&) {}, 5, std::nullopt, C::ERROR_WRONG_MATERIAL_INFO},
-        {"a material that is no Core", [](PromoteRulesTest&) {}, 6, std::nullopt, C::ERROR_WRONG_MATERIAL_INFO},
+        {"a material that is no Core", [](PromoteRulesTest&) {}, 6, std::nullopt,
+         C::ERROR_WRONG_MATERIAL_INFO},
         {"an owner at level 29",
          [](PromoteRulesTest& t) {
              t.Hero(kOwner).card_exp = static_cast<std::uint32_t>(NDataManager::GetCardLevelExp(29, 4));
          },
          2, std::nullopt, C::ERROR_PROMOTE_INVALID_CARD_NOT_ENOUGH_LEVEL},
         {"an owner at enhance step 4",
-         [](PromoteRulesTest& t) { t.Hero(kOwner).card_enhance_point = NCardData::Enhance2EnhancePoint(4, 4); },
+         [](PromoteRulesTest& t) {
+             t.Hero(kOwner).card_enhance_point = NCardData::Enhance2EnhancePoint(4, 4);
+         },
          2, std::nullopt, C::ERROR_PROMOTE_INVALID_CARD_NOT_ENOUGH_LEVEL},
         {"fewer tickets than steps", [](PromoteRulesTest& t) { t.Hero(kOwner).card_transcendence = 2; }, 2,
          Tickets{{{71, 1}}}, C::ERROR_NOT_ENOUGH_MATERIAL},
