@@ -513,6 +513,7 @@ TEST_F(HeroGrowthFamiliesTest, AResentStepRefusedAfterItsFirstAttemptWasAppliedR
         const char* packet;
         std::function<eng::Task(HeroGrowthFamiliesTest&)> start;
         bool items;
+        Seqs spent;
     };
     const Case cases[] = {
         {"enhance", "CardEnhance",
@@ -520,13 +521,15 @@ TEST_F(HeroGrowthFamiliesTest, AResentStepRefusedAfterItsFirstAttemptWasAppliedR
              t.Select({81, 82});
              return t.m_Session->Process_CardEnhance();
          },
-         false},
+         false,
+         {81, 82}},
         {"promotion with keep tickets", "CardPromote",
          [](HeroGrowthFamiliesTest& t) {
              t.ReadyForPromote(kTarget, 2, kHeroGrowthFamiliesStone);
              return t.m_Session->Process_CardPromote("77", "81", std::vector<NetUseMaterial>{{600, 2}});
          },
-         true},
+         true,
+         {81}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -541,7 +544,9 @@ TEST_F(HeroGrowthFamiliesTest, AResentStepRefusedAfterItsFirstAttemptWasAppliedR
         ASSERT_FALSE(Stored(81)) << "the first attempt was applied";
         EXPECT_EQ(m_Server->PostCount("CardAllList"), 1u);
         EXPECT_EQ(m_Server->PostCount("ItemListAll") - itemReads, c.items ? 1u : 0u);
-        EXPECT_FALSE(Hero(81));
+        for (std::uint64_t seq : c.spent) {
+            EXPECT_FALSE(Hero(seq)) << seq;
+        }
         ASSERT_TRUE(Hero(kTarget));
         EXPECT_EQ(Hero(kTarget)->EnhancePoint(), Stored(kTarget)->card_enhance_point);
         EXPECT_EQ(Hero(kTarget)->CardIndex(), Stored(kTarget)->card_index);
