@@ -46,7 +46,7 @@ TEST_F(StartFilesTest, ANewAccountStartsWithTheSampleHeroesWealthTicketsAndTutor
     const std::optional<testing_gameserver::AccountStore::Account> account =
         peers.Server().FindAccount("newcomer");
     ASSERT_TRUE(account);
-    ASSERT_EQ(account->modes.items.size(), 4u);
+    ASSERT_EQ(account->modes.items.size(), 5u);
     EXPECT_EQ(account->modes.items[0].item_index, 5015u) << "the clear tickets";
     EXPECT_EQ(account->modes.items[0].item_count, 5u);
     // Potential crystals: a stack bound to Mirel's family (2, hero 1002 with a potential) and a loose one.
@@ -55,11 +55,14 @@ TEST_F(StartFilesTest, ANewAccountStartsWithTheSampleHeroesWealthTicketsAndTutor
     EXPECT_EQ(account->modes.items[2].exclusive_card, 0u);
     EXPECT_EQ(account->modes.items[3].item_index, 5017u) << "the Earth skill stones";
     EXPECT_EQ(account->modes.items[3].item_count, 10u);
+    // Transcendence-keep tickets for a promotion that keeps its steps.
+    EXPECT_EQ(account->modes.items[4].item_index, 5031u);
     int inTroop = 0;
     for (const NetCardInfo& hero : account->heroes) {
         inTroop += hero.card_troop_info && !hero.card_troop_info->empty() ? 1 : 0;
     }
-    EXPECT_EQ(account->heroes.size(), 22u) << "troop 1, three spares and the growth screens' sixteen";
+    EXPECT_EQ(account->heroes.size(), 24u)
+        << "troop 1, three spares, the growth screens' sixteen, a hero that promotes and its Core material";
     EXPECT_EQ(inTroop, 3);
     EXPECT_EQ(account->userInfo.crystal, 200u) << "crystals for two chapters";
     ASSERT_EQ(account->modes.tutorials.size(), 1u) << "past the forced first battles";

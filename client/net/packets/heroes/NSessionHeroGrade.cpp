@@ -8,6 +8,7 @@
 #include "client/model/items/NItemInven.h"
 #include "client/model/social/NAchieveInven.h"
 #include "client/net/packets/heroes/NHeroReplyHooks.h"
+#include "client/net/packets/heroes/NResentRefusal.h"
 #include "client/net/packets/heroes/WebPacketCardCompose.h"
 #include "client/net/packets/heroes/WebPacketCardComposeRetry.h"
 #include "client/net/packets/heroes/WebPacketCardPromote.h"
@@ -239,7 +240,8 @@ eng::Task NSession::Process_CardPromote(std::string card_seq, std::string mat_ca
     packet->SendPacket().card_seq = *hero;
     packet->SendPacket().mat_card_seq = *material;
     packet->SendPacket().keepitem_list = std::move(keepitem_list);
-    packet->Send([packet] { ApplyCardPromote(packet->SendPacket(), packet->RecvPacket()); });
+    packet->Send([packet] { ApplyCardPromote(packet->SendPacket(), packet->RecvPacket()); },
+                 NResentRefusal::Reread(packet, true));
     co_return;
 }
 

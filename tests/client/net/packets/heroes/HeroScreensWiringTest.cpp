@@ -7,6 +7,7 @@
 #include "client/data/NCardSpecialRebirth.h"
 #include "client/data/NItemData.h"
 #include "client/data/NSkillData.h"
+#include "client/heroes/NHeroDeckInvenGui.h"
 #include "client/heroes/NUpdateCardInstInfo.h"
 #include "client/heroes/grade/NHeroComposeDirectionManager.h"
 #include "client/heroes/grade/NHeroComposeManager.h"
@@ -310,7 +311,10 @@ TEST_F(HeroScreensWiringTest, AGradeAnswerMovesTheOpenStageOnToItsPresentation) 
     };
     const Case cases[] = {
         {"promotion", [] { Open<NPromoteManager>("Stage"); },
-         [](HeroScreensWiringTest& t) { return t.m_Session->Process_CardPromote("77", "81", std::nullopt); },
+         [](HeroScreensWiringTest& t) {
+             t.ReadyForPromote(kHeroScreensWiringTarget, 0, kHeroScreensWiringStone);
+             return t.m_Session->Process_CardPromote("77", "81", std::nullopt);
+         },
          "bundle/scene/inlobby/scenePromotePresent"},
         {"transcendence", [] { Open<NTranscendManager>("Stage"); },
          [](HeroScreensWiringTest& t) { return t.m_Session->Process_CardTranscend("77", "81", {}); },
@@ -376,12 +380,16 @@ TEST_F(HeroScreensWiringTest, ASpecialCombinationPresentsThenRedrawsTheRecipeBut
     EXPECT_FALSE(stage->IsScenePresentation());
 }
 
-TEST_F(HeroScreensWiringTest, AnEquipChangeRedrawsThePromoteScreen) {
+TEST_F(HeroScreensWiringTest, AnEquipChangeRedrawsThePromoteScreenAndKeepsTheMaterial) {
     auto* root = Open<NScenePromoteRootGui>("Root");
-    root->m_HeroCard = eng::Ref<NUpdateCardInstInfo>(Open<NUpdateCardInstInfo>("Card"));
+    root->m_PromoteCardInfo = eng::Ref<NUpdateCardInstInfo>(Open<NUpdateCardInstInfo>("Card"));
+    // The screen fills itself once its hero list exists.
+    root->m_HeroInven = eng::Ref<NHeroDeckInvenGui>(Open<NHeroDeckInvenGui>("List"));
+    root->m_MatCard = Hero(81);
     ASSERT_TRUE(Run(m_Session->Process_ItemEquip("77", "600", false)));
-    ASSERT_TRUE(root->m_HeroCard->Card_Inst());
-    EXPECT_EQ(root->m_HeroCard->Card_Inst()->Card_Seq(), kHeroScreensWiringTarget);
+    ASSERT_TRUE(root->m_PromoteCardInfo->Card_Inst());
+    EXPECT_EQ(root->m_PromoteCardInfo->Card_Inst()->Card_Seq(), kHeroScreensWiringTarget);
+    EXPECT_EQ(root->m_MatCard, Hero(81)) << "the chosen material stays";
 }
 
 // A screen that counts stones or items from the item list asks for it when it opens without one.
