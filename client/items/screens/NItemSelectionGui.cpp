@@ -46,11 +46,13 @@ void NItemSelectionGui::Unselect(std::uint64_t seq) {
 
 eng::Task NItemSelectionGui::SendBatchCo(
     std::size_t batch, std::function<eng::Task(NSession&, std::vector<std::uint64_t>)> send) {
+    m_Sending = true;
     NPopupMessageBoxScreenCover::OpenPopupMessageBox(NUtil::Localize("SystemMSG_WaitForServer"), true, false);
     co_await eng::Seconds(1.0f);
     const std::size_t count = std::min(m_SelectedItemList.size(), batch);
     NSession* session = NSession::sm_Session();
     if (count == 0 || !session) {
+        m_Sending = false;
         NPopupMessageBoxScreenCover::ClosePopupMessageBox();
         co_return;
     }

@@ -22,6 +22,10 @@ public:
 
     bool IsEmptySelect() const { return m_SelectedItemList.empty(); }
     bool IsSelected(std::uint64_t seq) const;
+    // True from the first batch until the selection is sent or a batch fails.
+    bool IsSending() const { return m_Sending && !m_SelectedItemList.empty(); }
+    // A refused or lost batch ends the chain; what was not sent stays selected.
+    void StopSending() { m_Sending = false; }
 
 protected:
     void Select(std::uint64_t seq);
@@ -31,6 +35,9 @@ protected:
     // wait message again, since no reply would.
     eng::Task SendBatchCo(std::size_t batch,
                           std::function<eng::Task(NSession&, std::vector<std::uint64_t>)> send);
+
+private:
+    bool m_Sending = false;
 };
 
 ENG_OPERATIONS(NItemSelectionGui)

@@ -480,3 +480,98 @@ TEST_F(ItemScreensTest, TheGridsExtensionAsksThePriceAndTheReplyRecountsTheGrid)
 }
 
 }  // namespace
+
+namespace {
+
+// The server's inventory without one item, as if an earlier attempt of a request had already used it.
+std::vector<NetItemInfo> ServerItemsWithout(const testing_gameserver::GameServer& server, std::uint64_t seq) {
+    std::vector<NetItemInfo> items = server.FindAccount("mode")->modes.items;
+    std::erase_if(items, [seq](const NetItemInfo& item) { return item.item_seq == seq; });
+    return items;
+}
+
+TEST_F(ItemScreensTest, AnEquipAnsweredForAHeroTheClientDoesNotHoldKeepsTheItem) {
+    // The server holds a second hero the client has not been told of.
+    NetCardInfo other;
+    other.card_seq = 88;
+    m_Server->SetHeroes("mode", {testsupport::HeroWearing(kItemScreensHero, testsupport::ItemRecord(
+                                                                                 kItemScreensWorn,
+                                                                                 kItemScreensBlade, 1)),
+                                 other});
+    // The read that follows is lost, so that what the answer itself did shows.
+    m_Server->SetFaultOnce("ItemListAll", testing_gameserver::Fault::NoResultCode);
+    const std::size_t reads = m_Server->PostCount("ItemListAll");
+    ASSERT_TRUE(Run(m_Session->Process_ItemEquip("88", std::to_string(kFirst), false)));
+    EXPECT_EQ(m_Server->PostCount("ItemEquip"), 1u);
+    EXPECT_TRUE(Held(kFirst)) << "no hero found: the item is not taken out of the inventory";
+    EXPECT_TRUE(Slot(kFirst));
+    EXPECT_EQ(m_Server->PostCount("ItemListAll"), reads + 1) << "the items are read again";
+}
+
+TEST_F(ItemScreensTest, ARefusedSaleOrEquipThatAnEarlierAttemptAppliedReadsTheItemsAgain) {
+    // An earlier attempt went through, its answer lost: the server no longer holds the item.
+    struct Case {
+        const char* packet;
+        bool equip;
+    };
+    for (const Case& c : {Case{"ItemListSell", false}, Case{"ItemEquip", true}}) {
+        SCOPED_TRACE(c.packet);
+        TearDown();
+        SetUp();
+        m_Server->SetItems("mode", ServerItemsWithout(*m_Server, kFirst));
+        if (c.equip) {
+            m_Server->SetHeroes("mode", {testsupport::HeroWearing(
+                                            kItemScreensHero,
+                                            testsupport::ItemRecord(kFirst, kItemScreensBlade, 1))});
+            m_Session->StartTask(
+                m_Session->Process_ItemEquip(std::to_string(kItemScreensHero), std::to_string(kFirst), false));
+        } else {
+            auto* panel = eng::SceneObject::Create("Sell")->AddComponent<NItemSellInfoGui>();
+            ASSERT_TRUE(panel->AddSellItemInfo(Slot(kFirst), false));
+            panel->StartItemSell();
+        }
+        ASSERT_TRUE(RunPaced([] { return !Held(kFirst) && !CoverOpen() && !NSession::IsWait2S(); }, 20000))
+            << "the client drops the item the server no longer holds";
+        EXPECT_EQ(m_Server->PostCount(c.packet), 1u);
+        EXPECT_FALSE(Slot(kFirst));
+        if (c.equip) {
+            const auto hero = NCardTroopInven::TroopDic().FindCardInst(kItemScreensHero);
+            ASSERT_TRUE(hero && hero->GetEquipItem(NItemType::Weapon));
+            EXPECT_EQ(hero->GetEquipItem(NItemType::Weapon)->ItemSeq(), kFirst) << "the hero's items too";
+        } else {
+            EXPECT_FALSE(NItemSellInfoGui::sm_Instance->IsSending());
+        }
+    }
+}
+
+TEST_F(ItemScreensTest, AFailedDecompositionBatchLowersTheCoverKeepsTheRestAndLetsTheResultClose) {
+    testing_gameserver::ItemKinds kinds;
+    kinds.Add(kItemScreensBlade, {NItemType::Weapon, 1});
+    kinds.Add(kRune, {NItemType::MaterialEnhance, 1});
+    m_Server->SetItemKinds(kinds);
+    // The server refuses the second batch: one of its items is locked there.
+    std::vector<NetItemInfo> items = m_Server->FindAccount("mode")->modes.items;
+    for (NetItemInfo& item : items) {
+        item.is_lock = item.item_seq == kFirst + 16 ? 1 : 0;
+    }
+    m_Server->SetItems("mode", items);
+    auto* panel = eng::SceneObject::Create("Decompose")->AddComponent<NItemDecompositionGui>();
+    for (int i = 0; i < 20; ++i) {
+        ASSERT_TRUE(panel->AddDecompositionItemInfo(Slot(kFirst + static_cast<std::uint64_t>(i)), false));
+    }
+    panel->StartDecomposition(true);
+    ASSERT_TRUE(RunPaced([&] { return m_Server->PostCount("ItemDeCombine") == 2 && !panel->IsSending() &&
+                                      !CoverOpen() && !NSession::IsWait2S(); },
+                         20000))
+        << "the failed batch ends the chain and takes the cover down";
+    EXPECT_EQ(panel->m_SelectedItemList.size(), 5u) << "the unsent items stay selected";
+    EXPECT_TRUE(Held(kFirst + 16));
+    NItemDecompositionReusltGui* result = NItemDecompositionReusltGui::sm_Instance.Get();
+    ASSERT_NE(result, nullptr) << "the first batch brought rewards";
+    ASSERT_EQ(result->Rewards().size(), 1u);
+    EXPECT_EQ(result->Rewards()[0].RewardCount, 15u) << "one piece a grade";
+    result->OnClick_CloseDecompos();
+    EXPECT_TRUE(result->m_WillClose) << "nothing more is going out: the result closes";
+}
+
+}  // namespace
