@@ -65,6 +65,7 @@
 #include "client/items/dialogs/NSellRewardGui.h"
 #include "client/items/screens/NItemDecompositionChoiseGui.h"
 #include "client/items/screens/NItemDecompositionReusltGui.h"
+#include "client/items/screens/NItemGradeSelectDlg.h"
 #include "client/items/screens/NItemEquipGui.h"
 #include "client/lobby/NLobbyContent.h"
 #include "client/lobby/NMessageBoxAppQuit.h"
@@ -378,6 +379,7 @@ void NClientContent::Register() {
     NPanelItemTableDlg::RegisterTemplate();
     NItemDecompositionChoiseGui::RegisterTemplate();
     NItemDecompositionReusltGui::RegisterTemplate();
+    NItemGradeSelectDlg::RegisterTemplate();
     NItemEquipGui::RegisterTemplate();
     // Item crafting.
     NItemCombineInfoDlg::RegisterTemplate();

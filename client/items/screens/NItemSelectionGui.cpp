@@ -4,6 +4,8 @@
 #include "client/gui/NPopupMessageBoxScreenCover.h"
 #include "client/items/NPanelItemInvenGui.h"
 #include "client/items/NUpdateItemInfo.h"
+#include "client/items/screens/NItemGradeSelectDlg.h"
+#include "client/items/screens/NItemManager.h"
 #include "client/net/session/NSession.h"
 
 #include <algorithm>
@@ -41,6 +43,23 @@ void NItemSelectionGui::Unselect(std::uint64_t seq) {
     std::erase(m_SelectedItemList, seq);
     if (NUpdateItemInfo* slot = GridSlot(seq)) {
         slot->SetSelected(false);
+    }
+}
+
+void NItemSelectionGui::UnSelectedItemListAll() {
+    for (std::uint64_t seq : m_SelectedItemList) {
+        if (NUpdateItemInfo* slot = GridSlot(seq)) {
+            slot->SetSelected(false);
+        }
+    }
+    m_SelectedItemList.clear();
+    OnSelectionChanged();
+}
+
+void NItemSelectionGui::OnClick_SelectGrade() {
+    UnSelectedItemListAll();
+    if (NItemManager* manager = NItemManager::sm_Instance.Get()) {
+        NItemGradeSelectDlg::Push(*manager);
     }
 }
 

@@ -26,8 +26,14 @@ public:
     bool IsSending() const { return m_Sending && !m_SelectedItemList.empty(); }
     // A refused or lost batch ends the chain; what was not sent stays selected.
     void StopSending() { m_Sending = false; }
+    // Clears the selection and its grid slots' marks.
+    void UnSelectedItemListAll();
+    // The batch by grade: clears the selection, then pushes the grade choice on the item scene's manager.
+    void OnClick_SelectGrade();
 
 protected:
+    // The labels follow the selection.
+    virtual void OnSelectionChanged() {}
     void Select(std::uint64_t seq);
     // Drops the seq and clears its grid slot's mark.
     void Unselect(std::uint64_t seq);
@@ -40,4 +46,4 @@ private:
     bool m_Sending = false;
 };
 
-ENG_OPERATIONS(NItemSelectionGui)
+ENG_OPERATIONS(NItemSelectionGui, ENG_OP(UnSelectedItemListAll), ENG_OP(OnClick_SelectGrade))

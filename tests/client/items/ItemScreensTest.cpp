@@ -73,6 +73,7 @@ public:
             ItemRow(kHighRune, NItemType::RuneAd, NItemUseType::Permanent),
             ItemRow(kItemScreensGoldRow, NItemType::Gold, NItemUseType::Count, 1'000'000)};
         rows[0].m_Price = 10;
+        rows[0].m_ItemGroup = NItemGroup::WeType;
         rows[1].m_ItemGrade = 3;
         rows[2].m_ItemGrade = 6;
         testsupport::SetItemRows(*m_Data, std::move(rows));
@@ -278,7 +279,7 @@ TEST_F(ItemScreensTest, DecompositionGoesOutInBatchesFromTheChoiceAndEndsWithIts
     for (int i = 0; i < 20; ++i) {
         ASSERT_TRUE(panel->AddDecompositionItemInfo(Slot(kFirst + static_cast<std::uint64_t>(i)), false));
     }
-    panel->OnClick_StartDecomposition();
+    panel->OnClick_StartItemDecomposition();
     NItemDecompositionChoiseGui* choice = NItemDecompositionChoiseGui::sm_Instance.Get();
     ASSERT_NE(choice, nullptr);
     EXPECT_EQ(choice->Items().size(), 20u);
@@ -414,8 +415,8 @@ TEST_F(ItemScreensTest, RepliesKeepTheGridSlotsAndTheItemScreensInStep) {
     auto* heroItems = eng::SceneObject::Create("HeroItems")->AddComponent<NHeroItemManager>();
     auto* runes = eng::SceneObject::Create("RuneRoot")->AddComponent<NSceneRuneRootGui>();
     auto* root = eng::SceneObject::Create("ItemRoot")->AddComponent<NSceneItemRootGui>();
-    root->m_NewMarkEquip = eng::Ref<eng::SceneObject>(eng::SceneObject::Create("EquipMark", &root->Owner()));
-    root->m_NewMarkEquip->SetActive(false);
+    root->m_newItemCategory = {eng::Ref<eng::SceneObject>(eng::SceneObject::Create("GearMark", &root->Owner()))};
+    root->m_newItemCategory[0]->SetActive(false);
 
     // A lock redraws the slot's own item.
     ASSERT_TRUE(Run(m_Session->Process_ItemLockOrUnLock(std::to_string(kFirst), true)));
@@ -433,7 +434,7 @@ TEST_F(ItemScreensTest, RepliesKeepTheGridSlotsAndTheItemScreensInStep) {
     ASSERT_TRUE(Run(m_Session->Process_ItemListSell({kFirst + 1})));
     EXPECT_FALSE(Slot(kFirst + 1));
     EXPECT_EQ(m_Grid->m_lbItemCount->Text(), std::to_string(NItemInven::Instance().ItemCount()));
-    EXPECT_TRUE(root->m_NewMarkEquip->ActiveSelf());
+    EXPECT_TRUE(root->m_newItemCategory[0]->ActiveSelf());
 }
 
 }  // namespace

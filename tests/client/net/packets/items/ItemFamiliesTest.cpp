@@ -295,7 +295,8 @@ std::vector<ItemFamiliesFamily> ItemFamilies() {
          [](ItemFamiliesTest& t) {
              EXPECT_FALSE(t.Held(501));
              EXPECT_FALSE(t.Held(kItemFamiliesFarSeq));
-             EXPECT_EQ(t.m_User->Gold(), modestest::ModeServerTest::kGold - 40);
+             // Decomposition costs a grade's gold: a row the stand-in does not know has none.
+             EXPECT_EQ(t.m_User->Gold(), modestest::ModeServerTest::kGold);
          },
          true},
     };
