@@ -413,6 +413,8 @@ UI_TERMS = {
     "Label_Item_UnEquip": "Unequip",
     "Label_Item_Get": "You got {0}",
     "Label_Item_AllSell": "Sell all",
+    "Label_Item_Batch_Select_Sell": "Sell by grade",
+    "Label_Item_Batch_Select_Disassemble": "Decompose by grade",
     "Label_Item_AllDecomposition": "Break down all",
     "Label_Item_Amplify_Init": "Reset amplification",
     "Label_Item_EnhanceItem_Use": "Use for enhancing",

@@ -4,6 +4,7 @@
 #include "client/items/NUpdateItemInfo.h"
 #include "client/model/NCardInstance.h"
 #include "client/model/items/NItemInstance.h"
+#include "engine/core/SceneObject.h"
 #include "engine/gui/GuiLabel.h"
 
 #include <string>
@@ -17,6 +18,13 @@ void NItemInvenGui::ReflashItemInven() {
         const auto type = static_cast<NItemType>(static_cast<int>(i) + 1);
         slot->m_EquipType = type;
         slot->SetItem_Inst(m_CardInst ? m_CardInst->GetEquipItem(type) : nullptr);
+        // The ring opens at level 25 and the necklace at 30; the other slots are always open.
+        const bool open = !m_CardInst || (type == NItemType::Ring       ? m_CardInst->IsRingUnLock()
+                                          : type == NItemType::Necklace ? m_CardInst->IsNecklaceUnLock()
+                                                                        : true);
+        if (eng::SceneObject* lock = slot->m_objLock.Get()) {
+            lock->SetActive(!open);
+        }
     }
 }
 
