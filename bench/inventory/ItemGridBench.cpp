@@ -22,14 +22,14 @@
 
 namespace {
 
-constexpr int kSmall = 100;
-constexpr int kLarge = 800;
-constexpr int kRows = 60;
+constexpr int kGridSmall = 100;
+constexpr int kGridLarge = 800;
+constexpr int kGridRows = 60;
 
-using ItemPtr = std::shared_ptr<NItemInstance>;
+using GridItemPtr = std::shared_ptr<NItemInstance>;
 
 // Rows of every equipment type, charms among them, and materials the gear tab leaves out.
-NItemData RowOf(int i) {
+NItemData GridRowOf(int i) {
     static constexpr NItemType kTypes[] = {
         NItemType::Weapon, NItemType::Armor,    NItemType::Gloves,   NItemType::Shose,
         NItemType::Ring,   NItemType::Necklace, NItemType::Material, NItemType::MaterialEnhance};
@@ -43,7 +43,7 @@ NItemData RowOf(int i) {
     return row;
 }
 
-NPanelItemInvenGui* BuildGrid() {
+NPanelItemInvenGui* BuildItemGrid() {
     static NPanelItemInvenGui* grid = nullptr;
     if (grid) {
         return grid;
@@ -52,8 +52,8 @@ NPanelItemInvenGui* BuildGrid() {
     eng::SceneObject::Create("Session")->AddComponent<NSession>();
     NDataManager* data = eng::SceneObject::Create("Data")->AddComponent<NDataManager>();
     std::vector<NItemData> rows;
-    for (int i = 0; i < kRows; ++i) {
-        rows.push_back(RowOf(i));
+    for (int i = 0; i < kGridRows; ++i) {
+        rows.push_back(GridRowOf(i));
     }
     testsupport::SetTableRows(data->m_ItemDataLoad, data->m_ItemDataMap, std::move(rows),
                               &NItemData::m_ItemIndex);
@@ -70,12 +70,12 @@ NPanelItemInvenGui* BuildGrid() {
 }
 
 // The store holds `count` items in no order: grades, enhance and amplification spread, one in ten new.
-void FillStore(int count) {
+void FillGridStore(int count) {
     std::vector<NetItemInfo> list;
     for (int i = 0; i < count; ++i) {
         NetItemInfo item;
         item.item_seq = 500000 + static_cast<std::uint64_t>(i);
-        item.item_index = static_cast<std::uint32_t>(1000 + (i * 37) % kRows);
+        item.item_index = static_cast<std::uint32_t>(1000 + (i * 37) % kGridRows);
         item.item_count = 1;
         item.item_enhance_point = static_cast<std::uint32_t>((i * 13) % 300);
         item.item_amp_point = static_cast<std::uint32_t>((i * 7) % 11);
@@ -83,7 +83,7 @@ void FillStore(int count) {
     }
     NItemInven::Instance().RecvItemListAll(list);
     int i = 0;
-    for (const ItemPtr& item : NItemInven::Instance().Items()) {
+    for (const GridItemPtr& item : NItemInven::Instance().Items()) {
         item->SetNewItem(i++ % 10 == 0);
     }
 }
@@ -95,8 +95,8 @@ void FillStore(int count) {
 }
 
 void RunRebuild(benchmark::State& state, int count) {
-    NPanelItemInvenGui* grid = BuildGrid();
-    FillStore(count);
+    NPanelItemInvenGui* grid = BuildItemGrid();
+    FillGridStore(count);
     RebuildItemGrid(*grid);
     for (auto _ : state) {
         benchmark::DoNotOptimize(benchsupport::Count(RebuildItemGrid, *grid));
@@ -104,21 +104,21 @@ void RunRebuild(benchmark::State& state, int count) {
 }
 
 void BM_ItemGridRebuild100(benchmark::State& state) {
-    RunRebuild(state, kSmall);
+    RunRebuild(state, kGridSmall);
 }
 BENCHMARK(BM_ItemGridRebuild100)->Unit(benchmark::kMicrosecond);
 
 void BM_ItemGridRebuild800(benchmark::State& state) {
-    RunRebuild(state, kLarge);
+    RunRebuild(state, kGridLarge);
 }
 BENCHMARK(BM_ItemGridRebuild800)->Unit(benchmark::kMicrosecond);
 
 // The gear tab's test (its four types and the enhance materials the weapon filter brings, no charms) and the
 // sort chain written out, new items first.
-[[gnu::noinline]] std::size_t FilterAndSortBare(const std::vector<ItemPtr>& items) {
-    std::vector<ItemPtr> fresh;
-    std::vector<ItemPtr> other;
-    for (const ItemPtr& item : items) {
+[[gnu::noinline]] std::size_t FilterAndSortBare(const std::vector<GridItemPtr>& items) {
+    std::vector<GridItemPtr> fresh;
+    std::vector<GridItemPtr> other;
+    for (const GridItemPtr& item : items) {
         const NItemType type = item->GetItemType();
         const bool gear = type == NItemType::Weapon || type == NItemType::MaterialEnhance ||
                           type == NItemType::Armor || type == NItemType::Gloves || type == NItemType::Shose;
@@ -126,7 +126,7 @@ BENCHMARK(BM_ItemGridRebuild800)->Unit(benchmark::kMicrosecond);
             (item->newItem() ? fresh : other).push_back(item);
         }
     }
-    const auto before = [](const ItemPtr& a, const ItemPtr& b) {
+    const auto before = [](const GridItemPtr& a, const GridItemPtr& b) {
         const NItemData& ra = *a->ItemData();
         const NItemData& rb = *b->ItemData();
         if (ra.m_ItemGrade != rb.m_ItemGrade) {
@@ -149,10 +149,10 @@ BENCHMARK(BM_ItemGridRebuild800)->Unit(benchmark::kMicrosecond);
 }
 
 void BM_ItemGridBareSort800(benchmark::State& state) {
-    BuildGrid();
-    FillStore(kLarge);
-    const std::vector<ItemPtr> items(NItemInven::Instance().Items().begin(),
-                                     NItemInven::Instance().Items().end());
+    BuildItemGrid();
+    FillGridStore(kGridLarge);
+    const std::vector<GridItemPtr> items(NItemInven::Instance().Items().begin(),
+                                         NItemInven::Instance().Items().end());
     FilterAndSortBare(items);
     for (auto _ : state) {
         benchmark::DoNotOptimize(benchsupport::Count(FilterAndSortBare, items));

@@ -27,8 +27,8 @@
 #include "engine/text/TextFormat.h"
 
 #include <algorithm>
-#include <set>
 #include <string>
+#include <unordered_set>
 
 namespace {
 
@@ -340,23 +340,37 @@ void NPanelItemInvenGui::UpdateItemInvenGuiBySession() {
     m_UpdateItemInfoList.clear();
     std::vector<std::uint64_t> selected = SelectedObjects();
     std::sort(selected.begin(), selected.end());
-    for (NUpdateItemInfo* slot : Slots()) {
-        slot->SetItem_Inst(nullptr);
-        slot->Owner().SetActive(false);
-    }
+    // Every slot is given up; the listing takes them again in child order, shown or not, and hides the rest
+    // at its end, so that a slot kept across the listing is not hidden and shown again. A hidden slot keeps
+    // its last item.
     m_FreeFrom = 0;
     if (!NSession::Existing()) {
+        HideSlotsFrom(0);
         return;
     }
+    m_Listing = true;
     const std::vector<NItemType> allowed = FilterItemType();
     std::vector<std::shared_ptr<NItemInstance>> fresh;
     std::vector<std::shared_ptr<NItemInstance>> other;
-    std::set<std::uint64_t> taken;
-    for (const auto& item : NItemInven::Instance().Items()) {
-        if (!item || taken.contains(item->ItemSeq()) || !PassesFilters(*item, allowed)) {
+    // An item listed twice in the store gets one slot; the set is kept only when the store repeats a seq.
+    const auto& items = NItemInven::Instance().Items();
+    std::vector<std::uint64_t> seqs;
+    seqs.reserve(items.size());
+    for (const auto& item : items) {
+        if (item) {
+            seqs.push_back(item->ItemSeq());
+        }
+    }
+    std::sort(seqs.begin(), seqs.end());
+    const bool repeats = std::adjacent_find(seqs.begin(), seqs.end()) != seqs.end();
+    std::unordered_set<std::uint64_t> taken;
+    for (const auto& item : items) {
+        if (!item || (repeats && taken.contains(item->ItemSeq())) || !PassesFilters(*item, allowed)) {
             continue;
         }
-        taken.insert(item->ItemSeq());
+        if (repeats) {
+            taken.insert(item->ItemSeq());
+        }
         (item->newItem() ? fresh : other).push_back(item);
     }
     // Stable, so that items equal on every key keep the inventory's order.
@@ -370,6 +384,8 @@ void NPanelItemInvenGui::UpdateItemInvenGuiBySession() {
             AddItemGui(item, std::binary_search(selected.begin(), selected.end(), item->ItemSeq()));
         }
     }
+    m_Listing = false;
+    HideSlotsFrom(m_FreeFrom);
     if (eng::GuiLabel* empty = m_EmptyObject.Get()) {
         empty->Owner().SetActive(fresh.empty() && other.empty());
         empty->SetText(m_EmptyMessage);
@@ -389,7 +405,7 @@ NUpdateItemInfo* NPanelItemInvenGui::TakeSlot() {
     eng::SceneObject& rows = grid->Owner();
     for (int i = m_FreeFrom; i < rows.ChildCount() && !row; ++i) {
         eng::SceneObject* child = rows.GetChild(i);
-        if (!child->ActiveSelf() && child->GetComponent<NUpdateItemInfo>()) {
+        if ((m_Listing || !child->ActiveSelf()) && child->GetComponent<NUpdateItemInfo>()) {
             row = child;
             m_FreeFrom = i + 1;
         }
@@ -400,6 +416,10 @@ NUpdateItemInfo* NPanelItemInvenGui::TakeSlot() {
     if (!row) {
         row = eng::SceneObject::Create("ItemSlot", &rows);
         row->AddComponent<NUpdateItemInfo>();
+    }
+    if (m_FreeFrom <= 0 || m_FreeFrom > rows.ChildCount() || rows.GetChild(m_FreeFrom - 1) != row) {
+        // A new slot is the last child: the search goes on past it.
+        m_FreeFrom = rows.ChildCount();
     }
     row->SetActive(true);
     return row->GetComponent<NUpdateItemInfo>();
@@ -425,6 +445,20 @@ NUpdateItemInfo* NPanelItemInvenGui::AddItemGui(const std::shared_ptr<NItemInsta
         slot->SetSelected(selected);
     }
     return slot;
+}
+
+void NPanelItemInvenGui::HideSlotsFrom(int first) {
+    eng::GuiGrid* grid = m_Grid.Get();
+    if (!grid) {
+        return;
+    }
+    eng::SceneObject& rows = grid->Owner();
+    for (int i = first; i < rows.ChildCount(); ++i) {
+        eng::SceneObject* child = rows.GetChild(i);
+        if (child->ActiveSelf() && child->GetComponent<NUpdateItemInfo>()) {
+            child->SetActive(false);
+        }
+    }
 }
 
 std::vector<std::uint64_t> NPanelItemInvenGui::SelectedObjects() const {

@@ -152,11 +152,14 @@ private:
     eng::Task ResetPositionCo();
     void SetPopupList();
     NUpdateItemInfo* TakeSlot();
+    void HideSlotsFrom(int first);
     std::vector<NUpdateItemInfo*> AllSlots() const;
 
     std::string m_EmptyMessage;
     // Where the search for a hidden slot resumes.
     int m_FreeFrom = 0;
+    // While a listing runs its slots are taken whether shown or not.
+    bool m_Listing = false;
     GameSort::FilterType m_SelectFilterType = GameSort::FilterType::All;
     std::vector<GameSort::FilterType> m_FilterTypes;
 };
