@@ -2,6 +2,7 @@
 
 #include "client/data/NItemType.h"
 #include "client/items/NUpdateItemInfo.h"
+#include "client/items/screens/NPanelEquipSelectGui.h"
 #include "client/model/NCardInstance.h"
 #include "client/model/items/NItemInstance.h"
 #include "engine/core/SceneObject.h"
@@ -35,4 +36,22 @@ void NItemInvenGui::ReflashHeroInfo() {
     if (eng::GuiLabel* level = m_lbHeroLevel.Get()) {
         level->SetText(m_CardInst ? "Lv." + std::to_string(m_CardInst->Level()) : std::string());
     }
+}
+
+NPanelEquipSelectGui* NItemInvenGui::AddPanelEquipSelectGui(const std::shared_ptr<NItemInstance>& itemInst) {
+    if (!itemInst || !itemInst->ItemData()) {
+        return nullptr;
+    }
+    const int position = NCardInstance::GetItemEquipPartIndex(itemInst.get());
+    if (position < 0 || static_cast<std::size_t>(position) >= kEquipTypes) {
+        return nullptr;
+    }
+    NUpdateItemInfo* slot = m_EquipSlots[static_cast<std::size_t>(position)].Get();
+    if (!slot) {
+        return nullptr;
+    }
+    auto* row = eng::SceneObject::Create("EquipSelect", &slot->Owner())->AddComponent<NPanelEquipSelectGui>();
+    const eng::SceneObject* lock = slot->m_objLock.Get();
+    row->m_ItemLock = lock && lock->ActiveSelf();
+    return row;
 }

@@ -6,6 +6,8 @@
 #include <memory>
 
 class NCardInstance;
+class NItemInstance;
+class NPanelEquipSelectGui;
 class NUpdateItemInfo;
 namespace eng {
 class GuiLabel;
@@ -31,6 +33,9 @@ public:
     void ReflashItemInven();
     // Redraws the hero part: its name and level (empty without a hero).
     void ReflashHeroInfo();
+    // A candidate row for the item under the slot it would occupy, locked when that slot is; null without an
+    // item, a row or a slot of its type.
+    NPanelEquipSelectGui* AddPanelEquipSelectGui(const std::shared_ptr<NItemInstance>& itemInst);
 
 private:
     std::shared_ptr<NCardInstance> m_CardInst;

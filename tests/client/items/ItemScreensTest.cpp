@@ -9,6 +9,7 @@
 #include "client/gui/NOkMessageBox.h"
 #include "client/gui/NPopupMessageBoxScreenCover.h"
 #include "client/gui/NYNMessageBox.h"
+#include "client/heroes/NUpdateCardInstInfo.h"
 #include "client/items/NPanelItemInvenGui.h"
 #include "client/items/NUpdateItemInfo.h"
 #include "client/items/dialogs/NPanelItemInfoBaseGui.h"
@@ -21,12 +22,14 @@
 #include "client/items/screens/NItemDecompositionGui.h"
 #include "client/items/screens/NItemDecompositionReusltGui.h"
 #include "client/items/screens/NItemEquipGui.h"
+#include "client/items/screens/NItemInvenGui.h"
 #include "client/items/screens/NItemManager.h"
 #include "client/items/screens/NItemSellInfoGui.h"
 #include "client/items/screens/NItemTradeManager.h"
 #include "client/items/screens/NPanelEquipSelectGui.h"
 #include "client/items/screens/NPanelItemViewGui.h"
 #include "client/items/screens/NRuneManager.h"
+#include "client/items/screens/NSceneHeroItemRootGui.h"
 #include "client/items/screens/NSceneItemRootGui.h"
 #include "client/items/screens/NSceneItemTradeRootGui.h"
 #include "client/items/screens/NSceneRuneRootGui.h"
@@ -39,6 +42,7 @@
 #include "engine/core/World.h"
 #include "engine/gui/GuiGrid.h"
 #include "engine/gui/GuiLabel.h"
+#include "engine/testing/Testing.h"
 #include "tests/client/modes/ModeServerFixture.h"
 #include "tests/support/ItemRows.h"
 
@@ -415,7 +419,8 @@ TEST_F(ItemScreensTest, RepliesKeepTheGridSlotsAndTheItemScreensInStep) {
     auto* heroItems = eng::SceneObject::Create("HeroItems")->AddComponent<NHeroItemManager>();
     auto* runes = eng::SceneObject::Create("RuneRoot")->AddComponent<NSceneRuneRootGui>();
     auto* root = eng::SceneObject::Create("ItemRoot")->AddComponent<NSceneItemRootGui>();
-    root->m_newItemCategory = {eng::Ref<eng::SceneObject>(eng::SceneObject::Create("GearMark", &root->Owner()))};
+    root->m_newItemCategory = {
+        eng::Ref<eng::SceneObject>(eng::SceneObject::Create("GearMark", &root->Owner()))};
     root->m_newItemCategory[0]->SetActive(false);
 
     // A lock redraws the slot's own item.
@@ -495,10 +500,10 @@ TEST_F(ItemScreensTest, AnEquipAnsweredForAHeroTheClientDoesNotHoldKeepsTheItem)
     // The server holds a second hero the client has not been told of.
     NetCardInfo other;
     other.card_seq = 88;
-    m_Server->SetHeroes("mode", {testsupport::HeroWearing(kItemScreensHero, testsupport::ItemRecord(
-                                                                                 kItemScreensWorn,
-                                                                                 kItemScreensBlade, 1)),
-                                 other});
+    m_Server->SetHeroes(
+        "mode", {testsupport::HeroWearing(kItemScreensHero,
+                                          testsupport::ItemRecord(kItemScreensWorn, kItemScreensBlade, 1)),
+                 other});
     // The read that follows is lost, so that what the answer itself did shows.
     m_Server->SetFaultOnce("ItemListAll", testing_gameserver::Fault::NoResultCode);
     const std::size_t reads = m_Server->PostCount("ItemListAll");
@@ -521,11 +526,11 @@ TEST_F(ItemScreensTest, ARefusedSaleOrEquipThatAnEarlierAttemptAppliedReadsTheIt
         SetUp();
         m_Server->SetItems("mode", ServerItemsWithout(*m_Server, kFirst));
         if (c.equip) {
-            m_Server->SetHeroes("mode", {testsupport::HeroWearing(
-                                            kItemScreensHero,
-                                            testsupport::ItemRecord(kFirst, kItemScreensBlade, 1))});
-            m_Session->StartTask(
-                m_Session->Process_ItemEquip(std::to_string(kItemScreensHero), std::to_string(kFirst), false));
+            m_Server->SetHeroes(
+                "mode", {testsupport::HeroWearing(kItemScreensHero,
+                                                  testsupport::ItemRecord(kFirst, kItemScreensBlade, 1))});
+            m_Session->StartTask(m_Session->Process_ItemEquip(std::to_string(kItemScreensHero),
+                                                              std::to_string(kFirst), false));
         } else {
             auto* panel = eng::SceneObject::Create("Sell")->AddComponent<NItemSellInfoGui>();
             ASSERT_TRUE(panel->AddSellItemInfo(Slot(kFirst), false));
@@ -561,9 +566,12 @@ TEST_F(ItemScreensTest, AFailedDecompositionBatchLowersTheCoverKeepsTheRestAndLe
         ASSERT_TRUE(panel->AddDecompositionItemInfo(Slot(kFirst + static_cast<std::uint64_t>(i)), false));
     }
     panel->StartDecomposition(true);
-    ASSERT_TRUE(RunPaced([&] { return m_Server->PostCount("ItemDeCombine") == 2 && !panel->IsSending() &&
-                                      !CoverOpen() && !NSession::IsWait2S(); },
-                         20000))
+    ASSERT_TRUE(RunPaced(
+        [&] {
+            return m_Server->PostCount("ItemDeCombine") == 2 && !panel->IsSending() && !CoverOpen() &&
+                   !NSession::IsWait2S();
+        },
+        20000))
         << "the failed batch ends the chain and takes the cover down";
     EXPECT_EQ(panel->m_SelectedItemList.size(), 5u) << "the unsent items stay selected";
     EXPECT_TRUE(Held(kFirst + 16));
@@ -573,6 +581,97 @@ TEST_F(ItemScreensTest, AFailedDecompositionBatchLowersTheCoverKeepsTheRestAndLe
     EXPECT_EQ(result->Rewards()[0].RewardCount, 15u) << "one piece a grade";
     result->OnClick_CloseDecompos();
     EXPECT_TRUE(result->m_WillClose) << "nothing more is going out: the result closes";
+}
+
+}  // namespace
+
+namespace {
+
+constexpr std::uint32_t kLockRing = 511;
+constexpr std::uint32_t kLockNecklace = 512;
+
+TEST_F(ItemScreensTest, TheRingAndNecklaceOpenAtLevelsTwentyFiveAndThirty) {
+    struct Case {
+        int level;
+        std::uint32_t index;
+        const char* refusal;  // empty: the equip goes out
+    };
+    const std::vector<Case> cases = {
+        {24, kLockRing, "25"}, {25, kLockRing, ""}, {29, kLockNecklace, "30"}, {30, kLockNecklace, ""}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.level) + " " + std::to_string(c.index));
+        TearDown();
+        SetUp();
+        std::vector<NItemData> rows = {
+            testsupport::ItemRow(kItemScreensBlade, NItemType::Weapon, NItemUseType::Permanent),
+            testsupport::ItemRow(kLockRing, NItemType::Ring, NItemUseType::Permanent),
+            testsupport::ItemRow(kLockNecklace, NItemType::Necklace, NItemUseType::Permanent)};
+        testsupport::SetItemRows(*m_Data, std::move(rows));
+        std::vector<NetItemInfo> items = m_Server->FindAccount("mode")->modes.items;
+        items.push_back(testsupport::ItemRecord(9001, c.index, 1));
+        m_Server->SetItems("mode", items);
+        ASSERT_TRUE(Run(m_Session->Process_ItemListAll()));
+        const auto hero = NCardTroopInven::TroopDic().FindCardInst(kItemScreensHero);
+        hero->SetLevel(c.level);
+
+        // The hero's panel shows the slot's lock; the candidate row tells the level and sends nothing.
+        auto* panel = eng::SceneObject::Create("HeroItemInven")->AddComponent<NItemInvenGui>();
+        for (std::size_t i = 0; i < NItemInvenGui::kEquipTypes; ++i) {
+            auto* slot = eng::SceneObject::Create("Slot" + std::to_string(i), &panel->Owner())
+                             ->AddComponent<NUpdateItemInfo>();
+            slot->m_objLock = eng::Ref<eng::SceneObject>(eng::SceneObject::Create("Lock", &slot->Owner()));
+            panel->m_EquipSlots[i] = eng::Ref<NUpdateItemInfo>(slot);
+        }
+        panel->SetCardInst(hero);
+        panel->ReflashItemInven();
+        const std::size_t position = c.index == kLockRing ? 4 : 5;
+        EXPECT_EQ(panel->m_EquipSlots[position]->m_objLock->ActiveSelf(), *c.refusal != '\0');
+        EXPECT_FALSE(panel->m_EquipSlots[0]->m_objLock->ActiveSelf()) << "the weapon slot is always open";
+
+        auto* view = eng::SceneObject::Create("View")->AddComponent<NPanelItemViewGui>();
+        auto* frame =
+            eng::SceneObject::Create("Frame", &view->Owner())->AddComponent<NHeroDetailItemFrameGui>();
+        frame->m_CardInst = hero;
+        view->m_HeroFrames.emplace_back(frame);
+        ASSERT_TRUE(view->TryItemEquip(Held(9001)));
+        ASSERT_EQ(view->EquipSelectList().size(), 1u);
+        view->EquipSelectList()[0]->OnClick_EquipSelectGui();
+        ASSERT_TRUE(RunQueue());
+        if (*c.refusal) {
+            EXPECT_NE(OkText().find(c.refusal), std::string::npos) << OkText();
+            EXPECT_EQ(m_Server->PostCount("ItemEquip"), 0u);
+        } else {
+            EXPECT_EQ(m_Server->PostCount("ItemEquip"), 1u);
+        }
+    }
+}
+
+TEST_F(ItemScreensTest, TheHeroItemSceneShowsTheSelectedHeroAndPutsACandidateUnderItsSlot) {
+    m_Session->SetSelectCardGuid(std::to_string(kItemScreensHero));
+    auto* manager = eng::SceneObject::Create("HeroItems")->AddComponent<NHeroItemManager>();
+    eng::SceneObject* rootObject = eng::SceneObject::Create("HeroItemRoot");
+    auto* root = rootObject->AddComponent<NSceneHeroItemRootGui>();
+    auto* panel = eng::SceneObject::Create(NSceneHeroItemRootGui::kItemInvenChild, rootObject)
+                      ->AddComponent<NItemInvenGui>();
+    auto* weapon = eng::SceneObject::Create("Weapon", &panel->Owner())->AddComponent<NUpdateItemInfo>();
+    panel->m_EquipSlots[0] = eng::Ref<NUpdateItemInfo>(weapon);
+    root->m_NItemInvenGui = eng::Ref<NItemInvenGui>(panel);
+    root->m_NUpdateCardInstInfo = eng::Ref<NUpdateCardInstInfo>(
+        eng::SceneObject::Create("Hero", rootObject)->AddComponent<NUpdateCardInstInfo>());
+    eng::testing::RunFrames(1);
+    EXPECT_EQ(m_Session->CurrentStage(), NSceneStage::SceneStage_HeroItem);
+    root->UpdateGui();
+    ASSERT_TRUE(panel->CardInst());
+    EXPECT_EQ(weapon->Item_Inst()->ItemSeq(), kItemScreensWorn);
+    root->TryItemEquip(Held(kFirst));
+    ASSERT_EQ(root->m_PanelEquipSelectGuiList.size(), 1u);
+    EXPECT_EQ(root->m_PanelEquipSelectGuiList[0]->Owner().Parent(), &weapon->Owner());
+
+    // A selection naming no held hero tells the player.
+    m_Session->SetSelectCardGuid("424242");
+    manager->UpdatePlayer();
+    EXPECT_FALSE(manager->ShownHero());
+    EXPECT_EQ(OkText(), NUtil::Localize("NotExistCard"));
 }
 
 }  // namespace
