@@ -2,6 +2,7 @@
 // kept over a listing, incremental removal, the batch by grade, the category tabs of the item scene that
 // configure it, and the decomposition's prices.
 #include "client/app/NConfigManager.h"
+#include "client/data/NCardData.h"
 #include "client/data/NConstants.h"
 #include "client/data/NDataManager.h"
 #include "client/data/NItemData.h"
@@ -12,7 +13,9 @@
 #include "client/items/screens/NItemDecompositionGui.h"
 #include "client/items/screens/NItemGradeSelectDlg.h"
 #include "client/items/screens/NItemSellInfoGui.h"
+#include "client/items/screens/NPanelMatInvenGui.h"
 #include "client/items/screens/NSceneItemRootGui.h"
+#include "client/model/NCardInstance.h"
 #include "client/model/items/NItemInstance.h"
 #include "client/model/items/NItemInven.h"
 #include "client/net/session/NSession.h"
@@ -342,6 +345,34 @@ TEST_F(ItemGridTest, TheCategoryTabsHandTheirFiltersToTheGridAndAreSaved) {
                   c.category)
             << c.index;
     }
+}
+
+TEST_F(ItemGridTest, MaterialsSortHeroesAndItemsByGradeAHeroTakingATie) {
+    Hold({{1, 14}, {2, 15}});
+    const auto heroOf = [](int grade) {
+        auto row = std::make_shared<NCardData>();
+        row->m_InitGrade = grade;
+        return std::make_shared<NCardInstance>(std::shared_ptr<const NCardData>(row));
+    };
+    using Mat = NPanelMatInvenGui::NMatInstance;
+    const Mat hero5{heroOf(5), nullptr};
+    const Mat item5{nullptr, Item(1)};
+    const Mat item6{nullptr, Item(2)};
+    struct Case {
+        bool high;
+        const Mat* a;
+        const Mat* b;
+        int expected;
+    };
+    const std::vector<Case> cases = {
+        {true, &hero5, &item5, -1}, {false, &hero5, &item5, 1}, {true, &item6, &hero5, -1},
+        {true, &item6, &item5, -1}, {true, &hero5, &hero5, 0},  {false, &item6, &hero5, 1},
+    };
+    for (const Case& c : cases) {
+        NPanelItemInvenGui::m_IsLow = c.high;
+        EXPECT_EQ(NPanelMatInvenGui::MatSort(*c.a, *c.b), c.expected) << c.high;
+    }
+    EXPECT_EQ(NPanelMatInvenGui::MatSort(Mat{}, hero5), 0) << "a missing entry compares equal";
 }
 
 }  // namespace
