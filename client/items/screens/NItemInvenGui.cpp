@@ -3,6 +3,7 @@
 #include "client/data/NItemType.h"
 #include "client/items/NUpdateItemInfo.h"
 #include "client/items/screens/NPanelEquipSelectGui.h"
+#include "client/items/screens/nItemUnLockGui.h"
 #include "client/model/NCardInstance.h"
 #include "client/model/items/NItemInstance.h"
 #include "engine/core/SceneObject.h"
@@ -26,6 +27,28 @@ void NItemInvenGui::ReflashItemInven() {
         if (eng::SceneObject* lock = slot->m_objLock.Get()) {
             lock->SetActive(!open);
         }
+        PlayUnLockEffect(*slot, type);
+    }
+}
+
+void NItemInvenGui::PlayUnLockEffect(NUpdateItemInfo& slot, NItemType type) {
+    if (!m_CardInst || !Owner().ActiveInHierarchy() ||
+        (type != NItemType::Ring && type != NItemType::Necklace)) {
+        return;
+    }
+    bool& pending =
+        type == NItemType::Ring ? m_CardInst->m_IsRingUnLockEffect : m_CardInst->m_IsNecklaceUnLockEffect;
+    const bool play = pending;
+    pending = false;
+    if (!play || !m_UnLockEffect) {
+        return;
+    }
+    if (eng::SceneObject* effect = m_UnLockEffect->Instantiate(&slot.Owner())) {
+        effect->SetLocalPosition({0.0f, 0.0f, 0.0f});
+        if (auto* unlock = effect->GetComponent<nItemUnLockGui>()) {
+            unlock->InitItemUnLockGui(m_CardInst, type);
+        }
+        effect->SetActive(true);
     }
 }
 

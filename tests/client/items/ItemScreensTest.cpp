@@ -33,6 +33,7 @@
 #include "client/items/screens/NSceneItemRootGui.h"
 #include "client/items/screens/NSceneItemTradeRootGui.h"
 #include "client/items/screens/NSceneRuneRootGui.h"
+#include "client/items/screens/nItemUnLockGui.h"
 #include "client/model/NCardTroopInven.h"
 #include "client/model/items/NItemInven.h"
 #include "client/net/packets/items/WebPacketItemDeCombine.h"
@@ -672,6 +673,33 @@ TEST_F(ItemScreensTest, TheHeroItemSceneShowsTheSelectedHeroAndPutsACandidateUnd
     manager->UpdatePlayer();
     EXPECT_FALSE(manager->ShownHero());
     EXPECT_EQ(OkText(), NUtil::Localize("NotExistCard"));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ItemScreensTest, TheRingSlotsUnlockEffectPlaysOncePerPendingFlag) {
+    constexpr const char* kEffect = "bundle/gui/item/TestUnLockEffect.prefab";
+    NObjectTemplate::Register(kEffect, "UI", [](eng::SceneObject& root) {
+        auto* effect = root.AddComponent<nItemUnLockGui>();
+        effect->m_objLock = eng::Ref<eng::SceneObject>(eng::SceneObject::Create("Lock", &root));
+    });
+    const auto hero = NCardTroopInven::TroopDic().FindCardInst(kItemScreensHero);
+    hero->SetLevel(25);
+    hero->m_IsRingUnLockEffect = true;
+    auto* panel = eng::SceneObject::Create("Panel")->AddComponent<NItemInvenGui>();
+    auto* ring = eng::SceneObject::Create("Ring", &panel->Owner())->AddComponent<NUpdateItemInfo>();
+    panel->m_EquipSlots[4] = eng::Ref<NUpdateItemInfo>(ring);
+    panel->m_UnLockEffect = NObjectTemplate::Find(kEffect);
+    panel->SetCardInst(hero);
+    panel->ReflashItemInven();
+    EXPECT_FALSE(hero->m_IsRingUnLockEffect) << "the flag is taken";
+    ASSERT_EQ(ring->Owner().GetComponentsInChildren<nItemUnLockGui>().size(), 1u);
+    panel->ReflashItemInven();
+    EXPECT_EQ(ring->Owner().GetComponentsInChildren<nItemUnLockGui>().size(), 1u) << "no replay";
+    eng::testing::RunFrames(120);
+    EXPECT_TRUE(ring->Owner().GetComponentsInChildren<nItemUnLockGui>().empty()) << "the effect goes";
 }
 
 }  // namespace
