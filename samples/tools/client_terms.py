@@ -415,6 +415,8 @@ UI_TERMS = {
     "Label_Item_AllSell": "Sell all",
     "Label_Item_Batch_Select_Sell": "Sell by grade",
     "Label_Item_Batch_Select_Disassemble": "Decompose by grade",
+    "Label_Hero_Equ_RingOpen": "{0} can now wear a ring.",
+    "Label_Hero_Equ_NecOpen": "{0} can now wear a necklace.",
     "Label_Item_AllDecomposition": "Break down all",
     "Label_Item_Amplify_Init": "Reset amplification",
     "Label_Item_EnhanceItem_Use": "Use for enhancing",
