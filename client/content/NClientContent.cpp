@@ -68,6 +68,7 @@
 #include "client/items/dialogs/NSellRewardGui.h"
 #include "client/items/screens/NItemDecompositionChoiseGui.h"
 #include "client/items/screens/NItemDecompositionReusltGui.h"
+#include "client/items/screens/NItemGradeSelectDlg.h"
 #include "client/items/screens/NItemEquipGui.h"
 #include "client/lobby/NLobbyContent.h"
 #include "client/lobby/NMessageBoxAppQuit.h"
@@ -384,6 +385,7 @@ void NClientContent::Register() {
     NPanelItemTableDlg::RegisterTemplate();
     NItemDecompositionChoiseGui::RegisterTemplate();
     NItemDecompositionReusltGui::RegisterTemplate();
+    NItemGradeSelectDlg::RegisterTemplate();
     NItemEquipGui::RegisterTemplate();
     // Item crafting.
     NItemCombineInfoDlg::RegisterTemplate();

@@ -75,7 +75,9 @@ void OpenGridFilter(int filter) {
     if (!grid) {
         return;
     }
-    const auto type = static_cast<std::uint8_t>(filter >= 1 && filter <= 6 ? filter : 0);
+    // The equipment filter types share the item types' numbers (Weapon 1 to Necklace 6).
+    const auto type =
+        filter >= 1 && filter <= 6 ? static_cast<GameSort::FilterType>(filter) : GameSort::FilterType::All;
     if (type != grid->SelectFilterType()) {
         grid->OpenItemInven(type);
     }

@@ -423,6 +423,11 @@ ITEM_NAMES = {5001: "Sword of Dawn", 5002: "Bow of Wind", 5003: "Staff of Embers
               5014: "Skill Stone", CLEAR_TICKET: "Clear Ticket", 5016: "Potential Crystal",
               5017: "Earth Skill Stone",
               5031: "Keep Ticket"}
+# Equipment of every type and grade (5101-5136, six grades a type) and a charm per type (5141-5146).
+EQUIPMENT_NAMES = ("Blade", "Mail", "Gauntlets", "Boots", "Ring", "Amulet")
+ITEM_NAMES.update({5101 + kind * 6 + grade: f"{word} {name}" for kind, name in enumerate(EQUIPMENT_NAMES)
+                   for grade, word in enumerate(("Worn", "Plain", "Fine", "Rare", "Legend", "Myth"))})
+ITEM_NAMES.update({5141 + kind: f"{name} Charm" for kind, name in enumerate(EQUIPMENT_NAMES)})
 WORLD_NAMES = {1: "The Vale", 2: "The Ashen Lands"}
 CHAPTER_NAMES = {1: "Training Grounds", 2: "Whispering Wood", 3: "Ashen Pass", 4: "Ember Keep"}
 LABELS = {"Label_Chapter_1": "Easy", "Label_Chapter_2": "Normal", "Label_Chapter_3": "Epic",

@@ -37,6 +37,7 @@
 #include "testing/gameserver/GrowthHandlers.h"
 #include "testing/gameserver/HandlerSupport.h"
 #include "testing/gameserver/HeroSkills.h"
+#include "testing/gameserver/RewardGrants.h"
 
 #include <algorithm>
 #include <array>
@@ -48,13 +49,14 @@ namespace {
 using Account = AccountStore::Account;
 using C = WebResultCode;
 
-// One price for every piece, as the sample items' rows have it.
+// The price of a piece or an item whose row the stand-in does not know.
 constexpr std::uint32_t kSellPricePerPiece = 10;
 constexpr std::uint32_t kInvenExtendRuby = 50;
 constexpr std::uint32_t kInvenExtendRoom = 10;
 constexpr std::uint32_t kUnEquipGold = 100;
-constexpr std::uint32_t kDeCombineGold = 20;
-constexpr std::uint32_t kDeCombineRuby = 5;
+// Decomposition costs each item's grade times these (devil crystals alike).
+constexpr std::uint32_t kDeCombineGoldPerGrade = 3000;
+constexpr std::uint32_t kDeCombineRubyPerGrade = 1;
 constexpr std::uint32_t kAccountExpPerItem = 1000;
 constexpr std::uint32_t kPeriodRemoveDiamond = 10;
 constexpr std::uint32_t kFormationBoxLevels = 1;
@@ -145,6 +147,27 @@ C CheckWholeItems(Account& account, const std::vector<std::uint64_t>& seqs) {
     return C::OK;
 }
 
+// The row's price of one piece; a row the stand-in does not know sells at the flat price.
+std::uint64_t PiecePrice(const AccountStore& store, std::uint32_t itemIndex) {
+    const ItemKinds::Kind* kind = store.Kinds().Find(itemIndex);
+    return kind ? kind->price : kSellPricePerPiece;
+}
+
+// A whole item: its price, times its count for a counted item (an unknown row counts its pieces).
+std::uint64_t WholeSalePrice(const AccountStore& store, const NetItemInfo& item) {
+    const ItemKinds::Kind* kind = store.Kinds().Find(item.item_index);
+    const std::uint64_t pieces = std::max<std::uint32_t>(item.item_count, 1);
+    if (!kind) {
+        return pieces * kSellPricePerPiece;
+    }
+    return kind->SellsByPiece() ? pieces * kind->price : kind->price;
+}
+
+// Gold is an unsigned 32-bit counter: a sale that would pass it is refused.
+C CheckGoldRoom(const Account& account, std::uint64_t gold) {
+    return account.userInfo.gold + gold > UINT32_MAX ? C::ERROR_ITEM_SELL_DB : C::OK;
+}
+
 std::string InvenExtend(AccountStore&, Account& account, const std::string& json) {
     const auto request = Read<WebPacket::InvenExtendRecords::Request>(json);
     NetUserInfo& wealth = account.userInfo;
@@ -183,7 +206,7 @@ std::string ItemLockOrUnLock(AccountStore&, Account& account, const std::string&
     return Code(C::OK);
 }
 
-std::string ItemSell(AccountStore&, Account& account, const std::string& json) {
+std::string ItemSell(AccountStore& store, Account& account, const std::string& json) {
     const auto request = Read<WebPacket::ItemSellRecords::Request>(json);
     if (request.item_list.empty()) {
         return Code(C::ERROR_WRONG_MATERIAL_INFO);
@@ -191,18 +214,22 @@ std::string ItemSell(AccountStore&, Account& account, const std::string& json) {
     if (C code = CheckMaterials(account, request.item_list); code != C::OK) {
         return Code(code);
     }
-    std::uint64_t pieces = 0;
+    std::uint64_t gold = 0;
     for (const NetUseMaterial& material : request.item_list) {
-        pieces += material.UseCount;
+        gold += static_cast<std::uint64_t>(material.UseCount) *
+                PiecePrice(store, FindItem(account, material.ItemSeq)->item_index);
+    }
+    if (C code = CheckGoldRoom(account, gold); code != C::OK) {
+        return Code(code);
     }
     SpendMaterials(account, request.item_list);
-    account.userInfo.gold += static_cast<std::uint32_t>(pieces * kSellPricePerPiece);
+    account.userInfo.gold += static_cast<std::uint32_t>(gold);
     WebPacket::ItemSellRecords::Response reply;
     reply.after_gold = static_cast<std::int32_t>(account.userInfo.gold);
     return Answer(reply);
 }
 
-std::string ItemListSell(AccountStore&, Account& account, const std::string& json) {
+std::string ItemListSell(AccountStore& store, Account& account, const std::string& json) {
     const auto request = Read<WebPacket::ItemListSellRecords::Request>(json);
     if (request.item_sell_list.empty()) {
         return Code(C::ERROR_WRONG_MATERIAL_INFO);
@@ -210,12 +237,17 @@ std::string ItemListSell(AccountStore&, Account& account, const std::string& jso
     if (C code = CheckWholeItems(account, request.item_sell_list); code != C::OK) {
         return Code(code);
     }
-    std::uint64_t pieces = 0;
+    std::uint64_t gold = 0;
     for (std::uint64_t seq : request.item_sell_list) {
-        pieces += std::max<std::uint32_t>(FindItem(account, seq)->item_count, 1);
+        gold += WholeSalePrice(store, *FindItem(account, seq));
+    }
+    if (C code = CheckGoldRoom(account, gold); code != C::OK) {
+        return Code(code);
+    }
+    for (std::uint64_t seq : request.item_sell_list) {
         EraseItem(account, seq);
     }
-    account.userInfo.gold += static_cast<std::uint32_t>(pieces * kSellPricePerPiece);
+    account.userInfo.gold += static_cast<std::uint32_t>(gold);
     WebPacket::ItemListSellRecords::Response reply;
     reply.after_gold = account.userInfo.gold;
     return Answer(reply);
@@ -369,7 +401,9 @@ std::string RemovePeriodOfItem(AccountStore&, Account& account, const std::strin
     return Answer(reply);
 }
 
-std::string ItemDeCombine(AccountStore&, Account& account, const std::string& json) {
+// What a decomposition costs and gives: each item's grade times the gold or ruby factor, and as many pieces
+// of the first enhance material row. Time-limited items and items that do not break are refused.
+std::string ItemDeCombine(AccountStore& store, Account& account, const std::string& json) {
     const auto request = Read<WebPacket::ItemDeCombineRecords::Request>(json);
     if (request.ItemSeqList.empty()) {
         return Code(C::ERROR_WRONG_MATERIAL_INFO);
@@ -377,17 +411,36 @@ std::string ItemDeCombine(AccountStore&, Account& account, const std::string& js
     if (C code = CheckWholeItems(account, request.ItemSeqList); code != C::OK) {
         return Code(code);
     }
-    const std::uint64_t count = request.ItemSeqList.size();
-    if (request.isRuby ? account.userInfo.ruby < count * kDeCombineRuby
-                       : account.userInfo.gold < count * kDeCombineGold) {
+    std::uint64_t grades = 0;
+    for (std::uint64_t seq : request.ItemSeqList) {
+        const NetItemInfo& item = *FindItem(account, seq);
+        const ItemKinds::Kind* kind = store.Kinds().Find(item.item_index);
+        if (kind && !kind->Decomposes()) {
+            return Code(C::ERROR_ITEM_DECOMPOSE_ITEM_RES_DATA);
+        }
+        if (item.expire_type != NItemExpireType::None && item.expire_type != NItemExpireType::AttendenceNotUse) {
+            return Code(C::ERROR_ITEM_DECOMPOSE_ITEM_DECOMPOSE_RES_DATA);
+        }
+        grades += kind ? kind->grade : 0;
+    }
+    const std::uint64_t price = grades * (request.isRuby ? kDeCombineRubyPerGrade : kDeCombineGoldPerGrade);
+    std::uint32_t& wealth = request.isRuby ? account.userInfo.ruby : account.userInfo.gold;
+    if (wealth < price) {
         return Code(request.isRuby ? C::ERROR_NOT_ENOUGH_RUBY : C::ERROR_NOT_ENOUGH_GOLD);
     }
-    (request.isRuby ? account.userInfo.ruby : account.userInfo.gold) -=
-        static_cast<std::uint32_t>(count * (request.isRuby ? kDeCombineRuby : kDeCombineGold));
+    wealth -= static_cast<std::uint32_t>(price);
     for (std::uint64_t seq : request.ItemSeqList) {
         EraseItem(account, seq);
     }
     WebPacket::ItemDeCombineRecords::Response reply;
+    const std::optional<std::uint32_t> material = store.Kinds().FirstOfType(NItemType::MaterialEnhance);
+    if (material && grades > 0) {
+        StageReward pieces;
+        pieces.reposit = NRewardReposit::ItemInven;
+        pieces.index = *material;
+        pieces.count = static_cast<std::uint32_t>(std::min<std::uint64_t>(grades, UINT32_MAX));
+        RewardGrants::File(account, pieces, NRewardWay::Decomposition, reply.packages);
+    }
     reply.po_gold = account.userInfo.gold;
     reply.po_ruby = account.userInfo.ruby;
     return Answer(reply);

@@ -17,6 +17,10 @@ std::optional<ItemKinds> ItemKinds::ReadTable(const std::string& path, std::stri
         kind.type = (type ? eng::EnumParse<NItemType>(type.Text()) : std::nullopt).value_or(NItemType::None);
         kind.grade = table::Number(row, "grade");
         kind.skillIndex = table::Number(row, "skillIndex");
+        kind.price = table::Number(row, "price");
+        const eng::XmlTable::Node useType = row.Child("itemUseType");
+        kind.useType = (useType ? eng::EnumParse<NItemUseType>(useType.Text()) : std::nullopt)
+                           .value_or(NItemUseType::Permanent);
         kinds.Add(index, kind);
     });
     if (!read) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "client/data/NItemType.h"
+#include "client/data/NItemUseType.h"
 
 #include <cstdint>
 #include <map>
@@ -18,6 +19,15 @@ public:
         NItemType type = NItemType::None;
         std::uint32_t grade = 0;
         std::uint32_t skillIndex = 0;
+        // The sale price of one item, or of one piece of a counted item.
+        std::uint32_t price = 0;
+        NItemUseType useType = NItemUseType::Permanent;
+        // Counted items sell by the piece; the others whole.
+        bool SellsByPiece() const { return useType == NItemUseType::Count || useType == NItemUseType::Instant; }
+        // Equipment, potential items and devil crystals break into materials.
+        bool Decomposes() const {
+            return (type >= NItemType::Weapon && type <= NItemType::DevilCrystal) || type == NItemType::Potential;
+        }
     };
 
     // The rows of an item table file; none when the file does not read. A missing file gives no rows.

@@ -380,6 +380,11 @@ void InstallItemReplyHandlers() {
             panel->StartItemSell();
         }
     });
+    H::OnItemSellFailed.Add([] {
+        if (NItemSellInfoGui* panel = NItemSellInfoGui::sm_Instance.Get()) {
+            panel->StopSending();
+        }
+    });
     H::OnCharmUsed.Add([] {
         if (NPanelItemViewGui* view = NPanelItemViewGui::sm_Instance.Get()) {
             view->ReflashPanelItemView();
@@ -428,6 +433,11 @@ void InstallItemReplyHandlers() {
             } else {
                 open->StartDecomposition(isRuby);
             }
+        }
+    });
+    H::OnItemDecomposeFailed.Add([] {
+        if (NItemDecompositionGui* panel = NItemDecompositionGui::sm_Instance.Get()) {
+            panel->StopSending();
         }
     });
     H::OnCollectionCleared.Add([](std::uint32_t key) {

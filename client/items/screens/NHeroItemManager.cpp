@@ -1,6 +1,8 @@
 #include "client/items/screens/NHeroItemManager.h"
 
 #include "client/app/NSceneStage.h"
+#include "client/app/NUtil.h"
+#include "client/gui/NOkMessageBox.h"
 #include "client/model/NCardInstance.h"
 #include "client/model/NCardTroopInven.h"
 #include "client/net/session/NSession.h"
@@ -12,6 +14,15 @@ void NHeroItemManager::Awake() {
     sm_Instance = eng::Ref<NHeroItemManager>(this);
 }
 
+void NHeroItemManager::Start() {
+    NManagerBase::Start();
+    if (NSession* session = NSession::sm_Session()) {
+        session->SetToSceneStage(session->CurrentStage());
+        session->SetCurrentStage(NSceneStage::SceneStage_HeroItem);
+        session->PushSceneStage(NSceneStage::SceneStage_HeroItem);
+    }
+}
+
 void NHeroItemManager::OnDestroy() {
     if (sm_Instance.Get() == this) {
         sm_Instance.Reset();
@@ -19,8 +30,32 @@ void NHeroItemManager::OnDestroy() {
     NManagerBase::OnDestroy();
 }
 
+void NHeroItemManager::ChangeToPreSceneStage() {
+    if (IsScreenFadePresent()) {
+        return;
+    }
+    if (NSession* session = NSession::sm_Session()) {
+        session->SetToSceneStage(session->PopSceneStage());
+    }
+    LoadToSceneStage();
+}
+
+void NHeroItemManager::ChangeToItemCombine() {
+    if (NSession* session = NSession::sm_Session()) {
+        session->SetToSceneStage(NSceneStage::SceneStage_ItemCombine);
+    }
+    LoadToSceneStage();
+}
+
 void NHeroItemManager::ChangeToItemEnhance() {
     ChangeStage(NSceneStage::SceneStage_ItemEnhance);
+}
+
+void NHeroItemManager::ChangeToDevilCrystalEnhance() {
+    if (NSession* session = NSession::sm_Session()) {
+        session->SetToSceneStage(NSceneStage::SceneStage_DevilCrystalEnhance);
+    }
+    LoadToSceneStage();
 }
 
 void NHeroItemManager::UpdatePlayer() {
@@ -29,4 +64,8 @@ void NHeroItemManager::UpdatePlayer() {
     m_ShownHero = session
                       ? NCardTroopInven::TroopDic().FindCardInst(std::string_view(session->SelectCardGuid()))
                       : nullptr;
+    if (!m_ShownHero) {
+        NOkMessageBox::OpenMessageBox(NUtil::Localize("Label_Common_Notify"), NUtil::Localize("NotExistCard"),
+                                      nullptr, {});
+    }
 }

@@ -13,10 +13,16 @@ public:
     static inline eng::Ref<NHeroItemManager> sm_Instance;
 
     void Awake() override;
+    void Start() override;
     void OnDestroy() override;
 
+    // Back to the stage the scene was entered from (nothing while the screen fades).
+    void ChangeToPreSceneStage();
+    void ChangeToItemCombine();
     void ChangeToItemEnhance();
-    // Reloads the shown hero from the collection; none when the selection names no held hero.
+    void ChangeToDevilCrystalEnhance();
+    // Reloads the shown hero from the collection; when the selection names no held hero there is none, and
+    // the player is told.
     void UpdatePlayer();
     const std::shared_ptr<NCardInstance>& ShownHero() const { return m_ShownHero; }
     int PlayerUpdates() const { return m_PlayerUpdates; }
@@ -26,4 +32,5 @@ private:
     int m_PlayerUpdates = 0;
 };
 
-ENG_OPERATIONS(NHeroItemManager, ENG_OP(ChangeToItemEnhance), ENG_OP(UpdatePlayer))
+ENG_OPERATIONS(NHeroItemManager, ENG_OP(ChangeToPreSceneStage), ENG_OP(ChangeToItemCombine),
+               ENG_OP(ChangeToItemEnhance), ENG_OP(ChangeToDevilCrystalEnhance), ENG_OP(UpdatePlayer))

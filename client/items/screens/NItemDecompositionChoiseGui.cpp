@@ -55,7 +55,8 @@ void NItemDecompositionChoiseGui::OpenGui(std::vector<std::uint64_t> items, bool
     std::vector<Decomposition::Choice> choices;
     m_RubyPrice = 0;
     const NItemInven& held = NItemInven::Instance();
-    for (std::uint64_t seq : m_Items) {
+    // A hero list is priced by nothing here: its seqs are heroes', not items'.
+    for (std::uint64_t seq : isCard ? std::vector<std::uint64_t>{} : m_Items) {
         if (const auto item = held.FindItemInst(seq)) {
             const Decomposition::Choice choice{item->GetItemGrade(), item->IsDevilCrystal()};
             choices.push_back(choice);

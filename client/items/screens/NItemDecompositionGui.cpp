@@ -67,7 +67,7 @@ void NItemDecompositionGui::UpdateCount() {
     }
 }
 
-void NItemDecompositionGui::OnClick_StartDecomposition() {
+void NItemDecompositionGui::OnClick_StartItemDecomposition() {
     if (m_SelectedItemList.empty()) {
         NOkMessageBox::OpenMessageBox(NUtil::Localize("Label_Common_Notify"),
                                       NUtil::Localize("Message_Item_DecompositionNoneItemErr"), nullptr, {});

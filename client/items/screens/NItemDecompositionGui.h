@@ -29,10 +29,11 @@ public:
     void RemoveDecompositionItemInfo(NUpdateItemInfo* itemInfo);
     void RemoveDecompositionItemInfo(std::uint64_t seq);
     void UpdateCount();
+    void OnSelectionChanged() override { UpdateCount(); }
     // Opens the choice of gold or ruby for the selection; an empty one is refused.
-    void OnClick_StartDecomposition();
+    void OnClick_StartItemDecomposition();
     // Sends the next batch: the wait message, a second, then at most ItemDecompositionCount seqs.
     void StartDecomposition(bool bRuby);
 };
 
-ENG_OPERATIONS(NItemDecompositionGui, ENG_OP(OnClick_StartDecomposition))
+ENG_OPERATIONS(NItemDecompositionGui, ENG_OP(OnClick_StartItemDecomposition))

@@ -6,6 +6,7 @@
 #include "client/data/NDataManager.h"
 #include "client/gui/NMessageBoxSlots.h"
 #include "client/items/NUpdateItemInfo.h"
+#include "client/items/screens/NItemDecompositionGui.h"
 #include "client/resources/NObjectTemplate.h"
 #include "engine/core/SceneObject.h"
 
@@ -39,6 +40,14 @@ void NItemDecompositionReusltGui::addReward(const std::vector<NetRewardData>& re
     RedrawSlots();
 }
 
+void NItemDecompositionReusltGui::OnClick_CloseDecompos() {
+    const NItemDecompositionGui* panel = NItemDecompositionGui::sm_Instance.Get();
+    if (panel && panel->IsSending()) {
+        return;
+    }
+    OnClick_Close();
+}
+
 void NItemDecompositionReusltGui::RedrawSlots() {
     eng::SceneObject* grid = m_RewardGrid.Get();
     NDataManager* data = NDataManager::sm_Instance.Get();
@@ -68,6 +77,7 @@ void NItemDecompositionReusltGui::RegisterTemplate() {
         auto* dialog = root.AddComponent<NItemDecompositionReusltGui>();
         NMessageBoxSlots::BuildFrame(root, *dialog, 700, 420);
         dialog->m_RewardGrid = eng::Ref<eng::SceneObject>(eng::SceneObject::Create("RewardGrid", &root));
-        NMessageBoxSlots::AddButton(root, "Btn_Close", 0.0f, -190.0f, dialog, "OnClick_Close", "Tag_Confirm");
+        NMessageBoxSlots::AddButton(root, "Btn_Close", 0.0f, -190.0f, dialog, "OnClick_CloseDecompos",
+                                    "Tag_Confirm");
     });
 }

@@ -25,6 +25,9 @@ public:
     // Merges the rewards into the shown ones and redraws the slots.
     void addReward(const std::vector<NetRewardData>& rewards);
     const std::vector<NetRewardData>& Rewards() const { return m_Rewards; }
+    // Closes the result once the batches are over: no panel, an empty selection, or a chain that a failed
+    // batch stopped. While batches are still going out it does nothing.
+    void OnClick_CloseDecompos();
 
     // Opens a new result dialog on the dialog stack; null when it cannot be made.
     static NItemDecompositionReusltGui* Push();
@@ -36,4 +39,4 @@ private:
     std::vector<NetRewardData> m_Rewards;
 };
 
-ENG_OPERATIONS(NItemDecompositionReusltGui)
+ENG_OPERATIONS(NItemDecompositionReusltGui, ENG_OP(OnClick_CloseDecompos))

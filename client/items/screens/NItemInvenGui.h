@@ -1,11 +1,16 @@
 #pragma once
 
+#include "client/data/NItemType.h"
 #include "client/gui/NGuiBase.h"
+#include "client/resources/NObjectTemplate.h"
 
 #include <array>
 #include <memory>
+#include <optional>
 
 class NCardInstance;
+class NItemInstance;
+class NPanelEquipSelectGui;
 class NUpdateItemInfo;
 namespace eng {
 class GuiLabel;
@@ -22,6 +27,8 @@ public:
     std::array<eng::Ref<NUpdateItemInfo>, kEquipTypes> m_EquipSlots;
     eng::Ref<eng::GuiLabel> m_lbHeroName;
     eng::Ref<eng::GuiLabel> m_lbHeroLevel;
+    // The ring or necklace slot's unlock effect, played once when the hero's level opened the slot.
+    std::optional<NObjectTemplate> m_UnLockEffect;
 
     const std::shared_ptr<NCardInstance>& CardInst() const { return m_CardInst; }
     // The hero shown; nothing is redrawn until the caller asks.
@@ -31,8 +38,15 @@ public:
     void ReflashItemInven();
     // Redraws the hero part: its name and level (empty without a hero).
     void ReflashHeroInfo();
+    // A candidate row for the item under the slot it would occupy, locked when that slot is; null without an
+    // item, a row or a slot of its type.
+    NPanelEquipSelectGui* AddPanelEquipSelectGui(const std::shared_ptr<NItemInstance>& itemInst);
 
 private:
+    // Clears the hero's pending unlock flag of a ring or necklace slot and, when it was set, plays the
+    // effect.
+    void PlayUnLockEffect(NUpdateItemInfo& slot, NItemType type);
+
     std::shared_ptr<NCardInstance> m_CardInst;
 };
 

@@ -2,21 +2,29 @@
 
 #include "client/app/NManagerBase.h"
 
-// The item scene's manager. Leaving the scene clears every new mark: the player has seen the items.
+// The item scene's manager: records its stage on entry; leaving the scene clears every new mark, the player
+// has seen the items.
 class NItemManager : public NManagerBase {
     ENG_CLASS(NItemManager, NManagerBase)
 public:
     static inline eng::Ref<NItemManager> sm_Instance;
 
     void Awake() override;
+    void Start() override;
     void OnDestroy() override;
 
+    void ChangeToItemCombine();
     // Opens the item enhancement of the item the session's try guid names.
     void ChangeToItemEnhance();
-    // A hero card tap: the hero screen on the selected hero, or that hero's devil crystals.
-    void ChangeToDetail();
+    void ChangeToRune();
     void ChangeToDevilCrystal();
+    void ChangeToDevilCrystalEnhance();
+    // A hero card tap: the hero screen on the selected hero.
+    void ChangeToDetail();
+    // Back to the stage the scene was entered from.
+    void ChangeToLobby();
 };
 
-ENG_OPERATIONS(NItemManager, ENG_OP(ChangeToItemEnhance), ENG_OP(ChangeToDetail),
-               ENG_OP(ChangeToDevilCrystal))
+ENG_OPERATIONS(NItemManager, ENG_OP(ChangeToItemCombine), ENG_OP(ChangeToItemEnhance), ENG_OP(ChangeToRune),
+               ENG_OP(ChangeToDevilCrystal), ENG_OP(ChangeToDevilCrystalEnhance), ENG_OP(ChangeToDetail),
+               ENG_OP(ChangeToLobby))

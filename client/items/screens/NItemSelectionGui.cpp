@@ -4,6 +4,8 @@
 #include "client/gui/NPopupMessageBoxScreenCover.h"
 #include "client/items/NPanelItemInvenGui.h"
 #include "client/items/NUpdateItemInfo.h"
+#include "client/items/screens/NItemGradeSelectDlg.h"
+#include "client/items/screens/NItemManager.h"
 #include "client/net/session/NSession.h"
 
 #include <algorithm>
@@ -44,13 +46,32 @@ void NItemSelectionGui::Unselect(std::uint64_t seq) {
     }
 }
 
+void NItemSelectionGui::UnSelectedItemListAll() {
+    for (std::uint64_t seq : m_SelectedItemList) {
+        if (NUpdateItemInfo* slot = GridSlot(seq)) {
+            slot->SetSelected(false);
+        }
+    }
+    m_SelectedItemList.clear();
+    OnSelectionChanged();
+}
+
+void NItemSelectionGui::OnClick_SelectGrade() {
+    UnSelectedItemListAll();
+    if (NItemManager* manager = NItemManager::sm_Instance.Get()) {
+        NItemGradeSelectDlg::Push(*manager);
+    }
+}
+
 eng::Task NItemSelectionGui::SendBatchCo(
     std::size_t batch, std::function<eng::Task(NSession&, std::vector<std::uint64_t>)> send) {
+    m_Sending = true;
     NPopupMessageBoxScreenCover::OpenPopupMessageBox(NUtil::Localize("SystemMSG_WaitForServer"), true, false);
     co_await eng::Seconds(1.0f);
     const std::size_t count = std::min(m_SelectedItemList.size(), batch);
     NSession* session = NSession::sm_Session();
     if (count == 0 || !session) {
+        m_Sending = false;
         NPopupMessageBoxScreenCover::ClosePopupMessageBox();
         co_return;
     }

@@ -40,7 +40,7 @@ std::int64_t NItemSellInfoGui::TotalSellPrice() const {
     return total;
 }
 
-bool NItemSellInfoGui::AddSellItemInfo(NUpdateItemInfo* itemInfo, bool /*bSaleByBulk*/) {
+bool NItemSellInfoGui::AddSellItemInfo(NUpdateItemInfo* itemInfo, bool bSaleByBulk) {
     if (!itemInfo || !itemInfo->Item_Inst()) {
         return false;
     }
@@ -50,7 +50,7 @@ bool NItemSellInfoGui::AddSellItemInfo(NUpdateItemInfo* itemInfo, bool /*bSaleBy
     }
     const std::int64_t cap = NPanelItemInfoBaseGui::GoldCap();
     const std::int64_t held = NUserInstance::sm_Instance ? NUserInstance::sm_Instance->Gold() : 0;
-    if (cap >= 0 && held + TotalSellPrice() + item.GetTotalSellPrice() > cap) {
+    if (!bSaleByBulk && cap >= 0 && held + TotalSellPrice() + item.GetTotalSellPrice() > cap) {
         NSkipWealthDlg::OpenMessageBox(WealthType::Gold, nullptr, {}, nullptr, {});
         return false;
     }

@@ -23,19 +23,23 @@ public:
     void Awake() override;
     void OnDestroy() override;
 
-    // Adds the slot's item (true when it is, or already was, selected). False without an item, or when
-    // selling it too would take the gold past its cap: then the cap warning opens.
+    // Adds the slot's item (true when it is, or already was, selected). False without an item, or, for a
+    // single pick, when selling it too would take the gold past its cap: then the cap warning opens. A
+    // batch by grade asks the cap question once for the whole batch instead.
     bool AddSellItemInfo(NUpdateItemInfo* itemInfo, bool bSaleByBulk);
     // Drops the item from the selection, clears its slot's mark and recounts.
     void RemoveSellItemInfo(NUpdateItemInfo* itemInfo);
     void RemoveSellItemInfo(std::uint64_t seq);
+    void RemoveAllSellItemInfo() { UnSelectedItemListAll(); }
     // The gold the held items of the selection bring.
     std::int64_t TotalSellPrice() const;
     void UpdateCount();
+    void OnSelectionChanged() override { UpdateCount(); }
     // Asks before selling the selection; an empty one is refused.
     void OnClick_StartItemSell();
     // Sends the next batch: the wait message, a second, then at most ItemSellCount seqs.
     void StartItemSell();
 };
 
-ENG_OPERATIONS(NItemSellInfoGui, ENG_OP(OnClick_StartItemSell), ENG_OP(StartItemSell))
+ENG_OPERATIONS(NItemSellInfoGui, ENG_OP(OnClick_StartItemSell), ENG_OP(StartItemSell),
+               ENG_OP(RemoveAllSellItemInfo))

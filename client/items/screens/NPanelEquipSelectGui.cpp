@@ -1,15 +1,39 @@
 #include "client/items/screens/NPanelEquipSelectGui.h"
 
 #include "client/app/NManagerBase.h"
+#include "client/app/NUtil.h"
+#include "client/data/NConstantsCS.h"
+#include "client/gui/NOkMessageBox.h"
 #include "client/items/dialogs/NPanelItemInfoComparisonDlgGui.h"
 #include "client/model/NCardInstance.h"
 #include "client/model/items/NItemInstance.h"
 #include "client/model/items/NItemInven.h"
 #include "client/net/session/NSession.h"
+#include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
+#include "engine/text/TextFormat.h"
 
 void NPanelEquipSelectGui::OnClick_EquipSelectGui() {
+    if (m_ItemLock && m_ItemInst) {
+        const NItemType type = m_ItemInst->GetItemType();
+        const char* key = type == NItemType::Necklace ? "Message_EquLock_32"
+                          : type == NItemType::Ring   ? "Message_EquLock_30"
+                                                      : nullptr;
+        if (key) {
+            const auto level = static_cast<int>(type == NItemType::Necklace
+                                                    ? NConstantsCS::ItemLockLevel::ITEM_LOCKLEVEL_NECKLACE
+                                                    : NConstantsCS::ItemLockLevel::ITEM_LOCKLEVEL_RING);
+            NOkMessageBox::OpenMessageBox(NUtil::Localize("Label_Common_Notify"),
+                                          eng::TextFormat::Format(NUtil::Localize(key), level), nullptr, {});
+        }
+        return;
+    }
     if (!m_CardInst || !m_ItemInst) {
+        eng::Log::Error("OnClick_EquipSelectGui::GUID not setted.");
+        return;
+    }
+    if (!m_ItemInst->m_EquipCardGuid().empty()) {
+        eng::Log::Error("OnClick_EquipSelectGui::Item Already equipement.");
         return;
     }
     NItemInven& items = NItemInven::Instance();

@@ -15,6 +15,8 @@ class NPanelEquipSelectGui : public NGuiBase {
 public:
     std::shared_ptr<NCardInstance> m_CardInst;
     std::shared_ptr<NItemInstance> m_ItemInst;
+    // The target slot is still closed by the hero's level (ring below 25, necklace below 30).
+    bool m_ItemLock = false;
 
     void OnClick_EquipSelectGui();
 };

@@ -85,6 +85,8 @@ bool NPanelItemViewGui::TryItemEquip(const std::shared_ptr<NItemInstance>& item)
             eng::SceneObject::Create("EquipSelect", &frame->Owner())->AddComponent<NPanelEquipSelectGui>();
         picker->m_CardInst = hero;
         picker->m_ItemInst = item;
+        picker->m_ItemLock = (item->GetItemType() == NItemType::Ring && !hero->IsRingUnLock()) ||
+                             (item->GetItemType() == NItemType::Necklace && !hero->IsNecklaceUnLock());
         m_EquipSelectList.emplace_back(picker);
     }
     if (m_EquipSelectList.empty()) {

@@ -1,5 +1,7 @@
 #include "client/items/screens/NPanelMatInvenGui.h"
 
+#include "client/items/NPanelItemInvenGui.h"
+
 #include "client/data/NCardData.h"
 #include "client/heroes/NUpdateCardInstInfo.h"
 #include "client/items/NUpdateItemInfo.h"
@@ -110,7 +112,48 @@ bool NPanelMatInvenGui::ListsHero(const NCardInstance& hero) const {
     if (!hero.CardData() || (session && hero.CardGuid() == session->SelectCardGuid())) {
         return false;
     }
+    // The template's exclusions, in the order the panel tests them; the grade list filters heroes as items.
+    const bool excluded =
+        (!m_ExceptCardGuid.empty() && hero.CardGuid() == m_ExceptCardGuid) ||
+        (m_ExceptionTroop && hero.BaseInfo().InTroopCheck()) || (m_ExceptMasterCard && hero.IsMasterCard()) ||
+        (m_ExceptSendGuild && hero.IsSendTroop()) || (m_ExceptSendTraining && hero.IsSendTraining()) ||
+        (m_ExceptMercenary && hero.IsMercenary()) || (m_ExceptLockCard && hero.IsLock()) ||
+        (!m_FilterGrades.empty() && !MatInvenHolds(m_FilterGrades, hero.GetCardGrade())) ||
+        (m_ExceptPeriod && hero.GetPeriodCheck()) || (m_ExceptEndPeriod && hero.GetPeriodEndCheck()) ||
+        (!m_SelectCardIndexs.empty() && !MatInvenHolds(m_SelectCardIndexs, hero.CardIndex())) ||
+        hero.Level() < m_ExceptUnderLevel || (m_ExceptionMaxLevel && hero.Level() >= hero.MaxLevel()) ||
+        (m_SelectCardEnhance > 0 && hero.GetCardEnhance() != m_SelectCardEnhance) ||
+        MatInvenHolds(m_ExceptCardClass, hero.CardData()->m_CardClass);
+    if (excluded) {
+        return false;
+    }
     return !m_GroupCheck || MatInvenHolds(m_SelectCardGroups, hero.CardData()->m_CardGroup);
+}
+
+int NPanelMatInvenGui::NMatInstance::Grade() const {
+    if (card) {
+        return card->GetCardGrade();
+    }
+    return item ? static_cast<int>(item->GetItemGrade()) : 0;
+}
+
+int NPanelMatInvenGui::MatSort(const NMatInstance& m1, const NMatInstance& m2) {
+    if ((!m1.card && !m1.item) || (!m2.card && !m2.item)) {
+        return 0;
+    }
+    if (m1.item && m2.item) {
+        return NPanelItemInvenGui::ItemSort(m1.item.get(), m2.item.get());
+    }
+    const bool high = NPanelItemInvenGui::m_IsLow;
+    if (m1.Grade() != m2.Grade()) {
+        return (m1.Grade() > m2.Grade()) == high ? -1 : 1;
+    }
+    if (m1.card && m2.card) {
+        return 0;
+    }
+    // A hero counts as the larger of a hero and an item of one grade.
+    const bool firstLarger = static_cast<bool>(m1.card);
+    return firstLarger == high ? -1 : 1;
 }
 
 void NPanelMatInvenGui::UpdateItemInvenGuiBySession() {
@@ -118,10 +161,16 @@ void NPanelMatInvenGui::UpdateItemInvenGuiBySession() {
     std::size_t listed = 0;
     if (eng::SceneObject* grid = m_Grid.Get()) {
         NGuiBase::UnActiveChild(grid);
+        std::vector<std::shared_ptr<NItemInstance>> items;
         for (const auto& item : NItemInven::Instance().Items()) {
-            if (!item || !ListsItem(*item)) {
-                continue;
+            if (item && ListsItem(*item)) {
+                items.push_back(item);
             }
+        }
+        std::stable_sort(items.begin(), items.end(), [](const auto& a, const auto& b) {
+            return MatSort({nullptr, a}, {nullptr, b}) < 0;
+        });
+        for (const auto& item : items) {
             if (NUpdateItemInfo* slot = MatInvenFreeSlot<NUpdateItemInfo>(grid, "MatSlot")) {
                 slot->Owner().SetActive(true);
                 slot->SetItem_Inst(item);
@@ -136,10 +185,16 @@ void NPanelMatInvenGui::UpdateItemInvenGuiBySession() {
     }
     if (eng::SceneObject* cards = m_CardGrid.Get()) {
         NGuiBase::UnActiveChild(cards);
+        std::vector<std::shared_ptr<NCardInstance>> heroes;
         for (const auto& hero : NCardTroopInven::TroopDic().GetDeckCardList()) {
-            if (!hero || !ListsHero(*hero)) {
-                continue;
+            if (hero && ListsHero(*hero)) {
+                heroes.push_back(hero);
             }
+        }
+        std::stable_sort(heroes.begin(), heroes.end(), [](const auto& a, const auto& b) {
+            return MatSort({a, nullptr}, {b, nullptr}) < 0;
+        });
+        for (const auto& hero : heroes) {
             if (NUpdateCardInstInfo* slot = MatInvenFreeSlot<NUpdateCardInstInfo>(cards, "MatCard")) {
                 slot->Owner().SetActive(true);
                 slot->SetCard_Inst(hero);

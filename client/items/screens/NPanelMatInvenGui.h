@@ -1,5 +1,7 @@
 #pragma once
 
+#include "client/data/NCardClass.h"
+
 #include "client/data/NItemType.h"
 #include "client/gui/NGuiBase.h"
 #include "client/heroes/GameSort.h"
@@ -31,6 +33,34 @@ public:
     // neither grid lists anything.
     eng::Ref<eng::SceneObject> m_CardGrid;
     eng::Ref<eng::GuiLabel> m_lbEmptyMessage;
+
+    // ---- Hero filters, settings of the panel's template ----
+    bool m_ExceptionTroop = false;
+    bool m_ExceptMasterCard = false;
+    bool m_ExceptSendGuild = false;
+    bool m_ExceptSendTraining = false;
+    bool m_ExceptMercenary = false;
+    bool m_ExceptLockCard = false;
+    bool m_ExceptPeriod = false;
+    bool m_ExceptEndPeriod = false;
+    bool m_ExceptionMaxLevel = false;
+    int m_ExceptUnderLevel = 0;
+    std::string m_ExceptCardGuid;
+    std::vector<NCardClass> m_ExceptCardClass;
+    std::vector<std::uint32_t> m_SelectCardIndexs;
+    int m_SelectCardEnhance = 0;
+
+    // One material entry: a hero or an item.
+    struct NMatInstance {
+        std::shared_ptr<NCardInstance> card;
+        std::shared_ptr<NItemInstance> item;
+        // The hero's grade, else the item's, else 0.
+        int Grade() const;
+    };
+    // -1 when m1 comes first, 1 when m2 does, 0 when equal: two items by the grid's ItemSort, otherwise by
+    // grade in the grid's direction (NPanelItemInvenGui::m_IsLow), a hero counting as the larger on a tie
+    // with an item.
+    static int MatSort(const NMatInstance& m1, const NMatInstance& m2);
 
     void Awake() override;
     void OnDestroy() override;

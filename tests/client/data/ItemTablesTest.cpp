@@ -26,6 +26,7 @@
 #include "tests/support/ClientTest.h"
 
 #include <gtest/gtest.h>
+#include <algorithm>
 
 #include <unistd.h>
 #include <filesystem>
@@ -133,7 +134,27 @@ TEST_F(ItemTablesTest, SamplePackReadsEveryItemTableWithoutErrors) {
     EXPECT_TRUE(d.FindItemData(5004)->IsCountItem());
     EXPECT_FLOAT_EQ(d.FindItemData(5007)->m_EnhanceAmp, 2.5f);
     EXPECT_EQ(d.FindItemDataByMaterial(5006)->m_ItemIndex, 5006);
-    EXPECT_EQ(d.m_ItemDataMap.Size(), 18u);
+    EXPECT_EQ(d.m_ItemDataMap.Size(), 60u);
+    // Equipment of every type and grade, and a charm for every equipment type.
+    for (int type = static_cast<int>(NItemType::Weapon); type <= static_cast<int>(NItemType::Necklace);
+         ++type) {
+        std::vector<int> grades;
+        bool charm = false;
+        for (const auto& [index, row] : d.m_ItemDataMap) {
+            if (static_cast<int>(row->m_ItemType) != type) {
+                continue;
+            }
+            if (row->m_ItemGroup == NItemGroup::Charm) {
+                charm = true;
+            } else {
+                grades.push_back(row->m_ItemGrade);
+            }
+        }
+        std::sort(grades.begin(), grades.end());
+        grades.erase(std::unique(grades.begin(), grades.end()), grades.end());
+        EXPECT_EQ(grades, (std::vector<int>{1, 2, 3, 4, 5, 6})) << type;
+        EXPECT_TRUE(charm) << type;
+    }
     ASSERT_TRUE(d.FindItemData(5016));
     EXPECT_EQ(d.FindItemData(5016)->m_ItemType, NItemType::Potential) << "the sample potential crystal";
     EXPECT_EQ(d.FindItemData(5016)->m_ItemGrade, 4);

@@ -9,6 +9,7 @@
 #include "client/gui/NOkMessageBox.h"
 #include "client/gui/NPopupMessageBoxScreenCover.h"
 #include "client/gui/NYNMessageBox.h"
+#include "client/heroes/NUpdateCardInstInfo.h"
 #include "client/items/NPanelItemInvenGui.h"
 #include "client/items/NUpdateItemInfo.h"
 #include "client/items/dialogs/NPanelItemInfoBaseGui.h"
@@ -21,15 +22,18 @@
 #include "client/items/screens/NItemDecompositionGui.h"
 #include "client/items/screens/NItemDecompositionReusltGui.h"
 #include "client/items/screens/NItemEquipGui.h"
+#include "client/items/screens/NItemInvenGui.h"
 #include "client/items/screens/NItemManager.h"
 #include "client/items/screens/NItemSellInfoGui.h"
 #include "client/items/screens/NItemTradeManager.h"
 #include "client/items/screens/NPanelEquipSelectGui.h"
 #include "client/items/screens/NPanelItemViewGui.h"
 #include "client/items/screens/NRuneManager.h"
+#include "client/items/screens/NSceneHeroItemRootGui.h"
 #include "client/items/screens/NSceneItemRootGui.h"
 #include "client/items/screens/NSceneItemTradeRootGui.h"
 #include "client/items/screens/NSceneRuneRootGui.h"
+#include "client/items/screens/nItemUnLockGui.h"
 #include "client/model/NCardTroopInven.h"
 #include "client/model/items/NItemInven.h"
 #include "client/net/packets/items/WebPacketItemDeCombine.h"
@@ -39,6 +43,7 @@
 #include "engine/core/World.h"
 #include "engine/gui/GuiGrid.h"
 #include "engine/gui/GuiLabel.h"
+#include "engine/testing/Testing.h"
 #include "tests/client/modes/ModeServerFixture.h"
 #include "tests/support/ItemRows.h"
 
@@ -73,6 +78,7 @@ public:
             ItemRow(kHighRune, NItemType::RuneAd, NItemUseType::Permanent),
             ItemRow(kItemScreensGoldRow, NItemType::Gold, NItemUseType::Count, 1'000'000)};
         rows[0].m_Price = 10;
+        rows[0].m_ItemGroup = NItemGroup::WeType;
         rows[1].m_ItemGrade = 3;
         rows[2].m_ItemGrade = 6;
         testsupport::SetItemRows(*m_Data, std::move(rows));
@@ -278,7 +284,7 @@ TEST_F(ItemScreensTest, DecompositionGoesOutInBatchesFromTheChoiceAndEndsWithIts
     for (int i = 0; i < 20; ++i) {
         ASSERT_TRUE(panel->AddDecompositionItemInfo(Slot(kFirst + static_cast<std::uint64_t>(i)), false));
     }
-    panel->OnClick_StartDecomposition();
+    panel->OnClick_StartItemDecomposition();
     NItemDecompositionChoiseGui* choice = NItemDecompositionChoiseGui::sm_Instance.Get();
     ASSERT_NE(choice, nullptr);
     EXPECT_EQ(choice->Items().size(), 20u);
@@ -414,8 +420,9 @@ TEST_F(ItemScreensTest, RepliesKeepTheGridSlotsAndTheItemScreensInStep) {
     auto* heroItems = eng::SceneObject::Create("HeroItems")->AddComponent<NHeroItemManager>();
     auto* runes = eng::SceneObject::Create("RuneRoot")->AddComponent<NSceneRuneRootGui>();
     auto* root = eng::SceneObject::Create("ItemRoot")->AddComponent<NSceneItemRootGui>();
-    root->m_NewMarkEquip = eng::Ref<eng::SceneObject>(eng::SceneObject::Create("EquipMark", &root->Owner()));
-    root->m_NewMarkEquip->SetActive(false);
+    root->m_newItemCategory = {
+        eng::Ref<eng::SceneObject>(eng::SceneObject::Create("GearMark", &root->Owner()))};
+    root->m_newItemCategory[0]->SetActive(false);
 
     // A lock redraws the slot's own item.
     ASSERT_TRUE(Run(m_Session->Process_ItemLockOrUnLock(std::to_string(kFirst), true)));
@@ -433,7 +440,7 @@ TEST_F(ItemScreensTest, RepliesKeepTheGridSlotsAndTheItemScreensInStep) {
     ASSERT_TRUE(Run(m_Session->Process_ItemListSell({kFirst + 1})));
     EXPECT_FALSE(Slot(kFirst + 1));
     EXPECT_EQ(m_Grid->m_lbItemCount->Text(), std::to_string(NItemInven::Instance().ItemCount()));
-    EXPECT_TRUE(root->m_NewMarkEquip->ActiveSelf());
+    EXPECT_TRUE(root->m_newItemCategory[0]->ActiveSelf());
 }
 
 }  // namespace
@@ -477,6 +484,222 @@ TEST_F(ItemScreensTest, TheGridsExtensionAsksThePriceAndTheReplyRecountsTheGrid)
     EXPECT_EQ(m_Server->PostCount("InvenExtend"), 1u);
     EXPECT_GT(m_User->BaseInfo().item_inven_max_count, before);
     EXPECT_EQ(max->Text(), "/" + std::to_string(m_User->BaseInfo().item_inven_max_count));
+}
+
+}  // namespace
+
+namespace {
+
+// The server's inventory without one item, as if an earlier attempt of a request had already used it.
+std::vector<NetItemInfo> ServerItemsWithout(const testing_gameserver::GameServer& server, std::uint64_t seq) {
+    std::vector<NetItemInfo> items = server.FindAccount("mode")->modes.items;
+    std::erase_if(items, [seq](const NetItemInfo& item) { return item.item_seq == seq; });
+    return items;
+}
+
+TEST_F(ItemScreensTest, AnEquipAnsweredForAHeroTheClientDoesNotHoldKeepsTheItem) {
+    // The server holds a second hero the client has not been told of.
+    NetCardInfo other;
+    other.card_seq = 88;
+    m_Server->SetHeroes(
+        "mode", {testsupport::HeroWearing(kItemScreensHero,
+                                          testsupport::ItemRecord(kItemScreensWorn, kItemScreensBlade, 1)),
+                 other});
+    // The read that follows is lost, so that what the answer itself did shows.
+    m_Server->SetFaultOnce("ItemListAll", testing_gameserver::Fault::NoResultCode);
+    const std::size_t reads = m_Server->PostCount("ItemListAll");
+    ASSERT_TRUE(Run(m_Session->Process_ItemEquip("88", std::to_string(kFirst), false)));
+    EXPECT_EQ(m_Server->PostCount("ItemEquip"), 1u);
+    EXPECT_TRUE(Held(kFirst)) << "no hero found: the item is not taken out of the inventory";
+    EXPECT_TRUE(Slot(kFirst));
+    EXPECT_EQ(m_Server->PostCount("ItemListAll"), reads + 1) << "the items are read again";
+}
+
+TEST_F(ItemScreensTest, ARefusedSaleOrEquipThatAnEarlierAttemptAppliedReadsTheItemsAgain) {
+    // An earlier attempt went through, its answer lost: the server no longer holds the item.
+    struct Case {
+        const char* packet;
+        bool equip;
+    };
+    for (const Case& c : {Case{"ItemListSell", false}, Case{"ItemEquip", true}}) {
+        SCOPED_TRACE(c.packet);
+        TearDown();
+        SetUp();
+        m_Server->SetItems("mode", ServerItemsWithout(*m_Server, kFirst));
+        if (c.equip) {
+            m_Server->SetHeroes(
+                "mode", {testsupport::HeroWearing(kItemScreensHero,
+                                                  testsupport::ItemRecord(kFirst, kItemScreensBlade, 1))});
+            m_Session->StartTask(m_Session->Process_ItemEquip(std::to_string(kItemScreensHero),
+                                                              std::to_string(kFirst), false));
+        } else {
+            auto* panel = eng::SceneObject::Create("Sell")->AddComponent<NItemSellInfoGui>();
+            ASSERT_TRUE(panel->AddSellItemInfo(Slot(kFirst), false));
+            panel->StartItemSell();
+        }
+        ASSERT_TRUE(RunPaced([] { return !Held(kFirst) && !CoverOpen() && !NSession::IsWait2S(); }, 20000))
+            << "the client drops the item the server no longer holds";
+        EXPECT_EQ(m_Server->PostCount(c.packet), 1u);
+        EXPECT_FALSE(Slot(kFirst));
+        if (c.equip) {
+            const auto hero = NCardTroopInven::TroopDic().FindCardInst(kItemScreensHero);
+            ASSERT_TRUE(hero && hero->GetEquipItem(NItemType::Weapon));
+            EXPECT_EQ(hero->GetEquipItem(NItemType::Weapon)->ItemSeq(), kFirst) << "the hero's items too";
+        } else {
+            EXPECT_FALSE(NItemSellInfoGui::sm_Instance->IsSending());
+        }
+    }
+}
+
+TEST_F(ItemScreensTest, AFailedDecompositionBatchLowersTheCoverKeepsTheRestAndLetsTheResultClose) {
+    testing_gameserver::ItemKinds kinds;
+    kinds.Add(kItemScreensBlade, {NItemType::Weapon, 1});
+    kinds.Add(kRune, {NItemType::MaterialEnhance, 1});
+    m_Server->SetItemKinds(kinds);
+    // The server refuses the second batch: one of its items is locked there.
+    std::vector<NetItemInfo> items = m_Server->FindAccount("mode")->modes.items;
+    for (NetItemInfo& item : items) {
+        item.is_lock = item.item_seq == kFirst + 16 ? 1 : 0;
+    }
+    m_Server->SetItems("mode", items);
+    auto* panel = eng::SceneObject::Create("Decompose")->AddComponent<NItemDecompositionGui>();
+    for (int i = 0; i < 20; ++i) {
+        ASSERT_TRUE(panel->AddDecompositionItemInfo(Slot(kFirst + static_cast<std::uint64_t>(i)), false));
+    }
+    panel->StartDecomposition(true);
+    ASSERT_TRUE(RunPaced(
+        [&] {
+            return m_Server->PostCount("ItemDeCombine") == 2 && !panel->IsSending() && !CoverOpen() &&
+                   !NSession::IsWait2S();
+        },
+        20000))
+        << "the failed batch ends the chain and takes the cover down";
+    EXPECT_EQ(panel->m_SelectedItemList.size(), 5u) << "the unsent items stay selected";
+    EXPECT_TRUE(Held(kFirst + 16));
+    NItemDecompositionReusltGui* result = NItemDecompositionReusltGui::sm_Instance.Get();
+    ASSERT_NE(result, nullptr) << "the first batch brought rewards";
+    ASSERT_EQ(result->Rewards().size(), 1u);
+    EXPECT_EQ(result->Rewards()[0].RewardCount, 15u) << "one piece a grade";
+    result->OnClick_CloseDecompos();
+    EXPECT_TRUE(result->m_WillClose) << "nothing more is going out: the result closes";
+}
+
+}  // namespace
+
+namespace {
+
+constexpr std::uint32_t kLockRing = 511;
+constexpr std::uint32_t kLockNecklace = 512;
+
+TEST_F(ItemScreensTest, TheRingAndNecklaceOpenAtLevelsTwentyFiveAndThirty) {
+    struct Case {
+        int level;
+        std::uint32_t index;
+        const char* refusal;  // empty: the equip goes out
+    };
+    const std::vector<Case> cases = {
+        {24, kLockRing, "25"}, {25, kLockRing, ""}, {29, kLockNecklace, "30"}, {30, kLockNecklace, ""}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.level) + " " + std::to_string(c.index));
+        TearDown();
+        SetUp();
+        std::vector<NItemData> rows = {
+            testsupport::ItemRow(kItemScreensBlade, NItemType::Weapon, NItemUseType::Permanent),
+            testsupport::ItemRow(kLockRing, NItemType::Ring, NItemUseType::Permanent),
+            testsupport::ItemRow(kLockNecklace, NItemType::Necklace, NItemUseType::Permanent)};
+        testsupport::SetItemRows(*m_Data, std::move(rows));
+        std::vector<NetItemInfo> items = m_Server->FindAccount("mode")->modes.items;
+        items.push_back(testsupport::ItemRecord(9001, c.index, 1));
+        m_Server->SetItems("mode", items);
+        ASSERT_TRUE(Run(m_Session->Process_ItemListAll()));
+        const auto hero = NCardTroopInven::TroopDic().FindCardInst(kItemScreensHero);
+        hero->SetLevel(c.level);
+
+        // The hero's panel shows the slot's lock; the candidate row tells the level and sends nothing.
+        auto* panel = eng::SceneObject::Create("HeroItemInven")->AddComponent<NItemInvenGui>();
+        for (std::size_t i = 0; i < NItemInvenGui::kEquipTypes; ++i) {
+            auto* slot = eng::SceneObject::Create("Slot" + std::to_string(i), &panel->Owner())
+                             ->AddComponent<NUpdateItemInfo>();
+            slot->m_objLock = eng::Ref<eng::SceneObject>(eng::SceneObject::Create("Lock", &slot->Owner()));
+            panel->m_EquipSlots[i] = eng::Ref<NUpdateItemInfo>(slot);
+        }
+        panel->SetCardInst(hero);
+        panel->ReflashItemInven();
+        const std::size_t position = c.index == kLockRing ? 4 : 5;
+        EXPECT_EQ(panel->m_EquipSlots[position]->m_objLock->ActiveSelf(), *c.refusal != '\0');
+        EXPECT_FALSE(panel->m_EquipSlots[0]->m_objLock->ActiveSelf()) << "the weapon slot is always open";
+
+        auto* view = eng::SceneObject::Create("View")->AddComponent<NPanelItemViewGui>();
+        auto* frame =
+            eng::SceneObject::Create("Frame", &view->Owner())->AddComponent<NHeroDetailItemFrameGui>();
+        frame->m_CardInst = hero;
+        view->m_HeroFrames.emplace_back(frame);
+        ASSERT_TRUE(view->TryItemEquip(Held(9001)));
+        ASSERT_EQ(view->EquipSelectList().size(), 1u);
+        view->EquipSelectList()[0]->OnClick_EquipSelectGui();
+        ASSERT_TRUE(RunQueue());
+        if (*c.refusal) {
+            EXPECT_NE(OkText().find(c.refusal), std::string::npos) << OkText();
+            EXPECT_EQ(m_Server->PostCount("ItemEquip"), 0u);
+        } else {
+            EXPECT_EQ(m_Server->PostCount("ItemEquip"), 1u);
+        }
+    }
+}
+
+TEST_F(ItemScreensTest, TheHeroItemSceneShowsTheSelectedHeroAndPutsACandidateUnderItsSlot) {
+    m_Session->SetSelectCardGuid(std::to_string(kItemScreensHero));
+    auto* manager = eng::SceneObject::Create("HeroItems")->AddComponent<NHeroItemManager>();
+    eng::SceneObject* rootObject = eng::SceneObject::Create("HeroItemRoot");
+    auto* root = rootObject->AddComponent<NSceneHeroItemRootGui>();
+    auto* panel = eng::SceneObject::Create(NSceneHeroItemRootGui::kItemInvenChild, rootObject)
+                      ->AddComponent<NItemInvenGui>();
+    auto* weapon = eng::SceneObject::Create("Weapon", &panel->Owner())->AddComponent<NUpdateItemInfo>();
+    panel->m_EquipSlots[0] = eng::Ref<NUpdateItemInfo>(weapon);
+    root->m_NItemInvenGui = eng::Ref<NItemInvenGui>(panel);
+    root->m_NUpdateCardInstInfo = eng::Ref<NUpdateCardInstInfo>(
+        eng::SceneObject::Create("Hero", rootObject)->AddComponent<NUpdateCardInstInfo>());
+    eng::testing::RunFrames(1);
+    EXPECT_EQ(m_Session->CurrentStage(), NSceneStage::SceneStage_HeroItem);
+    root->UpdateGui();
+    ASSERT_TRUE(panel->CardInst());
+    EXPECT_EQ(weapon->Item_Inst()->ItemSeq(), kItemScreensWorn);
+    root->TryItemEquip(Held(kFirst));
+    ASSERT_EQ(root->m_PanelEquipSelectGuiList.size(), 1u);
+    EXPECT_EQ(root->m_PanelEquipSelectGuiList[0]->Owner().Parent(), &weapon->Owner());
+
+    // A selection naming no held hero tells the player.
+    m_Session->SetSelectCardGuid("424242");
+    manager->UpdatePlayer();
+    EXPECT_FALSE(manager->ShownHero());
+    EXPECT_EQ(OkText(), NUtil::Localize("NotExistCard"));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ItemScreensTest, TheRingSlotsUnlockEffectPlaysOncePerPendingFlag) {
+    constexpr const char* kEffect = "bundle/gui/item/TestUnLockEffect.prefab";
+    NObjectTemplate::Register(kEffect, "UI", [](eng::SceneObject& root) {
+        auto* effect = root.AddComponent<nItemUnLockGui>();
+        effect->m_objLock = eng::Ref<eng::SceneObject>(eng::SceneObject::Create("Lock", &root));
+    });
+    const auto hero = NCardTroopInven::TroopDic().FindCardInst(kItemScreensHero);
+    hero->SetLevel(25);
+    hero->m_IsRingUnLockEffect = true;
+    auto* panel = eng::SceneObject::Create("Panel")->AddComponent<NItemInvenGui>();
+    auto* ring = eng::SceneObject::Create("Ring", &panel->Owner())->AddComponent<NUpdateItemInfo>();
+    panel->m_EquipSlots[4] = eng::Ref<NUpdateItemInfo>(ring);
+    panel->m_UnLockEffect = NObjectTemplate::Find(kEffect);
+    panel->SetCardInst(hero);
+    panel->ReflashItemInven();
+    EXPECT_FALSE(hero->m_IsRingUnLockEffect) << "the flag is taken";
+    ASSERT_EQ(ring->Owner().GetComponentsInChildren<nItemUnLockGui>().size(), 1u);
+    panel->ReflashItemInven();
+    EXPECT_EQ(ring->Owner().GetComponentsInChildren<nItemUnLockGui>().size(), 1u) << "no replay";
+    eng::testing::RunFrames(120);
+    EXPECT_TRUE(ring->Owner().GetComponentsInChildren<nItemUnLockGui>().empty()) << "the effect goes";
 }
 
 }  // namespace

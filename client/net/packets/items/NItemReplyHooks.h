@@ -52,6 +52,8 @@ struct NItemReplyHooks {
     // A sent sequence of a bulk sale was answered, held or not; then the whole batch was.
     static inline eng::Hooks<std::uint64_t> OnItemSellSeqAnswered;
     static inline eng::Hooks<> OnItemSellBatchAnswered;
+    // A bulk sale's batch was refused or lost: its panel's chain stops, the selection stays.
+    static inline eng::Hooks<> OnItemSellFailed;
     // A charm went onto an item.
     static inline eng::Hooks<> OnCharmUsed;
     static inline eng::Hooks<> OnBuffAdded;
@@ -61,6 +63,8 @@ struct NItemReplyHooks {
     static inline eng::Hooks<std::uint64_t> OnItemDecomposeSeqAnswered;
     static inline eng::Hooks<const std::vector<NetRewardData>&> OnItemsDecomposeRewarded;
     static inline eng::Hooks<bool> OnItemDecomposeBatchAnswered;
+    // A decomposition's batch was refused or lost: its panel's chain stops, the unsent items stay selected.
+    static inline eng::Hooks<> OnItemDecomposeFailed;
     static inline eng::Hooks<std::uint32_t> OnCollectionCleared;
 
     // Equipment: the hero's worn list changed (the item taken off, if any).

@@ -23,15 +23,20 @@ eng::Task NSession::Process_ItemEquip(std::string cardGuid, std::string itemGuid
     auto packet = std::make_shared<WebPacket::ItemEquip>();
     packet->SendPacket().card_seq = *cardSeq;
     packet->SendPacket().item_seq = *itemSeq;
-    packet->Send([packet, isClose] {
-        NItemInven& items = NItemInven::Instance();
-        std::shared_ptr<NItemInstance> item = items.FindItemInst(packet->SendPacket().item_seq);
-        if (item) {
+    packet->Send(
+        [packet, isClose] {
+            NItemInven& items = NItemInven::Instance();
+            // The hero first: an item taken out of the inventory for a hero the client does not hold would
+            // be held nowhere until the next full list.
+            NTroopDic::CardPtr hero = NCardTroopInven::TroopDic().FindCardInst(packet->SendPacket().card_seq);
+            std::shared_ptr<NItemInstance> item = items.FindItemInst(packet->SendPacket().item_seq);
+            if (!hero || !item) {
+                eng::Log::Warning("Process_ItemEquip:: the hero or the item is not held; both are read again");
+                NSessionItemScreens::ReadItemsAgain();
+                return;
+            }
             items.RemoveItem(item);
-        }
-        NTroopDic::CardPtr hero = NCardTroopInven::TroopDic().FindCardInst(packet->SendPacket().card_seq);
-        std::shared_ptr<NItemInstance> replaced;
-        if (item && hero) {
+            std::shared_ptr<NItemInstance> replaced;
             // The reply names no replaced item: the one of the same type the hero wore is back in the
             // inventory at once, unworn, rather than lost until the next full list.
             if (std::shared_ptr<NItemInstance> worn = hero->GetEquipItem(item->GetItemType());
@@ -39,22 +44,24 @@ eng::Task NSession::Process_ItemEquip(std::string cardGuid, std::string itemGuid
                 NSessionItemScreens::ReturnToInventory(*hero, worn);
                 replaced = worn;
             }
-        }
-        if (item) {
             item->BaseInfo().card_seq = packet->SendPacket().card_seq;
-        }
-        if (item && hero) {
             hero->EquipItem(item, true);
-        }
-        if (hero) {
             NItemReplyHooks::OnWearerChanged.Run(*hero, nullptr);
-        }
-        NItemReplyHooks::OnItemEquipped.Run(replaced, item, isClose);
-        if (items.m_TryPosition != eng::Vector3{0.0f, 0.0f, 0.0f}) {
-            items.SpawnEquipCharm(true);
-        }
-        NItemReplyHooks::OnNewItemsChanged.Run();
-    });
+            NItemReplyHooks::OnItemEquipped.Run(replaced, item, isClose);
+            if (items.m_TryPosition != eng::Vector3{0.0f, 0.0f, 0.0f}) {
+                items.SpawnEquipCharm(true);
+            }
+            NItemReplyHooks::OnNewItemsChanged.Run();
+        },
+        [packet] {
+            // A resent equip may be refused though the first one went on: the items and what the hero
+            // wears are read again.
+            NSessionItemScreens::ReadItemsAgain();
+            if (NSession* session = NSession::sm_Session();
+                session && NCardTroopInven::TroopDic().FindCardInst(packet->SendPacket().card_seq)) {
+                session->StartTask(session->Process_CardDetailInfo(packet->SendPacket().card_seq));
+            }
+        });
     co_await eng::NextFrame();
 }
 

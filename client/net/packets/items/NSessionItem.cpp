@@ -51,6 +51,12 @@ std::int64_t NSessionItemScreens::SetGold(std::int64_t gold) {
     return before;
 }
 
+void NSessionItemScreens::ReadItemsAgain() {
+    NItemInven& items = NItemInven::Instance();
+    items.Dirty = true;
+    items.UpdateItemInven();
+}
+
 void NSessionItemScreens::AfterSale() {
     NSessionHooks::OnWalletChanged.Run();
     NItemInven::Instance().UpdateItemCombinePossibleList();
@@ -150,7 +156,10 @@ eng::Task NSession::Process_ItemSell(std::vector<NetUseMaterial> netUseMat) {
             NItemReplyHooks::OnItemsSold.Run(oldGold, packet->RecvPacket().after_gold, sold);
             NItemReplyHooks::OnNewItemsChanged.Run();
         },
-        [] { NSessionItemScreens::CloseWaitCover(); });
+        [] {
+            NSessionItemScreens::CloseWaitCover();
+            NSessionItemScreens::ReadItemsAgain();
+        });
     co_await eng::NextFrame();
 }
 
@@ -179,6 +188,10 @@ eng::Task NSession::Process_ItemListSell(std::vector<std::uint64_t> ItemSeqList)
             NItemReplyHooks::OnItemsSold.Run(oldGold, packet->RecvPacket().after_gold, sold);
             NItemReplyHooks::OnNewItemsChanged.Run();
         },
-        [] { NSessionItemScreens::CloseWaitCover(); });
+        [] {
+            NSessionItemScreens::CloseWaitCover();
+            NItemReplyHooks::OnItemSellFailed.Run();
+            NSessionItemScreens::ReadItemsAgain();
+        });
     co_await eng::NextFrame();
 }

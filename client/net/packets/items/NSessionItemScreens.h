@@ -26,4 +26,7 @@ struct NSessionItemScreens {
     static void AfterSale();
     // Sets the player's gold after a sale; answers the gold before it (0 without a player).
     static std::int64_t SetGold(std::int64_t gold);
+    // A refused request may have been applied by an earlier attempt whose answer was lost (the transport
+    // resends): the client's items can no longer be trusted, so the whole list is read again.
+    static void ReadItemsAgain();
 };

@@ -196,6 +196,11 @@ eng::Task NSession::Process_ItemDeCombine(std::vector<std::uint64_t> ItemSeqList
             NItemReplyHooks::OnItemDecomposeBatchAnswered.Run(packet->SendPacket().isRuby);
             NItemReplyHooks::OnNewItemsChanged.Run();
         },
-        [] { NSessionItemScreens::CloseWaitCover(); });
+        [] {
+            // The cover comes down and the chain stops; what was not sent stays selected, and the result of
+            // the batches that went through can be closed.
+            NSessionItemScreens::CloseWaitCover();
+            NItemReplyHooks::OnItemDecomposeFailed.Run();
+        });
     co_await eng::NextFrame();
 }

@@ -22,6 +22,7 @@
 #include "tests/support/ItemRows.h"
 #include "tests/support/ReplyCodes.h"
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -99,6 +100,24 @@ public:
     }
     NCardInstance& Hero() { return *NCardTroopInven::TroopDic().FindCardInst(kItemFamiliesHero); }
     // Everything a failed answer must leave alone.
+    // Seq and count of every inventory stack, the client's and the stand-in's, in seq order.
+    static std::vector<std::pair<std::uint64_t, std::uint32_t>> HeldStacks() {
+        std::vector<std::pair<std::uint64_t, std::uint32_t>> stacks;
+        for (const auto& item : NItemInven::Instance().Items()) {
+            stacks.emplace_back(item->ItemSeq(), static_cast<std::uint32_t>(item->ItemCount()));
+        }
+        std::sort(stacks.begin(), stacks.end());
+        return stacks;
+    }
+    std::vector<std::pair<std::uint64_t, std::uint32_t>> ServerStacks() const {
+        std::vector<std::pair<std::uint64_t, std::uint32_t>> stacks;
+        const auto account = m_Server->FindAccount("mode");
+        for (const NetItemInfo& item : account->modes.items) {
+            stacks.emplace_back(item.item_seq, item.item_count);
+        }
+        std::sort(stacks.begin(), stacks.end());
+        return stacks;
+    }
     std::string Snapshot() const {
         const NUserInfo& user = m_User->BaseInfo();
         std::string text = std::to_string(user.gold) + "," + std::to_string(user.ruby) + "," +
@@ -295,7 +314,8 @@ std::vector<ItemFamiliesFamily> ItemFamilies() {
          [](ItemFamiliesTest& t) {
              EXPECT_FALSE(t.Held(501));
              EXPECT_FALSE(t.Held(kItemFamiliesFarSeq));
-             EXPECT_EQ(t.m_User->Gold(), modestest::ModeServerTest::kGold - 40);
+             // Decomposition costs a grade's gold: a row the stand-in does not know has none.
+             EXPECT_EQ(t.m_User->Gold(), modestest::ModeServerTest::kGold);
          },
          true},
     };
@@ -332,7 +352,15 @@ TEST_F(ItemFamiliesTest, ARefusedUnreadableOrLostAnswerChangesNothingAndLeavesNo
             eng::testing::LogCapture quiet;
             ASSERT_TRUE(Run(family.start(*this)));
             EXPECT_GE(m_Server->PostCount(family.packet), 1u);
-            EXPECT_EQ(Snapshot(), before);
+            // A sale or equip whose answer was lost may have been applied: the client reads the items again
+            // and then holds what the server holds.
+            const std::string_view packet = family.packet;
+            if (std::string_view(failure.name) == "lost" &&
+                (packet == "ItemSell" || packet == "ItemListSell" || packet == "ItemEquip")) {
+                EXPECT_EQ(HeldStacks(), ServerStacks());
+            } else {
+                EXPECT_EQ(Snapshot(), before);
+            }
             EXPECT_FALSE(NPopupMessageBoxScreenCover::sm_PopupMessageBoxScreenCover.Get());
             EXPECT_FALSE(NPopupMessageBox::sm_PopupMessageBox.Get());
         }
@@ -480,7 +508,9 @@ TEST_F(ItemFamiliesTest, TheStandInRefusesBadInputAndChangesNothing) {
             ASSERT_TRUE(Run(c.start(*this)));
             codes = replies.Codes();
         }
-        ASSERT_EQ(codes.size(), 1u);
+        // A refused sale reads the items again, whose answer is the only other one.
+        ASSERT_GE(codes.size(), 1u);
+        ASSERT_LE(codes.size(), 2u);
         EXPECT_EQ(codes[0], c.code);
         EXPECT_EQ(eng::JsonCodec::Encode(Server().FindAccount("mode")->modes.items) +
                       eng::JsonCodec::Encode(Server().FindAccount("mode")->userInfo),
