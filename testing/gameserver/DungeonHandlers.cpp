@@ -2,6 +2,7 @@
 #include "testing/gameserver/HandlerSupport.h"
 #include "testing/gameserver/ModeSupport.h"
 
+#include "client/data/NAttribute.h"
 #include "client/data/NConstantsCS.h"
 #include "client/net/packets/modes/WebPacketDailyDungeonClear.h"
 #include "client/net/packets/modes/WebPacketDailyDungeonInfo.h"
@@ -36,23 +37,59 @@ using mode_support::KeyStart;
 using mode_support::ResultAttempt;
 
 constexpr std::uint32_t kRaidFloor = 0;
-constexpr std::uint32_t kDailyRuby = 20;
+
+// The day's starts belong to the day: at midnight the count (and with it the free run) starts again.
+void RollDailyDay(ModeState& modes, const eng::DateTime& now) {
+    if (modes.dailyStartDay != now.Date()) {
+        modes.dailyStartDay = now.Date();
+        modes.dailyStarts = 0;
+    }
+}
 
 std::string DailyDungeonInfo(AccountStore&, Account& account, const std::string&) {
+    RollDailyDay(account.modes, eng::DateTime::Now());
     WebPacket::DailyDungeonInfoRecords::Response reply;
     reply.CanFreeStart = account.modes.dailyStarts == 0;
     reply.DailyStartCount = account.modes.dailyStarts;
     return Answer(reply);
 }
 
+// The first start of the day is today's free run, for today's dungeon only; every other start pays with one
+// daily ticket or with the day's ruby price (own weekday or another one, by difficulty). A refused start
+// changes nothing.
 std::string DailyDungeonStart(AccountStore&, Account& account, const std::string& json) {
     auto request = Read<WebPacket::DailyDungeonStartRecords::Request>(json);
+    const eng::DateTime now = eng::DateTime::Now();
     ModeState& modes = account.modes;
-    if (modes.dailyStarts > 0 && request.isRuby == 1) {
-        if (account.userInfo.ruby < kDailyRuby) {
-            return Code(C::ERROR_NOT_ENOUGH_RUBY);
+    RollDailyDay(modes, now);
+    const bool today = request.dayOfWeek == now.DayOfWeek();
+    const auto difficulty = static_cast<int>(request.difficultyType);
+    if (difficulty < 0 || difficulty >= static_cast<int>(NLevelOfDifficulty::Max)) {
+        return Code(C::ERROR_DAILY_DUNGEON_NOT_DIFFICULTY_TYPE_1);
+    }
+    const bool freeRun = modes.dailyStarts == 0;
+    if (freeRun && !today) {
+        // Another weekday opens only once today's free run is used.
+        return Code(C::ERROR_DAILY_DUNGEON_NOT_CLEAR);
+    }
+    if (!freeRun) {
+        if (request.freeTicket) {
+            auto held = std::find_if(modes.items.begin(), modes.items.end(), [&](const NetItemInfo& item) {
+                return item.item_seq == request.freeTicket->ItemSeq;
+            });
+            if (held == modes.items.end() || held->item_count < NConstantsCS::DailyDungeon::NEED_TICKET) {
+                return Code(C::ERROR_DAILY_DUNGEON_FREE_TICKET_COUNT);
+            }
+            held->item_count -= NConstantsCS::DailyDungeon::NEED_TICKET;
+        } else if (request.isRuby == 1) {
+            const std::uint32_t price = NConstantsCS::DailyDungeon::StartAgainRuby(difficulty, today);
+            if (account.userInfo.ruby < price) {
+                return Code(C::ERROR_NOT_ENOUGH_RUBY);
+            }
+            account.userInfo.ruby -= price;
+        } else {
+            return Code(C::ERROR_DAILY_DUNGEON_MAX_START);
         }
-        account.userInfo.ruby -= kDailyRuby;
     }
     ++modes.dailyStarts;
     WebPacket::DailyDungeonStartRecords::Response reply;
@@ -69,19 +106,84 @@ std::string DailyDungeonClear(AccountStore& store, Account& account, const std::
     attempt->spent = true;
     WebPacket::DailyDungeonClearRecords::Response reply;
     if (request.result.result == NGameResult::CLEAR) {
-        reply.game_result = GrantClear(account, attempt->stageIndex, false);
+        const bool firstClear = account.modes.dailyCleared.insert(attempt->stageIndex).second;
+        reply.game_result = GrantClear(account, attempt->stageIndex, firstClear);
         store.ReportAchievement(account, "Daily_StageClear", attempt->stageIndex);
     }
     reply.AfterRuby = account.userInfo.ruby;
     return Answer(reply);
 }
 
+// The towers' patterns as the sample tower table lists them: the attribute and floor 0 of each tower.
+struct TowerPattern {
+    std::int32_t index;
+    NAttribute attribute;
+    std::int32_t angelBegin;
+    std::int32_t dragonBegin;
+};
+constexpr TowerPattern kTowerPatterns[] = {
+    {1, NAttribute::Fire, 5100, 5200},
+    {2, NAttribute::Water, 5100, 5200},
+};
+
+const TowerPattern& PatternOf(std::int32_t index) {
+    for (const TowerPattern& pattern : kTowerPatterns) {
+        if (pattern.index == index) {
+            return pattern;
+        }
+    }
+    return kTowerPatterns[0];
+}
+
+// The pattern turns to the next one at its update time (the next midnight); a new pattern starts both
+// ladders again.
+void RollTowerPattern(ModeState& modes, const eng::DateTime& now) {
+    if (modes.towerPattern != 0 && now < modes.towerNextUpdate) {
+        return;
+    }
+    const std::size_t count = std::size(kTowerPatterns);
+    std::size_t next = 0;
+    for (std::size_t i = 0; i < count; ++i) {
+        if (kTowerPatterns[i].index == modes.towerPattern) {
+            next = (i + 1) % count;
+        }
+    }
+    if (modes.towerPattern != 0) {
+        modes.infinityClear = 0;
+        modes.dragonClear = 0;
+    }
+    modes.towerPattern = kTowerPatterns[next].index;
+    modes.towerNextUpdate = now.Date().AddDays(1);
+}
+
+// Only the progress floor of the tower may be started, with one light key; the dragon tower takes heroes of
+// the pattern's attribute (heroes of rows the stand-in does not know pass).
 template <class Records>
-std::string TowerStart(AccountStore&, Account& account, const std::string& json, const char* packet) {
+std::string TowerStart(AccountStore& store, Account& account, const std::string& json, bool dragon,
+                       const char* packet) {
     auto request = Read<typename Records::Request>(json);
+    ModeState& modes = account.modes;
+    RollTowerPattern(modes, eng::DateTime::Now());
+    const TowerPattern& pattern = PatternOf(modes.towerPattern);
+    const std::int32_t floor = request.stage_index - (dragon ? pattern.dragonBegin : pattern.angelBegin);
+    if (floor != (dragon ? modes.dragonClear : modes.infinityClear) ||
+        floor >= static_cast<std::int32_t>(NConstantsCS::InfinityDefine::MAX_FLOOR)) {
+        return Code(C::ERROR_INFINITY_TOWER_DATA_ERROR);
+    }
     NetUserInfo& user = account.userInfo;
     if (user.light_key < 1) {
         return Code(C::ERROR_NOT_ENOUGH_LIGHTKEY);
+    }
+    if (dragon) {
+        for (NetCardInfo& hero : account.heroes) {
+            if (!hero.FindCardTroopInfo(TroopType::Troop_Dragon)) {
+                continue;
+            }
+            const NAttribute attribute = store.Groups().TraitsOf(hero.card_index).attribute;
+            if (attribute != NAttribute::None && attribute != pattern.attribute) {
+                return Code(C::ERROR_GAME_MODE_NOT_MATCH);
+            }
+        }
     }
     user.light_key -= 1;
     typename Records::Response reply;
@@ -91,10 +193,12 @@ std::string TowerStart(AccountStore&, Account& account, const std::string& json,
 }
 
 std::string InfinityTowerInfo(AccountStore&, Account& account, const std::string&) {
+    RollTowerPattern(account.modes, eng::DateTime::Now());
     WebPacket::InfinityTowerInfoRecords::Response reply;
     reply.infinity_clear_stage = account.modes.infinityClear;
     reply.dragon_clear_stage = account.modes.dragonClear;
-    reply.monster_pattern = 1;
+    reply.monster_pattern = account.modes.towerPattern;
+    reply.next_update_time = account.modes.towerNextUpdate;
     reply.remained_key = account.userInfo.light_key;
     return Answer(reply);
 }
@@ -109,14 +213,15 @@ std::string InfinityTowerClearGame(AccountStore& store, Account& account, const 
     attempt->spent = true;
     WebPacket::InfinityTowerClearGameRecords::Response reply;
     if (request.result.result == NGameResult::CLEAR) {
-        std::int32_t& cleared = attempt->startPacket == "InfinityGoldStartGame" ? account.modes.dragonClear
-                                                                                : account.modes.infinityClear;
-        cleared = std::max(cleared, static_cast<std::int32_t>(attempt->stageIndex));
+        const bool dragon = attempt->startPacket == "InfinityGoldStartGame";
+        const TowerPattern& pattern = PatternOf(account.modes.towerPattern);
+        std::int32_t& cleared = dragon ? account.modes.dragonClear : account.modes.infinityClear;
+        // The progress is the floors cleared: the started floor's number plus one.
+        const std::int32_t floor =
+            static_cast<std::int32_t>(attempt->stageIndex) - (dragon ? pattern.dragonBegin : pattern.angelBegin);
+        cleared = std::max(cleared, floor + 1);
         reply.game_result = GrantClear(account, attempt->stageIndex, false);
-        store.ReportAchievement(
-            account,
-            attempt->startPacket == "InfinityGoldStartGame" ? "Dragon_StageClear" : "Infi_StageClear",
-            attempt->stageIndex);
+        store.ReportAchievement(account, dragon ? "Dragon_StageClear" : "Infi_StageClear", attempt->stageIndex);
     }
     reply.infinity_last_clear_stage = account.modes.infinityClear;
     reply.dragon_last_clear_stage = account.modes.dragonClear;
@@ -307,11 +412,12 @@ const std::map<std::string, ModeHandlers::Handler>& ModeHandlers::DungeonTable()
         {"InfinityTowerClearGame", InfinityTowerClearGame},
         {"InfinityTowerStartGame",
          [](AccountStore& st, Account& a, const std::string& j) {
-             return TowerStart<WebPacket::InfinityTowerStartGameRecords>(st, a, j, "InfinityTowerStartGame");
+             return TowerStart<WebPacket::InfinityTowerStartGameRecords>(st, a, j, false,
+                                                                         "InfinityTowerStartGame");
          }},
         {"InfinityGoldStartGame",
          [](AccountStore& st, Account& a, const std::string& j) {
-             return TowerStart<WebPacket::InfinityGoldStartGameRecords>(st, a, j, "InfinityGoldStartGame");
+             return TowerStart<WebPacket::InfinityGoldStartGameRecords>(st, a, j, true, "InfinityGoldStartGame");
          }},
     };
     return table;
