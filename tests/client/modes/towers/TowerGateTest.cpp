@@ -1,0 +1,50 @@
+// A floor's gate: its sprites by tower and pattern attribute, and a redraw while the tower store holds no
+// pattern row, which keeps what the gate showed.
+#include "client/modes/towers/NTowerEnterGui.h"
+#include "engine/gui/GuiSprite.h"
+#include "tests/client/modes/ModeServerFixture.h"
+
+namespace {
+
+class TowerGateTest : public modestest::ModeServerTest {};
+
+TEST_F(TowerGateTest, TheGateSpritesByTowerAndAttribute) {
+    struct Case {
+        bool angel;
+        NAttribute attribute;
+        const char* openGate;
+        const char* potal;
+        const char* floorFrame;
+    };
+    const Case cases[] = {
+        {true, NAttribute::Fire, "spAngelTowerOpen", "spFirePotal", "spAngelFloor"},
+        {true, NAttribute::Water, "spAngelTowerSilverOpen", "spWaterPotal", "spDragonFloor"},
+        {true, NAttribute::Dark, "spAngelTowerSilverOpen", "spDarkPotal", "spDragonFloor"},
+        {true, NAttribute::Super, "", "", ""},
+        {false, NAttribute::Water, "spDragonTowerOpen", "spDragonPotal", "spDragonFloor"},
+    };
+    for (const Case& c : cases) {
+        const NTowerEnterGui::GateSprites sprites = NTowerEnterGui::SpritesOf(c.angel, c.attribute);
+        EXPECT_EQ(sprites.openGate, c.openGate);
+        EXPECT_EQ(sprites.openPotal, c.potal);
+        EXPECT_EQ(sprites.floorFrame, c.floorFrame);
+    }
+}
+
+TEST_F(TowerGateTest, ARedrawWithoutThePatternRowKeepsTheGate) {
+    eng::SceneObject* root = eng::SceneObject::Create("Gate");
+    auto* gate = root->AddComponent<NTowerEnterGui>();
+    auto* open = eng::SceneObject::Create("Open", root)->AddComponent<eng::GuiSprite>();
+    gate->m_OpenGate = eng::Ref<eng::GuiSprite>(open);
+    NTowerData water;
+    water.m_Attribute = NAttribute::Water;
+    m_Towers->SetTowerData(water);
+    gate->SetFloor(2);
+    EXPECT_EQ(open->SpriteName(), "spAngelTowerSilverOpen");
+    m_Towers->SetTowerData(std::nullopt);
+    gate->SetFloor(3);
+    EXPECT_EQ(open->SpriteName(), "spAngelTowerSilverOpen");
+    EXPECT_EQ(gate->Floor(), 3);
+}
+
+}  // namespace
