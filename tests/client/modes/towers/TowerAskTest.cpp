@@ -67,3 +67,19 @@ TEST_F(TowerAskTest, AFailedAnswerLeavesTheInformationDue) {
 }
 
 }  // namespace
+
+#include "tests/support/FrameTest.h"
+
+namespace {
+
+class TowerAskWithoutSessionTest : public testsupport::FrameTest {};
+
+TEST_F(TowerAskWithoutSessionTest, NothingSentIsNoAskAndTheInformationStaysDue) {
+    ASSERT_EQ(NSession::sm_Session(), nullptr);
+    auto* towers = eng::SceneObject::Create("Towers")->AddComponent<NInfiniteInven>();
+    towers->SetDirtyFlag(true);
+    EXPECT_FALSE(towers->Request_InfinityTowerInfo());
+    EXPECT_TRUE(towers->DirtyFlag());
+}
+
+}  // namespace

@@ -41,7 +41,9 @@ TEST_F(TowerGateTest, ARedrawWithoutThePatternRowKeepsTheGate) {
     m_Towers->SetTowerData(water);
     gate->SetFloor(2);
     EXPECT_EQ(open->SpriteName(), "spAngelTowerSilverOpen");
+    // Without the row the gate is not redrawn, whatever else changed.
     m_Towers->SetTowerData(std::nullopt);
+    gate->SetIsAngelTower(false);
     gate->SetFloor(3);
     EXPECT_EQ(open->SpriteName(), "spAngelTowerSilverOpen");
     EXPECT_EQ(gate->Floor(), 3);
