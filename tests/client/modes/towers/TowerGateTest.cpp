@@ -50,3 +50,25 @@ TEST_F(TowerGateTest, ARedrawWithoutThePatternRowKeepsTheGate) {
 }
 
 }  // namespace
+
+#include "client/modes/towers/NInfiniteRewardBlock.h"
+
+namespace {
+
+TEST(TowerRewardBlockTest, TheItemSlotsNameStyleByItemType) {
+    using N = NUpdateItemInfo::NamePrintType;
+    struct Case {
+        NItemType type;
+        N style;
+    };
+    const Case cases[] = {
+        {NItemType::Gold, N::Count},          {NItemType::LightKey, N::Count},
+        {NItemType::MaterialEnhance, N::GradeNameCount}, {NItemType::HighCardLottery, N::NameOnly},
+        {NItemType::Weapon, N::NameCount},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(NInfiniteRewardBlock::NameTypeOf(c.type), c.style) << static_cast<int>(c.type);
+    }
+}
+
+}  // namespace
