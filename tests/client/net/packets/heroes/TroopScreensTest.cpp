@@ -12,8 +12,8 @@
 #include "client/model/guild/NGuildInven.h"
 #include "client/modes/NSceneInvadeRootGui.h"
 #include "client/modes/NStartAdventureGameDlg.h"
-#include "client/modes/NStartDailyGameDlg.h"
-#include "client/modes/NStartInfiGameDlg.h"
+#include "client/modes/daily/NStartDailyGameDlg.h"
+#include "client/modes/towers/NStartInfiGameDlg.h"
 #include "client/modes/challenge/NChallengeInfoGui.h"
 #include "client/modes/challenge/NStartChallengeDlg.h"
 #include "client/modes/raid/NSceneRaidRootGui.h"
@@ -44,7 +44,7 @@ constexpr const char* kTroopScreensUser = "screens";
 std::vector<NetCardInfo> TroopAccountHeroes() {
     using T = TroopType;
     return {heroes::Record(101, 1001, {{Base, T1, 1}}),
-            heroes::Record(102, 1002, {{Base, T1, 2}}),
+            heroes::Record(102, 1002, {{Base, T1, 2}, {T::Troop_Tower, T1, 2}}),
             heroes::Record(201, 1003, {{Pvp, T1, 1}}),
             heroes::Record(202, 1004, {{T::Troop_DeathTemple, T1, 2}}),
             heroes::Record(203, 1005, {{T::Troop_RoadTrial, T1, 1}}),
@@ -108,7 +108,8 @@ TEST_F(TroopScreensTest, ATroopListRedrawsEveryOpenTroopScreenWithItsModesTroop)
         {"invasion troop 2", [] { return &NSceneInvadeRootGui::sm_Instance->m_TroopList[1]; }, {{1, 205}}},
         {"adventure start", [] { return &NStartAdventureGameDlg::sm_Instance->m_Troop; }, baseTroop},
         {"daily start", [] { return &NStartDailyGameDlg::sm_Instance->m_Troop; }, baseTroop},
-        {"tower start", [] { return &NStartInfiGameDlg::sm_Instance->m_Troop; }, baseTroop},
+        // The tower dialog shows troop 1 of the tower's troop type (the angel tower without the store).
+        {"tower start", [] { return &NStartInfiGameDlg::sm_Instance->m_Troop; }, {{2, 102}}},
         {"battle ready", [] { return &NPanelGameReadyGui::sm_Instance->m_Troop; }, baseTroop},
         {"guild war attack", [] { return &NGuildWarAttackDlg::sm_Instance->m_Troop; }, {{1, 206}}},
     };

@@ -1,0 +1,37 @@
+#include "client/modes/towers/NInfiniteSelectDragGui.h"
+
+#include "client/app/NMainCamera.h"
+#include "client/gui/NSceneRootGuiBase.h"
+#include "client/modes/towers/NInfiniteSelectManager.h"
+#include "engine/gui/GuiCamera.h"
+#include "engine/gui/GuiPassThrough.h"
+#include "engine/gui/GuiRoot.h"
+#include "engine/gui/GuiTouch.h"
+
+#include <algorithm>
+
+void NInfiniteSelectDragGui::OnDrag(const eng::Vector2& delta) {
+    // A drag is never a tap on what lies under it.
+    if (const eng::GuiTouch* touch = eng::GuiCamera::CurrentTouch()) {
+        eng::GuiCancelPendingClick(touch->fingerId);
+    }
+    eng::Vector2 moved = delta;
+    if (const NSceneRootGuiBase* screen = NSceneRootGuiBase::sm_BaseInstance.Get()) {
+        if (const eng::GuiRoot* root = screen->UiRoot()) {
+            moved *= root->PixelSizeAdjustment();
+        }
+    }
+    const NInfiniteSelectManager* manager = NInfiniteSelectManager::sm_Instance.Get();
+    NMainCamera* camera = manager ? manager->m_MainCamera.Get() : nullptr;
+    // While the camera moves to a floor the drag waits.
+    if (!camera || camera->CameraState() != NCameraState::CameraState_Idle) {
+        return;
+    }
+    const eng::Vector2 limits = manager->m_CamHeightMinMax;
+    eng::Vector3 eye = camera->CamPos();
+    eng::Vector3 target = camera->CamTarPos();
+    eye.y = std::clamp(eye.y - moved.y * m_HeightRate, limits.x, limits.y);
+    target.y = std::clamp(target.y - moved.y * m_HeightRate, limits.x, limits.y);
+    camera->SetCamPos(eye);
+    camera->SetCamTarPos(target);
+}

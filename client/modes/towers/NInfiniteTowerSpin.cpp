@@ -1,0 +1,87 @@
+#include "client/modes/towers/NInfiniteTowerSpin.h"
+
+#include "client/app/NUtil.h"
+#include "client/model/modes/NInfiniteInven.h"
+#include "client/modes/towers/NInfiniteSelectManager.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/Time.h"
+#include "engine/math/Quaternion.h"
+#include "engine/scene3d/Material.h"
+#include "engine/scene3d/RenderSettings.h"
+#include "engine/scene3d/Renderer.h"
+
+#include <algorithm>
+
+float NInfiniteTowerSpin::TargetYaw(float forwardYaw, bool forward) {
+    float yaw = forward ? forwardYaw : forwardYaw + 180.0f;
+    while (yaw > 360.0f) {
+        yaw -= 360.0f;
+    }
+    while (yaw < 0.0f) {
+        yaw += 360.0f;
+    }
+    return yaw;
+}
+
+void NInfiniteTowerSpin::Start() {
+    if (eng::SceneObject* sky = m_SkyRoot.Get()) {
+        m_SkyRenderer = eng::Ref<eng::Renderer>(sky->GetComponentInChildren<eng::Renderer>(true));
+    }
+}
+
+eng::Color NInfiniteTowerSpin::FogTarget() const {
+    const NInfiniteInven* towers = NInfiniteInven::sm_Instance.Get();
+    if (!towers || !towers->TowerData()) {
+        return eng::Color::White();
+    }
+    const std::vector<eng::Color>& list = m_Forward ? m_DragonFogList : m_TowerFogList;
+    const int index = static_cast<int>(towers->TowerData()->m_Attribute) - 1;
+    return index >= 0 && index < static_cast<int>(list.size()) ? list[static_cast<std::size_t>(index)]
+                                                                : eng::Color::White();
+}
+
+void NInfiniteTowerSpin::SpinForward(bool forward) {
+    m_Forward = forward;
+    if (!m_SpinProc) {
+        m_SpinProc = true;
+        m_RotYaw = TargetYaw(m_ForwardYaw, forward);
+        m_ClockWise = NUtil::GetClosekWiseFace(Owner().Rotation(), eng::Quaternion::Euler(0.0f, m_RotYaw, 0.0f));
+    }
+    if (!m_FogProc) {
+        m_FogProc = true;
+        m_FogProcTime = 0.0f;
+        m_FromFogColor = eng::RenderSettings::FogColor();
+        m_ToFogColor = FogTarget();
+    }
+}
+
+void NInfiniteTowerSpin::Update() {
+    if (m_SpinProc) {
+        eng::SceneObject* turntable = m_TowerRoot.Get() ? m_TowerRoot.Get() : &Owner();
+        const float step = m_SpinSpeed * eng::Time::DeltaTime() * m_ClockWise;
+        if (NUtil::RotateFaceUp(turntable, eng::Quaternion::Euler(0.0f, m_RotYaw, 0.0f), step)) {
+            m_SpinProc = false;
+            if (NInfiniteSelectManager* manager = NInfiniteSelectManager::sm_Instance.Get()) {
+                manager->MoveHeightCamera(true);
+            }
+        }
+        if (eng::SceneObject* sky = m_SkyRoot.Get()) {
+            sky->SetRotation(turntable->Rotation());
+        }
+    }
+    if (m_FogProc) {
+        m_FogProcTime += eng::Time::DeltaTime();
+        const float k =
+            m_FogChangeDuration > 0.0f ? std::clamp(m_FogProcTime / m_FogChangeDuration, 0.0f, 1.0f) : 1.0f;
+        const eng::Color fog = eng::Color::Lerp(m_FromFogColor, m_ToFogColor, k);
+        eng::RenderSettings::SetFogColor(fog);
+        if (eng::Renderer* sky = m_SkyRenderer.Get()) {
+            if (const auto material = sky->GetMaterial()) {
+                material->SetColor("_Color", fog);
+            }
+        }
+        if (k >= 1.0f) {
+            m_FogProc = false;
+        }
+    }
+}

@@ -1,0 +1,192 @@
+#include "client/modes/towers/NStartInfiGameDlg.h"
+
+#include "client/app/NManagerBase.h"
+#include "client/app/NUtil.h"
+#include "client/battle/NCardManager.h"
+#include "client/battle/screen/results/NGameResultButtonContainer.h"
+#include "client/data/NCardData.h"
+#include "client/data/NConstants.h"
+#include "client/gui/NOkMessageBox.h"
+#include "client/gui/NPopupManager.h"
+#include "client/model/NCardTroopInven.h"
+#include "client/model/NUserInstance.h"
+#include "client/model/battle/NStageInstance.h"
+#include "client/model/modes/NInfiniteInven.h"
+#include "client/modes/NStartAdventureGameDlg.h"
+#include "client/modes/adventure/NStageMonsterFrame.h"
+#include "client/modes/towers/NInfiniteSelectManager.h"
+#include "client/net/session/NSession.h"
+#include "engine/core/SceneObject.h"
+#include "engine/gui/GuiLabel.h"
+#include "engine/gui/GuiSprite.h"
+#include "engine/text/EnumTable.h"
+#include "engine/text/TextFormat.h"
+
+TroopType NStartInfiGameDlg::GetTroopType() {
+    const NInfiniteInven* towers = NInfiniteInven::sm_Instance.Get();
+    return !towers || towers->IsAngelTower ? TroopType::Troop_Tower : TroopType::Troop_Dragon;
+}
+
+void NStartInfiGameDlg::Awake() {
+    NGuiBase::Awake();
+    sm_Instance = eng::Ref<NStartInfiGameDlg>(this);
+}
+
+void NStartInfiGameDlg::Start() {
+    NGuiBase::Start();
+    if (eng::GuiLabel* troop = m_TroopName.Get()) {
+        troop->SetText(NUtil::Localize(sm_IsAngelTower ? "Label_Infi_AngelTower" : "Label_Infi_DragonTower"));
+    }
+    if (const std::shared_ptr<const NStageData> stage = sm_TryStageData) {
+        if (eng::GuiLabel* name = m_StageName.Get()) {
+            name->SetText(eng::TextFormat::Format(
+                NUtil::Localize(sm_IsAngelTower ? "Fomat_Infi_AngelTower_Floor" : "Fomat_Infi_DragonTower_Floor"),
+                sm_Floor + 1));
+        }
+        if (NStageMonsterFrame* monsters = m_StageMonsterFrame.Get()) {
+            monsters->m_StageData = stage;
+            monsters->StartUpdateGui();
+        }
+        m_EnemyTotalPower = NStartAdventureGameDlg::EstimateFirstWavePower(*stage);
+    }
+    m_SelectTroopCamp = NCardTroopInven::GetCampFormation(GetTroopType(), NTroopsNo::TroopsNo_1, 0);
+    UpdateChangeTroopNo();
+    if (eng::SceneObject* macro = m_SkillMacro.Get()) {
+        macro->SetActive(!NUserInstance::IsLockContent(NPolicyLockContent::Skill_Macro, false));
+    }
+}
+
+void NStartInfiGameDlg::OnDestroy() {
+    NGuiBase::OnDestroy();
+    if (sm_Instance.Get() == this) {
+        sm_Instance.Reset();
+        sm_TryStageData.reset();
+    }
+}
+
+void NStartInfiGameDlg::UpdateChangeTroopNo() {
+    m_Troop.Fill(GetTroopType(), NTroopsNo::TroopsNo_1);
+    if (eng::GuiLabel* label = m_lbCampName.Get()) {
+        label->SetText(eng::TextFormat::Format("{0} Lv.{1}", NConstants::GetCampName(m_Troop.m_Formation),
+                                               std::max(m_Troop.m_FormationLevel, 1)));
+    }
+    UpdateDeckPowerInfo();
+}
+
+void NStartInfiGameDlg::UpdateDeckPowerInfo() {
+    const auto deck = NCardTroopInven::TroopDic().GetDeckCardArray(GetTroopType(), NTroopsNo::TroopsNo_1);
+    const int my = deck.empty() ? 0 : NCardManager::GetTotalDeckBattleAbility(deck, {}, true, NTeamFlag::User);
+    const int index = NUtil::ComparePowerIndex(my, m_EnemyTotalPower);
+    const eng::Color color = NUtil::PowerColor(index);
+    if (eng::GuiLabel* label = m_lbMyDeckTroopPower.Get()) {
+        label->SetText(NUtil::GetMoneyString(std::to_string(my)));
+        label->SetColor(color);
+    }
+    if (eng::GuiSprite* arrow = m_spPowerArrow.Get()) {
+        arrow->Owner().SetActive(false);
+    }
+    if (eng::GuiLabel* verdict = m_lbDeckTotalPower.Get()) {
+        verdict->SetColor(color);
+        verdict->SetText(NUtil::Localize(eng::TextFormat::Format("Combat_LevelOfDifficulty_{0}", index)));
+    }
+}
+
+void NStartInfiGameDlg::OnClick_StartInfiDungeon() {
+    NCardTroopInven::SetSelectedTroopsNo(static_cast<int>(NTroopsNo::TroopsNo_1));
+    if (NCardTroopInven::TroopDic().GetDeckCardArray(GetTroopType(), NTroopsNo::TroopsNo_1).empty()) {
+        NOkMessageBox::OpenMessageBox(NUtil::Localize("Label_Common_Notify"),
+                                      NUtil::Localize("Label_InfiDungeon_Arrange"), this,
+                                      "OnNotifyNoDeckInfinityGame");
+        return;
+    }
+    if (NInfiniteSelectManager::sm_Instance.Get() || NGameResultButtonContainer::sm_Instance.Get()) {
+        StartInfiDungeon();
+    }
+}
+
+std::string NStartInfiGameDlg::DifferentAttributeText() {
+    const NInfiniteInven* towers = NInfiniteInven::sm_Instance.Get();
+    if (!towers || !towers->TowerData() || towers->TowerData()->m_Attribute == NAttribute::None) {
+        return {};
+    }
+    const NAttribute attribute = towers->TowerData()->m_Attribute;
+    for (const auto& hero : NCardTroopInven::TroopDic().GetDeckCardArray(TroopType::Troop_Dragon, NTroopsNo::TroopsNo_1)) {
+        const auto& row = hero ? hero->CardData() : nullptr;
+        if (!row || row->m_Country == NCountry::Nanuki || row->m_Country == NCountry::Collabo ||
+            row->m_Attribute == attribute) {
+            continue;
+        }
+        return eng::TextFormat::Format(
+            "[{0}]{1}", NUtil::ToRGBHex(NCardData::GetAttributeColor(attribute, 1.0f)),
+            NUtil::Localize("Label_Attribute_" + eng::EnumToString(attribute)));
+    }
+    return {};
+}
+
+void NStartInfiGameDlg::StartInfiDungeon() {
+    std::string name;
+    std::string error;
+    if (!NUserInstance::CheckWealthBalance(WealthType::LightKey, 1, name, error)) {
+        NOkMessageBox::OpenMessageBox(name, error, nullptr, "");
+        return;
+    }
+    NInfiniteInven* towers = NInfiniteInven::sm_Instance.Get();
+    int offset = 0;
+    if (const NInfiniteSelectManager* select = NInfiniteSelectManager::sm_Instance.Get()) {
+        offset = select->GetPatternStageIndex(sm_IsAngelTower);
+        if (towers) {
+            towers->m_StageOffset = offset;
+        }
+    } else if (towers) {
+        // A start from the battle result: the pattern's first stage remembered at the last start.
+        offset = towers->m_StageOffset;
+    }
+    NStageInstance* stage = NStageInstance::sm_Instance.Get();
+    if (!stage) {
+        return;
+    }
+    if (towers) {
+        towers->SetLastTryFloor(sm_Floor);
+    }
+    const int stageIndex = offset + sm_Floor;
+    if (sm_IsAngelTower) {
+        stage->SendStartInfinityTowerGame(stageIndex);
+        return;
+    }
+    if (const std::string attribute = DifferentAttributeText(); !attribute.empty()) {
+        NOkMessageBox::OpenMessageBox(NUtil::Localize("Label_Common_Notify"),
+                                      eng::TextFormat::Format(NUtil::Localize("Infinity_Different_Attr"), attribute),
+                                      nullptr, "");
+        return;
+    }
+    stage->SendStartInfinityDragonGame(stageIndex);
+}
+
+void NStartInfiGameDlg::OnClick_ChangeHero() {
+    const NSession* session = NSession::Existing();
+    if (session && session->CurrentStage() == NSceneStage::SceneStage_Game) {
+        NOkMessageBox::OpenNotice("Message_InGame_Cant_To_Hero");
+        return;
+    }
+    if (NPopupManager* popups = NPopupManager::sm_Instance.Get()) {
+        popups->Add_Infinite("bundle/gui/Infinite/NStartInfiGameDlgPreFab", sm_IsAngelTower, sm_Floor, 0.2f);
+    }
+    if (NInfiniteSelectManager* select = NInfiniteSelectManager::sm_Instance.Get()) {
+        select->ChangeTowerDeck();
+    }
+}
+
+void NStartInfiGameDlg::OnNotifyNoDeckInfinityGame() {
+    if (NSession* session = NSession::Existing()) {
+        session->SetToSceneStage(NSceneStage::SceneStage_InfinityDeck);
+    }
+    if (NManagerBase* manager = NManagerBase::sm_BaseInstance.Get()) {
+        manager->LoadToSceneStage();
+    }
+}
+
+void NStartInfiGameDlg::OnClick_SkillMacro() {
+    if (NManagerBase* manager = NManagerBase::sm_BaseInstance.Get()) {
+        manager->PushDialog("bundle/gui/hero/NPanelSkillMacroDlg", GameLoad::CachingType::Mortality_LoadStep);
+    }
+}

@@ -1,0 +1,54 @@
+#pragma once
+
+#include "client/data/NAttribute.h"
+#include "client/gui/NGuiAttachment.h"
+
+#include <string>
+
+namespace eng {
+class GuiLabel;
+class GuiSprite;
+class SceneObject;
+}  // namespace eng
+
+// One floor's gate on the tower select screen, following the floor's anchor: the floor number, an open,
+// current or closed gate in the tower's style, and the taps to the floor's panel and reward.
+class NTowerEnterGui : public NGuiAttachment {
+    ENG_CLASS(NTowerEnterGui, NGuiAttachment)
+public:
+    // The gate's sprites for a tower and pattern attribute.
+    struct GateSprites {
+        std::string openGate, openPotal, closeGate, floorFrame, rewardFrame;
+    };
+    static GateSprites SpritesOf(bool isAngelTower, NAttribute attribute);
+
+    eng::Ref<eng::GuiSprite> m_OpenGate;
+    eng::Ref<eng::GuiSprite> m_OpenPotalBack;
+    eng::Ref<eng::GuiSprite> m_OpenPotal;
+    eng::Ref<eng::GuiSprite> m_CloseGate;
+    eng::Ref<eng::GuiSprite> m_FloorFrame;
+    eng::Ref<eng::GuiSprite> m_RewardFrame;
+    eng::Ref<eng::SceneObject> m_CurGate;
+    eng::Ref<eng::GuiLabel> m_FloorName;
+
+    void SetIsAngelTower(bool angel) { m_IsAngelTower = angel; }
+    void SetFloor(int floor) {
+        m_Floor = floor;
+        UpdateGui();
+    }
+    int Floor() const { return m_Floor; }
+    // Redraws the floor name and the sprites; without the tower store's pattern row the gate keeps what it
+    // showed (an answer may have left the store without a row).
+    void UpdateGui();
+    void OpenGate(bool open, bool curGate);
+    void OnClick_OpenTowerInfo();
+
+private:
+    // Dragon floors from the sixth up while that content is locked.
+    bool LockedDragonFloor() const;
+
+    bool m_IsAngelTower = true;
+    int m_Floor = 0;
+};
+
+ENG_OPERATIONS(NTowerEnterGui, ENG_OP(OnClick_OpenTowerInfo))
