@@ -26,7 +26,8 @@ namespace {
 
 constexpr float kPotentialFadeSeconds = 0.3f;
 
-eng::GuiTweenAlpha* PotentialView(eng::SceneObject& root, const char* name, NSceneCardPotentialRootGui& screen) {
+eng::GuiTweenAlpha* PotentialView(eng::SceneObject& root, const char* name,
+                                  NSceneCardPotentialRootGui& screen) {
     eng::SceneObject* view = eng::SceneObject::Create(name, &root);
     view->AddComponent<eng::GuiWidget>()->SetDimensions(1280, 720);
     auto* fade = view->AddComponent<eng::GuiTweenAlpha>();
@@ -38,8 +39,8 @@ eng::GuiTweenAlpha* PotentialView(eng::SceneObject& root, const char* name, NSce
 
 // A slot holds an item widget and a hero widget; the screen shows the one of the material chosen.
 eng::SceneObject* PotentialSlot(eng::SceneObject& parent, int index) {
-    eng::SceneObject* slot = NGrowthSceneParts::AddHolder(parent, ("Slot" + std::to_string(index + 1)).c_str(),
-                                                          80.0f * static_cast<float>(index), 0.0f);
+    eng::SceneObject* slot = NGrowthSceneParts::AddHolder(
+        parent, ("Slot" + std::to_string(index + 1)).c_str(), 80.0f * static_cast<float>(index), 0.0f);
     eng::SceneObject* item = eng::SceneObject::Create("ItemInfo", slot);
     item->AddComponent<eng::GuiSprite>()->SetDimensions(72, 72);
     item->AddComponent<NUpdateItemInfo>();
@@ -53,7 +54,8 @@ void RegisterPotentialRoot() {
         auto* screen = root.AddComponent<NSceneCardPotentialRootGui>();
         screen->m_PlayerInGui =
             eng::Ref<NPlayer>(NGrowthSceneParts::AddFigure(root, "PlayerInGui", -300.0f, 0.0f, 0.0f));
-        screen->m_AwakeModeObj = eng::Ref<eng::SceneObject>(NGrowthSceneParts::AddHolder(root, "AwakeMode", 0, 0));
+        screen->m_AwakeModeObj =
+            eng::Ref<eng::SceneObject>(NGrowthSceneParts::AddHolder(root, "AwakeMode", 0, 0));
         screen->m_EnhanceModeObj =
             eng::Ref<eng::SceneObject>(NGrowthSceneParts::AddHolder(root, "EnhanceMode", 0, 0));
         eng::SceneObject* slots = eng::SceneObject::Create("MatSlots", &root);

@@ -173,8 +173,8 @@ void NSuccessorManager::Build_TargetPlayer() {
         auto successorForm = std::make_shared<NCardInstance>(*m_TargetCardInst);
         successorForm->SetSuccessorLevel(SuccessorRule::MAX_CARD_SUCCESSOR_LEVEL);
         // A hero without a successor form of its own stands as it is, not as a figure without a model.
-        BuildStandingFigure(*figure, successorForm->GetModelPath().empty() ? m_BackUpTarget
-                                                                          : std::move(successorForm));
+        BuildStandingFigure(
+            *figure, successorForm->GetModelPath().empty() ? m_BackUpTarget : std::move(successorForm));
     }
 }
 

@@ -49,8 +49,8 @@ void RegisterSuccessorRoot() {
         screen->m_lbPointNeedGold = label(*pointRoad, "lbPointNeedGold", 200.0f, -300.0f);
         screen->m_lbEnhanceNeedGold = label(*levelRoad, "lbEnhanceNeedGold", 200.0f, -300.0f);
 
-        NSkillEnhanceInfo* skill =
-            NSkillEnhanceInfo::AddSlot(root, "SuccessorSkill", NSKillInstType::Skill_Successor, -480.0f, 160.0f);
+        NSkillEnhanceInfo* skill = NSkillEnhanceInfo::AddSlot(
+            root, "SuccessorSkill", NSKillInstType::Skill_Successor, -480.0f, 160.0f);
         screen->m_SkillEnhanceInfo = eng::Ref<NSkillEnhanceInfo>(skill);
         screen->m_PressSkillGui = eng::Ref<NOnPressSkillGui>(skill->Owner().AddComponent<NOnPressSkillGui>());
         screen->m_Enhance.push_back(label(root, "SuccessorLevel", -300.0f, 100.0f));

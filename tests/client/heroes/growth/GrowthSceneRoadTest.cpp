@@ -9,8 +9,8 @@
 #include "client/heroes/NHeroDeckInvenGui.h"
 #include "client/heroes/NUpdateCardInstInfo.h"
 #include "client/heroes/detail/NDetailManager.h"
-#include "client/heroes/detail/NSceneDetailRootGui.h"
 #include "client/heroes/detail/NHeroChangeInfoDlg.h"
+#include "client/heroes/detail/NSceneDetailRootGui.h"
 #include "client/heroes/growth/NCardLevelUpManager.h"
 #include "client/heroes/growth/NCardPotentialManager.h"
 #include "client/heroes/growth/NEnhanceManager.h"
@@ -30,8 +30,8 @@
 #include "client/model/NCardTroopInven.h"
 #include "client/net/session/NSession.h"
 #include "client/shop/NTopMenuWealthInfo.h"
-#include "engine/core/Scene.h"
 #include "engine/core/Log.h"
+#include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
 #include "engine/gui/GuiButton.h"
 #include "engine/gui/GuiLabel.h"
@@ -238,7 +238,7 @@ TEST_F(GrowthSceneRoadTest, TheOtherGrowthScenesOfTheSamplePackStartOnTheChosenH
              const NCardPotentialManager* manager = NCardPotentialManager::sm_Instance.Get();
              const NSceneCardPotentialRootGui* root = NSceneCardPotentialRootGui::sm_Instance.Get();
              return manager && root && manager->TargetCardInst() == root->m_OwnerCard ? root->m_OwnerCard
-                                                                                       : nullptr;
+                                                                                      : nullptr;
          }},
         {NSceneStage::SceneStage_Successor, "sceneSuccessor",
          [] {
