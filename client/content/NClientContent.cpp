@@ -57,10 +57,12 @@
 #include "client/heroes/grade/NPromotePresentManager.h"
 #include "client/heroes/grade/NTranscendCheckGui.h"
 #include "client/heroes/growth/NCardLevelUpManager.h"
+#include "client/heroes/growth/NCardPotentialManager.h"
 #include "client/heroes/growth/NEnhanceManager.h"
 #include "client/heroes/growth/NEnhancePresentManager.h"
 #include "client/heroes/growth/NEnhanceResultDlg.h"
 #include "client/heroes/growth/NSkillEnhanceManager.h"
+#include "client/heroes/growth/NSuccessorManager.h"
 #include "client/items/books/NCollectDlg.h"
 #include "client/items/crafting/NItemCombineInfoDlg.h"
 #include "client/items/crafting/NpanelAwakenItemGui.h"
@@ -363,6 +365,8 @@ void NClientContent::Register() {
     NEnhancePresentManager::RegisterScene();
     NPromoteManager::RegisterScene();
     NPromotePresentManager::RegisterScene();
+    NCardPotentialManager::RegisterScene();
+    NSuccessorManager::RegisterScene();
     NGameDamageGui::RegisterTemplate();
     NWavePurposeGui::RegisterTemplate();
     NGameLog::RegisterTemplate();

@@ -26,6 +26,10 @@ public:
     ENG_ENUM_IN_CLASS(DetailMode, std::int32_t, (DetailMode_Def)(DetailMode_Item))
 
     static constexpr const char* kScenePath = "bundle/scene/inlobby/sceneDetail";
+    // The random level stages are the detail stage again: its hero, camera marks and root screen, with the
+    // random level-up and its result dialog.
+    static constexpr const char* kRandLevelScenePath = "bundle/scene/inlobby/sceneRandLevel";
+    static constexpr const char* kRandLevelPresentScenePath = "bundle/scene/inlobby/sceneRandLevelPresent";
     static inline eng::Ref<NDetailManager> sm_Instance;
 
     // Scene data.

@@ -395,4 +395,6 @@ void NDetailManager::RegisterScene() {
     RegisterDetailDialogs();
     RegisterDetailRoot();
     eng::SceneManager::Register(kScenePath, [](eng::Scene&) { BuildDetailScene(); });
+    eng::SceneManager::Register(kRandLevelScenePath, [](eng::Scene&) { BuildDetailScene(); });
+    eng::SceneManager::Register(kRandLevelPresentScenePath, [](eng::Scene&) { BuildDetailScene(); });
 }

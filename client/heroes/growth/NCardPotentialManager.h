@@ -20,6 +20,11 @@ class NCardPotentialManager : public NHeroDirectionManager {
     ENG_CLASS(NCardPotentialManager, NHeroDirectionManager)
 public:
     static constexpr const char* kResultDlgPath = "bundle/gui/heropotential/NPotentialResultDlg";
+    static constexpr const char* kScenePath = "bundle/scene/inlobby/sceneHeroPotential";
+    static constexpr const char* kRootPath = "bundle/gui/heropotential/NSceneCardPotentialRootGui.prefab";
+
+    // The scene and its root screen, as the sample bundle lists them.
+    static void RegisterScene();
 
     static inline eng::Ref<NCardPotentialManager> sm_Instance;
     // The hero's potential points before the last step (the result dialog rebuilds the hero as it was) and

@@ -172,7 +172,9 @@ void NSuccessorManager::Build_TargetPlayer() {
         // The copy owns its record: the collection's hero keeps its own level.
         auto successorForm = std::make_shared<NCardInstance>(*m_TargetCardInst);
         successorForm->SetSuccessorLevel(SuccessorRule::MAX_CARD_SUCCESSOR_LEVEL);
-        BuildStandingFigure(*figure, std::move(successorForm));
+        // A hero without a successor form of its own stands as it is, not as a figure without a model.
+        BuildStandingFigure(
+            *figure, successorForm->GetModelPath().empty() ? m_BackUpTarget : std::move(successorForm));
     }
 }
 

@@ -24,6 +24,11 @@ public:
     static constexpr float kPointPresentDelay = 0.8f;
     static constexpr float kResultWait = 1.5f;
     static constexpr const char* kResultDlgPath = "bundle/gui/successor/NSuccessorResultDlgPreFab";
+    static constexpr const char* kScenePath = "bundle/scene/inlobby/sceneSuccessor";
+    static constexpr const char* kRootPath = "bundle/gui/successor/NSceneSuccessorRootGui.prefab";
+
+    // The scene and its root screen, as the sample bundle lists them.
+    static void RegisterScene();
 
     static inline eng::Ref<NSuccessorManager> sm_Instance;
     // The hero's successor points and level before the last answer (the hero holds the new ones).

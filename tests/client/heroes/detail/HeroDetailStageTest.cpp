@@ -198,9 +198,14 @@ TEST_F(HeroDetailStageTest, TheSampleBundleListsBothScenesAndTheirTemplates) {
         const char* path;
     };
     for (const Case& c : {Case{S::SceneStage_Detail, NDetailManager::kScenePath},
-                          Case{S::SceneStage_HeroDetail, NHeroDetailManager::kScenePath}}) {
+                          Case{S::SceneStage_HeroDetail, NHeroDetailManager::kScenePath},
+                          Case{S::SceneStage_RandLevel, NDetailManager::kRandLevelScenePath},
+                          Case{S::SceneStage_RandLevelPresent, NDetailManager::kRandLevelPresentScenePath}}) {
         SCOPED_TRACE(c.path);
-        EXPECT_EQ(DetailListed("samples/bundle/scene/inlobby/bundle.templates", c.path).size(), 1u);
+        // Listed once as a whole line: "sceneRandLevel" begins "sceneRandLevelPresent" too.
+        const std::vector<std::string> listed =
+            DetailListed("samples/bundle/scene/inlobby/bundle.templates", c.path);
+        EXPECT_EQ(std::count(listed.begin(), listed.end(), std::string(c.path)), 1);
         EXPECT_TRUE(eng::SceneManager::Has(c.path));
         EXPECT_EQ(NSceneStageRow::Of(c.stage).path, c.path);
     }

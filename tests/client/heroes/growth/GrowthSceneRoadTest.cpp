@@ -8,22 +8,29 @@
 #include "client/gui/NMessageBoxYesNo.h"
 #include "client/heroes/NHeroDeckInvenGui.h"
 #include "client/heroes/NUpdateCardInstInfo.h"
+#include "client/heroes/detail/NDetailManager.h"
 #include "client/heroes/detail/NHeroChangeInfoDlg.h"
+#include "client/heroes/detail/NSceneDetailRootGui.h"
 #include "client/heroes/growth/NCardLevelUpManager.h"
+#include "client/heroes/growth/NCardPotentialManager.h"
 #include "client/heroes/growth/NEnhanceManager.h"
 #include "client/heroes/growth/NEnhancePresentManager.h"
 #include "client/heroes/growth/NEnhanceResultDlg.h"
 #include "client/heroes/growth/NHeroEnhanceGui.h"
 #include "client/heroes/growth/NSceneCardLevelUpRootGui.h"
+#include "client/heroes/growth/NSceneCardPotentialRootGui.h"
 #include "client/heroes/growth/NSceneEnhanceRootGui.h"
 #include "client/heroes/growth/NSceneSkillEnhanceRootGui.h"
+#include "client/heroes/growth/NSceneSuccessorRootGui.h"
 #include "client/heroes/growth/NSkillEnhanceInfo.h"
+#include "client/heroes/growth/NSuccessorManager.h"
 #include "client/lobby/NPanelTopMenu.h"
 #include "client/lobby/NSceneLobbyRootGui.h"
 #include "client/model/NCardInstance.h"
 #include "client/model/NCardTroopInven.h"
 #include "client/net/session/NSession.h"
 #include "client/shop/NTopMenuWealthInfo.h"
+#include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
 #include "engine/gui/GuiButton.h"
@@ -214,6 +221,60 @@ TEST_F(GrowthSceneRoadTest, TheSkillEnhanceSceneOpensOnTheHerosFirstSkillAndGoes
     root->OnClick_PrepStage();
     ASSERT_TRUE(
         RunRoad([] { return NSceneLobbyRootGui::sm_Instance && !NSceneSkillEnhanceRootGui::sm_Instance; }));
+}
+
+// The potential, successor and both random level scenes of the sample pack load from the lobby, their
+// manager and root start on the chosen hero, and nothing is logged as an error on the way.
+TEST_F(GrowthSceneRoadTest, TheOtherGrowthScenesOfTheSamplePackStartOnTheChosenHero) {
+    struct Case {
+        NSceneStage stage;
+        const char* scene;
+        // The chosen hero as the scene's manager and root hold it, once both have started.
+        std::function<std::shared_ptr<NCardInstance>()> shown;
+    };
+    const Case cases[] = {
+        {NSceneStage::SceneStage_HeroPotential, "sceneHeroPotential",
+         [] {
+             const NCardPotentialManager* manager = NCardPotentialManager::sm_Instance.Get();
+             const NSceneCardPotentialRootGui* root = NSceneCardPotentialRootGui::sm_Instance.Get();
+             return manager && root && manager->TargetCardInst() == root->m_OwnerCard ? root->m_OwnerCard
+                                                                                      : nullptr;
+         }},
+        {NSceneStage::SceneStage_Successor, "sceneSuccessor",
+         [] {
+             const NSuccessorManager* manager = NSuccessorManager::sm_Instance.Get();
+             const NSceneSuccessorRootGui* root = NSceneSuccessorRootGui::sm_Instance.Get();
+             return manager && root && manager->TargetCardInst() ? root->m_Target : nullptr;
+         }},
+        {NSceneStage::SceneStage_RandLevel, "sceneRandLevel",
+         [] {
+             const NDetailManager* manager = NDetailManager::sm_Instance.Get();
+             return manager && NSceneDetailRootGui::sm_Instance ? NCardTroopInven::FindSelectCardInst()
+                                                                : nullptr;
+         }},
+        {NSceneStage::SceneStage_RandLevelPresent, "sceneRandLevelPresent",
+         [] {
+             const NDetailManager* manager = NDetailManager::sm_Instance.Get();
+             return manager && NSceneDetailRootGui::sm_Instance ? NCardTroopInven::FindSelectCardInst()
+                                                                : nullptr;
+         }},
+    };
+    ToLobby();
+    ASSERT_FALSE(HasFailure());
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.scene);
+        eng::testing::LogCapture log;
+        Open(c.stage, 5108);
+        ASSERT_TRUE(RunRoad([&] {
+            return eng::SceneManager::ActiveScene().Name() == c.scene && c.shown() &&
+                   !NManagerBase::IsScreenFadePresent();
+        }));
+        EXPECT_EQ(c.shown()->Card_Seq(), 5108u);
+        eng::testing::RunFrames(30);
+        for (const auto& line : log.Lines()) {
+            EXPECT_LT(line.level, eng::LogLevel::Error) << line.text;
+        }
+    }
 }
 
 }  // namespace
