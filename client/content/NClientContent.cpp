@@ -59,6 +59,7 @@
 #include "client/heroes/growth/NEnhanceResultDlg.h"
 #include "client/heroes/growth/NSkillEnhanceManager.h"
 #include "client/items/books/NCollectDlg.h"
+#include "client/items/trade/NItemTradeManager.h"
 #include "client/items/crafting/NItemCombineInfoDlg.h"
 #include "client/items/crafting/NpanelAwakenItemGui.h"
 #include "client/items/dialogs/NPanelItemTableDlg.h"
@@ -333,6 +334,7 @@ void NClientContent::Register() {
     NContentHooks::InstallData();
     NContentHooks::InstallModel();
     NContentHooks::InstallHeroItemNet();
+    NContentHooks::InstallTradeNet();
     NContentHooks::InstallNet();
     NContentHooks::InstallModeNet();
     eng::Layers::Define(kUiLayer, "UI");
@@ -348,6 +350,7 @@ void NClientContent::Register() {
     NRtHeroManager::RegisterScene();
     NDetailManager::RegisterScene();
     NHeroDetailManager::RegisterScene();
+    NItemTradeManager::RegisterScene();
     NTranscendCheckGui::RegisterTemplate();
     NEnhanceManager::RegisterScene();
     NCardLevelUpManager::RegisterScene();
