@@ -1,0 +1,256 @@
+// The trade market as the client sees it: the rules the screens apply before a request (price, fee, pages,
+// a listing's state), the guards of the two list requests, the replies' effects on the stores, and a
+// listing made against the stand-in's trade server, whose address the login gives.
+#include "client/gui/NOkMessageBox.h"
+#include "client/items/NUpdateItemInfo.h"
+#include "client/items/trade/NItemTradeRules.h"
+#include "client/items/trade/NMyItemTradeObjectGui.h"
+#include "client/model/NUserInstance.h"
+#include "client/model/items/NItemInstance.h"
+#include "client/model/items/NItemInven.h"
+#include "client/model/items/NItemTradeInven.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/World.h"
+#include "engine/gui/GuiButton.h"
+#include "engine/gui/GuiLabel.h"
+#include "testing/gameserver/ItemKinds.h"
+#include "tests/client/modes/ModeServerFixture.h"
+#include "tests/support/ItemRows.h"
+
+#include <gtest/gtest.h>
+
+#include <limits>
+#include <string>
+
+namespace {
+
+namespace R = NItemTradeRules;
+
+TEST(ItemTradeRulesTest, PriceTextsReadAsWholeGoldWithoutOverflow) {
+    struct Case {
+        const char* text;
+        std::int64_t price;
+        const char* refused;  // with an item chosen and room for a listing
+    };
+    const Case cases[] = {
+        {"", 0, "Message_ItemTrade_0004"},
+        {"abc", 0, "Message_ItemTrade_0004"},
+        {"12a", 0, "Message_ItemTrade_0004"},
+        {"-5", 0, "Message_ItemTrade_0004"},
+        {" 1500 ", 1500, ""},
+        {"100000000", 100'000'000, ""},
+        {"100000001", 100'000'001, "Message_ItemTrade_0010"},
+        // Past 32 bits: too high, never wrapped round to a small price.
+        {"4294967297", std::numeric_limits<std::int32_t>::max(), "Message_ItemTrade_0010"},
+        {"99999999999999999999999", std::numeric_limits<std::int32_t>::max(), "Message_ItemTrade_0010"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(R::ParsePrice(c.text), c.price);
+        EXPECT_EQ(R::CheckRegister(0, true, R::ParsePrice(c.text)), c.refused);
+    }
+}
+
+TEST(ItemTradeRulesTest, RegisterChecksRunInOrderAndTheFeeIs250AGrade) {
+    // Ten listings stop the form before anything else, even with no item.
+    EXPECT_EQ(R::CheckRegister(10, false, 0), "Message_ItemTrade_0012");
+    EXPECT_EQ(R::CheckRegister(9, false, 0), "Message_ItemTrade_0005");
+    EXPECT_EQ(R::RegisterFee(1), 250);
+    EXPECT_EQ(R::RegisterFee(3), 750);
+    EXPECT_EQ(R::RegisterFee(6), 1500);
+    EXPECT_EQ(R::TaxLabel(NTradeDayType::Day_1), "3%");
+    EXPECT_EQ(R::TaxLabel(NTradeDayType::Day_3), "5%");
+    EXPECT_EQ(R::TaxLabel(NTradeDayType::Day_7), "7%");
+    EXPECT_EQ(R::DayOfToggle(2), NTradeDayType::Day_7);
+    EXPECT_EQ(R::DayOfToggle(5), NTradeDayType::Day_1);
+}
+
+TEST(ItemTradeRulesTest, PagesOfTenOverTheServersTotal) {
+    struct Case {
+        std::int64_t count;
+        int page;
+        std::int64_t pages;
+        const char* label;
+    };
+    const Case cases[] = {
+        {0, 0, 0, "1/1"},
+        {10, 0, 1, "1/1"},
+        {11, 1, 2, "2/2"},
+        {119, 2, 12, "3/12"},
+        // A total past 32 bits keeps its width.
+        {5'000'000'000LL, 0, 500'000'000LL, "1/500000000"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.count);
+        EXPECT_EQ(R::TotalPages(c.count), c.pages);
+        EXPECT_EQ(R::PageLabel(c.page, c.count), c.label);
+    }
+}
+
+TEST(ItemTradeRulesTest, ASoldListingStaysToBeCollectedPastItsExpiry) {
+    const eng::DateTime now = eng::DateTime::Now();
+    struct Case {
+        bool sold;
+        double hoursLeft;
+        R::RowState state;
+    };
+    const Case cases[] = {
+        {false, 5.0, R::RowState::OnSale},
+        {false, -1.0, R::RowState::Expired},
+        {true, 5.0, R::RowState::Sold},
+        {true, -1.0, R::RowState::Sold},
+    };
+    for (const Case& c : cases) {
+        NetTradeProductInfo listing;
+        listing.SalesCompleted = c.sold ? 1 : 0;
+        listing.ExpireDate = now.AddHours(c.hoursLeft);
+        EXPECT_EQ(R::StateOf(listing, now), c.state) << c.sold << " " << c.hoursLeft;
+    }
+}
+
+constexpr std::uint32_t kTradeBlade = 531;  // a grade-3 weapon
+constexpr std::uint64_t kTradeBladeSeq = 4001;
+
+class ItemTradeTest : public modestest::ModeServerTest {
+public:
+    void SetUp() override {
+        ModeServerTest::SetUp();
+        NItemData row = testsupport::ItemRow(kTradeBlade, NItemType::Weapon, NItemUseType::Permanent);
+        row.m_ItemGrade = 3;
+        testsupport::SetItemRows(*m_Data, {row});
+        testing_gameserver::ItemKinds kinds;
+        kinds.Add(kTradeBlade, {NItemType::Weapon, 3, 0});
+        m_Server->SetItemKinds(kinds);
+        NetItemInfo blade = testsupport::ItemRecord(kTradeBladeSeq, kTradeBlade, 1);
+        blade.tradableCount = 2;
+        m_Server->SetItems("mode", {blade});
+        ASSERT_TRUE(Run(m_Session->Process_ItemListAll()));
+    }
+    void TearDown() override {
+        NOkMessageBox::CloseMessageBox();
+        NItemTradeInven::Instance().Clear();
+        NItemInven::Instance().Clear();
+        ModeServerTest::TearDown();
+    }
+    static std::shared_ptr<NetTradeProductInfo> Listing(const char* seq, bool sold, double hoursLeft) {
+        auto listing = std::make_shared<NetTradeProductInfo>();
+        listing->ProductSeq = seq;
+        listing->ProductPrice = 1200;
+        listing->ItemInfo.item_index = kTradeBlade;
+        listing->SalesCompleted = sold ? 1 : 0;
+        listing->ExpireDate = NSession::ServerNow().AddHours(hoursLeft);
+        return listing;
+    }
+};
+
+TEST_F(ItemTradeTest, ListingGoesToTheTradeServerTheLoginNamed) {
+    ASSERT_FALSE(m_Server->TradeUrl().empty());
+    EXPECT_EQ(m_Session->TradeServer(), m_Server->TradeUrl());
+    ASSERT_TRUE(Run(m_Session->Process_TradeProductRegister(std::to_string(kTradeBladeSeq), 5000,
+                                                            NTradeDayType::Day_7)));
+    EXPECT_EQ(m_User->Gold(), kGold - 750);
+    EXPECT_EQ(NItemInven::Instance().FindItemInst(kTradeBladeSeq), nullptr);
+    NItemTradeInven& trade = NItemTradeInven::Instance();
+    ASSERT_EQ(trade.GetMyTradeCount(), 1);
+    EXPECT_EQ(trade.MyItemTradeMap()[0]->ItemInfo.tradableCount, 1);
+
+    // The server's own record replaces the one the reply built.
+    trade.ClearMyTrade();
+    ASSERT_TRUE(Run(m_Session->Process_TradeProductMyList()));
+    ASSERT_EQ(trade.GetMyTradeCount(), 1);
+    EXPECT_EQ(trade.MyItemTradeMap()[0]->ProductPrice, 5000u);
+    EXPECT_EQ(trade.MyItemTradeMap()[0]->ItemInfo.item_index, kTradeBlade);
+    EXPECT_TRUE(trade.MyTradeDirtyFlag());
+
+    // Cancelled, the item is held again.
+    ASSERT_TRUE(Run(m_Session->Process_TradeProductCancle(trade.MyItemTradeMap()[0]->ProductSeq)));
+    EXPECT_EQ(trade.GetMyTradeCount(), 0);
+    EXPECT_NE(NItemInven::Instance().FindItemInst(kTradeBladeSeq), nullptr);
+}
+
+TEST_F(ItemTradeTest, AFailedListRequestOpensItsGuardAgain) {
+    m_Server->SetReply("TradeProductList", "{\"ret_code\":400301}");
+    m_Server->SetReply("TradeProductMyList", "{\"ret_code\":400401}");
+    NItemTradeInven& trade = NItemTradeInven::Instance();
+    Run(m_Session->Process_TradeProductList(NItemTradeCategory::Weapons, NItemGrade::ItemGrade_1,
+                                            NTradeFilterType::Price, NTradeFilterOrderType::ASC, 0, 9));
+    EXPECT_TRUE(trade.TradeProductDirtyFlag());
+    NOkMessageBox::CloseMessageBox();
+    Run(m_Session->Process_TradeProductMyList());
+    EXPECT_TRUE(trade.MyTradeDirtyFlag());
+}
+
+TEST_F(ItemTradeTest, ABadListingIsSkippedAndTheTotalKeepsItsWidth) {
+    m_Server->SetReply("TradeProductList",
+                       "{\"ret_code\":0,\"count\":5000000000,\"productList\":["
+                       "{\"ProductSeq\":\"12x\",\"ProductPrice\":5,\"ItemInfo\":{\"item_index\":531}},"
+                       "{\"ProductSeq\":\"13\",\"ProductPrice\":5,\"ItemInfo\":{\"item_index\":0}},"
+                       "{\"ProductSeq\":\"14\",\"ProductPrice\":5,\"ItemInfo\":{\"item_index\":531}}]}");
+    ASSERT_TRUE(Run(m_Session->Process_TradeProductList(NItemTradeCategory::Weapons, NItemGrade::ItemGrade_3,
+                                                        NTradeFilterType::Price, NTradeFilterOrderType::ASC, 0, 9)));
+    NItemTradeInven& trade = NItemTradeInven::Instance();
+    ASSERT_EQ(trade.ItemTradeProductMap().size(), 1u);
+    EXPECT_EQ(trade.ItemTradeProductMap()[0]->ProductSeq, "14");
+    EXPECT_EQ(trade.ProductCount(), 5'000'000'000LL);
+}
+
+TEST_F(ItemTradeTest, TheBuyAnswerSendsTheItemStoreToBeReadAgain) {
+    m_Server->SetReply("TradeProductBuy", "{\"ret_code\":0,\"after_gold\":300}");
+    NItemTradeInven& trade = NItemTradeInven::Instance();
+    trade.AddItemTradeProductInfo(Listing("77", false, 5.0));
+    NItemInven::Instance().Dirty = false;
+    ASSERT_TRUE(Run(m_Session->Process_TradeProductBuy("77")));
+    EXPECT_EQ(m_User->Gold(), 300);
+    EXPECT_TRUE(trade.ItemTradeProductMap().empty());
+    // The answer names no item: only a fresh item list shows what was bought.
+    EXPECT_TRUE(NItemInven::Instance().Dirty);
+}
+
+TEST_F(ItemTradeTest, OwnRowsShowTheOneActionTheirStateAllows) {
+    auto* rowObject = eng::SceneObject::Create("Row");
+    auto* row = rowObject->AddComponent<NMyItemTradeObjectGui>();
+    auto label = [rowObject](const char* name) {
+        return eng::Ref<eng::GuiLabel>(eng::SceneObject::Create(name, rowObject)->AddComponent<eng::GuiLabel>());
+    };
+    auto button = [rowObject](const char* name) {
+        return eng::Ref<eng::GuiButton>(eng::SceneObject::Create(name, rowObject)->AddComponent<eng::GuiButton>());
+    };
+    row->m_Label_TradePrice = label("Price");
+    row->m_Label_TradeState = label("State");
+    row->m_Label_RemainTime = label("Remain");
+    row->m_BtnTradeCancel = button("Cancel");
+    row->m_BtnTradeProfit = button("Profit");
+    row->m_BtnTradeExpire = button("Expire");
+    struct Case {
+        bool sold;
+        double hoursLeft;
+        bool cancel, profit, expire;
+    };
+    const Case cases[] = {
+        {false, 5.0, true, false, false},
+        {true, 5.0, false, true, false},
+        {false, -1.0, false, false, true},
+        // Sold wins over the expiry: the gold is collected, never the item taken back.
+        {true, -1.0, false, true, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.sold) + " " + std::to_string(c.hoursLeft));
+        row->SetTradeProductInfo(Listing("90", c.sold, c.hoursLeft));
+        EXPECT_EQ(row->m_BtnTradeCancel->Owner().ActiveSelf(), c.cancel);
+        EXPECT_EQ(row->m_BtnTradeProfit->Owner().ActiveSelf(), c.profit);
+        EXPECT_EQ(row->m_BtnTradeExpire->Owner().ActiveSelf(), c.expire);
+        EXPECT_EQ(row->m_Label_TradePrice->Text(), "1200");
+    }
+
+    // The countdown's end deletes nothing before the next fetch: the row turns to what the server will say.
+    NItemTradeInven& trade = NItemTradeInven::Instance();
+    auto listing = Listing("91", false, -1.0);
+    trade.AddMyItemTradeInfo(listing);
+    row->SetTradeProductInfo(listing);
+    row->OnEndTimer();
+    EXPECT_EQ(trade.GetMyTradeCount(), 1);
+    EXPECT_TRUE(row->m_BtnTradeExpire->Owner().ActiveSelf());
+    eng::World::DestroyImmediate(rowObject);
+}
+
+}  // namespace
