@@ -1,7 +1,17 @@
 // The trade market as the client sees it: the rules the screens apply before a request (price, fee, pages,
 // a listing's state), the guards of the two list requests, the replies' effects on the stores, and a
 // listing made against the stand-in's trade server, whose address the login gives.
+#include "client/app/NClientPaths.h"
 #include "client/gui/NOkMessageBox.h"
+#include "client/items/NPanelItemInvenGui.h"
+#include "client/items/trade/NItemTradeManager.h"
+#include "client/items/trade/NMyTradeInfoGui.h"
+#include "client/items/trade/NPanelItemTradeRegisterInfoDlg.h"
+#include "client/items/trade/NPanelMyItemTradeListGui.h"
+#include "client/items/trade/NSceneItemTradeRootGui.h"
+#include "client/resources/NObjectTemplate.h"
+#include "engine/gui/GuiInput.h"
+#include "engine/testing/Testing.h"
 #include "client/items/NUpdateItemInfo.h"
 #include "client/items/trade/NItemTradeRules.h"
 #include "client/items/trade/NMyItemTradeObjectGui.h"
@@ -251,6 +261,60 @@ TEST_F(ItemTradeTest, OwnRowsShowTheOneActionTheirStateAllows) {
     EXPECT_EQ(trade.GetMyTradeCount(), 1);
     EXPECT_TRUE(row->m_BtnTradeExpire->Owner().ActiveSelf());
     eng::World::DestroyImmediate(rowObject);
+}
+
+}  // namespace
+
+namespace {
+
+// The trade scene's screens against the stand-in: the own-listings tab, an item picked from its grid, the
+// form's fee, the confirmation and the listing shown under the player's listings.
+TEST_F(ItemTradeTest, AnItemPickedOnTheOwnTabIsListedAndShownThere) {
+    if (!NObjectTemplate::Find(NSceneItemTradeRootGui::kPath)) {
+        NItemTradeManager::RegisterScene();
+    }
+    NObjectTemplate::Find(NClientPaths::kUiRootPath)->Instantiate();
+    auto* manager = eng::SceneObject::Create("NItemTradeManager")->AddComponent<NItemTradeManager>();
+    manager->m_PanelTradeRegisterInfoDlg = NObjectTemplate::Find(NPanelItemTradeRegisterInfoDlg::kPath);
+    m_Session->SetCurrentStage(NSceneStage::SceneStage_ItemTrade);
+    eng::SceneObject* rootObject = NObjectTemplate::Find(NSceneItemTradeRootGui::kPath)->Instantiate();
+    auto* root = rootObject->GetComponent<NSceneItemTradeRootGui>();
+    ASSERT_TRUE(RunQueue());
+    NMyTradeInfoGui* mine = root->m_MyTradeInfo.Get();
+    ASSERT_NE(mine, nullptr);
+    // The pane asked for the own listings when it was made; the tab asks again once that was answered.
+    root->OnChangeToggle_TradePage(NSceneItemTradeRootGui::kMyItemPage);
+    ASSERT_TRUE(RunQueue());
+    ASSERT_NE(mine->m_MyItemTradeListGui.Get(), nullptr);
+    EXPECT_EQ(mine->m_MyItemTradeListGui->m_label_MyTradeRegisterCount->Text(), "0/10");
+
+    mine->OnClick_OpenItemTradeSelectDlg();
+    eng::testing::RunFrames(2);
+    ASSERT_NE(mine->m_PanelItemInvenGui.Get(), nullptr);
+    NUpdateItemInfo* slot = mine->m_PanelItemInvenGui->FindItemInfo(std::to_string(kTradeBladeSeq));
+    ASSERT_NE(slot, nullptr);
+    slot->OnClick_ItemDetail();
+    EXPECT_EQ(mine->m_label_TradeRegisterCost->Text(), "750Gold");
+    EXPECT_EQ(mine->m_label_TradeCount->Text(), "2");
+    mine->OnClick_TradeDuration(1);
+    EXPECT_EQ(mine->m_label_TradeTex->Text(), "5%");
+    mine->m_inputItemPrice->SetValue("4000");
+    mine->OnClick_ItemTradeRegister();
+    NPanelItemTradeRegisterInfoDlg* confirm = NPanelItemTradeRegisterInfoDlg::sm_Instance.Get();
+    ASSERT_NE(confirm, nullptr);
+    EXPECT_EQ(confirm->m_Label_TradePrice->Text(), "4,000");
+    confirm->OnClick_TradeRegister();
+    ASSERT_TRUE(RunQueue());
+    eng::testing::RunFrames(2);
+
+    ASSERT_NE(mine->m_MyItemTradeListGui.Get(), nullptr);
+    EXPECT_EQ(mine->m_MyItemTradeListGui->m_label_MyTradeRegisterCount->Text(), "1/10");
+    ASSERT_EQ(NItemTradeInven::Instance().GetMyTradeCount(), 1);
+    EXPECT_EQ(NItemTradeInven::Instance().MyItemTradeMap()[0]->ProductPrice, 4000u);
+    EXPECT_EQ(m_User->Gold(), kGold - 750);
+    EXPECT_EQ(m_Server->FindAccount("mode")->modes.items.size(), 0u);
+    eng::World::DestroyImmediate(rootObject);
+    eng::World::DestroyImmediate(&manager->Owner());
 }
 
 }  // namespace
