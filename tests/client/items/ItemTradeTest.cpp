@@ -118,6 +118,31 @@ TEST(ItemTradeRulesTest, ASoldListingStaysToBeCollectedPastItsExpiry) {
     }
 }
 
+TEST(ItemTradeAddressTest, TheTradeServerPassesTheAddressRuleAndItsKeyStaysOutOfTheLog) {
+    struct Case {
+        const char* url;
+        const char* logged;
+    };
+    const Case cases[] = {
+        {"https://trade.example.com/api/", "https://trade.example.com/api/"},
+        {"https://trade.example.com/api/?key=s3cret", "https://trade.example.com/api/?***"},
+        {"https://user:s3cret@trade.example.com/api/", "https://***@trade.example.com/api/"},
+        {"http://10.0.0.5/api/#token", "http://10.0.0.5/api/?***"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(NSession::AddressForLog(c.url), c.logged) << c.url;
+    }
+#ifdef NDEBUG
+    // Plain http reaches loopback only; a refused address leaves the last one in place.
+    auto* session = eng::SceneObject::Create("Session")->AddComponent<NSession>();
+    EXPECT_TRUE(session->SetTradeServerUrl("http://127.0.0.2:9001/api/"));
+    EXPECT_FALSE(session->SetTradeServerUrl("http://trade.example.com/api/"));
+    EXPECT_EQ(session->TradeServer(), "http://127.0.0.2:9001/api/");
+    EXPECT_TRUE(session->SetTradeServerUrl("https://trade.example.com/api/"));
+    eng::World::DestroyImmediate(&session->Owner());
+#endif
+}
+
 constexpr std::uint32_t kTradeBlade = 531;  // a grade-3 weapon
 constexpr std::uint64_t kTradeBladeSeq = 4001;
 
