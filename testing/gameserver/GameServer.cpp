@@ -145,6 +145,9 @@ struct GameServer::Impl {
                 reply = *modeAnswer;
             } else if (auto lobbyAnswer = LobbyHandlers::Answer(accounts, packet, entry.json)) {
                 reply = *lobbyAnswer;
+            } else if (TradeMarket::IsTradePacket(packet)) {
+                // A trade request sent here changes nothing: the market is on the trade server.
+                reply = handler::Code(WebResultCode::ERROR_DB_RS_NULL);
             } else {
                 reply =
                     "{\"ret_code\":0,\"echo\":" + (entry.json.empty() ? std::string("{}") : entry.json) + "}";

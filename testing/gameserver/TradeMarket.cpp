@@ -101,12 +101,16 @@ std::uint32_t TradeMarket::TaxOf(std::uint32_t price, std::int32_t days) {
     return static_cast<std::uint32_t>(static_cast<std::uint64_t>(price) * percent / 100);
 }
 
-std::optional<std::string> TradeMarket::Answer(AccountStore& store, const std::string& packet,
-                                               const std::string& json, eng::DateTime now) {
+bool TradeMarket::IsTradePacket(const std::string& packet) {
     static const std::vector<std::string> kPackets = {
         "TradeProductList",   "TradeProductSearch", "TradeProductMyList", "TradeProductRegister",
         "TradeProductCancle", "TradeProductBuy",    "TradeProductProfit", "TradeProductGetExpireProduct"};
-    if (std::find(kPackets.begin(), kPackets.end(), packet) == kPackets.end()) {
+    return std::find(kPackets.begin(), kPackets.end(), packet) != kPackets.end();
+}
+
+std::optional<std::string> TradeMarket::Answer(AccountStore& store, const std::string& packet,
+                                               const std::string& json, eng::DateTime now) {
+    if (!IsTradePacket(packet)) {
         return std::nullopt;
     }
     Account* account = store.FindByRequest(json);

@@ -35,6 +35,8 @@ public:
     std::optional<std::string> Answer(AccountStore& store, const std::string& packet, const std::string& json,
                                       eng::DateTime now);
     const std::vector<Listing>& Listings() const { return m_Listings; }
+    // One of the eight trade families (the game server refuses them: they belong to the trade server).
+    static bool IsTradePacket(const std::string& packet);
     // The tax of a sale at that price for that many days.
     static std::uint32_t TaxOf(std::uint32_t price, std::int32_t days);
 
