@@ -65,7 +65,8 @@ std::string MarketPage(std::vector<const Listing*> shown, NTradeFilterType key, 
     const bool descending = order == NTradeFilterOrderType::DESC;
     std::sort(shown.begin(), shown.end(), [&](const Listing* a, const Listing* b) {
         if (key == NTradeFilterType::ExpireDate ? a->expire != b->expire : a->price != b->price) {
-            const bool less = key == NTradeFilterType::ExpireDate ? a->expire < b->expire : a->price < b->price;
+            const bool less =
+                key == NTradeFilterType::ExpireDate ? a->expire < b->expire : a->price < b->price;
             return descending ? !less : less;
         }
         return a->productSeq < b->productSeq;
@@ -73,8 +74,8 @@ std::string MarketPage(std::vector<const Listing*> shown, NTradeFilterType key, 
     Reply reply;
     reply.count = static_cast<std::int64_t>(shown.size());
     if (min >= 0 && max >= min) {
-        for (std::size_t i = static_cast<std::size_t>(min); i < shown.size() && i <= static_cast<std::size_t>(max);
-             ++i) {
+        for (std::size_t i = static_cast<std::size_t>(min);
+             i < shown.size() && i <= static_cast<std::size_t>(max); ++i) {
             reply.productList.push_back(Record(*shown[i]));
         }
     }
@@ -121,13 +122,15 @@ std::optional<std::string> TradeMarket::Answer(AccountStore& store, const std::s
         const auto request = Read<WebPacket::TradeProductListRecords::Request>(json);
         std::vector<const Listing*> shown;
         for (const Listing& listing : m_Listings) {
-            if (OnSale(listing, now) && CategoryOf(store, listing.item.item_index) == request.itemTradeCategory &&
+            if (OnSale(listing, now) &&
+                CategoryOf(store, listing.item.item_index) == request.itemTradeCategory &&
                 GradeOf(store, listing.item.item_index) == static_cast<std::uint32_t>(request.itemGrade)) {
                 shown.push_back(&listing);
             }
         }
         return MarketPage<WebPacket::TradeProductListRecords::Response>(
-            std::move(shown), request.tradeFilterType, request.tradeFilterOrderType, request.min, request.max);
+            std::move(shown), request.tradeFilterType, request.tradeFilterOrderType, request.min,
+            request.max);
     }
     if (packet == "TradeProductSearch") {
         const auto request = Read<WebPacket::TradeProductSearchRecords::Request>(json);
@@ -138,7 +141,8 @@ std::optional<std::string> TradeMarket::Answer(AccountStore& store, const std::s
             }
         }
         return MarketPage<WebPacket::TradeProductSearchRecords::Response>(
-            std::move(shown), request.TradeFilterType, request.tradeFilterOrderType, request.min, request.max);
+            std::move(shown), request.TradeFilterType, request.tradeFilterOrderType, request.min,
+            request.max);
     }
     if (packet == "TradeProductMyList") {
         WebPacket::TradeProductMyListRecords::Response reply;
@@ -188,7 +192,8 @@ std::optional<std::string> TradeMarket::Answer(AccountStore& store, const std::s
         listing.item = *item;
         --listing.item.tradableCount;
         listing.expire = now.AddDays(days);
-        std::erase_if(account->modes.items, [&](const NetItemInfo& held) { return held.item_seq == request.item_seq; });
+        std::erase_if(account->modes.items,
+                      [&](const NetItemInfo& held) { return held.item_seq == request.item_seq; });
         m_Listings.push_back(listing);
         WebPacket::TradeProductRegisterRecords::Response reply;
         reply.product_seq = listing.productSeq;

@@ -43,11 +43,11 @@ void NItemTradeListGui::SendPacket_TradeProductList() {
         return;
     }
     if (m_ItemSearchIndex != 0) {
-        session->StartTask(session->Process_TradeProductSearch(m_ItemSearchIndex, m_FilterType, m_FilterOrderType,
-                                                               minCount(), maxCount()));
+        session->StartTask(session->Process_TradeProductSearch(m_ItemSearchIndex, m_FilterType,
+                                                               m_FilterOrderType, minCount(), maxCount()));
     } else {
-        session->StartTask(session->Process_TradeProductList(m_Filter_ItemType, m_Filter_ItemGrade, m_FilterType,
-                                                             m_FilterOrderType, minCount(), maxCount()));
+        session->StartTask(session->Process_TradeProductList(
+            m_Filter_ItemType, m_Filter_ItemGrade, m_FilterType, m_FilterOrderType, minCount(), maxCount()));
     }
 }
 
@@ -153,7 +153,8 @@ std::int64_t NItemTradeListGui::GetTotalProductPage() const {
 
 void NItemTradeListGui::UpdateTradeProudctListInfo() {
     if (eng::GuiLabel* label = m_Label_ProductPage.Get()) {
-        label->SetText(NItemTradeRules::PageLabel(m_CurProductPage, NItemTradeInven::Instance().ProductCount()));
+        label->SetText(
+            NItemTradeRules::PageLabel(m_CurProductPage, NItemTradeInven::Instance().ProductCount()));
     }
 }
 
@@ -175,16 +176,17 @@ void NItemTradeListGui::UpdateItemProductListGuiBySession() {
     // A strict weak order on the key alone; the server's order breaks ties.
     const bool byPrice = m_FilterType == NTradeFilterType::Price;
     const bool highFirst = byPrice ? m_IsPriceLow : m_IsTimeLow;
-    std::stable_sort(list.begin(), list.end(),
-                     [byPrice, highFirst](const NItemTradeInven::ProductPtr& a, const NItemTradeInven::ProductPtr& b) {
-                         if (!a || !b) {
-                             return false;
-                         }
-                         if (byPrice) {
-                             return highFirst ? a->ProductPrice > b->ProductPrice : a->ProductPrice < b->ProductPrice;
-                         }
-                         return highFirst ? a->ExpireDate > b->ExpireDate : a->ExpireDate < b->ExpireDate;
-                     });
+    std::stable_sort(
+        list.begin(), list.end(),
+        [byPrice, highFirst](const NItemTradeInven::ProductPtr& a, const NItemTradeInven::ProductPtr& b) {
+            if (!a || !b) {
+                return false;
+            }
+            if (byPrice) {
+                return highFirst ? a->ProductPrice > b->ProductPrice : a->ProductPrice < b->ProductPrice;
+            }
+            return highFirst ? a->ExpireDate > b->ExpireDate : a->ExpireDate < b->ExpireDate;
+        });
     const int first = m_CurProductPage * const_nPageCount;
     const int last = std::min(static_cast<int>(list.size()), first + const_nPageCount);
     // A row filled now may end its listing at once: the walk keeps its own copy.

@@ -65,5 +65,5 @@ private:
 };
 
 ENG_OPERATIONS(NItemTradeListGui, ENG_OP(UpdateItemProductListGuiBySession), ENG_OP(PupUp_ChangeGrade),
-               ENG_OP(OnToggle_Price), ENG_OP(OnToggle_Time), ENG_OP(OnClick_NextPage), ENG_OP(OnClick_PrevPage),
-               ENG_OP(OnClick_ItemSearch))
+               ENG_OP(OnToggle_Price), ENG_OP(OnToggle_Time), ENG_OP(OnClick_NextPage),
+               ENG_OP(OnClick_PrevPage), ENG_OP(OnClick_ItemSearch))

@@ -58,7 +58,8 @@ void NItemTradeManager::OpenItemTradeProductInfoDlg(std::shared_ptr<NetTradeProd
 }
 
 void NItemTradeManager::OpenItemTradeSearchSelectDlg(std::string searchItemName) {
-    if (auto* dialog = PushTradeDialog<NPanelItemTradeSearchSelectDlg>(*this, m_PanelItemTradeSearchSelectDlg)) {
+    if (auto* dialog =
+            PushTradeDialog<NPanelItemTradeSearchSelectDlg>(*this, m_PanelItemTradeSearchSelectDlg)) {
         dialog->m_TradeSearchItemName = std::move(searchItemName);
         dialog->UpdateGui();
     }
@@ -71,9 +72,11 @@ void NItemTradeManager::OpenItemTradeRegisterInfoDlg(NUpdateItemInfo* slot, int 
     }
 }
 
-void NItemTradeManager::OpenItemTradeProfitDlg(std::int64_t oldGold, std::int64_t newGold, std::uint32_t tradeGold,
-                                               std::uint32_t taxGold, std::uint32_t getGold) {
-    if (auto* dialog = PushTradeDialog<NPanelItemTradeProfitRewardDlg>(*this, m_PanelItemTradeProfitRewardDlg)) {
+void NItemTradeManager::OpenItemTradeProfitDlg(std::int64_t oldGold, std::int64_t newGold,
+                                               std::uint32_t tradeGold, std::uint32_t taxGold,
+                                               std::uint32_t getGold) {
+    if (auto* dialog =
+            PushTradeDialog<NPanelItemTradeProfitRewardDlg>(*this, m_PanelItemTradeProfitRewardDlg)) {
         dialog->UpdateItemTradeProfitReward(oldGold, newGold, tradeGold, taxGold, getGold);
     }
 }

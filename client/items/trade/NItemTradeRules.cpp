@@ -115,7 +115,8 @@ struct LocalisedNames {
 const LocalisedNames& NamesOf(const NTableMap<int, NItemData>& table) {
     static LocalisedNames names;
     const std::string language = eng::TermStore::Get().CurrentLanguage();
-    if (names.revision != table.Revision() || names.language != language || names.rows.size() != table.Size()) {
+    if (names.revision != table.Revision() || names.language != language ||
+        names.rows.size() != table.Size()) {
         names.revision = table.Revision();
         names.language = language;
         names.rows.clear();

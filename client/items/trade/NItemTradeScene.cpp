@@ -112,7 +112,8 @@ void RegisterTradeRows() {
     });
     NObjectTemplate::Register(kSelectGridPath, "UI", [](eng::SceneObject& root) {
         auto* grid = root.AddComponent<NPanelItemInvenGui>();
-        grid->m_Grid = eng::Ref<eng::GuiGrid>(TradeChild(root, "Grid", 0.0f, 0.0f)->AddComponent<eng::GuiGrid>());
+        grid->m_Grid =
+            eng::Ref<eng::GuiGrid>(TradeChild(root, "Grid", 0.0f, 0.0f)->AddComponent<eng::GuiGrid>());
         grid->m_ItemSlotPrefab = NObjectTemplate::Find(kSlotPath);
         grid->m_lbItemCount = TradeLabel(root, "lbItemCount", 200.0f);
     });
@@ -131,7 +132,8 @@ void RegisterTradeDialogs() {
         dialog->m_Label_ItemPrice = TradeLabel(root, "lbPrice", 40.0f);
         NMessageBoxSlots::AddButton(root, "Btn_Buy", -100.0f, -120.0f, dialog, "OnClick_BuyTradeProduct",
                                     "Label_ItemTrade_Buy");
-        NMessageBoxSlots::AddButton(root, "Btn_Close", 100.0f, -120.0f, dialog, "OnNotify_Close", "Label_Close");
+        NMessageBoxSlots::AddButton(root, "Btn_Close", 100.0f, -120.0f, dialog, "OnNotify_Close",
+                                    "Label_Close");
     });
     NObjectTemplate::Register(NPanelItemTradeRegisterInfoDlg::kPath, "GuiPopup", [](eng::SceneObject& root) {
         auto* dialog = root.AddComponent<NPanelItemTradeRegisterInfoDlg>();
@@ -143,13 +145,15 @@ void RegisterTradeDialogs() {
         dialog->m_Label_TradeDuration = TradeLabel(root, "lbDuration", -40.0f);
         NMessageBoxSlots::AddButton(root, "Btn_Register", -100.0f, -120.0f, dialog, "OnClick_TradeRegister",
                                     "Label_ItemTrade_Register");
-        NMessageBoxSlots::AddButton(root, "Btn_Close", 100.0f, -120.0f, dialog, "OnNotify_Close", "Label_Close");
+        NMessageBoxSlots::AddButton(root, "Btn_Close", 100.0f, -120.0f, dialog, "OnNotify_Close",
+                                    "Label_Close");
     });
     NObjectTemplate::Register(NPanelItemTradeSearchSelectDlg::kPath, "GuiPopup", [](eng::SceneObject& root) {
         auto* dialog = root.AddComponent<NPanelItemTradeSearchSelectDlg>();
         NMessageBoxSlots::BuildFrame(root, *dialog, 800, 500);
         TradeRows(root, *dialog, kSearchRowPath, 100.0f);
-        NMessageBoxSlots::AddButton(root, "Btn_Close", 0.0f, -200.0f, dialog, "OnNotify_Close", "Label_Close");
+        NMessageBoxSlots::AddButton(root, "Btn_Close", 0.0f, -200.0f, dialog, "OnNotify_Close",
+                                    "Label_Close");
     });
     NObjectTemplate::Register(NPanelItemTradeProfitRewardDlg::kPath, "GuiPopup", [](eng::SceneObject& root) {
         auto* dialog = root.AddComponent<NPanelItemTradeProfitRewardDlg>();
@@ -169,8 +173,8 @@ void BuildMarketTab(eng::SceneObject& root, NSceneItemTradeRootGui& screen) {
     screen.m_ItemTradeList = eng::Ref<NItemTradeListGui>(market);
     const eng::Ref<NItemTradeListGui> held(market);
     for (int i = 0; i < 4; ++i) {
-        eng::GuiToggle* toggle =
-            NMessageBoxSlots::AddToggle(*object, "Filter" + std::to_string(i), -450.0f + 130.0f * i, 260.0f, 11);
+        eng::GuiToggle* toggle = NMessageBoxSlots::AddToggle(*object, "Filter" + std::to_string(i),
+                                                             -450.0f + 130.0f * i, 260.0f, 11);
         toggle->onChange.emplace_back([held, i] {
             if (NItemTradeListGui* list = held.Get()) {
                 list->OnClick_FilterItemType(i);
@@ -202,9 +206,12 @@ void BuildMarketTab(eng::SceneObject& root, NSceneItemTradeRootGui& screen) {
     auto* input = search->AddComponent<eng::GuiInput>();
     input->SetCharacterLimit(static_cast<int>(NItemTradeRules::kMaxSearchChars));
     market->m_InputItemSearch = eng::Ref<eng::GuiInput>(input);
-    NMessageBoxSlots::AddButton(*object, "Btn_Search", -60.0f, 200.0f, market, "OnClick_ItemSearch", "Label_Search");
-    NMessageBoxSlots::AddButton(*object, "Btn_Prev", -150.0f, -260.0f, market, "OnClick_PrevPage", "Label_Prev");
-    NMessageBoxSlots::AddButton(*object, "Btn_Next", 150.0f, -260.0f, market, "OnClick_NextPage", "Label_Next");
+    NMessageBoxSlots::AddButton(*object, "Btn_Search", -60.0f, 200.0f, market, "OnClick_ItemSearch",
+                                "Label_Search");
+    NMessageBoxSlots::AddButton(*object, "Btn_Prev", -150.0f, -260.0f, market, "OnClick_PrevPage",
+                                "Label_Prev");
+    NMessageBoxSlots::AddButton(*object, "Btn_Next", 150.0f, -260.0f, market, "OnClick_NextPage",
+                                "Label_Next");
     market->m_Label_ProductPage = TradeLabel(*object, "lbPage", -260.0f);
     TradeRows(*object, *market, kProductRowPath, 100.0f);
 }
@@ -237,10 +244,12 @@ void BuildMyTradeTab(eng::SceneObject& root, NSceneItemTradeRootGui& screen) {
         });
         mine->m_DurationDayToggles[static_cast<std::size_t>(i)] = eng::Ref<eng::GuiToggle>(toggle);
     }
-    mine->m_ItemSelectBtn = eng::Ref<eng::GuiButton>(NMessageBoxSlots::AddButton(
-        *form, "Btn_Select", -90.0f, -110.0f, mine, "OnClick_OpenItemTradeSelectDlg", "Label_ItemTrade_Select"));
-    mine->m_ItemRegisterBtn = eng::Ref<eng::GuiButton>(NMessageBoxSlots::AddButton(
-        *form, "Btn_Register", -90.0f, -110.0f, mine, "OnClick_ItemTradeRegister", "Label_ItemTrade_Register"));
+    mine->m_ItemSelectBtn = eng::Ref<eng::GuiButton>(
+        NMessageBoxSlots::AddButton(*form, "Btn_Select", -90.0f, -110.0f, mine,
+                                    "OnClick_OpenItemTradeSelectDlg", "Label_ItemTrade_Select"));
+    mine->m_ItemRegisterBtn = eng::Ref<eng::GuiButton>(
+        NMessageBoxSlots::AddButton(*form, "Btn_Register", -90.0f, -110.0f, mine, "OnClick_ItemTradeRegister",
+                                    "Label_ItemTrade_Register"));
     mine->m_ItemCancelBtn = eng::Ref<eng::GuiButton>(NMessageBoxSlots::AddButton(
         *form, "Btn_Cancel", 90.0f, -110.0f, mine, "OnClick_CancelTradeItem", "Label_Cancel"));
     mine->m_ItemTradeInfoGuiFrame = eng::Ref<eng::SceneObject>(TradeChild(*object, "Frame", 200.0f, 0.0f));
@@ -257,7 +266,8 @@ void RegisterTradeRoot() {
                                     "Label_ItemTrade_Market");
         NMessageBoxSlots::AddButton(root, "Tab_MyItem", -100.0f, 320.0f, screen, "OnClick_MyItemPage",
                                     "Label_ItemTrade_MyItem");
-        NMessageBoxSlots::AddButton(root, "Btn_Back", -560.0f, 320.0f, screen, "OnClick_ChangePreStage", "Tag_Back");
+        NMessageBoxSlots::AddButton(root, "Btn_Back", -560.0f, 320.0f, screen, "OnClick_ChangePreStage",
+                                    "Tag_Back");
         BuildMarketTab(root, *screen);
         BuildMyTradeTab(root, *screen);
     });

@@ -25,7 +25,8 @@
 namespace {
 
 template <class Panel>
-Panel* ShowTradePanel(eng::Ref<Panel>& held, eng::SceneObject* frame, const std::optional<NObjectTemplate>& prefab) {
+Panel* ShowTradePanel(eng::Ref<Panel>& held, eng::SceneObject* frame,
+                      const std::optional<NObjectTemplate>& prefab) {
     if (Panel* panel = held.Get()) {
         return panel;
     }
@@ -174,7 +175,8 @@ void NMyTradeInfoGui::OnClick_ItemTradeRegister() {
     NUpdateItemInfo* slot = m_SelectTradeItemInfo.Get();
     const bool hasItem = slot && slot->Item_Inst();
     const eng::GuiInput* input = m_inputItemPrice.Get();
-    if (NItemTradeInven::Instance().GetMyTradeCount() < NItemTradeRules::kMaxMyListings && hasItem && !input) {
+    if (NItemTradeInven::Instance().GetMyTradeCount() < NItemTradeRules::kMaxMyListings && hasItem &&
+        !input) {
         return;
     }
     const std::int64_t price = input ? NItemTradeRules::ParsePrice(input->Value()) : 0;

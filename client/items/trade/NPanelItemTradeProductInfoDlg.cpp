@@ -20,7 +20,8 @@ void NPanelItemTradeProductInfoDlg::OnDestroy() {
     NGuiBase::OnDestroy();
 }
 
-void NPanelItemTradeProductInfoDlg::UpdatePanelTradeProductInfoDlg(std::shared_ptr<NetTradeProductInfo> info) {
+void NPanelItemTradeProductInfoDlg::UpdatePanelTradeProductInfoDlg(
+    std::shared_ptr<NetTradeProductInfo> info) {
     m_TradeProductInfo = std::move(info);
     if (!m_TradeProductInfo) {
         return;
@@ -35,8 +36,8 @@ void NPanelItemTradeProductInfoDlg::UpdatePanelTradeProductInfoDlg(std::shared_p
 
 void NPanelItemTradeProductInfoDlg::OnClick_BuyTradeProduct() {
     if (!m_TradeProductInfo) {
-        NOkMessageBox::OpenMessageBox(NUtil::Localize("Label_Common_Notify"), NUtil::Localize("Message_ItemTrade_0007"),
-                                      this, "OnNotify_Close");
+        NOkMessageBox::OpenMessageBox(NUtil::Localize("Label_Common_Notify"),
+                                      NUtil::Localize("Message_ItemTrade_0007"), this, "OnNotify_Close");
         return;
     }
     if (NSession* session = NSession::sm_Session()) {

@@ -16,7 +16,8 @@ void ShowGold(const eng::Ref<eng::GuiLabel>& label, std::int64_t gold) {
 }  // namespace
 
 void NPanelItemTradeProfitRewardDlg::UpdateItemTradeProfitReward(std::int64_t oldGold, std::int64_t newGold,
-                                                                 std::uint32_t tradeGold, std::uint32_t taxGold,
+                                                                 std::uint32_t tradeGold,
+                                                                 std::uint32_t taxGold,
                                                                  std::uint32_t getGold) {
     // The gold after is the gold before plus what was received, as the wallet took it.
     (void)newGold;

@@ -25,7 +25,8 @@ void NPanelItemTradeRegisterInfoDlg::OnDestroy() {
 }
 
 void NPanelItemTradeRegisterInfoDlg::UpdatePanelTradeRegisterInfoDlg(NUpdateItemInfo* selectTradeItemInfo,
-                                                                     int tradePrice, NTradeDayType tradeDayType) {
+                                                                     int tradePrice,
+                                                                     NTradeDayType tradeDayType) {
     NUpdateItemInfo* slot = m_SelectTradeItemInfo.Get();
     std::shared_ptr<NItemInstance> item = selectTradeItemInfo ? selectTradeItemInfo->Item_Inst() : nullptr;
     if (slot) {
@@ -57,7 +58,8 @@ void NPanelItemTradeRegisterInfoDlg::OnClick_TradeRegister() {
         return;
     }
     if (NSession* session = NSession::sm_Session()) {
-        session->StartTask(session->Process_TradeProductRegister(item->ItemGuid(), m_TradePrice, m_TradeDayType));
+        session->StartTask(
+            session->Process_TradeProductRegister(item->ItemGuid(), m_TradePrice, m_TradeDayType));
     }
     OnNotify_Close();
 }

@@ -29,7 +29,8 @@ eng::Task NPanelItemTradeSearchSelectDlg::UpdateGuiCo() {
 
 void NPanelItemTradeSearchSelectDlg::UpdateItemInven() {
     UnActiveChild();
-    for (const std::shared_ptr<const NItemData>& row : NItemTradeRules::SearchItemRows(m_TradeSearchItemName)) {
+    for (const std::shared_ptr<const NItemData>& row :
+         NItemTradeRules::SearchItemRows(m_TradeSearchItemName)) {
         if (auto* result = AddItemSelf<NItemTradeSearchItemObjectGui>()) {
             result->SetItemData(row);
         }

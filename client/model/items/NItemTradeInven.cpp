@@ -9,8 +9,9 @@
 namespace {
 
 NItemTradeInven::ProductPtr FindTradeProduct(const NItemTradeInven::ProductList& list, std::string_view seq) {
-    auto found = std::find_if(list.begin(), list.end(),
-                              [seq](const NItemTradeInven::ProductPtr& info) { return info && info->ProductSeq == seq; });
+    auto found = std::find_if(list.begin(), list.end(), [seq](const NItemTradeInven::ProductPtr& info) {
+        return info && info->ProductSeq == seq;
+    });
     return found == list.end() ? nullptr : *found;
 }
 

@@ -4,25 +4,25 @@
 #include "client/app/NClientPaths.h"
 #include "client/gui/NOkMessageBox.h"
 #include "client/items/NPanelItemInvenGui.h"
+#include "client/items/NUpdateItemInfo.h"
 #include "client/items/trade/NItemTradeManager.h"
+#include "client/items/trade/NItemTradeRules.h"
+#include "client/items/trade/NMyItemTradeObjectGui.h"
 #include "client/items/trade/NMyTradeInfoGui.h"
 #include "client/items/trade/NPanelItemTradeRegisterInfoDlg.h"
 #include "client/items/trade/NPanelMyItemTradeListGui.h"
 #include "client/items/trade/NSceneItemTradeRootGui.h"
-#include "client/resources/NObjectTemplate.h"
-#include "engine/gui/GuiInput.h"
-#include "engine/testing/Testing.h"
-#include "client/items/NUpdateItemInfo.h"
-#include "client/items/trade/NItemTradeRules.h"
-#include "client/items/trade/NMyItemTradeObjectGui.h"
 #include "client/model/NUserInstance.h"
 #include "client/model/items/NItemInstance.h"
 #include "client/model/items/NItemInven.h"
 #include "client/model/items/NItemTradeInven.h"
+#include "client/resources/NObjectTemplate.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/World.h"
 #include "engine/gui/GuiButton.h"
+#include "engine/gui/GuiInput.h"
 #include "engine/gui/GuiLabel.h"
+#include "engine/testing/Testing.h"
 #include "testing/gameserver/ItemKinds.h"
 #include "tests/client/modes/ModeServerFixture.h"
 #include "tests/support/ItemRows.h"
@@ -181,8 +181,8 @@ public:
 TEST_F(ItemTradeTest, ListingGoesToTheTradeServerTheLoginNamed) {
     ASSERT_FALSE(m_Server->TradeUrl().empty());
     EXPECT_EQ(m_Session->TradeServer(), m_Server->TradeUrl());
-    ASSERT_TRUE(Run(m_Session->Process_TradeProductRegister(std::to_string(kTradeBladeSeq), 5000,
-                                                            NTradeDayType::Day_7)));
+    ASSERT_TRUE(Run(
+        m_Session->Process_TradeProductRegister(std::to_string(kTradeBladeSeq), 5000, NTradeDayType::Day_7)));
     EXPECT_EQ(m_User->Gold(), kGold - 750);
     EXPECT_EQ(NItemInven::Instance().FindItemInst(kTradeBladeSeq), nullptr);
     NItemTradeInven& trade = NItemTradeInven::Instance();
@@ -221,8 +221,9 @@ TEST_F(ItemTradeTest, ABadListingIsSkippedAndTheTotalKeepsItsWidth) {
                        "{\"ProductSeq\":\"12x\",\"ProductPrice\":5,\"ItemInfo\":{\"item_index\":531}},"
                        "{\"ProductSeq\":\"13\",\"ProductPrice\":5,\"ItemInfo\":{\"item_index\":0}},"
                        "{\"ProductSeq\":\"14\",\"ProductPrice\":5,\"ItemInfo\":{\"item_index\":531}}]}");
-    ASSERT_TRUE(Run(m_Session->Process_TradeProductList(NItemTradeCategory::Weapons, NItemGrade::ItemGrade_3,
-                                                        NTradeFilterType::Price, NTradeFilterOrderType::ASC, 0, 9)));
+    ASSERT_TRUE(
+        Run(m_Session->Process_TradeProductList(NItemTradeCategory::Weapons, NItemGrade::ItemGrade_3,
+                                                NTradeFilterType::Price, NTradeFilterOrderType::ASC, 0, 9)));
     NItemTradeInven& trade = NItemTradeInven::Instance();
     ASSERT_EQ(trade.ItemTradeProductMap().size(), 1u);
     EXPECT_EQ(trade.ItemTradeProductMap()[0]->ProductSeq, "14");
@@ -245,10 +246,12 @@ TEST_F(ItemTradeTest, OwnRowsShowTheOneActionTheirStateAllows) {
     auto* rowObject = eng::SceneObject::Create("Row");
     auto* row = rowObject->AddComponent<NMyItemTradeObjectGui>();
     auto label = [rowObject](const char* name) {
-        return eng::Ref<eng::GuiLabel>(eng::SceneObject::Create(name, rowObject)->AddComponent<eng::GuiLabel>());
+        return eng::Ref<eng::GuiLabel>(
+            eng::SceneObject::Create(name, rowObject)->AddComponent<eng::GuiLabel>());
     };
     auto button = [rowObject](const char* name) {
-        return eng::Ref<eng::GuiButton>(eng::SceneObject::Create(name, rowObject)->AddComponent<eng::GuiButton>());
+        return eng::Ref<eng::GuiButton>(
+            eng::SceneObject::Create(name, rowObject)->AddComponent<eng::GuiButton>());
     };
     row->m_Label_TradePrice = label("Price");
     row->m_Label_TradeState = label("State");

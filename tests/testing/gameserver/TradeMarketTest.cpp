@@ -48,8 +48,8 @@ public:
             user.gold = 10'000;
             m_Store.SetUserInfo(who, user);
             Login login;
-            eng::JsonCodec::Decode(*m_Store.Answer("UserLogin", std::string("{\"social_id\":\"") + who + "\"}", ""),
-                                   login);
+            eng::JsonCodec::Decode(
+                *m_Store.Answer("UserLogin", std::string("{\"social_id\":\"") + who + "\"}", ""), login);
             (std::string(who) == "seller" ? m_Seller : m_Buyer) = login.session_key;
         }
         m_Now = eng::DateTime::Now();
@@ -71,13 +71,14 @@ public:
         request.item_seq = seq;
         request.product_price = price;
         request.sales_day = NTradeDayType::Day_3;
-        return Post<WebPacket::TradeProductRegisterRecords::Response>("TradeProductRegister", m_Seller, request,
-                                                                      expected);
+        return Post<WebPacket::TradeProductRegisterRecords::Response>("TradeProductRegister", m_Seller,
+                                                                      request, expected);
     }
     WebPacket::TradeProductBuyRecords::Response Buy(std::uint64_t product, C expected = C::OK) {
         WebPacket::TradeProductBuyRecords::Request request;
         request.product_seq = product;
-        return Post<WebPacket::TradeProductBuyRecords::Response>("TradeProductBuy", m_Buyer, request, expected);
+        return Post<WebPacket::TradeProductBuyRecords::Response>("TradeProductBuy", m_Buyer, request,
+                                                                 expected);
     }
     const AccountStore::Account& Account(const char* who) const { return *m_Store.FindBySocialId(who); }
 
@@ -115,7 +116,8 @@ TEST_F(TradeMarketTest, SellerListsBuyerBuysSellerCollectsGoldLessTax) {
 
     WebPacket::TradeProductProfitRecords::Request collect;
     collect.product_seq = listed.product_seq;
-    const auto profit = Post<WebPacket::TradeProductProfitRecords::Response>("TradeProductProfit", m_Seller, collect);
+    const auto profit =
+        Post<WebPacket::TradeProductProfitRecords::Response>("TradeProductProfit", m_Seller, collect);
     EXPECT_EQ(profit.tax, 100u);  // 5 % for 3 days
     EXPECT_EQ(profit.getGold, 1900u);
     EXPECT_EQ(Account("seller").userInfo.gold, 10'000u - 750u + 1900u);

@@ -4,11 +4,11 @@
 #include "client/app/NUtil.h"
 #include "client/data/NConstantsCS.h"
 #include "client/gui/NOkMessageBox.h"
+#include "client/model/NUserInstance.h"
 #include "client/model/items/NItemInfo.h"
 #include "client/model/items/NItemInstance.h"
 #include "client/model/items/NItemInven.h"
 #include "client/model/items/NItemTradeInven.h"
-#include "client/model/NUserInstance.h"
 #include "client/net/packets/items/NItemReplyHooks.h"
 #include "client/net/packets/items/NItemTradeReplyHooks.h"
 #include "client/net/packets/items/NSessionItemScreens.h"
@@ -53,8 +53,8 @@ void TakeMarketPage(std::int32_t min, std::int64_t count, const std::vector<NetT
     trade.SetProductCount(count);
     for (const NetTradeProductInfo& record : list) {
         if (!NItemTradeInven::IsValidProduct(record)) {
-            eng::Log::Warning("TradeProductList:: a bad listing is skipped: seq '{}', item {}", record.ProductSeq,
-                              record.ItemInfo.item_index);
+            eng::Log::Warning("TradeProductList:: a bad listing is skipped: seq '{}', item {}",
+                              record.ProductSeq, record.ItemInfo.item_index);
             continue;
         }
         trade.AddItemTradeProductInfo(std::make_shared<NetTradeProductInfo>(record));
@@ -78,8 +78,8 @@ void ReturnListedItem(std::string_view productSeq) {
 }  // namespace
 
 eng::Task NSession::Process_TradeProductList(NItemTradeCategory itemTradeCategory, NItemGrade itemGrade,
-                                             NTradeFilterType filterType, NTradeFilterOrderType filterOrderType,
-                                             int min, int max) {
+                                             NTradeFilterType filterType,
+                                             NTradeFilterOrderType filterOrderType, int min, int max) {
     auto packet = std::make_shared<WebPacket::TradeProductList>();
     auto& request = packet->SendPacket();
     request.itemTradeCategory = itemTradeCategory;
@@ -92,7 +92,8 @@ eng::Task NSession::Process_TradeProductList(NItemTradeCategory itemTradeCategor
     packet->Send(
         [packet] {
             NItemTradeInven::Instance().SetTradeProductDirtyFlag(true);
-            TakeMarketPage(packet->SendPacket().min, packet->RecvPacket().count, packet->RecvPacket().productList);
+            TakeMarketPage(packet->SendPacket().min, packet->RecvPacket().count,
+                           packet->RecvPacket().productList);
         },
         // Only an answer would open the guard again: a failure must too, or the market stays shut.
         [] { NItemTradeInven::Instance().SetTradeProductDirtyFlag(true); });
@@ -109,7 +110,8 @@ eng::Task NSession::Process_TradeProductSearch(std::uint32_t itemIndex, NTradeFi
     request.min = min;
     request.max = max;
     packet->Send([packet] {
-        TakeMarketPage(packet->SendPacket().min, packet->RecvPacket().count, packet->RecvPacket().productList);
+        TakeMarketPage(packet->SendPacket().min, packet->RecvPacket().count,
+                       packet->RecvPacket().productList);
     });
     co_await eng::NextFrame();
 }
@@ -135,7 +137,8 @@ eng::Task NSession::Process_TradeProductMyList() {
     co_await eng::NextFrame();
 }
 
-eng::Task NSession::Process_TradeProductRegister(std::string itemGuid, int itemPrice, NTradeDayType tradeDay) {
+eng::Task NSession::Process_TradeProductRegister(std::string itemGuid, int itemPrice,
+                                                 NTradeDayType tradeDay) {
     const std::optional<std::uint64_t> seq = NItemInven::ParseGuid(itemGuid);
     if (!seq) {
         eng::Log::Warning("Process_TradeProductRegister:: not an item guid: " + itemGuid);
@@ -193,7 +196,8 @@ eng::Task NSession::Process_TradeProductCancle(std::string ProductSeq) {
 }
 
 eng::Task NSession::Process_TradeProductGetExpireProduct(std::string ProductSeq) {
-    const std::optional<std::uint64_t> seq = TradeProductSeq("Process_TradeProductGetExpireProduct", ProductSeq);
+    const std::optional<std::uint64_t> seq =
+        TradeProductSeq("Process_TradeProductGetExpireProduct", ProductSeq);
     if (!seq) {
         co_return;
     }
@@ -242,7 +246,8 @@ eng::Task NSession::Process_TradeProductProfit(std::string ProductSeq) {
         const std::uint64_t tradeGold = static_cast<std::uint64_t>(reply.getGold) + reply.tax;
         NItemTradeReplyHooks::OnTradeProfitReceived.Run(
             oldGold, newGold,
-            static_cast<std::uint32_t>(std::min<std::uint64_t>(tradeGold, std::numeric_limits<std::uint32_t>::max())),
+            static_cast<std::uint32_t>(
+                std::min<std::uint64_t>(tradeGold, std::numeric_limits<std::uint32_t>::max())),
             reply.tax, reply.getGold);
     });
     co_await eng::NextFrame();

@@ -15,7 +15,8 @@ struct TradeProductCancleRecords {
     using Response = ResponsePacketHeader;
 };
 
-class TradeProductCancle : public NetProxy<TradeProductCancleRecords::Request, TradeProductCancleRecords::Response> {
+class TradeProductCancle
+    : public NetProxy<TradeProductCancleRecords::Request, TradeProductCancleRecords::Response> {
 public:
     TradeProductCancle() : NetProxy("TradeProductCancle", NServerType::Server_Trade) {}
 };

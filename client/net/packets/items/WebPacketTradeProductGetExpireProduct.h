@@ -15,7 +15,8 @@ struct TradeProductGetExpireProductRecords {
     using Response = ResponsePacketHeader;
 };
 
-class TradeProductGetExpireProduct : public NetProxy<TradeProductGetExpireProductRecords::Request, TradeProductGetExpireProductRecords::Response> {
+class TradeProductGetExpireProduct : public NetProxy<TradeProductGetExpireProductRecords::Request,
+                                                     TradeProductGetExpireProductRecords::Response> {
 public:
     TradeProductGetExpireProduct() : NetProxy("TradeProductGetExpireProduct", NServerType::Server_Trade) {}
 };

@@ -32,7 +32,8 @@ struct TradeProductListRecords {
     };
 };
 
-class TradeProductList : public NetProxy<TradeProductListRecords::Request, TradeProductListRecords::Response> {
+class TradeProductList
+    : public NetProxy<TradeProductListRecords::Request, TradeProductListRecords::Response> {
 public:
     TradeProductList() : NetProxy("TradeProductList", NServerType::Server_Trade) {}
 };

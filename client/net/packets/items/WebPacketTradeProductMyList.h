@@ -17,7 +17,8 @@ struct TradeProductMyListRecords {
     };
 };
 
-class TradeProductMyList : public NetProxy<TradeProductMyListRecords::Request, TradeProductMyListRecords::Response> {
+class TradeProductMyList
+    : public NetProxy<TradeProductMyListRecords::Request, TradeProductMyListRecords::Response> {
 public:
     TradeProductMyList() : NetProxy("TradeProductMyList", NServerType::Server_Trade) {}
 };

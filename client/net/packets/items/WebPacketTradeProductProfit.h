@@ -20,7 +20,8 @@ struct TradeProductProfitRecords {
     };
 };
 
-class TradeProductProfit : public NetProxy<TradeProductProfitRecords::Request, TradeProductProfitRecords::Response> {
+class TradeProductProfit
+    : public NetProxy<TradeProductProfitRecords::Request, TradeProductProfitRecords::Response> {
 public:
     TradeProductProfit() : NetProxy("TradeProductProfit", NServerType::Server_Trade) {}
 };

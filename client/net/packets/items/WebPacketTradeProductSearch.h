@@ -28,7 +28,8 @@ struct TradeProductSearchRecords {
     };
 };
 
-class TradeProductSearch : public NetProxy<TradeProductSearchRecords::Request, TradeProductSearchRecords::Response> {
+class TradeProductSearch
+    : public NetProxy<TradeProductSearchRecords::Request, TradeProductSearchRecords::Response> {
 public:
     TradeProductSearch() : NetProxy("TradeProductSearch", NServerType::Server_Trade) {}
 };
