@@ -5,6 +5,7 @@
 #include "client/gui/NOkMessageBox.h"
 #include "client/items/NPanelItemInvenGui.h"
 #include "client/items/NUpdateItemInfo.h"
+#include "client/items/trade/NItemTradeListGui.h"
 #include "client/items/trade/NItemTradeManager.h"
 #include "client/items/trade/NItemTradeRules.h"
 #include "client/items/trade/NMyItemTradeObjectGui.h"
@@ -22,6 +23,7 @@
 #include "engine/gui/GuiButton.h"
 #include "engine/gui/GuiInput.h"
 #include "engine/gui/GuiLabel.h"
+#include "engine/gui/GuiToggle.h"
 #include "engine/testing/Testing.h"
 #include "testing/gameserver/ItemKinds.h"
 #include "tests/client/modes/ModeServerFixture.h"
@@ -341,6 +343,64 @@ TEST_F(ItemTradeTest, AnItemPickedOnTheOwnTabIsListedAndShownThere) {
     EXPECT_EQ(NItemTradeInven::Instance().MyItemTradeMap()[0]->ProductPrice, 4000u);
     EXPECT_EQ(m_User->Gold(), kGold - 750);
     EXPECT_EQ(m_Server->FindAccount("mode")->modes.items.size(), 0u);
+    eng::World::DestroyImmediate(rootObject);
+    eng::World::DestroyImmediate(&manager->Owner());
+}
+
+}  // namespace
+
+namespace {
+
+std::string TradePageReply(int count, int first, int rows) {
+    std::string list;
+    for (int i = 0; i < rows; ++i) {
+        list += (i ? "," : "") + std::string("{\"ProductSeq\":\"") + std::to_string(700 + first + i) +
+                "\",\"ProductPrice\":" + std::to_string(100 + first + i) +
+                ",\"ItemInfo\":{\"item_index\":531}}";
+    }
+    return "{\"ret_code\":0,\"count\":" + std::to_string(count) + ",\"productList\":[" + list + "]}";
+}
+
+// The market tab: a category asks for its first page once (a second ask waits for the answer), ten rows a
+// page, and a page not cached is asked for with its own bounds.
+TEST_F(ItemTradeTest, TheMarketTabAsksOncePerQueryAndPagesByTen) {
+    if (!NObjectTemplate::Find(NSceneItemTradeRootGui::kPath)) {
+        NItemTradeManager::RegisterScene();
+    }
+    NObjectTemplate::Find(NClientPaths::kUiRootPath)->Instantiate();
+    auto* manager = eng::SceneObject::Create("NItemTradeManager")->AddComponent<NItemTradeManager>();
+    m_Session->SetCurrentStage(NSceneStage::SceneStage_ItemTrade);
+    eng::SceneObject* rootObject = NObjectTemplate::Find(NSceneItemTradeRootGui::kPath)->Instantiate();
+    auto* root = rootObject->GetComponent<NSceneItemTradeRootGui>();
+    ASSERT_TRUE(RunQueue());
+    NItemTradeListGui* market = root->m_ItemTradeList.Get();
+    ASSERT_NE(market, nullptr);
+    EXPECT_EQ(m_Server->PostCount("TradeProductList"), 0u);
+
+    m_Server->SetReply("TradeProductList", TradePageReply(11, 0, 10));
+    market->m_ItemFilterButtonList[1]->Set(true);
+    market->SendPacket_TradeProductList();  // still unanswered: not sent again
+    ASSERT_TRUE(RunQueue());
+    eng::testing::RunFrames(1);
+    EXPECT_EQ(m_Server->PostCount("TradeProductList"), 1u);
+    ExpectBody("TradeProductList", {"itemTradeCategory\":2", "max\":9"}, {});
+    EXPECT_EQ(market->m_Label_ProductPage->Text(), "1/2");
+    EXPECT_EQ(NItemTradeInven::Instance().ItemTradeProductMap().size(), 10u);
+
+    m_Server->SetReply("TradeProductList", TradePageReply(11, 10, 1));
+    market->OnClick_NextPage();
+    ASSERT_TRUE(RunQueue());
+    eng::testing::RunFrames(1);
+    EXPECT_EQ(m_Server->PostCount("TradeProductList"), 2u);
+    ExpectBody("TradeProductList", {"min\":10", "max\":19"}, {});
+    EXPECT_EQ(market->m_Label_ProductPage->Text(), "2/2");
+    EXPECT_EQ(NItemTradeInven::Instance().ItemTradeProductMap().size(), 11u);
+    // The last page: nothing further to ask; back a page is drawn from the cache.
+    market->OnClick_NextPage();
+    market->OnClick_PrevPage();
+    ASSERT_TRUE(RunQueue());
+    EXPECT_EQ(m_Server->PostCount("TradeProductList"), 2u);
+    EXPECT_EQ(market->m_Label_ProductPage->Text(), "1/2");
     eng::World::DestroyImmediate(rootObject);
     eng::World::DestroyImmediate(&manager->Owner());
 }
