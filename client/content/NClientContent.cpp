@@ -64,6 +64,7 @@
 #include "client/heroes/growth/NSkillEnhanceManager.h"
 #include "client/heroes/growth/NSuccessorManager.h"
 #include "client/items/books/NCollectDlg.h"
+#include "client/items/trade/NItemTradeManager.h"
 #include "client/items/crafting/NItemCombineInfoDlg.h"
 #include "client/items/crafting/NpanelAwakenItemGui.h"
 #include "client/items/dialogs/NPanelItemTableDlg.h"
@@ -341,6 +342,7 @@ void NClientContent::Register() {
     NContentHooks::InstallData();
     NContentHooks::InstallModel();
     NContentHooks::InstallHeroItemNet();
+    NContentHooks::InstallTradeNet();
     NContentHooks::InstallNet();
     NContentHooks::InstallModeNet();
     eng::Layers::Define(kUiLayer, "UI");
@@ -356,6 +358,7 @@ void NClientContent::Register() {
     NRtHeroManager::RegisterScene();
     NDetailManager::RegisterScene();
     NHeroDetailManager::RegisterScene();
+    NItemTradeManager::RegisterScene();
     NTranscendCheckGui::RegisterTemplate();
     NEnhanceManager::RegisterScene();
     NCardLevelUpManager::RegisterScene();

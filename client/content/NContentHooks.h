@@ -9,6 +9,7 @@ struct NContentHooks {
     static void InstallData();        // client/resources and client/data
     static void InstallModel();       // client/model
     static void InstallHeroItemNet(); // client/net/packets/heroes and items
+    static void InstallTradeNet();    // client/net/packets/items' trade market
     static void InstallNet();         // the rest of client/net
     static void InstallModeNet();     // client/net/packets/modes
 };

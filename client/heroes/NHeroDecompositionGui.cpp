@@ -22,7 +22,7 @@
 
 namespace {
 
-NUpdateCardInstInfo* ListCard(std::uint64_t seq) {
+NUpdateCardInstInfo* DecompositionListCard(std::uint64_t seq) {
     NHeroDeckInvenGui* list = NHeroDeckInvenGui::sm_Instance.Get();
     return list ? list->FindCharCardGuiByGuid(seq) : nullptr;
 }
@@ -83,7 +83,7 @@ void NHeroDecompositionGui::OnAddDecompositionHeroInfo() {
 }
 
 void NHeroDecompositionGui::RemoveDecompositionHeroInfo(std::uint64_t cardSeq) {
-    if (NUpdateCardInstInfo* card = ListCard(cardSeq)) {
+    if (NUpdateCardInstInfo* card = DecompositionListCard(cardSeq)) {
         card->SetSelected(false, true);
     }
     std::erase(m_SelectedHeroList, cardSeq);
@@ -97,7 +97,7 @@ bool NHeroDecompositionGui::IsSelectedCard(std::uint64_t heroSeq) const {
 
 void NHeroDecompositionGui::UnSelectedHeroListAll() {
     for (std::uint64_t seq : m_SelectedHeroList) {
-        if (NUpdateCardInstInfo* card = ListCard(seq); card && card->Selected()) {
+        if (NUpdateCardInstInfo* card = DecompositionListCard(seq); card && card->Selected()) {
             card->SetSelected(false, true);
         }
     }

@@ -47,8 +47,44 @@ std::unique_ptr<HttpClient> Http::SetClient(std::unique_ptr<HttpClient> client) 
     return client;
 }
 
+namespace {
+
+// "http://127.a.b.c" with each part 0..255 and the authority ending there: the whole 127/8 block is this
+// machine (a stand-in may listen on a second loopback address).
+bool IsLoopbackV4Http(std::string_view url) {
+    constexpr std::string_view kPrefix = "http://127.";
+    if (!url.starts_with(kPrefix)) {
+        return false;
+    }
+    std::size_t at = kPrefix.size();
+    for (int part = 0; part < 3; ++part) {
+        std::size_t digits = 0;
+        int value = 0;
+        while (at < url.size() && url[at] >= '0' && url[at] <= '9' && digits < 3) {
+            value = value * 10 + (url[at] - '0');
+            ++at;
+            ++digits;
+        }
+        if (digits == 0 || value > 255) {
+            return false;
+        }
+        if (part < 2) {
+            if (at >= url.size() || url[at] != '.') {
+                return false;
+            }
+            ++at;
+        }
+    }
+    return at == url.size() || url[at] == ':' || url[at] == '/';
+}
+
+}  // namespace
+
 bool Http::IsLoopbackHttp(std::string_view url) {
-    for (std::string_view host : {"http://127.0.0.1", "http://localhost", "http://[::1]"}) {
+    if (IsLoopbackV4Http(url)) {
+        return true;
+    }
+    for (std::string_view host : {"http://localhost", "http://[::1]"}) {
         if (url.starts_with(host) &&
             (url.size() == host.size() || url[host.size()] == ':' || url[host.size()] == '/')) {
             return true;

@@ -6,8 +6,11 @@
 #include "engine/codec/JsonCodec.h"
 #include "engine/crypto/Aes256.h"
 #include "testing/gameserver/GrowthHandlers.h"
+#include "testing/gameserver/HandlerSupport.h"
 #include "testing/gameserver/LobbyHandlers.h"
 #include "testing/gameserver/ModeHandlers.h"
+#include "testing/gameserver/TradeMarket.h"
+#include "client/net/login/WebPacketUserLogin.h"
 
 #include <httplib.h>
 // netdb.h (through httplib) defines NO_DATA, the name of a result code that a later source of the same unity
@@ -37,6 +40,11 @@ struct GameServer::Impl {
     std::vector<Received> received;
     ServiceInfo serviceInfo;
     AccountStore accounts;
+    // The trade market listens on a second loopback address; the login answer names it.
+    TradeMarket market;
+    httplib::Server tradeServer;
+    std::thread tradeThread;
+    std::string tradeBase;
 
     std::string BaseUrl() const { return "http://127.0.0.1:" + std::to_string(port) + "/api/"; }
 
@@ -90,7 +98,17 @@ struct GameServer::Impl {
         return json;
     }
 
-    void Handle(const httplib::Request& request, httplib::Response& response) {
+    // The login answer names the trade server (the account store knows nothing of it).
+    std::string WithTradeUrl(const std::string& reply) const {
+        WebPacket::UserLoginRecords::Response login;
+        if (tradeBase.empty() || !eng::JsonCodec::Decode(reply, login) || login.session_key.empty()) {
+            return reply;
+        }
+        login.tradeUrl = tradeBase;
+        return eng::JsonCodec::Encode(login);
+    }
+
+    void Handle(const httplib::Request& request, httplib::Response& response, bool trade = false) {
         std::string packet = request.matches[1];
         // The service-info query is plain JSON; every game request is enciphered.
         const bool serviceInfoQuery = packet == "ServerInfo";
@@ -112,17 +130,24 @@ struct GameServer::Impl {
             }
             if (auto r = replies.find(packet); r != replies.end()) {
                 reply = r->second;
+            } else if (trade) {
+                // The trade server answers its own families only.
+                reply = market.Answer(accounts, packet, entry.json, eng::DateTime::Now())
+                            .value_or(handler::Code(WebResultCode::ERROR_DB_RS_NULL));
             } else if (serviceInfoQuery) {
                 reply = ServiceInfoAnswer();
             } else if (auto growthAnswer = GrowthHandlers::Answer(accounts, packet, entry.json)) {
                 // Checked first so that a growth table may take over a family the account store answers.
                 reply = *growthAnswer;
             } else if (auto answer = accounts.Answer(packet, entry.json, "127.0.0.1")) {
-                reply = *answer;
+                reply = packet == "UserLogin" ? WithTradeUrl(*answer) : *answer;
             } else if (auto modeAnswer = ModeHandlers::Answer(accounts, packet, entry.json)) {
                 reply = *modeAnswer;
             } else if (auto lobbyAnswer = LobbyHandlers::Answer(accounts, packet, entry.json)) {
                 reply = *lobbyAnswer;
+            } else if (TradeMarket::IsTradePacket(packet)) {
+                // A trade request sent here changes nothing: the market is on the trade server.
+                reply = handler::Code(WebResultCode::ERROR_DB_RS_NULL);
             } else {
                 reply =
                     "{\"ret_code\":0,\"echo\":" + (entry.json.empty() ? std::string("{}") : entry.json) + "}";
@@ -176,6 +201,10 @@ GameServer::GameServer(NSecurityData security) : m_Impl(std::make_unique<Impl>()
     m_Impl->server.Post(R"(/api/([A-Za-z0-9_]+))", [this](const httplib::Request& rq, httplib::Response& rs) {
         m_Impl->Handle(rq, rs);
     });
+    m_Impl->tradeServer.set_keep_alive_max_count(1);
+    m_Impl->tradeServer.Post(R"(/api/([A-Za-z0-9_]+))", [this](const httplib::Request& rq, httplib::Response& rs) {
+        m_Impl->Handle(rq, rs, true);
+    });
 }
 
 GameServer::~GameServer() {
@@ -192,6 +221,20 @@ bool GameServer::Start(int port) {
     while (!m_Impl->server.is_running()) {
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
+    // The second loopback address where the machine has one, else a second port of the first.
+    for (const char* host : {"127.0.0.2", "127.0.0.1"}) {
+        const int tradePort = m_Impl->tradeServer.bind_to_any_port(host);
+        if (tradePort > 0) {
+            m_Impl->tradeBase = std::string("http://") + host + ":" + std::to_string(tradePort) + "/api/";
+            break;
+        }
+    }
+    if (!m_Impl->tradeBase.empty()) {
+        m_Impl->tradeThread = std::thread([this] { m_Impl->tradeServer.listen_after_bind(); });
+        while (!m_Impl->tradeServer.is_running()) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+    }
     return true;
 }
 
@@ -202,14 +245,22 @@ void GameServer::Stop() {
     }
     m_Impl->stopped.notify_all();
     m_Impl->server.stop();
+    m_Impl->tradeServer.stop();
     if (m_Impl->thread.joinable()) {
         m_Impl->thread.join();
+    }
+    if (m_Impl->tradeThread.joinable()) {
+        m_Impl->tradeThread.join();
     }
     SaveAccounts();
 }
 
 std::string GameServer::BaseUrl() const {
     return m_Impl->BaseUrl();
+}
+
+std::string GameServer::TradeUrl() const {
+    return m_Impl->tradeBase;
 }
 
 void GameServer::SetReply(const std::string& packet, std::string json) {

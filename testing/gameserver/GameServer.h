@@ -58,6 +58,9 @@ public:
     void Stop();
     // "http://127.0.0.1:<port>/api/"
     std::string BaseUrl() const;
+    // The trade market's "http://127.0.0.2:<port>/api/" (a second port of 127.0.0.1 where the machine has no
+    // second loopback address), which the login answer sends as `tradeUrl`; empty before Start.
+    std::string TradeUrl() const;
 
     // The plain JSON answered to the packet (enciphered on the way out).
     void SetReply(const std::string& packet, std::string json);

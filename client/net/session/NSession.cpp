@@ -143,9 +143,25 @@ std::string NSession::SelectGameServer() const {
     return entry == urlSelector.end() ? std::string() : entry->second;
 }
 
+std::string NSession::AddressForLog(std::string_view url) {
+    // A login reply's address may carry a key in its query or its user part: neither reaches the log.
+    const std::size_t query = url.find_first_of("?#");
+    std::string shown(url.substr(0, query));
+    const std::size_t scheme = shown.find("://");
+    const std::size_t hostStart = scheme == std::string::npos ? 0 : scheme + 3;
+    const std::size_t at = shown.find('@', hostStart);
+    if (at != std::string::npos && shown.find('/', hostStart) > at) {
+        shown.replace(hostStart, at + 1 - hostStart, "***@");
+    }
+    if (query != std::string_view::npos) {
+        shown += "?***";
+    }
+    return shown;
+}
+
 bool NSession::SetTradeServerUrl(std::string_view url) {
     if (!IsAllowedServerUrl(url)) {
-        eng::Log::Error("trade server address refused (https needed): {}", url);
+        eng::Log::Error("trade server address refused (https needed): {}", AddressForLog(url));
         return false;
     }
     urlTradeServer = std::string(url);

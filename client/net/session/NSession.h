@@ -20,6 +20,11 @@
 #include "client/net/wire/NAccount1st.h"
 #include "client/net/wire/NEventType.h"
 #include "client/net/wire/NFormationType.h"
+#include "client/net/wire/NItemGrade.h"
+#include "client/net/wire/NItemTradeCategory.h"
+#include "client/net/wire/NTradeDayType.h"
+#include "client/net/wire/NTradeFilterOrderType.h"
+#include "client/net/wire/NTradeFilterType.h"
 #include "client/net/wire/NGameResult.h"
 #include "client/net/wire/NTroopsNo.h"
 #include "client/net/wire/NetFriendInfo.h"
@@ -131,6 +136,8 @@ public:
     const std::map<ServerList, std::string>& GetServerList() const { return urlSelector; }
     const std::string& TradeServer() const { return urlTradeServer; }
     bool SetTradeServerUrl(std::string_view url);
+    // The address as the log may show it: no query, fragment or user part.
+    static std::string AddressForLog(std::string_view url);
     SLVServerList SLVSelecteServer = SLVServerList::TEST;
     std::map<SLVServerList, std::string> SLVurlSelector;
     // The service-info hosts of the TEST and LIVE lists ("https://HOST:PORT", settings of the build); an
@@ -631,6 +638,22 @@ public:
                                  std::optional<std::vector<NetUseMaterial>> use_material);
     // Decomposes owned items (a batch of the decomposition panel); the wait cover is the caller's.
     eng::Task Process_ItemDeCombine(std::vector<std::uint64_t> ItemSeqList, bool isRuby);
+
+    // The trade market (NSessionTrade.cpp), posted to TradeServer(). The market list and the own list clear
+    // their store's guard when sent; the reply, or a failure, sets it again.
+    eng::Task Process_TradeProductList(NItemTradeCategory itemTradeCategory, NItemGrade itemGrade,
+                                       NTradeFilterType filterType, NTradeFilterOrderType filterOrderType,
+                                       int min, int max);
+    eng::Task Process_TradeProductSearch(std::uint32_t itemIndex, NTradeFilterType TradeFilterType,
+                                         NTradeFilterOrderType TradeFilterOrderType, int min, int max);
+    eng::Task Process_TradeProductMyList();
+    // An item guid that is no plain number, or a price outside 1..PRODUCT_PRICE_MAX, sends nothing.
+    eng::Task Process_TradeProductRegister(std::string itemGuid, int itemPrice, NTradeDayType tradeDay);
+    // A listing seq that is no plain number sends nothing.
+    eng::Task Process_TradeProductCancle(std::string ProductSeq);
+    eng::Task Process_TradeProductGetExpireProduct(std::string ProductSeq);
+    eng::Task Process_TradeProductBuy(std::string ProductSeq);
+    eng::Task Process_TradeProductProfit(std::string ProductSeq);
 
     // Hero growth, grade, costume, rental and item upgrade requests.
     // Enhance points for the selected hero (SelectCardGuid), paid with the selected heroes; a guid that is

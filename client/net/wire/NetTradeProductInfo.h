@@ -5,14 +5,14 @@
 #include "engine/text/DateTime.h"
 
 #include <cstdint>
-#include <optional>
 #include <string>
 
-// One listing on the trade market.
+// One listing as the trade server sends it. `ProductSeq` is the decimal text of the listing's 64-bit number;
+// requests that name a listing send that number.
 struct NetTradeProductInfo {
     std::string ProductSeq;
     std::uint32_t ProductPrice = 0;
-    std::optional<NetItemInfo> ItemInfo;
+    NetItemInfo ItemInfo;
     std::uint8_t SalesCompleted = 0;
     eng::DateTime ExpireDate;
 

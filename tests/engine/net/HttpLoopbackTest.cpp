@@ -16,7 +16,12 @@ TEST(HttpLoopbackTest, OnlyPlainHttpToThisMachineCounts) {
         {"http://127.0.0.1:8080/api", true},
         {"http://localhost/x", true},
         {"http://[::1]:9", true},
+        {"http://127.0.0.2:9001/api/", true},  // the whole 127/8 block is this machine
+        {"http://127.255.0.1", true},
+        {"http://127.0.0.256/", false},
+        {"http://127.0.0/", false},
         {"http://127.0.0.1.example.com/", false},  // a host that only starts like loopback
+        {"http://127.0.0.1x/", false},
         {"http://localhostile/", false},
         {"https://127.0.0.1/", false},  // not plain http
         {"http://example.com/127.0.0.1", false},

@@ -10,6 +10,7 @@
 #include "client/model/items/NCollectionInven.h"
 #include "client/model/items/NCostumeInven.h"
 #include "client/model/items/NItemInven.h"
+#include "client/model/items/NItemTradeInven.h"
 #include "client/model/modes/NAdventureInven.h"
 #include "client/model/modes/NChallengeInven.h"
 #include "client/model/modes/NCrystalInven.h"
@@ -61,6 +62,16 @@ struct StoreRow {
 const StoreRow kStoreRows[] = {
     {"NItemInven", [] { NItemInven::Instance().AddItemInst(std::make_shared<NItemInstance>()); },
      [] { return NItemInven::Instance().ItemCount() == 0; }},
+    {"NItemTradeInven",
+     [] {
+         NItemTradeInven& trade = NItemTradeInven::Instance();
+         trade.SetMyTradeDirtyFlag(false);
+         trade.AddItemTradeProductInfo(std::make_shared<NetTradeProductInfo>());
+     },
+     [] {
+         const NItemTradeInven& trade = NItemTradeInven::Instance();
+         return trade.MyTradeDirtyFlag() && trade.ItemTradeProductMap().empty();
+     }},
     {"NPostInven",
      [] {
          NPostInven& post = Store<NPostInven>("Post");

@@ -1,0 +1,198 @@
+// The stand-in's trade market: one market over the stored accounts. A seller's item leaves the inventory
+// with the fee paid, a buyer pays and holds the item, the seller collects the price less the tax; a bad
+// request gets its code and changes nothing.
+#include "client/net/packets/items/WebPacketTradeProductBuy.h"
+#include "client/net/packets/items/WebPacketTradeProductList.h"
+#include "client/net/packets/items/WebPacketTradeProductMyList.h"
+#include "client/net/packets/items/WebPacketTradeProductProfit.h"
+#include "client/net/packets/items/WebPacketTradeProductRegister.h"
+#include "client/net/wire/ResponsePacketHeader.h"
+#include "client/net/wire/WebResultCode.h"
+#include "engine/codec/JsonCodec.h"
+#include "testing/gameserver/AccountStore.h"
+#include "testing/gameserver/TradeMarket.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+using testing_gameserver::AccountStore;
+using testing_gameserver::ItemKinds;
+using testing_gameserver::TradeMarket;
+using C = WebResultCode;
+
+constexpr std::uint32_t kTradeSword = 3101;  // a grade-3 weapon: fee 750
+constexpr std::uint64_t kTradeSwordSeq = 41;
+
+struct Login {
+    std::string session_key;
+    ENG_RECORD(Login, ENG_FIELD(session_key))
+};
+
+class TradeMarketTest : public ::testing::Test {
+public:
+    void SetUp() override {
+        ItemKinds kinds;
+        kinds.Add(kTradeSword, {NItemType::Weapon, 3, 0});
+        m_Store.SetItemKinds(kinds);
+        NetItemInfo sword;
+        sword.item_seq = kTradeSwordSeq;
+        sword.item_index = kTradeSword;
+        sword.item_count = 1;
+        sword.tradableCount = 3;
+        m_Store.SetItems("seller", {sword});
+        for (const char* who : {"seller", "buyer"}) {
+            NetUserInfo user;
+            user.gold = 10'000;
+            m_Store.SetUserInfo(who, user);
+            Login login;
+            eng::JsonCodec::Decode(
+                *m_Store.Answer("UserLogin", std::string("{\"social_id\":\"") + who + "\"}", ""), login);
+            (std::string(who) == "seller" ? m_Seller : m_Buyer) = login.session_key;
+        }
+        m_Now = eng::DateTime::Now();
+    }
+    template <class Reply, class Request>
+    Reply Post(const char* packet, const std::string& key, Request request, C expected = C::OK) {
+        request.session_key = key;
+        const std::optional<std::string> answer =
+            m_Market.Answer(m_Store, packet, eng::JsonCodec::Encode(request), m_Now);
+        EXPECT_TRUE(answer.has_value()) << packet;
+        Reply reply;
+        eng::JsonCodec::Decode(answer.value_or("{}"), reply);
+        EXPECT_EQ(reply.ret_code, expected) << packet << ": " << answer.value_or("");
+        return reply;
+    }
+    WebPacket::TradeProductRegisterRecords::Response Register(std::int32_t price, C expected = C::OK,
+                                                              std::uint64_t seq = kTradeSwordSeq) {
+        WebPacket::TradeProductRegisterRecords::Request request;
+        request.item_seq = seq;
+        request.product_price = price;
+        request.sales_day = NTradeDayType::Day_3;
+        return Post<WebPacket::TradeProductRegisterRecords::Response>("TradeProductRegister", m_Seller,
+                                                                      request, expected);
+    }
+    WebPacket::TradeProductBuyRecords::Response Buy(std::uint64_t product, C expected = C::OK) {
+        WebPacket::TradeProductBuyRecords::Request request;
+        request.product_seq = product;
+        return Post<WebPacket::TradeProductBuyRecords::Response>("TradeProductBuy", m_Buyer, request,
+                                                                 expected);
+    }
+    const AccountStore::Account& Account(const char* who) const { return *m_Store.FindBySocialId(who); }
+
+    AccountStore m_Store;
+    TradeMarket m_Market;
+    std::string m_Seller;
+    std::string m_Buyer;
+    eng::DateTime m_Now;
+};
+
+TEST_F(TradeMarketTest, SellerListsBuyerBuysSellerCollectsGoldLessTax) {
+    const auto listed = Register(2000);
+    EXPECT_EQ(listed.after_gold, 10'000 - 750);
+    EXPECT_TRUE(Account("seller").modes.items.empty());
+
+    WebPacket::TradeProductListRecords::Request query;
+    query.itemTradeCategory = NItemTradeCategory::Weapons;
+    query.itemGrade = NItemGrade::ItemGrade_3;
+    query.min = 0;
+    query.max = 9;
+    const auto page = Post<WebPacket::TradeProductListRecords::Response>("TradeProductList", m_Buyer, query);
+    ASSERT_EQ(page.count, 1);
+    ASSERT_EQ(page.productList.size(), 1u);
+    EXPECT_EQ(page.productList[0].ProductSeq, std::to_string(listed.product_seq));
+    EXPECT_EQ(page.productList[0].ItemInfo.tradableCount, 2);
+
+    EXPECT_EQ(Buy(listed.product_seq).after_gold, 10'000 - 2000);
+    ASSERT_EQ(Account("buyer").modes.items.size(), 1u);
+    EXPECT_EQ(Account("buyer").modes.items[0].item_index, kTradeSword);
+
+    const auto mine = Post<WebPacket::TradeProductMyListRecords::Response>(
+        "TradeProductMyList", m_Seller, WebPacket::TradeProductMyListRecords::Request{});
+    ASSERT_EQ(mine.productList.size(), 1u);
+    EXPECT_EQ(mine.productList[0].SalesCompleted, 1);
+
+    WebPacket::TradeProductProfitRecords::Request collect;
+    collect.product_seq = listed.product_seq;
+    const auto profit =
+        Post<WebPacket::TradeProductProfitRecords::Response>("TradeProductProfit", m_Seller, collect);
+    EXPECT_EQ(profit.tax, 100u);  // 5 % for 3 days
+    EXPECT_EQ(profit.getGold, 1900u);
+    EXPECT_EQ(Account("seller").userInfo.gold, 10'000u - 750u + 1900u);
+    EXPECT_TRUE(m_Market.Listings().empty());
+    // Collected once only.
+    Post<WebPacket::TradeProductProfitRecords::Response>("TradeProductProfit", m_Seller, collect,
+                                                         C::ERROR_MARKET_PROFIT_NOT_SALES);
+}
+
+TEST_F(TradeMarketTest, BadRequestsGetTheirCodeAndChangeNothing) {
+    struct Case {
+        const char* what;
+        std::int32_t price;
+        C expected;
+    };
+    const Case cases[] = {
+        {"no price", 0, C::ERROR_MARKET_REGISTER_PRODUCT_PRICE_MAX_GOLD},
+        {"above the bound", 100'000'001, C::ERROR_MARKET_REGISTER_PRODUCT_PRICE_MAX_GOLD},
+        {"negative", -5, C::ERROR_MARKET_REGISTER_PRODUCT_PRICE_MAX_GOLD},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Register(c.price, c.expected);
+        EXPECT_EQ(Account("seller").userInfo.gold, 10'000u);
+        EXPECT_EQ(Account("seller").modes.items.size(), 1u);
+    }
+    Register(1000, C::ERROR_MARKET_REGISTER_RES_ITEM_INFO, 999);  // not held
+
+    const auto listed = Register(9000);
+    Buy(listed.product_seq + 1, C::ERROR_MARKET_BUY_NOT_EXISTS_REDIS_DATA);
+    Buy(listed.product_seq);
+    // Sold once: a second buyer finds nothing, and pays nothing.
+    const std::uint32_t goldAfter = Account("buyer").userInfo.gold;
+    Buy(listed.product_seq, C::ERROR_MARKET_BUY_NOT_EXISTS_REDIS_DATA);
+    EXPECT_EQ(Account("buyer").userInfo.gold, goldAfter);
+    EXPECT_EQ(Account("buyer").modes.items.size(), 1u);
+}
+
+TEST_F(TradeMarketTest, ShortGoldAndAnEleventhListingAreRefused) {
+    std::vector<NetItemInfo> items;
+    for (std::uint64_t seq = 1; seq <= 11; ++seq) {
+        NetItemInfo item;
+        item.item_seq = seq;
+        item.item_index = kTradeSword;
+        item.tradableCount = 1;
+        items.push_back(item);
+    }
+    m_Store.SetItems("seller", items);
+    NetUserInfo rich;
+    rich.gold = 100'000;
+    m_Store.SetUserInfo("seller", rich);
+    std::uint64_t last = 0;
+    for (std::uint64_t seq = 1; seq <= 10; ++seq) {
+        last = Register(50'000, C::OK, seq).product_seq;
+    }
+    Register(50'000, C::ERROR_MARKET_REGISTER_MAX_PRODUCT_CNT, 11);
+    EXPECT_EQ(Account("seller").modes.items.size(), 1u);
+    EXPECT_EQ(Account("seller").userInfo.gold, 100'000u - 10 * 750u);
+
+    // The buyer holds 10,000: a listing at 50,000 is out of reach.
+    Buy(last, C::ERROR_MARKET_BUY_DB_NOT_ENOUGH_GOLD);
+    EXPECT_EQ(Account("buyer").userInfo.gold, 10'000u);
+    EXPECT_TRUE(Account("buyer").modes.items.empty());
+
+    NetUserInfo poor;
+    poor.gold = 749;
+    m_Store.SetUserInfo("seller", poor);
+    WebPacket::TradeProductRegisterRecords::Request request;
+    request.item_seq = 11;
+    request.product_price = 10;
+    request.sales_day = NTradeDayType::Day_1;
+    m_Market = TradeMarket();
+    Post<WebPacket::TradeProductRegisterRecords::Response>("TradeProductRegister", m_Seller, request,
+                                                           C::ERROR_MARKET_REGISTER_NOT_ENOUGH_GOLD);
+    EXPECT_EQ(Account("seller").userInfo.gold, 749u);
+}
+
+}  // namespace
