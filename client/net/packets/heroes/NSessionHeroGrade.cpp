@@ -8,6 +8,7 @@
 #include "client/model/items/NItemInven.h"
 #include "client/model/social/NAchieveInven.h"
 #include "client/net/packets/heroes/NHeroReplyHooks.h"
+#include "client/net/packets/heroes/NResentRefusal.h"
 #include "client/net/packets/heroes/WebPacketCardCompose.h"
 #include "client/net/packets/heroes/WebPacketCardComposeRetry.h"
 #include "client/net/packets/heroes/WebPacketCardPromote.h"
@@ -296,7 +297,8 @@ eng::Task NSession::Process_CardSpecialCompose(bool bSoulMaterial, std::uint32_t
     request.matItemSeqList = std::move(matItemList);
     request.rebirthItemList = std::move(netUseMaterial);
     request.isSoul_material = bSoulMaterial;
-    packet->Send([packet] { ApplyCardSpecialCompose(packet->SendPacket(), packet->RecvPacket()); });
+    packet->Send([packet] { ApplyCardSpecialCompose(packet->SendPacket(), packet->RecvPacket()); },
+                 NResentRefusal::Reread(packet, true));
     co_return;
 }
 
