@@ -52,6 +52,8 @@
 #include "client/heroes/detail/NPanelHeroDetailDlg.h"
 #include "client/heroes/detail/NPanelCardEmotionDlg.h"
 #include "client/heroes/detail/NPanelHeroSkillStoneExtractionDlg.h"
+#include "client/heroes/grade/NPromoteManager.h"
+#include "client/heroes/grade/NPromotePresentManager.h"
 #include "client/heroes/grade/NTranscendCheckGui.h"
 #include "client/heroes/growth/NCardLevelUpManager.h"
 #include "client/heroes/growth/NEnhanceManager.h"
@@ -354,6 +356,8 @@ void NClientContent::Register() {
     NPanelHeroDetailDlg::RegisterTemplate();
     NSkillEnhanceManager::RegisterScene();
     NEnhancePresentManager::RegisterScene();
+    NPromoteManager::RegisterScene();
+    NPromotePresentManager::RegisterScene();
     NGameDamageGui::RegisterTemplate();
     NWavePurposeGui::RegisterTemplate();
     NGameLog::RegisterTemplate();

@@ -364,6 +364,15 @@ UI_TERMS = {
     "Message_Transcend_0004": "Only a hero at level 30 and enhance 5 can transcend.",
     "Message_Transcend_0005": "Only heroes of grade {0} or more can transcend.",
     "Promote_Error_Core_ContentLock": "Core heroes cannot be promoted yet.",
+    # ---- promote screen and presentation ----
+    "Label_Promotion_Material_Hero": "Promotion material",
+    "Hero_EmptyMessage_Promote": "No core hero of this grade and element.",
+    "Message_HeroEvo_HelpErr_Name": "Promotion",
+    "Message_HeroEvo_HelpErr": "A core hero of the same grade and element, or a prism core, promotes a hero.",
+    "Message_HeroEvo_EvoChk_Name": "Promotion",
+    "Message_HeroEvo_EvoChk": "Promote the hero?",
+    "Message_HeroEvo_TranscendMaintain_NeedTicket": "Not enough keep tickets.",
+    "Label_Hero_Evolution_Success": "The hero is promoted.",
     # ---- potential and successor screens ----
     "Potential_War_NotExistPoten": "This hero has no potential.",
     "Potential_War_NeedTrans": "Transcend the hero to raise its potential further.",

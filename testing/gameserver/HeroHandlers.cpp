@@ -29,6 +29,7 @@
 #include "testing/gameserver/GrowthHandlers.h"
 #include "testing/gameserver/HandlerSupport.h"
 #include "testing/gameserver/HeroGrowthRules.h"
+#include "testing/gameserver/PromoteRules.h"
 #include "testing/gameserver/RewardGrants.h"
 
 #include <algorithm>
@@ -444,8 +445,8 @@ std::string SkillEnhance(AccountStore& store, Account& account, const std::strin
     return Ok(reply);
 }
 
-// Hero grade: flat prices; a promotion raises the promotion count, a transcendence the step, a combination
-// files a new hero of the base hero's row under the next free seq.
+// Hero grade: a promotion follows the table rules (PromoteRules); the rest are flat prices: a transcendence
+// raises the step, a combination files a new hero of the base hero's row under the next free seq.
 constexpr std::uint32_t kGradeGold = 1000;
 constexpr std::uint32_t kRetryDiamond = 10;
 // The random level-up costs what the client asks the player to pay; the gain stops at the hero's cap.
@@ -491,31 +492,6 @@ C CheckGrade(Account& account, std::uint64_t target, std::uint64_t material,
         return refusal;
     }
     return account.userInfo.gold < kGradeGold ? C::ERROR_NOT_ENOUGH_GOLD : C::OK;
-}
-
-std::string CardPromote(AccountStore&, Account& account, const std::string& json) {
-    WebPacket::CardPromoteRecords::Request request;
-    if (!Read(json, request)) {
-        return Code(C::ERROR_WRONG_MATERIAL_INFO);
-    }
-    const std::vector<NetUseMaterial> tickets = request.keepitem_list.value_or(std::vector<NetUseMaterial>{});
-    if (const C refusal = CheckGrade(account, request.card_seq, request.mat_card_seq, tickets);
-        refusal != C::OK) {
-        return Code(refusal);
-    }
-    RemoveHeroes(account, {request.mat_card_seq});
-    TakeItems(account, tickets);
-    account.userInfo.gold -= kGradeGold;
-    NetCardInfo* hero = FindGrowthHero(account, request.card_seq);
-    ++hero->card_promotion;
-    if (tickets.empty()) {
-        hero->card_transcendence = 0;
-    }
-    WebPacket::CardPromoteRecords::Response reply;
-    reply.promote_card = *hero;
-    reply.after_gold = account.userInfo.gold;
-    reply.after_ruby = account.userInfo.ruby;
-    return Ok(reply);
 }
 
 std::string CardTranscendence2(AccountStore&, Account& account, const std::string& json) {
@@ -769,7 +745,7 @@ const GrowthHandlers::HandlerTable& GrowthHandlers::HeroTable() {
         {"CardHeirEnhance", CardHeirEnhance},
         {"SkillEnhance", SkillEnhance},
         // Hero grade.
-        {"CardPromote", CardPromote},
+        {"CardPromote", PromoteRules::CardPromote},
         {"CardTranscendence2", CardTranscendence2},
         {"CardCompose", CardCompose},
         {"CardComposeRetry", CardComposeRetry},

@@ -240,7 +240,8 @@ eng::Task NSession::Process_CardPromote(std::string card_seq, std::string mat_ca
     packet->SendPacket().card_seq = *hero;
     packet->SendPacket().mat_card_seq = *material;
     packet->SendPacket().keepitem_list = std::move(keepitem_list);
-    packet->Send([packet] { ApplyCardPromote(packet->SendPacket(), packet->RecvPacket()); });
+    packet->Send([packet] { ApplyCardPromote(packet->SendPacket(), packet->RecvPacket()); },
+                 NResentRefusal::Reread(packet, true));
     co_return;
 }
 

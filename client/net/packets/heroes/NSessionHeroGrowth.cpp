@@ -188,7 +188,7 @@ eng::Task NSession::Process_CardEnhance() {
         }
     }
     packet->Send([packet] { ApplyCardEnhance(packet->SendPacket(), packet->RecvPacket()); },
-                 NResentRefusal::Reread(packet, false));
+                 NResentRefusal::Reread(packet));
     co_return;
 }
 
@@ -198,7 +198,7 @@ eng::Task NSession::Process_CardLevelUp(std::uint64_t base_card_seq,
     packet->SendPacket().levelup_card_seq = base_card_seq;
     packet->SendPacket().mat_card_seq_list = std::move(material_seq_list);
     packet->Send([packet] { ApplyCardLevelUp(packet->SendPacket(), packet->RecvPacket()); },
-                 NResentRefusal::Reread(packet, false));
+                 NResentRefusal::Reread(packet));
     co_return;
 }
 
@@ -210,7 +210,7 @@ eng::Task NSession::Process_CardPotentialEnhance(std::uint64_t base_card_seq,
     packet->SendPacket().material_item_seq_list = std::move(material_item_seq_list);
     packet->SendPacket().material_card_seq_list = std::move(material_card_seq_list);
     packet->Send([packet] { ApplyCardPotentialEnhance(packet->SendPacket(), packet->RecvPacket()); },
-                 NResentRefusal::Reread(packet, false));
+                 NResentRefusal::Reread(packet));
     co_return;
 }
 
@@ -221,7 +221,7 @@ eng::Task NSession::Process_CardHeirEnhance(std::uint64_t heri_card_seq,
     packet->SendPacket().mat_card_seq_list = std::move(mat_card_seq_list);
     packet->SendPacket().isLevelUp = isLevelUp;
     packet->Send([packet] { ApplyCardHeirEnhance(packet->SendPacket(), packet->RecvPacket()); },
-                 NResentRefusal::Reread(packet, false));
+                 NResentRefusal::Reread(packet));
     co_return;
 }
 
@@ -240,6 +240,6 @@ eng::Task NSession::Process_SkillEnhance(int skillidx, bool bDevilCrystal,
     request.use_material = std::move(useMaterials);
     packet->Send(
         [packet, bDevilCrystal] { ApplySkillEnhance(packet->SendPacket(), packet->RecvPacket(), bDevilCrystal); },
-        NResentRefusal::Reread(packet, false));
+        NResentRefusal::Reread(packet));
     co_return;
 }

@@ -378,10 +378,10 @@ TEST_F(HeroScreensWiringTest, ASpecialCombinationPresentsThenRedrawsTheRecipeBut
 
 TEST_F(HeroScreensWiringTest, AnEquipChangeRedrawsThePromoteScreen) {
     auto* root = Open<NScenePromoteRootGui>("Root");
-    root->m_HeroCard = eng::Ref<NUpdateCardInstInfo>(Open<NUpdateCardInstInfo>("Card"));
+    root->m_PromoteCardInfo = eng::Ref<NUpdateCardInstInfo>(Open<NUpdateCardInstInfo>("Card"));
     ASSERT_TRUE(Run(m_Session->Process_ItemEquip("77", "600", false)));
-    ASSERT_TRUE(root->m_HeroCard->Card_Inst());
-    EXPECT_EQ(root->m_HeroCard->Card_Inst()->Card_Seq(), kHeroScreensWiringTarget);
+    ASSERT_TRUE(root->m_PromoteCardInfo->Card_Inst());
+    EXPECT_EQ(root->m_PromoteCardInfo->Card_Inst()->Card_Seq(), kHeroScreensWiringTarget);
 }
 
 // A screen that counts stones or items from the item list asks for it when it opens without one.
