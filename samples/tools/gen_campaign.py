@@ -420,7 +420,8 @@ ITEM_NAMES = {5001: "Sword of Dawn", 5002: "Bow of Wind", 5003: "Staff of Embers
               5005: "Ruby", 5006: "Enhance Stone", 5007: "Raid Key", 5008: "Summon Scroll", 5009: "Hero Ticket",
               5010: "Item Ticket", 5011: "Devil Crystal", 5012: "Contract Pass", 5013: "Extract Ticket",
               5014: "Skill Stone", CLEAR_TICKET: "Clear Ticket", 5016: "Potential Crystal",
-              5031: "Keep Ticket"}
+              5031: "Keep Ticket", 5041: "Rune of Might", 5042: "Rune of Sorcery", 5043: "Rune of Warding",
+              5044: "Hero Soul"}
 WORLD_NAMES = {1: "The Vale", 2: "The Ashen Lands"}
 CHAPTER_NAMES = {1: "Training Grounds", 2: "Whispering Wood", 3: "Ashen Pass", 4: "Ember Keep"}
 LABELS = {"Label_Chapter_1": "Easy", "Label_Chapter_2": "Normal", "Label_Chapter_3": "Epic",

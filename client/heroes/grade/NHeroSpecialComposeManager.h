@@ -26,6 +26,8 @@ public:
     };
 
     static inline eng::Ref<NHeroSpecialComposeManager> sm_Instance;
+    static constexpr const char* kScenePath = "bundle/scene/inlobby/sceneHeroSpecialCompose";
+    static void RegisterScene();
 
     // The unit of the chosen recipe's hero, whose stats the skill list dialog reads.
     eng::Ref<NPlayer> m_SelectCharacter;
