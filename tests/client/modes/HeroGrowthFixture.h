@@ -4,6 +4,7 @@
 #include "client/model/NCardTroopInven.h"
 #include "client/net/wire/NetCardInfo.h"
 #include "tests/client/modes/ItemServerFixture.h"
+#include "tests/support/HeroRaiseRows.h"
 
 #include <cstdint>
 #include <memory>
@@ -38,7 +39,40 @@ public:
         heroes[0].card_skill_info = std::vector<NetCardSkillInfo>{{seqs[0], skill, 1}};
         heroes[0].card_heir_level = 4;
         m_Server->SetHeroes("mode", heroes);
+        FileHeroes(heroes);
+    }
+    // The stand-in's target made fit for a promotion (a grade-5 hero of level 30 and enhance step 5, with
+    // that transcendence step) with hero 81 its Core material, the gold for it, and the items of that row
+    // counted as transcendence-keep tickets; the client's collection holds the same records.
+    void ReadyForPromote(std::uint64_t target, int transcendence, std::uint32_t ticketRow) {
+        using namespace testsupport::heroraise;
+        m_Server->SetCardGroups(testsupport::HeroPromoteServerGroups());
+        testing_gameserver::ItemKinds kinds;
+        kinds.Add(ticketRow, {NItemType::TranscendenceKeep});
+        m_Server->SetItemKinds(kinds);
+        auto heroes = m_Server->FindAccount("mode")->heroes;
+        for (NetCardInfo& hero : heroes) {
+            const NetCardInfo fit = hero.card_seq == target
+                                        ? testsupport::RaiseHeroRecord(target, kTarget5, 30, transcendence, 5)
+                                        : testsupport::RaiseHeroRecord(hero.card_seq, kCoreFire5, 1);
+            hero.card_index = fit.card_index;
+            hero.card_exp = fit.card_exp;
+            hero.card_transcendence = fit.card_transcendence;
+            hero.card_enhance_point = fit.card_enhance_point;
+        }
+        m_Server->SetHeroes("mode", heroes);
+        FileHeroes(heroes);
+        NetUserInfo info = m_Server->FindAccount("mode")->userInfo;
+        info.gold = 1000000;
+        m_Server->SetUserInfo("mode", info);
+        m_User->SetGold(info.gold);
+    }
+    // The records in the collection, each in place of the hero of its seq.
+    void FileHeroes(const std::vector<NetCardInfo>& heroes) {
         for (const NetCardInfo& hero : heroes) {
+            if (const NTroopDic::CardPtr filed = Hero(hero.card_seq)) {
+                NCardTroopInven::TroopDic().Withdraw(filed.get());
+            }
             NCardTroopInven::TroopDic().TroopJoin(
                 std::make_shared<NCardInstance>(NCardInstance::FromNetCardInfo(hero)));
         }

@@ -53,11 +53,14 @@ TEST_F(StartFilesTest, ANewAccountStartsWithTheSampleHeroesWealthTicketsAndTutor
     EXPECT_EQ(account->modes.items[1].item_index, 5016u);
     EXPECT_EQ(account->modes.items[1].exclusive_card, 2u);
     EXPECT_EQ(account->modes.items[2].exclusive_card, 0u);
+    // Transcendence-keep tickets for a promotion that keeps its steps.
+    EXPECT_EQ(account->modes.items[3].item_index, 5031u);
     int inTroop = 0;
     for (const NetCardInfo& hero : account->heroes) {
         inTroop += hero.card_troop_info && !hero.card_troop_info->empty() ? 1 : 0;
     }
-    EXPECT_EQ(account->heroes.size(), 22u) << "troop 1, three spares and the growth screens' sixteen";
+    EXPECT_EQ(account->heroes.size(), 24u)
+        << "troop 1, three spares, the growth screens' sixteen, a hero that promotes and its Core material";
     EXPECT_EQ(inTroop, 3);
     EXPECT_EQ(account->userInfo.crystal, 200u) << "crystals for two chapters";
     ASSERT_EQ(account->modes.tutorials.size(), 1u) << "past the forced first battles";

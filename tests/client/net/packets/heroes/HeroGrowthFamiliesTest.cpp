@@ -289,6 +289,7 @@ std::vector<HeroGrowthFamiliesFamily> HeroGrowthFamilies() {
          }},
         {"promotion with keep tickets; told to the chat",
          [](T& t) {
+             t.ReadyForPromote(kTarget, 2, kHeroGrowthFamiliesStone);
              return t.m_Session->Process_CardPromote("77", "81", std::vector<NetUseMaterial>{{600, 2}});
          },
          "CardPromote",
@@ -303,7 +304,10 @@ std::vector<HeroGrowthFamiliesFamily> HeroGrowthFamilies() {
              EXPECT_EQ(t.Gains(), 1u);
          }},
         {"promotion without tickets leaves the key out",
-         [](T& t) { return t.m_Session->Process_CardPromote("77", "81", std::nullopt); },
+         [](T& t) {
+             t.ReadyForPromote(kTarget, 0, kHeroGrowthFamiliesStone);
+             return t.m_Session->Process_CardPromote("77", "81", std::nullopt);
+         },
          "CardPromote",
          {"mat_card_seq\":81"},
          {"keepitem_list"},

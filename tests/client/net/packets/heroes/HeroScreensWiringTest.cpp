@@ -7,6 +7,7 @@
 #include "client/data/NCardSpecialRebirth.h"
 #include "client/data/NItemData.h"
 #include "client/data/NSkillData.h"
+#include "client/heroes/NHeroDeckInvenGui.h"
 #include "client/heroes/NUpdateCardInstInfo.h"
 #include "client/heroes/grade/NHeroComposeDirectionManager.h"
 #include "client/heroes/grade/NHeroComposeManager.h"
@@ -310,7 +311,10 @@ TEST_F(HeroScreensWiringTest, AGradeAnswerMovesTheOpenStageOnToItsPresentation) 
     };
     const Case cases[] = {
         {"promotion", [] { Open<NPromoteManager>("Stage"); },
-         [](HeroScreensWiringTest& t) { return t.m_Session->Process_CardPromote("77", "81", std::nullopt); },
+         [](HeroScreensWiringTest& t) {
+             t.ReadyForPromote(kHeroScreensWiringTarget, 0, kHeroScreensWiringStone);
+             return t.m_Session->Process_CardPromote("77", "81", std::nullopt);
+         },
          "bundle/scene/inlobby/scenePromotePresent"},
         {"transcendence", [] { Open<NTranscendManager>("Stage"); },
          [](HeroScreensWiringTest& t) { return t.m_Session->Process_CardTranscend("77", "81", {}); },
@@ -379,6 +383,8 @@ TEST_F(HeroScreensWiringTest, ASpecialCombinationPresentsThenRedrawsTheRecipeBut
 TEST_F(HeroScreensWiringTest, AnEquipChangeRedrawsThePromoteScreen) {
     auto* root = Open<NScenePromoteRootGui>("Root");
     root->m_PromoteCardInfo = eng::Ref<NUpdateCardInstInfo>(Open<NUpdateCardInstInfo>("Card"));
+    // The screen fills itself once its hero list exists.
+    root->m_HeroInven = eng::Ref<NHeroDeckInvenGui>(Open<NHeroDeckInvenGui>("List"));
     ASSERT_TRUE(Run(m_Session->Process_ItemEquip("77", "600", false)));
     ASSERT_TRUE(root->m_PromoteCardInfo->Card_Inst());
     EXPECT_EQ(root->m_PromoteCardInfo->Card_Inst()->Card_Seq(), kHeroScreensWiringTarget);
@@ -412,7 +418,7 @@ TEST_F(HeroScreensWiringTest, TheSkillAndSpecialComposeScreensAskForAnUnreadItem
 // the recipe list.
 TEST_F(HeroScreensWiringTest, MaterialAnswersRedrawTheOpenSpecialComposeScreens) {
     std::vector<NCardSpecialRebirth> recipes(1);
-    recipes[0].m_Index = 1;  // a recipe is listed only with its target's row
+    recipes[0].m_Index = 10;
     recipes[0].m_MatCardList = {{1, 1}};
     testsupport::SetTableRows(m_Data->m_xmlCardSpecialRebirthDataLoad, m_Data->m_CardSpecialRebirthDataMap,
                               std::move(recipes), &NCardSpecialRebirth::m_Index);
@@ -436,7 +442,7 @@ TEST_F(HeroScreensWiringTest, MaterialAnswersRedrawTheOpenSpecialComposeScreens)
     ASSERT_TRUE(Run(m_Session->Process_PeriodCard(Hero(82), true, {{600, 1}})));
     EXPECT_EQ(hero->Card_Inst(), Hero(82)) << "the entry takes the hero with its new period";
 
-    list->m_RecipeList.clear();  // the list started during the answers above; now the reply refills it
+    ASSERT_TRUE(list->m_RecipeList.empty());
     ASSERT_TRUE(Run(m_Session->Process_CardInvenInfo()));
     ASSERT_EQ(list->m_RecipeList.size(), 1u);
     EXPECT_TRUE(list->m_RecipeList[0].m_MakeCheck);
