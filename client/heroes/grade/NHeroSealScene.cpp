@@ -33,7 +33,8 @@ void RegisterRoot() {
         screen->m_UIWhiteSplash = eng::Ref<eng::SceneObject>(Part(root, "UIWhiteSplash", 0.0f, 0.0f));
         eng::SceneObject* result = Part(root, "UIResult", 0.0f, 0.0f);
         screen->m_UIResult = eng::Ref<eng::SceneObject>(result);
-        screen->m_ItemInfo = eng::Ref<NUpdateItemInfo>(Part(*result, "ItemInfo", 0.0f, 80.0f)->AddComponent<NUpdateItemInfo>());
+        screen->m_ItemInfo = eng::Ref<NUpdateItemInfo>(
+            Part(*result, "ItemInfo", 0.0f, 80.0f)->AddComponent<NUpdateItemInfo>());
         eng::SceneObject* line = Part(*result, "Sentence", 0.0f, -40.0f);
         line->AddComponent<eng::GuiWidget>()->SetDimensions(800, 40);
         const auto label = [&](const char* name) {
@@ -43,8 +44,8 @@ void RegisterRoot() {
         screen->m_txtbegin = label("txtbegin");
         screen->m_txtendItemName = label("txtendItemName");
         screen->m_txtend = label("txtend");
-        eng::GuiButton* next =
-            NMessageBoxSlots::AddButton(*result, "Btn_Next", 0.0f, -200.0f, screen, "OnClick_ResultOk", "Label_Next");
+        eng::GuiButton* next = NMessageBoxSlots::AddButton(*result, "Btn_Next", 0.0f, -200.0f, screen,
+                                                           "OnClick_ResultOk", "Label_Next");
         screen->m_BtnNext = eng::Ref<eng::SceneObject>(&next->Owner());
     });
 }

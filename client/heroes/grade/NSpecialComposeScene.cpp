@@ -39,7 +39,8 @@ eng::SceneObject* Part(eng::SceneObject& parent, const char* name, float x, floa
 
 // A slot: its hero and item pictures, count, cover, marks and empty picture; a tap opens the picker.
 NUpdateSpecialComposeInfo* AddMatSlot(eng::SceneObject& parent, int at) {
-    eng::SceneObject* object = Part(parent, ("MatSlot" + std::to_string(at + 1)).c_str(), -300.0f + 150.0f * at, -200.0f);
+    eng::SceneObject* object =
+        Part(parent, ("MatSlot" + std::to_string(at + 1)).c_str(), -300.0f + 150.0f * at, -200.0f);
     auto* slot = object->AddComponent<NUpdateSpecialComposeInfo>();
     auto* touch = object->AddComponent<eng::GuiSprite>();
     touch->SetDimensions(120, 120);
@@ -47,7 +48,8 @@ NUpdateSpecialComposeInfo* AddMatSlot(eng::SceneObject& parent, int at) {
     object->AddComponent<eng::GuiButton>()->onClick.emplace_back(slot, "OnClick_SetMaterial");
     slot->m_UpdateCardInfo =
         eng::Ref<NUpdateCardInstInfo>(Part(*object, "Card", 0.0f, 0.0f)->AddComponent<NUpdateCardInstInfo>());
-    slot->m_UpdateItemInfo = eng::Ref<NUpdateItemInfo>(Part(*object, "Item", 0.0f, 0.0f)->AddComponent<NUpdateItemInfo>());
+    slot->m_UpdateItemInfo =
+        eng::Ref<NUpdateItemInfo>(Part(*object, "Item", 0.0f, 0.0f)->AddComponent<NUpdateItemInfo>());
     slot->m_lbCount = eng::Ref<eng::GuiLabel>(NGrowthSceneParts::AddLabel(*object, "lbCount", 0.0f, -70.0f));
     slot->m_objCover = eng::Ref<eng::SceneObject>(Part(*object, "Cover", 0.0f, 0.0f));
     slot->m_objCompleteCheck = eng::Ref<eng::SceneObject>(Part(*object, "CompleteCheck", 40.0f, 40.0f));
@@ -66,7 +68,8 @@ void RegisterList() {
         grid->SetCellHeight(130.0f);
         list->mGrid = eng::Ref<eng::GuiGrid>(grid);
         list->mChildPrefab = NObjectTemplate::Find(kEntryPath);
-        list->m_txHeroCounter = eng::Ref<eng::GuiLabel>(NGrowthSceneParts::AddLabel(root, "txHeroCounter", 0.0f, 280.0f));
+        list->m_txHeroCounter =
+            eng::Ref<eng::GuiLabel>(NGrowthSceneParts::AddLabel(root, "txHeroCounter", 0.0f, 280.0f));
         list->m_objEmptyMessage = eng::Ref<eng::SceneObject>(Part(root, "EmptyMessage", 0.0f, 0.0f));
         for (int page = 0; page < 2; ++page) {
             eng::GuiToggle* toggle = NMessageBoxSlots::AddToggle(root, "Page" + std::to_string(page + 1),
@@ -97,40 +100,51 @@ void RegisterPicker() {
         picker->m_Grid = eng::Ref<eng::GuiGrid>(grid);
         picker->m_objItem = NObjectTemplate::Find(kItemEntryPath);
         picker->m_objCard = NObjectTemplate::Find(kEntryPath);
-        picker->m_lbNoneMaterial = eng::Ref<eng::GuiLabel>(NGrowthSceneParts::AddLabel(*frame, "lbNoneMaterial", 0.0f, 0.0f));
-        NMessageBoxSlots::AddButton(root, "Btn_Close", 300.0f, 180.0f, picker, "OnClick_Close", "Label_Close");
+        picker->m_lbNoneMaterial =
+            eng::Ref<eng::GuiLabel>(NGrowthSceneParts::AddLabel(*frame, "lbNoneMaterial", 0.0f, 0.0f));
+        NMessageBoxSlots::AddButton(root, "Btn_Close", 300.0f, 180.0f, picker, "OnClick_Close",
+                                    "Label_Close");
     });
 }
 
 void RegisterRoot() {
     NObjectTemplate::Register(kRootPath, "UI", [](eng::SceneObject& root) {
         auto* screen = root.AddComponent<NSceneHeroSpecialComposeGui>();
-        screen->m_selectCardInfo = eng::Ref<NUpdateCardInstInfo>(NGrowthSceneParts::AddCard(root, "SelectCard", -420.0f, 160.0f));
+        screen->m_selectCardInfo =
+            eng::Ref<NUpdateCardInstInfo>(NGrowthSceneParts::AddCard(root, "SelectCard", -420.0f, 160.0f));
         eng::SceneObject* stars = Part(root, "SelectHeroGrade", -500.0f, 60.0f);
         auto* starGrid = stars->AddComponent<eng::GuiGrid>();
         starGrid->SetCellWidth(30.0f);
         for (int i = 0; i < kGradeStars; ++i) {
-            Part(*stars, ("Star" + std::to_string(i + 1)).c_str(), 0.0f, 0.0f)->AddComponent<eng::GuiSprite>()->SetDimensions(28, 28);
+            Part(*stars, ("Star" + std::to_string(i + 1)).c_str(), 0.0f, 0.0f)
+                ->AddComponent<eng::GuiSprite>()
+                ->SetDimensions(28, 28);
         }
         screen->m_selectHeroGrade = eng::Ref<eng::GuiGrid>(starGrid);
-        screen->m_lbSelectName = eng::Ref<eng::GuiLabel>(NGrowthSceneParts::AddLabel(root, "lbSelectName", -420.0f, 20.0f));
+        screen->m_lbSelectName =
+            eng::Ref<eng::GuiLabel>(NGrowthSceneParts::AddLabel(root, "lbSelectName", -420.0f, 20.0f));
         auto* attribute = Part(root, "spSelectAtt", -520.0f, 20.0f)->AddComponent<eng::GuiSprite>();
         attribute->SetDimensions(32, 32);
         screen->m_spSelectAtt = eng::Ref<eng::GuiSprite>(attribute);
-        screen->m_lbComposeGold = eng::Ref<eng::GuiLabel>(NGrowthSceneParts::AddLabel(root, "lbComposeGold", -420.0f, -300.0f));
+        screen->m_lbComposeGold =
+            eng::Ref<eng::GuiLabel>(NGrowthSceneParts::AddLabel(root, "lbComposeGold", -420.0f, -300.0f));
         for (int i = 0; i < kMatSlots; ++i) {
             screen->m_matInfos.emplace_back(AddMatSlot(root, i));
         }
-        screen->m_SelectRecipeIcon[0] = eng::Ref<eng::SceneObject>(Part(root, "RecipeNormal", -120.0f, -120.0f));
-        screen->m_SelectRecipeIcon[1] = eng::Ref<eng::SceneObject>(Part(root, "RecipeSoul", -120.0f, -120.0f));
+        screen->m_SelectRecipeIcon[0] =
+            eng::Ref<eng::SceneObject>(Part(root, "RecipeNormal", -120.0f, -120.0f));
+        screen->m_SelectRecipeIcon[1] =
+            eng::Ref<eng::SceneObject>(Part(root, "RecipeSoul", -120.0f, -120.0f));
         screen->m_objEffect = eng::Ref<eng::SceneObject>(Part(root, "Effect", -420.0f, 100.0f));
-        screen->m_btnCompose = eng::Ref<eng::GuiButton>(
-            NMessageBoxSlots::AddButton(root, "Btn_Compose", -260.0f, -300.0f, screen, "OnClick_CardCompose", "Label"));
-        eng::GuiButton* skill =
-            NMessageBoxSlots::AddButton(root, "Btn_SkillInfo", -560.0f, 160.0f, screen, "OnClick_SkillInfo", "Label");
+        screen->m_btnCompose = eng::Ref<eng::GuiButton>(NMessageBoxSlots::AddButton(
+            root, "Btn_Compose", -260.0f, -300.0f, screen, "OnClick_CardCompose", "Label"));
+        eng::GuiButton* skill = NMessageBoxSlots::AddButton(root, "Btn_SkillInfo", -560.0f, 160.0f, screen,
+                                                            "OnClick_SkillInfo", "Label");
         screen->m_btnSkillInfo = eng::Ref<eng::SceneObject>(&skill->Owner());
-        NMessageBoxSlots::AddButton(root, "Btn_ChangeMaterial", 0.0f, -120.0f, screen, "OnClick_ChangeMaterial", "Label");
-        NMessageBoxSlots::AddButton(root, "Btn_Back", -560.0f, 300.0f, screen, "OnClick_PreSceneStage", "Tag_Back");
+        NMessageBoxSlots::AddButton(root, "Btn_ChangeMaterial", 0.0f, -120.0f, screen,
+                                    "OnClick_ChangeMaterial", "Label");
+        NMessageBoxSlots::AddButton(root, "Btn_Back", -560.0f, 300.0f, screen, "OnClick_PreSceneStage",
+                                    "Tag_Back");
         eng::SceneObject* listObject = Part(root, "HeroSpecialComposeInven", 420.0f, 0.0f);
         if (const auto list = NObjectTemplate::Find(kListPath)) {
             list->Instantiate(listObject);
