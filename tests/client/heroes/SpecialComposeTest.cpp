@@ -1,11 +1,14 @@
 // Special compose: material slots counted in pieces, the wealth and soul slots, the screen's two forms
 // and its price.
 #include "client/app/NSceneStage.h"
+#include "client/app/NSceneStageRow.h"
 #include "client/data/NCardData.h"
 #include "client/data/NCardSpecialRebirth.h"
 #include "client/data/NDataManager.h"
 #include "client/data/NItemData.h"
+#include "client/heroes/grade/NHeroSealPresentManager.h"
 #include "client/heroes/grade/NHeroSpecialComposeInvenGui.h"
+#include "client/heroes/grade/NHeroSpecialComposeManager.h"
 #include "client/heroes/grade/NSceneHeroSpecialComposeGui.h"
 #include "client/heroes/grade/NSpecialComposeUseMaterialGui.h"
 #include "client/heroes/grade/NUpdateSpecialComposeInfo.h"
@@ -14,6 +17,8 @@
 #include "client/model/items/NItemInstance.h"
 #include "client/model/items/NItemInven.h"
 #include "client/net/session/NSession.h"
+#include "client/resources/NObjectTemplate.h"
+#include "engine/core/SceneManager.h"
 #include "engine/core/SceneObject.h"
 #include "engine/gui/GuiLabel.h"
 #include "engine/testing/Testing.h"
@@ -23,6 +28,7 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
@@ -191,6 +197,46 @@ TEST_F(SpecialComposeTest, TheScreenFillsItsSlotsByFormAndPricesByGrade) {
     root->SetSelectCardData(m_Data->FindCardData(31));
     root->SetSelectCard(root->SelectCardData());
     EXPECT_EQ(root->m_lbComposeGold->Text(), "0") << "grade 1 costs nothing";
+}
+
+// The stages' sample scenes are registered, listed in the bundles, and the special compose screen's
+// template holds its five slots, the recipe list with its two pages and the picker.
+TEST_F(SpecialComposeTest, TheSpecialComposeAndSealScenesAreRegisteredAndListed) {
+    const auto listed = [](const char* list, const std::string& path) {
+        std::ifstream in(list);
+        int count = 0;
+        for (std::string line; std::getline(in, line);) {
+            count += line == path ? 1 : 0;
+        }
+        return count;
+    };
+    for (const auto& [stage, path] :
+         {std::pair{NSceneStage::SceneStage_SpecialCompose, NHeroSpecialComposeManager::kScenePath},
+          std::pair{NSceneStage::SceneStage_SealPresent, NHeroSealPresentManager::kScenePath}}) {
+        SCOPED_TRACE(path);
+        EXPECT_TRUE(eng::SceneManager::Has(path));
+        EXPECT_EQ(NSceneStageRow::Of(stage).path, path);
+        EXPECT_EQ(listed("samples/bundle/scene/inlobby/bundle.templates", path), 1);
+    }
+    for (const char* gui :
+         {"bundle/gui/herograde/NSceneHeroSpecialComposeGui.prefab",
+          "bundle/gui/herograde/NHeroSpecialComposeInvenGui.prefab",
+          "bundle/gui/herograde/NSpecialComposeItemEntry.prefab", NUpdateSpecialComposeInfo::kPickerPath,
+          "bundle/gui/herograde/NSceneHeroSealPresentRootGui.prefab"}) {
+        SCOPED_TRACE(gui);
+        EXPECT_EQ(listed("samples/bundle/gui/bundle.templates", gui), 1);
+        EXPECT_TRUE(NObjectTemplate::Find(gui));
+    }
+    const auto root = NObjectTemplate::Find("bundle/gui/herograde/NSceneHeroSpecialComposeGui.prefab");
+    ASSERT_TRUE(root);
+    eng::SceneObject* made = root->Instantiate();
+    auto* screen = made->GetComponent<NSceneHeroSpecialComposeGui>();
+    ASSERT_TRUE(screen);
+    EXPECT_EQ(screen->m_matInfos.size(), 5u);
+    auto* list = made->GetComponentInChildren<NHeroSpecialComposeInvenGui>(true);
+    ASSERT_TRUE(list);
+    EXPECT_EQ(list->m_ToggleSort.size(), 2u);
+    EXPECT_TRUE(list->mChildPrefab);
 }
 
 }  // namespace
