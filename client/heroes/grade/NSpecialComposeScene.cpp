@@ -4,12 +4,14 @@
 #include "client/app/NClientPaths.h"
 #include "client/gui/NMessageBoxSlots.h"
 #include "client/heroes/NUpdateCardInstInfo.h"
+#include "client/heroes/detail/NHeroSkillInfoDlg.h"
 #include "client/heroes/grade/NHeroSpecialComposeInvenGui.h"
 #include "client/heroes/grade/NHeroSpecialComposeManager.h"
 #include "client/heroes/grade/NSceneHeroSpecialComposeGui.h"
 #include "client/heroes/grade/NSpecialComposeUseMaterialGui.h"
 #include "client/heroes/grade/NUpdateSpecialComposeInfo.h"
 #include "client/heroes/growth/NGrowthSceneParts.h"
+#include "client/heroes/growth/NSkillEnhanceInfo.h"
 #include "client/items/NUpdateItemInfo.h"
 #include "client/resources/NObjectTemplate.h"
 #include "engine/core/SceneManager.h"
@@ -107,6 +109,22 @@ void RegisterPicker() {
     });
 }
 
+// The target's skills: its three actives and the critical skill.
+void RegisterSkillInfo() {
+    NObjectTemplate::Register(NHeroSkillInfoDlg::kPrefabPath, "UI", [](eng::SceneObject& root) {
+        auto* dialog = root.AddComponent<NHeroSkillInfoDlg>();
+        NMessageBoxSlots::BuildFrame(root, *dialog, 700, 420);
+        const NSKillInstType kinds[] = {NSKillInstType::Skill_Active1, NSKillInstType::Skill_Active2,
+                                        NSKillInstType::Skill_Active3, NSKillInstType::Skill_Cri};
+        for (int i = 0; i < 4; ++i) {
+            dialog->m_skillList.emplace_back(NSkillEnhanceInfo::AddSlot(
+                root, ("Skill" + std::to_string(i + 1)).c_str(), kinds[i], 0.0f, 120.0f - 80.0f * i));
+        }
+        NMessageBoxSlots::AddButton(root, "Btn_Close", 300.0f, 180.0f, dialog, "OnClick_Close",
+                                    "Label_Close");
+    });
+}
+
 void RegisterRoot() {
     NObjectTemplate::Register(kRootPath, "UI", [](eng::SceneObject& root) {
         auto* screen = root.AddComponent<NSceneHeroSpecialComposeGui>();
@@ -168,6 +186,7 @@ void BuildScene() {
 void NHeroSpecialComposeManager::RegisterScene() {
     RegisterList();
     RegisterPicker();
+    RegisterSkillInfo();
     RegisterRoot();
     eng::SceneManager::Register(kScenePath, [](eng::Scene&) { BuildScene(); });
 }

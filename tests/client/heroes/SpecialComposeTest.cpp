@@ -218,11 +218,11 @@ TEST_F(SpecialComposeTest, TheSpecialComposeAndSealScenesAreRegisteredAndListed)
         EXPECT_EQ(NSceneStageRow::Of(stage).path, path);
         EXPECT_EQ(listed("samples/bundle/scene/inlobby/bundle.templates", path), 1);
     }
-    for (const char* gui :
-         {"bundle/gui/herograde/NSceneHeroSpecialComposeGui.prefab",
-          "bundle/gui/herograde/NHeroSpecialComposeInvenGui.prefab",
-          "bundle/gui/herograde/NSpecialComposeItemEntry.prefab", NUpdateSpecialComposeInfo::kPickerPath,
-          "bundle/gui/herograde/NSceneHeroSealPresentRootGui.prefab"}) {
+    for (const char* gui : {"bundle/gui/herograde/NSceneHeroSpecialComposeGui.prefab",
+                            "bundle/gui/herograde/NHeroSpecialComposeInvenGui.prefab",
+                            "bundle/gui/herograde/NSpecialComposeItemEntry.prefab",
+                            NUpdateSpecialComposeInfo::kPickerPath, "bundle/gui/hero/NUpdateHeroSkillInfoDlg",
+                            "bundle/gui/herograde/NSceneHeroSealPresentRootGui.prefab"}) {
         SCOPED_TRACE(gui);
         EXPECT_EQ(listed("samples/bundle/gui/bundle.templates", gui), 1);
         EXPECT_TRUE(NObjectTemplate::Find(gui));
