@@ -54,6 +54,8 @@
 #include "client/heroes/detail/NPanelCardEmotionDlg.h"
 #include "client/heroes/detail/NPanelHeroSkillStoneExtractionDlg.h"
 #include "client/heroes/grade/NPromoteManager.h"
+#include "client/heroes/grade/NHeroSealPresentManager.h"
+#include "client/heroes/grade/NHeroSpecialComposeManager.h"
 #include "client/heroes/grade/NPromotePresentManager.h"
 #include "client/heroes/grade/NTranscendCheckGui.h"
 #include "client/heroes/growth/NCardLevelUpManager.h"
@@ -370,6 +372,8 @@ void NClientContent::Register() {
     NPromotePresentManager::RegisterScene();
     NCardPotentialManager::RegisterScene();
     NSuccessorManager::RegisterScene();
+    NHeroSpecialComposeManager::RegisterScene();
+    NHeroSealPresentManager::RegisterScene();
     NGameDamageGui::RegisterTemplate();
     NWavePurposeGui::RegisterTemplate();
     NGameLog::RegisterTemplate();

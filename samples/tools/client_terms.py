@@ -704,6 +704,25 @@ UI_TERMS = {
     "BattleStatistic_Ad": "Physical damage",
     "BattleStatistic_Ap": "Magic damage",
     "BattleStatistic_Critical": "Critical hits",
+    # ---- special compose, hero seal and runes ----
+    "Label_RebornSpecial": "Special Compose",
+    "Message_RebornSpecial_Chk": "Compose this hero from the chosen materials?",
+    "Label_SpecialReborn_Success": "The hero was composed.",
+    "Message_Reborn_Material_None_Err": "You do not have this material.",
+    "Message_SpecialReborn_Item_Notice": "No item of this kind is held.",
+    "Message_SpecialReborn_Hero_Notice": "No hero of this kind is held.",
+    "파티영웅봉인불가": "A hero in a troop cannot be sealed.",
+    "영웅봉인여부": "Seal the chosen heroes?",
+    "봉인대상영웅5성": "A chosen hero is of grade 5 or higher. Seal them anyway?",
+    "봉인메세지": " is sealed, and ",
+    "획득메세지": " is received.",
+    "Message_Rune_Ask_Combine": "Combine the five runes?",
+    "룬변환진행여부": "Convert this rune?",
+    "같은등급룬5개필요": "Five runes of one grade are needed.",
+    "변환할룬선택메세지": "Choose a rune to convert.",
+    "5성이하만선택가능": "Only runes of grade 5 or lower can be chosen.",
+    "같은등급만선택가능": "Only runes of the same grade can be chosen.",
+    "잘못된정보": "The information is not correct.",
 }
 
 # The names of the sample pack's buff kinds (BuffType.xml's buffNs and deBuffNs cells), shown over the units.

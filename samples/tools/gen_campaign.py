@@ -422,7 +422,8 @@ ITEM_NAMES = {5001: "Sword of Dawn", 5002: "Bow of Wind", 5003: "Staff of Embers
               5010: "Item Ticket", 5011: "Devil Crystal", 5012: "Contract Pass", 5013: "Extract Ticket",
               5014: "Skill Stone", CLEAR_TICKET: "Clear Ticket", 5016: "Potential Crystal",
               5017: "Earth Skill Stone",
-              5031: "Keep Ticket"}
+              5031: "Keep Ticket", 5041: "Rune of Might", 5042: "Rune of Sorcery", 5043: "Rune of Warding",
+              5044: "Hero Soul"}
 # Equipment of every type and grade (5101-5136, six grades a type) and a charm per type (5141-5146).
 EQUIPMENT_NAMES = ("Blade", "Mail", "Gauntlets", "Boots", "Ring", "Amulet")
 ITEM_NAMES.update({5101 + kind * 6 + grade: f"{word} {name}" for kind, name in enumerate(EQUIPMENT_NAMES)

@@ -458,12 +458,20 @@ constexpr std::uint32_t kRandLevelExp = 150;
 constexpr std::uint8_t kLastTranscendence = 5;
 
 // Every listed ticket or stone must be held in that count.
+// A stack named more than once pays the sum of its entries: each entry alone may fit while together they
+// ask more than the stack holds.
 C CheckItems(Account& account, const std::vector<NetUseMaterial>& entries) {
+    std::map<std::uint64_t, std::uint64_t> asked;
     for (const NetUseMaterial& entry : entries) {
-        const auto held =
-            std::find_if(account.modes.items.begin(), account.modes.items.end(),
-                         [&](const NetItemInfo& item) { return item.item_seq == entry.ItemSeq; });
-        if (held == account.modes.items.end() || entry.UseCount == 0 || held->item_count < entry.UseCount) {
+        if (entry.UseCount == 0) {
+            return C::ERROR_NOT_ENOUGH_MATERIAL;
+        }
+        asked[entry.ItemSeq] += entry.UseCount;
+    }
+    for (const auto& [seq, count] : asked) {
+        const auto held = std::find_if(account.modes.items.begin(), account.modes.items.end(),
+                                       [&](const NetItemInfo& item) { return item.item_seq == seq; });
+        if (held == account.modes.items.end() || held->item_count < count) {
             return C::ERROR_NOT_ENOUGH_MATERIAL;
         }
     }
@@ -574,8 +582,9 @@ std::string CardComposeRetry(AccountStore&, Account& account, const std::string&
     return Ok(reply);
 }
 
-// A recipe of heroes and items (one count each) and rebirth items; soul material pays without them.
-std::string CardSpecialRebirth(AccountStore&, Account& account, const std::string& json) {
+// A recipe of heroes, item pieces (a stack once a piece) and rebirth items, priced by the target's grade;
+// soul material pays without heroes.
+std::string CardSpecialRebirth(AccountStore& store, Account& account, const std::string& json) {
     WebPacket::CardSpecialRebirthRecords::Request request;
     if (!Read(json, request) || request.targetCardIndex == 0) {
         return Code(C::ERROR_WRONG_MATERIAL_INFO);
@@ -596,14 +605,17 @@ std::string CardSpecialRebirth(AccountStore&, Account& account, const std::strin
     if (const C refusal = CheckItems(account, items); refusal != C::OK) {
         return Code(refusal);
     }
-    if (account.userInfo.gold < kGradeGold) {
+    // The price of the target's grade, as the screen shows it.
+    const std::int64_t price = NDataManager::GetPriceSpecialCardComposeGold(
+        static_cast<int>(store.Groups().GradeOf(request.targetCardIndex)));
+    if (static_cast<std::int64_t>(account.userInfo.gold) < price) {
         return Code(C::ERROR_NOT_ENOUGH_GOLD);
     }
     NetCardInfo made(static_cast<int>(request.targetCardIndex));
     made.card_seq = NextHeroSeq(account);
     RemoveHeroes(account, heroes);
     TakeItems(account, items);
-    account.userInfo.gold -= kGradeGold;
+    account.userInfo.gold -= static_cast<decltype(account.userInfo.gold)>(price);
     account.heroes.push_back(made);
     WebPacket::CardSpecialRebirthRecords::Response reply;
     reply.resultCardInfo = made;

@@ -22,6 +22,7 @@
 #include "client/items/NUpdateItemInfo.h"
 #include "client/items/screens/NItemInvenGui.h"
 #include "client/items/screens/NRecommandItemDlg.h"
+#include "client/items/screens/NRecommandItemObject.h"
 #include "client/resources/NObjectTemplate.h"
 #include "engine/core/Layers.h"
 #include "engine/core/SceneManager.h"
@@ -343,6 +344,19 @@ void RegisterDetailDialogs() {
     NObjectTemplate::Register(kRecommendPath, "UI", [](eng::SceneObject& root) {
         auto* dialog = root.AddComponent<NRecommandItemDlg>();
         NMessageBoxSlots::BuildFrame(root, *dialog, 700, 400);
+        // Four rows, the third for legend and the fourth for myth sets; six slots a row.
+        for (int k = 0; k < 4; ++k) {
+            eng::SceneObject* rowObject = eng::SceneObject::Create(("Row" + std::to_string(k + 1)).c_str(), &root);
+            rowObject->SetLocalPosition({0.0f, 120.0f - 70.0f * static_cast<float>(k), 0.0f});
+            auto* row = rowObject->AddComponent<NRecommandItemObject>();
+            row->SetRecommandIndex(k);
+            for (std::size_t slot = 0; slot < row->m_ItemInfos.size(); ++slot) {
+                eng::SceneObject* item = eng::SceneObject::Create(("Item" + std::to_string(slot + 1)).c_str(), rowObject);
+                item->SetLocalPosition({-250.0f + 100.0f * static_cast<float>(slot), 0.0f, 0.0f});
+                row->m_ItemInfos[slot] = eng::Ref<NUpdateItemInfo>(item->AddComponent<NUpdateItemInfo>());
+            }
+            dialog->m_RecommandItemObj.emplace_back(row);
+        }
         NMessageBoxSlots::AddButton(root, "Btn_Close", 0.0f, -140.0f, dialog, "OnClick_Close", "Label_Close");
     });
 }

@@ -452,9 +452,9 @@ void NHeroDetailMenuGui::OnClick_RecommendGears() {
     if (!dialog) {
         dialog = MenuPush<NRecommandItemDlg>(kMenuRecommendPath);
     }
-    // The dialog draws from its hero; it has no redraw of its own yet.
     if (dialog) {
         dialog->m_CardInst = m_CardInst;
+        dialog->UpdateGui();
     }
 }
 

@@ -15,6 +15,7 @@
 #include "client/heroes/detail/NUpdateAbilityInfo.h"
 #include "client/heroes/grade/NTranscendCheckGui.h"
 #include "client/items/screens/NItemInvenGui.h"
+#include "client/heroes/grade/NHeroSealPresentManager.h"
 #include "client/items/screens/NRecommandItemDlg.h"
 #include "client/model/NCardInstance.h"
 #include "client/model/NCardTroopInven.h"
@@ -430,6 +431,12 @@ void NSceneDetailRootGui::OnClick_HeroSeal() {
 
 void NSceneDetailRootGui::OnClick_CardSeal() {
     if (!RootHeroToGiveUp("Message_GuildTroop_0002", "파티영웅봉인불가")) {
+        return;
+    }
+    // No request carries a seal: asking, then playing a seal that never happened, would tell the player the
+    // hero is gone while the server still holds it.
+    if (!NHeroSealPresentManager::kSealAvailable) {
+        RootNotify("Message_Common_ComingSoon");
         return;
     }
     NYNMessageBox::OpenMessageBox(NUtil::Localize("Label_Common_Notify"),

@@ -1,10 +1,15 @@
 #include "client/heroes/grade/NHeroSpecialComposeManager.h"
 
-#include "client/heroes/grade/NHeroSpecialComposeInvenGui.h"
+#include "client/app/NSceneStage.h"
+#include "client/app/NUtil.h"
+#include "client/battle/units/NPlayer.h"
+#include "client/gui/NNotice.h"
 #include "client/heroes/grade/NSceneHeroSpecialComposeGui.h"
+#include "client/model/NCardTroopInven.h"
 #include "client/model/items/NItemInven.h"
 #include "client/net/session/NSession.h"
 #include "engine/cinema/CutScene.h"
+#include "engine/core/Time.h"
 
 void NHeroSpecialComposeManager::Awake() {
     NManagerBase::Awake();
@@ -13,10 +18,19 @@ void NHeroSpecialComposeManager::Awake() {
 
 void NHeroSpecialComposeManager::Start() {
     NManagerBase::Start();
+    SetCurrentStage(NSceneStage::SceneStage_SpecialCompose);
     NSession* session = NSession::sm_Session();
-    if (session && NItemInven::Instance().Dirty) {
+    if (!session) {
+        return;
+    }
+    // The recipe list follows the heroes when they arrive.
+    if (NCardTroopInven::DirtyFlag()) {
+        session->StartTask(session->Process_CardInvenInfo(), "Process_CardInvenInfo");
+    }
+    if (NItemInven::Instance().Dirty) {
         session->StartTask(session->Process_ItemListAll(), "Process_ItemListAll");
     }
+    session->m_SelectCardInstList.clear();
 }
 
 void NHeroSpecialComposeManager::OnDestroy() {
@@ -26,24 +40,64 @@ void NHeroSpecialComposeManager::OnDestroy() {
     }
 }
 
-void NHeroSpecialComposeManager::StartDirection() {
-    StartTask(DirectionCo(), "DirectionCo");
+void NHeroSpecialComposeManager::SetCurrentStage(NSceneStage /*curStage*/) {
+    NManagerBase::SetCurrentStage(NSceneStage::SceneStage_SpecialCompose);
 }
 
-eng::Task NHeroSpecialComposeManager::DirectionCo() {
-    SetIsScenePresentation(true);
-    if (eng::CutScene* presentation = m_DirectionCutScene.Get()) {
-        presentation->Play();
-        co_await eng::Until([this] {
-            const eng::CutScene* playing = m_DirectionCutScene.Get();
-            return !playing || playing->State() != eng::CutSceneState::Playing;
-        });
+void NHeroSpecialComposeManager::OnEndInstanceAssetLoad() {
+    if (NSceneHeroSpecialComposeGui* root = NSceneHeroSpecialComposeGui::sm_Instance.Get()) {
+        root->SetSelectCard(root->SelectCardData());
     }
-    SetIsScenePresentation(false);
-    if (NHeroSpecialComposeInvenGui* list = NHeroSpecialComposeInvenGui::sm_Instance.Get()) {
-        list->UpdateHeroDeckInvenBySession(false);
+}
+
+void NHeroSpecialComposeManager::ChangeToPreSceneStage() {
+    if (IsScreenFadePresent()) {
+        return;
+    }
+    if (NSession* session = NSession::sm_Session()) {
+        session->SetToSceneStage(session->PopSceneStage());
+    }
+    LoadToSceneStage();
+}
+
+void NHeroSpecialComposeManager::StartDirection() {
+    StopTask("ComposeDirectionCo");
+    StartTask(ComposeDirectionCo(), "ComposeDirectionCo");
+}
+
+bool NHeroSpecialComposeManager::CutScenePlaying() const {
+    const eng::CutScene* cutScene = m_DirectionCutScene.Get();
+    return cutScene && cutScene->State() == eng::CutSceneState::Playing;
+}
+
+// With the scene's cut-scene the presentation lasts as long as it plays; without one, the two times.
+eng::Task NHeroSpecialComposeManager::ComposeDirectionCo() {
+    SetIsScenePresentation(true);
+    if (eng::CutScene* cutScene = m_DirectionCutScene.Get()) {
+        cutScene->Play();
     }
     if (NSceneHeroSpecialComposeGui* root = NSceneHeroSpecialComposeGui::sm_Instance.Get()) {
-        root->UpdateComposeBtn();
+        root->SetDirectionEffect(true);
+    }
+    const bool timed = !CutScenePlaying();
+    const double start = eng::Time::TimeSinceStart();
+    co_await eng::Until([this, timed, start] {
+        return eng::Time::TimeSinceStart() - start >= m_fDisableIconTime || (!timed && !CutScenePlaying());
+    });
+    if (NSceneHeroSpecialComposeGui* root = NSceneHeroSpecialComposeGui::sm_Instance.Get()) {
+        root->InitMaterial();
+    }
+    co_await eng::Until([this, timed, start] {
+        return timed ? eng::Time::TimeSinceStart() - start >= m_fEffectEndTime : !CutScenePlaying();
+    });
+    if (NPlayer* display = m_SelectCharacter.Get()) {
+        display->RecoverShader();
+    }
+    NNotice::OpenNotice(NUtil::Localize("Label_SpecialReborn_Success"));
+    SetIsScenePresentation(false);
+    if (NSceneHeroSpecialComposeGui* root = NSceneHeroSpecialComposeGui::sm_Instance.Get()) {
+        root->SetDirectionEffect(false);
+        // The same target again, its slots counted from what is left.
+        root->SetSelectCard(root->SelectCardData());
     }
 }

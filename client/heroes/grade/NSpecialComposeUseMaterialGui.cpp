@@ -3,12 +3,27 @@
 #include "client/app/NUtil.h"
 #include "client/gui/NMessageBoxYesNo.h"
 #include "client/heroes/NUpdateCardInstInfo.h"
+#include "client/heroes/grade/NUpdateSpecialComposeInfo.h"
 #include "client/items/NUpdateItemInfo.h"
 #include "client/model/NCardInstance.h"
 #include "client/model/items/NItemInstance.h"
 #include "client/net/session/NSession.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/World.h"
+#include "engine/gui/GuiGrid.h"
+#include "engine/gui/GuiLabel.h"
 
 #include <algorithm>
+
+namespace {
+
+using COMPOSE_MAT_TYPE = NUpdateSpecialComposeInfo::COMPOSE_MAT_TYPE;
+
+bool HoldsSeq(const std::vector<std::uint64_t>& seqs, std::uint64_t seq) {
+    return std::find(seqs.begin(), seqs.end(), seq) != seqs.end();
+}
+
+}  // namespace
 
 void NSpecialComposeUseMaterialGui::Awake() {
     NGuiBase::Awake();
@@ -21,6 +36,64 @@ void NSpecialComposeUseMaterialGui::OnDestroy() {
     m_cardInfoList.clear();
     if (sm_Instance.Get() == this) {
         sm_Instance.Reset();
+    }
+}
+
+void NSpecialComposeUseMaterialGui::Init(NUpdateSpecialComposeInfo* info) {
+    m_MatInfo = eng::Ref<NUpdateSpecialComposeInfo>(info);
+    StartTask(InitCo(), "InitCo");
+}
+
+eng::Task NSpecialComposeUseMaterialGui::InitCo() {
+    co_await eng::EndOfFrame{};
+    NUpdateSpecialComposeInfo* slot = m_MatInfo.Get();
+    if (!slot) {
+        eng::World::Destroy(&Owner());
+        co_return;
+    }
+    if (eng::SceneObject* frame = m_objFrame.Get()) {
+        frame->SetActive(true);
+    }
+    eng::SceneObject* grid = m_Grid ? &m_Grid->Owner() : &Owner();
+    const char* noneText = nullptr;
+    bool listed = false;
+    if (slot->m_ComposeType == COMPOSE_MAT_TYPE::CMT_ITEM) {
+        for (const std::shared_ptr<NItemInstance>& item : slot->m_matItemList) {
+            eng::SceneObject* row = m_objItem ? NGuiBase::AddChild(grid, *m_objItem, false) : nullptr;
+            NUpdateItemInfo* entry = row ? row->GetComponent<NUpdateItemInfo>() : nullptr;
+            if (!entry) {
+                continue;
+            }
+            row->SetActive(true);
+            entry->SetItem_Inst(item);
+            entry->SetSelected(item && HoldsSeq(slot->m_SelectMaterial, item->ItemSeq()));
+            m_itemInfoList.emplace_back(entry);
+            listed = true;
+        }
+        noneText = "Message_SpecialReborn_Item_Notice";
+    } else if (slot->m_ComposeType == COMPOSE_MAT_TYPE::CMT_CARD) {
+        for (const std::shared_ptr<NCardInstance>& hero : slot->m_matCardList) {
+            eng::SceneObject* row = m_objCard ? NGuiBase::AddChild(grid, *m_objCard, false) : nullptr;
+            NUpdateCardInstInfo* entry = row ? row->GetComponent<NUpdateCardInstInfo>() : nullptr;
+            if (!entry) {
+                continue;
+            }
+            row->SetActive(true);
+            entry->SetCard_Inst(hero);
+            entry->SetSelected(hero && HoldsSeq(slot->m_SelectMaterial, hero->Card_Seq()), false);
+            m_cardInfoList.emplace_back(entry);
+            listed = true;
+        }
+        noneText = "Message_SpecialReborn_Hero_Notice";
+    }
+    if (eng::GuiLabel* none = m_lbNoneMaterial.Get()) {
+        none->Owner().SetActive(!listed);
+        if (!listed && noneText) {
+            none->SetText(NUtil::Localize(noneText));
+        }
+    }
+    if (eng::GuiGrid* layout = m_Grid.Get()) {
+        layout->Reposition();
     }
 }
 
@@ -77,41 +150,92 @@ bool NSpecialComposeUseMaterialGui::MaterialCheck(NUpdateItemInfo* info) {
     return false;
 }
 
-bool NSpecialComposeUseMaterialGui::SetRegistInfo(NUpdateItemInfo* info) {
-    if (!info || !info->Item_Inst()) {
+std::vector<std::uint64_t>* NSpecialComposeUseMaterialGui::Choice() {
+    NUpdateSpecialComposeInfo* slot = m_MatInfo.Get();
+    return slot ? &slot->m_SelectMaterial : nullptr;
+}
+
+bool NSpecialComposeUseMaterialGui::Register(std::uint64_t seq, bool full) {
+    std::vector<std::uint64_t>* choice = Choice();
+    if (!choice || HoldsSeq(*choice, seq) || full) {
         return false;
     }
-    const std::uint64_t seq = info->Item_Inst()->ItemSeq();
-    if (std::find(m_SelectMaterial.begin(), m_SelectMaterial.end(), seq) != m_SelectMaterial.end() ||
-        static_cast<int>(m_SelectMaterial.size()) >= m_matCount) {
-        return false;
-    }
-    m_SelectMaterial.push_back(seq);
+    choice->push_back(seq);
+    m_MatInfo->UpdateGui();
     return true;
 }
 
+bool NSpecialComposeUseMaterialGui::SetRegistInfo(NUpdateItemInfo* info) {
+    NUpdateSpecialComposeInfo* slot = m_MatInfo.Get();
+    if (!info || !info->Item_Inst() || !slot) {
+        return false;
+    }
+    // Pieces, not stacks: a stack of 5 already pays a need of 3.
+    return Register(info->Item_Inst()->ItemSeq(),
+                    slot->ChosenAmount() >= static_cast<std::int64_t>(slot->m_matCount));
+}
+
+bool NSpecialComposeUseMaterialGui::SetRegistInfo(const NCardInstance& hero) {
+    NUpdateSpecialComposeInfo* slot = m_MatInfo.Get();
+    if (!slot) {
+        return false;
+    }
+    return Register(hero.Card_Seq(), slot->m_SelectMaterial.size() >= slot->m_matCount);
+}
+
 void NSpecialComposeUseMaterialGui::ChangeSelectMaterial(NUpdateItemInfo* info) {
-    if (!info || !info->Item_Inst() || m_SelectMaterial.empty() || m_SelectMaterial.front() == 0) {
+    std::vector<std::uint64_t>* choice = Choice();
+    if (!info || !info->Item_Inst() || !choice || choice->empty() || choice->front() == 0) {
         return;
     }
-    const std::uint64_t oldest = m_SelectMaterial.front();
+    const std::uint64_t oldest = choice->front();
     for (const eng::Ref<NUpdateItemInfo>& entry : m_itemInfoList) {
         NUpdateItemInfo* shown = entry.Get();
         if (shown && shown->Item_Inst() && shown->Item_Inst()->ItemSeq() == oldest) {
             shown->SetSelected(false);
-            m_SelectMaterial.erase(m_SelectMaterial.begin());
+            choice->erase(choice->begin());
             info->SetSelected(true);
-            m_SelectMaterial.push_back(info->Item_Inst()->ItemSeq());
+            choice->push_back(info->Item_Inst()->ItemSeq());
+            return;
+        }
+    }
+}
+
+void NSpecialComposeUseMaterialGui::ChangeSelectMaterial(NUpdateCardInstInfo* card,
+                                                         const NCardInstance& hero) {
+    std::vector<std::uint64_t>* choice = Choice();
+    if (!choice || choice->empty() || choice->front() == 0) {
+        return;
+    }
+    const std::uint64_t oldest = choice->front();
+    for (const eng::Ref<NUpdateCardInstInfo>& entry : m_cardInfoList) {
+        NUpdateCardInstInfo* shown = entry.Get();
+        if (shown && shown->Card_Inst() && shown->Card_Inst()->Card_Seq() == oldest) {
+            shown->SetSelected(false, true);
+            choice->erase(choice->begin());
+            if (card) {
+                card->SetSelected(true, true);
+            }
+            choice->push_back(hero.Card_Seq());
             return;
         }
     }
 }
 
 void NSpecialComposeUseMaterialGui::RemoveInfo(NUpdateItemInfo* info) {
-    if (!info || !info->Item_Inst()) {
+    std::vector<std::uint64_t>* choice = Choice();
+    if (!info || !info->Item_Inst() || !choice) {
         return;
     }
-    std::erase(m_SelectMaterial, info->Item_Inst()->ItemSeq());
+    std::erase(*choice, info->Item_Inst()->ItemSeq());
+    m_MatInfo->UpdateGui();
+}
+
+void NSpecialComposeUseMaterialGui::RemoveInfo(const NCardInstance& hero) {
+    if (std::vector<std::uint64_t>* choice = Choice()) {
+        std::erase(*choice, hero.Card_Seq());
+        m_MatInfo->UpdateGui();
+    }
 }
 
 void NSpecialComposeUseMaterialGui::Event_ItmeUnLock() {
@@ -120,38 +244,4 @@ void NSpecialComposeUseMaterialGui::Event_ItmeUnLock() {
     if (session && asked && asked->Item_Inst()) {
         session->StartTask(session->Process_ItemLockOrUnLock(asked->Item_Inst()->ItemGuid(), false));
     }
-}
-
-bool NSpecialComposeUseMaterialGui::SetRegistInfo(const NCardInstance& hero) {
-    const std::uint64_t seq = hero.Card_Seq();
-    if (std::find(m_SelectMaterial.begin(), m_SelectMaterial.end(), seq) != m_SelectMaterial.end() ||
-        static_cast<int>(m_SelectMaterial.size()) >= m_matCount) {
-        return false;
-    }
-    m_SelectMaterial.push_back(seq);
-    return true;
-}
-
-void NSpecialComposeUseMaterialGui::ChangeSelectMaterial(NUpdateCardInstInfo* card,
-                                                         const NCardInstance& hero) {
-    if (m_SelectMaterial.empty() || m_SelectMaterial.front() == 0) {
-        return;
-    }
-    const std::uint64_t oldest = m_SelectMaterial.front();
-    for (const eng::Ref<NUpdateCardInstInfo>& entry : m_cardInfoList) {
-        NUpdateCardInstInfo* shown = entry.Get();
-        if (shown && shown->Card_Inst() && shown->Card_Inst()->Card_Seq() == oldest) {
-            shown->SetSelected(false, true);
-            m_SelectMaterial.erase(m_SelectMaterial.begin());
-            if (card) {
-                card->SetSelected(true, true);
-            }
-            m_SelectMaterial.push_back(hero.Card_Seq());
-            return;
-        }
-    }
-}
-
-void NSpecialComposeUseMaterialGui::RemoveInfo(const NCardInstance& hero) {
-    std::erase(m_SelectMaterial, hero.Card_Seq());
 }

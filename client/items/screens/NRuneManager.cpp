@@ -1,6 +1,10 @@
 #include "client/items/screens/NRuneManager.h"
 
+#include "client/app/NSceneStage.h"
+#include "client/data/NDataManager.h"
+#include "client/items/screens/NSceneRuneRootGui.h"
 #include "client/model/items/NItemInstance.h"
+#include "client/net/session/NSession.h"
 
 #include <algorithm>
 
@@ -17,11 +21,26 @@ void NRuneManager::Awake() {
     sm_Instance = eng::Ref<NRuneManager>(this);
 }
 
+void NRuneManager::Start() {
+    NManagerBase::Start();
+    if (NSession* session = NSession::sm_Session()) {
+        SetCurrentStage(NSceneStage::SceneStage_Rune);
+        session->SetSelectCardGuid("");
+    }
+}
+
 void NRuneManager::OnDestroy() {
     if (sm_Instance.Get() == this) {
         sm_Instance.Reset();
     }
     NManagerBase::OnDestroy();
+}
+
+void NRuneManager::RedrawScreen() {
+    if (NSceneRuneRootGui* root = NSceneRuneRootGui::sm_Instance.Get()) {
+        root->UpdateGui();
+        root->UpdateItemSelectCheck();
+    }
 }
 
 bool NRuneManager::ExistMatItem(const std::shared_ptr<NItemInstance>& item) const {
@@ -30,19 +49,70 @@ bool NRuneManager::ExistMatItem(const std::shared_ptr<NItemInstance>& item) cons
 }
 
 void NRuneManager::AddMatItem(const std::shared_ptr<NItemInstance>& item) {
-    if (item && !ExistMatItem(item)) {
+    if (!item) {
+        return;
+    }
+    if (!ExistMatItem(item)) {
         m_MatItems.push_back(item);
     }
+    RedrawScreen();
 }
 
 void NRuneManager::RemoveMatItem(const std::shared_ptr<NItemInstance>& item) {
+    if (!item) {
+        return;
+    }
     std::erase_if(m_MatItems,
                   [&](const std::shared_ptr<NItemInstance>& held) { return SameItem(held, item); });
+    RedrawScreen();
+}
+
+void NRuneManager::ClearMatItem() {
+    m_MatItems.clear();
+    RedrawScreen();
 }
 
 bool NRuneManager::IsAddAble(const std::shared_ptr<NItemInstance>& item) const {
     if (!item) {
         return false;
     }
-    return m_MatItems.empty() || m_MatItems.front()->GetItemGrade() == item->GetItemGrade();
+    const auto first =
+        std::find_if(m_MatItems.begin(), m_MatItems.end(),
+                     [](const std::shared_ptr<NItemInstance>& held) { return held != nullptr; });
+    return first == m_MatItems.end() || (*first)->GetItemGrade() == item->GetItemGrade();
+}
+
+void NRuneManager::ChangePreStage() {
+    if (IsScreenFadePresent()) {
+        return;
+    }
+    if (NSession* session = NSession::sm_Session()) {
+        session->SetToSceneStage(session->PopSceneStage());
+    }
+    LoadToSceneStage();
+}
+
+void NRuneManager::ChangeToLobby() {
+    NSession* session = NSession::sm_Session();
+    if (session) {
+        // An empty stack leaves the lobby as the target rather than no stage at all.
+        const NSceneStage back = session->PopSceneStage();
+        session->SetToSceneStage(back == NSceneStage::SceneStage_None ? NSceneStage::SceneStage_Lobby : back);
+    }
+    LoadToSceneStage();
+}
+
+void NRuneManager::EnterToGame() {
+    if (NSession* session = NSession::sm_Session()) {
+        session->SetToSceneStage(NSceneStage::SceneStage_GameLoading);
+    }
+    LoadToSceneStage();
+}
+
+int NRuneManager::GetRuneUpgradeNeedPrice(const std::shared_ptr<NItemInstance>& rune) {
+    return rune ? NDataManager::GetPriceRuneCombine(rune->GetItemGrade()) : 0;
+}
+
+int NRuneManager::GetRuneConversionNeedPrice(const std::shared_ptr<NItemInstance>& rune) {
+    return rune ? NDataManager::GetPriceRuneConversion(rune->GetItemGrade()) : 0;
 }

@@ -82,7 +82,7 @@ TEST_F(HeroTablesTest, EveryHeroTableReadsItsSampleFile) {
     EXPECT_FALSE(m_Data->IsHotCard(1));
     ASSERT_NE(m_Data->FindCardEmotionData(2), nullptr);
     EXPECT_EQ(m_Data->FindCardEmotionData(2)->m_EmotionList.at(1).m_Emotion, NEmotion::Fear);
-    EXPECT_EQ(m_Data->GetSpecialRebirthCardIndex(1011), 1);
+    EXPECT_EQ(m_Data->GetSpecialRebirthCardIndex(1011), 1004);
     EXPECT_TRUE(m_Data->SpecialRebirthCheck(1003));
     EXPECT_EQ(m_Data->FindSuccessorData(1)->m_ModelPath, 4);
     EXPECT_EQ(m_Data->FindCostumeData(1)->m_Buffs, (std::vector<int>{3004, 3005}));

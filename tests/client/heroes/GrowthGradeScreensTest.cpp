@@ -14,6 +14,7 @@
 #include "client/heroes/grade/NHeroSpecialComposeInvenGui.h"
 #include "client/heroes/grade/NSceneHeroSpecialComposeGui.h"
 #include "client/heroes/grade/NSpecialComposeUseMaterialGui.h"
+#include "client/heroes/grade/NUpdateSpecialComposeInfo.h"
 #include "client/heroes/grade/NTranscendManager.h"
 #include "client/heroes/growth/NCardPotentialManager.h"
 #include "client/heroes/growth/NEnhanceManager.h"
@@ -172,7 +173,10 @@ TEST_F(GrowthGradeScreensTest, APotentialStageRefusesLockedAndWornItemsBeforeAny
 TEST_F(GrowthGradeScreensTest, SpecialComposeMaterialClicksFillTheSlotOldestFirst) {
     m_Session->SetCurrentStage(NSceneStage::SceneStage_SpecialCompose);
     auto* picker = eng::SceneObject::Create("Picker")->AddComponent<NSpecialComposeUseMaterialGui>();
-    picker->m_matCount = 1;
+    auto* matSlot = eng::SceneObject::Create("MatSlot")->AddComponent<NUpdateSpecialComposeInfo>();
+    matSlot->m_matCount = 1;
+    matSlot->m_ComposeType = NUpdateSpecialComposeInfo::COMPOSE_MAT_TYPE::CMT_ITEM;
+    picker->m_MatInfo = eng::Ref<NUpdateSpecialComposeInfo>(matSlot);
     NUpdateItemInfo* first = Slot(Item(510, kOre));
     NUpdateItemInfo* second = Slot(Item(511, kOre));
     auto locked = Item(512, kOre);
@@ -180,21 +184,22 @@ TEST_F(GrowthGradeScreensTest, SpecialComposeMaterialClicksFillTheSlotOldestFirs
     NUpdateItemInfo* third = Slot(locked);
     for (NUpdateItemInfo* entry : {first, second, third}) {
         picker->m_itemInfoList.emplace_back(entry);
+        matSlot->m_matItemList.push_back(entry->Item_Inst());
     }
     using Seqs = std::vector<std::uint64_t>;
 
     first->OnClick_ItemDetail();
-    EXPECT_EQ(picker->m_SelectMaterial, Seqs{510});
+    EXPECT_EQ(matSlot->m_SelectMaterial, Seqs{510});
     second->OnClick_ItemDetail();
-    EXPECT_EQ(picker->m_SelectMaterial, Seqs{511});
+    EXPECT_EQ(matSlot->m_SelectMaterial, Seqs{511});
     EXPECT_FALSE(first->Selected());
     EXPECT_TRUE(second->Selected());
     second->OnClick_ItemDetail();
-    EXPECT_TRUE(picker->m_SelectMaterial.empty());
+    EXPECT_TRUE(matSlot->m_SelectMaterial.empty());
     EXPECT_FALSE(second->Selected());
 
     third->OnClick_ItemDetail();
-    EXPECT_TRUE(picker->m_SelectMaterial.empty());
+    EXPECT_TRUE(matSlot->m_SelectMaterial.empty());
     EXPECT_FALSE(third->Selected());
     ASSERT_TRUE(NMessageBoxYesNo::sm_Instance);
     EXPECT_EQ(picker->m_selectUpdteItemInfo.Get(), third);
@@ -267,7 +272,7 @@ TEST_F(GrowthGradeScreensTest, ASkillRowKnowsItsMaximumAndTheHeroLevelTheNextSte
 }
 
 // Recipes are listed in their sort order, each marked by whether the player holds its hero and item
-// materials; the compose button follows the chosen recipe's mark.
+// materials; the compose button follows the chosen target and its slots.
 TEST_F(GrowthGradeScreensTest, TheRecipeListMarksWhatCanBeMadeAndTheButtonFollowsIt) {
     std::vector<NCardSpecialRebirth> recipes(3);
     recipes[0].m_Index = 10;
@@ -281,7 +286,15 @@ TEST_F(GrowthGradeScreensTest, TheRecipeListMarksWhatCanBeMadeAndTheButtonFollow
     recipes[2].m_MatItemList = {{static_cast<int>(kOre), 1}};
     testsupport::SetTableRows(m_Data->m_xmlCardSpecialRebirthDataLoad, m_Data->m_CardSpecialRebirthDataMap,
                               std::move(recipes), &NCardSpecialRebirth::m_Index);
+    std::vector<NCardData> cards(4);
+    for (int i = 0; i < 4; ++i) {
+        cards[static_cast<std::size_t>(i)].m_CardIndex = i == 0 ? 1 : 9 + i;
+        cards[static_cast<std::size_t>(i)].m_InitGrade = 4;
+    }
+    testsupport::SetTableRows(m_Data->m_CardDataLoad, m_Data->m_CardDataMap, std::move(cards),
+                              &NCardData::m_CardIndex);
     auto* list = eng::SceneObject::Create("List")->AddComponent<NHeroSpecialComposeInvenGui>();
+    eng::testing::RunFrames(1);  // the list starts
     list->UpdateHeroDeckInvenBySession(false);
     ASSERT_EQ(list->m_RecipeList.size(), 3u);
     const int order[] = {11, 12, 10};
@@ -291,14 +304,23 @@ TEST_F(GrowthGradeScreensTest, TheRecipeListMarksWhatCanBeMadeAndTheButtonFollow
         EXPECT_EQ(list->m_RecipeList[i].m_MakeCheck, marks[i]);
     }
     auto* root = eng::SceneObject::Create("Root")->AddComponent<NSceneHeroSpecialComposeGui>();
-    root->m_ComposeBtn =
+    root->m_btnCompose =
         eng::Ref<eng::GuiButton>(eng::SceneObject::Create("Btn")->AddComponent<eng::GuiButton>());
-    for (const auto& [recipe, enabled] : {std::pair{0, false}, std::pair{11, false}, std::pair{10, true}}) {
+    auto* matSlot = eng::SceneObject::Create("MatSlot")->AddComponent<NUpdateSpecialComposeInfo>();
+    root->m_matInfos.emplace_back(matSlot);
+    root->m_useSoulMaterial = false;
+    for (const auto& [recipe, enabled] : {std::pair{0, false}, std::pair{11, false}, std::pair{10, false}}) {
         SCOPED_TRACE(recipe);
-        root->m_SelectRecipeIndex = recipe;
-        root->UpdateComposeBtn();
-        EXPECT_EQ(root->m_ComposeBtn->IsEnabled(), enabled);
+        // The target's model is in: the screen shows it (no stage manager loads one here).
+        root->SetSelectCardData(recipe ? m_Data->FindCardData(recipe) : nullptr);
+        root->SetSelectCard(root->SelectCardData());
+        EXPECT_EQ(root->m_btnCompose->IsEnabled(), enabled);
     }
+    // Recipe 10's one hero chosen completes its slot.
+    matSlot->m_SelectMaterial = {kHero};
+    matSlot->UpdateGui();
+    root->UpdateComposeBtn();
+    EXPECT_TRUE(root->m_btnCompose->IsEnabled());
 }
 
 // The back key of a growth stage returns to the stage it was opened from, on the hero's detail.

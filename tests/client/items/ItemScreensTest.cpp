@@ -334,7 +334,7 @@ TEST_F(ItemScreensTest, RuneAndTradeClicksChooseMaterialsAndTheItemToList) {
     Slot(3005)->OnClick_ItemDetail();
     EXPECT_EQ(manager->GetMaterialItemCount(), 4) << "a chosen rune is dropped again";
     Slot(3007)->OnClick_ItemDetail();
-    EXPECT_EQ(OkText(), "5성이하만선택가능");
+    EXPECT_EQ(OkText(), NUtil::Localize("5성이하만선택가능"));
 
     root->SetSelectToggle(2);
     manager->ClearMatItem();

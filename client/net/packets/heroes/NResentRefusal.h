@@ -1,5 +1,6 @@
 #pragma once
 
+#include "client/model/items/NItemInven.h"
 #include "client/net/session/CoSendOperation.h"
 #include "client/net/session/NSession.h"
 
@@ -20,6 +21,8 @@ struct NResentRefusal {
             if (NSession* session = NSession::sm_Session()) {
                 session->StartTask(session->Process_CardAllList(), "Process_CardAllList");
                 if (items) {
+                    // Counts are not trusted until the list is back.
+                    NItemInven::Instance().Dirty = true;
                     session->StartTask(session->Process_ItemListAll(), "Process_ItemListAll");
                 }
             }

@@ -298,7 +298,8 @@ eng::Task NSession::Process_CardSpecialCompose(bool bSoulMaterial, std::uint32_t
     request.matItemSeqList = std::move(matItemList);
     request.rebirthItemList = std::move(netUseMaterial);
     request.isSoul_material = bSoulMaterial;
-    packet->Send([packet] { ApplyCardSpecialCompose(packet->SendPacket(), packet->RecvPacket()); });
+    packet->Send([packet] { ApplyCardSpecialCompose(packet->SendPacket(), packet->RecvPacket()); },
+                 NResentRefusal::Reread(packet, true));
     co_return;
 }
 

@@ -91,8 +91,8 @@ struct PressOutcome {
 bool PriceDialogOpen() {
     return testsupport::TopDialog<NOkPriceDlg>() != nullptr;
 }
-bool SealQuestionOpen() {
-    return NYNMessageBox::sm_Instance.Get() != nullptr;
+bool NoSealQuestion() {
+    return NYNMessageBox::sm_Instance.Get() == nullptr;
 }
 bool SaleQuestionOpen() {
     return NYSPriceDlg::sm_Instance.Get() != nullptr;
@@ -215,10 +215,11 @@ TEST_F(DetailRootTest, EachButtonAnswersItsFirstFailingCheckOrMovesOn) {
          castle,
          {"Message_GuildTroop_0002"}},
         {"card seal of a troop hero", [](R& r) { r.OnClick_CardSeal(); }, inTroop, {"파티영웅봉인불가"}},
+        // No request carries a seal: the button says so instead of asking and playing a seal.
         {"card seal",
          [](R& r) { r.OnClick_CardSeal(); },
          none,
-         {nullptr, S::SceneStage_None, SealQuestionOpen}},
+         {"Message_Common_ComingSoon", S::SceneStage_None, NoSealQuestion}},
         {"hero seal from a guild castle",
          [](R& r) { r.OnClick_HeroSeal(); },
          castle,

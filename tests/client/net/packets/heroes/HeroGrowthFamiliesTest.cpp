@@ -385,6 +385,17 @@ std::vector<HeroGrowthFamiliesFamily> HeroGrowthFamilies() {
              EXPECT_FALSE(T::Hero(82));
              EXPECT_EQ(T::Count(600), 4);
          }},
+        {"special combination paying three pieces of one stack",
+         [](T& t) {
+             return t.m_Session->Process_CardSpecialCompose(false, 1, Seqs{81}, Seqs{600, 600, 600}, {});
+         },
+         "CardSpecialRebirth",
+         {"matItemSeqList\":[600,600,600]"},
+         {},
+         [](T& t) {
+             EXPECT_EQ(T::Count(600), 2);
+             EXPECT_EQ(t.StoredCount(600), 2u);
+         }},
         {"random level changes the rubies",
          [](T& t) { return t.m_Session->Process_CardRandLevel("77"); },
          "CardRandLevel",
@@ -651,6 +662,11 @@ TEST_F(HeroGrowthFamiliesTest, TheStandInRefusesBadInputAndChangesNothing) {
              return t.m_Session->Process_CardLevelUp(kTarget, {81, 82});
          },
          "CardLevelUp"},
+        {"a stack named for more pieces than it holds",
+         [](HeroGrowthFamiliesTest& t) {
+             return t.m_Session->Process_CardSpecialCompose(false, 1, Seqs{81}, Seqs(6, 600), {});
+         },
+         "CardSpecialRebirth"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -420,7 +420,7 @@ TEST_F(HeroScreensWiringTest, TheSkillAndSpecialComposeScreensAskForAnUnreadItem
 // the recipe list.
 TEST_F(HeroScreensWiringTest, MaterialAnswersRedrawTheOpenSpecialComposeScreens) {
     std::vector<NCardSpecialRebirth> recipes(1);
-    recipes[0].m_Index = 10;
+    recipes[0].m_Index = 1;  // a recipe is listed only with its target's row
     recipes[0].m_MatCardList = {{1, 1}};
     testsupport::SetTableRows(m_Data->m_xmlCardSpecialRebirthDataLoad, m_Data->m_CardSpecialRebirthDataMap,
                               std::move(recipes), &NCardSpecialRebirth::m_Index);
@@ -444,7 +444,7 @@ TEST_F(HeroScreensWiringTest, MaterialAnswersRedrawTheOpenSpecialComposeScreens)
     ASSERT_TRUE(Run(m_Session->Process_PeriodCard(Hero(82), true, {{600, 1}})));
     EXPECT_EQ(hero->Card_Inst(), Hero(82)) << "the entry takes the hero with its new period";
 
-    ASSERT_TRUE(list->m_RecipeList.empty());
+    list->m_RecipeList.clear();  // the list started during the answers above; now the reply refills it
     ASSERT_TRUE(Run(m_Session->Process_CardInvenInfo()));
     ASSERT_EQ(list->m_RecipeList.size(), 1u);
     EXPECT_TRUE(list->m_RecipeList[0].m_MakeCheck);

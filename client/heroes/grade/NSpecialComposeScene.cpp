@@ -1,0 +1,192 @@
+// The special compose scene as the sample bundle lists it: the manager with the target's figure; the root
+// screen with the target's card, grade stars, name, attribute, price, five material slots, the two recipe
+// icons, the effect and the buttons; the recipe list with its two page toggles; the material picker.
+#include "client/app/NClientPaths.h"
+#include "client/gui/NMessageBoxSlots.h"
+#include "client/heroes/NUpdateCardInstInfo.h"
+#include "client/heroes/detail/NHeroSkillInfoDlg.h"
+#include "client/heroes/grade/NHeroSpecialComposeInvenGui.h"
+#include "client/heroes/grade/NHeroSpecialComposeManager.h"
+#include "client/heroes/grade/NSceneHeroSpecialComposeGui.h"
+#include "client/heroes/grade/NSpecialComposeUseMaterialGui.h"
+#include "client/heroes/grade/NUpdateSpecialComposeInfo.h"
+#include "client/heroes/growth/NGrowthSceneParts.h"
+#include "client/heroes/growth/NSkillEnhanceInfo.h"
+#include "client/items/NUpdateItemInfo.h"
+#include "client/resources/NObjectTemplate.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/SceneObject.h"
+#include "engine/gui/GuiButton.h"
+#include "engine/gui/GuiGrid.h"
+#include "engine/gui/GuiLabel.h"
+#include "engine/gui/GuiSprite.h"
+#include "engine/gui/GuiToggle.h"
+
+#include <string>
+
+namespace {
+
+constexpr const char* kRootPath = "bundle/gui/herograde/NSceneHeroSpecialComposeGui.prefab";
+constexpr const char* kListPath = "bundle/gui/herograde/NHeroSpecialComposeInvenGui.prefab";
+constexpr const char* kEntryPath = "bundle/gui/hero/NHeroDeckCard.prefab";
+constexpr const char* kItemEntryPath = "bundle/gui/herograde/NSpecialComposeItemEntry.prefab";
+constexpr int kMatSlots = 5;
+constexpr int kGradeStars = 6;
+
+eng::SceneObject* Part(eng::SceneObject& parent, const char* name, float x, float y) {
+    eng::SceneObject* object = eng::SceneObject::Create(name, &parent);
+    object->SetLocalPosition({x, y, 0.0f});
+    return object;
+}
+
+// A slot: its hero and item pictures, count, cover, marks and empty picture; a tap opens the picker.
+NUpdateSpecialComposeInfo* AddMatSlot(eng::SceneObject& parent, int at) {
+    eng::SceneObject* object =
+        Part(parent, ("MatSlot" + std::to_string(at + 1)).c_str(), -300.0f + 150.0f * at, -200.0f);
+    auto* slot = object->AddComponent<NUpdateSpecialComposeInfo>();
+    auto* touch = object->AddComponent<eng::GuiSprite>();
+    touch->SetDimensions(120, 120);
+    touch->SetCollider(true);
+    object->AddComponent<eng::GuiButton>()->onClick.emplace_back(slot, "OnClick_SetMaterial");
+    slot->m_UpdateCardInfo =
+        eng::Ref<NUpdateCardInstInfo>(Part(*object, "Card", 0.0f, 0.0f)->AddComponent<NUpdateCardInstInfo>());
+    slot->m_UpdateItemInfo =
+        eng::Ref<NUpdateItemInfo>(Part(*object, "Item", 0.0f, 0.0f)->AddComponent<NUpdateItemInfo>());
+    slot->m_lbCount = eng::Ref<eng::GuiLabel>(NGrowthSceneParts::AddLabel(*object, "lbCount", 0.0f, -70.0f));
+    slot->m_objCover = eng::Ref<eng::SceneObject>(Part(*object, "Cover", 0.0f, 0.0f));
+    slot->m_objCompleteCheck = eng::Ref<eng::SceneObject>(Part(*object, "CompleteCheck", 40.0f, 40.0f));
+    slot->m_objMatCheck = eng::Ref<eng::SceneObject>(Part(*object, "MatCheck", 40.0f, 40.0f));
+    slot->m_EmptySlotGo = eng::Ref<eng::SceneObject>(Part(*object, "EmptySlot", 0.0f, 0.0f));
+    return slot;
+}
+
+void RegisterList() {
+    NObjectTemplate::Register(kListPath, "UI", [](eng::SceneObject& root) {
+        auto* list = root.AddComponent<NHeroSpecialComposeInvenGui>();
+        eng::SceneObject* gridObject = Part(root, "Grid", -160.0f, 220.0f);
+        auto* grid = gridObject->AddComponent<eng::GuiGrid>();
+        grid->SetMaxPerLine(2);
+        grid->SetCellWidth(160.0f);
+        grid->SetCellHeight(130.0f);
+        list->mGrid = eng::Ref<eng::GuiGrid>(grid);
+        list->mChildPrefab = NObjectTemplate::Find(kEntryPath);
+        list->m_txHeroCounter =
+            eng::Ref<eng::GuiLabel>(NGrowthSceneParts::AddLabel(root, "txHeroCounter", 0.0f, 280.0f));
+        list->m_objEmptyMessage = eng::Ref<eng::SceneObject>(Part(root, "EmptyMessage", 0.0f, 0.0f));
+        for (int page = 0; page < 2; ++page) {
+            eng::GuiToggle* toggle = NMessageBoxSlots::AddToggle(root, "Page" + std::to_string(page + 1),
+                                                                 -100.0f + 200.0f * page, 320.0f, 7);
+            list->m_ToggleSort.emplace_back(toggle);
+        }
+    });
+}
+
+void RegisterPicker() {
+    NObjectTemplate::Register(kItemEntryPath, "UI", [](eng::SceneObject& root) {
+        auto* picture = root.AddComponent<eng::GuiSprite>();
+        picture->SetDimensions(100, 100);
+        picture->SetCollider(true);
+        auto* item = root.AddComponent<NUpdateItemInfo>();
+        root.AddComponent<eng::GuiButton>()->onClick.emplace_back(item, "OnClick_ItemDetail");
+    });
+    NObjectTemplate::Register(NUpdateSpecialComposeInfo::kPickerPath, "UI", [](eng::SceneObject& root) {
+        auto* picker = root.AddComponent<NSpecialComposeUseMaterialGui>();
+        NMessageBoxSlots::BuildFrame(root, *picker, 700, 420);
+        eng::SceneObject* frame = Part(root, "Frame", 0.0f, 0.0f);
+        frame->SetActive(false);
+        picker->m_objFrame = eng::Ref<eng::SceneObject>(frame);
+        auto* grid = Part(*frame, "Grid", -240.0f, 120.0f)->AddComponent<eng::GuiGrid>();
+        grid->SetMaxPerLine(4);
+        grid->SetCellWidth(160.0f);
+        grid->SetCellHeight(130.0f);
+        picker->m_Grid = eng::Ref<eng::GuiGrid>(grid);
+        picker->m_objItem = NObjectTemplate::Find(kItemEntryPath);
+        picker->m_objCard = NObjectTemplate::Find(kEntryPath);
+        picker->m_lbNoneMaterial =
+            eng::Ref<eng::GuiLabel>(NGrowthSceneParts::AddLabel(*frame, "lbNoneMaterial", 0.0f, 0.0f));
+        NMessageBoxSlots::AddButton(root, "Btn_Close", 300.0f, 180.0f, picker, "OnClick_Close",
+                                    "Label_Close");
+    });
+}
+
+// The target's skills: its three actives and the critical skill.
+void RegisterSkillInfo() {
+    NObjectTemplate::Register(NHeroSkillInfoDlg::kPrefabPath, "UI", [](eng::SceneObject& root) {
+        auto* dialog = root.AddComponent<NHeroSkillInfoDlg>();
+        NMessageBoxSlots::BuildFrame(root, *dialog, 700, 420);
+        const NSKillInstType kinds[] = {NSKillInstType::Skill_Active1, NSKillInstType::Skill_Active2,
+                                        NSKillInstType::Skill_Active3, NSKillInstType::Skill_Cri};
+        for (int i = 0; i < 4; ++i) {
+            dialog->m_skillList.emplace_back(NSkillEnhanceInfo::AddSlot(
+                root, ("Skill" + std::to_string(i + 1)).c_str(), kinds[i], 0.0f, 120.0f - 80.0f * i));
+        }
+        NMessageBoxSlots::AddButton(root, "Btn_Close", 300.0f, 180.0f, dialog, "OnClick_Close",
+                                    "Label_Close");
+    });
+}
+
+void RegisterRoot() {
+    NObjectTemplate::Register(kRootPath, "UI", [](eng::SceneObject& root) {
+        auto* screen = root.AddComponent<NSceneHeroSpecialComposeGui>();
+        screen->m_selectCardInfo =
+            eng::Ref<NUpdateCardInstInfo>(NGrowthSceneParts::AddCard(root, "SelectCard", -420.0f, 160.0f));
+        eng::SceneObject* stars = Part(root, "SelectHeroGrade", -500.0f, 60.0f);
+        auto* starGrid = stars->AddComponent<eng::GuiGrid>();
+        starGrid->SetCellWidth(30.0f);
+        for (int i = 0; i < kGradeStars; ++i) {
+            Part(*stars, ("Star" + std::to_string(i + 1)).c_str(), 0.0f, 0.0f)
+                ->AddComponent<eng::GuiSprite>()
+                ->SetDimensions(28, 28);
+        }
+        screen->m_selectHeroGrade = eng::Ref<eng::GuiGrid>(starGrid);
+        screen->m_lbSelectName =
+            eng::Ref<eng::GuiLabel>(NGrowthSceneParts::AddLabel(root, "lbSelectName", -420.0f, 20.0f));
+        auto* attribute = Part(root, "spSelectAtt", -520.0f, 20.0f)->AddComponent<eng::GuiSprite>();
+        attribute->SetDimensions(32, 32);
+        screen->m_spSelectAtt = eng::Ref<eng::GuiSprite>(attribute);
+        screen->m_lbComposeGold =
+            eng::Ref<eng::GuiLabel>(NGrowthSceneParts::AddLabel(root, "lbComposeGold", -420.0f, -300.0f));
+        for (int i = 0; i < kMatSlots; ++i) {
+            screen->m_matInfos.emplace_back(AddMatSlot(root, i));
+        }
+        screen->m_SelectRecipeIcon[0] =
+            eng::Ref<eng::SceneObject>(Part(root, "RecipeNormal", -120.0f, -120.0f));
+        screen->m_SelectRecipeIcon[1] =
+            eng::Ref<eng::SceneObject>(Part(root, "RecipeSoul", -120.0f, -120.0f));
+        screen->m_objEffect = eng::Ref<eng::SceneObject>(Part(root, "Effect", -420.0f, 100.0f));
+        screen->m_btnCompose = eng::Ref<eng::GuiButton>(NMessageBoxSlots::AddButton(
+            root, "Btn_Compose", -260.0f, -300.0f, screen, "OnClick_CardCompose", "Label"));
+        eng::GuiButton* skill = NMessageBoxSlots::AddButton(root, "Btn_SkillInfo", -560.0f, 160.0f, screen,
+                                                            "OnClick_SkillInfo", "Label");
+        screen->m_btnSkillInfo = eng::Ref<eng::SceneObject>(&skill->Owner());
+        NMessageBoxSlots::AddButton(root, "Btn_ChangeMaterial", 0.0f, -120.0f, screen,
+                                    "OnClick_ChangeMaterial", "Label");
+        NMessageBoxSlots::AddButton(root, "Btn_Back", -560.0f, 300.0f, screen, "OnClick_PreSceneStage",
+                                    "Tag_Back");
+        eng::SceneObject* listObject = Part(root, "HeroSpecialComposeInven", 420.0f, 0.0f);
+        if (const auto list = NObjectTemplate::Find(kListPath)) {
+            list->Instantiate(listObject);
+        }
+    });
+}
+
+void BuildScene() {
+    NObjectTemplate::Find(NClientPaths::kUiRootPath)->Instantiate();
+    eng::SceneObject* object = eng::SceneObject::Create("NHeroSpecialComposeManager");
+    auto* manager = object->AddComponent<NHeroSpecialComposeManager>();
+    manager->m_SessionPath = NClientPaths::kSessionPath;
+    manager->m_MainGuiPath = kRootPath;
+    manager->m_TopMenu = NManagerBase::NTopMenu::TopMenu_AS_G_R_D_H;
+    manager->m_SelectCharacter =
+        eng::Ref<NPlayer>(NGrowthSceneParts::AddFigure(*object, "SelectCharacter", -1.5f, 0.0f, 0.0f));
+}
+
+}  // namespace
+
+void NHeroSpecialComposeManager::RegisterScene() {
+    RegisterList();
+    RegisterPicker();
+    RegisterSkillInfo();
+    RegisterRoot();
+    eng::SceneManager::Register(kScenePath, [](eng::Scene&) { BuildScene(); });
+}
