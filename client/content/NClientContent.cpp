@@ -52,7 +52,12 @@
 #include "client/heroes/detail/NPanelHeroDetailDlg.h"
 #include "client/heroes/detail/NPanelCardEmotionDlg.h"
 #include "client/heroes/detail/NPanelHeroSkillStoneExtractionDlg.h"
+#include "client/heroes/grade/NComposeChoice.h"
+#include "client/heroes/grade/NComposeFreeTicketPopup.h"
+#include "client/heroes/grade/NComposeResultDlg.h"
+#include "client/heroes/grade/NHeroComposeManager.h"
 #include "client/heroes/grade/NTranscendCheckGui.h"
+#include "client/heroes/grade/NTranscendManager.h"
 #include "client/heroes/growth/NCardLevelUpManager.h"
 #include "client/heroes/growth/NEnhanceManager.h"
 #include "client/heroes/growth/NEnhancePresentManager.h"
@@ -349,6 +354,12 @@ void NClientContent::Register() {
     NDetailManager::RegisterScene();
     NHeroDetailManager::RegisterScene();
     NTranscendCheckGui::RegisterTemplate();
+    // Hero grade: the transcend and compose stages with their presentations, and the compose dialogs.
+    NTranscendManager::RegisterScene();
+    NHeroComposeManager::RegisterScene();
+    NComposeChoice::RegisterTemplate();
+    NComposeFreeTicketPopup::RegisterTemplate();
+    NComposeResultDlg::RegisterTemplate();
     NEnhanceManager::RegisterScene();
     NCardLevelUpManager::RegisterScene();
     NPanelHeroDetailDlg::RegisterTemplate();

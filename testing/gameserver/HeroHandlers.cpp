@@ -6,8 +6,6 @@
 #include "client/heroes/growth/NCardPotentialManager.h"
 #include "client/heroes/growth/NSuccessorManager.h"
 #include "client/model/NCardInstance.h"
-#include "client/net/packets/heroes/WebPacketCardCompose.h"
-#include "client/net/packets/heroes/WebPacketCardComposeRetry.h"
 #include "client/net/packets/heroes/WebPacketCardCostumeEquip.h"
 #include "client/net/packets/heroes/WebPacketCardCostumeList.h"
 #include "client/net/packets/heroes/WebPacketCardDeCombine.h"
@@ -20,16 +18,17 @@
 #include "client/net/packets/heroes/WebPacketCardPromoteUpdate.h"
 #include "client/net/packets/heroes/WebPacketCardRandLevel.h"
 #include "client/net/packets/heroes/WebPacketCardSpecialRebirth.h"
-#include "client/net/packets/heroes/WebPacketCardTranscendence2.h"
 #include "client/net/packets/heroes/WebPacketCardUnLockForUse.h"
 #include "client/net/packets/heroes/WebPacketRemovePeriodOfCard.h"
 #include "client/net/packets/heroes/WebPacketSkillEnhance.h"
 #include "client/net/wire/WebResultCode.h"
 #include "engine/codec/JsonCodec.h"
 #include "testing/gameserver/GrowthHandlers.h"
+#include "testing/gameserver/ComposeRules.h"
 #include "testing/gameserver/HandlerSupport.h"
 #include "testing/gameserver/HeroGrowthRules.h"
 #include "testing/gameserver/RewardGrants.h"
+#include "testing/gameserver/TranscendRules.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -444,14 +443,12 @@ std::string SkillEnhance(AccountStore& store, Account& account, const std::strin
     return Ok(reply);
 }
 
-// Hero grade: flat prices; a promotion raises the promotion count, a transcendence the step, a combination
-// files a new hero of the base hero's row under the next free seq.
+// Hero grade: flat prices; a promotion raises the promotion count. Transcendence and compose follow their
+// rules (TranscendRules, ComposeRules).
 constexpr std::uint32_t kGradeGold = 1000;
-constexpr std::uint32_t kRetryDiamond = 10;
 // The random level-up costs what the client asks the player to pay; the gain stops at the hero's cap.
 constexpr std::uint32_t kRandLevelRuby = NConstantsCS::CardRandLevelDefine::CARD_RANDLEVEL_RUBY_FACTOR;
 constexpr std::uint32_t kRandLevelExp = 150;
-constexpr std::uint8_t kLastTranscendence = 5;
 
 // Every listed ticket or stone must be held in that count.
 C CheckItems(Account& account, const std::vector<NetUseMaterial>& entries) {
@@ -515,83 +512,6 @@ std::string CardPromote(AccountStore&, Account& account, const std::string& json
     reply.promote_card = *hero;
     reply.after_gold = account.userInfo.gold;
     reply.after_ruby = account.userInfo.ruby;
-    return Ok(reply);
-}
-
-std::string CardTranscendence2(AccountStore&, Account& account, const std::string& json) {
-    WebPacket::CardTranscendence2Records::Request request;
-    if (!Read(json, request)) {
-        return Code(C::ERROR_WRONG_MATERIAL_INFO);
-    }
-    if (const C refusal =
-            CheckGrade(account, request.base_card_seq, request.material_card_seq, request.material_item);
-        refusal != C::OK) {
-        return Code(refusal);
-    }
-    if (FindGrowthHero(account, request.base_card_seq)->card_transcendence >= kLastTranscendence) {
-        return Code(C::ERROR_WRONG_MATERIAL_INFO);
-    }
-    RemoveHeroes(account, {request.material_card_seq});
-    TakeItems(account, request.material_item);
-    account.userInfo.gold -= kGradeGold;
-    NetCardInfo* hero = FindGrowthHero(account, request.base_card_seq);
-    ++hero->card_transcendence;
-    WebPacket::CardTranscendence2Records::Response reply;
-    reply.card_transcendence = hero->card_transcendence;
-    reply.po_gold = account.userInfo.gold;
-    return Ok(reply);
-}
-
-std::string CardCompose(AccountStore&, Account& account, const std::string& json) {
-    WebPacket::CardComposeRecords::Request request;
-    if (!Read(json, request)) {
-        return Code(C::ERROR_WRONG_MATERIAL_INFO);
-    }
-    const std::vector<NetUseMaterial> ticket =
-        request.freeitem ? std::vector<NetUseMaterial>{*request.freeitem} : std::vector<NetUseMaterial>{};
-    if (const C refusal = CheckGrade(account, request.base_card_seq, request.material_card_seq, ticket);
-        refusal != C::OK) {
-        return Code(refusal);
-    }
-    if (const C refusal = CheckRemovable(account, {request.base_card_seq}); refusal != C::OK) {
-        return Code(refusal);
-    }
-    NetCardInfo made(static_cast<int>(FindGrowthHero(account, request.base_card_seq)->card_index));
-    made.card_seq = NextHeroSeq(account);
-    made.user_seq = FindGrowthHero(account, request.base_card_seq)->user_seq;
-    RemoveHeroes(account, {request.base_card_seq, request.material_card_seq});
-    TakeItems(account, ticket);
-    if (ticket.empty()) {
-        account.userInfo.gold -= kGradeGold;
-    }
-    account.heroes.push_back(made);
-    WebPacket::CardComposeRecords::Response reply;
-    reply.result_card_info = made;
-    reply.after_gold = account.userInfo.gold;
-    return Ok(reply);
-}
-
-std::string CardComposeRetry(AccountStore&, Account& account, const std::string& json) {
-    WebPacket::CardComposeRetryRecords::Request request;
-    if (!Read(json, request)) {
-        return Code(C::ERROR_WRONG_MATERIAL_INFO);
-    }
-    NetCardInfo* last = FindGrowthHero(account, request.cardSeq);
-    if (!last || last->card_index != request.cardIndex) {
-        return Code(C::ERROR_DB_RS_NULL);
-    }
-    if (account.userInfo.diamond < kRetryDiamond) {
-        return Code(C::ERROR_NOT_ENOUGH_DIAMOND);
-    }
-    account.userInfo.diamond -= kRetryDiamond;
-    NetCardInfo drawn(static_cast<int>(last->card_index));
-    drawn.card_seq = NextHeroSeq(account);
-    drawn.user_seq = last->user_seq;
-    RemoveHeroes(account, {request.cardSeq});
-    account.heroes.push_back(drawn);
-    WebPacket::CardComposeRetryRecords::Response reply;
-    reply.result_card_info = drawn;
-    reply.after_diamond = account.userInfo.diamond;
     return Ok(reply);
 }
 
@@ -770,9 +690,9 @@ const GrowthHandlers::HandlerTable& GrowthHandlers::HeroTable() {
         {"SkillEnhance", SkillEnhance},
         // Hero grade.
         {"CardPromote", CardPromote},
-        {"CardTranscendence2", CardTranscendence2},
-        {"CardCompose", CardCompose},
-        {"CardComposeRetry", CardComposeRetry},
+        {"CardTranscendence2", TranscendRules::CardTranscendence2},
+        {"CardCompose", ComposeRules::CardCompose},
+        {"CardComposeRetry", ComposeRules::CardComposeRetry},
         {"CardSpecialRebirth", CardSpecialRebirth},
         {"CardRandLevel", CardRandLevel},
         {"CardPromoteUpdate", CardPromoteUpdate},

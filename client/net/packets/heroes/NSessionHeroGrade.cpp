@@ -8,6 +8,7 @@
 #include "client/model/items/NItemInven.h"
 #include "client/model/social/NAchieveInven.h"
 #include "client/net/packets/heroes/NHeroReplyHooks.h"
+#include "client/net/packets/heroes/NRereadOnResend.h"
 #include "client/net/packets/heroes/WebPacketCardCompose.h"
 #include "client/net/packets/heroes/WebPacketCardComposeRetry.h"
 #include "client/net/packets/heroes/WebPacketCardPromote.h"
@@ -254,7 +255,8 @@ eng::Task NSession::Process_CardTranscend(std::string cardGuid, std::string matG
     packet->SendPacket().base_card_seq = *hero;
     packet->SendPacket().material_card_seq = *material;
     packet->SendPacket().material_item = std::move(material_item);
-    packet->Send([packet] { ApplyCardTranscend(packet->SendPacket(), packet->RecvPacket()); });
+    packet->Send([packet] { ApplyCardTranscend(packet->SendPacket(), packet->RecvPacket()); },
+                 NRereadOnResend::Handler(packet, true));
     co_return;
 }
 
@@ -269,7 +271,8 @@ eng::Task NSession::Process_CardCompose(std::string card_seq, std::string mat_ca
     packet->SendPacket().base_card_seq = *hero;
     packet->SendPacket().material_card_seq = *material;
     packet->SendPacket().freeitem = freeitem;
-    packet->Send([packet] { ApplyCardCompose(packet->SendPacket(), packet->RecvPacket()); });
+    packet->Send([packet] { ApplyCardCompose(packet->SendPacket(), packet->RecvPacket()); },
+                 NRereadOnResend::Handler(packet, true));
     co_return;
 }
 

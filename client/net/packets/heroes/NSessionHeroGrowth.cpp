@@ -14,6 +14,7 @@
 #include "client/model/items/NItemInven.h"
 #include "client/model/social/NAchieveInven.h"
 #include "client/net/packets/heroes/NHeroReplyHooks.h"
+#include "client/net/packets/heroes/NRereadOnResend.h"
 #include "client/net/packets/heroes/WebPacketCardEnhance.h"
 #include "client/net/packets/heroes/WebPacketCardHeirEnhance.h"
 #include "client/net/packets/heroes/WebPacketCardLevelUp.h"
@@ -168,21 +169,10 @@ void ApplySkillEnhance(const WebPacket::SkillEnhanceRecords::Request& sent,
     }
 }
 
-// The failure handler of a growth step. A step sent again after its answer was lost may have been applied
-// by the first attempt; the server then refuses the second (its materials are gone), and the client, which
-// heard neither, reads the collection again to show what the server holds. A lost or unreadable answer
-// leaves the collection as it is.
+// A growth step's failure handler: the collection read again after a refused resend.
 template <class Packet>
 CoSendOperation::Handler RereadWhenResentAndRefused(const std::shared_ptr<Packet>& packet) {
-    return [packet] {
-        const bool refused = packet->IsDone() && !packet->IsForceRemove();
-        if (!refused || packet->TryCount() == 0) {
-            return;
-        }
-        if (NSession* session = NSession::sm_Session()) {
-            session->StartTask(session->Process_CardAllList(), "Process_CardAllList");
-        }
-    };
+    return NRereadOnResend::Handler(packet, false);
 }
 
 }  // namespace
