@@ -56,6 +56,8 @@
 #include "client/heroes/grade/NComposeFreeTicketPopup.h"
 #include "client/heroes/grade/NComposeResultDlg.h"
 #include "client/heroes/grade/NHeroComposeManager.h"
+#include "client/heroes/grade/NPromoteManager.h"
+#include "client/heroes/grade/NPromotePresentManager.h"
 #include "client/heroes/grade/NTranscendCheckGui.h"
 #include "client/heroes/grade/NTranscendManager.h"
 #include "client/heroes/growth/NCardLevelUpManager.h"
@@ -365,6 +367,8 @@ void NClientContent::Register() {
     NPanelHeroDetailDlg::RegisterTemplate();
     NSkillEnhanceManager::RegisterScene();
     NEnhancePresentManager::RegisterScene();
+    NPromoteManager::RegisterScene();
+    NPromotePresentManager::RegisterScene();
     NGameDamageGui::RegisterTemplate();
     NWavePurposeGui::RegisterTemplate();
     NGameLog::RegisterTemplate();

@@ -307,6 +307,25 @@ SPARE_HEROES = {
     1296: dict(name="HeirSpirit", job="Warrior", klass="A", country="Akain", attribute="Dark", grade=6, model=1,
                ability=1, group=SUCCESSOR_MATERIAL_GROUP, base="2001", active="0", ultimate=0, leader=0,
                critical=0),
+    # A hero that promotes, and the Core heroes a promotion takes: one of the owner's grade, of its element or of
+    # Super.
+    1211: dict(name="Fennick", job="Mage", klass="C", country="Tanatos", attribute="Water", grade=2, model=2,
+               ability=2, group=31, base="2004", active="2006", ultimate=2005, leader=0, critical=0, promote=1212),
+    1212: dict(name="FennickAwakened", job="Mage", klass="B", country="Tanatos", attribute="Water", grade=3,
+               model=2, ability=2, group=31, base="2004", active="2006", ultimate=2005, leader=0, critical=0),
+    1221: dict(name="CoreWater2", job="Core", klass="C", country="Tanatos", attribute="Water", grade=2, model=2,
+               ability=2, group=2141, base="2004", active="0", ultimate=0, leader=0, critical=0),
+    1222: dict(name="CoreSuper2", job="Core", klass="C", country="Tanatos", attribute="Super", grade=2, model=2,
+               ability=2, group=2142, base="2004", active="0", ultimate=0, leader=0, critical=0),
+    1223: dict(name="CoreFire3", job="Core", klass="B", country="Akain", attribute="Fire", grade=3, model=1,
+               ability=1, group=2143, base="2001", active="0", ultimate=0, leader=0, critical=0),
+    1224: dict(name="CoreSuper3", job="Core", klass="B", country="Akain", attribute="Super", grade=3, model=1,
+               ability=1, group=2144, base="2001", active="0", ultimate=0, leader=0, critical=0),
+    # The transcend material family: its heroes serve any hero of at least their grade.
+    1231: dict(name="TransSpirit4", job="Warrior", klass="B", country="Akain", attribute="Light", grade=4, model=1,
+               ability=1, group=2131, base="2001", active="0", ultimate=0, leader=0, critical=0),
+    1232: dict(name="TransSpirit6", job="Warrior", klass="A", country="Akain", attribute="Light", grade=6, model=1,
+               ability=1, group=2131, base="2001", active="0", ultimate=0, leader=0, critical=0),
 }
 NEW_MONSTERS = {
     STONE_GOLEM: dict(prefix="Monster", name="StoneGolem", job="Warrior", klass="B", country="Akain",
@@ -360,7 +379,7 @@ def hero_row(index, h):
         ("id", index), ("designationNs", f"{p}_{n}_Title"), ("cardNameNs", f"{p}_{n}_Name"), ("grade", h["grade"]),
         ("cardDescNs", f"{p}_{n}_Desc"), ("jobType", h["job"]), ("class", h["klass"]), ("country", h["country"]),
         ("attribute", h["attribute"]), ("cardKind", 1), ("showTime", "2024/01/01 00:00:00"), ("show", show),
-        ("acquireNs", f"{p}_{n}_Acquire"), ("promote", 0), ("iconSpriteName", f"icon_{p.lower()}_{index}"),
+        ("acquireNs", f"{p}_{n}_Acquire"), ("promote", h.get("promote", 0)), ("iconSpriteName", f"icon_{p.lower()}_{index}"),
         ("iconAtlasPathIndex", 7), ("ultimateSkillIndex", h["ultimate"]), ("potentialSkillIndex", 0),
         ("baseSkillList", h["base"]), ("leaderSkillIndex", h["leader"]), ("activeSkillList", h["active"]),
         ("criticalSkillIndex", h["critical"]), ("model", h["model"]), ("ability", h["ability"]), ("radius", 0.5),
@@ -396,13 +415,19 @@ HERO_NAMES = {"Aren": ("Aren", "Knight of the Vale"), "Mirel": ("Mirel", "Tide M
               "PotentialSpirit": ("Spirit of Potential", "Awakener"),
               "PotentialSpiritGreater": ("Greater Spirit of Potential", "Awakener"),
               "HeirSpiritLesser": ("Lesser Spirit of Succession", "Heir Giver"),
-              "HeirSpirit": ("Spirit of Succession", "Heir Giver")}
+              "HeirSpirit": ("Spirit of Succession", "Heir Giver"),
+              "Fennick": ("Fennick", "Apprentice of the Shoals"), "FennickAwakened": ("Fennick", "Master of the Shoals"),
+              "CoreWater2": ("Tide Core", "Promotion Core"), "CoreSuper2": ("Aether Core", "Promotion Core"),
+              "CoreFire3": ("Ember Core", "Promotion Core"), "CoreSuper3": ("Greater Aether Core", "Promotion Core"),
+              "TransSpirit4": ("Spirit of Ascent", "Transcend Material"),
+              "TransSpirit6": ("Greater Spirit of Ascent", "Transcend Material")}
 SKILL_NAMES = {2001: "Strike", 2002: "Cleave", 2003: "Fire Burst", 2004: "Magic Bolt", 2005: "Water Orb",
                2006: "Holy Light", 2007: "Guard Strike", 2008: "Deadly Blow"}
 ITEM_NAMES = {5001: "Sword of Dawn", 5002: "Bow of Wind", 5003: "Staff of Embers", 5004: "Gold",
               5005: "Ruby", 5006: "Enhance Stone", 5007: "Raid Key", 5008: "Summon Scroll", 5009: "Hero Ticket",
               5010: "Item Ticket", 5011: "Devil Crystal", 5012: "Contract Pass", 5013: "Extract Ticket",
-              5014: "Skill Stone", CLEAR_TICKET: "Clear Ticket", 5016: "Potential Crystal"}
+              5014: "Skill Stone", CLEAR_TICKET: "Clear Ticket", 5016: "Potential Crystal",
+              5031: "Keep Ticket", 5032: "Transcend Stone", 5033: "Free Compose Ticket"}
 WORLD_NAMES = {1: "The Vale", 2: "The Ashen Lands"}
 CHAPTER_NAMES = {1: "Training Grounds", 2: "Whispering Wood", 3: "Ashen Pass", 4: "Ember Keep"}
 LABELS = {"Label_Chapter_1": "Easy", "Label_Chapter_2": "Normal", "Label_Chapter_3": "Epic",

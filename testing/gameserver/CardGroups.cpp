@@ -55,6 +55,7 @@ std::optional<CardGroups> CardGroups::ReadTable(const std::string& path, std::st
                 traits.ultimateSkill = table::Number(row, "ultimateSkillIndex");
             }
             traits.successorRow = table::Number(row, "successor");
+            traits.promoteRow = table::Number(row, "promote");
             groups.SetTraits(index, traits);
         }
     });

@@ -54,6 +54,8 @@ public:
         std::array<std::uint32_t, 2> activeSkills{};
         std::uint32_t ultimateSkill = 0;
         std::uint32_t successorRow = 0;
+        // The row a promotion turns the hero into (0: none).
+        std::uint32_t promoteRow = 0;
     };
     void SetTraits(std::uint32_t index, Traits traits) { m_Traits[index] = traits; }
     // Nothing named for a row the stand-in does not know.

@@ -27,6 +27,7 @@
 #include "testing/gameserver/ComposeRules.h"
 #include "testing/gameserver/HandlerSupport.h"
 #include "testing/gameserver/HeroGrowthRules.h"
+#include "testing/gameserver/PromoteRules.h"
 #include "testing/gameserver/RewardGrants.h"
 #include "testing/gameserver/TranscendRules.h"
 
@@ -161,22 +162,6 @@ std::string CardDeCombine(AccountStore&, Account& account, const std::string& js
 }
 
 // Hero growth: enhance and level-up follow the table rules (HeroGrowthRules); potential and successor below.
-
-// The target must be owned and the material heroes removable, none of them the target.
-C CheckGrowth(Account& account, std::uint64_t target, const std::vector<std::uint64_t>& heroes) {
-    if (!FindGrowthHero(account, target)) {
-        return C::ERROR_DB_RS_NULL;
-    }
-    if (std::find(heroes.begin(), heroes.end(), target) != heroes.end()) {
-        return C::ERROR_WRONG_MATERIAL_INFO;
-    }
-    if (!heroes.empty()) {
-        if (const C refusal = CheckRemovable(account, heroes); refusal != C::OK) {
-            return refusal;
-        }
-    }
-    return C::OK;
-}
 
 // ---- Potential and successor steps: the rules the screens preview (NCardPotentialManager,
 // NSuccessorManager), applied to the stored account. Every check comes before anything changes. ----
@@ -443,8 +428,8 @@ std::string SkillEnhance(AccountStore& store, Account& account, const std::strin
     return Ok(reply);
 }
 
-// Hero grade: flat prices; a promotion raises the promotion count. Transcendence and compose follow their
-// rules (TranscendRules, ComposeRules).
+// Hero grade: promotion, transcendence and compose follow their rules (PromoteRules, TranscendRules,
+// ComposeRules); the rest are flat prices.
 constexpr std::uint32_t kGradeGold = 1000;
 // The random level-up costs what the client asks the player to pay; the gain stops at the hero's cap.
 constexpr std::uint32_t kRandLevelRuby = NConstantsCS::CardRandLevelDefine::CARD_RANDLEVEL_RUBY_FACTOR;
@@ -476,43 +461,6 @@ void TakeItems(Account& account, const std::vector<NetUseMaterial>& entries) {
 
 std::uint64_t NextHeroSeq(const Account& account) {
     return RewardGrants::NextHeroSeq(account);
-}
-
-// The common checks of a step on one hero paid with one material hero and items.
-C CheckGrade(Account& account, std::uint64_t target, std::uint64_t material,
-             const std::vector<NetUseMaterial>& items) {
-    if (const C refusal = CheckGrowth(account, target, {material}); refusal != C::OK) {
-        return refusal;
-    }
-    if (const C refusal = CheckItems(account, items); refusal != C::OK) {
-        return refusal;
-    }
-    return account.userInfo.gold < kGradeGold ? C::ERROR_NOT_ENOUGH_GOLD : C::OK;
-}
-
-std::string CardPromote(AccountStore&, Account& account, const std::string& json) {
-    WebPacket::CardPromoteRecords::Request request;
-    if (!Read(json, request)) {
-        return Code(C::ERROR_WRONG_MATERIAL_INFO);
-    }
-    const std::vector<NetUseMaterial> tickets = request.keepitem_list.value_or(std::vector<NetUseMaterial>{});
-    if (const C refusal = CheckGrade(account, request.card_seq, request.mat_card_seq, tickets);
-        refusal != C::OK) {
-        return Code(refusal);
-    }
-    RemoveHeroes(account, {request.mat_card_seq});
-    TakeItems(account, tickets);
-    account.userInfo.gold -= kGradeGold;
-    NetCardInfo* hero = FindGrowthHero(account, request.card_seq);
-    ++hero->card_promotion;
-    if (tickets.empty()) {
-        hero->card_transcendence = 0;
-    }
-    WebPacket::CardPromoteRecords::Response reply;
-    reply.promote_card = *hero;
-    reply.after_gold = account.userInfo.gold;
-    reply.after_ruby = account.userInfo.ruby;
-    return Ok(reply);
 }
 
 // A recipe of heroes and items (one count each) and rebirth items; soul material pays without them.
@@ -689,7 +637,7 @@ const GrowthHandlers::HandlerTable& GrowthHandlers::HeroTable() {
         {"CardHeirEnhance", CardHeirEnhance},
         {"SkillEnhance", SkillEnhance},
         // Hero grade.
-        {"CardPromote", CardPromote},
+        {"CardPromote", PromoteRules::CardPromote},
         {"CardTranscendence2", TranscendRules::CardTranscendence2},
         {"CardCompose", ComposeRules::CardCompose},
         {"CardComposeRetry", ComposeRules::CardComposeRetry},

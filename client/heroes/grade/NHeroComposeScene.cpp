@@ -25,8 +25,8 @@
 
 namespace {
 
-constexpr const char* kComposeSceneRootPath = "bundle/gui/hero/NSceneHeroComposeGui.prefab";
-constexpr const char* kComposeSceneDirectionRootPath = "bundle/gui/hero/NSceneHeroComposeDirectionGui.prefab";
+constexpr const char* kComposeSceneRootPath = "bundle/gui/herograde/NSceneHeroComposeGui.prefab";
+constexpr const char* kComposeSceneDirectionRootPath = "bundle/gui/herograde/NSceneHeroComposeDirectionGui.prefab";
 constexpr int kComposeSceneGradeStars = 6;
 // The sample clips' lengths: the displays empty at 1.1 s and the result shows at the end.
 constexpr float kComposeSceneClipSeconds = 5.0f;

@@ -19,8 +19,8 @@
 
 namespace {
 
-constexpr const char* kTranscendSceneRootPath = "bundle/gui/hero/NSceneTranscendRootGui.prefab";
-constexpr const char* kTranscendScenePresentRootPath = "bundle/gui/hero/NSceneTranscendPresentRootGui.prefab";
+constexpr const char* kTranscendSceneRootPath = "bundle/gui/herograde/NSceneTranscendRootGui.prefab";
+constexpr const char* kTranscendScenePresentRootPath = "bundle/gui/herograde/NSceneTranscendPresentRootGui.prefab";
 
 eng::Ref<eng::GuiLabel> TranscendSceneLabel(eng::SceneObject& parent, const char* name, float x, float y) {
     return eng::Ref<eng::GuiLabel>(NGrowthSceneParts::AddLabel(parent, name, x, y));

@@ -133,7 +133,7 @@ TEST_F(ItemTablesTest, SamplePackReadsEveryItemTableWithoutErrors) {
     EXPECT_TRUE(d.FindItemData(5004)->IsCountItem());
     EXPECT_FLOAT_EQ(d.FindItemData(5007)->m_EnhanceAmp, 2.5f);
     EXPECT_EQ(d.FindItemDataByMaterial(5006)->m_ItemIndex, 5006);
-    EXPECT_EQ(d.m_ItemDataMap.Size(), 16u);
+    EXPECT_EQ(d.m_ItemDataMap.Size(), 19u);
     ASSERT_TRUE(d.FindItemData(5016));
     EXPECT_EQ(d.FindItemData(5016)->m_ItemType, NItemType::Potential) << "the sample potential crystal";
     EXPECT_EQ(d.FindItemData(5016)->m_ItemGrade, 4);

@@ -262,7 +262,7 @@ TEST_F(CardTapTest, EachStageAndLiveScreenLeadsWhereItsRowSays) {
         {"promote: the hero is the screen's material", S::SceneStage_Promote, 1,
          [](CardTapTest& t) { t.Live<NScenePromoteRootGui>("Promote"); },
          [](CardTapTest& t) {
-             ASSERT_EQ(NScenePromoteRootGui::sm_Instance->m_MaterialCards.size(), 1u);
+             ASSERT_EQ(NScenePromoteRootGui::sm_Instance->m_MatCard, Hero(1));
              EXPECT_TRUE(t.m_Card->Selected());
          }},
         {"random level: the flag flips", S::SceneStage_RandLevel, 1, nullptr,

@@ -46,18 +46,24 @@ TEST_F(StartFilesTest, ANewAccountStartsWithTheSampleHeroesWealthTicketsAndTutor
     const std::optional<testing_gameserver::AccountStore::Account> account =
         peers.Server().FindAccount("newcomer");
     ASSERT_TRUE(account);
-    ASSERT_EQ(account->modes.items.size(), 3u);
+    ASSERT_EQ(account->modes.items.size(), 7u);
     EXPECT_EQ(account->modes.items[0].item_index, 5015u) << "the clear tickets";
     EXPECT_EQ(account->modes.items[0].item_count, 5u);
     // Potential crystals: a stack bound to Mirel's family (2, hero 1002 with a potential) and a loose one.
     EXPECT_EQ(account->modes.items[1].item_index, 5016u);
     EXPECT_EQ(account->modes.items[1].exclusive_card, 2u);
     EXPECT_EQ(account->modes.items[2].exclusive_card, 0u);
+    // Keep tickets for a promotion, transcend stones in stacks of 3 and 1, and a free compose ticket.
+    EXPECT_EQ(account->modes.items[3].item_index, 5031u);
+    EXPECT_EQ(account->modes.items[4].item_count, 3u);
+    EXPECT_EQ(account->modes.items[5].item_count, 1u);
+    EXPECT_EQ(account->modes.items[6].item_index, 5033u);
     int inTroop = 0;
     for (const NetCardInfo& hero : account->heroes) {
         inTroop += hero.card_troop_info && !hero.card_troop_info->empty() ? 1 : 0;
     }
-    EXPECT_EQ(account->heroes.size(), 22u) << "troop 1, three spares and the growth screens' sixteen";
+    EXPECT_EQ(account->heroes.size(), 24u)
+        << "troop 1, three spares, the growth screens' sixteen and a promotion's owner and material";
     EXPECT_EQ(inTroop, 3);
     EXPECT_EQ(account->userInfo.crystal, 200u) << "crystals for two chapters";
     ASSERT_EQ(account->modes.tutorials.size(), 1u) << "past the forced first battles";

@@ -8,7 +8,7 @@
 #include "client/model/items/NItemInven.h"
 #include "client/model/social/NAchieveInven.h"
 #include "client/net/packets/heroes/NHeroReplyHooks.h"
-#include "client/net/packets/heroes/NRereadOnResend.h"
+#include "client/net/packets/heroes/NResentRefusal.h"
 #include "client/net/packets/heroes/WebPacketCardCompose.h"
 #include "client/net/packets/heroes/WebPacketCardComposeRetry.h"
 #include "client/net/packets/heroes/WebPacketCardPromote.h"
@@ -240,7 +240,8 @@ eng::Task NSession::Process_CardPromote(std::string card_seq, std::string mat_ca
     packet->SendPacket().card_seq = *hero;
     packet->SendPacket().mat_card_seq = *material;
     packet->SendPacket().keepitem_list = std::move(keepitem_list);
-    packet->Send([packet] { ApplyCardPromote(packet->SendPacket(), packet->RecvPacket()); });
+    packet->Send([packet] { ApplyCardPromote(packet->SendPacket(), packet->RecvPacket()); },
+                 NResentRefusal::Reread(packet, true));
     co_return;
 }
 
@@ -256,7 +257,7 @@ eng::Task NSession::Process_CardTranscend(std::string cardGuid, std::string matG
     packet->SendPacket().material_card_seq = *material;
     packet->SendPacket().material_item = std::move(material_item);
     packet->Send([packet] { ApplyCardTranscend(packet->SendPacket(), packet->RecvPacket()); },
-                 NRereadOnResend::Handler(packet, true));
+                 NResentRefusal::Reread(packet, true));
     co_return;
 }
 
@@ -272,7 +273,7 @@ eng::Task NSession::Process_CardCompose(std::string card_seq, std::string mat_ca
     packet->SendPacket().material_card_seq = *material;
     packet->SendPacket().freeitem = freeitem;
     packet->Send([packet] { ApplyCardCompose(packet->SendPacket(), packet->RecvPacket()); },
-                 NRereadOnResend::Handler(packet, true));
+                 NResentRefusal::Reread(packet, true));
     co_return;
 }
 

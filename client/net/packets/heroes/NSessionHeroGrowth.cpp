@@ -14,7 +14,7 @@
 #include "client/model/items/NItemInven.h"
 #include "client/model/social/NAchieveInven.h"
 #include "client/net/packets/heroes/NHeroReplyHooks.h"
-#include "client/net/packets/heroes/NRereadOnResend.h"
+#include "client/net/packets/heroes/NResentRefusal.h"
 #include "client/net/packets/heroes/WebPacketCardEnhance.h"
 #include "client/net/packets/heroes/WebPacketCardHeirEnhance.h"
 #include "client/net/packets/heroes/WebPacketCardLevelUp.h"
@@ -169,12 +169,6 @@ void ApplySkillEnhance(const WebPacket::SkillEnhanceRecords::Request& sent,
     }
 }
 
-// A growth step's failure handler: the collection read again after a refused resend.
-template <class Packet>
-CoSendOperation::Handler RereadWhenResentAndRefused(const std::shared_ptr<Packet>& packet) {
-    return NRereadOnResend::Handler(packet, false);
-}
-
 }  // namespace
 
 eng::Task NSession::Process_CardEnhance() {
@@ -194,7 +188,7 @@ eng::Task NSession::Process_CardEnhance() {
         }
     }
     packet->Send([packet] { ApplyCardEnhance(packet->SendPacket(), packet->RecvPacket()); },
-                 RereadWhenResentAndRefused(packet));
+                 NResentRefusal::Reread(packet));
     co_return;
 }
 
@@ -204,7 +198,7 @@ eng::Task NSession::Process_CardLevelUp(std::uint64_t base_card_seq,
     packet->SendPacket().levelup_card_seq = base_card_seq;
     packet->SendPacket().mat_card_seq_list = std::move(material_seq_list);
     packet->Send([packet] { ApplyCardLevelUp(packet->SendPacket(), packet->RecvPacket()); },
-                 RereadWhenResentAndRefused(packet));
+                 NResentRefusal::Reread(packet));
     co_return;
 }
 
@@ -216,7 +210,7 @@ eng::Task NSession::Process_CardPotentialEnhance(std::uint64_t base_card_seq,
     packet->SendPacket().material_item_seq_list = std::move(material_item_seq_list);
     packet->SendPacket().material_card_seq_list = std::move(material_card_seq_list);
     packet->Send([packet] { ApplyCardPotentialEnhance(packet->SendPacket(), packet->RecvPacket()); },
-                 RereadWhenResentAndRefused(packet));
+                 NResentRefusal::Reread(packet));
     co_return;
 }
 
@@ -227,7 +221,7 @@ eng::Task NSession::Process_CardHeirEnhance(std::uint64_t heri_card_seq,
     packet->SendPacket().mat_card_seq_list = std::move(mat_card_seq_list);
     packet->SendPacket().isLevelUp = isLevelUp;
     packet->Send([packet] { ApplyCardHeirEnhance(packet->SendPacket(), packet->RecvPacket()); },
-                 RereadWhenResentAndRefused(packet));
+                 NResentRefusal::Reread(packet));
     co_return;
 }
 
@@ -246,6 +240,6 @@ eng::Task NSession::Process_SkillEnhance(int skillidx, bool bDevilCrystal,
     request.use_material = std::move(useMaterials);
     packet->Send(
         [packet, bDevilCrystal] { ApplySkillEnhance(packet->SendPacket(), packet->RecvPacket(), bDevilCrystal); },
-        RereadWhenResentAndRefused(packet));
+        NResentRefusal::Reread(packet));
     co_return;
 }

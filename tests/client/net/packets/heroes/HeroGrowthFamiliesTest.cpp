@@ -2,6 +2,8 @@
 // answer changes on the client and in the account; and that a refused, unreadable or lost answer changes
 // nothing and leaves no wait cover.
 #include "client/data/NCardData.h"
+#include "client/data/NConstantsCS.h"
+#include "client/data/NDataManager.h"
 #include "client/data/NItemData.h"
 #include "client/gui/NOkMessageBox.h"
 #include "client/gui/NPopupMessageBox.h"
@@ -29,6 +31,7 @@
 #include "tests/support/TableRows.h"
 
 #include <functional>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -52,11 +55,14 @@ public:
         testsupport::SetItemRows(*m_Data, {testsupport::ItemRow(kHeroGrowthFamiliesStone, NItemType::Material,
                                                                 NItemUseType::Count, 99)});
         // Row 1 is of the broadcast grade, row 2 below it.
-        std::vector<NCardData> cards(2);
+        std::vector<NCardData> cards(3);
         cards[0].m_CardIndex = 1;
         cards[0].m_InitGrade = 5;
         cards[1].m_CardIndex = 2;
         cards[1].m_InitGrade = 4;
+        // What a promotion of row 1 makes.
+        cards[2].m_CardIndex = 3;
+        cards[2].m_InitGrade = 5;
         testsupport::SetTableRows(m_Data->m_CardDataLoad, m_Data->m_CardDataMap, std::move(cards),
                                   &NCardData::m_CardIndex);
         // The stand-in grows the heroes by its own rows: row 1 of grade 1, so that a material gives 13
@@ -289,6 +295,7 @@ std::vector<HeroGrowthFamiliesFamily> HeroGrowthFamilies() {
          }},
         {"promotion with keep tickets; told to the chat",
          [](T& t) {
+             t.ReadyGradeStep(kHeroGrowthFamiliesStone, NItemType::TranscendenceKeep, 2, {{81, 2}});
              return t.m_Session->Process_CardPromote("77", "81", std::vector<NetUseMaterial>{{600, 2}});
          },
          "CardPromote",
@@ -303,13 +310,17 @@ std::vector<HeroGrowthFamiliesFamily> HeroGrowthFamilies() {
              EXPECT_EQ(t.Gains(), 1u);
          }},
         {"promotion without tickets leaves the key out",
-         [](T& t) { return t.m_Session->Process_CardPromote("77", "81", std::nullopt); },
+         [](T& t) {
+             t.ReadyGradeStep(kHeroGrowthFamiliesStone, NItemType::TranscendenceKeep, 0, {{81, 2}});
+             return t.m_Session->Process_CardPromote("77", "81", std::nullopt);
+         },
          "CardPromote",
          {"mat_card_seq\":81"},
          {"keepitem_list"},
          [](T&) { EXPECT_EQ(T::Count(600), 5); }},
         {"transcendence withdraws its material hero",
          [](T& t) {
+             t.ReadyGradeStep(kHeroGrowthFamiliesStone, NItemType::TranscendenceStone, 0, {{82, 4}});
              return t.m_Session->Process_CardTranscend("77", "82", {{610, 2}});
          },
          "CardTranscendence2",
@@ -324,6 +335,7 @@ std::vector<HeroGrowthFamiliesFamily> HeroGrowthFamilies() {
          }},
         {"combination with a free ticket",
          [](T& t) {
+             t.ReadyGradeStep(kHeroGrowthFamiliesStone, NItemType::RebornTicket, 0, {});
              return t.m_Session->Process_CardCompose("81", "82", NetUseMaterial{610, 1});
          },
          "CardCompose",
@@ -339,7 +351,10 @@ std::vector<HeroGrowthFamiliesFamily> HeroGrowthFamilies() {
              EXPECT_EQ(t.Gains(), 1u);
          }},
         {"combination retry",
-         [](T& t) { return t.m_Session->Process_CardComposeRetry(T::Hero(83)); },
+         [](T& t) {
+             t.ReadyComposeRetry(kHeroGrowthFamiliesStone, 83);
+             return t.m_Session->Process_CardComposeRetry(T::Hero(83));
+         },
          "CardComposeRetry",
          {"cardSeq\":83", "cardIndex\":1"},
          {},

@@ -7,6 +7,7 @@
 #include "client/data/NCardSpecialRebirth.h"
 #include "client/data/NItemData.h"
 #include "client/data/NSkillData.h"
+#include "client/heroes/NHeroDeckInvenGui.h"
 #include "client/heroes/NUpdateCardInstInfo.h"
 #include "client/heroes/grade/NHeroComposeDirectionManager.h"
 #include "client/heroes/grade/NHeroComposeManager.h"
@@ -310,16 +311,28 @@ TEST_F(HeroScreensWiringTest, AGradeAnswerMovesTheOpenStageOnToItsPresentation) 
     };
     const Case cases[] = {
         {"promotion", [] { Open<NPromoteManager>("Stage"); },
-         [](HeroScreensWiringTest& t) { return t.m_Session->Process_CardPromote("77", "81", std::nullopt); },
+         [](HeroScreensWiringTest& t) {
+             t.ReadyGradeStep(kHeroScreensWiringStone, NItemType::TranscendenceKeep, 0, {{81, 2}});
+             return t.m_Session->Process_CardPromote("77", "81", std::nullopt);
+         },
          "bundle/scene/inlobby/scenePromotePresent"},
         {"transcendence", [] { Open<NTranscendManager>("Stage"); },
-         [](HeroScreensWiringTest& t) { return t.m_Session->Process_CardTranscend("77", "81", {}); },
+         [](HeroScreensWiringTest& t) {
+             t.ReadyGradeStep(kHeroScreensWiringStone, NItemType::TranscendenceStone, 0, {});
+             return t.m_Session->Process_CardTranscend("77", "81", {});
+         },
          "bundle/scene/inlobby/sceneTranscendPresent"},
         {"combination", [] { Open<NHeroComposeManager>("Stage"); },
-         [](HeroScreensWiringTest& t) { return t.m_Session->Process_CardCompose("81", "82", std::nullopt); },
+         [](HeroScreensWiringTest& t) {
+             t.ReadyGradeStep(kHeroScreensWiringStone, NItemType::RebornTicket, 0, {});
+             return t.m_Session->Process_CardCompose("81", "82", std::nullopt);
+         },
          "bundle/scene/inlobby/sceneHeroComposeDirection"},
         {"combination retry", [] { Open<NHeroComposeDirectionManager>("Stage"); },
-         [](HeroScreensWiringTest& t) { return t.m_Session->Process_CardComposeRetry(Hero(83)); },
+         [](HeroScreensWiringTest& t) {
+             t.ReadyComposeRetry(kHeroScreensWiringStone, 83);
+             return t.m_Session->Process_CardComposeRetry(Hero(83));
+         },
          "bundle/scene/inlobby/sceneHeroComposeDirection"},
     };
     for (const Case& c : cases) {
@@ -346,6 +359,7 @@ TEST_F(HeroScreensWiringTest, ARetryClosesThePresentationsDialogsAndComesFromThe
     const eng::Ref<eng::SceneObject> pushed(dialog);
     m_Session->SetCurrentStage(NSceneStage::SceneStage_ComposeDirection);
     eng::testing::LogCapture quiet;
+    ReadyComposeRetry(kHeroScreensWiringStone, 83);
     ASSERT_TRUE(Run(m_Session->Process_CardComposeRetry(Hero(83))));
     EXPECT_FALSE(pushed);
     EXPECT_TRUE(stage->m_DialogList.empty());
@@ -357,6 +371,7 @@ TEST_F(HeroScreensWiringTest, ARetryClosesThePresentationsDialogsAndComesFromThe
 TEST_F(HeroScreensWiringTest,
        TheTranscendMaterialLeavesOnceWithTheAnswerAndThePresentationOnlyEmptiesTheList) {
     Select({81, 84});
+    ReadyGradeStep(kHeroScreensWiringStone, NItemType::TranscendenceStone, 0, {});
     ASSERT_TRUE(Run(m_Session->Process_CardTranscend("77", "81", {})));
     EXPECT_FALSE(Hero(81));
     EXPECT_EQ(m_Session->m_SelectCardInstList.size(), 2u) << "the presentation shows the material";
@@ -378,10 +393,12 @@ TEST_F(HeroScreensWiringTest, ASpecialCombinationPresentsThenRedrawsTheRecipeBut
 
 TEST_F(HeroScreensWiringTest, AnEquipChangeRedrawsThePromoteScreen) {
     auto* root = Open<NScenePromoteRootGui>("Root");
-    root->m_HeroCard = eng::Ref<NUpdateCardInstInfo>(Open<NUpdateCardInstInfo>("Card"));
+    root->m_PromoteCardInfo = eng::Ref<NUpdateCardInstInfo>(Open<NUpdateCardInstInfo>("Card"));
+    // The screen redraws once its hero list is made.
+    root->m_HeroInven = eng::Ref<NHeroDeckInvenGui>(Open<NHeroDeckInvenGui>("List"));
     ASSERT_TRUE(Run(m_Session->Process_ItemEquip("77", "600", false)));
-    ASSERT_TRUE(root->m_HeroCard->Card_Inst());
-    EXPECT_EQ(root->m_HeroCard->Card_Inst()->Card_Seq(), kHeroScreensWiringTarget);
+    ASSERT_TRUE(root->m_PromoteCardInfo->Card_Inst());
+    EXPECT_EQ(root->m_PromoteCardInfo->Card_Inst()->Card_Seq(), kHeroScreensWiringTarget);
 }
 
 // A screen that counts stones or items from the item list asks for it when it opens without one.
