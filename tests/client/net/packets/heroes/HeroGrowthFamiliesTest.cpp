@@ -531,6 +531,54 @@ TEST_F(HeroGrowthFamiliesTest, AResentStepRefusedAfterItsFirstAttemptWasAppliedR
     EXPECT_EQ(Hero(kTarget)->EnhancePoint(), Stored(kTarget)->card_enhance_point);
 }
 
+// A grade step pays with items as well: a resend refused after the first attempt was applied reads the
+// collection and the items again, and the client shows what the server holds.
+TEST_F(HeroGrowthFamiliesTest, AResentGradeStepRefusedAfterItsFirstAttemptWasAppliedReadsHeroesAndItems) {
+    struct Case {
+        const char* name;
+        const char* packet;
+        std::function<eng::Task(HeroGrowthFamiliesTest&)> start;
+        std::uint64_t spent;
+    };
+    const Case cases[] = {
+        {"promotion", "CardPromote",
+         [](HeroGrowthFamiliesTest& t) {
+             t.ReadyGradeStep(kHeroGrowthFamiliesStone, NItemType::TranscendenceKeep, 2, {{81, 2}});
+             return t.m_Session->Process_CardPromote("77", "81", std::vector<NetUseMaterial>{{610, 2}});
+         },
+         81},
+        {"transcendence", "CardTranscendence2",
+         [](HeroGrowthFamiliesTest& t) {
+             t.ReadyGradeStep(kHeroGrowthFamiliesStone, NItemType::TranscendenceStone, 0, {{82, 4}});
+             return t.m_Session->Process_CardTranscend("77", "82", {{610, 2}});
+         },
+         82},
+        {"compose", "CardCompose",
+         [](HeroGrowthFamiliesTest& t) {
+             t.ReadyGradeStep(kHeroGrowthFamiliesStone, NItemType::RebornTicket, 0, {});
+             return t.m_Session->Process_CardCompose("81", "82", NetUseMaterial{610, 1});
+         },
+         81},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TearDown();
+        SetUp();
+        const std::size_t itemReads = m_Server->PostCount("ItemListAll");
+        m_Server->SetFaultOnce(c.packet, testing_gameserver::Fault::ErrorStatus);
+        eng::testing::LogCapture quiet;
+        ASSERT_TRUE(Run(c.start(*this)));
+        ASSERT_EQ(m_Server->PostCount(c.packet), 2u) << "sent again after the lost answer";
+        ASSERT_FALSE(Stored(c.spent)) << "the first attempt was applied";
+        EXPECT_TRUE(eng::testing::RunUntil([&] {
+            return m_Server->PostCount("CardAllList") == 1u && m_Server->PostCount("ItemListAll") == itemReads + 1;
+        })) << "the collection and the items read again";
+        eng::testing::RunFrames(10);
+        EXPECT_FALSE(Hero(c.spent));
+        EXPECT_EQ(Count(610), static_cast<int>(StoredCount(610)));
+    }
+}
+
 // What leaves the collection is what the request named: a selection that changed while the request was
 // out costs no other hero.
 TEST_F(HeroGrowthFamiliesTest, TheHeroesSentLeaveNotTheSelectionAtReplyTime) {
