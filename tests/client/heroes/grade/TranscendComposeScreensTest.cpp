@@ -37,12 +37,13 @@ class TranscendComposeScreensTest : public growthtest::GrowthScreenTest {
 protected:
     void SetUp() override {
         GrowthScreenTest::SetUp();
-        const int materialFamily = NConstantsCS::CardTranscendenceDefine::CARD_TRANSCENDENCE_MATERIAL_GROUP_INDEX;
+        const int materialFamily =
+            NConstantsCS::CardTranscendenceDefine::CARD_TRANSCENDENCE_MATERIAL_GROUP_INDEX;
         SetRows({{kOwnerRow, 6, 1}, {kMaterial4, 4, materialFamily}, {kMaterial6, 6, materialFamily}});
-        testsupport::SetItemRows(*m_Data, {testsupport::ItemRow(kStone, NItemType::TranscendenceStone,
-                                                                NItemUseType::Count, 999),
-                                           testsupport::ItemRow(kEventStone, NItemType::TranscendenceStone,
-                                                                NItemUseType::Count, 999)});
+        testsupport::SetItemRows(
+            *m_Data,
+            {testsupport::ItemRow(kStone, NItemType::TranscendenceStone, NItemUseType::Count, 999),
+             testsupport::ItemRow(kEventStone, NItemType::TranscendenceStone, NItemUseType::Count, 999)});
         NItemInven::Instance().Clear();
     }
     void TearDown() override {
@@ -94,10 +95,21 @@ TEST_F(TranscendComposeScreensTest, StonesAreTheGradeGapPaidSmallestStackFirstOv
     };
     const Case cases[] = {
         {"a grade-6 copy needs none", kMaterial6, {}, 0, "0/0", false, {}},
-        {"stacks of 3 and 1 for a grade-4 material", kMaterial4, {{700, 3}, {701, 1}}, 2, "2/2", false,
+        {"stacks of 3 and 1 for a grade-4 material",
+         kMaterial4,
+         {{700, 3}, {701, 1}},
+         2,
+         "2/2",
+         false,
          {{701, 1}, {700, 1}}},
         {"one stone short", kMaterial4, {{700, 1}}, 2, "1/2", true, {}},
-        {"a stack of each stone row", kMaterial4, {{700, 1}, {900, 1}}, 2, "2/2", false, {{700, 1}, {900, 1}}},
+        {"a stack of each stone row",
+         kMaterial4,
+         {{700, 1}, {900, 1}},
+         2,
+         "2/2",
+         false,
+         {{700, 1}, {900, 1}}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
