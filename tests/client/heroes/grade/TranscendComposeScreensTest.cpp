@@ -3,8 +3,10 @@
 #include "client/app/NUtil.h"
 #include "client/data/NConstantsCS.h"
 #include "client/data/NItemData.h"
+#include "client/gui/NMessageBoxYesNo.h"
 #include "client/gui/NOkMessageBox.h"
 #include "client/heroes/NUpdateCardInstInfo.h"
+#include "client/heroes/grade/NComposeResultDlg.h"
 #include "client/heroes/grade/NHeroComposeDirectionManager.h"
 #include "client/heroes/grade/NSceneTranscendRootGui.h"
 #include "client/heroes/grade/NTranscendManager.h"
@@ -12,6 +14,7 @@
 #include "client/model/items/NItemInstance.h"
 #include "client/model/items/NItemInven.h"
 #include "engine/core/SceneObject.h"
+#include "engine/core/World.h"
 #include "engine/gui/GuiLabel.h"
 #include "engine/testing/Testing.h"
 #include "tests/client/heroes/growth/GrowthScreenFixture.h"
@@ -149,6 +152,34 @@ TEST_F(TranscendComposeScreensTest, AComposePresentationWithoutItsResultHeroEnds
     m_Session->m_LastSceneName.clear();
     stage->ChangeToPreSceneStage();
     EXPECT_EQ(m_Session->m_LastSceneName, "bundle/scene/inlobby/sceneHeroCompose");
+}
+
+// The retry costs 150 diamonds after a grade-6 compose and 100 after any other; short of them the balance
+// check says so and nothing is asked.
+TEST_F(TranscendComposeScreensTest, TheRetryPriceFollowsTheComposedGradeAndIsCheckedBeforeAsking) {
+    struct Case {
+        bool grade6;
+        std::uint32_t diamonds;
+        int price;
+        bool asked;
+    };
+    const Case cases[] = {{false, 100, 100, true}, {true, 100, 150, false}, {true, 150, 150, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.price) + (c.asked ? " asked" : " short"));
+        TearDown();
+        SetUp();
+        Target(File(5, kOwnerRow));
+        m_Session->m_IsCompose6Grade = c.grade6;
+        m_User->SetDiamond(c.diamonds);
+        auto* dialog = eng::SceneObject::Create("Result")->AddComponent<NComposeResultDlg>();
+        EXPECT_EQ(dialog->m_RetryConst, c.price);
+        dialog->OnClick_ComposeReTry();
+        EXPECT_EQ(static_cast<bool>(NMessageBoxYesNo::sm_Instance), c.asked);
+        if (NMessageBoxYesNo* box = NMessageBoxYesNo::sm_Instance.Get()) {
+            eng::World::DestroyImmediate(&box->Owner());
+        }
+    }
+    m_Session->m_IsCompose6Grade = false;
 }
 
 }  // namespace

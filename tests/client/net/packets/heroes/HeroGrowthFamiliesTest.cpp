@@ -579,6 +579,19 @@ TEST_F(HeroGrowthFamiliesTest, AResentGradeStepRefusedAfterItsFirstAttemptWasApp
     }
 }
 
+// A retry gives up the hero just made and is paid in diamonds: it is never sent twice, so a lost answer
+// costs one retry at most and the client keeps what it showed.
+TEST_F(HeroGrowthFamiliesTest, AComposeRetryIsNotSentAgainAfterALostAnswer) {
+    ReadyComposeRetry(kHeroGrowthFamiliesStone, 83);
+    m_Server->SetFaultOnce("CardComposeRetry", testing_gameserver::Fault::ErrorStatus);
+    eng::testing::LogCapture quiet;
+    Run(m_Session->Process_CardComposeRetry(Hero(83)));
+    eng::testing::RunFrames(30);
+    EXPECT_EQ(m_Server->PostCount("CardComposeRetry"), 1u);
+    EXPECT_EQ(Account().userInfo.diamond, 900u) << "one retry paid, not two";
+    EXPECT_TRUE(Hero(83)) << "the client heard no answer";
+}
+
 // What leaves the collection is what the request named: a selection that changed while the request was
 // out costs no other hero.
 TEST_F(HeroGrowthFamiliesTest, TheHeroesSentLeaveNotTheSelectionAtReplyTime) {
