@@ -309,13 +309,14 @@ SPARE_HEROES = {
                critical=0),
     # A hero that promotes, and the Core heroes a promotion takes: one of the owner's grade, of its element or of
     # Super.
-    1211: dict(name="Fennick", job="Mage", klass="C", country="Tanatos", attribute="Water", grade=2, model=2,
+    # Grade 4 and above, so that the hero list shows them after the spares the chapter play puts in its troop.
+    1211: dict(name="Fennick", job="Mage", klass="C", country="Tanatos", attribute="Water", grade=4, model=2,
                ability=2, group=31, base="2004", active="2006", ultimate=2005, leader=0, critical=0, promote=1212),
-    1212: dict(name="FennickAwakened", job="Mage", klass="B", country="Tanatos", attribute="Water", grade=3,
+    1212: dict(name="FennickAwakened", job="Mage", klass="B", country="Tanatos", attribute="Water", grade=5,
                model=2, ability=2, group=31, base="2004", active="2006", ultimate=2005, leader=0, critical=0),
-    1221: dict(name="CoreWater2", job="Core", klass="C", country="Tanatos", attribute="Water", grade=2, model=2,
+    1221: dict(name="CoreWater4", job="Core", klass="C", country="Tanatos", attribute="Water", grade=4, model=2,
                ability=2, group=2141, base="2004", active="0", ultimate=0, leader=0, critical=0),
-    1222: dict(name="CoreSuper2", job="Core", klass="C", country="Tanatos", attribute="Super", grade=2, model=2,
+    1222: dict(name="CoreSuper4", job="Core", klass="C", country="Tanatos", attribute="Super", grade=4, model=2,
                ability=2, group=2142, base="2004", active="0", ultimate=0, leader=0, critical=0),
     1223: dict(name="CoreFire3", job="Core", klass="B", country="Akain", attribute="Fire", grade=3, model=1,
                ability=1, group=2143, base="2001", active="0", ultimate=0, leader=0, critical=0),
@@ -417,7 +418,7 @@ HERO_NAMES = {"Aren": ("Aren", "Knight of the Vale"), "Mirel": ("Mirel", "Tide M
               "HeirSpiritLesser": ("Lesser Spirit of Succession", "Heir Giver"),
               "HeirSpirit": ("Spirit of Succession", "Heir Giver"),
               "Fennick": ("Fennick", "Apprentice of the Shoals"), "FennickAwakened": ("Fennick", "Master of the Shoals"),
-              "CoreWater2": ("Tide Core", "Promotion Core"), "CoreSuper2": ("Aether Core", "Promotion Core"),
+              "CoreWater4": ("Tide Core", "Promotion Core"), "CoreSuper4": ("Aether Core", "Promotion Core"),
               "CoreFire3": ("Ember Core", "Promotion Core"), "CoreSuper3": ("Greater Aether Core", "Promotion Core"),
               "TransSpirit4": ("Spirit of Ascent", "Transcend Material"),
               "TransSpirit6": ("Greater Spirit of Ascent", "Transcend Material")}

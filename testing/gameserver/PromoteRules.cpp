@@ -1,6 +1,8 @@
 #include "testing/gameserver/PromoteRules.h"
 
 #include "client/data/NAttribute.h"
+#include "client/data/NCardData.h"
+#include "client/data/NConstantsCS.h"
 #include "client/data/NDataManager.h"
 #include "client/data/NItemType.h"
 #include "client/data/NJobType.h"
@@ -89,6 +91,14 @@ std::string PromoteRules::CardPromote(AccountStore& store, Account& account, con
     if (const C refusal = CheckPromoteMaterial(rows, *owner, *handler::FindHero(account, request.mat_card_seq));
         refusal != C::OK) {
         return handler::Code(refusal);
+    }
+    // The owner must stand at the level cap with the top enhance step, as the promote button asks.
+    const auto grade = static_cast<std::uint16_t>(rows.GradeOf(owner->card_index));
+    if (NDataManager::GetCardLevel(grade, static_cast<int>(owner->card_exp), owner->card_transcendence) <
+            static_cast<int>(NConstantsCS::Restriction::MaxCardLevel) ||
+        NCardData::EnhancePoint2Enhance(grade, owner->card_enhance_point) <
+            NConstantsCS::CardEnhanceDefine::MAX_CARD_ENHANCE_LEVEL) {
+        return handler::Code(C::ERROR_PROMOTE_INVALID_CARD_NOT_ENOUGH_LEVEL);
     }
     const std::vector<NetUseMaterial> tickets = request.keepitem_list.value_or(std::vector<NetUseMaterial>{});
     if (request.keepitem_list) {

@@ -110,6 +110,16 @@ inline testing_gameserver::CardGroups HeroRaiseServerGroups() {
     return groups;
 }
 
+// The same rows with the grade-5 target promoting into the grade-6 one, whose material is a Core hero of
+// grade 5 and of fire or Super (kCoreFire5).
+inline testing_gameserver::CardGroups HeroPromoteServerGroups() {
+    testing_gameserver::CardGroups groups = HeroRaiseServerGroups();
+    testing_gameserver::CardGroups::Traits target = groups.TraitsOf(heroraise::kTarget5);
+    target.promoteRow = heroraise::kTarget6;
+    groups.SetTraits(heroraise::kTarget5, target);
+    return groups;
+}
+
 inline testing_gameserver::ItemKinds HeroRaiseServerItems() {
     testing_gameserver::ItemKinds kinds;
     for (std::uint32_t grade = 4; grade <= 6; ++grade) {

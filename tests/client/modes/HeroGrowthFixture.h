@@ -10,6 +10,7 @@
 #include "testing/gameserver/CardGroups.h"
 #include "testing/gameserver/ItemKinds.h"
 #include "tests/client/modes/ItemServerFixture.h"
+#include "tests/support/HeroRaiseRows.h"
 
 #include <cstdint>
 #include <map>
@@ -32,21 +33,14 @@ public:
     static NTroopDic::CardPtr Hero(std::uint64_t seq) {
         return NCardTroopInven::TroopDic().FindCardInst(seq);
     }
-    // The stand-in's account made fit for the grade rules. Row 1 (grade 6, family 1, fire) promotes into
-    // row 3; row 2 is a fire Core hero of grade 6, row 4 a grade-4 hero of the transcend material family.
-    // Every hero is at level 30 and +5 of grade 6, the target (the first filed) at transcendence `step`; the
-    // heroes named in `rows` take those rows; the stone row `stoneIndex` is of `stoneType`; the wallet pays
-    // any step (gold only when `payGold`).
+    // The stand-in's account made fit for transcendence and compose: row 1 of grade 6 (family 1), row 4 a
+    // grade-4 hero of the transcend material family; every hero at level 30 and +5 of grade 6, the target
+    // (the first filed) at transcendence `step`; the heroes named in `rows` take those rows; the stone row
+    // `stoneIndex` is of `stoneType`; the wallet pays any step (gold only when `payGold`).
     void ReadyGradeStep(std::uint32_t stoneIndex, NItemType stoneType, int step,
                         const std::map<std::uint64_t, std::uint32_t>& rows, bool payGold = true) {
         testing_gameserver::CardGroups groups;
         groups.Add(1, 1, 6);
-        if (stoneType == NItemType::TranscendenceKeep) {
-            groups.Add(2, 2141, 6);
-            groups.Add(3, 1, 6);
-            groups.SetTraits(1, {.attribute = NAttribute::Fire, .promoteRow = 3});
-            groups.SetTraits(2, {.job = NJobType::Core, .attribute = NAttribute::Fire});
-        }
         groups.Add(4, NConstantsCS::CardTranscendenceDefine::CARD_TRANSCENDENCE_MATERIAL_GROUP_INDEX, 4);
         m_Server->SetCardGroups(groups);
         testing_gameserver::ItemKinds kinds;
@@ -88,7 +82,40 @@ public:
         heroes[0].card_skill_info = std::vector<NetCardSkillInfo>{{seqs[0], skill, 1}};
         heroes[0].card_heir_level = 4;
         m_Server->SetHeroes("mode", heroes);
+        FileHeroes(heroes);
+    }
+    // The stand-in's target made fit for a promotion (a grade-5 hero of level 30 and enhance step 5, with
+    // that transcendence step) with hero 81 its Core material, the gold for it, and the items of that row
+    // counted as transcendence-keep tickets; the client's collection holds the same records.
+    void ReadyForPromote(std::uint64_t target, int transcendence, std::uint32_t ticketRow) {
+        using namespace testsupport::heroraise;
+        m_Server->SetCardGroups(testsupport::HeroPromoteServerGroups());
+        testing_gameserver::ItemKinds kinds;
+        kinds.Add(ticketRow, {NItemType::TranscendenceKeep});
+        m_Server->SetItemKinds(kinds);
+        auto heroes = m_Server->FindAccount("mode")->heroes;
+        for (NetCardInfo& hero : heroes) {
+            const NetCardInfo fit = hero.card_seq == target
+                                        ? testsupport::RaiseHeroRecord(target, kTarget5, 30, transcendence, 5)
+                                        : testsupport::RaiseHeroRecord(hero.card_seq, kCoreFire5, 1);
+            hero.card_index = fit.card_index;
+            hero.card_exp = fit.card_exp;
+            hero.card_transcendence = fit.card_transcendence;
+            hero.card_enhance_point = fit.card_enhance_point;
+        }
+        m_Server->SetHeroes("mode", heroes);
+        FileHeroes(heroes);
+        NetUserInfo info = m_Server->FindAccount("mode")->userInfo;
+        info.gold = 1000000;
+        m_Server->SetUserInfo("mode", info);
+        m_User->SetGold(info.gold);
+    }
+    // The records in the collection, each in place of the hero of its seq.
+    void FileHeroes(const std::vector<NetCardInfo>& heroes) {
         for (const NetCardInfo& hero : heroes) {
+            if (const NTroopDic::CardPtr filed = Hero(hero.card_seq)) {
+                NCardTroopInven::TroopDic().Withdraw(filed.get());
+            }
             NCardTroopInven::TroopDic().TroopJoin(
                 std::make_shared<NCardInstance>(NCardInstance::FromNetCardInfo(hero)));
         }

@@ -32,7 +32,7 @@ using C = WebResultCode;
 
 constexpr std::uint32_t kGradeRulesStone = 5032;
 constexpr std::uint32_t kGradeRulesTicket = 5033;
-constexpr std::uint64_t kOwner = 1;
+constexpr std::uint64_t kGradeRulesOwner = 1;
 
 // Rows: 601 grade 6 (family 60), 431 grade 4 and 631 grade 6 of the transcend material family. The owner 1
 // and the spares 3 and 4 are of row 601, the material 2 of row 431; all at level 30 and +5. Stones in
@@ -51,7 +51,7 @@ public:
         kinds.Add(kGradeRulesStone, {NItemType::TranscendenceStone, 0, 0});
         kinds.Add(kGradeRulesTicket, {NItemType::RebornTicket, 0, 0});
         m_Store.SetItemKinds(std::move(kinds));
-        m_Account.heroes = {Hero(kOwner, 601), Hero(2, 431), Hero(3, 601), Hero(4, 601)};
+        m_Account.heroes = {Hero(kGradeRulesOwner, 601), Hero(2, 431), Hero(3, 601), Hero(4, 601)};
         m_Account.modes.items = {Item(700, kGradeRulesStone, 3), Item(701, kGradeRulesStone, 1),
                                  Item(710, kGradeRulesTicket, 1)};
         m_Account.userInfo.gold = 1000000;
@@ -83,7 +83,7 @@ public:
     C Transcend(std::uint64_t material, std::vector<NetUseMaterial> stones,
                 WebPacket::CardTranscendence2Records::Response* out = nullptr) {
         WebPacket::CardTranscendence2Records::Request request;
-        request.base_card_seq = kOwner;
+        request.base_card_seq = kGradeRulesOwner;
         request.material_card_seq = material;
         request.material_item = std::move(stones);
         WebPacket::CardTranscendence2Records::Response reply;
@@ -133,7 +133,8 @@ TEST_F(GradeRulesTest, ATranscendenceTakesTheMaterialTheGradeGapInStonesAndTheSt
     // The next step, at the new cap of 32, costs 50000 more; a grade-6 copy of the owner's family needs no
     // stones.
     EXPECT_EQ(Transcend(3, {}), C::ERROR_CARD_TRANSCENDENCE_CONDITION) << "below the cap of 32";
-    Find(kOwner)->card_exp = static_cast<std::uint32_t>(NDataManager::GetTranscendenceCardLevelExp(32, 6));
+    Find(kGradeRulesOwner)->card_exp =
+        static_cast<std::uint32_t>(NDataManager::GetTranscendenceCardLevelExp(32, 6));
     ASSERT_EQ(Transcend(3, {}, &reply), C::OK);
     EXPECT_EQ(reply.po_gold, 750000u);
 }
@@ -206,7 +207,7 @@ TEST_F(GradeRulesTest, AComposeMakesAHeroOfTheNextGradeWhoseRetryCostsByTheOwner
     ASSERT_TRUE(Find(reply.result_card_info->card_seq));
     const NetCardInfo made = *Find(reply.result_card_info->card_seq);
     EXPECT_EQ(m_Store.Groups().GradeOf(made.card_index), 6u);
-    EXPECT_EQ(Retry(*Find(kOwner)), C::ERROR_COMPOSE_RETRY_WRONG_COMMAND) << "not the last result";
+    EXPECT_EQ(Retry(*Find(kGradeRulesOwner)), C::ERROR_COMPOSE_RETRY_WRONG_COMMAND) << "not the last result";
     ASSERT_EQ(Retry(made), C::OK);
     EXPECT_EQ(m_Account.userInfo.diamond, 50u);
     EXPECT_FALSE(Find(made.card_seq));
@@ -215,7 +216,7 @@ TEST_F(GradeRulesTest, AComposeMakesAHeroOfTheNextGradeWhoseRetryCostsByTheOwner
     EXPECT_EQ(Text(), before);
 
     SetUp();
-    m_Account.heroes = {Hero(kOwner, 601), Hero(3, 601), Hero(4, 601)};
+    m_Account.heroes = {Hero(kGradeRulesOwner, 601), Hero(3, 601), Hero(4, 601)};
     ASSERT_EQ(Compose(3, 4, NetUseMaterial{710, 1}, &reply), C::OK);
     EXPECT_EQ(reply.after_gold, 1000000u) << "the ticket pays";
     EXPECT_EQ(m_Account.modes.items.size(), 2u);

@@ -53,7 +53,8 @@ TEST_F(StartFilesTest, ANewAccountStartsWithTheSampleHeroesWealthTicketsAndTutor
     EXPECT_EQ(account->modes.items[1].item_index, 5016u);
     EXPECT_EQ(account->modes.items[1].exclusive_card, 2u);
     EXPECT_EQ(account->modes.items[2].exclusive_card, 0u);
-    // Keep tickets for a promotion, transcend stones in stacks of 3 and 1, and a free compose ticket.
+    // Transcendence-keep tickets for a promotion that keeps its steps, transcend stones in stacks of 3 and 1,
+    // and a free compose ticket.
     EXPECT_EQ(account->modes.items[3].item_index, 5031u);
     EXPECT_EQ(account->modes.items[4].item_count, 3u);
     EXPECT_EQ(account->modes.items[5].item_count, 1u);
@@ -63,7 +64,7 @@ TEST_F(StartFilesTest, ANewAccountStartsWithTheSampleHeroesWealthTicketsAndTutor
         inTroop += hero.card_troop_info && !hero.card_troop_info->empty() ? 1 : 0;
     }
     EXPECT_EQ(account->heroes.size(), 24u)
-        << "troop 1, three spares, the growth screens' sixteen and a promotion's owner and material";
+        << "troop 1, three spares, the growth screens' sixteen, a hero that promotes and its Core material";
     EXPECT_EQ(inTroop, 3);
     EXPECT_EQ(account->userInfo.crystal, 200u) << "crystals for two chapters";
     ASSERT_EQ(account->modes.tutorials.size(), 1u) << "past the forced first battles";

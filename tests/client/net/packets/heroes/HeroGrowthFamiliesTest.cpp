@@ -295,7 +295,7 @@ std::vector<HeroGrowthFamiliesFamily> HeroGrowthFamilies() {
          }},
         {"promotion with keep tickets; told to the chat",
          [](T& t) {
-             t.ReadyGradeStep(kHeroGrowthFamiliesStone, NItemType::TranscendenceKeep, 2, {{81, 2}});
+             t.ReadyForPromote(kTarget, 2, kHeroGrowthFamiliesStone);
              return t.m_Session->Process_CardPromote("77", "81", std::vector<NetUseMaterial>{{600, 2}});
          },
          "CardPromote",
@@ -311,7 +311,7 @@ std::vector<HeroGrowthFamiliesFamily> HeroGrowthFamilies() {
          }},
         {"promotion without tickets leaves the key out",
          [](T& t) {
-             t.ReadyGradeStep(kHeroGrowthFamiliesStone, NItemType::TranscendenceKeep, 0, {{81, 2}});
+             t.ReadyForPromote(kTarget, 0, kHeroGrowthFamiliesStone);
              return t.m_Session->Process_CardPromote("77", "81", std::nullopt);
          },
          "CardPromote",
@@ -515,24 +515,53 @@ TEST_F(HeroGrowthFamiliesTest, ARefusedUnreadableOrLostAnswerChangesNothingAndLe
 }
 
 // The first attempt's answer is lost though the server applied it; the resend is refused, since its
-// materials are gone. The client then reads the collection again and shows what the server holds. A resend
-// that goes through (nothing applied before) needs no reading.
+// materials are gone. The client then reads the collection again and shows what the server holds, and the
+// items too for a step that paid with them (the promotion's keep tickets). A resend that goes through
+// (nothing applied before) needs no reading.
 TEST_F(HeroGrowthFamiliesTest, AResentStepRefusedAfterItsFirstAttemptWasAppliedReadsTheCollectionAgain) {
-    Select({81, 82});
-    m_Server->SetFaultOnce("CardEnhance", testing_gameserver::Fault::ErrorStatus);
-    eng::testing::LogCapture quiet;
-    ASSERT_TRUE(Run(m_Session->Process_CardEnhance()));
-    ASSERT_EQ(m_Server->PostCount("CardEnhance"), 2u) << "sent again after the lost answer";
-    ASSERT_FALSE(Stored(81)) << "the first attempt was applied";
-    EXPECT_EQ(m_Server->PostCount("CardAllList"), 1u);
-    EXPECT_FALSE(Hero(81));
-    EXPECT_FALSE(Hero(82));
-    ASSERT_TRUE(Hero(kTarget));
-    EXPECT_EQ(Hero(kTarget)->EnhancePoint(), Stored(kTarget)->card_enhance_point);
+    struct Case {
+        const char* name;
+        const char* packet;
+        std::function<eng::Task(HeroGrowthFamiliesTest&)> start;
+        bool items;
+    };
+    const Case cases[] = {
+        {"enhance", "CardEnhance",
+         [](HeroGrowthFamiliesTest& t) {
+             t.Select({81, 82});
+             return t.m_Session->Process_CardEnhance();
+         },
+         false},
+        {"promotion with keep tickets", "CardPromote",
+         [](HeroGrowthFamiliesTest& t) {
+             t.ReadyForPromote(kTarget, 2, kHeroGrowthFamiliesStone);
+             return t.m_Session->Process_CardPromote("77", "81", std::vector<NetUseMaterial>{{600, 2}});
+         },
+         true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TearDown();
+        SetUp();
+        m_Server->SetFaultOnce(c.packet, testing_gameserver::Fault::ErrorStatus);
+        const std::size_t itemReads = m_Server->PostCount("ItemListAll");
+        eng::testing::LogCapture quiet;
+        ASSERT_TRUE(Run(c.start(*this)));
+        ASSERT_TRUE(RunQueue());
+        ASSERT_EQ(m_Server->PostCount(c.packet), 2u) << "sent again after the lost answer";
+        ASSERT_FALSE(Stored(81)) << "the first attempt was applied";
+        EXPECT_EQ(m_Server->PostCount("CardAllList"), 1u);
+        EXPECT_EQ(m_Server->PostCount("ItemListAll") - itemReads, c.items ? 1u : 0u);
+        EXPECT_FALSE(Hero(81));
+        ASSERT_TRUE(Hero(kTarget));
+        EXPECT_EQ(Hero(kTarget)->EnhancePoint(), Stored(kTarget)->card_enhance_point);
+        EXPECT_EQ(Hero(kTarget)->CardIndex(), Stored(kTarget)->card_index);
+        EXPECT_EQ(Count(600), static_cast<int>(StoredCount(600)));
+    }
 }
 
-// A grade step pays with items as well: a resend refused after the first attempt was applied reads the
-// collection and the items again, and the client shows what the server holds.
+// Transcendence and compose pay with items as well: a resend refused after the first attempt was applied
+// reads the collection and the items again, and the client shows what the server holds.
 TEST_F(HeroGrowthFamiliesTest, AResentGradeStepRefusedAfterItsFirstAttemptWasAppliedReadsHeroesAndItems) {
     struct Case {
         const char* name;
@@ -541,12 +570,6 @@ TEST_F(HeroGrowthFamiliesTest, AResentGradeStepRefusedAfterItsFirstAttemptWasApp
         std::uint64_t spent;
     };
     const Case cases[] = {
-        {"promotion", "CardPromote",
-         [](HeroGrowthFamiliesTest& t) {
-             t.ReadyGradeStep(kHeroGrowthFamiliesStone, NItemType::TranscendenceKeep, 2, {{81, 2}});
-             return t.m_Session->Process_CardPromote("77", "81", std::vector<NetUseMaterial>{{610, 2}});
-         },
-         81},
         {"transcendence", "CardTranscendence2",
          [](HeroGrowthFamiliesTest& t) {
              t.ReadyGradeStep(kHeroGrowthFamiliesStone, NItemType::TranscendenceStone, 0, {{82, 4}});
@@ -571,7 +594,8 @@ TEST_F(HeroGrowthFamiliesTest, AResentGradeStepRefusedAfterItsFirstAttemptWasApp
         ASSERT_EQ(m_Server->PostCount(c.packet), 2u) << "sent again after the lost answer";
         ASSERT_FALSE(Stored(c.spent)) << "the first attempt was applied";
         EXPECT_TRUE(eng::testing::RunUntil([&] {
-            return m_Server->PostCount("CardAllList") == 1u && m_Server->PostCount("ItemListAll") == itemReads + 1;
+            return m_Server->PostCount("CardAllList") == 1u &&
+                   m_Server->PostCount("ItemListAll") == itemReads + 1;
         })) << "the collection and the items read again";
         eng::testing::RunFrames(10);
         EXPECT_FALSE(Hero(c.spent));

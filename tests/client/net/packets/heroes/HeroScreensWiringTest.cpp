@@ -312,7 +312,7 @@ TEST_F(HeroScreensWiringTest, AGradeAnswerMovesTheOpenStageOnToItsPresentation) 
     const Case cases[] = {
         {"promotion", [] { Open<NPromoteManager>("Stage"); },
          [](HeroScreensWiringTest& t) {
-             t.ReadyGradeStep(kHeroScreensWiringStone, NItemType::TranscendenceKeep, 0, {{81, 2}});
+             t.ReadyForPromote(kHeroScreensWiringTarget, 0, kHeroScreensWiringStone);
              return t.m_Session->Process_CardPromote("77", "81", std::nullopt);
          },
          "bundle/scene/inlobby/scenePromotePresent"},
@@ -391,14 +391,16 @@ TEST_F(HeroScreensWiringTest, ASpecialCombinationPresentsThenRedrawsTheRecipeBut
     EXPECT_FALSE(stage->IsScenePresentation());
 }
 
-TEST_F(HeroScreensWiringTest, AnEquipChangeRedrawsThePromoteScreen) {
+TEST_F(HeroScreensWiringTest, AnEquipChangeRedrawsThePromoteScreenAndKeepsTheMaterial) {
     auto* root = Open<NScenePromoteRootGui>("Root");
     root->m_PromoteCardInfo = eng::Ref<NUpdateCardInstInfo>(Open<NUpdateCardInstInfo>("Card"));
-    // The screen redraws once its hero list is made.
+    // The screen fills itself once its hero list exists.
     root->m_HeroInven = eng::Ref<NHeroDeckInvenGui>(Open<NHeroDeckInvenGui>("List"));
+    root->m_MatCard = Hero(81);
     ASSERT_TRUE(Run(m_Session->Process_ItemEquip("77", "600", false)));
     ASSERT_TRUE(root->m_PromoteCardInfo->Card_Inst());
     EXPECT_EQ(root->m_PromoteCardInfo->Card_Inst()->Card_Seq(), kHeroScreensWiringTarget);
+    EXPECT_EQ(root->m_MatCard, Hero(81)) << "the chosen material stays";
 }
 
 // A screen that counts stones or items from the item list asks for it when it opens without one.
