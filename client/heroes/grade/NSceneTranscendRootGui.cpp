@@ -1,6 +1,8 @@
 #include "client/heroes/grade/NSceneTranscendRootGui.h"
 
 #include "client/app/NUtil.h"
+#include "client/data/NAchieveData.h"
+#include "client/data/NAchieveDetailType.h"
 #include "client/data/NCardData.h"
 #include "client/data/NConstantsCS.h"
 #include "client/data/NDataManager.h"
@@ -11,6 +13,7 @@
 #include "client/items/NUpdateItemInfo.h"
 #include "client/model/NCardInstance.h"
 #include "client/model/NCardTroopInven.h"
+#include "client/model/items/NItemInstance.h"
 #include "client/net/platform/NWebPage.h"
 #include "client/net/session/NSession.h"
 #include "engine/core/SceneObject.h"
@@ -26,9 +29,11 @@ namespace {
 
 using Transcendence = NConstantsCS::CardTranscendenceDefine;
 constexpr const char* kTranscendHelpPage = "help007";
+// Heroes below this grade show no reward for their next step.
+constexpr int kTranscendRewardGrade = 4;
 
 NUpdateCardInstInfo* MakeTranscendCard(const std::optional<NObjectTemplate>& prefab, eng::SceneObject* parent,
-                              const char* name) {
+                                       const char* name) {
     if (prefab) {
         eng::SceneObject* made = prefab->Instantiate(parent);
         return made ? made->GetComponentInChildren<NUpdateCardInstInfo>(true) : nullptr;
@@ -57,9 +62,10 @@ void NSceneTranscendRootGui::Awake() {
 
 void NSceneTranscendRootGui::Start() {
     NSceneRootGuiBase::Start();
-    m_OwnerCard = eng::Ref<NUpdateCardInstInfo>(MakeTranscendCard(m_CardGuiPrefab, m_OwnerCardParent.Get(), "OwnerCard"));
-    m_MaterialCard =
-        eng::Ref<NUpdateCardInstInfo>(MakeTranscendCard(m_CardGuiPrefab, m_MaterialCardParent.Get(), "MaterialCard"));
+    m_OwnerCard = eng::Ref<NUpdateCardInstInfo>(
+        MakeTranscendCard(m_CardGuiPrefab, m_OwnerCardParent.Get(), "OwnerCard"));
+    m_MaterialCard = eng::Ref<NUpdateCardInstInfo>(
+        MakeTranscendCard(m_CardGuiPrefab, m_MaterialCardParent.Get(), "MaterialCard"));
     if (NSession* session = NSession::sm_Session()) {
         UpdateTranscendInfoGui(NCardTroopInven::TroopDic().FindCardInst(session->SelectCardGuid()));
     }
@@ -91,7 +97,8 @@ int NSceneTranscendRootGui::NeedTransStoneCnt() const {
 }
 
 int NSceneTranscendRootGui::GetNeedGold() const {
-    return NDataManager::GetPricePriceHeroTranscendenceGold(m_CardInst ? m_CardInst->m_CardTranscendence() : 0);
+    return NDataManager::GetPricePriceHeroTranscendenceGold(m_CardInst ? m_CardInst->m_CardTranscendence()
+                                                                       : 0);
 }
 
 void NSceneTranscendRootGui::UpdateTranscendInfoGui(std::shared_ptr<NCardInstance> cardInst) {
@@ -106,9 +113,45 @@ void NSceneTranscendRootGui::UpdateTranscendInfoGui(std::shared_ptr<NCardInstanc
     UpdateGui();
 }
 
+// The item the next step's system achievement rewards (the first whose first step counts transcendences and
+// names that step); none below grade 4.
+std::shared_ptr<NItemInstance> NSceneTranscendRootGui::NextStepReward() const {
+    NDataManager* data = NDataManager::sm_Instance.Get();
+    if (!data || !m_CardInst || m_CardInst->GetCardGrade() < kTranscendRewardGrade) {
+        return nullptr;
+    }
+    const auto next = static_cast<std::uint32_t>(m_CardInst->m_CardTranscendence() + 1);
+    for (const auto& achieve : data->FindAchieveDataMap(NAchieveType::System)) {
+        const NAchieveData::DetailStep* step = achieve ? achieve->GetDetail(0) : nullptr;
+        if (!step || step->DetailType() != NAchieveDetailType::Hero_Transcend ||
+            std::find(step->m_Condition.begin(), step->m_Condition.end(), next) == step->m_Condition.end()) {
+            continue;
+        }
+        std::shared_ptr<const NCardData> card;
+        std::shared_ptr<const NItemData> item;
+        int count = 1;
+        NDataManager::GetRewardRepresentative(step->m_RewardData.get(), card, item, count);
+        if (!item) {
+            return nullptr;
+        }
+        auto reward = std::make_shared<NItemInstance>(item);
+        reward->BaseInfo().item_count = static_cast<std::uint32_t>(std::max(count, 0));
+        return reward;
+    }
+    return nullptr;
+}
+
 eng::Task NSceneTranscendRootGui::InitHeroDeckInven() {
     co_await eng::EndOfFrame{};
-    if (!m_CardInst || !m_HeroDeckInvenGuiPrefab || !m_HeroDeckInvenParent || NHeroDeckInvenGui::sm_Instance) {
+    if (NUpdateItemInfo* preview = m_TranscendReward.Get()) {
+        std::shared_ptr<NItemInstance> reward = NextStepReward();
+        SetTranscendShown(preview, reward != nullptr);
+        if (reward) {
+            preview->SetItem_Inst(std::move(reward));
+        }
+    }
+    if (!m_CardInst || !m_HeroDeckInvenGuiPrefab || !m_HeroDeckInvenParent ||
+        NHeroDeckInvenGui::sm_Instance) {
         co_return;
     }
     eng::SceneObject* made = m_HeroDeckInvenGuiPrefab->Instantiate(m_HeroDeckInvenParent.Get());
@@ -194,8 +237,9 @@ void NSceneTranscendRootGui::SetMaterialCard(NUpdateCardInstInfo* info) {
     const std::int64_t have = NTranscendManager::OwnedStones();
     const int need = NeedTransStoneCnt();
     SetTranscendLabel(m_lbNeedTranscendItemCnt,
-             eng::TextFormat::Format("{0}/{1}", std::min<std::int64_t>(need, have), need));
-    SetTranscendLabel(m_lbHaveTranscendItemCnt, eng::TextFormat::Format(NUtil::Localize("Label_Enhance_KeepItem"), have));
+                      eng::TextFormat::Format("{0}/{1}", std::min<std::int64_t>(need, have), need));
+    SetTranscendLabel(m_lbHaveTranscendItemCnt,
+                      eng::TextFormat::Format(NUtil::Localize("Label_Enhance_KeepItem"), have));
 }
 
 bool NSceneTranscendRootGui::IsSameMaterialCard(const NUpdateCardInstInfo* info) const {

@@ -11,6 +11,7 @@ class GuiButton;
 class GuiLabel;
 }  // namespace eng
 class NCardInstance;
+class NItemInstance;
 class NUpdateCardInstInfo;
 class NUpdateItemInfo;
 
@@ -58,6 +59,9 @@ public:
     void SetMaterialCard(NUpdateCardInstInfo* info);
     // The material widget shows the hero of that widget.
     bool IsSameMaterialCard(const NUpdateCardInstInfo* info) const;
+
+    // The item the next step's achievement rewards, shown in m_TranscendReward; none below grade 4.
+    std::shared_ptr<NItemInstance> NextStepReward() const;
 
     void OnClick_Back();
     void OnClick_Transcend();

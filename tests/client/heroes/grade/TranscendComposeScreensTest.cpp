@@ -1,8 +1,11 @@
 // The transcend screen's stones and checks, and the compose presentation without its result hero.
 #include "client/app/NSceneStage.h"
 #include "client/app/NUtil.h"
+#include "client/data/NAchieveData.h"
+#include "client/data/NAchieveDetailData.h"
 #include "client/data/NConstantsCS.h"
 #include "client/data/NItemData.h"
+#include "client/data/NRewardData.h"
 #include "client/gui/NMessageBoxYesNo.h"
 #include "client/gui/NOkMessageBox.h"
 #include "client/heroes/NUpdateCardInstInfo.h"
@@ -10,6 +13,7 @@
 #include "client/heroes/grade/NHeroComposeDirectionManager.h"
 #include "client/heroes/grade/NSceneTranscendRootGui.h"
 #include "client/heroes/grade/NTranscendManager.h"
+#include "client/items/NUpdateItemInfo.h"
 #include "client/model/NCardTroopInven.h"
 #include "client/model/items/NItemInstance.h"
 #include "client/model/items/NItemInven.h"
@@ -180,6 +184,55 @@ TEST_F(TranscendComposeScreensTest, TheRetryPriceFollowsTheComposedGradeAndIsChe
         }
     }
     m_Session->m_IsCompose6Grade = false;
+}
+
+// The next step's reward: the first system achievement whose first step counts transcendences and names
+// that step; an owner below grade 4 shows none.
+TEST_F(TranscendComposeScreensTest, TheRewardPreviewShowsTheNextStepsAchievementItem) {
+    const auto achieve = [](int index, std::uint32_t step, int item) {
+        NAchieveData row;
+        row.m_AchieveDataIndex = index;
+        row.m_AchieveType = NAchieveType::System;
+        NAchieveData::DetailStep first;
+        auto detail = std::make_shared<NAchieveDetailData>();
+        detail->m_DetailType = NAchieveDetailType::Hero_Transcend;
+        first.m_DetailData = detail;
+        first.m_Condition = {step};
+        auto reward = std::make_shared<NRewardData>();
+        reward->m_Representatives.push_back({NRewardReposit::ItemInven, item, 4});
+        first.m_RewardData = reward;
+        row.m_DetailStep.push_back(first);
+        return row;
+    };
+    struct Case {
+        const char* name;
+        int ownerGrade;
+        int step;
+        int item;  // 0: no preview
+    };
+    const Case cases[] = {{"step 0 to 1", 6, 0, static_cast<int>(kStone)},
+                          {"step 1 to 2", 6, 1, static_cast<int>(kEventStone)},
+                          {"no achievement names step 3", 6, 2, 0},
+                          {"below grade 4", 3, 0, 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TearDown();
+        SetUp();
+        SetRows({{kOwnerRow, c.ownerGrade, 1}});
+        testsupport::SetTableRows(
+            m_Data->m_AchieveDataLoad, m_Data->m_AchieveDataMap,
+            {achieve(1, 1, static_cast<int>(kStone)), achieve(2, 2, static_cast<int>(kEventStone))},
+            &NAchieveData::m_AchieveDataIndex);
+        auto owner = File(1, kOwnerRow);
+        owner->SetCardTranscendence(c.step);
+        Target(owner);
+        auto* root = eng::SceneObject::Create("Root")->AddComponent<NSceneTranscendRootGui>();
+        auto* preview = eng::SceneObject::Create("Reward")->AddComponent<NUpdateItemInfo>();
+        root->m_TranscendReward = eng::Ref<NUpdateItemInfo>(preview);
+        eng::testing::RunFrames(3);
+        EXPECT_EQ(preview->Owner().ActiveSelf(), c.item != 0);
+        EXPECT_EQ(preview->Item_Inst() ? preview->Item_Inst()->ItemIndex() : 0, c.item);
+    }
 }
 
 }  // namespace
