@@ -74,6 +74,7 @@
 #include "client/items/screens/NItemDecompositionReusltGui.h"
 #include "client/items/screens/NItemEquipGui.h"
 #include "client/lobby/NLobbyContent.h"
+#include "client/lobby/NSceneLobbyRootGui.h"
 #include "client/lobby/NMessageBoxAppQuit.h"
 #include "client/model/NNetBuffInven.h"
 #include "client/model/NUserInstance.h"
@@ -362,6 +363,7 @@ void NClientContent::Register() {
     NComposeChoice::RegisterTemplate();
     NComposeFreeTicketPopup::RegisterTemplate();
     NComposeResultDlg::RegisterTemplate();
+    NSceneLobbyRootGui::sm_OpenComposeChoice = [] { NComposeChoice::OpenComposeChoice(); };
     NEnhanceManager::RegisterScene();
     NCardLevelUpManager::RegisterScene();
     NPanelHeroDetailDlg::RegisterTemplate();

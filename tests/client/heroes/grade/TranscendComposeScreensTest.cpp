@@ -9,11 +9,13 @@
 #include "client/gui/NMessageBoxYesNo.h"
 #include "client/gui/NOkMessageBox.h"
 #include "client/heroes/NUpdateCardInstInfo.h"
+#include "client/heroes/grade/NComposeChoice.h"
 #include "client/heroes/grade/NComposeResultDlg.h"
 #include "client/heroes/grade/NHeroComposeDirectionManager.h"
 #include "client/heroes/grade/NSceneTranscendRootGui.h"
 #include "client/heroes/grade/NTranscendManager.h"
 #include "client/items/NUpdateItemInfo.h"
+#include "client/lobby/NSceneLobbyRootGui.h"
 #include "client/model/NCardTroopInven.h"
 #include "client/model/items/NItemInstance.h"
 #include "client/model/items/NItemInven.h"
@@ -233,6 +235,16 @@ TEST_F(TranscendComposeScreensTest, TheRewardPreviewShowsTheNextStepsAchievement
         EXPECT_EQ(preview->Owner().ActiveSelf(), c.item != 0);
         EXPECT_EQ(preview->Item_Inst() ? preview->Item_Inst()->ItemIndex() : 0, c.item);
     }
+}
+
+// The lobby's compose button opens the choice between normal and special compose on the current stage.
+TEST_F(TranscendComposeScreensTest, TheLobbysComposeButtonOpensTheComposeChoice) {
+    eng::SceneObject::Create("Stage")->AddComponent<NTranscendManager>();
+    ASSERT_TRUE(NSceneLobbyRootGui::sm_OpenComposeChoice) << "filled at start-up";
+    eng::testing::LogCapture quiet;
+    NSceneLobbyRootGui::sm_OpenComposeChoice();
+    EXPECT_TRUE(NComposeChoice::m_Instance);
+    NComposeChoice::CloseBox();
 }
 
 }  // namespace
