@@ -83,7 +83,8 @@ std::string ComposeRules::CardCompose(AccountStore& store, Account& account, con
         return handler::Code(C::ERROR_CARD_COMPOSE_NOT_EXSITS_MATERIAL_CARD);
     }
     // Both heroes leave the collection: the owner is checked as a material too.
-    if (const C refusal = handler::CheckMaterialHeroes(account, 0, {owner->card_seq, request.material_card_seq});
+    if (const C refusal =
+            handler::CheckMaterialHeroes(account, 0, {owner->card_seq, request.material_card_seq});
         refusal != C::OK) {
         return handler::Code(refusal);
     }

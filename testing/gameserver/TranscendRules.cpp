@@ -69,7 +69,8 @@ C CheckStones(const AccountStore& store, Account& account, const std::vector<Net
 }  // namespace
 
 int TranscendRules::NeedStones(int ownerGrade, int materialGrade) {
-    return std::clamp(ownerGrade - materialGrade, 0, static_cast<int>(NConstantsCS::Restriction::MaxCardGrade));
+    return std::clamp(ownerGrade - materialGrade, 0,
+                      static_cast<int>(NConstantsCS::Restriction::MaxCardGrade));
 }
 
 std::uint32_t TranscendRules::NeedGold(int transcendence) {
@@ -77,7 +78,8 @@ std::uint32_t TranscendRules::NeedGold(int transcendence) {
         NDataManager::GetPricePriceHeroTranscendenceGold(Transcendence::ClampCount(transcendence)));
 }
 
-std::string TranscendRules::CardTranscendence2(AccountStore& store, Account& account, const std::string& json) {
+std::string TranscendRules::CardTranscendence2(AccountStore& store, Account& account,
+                                               const std::string& json) {
     WebPacket::CardTranscendence2Records::Request request;
     if (!handler::Read(json, request)) {
         return handler::Code(C::ERROR_CARD_TRANSCENDENCE_PACKET);
@@ -104,7 +106,8 @@ std::string TranscendRules::CardTranscendence2(AccountStore& store, Account& acc
     if (const C refusal = CheckStones(store, account, request.material_item, pieces); refusal != C::OK) {
         return handler::Code(refusal);
     }
-    const auto need = static_cast<std::uint64_t>(NeedStones(GradeOf(store, *owner), GradeOf(store, material)));
+    const auto need =
+        static_cast<std::uint64_t>(NeedStones(GradeOf(store, *owner), GradeOf(store, material)));
     if (pieces < need) {
         return handler::Code(C::ERROR_NOT_ENOUGH_MATERIAL);
     }
@@ -117,7 +120,8 @@ std::string TranscendRules::CardTranscendence2(AccountStore& store, Account& acc
     }
     // Every check passed: the step is applied whole.
     const std::uint64_t ownerSeq = owner->card_seq;
-    std::erase_if(account.heroes, [&](const NetCardInfo& hero) { return hero.card_seq == material.card_seq; });
+    std::erase_if(account.heroes,
+                  [&](const NetCardInfo& hero) { return hero.card_seq == material.card_seq; });
     for (const NetUseMaterial& entry : request.material_item) {
         handler::FindItem(account, entry.ItemSeq)->item_count -= entry.UseCount;
     }

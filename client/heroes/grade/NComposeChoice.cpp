@@ -65,8 +65,9 @@ void NComposeChoice::RegisterTemplate() {
         NMessageBoxSlots::BuildFrame(root, *choice, 600, 320);
         NMessageBoxSlots::AddButton(root, "Btn_NomalCompose", -150.0f, 0.0f, choice, "OnClick_NomalCompose",
                                     "Label_NomalCompose");
-        NMessageBoxSlots::AddButton(root, "Btn_SpecialCompose", 150.0f, 0.0f, choice, "OnClick_SpecialCompose",
-                                    "Label_SpecialCompose");
-        NMessageBoxSlots::AddButton(root, "Btn_Close", 260.0f, 130.0f, choice, "OnClick_Close", "Label_Close");
+        NMessageBoxSlots::AddButton(root, "Btn_SpecialCompose", 150.0f, 0.0f, choice,
+                                    "OnClick_SpecialCompose", "Label_SpecialCompose");
+        NMessageBoxSlots::AddButton(root, "Btn_Close", 260.0f, 130.0f, choice, "OnClick_Close",
+                                    "Label_Close");
     });
 }

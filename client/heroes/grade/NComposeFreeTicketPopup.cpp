@@ -33,7 +33,8 @@ void NComposeFreeTicketPopup::OnDestroy() {
 void NComposeFreeTicketPopup::UpdateGui() {
     m_MyTicketCount = NItemInven::Instance().GetNetUseMaterialsCount(NItemType::RebornTicket);
     if (eng::GuiLabel* count = m_lbTicketCount.Get()) {
-        count->SetText(eng::TextFormat::Format("X {0}", NUtil::GetMoneyString(std::to_string(m_MyTicketCount))));
+        count->SetText(
+            eng::TextFormat::Format("X {0}", NUtil::GetMoneyString(std::to_string(m_MyTicketCount))));
     }
     if (eng::GuiLabel* use = m_lbUseTicket.Get()) {
         use->SetText("1");
@@ -41,21 +42,23 @@ void NComposeFreeTicketPopup::UpdateGui() {
 }
 
 void NComposeFreeTicketPopup::OnClick_UseTicket() {
-    NYNMessageBox::OpenMessageBox(NUtil::Localize("Message_Reborn_Name"), NUtil::Localize("Message_Reborn_Chk"),
-                                  NHeroComposeManager::sm_Instance.Get(), "SendPacketCardComposeByUseTicket",
-                                  nullptr, "");
+    NYNMessageBox::OpenMessageBox(
+        NUtil::Localize("Message_Reborn_Name"), NUtil::Localize("Message_Reborn_Chk"),
+        NHeroComposeManager::sm_Instance.Get(), "SendPacketCardComposeByUseTicket", nullptr, "");
 }
 
 void NComposeFreeTicketPopup::OnClick_NoTicket() {
-    NYNMessageBox::OpenMessageBox(NUtil::Localize("Message_Reborn_Name"), NUtil::Localize("Message_Reborn_Chk"),
-                                  NHeroComposeManager::sm_Instance.Get(), "SendPacketCardCompose", nullptr, "");
+    NYNMessageBox::OpenMessageBox(
+        NUtil::Localize("Message_Reborn_Name"), NUtil::Localize("Message_Reborn_Chk"),
+        NHeroComposeManager::sm_Instance.Get(), "SendPacketCardCompose", nullptr, "");
 }
 
 void NComposeFreeTicketPopup::RegisterTemplate() {
     NObjectTemplate::Register(kPath, "UI", [](eng::SceneObject& root) {
         auto* popup = root.AddComponent<NComposeFreeTicketPopup>();
         NMessageBoxSlots::BuildFrame(root, *popup, 600, 360);
-        popup->m_lbTicketCount = eng::Ref<eng::GuiLabel>(NMessageBoxSlots::AddLabel(root, "lbTicketCount", 60.0f));
+        popup->m_lbTicketCount =
+            eng::Ref<eng::GuiLabel>(NMessageBoxSlots::AddLabel(root, "lbTicketCount", 60.0f));
         popup->m_lbUseTicket = eng::Ref<eng::GuiLabel>(NMessageBoxSlots::AddLabel(root, "lbUseTicket", 0.0f));
         NMessageBoxSlots::AddButton(root, "Btn_UseTicket", -150.0f, -120.0f, popup, "OnClick_UseTicket",
                                     "Label_UseTicket");

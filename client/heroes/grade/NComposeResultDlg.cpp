@@ -45,10 +45,9 @@ void NComposeResultDlg::Awake() {
     sm_Instance = eng::Ref<NComposeResultDlg>(this);
     if (eng::SceneObject* base = m_wgtCard.Get(); base && !m_CardInfo) {
         NManagerBase* manager = NManagerBase::sm_BaseInstance.Get();
-        eng::SceneObject* made =
-            manager ? manager->PushDialog(NConstants::Hero_CardInfoSmall_Path, base,
-                                          GameLoad::CachingType::Mortality_LoadStep)
-                    : nullptr;
+        eng::SceneObject* made = manager ? manager->PushDialog(NConstants::Hero_CardInfoSmall_Path, base,
+                                                               GameLoad::CachingType::Mortality_LoadStep)
+                                         : nullptr;
         NUpdateCardInstInfo* card = made ? made->GetComponentInChildren<NUpdateCardInstInfo>(true) : nullptr;
         if (!card) {
             card = eng::SceneObject::Create("Card", base)->AddComponent<NUpdateCardInstInfo>();
@@ -153,7 +152,7 @@ void NComposeResultDlg::RegisterTemplate() {
         dialog->m_lbRetryCost = label("lbRetryCost", -100.0f);
         NMessageBoxSlots::AddButton(*frame, "Btn_ReTry", -150.0f, -160.0f, dialog, "OnClick_ComposeReTry",
                                     "Label_ReTry");
-        NMessageBoxSlots::AddButton(*frame, "Btn_Ok", 150.0f, -160.0f, dialog, "OnClick_ChangeToPreSceneStage",
-                                    "Label_Ok");
+        NMessageBoxSlots::AddButton(*frame, "Btn_Ok", 150.0f, -160.0f, dialog,
+                                    "OnClick_ChangeToPreSceneStage", "Label_Ok");
     });
 }

@@ -110,8 +110,8 @@ void NHeroComposeDirectionManager::LoadResultHero() {
         // Nothing to present: the stage would otherwise stay a presentation whose back key does nothing.
         eng::Log::Error("ComposeDirection: the result hero is not in the collection");
         SetIsScenePresentation(false);
-        NOkMessageBox::OpenMessageBox(NUtil::Localize("Label_Common_Notify"), NUtil::Localize("Error_CardInst"),
-                                      this, "ChangeToPreSceneStage");
+        NOkMessageBox::OpenMessageBox(NUtil::Localize("Label_Common_Notify"),
+                                      NUtil::Localize("Error_CardInst"), this, "ChangeToPreSceneStage");
         return;
     }
     StartInstanceAssetModelLoading(*result->CardData(), static_cast<int>(result->CoustumeIndex()),
@@ -121,7 +121,8 @@ void NHeroComposeDirectionManager::LoadResultHero() {
 void NHeroComposeDirectionManager::OnEndInstanceAssetLoad() {
     const eng::CutScene* clip =
         NCardTroopInven::m_CardComposeDiretionType == 1 ? m_CutScene_Retry.Get() : m_CutScene_Nomal.Get();
-    StartTask(ComposeDirection(clip ? clip->Duration() : kWaitWithoutCutScene, kFadeTime), "ComposeDirection");
+    StartTask(ComposeDirection(clip ? clip->Duration() : kWaitWithoutCutScene, kFadeTime),
+              "ComposeDirection");
 }
 
 eng::Task NHeroComposeDirectionManager::ComposeDirection(float waitTime, float FadeTime) {
@@ -164,7 +165,8 @@ eng::Task NHeroComposeDirectionManager::ComposeDirection(float waitTime, float F
 void NHeroComposeDirectionManager::InitComposeInfo(NPlayer* composePlayer) {
     NManagerBase* manager = NManagerBase::sm_BaseInstance.Get();
     eng::SceneObject* pushed =
-        manager ? manager->PushDialog(NComposeResultDlg::kPath, GameLoad::CachingType::Mortality_LoadStep) : nullptr;
+        manager ? manager->PushDialog(NComposeResultDlg::kPath, GameLoad::CachingType::Mortality_LoadStep)
+                : nullptr;
     if (NComposeResultDlg* dialog = pushed ? pushed->GetComponent<NComposeResultDlg>() : nullptr) {
         dialog->UpdateComposeResultCard(composePlayer);
     }

@@ -104,11 +104,13 @@ void NHeroComposeManager::CardCompose() {
         return;
     }
     if (NItemInven::Instance().GetNetUseMaterialsCount(NItemType::RebornTicket) > 0) {
-        PushDialog(m_HeroComposeFree ? m_HeroComposeFree : NObjectTemplate::Find(NComposeFreeTicketPopup::kPath));
+        PushDialog(m_HeroComposeFree ? m_HeroComposeFree
+                                     : NObjectTemplate::Find(NComposeFreeTicketPopup::kPath));
         return;
     }
-    NYNMessageBox::OpenMessageBox(NUtil::Localize("Message_Reborn_Name"), NUtil::Localize("Message_Reborn_Chk"),
-                                  this, "SendPacketCardCompose", nullptr, "");
+    NYNMessageBox::OpenMessageBox(NUtil::Localize("Message_Reborn_Name"),
+                                  NUtil::Localize("Message_Reborn_Chk"), this, "SendPacketCardCompose",
+                                  nullptr, "");
 }
 
 void NHeroComposeManager::SendPacketCardCompose() {
@@ -119,13 +121,14 @@ void NHeroComposeManager::SendPacketCardCompose() {
     }
     const int price = NDataManager::GetPriceCardComposeGold(screen->m_OwnerCard->GetCardGrade());
     if (!NUserInstance::CheckWealthBalance(WealthType::Gold, price)) {
-        NExchangeWealthDlg::OpenMessageBox(WealthType::Ruby, WealthType::Gold, static_cast<std::uint32_t>(price),
-                                           this, "SendPacketCardCompose", nullptr, "");
+        NExchangeWealthDlg::OpenMessageBox(WealthType::Ruby, WealthType::Gold,
+                                           static_cast<std::uint32_t>(price), this, "SendPacketCardCompose",
+                                           nullptr, "");
         return;
     }
     ComposeHandOver(*session, *screen);
-    session->StartTask(session->Process_CardCompose(screen->m_OwnerCard->CardGuid(), screen->m_MatCard->CardGuid(),
-                                                    std::nullopt),
+    session->StartTask(session->Process_CardCompose(screen->m_OwnerCard->CardGuid(),
+                                                    screen->m_MatCard->CardGuid(), std::nullopt),
                        "Process_CardCompose");
 }
 
@@ -143,7 +146,7 @@ void NHeroComposeManager::SendPacketCardComposeByUseTicket() {
                                       NUtil::Localize("Message_Hero_Compose_Free_NeedTicket"), nullptr, "");
         return;
     }
-    session->StartTask(session->Process_CardCompose(screen->m_OwnerCard->CardGuid(), screen->m_MatCard->CardGuid(),
-                                                    tickets->front()),
+    session->StartTask(session->Process_CardCompose(screen->m_OwnerCard->CardGuid(),
+                                                    screen->m_MatCard->CardGuid(), tickets->front()),
                        "Process_CardCompose");
 }

@@ -26,7 +26,8 @@
 namespace {
 
 constexpr const char* kComposeSceneRootPath = "bundle/gui/herograde/NSceneHeroComposeGui.prefab";
-constexpr const char* kComposeSceneDirectionRootPath = "bundle/gui/herograde/NSceneHeroComposeDirectionGui.prefab";
+constexpr const char* kComposeSceneDirectionRootPath =
+    "bundle/gui/herograde/NSceneHeroComposeDirectionGui.prefab";
 constexpr int kComposeSceneGradeStars = 6;
 // The sample clips' lengths: the displays empty at 1.1 s and the result shows at the end.
 constexpr float kComposeSceneClipSeconds = 5.0f;
@@ -55,8 +56,8 @@ eng::Ref<eng::GuiSprite> ComposeSceneSprite(eng::SceneObject& parent, const char
 void RegisterComposeSceneRoot() {
     NObjectTemplate::Register(kComposeSceneRootPath, "UI", [](eng::SceneObject& root) {
         auto* screen = root.AddComponent<NSceneHeroComposeGui>();
-        screen->m_selectCardInfo =
-            eng::Ref<NUpdateCardInstInfo>(NGrowthSceneParts::AddCard(root, "selectCardInfo", -420.0f, 160.0f));
+        screen->m_selectCardInfo = eng::Ref<NUpdateCardInstInfo>(
+            NGrowthSceneParts::AddCard(root, "selectCardInfo", -420.0f, 160.0f));
         screen->m_selectHeroGrade = ComposeSceneStars(root, "selectHeroGrade", -420.0f, 60.0f);
         screen->m_lbSelectName = ComposeSceneLabel(root, "lbSelectName", -420.0f, 30.0f);
         screen->m_lbSelectLevel = ComposeSceneLabel(root, "lbSelectLevel", -420.0f, 0.0f);
@@ -80,9 +81,10 @@ void RegisterComposeSceneRoot() {
 void RegisterComposeSceneDirectionRoot() {
     NObjectTemplate::Register(kComposeSceneDirectionRootPath, "UI", [](eng::SceneObject& root) {
         auto* screen = root.AddComponent<NSceneHeroComposeDirectionGui>();
-        screen->m_SkipButton = eng::Ref<eng::SceneObject>(
-            &NMessageBoxSlots::AddButton(root, "Btn_Skip", 560.0f, 300.0f, screen, "OnClick_Skip", "Label_Skip")
-                 ->Owner());
+        screen->m_SkipButton =
+            eng::Ref<eng::SceneObject>(&NMessageBoxSlots::AddButton(root, "Btn_Skip", 560.0f, 300.0f, screen,
+                                                                    "OnClick_Skip", "Label_Skip")
+                                            ->Owner());
     });
 }
 
@@ -112,8 +114,10 @@ void BuildComposeSceneDirection() {
     auto* manager = object->AddComponent<NHeroComposeDirectionManager>();
     manager->m_SessionPath = NClientPaths::kSessionPath;
     manager->m_MainGuiPath = kComposeSceneDirectionRootPath;
-    manager->m_MainPlayer = eng::Ref<NPlayer>(NGrowthSceneParts::AddFigure(*object, "MainPlayer", -1.0f, -1.0f, 0.0f));
-    manager->m_MatPlayers = eng::Ref<NPlayer>(NGrowthSceneParts::AddFigure(*object, "MatPlayer", 1.0f, -1.0f, 0.0f));
+    manager->m_MainPlayer =
+        eng::Ref<NPlayer>(NGrowthSceneParts::AddFigure(*object, "MainPlayer", -1.0f, -1.0f, 0.0f));
+    manager->m_MatPlayers =
+        eng::Ref<NPlayer>(NGrowthSceneParts::AddFigure(*object, "MatPlayer", 1.0f, -1.0f, 0.0f));
     manager->m_CutScene_Nomal = ComposeSceneClip(*object, "CutScene_Nomal", kComposeSceneClipSeconds);
     manager->m_CutScene_Retry = ComposeSceneClip(*object, "CutScene_Retry", kComposeSceneRetryClipSeconds);
 }

@@ -50,7 +50,7 @@ void SetComposeLabel(const eng::Ref<eng::GuiLabel>& label, const std::string* te
 
 // Name, level and attribute of a hero, or all hidden for none.
 void ShowComposeHeroFacts(const std::shared_ptr<NCardInstance>& hero, const eng::Ref<eng::GuiLabel>& name,
-                   const eng::Ref<eng::GuiLabel>& level, const eng::Ref<eng::GuiSprite>& attribute) {
+                          const eng::Ref<eng::GuiLabel>& level, const eng::Ref<eng::GuiSprite>& attribute) {
     const std::string nameText = hero ? hero->GetCardName() : std::string();
     const std::string levelText = hero ? eng::TextFormat::Format("Lv.{0}", hero->Level()) : std::string();
     SetComposeLabel(name, hero ? &nameText : nullptr);
@@ -142,7 +142,8 @@ void NSceneHeroComposeGui::Init() {
 }
 
 void NSceneHeroComposeGui::ShowOwner() {
-    ShowComposeGrade(m_selectHeroGrade, m_OwnerCard ? m_OwnerCard->GetCardGrade() : 0, m_OwnerCard != nullptr);
+    ShowComposeGrade(m_selectHeroGrade, m_OwnerCard ? m_OwnerCard->GetCardGrade() : 0,
+                     m_OwnerCard != nullptr);
     if (!m_OwnerCard) {
         return;
     }

@@ -33,8 +33,9 @@ void NTranscendCheckGui::Start() {
     NGuiBase::Start();
     if (eng::SceneObject* base = m_wgtInfoBase.Get(); base && !m_SelectCardInfo) {
         NManagerBase* manager = NManagerBase::sm_BaseInstance.Get();
-        eng::SceneObject* made =
-            manager ? manager->PushDialog(NConstants::Hero_CardInfoSmall_Path, base, GameLoad::CachingType::Mortality_LoadStep) : nullptr;
+        eng::SceneObject* made = manager ? manager->PushDialog(NConstants::Hero_CardInfoSmall_Path, base,
+                                                               GameLoad::CachingType::Mortality_LoadStep)
+                                         : nullptr;
         NUpdateCardInstInfo* card = made ? made->GetComponentInChildren<NUpdateCardInstInfo>(true) : nullptr;
         if (!card) {
             card = eng::SceneObject::Create("SelectCard", base)->AddComponent<NUpdateCardInstInfo>();
@@ -67,8 +68,8 @@ void NTranscendCheckGui::UpdateGui() {
     }
     for (int troop = 1; troop <= 4; ++troop) {
         const auto index = static_cast<std::size_t>(troop - 1);
-        if (index < m_tgBase.size() &&
-            static_cast<int>(m_CardInst->GetTroopNo(TroopType::Troop_Base, static_cast<NTroopsNo>(troop))) > 0) {
+        if (index < m_tgBase.size() && static_cast<int>(m_CardInst->GetTroopNo(
+                                           TroopType::Troop_Base, static_cast<NTroopsNo>(troop))) > 0) {
             SwitchTranscendCheckOn(m_tgBase[index], true);
         }
     }
@@ -87,7 +88,8 @@ void NTranscendCheckGui::UpdateGui() {
 
 void NTranscendCheckGui::OnClick_StateClear() {
     if (NSession* session = NSession::sm_Session(); session && m_CardInst) {
-        session->StartTask(session->Process_UnLockForUse(m_CardInst->CardGuid(), true), "Process_UnLockForUse");
+        session->StartTask(session->Process_UnLockForUse(m_CardInst->CardGuid(), true),
+                           "Process_UnLockForUse");
     }
     OnClick_Close();
 }
@@ -117,19 +119,17 @@ void NTranscendCheckGui::RegisterTemplate() {
         dialog->m_wgtInfoBase = eng::Ref<eng::SceneObject>(eng::SceneObject::Create("InfoBase", &root));
         dialog->m_wgtInfoBase->SetLocalPosition({-240.0f, 60.0f, 0.0f});
         for (int troop = 1; troop <= 4; ++troop) {
-            dialog->m_tgBase.emplace_back(NMessageBoxSlots::AddToggle(root, "Tg_Base" + std::to_string(troop),
-                                                                      -100.0f + 130.0f * static_cast<float>(troop - 1),
-                                                                      120.0f, 0));
+            dialog->m_tgBase.emplace_back(
+                NMessageBoxSlots::AddToggle(root, "Tg_Base" + std::to_string(troop),
+                                            -100.0f + 130.0f * static_cast<float>(troop - 1), 120.0f, 0));
         }
         int slot = 0;
-        for (auto [name, toggle] : {std::pair{"Tg_Pvp", &dialog->m_tgPvp}, std::pair{"Tg_Raid", &dialog->m_tgRaid},
-                                    std::pair{"Tg_Invade", &dialog->m_tgInvade},
-                                    std::pair{"Tg_RoadTrial", &dialog->m_tgRoadTrial},
-                                    std::pair{"Tg_GuildWar", &dialog->m_tgGuildWar},
-                                    std::pair{"Tg_Tower", &dialog->m_tgTower},
-                                    std::pair{"Tg_Dragon", &dialog->m_tgDragon},
-                                    std::pair{"Tg_Temple", &dialog->m_tgTemple},
-                                    std::pair{"Tg_Arena", &dialog->m_tgArena}}) {
+        for (auto [name, toggle] :
+             {std::pair{"Tg_Pvp", &dialog->m_tgPvp}, std::pair{"Tg_Raid", &dialog->m_tgRaid},
+              std::pair{"Tg_Invade", &dialog->m_tgInvade}, std::pair{"Tg_RoadTrial", &dialog->m_tgRoadTrial},
+              std::pair{"Tg_GuildWar", &dialog->m_tgGuildWar}, std::pair{"Tg_Tower", &dialog->m_tgTower},
+              std::pair{"Tg_Dragon", &dialog->m_tgDragon}, std::pair{"Tg_Temple", &dialog->m_tgTemple},
+              std::pair{"Tg_Arena", &dialog->m_tgArena}}) {
             const float x = -100.0f + 130.0f * static_cast<float>(slot % 4);
             const float y = 50.0f - 70.0f * static_cast<float>(slot / 4);
             *toggle = eng::Ref<eng::GuiToggle>(NMessageBoxSlots::AddToggle(root, name, x, y, 0));
@@ -139,6 +139,7 @@ void NTranscendCheckGui::RegisterTemplate() {
                                     "Label_StateClear");
         NMessageBoxSlots::AddButton(root, "Btn_HeroDetail", 0.0f, -140.0f, dialog, "OnClick_HeroDetail",
                                     "Label_HeroDetail");
-        NMessageBoxSlots::AddButton(root, "Btn_Close", 200.0f, -140.0f, dialog, "OnClick_Close", "Label_Close");
+        NMessageBoxSlots::AddButton(root, "Btn_Close", 200.0f, -140.0f, dialog, "OnClick_Close",
+                                    "Label_Close");
     });
 }

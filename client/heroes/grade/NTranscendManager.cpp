@@ -78,8 +78,8 @@ std::vector<NetUseMaterial> NTranscendManager::TakeStones(int need) {
     if (need <= 0) {
         return {};
     }
-    return NItemInven::TakeFromSmallest(NItemInven::Instance().FindItemInstListByType(NItemType::TranscendenceStone),
-                                        need);
+    return NItemInven::TakeFromSmallest(
+        NItemInven::Instance().FindItemInstListByType(NItemType::TranscendenceStone), need);
 }
 
 void NTranscendManager::Transcend() {
@@ -103,8 +103,8 @@ void NTranscendManager::Transcend() {
         return;
     }
     NYNMessageBox::OpenMessageBox(NUtil::Localize("Message_HeroTrans_TransChk_Name"),
-                                  NUtil::Localize("Message_HeroTrans_TransChk"), this, "SendPacketHeroTranscend",
-                                  nullptr, "");
+                                  NUtil::Localize("Message_HeroTrans_TransChk"), this,
+                                  "SendPacketHeroTranscend", nullptr, "");
 }
 
 void NTranscendManager::SendPacketHeroTranscend() {
@@ -117,8 +117,9 @@ void NTranscendManager::SendPacketHeroTranscend() {
     }
     const int price = root->GetNeedGold();
     if (!NUserInstance::CheckWealthBalance(WealthType::Gold, price)) {
-        NExchangeWealthDlg::OpenMessageBox(WealthType::Ruby, WealthType::Gold, static_cast<std::uint32_t>(price),
-                                           this, "SendPacketHeroTranscend", nullptr, "");
+        NExchangeWealthDlg::OpenMessageBox(WealthType::Ruby, WealthType::Gold,
+                                           static_cast<std::uint32_t>(price), this, "SendPacketHeroTranscend",
+                                           nullptr, "");
         return;
     }
     const std::shared_ptr<NCardInstance> material = materialCard->Card_Inst();

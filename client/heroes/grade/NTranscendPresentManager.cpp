@@ -49,7 +49,8 @@ void NTranscendPresentManager::Start() {
             BuildTranscendPresentFigure(*main, hero);
         }
     }
-    if (NPlayer* material = m_MatPlayers.Get(); material && session && !session->m_SelectCardInstList.empty()) {
+    if (NPlayer* material = m_MatPlayers.Get();
+        material && session && !session->m_SelectCardInstList.empty()) {
         material->BuildPlayer(session->m_SelectCardInstList.front(), false, nullptr, false);
         if (NAiBase* ai = material->m_Ai.Get()) {
             ai->AniState_Stand(1);

@@ -20,13 +20,15 @@
 namespace {
 
 constexpr const char* kTranscendSceneRootPath = "bundle/gui/herograde/NSceneTranscendRootGui.prefab";
-constexpr const char* kTranscendScenePresentRootPath = "bundle/gui/herograde/NSceneTranscendPresentRootGui.prefab";
+constexpr const char* kTranscendScenePresentRootPath =
+    "bundle/gui/herograde/NSceneTranscendPresentRootGui.prefab";
 
 eng::Ref<eng::GuiLabel> TranscendSceneLabel(eng::SceneObject& parent, const char* name, float x, float y) {
     return eng::Ref<eng::GuiLabel>(NGrowthSceneParts::AddLabel(parent, name, x, y));
 }
 
-eng::Ref<NUpdateItemInfo> TranscendSceneItemSlot(eng::SceneObject& parent, const char* name, float x, float y) {
+eng::Ref<NUpdateItemInfo> TranscendSceneItemSlot(eng::SceneObject& parent, const char* name, float x,
+                                                 float y) {
     eng::SceneObject* slot = eng::SceneObject::Create(name, &parent);
     slot->SetLocalPosition({x, y, 0.0f});
     return eng::Ref<NUpdateItemInfo>(slot->AddComponent<NUpdateItemInfo>());
@@ -39,14 +41,16 @@ void RegisterTranscendSceneRoot() {
             eng::Ref<eng::SceneObject>(NGrowthSceneParts::AddHolder(root, "OwnerCard", -420.0f, 120.0f));
         screen->m_MaterialCardParent =
             eng::Ref<eng::SceneObject>(NGrowthSceneParts::AddHolder(root, "MaterialCard", -160.0f, 120.0f));
-        screen->m_NoneCardMaterial =
-            eng::Ref<eng::SceneObject>(NGrowthSceneParts::AddHolder(root, "NoneCardMaterial", -160.0f, 120.0f));
+        screen->m_NoneCardMaterial = eng::Ref<eng::SceneObject>(
+            NGrowthSceneParts::AddHolder(root, "NoneCardMaterial", -160.0f, 120.0f));
         screen->m_txbeforeOverLv = TranscendSceneLabel(root, "txbeforeOverLv", -420.0f, -20.0f);
         screen->m_txafterOverLv = TranscendSceneLabel(root, "txafterOverLv", -160.0f, -20.0f);
         screen->m_txGoldPrice = TranscendSceneLabel(root, "txGoldPrice", -290.0f, -200.0f);
         screen->m_NeedTranscendItem = TranscendSceneItemSlot(root, "NeedTranscendItem", -420.0f, -110.0f);
-        screen->m_lbNeedTranscendItemCnt = TranscendSceneLabel(root, "lbNeedTranscendItemCnt", -300.0f, -100.0f);
-        screen->m_lbHaveTranscendItemCnt = TranscendSceneLabel(root, "lbHaveTranscendItemCnt", -300.0f, -130.0f);
+        screen->m_lbNeedTranscendItemCnt =
+            TranscendSceneLabel(root, "lbNeedTranscendItemCnt", -300.0f, -100.0f);
+        screen->m_lbHaveTranscendItemCnt =
+            TranscendSceneLabel(root, "lbHaveTranscendItemCnt", -300.0f, -130.0f);
         screen->m_TranscendReward = TranscendSceneItemSlot(root, "TranscendReward", -160.0f, -110.0f);
         screen->m_BtnTranscendence = eng::Ref<eng::GuiButton>(NMessageBoxSlots::AddButton(
             root, "Btn_Transcend", -290.0f, -280.0f, screen, "OnClick_Transcend", "Label"));
@@ -67,10 +71,10 @@ void RegisterTranscendScenePresentRoot() {
         screen->m_lbAfterLevel = TranscendSceneLabel(*frame, "lbAfterLevel", 120.0f, -200.0f);
         NMessageBoxSlots::AddButton(*frame, "Btn_Ok", 0.0f, -280.0f, screen, "OnClick_ChangeToPreStage",
                                     "Label_Ok");
-        screen->m_SkipButton = eng::Ref<eng::SceneObject>(&NMessageBoxSlots::AddButton(
-                                                               root, "Btn_Skip", 560.0f, 300.0f, screen,
-                                                               "OnClick_Skip", "Label_Skip")
-                                                               ->Owner());
+        screen->m_SkipButton =
+            eng::Ref<eng::SceneObject>(&NMessageBoxSlots::AddButton(root, "Btn_Skip", 560.0f, 300.0f, screen,
+                                                                    "OnClick_Skip", "Label_Skip")
+                                            ->Owner());
     });
 }
 
@@ -88,8 +92,10 @@ void BuildTranscendScenePresent() {
     auto* manager = object->AddComponent<NTranscendPresentManager>();
     manager->m_SessionPath = NClientPaths::kSessionPath;
     manager->m_MainGuiPath = kTranscendScenePresentRootPath;
-    manager->m_MainPlayer = eng::Ref<NPlayer>(NGrowthSceneParts::AddFigure(*object, "Main", -1.0f, 0.0f, 0.0f));
-    manager->m_MatPlayers = eng::Ref<NPlayer>(NGrowthSceneParts::AddFigure(*object, "Material", 1.0f, 0.0f, 0.0f));
+    manager->m_MainPlayer =
+        eng::Ref<NPlayer>(NGrowthSceneParts::AddFigure(*object, "Main", -1.0f, 0.0f, 0.0f));
+    manager->m_MatPlayers =
+        eng::Ref<NPlayer>(NGrowthSceneParts::AddFigure(*object, "Material", 1.0f, 0.0f, 0.0f));
 }
 
 }  // namespace
@@ -98,5 +104,6 @@ void NTranscendManager::RegisterScene() {
     RegisterTranscendSceneRoot();
     RegisterTranscendScenePresentRoot();
     eng::SceneManager::Register(kScenePath, [](eng::Scene&) { BuildTranscendSceneStage(); });
-    eng::SceneManager::Register(NTranscendPresentManager::kScenePath, [](eng::Scene&) { BuildTranscendScenePresent(); });
+    eng::SceneManager::Register(NTranscendPresentManager::kScenePath,
+                                [](eng::Scene&) { BuildTranscendScenePresent(); });
 }
