@@ -53,11 +53,16 @@
 #include "client/heroes/detail/NPanelHeroDetailDlg.h"
 #include "client/heroes/detail/NPanelCardEmotionDlg.h"
 #include "client/heroes/detail/NPanelHeroSkillStoneExtractionDlg.h"
+#include "client/heroes/grade/NComposeChoice.h"
+#include "client/heroes/grade/NComposeFreeTicketPopup.h"
+#include "client/heroes/grade/NComposeResultDlg.h"
+#include "client/heroes/grade/NHeroComposeManager.h"
 #include "client/heroes/grade/NPromoteManager.h"
 #include "client/heroes/grade/NHeroSealPresentManager.h"
 #include "client/heroes/grade/NHeroSpecialComposeManager.h"
 #include "client/heroes/grade/NPromotePresentManager.h"
 #include "client/heroes/grade/NTranscendCheckGui.h"
+#include "client/heroes/grade/NTranscendManager.h"
 #include "client/heroes/growth/NCardLevelUpManager.h"
 #include "client/heroes/growth/NCardPotentialManager.h"
 #include "client/heroes/growth/NEnhanceManager.h"
@@ -76,6 +81,7 @@
 #include "client/items/screens/NItemGradeSelectDlg.h"
 #include "client/items/screens/NItemEquipGui.h"
 #include "client/lobby/NLobbyContent.h"
+#include "client/lobby/NSceneLobbyRootGui.h"
 #include "client/lobby/NMessageBoxAppQuit.h"
 #include "client/model/NNetBuffInven.h"
 #include "client/model/NUserInstance.h"
@@ -362,6 +368,13 @@ void NClientContent::Register() {
     NHeroDetailManager::RegisterScene();
     NItemTradeManager::RegisterScene();
     NTranscendCheckGui::RegisterTemplate();
+    // Hero grade: the transcend and compose stages with their presentations, and the compose dialogs.
+    NTranscendManager::RegisterScene();
+    NHeroComposeManager::RegisterScene();
+    NComposeChoice::RegisterTemplate();
+    NComposeFreeTicketPopup::RegisterTemplate();
+    NComposeResultDlg::RegisterTemplate();
+    NSceneLobbyRootGui::sm_OpenComposeChoice = [] { NComposeChoice::OpenComposeChoice(); };
     NEnhanceManager::RegisterScene();
     NCardLevelUpManager::RegisterScene();
     NPanelHeroDetailDlg::RegisterTemplate();

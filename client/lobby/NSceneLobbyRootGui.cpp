@@ -592,6 +592,13 @@ void NSceneLobbyRootGui::PushOnLobby(const char* path) {
     }
 }
 
+void NSceneLobbyRootGui::OnClick_ComposeChoice() {
+    if (sm_OpenComposeChoice) {
+        sm_OpenComposeChoice();
+    }
+    CloseTgFolder();
+}
+
 #define NLOBBY_FORWARD(Handler, Operation)    \
     void NSceneLobbyRootGui::Handler() {      \
         if (NLobbyManager* lobby = Lobby()) { \
@@ -602,6 +609,7 @@ NLOBBY_FORWARD(ChangeToAchievement, ChangeToAchieve)
 NLOBBY_FORWARD(ChangeToShop, ChangeToShop)
 NLOBBY_FORWARD(ChangeToSummonShop, ChangeToSummonShop)
 NLOBBY_FORWARD(ChangeToCompose, ChangeToCompose)
+
 NLOBBY_FORWARD(ChangeToSpecialCompose, ChangeToSpecialCompose)
 NLOBBY_FORWARD(ChangeToHero, ChangeToHero)
 NLOBBY_FORWARD(ChangeToItem, ChangeToItem)

@@ -7,6 +7,7 @@
 #include "engine/text/EnumTable.h"
 
 #include <array>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -139,6 +140,10 @@ public:
     // Binds each buff widget to the running buff of its type and shows the widgets that have one.
     void UpdateBuff();
     void CloseTgFolder();
+    // The compose button: the choice between normal and special compose (opened by the hero grade room,
+    // which fills the opener at start-up), and the button folder closes.
+    void OnClick_ComposeChoice();
+    static inline std::function<void()> sm_OpenComposeChoice;
     void FolderIcon(bool show);
     void RightFolderIcon(bool show);
 
@@ -221,11 +226,11 @@ private:
 };
 
 ENG_OPERATIONS(NSceneLobbyRootGui, ENG_OP(UpdateSceneLobbyRootGui), ENG_OP(UpdateNewMarks),
-               ENG_OP(OnBattleNew), ENG_OP(UpdateBuff), ENG_OP(CloseTgFolder), ENG_OP(ChangeToAventure),
-               ENG_OP(ChangeToAchievement), ENG_OP(ChangeToShop), ENG_OP(ChangeToSummonShop),
-               ENG_OP(ChangeToCompose), ENG_OP(ChangeToSpecialCompose), ENG_OP(ChangeToHero),
-               ENG_OP(ChangeToItem), ENG_OP(ChangeToFriend), ENG_OP(ChangeToBooks), ENG_OP(ChangeToRune),
-               ENG_OP(ChangeToInvade), ENG_OP(ChangeToMulti), ENG_OP(ChangeToItemMake),
+               ENG_OP(OnBattleNew), ENG_OP(UpdateBuff), ENG_OP(CloseTgFolder), ENG_OP(OnClick_ComposeChoice),
+               ENG_OP(ChangeToAventure), ENG_OP(ChangeToAchievement), ENG_OP(ChangeToShop),
+               ENG_OP(ChangeToSummonShop), ENG_OP(ChangeToCompose), ENG_OP(ChangeToSpecialCompose),
+               ENG_OP(ChangeToHero), ENG_OP(ChangeToItem), ENG_OP(ChangeToFriend), ENG_OP(ChangeToBooks),
+               ENG_OP(ChangeToRune), ENG_OP(ChangeToInvade), ENG_OP(ChangeToMulti), ENG_OP(ChangeToItemMake),
                ENG_OP(ChangeToItemBook), ENG_OP(ChangeToInfinity), ENG_OP(ChangeToInventory),
                ENG_OP(ChangeToStory), ENG_OP(ChangeToGuild), ENG_OP(ChangeToTrade), ENG_OP(ChangeToQuest),
                ENG_OP(ChangeToConquest), ENG_OP(ChangeToDaysDungeon), ENG_OP(ChangeToLobbyNotice),

@@ -322,6 +322,11 @@ SPARE_HEROES = {
                ability=1, group=2143, base="2001", active="0", ultimate=0, leader=0, critical=0),
     1224: dict(name="CoreSuper3", job="Core", klass="B", country="Akain", attribute="Super", grade=3, model=1,
                ability=1, group=2144, base="2001", active="0", ultimate=0, leader=0, critical=0),
+    # The transcend material family: its heroes serve any hero of at least their grade.
+    1231: dict(name="TransSpirit4", job="Warrior", klass="B", country="Akain", attribute="Light", grade=4, model=1,
+               ability=1, group=2131, base="2001", active="0", ultimate=0, leader=0, critical=0),
+    1232: dict(name="TransSpirit6", job="Warrior", klass="A", country="Akain", attribute="Light", grade=6, model=1,
+               ability=1, group=2131, base="2001", active="0", ultimate=0, leader=0, critical=0),
 }
 NEW_MONSTERS = {
     STONE_GOLEM: dict(prefix="Monster", name="StoneGolem", job="Warrior", klass="B", country="Akain",
@@ -414,7 +419,9 @@ HERO_NAMES = {"Aren": ("Aren", "Knight of the Vale"), "Mirel": ("Mirel", "Tide M
               "HeirSpirit": ("Spirit of Succession", "Heir Giver"),
               "Fennick": ("Fennick", "Apprentice of the Shoals"), "FennickAwakened": ("Fennick", "Master of the Shoals"),
               "CoreWater4": ("Tide Core", "Promotion Core"), "CoreSuper4": ("Aether Core", "Promotion Core"),
-              "CoreFire3": ("Ember Core", "Promotion Core"), "CoreSuper3": ("Greater Aether Core", "Promotion Core")}
+              "CoreFire3": ("Ember Core", "Promotion Core"), "CoreSuper3": ("Greater Aether Core", "Promotion Core"),
+              "TransSpirit4": ("Spirit of Ascent", "Transcend Material"),
+              "TransSpirit6": ("Greater Spirit of Ascent", "Transcend Material")}
 SKILL_NAMES = {2001: "Strike", 2002: "Cleave", 2003: "Fire Burst", 2004: "Magic Bolt", 2005: "Water Orb",
                2006: "Holy Light", 2007: "Guard Strike", 2008: "Deadly Blow"}
 ITEM_NAMES = {5001: "Sword of Dawn", 5002: "Bow of Wind", 5003: "Staff of Embers", 5004: "Gold",
@@ -423,7 +430,7 @@ ITEM_NAMES = {5001: "Sword of Dawn", 5002: "Bow of Wind", 5003: "Staff of Embers
               5014: "Skill Stone", CLEAR_TICKET: "Clear Ticket", 5016: "Potential Crystal",
               5017: "Earth Skill Stone",
               5031: "Keep Ticket", 5041: "Rune of Might", 5042: "Rune of Sorcery", 5043: "Rune of Warding",
-              5044: "Hero Soul"}
+              5044: "Hero Soul", 5032: "Transcend Stone", 5033: "Free Compose Ticket"}
 # Equipment of every type and grade (5101-5136, six grades a type) and a charm per type (5141-5146).
 EQUIPMENT_NAMES = ("Blade", "Mail", "Gauntlets", "Boots", "Ring", "Amulet")
 ITEM_NAMES.update({5101 + kind * 6 + grade: f"{word} {name}" for kind, name in enumerate(EQUIPMENT_NAMES)

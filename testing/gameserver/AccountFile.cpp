@@ -113,6 +113,8 @@ struct FileModeState {
     std::map<std::uint32_t, std::vector<std::uint32_t>> costumes;
     std::map<std::int32_t, std::map<std::int32_t, NetQuestInfo>> quests;
     std::int32_t lastQuestPage;
+    std::uint64_t composeResult;
+    std::uint32_t composeRetryDiamond;
     ENG_RECORD(FileModeState, ENG_FIELD(attempts), ENG_FIELD(resultRequests), ENG_FIELD(adventureDepth),
                ENG_FIELD(adventureStars), ENG_FIELD(adventureStarRewards), ENG_FIELD(adventureEpicCharge),
                ENG_FIELD(crystalCharge), ENG_FIELD(crystalOpenUntil), ENG_FIELD(pvpPoint), ENG_FIELD(pvpWin),
@@ -129,7 +131,8 @@ struct FileModeState {
                ENG_FIELD(items), ENG_FIELD(tutorials), ENG_FIELD(collectionTakes), ENG_FIELD(skillMacros),
                ENG_FIELD(achievements), ENG_FIELD(achievementChanges), ENG_FIELD(troopFormations),
                ENG_FIELD(formationLevels), ENG_FIELD(battlePoints), ENG_FIELD(itemBuffs), ENG_FIELD(costumes),
-               ENG_FIELD(quests), ENG_FIELD(lastQuestPage))
+               ENG_FIELD(quests), ENG_FIELD(lastQuestPage), ENG_FIELD(composeResult),
+               ENG_FIELD(composeRetryDiamond))
 };
 
 struct FileAccount {
@@ -319,6 +322,8 @@ FileModeState FileModesOf(const ModeState& m) {
     f.costumes = m.costumes;
     f.quests = m.quests;
     f.lastQuestPage = m.lastQuestPage;
+    f.composeResult = m.composeResult;
+    f.composeRetryDiamond = m.composeRetryDiamond;
     return f;
 }
 
@@ -393,6 +398,8 @@ ModeState ModesOfFile(const FileModeState& f) {
     m.costumes = f.costumes;
     m.quests = f.quests;
     m.lastQuestPage = f.lastQuestPage;
+    m.composeResult = f.composeResult;
+    m.composeRetryDiamond = f.composeRetryDiamond;
     return m;
 }
 

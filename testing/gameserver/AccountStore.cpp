@@ -237,6 +237,14 @@ void AccountStore::SetCostumes(const std::string& socialId,
     Save();
 }
 
+void AccountStore::SetComposeResult(const std::string& socialId, std::uint64_t cardSeq,
+                                    std::uint32_t retryDiamond) {
+    Account& account = AccountOf(socialId);
+    account.modes.composeResult = cardSeq;
+    account.modes.composeRetryDiamond = retryDiamond;
+    Save();
+}
+
 void AccountStore::SetStartWealth(NetUserInfo wealth) {
     m_StartWealth = std::move(wealth);
 }

@@ -69,6 +69,8 @@ public:
     // The costumes the account of that user id owns, by hero group (made when missing).
     void SetCostumes(const std::string& socialId,
                      std::map<std::uint32_t, std::vector<std::uint32_t>> costumes);
+    // The hero the account's last compose made and the price of retrying it (made when missing).
+    void SetComposeResult(const std::string& socialId, std::uint64_t cardSeq, std::uint32_t retryDiamond);
     std::size_t Count() const { return m_Accounts.size(); }
     // The signed-in account of a session key, if any.
     Account* FindBySession(const std::string& sessionKey);

@@ -100,6 +100,16 @@ std::uint32_t CardGroups::GradeOf(std::uint32_t index) const {
     return found == m_Grades.end() ? 0 : found->second;
 }
 
+std::vector<std::uint32_t> CardGroups::IndicesOfGrade(std::uint32_t grade) const {
+    std::vector<std::uint32_t> indices;
+    for (const auto& [index, rowGrade] : m_Grades) {
+        if (rowGrade == grade) {
+            indices.push_back(index);
+        }
+    }
+    return indices;
+}
+
 float CardGroups::EnhanceAmpOf(std::uint32_t index) const {
     auto found = m_Amps.find(index);
     return found == m_Amps.end() ? 1.0f : found->second.enhance;

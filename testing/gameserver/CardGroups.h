@@ -8,6 +8,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace testing_gameserver {
 
@@ -32,6 +33,8 @@ public:
     std::uint64_t FamilyOf(std::uint32_t index) const;
     // The row's grade; 0 (as the client reads a hero without a row) for a row the stand-in does not know.
     std::uint32_t GradeOf(std::uint32_t index) const;
+    // The indices of the rows of that grade, ascending.
+    std::vector<std::uint32_t> IndicesOfGrade(std::uint32_t grade) const;
     // The row's enhance and experience multipliers (enhanceAmp, expAmp); 1 for a row the stand-in does not
     // know or a cell that is missing, as the client reads the row.
     float EnhanceAmpOf(std::uint32_t index) const;

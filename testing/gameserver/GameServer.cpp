@@ -412,6 +412,12 @@ void GameServer::SetCostumes(const std::string& socialId,
     m_Impl->accounts.SetCostumes(socialId, std::move(costumes));
 }
 
+void GameServer::SetComposeResult(const std::string& socialId, std::uint64_t cardSeq,
+                                  std::uint32_t retryDiamond) {
+    std::lock_guard lock(m_Impl->mutex);
+    m_Impl->accounts.SetComposeResult(socialId, cardSeq, retryDiamond);
+}
+
 std::vector<GameServer::Received> GameServer::Requests() const {
     std::lock_guard lock(m_Impl->mutex);
     return m_Impl->received;

@@ -115,6 +115,8 @@ public:
     // The costumes of the account of that user id (made when missing), by hero group.
     void SetCostumes(const std::string& socialId,
                      std::map<std::uint32_t, std::vector<std::uint32_t>> costumes);
+    // The hero the account's last compose made (the one a retry may give up) and the retry's price.
+    void SetComposeResult(const std::string& socialId, std::uint64_t cardSeq, std::uint32_t retryDiamond);
 
     struct Received {
         std::string packet;

@@ -6,8 +6,6 @@
 #include "client/heroes/growth/NCardPotentialManager.h"
 #include "client/heroes/growth/NSuccessorManager.h"
 #include "client/model/NCardInstance.h"
-#include "client/net/packets/heroes/WebPacketCardCompose.h"
-#include "client/net/packets/heroes/WebPacketCardComposeRetry.h"
 #include "client/net/packets/heroes/WebPacketCardCostumeEquip.h"
 #include "client/net/packets/heroes/WebPacketCardCostumeList.h"
 #include "client/net/packets/heroes/WebPacketCardDeCombine.h"
@@ -20,18 +18,19 @@
 #include "client/net/packets/heroes/WebPacketCardPromoteUpdate.h"
 #include "client/net/packets/heroes/WebPacketCardRandLevel.h"
 #include "client/net/packets/heroes/WebPacketCardSpecialRebirth.h"
-#include "client/net/packets/heroes/WebPacketCardTranscendence2.h"
 #include "client/net/packets/heroes/WebPacketCardUnLockForUse.h"
 #include "client/net/packets/heroes/WebPacketRemovePeriodOfCard.h"
 #include "client/net/packets/heroes/WebPacketSkillEnhance.h"
 #include "client/net/wire/WebResultCode.h"
 #include "engine/codec/JsonCodec.h"
 #include "testing/gameserver/GrowthHandlers.h"
+#include "testing/gameserver/ComposeRules.h"
 #include "testing/gameserver/HandlerSupport.h"
 #include "testing/gameserver/HeroGrowthRules.h"
 #include "testing/gameserver/HeroSkills.h"
 #include "testing/gameserver/PromoteRules.h"
 #include "testing/gameserver/RewardGrants.h"
+#include "testing/gameserver/TranscendRules.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -164,22 +163,6 @@ std::string CardDeCombine(AccountStore&, Account& account, const std::string& js
 }
 
 // Hero growth: enhance and level-up follow the table rules (HeroGrowthRules); potential and successor below.
-
-// The target must be owned and the material heroes removable, none of them the target.
-C CheckGrowth(Account& account, std::uint64_t target, const std::vector<std::uint64_t>& heroes) {
-    if (!FindGrowthHero(account, target)) {
-        return C::ERROR_DB_RS_NULL;
-    }
-    if (std::find(heroes.begin(), heroes.end(), target) != heroes.end()) {
-        return C::ERROR_WRONG_MATERIAL_INFO;
-    }
-    if (!heroes.empty()) {
-        if (const C refusal = CheckRemovable(account, heroes); refusal != C::OK) {
-            return refusal;
-        }
-    }
-    return C::OK;
-}
 
 // ---- Potential and successor steps: the rules the screens preview (NCardPotentialManager,
 // NSuccessorManager), applied to the stored account. Every check comes before anything changes. ----
@@ -448,14 +431,12 @@ std::string SkillEnhance(AccountStore& store, Account& account, const std::strin
     return Ok(reply);
 }
 
-// Hero grade: a promotion follows the table rules (PromoteRules); the rest are flat prices: a transcendence
-// raises the step, a combination files a new hero of the base hero's row under the next free seq.
+// Hero grade: promotion, transcendence and compose follow their rules (PromoteRules, TranscendRules,
+// ComposeRules); the rest are flat prices.
 constexpr std::uint32_t kGradeGold = 1000;
-constexpr std::uint32_t kRetryDiamond = 10;
 // The random level-up costs what the client asks the player to pay; the gain stops at the hero's cap.
 constexpr std::uint32_t kRandLevelRuby = NConstantsCS::CardRandLevelDefine::CARD_RANDLEVEL_RUBY_FACTOR;
 constexpr std::uint32_t kRandLevelExp = 150;
-constexpr std::uint8_t kLastTranscendence = 5;
 
 // Every listed ticket or stone must be held in that count.
 // A stack named more than once pays the sum of its entries: each entry alone may fit while together they
@@ -491,95 +472,6 @@ void TakeItems(Account& account, const std::vector<NetUseMaterial>& entries) {
 
 std::uint64_t NextHeroSeq(const Account& account) {
     return RewardGrants::NextHeroSeq(account);
-}
-
-// The common checks of a step on one hero paid with one material hero and items.
-C CheckGrade(Account& account, std::uint64_t target, std::uint64_t material,
-             const std::vector<NetUseMaterial>& items) {
-    if (const C refusal = CheckGrowth(account, target, {material}); refusal != C::OK) {
-        return refusal;
-    }
-    if (const C refusal = CheckItems(account, items); refusal != C::OK) {
-        return refusal;
-    }
-    return account.userInfo.gold < kGradeGold ? C::ERROR_NOT_ENOUGH_GOLD : C::OK;
-}
-
-std::string CardTranscendence2(AccountStore&, Account& account, const std::string& json) {
-    WebPacket::CardTranscendence2Records::Request request;
-    if (!Read(json, request)) {
-        return Code(C::ERROR_WRONG_MATERIAL_INFO);
-    }
-    if (const C refusal =
-            CheckGrade(account, request.base_card_seq, request.material_card_seq, request.material_item);
-        refusal != C::OK) {
-        return Code(refusal);
-    }
-    if (FindGrowthHero(account, request.base_card_seq)->card_transcendence >= kLastTranscendence) {
-        return Code(C::ERROR_WRONG_MATERIAL_INFO);
-    }
-    RemoveHeroes(account, {request.material_card_seq});
-    TakeItems(account, request.material_item);
-    account.userInfo.gold -= kGradeGold;
-    NetCardInfo* hero = FindGrowthHero(account, request.base_card_seq);
-    ++hero->card_transcendence;
-    WebPacket::CardTranscendence2Records::Response reply;
-    reply.card_transcendence = hero->card_transcendence;
-    reply.po_gold = account.userInfo.gold;
-    return Ok(reply);
-}
-
-std::string CardCompose(AccountStore&, Account& account, const std::string& json) {
-    WebPacket::CardComposeRecords::Request request;
-    if (!Read(json, request)) {
-        return Code(C::ERROR_WRONG_MATERIAL_INFO);
-    }
-    const std::vector<NetUseMaterial> ticket =
-        request.freeitem ? std::vector<NetUseMaterial>{*request.freeitem} : std::vector<NetUseMaterial>{};
-    if (const C refusal = CheckGrade(account, request.base_card_seq, request.material_card_seq, ticket);
-        refusal != C::OK) {
-        return Code(refusal);
-    }
-    if (const C refusal = CheckRemovable(account, {request.base_card_seq}); refusal != C::OK) {
-        return Code(refusal);
-    }
-    NetCardInfo made(static_cast<int>(FindGrowthHero(account, request.base_card_seq)->card_index));
-    made.card_seq = NextHeroSeq(account);
-    made.user_seq = FindGrowthHero(account, request.base_card_seq)->user_seq;
-    RemoveHeroes(account, {request.base_card_seq, request.material_card_seq});
-    TakeItems(account, ticket);
-    if (ticket.empty()) {
-        account.userInfo.gold -= kGradeGold;
-    }
-    account.heroes.push_back(made);
-    WebPacket::CardComposeRecords::Response reply;
-    reply.result_card_info = made;
-    reply.after_gold = account.userInfo.gold;
-    return Ok(reply);
-}
-
-std::string CardComposeRetry(AccountStore&, Account& account, const std::string& json) {
-    WebPacket::CardComposeRetryRecords::Request request;
-    if (!Read(json, request)) {
-        return Code(C::ERROR_WRONG_MATERIAL_INFO);
-    }
-    NetCardInfo* last = FindGrowthHero(account, request.cardSeq);
-    if (!last || last->card_index != request.cardIndex) {
-        return Code(C::ERROR_DB_RS_NULL);
-    }
-    if (account.userInfo.diamond < kRetryDiamond) {
-        return Code(C::ERROR_NOT_ENOUGH_DIAMOND);
-    }
-    account.userInfo.diamond -= kRetryDiamond;
-    NetCardInfo drawn(static_cast<int>(last->card_index));
-    drawn.card_seq = NextHeroSeq(account);
-    drawn.user_seq = last->user_seq;
-    RemoveHeroes(account, {request.cardSeq});
-    account.heroes.push_back(drawn);
-    WebPacket::CardComposeRetryRecords::Response reply;
-    reply.result_card_info = drawn;
-    reply.after_diamond = account.userInfo.diamond;
-    return Ok(reply);
 }
 
 // A recipe of heroes, item pieces (a stack once a piece) and rebirth items, priced by the target's grade;
@@ -761,9 +653,9 @@ const GrowthHandlers::HandlerTable& GrowthHandlers::HeroTable() {
         {"SkillEnhance", SkillEnhance},
         // Hero grade.
         {"CardPromote", PromoteRules::CardPromote},
-        {"CardTranscendence2", CardTranscendence2},
-        {"CardCompose", CardCompose},
-        {"CardComposeRetry", CardComposeRetry},
+        {"CardTranscendence2", TranscendRules::CardTranscendence2},
+        {"CardCompose", ComposeRules::CardCompose},
+        {"CardComposeRetry", ComposeRules::CardComposeRetry},
         {"CardSpecialRebirth", CardSpecialRebirth},
         {"CardRandLevel", CardRandLevel},
         {"CardPromoteUpdate", CardPromoteUpdate},

@@ -153,6 +153,9 @@ struct ModeState {
     // is looking at, whose quests the choices are made in).
     std::map<std::int32_t, std::map<std::int32_t, NetQuestInfo>> quests;
     std::int32_t lastQuestPage = 0;
+    // The hero the last compose (or its retry) made, which alone may be retried, and the retry's price.
+    std::uint64_t composeResult = 0;
+    std::uint32_t composeRetryDiamond = 0;
 };
 
 // What an adventure stage asks and grants, as the sample stage table and its reward row give it.

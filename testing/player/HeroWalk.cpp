@@ -1,5 +1,6 @@
 #include "testing/player/HeroWalk.h"
 
+#include "client/data/NCardData.h"
 #include "client/gui/NMessageBoxYesNo.h"
 #include "client/gui/NNotice.h"
 #include "client/heroes/NHeroDeckInfoGui.h"
@@ -20,6 +21,7 @@
 
 #include <algorithm>
 #include <map>
+#include <set>
 #include <vector>
 
 namespace testing_player {
@@ -38,16 +40,29 @@ NTroopDic::CardPtr InSlot(int slot) {
     return nullptr;
 }
 
-// The spare heroes, held and in no slot of troop 1, lowest card number first.
+// The spare heroes, held and in no slot of troop 1, lowest card number first; a hero whose family already
+// stands in troop 1 is no spare (a troop holds one hero of a family).
 std::vector<NTroopDic::CardPtr> Spares() {
     std::vector<NTroopDic::CardPtr> spares;
+    std::set<int> placedFamilies;
+    std::vector<NTroopDic::CardPtr> held;
     for (int list = 0; list < static_cast<int>(NTroopDic::kListCount); ++list) {
         const NTroopDic::CardList* heroes =
             NCardTroopInven::TroopDic().GetTroopInfoList(static_cast<NTroopsNo>(list));
         for (const NTroopDic::CardPtr& hero : heroes ? *heroes : NTroopDic::CardList{}) {
-            if (hero && hero->GetDeckSlotPos(kBase, kTroop1) == 0) {
-                spares.push_back(hero);
+            if (!hero) {
+                continue;
             }
+            held.push_back(hero);
+            if (hero->GetDeckSlotPos(kBase, kTroop1) != 0 && hero->CardData()) {
+                placedFamilies.insert(hero->CardData()->m_CardGroup);
+            }
+        }
+    }
+    for (const NTroopDic::CardPtr& hero : held) {
+        if (hero->GetDeckSlotPos(kBase, kTroop1) == 0 &&
+            !(hero->CardData() && placedFamilies.contains(hero->CardData()->m_CardGroup))) {
+            spares.push_back(hero);
         }
     }
     std::sort(spares.begin(), spares.end(), [](const NTroopDic::CardPtr& a, const NTroopDic::CardPtr& b) {

@@ -5,6 +5,7 @@
 // presentation: the hero's figure, the stat-only unit, the camera and its closing points; the root screen
 // with the skip button and the result panel.
 #include "client/app/NClientPaths.h"
+#include "client/battle/units/NPlayer.h"
 #include "client/app/NMainCamera.h"
 #include "client/gui/NMessageBoxSlots.h"
 #include "client/heroes/NUpdateCardInstInfo.h"
@@ -34,7 +35,6 @@ namespace {
 
 constexpr const char* kPromoteRootPath = "bundle/gui/herograde/NScenePromoteRootGui.prefab";
 constexpr const char* kPromotePresentRootPath = "bundle/gui/herograde/NScenePromotePresentRootGui.prefab";
-constexpr int kGradeStars = 6;
 constexpr float kPromoteFadeSeconds = 0.3f;
 
 eng::GuiGrid* AddStars(eng::SceneObject& parent, const char* name, float x, float y) {
@@ -42,7 +42,7 @@ eng::GuiGrid* AddStars(eng::SceneObject& parent, const char* name, float x, floa
     row->SetLocalPosition({x, y, 0.0f});
     auto* grid = row->AddComponent<eng::GuiGrid>();
     grid->SetCellWidth(30.0f);
-    for (int i = 0; i < kGradeStars; ++i) {
+    for (int i = 0; i < NGrowthSceneParts::kGradeStars; ++i) {
         eng::SceneObject::Create(("Star" + std::to_string(i + 1)).c_str(), row)
             ->AddComponent<eng::GuiSprite>()
             ->SetDimensions(28, 28);

@@ -2,6 +2,7 @@
 // screen with the target's card, grade stars, name, attribute, price, five material slots, the two recipe
 // icons, the effect and the buttons; the recipe list with its two page toggles; the material picker.
 #include "client/app/NClientPaths.h"
+#include "client/battle/units/NPlayer.h"
 #include "client/gui/NMessageBoxSlots.h"
 #include "client/heroes/NUpdateCardInstInfo.h"
 #include "client/heroes/detail/NHeroSkillInfoDlg.h"
@@ -31,7 +32,6 @@ constexpr const char* kListPath = "bundle/gui/herograde/NHeroSpecialComposeInven
 constexpr const char* kEntryPath = "bundle/gui/hero/NHeroDeckCard.prefab";
 constexpr const char* kItemEntryPath = "bundle/gui/herograde/NSpecialComposeItemEntry.prefab";
 constexpr int kMatSlots = 5;
-constexpr int kGradeStars = 6;
 
 eng::SceneObject* Part(eng::SceneObject& parent, const char* name, float x, float y) {
     eng::SceneObject* object = eng::SceneObject::Create(name, &parent);
@@ -133,7 +133,7 @@ void RegisterRoot() {
         eng::SceneObject* stars = Part(root, "SelectHeroGrade", -500.0f, 60.0f);
         auto* starGrid = stars->AddComponent<eng::GuiGrid>();
         starGrid->SetCellWidth(30.0f);
-        for (int i = 0; i < kGradeStars; ++i) {
+        for (int i = 0; i < NGrowthSceneParts::kGradeStars; ++i) {
             Part(*stars, ("Star" + std::to_string(i + 1)).c_str(), 0.0f, 0.0f)
                 ->AddComponent<eng::GuiSprite>()
                 ->SetDimensions(28, 28);

@@ -18,6 +18,8 @@ struct NGrowthSceneParts {
     static constexpr const char* kHeroListPath = "bundle/gui/hero/NHeroDeckInvenGui.prefab";
     static constexpr int kMaterialSlots = 12;
     static constexpr int kMaterialFigures = 6;
+    // Stars of a grade row: one for each of the six grades.
+    static constexpr int kGradeStars = 6;
 
     // The main camera with the presentation position, the rest position and its look-at point; the target's
     // figure in the middle and the material figures in a half circle before it, all under the manager.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "client/gui/NSceneRootGuiBase.h"
+#include "client/resources/NObjectTemplate.h"
 
 #include <memory>
 #include <optional>
@@ -12,7 +13,6 @@ class NPanelEquipSelectGui;
 class NPanelItemInvenGui;
 class NUpdateAbilityInfo;
 class NUpdateCardInstInfo;
-struct NObjectTemplate;
 
 // The hero equipment scene's main screen: the selected hero, its stats and equipment panel, an item grid,
 // and the equip candidate row put under the panel's slot for a chosen item.

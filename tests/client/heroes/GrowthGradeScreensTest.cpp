@@ -348,8 +348,8 @@ TEST_F(GrowthGradeScreensTest, TheCombinationPresentationPlaysWhatTheLastAnswerC
         for (eng::CutScene* cutScene : {compose, retry}) {
             cutScene->SetDuration(10.0f);
         }
-        stage->m_ComposeCutScene = eng::Ref<eng::CutScene>(compose);
-        stage->m_ReTryCutScene = eng::Ref<eng::CutScene>(retry);
+        stage->m_CutScene_Nomal = eng::Ref<eng::CutScene>(compose);
+        stage->m_CutScene_Retry = eng::Ref<eng::CutScene>(retry);
         eng::testing::RunFrames(1);
         EXPECT_EQ(compose->State() == eng::CutSceneState::Playing, kind == 0);
         EXPECT_EQ(retry->State() == eng::CutSceneState::Playing, kind == 1);

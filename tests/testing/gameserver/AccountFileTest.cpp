@@ -108,6 +108,8 @@ AccountStore::Account FullAccount() {
     m.costumes = {{1001, {31}}};
     m.quests[1][32].quest_done = true;
     m.lastQuestPage = 33;
+    m.composeResult = 34;
+    m.composeRetryDiamond = 35;
     return a;
 }
 

@@ -46,7 +46,7 @@ TEST_F(StartFilesTest, ANewAccountStartsWithTheSampleHeroesWealthTicketsAndTutor
     const std::optional<testing_gameserver::AccountStore::Account> account =
         peers.Server().FindAccount("newcomer");
     ASSERT_TRUE(account);
-    ASSERT_EQ(account->modes.items.size(), 14u);
+    ASSERT_EQ(account->modes.items.size(), 17u);
     EXPECT_EQ(account->modes.items[0].item_index, 5015u) << "the clear tickets";
     EXPECT_EQ(account->modes.items[0].item_count, 5u);
     // Potential crystals: a stack bound to Mirel's family (2, hero 1002 with a potential) and a loose one.
@@ -57,6 +57,11 @@ TEST_F(StartFilesTest, ANewAccountStartsWithTheSampleHeroesWealthTicketsAndTutor
     EXPECT_EQ(account->modes.items[3].item_count, 10u);
     // Transcendence-keep tickets for a promotion that keeps its steps.
     EXPECT_EQ(account->modes.items[4].item_index, 5031u);
+    // Transcend stones in stacks of 3 and 1, and a free compose ticket.
+    EXPECT_EQ(account->modes.items[14].item_index, 5032u);
+    EXPECT_EQ(account->modes.items[14].item_count, 3u);
+    EXPECT_EQ(account->modes.items[15].item_count, 1u);
+    EXPECT_EQ(account->modes.items[16].item_index, 5033u);
     int inTroop = 0;
     for (const NetCardInfo& hero : account->heroes) {
         inTroop += hero.card_troop_info && !hero.card_troop_info->empty() ? 1 : 0;

@@ -256,7 +256,8 @@ eng::Task NSession::Process_CardTranscend(std::string cardGuid, std::string matG
     packet->SendPacket().base_card_seq = *hero;
     packet->SendPacket().material_card_seq = *material;
     packet->SendPacket().material_item = std::move(material_item);
-    packet->Send([packet] { ApplyCardTranscend(packet->SendPacket(), packet->RecvPacket()); });
+    packet->Send([packet] { ApplyCardTranscend(packet->SendPacket(), packet->RecvPacket()); },
+                 NResentRefusal::Reread(packet, true));
     co_return;
 }
 
@@ -271,7 +272,8 @@ eng::Task NSession::Process_CardCompose(std::string card_seq, std::string mat_ca
     packet->SendPacket().base_card_seq = *hero;
     packet->SendPacket().material_card_seq = *material;
     packet->SendPacket().freeitem = freeitem;
-    packet->Send([packet] { ApplyCardCompose(packet->SendPacket(), packet->RecvPacket()); });
+    packet->Send([packet] { ApplyCardCompose(packet->SendPacket(), packet->RecvPacket()); },
+                 NResentRefusal::Reread(packet, true));
     co_return;
 }
 

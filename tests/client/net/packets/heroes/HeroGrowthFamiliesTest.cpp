@@ -2,6 +2,8 @@
 // answer changes on the client and in the account; and that a refused, unreadable or lost answer changes
 // nothing and leaves no wait cover.
 #include "client/data/NCardData.h"
+#include "client/data/NConstantsCS.h"
+#include "client/data/NDataManager.h"
 #include "client/data/NItemData.h"
 #include "client/data/NSkillData.h"
 #include "client/gui/NOkMessageBox.h"
@@ -31,6 +33,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -54,11 +57,14 @@ public:
         testsupport::SetItemRows(*m_Data, {testsupport::ItemRow(kHeroGrowthFamiliesStone, NItemType::Material,
                                                                 NItemUseType::Count, 99)});
         // Row 1 is of the broadcast grade, row 2 below it.
-        std::vector<NCardData> cards(2);
+        std::vector<NCardData> cards(3);
         cards[0].m_CardIndex = 1;
         cards[0].m_InitGrade = 5;
         cards[1].m_CardIndex = 2;
         cards[1].m_InitGrade = 4;
+        // What a promotion of row 1 makes.
+        cards[2].m_CardIndex = 3;
+        cards[2].m_InitGrade = 5;
         testsupport::SetTableRows(m_Data->m_CardDataLoad, m_Data->m_CardDataMap, std::move(cards),
                                   &NCardData::m_CardIndex);
         // The stand-in grows the heroes by its own rows: row 1 of grade 1, so that a material gives 13
@@ -316,6 +322,7 @@ std::vector<HeroGrowthFamiliesFamily> HeroGrowthFamilies() {
          [](T&) { EXPECT_EQ(T::Count(600), 5); }},
         {"transcendence withdraws its material hero",
          [](T& t) {
+             t.ReadyGradeStep(kHeroGrowthFamiliesStone, NItemType::TranscendenceStone, 0, {{82, 4}});
              return t.m_Session->Process_CardTranscend("77", "82", {{610, 2}});
          },
          "CardTranscendence2",
@@ -330,6 +337,7 @@ std::vector<HeroGrowthFamiliesFamily> HeroGrowthFamilies() {
          }},
         {"combination with a free ticket",
          [](T& t) {
+             t.ReadyGradeStep(kHeroGrowthFamiliesStone, NItemType::RebornTicket, 0, {});
              return t.m_Session->Process_CardCompose("81", "82", NetUseMaterial{610, 1});
          },
          "CardCompose",
@@ -345,7 +353,10 @@ std::vector<HeroGrowthFamiliesFamily> HeroGrowthFamilies() {
              EXPECT_EQ(t.Gains(), 1u);
          }},
         {"combination retry",
-         [](T& t) { return t.m_Session->Process_CardComposeRetry(T::Hero(83)); },
+         [](T& t) {
+             t.ReadyComposeRetry(kHeroGrowthFamiliesStone, 83);
+             return t.m_Session->Process_CardComposeRetry(T::Hero(83));
+         },
          "CardComposeRetry",
          {"cardSeq\":83", "cardIndex\":1"},
          {},
@@ -565,6 +576,62 @@ TEST_F(HeroGrowthFamiliesTest, AResentStepRefusedAfterItsFirstAttemptWasAppliedR
         EXPECT_EQ(Hero(kTarget)->CardIndex(), Stored(kTarget)->card_index);
         EXPECT_EQ(Count(600), static_cast<int>(StoredCount(600)));
     }
+}
+
+// Transcendence and compose pay with items as well: a resend refused after the first attempt was applied
+// reads the collection and the items again, and the client shows what the server holds.
+TEST_F(HeroGrowthFamiliesTest, AResentGradeStepRefusedAfterItsFirstAttemptWasAppliedReadsHeroesAndItems) {
+    struct Case {
+        const char* name;
+        const char* packet;
+        std::function<eng::Task(HeroGrowthFamiliesTest&)> start;
+        std::uint64_t spent;
+    };
+    const Case cases[] = {
+        {"transcendence", "CardTranscendence2",
+         [](HeroGrowthFamiliesTest& t) {
+             t.ReadyGradeStep(kHeroGrowthFamiliesStone, NItemType::TranscendenceStone, 0, {{82, 4}});
+             return t.m_Session->Process_CardTranscend("77", "82", {{610, 2}});
+         },
+         82},
+        {"compose", "CardCompose",
+         [](HeroGrowthFamiliesTest& t) {
+             t.ReadyGradeStep(kHeroGrowthFamiliesStone, NItemType::RebornTicket, 0, {});
+             return t.m_Session->Process_CardCompose("81", "82", NetUseMaterial{610, 1});
+         },
+         81},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TearDown();
+        SetUp();
+        const std::size_t itemReads = m_Server->PostCount("ItemListAll");
+        m_Server->SetFaultOnce(c.packet, testing_gameserver::Fault::ErrorStatus);
+        eng::testing::LogCapture quiet;
+        ASSERT_TRUE(Run(c.start(*this)));
+        ASSERT_EQ(m_Server->PostCount(c.packet), 2u) << "sent again after the lost answer";
+        ASSERT_FALSE(Stored(c.spent)) << "the first attempt was applied";
+        EXPECT_TRUE(eng::testing::RunUntil([&] {
+            return m_Server->PostCount("CardAllList") == 1u &&
+                   m_Server->PostCount("ItemListAll") == itemReads + 1;
+        })) << "the collection and the items read again";
+        eng::testing::RunFrames(10);
+        EXPECT_FALSE(Hero(c.spent));
+        EXPECT_EQ(Count(610), static_cast<int>(StoredCount(610)));
+    }
+}
+
+// A retry gives up the hero just made and is paid in diamonds: it is never sent twice, so a lost answer
+// costs one retry at most and the client keeps what it showed.
+TEST_F(HeroGrowthFamiliesTest, AComposeRetryIsNotSentAgainAfterALostAnswer) {
+    ReadyComposeRetry(kHeroGrowthFamiliesStone, 83);
+    m_Server->SetFaultOnce("CardComposeRetry", testing_gameserver::Fault::ErrorStatus);
+    eng::testing::LogCapture quiet;
+    Run(m_Session->Process_CardComposeRetry(Hero(83)));
+    eng::testing::RunFrames(30);
+    EXPECT_EQ(m_Server->PostCount("CardComposeRetry"), 1u);
+    EXPECT_EQ(Account().userInfo.diamond, 900u) << "one retry paid, not two";
+    EXPECT_TRUE(Hero(83)) << "the client heard no answer";
 }
 
 // What leaves the collection is what the request named: a selection that changed while the request was

@@ -317,13 +317,22 @@ TEST_F(HeroScreensWiringTest, AGradeAnswerMovesTheOpenStageOnToItsPresentation) 
          },
          "bundle/scene/inlobby/scenePromotePresent"},
         {"transcendence", [] { Open<NTranscendManager>("Stage"); },
-         [](HeroScreensWiringTest& t) { return t.m_Session->Process_CardTranscend("77", "81", {}); },
+         [](HeroScreensWiringTest& t) {
+             t.ReadyGradeStep(kHeroScreensWiringStone, NItemType::TranscendenceStone, 0, {});
+             return t.m_Session->Process_CardTranscend("77", "81", {});
+         },
          "bundle/scene/inlobby/sceneTranscendPresent"},
         {"combination", [] { Open<NHeroComposeManager>("Stage"); },
-         [](HeroScreensWiringTest& t) { return t.m_Session->Process_CardCompose("81", "82", std::nullopt); },
+         [](HeroScreensWiringTest& t) {
+             t.ReadyGradeStep(kHeroScreensWiringStone, NItemType::RebornTicket, 0, {});
+             return t.m_Session->Process_CardCompose("81", "82", std::nullopt);
+         },
          "bundle/scene/inlobby/sceneHeroComposeDirection"},
         {"combination retry", [] { Open<NHeroComposeDirectionManager>("Stage"); },
-         [](HeroScreensWiringTest& t) { return t.m_Session->Process_CardComposeRetry(Hero(83)); },
+         [](HeroScreensWiringTest& t) {
+             t.ReadyComposeRetry(kHeroScreensWiringStone, 83);
+             return t.m_Session->Process_CardComposeRetry(Hero(83));
+         },
          "bundle/scene/inlobby/sceneHeroComposeDirection"},
     };
     for (const Case& c : cases) {
@@ -350,6 +359,7 @@ TEST_F(HeroScreensWiringTest, ARetryClosesThePresentationsDialogsAndComesFromThe
     const eng::Ref<eng::SceneObject> pushed(dialog);
     m_Session->SetCurrentStage(NSceneStage::SceneStage_ComposeDirection);
     eng::testing::LogCapture quiet;
+    ReadyComposeRetry(kHeroScreensWiringStone, 83);
     ASSERT_TRUE(Run(m_Session->Process_CardComposeRetry(Hero(83))));
     EXPECT_FALSE(pushed);
     EXPECT_TRUE(stage->m_DialogList.empty());
@@ -361,6 +371,7 @@ TEST_F(HeroScreensWiringTest, ARetryClosesThePresentationsDialogsAndComesFromThe
 TEST_F(HeroScreensWiringTest,
        TheTranscendMaterialLeavesOnceWithTheAnswerAndThePresentationOnlyEmptiesTheList) {
     Select({81, 84});
+    ReadyGradeStep(kHeroScreensWiringStone, NItemType::TranscendenceStone, 0, {});
     ASSERT_TRUE(Run(m_Session->Process_CardTranscend("77", "81", {})));
     EXPECT_FALSE(Hero(81));
     EXPECT_EQ(m_Session->m_SelectCardInstList.size(), 2u) << "the presentation shows the material";
