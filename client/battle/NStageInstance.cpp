@@ -33,7 +33,7 @@
 #include "client/model/modes/NVisitInven.h"
 #include "client/model/social/NAchieveInven.h"
 #include "client/model/social/NNotifyInven.h"
-#include "client/modes/NDailyDungeonManager.h"
+#include "client/modes/daily/NDailyDungeonManager.h"
 #include "client/modes/NSceneInvadeRootGui.h"
 #include "client/modes/NStartAdventureGameDlg.h"
 #include "client/net/session/NSession.h"

@@ -77,6 +77,7 @@
 #include "client/model/modes/NAdventureInven.h"
 #include "client/model/modes/NChallengeInven.h"
 #include "client/model/modes/NCrystalInven.h"
+#include "client/model/modes/NDailyInven.h"
 #include "client/model/modes/NInfiniteInven.h"
 #include "client/model/modes/NInvadeInven.h"
 #include "client/model/modes/NMercenaryInven.h"
@@ -297,6 +298,7 @@ void RegisterScenes() {
         login->AddComponent<NSurvivalInven>();
         login->AddComponent<NRaidInven>();
         login->AddComponent<NInfiniteInven>();
+        login->AddComponent<NDailyInven>();
         login->AddComponent<NMercenaryInven>();
         login->AddComponent<NVisitInven>();
         login->AddComponent<NRepeatGameInven>();

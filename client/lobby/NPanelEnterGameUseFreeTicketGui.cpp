@@ -11,7 +11,7 @@
 #include "client/model/NUserInstance.h"
 #include "client/model/battle/NStageInstance.h"
 #include "client/model/items/NItemInven.h"
-#include "client/modes/NDailyDungeonManager.h"
+#include "client/modes/daily/NDailyDungeonManager.h"
 #include "client/shop/NYSPriceDlg.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"

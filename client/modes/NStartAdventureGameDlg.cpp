@@ -498,6 +498,18 @@ int NStartAdventureGameDlg::EstimateEnemyPower(const NStageData& stage) {
     return CombineWavePowers(waves);
 }
 
+int NStartAdventureGameDlg::EstimateFirstWavePower(const NStageData& stage) {
+    const int waves = stage.SpawnWaveCount();
+    if (waves == 0) {
+        return 0;
+    }
+    const WavePower first = MeasureWave(*stage.SpawnWaveTroop(0), stage.m_StageLevel);
+    std::int64_t power = first.troops > 0 ? first.sum / first.troops : first.sum;
+    power = std::min<std::int64_t>(power, std::numeric_limits<int>::max());
+    return eng::SaturateCast<int>(
+        static_cast<std::int64_t>(static_cast<float>(power) * (static_cast<float>(waves) * 0.02f + 1.0f)));
+}
+
 void NStartAdventureGameDlg::OnClick_StartAdventureGame() {
     if (NStageInstance::sm_Instance) {
         OnStartAdventureGame();

@@ -126,6 +126,9 @@ public:
     // Builds, equips and sums the temporary heroes of each troop of the wave at the stage's level.
     static WavePower MeasureWave(const NSpawnTroopData& wave, int stageLevel);
     static int EstimateEnemyPower(const NStageData& stage);
+    // The daily and tower dialogs' estimate: the first wave's troop average alone, gaining 2 % for every wave
+    // of the stage (single precision).
+    static int EstimateFirstWavePower(const NStageData& stage);
 
     // Which formation group shows a formation: its number − 1, held inside the groups there are (a
     // formation past the last group shows the last one).

@@ -498,6 +498,7 @@ UI_TERMS = {
     "Label_InGame_To_World": "World map",
     "Label_InGame_To_Challenge": "Challenge",
     "Label_InGame_To_Day": "Daily Dungeon",
+    "Label_Adventure_Enter": "Enter",
     "Label_InGame_To_DeathTemple": "Death Temple",
     "Label_InGame_To_Friend": "Friends",
     "Label_InGame_To_Raid": "Raid",

@@ -95,6 +95,10 @@ struct FileModeState {
     std::uint32_t deathTempleKeptWave;
     std::uint32_t guildWarContribution;
     std::uint8_t dailyStarts;
+    eng::DateTime dailyStartDay;
+    std::vector<std::uint32_t> dailyCleared;
+    std::int32_t towerPattern;
+    eng::DateTime towerNextUpdate;
     std::vector<FileEventStep> eventSteps;
     std::vector<NetItemInfo> items;
     std::vector<NetTutorialInfo> tutorials;
@@ -121,7 +125,7 @@ struct FileModeState {
                ENG_FIELD(deathTempleLp), ENG_FIELD(deathTempleBest), ENG_FIELD(raidDamage),
                ENG_FIELD(raidAttacks), ENG_FIELD(raidTickets), ENG_FIELD(raidRewarded),
                ENG_FIELD(deathTempleKeptScore), ENG_FIELD(deathTempleKeptWave),
-               ENG_FIELD(guildWarContribution), ENG_FIELD(dailyStarts), ENG_FIELD(eventSteps),
+               ENG_FIELD(guildWarContribution), ENG_FIELD(dailyStarts), ENG_FIELD(dailyStartDay), ENG_FIELD(dailyCleared), ENG_FIELD(towerPattern), ENG_FIELD(towerNextUpdate), ENG_FIELD(eventSteps),
                ENG_FIELD(items), ENG_FIELD(tutorials), ENG_FIELD(collectionTakes), ENG_FIELD(skillMacros),
                ENG_FIELD(achievements), ENG_FIELD(achievementChanges), ENG_FIELD(troopFormations),
                ENG_FIELD(formationLevels), ENG_FIELD(battlePoints), ENG_FIELD(itemBuffs), ENG_FIELD(costumes),
@@ -295,6 +299,10 @@ FileModeState FileModesOf(const ModeState& m) {
     f.deathTempleKeptWave = m.deathTempleKeptWave;
     f.guildWarContribution = m.guildWarContribution;
     f.dailyStarts = m.dailyStarts;
+    f.dailyStartDay = m.dailyStartDay;
+    f.dailyCleared = FileListOfSet(m.dailyCleared);
+    f.towerPattern = m.towerPattern;
+    f.towerNextUpdate = m.towerNextUpdate;
     f.eventSteps = FileListOfPairMap<std::int32_t>(m.eventSteps, kFileSameValue);
     f.items = m.items;
     f.tutorials = m.tutorials;
@@ -365,6 +373,10 @@ ModeState ModesOfFile(const FileModeState& f) {
     m.deathTempleKeptWave = f.deathTempleKeptWave;
     m.guildWarContribution = f.guildWarContribution;
     m.dailyStarts = f.dailyStarts;
+    m.dailyStartDay = f.dailyStartDay;
+    m.dailyCleared = std::set<std::uint32_t>(f.dailyCleared.begin(), f.dailyCleared.end());
+    m.towerPattern = f.towerPattern;
+    m.towerNextUpdate = f.towerNextUpdate;
     FilePairMapOfList(f.eventSteps, m.eventSteps, kFileSameValue);
     m.items = f.items;
     m.tutorials = f.tutorials;

@@ -1,5 +1,6 @@
 #include "testing/gameserver/ModeHandlers.h"
 #include "testing/gameserver/HandlerSupport.h"
+#include "testing/gameserver/ModeSupport.h"
 #include "testing/gameserver/StoryHandlers.h"
 
 #include "client/data/NConstantsCS.h"
@@ -105,10 +106,6 @@ constexpr std::uint32_t kContinueRubyCost = 50;
 constexpr std::uint32_t kPvpDaggerCost = 1;
 constexpr std::uint32_t kPvpWinPoint = 20;
 constexpr std::uint32_t kPvpLosePoint = 10;
-std::uint32_t ClearGold(std::uint32_t stage) {
-    return 100 + 10 * stage;
-}
-constexpr std::uint32_t kClearExp = 20;
 
 using handler::Answer;
 using handler::Code;
@@ -128,20 +125,16 @@ std::string RequestGameKey(const std::string& json) {
     }
     return {};
 }
+using mode_support::ClearGold;
+using mode_support::GrantClear;
+using mode_support::IssueKey;
+using mode_support::KeyStart;
+using mode_support::kClearExp;
+using mode_support::LiveAttempt;
+using mode_support::ResultAttempt;
 using handler::FindHero;
 using handler::FindItem;
 using handler::Read;
-
-std::string IssueKey(Account& account, const std::string& startPacket, std::uint32_t stage,
-                     std::uint8_t troopNo = 1) {
-    std::string key = eng::SecureRandom::Uuid();
-    ModeState::Attempt attempt;
-    attempt.startPacket = startPacket;
-    attempt.stageIndex = stage;
-    attempt.troopNo = troopNo;
-    account.modes.attempts[key] = std::move(attempt);
-    return key;
-}
 
 // The stage's rule from the table the server was given; without a table, the fixed rule of the stand-in.
 std::optional<StageRule> AdventureRule(const AccountStore& store, std::uint32_t stage) {
@@ -152,47 +145,8 @@ std::optional<StageRule> AdventureRule(const AccountStore& store, std::uint32_t 
     return rule ? std::optional<StageRule>(*rule) : std::nullopt;
 }
 
-// The attempt a clear names, when its key was issued by one of the starts and is not spent yet.
-ModeState::Attempt* LiveAttempt(Account& account, const std::string& key,
-                                std::initializer_list<const char*> startPackets) {
-    auto found = account.modes.attempts.find(key);
-    if (found == account.modes.attempts.end() || found->second.spent) {
-        return nullptr;
-    }
-    for (const char* start : startPackets) {
-        if (found->second.startPacket == start) {
-            return &found->second;
-        }
-    }
-    return nullptr;
-}
-
-// A battle's result request (won, lost or left): counted by the battle's key whether or not the key is still
-// live, since a battle reports its result once.
-ModeState::Attempt* ResultAttempt(Account& account, const std::string& key,
-                                  std::initializer_list<const char*> startPackets) {
-    ++account.modes.resultRequests[key];
-    return LiveAttempt(account, key, startPackets);
-}
-
 NetRewardData Reward(NRewardReposit reposit, NRewardWay way, std::uint32_t count, std::uint32_t final) {
     return RewardGrants::Line(reposit, way, count, final);
-}
-
-// Grants a clear's gold and account experience and reports them as the result block.
-NetGameResultInfo GrantClear(Account& account, std::uint32_t gold, std::uint32_t userExp, bool firstClear) {
-    NetUserInfo& user = account.userInfo;
-    user.gold += gold;
-    user.user_exp += userExp;
-    NetGameResultInfo result;
-    result.user_exp = userExp;
-    result.reward_clear_gold = gold;
-    result.reward_data_list.push_back(Reward(NRewardReposit::GoldInven,
-                                             firstClear ? static_cast<NRewardWay>(3) : NRewardWay::Clear,
-                                             gold, user.gold));
-    result.reward_data_list.push_back(
-        Reward(NRewardReposit::AccountExpInven, NRewardWay::Clear, userExp, user.user_exp));
-    return result;
 }
 
 bool HasWay(const StageReward& entry, NRewardWay way) {
@@ -221,11 +175,6 @@ void GrantStageRewards(AccountStore& store, Account& account, const StageRule& r
 std::int32_t ChapterCharge(const Account& account, const StageRule& rule) {
     auto found = account.modes.crystalCharge.find(rule.chapter);
     return rule.chapter > 0 && found != account.modes.crystalCharge.end() ? found->second : 0;
-}
-
-// The fixed rule of the modes without a stage table here.
-NetGameResultInfo GrantClear(Account& account, std::uint32_t stage, bool firstClear) {
-    return GrantClear(account, ClearGold(stage), kClearExp, firstClear);
 }
 
 std::string AdventureStart(AccountStore& store, Account& account, const std::string& json) {
@@ -689,18 +638,8 @@ std::string SyncData(AccountStore&, Account& account, const std::string& json) {
 }
 
 constexpr std::uint32_t kInvadeGoldOre = 500;
-constexpr std::uint32_t kRaidFloor = 0;
 constexpr std::uint32_t kRoadTrialSkipRuby = 50;
 constexpr std::uint32_t kRoadTrialInitRuby = 100;
-constexpr std::uint32_t kDailyRuby = 20;
-
-// A plain start: it issues a key for the tried stage.
-template <class Records>
-std::string KeyStart(Account& account, const char* packet, std::uint32_t stage) {
-    typename Records::Response reply;
-    reply.game_key = IssueKey(account, packet, stage);
-    return Answer(reply);
-}
 
 std::string QuestStageStart(AccountStore&, Account& account, const std::string&) {
     NetUserInfo& user = account.userInfo;
@@ -1241,172 +1180,6 @@ std::string DeathTempleReward(AccountStore&, Account& account, const std::string
     return Answer(reply);
 }
 
-SharedModeState::RaidBoss* FindBoss(AccountStore& store, std::uint64_t raidSeq) {
-    for (auto& boss : store.Shared().raids) {
-        if (boss.raidSeq == raidSeq) {
-            return &boss;
-        }
-    }
-    return nullptr;
-}
-
-// The account's attacks on the boss and the damage they did, read without filing an entry: an entry in the
-// attacks makes the account one of the boss's attackers.
-std::uint8_t RaidAttackCount(const Account& account, std::uint64_t raidSeq) {
-    auto found = account.modes.raidAttacks.find(raidSeq);
-    return found == account.modes.raidAttacks.end() ? 0 : found->second;
-}
-
-std::uint64_t RaidDamageDealt(const Account& account, std::uint64_t raidSeq) {
-    auto found = account.modes.raidDamage.find(raidSeq);
-    return found == account.modes.raidDamage.end() ? 0 : found->second;
-}
-
-std::string RaidInfo(AccountStore& store, Account& account, const std::string&) {
-    WebPacket::RaidInfoRecords::Response reply;
-    for (const auto& boss : store.Shared().raids) {
-        NetRaidInfo raid;
-        raid.RaidSeq = boss.raidSeq;
-        raid.MaxHP = boss.maxHp;
-        raid.CurHP = boss.curHp;
-        raid.IsProgress = boss.curHp > 0 ? RaidProgress::Progress : RaidProgress::End;
-        raid.AttackCount = RaidAttackCount(account, boss.raidSeq);
-        raid.CanRecvReward =
-            boss.curHp <= 0 && raid.AttackCount > 0 && account.modes.raidRewarded.count(boss.raidSeq) == 0;
-        reply.raidList.push_back(raid);
-    }
-    return Answer(reply);
-}
-
-// The accounts that attacked the boss, most damage first (equal damage in account order).
-std::vector<const Account*> RaidAttackers(const AccountStore& store, std::uint64_t raidSeq) {
-    std::vector<const Account*> attackers;
-    for (const Account& other : store.Accounts()) {
-        if (auto found = other.modes.raidAttacks.find(raidSeq); found != other.modes.raidAttacks.end()) {
-            attackers.push_back(&other);
-        }
-    }
-    const auto damage = [raidSeq](const Account* a) { return RaidDamageDealt(*a, raidSeq); };
-    std::stable_sort(attackers.begin(), attackers.end(),
-                     [&](const Account* a, const Account* b) { return damage(a) > damage(b); });
-    return attackers;
-}
-
-std::string RaidDetailInfo(AccountStore& store, Account& account, const std::string& json) {
-    auto request = Read<WebPacket::RaidDetailInfoRecords::Request>(json);
-    if (!FindBoss(store, request.RaidSeq)) {
-        return Code(C::ERROR_RAID_REWARD_RAID_INFO);
-    }
-    WebPacket::RaidDetailInfoRecords::Response reply;
-    const std::vector<const Account*> attackers = RaidAttackers(store, request.RaidSeq);
-    reply.info.TotalUser = static_cast<std::uint32_t>(attackers.size());
-    auto place = std::find(attackers.begin(), attackers.end(), &account);
-    reply.info.Rank =
-        place == attackers.end() ? 0 : static_cast<std::uint32_t>(place - attackers.begin() + 1);
-    reply.info.Damage = RaidDamageDealt(account, request.RaidSeq);
-    reply.info.TotalAttackCount = RaidAttackCount(account, request.RaidSeq);
-    reply.info.IsRecvReward = account.modes.raidRewarded.count(request.RaidSeq) != 0;
-    return Answer(reply);
-}
-
-std::string RaidRank(AccountStore& store, Account&, const std::string& json) {
-    auto request = Read<WebPacket::RaidRankRecords::Request>(json);
-    WebPacket::RaidRankRecords::Response reply;
-    std::uint64_t rank = 0;
-    for (const Account* other : RaidAttackers(store, request.RaidSeq)) {
-        RaidRankingInfo row;
-        row.rank = ++rank;
-        row.user_seq = other->userNo;
-        row.nick_name = other->nickName;
-        row.damage = RaidDamageDealt(*other, request.RaidSeq);
-        reply.raidRankList.push_back(std::move(row));
-    }
-    return Answer(reply);
-}
-
-std::string RaidReward(AccountStore& store, Account& account, const std::string& json) {
-    auto request = Read<WebPacket::RaidRewardRecords::Request>(json);
-    if (!FindBoss(store, request.RaidSeq)) {
-        return Code(C::ERROR_RAID_REWARD_RAID_INFO);
-    }
-    if (RaidAttackCount(account, request.RaidSeq) == 0) {
-        return Code(C::ERROR_RAID_REWARD_NO_ATTACK);
-    }
-    if (!account.modes.raidRewarded.insert(request.RaidSeq).second) {
-        return Code(C::ERROR_RAID_REWARD_ALREADY_RECV_REWARD);
-    }
-    return Code(C::OK);
-}
-
-std::string RaidGameStart(AccountStore& store, Account& account, const std::string& json) {
-    auto request = Read<WebPacket::RaidGameStartRecords::Request>(json);
-    SharedModeState::RaidBoss* boss = FindBoss(store, request.RaidSeq);
-    if (!boss || boss->curHp <= 0) {
-        return Code(C::ERROR_RAID_GAME_CLEAR_PROGRESS_RAID_INFO);
-    }
-    // The free attacks used, an attack costs rubies or a free ticket, which the attack's end reports.
-    std::optional<NetUseMaterial> ticket;
-    if (RaidAttackCount(account, request.RaidSeq) >= NConstantsCS::Raid::MAX_ATTACK_COUNT) {
-        if (request.isRuby != 0) {
-            if (account.userInfo.ruby < NConstantsCS::Raid::NEED_RUBY) {
-                return Code(C::ERROR_NOT_ENOUGH_RUBY);
-            }
-            account.userInfo.ruby -= NConstantsCS::Raid::NEED_RUBY;
-        } else {
-            auto held = request.freeTicket
-                            ? std::find_if(account.modes.items.begin(), account.modes.items.end(),
-                                           [&](const NetItemInfo& item) {
-                                               return item.item_seq == request.freeTicket->ItemSeq;
-                                           })
-                            : account.modes.items.end();
-            if (held == account.modes.items.end() || held->item_count < NConstantsCS::Raid::NEED_TICKET) {
-                return Code(C::ERROR_RAID_GAME_START_FREE_TICKET_COUNT);
-            }
-            held->item_count -= NConstantsCS::Raid::NEED_TICKET;
-            ticket = NetUseMaterial{held->item_seq, NConstantsCS::Raid::NEED_TICKET};
-        }
-    }
-    std::string reply = KeyStart<WebPacket::RaidGameStartRecords>(
-        account, "RaidGameStart", static_cast<std::uint32_t>(request.RaidSeq));
-    if (ticket) {
-        auto key = Read<WebPacket::RaidGameStartRecords::Response>(reply).game_key;
-        account.modes.raidTickets[key] = *ticket;
-    }
-    return reply;
-}
-
-std::string RaidGameClear(AccountStore& store, Account& account, const std::string& json) {
-    auto request = Read<WebPacket::RaidGameClearRecords::Request>(json);
-    ModeState::Attempt* attempt = ResultAttempt(account, request.result.gameKey, {"RaidGameStart"});
-    if (!attempt) {
-        return Code(C::ERROR_RAID_GAME_CLEAR_GAME_KEY);
-    }
-    attempt->spent = true;
-    SharedModeState::RaidBoss* boss = FindBoss(store, attempt->stageIndex);
-    WebPacket::RaidGameClearRecords::Response reply;
-    if (boss) {
-        const auto damage = static_cast<std::int64_t>(std::min<std::uint64_t>(request.damage, INT64_MAX));
-        boss->curHp = std::max<std::int64_t>(boss->curHp - damage, kRaidFloor);
-        std::uint64_t& total = account.modes.raidDamage[boss->raidSeq];
-        total += request.damage;
-        reply.remaind_hp = static_cast<std::uint64_t>(boss->curHp);
-        reply.totalDamage = total;
-        std::uint8_t& attacks = account.modes.raidAttacks[boss->raidSeq];
-        attacks = static_cast<std::uint8_t>(std::min(attacks + 1, 255));
-        reply.attackCount = attacks;
-        if (request.result.result == NGameResult::CLEAR) {
-            store.ReportAchievement(account, "Raid_StageClear", 0);
-        }
-    }
-    if (auto ticket = account.modes.raidTickets.find(request.result.gameKey);
-        ticket != account.modes.raidTickets.end()) {
-        reply.freeTicket = ticket->second;
-        account.modes.raidTickets.erase(ticket);
-    }
-    reply.po_ruby = account.userInfo.ruby;
-    return Answer(reply);
-}
-
 // An attack on a standing gate of the guild at war; the key remembers the gate.
 std::string GuildWarStartGame(AccountStore& store, Account& account, const std::string& json) {
     auto request = Read<WebPacket::GuildWarStartGameRecords::Request>(json);
@@ -1457,54 +1230,6 @@ std::string GuildWarClearGame(AccountStore& store, Account& account, const std::
     return Answer(reply);
 }
 
-template <class Records>
-std::string TowerStart(AccountStore&, Account& account, const std::string& json, const char* packet) {
-    auto request = Read<typename Records::Request>(json);
-    NetUserInfo& user = account.userInfo;
-    if (user.light_key < 1) {
-        return Code(C::ERROR_NOT_ENOUGH_LIGHTKEY);
-    }
-    user.light_key -= 1;
-    typename Records::Response reply;
-    reply.game_key = IssueKey(account, packet, static_cast<std::uint32_t>(std::max(request.stage_index, 0)));
-    reply.po_lightkey = user.light_key;
-    return Answer(reply);
-}
-
-std::string InfinityTowerInfo(AccountStore&, Account& account, const std::string&) {
-    WebPacket::InfinityTowerInfoRecords::Response reply;
-    reply.infinity_clear_stage = account.modes.infinityClear;
-    reply.dragon_clear_stage = account.modes.dragonClear;
-    reply.monster_pattern = 1;
-    reply.remained_key = account.userInfo.light_key;
-    return Answer(reply);
-}
-
-std::string InfinityTowerClearGame(AccountStore& store, Account& account, const std::string& json) {
-    auto request = Read<WebPacket::InfinityTowerClearGameRecords::Request>(json);
-    ModeState::Attempt* attempt =
-        ResultAttempt(account, request.result.gameKey, {"InfinityTowerStartGame", "InfinityGoldStartGame"});
-    if (!attempt) {
-        return Code(C::ERROR_STAGE_CLEAR_GAME_KEY_NOT_MATCH);
-    }
-    attempt->spent = true;
-    WebPacket::InfinityTowerClearGameRecords::Response reply;
-    if (request.result.result == NGameResult::CLEAR) {
-        std::int32_t& cleared = attempt->startPacket == "InfinityGoldStartGame" ? account.modes.dragonClear
-                                                                                : account.modes.infinityClear;
-        cleared = std::max(cleared, static_cast<std::int32_t>(attempt->stageIndex));
-        reply.game_result = GrantClear(account, attempt->stageIndex, false);
-        store.ReportAchievement(
-            account,
-            attempt->startPacket == "InfinityGoldStartGame" ? "Dragon_StageClear" : "Infi_StageClear",
-            attempt->stageIndex);
-    }
-    reply.infinity_last_clear_stage = account.modes.infinityClear;
-    reply.dragon_last_clear_stage = account.modes.dragonClear;
-    reply.po_lightkey = account.userInfo.light_key;
-    return Answer(reply);
-}
-
 std::string EventStageStart(AccountStore&, Account& account, const std::string& json) {
     auto request = Read<WebPacket::EventStageStartRecords::Request>(json);
     return KeyStart<WebPacket::EventStageStartRecords>(account, "EventStageStart", request.stage_index);
@@ -1531,44 +1256,6 @@ std::string EventClear(AccountStore&, Account& account, const std::string& json)
     WebPacket::EventClearRecords::Response reply;
     reply.netEventInfo.eventType = request.eventType;
     reply.netEventInfo.eventNum = static_cast<std::uint32_t>(std::max(request.eventNum, 0));
-    return Answer(reply);
-}
-
-std::string DailyDungeonInfo(AccountStore&, Account& account, const std::string&) {
-    WebPacket::DailyDungeonInfoRecords::Response reply;
-    reply.CanFreeStart = account.modes.dailyStarts == 0;
-    reply.DailyStartCount = account.modes.dailyStarts;
-    return Answer(reply);
-}
-
-std::string DailyDungeonStart(AccountStore&, Account& account, const std::string& json) {
-    auto request = Read<WebPacket::DailyDungeonStartRecords::Request>(json);
-    ModeState& modes = account.modes;
-    if (modes.dailyStarts > 0 && request.isRuby == 1) {
-        if (account.userInfo.ruby < kDailyRuby) {
-            return Code(C::ERROR_NOT_ENOUGH_RUBY);
-        }
-        account.userInfo.ruby -= kDailyRuby;
-    }
-    ++modes.dailyStarts;
-    WebPacket::DailyDungeonStartRecords::Response reply;
-    reply.GameKey = IssueKey(account, "DailyDungeonStart", request.StageIndex);
-    return Answer(reply);
-}
-
-std::string DailyDungeonClear(AccountStore& store, Account& account, const std::string& json) {
-    auto request = Read<WebPacket::DailyDungeonClearRecords::Request>(json);
-    ModeState::Attempt* attempt = ResultAttempt(account, request.result.gameKey, {"DailyDungeonStart"});
-    if (!attempt) {
-        return Code(C::ERROR_STAGE_CLEAR_GAME_KEY_NOT_MATCH);
-    }
-    attempt->spent = true;
-    WebPacket::DailyDungeonClearRecords::Response reply;
-    if (request.result.result == NGameResult::CLEAR) {
-        reply.game_result = GrantClear(account, attempt->stageIndex, false);
-        store.ReportAchievement(account, "Daily_StageClear", attempt->stageIndex);
-    }
-    reply.AfterRuby = account.userInfo.ruby;
     return Answer(reply);
 }
 
@@ -1609,92 +1296,77 @@ std::string Empty(AccountStore&, Account&, const std::string&) {
 }  // namespace
 
 const std::map<std::string, ModeHandlers::Handler>& ModeHandlers::Table() {
-    static const std::map<std::string, Handler> table = {
-        {"SyncData", SyncData},
-        {"AchievementUpdate", AchievementUpdate},
-        {"AdventureStart", AdventureStart},
-        {"AdventureDungeonStart", AdventureDungeonStart},
-        {"AdventureWaveClear", AdventureWaveClear},
-        {"AdventureClear", AdventureClear},
-        {"AdventureDungeonClear", AdventureDungeonClear},
-        {"AdventureRewards", Empty<WebPacket::AdventureRewardsRecords::Response>},
-        {"AdventureClearTicket", AdventureClearTicket},
-        {"GameContinue", GameContinue},
-        {"PvpStartGame", PvpStartGame},
-        {"PvpClearGame", PvpClearGame},
-        {"PvpInfo", PvpInfo},
-        {"PvpRegister", PvpRegister},
-        {"PvpSeasonReward", OkMode},
-        {"PvpThisWeeklyRank", RankingAnswer<WebPacket::PvpThisWeeklyRankRecords>},
-        {"PvpFriendRank", RankingAnswer<WebPacket::PvpFriendRankRecords>},
-        {"PvpMyRank", RankingAnswer<WebPacket::PvpMyRankRecords>},
-        {"PvpTierRank", RankingAnswer<WebPacket::PvpTierRankRecords>},
-        {"PvpHallOfFameRank", Empty<WebPacket::PvpHallOfFameRankRecords::Response>},
-        {"PvpHallOfFameRankSeasonInfo", Empty<WebPacket::PvpHallOfFameRankSeasonInfoRecords::Response>},
-        {"PvpHallOfFameRankUserInfo", Empty<WebPacket::PvpHallOfFameRankUserInfoRecords::Response>},
-        {"PvpSelectMatch", PvpSelectMatch},
-        {"PvpRivalInfo", PvpRivalInfo},
-        {"PvpHistoryInfo", Empty<WebPacket::PvpHistoryInfoRecords::Response>},
-        {"FriendlyMatch", FriendlyMatch},
-        // The stand-in's players lend and hire no mercenaries.
-        {"MercenaryInfo", Empty<WebPacket::MercenaryInfoRecords::Response>},
-        {"QuestStageStart", QuestStageStart},
-        {"QuestStageClear", QuestStageClear},
-        {"QuestPage", quest_handlers::QuestPage},
-        {"QuestTalkSelect", quest_handlers::QuestTalkSelect},
-        {"RoadTrialStartGame", RoadTrialStartGame},
-        {"RoadTrialClearGame", RoadTrialClearGame},
-        {"RoadTrialInfo", RoadTrialInfo},
-        {"RoadTrialMatchInfo", RoadTrialMatchInfo},
-        {"RoadTrialStageInfo", RoadTrialStageInfo},
-        {"RoadTrialSkip", RoadTrialSkip},
-        {"RoadTrialReward", RoadTrialReward},
-        {"RoadTrialInit", RoadTrialInit},
-        {"InvadeFindMatch", InvadeTarget<WebPacket::InvadeFindMatchRecords>},
-        {"InvadeRevenge", InvadeTarget<WebPacket::InvadeRevengeRecords>},
-        {"InvadeStart", InvadeStart},
-        {"InvadeClear", InvadeClear},
-        {"InvadeInfo", InvadeInfo},
-        {"InvadeHistoryList", InvadeHistoryList},
-        {"InvadeResourceExtraction", InvadeResourceExtraction},
-        {"InvadeMineEnhance", InvadeMineEnhance},
-        {"InvadeWeaponEnhance", InvadeWeaponEnhance},
-        {"InvadeWeaponTroopChange", InvadeWeaponTroopChange},
-        {"AdventureStoryInfo", StoryHandlers::AdventureStoryInfo},
-        {"AdventureStoryStart", AdventureStoryStart},
-        {"AdventureStoryClear", AdventureStoryClear},
-        {"DeathTempleInfo", DeathTempleInfo},
-        {"DeathTempleStartGame", DeathTempleStartGame},
-        {"DeathTempleWaveClear", DeathTempleWaveClear},
-        {"DeathTemplelClearGame", DeathTemplelClearGame},
-        {"DeathTempleRank", DeathTempleRank},
-        {"DeathTempleSeasonReward", OkMode},
-        {"DeathTempleReward", DeathTempleReward},
-        {"RaidInfo", RaidInfo},
-        {"RaidDetailInfo", RaidDetailInfo},
-        {"RaidRank", RaidRank},
-        {"RaidReward", RaidReward},
-        {"RaidGameStart", RaidGameStart},
-        {"RaidGameClear", RaidGameClear},
-        {"GuildWarStartGame", GuildWarStartGame},
-        {"GuildWarClearGame", GuildWarClearGame},
-        {"InfinityTowerInfo", InfinityTowerInfo},
-        {"InfinityTowerStartGame",
-         [](AccountStore& st, Account& a, const std::string& j) {
-             return TowerStart<WebPacket::InfinityTowerStartGameRecords>(st, a, j, "InfinityTowerStartGame");
-         }},
-        {"InfinityGoldStartGame",
-         [](AccountStore& st, Account& a, const std::string& j) {
-             return TowerStart<WebPacket::InfinityGoldStartGameRecords>(st, a, j, "InfinityGoldStartGame");
-         }},
-        {"InfinityTowerClearGame", InfinityTowerClearGame},
-        {"EventStageStart", EventStageStart},
-        {"EventStageClear", EventStageClear},
-        {"EventClear", EventClear},
-        {"DailyDungeonInfo", DailyDungeonInfo},
-        {"DailyDungeonStart", DailyDungeonStart},
-        {"DailyDungeonClear", DailyDungeonClear},
-    };
+    static const std::map<std::string, Handler> table = [] {
+        std::map<std::string, Handler> own = {
+            {"SyncData", SyncData},
+            {"AchievementUpdate", AchievementUpdate},
+            {"AdventureStart", AdventureStart},
+            {"AdventureDungeonStart", AdventureDungeonStart},
+            {"AdventureWaveClear", AdventureWaveClear},
+            {"AdventureClear", AdventureClear},
+            {"AdventureDungeonClear", AdventureDungeonClear},
+            {"AdventureRewards", Empty<WebPacket::AdventureRewardsRecords::Response>},
+            {"AdventureClearTicket", AdventureClearTicket},
+            {"GameContinue", GameContinue},
+            {"PvpStartGame", PvpStartGame},
+            {"PvpClearGame", PvpClearGame},
+            {"PvpInfo", PvpInfo},
+            {"PvpRegister", PvpRegister},
+            {"PvpSeasonReward", OkMode},
+            {"PvpThisWeeklyRank", RankingAnswer<WebPacket::PvpThisWeeklyRankRecords>},
+            {"PvpFriendRank", RankingAnswer<WebPacket::PvpFriendRankRecords>},
+            {"PvpMyRank", RankingAnswer<WebPacket::PvpMyRankRecords>},
+            {"PvpTierRank", RankingAnswer<WebPacket::PvpTierRankRecords>},
+            {"PvpHallOfFameRank", Empty<WebPacket::PvpHallOfFameRankRecords::Response>},
+            {"PvpHallOfFameRankSeasonInfo", Empty<WebPacket::PvpHallOfFameRankSeasonInfoRecords::Response>},
+            {"PvpHallOfFameRankUserInfo", Empty<WebPacket::PvpHallOfFameRankUserInfoRecords::Response>},
+            {"PvpSelectMatch", PvpSelectMatch},
+            {"PvpRivalInfo", PvpRivalInfo},
+            {"PvpHistoryInfo", Empty<WebPacket::PvpHistoryInfoRecords::Response>},
+            {"FriendlyMatch", FriendlyMatch},
+            // The stand-in's players lend and hire no mercenaries.
+            {"MercenaryInfo", Empty<WebPacket::MercenaryInfoRecords::Response>},
+            {"QuestStageStart", QuestStageStart},
+            {"QuestStageClear", QuestStageClear},
+            {"QuestPage", quest_handlers::QuestPage},
+            {"QuestTalkSelect", quest_handlers::QuestTalkSelect},
+            {"RoadTrialStartGame", RoadTrialStartGame},
+            {"RoadTrialClearGame", RoadTrialClearGame},
+            {"RoadTrialInfo", RoadTrialInfo},
+            {"RoadTrialMatchInfo", RoadTrialMatchInfo},
+            {"RoadTrialStageInfo", RoadTrialStageInfo},
+            {"RoadTrialSkip", RoadTrialSkip},
+            {"RoadTrialReward", RoadTrialReward},
+            {"RoadTrialInit", RoadTrialInit},
+            {"InvadeFindMatch", InvadeTarget<WebPacket::InvadeFindMatchRecords>},
+            {"InvadeRevenge", InvadeTarget<WebPacket::InvadeRevengeRecords>},
+            {"InvadeStart", InvadeStart},
+            {"InvadeClear", InvadeClear},
+            {"InvadeInfo", InvadeInfo},
+            {"InvadeHistoryList", InvadeHistoryList},
+            {"InvadeResourceExtraction", InvadeResourceExtraction},
+            {"InvadeMineEnhance", InvadeMineEnhance},
+            {"InvadeWeaponEnhance", InvadeWeaponEnhance},
+            {"InvadeWeaponTroopChange", InvadeWeaponTroopChange},
+            {"AdventureStoryInfo", StoryHandlers::AdventureStoryInfo},
+            {"AdventureStoryStart", AdventureStoryStart},
+            {"AdventureStoryClear", AdventureStoryClear},
+            {"DeathTempleInfo", DeathTempleInfo},
+            {"DeathTempleStartGame", DeathTempleStartGame},
+            {"DeathTempleWaveClear", DeathTempleWaveClear},
+            {"DeathTemplelClearGame", DeathTemplelClearGame},
+            {"DeathTempleRank", DeathTempleRank},
+            {"DeathTempleSeasonReward", OkMode},
+            {"DeathTempleReward", DeathTempleReward},
+            {"GuildWarStartGame", GuildWarStartGame},
+            {"GuildWarClearGame", GuildWarClearGame},
+            {"EventStageStart", EventStageStart},
+            {"EventStageClear", EventStageClear},
+            {"EventClear", EventClear},
+        };
+        own.insert(DungeonTable().begin(), DungeonTable().end());
+        return own;
+    }();
     return table;
 }
 

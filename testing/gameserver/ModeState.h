@@ -121,8 +121,14 @@ struct ModeState {
     std::uint32_t deathTempleKeptWave = 0;
     // The damage this account's gate attacks did in the guild war.
     std::uint32_t guildWarContribution = 0;
-    // The daily dungeon's starts today.
+    // The daily dungeon's starts on dailyStartDay (midnight of that day): the first of a day is the free
+    // run. The first-clear rewards of each daily stage are granted once.
     std::uint8_t dailyStarts = 0;
+    eng::DateTime dailyStartDay;
+    std::set<std::uint32_t> dailyCleared;
+    // The towers' monster pattern (0 before the first information answer) and when it changes next.
+    std::int32_t towerPattern = 0;
+    eng::DateTime towerNextUpdate;
     // The event reward steps claimed, by event type and number.
     std::map<std::pair<std::int32_t, std::uint32_t>, std::int32_t> eventSteps;
     // What the lobby's refreshes read: the items, tutorial records, taken collection sets and skill macros.

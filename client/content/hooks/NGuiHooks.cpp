@@ -16,11 +16,11 @@
 #include "client/lobby/NSceneLobbyRootGui.h"
 #include "client/model/NCardTroopInven.h"
 #include "client/model/guild/NGuildInven.h"
-#include "client/modes/NDailyDungeonManager.h"
-#include "client/modes/NInfiniteSelectManager.h"
-#include "client/modes/NSceneDailyDungeonRootGui.h"
-#include "client/modes/NStartDailyGameDlg.h"
-#include "client/modes/NStartInfiGameDlg.h"
+#include "client/modes/daily/NDailyDungeonManager.h"
+#include "client/modes/towers/NInfiniteSelectManager.h"
+#include "client/modes/daily/NSceneDailyDungeonRootGui.h"
+#include "client/modes/daily/NStartDailyGameDlg.h"
+#include "client/modes/towers/NStartInfiGameDlg.h"
 #include "client/net/session/NSession.h"
 #include "client/shop/NPackageDlg.h"
 #include "client/social/NAdventureSchoolDlgGui.h"
@@ -128,7 +128,7 @@ void InstallGuiPopupHooks() {
     NPopupManager::sm_OnDailyEntryOpening.Add(
         [](const std::shared_ptr<const NDailyDungeonData>& dungeon, NLevelOfDifficulty difficulty) {
             if (NDailyDungeonManager* daily = NDailyDungeonManager::sm_Instance.Get()) {
-                NDailyDungeonManager::SendData& send = daily->m_SendData;
+                NDailyDungeonManager::DailyDungeonData& send = daily->m_SendData;
                 send.m_selectDaily = dungeon;
                 send.m_Difficulty = difficulty;
                 if (NSceneDailyDungeonRootGui* screen = NSceneDailyDungeonRootGui::sm_Instance.Get()) {

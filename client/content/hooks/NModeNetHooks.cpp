@@ -14,7 +14,7 @@
 #include "client/lobby/NPanelTopMenu.h"
 #include "client/model/NCardInstance.h"
 #include "client/model/modes/NRaidInven.h"
-#include "client/modes/NDailyDungeonManager.h"
+#include "client/modes/daily/NDailyDungeonManager.h"
 #include "client/modes/challenge/NChallengeHistoryListGui.h"
 #include "client/modes/challenge/NChallengeRewardNoticeGui.h"
 #include "client/modes/challenge/NPanelChallengeSeasonRankGui.h"
@@ -119,7 +119,7 @@ void ModeNetInstallDailyTowerTemple() {
     NModeReplyHooks::OnDailyDungeonInfo.Add([](bool canFreeStart, std::uint8_t dailyStartCount) {
         if (NDailyDungeonManager* daily = NDailyDungeonManager::sm_Instance.Get()) {
             daily->RemainTimer(canFreeStart);
-            daily->m_DailyStartCount = dailyStartCount;
+            daily->SetPlayCount(dailyStartCount);
         }
         // The free start is a timed resource of the top menu.
         if (NPanelTopMenu* menu = NPanelTopMenu::sm_Instance.Get()) {

@@ -15,7 +15,22 @@ public:
     static inline eng::Ref<NInfiniteInven> sm_Instance;
 
     void Awake() override;
+    // Dirty, and the tower the player looked at last (the saved "N_LAST_TOWER").
+    void Start() override;
     void OnDestroy() override;
+
+    // The information must be asked again.
+    bool DirtyFlag() const { return _dirtyFlag; }
+    void SetDirtyFlag(bool dirty) { _dirtyFlag = dirty; }
+    // When the server changes the pattern; MinValue until the first answer.
+    eng::DateTime NextUpdateTime() const { return m_NextUpdateTime; }
+    void SetNextUpdateTime(eng::DateTime time) { m_NextUpdateTime = time; }
+    // Asks for the tower information when it is dirty or the pattern's update time has passed (at most once
+    // in 5 seconds), or when the calendar day changed since the last ask. True when a request went out;
+    // without a session nothing goes out and the information stays due.
+    bool Request_InfinityTowerInfo();
+    // A failed information request leaves the information due again.
+    void OnInfoRequestFailed() { _dirtyFlag = true; }
 
     // The tower data, or nothing before the towers' answer arrived.
     const std::optional<NTowerData>& TowerData() const { return m_TowerData; }
@@ -33,8 +48,17 @@ public:
     // The 0-based floor of the last tower stage started; the result's repeat and next buttons start from it.
     int LastTryFloor() const { return m_LastTryFloor; }
     void SetLastTryFloor(int floor) { m_LastTryFloor = floor; }
-    // Forgets the account's towers.
+    // The first stage of the pattern for the tower last started from the select scene; the result screen's
+    // next and repeat buttons start from it.
+    int m_StageOffset = 0;
+    // When the information was last asked; MinValue: never.
+    eng::DateTime m_LastReqInfoTime = eng::DateTime::MinValue();
+
+    // Forgets the account's towers; the next account's information is due at once.
     void Clear() {
+        _dirtyFlag = true;
+        m_LastReqInfoTime = eng::DateTime::MinValue();
+        m_StageOffset = 0;
         m_TowerData.reset();
         IsAngelTower = true;
         m_InfinityClearStage = 0;
@@ -45,6 +69,7 @@ public:
     }
 
 private:
+    bool _dirtyFlag = false;
     std::optional<NTowerData> m_TowerData;
     int m_LastTryFloor = 0;
 };

@@ -1,5 +1,5 @@
 // Today's daily dungeon entries reach the daily dungeon screen's manager.
-#include "client/modes/NDailyDungeonManager.h"
+#include "client/modes/daily/NDailyDungeonManager.h"
 #include "tests/client/modes/ModeServerFixture.h"
 
 namespace {
@@ -12,14 +12,14 @@ TEST_F(DailyDungeonInfoTest, TheEntriesAnswerGivesTheManagerTheFreeStartAndTheSt
 
     m_Server->SetReply("DailyDungeonInfo", R"({"ret_code":0,"CanFreeStart":true,"DailyStartCount":2})");
     ASSERT_TRUE(Run(m_Session->Process_DailyDungeonInfo()));
-    EXPECT_TRUE(daily->m_CanFreeStart);
-    EXPECT_EQ(daily->m_DailyStartCount, 2);
+    EXPECT_TRUE(NDailyDungeonManager::CanFreeStart());
+    EXPECT_EQ(daily->PlayCount(), 2);
 
     // The next day's answer takes the free start back.
     m_Server->SetReply("DailyDungeonInfo", R"({"ret_code":0,"CanFreeStart":false,"DailyStartCount":0})");
     ASSERT_TRUE(Run(m_Session->Process_DailyDungeonInfo()));
-    EXPECT_FALSE(daily->m_CanFreeStart);
-    EXPECT_EQ(daily->m_DailyStartCount, 0);
+    EXPECT_FALSE(NDailyDungeonManager::CanFreeStart());
+    EXPECT_EQ(daily->PlayCount(), 0);
 }
 
 }  // namespace

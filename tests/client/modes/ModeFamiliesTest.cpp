@@ -597,13 +597,14 @@ TEST_F(ModeFamiliesTest, EachFamilySendsItsPacketAndBodyAndAppliesItsAnswer) {
          {},
          {},
          [](ModeFamiliesTest& t) { EXPECT_EQ(t.m_Towers->m_MonsterPattern, 1); }},
+        // Floor 0 of each tower under the stand-in's first pattern: only the progress floor may start.
         {"infinity floor",
          [&](ModeFamiliesTest& t) {
-             t.TryStage(3);
+             t.TryTowerFloor(5100);
              return session(t)->Process_InfinityTowerStartGame();
          },
          "InfinityTowerStartGame",
-         {"stage_index\":3"},
+         {"stage_index\":5100"},
          {},
          [](ModeFamiliesTest& t) { EXPECT_EQ(t.m_Stage->StartedMode(), NGameMode::Infinity); }},
         {"tower clear",
@@ -611,15 +612,21 @@ TEST_F(ModeFamiliesTest, EachFamilySendsItsPacketAndBodyAndAppliesItsAnswer) {
          "InfinityTowerClearGame",
          {"lives_deck\":[]"},
          {},
-         [](ModeFamiliesTest& t) { EXPECT_EQ(t.m_Towers->m_InfinityClearStage, 3); }},
+         [](ModeFamiliesTest& t) { EXPECT_EQ(t.m_Towers->m_InfinityClearStage, 1); }},
         {"gold floor",
-         [&](ModeFamiliesTest& t) { return session(t)->Process_InfinityGoldStartGame(); },
+         [&](ModeFamiliesTest& t) {
+             t.TryTowerFloor(5200);
+             return session(t)->Process_InfinityGoldStartGame();
+         },
          "InfinityGoldStartGame",
-         {"stage_index\":3"},
+         {"stage_index\":5200"},
          {},
          [](ModeFamiliesTest& t) { EXPECT_EQ(t.m_Stage->StartedMode(), NGameMode::Dragon); }},
         {"event stage",
-         [&](ModeFamiliesTest& t) { return session(t)->Process_EventStart(); },
+         [&](ModeFamiliesTest& t) {
+             t.TryStage(3);
+             return session(t)->Process_EventStart();
+         },
          "EventStageStart",
          {"stage_index\":3"},
          {},
@@ -645,9 +652,12 @@ TEST_F(ModeFamiliesTest, EachFamilySendsItsPacketAndBodyAndAppliesItsAnswer) {
          {},
          nullptr},
         {"daily dungeon start",
-         [&](ModeFamiliesTest& t) { return session(t)->Process_DailyDungeonStart(3, 0, std::nullopt); },
+         // Today's dungeon: the day's free run.
+         [&](ModeFamiliesTest& t) {
+             return session(t)->Process_DailyDungeonStart(eng::DateTime::Now().DayOfWeek(), 0, std::nullopt);
+         },
          "DailyDungeonStart",
-         {"StageIndex\":3", "dayOfWeek\":3"},
+         {"StageIndex\":3", "dayOfWeek\":" + std::to_string(eng::DateTime::Now().DayOfWeek())},
          {"freeTicket", "isRuby"},
          [](ModeFamiliesTest& t) { EXPECT_EQ(t.m_Stage->StartedMode(), NGameMode::DailyDungeon); }},
         {"daily dungeon clear",

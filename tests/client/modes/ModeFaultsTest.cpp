@@ -49,13 +49,16 @@ TEST_F(ModeFaultsTest, ALostOrLeftDailyDungeonStillWritesBackWhatTheStartPaid) {
     const Case cases[] = {{NGameResult::FAIL}, {NGameResult::EXIT}};
     std::uint32_t paid = 0;
     TryStage(1);
-    ASSERT_TRUE(Run(m_Session->Process_DailyDungeonStart(1, 0, std::nullopt)));
+    // Today's dungeon: the free run first, then the own weekday's easy price.
+    const int today = eng::DateTime::Now().DayOfWeek();
+    constexpr std::uint32_t kPrice = 40;
+    ASSERT_TRUE(Run(m_Session->Process_DailyDungeonStart(today, 0, std::nullopt)));
     ASSERT_TRUE(Run(m_Session->Process_DailyDungeonClear(0.0f, NGameResult::CLEAR)));
     for (const Case& c : cases) {
         // A paid start: the start answer carries no balance, its clear does.
-        ASSERT_TRUE(Run(m_Session->Process_DailyDungeonStart(1, 1, std::nullopt)));
-        paid += 20;
-        EXPECT_EQ(m_User->Ruby(), kRuby - paid + 20);
+        ASSERT_TRUE(Run(m_Session->Process_DailyDungeonStart(today, 1, std::nullopt)));
+        paid += kPrice;
+        EXPECT_EQ(m_User->Ruby(), kRuby - paid + kPrice);
         ASSERT_TRUE(Run(m_Session->Process_DailyDungeonClear(0.0f, c.result)));
         EXPECT_EQ(m_User->Ruby(), kRuby - paid) << static_cast<int>(c.result);
     }

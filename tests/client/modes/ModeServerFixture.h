@@ -136,6 +136,12 @@ public:
         m_Server->SetChapterRules({{chapter, std::move(rule)}});
     }
     void TryStage(int index) { m_Stage->TryGameData().SetTryStageData(m_Data->FindStageData(index)); }
+    // A tower floor's stage, outside the campaign table.
+    void TryTowerFloor(int index) {
+        auto row = std::make_shared<NStageData>();
+        row->m_StageIndex = index;
+        m_Stage->TryGameData().SetTryStageData(row);
+    }
     // The battle manager is its scene's manager: EndBattle gives the screen back to the one before it.
     NGameManager* StartBattle(NGameMode mode) {
         m_ScreenBeforeBattle = NManagerBase::sm_BaseInstance;

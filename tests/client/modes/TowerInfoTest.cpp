@@ -1,5 +1,4 @@
-// The towers' information answer: a new monster pattern starts both ladders again, the same pattern takes
-// the sent floors as they are, also lower ones.
+// The towers' information answer: the server's floors stand, across a pattern change too, also lower ones.
 #include "client/data/NTowerData.h"
 #include "tests/client/modes/ModeServerFixture.h"
 #include "tests/support/TableRows.h"
@@ -10,7 +9,7 @@ namespace {
 
 class TowerInfoTest : public modestest::ModeServerTest {};
 
-TEST_F(TowerInfoTest, ANewPatternStartsBothLaddersAgainAndTheSamePatternTakesTheSentFloors) {
+TEST_F(TowerInfoTest, TheSentFloorsStandAcrossAPatternChange) {
     std::vector<NTowerData> rows(2);
     rows[0].m_TowerIndex = 1;
     rows[1].m_TowerIndex = 2;
@@ -24,7 +23,7 @@ TEST_F(TowerInfoTest, ANewPatternStartsBothLaddersAgainAndTheSamePatternTakesThe
     const Case cases[] = {
         {"the first answer keeps the sent floors", 1, 5, 3, 5, 3},
         {"the same pattern lowers them too", 1, 2, 1, 2, 1},
-        {"a new pattern starts both at 0", 2, 9, 9, 0, 0},
+        {"a new pattern keeps the server's floors", 2, 9, 8, 9, 8},
         {"then its floors count", 2, 4, 6, 4, 6},
     };
     for (const Case& c : cases) {

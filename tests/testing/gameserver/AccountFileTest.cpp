@@ -90,6 +90,10 @@ AccountStore::Account FullAccount() {
     m.deathTempleKeptWave = 22;
     m.guildWarContribution = 23;
     m.dailyStarts = 24;
+    m.dailyStartDay = eng::DateTime(2026, 5, 7, 0, 0, 0);
+    m.dailyCleared = {6101};
+    m.towerPattern = 2;
+    m.towerNextUpdate = eng::DateTime(2026, 5, 8, 0, 0, 0);
     m.eventSteps[{2, 25u}] = 26;
     m.items.emplace_back().item_index = 5015;
     m.tutorials.emplace_back().TutorialIndex = 45;
@@ -145,6 +149,9 @@ TEST(AccountFileTest, ARoundTripKeepsEveryPartOfTheAccountAndTheSharedState) {
               (std::array<bool, 5>{true, false, true, false, false}));
     EXPECT_EQ(contents.shared.warCastle.gateHp, (std::array<std::int64_t, 4>{1, 2, 3, 4}));
     EXPECT_EQ(contents.accounts[0].modes.crystalOpenUntil.at(1), eng::DateTime(2026, 5, 6, 7, 8, 9));
+    EXPECT_EQ(contents.accounts[0].modes.dailyStartDay, eng::DateTime(2026, 5, 7, 0, 0, 0));
+    EXPECT_EQ(contents.accounts[0].modes.dailyCleared, std::set<std::uint32_t>{6101});
+    EXPECT_EQ(contents.accounts[0].modes.towerNextUpdate, eng::DateTime(2026, 5, 8, 0, 0, 0));
 }
 
 // The codec leaves a zero out, and a member whose default is not zero must still read back as zero.

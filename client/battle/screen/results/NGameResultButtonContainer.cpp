@@ -28,7 +28,7 @@
 #include "client/model/modes/NRepeatGameInven.h"
 #include "client/model/shop/NShopPackageInven.h"
 #include "client/model/social/NAchieveInven.h"
-#include "client/modes/NStartInfiGameDlg.h"
+#include "client/modes/towers/NStartInfiGameDlg.h"
 #include "client/modes/challenge/NPanelChallengeSelectMatchGui.h"
 #include "client/net/session/NSession.h"
 #include "client/resources/NObjectTemplate.h"

@@ -6,6 +6,7 @@
 #include "client/net/wire/NetRaidInfo.h"
 #include "client/net/wire/RaidRankingInfo.h"
 #include "engine/core/Hooks.h"
+#include "engine/text/DateTime.h"
 
 #include <cstdint>
 #include <functional>
@@ -24,6 +25,8 @@ struct NModeReplyHooks {
 
     // Today's daily dungeon entries: the free start and the starts made.
     static inline eng::Hooks<bool, std::uint8_t> OnDailyDungeonInfo;
+    // The towers' information was applied to the store and the player model: the pattern's next change.
+    static inline eng::Hooks<eng::DateTime> OnInfinityTowerInfo;
 
     // The death temple's season reward was taken: its band's row for the notice, then the league record
     // without the uncollected reward.

@@ -16,6 +16,11 @@ eng::Task NSession::Process_DailyDungeonInfo() {
     auto packet = std::make_shared<WebPacket::DailyDungeonInfo>();
     packet->Send([packet] {
         const auto& reply = packet->RecvPacket();
+        // Today's free run belongs to the account, whichever screen is up when the answer arrives.
+        if (NUserInstance* user = NUserInstance::sm_Instance.Get()) {
+            user->BaseInfo().daily_update_time = NSession::ServerNow().Date();
+            user->SetDaily(reply.CanFreeStart ? 1 : 0);
+        }
         NModeReplyHooks::OnDailyDungeonInfo.Run(reply.CanFreeStart, reply.DailyStartCount);
     });
     co_return;

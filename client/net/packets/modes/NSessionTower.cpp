@@ -6,6 +6,7 @@
 #include "client/model/battle/NStageInstance.h"
 #include "client/model/modes/NInfiniteInven.h"
 #include "client/net/packets/modes/NModeReply.h"
+#include "client/net/packets/modes/NModeReplyHooks.h"
 #include "client/net/packets/modes/WebPacketInfinityGoldStartGame.h"
 #include "client/net/packets/modes/WebPacketInfinityTowerClearGame.h"
 #include "client/net/packets/modes/WebPacketInfinityTowerInfo.h"
@@ -45,34 +46,39 @@ void StartFloor(const std::shared_ptr<Packet>& packet, NGameMode mode) {
 
 eng::Task NSession::Process_InfinityTowerInfo() {
     auto packet = std::make_shared<WebPacket::InfinityTowerInfo>();
-    packet->Send([packet] {
-        const auto& reply = packet->RecvPacket();
-        int infinity = reply.infinity_clear_stage;
-        int gold = reply.dragon_clear_stage;
-        if (NInfiniteInven* towers = NInfiniteInven::sm_Instance.Get()) {
-            // A new monster pattern starts both ladders again; before the first pattern is known the sent
-            // floors stand.
-            if (towers->TowerData() && towers->TowerData()->m_TowerIndex != reply.monster_pattern) {
-                infinity = 0;
-                gold = 0;
+    packet->Send(
+        [packet] {
+            const auto& reply = packet->RecvPacket();
+            // The server's progress stands also across a pattern change: it knows what the new pattern left
+            // of each ladder.
+            const int infinity = reply.infinity_clear_stage;
+            const int gold = reply.dragon_clear_stage;
+            if (NInfiniteInven* towers = NInfiniteInven::sm_Instance.Get()) {
+                if (NDataManager* data = NDataManager::sm_Instance.Get()) {
+                    std::shared_ptr<const NTowerData> row = data->FindTowerData(reply.monster_pattern);
+                    towers->SetTowerData(row ? std::optional<NTowerData>(*row) : std::nullopt);
+                }
+                towers->m_MonsterPattern = reply.monster_pattern;
+                towers->SetNextUpdateTime(reply.next_update_time);
+                towers->m_InfinityClearStage = infinity;
+                towers->m_DragonClearStage = gold;
             }
-            if (NDataManager* data = NDataManager::sm_Instance.Get()) {
-                std::shared_ptr<const NTowerData> row = data->FindTowerData(reply.monster_pattern);
-                towers->SetTowerData(row ? std::optional<NTowerData>(*row) : std::nullopt);
+            if (NUserInstance* user = NUserInstance::sm_Instance.Get()) {
+                // The only answer that lowers the towers' depths.
+                user->SetStageDepth(NStageDepth::Infinity, infinity, false);
+                user->SetStageDepth(NStageDepth::Dragon, gold, false);
             }
-            towers->m_MonsterPattern = reply.monster_pattern;
-            towers->m_NextUpdateTime = reply.next_update_time;
-            towers->m_InfinityClearStage = infinity;
-            towers->m_DragonClearStage = gold;
-        }
-        if (NUserInstance* user = NUserInstance::sm_Instance.Get()) {
-            // The only answer that lowers the towers' depths.
-            user->SetStageDepth(NStageDepth::Infinity, infinity, false);
-            user->SetStageDepth(NStageDepth::Dragon, gold, false);
-            user->SetTowerKey(reply.remained_key);
-        }
-        NModeReply::WealthWriteBack();
-    });
+            NModeReplyHooks::OnInfinityTowerInfo.Run(reply.next_update_time);
+            if (NUserInstance* user = NUserInstance::sm_Instance.Get()) {
+                user->SetTowerKey(reply.remained_key);
+            }
+            NModeReply::WealthWriteBack();
+        },
+        [] {
+            if (NInfiniteInven* towers = NInfiniteInven::sm_Instance.Get()) {
+                towers->OnInfoRequestFailed();
+            }
+        });
     co_return;
 }
 

@@ -10,7 +10,7 @@
 #include "client/lobby/NPanelGrowStrongGui.h"
 #include "client/model/guild/NGuildInven.h"
 #include "client/model/modes/NVisitInven.h"
-#include "client/modes/NStartInfiGameDlg.h"
+#include "client/modes/towers/NStartInfiGameDlg.h"
 #include "client/modes/challenge/NPanelChallengeSelectMatchGui.h"
 #include "client/resources/NObjectTemplate.h"
 #include "engine/core/SceneObject.h"

@@ -13,6 +13,7 @@
 #include "client/model/modes/NAdventureInven.h"
 #include "client/model/modes/NChallengeInven.h"
 #include "client/model/modes/NCrystalInven.h"
+#include "client/model/modes/NDailyInven.h"
 #include "client/model/modes/NInfiniteInven.h"
 #include "client/model/modes/NInvadeInven.h"
 #include "client/model/modes/NMercenaryInven.h"
@@ -80,6 +81,8 @@ const StoreRow kStoreRows[] = {
      [] { return NCardTroopInven::TroopDic().Count() == 0; }},
     {"NStageInstance", [] { Store<NStageInstance>("Stage").TryGameData().m_RandStageIdx = 2; },
      [] { return Store<NStageInstance>("Stage").TryGameData().m_RandStageIdx == 0; }},
+    {"NDailyInven", [] { Store<NDailyInven>("Daily").LastInfoTime = eng::DateTime::Now(); },
+     [] { return Store<NDailyInven>("Daily").LastInfoTime == eng::DateTime::MinValue(); }},
     {"NInfiniteInven", [] { Store<NInfiniteInven>("Towers").SetTowerData(NTowerData{}); },
      [] { return !Store<NInfiniteInven>("Towers").TowerData(); }},
     {"NInvadeInven",

@@ -1,4 +1,4 @@
-#include "client/modes/NStartInfiGameDlg.h"
+#include "client/modes/towers/NStartInfiGameDlg.h"
 
 #include "client/model/NCardTroopInven.h"
 

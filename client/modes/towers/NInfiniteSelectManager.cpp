@@ -1,4 +1,4 @@
-#include "client/modes/NInfiniteSelectManager.h"
+#include "client/modes/towers/NInfiniteSelectManager.h"
 
 #include "client/model/modes/NInfiniteInven.h"
 

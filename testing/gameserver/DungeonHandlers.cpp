@@ -1,0 +1,426 @@
+#include "testing/gameserver/ModeHandlers.h"
+#include "testing/gameserver/HandlerSupport.h"
+#include "testing/gameserver/ModeSupport.h"
+
+#include "client/data/NAttribute.h"
+#include "client/data/NConstantsCS.h"
+#include "client/net/packets/modes/WebPacketDailyDungeonClear.h"
+#include "client/net/packets/modes/WebPacketDailyDungeonInfo.h"
+#include "client/net/packets/modes/WebPacketDailyDungeonStart.h"
+#include "client/net/packets/modes/WebPacketInfinityGoldStartGame.h"
+#include "client/net/packets/modes/WebPacketInfinityTowerClearGame.h"
+#include "client/net/packets/modes/WebPacketInfinityTowerInfo.h"
+#include "client/net/packets/modes/WebPacketInfinityTowerStartGame.h"
+#include "client/net/packets/modes/WebPacketRaidDetailInfo.h"
+#include "client/net/packets/modes/WebPacketRaidGameClear.h"
+#include "client/net/packets/modes/WebPacketRaidGameStart.h"
+#include "client/net/packets/modes/WebPacketRaidInfo.h"
+#include "client/net/packets/modes/WebPacketRaidRank.h"
+#include "client/net/packets/modes/WebPacketRaidReward.h"
+
+#include <algorithm>
+#include <map>
+
+// The dungeon families of the stand-in: the daily dungeon, the infinite and dragon towers, the raid bosses.
+namespace testing_gameserver {
+
+namespace {
+
+using C = WebResultCode;
+using Account = AccountStore::Account;
+using handler::Answer;
+using handler::Code;
+using handler::Read;
+using mode_support::GrantClear;
+using mode_support::IssueKey;
+using mode_support::KeyStart;
+using mode_support::ResultAttempt;
+
+constexpr std::uint32_t kRaidFloor = 0;
+
+// The day's starts belong to the day: at midnight the count (and with it the free run) starts again.
+void RollDailyDay(ModeState& modes, const eng::DateTime& now) {
+    if (modes.dailyStartDay != now.Date()) {
+        modes.dailyStartDay = now.Date();
+        modes.dailyStarts = 0;
+    }
+}
+
+std::string DailyDungeonInfo(AccountStore&, Account& account, const std::string&) {
+    RollDailyDay(account.modes, eng::DateTime::Now());
+    WebPacket::DailyDungeonInfoRecords::Response reply;
+    reply.CanFreeStart = account.modes.dailyStarts == 0;
+    reply.DailyStartCount = account.modes.dailyStarts;
+    return Answer(reply);
+}
+
+// The first start of the day is today's free run, for today's dungeon only; every other start pays with one
+// daily ticket or with the day's ruby price (own weekday or another one, by difficulty). A refused start
+// changes nothing.
+std::string DailyDungeonStart(AccountStore&, Account& account, const std::string& json) {
+    auto request = Read<WebPacket::DailyDungeonStartRecords::Request>(json);
+    const eng::DateTime now = eng::DateTime::Now();
+    ModeState& modes = account.modes;
+    RollDailyDay(modes, now);
+    const bool today = request.dayOfWeek == now.DayOfWeek();
+    const auto difficulty = static_cast<int>(request.difficultyType);
+    if (difficulty < 0 || difficulty >= static_cast<int>(NLevelOfDifficulty::Max)) {
+        return Code(C::ERROR_DAILY_DUNGEON_NOT_DIFFICULTY_TYPE_1);
+    }
+    const bool freeRun = modes.dailyStarts == 0;
+    if (freeRun && !today) {
+        // Another weekday opens only once today's free run is used.
+        return Code(C::ERROR_DAILY_DUNGEON_NOT_CLEAR);
+    }
+    if (!freeRun) {
+        if (request.freeTicket) {
+            auto held = std::find_if(modes.items.begin(), modes.items.end(), [&](const NetItemInfo& item) {
+                return item.item_seq == request.freeTicket->ItemSeq;
+            });
+            if (held == modes.items.end() || held->item_count < NConstantsCS::DailyDungeon::NEED_TICKET) {
+                return Code(C::ERROR_DAILY_DUNGEON_FREE_TICKET_COUNT);
+            }
+            held->item_count -= NConstantsCS::DailyDungeon::NEED_TICKET;
+        } else if (request.isRuby == 1) {
+            const std::uint32_t price = NConstantsCS::DailyDungeon::StartAgainRuby(difficulty, today);
+            if (account.userInfo.ruby < price) {
+                return Code(C::ERROR_NOT_ENOUGH_RUBY);
+            }
+            account.userInfo.ruby -= price;
+        } else {
+            return Code(C::ERROR_DAILY_DUNGEON_MAX_START);
+        }
+    }
+    ++modes.dailyStarts;
+    WebPacket::DailyDungeonStartRecords::Response reply;
+    reply.GameKey = IssueKey(account, "DailyDungeonStart", request.StageIndex);
+    return Answer(reply);
+}
+
+std::string DailyDungeonClear(AccountStore& store, Account& account, const std::string& json) {
+    auto request = Read<WebPacket::DailyDungeonClearRecords::Request>(json);
+    ModeState::Attempt* attempt = ResultAttempt(account, request.result.gameKey, {"DailyDungeonStart"});
+    if (!attempt) {
+        return Code(C::ERROR_STAGE_CLEAR_GAME_KEY_NOT_MATCH);
+    }
+    attempt->spent = true;
+    WebPacket::DailyDungeonClearRecords::Response reply;
+    if (request.result.result == NGameResult::CLEAR) {
+        const bool firstClear = account.modes.dailyCleared.insert(attempt->stageIndex).second;
+        reply.game_result = GrantClear(account, attempt->stageIndex, firstClear);
+        store.ReportAchievement(account, "Daily_StageClear", attempt->stageIndex);
+    }
+    reply.AfterRuby = account.userInfo.ruby;
+    return Answer(reply);
+}
+
+// The towers' patterns as the sample tower table lists them: the attribute and floor 0 of each tower.
+struct TowerPattern {
+    std::int32_t index;
+    NAttribute attribute;
+    std::int32_t angelBegin;
+    std::int32_t dragonBegin;
+};
+constexpr TowerPattern kTowerPatterns[] = {
+    {1, NAttribute::Fire, 5100, 5200},
+    {2, NAttribute::Water, 5100, 5200},
+};
+
+const TowerPattern& PatternOf(std::int32_t index) {
+    for (const TowerPattern& pattern : kTowerPatterns) {
+        if (pattern.index == index) {
+            return pattern;
+        }
+    }
+    return kTowerPatterns[0];
+}
+
+// The pattern turns to the next one at its update time (the next midnight); a new pattern starts both
+// ladders again.
+void RollTowerPattern(ModeState& modes, const eng::DateTime& now) {
+    if (modes.towerPattern != 0 && now < modes.towerNextUpdate) {
+        return;
+    }
+    const std::size_t count = std::size(kTowerPatterns);
+    std::size_t next = 0;
+    for (std::size_t i = 0; i < count; ++i) {
+        if (kTowerPatterns[i].index == modes.towerPattern) {
+            next = (i + 1) % count;
+        }
+    }
+    if (modes.towerPattern != 0) {
+        modes.infinityClear = 0;
+        modes.dragonClear = 0;
+    }
+    modes.towerPattern = kTowerPatterns[next].index;
+    modes.towerNextUpdate = now.Date().AddDays(1);
+}
+
+// Only the progress floor of the tower may be started, with one light key; the dragon tower takes heroes of
+// the pattern's attribute (heroes of rows the stand-in does not know pass).
+template <class Records>
+std::string TowerStart(AccountStore& store, Account& account, const std::string& json, bool dragon,
+                       const char* packet) {
+    auto request = Read<typename Records::Request>(json);
+    ModeState& modes = account.modes;
+    RollTowerPattern(modes, eng::DateTime::Now());
+    const TowerPattern& pattern = PatternOf(modes.towerPattern);
+    const std::int32_t floor = request.stage_index - (dragon ? pattern.dragonBegin : pattern.angelBegin);
+    if (floor != (dragon ? modes.dragonClear : modes.infinityClear) ||
+        floor >= static_cast<std::int32_t>(NConstantsCS::InfinityDefine::MAX_FLOOR)) {
+        return Code(C::ERROR_INFINITY_TOWER_DATA_ERROR);
+    }
+    NetUserInfo& user = account.userInfo;
+    if (user.light_key < 1) {
+        return Code(C::ERROR_NOT_ENOUGH_LIGHTKEY);
+    }
+    if (dragon) {
+        for (NetCardInfo& hero : account.heroes) {
+            if (!hero.FindCardTroopInfo(TroopType::Troop_Dragon)) {
+                continue;
+            }
+            const NAttribute attribute = store.Groups().TraitsOf(hero.card_index).attribute;
+            if (attribute != NAttribute::None && attribute != pattern.attribute) {
+                return Code(C::ERROR_GAME_MODE_NOT_MATCH);
+            }
+        }
+    }
+    user.light_key -= 1;
+    typename Records::Response reply;
+    reply.game_key = IssueKey(account, packet, static_cast<std::uint32_t>(std::max(request.stage_index, 0)));
+    reply.po_lightkey = user.light_key;
+    return Answer(reply);
+}
+
+std::string InfinityTowerInfo(AccountStore&, Account& account, const std::string&) {
+    RollTowerPattern(account.modes, eng::DateTime::Now());
+    WebPacket::InfinityTowerInfoRecords::Response reply;
+    reply.infinity_clear_stage = account.modes.infinityClear;
+    reply.dragon_clear_stage = account.modes.dragonClear;
+    reply.monster_pattern = account.modes.towerPattern;
+    reply.next_update_time = account.modes.towerNextUpdate;
+    reply.remained_key = account.userInfo.light_key;
+    return Answer(reply);
+}
+
+std::string InfinityTowerClearGame(AccountStore& store, Account& account, const std::string& json) {
+    auto request = Read<WebPacket::InfinityTowerClearGameRecords::Request>(json);
+    ModeState::Attempt* attempt =
+        ResultAttempt(account, request.result.gameKey, {"InfinityTowerStartGame", "InfinityGoldStartGame"});
+    if (!attempt) {
+        return Code(C::ERROR_STAGE_CLEAR_GAME_KEY_NOT_MATCH);
+    }
+    attempt->spent = true;
+    WebPacket::InfinityTowerClearGameRecords::Response reply;
+    if (request.result.result == NGameResult::CLEAR) {
+        const bool dragon = attempt->startPacket == "InfinityGoldStartGame";
+        const TowerPattern& pattern = PatternOf(account.modes.towerPattern);
+        std::int32_t& cleared = dragon ? account.modes.dragonClear : account.modes.infinityClear;
+        // The progress is the floors cleared: the started floor's number plus one.
+        const std::int32_t floor =
+            static_cast<std::int32_t>(attempt->stageIndex) - (dragon ? pattern.dragonBegin : pattern.angelBegin);
+        cleared = std::max(cleared, floor + 1);
+        reply.game_result = GrantClear(account, attempt->stageIndex, false);
+        store.ReportAchievement(account, dragon ? "Dragon_StageClear" : "Infi_StageClear", attempt->stageIndex);
+    }
+    reply.infinity_last_clear_stage = account.modes.infinityClear;
+    reply.dragon_last_clear_stage = account.modes.dragonClear;
+    reply.po_lightkey = account.userInfo.light_key;
+    return Answer(reply);
+}
+
+SharedModeState::RaidBoss* FindBoss(AccountStore& store, std::uint64_t raidSeq) {
+    for (auto& boss : store.Shared().raids) {
+        if (boss.raidSeq == raidSeq) {
+            return &boss;
+        }
+    }
+    return nullptr;
+}
+
+// The account's attacks on the boss and the damage they did, read without filing an entry: an entry in the
+// attacks makes the account one of the boss's attackers.
+std::uint8_t RaidAttackCount(const Account& account, std::uint64_t raidSeq) {
+    auto found = account.modes.raidAttacks.find(raidSeq);
+    return found == account.modes.raidAttacks.end() ? 0 : found->second;
+}
+
+std::uint64_t RaidDamageDealt(const Account& account, std::uint64_t raidSeq) {
+    auto found = account.modes.raidDamage.find(raidSeq);
+    return found == account.modes.raidDamage.end() ? 0 : found->second;
+}
+
+std::string RaidInfo(AccountStore& store, Account& account, const std::string&) {
+    WebPacket::RaidInfoRecords::Response reply;
+    for (const auto& boss : store.Shared().raids) {
+        NetRaidInfo raid;
+        raid.RaidSeq = boss.raidSeq;
+        raid.MaxHP = boss.maxHp;
+        raid.CurHP = boss.curHp;
+        raid.IsProgress = boss.curHp > 0 ? RaidProgress::Progress : RaidProgress::End;
+        raid.AttackCount = RaidAttackCount(account, boss.raidSeq);
+        raid.CanRecvReward =
+            boss.curHp <= 0 && raid.AttackCount > 0 && account.modes.raidRewarded.count(boss.raidSeq) == 0;
+        reply.raidList.push_back(raid);
+    }
+    return Answer(reply);
+}
+
+// The accounts that attacked the boss, most damage first (equal damage in account order).
+std::vector<const Account*> RaidAttackers(const AccountStore& store, std::uint64_t raidSeq) {
+    std::vector<const Account*> attackers;
+    for (const Account& other : store.Accounts()) {
+        if (auto found = other.modes.raidAttacks.find(raidSeq); found != other.modes.raidAttacks.end()) {
+            attackers.push_back(&other);
+        }
+    }
+    const auto damage = [raidSeq](const Account* a) { return RaidDamageDealt(*a, raidSeq); };
+    std::stable_sort(attackers.begin(), attackers.end(),
+                     [&](const Account* a, const Account* b) { return damage(a) > damage(b); });
+    return attackers;
+}
+
+std::string RaidDetailInfo(AccountStore& store, Account& account, const std::string& json) {
+    auto request = Read<WebPacket::RaidDetailInfoRecords::Request>(json);
+    if (!FindBoss(store, request.RaidSeq)) {
+        return Code(C::ERROR_RAID_REWARD_RAID_INFO);
+    }
+    WebPacket::RaidDetailInfoRecords::Response reply;
+    const std::vector<const Account*> attackers = RaidAttackers(store, request.RaidSeq);
+    reply.info.TotalUser = static_cast<std::uint32_t>(attackers.size());
+    auto place = std::find(attackers.begin(), attackers.end(), &account);
+    reply.info.Rank =
+        place == attackers.end() ? 0 : static_cast<std::uint32_t>(place - attackers.begin() + 1);
+    reply.info.Damage = RaidDamageDealt(account, request.RaidSeq);
+    reply.info.TotalAttackCount = RaidAttackCount(account, request.RaidSeq);
+    reply.info.IsRecvReward = account.modes.raidRewarded.count(request.RaidSeq) != 0;
+    return Answer(reply);
+}
+
+std::string RaidRank(AccountStore& store, Account&, const std::string& json) {
+    auto request = Read<WebPacket::RaidRankRecords::Request>(json);
+    WebPacket::RaidRankRecords::Response reply;
+    std::uint64_t rank = 0;
+    for (const Account* other : RaidAttackers(store, request.RaidSeq)) {
+        RaidRankingInfo row;
+        row.rank = ++rank;
+        row.user_seq = other->userNo;
+        row.nick_name = other->nickName;
+        row.damage = RaidDamageDealt(*other, request.RaidSeq);
+        reply.raidRankList.push_back(std::move(row));
+    }
+    return Answer(reply);
+}
+
+std::string RaidReward(AccountStore& store, Account& account, const std::string& json) {
+    auto request = Read<WebPacket::RaidRewardRecords::Request>(json);
+    if (!FindBoss(store, request.RaidSeq)) {
+        return Code(C::ERROR_RAID_REWARD_RAID_INFO);
+    }
+    if (RaidAttackCount(account, request.RaidSeq) == 0) {
+        return Code(C::ERROR_RAID_REWARD_NO_ATTACK);
+    }
+    if (!account.modes.raidRewarded.insert(request.RaidSeq).second) {
+        return Code(C::ERROR_RAID_REWARD_ALREADY_RECV_REWARD);
+    }
+    return Code(C::OK);
+}
+
+std::string RaidGameStart(AccountStore& store, Account& account, const std::string& json) {
+    auto request = Read<WebPacket::RaidGameStartRecords::Request>(json);
+    SharedModeState::RaidBoss* boss = FindBoss(store, request.RaidSeq);
+    if (!boss || boss->curHp <= 0) {
+        return Code(C::ERROR_RAID_GAME_CLEAR_PROGRESS_RAID_INFO);
+    }
+    // The free attacks used, an attack costs rubies or a free ticket, which the attack's end reports.
+    std::optional<NetUseMaterial> ticket;
+    if (RaidAttackCount(account, request.RaidSeq) >= NConstantsCS::Raid::MAX_ATTACK_COUNT) {
+        if (request.isRuby != 0) {
+            if (account.userInfo.ruby < NConstantsCS::Raid::NEED_RUBY) {
+                return Code(C::ERROR_NOT_ENOUGH_RUBY);
+            }
+            account.userInfo.ruby -= NConstantsCS::Raid::NEED_RUBY;
+        } else {
+            auto held = request.freeTicket
+                            ? std::find_if(account.modes.items.begin(), account.modes.items.end(),
+                                           [&](const NetItemInfo& item) {
+                                               return item.item_seq == request.freeTicket->ItemSeq;
+                                           })
+                            : account.modes.items.end();
+            if (held == account.modes.items.end() || held->item_count < NConstantsCS::Raid::NEED_TICKET) {
+                return Code(C::ERROR_RAID_GAME_START_FREE_TICKET_COUNT);
+            }
+            held->item_count -= NConstantsCS::Raid::NEED_TICKET;
+            ticket = NetUseMaterial{held->item_seq, NConstantsCS::Raid::NEED_TICKET};
+        }
+    }
+    std::string reply = KeyStart<WebPacket::RaidGameStartRecords>(
+        account, "RaidGameStart", static_cast<std::uint32_t>(request.RaidSeq));
+    if (ticket) {
+        auto key = Read<WebPacket::RaidGameStartRecords::Response>(reply).game_key;
+        account.modes.raidTickets[key] = *ticket;
+    }
+    return reply;
+}
+
+std::string RaidGameClear(AccountStore& store, Account& account, const std::string& json) {
+    auto request = Read<WebPacket::RaidGameClearRecords::Request>(json);
+    ModeState::Attempt* attempt = ResultAttempt(account, request.result.gameKey, {"RaidGameStart"});
+    if (!attempt) {
+        return Code(C::ERROR_RAID_GAME_CLEAR_GAME_KEY);
+    }
+    attempt->spent = true;
+    SharedModeState::RaidBoss* boss = FindBoss(store, attempt->stageIndex);
+    WebPacket::RaidGameClearRecords::Response reply;
+    if (boss) {
+        const auto damage = static_cast<std::int64_t>(std::min<std::uint64_t>(request.damage, INT64_MAX));
+        boss->curHp = std::max<std::int64_t>(boss->curHp - damage, kRaidFloor);
+        std::uint64_t& total = account.modes.raidDamage[boss->raidSeq];
+        total += request.damage;
+        reply.remaind_hp = static_cast<std::uint64_t>(boss->curHp);
+        reply.totalDamage = total;
+        std::uint8_t& attacks = account.modes.raidAttacks[boss->raidSeq];
+        attacks = static_cast<std::uint8_t>(std::min(attacks + 1, 255));
+        reply.attackCount = attacks;
+        if (request.result.result == NGameResult::CLEAR) {
+            store.ReportAchievement(account, "Raid_StageClear", 0);
+        }
+    }
+    if (auto ticket = account.modes.raidTickets.find(request.result.gameKey);
+        ticket != account.modes.raidTickets.end()) {
+        reply.freeTicket = ticket->second;
+        account.modes.raidTickets.erase(ticket);
+    }
+    reply.po_ruby = account.userInfo.ruby;
+    return Answer(reply);
+}
+
+}  // namespace
+
+const std::map<std::string, ModeHandlers::Handler>& ModeHandlers::DungeonTable() {
+    static const std::map<std::string, Handler> table = {
+        {"RaidInfo", RaidInfo},
+        {"RaidDetailInfo", RaidDetailInfo},
+        {"RaidRank", RaidRank},
+        {"RaidReward", RaidReward},
+        {"RaidGameStart", RaidGameStart},
+        {"RaidGameClear", RaidGameClear},
+        {"DailyDungeonInfo", DailyDungeonInfo},
+        {"DailyDungeonStart", DailyDungeonStart},
+        {"DailyDungeonClear", DailyDungeonClear},
+        {"InfinityTowerInfo", InfinityTowerInfo},
+        {"InfinityTowerClearGame", InfinityTowerClearGame},
+        {"InfinityTowerStartGame",
+         [](AccountStore& st, Account& a, const std::string& j) {
+             return TowerStart<WebPacket::InfinityTowerStartGameRecords>(st, a, j, false,
+                                                                         "InfinityTowerStartGame");
+         }},
+        {"InfinityGoldStartGame",
+         [](AccountStore& st, Account& a, const std::string& j) {
+             return TowerStart<WebPacket::InfinityGoldStartGameRecords>(st, a, j, true, "InfinityGoldStartGame");
+         }},
+    };
+    return table;
+}
+
+}  // namespace testing_gameserver

@@ -1,0 +1,59 @@
+#include "testing/gameserver/ModeSupport.h"
+
+#include "engine/crypto/SecureRandom.h"
+#include "testing/gameserver/RewardGrants.h"
+
+namespace testing_gameserver::mode_support {
+
+using Account = AccountStore::Account;
+
+std::string IssueKey(Account& account, const std::string& startPacket, std::uint32_t stage,
+                     std::uint8_t troopNo) {
+    std::string key = eng::SecureRandom::Uuid();
+    ModeState::Attempt attempt;
+    attempt.startPacket = startPacket;
+    attempt.stageIndex = stage;
+    attempt.troopNo = troopNo;
+    account.modes.attempts[key] = std::move(attempt);
+    return key;
+}
+
+ModeState::Attempt* LiveAttempt(Account& account, const std::string& key,
+                                std::initializer_list<const char*> startPackets) {
+    auto found = account.modes.attempts.find(key);
+    if (found == account.modes.attempts.end() || found->second.spent) {
+        return nullptr;
+    }
+    for (const char* start : startPackets) {
+        if (found->second.startPacket == start) {
+            return &found->second;
+        }
+    }
+    return nullptr;
+}
+
+ModeState::Attempt* ResultAttempt(Account& account, const std::string& key,
+                                  std::initializer_list<const char*> startPackets) {
+    ++account.modes.resultRequests[key];
+    return LiveAttempt(account, key, startPackets);
+}
+
+NetGameResultInfo GrantClear(Account& account, std::uint32_t gold, std::uint32_t userExp, bool firstClear) {
+    NetUserInfo& user = account.userInfo;
+    user.gold += gold;
+    user.user_exp += userExp;
+    NetGameResultInfo result;
+    result.user_exp = userExp;
+    result.reward_clear_gold = gold;
+    result.reward_data_list.push_back(RewardGrants::Line(
+        NRewardReposit::GoldInven, firstClear ? static_cast<NRewardWay>(3) : NRewardWay::Clear, gold, user.gold));
+    result.reward_data_list.push_back(
+        RewardGrants::Line(NRewardReposit::AccountExpInven, NRewardWay::Clear, userExp, user.user_exp));
+    return result;
+}
+
+NetGameResultInfo GrantClear(Account& account, std::uint32_t stage, bool firstClear) {
+    return GrantClear(account, ClearGold(stage), kClearExp, firstClear);
+}
+
+}  // namespace testing_gameserver::mode_support

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "client/net/wire/NetGameResultInfo.h"
+#include "testing/gameserver/AccountStore.h"
+#include "testing/gameserver/HandlerSupport.h"
+
+#include <cstdint>
+#include <initializer_list>
+#include <string>
+
+// The battle keys and plain clear grants the game-mode families share (ModeHandlers.cpp, DungeonHandlers.cpp).
+namespace testing_gameserver::mode_support {
+
+// The gold and account experience a clear of stage N grants in the modes without a stage table.
+inline std::uint32_t ClearGold(std::uint32_t stage) {
+    return 100 + 10 * stage;
+}
+inline constexpr std::uint32_t kClearExp = 20;
+
+// A new battle key for the tried stage, remembered as a live attempt of the start packet.
+std::string IssueKey(AccountStore::Account& account, const std::string& startPacket, std::uint32_t stage,
+                     std::uint8_t troopNo = 1);
+
+// The attempt a clear names, when its key was issued by one of the starts and is not spent yet.
+ModeState::Attempt* LiveAttempt(AccountStore::Account& account, const std::string& key,
+                                std::initializer_list<const char*> startPackets);
+
+// A battle's result request (won, lost or left): counted by the battle's key whether or not the key is still
+// live, since a battle reports its result once.
+ModeState::Attempt* ResultAttempt(AccountStore::Account& account, const std::string& key,
+                                  std::initializer_list<const char*> startPackets);
+
+// Grants a clear's gold and account experience and reports them as the result block.
+NetGameResultInfo GrantClear(AccountStore::Account& account, std::uint32_t gold, std::uint32_t userExp,
+                             bool firstClear);
+
+// The fixed rule of the modes without a stage table here.
+NetGameResultInfo GrantClear(AccountStore::Account& account, std::uint32_t stage, bool firstClear);
+
+// A plain start: it issues a key for the tried stage.
+template <class Records>
+std::string KeyStart(AccountStore::Account& account, const char* packet, std::uint32_t stage) {
+    typename Records::Response reply;
+    reply.game_key = IssueKey(account, packet, stage);
+    return handler::Answer(reply);
+}
+
+}  // namespace testing_gameserver::mode_support

@@ -1,0 +1,192 @@
+// The stand-in's daily dungeon and towers: today's free run once a day, the day's prices, refused starts
+// that change nothing, first-clear rewards once; the tower pattern turning at its update time, starts only
+// on the progress floor for one light key, the dragon tower keeping to the pattern's attribute.
+#include "client/net/packets/modes/WebPacketDailyDungeonClear.h"
+#include "client/net/packets/modes/WebPacketDailyDungeonInfo.h"
+#include "client/net/packets/modes/WebPacketDailyDungeonStart.h"
+#include "client/net/packets/modes/WebPacketInfinityGoldStartGame.h"
+#include "client/net/packets/modes/WebPacketInfinityTowerClearGame.h"
+#include "client/net/packets/modes/WebPacketInfinityTowerInfo.h"
+#include "client/net/packets/modes/WebPacketInfinityTowerStartGame.h"
+#include "client/net/wire/ResponsePacketHeader.h"
+#include "engine/codec/JsonCodec.h"
+#include "testing/gameserver/AccountStore.h"
+#include "testing/gameserver/ModeHandlers.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+using testing_gameserver::AccountStore;
+using testing_gameserver::ModeHandlers;
+using Account = AccountStore::Account;
+
+// Wednesday.
+const eng::DateTime kNoon(2026, 12, 30, 12, 0, 0);
+constexpr int kWednesday = 3;
+
+class DungeonRulesTest : public ::testing::Test {
+public:
+    void SetUp() override {
+        SetNow(kNoon);
+        m_Store.SetHeroes("player", {});
+        m_Account = m_Store.FindByUserNo(m_Store.FindBySocialId("player")->userNo);
+        m_Account->userInfo.ruby = 200;
+        m_Account->userInfo.light_key = 2;
+    }
+    void TearDown() override {
+        eng::DateTime::SetClock({});
+        eng::DateTime::SetLocalOffset(std::nullopt);
+    }
+    static void SetNow(const eng::DateTime& at) {
+        eng::DateTime::SetLocalOffset(eng::TimeSpan::Zero());
+        const std::int64_t ticks = at.Ticks();
+        eng::DateTime::SetClock([ticks] { return ticks; });
+    }
+    template <class Reply, class Request>
+    Reply Ask(const std::string& packet, const Request& request, WebResultCode code = {}) {
+        Reply reply;
+        const std::string json =
+            ModeHandlers::Table().at(packet)(m_Store, *m_Account, eng::JsonCodec::Encode(request));
+        EXPECT_TRUE(eng::JsonCodec::Decode(json, reply)) << json;
+        EXPECT_EQ(reply.ret_code, code) << packet << " " << json;
+        return reply;
+    }
+    WebPacket::DailyDungeonStartRecords::Response DailyStart(int day, NLevelOfDifficulty difficulty,
+                                                             std::uint8_t isRuby, WebResultCode code = {}) {
+        WebPacket::DailyDungeonStartRecords::Request request;
+        request.StageIndex = 6101;
+        request.dayOfWeek = day;
+        request.difficultyType = difficulty;
+        request.isRuby = isRuby;
+        return Ask<WebPacket::DailyDungeonStartRecords::Response>("DailyDungeonStart", request, code);
+    }
+    bool CanFreeStart() {
+        return Ask<WebPacket::DailyDungeonInfoRecords::Response>("DailyDungeonInfo",
+                                                                 WebPacket::DailyDungeonInfoRecords::Request{})
+            .CanFreeStart;
+    }
+    WebPacket::InfinityTowerInfoRecords::Response TowerInfo() {
+        return Ask<WebPacket::InfinityTowerInfoRecords::Response>("InfinityTowerInfo",
+                                                                  WebPacket::InfinityTowerInfoRecords::Request{});
+    }
+
+    AccountStore m_Store;
+    Account* m_Account = nullptr;
+};
+
+TEST_F(DungeonRulesTest, TodaysFreeRunThenTheDaysPricesAndTheFreeRunAgainAfterMidnight) {
+    // The free run is for today's dungeon only; another weekday's start is refused and changes nothing.
+    EXPECT_TRUE(CanFreeStart());
+    DailyStart(5, NLevelOfDifficulty::Easy, 1, WebResultCode::ERROR_DAILY_DUNGEON_NOT_CLEAR);
+    EXPECT_EQ(m_Account->userInfo.ruby, 200u);
+    EXPECT_TRUE(CanFreeStart());
+    EXPECT_FALSE(DailyStart(kWednesday, NLevelOfDifficulty::Hell, 0).GameKey.empty());
+    EXPECT_EQ(m_Account->userInfo.ruby, 200u);
+    EXPECT_FALSE(CanFreeStart());
+
+    struct Case {
+        const char* name;
+        int day;
+        NLevelOfDifficulty difficulty;
+        std::uint8_t isRuby;
+        WebResultCode code;
+        std::uint32_t rubyAfter;
+    };
+    const Case cases[] = {
+        {"neither ticket nor rubies", kWednesday, NLevelOfDifficulty::Easy, 0, WebResultCode::ERROR_DAILY_DUNGEON_MAX_START, 200},
+        {"today's easy", kWednesday, NLevelOfDifficulty::Easy, 1, WebResultCode::OK, 160},
+        {"another day's normal", 5, NLevelOfDifficulty::Normal, 1, WebResultCode::ERROR_NOT_ENOUGH_RUBY, 160},
+        {"today's normal", kWednesday, NLevelOfDifficulty::Normal, 1, WebResultCode::OK, 80},
+        {"another day's easy", 1, NLevelOfDifficulty::Easy, 1, WebResultCode::ERROR_NOT_ENOUGH_RUBY, 80},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        DailyStart(c.day, c.difficulty, c.isRuby, c.code);
+        EXPECT_EQ(m_Account->userInfo.ruby, c.rubyAfter);
+    }
+
+    // A missing ticket is refused as well.
+    WebPacket::DailyDungeonStartRecords::Request ticket;
+    ticket.dayOfWeek = kWednesday;
+    ticket.freeTicket = NetUseMaterial{999, 1};
+    Ask<WebPacket::DailyDungeonStartRecords::Response>("DailyDungeonStart", ticket,
+                                                       WebResultCode::ERROR_DAILY_DUNGEON_FREE_TICKET_COUNT);
+
+    SetNow(eng::DateTime(2026, 12, 31, 0, 0, 1));
+    EXPECT_TRUE(CanFreeStart());
+}
+
+TEST_F(DungeonRulesTest, AStagesFirstClearRewardComesOnce) {
+    const auto clear = [&] {
+        const std::string key = DailyStart(kWednesday, NLevelOfDifficulty::Easy, m_Account->modes.dailyStarts ? 1 : 0).GameKey;
+        WebPacket::DailyDungeonClearRecords::Request request;
+        request.result.gameKey = key;
+        request.result.result = NGameResult::CLEAR;
+        return Ask<WebPacket::DailyDungeonClearRecords::Response>("DailyDungeonClear", request).game_result;
+    };
+    const auto first = clear();
+    const auto second = clear();
+    ASSERT_TRUE(first && !first->reward_data_list.empty());
+    ASSERT_TRUE(second && !second->reward_data_list.empty());
+    EXPECT_NE(static_cast<int>(first->reward_data_list[0].RewardWay) & static_cast<int>(NRewardWay::First), 0);
+    EXPECT_EQ(static_cast<int>(second->reward_data_list[0].RewardWay) & static_cast<int>(NRewardWay::First), 0);
+}
+
+TEST_F(DungeonRulesTest, TowerStartsOnlyOnTheProgressFloorForALightKey) {
+    const auto info = TowerInfo();
+    EXPECT_EQ(info.monster_pattern, 1);
+    EXPECT_EQ(info.next_update_time, eng::DateTime(2026, 12, 31, 0, 0, 0));
+    const auto start = [&](std::int32_t stage, WebResultCode code) {
+        WebPacket::InfinityTowerStartGameRecords::Request request;
+        request.stage_index = stage;
+        return Ask<WebPacket::InfinityTowerStartGameRecords::Response>("InfinityTowerStartGame", request, code);
+    };
+    // A floor above the progress: refused, no key taken.
+    start(5101, WebResultCode::ERROR_INFINITY_TOWER_DATA_ERROR);
+    EXPECT_EQ(m_Account->userInfo.light_key, 2u);
+    const auto started = start(5100, WebResultCode::OK);
+    EXPECT_EQ(started.po_lightkey, 1u);
+    WebPacket::InfinityTowerClearGameRecords::Request clear;
+    clear.result.gameKey = started.game_key;
+    clear.result.result = NGameResult::CLEAR;
+    const auto cleared = Ask<WebPacket::InfinityTowerClearGameRecords::Response>("InfinityTowerClearGame", clear);
+    EXPECT_EQ(cleared.infinity_last_clear_stage, 1);
+    start(5100, WebResultCode::ERROR_INFINITY_TOWER_DATA_ERROR);
+    start(5101, WebResultCode::OK);
+    EXPECT_EQ(m_Account->userInfo.light_key, 0u);
+    start(5101, WebResultCode::ERROR_NOT_ENOUGH_LIGHTKEY);
+
+    // At the update time the pattern turns and both ladders start again.
+    SetNow(eng::DateTime(2026, 12, 31, 0, 0, 1));
+    const auto next = TowerInfo();
+    EXPECT_EQ(next.monster_pattern, 2);
+    EXPECT_EQ(next.infinity_clear_stage, 0);
+    EXPECT_EQ(next.next_update_time, eng::DateTime(2027, 1, 1, 0, 0, 0));
+}
+
+TEST_F(DungeonRulesTest, TheDragonTowerRefusesHeroesOfAnotherAttribute) {
+    testing_gameserver::CardGroups groups;
+    testing_gameserver::CardGroups::Traits water;
+    water.attribute = NAttribute::Water;
+    groups.SetTraits(1001, water);
+    m_Store.SetCardGroups(groups);
+    NetCardInfo hero(std::uint32_t{1001});
+    hero.card_seq = 5;
+    hero.card_troop_info = std::vector<NetCardTroopInfo>{{TroopType::Troop_Dragon, NTroopsNo::TroopsNo_1, 1}};
+    m_Account->heroes.push_back(hero);
+    WebPacket::InfinityGoldStartGameRecords::Request request;
+    request.stage_index = 5200;
+    // The first pattern is Fire.
+    Ask<WebPacket::InfinityGoldStartGameRecords::Response>("InfinityGoldStartGame", request,
+                                                           WebResultCode::ERROR_GAME_MODE_NOT_MATCH);
+    EXPECT_EQ(m_Account->userInfo.light_key, 2u);
+    groups.SetTraits(1001, {});
+    m_Store.SetCardGroups(groups);
+    Ask<WebPacket::InfinityGoldStartGameRecords::Response>("InfinityGoldStartGame", request);
+    EXPECT_EQ(m_Account->userInfo.light_key, 1u);
+}
+
+}  // namespace
