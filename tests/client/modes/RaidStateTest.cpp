@@ -1,4 +1,5 @@
 // The raid store's merge and tab orders, the pooled boss rows, and the ranking's and reward table's figures.
+#include "client/data/NConstantsCS.h"
 #include "client/data/NRaidInfoData.h"
 #include "client/data/NStageData.h"
 #include "client/model/modes/NRaidInven.h"
@@ -6,8 +7,13 @@
 #include "client/modes/raid/NRaidDetailInfo.h"
 #include "client/modes/raid/NRaidRankGui.h"
 #include "client/modes/raid/NRaidRewardGui.h"
+#include "client/modes/raid/NSceneRaidRootGui.h"
+#include "client/gui/NMessageBoxYesNo.h"
+#include "client/model/NCardTroopInven.h"
+#include "tests/client/model/HeroFixture.h"
 #include "client/modes/raid/NUpdateRaidBossInfo.h"
 #include "client/net/session/NSession.h"
+#include "engine/core/World.h"
 #include "engine/gui/GuiLabel.h"
 #include "tests/client/modes/ModeServerFixture.h"
 
@@ -303,6 +309,42 @@ TEST_F(RaidStateTest, TheRewardTableScalesByLevelAndDifficulty) {
         EXPECT_EQ(amount.count, c.count);
         EXPECT_EQ(amount.currency, c.currency);
     }
+}
+
+TEST_F(RaidStateTest, EveryDifficultyAboveEasyIsLockedOnTheFullScalesRoadToo) {
+    using NLD = NLevelOfDifficulty;
+    struct Lock {
+        NLD difficulty;
+        int stage;
+    };
+    for (const Lock& l : {Lock{NLD::Easy, 0}, Lock{NLD::Normal, 90}, Lock{NLD::Epic, 176}, Lock{NLD::Hell, 176},
+                          Lock{NLD::Max, 176}}) {
+        SCOPED_TRACE(eng::EnumToString(l.difficulty));
+        EXPECT_EQ(NSceneRaidRootGui::RaidLockStage(l.difficulty), l.stage);
+    }
+    NCardTroopInven::Clear();
+    NCardTroopInven::TroopDic().TroopJoin(
+        heroes::Card(1, 1002, {heroes::troops::Entry{TroopType::Troop_Raid, NTroopsNo::TroopsNo_1, 1}}));
+    NSceneRaidRootGui* root = eng::SceneObject::Create("RaidRoot")->AddComponent<NSceneRaidRootGui>();
+    m_User->SetScales(NConstantsCS::WealthDefine::SCALES_CNT_MAX);
+    // A stage never cleared: the Hell raid stays shut; the Easy one asks about the full scales.
+    RaidRow(1, NLevelOfDifficulty::Hell);
+    RaidRow(2, NLevelOfDifficulty::Easy);
+    struct Case {
+        std::uint32_t idx;
+        bool asked;
+    };
+    for (const Case& c : {Case{1, false}, Case{2, true}}) {
+        SCOPED_TRACE(c.idx);
+        m_Raids->AddRaidData({Raid(10 + c.idx, RaidProgress::Progress, c.idx)});
+        m_Raids->m_SelectRaidSeq = 10 + c.idx;
+        if (NMessageBoxYesNo* box = NMessageBoxYesNo::sm_Instance.Get()) {
+            eng::World::DestroyImmediate(box->OwnerIfAttached());
+        }
+        root->OnClick_StartRaidGame();
+        EXPECT_EQ(NMessageBoxYesNo::sm_Instance.Get() != nullptr, c.asked);
+    }
+    NCardTroopInven::Clear();
 }
 
 }  // namespace
