@@ -54,9 +54,8 @@ TEST_F(TargetPickTest, TheBattlePausesWhileOpenAndGetsItsOwnSpeedBack) {
 TEST_F(TargetPickTest, AGradeStepDuringARebuildListsEachHeroOnce) {
     NPraticeTargetPickDlg* dialog = Open();
     eng::testing::RunFrames(2);
-    // Two rebuilds overlapping: the second stops the first.
+    // Grade steps down and up while the first rebuild still adds heroes: each stops the one before.
     dialog->SetEnemyGrade(0);
-    eng::testing::RunFrames(1);
     dialog->SetEnemyGrade(1);
     eng::testing::RunFrames(10);
     std::set<int> listed;
