@@ -33,7 +33,7 @@
 #include "client/model/modes/NRoadTrialInven.h"
 #include "client/model/modes/NSurvivalInven.h"
 #include "client/modes/NPanelSurvivalIntervalGui.h"
-#include "client/modes/NPracticeManager.h"
+#include "client/modes/practice/NPracticeManager.h"
 #include "client/net/session/NSession.h"
 #include "client/resources/AssetLoader.h"
 #include "client/resources/NLoadingBlockGui.h"

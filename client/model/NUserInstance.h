@@ -443,8 +443,12 @@ public:
     void SetShowRaid(bool value);
     // The raid mark was set again (up or down).
     static inline eng::Hooks<> sm_OnShowRaidChanged;
+    // The account's own user number, 0 while unknown; lists of other players tell the player apart by it.
+    std::uint64_t UserSeq() const { return m_UserSeq; }
+    void SetUserSeq(std::uint64_t value) { m_UserSeq = value; }
 
 private:
+    std::uint64_t m_UserSeq = 0;
     std::uint64_t m_LastRaid = 0;
     bool m_bShowRaid = false;
 };

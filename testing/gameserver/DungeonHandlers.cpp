@@ -1,6 +1,7 @@
 #include "testing/gameserver/ModeHandlers.h"
 #include "testing/gameserver/HandlerSupport.h"
 #include "testing/gameserver/ModeSupport.h"
+#include "testing/gameserver/RaidRules.h"
 
 #include "client/data/NAttribute.h"
 #include "client/data/NConstantsCS.h"
@@ -252,9 +253,13 @@ std::uint64_t RaidDamageDealt(const Account& account, std::uint64_t raidSeq) {
 
 std::string RaidInfo(AccountStore& store, Account& account, const std::string&) {
     WebPacket::RaidInfoRecords::Response reply;
+    // The client counts each raid down to its end, so every boss comes with its open window.
+    const RaidWindow window = RaidOpenWindow(eng::DateTime::Now());
     for (const auto& boss : store.Shared().raids) {
         NetRaidInfo raid;
         raid.RaidSeq = boss.raidSeq;
+        raid.StartDateTime = window.start;
+        raid.EndDateTime = window.end;
         raid.MaxHP = boss.maxHp;
         raid.CurHP = boss.curHp;
         raid.IsProgress = boss.curHp > 0 ? RaidProgress::Progress : RaidProgress::End;
@@ -373,10 +378,11 @@ std::string RaidGameClear(AccountStore& store, Account& account, const std::stri
     SharedModeState::RaidBoss* boss = FindBoss(store, attempt->stageIndex);
     WebPacket::RaidGameClearRecords::Response reply;
     if (boss) {
-        const auto damage = static_cast<std::int64_t>(std::min<std::uint64_t>(request.damage, INT64_MAX));
+        // Every account shares the boss: an attack counts only the hit points that were left to take.
+        const std::int64_t damage = RaidDamageTaken(boss->curHp, request.damage);
         boss->curHp = std::max<std::int64_t>(boss->curHp - damage, kRaidFloor);
         std::uint64_t& total = account.modes.raidDamage[boss->raidSeq];
-        total += request.damage;
+        total += static_cast<std::uint64_t>(damage);
         reply.remaind_hp = static_cast<std::uint64_t>(boss->curHp);
         reply.totalDamage = total;
         std::uint8_t& attacks = account.modes.raidAttacks[boss->raidSeq];

@@ -80,7 +80,7 @@ std::shared_ptr<NUpdateRaidBossInfo> ModeNetRaidEntry(std::uint64_t raidSeq) {
     }
     NRaidInfoGui* panel = NRaidInfoGui::sm_Instance.Get();
     const std::shared_ptr<NUpdateRaidBossInfo>& shown = panel ? panel->RaidInfo() : nullptr;
-    return shown && shown->RaidInfo && shown->RaidInfo->RaidSeq == raidSeq ? shown : nullptr;
+    return shown && shown->RaidInfo() && shown->RaidInfo()->RaidSeq == raidSeq ? shown : nullptr;
 }
 
 void ModeNetInstallBattleStart() {
@@ -146,19 +146,20 @@ void ModeNetInstallDailyTowerTemple() {
 }
 
 void ModeNetInstallRaid() {
-    NModeReplyHooks::OnRaidInfoList.Add([](const std::vector<NetRaidInfo>& raidList, int type) {
+    NModeReplyHooks::OnRaidInfoList.Add([](const std::vector<NetRaidInfo>&, int type) {
         NRaidBossInvenGui* list = NRaidBossInvenGui::sm_Instance.Get();
         if (!list) {
             return;
         }
-        list->UpdateRaidInven(raidList, type == 1 ? NRaidBossInvenGui::RaidToggleType::RT_END
-                                                  : NRaidBossInvenGui::RaidToggleType::RT_PROGRESS);
+        // The session merged the answer into the raid store; the list redraws from it.
+        list->UpdateSortInven(type == 1 ? NRaidBossInvenGui::RaidToggleType::RT_END
+                                        : NRaidBossInvenGui::RaidToggleType::RT_PROGRESS);
         // Without a selection the first live boss is opened and selected.
         NRaidInven* raids = NRaidInven::sm_Instance.Get();
         if (raids && raids->m_SelectRaidSeq == 0 && !list->RaidInfoList().empty()) {
             const std::shared_ptr<NUpdateRaidBossInfo> first = list->RaidInfoList().front();
             NRaidInfoGui* panel = NRaidInfoGui::sm_Instance.Get();
-            if (first && panel && first->RaidInfo && first->RaidInfo->IsProgress != RaidProgress::End) {
+            if (first && panel && first->RaidInfo() && first->RaidInfo()->IsProgress != RaidProgress::End) {
                 panel->OpenRaidDetailInfo(first);
                 list->UpdateSelect(first);
             }
@@ -175,10 +176,14 @@ void ModeNetInstallRaid() {
     });
     NModeReplyHooks::OnRaidRank.Add([](std::uint64_t raidSeq, const std::vector<RaidRankingInfo>& rankList) {
         if (NRaidRankGui* panel = NRaidRankGui::sm_Instance.Get()) {
+            // The ranking is sorted where it is stored, on the boss row.
             if (std::shared_ptr<NUpdateRaidBossInfo> entry = ModeNetRaidEntry(raidSeq)) {
                 entry->RankList = rankList;
+                panel->InitRaidRankList(*entry->RankList);
+                return;
             }
-            panel->InitRaidRankList(rankList);
+            std::vector<RaidRankingInfo> copy = rankList;
+            panel->InitRaidRankList(copy);
         }
     });
     NModeReplyHooks::OnRaidRewardTaken.Add([] {

@@ -19,7 +19,7 @@
 #include "client/model/battle/NStageInstance.h"
 #include "client/model/guild/NGuildInven.h"
 #include "client/modes/daily/NDailyDungeonManager.h"
-#include "client/modes/NPraticeTargetPickDlg.h"
+#include "client/modes/practice/NPraticeTargetPickDlg.h"
 #include "client/modes/NStartAdventureGameDlg.h"
 #include "client/modes/challenge/NChallengeManager.h"
 #include "client/modes/challenge/NStartChallengeDlg.h"

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "client/data/NRowRef.h"
 #include "client/net/wire/NetRaidDetailInfo.h"
 #include "client/net/wire/NetRaidInfo.h"
 #include "client/net/wire/NetRewardData.h"
@@ -8,10 +9,32 @@
 
 #include <cstdint>
 #include <map>
-#include <optional>
+#include <memory>
 #include <vector>
 
-// The raid bosses on show, their details and rankings, and the boss being attacked.
+struct NRaidInfoData;
+
+// One raid the server reported. Its record is shared with the boss row that shows it, so a state moved on
+// by a countdown or an attack's end is seen by both.
+class NRaidInstance {
+public:
+    const std::shared_ptr<NetRaidInfo>& RaidData() const { return m_RaidDtata; }
+    // Stores the record and recomputes the time left.
+    void SetRaidData(std::shared_ptr<NetRaidInfo> record);
+    // Seconds from the server's now to the raid's end; negative once it passed.
+    void UpdateInfo();
+    // The raid table row of the record's raid; none without a record or row.
+    NRowRef<NRaidInfoData> RaidInfoData() const;
+
+    double m_Time = 0.0;
+    bool m_bNew = false;
+
+private:
+    std::shared_ptr<NetRaidInfo> m_RaidDtata;
+};
+
+// The raid bosses the server reported, by raid number, the raid the player selected, and the last
+// attack's rewards.
 class NRaidInven : public eng::Component {
     ENG_CLASS(NRaidInven, eng::Component)
 public:
@@ -20,16 +43,31 @@ public:
     void Awake() override;
     void OnDestroy() override;
 
-    std::vector<NetRaidInfo> m_RaidList;
+    // Merges a raid list answer: known raids take the new record and keep their new mark, new ones are
+    // added (marked new after the first merge), raids the list no longer brings leave.
+    void AddRaidData(const std::vector<NetRaidInfo>& raidList);
+    // Every raid in the order of a boss list tab (0 running, 1 ended; other values: by raid number).
+    std::vector<NRaidInstance*> SortRaidInfo(int raidState);
+    // The two tab orders; negative puts a first. Both are strict weak orders, so that the sort is sound.
+    static int CompareProgress(const NRaidInstance* a, const NRaidInstance* b);
+    static int CompareEnd(const NRaidInstance* a, const NRaidInstance* b);
+
+    NRaidInstance* FindToIndex(std::uint64_t idx);
+    NRaidInstance* GetRaidInstance() { return FindToIndex(m_SelectRaidSeq); }
+    // The record of that raid, or none.
+    NetRaidInfo* FindRaid(std::uint64_t raidSeq);
+    // Forgets every raid; the selection, the first-merge mark and the rewards stay.
+    void Clear();
+
+    bool m_firstCheck = false;
+    std::map<std::uint64_t, NRaidInstance> m_RaidDataMap;
+    // The player's standing and the ranking last received, by raid number.
     std::map<std::uint64_t, NetRaidDetailInfo> m_Details;
     std::map<std::uint64_t, std::vector<RaidRankingInfo>> m_Rankings;
-    // The boss the raid list selected, which an attack goes against; 0 for none.
+    // The raid selected on the raid screen, which an attack goes against; 0 for none.
     std::uint64_t m_SelectRaidSeq = 0;
-    // The last attack's rewards.
+    // The last attack's rewards, until the result panel shows them.
     std::vector<NetRewardData> m_RewardList;
-    // The listed boss of that number, or none.
-    NetRaidInfo* FindRaid(std::uint64_t raidSeq);
-    void Clear();
 };
 
 ENG_OPERATIONS(NRaidInven)

@@ -9,8 +9,11 @@
 #include <memory>
 #include <vector>
 
-// The raid screen's boss list with its two tabs: the bosses still to be fought and the ended ones. Each
-// entry is shared with the information panels that show it.
+class NRaidInstance;
+
+// The raid screen's boss list with its two tabs: the bosses still to be fought and the ended ones. Rows
+// are pooled: a redraw hides every row and hands them out again in the tab's order. Each row is shared
+// with the information panels that show it.
 class NRaidBossInvenGui : public eng::Component {
     ENG_CLASS(NRaidBossInvenGui, eng::Component)
 public:
@@ -19,23 +22,37 @@ public:
 
     void Awake() override;
     void OnDestroy() override;
+    void Update() override;
 
-    // Rebuilds the entries of the tab from the list answer, in the answer's order. A boss listed before
-    // keeps the standing and ranking its entry held.
+    // Merges the list answer into the raid store, then redraws the tab from it.
     void UpdateRaidInven(const std::vector<NetRaidInfo>& raidList, RaidToggleType type);
-    // Marks the entry selected; its boss becomes the raid store's selected boss.
+    // Redraws the tab from the raid store, in the tab's order; an empty store empties the list.
+    void UpdateSortInven(RaidToggleType type);
+    // Marks the row selected; its boss becomes the raid store's selected boss.
     void UpdateSelect(const std::shared_ptr<NUpdateRaidBossInfo>& select);
-    // The entry of that boss, or none.
+    // The shown row of that boss, or none.
     std::shared_ptr<NUpdateRaidBossInfo> FindEntry(std::uint64_t raidSeq) const;
 
     const std::vector<std::shared_ptr<NUpdateRaidBossInfo>>& RaidInfoList() const { return m_RaidInfoList; }
+    // Every row made, shown or pooled.
+    const std::vector<std::shared_ptr<NUpdateRaidBossInfo>>& Rows() const { return m_Rows; }
     RaidToggleType ToggleType() const { return m_ToggleType; }
     const std::shared_ptr<NUpdateRaidBossInfo>& Selected() const { return m_Select; }
+    // Ended bosses, bosses not over, and whether an ended one has a reward waiting: the tab captions.
+    int EndCount() const { return m_EndCount; }
+    int ProgressCount() const { return m_ProgressCount; }
+    bool RewardWaiting() const { return m_RewardWaiting; }
 
 private:
+    void UpdateRaidInfo(const std::vector<NRaidInstance*>& list, RaidToggleType type);
+
+    std::vector<std::shared_ptr<NUpdateRaidBossInfo>> m_Rows;
     std::vector<std::shared_ptr<NUpdateRaidBossInfo>> m_RaidInfoList;
     std::shared_ptr<NUpdateRaidBossInfo> m_Select;
     RaidToggleType m_ToggleType = RaidToggleType::RT_PROGRESS;
+    int m_EndCount = 0;
+    int m_ProgressCount = 0;
+    bool m_RewardWaiting = false;
 };
 
 ENG_OPERATIONS(NRaidBossInvenGui)

@@ -22,6 +22,9 @@ void NRaidDetailInfo::InitRaidDetailInfo(const std::shared_ptr<NUpdateRaidBossIn
 }
 
 void NRaidDetailInfo::UpdateGui() {
+    if (m_BossInfo && m_BossInfo->RaidInfo()) {
+        m_HpBar = NUpdateRaidBossInfo::HpRatio(*m_BossInfo->RaidInfo());
+    }
     if (eng::GuiLabel* label = m_TxRank.Get()) {
         label->SetText(eng::TextFormat::Format("{0:#,0} / {1:#,0}", m_Info.Rank, m_Info.TotalUser));
     }
@@ -35,8 +38,12 @@ void NRaidDetailInfo::UpdateGui() {
 
 void NRaidDetailInfo::OnClick_Reward() {
     NSession* session = NSession::sm_Session();
-    if (!session || !m_BossInfo || !m_BossInfo->RaidInfo || m_Info.IsRecvReward) {
+    if (!session || !m_BossInfo || !m_BossInfo->RaidInfo() || m_Info.IsRecvReward) {
         return;
     }
-    session->StartTask(session->Process_RaidReward(m_BossInfo->RaidInfo->RaidSeq));
+    session->StartTask(session->Process_RaidReward(m_BossInfo->RaidInfo()->RaidSeq));
+}
+
+std::int64_t NRaidDetailInfo::GetSelectBossMaxHP() const {
+    return m_BossInfo && m_BossInfo->RaidInfo() ? m_BossInfo->RaidInfo()->MaxHP : 0;
 }

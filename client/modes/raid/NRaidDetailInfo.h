@@ -4,6 +4,7 @@
 #include "client/net/wire/NetRaidDetailInfo.h"
 #include "engine/core/Component.h"
 
+#include <cstdint>
 #include <memory>
 
 namespace eng {
@@ -30,6 +31,10 @@ public:
     void UpdateGui();
     // Asks for the reward of the boss on show.
     void OnClick_Reward();
+    // The full hit points of the boss on show, at the records' 64-bit width; 0 without a boss.
+    std::int64_t GetSelectBossMaxHP() const;
+    // The hit points left on the boss's slider; 0 for a boss without full hit points.
+    float HpBar() const { return m_HpBar; }
 
     const std::shared_ptr<NUpdateRaidBossInfo>& BossInfo() const { return m_BossInfo; }
     // The standing on show; the reward answer marks it taken.
@@ -38,6 +43,7 @@ public:
 private:
     std::shared_ptr<NUpdateRaidBossInfo> m_BossInfo;
     NetRaidDetailInfo m_Info;
+    float m_HpBar = 0.0f;
 };
 
 ENG_OPERATIONS(NRaidDetailInfo, ENG_OP(OnClick_Reward))

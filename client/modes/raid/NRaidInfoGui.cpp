@@ -21,26 +21,27 @@ void NRaidInfoGui::OpenRaidDetailInfo(const std::shared_ptr<NUpdateRaidBossInfo>
 
 void NRaidInfoGui::ChangeMenu(MenuType menu) {
     m_Menu = menu;
-    if (!m_RaidInfo || !m_RaidInfo->RaidInfo) {
+    if (!m_RaidInfo || !m_RaidInfo->RaidInfo()) {
         return;
     }
-    const std::uint64_t raidSeq = m_RaidInfo->RaidInfo->RaidSeq;
+    const std::uint64_t raidSeq = m_RaidInfo->RaidInfo()->RaidSeq;
     NSession* session = NSession::sm_Session();
+    // Each row asks again once its 5-second window has passed; within it the stored answer is shown.
     if (menu == MenuType::Detail) {
-        if (m_RaidInfo->RaidDetailInfo) {
+        if (session && m_RaidInfo->CheckInfoReflashTime()) {
+            session->StartTask(session->Process_RaidDetailinfo(raidSeq));
+        } else if (m_RaidInfo->RaidDetailInfo) {
             if (NRaidDetailInfo* detail = NRaidDetailInfo::sm_Instance.Get()) {
                 detail->InitRaidDetailInfo(m_RaidInfo, *m_RaidInfo->RaidDetailInfo);
             }
-        } else if (session) {
-            session->StartTask(session->Process_RaidDetailinfo(raidSeq));
         }
         return;
     }
-    if (m_RaidInfo->RankList) {
+    if (session && m_RaidInfo->CheckRankReflashTime()) {
+        session->StartTask(session->Process_RaidRank(raidSeq));
+    } else if (m_RaidInfo->RankList) {
         if (NRaidRankGui* rank = NRaidRankGui::sm_Instance.Get()) {
             rank->InitRaidRankList(*m_RaidInfo->RankList);
         }
-    } else if (session) {
-        session->StartTask(session->Process_RaidRank(raidSeq));
     }
 }

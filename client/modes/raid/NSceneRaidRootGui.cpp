@@ -1,5 +1,17 @@
 #include "client/modes/raid/NSceneRaidRootGui.h"
 
+#include "client/app/NManagerBase.h"
+#include "client/app/NUtil.h"
+#include "client/battle/screen/NPanelGameReadyGui.h"
+#include "client/data/NConstantsCS.h"
+#include "client/data/NRaidInfoData.h"
+#include "client/gui/NMessageBoxYesNo.h"
+#include "client/gui/NOkMessageBox.h"
+#include "client/model/NCardTroopInven.h"
+#include "client/model/NUserInstance.h"
+#include "client/model/modes/NRaidInven.h"
+#include "client/net/session/NSession.h"
+
 void NSceneRaidRootGui::Awake() {
     sm_Instance = eng::Ref<NSceneRaidRootGui>(this);
 }
@@ -13,4 +25,79 @@ void NSceneRaidRootGui::OnDestroy() {
 
 void NSceneRaidRootGui::UpdateRaidCardInfo() {
     m_Troop.Fill(TroopType::Troop_Raid);
+}
+
+int NSceneRaidRootGui::RaidLockStage(NLevelOfDifficulty difficulty) {
+    switch (difficulty) {
+        case NLevelOfDifficulty::Easy:
+            return 0;
+        case NLevelOfDifficulty::Normal:
+            return NConstantsCS::ContentsLock_Tarn::raidStageNormal;
+        default:
+            return NConstantsCS::ContentsLock_Tarn::raidStageHard;
+    }
+}
+
+void NSceneRaidRootGui::OnClick_StartRaidGame() {
+    NRaidInven* raids = NRaidInven::sm_Instance.Get();
+    NRaidInstance* raid = raids ? raids->FindToIndex(raids->m_SelectRaidSeq) : nullptr;
+    if (!raid || !raid->RaidData()) {
+        return;
+    }
+    switch (raid->RaidData()->IsProgress) {
+        case RaidProgress::End:
+            NOkMessageBox::OpenMessageBox(NUtil::Localize("Label_Raid"), NUtil::Localize("Message_Raid_State_End"),
+                                          nullptr, "");
+            return;
+        case RaidProgress::Ready:
+            NOkMessageBox::OpenMessageBox(NUtil::Localize("Label_Raid"),
+                                          NUtil::Localize("Message_Raid_State_Ready"), nullptr, "");
+            return;
+        case RaidProgress::Progress:
+            break;
+        default:
+            return;
+    }
+    if (NCardTroopInven::TroopDic().EmptyTroop(TroopType::Troop_Raid)) {
+        NOkMessageBox::OpenMessageBox(NUtil::Localize("Label_Common_Notify"), NUtil::Localize("NeedToSetRaidDeck"),
+                                      this, "OnClick_ChangeRaidDeck");
+        return;
+    }
+    NUserInstance* user = NUserInstance::sm_Instance.Get();
+    // Every difficulty above Easy is locked behind its stage, on the full-scales road too.
+    if (const NRowRef<NRaidInfoData> row = raid->RaidInfoData(); row && user) {
+        const NLevelOfDifficulty difficulty = row->GetLevelOfDifficulty();
+        if (const int stage = RaidLockStage(difficulty); stage != 0) {
+            const char* content = difficulty == NLevelOfDifficulty::Normal ? "Label_BattleMenu_Raid_Normal"
+                                                                            : "Label_BattleMenu_Raid_Hard";
+            if (user->UserLevelMessage(NUtil::Localize(content), stage)) {
+                return;
+            }
+        }
+    }
+    if (user && user->Scales() >= NConstantsCS::WealthDefine::SCALES_CNT_MAX) {
+        NMessageBoxYesNo::OpenMessageBoxYesNo(NUtil::Localize("Label_Raid"),
+                                              NUtil::Localize("Message_Raid_Max_Scales"),
+                                              NMessageBoxSlots::MakeRecord(this, "OpenDlg_StartRaidGame"),
+                                              NMessageBoxSlots::Record{});
+        return;
+    }
+    OpenDlg_StartRaidGame();
+}
+
+void NSceneRaidRootGui::OpenDlg_StartRaidGame() {
+    NPanelGameReadyGui::sm_titleName = NUtil::Localize("Label_Raid_Ready");
+    NPanelGameReadyGui::sm_troopName = NUtil::Localize("Label_Raid");
+    if (NManagerBase* manager = NManagerBase::sm_BaseInstance.Get()) {
+        manager->PushDialog(NPanelGameReadyGui::kPath, GameLoad::CachingType::Mortality_LoadStep);
+    }
+}
+
+void NSceneRaidRootGui::OnClick_ChangeRaidDeck() {
+    NSession* session = NSession::sm_Session();
+    NManagerBase* manager = NManagerBase::sm_BaseInstance.Get();
+    if (session && manager) {
+        session->SetToSceneStage(NSceneStage::SceneStage_RaidDeck);
+        manager->LoadToSceneStage();
+    }
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "client/gui/NGuiBase.h"
+#include "client/data/NLevelOfDifficulty.h"
 #include "client/model/NTroopSlots.h"
 
 // The raid screen's root: the raid troop beside the boss list.
@@ -16,6 +17,15 @@ public:
 
     // Shows the heroes of the mode's troop in use.
     void UpdateRaidCardInfo();
+
+    // The start checks of the selected raid: its state, the raid troop, the difficulty's content lock, and
+    // the question when the scales are full; then the game-ready dialog.
+    void OnClick_StartRaidGame();
+    void OpenDlg_StartRaidGame();
+    void OnClick_ChangeRaidDeck();
+    // The stage to clear before a raid of that difficulty, 0 for none: Normal after the normal raid stage,
+    // Epic and every harder difficulty after the hard one.
+    static int RaidLockStage(NLevelOfDifficulty difficulty);
 };
 
-ENG_OPERATIONS(NSceneRaidRootGui)
+ENG_OPERATIONS(NSceneRaidRootGui, ENG_OP(OpenDlg_StartRaidGame), ENG_OP(OnClick_ChangeRaidDeck))

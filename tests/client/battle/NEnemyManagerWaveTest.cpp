@@ -6,7 +6,7 @@
 #include "client/model/modes/NChallengeInven.h"
 #include "client/model/modes/NInvadeInven.h"
 #include "client/model/modes/NRoadTrialInven.h"
-#include "client/modes/NPracticeManager.h"
+#include "client/modes/practice/NPracticeManager.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "tests/client/battle/NEnemyManagerFixture.h"

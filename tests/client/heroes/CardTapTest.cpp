@@ -26,7 +26,7 @@
 #include "client/model/guild/NGuildInven.h"
 #include "client/model/social/NPostInstance.h"
 #include "client/model/social/NPostInven.h"
-#include "client/modes/NPraticeTargetPickDlg.h"
+#include "client/modes/practice/NPraticeTargetPickDlg.h"
 #include "client/modes/invade/NDefenceToolInstance.h"
 #include "client/modes/invade/NInvadeManager.h"
 #include "client/modes/invade/NMercenaryDlg.h"

@@ -549,8 +549,8 @@ TEST_F(ModeFamiliesTest, EachFamilySendsItsPacketAndBodyAndAppliesItsAnswer) {
          {},
          {},
          [](ModeFamiliesTest& t) {
-             ASSERT_EQ(t.m_Raids->m_RaidList.size(), 1u);
-             EXPECT_EQ(t.m_Raids->m_RaidList[0].CurHP, 6'000'000'000LL);
+             ASSERT_EQ(t.m_Raids->m_RaidDataMap.size(), 1u);
+             EXPECT_EQ(t.m_Raids->m_RaidDataMap.begin()->second.RaidData()->CurHP, 6'000'000'000LL);
          }},
         {"raid detail",
          [&](ModeFamiliesTest& t) { return session(t)->Process_RaidDetailinfo(1); },
@@ -589,7 +589,7 @@ TEST_F(ModeFamiliesTest, EachFamilySendsItsPacketAndBodyAndAppliesItsAnswer) {
              EXPECT_EQ(result.Raid_Damage, 5'000'000'000LL);
              EXPECT_EQ(result.Raid_CurPoint, 5'000'000'000LL);
              EXPECT_EQ(result.Raid_LastPoint, 5'000'000'000LL);
-             EXPECT_EQ(t.m_Raids->m_RaidList[0].CurHP, 1'000'000'000LL);
+             EXPECT_EQ(t.m_Raids->m_RaidDataMap.begin()->second.RaidData()->CurHP, 1'000'000'000LL);
          }},
         {"tower state",
          [&](ModeFamiliesTest& t) { return session(t)->Process_InfinityTowerInfo(); },

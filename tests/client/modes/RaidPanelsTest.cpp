@@ -38,7 +38,8 @@ public:
         std::string list;
         for (const auto& [seq, progress] : bosses) {
             list += (list.empty() ? "" : ",") + std::string("{\"RaidSeq\":") + std::to_string(seq) +
-                    ",\"CurHP\":10,\"IsProgress\":" + std::to_string(progress) + "}";
+                    ",\"CurHP\":10,\"EndDateTime\":\"2099-01-01 00:00:00\",\"IsProgress\":" +
+                    std::to_string(progress) + "}";
         }
         return R"({"ret_code":0,"raidList":[)" + list + "]}";
     }
@@ -79,7 +80,7 @@ TEST_F(RaidPanelsTest, TheListOpensAndSelectsTheFirstLiveBossOnlyWithoutASelecti
 
         std::vector<std::uint64_t> listed;
         for (const auto& entry : m_List->RaidInfoList()) {
-            listed.push_back(entry->RaidInfo->RaidSeq);
+            listed.push_back(entry->RaidInfo()->RaidSeq);
         }
         EXPECT_EQ(listed, c.listed);
         EXPECT_EQ(m_List->ToggleType(), c.tab);
@@ -113,15 +114,16 @@ TEST_F(RaidPanelsTest, TheRankingTabAsksOnceAndKeepsTheAnswerInItsEntry) {
     ASSERT_TRUE(RunQueue());
     m_Info->ChangeMenu(NRaidInfoGui::MenuType::Rank);
     ASSERT_TRUE(RunQueue());
-    ASSERT_EQ(m_Rank->RankList().size(), 1u);
-    EXPECT_EQ(m_Rank->RankList()[0].damage, 5'000'000'000u);
+    ASSERT_EQ(m_Rank->Rows().size(), 1u);
+    EXPECT_EQ(m_Rank->Rows()[0]->RankInfo().damage, 5'000'000'000u);
     const std::shared_ptr<NUpdateRaidBossInfo> entry = m_List->FindEntry(5);
     ASSERT_TRUE(entry->RankList);
     // Back on the tab, the entry's ranking is shown without a second request.
     const std::size_t asked = m_Server->PostCount("RaidRank");
-    m_Rank->InitRaidRankList({});
+    std::vector<RaidRankingInfo> none;
+    m_Rank->InitRaidRankList(none);
     m_Info->ChangeMenu(NRaidInfoGui::MenuType::Rank);
-    EXPECT_EQ(m_Rank->RankList().size(), 1u);
+    EXPECT_EQ(m_Rank->Rows().size(), 1u);
     EXPECT_EQ(m_Server->PostCount("RaidRank"), asked);
 }
 
@@ -138,10 +140,10 @@ TEST_F(RaidPanelsTest, TheRewardAnswerSaysWhetherTheSelectedBossFell) {
         NetRaidInfo boss;
         boss.RaidSeq = 5;
         boss.CurHP = c.hitPoints;
-        m_Raids->m_RaidList = {boss};
+        m_Raids->AddRaidData({boss});
         m_Raids->m_SelectRaidSeq = 5;
         auto entry = std::make_shared<NUpdateRaidBossInfo>();
-        entry->RaidInfo = boss;
+        entry->SetRaidInfo(m_Raids->FindToIndex(5)->RaidData());
         m_Detail->InitRaidDetailInfo(entry, NetRaidDetailInfo{});
         m_Detail->OnClick_Reward();
         ASSERT_TRUE(RunQueue());
@@ -199,7 +201,7 @@ TEST_F(RaidPanelsTest, AnAttacksEndSettlesThePriceForEveryResultAndTheThirdAttac
     StartBattle(NGameMode::Raid);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        m_Raids->m_RaidList = {boss};
+        m_Raids->AddRaidData({boss});
         m_Raids->m_SelectRaidSeq = 5;
         m_Stage->ResultGameData().Raid_LastPoint = c.lastPoint;
         m_Stage->ResultGameData().Raid_CurPoint = -1;
@@ -207,7 +209,7 @@ TEST_F(RaidPanelsTest, AnAttacksEndSettlesThePriceForEveryResultAndTheThirdAttac
         ASSERT_TRUE(Run(m_Session->Process_RaidGameClear(0.0f, 150, c.result)));
         EXPECT_EQ(m_User->Ruby(), c.ruby);
         EXPECT_EQ(pass->ItemCount(), c.passes);
-        const NetRaidInfo& listed = m_Raids->m_RaidList[0];
+        const NetRaidInfo& listed = *m_Raids->FindRaid(5);
         EXPECT_EQ(listed.AttackCount, c.attacks);
         EXPECT_EQ(listed.IsProgress, c.progress);
         EXPECT_EQ(m_Stage->ResultGameData().Raid_CurPoint, c.curPoint);

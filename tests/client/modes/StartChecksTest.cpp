@@ -488,7 +488,9 @@ TEST_F(StartChecksTest, ARaidEntryNeedsTheDifficultysBattlePowerThenAFreeAttack)
             NCardTroopInven::TroopDic().GetDeckCardArray(TroopType::Troop_Raid, T1), {}, false,
             NTeamFlag::User);
     };
-    m_Raids->m_RaidList.emplace_back().RaidSeq = 77;
+    NetRaidInfo listed;
+    listed.RaidSeq = 77;
+    m_Raids->AddRaidData({listed});
     m_Raids->m_SelectRaidSeq = 77;
 
     enum class Outcome { Started, PowerShort, PaidPanel };
@@ -524,7 +526,7 @@ TEST_F(StartChecksTest, ARaidEntryNeedsTheDifficultysBattlePowerThenAFreeAttack)
         NStageData row = *m_Data->FindStageData(1);
         row.m_LevelOfDifficulty = c.difficulty;
         m_Stage->TryGameData().SetTryStageData(std::make_shared<const NStageData>(row));
-        m_Raids->m_RaidList.front().AttackCount = c.attackCount;
+        m_Raids->FindRaid(77)->AttackCount = c.attackCount;
         const std::size_t before = m_Server->PostCount("RaidGameStart");
 
         m_Stage->RaidExceptionCheck();
@@ -556,7 +558,7 @@ TEST_F(StartChecksTest, PaidRaidEntriesSendTheSmallestPassStackOrRubies) {
     NetRaidInfo raid;
     raid.RaidSeq = 77;
     raid.AttackCount = 2;
-    m_Raids->m_RaidList.push_back(raid);
+    m_Raids->AddRaidData({raid});
     m_Raids->m_SelectRaidSeq = 77;
     NItemData passRow;
     passRow.m_ItemIndex = 7801;

@@ -24,9 +24,9 @@ eng::Task NSession::Process_RaidInfoList(int type) {
     auto packet = std::make_shared<WebPacket::RaidInfo>();
     packet->Send([packet, type] {
         const std::vector<NetRaidInfo>& raidList = packet->RecvPacket().raidList;
-        NRaidInven* raids = NRaidInven::sm_Instance.Get();
-        if (raids) {
-            raids->m_RaidList = raidList;
+        // The store merges every answer, so that new marks and removals do not hang on the screen.
+        if (NRaidInven* raids = NRaidInven::sm_Instance.Get()) {
+            raids->AddRaidData(raidList);
         }
         NModeReplyHooks::OnRaidInfoList.Run(raidList, type);
         if (NUserInstance* user = NUserInstance::sm_Instance.Get()) {

@@ -1,4 +1,4 @@
-#include "client/modes/NPracticeManager.h"
+#include "client/modes/practice/NPracticeManager.h"
 
 #include "client/model/NCardInstance.h"
 

@@ -1,0 +1,151 @@
+#include "client/modes/raid/NUpdateRaidBossInfo.h"
+
+#include "client/app/NUtil.h"
+#include "client/data/NDataManager.h"
+#include "client/data/NRaidInfoData.h"
+#include "client/model/modes/NRaidInven.h"
+#include "client/net/session/NSession.h"
+#include "engine/core/Time.h"
+#include "engine/text/EnumTable.h"
+#include "engine/text/TextFormat.h"
+
+#include <algorithm>
+
+void NUpdateRaidBossInfo::SetRaidInfo(std::shared_ptr<NetRaidInfo> record) {
+    const bool otherRaid = !m_RaidInfo || !record || m_RaidInfo->RaidSeq != record->RaidSeq;
+    if (otherRaid) {
+        // A pooled row taking another raid must not show, or hold back asks for, the raid it showed before.
+        RaidDetailInfo.reset();
+        RankList.reset();
+        m_InfoAskedAt.reset();
+        m_RankAskedAt.reset();
+        m_Selected = false;
+        InitCardInfo();
+    }
+    m_RaidInfo = std::move(record);
+    InitRaidBossInfo();
+}
+
+void NUpdateRaidBossInfo::InitCardInfo() {
+    m_LevelText.clear();
+    m_HpText.clear();
+    m_HpBar = 0.0f;
+    m_TimeText.clear();
+    m_DifficultText.clear();
+    m_AttributeSprite.clear();
+    m_NewShown = false;
+    m_ReadyShown = false;
+    m_EndShown = false;
+    m_AttackMarksShown = 0;
+}
+
+void NUpdateRaidBossInfo::InitRaidBossInfo() {
+    m_RaidInst = nullptr;
+    m_RaidInfoData = nullptr;
+    if (m_RaidInfo) {
+        if (NRaidInven* raids = NRaidInven::sm_Instance.Get()) {
+            m_RaidInst = raids->FindToIndex(m_RaidInfo->RaidSeq);
+        }
+        if (NDataManager* data = NDataManager::sm_Instance.Get()) {
+            m_RaidInfoData = data->FindRaidInfoData(static_cast<int>(m_RaidInfo->RaidIdx));
+        }
+    }
+    UpdateGui();
+}
+
+float NUpdateRaidBossInfo::HpRatio(const NetRaidInfo& raid) {
+    if (raid.MaxHP <= 0) {
+        return 0.0f;
+    }
+    return std::clamp(static_cast<float>(raid.CurHP) / static_cast<float>(raid.MaxHP), 0.0f, 1.0f);
+}
+
+double NUpdateRaidBossInfo::RemainingSeconds() const {
+    const eng::DateTime& until =
+        m_RaidInfo->IsProgress == RaidProgress::Ready ? m_RaidInfo->StartDateTime : m_RaidInfo->EndDateTime;
+    return std::max(0.0, (until - NSession::ServerNow()).TotalSeconds());
+}
+
+void NUpdateRaidBossInfo::UpdateGui() {
+    if (!m_RaidInfo) {
+        return;
+    }
+    NetRaidInfo& raid = *m_RaidInfo;
+    m_LevelText = eng::TextFormat::Format("Lv.{0}", static_cast<int>(raid.RaidLevel));
+    const float ratio = HpRatio(raid);
+    m_HpText = eng::TextFormat::Format("{0:F2}%", ratio * 100.0f);
+    m_HpBar = ratio;
+    m_NewShown = m_RaidInst && m_RaidInst->m_bNew;
+
+    m_Time = RemainingSeconds();
+    m_TimeText = NDataManager::GetTimeText(m_Time, false);
+    m_bRaidAct = true;
+
+    bool over = false;
+    bool ready = false;
+    if (raid.IsProgress == RaidProgress::End) {
+        over = true;
+    } else if (raid.IsProgress == RaidProgress::Progress && m_Time <= 0.0) {
+        raid.IsProgress = RaidProgress::End;
+        over = true;
+    } else if (raid.IsProgress == RaidProgress::Ready) {
+        if (m_Time <= 0.0) {
+            raid.IsProgress = RaidProgress::Progress;
+            m_Time = RemainingSeconds();
+            m_TimeText = NDataManager::GetTimeText(m_Time, false);
+        } else {
+            ready = true;
+        }
+    }
+    if (over) {
+        m_bRaidAct = false;
+        m_TimeText = NUtil::Localize("Label_Raid_End");
+    }
+    m_ReadyShown = ready;
+    m_EndShown = over;
+    m_AttackMarksShown = std::max(0, kAttackMarks - static_cast<int>(raid.AttackCount));
+    if (m_RaidInfoData) {
+        m_AttributeSprite =
+            eng::TextFormat::Format("elemental_{0}", std::string(eng::EnumName(m_RaidInfoData->m_Attribute)));
+        m_DifficultText = eng::TextFormat::Format(
+            NUtil::Localize("Label_Difficulty_{0}_Color"),
+            std::string(eng::EnumName(m_RaidInfoData->GetLevelOfDifficulty())));
+    }
+}
+
+void NUpdateRaidBossInfo::Update() {
+    if (!m_bRaidAct || !m_RaidInfo) {
+        return;
+    }
+    const double remaining = RemainingSeconds();
+    if (remaining == m_Time) {
+        return;
+    }
+    m_Time = remaining;
+    m_TimeText = NDataManager::GetTimeText(m_Time, false);
+    if (m_Time <= 0.0) {
+        UpdateGui();
+    }
+}
+
+bool NUpdateRaidBossInfo::WindowOpen(double askedAt) {
+    return eng::Time::UnscaledTime() - askedAt < kReflashSeconds;
+}
+
+bool NUpdateRaidBossInfo::CheckInfoReflashTime() {
+    if (InfoWindowOpen()) {
+        return false;
+    }
+    if (m_Active) {
+        m_InfoAskedAt = eng::Time::UnscaledTime();
+    }
+    return true;
+}
+
+bool NUpdateRaidBossInfo::CheckRankReflashTime() {
+    if (RankWindowOpen() || !m_Active) {
+        return false;
+    }
+    m_RankAskedAt = eng::Time::UnscaledTime();
+    return true;
+}
