@@ -315,7 +315,7 @@ TEST_F(NclientRunTest, ASaveCutShortLeavesTheOldAccounts) {
     // Many accounts, so that the account file is the largest file the run writes; a limit just above its
     // size lets everything else be written and cuts the next save of the accounts short.
     std::string json = R"({"accounts":[)";
-    for (int i = 0; i < 2500; ++i) {
+    for (int i = 0; i < 1000; ++i) {
         json += (i ? "," : "") + std::string(R"({"userNo":)") + std::to_string(5000 + i) +
                 R"(,"socialId":"player-)" + std::to_string(i) + R"(","nickName":"P)" + std::to_string(i) +
                 "\"}";
