@@ -115,7 +115,7 @@ bool NSession::IsAllowedServerUrl(std::string_view url) {
 
 bool NSession::AddGameServer(ServerList entry, std::string_view url) {
     if (!IsAllowedServerUrl(url)) {
-        eng::Log::Error("game server address refused (https needed): {}", url);
+        eng::Log::Error("game server address refused (https needed): {}", AddressForLog(url));
         return false;
     }
     urlSelector[entry] = std::string(url);

@@ -145,6 +145,17 @@ TEST(ItemTradeAddressTest, TheTradeServerPassesTheAddressRuleAndItsKeyStaysOutOf
 #endif
 }
 
+TEST(ItemTradeAddressTest, ARefusedGameServerAddressKeepsItsKeyOutOfTheLog) {
+    auto* session = eng::SceneObject::Create("Session")->AddComponent<NSession>();
+    eng::testing::LogCapture log;
+    EXPECT_FALSE(
+        session->AddGameServer(NSession::ServerList::Dev, "ftp://user:s3cret@game.example.com/?key=s3cret"));
+    EXPECT_TRUE(log.Contains(eng::LogLevel::Error,
+                             "game server address refused (https needed): ftp://***@game.example.com/?***"));
+    EXPECT_FALSE(log.Contains("s3cret"));
+    eng::World::DestroyImmediate(&session->Owner());
+}
+
 constexpr std::uint32_t kTradeBlade = 531;  // a grade-3 weapon
 constexpr std::uint64_t kTradeBladeSeq = 4001;
 
