@@ -119,6 +119,7 @@
 #include "client/modes/adventure/NStartCrystalDungeonDlg.h"
 #include "client/modes/challenge/NChallengeRewardNoticeGui.h"
 #include "client/modes/challenge/NPanelChallengeSelectMatchDetailGui.h"
+#include "client/modes/daily/NDailyDungeonManager.h"
 #include "client/modes/quest/NQuestManager.h"
 #include "client/modes/story/NStoryManager.h"
 #include "client/modes/survival/NSurvivalRewardNoticeGui.h"
@@ -363,6 +364,7 @@ void NClientContent::Register() {
     NStoryManager::RegisterScene();
     NQuestManager::RegisterScene();
     NTempleManager::RegisterScene();
+    NDailyDungeonManager::RegisterScene();
     NRtHeroManager::RegisterScene();
     NDetailManager::RegisterScene();
     NHeroDetailManager::RegisterScene();

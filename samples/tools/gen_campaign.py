@@ -263,6 +263,130 @@ def ticket_row():
             "  </ItemData>")
 
 
+
+# ---- daily dungeons and towers ----
+
+# One daily dungeon a weekday (row id 1 is Monday ... 7 Sunday), each at the four difficulties. Stage index =
+# 6100 + weekday (Sunday 0) * 10 + difficulty + 1; its reward row is 7000 + the same offset.
+WEEKDAYS = ("Sunday", "Monday", "Tuesday", "Wednesday", "Thursday", "Friday", "Saturday")
+DAILY_DIFFICULTIES = ("Easy", "Normal", "Epic", "Hell")
+DAILY_WAVES = {0: ((4511,),), 1: ((4511,), (4512,)), 2: ((4513,), (4514,)), 3: ((4515,), (BOSS,))}
+DAILY_NAMES = {"Sunday": "Sun Shrine", "Monday": "Moon Vault", "Tuesday": "Ember Forge", "Wednesday": "Tide Cave",
+               "Thursday": "Storm Peak", "Friday": "Grove of Gold", "Saturday": "Stone Hall"}
+# The daily free-entry ticket (item type FreeTicketDailyDungeon) a new account holds a few of.
+DAILY_TICKET = 5018
+# Ten floors a tower: the angel tower's floors are 5101 to 5110, the dragon tower's 5201 to 5210 (the tower
+# rows' stage begins 5100 and 5200 plus the floor); floor n of either gives reward row 7200 + n.
+TOWER_FLOORS = 10
+ANGEL_BEGIN, DRAGON_BEGIN = 5100, 5200
+# The practice battle's stage (the game-view start attempts this row).
+GAME_VIEW_STAGE = 4999
+
+
+def daily_day_of(row_id):
+    return WEEKDAYS[row_id % 7]
+
+
+def daily_stage_index(day, difficulty):
+    return 6100 + WEEKDAYS.index(day) * 10 + difficulty + 1
+
+
+def daily_reward_id(day, difficulty):
+    return 7000 + WEEKDAYS.index(day) * 10 + difficulty + 1
+
+
+def waves_xml(waves):
+    return "".join(
+        "\n      <spawnTroop><wavePurpose>Eliminate</wavePurpose><purposeValue>0</purposeValue>"
+        f"<troopList>{','.join(map(str, troops))}</troopList></spawnTroop>" for troops in waves)
+
+
+def mode_stage_row(index, world, slot, difficulty, level, mode, reward, path, waves, crystals=0):
+    need = f"<needCrystal>{crystals}</needCrystal>" if crystals else ""
+    return (
+        f"  <Stage>\n    <id>{index}</id>{need}<stagePathList>{path}</stagePathList>"
+        f"<world>{world}</world><chapter>1</chapter><slot>{slot}</slot>"
+        f"<levelOfDifficulty>{difficulty}</levelOfDifficulty>\n"
+        f"    <rewardId>{reward}</rewardId><stageLevel>{level}</stageLevel><gameMode>{mode}</gameMode>"
+        f"<stagePower>{600 + 150 * level}</stagePower><skillLevel>{1 + level // 8}</skillLevel>\n"
+        f"    <spawnTroopList>{waves_xml(waves)}\n    </spawnTroopList>\n  </Stage>")
+
+
+def daily_stage_rows():
+    rows = {}
+    for day in WEEKDAYS:
+        for difficulty, name in enumerate(DAILY_DIFFICULTIES):
+            level = 5 + 10 * difficulty
+            rows[daily_stage_index(day, difficulty)] = mode_stage_row(
+                daily_stage_index(day, difficulty), "WorldNameDaily", WEEKDAYS.index(day) + 1, name, level,
+                "DailyDungeon", daily_reward_id(day, difficulty), 58, DAILY_WAVES[difficulty],
+                crystals=6 + 2 * difficulty)
+    return rows
+
+
+def daily_reward_row(day, difficulty):
+    # A first clear pays a gold bonus and one daily pass; every clear pays gold and may drop the day's stone.
+    gold = 500 * (difficulty + 1)
+    return (
+        f"  <RewardData><id>{daily_reward_id(day, difficulty)}</id>"
+        f"<rewardAccountExp>{20 + 10 * difficulty}</rewardAccountExp>"
+        f"<rewardCardExp>{40 + 20 * difficulty}</rewardCardExp>\n"
+        "    <rewardBaseItemList><rewardBaseItem><obtainPath>Drop</obtainPath>"
+        f"<itemIndex>{DROP_ITEMS[WEEKDAYS.index(day) % 2]}</itemIndex><obtainChance>50</obtainChance>"
+        f"<countMin>1</countMin><countMax>{difficulty + 1}</countMax></rewardBaseItem>"
+        "<rewardBaseItem><obtainPath>First</obtainPath>"
+        f"<itemIndex>{DAILY_TICKET}</itemIndex><obtainChance>100</obtainChance><countMin>1</countMin>"
+        "<countMax>1</countMax></rewardBaseItem></rewardBaseItemList>\n"
+        "    <rewardGoldList><rewardGoldInfo><obtainPath>Clear</obtainPath><obtainChance>100</obtainChance>"
+        f"<countMin>{gold}</countMin><countMax>{gold}</countMax></rewardGoldInfo>"
+        "<rewardGoldInfo><obtainPath>First</obtainPath><obtainChance>100</obtainChance>"
+        f"<countMin>{2 * gold}</countMin><countMax>{2 * gold}</countMax></rewardGoldInfo></rewardGoldList>\n"
+        "  </RewardData>")
+
+
+def daily_dungeon_row(row_id):
+    day = daily_day_of(row_id)
+    infos = "".join(
+        f"\n      <DungeonInfo><type>{name}</type><stageId>{daily_stage_index(day, difficulty)}</stageId>"
+        "</DungeonInfo>" for difficulty, name in enumerate(DAILY_DIFFICULTIES))
+    return (f"  <DailyDungeon>\n    <id>{row_id}</id>\n    <NameNS>DailyDungeon_Name_{row_id:04d}</NameNS>\n"
+            f"    <DayOfWeek>{day}</DayOfWeek>\n    <dailyDungeon>{infos}\n    </dailyDungeon>\n  </DailyDungeon>")
+
+
+def tower_stage_rows():
+    rows = {}
+    for begin, mode, world in ((ANGEL_BEGIN, "Infinity", "WorldNameInfinity"),
+                               (DRAGON_BEGIN, "Dragon", "WorldNameDragon")):
+        for floor in range(1, TOWER_FLOORS + 1):
+            level = 4 + floor
+            troops = ((4511,),) if floor < 4 else ((4511,), (4512,)) if floor < 8 else ((4513,), (4514,))
+            rows[begin + floor] = mode_stage_row(begin + floor, world, floor, "Easy", level, mode,
+                                                 7200 + floor, 57, troops)
+    return rows
+
+
+def tower_reward_row(floor):
+    gold = 300 + 100 * floor
+    return (f"  <RewardData><id>{7200 + floor}</id><rewardAccountExp>{10 + 2 * floor}</rewardAccountExp>"
+            f"<rewardCardExp>{20 + 5 * floor}</rewardCardExp>\n"
+            "    <rewardGoldList><rewardGoldInfo><obtainPath>Clear</obtainPath><obtainChance>100</obtainChance>"
+            f"<countMin>{gold}</countMin><countMax>{gold}</countMax></rewardGoldInfo></rewardGoldList>\n"
+            "  </RewardData>")
+
+
+def game_view_stage_row():
+    return mode_stage_row(GAME_VIEW_STAGE, "WorldNameBattleTest", 1, "Easy", 5, "GameView", 0, 57, ((4511,),))
+
+
+def daily_ticket_row():
+    return (f"  <ItemData>\n    <id>{DAILY_TICKET}</id><sortIndex>36</sortIndex>"
+            f"<itemName>Item_Name_{DAILY_TICKET}</itemName>"
+            f"<itemDesc>Item_Desc_{DAILY_TICKET}</itemDesc>\n"
+            "    <itemCountMax>999</itemCountMax><show>true</show><grade>2</grade><itemGroup>Ticket</itemGroup>\n"
+            "    <iconSpriteName>icon_daily_ticket</iconSpriteName><iconAtlasPathIndex>70</iconAtlasPathIndex>\n"
+            "    <itemType>FreeTicketDailyDungeon</itemType><itemUseType>Count</itemUseType>"
+            "<itemTrade>Disable</itemTrade>\n  </ItemData>")
+
 # The campaign's new heroes (the hand-written 1001 to 1005 stay): their skills are the pack's sample skills,
 # which the battle field knows how to play.
 NEW_HEROES = {
@@ -436,6 +560,7 @@ EQUIPMENT_NAMES = ("Blade", "Mail", "Gauntlets", "Boots", "Ring", "Amulet")
 ITEM_NAMES.update({5101 + kind * 6 + grade: f"{word} {name}" for kind, name in enumerate(EQUIPMENT_NAMES)
                    for grade, word in enumerate(("Worn", "Plain", "Fine", "Rare", "Legend", "Myth"))})
 ITEM_NAMES.update({5141 + kind: f"{name} Charm" for kind, name in enumerate(EQUIPMENT_NAMES)})
+ITEM_NAMES[DAILY_TICKET] = "Daily Pass"
 WORLD_NAMES = {1: "The Vale", 2: "The Ashen Lands"}
 CHAPTER_NAMES = {1: "Training Grounds", 2: "Whispering Wood", 3: "Ashen Pass", 4: "Ember Keep"}
 LABELS = {"Label_Chapter_1": "Easy", "Label_Chapter_2": "Normal", "Label_Chapter_3": "Epic",
@@ -463,6 +588,8 @@ def campaign_terms():
         terms[f"World_Name_{world:04d}"] = name
     for chapter, name in CHAPTER_NAMES.items():
         terms[f"Chapter_Name_{chapter:04d}"] = name
+    for row_id in range(1, 8):
+        terms[f"DailyDungeon_Name_{row_id:04d}"] = DAILY_NAMES[daily_day_of(row_id)]
     terms.update(LABELS)
     return terms
 
@@ -470,7 +597,7 @@ def campaign_terms():
 LANGUAGES = ("ko", "en", "ja", "zh-CN", "zh-TW")
 # The term keys the campaign owns: a term of these families that it no longer writes is dropped.
 TERM_PREFIXES = ("Hero_", "Monster_", "SKILL_", "Item_", "World_Name_", "Chapter_Name_", "Label_Chapter_",
-                 "Label_Difficulty_", "Message_EpicDungeon")
+                 "Label_Difficulty_", "Message_EpicDungeon", "DailyDungeon_Name_")
 
 
 def escape(text):
@@ -542,12 +669,18 @@ def main():
     owned_stages = {index for index, *_ in campaign} - HAND_STAGES
     stages = {index: stage_row(index, c, d, s) for index, c, d, s in campaign if index in owned_stages}
     stages[3003] = epic_dungeon_stage_row()
+    mode_stages = {**daily_stage_rows(), **tower_stage_rows(), GAME_VIEW_STAGE: game_view_stage_row()}
     rewards = {stage_reward_id(c, d, s): stage_reward_row(c, d, s) for index, c, d, s in campaign
                if index in owned_stages}
     for chapter in CHAPTERS:
         for difficulty in ((EASY, NORMAL, EPIC) if chapter == EPIC_CHAPTER else (EASY, NORMAL)):
             for number in range(1, 6):
                 rewards[star_reward_id(chapter, difficulty, number)] = star_reward_row(chapter, difficulty, number)
+    for day in WEEKDAYS:
+        for difficulty in range(len(DAILY_DIFFICULTIES)):
+            rewards[daily_reward_id(day, difficulty)] = daily_reward_row(day, difficulty)
+    for floor in range(1, TOWER_FLOORS + 1):
+        rewards[7200 + floor] = tower_reward_row(floor)
     reward_keys = set(rewards)
     with open(RESULT_CODE_HEADER, encoding="utf-8") as f:
         client = client_terms.client_terms(f.read())
@@ -568,10 +701,15 @@ def main():
                       GOLEM_TROOP: troop_row(GOLEM_TROOP, GOLEM_TROOP_CARDS, "FormationType_14", "0,0,7,0,0")},
                      owned=lambda k: isinstance(k, int) and 4511 <= k < 4600),
         replace_rows(os.path.join(xml, "Reward.xml"), "RewardData", "id", rewards,
-                     owned=lambda k: isinstance(k, int) and (6100 < k < 6200 or 110000 < k < 500000)
+                     owned=lambda k: isinstance(k, int) and (6100 < k < 6200 or 7000 < k < 7300 or 110000 < k < 500000)
                      and k not in reward_keys),
+        replace_rows(stage_path, "Stage", "id", mode_stages,
+                     owned=lambda k: isinstance(k, int) and (6100 < k < 6200 or 5100 < k < 5300)),
+        replace_rows(os.path.join(xml, "DailyDungeon.xml"), "DailyDungeon", "id",
+                     {row_id: daily_dungeon_row(row_id) for row_id in range(1, 8)}),
         replace_rows(os.path.join(xml, "EpicDungeon.xml"), "EpicDungeon", "id", {1: epic_dungeon_row()}),
-        replace_rows(os.path.join(xml, "Item.xml"), "ItemData", "id", {CLEAR_TICKET: ticket_row()}),
+        replace_rows(os.path.join(xml, "Item.xml"), "ItemData", "id",
+                     {CLEAR_TICKET: ticket_row(), DAILY_TICKET: daily_ticket_row()}),
         replace_rows(os.path.join(xml, "Card.xml"), "CardData", "id",
                      {index: hero_row(index, hero)
                       for index, hero in {**NEW_HEROES, **SPARE_HEROES, **NEW_MONSTERS}.items()}),
@@ -587,7 +725,7 @@ def main():
                      {key: term_row(key, text) for key, text in terms.items()},
                      owned=lambda k: str(k).startswith(TERM_PREFIXES) or k in client),
     ]
-    print(f"gen_campaign: {len(campaign) + 1} stage rows, {sum(changed)} files changed")
+    print(f"gen_campaign: {len(campaign) + 1 + len(mode_stages)} stage rows, {sum(changed)} files changed")
 
 
 if __name__ == "__main__":

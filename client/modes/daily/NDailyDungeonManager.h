@@ -26,7 +26,11 @@ public:
         const NDailyDungeonStageData* GetStageData() const;
     };
 
+    static constexpr const char* kScenePath = "bundle/scene/inlobby/sceneDailyDungeon";
+    static constexpr const char* kMainGuiPath = "bundle/gui/daily/NSceneDailyDungeonRootGui.prefab";
     static inline eng::Ref<NDailyDungeonManager> sm_Instance;
+    // The scene, its root screen, the start dialog and the daily reward panel.
+    static void RegisterScene();
 
     // The start dialog's template; comes with the scene.
     std::optional<NObjectTemplate> m_StartDailyGamePrefab;

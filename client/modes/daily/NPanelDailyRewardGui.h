@@ -9,6 +9,7 @@ class NPanelDailyRewardGui : public NPanelRewardGui {
 public:
     // What a list entry is drawn as.
     enum class Slot { None, Hero, HiddenHero, Item, Wealth };
+    static constexpr const char* kDailyPath = "bundle/gui/daily/NPanelDailyRewardGui.prefab";
     static Slot SlotOf(const NetRewardData& reward);
 
     eng::Task Set_RewardListGui() override;

@@ -24,7 +24,7 @@ class SceneObject;
 class NStartDailyGameDlg : public NGuiBase {
     ENG_CLASS(NStartDailyGameDlg, NGuiBase)
 public:
-    static constexpr const char* kPath = "bundle/gui/daily/NStartDailyGameDlgPreFab";
+    static constexpr const char* kPath = "bundle/gui/daily/NStartDailyGameDlgPreFab.prefab";
     static inline eng::Ref<NStartDailyGameDlg> sm_Instance;
     static inline std::shared_ptr<const NStageData> sm_TryStageData;
 

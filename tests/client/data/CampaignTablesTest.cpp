@@ -163,9 +163,17 @@ TEST_F(CampaignTablesTest, SamplePackReadsEveryCampaignTable) {
     ASSERT_TRUE(m_Data->FindStageData(tower->m_AngelStageBegin + 1));
 
     const auto& daily = m_Data->DATA_DAILY_DUNGEON_LIST();
-    ASSERT_EQ(daily.size(), 2u);
+    // A dungeon a weekday, Monday first, each at the four difficulties.
+    ASSERT_EQ(daily.size(), 7u);
     EXPECT_EQ(daily[0]->DayOfWeek, NDayOfWeek::Monday);
-    ASSERT_EQ(daily[0]->stageData.size(), 2u);
+    EXPECT_EQ(daily[6]->DayOfWeek, NDayOfWeek::Sunday);
+    ASSERT_EQ(daily[0]->stageData.size(), 4u);
+    EXPECT_EQ(daily[0]->stageData[3].difficulty, NLevelOfDifficulty::Hell);
+    for (int floor = 1; floor <= 10; ++floor) {
+        EXPECT_TRUE(m_Data->FindStageData(tower->m_AngelStageBegin + floor)) << floor;
+        EXPECT_TRUE(m_Data->FindStageData(tower->m_DragonStageBegin + floor)) << floor;
+    }
+    EXPECT_TRUE(m_Data->FindStageData(4999)) << "the practice battle's stage";
     EXPECT_EQ(daily[0]->stageData[1].difficulty, NLevelOfDifficulty::Normal);
     EXPECT_TRUE(m_Data->FindStageData(daily[0]->stageData[1].stageId));
 

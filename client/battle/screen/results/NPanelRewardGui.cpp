@@ -453,8 +453,13 @@ NUINumberCounter* NPanelRewardGui::AddCounter(eng::SceneObject& parent, const ch
 }
 
 void NPanelRewardGui::RegisterTemplate() {
-    NObjectTemplate::Register(kPath, "UI", [](eng::SceneObject& root) {
-        auto* panel = root.AddComponent<NPanelRewardGui>();
+    NObjectTemplate::Register(
+        kPath, "UI", [](eng::SceneObject& root) { BuildPanel(root, *root.AddComponent<NPanelRewardGui>()); });
+}
+
+void NPanelRewardGui::BuildPanel(eng::SceneObject& root, NPanelRewardGui& panelRef) {
+    {
+        NPanelRewardGui* panel = &panelRef;
         NMessageBoxSlots::BuildFrame(root, *panel, 900, 600);
         panel->m_StageName = eng::Ref<eng::GuiLabel>(NMessageBoxSlots::AddLabel(root, "StageName", 260.0f));
         panel->m_GamePlayTime =
@@ -513,5 +518,5 @@ void NPanelRewardGui::RegisterTemplate() {
             panel->m_ButtonContainer =
                 eng::Ref<NGameResultButtonContainer>(row->GetComponent<NGameResultButtonContainer>());
         }
-    });
+    }
 }

@@ -84,6 +84,8 @@ public:
     // A counting label for the result templates.
     static NUINumberCounter* AddCounter(eng::SceneObject& parent, const char* name, float y);
     static void RegisterTemplate();
+    // The panel's widgets on a root that holds the panel (this class or a mode's own reward panel).
+    static void BuildPanel(eng::SceneObject& root, NPanelRewardGui& panel);
 
 private:
     void AddListEntry(const NetRewardData& reward);

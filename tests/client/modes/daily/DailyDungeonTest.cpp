@@ -3,9 +3,14 @@
 #include "client/data/NRewardData.h"
 #include "client/model/modes/NDailyInven.h"
 #include "client/modes/daily/NDailyDungeonManager.h"
+#include "client/modes/daily/NDailyObjectGui.h"
 #include "client/modes/daily/NPanelDailyRewardGui.h"
+#include "client/modes/daily/NSceneDailyDungeonRootGui.h"
 #include "client/modes/daily/NStartDailyGameDlg.h"
+#include "client/resources/NObjectTemplate.h"
+#include "engine/core/SceneManager.h"
 #include "engine/gui/GuiToggle.h"
+#include "engine/testing/Testing.h"
 #include "tests/client/modes/ModeServerFixture.h"
 
 #include <memory>
@@ -123,7 +128,8 @@ TEST_F(DailyDungeonTest, TheStartDialogTakesTroopsOneToFourAndRefusesFromTheLast
     auto* dialog = root->AddComponent<NStartDailyGameDlg>();
     std::vector<eng::GuiToggle*> toggles;
     for (int i = 0; i < 5; ++i) {
-        auto* toggle = eng::SceneObject::Create("Troop" + std::to_string(i + 1), root)->AddComponent<eng::GuiToggle>();
+        auto* toggle =
+            eng::SceneObject::Create("Troop" + std::to_string(i + 1), root)->AddComponent<eng::GuiToggle>();
         dialog->m_TogglesDeckSelect.emplace_back(toggle);
         toggles.push_back(toggle);
     }
@@ -155,7 +161,8 @@ TEST_F(DailyDungeonTest, TheRewardListSplitsTheFirstClearPartAndShowsWhatTheRowD
     line->m_CountMin = 50;
     line->m_CountMax = 50;
     stageReward.m_Rewards.push_back(line);
-    const auto both = static_cast<NRewardWay>(static_cast<int>(NRewardWay::Clear) | static_cast<int>(NRewardWay::First));
+    const auto both =
+        static_cast<NRewardWay>(static_cast<int>(NRewardWay::Clear) | static_cast<int>(NRewardWay::First));
     NetRewardData ruby;
     ruby.RewardReposit = NRewardReposit::RubyInven;
     ruby.RewardWay = both;
@@ -196,6 +203,38 @@ TEST_F(DailyDungeonTest, TheRewardListSplitsTheFirstClearPartAndShowsWhatTheRowD
         EXPECT_EQ(NPanelDailyRewardGui::SlotOf(entry), c.slot)
             << static_cast<int>(c.reposit) << " " << static_cast<int>(c.way);
     }
+}
+
+}  // namespace
+
+namespace {
+
+// The sample scene: its manager starts with the start dialog's template, the root screen holds a slot per
+// weekday with the dungeons filled in Monday first, and nothing logs an error on the way.
+TEST_F(DailyDungeonTest, TheSampleSceneBuildsItsScreenAndManagerWithoutAnError) {
+    SetWednesday(10, 0, 0);
+    for (int day : {1, 2, 3, 4, 5, 6, 0}) {
+        m_Data->m_DailyDungeonDataList.push_back(
+            std::const_pointer_cast<NDailyDungeonData>(Dungeon(static_cast<NDayOfWeek>(day))));
+    }
+    m_Data->m_DailyDungeonDataLoad = true;
+    for (const char* path :
+         {NDailyDungeonManager::kMainGuiPath, NStartDailyGameDlg::kPath, NPanelDailyRewardGui::kDailyPath}) {
+        EXPECT_TRUE(NObjectTemplate::Find(path)) << path;
+    }
+    eng::testing::LogCapture log;
+    ASSERT_TRUE(eng::SceneManager::LoadScene(NDailyDungeonManager::kScenePath));
+    ASSERT_TRUE(eng::testing::RunUntil(
+        [] { return NDailyDungeonManager::sm_Instance && NSceneDailyDungeonRootGui::sm_Instance; }, 60));
+    eng::testing::RunFrames(5);
+    NDailyDungeonManager* manager = NDailyDungeonManager::sm_Instance.Get();
+    EXPECT_TRUE(manager->m_StartDailyGamePrefab);
+    const NSceneDailyDungeonRootGui* screen = NSceneDailyDungeonRootGui::sm_Instance.Get();
+    ASSERT_EQ(screen->m_DailyObjectList.size(), 7u);
+    EXPECT_EQ(screen->m_TogglesDifficultySelect.size(), 4u);
+    EXPECT_EQ(screen->m_DailyObjectList[0]->DungeonData()->DayOfWeek, NDayOfWeek::Monday);
+    EXPECT_EQ(screen->m_DailyObjectList[6]->DungeonData()->DayOfWeek, NDayOfWeek::Sunday);
+    EXPECT_EQ(log.Count(eng::LogLevel::Error), 0u);
 }
 
 }  // namespace

@@ -1,0 +1,163 @@
+// The daily dungeon scene as the sample bundle lists it: the manager with the start dialog's template; the
+// root screen with a slot per weekday dungeon (Monday first), the four difficulty toggles, a boss card per
+// difficulty, the chosen difficulty's reward card and item, the start and back buttons; the start dialog with
+// the troop toggles, the enemy and reward frames, the entry price and the start button; the reward panel of a
+// daily battle.
+#include "client/app/NClientPaths.h"
+#include "client/gui/NMessageBoxSlots.h"
+#include "client/heroes/NUpdateCardInstInfo.h"
+#include "client/items/NUpdateItemInfo.h"
+#include "client/modes/adventure/NStageMonsterFrame.h"
+#include "client/modes/adventure/NStageRewadFrame.h"
+#include "client/modes/daily/NDailyDungeonManager.h"
+#include "client/modes/daily/NDailyObjectGui.h"
+#include "client/modes/daily/NPanelDailyRewardGui.h"
+#include "client/modes/daily/NSceneDailyDungeonRootGui.h"
+#include "client/modes/daily/NStartDailyGameDlg.h"
+#include "client/resources/NObjectTemplate.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/SceneObject.h"
+#include "engine/gui/GuiButton.h"
+#include "engine/gui/GuiLabel.h"
+#include "engine/gui/GuiSprite.h"
+#include "engine/gui/GuiToggle.h"
+
+#include <string>
+
+namespace {
+
+constexpr int kWeekdays = 7;
+constexpr int kDifficultyGroup = 41;
+constexpr int kTroopGroup = 42;
+constexpr const char* kDifficultyOps[] = {"OnClick_SelectEasy", "OnClick_SelectNormal", "OnClick_SelectEpic",
+                                          "OnClick_SelectHell"};
+constexpr const char* kTroopOps[] = {"OnChange_Troop1", "OnChange_Troop2", "OnChange_Troop3",
+                                     "OnChange_Troop4"};
+
+eng::SceneObject* Mark(eng::SceneObject& parent, const char* name) {
+    eng::SceneObject* mark = eng::SceneObject::Create(name, &parent);
+    mark->AddComponent<eng::GuiSprite>()->SetSpriteName(name);
+    mark->SetActive(false);
+    return mark;
+}
+
+NUpdateCardInstInfo* Card(eng::SceneObject& parent, const std::string& name, float x, float y) {
+    eng::SceneObject* card = eng::SceneObject::Create(name, &parent);
+    card->SetLocalPosition({x, y, 0.0f});
+    return card->AddComponent<NUpdateCardInstInfo>();
+}
+
+void RegisterRoot() {
+    NObjectTemplate::Register(NDailyDungeonManager::kMainGuiPath, "UI", [](eng::SceneObject& root) {
+        auto* screen = root.AddComponent<NSceneDailyDungeonRootGui>();
+        eng::SceneObject* slots = eng::SceneObject::Create("DailyList", &root);
+        for (int day = 0; day < kWeekdays; ++day) {
+            eng::SceneObject* object = eng::SceneObject::Create("Daily" + std::to_string(day + 1), slots);
+            object->SetLocalPosition({-540.0f + 180.0f * day, 160.0f, 0.0f});
+            auto* slot = object->AddComponent<NDailyObjectGui>();
+            slot->m_txDailyName =
+                eng::Ref<eng::GuiLabel>(NMessageBoxSlots::AddLabel(*object, "txDailyName", -70.0f));
+            eng::SceneObject* portrait = eng::SceneObject::Create("spDaily", object);
+            slot->m_spDaily = eng::Ref<eng::GuiSprite>(portrait->AddComponent<eng::GuiSprite>());
+            slot->m_Lock = eng::Ref<eng::SceneObject>(Mark(*object, "Lock"));
+            slot->m_spSelect = eng::Ref<eng::SceneObject>(Mark(*object, "spSelect"));
+            NMessageBoxSlots::AddButton(*object, "Btn_Select", 0.0f, 0.0f, slot, "SelectDaily", "Label");
+            screen->m_DailyObjectList.emplace_back(slot);
+        }
+        for (int difficulty = 0; difficulty < 4; ++difficulty) {
+            eng::GuiToggle* toggle =
+                NMessageBoxSlots::AddToggle(root, std::string("Tg") + (kDifficultyOps[difficulty] + 14),
+                                            -300.0f + 200.0f * difficulty, -20.0f, kDifficultyGroup);
+            const eng::Ref<NSceneDailyDungeonRootGui> self(screen);
+            const char* op = kDifficultyOps[difficulty];
+            toggle->onChange.emplace_back([self, toggle = eng::Ref<eng::GuiToggle>(toggle), op] {
+                NSceneDailyDungeonRootGui* live = self.Get();
+                eng::GuiToggle* on = toggle.Get();
+                if (live && on && on->Value()) {
+                    live->Owner().SendMessage(op);
+                }
+            });
+            screen->m_TogglesDifficultySelect.emplace_back(toggle);
+            screen->m_BossMonster.emplace_back(Card(root, "BossMonster" + std::to_string(difficulty + 1),
+                                                    -300.0f + 200.0f * difficulty, -120.0f));
+        }
+        eng::SceneObject* reward = eng::SceneObject::Create("RewardInfo", &root);
+        reward->SetLocalPosition({420.0f, -220.0f, 0.0f});
+        screen->m_RewardCard = eng::Ref<NUpdateCardInstInfo>(Card(*reward, "RewardCard", -80.0f, 0.0f));
+        screen->m_RewardItem = eng::Ref<NUpdateItemInfo>(
+            eng::SceneObject::Create("RewardItem", reward)->AddComponent<NUpdateItemInfo>());
+        NMessageBoxSlots::AddButton(root, "Btn_Start", 420.0f, -300.0f, screen, "OpenGameStartDlg", "Label");
+        NMessageBoxSlots::AddButton(root, "Btn_Back", -560.0f, 300.0f, screen, "OnClick_ToLobby", "Tag_Back");
+    });
+}
+
+void RegisterStartDialog() {
+    NObjectTemplate::Register(NStartDailyGameDlg::kPath, "UI", [](eng::SceneObject& root) {
+        auto* dialog = root.AddComponent<NStartDailyGameDlg>();
+        NMessageBoxSlots::BuildFrame(root, *dialog, 1000, 640);
+        const auto label = [&](const char* name, float y) {
+            return eng::Ref<eng::GuiLabel>(NMessageBoxSlots::AddLabel(root, name, y));
+        };
+        const auto sprite = [&](const char* name) {
+            return eng::Ref<eng::GuiSprite>(
+                eng::SceneObject::Create(name, &root)->AddComponent<eng::GuiSprite>());
+        };
+        dialog->m_StageName = label("StageName", 290.0f);
+        dialog->m_StageMonsterFrame = eng::Ref<NStageMonsterFrame>(
+            eng::SceneObject::Create("StageMonsterFrame", &root)->AddComponent<NStageMonsterFrame>());
+        dialog->m_StageReward = eng::Ref<NStageRewadFrame>(
+            eng::SceneObject::Create("StageReward", &root)->AddComponent<NStageRewadFrame>());
+        for (int troop = 0; troop < 4; ++troop) {
+            eng::GuiToggle* toggle = NMessageBoxSlots::AddToggle(
+                root, "TgDeck" + std::to_string(troop + 1), -225.0f + 150.0f * troop, -40.0f, kTroopGroup);
+            const eng::Ref<NStartDailyGameDlg> self(dialog);
+            const char* op = kTroopOps[troop];
+            toggle->onChange.emplace_back([self, toggle = eng::Ref<eng::GuiToggle>(toggle), op] {
+                NStartDailyGameDlg* live = self.Get();
+                eng::GuiToggle* on = toggle.Get();
+                if (live && on && on->Value()) {
+                    live->Owner().SendMessage(op);
+                }
+            });
+            dialog->m_TogglesDeckSelect.emplace_back(toggle);
+        }
+        dialog->m_lbCampName = label("lbCampName", -100.0f);
+        dialog->m_lbMyDeckTroopPower = label("lbMyDeckTroopPower", -140.0f);
+        dialog->m_lbDeckTotalPower = label("lbDeckTotalPower", -170.0f);
+        dialog->m_spPowerArrow = sprite("spPowerArrow");
+        dialog->m_spRuby = sprite("spRuby");
+        dialog->m_spDaily = sprite("spDaily");
+        dialog->m_lbWealCnt = label("lbWealCnt", -220.0f);
+        eng::SceneObject* macro = eng::SceneObject::Create("SkillMacro", &root);
+        dialog->m_SkillMacro = eng::Ref<eng::SceneObject>(macro);
+        eng::GuiButton* start = NMessageBoxSlots::AddButton(root, "Btn_Start", 300.0f, -270.0f, dialog,
+                                                            "OnClick_StartDailyDungeon", "Label");
+        dialog->m_EnterLabel =
+            eng::Ref<eng::GuiLabel>(start->Owner().GetComponentInChildren<eng::GuiLabel>());
+        NMessageBoxSlots::AddButton(root, "Btn_ChangeHero", -300.0f, -270.0f, dialog, "OnClick_ChangeHero",
+                                    "Label");
+    });
+}
+
+void RegisterRewardPanel() {
+    NObjectTemplate::Register(NPanelDailyRewardGui::kDailyPath, "UI", [](eng::SceneObject& root) {
+        NPanelRewardGui::BuildPanel(root, *root.AddComponent<NPanelDailyRewardGui>());
+    });
+}
+
+}  // namespace
+
+void NDailyDungeonManager::RegisterScene() {
+    RegisterRoot();
+    RegisterStartDialog();
+    RegisterRewardPanel();
+    eng::SceneManager::Register(kScenePath, [](eng::Scene&) {
+        NObjectTemplate::Find(NClientPaths::kUiRootPath)->Instantiate();
+        eng::SceneObject* object = eng::SceneObject::Create("NDailyDungeonManager");
+        auto* manager = object->AddComponent<NDailyDungeonManager>();
+        manager->m_SessionPath = NClientPaths::kSessionPath;
+        manager->m_MainGuiPath = kMainGuiPath;
+        manager->m_TopMenu = NManagerBase::NTopMenu::TopMenu_AS_G_R_D_H;
+        manager->m_StartDailyGamePrefab = NObjectTemplate::Find(NStartDailyGameDlg::kPath);
+    });
+}
