@@ -320,7 +320,7 @@ TEST_F(RaidStateTest, EveryDifficultyAboveEasyIsLockedOnTheFullScalesRoadToo) {
     for (const Lock& l : {Lock{NLD::Easy, 0}, Lock{NLD::Normal, 90}, Lock{NLD::Epic, 176}, Lock{NLD::Hell, 176},
                           Lock{NLD::Max, 176}}) {
         SCOPED_TRACE(eng::EnumToString(l.difficulty));
-        EXPECT_EQ(NSceneRaidRootGui::RaidLockStage(l.difficulty), l.stage);
+        EXPECT_EQ(NRaidInfoData::RaidLockStage(l.difficulty), l.stage);
     }
     NCardTroopInven::Clear();
     NCardTroopInven::TroopDic().TroopJoin(
