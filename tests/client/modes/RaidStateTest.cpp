@@ -8,6 +8,13 @@
 #include "client/modes/raid/NRaidRankGui.h"
 #include "client/modes/raid/NRaidRewardGui.h"
 #include "client/modes/raid/NSceneRaidRootGui.h"
+#include "client/modes/raid/NPanelRaidRewardGui.h"
+#include "client/modes/raid/NRaidResultRewardGui.h"
+#include "client/data/NItemData.h"
+#include "client/gui/NOkMessageBox.h"
+#include "client/gui/NUINumberCounter.h"
+#include "client/items/NUpdateItemInfo.h"
+#include "client/battle/screen/results/NGameResultButtonContainer.h"
 #include "client/gui/NMessageBoxYesNo.h"
 #include "client/model/NCardTroopInven.h"
 #include "tests/client/model/HeroFixture.h"
@@ -345,6 +352,67 @@ TEST_F(RaidStateTest, EveryDifficultyAboveEasyIsLockedOnTheFullScalesRoadToo) {
         EXPECT_EQ(NMessageBoxYesNo::sm_Instance.Get() != nullptr, c.asked);
     }
     NCardTroopInven::Clear();
+}
+
+TEST_F(RaidStateTest, TheResultPanelShowsPointsTheDefeatAndTheRewardsOnce) {
+    NOkMessageBox::RegisterTemplate();
+    NGameResultButtonContainer::RegisterTemplate();
+    NPanelRaidRewardGui::RegisterTemplate();
+    const auto itemRow = [this](int id, NItemType type) {
+        auto row = std::make_shared<NItemData>();
+        row->m_ItemIndex = id;
+        row->m_ItemType = type;
+        row->m_ItemName = "item " + std::to_string(id);
+        m_Data->m_ItemDataMap.Insert(id, row);
+    };
+    itemRow(71, NItemType::Scales2);
+    itemRow(72, NItemType::Material);
+    struct Case {
+        std::int64_t added;
+        std::uint64_t bossHp;
+        std::int64_t counter;
+        bool notice;
+    };
+    for (const Case& c : {Case{300, 0, 300, true}, Case{0, 50, 0, false}, Case{-5, 50, 0, false}}) {
+        SCOPED_TRACE(c.added);
+        if (eng::SceneObject* box = NOkMessageBox::sm_OkMessageBox.Get()) {
+            eng::World::DestroyImmediate(box);
+        }
+        NetRewardData scales;
+        scales.RewardReposit = NRewardReposit::Scales2Inven;
+        scales.RewardCount = 40;
+        NetRewardData item;
+        item.RewardReposit = NRewardReposit::ItemInven;
+        item.RewardIndex = 72;
+        item.RewardCount = 3;
+        NetRewardData missing = item;
+        missing.RewardIndex = 999;
+        m_Raids->m_RewardList = {scales, missing, item};
+        m_Stage->ResultGameData().Raid_LastPoint = 1234567;
+        m_Stage->ResultGameData().Raid_CurPoint = c.added;
+        m_Stage->ResultGameData().Raid_BossHp = c.bossHp;
+        const auto panelTemplate = NObjectTemplate::Find(NPanelRaidRewardGui::kRaidPath);
+        ASSERT_TRUE(panelTemplate);
+        eng::SceneObject* object = panelTemplate->Instantiate(nullptr);
+        auto* panel = object->GetComponent<NPanelRaidRewardGui>();
+        auto* list = object->GetComponent<NRaidResultRewardGui>();
+        panel->Set_RaidGui();
+        EXPECT_NE(panel->m_lbTotalPoint->Text().find("1,234,567"), std::string::npos) << panel->m_lbTotalPoint->Text();
+        EXPECT_EQ(panel->m_lbAddPoint->Number(), c.counter);
+        EXPECT_EQ(NOkMessageBox::sm_OkMessageBox.Get() != nullptr, c.notice);
+        // The item without a table row is left out; the currency shows as its item row.
+        ASSERT_EQ(list->GetActiveChildCnt(), 2);
+        EXPECT_EQ(list->GetItemAt<NUpdateItemInfo>(0)->TxCount->Text(), "X40");
+        EXPECT_EQ(list->GetItemAt<NUpdateItemInfo>(1)->TxCount->Text(), "X3");
+        EXPECT_TRUE(m_Raids->m_RewardList.empty());
+        // A second panel after the same answer shows nothing: the first one consumed the list.
+        eng::SceneObject* again = panelTemplate->Instantiate(nullptr);
+        again->GetComponent<NPanelRaidRewardGui>()->Set_RaidGui();
+        EXPECT_EQ(again->GetComponent<NRaidResultRewardGui>()->GetActiveChildCnt(), 0);
+        EXPECT_TRUE(panel->m_ButtonContainer.Get() && panel->m_ButtonContainer->Owner().ActiveSelf());
+        eng::World::DestroyImmediate(object);
+        eng::World::DestroyImmediate(again);
+    }
 }
 
 }  // namespace
