@@ -98,6 +98,7 @@
 #include "client/model/modes/NQuestInven.h"
 #include "client/model/modes/NRaidInven.h"
 #include "client/modes/raid/NPanelRaidRewardGui.h"
+#include "client/modes/raid/NRaidRewardGui.h"
 #include "client/model/modes/NRepeatGameInven.h"
 #include "client/model/modes/NRoadTrialInven.h"
 #include "client/model/modes/NStoryInven.h"
@@ -218,6 +219,7 @@ void RegisterTemplates() {
     // Message boxes, wait boxes and notices register their own templates next to their code.
     NOkMessageBox::RegisterTemplate();
     NPanelRaidRewardGui::RegisterTemplate();
+    NRaidRewardGui::RegisterTemplate();
     NOkMessageBoxV2::RegisterTemplate();
     NOkMessageBoxV4::RegisterTemplate();
     NYNMessageBox::RegisterTemplate();

@@ -1,9 +1,9 @@
 #include "client/modes/raid/NPanelRaidRewardGui.h"
 
 #include "client/app/NAudioManager.h"
+#include "client/app/NMainCamera.h"
 #include "client/app/NUtil.h"
 #include "client/battle/NGameManager.h"
-#include "client/app/NMainCamera.h"
 #include "client/battle/screen/results/NGameResultButtonContainer.h"
 #include "client/battle/screen/results/NPanelGameClearGui.h"
 #include "client/gui/NMessageBoxSlots.h"
@@ -49,7 +49,8 @@ void NPanelRaidRewardGui::Set_RaidGui() {
         }
         if (result.Raid_BossHp == 0) {
             NOkMessageBox::OpenMessageBox(NUtil::Localize("Label_Common_Notify"),
-                                          NUtil::Localize("Message_Raid_Boss_Suppress_Complete"), nullptr, "");
+                                          NUtil::Localize("Message_Raid_Boss_Suppress_Complete"), nullptr,
+                                          "");
         }
     }
     if (NRaidInven::sm_Instance.Get()) {
@@ -83,8 +84,10 @@ void NPanelRaidRewardGui::RegisterTemplate() {
         auto* panel = root.AddComponent<NPanelRaidRewardGui>();
         auto* list = root.AddComponent<NRaidResultRewardGui>();
         NMessageBoxSlots::BuildFrame(root, *panel, 900, 600);
-        panel->m_GamePlayTime = eng::Ref<eng::GuiLabel>(NMessageBoxSlots::AddLabel(root, "GamePlayTime", 220.0f));
-        panel->m_lbTotalPoint = eng::Ref<eng::GuiLabel>(NMessageBoxSlots::AddLabel(root, "TotalPoint", 160.0f));
+        panel->m_GamePlayTime =
+            eng::Ref<eng::GuiLabel>(NMessageBoxSlots::AddLabel(root, "GamePlayTime", 220.0f));
+        panel->m_lbTotalPoint =
+            eng::Ref<eng::GuiLabel>(NMessageBoxSlots::AddLabel(root, "TotalPoint", 160.0f));
         panel->m_lbAddPoint = eng::Ref<NUINumberCounter>(AddCounter(root, "AddPoint", 120.0f));
         eng::SceneObject* grid = eng::SceneObject::Create("RewardGrid", &root);
         list->mGrid = eng::Ref<eng::GuiGrid>(grid->AddComponent<eng::GuiGrid>());

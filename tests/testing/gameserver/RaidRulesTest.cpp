@@ -166,11 +166,11 @@ TEST_F(RaidRulesTest, EveryDifficultyAboveEasyWaitsForItsStageOnEveryRoad) {
     const std::uint32_t normal = NConstantsCS::ContentsLock_Tarn::raidStageNormal;
     const std::uint32_t hard = NConstantsCS::ContentsLock_Tarn::raidStageHard;
     const Case cases[] = {
-        {NLevelOfDifficulty::Easy, 0, true},          {NLevelOfDifficulty::Normal, normal - 1, false},
-        {NLevelOfDifficulty::Normal, normal, true},   {NLevelOfDifficulty::Epic, normal, false},
-        {NLevelOfDifficulty::Epic, hard - 1, false},  {NLevelOfDifficulty::Epic, hard, true},
-        {NLevelOfDifficulty::Hell, hard - 1, false},  {NLevelOfDifficulty::Hell, hard, true},
-        {NLevelOfDifficulty::Max, 0, false},          {NLevelOfDifficulty::Max, hard, true},
+        {NLevelOfDifficulty::Easy, 0, true},         {NLevelOfDifficulty::Normal, normal - 1, false},
+        {NLevelOfDifficulty::Normal, normal, true},  {NLevelOfDifficulty::Epic, normal, false},
+        {NLevelOfDifficulty::Epic, hard - 1, false}, {NLevelOfDifficulty::Epic, hard, true},
+        {NLevelOfDifficulty::Hell, hard - 1, false}, {NLevelOfDifficulty::Hell, hard, true},
+        {NLevelOfDifficulty::Max, 0, false},         {NLevelOfDifficulty::Max, hard, true},
     };
     // A full scale changes nothing: the server judges the lock whatever question the client asked first.
     m_First->userInfo.scales = NConstantsCS::WealthDefine::SCALES_CNT_MAX;
