@@ -97,6 +97,8 @@
 #include "client/model/modes/NMercenaryInven.h"
 #include "client/model/modes/NQuestInven.h"
 #include "client/model/modes/NRaidInven.h"
+#include "client/modes/raid/NPanelRaidRewardGui.h"
+#include "client/modes/raid/NRaidRewardGui.h"
 #include "client/model/modes/NRepeatGameInven.h"
 #include "client/model/modes/NRoadTrialInven.h"
 #include "client/model/modes/NStoryInven.h"
@@ -217,6 +219,8 @@ void RegisterTemplates() {
     });
     // Message boxes, wait boxes and notices register their own templates next to their code.
     NOkMessageBox::RegisterTemplate();
+    NPanelRaidRewardGui::RegisterTemplate();
+    NRaidRewardGui::RegisterTemplate();
     NOkMessageBoxV2::RegisterTemplate();
     NOkMessageBoxV4::RegisterTemplate();
     NYNMessageBox::RegisterTemplate();

@@ -19,4 +19,7 @@ struct NRaidInfoData {
 
     // The difficulty of the raid's stage row; Easy when it is missing.
     NLevelOfDifficulty GetLevelOfDifficulty() const;
+    // The stage to clear before a raid of that difficulty, 0 for none: Normal after the normal raid stage,
+    // Epic and every harder difficulty after the hard one. The game server judges a start by the same rule.
+    static int RaidLockStage(NLevelOfDifficulty difficulty);
 };

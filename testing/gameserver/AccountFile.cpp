@@ -160,7 +160,10 @@ struct FileRaidBoss {
     std::uint64_t raidSeq;
     std::int64_t maxHp;
     std::int64_t curHp;
-    ENG_RECORD(FileRaidBoss, ENG_FIELD(raidSeq), ENG_FIELD(maxHp), ENG_FIELD(curHp))
+    std::uint32_t raidIdx;
+    NLevelOfDifficulty difficulty;
+    ENG_RECORD(FileRaidBoss, ENG_FIELD(raidSeq), ENG_FIELD(maxHp), ENG_FIELD(curHp), ENG_FIELD(raidIdx),
+               ENG_FIELD(difficulty))
 };
 
 struct FileWarCastle {
@@ -449,7 +452,7 @@ std::string AccountFile::Assemble(const std::vector<std::string>& accountTexts,
                                   const SharedModeState& shared) {
     FileShared stored{};
     for (const SharedModeState::RaidBoss& boss : shared.raids) {
-        stored.raids.push_back({boss.raidSeq, boss.maxHp, boss.curHp});
+        stored.raids.push_back({boss.raidSeq, boss.maxHp, boss.curHp, boss.raidIdx, boss.difficulty});
     }
     const SharedModeState::WarCastle& castle = shared.warCastle;
     stored.warCastle = {castle.guildSeq,
@@ -509,7 +512,7 @@ bool AccountFile::Decode(const std::string& text, Contents& contents) {
     }
     contents.shared.raids.clear();
     for (const FileRaidBoss& boss : whole.shared.raids) {
-        contents.shared.raids.push_back({boss.raidSeq, boss.maxHp, boss.curHp});
+        contents.shared.raids.push_back({boss.raidSeq, boss.maxHp, boss.curHp, boss.raidIdx, boss.difficulty});
     }
     contents.shared.warCastle.guildSeq = whole.shared.warCastle.guildSeq;
     FileArrayOfList(whole.shared.warCastle.gateMaxHp, contents.shared.warCastle.gateMaxHp);

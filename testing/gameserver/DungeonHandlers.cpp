@@ -258,6 +258,7 @@ std::string RaidInfo(AccountStore& store, Account& account, const std::string&) 
     for (const auto& boss : store.Shared().raids) {
         NetRaidInfo raid;
         raid.RaidSeq = boss.raidSeq;
+        raid.RaidIdx = boss.raidIdx;
         raid.StartDateTime = window.start;
         raid.EndDateTime = window.end;
         raid.MaxHP = boss.maxHp;
@@ -336,6 +337,10 @@ std::string RaidGameStart(AccountStore& store, Account& account, const std::stri
     SharedModeState::RaidBoss* boss = FindBoss(store, request.RaidSeq);
     if (!boss || boss->curHp <= 0) {
         return Code(C::ERROR_RAID_GAME_CLEAR_PROGRESS_RAID_INFO);
+    }
+    // The difficulty's content lock holds on every road to the start, a full scale's included.
+    if (RaidStartLocked(boss->difficulty, account.modes.adventureDepth)) {
+        return Code(C::ERROR_NOT_ENOUGH_USER_LEVEL);
     }
     // The free attacks used, an attack costs rubies or a free ticket, which the attack's end reports.
     std::optional<NetUseMaterial> ticket;

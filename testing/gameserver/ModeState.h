@@ -197,6 +197,9 @@ struct SharedModeState {
         std::uint64_t raidSeq = 0;
         std::int64_t maxHp = 0;
         std::int64_t curHp = 0;
+        // The raid table's row and its stage's difficulty, which locks a start behind a cleared stage.
+        std::uint32_t raidIdx = 0;
+        NLevelOfDifficulty difficulty = NLevelOfDifficulty::Easy;
     };
     // One boss (not a list initialiser, which GCC's -O3 takes for an uninitialised read).
     std::vector<RaidBoss> raids = std::vector<RaidBoss>(1, RaidBoss{1, 6'000'000'000LL, 6'000'000'000LL});

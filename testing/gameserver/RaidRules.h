@@ -1,5 +1,6 @@
 #pragma once
 
+#include "client/data/NLevelOfDifficulty.h"
 #include "engine/text/DateTime.h"
 
 #include <cstdint>
@@ -15,5 +16,9 @@ struct RaidWindow {
     eng::DateTime end;
 };
 RaidWindow RaidOpenWindow(const eng::DateTime& now);
+
+// Whether a raid of that difficulty is still locked for an account whose highest cleared adventure stage is
+// depth: every difficulty above Easy waits for its stage, whatever the account's scales (the client's rule).
+bool RaidStartLocked(NLevelOfDifficulty difficulty, std::uint32_t depth);
 
 }  // namespace testing_gameserver

@@ -1,20 +1,58 @@
 #pragma once
 
 #include "client/data/NLevelOfDifficulty.h"
+#include "client/gui/NAddScrollViewItem.h"
 #include "client/model/shop/WealthType.h"
 
 #include <cstdint>
+#include <memory>
+#include <optional>
+#include <vector>
 
-// The raid reward table's amounts: what a row of the participation, suppression or basic tab pays, and in
-// which raid currency, for the boss's level and difficulty.
-struct NRaidRewardGui {
+struct NRaidRewardData;
+namespace eng {
+class GuiLabel;
+class GuiToggle;
+}  // namespace eng
+
+// The raid reward table: three tabs (participation, suppression, basic) of rows that show a range and the
+// raid currency it pays, for the level and difficulty of the boss on show in the detail panel.
+class NRaidRewardGui : public NAddScrollViewItem {
+    ENG_CLASS(NRaidRewardGui, NAddScrollViewItem)
+public:
+    static constexpr const char* kPath = "bundle/gui/raid/NPanelRaidRewardDlgPrefab";
+    static inline eng::Ref<NRaidRewardGui> sm_Instance;
+
+    std::vector<eng::Ref<eng::GuiToggle>> m_toggle;
+    eng::Ref<eng::GuiLabel> m_lbRaidReward;
+    // The rows of the boss's difficulty; none when the table has none for it.
+    std::optional<std::vector<std::shared_ptr<NRaidRewardData>>> m_RewardDataList;
+    std::vector<std::shared_ptr<NRaidRewardData>> m_DefaultRewardDataList;
+
+    void Start() override;
+    void OnDestroy() override;
+    void OnChange_RewardMenu(int menutype);
+
     struct Amount {
         WealthType currency = WealthType::DragonScales;
         int count = 0;
     };
     // menutype 0 participation (3L + 2), 1 suppression (6L + 4), 2 basic (1 + 0.2 x the row's raid level);
-    // L is the boss's level, 1 when unknown. Easy pays 0.7 of it and Epic 1.2, rounded half to even; without a
-    // known difficulty the amount stays in the first currency.
+    // L is the boss's level, 1 when unknown. Easy pays 0.7 of it and Epic 1.2, rounded half to even; without
+    // a known difficulty the amount stays in the first currency.
     static Amount RewardAmount(int menutype, int bossLevel, float joinFactor, float clearFactor,
                                std::uint32_t valueMin, const NLevelOfDifficulty* difficulty);
+    // The boss on show in the detail panel: its raid row's difficulty (none without panel, boss or row) and
+    // its level (0 when unknown).
+    static std::optional<NLevelOfDifficulty> ShownBossDifficulty();
+    static int ShownBossLevel();
+
+    // The tab toggles' change events.
+    void OnChange_Tab0() { OnChange_RewardMenu(0); }
+    void OnChange_Tab1() { OnChange_RewardMenu(1); }
+    void OnChange_Tab2() { OnChange_RewardMenu(2); }
+
+    static void RegisterTemplate();
 };
+
+ENG_OPERATIONS(NRaidRewardGui, ENG_OP(OnChange_Tab0), ENG_OP(OnChange_Tab1), ENG_OP(OnChange_Tab2))

@@ -27,17 +27,6 @@ void NSceneRaidRootGui::UpdateRaidCardInfo() {
     m_Troop.Fill(TroopType::Troop_Raid);
 }
 
-int NSceneRaidRootGui::RaidLockStage(NLevelOfDifficulty difficulty) {
-    switch (difficulty) {
-        case NLevelOfDifficulty::Easy:
-            return 0;
-        case NLevelOfDifficulty::Normal:
-            return NConstantsCS::ContentsLock_Tarn::raidStageNormal;
-        default:
-            return NConstantsCS::ContentsLock_Tarn::raidStageHard;
-    }
-}
-
 void NSceneRaidRootGui::OnClick_StartRaidGame() {
     NRaidInven* raids = NRaidInven::sm_Instance.Get();
     NRaidInstance* raid = raids ? raids->FindToIndex(raids->m_SelectRaidSeq) : nullptr;
@@ -67,7 +56,7 @@ void NSceneRaidRootGui::OnClick_StartRaidGame() {
     // Every difficulty above Easy is locked behind its stage, on the full-scales road too.
     if (const NRowRef<NRaidInfoData> row = raid->RaidInfoData(); row && user) {
         const NLevelOfDifficulty difficulty = row->GetLevelOfDifficulty();
-        if (const int stage = RaidLockStage(difficulty); stage != 0) {
+        if (const int stage = NRaidInfoData::RaidLockStage(difficulty); stage != 0) {
             const char* content = difficulty == NLevelOfDifficulty::Normal ? "Label_BattleMenu_Raid_Normal"
                                                                             : "Label_BattleMenu_Raid_Hard";
             if (user->UserLevelMessage(NUtil::Localize(content), stage)) {

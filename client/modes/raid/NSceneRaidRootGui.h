@@ -23,9 +23,6 @@ public:
     void OnClick_StartRaidGame();
     void OpenDlg_StartRaidGame();
     void OnClick_ChangeRaidDeck();
-    // The stage to clear before a raid of that difficulty, 0 for none: Normal after the normal raid stage,
-    // Epic and every harder difficulty after the hard one.
-    static int RaidLockStage(NLevelOfDifficulty difficulty);
 };
 
 ENG_OPERATIONS(NSceneRaidRootGui, ENG_OP(OpenDlg_StartRaidGame), ENG_OP(OnClick_ChangeRaidDeck))

@@ -1,20 +1,32 @@
 // The raid store's merge and tab orders, the pooled boss rows, and the ranking's and reward table's figures.
+#include "client/battle/screen/results/NGameResultButtonContainer.h"
+#include "client/data/NConstants.h"
 #include "client/data/NConstantsCS.h"
+#include "client/data/NItemData.h"
 #include "client/data/NRaidInfoData.h"
+#include "client/data/NRaidRewardData.h"
 #include "client/data/NStageData.h"
+#include "client/gui/NMessageBoxYesNo.h"
+#include "client/gui/NOkMessageBox.h"
+#include "client/gui/NUINumberCounter.h"
+#include "client/items/NUpdateItemInfo.h"
+#include "client/model/NCardTroopInven.h"
 #include "client/model/modes/NRaidInven.h"
+#include "client/modes/raid/NPanelRaidRewardGui.h"
 #include "client/modes/raid/NRaidBossInvenGui.h"
 #include "client/modes/raid/NRaidDetailInfo.h"
 #include "client/modes/raid/NRaidRankGui.h"
+#include "client/modes/raid/NRaidResultRewardGui.h"
 #include "client/modes/raid/NRaidRewardGui.h"
+#include "client/modes/raid/NRaidRewardInfo.h"
 #include "client/modes/raid/NSceneRaidRootGui.h"
-#include "client/gui/NMessageBoxYesNo.h"
-#include "client/model/NCardTroopInven.h"
-#include "tests/client/model/HeroFixture.h"
 #include "client/modes/raid/NUpdateRaidBossInfo.h"
+#include "client/modes/raid/NUpdateRaidRewardInfo.h"
 #include "client/net/session/NSession.h"
 #include "engine/core/World.h"
 #include "engine/gui/GuiLabel.h"
+#include "engine/gui/GuiToggle.h"
+#include "tests/client/model/HeroFixture.h"
 #include "tests/client/modes/ModeServerFixture.h"
 
 #include <string>
@@ -317,10 +329,10 @@ TEST_F(RaidStateTest, EveryDifficultyAboveEasyIsLockedOnTheFullScalesRoadToo) {
         NLD difficulty;
         int stage;
     };
-    for (const Lock& l : {Lock{NLD::Easy, 0}, Lock{NLD::Normal, 90}, Lock{NLD::Epic, 176}, Lock{NLD::Hell, 176},
-                          Lock{NLD::Max, 176}}) {
+    for (const Lock& l : {Lock{NLD::Easy, 0}, Lock{NLD::Normal, 90}, Lock{NLD::Epic, 176},
+                          Lock{NLD::Hell, 176}, Lock{NLD::Max, 176}}) {
         SCOPED_TRACE(eng::EnumToString(l.difficulty));
-        EXPECT_EQ(NSceneRaidRootGui::RaidLockStage(l.difficulty), l.stage);
+        EXPECT_EQ(NRaidInfoData::RaidLockStage(l.difficulty), l.stage);
     }
     NCardTroopInven::Clear();
     NCardTroopInven::TroopDic().TroopJoin(
@@ -345,6 +357,138 @@ TEST_F(RaidStateTest, EveryDifficultyAboveEasyIsLockedOnTheFullScalesRoadToo) {
         EXPECT_EQ(NMessageBoxYesNo::sm_Instance.Get() != nullptr, c.asked);
     }
     NCardTroopInven::Clear();
+}
+
+TEST_F(RaidStateTest, TheResultPanelShowsPointsTheDefeatAndTheRewardsOnce) {
+    NOkMessageBox::RegisterTemplate();
+    NGameResultButtonContainer::RegisterTemplate();
+    NPanelRaidRewardGui::RegisterTemplate();
+    const auto itemRow = [this](int id, NItemType type) {
+        auto row = std::make_shared<NItemData>();
+        row->m_ItemIndex = id;
+        row->m_ItemType = type;
+        row->m_ItemName = "item " + std::to_string(id);
+        m_Data->m_ItemDataMap.Insert(id, row);
+    };
+    itemRow(71, NItemType::Scales2);
+    itemRow(72, NItemType::Material);
+    struct Case {
+        std::int64_t added;
+        std::uint64_t bossHp;
+        std::int64_t counter;
+        bool notice;
+    };
+    for (const Case& c : {Case{300, 0, 300, true}, Case{0, 50, 0, false}, Case{-5, 50, 0, false}}) {
+        SCOPED_TRACE(c.added);
+        if (eng::SceneObject* box = NOkMessageBox::sm_OkMessageBox.Get()) {
+            eng::World::DestroyImmediate(box);
+        }
+        NetRewardData scales;
+        scales.RewardReposit = NRewardReposit::Scales2Inven;
+        scales.RewardCount = 40;
+        NetRewardData item;
+        item.RewardReposit = NRewardReposit::ItemInven;
+        item.RewardIndex = 72;
+        item.RewardCount = 3;
+        NetRewardData missing = item;
+        missing.RewardIndex = 999;
+        m_Raids->m_RewardList = {scales, missing, item};
+        m_Stage->ResultGameData().Raid_LastPoint = 1234567;
+        m_Stage->ResultGameData().Raid_CurPoint = c.added;
+        m_Stage->ResultGameData().Raid_BossHp = c.bossHp;
+        const auto panelTemplate = NObjectTemplate::Find(NPanelRaidRewardGui::kRaidPath);
+        ASSERT_TRUE(panelTemplate);
+        eng::SceneObject* object = panelTemplate->Instantiate(nullptr);
+        auto* panel = object->GetComponent<NPanelRaidRewardGui>();
+        auto* list = object->GetComponent<NRaidResultRewardGui>();
+        panel->Set_RaidGui();
+        EXPECT_NE(panel->m_lbTotalPoint->Text().find("1,234,567"), std::string::npos)
+            << panel->m_lbTotalPoint->Text();
+        EXPECT_EQ(panel->m_lbAddPoint->Number(), c.counter);
+        EXPECT_EQ(NOkMessageBox::sm_OkMessageBox.Get() != nullptr, c.notice);
+        // The item without a table row is left out; the currency shows as its item row.
+        ASSERT_EQ(list->GetActiveChildCnt(), 2);
+        EXPECT_EQ(list->GetItemAt<NUpdateItemInfo>(0)->TxCount->Text(), "X40");
+        EXPECT_EQ(list->GetItemAt<NUpdateItemInfo>(1)->TxCount->Text(), "X3");
+        EXPECT_TRUE(m_Raids->m_RewardList.empty());
+        // A second panel after the same answer shows nothing: the first one consumed the list.
+        eng::SceneObject* again = panelTemplate->Instantiate(nullptr);
+        again->GetComponent<NPanelRaidRewardGui>()->Set_RaidGui();
+        EXPECT_EQ(again->GetComponent<NRaidResultRewardGui>()->GetActiveChildCnt(), 0);
+        EXPECT_TRUE(panel->m_ButtonContainer.Get() && panel->m_ButtonContainer->Owner().ActiveSelf());
+        eng::World::DestroyImmediate(object);
+        eng::World::DestroyImmediate(again);
+    }
+}
+
+TEST_F(RaidStateTest, TheRewardTableListsTheShownBossDifficultysRowsByTab) {
+    NRaidRewardGui::RegisterTemplate();
+    RaidRow(1, NLevelOfDifficulty::Normal);
+    RaidRow(2, NLevelOfDifficulty::Hell);
+    const auto reward = [](int type, std::uint32_t low, std::uint32_t high) {
+        auto row = std::make_shared<NRaidRewardData>();
+        row->m_RewardType = type;
+        row->m_ValueMin = low;
+        row->m_ValueMax = high;
+        row->m_JoinRewardFactor = 1.0f;
+        row->m_ClearRewardFactor = 1.0f;
+        return row;
+    };
+    for (WealthType scales : {WealthType::DragonScales, WealthType::DragonScales2}) {
+        auto item = std::make_shared<NItemData>();
+        item->m_ItemIndex = NConstants::GetWealthDataIndex(scales);
+        m_Data->m_ItemDataMap.Insert(item->m_ItemIndex, item);
+    }
+    m_Data->m_RaidRewardDataLoad = true;
+    m_Data->m_RaidRewardData[NLevelOfDifficulty::Normal] = {reward(1, 1, 1), reward(2, 11, 20)};
+    const auto open = [this](std::uint32_t idx) {
+        m_Raids->AddRaidData({Raid(idx, RaidProgress::Progress, idx)});
+        auto boss = std::make_shared<NUpdateRaidBossInfo>();
+        boss->SetRaidInfo(m_Raids->FindToIndex(idx)->RaidData());
+        boss->InitRaidBossInfo();
+        m_Detail->InitRaidDetailInfo(boss, NetRaidDetailInfo{});
+        eng::SceneObject* object = NObjectTemplate::Find(NRaidRewardGui::kPath)->Instantiate(nullptr);
+        auto* table = object->GetComponent<NRaidRewardGui>();
+        table->Start();
+        return table;
+    };
+    const auto rows = [](NRaidRewardGui* table, int tab) {
+        table->m_toggle[static_cast<std::size_t>(tab)]->Set(true);
+        table->OnChange_RewardMenu(tab);
+        std::vector<std::string> shown;
+        for (int i = 0; i < table->GetActiveChildCnt(); ++i) {
+            auto* row = table->GetItemAt<NUpdateRaidRewardInfo>(i);
+            shown.push_back(row->m_lbRank->Text() + " " +
+                            row->GetItemAt<NRaidRewardInfo>(0)->m_itemValue->Text());
+        }
+        return shown;
+    };
+    NRaidRewardGui* normal = open(1);
+    ASSERT_TRUE(normal->m_RewardDataList);
+    const std::vector<std::string> join = rows(normal, 0);
+    ASSERT_EQ(join.size(), 2u);
+    // Level 0 reads as 1: 3 x 1 + 2, paid in the second scales.
+    EXPECT_NE(join[0].find(" x 5"), std::string::npos) << join[0];
+    EXPECT_EQ(join[1].substr(0, 8), "11%~20% ");
+    const std::vector<std::string> basic = rows(normal, 2);
+    ASSERT_EQ(basic.size(), 50u);
+    struct Level {
+        std::size_t at;
+        const char* text;
+    };
+    for (const Level& l :
+         {Level{0, "Lv.1"}, Level{3, "Lv.4"}, Level{4, "Lv.5"}, Level{9, "Lv.10"}, Level{49, "Lv.50"}}) {
+        EXPECT_EQ(basic[l.at].substr(0, basic[l.at].find(' ')), l.text);
+    }
+    EXPECT_NE(basic[3].find(" x 1"), std::string::npos) << basic[3];
+    EXPECT_NE(basic[4].find(" x 2"), std::string::npos) << basic[4];
+    EXPECT_NE(basic[9].find(" x 3"), std::string::npos) << basic[9];
+    EXPECT_NE(basic[49].find(" x 11"), std::string::npos) << basic[49];
+    // A difficulty without table rows shows no rows in any tab, not even the basic one.
+    NRaidRewardGui* hell = open(2);
+    EXPECT_FALSE(hell->m_RewardDataList);
+    EXPECT_TRUE(rows(hell, 0).empty());
+    EXPECT_TRUE(rows(hell, 2).empty());
 }
 
 }  // namespace

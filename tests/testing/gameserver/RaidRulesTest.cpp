@@ -157,4 +157,43 @@ TEST_F(RaidRulesTest, LookingAtARaidMakesNoAttackerAndAnUnknownRaidIsRefused) {
     EXPECT_EQ(m_First->modes.raidDamage.count(kBoss + 1), 0u);
 }
 
+TEST_F(RaidRulesTest, EveryDifficultyAboveEasyWaitsForItsStageOnEveryRoad) {
+    struct Case {
+        NLevelOfDifficulty difficulty;
+        std::uint32_t depth;
+        bool started;
+    };
+    const std::uint32_t normal = NConstantsCS::ContentsLock_Tarn::raidStageNormal;
+    const std::uint32_t hard = NConstantsCS::ContentsLock_Tarn::raidStageHard;
+    const Case cases[] = {
+        {NLevelOfDifficulty::Easy, 0, true},         {NLevelOfDifficulty::Normal, normal - 1, false},
+        {NLevelOfDifficulty::Normal, normal, true},  {NLevelOfDifficulty::Epic, normal, false},
+        {NLevelOfDifficulty::Epic, hard - 1, false}, {NLevelOfDifficulty::Epic, hard, true},
+        {NLevelOfDifficulty::Hell, hard - 1, false}, {NLevelOfDifficulty::Hell, hard, true},
+        {NLevelOfDifficulty::Max, 0, false},         {NLevelOfDifficulty::Max, hard, true},
+    };
+    // A full scale changes nothing: the server judges the lock whatever question the client asked first.
+    m_First->userInfo.scales = NConstantsCS::WealthDefine::SCALES_CNT_MAX;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << static_cast<int>(c.difficulty) << " at " << c.depth);
+        m_Store.Shared().raids.front().difficulty = c.difficulty;
+        m_First->modes.adventureDepth = c.depth;
+        m_First->modes.raidAttacks.clear();
+        const std::size_t attempts = m_First->modes.attempts.size();
+        const std::int64_t hp = m_Store.Shared().raids.front().curHp;
+        const WebResultCode code = Attack(*m_First, 100);
+        if (c.started) {
+            EXPECT_EQ(code, WebResultCode::OK);
+            EXPECT_EQ(m_First->modes.raidAttacks[kBoss], 1);
+        } else {
+            // Refused: no key given, no attack counted, the boss untouched, the rubies kept.
+            EXPECT_EQ(code, WebResultCode::ERROR_NOT_ENOUGH_USER_LEVEL);
+            EXPECT_EQ(m_First->modes.attempts.size(), attempts);
+            EXPECT_EQ(m_First->modes.raidAttacks.count(kBoss), 0u);
+            EXPECT_EQ(m_Store.Shared().raids.front().curHp, hp);
+            EXPECT_EQ(m_First->userInfo.ruby, 150u);
+        }
+    }
+}
+
 }  // namespace
