@@ -1,11 +1,8 @@
 #include "client/modes/adventure/NPanelEpicDungeonRewardGui.h"
 
-#include "client/app/NAudioManager.h"
-#include "client/app/NMainCamera.h"
 #include "client/app/NUtil.h"
 #include "client/battle/NGameManager.h"
 #include "client/battle/screen/results/NGameResultButtonContainer.h"
-#include "client/battle/screen/results/NPanelGameClearGui.h"
 #include "client/data/NCardData.h"
 #include "client/data/NDataManager.h"
 #include "client/data/NItemData.h"
@@ -101,18 +98,7 @@ NPanelEpicDungeonRewardGui::EpicRewards NPanelEpicDungeonRewardGui::SplitRewards
 }
 
 void NPanelEpicDungeonRewardGui::Set_Result() {
-    if (NPanelGameClearGui* clear = NPanelGameClearGui::sm_Instance.Get()) {
-        clear->OnClick_Close();
-    }
-    if (NGameManager* battle = NGameManager::sm_GameManager.Get()) {
-        if (NMainCamera* camera = battle->m_MainCamera.Get()) {
-            camera->Owner().SetActive(false);
-        }
-    }
-    if (NAudioManager* audio = NAudioManager::sm_Instance.Get(); audio && m_ResultSound) {
-        audio->PlayMusic(m_ResultSound);
-    }
-    Set_GameTimerGui();
+    OpenModeResult(m_ResultSound);
     Set_EpicDungeonGui();
 }
 

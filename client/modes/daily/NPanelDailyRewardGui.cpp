@@ -3,10 +3,7 @@
 #include "client/data/NConstants.h"
 #include "client/data/NDataManager.h"
 #include "client/data/NItemData.h"
-#include "client/data/NRewardData.h"
-#include "client/data/NStageData.h"
 #include "client/gui/NMessageBoxSlots.h"
-#include "client/model/battle/NStageInstance.h"
 #include "engine/core/SceneObject.h"
 #include "engine/gui/GuiGrid.h"
 #include "engine/gui/GuiLabel.h"
@@ -43,28 +40,10 @@ NPanelDailyRewardGui::Slot NPanelDailyRewardGui::SlotOf(const NetRewardData& rew
     }
 }
 
-eng::Task NPanelDailyRewardGui::Set_RewardListGui() {
-    NStageInstance* stage = NStageInstance::sm_Instance.Get();
-    if (!m_Grid.Get() || !stage) {
-        co_return;
-    }
-    const auto result = stage->ResultGameData().result_reward_datas();
-    if (!result) {
-        co_return;
-    }
-    const auto& tried = stage->TryGameData().TryStageData();
-    const std::shared_ptr<const NRewardData> stageReward = tried ? tried->RewardData() : nullptr;
-    // The base's list: first-clear parts split off, a first-clear entry the stage's row does not name kept
-    // whole (the player was given it), counts at full width.
-    for (const NetRewardData& reward : DisplayRewards(*result, stageReward.get())) {
-        const Slot slot = SlotOf(reward);
-        if (slot != Slot::None) {
-            AddSlot(reward, slot);
-        }
-    }
-    co_await eng::EndOfFrame();
-    if (eng::GuiGrid* grid = m_Grid.Get()) {
-        grid->Reposition();
+void NPanelDailyRewardGui::ShowRewardEntry(const NetRewardData& reward) {
+    const Slot slot = SlotOf(reward);
+    if (slot != Slot::None) {
+        AddSlot(reward, slot);
     }
 }
 

@@ -12,7 +12,7 @@ public:
     static constexpr const char* kDailyPath = "bundle/gui/daily/NPanelDailyRewardGui.prefab";
     static Slot SlotOf(const NetRewardData& reward);
 
-    eng::Task Set_RewardListGui() override;
+    void ShowRewardEntry(const NetRewardData& reward) override;
 
 private:
     void AddSlot(const NetRewardData& reward, Slot slot);

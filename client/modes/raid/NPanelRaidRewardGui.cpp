@@ -1,11 +1,8 @@
 #include "client/modes/raid/NPanelRaidRewardGui.h"
 
-#include "client/app/NAudioManager.h"
-#include "client/app/NMainCamera.h"
 #include "client/app/NUtil.h"
 #include "client/battle/NGameManager.h"
 #include "client/battle/screen/results/NGameResultButtonContainer.h"
-#include "client/battle/screen/results/NPanelGameClearGui.h"
 #include "client/gui/NMessageBoxSlots.h"
 #include "client/gui/NOkMessageBox.h"
 #include "client/gui/NUINumberCounter.h"
@@ -20,18 +17,7 @@
 #include <string>
 
 void NPanelRaidRewardGui::Set_Result() {
-    if (NPanelGameClearGui* clear = NPanelGameClearGui::sm_Instance.Get()) {
-        clear->OnClick_Close();
-    }
-    if (NGameManager* battle = NGameManager::sm_GameManager.Get()) {
-        if (NMainCamera* camera = battle->m_MainCamera.Get()) {
-            camera->Owner().SetActive(false);
-        }
-    }
-    if (NAudioManager* audio = NAudioManager::sm_Instance.Get(); audio && m_ResultSound) {
-        audio->PlayMusic(m_ResultSound);
-    }
-    Set_GameTimerGui();
+    OpenModeResult(m_ResultSound);
     Set_RaidGui();
 }
 

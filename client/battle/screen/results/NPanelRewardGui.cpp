@@ -1,12 +1,15 @@
 #include "client/battle/screen/results/NPanelRewardGui.h"
 
+#include "client/app/NAudioManager.h"
 #include "client/app/NConfigManager.h"
+#include "client/app/NMainCamera.h"
 #include "client/app/NManagerBase.h"
 #include "client/app/NUtil.h"
 #include "client/battle/NGameManager.h"
 #include "client/battle/screen/results/NCardBattleRewardGui.h"
 #include "client/battle/screen/results/NGameResultButtonContainer.h"
 #include "client/battle/screen/results/NGameRewardDirectGui.h"
+#include "client/battle/screen/results/NPanelGameClearGui.h"
 #include "client/battle/screen/results/NPanelBattleStatisticDlg.h"
 #include "client/battle/screen/results/NPanelSimpleRewardDirectGui.h"
 #include "client/battle/screen/results/NVictoryOrDefeatDirectGui.h"
@@ -348,14 +351,20 @@ eng::Task NPanelRewardGui::Set_RewardListGui() {
     }
     const auto& tried = stage->TryGameData().TryStageData();
     const std::shared_ptr<const NRewardData> stageReward = tried ? tried->RewardData() : nullptr;
+    // First-clear parts split off, a first-clear entry the stage's row does not name kept whole (the player
+    // was given it), counts at full width.
     for (const NetRewardData& reward : DisplayRewards(*result, stageReward.get())) {
-        if (ListsEntry(reward)) {
-            AddListEntry(reward);
-        }
+        ShowRewardEntry(reward);
     }
     co_await eng::EndOfFrame();
     if (eng::GuiGrid* grid = m_Grid.Get()) {
         grid->Reposition();
+    }
+}
+
+void NPanelRewardGui::ShowRewardEntry(const NetRewardData& reward) {
+    if (ListsEntry(reward)) {
+        AddListEntry(reward);
     }
 }
 
@@ -519,4 +528,19 @@ void NPanelRewardGui::BuildPanel(eng::SceneObject& root, NPanelRewardGui& panelR
                 eng::Ref<NGameResultButtonContainer>(row->GetComponent<NGameResultButtonContainer>());
         }
     }
+}
+
+void NPanelRewardGui::OpenModeResult(const std::shared_ptr<eng::AudioClip>& music) {
+    if (NPanelGameClearGui* clear = NPanelGameClearGui::sm_Instance.Get()) {
+        clear->OnClick_Close();
+    }
+    if (NGameManager* battle = NGameManager::sm_GameManager.Get()) {
+        if (NMainCamera* camera = battle->m_MainCamera.Get()) {
+            camera->Owner().SetActive(false);
+        }
+    }
+    if (NAudioManager* audio = NAudioManager::sm_Instance.Get(); audio && music) {
+        audio->PlayMusic(music);
+    }
+    Set_GameTimerGui();
 }

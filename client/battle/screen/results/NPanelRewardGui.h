@@ -7,6 +7,7 @@
 #include "engine/text/TimeSpan.h"
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -16,6 +17,7 @@ class NTweenProgress;
 class NUINumberCounter;
 struct NRewardData;
 namespace eng {
+class AudioClip;
 class GuiGrid;
 class GuiLabel;
 class SceneObject;
@@ -60,10 +62,16 @@ public:
     virtual void Set_RewardDeckGui();
     virtual void Set_RewardGoldGui();
     virtual eng::Task Set_RewardListGui();
+    // One entry of the result's list, in the order the list shows them: a line of its own unless the breakdown
+    // holds it. A mode's panel draws its entries its own way.
+    virtual void ShowRewardEntry(const NetRewardData& reward);
     // The "next" control: what is left to present, else the way out of the battle.
     virtual void OnClick_RewardNext();
 
     void OnClick_ShowStatistic();
+    // The opening of a mode's own result panel: the clear panel closed, the battle camera off, the result music
+    // and the play time.
+    void OpenModeResult(const std::shared_ptr<eng::AudioClip>& music);
     void SetActive_ButtonContainer(bool active);
     void SetRewardContainerActive(bool active);
 
