@@ -246,9 +246,8 @@ void NDetailManager::ChangeToPreSceneStage() {
         return;
     }
     if (NSession* session = NSession::sm_Session()) {
-        // An empty history yields no stage: the hero screen stays the way back.
-        const NSceneStage previous = session->PopSceneStage();
-        session->SetToSceneStage(previous == S::SceneStage_None ? S::SceneStage_Hero : previous);
+        // An empty history keeps the hero screen as the way back.
+        session->SetToSceneStage(session->PopSceneStageOr(S::SceneStage_Hero));
     }
     LoadToSceneStage();
 }

@@ -135,10 +135,8 @@ void NHeroDetailManager::ChangeToPreStage() {
         return;
     }
     if (NSession* session = NSession::sm_Session()) {
-        // An empty history yields no stage: the lobby stays the way back.
-        const NSceneStage previous = session->PopSceneStage();
-        session->SetToSceneStage(previous == NSceneStage::SceneStage_None ? NSceneStage::SceneStage_Lobby
-                                                                          : previous);
+        // An empty history keeps the lobby as the way back.
+        session->SetToSceneStage(session->PopSceneStageOr(NSceneStage::SceneStage_Lobby));
     }
     LoadToSceneStage();
 }

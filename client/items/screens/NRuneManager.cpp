@@ -96,8 +96,7 @@ void NRuneManager::ChangeToLobby() {
     NSession* session = NSession::sm_Session();
     if (session) {
         // An empty stack leaves the lobby as the target rather than no stage at all.
-        const NSceneStage back = session->PopSceneStage();
-        session->SetToSceneStage(back == NSceneStage::SceneStage_None ? NSceneStage::SceneStage_Lobby : back);
+        session->SetToSceneStage(session->PopSceneStageOr(NSceneStage::SceneStage_Lobby));
     }
     LoadToSceneStage();
 }

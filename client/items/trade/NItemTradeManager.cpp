@@ -44,9 +44,7 @@ void NItemTradeManager::ChangePreStage() {
         return;
     }
     if (NSession* session = NSession::sm_Session()) {
-        const NSceneStage previous = session->PopSceneStage();
-        session->SetToSceneStage(previous == NSceneStage::SceneStage_None ? NSceneStage::SceneStage_Lobby
-                                                                          : previous);
+        session->SetToSceneStage(session->PopSceneStageOr(NSceneStage::SceneStage_Lobby));
     }
     LoadToSceneStage();
 }

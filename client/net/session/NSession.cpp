@@ -414,6 +414,11 @@ NSceneStage NSession::PopSceneStage() {
     return top;
 }
 
+NSceneStage NSession::PopSceneStageOr(NSceneStage fallback) {
+    const NSceneStage previous = PopSceneStage();
+    return previous == NSceneStage::SceneStage_None ? fallback : previous;
+}
+
 eng::Task NSession::OpenNoticeCo(std::string txNotice, float waitTime) {
     if (waitTime > 0.0f) {
         co_await eng::Seconds(waitTime);

@@ -243,6 +243,8 @@ public:
     void PushSceneStage(NSceneStage stage);
     // Drops the top (when more than one is held) and takes the one below; None on an empty stack.
     NSceneStage PopSceneStage();
+    // The same, with the stage a screen goes back to when the history is empty (never None).
+    NSceneStage PopSceneStageOr(NSceneStage fallback);
     const std::vector<NSceneStage>& SceneStageStack() const { return m_StageStack; }
     // Drops the first occurrence from the bottom; nothing when absent.
     void RemoveSceneStage(NSceneStage remove);

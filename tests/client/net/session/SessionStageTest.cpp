@@ -50,6 +50,10 @@ TEST_F(SessionStageTest, StackPushPopRemoveAndDepth) {
     EXPECT_TRUE(m_Session->SceneStageStack().empty());
     EXPECT_EQ(m_Session->PopSceneStage(), S::SceneStage_None);
     EXPECT_EQ(m_Session->GetSceneStage(0), S::SceneStage_None);
+    // A screen's way back: its fallback on an empty history, the history's stage otherwise.
+    EXPECT_EQ(m_Session->PopSceneStageOr(S::SceneStage_Lobby), S::SceneStage_Lobby);
+    Push({S::SceneStage_Hero});
+    EXPECT_EQ(m_Session->PopSceneStageOr(S::SceneStage_Lobby), S::SceneStage_Hero);
 
     Push({S::SceneStage_Lobby, S::SceneStage_Shop});
     EXPECT_EQ(m_Session->GetSceneStage(0), S::SceneStage_Shop);
