@@ -122,6 +122,7 @@
 #include "client/modes/challenge/NChallengeRewardNoticeGui.h"
 #include "client/modes/challenge/NPanelChallengeSelectMatchDetailGui.h"
 #include "client/modes/daily/NDailyDungeonManager.h"
+#include "client/modes/towers/NInfiniteSelectManager.h"
 #include "client/modes/quest/NQuestManager.h"
 #include "client/modes/story/NStoryManager.h"
 #include "client/modes/survival/NSurvivalRewardNoticeGui.h"
@@ -369,6 +370,7 @@ void NClientContent::Register() {
     NQuestManager::RegisterScene();
     NTempleManager::RegisterScene();
     NDailyDungeonManager::RegisterScene();
+    NInfiniteSelectManager::RegisterScene();
     NRtHeroManager::RegisterScene();
     NDetailManager::RegisterScene();
     NHeroDetailManager::RegisterScene();

@@ -359,11 +359,13 @@ def tower_stage_rows():
     rows = {}
     for begin, mode, world in ((ANGEL_BEGIN, "Infinity", "WorldNameInfinity"),
                                (DRAGON_BEGIN, "Dragon", "WorldNameDragon")):
-        for floor in range(1, TOWER_FLOORS + 1):
-            level = 4 + floor
-            troops = ((4511,),) if floor < 4 else ((4511,), (4512,)) if floor < 8 else ((4513,), (4514,))
-            rows[begin + floor] = mode_stage_row(begin + floor, world, floor, "Easy", level, mode,
-                                                 7200 + floor, 57, troops)
+        # Floors count from 0: floor f is stage begin + f, shown as floor f + 1.
+        for floor in range(TOWER_FLOORS):
+            shown = floor + 1
+            level = 4 + shown
+            troops = ((4511,),) if shown < 4 else ((4511,), (4512,)) if shown < 8 else ((4513,), (4514,))
+            rows[begin + floor] = mode_stage_row(begin + floor, world, shown, "Easy", level, mode,
+                                                 7200 + shown, 57, troops)
     return rows
 
 
@@ -731,7 +733,7 @@ def main():
                      owned=lambda k: isinstance(k, int) and (6100 < k < 6200 or 7000 < k < 7300 or 110000 < k < 500000)
                      and k not in reward_keys),
         replace_rows(stage_path, "Stage", "id", mode_stages,
-                     owned=lambda k: isinstance(k, int) and (6100 < k < 6200 or 5100 < k < 5300 or k in gates)),
+                     owned=lambda k: isinstance(k, int) and (6100 < k < 6200 or 5100 <= k < 5300 or k in gates)),
         replace_rows(os.path.join(xml, "DailyDungeon.xml"), "DailyDungeon", "id",
                      {row_id: daily_dungeon_row(row_id) for row_id in range(1, 8)}),
         replace_rows(os.path.join(xml, "EpicDungeon.xml"), "EpicDungeon", "id", {1: epic_dungeon_row()}),

@@ -80,6 +80,9 @@ std::string_view NRealTurnGameManager::RewardGuiPath(NGameMode mode) {
             return "bundle/gui/raid/NPanelRaidRewardGuiPreFab.prefab";
         case NGameMode::RoadTrial:
             return "bundle/gui/roadTrial/NPanelRoadTrialRewardGui.prefab";
+        case NGameMode::DailyDungeon:
+            // The general panel's presentation with the daily list (first-clear entries split out).
+            return "bundle/gui/daily/NPanelDailyRewardGui.prefab";
         default:
             return "bundle/gui/ingame/NPanelRewardGuiPreFab.prefab";
     }

@@ -28,6 +28,7 @@
 #include "client/modes/raid/NUpdateRaidBossInfo.h"
 #include "client/modes/survival/NSurvivalInfoGui.h"
 #include "client/modes/survival/NSurvivalRewardNoticeGui.h"
+#include "client/modes/towers/NSceneInfiniteSelectRootGui.h"
 #include "client/net/packets/modes/NModeReplyHooks.h"
 #include "client/net/session/NBattleStartHooks.h"
 #include "client/social/NSceneFriendRootGui.h"
@@ -124,6 +125,13 @@ void ModeNetInstallDailyTowerTemple() {
         // The free start is a timed resource of the top menu.
         if (NPanelTopMenu* menu = NPanelTopMenu::sm_Instance.Get()) {
             menu->UpdateWealtInfo();
+        }
+    });
+    // The tower answer redraws the open select screen and moves its countdown.
+    NModeReplyHooks::OnInfinityTowerInfo.Add([](const eng::DateTime& nextUpdateTime) {
+        if (NSceneInfiniteSelectRootGui* screen = NSceneInfiniteSelectRootGui::sm_Instance.Get()) {
+            screen->SetUpdateTime(nextUpdateTime);
+            screen->UpdateTowerGui();
         }
     });
     NModeReplyHooks::OnSurvivalSeasonRewardNotice.Add([](const NRewardDeathTempleData& row) {

@@ -2,11 +2,14 @@
 
 #include "client/app/NConfigManager.h"
 #include "client/app/NMainCamera.h"
+#include "client/data/NDataManager.h"
+#include "client/data/NStageData.h"
 #include "client/gui/NPopupManager.h"
 #include "client/model/NUserInstance.h"
 #include "client/model/modes/NInfiniteInven.h"
 #include "client/net/session/NSession.h"
 #include "engine/core/SceneObject.h"
+#include "engine/core/World.h"
 
 #include <algorithm>
 
@@ -38,6 +41,9 @@ void NInfiniteSelectManager::Update() {
 }
 
 void NInfiniteSelectManager::OnDestroy() {
+    if (eng::SceneObject* effect = m_OpenPotalEffect.Get()) {
+        eng::World::Destroy(effect);
+    }
     if (sm_Instance.Get() == this) {
         sm_Instance.Reset();
     }
@@ -52,12 +58,48 @@ int NInfiniteSelectManager::GetPatternStageIndex(bool isAngel) const {
     return isAngel ? inven->TowerData()->m_AngelStageBegin : inven->TowerData()->m_DragonStageBegin;
 }
 
+std::shared_ptr<const NStageData> NInfiniteSelectManager::FloorStageData(bool isAngel, int floor) {
+    const NInfiniteSelectManager* manager = sm_Instance.Get();
+    int begin = manager ? manager->GetPatternStageIndex(isAngel) : 0;
+    if (const NInfiniteInven* towers = NInfiniteInven::sm_Instance.Get(); towers && towers->TowerData()) {
+        begin = isAngel ? towers->TowerData()->m_AngelStageBegin : towers->TowerData()->m_DragonStageBegin;
+    }
+    NDataManager* data = NDataManager::sm_Instance.Get();
+    return data ? data->FindStageData(begin + floor) : nullptr;
+}
+
 void NInfiniteSelectManager::ChangeToPreSceneStage() {
     if (IsScreenFadePresent()) {
         return;
     }
     if (NSession* session = NSession::Existing()) {
         session->SetToSceneStage(session->PopSceneStage());
+    }
+    LoadToSceneStage();
+}
+
+eng::SceneObject* NInfiniteSelectManager::CreateOpenPotalEffect(bool IsAngelTower, NAttribute attribute) {
+    if (eng::SceneObject* old = m_OpenPotalEffect.Get()) {
+        eng::World::Destroy(old);
+    }
+    m_OpenPotalEffect.Reset();
+    const std::optional<NObjectTemplate>* effect = nullptr;
+    if (!IsAngelTower) {
+        effect = &m_DragonOpenPotal;
+    } else if (const int value = static_cast<int>(attribute);
+               value >= static_cast<int>(NAttribute::Fire) && value <= static_cast<int>(NAttribute::Light) &&
+               static_cast<int>(m_AngelOpenPotalEff.size()) >= value) {
+        effect = &m_AngelOpenPotalEff[static_cast<std::size_t>(value - 1)];
+    }
+    if (effect && *effect) {
+        m_OpenPotalEffect = eng::Ref<eng::SceneObject>((*effect)->Instantiate());
+    }
+    return m_OpenPotalEffect.Get();
+}
+
+void NInfiniteSelectManager::ChangeToHero() {
+    if (NSession* session = NSession::Existing()) {
+        session->SetToSceneStage(NSceneStage::SceneStage_Hero);
     }
     LoadToSceneStage();
 }

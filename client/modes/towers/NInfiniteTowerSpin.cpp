@@ -3,8 +3,11 @@
 #include "client/app/NUtil.h"
 #include "client/model/modes/NInfiniteInven.h"
 #include "client/modes/towers/NInfiniteSelectManager.h"
+#include "client/resources/AssetLoader.h"
+#include "client/resources/NObjectTemplate.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
+#include "engine/core/World.h"
 #include "engine/math/Quaternion.h"
 #include "engine/scene3d/Material.h"
 #include "engine/scene3d/RenderSettings.h"
@@ -23,6 +26,47 @@ float NInfiniteTowerSpin::TargetYaw(float forwardYaw, bool forward) {
     return yaw;
 }
 
+namespace {
+
+std::string PathAt(const std::vector<std::string>& list, int attribute) {
+    return attribute >= 0 && attribute < static_cast<int>(list.size())
+               ? list[static_cast<std::size_t>(attribute)]
+               : std::string();
+}
+
+// A copy of the model template under its parent, at the parent's place; none for an empty or unknown path.
+eng::Ref<eng::SceneObject> MakeModel(const std::string& path, eng::SceneObject* parent) {
+    if (path.empty()) {
+        return {};
+    }
+    auto loaded =
+        AssetLoader::LoadAsset<NObjectTemplate>(path, true, GameLoad::CachingType::Mortality_LoadStep);
+    eng::SceneObject* model = loaded ? loaded->Instantiate(parent) : nullptr;
+    if (!model) {
+        return {};
+    }
+    if (parent) {
+        model->SetLocalPosition(eng::Vector3{0.0f});
+        model->SetLocalRotation(eng::Quaternion::Identity());
+    }
+    return eng::Ref<eng::SceneObject>(model);
+}
+
+}  // namespace
+
+void NInfiniteTowerSpin::CreateTower(int attribute) {
+    for (eng::Ref<eng::SceneObject>* made : {&m_TowerInst, &m_DragonInst}) {
+        if (eng::SceneObject* old = made->Get()) {
+            eng::World::Destroy(old);
+        }
+        made->Reset();
+    }
+    const std::string angelPath = PathAt(m_TowerPathList, attribute);
+    m_TowerInst = MakeModel(angelPath, m_TowerObj.Get());
+    const bool ownDragon = attribute >= 0 && attribute < static_cast<int>(m_DragonPathList.size());
+    m_DragonInst = MakeModel(ownDragon ? PathAt(m_DragonPathList, attribute) : angelPath, m_DragonObj.Get());
+}
+
 void NInfiniteTowerSpin::Start() {
     if (eng::SceneObject* sky = m_SkyRoot.Get()) {
         m_SkyRenderer = eng::Ref<eng::Renderer>(sky->GetComponentInChildren<eng::Renderer>(true));
@@ -37,7 +81,7 @@ eng::Color NInfiniteTowerSpin::FogTarget() const {
     const std::vector<eng::Color>& list = m_Forward ? m_DragonFogList : m_TowerFogList;
     const int index = static_cast<int>(towers->TowerData()->m_Attribute) - 1;
     return index >= 0 && index < static_cast<int>(list.size()) ? list[static_cast<std::size_t>(index)]
-                                                                : eng::Color::White();
+                                                               : eng::Color::White();
 }
 
 void NInfiniteTowerSpin::SpinForward(bool forward) {
@@ -45,7 +89,8 @@ void NInfiniteTowerSpin::SpinForward(bool forward) {
     if (!m_SpinProc) {
         m_SpinProc = true;
         m_RotYaw = TargetYaw(m_ForwardYaw, forward);
-        m_ClockWise = NUtil::GetClosekWiseFace(Owner().Rotation(), eng::Quaternion::Euler(0.0f, m_RotYaw, 0.0f));
+        m_ClockWise =
+            NUtil::GetClosekWiseFace(Owner().Rotation(), eng::Quaternion::Euler(0.0f, m_RotYaw, 0.0f));
     }
     if (!m_FogProc) {
         m_FogProc = true;

@@ -3,6 +3,7 @@
 #include "engine/core/Component.h"
 #include "engine/math/Color.h"
 
+#include <string>
 #include <vector>
 
 namespace eng {
@@ -25,10 +26,20 @@ public:
     std::vector<eng::Color> m_TowerFogList;
     std::vector<eng::Color> m_DragonFogList;
     float m_FogChangeDuration = 1.0f;
+    // The parents of the two tower models and the models' resource paths by attribute index (value − 1).
+    eng::Ref<eng::SceneObject> m_TowerObj;
+    eng::Ref<eng::SceneObject> m_DragonObj;
+    std::vector<std::string> m_TowerPathList;
+    std::vector<std::string> m_DragonPathList;
+    eng::Ref<eng::SceneObject> m_TowerInst;
+    eng::Ref<eng::SceneObject> m_DragonInst;
 
     bool SpinProgress() const { return m_SpinProc; }
     // Turns the side to the front (true: the angel tower); during a turn only the side for the fog changes.
     void SpinForward(bool forward);
+    // Makes the pattern's two tower models (attribute index, Fire = 0); the dragon tower takes the angel
+    // model where its own list has no entry.
+    void CreateTower(int attribute);
     // The drag does not turn the towers.
     void SpinDrag(float) {}
     // The yaw that shows the side, within 0..360.

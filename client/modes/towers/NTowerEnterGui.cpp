@@ -3,10 +3,15 @@
 #include "client/app/NUtil.h"
 #include "client/model/NUserInstance.h"
 #include "client/model/modes/NInfiniteInven.h"
+#include "client/modes/towers/NInfiniteRewardBlock.h"
 #include "client/modes/towers/NInfiniteSelectManager.h"
+#include "client/modes/towers/NSceneInfiniteSelectRootGui.h"
+#include "client/modes/towers/NTowerRewardInfoDlg.h"
 #include "engine/core/SceneObject.h"
+#include "engine/core/World.h"
 #include "engine/gui/GuiLabel.h"
 #include "engine/gui/GuiSprite.h"
+#include "engine/gui/GuiTweener.h"
 #include "engine/text/TextFormat.h"
 
 namespace {
@@ -24,20 +29,40 @@ void SetGateShown(eng::Component* widget, bool shown) {
 
 NTowerEnterGui::GateSprites NTowerEnterGui::SpritesOf(bool isAngelTower, NAttribute attribute) {
     if (!isAngelTower) {
-        return {"spDragonTowerOpen", "spDragonPotal", "spDragonTowerLock", "spDragonFloor", "spDragonTowerReward"};
+        return {"spDragonTowerOpen", "spDragonPotal", "spDragonTowerLock", "spDragonFloor",
+                "spDragonTowerReward"};
     }
     const GateSprites gold{"spAngelTowerOpen", "", "spAngelTowerLock", "spAngelFloor", "spAngelTowerReward"};
     const GateSprites silver{"spAngelTowerSilverOpen", "", "spAngelTowerSilverLock", "spDragonFloor",
                              "spDragonTowerReward"};
     GateSprites sprites;
     switch (attribute) {
-        case NAttribute::Fire: sprites = gold; sprites.openPotal = "spFirePotal"; break;
-        case NAttribute::Water: sprites = silver; sprites.openPotal = "spWaterPotal"; break;
-        case NAttribute::Wind: sprites = gold; sprites.openPotal = "spWindPotal"; break;
-        case NAttribute::Earth: sprites = gold; sprites.openPotal = "spEarthPotal"; break;
-        case NAttribute::Dark: sprites = silver; sprites.openPotal = "spDarkPotal"; break;
-        case NAttribute::Light: sprites = gold; sprites.openPotal = "spLightPotal"; break;
-        default: break;
+        case NAttribute::Fire:
+            sprites = gold;
+            sprites.openPotal = "spFirePotal";
+            break;
+        case NAttribute::Water:
+            sprites = silver;
+            sprites.openPotal = "spWaterPotal";
+            break;
+        case NAttribute::Wind:
+            sprites = gold;
+            sprites.openPotal = "spWindPotal";
+            break;
+        case NAttribute::Earth:
+            sprites = gold;
+            sprites.openPotal = "spEarthPotal";
+            break;
+        case NAttribute::Dark:
+            sprites = silver;
+            sprites.openPotal = "spDarkPotal";
+            break;
+        case NAttribute::Light:
+            sprites = gold;
+            sprites.openPotal = "spLightPotal";
+            break;
+        default:
+            break;
     }
     return sprites;
 }
@@ -61,6 +86,18 @@ void NTowerEnterGui::UpdateGui() {
     SetGateSprite(m_CloseGate, sprites.closeGate);
     SetGateSprite(m_FloorFrame, sprites.floorFrame);
     SetGateSprite(m_RewardFrame, sprites.rewardFrame);
+    const NUserInstance* user = NUserInstance::sm_Instance.Get();
+    const bool cleared =
+        user && m_Floor < user->GetStageDepth(m_IsAngelTower ? NStageDepth::Infinity : NStageDepth::Dragon);
+    if (NInfiniteRewardBlock* reward = m_RewardBlock.Get()) {
+        const bool shown = !LockedDragonFloor();
+        if (reward->Owner().ActiveSelf() != shown) {
+            reward->Owner().SetActive(shown);
+        }
+        if (shown) {
+            reward->SetStageData(NInfiniteSelectManager::FloorStageData(m_IsAngelTower, m_Floor), cleared);
+        }
+    }
 }
 
 void NTowerEnterGui::OpenGate(bool open, bool curGate) {
@@ -76,8 +113,23 @@ void NTowerEnterGui::OpenGate(bool open, bool curGate) {
     SetGateShown(m_OpenGate.Get(), true);
     SetGateShown(m_CloseGate.Get(), false);
     SetGateShown(m_OpenPotalBack.Get(), !curGate);
-    if (current) {
-        current->SetActive(curGate);
+    if (!current) {
+        return;
+    }
+    current->SetActive(true);
+    for (int i = current->ChildCount() - 1; i >= 0; --i) {
+        eng::World::Destroy(current->GetChild(i));
+    }
+    NInfiniteSelectManager* manager = NInfiniteSelectManager::sm_Instance.Get();
+    const NInfiniteInven* towers = NInfiniteInven::sm_Instance.Get();
+    if (!curGate || !manager) {
+        return;
+    }
+    // The scene has one portal effect, made anew for the current gate, which carries it.
+    const NAttribute attribute =
+        towers && towers->TowerData() ? towers->TowerData()->m_Attribute : NAttribute::None;
+    if (eng::SceneObject* effect = manager->CreateOpenPotalEffect(m_IsAngelTower, attribute)) {
+        effect->SetParent(current, false);
     }
 }
 
@@ -86,4 +138,37 @@ void NTowerEnterGui::OnClick_OpenTowerInfo() {
         NUserInstance::IsLockContent(NPolicyLockContent::DragonTower_Over_6, true)) {
         return;
     }
+    if (NSceneInfiniteSelectRootGui* screen = NSceneInfiniteSelectRootGui::sm_Instance.Get()) {
+        screen->OpenTowerInfo(m_IsAngelTower, m_Floor);
+    }
+}
+
+void NTowerEnterGui::OnClick_OpenTowerReward() {
+    NInfiniteSelectManager* manager = NInfiniteSelectManager::sm_Instance.Get();
+    eng::SceneObject* made =
+        manager ? manager->PushDialog(NTowerRewardInfoDlg::kPath, GameLoad::CachingType::Mortality_LoadStep)
+                : nullptr;
+    if (NTowerRewardInfoDlg* dialog = made ? made->GetComponent<NTowerRewardInfoDlg>() : nullptr) {
+        dialog->SetData(m_Floor, NInfiniteSelectManager::FloorStageData(m_IsAngelTower, m_Floor));
+    }
+}
+
+void NTowerEnterGui::OnClick_Close() {
+    eng::GuiTweener* fade = m_TwClose.Get();
+    if (!fade) {
+        OnNotify_Close();
+        return;
+    }
+    fade->ResetToBeginning();
+    const eng::Ref<NTowerEnterGui> self(this);
+    fade->onFinishedOnce.emplace_back([self] {
+        if (NTowerEnterGui* gate = self.Get()) {
+            gate->OnNotify_Close();
+        }
+    });
+    fade->PlayForward();
+}
+
+void NTowerEnterGui::OnNotify_Close() {
+    eng::World::Destroy(&Owner());
 }

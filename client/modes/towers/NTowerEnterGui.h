@@ -5,9 +5,11 @@
 
 #include <string>
 
+class NInfiniteRewardBlock;
 namespace eng {
 class GuiLabel;
 class GuiSprite;
+class GuiTweener;
 class SceneObject;
 }  // namespace eng
 
@@ -30,6 +32,9 @@ public:
     eng::Ref<eng::GuiSprite> m_RewardFrame;
     eng::Ref<eng::SceneObject> m_CurGate;
     eng::Ref<eng::GuiLabel> m_FloorName;
+    eng::Ref<NInfiniteRewardBlock> m_RewardBlock;
+    // Played to close the gate; its end destroys it.
+    eng::Ref<eng::GuiTweener> m_TwClose;
 
     void SetIsAngelTower(bool angel) { m_IsAngelTower = angel; }
     void SetFloor(int floor) {
@@ -42,6 +47,9 @@ public:
     void UpdateGui();
     void OpenGate(bool open, bool curGate);
     void OnClick_OpenTowerInfo();
+    void OnClick_OpenTowerReward();
+    void OnClick_Close();
+    void OnNotify_Close();
 
 private:
     // Dragon floors from the sixth up while that content is locked.
@@ -51,4 +59,5 @@ private:
     int m_Floor = 0;
 };
 
-ENG_OPERATIONS(NTowerEnterGui, ENG_OP(OnClick_OpenTowerInfo))
+ENG_OPERATIONS(NTowerEnterGui, ENG_OP(OnClick_OpenTowerInfo), ENG_OP(OnClick_OpenTowerReward),
+               ENG_OP(OnClick_Close), ENG_OP(OnNotify_Close))

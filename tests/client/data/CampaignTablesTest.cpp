@@ -171,10 +171,13 @@ TEST_F(CampaignTablesTest, SamplePackReadsEveryCampaignTable) {
     EXPECT_EQ(daily[6]->DayOfWeek, NDayOfWeek::Sunday);
     ASSERT_EQ(daily[0]->stageData.size(), 4u);
     EXPECT_EQ(daily[0]->stageData[3].difficulty, NLevelOfDifficulty::Hell);
-    for (int floor = 1; floor <= 10; ++floor) {
+    // Ten floors a tower, counted from 0: floor f is the stage begin + f.
+    for (int floor = 0; floor < 10; ++floor) {
         EXPECT_TRUE(m_Data->FindStageData(tower->m_AngelStageBegin + floor)) << floor;
         EXPECT_TRUE(m_Data->FindStageData(tower->m_DragonStageBegin + floor)) << floor;
     }
+    EXPECT_FALSE(m_Data->FindStageData(tower->m_AngelStageBegin + 10));
+    EXPECT_FALSE(m_Data->FindStageData(tower->m_DragonStageBegin + 10));
     EXPECT_TRUE(m_Data->FindStageData(4999)) << "the practice battle's stage";
     EXPECT_EQ(daily[0]->stageData[1].difficulty, NLevelOfDifficulty::Normal);
     EXPECT_TRUE(m_Data->FindStageData(daily[0]->stageData[1].stageId));

@@ -34,6 +34,7 @@ const char* const kPanels[] = {
     "bundle/gui/challenge/NPanelChallengeRewardGuiPreFab.prefab",
     "bundle/gui/raid/NPanelRaidRewardGuiPreFab.prefab",
     "bundle/gui/roadTrial/NPanelRoadTrialRewardGui.prefab",
+    "bundle/gui/daily/NPanelDailyRewardGui.prefab",
 };
 
 std::string PanelName(const std::string& path) {
@@ -90,7 +91,8 @@ TEST_F(VictoryStatesTest, EachModeShowsItsClearPanelAndItsRewardPanelAfterTheCle
         {NGameMode::Adventure, false, "NPanelGameClearGuiPreFab", 4.5f, "NPanelRewardGuiPreFab"},
         {NGameMode::CrystalDungeon, true, "NPanelBattleGameClearGuiPreFab", 4.5f, "NPanelRewardGuiPreFab"},
         {NGameMode::Infinity, true, "NPanelBattleGameClearGuiPreFab", 4.5f, "NPanelRewardGuiPreFab"},
-        {NGameMode::DailyDungeon, true, "NPanelBattleGameClearGuiPreFab", 4.5f, "NPanelRewardGuiPreFab"},
+        // The daily dungeon's own panel: the general presentation with the daily reward list.
+        {NGameMode::DailyDungeon, true, "NPanelBattleGameClearGuiPreFab", 4.5f, "NPanelDailyRewardGui"},
         {NGameMode::Event, true, "NPanelBattleGameClearGuiPreFab", 4.5f, "NPanelRewardGuiPreFab"},
         // The quest board shows the quest's reward: the clear never goes on.
         {NGameMode::Quest, true, "NPanelBattleGameClearGuiPreFab", 0.0f, ""},

@@ -1,0 +1,212 @@
+// The tower select scene as the sample bundle lists it: the manager with a turntable and ten floor anchors
+// a tower (one above the other), the portal effects; the root screen with the tower switch, the pattern's
+// attribute and countdown, the back and help buttons; the gate widget of a floor; the floor information
+// panels of both towers; the start and reward dialogs of a floor.
+#include "client/app/NClientPaths.h"
+#include "client/gui/NMessageBoxSlots.h"
+#include "client/heroes/NUpdateCardInstInfo.h"
+#include "client/items/NUpdateItemInfo.h"
+#include "client/modes/adventure/NStageMonsterFrame.h"
+#include "client/modes/towers/NAngelTowerInfoDlg.h"
+#include "client/modes/towers/NInfiniteRewardBlock.h"
+#include "client/modes/towers/NInfiniteSelectManager.h"
+#include "client/modes/towers/NInfiniteTowerSpin.h"
+#include "client/modes/towers/NSceneInfiniteSelectRootGui.h"
+#include "client/modes/towers/NStartInfiGameDlg.h"
+#include "client/modes/towers/NTowerEnterGui.h"
+#include "client/modes/towers/NTowerRewardInfoDlg.h"
+#include "client/resources/NObjectTemplate.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/SceneObject.h"
+#include "engine/gui/GuiButton.h"
+#include "engine/gui/GuiLabel.h"
+#include "engine/gui/GuiSprite.h"
+#include "engine/gui/GuiToggle.h"
+
+#include <string>
+
+namespace {
+
+constexpr const char* kGatePath = "bundle/gui/Infinite/NTowerEnterGui.prefab";
+constexpr const char* kPortalPath = "Resources/Effect/Infinite/OpenPotal";
+constexpr const char* kHeroIconPath = "Resources/Gui/Infinite/NTowerHeroIcon";
+constexpr int kFloors = 10;
+constexpr float kFloorHeight = 6.0f;
+
+eng::GuiSprite* Sprite(eng::SceneObject& parent, const char* name) {
+    return eng::SceneObject::Create(name, &parent)->AddComponent<eng::GuiSprite>();
+}
+
+// A floor's reward: an item slot, a hero card and the completed mark.
+NInfiniteRewardBlock* RewardBlock(eng::SceneObject& parent, const char* name, float y) {
+    eng::SceneObject* object = eng::SceneObject::Create(name, &parent);
+    object->SetLocalPosition({0.0f, y, 0.0f});
+    auto* block = object->AddComponent<NInfiniteRewardBlock>();
+    block->m_ItemInfo = eng::Ref<NUpdateItemInfo>(
+        eng::SceneObject::Create("ItemInfo", object)->AddComponent<NUpdateItemInfo>());
+    block->m_CardInfo = eng::Ref<NUpdateCardInstInfo>(
+        eng::SceneObject::Create("CardInfo", object)->AddComponent<NUpdateCardInstInfo>());
+    eng::SceneObject* complete = eng::SceneObject::Create("CompleteFlag", object);
+    complete->AddComponent<eng::GuiSprite>()->SetSpriteName("infi_complete");
+    complete->SetActive(false);
+    block->m_CompleteFlag = eng::Ref<eng::SceneObject>(complete);
+    return block;
+}
+
+void RegisterGate() {
+    NObjectTemplate::Register(kGatePath, "UI", [](eng::SceneObject& root) {
+        auto* gate = root.AddComponent<NTowerEnterGui>();
+        gate->m_OpenGate = eng::Ref<eng::GuiSprite>(Sprite(root, "OpenGate"));
+        gate->m_OpenPotalBack = eng::Ref<eng::GuiSprite>(Sprite(root, "OpenPotalBack"));
+        gate->m_OpenPotal = eng::Ref<eng::GuiSprite>(Sprite(root, "OpenPotal"));
+        gate->m_CloseGate = eng::Ref<eng::GuiSprite>(Sprite(root, "CloseGate"));
+        gate->m_FloorFrame = eng::Ref<eng::GuiSprite>(Sprite(root, "FloorFrame"));
+        gate->m_RewardFrame = eng::Ref<eng::GuiSprite>(Sprite(root, "RewardFrame"));
+        gate->m_CurGate = eng::Ref<eng::SceneObject>(eng::SceneObject::Create("CurGate", &root));
+        gate->m_FloorName = eng::Ref<eng::GuiLabel>(NMessageBoxSlots::AddLabel(root, "FloorName", 40.0f));
+        gate->m_RewardBlock = eng::Ref<NInfiniteRewardBlock>(RewardBlock(root, "RewardBlock", -40.0f));
+        NMessageBoxSlots::AddButton(root, "Btn_Info", 0.0f, 0.0f, gate, "OnClick_OpenTowerInfo", "Label");
+        NMessageBoxSlots::AddButton(root, "Btn_Reward", 120.0f, -40.0f, gate, "OnClick_OpenTowerReward",
+                                    "Label");
+    });
+}
+
+void RegisterInfoPanel(const char* path, const char* title) {
+    NObjectTemplate::Register(path, "UI", [title](eng::SceneObject& root) {
+        auto* panel = root.AddComponent<NAngelTowerInfoDlg>();
+        NMessageBoxSlots::BuildFrame(root, *panel, 440, 600);
+        root.SetLocalPosition({380.0f, 0.0f, 0.0f});
+        panel->m_TxTowerName = eng::Ref<eng::GuiLabel>(NMessageBoxSlots::AddLabel(root, title, 260.0f));
+        panel->m_MonsterFrame = eng::Ref<NStageMonsterFrame>(
+            eng::SceneObject::Create("MonsterFrame", &root)->AddComponent<NStageMonsterFrame>());
+        panel->m_RewardBlock = eng::Ref<NInfiniteRewardBlock>(RewardBlock(root, "RewardBlock", 60.0f));
+        for (int slot = 0; slot < 5; ++slot) {
+            eng::SceneObject* anchor = eng::SceneObject::Create("wgtIcon" + std::to_string(slot + 1), &root);
+            anchor->SetLocalPosition({-160.0f + 80.0f * slot, -80.0f, 0.0f});
+            panel->m_wgtIcon.emplace_back(anchor);
+        }
+        panel->m_objIcon = NObjectTemplate::Find(kHeroIconPath);
+        panel->m_EnterButton = eng::Ref<eng::GuiButton>(NMessageBoxSlots::AddButton(
+            root, "Btn_Enter", 100.0f, -240.0f, panel, "OnClick_EnterTower", "Label"));
+        NMessageBoxSlots::AddButton(root, "Btn_TowerDeck", -100.0f, -240.0f, panel, "OnClick_ChangeTowerDeck",
+                                    "Label");
+        panel->m_GameReadyDlg = NObjectTemplate::Find(NStartInfiGameDlg::kPath);
+    });
+}
+
+void RegisterStartDialog() {
+    NObjectTemplate::Register(NStartInfiGameDlg::kPath, "UI", [](eng::SceneObject& root) {
+        auto* dialog = root.AddComponent<NStartInfiGameDlg>();
+        NMessageBoxSlots::BuildFrame(root, *dialog, 1000, 640);
+        dialog->m_StageName = eng::Ref<eng::GuiLabel>(NMessageBoxSlots::AddLabel(root, "StageName", 290.0f));
+        dialog->m_TroopName = eng::Ref<eng::GuiLabel>(NMessageBoxSlots::AddLabel(root, "TroopName", 250.0f));
+        dialog->m_StageMonsterFrame = eng::Ref<NStageMonsterFrame>(
+            eng::SceneObject::Create("StageMonsterFrame", &root)->AddComponent<NStageMonsterFrame>());
+        dialog->m_lbCampName =
+            eng::Ref<eng::GuiLabel>(NMessageBoxSlots::AddLabel(root, "lbCampName", -100.0f));
+        dialog->m_lbMyDeckTroopPower =
+            eng::Ref<eng::GuiLabel>(NMessageBoxSlots::AddLabel(root, "lbMyDeckTroopPower", -140.0f));
+        dialog->m_lbDeckTotalPower =
+            eng::Ref<eng::GuiLabel>(NMessageBoxSlots::AddLabel(root, "lbDeckTotalPower", -170.0f));
+        dialog->m_spPowerArrow = eng::Ref<eng::GuiSprite>(Sprite(root, "spPowerArrow"));
+        dialog->m_SkillMacro = eng::Ref<eng::SceneObject>(eng::SceneObject::Create("SkillMacro", &root));
+        NMessageBoxSlots::AddButton(root, "Btn_Start", 300.0f, -270.0f, dialog, "OnClick_StartInfiDungeon",
+                                    "Label");
+        NMessageBoxSlots::AddButton(root, "Btn_ChangeHero", -300.0f, -270.0f, dialog, "OnClick_ChangeHero",
+                                    "Label");
+    });
+}
+
+void RegisterRewardDialog() {
+    NObjectTemplate::Register(NTowerRewardInfoDlg::kPath, "UI", [](eng::SceneObject& root) {
+        auto* dialog = root.AddComponent<NTowerRewardInfoDlg>();
+        NMessageBoxSlots::BuildFrame(root, *dialog, 500, 360);
+        dialog->m_Caption = eng::Ref<eng::GuiLabel>(NMessageBoxSlots::AddLabel(root, "Caption", 140.0f));
+        dialog->m_Reward = eng::Ref<NInfiniteRewardBlock>(RewardBlock(root, "Reward", 0.0f));
+        NMessageBoxSlots::AddButton(root, "Btn_Close", 0.0f, -140.0f, dialog, "OnClick_Close", "Label");
+    });
+}
+
+void RegisterRoot() {
+    NObjectTemplate::Register(NInfiniteSelectManager::kMainGuiPath, "UI", [](eng::SceneObject& root) {
+        auto* screen = root.AddComponent<NSceneInfiniteSelectRootGui>();
+        screen->m_TowerEnterPrefab = NObjectTemplate::Find(kGatePath);
+        screen->m_AngelTowerInfoPrefab = NObjectTemplate::Find(NAngelTowerInfoDlg::kAngelPath);
+        screen->m_DragonTowerInfoPrefab = NObjectTemplate::Find(NAngelTowerInfoDlg::kDragonPath);
+        screen->m_RemainTime =
+            eng::Ref<eng::GuiLabel>(NMessageBoxSlots::AddLabel(root, "RemainTime", 300.0f));
+        for (const char* name : {"Attribute1", "Attribute2"}) {
+            screen->m_Attribute.emplace_back(Sprite(root, name));
+        }
+        screen->m_AttributeFlag = eng::Ref<eng::GuiSprite>(Sprite(root, "AttributeFlag"));
+        screen->m_SelectAttribute = eng::Ref<eng::GuiSprite>(Sprite(root, "SelectAttribute"));
+        screen->m_UnSelectAttribute = eng::Ref<eng::GuiSprite>(Sprite(root, "UnSelectAttribute"));
+        eng::GuiToggle* toggle = NMessageBoxSlots::AddToggle(root, "TgSwitchTower", -500.0f, -280.0f, 0);
+        const eng::Ref<NSceneInfiniteSelectRootGui> self(screen);
+        toggle->onChange.emplace_back([self] {
+            if (NSceneInfiniteSelectRootGui* live = self.Get()) {
+                live->OnToggle_SwitchTower();
+            }
+        });
+        screen->m_tgSwitchTower = eng::Ref<eng::GuiToggle>(toggle);
+        screen->m_AngelTowerFlag = eng::Ref<eng::SceneObject>(&Sprite(root, "AngelTowerFlag")->Owner());
+        screen->m_DragonTowerFlag = eng::Ref<eng::SceneObject>(&Sprite(root, "DragonTowerFlag")->Owner());
+        screen->m_lbAttrJoin =
+            eng::Ref<eng::GuiLabel>(NMessageBoxSlots::AddLabel(root, "lbAttrJoin", 260.0f));
+        NMessageBoxSlots::AddButton(root, "Btn_Back", -560.0f, 300.0f, screen,
+                                    "OnClick_ChangeToPreSceneStage", "Tag_Back");
+        NMessageBoxSlots::AddButton(root, "Btn_Help", 560.0f, 300.0f, screen, "OnClick_OpenHelp", "Label");
+    });
+}
+
+// One anchor a floor, floor 0 lowest, on the tower's side of the turntable.
+std::vector<eng::Ref<eng::SceneObject>> FloorAnchors(eng::SceneObject& tower, const char* prefix) {
+    std::vector<eng::Ref<eng::SceneObject>> anchors;
+    for (int floor = 0; floor < kFloors; ++floor) {
+        eng::SceneObject* anchor = eng::SceneObject::Create(prefix + std::to_string(floor + 1), &tower);
+        anchor->SetLocalPosition({0.0f, kFloorHeight * static_cast<float>(floor), 0.0f});
+        anchors.emplace_back(anchor);
+    }
+    return anchors;
+}
+
+}  // namespace
+
+void NInfiniteSelectManager::RegisterScene() {
+    NObjectTemplate::Register(kHeroIconPath, "UI",
+                              [](eng::SceneObject& root) { root.AddComponent<NUpdateCardInstInfo>(); });
+    RegisterGate();
+    RegisterInfoPanel(NAngelTowerInfoDlg::kAngelPath, "TxTowerName");
+    RegisterInfoPanel(NAngelTowerInfoDlg::kDragonPath, "TxTowerName");
+    RegisterStartDialog();
+    RegisterRewardDialog();
+    RegisterRoot();
+    NObjectTemplate::Register(kPortalPath, "", [](eng::SceneObject& root) { root.SetName("OpenPotal"); });
+    eng::SceneManager::Register(kScenePath, [](eng::Scene&) {
+        NObjectTemplate::Find(NClientPaths::kUiRootPath)->Instantiate();
+        eng::SceneObject* turntable = eng::SceneObject::Create("TowerRoot");
+        auto* spin = turntable->AddComponent<NInfiniteTowerSpin>();
+        spin->m_TowerRoot = eng::Ref<eng::SceneObject>(turntable);
+        eng::SceneObject* angel = eng::SceneObject::Create("TowerObj", turntable);
+        angel->SetLocalPosition({0.0f, 0.0f, -10.0f});
+        eng::SceneObject* dragon = eng::SceneObject::Create("DragonObj", turntable);
+        dragon->SetLocalPosition({0.0f, 0.0f, 10.0f});
+        spin->m_TowerObj = eng::Ref<eng::SceneObject>(angel);
+        spin->m_DragonObj = eng::Ref<eng::SceneObject>(dragon);
+        eng::SceneObject* object = eng::SceneObject::Create("NInfiniteSelectManager");
+        auto* manager = object->AddComponent<NInfiniteSelectManager>();
+        manager->m_SessionPath = NClientPaths::kSessionPath;
+        manager->m_MainGuiPath = kMainGuiPath;
+        manager->m_TopMenu = NManagerBase::NTopMenu::TopMenu_AS_G_R_D_H;
+        manager->m_TowerSpin = eng::Ref<NInfiniteTowerSpin>(spin);
+        manager->m_AngelTowerFloorList = FloorAnchors(*angel, "AngelFloor");
+        manager->m_DragonTowerFloorList = FloorAnchors(*dragon, "DragonFloor");
+        manager->m_CamOffset = {0.0f, 2.0f, -30.0f};
+        manager->m_CamTargetOffset = {0.0f, 2.0f, 0.0f};
+        manager->m_CamHeightMinMax = {0.0f, kFloorHeight * kFloors};
+        for (int attribute = 0; attribute < 6; ++attribute) {
+            manager->m_AngelOpenPotalEff.push_back(NObjectTemplate::Find(kPortalPath));
+        }
+        manager->m_DragonOpenPotal = NObjectTemplate::Find(kPortalPath);
+    });
+}
