@@ -9,6 +9,7 @@
 #include "client/items/NUpdateItemInfo.h"
 #include "client/modes/adventure/NStageMonsterFrame.h"
 #include "client/modes/adventure/NStageRewadFrame.h"
+#include "client/modes/daily/NDailyChagePresentGui.h"
 #include "client/modes/daily/NDailyDungeonManager.h"
 #include "client/modes/daily/NDailyObjectGui.h"
 #include "client/modes/daily/NPanelDailyRewardGui.h"
@@ -21,6 +22,7 @@
 #include "engine/gui/GuiLabel.h"
 #include "engine/gui/GuiSprite.h"
 #include "engine/gui/GuiToggle.h"
+#include "engine/gui/GuiTweenAlpha.h"
 
 #include <string>
 
@@ -86,6 +88,20 @@ void RegisterRoot() {
         screen->m_RewardCard = eng::Ref<NUpdateCardInstInfo>(Card(*reward, "RewardCard", -80.0f, 0.0f));
         screen->m_RewardItem = eng::Ref<NUpdateItemInfo>(
             eng::SceneObject::Create("RewardItem", reward)->AddComponent<NUpdateItemInfo>());
+        // The chapter-change cover: a full-screen layer whose fade ends each cover and uncover, one place a
+        // weekday (Monday first).
+        eng::SceneObject* cover = eng::SceneObject::Create("ChapterChange", &root);
+        cover->AddComponent<eng::GuiSprite>()->SetDimensions(1280, 720);
+        auto* present = cover->AddComponent<NDailyChagePresentGui>();
+        auto* fade = cover->AddComponent<eng::GuiTweenAlpha>();
+        fade->SetDuration(0.3f);
+        fade->SetEnabled(false);
+        fade->onFinished.push_back(eng::GuiCallback(present, "OnNotify_EndOfVisible"));
+        present->m_TwAlpha = eng::Ref<eng::GuiTweenAlpha>(fade);
+        for (int day = 0; day < kWeekdays; ++day) {
+            present->m_ToPosList.push_back({-540.0f + 180.0f * static_cast<float>(day), 0.0f});
+        }
+        screen->m_WorldChapterChangePresentGu = eng::Ref<NDailyChagePresentGui>(present);
         NMessageBoxSlots::AddButton(root, "Btn_Start", 420.0f, -300.0f, screen, "OpenGameStartDlg", "Label");
         NMessageBoxSlots::AddButton(root, "Btn_Back", -560.0f, 300.0f, screen, "OnClick_ToLobby", "Tag_Back");
     });

@@ -9,6 +9,7 @@
 #include "client/items/NUpdateItemInfo.h"
 #include "client/model/items/NItemInstance.h"
 #include "client/modes/daily/NDailyDungeonManager.h"
+#include "client/modes/daily/NDailyChagePresentGui.h"
 #include "client/modes/daily/NDailyObjectGui.h"
 #include "client/net/session/NSession.h"
 #include "engine/core/Log.h"
@@ -46,6 +47,9 @@ void NSceneDailyDungeonRootGui::Awake() {
 
 void NSceneDailyDungeonRootGui::Start() {
     NSceneRootGuiBase::Start();
+    if (NDailyChagePresentGui* present = m_WorldChapterChangePresentGu.Get()) {
+        present->Owner().SetActive(false);
+    }
     if (eng::GuiToggle* toggle = ToggleAt(static_cast<int>(m_Difficulty))) {
         toggle->Set(true);
     }
@@ -249,4 +253,34 @@ void NSceneDailyDungeonRootGui::OnClick_ToLobby() {
     if (NDailyDungeonManager* daily = NDailyDungeonManager::sm_Instance.Get()) {
         daily->ChangeToLobby();
     }
+}
+
+void NSceneDailyDungeonRootGui::OnClick_WorldChapter(int) {
+    OnNotify_ChapterChangePresent(false);
+}
+
+void NSceneDailyDungeonRootGui::ChangeWorldChapter(int) {
+    OnNotify_ChapterChangePresent(false);
+}
+
+void NSceneDailyDungeonRootGui::OnNotify_ChapterChangePresent(bool covering) {
+    NDailyChagePresentGui* present = m_WorldChapterChangePresentGu.Get();
+    if (!covering) {
+        if (present) {
+            present->SetChapterChangePresent(true, false);
+        }
+        return;
+    }
+    int weekday = NSession::ServerNow().DayOfWeek();
+    if (NDailyDungeonManager* daily = NDailyDungeonManager::sm_Instance.Get()) {
+        const NDailyDungeonManager::DailyDungeonData& chosen = daily->SendData();
+        if (chosen.GetStageData() && chosen.m_selectDaily) {
+            weekday = static_cast<int>(chosen.m_selectDaily->DayOfWeek);
+        }
+    }
+    if (present) {
+        present->m_ToChapter = GetDayOfWeakToIndex(weekday);
+        present->SetChapterChangePresent(false, false);
+    }
+    Build_CardInfo();
 }

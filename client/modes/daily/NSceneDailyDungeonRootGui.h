@@ -6,6 +6,7 @@
 #include <memory>
 #include <vector>
 
+class NDailyChagePresentGui;
 class NDailyObjectGui;
 class NUpdateCardInstInfo;
 class NUpdateItemInfo;
@@ -21,6 +22,7 @@ class NSceneDailyDungeonRootGui : public NSceneRootGuiBase {
 public:
     static inline eng::Ref<NSceneDailyDungeonRootGui> sm_Instance;
 
+    eng::Ref<NDailyChagePresentGui> m_WorldChapterChangePresentGu;
     std::vector<eng::Ref<NDailyObjectGui>> m_DailyObjectList;
     std::vector<eng::Ref<eng::GuiToggle>> m_TogglesDifficultySelect;
     eng::Ref<NUpdateCardInstInfo> m_RewardCard;
@@ -47,6 +49,11 @@ public:
     void Build_RewardInfo(const NStageData* stagedata, NLevelOfDifficulty difficult);
     void OpenGameStartDlg();
     void OnClick_ToLobby();
+    // The chapter buttons start the transition (the number is not used).
+    void OnClick_WorldChapter(int chapter);
+    void ChangeWorldChapter(int selectedChapter);
+    // false: cover; true (the cover has ended): uncover towards the chosen dungeon's weekday, else today's.
+    void OnNotify_ChapterChangePresent(bool covering);
     void UpdateSceneDailyDungeonRootGui() { Build_CardInfo(); }
     // Monday-first index of a weekday (Sunday 0 ... Saturday 6 in): Monday 0 ... Sunday 6.
     static int GetDayOfWeakToIndex(int week) { return (week + 6) % 7; }

@@ -238,3 +238,47 @@ TEST_F(DailyDungeonTest, TheSampleSceneBuildsItsScreenAndManagerWithoutAnError) 
 }
 
 }  // namespace
+
+#include "client/modes/daily/NDailyChagePresentGui.h"
+
+namespace {
+
+// The chapter-change transition: a chapter button covers, the cover's end uncovers towards the chosen
+// dungeon's weekday (today's when the chosen difficulty has no stage), the uncover's end hides the widget.
+TEST_F(DailyDungeonTest, TheChapterChangeCoversThenUncoversTowardsTheChosenWeekday) {
+    SetWednesday(10, 0, 0);
+    ASSERT_TRUE(eng::SceneManager::LoadScene(NDailyDungeonManager::kScenePath));
+    ASSERT_TRUE(eng::testing::RunUntil(
+        [] { return NDailyDungeonManager::sm_Instance && NSceneDailyDungeonRootGui::sm_Instance; }, 60));
+    eng::testing::RunFrames(5);
+    NSceneDailyDungeonRootGui* screen = NSceneDailyDungeonRootGui::sm_Instance.Get();
+    NDailyChagePresentGui* present = screen->m_WorldChapterChangePresentGu.Get();
+    ASSERT_NE(present, nullptr);
+    EXPECT_FALSE(present->Owner().ActiveSelf());
+    auto friday = std::make_shared<NDailyDungeonData>();
+    friday->DayOfWeek = NDayOfWeek::Friday;
+    NDailyDungeonStageData easy;
+    easy.difficulty = NLevelOfDifficulty::Easy;
+    easy.stageId = 1;
+    friday->stageData.push_back(easy);
+    struct Case {
+        NLevelOfDifficulty difficulty;
+        int toChapter;  // Monday-first
+    };
+    // Friday's Easy has a stage; its Normal has none, so the transition goes to today (Wednesday).
+    const Case cases[] = {{NLevelOfDifficulty::Easy, 4}, {NLevelOfDifficulty::Normal, 2}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.difficulty));
+        NDailyDungeonManager::sm_Instance->SendData().m_selectDaily = friday;
+        NDailyDungeonManager::sm_Instance->SendData().m_Difficulty = c.difficulty;
+        present->m_ToChapter = -1;
+        screen->OnClick_WorldChapter(7);
+        EXPECT_TRUE(present->Owner().ActiveSelf());
+        EXPECT_TRUE(present->Covering());
+        ASSERT_TRUE(eng::testing::RunUntil([&] { return !present->Covering(); }, 120));
+        EXPECT_EQ(present->m_ToChapter, c.toChapter);
+        ASSERT_TRUE(eng::testing::RunUntil([&] { return !present->Owner().ActiveSelf(); }, 120));
+    }
+}
+
+}  // namespace
