@@ -133,10 +133,14 @@ void NInfiniteSelectManager::MoveHeightCamera(bool move) {
     }
     eye.y = std::clamp(eye.y, m_CamHeightMinMax.x, m_CamHeightMinMax.y);
     target.y = std::clamp(target.y, m_CamHeightMinMax.x, m_CamHeightMinMax.y);
-    if (m_currentFloor || !move) {
+    if (m_currentFloor) {
         m_currentFloor = false;
         camera->SetCameraDirectMove(eye, target, 0.0f);
-        return;
+    } else if (move) {
+        camera->SetCameraMove(eye, target, false, 0.0f);
+    } else {
+        camera->SetCamPos(eye);
+        camera->SetCamTarPos(target);
+        camera->ApplyCamPosition(0.0f);
     }
-    camera->SetCameraMove(eye, target, false, 0.0f);
 }

@@ -213,3 +213,40 @@ TEST_F(TowerSelectSceneTest, TheTurntableMakesBothModelsAndTheDragonFallsBackToT
 }
 
 }  // namespace
+
+#include "client/app/NMainCamera.h"
+#include "engine/scene3d/Camera.h"
+
+namespace {
+
+// The camera rests at the current floor of the tower in front: eye and look-at from the floor's anchor, the
+// heights held within the scene's limits, set at once when no move is asked.
+TEST_F(TowerSelectSceneTest, TheCameraStandsAtTheCurrentFloorWithinItsHeights) {
+    eng::SceneObject* object = eng::SceneObject::Create("MainCamera");
+    object->AddComponent<eng::Camera>();
+    auto* camera = object->AddComponent<NMainCamera>();
+    eng::testing::RunFrames(1);
+    m_Manager->m_MainCamera = eng::Ref<NMainCamera>(camera);
+    m_Manager->m_currentFloor = false;
+    m_Manager->m_CamOffset = {0.0f, 2.0f, -30.0f};
+    m_Manager->m_CamTargetOffset = {0.0f, 1.0f, 0.0f};
+    m_Manager->m_CamHeightMinMax = {0.0f, 40.0f};
+    struct Case {
+        int progress;
+        float eyeY;
+        float targetY;
+    };
+    // Floor anchors stand 6 apart: floor 3 at 18, floor 9 at 54 (held at 40); progress past the top at 9.
+    const Case cases[] = {{3, 20.0f, 19.0f}, {9, 40.0f, 40.0f}, {12, 40.0f, 40.0f}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.progress);
+        m_User->SetStageDepth(NStageDepth::Infinity, c.progress, false);
+        m_Manager->MoveHeightCamera(false);
+        const eng::Vector3 anchor = m_Manager->m_AngelTowerFloorList[std::min(c.progress, 9)]->Position();
+        EXPECT_FLOAT_EQ(camera->CamPos().y, c.eyeY);
+        EXPECT_FLOAT_EQ(camera->CamTarPos().y, c.targetY);
+        EXPECT_FLOAT_EQ(camera->CamPos().z, anchor.z - 30.0f);
+    }
+}
+
+}  // namespace
