@@ -102,6 +102,7 @@ void RegisterStartDialog() {
         dialog->m_TroopName = eng::Ref<eng::GuiLabel>(NMessageBoxSlots::AddLabel(root, "TroopName", 250.0f));
         dialog->m_StageMonsterFrame = eng::Ref<NStageMonsterFrame>(
             eng::SceneObject::Create("StageMonsterFrame", &root)->AddComponent<NStageMonsterFrame>());
+        dialog->m_RewardBlock = eng::Ref<NInfiniteRewardBlock>(RewardBlock(root, "RewardBlock", 120.0f));
         dialog->m_lbCampName =
             eng::Ref<eng::GuiLabel>(NMessageBoxSlots::AddLabel(root, "lbCampName", -100.0f));
         dialog->m_lbMyDeckTroopPower =

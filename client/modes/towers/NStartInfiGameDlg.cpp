@@ -14,6 +14,7 @@
 #include "client/model/modes/NInfiniteInven.h"
 #include "client/modes/NStartAdventureGameDlg.h"
 #include "client/modes/adventure/NStageMonsterFrame.h"
+#include "client/modes/towers/NInfiniteRewardBlock.h"
 #include "client/modes/towers/NInfiniteSelectManager.h"
 #include "client/net/session/NSession.h"
 #include "engine/core/SceneObject.h"
@@ -46,6 +47,9 @@ void NStartInfiGameDlg::Start() {
         if (NStageMonsterFrame* monsters = m_StageMonsterFrame.Get()) {
             monsters->m_StageData = stage;
             monsters->StartUpdateGui();
+        }
+        if (NInfiniteRewardBlock* reward = m_RewardBlock.Get()) {
+            reward->SetStageData(stage, false);
         }
         m_EnemyTotalPower = NStartAdventureGameDlg::EstimateFirstWavePower(*stage);
     }

@@ -9,6 +9,7 @@
 #include <memory>
 #include <string>
 
+class NInfiniteRewardBlock;
 class NStageMonsterFrame;
 namespace eng {
 class GuiLabel;
@@ -31,6 +32,8 @@ public:
     eng::Ref<eng::GuiLabel> m_StageName;
     eng::Ref<eng::GuiLabel> m_TroopName;
     eng::Ref<NStageMonsterFrame> m_StageMonsterFrame;
+    // The floor's reward (never marked cleared: only the progress floor is started).
+    eng::Ref<NInfiniteRewardBlock> m_RewardBlock;
     NFormationType m_SelectTroopCamp = NFormationType::FormationType_32;
     eng::Ref<eng::GuiLabel> m_lbCampName;
     eng::Ref<eng::GuiLabel> m_lbMyDeckTroopPower;
