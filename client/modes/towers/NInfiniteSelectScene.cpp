@@ -110,6 +110,17 @@ void RegisterStartDialog() {
         dialog->m_lbDeckTotalPower =
             eng::Ref<eng::GuiLabel>(NMessageBoxSlots::AddLabel(root, "lbDeckTotalPower", -170.0f));
         dialog->m_spPowerArrow = eng::Ref<eng::GuiSprite>(Sprite(root, "spPowerArrow"));
+        // A group of five hero widgets a formation, 3-2 first.
+        for (int formation = 1; formation <= 5; ++formation) {
+            eng::SceneObject* group = eng::SceneObject::Create("CampDeck" + std::to_string(formation), &root);
+            group->SetLocalPosition({0.0f, 20.0f, 0.0f});
+            for (int slot = 0; slot < 5; ++slot) {
+                eng::SceneObject* card = eng::SceneObject::Create("Card" + std::to_string(slot + 1), group);
+                card->SetLocalPosition({-320.0f + 160.0f * slot, 0.0f, 0.0f});
+                card->AddComponent<NUpdateCardInstInfo>();
+            }
+            dialog->m_CampDecks.emplace_back(group);
+        }
         dialog->m_SkillMacro = eng::Ref<eng::SceneObject>(eng::SceneObject::Create("SkillMacro", &root));
         NMessageBoxSlots::AddButton(root, "Btn_Start", 300.0f, -270.0f, dialog, "OnClick_StartInfiDungeon",
                                     "Label");

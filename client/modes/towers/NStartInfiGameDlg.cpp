@@ -8,6 +8,7 @@
 #include "client/data/NConstants.h"
 #include "client/gui/NOkMessageBox.h"
 #include "client/gui/NPopupManager.h"
+#include "client/heroes/NUpdateCardInstInfo.h"
 #include "client/model/NCardTroopInven.h"
 #include "client/model/NUserInstance.h"
 #include "client/model/battle/NStageInstance.h"
@@ -23,6 +24,8 @@
 #include "engine/text/EnumTable.h"
 #include "engine/text/TextFormat.h"
 
+#include <algorithm>
+
 TroopType NStartInfiGameDlg::GetTroopType() {
     const NInfiniteInven* towers = NInfiniteInven::sm_Instance.Get();
     return !towers || towers->IsAngelTower ? TroopType::Troop_Tower : TroopType::Troop_Dragon;
@@ -31,6 +34,25 @@ TroopType NStartInfiGameDlg::GetTroopType() {
 void NStartInfiGameDlg::Awake() {
     NGuiBase::Awake();
     sm_Instance = eng::Ref<NStartInfiGameDlg>(this);
+    InitCampList();
+}
+
+void NStartInfiGameDlg::InitCampList() {
+    if (m_CampDecks.empty()) {
+        return;
+    }
+    m_CampCardList.assign(m_CampDecks.size(), {});
+    for (std::size_t i = 0; i < m_CampDecks.size(); ++i) {
+        eng::SceneObject* group = m_CampDecks[i].Get();
+        if (!group) {
+            continue;
+        }
+        group->SetActive(true);
+        for (NUpdateCardInstInfo* card : group->GetComponentsInChildren<NUpdateCardInstInfo>()) {
+            m_CampCardList[i].emplace_back(card);
+        }
+        group->SetActive(false);
+    }
 }
 
 void NStartInfiGameDlg::Start() {
@@ -40,9 +62,10 @@ void NStartInfiGameDlg::Start() {
     }
     if (const std::shared_ptr<const NStageData> stage = sm_TryStageData) {
         if (eng::GuiLabel* name = m_StageName.Get()) {
-            name->SetText(eng::TextFormat::Format(
-                NUtil::Localize(sm_IsAngelTower ? "Fomat_Infi_AngelTower_Floor" : "Fomat_Infi_DragonTower_Floor"),
-                sm_Floor + 1));
+            name->SetText(
+                eng::TextFormat::Format(NUtil::Localize(sm_IsAngelTower ? "Fomat_Infi_AngelTower_Floor"
+                                                                        : "Fomat_Infi_DragonTower_Floor"),
+                                        sm_Floor + 1));
         }
         if (NStageMonsterFrame* monsters = m_StageMonsterFrame.Get()) {
             monsters->m_StageData = stage;
@@ -74,12 +97,50 @@ void NStartInfiGameDlg::UpdateChangeTroopNo() {
         label->SetText(eng::TextFormat::Format("{0} Lv.{1}", NConstants::GetCampName(m_Troop.m_Formation),
                                                std::max(m_Troop.m_FormationLevel, 1)));
     }
+    // The formation's group: the hero widgets under it, including those an earlier pass hid.
+    const std::size_t group =
+        static_cast<std::size_t>(std::clamp(static_cast<int>(m_SelectTroopCamp) - 1, 0, 4));
+    for (std::size_t i = 0; i < m_CampDecks.size(); ++i) {
+        eng::SceneObject* deck = m_CampDecks[i].Get();
+        if (!deck) {
+            continue;
+        }
+        deck->SetActive(i == group);
+        if (i == group) {
+            m_CardInfos.clear();
+            for (NUpdateCardInstInfo* card : deck->GetComponentsInChildren<NUpdateCardInstInfo>()) {
+                m_CardInfos.emplace_back(card);
+            }
+        }
+    }
+    if (group < m_CampCardList.size()) {
+        m_CardInfos = m_CampCardList[group];
+    }
+    for (const eng::Ref<NUpdateCardInstInfo>& widget : m_CardInfos) {
+        if (NUpdateCardInstInfo* card = widget.Get()) {
+            card->SetCard_Inst(nullptr);
+            card->InitCardInfo();
+            card->Owner().SetActive(false);
+        }
+    }
+    const TroopType type = GetTroopType();
+    for (const NTroopDic::CardPtr& hero :
+         NCardTroopInven::TroopDic().GetDeckCardArray(type, NTroopsNo::TroopsNo_1)) {
+        const std::size_t slot = hero ? hero->GetDeckSlotPos(type, NTroopsNo::TroopsNo_1) : 0;
+        if (slot >= 1 && slot <= m_CardInfos.size()) {
+            if (NUpdateCardInstInfo* card = m_CardInfos[slot - 1].Get()) {
+                card->Owner().SetActive(true);
+                card->SetCard_Inst(hero);
+            }
+        }
+    }
     UpdateDeckPowerInfo();
 }
 
 void NStartInfiGameDlg::UpdateDeckPowerInfo() {
     const auto deck = NCardTroopInven::TroopDic().GetDeckCardArray(GetTroopType(), NTroopsNo::TroopsNo_1);
-    const int my = deck.empty() ? 0 : NCardManager::GetTotalDeckBattleAbility(deck, {}, true, NTeamFlag::User);
+    const int my =
+        deck.empty() ? 0 : NCardManager::GetTotalDeckBattleAbility(deck, {}, true, NTeamFlag::User);
     const int index = NUtil::ComparePowerIndex(my, m_EnemyTotalPower);
     const eng::Color color = NUtil::PowerColor(index);
     if (eng::GuiLabel* label = m_lbMyDeckTroopPower.Get()) {
@@ -114,15 +175,16 @@ std::string NStartInfiGameDlg::DifferentAttributeText() {
         return {};
     }
     const NAttribute attribute = towers->TowerData()->m_Attribute;
-    for (const auto& hero : NCardTroopInven::TroopDic().GetDeckCardArray(TroopType::Troop_Dragon, NTroopsNo::TroopsNo_1)) {
+    for (const auto& hero :
+         NCardTroopInven::TroopDic().GetDeckCardArray(TroopType::Troop_Dragon, NTroopsNo::TroopsNo_1)) {
         const auto& row = hero ? hero->CardData() : nullptr;
         if (!row || row->m_Country == NCountry::Nanuki || row->m_Country == NCountry::Collabo ||
             row->m_Attribute == attribute) {
             continue;
         }
-        return eng::TextFormat::Format(
-            "[{0}]{1}", NUtil::ToRGBHex(NCardData::GetAttributeColor(attribute, 1.0f)),
-            NUtil::Localize("Label_Attribute_" + eng::EnumToString(attribute)));
+        return eng::TextFormat::Format("[{0}]{1}",
+                                       NUtil::ToRGBHex(NCardData::GetAttributeColor(attribute, 1.0f)),
+                                       NUtil::Localize("Label_Attribute_" + eng::EnumToString(attribute)));
     }
     return {};
 }
@@ -158,9 +220,9 @@ void NStartInfiGameDlg::StartInfiDungeon() {
         return;
     }
     if (const std::string attribute = DifferentAttributeText(); !attribute.empty()) {
-        NOkMessageBox::OpenMessageBox(NUtil::Localize("Label_Common_Notify"),
-                                      eng::TextFormat::Format(NUtil::Localize("Infinity_Different_Attr"), attribute),
-                                      nullptr, "");
+        NOkMessageBox::OpenMessageBox(
+            NUtil::Localize("Label_Common_Notify"),
+            eng::TextFormat::Format(NUtil::Localize("Infinity_Different_Attr"), attribute), nullptr, "");
         return;
     }
     stage->SendStartInfinityDragonGame(stageIndex);

@@ -8,9 +8,11 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 class NInfiniteRewardBlock;
 class NStageMonsterFrame;
+class NUpdateCardInstInfo;
 namespace eng {
 class GuiLabel;
 class GuiSprite;
@@ -43,6 +45,14 @@ public:
     eng::Ref<eng::SceneObject> m_SkillMacro;
     // The tower's troop as shown: its heroes by slot, formation and level.
     NTroopSlots m_Troop;
+    // One hero-slot group a formation (FormationType_32 first), the hero widgets of each gathered once, and
+    // those of the formation shown.
+    std::vector<eng::Ref<eng::SceneObject>> m_CampDecks;
+    std::vector<std::vector<eng::Ref<NUpdateCardInstInfo>>> m_CampCardList;
+    std::vector<eng::Ref<NUpdateCardInstInfo>> m_CardInfos;
+
+    // Gathers each group's active hero widgets (when the dialog is made).
+    void InitCampList();
 
     // Troop_Tower for the angel tower (also without the tower store), else Troop_Dragon.
     static TroopType GetTroopType();

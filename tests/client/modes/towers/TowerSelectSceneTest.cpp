@@ -250,3 +250,37 @@ TEST_F(TowerSelectSceneTest, TheCameraStandsAtTheCurrentFloorWithinItsHeights) {
 }
 
 }  // namespace
+
+namespace {
+
+// The start dialog shows the troop's formation group (3-2 for none) and hides the widgets of empty slots.
+TEST_F(TowerSelectSceneTest, TheStartDialogShowsTheFormationsGroup) {
+    NStartInfiGameDlg::sm_IsAngelTower = true;
+    NStartInfiGameDlg::sm_Floor = 0;
+    eng::SceneObject* object = m_Manager->PushDialog(NObjectTemplate::Find(NStartInfiGameDlg::kPath));
+    ASSERT_NE(object, nullptr);
+    eng::testing::RunFrames(2);
+    NStartInfiGameDlg* dialog = object->GetComponent<NStartInfiGameDlg>();
+    ASSERT_NE(dialog, nullptr);
+    struct Case {
+        NFormationType formation;
+        int group;
+    };
+    const Case cases[] = {{NFormationType::FormationType_None, 0},
+                          {NFormationType::FormationType_32, 0},
+                          {NFormationType::FormationType_14, 3}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.formation));
+        dialog->m_SelectTroopCamp = c.formation;
+        dialog->UpdateChangeTroopNo();
+        ASSERT_EQ(dialog->m_CampDecks.size(), 5u);
+        for (int i = 0; i < 5; ++i) {
+            EXPECT_EQ(dialog->m_CampDecks[static_cast<std::size_t>(i)]->ActiveSelf(), i == c.group) << i;
+        }
+        ASSERT_EQ(dialog->m_CardInfos.size(), 5u);
+        EXPECT_EQ(dialog->m_CardInfos[0]->Owner().Parent(),
+                  dialog->m_CampDecks[static_cast<std::size_t>(c.group)].Get());
+    }
+}
+
+}  // namespace
