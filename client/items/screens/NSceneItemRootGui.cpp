@@ -15,6 +15,7 @@
 #include "client/items/screens/NItemSellInfoGui.h"
 #include "client/items/screens/NPanelItemViewGui.h"
 #include "client/model/NUserInstance.h"
+#include "client/net/platform/NWebPage.h"
 #include "client/model/items/NItemInstance.h"
 #include "client/model/items/NItemInven.h"
 #include "client/resources/NObjectTemplate.h"
@@ -81,11 +82,12 @@ bool LightsMark(Category category, const NItemInstance& item) {
 void NSceneItemRootGui::Awake() {
     NSceneRootGuiBase::Awake();
     sm_Instance = eng::Ref<NSceneItemRootGui>(this);
-    SetCategory(NConfigManager::ItemCategory());
 }
 
 void NSceneItemRootGui::Start() {
     NSceneRootGuiBase::Start();
+    // The tabs wake after their screen and start switched off, so the saved one is chosen here.
+    SetCategory(NConfigManager::ItemCategory());
     for (const auto& mark : m_newItemCategory) {
         if (eng::SceneObject* object = mark.Get()) {
             object->SetActive(false);
@@ -254,6 +256,10 @@ void NSceneItemRootGui::OnClick_OpenItemEquipDlg() {
 
 void NSceneItemRootGui::OnClick_OpenItemDevilcristalDlg() {
     NItemEquipGui::Open(true);
+}
+
+void NSceneItemRootGui::OnClick_OpenHelp() {
+    NWebPage::OpenHelpPage(kHelpPage);
 }
 
 void NSceneItemRootGui::OpenSellRewardGui(std::int64_t oldGold, std::int64_t newGold) {

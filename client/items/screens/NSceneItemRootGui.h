@@ -28,6 +28,8 @@ public:
     static constexpr int kCategoryCount = static_cast<int>(CategoryItem::Max);
 
     static inline eng::Ref<NSceneItemRootGui> sm_Instance;
+    // The item help page under the help host.
+    static constexpr const char* kHelpPage = "help010";
 
     std::optional<NObjectTemplate> m_ItemSellPrefab;
     std::optional<NObjectTemplate> m_ItemSellRewardGui;
@@ -78,6 +80,7 @@ public:
     void OnClick_OpenDecompositionDlg();
     void OnClick_OpenItemEquipDlg();
     void OnClick_OpenItemDevilcristalDlg();
+    void OnClick_OpenHelp();
     // The sale's result panel with the gold before and after.
     void OpenSellRewardGui(std::int64_t oldGold, std::int64_t newGold);
 
@@ -89,4 +92,4 @@ private:
 ENG_OPERATIONS(NSceneItemRootGui, ENG_OP(UpdateNewMark), ENG_OP(RefreshHeroInven),
                ENG_OP(OnClick_ChangeToLobby), ENG_OP(OnClick_OpenItemSellDlg),
                ENG_OP(OnClick_OpenDecompositionDlg), ENG_OP(OnClick_OpenItemEquipDlg),
-               ENG_OP(OnClick_OpenItemDevilcristalDlg))
+               ENG_OP(OnClick_OpenItemDevilcristalDlg), ENG_OP(OnClick_OpenHelp))

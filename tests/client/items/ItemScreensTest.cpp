@@ -23,6 +23,7 @@
 #include "client/items/screens/NItemDecompositionReusltGui.h"
 #include "client/items/screens/NItemEquipGui.h"
 #include "client/items/screens/NItemInvenGui.h"
+#include "client/model/NCardInstance.h"
 #include "client/items/screens/NItemManager.h"
 #include "client/items/screens/NItemSellInfoGui.h"
 #include "client/items/screens/NPanelEquipSelectGui.h"
@@ -126,6 +127,22 @@ public:
     }
 
     NUpdateItemInfo* Slot(std::uint64_t seq) const { return m_Grid->FindItemInfo(std::to_string(seq)); }
+    // A hero equipment panel of the troop view showing the hero, its six slots with lock overlays when asked.
+    static NItemInvenGui* HeroPanel(NPanelItemViewGui& view, std::shared_ptr<NCardInstance> hero, bool locks) {
+        NPanelEquipSelectGui::RegisterTemplate();
+        auto* panel = eng::SceneObject::Create("Panel", &view.Owner())->AddComponent<NItemInvenGui>();
+        for (std::size_t i = 0; i < NItemInvenGui::kEquipTypes; ++i) {
+            auto* slot = eng::SceneObject::Create("Slot" + std::to_string(i), &panel->Owner())
+                             ->AddComponent<NUpdateItemInfo>();
+            if (locks) {
+                slot->m_objLock = eng::Ref<eng::SceneObject>(eng::SceneObject::Create("Lock", &slot->Owner()));
+            }
+            panel->m_EquipSlots[i] = eng::Ref<NUpdateItemInfo>(slot);
+        }
+        panel->SetCardInst(std::move(hero));
+        panel->ReflashItemInven();
+        return panel;
+    }
     static std::shared_ptr<NItemInstance> Held(std::uint64_t seq) {
         return NItemInven::Instance().FindItemInst(seq);
     }
@@ -358,9 +375,8 @@ TEST_F(ItemScreensTest, ThePickerComparesWithTheWornItemAndTheReplaceRedrawsTheS
         root.AddComponent<NPanelItemInfoComparisonDlgGui>();
     });
     auto* view = eng::SceneObject::Create("View")->AddComponent<NPanelItemViewGui>();
-    auto* frame = eng::SceneObject::Create("Frame", &view->Owner())->AddComponent<NHeroDetailItemFrameGui>();
-    frame->m_CardInst = NCardTroopInven::TroopDic().FindCardInst(kItemScreensHero);
-    view->m_HeroFrames.emplace_back(frame);
+    view->m_ItemInvens.emplace_back(
+        HeroPanel(*view, NCardTroopInven::TroopDic().FindCardInst(kItemScreensHero), false));
     auto* heroItems = eng::SceneObject::Create("HeroItems")->AddComponent<NHeroItemManager>();
     auto* runes = eng::SceneObject::Create("RuneRoot")->AddComponent<NSceneRuneRootGui>();
     ASSERT_NE(NItemEquipGui::Open(false), nullptr);
@@ -630,10 +646,7 @@ TEST_F(ItemScreensTest, TheRingAndNecklaceOpenAtLevelsTwentyFiveAndThirty) {
         EXPECT_FALSE(panel->m_EquipSlots[0]->m_objLock->ActiveSelf()) << "the weapon slot is always open";
 
         auto* view = eng::SceneObject::Create("View")->AddComponent<NPanelItemViewGui>();
-        auto* frame =
-            eng::SceneObject::Create("Frame", &view->Owner())->AddComponent<NHeroDetailItemFrameGui>();
-        frame->m_CardInst = hero;
-        view->m_HeroFrames.emplace_back(frame);
+        view->m_ItemInvens.emplace_back(HeroPanel(*view, hero, true));
         ASSERT_TRUE(view->TryItemEquip(Held(9001)));
         ASSERT_EQ(view->EquipSelectList().size(), 1u);
         view->EquipSelectList()[0]->OnClick_EquipSelectGui();
