@@ -40,6 +40,9 @@
 #include "client/net/packets/items/WebPacketItemDeCombine.h"
 #include "client/net/packets/items/WebPacketItemListSell.h"
 #include "client/shop/NOkPriceDlg.h"
+#include "client/shop/NYSPriceDlg.h"
+#include "client/net/wire/NetCardTroopInfo.h"
+#include "engine/gui/GuiToggle.h"
 #include "engine/codec/JsonCodec.h"
 #include "engine/core/World.h"
 #include "engine/gui/GuiGrid.h"
@@ -716,3 +719,92 @@ TEST_F(ItemScreensTest, TheRingSlotsUnlockEffectPlaysOncePerPendingFlag) {
 }
 
 }  // namespace
+
+TEST_F(ItemScreensTest, TheSaleAsksThePriceOrTheHighGradeQuestionAloneBeforeSending) {
+    struct Case {
+        const char* name;
+        std::vector<std::uint64_t> picks;
+        bool priceBox;  // else the Yes/No box, or (no picks) the OK box
+        const char* text;
+    };
+    const std::vector<Case> cases = {
+        {"nothing picked", {}, false, "Message_Item_NoneItemErr"},
+        {"blades", {kFirst, kFirst + 1}, true, "Message_Item_Are_you_sell"},
+        {"a grade-6 rune among them", {kFirst, kFirstRune + kRunes - 1}, false,
+         "Message_Item_Are_you_sell_over_grade"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::size_t sent = m_Server->PostCount("ItemListSell");
+        auto* panel = eng::SceneObject::Create("Sell")->AddComponent<NItemSellInfoGui>();
+        panel->m_SelectedItemList = c.picks;
+        panel->OnClick_StartItemSell();
+        ASSERT_TRUE(RunQueue());
+        if (c.picks.empty()) {
+            EXPECT_EQ(OkText(), NUtil::Localize(c.text));
+        } else if (c.priceBox) {
+            ASSERT_TRUE(NYSPriceDlg::sm_Instance) << "the price is asked";
+            EXPECT_FALSE(NYNMessageBox::sm_Instance);
+            EXPECT_EQ(NYSPriceDlg::sm_Instance->m_TxPrice->Text(), "20");
+            NYSPriceDlg::sm_Instance->OnClick_Yes();
+        } else {
+            ASSERT_TRUE(NYNMessageBox::sm_Instance) << "the grade question alone";
+            EXPECT_FALSE(NYSPriceDlg::sm_Instance);
+            NYNMessageBox::sm_Instance->OnClick_Yes();
+        }
+        EXPECT_EQ(m_Server->PostCount("ItemListSell"), sent) << "nothing goes out before the answer";
+        if (!c.picks.empty()) {
+            EXPECT_TRUE(RunPaced([&] { return m_Server->PostCount("ItemListSell") > sent; }, 2000))
+                << "a yes sends";
+            RunPaced([&] { return !CoverOpen() && !NSession::IsWait2S(); }, 2000);
+        }
+        NOkMessageBox::CloseMessageBox();
+        eng::World::DestroyImmediate(&panel->Owner());
+    }
+}
+
+// The troop view puts each hero of the chosen base troop on the panel of its troop slot, takes troop 0 as
+// the first and refuses troops past the third with a log line; leaving for the lobby gives the lobby back
+// the troop it had.
+TEST_F(ItemScreensTest, TheTroopViewShowsTheChosenTroopBySlotAndTheLobbyKeepsItsOwn) {
+    NetCardInfo second;
+    second.card_seq = 78;
+    second.card_troop_info = std::vector<NetCardTroopInfo>{{TroopType::Troop_Base, NTroopsNo::TroopsNo_2, 3}};
+    testsupport::FileHero(second);
+    NCardTroopInven::SetSelectedTroopsNo(1);
+    NCardTroopInven::SetDirty(TroopType::Troop_Base, NTroopsNo::TroopsNo_2);
+
+    auto* view = eng::SceneObject::Create("View")->AddComponent<NPanelItemViewGui>();
+    for (int i = 0; i < 3; ++i) {
+        view->m_ItemInvens.emplace_back(HeroPanel(*view, nullptr, false));
+        view->m_Toggles.emplace_back(
+            eng::SceneObject::Create("Troop" + std::to_string(i + 1), &view->Owner())->AddComponent<eng::GuiToggle>());
+    }
+    eng::testing::RunFrames(1);
+    EXPECT_EQ(view->RestoreTroopNo(), 1);
+
+    view->m_Toggles[1]->Set(true);
+    view->OnChange_Troop(2);
+    EXPECT_EQ(NCardTroopInven::SelectedTroopsNo(), 2);
+    EXPECT_FALSE(view->m_ItemInvens[0]->CardInst());
+    EXPECT_FALSE(view->m_ItemInvens[1]->CardInst());
+    ASSERT_TRUE(view->m_ItemInvens[2]->CardInst()) << "troop slot 3 is the third panel";
+    EXPECT_EQ(view->m_ItemInvens[2]->CardInst()->CardGuid(), "78");
+
+    view->m_Toggles[0]->Set(true);
+    view->OnChange_Troop(0);
+    EXPECT_EQ(NCardTroopInven::SelectedTroopsNo(), 1) << "troop 0 counts as the first";
+    eng::testing::LogCapture log;
+    view->m_Toggles.emplace_back(
+        eng::SceneObject::Create("Troop4", &view->Owner())->AddComponent<eng::GuiToggle>());
+    view->m_Toggles[3]->Set(true);
+    view->OnChange_Troop(4);
+    EXPECT_TRUE(log.Contains("OnChange_Troop::troopIdxs(4) over limit."));
+    EXPECT_EQ(NCardTroopInven::SelectedTroopsNo(), 1);
+
+    view->m_Toggles[1]->Set(true);
+    view->OnChange_Troop(2);
+    m_Session->SetToSceneStage(NSceneStage::SceneStage_Lobby);
+    eng::World::DestroyImmediate(&view->Owner());
+    EXPECT_EQ(NCardTroopInven::SelectedTroopsNo(), 1) << "the lobby gets back the troop it had";
+}
