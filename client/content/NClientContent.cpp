@@ -79,6 +79,7 @@
 #include "client/items/screens/NItemDecompositionChoiseGui.h"
 #include "client/items/screens/NItemDecompositionReusltGui.h"
 #include "client/items/screens/NItemManager.h"
+#include "client/items/screens/NRuneManager.h"
 #include "client/items/screens/NItemGradeSelectDlg.h"
 #include "client/items/screens/NItemEquipGui.h"
 #include "client/lobby/NLobbyContent.h"
@@ -375,6 +376,7 @@ void NClientContent::Register() {
     NHeroDetailManager::RegisterScene();
     NItemTradeManager::RegisterScene();
     NItemManager::RegisterScene();
+    NRuneManager::RegisterScene();
     NTranscendCheckGui::RegisterTemplate();
     // Hero grade: the transcend and compose stages with their presentations, and the compose dialogs.
     NTranscendManager::RegisterScene();

@@ -14,6 +14,11 @@ class NRuneManager : public NManagerBase {
     ENG_CLASS(NRuneManager, NManagerBase)
 public:
     static inline eng::Ref<NRuneManager> sm_Instance;
+    static constexpr const char* kScenePath = "bundle/scene/inlobby/sceneRune";
+    static constexpr const char* kRootGuiPath = "bundle/gui/rune/NSceneRuneRootGui.prefab";
+
+    // The scene with its root screen, the grid and the three tabs (NRuneScene.cpp).
+    static void RegisterScene();
 
     eng::Ref<NPlayer> m_RunePlayer;
 
