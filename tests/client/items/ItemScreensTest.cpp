@@ -4,6 +4,7 @@
 #include "client/app/NUtil.h"
 #include "client/data/NConstants.h"
 #include "client/data/NItemData.h"
+#include "client/gui/NMessageBoxSlots.h"
 #include "client/gui/NMessageBoxYesNo.h"
 #include "client/gui/NNotice.h"
 #include "client/gui/NOkMessageBox.h"
@@ -308,7 +309,7 @@ TEST_F(ItemScreensTest, DecompositionGoesOutInBatchesFromTheChoiceAndEndsWithIts
     NItemDecompositionChoiseGui* choice = NItemDecompositionChoiseGui::sm_Instance.Get();
     ASSERT_NE(choice, nullptr);
     EXPECT_EQ(choice->Items().size(), 20u);
-    choice->OnClick_Ruby();
+    choice->OnClick_RubyDecomPosition();
     ASSERT_TRUE(RunBatches(*panel));
 
     const auto sent = Posted("ItemDeCombine", &WebPacket::ItemDeCombineRecords::Request::ItemSeqList);
@@ -480,7 +481,7 @@ TEST_F(ItemScreensTest, OneItemIsDecomposedFromTheDetailDialogThroughTheChoice) 
     NItemDecompositionChoiseGui* choice = NItemDecompositionChoiseGui::sm_Instance.Get();
     ASSERT_NE(choice, nullptr);
     EXPECT_EQ(choice->Items(), Seqs{kFirst});
-    choice->OnClick_Gold();
+    choice->OnClick_GoldDecomposition();
     ASSERT_TRUE(RunPaced([] { return !CoverOpen() && !NSession::IsWait2S(); }, 20000));
     const auto sent = Posted("ItemDeCombine", &WebPacket::ItemDeCombineRecords::Request::ItemSeqList);
     ASSERT_EQ(sent.size(), 1u);
@@ -807,4 +808,64 @@ TEST_F(ItemScreensTest, TheTroopViewShowsTheChosenTroopBySlotAndTheLobbyKeepsIts
     m_Session->SetToSceneStage(NSceneStage::SceneStage_Lobby);
     eng::World::DestroyImmediate(&view->Owner());
     EXPECT_EQ(NCardTroopInven::SelectedTroopsNo(), 1) << "the lobby gets back the troop it had";
+}
+
+// The choice asks before breaking up an item above grade 3, by either way; a ruby shortfall is told first
+// and asks nothing; a grade-3 item goes at once.
+TEST_F(ItemScreensTest, TheDecompositionChoiceAsksAboveGradeThreeAndTellsARubyShortfallFirst) {
+    struct Case {
+        const char* name;
+        int grade;
+        bool ruby;
+        std::uint32_t rubies;
+        bool asks;
+        bool sends;  // at once, or after the question's yes
+    };
+    const std::vector<Case> cases = {
+        {"grade 3 by gold", 3, false, 1000, false, true},
+        {"grade 4 by gold", 4, false, 1000, true, true},
+        {"grade 4 by ruby", 4, true, 1000, true, true},
+        {"grade 4 short of rubies", 4, true, 0, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<NItemData> rows = {testsupport::ItemRow(kItemScreensBlade, NItemType::Weapon, NItemUseType::Permanent)};
+        rows[0].m_ItemGrade = static_cast<std::uint8_t>(c.grade);
+        testsupport::SetItemRows(*m_Data, std::move(rows));
+        ASSERT_TRUE(Run(m_Session->Process_ItemListAll())) << "the items take the new row";
+        m_User->SetRuby(c.rubies);
+        m_User->SetGold(1'000'000);
+        const std::uint64_t seq = kFirst + static_cast<std::uint64_t>(&c - cases.data());
+        const std::size_t sent = m_Server->PostCount("ItemDeCombine");
+        NItemDecompositionChoiseGui* choice = NItemDecompositionChoiseGui::Open({seq}, false);
+        ASSERT_NE(choice, nullptr);
+        if (c.ruby) {
+            choice->OnClick_RubyDecomPosition();
+        } else {
+            choice->OnClick_GoldDecomposition();
+        }
+        EXPECT_EQ(static_cast<bool>(NYNMessageBox::sm_Instance), c.asks);
+        if (c.asks) {
+            const eng::GuiLabel* content =
+                NMessageBoxSlots::FindLabel(NYNMessageBox::sm_Instance->Owner(), "spContentText");
+            ASSERT_NE(content, nullptr);
+            EXPECT_EQ(content->Text(), NUtil::Localize("Message_Item_Are_you_decomposition_over_grade"));
+            EXPECT_EQ(m_Server->PostCount("ItemDeCombine"), sent) << "nothing before the yes";
+            NYNMessageBox::sm_Instance->OnClick_Yes();
+        }
+        RunPaced([&] { return m_Server->PostCount("ItemDeCombine") > sent || !c.sends; }, 2000);
+        RunPaced([] { return !CoverOpen() && !NSession::IsWait2S(); }, 2000);
+        EXPECT_EQ(m_Server->PostCount("ItemDeCombine"), sent + (c.sends ? 1 : 0));
+        NOkMessageBox::CloseMessageBox();
+        NYSPriceDlg::CloseMessageBox();
+        for (eng::SceneObject* box :
+             {NYNMessageBox::sm_Instance ? &NYNMessageBox::sm_Instance->Owner() : nullptr,
+              NYSPriceDlg::sm_Instance ? &NYSPriceDlg::sm_Instance->Owner() : nullptr,
+              NItemDecompositionChoiseGui::sm_Instance ? &NItemDecompositionChoiseGui::sm_Instance->Owner()
+                                                       : nullptr}) {
+            if (box) {
+                eng::World::DestroyImmediate(box);
+            }
+        }
+    }
 }
