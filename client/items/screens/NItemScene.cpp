@@ -169,7 +169,7 @@ NItemInvenGui* AddHeroPanel(eng::SceneObject& parent, int index) {
     return panel;
 }
 
-void AddItemView(eng::SceneObject& root) {
+void AddItemView(eng::SceneObject& root, NSceneItemRootGui& screen) {
     eng::SceneObject* object = Place(root, "NPanelItemViewGui", 380.0f, 0.0f);
     auto* view = object->AddComponent<NPanelItemViewGui>();
     const eng::Ref<NPanelItemViewGui> held(view);
@@ -184,7 +184,9 @@ void AddItemView(eng::SceneObject& root) {
         view->m_Toggles.emplace_back(toggle);
     }
     for (int i = 0; i < kHeroPanels; ++i) {
-        view->m_ItemInvens.emplace_back(AddHeroPanel(*object, i));
+        NItemInvenGui* panel = AddHeroPanel(*object, i);
+        view->m_ItemInvens.emplace_back(panel);
+        screen.m_HeroEquipInvenGuis.emplace_back(panel);
     }
 }
 
@@ -237,7 +239,7 @@ void RegisterRoot() {
         screen->m_ItemSellPrefab = NObjectTemplate::Find(NItemManager::kSellPanelPath);
         screen->m_ItemSellRewardGui = NObjectTemplate::Find(NConstants::NSellRewardGui_Path);
         AddGrid(root, *screen);
-        AddItemView(root);
+        AddItemView(root, *screen);
         AddTabs(root, *screen);
         NMessageBoxSlots::AddButton(root, "Btn_Back", -560.0f, 330.0f, screen, "OnClick_ChangeToLobby",
                                     "Tag_Back");

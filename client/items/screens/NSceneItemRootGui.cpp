@@ -11,6 +11,7 @@
 #include "client/items/NPanelItemInvenGui.h"
 #include "client/items/dialogs/NSellRewardGui.h"
 #include "client/items/screens/NItemEquipGui.h"
+#include "client/items/screens/NItemInvenGui.h"
 #include "client/items/screens/NItemManager.h"
 #include "client/items/screens/NItemSellInfoGui.h"
 #include "client/items/screens/NPanelItemViewGui.h"
@@ -217,8 +218,11 @@ void NSceneItemRootGui::UpdateNewMark() {
 }
 
 void NSceneItemRootGui::RefreshHeroInven() {
-    if (NPanelItemViewGui* view = NPanelItemViewGui::sm_Instance.Get()) {
-        view->ReflashPanelItemView();
+    for (const eng::Ref<NItemInvenGui>& ref : m_HeroEquipInvenGuis) {
+        if (NItemInvenGui* panel = ref.Get()) {
+            panel->ReflashHeroInfo();
+            panel->ReflashItemInven();
+        }
     }
 }
 
@@ -251,11 +255,16 @@ void NSceneItemRootGui::OnClick_OpenDecompositionDlg() {
 }
 
 void NSceneItemRootGui::OnClick_OpenItemEquipDlg() {
-    NItemEquipGui::Open(false);
+    // A second tap while the list is open opens no second copy.
+    if (!NItemEquipGui::sm_Instance) {
+        NItemEquipGui::Open(false);
+    }
 }
 
 void NSceneItemRootGui::OnClick_OpenItemDevilcristalDlg() {
-    NItemEquipGui::Open(true);
+    if (!NItemEquipGui::sm_Instance) {
+        NItemEquipGui::Open(true);
+    }
 }
 
 void NSceneItemRootGui::OnClick_OpenHelp() {

@@ -14,6 +14,7 @@ class GuiToggle;
 class SceneObject;
 }  // namespace eng
 class NItemInstance;
+class NItemInvenGui;
 class NPanelItemInvenGui;
 class NResizeGridOnlyWidth;
 struct NItemData;
@@ -34,6 +35,8 @@ public:
     std::optional<NObjectTemplate> m_ItemSellPrefab;
     std::optional<NObjectTemplate> m_ItemSellRewardGui;
     eng::Ref<NPanelItemInvenGui> m_ItemInvenGui;
+    // The hero equipment panels of the troop view.
+    std::vector<eng::Ref<NItemInvenGui>> m_HeroEquipInvenGuis;
     // One per category, in category order.
     std::vector<eng::Ref<eng::GuiToggle>> m_tgCategory;
     std::vector<eng::Ref<eng::SceneObject>> m_newItemCategory;
@@ -73,7 +76,7 @@ public:
 
     // Switches on the marks of the categories that hold a new item; marks go off only with the scene.
     void UpdateNewMark();
-    // Redraws the hero equipment view.
+    // Redraws every hero equipment panel: its hero and its slots.
     void RefreshHeroInven();
     void OnClick_ChangeToLobby();
     void OnClick_OpenItemSellDlg();

@@ -869,3 +869,26 @@ TEST_F(ItemScreensTest, TheDecompositionChoiceAsksAboveGradeThreeAndTellsARubySh
         }
     }
 }
+
+// A second tap on the equip or devil-crystal list button while the list is open opens no second copy.
+TEST_F(ItemScreensTest, ASecondTapOnAnEquipListButtonOpensNoSecondCopy) {
+    NItemEquipGui::RegisterTemplate();
+    eng::SceneObject::Create("Items")->AddComponent<NItemManager>();
+    auto* root = eng::SceneObject::Create("ItemRoot")->AddComponent<NSceneItemRootGui>();
+    eng::testing::RunFrames(1);
+    for (const bool devil : {false, true}) {
+        SCOPED_TRACE(devil ? "devil crystals" : "equipment");
+        m_Pushed.clear();
+        for (int tap = 0; tap < 2; ++tap) {
+            if (devil) {
+                root->OnClick_OpenItemDevilcristalDlg();
+            } else {
+                root->OnClick_OpenItemEquipDlg();
+            }
+        }
+        EXPECT_EQ(Pushed(NItemEquipGui::kPath), 1);
+        ASSERT_TRUE(NItemEquipGui::sm_Instance);
+        EXPECT_EQ(NItemEquipGui::sm_Instance->m_IsDevilCrystal, devil);
+        eng::World::DestroyImmediate(&NItemEquipGui::sm_Instance->Owner());
+    }
+}
