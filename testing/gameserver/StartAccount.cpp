@@ -290,8 +290,8 @@ void StartAccount::ApplyTo(NetUserInfo& userInfo, std::int32_t& platform,
             card.card_seq = i + 1;
             card.card_exp = static_cast<std::uint32_t>(
                 NDataManager::GetCardLevelExp(static_cast<int>(hero.level), static_cast<int>(hero.grade)));
-            card.card_enhance_point = NCardData::Enhance2EnhancePoint(static_cast<std::uint16_t>(hero.grade),
-                                                                      static_cast<std::uint16_t>(hero.enhance));
+            card.card_enhance_point = NCardData::Enhance2EnhancePoint(
+                static_cast<std::uint16_t>(hero.grade), static_cast<std::uint16_t>(hero.enhance));
             const std::uint8_t slot = anySlot ? hero.slot : (i < 3 ? static_cast<std::uint8_t>(i + 1) : 0);
             if (slot != 0) {
                 card.SetDeckSlotPos(TroopType::Troop_Base, NTroopsNo::TroopsNo_1, slot);

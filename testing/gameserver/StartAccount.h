@@ -17,8 +17,9 @@ class CardGroups;
 
 // What every new account of a run starts with beside (or instead of) the sample pack's start values, as a
 // --start-account file gives it: wealth counters, the account level, adventure stages cleared with their
-// stars, heroes with level, grade, enhance level and troop slot, items with counts, and the account type. The file is read
-// strictly: an unknown key, a wrong type or a hero or stage the sample tables do not know refuses it whole.
+// stars, heroes with level, grade, enhance level and troop slot, items with counts, and the account type. The
+// file is read strictly: an unknown key, a wrong type or a hero or stage the sample tables do not know
+// refuses it whole.
 struct StartAccount {
     struct Hero {
         std::uint32_t index = 0;

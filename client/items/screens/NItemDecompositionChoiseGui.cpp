@@ -5,8 +5,8 @@
 #include "client/data/NConstantsCS.h"
 #include "client/data/NItemData.h"
 #include "client/gui/NMessageBoxSlots.h"
-#include "client/gui/NYNMessageBox.h"
 #include "client/gui/NPopupMessageBoxScreenCover.h"
+#include "client/gui/NYNMessageBox.h"
 #include "client/items/dialogs/NPanelItemInfoBaseGui.h"
 #include "client/items/screens/NItemDecompositionGui.h"
 #include "client/model/NUserInstance.h"
@@ -149,10 +149,10 @@ void NItemDecompositionChoiseGui::RegisterTemplate() {
                 eng::Ref<eng::GuiLabel>(NMessageBoxSlots::AddLabel(root, "lbGoldPrice", 40.0f));
             dialog->m_lbRubyPrice =
                 eng::Ref<eng::GuiLabel>(NMessageBoxSlots::AddLabel(root, "lbRubyPrice", 0.0f));
-            NMessageBoxSlots::AddButton(root, "Btn_Gold", -150.0f, -110.0f, dialog, "OnClick_GoldDecomposition",
-                                        "Label_Gold");
-            NMessageBoxSlots::AddButton(root, "Btn_Ruby", 150.0f, -110.0f, dialog, "OnClick_RubyDecomPosition",
-                                        "Label_Ruby");
+            NMessageBoxSlots::AddButton(root, "Btn_Gold", -150.0f, -110.0f, dialog,
+                                        "OnClick_GoldDecomposition", "Label_Gold");
+            NMessageBoxSlots::AddButton(root, "Btn_Ruby", 150.0f, -110.0f, dialog,
+                                        "OnClick_RubyDecomPosition", "Label_Ruby");
             NMessageBoxSlots::AddButton(root, "Btn_Close", 250.0f, 130.0f, dialog, "OnClick_Close",
                                         "Label_Close");
         });

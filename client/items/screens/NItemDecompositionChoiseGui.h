@@ -49,5 +49,6 @@ private:
     std::uint64_t m_RubyPrice = 0;
 };
 
-ENG_OPERATIONS(NItemDecompositionChoiseGui, ENG_OP(OnClick_GoldDecomposition), ENG_OP(StartDecompositionByGold),
-               ENG_OP(OnClick_RubyDecomPosition), ENG_OP(StartDecompositionByRuby))
+ENG_OPERATIONS(NItemDecompositionChoiseGui, ENG_OP(OnClick_GoldDecomposition),
+               ENG_OP(StartDecompositionByGold), ENG_OP(OnClick_RubyDecomPosition),
+               ENG_OP(StartDecompositionByRuby))

@@ -117,7 +117,8 @@ NPanelEquipSelectGui* NItemInvenGui::AddPanelEquipSelectGui(const std::shared_pt
     if (!slot) {
         return nullptr;
     }
-    const std::optional<NObjectTemplate> rowTemplate = NObjectTemplate::Find(NConstants::NPanelEquipSelectGui_Path);
+    const std::optional<NObjectTemplate> rowTemplate =
+        NObjectTemplate::Find(NConstants::NPanelEquipSelectGui_Path);
     if (!rowTemplate) {
         eng::Log::Error(std::string("AddPanelEquipSelectGui: ") + NConstants::NPanelEquipSelectGui_Path +
                         " not found.");

@@ -139,17 +139,18 @@ void RegisterItemDialog() {
             {"Btn_Lock", "OnClick_ItemLock", &D::m_btnLock},
         };
         for (const Button& row : rows) {
-            dialog->*row.part =
-                eng::Ref<eng::GuiButton>(NMessageBoxSlots::AddButton(*buttons, row.name, 0.0f, 0.0f, dialog,
-                                                                     row.operation, "Label"));
+            dialog->*row.part = eng::Ref<eng::GuiButton>(
+                NMessageBoxSlots::AddButton(*buttons, row.name, 0.0f, 0.0f, dialog, row.operation, "Label"));
         }
-        NMessageBoxSlots::AddButton(root, "Btn_Close", 200.0f, 220.0f, dialog, "OnClick_Close", "Label_Close");
+        NMessageBoxSlots::AddButton(root, "Btn_Close", 200.0f, 220.0f, dialog, "OnClick_Close",
+                                    "Label_Close");
     });
 }
 
 // A hero's equipment panel: the hero widget (a tap opens the hero) and the six slots, weapon to necklace.
 NItemInvenGui* AddHeroPanel(eng::SceneObject& parent, int index) {
-    eng::SceneObject* object = Place(parent, "Hero" + std::to_string(index + 1), 0.0f, 200.0f - 110.0f * index);
+    eng::SceneObject* object =
+        Place(parent, "Hero" + std::to_string(index + 1), 0.0f, 200.0f - 110.0f * index);
     auto* panel = object->AddComponent<NItemInvenGui>();
     eng::SceneObject* cardObject = Place(*object, "Card", -250.0f, 0.0f);
     auto* picture = cardObject->AddComponent<eng::GuiSprite>();
@@ -161,7 +162,7 @@ NItemInvenGui* AddHeroPanel(eng::SceneObject& parent, int index) {
     panel->mCardInfo = eng::Ref<NUpdateCardInstInfo>(card);
     panel->m_lbHeroLevel = Label(*object, "lbHeroLevel", 40.0f);
     static constexpr const char* kSlotNames[NItemInvenGui::kEquipTypes] = {"Weapon", "Armor", "Gloves",
-                                                                            "Shose",  "Ring",  "Necklace"};
+                                                                           "Shose",  "Ring",  "Necklace"};
     for (std::size_t i = 0; i < NItemInvenGui::kEquipTypes; ++i) {
         eng::SceneObject* slot = Place(*object, kSlotNames[i], -160.0f + 75.0f * static_cast<float>(i), 0.0f);
         panel->m_EquipSlots[i] = eng::Ref<NUpdateItemInfo>(AddSlot(*slot, true, 70));
@@ -202,8 +203,8 @@ void AddGrid(eng::SceneObject& root, NSceneItemRootGui& screen) {
     grid->m_lbItemCount = Label(*object, "lbItemCount", 260.0f);
     grid->m_lbItemMax = Label(*object, "lbItemMax", 230.0f);
     grid->m_EmptyObject = Label(*object, "lbEmpty", 0.0f);
-    grid->m_BtnExtend = eng::Ref<eng::GuiButton>(
-        NMessageBoxSlots::AddButton(*object, "Btn_Extend", 160.0f, 260.0f, grid, "OnClick_TryExtend", "Label"));
+    grid->m_BtnExtend = eng::Ref<eng::GuiButton>(NMessageBoxSlots::AddButton(
+        *object, "Btn_Extend", 160.0f, 260.0f, grid, "OnClick_TryExtend", "Label"));
     auto* popup = Place(*object, "PopupFilter", -160.0f, 260.0f)->AddComponent<eng::GuiPopupList>();
     grid->m_PopupFilter = eng::Ref<eng::GuiPopupList>(popup);
     screen.m_ItemInvenGui = eng::Ref<NPanelItemInvenGui>(grid);

@@ -93,10 +93,12 @@ void NItemSellInfoGui::OnClick_StartItemSell() {
     }
     // A high grade among the picks asks that alone; otherwise the price is shown for a yes.
     const NItemInven& items = NItemInven::Instance();
-    const bool highGrade = std::any_of(m_SelectedItemList.begin(), m_SelectedItemList.end(), [&](std::uint64_t seq) {
-        const std::shared_ptr<NItemInstance> item = items.FindItemInst(seq);
-        return item && item->ItemData() && item->ItemData()->m_ItemGrade >= NConstants::ITEM_WARNING_GRADE;
-    });
+    const bool highGrade =
+        std::any_of(m_SelectedItemList.begin(), m_SelectedItemList.end(), [&](std::uint64_t seq) {
+            const std::shared_ptr<NItemInstance> item = items.FindItemInst(seq);
+            return item && item->ItemData() &&
+                   item->ItemData()->m_ItemGrade >= NConstants::ITEM_WARNING_GRADE;
+        });
     if (highGrade) {
         NYNMessageBox::OpenMessageBox(NUtil::Localize("Label_Common_Notify"),
                                       NUtil::Localize("Message_Item_Are_you_sell_over_grade"), this,
@@ -104,10 +106,11 @@ void NItemSellInfoGui::OnClick_StartItemSell() {
         return;
     }
     const std::int64_t total = TotalSellPrice();
-    NYSPriceDlg::OpenNYSPriceDlg(NUtil::Localize("Label_Common_Notify"), NUtil::Localize("Message_Item_Are_you_sell"),
-                                 NUtil::Localize("Label_Common_Sell"), WealthType::Gold,
-                                 static_cast<int>(std::min<std::int64_t>(total, std::numeric_limits<int>::max())),
-                                 this, "StartItemSell", nullptr, {});
+    NYSPriceDlg::OpenNYSPriceDlg(
+        NUtil::Localize("Label_Common_Notify"), NUtil::Localize("Message_Item_Are_you_sell"),
+        NUtil::Localize("Label_Common_Sell"), WealthType::Gold,
+        static_cast<int>(std::min<std::int64_t>(total, std::numeric_limits<int>::max())), this,
+        "StartItemSell", nullptr, {});
 }
 
 void NItemSellInfoGui::StartItemSell() {

@@ -188,12 +188,11 @@ void NPanelMatInvenGui::UpdateItemInvenGuiBySession() {
                 placed = &slot->Owner();
                 slot->Owner().SetActive(true);
                 slot->SetItem_Inst(entry.item);
-                slot->SetSelected(session && std::any_of(session->m_SelectItemInstList.begin(),
-                                                         session->m_SelectItemInstList.end(),
-                                                         [&entry](const auto& chosen) {
-                                                             return chosen &&
-                                                                    chosen->ItemSeq() == entry.item->ItemSeq();
-                                                         }));
+                slot->SetSelected(
+                    session && std::any_of(session->m_SelectItemInstList.begin(),
+                                           session->m_SelectItemInstList.end(), [&entry](const auto& chosen) {
+                                               return chosen && chosen->ItemSeq() == entry.item->ItemSeq();
+                                           }));
             } else {
                 NUpdateCardInstInfo* slot = MatInvenFreeSlot<NUpdateCardInstInfo>(grid, "MatCard");
                 placed = &slot->Owner();
@@ -202,8 +201,8 @@ void NPanelMatInvenGui::UpdateItemInvenGuiBySession() {
                 slot->SetSelected(session && std::any_of(session->m_SelectCardInstList.begin(),
                                                          session->m_SelectCardInstList.end(),
                                                          [&entry](const auto& chosen) {
-                                                             return chosen &&
-                                                                    chosen->Card_Seq() == entry.card->Card_Seq();
+                                                             return chosen && chosen->Card_Seq() ==
+                                                                                  entry.card->Card_Seq();
                                                          }),
                                   false);
             }

@@ -1,7 +1,7 @@
 // The rune scene as the sample bundle lists it: the manager (no hero model is built here, so the hero tab
-// shows no stats); the root screen with its three tab toggles, the item grid, the hero tab (the shown hero, the troop's
-// heroes, three troop toggles and the three rune slots), the combine tab (five material slots) and the
-// conversion tab (one), each with its result slot, price and button, and the back button.
+// shows no stats); the root screen with its three tab toggles, the item grid, the hero tab (the shown hero,
+// the troop's heroes, three troop toggles and the three rune slots), the combine tab (five material slots)
+// and the conversion tab (one), each with its result slot, price and button, and the back button.
 #include "client/app/NClientPaths.h"
 #include "client/data/NConstants.h"
 #include "client/gui/NMessageBoxSlots.h"
@@ -79,7 +79,8 @@ void AddHeroTab(eng::SceneObject& root, NSceneRuneRootGui& screen) {
     tab->m_SelectCardInfo = Card(*object, "SelectCard", -200.0f, 180.0f);
     static constexpr const char* kRunes[] = {"RuneAd", "RuneAp", "RuneArmor"};
     for (std::size_t i = 0; i < tab->m_EquipRuneItemInfo.size(); ++i) {
-        tab->m_EquipRuneItemInfo[i] = Slot(*object, kRunes[i], -60.0f + 100.0f * static_cast<float>(i), 180.0f);
+        tab->m_EquipRuneItemInfo[i] =
+            Slot(*object, kRunes[i], -60.0f + 100.0f * static_cast<float>(i), 180.0f);
     }
     const eng::Ref<NRuneHeroEquip> held(tab);
     for (int troop = 1; troop <= 3; ++troop) {
@@ -93,16 +94,19 @@ void AddHeroTab(eng::SceneObject& root, NSceneRuneRootGui& screen) {
         tab->m_PartySelectBtnGroup.emplace_back(toggle);
     }
     for (int i = 0; i < kDeckSlots; ++i) {
-        tab->m_DeckList.push_back(Card(*object, "Deck" + std::to_string(i + 1), -240.0f + 110.0f * i, -80.0f));
+        tab->m_DeckList.push_back(
+            Card(*object, "Deck" + std::to_string(i + 1), -240.0f + 110.0f * i, -80.0f));
     }
     screen.m_HeroEquip = eng::Ref<NRuneHeroEquip>(tab);
 }
 
 // A combine or conversion tab: its material slots, the result slot, the price and the button.
-void AddMaterialTab(NRuneMaterialPanel& tab, int materials, NSceneRuneRootGui& screen, const char* operation) {
+void AddMaterialTab(NRuneMaterialPanel& tab, int materials, NSceneRuneRootGui& screen,
+                    const char* operation) {
     eng::SceneObject& object = tab.Owner();
     for (int i = 0; i < materials; ++i) {
-        tab.runeMaterials.push_back(Slot(object, "Material" + std::to_string(i + 1), -240.0f + 100.0f * i, 120.0f));
+        tab.runeMaterials.push_back(
+            Slot(object, "Material" + std::to_string(i + 1), -240.0f + 100.0f * i, 120.0f));
     }
     tab.runeRuseltItem = Slot(object, "Result", 0.0f, -40.0f);
     tab.m_TxNeedPrice = eng::Ref<eng::GuiLabel>(NMessageBoxSlots::AddLabel(object, "TxNeedPrice", -140.0f));
@@ -122,8 +126,8 @@ void RegisterRoot() {
         screen->m_Conversion = eng::Ref<NRuneConversion>(conversion);
         const eng::Ref<NSceneRuneRootGui> held(screen);
         for (int i = 0; i < 3; ++i) {
-            eng::GuiToggle* toggle =
-                NMessageBoxSlots::AddToggle(root, "Tab" + std::to_string(i), 160.0f + 150.0f * i, 330.0f, kTabGroup);
+            eng::GuiToggle* toggle = NMessageBoxSlots::AddToggle(root, "Tab" + std::to_string(i),
+                                                                 160.0f + 150.0f * i, 330.0f, kTabGroup);
             if (i == 0) {
                 toggle->SetStartsActive(true);
             }
@@ -134,7 +138,8 @@ void RegisterRoot() {
             });
             screen->m_Toggls.emplace_back(toggle);
         }
-        NMessageBoxSlots::AddButton(root, "Btn_Back", -560.0f, 330.0f, screen, "OnClick_PreStage", "Tag_Back");
+        NMessageBoxSlots::AddButton(root, "Btn_Back", -560.0f, 330.0f, screen, "OnClick_PreStage",
+                                    "Tag_Back");
     });
 }
 

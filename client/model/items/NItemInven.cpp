@@ -524,8 +524,8 @@ void NItemInven::SpawnEquipCharm(bool norItem) {
         AssetLoader::LoadAsset<NObjectTemplate>(path, true, GameLoad::CachingType::Mortality_LoadStep);
     NManagerBase* manager = NManagerBase::sm_BaseInstance.Get();
     if (effectTemplate && manager) {
-        if (eng::SceneObject* effect = manager->CreateGui(*effectTemplate, nullptr,
-                                                          GameLoad::CachingType::Mortality_LoadStep)) {
+        if (eng::SceneObject* effect =
+                manager->CreateGui(*effectTemplate, nullptr, GameLoad::CachingType::Mortality_LoadStep)) {
             effect->SetPosition(m_TryPosition);
         }
     }

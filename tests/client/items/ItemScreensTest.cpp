@@ -24,7 +24,6 @@
 #include "client/items/screens/NItemDecompositionReusltGui.h"
 #include "client/items/screens/NItemEquipGui.h"
 #include "client/items/screens/NItemInvenGui.h"
-#include "client/model/NCardInstance.h"
 #include "client/items/screens/NItemManager.h"
 #include "client/items/screens/NItemSellInfoGui.h"
 #include "client/items/screens/NPanelEquipSelectGui.h"
@@ -36,18 +35,19 @@
 #include "client/items/screens/nItemUnLockGui.h"
 #include "client/items/trade/NItemTradeManager.h"
 #include "client/items/trade/NSceneItemTradeRootGui.h"
+#include "client/model/NCardInstance.h"
 #include "client/model/NCardTroopInven.h"
 #include "client/model/items/NItemInven.h"
 #include "client/net/packets/items/WebPacketItemDeCombine.h"
 #include "client/net/packets/items/WebPacketItemListSell.h"
+#include "client/net/wire/NetCardTroopInfo.h"
 #include "client/shop/NOkPriceDlg.h"
 #include "client/shop/NYSPriceDlg.h"
-#include "client/net/wire/NetCardTroopInfo.h"
-#include "engine/gui/GuiToggle.h"
 #include "engine/codec/JsonCodec.h"
 #include "engine/core/World.h"
 #include "engine/gui/GuiGrid.h"
 #include "engine/gui/GuiLabel.h"
+#include "engine/gui/GuiToggle.h"
 #include "engine/testing/Testing.h"
 #include "tests/client/modes/ModeServerFixture.h"
 #include "tests/support/ItemRows.h"
@@ -132,14 +132,16 @@ public:
 
     NUpdateItemInfo* Slot(std::uint64_t seq) const { return m_Grid->FindItemInfo(std::to_string(seq)); }
     // A hero equipment panel of the troop view showing the hero, its six slots with lock overlays when asked.
-    static NItemInvenGui* HeroPanel(NPanelItemViewGui& view, std::shared_ptr<NCardInstance> hero, bool locks) {
+    static NItemInvenGui* HeroPanel(NPanelItemViewGui& view, std::shared_ptr<NCardInstance> hero,
+                                    bool locks) {
         NPanelEquipSelectGui::RegisterTemplate();
         auto* panel = eng::SceneObject::Create("Panel", &view.Owner())->AddComponent<NItemInvenGui>();
         for (std::size_t i = 0; i < NItemInvenGui::kEquipTypes; ++i) {
             auto* slot = eng::SceneObject::Create("Slot" + std::to_string(i), &panel->Owner())
                              ->AddComponent<NUpdateItemInfo>();
             if (locks) {
-                slot->m_objLock = eng::Ref<eng::SceneObject>(eng::SceneObject::Create("Lock", &slot->Owner()));
+                slot->m_objLock =
+                    eng::Ref<eng::SceneObject>(eng::SceneObject::Create("Lock", &slot->Owner()));
             }
             panel->m_EquipSlots[i] = eng::Ref<NUpdateItemInfo>(slot);
         }
@@ -731,7 +733,9 @@ TEST_F(ItemScreensTest, TheSaleAsksThePriceOrTheHighGradeQuestionAloneBeforeSend
     const std::vector<Case> cases = {
         {"nothing picked", {}, false, "Message_Item_NoneItemErr"},
         {"blades", {kFirst, kFirst + 1}, true, "Message_Item_Are_you_sell"},
-        {"a grade-6 rune among them", {kFirst, kFirstRune + kRunes - 1}, false,
+        {"a grade-6 rune among them",
+         {kFirst, kFirstRune + kRunes - 1},
+         false,
          "Message_Item_Are_you_sell_over_grade"},
     };
     for (const Case& c : cases) {
@@ -778,8 +782,8 @@ TEST_F(ItemScreensTest, TheTroopViewShowsTheChosenTroopBySlotAndTheLobbyKeepsIts
     auto* view = eng::SceneObject::Create("View")->AddComponent<NPanelItemViewGui>();
     for (int i = 0; i < 3; ++i) {
         view->m_ItemInvens.emplace_back(HeroPanel(*view, nullptr, false));
-        view->m_Toggles.emplace_back(
-            eng::SceneObject::Create("Troop" + std::to_string(i + 1), &view->Owner())->AddComponent<eng::GuiToggle>());
+        view->m_Toggles.emplace_back(eng::SceneObject::Create("Troop" + std::to_string(i + 1), &view->Owner())
+                                         ->AddComponent<eng::GuiToggle>());
     }
     eng::testing::RunFrames(1);
     EXPECT_EQ(view->RestoreTroopNo(), 1);
@@ -829,7 +833,8 @@ TEST_F(ItemScreensTest, TheDecompositionChoiceAsksAboveGradeThreeAndTellsARubySh
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        std::vector<NItemData> rows = {testsupport::ItemRow(kItemScreensBlade, NItemType::Weapon, NItemUseType::Permanent)};
+        std::vector<NItemData> rows = {
+            testsupport::ItemRow(kItemScreensBlade, NItemType::Weapon, NItemUseType::Permanent)};
         rows[0].m_ItemGrade = static_cast<std::uint8_t>(c.grade);
         testsupport::SetItemRows(*m_Data, std::move(rows));
         ASSERT_TRUE(Run(m_Session->Process_ItemListAll())) << "the items take the new row";

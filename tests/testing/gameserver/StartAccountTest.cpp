@@ -135,7 +135,8 @@ TEST_F(StartAccountTest, TheFixtureOfTheScriptsFolderReads) {
     EXPECT_TRUE(StartAccount::ReadWithSamples("testing/scripts/accounts/rich.json", "samples", error))
         << error;
     for (const char* file : {"hero-compose.json", "hero-transcend.json"}) {
-        EXPECT_TRUE(StartAccount::ReadWithSamples(std::string("testing/scripts/accounts/") + file, "samples", error))
+        EXPECT_TRUE(
+            StartAccount::ReadWithSamples(std::string("testing/scripts/accounts/") + file, "samples", error))
             << error;
     }
 }
