@@ -5,6 +5,7 @@
 #include "client/data/NItemType.h"
 #include "client/heroes/NUpdateCardInstInfo.h"
 #include "client/items/NUpdateItemInfo.h"
+#include "client/items/screens/NItemEquipGui.h"
 #include "client/items/screens/NItemManager.h"
 #include "client/items/screens/NPanelEquipSelectGui.h"
 #include "client/items/screens/nItemUnLockGui.h"
@@ -102,6 +103,22 @@ void NItemInvenGui::OnClick_OpenDetail() {
         return;
     }
     session->SetSelectCardGuid(m_CardInst->CardGuid());
+    manager->ChangeToDetail();
+}
+
+void NItemInvenGui::OnClick_Hero() {
+    NSession* session = NSession::sm_Session();
+    NItemManager* manager = NItemManager::sm_Instance.Get();
+    if (!session || !m_CardInst || !manager) {
+        return;
+    }
+    session->SetSelectCardGuid(m_CardInst->CardGuid());
+    const NItemEquipGui* list = NItemEquipGui::sm_Instance.Get();
+    if (list && list->m_IsDevilCrystal) {
+        manager->ChangeToDevilCrystal();
+        return;
+    }
+    session->SetSessionAction(NSessionAction::SessionAction_HeroDetail);
     manager->ChangeToDetail();
 }
 

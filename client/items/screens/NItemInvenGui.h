@@ -48,6 +48,9 @@ public:
     void HeroSelected(bool select);
     // The hero screen on this panel's hero.
     void OnClick_OpenDetail();
+    // A tap on the hero widget in the item scene: with the devil-crystal list open the hero takes the crystal
+    // (the devil-crystal scene), otherwise the hero's detail opens.
+    void OnClick_Hero();
     // A candidate row for the item under the slot it would occupy, locked when that slot is; null without an
     // item, a row or a slot of its type.
     NPanelEquipSelectGui* AddPanelEquipSelectGui(const std::shared_ptr<NItemInstance>& itemInst);
@@ -61,4 +64,5 @@ private:
     bool m_UpdateFlag = false;
 };
 
-ENG_OPERATIONS(NItemInvenGui, ENG_OP(ReflashItemInven), ENG_OP(ReflashHeroInfo), ENG_OP(OnClick_OpenDetail))
+ENG_OPERATIONS(NItemInvenGui, ENG_OP(ReflashItemInven), ENG_OP(ReflashHeroInfo), ENG_OP(OnClick_OpenDetail),
+               ENG_OP(OnClick_Hero))

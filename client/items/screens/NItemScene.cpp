@@ -158,7 +158,7 @@ NItemInvenGui* AddHeroPanel(eng::SceneObject& parent, int index) {
     picture->SetCollider(true);
     auto* card = cardObject->AddComponent<NUpdateCardInstInfo>();
     card->TxName = Label(*cardObject, "TxName", -44.0f);
-    cardObject->AddComponent<eng::GuiButton>()->onClick.emplace_back(panel, "OnClick_OpenDetail");
+    cardObject->AddComponent<eng::GuiButton>()->onClick.emplace_back(panel, "OnClick_Hero");
     panel->mCardInfo = eng::Ref<NUpdateCardInstInfo>(card);
     panel->m_lbHeroLevel = Label(*object, "lbHeroLevel", 40.0f);
     static constexpr const char* kSlotNames[NItemInvenGui::kEquipTypes] = {"Weapon", "Armor", "Gloves",

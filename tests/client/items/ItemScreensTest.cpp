@@ -897,3 +897,27 @@ TEST_F(ItemScreensTest, ASecondTapOnAnEquipListButtonOpensNoSecondCopy) {
         eng::World::DestroyImmediate(&NItemEquipGui::sm_Instance->Owner());
     }
 }
+
+// A tap on a hero of the troop view picks that hero: for the devil crystal while the devil-crystal list is
+// open, else for its detail.
+TEST_F(ItemScreensTest, AHeroTapInTheTroopViewOpensItsDetailOrTakesTheDevilCrystal) {
+    NItemEquipGui::RegisterTemplate();
+    eng::SceneObject::Create("Items")->AddComponent<NItemManager>();
+    auto* view = eng::SceneObject::Create("View")->AddComponent<NPanelItemViewGui>();
+    NItemInvenGui* panel =
+        HeroPanel(*view, NCardTroopInven::TroopDic().FindCardInst(kItemScreensHero), false);
+    eng::testing::RunFrames(1);
+    for (const bool devil : {false, true}) {
+        SCOPED_TRACE(devil ? "devil-crystal list open" : "no list");
+        m_Session->SetSelectCardGuid("");
+        m_Session->SetSessionAction(NSessionAction::SessionAction_None);
+        if (devil) {
+            ASSERT_TRUE(NItemEquipGui::Open(true));
+        }
+        panel->OnClick_Hero();
+        EXPECT_EQ(m_Session->SelectCardGuid(), std::to_string(kItemScreensHero));
+        EXPECT_EQ(m_Session->ToSceneStage(),
+                  devil ? NSceneStage::SceneStage_DevilCrystal : NSceneStage::SceneStage_Hero);
+        EXPECT_EQ(m_Session->SessionAction() == NSessionAction::SessionAction_HeroDetail, !devil);
+    }
+}
