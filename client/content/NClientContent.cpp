@@ -78,6 +78,8 @@
 #include "client/items/dialogs/NSellRewardGui.h"
 #include "client/items/screens/NItemDecompositionChoiseGui.h"
 #include "client/items/screens/NItemDecompositionReusltGui.h"
+#include "client/items/screens/NItemManager.h"
+#include "client/items/screens/NRuneManager.h"
 #include "client/items/screens/NItemGradeSelectDlg.h"
 #include "client/items/screens/NItemEquipGui.h"
 #include "client/lobby/NLobbyContent.h"
@@ -375,6 +377,8 @@ void NClientContent::Register() {
     NDetailManager::RegisterScene();
     NHeroDetailManager::RegisterScene();
     NItemTradeManager::RegisterScene();
+    NItemManager::RegisterScene();
+    NRuneManager::RegisterScene();
     NTranscendCheckGui::RegisterTemplate();
     // Hero grade: the transcend and compose stages with their presentations, and the compose dialogs.
     NTranscendManager::RegisterScene();

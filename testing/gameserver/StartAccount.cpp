@@ -1,5 +1,7 @@
 #include "testing/gameserver/StartAccount.h"
 
+#include "client/data/NCardData.h"
+
 #include "client/data/NConstantsCS.h"
 #include "client/data/NDataManager.h"
 #include "client/net/wire/PlatformCode.h"
@@ -153,7 +155,7 @@ private:
             const std::string path = "heroes[" + std::to_string(i) + "]";
             StartAccount::Hero hero;
             std::uint32_t slot = 0;
-            if (!Keys(heroes[i], path, {"hero", "level", "grade", "slot"}) ||
+            if (!Keys(heroes[i], path, {"hero", "level", "grade", "enhance", "slot"}) ||
                 !Whole(heroes[i].value("hero", Json(0)), path + ".hero", 1, 99'999'999, hero.index)) {
                 return false;
             }
@@ -167,6 +169,8 @@ private:
                         hero.level)) ||
                 (heroes[i].contains("grade") &&
                  !Whole(heroes[i]["grade"], path + ".grade", 1, 6, hero.grade)) ||
+                (heroes[i].contains("enhance") &&
+                 !Whole(heroes[i]["enhance"], path + ".enhance", 0, 10, hero.enhance)) ||
                 (heroes[i].contains("slot") && !Whole(heroes[i]["slot"], path + ".slot", 1, 5, slot))) {
                 return false;
             }
@@ -286,6 +290,8 @@ void StartAccount::ApplyTo(NetUserInfo& userInfo, std::int32_t& platform,
             card.card_seq = i + 1;
             card.card_exp = static_cast<std::uint32_t>(
                 NDataManager::GetCardLevelExp(static_cast<int>(hero.level), static_cast<int>(hero.grade)));
+            card.card_enhance_point = NCardData::Enhance2EnhancePoint(
+                static_cast<std::uint16_t>(hero.grade), static_cast<std::uint16_t>(hero.enhance));
             const std::uint8_t slot = anySlot ? hero.slot : (i < 3 ? static_cast<std::uint8_t>(i + 1) : 0);
             if (slot != 0) {
                 card.SetDeckSlotPos(TroopType::Troop_Base, NTroopsNo::TroopsNo_1, slot);

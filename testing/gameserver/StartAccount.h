@@ -17,13 +17,16 @@ class CardGroups;
 
 // What every new account of a run starts with beside (or instead of) the sample pack's start values, as a
 // --start-account file gives it: wealth counters, the account level, adventure stages cleared with their
-// stars, heroes with level, grade and troop slot, items with counts, and the account type. The file is read
-// strictly: an unknown key, a wrong type or a hero or stage the sample tables do not know refuses it whole.
+// stars, heroes with level, grade, enhance level and troop slot, items with counts, and the account type. The
+// file is read strictly: an unknown key, a wrong type or a hero or stage the sample tables do not know
+// refuses it whole.
 struct StartAccount {
     struct Hero {
         std::uint32_t index = 0;
         std::uint32_t level = 1;
         std::uint32_t grade = 0;
+        // Enhance level (0 to 10), stored as the points of that level at the hero's grade.
+        std::uint32_t enhance = 0;
         // Place in troop 1 (1 to 5); 0 for a spare.
         std::uint8_t slot = 0;
     };

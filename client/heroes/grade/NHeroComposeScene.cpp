@@ -4,6 +4,7 @@
 // manager with the two displays and both clips, and the root screen with the skip button.
 #include "client/app/NClientPaths.h"
 #include "client/battle/units/NPlayer.h"
+#include "client/data/NConstants.h"
 #include "client/gui/NMessageBoxSlots.h"
 #include "client/heroes/NUpdateCardInstInfo.h"
 #include "client/heroes/grade/NComposeFreeTicketPopup.h"
@@ -122,9 +123,19 @@ void BuildComposeSceneDirection() {
     manager->m_CutScene_Retry = ComposeSceneClip(*object, "CutScene_Retry", kComposeSceneRetryClipSeconds);
 }
 
+// The small hero card the compose result and the state check dialog show their hero on.
+void RegisterSmallCard() {
+    NObjectTemplate::Register(NConstants::Hero_CardInfoSmall_Path, "UI", [](eng::SceneObject& root) {
+        root.AddComponent<eng::GuiSprite>()->SetDimensions(72, 72);
+        auto* card = root.AddComponent<NUpdateCardInstInfo>();
+        card->TxName = eng::Ref<eng::GuiLabel>(NMessageBoxSlots::AddLabel(root, "TxName", -44.0f));
+    });
+}
+
 }  // namespace
 
 void NHeroComposeManager::RegisterScene() {
+    RegisterSmallCard();
     RegisterComposeSceneRoot();
     RegisterComposeSceneDirectionRoot();
     eng::SceneManager::Register(kScenePath, [](eng::Scene&) { BuildComposeSceneStage(); });

@@ -92,8 +92,6 @@ void RegisterPotentialRoot() {
         eng::SceneObject* list = NGrowthSceneParts::AddHolder(root, "MatInven", 480.0f, 0.0f);
         auto* inven = list->AddComponent<NPanelMatInvenGui>();
         inven->m_Grid = eng::Ref<eng::SceneObject>(NGrowthSceneParts::AddHolder(*list, "Grid", 0.0f, 0.0f));
-        inven->m_CardGrid =
-            eng::Ref<eng::SceneObject>(NGrowthSceneParts::AddHolder(*list, "CardGrid", 0.0f, 0.0f));
         inven->m_lbEmptyMessage =
             eng::Ref<eng::GuiLabel>(NGrowthSceneParts::AddLabel(*list, "lbEmptyMessage", 0.0f, 0.0f));
         screen->m_ItemInven = eng::Ref<NPanelMatInvenGui>(inven);

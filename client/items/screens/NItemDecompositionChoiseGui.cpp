@@ -3,8 +3,10 @@
 #include "client/app/NUtil.h"
 #include "client/data/NConstants.h"
 #include "client/data/NConstantsCS.h"
+#include "client/data/NItemData.h"
 #include "client/gui/NMessageBoxSlots.h"
 #include "client/gui/NPopupMessageBoxScreenCover.h"
+#include "client/gui/NYNMessageBox.h"
 #include "client/items/dialogs/NPanelItemInfoBaseGui.h"
 #include "client/items/screens/NItemDecompositionGui.h"
 #include "client/model/NUserInstance.h"
@@ -24,6 +26,8 @@ using Decomposition = NConstantsCS::ItemDecomposition;
 
 // The wealth balance check's popup form: it opens the shortfall box itself.
 constexpr int kShortfallPopup = 2;
+// Items above this grade are asked about before they are broken up.
+constexpr int kQuestionGradeAbove = 3;
 
 }  // namespace
 
@@ -74,18 +78,48 @@ void NItemDecompositionChoiseGui::OpenGui(std::vector<std::uint64_t> items, bool
     }
 }
 
-void NItemDecompositionChoiseGui::OnClick_Gold() {
+bool NItemDecompositionChoiseGui::HasHighGrade() const {
+    const NItemInven& held = NItemInven::Instance();
+    return std::any_of(m_Items.begin(), m_Items.end(), [&held](std::uint64_t seq) {
+        const auto item = held.FindItemInst(seq);
+        return item && item->ItemData() && item->ItemData()->m_ItemGrade > kQuestionGradeAbove;
+    });
+}
+
+void NItemDecompositionChoiseGui::OnClick_GoldDecomposition() {
+    if (HasHighGrade()) {
+        NYNMessageBox::OpenMessageBox(NUtil::Localize("Label_Common_Notify"),
+                                      NUtil::Localize("Message_Item_Are_you_decomposition_over_grade"), this,
+                                      "StartDecompositionByGold", nullptr, {});
+        return;
+    }
+    StartDecompositionByGold();
+}
+
+void NItemDecompositionChoiseGui::StartDecompositionByGold() {
     if (NUserInstance::CheckWealthBalance(WealthType::Gold, static_cast<std::int64_t>(m_GoldPrice),
                                           kShortfallPopup)) {
         Send(false);
     }
 }
 
-void NItemDecompositionChoiseGui::OnClick_Ruby() {
-    if (NUserInstance::CheckWealthBalance(WealthType::Ruby, static_cast<std::int64_t>(m_RubyPrice),
-                                          kShortfallPopup)) {
-        Send(true);
+void NItemDecompositionChoiseGui::OnClick_RubyDecomPosition() {
+    // A ruby shortfall is told before any question.
+    if (!NUserInstance::CheckWealthBalance(WealthType::Ruby, static_cast<std::int64_t>(m_RubyPrice),
+                                           kShortfallPopup)) {
+        return;
     }
+    if (HasHighGrade()) {
+        NYNMessageBox::OpenMessageBox(NUtil::Localize("Label_Common_Notify"),
+                                      NUtil::Localize("Message_Item_Are_you_decomposition_over_grade"), this,
+                                      "StartDecompositionByRuby", nullptr, {});
+        return;
+    }
+    StartDecompositionByRuby();
+}
+
+void NItemDecompositionChoiseGui::StartDecompositionByRuby() {
+    Send(true);
 }
 
 void NItemDecompositionChoiseGui::Send(bool bRuby) {
@@ -115,10 +149,10 @@ void NItemDecompositionChoiseGui::RegisterTemplate() {
                 eng::Ref<eng::GuiLabel>(NMessageBoxSlots::AddLabel(root, "lbGoldPrice", 40.0f));
             dialog->m_lbRubyPrice =
                 eng::Ref<eng::GuiLabel>(NMessageBoxSlots::AddLabel(root, "lbRubyPrice", 0.0f));
-            NMessageBoxSlots::AddButton(root, "Btn_Gold", -150.0f, -110.0f, dialog, "OnClick_Gold",
-                                        "Label_Gold");
-            NMessageBoxSlots::AddButton(root, "Btn_Ruby", 150.0f, -110.0f, dialog, "OnClick_Ruby",
-                                        "Label_Ruby");
+            NMessageBoxSlots::AddButton(root, "Btn_Gold", -150.0f, -110.0f, dialog,
+                                        "OnClick_GoldDecomposition", "Label_Gold");
+            NMessageBoxSlots::AddButton(root, "Btn_Ruby", 150.0f, -110.0f, dialog,
+                                        "OnClick_RubyDecomPosition", "Label_Ruby");
             NMessageBoxSlots::AddButton(root, "Btn_Close", 250.0f, 130.0f, dialog, "OnClick_Close",
                                         "Label_Close");
         });

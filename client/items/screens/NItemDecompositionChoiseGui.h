@@ -30,14 +30,18 @@ public:
     const std::vector<std::uint64_t>& Items() const { return m_Items; }
     std::uint64_t GoldPrice() const { return m_GoldPrice; }
     std::uint64_t RubyPrice() const { return m_RubyPrice; }
-    // The balance check of each wealth reports a shortfall itself (with the shop's offer).
-    void OnClick_Gold();
-    void OnClick_Ruby();
+    // Each way asks first when a listed item is above grade 3; the balance check of each wealth reports a
+    // shortfall itself (with the shop's offer), and a ruby shortfall asks nothing.
+    void OnClick_GoldDecomposition();
+    void StartDecompositionByGold();
+    void OnClick_RubyDecomPosition();
+    void StartDecompositionByRuby();
 
     static void RegisterTemplate();
 
 private:
     void Send(bool bRuby);
+    bool HasHighGrade() const;
 
     std::vector<std::uint64_t> m_Items;
     bool m_IsCard = false;
@@ -45,4 +49,6 @@ private:
     std::uint64_t m_RubyPrice = 0;
 };
 
-ENG_OPERATIONS(NItemDecompositionChoiseGui, ENG_OP(OnClick_Gold), ENG_OP(OnClick_Ruby))
+ENG_OPERATIONS(NItemDecompositionChoiseGui, ENG_OP(OnClick_GoldDecomposition),
+               ENG_OP(StartDecompositionByGold), ENG_OP(OnClick_RubyDecomPosition),
+               ENG_OP(StartDecompositionByRuby))

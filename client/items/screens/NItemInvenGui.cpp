@@ -1,15 +1,29 @@
 #include "client/items/screens/NItemInvenGui.h"
 
+#include "client/data/NConstants.h"
+#include "client/data/NItemData.h"
 #include "client/data/NItemType.h"
+#include "client/heroes/NUpdateCardInstInfo.h"
 #include "client/items/NUpdateItemInfo.h"
+#include "client/items/screens/NItemEquipGui.h"
+#include "client/items/screens/NItemManager.h"
 #include "client/items/screens/NPanelEquipSelectGui.h"
 #include "client/items/screens/nItemUnLockGui.h"
 #include "client/model/NCardInstance.h"
 #include "client/model/items/NItemInstance.h"
+#include "client/net/session/NSession.h"
+#include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
 #include "engine/gui/GuiLabel.h"
 
 #include <string>
+
+void NItemInvenGui::SetCardInst(std::shared_ptr<NCardInstance> cardInst) {
+    if (cardInst != m_CardInst) {
+        m_UpdateFlag = false;
+    }
+    m_CardInst = std::move(cardInst);
+}
 
 void NItemInvenGui::ReflashItemInven() {
     for (std::size_t i = 0; i < kEquipTypes; ++i) {
@@ -29,6 +43,7 @@ void NItemInvenGui::ReflashItemInven() {
         }
         PlayUnLockEffect(*slot, type);
     }
+    m_UpdateFlag = m_CardInst != nullptr;
 }
 
 void NItemInvenGui::PlayUnLockEffect(NUpdateItemInfo& slot, NItemType type) {
@@ -53,12 +68,58 @@ void NItemInvenGui::PlayUnLockEffect(NUpdateItemInfo& slot, NItemType type) {
 }
 
 void NItemInvenGui::ReflashHeroInfo() {
+    if (NUpdateCardInstInfo* card = mCardInfo.Get()) {
+        card->SetCard_Inst(m_CardInst);
+        card->UpdateByCardInst();
+    }
     if (eng::GuiLabel* name = m_lbHeroName.Get()) {
         name->SetText(m_CardInst ? m_CardInst->GetCardName() : std::string());
     }
     if (eng::GuiLabel* level = m_lbHeroLevel.Get()) {
         level->SetText(m_CardInst ? "Lv." + std::to_string(m_CardInst->Level()) : std::string());
     }
+}
+
+std::shared_ptr<NItemInstance> NItemInvenGui::FindItemInfoByItemType(NItemType itemType) const {
+    for (const eng::Ref<NUpdateItemInfo>& ref : m_EquipSlots) {
+        const NUpdateItemInfo* slot = ref.Get();
+        if (slot && slot->Item_Inst() && slot->Item_Data() && slot->Item_Data()->m_ItemType == itemType) {
+            return slot->Item_Inst();
+        }
+    }
+    return nullptr;
+}
+
+void NItemInvenGui::HeroSelected(bool select) {
+    if (NUpdateCardInstInfo* card = mCardInfo.Get()) {
+        card->SetSelected(select, true);
+    }
+}
+
+void NItemInvenGui::OnClick_OpenDetail() {
+    NSession* session = NSession::sm_Session();
+    NItemManager* manager = NItemManager::sm_Instance.Get();
+    if (!session || !m_CardInst || !manager) {
+        return;
+    }
+    session->SetSelectCardGuid(m_CardInst->CardGuid());
+    manager->ChangeToDetail();
+}
+
+void NItemInvenGui::OnClick_Hero() {
+    NSession* session = NSession::sm_Session();
+    NItemManager* manager = NItemManager::sm_Instance.Get();
+    if (!session || !m_CardInst || !manager) {
+        return;
+    }
+    session->SetSelectCardGuid(m_CardInst->CardGuid());
+    const NItemEquipGui* list = NItemEquipGui::sm_Instance.Get();
+    if (list && list->m_IsDevilCrystal) {
+        manager->ChangeToDevilCrystal();
+        return;
+    }
+    session->SetSessionAction(NSessionAction::SessionAction_HeroDetail);
+    manager->ChangeToDetail();
 }
 
 NPanelEquipSelectGui* NItemInvenGui::AddPanelEquipSelectGui(const std::shared_ptr<NItemInstance>& itemInst) {
@@ -73,7 +134,19 @@ NPanelEquipSelectGui* NItemInvenGui::AddPanelEquipSelectGui(const std::shared_pt
     if (!slot) {
         return nullptr;
     }
-    auto* row = eng::SceneObject::Create("EquipSelect", &slot->Owner())->AddComponent<NPanelEquipSelectGui>();
+    const std::optional<NObjectTemplate> rowTemplate =
+        NObjectTemplate::Find(NConstants::NPanelEquipSelectGui_Path);
+    if (!rowTemplate) {
+        eng::Log::Error(std::string("AddPanelEquipSelectGui: ") + NConstants::NPanelEquipSelectGui_Path +
+                        " not found.");
+        return nullptr;
+    }
+    eng::SceneObject* object = rowTemplate->Instantiate(&slot->Owner());
+    auto* row = object ? object->GetComponent<NPanelEquipSelectGui>() : nullptr;
+    if (!row) {
+        return nullptr;
+    }
+    object->SetLocalPosition({0.0f, 0.0f, 0.0f});
     const eng::SceneObject* lock = slot->m_objLock.Get();
     row->m_ItemLock = lock && lock->ActiveSelf();
     return row;

@@ -10,6 +10,7 @@
 
 class NCardInstance;
 class NItemInstance;
+class NUpdateCardInstInfo;
 class NPanelEquipSelectGui;
 class NUpdateItemInfo;
 namespace eng {
@@ -25,19 +26,31 @@ public:
 
     // Slot i shows the worn item of type i + 1; unwired slots are skipped.
     std::array<eng::Ref<NUpdateItemInfo>, kEquipTypes> m_EquipSlots;
+    // The hero widget; a tap on it in the item scene opens the hero (or picks it for a devil crystal).
+    eng::Ref<NUpdateCardInstInfo> mCardInfo;
     eng::Ref<eng::GuiLabel> m_lbHeroName;
     eng::Ref<eng::GuiLabel> m_lbHeroLevel;
     // The ring or necklace slot's unlock effect, played once when the hero's level opened the slot.
     std::optional<NObjectTemplate> m_UnLockEffect;
 
     const std::shared_ptr<NCardInstance>& CardInst() const { return m_CardInst; }
-    // The hero shown; nothing is redrawn until the caller asks.
-    void SetCardInst(std::shared_ptr<NCardInstance> cardInst) { m_CardInst = std::move(cardInst); }
+    // The hero shown; nothing is redrawn until the caller asks. Another hero clears the drawn flag.
+    void SetCardInst(std::shared_ptr<NCardInstance> cardInst);
+    bool UpdateFlag() const { return m_UpdateFlag; }
 
     // Redraws the slots from the hero's worn items (all empty without a hero).
     void ReflashItemInven();
-    // Redraws the hero part: its name and level (empty without a hero).
+    // Redraws the hero part: the hero widget, its name and level (empty without a hero).
     void ReflashHeroInfo();
+    // The item the first slot shows of that type; null when none does.
+    std::shared_ptr<NItemInstance> FindItemInfoByItemType(NItemType itemType) const;
+    // The hero widget's selection mark.
+    void HeroSelected(bool select);
+    // The hero screen on this panel's hero.
+    void OnClick_OpenDetail();
+    // A tap on the hero widget in the item scene: with the devil-crystal list open the hero takes the crystal
+    // (the devil-crystal scene), otherwise the hero's detail opens.
+    void OnClick_Hero();
     // A candidate row for the item under the slot it would occupy, locked when that slot is; null without an
     // item, a row or a slot of its type.
     NPanelEquipSelectGui* AddPanelEquipSelectGui(const std::shared_ptr<NItemInstance>& itemInst);
@@ -48,6 +61,8 @@ private:
     void PlayUnLockEffect(NUpdateItemInfo& slot, NItemType type);
 
     std::shared_ptr<NCardInstance> m_CardInst;
+    bool m_UpdateFlag = false;
 };
 
-ENG_OPERATIONS(NItemInvenGui, ENG_OP(ReflashItemInven), ENG_OP(ReflashHeroInfo))
+ENG_OPERATIONS(NItemInvenGui, ENG_OP(ReflashItemInven), ENG_OP(ReflashHeroInfo), ENG_OP(OnClick_OpenDetail),
+               ENG_OP(OnClick_Hero))

@@ -8,6 +8,13 @@ class NItemManager : public NManagerBase {
     ENG_CLASS(NItemManager, NManagerBase)
 public:
     static inline eng::Ref<NItemManager> sm_Instance;
+    static constexpr const char* kScenePath = "bundle/scene/inlobby/sceneItem";
+    static constexpr const char* kRootGuiPath = "bundle/gui/item/NSceneItemRootGui.prefab";
+    static constexpr const char* kSellPanelPath = "bundle/gui/item/NItemSellInfoGui.prefab";
+
+    // The scene with its root screen, the grid's slot, the hero equipment panels, the sale and
+    // decomposition panels and the item dialog the slots open (NItemScene.cpp).
+    static void RegisterScene();
 
     void Awake() override;
     void Start() override;

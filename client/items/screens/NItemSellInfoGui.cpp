@@ -1,7 +1,9 @@
 #include "client/items/screens/NItemSellInfoGui.h"
 
 #include "client/app/NUtil.h"
+#include "client/data/NConstants.h"
 #include "client/data/NConstantsCS.h"
+#include "client/data/NItemData.h"
 #include "client/gui/NOkMessageBox.h"
 #include "client/gui/NYNMessageBox.h"
 #include "client/items/NUpdateItemInfo.h"
@@ -11,10 +13,12 @@
 #include "client/model/items/NItemInven.h"
 #include "client/net/session/NSession.h"
 #include "client/shop/NSkipWealthDlg.h"
+#include "client/shop/NYSPriceDlg.h"
 #include "engine/gui/GuiLabel.h"
 #include "engine/text/TextFormat.h"
 
 #include <algorithm>
+#include <limits>
 #include <string>
 
 void NItemSellInfoGui::Awake() {
@@ -83,15 +87,30 @@ void NItemSellInfoGui::UpdateCount() {
 
 void NItemSellInfoGui::OnClick_StartItemSell() {
     if (m_SelectedItemList.empty()) {
-        NOkMessageBox::OpenMessageBox(NUtil::Localize("Label_Common_Notify"),
-                                      NUtil::Localize("Message_Item_SellNoneItemErr"), nullptr, {});
+        NOkMessageBox::OpenMessageBox(NUtil::Localize("Message_Item_NoneItemErr_Name"),
+                                      NUtil::Localize("Message_Item_NoneItemErr"), nullptr, {});
         return;
     }
-    NYNMessageBox::OpenMessageBox(
-        NUtil::Localize("Message_Common_SellChk_Name"),
-        eng::TextFormat::Format(NUtil::Localize("Message_Item_SellChk"), m_SelectedItemList.size(),
-                                NUtil::GetMoneyString(std::to_string(TotalSellPrice()))),
-        this, "StartItemSell", nullptr, {});
+    // A high grade among the picks asks that alone; otherwise the price is shown for a yes.
+    const NItemInven& items = NItemInven::Instance();
+    const bool highGrade =
+        std::any_of(m_SelectedItemList.begin(), m_SelectedItemList.end(), [&](std::uint64_t seq) {
+            const std::shared_ptr<NItemInstance> item = items.FindItemInst(seq);
+            return item && item->ItemData() &&
+                   item->ItemData()->m_ItemGrade >= NConstants::ITEM_WARNING_GRADE;
+        });
+    if (highGrade) {
+        NYNMessageBox::OpenMessageBox(NUtil::Localize("Label_Common_Notify"),
+                                      NUtil::Localize("Message_Item_Are_you_sell_over_grade"), this,
+                                      "StartItemSell", nullptr, {});
+        return;
+    }
+    const std::int64_t total = TotalSellPrice();
+    NYSPriceDlg::OpenNYSPriceDlg(
+        NUtil::Localize("Label_Common_Notify"), NUtil::Localize("Message_Item_Are_you_sell"),
+        NUtil::Localize("Label_Common_Sell"), WealthType::Gold,
+        static_cast<int>(std::min<std::int64_t>(total, std::numeric_limits<int>::max())), this,
+        "StartItemSell", nullptr, {});
 }
 
 void NItemSellInfoGui::StartItemSell() {

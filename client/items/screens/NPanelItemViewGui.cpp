@@ -1,14 +1,22 @@
 #include "client/items/screens/NPanelItemViewGui.h"
 
 #include "client/app/NUtil.h"
+#include "client/data/NItemGroup.h"
 #include "client/gui/NOkMessageBox.h"
-#include "client/items/screens/NHeroDetailItemFrameGui.h"
+#include "client/heroes/NUpdateCardInstInfo.h"
+#include "client/items/screens/NItemInvenGui.h"
 #include "client/items/screens/NPanelEquipSelectGui.h"
 #include "client/model/NCardInstance.h"
 #include "client/model/NCardTroopInven.h"
 #include "client/model/items/NItemInstance.h"
+#include "client/net/session/NSession.h"
+#include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/World.h"
+#include "engine/gui/GuiToggle.h"
+
+#include <algorithm>
+#include <string>
 
 namespace {
 
@@ -21,44 +29,101 @@ void Refuse(std::string_view key) {
 void NPanelItemViewGui::Awake() {
     NGuiBase::Awake();
     sm_Instance = eng::Ref<NPanelItemViewGui>(this);
+    m_EquipSelectList.clear();
+}
+
+void NPanelItemViewGui::Start() {
+    NGuiBase::Start();
+    m_RestoreTroopNo = NCardTroopInven::SelectedTroopsNo();
+    const auto position = static_cast<std::size_t>(std::max(m_RestoreTroopNo - 1, 0));
+    if (position < m_Toggles.size()) {
+        if (eng::GuiToggle* toggle = m_Toggles[position].Get(); toggle && !toggle->Value()) {
+            toggle->Set(true);
+        }
+    }
 }
 
 void NPanelItemViewGui::OnDestroy() {
+    // The troop chosen here stays chosen for the other screens, but the lobby gets back its own.
+    const NSession* session = NSession::sm_Session();
+    if (session && session->CurrentStage() == NSceneStage::SceneStage_Item &&
+        session->ToSceneStage() == NSceneStage::SceneStage_Lobby) {
+        NCardTroopInven::SetSelectedTroopsNo(m_RestoreTroopNo);
+    }
     NGuiBase::OnDestroy();
     if (sm_Instance.Get() == this) {
         sm_Instance.Reset();
     }
 }
 
+void NPanelItemViewGui::OnChange_Troop(int TroopNo) {
+    const auto position = static_cast<std::size_t>(std::max(TroopNo - 1, 0));
+    const eng::GuiToggle* toggle = position < m_Toggles.size() ? m_Toggles[position].Get() : nullptr;
+    if (!toggle || !toggle->Value()) {
+        return;
+    }
+    const int troop = std::max(TroopNo, 1);
+    if (troop > kTroopCount) {
+        eng::Log::Info("OnChange_Troop::troopIdxs(" + std::to_string(troop) + ") over limit.");
+        return;
+    }
+    NCardTroopInven::SetSelectedTroopsNo(troop);
+    if (NCardTroopInven::Request_TroopsInfo(TroopType::Troop_Base)) {
+        // The troop's reply shows it.
+        return;
+    }
+    UpdateGuiByTroopsInfo();
+}
+
 void NPanelItemViewGui::UpdateGuiByTroopsInfo() {
     NCardTroopInven::Request_TroopsDetailInfo(TroopType::Troop_Base);
-    ReflashPanelItemView();
+    UpdatePanelItemView(static_cast<NTroopsNo>(NCardTroopInven::SelectedTroopsNo()));
+}
+
+void NPanelItemViewGui::UpdatePanelItemView(NTroopsNo troopsNo) {
+    ClearPanelEquipSelectGuiList();
+    for (const eng::Ref<NItemInvenGui>& ref : m_ItemInvens) {
+        if (NItemInvenGui* panel = ref.Get()) {
+            panel->SetCardInst(nullptr);
+            panel->ReflashItemInven();
+            panel->ReflashHeroInfo();
+        }
+    }
+    const NTroopDic::CardList heroes =
+        NCardTroopInven::TroopDic().GetDeckCardList(TroopType::Troop_Base, troopsNo);
+    for (const std::shared_ptr<NCardInstance>& hero : heroes) {
+        if (!hero) {
+            continue;
+        }
+        const int slot = hero->GetDeckSlotPos(TroopType::Troop_Base, troopsNo);
+        if (slot < 1 || static_cast<std::size_t>(slot) > m_ItemInvens.size()) {
+            continue;
+        }
+        if (NItemInvenGui* panel = m_ItemInvens[static_cast<std::size_t>(slot - 1)].Get()) {
+            panel->SetCardInst(hero);
+            panel->ReflashItemInven();
+            panel->ReflashHeroInfo();
+        }
+    }
 }
 
 void NPanelItemViewGui::ReflashPanelItemView() {
-    NTroopsNo no = NTroopsNo::TroopsNo_None;
-    const NTroopDic::CardList heroes = NCardTroopInven::GetTroop(TroopType::Troop_Base, no);
-    std::size_t next = 0;
-    for (const eng::Ref<NHeroDetailItemFrameGui>& ref : m_HeroFrames) {
-        NHeroDetailItemFrameGui* frame = ref.Get();
-        if (!frame) {
-            continue;
+    for (const eng::Ref<NItemInvenGui>& ref : m_ItemInvens) {
+        if (NItemInvenGui* panel = ref.Get()) {
+            panel->ReflashItemInven();
         }
-        frame->m_CardInst = next < heroes.size() ? heroes[next] : nullptr;
-        ++next;
-        frame->UpdateGui();
     }
 }
 
 eng::Task NPanelItemViewGui::ReflashPanelItemViewCo() {
-    co_await eng::NextFrame();
     ReflashPanelItemView();
+    co_await eng::NextFrame();
 }
 
 void NPanelItemViewGui::ClearPanelEquipSelectGuiList() {
     for (const eng::Ref<NPanelEquipSelectGui>& ref : m_EquipSelectList) {
-        if (NPanelEquipSelectGui* picker = ref.Get()) {
-            eng::World::Destroy(&picker->Owner());
+        if (NPanelEquipSelectGui* row = ref.Get()) {
+            eng::World::Destroy(&row->Owner());
         }
     }
     m_EquipSelectList.clear();
@@ -70,38 +135,33 @@ bool NPanelItemViewGui::TryItemEquip(const std::shared_ptr<NItemInstance>& item)
         return false;
     }
     const bool charm = item->GetItemGroup() == NItemGroup::Charm;
-    for (const eng::Ref<NHeroDetailItemFrameGui>& ref : m_HeroFrames) {
-        NHeroDetailItemFrameGui* frame = ref.Get();
-        const std::shared_ptr<NCardInstance> hero = frame ? frame->m_CardInst : nullptr;
-        if (!hero) {
+    bool any = false;
+    for (const eng::Ref<NItemInvenGui>& ref : m_ItemInvens) {
+        NItemInvenGui* panel = ref.Get();
+        const std::shared_ptr<NCardInstance> hero = panel ? panel->CardInst() : nullptr;
+        if (!hero || !hero->EquipItemPermission(item.get()) ||
+            (charm && !panel->FindItemInfoByItemType(item->GetItemType()))) {
             continue;
         }
-        const bool fits = charm ? static_cast<bool>(hero->GetEquipItem(item->GetItemType()))
-                                : hero->EquipItemPermission(item.get());
-        if (!fits) {
-            continue;
+        // A hero may take the item even when its type has no slot row to show.
+        any = true;
+        if (NPanelEquipSelectGui* row = panel->AddPanelEquipSelectGui(item)) {
+            row->InitInfo(hero, item, 0);
+            m_EquipSelectList.emplace_back(row);
         }
-        auto* picker =
-            eng::SceneObject::Create("EquipSelect", &frame->Owner())->AddComponent<NPanelEquipSelectGui>();
-        picker->m_CardInst = hero;
-        picker->m_ItemInst = item;
-        picker->m_ItemLock = (item->GetItemType() == NItemType::Ring && !hero->IsRingUnLock()) ||
-                             (item->GetItemType() == NItemType::Necklace && !hero->IsNecklaceUnLock());
-        m_EquipSelectList.emplace_back(picker);
     }
-    if (m_EquipSelectList.empty()) {
+    if (!any) {
         Refuse(charm ? "Message_Charm_EquipErr" : "Message_Item_EquipErr");
-        return false;
     }
-    return true;
+    return any;
 }
 
 bool NPanelItemViewGui::OpenHeroSelected() {
     bool any = false;
-    for (const eng::Ref<NHeroDetailItemFrameGui>& ref : m_HeroFrames) {
-        NHeroDetailItemFrameGui* frame = ref.Get();
-        if (frame && frame->m_CardInst) {
-            frame->SetHeroSelect(true);
+    for (const eng::Ref<NItemInvenGui>& ref : m_ItemInvens) {
+        NItemInvenGui* panel = ref.Get();
+        if (panel && panel->CardInst()) {
+            panel->HeroSelected(true);
             any = true;
         }
     }
@@ -109,4 +169,12 @@ bool NPanelItemViewGui::OpenHeroSelected() {
         Refuse("Message_Devil_ContractErr");
     }
     return any;
+}
+
+void NPanelItemViewGui::CloseHeroSelected() {
+    for (const eng::Ref<NItemInvenGui>& ref : m_ItemInvens) {
+        if (NItemInvenGui* panel = ref.Get()) {
+            panel->HeroSelected(false);
+        }
+    }
 }

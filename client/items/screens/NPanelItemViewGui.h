@@ -1,43 +1,61 @@
 #pragma once
 
 #include "client/gui/NGuiBase.h"
+#include "client/net/wire/NTroopsNo.h"
 #include "engine/core/Task.h"
 
 #include <memory>
 #include <vector>
 
 class NItemInstance;
-class NHeroDetailItemFrameGui;
+class NItemInvenGui;
 class NPanelEquipSelectGui;
 
-// The item screen's hero equipment view: a frame per hero of the selected troop, and the equipment pickers
-// that offer the chosen item to the heroes who may wear it.
+namespace eng {
+class GuiToggle;
+}
+
+// The item screen's troop equipment view: one hero equipment panel per troop slot of the chosen base troop,
+// the troop toggles, and the candidate rows that offer the chosen item under the slot it would take.
 class NPanelItemViewGui : public NGuiBase {
     ENG_CLASS(NPanelItemViewGui, NGuiBase)
 public:
     static inline eng::Ref<NPanelItemViewGui> sm_Instance;
+    static constexpr int kTroopCount = 3;
 
-    // The hero frames, filled from the base troop in use; empty frames show no hero.
-    std::vector<eng::Ref<NHeroDetailItemFrameGui>> m_HeroFrames;
+    // Panel k shows the hero placed in troop slot k + 1.
+    std::vector<eng::Ref<NItemInvenGui>> m_ItemInvens;
+    // One per troop, position 0 for troop 1.
+    std::vector<eng::Ref<eng::GuiToggle>> m_Toggles;
 
     void Awake() override;
+    void Start() override;
     void OnDestroy() override;
 
-    // Asks for the troop's worn items when a hero still lacks them (the reply redraws), then redraws.
+    // A troop toggle's change: troop 0 counts as 1; troops past 3 are only logged.
+    void OnChange_Troop(int TroopNo);
+    // Asks for the troop's worn items when a hero still lacks them (the reply redraws), then shows the troop.
     void UpdateGuiByTroopsInfo();
-    // Gives the frames the troop's heroes and redraws them.
+    // Puts the heroes of that base troop on the panels by their troop slots; the other panels stay empty.
+    void UpdatePanelItemView(NTroopsNo troopsNo);
+    // Redraws every panel's slots.
     void ReflashPanelItemView();
     eng::Task ReflashPanelItemViewCo();
+    void CancleItemEquip() { ClearPanelEquipSelectGuiList(); }
     void ClearPanelEquipSelectGuiList();
     const std::vector<eng::Ref<NPanelEquipSelectGui>>& EquipSelectList() const { return m_EquipSelectList; }
-    // Offers the item on every frame whose hero may wear it (a charm only where the hero wears an item of
-    // its type). None: the refusal box, and false.
+    // Offers the item under its slot on every panel whose hero may wear it (a charm only where the hero wears
+    // an item of its type). No such hero: the refusal box, and false.
     bool TryItemEquip(const std::shared_ptr<NItemInstance>& item);
-    // Every frame with a hero turns to hero selection. None: the refusal box, and false.
+    // Every panel with a hero turns to hero selection. None: the refusal box, and false.
     bool OpenHeroSelected();
+    void CloseHeroSelected();
+    int RestoreTroopNo() const { return m_RestoreTroopNo; }
 
 private:
     std::vector<eng::Ref<NPanelEquipSelectGui>> m_EquipSelectList;
+    int m_RestoreTroopNo = 1;
 };
 
-ENG_OPERATIONS(NPanelItemViewGui, ENG_OP(UpdateGuiByTroopsInfo), ENG_OP(ReflashPanelItemView))
+ENG_OPERATIONS(NPanelItemViewGui, ENG_OP(UpdateGuiByTroopsInfo), ENG_OP(ReflashPanelItemView),
+               ENG_OP(CancleItemEquip), ENG_OP(CloseHeroSelected))

@@ -37,15 +37,19 @@ std::vector<Widget*> MatInvenActiveSlots(eng::SceneObject* grid) {
     return slots;
 }
 
-// A free slot of the grid, or a new one with its widget.
+// The first hidden slot of the grid that carries that widget, or a new one with it: item and hero slots
+// share the grid and are reused by kind.
 template <class Widget>
 Widget* MatInvenFreeSlot(eng::SceneObject* grid, const char* name) {
-    eng::SceneObject* object = NGuiBase::GetUnActiveChild(grid);
-    if (!object) {
-        object = eng::SceneObject::Create(name, grid);
-        object->template AddComponent<Widget>();
+    for (int i = 0; i < grid->ChildCount(); ++i) {
+        eng::SceneObject* child = grid->GetChild(i);
+        if (!child->ActiveSelf()) {
+            if (auto* widget = child->GetComponent<Widget>()) {
+                return widget;
+            }
+        }
     }
-    return object->GetComponent<Widget>();
+    return eng::SceneObject::Create(name, grid)->template AddComponent<Widget>();
 }
 
 }  // namespace
@@ -158,55 +162,52 @@ int NPanelMatInvenGui::MatSort(const NMatInstance& m1, const NMatInstance& m2) {
 
 void NPanelMatInvenGui::UpdateItemInvenGuiBySession() {
     const NSession* session = NSession::sm_Session();
+    std::vector<NMatInstance> entries;
+    for (const auto& item : NItemInven::Instance().Items()) {
+        if (item && ListsItem(*item)) {
+            entries.push_back({nullptr, item});
+        }
+    }
+    for (const auto& hero : NCardTroopInven::TroopDic().GetDeckCardList()) {
+        if (hero && ListsHero(*hero)) {
+            entries.push_back({hero, nullptr});
+        }
+    }
+    if (entries.size() > 1) {
+        std::stable_sort(entries.begin(), entries.end(),
+                         [](const NMatInstance& a, const NMatInstance& b) { return MatSort(a, b) < 0; });
+    }
     std::size_t listed = 0;
     if (eng::SceneObject* grid = m_Grid.Get()) {
         NGuiBase::UnActiveChild(grid);
-        std::vector<std::shared_ptr<NItemInstance>> items;
-        for (const auto& item : NItemInven::Instance().Items()) {
-            if (item && ListsItem(*item)) {
-                items.push_back(item);
-            }
-        }
-        std::stable_sort(items.begin(), items.end(), [](const auto& a, const auto& b) {
-            return MatSort({nullptr, a}, {nullptr, b}) < 0;
-        });
-        for (const auto& item : items) {
-            if (NUpdateItemInfo* slot = MatInvenFreeSlot<NUpdateItemInfo>(grid, "MatSlot")) {
+        for (const NMatInstance& entry : entries) {
+            // A reused slot moves to the entry's place: the grid lays its children out in child order.
+            eng::SceneObject* placed = nullptr;
+            if (entry.item) {
+                NUpdateItemInfo* slot = MatInvenFreeSlot<NUpdateItemInfo>(grid, "MatSlot");
+                placed = &slot->Owner();
                 slot->Owner().SetActive(true);
-                slot->SetItem_Inst(item);
+                slot->SetItem_Inst(entry.item);
                 slot->SetSelected(
                     session && std::any_of(session->m_SelectItemInstList.begin(),
-                                           session->m_SelectItemInstList.end(), [&item](const auto& chosen) {
-                                               return chosen && chosen->ItemSeq() == item->ItemSeq();
+                                           session->m_SelectItemInstList.end(), [&entry](const auto& chosen) {
+                                               return chosen && chosen->ItemSeq() == entry.item->ItemSeq();
                                            }));
-                ++listed;
-            }
-        }
-    }
-    if (eng::SceneObject* cards = m_CardGrid.Get()) {
-        NGuiBase::UnActiveChild(cards);
-        std::vector<std::shared_ptr<NCardInstance>> heroes;
-        for (const auto& hero : NCardTroopInven::TroopDic().GetDeckCardList()) {
-            if (hero && ListsHero(*hero)) {
-                heroes.push_back(hero);
-            }
-        }
-        std::stable_sort(heroes.begin(), heroes.end(), [](const auto& a, const auto& b) {
-            return MatSort({a, nullptr}, {b, nullptr}) < 0;
-        });
-        for (const auto& hero : heroes) {
-            if (NUpdateCardInstInfo* slot = MatInvenFreeSlot<NUpdateCardInstInfo>(cards, "MatCard")) {
+            } else {
+                NUpdateCardInstInfo* slot = MatInvenFreeSlot<NUpdateCardInstInfo>(grid, "MatCard");
+                placed = &slot->Owner();
                 slot->Owner().SetActive(true);
-                slot->SetCard_Inst(hero);
+                slot->SetCard_Inst(entry.card);
                 slot->SetSelected(session && std::any_of(session->m_SelectCardInstList.begin(),
                                                          session->m_SelectCardInstList.end(),
-                                                         [&hero](const auto& chosen) {
-                                                             return chosen &&
-                                                                    chosen->Card_Seq() == hero->Card_Seq();
+                                                         [&entry](const auto& chosen) {
+                                                             return chosen && chosen->Card_Seq() ==
+                                                                                  entry.card->Card_Seq();
                                                          }),
                                   false);
-                ++listed;
             }
+            placed->SetSiblingIndex(static_cast<int>(listed));
+            ++listed;
         }
     }
     if (eng::GuiLabel* empty = m_lbEmptyMessage.Get()) {
@@ -219,5 +220,5 @@ std::vector<NUpdateItemInfo*> NPanelMatInvenGui::Slots() const {
 }
 
 std::vector<NUpdateCardInstInfo*> NPanelMatInvenGui::CardSlots() const {
-    return MatInvenActiveSlots<NUpdateCardInstInfo>(m_CardGrid.Get());
+    return MatInvenActiveSlots<NUpdateCardInstInfo>(m_Grid.Get());
 }

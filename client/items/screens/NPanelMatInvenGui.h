@@ -17,21 +17,18 @@ class NItemInstance;
 class NUpdateCardInstInfo;
 class NUpdateItemInfo;
 
-// The material grid of the growth screens: a slot per held item of the material type the screen asks for
-// (None: every held item), rebuilt after the hero collection is known. A screen may narrow the items by
-// kind, grade and hero group and list material heroes of chosen hero groups beside them.
+// The material grid of the growth screens: one grid of held items of the material type the screen asks for
+// (None: every held item) and material heroes of chosen hero groups, sorted together, rebuilt after the
+// hero collection is known. A screen may narrow the items by kind, grade and hero group.
 class NPanelMatInvenGui : public NGuiBase {
     ENG_CLASS(NPanelMatInvenGui, NGuiBase)
 public:
     static inline eng::Ref<NPanelMatInvenGui> sm_Instance;
 
     NItemType m_MaterialType = NItemType::None;
-    // The slots live under this object.
+    // The item and hero slots live under this object, in MatSort order; hidden ones are reused by kind.
     eng::Ref<eng::SceneObject> m_Grid;
-
-    // The material heroes live under this object (none: no heroes are listed); the text shows when
-    // neither grid lists anything.
-    eng::Ref<eng::SceneObject> m_CardGrid;
+    // Shown when the grid lists nothing.
     eng::Ref<eng::GuiLabel> m_lbEmptyMessage;
 
     // ---- Hero filters, settings of the panel's template ----
@@ -88,8 +85,8 @@ public:
     // The item kinds listed (All: every kind); charm groups are not kept apart here.
     void SetFilter(const std::vector<GameSort::FilterType>& filter_list, bool isCharmGroup);
     const std::vector<NItemType>& FilterItemTypes() const { return m_FilterItemTypes; }
-    // Redraws both grids from the player's items and heroes, marking what the session has chosen; the
-    // selected hero is never its own material.
+    // Redraws the grid from the player's items and heroes in one MatSort order (new items are not put
+    // first), marking what the session has chosen; the selected hero is never its own material.
     virtual void UpdateItemInvenGuiBySession();
 
 private:

@@ -44,7 +44,7 @@ void NRuneManager::RedrawScreen() {
 }
 
 bool NRuneManager::ExistMatItem(const std::shared_ptr<NItemInstance>& item) const {
-    return std::any_of(m_MatItems.begin(), m_MatItems.end(),
+    return std::any_of(m_MaterialItems.begin(), m_MaterialItems.end(),
                        [&](const std::shared_ptr<NItemInstance>& held) { return SameItem(held, item); });
 }
 
@@ -53,7 +53,7 @@ void NRuneManager::AddMatItem(const std::shared_ptr<NItemInstance>& item) {
         return;
     }
     if (!ExistMatItem(item)) {
-        m_MatItems.push_back(item);
+        m_MaterialItems.push_back(item);
     }
     RedrawScreen();
 }
@@ -62,13 +62,13 @@ void NRuneManager::RemoveMatItem(const std::shared_ptr<NItemInstance>& item) {
     if (!item) {
         return;
     }
-    std::erase_if(m_MatItems,
+    std::erase_if(m_MaterialItems,
                   [&](const std::shared_ptr<NItemInstance>& held) { return SameItem(held, item); });
     RedrawScreen();
 }
 
 void NRuneManager::ClearMatItem() {
-    m_MatItems.clear();
+    m_MaterialItems.clear();
     RedrawScreen();
 }
 
@@ -77,9 +77,9 @@ bool NRuneManager::IsAddAble(const std::shared_ptr<NItemInstance>& item) const {
         return false;
     }
     const auto first =
-        std::find_if(m_MatItems.begin(), m_MatItems.end(),
+        std::find_if(m_MaterialItems.begin(), m_MaterialItems.end(),
                      [](const std::shared_ptr<NItemInstance>& held) { return held != nullptr; });
-    return first == m_MatItems.end() || (*first)->GetItemGrade() == item->GetItemGrade();
+    return first == m_MaterialItems.end() || (*first)->GetItemGrade() == item->GetItemGrade();
 }
 
 void NRuneManager::ChangePreStage() {

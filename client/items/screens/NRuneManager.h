@@ -14,6 +14,11 @@ class NRuneManager : public NManagerBase {
     ENG_CLASS(NRuneManager, NManagerBase)
 public:
     static inline eng::Ref<NRuneManager> sm_Instance;
+    static constexpr const char* kScenePath = "bundle/scene/inlobby/sceneRune";
+    static constexpr const char* kRootGuiPath = "bundle/gui/rune/NSceneRuneRootGui.prefab";
+
+    // The scene with its root screen, the grid and the three tabs (NRuneScene.cpp).
+    static void RegisterScene();
 
     eng::Ref<NPlayer> m_RunePlayer;
 
@@ -26,10 +31,10 @@ public:
     void AddMatItem(const std::shared_ptr<NItemInstance>& item);
     void RemoveMatItem(const std::shared_ptr<NItemInstance>& item);
     void ClearMatItem();
-    int GetMaterialItemCount() const { return static_cast<int>(m_MatItems.size()); }
+    int GetMaterialItemCount() const { return static_cast<int>(m_MaterialItems.size()); }
     // True for a rune of the first chosen material's grade, or any rune while none is chosen.
     bool IsAddAble(const std::shared_ptr<NItemInstance>& item) const;
-    const std::vector<std::shared_ptr<NItemInstance>>& MatItems() const { return m_MatItems; }
+    const std::vector<std::shared_ptr<NItemInstance>>& MatItems() const { return m_MaterialItems; }
 
     // Back through the stage stack; nothing while the screen fades.
     void ChangePreStage();
@@ -43,7 +48,7 @@ public:
 
 private:
     void RedrawScreen();
-    std::vector<std::shared_ptr<NItemInstance>> m_MatItems;
+    std::vector<std::shared_ptr<NItemInstance>> m_MaterialItems;
 };
 
 ENG_OPERATIONS(NRuneManager, ENG_OP(ChangePreStage), ENG_OP(ChangeToLobby), ENG_OP(EnterToGame))

@@ -11,12 +11,14 @@
 #include "client/items/NPanelItemInvenGui.h"
 #include "client/items/dialogs/NSellRewardGui.h"
 #include "client/items/screens/NItemEquipGui.h"
+#include "client/items/screens/NItemInvenGui.h"
 #include "client/items/screens/NItemManager.h"
 #include "client/items/screens/NItemSellInfoGui.h"
 #include "client/items/screens/NPanelItemViewGui.h"
 #include "client/model/NUserInstance.h"
 #include "client/model/items/NItemInstance.h"
 #include "client/model/items/NItemInven.h"
+#include "client/net/platform/NWebPage.h"
 #include "client/resources/NObjectTemplate.h"
 #include "engine/core/SceneObject.h"
 #include "engine/gui/GuiToggle.h"
@@ -81,11 +83,12 @@ bool LightsMark(Category category, const NItemInstance& item) {
 void NSceneItemRootGui::Awake() {
     NSceneRootGuiBase::Awake();
     sm_Instance = eng::Ref<NSceneItemRootGui>(this);
-    SetCategory(NConfigManager::ItemCategory());
 }
 
 void NSceneItemRootGui::Start() {
     NSceneRootGuiBase::Start();
+    // The tabs wake after their screen and start switched off, so the saved one is chosen here.
+    SetCategory(NConfigManager::ItemCategory());
     for (const auto& mark : m_newItemCategory) {
         if (eng::SceneObject* object = mark.Get()) {
             object->SetActive(false);
@@ -215,8 +218,11 @@ void NSceneItemRootGui::UpdateNewMark() {
 }
 
 void NSceneItemRootGui::RefreshHeroInven() {
-    if (NPanelItemViewGui* view = NPanelItemViewGui::sm_Instance.Get()) {
-        view->ReflashPanelItemView();
+    for (const eng::Ref<NItemInvenGui>& ref : m_HeroEquipInvenGuis) {
+        if (NItemInvenGui* panel = ref.Get()) {
+            panel->ReflashHeroInfo();
+            panel->ReflashItemInven();
+        }
     }
 }
 
@@ -249,11 +255,20 @@ void NSceneItemRootGui::OnClick_OpenDecompositionDlg() {
 }
 
 void NSceneItemRootGui::OnClick_OpenItemEquipDlg() {
-    NItemEquipGui::Open(false);
+    // A second tap while the list is open opens no second copy.
+    if (!NItemEquipGui::sm_Instance) {
+        NItemEquipGui::Open(false);
+    }
 }
 
 void NSceneItemRootGui::OnClick_OpenItemDevilcristalDlg() {
-    NItemEquipGui::Open(true);
+    if (!NItemEquipGui::sm_Instance) {
+        NItemEquipGui::Open(true);
+    }
+}
+
+void NSceneItemRootGui::OnClick_OpenHelp() {
+    NWebPage::OpenHelpPage(kHelpPage);
 }
 
 void NSceneItemRootGui::OpenSellRewardGui(std::int64_t oldGold, std::int64_t newGold) {

@@ -14,6 +14,7 @@ class GuiToggle;
 class SceneObject;
 }  // namespace eng
 class NItemInstance;
+class NItemInvenGui;
 class NPanelItemInvenGui;
 class NResizeGridOnlyWidth;
 struct NItemData;
@@ -28,10 +29,14 @@ public:
     static constexpr int kCategoryCount = static_cast<int>(CategoryItem::Max);
 
     static inline eng::Ref<NSceneItemRootGui> sm_Instance;
+    // The item help page under the help host.
+    static constexpr const char* kHelpPage = "help010";
 
     std::optional<NObjectTemplate> m_ItemSellPrefab;
     std::optional<NObjectTemplate> m_ItemSellRewardGui;
     eng::Ref<NPanelItemInvenGui> m_ItemInvenGui;
+    // The hero equipment panels of the troop view.
+    std::vector<eng::Ref<NItemInvenGui>> m_HeroEquipInvenGuis;
     // One per category, in category order.
     std::vector<eng::Ref<eng::GuiToggle>> m_tgCategory;
     std::vector<eng::Ref<eng::SceneObject>> m_newItemCategory;
@@ -71,13 +76,14 @@ public:
 
     // Switches on the marks of the categories that hold a new item; marks go off only with the scene.
     void UpdateNewMark();
-    // Redraws the hero equipment view.
+    // Redraws every hero equipment panel: its hero and its slots.
     void RefreshHeroInven();
     void OnClick_ChangeToLobby();
     void OnClick_OpenItemSellDlg();
     void OnClick_OpenDecompositionDlg();
     void OnClick_OpenItemEquipDlg();
     void OnClick_OpenItemDevilcristalDlg();
+    void OnClick_OpenHelp();
     // The sale's result panel with the gold before and after.
     void OpenSellRewardGui(std::int64_t oldGold, std::int64_t newGold);
 
@@ -89,4 +95,4 @@ private:
 ENG_OPERATIONS(NSceneItemRootGui, ENG_OP(UpdateNewMark), ENG_OP(RefreshHeroInven),
                ENG_OP(OnClick_ChangeToLobby), ENG_OP(OnClick_OpenItemSellDlg),
                ENG_OP(OnClick_OpenDecompositionDlg), ENG_OP(OnClick_OpenItemEquipDlg),
-               ENG_OP(OnClick_OpenItemDevilcristalDlg))
+               ENG_OP(OnClick_OpenItemDevilcristalDlg), ENG_OP(OnClick_OpenHelp))

@@ -47,6 +47,10 @@ void NSceneRuneRootGui::Awake() {
 
 void NSceneRuneRootGui::Start() {
     NSceneRootGuiBase::Start();
+    // The grid shows the whole item store; its taps choose the runes.
+    if (NPanelItemInvenGui* grid = m_ItemInven.Get(); grid && grid->FilterTypes().empty()) {
+        grid->SetFilter({GameSort::FilterType::All}, false);
+    }
     UpdateGui();
 }
 

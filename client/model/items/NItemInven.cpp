@@ -13,6 +13,8 @@
 #include "client/net/session/NSession.h"
 #include "client/net/session/NSessionStores.h"
 #include "client/net/wire/NetItemInfo.h"
+#include "client/resources/AssetLoader.h"
+#include "client/resources/NObjectTemplate.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
 #include "engine/text/TextFormat.h"
@@ -515,11 +517,15 @@ void NItemInven::CancleEquipCharm() {
 }
 
 void NItemInven::SpawnEquipCharm(bool norItem) {
-    const char* path = norItem ? "bundle/shape/effect/sceneEff/fx_equip_item"
-                               : "bundle/shape/effect/sceneEff/fx_equip_charm";
-    if (NManagerBase* manager = NManagerBase::sm_BaseInstance.Get()) {
+    const char* path = norItem ? "bundle/shape/effect/sceneEff/fx_equip_item.prefab"
+                               : "bundle/shape/effect/sceneEff/fx_equip_charm.prefab";
+    // A cosmetic: while its bundle is not loaded the equip simply shows no effect.
+    const std::shared_ptr<const NObjectTemplate> effectTemplate =
+        AssetLoader::LoadAsset<NObjectTemplate>(path, true, GameLoad::CachingType::Mortality_LoadStep);
+    NManagerBase* manager = NManagerBase::sm_BaseInstance.Get();
+    if (effectTemplate && manager) {
         if (eng::SceneObject* effect =
-                manager->CreateGui(path, nullptr, GameLoad::CachingType::Mortality_LoadStep)) {
+                manager->CreateGui(*effectTemplate, nullptr, GameLoad::CachingType::Mortality_LoadStep)) {
             effect->SetPosition(m_TryPosition);
         }
     }

@@ -3,10 +3,14 @@
 // before heroes, and the presentation flag that lasts until the result dialog is closed.
 #include "client/app/NSceneStage.h"
 #include "client/gui/NGuiBase.h"
+#include "client/heroes/NUpdateCardInstInfo.h"
 #include "client/heroes/growth/NCardPotentialManager.h"
 #include "client/heroes/growth/NSceneCardPotentialRootGui.h"
+#include "client/items/NPanelItemInvenGui.h"
 #include "client/items/NUpdateItemInfo.h"
 #include "client/items/screens/NPanelMatInvenGui.h"
+#include "client/model/NCardInstance.h"
+#include "client/model/items/NItemInstance.h"
 #include "client/resources/NObjectTemplate.h"
 #include "engine/core/Templates.h"
 #include "engine/gui/GuiSlider.h"
@@ -303,3 +307,35 @@ TEST_F(PotentialScreenTest, WithoutItsResultDialogThePresentationEndsAtOnce) {
 }
 
 }  // namespace
+
+// The material list is one grid: heroes and items sorted together, a grade-5 hero before a grade-5 item
+// in the high-first direction and after it in the other, the grade-4 items last or first.
+TEST_F(PotentialScreenTest, TheMaterialListMixesHeroesAndItemsInOneGridByGrade) {
+    OpenStage();
+    const NPanelMatInvenGui& list = *m_Root->m_ItemInven;
+    const auto kinds = [&list] {
+        std::string order;
+        eng::SceneObject* grid = list.m_Grid.Get();
+        for (int i = 0; i < grid->ChildCount(); ++i) {
+            eng::SceneObject* child = grid->GetChild(i);
+            if (!child->ActiveSelf()) {
+                continue;
+            }
+            if (const auto* hero = child->GetComponent<NUpdateCardInstInfo>()) {
+                order += "H" + std::to_string(hero->Card_Inst()->GetCardGrade());
+            } else if (const auto* item = child->GetComponent<NUpdateItemInfo>()) {
+                order += "I" + std::to_string(item->Item_Inst()->GetItemGrade());
+            }
+        }
+        return order;
+    };
+    const bool high = NPanelItemInvenGui::m_IsLow;
+    NPanelItemInvenGui::m_IsLow = true;
+    m_Root->m_ItemInven->UpdateItemInvenGuiBySession();
+    EXPECT_EQ(kinds(), "H5H5I5I5I4I4");
+    NPanelItemInvenGui::m_IsLow = false;
+    m_Root->m_ItemInven->UpdateItemInvenGuiBySession();
+    EXPECT_EQ(kinds(), "I4I4I5I5H5H5") << "hidden slots are reused by kind";
+    EXPECT_EQ(list.m_Grid->ChildCount(), 6) << "a second listing makes no new slot";
+    NPanelItemInvenGui::m_IsLow = high;
+}

@@ -4,6 +4,7 @@
 #include "client/app/NUtil.h"
 #include "client/data/NConstants.h"
 #include "client/data/NItemData.h"
+#include "client/gui/NMessageBoxSlots.h"
 #include "client/gui/NMessageBoxYesNo.h"
 #include "client/gui/NNotice.h"
 #include "client/gui/NOkMessageBox.h"
@@ -34,15 +35,19 @@
 #include "client/items/screens/nItemUnLockGui.h"
 #include "client/items/trade/NItemTradeManager.h"
 #include "client/items/trade/NSceneItemTradeRootGui.h"
+#include "client/model/NCardInstance.h"
 #include "client/model/NCardTroopInven.h"
 #include "client/model/items/NItemInven.h"
 #include "client/net/packets/items/WebPacketItemDeCombine.h"
 #include "client/net/packets/items/WebPacketItemListSell.h"
+#include "client/net/wire/NetCardTroopInfo.h"
 #include "client/shop/NOkPriceDlg.h"
+#include "client/shop/NYSPriceDlg.h"
 #include "engine/codec/JsonCodec.h"
 #include "engine/core/World.h"
 #include "engine/gui/GuiGrid.h"
 #include "engine/gui/GuiLabel.h"
+#include "engine/gui/GuiToggle.h"
 #include "engine/testing/Testing.h"
 #include "tests/client/modes/ModeServerFixture.h"
 #include "tests/support/ItemRows.h"
@@ -126,6 +131,24 @@ public:
     }
 
     NUpdateItemInfo* Slot(std::uint64_t seq) const { return m_Grid->FindItemInfo(std::to_string(seq)); }
+    // A hero equipment panel of the troop view showing the hero, its six slots with lock overlays when asked.
+    static NItemInvenGui* HeroPanel(NPanelItemViewGui& view, std::shared_ptr<NCardInstance> hero,
+                                    bool locks) {
+        NPanelEquipSelectGui::RegisterTemplate();
+        auto* panel = eng::SceneObject::Create("Panel", &view.Owner())->AddComponent<NItemInvenGui>();
+        for (std::size_t i = 0; i < NItemInvenGui::kEquipTypes; ++i) {
+            auto* slot = eng::SceneObject::Create("Slot" + std::to_string(i), &panel->Owner())
+                             ->AddComponent<NUpdateItemInfo>();
+            if (locks) {
+                slot->m_objLock =
+                    eng::Ref<eng::SceneObject>(eng::SceneObject::Create("Lock", &slot->Owner()));
+            }
+            panel->m_EquipSlots[i] = eng::Ref<NUpdateItemInfo>(slot);
+        }
+        panel->SetCardInst(std::move(hero));
+        panel->ReflashItemInven();
+        return panel;
+    }
     static std::shared_ptr<NItemInstance> Held(std::uint64_t seq) {
         return NItemInven::Instance().FindItemInst(seq);
     }
@@ -288,7 +311,7 @@ TEST_F(ItemScreensTest, DecompositionGoesOutInBatchesFromTheChoiceAndEndsWithIts
     NItemDecompositionChoiseGui* choice = NItemDecompositionChoiseGui::sm_Instance.Get();
     ASSERT_NE(choice, nullptr);
     EXPECT_EQ(choice->Items().size(), 20u);
-    choice->OnClick_Ruby();
+    choice->OnClick_RubyDecomPosition();
     ASSERT_TRUE(RunBatches(*panel));
 
     const auto sent = Posted("ItemDeCombine", &WebPacket::ItemDeCombineRecords::Request::ItemSeqList);
@@ -358,9 +381,8 @@ TEST_F(ItemScreensTest, ThePickerComparesWithTheWornItemAndTheReplaceRedrawsTheS
         root.AddComponent<NPanelItemInfoComparisonDlgGui>();
     });
     auto* view = eng::SceneObject::Create("View")->AddComponent<NPanelItemViewGui>();
-    auto* frame = eng::SceneObject::Create("Frame", &view->Owner())->AddComponent<NHeroDetailItemFrameGui>();
-    frame->m_CardInst = NCardTroopInven::TroopDic().FindCardInst(kItemScreensHero);
-    view->m_HeroFrames.emplace_back(frame);
+    view->m_ItemInvens.emplace_back(
+        HeroPanel(*view, NCardTroopInven::TroopDic().FindCardInst(kItemScreensHero), false));
     auto* heroItems = eng::SceneObject::Create("HeroItems")->AddComponent<NHeroItemManager>();
     auto* runes = eng::SceneObject::Create("RuneRoot")->AddComponent<NSceneRuneRootGui>();
     ASSERT_NE(NItemEquipGui::Open(false), nullptr);
@@ -461,7 +483,7 @@ TEST_F(ItemScreensTest, OneItemIsDecomposedFromTheDetailDialogThroughTheChoice) 
     NItemDecompositionChoiseGui* choice = NItemDecompositionChoiseGui::sm_Instance.Get();
     ASSERT_NE(choice, nullptr);
     EXPECT_EQ(choice->Items(), Seqs{kFirst});
-    choice->OnClick_Gold();
+    choice->OnClick_GoldDecomposition();
     ASSERT_TRUE(RunPaced([] { return !CoverOpen() && !NSession::IsWait2S(); }, 20000));
     const auto sent = Posted("ItemDeCombine", &WebPacket::ItemDeCombineRecords::Request::ItemSeqList);
     ASSERT_EQ(sent.size(), 1u);
@@ -630,10 +652,7 @@ TEST_F(ItemScreensTest, TheRingAndNecklaceOpenAtLevelsTwentyFiveAndThirty) {
         EXPECT_FALSE(panel->m_EquipSlots[0]->m_objLock->ActiveSelf()) << "the weapon slot is always open";
 
         auto* view = eng::SceneObject::Create("View")->AddComponent<NPanelItemViewGui>();
-        auto* frame =
-            eng::SceneObject::Create("Frame", &view->Owner())->AddComponent<NHeroDetailItemFrameGui>();
-        frame->m_CardInst = hero;
-        view->m_HeroFrames.emplace_back(frame);
+        view->m_ItemInvens.emplace_back(HeroPanel(*view, hero, true));
         ASSERT_TRUE(view->TryItemEquip(Held(9001)));
         ASSERT_EQ(view->EquipSelectList().size(), 1u);
         view->EquipSelectList()[0]->OnClick_EquipSelectGui();
@@ -703,3 +722,202 @@ TEST_F(ItemScreensTest, TheRingSlotsUnlockEffectPlaysOncePerPendingFlag) {
 }
 
 }  // namespace
+
+TEST_F(ItemScreensTest, TheSaleAsksThePriceOrTheHighGradeQuestionAloneBeforeSending) {
+    struct Case {
+        const char* name;
+        std::vector<std::uint64_t> picks;
+        bool priceBox;  // else the Yes/No box, or (no picks) the OK box
+        const char* text;
+    };
+    const std::vector<Case> cases = {
+        {"nothing picked", {}, false, "Message_Item_NoneItemErr"},
+        {"blades", {kFirst, kFirst + 1}, true, "Message_Item_Are_you_sell"},
+        {"a grade-6 rune among them",
+         {kFirst, kFirstRune + kRunes - 1},
+         false,
+         "Message_Item_Are_you_sell_over_grade"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::size_t sent = m_Server->PostCount("ItemListSell");
+        auto* panel = eng::SceneObject::Create("Sell")->AddComponent<NItemSellInfoGui>();
+        panel->m_SelectedItemList = c.picks;
+        panel->OnClick_StartItemSell();
+        ASSERT_TRUE(RunQueue());
+        if (c.picks.empty()) {
+            EXPECT_EQ(OkText(), NUtil::Localize(c.text));
+        } else if (c.priceBox) {
+            ASSERT_TRUE(NYSPriceDlg::sm_Instance) << "the price is asked";
+            EXPECT_FALSE(NYNMessageBox::sm_Instance);
+            EXPECT_EQ(NYSPriceDlg::sm_Instance->m_TxPrice->Text(), "20");
+            NYSPriceDlg::sm_Instance->OnClick_Yes();
+        } else {
+            ASSERT_TRUE(NYNMessageBox::sm_Instance) << "the grade question alone";
+            EXPECT_FALSE(NYSPriceDlg::sm_Instance);
+            NYNMessageBox::sm_Instance->OnClick_Yes();
+        }
+        EXPECT_EQ(m_Server->PostCount("ItemListSell"), sent) << "nothing goes out before the answer";
+        if (!c.picks.empty()) {
+            EXPECT_TRUE(RunPaced([&] { return m_Server->PostCount("ItemListSell") > sent; }, 2000))
+                << "a yes sends";
+            RunPaced([&] { return !CoverOpen() && !NSession::IsWait2S(); }, 2000);
+        }
+        NOkMessageBox::CloseMessageBox();
+        eng::World::DestroyImmediate(&panel->Owner());
+    }
+}
+
+// The troop view puts each hero of the chosen base troop on the panel of its troop slot, takes troop 0 as
+// the first and refuses troops past the third with a log line; leaving for the lobby gives the lobby back
+// the troop it had.
+TEST_F(ItemScreensTest, TheTroopViewShowsTheChosenTroopBySlotAndTheLobbyKeepsItsOwn) {
+    NetCardInfo second;
+    second.card_seq = 78;
+    second.card_troop_info = std::vector<NetCardTroopInfo>{{TroopType::Troop_Base, NTroopsNo::TroopsNo_2, 3}};
+    testsupport::FileHero(second);
+    NCardTroopInven::SetSelectedTroopsNo(1);
+    NCardTroopInven::SetDirty(TroopType::Troop_Base, NTroopsNo::TroopsNo_2);
+
+    auto* view = eng::SceneObject::Create("View")->AddComponent<NPanelItemViewGui>();
+    for (int i = 0; i < 3; ++i) {
+        view->m_ItemInvens.emplace_back(HeroPanel(*view, nullptr, false));
+        view->m_Toggles.emplace_back(eng::SceneObject::Create("Troop" + std::to_string(i + 1), &view->Owner())
+                                         ->AddComponent<eng::GuiToggle>());
+    }
+    eng::testing::RunFrames(1);
+    EXPECT_EQ(view->RestoreTroopNo(), 1);
+
+    view->m_Toggles[1]->Set(true);
+    view->OnChange_Troop(2);
+    EXPECT_EQ(NCardTroopInven::SelectedTroopsNo(), 2);
+    EXPECT_FALSE(view->m_ItemInvens[0]->CardInst());
+    EXPECT_FALSE(view->m_ItemInvens[1]->CardInst());
+    ASSERT_TRUE(view->m_ItemInvens[2]->CardInst()) << "troop slot 3 is the third panel";
+    EXPECT_EQ(view->m_ItemInvens[2]->CardInst()->CardGuid(), "78");
+
+    view->m_Toggles[0]->Set(true);
+    view->OnChange_Troop(0);
+    EXPECT_EQ(NCardTroopInven::SelectedTroopsNo(), 1) << "troop 0 counts as the first";
+    eng::testing::LogCapture log;
+    view->m_Toggles.emplace_back(
+        eng::SceneObject::Create("Troop4", &view->Owner())->AddComponent<eng::GuiToggle>());
+    view->m_Toggles[3]->Set(true);
+    view->OnChange_Troop(4);
+    EXPECT_TRUE(log.Contains("OnChange_Troop::troopIdxs(4) over limit."));
+    EXPECT_EQ(NCardTroopInven::SelectedTroopsNo(), 1);
+
+    view->m_Toggles[1]->Set(true);
+    view->OnChange_Troop(2);
+    m_Session->SetToSceneStage(NSceneStage::SceneStage_Lobby);
+    eng::World::DestroyImmediate(&view->Owner());
+    EXPECT_EQ(NCardTroopInven::SelectedTroopsNo(), 1) << "the lobby gets back the troop it had";
+}
+
+// The choice asks before breaking up an item above grade 3, by either way; a ruby shortfall is told first
+// and asks nothing; a grade-3 item goes at once.
+TEST_F(ItemScreensTest, TheDecompositionChoiceAsksAboveGradeThreeAndTellsARubyShortfallFirst) {
+    struct Case {
+        const char* name;
+        int grade;
+        bool ruby;
+        std::uint32_t rubies;
+        bool asks;
+        bool sends;  // at once, or after the question's yes
+    };
+    const std::vector<Case> cases = {
+        {"grade 3 by gold", 3, false, 1000, false, true},
+        {"grade 4 by gold", 4, false, 1000, true, true},
+        {"grade 4 by ruby", 4, true, 1000, true, true},
+        {"grade 4 short of rubies", 4, true, 0, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<NItemData> rows = {
+            testsupport::ItemRow(kItemScreensBlade, NItemType::Weapon, NItemUseType::Permanent)};
+        rows[0].m_ItemGrade = static_cast<std::uint8_t>(c.grade);
+        testsupport::SetItemRows(*m_Data, std::move(rows));
+        ASSERT_TRUE(Run(m_Session->Process_ItemListAll())) << "the items take the new row";
+        m_User->SetRuby(c.rubies);
+        m_User->SetGold(1'000'000);
+        const std::uint64_t seq = kFirst + static_cast<std::uint64_t>(&c - cases.data());
+        const std::size_t sent = m_Server->PostCount("ItemDeCombine");
+        NItemDecompositionChoiseGui* choice = NItemDecompositionChoiseGui::Open({seq}, false);
+        ASSERT_NE(choice, nullptr);
+        if (c.ruby) {
+            choice->OnClick_RubyDecomPosition();
+        } else {
+            choice->OnClick_GoldDecomposition();
+        }
+        EXPECT_EQ(static_cast<bool>(NYNMessageBox::sm_Instance), c.asks);
+        if (c.asks) {
+            const eng::GuiLabel* content =
+                NMessageBoxSlots::FindLabel(NYNMessageBox::sm_Instance->Owner(), "spContentText");
+            ASSERT_NE(content, nullptr);
+            EXPECT_EQ(content->Text(), NUtil::Localize("Message_Item_Are_you_decomposition_over_grade"));
+            EXPECT_EQ(m_Server->PostCount("ItemDeCombine"), sent) << "nothing before the yes";
+            NYNMessageBox::sm_Instance->OnClick_Yes();
+        }
+        RunPaced([&] { return m_Server->PostCount("ItemDeCombine") > sent || !c.sends; }, 2000);
+        RunPaced([] { return !CoverOpen() && !NSession::IsWait2S(); }, 2000);
+        EXPECT_EQ(m_Server->PostCount("ItemDeCombine"), sent + (c.sends ? 1 : 0));
+        NOkMessageBox::CloseMessageBox();
+        NYSPriceDlg::CloseMessageBox();
+        for (eng::SceneObject* box :
+             {NYNMessageBox::sm_Instance ? &NYNMessageBox::sm_Instance->Owner() : nullptr,
+              NYSPriceDlg::sm_Instance ? &NYSPriceDlg::sm_Instance->Owner() : nullptr,
+              NItemDecompositionChoiseGui::sm_Instance ? &NItemDecompositionChoiseGui::sm_Instance->Owner()
+                                                       : nullptr}) {
+            if (box) {
+                eng::World::DestroyImmediate(box);
+            }
+        }
+    }
+}
+
+// A second tap on the equip or devil-crystal list button while the list is open opens no second copy.
+TEST_F(ItemScreensTest, ASecondTapOnAnEquipListButtonOpensNoSecondCopy) {
+    NItemEquipGui::RegisterTemplate();
+    eng::SceneObject::Create("Items")->AddComponent<NItemManager>();
+    auto* root = eng::SceneObject::Create("ItemRoot")->AddComponent<NSceneItemRootGui>();
+    eng::testing::RunFrames(1);
+    for (const bool devil : {false, true}) {
+        SCOPED_TRACE(devil ? "devil crystals" : "equipment");
+        m_Pushed.clear();
+        for (int tap = 0; tap < 2; ++tap) {
+            if (devil) {
+                root->OnClick_OpenItemDevilcristalDlg();
+            } else {
+                root->OnClick_OpenItemEquipDlg();
+            }
+        }
+        EXPECT_EQ(Pushed(NItemEquipGui::kPath), 1);
+        ASSERT_TRUE(NItemEquipGui::sm_Instance);
+        EXPECT_EQ(NItemEquipGui::sm_Instance->m_IsDevilCrystal, devil);
+        eng::World::DestroyImmediate(&NItemEquipGui::sm_Instance->Owner());
+    }
+}
+
+// A tap on a hero of the troop view picks that hero: for the devil crystal while the devil-crystal list is
+// open, else for its detail.
+TEST_F(ItemScreensTest, AHeroTapInTheTroopViewOpensItsDetailOrTakesTheDevilCrystal) {
+    NItemEquipGui::RegisterTemplate();
+    eng::SceneObject::Create("Items")->AddComponent<NItemManager>();
+    auto* view = eng::SceneObject::Create("View")->AddComponent<NPanelItemViewGui>();
+    NItemInvenGui* panel =
+        HeroPanel(*view, NCardTroopInven::TroopDic().FindCardInst(kItemScreensHero), false);
+    eng::testing::RunFrames(1);
+    for (const bool devil : {false, true}) {
+        SCOPED_TRACE(devil ? "devil-crystal list open" : "no list");
+        m_Session->SetSelectCardGuid("");
+        m_Session->SetSessionAction(NSessionAction::SessionAction_None);
+        if (devil) {
+            ASSERT_TRUE(NItemEquipGui::Open(true));
+        }
+        panel->OnClick_Hero();
+        EXPECT_EQ(m_Session->SelectCardGuid(), std::to_string(kItemScreensHero));
+        EXPECT_EQ(m_Session->ToSceneStage(),
+                  devil ? NSceneStage::SceneStage_DevilCrystal : NSceneStage::SceneStage_Hero);
+        EXPECT_EQ(m_Session->SessionAction() == NSessionAction::SessionAction_HeroDetail, !devil);
+    }
+}

@@ -5,6 +5,8 @@
 #include "testing/gameserver/AccountStore.h"
 #include "testing/gameserver/StartAccount.h"
 
+#include "client/data/NCardData.h"
+
 #include <gtest/gtest.h>
 #include <unistd.h>
 #include <nlohmann/json.hpp>
@@ -59,7 +61,9 @@ TEST_F(StartAccountTest, ABadFileIsRefusedNamingTheKeyPathAndTheReason) {
         {R"({"heroes": [{"hero": 1001, "slot": 1}, {"hero": 1002, "slot": 1}]})",
          "heroes[1].slot: slot 1 of troop 1 is taken by another hero"},
         {R"({"heroes": [{"hero": 1001, "star": 1}]})",
-         "heroes[0].star: unknown key (known: grade, hero, level, slot)"},
+         "heroes[0].star: unknown key (known: enhance, grade, hero, level, slot)"},
+        {R"({"heroes": [{"hero": 1001, "enhance": 11}]})",
+         "heroes[0].enhance: must be a whole number between 0 and 10"},
         {R"({"stages": [{"stage": 999001}]})",
          "stages[0].stage: 999001 is no adventure stage of the stage table"},
         {R"({"stages": [{"stage": 101001, "stars": 4}]})",
@@ -85,7 +89,7 @@ TEST_F(StartAccountTest, EveryNewAccountStartsWithTheFilesValues) {
         "accountType": "normal", "level": 30,
         "wealth": {"gold": 5000000, "ruby": 20000, "crystal": 3000},
         "stages": [{"stage": 101001, "stars": 3}, {"stage": 101002, "stars": 2}],
-        "heroes": [{"hero": 1002, "level": 25, "grade": 4, "slot": 2}, {"hero": 1001, "level": 1}],
+        "heroes": [{"hero": 1002, "level": 25, "grade": 4, "enhance": 5, "slot": 2}, {"hero": 1001, "level": 1}],
         "items": [{"item": 5015, "count": 50}]})");
     ASSERT_TRUE(start) << m_Error;
     AccountStore store;
@@ -114,6 +118,8 @@ TEST_F(StartAccountTest, EveryNewAccountStartsWithTheFilesValues) {
     ASSERT_EQ(account->heroes.size(), 2u) << "the file's heroes replace the start heroes";
     EXPECT_EQ(NDataManager::GetCardLevel(4, account->heroes[0].card_exp, 0), 25);
     EXPECT_EQ(account->heroes[0].GetDeckSlotPos(TroopType::Troop_Base, NTroopsNo::TroopsNo_1), 2);
+    EXPECT_EQ(NCardData::EnhancePoint2Enhance(4, account->heroes[0].card_enhance_point), 5);
+    EXPECT_EQ(account->heroes[1].card_enhance_point, 0u) << "no enhance named: none";
     EXPECT_EQ(account->heroes[1].GetDeckSlotPos(TroopType::Troop_Base, NTroopsNo::TroopsNo_1), 0)
         << "a spare";
     EXPECT_EQ(account->modes.adventureStars.at(101001), 3);
@@ -128,6 +134,11 @@ TEST_F(StartAccountTest, TheFixtureOfTheScriptsFolderReads) {
     std::string error;
     EXPECT_TRUE(StartAccount::ReadWithSamples("testing/scripts/accounts/rich.json", "samples", error))
         << error;
+    for (const char* file : {"hero-compose.json", "hero-transcend.json"}) {
+        EXPECT_TRUE(
+            StartAccount::ReadWithSamples(std::string("testing/scripts/accounts/") + file, "samples", error))
+            << error;
+    }
 }
 
 }  // namespace

@@ -1,0 +1,273 @@
+// The item scene as the sample bundle lists it: the manager; the root screen with the six category tabs and
+// their new marks, the inventory grid with its filter popup, counter and extension, the troop equipment view
+// (three troop toggles, a hero equipment panel per troop slot) and the sale, decomposition and help buttons;
+// the grid's item slot, the candidate row, the sale and decomposition panels and the item dialog.
+#include "client/app/NClientPaths.h"
+#include "client/data/NConstants.h"
+#include "client/gui/NMessageBoxSlots.h"
+#include "client/gui/NResizeGridOnlyWidth.h"
+#include "client/heroes/NUpdateCardInstInfo.h"
+#include "client/items/NPanelItemInvenGui.h"
+#include "client/items/NUpdateItemInfo.h"
+#include "client/items/dialogs/NPanelItemInfoDlgGui.h"
+#include "client/items/screens/NItemDecompositionGui.h"
+#include "client/items/screens/NItemInvenGui.h"
+#include "client/items/screens/NItemSellInfoGui.h"
+#include "client/items/screens/NPanelEquipSelectGui.h"
+#include "client/items/screens/NPanelItemViewGui.h"
+#include "client/items/screens/NRtItemManager.h"
+#include "client/items/screens/NSceneItemRootGui.h"
+#include "client/resources/NObjectTemplate.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/SceneObject.h"
+#include "engine/gui/GuiButton.h"
+#include "engine/gui/GuiGrid.h"
+#include "engine/gui/GuiLabel.h"
+#include "engine/gui/GuiPopupList.h"
+#include "engine/gui/GuiSprite.h"
+#include "engine/gui/GuiToggle.h"
+#include "engine/gui/GuiWidget.h"
+
+#include <string>
+
+namespace {
+
+constexpr int kTabGroup = 21;
+constexpr int kTroopGroup = 22;
+constexpr int kHeroPanels = 5;
+
+eng::SceneObject* Place(eng::SceneObject& parent, const std::string& name, float x, float y) {
+    eng::SceneObject* object = eng::SceneObject::Create(name, &parent);
+    object->SetLocalPosition({x, y, 0.0f});
+    return object;
+}
+
+eng::Ref<eng::GuiLabel> Label(eng::SceneObject& parent, const char* name, float y) {
+    return eng::Ref<eng::GuiLabel>(NMessageBoxSlots::AddLabel(parent, name, y));
+}
+
+// An item slot that answers a tap, with its name, its selection mark and (for a hero's slot) its lock.
+NUpdateItemInfo* AddSlot(eng::SceneObject& object, bool withLock, int size) {
+    auto* picture = object.AddComponent<eng::GuiSprite>();
+    picture->SetDimensions(size, size);
+    picture->SetCollider(true);
+    auto* slot = object.AddComponent<NUpdateItemInfo>();
+    slot->m_TxName = Label(object, "TxName", -50.0f);
+    eng::SceneObject* select = Place(object, "Select", 0.0f, 0.0f);
+    select->SetActive(false);
+    slot->m_objSelect = eng::Ref<eng::SceneObject>(select);
+    if (withLock) {
+        eng::SceneObject* lock = Place(object, "Lock", 0.0f, 0.0f);
+        lock->AddComponent<eng::GuiSprite>()->SetDimensions(40, 40);
+        lock->SetActive(false);
+        slot->m_objLock = eng::Ref<eng::SceneObject>(lock);
+    }
+    object.AddComponent<eng::GuiButton>()->onClick.emplace_back(slot, "OnClick_ItemDetail");
+    return slot;
+}
+
+// The equip and charm effects the equip replies put where the row was tapped.
+void RegisterEffects() {
+    for (const char* path : {"bundle/shape/effect/sceneEff/fx_equip_item.prefab",
+                             "bundle/shape/effect/sceneEff/fx_equip_charm.prefab"}) {
+        NObjectTemplate::Register(path, "UI", [](eng::SceneObject&) {});
+    }
+}
+
+void RegisterSlot() {
+    NObjectTemplate::Register(NConstants::NUpdateItemInfo_Path, "UI",
+                              [](eng::SceneObject& root) { AddSlot(root, false, 90); });
+}
+
+// A selection panel beside the grid: no cover over the screen, so the grid's slots stay tappable.
+void AddSelectionButtons(eng::SceneObject& root, NItemSelectionGui& panel, const char* sendName,
+                         const char* sendOperation) {
+    root.AddComponent<eng::GuiWidget>()->SetDimensions(300, 240);
+    NMessageBoxSlots::AddButton(root, sendName, 0.0f, -40.0f, &panel, sendOperation, "Label_Ok");
+    NMessageBoxSlots::AddButton(root, "Btn_Grade", 0.0f, -100.0f, &panel, "OnClick_SelectGrade",
+                                "Label_Grade");
+    NMessageBoxSlots::AddButton(root, "Btn_Close", 120.0f, 100.0f, &panel, "OnClick_Close", "Label_Close");
+}
+
+void RegisterPanels() {
+    NObjectTemplate::Register(NItemManager::kSellPanelPath, "UI", [](eng::SceneObject& root) {
+        root.SetLocalPosition({420.0f, -200.0f, 0.0f});
+        auto* panel = root.AddComponent<NItemSellInfoGui>();
+        panel->m_lbSellCount = Label(root, "lbSellCount", 60.0f);
+        panel->m_lbTotalPrice = Label(root, "lbTotalPrice", 20.0f);
+        AddSelectionButtons(root, *panel, "Btn_Sell", "OnClick_StartItemSell");
+    });
+    NObjectTemplate::Register(NConstants::NItemDecompositionGui_Path, "UI", [](eng::SceneObject& root) {
+        root.SetLocalPosition({420.0f, -200.0f, 0.0f});
+        auto* panel = root.AddComponent<NItemDecompositionGui>();
+        panel->m_lbDecompositionCount = Label(root, "lbDecompositionCount", 60.0f);
+        AddSelectionButtons(root, *panel, "Btn_Decomposition", "OnClick_StartItemDecomposition");
+    });
+}
+
+void RegisterItemDialog() {
+    NObjectTemplate::Register(NPanelItemInfoDlgGui::kPath, "UI", [](eng::SceneObject& root) {
+        // Over the grid, so the equipment view beside it stays free for the candidate rows of an equip.
+        auto* dialog = root.AddComponent<NPanelItemInfoDlgGui>();
+        NMessageBoxSlots::BuildFrame(root, *dialog, 560, 520);
+        root.SetLocalPosition({-340.0f, 0.0f, 0.0f});
+        eng::SceneObject* slot = Place(root, "ItemSlot", -220.0f, 160.0f);
+        auto* info = slot->AddComponent<NUpdateItemInfo>();
+        info->m_TxName = Label(*slot, "TxName", -50.0f);
+        dialog->mNUpdateItemInfo = eng::Ref<NUpdateItemInfo>(info);
+        dialog->m_TxItemName = Label(root, "TxItemName", 200.0f);
+        eng::SceneObject* price = Place(root, "RootSellPrice", 0.0f, 0.0f);
+        dialog->m_RootSellPrice = eng::Ref<eng::SceneObject>(price);
+        dialog->m_TxItemSell = Label(*price, "TxItemSell", 120.0f);
+        dialog->m_ItemDesc = Label(root, "ItemDesc", 60.0f);
+        eng::SceneObject* buttons = Place(root, "Buttons", 0.0f, -160.0f);
+        auto* grid = buttons->AddComponent<eng::GuiGrid>();
+        grid->SetCellWidth(90.0f);
+        dialog->m_btnGrid = eng::Ref<eng::GuiGrid>(grid);
+        struct Button {
+            const char* name;
+            const char* operation;
+            eng::Ref<eng::GuiButton> NPanelItemInfoDlgGui::*part;
+        };
+        using D = NPanelItemInfoDlgGui;
+        const Button rows[] = {
+            {"Btn_Equip", "OnClick_Equip", &D::m_btnEquip},
+            {"Btn_UnEquip", "OnClick_UnEquip", &D::m_btnUnEquip},
+            {"Btn_Sell", "OnClick_Sell", &D::m_btnSell},
+            {"Btn_Decomposition", "OnClick_Decomposition", &D::m_btnDecomposition},
+            {"Btn_Enhance", "OnClick_Enhance", &D::m_btnEnhance},
+            {"Btn_Lock", "OnClick_ItemLock", &D::m_btnLock},
+        };
+        for (const Button& row : rows) {
+            dialog->*row.part = eng::Ref<eng::GuiButton>(
+                NMessageBoxSlots::AddButton(*buttons, row.name, 0.0f, 0.0f, dialog, row.operation, "Label"));
+        }
+        NMessageBoxSlots::AddButton(root, "Btn_Close", 200.0f, 220.0f, dialog, "OnClick_Close",
+                                    "Label_Close");
+    });
+}
+
+// A hero's equipment panel: the hero widget (a tap opens the hero) and the six slots, weapon to necklace.
+NItemInvenGui* AddHeroPanel(eng::SceneObject& parent, int index) {
+    eng::SceneObject* object =
+        Place(parent, "Hero" + std::to_string(index + 1), 0.0f, 200.0f - 110.0f * index);
+    auto* panel = object->AddComponent<NItemInvenGui>();
+    eng::SceneObject* cardObject = Place(*object, "Card", -250.0f, 0.0f);
+    auto* picture = cardObject->AddComponent<eng::GuiSprite>();
+    picture->SetDimensions(72, 72);
+    picture->SetCollider(true);
+    auto* card = cardObject->AddComponent<NUpdateCardInstInfo>();
+    card->TxName = Label(*cardObject, "TxName", -44.0f);
+    cardObject->AddComponent<eng::GuiButton>()->onClick.emplace_back(panel, "OnClick_Hero");
+    panel->mCardInfo = eng::Ref<NUpdateCardInstInfo>(card);
+    panel->m_lbHeroLevel = Label(*object, "lbHeroLevel", 40.0f);
+    static constexpr const char* kSlotNames[NItemInvenGui::kEquipTypes] = {"Weapon", "Armor", "Gloves",
+                                                                           "Shose",  "Ring",  "Necklace"};
+    for (std::size_t i = 0; i < NItemInvenGui::kEquipTypes; ++i) {
+        eng::SceneObject* slot = Place(*object, kSlotNames[i], -160.0f + 75.0f * static_cast<float>(i), 0.0f);
+        panel->m_EquipSlots[i] = eng::Ref<NUpdateItemInfo>(AddSlot(*slot, true, 70));
+    }
+    return panel;
+}
+
+void AddItemView(eng::SceneObject& root, NSceneItemRootGui& screen) {
+    eng::SceneObject* object = Place(root, "NPanelItemViewGui", 380.0f, 0.0f);
+    auto* view = object->AddComponent<NPanelItemViewGui>();
+    const eng::Ref<NPanelItemViewGui> held(view);
+    for (int troop = 1; troop <= NPanelItemViewGui::kTroopCount; ++troop) {
+        eng::GuiToggle* toggle = NMessageBoxSlots::AddToggle(*object, "Troop" + std::to_string(troop),
+                                                             -200.0f + 130.0f * troop, 300.0f, kTroopGroup);
+        toggle->onChange.emplace_back([held, troop] {
+            if (NPanelItemViewGui* target = held.Get()) {
+                target->OnChange_Troop(troop);
+            }
+        });
+        view->m_Toggles.emplace_back(toggle);
+    }
+    for (int i = 0; i < kHeroPanels; ++i) {
+        NItemInvenGui* panel = AddHeroPanel(*object, i);
+        view->m_ItemInvens.emplace_back(panel);
+        screen.m_HeroEquipInvenGuis.emplace_back(panel);
+    }
+}
+
+void AddGrid(eng::SceneObject& root, NSceneItemRootGui& screen) {
+    eng::SceneObject* object = Place(root, "ItemInven", -360.0f, 0.0f);
+    auto* grid = object->AddComponent<NPanelItemInvenGui>();
+    auto* cells = Place(*object, "Grid", 0.0f, 160.0f)->AddComponent<eng::GuiGrid>();
+    cells->SetCellWidth(100.0f);
+    cells->SetCellHeight(110.0f);
+    cells->SetMaxPerLine(4);
+    grid->m_Grid = eng::Ref<eng::GuiGrid>(cells);
+    grid->m_ItemSlotPrefab = NObjectTemplate::Find(NConstants::NUpdateItemInfo_Path);
+    grid->m_lbItemCount = Label(*object, "lbItemCount", 260.0f);
+    grid->m_lbItemMax = Label(*object, "lbItemMax", 230.0f);
+    grid->m_EmptyObject = Label(*object, "lbEmpty", 0.0f);
+    grid->m_BtnExtend = eng::Ref<eng::GuiButton>(NMessageBoxSlots::AddButton(
+        *object, "Btn_Extend", 160.0f, 260.0f, grid, "OnClick_TryExtend", "Label"));
+    auto* popup = Place(*object, "PopupFilter", -160.0f, 260.0f)->AddComponent<eng::GuiPopupList>();
+    grid->m_PopupFilter = eng::Ref<eng::GuiPopupList>(popup);
+    screen.m_ItemInvenGui = eng::Ref<NPanelItemInvenGui>(grid);
+}
+
+void AddTabs(eng::SceneObject& root, NSceneItemRootGui& screen) {
+    eng::SceneObject* row = Place(root, "Tabs", -360.0f, 330.0f);
+    auto* layout = row->AddComponent<NResizeGridOnlyWidth>();
+    layout->maxOfColums = NSceneItemRootGui::kCategoryCount;
+    screen.m_ResizeGridOnlyWidth = eng::Ref<NResizeGridOnlyWidth>(layout);
+    const eng::Ref<NSceneItemRootGui> held(&screen);
+    for (int i = 0; i < NSceneItemRootGui::kCategoryCount; ++i) {
+        eng::GuiToggle* toggle =
+            NMessageBoxSlots::AddToggle(*row, "Tab" + std::to_string(i), 130.0f * i, 0.0f, kTabGroup);
+        toggle->onChange.emplace_back([held, i] {
+            if (NSceneItemRootGui* target = held.Get()) {
+                target->OnChange_Category(i);
+            }
+        });
+        screen.m_tgCategory.emplace_back(toggle);
+        eng::SceneObject* mark = Place(toggle->Owner(), "New", 50.0f, 25.0f);
+        mark->AddComponent<eng::GuiSprite>()->SetDimensions(20, 20);
+        screen.m_newItemCategory.emplace_back(mark);
+    }
+    using C = NSceneItemRootGui::CategoryItem;
+    screen.m_TabPotentail = eng::Ref<eng::SceneObject>(screen.GetCategoryTab(static_cast<int>(C::Potential)));
+    screen.m_TabCharm = eng::Ref<eng::SceneObject>(screen.GetCategoryTab(static_cast<int>(C::Charm)));
+}
+
+void RegisterRoot() {
+    NObjectTemplate::Register(NItemManager::kRootGuiPath, "UI", [](eng::SceneObject& root) {
+        auto* screen = root.AddComponent<NSceneItemRootGui>();
+        screen->m_ItemSellPrefab = NObjectTemplate::Find(NItemManager::kSellPanelPath);
+        screen->m_ItemSellRewardGui = NObjectTemplate::Find(NConstants::NSellRewardGui_Path);
+        AddGrid(root, *screen);
+        AddItemView(root, *screen);
+        AddTabs(root, *screen);
+        NMessageBoxSlots::AddButton(root, "Btn_Back", -560.0f, 330.0f, screen, "OnClick_ChangeToLobby",
+                                    "Tag_Back");
+        NMessageBoxSlots::AddButton(root, "Btn_Sell", -500.0f, -320.0f, screen, "OnClick_OpenItemSellDlg",
+                                    "Label_Sell");
+        NMessageBoxSlots::AddButton(root, "Btn_Decomposition", -340.0f, -320.0f, screen,
+                                    "OnClick_OpenDecompositionDlg", "Label_Decomposition");
+        NMessageBoxSlots::AddButton(root, "Btn_Help", -180.0f, -320.0f, screen, "OnClick_OpenHelp", "Label");
+    });
+}
+
+void BuildItemScene() {
+    NObjectTemplate::Find(NClientPaths::kUiRootPath)->Instantiate();
+    auto* manager = eng::SceneObject::Create("NItemManager")->AddComponent<NRtItemManager>();
+    manager->m_SessionPath = NClientPaths::kSessionPath;
+    manager->m_MainGuiPath = NItemManager::kRootGuiPath;
+    manager->m_TopMenu = NManagerBase::NTopMenu::TopMenu_AS_G_R_D;
+}
+
+}  // namespace
+
+void NItemManager::RegisterScene() {
+    RegisterEffects();
+    RegisterSlot();
+    NPanelEquipSelectGui::RegisterTemplate();
+    RegisterPanels();
+    RegisterItemDialog();
+    RegisterRoot();
+    eng::SceneManager::Register(kScenePath, [](eng::Scene&) { BuildItemScene(); });
+}
