@@ -98,6 +98,7 @@
 #include "client/model/modes/NQuestInven.h"
 #include "client/model/modes/NRaidInven.h"
 #include "client/modes/raid/NPanelRaidRewardGui.h"
+#include "client/modes/raid/NRaidManager.h"
 #include "client/modes/raid/NRaidRewardGui.h"
 #include "client/model/modes/NRepeatGameInven.h"
 #include "client/model/modes/NRoadTrialInven.h"
@@ -122,6 +123,7 @@
 #include "client/modes/challenge/NChallengeRewardNoticeGui.h"
 #include "client/modes/challenge/NPanelChallengeSelectMatchDetailGui.h"
 #include "client/modes/daily/NDailyDungeonManager.h"
+#include "client/modes/practice/NPracticeManager.h"
 #include "client/modes/quest/NQuestManager.h"
 #include "client/modes/story/NStoryManager.h"
 #include "client/modes/survival/NSurvivalRewardNoticeGui.h"
@@ -369,6 +371,8 @@ void NClientContent::Register() {
     NQuestManager::RegisterScene();
     NTempleManager::RegisterScene();
     NDailyDungeonManager::RegisterScene();
+    NRaidManager::RegisterScene();
+    NPracticeManager::RegisterScene();
     NRtHeroManager::RegisterScene();
     NDetailManager::RegisterScene();
     NHeroDetailManager::RegisterScene();

@@ -2,6 +2,7 @@
 
 #include "client/model/modes/NRaidInven.h"
 #include "client/net/wire/RaidProgress.h"
+#include "engine/gui/GuiButton.h"
 
 void NRaidBossInvenGui::Awake() {
     sm_Instance = eng::Ref<NRaidBossInvenGui>(this);
@@ -87,6 +88,12 @@ void NRaidBossInvenGui::UpdateSelect(const std::shared_ptr<NUpdateRaidBossInfo>&
     }
     if (NRaidInven* raids = NRaidInven::sm_Instance.Get(); raids && select && select->RaidInfo()) {
         raids->m_SelectRaidSeq = select->RaidInfo()->RaidSeq;
+    }
+}
+
+void NRaidBossInvenGui::SetAttackButton(bool isAct) {
+    if (eng::GuiButton* button = m_btnAttak.Get()) {
+        button->SetIsEnabled(isAct);
     }
 }
 

@@ -10,6 +10,9 @@
 #include <vector>
 
 class NRaidInstance;
+namespace eng {
+class GuiButton;
+}
 
 // The raid screen's boss list with its two tabs: the bosses still to be fought and the ended ones. Rows
 // are pooled: a redraw hides every row and hands them out again in the tab's order. Each row is shared
@@ -19,6 +22,10 @@ class NRaidBossInvenGui : public eng::Component {
 public:
     ENG_ENUM_IN_CLASS(RaidToggleType, std::int32_t, (RT_PROGRESS)(RT_END))
     static inline eng::Ref<NRaidBossInvenGui> sm_Instance;
+    // The raid last selected while it was not over; the running tab opens it again, for the whole run.
+    static inline std::uint64_t sm_LastSelectProgressRaid = 0;
+    // The raid screen's attack (start) button.
+    eng::Ref<eng::GuiButton> m_btnAttak;
 
     void Awake() override;
     void OnDestroy() override;
@@ -30,6 +37,8 @@ public:
     void UpdateSortInven(RaidToggleType type);
     // Marks the row selected; its boss becomes the raid store's selected boss.
     void UpdateSelect(const std::shared_ptr<NUpdateRaidBossInfo>& select);
+    // Enables or disables the attack button when it is set.
+    void SetAttackButton(bool isAct);
     // The shown row of that boss, or none.
     std::shared_ptr<NUpdateRaidBossInfo> FindEntry(std::uint64_t raidSeq) const;
 

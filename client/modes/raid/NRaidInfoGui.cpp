@@ -1,11 +1,18 @@
 #include "client/modes/raid/NRaidInfoGui.h"
 
+#include "client/model/modes/NRaidInven.h"
+#include "client/modes/raid/NRaidBossInvenGui.h"
 #include "client/modes/raid/NRaidDetailInfo.h"
 #include "client/modes/raid/NRaidRankGui.h"
 #include "client/net/session/NSession.h"
+#include "client/net/wire/RaidProgress.h"
 
 void NRaidInfoGui::Awake() {
     sm_Instance = eng::Ref<NRaidInfoGui>(this);
+}
+
+void NRaidInfoGui::Start() {
+    ShowUI(false);
 }
 
 void NRaidInfoGui::OnDestroy() {
@@ -16,12 +23,36 @@ void NRaidInfoGui::OnDestroy() {
 
 void NRaidInfoGui::OpenRaidDetailInfo(const std::shared_ptr<NUpdateRaidBossInfo>& raidInfo) {
     m_RaidInfo = raidInfo;
-    ChangeMenu(MenuType::Detail);
+    if (raidInfo && raidInfo->RaidInfo()) {
+        if (NRaidInven* raids = NRaidInven::sm_Instance.Get()) {
+            raids->m_SelectRaidSeq = raidInfo->RaidInfo()->RaidSeq;
+        }
+        if (raidInfo->RaidInfo()->IsProgress != RaidProgress::End) {
+            NRaidBossInvenGui::sm_LastSelectProgressRaid = raidInfo->RaidInfo()->RaidSeq;
+        }
+    }
+    if (raidInfo) {
+        if (NRaidDetailInfo* detail = NRaidDetailInfo::sm_Instance.Get()) {
+            detail->SetSelectBoss(raidInfo);
+        }
+    }
+    ChangeMenu(m_Menu);
+}
+
+void NRaidInfoGui::ShowUI(bool isOpen) {
+    NRaidBossInvenGui* list = NRaidBossInvenGui::sm_Instance.Get();
+    if (!list) {
+        return;
+    }
+    const bool live = isOpen && m_RaidInfo && m_RaidInfo->RaidInfo() &&
+                      m_RaidInfo->RaidInfo()->IsProgress != RaidProgress::End;
+    list->SetAttackButton(live);
 }
 
 void NRaidInfoGui::ChangeMenu(MenuType menu) {
     m_Menu = menu;
     if (!m_RaidInfo || !m_RaidInfo->RaidInfo()) {
+        ShowUI(true);
         return;
     }
     const std::uint64_t raidSeq = m_RaidInfo->RaidInfo()->RaidSeq;
@@ -35,6 +66,7 @@ void NRaidInfoGui::ChangeMenu(MenuType menu) {
                 detail->InitRaidDetailInfo(m_RaidInfo, *m_RaidInfo->RaidDetailInfo);
             }
         }
+        ShowUI(true);
         return;
     }
     if (session && m_RaidInfo->CheckRankReflashTime()) {
@@ -44,4 +76,5 @@ void NRaidInfoGui::ChangeMenu(MenuType menu) {
             rank->InitRaidRankList(*m_RaidInfo->RankList);
         }
     }
+    ShowUI(true);
 }

@@ -16,12 +16,15 @@ public:
     static inline eng::Ref<NRaidInfoGui> sm_Instance;
 
     void Awake() override;
+    void Start() override;
     void OnDestroy() override;
 
     // Opens the panel on that boss, on its detail tab.
     void OpenRaidDetailInfo(const std::shared_ptr<NUpdateRaidBossInfo>& raidInfo);
     // Shows the tab for the boss on show: what the entry holds, or a request for it.
     void ChangeMenu(MenuType menu);
+    // Open, the attack button is enabled exactly for a selected raid that is not over; closed, disabled.
+    void ShowUI(bool isOpen);
 
     const std::shared_ptr<NUpdateRaidBossInfo>& RaidInfo() const { return m_RaidInfo; }
     MenuType Menu() const { return m_Menu; }
