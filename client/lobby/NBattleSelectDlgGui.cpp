@@ -209,8 +209,11 @@ void NBattleSelectDlgGui::RegisterTemplate() {
         auto* dialog = root.AddComponent<NBattleSelectDlgGui>();
         NMessageBoxSlots::BuildFrame(root, *dialog, 1000, 500);
         eng::SceneObject* view = eng::SceneObject::Create("Scroll", &root);
-        view->AddComponent<eng::GuiPanel>()->SetClipping(eng::GuiPanel::Clipping::SoftClip);
-        view->GetComponent<eng::GuiPanel>()->SetBaseClipRegion({0.0f, 0.0f, 800.0f, 400.0f});
+        auto* list = view->AddComponent<eng::GuiPanel>();
+        list->SetClipping(eng::GuiPanel::Clipping::SoftClip);
+        list->SetBaseClipRegion({0.0f, 0.0f, 800.0f, 400.0f});
+        // Panels are hit in depth order: under the dialog's own panel the frame would take every tap.
+        list->SetDepth(root.GetComponent<eng::GuiPanel>()->Depth() + 1);
         auto* scroll = view->AddComponent<eng::GuiScrollView>();
         scroll->SetMovement(eng::GuiScrollView::Movement::Horizontal);
         dialog->m_Scroll = eng::Ref<eng::GuiScrollView>(scroll);

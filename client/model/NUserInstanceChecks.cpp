@@ -9,10 +9,13 @@
 #include "client/gui/NOkMessageBox.h"
 #include "client/model/NCardTroopInven.h"
 #include "client/model/NUserInstance.h"
+
+#include "engine/core/Log.h"
 #include "client/model/items/NItemInven.h"
 #include "client/model/shop/NShopInven.h"
 #include "client/model/shop/NShopPackageInven.h"
 #include "client/net/session/NSession.h"
+#include "engine/core/Log.h"
 #include "engine/platform/Platform.h"
 #include "engine/text/TextFormat.h"
 
@@ -489,13 +492,17 @@ bool NUserInstance::UserLevelMessage(std::string_view contentsName, int Required
     if (IsClearStage(stage.get())) {
         return false;
     }
-    if (stage) {
-        NOkMessageBox::OpenMessageBox(
-            NUtil::Localize("Label_Common_Notify"),
-            eng::TextFormat::Format(NUtil::Localize("Format_ShotClearStageByContent"),
-                                    std::string(contentsName), stage->GetStageNameOnlyDifficulty()),
-            nullptr, {});
+    if (!stage) {
+        // The content stays locked, but the player is told nothing: the tables lack the stage to name.
+        eng::Log::Warning("UserLevelMessage: {} waits for stage {}, which the stage table does not hold",
+                          contentsName, RequiredLevel);
+        return true;
     }
+    NOkMessageBox::OpenMessageBox(
+        NUtil::Localize("Label_Common_Notify"),
+        eng::TextFormat::Format(NUtil::Localize("Format_ShotClearStageByContent"), std::string(contentsName),
+                                stage->GetStageNameOnlyDifficulty()),
+        nullptr, {});
     return true;
 }
 

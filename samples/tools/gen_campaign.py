@@ -27,6 +27,8 @@ import client_terms  # noqa: E402  (beside this script)
 
 # The result codes' names are the keys of their refusal texts; the client declares them here.
 RESULT_CODE_HEADER = os.path.join(TOOLS, "..", "..", "client", "net", "wire", "WebResultCode.h")
+# The content unlock stages (ContentsLock_Tarn) are the client's rule constants, read from its header.
+CONSTANTS_HEADER = os.path.join(TOOLS, "..", "..", "client", "data", "NConstantsCS.h")
 
 EASY, NORMAL, EPIC = 0, 1, 2
 DIFFICULTY_NAMES = ("Easy", "Normal", "Epic")
@@ -382,6 +384,26 @@ def tower_reward_row(floor):
             "  </RewardData>")
 
 
+def unlock_stages(header_text):
+    """The stage indexes of the client's content locks (the battle menu's modes, the towers, the raid steps)."""
+    block = re.search(r"struct ContentsLock_Tarn \{(.*?)\n    \};", header_text, re.S)
+    if not block:
+        sys.exit(f"gen_campaign: {CONSTANTS_HEADER} has no ContentsLock_Tarn")
+    return sorted({int(v) for v in re.findall(r"std::uint16_t \w+ = (\d+);", block.group(1))})
+
+
+def unlock_stage_row(index):
+    """A content's unlock stage. The lock compares the adventure depth with the row's index, and every sample
+    campaign stage is numbered above every unlock stage, so an account at the first stage (1-1 at Easy) is
+    past them all: the row is labelled as that stage, so a lock's message names the stage to reach. It belongs to no chapter
+    list (its mode is None), so the map and the campaign's rules never offer it; its one wave keeps it a whole
+    stage row for the table's checks."""
+    return (f"  <Stage>\n    <id>{index}</id><world>World1</world><chapter>1</chapter><slot>1</slot>"
+            "<levelOfDifficulty>Easy</levelOfDifficulty><rewardId>0</rewardId><stageLevel>1</stageLevel>"
+            f"<gameMode>None</gameMode>\n    <spawnTroopList>{waves_xml((SMALL[:1],))}\n    </spawnTroopList>\n"
+            "  </Stage>")
+
+
 def game_view_stage_row():
     return mode_stage_row(GAME_VIEW_STAGE, "WorldNameBattleTest", 1, "Easy", 5, "GameView", 0, GAME_VIEW_SCENE,
                           ((4511,),))
@@ -694,6 +716,11 @@ def main():
     stages[3003] = epic_dungeon_stage_row()
     mode_stages = {**daily_stage_rows(), **tower_stage_rows(), GAME_VIEW_STAGE: game_view_stage_row(),
                    RAID_STAGE_NORMAL: raid_stage_row()}
+    with open(CONSTANTS_HEADER, encoding="utf-8") as f:
+        gates = unlock_stages(f.read())
+    if any(gate in mode_stages or gate >= min(HAND_STAGES | {FIRST_STAGE}) for gate in gates):
+        sys.exit(f"gen_campaign: an unlock stage of {gates} clashes with a mode stage or the campaign")
+    mode_stages.update({gate: unlock_stage_row(gate) for gate in gates})
     rewards = {stage_reward_id(c, d, s): stage_reward_row(c, d, s) for index, c, d, s in campaign
                if index in owned_stages}
     for chapter in CHAPTERS:
@@ -729,7 +756,7 @@ def main():
                      owned=lambda k: isinstance(k, int) and (6100 < k < 6200 or 7000 < k < 7300 or 110000 < k < 500000)
                      and k not in reward_keys),
         replace_rows(stage_path, "Stage", "id", mode_stages,
-                     owned=lambda k: isinstance(k, int) and (6100 < k < 6200 or 5100 < k < 5300)),
+                     owned=lambda k: isinstance(k, int) and (6100 < k < 6200 or 5100 < k < 5300 or k in gates)),
         replace_rows(os.path.join(xml, "DailyDungeon.xml"), "DailyDungeon", "id",
                      {row_id: daily_dungeon_row(row_id) for row_id in range(1, 8)}),
         replace_rows(os.path.join(xml, "EpicDungeon.xml"), "EpicDungeon", "id", {1: epic_dungeon_row()}),

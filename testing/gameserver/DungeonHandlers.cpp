@@ -39,6 +39,12 @@ using mode_support::ResultAttempt;
 
 constexpr std::uint32_t kRaidFloor = 0;
 
+// A mode opens once the account's adventure has reached its unlock stage, as the client's battle menu
+// judges it; the server holds to it whatever the client let through.
+bool ContentLocked(const Account& account, std::uint16_t unlockStage) {
+    return account.modes.adventureDepth < unlockStage;
+}
+
 // The day's starts belong to the day: at midnight the count (and with it the free run) starts again.
 void RollDailyDay(ModeState& modes, const eng::DateTime& now) {
     if (modes.dailyStartDay != now.Date()) {
@@ -55,11 +61,14 @@ std::string DailyDungeonInfo(AccountStore&, Account& account, const std::string&
     return Answer(reply);
 }
 
-// The first start of the day is today's free run, for today's dungeon only; every other start pays with one
+// The daily dungeon opens at its unlock stage. The first start of the day is today's free run, for today's dungeon only; every other start pays with one
 // daily ticket or with the day's ruby price (own weekday or another one, by difficulty). A refused start
 // changes nothing.
 std::string DailyDungeonStart(AccountStore&, Account& account, const std::string& json) {
     auto request = Read<WebPacket::DailyDungeonStartRecords::Request>(json);
+    if (ContentLocked(account, NConstantsCS::ContentsLock_Tarn::dailyStage)) {
+        return Code(C::ERROR_NOT_ENOUGH_USER_LEVEL);
+    }
     const eng::DateTime now = eng::DateTime::Now();
     ModeState& modes = account.modes;
     RollDailyDay(modes, now);
@@ -157,12 +166,16 @@ void RollTowerPattern(ModeState& modes, const eng::DateTime& now) {
     modes.towerNextUpdate = now.Date().AddDays(1);
 }
 
-// Only the progress floor of the tower may be started, with one light key; the dragon tower takes heroes of
+// A tower opens at its unlock stage; only the progress floor of the tower may be started, with one light key; the dragon tower takes heroes of
 // the pattern's attribute (heroes of rows the stand-in does not know pass).
 template <class Records>
 std::string TowerStart(AccountStore& store, Account& account, const std::string& json, bool dragon,
                        const char* packet) {
     auto request = Read<typename Records::Request>(json);
+    if (ContentLocked(account, dragon ? NConstantsCS::ContentsLock_Tarn::dragonTowerStage
+                                      : NConstantsCS::ContentsLock_Tarn::infiTowerStage)) {
+        return Code(C::ERROR_NOT_ENOUGH_USER_LEVEL);
+    }
     ModeState& modes = account.modes;
     RollTowerPattern(modes, eng::DateTime::Now());
     const TowerPattern& pattern = PatternOf(modes.towerPattern);

@@ -1,5 +1,5 @@
-// Every script in testing/scripts, played as a tester plays it: a fresh data folder, seed 1. Adding a file
-// adds a case.
+// Every script in testing/scripts, played as a tester plays it: a fresh data folder, seed 1, and the start
+// account of the script's name in testing/scripts/accounts when there is one. Adding a file adds a case.
 #include "tests/apps/nclient/ProgramRun.h"
 
 #include <algorithm>
@@ -26,7 +26,12 @@ TEST_P(ScriptRunTest, PlaysToItsEnd) {
     const std::string script = "testing/scripts/" + GetParam() + ".txt";
     const std::string opening = ReadFile(script).substr(0, 2);
     EXPECT_EQ(opening, "# ") << script << " opens with a comment line saying what it proves";
-    const ProgramRun run = Walk({"--seed", "1", "--script", script});
+    std::vector<std::string> args = {"--seed", "1", "--script", script};
+    const std::string account = "testing/scripts/accounts/" + GetParam() + ".json";
+    if (fs::exists(account)) {
+        args.insert(args.end(), {"--start-account", account});
+    }
+    const ProgramRun run = Walk(args);
     EXPECT_EQ(run.exitCode, 0) << run.LastLine() << "\n" << run.out.substr(run.out.size() > 4000 ? run.out.size() - 4000 : 0);
     EXPECT_EQ(run.LastLine().rfind("end: exit 0, the script reached its end", 0), 0u) << run.LastLine();
 }

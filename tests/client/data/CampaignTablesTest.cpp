@@ -1,5 +1,6 @@
 #include "client/data/NBuiltinText.h"
 #include "client/data/NCardData.h"
+#include "client/data/NConstantsCS.h"
 #include "client/data/NChapterData.h"
 #include "client/data/NCutSceneData.h"
 #include "client/data/NDailyDungeonData.h"
@@ -29,6 +30,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <tuple>
 #include <vector>
 
 namespace {
@@ -200,6 +202,28 @@ TEST_F(CampaignTablesTest, SamplePackReadsEveryCampaignTable) {
 }
 
 // ---- the stage table ----
+
+// Every content lock names an adventure stage; without its row the lock could say nothing. The sample
+// campaign numbers its stages above every unlock stage, so its first stage's clear opens them all, and each
+// row reads as that stage for the lock's message while standing on no chapter's map.
+TEST_F(CampaignTablesTest, SamplePackHoldsARowForEveryContentUnlockStage) {
+    using Lock = NConstantsCS::ContentsLock_Tarn;
+    m_Data->LoadXmlList();
+    const int first = (*m_Data->FindChapterData(1)->m_StageList[0])[0]->m_StageIndex;
+    EXPECT_EQ(first, 101001);
+    for (int stage : {int{Lock::infiTowerStage}, int{Lock::dragonTowerStage}, int{Lock::pvpStage},
+                      int{Lock::dailyStage}, int{Lock::raidStageEasy}, int{Lock::raidStageNormal},
+                      int{Lock::raidStageHard}, int{Lock::roadStage}, int{Lock::invadeStage},
+                      int{Lock::deathTowerStage}, int{Lock::ArenaStage}, int{Lock::guildCreateStage}}) {
+        SCOPED_TRACE(stage);
+        std::shared_ptr<const NStageData> row = m_Data->FindStageData(stage);
+        ASSERT_TRUE(row);
+        EXPECT_LT(row->m_StageIndex, first);
+        EXPECT_EQ(row->m_GameMode, NGameMode::None);
+        EXPECT_EQ(std::tie(row->m_World, row->m_Chapter, row->m_Slot, row->m_LevelOfDifficulty),
+                  std::make_tuple(NAdvStageDepth::World1, 1, 1, NLevelOfDifficulty::Easy));
+    }
+}
 
 TEST_F(CampaignTablesTest, StageWaitsForItsPathListThenReads) {
     m_Data->LoadStageData();

@@ -25,7 +25,9 @@
 #include "client/net/session/NSession.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/World.h"
+#include "engine/gui/GuiCamera.h"
 #include "engine/gui/GuiLabel.h"
+#include "engine/gui/GuiTesting.h"
 #include "engine/gui/GuiToggle.h"
 #include "engine/gui/GuiTweenPosition.h"
 #include "engine/gui/GuiWidget.h"
@@ -115,6 +117,32 @@ TEST_F(LobbyTablesTest, BattleModesUnlockByTheirAdventureStage) {
     ASSERT_EQ(m_Popups->m_PopupList.size(), 1u);
     EXPECT_EQ(m_Popups->m_PopupList[0]->m_path, NBattleSelectDlgGui::kPath);
     EXPECT_EQ(m_Popups->m_PopupList[0]->m_stage, NSceneStage::SceneStage_Lobby);
+}
+
+// The mode buttons sit in the dialog's scrolled list: a tap on each in view reaches that button, not the
+// dialog's frame behind it, and a locked mode answers with its message.
+TEST_F(LobbyTablesTest, ATapOnAModeButtonReachesItThroughTheDialog) {
+    Campaign(20);
+    m_User->m_UserType = UserTypeCode::Normal;
+    eng::SceneObject* camera = eng::World::Get().Find("UI Root/UI Camera");
+    ASSERT_NE(camera, nullptr);
+    eng::SceneObject* object = NObjectTemplate::Find(NBattleSelectDlgGui::kPath)->Instantiate(camera);
+    eng::testing::RunFrames(2);
+    for (const char* button : {"OnClick_Infinity", "OnClick_Pvp", "OnClick_Daily"}) {
+        const std::string path = object->Path() + "/Scroll/Grid/" + button;
+        SCOPED_TRACE(path);
+        eng::Vector2 point;
+        ASSERT_TRUE(eng::testing::WidgetScreenPoint(path, point));
+        ASSERT_TRUE(eng::GuiCamera::Raycast(point));
+        EXPECT_EQ(eng::GuiCamera::LastHitObject()->Path(), path);
+    }
+    NOkMessageBox::CloseMessageBox();
+    ASSERT_TRUE(eng::testing::TapWidget(object->Path() + "/Scroll/Grid/OnClick_Daily"));
+    eng::testing::RunFrames(1);
+    EXPECT_TRUE(NOkMessageBox::sm_ContentText) << "the daily dungeon waits for stage 30";
+    EXPECT_EQ(NBattleSelectDlgGui::sm_BattleMode, Mode::None);
+    NOkMessageBox::CloseMessageBox();
+    eng::testing::RunFrames(1);
 }
 
 TEST_F(LobbyTablesTest, MarksLightFromTheirStoresAndShortMarkListsAreSkipped) {

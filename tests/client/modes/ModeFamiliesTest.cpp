@@ -17,6 +17,7 @@ using modestest::ModeServerTest;
 
 class ModeFamiliesTest : public ModeServerTest {
 public:
+    ModeFamiliesTest() { m_PastTheUnlocks = true; }
     // A balance read when a case starts, for the cases whose answer spends from it.
     std::uint32_t m_Before = 0;
 };

@@ -48,6 +48,7 @@ TEST_F(ModeFaultsTest, ALostOrLeftDailyDungeonStillWritesBackWhatTheStartPaid) {
     };
     const Case cases[] = {{NGameResult::FAIL}, {NGameResult::EXIT}};
     std::uint32_t paid = 0;
+    LoginPastTheUnlocks();
     TryStage(1);
     // Today's dungeon: the free run first, then the own weekday's easy price.
     const int today = eng::DateTime::Now().DayOfWeek();

@@ -23,6 +23,7 @@
 #include "engine/core/SceneObject.h"
 #include "tests/support/BattleAttempt.h"
 #include "tests/support/CampaignRows.h"
+#include "testing/gameserver/StartAccount.h"
 #include "tests/support/StandInServerTest.h"
 
 #include <gtest/gtest.h>
@@ -41,6 +42,8 @@ public:
     static constexpr std::uint32_t kDiamond = 50;
     static constexpr std::uint32_t kCrystal = 60;
     static constexpr std::uint32_t kDagger = 5;
+    // Set by a fixture before SetUp: the fixture's account is past the modes' unlock stages.
+    bool m_PastTheUnlocks = false;
 
     void SetUp() override {
         StandInServerTest::SetUp();
@@ -98,6 +101,9 @@ public:
         wealth.light_key = 3;
         m_Server->SetStartWealth(wealth);
         ASSERT_TRUE(m_Session->Set_SLV_Gameserver(m_Server->BaseUrl()));
+        if (m_PastTheUnlocks) {
+            StartPastTheUnlocks();
+        }
         Login();
         ASSERT_FALSE(m_Session->SessoinKey().empty());
         // Past the forced tutorial with its progress held: a reply that leaves for the lobby finds it set up
@@ -112,6 +118,18 @@ public:
     void Login(const std::string& userId = "mode") {
         m_Session->StartTask(m_Session->Process_UserLogin(userId));
         ASSERT_TRUE(RunQueue());
+    }
+    // New accounts start having cleared the campaign's first stage, which opens the modes that wait for an
+    // adventure stage (the daily dungeon, the towers).
+    void StartPastTheUnlocks() {
+        testing_gameserver::StartAccount past;
+        past.stages = {{101001, 3}};
+        m_Server->SetStartAccount(past);
+    }
+    // Logs in such an account beside the fixture's own.
+    void LoginPastTheUnlocks() {
+        StartPastTheUnlocks();
+        Login("mode past the unlocks");
     }
     bool Run(eng::Task task) {
         m_Session->StartTask(std::move(task));

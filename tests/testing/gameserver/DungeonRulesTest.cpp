@@ -1,6 +1,7 @@
 // The stand-in's daily dungeon and towers: today's free run once a day, the day's prices, refused starts
 // that change nothing, first-clear rewards once; the tower pattern turning at its update time, starts only
 // on the progress floor for one light key, the dragon tower keeping to the pattern's attribute.
+#include "client/data/NConstantsCS.h"
 #include "client/net/packets/modes/WebPacketDailyDungeonClear.h"
 #include "client/net/packets/modes/WebPacketDailyDungeonInfo.h"
 #include "client/net/packets/modes/WebPacketDailyDungeonStart.h"
@@ -35,6 +36,8 @@ public:
         m_Account = m_Store.FindByUserNo(m_Store.FindBySocialId("player")->userNo);
         m_Account->userInfo.ruby = 200;
         m_Account->userInfo.light_key = 2;
+        // Past every mode's unlock stage (the first campaign stage cleared).
+        m_Account->modes.adventureDepth = 101001;
     }
     void TearDown() override {
         eng::DateTime::SetClock({});
@@ -187,6 +190,53 @@ TEST_F(DungeonRulesTest, TheDragonTowerRefusesHeroesOfAnotherAttribute) {
     m_Store.SetCardGroups(groups);
     Ask<WebPacket::InfinityGoldStartGameRecords::Response>("InfinityGoldStartGame", request);
     EXPECT_EQ(m_Account->userInfo.light_key, 1u);
+}
+
+TEST_F(DungeonRulesTest, EachModeWaitsForItsUnlockStageAndARefusalChangesNothing) {
+    using Lock = NConstantsCS::ContentsLock_Tarn;
+    struct Case {
+        const char* packet;
+        std::uint32_t depth;
+        WebResultCode code;
+    };
+    const Case cases[] = {
+        {"DailyDungeonStart", 0, WebResultCode::ERROR_NOT_ENOUGH_USER_LEVEL},
+        {"DailyDungeonStart", Lock::dailyStage - 1, WebResultCode::ERROR_NOT_ENOUGH_USER_LEVEL},
+        {"DailyDungeonStart", Lock::dailyStage, WebResultCode::OK},
+        {"InfinityTowerStartGame", Lock::infiTowerStage - 1, WebResultCode::ERROR_NOT_ENOUGH_USER_LEVEL},
+        {"InfinityTowerStartGame", Lock::infiTowerStage, WebResultCode::OK},
+        {"InfinityGoldStartGame", Lock::infiTowerStage, WebResultCode::ERROR_NOT_ENOUGH_USER_LEVEL},
+        {"InfinityGoldStartGame", Lock::dragonTowerStage - 1, WebResultCode::ERROR_NOT_ENOUGH_USER_LEVEL},
+        {"InfinityGoldStartGame", Lock::dragonTowerStage, WebResultCode::OK},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.packet << " at " << c.depth);
+        AccountStore store;
+        store.SetHeroes("fresh", {});
+        Account* account = store.FindByUserNo(store.FindBySocialId("fresh")->userNo);
+        account->modes.adventureDepth = c.depth;
+        account->userInfo.light_key = 1;
+        const std::size_t attempts = account->modes.attempts.size();
+        std::string request;
+        if (std::string(c.packet) == "DailyDungeonStart") {
+            WebPacket::DailyDungeonStartRecords::Request daily;
+            daily.StageIndex = 6101;
+            daily.dayOfWeek = kWednesday;
+            request = eng::JsonCodec::Encode(daily);
+        } else {
+            WebPacket::InfinityTowerStartGameRecords::Request tower;
+            tower.stage_index = std::string(c.packet) == "InfinityGoldStartGame" ? 5200 : 5100;
+            request = eng::JsonCodec::Encode(tower);
+        }
+        ResponsePacketHeader reply;
+        ASSERT_TRUE(eng::JsonCodec::Decode(ModeHandlers::Table().at(c.packet)(store, *account, request), reply));
+        EXPECT_EQ(reply.ret_code, c.code);
+        if (c.code != WebResultCode::OK) {
+            EXPECT_EQ(account->modes.attempts.size(), attempts);
+            EXPECT_EQ(account->modes.dailyStarts, 0);
+            EXPECT_EQ(account->userInfo.light_key, 1u);
+        }
+    }
 }
 
 }  // namespace
