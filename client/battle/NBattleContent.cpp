@@ -37,6 +37,7 @@
 #include "client/battle/units/NNaviBase.h"
 #include "client/battle/units/NPlayer.h"
 #include "client/battle/units/mecanim/NMecanimIntegerBehaviour.h"
+#include "client/battle/viewer/NGameViewLoadingManager.h"
 #include "client/resources/NLoadingManager.h"
 #include "client/resources/NObjectTemplate.h"
 #include "engine/anim/Animator.h"
@@ -358,6 +359,13 @@ void NBattleContent::Register() {
     eng::SceneManager::Register(kLoadingScenePath, [](eng::Scene&) {
         NObjectTemplate::Find(NClientPaths::kUiRootPath)->Instantiate();
         auto* loading = eng::SceneObject::Create("NLoadingManager")->AddComponent<NLoadingManager>();
+        loading->m_SessionPath = NClientPaths::kSessionPath;
+    });
+    // The hero screens' battle view loads only the selected heroes, then its stage row's scene.
+    eng::SceneManager::Register(kGameViewLoadingScenePath, [](eng::Scene&) {
+        NObjectTemplate::Find(NClientPaths::kUiRootPath)->Instantiate();
+        auto* loading =
+            eng::SceneObject::Create("NGameViewLoadingManager")->AddComponent<NGameViewLoadingManager>();
         loading->m_SessionPath = NClientPaths::kSessionPath;
     });
     for (std::string_view path : kFieldScenePaths) {

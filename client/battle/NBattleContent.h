@@ -33,6 +33,7 @@ struct NBattleContent {
     static constexpr float kEmotionIconSeconds = 1.5f;
     // The loading scene between a battle's start answer and its battle scene.
     static constexpr const char* kLoadingScenePath = "Resources/Scenes/sceneLoading";
+    static constexpr const char* kGameViewLoadingScenePath = "Resources/Scenes/sceneGameViewLoading";
     // The layers of units of either side and of the walkable ground.
     static constexpr int kPlayerLayer = 9;
     static constexpr int kEnemyPlayerLayer = 11;

@@ -13,6 +13,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/gui/GuiGrid.h"
 #include "engine/gui/GuiLabel.h"
+#include "engine/gui/GuiPanel.h"
 
 #include <string>
 
@@ -26,6 +27,8 @@ void RegisterPracticeScreen() {
         NSceneGameRootGui::BuildScreen(root, *screen);
         eng::SceneObject* buttons = eng::SceneObject::Create("PracticeButtons", &root);
         buttons->SetLocalPosition({540.0f, 200.0f, 0.0f});
+        // Above the battle screen's own groups, which would take the taps.
+        buttons->AddComponent<eng::GuiPanel>()->SetDepth(50);
         NMessageBoxSlots::AddButton(*buttons, "Btn_Target", 0.0f, 0.0f, screen, "OnClick_OpenPracticeTaget",
                                     "Label");
         NMessageBoxSlots::AddButton(*buttons, "Btn_Reset", 0.0f, -70.0f, screen, "OnClick_InitPractical",
@@ -61,10 +64,17 @@ void RegisterTargetPick() {
         eng::SceneObject* slots = eng::SceneObject::Create("SpawnTarget", &root);
         slots->SetLocalPosition({0.0f, 60.0f, 0.0f});
         for (int slot = 0; slot < NPraticeTargetPickDlg::kEnemySlots; ++slot) {
-            eng::SceneObject* object = eng::SceneObject::Create("Slot" + std::to_string(slot + 1), slots);
+            // Each slot is a hero card of the list's kind, so that it shows the picked hero's name.
+            const std::optional<NObjectTemplate> card = NObjectTemplate::Find(kHeroEntryPath);
+            eng::SceneObject* object = card ? card->Instantiate(slots) : nullptr;
+            if (!object) {
+                object = eng::SceneObject::Create("Slot", slots);
+            }
+            object->SetName("Slot" + std::to_string(slot + 1));
             object->SetLocalPosition({-360.0f + 180.0f * slot, 0.0f, 0.0f});
+            NUpdateCardInstInfo* widget = object->GetComponent<NUpdateCardInstInfo>();
             dialog->m_SpawnTarget[static_cast<std::size_t>(slot)] =
-                eng::Ref<NUpdateCardInstInfo>(object->AddComponent<NUpdateCardInstInfo>());
+                eng::Ref<NUpdateCardInstInfo>(widget ? widget : object->AddComponent<NUpdateCardInstInfo>());
             NMessageBoxSlots::AddButton(*object, "Btn_Pop", 0.0f, -70.0f, dialog, kPops[slot], "Label");
         }
         eng::SceneObject* grid = eng::SceneObject::Create("Grid", &root);

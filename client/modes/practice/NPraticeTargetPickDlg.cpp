@@ -15,7 +15,9 @@
 #include "client/modes/practice/NPracticeManager.h"
 #include "client/net/session/NSession.h"
 #include "engine/core/SceneObject.h"
+#include "engine/gui/GuiButton.h"
 #include "engine/gui/GuiLabel.h"
+#include "engine/gui/GuiSprite.h"
 #include "engine/gui/GuiToggle.h"
 
 #include <string>
@@ -230,6 +232,15 @@ eng::Task NPraticeTargetPickDlg::UpdateGuiCo() {
             eng::SceneObject* entry = AddItemSelf();
             if (NUpdateCardInstInfo* card = entry ? entry->GetComponentInChildren<NUpdateCardInstInfo>() : nullptr) {
                 card->SetCard_Data(row);
+                // The entry takes taps: the hero card's click picks it while the practice stage is current.
+                if (eng::GuiSprite* face = entry->GetComponent<eng::GuiSprite>()) {
+                    face->SetCollider(true);
+                }
+                eng::GuiButton* button = entry->GetComponent<eng::GuiButton>();
+                if (!button) {
+                    button = entry->AddComponent<eng::GuiButton>();
+                    button->onClick.emplace_back(card, "OnClick");
+                }
             }
         }
         co_await eng::NextFrame();

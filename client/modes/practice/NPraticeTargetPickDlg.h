@@ -21,7 +21,7 @@ class NPraticeTargetPickDlg : public NAddScrollViewItem {
     ENG_CLASS(NPraticeTargetPickDlg, NAddScrollViewItem)
 public:
     static inline eng::Ref<NPraticeTargetPickDlg> sm_Instance;
-    static constexpr const char* kPath = "bundle/gui/practice/NPraticeTargetPickDlg";
+    static constexpr const char* kPath = "Resources/GUI/practice/NPraticeTargetPickDlg";
 
     eng::Ref<eng::GuiLabel> m_txHeroLevel;
     eng::Ref<eng::GuiLabel> m_txHeroEnhance;

@@ -3,6 +3,7 @@
 #include "client/modes/raid/NUpdateRaidBossInfo.h"
 #include "client/net/wire/NetRaidInfo.h"
 #include "engine/core/Component.h"
+#include "engine/core/Task.h"
 #include "engine/text/EnumTable.h"
 
 #include <cstdint>
@@ -28,8 +29,15 @@ public:
     eng::Ref<eng::GuiButton> m_btnAttak;
 
     void Awake() override;
+    // First shown: the attack button waits for a selected raid, and the running tab is asked for.
+    void Start() override;
     void OnDestroy() override;
     void Update() override;
+
+    // Shows the tab, asking the server first unless it was asked less than 5 seconds ago (then the tab is
+    // drawn from the store).
+    void UpdateRaidInfoGui(RaidToggleType type);
+    bool ReflashCheck() const { return m_ReflashCheck; }
 
     // Merges the list answer into the raid store, then redraws the tab from it.
     void UpdateRaidInven(const std::vector<NetRaidInfo>& raidList, RaidToggleType type);
@@ -54,6 +62,7 @@ public:
 
 private:
     void UpdateRaidInfo(const std::vector<NRaidInstance*>& list, RaidToggleType type);
+    eng::Task ReflashTime();
 
     std::vector<std::shared_ptr<NUpdateRaidBossInfo>> m_Rows;
     std::vector<std::shared_ptr<NUpdateRaidBossInfo>> m_RaidInfoList;
@@ -62,6 +71,7 @@ private:
     int m_EndCount = 0;
     int m_ProgressCount = 0;
     bool m_RewardWaiting = false;
+    bool m_ReflashCheck = false;
 };
 
 ENG_OPERATIONS(NRaidBossInvenGui)

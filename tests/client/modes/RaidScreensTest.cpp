@@ -6,6 +6,7 @@
 #include "client/data/NRaidInfoData.h"
 #include "client/data/NStageData.h"
 #include "client/model/modes/NRaidInven.h"
+#include "client/modes/raid/NRaidBossInvenGui.h"
 #include "client/modes/raid/NRaidDeckManager.h"
 #include "client/modes/raid/NRaidDetailInfo.h"
 #include "client/modes/raid/NRaidManager.h"
@@ -14,6 +15,7 @@
 #include "client/modes/raid/NUpdateRaidBossInfo.h"
 #include "client/net/session/NSession.h"
 #include "engine/core/SceneObject.h"
+#include "engine/core/Time.h"
 #include "engine/gui/GuiButton.h"
 #include "engine/gui/GuiLabel.h"
 #include "engine/gui/GuiSprite.h"
@@ -224,6 +226,31 @@ TEST(RaidBattleClockTest, TheClockShowsTheTimeLeftOfTheRaidsLimit) {
         SCOPED_TRACE(c.played);
         EXPECT_EQ(NSceneRaidGameRootGui::RemainTextOf(c.played), c.shown);
     }
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(RaidScreensTest, TheBossListAsksOnceAWindowAndRedrawsFromTheStoreWithinIt) {
+    using Tab = NRaidBossInvenGui::RaidToggleType;
+    m_Server->SetReply("RaidInfo", R"({"ret_code":0,"raidList":[]})");
+    const std::size_t before = m_Server->PostCount("RaidInfo");
+    // The list's first showing asks for the running tab; the ended tab within 5 seconds only redraws.
+    auto* list = eng::SceneObject::Create("RaidBossList")->AddComponent<NRaidBossInvenGui>();
+    eng::testing::RunFrames(1);
+    ASSERT_TRUE(RunQueue());
+    EXPECT_EQ(m_Server->PostCount("RaidInfo"), before + 1);
+    EXPECT_TRUE(list->ReflashCheck());
+    list->UpdateRaidInfoGui(Tab::RT_END);
+    ASSERT_TRUE(RunQueue());
+    EXPECT_EQ(m_Server->PostCount("RaidInfo"), before + 1);
+    // Once the window has passed (unscaled time), the next tab asks again.
+    eng::testing::RunFrames(static_cast<std::int64_t>(5.5f / eng::testing::kDefaultStep) + 1);
+    EXPECT_FALSE(list->ReflashCheck());
+    list->UpdateRaidInfoGui(Tab::RT_END);
+    ASSERT_TRUE(RunQueue());
+    EXPECT_EQ(m_Server->PostCount("RaidInfo"), before + 2);
 }
 
 }  // namespace
