@@ -103,8 +103,8 @@ eng::Task NPracticeManager::SpawnInitCo() {
     NLoadingBlockGui::OpenLoadingBlockGui("Loading_Block_SpawnDeck", 2);
     co_await eng::NextFrame{};
     if (const NSession* session = NSession::Existing()) {
-        NLoadingBlockGui::SetSliderMax(static_cast<int>(session->m_SelectCardInstList.size() +
-                                                        m_EnemyDeckList.size()));
+        NLoadingBlockGui::SetSliderMax(
+            static_cast<int>(session->m_SelectCardInstList.size() + m_EnemyDeckList.size()));
     }
     if (NDeckManager* deck = NDeckManager::sm_Instance.Get()) {
         EndEveryBuff(*deck);

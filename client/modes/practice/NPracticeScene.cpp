@@ -83,7 +83,8 @@ void RegisterTargetPick() {
         layout->SetCellWidth(140);
         dialog->mGrid = eng::Ref<eng::GuiGrid>(layout);
         dialog->mChildPrefab = NObjectTemplate::Find(kHeroEntryPath);
-        NMessageBoxSlots::AddButton(root, "Btn_Spawn", 300.0f, -300.0f, dialog, "OnClick_SpawnEnemy", "Label");
+        NMessageBoxSlots::AddButton(root, "Btn_Spawn", 300.0f, -300.0f, dialog, "OnClick_SpawnEnemy",
+                                    "Label");
         NMessageBoxSlots::AddButton(root, "Btn_Close", 480.0f, 300.0f, dialog, "OnClick_Close", "Label");
     });
 }

@@ -230,7 +230,8 @@ eng::Task NPraticeTargetPickDlg::UpdateGuiCo() {
         m_HeroList.push_back(row);
         if (mChildPrefab) {
             eng::SceneObject* entry = AddItemSelf();
-            if (NUpdateCardInstInfo* card = entry ? entry->GetComponentInChildren<NUpdateCardInstInfo>() : nullptr) {
+            if (NUpdateCardInstInfo* card =
+                    entry ? entry->GetComponentInChildren<NUpdateCardInstInfo>() : nullptr) {
                 card->SetCard_Data(row);
                 // The entry takes taps: the hero card's click picks it while the practice stage is current.
                 if (eng::GuiSprite* face = entry->GetComponent<eng::GuiSprite>()) {

@@ -48,7 +48,8 @@ public:
     void OnClick_PopSlot3() { PopEnemyCard(2); }
     void OnClick_PopSlot4() { PopEnemyCard(3); }
     void OnClick_PopSlot5() { PopEnemyCard(4); }
-    // Steppers: an argument of 1 or more steps up, any other down, within their ranges; each writes its label.
+    // Steppers: an argument of 1 or more steps up, any other down, within their ranges; each writes its
+    // label.
     void SetEnemyLevel(int plus);
     // A grade step rebuilds the hero list.
     void SetEnemyGrade(int value);

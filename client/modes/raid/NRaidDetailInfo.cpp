@@ -139,8 +139,9 @@ void NRaidDetailInfo::UpdateGui() {
     if (m_HasDetailInfo) {
         Write(m_lbUserRank, eng::TextFormat::Format(NUtil::Localize("Format_Rankings"),
                                                     eng::TextFormat::Format("{0:#,0}", m_Detailinfo.Rank)));
-        Write(m_lbUserScore, eng::TextFormat::Format(NUtil::Localize("Format_Point"),
-                                                     eng::TextFormat::Format("{0:#,0}", m_Detailinfo.Damage)));
+        Write(m_lbUserScore,
+              eng::TextFormat::Format(NUtil::Localize("Format_Point"),
+                                      eng::TextFormat::Format("{0:#,0}", m_Detailinfo.Damage)));
         // The reward waits for an ended raid the player attacked, until it is taken.
         const bool reward =
             !m_Detailinfo.IsRecvReward && raid.IsProgress == RaidProgress::End && raid.AttackCount > 0;

@@ -61,8 +61,8 @@ void BuildDetail(eng::SceneObject& info) {
     detail->m_lbTime = Label(*object, "lbTime", -10.0f);
     detail->m_lbUserRank = Label(*object, "lbUserRank", -40.0f);
     detail->m_lbUserScore = Label(*object, "lbUserScore", -70.0f);
-    detail->m_spAttribute =
-        eng::Ref<eng::GuiSprite>(eng::SceneObject::Create("spAttribute", object)->AddComponent<eng::GuiSprite>());
+    detail->m_spAttribute = eng::Ref<eng::GuiSprite>(
+        eng::SceneObject::Create("spAttribute", object)->AddComponent<eng::GuiSprite>());
     detail->m_spNew = eng::Ref<eng::GuiSprite>(Mark(*object, "spNew")->GetComponent<eng::GuiSprite>());
     detail->m_spEnd = eng::Ref<eng::SceneObject>(Mark(*object, "spEnd"));
     detail->m_spReady = eng::Ref<eng::SceneObject>(Mark(*object, "spReady"));
@@ -71,9 +71,10 @@ void BuildDetail(eng::SceneObject& info) {
         icon->AddComponent<eng::GuiSprite>()->SetSpriteName("raid_attack");
         detail->m_spAttIcon.emplace_back(icon);
     }
-    detail->m_btnReward = eng::Ref<eng::GuiButton>(
-        NMessageBoxSlots::AddButton(*object, "Btn_Reward", -160.0f, -120.0f, detail, "OnClick_Reward", "Label"));
-    NMessageBoxSlots::AddButton(*object, "Btn_RewardView", 0.0f, -120.0f, detail, "Onclick_RewardView", "Label");
+    detail->m_btnReward = eng::Ref<eng::GuiButton>(NMessageBoxSlots::AddButton(
+        *object, "Btn_Reward", -160.0f, -120.0f, detail, "OnClick_Reward", "Label"));
+    NMessageBoxSlots::AddButton(*object, "Btn_RewardView", 0.0f, -120.0f, detail, "Onclick_RewardView",
+                                "Label");
     NMessageBoxSlots::AddButton(*object, "Btn_ToShop", 160.0f, -120.0f, detail, "Onclick_ToShop", "Label");
 }
 
@@ -87,7 +88,8 @@ void RegisterRoot() {
             screen->m_wgtIcon.assign(kTroopSlots, *icon);
         }
         screen->m_StartGameReadyDlgPrefab = NObjectTemplate::Find(NPanelGameReadyGui::kPath);
-        NMessageBoxSlots::AddButton(root, "Btn_Back", -560.0f, 300.0f, screen, "OnClick_PreStage", "Tag_Back");
+        NMessageBoxSlots::AddButton(root, "Btn_Back", -560.0f, 300.0f, screen, "OnClick_PreStage",
+                                    "Tag_Back");
         NMessageBoxSlots::AddButton(root, "Btn_Deck", 200.0f, -300.0f, screen, "OnClick_ChangeRaidDeck",
                                     "Label");
         eng::GuiButton* start = NMessageBoxSlots::AddButton(root, "Btn_Start", 420.0f, -300.0f, screen,

@@ -57,7 +57,8 @@ public:
         m_Detail->m_spEnd = eng::Ref<eng::SceneObject>(eng::SceneObject::Create("spEnd", panel));
         m_Detail->m_spReady = eng::Ref<eng::SceneObject>(eng::SceneObject::Create("spReady", panel));
         for (int i = 0; i < 3; ++i) {
-            m_Detail->m_spAttIcon.emplace_back(eng::SceneObject::Create("AttIcon" + std::to_string(i), panel));
+            m_Detail->m_spAttIcon.emplace_back(
+                eng::SceneObject::Create("AttIcon" + std::to_string(i), panel));
         }
         eng::testing::RunFrames(1);
     }
@@ -136,8 +137,10 @@ TEST_F(RaidScreensTest, TheDetailOffersTheRewardOnlyForAnEndedRaidAttackedAndNot
     EXPECT_EQ(Text(m_Detail->m_lbHpMin), "1,500,000,000");
     EXPECT_FLOAT_EQ(m_Detail->HpBar(), 0.25f);
     EXPECT_EQ(Text(m_Detail->m_lbLevel), "Lv.7");
-    EXPECT_EQ(Text(m_Detail->m_lbUserRank), eng::TextFormat::Format(NUtil::Localize("Format_Rankings"), "1,234"));
-    EXPECT_EQ(Text(m_Detail->m_lbUserScore), eng::TextFormat::Format(NUtil::Localize("Format_Point"), "98,765"));
+    EXPECT_EQ(Text(m_Detail->m_lbUserRank),
+              eng::TextFormat::Format(NUtil::Localize("Format_Rankings"), "1,234"));
+    EXPECT_EQ(Text(m_Detail->m_lbUserScore),
+              eng::TextFormat::Format(NUtil::Localize("Format_Point"), "98,765"));
 }
 
 TEST_F(RaidScreensTest, TheEntryConditionNamesTheDifficultysBattlePower) {
@@ -181,7 +184,9 @@ TEST_F(RaidScreensTest, TheRewardViewOpensTheRewardTableAtItsOnePath) {
     EXPECT_STREQ(NConstants::NPanelRaidRewardDlg_Path, NRaidRewardGui::kPath);
     NRaidRewardGui::RegisterTemplate();
     std::vector<std::string> pushed;
-    NManagerBase::sm_OnDialogPushed = [&pushed](const NObjectTemplate& dialog) { pushed.push_back(dialog.path); };
+    NManagerBase::sm_OnDialogPushed = [&pushed](const NObjectTemplate& dialog) {
+        pushed.push_back(dialog.path);
+    };
     auto* manager = eng::SceneObject::Create("Manager")->AddComponent<NRaidManager>();
     ASSERT_EQ(NManagerBase::sm_BaseInstance.Get(), manager);
     m_Detail->Onclick_RewardView();
@@ -221,8 +226,8 @@ TEST(RaidBattleClockTest, TheClockShowsTheTimeLeftOfTheRaidsLimit) {
         float played;
         const char* shown;
     };
-    for (const Case& c : {Case{0.0f, "05:00"}, Case{0.5f, "04:59"}, Case{61.0f, "03:59"}, Case{299.9f, "00:00"},
-                          Case{300.0f, "00:00"}, Case{420.0f, "00:00"}}) {
+    for (const Case& c : {Case{0.0f, "05:00"}, Case{0.5f, "04:59"}, Case{61.0f, "03:59"},
+                          Case{299.9f, "00:00"}, Case{300.0f, "00:00"}, Case{420.0f, "00:00"}}) {
         SCOPED_TRACE(c.played);
         EXPECT_EQ(NSceneRaidGameRootGui::RemainTextOf(c.played), c.shown);
     }

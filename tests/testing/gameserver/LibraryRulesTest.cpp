@@ -23,7 +23,8 @@ TEST(LibraryRulesTest, TheLibraryListsEachHeldKindOnceWhateverTheRange) {
     request.request_count = 1;
     WebPacket::CardLibraryRecords::Response reply;
     ASSERT_TRUE(eng::JsonCodec::Decode(
-        testing_gameserver::LibraryRules::CardLibrary(store, *account, eng::JsonCodec::Encode(request)), reply));
+        testing_gameserver::LibraryRules::CardLibrary(store, *account, eng::JsonCodec::Encode(request)),
+        reply));
     ASSERT_TRUE(reply.card_list);
     std::vector<std::uint32_t> kinds;
     for (const NCardLIbraryInfo& entry : *reply.card_list) {

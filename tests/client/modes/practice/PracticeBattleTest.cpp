@@ -33,7 +33,8 @@ public:
             row.m_InitGrade = 5;
             row.m_bShow = true;
         }
-        testsupport::SetTableRows(m_Data->m_CardDataLoad, m_Data->m_CardDataMap, m_Rows, &NCardData::m_CardIndex);
+        testsupport::SetTableRows(m_Data->m_CardDataLoad, m_Data->m_CardDataMap, m_Rows,
+                                  &NCardData::m_CardIndex);
     }
     std::shared_ptr<const NCardData> RowOf(int index) { return m_Data->FindCardData(index); }
     // A selected hero of the account, with that slot in base troop 1 (0: none).
@@ -54,8 +55,8 @@ public:
 
 TEST_F(PracticeBattleTest, TheSelectionIsMirroredIntoTheEnemyTroopAsCopiesInTheirPositions) {
     m_Session->SetCurrentStage(NSceneStage::SceneStage_Hero);
-    const std::vector<std::shared_ptr<NCardInstance>> selection = {Hero(3101, 11, 0), nullptr, Hero(3102, 12, 4),
-                                                                  Hero(3103, 13, 0)};
+    const std::vector<std::shared_ptr<NCardInstance>> selection = {Hero(3101, 11, 0), nullptr,
+                                                                   Hero(3102, 12, 4), Hero(3103, 13, 0)};
     m_Session->m_SelectCardInstList = selection;
     NPracticeManager* practice = StartPractice();
     // The base start's SceneStage_Game leaves the practice stage as it is.
@@ -114,8 +115,9 @@ TEST_F(PracticeBattleTest, TheTeamMatchFieldsOneCopyOfEachEnemyRow) {
     const std::vector<std::shared_ptr<NCardInstance>>& mine = m_Session->m_SelectCardInstList;
     ASSERT_EQ(mine.size(), 2u);
     EXPECT_EQ(mine[0]->CardData()->m_CardIndex, 3101);
-    EXPECT_EQ(mine[0]->GetDeckSlotPos(TroopType::Troop_Base, NCardTroopInven::GetTroopsNo(TroopType::Troop_Base)),
-              2);
+    EXPECT_EQ(
+        mine[0]->GetDeckSlotPos(TroopType::Troop_Base, NCardTroopInven::GetTroopsNo(TroopType::Troop_Base)),
+        2);
     EXPECT_EQ(mine[1]->CardData()->m_CardIndex, 3102);
     EXPECT_NE(mine[0].get(), practice->EnemyDeckList()[0].get());
 }
