@@ -55,8 +55,10 @@ std::optional<std::vector<SharedModeState::RaidBoss>> ReadRaidBosses(const std::
         const auto stage = difficulties.find(table::Number(row, "stageIdx"));
         const NLevelOfDifficulty difficulty =
             stage == difficulties.end() ? NLevelOfDifficulty::Easy : stage->second;
-        const std::int64_t hp = RaidBossMaxHp(table::Number(row, "level"), difficulty);
-        bosses.push_back({id, hp, hp, id, difficulty});
+        const std::uint32_t level = table::Number(row, "level");
+        const std::int64_t hp = RaidBossMaxHp(level, difficulty);
+        bosses.push_back(
+            {id, hp, hp, id, difficulty, static_cast<std::uint8_t>(std::min<std::uint32_t>(level, 255))});
     });
     if (!raids) {
         return std::nullopt;

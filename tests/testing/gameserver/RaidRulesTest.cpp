@@ -213,9 +213,10 @@ TEST(RaidBossTableTest, EachRaidRowIsABossWithItsStagesDifficultyAndFullHitPoint
         std::uint64_t seq;
         NLevelOfDifficulty difficulty;
         std::int64_t hp;
+        std::uint8_t level;
     };
-    const std::vector<Expect> expected = {{1, NLevelOfDifficulty::Easy, 20'000},
-                                          {2, NLevelOfDifficulty::Normal, 150'000}};
+    const std::vector<Expect> expected = {{1, NLevelOfDifficulty::Easy, 20'000, 20},
+                                          {2, NLevelOfDifficulty::Normal, 150'000, 30}};
     ASSERT_EQ(bosses->size(), expected.size());
     for (std::size_t i = 0; i < expected.size(); ++i) {
         SCOPED_TRACE(i);
@@ -225,6 +226,7 @@ TEST(RaidBossTableTest, EachRaidRowIsABossWithItsStagesDifficultyAndFullHitPoint
         EXPECT_EQ(boss.difficulty, expected[i].difficulty);
         EXPECT_EQ(boss.maxHp, expected[i].hp);
         EXPECT_EQ(boss.curHp, expected[i].hp);
+        EXPECT_EQ(boss.level, expected[i].level);
     }
     // A missing table has no rows; a broken one is refused with its reason.
     const auto none = testing_gameserver::ReadRaidBosses("no/such/Raid.xml", "no/such/Stage.xml", error);
