@@ -23,6 +23,7 @@
 #include "engine/gui/GuiLabel.h"
 #include "engine/gui/GuiSlider.h"
 #include "engine/gui/GuiSprite.h"
+#include "engine/gui/GuiToggle.h"
 
 #include <string>
 
@@ -43,7 +44,7 @@ eng::Ref<eng::GuiLabel> Label(eng::SceneObject& parent, const char* name, float 
     return eng::Ref<eng::GuiLabel>(NMessageBoxSlots::AddLabel(parent, name, y));
 }
 
-void BuildDetail(eng::SceneObject& info) {
+eng::SceneObject* BuildDetail(eng::SceneObject& info) {
     eng::SceneObject* object = eng::SceneObject::Create("RaidDetail", &info);
     auto* detail = object->AddComponent<NRaidDetailInfo>();
     detail->m_CardInfo = eng::Ref<NUpdateCardInstInfo>(
@@ -76,6 +77,7 @@ void BuildDetail(eng::SceneObject& info) {
     NMessageBoxSlots::AddButton(*object, "Btn_RewardView", 0.0f, -120.0f, detail, "Onclick_RewardView",
                                 "Label");
     NMessageBoxSlots::AddButton(*object, "Btn_ToShop", 160.0f, -120.0f, detail, "Onclick_ToShop", "Label");
+    return object;
 }
 
 void RegisterRoot() {
@@ -102,9 +104,19 @@ void RegisterRoot() {
 
         eng::SceneObject* info = eng::SceneObject::Create("RaidInfo", &root);
         info->SetLocalPosition({300.0f, 60.0f, 0.0f});
-        info->AddComponent<NRaidInfoGui>();
-        BuildDetail(*info);
-        eng::SceneObject::Create("RaidRank", info)->AddComponent<NRaidRankGui>();
+        auto* panel = info->AddComponent<NRaidInfoGui>();
+        static constexpr const char* kMenus[] = {"OnChange_MenuDetail", "OnChange_MenuRank"};
+        for (int menu = 0; menu < 2; ++menu) {
+            eng::GuiToggle* toggle = NMessageBoxSlots::AddToggle(
+                *info, "TgRaidTab" + std::to_string(menu + 1), -80.0f + 160.0f * menu, 260.0f, 51);
+            toggle->onChange.emplace_back(panel, kMenus[menu]);
+            panel->m_tgRaidTab.emplace_back(toggle);
+        }
+        panel->m_lbNotice = Label(*info, "lbNotice", 0.0f);
+        panel->m_objInfoList.emplace_back(BuildDetail(*info));
+        eng::SceneObject* rank = eng::SceneObject::Create("RaidRank", info);
+        rank->AddComponent<NRaidRankGui>();
+        panel->m_objInfoList.emplace_back(rank);
     });
 }
 

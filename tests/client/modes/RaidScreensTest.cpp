@@ -9,6 +9,7 @@
 #include "client/modes/raid/NRaidBossInvenGui.h"
 #include "client/modes/raid/NRaidDeckManager.h"
 #include "client/modes/raid/NRaidDetailInfo.h"
+#include "client/modes/raid/NRaidInfoGui.h"
 #include "client/modes/raid/NRaidManager.h"
 #include "client/modes/raid/NRaidRewardGui.h"
 #include "client/modes/raid/NSceneRaidGameRootGui.h"
@@ -256,6 +257,44 @@ TEST_F(RaidScreensTest, TheBossListAsksOnceAWindowAndRedrawsFromTheStoreWithinIt
     list->UpdateRaidInfoGui(Tab::RT_END);
     ASSERT_TRUE(RunQueue());
     EXPECT_EQ(m_Server->PostCount("RaidInfo"), before + 2);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(RaidScreensTest, WithoutASelectedRaidTheInfoPanelSaysWhatToDoAndTheAttackWaits) {
+    eng::SceneObject* screen = eng::SceneObject::Create("RaidScreen");
+    auto* list = screen->AddComponent<NRaidBossInvenGui>();
+    list->m_btnAttak = eng::Ref<eng::GuiButton>(
+        eng::SceneObject::Create("Btn_Start", screen)->AddComponent<eng::GuiButton>());
+    auto* info = screen->AddComponent<NRaidInfoGui>();
+    info->m_lbNotice =
+        eng::Ref<eng::GuiLabel>(eng::SceneObject::Create("lbNotice", screen)->AddComponent<eng::GuiLabel>());
+    info->m_objInfoList = {eng::Ref<eng::SceneObject>(&m_Detail->Owner()),
+                           eng::Ref<eng::SceneObject>(eng::SceneObject::Create("RaidRank", screen))};
+    struct Case {
+        NRaidInfoGui::MenuType menu;
+        const char* notice;
+    };
+    for (const Case& c : {Case{NRaidInfoGui::MenuType::Detail, "Label_Raid_JoinRaid"},
+                          Case{NRaidInfoGui::MenuType::Rank, "Label_Raid_RankRaid"}}) {
+        SCOPED_TRACE(c.notice);
+        info->OpenRaidDetailInfo(nullptr);
+        info->ChangeMenu(c.menu);
+        EXPECT_TRUE(info->m_lbNotice->Owner().ActiveSelf());
+        EXPECT_EQ(info->m_lbNotice->Text(), NUtil::Localize(c.notice));
+        EXPECT_FALSE(list->m_btnAttak->IsEnabled());
+        EXPECT_FALSE(info->m_objInfoList[0]->ActiveSelf());
+        EXPECT_FALSE(info->m_objInfoList[1]->ActiveSelf());
+    }
+    // A running raid selected: its menu's panel shows, the notice goes and the attack may start.
+    RaidRow(1, NLevelOfDifficulty::Easy);
+    info->OpenRaidDetailInfo(Row(1, RaidProgress::Progress, 0));
+    EXPECT_FALSE(info->m_lbNotice->Owner().ActiveSelf());
+    EXPECT_TRUE(info->m_objInfoList[1]->ActiveSelf());
+    EXPECT_FALSE(info->m_objInfoList[0]->ActiveSelf());
+    EXPECT_TRUE(list->m_btnAttak->IsEnabled());
 }
 
 }  // namespace
