@@ -653,6 +653,8 @@ UI_TERMS = {
     "Label_Raid_Remain_Time": "Time left",
     "Raid_EnterCondition": "Entry:",
     "Raid_EnterNoneCondition": "none",
+    "Label_Raid_JoinRaid": "Pick a raid boss to see your standing.",
+    "Label_Raid_RankRaid": "Pick a raid boss to see its ranking.",
     "Message_Pratice_Collecting_Hero": "Gathering the heroes...",
     "Message_Pratice_No_Enemy_Troop": "Pick at least one enemy hero.",
     "Message_Raid_State_End": "This raid is over.",
