@@ -37,6 +37,7 @@
 #include "client/battle/units/NNaviBase.h"
 #include "client/battle/units/NPlayer.h"
 #include "client/battle/units/mecanim/NMecanimIntegerBehaviour.h"
+#include "client/battle/viewer/NGameViewLoadingManager.h"
 #include "client/resources/NLoadingManager.h"
 #include "client/resources/NObjectTemplate.h"
 #include "engine/anim/Animator.h"
@@ -63,13 +64,13 @@
 namespace {
 
 // The stage scenes of the sample pack (the string table's scene paths of its stage rows).
-constexpr std::array<std::string_view, 11> kFieldScenePaths = {
+constexpr std::array<std::string_view, 12> kFieldScenePaths = {
     "bundle/scene/stage/sceneStage101001", "bundle/scene/stage/sceneStage101002",
     "bundle/scene/stage/sceneStage101003", "bundle/scene/stage/sceneStage102001",
     "bundle/scene/stage/sceneStage201001", "bundle/scene/stage/sceneStage201002",
     "bundle/scene/epic/sceneEpic3001",     "bundle/scene/epic/sceneEpic3002",
     "bundle/scene/tower/sceneTower5101",   "bundle/scene/daily/sceneDaily6101",
-    "bundle/scene/raid/sceneRaid1",
+    "bundle/scene/raid/sceneRaid1",        "bundle/scene/inlobby/sceneGameView",
 };
 
 constexpr float kFieldWidth = 20.0f;
@@ -250,6 +251,10 @@ bool NBattleContent::IsFieldScenePath(std::string_view path) {
 }
 
 void NBattleContent::BuildField() {
+    BuildField(FieldParts{});
+}
+
+void NBattleContent::BuildField(const FieldParts& parts) {
     // The ground runs from behind the player's entry to past the last wave's enemies.
     const float back = PlayerSpotPosition(0).z - kWaveSpacing * 0.5f;
     const float front = EnemySpotPosition(kFieldWaves - 1).z + kWaveSpacing * 0.5f;
@@ -268,11 +273,14 @@ void NBattleContent::BuildField() {
     eng::SceneObject::Create("NGameOption")->AddComponent<NGameOption>();
     // The battle screen, under the GUI camera that takes its taps; the clear, reward and defeat panels stand
     // in its step group.
+    const std::string_view rootGuiPath = parts.rootGuiPath.empty() ? NSceneGameRootGui::kPath : parts.rootGuiPath;
     eng::SceneObject* rootGui =
-        NObjectTemplate::Find(NSceneGameRootGui::kPath)->Instantiate(uiRoot->FindChild("UI Camera"));
+        NObjectTemplate::Find(rootGuiPath)->Instantiate(uiRoot->FindChild("UI Camera"));
     MakeTacticalScreen(*rootGui);
     MakePicker(*MakeBattleView((back + front) * 0.5f));
-    auto* battle = eng::SceneObject::Create("NGameManager")->AddComponent<NRealTurnGameManager>();
+    eng::SceneObject* battleObject = eng::SceneObject::Create("NGameManager");
+    NRealTurnGameManager* battle = parts.addManager ? parts.addManager(*battleObject)
+                                                    : battleObject->AddComponent<NRealTurnGameManager>();
     battle->m_SessionPath = NClientPaths::kSessionPath;
     // The scene's first state: the player's side spawns, then the waves follow.
     battle->m_GameState = NGameState::NGameState_GameBegin;
@@ -351,6 +359,13 @@ void NBattleContent::Register() {
     eng::SceneManager::Register(kLoadingScenePath, [](eng::Scene&) {
         NObjectTemplate::Find(NClientPaths::kUiRootPath)->Instantiate();
         auto* loading = eng::SceneObject::Create("NLoadingManager")->AddComponent<NLoadingManager>();
+        loading->m_SessionPath = NClientPaths::kSessionPath;
+    });
+    // The hero screens' battle view loads only the selected heroes, then its stage row's scene.
+    eng::SceneManager::Register(kGameViewLoadingScenePath, [](eng::Scene&) {
+        NObjectTemplate::Find(NClientPaths::kUiRootPath)->Instantiate();
+        auto* loading =
+            eng::SceneObject::Create("NGameViewLoadingManager")->AddComponent<NGameViewLoadingManager>();
         loading->m_SessionPath = NClientPaths::kSessionPath;
     });
     for (std::string_view path : kFieldScenePaths) {

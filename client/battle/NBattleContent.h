@@ -2,6 +2,7 @@
 
 #include "engine/math/Vector.h"
 
+#include <functional>
 #include <memory>
 #include <string_view>
 
@@ -12,6 +13,7 @@ class SceneObject;
 class NAbilityBase;
 class NNaviBase;
 class NPlayer;
+class NRealTurnGameManager;
 class NSkillInven;
 
 // The battle's built-in content: the physics layers of the field, the unit template every side spawns from
@@ -31,6 +33,7 @@ struct NBattleContent {
     static constexpr float kEmotionIconSeconds = 1.5f;
     // The loading scene between a battle's start answer and its battle scene.
     static constexpr const char* kLoadingScenePath = "Resources/Scenes/sceneLoading";
+    static constexpr const char* kGameViewLoadingScenePath = "Resources/Scenes/sceneGameViewLoading";
     // The layers of units of either side and of the walkable ground.
     static constexpr int kPlayerLayer = 9;
     static constexpr int kEnemyPlayerLayer = 11;
@@ -53,7 +56,14 @@ struct NBattleContent {
     // Builds the field of a battle scene: ground with its navigation mesh, both sides of the real-time battle
     // with their spots, the real-time battle manager entering the game's begin, its options, the battle
     // screen's root with its tactical screen, and the battle view with the touch control picking through it.
+    // The battle screen's template and the battle manager are the field's own unless a mode's battle scene
+    // gives its own (the raid's screen, the practice battle's manager).
+    struct FieldParts {
+        std::string_view rootGuiPath;
+        std::function<NRealTurnGameManager*(eng::SceneObject&)> addManager;
+    };
     static void BuildField();
+    static void BuildField(const FieldParts& parts);
     // The controller of the units' animator: the states and parameters the AI and the skills drive.
     static std::shared_ptr<const eng::AnimatorController> UnitController();
     // Gives a unit object holding its unit, ability and skills the rest of a battle unit (the AI, the mover

@@ -558,7 +558,7 @@ eng::Task NEnemyManager::SpawnGameViewWave() {
         PrepareSpawnList(0, true, troopType, NCardTroopInven::GetCampFormation(troopType, no, 0));
     }
     std::vector<std::shared_ptr<NCardInstance>> copies;
-    for (const std::shared_ptr<NCardInstance>& hero : practice->EnemyDeckList) {
+    for (const std::shared_ptr<NCardInstance>& hero : practice->EnemyDeckList()) {
         if (hero) {
             copies.push_back(std::make_shared<NCardInstance>(*hero));
         }

@@ -100,6 +100,7 @@
 #include "client/model/modes/NQuestInven.h"
 #include "client/model/modes/NRaidInven.h"
 #include "client/modes/raid/NPanelRaidRewardGui.h"
+#include "client/modes/raid/NRaidManager.h"
 #include "client/modes/raid/NRaidRewardGui.h"
 #include "client/model/modes/NRepeatGameInven.h"
 #include "client/model/modes/NRoadTrialInven.h"
@@ -124,11 +125,12 @@
 #include "client/modes/challenge/NChallengeRewardNoticeGui.h"
 #include "client/modes/challenge/NPanelChallengeSelectMatchDetailGui.h"
 #include "client/modes/daily/NDailyDungeonManager.h"
-#include "client/modes/towers/NInfiniteSelectManager.h"
+#include "client/modes/practice/NPracticeManager.h"
 #include "client/modes/quest/NQuestManager.h"
 #include "client/modes/story/NStoryManager.h"
 #include "client/modes/survival/NSurvivalRewardNoticeGui.h"
 #include "client/modes/temple/NTempleManager.h"
+#include "client/modes/towers/NInfiniteSelectManager.h"
 #include "client/net/login/NOkSLVBox.h"
 #include "client/net/login/NPacthManager.h"
 #include "client/net/login/NPlatformLoginManager.h"
@@ -373,6 +375,8 @@ void NClientContent::Register() {
     NTempleManager::RegisterScene();
     NDailyDungeonManager::RegisterScene();
     NInfiniteSelectManager::RegisterScene();
+    NRaidManager::RegisterScene();
+    NPracticeManager::RegisterScene();
     NRtHeroManager::RegisterScene();
     NDetailManager::RegisterScene();
     NHeroDetailManager::RegisterScene();

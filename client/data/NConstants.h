@@ -475,7 +475,7 @@ public:
     static constexpr const char* Post_ItemOpen_Path = "bundle/gui/post/Post_ItemOpen.prefab";
     static constexpr const char* Period_UnLockPopup_Path = "bundle/gui/post/Period_UnLockPopup.prefab";
     static constexpr const char* NPanelRaidRewardGui_Path = "bundle/gui/raid/NPanelRaidRewardGui.prefab";
-    static constexpr const char* NPanelRaidRewardDlg_Path = "bundle/gui/raid/NPanelRaidRewardDlg.prefab";
+    static constexpr const char* NPanelRaidRewardDlg_Path = "bundle/gui/raid/NPanelRaidRewardDlgPrefab";
     static constexpr const char* NPanelGameReadyGui_Path = "bundle/gui/adventure/NPanelGameReadyGui.prefab";
     static constexpr const char* NStoryInfomationDlg_Path = "bundle/gui/adventure/NStoryInfomationDlg.prefab";
     static constexpr const char* NNotice_Path = "bundle/gui/notice/NPanelNoticePreFab.prefab";

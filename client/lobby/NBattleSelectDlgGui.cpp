@@ -243,5 +243,9 @@ void NBattleSelectDlgGui::RegisterTemplate() {
                     eng::Ref<eng::SceneObject>(eng::SceneObject::Create("Notify", &entry));
             }
         }
+        // The menu closes without a choice, above the list's panel so that the frame does not take the tap.
+        eng::SceneObject* closeBar = eng::SceneObject::Create("CloseBar", &root);
+        closeBar->AddComponent<eng::GuiPanel>()->SetDepth(list->Depth() + 1);
+        NMessageBoxSlots::AddButton(*closeBar, "Btn_Close", 440.0f, 210.0f, dialog, "OnClick_Close", "Label");
     });
 }

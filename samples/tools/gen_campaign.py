@@ -281,8 +281,16 @@ DAILY_TICKET = 5018
 # rows' stage begins 5100 and 5200 plus the floor); floor n of either gives reward row 7200 + n.
 TOWER_FLOORS = 10
 ANGEL_BEGIN, DRAGON_BEGIN = 5100, 5200
-# The practice battle's stage (the game-view start attempts this row).
+# The practice battle's stage (the game-view start attempts this row); its battle scene is the practice
+# scene (string 71), which the hero screens' game-view road and the practice road share.
 GAME_VIEW_STAGE = 4999
+GAME_VIEW_SCENE = 71
+# The second raid's stage: a Normal raid on the raid field (string 59) against the raid troop, and its
+# reward row (the first raid's stage 8101 and reward 6009 are hand rows).
+RAID_STAGE_NORMAL = 8102
+RAID_REWARD_NORMAL = 7301
+RAID_SCENE = 59
+RAID_TROOP = 4503
 
 
 def daily_day_of(row_id):
@@ -399,7 +407,22 @@ def unlock_stage_row(index):
 
 
 def game_view_stage_row():
-    return mode_stage_row(GAME_VIEW_STAGE, "WorldNameBattleTest", 1, "Easy", 5, "GameView", 0, 57, ((4511,),))
+    return mode_stage_row(GAME_VIEW_STAGE, "WorldNameBattleTest", 1, "Easy", 5, "GameView", 0, GAME_VIEW_SCENE,
+                          ((4511,),))
+
+
+def raid_stage_row():
+    return mode_stage_row(RAID_STAGE_NORMAL, "WorldNameRaid", 2, "Normal", 30, "Raid", RAID_REWARD_NORMAL,
+                          RAID_SCENE, ((RAID_TROOP,),))
+
+
+def raid_reward_row():
+    return (
+        f"  <RewardData><id>{RAID_REWARD_NORMAL}</id>\n"
+        "    <rewardBaseItemList><rewardBaseItem><obtainPath>Event</obtainPath><itemIndex>5007</itemIndex>"
+        "<obtainChance>100</obtainChance><countMin>3</countMin><countMax>3</countMax></rewardBaseItem>"
+        "</rewardBaseItemList>\n"
+        "  </RewardData>")
 
 
 def daily_ticket_row():
@@ -693,7 +716,8 @@ def main():
     owned_stages = {index for index, *_ in campaign} - HAND_STAGES
     stages = {index: stage_row(index, c, d, s) for index, c, d, s in campaign if index in owned_stages}
     stages[3003] = epic_dungeon_stage_row()
-    mode_stages = {**daily_stage_rows(), **tower_stage_rows(), GAME_VIEW_STAGE: game_view_stage_row()}
+    mode_stages = {**daily_stage_rows(), **tower_stage_rows(), GAME_VIEW_STAGE: game_view_stage_row(),
+                   RAID_STAGE_NORMAL: raid_stage_row()}
     with open(CONSTANTS_HEADER, encoding="utf-8") as f:
         gates = unlock_stages(f.read())
     if any(gate in mode_stages or gate >= min(HAND_STAGES | {FIRST_STAGE}) for gate in gates):
@@ -710,6 +734,7 @@ def main():
             rewards[daily_reward_id(day, difficulty)] = daily_reward_row(day, difficulty)
     for floor in range(1, TOWER_FLOORS + 1):
         rewards[7200 + floor] = tower_reward_row(floor)
+    rewards[RAID_REWARD_NORMAL] = raid_reward_row()
     reward_keys = set(rewards)
     with open(RESULT_CODE_HEADER, encoding="utf-8") as f:
         client = client_terms.client_terms(f.read())

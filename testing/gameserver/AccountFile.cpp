@@ -162,8 +162,9 @@ struct FileRaidBoss {
     std::int64_t curHp;
     std::uint32_t raidIdx;
     NLevelOfDifficulty difficulty;
+    std::uint8_t level;
     ENG_RECORD(FileRaidBoss, ENG_FIELD(raidSeq), ENG_FIELD(maxHp), ENG_FIELD(curHp), ENG_FIELD(raidIdx),
-               ENG_FIELD(difficulty))
+               ENG_FIELD(difficulty), ENG_FIELD(level))
 };
 
 struct FileWarCastle {
@@ -452,7 +453,8 @@ std::string AccountFile::Assemble(const std::vector<std::string>& accountTexts,
                                   const SharedModeState& shared) {
     FileShared stored{};
     for (const SharedModeState::RaidBoss& boss : shared.raids) {
-        stored.raids.push_back({boss.raidSeq, boss.maxHp, boss.curHp, boss.raidIdx, boss.difficulty});
+        stored.raids.push_back(
+            {boss.raidSeq, boss.maxHp, boss.curHp, boss.raidIdx, boss.difficulty, boss.level});
     }
     const SharedModeState::WarCastle& castle = shared.warCastle;
     stored.warCastle = {castle.guildSeq,
@@ -512,7 +514,8 @@ bool AccountFile::Decode(const std::string& text, Contents& contents) {
     }
     contents.shared.raids.clear();
     for (const FileRaidBoss& boss : whole.shared.raids) {
-        contents.shared.raids.push_back({boss.raidSeq, boss.maxHp, boss.curHp, boss.raidIdx, boss.difficulty});
+        contents.shared.raids.push_back(
+            {boss.raidSeq, boss.maxHp, boss.curHp, boss.raidIdx, boss.difficulty, boss.level});
     }
     contents.shared.warCastle.guildSeq = whole.shared.warCastle.guildSeq;
     FileArrayOfList(whole.shared.warCastle.gateMaxHp, contents.shared.warCastle.gateMaxHp);

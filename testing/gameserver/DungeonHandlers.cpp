@@ -272,6 +272,7 @@ std::string RaidInfo(AccountStore& store, Account& account, const std::string&) 
         NetRaidInfo raid;
         raid.RaidSeq = boss.raidSeq;
         raid.RaidIdx = boss.raidIdx;
+        raid.RaidLevel = boss.level;
         raid.StartDateTime = window.start;
         raid.EndDateTime = window.end;
         raid.MaxHP = boss.maxHp;

@@ -335,6 +335,11 @@ void GameServer::SetItemKinds(ItemKinds kinds) {
     m_Impl->accounts.SetItemKinds(std::move(kinds));
 }
 
+void GameServer::SetRaidBosses(std::vector<SharedModeState::RaidBoss> bosses) {
+    std::lock_guard lock(m_Impl->mutex);
+    m_Impl->accounts.Shared().raids = std::move(bosses);
+}
+
 void GameServer::SetCardGroups(CardGroups groups) {
     std::lock_guard lock(m_Impl->mutex);
     m_Impl->accounts.SetCardGroups(std::move(groups));

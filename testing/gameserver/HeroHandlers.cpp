@@ -28,6 +28,7 @@
 #include "testing/gameserver/HandlerSupport.h"
 #include "testing/gameserver/HeroGrowthRules.h"
 #include "testing/gameserver/HeroSkills.h"
+#include "testing/gameserver/LibraryRules.h"
 #include "testing/gameserver/PromoteRules.h"
 #include "testing/gameserver/RewardGrants.h"
 #include "testing/gameserver/TranscendRules.h"
@@ -653,6 +654,7 @@ const GrowthHandlers::HandlerTable& GrowthHandlers::HeroTable() {
         {"SkillEnhance", SkillEnhance},
         // Hero grade.
         {"CardPromote", PromoteRules::CardPromote},
+        {"CardLibrary", LibraryRules::CardLibrary},
         {"CardTranscendence2", TranscendRules::CardTranscendence2},
         {"CardCompose", ComposeRules::CardCompose},
         {"CardComposeRetry", ComposeRules::CardComposeRetry},

@@ -9,6 +9,7 @@
 #include "engine/codec/JsonCodec.h"
 #include "engine/platform/Files.h"
 #include "testing/gameserver/AdventureTables.h"
+#include "testing/gameserver/RaidRules.h"
 
 #include <cstdint>
 #include <filesystem>
@@ -83,6 +84,16 @@ bool LocalPeers::Start(const std::string& samples, const std::string& accountFil
     if (m_StartAccount) {
         m_Server->SetStartAccount(*m_StartAccount);
     }
+    // The raid bosses of the sample raid table, before an account file that keeps its own.
+    std::string raidError;
+    std::optional<std::vector<SharedModeState::RaidBoss>> bosses =
+        ReadRaidBosses((fs::path(samples) / "bundle/xml/Raid.xml").string(),
+                       (fs::path(samples) / "bundle/xml/Stage.xml").string(), raidError);
+    if (!bosses) {
+        m_Error = "the sample raid table does not read: " + raidError;
+        return false;
+    }
+    m_Server->SetRaidBosses(std::move(*bosses));
     // After the start values, which the accounts of a file's first form (identities alone) take.
     if (!accountFile.empty() && !m_Server->SetAccountFile(accountFile, m_Error)) {
         return false;

@@ -200,6 +200,8 @@ struct SharedModeState {
         // The raid table's row and its stage's difficulty, which locks a start behind a cleared stage.
         std::uint32_t raidIdx = 0;
         NLevelOfDifficulty difficulty = NLevelOfDifficulty::Easy;
+        // The boss's level, the raid table row's (0 in an account file of an older form).
+        std::uint8_t level = 0;
     };
     // One boss (not a list initialiser, which GCC's -O3 takes for an uninitialised read).
     std::vector<RaidBoss> raids = std::vector<RaidBoss>(1, RaidBoss{1, 6'000'000'000LL, 6'000'000'000LL});

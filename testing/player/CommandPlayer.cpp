@@ -364,11 +364,13 @@ std::vector<DialogView> CommandPlayer::OpenDialogs() {
             }
         }
     }
-    // Boxes and popups opened outside the dialog stack, straight under a GUI camera, count too.
+    // Boxes and popups opened outside the dialog stack, straight under a GUI camera, count too, and so do
+    // the battle screen's step panels (the clear, reward and result panels of a battle's end).
     for (NGuiBase* gui : eng::World::Get().FindObjectsOfType<NGuiBase>()) {
         eng::SceneObject& owner = gui->Owner();
         const eng::SceneObject* parent = owner.Parent();
-        const bool underCamera = parent && parent->Name().starts_with("UI Camera");
+        const bool underCamera =
+            parent && (parent->Name().starts_with("UI Camera") || parent->Name() == "GameStepGroup");
         if (!gui->m_WillClose && &owner != mainGui && (underCamera || IsMessageBox(owner)) &&
             std::find(objects.begin(), objects.end(), &owner) == objects.end()) {
             objects.push_back(&owner);

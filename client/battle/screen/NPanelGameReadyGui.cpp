@@ -16,6 +16,7 @@
 #include "client/model/NCardTroopInven.h"
 #include "client/model/NUserInstance.h"
 #include "client/model/battle/NStageInstance.h"
+#include "client/modes/raid/NSceneRaidRootGui.h"
 #include "client/net/session/NSession.h"
 #include "client/resources/NObjectTemplate.h"
 #include "engine/core/SceneObject.h"
@@ -289,8 +290,14 @@ void NPanelGameReadyGui::OnClick_GameStart() {
                 stage->SetStoryGame();
             }
             break;
+        case NSceneStage::SceneStage_Raid:
+            // The raid screen's root sets the selected raid's stage before the start.
+            if (NSceneRaidRootGui* raid = NSceneRaidRootGui::sm_Instance.Get()) {
+                raid->StartRaidGame();
+            }
+            break;
         default:
-            // The survival, visit, friend and raid screens start their own battles from their roots.
+            // The survival, visit and friend screens start their own battles from their roots.
             break;
     }
 }

@@ -20,6 +20,7 @@ class SceneObject;
 }  // namespace eng
 class NDeckInfoGui;
 class NPlayer;
+class NVitalGauge;
 
 // The battle's root screen: the step GUI of the current state, the game and tactical button groups, the
 // clock, the wave bar, the stage name, the controls and the drop row. The battle manager reaches it through
@@ -31,6 +32,10 @@ public:
     // The template path of the stage scene's battle screen.
     static constexpr const char* kPath = "Resources/GUI/NSceneGameRootGui";
     static void RegisterTemplate();
+    // The battle screen's parts on a screen of this class or a subclass, for the modes' own battle screens.
+    static void BuildScreen(eng::SceneObject& root, NSceneGameRootGui& screen);
+    // A boss gauge's frame on the object.
+    static void BuildBossGauge(eng::SceneObject& root, NVitalGauge& gauge);
 
     eng::Ref<eng::SceneObject> m_GameStepGroup;
     eng::Ref<eng::SceneObject> m_GameGuiGroup;

@@ -117,8 +117,7 @@ NDeckInfoGui& DeckCard(eng::SceneObject& grid, int slot) {
     return *card;
 }
 
-void BuildRoot(eng::SceneObject& root) {
-    auto* screen = root.AddComponent<NSceneGameRootGui>();
+void BuildOn(eng::SceneObject& root, NSceneGameRootGui* screen) {
     Group("GameStepGroup", root, screen->m_GameStepGroup);
     eng::SceneObject* main = Group("GameGuiGroup", root, screen->m_GameGuiGroup);
     Group("GameGuiGroupRight", root, screen->m_GameGuiGroupRight);
@@ -200,7 +199,19 @@ void BuildRoot(eng::SceneObject& root) {
     screen->m_GamePauseDlgPrefab = NObjectTemplate::Find(NGamePauseDlg::kPath);
 }
 
+void BuildRoot(eng::SceneObject& root) {
+    BuildOn(root, root.AddComponent<NSceneGameRootGui>());
+}
+
 }  // namespace
+
+void NSceneGameRootGui::BuildScreen(eng::SceneObject& root, NSceneGameRootGui& screen) {
+    BuildOn(root, &screen);
+}
+
+void NSceneGameRootGui::BuildBossGauge(eng::SceneObject& root, NVitalGauge& gauge) {
+    GaugeFrame(gauge, root, 424, 48, 10.0f);
+}
 
 void NSceneGameRootGui::RegisterTemplate() {
     NObjectTemplate::Register(kDropIconPath, "UI", [](eng::SceneObject& root) {

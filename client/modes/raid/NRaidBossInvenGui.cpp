@@ -1,10 +1,37 @@
 #include "client/modes/raid/NRaidBossInvenGui.h"
 
 #include "client/model/modes/NRaidInven.h"
+#include "client/net/session/NSession.h"
 #include "client/net/wire/RaidProgress.h"
+#include "engine/gui/GuiButton.h"
 
 void NRaidBossInvenGui::Awake() {
     sm_Instance = eng::Ref<NRaidBossInvenGui>(this);
+}
+
+void NRaidBossInvenGui::Start() {
+    SetAttackButton(false);
+    UpdateRaidInfoGui(RaidToggleType::RT_PROGRESS);
+}
+
+void NRaidBossInvenGui::UpdateRaidInfoGui(RaidToggleType type) {
+    NSession* session = NSession::Existing();
+    if (!session) {
+        return;
+    }
+    if (m_ReflashCheck) {
+        UpdateSortInven(type);
+        return;
+    }
+    session->StartTask(session->Process_RaidInfoList(static_cast<int>(type)));
+    m_ReflashCheck = true;
+    StartTask(ReflashTime());
+}
+
+eng::Task NRaidBossInvenGui::ReflashTime() {
+    // The window runs on unscaled time, as the rows' windows do: a paused or sped-up screen asks as often.
+    co_await eng::RealSeconds(static_cast<float>(NUpdateRaidBossInfo::kReflashSeconds));
+    m_ReflashCheck = false;
 }
 
 void NRaidBossInvenGui::OnDestroy() {
@@ -87,6 +114,12 @@ void NRaidBossInvenGui::UpdateSelect(const std::shared_ptr<NUpdateRaidBossInfo>&
     }
     if (NRaidInven* raids = NRaidInven::sm_Instance.Get(); raids && select && select->RaidInfo()) {
         raids->m_SelectRaidSeq = select->RaidInfo()->RaidSeq;
+    }
+}
+
+void NRaidBossInvenGui::SetAttackButton(bool isAct) {
+    if (eng::GuiButton* button = m_btnAttak.Get()) {
+        button->SetIsEnabled(isAct);
     }
 }
 

@@ -3,6 +3,7 @@
 #include "client/modes/raid/NUpdateRaidBossInfo.h"
 #include "client/net/wire/NetRaidInfo.h"
 #include "engine/core/Component.h"
+#include "engine/core/Task.h"
 #include "engine/text/EnumTable.h"
 
 #include <cstdint>
@@ -10,6 +11,9 @@
 #include <vector>
 
 class NRaidInstance;
+namespace eng {
+class GuiButton;
+}
 
 // The raid screen's boss list with its two tabs: the bosses still to be fought and the ended ones. Rows
 // are pooled: a redraw hides every row and hands them out again in the tab's order. Each row is shared
@@ -19,10 +23,21 @@ class NRaidBossInvenGui : public eng::Component {
 public:
     ENG_ENUM_IN_CLASS(RaidToggleType, std::int32_t, (RT_PROGRESS)(RT_END))
     static inline eng::Ref<NRaidBossInvenGui> sm_Instance;
+    // The raid last selected while it was not over; the running tab opens it again, for the whole run.
+    static inline std::uint64_t sm_LastSelectProgressRaid = 0;
+    // The raid screen's attack (start) button.
+    eng::Ref<eng::GuiButton> m_btnAttak;
 
     void Awake() override;
+    // First shown: the attack button waits for a selected raid, and the running tab is asked for.
+    void Start() override;
     void OnDestroy() override;
     void Update() override;
+
+    // Shows the tab, asking the server first unless it was asked less than 5 seconds ago (then the tab is
+    // drawn from the store).
+    void UpdateRaidInfoGui(RaidToggleType type);
+    bool ReflashCheck() const { return m_ReflashCheck; }
 
     // Merges the list answer into the raid store, then redraws the tab from it.
     void UpdateRaidInven(const std::vector<NetRaidInfo>& raidList, RaidToggleType type);
@@ -30,6 +45,8 @@ public:
     void UpdateSortInven(RaidToggleType type);
     // Marks the row selected; its boss becomes the raid store's selected boss.
     void UpdateSelect(const std::shared_ptr<NUpdateRaidBossInfo>& select);
+    // Enables or disables the attack button when it is set.
+    void SetAttackButton(bool isAct);
     // The shown row of that boss, or none.
     std::shared_ptr<NUpdateRaidBossInfo> FindEntry(std::uint64_t raidSeq) const;
 
@@ -45,6 +62,7 @@ public:
 
 private:
     void UpdateRaidInfo(const std::vector<NRaidInstance*>& list, RaidToggleType type);
+    eng::Task ReflashTime();
 
     std::vector<std::shared_ptr<NUpdateRaidBossInfo>> m_Rows;
     std::vector<std::shared_ptr<NUpdateRaidBossInfo>> m_RaidInfoList;
@@ -53,6 +71,7 @@ private:
     int m_EndCount = 0;
     int m_ProgressCount = 0;
     bool m_RewardWaiting = false;
+    bool m_ReflashCheck = false;
 };
 
 ENG_OPERATIONS(NRaidBossInvenGui)

@@ -1,11 +1,22 @@
 #include "client/modes/raid/NRaidInfoGui.h"
 
+#include "client/app/NUtil.h"
+#include "client/model/modes/NRaidInven.h"
+#include "client/modes/raid/NRaidBossInvenGui.h"
 #include "client/modes/raid/NRaidDetailInfo.h"
 #include "client/modes/raid/NRaidRankGui.h"
 #include "client/net/session/NSession.h"
+#include "client/net/wire/RaidProgress.h"
+#include "engine/core/SceneObject.h"
+#include "engine/gui/GuiLabel.h"
+#include "engine/gui/GuiToggle.h"
 
 void NRaidInfoGui::Awake() {
     sm_Instance = eng::Ref<NRaidInfoGui>(this);
+}
+
+void NRaidInfoGui::Start() {
+    ShowUI(false);
 }
 
 void NRaidInfoGui::OnDestroy() {
@@ -16,12 +27,62 @@ void NRaidInfoGui::OnDestroy() {
 
 void NRaidInfoGui::OpenRaidDetailInfo(const std::shared_ptr<NUpdateRaidBossInfo>& raidInfo) {
     m_RaidInfo = raidInfo;
-    ChangeMenu(MenuType::Detail);
+    if (raidInfo && raidInfo->RaidInfo()) {
+        if (NRaidInven* raids = NRaidInven::sm_Instance.Get()) {
+            raids->m_SelectRaidSeq = raidInfo->RaidInfo()->RaidSeq;
+        }
+        if (raidInfo->RaidInfo()->IsProgress != RaidProgress::End) {
+            NRaidBossInvenGui::sm_LastSelectProgressRaid = raidInfo->RaidInfo()->RaidSeq;
+        }
+    }
+    if (raidInfo) {
+        if (NRaidDetailInfo* detail = NRaidDetailInfo::sm_Instance.Get()) {
+            detail->SetSelectBoss(raidInfo);
+        }
+    }
+    ChangeMenu(m_Menu);
+}
+
+void NRaidInfoGui::OnChange_RaidMenu(int type) {
+    if (type < 0 || static_cast<std::size_t>(type) >= m_tgRaidTab.size()) {
+        return;
+    }
+    if (const eng::GuiToggle* toggle = m_tgRaidTab[static_cast<std::size_t>(type)].Get();
+        toggle && toggle->Value()) {
+        ChangeMenu(static_cast<MenuType>(type));
+    }
+}
+
+void NRaidInfoGui::ShowUI(bool isOpen) {
+    NRaidBossInvenGui* list = NRaidBossInvenGui::sm_Instance.Get();
+    if (!list) {
+        return;
+    }
+    const bool live = isOpen && m_RaidInfo && m_RaidInfo->RaidInfo() &&
+                      m_RaidInfo->RaidInfo()->IsProgress != RaidProgress::End;
+    list->SetAttackButton(live);
 }
 
 void NRaidInfoGui::ChangeMenu(MenuType menu) {
     m_Menu = menu;
-    if (!m_RaidInfo || !m_RaidInfo->RaidInfo()) {
+    const auto index = static_cast<std::size_t>(menu);
+    const bool shown = m_RaidInfo && m_RaidInfo->RaidInfo();
+    for (std::size_t i = 0; i < m_objInfoList.size(); ++i) {
+        if (eng::SceneObject* panel = m_objInfoList[i].Get()) {
+            panel->SetActive(shown && i == index);
+        }
+    }
+    // Without a selected raid the notice says what to do first.
+    if (eng::GuiLabel* notice = m_lbNotice.Get()) {
+        notice->Owner().SetActive(!shown);
+        if (!shown) {
+            notice->SetText(menu == MenuType::Rank     ? NUtil::Localize("Label_Raid_RankRaid")
+                            : menu == MenuType::Detail ? NUtil::Localize("Label_Raid_JoinRaid")
+                                                       : std::string());
+        }
+    }
+    if (!shown) {
+        ShowUI(true);
         return;
     }
     const std::uint64_t raidSeq = m_RaidInfo->RaidInfo()->RaidSeq;
@@ -35,6 +96,7 @@ void NRaidInfoGui::ChangeMenu(MenuType menu) {
                 detail->InitRaidDetailInfo(m_RaidInfo, *m_RaidInfo->RaidDetailInfo);
             }
         }
+        ShowUI(true);
         return;
     }
     if (session && m_RaidInfo->CheckRankReflashTime()) {
@@ -44,4 +106,5 @@ void NRaidInfoGui::ChangeMenu(MenuType menu) {
             rank->InitRaidRankList(*m_RaidInfo->RankList);
         }
     }
+    ShowUI(true);
 }

@@ -6,6 +6,13 @@
 
 #include <cstdint>
 #include <memory>
+#include <vector>
+
+namespace eng {
+class GuiLabel;
+class GuiToggle;
+class SceneObject;
+}  // namespace eng
 
 // The raid screen's information panel on one boss, with a detail tab (the player's standing) and a ranking
 // tab. A tab asks the server only while its entry holds nothing for it yet.
@@ -14,14 +21,25 @@ class NRaidInfoGui : public eng::Component {
 public:
     ENG_ENUM_IN_CLASS(MenuType, std::int32_t, (Detail)(Rank))
     static inline eng::Ref<NRaidInfoGui> sm_Instance;
+    // The menu tabs and their panels (index = menu), and the notice shown while no raid is selected.
+    std::vector<eng::Ref<eng::GuiToggle>> m_tgRaidTab;
+    std::vector<eng::Ref<eng::SceneObject>> m_objInfoList;
+    eng::Ref<eng::GuiLabel> m_lbNotice;
 
     void Awake() override;
+    void Start() override;
     void OnDestroy() override;
 
     // Opens the panel on that boss, on its detail tab.
     void OpenRaidDetailInfo(const std::shared_ptr<NUpdateRaidBossInfo>& raidInfo);
     // Shows the tab for the boss on show: what the entry holds, or a request for it.
     void ChangeMenu(MenuType menu);
+    // The menu toggles' handler: the menu of an on toggle.
+    void OnChange_RaidMenu(int type);
+    void OnChange_MenuDetail() { OnChange_RaidMenu(static_cast<int>(MenuType::Detail)); }
+    void OnChange_MenuRank() { OnChange_RaidMenu(static_cast<int>(MenuType::Rank)); }
+    // Open, the attack button is enabled exactly for a selected raid that is not over; closed, disabled.
+    void ShowUI(bool isOpen);
 
     const std::shared_ptr<NUpdateRaidBossInfo>& RaidInfo() const { return m_RaidInfo; }
     MenuType Menu() const { return m_Menu; }
@@ -31,4 +49,4 @@ private:
     MenuType m_Menu = MenuType::Detail;
 };
 
-ENG_OPERATIONS(NRaidInfoGui)
+ENG_OPERATIONS(NRaidInfoGui, ENG_OP(OnChange_MenuDetail), ENG_OP(OnChange_MenuRank))

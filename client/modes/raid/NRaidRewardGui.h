@@ -1,5 +1,6 @@
 #pragma once
 
+#include "client/data/NConstants.h"
 #include "client/data/NLevelOfDifficulty.h"
 #include "client/gui/NAddScrollViewItem.h"
 #include "client/model/shop/WealthType.h"
@@ -20,7 +21,7 @@ class GuiToggle;
 class NRaidRewardGui : public NAddScrollViewItem {
     ENG_CLASS(NRaidRewardGui, NAddScrollViewItem)
 public:
-    static constexpr const char* kPath = "bundle/gui/raid/NPanelRaidRewardDlgPrefab";
+    static constexpr const char* kPath = NConstants::NPanelRaidRewardDlg_Path;
     static inline eng::Ref<NRaidRewardGui> sm_Instance;
 
     std::vector<eng::Ref<eng::GuiToggle>> m_toggle;

@@ -2,7 +2,12 @@
 
 #include "client/app/NUtil.h"
 #include "client/data/NDataManager.h"
+#include "client/data/NConstantsCS.h"
 #include "client/data/NRaidInfoData.h"
+#include "client/data/NSpawnTroopData.h"
+#include "client/data/NStageData.h"
+#include "client/data/NTroopData.h"
+#include "client/gui/NOkMessageBox.h"
 #include "client/model/modes/NRaidInven.h"
 #include "client/net/session/NSession.h"
 #include "engine/core/Time.h"
@@ -42,12 +47,25 @@ void NUpdateRaidBossInfo::InitCardInfo() {
 void NUpdateRaidBossInfo::InitRaidBossInfo() {
     m_RaidInst = nullptr;
     m_RaidInfoData = nullptr;
+    m_BossCard = nullptr;
+    NDataManager* data = NDataManager::sm_Instance.Get();
     if (m_RaidInfo) {
         if (NRaidInven* raids = NRaidInven::sm_Instance.Get()) {
             m_RaidInst = raids->FindToIndex(m_RaidInfo->RaidSeq);
         }
-        if (NDataManager* data = NDataManager::sm_Instance.Get()) {
+        if (data) {
             m_RaidInfoData = data->FindRaidInfoData(static_cast<int>(m_RaidInfo->RaidIdx));
+        }
+    }
+    if (data && m_RaidInfoData) {
+        const NRowRef<NStageData> stage = data->FindStageData(m_RaidInfoData->m_StageIdx);
+        if (!stage) {
+            NOkMessageBox::OpenMessageBox(NUtil::Localize("Label_Common_Notify"),
+                                          NUtil::Localize("Message_Adventure_0001"), nullptr, "");
+        } else if (const NSpawnTroopData* wave = stage->SpawnWaveTroop(0); wave && !wave->TroopList().empty()) {
+            if (const NRowRef<NTroopData> troop = data->FindTroopData(wave->TroopList().front())) {
+                m_BossCard = troop->FindCardDataByClass(NConstantsCS::Troops::Mob_Class_Raid);
+            }
         }
     }
     UpdateGui();

@@ -12,6 +12,7 @@
 #include <vector>
 
 class NRaidInstance;
+struct NCardData;
 struct NRaidInfoData;
 
 // One boss row of the raid list: the raid's record (shared with the raid store), the player's standing
@@ -46,6 +47,10 @@ public:
 
     // The hit points left as a share of the full; 0 for a boss without full hit points.
     static float HpRatio(const NetRaidInfo& raid);
+
+    // The boss's hero row, the raid-class card of the first troop of the raid stage's first wave; none
+    // without a raid table row or stage row.
+    std::shared_ptr<const NCardData> m_BossCard;
 
     std::optional<NetRaidDetailInfo> RaidDetailInfo;
     std::optional<std::vector<RaidRankingInfo>> RankList;

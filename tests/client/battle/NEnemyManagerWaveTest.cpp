@@ -359,7 +359,7 @@ TEST_F(EnemyManagerTest, PracticeDeckSpawnsAHeroAFrame) {
             auto hero = std::make_shared<NCardInstance>(m_Data->FindCardData(index));
             hero->SetDeckSlotPos(TroopType::Troop_Base, static_cast<NTroopsNo>(c.lastDeck),
                                  static_cast<std::uint8_t>(index - 200));
-            practice->EnemyDeckList.push_back(hero);
+            practice->EnemyDeckList().push_back(hero);
         }
         m_Enemy->PrepareSpawnList(2, true, TroopType::Troop_Base, NFormationType::FormationType_32);
         eng::TaskHandle handle = m_Enemy->StartTask(m_Enemy->SpawnGameViewWave());
@@ -374,7 +374,7 @@ TEST_F(EnemyManagerTest, PracticeDeckSpawnsAHeroAFrame) {
         ASSERT_EQ(m_Enemy->m_PlayerList.size(), 3u);
         for (const NCardManager::RecordPtr& record : m_Enemy->m_PlayerList) {
             EXPECT_NEAR(record->m_Player->Owner().Position().x, c.x, 3.0f) << c.lastDeck;
-            EXPECT_NE(record->m_Player->CardInst(), practice->EnemyDeckList[0].get());
+            EXPECT_NE(record->m_Player->CardInst(), practice->EnemyDeckList()[0].get());
         }
         NConfigManager::SetLastDeck(1);
         TearDown();

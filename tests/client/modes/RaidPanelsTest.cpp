@@ -8,6 +8,7 @@
 #include "client/modes/raid/NRaidInfoGui.h"
 #include "client/modes/raid/NRaidRankGui.h"
 #include "engine/gui/GuiLabel.h"
+#include "engine/testing/Testing.h"
 #include "tests/client/modes/ModeServerFixture.h"
 
 #include <string>
@@ -28,6 +29,9 @@ public:
         m_Info = screen->AddComponent<NRaidInfoGui>();
         m_Detail = screen->AddComponent<NRaidDetailInfo>();
         m_Rank = screen->AddComponent<NRaidRankGui>();
+        // The list asks for the running tab when first shown; its answer is in before the cases begin.
+        eng::testing::RunFrames(1);
+        ASSERT_TRUE(RunQueue());
     }
     void TearDown() override {
         NItemInven::Instance().Clear();

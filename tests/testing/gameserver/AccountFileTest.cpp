@@ -115,7 +115,7 @@ AccountStore::Account FullAccount() {
 
 SharedModeState FullShared() {
     SharedModeState shared;
-    shared.raids = {{1, 100, 40, 1, NLevelOfDifficulty::Epic}, {2, 200, 200}};
+    shared.raids = {{1, 100, 40, 1, NLevelOfDifficulty::Epic, 20}, {2, 200, 200}};
     shared.warCastle.guildSeq = 901;
     shared.warCastle.gateHp = {1, 2, 3, 4};
     shared.warCastle.gateMaxHp = {5, 6, 7, 8};

@@ -11,10 +11,14 @@
 #include "engine/codec/JsonCodec.h"
 #include "testing/gameserver/AccountStore.h"
 #include "testing/gameserver/ModeHandlers.h"
+#include "testing/gameserver/RaidRules.h"
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -194,6 +198,46 @@ TEST_F(RaidRulesTest, EveryDifficultyAboveEasyWaitsForItsStageOnEveryRoad) {
             EXPECT_EQ(m_First->userInfo.ruby, 150u);
         }
     }
+}
+
+}  // namespace
+
+namespace {
+
+TEST(RaidBossTableTest, EachRaidRowIsABossWithItsStagesDifficultyAndFullHitPoints) {
+    std::string error;
+    const auto bosses =
+        testing_gameserver::ReadRaidBosses("samples/bundle/xml/Raid.xml", "samples/bundle/xml/Stage.xml", error);
+    ASSERT_TRUE(bosses) << error;
+    struct Expect {
+        std::uint64_t seq;
+        NLevelOfDifficulty difficulty;
+        std::int64_t hp;
+        std::uint8_t level;
+    };
+    const std::vector<Expect> expected = {{1, NLevelOfDifficulty::Easy, 20'000, 20},
+                                          {2, NLevelOfDifficulty::Normal, 150'000, 30}};
+    ASSERT_EQ(bosses->size(), expected.size());
+    for (std::size_t i = 0; i < expected.size(); ++i) {
+        SCOPED_TRACE(i);
+        const auto& boss = (*bosses)[i];
+        EXPECT_EQ(boss.raidSeq, expected[i].seq);
+        EXPECT_EQ(boss.raidIdx, expected[i].seq);
+        EXPECT_EQ(boss.difficulty, expected[i].difficulty);
+        EXPECT_EQ(boss.maxHp, expected[i].hp);
+        EXPECT_EQ(boss.curHp, expected[i].hp);
+        EXPECT_EQ(boss.level, expected[i].level);
+    }
+    // A missing table has no rows; a broken one is refused with its reason.
+    const auto none = testing_gameserver::ReadRaidBosses("no/such/Raid.xml", "no/such/Stage.xml", error);
+    ASSERT_TRUE(none);
+    EXPECT_TRUE(none->empty());
+    const std::string broken = (std::filesystem::temp_directory_path() / "RaidBossTableTest.xml").string();
+    std::ofstream(broken) << "<RaidData><Raid><id>1</id>";
+    error.clear();
+    EXPECT_FALSE(testing_gameserver::ReadRaidBosses(broken, "samples/bundle/xml/Stage.xml", error));
+    EXPECT_FALSE(error.empty());
+    std::filesystem::remove(broken);
 }
 
 }  // namespace

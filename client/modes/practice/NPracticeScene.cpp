@@ -1,0 +1,105 @@
+// The practice battle's scene as the sample bundle lists it: the battle field with the practice manager
+// (its target pick dialog set) and the practice battle screen (the battle screen with the enemy picker, reset
+// and team match buttons); the target pick dialog with its five enemy slots, the grade and level steppers,
+// the hero list and the spawn and close buttons.
+#include "client/battle/NBattleContent.h"
+#include "client/gui/NMessageBoxSlots.h"
+#include "client/heroes/NUpdateCardInstInfo.h"
+#include "client/modes/practice/NPracticeManager.h"
+#include "client/modes/practice/NPraticeTargetPickDlg.h"
+#include "client/modes/practice/NScenePracticeRootGui.h"
+#include "client/resources/NObjectTemplate.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/SceneObject.h"
+#include "engine/gui/GuiGrid.h"
+#include "engine/gui/GuiLabel.h"
+#include "engine/gui/GuiPanel.h"
+
+#include <string>
+
+namespace {
+
+constexpr const char* kHeroEntryPath = "bundle/gui/hero/pfHeroCardInfoGuiSmall";
+
+void RegisterPracticeScreen() {
+    NObjectTemplate::Register(NScenePracticeRootGui::kPracticePath, "UI", [](eng::SceneObject& root) {
+        auto* screen = root.AddComponent<NScenePracticeRootGui>();
+        NSceneGameRootGui::BuildScreen(root, *screen);
+        eng::SceneObject* buttons = eng::SceneObject::Create("PracticeButtons", &root);
+        buttons->SetLocalPosition({540.0f, 200.0f, 0.0f});
+        // Above the battle screen's own groups, which would take the taps.
+        buttons->AddComponent<eng::GuiPanel>()->SetDepth(50);
+        NMessageBoxSlots::AddButton(*buttons, "Btn_Target", 0.0f, 0.0f, screen, "OnClick_OpenPracticeTaget",
+                                    "Label");
+        NMessageBoxSlots::AddButton(*buttons, "Btn_Reset", 0.0f, -70.0f, screen, "OnClick_InitPractical",
+                                    "Label");
+        NMessageBoxSlots::AddButton(*buttons, "Btn_TeamMatch", 0.0f, -140.0f, screen, "OnClick_TeamMath",
+                                    "Label");
+    });
+}
+
+void RegisterTargetPick() {
+    NObjectTemplate::Register(NPraticeTargetPickDlg::kPath, "UI", [](eng::SceneObject& root) {
+        auto* dialog = root.AddComponent<NPraticeTargetPickDlg>();
+        NMessageBoxSlots::BuildFrame(root, *dialog, 1100, 680);
+        const auto label = [&](const char* name, float y) {
+            return eng::Ref<eng::GuiLabel>(NMessageBoxSlots::AddLabel(root, name, y));
+        };
+        dialog->m_txEnemyGrade = label("txEnemyGrade", 290.0f);
+        dialog->m_txEnemyLevel = label("txEnemyLevel", 260.0f);
+        dialog->m_txEnemyEnhance = label("txEnemyEnhance", 230.0f);
+        dialog->m_txEnemyTranscendence = label("txEnemyTranscendence", 200.0f);
+        dialog->m_txHeroLevel = label("txHeroLevel", 170.0f);
+        dialog->m_txHeroEnhance = label("txHeroEnhance", 140.0f);
+        NMessageBoxSlots::AddButton(root, "Btn_GradeDown", -420.0f, 290.0f, dialog, "OnClick_EnemyGradeDown",
+                                    "Label");
+        NMessageBoxSlots::AddButton(root, "Btn_GradeUp", -300.0f, 290.0f, dialog, "OnClick_EnemyGradeUp",
+                                    "Label");
+        NMessageBoxSlots::AddButton(root, "Btn_LevelDown", -420.0f, 230.0f, dialog, "OnClick_EnemyLevelDown",
+                                    "Label");
+        NMessageBoxSlots::AddButton(root, "Btn_LevelUp", -300.0f, 230.0f, dialog, "OnClick_EnemyLevelUp",
+                                    "Label");
+        static constexpr const char* kPops[] = {"OnClick_PopSlot1", "OnClick_PopSlot2", "OnClick_PopSlot3",
+                                                "OnClick_PopSlot4", "OnClick_PopSlot5"};
+        eng::SceneObject* slots = eng::SceneObject::Create("SpawnTarget", &root);
+        slots->SetLocalPosition({0.0f, 60.0f, 0.0f});
+        for (int slot = 0; slot < NPraticeTargetPickDlg::kEnemySlots; ++slot) {
+            // Each slot is a hero card of the list's kind, so that it shows the picked hero's name.
+            const std::optional<NObjectTemplate> card = NObjectTemplate::Find(kHeroEntryPath);
+            eng::SceneObject* object = card ? card->Instantiate(slots) : nullptr;
+            if (!object) {
+                object = eng::SceneObject::Create("Slot", slots);
+            }
+            object->SetName("Slot" + std::to_string(slot + 1));
+            object->SetLocalPosition({-360.0f + 180.0f * slot, 0.0f, 0.0f});
+            NUpdateCardInstInfo* widget = object->GetComponent<NUpdateCardInstInfo>();
+            dialog->m_SpawnTarget[static_cast<std::size_t>(slot)] =
+                eng::Ref<NUpdateCardInstInfo>(widget ? widget : object->AddComponent<NUpdateCardInstInfo>());
+            NMessageBoxSlots::AddButton(*object, "Btn_Pop", 0.0f, -70.0f, dialog, kPops[slot], "Label");
+        }
+        eng::SceneObject* grid = eng::SceneObject::Create("Grid", &root);
+        grid->SetLocalPosition({-420.0f, -120.0f, 0.0f});
+        auto* layout = grid->AddComponent<eng::GuiGrid>();
+        layout->SetCellWidth(140);
+        dialog->mGrid = eng::Ref<eng::GuiGrid>(layout);
+        dialog->mChildPrefab = NObjectTemplate::Find(kHeroEntryPath);
+        NMessageBoxSlots::AddButton(root, "Btn_Spawn", 300.0f, -300.0f, dialog, "OnClick_SpawnEnemy",
+                                    "Label");
+        NMessageBoxSlots::AddButton(root, "Btn_Close", 480.0f, 300.0f, dialog, "OnClick_Close", "Label");
+    });
+}
+
+}  // namespace
+
+void NPracticeManager::RegisterScene() {
+    RegisterPracticeScreen();
+    RegisterTargetPick();
+    eng::SceneManager::Register(kScenePath, [](eng::Scene&) {
+        NBattleContent::BuildField({NScenePracticeRootGui::kPracticePath, [](eng::SceneObject& object) {
+                                        auto* practice = object.AddComponent<NPracticeManager>();
+                                        practice->m_PracticeTargetPickPreFab =
+                                            NObjectTemplate::Find(NPraticeTargetPickDlg::kPath);
+                                        return practice;
+                                    }});
+    });
+}
