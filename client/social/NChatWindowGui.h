@@ -1,7 +1,7 @@
 #pragma once
 
 #include "client/gui/NGuiBase.h"
-#include "client/social/tsChatData.h"
+#include "client/model/social/tsChatData.h"
 
 #include <string>
 
