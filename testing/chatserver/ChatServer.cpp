@@ -50,6 +50,8 @@ struct ChatServer::Impl : eng::RpcHost {
         bool writing = false;
         bool closeAfterWrite = false;
         bool closed = false;
+        // A dripping server sends nothing after its half frame.
+        bool muted = false;
     };
 
     Impl(ChatLogonSecrets secrets, SessionCheck check)
@@ -88,6 +90,9 @@ struct ChatServer::Impl : eng::RpcHost {
     void ReportWarning(std::string_view text) override { eng::Log::Warning("chat stand-in: {}", text); }
 
     void Write(Link& link, std::vector<std::uint8_t> bytes) {
+        if (link.muted) {
+            return;
+        }
         link.writes.push_back(std::move(bytes));
         WriteNext(link.shared_from_this());
     }
@@ -229,6 +234,7 @@ struct ChatServer::Impl : eng::RpcHost {
                 return false;
             case ChatFault::SlowDrip:
                 Write(link, {0x10, 0x00});
+                link.muted = true;
                 return false;
             default:
                 return true;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/codec/Record.h"
+#include "engine/text/EnumTable.h"
 #include "testing/chatserver/ChatLogonSecrets.h"
 
 #include <cstdint>
@@ -21,16 +22,10 @@ struct ChatNotice {
     ENG_RECORD(ChatNotice, ENG_FIELD(notice), ENG_FIELD(interval), ENG_FIELD(popup), ENG_FIELD(page))
 };
 
-// What a switch makes a server do to the next clients that join it.
-enum class ChatFault {
-    None,
-    Refuse,     // the hello is refused
-    Drop,       // the connection closes right after the join
-    Full,       // the logon is answered with room -1
-    Garbage,    // a frame of no known kind follows the join
-    Oversized,  // a frame header above every bound follows the join
-    SlowDrip,   // half a frame header follows the join, then nothing
-};
+// What a switch makes a server do to the next clients that join it: refuse the hello, drop the connection
+// right after the join, answer the logon with room -1 (full), send a frame of no known kind (garbage), a
+// frame header above every bound (oversized), or half a frame header and then nothing (slow drip).
+ENG_ENUM(ChatFault, std::int32_t, (None)(Refuse)(Drop)(Full)(Garbage)(Oversized)(SlowDrip))
 
 // The chat servers of a local run in miniature, on loopback, on one port the system gives: community servers
 // (server k holds the channels k * 500 + 1 to (k + 1) * 500) and a guild server whose rooms are guild

@@ -8,6 +8,9 @@
 #include "engine/core/Time.h"
 #include "engine/prefs/ProtectedSettingsStore.h"
 #include "engine/prefs/Settings.h"
+#include "engine/prefs/SettingsStore.h"
+
+#include <algorithm>
 
 #include <exception>
 #include <map>
@@ -117,6 +120,7 @@ void NetManager::SetUpClient(bool guild) {
     client->AttachStub(stub.get());
     auto param = std::make_unique<eng::RpcConnectionParam>();
     param->m_protocolVersion = m_version;
+    param->m_limits = LimitsFromSettings();
     if (guild) {
         m_isConnect_Guild = m_isWait_Guild = false;
         m_netClient_Guild = std::move(client);
@@ -130,6 +134,27 @@ void NetManager::SetUpClient(bool guild) {
         m_s2cStub = std::move(stub);
         m_param = std::move(param);
     }
+}
+
+eng::RpcLimits NetManager::LimitsFromSettings() {
+    const eng::SettingsStore& settings = eng::Settings::Main();
+    const eng::RpcLimits defaults;
+    eng::RpcLimits limits;
+    // A setting out of its sensible range falls back to the default rather than opening the door wide.
+    auto bytes = [&](const char* key, std::uint32_t fallback, std::uint32_t most) {
+        const int value = settings.GetInt(key, static_cast<int>(fallback));
+        return value > 0 && static_cast<std::uint32_t>(value) <= most ? static_cast<std::uint32_t>(value) : fallback;
+    };
+    auto seconds = [&](const char* key, double fallback) {
+        const float value = settings.GetFloat(key, static_cast<float>(fallback));
+        return value > 0.0f && value <= 600.0f ? static_cast<double>(value) : fallback;
+    };
+    limits.maxFrameBytes = bytes(kMaxFrameSetting, defaults.maxFrameBytes, 16u << 20);
+    limits.maxTextBytes = std::min(bytes(kMaxTextSetting, defaults.maxTextBytes, 1u << 20), limits.maxFrameBytes);
+    limits.maxSendQueueBytes = bytes(kMaxSendQueueSetting, defaults.maxSendQueueBytes, 64u << 20);
+    limits.joinTimeoutSeconds = seconds(kJoinTimeoutSetting, defaults.joinTimeoutSeconds);
+    limits.stallSeconds = seconds(kStallSetting, defaults.stallSeconds);
+    return limits;
 }
 
 void NetManager::Update() {

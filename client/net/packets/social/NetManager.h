@@ -32,6 +32,14 @@ public:
     static constexpr std::size_t kPasswordLength = 37;
     static constexpr std::size_t kKeyLength = 32;
     static constexpr std::size_t kIvLength = 16;
+    // The connections' bounds (engine/rpc's RpcLimits), as settings of the main store, read when the
+    // manager starts: a server that breaches one is dropped with the reason.
+    static constexpr const char* kMaxFrameSetting = "N_CHAT_MAX_FRAME_BYTES";
+    static constexpr const char* kMaxTextSetting = "N_CHAT_MAX_TEXT_BYTES";
+    static constexpr const char* kMaxSendQueueSetting = "N_CHAT_MAX_SEND_QUEUE_BYTES";
+    static constexpr const char* kJoinTimeoutSetting = "N_CHAT_JOIN_TIMEOUT_SECONDS";
+    static constexpr const char* kStallSetting = "N_CHAT_STALL_SECONDS";
+    static eng::RpcLimits LimitsFromSettings();
     static constexpr float kTickSeconds = 5.0f;
     static constexpr int kRetryTicks = 3;
     static constexpr float kNextServerSeconds = 5.0f;
