@@ -76,6 +76,25 @@ std::optional<tsChatData> NChatManager::MakeGainChat(NBroadcastChatWay way, NCha
     return line;
 }
 
+namespace {
+
+std::map<int, NChatManager::GainListener>& GainListeners() {
+    static std::map<int, NChatManager::GainListener> listeners;
+    return listeners;
+}
+
+}  // namespace
+
+int NChatManager::AddGainListener(GainListener listener) {
+    static int next = 0;
+    GainListeners().emplace(++next, std::move(listener));
+    return next;
+}
+
+void NChatManager::RemoveGainListener(int id) {
+    GainListeners().erase(id);
+}
+
 void NChatManager::Broadcast_Chat(NBroadcastChatWay way, NChatType chat_type, std::uint32_t get_id) {
     std::optional<tsChatData> line = MakeGainChat(way, chat_type, get_id);
     if (!line) {
@@ -83,6 +102,9 @@ void NChatManager::Broadcast_Chat(NBroadcastChatWay way, NChatType chat_type, st
     }
     // Nothing is filed here: the player sees the gain when the channel relays it back, as everyone does.
     // The gain is the client's claim; a real server checks it against the reward it gave.
+    for (const auto& [id, listener] : GainListeners()) {
+        listener(*line);
+    }
     NetManager* net = NetManager::sm_Instance.Get();
     if (!net) {
         return;

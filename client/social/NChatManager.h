@@ -71,6 +71,10 @@ public:
     // Who hears each notice as it shows (the run's transcript).
     using NoticeListener = std::function<void(const std::string& notice)>;
     static int AddNoticeListener(NoticeListener listener);
+    // Who hears each gain as it goes to the channel (tests; the connection sends it whatever they do).
+    using GainListener = std::function<void(const tsChatData& gain)>;
+    static int AddGainListener(GainListener listener);
+    static void RemoveGainListener(int id);
     static void RemoveNoticeListener(int id);
     const std::deque<NNoticeInfo>& NoticeInfos() const { return m_NoticeInfos; }
     bool NoticeRunning() const { return m_NoticeOper.IsRunning(); }

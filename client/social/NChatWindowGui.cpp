@@ -83,9 +83,14 @@ void NChatWindowGui::UpdateGui() {
 }
 
 void NChatWindowGui::AddChatLine(const tsChatData& line) {
-    if (eng::SceneObject* grid = m_Grid.Get()) {
-        NMessageBoxSlots::AddLabel(*grid, "Line", 0.0f)->SetText(ChatLineText(line));
+    eng::SceneObject* grid = m_Grid.Get();
+    if (!grid) {
+        return;
     }
+    while (static_cast<std::size_t>(grid->ChildCount()) >= kMaxRows) {
+        eng::World::DestroyImmediate(grid->GetChild(0));
+    }
+    NMessageBoxSlots::AddLabel(*grid, "Line", 0.0f)->SetText(ChatLineText(line));
 }
 
 void NChatWindowGui::RegisterTemplate() {

@@ -472,6 +472,11 @@ void ChatServer::SetNotices(std::vector<ChatNotice> notices) {
 
 bool ChatServer::ReadNotices(const std::string& samples, std::string& error) {
     const std::string path = (std::filesystem::path(samples) / "ChatServer" / "Notices.json").string();
+    if (!std::filesystem::exists(path)) {
+        // A sample folder without notices: the servers push none.
+        SetNotices({});
+        return true;
+    }
     const std::optional<std::string> text = eng::Files::ReadAll(path);
     NoticeFile file;
     if (!text || !eng::JsonCodec::Decode(*text, file)) {

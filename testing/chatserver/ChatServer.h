@@ -61,7 +61,8 @@ public:
 
     // Sent to each client right after its logon.
     void SetNotices(std::vector<ChatNotice> notices);
-    // Reads "ChatServer/Notices.json" of a sample folder ({"notices": [...]}); false when it does not read.
+    // Reads "ChatServer/Notices.json" of a sample folder ({"notices": [...]}): none without the file, false
+    // when it does not read.
     bool ReadNotices(const std::string& samples, std::string& error);
     void SetFault(std::size_t server, ChatFault fault);
     // Closes that server's listener and links, as a server that went away.

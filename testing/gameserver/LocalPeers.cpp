@@ -164,6 +164,9 @@ bool LocalPeers::StartChat(const std::string& samples) {
     peers.port = m_Chat->Port();
     peers.guildPort = m_Chat->Port();
     m_Server->SetChatPeers(std::move(peers));
+    if (!m_GiveClientChatLogon) {
+        return true;
+    }
     // The client of a local run logs on with the stand-in's test values, as an installed client would with
     // its own.
     eng::ProtectedSettingsStore& secure = eng::Settings::Protected();

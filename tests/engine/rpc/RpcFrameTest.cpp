@@ -20,14 +20,15 @@ TEST(RpcMessageTest, NumbersAreLittleEndianAndTextsCarryTheirByteCount) {
     message.Write(std::int32_t{-2});
     message.Write(std::int64_t{-1});
     message.Write("é!");
-    EXPECT_EQ(message.Data(), (Bytes{0xAB, 0xB9, 0x0B, 0xFE, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF,
-                                     0xFF, 0xFF, 0x03, 0, 0, 0, 0xC3, 0xA9, '!'}));
+    EXPECT_EQ(message.Data(), (Bytes{0xAB, 0xB9, 0x0B, 0xFE, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF,
+                                     0xFF, 0xFF, 0xFF, 0xFF, 0x03, 0,    0,    0,    0xC3, 0xA9, '!'}));
     std::uint8_t u8 = 0;
     std::uint16_t u16 = 0;
     std::int32_t i32 = 0;
     std::int64_t i64 = 0;
     std::string text;
-    ASSERT_TRUE(message.Read(u8) && message.Read(u16) && message.Read(i32) && message.Read(i64) && message.Read(text));
+    ASSERT_TRUE(message.Read(u8) && message.Read(u16) && message.Read(i32) && message.Read(i64) &&
+                message.Read(text));
     EXPECT_EQ(u8, 0xAB);
     EXPECT_EQ(u16, 3001);
     EXPECT_EQ(i32, -2);
@@ -59,7 +60,8 @@ TEST(RpcMessageTest, AShortReadFailsAndLeavesThePositionWhereItWas) {
 }
 
 TEST(RpcGuidTest, BothWrittenFormsNameTheSameIdentifier) {
-    const auto braced = eng::RpcGuid::Parse("{0x3ae33249,0xecc6,0x4980,{0xbc,0x5d,0x7b,0xa,0x99,0x9c,0x7,0x39}}");
+    const auto braced =
+        eng::RpcGuid::Parse("{0x3ae33249,0xecc6,0x4980,{0xbc,0x5d,0x7b,0xa,0x99,0x9c,0x7,0x39}}");
     const auto plain = eng::RpcGuid::Parse("3ae33249-ecc6-4980-bc5d-7b0a999c0739");
     ASSERT_TRUE(braced && plain);
     EXPECT_EQ(*braced, *plain);

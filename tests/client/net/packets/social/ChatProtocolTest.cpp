@@ -71,13 +71,15 @@ TEST(ChatProtocolTest, EveryCallHasItsGoldenBytes) {
          "ba0bf501000000000000"},
         // A gain announcement: no time, no title hero.
         {"RequestChat",
-         [&] { return c2s.RequestChat(eng::HostID_Server, kReliable, "Nova", 1, 0, "Shop", 800, "12", 0, ""); },
+         [&] {
+             return c2s.RequestChat(eng::HostID_Server, kReliable, "Nova", 1, 0, "Shop", 800, "12", 0, "");
+         },
          "bb0b040000004e6f766101000400000053686f70200300000200000031320000000000000000"},
         {"RequestNotice",
          [&] { return c2s.RequestNotice(eng::HostID_Server, kReliable, "n", 10, "12", "p", "Shop,1"); },
          "bc0b010000006e0a00000002000000313201000000700600000053686f702c31"},
-        {"RequestUserDeportation", [&] { return c2s.RequestUserDeportation(eng::HostID_Server, kReliable, "77"); },
-         "bd0b020000003737"},
+        {"RequestUserDeportation",
+         [&] { return c2s.RequestUserDeportation(eng::HostID_Server, kReliable, "77"); }, "bd0b020000003737"},
         // Room -1 travels as the 64-bit value with every bit set.
         {"ResponseLogon", [&] { return s2c.ResponseLogon(2, kReliable, ChatResultCode::OK, -1); },
          "a10f00000000ffffffffffffffff"},
@@ -89,8 +91,8 @@ TEST(ChatProtocolTest, EveryCallHasItsGoldenBytes) {
          "a30f040000004e6f7661000002000000686900000000020000003132a186010004000000393a3035"},
         {"ResponseNotice", [&] { return s2c.ResponseNotice(2, kReliable, "a,b", 1, "", ""); },
          "a40f03000000612c62010000000000000000000000"},
-        {"ResponseDeportation", [&] { return s2c.ResponseDeportation(2, kReliable, ChatResultCode::PacketError); },
-         "a50f01000000"},
+        {"ResponseDeportation",
+         [&] { return s2c.ResponseDeportation(2, kReliable, ChatResultCode::PacketError); }, "a50f01000000"},
     };
     for (const Case& c : cases) {
         host.sent.clear();
@@ -111,7 +113,8 @@ TEST(ChatProtocolTest, TheClientsStubTakesItsOwnFamilyAndLeavesTheRestUnread) {
     ChatS2C::Stub stub;
     stub.m_core = &host;
     std::vector<std::string> calls;
-    stub.ResponseLogon = [&](eng::HostID, const eng::RmiContext&, ChatResultCode result, std::int64_t roomId) {
+    stub.ResponseLogon = [&](eng::HostID, const eng::RmiContext&, ChatResultCode result,
+                             std::int64_t roomId) {
         calls.push_back(fmt::format("logon {} {}", eng::EnumToString(result), roomId));
         return true;
     };
@@ -124,9 +127,9 @@ TEST(ChatProtocolTest, TheClientsStubTakesItsOwnFamilyAndLeavesTheRestUnread) {
     struct Case {
         const char* hex;
         bool taken;
-        const char* call;      // the handler's call, or empty
-        bool notImplemented;   // reported as no handler's
-        bool warned;           // dropped as cut short
+        const char* call;     // the handler's call, or empty
+        bool notImplemented;  // reported as no handler's
+        bool warned;          // dropped as cut short
     };
     const Case cases[] = {
         {"a10f00000000ffffffffffffffff", true, "logon OK -1", false, false},

@@ -47,10 +47,12 @@ protected:
         m_Session->m_ChatGuildServerList = {"127.0.0.3"};
         m_Session->m_GuildServerPort = m_Chat->Port();
         m_Store = eng::SceneObject::Create("Chat")->AddComponent<NChatManager>();
-        m_RoomListener = NetManager::AddRoomListener([this](bool guild, const std::string& address, std::int64_t room) {
+        m_RoomListener = NetManager::AddRoomListener([this](bool guild, const std::string& address,
+                                                            std::int64_t room) {
             m_Rooms.push_back((guild ? "guild " : "community ") + address + " room " + std::to_string(room));
         });
-        m_NoticeListener = NChatManager::AddNoticeListener([this](const std::string& notice) { m_Notices.push_back(notice); });
+        m_NoticeListener = NChatManager::AddNoticeListener(
+            [this](const std::string& notice) { m_Notices.push_back(notice); });
     }
     void TearDown() override {
         NetManager::RemoveRoomListener(m_RoomListener);
