@@ -87,8 +87,18 @@ void NChatWindowGui::AddChatLine(const tsChatData& line) {
     if (!grid) {
         return;
     }
-    while (static_cast<std::size_t>(grid->ChildCount()) >= kMaxRows) {
+    while (static_cast<std::size_t>(grid->ChildCount()) > kMaxRows) {
         eng::World::DestroyImmediate(grid->GetChild(0));
+    }
+    // At the cap the oldest row becomes the newest: a busy channel makes no objects.
+    if (static_cast<std::size_t>(grid->ChildCount()) == kMaxRows) {
+        eng::SceneObject* oldest = grid->GetChild(0);
+        if (auto* label = oldest->GetComponent<eng::GuiLabel>()) {
+            oldest->SetAsLastSibling();
+            label->SetText(ChatLineText(line));
+            return;
+        }
+        eng::World::DestroyImmediate(oldest);
     }
     NMessageBoxSlots::AddLabel(*grid, "Line", 0.0f)->SetText(ChatLineText(line));
 }
