@@ -452,8 +452,9 @@ void ChatServer::Stop() {
             impl.Close(*link);
         }
     });
+    // Every socket closed on the servers' own thread, its handlers end with an error and nothing is left to
+    // run: the thread ends by itself, and no socket outlives the loop it belongs to.
     impl.work.reset();
-    impl.io.stop();
     impl.thread.join();
 }
 

@@ -5,10 +5,12 @@
 #include "client/net/session/NSession.h"
 #include "client/social/NChatManager.h"
 #include "engine/core/SceneObject.h"
+#include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "engine/prefs/ProtectedSettingsStore.h"
 #include "engine/prefs/Settings.h"
 #include "engine/prefs/SettingsStore.h"
+#include "engine/rpc/RpcClient.h"
 #include "engine/testing/Testing.h"
 #include "testing/chatserver/ChatServer.h"
 #include "tests/support/ClientTest.h"
@@ -58,6 +60,7 @@ protected:
         NetManager::RemoveRoomListener(m_RoomListener);
         NChatManager::RemoveNoticeListener(m_NoticeListener);
         eng::Settings::Main().DeleteKey(NetManager::kStallSetting);
+        eng::RpcClient::SetLockStep(false);
         ClientTest::TearDown();
         m_Chat.reset();
     }
@@ -308,6 +311,50 @@ TEST_F(NetManagerTest, AnExpulsionFromNoMasterIsRefusedAndChangesNothing) {
     EXPECT_EQ(guild->m_GuildSeq, 7u);
     EXPECT_TRUE(net->IsConnect_Guild());
     EXPECT_TRUE(m_Store->Tips().empty());
+}
+
+TEST_F(NetManagerTest, NoSecretOfTheLogonReachesTheLog) {
+    eng::testing::LogCapture log;
+    m_Chat->SetFault(0, ChatFault::Full);
+    NetManager* net = MakeManager();
+    net->Connect_ChatCommunity();
+    ASSERT_TRUE(InRoom("community 127.0.0.2 room 501"));
+    const ChatLogonSecrets secrets = ChatLogonSecrets::Test();
+    for (const auto& line : log.Lines()) {
+        for (const std::string& secret :
+             {secrets.password, secrets.key, secrets.iv, std::string("0f3c-secret")}) {
+            EXPECT_EQ(line.text.find(secret), std::string::npos) << line.text;
+        }
+    }
+    // Kept in the protected store, whose stored form is enciphered.
+    EXPECT_EQ(eng::Settings::Protected().StoredForm(NetManager::kPasswordSetting).find(secrets.password),
+              std::string::npos);
+}
+
+TEST_F(NetManagerTest, InLockStepAnAnswerComesInTheFrameAfterItsRequest) {
+    eng::RpcClient::SetLockStep(true);
+    NetManager* net = MakeManager();
+    std::vector<std::int64_t> roomFrames;
+    const int listener = NetManager::AddRoomListener(
+        [&](bool, const std::string&, std::int64_t) { roomFrames.push_back(eng::Time::FrameCount()); });
+    net->Connect_ChatCommunity();
+    const std::int64_t connectFrame = eng::Time::FrameCount();
+    // The join in the next frame (its logon goes out there), the room in the one after.
+    eng::testing::RunFrames(1);
+    EXPECT_TRUE(net->IsConnect());
+    EXPECT_TRUE(roomFrames.empty());
+    eng::testing::RunFrames(1);
+    ASSERT_EQ(roomFrames.size(), 1u);
+    EXPECT_EQ(roomFrames[0], connectFrame + 2);
+    // A line sent now comes back in the very next frame, however fast the server was.
+    ASSERT_TRUE(net->Chat("Nova", 0, 0, "step", 0, kKey, 0, ""));
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    EXPECT_TRUE(m_Store->ChatDatas().empty());
+    eng::testing::RunFrames(1);
+    ASSERT_EQ(m_Store->ChatDatas().size(), 1u);
+    EXPECT_EQ(m_Store->ChatDatas()[0]->chat, "step");
+    NetManager::RemoveRoomListener(listener);
+    eng::RpcClient::SetLockStep(false);
 }
 
 TEST(NetManagerUserSeqTest, OnlyTheUserNumberOfAKeyLeaves) {
