@@ -87,6 +87,7 @@ int main(int argc, char** argv) {
         return StandinEnd(StandinExit::UnusableFolder, problem);
     }
     testing_gameserver::LocalPeers peers;
+    peers.SetGiveClientChatLogon(false);
     if (!startAccount.empty()) {
         std::optional<testing_gameserver::StartAccount> start =
             testing_gameserver::StartAccount::ReadWithSamples(startAccount, samples, problem);

@@ -148,6 +148,7 @@
 #include "client/shop/NOkPriceDlg.h"
 #include "client/shop/NYSPriceDlg.h"
 #include "client/social/NAchieveRewardResultDlg.h"
+#include "client/net/packets/social/NetManager.h"
 #include "client/social/NChatManager.h"
 #include "client/social/NForumWebpage.h"
 #include "engine/core/Hooks.h"
@@ -327,6 +328,7 @@ void RegisterScenes() {
         login->AddComponent<NVisitInven>();
         login->AddComponent<NRepeatGameInven>();
         login->AddComponent<NChatManager>();
+        login->AddComponent<NetManager>();
         login->AddComponent<NPostInven>();
         login->AddComponent<NDontDestroy>();
         NSession::ConnectSignInRequests();
@@ -363,6 +365,7 @@ void NClientContent::Register() {
     NContentHooks::InstallTradeNet();
     NContentHooks::InstallNet();
     NContentHooks::InstallModeNet();
+    NContentHooks::InstallChatNet();
     eng::Layers::Define(kUiLayer, "UI");
     eng::Layers::Define(kGuiPopupLayer, "GuiPopup");
     RegisterTemplates();

@@ -14,6 +14,9 @@ public:
 
     // The hero detail stage for the guild hero selected (the guild screens set the session action first).
     void ChangeToDetail();
+    // The guild expelled the player: a notice, whose confirmation forgets the guild and leaves the scene.
+    void OpenGuildMemberDeportation();
+    void OnConfirmGuildMemberDeportation();
 };
 
-ENG_OPERATIONS(NGuildManager, ENG_OP(ChangeToDetail))
+ENG_OPERATIONS(NGuildManager, ENG_OP(ChangeToDetail), ENG_OP(OnConfirmGuildMemberDeportation))

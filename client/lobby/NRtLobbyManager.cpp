@@ -1,6 +1,7 @@
 #include "client/lobby/NRtLobbyManager.h"
 
 #include "client/app/NConfigManager.h"
+#include "client/net/packets/social/NetManager.h"
 #include "client/app/NMainCamera.h"
 #include "client/app/NUtil.h"
 #include "client/battle/units/NAiBase.h"
@@ -284,8 +285,11 @@ void NRtLobbyManager::ReturnMainCameraPosition(float waitTime) {
 }
 
 void NRtLobbyManager::TryConnectChatServer() {
-    // The chat connection and its server lists come with the chat client, which is not in this client yet.
     fServerConnectTime = 0.0f;
+    if (NetManager* net = NetManager::sm_Instance.Get()) {
+        net->Connect_ChatCommunity();
+        net->Connect_ChatGuild();
+    }
 }
 
 std::string NRtLobbyManager::ChatTipKey(int level, int a, int b, int c, int extra) {

@@ -1,13 +1,23 @@
 #include "client/social/NChatManager.h"
 
+#include "client/app/NConfigManager.h"
+#include "client/app/NUtil.h"
 #include "client/data/NCardData.h"
 #include "client/data/NConstantsCS.h"
 #include "client/data/NDataManager.h"
 #include "client/data/NItemData.h"
 #include "client/model/NUserInstance.h"
+#include "client/net/packets/social/NetManager.h"
+#include "client/net/session/NSession.h"
 #include "client/net/session/NSessionStores.h"
 #include "client/net/wire/NetRewardData.h"
 #include "client/social/NChatWindowGui.h"
+#include "engine/core/Log.h"
+#include "engine/text/TextFormat.h"
+
+#include <algorithm>
+#include <array>
+#include <map>
 
 void NChatManager::Awake() {
     sm_Instance = eng::Ref<NChatManager>(this);
@@ -66,14 +76,183 @@ std::optional<tsChatData> NChatManager::MakeGainChat(NBroadcastChatWay way, NCha
     return line;
 }
 
+namespace {
+
+std::map<int, NChatManager::GainListener>& GainListeners() {
+    static std::map<int, NChatManager::GainListener> listeners;
+    return listeners;
+}
+
+}  // namespace
+
+int NChatManager::AddGainListener(GainListener listener) {
+    static int next = 0;
+    GainListeners().emplace(++next, std::move(listener));
+    return next;
+}
+
+void NChatManager::RemoveGainListener(int id) {
+    GainListeners().erase(id);
+}
+
 void NChatManager::Broadcast_Chat(NBroadcastChatWay way, NChatType chat_type, std::uint32_t get_id) {
     std::optional<tsChatData> line = MakeGainChat(way, chat_type, get_id);
     if (!line) {
         return;
     }
-    // The chat servers relay a gain back to everyone on the channel, the player included. This client has
-    // no chat connection yet, so the line is filed as that relay would file it.
-    Add_Chat(std::make_shared<tsChatData>(std::move(*line)), false);
+    // Nothing is filed here: the player sees the gain when the channel relays it back, as everyone does.
+    // The gain is the client's claim; a real server checks it against the reward it gave.
+    for (const auto& [id, listener] : GainListeners()) {
+        listener(*line);
+    }
+    NetManager* net = NetManager::sm_Instance.Get();
+    if (!net) {
+        return;
+    }
+    const NSession* session = NSession::sm_Session();
+    net->Chat(line->nick_name, line->chat_type, 0, line->chat, line->index,
+              session ? NetManager::UserSeqOf(session->SessoinKey()) : std::string(), 0, std::string());
+}
+
+namespace {
+
+std::map<int, NChatManager::NoticeListener>& NoticeListeners() {
+    static std::map<int, NChatManager::NoticeListener> listeners;
+    return listeners;
+}
+
+// The stages a notice may link to: the screens a player opens from the lobby's menus.
+constexpr std::array kNoticeTargets = {
+    NSceneStage::SceneStage_Lobby,       NSceneStage::SceneStage_Hero,
+    NSceneStage::SceneStage_Item,        NSceneStage::SceneStage_ItemMake,
+    NSceneStage::SceneStage_ItemTrade,   NSceneStage::SceneStage_Rune,
+    NSceneStage::SceneStage_Guild,       NSceneStage::SceneStage_Friend,
+    NSceneStage::SceneStage_Achieve,     NSceneStage::SceneStage_Books,
+    NSceneStage::SceneStage_Shop,        NSceneStage::SceneStage_SummonShop,
+    NSceneStage::SceneStage_ShopPackage, NSceneStage::SceneStage_Aventure,
+    NSceneStage::SceneStage_Story,       NSceneStage::SceneStage_Quest,
+    NSceneStage::SceneStage_Daily,       NSceneStage::SceneStage_Survival,
+    NSceneStage::SceneStage_Challenge,   NSceneStage::SceneStage_Raid,
+    NSceneStage::SceneStage_Arena,       NSceneStage::SceneStage_Temple,
+    NSceneStage::SceneStage_RoadTrial,   NSceneStage::SceneStage_InfiniteSelect,
+    NSceneStage::SceneStage_Costume,     NSceneStage::SceneStage_CoinDozer,
+    NSceneStage::SceneStage_Dual,
+};
+
+std::vector<std::string> Columns(std::string_view page) {
+    std::vector<std::string> columns;
+    while (true) {
+        const std::size_t comma = page.find(',');
+        columns.emplace_back(page.substr(0, comma));
+        if (comma == std::string_view::npos) {
+            return columns;
+        }
+        page.remove_prefix(comma + 1);
+    }
+}
+
+}  // namespace
+
+std::string NChatManager::NNoticeInfo::GetPageColumn(int index) const {
+    if (page.empty() || index < 0) {
+        return {};
+    }
+    const std::vector<std::string> columns = Columns(page);
+    return static_cast<std::size_t>(index) < columns.size() ? columns[static_cast<std::size_t>(index)]
+                                                            : std::string();
+}
+
+NSceneStage NChatManager::NNoticeInfo::GetTargetScene() const {
+    if (page.empty()) {
+        return NSceneStage::SceneStage_None;
+    }
+    const std::string name = "SceneStage_" + GetPageColumn(0);
+    const std::optional<std::int64_t> value = eng::EnumTableOf<NSceneStage>().ValueOf(name);
+    const std::optional<NSceneStage> stage =
+        value ? std::optional(static_cast<NSceneStage>(*value)) : std::nullopt;
+    if (!stage) {
+        eng::Log::Error(eng::TextFormat::Format("GetTargetScene scene state Error, Can not find {0}", name));
+        return NSceneStage::SceneStage_None;
+    }
+    if (std::find(kNoticeTargets.begin(), kNoticeTargets.end(), *stage) == kNoticeTargets.end()) {
+        return NSceneStage::SceneStage_None;
+    }
+    return *stage;
+}
+
+void NChatManager::Change_Channel(std::int64_t channel) {
+    if (channel == m_Channel) {
+        return;
+    }
+    m_Channel = channel;
+    auto line = std::make_shared<tsChatData>();
+    line->chat_type = static_cast<std::uint8_t>(NChatType::Tip);
+    line->chat = eng::TextFormat::Format(NUtil::Localize("Format_EnterChannel"), channel);
+    if (NChatManager* store = sm_Instance.Get()) {
+        store->Add(line);
+    }
+    if (NChatWindowGui* window = NChatWindowGui::sm_Instance.Get()) {
+        window->AddChatLine(*line);
+    }
+}
+
+void NChatManager::Add_Notice(const std::string& notice, std::int32_t interval, const std::string& popup,
+                              const std::string& page) {
+    if (NChatManager* store = sm_Instance.Get()) {
+        store->AddNoticeInfo(notice, interval, popup, page);
+    }
+}
+
+void NChatManager::AddNoticeInfo(const std::string& notice, std::int32_t interval, const std::string& popup,
+                                 const std::string& page) {
+    if (notice.empty()) {
+        return;
+    }
+    for (std::string& piece : Columns(notice)) {
+        if (!piece.empty()) {
+            m_NoticeInfos.push_back({std::move(piece), static_cast<float>(interval), popup, page});
+        }
+    }
+    if (!m_NoticeOper.IsRunning() && !m_NoticeInfos.empty()) {
+        m_NoticeOper = StartTask(NoticeOper(), "NoticeOper");
+    }
+}
+
+eng::Task NChatManager::NoticeOper() {
+    while (!m_NoticeInfos.empty()) {
+        const NNoticeInfo head = m_NoticeInfos.front();
+        auto line = std::make_shared<tsChatData>();
+        line->chat_type = static_cast<std::uint8_t>(NChatType::Notice);
+        line->chat = head.notice;
+        Add(line);
+        if (NChatWindowGui* window = NChatWindowGui::sm_Instance.Get()) {
+            window->AddChatLine(*line);
+        }
+        const auto listeners = NoticeListeners();
+        for (const auto& [id, listener] : listeners) {
+            listener(head.notice);
+        }
+        if (head.interval > 0.0f) {
+            co_await eng::Seconds(head.interval);
+        }
+        if (!m_NoticeInfos.empty()) {
+            m_NoticeInfos.pop_front();
+        }
+    }
+}
+
+bool NChatManager::IsMyChat(const tsChatData& data) {
+    return !data.seq.empty() && data.seq == NConfigManager::LastSessionKey();
+}
+
+int NChatManager::AddNoticeListener(NoticeListener listener) {
+    static int next = 0;
+    NoticeListeners().emplace(++next, std::move(listener));
+    return next;
+}
+
+void NChatManager::RemoveNoticeListener(int id) {
+    NoticeListeners().erase(id);
 }
 
 void NChatManager::Add(std::shared_ptr<tsChatData> data) {

@@ -1,13 +1,18 @@
 #pragma once
 
+#include "client/app/NSceneStage.h"
+#include "client/model/social/tsChatData.h"
 #include "client/social/NBroadcastChatWay.h"
-#include "client/social/tsChatData.h"
 #include "engine/core/Component.h"
+#include "engine/core/Task.h"
 
 #include <cstdint>
 #include <deque>
+#include <functional>
 #include <memory>
 #include <optional>
+#include <string>
+#include <string_view>
 #include <vector>
 
 struct NetRewardData;
@@ -21,6 +26,21 @@ public:
     static constexpr std::size_t MAX_CHAT_COUNT = 15;
 
     static inline eng::Ref<NChatManager> sm_Instance;
+
+    // One queued server notice.
+    struct NNoticeInfo {
+        std::string notice;
+        float interval = 0.0f;
+        std::string popup;
+        // A link as comma-separated columns: a scene stage's name without "SceneStage_", then a tab or page.
+        std::string page;
+
+        // Column `index` of the page, or the empty text.
+        std::string GetPageColumn(int index) const;
+        // The stage the notice links to; only the screens a player may open from the lobby's menus are
+        // reachable, whatever the server names (no loading, battle, developer or start-up stage).
+        NSceneStage GetTargetScene() const;
+    };
 
     void Awake() override;
     void OnDestroy() override;
@@ -37,6 +57,28 @@ public:
     // The gain line the chat servers relay: the player's nickname, the kind, the way's name and the id.
     static std::optional<tsChatData> MakeGainChat(NBroadcastChatWay way, NChatType chat_type,
                                                   std::uint32_t get_id);
+    // The current community channel; 0 until the first is entered.
+    static std::int64_t Channel() { return m_Channel; }
+    // Enters a channel: a tip line "Format_EnterChannel" unless it is the current one.
+    static void Change_Channel(std::int64_t channel);
+    // Queues a server notice: each non-empty piece between commas plays in turn for `interval` seconds.
+    static void Add_Notice(const std::string& notice, std::int32_t interval, const std::string& popup,
+                           const std::string& page);
+    void AddNoticeInfo(const std::string& notice, std::int32_t interval, const std::string& popup,
+                       const std::string& page);
+    // The line is the player's own: its sender is the user number saved at the last login.
+    static bool IsMyChat(const tsChatData& data);
+    // Who hears each notice as it shows (the run's transcript).
+    using NoticeListener = std::function<void(const std::string& notice)>;
+    static int AddNoticeListener(NoticeListener listener);
+    // Who hears each gain as it goes to the channel (tests; the connection sends it whatever they do).
+    using GainListener = std::function<void(const tsChatData& gain)>;
+    static int AddGainListener(GainListener listener);
+    static void RemoveGainListener(int id);
+    static void RemoveNoticeListener(int id);
+    const std::deque<NNoticeInfo>& NoticeInfos() const { return m_NoticeInfos; }
+    bool NoticeRunning() const { return m_NoticeOper.IsRunning(); }
+
     // Files the line in its kind's list, dropping the oldest when the list is full.
     void Add(std::shared_ptr<tsChatData> data);
     // Empties the channel chat and the guild chat, for the next account.
@@ -53,6 +95,11 @@ public:
     std::vector<std::shared_ptr<tsChatData>> Tips() const { return {m_Tips.begin(), m_Tips.end()}; }
 
 private:
+    eng::Task NoticeOper();
+
+    static inline std::int64_t m_Channel = 0;
+    std::deque<NNoticeInfo> m_NoticeInfos;
+    eng::TaskHandle m_NoticeOper;
     std::deque<std::shared_ptr<tsChatData>> m_Tips;
     std::deque<std::shared_ptr<tsChatData>> m_Takes;
     std::deque<std::shared_ptr<tsChatData>> m_ChatDatas;

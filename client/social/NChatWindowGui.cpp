@@ -83,9 +83,24 @@ void NChatWindowGui::UpdateGui() {
 }
 
 void NChatWindowGui::AddChatLine(const tsChatData& line) {
-    if (eng::SceneObject* grid = m_Grid.Get()) {
-        NMessageBoxSlots::AddLabel(*grid, "Line", 0.0f)->SetText(ChatLineText(line));
+    eng::SceneObject* grid = m_Grid.Get();
+    if (!grid) {
+        return;
     }
+    while (static_cast<std::size_t>(grid->ChildCount()) > kMaxRows) {
+        eng::World::DestroyImmediate(grid->GetChild(0));
+    }
+    // At the cap the oldest row becomes the newest: a busy channel makes no objects.
+    if (static_cast<std::size_t>(grid->ChildCount()) == kMaxRows) {
+        eng::SceneObject* oldest = grid->GetChild(0);
+        if (auto* label = oldest->GetComponent<eng::GuiLabel>()) {
+            oldest->SetAsLastSibling();
+            label->SetText(ChatLineText(line));
+            return;
+        }
+        eng::World::DestroyImmediate(oldest);
+    }
+    NMessageBoxSlots::AddLabel(*grid, "Line", 0.0f)->SetText(ChatLineText(line));
 }
 
 void NChatWindowGui::RegisterTemplate() {

@@ -89,7 +89,9 @@ std::string NForumWebpage::ForumUrl(ForumType forumType, int forumIndex) {
     const NConstants* constants = NConstants::sm_Instance.Get();
     const std::string ssn = std::to_string(constants ? constants->SLV_ssn : 0);
     const std::string key = session ? session->SessoinKey() : std::string();
-    const std::string gusn = key.substr(0, key.find(':'));
+    // The user number before the key's ":"; a key without one sends nothing, never the key itself.
+    const std::size_t colon = key.find(':');
+    const std::string gusn = colon == std::string::npos ? std::string() : key.substr(0, colon);
     const NUserInstance* user = NUserInstance::sm_Instance.Get();
     const std::string nick = user ? user->m_NickName() : std::string();
     const std::string level = eng::TextFormat::Format("Lv.{0}", user ? user->UserLevel() : 0);

@@ -466,10 +466,10 @@ std::optional<std::string> AccountStore::Answer(const std::string& packet, const
             reply.card_list.push_back(WithoutDetails(*hero));
         }
         reply.push_alram = account->push;
-        reply.chatServer = {chatHost};
-        reply.chatGuildServer = {chatHost};
-        reply.chatServerPort = 1605;
-        reply.chatGuildServerPort = 1605;
+        reply.chatServer = m_ChatPeers ? m_ChatPeers->community : std::vector<std::string>{chatHost};
+        reply.chatGuildServer = m_ChatPeers ? m_ChatPeers->guild : std::vector<std::string>{chatHost};
+        reply.chatServerPort = m_ChatPeers ? m_ChatPeers->port : 1605;
+        reply.chatGuildServerPort = m_ChatPeers ? m_ChatPeers->guildPort : 1605;
         return eng::JsonCodec::Encode(reply);
     }
     if (packet == "AccountRestore") {
@@ -552,11 +552,15 @@ std::optional<std::string> AccountStore::Answer(const std::string& packet, const
         Save();
         return Code(C::OK);
     }
-    if (packet == "ChatServerList") {
-        return "{\"ret_code\":0,\"chatServer\":[\"" + chatHost + "\"]}";
-    }
-    if (packet == "ChatGuildServerList") {
-        return "{\"ret_code\":0,\"chatGuildServer\":[\"" + chatHost + "\"]}";
+    if (packet == "ChatServerList" || packet == "ChatGuildServerList") {
+        const bool guild = packet == "ChatGuildServerList";
+        const std::vector<std::string> hosts =
+            m_ChatPeers ? (guild ? m_ChatPeers->guild : m_ChatPeers->community) : std::vector<std::string>{chatHost};
+        std::string list;
+        for (const std::string& host : hosts) {
+            list += (list.empty() ? "\"" : ",\"") + host + "\"";
+        }
+        return std::string("{\"ret_code\":0,\"") + (guild ? "chatGuildServer" : "chatServer") + "\":[" + list + "]}";
     }
     if (packet == "SetSaveData") {
         std::string list = RawMember(requestJson, "saveDataList");

@@ -59,6 +59,15 @@ public:
     // account request. `chatHost` names the chat servers.
     std::optional<std::string> Answer(const std::string& packet, const std::string& requestJson,
                                       const std::string& chatHost);
+    // The chat servers the login and list answers name; without them, chatHost on port 1605 (where no
+    // chat server listens).
+    struct ChatPeers {
+        std::vector<std::string> community;
+        std::vector<std::string> guild;
+        std::uint16_t port = 1605;
+        std::uint16_t guildPort = 1605;
+    };
+    void SetChatPeers(ChatPeers peers) { m_ChatPeers = std::move(peers); }
     const Account* FindBySocialId(const std::string& socialId) const;
     // Gives the account of that user id its heroes, making the account when there is none yet.
     void SetHeroes(const std::string& socialId, std::vector<NetCardInfo> heroes);
@@ -139,6 +148,7 @@ public:
     }
 
 private:
+    std::optional<ChatPeers> m_ChatPeers;
     Account& NewAccount(const std::string& socialId);
     void OpenFirstStage(Account& account) const;
     Account& AccountOf(const std::string& socialId);

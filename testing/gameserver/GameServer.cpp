@@ -371,6 +371,17 @@ std::optional<AccountStore::Account> GameServer::FindAccount(const std::string& 
     return account ? std::optional<AccountStore::Account>(*account) : std::nullopt;
 }
 
+void GameServer::SetChatPeers(AccountStore::ChatPeers peers) {
+    std::lock_guard lock(m_Impl->mutex);
+    m_Impl->accounts.SetChatPeers(std::move(peers));
+}
+
+std::optional<std::uint64_t> GameServer::UserNoOfSession(const std::string& sessionKey) const {
+    std::lock_guard lock(m_Impl->mutex);
+    AccountStore::Account* account = m_Impl->accounts.FindBySession(sessionKey);
+    return account ? std::optional<std::uint64_t>(account->userNo) : std::nullopt;
+}
+
 std::size_t GameServer::AccountCount() const {
     std::lock_guard lock(m_Impl->mutex);
     return m_Impl->accounts.Count();

@@ -105,6 +105,10 @@ public:
     // A copy of the account of that user id, if any.
     std::optional<AccountStore::Account> FindAccount(const std::string& socialId) const;
     std::size_t AccountCount() const;
+    // The chat servers the login and the chat list answers name.
+    void SetChatPeers(AccountStore::ChatPeers peers);
+    // The account number of a signed-in session key (the chat servers' logon check), if any.
+    std::optional<std::uint64_t> UserNoOfSession(const std::string& sessionKey) const;
     // The summary of the account of that user id as the server holds it (level by the client's experience
     // curve, stars summed over the cleared adventure stages), if there is such an account.
     std::optional<AccountSummary> AccountSummaryOf(const std::string& socialId) const;

@@ -2,12 +2,15 @@
 
 #include "client/data/NSecurityData.h"
 #include "client/net/login/NSLVSystemManager.h"
+#include "client/net/packets/social/NetManager.h"
 #include "client/net/session/NSession.h"
 #include "client/net/wire/NetItemInfo.h"
 #include "client/net/wire/NetTutorialInfo.h"
 #include "client/net/wire/NetUserInfo.h"
 #include "engine/codec/JsonCodec.h"
 #include "engine/platform/Files.h"
+#include "engine/prefs/ProtectedSettingsStore.h"
+#include "engine/prefs/Settings.h"
 #include "testing/gameserver/AdventureTables.h"
 #include "testing/gameserver/RaidRules.h"
 
@@ -144,10 +147,43 @@ bool LocalPeers::Start(const std::string& samples, const std::string& accountFil
                               : "the stand-in servers did not start";
         return false;
     }
+    if (!StartChat(samples)) {
+        return false;
+    }
     GameServer::ServiceInfo info;
     info.ext = m_Host->BaseUrl();
     m_Server->SetServiceInfo(info);
     NSLVSystemManager::sm_ServiceHosts[NSession::SLVServerList::TEST] = {m_Server->BaseUrl()};
+    return true;
+}
+
+bool LocalPeers::StartChat(const std::string& samples) {
+    const testing_chatserver::ChatLogonSecrets secrets = testing_chatserver::ChatLogonSecrets::Test();
+    GameServer* server = m_Server.get();
+    m_Chat = std::make_unique<testing_chatserver::ChatServer>(
+        secrets, [server](const std::string& key) { return server->UserNoOfSession(key); });
+    if (!m_Chat->ReadNotices(samples, m_Error)) {
+        return false;
+    }
+    if (!m_Chat->Start({"127.0.0.1", "127.0.0.2"}, "127.0.0.3")) {
+        m_Error = "the stand-in chat servers cannot listen on 127.0.0.1, 127.0.0.2 and 127.0.0.3";
+        return false;
+    }
+    AccountStore::ChatPeers peers;
+    peers.community = {"127.0.0.1", "127.0.0.2"};
+    peers.guild = {"127.0.0.3"};
+    peers.port = m_Chat->Port();
+    peers.guildPort = m_Chat->Port();
+    m_Server->SetChatPeers(std::move(peers));
+    if (!m_GiveClientChatLogon) {
+        return true;
+    }
+    // The client of a local run logs on with the stand-in's test values, as an installed client would with
+    // its own.
+    eng::ProtectedSettingsStore& secure = eng::Settings::Protected();
+    secure.SetString(NetManager::kPasswordSetting, secrets.password);
+    secure.SetString(NetManager::kKeySetting, secrets.key);
+    secure.SetString(NetManager::kIvSetting, secrets.iv);
     return true;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "testing/chatserver/ChatServer.h"
 #include "testing/gameserver/GameServer.h"
 #include "testing/gameserver/ResourceHost.h"
 
@@ -21,18 +22,27 @@ public:
     bool Start(const std::string& samples, const std::string& accountFile = {});
     // Before Start: the game server's loopback port (0, the default: a free one).
     void SetPort(int port) { m_Port = port; }
+    // Before Start: whether the client of this process gets the chat servers' test logon values in its
+    // protected settings (on by default: the client runs beside the stand-ins; a stand-in program alone
+    // keeps out of the user's settings).
+    void SetGiveClientChatLogon(bool give) { m_GiveClientChatLogon = give; }
     // Before Start: what every new account takes over the sample start values.
     void SetStartAccount(StartAccount start) { m_StartAccount = std::move(start); }
 
     GameServer& Server() { return *m_Server; }
+    // The chat servers: community 127.0.0.1 and 127.0.0.2, guild 127.0.0.3, on one port.
+    testing_chatserver::ChatServer& Chat() { return *m_Chat; }
     testing_host::ResourceHost& Host() { return *m_Host; }
     const std::string& Error() const { return m_Error; }
 
 private:
+    bool StartChat(const std::string& samples);
     std::unique_ptr<GameServer> m_Server;
     std::unique_ptr<testing_host::ResourceHost> m_Host;
+    std::unique_ptr<testing_chatserver::ChatServer> m_Chat;
     std::string m_Error;
     int m_Port = 0;
+    bool m_GiveClientChatLogon = true;
     std::optional<StartAccount> m_StartAccount;
 };
 

@@ -9,6 +9,7 @@
 #include "engine/net/CurlHttpClient.h"
 #include "engine/net/Http.h"
 #include "engine/net/LockStepHttpClient.h"
+#include "engine/rpc/RpcClient.h"
 #include "engine/text/DateTime.h"
 #include "engine/text/TimeSpan.h"
 
@@ -77,6 +78,8 @@ void LockStep::Install(std::uint32_t seed) {
     auto client = std::make_unique<eng::LockStepHttpClient>(std::move(wire));
     state.client = client.get();
     eng::Http::SetClient(std::move(client));
+    // The chat connections take their answers in step with the frames too.
+    eng::RpcClient::SetLockStep(true);
 }
 
 void LockStep::Remove() {
@@ -89,6 +92,7 @@ void LockStep::Remove() {
     eng::DateTime::SetClock(nullptr);
     eng::DateTime::SetLocalOffset(std::nullopt);
     eng::Http::SetClient(nullptr);
+    eng::RpcClient::SetLockStep(false);
     state = State{};
 }
 

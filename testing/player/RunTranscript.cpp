@@ -1,5 +1,7 @@
 #include "testing/player/RunTranscript.h"
 
+#include "client/net/packets/social/NetManager.h"
+#include "client/social/NChatManager.h"
 #include "client/data/NDataManager.h"
 #include "client/net/login/NSLVSystemManager.h"
 #include "client/resources/AssetLoader.h"
@@ -55,11 +57,20 @@ RunTranscript::RunTranscript(Report report) : m_Report(std::move(report)) {
                      NameOf(kStateNames, NSLVSystemManager::ConvertCodeState(reply.Code), "unknown") +
                      "), game server " + reply.Url + ", resource host " + reply.ext);
         });
+    // The server and the room only: the logon's key never reaches the transcript.
+    m_RoomListener = NetManager::AddRoomListener([this](bool guild, const std::string& address, std::int64_t room) {
+        m_Report(std::string(guild ? "chat guild " : "chat community ") + address + " room " + std::to_string(room));
+    });
+    m_NoticeListener = NChatManager::AddNoticeListener([this](const std::string& notice) {
+        m_Report("chat notice " + notice);
+    });
 }
 
 RunTranscript::~RunTranscript() {
     eng::SceneManager::RemoveSceneLoadedListener(m_SceneListener);
     NSLVSystemManager::RemoveDidOnSLVReady(m_ServiceListener);
+    NetManager::RemoveRoomListener(m_RoomListener);
+    NChatManager::RemoveNoticeListener(m_NoticeListener);
 }
 
 void RunTranscript::OnFrame() {

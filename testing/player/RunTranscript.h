@@ -30,6 +30,8 @@ private:
     Report m_Report;
     int m_SceneListener = 0;
     int m_ServiceListener = 0;
+    int m_RoomListener = 0;
+    int m_NoticeListener = 0;
     int m_Step = -1;
     int m_Max = -1;
     int m_Current = -1;

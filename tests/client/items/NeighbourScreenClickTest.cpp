@@ -18,6 +18,7 @@
 #include "client/modes/adventure/NAdventureDropItemDlgGui.h"
 #include "client/modes/adventure/NStartCrystalDungeonDlg.h"
 #include "client/net/platform/NGreeWebview.h"
+#include "client/net/session/NSession.h"
 #include "client/resources/NObjectTemplate.h"
 #include "client/shop/NShopManager.h"
 #include "client/social/NForumWebpage.h"
@@ -258,6 +259,22 @@ TEST_F(NeighbourScreenClickTest, ANicknameCannotAddFieldsToTheForumAddress) {
     // Every byte of the nickname travels as %XX, so its "&" and "=" start no field of their own.
     EXPECT_NE(url.find("&nick=%4B%69%6D%26%6C%65%76%65%6C%3D%39%39%20%23%31&level=Lv."), std::string::npos)
         << url;
+}
+
+TEST_F(NeighbourScreenClickTest, TheForumAddressCarriesTheUserNumberAndNeverTheSessionKey) {
+    auto policy = std::make_shared<NPolicyData>();
+    policy->m_ForumURL_Test = "forum.example.invalid/board";
+    m_Data->m_PolicyData = policy;
+    NSession* session = NSession::sm_Session();
+    ASSERT_NE(session, nullptr);
+    const std::pair<const char*, const char*> cases[] = {{"12:0f3c-secret", "&gusn=12&"},
+                                                         {"0f3c-secret", "&gusn=&"}};
+    for (const auto& [key, field] : cases) {
+        session->SetSessoinKey(key);
+        const std::string url = NForumWebpage::ForumUrl(NForumWebpage::ForumType::Forum_Item, 501);
+        EXPECT_NE(url.find(field), std::string::npos) << url;
+        EXPECT_EQ(url.find("secret"), std::string::npos) << url;
+    }
 }
 
 TEST_F(NeighbourScreenClickTest, AHerosForumFollowsItsPromotionChainToItsEnd) {

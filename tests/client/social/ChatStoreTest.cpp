@@ -95,15 +95,22 @@ TEST_F(ChatStoreTest, OnlyHighGradeHeroesAndItemsAreAnnouncedAsGains) {
         Reward(NRewardReposit::CardInven, 900), Reward(NRewardReposit::CardInven, 901),
         Reward(NRewardReposit::GoldInven, 800), Reward(NRewardReposit::ItemInven, 999),  // no such row
     };
+    // The gains go to the channel, which relays them back to be filed; the test hears them as they leave.
+    std::vector<std::shared_ptr<tsChatData>> sent;
+    const int listener = NChatManager::AddGainListener(
+        [&sent](const tsChatData& gain) { sent.push_back(std::make_shared<tsChatData>(gain)); });
     // Without the tables, for the way None or without rewards nothing is announced.
     NChatManager::Broadcast_Chat(NBroadcastChatWay::Adventrue, &rewards);
     GainRows(*eng::SceneObject::Create("NDataManager")->AddComponent<NDataManager>());
     NChatManager::Broadcast_Chat(NBroadcastChatWay::None, &rewards);
     NChatManager::Broadcast_Chat(NBroadcastChatWay::Adventrue, nullptr);
-    EXPECT_TRUE(store->Takes().empty());
+    EXPECT_TRUE(sent.empty());
 
     NChatManager::Broadcast_Chat(NBroadcastChatWay::Adventrue, &rewards);
-    const auto gains = store->Takes();
+    NChatManager::RemoveGainListener(listener);
+    // Nothing is filed before the relay.
+    EXPECT_TRUE(store->Takes().empty());
+    const auto gains = sent;
     ASSERT_EQ(gains.size(), 2u);
     struct Case {
         NChatType kind;
@@ -152,6 +159,26 @@ TEST_F(ChatStoreTest, TheTopMenusChatButtonOpensTheWindowWhichShowsNewLinesWitho
     EXPECT_EQ(rows[0]->Text(), "[ffdf3e]Tip! Rest");  // the client's own colour kept
     EXPECT_EQ(rows[1]->ProcessedText(), "Mallory[ff0000]: hi [b]all");
     EXPECT_EQ(store->ChatDatas().size(), 1u);
+}
+
+TEST_F(ChatStoreTest, ABusyChannelNeverGrowsTheOpenWindowPastItsRows) {
+    MakeScreen();
+    eng::testing::RunFrames(1);
+    eng::SceneObject::Create("Chat")->AddComponent<NChatManager>();
+    NObjectTemplate::Find(NChatWindowGui::kPath)->Instantiate();
+    eng::testing::RunFrames(1);
+    NChatWindowGui* window = NChatWindowGui::sm_Instance.Get();
+    ASSERT_TRUE(window);
+    for (int i = 0; i < 200; ++i) {
+        auto line = std::make_shared<tsChatData>();
+        line->nick_name = "Spam";
+        line->chat = std::to_string(i);
+        NChatManager::Add_Chat(line, true);
+    }
+    const auto rows = window->m_Grid->GetComponentsInChildren<eng::GuiLabel>(true);
+    ASSERT_EQ(rows.size(), NChatWindowGui::kMaxRows);
+    EXPECT_EQ(rows.back()->ProcessedText(), "Spam: 199");
+    EXPECT_EQ(rows.front()->ProcessedText(), "Spam: " + std::to_string(200 - NChatWindowGui::kMaxRows));
 }
 
 }  // namespace

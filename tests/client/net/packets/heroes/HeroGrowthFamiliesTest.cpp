@@ -73,6 +73,9 @@ public:
         serverRows.Add(1, 1, 1);
         m_Server->SetCardGroups(serverRows);
         m_Chat = eng::SceneObject::Create("Chat")->AddComponent<NChatManager>();
+        // The gains go to the channel, which relays them back; the test hears them as they leave.
+        m_Gains = 0;
+        m_GainListener = NChatManager::AddGainListener([this](const tsChatData&) { ++m_Gains; });
         m_Server->SetItems("mode", {Stone(600, 5), Stone(610, 2)});
         FileGrowthHeroes({kTarget, 81, 82, 83, 84, kFarSeq}, kSkill);
         Hero(kTarget)->DirtyFlag = false;
@@ -125,7 +128,7 @@ public:
                 std::to_string(m_Session->m_SelectItemInstList.size());
         return text;
     }
-    std::size_t Gains() const { return m_Chat->Takes().size(); }
+    std::size_t Gains() const { return m_Gains; }
     // The stand-in knows row 1 as a fire hero and the stones as fire skill stones, and the wallet pays a
     // skill step.
     void ReadySkillStones() {
@@ -141,6 +144,7 @@ public:
         Server().SetUserInfo("mode", info);
     }
     void TearDown() override {
+        NChatManager::RemoveGainListener(m_GainListener);
         m_RaiseGate.reset();
         HeroGrowthServerTest::TearDown();
     }
@@ -176,6 +180,8 @@ public:
     static constexpr std::uint32_t kRaiseGold = 3000000;
 
     NChatManager* m_Chat = nullptr;
+    std::size_t m_Gains = 0;
+    int m_GainListener = 0;
     std::optional<testsupport::SuccessorGateLowered> m_RaiseGate;
 };
 

@@ -1,0 +1,83 @@
+#pragma once
+
+#include "engine/codec/Record.h"
+#include "engine/text/EnumTable.h"
+#include "testing/chatserver/ChatLogonSecrets.h"
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace testing_chatserver {
+
+// One timed notice the servers push.
+struct ChatNotice {
+    std::string notice;
+    std::int32_t interval = 0;
+    std::string popup;
+    std::string page;
+    ENG_RECORD(ChatNotice, ENG_FIELD(notice), ENG_FIELD(interval), ENG_FIELD(popup), ENG_FIELD(page))
+};
+
+// What a switch makes a server do to the next clients that join it: refuse the hello, drop the connection
+// right after the join, answer the logon with room -1 (full), send a frame of no known kind (garbage), a
+// frame header above every bound (oversized), or half a frame header and then nothing (slow drip).
+ENG_ENUM(ChatFault, std::int32_t, (None)(Refuse)(Drop)(Full)(Garbage)(Oversized)(SlowDrip))
+
+// The chat servers of a local run in miniature, on loopback, on one port the system gives: community servers
+// (server k holds the channels k * 500 + 1 to (k + 1) * 500) and a guild server whose rooms are guild
+// numbers. A logon is checked (the password, the deciphered session key against the game server's accounts);
+// a refused request gets its result code and changes nothing. Lines are relayed to everyone in the room with
+// the sender's account number as it signed on.
+class ChatServer {
+public:
+    // The account number of a signed-in session key.
+    using SessionCheck = std::function<std::optional<std::uint64_t>(const std::string& sessionKey)>;
+
+    struct Line {
+        std::size_t server = 0;
+        std::int64_t room = 0;
+        std::string nick_name;
+        std::uint8_t chat_type = 0;
+        std::string chat;
+        std::int32_t index = 0;
+        std::string user_seq;  // as the client sent it
+        std::string chat_dt;
+    };
+
+    ChatServer(ChatLogonSecrets secrets, SessionCheck check);
+    ~ChatServer();
+    ChatServer(const ChatServer&) = delete;
+    ChatServer& operator=(const ChatServer&) = delete;
+
+    // Listens on each community address and on the guild address, all on one port; false when it cannot.
+    bool Start(std::vector<std::string> communityAddresses, std::string guildAddress);
+    void Stop();
+    std::uint16_t Port() const;
+    std::size_t GuildServer() const;
+
+    // Sent to each client right after its logon.
+    void SetNotices(std::vector<ChatNotice> notices);
+    // Reads "ChatServer/Notices.json" of a sample folder ({"notices": [...]}): none without the file, false
+    // when it does not read.
+    bool ReadNotices(const std::string& samples, std::string& error);
+    void SetFault(std::size_t server, ChatFault fault);
+    // Closes that server's listener and links, as a server that went away.
+    void StopServer(std::size_t server);
+    // Pushes a notice to every client signed on to any server.
+    void SendNotice(const ChatNotice& notice);
+
+    std::vector<Line> Lines() const;
+    std::size_t LogonCount(std::size_t server) const;
+    // The room each signed-on client of that server is in.
+    std::vector<std::int64_t> Rooms(std::size_t server) const;
+
+private:
+    struct Impl;
+    std::unique_ptr<Impl> m_Impl;
+};
+
+}  // namespace testing_chatserver
