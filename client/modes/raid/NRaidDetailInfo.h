@@ -1,5 +1,6 @@
 #pragma once
 
+#include "client/data/NLevelOfDifficulty.h"
 #include "client/modes/raid/NUpdateRaidBossInfo.h"
 #include "client/net/wire/NetRaidDetailInfo.h"
 #include "engine/core/Component.h"
