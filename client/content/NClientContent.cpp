@@ -358,6 +358,7 @@ void NClientContent::Register() {
     NContentHooks::InstallTradeNet();
     NContentHooks::InstallNet();
     NContentHooks::InstallModeNet();
+    NContentHooks::InstallBooks();
     eng::Layers::Define(kUiLayer, "UI");
     eng::Layers::Define(kGuiPopupLayer, "GuiPopup");
     RegisterTemplates();
