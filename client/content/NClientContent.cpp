@@ -71,6 +71,7 @@
 #include "client/heroes/growth/NSkillEnhanceManager.h"
 #include "client/heroes/growth/NSuccessorManager.h"
 #include "client/items/books/NCollectDlg.h"
+#include "client/items/books/NBookChoiceDlg.h"
 #include "client/items/books/NCollectionDlg.h"
 #include "client/items/trade/NItemTradeManager.h"
 #include "client/items/crafting/NItemCombineInfoDlg.h"
@@ -435,6 +436,7 @@ void NClientContent::Register() {
     NPanelSkillMacroHelpDlg::RegisterTemplate();
     NCollectDlg::RegisterTemplate();
     NCollectionDlg::RegisterTemplate();
+    NBookChoiceDlg::RegisterTemplate();
     // Hero detail dialogs: emotions, back story, skill-stone extraction.
     NPanelCardEmotionDlg::RegisterTemplates();
     NPanelHeroSkillStoneExtractionDlg::RegisterTemplate();
