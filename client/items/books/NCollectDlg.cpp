@@ -47,11 +47,9 @@ bool Gives(NDataManager& data, const NStageData& stage, int index, NRewardReposi
     if (!reward) {
         return false;
     }
-    const std::vector<NRewardReposit> reposits{reposit};
-    static constexpr NRewardWay kWays[] = {NRewardWay::Clear, NRewardWay::Drop};
-    const auto lines = reward->GetRewards(kWays, &reposits);
-    return std::any_of(lines.begin(), lines.end(),
-                       [index](const NRewardData::RewardInfo& line) { return line.index == index; });
+    constexpr auto kWays = static_cast<NRewardWay>(static_cast<std::int32_t>(NRewardWay::Clear) |
+                                                   static_cast<std::int32_t>(NRewardWay::Drop));
+    return reward->Gives(kWays, reposit, index);
 }
 
 // The stage's place in the dialog's order as one key, so that the order is total. Adventure stages of every
