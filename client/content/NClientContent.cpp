@@ -73,6 +73,7 @@
 #include "client/items/books/NCollectDlg.h"
 #include "client/items/books/NBookChoiceDlg.h"
 #include "client/items/books/NCollectionDlg.h"
+#include "client/items/costumes/NCostumeObjGui.h"
 #include "client/items/trade/NItemTradeManager.h"
 #include "client/items/crafting/NItemCombineInfoDlg.h"
 #include "client/items/crafting/NpanelAwakenItemGui.h"
@@ -437,6 +438,7 @@ void NClientContent::Register() {
     NCollectDlg::RegisterTemplate();
     NCollectionDlg::RegisterTemplate();
     NBookChoiceDlg::RegisterTemplate();
+    NCostumeObjGui::RegisterTemplate();
     // Hero detail dialogs: emotions, back story, skill-stone extraction.
     NPanelCardEmotionDlg::RegisterTemplates();
     NPanelHeroSkillStoneExtractionDlg::RegisterTemplate();
