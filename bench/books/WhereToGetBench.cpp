@@ -57,7 +57,8 @@ void BuildTables(int rows) {
     std::vector<NItemData> items(2);
     items[0].m_ItemIndex = kOre;
     items[1].m_ItemIndex = kOre + 1;
-    testsupport::SetTableRows(data->m_ItemDataLoad, data->m_ItemDataMap, std::move(items), &NItemData::m_ItemIndex);
+    testsupport::SetTableRows(data->m_ItemDataLoad, data->m_ItemDataMap, std::move(items),
+                              &NItemData::m_ItemIndex);
     g_Ore = data->m_ItemDataMap.Find(kOre);
 }
 

@@ -190,6 +190,8 @@ UI_TERMS = {
     "DoNotFindCollectPlace": "Choose a stage you can play.",
     "TagRewardTake": "Take the reward",
     "TagRewardAlreadyTake": "Reward taken",
+    "COSTUME_Current": "Own look",
+    "Label_Purchase_Complete": "Owned",
     "TagChallengeCalculateSeason": "The season is being tallied.",
     "Message_Skill_NoTarget": "There is no target.",
     "LAB_SKILL_Dev_Finish": "The research is done.",

@@ -15,7 +15,8 @@ std::vector<std::uint32_t> Cards(std::string_view list) {
     std::vector<std::uint32_t> cards;
     while (!list.empty()) {
         const std::size_t comma = list.find(',');
-        const std::uint32_t card = eng::NumberText::ParseUInt32(std::string(list.substr(0, comma))).value_or(0);
+        const std::uint32_t card =
+            eng::NumberText::ParseUInt32(std::string(list.substr(0, comma))).value_or(0);
         if (card > 0 && std::find(cards.begin(), cards.end(), card) == cards.end()) {
             cards.push_back(card);
         }
@@ -66,13 +67,14 @@ const CollectRules::Rule* CollectRules::Find(std::uint32_t key) const {
 }
 
 bool CollectRules::Complete(const Rule& rule, const std::vector<NetCardInfo>& heroes,
-                            const std::set<std::uint32_t>& library, NTroopsNo troop, const CardGroups& groups) {
+                            const std::set<std::uint32_t>& library, NTroopsNo troop,
+                            const CardGroups& groups) {
     switch (rule.type) {
         case NCollect::Collect:
         case NCollect::Collect_Book:
-            return !rule.cards.empty() && std::all_of(rule.cards.begin(), rule.cards.end(), [&](std::uint32_t card) {
-                       return library.contains(card);
-                   });
+            return !rule.cards.empty() &&
+                   std::all_of(rule.cards.begin(), rule.cards.end(),
+                               [&](std::uint32_t card) { return library.contains(card); });
         case NCollect::TroopIn: {
             if (troop <= NTroopsNo::TroopsNo_None || troop >= NTroopsNo::TroopsNo_Max) {
                 return false;
@@ -87,9 +89,9 @@ bool CollectRules::Complete(const Rule& rule, const std::vector<NetCardInfo>& he
                 return std::find(placed.begin(), placed.end(), card) != placed.end();
             });
             return cards && std::all_of(rule.jobs.begin(), rule.jobs.end(), [&](const auto& job) {
-                       const auto ofJob = std::count_if(placed.begin(), placed.end(), [&](std::uint32_t card) {
-                           return groups.TraitsOf(card).job == job.first;
-                       });
+                       const auto ofJob = std::count_if(
+                           placed.begin(), placed.end(),
+                           [&](std::uint32_t card) { return groups.TraitsOf(card).job == job.first; });
                        return static_cast<std::uint32_t>(ofJob) >= job.second;
                    });
         }

@@ -65,7 +65,8 @@ void MoveOnMap(const std::shared_ptr<const NStageData>& stage, NLevelOfDifficult
 
 void NContentHooks::InstallBooks() {
     NCollectDlg::sm_MoveOnMapQuery = MoveOnMap;
-    NCollectDlg::sm_FillDropItemQuery = [](eng::SceneObject& dialog, const std::shared_ptr<const NStageData>& stage) {
+    NCollectDlg::sm_FillDropItemQuery = [](eng::SceneObject& dialog,
+                                           const std::shared_ptr<const NStageData>& stage) {
         if (NAdventureDropItemDlgGui* drops = dialog.GetComponent<NAdventureDropItemDlgGui>()) {
             drops->SetDropItem(stage, false);
         }

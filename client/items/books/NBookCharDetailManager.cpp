@@ -46,8 +46,9 @@ void NBookCharDetailManager::StartSceneDetail() {
     NSession* session = NSession::sm_Session();
     NDataManager* data = NDataManager::sm_Instance.Get();
     std::shared_ptr<NCardInstance> preview;
-    m_CharData = session && data ? std::shared_ptr<const NCardData>(data->FindCardData(session->m_SelectCardDataIndex))
-                                 : nullptr;
+    m_CharData = session && data
+                     ? std::shared_ptr<const NCardData>(data->FindCardData(session->m_SelectCardDataIndex))
+                     : nullptr;
     // No row, no preview: a hero that does not exist is not levelled.
     if (m_CharData) {
         preview = std::make_shared<NCardInstance>(m_CharData->m_CardIndex);
@@ -58,8 +59,8 @@ void NBookCharDetailManager::StartSceneDetail() {
         const int grade = preview->GetCardGrade();
         if (!NUserInstance::IsLockContent(NPolicyLockContent::Potential, false) && grade >= 4 &&
             m_CharData->m_PotentialSkillDataId > 0) {
-            preview->SetPotentialTotalPoint(
-                static_cast<std::uint32_t>(NCardData::PotentialLevel2Point(static_cast<std::uint16_t>(grade), 1)));
+            preview->SetPotentialTotalPoint(static_cast<std::uint32_t>(
+                NCardData::PotentialLevel2Point(static_cast<std::uint16_t>(grade), 1)));
         }
         preview->BuildSkillInstance();
     }
@@ -97,8 +98,8 @@ void NBookCharDetailManager::AddCardEnhance(int nAddEnhance) {
         return;
     }
     const int current = std::max(m_CardInstance->GetCardEnhance(), 0);
-    const int enhance =
-        std::clamp(current + nAddEnhance, 0, static_cast<int>(NConstantsCS::CardEnhanceDefine::MAX_CARD_ENHANCE_LEVEL));
+    const int enhance = std::clamp(current + nAddEnhance, 0,
+                                   static_cast<int>(NConstantsCS::CardEnhanceDefine::MAX_CARD_ENHANCE_LEVEL));
     if (enhance == current) {
         return;
     }

@@ -71,14 +71,17 @@ void NBookChoiceDlg::RegisterTemplate() {
     NObjectTemplate::Register(kPath, "UI", [](eng::SceneObject& root) {
         auto* dialog = root.AddComponent<NBookChoiceDlg>();
         NMessageBoxSlots::BuildFrame(root, *dialog, 600, 400);
-        NMessageBoxSlots::AddButton(root, "Btn_HeroBook", -200.0f, 60.0f, dialog, "OnClick_HeroBook", "Label_HeroBook");
-        NMessageBoxSlots::AddButton(root, "Btn_ItemBook", 0.0f, 60.0f, dialog, "OnClick_ItemBook", "Label_ItemBook");
+        NMessageBoxSlots::AddButton(root, "Btn_HeroBook", -200.0f, 60.0f, dialog, "OnClick_HeroBook",
+                                    "Label_HeroBook");
+        NMessageBoxSlots::AddButton(root, "Btn_ItemBook", 0.0f, 60.0f, dialog, "OnClick_ItemBook",
+                                    "Label_ItemBook");
         NMessageBoxSlots::AddButton(root, "Btn_SpecialBook", 200.0f, 60.0f, dialog, "OnClick_SpecialBook",
                                     "Label_SpecialBook");
         eng::GuiButton* collection = NMessageBoxSlots::AddButton(root, "Btn_Collection", 0.0f, -60.0f, dialog,
                                                                  "OnClick_Collection", "Label_Collection");
         dialog->m_NewCollection =
             eng::Ref<eng::SceneObject>(eng::SceneObject::Create("NewCollection", &collection->Owner()));
-        NMessageBoxSlots::AddButton(root, "Btn_Close", 250.0f, 160.0f, dialog, "OnClick_Close", "Label_Close");
+        NMessageBoxSlots::AddButton(root, "Btn_Close", 250.0f, 160.0f, dialog, "OnClick_Close",
+                                    "Label_Close");
     });
 }

@@ -45,5 +45,5 @@ private:
     bool m_NewReward = false;
 };
 
-ENG_OPERATIONS(NBookChoiceDlg, ENG_OP(OnClick_HeroBook), ENG_OP(OnClick_ItemBook), ENG_OP(OnClick_SpecialBook),
-               ENG_OP(OnClick_Collection))
+ENG_OPERATIONS(NBookChoiceDlg, ENG_OP(OnClick_HeroBook), ENG_OP(OnClick_ItemBook),
+               ENG_OP(OnClick_SpecialBook), ENG_OP(OnClick_Collection))

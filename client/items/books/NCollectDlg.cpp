@@ -40,7 +40,8 @@ bool Gives(NDataManager& data, const NStageData& stage, int index, NRewardReposi
     if (IsCrystalSkipped(stage)) {
         return false;
     }
-    if (const auto world = data.FindWorldDataMap(static_cast<int>(stage.m_World)); world && world->m_LockWorkd) {
+    if (const auto world = data.FindWorldDataMap(static_cast<int>(stage.m_World));
+        world && world->m_LockWorkd) {
         return false;
     }
     const auto reward = data.FindRewardData(stage.m_RewardDataId);
@@ -64,8 +65,10 @@ OrderKey KeyOf(const NStageData& stage) {
         case NGameMode::Adventure:
             return {notTryable, difficulty, stage.m_Chapter, 0, 0, stage.m_Slot, stage.m_StageIndex};
         case NGameMode::CrystalDungeon:
-            return {notTryable, static_cast<int>(NLevelOfDifficulty::Hell), stage.m_Chapter, 1, difficulty,
-                    stage.m_Slot, stage.m_StageIndex};
+            return {notTryable,        static_cast<int>(NLevelOfDifficulty::Hell),
+                    stage.m_Chapter,   1,
+                    difficulty,        stage.m_Slot,
+                    stage.m_StageIndex};
         default:
             // Other modes follow both, by stage index.
             return {notTryable, static_cast<int>(NLevelOfDifficulty::Max), 0, 0, 0, 0, stage.m_StageIndex};
@@ -97,7 +100,8 @@ bool NCollectDlg::IsTryStage(const NStageData* data) {
             return data->m_StageIndex <= depth + 1;
         case NGameMode::CrystalDungeon: {
             NDataManager* tables = NDataManager::sm_Instance.Get();
-            const auto last = tables ? tables->FindStageData(data->m_Chapter, 9, NLevelOfDifficulty::Epic) : nullptr;
+            const auto last =
+                tables ? tables->FindStageData(data->m_Chapter, 9, NLevelOfDifficulty::Epic) : nullptr;
             return last && last->m_StageIndex <= depth;
         }
         default:
@@ -144,8 +148,9 @@ bool NCollectDlg::OpenDlg(int index, NRewardReposit reposit, std::string& messag
         }
         return false;
     }
-    return OpenColletDlg(stages, NUtil::Localize(reposit == NRewardReposit::ItemInven ? "Message_Collection_Item"
-                                                                                      : "Message_Collection_Card"));
+    return OpenColletDlg(stages,
+                         NUtil::Localize(reposit == NRewardReposit::ItemInven ? "Message_Collection_Item"
+                                                                              : "Message_Collection_Card"));
 }
 
 bool NCollectDlg::OpenColletDlg(const NCardData* card_data, std::string& message) {
@@ -253,8 +258,8 @@ void NCollectDlg::OnClick_Move() {
     NCollectStageObjGui* row = m_LastSelect.Get();
     std::shared_ptr<const NStageData> stage = row ? row->StageData() : nullptr;
     if (!stage || !IsTryStage(stage.get())) {
-        NOkMessageBox::OpenMessageBox(NUtil::Localize("Label_Common_Notify"), NUtil::Localize("DoNotFindCollectPlace"),
-                                      nullptr, "");
+        NOkMessageBox::OpenMessageBox(NUtil::Localize("Label_Common_Notify"),
+                                      NUtil::Localize("DoNotFindCollectPlace"), nullptr, "");
         return;
     }
     // The map has three difficulties: a Hell stage is shown under Epic, a crystal dungeon always is.

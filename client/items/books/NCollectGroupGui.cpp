@@ -65,7 +65,8 @@ void NCollectGroupGui::UpdateGui() {
         }
         bool open = taken;
         if (!open && m_Data->m_CollectType == NCollect::Collect) {
-            open = user && user->ExistedCardData && user->ExistedCardData->contains(static_cast<std::uint32_t>(card));
+            open = user && user->ExistedCardData &&
+                   user->ExistedCardData->contains(static_cast<std::uint32_t>(card));
         } else if (!open && m_Data->m_CollectType == NCollect::TroopIn) {
             open = std::any_of(troop.begin(), troop.end(), [card](const NTroopDic::CardPtr& hero) {
                 return hero && hero->CardIndex() == static_cast<std::uint32_t>(card);
@@ -78,9 +79,9 @@ void NCollectGroupGui::UpdateGui() {
         if (job == NJobType::None || count == 0) {
             continue;
         }
-        auto available = std::count_if(troop.begin(), troop.end(), [job = job](const NTroopDic::CardPtr& hero) {
-            return hero && hero->GetJobType() == job;
-        });
+        auto available = std::count_if(
+            troop.begin(), troop.end(),
+            [job = job](const NTroopDic::CardPtr& hero) { return hero && hero->GetJobType() == job; });
         for (int i = 0; i < count; ++i) {
             NCollectObjGui* slot = GetEmptyCollect();
             if (!slot) {
@@ -114,7 +115,8 @@ void NCollectGroupGui::RegisterTemplate() {
         auto* row = root.AddComponent<NCollectGroupGui>();
         eng::SceneObject* nameTable = eng::SceneObject::Create("NameTable", &root);
         row->m_NameTable = eng::Ref<eng::GuiTable>(nameTable->AddComponent<eng::GuiTable>());
-        row->m_CollectGroupName = eng::Ref<eng::GuiLabel>(NMessageBoxSlots::AddLabel(*nameTable, "Name", 0.0f));
+        row->m_CollectGroupName =
+            eng::Ref<eng::GuiLabel>(NMessageBoxSlots::AddLabel(*nameTable, "Name", 0.0f));
         row->m_TakeAble = eng::Ref<eng::SceneObject>(eng::SceneObject::Create("TakeAble", &root));
         row->m_Clear = eng::Ref<eng::SceneObject>(eng::SceneObject::Create("Clear", &root));
         const auto slotTemplate = NObjectTemplate::Find(NCollectObjGui::kPath);
@@ -127,6 +129,7 @@ void NCollectGroupGui::RegisterTemplate() {
         }
         eng::GuiToggle* selected = NMessageBoxSlots::AddToggle(root, "Selected", 0.0f, 0.0f, 0);
         row->m_TgSelected = eng::Ref<eng::GuiToggle>(selected);
-        NMessageBoxSlots::AddButton(root, "Btn_Select", 0.0f, 0.0f, row, "OnClick_SelectGroup", "Label_Select");
+        NMessageBoxSlots::AddButton(root, "Btn_Select", 0.0f, 0.0f, row, "OnClick_SelectGroup",
+                                    "Label_Select");
     });
 }

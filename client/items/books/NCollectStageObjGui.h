@@ -43,4 +43,5 @@ private:
     std::shared_ptr<const NStageData> m_StageData;
 };
 
-ENG_OPERATIONS(NCollectStageObjGui, ENG_OP(OnClick_Select), ENG_OP(OnClick_Cover), ENG_OP(OnClick_OpenDropItem))
+ENG_OPERATIONS(NCollectStageObjGui, ENG_OP(OnClick_Select), ENG_OP(OnClick_Cover),
+               ENG_OP(OnClick_OpenDropItem))

@@ -91,7 +91,8 @@ NUpdateItemInfo::NamePrintType NameTypeOf(NItemType type) {
 std::set<int> CompleteCategories(NDataManager& data) {
     std::set<int> complete;
     for (const auto& [key, row] : data.DATA_COLLECT_MAP()) {
-        if (row && !complete.contains(row->m_Catergory) && NCollectionInven::ProgressValue(row.get()) >= 1.0f) {
+        if (row && !complete.contains(row->m_Catergory) &&
+            NCollectionInven::ProgressValue(row.get()) >= 1.0f) {
             complete.insert(row->m_Catergory);
         }
     }
@@ -158,7 +159,8 @@ void NCollectionDlg::UpdateGui(bool RefeshSeleteData) {
     if (NUserInstance* user = NUserInstance::sm_Instance.Get()) {
         user->RequestExistedCardList(false);
     }
-    if (NCollectionInven* state = NCollectionInven::sm_Instance.Get(); state && state->RequestCollectInfo(false)) {
+    if (NCollectionInven* state = NCollectionInven::sm_Instance.Get();
+        state && state->RequestCollectInfo(false)) {
         return;
     }
     UnActiveChild(&table->Owner());
@@ -227,7 +229,8 @@ NCollectGroupGui* NCollectionDlg::FindNCollectGroupGui(int data_key) const {
     }
     for (int i = 0; i < table->Owner().ChildCount(); ++i) {
         eng::SceneObject* child = table->Owner().GetChild(i);
-        NCollectGroupGui* row = child && child->ActiveSelf() ? child->GetComponent<NCollectGroupGui>() : nullptr;
+        NCollectGroupGui* row =
+            child && child->ActiveSelf() ? child->GetComponent<NCollectGroupGui>() : nullptr;
         if (row && row->Data() && row->Data()->m_Index == data_key) {
             return row;
         }
@@ -317,7 +320,7 @@ void NCollectionDlg::UpdateTakeButton() {
     }
     if (eng::GuiLabel* label = m_LbReward.Get()) {
         label->SetText(NUtil::Localize(state && state->IsTake(m_SeletedDataKey) ? "TagRewardAlreadyTake"
-                                                                                  : "TagRewardTake"));
+                                                                                : "TagRewardTake"));
     }
 }
 
@@ -334,11 +337,12 @@ void NCollectionDlg::RegisterTemplate() {
         NMessageBoxSlots::BuildFrame(root, *dialog, 900, 600);
         static constexpr const char* kTabs[] = {"OnChage_Toggle0", "OnChage_Toggle1", "OnChage_Toggle2"};
         for (int tab = 0; tab < 3; ++tab) {
-            eng::GuiToggle* toggle =
-                NMessageBoxSlots::AddToggle(root, "Tab_" + std::to_string(tab), -200.0f + 200.0f * tab, 250.0f, 1);
+            eng::GuiToggle* toggle = NMessageBoxSlots::AddToggle(root, "Tab_" + std::to_string(tab),
+                                                                 -200.0f + 200.0f * tab, 250.0f, 1);
             toggle->onChange.emplace_back(dialog, kTabs[tab]);
             dialog->m_Toggles.emplace_back(toggle);
-            dialog->m_NewMarks.emplace_back(eng::SceneObject::Create("NewMark_" + std::to_string(tab), &toggle->Owner()));
+            dialog->m_NewMarks.emplace_back(
+                eng::SceneObject::Create("NewMark_" + std::to_string(tab), &toggle->Owner()));
         }
         eng::SceneObject* scroll = eng::SceneObject::Create("Scroll", &root);
         dialog->m_Scroll = eng::Ref<eng::GuiScrollView>(scroll->AddComponent<eng::GuiScrollView>());
@@ -354,10 +358,12 @@ void NCollectionDlg::RegisterTemplate() {
             eng::SceneObject::Create("Card", slot)->AddComponent<NUpdateCardInstInfo>();
             dialog->m_Rewards.emplace_back(slot);
         }
-        eng::GuiButton* take = NMessageBoxSlots::AddButton(root, "Btn_Take", 0.0f, -250.0f, dialog, "OnClick_Take",
-                                                           "Caption");
+        eng::GuiButton* take =
+            NMessageBoxSlots::AddButton(root, "Btn_Take", 0.0f, -250.0f, dialog, "OnClick_Take", "Caption");
         dialog->m_BtnReward = eng::Ref<eng::GuiButton>(take);
-        dialog->m_LbReward = eng::Ref<eng::GuiLabel>(take->Owner().GetComponentInChildren<eng::GuiLabel>(true));
-        NMessageBoxSlots::AddButton(root, "Btn_Close", 350.0f, 250.0f, dialog, "OnClick_Close", "Label_Close");
+        dialog->m_LbReward =
+            eng::Ref<eng::GuiLabel>(take->Owner().GetComponentInChildren<eng::GuiLabel>(true));
+        NMessageBoxSlots::AddButton(root, "Btn_Close", 350.0f, 250.0f, dialog, "OnClick_Close",
+                                    "Label_Close");
     });
 }

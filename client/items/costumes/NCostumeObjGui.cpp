@@ -59,7 +59,8 @@ void NCostumeObjGui::UpdateCostume() {
     const bool owned = store && store->ExistCostume(m_CostumeData.get());
     NDataManager* data = NDataManager::sm_Instance.Get();
     const std::shared_ptr<const NProductData> product =
-        data ? std::shared_ptr<const NProductData>(data->FindProductData(m_CostumeData->m_ProductId)) : nullptr;
+        data ? std::shared_ptr<const NProductData>(data->FindProductData(m_CostumeData->m_ProductId))
+             : nullptr;
     const bool onSale = true;
     if (eng::SceneObject* buy = m_btnBuy.Get()) {
         buy->SetActive(!owned && onSale);
@@ -79,15 +80,15 @@ void NCostumeObjGui::UpdateCostume() {
 void NCostumeObjGui::RegisterTemplate() {
     NObjectTemplate::Register(kPath, "UI", [](eng::SceneObject& root) {
         auto* slot = root.AddComponent<NCostumeObjGui>();
-        slot->m_SpCardPic =
-            eng::Ref<eng::GuiSprite>(eng::SceneObject::Create("Picture", &root)->AddComponent<eng::GuiSprite>());
+        slot->m_SpCardPic = eng::Ref<eng::GuiSprite>(
+            eng::SceneObject::Create("Picture", &root)->AddComponent<eng::GuiSprite>());
         slot->m_TxCostumeName = eng::Ref<eng::GuiLabel>(NMessageBoxSlots::AddLabel(root, "Name", 60.0f));
         for (int i = 0; i < 2; ++i) {
-            slot->m_TxBuffList.emplace_back(
-                NMessageBoxSlots::AddLabel(root, i == 0 ? "Buff_0" : "Buff_1", -20.0f * static_cast<float>(i)));
+            slot->m_TxBuffList.emplace_back(NMessageBoxSlots::AddLabel(root, i == 0 ? "Buff_0" : "Buff_1",
+                                                                       -20.0f * static_cast<float>(i)));
         }
-        slot->m_SpSelect =
-            eng::Ref<eng::GuiSprite>(eng::SceneObject::Create("Select", &root)->AddComponent<eng::GuiSprite>());
+        slot->m_SpSelect = eng::Ref<eng::GuiSprite>(
+            eng::SceneObject::Create("Select", &root)->AddComponent<eng::GuiSprite>());
         slot->m_lbState = eng::Ref<eng::GuiLabel>(NMessageBoxSlots::AddLabel(root, "State", -60.0f));
         eng::SceneObject* buy = eng::SceneObject::Create("Buy", &root);
         slot->m_btnBuy = eng::Ref<eng::SceneObject>(buy);

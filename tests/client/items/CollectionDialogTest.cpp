@@ -1,6 +1,7 @@
 // The collection dialog: the shown category's sets, most advanced first; each set's slots; the category
 // marks; the selected set's reward slots and take button.
 #include "client/app/NManagerBase.h"
+#include "client/app/NUtil.h"
 #include "client/data/NCardData.h"
 #include "client/data/NCollectData.h"
 #include "client/data/NDataManager.h"
@@ -22,7 +23,6 @@
 #include "engine/gui/GuiTable.h"
 #include "engine/gui/GuiToggle.h"
 #include "engine/math/Color.h"
-#include "client/app/NUtil.h"
 #include "engine/testing/Testing.h"
 #include "tests/client/model/HeroFixture.h"
 #include "tests/support/ClientTest.h"
@@ -40,8 +40,8 @@ namespace collectiondialog {
 using heroes::troops::Base;
 using heroes::troops::T1;
 
-NCollectData Set(int key, int category, NCollect kind, std::vector<int> cards, std::map<NJobType, int> jobs = {},
-                 int reward = 0) {
+NCollectData Set(int key, int category, NCollect kind, std::vector<int> cards,
+                 std::map<NJobType, int> jobs = {}, int reward = 0) {
     NCollectData row;
     row.m_Index = key;
     row.m_Catergory = category;

@@ -112,16 +112,22 @@ TEST_F(WhereToGetTest, TheStagesThatGiveAreFilteredAndOrdered) {
     };
     const Case cases[] = {
         {"difficulty before chapter", {Adv(30, D::Normal, 3, 2), Adv(50, D::Easy, 5, 1)}, {50, 30}},
-        {"a tryable stage before one that is not", {Adv(122, D::Easy, 1), Adv(121, D::Normal, 9)}, {121, 122}},
+        {"a tryable stage before one that is not",
+         {Adv(122, D::Easy, 1), Adv(121, D::Normal, 9)},
+         {121, 122}},
         {"Easy and Epic crystal steps are left out",
-         {Crystal(201, D::Easy, 1), Crystal(202, D::Epic, 1), Crystal(203, D::Normal, 1), Crystal(204, D::Hell, 1)},
+         {Crystal(201, D::Easy, 1), Crystal(202, D::Epic, 1), Crystal(203, D::Normal, 1),
+          Crystal(204, D::Hell, 1)},
          {203, 204}},
         {"crystal dungeons by chapter, then step",
-         {Crystal(211, D::Hell, 2), Crystal(212, D::Normal, 3), Crystal(213, D::Normal, 2)}, {213, 211, 212}},
+         {Crystal(211, D::Hell, 2), Crystal(212, D::Normal, 3), Crystal(213, D::Normal, 2)},
+         {213, 211, 212}},
         {"an adventure Hell stage before a crystal dungeon of its chapter, both after a Normal stage",
-         {Crystal(224, D::Normal, 4), Adv(104, D::Hell, 4), Adv(107, D::Normal, 7)}, {107, 104, 224}},
+         {Crystal(224, D::Normal, 4), Adv(104, D::Hell, 4), Adv(107, D::Normal, 7)},
+         {107, 104, 224}},
         {"Hell chapter 2, crystal chapter 3 and Epic chapter 4 in one well-defined order",
-         {Adv(102, D::Hell, 2), Crystal(233, D::Normal, 3), Adv(104, D::Epic, 4)}, {104, 102, 233}},
+         {Adv(102, D::Hell, 2), Crystal(233, D::Normal, 3), Adv(104, D::Epic, 4)},
+         {104, 102, 233}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -169,8 +175,7 @@ TEST_F(WhereToGetTest, AStageIsTryableUpToOnePastTheDepth) {
         int index;
         bool tryable;
     };
-    const Case cases[] = {{121, true},  {122, false}, {203, true}, {204, false},
-                          {205, false}, {400, false}};
+    const Case cases[] = {{121, true}, {122, false}, {203, true}, {204, false}, {205, false}, {400, false}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.index);
         EXPECT_EQ(NCollectDlg::IsTryStage(m_Data->m_StageDataMap.Find(c.index)), c.tryable);

@@ -44,7 +44,7 @@ Price Expected(int list, int sale, int deduction, int final, int missing, int li
 
 TEST(CostumeSetPriceTest, TheSetPriceFollowsTheMissingCostumes) {
     const std::map<int, std::shared_ptr<const NProductData>> parts = {
-        {1, Part(1, 11, 300)}, {2, Part(2, 12, 300)}, {3, Part(3, 13, 300)},
+        {1, Part(1, 11, 300)},      {2, Part(2, 12, 300)},    {3, Part(3, 13, 300)},
         {4, Part(4, 14, 333, 100)}, {5, Part(5, 15, 0, 333)}, {6, Part(6, 99, 50)},
     };
     const auto product = [&parts](int id) -> std::shared_ptr<const NProductData> {
@@ -58,22 +58,37 @@ TEST(CostumeSetPriceTest, TheSetPriceFollowsTheMissingCostumes) {
         Price expected;
     };
     const Case cases[] = {
-        {"one of three owned: discount, deduction, final", SetOf({1, 2, 3}, 0.2f), {11}, Expected(900, 720, 240, 480, 2)},
-        {"two of three owned: one missing gets no discount", SetOf({1, 2, 3}, 0.2f), {11, 12},
+        {"one of three owned: discount, deduction, final",
+         SetOf({1, 2, 3}, 0.2f),
+         {11},
+         Expected(900, 720, 240, 480, 2)},
+        {"two of three owned: one missing gets no discount",
+         SetOf({1, 2, 3}, 0.2f),
+         {11, 12},
          Expected(900, 900, 600, 300, 1)},
         {"all owned: nothing to pay", SetOf({1, 2, 3}, 0.2f), {11, 12, 13}, Expected(900, 900, 900, 0, 0)},
-        {"one missing at half price: its list price", SetOf({1, 2}, 0.5f), {11}, Expected(600, 600, 300, 300, 1)},
-        {"the cut goes toward zero: 333 at 0.3 is 234", SetOf({4, 5}, 0.3f), {},
+        {"one missing at half price: its list price",
+         SetOf({1, 2}, 0.5f),
+         {11},
+         Expected(600, 600, 300, 300, 1)},
+        {"the cut goes toward zero: 333 at 0.3 is 234",
+         SetOf({4, 5}, 0.3f),
+         {},
          Expected(333, 234, 0, 234, 2, 433, 304, 0, 304)},
-        {"a part listed twice counts once, a part without a row not at all", SetOf({1, 1, 7, 2}, 0.0f), {},
+        {"a part listed twice counts once, a part without a row not at all",
+         SetOf({1, 1, 7, 2}, 0.0f),
+         {},
          Expected(600, 600, 0, 600, 2)},
         {"a costume without a row is missing", SetOf({6, 1}, 0.0f), {}, Expected(350, 350, 0, 350, 2)},
-        {"a discount above the whole makes everything free", SetOf({1, 2}, 1.5f), {}, Expected(600, 0, 0, 0, 2)},
+        {"a discount above the whole makes everything free",
+         SetOf({1, 2}, 1.5f),
+         {},
+         Expected(600, 0, 0, 0, 2)},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        const Price price =
-            NCostumeInven::SetProductPrice(&c.set, product, [&c](int costume) { return c.owned.contains(costume); });
+        const Price price = NCostumeInven::SetProductPrice(
+            &c.set, product, [&c](int costume) { return c.owned.contains(costume); });
         EXPECT_EQ(price, c.expected);
     }
     EXPECT_EQ(NCostumeInven::SetProductPrice(nullptr, product, {}), Price{});
