@@ -53,8 +53,9 @@ public:
     static void SetUserTerms(int value);
     static std::string UserEmail();
     static void SetUserEmail(std::string_view value);
-    static bool Account1stDone();
-    static void SetAccount1stDone(bool value);
+    // One flag per first-use kind (its name), so that reporting one feature does not silence the others.
+    static bool Account1stDone(std::string_view kind);
+    static void SetAccount1stDone(std::string_view kind, bool value);
 
     // Sound: every write applies to the sounds already playing.
     static float VolumeEffect();

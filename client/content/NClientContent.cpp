@@ -71,6 +71,9 @@
 #include "client/heroes/growth/NSkillEnhanceManager.h"
 #include "client/heroes/growth/NSuccessorManager.h"
 #include "client/items/books/NCollectDlg.h"
+#include "client/items/books/NBookChoiceDlg.h"
+#include "client/items/books/NCollectionDlg.h"
+#include "client/items/costumes/NCostumeObjGui.h"
 #include "client/items/trade/NItemTradeManager.h"
 #include "client/items/crafting/NItemCombineInfoDlg.h"
 #include "client/items/crafting/NpanelAwakenItemGui.h"
@@ -366,6 +369,7 @@ void NClientContent::Register() {
     NContentHooks::InstallNet();
     NContentHooks::InstallModeNet();
     NContentHooks::InstallChatNet();
+    NContentHooks::InstallBooks();
     eng::Layers::Define(kUiLayer, "UI");
     eng::Layers::Define(kGuiPopupLayer, "GuiPopup");
     RegisterTemplates();
@@ -445,6 +449,9 @@ void NClientContent::Register() {
     NPanelDeckAbilityGuiDlg::RegisterTemplate();
     NPanelSkillMacroHelpDlg::RegisterTemplate();
     NCollectDlg::RegisterTemplate();
+    NCollectionDlg::RegisterTemplate();
+    NBookChoiceDlg::RegisterTemplate();
+    NCostumeObjGui::RegisterTemplate();
     // Hero detail dialogs: emotions, back story, skill-stone extraction.
     NPanelCardEmotionDlg::RegisterTemplates();
     NPanelHeroSkillStoneExtractionDlg::RegisterTemplate();

@@ -13,4 +13,5 @@ struct NContentHooks {
     static void InstallNet();         // the rest of client/net
     static void InstallModeNet();     // client/net/packets/modes
     static void InstallChatNet();     // client/net/packets/social's chat connections
+    static void InstallBooks();       // client/items/books' queries into the adventure map
 };

@@ -221,6 +221,26 @@ std::vector<NRewardData::RewardInfo> NRewardData::GetRewards(
     return BuildLines(entries, false);
 }
 
+bool NRewardData::NRewardBase::Yields(NRewardReposit reposit, int index) const {
+    if (reposit == NRewardReposit::CardInven) {
+        const auto cards = GetCards();
+        return std::any_of(cards.begin(), cards.end(), [index](const auto& card) { return card && card->m_CardIndex == index; });
+    }
+    if (reposit == NRewardReposit::ItemInven) {
+        const auto items = GetItems();
+        return std::any_of(items.begin(), items.end(), [index](const auto& item) { return item && item->m_ItemIndex == index; });
+    }
+    return false;
+}
+
+bool NRewardData::Gives(NRewardWay mask, NRewardReposit reposit, int index) const {
+    const auto bits = static_cast<std::int32_t>(mask);
+    return bits != 0 && std::any_of(m_Rewards.begin(), m_Rewards.end(), [&](const auto& entry) {
+               return entry && (static_cast<std::int32_t>(entry->m_RewardObtain) & bits) != 0 &&
+                      entry->Reposit() == reposit && entry->Yields(reposit, index);
+           });
+}
+
 std::shared_ptr<NRewardData::RewardInfo> NRewardData::GetReward(
     std::span<const NRewardWay> ways, const std::vector<NRewardReposit>* reposits) const {
     std::vector<RewardInfo> lines = GetRewards(ways, reposits);

@@ -51,6 +51,8 @@ struct NRewardData {
         // table is missing or stores something else.
         virtual ItemRows GetItems() const;
         virtual CardRows GetCards() const;
+        // Whether the entry can yield that hero or item row (one that exists), as its lines would show it.
+        virtual bool Yields(NRewardReposit reposit, int index) const;
     };
     // A fixed item.
     struct NRewardBaseItem : NRewardBase {
@@ -67,6 +69,10 @@ struct NRewardData {
         // One element: the item row, null when it is missing.
         ItemRows GetItems() const override { return {RewardItem()}; }
         std::shared_ptr<const NItemData> RewardItem() const;
+        // Its one row, looked up only when it is the one asked for.
+        bool Yields(NRewardReposit reposit, int index) const override {
+            return reposit == NRewardReposit::ItemInven && m_RewardItem == index && RewardItem() != nullptr;
+        }
     };
     // A draw from a chance table.
     struct NRewardChance : NRewardBase {
@@ -122,6 +128,9 @@ struct NRewardData {
     std::vector<RewardInfo> GetRewards(std::span<const NRewardWay> ways,
                                        const std::vector<NRewardReposit>* reposits) const;
     std::vector<RewardInfo> GetRewards(NRewardWay mask, const std::vector<NRewardReposit>* reposits) const;
+    // Whether an entry obtained by one of the ways (OR'ed) puts that hero or item row into the store: what
+    // GetRewards would list, without building the lines.
+    bool Gives(NRewardWay mask, NRewardReposit reposit, int index) const;
     // The first line of GetRewards, or null.
     std::shared_ptr<RewardInfo> GetReward(std::span<const NRewardWay> ways,
                                           const std::vector<NRewardReposit>* reposits) const;

@@ -689,7 +689,7 @@ void NSceneLobbyRootGui::OnClick_SpecialEvent() {
 }
 
 void NSceneLobbyRootGui::OnClick_OpenCollection() {
-    PushOnCurrent("bundle/gui/collection/NCollectionDlgPrefab.prefab");
+    PushOnCurrent("bundle/gui/collection/NCollectionDlgPrefab");
     CloseTgFolder();
 }
 

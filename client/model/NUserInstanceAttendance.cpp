@@ -3,6 +3,7 @@
 #include "client/data/NDataManager.h"
 #include "client/model/NUserInstance.h"
 #include "client/net/session/NSession.h"
+#include "engine/text/EnumTable.h"
 
 #include <algorithm>
 
@@ -131,7 +132,7 @@ void NUserInstance::Check_UpdateAttendence() {
 }
 
 void NUserInstance::Account1stDone(NAccount1st kind) {
-    if (NConfigManager::Account1stDone() || GetStageDepth(NStageDepth::Adventure) < 3) {
+    if (NConfigManager::Account1stDone(eng::EnumToString(kind)) || GetStageDepth(NStageDepth::Adventure) < 3) {
         return;
     }
     // The saved flag is set by the reply, so a report the server never got is made again.

@@ -4,6 +4,7 @@
 #include "client/net/wire/NetUserInfo.h"
 #include "testing/gameserver/AchievementRules.h"
 #include "testing/gameserver/CardGroups.h"
+#include "testing/gameserver/CollectRules.h"
 #include "testing/gameserver/Draws.h"
 #include "testing/gameserver/ItemKinds.h"
 #include "testing/gameserver/ModeState.h"
@@ -140,6 +141,9 @@ public:
     // The hero table's families, which the troop families keep one hero of each per troop by.
     void SetCardGroups(CardGroups groups) { m_CardGroups = std::move(groups); }
     const CardGroups& Groups() const { return m_CardGroups; }
+    // The collect table's sets, which a collection take is judged by.
+    void SetCollectRules(CollectRules rules) { m_CollectRules = std::move(rules); }
+    const CollectRules& Collections() const { return m_CollectRules; }
     // Moves the account's achievements on by one event of the detail type.
     void ReportAchievement(Account& account, std::string_view detailType, std::uint32_t condition,
                            std::uint32_t count = 1) const {
@@ -179,6 +183,7 @@ private:
     AchievementRules m_AchievementRules;
     ItemKinds m_ItemKinds;
     CardGroups m_CardGroups;
+    CollectRules m_CollectRules;
     Draws m_Draws;
 };
 

@@ -152,6 +152,10 @@ struct GameServer::Impl {
                 reply =
                     "{\"ret_code\":0,\"echo\":" + (entry.json.empty() ? std::string("{}") : entry.json) + "}";
             }
+            // Heroes gained by any family join the hero library, which keeps them after they are gone.
+            if (AccountStore::Account* account = accounts.FindByRequest(entry.json)) {
+                CollectRules::NoteLibrary(account->heroes, account->modes.cardLibrary);
+            }
             // Whatever family answered, what it changed is in the file before the answer leaves.
             accounts.Save();
         }
@@ -343,6 +347,11 @@ void GameServer::SetRaidBosses(std::vector<SharedModeState::RaidBoss> bosses) {
 void GameServer::SetCardGroups(CardGroups groups) {
     std::lock_guard lock(m_Impl->mutex);
     m_Impl->accounts.SetCardGroups(std::move(groups));
+}
+
+void GameServer::SetCollectRules(CollectRules rules) {
+    std::lock_guard lock(m_Impl->mutex);
+    m_Impl->accounts.SetCollectRules(std::move(rules));
 }
 
 void GameServer::SetDrawSeed(std::uint32_t seed) {

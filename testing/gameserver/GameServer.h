@@ -93,6 +93,8 @@ public:
     void SetRaidBosses(std::vector<SharedModeState::RaidBoss> bosses);
     // The hero table's families, by hero index: a troop holds one hero of a family.
     void SetCardGroups(CardGroups groups);
+    // The collect table's sets, by which a collection take is judged.
+    void SetCollectRules(CollectRules rules);
     // Seeds the server's own draws (reward chances and counts, hero drops): the same seed and the same
     // requests give the same answers. Without it the draws are randomly seeded. Session and game keys stay
     // random.

@@ -6,7 +6,7 @@ namespace testing_gameserver {
 
 std::optional<std::string> GrowthHandlers::Answer(AccountStore& store, const std::string& packet,
                                                   const std::string& requestJson) {
-    for (const HandlerTable* table : {&ItemTable(), &HeroTable(), &TroopTable()}) {
+    for (const HandlerTable* table : {&ItemTable(), &HeroTable(), &TroopTable(), &BookTable()}) {
         auto handler = table->find(packet);
         if (handler == table->end()) {
             continue;

@@ -21,6 +21,8 @@ public:
     static const HandlerTable& HeroTable();
     // The troop, league deck, formation, skill macro and account skill families.
     static const HandlerTable& TroopTable();
+    // The hero library and the collection sets (BookHandlers.cpp).
+    static const HandlerTable& BookTable();
 
     // The reply for the packet, or none when it is no growth packet. A request without a signed-in session
     // is refused.

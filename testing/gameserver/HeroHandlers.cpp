@@ -549,7 +549,7 @@ std::string CardPromoteUpdate(AccountStore&, Account&, const std::string& json) 
 }
 
 // Costumes: the account keeps no wardrobe, so any costume is accepted for an owned hero.
-std::string CardCostumeEquip(AccountStore&, Account& account, const std::string& json) {
+std::string CardCostumeEquip(AccountStore& store, Account& account, const std::string& json) {
     WebPacket::CardCostumeEquipRecords::Request request;
     if (!Read(json, request)) {
         return Code(C::ERROR_WRONG_MATERIAL_INFO);
@@ -557,6 +557,16 @@ std::string CardCostumeEquip(AccountStore&, Account& account, const std::string&
     NetCardInfo* hero = FindGrowthHero(account, request.card_seq);
     if (!hero) {
         return Code(C::ERROR_DB_RS_NULL);
+    }
+    // Owned costumes are filed by their family, so a costume of another family is not found under the
+    // hero's; 0 is the hero's own look.
+    if (request.costume_index != 0) {
+        const std::uint64_t family = store.Groups().FamilyOf(hero->card_index);
+        const auto owned = account.modes.costumes.find(static_cast<std::uint32_t>(family));
+        if (owned == account.modes.costumes.end() || owned->first != family ||
+            std::find(owned->second.begin(), owned->second.end(), request.costume_index) == owned->second.end()) {
+            return Code(C::ERROR_WRONG_MATERIAL_INFO);
+        }
     }
     hero->costume_index = request.costume_index;
     return Code(C::OK);

@@ -10,7 +10,6 @@
 #include "client/model/NCardInstance.h"
 #include "client/net/packets/items/WebPacketBuffItemUse.h"
 #include "client/net/packets/items/WebPacketCharmItemUse.h"
-#include "client/net/packets/items/WebPacketCollectionClear.h"
 #include "client/net/packets/items/WebPacketDevilContractCancle.h"
 #include "client/net/packets/items/WebPacketInvenBoxExtend.h"
 #include "client/net/packets/items/WebPacketInvenExtend.h"
@@ -621,21 +620,6 @@ std::string ItemBuffReset(AccountStore&, Account& account, const std::string& js
     return Answer(reply);
 }
 
-// A collection's reward is taken once; the reward itself goes to the post box, which the stand-in leaves
-// to its post handlers.
-std::string CollectionClear(AccountStore&, Account& account, const std::string& json) {
-    const auto request = Read<WebPacket::CollectionClearRecords::Request>(json);
-    if (request.collectType == NCollect::None || request.collectType == NCollect::Max) {
-        return Code(C::ERROR_COLLECTION_NO_TYPE);
-    }
-    std::vector<std::uint32_t>& taken = account.modes.collectionTakes;
-    if (std::find(taken.begin(), taken.end(), request.collectionSeq) != taken.end()) {
-        return Code(C::ERROR_COLLECTION_REWARD_DUPLICATE);
-    }
-    taken.push_back(request.collectionSeq);
-    return Code(C::OK);
-}
-
 // The rune requests carry only the header; the stand-in accepts them and changes nothing.
 std::string RuneAccepted(AccountStore&, Account&, const std::string&) {
     return Code(C::OK);
@@ -663,11 +647,6 @@ void TakeOffCrystal(Account& account, NetCardInfo& hero, std::uint64_t seq) {
     auto worn = std::find_if(hero.equip_items->begin(), hero.equip_items->end(),
                              [seq](const NetItemInfo& item) { return item.item_seq == seq; });
     TakeOff(account, *hero.equip_items, worn);
-}
-
-std::uint32_t GradeOf(const AccountStore& store, std::uint32_t itemIndex) {
-    const ItemKinds::Kind* kind = store.Kinds().Find(itemIndex);
-    return kind ? kind->grade : 0;
 }
 
 // Passes of one kind covering `needed`, each held, unlocked, counted right and named once.
@@ -703,7 +682,7 @@ std::string ItemDevilContract(AccountStore& store, Account& account, const std::
         return Code(C::ERROR_ITEM_DEVIL_IS_LOCK);
     }
     const std::int64_t price =
-        NDataManager::GetPriceDevilContract(static_cast<int>(GradeOf(store, crystal->item_index)));
+        NDataManager::GetPriceDevilContract(static_cast<int>(store.Kinds().GradeOf(crystal->item_index)));
     if (account.userInfo.gold < price) {
         return Code(C::ERROR_NOT_ENOUGH_GOLD);
     }
@@ -739,7 +718,7 @@ std::string DevilContractCancle(AccountStore& store, Account& account, const std
         return Code(C::ERROR_ITEM_DEVIL_EMPTY);
     }
     const std::int64_t rubies =
-        NDataManager::GetPriceDevilUnContract(static_cast<int>(GradeOf(store, crystal->item_index)));
+        NDataManager::GetPriceDevilUnContract(static_cast<int>(store.Kinds().GradeOf(crystal->item_index)));
     if (request.use_material.empty()) {
         if (account.userInfo.ruby < rubies) {
             return Code(C::ERROR_NOT_ENOUGH_RUBY);
@@ -777,7 +756,7 @@ std::string ItemDevilEnhance(AccountStore& store, Account& account, const std::s
         return Code(code);
     }
     const std::int64_t price =
-        NSkillData::GetDevilSkillEnhanceGoldCost(0, static_cast<int>(GradeOf(store, base->item_index)));
+        NSkillData::GetDevilSkillEnhanceGoldCost(0, static_cast<int>(store.Kinds().GradeOf(base->item_index)));
     if (account.userInfo.gold < price) {
         return Code(C::ERROR_NOT_ENOUGH_GOLD);
     }
@@ -903,8 +882,7 @@ const GrowthHandlers::HandlerTable& GrowthHandlers::ItemTable() {
         {"ItemBuffChange", ItemBuffChange},
         {"ItemAmplify", ItemAmplify},
         {"ItemBuffReset", ItemBuffReset},
-        // Collections and runes.
-        {"CollectionClear", CollectionClear},
+        // Runes.
         {"RuneChange", RuneAccepted},
         {"RuneEquip", RuneAccepted},
         {"RuneRoulett", RuneAccepted},

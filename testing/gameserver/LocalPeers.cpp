@@ -1,5 +1,7 @@
 #include "testing/gameserver/LocalPeers.h"
 
+#include "testing/gameserver/CollectRules.h"
+
 #include "client/data/NSecurityData.h"
 #include "client/net/login/NSLVSystemManager.h"
 #include "client/net/packets/social/NetManager.h"
@@ -141,6 +143,14 @@ bool LocalPeers::Start(const std::string& samples, const std::string& accountFil
         return false;
     }
     m_Server->SetCardGroups(std::move(*groups));
+    // The collection sets, which the server judges a take by.
+    std::optional<CollectRules> collections =
+        CollectRules::ReadTable((fs::path(samples) / "bundle/xml/Collect.xml").string(), tableError);
+    if (!collections) {
+        m_Error = "the sample collect table does not read: " + tableError;
+        return false;
+    }
+    m_Server->SetCollectRules(std::move(*collections));
     if (!m_Server->Start(m_Port) || m_Host->BaseUrl().empty()) {
         m_Error = m_Port != 0 ? "the game server cannot listen on port " + std::to_string(m_Port) +
                                     " (in use, or not a port this user may take)"

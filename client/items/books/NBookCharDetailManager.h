@@ -2,19 +2,50 @@
 
 #include "client/app/NManagerBase.h"
 
-class NPlayer;
+#include <memory>
 
-// The book's hero detail manager: the hero model of the book detail view, whose stats the skill panels of
-// that view read.
+class NPlayer;
+class NCardInstance;
+struct NCardData;
+
+// The hero book's detail scene: a preview hero built from a hero row (never one of the player's heroes nor
+// sent to the server), its level and enhance steps, and the scene changes of the detail screen.
 class NBookCharDetailManager : public NManagerBase {
     ENG_CLASS(NBookCharDetailManager, NManagerBase)
 public:
     static inline eng::Ref<NBookCharDetailManager> sm_Instance;
 
     eng::Ref<NPlayer> m_Player;
+    std::shared_ptr<NCardInstance> m_CardInstance;
+    std::shared_ptr<const NCardData> m_CharData;
 
     void Awake() override;
+    void Start() override;
     void OnDestroy() override;
+
+    // The highest level the rules allow: the normal cap plus every transcendence's levels.
+    static int PreviewMaxLevel();
+    // Builds the preview hero of the session's selected hero row; without a session, table or row there is
+    // no preview (and nothing to level).
+    void StartSceneDetail();
+    // Makes the hero the preview and starts loading its model; none clears it.
+    void UpdateSceneDetail(std::shared_ptr<NCardInstance> cardInst);
+    // Steps the preview's level (1 to the highest) or enhance (0 to the enhance cap); an unchanged value
+    // does nothing.
+    void AddCardLevel(int nAddLv);
+    void AddCardEnhance(int nAddEnhance);
+
+    void ChangeToPreSceneStage();
+    void ChangeToEvoultionDetail();
+    void ChangeToPractice();
+    void ChangeToShowcase();
+    void ChangeToGameView();
+    void ChangeToSpecialCompose();
+
+private:
+    void LoadStage(NSceneStage stage);
 };
 
-ENG_OPERATIONS(NBookCharDetailManager)
+ENG_OPERATIONS(NBookCharDetailManager, ENG_OP(ChangeToPreSceneStage), ENG_OP(ChangeToEvoultionDetail),
+               ENG_OP(ChangeToPractice), ENG_OP(ChangeToShowcase), ENG_OP(ChangeToGameView),
+               ENG_OP(ChangeToSpecialCompose))

@@ -39,7 +39,83 @@ bool TroopMeets(const NCollectData& row) {
            });
 }
 
+// Owned and required counts of a set's progress.
+struct Progress {
+    int owned = 0;
+    int required = 0;
+};
+
+Progress LibraryProgress(const NCollectData& row) {
+    Progress progress;
+    const NUserInstance* user = NUserInstance::sm_Instance.Get();
+    if (!user || !user->ExistedCardData) {
+        return progress;
+    }
+    for (int card : row.m_Cards) {
+        if (card > 0) {
+            ++progress.required;
+            progress.owned += user->ExistedCardData->contains(static_cast<std::uint32_t>(card)) ? 1 : 0;
+        }
+    }
+    return progress;
+}
+
+Progress TroopProgress(const NCollectData& row) {
+    Progress progress;
+    const NTroopDic::CardList troop = NCardTroopInven::TroopDic().GetDeckCardArray(
+        TroopType::Troop_Base, NCardTroopInven::SelectedTroopsNo());
+    if (troop.empty()) {
+        return progress;
+    }
+    for (int card : row.m_Cards) {
+        if (card > 0) {
+            ++progress.required;
+            progress.owned += std::any_of(troop.begin(), troop.end(), [card](const NTroopDic::CardPtr& hero) {
+                return hero && hero->CardIndex() == static_cast<std::uint32_t>(card);
+            });
+        }
+    }
+    for (const auto& [job, count] : row.m_Jobs) {
+        if (job == NJobType::None || count == 0) {
+            continue;
+        }
+        const auto ofJob = std::count_if(troop.begin(), troop.end(), [job = job](const NTroopDic::CardPtr& hero) {
+            return hero && hero->GetJobType() == job;
+        });
+        progress.required += count;
+        progress.owned += static_cast<int>(std::min<std::ptrdiff_t>(count, ofJob));
+    }
+    return progress;
+}
+
 }  // namespace
+
+float NCollectionInven::ProgressValue(const NCollectData* data) {
+    const NCollectionInven* self = sm_Instance.Get();
+    if (!data || !self) {
+        return 0.0f;
+    }
+    if (self->IsTake(data->m_Index)) {
+        return -1.0f;
+    }
+    Progress progress;
+    switch (data->m_CollectType) {
+        case NCollect::Collect:
+        case NCollect::Collect_Book:
+            progress = LibraryProgress(*data);
+            break;
+        case NCollect::TroopIn:
+            progress = TroopProgress(*data);
+            break;
+        default:
+            break;
+    }
+    // A set asking for nothing would be 0 / 0: it stays at 0 instead.
+    if (progress.required <= 0) {
+        return 0.0f;
+    }
+    return std::clamp(static_cast<float>(progress.owned) / static_cast<float>(progress.required), 0.0f, 1.0f);
+}
 
 void NCollectionInven::Awake() {
     sm_Instance = eng::Ref<NCollectionInven>(this);
@@ -90,10 +166,12 @@ bool NCollectionInven::RequestCollectInfo(bool bForce) {
     if (!m_Dirty && !bForce) {
         return false;
     }
-    m_Dirty = false;
-    if (NSession* session = NSession::sm_Session()) {
-        session->StartTask(session->Process_CollectionInfo(), "Process_CollectionInfo");
+    NSession* session = NSession::sm_Session();
+    if (!session) {
+        return false;
     }
+    m_Dirty = false;
+    session->StartTask(session->Process_CollectionInfo(), "Process_CollectionInfo");
     return true;
 }
 

@@ -6,6 +6,8 @@
 #include <optional>
 #include <vector>
 
+struct NCollectData;
+
 // The collection sets whose rewards the account has taken, and whether another set can be taken now.
 class NCollectionInven : public eng::Component {
     ENG_CLASS(NCollectionInven, eng::Component)
@@ -25,13 +27,18 @@ public:
         NewReward = false;
         m_Dirty = true;
     }
-    // Asks the server for the taken sets when they are stale or when forced; true when it decided to ask
-    // (also without a session, when nothing goes out).
+    // Asks the server for the taken sets when they are stale or when forced; true when a request went out.
+    // Without a session nothing goes out and the list stays stale; a failed request makes it stale again, so
+    // the next call asks once more.
     bool RequestCollectInfo(bool bForce);
     // The taken sets are to be fetched again: from the start and after a clear.
     bool m_Dirty = true;
 
     bool IsTake(int index) const;
+    // How far the set is, 0 to 1; -1 for a taken set, so that it sorts below every untaken one. A set that
+    // asks for nothing (no heroes, no job counts, or no rule) is at 0: never complete, and a number the
+    // collection dialog's sort can compare.
+    static float ProgressValue(const NCollectData* data);
     // Whether the set's reward can be taken now: its heroes are in the hero library (collect sets) or in the
     // selected base troop, with the jobs it asks for (troop sets).
     bool IsPossibleTake(int index) const;

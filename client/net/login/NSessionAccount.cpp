@@ -13,6 +13,7 @@
 #include "client/net/login/WebPacketAccountRestore.h"
 #include "client/net/login/WebPacketUserNickRegist.h"
 #include "client/net/session/NSession.h"
+#include "engine/text/EnumTable.h"
 #include "engine/core/Log.h"
 #include "engine/text/TextFormat.h"
 
@@ -150,7 +151,7 @@ eng::Task NSession::Process_Account1st(NAccount1st action) {
     auto packet = std::make_shared<WebPacket::Account1st>();
     packet->SendPacket().actionType = action;
     // The milestone counts as reported only once the server has it; a failed report is tried again later.
-    packet->Send([] { NConfigManager::SetAccount1stDone(true); });
+    packet->Send([action] { NConfigManager::SetAccount1stDone(eng::EnumToString(action), true); });
     co_return;
 }
 

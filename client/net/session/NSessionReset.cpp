@@ -4,9 +4,11 @@
 #include "client/gui/NPopupManager.h"
 #include "client/model/NCardTroopInven.h"
 #include "client/model/NUserInstance.h"
+#include "client/net/wire/NAccount1st.h"
 #include "client/net/session/NSession.h"
 #include "client/net/session/NSessionStores.h"
 #include "client/net/wire/NetLobbyInfo.h"
+#include "engine/text/EnumTable.h"
 #include "engine/core/Log.h"
 
 #include <algorithm>
@@ -116,7 +118,9 @@ void NSession::ResetConfig() {
         return;
     }
     ResetLastPositions(*user);
-    NConfigManager::SetAccount1stDone(false);
+    for (int kind = 0; kind <= static_cast<int>(NAccount1st::Collection); ++kind) {
+        NConfigManager::SetAccount1stDone(eng::EnumToString(static_cast<NAccount1st>(kind)), false);
+    }
     NConfigManager::SetLastDeck(1);
     NConfigManager::SetLastGuildGate(1);
     NCardTroopInven::SetSelectedTroopsNo(NConfigManager::LastDeck());

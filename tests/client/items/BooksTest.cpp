@@ -110,7 +110,7 @@ TEST_F(BooksTest, WhereToGetListsTheOpenStagesThatGiveTheItem) {
     const NItemData& other = *m_Data->m_ItemDataMap.Find(kOre + 1);
 
     std::string message;
-    EXPECT_FALSE(NCollectDlg::OpenColletDlg(nullptr, message));
+    EXPECT_FALSE(NCollectDlg::OpenColletDlg(static_cast<const NItemData*>(nullptr), message));
     EXPECT_EQ(message, "There is no item.");
     EXPECT_FALSE(NCollectDlg::OpenColletDlg(&other, message));
     EXPECT_EQ(message, "The collection points cannot be taken.");

@@ -61,6 +61,11 @@ eng::Task NSession::Process_CollectionInfo() {
         }
         // The collection book's screens and the lobby's marks redraw.
         NLobbyStoreHooks::OnCollectionListChanged.Run();
+    }, [] {
+        // The list was not read: it is still stale, and the next request asks again.
+        if (NCollectionInven* collection = NCollectionInven::sm_Instance.Get()) {
+            collection->m_Dirty = true;
+        }
     });
     co_return;
 }

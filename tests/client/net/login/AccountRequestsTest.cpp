@@ -114,11 +114,12 @@ TEST_F(AccountRequestsTest, FirstActionSendsItsCode) {
 TEST_F(AccountRequestsTest, FirstActionCountsAsDoneOnlyOnceTheServerHasIt) {
     for (bool answered : {false, true}) {
         SCOPED_TRACE(answered ? "answered" : "refused");
-        NConfigManager::SetAccount1stDone(false);
+        NConfigManager::SetAccount1stDone("Book", false);
         m_Server->SetReply("Account1st", answered ? R"({"ret_code":0})" : R"({"ret_code":100004})");
         ASSERT_TRUE(Run(m_Session->Process_Account1st(NAccount1st::Book)));
         NOkMessageBox::CloseMessageBox();
-        EXPECT_EQ(NConfigManager::Account1stDone(), answered);
+        EXPECT_EQ(NConfigManager::Account1stDone("Book"), answered);
+        EXPECT_FALSE(NConfigManager::Account1stDone("Collection")) << "each feature has its own flag";
     }
 }
 

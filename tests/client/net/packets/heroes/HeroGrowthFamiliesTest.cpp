@@ -15,8 +15,8 @@
 #include "client/heroes/growth/NCardPotentialManager.h"
 #include "client/heroes/growth/NEnhanceManager.h"
 #include "client/heroes/growth/NSuccessorManager.h"
-#include "client/items/books/NCostumeManager.h"
-#include "client/items/books/NSceneCostumeRootGui.h"
+#include "client/items/costumes/NCostumeManager.h"
+#include "client/items/costumes/NSceneCostumeRootGui.h"
 #include "client/model/NCardTroopInven.h"
 #include "client/model/items/NCostumeInven.h"
 #include "client/model/items/NItemInven.h"
@@ -426,7 +426,14 @@ std::vector<HeroGrowthFamiliesFamily> HeroGrowthFamilies() {
          {"card_seq"},
          [](T&) {}},
         {"a costume",
-         [](T& t) { return t.m_Session->Process_CardCostumeEquip(kTarget, 7); },
+         [](T& t) {
+             // The account owns costume 7 of the hero's family.
+             testing_gameserver::CardGroups groups;
+             groups.Add(t.Stored(kTarget)->card_index, 3);
+             t.Server().SetCardGroups(groups);
+             t.Server().SetCostumes("mode", {{3, {7}}});
+             return t.m_Session->Process_CardCostumeEquip(kTarget, 7);
+         },
          "CardCostumeEquip",
          {"card_seq\":77", "costume_index\":7"},
          {},
@@ -831,6 +838,11 @@ TEST_F(HeroGrowthFamiliesTest, TheCostumeScreenDressesOnlyInAnOwnedCostumeTheHer
         EXPECT_EQ(m_Server->PostCount("CardCostumeEquip"), 0u);
     }
 
+    // The server owns costume 5 in the hero's family too.
+    testing_gameserver::CardGroups groups;
+    groups.Add(Stored(kTarget)->card_index, 3);
+    m_Server->SetCardGroups(groups);
+    m_Server->SetCostumes("mode", {{3, {5}}});
     auto* manager = eng::SceneObject::Create("CostumeStage")->AddComponent<NCostumeManager>();
     root->m_SelectCostumeIndex = 5;
     root->OnClick_ApplyCostume();
@@ -839,6 +851,38 @@ TEST_F(HeroGrowthFamiliesTest, TheCostumeScreenDressesOnlyInAnOwnedCostumeTheHer
     EXPECT_EQ(Stored(kTarget)->costume_index, 5u);
     EXPECT_EQ(manager->ShownCard(), Hero(kTarget)) << "the stage shows the hero again";
     EXPECT_EQ(Hero(kTarget)->CoustumeIndex(), 5u);
+}
+
+// The stand-in dresses a hero only in a costume the account owns in the hero's own family; a refusal leaves
+// the hero as it was on both sides.
+TEST_F(HeroGrowthFamiliesTest, TheStandInDressesOnlyInAnOwnedCostumeOfTheHerosFamily) {
+    struct Case {
+        const char* name;
+        std::map<std::uint32_t, std::vector<std::uint32_t>> owned;
+        std::uint32_t costume;
+        bool dressed;
+    };
+    const Case cases[] = {
+        {"owned in the hero's family", {{3, {5, 8}}}, 8, true},
+        {"undressing needs nothing", {}, 0, true},
+        {"not owned", {{3, {5}}}, 8, false},
+        {"owned in another family", {{3, {5}}, {4, {8}}}, 8, false},
+        {"nothing owned", {}, 5, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TearDown();
+        SetUp();
+        testing_gameserver::CardGroups groups;
+        groups.Add(Stored(kTarget)->card_index, 3);
+        m_Server->SetCardGroups(groups);
+        m_Server->SetCostumes("mode", c.owned);
+        const std::uint32_t before = Stored(kTarget)->costume_index;
+        eng::testing::LogCapture quiet;
+        ASSERT_TRUE(Run(m_Session->Process_CardCostumeEquip(kTarget, c.costume)));
+        EXPECT_EQ(Stored(kTarget)->costume_index, c.dressed ? c.costume : before);
+        EXPECT_EQ(Hero(kTarget)->CoustumeIndex(), c.dressed ? c.costume : before);
+    }
 }
 
 // A random level step's experience is the hero's as soon as the server answers, whichever screen is open:

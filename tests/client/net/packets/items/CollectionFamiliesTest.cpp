@@ -11,6 +11,7 @@
 #include "client/model/NCardTroopInven.h"
 #include "client/model/items/NCollectionInven.h"
 #include "client/model/social/NPostInven.h"
+#include "testing/gameserver/CollectRules.h"
 #include "tests/client/modes/ModeServerFixture.h"
 #include "tests/support/TableRows.h"
 
@@ -25,6 +26,8 @@ using testing_gameserver::Fault;
 
 constexpr int kSet = 7;
 constexpr int kHeroRow = 3;
+constexpr std::uint32_t kReward = 6007;
+constexpr std::uint64_t kHeroSeq = 9003;
 
 // A signed-in player with the collection and post models, who owns hero row 3, which collect set 7 asks for.
 class CollectionFamiliesTest : public modestest::ModeServerTest {
@@ -47,6 +50,15 @@ public:
         (*m_User->ExistedCardData)[kHeroRow] = NCardLIbraryInfo{};
         m_Collection->m_TakeList = std::vector<std::uint32_t>{2};
         NCardTroopInven::SetSelectedTroopsNo(static_cast<int>(NTroopsNo::TroopsNo_1));
+        // The server judges by its own rows and account: set 7 asks for hero row 3, which the account owns.
+        testing_gameserver::CollectRules rules;
+        rules.Add(kSet, {NCollect::Collect, {kHeroRow}, {}, kReward});
+        m_Server->SetCollectRules(rules);
+        std::vector<NetCardInfo> heroes = m_Server->FindAccount("mode")->heroes;
+        NetCardInfo owned(kHeroRow);
+        owned.card_seq = kHeroSeq;
+        heroes.push_back(owned);
+        m_Server->SetHeroes("mode", heroes);
     }
     testing_gameserver::GameServer& Server() { return *m_Server; }
     std::vector<std::uint32_t> AccountTakes() const {
@@ -181,6 +193,109 @@ TEST_F(CollectionFamiliesTest, TheModelAsksOnlyForASetItCanTake) {
         EXPECT_EQ(m_Collection->Process_CollectionClear(c.key), c.sent);
         ASSERT_TRUE(RunQueue());
         EXPECT_EQ(m_Server->PostCount("CollectionClear"), c.sent ? 1u : 0u);
+    }
+}
+
+// The stand-in takes a set only when its own collect row says the account has gathered it, and posts the
+// reward; any refusal changes nothing on either side.
+TEST_F(CollectionFamiliesTest, TheStandInJudgesATakeByItsRowsAndTheAccount) {
+    constexpr std::uint32_t kMageRow = 12;
+    constexpr int kTroopSet = 9;
+    struct Case {
+        const char* name;
+        std::vector<std::uint32_t> setCards;
+        int key;
+        NCollect kind;
+        NTroopsNo troop;
+        bool taken;
+    };
+    const Case cases[] = {
+        {"a gathered collect set", {kHeroRow}, kSet, NCollect::Collect, NTroopsNo::TroopsNo_1, true},
+        {"a hero of the set never owned", {kHeroRow, 4}, kSet, NCollect::Collect, NTroopsNo::TroopsNo_1, false},
+        {"a set the table does not have", {kHeroRow}, 8, NCollect::Collect, NTroopsNo::TroopsNo_1, false},
+        {"another kind than the row's", {kHeroRow}, kSet, NCollect::TroopIn, NTroopsNo::TroopsNo_1, false},
+        {"a troop set met in the troop named", {}, kTroopSet, NCollect::TroopIn, NTroopsNo::TroopsNo_2, true},
+        {"a troop set not met in another troop", {}, kTroopSet, NCollect::TroopIn, NTroopsNo::TroopsNo_3,
+         false},
+        {"a troop set without a troop", {}, kTroopSet, NCollect::TroopIn, NTroopsNo::TroopsNo_None, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TearDown();
+        SetUp();
+        testing_gameserver::CollectRules rules;
+        rules.Add(kSet, {NCollect::Collect, c.setCards, {}, kReward});
+        // A mage in base troop 2 meets the troop set's one mage.
+        rules.Add(kTroopSet, {NCollect::TroopIn, {kMageRow}, {{NJobType::Mage, 1}}, kReward + 2});
+        m_Server->SetCollectRules(rules);
+        testing_gameserver::CardGroups groups;
+        testing_gameserver::CardGroups::Traits mage;
+        mage.job = NJobType::Mage;
+        groups.Add(kMageRow, kMageRow);
+        groups.SetTraits(kMageRow, mage);
+        m_Server->SetCardGroups(groups);
+        std::vector<NetCardInfo> heroes = m_Server->FindAccount("mode")->heroes;
+        NetCardInfo placed(kMageRow);
+        placed.card_seq = kHeroSeq + 1;
+        placed.card_troop_info = std::vector<NetCardTroopInfo>{{TroopType::Troop_Base, NTroopsNo::TroopsNo_2, 1}};
+        heroes.push_back(placed);
+        m_Server->SetHeroes("mode", heroes);
+        eng::testing::LogCapture quiet;
+        const std::string before = Snapshot();
+        ASSERT_TRUE(Run(m_Session->Process_CollectionClear(static_cast<std::uint32_t>(c.key), c.kind, c.troop)));
+        const std::vector<std::uint32_t> posts = m_Server->FindAccount("mode")->modes.collectionPosts;
+        if (c.taken) {
+            EXPECT_EQ(AccountTakes(), std::vector<std::uint32_t>{static_cast<std::uint32_t>(c.key)});
+            EXPECT_EQ(posts, std::vector<std::uint32_t>{c.key == kSet ? kReward : kReward + 2})
+                << "the reward waits in the post box";
+            EXPECT_TRUE(m_Collection->IsTake(c.key));
+        } else {
+            EXPECT_TRUE(AccountTakes().empty());
+            EXPECT_TRUE(posts.empty());
+            EXPECT_EQ(Snapshot(), before);
+        }
+    }
+}
+
+// The library is every hero kind the account has ever owned: a hero gone since stays in it.
+TEST_F(CollectionFamiliesTest, TheStandInLibraryKeepsEveryHeroEverOwned) {
+    ASSERT_TRUE(Run(m_Session->Process_ExistedCardList()));
+    ASSERT_TRUE(m_User->ExistedCardData);
+    EXPECT_TRUE(m_User->ExistedCardData->contains(kHeroRow));
+    std::vector<NetCardInfo> heroes = m_Server->FindAccount("mode")->heroes;
+    std::erase_if(heroes, [](const NetCardInfo& hero) { return hero.card_seq == kHeroSeq; });
+    NetCardInfo later(21);
+    later.card_seq = kHeroSeq + 5;
+    heroes.push_back(later);
+    m_Server->SetHeroes("mode", heroes);
+    ASSERT_TRUE(Run(m_Session->Process_ExistedCardList()));
+    EXPECT_TRUE(m_User->ExistedCardData->contains(kHeroRow)) << "sold or used up, still in the library";
+    EXPECT_TRUE(m_User->ExistedCardData->contains(21u));
+    for (const NetCardInfo& hero : heroes) {
+        EXPECT_TRUE(m_User->ExistedCardData->contains(hero.card_index)) << hero.card_index;
+    }
+}
+
+// A taken-list request that fails leaves the list stale, so the next ordinary call asks again.
+TEST_F(CollectionFamiliesTest, AFailedTakenListIsAskedForAgain) {
+    const std::vector<std::pair<const char*, std::function<void()>>> failures{
+        {"refused", [this] { Server().SetReply("CollectionInfo", R"({"ret_code":9})"); }},
+        {"lost", [this] { Server().SetFault("CollectionInfo", Fault::ErrorStatus); }},
+    };
+    for (const auto& [name, arrange] : failures) {
+        SCOPED_TRACE(name);
+        TearDown();
+        SetUp();
+        arrange();
+        eng::testing::LogCapture quiet;
+        m_Collection->m_Dirty = true;
+        EXPECT_TRUE(m_Collection->RequestCollectInfo(false));
+        ASSERT_TRUE(RunQueue());
+        EXPECT_TRUE(m_Collection->m_Dirty);
+        const std::size_t asked = m_Server->PostCount("CollectionInfo");
+        EXPECT_TRUE(m_Collection->RequestCollectInfo(false));
+        ASSERT_TRUE(RunQueue());
+        EXPECT_GT(m_Server->PostCount("CollectionInfo"), asked);
     }
 }
 

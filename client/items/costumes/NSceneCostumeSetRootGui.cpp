@@ -1,4 +1,4 @@
-#include "client/items/books/NSceneCostumeSetRootGui.h"
+#include "client/items/costumes/NSceneCostumeSetRootGui.h"
 
 void NSceneCostumeSetRootGui::Awake() {
     NSceneRootGuiBase::Awake();

@@ -1,9 +1,9 @@
-#include "client/items/books/NSceneCostumeRootGui.h"
+#include "client/items/costumes/NSceneCostumeRootGui.h"
 
 #include "client/app/NUtil.h"
 #include "client/data/NCardData.h"
 #include "client/gui/NOkMessageBox.h"
-#include "client/items/books/NCostumeManager.h"
+#include "client/items/costumes/NCostumeManager.h"
 #include "client/model/NCardTroopInven.h"
 #include "client/model/items/NCostumeInven.h"
 #include "client/net/session/NSession.h"

@@ -1,6 +1,6 @@
-#include "client/items/books/NCostumeManager.h"
+#include "client/items/costumes/NCostumeManager.h"
 
-#include "client/items/books/NSceneCostumeRootGui.h"
+#include "client/items/costumes/NSceneCostumeRootGui.h"
 #include "client/model/NCardTroopInven.h"
 #include "client/net/session/NSession.h"
 

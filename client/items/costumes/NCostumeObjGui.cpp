@@ -1,0 +1,98 @@
+#include "client/items/costumes/NCostumeObjGui.h"
+
+#include "client/app/NUtil.h"
+#include "client/data/NBuffData.h"
+#include "client/data/NCardData.h"
+#include "client/data/NCostumeData.h"
+#include "client/data/NDataManager.h"
+#include "client/data/NProductData.h"
+#include "client/gui/NMessageBoxSlots.h"
+#include "client/model/items/NCostumeInven.h"
+#include "client/resources/NObjectTemplate.h"
+#include "engine/core/SceneObject.h"
+#include "engine/gui/GuiLabel.h"
+#include "engine/gui/GuiSprite.h"
+
+#include <algorithm>
+#include <string>
+
+void NCostumeObjGui::UpdateByCardData(const NCardData* cardData) {
+    m_CostumeData.reset();
+    if (eng::GuiSprite* picture = m_SpCardPic.Get(); picture && cardData) {
+        picture->SetSpriteName(cardData->GetCardSpriteName(false));
+    }
+    if (eng::GuiLabel* name = m_TxCostumeName.Get()) {
+        name->SetText(NUtil::Localize("COSTUME_Current"));
+    }
+    for (const auto& line : m_TxBuffList) {
+        if (eng::GuiLabel* label = line.Get()) {
+            label->SetText("");
+        }
+    }
+    if (eng::SceneObject* buy = m_btnBuy.Get()) {
+        buy->SetActive(false);
+    }
+    if (eng::GuiLabel* state = m_lbState.Get()) {
+        state->Owner().SetActive(false);
+    }
+}
+
+void NCostumeObjGui::UpdateCostume() {
+    if (!m_CostumeData) {
+        return;
+    }
+    if (eng::GuiSprite* picture = m_SpCardPic.Get()) {
+        picture->SetSpriteName(m_CostumeData->GetSpriteName());
+    }
+    if (eng::GuiLabel* name = m_TxCostumeName.Get()) {
+        name->SetText(NUtil::Localize(m_CostumeData->m_CostumeName));
+    }
+    // A costume with more buffs than the slot has lines shows the first ones.
+    const auto buffs = m_CostumeData->BuffList();
+    const std::size_t shown = std::min(buffs.size(), m_TxBuffList.size());
+    for (std::size_t i = 0; i < shown; ++i) {
+        if (eng::GuiLabel* label = m_TxBuffList[i].Get()) {
+            label->SetText(buffs[i] ? buffs[i]->GetBuffTypeDesc(0, 0, 0, 1) : std::string());
+        }
+    }
+    const NCostumeInven* store = NCostumeInven::sm_Instance.Get();
+    const bool owned = store && store->ExistCostume(m_CostumeData.get());
+    NDataManager* data = NDataManager::sm_Instance.Get();
+    const std::shared_ptr<const NProductData> product =
+        data ? std::shared_ptr<const NProductData>(data->FindProductData(m_CostumeData->m_ProductId))
+             : nullptr;
+    const bool onSale = true;
+    if (eng::SceneObject* buy = m_btnBuy.Get()) {
+        buy->SetActive(!owned && onSale);
+    }
+    if (eng::GuiLabel* ruby = m_PriceRuby.Get()) {
+        ruby->SetText(NUtil::GetMoneyString(std::to_string(product ? product->GetJewelPrice(false) : 0)));
+    }
+    if (eng::GuiLabel* dia = m_PriceDia.Get()) {
+        dia->SetText(NUtil::GetMoneyString(std::to_string(product ? product->GetDiamondPrice(false) : 0)));
+    }
+    if (eng::GuiLabel* state = m_lbState.Get()) {
+        state->Owner().SetActive(owned || !onSale);
+        state->SetText(owned ? NUtil::Localize("Label_Purchase_Complete") : std::string());
+    }
+}
+
+void NCostumeObjGui::RegisterTemplate() {
+    NObjectTemplate::Register(kPath, "UI", [](eng::SceneObject& root) {
+        auto* slot = root.AddComponent<NCostumeObjGui>();
+        slot->m_SpCardPic = eng::Ref<eng::GuiSprite>(
+            eng::SceneObject::Create("Picture", &root)->AddComponent<eng::GuiSprite>());
+        slot->m_TxCostumeName = eng::Ref<eng::GuiLabel>(NMessageBoxSlots::AddLabel(root, "Name", 60.0f));
+        for (int i = 0; i < 2; ++i) {
+            slot->m_TxBuffList.emplace_back(NMessageBoxSlots::AddLabel(root, i == 0 ? "Buff_0" : "Buff_1",
+                                                                       -20.0f * static_cast<float>(i)));
+        }
+        slot->m_SpSelect = eng::Ref<eng::GuiSprite>(
+            eng::SceneObject::Create("Select", &root)->AddComponent<eng::GuiSprite>());
+        slot->m_lbState = eng::Ref<eng::GuiLabel>(NMessageBoxSlots::AddLabel(root, "State", -60.0f));
+        eng::SceneObject* buy = eng::SceneObject::Create("Buy", &root);
+        slot->m_btnBuy = eng::Ref<eng::SceneObject>(buy);
+        slot->m_PriceRuby = eng::Ref<eng::GuiLabel>(NMessageBoxSlots::AddLabel(*buy, "Ruby", 0.0f));
+        slot->m_PriceDia = eng::Ref<eng::GuiLabel>(NMessageBoxSlots::AddLabel(*buy, "Diamond", -20.0f));
+    });
+}
