@@ -121,6 +121,7 @@
 #include "client/modes/adventure/NStartCrystalDungeonDlg.h"
 #include "client/modes/challenge/NChallengeRewardNoticeGui.h"
 #include "client/modes/challenge/NPanelChallengeSelectMatchDetailGui.h"
+#include "client/modes/challenge/NSceneChallengeTierGui.h"
 #include "client/modes/daily/NDailyDungeonManager.h"
 #include "client/modes/quest/NQuestManager.h"
 #include "client/modes/story/NStoryManager.h"
@@ -398,6 +399,7 @@ void NClientContent::Register() {
     NGameLog::RegisterTemplate();
     NChallengeRewardNoticeGui::RegisterTemplate();
     NPanelChallengeSelectMatchDetailGui::RegisterTemplate();
+    NSceneChallengeTierGui::RegisterTemplate();
     NPanelAdvForceClearResultDlg::RegisterTemplate();
     NAdventureGameContinueDlg::RegisterTemplate();
     NAdventureGameContinueCountDlg::RegisterTemplate();

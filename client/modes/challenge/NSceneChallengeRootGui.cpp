@@ -47,7 +47,7 @@ void NSceneChallengeRootGui::UpdateGuiByPvpRankingLists() {
         return;
     }
     NLabelRows::Clear(list);
-    for (const auto& rank : league->m_RankingLists[static_cast<std::size_t>(m_RankingType)]) {
+    for (const auto& rank : league->GetRankers(m_RankingType)) {
         // Nicknames are other players' text: shown as written, never read as markup.
         eng::SceneObject* row = NLabelRows::Add(
             list, eng::TextFormat::Format("{0}. {1} {2:#,0}", rank->rank(),

@@ -20,7 +20,7 @@ public:
     eng::Ref<eng::GuiLabel> m_TxRecord;
     // The rows of the ranking page shown (NChallengeRankObjGui each).
     eng::Ref<eng::SceneObject> m_RankList;
-    NChallengeInven::RankingType m_RankingType = NChallengeInven::RankingType::High;
+    RankingsType m_RankingType = RankingsType::High;
 
     void Awake() override;
     void Start() override;

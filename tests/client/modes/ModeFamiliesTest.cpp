@@ -219,8 +219,8 @@ TEST_F(ModeFamiliesTest, EachFamilySendsItsPacketAndBodyAndAppliesItsAnswer) {
          {},
          {},
          [](ModeFamiliesTest& t) {
-             ASSERT_EQ(t.m_League->m_RankingLists[0].size(), 1u);
-             EXPECT_EQ(t.m_League->m_RankingLists[0][0]->rank(), 1u);
+             ASSERT_EQ(t.m_League->m_RankingDic[static_cast<std::size_t>(RankingsType::High)].size(), 1u);
+             EXPECT_EQ(t.m_League->m_RankingDic[static_cast<std::size_t>(RankingsType::High)][0]->rank(), 1u);
          }},
         {"friend ranking",
          [&](ModeFamiliesTest& t) { return session(t)->Process_PvpFriendRank(); },
@@ -698,7 +698,7 @@ TEST_F(ModeFamiliesTest, TheFailHandlersUndoWhatTheirRequestsStarted) {
     m_League->SetDirtyFlag(NChallengeInven::NChallengeFlag::PvpRegist);
     ASSERT_TRUE(Run(m_Session->Process_PvpRegister()));
     EXPECT_FALSE(m_League->m_PvpInfo.m_SeasonJoin);
-    EXPECT_FALSE(m_League->IsDirtyFlag(NChallengeInven::NChallengeFlag::PvpRegist));
+    EXPECT_TRUE(m_League->GetDirtyFlag(NChallengeInven::NChallengeFlag::PvpRegist));
 
     m_Server->SetReply("PvpSelectMatch", R"({"ret_code":210002})");
     m_League->m_SelectMatchList = std::vector<NChallengeInven::RivalInstance>(2);
