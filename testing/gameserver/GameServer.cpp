@@ -340,6 +340,11 @@ void GameServer::SetCardGroups(CardGroups groups) {
     m_Impl->accounts.SetCardGroups(std::move(groups));
 }
 
+void GameServer::SetLeague(LeagueSettings league) {
+    std::lock_guard lock(m_Impl->mutex);
+    m_Impl->accounts.SetLeague(std::move(league));
+}
+
 void GameServer::SetDrawSeed(std::uint32_t seed) {
     std::lock_guard lock(m_Impl->mutex);
     m_Impl->accounts.SetDrawSeed(seed);
@@ -364,6 +369,11 @@ std::optional<AccountStore::Account> GameServer::FindAccount(const std::string& 
     std::lock_guard lock(m_Impl->mutex);
     const AccountStore::Account* account = m_Impl->accounts.FindBySocialId(socialId);
     return account ? std::optional<AccountStore::Account>(*account) : std::nullopt;
+}
+
+std::size_t GameServer::LeagueRivalCount() const {
+    std::lock_guard lock(m_Impl->mutex);
+    return m_Impl->accounts.League().rivals.size();
 }
 
 std::size_t GameServer::AccountCount() const {

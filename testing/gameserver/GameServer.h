@@ -91,6 +91,8 @@ public:
     void SetItemKinds(ItemKinds kinds);
     // The hero table's families, by hero index: a troop holds one hero of a family.
     void SetCardGroups(CardGroups groups);
+    // The league's season, rival accounts, hall of fame and last season's reward (LeagueRules.h).
+    void SetLeague(LeagueSettings league);
     // Seeds the server's own draws (reward chances and counts, hero drops): the same seed and the same
     // requests give the same answers. Without it the draws are randomly seeded. Session and game keys stay
     // random.
@@ -103,6 +105,8 @@ public:
     // A copy of the account of that user id, if any.
     std::optional<AccountStore::Account> FindAccount(const std::string& socialId) const;
     std::size_t AccountCount() const;
+    // The rival accounts the league prepared, which no player made.
+    std::size_t LeagueRivalCount() const;
     // The summary of the account of that user id as the server holds it (level by the client's experience
     // curve, stars summed over the cleared adventure stages), if there is such an account.
     std::optional<AccountSummary> AccountSummaryOf(const std::string& socialId) const;

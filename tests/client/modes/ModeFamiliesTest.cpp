@@ -219,7 +219,8 @@ TEST_F(ModeFamiliesTest, EachFamilySendsItsPacketAndBodyAndAppliesItsAnswer) {
          {},
          {},
          [](ModeFamiliesTest& t) {
-             ASSERT_EQ(t.m_League->m_RankingDic[static_cast<std::size_t>(RankingsType::High)].size(), 1u);
+             // The player and the stand-in's league rival.
+             ASSERT_EQ(t.m_League->m_RankingDic[static_cast<std::size_t>(RankingsType::High)].size(), 2u);
              EXPECT_EQ(t.m_League->m_RankingDic[static_cast<std::size_t>(RankingsType::High)][0]->rank(), 1u);
          }},
         {"friend ranking",
@@ -283,7 +284,8 @@ TEST_F(ModeFamiliesTest, EachFamilySendsItsPacketAndBodyAndAppliesItsAnswer) {
              EXPECT_EQ(t.m_User->Ruby(), t.m_Before - NConstantsCS::Pvp::PVP_SELECTMATCH_DECREASERUBY);
              EXPECT_EQ(t.m_League->IsBot, 0);
              ASSERT_TRUE(t.m_League->m_SelectMatchList);
-             EXPECT_TRUE(t.m_League->m_SelectMatchList->empty());
+             ASSERT_EQ(t.m_League->m_SelectMatchList->size(), 1u);
+             EXPECT_EQ(t.m_League->m_SelectMatchList->front().net->nick_name, "Rival");
          }},
         {"opponent detail",
          [&](ModeFamiliesTest& t) { return session(t)->Process_PvpRivalInfo(42); },
@@ -530,7 +532,8 @@ TEST_F(ModeFamiliesTest, EachFamilySendsItsPacketAndBodyAndAppliesItsAnswer) {
          "DeathTempleRank",
          {"type\":1", "tier\":1"},
          {},
-         [](ModeFamiliesTest& t) { EXPECT_EQ(t.m_Survival->m_RankingLists[1].size(), 1u); }},
+         // The player and the stand-in's league rival.
+         [](ModeFamiliesTest& t) { EXPECT_EQ(t.m_Survival->m_RankingLists[1].size(), 2u); }},
         {"death temple season reward",
          [&](ModeFamiliesTest& t) { return session(t)->Process_SurvivalSeasonReward(); },
          "DeathTempleSeasonReward",

@@ -2,6 +2,7 @@
 // state without a session, the ranking rows' order, and the tier presentation.
 #include "client/data/NPvpRankPointData.h"
 #include "client/model/modes/NChallengeInven.h"
+#include "client/modes/challenge/NChallengeManager.h"
 #include "client/modes/challenge/NSceneChallengeTierGui.h"
 #include "engine/core/World.h"
 #include "engine/gui/GuiLabel.h"
@@ -201,6 +202,31 @@ TEST_F(LeagueWithoutSessionTest, RequestsReportNothingSentAndStayStale) {
     EXPECT_FALSE(league->Request_PvpSelectMatch());
     league->Request_PvpRegister();
     EXPECT_TRUE(league->GetDirtyFlag(Flag::PvpRegist));
+}
+
+}  // namespace
+
+namespace {
+
+// The league scene's manager keeps the record fresh: asked on its first frame, then only once the refresh
+// interval has passed; its scene stage is pushed for the way back, which leads to the lobby.
+TEST_F(LeagueStoreTest, TheLeagueSceneAsksForTheRecordEveryTenSecondsAndGoesBackToTheLobby) {
+    m_Session->PushSceneStage(NSceneStage::SceneStage_Lobby);  // entered from the lobby
+    auto* manager = eng::SceneObject::Create("ChallengeManager")->AddComponent<NChallengeManager>();
+    eng::testing::RunFrames(2);
+    ASSERT_TRUE(RunQueue());
+    EXPECT_EQ(m_Session->CurrentStage(), NSceneStage::SceneStage_Challenge);
+    EXPECT_EQ(m_Server->PostCount("PvpInfo"), 1u);
+    Wait(9);
+    eng::testing::RunFrames(2);
+    ASSERT_TRUE(RunQueue());
+    EXPECT_EQ(m_Server->PostCount("PvpInfo"), 1u);
+    Wait(2);
+    eng::testing::RunFrames(2);
+    ASSERT_TRUE(RunQueue());
+    EXPECT_EQ(m_Server->PostCount("PvpInfo"), 2u);
+    manager->ChangeToPreStage();
+    EXPECT_EQ(m_Session->ToSceneStage(), NSceneStage::SceneStage_Lobby);
 }
 
 }  // namespace
