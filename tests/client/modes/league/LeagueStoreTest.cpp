@@ -2,7 +2,10 @@
 // state without a session, the ranking rows' order, and the tier presentation.
 #include "client/data/NPvpRankPointData.h"
 #include "client/model/modes/NChallengeInven.h"
+#include "client/app/NConfigManager.h"
+#include "client/gui/NOkMessageBox.h"
 #include "client/modes/challenge/NChallengeManager.h"
+#include "client/modes/challenge/NSceneChallengeRootGui.h"
 #include "client/modes/challenge/NSceneChallengeTierGui.h"
 #include "engine/core/World.h"
 #include "engine/gui/GuiLabel.h"
@@ -227,6 +230,35 @@ TEST_F(LeagueStoreTest, TheLeagueSceneAsksForTheRecordEveryTenSecondsAndGoesBack
     EXPECT_EQ(m_Server->PostCount("PvpInfo"), 2u);
     manager->ChangeToPreStage();
     EXPECT_EQ(m_Session->ToSceneStage(), NSceneStage::SceneStage_Lobby);
+}
+
+}  // namespace
+
+namespace {
+
+// The league screen's countdown to the season's end runs in real seconds, also while the game is paused,
+// then asks for the record; a new season is announced once.
+TEST_F(LeagueStoreTest, TheSeasonEndCountdownWaitsRealSecondsAndTheNewSeasonIsAnnouncedOnce) {
+    NPvpInfo& info = m_League->m_PvpInfo;
+    info.m_SeasonID = 5;
+    info.m_SeasonStartTime = m_Now.AddDays(-1);
+    info.m_SeasonEndTime = m_Now.AddSeconds(3);
+    NConfigManager::SetLastPvpSeason("4");
+    auto* screen = eng::SceneObject::Create("League")->AddComponent<NSceneChallengeRootGui>();
+    eng::testing::RunFrames(1);
+    EXPECT_EQ(NConfigManager::LastPvpSeason(), "5");
+    const std::size_t notices = eng::World::Get().FindObjectsOfType<NOkMessageBox>().size();
+    EXPECT_EQ(notices, 1u);
+    screen->UpdateGuiByPvpInfo();
+    EXPECT_EQ(eng::World::Get().FindObjectsOfType<NOkMessageBox>().size(), notices) << "announced once";
+    NSession::SetTimeScale(0.0f);
+    eng::testing::RunFrames(2 * 60);
+    ASSERT_TRUE(RunQueue());
+    EXPECT_EQ(m_Server->PostCount("PvpInfo"), 0u) << "three seconds to the end and five of sync";
+    eng::testing::RunFrames(7 * 60);
+    ASSERT_TRUE(RunQueue());
+    EXPECT_EQ(m_Server->PostCount("PvpInfo"), 1u);
+    NSession::SetTimeScale(1.0f);
 }
 
 }  // namespace
