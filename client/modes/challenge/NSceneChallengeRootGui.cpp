@@ -107,6 +107,6 @@ void NSceneChallengeRootGui::UpdateGuiByPvpRankingLists() {
         eng::SceneObject* row = NLabelRows::Add(
             list, eng::TextFormat::Format("{0}. {1} {2:#,0}", rank->rank(),
                                           eng::GuiLabel::EscapeMarkup(rank->nick_name()), rank->lp_point()));
-        row->AddComponent<NChallengeRankObjGui>()->m_RankInfo = rank;
+        row->AddComponent<NChallengeRankObjGui>()->SetRankInfo(rank);
     }
 }
