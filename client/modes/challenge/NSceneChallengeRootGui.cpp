@@ -9,7 +9,10 @@
 #include "client/modes/challenge/NChallengeRankObjGui.h"
 #include "engine/core/SceneObject.h"
 #include "engine/gui/GuiLabel.h"
+#include "engine/text/DateTime.h"
 #include "engine/text/TextFormat.h"
+
+#include <optional>
 
 void NSceneChallengeRootGui::Awake() {
     sm_Instance = eng::Ref<NSceneChallengeRootGui>(this);
@@ -54,6 +57,21 @@ void NSceneChallengeRootGui::UpdateGuiByPvpInfo() {
     }
     if (!m_RemainderCoroutine.IsRunning() && !m_CountdownEnded) {
         m_RemainderCoroutine = StartTask(UpdateNextPvpInfoCo());
+    }
+    PlayDailyTierEffect();
+}
+
+void NSceneChallengeRootGui::PlayDailyTierEffect() {
+    const eng::DateTime today = eng::DateTime::Today();
+    const std::string stored = NConfigManager::PvpEnterTime();
+    const std::optional<eng::DateTime> last = eng::DateTime::Parse(stored);
+    if (!stored.empty() && last && last->Date() == today) {
+        return;
+    }
+    NConfigManager::SetPvpEnterTime(today.ToString("yyyy/MM/dd HH:mm:ss"));
+    NChallengeInven* league = NChallengeInven::sm_Instance.Get();
+    if (league && (stored.empty() || last)) {
+        StartTask(league->PlayTierEffect(m_WaitTierEffectTime, false));
     }
 }
 

@@ -262,3 +262,43 @@ TEST_F(LeagueStoreTest, TheSeasonEndCountdownWaitsRealSecondsAndTheNewSeasonIsAn
 }
 
 }  // namespace
+
+namespace {
+
+// The tier presentation plays once per calendar day on the league screen; a stored day that does not read
+// is replaced without a presentation.
+TEST_F(LeagueStoreTest, TheTierPresentationPlaysOncePerDay) {
+    NPvpRankPointData silver;
+    silver.m_Index = 1;
+    silver.m_TierGroup = TierGroup::Silver;
+    silver.m_Tier = Tier::Silver_5;
+    testsupport::SetTableRows(m_Data->m_PvpMMRPointDataLoad, m_Data->m_PvpRankPointDataMap, {silver},
+                              &NPvpRankPointData::m_Index);
+    m_League->m_PvpInfo.SetPvpPoint(10);
+    const std::string today = eng::DateTime::Today().ToString("yyyy/MM/dd HH:mm:ss");
+    NConfigManager::SetPvpEnterTime(today);
+    auto* screen = eng::SceneObject::Create("League")->AddComponent<NSceneChallengeRootGui>();
+    struct Case {
+        std::string stored;
+        bool plays;
+    } cases[] = {
+        {"", true},
+        {today, false},
+        {eng::DateTime::Today().AddDays(-1).ToString("yyyy/MM/dd HH:mm:ss"), true},
+        {"not a day", false},
+    };
+    eng::testing::RunFrames(60);
+    EXPECT_EQ(eng::World::Get().FindObjectOfType<NSceneChallengeTierGui>(), nullptr) << "played already today";
+    for (const Case& c : cases) {
+        for (auto* old : eng::World::Get().FindObjectsOfType<NSceneChallengeTierGui>()) {
+            eng::World::DestroyImmediate(&old->Owner());
+        }
+        NConfigManager::SetPvpEnterTime(c.stored);
+        screen->PlayDailyTierEffect();
+        eng::testing::RunFrames(60);
+        EXPECT_EQ(eng::World::Get().FindObjectOfType<NSceneChallengeTierGui>() != nullptr, c.plays) << c.stored;
+        EXPECT_EQ(NConfigManager::PvpEnterTime(), today) << c.stored;
+    }
+}
+
+}  // namespace
