@@ -162,7 +162,8 @@ std::string PvpInfo(AccountStore& store, Account& account, const std::string&) {
     reply.tier_rank = PlaceOf(store, account, true);
     reply.win_count = modes.pvpWin;
     reply.lose_count = modes.pvpLose;
-    reply.SuccessiveWinCount = static_cast<std::uint16_t>(std::min<std::uint32_t>(modes.pvpSuccessiveWin, 0xFFFF));
+    reply.SuccessiveWinCount =
+        static_cast<std::uint16_t>(std::min<std::uint32_t>(modes.pvpSuccessiveWin, 0xFFFF));
     reply.SuccessiveLoseCount =
         static_cast<std::uint16_t>(std::min<std::uint32_t>(modes.pvpSuccessiveLose, 0xFFFF));
     reply.pvp_point = modes.pvpPoint;
@@ -230,8 +231,8 @@ std::string PvpTierRank(AccountStore& store, Account& account, const std::string
     const auto request = Read<WebPacket::PvpTierRankRecords::Request>(json);
     const TierGroup group = request.tierGroup == TierGroup::None ? TierGroup::Brons : request.tierGroup;
     WebPacket::PvpTierRankRecords::Response reply;
-    reply.rank_list =
-        Ranking(store, [&](const Account& other) { return store.League().GroupOf(other.modes.pvpPoint) == group; });
+    reply.rank_list = Ranking(
+        store, [&](const Account& other) { return store.League().GroupOf(other.modes.pvpPoint) == group; });
     for (const auto& row : reply.rank_list) {
         if (row && row->user_seq == account.userNo) {
             reply.myTierRank = row->rank;
@@ -412,7 +413,8 @@ std::string PvpStartGame(AccountStore& store, Account& account, const std::strin
     reply.pvp_stamina = user.dagger;
     reply.my_pvp_point = account.modes.pvpPoint;
     reply.user_seq = rivalSeq;
-    reply.nick_name = IsBotSeq(rivalSeq) ? "Bot " + std::to_string(rivalSeq - rules::kBotSeqBase) : rival->nickName;
+    reply.nick_name =
+        IsBotSeq(rivalSeq) ? "Bot " + std::to_string(rivalSeq - rules::kBotSeqBase) : rival->nickName;
     reply.user_exp = rival->userInfo.user_exp;
     reply.rival_pvp_point = rival->modes.pvpPoint;
     reply.pvp_deck = PvpTroop(*rival);
@@ -448,7 +450,8 @@ std::string PvpClearGame(AccountStore& store, Account& account, const std::strin
     const bool won = request.result.result == NGameResult::WIN;
     ModeState& modes = account.modes;
     const std::uint32_t before = modes.pvpPoint;
-    MovePoints(account, won ? static_cast<std::int32_t>(rules::kWinPoint) : -static_cast<std::int32_t>(rules::kLosePoint));
+    MovePoints(account, won ? static_cast<std::int32_t>(rules::kWinPoint)
+                            : -static_cast<std::int32_t>(rules::kLosePoint));
     const std::int32_t change = static_cast<std::int32_t>(modes.pvpPoint) - static_cast<std::int32_t>(before);
     CountResult(modes, won);
     WebPacket::PvpClearGameRecords::Response reply;
@@ -461,7 +464,8 @@ std::string PvpClearGame(AccountStore& store, Account& account, const std::strin
     }
     if (rival) {
         const std::uint32_t rivalBefore = rival->modes.pvpPoint;
-        MovePoints(*rival, won ? -static_cast<std::int32_t>(rules::kLosePoint) : static_cast<std::int32_t>(rules::kWinPoint));
+        MovePoints(*rival, won ? -static_cast<std::int32_t>(rules::kLosePoint)
+                               : static_cast<std::int32_t>(rules::kWinPoint));
         CountResult(rival->modes, !won);
         const std::int32_t rivalChange =
             static_cast<std::int32_t>(rival->modes.pvpPoint) - static_cast<std::int32_t>(rivalBefore);

@@ -22,7 +22,8 @@ bool LeagueSettings::ReadTierTable(const std::string& path, std::string& error) 
         return false;
     }
     // The first row of equal lines wins, as the client reads the table.
-    std::stable_sort(lines.begin(), lines.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    std::stable_sort(lines.begin(), lines.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
     tierLines = std::move(lines);
     return true;
 }

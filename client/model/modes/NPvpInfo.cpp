@@ -49,9 +49,9 @@ void NPvpInfo::GetTierNames(TierGroup group, Tier tier, std::string& group_sprit
         int base;
     };
     static constexpr GroupRow kGroups[] = {
-        {TierGroup::Brons, "challenge_bronze", 0},        {TierGroup::Silver, "challenge_silver", 5},
-        {TierGroup::Gold, "challenge_gold", 10},          {TierGroup::Platinum, "challenge_platinum", 15},
-        {TierGroup::Diamond, "challenge_diamond", 20},    {TierGroup::Champion, "challenge_challenge", -1},
+        {TierGroup::Brons, "challenge_bronze", 0},     {TierGroup::Silver, "challenge_silver", 5},
+        {TierGroup::Gold, "challenge_gold", 10},       {TierGroup::Platinum, "challenge_platinum", 15},
+        {TierGroup::Diamond, "challenge_diamond", 20}, {TierGroup::Champion, "challenge_challenge", -1},
     };
     group_sprite = "challenge_unRank";
     tier_sprite.clear();

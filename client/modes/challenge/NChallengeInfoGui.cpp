@@ -81,8 +81,8 @@ void NChallengeInfoGui::UpdateGui() {
     SetText(m_txOverallRankings, RankText(info.m_PvpOverallRank));
     SetText(m_txTierRankings, RankText(info.m_PvpTireRank));
     SetText(m_txWinningRate, WinningRateText(info.m_WinCount, info.TotlaGameCount()));
-    SetText(m_txWinLose, eng::TextFormat::Format(NUtil::Localize("Format_WinLose"), info.m_WinCount,
-                                                 info.m_LoseCount));
+    SetText(m_txWinLose,
+            eng::TextFormat::Format(NUtil::Localize("Format_WinLose"), info.m_WinCount, info.m_LoseCount));
     SetText(m_txWinningStreak,
             eng::TextFormat::Format(NUtil::Localize("FormatWinningStreak"), info.m_SuccessiveWinCount));
     SetText(m_txTierPoint, std::to_string(info.PvpPoint()));
@@ -133,8 +133,9 @@ eng::Task NChallengeInfoGui::UpdateTimer() {
         if (eng::GuiProgressBar* bar = m_SliderTime.Get()) {
             bar->SetValue(RemainingShare(info.m_SeasonStartTime, info.m_SeasonEndTime, now));
         }
-        SetText(m_txEndSeasonTime, eng::TextFormat::Format(NUtil::Localize("Format_Remaind"),
-                                                           NEncoder::TimeToString(info.m_SeasonEndTime - now)));
+        SetText(m_txEndSeasonTime,
+                eng::TextFormat::Format(NUtil::Localize("Format_Remaind"),
+                                        NEncoder::TimeToString(info.m_SeasonEndTime - now)));
         co_await eng::Seconds(1.0f);
     }
     stop();

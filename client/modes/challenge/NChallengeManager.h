@@ -28,5 +28,5 @@ public:
     void ReqPvpSeasonReward();
 };
 
-ENG_OPERATIONS(NChallengeManager, ENG_OP(EnterToGame), ENG_OP(ChangeToPreStage), ENG_OP(ChangeToChallengeDeck),
-               ENG_OP(ChangeToDetail), ENG_OP(ReqPvpSeasonReward))
+ENG_OPERATIONS(NChallengeManager, ENG_OP(EnterToGame), ENG_OP(ChangeToPreStage),
+               ENG_OP(ChangeToChallengeDeck), ENG_OP(ChangeToDetail), ENG_OP(ReqPvpSeasonReward))

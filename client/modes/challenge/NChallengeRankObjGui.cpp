@@ -43,7 +43,7 @@ void NChallengeRankObjGui::UpdateChallengeRankObjGui() {
     }
     // Other players' names are shown as written, never read as markup.
     SetRowText(m_NickName, eng::TextFormat::Format("{0}({1})", eng::GuiLabel::EscapeMarkup(row.nick_name()),
-                                                row.user_seq()));
+                                                   row.user_seq()));
     SetRowText(m_GuildName, eng::GuiLabel::EscapeMarkup(row.guild_name()));
     if (row.SeasonNumber() != 0) {
         SetRowText(m_lbSeasonNumber, std::to_string(row.SeasonNumber()));

@@ -36,19 +36,19 @@ void NSceneChallengeTierGui::RegisterTemplate() {
         const char* sprite;
     };
     static constexpr Emblem kEmblems[] = {
-        {TierGroup::Brons, "challenge_bronze"},     {TierGroup::Silver, "challenge_silver"},
-        {TierGroup::Gold, "challenge_gold"},        {TierGroup::Platinum, "challenge_platinum"},
-        {TierGroup::Diamond, "challenge_diamond"},  {TierGroup::Champion, "challenge_challenge"},
+        {TierGroup::Brons, "challenge_bronze"},    {TierGroup::Silver, "challenge_silver"},
+        {TierGroup::Gold, "challenge_gold"},       {TierGroup::Platinum, "challenge_platinum"},
+        {TierGroup::Diamond, "challenge_diamond"}, {TierGroup::Champion, "challenge_challenge"},
     };
     for (const Emblem& emblem : kEmblems) {
         const char* sprite = emblem.sprite;
-        NObjectTemplate::Register(NChallengeInven::TierEffectPath(emblem.group), "UI",
-                                  [sprite](eng::SceneObject& root) {
-                                      auto* tier = root.AddComponent<NSceneChallengeTierGui>();
-                                      eng::SceneObject* icon = eng::SceneObject::Create("Emblem", &root);
-                                      icon->AddComponent<eng::GuiSprite>()->SetSpriteName(sprite);
-                                      tier->m_TxTierName = eng::Ref<eng::GuiLabel>(
-                                          NMessageBoxSlots::AddLabel(root, "TxTierName", -80.0f));
-                                  });
+        NObjectTemplate::Register(
+            NChallengeInven::TierEffectPath(emblem.group), "UI", [sprite](eng::SceneObject& root) {
+                auto* tier = root.AddComponent<NSceneChallengeTierGui>();
+                eng::SceneObject* icon = eng::SceneObject::Create("Emblem", &root);
+                icon->AddComponent<eng::GuiSprite>()->SetSpriteName(sprite);
+                tier->m_TxTierName =
+                    eng::Ref<eng::GuiLabel>(NMessageBoxSlots::AddLabel(root, "TxTierName", -80.0f));
+            });
     }
 }

@@ -60,7 +60,9 @@ public:
         m_Player = Find("player");
         m_Player->modes.pvpPoint = 450;
     }
-    Account* Find(const std::string& socialId) { return m_Store.FindByUserNo(m_Store.FindBySocialId(socialId)->userNo); }
+    Account* Find(const std::string& socialId) {
+        return m_Store.FindByUserNo(m_Store.FindBySocialId(socialId)->userNo);
+    }
     template <class Reply, class Request>
     Reply Ask(const std::string& packet, const Request& request) {
         const std::string json = testing_gameserver::ModeHandlers::Table().at(packet)(
@@ -108,7 +110,8 @@ TEST_F(LeagueHandlersTest, OutsideTheSeasonNothingStartsAndTheSettlementAnswersN
     EXPECT_EQ(m_Player->userInfo.ruby, 100u);
     over.settlementHours = 24;
     m_Store.SetLeague(over);
-    EXPECT_EQ(Ask<ResponsePacketHeader>("PvpInfo", RequestPacketHeader{}).ret_code, C::ERROR_PVP_SEASON_CALCULATE);
+    EXPECT_EQ(Ask<ResponsePacketHeader>("PvpInfo", RequestPacketHeader{}).ret_code,
+              C::ERROR_PVP_SEASON_CALCULATE);
 }
 
 TEST_F(LeagueHandlersTest, AStartIsRefusedWithNothingTakenWhenTheAccountCannotPlay) {
@@ -126,7 +129,8 @@ TEST_F(LeagueHandlersTest, AStartIsRefusedWithNothingTakenWhenTheAccountCannotPl
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         m_Player->userInfo.dagger = c.dagger;
-        m_Player->heroes = c.troop ? std::vector<NetCardInfo>{TroopHero(1, 1002)} : std::vector<NetCardInfo>{};
+        m_Player->heroes =
+            c.troop ? std::vector<NetCardInfo>{TroopHero(1, 1002)} : std::vector<NetCardInfo>{};
         const std::size_t keys = m_Player->modes.attempts.size();
         EXPECT_EQ(Start(c.rival).ret_code, c.code);
         EXPECT_EQ(m_Player->userInfo.dagger, c.dagger);
@@ -200,7 +204,8 @@ TEST_F(LeagueHandlersTest, AMatchMovesPointsCountsAndHistoriesOnBothSides) {
     EXPECT_EQ(m_Player->modes.pvpSuccessiveLose, 1u);
     EXPECT_EQ(rival->modes.pvpLose, 1u);
     EXPECT_EQ(rival->modes.pvpSuccessiveWin, 1u);
-    const auto mine = Ask<WebPacket::PvpHistoryInfoRecords::Response>("PvpHistoryInfo", RequestPacketHeader{});
+    const auto mine =
+        Ask<WebPacket::PvpHistoryInfoRecords::Response>("PvpHistoryInfo", RequestPacketHeader{});
     ASSERT_EQ(mine.pvphistory_list.size(), 2u);
     EXPECT_EQ(mine.pvphistory_list[0]->gameresult, NGameResult::LOSE);  // newest first
     ASSERT_EQ(rival->modes.league.history.size(), 2u);
@@ -221,7 +226,8 @@ TEST_F(LeagueHandlersTest, TheRankingsAreTheGroupTheNeighboursAndTheChampions) {
     EXPECT_EQ(Ask<WebPacket::PvpTierRankRecords::Response>("PvpTierRank", bronze).myTierRank, 1u);
     const auto around = Ask<WebPacket::PvpMyRankRecords::Response>("PvpMyRank", RequestPacketHeader{});
     EXPECT_EQ(around.rank_list.size(), 5u);  // everyone is within five places
-    const auto hof = Ask<WebPacket::PvpHallOfFameRankRecords::Response>("PvpHallOfFameRank", RequestPacketHeader{});
+    const auto hof =
+        Ask<WebPacket::PvpHallOfFameRankRecords::Response>("PvpHallOfFameRank", RequestPacketHeader{});
     ASSERT_EQ(hof.rank_list.size(), 1u);
     EXPECT_EQ(hof.rank_list[0]->nick_name, "R3");
     EXPECT_EQ(hof.rank_list[0]->season_number, 3u);
@@ -233,7 +239,8 @@ TEST_F(LeagueHandlersTest, TheLastSeasonsRewardIsTakenOnce) {
     EXPECT_EQ(Ask<ResponsePacketHeader>("PvpSeasonReward", RequestPacketHeader{}).ret_code,
               C::ERROR_PVP_SEASON_REWARD_NOT_EXISTS);
     EXPECT_EQ(m_Player->userInfo.ruby, 140u);
-    EXPECT_EQ(Ask<WebPacket::PvpInfoRecords::Response>("PvpInfo", RequestPacketHeader{}).SeasonRewardDataId, 0u);
+    EXPECT_EQ(Ask<WebPacket::PvpInfoRecords::Response>("PvpInfo", RequestPacketHeader{}).SeasonRewardDataId,
+              0u);
 }
 
 }  // namespace

@@ -28,10 +28,8 @@ TEST(LeagueInfoPanelTest, TheSeasonShareLeftRunsFromOneToZeroAndASeasonWithoutLe
         eng::DateTime s, e, now;
         float share;
     } cases[] = {
-        {start, end, start, 1.0f},
-        {start, end, eng::DateTime(2026, 6, 6, 0, 0, 0), 0.5f},
-        {start, end, end, 0.0f},
-        {start, end, eng::DateTime(2026, 7, 1, 0, 0, 0), 0.0f},
+        {start, end, start, 1.0f},   {start, end, eng::DateTime(2026, 6, 6, 0, 0, 0), 0.5f},
+        {start, end, end, 0.0f},     {start, end, eng::DateTime(2026, 7, 1, 0, 0, 0), 0.0f},
         {start, start, start, 0.0f},  // no length: never a division by nothing
     };
     for (const Case& c : cases) {

@@ -13,8 +13,8 @@
 
 namespace {
 
-std::shared_ptr<const NPvpUserRankInfo> Row(std::uint64_t seq, const std::string& nick, std::uint32_t season = 0,
-                                            std::uint64_t rank = 1) {
+std::shared_ptr<const NPvpUserRankInfo> Row(std::uint64_t seq, const std::string& nick,
+                                            std::uint32_t season = 0, std::uint64_t rank = 1) {
     if (season != 0) {
         NetHallOfFameInfo hof;
         hof.user_seq = seq;

@@ -1,9 +1,9 @@
 // The league store: when the league record is asked for, the rankings kept once per session, the stale
 // state without a session, the ranking rows' order, and the tier presentation.
-#include "client/data/NPvpRankPointData.h"
-#include "client/model/modes/NChallengeInven.h"
 #include "client/app/NConfigManager.h"
+#include "client/data/NPvpRankPointData.h"
 #include "client/gui/NOkMessageBox.h"
+#include "client/model/modes/NChallengeInven.h"
 #include "client/modes/challenge/NChallengeManager.h"
 #include "client/modes/challenge/NSceneChallengeRootGui.h"
 #include "client/modes/challenge/NSceneChallengeTierGui.h"
@@ -119,7 +119,8 @@ TEST_F(LeagueStoreTest, RankingRowsArriveInRankOrderWithoutTheMissingOnes) {
         info.rank = rank;
         return std::optional<NetPvpRankingInfo>(info);
     };
-    m_League->OnRecv_PvpRankingLists(RankingsType::MyRnak, {row(3), std::nullopt, row(1), row(2), std::nullopt});
+    m_League->OnRecv_PvpRankingLists(RankingsType::MyRnak,
+                                     {row(3), std::nullopt, row(1), row(2), std::nullopt});
     std::vector<std::uint64_t> ranks;
     for (const auto& ranker : m_League->GetRankers(RankingsType::MyRnak)) {
         ranks.push_back(ranker->rank());
@@ -151,10 +152,10 @@ TEST_F(LeagueStoreTest, TheTierPresentationShowsAChangedTierWithItsWording) {
         row.m_MMRP_CutLine = line;
         return row;
     };
-    testsupport::SetTableRows(m_Data->m_PvpMMRPointDataLoad, m_Data->m_PvpRankPointDataMap,
-                              {tier(1, TierGroup::Brons, Tier::Brons_5, 0),
-                               tier(2, TierGroup::Silver, Tier::Silver_5, 100)},
-                              &NPvpRankPointData::m_Index);
+    testsupport::SetTableRows(
+        m_Data->m_PvpMMRPointDataLoad, m_Data->m_PvpRankPointDataMap,
+        {tier(1, TierGroup::Brons, Tier::Brons_5, 0), tier(2, TierGroup::Silver, Tier::Silver_5, 100)},
+        &NPvpRankPointData::m_Index);
     struct Case {
         std::uint32_t last, current;
         bool changeOnly;
@@ -288,7 +289,8 @@ TEST_F(LeagueStoreTest, TheTierPresentationPlaysOncePerDay) {
         {"not a day", false},
     };
     eng::testing::RunFrames(60);
-    EXPECT_EQ(eng::World::Get().FindObjectOfType<NSceneChallengeTierGui>(), nullptr) << "played already today";
+    EXPECT_EQ(eng::World::Get().FindObjectOfType<NSceneChallengeTierGui>(), nullptr)
+        << "played already today";
     for (const Case& c : cases) {
         for (auto* old : eng::World::Get().FindObjectsOfType<NSceneChallengeTierGui>()) {
             eng::World::DestroyImmediate(&old->Owner());
@@ -296,7 +298,8 @@ TEST_F(LeagueStoreTest, TheTierPresentationPlaysOncePerDay) {
         NConfigManager::SetPvpEnterTime(c.stored);
         screen->PlayDailyTierEffect();
         eng::testing::RunFrames(60);
-        EXPECT_EQ(eng::World::Get().FindObjectOfType<NSceneChallengeTierGui>() != nullptr, c.plays) << c.stored;
+        EXPECT_EQ(eng::World::Get().FindObjectOfType<NSceneChallengeTierGui>() != nullptr, c.plays)
+            << c.stored;
         EXPECT_EQ(NConfigManager::PvpEnterTime(), today) << c.stored;
     }
 }
