@@ -552,6 +552,14 @@ void NConfigManager::SetLastPvpSeason(std::string_view value) {
     WriteText(Keys::var_last_pvp_season, value);
 }
 
+std::string NConfigManager::PvpEnterTime() {
+    return ReadText(Keys::var_pvp_enter_time, "");
+}
+
+void NConfigManager::SetPvpEnterTime(std::string_view value) {
+    WriteText(Keys::var_pvp_enter_time, value);
+}
+
 int NConfigManager::latest_stamp() {
     return ReadInt(Keys::var_latest_stamp, 0);
 }

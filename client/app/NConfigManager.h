@@ -141,6 +141,9 @@ public:
     static void SetLastStoryChapter(int value);
     static std::string LastPvpSeason();
     static void SetLastPvpSeason(std::string_view value);
+    // The day the league's tier presentation last played; empty when it never did.
+    static std::string PvpEnterTime();
+    static void SetPvpEnterTime(std::string_view value);
     static int latest_stamp();
     static void Setlatest_stamp(int value);
     static bool LastTower();

@@ -44,6 +44,7 @@ struct NConfigVarName {
     static constexpr std::string_view var_User_Email = "N_USER_EMAIL";
     static constexpr std::string_view var_user_terms = "N_USER_TERMS";
     static constexpr std::string_view var_last_pvp_season = "N_LAST_PVP_SEASON";
+    static constexpr std::string_view var_pvp_enter_time = "N_PVP_ENTER_TIME";
     static constexpr std::string_view var_push_day = "N_PUSH_DAY";
     static constexpr std::string_view var_push_night = "N_PUSH_NIGHT";
     static constexpr std::string_view var_push_crystal = "N_PUSH_CRYSTRAL";

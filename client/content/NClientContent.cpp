@@ -127,6 +127,7 @@
 #include "client/modes/adventure/NStartCrystalDungeonDlg.h"
 #include "client/modes/challenge/NChallengeRewardNoticeGui.h"
 #include "client/modes/challenge/NPanelChallengeSelectMatchDetailGui.h"
+#include "client/modes/challenge/NSceneChallengeTierGui.h"
 #include "client/modes/daily/NDailyDungeonManager.h"
 #include "client/modes/practice/NPracticeManager.h"
 #include "client/modes/quest/NQuestManager.h"
@@ -415,6 +416,7 @@ void NClientContent::Register() {
     NGameLog::RegisterTemplate();
     NChallengeRewardNoticeGui::RegisterTemplate();
     NPanelChallengeSelectMatchDetailGui::RegisterTemplate();
+    NSceneChallengeTierGui::RegisterTemplate();
     NPanelAdvForceClearResultDlg::RegisterTemplate();
     NAdventureGameContinueDlg::RegisterTemplate();
     NAdventureGameContinueCountDlg::RegisterTemplate();

@@ -70,6 +70,7 @@ struct FileModeState {
     std::uint32_t pvpSuccessiveWin;
     std::uint32_t pvpSuccessiveLose;
     bool pvpSeasonJoin;
+    LeagueAccount league;
     NetRoadTrialInfo roadTrial;
     std::map<std::uint16_t, FileRoadTrialGate> roadTrialGates;
     std::uint32_t goldOre;
@@ -121,7 +122,7 @@ struct FileModeState {
                ENG_FIELD(adventureStars), ENG_FIELD(adventureStarRewards), ENG_FIELD(adventureEpicCharge),
                ENG_FIELD(crystalCharge), ENG_FIELD(crystalOpenUntil), ENG_FIELD(pvpPoint), ENG_FIELD(pvpWin),
                ENG_FIELD(pvpLose), ENG_FIELD(pvpSuccessiveWin), ENG_FIELD(pvpSuccessiveLose),
-               ENG_FIELD(pvpSeasonJoin), ENG_FIELD(roadTrial), ENG_FIELD(roadTrialGates), ENG_FIELD(goldOre),
+               ENG_FIELD(pvpSeasonJoin), ENG_FIELD(league), ENG_FIELD(roadTrial), ENG_FIELD(roadTrialGates), ENG_FIELD(goldOre),
                ENG_FIELD(gatheredGoldOre), ENG_FIELD(mineEnhance), ENG_FIELD(miningCount),
                ENG_FIELD(invadeCount), ENG_FIELD(invadeWeapons), ENG_FIELD(invadeWeaponTroops),
                ENG_FIELD(invadeHistory), ENG_FIELD(invadeTarget), ENG_FIELD(storyDepth),
@@ -282,6 +283,7 @@ FileModeState FileModesOf(const ModeState& m) {
     f.pvpSuccessiveWin = m.pvpSuccessiveWin;
     f.pvpSuccessiveLose = m.pvpSuccessiveLose;
     f.pvpSeasonJoin = m.pvpSeasonJoin;
+    f.league = m.league;
     f.roadTrial = m.roadTrial;
     for (const auto& [gate, g] : m.roadTrialGates) {
         f.roadTrialGates[gate] = {g.rival, g.deck};
@@ -360,6 +362,7 @@ ModeState ModesOfFile(const FileModeState& f) {
     m.pvpSuccessiveWin = f.pvpSuccessiveWin;
     m.pvpSuccessiveLose = f.pvpSuccessiveLose;
     m.pvpSeasonJoin = f.pvpSeasonJoin;
+    m.league = f.league;
     m.roadTrial = f.roadTrial;
     for (const auto& [gate, g] : f.roadTrialGates) {
         m.roadTrialGates[gate] = {g.rival, g.deck};

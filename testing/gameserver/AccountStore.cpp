@@ -276,6 +276,30 @@ void AccountStore::OpenFirstStage(Account& account) const {
     account.userInfo.highest_clear_advstage_index = account.modes.adventureDepth;
 }
 
+void AccountStore::SetLeague(LeagueSettings settings) {
+    m_League = std::move(settings);
+    m_Season = LeagueSeason::From(m_League, eng::DateTime::Now());
+    // A rival the store already keeps (from its file) plays on with what it has.
+    for (const LeagueSettings::Rival& rival : m_League.rivals) {
+        if (FindBySocialId(rival.socialId)) {
+            continue;
+        }
+        Account& account = AccountOf(rival.socialId);
+        account.nickName = rival.nickName;
+        account.heroes = rival.heroes;
+        account.modes.pvpPoint = rival.pvpPoint;
+        account.modes.pvpSeasonJoin = true;
+    }
+    Save();
+}
+
+const LeagueSeason& AccountStore::Season() {
+    if (!m_Season) {
+        m_Season = LeagueSeason::From(m_League, eng::DateTime::Now());
+    }
+    return *m_Season;
+}
+
 AccountStore::Account& AccountStore::NewAccount(const std::string& socialId) {
     Account fresh;
     fresh.userNo = m_NextUserNo++;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "testing/gameserver/LeagueRules.h"
+
 #include "client/net/wire/NetCardInfo.h"
 #include "client/net/wire/NetUserInfo.h"
 #include "testing/gameserver/AchievementRules.h"
@@ -132,6 +134,11 @@ public:
     void SetDrawSeed(std::uint32_t seed) { m_Draws.Seed(seed); }
     // The game-mode state all accounts share.
     SharedModeState& Shared() { return m_Shared; }
+    // The league's settings and its season's window (fixed from now when set; the settings' defaults, from
+    // the first use, when never set). Setting them prepares their rival accounts.
+    void SetLeague(LeagueSettings settings);
+    const LeagueSettings& League() const { return m_League; }
+    const LeagueSeason& Season();
     const SharedModeState& Shared() const { return m_Shared; }
     // The achievements the server judges.
     void SetAchievementRules(AchievementRules rules) { m_AchievementRules = std::move(rules); }
@@ -185,6 +192,8 @@ private:
     CardGroups m_CardGroups;
     CollectRules m_CollectRules;
     Draws m_Draws;
+    LeagueSettings m_League;
+    std::optional<LeagueSeason> m_Season;
 };
 
 }  // namespace testing_gameserver

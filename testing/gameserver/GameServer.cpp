@@ -354,6 +354,11 @@ void GameServer::SetCollectRules(CollectRules rules) {
     m_Impl->accounts.SetCollectRules(std::move(rules));
 }
 
+void GameServer::SetLeague(LeagueSettings league) {
+    std::lock_guard lock(m_Impl->mutex);
+    m_Impl->accounts.SetLeague(std::move(league));
+}
+
 void GameServer::SetDrawSeed(std::uint32_t seed) {
     std::lock_guard lock(m_Impl->mutex);
     m_Impl->accounts.SetDrawSeed(seed);
@@ -389,6 +394,11 @@ std::optional<std::uint64_t> GameServer::UserNoOfSession(const std::string& sess
     std::lock_guard lock(m_Impl->mutex);
     AccountStore::Account* account = m_Impl->accounts.FindBySession(sessionKey);
     return account ? std::optional<std::uint64_t>(account->userNo) : std::nullopt;
+}
+
+std::size_t GameServer::LeagueRivalCount() const {
+    std::lock_guard lock(m_Impl->mutex);
+    return m_Impl->accounts.League().rivals.size();
 }
 
 std::size_t GameServer::AccountCount() const {

@@ -95,6 +95,8 @@ public:
     void SetCardGroups(CardGroups groups);
     // The collect table's sets, by which a collection take is judged.
     void SetCollectRules(CollectRules rules);
+    // The league's season, rival accounts, hall of fame and last season's reward (LeagueRules.h).
+    void SetLeague(LeagueSettings league);
     // Seeds the server's own draws (reward chances and counts, hero drops): the same seed and the same
     // requests give the same answers. Without it the draws are randomly seeded. Session and game keys stay
     // random.
@@ -111,6 +113,8 @@ public:
     void SetChatPeers(AccountStore::ChatPeers peers);
     // The account number of a signed-in session key (the chat servers' logon check), if any.
     std::optional<std::uint64_t> UserNoOfSession(const std::string& sessionKey) const;
+    // The rival accounts the league prepared, which no player made.
+    std::size_t LeagueRivalCount() const;
     // The summary of the account of that user id as the server holds it (level by the client's experience
     // curve, stars summed over the cleared adventure stages), if there is such an account.
     std::optional<AccountSummary> AccountSummaryOf(const std::string& socialId) const;

@@ -151,6 +151,19 @@ bool LocalPeers::Start(const std::string& samples, const std::string& accountFil
         return false;
     }
     m_Server->SetCollectRules(std::move(*collections));
+    // The league's season, its rival accounts with their league troops and the hall of fame, with the tier
+    // table's cut lines.
+    // Without the file the league runs its default season with no prepared rivals.
+    LeagueSettings league;
+    if (fs::exists(fs::path(samples) / "GameServer" / "League.json") &&
+        !ReadStartFile(samples, "League.json", league, m_Error)) {
+        return false;
+    }
+    if (!league.ReadTierTable((fs::path(samples) / "bundle/xml/PvpMMRPoint.xml").string(), tableError)) {
+        m_Error = "the sample tier table does not read: " + tableError;
+        return false;
+    }
+    m_Server->SetLeague(std::move(league));
     if (!m_Server->Start(m_Port) || m_Host->BaseUrl().empty()) {
         m_Error = m_Port != 0 ? "the game server cannot listen on port " + std::to_string(m_Port) +
                                     " (in use, or not a port this user may take)"

@@ -103,9 +103,6 @@ constexpr std::uint32_t kAdventureCrystalCost = 6;
 constexpr std::uint32_t kDungeonCrystalCost = 10;
 // The client asks the same price (COMMON_CONTINUE_RUBY).
 constexpr std::uint32_t kContinueRubyCost = 50;
-constexpr std::uint32_t kPvpDaggerCost = 1;
-constexpr std::uint32_t kPvpWinPoint = 20;
-constexpr std::uint32_t kPvpLosePoint = 10;
 
 using handler::Answer;
 using handler::Code;
@@ -416,178 +413,8 @@ std::string GameContinue(AccountStore&, Account& account, const std::string& jso
     return Answer(reply);
 }
 
-// The other stored account with the closest league points: the opponent a match finds.
-const Account* Opponent(const AccountStore& store, const Account& account) {
-    const Account* best = nullptr;
-    for (const Account& other : store.Accounts()) {
-        if (&other == &account) {
-            continue;
-        }
-        auto distance = [&](const Account& a) {
-            return a.modes.pvpPoint > account.modes.pvpPoint ? a.modes.pvpPoint - account.modes.pvpPoint
-                                                             : account.modes.pvpPoint - a.modes.pvpPoint;
-        };
-        if (!best || distance(other) < distance(*best)) {
-            best = &other;
-        }
-    }
-    return best;
-}
-
-std::vector<NetCardInfo> PvpTroop(const Account& account) {
-    std::vector<NetCardInfo> troop;
-    for (const NetCardInfo& hero : account.heroes) {
-        if (hero.GetDeckSlotPos(TroopType::Troop_Pvp, NTroopsNo::TroopsNo_1) != 0) {
-            troop.push_back(hero);
-        }
-    }
-    return troop;
-}
-
-std::string PvpStartGame(AccountStore& store, Account& account, const std::string&) {
-    NetUserInfo& user = account.userInfo;
-    if (user.dagger < kPvpDaggerCost) {
-        return Code(C::ERROR_NOT_ENOUGH_DAGGER);
-    }
-    user.dagger -= kPvpDaggerCost;
-    WebPacket::PvpStartGameRecords::Response reply;
-    reply.game_key = IssueKey(account, "PvpStartGame", 0);
-    reply.pvp_stamina = user.dagger;
-    reply.my_pvp_point = account.modes.pvpPoint;
-    if (const Account* rival = Opponent(store, account)) {
-        reply.user_seq = rival->userNo;
-        reply.nick_name = rival->nickName;
-        reply.user_exp = rival->userInfo.user_exp;
-        reply.rival_pvp_point = rival->modes.pvpPoint;
-        reply.pvp_deck = PvpTroop(*rival);
-    }
-    return Answer(reply);
-}
-
-std::string PvpClearGame(AccountStore&, Account& account, const std::string& json) {
-    auto request = Read<WebPacket::PvpClearGameRecords::Request>(json);
-    ModeState::Attempt* attempt = ResultAttempt(account, request.result.gameKey, {"PvpStartGame"});
-    if (!attempt) {
-        return Code(C::ERROR_STAGE_CLEAR_GAME_KEY_NOT_MATCH);
-    }
-    attempt->spent = true;
-    ModeState& modes = account.modes;
-    WebPacket::PvpClearGameRecords::Response reply;
-    if (request.result.result == NGameResult::WIN) {
-        modes.pvpPoint += kPvpWinPoint;
-        ++modes.pvpWin;
-        ++modes.pvpSuccessiveWin;
-        modes.pvpSuccessiveLose = 0;
-        reply.get_pvp_point = static_cast<std::int32_t>(kPvpWinPoint);
-        reply.get_trophy = 1;
-        account.userInfo.trophy += 1;
-    } else {
-        const std::uint32_t lost = std::min(modes.pvpPoint, kPvpLosePoint);
-        modes.pvpPoint -= lost;
-        ++modes.pvpLose;
-        ++modes.pvpSuccessiveLose;
-        modes.pvpSuccessiveWin = 0;
-        reply.get_pvp_point = -static_cast<std::int32_t>(lost);
-    }
-    reply.pvp_point = modes.pvpPoint;
-    reply.pvp_total_game_count = modes.pvpWin + modes.pvpLose;
-    reply.trophy = account.userInfo.trophy;
-    return Answer(reply);
-}
-
-std::string PvpInfo(AccountStore& store, Account& account, const std::string&) {
-    const ModeState& modes = account.modes;
-    WebPacket::PvpInfoRecords::Response reply;
-    reply.win_count = modes.pvpWin;
-    reply.lose_count = modes.pvpLose;
-    reply.SuccessiveWinCount = static_cast<std::uint16_t>(modes.pvpSuccessiveWin);
-    reply.SuccessiveLoseCount = static_cast<std::uint16_t>(modes.pvpSuccessiveLose);
-    reply.pvp_point = modes.pvpPoint;
-    reply.pvp_remain_stamina = account.userInfo.dagger;
-    reply.IsSeasonJoin = modes.pvpSeasonJoin ? 1 : 0;
-    reply.SeasonId = 1;
-    std::uint64_t above = 0;
-    for (const Account& other : store.Accounts()) {
-        if (other.modes.pvpPoint > modes.pvpPoint) {
-            ++above;
-        }
-    }
-    reply.my_rank = above + 1;
-    return Answer(reply);
-}
-
-std::string PvpRegister(AccountStore&, Account& account, const std::string&) {
-    account.modes.pvpSeasonJoin = true;
-    return Code(C::OK);
-}
-
-// The stored accounts by league points, highest first, as ranking rows.
-std::vector<std::optional<NetPvpRankingInfo>> Ranking(const AccountStore& store) {
-    std::vector<const Account*> sorted;
-    for (const Account& account : store.Accounts()) {
-        sorted.push_back(&account);
-    }
-    std::stable_sort(sorted.begin(), sorted.end(), [](const Account* a, const Account* b) {
-        return a->modes.pvpPoint > b->modes.pvpPoint;
-    });
-    std::vector<std::optional<NetPvpRankingInfo>> rows;
-    std::uint64_t rank = 0;
-    for (const Account* account : sorted) {
-        NetPvpRankingInfo row;
-        row.rank = ++rank;
-        row.user_seq = account->userNo;
-        row.user_exp = account->userInfo.user_exp;
-        row.lp_point = account->modes.pvpPoint;
-        row.nick_name = account->nickName;
-        rows.emplace_back(std::move(row));
-    }
-    return rows;
-}
-
-template <class Records>
-std::string RankingAnswer(AccountStore& store, Account&, const std::string&) {
-    typename Records::Response reply;
-    reply.rank_list = Ranking(store);
-    return Answer(reply);
-}
-
-// A search paid in rubies costs the client's price for it; the free one costs nothing.
-std::string PvpSelectMatch(AccountStore& store, Account& account, const std::string& json) {
-    const auto request = Read<WebPacket::PvpSelectMatchRecords::Request>(json);
-    NetUserInfo& user = account.userInfo;
-    if (request.is_ruby != 0) {
-        if (user.ruby < NConstantsCS::Pvp::PVP_SELECTMATCH_DECREASERUBY) {
-            return Code(C::ERROR_NOT_ENOUGH_RUBY);
-        }
-        user.ruby -= NConstantsCS::Pvp::PVP_SELECTMATCH_DECREASERUBY;
-    }
-    WebPacket::PvpSelectMatchRecords::Response reply;
-    reply.isBot = 0;
-    reply.po_ruby = user.ruby;
-    reply.rival_Info.emplace();
-    for (const Account& other : store.Accounts()) {
-        if (&other == &account) {
-            continue;
-        }
-        NetRivalInfo rival;
-        rival.user_seq = other.userNo;
-        rival.nick_name = other.nickName;
-        rival.mmr_point = other.modes.pvpPoint;
-        reply.rival_Info->emplace_back(std::move(rival));
-    }
-    return Answer(reply);
-}
-
-std::string PvpRivalInfo(AccountStore& store, Account&, const std::string& json) {
-    auto request = Read<WebPacket::PvpRivalInfoRecords::Request>(json);
-    WebPacket::PvpRivalInfoRecords::Response reply;
-    for (const Account& other : store.Accounts()) {
-        if (other.userNo == request.rival_seq) {
-            reply.rival_card_list = PvpTroop(other);
-        }
-    }
-    return Answer(reply);
-}
+using mode_support::Opponent;
+using mode_support::PvpTroop;
 
 std::string FriendlyMatch(AccountStore& store, Account&, const std::string& json) {
     auto request = Read<WebPacket::FriendlyMatchRecords::Request>(json);
@@ -1308,21 +1135,6 @@ const std::map<std::string, ModeHandlers::Handler>& ModeHandlers::Table() {
             {"AdventureRewards", Empty<WebPacket::AdventureRewardsRecords::Response>},
             {"AdventureClearTicket", AdventureClearTicket},
             {"GameContinue", GameContinue},
-            {"PvpStartGame", PvpStartGame},
-            {"PvpClearGame", PvpClearGame},
-            {"PvpInfo", PvpInfo},
-            {"PvpRegister", PvpRegister},
-            {"PvpSeasonReward", OkMode},
-            {"PvpThisWeeklyRank", RankingAnswer<WebPacket::PvpThisWeeklyRankRecords>},
-            {"PvpFriendRank", RankingAnswer<WebPacket::PvpFriendRankRecords>},
-            {"PvpMyRank", RankingAnswer<WebPacket::PvpMyRankRecords>},
-            {"PvpTierRank", RankingAnswer<WebPacket::PvpTierRankRecords>},
-            {"PvpHallOfFameRank", Empty<WebPacket::PvpHallOfFameRankRecords::Response>},
-            {"PvpHallOfFameRankSeasonInfo", Empty<WebPacket::PvpHallOfFameRankSeasonInfoRecords::Response>},
-            {"PvpHallOfFameRankUserInfo", Empty<WebPacket::PvpHallOfFameRankUserInfoRecords::Response>},
-            {"PvpSelectMatch", PvpSelectMatch},
-            {"PvpRivalInfo", PvpRivalInfo},
-            {"PvpHistoryInfo", Empty<WebPacket::PvpHistoryInfoRecords::Response>},
             {"FriendlyMatch", FriendlyMatch},
             // The stand-in's players lend and hire no mercenaries.
             {"MercenaryInfo", Empty<WebPacket::MercenaryInfoRecords::Response>},
@@ -1365,6 +1177,7 @@ const std::map<std::string, ModeHandlers::Handler>& ModeHandlers::Table() {
             {"EventClear", EventClear},
         };
         own.insert(DungeonTable().begin(), DungeonTable().end());
+        own.insert(LeagueTable().begin(), LeagueTable().end());
         return own;
     }();
     return table;

@@ -23,6 +23,8 @@ public:
     // The dungeon families (DungeonHandlers.cpp): the daily dungeon, the towers and the raid bosses; Table
     // holds them too.
     static const std::map<std::string, Handler>& DungeonTable();
+    // The league families (LeagueHandlers.cpp); Table holds them too.
+    static const std::map<std::string, Handler>& LeagueTable();
     // The adventure chapter family (AdventureHandlers.cpp): chapter information and star rewards.
     static const std::map<std::string, Handler>& AdventureTable();
     // A won adventure battle raises the epic-monster charge of the stage's chapter and difficulty; the

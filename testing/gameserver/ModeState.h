@@ -15,6 +15,7 @@
 #include "client/net/wire/NetUseMaterial.h"
 #include "engine/text/DateTime.h"
 #include "testing/gameserver/AchievementRules.h"
+#include "testing/gameserver/LeagueRules.h"
 
 #include <array>
 #include <cstdint>
@@ -82,6 +83,7 @@ struct ModeState {
     std::uint32_t pvpSuccessiveWin = 0;
     std::uint32_t pvpSuccessiveLose = 0;
     bool pvpSeasonJoin = false;
+    LeagueAccount league;
     // The road trial's run, and by gate the opponent met there: the rival's account and its deck, with what
     // each of its heroes has left after the gate's battle.
     NetRoadTrialInfo roadTrial;

@@ -56,4 +56,31 @@ NetGameResultInfo GrantClear(Account& account, std::uint32_t stage, bool firstCl
     return GrantClear(account, ClearGold(stage), kClearExp, firstClear);
 }
 
+const Account* Opponent(const AccountStore& store, const Account& account) {
+    const Account* best = nullptr;
+    for (const Account& other : store.Accounts()) {
+        if (&other == &account) {
+            continue;
+        }
+        auto distance = [&](const Account& a) {
+            return a.modes.pvpPoint > account.modes.pvpPoint ? a.modes.pvpPoint - account.modes.pvpPoint
+                                                             : account.modes.pvpPoint - a.modes.pvpPoint;
+        };
+        if (!best || distance(other) < distance(*best)) {
+            best = &other;
+        }
+    }
+    return best;
+}
+
+std::vector<NetCardInfo> PvpTroop(const Account& account) {
+    std::vector<NetCardInfo> troop;
+    for (const NetCardInfo& hero : account.heroes) {
+        if (hero.GetDeckSlotPos(TroopType::Troop_Pvp, NTroopsNo::TroopsNo_1) != 0) {
+            troop.push_back(hero);
+        }
+    }
+    return troop;
+}
+
 }  // namespace testing_gameserver::mode_support

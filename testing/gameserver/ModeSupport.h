@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <initializer_list>
 #include <string>
+#include <vector>
 
 // The battle keys and plain clear grants the game-mode families share (ModeHandlers.cpp, DungeonHandlers.cpp).
 namespace testing_gameserver::mode_support {
@@ -44,5 +45,10 @@ std::string KeyStart(AccountStore::Account& account, const char* packet, std::ui
     reply.game_key = IssueKey(account, packet, stage);
     return handler::Answer(reply);
 }
+
+// The other stored account with the closest league points: the opponent a match finds (none alone).
+const AccountStore::Account* Opponent(const AccountStore& store, const AccountStore::Account& account);
+// The account's league troop (troop 1 of Troop_Pvp), in hero order.
+std::vector<NetCardInfo> PvpTroop(const AccountStore::Account& account);
 
 }  // namespace testing_gameserver::mode_support

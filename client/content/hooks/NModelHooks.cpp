@@ -10,6 +10,7 @@
 #include "client/model/NUserInstance.h"
 #include "client/model/battle/NEnemySideTally.h"
 #include "client/model/guild/NGuildInven.h"
+#include "client/model/modes/NChallengeInven.h"
 #include "client/model/modes/NInvadeInfoInstance.h"
 #include "client/model/modes/NInvadeInven.h"
 #include "client/model/modes/NMercenaryInven.h"
@@ -18,6 +19,7 @@
 #include "client/model/social/NAchieveInven.h"
 #include "client/modes/NSceneInvadeRootGui.h"
 #include "client/modes/adventure/NSceneAdventureRootGui.h"
+#include "client/modes/challenge/NSceneChallengeTierGui.h"
 #include "client/shop/Hubkit_StoreManager.h"
 #include "client/shop/NSceneShopRootGui.h"
 #include "client/shop/NYSPriceDlg.h"
@@ -86,6 +88,11 @@ void InstallModelQueries() {
 
 void NContentHooks::InstallModel() {
     InstallModelQueries();
+    NChallengeInven::sm_OnTierEffectMade.Add([](eng::SceneObject& effect, const std::string& tier) {
+        if (NSceneChallengeTierGui* gui = effect.GetComponent<NSceneChallengeTierGui>()) {
+            gui->UpdateTier(tier);
+        }
+    });
     NUserInstance::sm_OnChangeLoginTime.Add([] {
         if (NSceneInvadeRootGui* invade = NSceneInvadeRootGui::sm_Instance.Get()) {
             invade->SetRefreshInfo(true);

@@ -1,21 +1,44 @@
 #include "client/model/modes/NChallengeInven.h"
 
+#include "client/app/NUtil.h"
 #include "client/data/NConstants.h"
+#include "client/data/NDataManager.h"
+#include "client/gui/NGuiBase.h"
+#include "client/model/battle/NStageInstance.h"
+#include "client/net/packets/modes/WebPacketPvpInfo.h"
 #include "client/net/session/NSession.h"
 #include "client/net/session/NSessionStores.h"
+#include "client/resources/AssetLoader.h"
+#include "client/resources/NObjectTemplate.h"
+#include "engine/core/Task.h"
+#include "engine/scene3d/Camera.h"
+#include "engine/text/TextFormat.h"
 
 #include <algorithm>
 
 namespace {
 
-// Starts the request on the session object; without one nothing is sent.
-void StartOnSession(eng::Task (NSession::*family)()) {
-    if (NSession* session = NSession::sm_Session()) {
-        session->StartTask((session->*family)());
+// Starts the request on the session object; false when there is none and nothing was sent.
+bool StartOnSession(eng::Task (NSession::*family)()) {
+    NSession* session = NSession::sm_Session();
+    if (!session) {
+        return false;
     }
+    session->StartTask((session->*family)());
+    return true;
 }
 
 }  // namespace
+
+void NPvpEnemyInfo::Clear() {
+    m_Seq = 0;
+    m_NickName.clear();
+    m_UserExp = 0;
+    m_UserSkill = 0;
+    m_UserSpecialSkill = 0;
+    m_PvpPoint = 0;
+    m_TroopDic.Clear();
+}
 
 void NChallengeInven::Awake() {
     sm_Instance = eng::Ref<NChallengeInven>(this);
@@ -59,10 +82,15 @@ void NChallengeInven::RecvSelectMatchList(const std::vector<std::optional<NetRiv
     }
 }
 
-void NChallengeInven::OnRecv_PvpRankingLists(RankingType type,
+void NChallengeInven::OnRecv_PvpRankingLists(RankingsType kind,
                                              const std::vector<std::optional<NetPvpRankingInfo>>& rows) {
-    auto& list = m_RankingLists[static_cast<std::size_t>(type)];
+    const int index = static_cast<int>(kind);
+    if (index < 0 || index >= static_cast<int>(m_RankingDic.size())) {
+        return;
+    }
+    auto& list = m_RankingDic[static_cast<std::size_t>(index)];
     list.clear();
+    // Missing rows are dropped before sorting: they would compare equal to anything.
     std::vector<NetPvpRankingInfo> sorted;
     for (const auto& row : rows) {
         if (row) {
@@ -77,7 +105,7 @@ void NChallengeInven::OnRecv_PvpRankingLists(RankingType type,
 }
 
 void NChallengeInven::OnRecv_Hof(const std::vector<std::optional<NetHallOfFameInfo>>& rows) {
-    auto& list = m_RankingLists[static_cast<std::size_t>(RankingType::HOF)];
+    auto& list = m_RankingDic[static_cast<std::size_t>(RankingsType::HOF)];
     list.clear();
     std::vector<NetHallOfFameInfo> sorted;
     for (const auto& row : rows) {
@@ -92,13 +120,63 @@ void NChallengeInven::OnRecv_Hof(const std::vector<std::optional<NetHallOfFameIn
     }
 }
 
+std::vector<std::shared_ptr<NPvpUserRankInfo>> NChallengeInven::GetRankers(RankingsType kind) const {
+    const int index = static_cast<int>(kind);
+    if (index < 0 || index >= static_cast<int>(m_RankingDic.size())) {
+        return {};
+    }
+    return m_RankingDic[static_cast<std::size_t>(index)];
+}
+
+void NChallengeInven::ClearDirtyFlag(NChallengeFlag flag) {
+    m_DirtyFlags &= ~static_cast<std::int32_t>(flag);
+    // Only the rankings asked once per session keep their rows under a bit.
+    if (flag == NChallengeFlag::PvpRankFriend) {
+        m_RankingDic[static_cast<std::size_t>(RankingsType::Friend)].clear();
+    } else if (flag == NChallengeFlag::PvpRankHOF) {
+        m_RankingDic[static_cast<std::size_t>(RankingsType::HOF)].clear();
+    }
+}
+
+void NChallengeInven::OnProcess_PvpInfo(const WebPacket::PvpInfoRecords::Response* recvData) {
+    if (!recvData) {
+        return;
+    }
+    const auto& reply = *recvData;
+    NPvpInfo& info = m_PvpInfo;
+    info.m_PvpOverallRank = static_cast<std::int64_t>(reply.my_rank);
+    info.m_PvpTireRank = static_cast<std::int64_t>(reply.tier_rank);
+    info.m_WinCount = reply.win_count;
+    info.m_DrawCount = reply.draw_count;
+    info.m_LoseCount = reply.lose_count;
+    info.m_SuccessiveWinCount = reply.SuccessiveWinCount;
+    info.m_SuccessiveLoseCount = reply.SuccessiveLoseCount;
+    info.SetPvpPoint(reply.pvp_point);
+    info.m_SeasonWinCount = reply.win_count;
+    info.m_SeasonLoseCount = reply.lose_count;
+    info.m_SeasonRewardDataId = reply.SeasonRewardDataId;
+    info.m_SeasonRewardId = reply.SeasonRewardId;
+    info.m_SeasonRewardDataId2 = reply.SeasonRewardDataId2;
+    info.m_SeasonRewardId2 = reply.SeasonRewardId2;
+    info.m_SeasonJoin = reply.IsSeasonJoin != 0;
+    info.m_SeasonStartTime = reply.StartDT;
+    info.m_SeasonEndTime = reply.EndDT;
+    info.m_SeasonID = reply.SeasonId;
+    info.m_CalculateEndTime = reply.CalculateEndDT;
+    if (!info.m_SeasonJoin) {
+        ClearDirtyFlag(NChallengeFlag::PvpRegist);
+    }
+}
+
 void NChallengeInven::Clear() {
-    m_PvpInfo = NPvpInfo();
+    m_PvpInfo.Clear();
+    // The next account's first start makes a fresh opponent record.
     m_PvpEnemyInfo.reset();
-    m_SelectMatchList.reset();
+    ClearSelectMatchList();
+    // A rival chosen by the last account is no choice of the next one.
     IsBot = 1;
     TrySelectMatchSeq = 0;
-    for (auto& list : m_RankingLists) {
+    for (auto& list : m_RankingDic) {
         list.clear();
     }
     m_DirtyFlags = 0;
@@ -112,19 +190,21 @@ bool NChallengeInven::Request_PvpInfo(bool isForce) {
         return false;
     }
     const double elapsed = (now - m_LastReqInfoTime).TotalSeconds();
-    if (IsDirtyFlag(NChallengeFlag::PvpInfo) && elapsed <= NConstants::PVP_INFO_REFRESH_TIME && !isForce) {
+    if (!GetDirtyFlag(NChallengeFlag::PvpInfo) && elapsed <= NConstants::PVP_INFO_REFRESH_TIME && !isForce) {
+        return false;
+    }
+    NSession* session = NSession::sm_Session();
+    if (!session) {
         return false;
     }
     m_LastReqInfoTime = now;
     SetDirtyFlag(NChallengeFlag::PvpInfo);
-    if (NSession* session = NSession::sm_Session()) {
-        session->StartTask(session->Process_PvpInfo(isForce));
-    }
+    session->StartTask(session->Process_PvpInfo(isForce));
     return true;
 }
 
 void NChallengeInven::Request_PvpRegister() {
-    if (m_PvpInfo.m_SeasonJoin || IsDirtyFlag(NChallengeFlag::PvpRegist)) {
+    if (m_PvpInfo.m_SeasonJoin || !GetDirtyFlag(NChallengeFlag::PvpRegist) || !NSession::sm_Session()) {
         return;
     }
     SetDirtyFlag(NChallengeFlag::PvpRegist);
@@ -132,34 +212,32 @@ void NChallengeInven::Request_PvpRegister() {
 }
 
 bool NChallengeInven::Request_PvpThisWeeklyRank() {
-    StartOnSession(&NSession::Process_PvpThisWeeklyRank);
-    return true;
+    return StartOnSession(&NSession::Process_PvpThisWeeklyRank);
 }
 
 bool NChallengeInven::Request_PvpMyRank() {
-    StartOnSession(&NSession::Process_PvpMyRank);
-    return true;
+    return StartOnSession(&NSession::Process_PvpMyRank);
 }
 
 bool NChallengeInven::Request_PvpTierRank(TierGroup group) {
-    if (NSession* session = NSession::sm_Session()) {
-        session->StartTask(session->Process_PvpTierRank(group));
+    NSession* session = NSession::sm_Session();
+    if (!session) {
+        return false;
     }
+    session->StartTask(session->Process_PvpTierRank(group));
     return true;
 }
 
 bool NChallengeInven::Request_PvpHistoryInfo() {
-    StartOnSession(&NSession::Process_PvpHistoryInfo);
-    return true;
+    return StartOnSession(&NSession::Process_PvpHistoryInfo);
 }
 
 bool NChallengeInven::RequestOnce(NChallengeFlag flag, eng::Task (NSession::*family)()) {
-    if (IsDirtyFlag(flag)) {
+    if (!GetDirtyFlag(flag) || !NSession::sm_Session()) {
         return false;
     }
     SetDirtyFlag(flag);
-    StartOnSession(family);
-    return true;
+    return StartOnSession(family);
 }
 
 bool NChallengeInven::Request_PvpFriendRank() {
@@ -174,8 +252,70 @@ bool NChallengeInven::Request_PvpSelectMatch() {
     if (m_SelectMatchList && !m_SelectMatchList->empty()) {
         return false;
     }
-    if (NSession* session = NSession::sm_Session()) {
-        session->StartTask(session->Process_PvpSelectMatch(1));
+    NSession* session = NSession::sm_Session();
+    if (!session) {
+        return false;
     }
+    session->StartTask(session->Process_PvpSelectMatch(1));
     return true;
+}
+
+const char* NChallengeInven::TierEffectPath(TierGroup group) {
+    switch (group) {
+        case TierGroup::Brons:
+            return "bundle/gui/challenge/NSceneChallengeTierBronze.prefab";
+        case TierGroup::Silver:
+            return "bundle/gui/challenge/NSceneChallengeTierSilver.prefab";
+        case TierGroup::Gold:
+            return "bundle/gui/challenge/NSceneChallengeTierGold.prefab";
+        case TierGroup::Platinum:
+            return "bundle/gui/challenge/NSceneChallengeTierPlat.prefab";
+        case TierGroup::Diamond:
+            return "bundle/gui/challenge/NSceneChallengeTierDia.prefab";
+        case TierGroup::Champion:
+            return "bundle/gui/challenge/NSceneChallengeTierChell.prefab";
+        default:
+            return "";
+    }
+}
+
+eng::Task NChallengeInven::PlayTierEffect(float waitTime, bool changeOnly) {
+    co_await eng::NextFrame{};
+    // The store is read afresh after each wait: the task runs on the caller's object.
+    const NChallengeInven* league = sm_Instance.Get();
+    if (!league) {
+        co_return;
+    }
+    std::uint32_t last = 0;
+    if (NStageInstance* stage = NStageInstance::sm_Instance.Get()) {
+        last = stage->ResultGameData().PvpLastPoint;
+    }
+    const std::uint32_t current = league->m_PvpInfo.PvpPoint();
+    const Tier lastTier = NDataManager::FindPvpTierByLP(last);
+    const Tier currentTier = NDataManager::FindPvpTierByLP(current);
+    const TierGroup group = NDataManager::FindPvpTierGroupByLP(current);
+    std::string tierName = NUtil::Localize("TierGroup_" + std::string(eng::EnumName(group)));
+    if (const std::int32_t number = NPvpInfo::ConvertTierNum(currentTier); number >= 1) {
+        tierName = eng::TextFormat::Format("{0} {1}", tierName, number);
+    }
+    if (group == TierGroup::None || currentTier == Tier::None || (changeOnly && currentTier == lastTier)) {
+        co_return;
+    }
+    co_await eng::Seconds(waitTime);
+    std::string format;
+    if (lastTier < currentTier) {
+        format = NUtil::Localize("FormatTierChangeUp");
+    } else if (currentTier < lastTier) {
+        format = NUtil::Localize("FormatTierChangeDown");
+    }
+    const std::string message = format.empty() ? tierName : eng::TextFormat::Format(format, tierName);
+    eng::Camera* camera = NUtil::GetUICamera();
+    auto prefab = AssetLoader::LoadAsset<NObjectTemplate>(TierEffectPath(group), true,
+                                                          GameLoad::CachingType::Mortality_LoadStep);
+    if (camera && prefab) {
+        if (eng::SceneObject* effect = NGuiBase::AddChild(&camera->Owner(), *prefab, false)) {
+            sm_OnTierEffectMade.Run(*effect, message);
+        }
+    }
+    co_await eng::NextFrame{};
 }

@@ -1,9 +1,11 @@
 #pragma once
 
+#include "client/data/RankingsType.h"
 #include "client/data/TierGroup.h"
 #include "client/model/NCardInstance.h"
 #include "client/model/NTroopDic.h"
 #include "client/model/modes/NPvpInfo.h"
+#include "client/net/packets/modes/WebPacketPvpInfo.h"
 #include "client/net/wire/NFormationType.h"
 #include "client/net/wire/NetCardInfo.h"
 #include "client/net/wire/NetGuildSkillSimpleInfo.h"
@@ -12,6 +14,7 @@
 #include "client/net/wire/NetRivalInfo.h"
 #include "client/net/wire/NetSkillMacroInfo.h"
 #include "engine/core/Component.h"
+#include "engine/core/Hooks.h"
 #include "engine/text/EnumTable.h"
 
 #include <array>
@@ -23,8 +26,10 @@
 
 class NSession;
 namespace eng {
+class SceneObject;
 class Task;
-}
+}  // namespace eng
+
 
 // The opponent of a player-versus-player match: who it is, its title hero and its defending heroes.
 struct NPvpEnemyInfo {
@@ -40,6 +45,9 @@ struct NPvpEnemyInfo {
     std::shared_ptr<NCardInstance> m_MasterCardInst;
     NTroopDic m_TroopDic;
     std::optional<std::vector<NetSkillMacroInfo>> m_PvpSkillMacroInfoList;
+
+    // Forgets who the opponent is and its heroes; formation, guild skills, title hero and macros stay.
+    void Clear();
 };
 
 // One row of a league ranking; a hall-of-fame row answers the same questions from its own record.
@@ -87,11 +95,11 @@ public:
     ENG_ENUM_IN_CLASS(NChallengeFlag, std::int32_t,
                       (None, 0)(PvpInfo, 1)(PvpRegist, 2)(PvpRankTire, 4)(PvpRankHigh, 8)(PvpRankFriend, 16)(
                           PvpRankHOF, 32)(PvpMyRank, 64))
-    ENG_ENUM_IN_CLASS(RankingType, std::int32_t, (High)(Friend)(MyRnak)(Tier)(HOF))
+    // Filled by the league screens: a tier presentation was made from its template, with the tier's name.
+    static inline eng::Hooks<eng::SceneObject&, const std::string&> sm_OnTierEffectMade;
 
     void Awake() override;
     void OnDestroy() override;
-    // Forgets the opponent, for the next account.
 
     NPvpInfo m_PvpInfo;
     // The current opponent, or none.
@@ -113,22 +121,32 @@ public:
     void ClearSelectMatchList();
     void RecvSelectMatchList(const std::vector<std::optional<NetRivalInfo>>* rivals);
 
-    // The rankings, one list per kind, lowest rank first (the hall of fame by season).
-    std::array<std::vector<std::shared_ptr<NPvpUserRankInfo>>, 5> m_RankingLists;
-    void OnRecv_PvpRankingLists(RankingType type, const std::vector<std::optional<NetPvpRankingInfo>>& rows);
+    // The rankings, one list per kind (indexed by RankingsType), lowest rank first (the hall of fame by
+    // season).
+    std::array<std::vector<std::shared_ptr<NPvpUserRankInfo>>, 5> m_RankingDic;
+    void OnRecv_PvpRankingLists(RankingsType kind, const std::vector<std::optional<NetPvpRankingInfo>>& rows);
     void OnRecv_Hof(const std::vector<std::optional<NetHallOfFameInfo>>& rows);
+    // A copy of one kind's rows; none for RankingsType::None.
+    std::vector<std::shared_ptr<NPvpUserRankInfo>> GetRankers(RankingsType kind) const;
 
-    bool IsDirtyFlag(NChallengeFlag flag) const {
-        return (m_DirtyFlags & static_cast<std::int32_t>(flag)) != 0;
+    // The league record from its answer; nothing without one.
+    void OnProcess_PvpInfo(const WebPacket::PvpInfoRecords::Response* recvData);
+
+    // True while the bit is clear: the data has not been asked for in this session.
+    bool GetDirtyFlag(NChallengeFlag flag) const {
+        return (m_DirtyFlags & static_cast<std::int32_t>(flag)) == 0;
     }
     void SetDirtyFlag(NChallengeFlag flag) { m_DirtyFlags |= static_cast<std::int32_t>(flag); }
-    void ClearDirtyFlag(NChallengeFlag flag) { m_DirtyFlags &= ~static_cast<std::int32_t>(flag); }
+    // Marks the data stale; a ranking kept once per session is emptied with its bit, so that it is asked for
+    // again rather than shown empty.
+    void ClearDirtyFlag(NChallengeFlag flag);
 
     // Back to an empty league state for the next account.
     void Clear();
 
-    // The league requests, each started on the session object. The league record is asked for when due:
-    // not while a finished season is being settled, and at most every refresh interval unless forced.
+    // The league requests, each started on the session object; without one nothing is sent, false is
+    // returned and the data stays stale. The league record is asked for when due: not while a finished
+    // season is being settled, and at most every refresh interval unless forced.
     bool Request_PvpInfo(bool isForce);
     // Joins the running season; at most one registration is outstanding.
     void Request_PvpRegister();
@@ -143,8 +161,16 @@ public:
     // Asks for opponents only while none are offered; false when the offered ones stand.
     bool Request_PvpSelectMatch();
 
+    // The tier presentation, run on the caller's object: the current tier's name over its group's template,
+    // worded as a rise or a fall against the points before the last league battle. With changeOnly it
+    // shows only a changed tier.
+    eng::Task PlayTierEffect(float waitTime, bool changeOnly);
+    // The presentation template of each tier group; empty for none.
+    static const char* TierEffectPath(TierGroup group);
+
 private:
-    // Sends the family while its bit is clear, setting the bit; false when nothing was sent.
+    // Sends the family while its bit is clear, setting the bit; false when nothing was sent (the bit stays
+    // clear without a session).
     bool RequestOnce(NChallengeFlag flag, eng::Task (NSession::*family)());
 
     std::int32_t m_DirtyFlags = 0;

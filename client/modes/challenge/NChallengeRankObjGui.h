@@ -2,19 +2,44 @@
 
 #include "engine/core/Component.h"
 
+#include <cstdint>
 #include <memory>
 
+namespace eng {
+class GuiLabel;
+class GuiSprite;
+class SceneObject;
+}  // namespace eng
 class NPvpUserRankInfo;
 
-// One row of a league ranking page. A hall-of-fame row opens that player's lobby through the player's
-// troop request.
+// One row of a league ranking page: rank, name, guild, points and tier of one player, with the buttons of
+// a hall-of-fame row and a visit.
 class NChallengeRankObjGui : public eng::Component {
     ENG_CLASS(NChallengeRankObjGui, eng::Component)
 public:
     std::shared_ptr<const NPvpUserRankInfo> m_RankInfo;
+    eng::Ref<eng::SceneObject> m_MyFlag;
+    eng::Ref<eng::GuiLabel> m_NickName;
+    eng::Ref<eng::GuiLabel> m_GuildName;
+    eng::Ref<eng::GuiLabel> m_lbSeasonNumber;
+    eng::Ref<eng::GuiLabel> m_PvpPoint;
+    eng::Ref<eng::GuiLabel> m_Rank;
+    eng::Ref<eng::GuiLabel> m_TireName;
+    eng::Ref<eng::GuiLabel> m_TireNum;
+    eng::Ref<eng::GuiSprite> m_GroupEmblem;
+    eng::Ref<eng::GuiSprite> m_TireEmblem;
 
-    // Asks for the row's player only when the row names a season and a rank.
+    // Takes the row and draws it.
+    void SetRankInfo(std::shared_ptr<const NPvpUserRankInfo> row);
+    void UpdateChallengeRankObjGui();
+    // Asks for the row's player only when the row names a season and a rank; otherwise says the row has no
+    // season's record.
     void OnClick_SeasonUserDetail();
+    // Visits the row's player; oneself (the session's user number) is refused.
+    void OnClick_Visit();
+
+    // The player's own user number: the saved session key's number, 0 when there is none.
+    static std::uint64_t MyUserSeq();
 };
 
-ENG_OPERATIONS(NChallengeRankObjGui, ENG_OP(OnClick_SeasonUserDetail))
+ENG_OPERATIONS(NChallengeRankObjGui, ENG_OP(OnClick_SeasonUserDetail), ENG_OP(OnClick_Visit))

@@ -116,7 +116,8 @@ TEST_F(PlayRunTest, ServerPointsThePlayAtAStandInOfTheTest) {
     // Every stage was started and cleared at the test's server: the run started no stand-in of its own.
     EXPECT_EQ(peers.Server().PostCount("AdventureStart"), battles.size());
     EXPECT_EQ(peers.Server().PostCount("AdventureClear"), battles.size());
-    EXPECT_EQ(peers.Server().AccountCount(), 1u);
+    // The player's account beside the league's prepared rivals.
+    EXPECT_EQ(peers.Server().AccountCount(), 1u + peers.Server().LeagueRivalCount());
     EXPECT_FALSE(fs::exists(m_Root / "data" / "accounts.json"));
     peers.Server().Stop();
 }

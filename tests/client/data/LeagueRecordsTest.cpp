@@ -70,8 +70,8 @@ TEST_F(LeagueRecordsTest, SampleTierTablesAreReadOnFirstLookup) {
         TierGroup deathTempleGroup;
     } cases[] = {
         {0, Tier::Brons_5, Tier::Brons_5, TierGroup::Brons},
-        {650, Tier::Silver_5, Tier::Silver_5, TierGroup::Silver},
-        {900, Tier::Silver_5, Tier::Gold_5, TierGroup::Gold},
+        {650, Tier::Silver_4, Tier::Silver_5, TierGroup::Silver},
+        {900, Tier::Silver_1, Tier::Gold_5, TierGroup::Gold},
         {2500, Tier::Champion, Tier::Champion, TierGroup::Champion},
     };
     for (const Case& c : cases) {

@@ -118,8 +118,9 @@ TEST_F(ProgressTablesTest, SamplePackReadsEveryProgressTable) {
     EXPECT_EQ(ruby->m_Bonus.count(0), 1u);
 
     EXPECT_EQ(m_Data->FindRewardPvpData(4)->m_PointMax, 1999u);
-    EXPECT_EQ(m_Data->DATA_PVP_RANK_POINT_MAP().Find(5)->m_Tier, Tier::Champion);
-    EXPECT_EQ(m_Data->DATA_PVP_RANK_POINT_MAP().Find(5)->m_MMRP_CutLine, 1500);
+    EXPECT_EQ(m_Data->DATA_PVP_RANK_POINT_MAP().Size(), 26u);
+    EXPECT_EQ(m_Data->DATA_PVP_RANK_POINT_MAP().Find(26)->m_Tier, Tier::Champion);
+    EXPECT_EQ(m_Data->DATA_PVP_RANK_POINT_MAP().Find(26)->m_MMRP_CutLine, 2500);
     EXPECT_EQ(m_Data->DATA_REWARD_DEATHTEMPLE_MAP().Size(), 4u);
     EXPECT_EQ(m_Data->FindRewardDeathTempleData(2)->m_RankMax, 10u);
     EXPECT_EQ(m_Data->GuildWarRewardDataMap().Find(3)->m_RewardType, 2);

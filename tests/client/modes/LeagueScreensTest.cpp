@@ -86,6 +86,8 @@ TEST_F(LeagueScreensTest, TheSeasonRewardShowsTheRowsFoundAndMarksThePostForRelo
     testsupport::SetTableRows(m_Data->m_RewardPvpDataLoad, m_Data->m_RewardPvpDataMap, {band},
                               &NRewardPvpData::m_Index);
     auto* post = eng::SceneObject::Create("Post")->AddComponent<NPostInven>();
+    // The stand-in grants a season's reward once; these cases take one each.
+    m_Server->SetReply("PvpSeasonReward", R"({"ret_code":0})");
     struct Case {
         std::uint32_t first, second;
         bool notice;

@@ -220,8 +220,9 @@ TEST_F(ModeFamiliesTest, EachFamilySendsItsPacketAndBodyAndAppliesItsAnswer) {
          {},
          {},
          [](ModeFamiliesTest& t) {
-             ASSERT_EQ(t.m_League->m_RankingLists[0].size(), 1u);
-             EXPECT_EQ(t.m_League->m_RankingLists[0][0]->rank(), 1u);
+             // The player and the stand-in's league rival.
+             ASSERT_EQ(t.m_League->m_RankingDic[static_cast<std::size_t>(RankingsType::High)].size(), 2u);
+             EXPECT_EQ(t.m_League->m_RankingDic[static_cast<std::size_t>(RankingsType::High)][0]->rank(), 1u);
          }},
         {"friend ranking",
          [&](ModeFamiliesTest& t) { return session(t)->Process_PvpFriendRank(); },
@@ -284,7 +285,8 @@ TEST_F(ModeFamiliesTest, EachFamilySendsItsPacketAndBodyAndAppliesItsAnswer) {
              EXPECT_EQ(t.m_User->Ruby(), t.m_Before - NConstantsCS::Pvp::PVP_SELECTMATCH_DECREASERUBY);
              EXPECT_EQ(t.m_League->IsBot, 0);
              ASSERT_TRUE(t.m_League->m_SelectMatchList);
-             EXPECT_TRUE(t.m_League->m_SelectMatchList->empty());
+             ASSERT_EQ(t.m_League->m_SelectMatchList->size(), 1u);
+             EXPECT_EQ(t.m_League->m_SelectMatchList->front().net->nick_name, "Rival");
          }},
         {"opponent detail",
          [&](ModeFamiliesTest& t) { return session(t)->Process_PvpRivalInfo(42); },
@@ -531,7 +533,8 @@ TEST_F(ModeFamiliesTest, EachFamilySendsItsPacketAndBodyAndAppliesItsAnswer) {
          "DeathTempleRank",
          {"type\":1", "tier\":1"},
          {},
-         [](ModeFamiliesTest& t) { EXPECT_EQ(t.m_Survival->m_RankingLists[1].size(), 1u); }},
+         // The player and the stand-in's league rival.
+         [](ModeFamiliesTest& t) { EXPECT_EQ(t.m_Survival->m_RankingLists[1].size(), 2u); }},
         {"death temple season reward",
          [&](ModeFamiliesTest& t) { return session(t)->Process_SurvivalSeasonReward(); },
          "DeathTempleSeasonReward",
@@ -699,7 +702,7 @@ TEST_F(ModeFamiliesTest, TheFailHandlersUndoWhatTheirRequestsStarted) {
     m_League->SetDirtyFlag(NChallengeInven::NChallengeFlag::PvpRegist);
     ASSERT_TRUE(Run(m_Session->Process_PvpRegister()));
     EXPECT_FALSE(m_League->m_PvpInfo.m_SeasonJoin);
-    EXPECT_FALSE(m_League->IsDirtyFlag(NChallengeInven::NChallengeFlag::PvpRegist));
+    EXPECT_TRUE(m_League->GetDirtyFlag(NChallengeInven::NChallengeFlag::PvpRegist));
 
     m_Server->SetReply("PvpSelectMatch", R"({"ret_code":210002})");
     m_League->m_SelectMatchList = std::vector<NChallengeInven::RivalInstance>(2);

@@ -23,6 +23,7 @@
 #include "engine/core/SceneObject.h"
 #include "tests/support/BattleAttempt.h"
 #include "tests/support/CampaignRows.h"
+#include "testing/gameserver/LeagueRules.h"
 #include "testing/gameserver/StartAccount.h"
 #include "tests/support/StandInServerTest.h"
 
@@ -100,6 +101,7 @@ public:
         wealth.skull = 3;
         wealth.light_key = 3;
         m_Server->SetStartWealth(wealth);
+        PrepareLeague();
         ASSERT_TRUE(m_Session->Set_SLV_Gameserver(m_Server->BaseUrl()));
         if (m_PastTheUnlocks) {
             StartPastTheUnlocks();
@@ -114,6 +116,25 @@ public:
     void TearDown() override {
         NCardTroopInven::Clear();
         StandInServerTest::TearDown();
+    }
+    // The league the stand-in runs for these tests: a rival account with a league troop (which also holds
+    // the hall of fame's places), a last-season reward waiting, and the player's league troop of one hero.
+    static constexpr std::uint64_t kLeagueHeroSeq = 9001;
+    void PrepareLeague() {
+        testing_gameserver::LeagueSettings league;
+        league.lastSeasonRewardDataId = 9;
+        testing_gameserver::LeagueSettings::Rival& rival = league.rivals.emplace_back();
+        rival.socialId = "league-rival";
+        rival.nickName = "Rival";
+        NetCardInfo& hero = rival.heroes.emplace_back(1001u);
+        hero.card_seq = 9101;
+        hero.SetDeckSlotPos(TroopType::Troop_Pvp, NTroopsNo::TroopsNo_1, 1);
+        league.hallOfFame = {{1, 1, "league-rival"}, {2, 70000, "league-rival"}, {4, 1, "league-rival"}};
+        m_Server->SetLeague(std::move(league));
+        NetCardInfo own(1001u);
+        own.card_seq = kLeagueHeroSeq;
+        own.SetDeckSlotPos(TroopType::Troop_Pvp, NTroopsNo::TroopsNo_1, 1);
+        m_Server->SetHeroes("mode", {own});
     }
     void Login(const std::string& userId = "mode") {
         m_Session->StartTask(m_Session->Process_UserLogin(userId));

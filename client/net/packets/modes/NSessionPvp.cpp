@@ -86,7 +86,7 @@ std::uint64_t SelectedCardSeq() {
 }
 
 template <class Packet>
-eng::Task SendRanking(NChallengeInven::RankingType type) {
+eng::Task SendRanking(RankingsType type) {
     auto packet = std::make_shared<Packet>();
     packet->Send([packet, type] {
         if (NChallengeInven* league = NChallengeInven::sm_Instance.Get()) {
@@ -275,29 +275,7 @@ eng::Task NSession::Process_PvpInfo(bool isForce) {
     packet->Send([packet] {
         const auto& reply = packet->RecvPacket();
         if (NChallengeInven* league = NChallengeInven::sm_Instance.Get()) {
-            NPvpInfo& info = league->m_PvpInfo;
-            info.m_PvpOverallRank = reply.my_rank;
-            info.m_PvpTireRank = reply.tier_rank;
-            info.m_WinCount = reply.win_count;
-            info.m_DrawCount = reply.draw_count;
-            info.m_LoseCount = reply.lose_count;
-            info.m_SuccessiveWinCount = reply.SuccessiveWinCount;
-            info.m_SuccessiveLoseCount = reply.SuccessiveLoseCount;
-            info.SetPvpPoint(reply.pvp_point);
-            info.m_SeasonWinCount = reply.win_count;
-            info.m_SeasonLoseCount = reply.lose_count;
-            info.m_SeasonRewardDataId = reply.SeasonRewardDataId;
-            info.m_SeasonRewardId = reply.SeasonRewardId;
-            info.m_SeasonRewardDataId2 = reply.SeasonRewardDataId2;
-            info.m_SeasonRewardId2 = reply.SeasonRewardId2;
-            info.m_SeasonJoin = reply.IsSeasonJoin != 0;
-            info.m_SeasonStartTime = reply.StartDT;
-            info.m_SeasonEndTime = reply.EndDT;
-            info.m_SeasonID = reply.SeasonId;
-            info.m_CalculateEndTime = reply.CalculateEndDT;
-            if (!info.m_SeasonJoin) {
-                league->ClearDirtyFlag(Flag::PvpRegist);
-            }
+            league->OnProcess_PvpInfo(&reply);
         }
         if (NUserInstance* user = NUserInstance::sm_Instance.Get()) {
             user->SetDagger(reply.pvp_remain_stamina);
@@ -387,15 +365,15 @@ eng::Task NSession::Process_PvpDeckOut() {
 }
 
 eng::Task NSession::Process_PvpThisWeeklyRank() {
-    return SendRanking<WebPacket::PvpThisWeeklyRank>(NChallengeInven::RankingType::High);
+    return SendRanking<WebPacket::PvpThisWeeklyRank>(RankingsType::High);
 }
 
 eng::Task NSession::Process_PvpFriendRank() {
-    return SendRanking<WebPacket::PvpFriendRank>(NChallengeInven::RankingType::Friend);
+    return SendRanking<WebPacket::PvpFriendRank>(RankingsType::Friend);
 }
 
 eng::Task NSession::Process_PvpMyRank() {
-    return SendRanking<WebPacket::PvpMyRank>(NChallengeInven::RankingType::MyRnak);
+    return SendRanking<WebPacket::PvpMyRank>(RankingsType::MyRnak);
 }
 
 eng::Task NSession::Process_PvpTierRank(TierGroup tierGroup) {
@@ -403,7 +381,7 @@ eng::Task NSession::Process_PvpTierRank(TierGroup tierGroup) {
     packet->SendPacket().tierGroup = tierGroup == TierGroup::None ? TierGroup::Brons : tierGroup;
     packet->Send([packet] {
         if (NChallengeInven* league = NChallengeInven::sm_Instance.Get()) {
-            league->OnRecv_PvpRankingLists(NChallengeInven::RankingType::Tier,
+            league->OnRecv_PvpRankingLists(RankingsType::Tier,
                                            packet->RecvPacket().rank_list);
         }
         NModeReplyHooks::OnPvpRankingsChanged.Run();
