@@ -3,6 +3,7 @@
 // the dragon tower's opening stage on the panel's enter button.
 #include "client/app/NConfigManager.h"
 #include "client/gui/NOkMessageBox.h"
+#include "client/heroes/NUpdateCardInstInfo.h"
 #include "client/modes/towers/NAngelTowerInfoDlg.h"
 #include "client/modes/towers/NInfiniteSelectManager.h"
 #include "client/modes/towers/NInfiniteTowerSpin.h"
