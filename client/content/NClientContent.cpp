@@ -73,6 +73,7 @@
 #include "client/items/books/NCollectDlg.h"
 #include "client/items/trade/NItemTradeManager.h"
 #include "client/items/crafting/NItemCombineInfoDlg.h"
+#include "client/items/crafting/NItemMakeManager.h"
 #include "client/items/crafting/NpanelAwakenItemGui.h"
 #include "client/items/dialogs/NPanelItemTableDlg.h"
 #include "client/items/dialogs/NSellRewardGui.h"
@@ -389,6 +390,7 @@ void NClientContent::Register() {
     NEnhancePresentManager::RegisterScene();
     NPromoteManager::RegisterScene();
     NPromotePresentManager::RegisterScene();
+    NItemMakeManager::RegisterScene();
     NCardPotentialManager::RegisterScene();
     NSuccessorManager::RegisterScene();
     NHeroSpecialComposeManager::RegisterScene();

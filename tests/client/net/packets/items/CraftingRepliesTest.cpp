@@ -15,6 +15,7 @@
 #include "client/model/NCardTroopInven.h"
 #include "client/model/items/NItemInven.h"
 #include "client/social/NAchieveRewardResultDlg.h"
+#include "engine/cinema/CutScene.h"
 #include "engine/core/SceneObject.h"
 #include "engine/gui/GuiLabel.h"
 #include "tests/client/modes/ItemServerFixture.h"
@@ -87,29 +88,32 @@ TEST_F(CraftingRepliesTest, EachUpgradeReplyReachesTheOpenCraftingScreen) {
         {"a make plays the make presentation with what it made and drops the screen's materials",
          [](T& t) {
              auto* make = T::Open<NSceneItemMakeRootGuiV3>("Make");
-             make->SendDirty = false;
-             make->m_NetUseMaterials = {{600, 3}};
+             auto* cut = make->Owner().AddComponent<eng::CutScene>();
+             cut->SetDuration(5.0f);
+             make->m_DirectCutscene = eng::Ref<eng::CutScene>(cut);
+             make->m_SendDirty = false;
+             make->m_LastSelectNetUseMat = {{600, 3}};
              return t.m_Session->Process_ItemCombine2(2, 9, {{600, 3}, {610, 2}});
          },
          [](T&) {
              NSceneItemMakeRootGuiV3* make = NSceneItemMakeRootGuiV3::sm_Instance.Get();
-             EXPECT_EQ(make->m_DirectRewards.size(), 2u);
-             EXPECT_TRUE(make->m_NetUseMaterials.empty());
-             EXPECT_FALSE(make->SendDirty) << "only a refused make gives the permission back";
+             EXPECT_EQ(make->CombinedResultRewards.size(), 2u);
+             EXPECT_TRUE(make->m_LastSelectNetUseMat.empty());
+             EXPECT_FALSE(make->m_SendDirty) << "the permission comes back when the presentation ends";
          }},
         {"a refused make hands the make screen back its send permission and drops its materials",
          [](T& t) {
              t.SetAccountGold(0);
              auto* make = T::Open<NSceneItemMakeRootGuiV3>("Make");
-             make->SendDirty = false;
-             make->m_NetUseMaterials = {{600, 3}};
+             make->m_SendDirty = false;
+             make->m_LastSelectNetUseMat = {{600, 3}};
              return t.m_Session->Process_ItemCombine2(2, 9, {{600, 3}});
          },
          [](T&) {
              NSceneItemMakeRootGuiV3* make = NSceneItemMakeRootGuiV3::sm_Instance.Get();
-             EXPECT_TRUE(make->SendDirty);
-             EXPECT_TRUE(make->m_NetUseMaterials.empty());
-             EXPECT_TRUE(make->m_DirectRewards.empty());
+             EXPECT_TRUE(make->m_SendDirty);
+             EXPECT_TRUE(make->m_LastSelectNetUseMat.empty());
+             EXPECT_TRUE(make->CombinedResultRewards.empty());
              EXPECT_EQ(T::Count(600), 60);
          }},
         {"an enhance starts the enhance screen's presentation, which spends the chosen materials",
@@ -227,25 +231,25 @@ TEST_F(CraftingRepliesTest, TheMakeScreenSendsOneMakeAtATimeAndOnlyWhatItMayPay)
     auto* make = Open<NSceneItemMakeRootGuiV3>("Make");
     eng::testing::LogCapture quiet;
 
-    make->SendItemCombine();
+    make->TrySendCombine();
     ASSERT_TRUE(RunQueue());
     EXPECT_EQ(m_Server->PostCount("ItemCombine2"), 0u) << "no recipe chosen";
 
     items.m_SelectCombineData = recipe;
-    make->SendItemCombine();
+    make->TrySendCombine();
     ASSERT_TRUE(RunQueue());
     EXPECT_EQ(m_Server->PostCount("ItemCombine2"), 0u) << "no materials chosen";
 
-    make->m_NetUseMaterials = {{600, 1}};
+    make->m_LastSelectNetUseMat = {{600, 1}};
     items.SelectCombineCnt = 3;
-    make->SendItemCombine();
+    make->TrySendCombine();
     ASSERT_TRUE(RunQueue());
     EXPECT_EQ(m_Server->PostCount("ItemCombine2"), 0u) << "three makes cost 1,200 gold; 1,000 are held";
-    EXPECT_TRUE(make->SendDirty);
+    EXPECT_TRUE(make->m_SendDirty);
 
     items.SelectCombineCnt = 2;
-    make->SendItemCombine();
-    make->SendItemCombine();
+    make->TrySendCombine();
+    make->TrySendCombine();
     ASSERT_TRUE(RunQueue());
     EXPECT_EQ(m_Server->PostCount("ItemCombine2"), 1u) << "the second press waits for the first make";
     ExpectBody("ItemCombine2", {"make_cnt\":2", "itemcombine_index\":9", "ItemSeq\":600"}, {});
