@@ -335,6 +335,11 @@ void GameServer::SetItemKinds(ItemKinds kinds) {
     m_Impl->accounts.SetItemKinds(std::move(kinds));
 }
 
+void GameServer::SetCombineRules(CombineRules rules) {
+    std::lock_guard lock(m_Impl->mutex);
+    m_Impl->accounts.SetCombineRules(std::move(rules));
+}
+
 void GameServer::SetCardGroups(CardGroups groups) {
     std::lock_guard lock(m_Impl->mutex);
     m_Impl->accounts.SetCardGroups(std::move(groups));

@@ -89,6 +89,7 @@ public:
     void SetAchievementRules(AchievementRules rules);
     // The item table's kinds (devil crystals, their passes and tickets), by item index.
     void SetItemKinds(ItemKinds kinds);
+    void SetCombineRules(CombineRules rules);
     // The hero table's families, by hero index: a troop holds one hero of a family.
     void SetCardGroups(CardGroups groups);
     // Seeds the server's own draws (reward chances and counts, hero drops): the same seed and the same

@@ -40,6 +40,12 @@ std::string Answer(const Record& record) {
 }
 
 // The inventory stack of that number, or null.
+// The grade of an item row, 0 for a row the stand-in does not know.
+inline std::uint32_t ItemGradeOf(const AccountStore& store, std::uint32_t itemIndex) {
+    const ItemKinds::Kind* kind = store.Kinds().Find(itemIndex);
+    return kind ? kind->grade : 0;
+}
+
 inline NetItemInfo* FindItem(AccountStore::Account& account, std::uint64_t seq) {
     auto found = std::find_if(account.modes.items.begin(), account.modes.items.end(),
                               [seq](const NetItemInfo& item) { return item.item_seq == seq; });

@@ -56,6 +56,10 @@ public:
             items.push_back(testsupport::ItemRecord(seq, kWeapon, 1));
         }
         m_Server->SetItems("mode", items);
+        // Recipe 9 makes the weapon from five stones and 400 gold.
+        testing_gameserver::CombineRules recipes;
+        recipes.Add(9, {kWeapon, 400, {{kStone, 5, 0}}});
+        m_Server->SetCombineRules(std::move(recipes));
         ASSERT_TRUE(Run(m_Session->Process_ItemListAll()));
         ASSERT_EQ(NItemInven::Instance().ItemCount(), 8u);
         m_Session->m_SelectItemInstList.clear();
@@ -92,8 +96,8 @@ TEST_F(CraftingRepliesTest, EachUpgradeReplyReachesTheOpenCraftingScreen) {
              cut->SetDuration(5.0f);
              make->m_DirectCutscene = eng::Ref<eng::CutScene>(cut);
              make->m_SendDirty = false;
-             make->m_LastSelectNetUseMat = {{600, 3}};
-             return t.m_Session->Process_ItemCombine2(2, 9, {{600, 3}, {610, 2}});
+             make->m_LastSelectNetUseMat = {{600, 8}};
+             return t.m_Session->Process_ItemCombine2(2, 9, {{600, 8}, {610, 2}});
          },
          [](T&) {
              NSceneItemMakeRootGuiV3* make = NSceneItemMakeRootGuiV3::sm_Instance.Get();

@@ -44,6 +44,10 @@ public:
             items.push_back(testsupport::ItemRecord(seq, kItemUpgradeFamiliesWeapon, 1));
         }
         m_Server->SetItems("mode", items);
+        // Recipe 9 makes the weapon from five stones and 400 gold.
+        testing_gameserver::CombineRules recipes;
+        recipes.Add(9, {kItemUpgradeFamiliesWeapon, 400, {{kItemUpgradeFamiliesStone, 5, 0}}});
+        m_Server->SetCombineRules(std::move(recipes));
         NetItemInfo worn = testsupport::ItemRecord(kItemUpgradeFamiliesWorn, kItemUpgradeFamiliesWeapon, 1);
         worn.item_amp_point = 3;
         const NetCardInfo hero = testsupport::HeroWearing(kItemUpgradeFamiliesHero, worn);
@@ -95,17 +99,17 @@ std::vector<ItemUpgradeFamiliesFamily> ItemUpgradeFamilies() {
     return {
         {"a make applies the remaining counts and files what it made",
          [](T& t) {
-             return t.m_Session->Process_ItemCombine2(2, 9, {{600, 3}, {610, 2}});
+             return t.m_Session->Process_ItemCombine2(1, 9, {{600, 3}, {610, 2}});
          },
          "ItemCombine2",
-         {"make_cnt\":2", "itemcombine_index\":9",
+         {"make_cnt\":1", "itemcombine_index\":9",
           "material_item_list\":[{\"ItemSeq\":600,\"UseCount\":3},{\"ItemSeq\":610,\"UseCount\":2}]"},
          {},
          [](T& t) {
              EXPECT_EQ(T::Count(600), 2);
              EXPECT_FALSE(T::Held(610));
              EXPECT_EQ(t.Stored(600)->item_count, 2u);
-             EXPECT_EQ(NItemInven::Instance().ItemCount(), 18u) << "one stack gone, two made";
+             EXPECT_EQ(NItemInven::Instance().ItemCount(), 17u) << "one stack gone, one made";
          }},
         {"an enhance sends the first 12 materials and uses one piece of each",
          [](T& t) {
