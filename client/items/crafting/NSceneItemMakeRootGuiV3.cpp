@@ -572,8 +572,10 @@ void NSceneItemMakeRootGuiV3::OnProcess_Direct() {
         return;
     }
     DirectDuration -= eng::Time::DeltaTime();
+    // Finished: our cut-scene keeps its end time when it stops by itself, so its state tells it too.
     const eng::CutScene* cut = m_DirectCutscene.Get();
-    if (DirectDuration <= 0.0f && (!cut || cut->RunningTime() == 0.0f)) {
+    const bool finished = !cut || cut->State() != eng::CutSceneState::Playing || cut->RunningTime() == 0.0f;
+    if (DirectDuration <= 0.0f && finished) {
         Step = DirectStep::End;
         OnEnd_Direct();
     }
