@@ -5,6 +5,10 @@
 #include "client/data/NItemData.h"
 #include "client/items/NUpdateItemInfo.h"
 #include "client/items/crafting/NItemCombineListGui.h"
+#include "client/items/crafting/NItemCombineUseMaterialGui.h"
+#include "client/app/NManagerBase.h"
+#include "client/gui/NOkMessageBox.h"
+#include "engine/core/SceneObject.h"
 #include "client/items/crafting/NSceneItemMakeRootGuiV3.h"
 #include "client/model/items/NItemInven.h"
 #include "engine/core/SceneObject.h"
@@ -159,5 +163,32 @@ void NItemCombineObject::OnClick_Show() {
 void NItemCombineObject::OnClick_ShowMat() {
     if (NSceneItemMakeRootGuiV3* make = NSceneItemMakeRootGuiV3::sm_Instance.Get()) {
         make->SetCombineData(m_CombineData, false);
+    }
+}
+
+void NItemCombineObject::Onclick_UseMaterialCheck() {
+    const auto notice = [](const char* content) {
+        NOkMessageBox::OpenMessageBox(NUtil::Localize("Label_Item_Combine_Name"), NUtil::Localize(content), nullptr,
+                                      "");
+    };
+    const NUpdateItemInfo* slot = m_ItemInfo.Get();
+    const std::shared_ptr<const NItemData> row = slot ? slot->Item_Data() : nullptr;
+    if (!row) {
+        notice("Message_Item_Combine_NogetItem");
+        return;
+    }
+    if (row->m_ItemType == NItemType::Material) {
+        notice("Message_Item_Combine_Stone");
+        return;
+    }
+    NManagerBase* manager = NManagerBase::sm_BaseInstance.Get();
+    if (!NItemInven::Instance().FindItemInstByIndex(row->m_ItemIndex) || !manager) {
+        notice("Message_Item_Combine_NogetItem");
+        return;
+    }
+    eng::SceneObject* opened =
+        manager->PushDialog(NItemCombineUseMaterialGui::kPath, GameLoad::CachingType::Mortality_LoadStep);
+    if (NItemCombineUseMaterialGui* picker = opened ? opened->GetComponent<NItemCombineUseMaterialGui>() : nullptr) {
+        picker->UpdateGui(this, row);
     }
 }

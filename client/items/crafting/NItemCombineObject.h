@@ -58,6 +58,8 @@ public:
     // Shows the node's recipe on the make screen, anew or appended to its history.
     void OnClick_Show();
     void OnClick_ShowMat();
+    // Opens the material picker for the slot's item when some is owned (a plain stone has none).
+    void Onclick_UseMaterialCheck();
 
     // The material count text: chosen (at most needed) over needed, and the held count when any is held.
     static std::string MaterialCountText(int chosen, int needed, int total);
@@ -69,4 +71,4 @@ private:
     bool m_bPossible = false;
 };
 
-ENG_OPERATIONS(NItemCombineObject, ENG_OP(OnClick_Show), ENG_OP(OnClick_ShowMat))
+ENG_OPERATIONS(NItemCombineObject, ENG_OP(OnClick_Show), ENG_OP(OnClick_ShowMat), ENG_OP(Onclick_UseMaterialCheck))

@@ -9,6 +9,7 @@
 #include "client/items/crafting/NItemCombineListGui.h"
 #include "client/items/crafting/NItemCombineObject.h"
 #include "client/items/crafting/NItemCombineResultDlg.h"
+#include "client/items/crafting/NItemCombineUseMaterialGui.h"
 #include "client/items/crafting/NItemMakeManager.h"
 #include "client/items/crafting/NPanelItemCombineCountGui.h"
 #include "client/items/crafting/NSceneItemMakeRootGuiV3.h"
@@ -68,6 +69,8 @@ void RegisterNodes() {
         node->m_ItemNameNeedCount = eng::Ref<eng::GuiLabel>(NMessageBoxSlots::AddLabel(root, "lbNeedCount", 0.0f));
         node->m_CombineRefreshButton = eng::Ref<eng::GuiButton>(
             NMessageBoxSlots::AddButton(root, "Btn_SubRecipe", 150.0f, 0.0f, node, "OnClick_ShowMat", "Label"));
+        NMessageBoxSlots::AddButton(root, "Btn_UseMaterial", 150.0f, -40.0f, node, "Onclick_UseMaterialCheck",
+                                    "Label");
         node->m_ChildListGui =
             eng::Ref<NItemCombineListGui>(AddList(root, "ChildList", 60.0f, -100.0f, 100.0f, kMaterialNodePath));
     });
@@ -205,6 +208,7 @@ void NItemMakeManager::RegisterScene() {
     RegisterNodes();
     RegisterResultDialogs();
     NPanelItemCombineCountGui::RegisterTemplate();
+    NItemCombineUseMaterialGui::RegisterTemplate();
     RegisterRoot();
     eng::SceneManager::Register(kScenePath, [](eng::Scene&) { BuildScene(); });
 }
