@@ -217,7 +217,9 @@ eng::Task NSession::Process_ItemEnhancePoint() {
         NItemReplyHooks::OnItemEnhanced.Run();
         NSessionHooks::OnWalletChanged.Run();
         NItemReplyHooks::OnItemInvenUpdated.Run();
-    });
+    },
+        // A resent enhance may be refused though the first try was applied: what is held is read again.
+        [] { NSessionItemScreens::ReadItemsAgain(); });
     co_return;
 }
 

@@ -214,9 +214,18 @@ TEST_F(ItemUpgradeFamiliesTest, ARefusedUnreadableOrLostAnswerChangesNothingAndL
             eng::testing::LogCapture quiet;
             eng::Task task = family.start(*this);
             const std::string before = Snapshot();
+            const std::size_t lists = m_Server->PostCount("ItemListAll");
             ASSERT_TRUE(Run(std::move(task)));
             EXPECT_GE(m_Server->PostCount(family.packet), 1u);
-            EXPECT_EQ(Snapshot(), before);
+            // An enhance the server applied but whose answer was lost is read back as the server holds it.
+            const bool readsAgain = std::string(family.packet) == "ItemEnhancePoint";
+            if (readsAgain && std::string(failure.name) != "no ret_code") {
+                ASSERT_TRUE(RunQueue());
+                EXPECT_EQ(m_Server->PostCount("ItemListAll"), lists + 1) << "the items are read again";
+            }
+            if (!readsAgain || std::string(failure.name) != "lost") {
+                EXPECT_EQ(Snapshot(), before);
+            }
             EXPECT_FALSE(NPopupMessageBoxScreenCover::sm_PopupMessageBoxScreenCover.Get());
             EXPECT_FALSE(NPopupMessageBox::sm_PopupMessageBox.Get());
         }
@@ -281,6 +290,43 @@ TEST_F(ItemUpgradeFamiliesTest, AnUpgradeRebuildsTheSelectedHerosDetailFigure) {
     ASSERT_TRUE(detail->m_Ability->Card());
     EXPECT_EQ(detail->m_Ability->Card()->Card_Seq(), kItemUpgradeFamiliesHero);
     m_Session->SetSelectCardGuid("");
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ItemUpgradeFamiliesTest, ARefusedEnhanceContractReleaseOrCrystalEnhanceReadsTheItemsAgain) {
+    struct Case {
+        const char* packet;
+        std::function<eng::Task(ItemUpgradeFamiliesTest&)> start;
+    };
+    const std::vector<Case> cases = {
+        {"ItemEnhancePoint",
+         [](ItemUpgradeFamiliesTest& t) {
+             t.m_Session->m_SelectItemGuid = "501";
+             t.m_Session->m_SelectItemInstList = {Held(701)};
+             return t.m_Session->Process_ItemEnhancePoint();
+         }},
+        {"ItemDevilContract",
+         [](ItemUpgradeFamiliesTest& t) { return t.m_Session->Process_DevilItemContract("77", "501"); }},
+        {"DevilContractCancle",
+         [](ItemUpgradeFamiliesTest& t) { return t.m_Session->Process_DevilContractCancle("77", std::nullopt); }},
+        {"ItemDevilEnhance",
+         [](ItemUpgradeFamiliesTest& t) { return t.m_Session->Process_ItemDevilEnhance(Held(501), Held(701)); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.packet);
+        TearDown();
+        SetUp();
+        eng::testing::LogCapture quiet;
+        Server().SetReply(c.packet, R"({"ret_code":210023})");
+        const std::size_t lists = m_Server->PostCount("ItemListAll");
+        ASSERT_TRUE(Run(c.start(*this)));
+        ASSERT_TRUE(RunQueue());
+        EXPECT_EQ(m_Server->PostCount(c.packet), 1u);
+        EXPECT_EQ(m_Server->PostCount("ItemListAll"), lists + 1) << "the items are read again";
+    }
 }
 
 }  // namespace
