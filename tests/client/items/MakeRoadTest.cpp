@@ -3,6 +3,7 @@
 #include "client/data/NDataManager.h"
 #include "client/data/NItemCombineData.h"
 #include "client/data/NItemData.h"
+#include "client/data/NPolicyData.h"
 #include "client/gui/NMessageBoxYesNo.h"
 #include "client/gui/NOkMessageBox.h"
 #include "client/items/crafting/NItemCombineListGui.h"
@@ -13,7 +14,9 @@
 #include "client/items/crafting/NSceneItemMakeRootGuiV3.h"
 #include "client/model/items/NItemInven.h"
 #include "engine/core/SceneObject.h"
+#include "engine/core/World.h"
 #include "engine/gui/GuiLabel.h"
+#include "engine/gui/GuiPopupList.h"
 #include "engine/gui/GuiSlider.h"
 #include "engine/testing/Testing.h"
 #include "testing/gameserver/CombineRules.h"
@@ -211,6 +214,46 @@ TEST_F(MakeRoadTest, RecipesThatLeadBackToThemselvesAreDrawnOnceAndLogged) {
         depth += at ? 1 : 0;
     }
     EXPECT_EQ(depth, 2) << "41, its material 42, whose material 41 is drawn without its own";
+}
+
+TEST_F(MakeRoadTest, TheGradePopupLeavesOutLockedGradesAndLeavingResetsTheChoice) {
+    m_Data->m_PolicyData = std::make_shared<NPolicyData>();
+    m_Data->m_PolicyData->m_LockContent = {{NPlatform::Android, NPolicyLockContent::ItemLegend}};
+    auto* screen = eng::SceneObject::Create("Screen")->AddComponent<NSceneItemMakeRootGuiV3>();
+    auto* popup = eng::SceneObject::Create("Popup")->AddComponent<eng::GuiPopupList>();
+    screen->m_Sort = eng::Ref<eng::GuiPopupList>(popup);
+    screen->InitPoupList();
+    EXPECT_EQ(screen->m_SortGrade, (std::vector<NCombineGrade>{NCombineGrade::All, NCombineGrade::Rare,
+                                                               NCombineGrade::Hero, NCombineGrade::Myth}));
+    EXPECT_EQ(popup->Items().size(), 4u);
+
+    struct Case {
+        NItemGroup group;
+        NCombineCategory category;
+    };
+    for (const Case& c : {Case{NItemGroup::WeType, NCombineCategory::Weapons},
+                          Case{NItemGroup::Potential, NCombineCategory::Potential},
+                          Case{NItemGroup::CardLottery, NCombineCategory::CoreMake},
+                          Case{NItemGroup::DevilCrystal, NCombineCategory::Etc},
+                          Case{NItemGroup::Goods, NCombineCategory::Etc}}) {
+        EXPECT_EQ(CombineCategoryOf(c.group), c.category) << eng::EnumToString(c.group);
+    }
+
+    NItemInven& items = NItemInven::Instance();
+    Select(kSwordRecipe);
+    items.SetTryCombinePage(NCombineCategory::Etc);
+    items.SetTryCombineFilter(NCombineFilter::Possible);
+    items.SetTryCombineGrade(NCombineGrade::Hero);
+    m_Session->SetSessionAction(NSessionAction::SessionAction_CombineLottery);
+    eng::World::DestroyImmediate(&screen->Owner());
+    EXPECT_TRUE(items.m_SelectCombineData) << "a pending lottery comes back to the same choice";
+    m_Session->SetSessionAction(NSessionAction::SessionAction_None);
+    eng::World::DestroyImmediate(&m_Make->Owner());
+    m_Make = nullptr;
+    EXPECT_FALSE(items.m_SelectCombineData);
+    EXPECT_EQ(items.TryCombinePage(), NCombineCategory::Weapons);
+    EXPECT_EQ(items.TryCombineFilter(), NCombineFilter::All);
+    EXPECT_EQ(items.TryCombineGrade(), NCombineGrade::All);
 }
 
 }  // namespace
