@@ -106,8 +106,9 @@ bool BareMake(const NDataManager& data, const NItemCombineData& recipe, OwnedCou
         const int take = std::min(held, row->m_MaterialItemCount);
         held -= take;
         int missing = row->m_MaterialItemCount - take;
-        const NItemCombineData* sub =
-            row->m_MaterialCombineIndex > 0 ? data.m_ItemCombineDataMap.Find(row->m_MaterialCombineIndex) : nullptr;
+        const NItemCombineData* sub = row->m_MaterialCombineIndex > 0
+                                          ? data.m_ItemCombineDataMap.Find(row->m_MaterialCombineIndex)
+                                          : nullptr;
         while (missing > 0) {
             if (!sub || depth >= kMaxDepth || !BareMake(data, *sub, available, depth + 1)) {
                 return false;

@@ -79,7 +79,8 @@ C CombineMake(AccountStore& store, AccountStore::Account& account, std::uint32_t
         made.left.emplace_back(stack.ItemSeq, item->item_count);
     }
     std::erase_if(account.modes.items, [](const NetItemInfo& item) { return item.item_count == 0; });
-    // A counted result comes as one stack; anything else (or a row the stand-in does not know) one item a make.
+    // A counted result comes as one stack; anything else (or a row the stand-in does not know) one item a
+    // make.
     const ItemKinds::Kind* resultKind = kinds.Find(recipe->result);
     const bool stackable = resultKind && resultKind->SellsByPiece();
     StageReward result;

@@ -21,6 +21,7 @@ struct CombineMade {
 // Makes makeCount of the recipe from the listed stacks, which must be exactly its materials for that many
 // makes, for its gold; or answers why not and changes nothing.
 WebResultCode CombineMake(AccountStore& store, AccountStore::Account& account, std::uint32_t recipeIndex,
-                          std::uint32_t makeCount, const std::vector<NetUseMaterial>& stacks, CombineMade& made);
+                          std::uint32_t makeCount, const std::vector<NetUseMaterial>& stacks,
+                          CombineMade& made);
 
 }  // namespace testing_gameserver

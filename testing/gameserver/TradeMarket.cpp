@@ -119,7 +119,8 @@ std::optional<std::string> TradeMarket::Answer(AccountStore& store, const std::s
         for (const Listing& listing : m_Listings) {
             if (OnSale(listing, now) &&
                 CategoryOf(store, listing.item.item_index) == request.itemTradeCategory &&
-                handler::ItemGradeOf(store, listing.item.item_index) == static_cast<std::uint32_t>(request.itemGrade)) {
+                handler::ItemGradeOf(store, listing.item.item_index) ==
+                    static_cast<std::uint32_t>(request.itemGrade)) {
                 shown.push_back(&listing);
             }
         }

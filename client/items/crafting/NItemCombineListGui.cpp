@@ -189,7 +189,8 @@ void NItemCombineListGui::UpdateGui(const Materials* matData, NItemType itemType
     if (matData) {
         for (const auto& row : *matData) {
             if (NItemCombineObject* node = row ? TakeNode() : nullptr) {
-                node->UpdateGui(std::shared_ptr<const NItemCombineData::NItemCombineMaterialData>(row), refresh);
+                node->UpdateGui(std::shared_ptr<const NItemCombineData::NItemCombineMaterialData>(row),
+                                refresh);
                 node->UpdateDecompositionButton(itemType);
             }
         }

@@ -1,14 +1,13 @@
 #include "client/items/crafting/NItemCombineObject.h"
 
+#include "client/app/NManagerBase.h"
 #include "client/app/NUtil.h"
 #include "client/data/NDataManager.h"
 #include "client/data/NItemData.h"
+#include "client/gui/NOkMessageBox.h"
 #include "client/items/NUpdateItemInfo.h"
 #include "client/items/crafting/NItemCombineListGui.h"
 #include "client/items/crafting/NItemCombineUseMaterialGui.h"
-#include "client/app/NManagerBase.h"
-#include "client/gui/NOkMessageBox.h"
-#include "engine/core/SceneObject.h"
 #include "client/items/crafting/NSceneItemMakeRootGuiV3.h"
 #include "client/model/items/NItemInven.h"
 #include "engine/core/SceneObject.h"
@@ -72,11 +71,13 @@ void NItemCombineObject::UpdateGui(std::shared_ptr<const NItemCombineData> combi
         eng::Log::Error("ItemCombine: recipe " + std::to_string(index) +
                         (sm_DrawPath.size() >= kMaxDrawDepth ? " lies too deep" : " leads back to itself") +
                         "; its materials are not drawn");
-        children->UpdateGui(static_cast<const NItemCombineListGui::Materials*>(nullptr), NItemType::None, refresh);
+        children->UpdateGui(static_cast<const NItemCombineListGui::Materials*>(nullptr), NItemType::None,
+                            refresh);
         return;
     }
     sm_DrawPath.push_back(index);
-    const NItemType type = m_CombineData->m_ItemData ? m_CombineData->m_ItemData->m_ItemType : NItemType::None;
+    const NItemType type =
+        m_CombineData->m_ItemData ? m_CombineData->m_ItemData->m_ItemType : NItemType::None;
     children->UpdateGui(&m_CombineData->m_ItemCombineMaterialList, type, refresh);
     sm_DrawPath.pop_back();
 }
@@ -107,7 +108,8 @@ void NItemCombineObject::UpdateGui(std::shared_ptr<const MaterialData> matData, 
     UpdateGui();
     if (!m_CombineData && m_matData->m_OwnerData) {
         NDataManager* data = NDataManager::sm_Instance.Get();
-        m_CombineData = data ? data->FindItemCombineDataMap(m_matData->m_OwnerData->m_ItemCombineIndex) : nullptr;
+        m_CombineData =
+            data ? data->FindItemCombineDataMap(m_matData->m_OwnerData->m_ItemCombineIndex) : nullptr;
     }
 }
 
@@ -117,8 +119,8 @@ void NItemCombineObject::UpdateGui(std::shared_ptr<const NItemData> item) {
         slot->SetItem_Data(m_ItemData);
     }
     if (eng::GuiLabel* desc = m_ItemDesc.Get(); desc && m_ItemData &&
-                                                 (m_ItemData->m_ItemType == NItemType::HBoxLottery ||
-                                                  m_ItemData->m_ItemType == NItemType::DBoxLottery)) {
+                                                (m_ItemData->m_ItemType == NItemType::HBoxLottery ||
+                                                 m_ItemData->m_ItemType == NItemType::DBoxLottery)) {
         desc->SetText(NUtil::Localize(m_ItemData->m_ItemDesc));
     }
 }
@@ -126,8 +128,9 @@ void NItemCombineObject::UpdateGui(std::shared_ptr<const NItemData> item) {
 std::string NItemCombineObject::MaterialCountText(int chosen, int needed, int total) {
     chosen = std::min(chosen, needed);
     if (total >= 1) {
-        return eng::TextFormat::Format("{0}/{1}{2}", chosen, needed,
-                                       eng::TextFormat::Format(NUtil::Localize("Label_Enhance_KeepItem"), total));
+        return eng::TextFormat::Format(
+            "{0}/{1}{2}", chosen, needed,
+            eng::TextFormat::Format(NUtil::Localize("Label_Enhance_KeepItem"), total));
     }
     return eng::TextFormat::Format("{0}/{1}", chosen, needed);
 }
@@ -168,8 +171,8 @@ void NItemCombineObject::OnClick_ShowMat() {
 
 void NItemCombineObject::Onclick_UseMaterialCheck() {
     const auto notice = [](const char* content) {
-        NOkMessageBox::OpenMessageBox(NUtil::Localize("Label_Item_Combine_Name"), NUtil::Localize(content), nullptr,
-                                      "");
+        NOkMessageBox::OpenMessageBox(NUtil::Localize("Label_Item_Combine_Name"), NUtil::Localize(content),
+                                      nullptr, "");
     };
     const NUpdateItemInfo* slot = m_ItemInfo.Get();
     const std::shared_ptr<const NItemData> row = slot ? slot->Item_Data() : nullptr;
@@ -188,7 +191,8 @@ void NItemCombineObject::Onclick_UseMaterialCheck() {
     }
     eng::SceneObject* opened =
         manager->PushDialog(NItemCombineUseMaterialGui::kPath, GameLoad::CachingType::Mortality_LoadStep);
-    if (NItemCombineUseMaterialGui* picker = opened ? opened->GetComponent<NItemCombineUseMaterialGui>() : nullptr) {
+    if (NItemCombineUseMaterialGui* picker =
+            opened ? opened->GetComponent<NItemCombineUseMaterialGui>() : nullptr) {
         picker->UpdateGui(this, row);
     }
 }

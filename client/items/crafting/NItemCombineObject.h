@@ -71,4 +71,5 @@ private:
     bool m_bPossible = false;
 };
 
-ENG_OPERATIONS(NItemCombineObject, ENG_OP(OnClick_Show), ENG_OP(OnClick_ShowMat), ENG_OP(Onclick_UseMaterialCheck))
+ENG_OPERATIONS(NItemCombineObject, ENG_OP(OnClick_Show), ENG_OP(OnClick_ShowMat),
+               ENG_OP(Onclick_UseMaterialCheck))

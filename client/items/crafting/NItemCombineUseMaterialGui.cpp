@@ -29,7 +29,8 @@ void NItemCombineUseMaterialGui::OnDestroy() {
     }
 }
 
-void NItemCombineUseMaterialGui::UpdateGui(NItemCombineObject* obj, const std::shared_ptr<const NItemData>& itemData) {
+void NItemCombineUseMaterialGui::UpdateGui(NItemCombineObject* obj,
+                                           const std::shared_ptr<const NItemData>& itemData) {
     if (obj) {
         m_selectCombineObject = eng::Ref<NItemCombineObject>(obj);
     }
@@ -78,17 +79,19 @@ bool NItemCombineUseMaterialGui::CheckMatIteminfo(NUpdateItemInfo* info) {
     m_selectUpdteItemInfo = eng::Ref<NUpdateItemInfo>(info);
     if (!NItemInven::IsFreeCombineMaterial(*item) && !item->IsLock()) {
         NManagerBase* manager = NManagerBase::sm_BaseInstance.Get();
-        eng::SceneObject* opened =
-            manager ? manager->PushDialog(NPeriodCardUnLockPopup::kPath, GameLoad::CachingType::Mortality_LoadStep)
-                    : nullptr;
-        if (NPeriodCardUnLockPopup* popup = opened ? opened->GetComponent<NPeriodCardUnLockPopup>() : nullptr) {
+        eng::SceneObject* opened = manager ? manager->PushDialog(NPeriodCardUnLockPopup::kPath,
+                                                                 GameLoad::CachingType::Mortality_LoadStep)
+                                           : nullptr;
+        if (NPeriodCardUnLockPopup* popup =
+                opened ? opened->GetComponent<NPeriodCardUnLockPopup>() : nullptr) {
             StartTask(popup->Load_Gui(item, NUtil::Localize("Label_TimeLimit_Guide_2")));
         }
         return false;
     }
     if (item->IsLock()) {
         NMessageBoxYesNo::OpenMessageBoxYesNo(NUtil::Localize("Message_Item_Combine_ItemUnlock"),
-                                              NMessageBoxSlots::MakeRecord(this, "Event_ItmeUnLock"), std::nullopt);
+                                              NMessageBoxSlots::MakeRecord(this, "Event_ItmeUnLock"),
+                                              std::nullopt);
         return false;
     }
     NItemInven& items = NItemInven::Instance();
@@ -99,8 +102,8 @@ bool NItemCombineUseMaterialGui::CheckMatIteminfo(NUpdateItemInfo* info) {
         return false;
     }
     if (!items.IsCanSelectMaterial(item->ItemSeq())) {
-        NOkMessageBox::OpenMessageBox(NUtil::Localize("Label_Common_Notify"), NUtil::Localize("CantSelectNoMore"),
-                                      nullptr, "");
+        NOkMessageBox::OpenMessageBox(NUtil::Localize("Label_Common_Notify"),
+                                      NUtil::Localize("CantSelectNoMore"), nullptr, "");
         return false;
     }
     if (item->GetItemEnhance() < 1) {
@@ -108,7 +111,8 @@ bool NItemCombineUseMaterialGui::CheckMatIteminfo(NUpdateItemInfo* info) {
         return true;
     }
     NMessageBoxYesNo::OpenMessageBoxYesNo(NUtil::Localize("Label_Item_EnhanceItem_Use"),
-                                          NMessageBoxSlots::MakeRecord(this, "SetChangeMaterial"), std::nullopt);
+                                          NMessageBoxSlots::MakeRecord(this, "SetChangeMaterial"),
+                                          std::nullopt);
     return false;
 }
 
@@ -119,8 +123,8 @@ void NItemCombineUseMaterialGui::SetChangeMaterial() {
         return;
     }
     if (!NItemInven::Instance().SelectMaterial(item->ItemSeq())) {
-        NOkMessageBox::OpenMessageBox(NUtil::Localize("Label_Common_Notify"), NUtil::Localize("CantSelectNoMore"),
-                                      nullptr, "");
+        NOkMessageBox::OpenMessageBox(NUtil::Localize("Label_Common_Notify"),
+                                      NUtil::Localize("CantSelectNoMore"), nullptr, "");
         return;
     }
     UpdateSelect();

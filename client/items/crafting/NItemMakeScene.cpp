@@ -41,7 +41,8 @@ NUpdateItemInfo* AddSlot(eng::SceneObject& parent, float x, float y) {
     object->SetLocalPosition({x, y, 0.0f});
     object->AddComponent<eng::GuiWidget>()->SetDimensions(90, 90);
     auto* slot = object->AddComponent<NUpdateItemInfo>();
-    slot->SpIcon = eng::Ref<eng::GuiSprite>(eng::SceneObject::Create("SpIcon", object)->AddComponent<eng::GuiSprite>());
+    slot->SpIcon =
+        eng::Ref<eng::GuiSprite>(eng::SceneObject::Create("SpIcon", object)->AddComponent<eng::GuiSprite>());
     slot->m_TxName = eng::Ref<eng::GuiLabel>(NMessageBoxSlots::AddLabel(*object, "TxName", -55.0f));
     return slot;
 }
@@ -66,13 +67,14 @@ void RegisterNodes() {
     NObjectTemplate::Register(kMaterialNodePath, "UI", [](eng::SceneObject& root) {
         auto* node = root.AddComponent<NItemCombineObject>();
         node->m_ItemInfo = eng::Ref<NUpdateItemInfo>(AddSlot(root, -150.0f, 0.0f));
-        node->m_ItemNameNeedCount = eng::Ref<eng::GuiLabel>(NMessageBoxSlots::AddLabel(root, "lbNeedCount", 0.0f));
-        node->m_CombineRefreshButton = eng::Ref<eng::GuiButton>(
-            NMessageBoxSlots::AddButton(root, "Btn_SubRecipe", 150.0f, 0.0f, node, "OnClick_ShowMat", "Label"));
+        node->m_ItemNameNeedCount =
+            eng::Ref<eng::GuiLabel>(NMessageBoxSlots::AddLabel(root, "lbNeedCount", 0.0f));
+        node->m_CombineRefreshButton = eng::Ref<eng::GuiButton>(NMessageBoxSlots::AddButton(
+            root, "Btn_SubRecipe", 150.0f, 0.0f, node, "OnClick_ShowMat", "Label"));
         NMessageBoxSlots::AddButton(root, "Btn_UseMaterial", 150.0f, -40.0f, node, "Onclick_UseMaterialCheck",
                                     "Label");
-        node->m_ChildListGui =
-            eng::Ref<NItemCombineListGui>(AddList(root, "ChildList", 60.0f, -100.0f, 100.0f, kMaterialNodePath));
+        node->m_ChildListGui = eng::Ref<NItemCombineListGui>(
+            AddList(root, "ChildList", 60.0f, -100.0f, 100.0f, kMaterialNodePath));
     });
     // A recipe of the list: its result, the makeable mark and the selection frame.
     NObjectTemplate::Register(kRecipeNodePath, "UI", [](eng::SceneObject& root) {
@@ -95,7 +97,8 @@ void RegisterResultDialogs() {
         auto* dialog = root.AddComponent<NItemCombineResultDlg>();
         NMessageBoxSlots::BuildFrame(root, *dialog, 500, 420);
         dialog->m_ItemInfo = eng::Ref<NUpdateItemInfo>(AddSlot(root, 0.0f, 60.0f));
-        dialog->m_lbItemName = eng::Ref<eng::GuiLabel>(NMessageBoxSlots::AddLabel(root, "lbItemName", -60.0f));
+        dialog->m_lbItemName =
+            eng::Ref<eng::GuiLabel>(NMessageBoxSlots::AddLabel(root, "lbItemName", -60.0f));
         NMessageBoxSlots::AddButton(root, "Btn_Close", 0.0f, -160.0f, dialog, "OnClick_Close", "Tag_Confirm");
     });
     NObjectTemplate::Register(NPanelCombineRewardGui::kPrefabPath, "UI", [](eng::SceneObject& root) {
@@ -113,7 +116,7 @@ void RegisterResultDialogs() {
 }
 
 void AddTabs(eng::SceneObject& root, NSceneItemMakeRootGuiV3& screen) {
-    static constexpr const char* kTabs[] = {"Tab_Weapons", "Tab_Armors",   "Tab_Accessory", "Tab_Charm",
+    static constexpr const char* kTabs[] = {"Tab_Weapons",   "Tab_Armors",   "Tab_Accessory", "Tab_Charm",
                                             "Tab_Potential", "Tab_CoreMake", "Tab_Etc"};
     eng::SceneObject* row = eng::SceneObject::Create("Tabs", &root);
     row->SetLocalPosition({-560.0f, 250.0f, 0.0f});
@@ -154,8 +157,8 @@ void RegisterRoot() {
     NObjectTemplate::Register(NSceneItemMakeRootGuiV3::kPath, "UI", [](eng::SceneObject& root) {
         auto* screen = root.AddComponent<NSceneItemMakeRootGuiV3>();
         AddTabs(root, *screen);
-        screen->m_ListGui =
-            eng::Ref<NItemCombineListGui>(AddList(root, "RecipeList", -300.0f, 180.0f, 100.0f, kRecipeNodePath));
+        screen->m_ListGui = eng::Ref<NItemCombineListGui>(
+            AddList(root, "RecipeList", -300.0f, 180.0f, 100.0f, kRecipeNodePath));
         eng::SceneObject* notice = eng::SceneObject::Create("Notice", &screen->m_ListGui->Owner());
         NMessageBoxSlots::AddLabel(*notice, "lbNotice", 0.0f)->SetText("Label_Item_Combine_NoList");
         notice->SetActive(false);
@@ -176,13 +179,15 @@ void RegisterRoot() {
         none->SetLocalPosition({200.0f, 0.0f, 0.0f});
         NMessageBoxSlots::AddLabel(*none, "lbNone", 0.0f)->SetText("-");
         screen->m_NoneData = eng::Ref<eng::SceneObject>(none);
-        screen->m_CombineGold = eng::Ref<eng::GuiLabel>(NMessageBoxSlots::AddLabel(root, "CombineGold", -230.0f));
+        screen->m_CombineGold =
+            eng::Ref<eng::GuiLabel>(NMessageBoxSlots::AddLabel(root, "CombineGold", -230.0f));
         screen->m_CombineGold->Owner().SetLocalPosition({420.0f, -230.0f, 0.0f});
-        screen->m_CombineButton = eng::Ref<eng::GuiButton>(
-            NMessageBoxSlots::AddButton(root, "Btn_Combine", 420.0f, -300.0f, screen, "OnClick_Combine", "Label"));
+        screen->m_CombineButton = eng::Ref<eng::GuiButton>(NMessageBoxSlots::AddButton(
+            root, "Btn_Combine", 420.0f, -300.0f, screen, "OnClick_Combine", "Label"));
         screen->m_PrepButton = eng::Ref<eng::GuiButton>(NMessageBoxSlots::AddButton(
             root, "Btn_PrevHistory", 200.0f, -300.0f, screen, "OnClick_PrevHistory", "Tag_Back"));
-        NMessageBoxSlots::AddButton(root, "Btn_Back", -560.0f, 330.0f, screen, "OnClick_PrepStage", "Tag_Back");
+        NMessageBoxSlots::AddButton(root, "Btn_Back", -560.0f, 330.0f, screen, "OnClick_PrepStage",
+                                    "Tag_Back");
 
         eng::SceneObject* direct = eng::SceneObject::Create("Direct", &root);
         auto* cut = direct->AddComponent<eng::CutScene>();

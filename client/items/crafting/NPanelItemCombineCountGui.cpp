@@ -81,7 +81,8 @@ void NPanelItemCombineCountGui::UpdateSlider() {
 void NPanelItemCombineCountGui::OnChange_Count() {
     if (!m_UpdateSlider) {
         if (const eng::GuiSlider* slider = m_Slider.Get()) {
-            SetContinueCount(static_cast<int>(std::trunc(slider->Value() * static_cast<float>(PossibleCountMax))));
+            SetContinueCount(
+                static_cast<int>(std::trunc(slider->Value() * static_cast<float>(PossibleCountMax))));
         }
     }
     m_UpdateSlider = false;

@@ -1,7 +1,7 @@
 #include "client/items/crafting/NSceneItemEnhanceRootGui.h"
 
-#include "client/data/NConstantsCS.h"
 #include "client/app/NUtil.h"
+#include "client/data/NConstantsCS.h"
 #include "client/data/NDataManager.h"
 #include "client/data/NItemData.h"
 #include "client/items/NUpdateItemInfo.h"
@@ -104,7 +104,7 @@ int NSceneItemEnhanceRootGui::GetNeedGold() const {
 }
 
 NSceneItemEnhanceRootGui::EnhancePreview NSceneItemEnhanceRootGui::Preview(int grade, std::uint32_t points,
-                                                                            std::uint32_t addPoints) {
+                                                                           std::uint32_t addPoints) {
     EnhancePreview preview;
     const std::uint32_t factor = NItemData::EnhancePointFactor(grade);
     if (factor == 0) {
@@ -116,7 +116,8 @@ NSceneItemEnhanceRootGui::EnhancePreview NSceneItemEnhanceRootGui::Preview(int g
     preview.enhance = NItemData::EnhancePoint2Enhance(grade, points);
     preview.enhanceTo = static_cast<int>((preview.current + preview.added) / factor);
     const double share = static_cast<double>(preview.current % factor) / factor;
-    preview.percent = static_cast<int>(eng::NumberText::RoundHalfEven(std::clamp(100.0 * share, 0.0, 100.0), 0));
+    preview.percent =
+        static_cast<int>(eng::NumberText::RoundHalfEven(std::clamp(100.0 * share, 0.0, 100.0), 0));
     const double after = static_cast<double>(preview.added / factor) + share +
                          static_cast<double>(preview.added % factor) / factor;
     preview.addPercent =
@@ -142,13 +143,15 @@ void NSceneItemEnhanceRootGui::UpdateEnhanceText() {
     const std::shared_ptr<NItemInstance> target = TargetItem();
     const NSession* session = NSession::Existing();
     if (eng::GuiLabel* count = m_lbSelectCount.Get()) {
-        count->SetText(eng::TextFormat::Format("{0}/{1}", session ? session->m_SelectItemInstList.size() : 0,
-                                               NConstantsCS::ItemEnhanceDefine::MAX_ITEM_ENHANCE_METERIAL_CNT));
+        count->SetText(
+            eng::TextFormat::Format("{0}/{1}", session ? session->m_SelectItemInstList.size() : 0,
+                                    NConstantsCS::ItemEnhanceDefine::MAX_ITEM_ENHANCE_METERIAL_CNT));
     }
     if (!target) {
         return;
     }
-    const EnhancePreview preview = Preview(target->GetItemGrade(), target->EnhancePoint(), GetTotalAddPoint());
+    const EnhancePreview preview =
+        Preview(target->GetItemGrade(), target->EnhancePoint(), GetTotalAddPoint());
     const auto write = [](const eng::Ref<eng::GuiLabel>& label, const std::string& text) {
         if (eng::GuiLabel* shown = label.Get()) {
             shown->SetText(text);

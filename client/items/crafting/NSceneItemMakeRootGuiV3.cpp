@@ -36,13 +36,14 @@
 namespace {
 
 void MakeNotice(const char* content) {
-    NOkMessageBox::OpenMessageBox(NUtil::Localize("Label_Common_Notify"), NUtil::Localize(content), nullptr, "");
+    NOkMessageBox::OpenMessageBox(NUtil::Localize("Label_Common_Notify"), NUtil::Localize(content), nullptr,
+                                  "");
 }
 
 template <class T>
 T* At(const std::vector<eng::Ref<T>>& list, int index) {
     return index >= 0 && index < static_cast<int>(list.size()) ? list[static_cast<std::size_t>(index)].Get()
-                                                                 : nullptr;
+                                                               : nullptr;
 }
 
 }  // namespace
@@ -156,8 +157,10 @@ void NSceneItemMakeRootGuiV3::InitPoupList() {
     m_SortName.clear();
     m_SortGrade.clear();
     for (NCombineGrade grade : GradeSort) {
-        if ((grade == NCombineGrade::Myth && NUserInstance::IsLockContent(NPolicyLockContent::ItemMyth, true)) ||
-            (grade == NCombineGrade::Legend && NUserInstance::IsLockContent(NPolicyLockContent::ItemLegend, true))) {
+        if ((grade == NCombineGrade::Myth &&
+             NUserInstance::IsLockContent(NPolicyLockContent::ItemMyth, true)) ||
+            (grade == NCombineGrade::Legend &&
+             NUserInstance::IsLockContent(NPolicyLockContent::ItemLegend, true))) {
             continue;
         }
         std::string text = NUtil::Localize(GradeLabel(grade));
@@ -219,7 +222,8 @@ void NSceneItemMakeRootGuiV3::SetPopupList(NCombineCategory category) {
 
 void NSceneItemMakeRootGuiV3::SetSortAbility(const std::string& sortAbility) {
     eng::GuiPopupList* popup = m_Sort.Get();
-    if (popup && std::find(popup->Items().begin(), popup->Items().end(), sortAbility) != popup->Items().end()) {
+    if (popup &&
+        std::find(popup->Items().begin(), popup->Items().end(), sortAbility) != popup->Items().end()) {
         popup->SetValue(sortAbility);
     }
 }
@@ -317,7 +321,8 @@ void NSceneItemMakeRootGuiV3::UpdateCombineDataSort(bool refresh) {
     const NItemCombineData::Inventory owned(items.Items().begin(), items.Items().end());
     NItemCombineListGui::Recipes kept;
     for (const auto& recipe : Datas) {
-        if (!recipe || !recipe->m_ItemData || CombineCategoryOf(recipe->m_TabGroup) != items.TryCombinePage()) {
+        if (!recipe || !recipe->m_ItemData ||
+            CombineCategoryOf(recipe->m_TabGroup) != items.TryCombinePage()) {
             continue;
         }
         std::map<std::uint64_t, int> reserved;
@@ -352,7 +357,8 @@ void NSceneItemMakeRootGuiV3::UpdatePossibleCombineCategory() {
         if (!entry.m_ItemCombine) {
             continue;
         }
-        if (eng::SceneObject* mark = At(m_NewMarks, static_cast<int>(CombineCategoryOf(entry.m_ItemCombine->m_TabGroup)))) {
+        if (eng::SceneObject* mark =
+                At(m_NewMarks, static_cast<int>(CombineCategoryOf(entry.m_ItemCombine->m_TabGroup)))) {
             mark->SetActive(true);
         }
     }
@@ -405,7 +411,8 @@ void NSceneItemMakeRootGuiV3::SetTreeView(bool tree_view) {
     RefreshLastCombineData();
 }
 
-void NSceneItemMakeRootGuiV3::UpdateCombineDetail(std::shared_ptr<const NItemCombineData> combine, bool refresh) {
+void NSceneItemMakeRootGuiV3::UpdateCombineDetail(std::shared_ptr<const NItemCombineData> combine,
+                                                  bool refresh) {
     int price = 0;
     if (combine) {
         NItemInven& items = NItemInven::Instance();
@@ -458,7 +465,8 @@ void NSceneItemMakeRootGuiV3::OnClick_Combine() {
         }
         if (!NPanelItemCombineCountGui::sm_Instance) {
             if (NManagerBase* manager = NManagerBase::sm_BaseInstance.Get()) {
-                manager->PushDialog(NConstants::NPanelItemCombineCountGui_Path, GameLoad::CachingType::Mortality_LoadStep);
+                manager->PushDialog(NConstants::NPanelItemCombineCountGui_Path,
+                                    GameLoad::CachingType::Mortality_LoadStep);
             }
             return;
         }
@@ -489,7 +497,8 @@ void NSceneItemMakeRootGuiV3::SendCombine1() {
     }
     if (AsksBeforeUse(m_LastSelectNetUseMat)) {
         NMessageBoxYesNo::OpenMessageBoxYesNo(NUtil::Localize("ItemCombine_EnhanceItem_UseMat"),
-                                              NMessageBoxSlots::MakeRecord(this, "TrySendCombine"), std::nullopt);
+                                              NMessageBoxSlots::MakeRecord(this, "TrySendCombine"),
+                                              std::nullopt);
         return;
     }
     TrySendCombine();
@@ -511,7 +520,8 @@ void NSceneItemMakeRootGuiV3::SendCombine2() {
     }
     if (AsksBeforeUse(m_LastSelectNetUseMat)) {
         NMessageBoxYesNo::OpenMessageBoxYesNo(NUtil::Localize("ItemCombine_EnhanceItem_UseMat"),
-                                              NMessageBoxSlots::MakeRecord(this, "TrySendCombine"), std::nullopt);
+                                              NMessageBoxSlots::MakeRecord(this, "TrySendCombine"),
+                                              std::nullopt);
         return;
     }
     TrySendCombine();
@@ -526,8 +536,9 @@ void NSceneItemMakeRootGuiV3::TrySendCombine() {
     }
     const int cost = recipe->GetGoldCost(items.SelectCombineCnt);
     if (!NUserInstance::CheckWealthBalance(WealthType::Gold, cost)) {
-        NExchangeWealthDlg::OpenMessageBox(WealthType::Ruby, WealthType::Gold, static_cast<std::uint32_t>(cost),
-                                           this, "TrySendCombine", nullptr, "");
+        NExchangeWealthDlg::OpenMessageBox(WealthType::Ruby, WealthType::Gold,
+                                           static_cast<std::uint32_t>(cost), this, "TrySendCombine", nullptr,
+                                           "");
         return;
     }
     NSession* session = NSession::Existing();
@@ -611,14 +622,18 @@ void NSceneItemMakeRootGuiV3::Open_ItemCombineResult() {
         }
     }
     eng::SceneObject* opened = nullptr;
-    if (IsCountCombine || (made && made->ItemData() && made->ItemData()->m_ItemType == NItemType::Potential)) {
-        opened = manager->PushDialog(NPanelCombineRewardGui::kPrefabPath, GameLoad::CachingType::Mortality_LoadStep);
-        if (NPanelCombineRewardGui* panel = opened ? opened->GetComponent<NPanelCombineRewardGui>() : nullptr) {
+    if (IsCountCombine ||
+        (made && made->ItemData() && made->ItemData()->m_ItemType == NItemType::Potential)) {
+        opened = manager->PushDialog(NPanelCombineRewardGui::kPrefabPath,
+                                     GameLoad::CachingType::Mortality_LoadStep);
+        if (NPanelCombineRewardGui* panel =
+                opened ? opened->GetComponent<NPanelCombineRewardGui>() : nullptr) {
             panel->SetReward(CombinedResultRewards);
         }
     } else if (m_ResultDlg) {
         opened = manager->PushDialog(m_ResultDlg);
-        if (NItemCombineResultDlg* dialog = opened ? opened->GetComponent<NItemCombineResultDlg>() : nullptr) {
+        if (NItemCombineResultDlg* dialog =
+                opened ? opened->GetComponent<NItemCombineResultDlg>() : nullptr) {
             dialog->Result(made);
         }
     }

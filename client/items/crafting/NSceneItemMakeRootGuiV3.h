@@ -42,12 +42,13 @@ public:
                                           MakeItemSort::Critical};
     std::vector<MakeItemSort> AmorSort{MakeItemSort::Grade, MakeItemSort::Defence, MakeItemSort::Regist,
                                        MakeItemSort::Life};
-    std::vector<MakeItemSort> AccessoriesSort{MakeItemSort::Grade,   MakeItemSort::Attack, MakeItemSort::Magic,
-                                              MakeItemSort::Defence, MakeItemSort::Regist, MakeItemSort::Life,
-                                              MakeItemSort::Mana,    MakeItemSort::Critical};
+    std::vector<MakeItemSort> AccessoriesSort{
+        MakeItemSort::Grade,  MakeItemSort::Attack, MakeItemSort::Magic, MakeItemSort::Defence,
+        MakeItemSort::Regist, MakeItemSort::Life,   MakeItemSort::Mana,  MakeItemSort::Critical};
     std::vector<MakeItemSort> CharmSort{MakeItemSort::Grade};
     std::vector<MakeItemSort> PotentialSort{MakeItemSort::Grade};
-    std::vector<MakeItemSort> EtcSort{MakeItemSort::Grade, MakeItemSort::DevilCristal, MakeItemSort::HeroItem};
+    std::vector<MakeItemSort> EtcSort{MakeItemSort::Grade, MakeItemSort::DevilCristal,
+                                      MakeItemSort::HeroItem};
     std::vector<NCombineGrade> GradeSort{NCombineGrade::All, NCombineGrade::Rare, NCombineGrade::Hero,
                                          NCombineGrade::Legend, NCombineGrade::Myth};
     // The grade popup's texts, in popup order, and the grade each stands for.
@@ -155,4 +156,5 @@ private:
 
 ENG_OPERATIONS(NSceneItemMakeRootGuiV3, ENG_OP(OnClick_PrepStage), ENG_OP(OnClick_PrevHistory),
                ENG_OP(OnClick_Combine), ENG_OP(TrySendCombine), ENG_OP(SendCombine2),
-               ENG_OP(OnChange_CategoryToggle), ENG_OP(OnChange_Sort), ENG_OP(OnChage_FilterToggle), ENG_OP(OnChange_GradeToggle))
+               ENG_OP(OnChange_CategoryToggle), ENG_OP(OnChange_Sort), ENG_OP(OnChage_FilterToggle),
+               ENG_OP(OnChange_GradeToggle))

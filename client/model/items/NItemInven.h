@@ -178,7 +178,8 @@ public:
     // lowest enhance, then amplify, first. A row that cannot be covered stays short.
     void AutoSelectMaterial();
     // The same choice for that many makes of a recipe: false (with what was found) when a row stays short.
-    bool PickCombineMaterials(const NItemCombineData& recipe, int makeCount, std::vector<NetUseMaterial>& use) const;
+    bool PickCombineMaterials(const NItemCombineData& recipe, int makeCount,
+                              std::vector<NetUseMaterial>& use) const;
     // Whether an item may be taken without asking: not locked and without a running or ended period.
     static bool IsFreeCombineMaterial(const NItemInstance& item);
     bool IsSelectMaterial(std::uint64_t seq) const;

@@ -38,11 +38,13 @@ bool IsChosen(const std::vector<NetUseMaterial>& chosen, std::uint64_t seq) {
 bool IsLockedContent(const NItemCombineData& recipe) {
     return (recipe.m_TabGroup == NItemGroup::Potential &&
             NUserInstance::IsLockContent(NPolicyLockContent::Potential, false)) ||
-           (recipe.m_TabGroup == NItemGroup::Charm && NUserInstance::IsLockContent(NPolicyLockContent::Charm, false));
+           (recipe.m_TabGroup == NItemGroup::Charm &&
+            NUserInstance::IsLockContent(NPolicyLockContent::Charm, false));
 }
 
 void CombineNotice(const char* content) {
-    NOkMessageBox::OpenMessageBox(NUtil::Localize("Label_Common_Notify"), NUtil::Localize(content), nullptr, "");
+    NOkMessageBox::OpenMessageBox(NUtil::Localize("Label_Common_Notify"), NUtil::Localize(content), nullptr,
+                                  "");
 }
 
 // The tab a result's item type is counted under for the makeable marks; None for types without one.
@@ -239,11 +241,13 @@ bool NItemInven::IsPossibleItemCombineCategory(NCombineCategory combineCategory)
     return std::any_of(ItemCombinePossibleList.begin(), ItemCombinePossibleList.end(),
                        [combineCategory](const NItemCombineNotify& entry) {
                            return entry.m_ItemCombine && entry.m_ItemCombine->m_ItemData &&
-                                  ResultCategory(entry.m_ItemCombine->m_ItemData->m_ItemType) == combineCategory;
+                                  ResultCategory(entry.m_ItemCombine->m_ItemData->m_ItemType) ==
+                                      combineCategory;
                        });
 }
 
-bool NItemInven::IsPossibleItemCombineCategory(NCombineCategory combineCategory, NItemGradeName gradeName) const {
+bool NItemInven::IsPossibleItemCombineCategory(NCombineCategory combineCategory,
+                                               NItemGradeName gradeName) const {
     return std::any_of(ItemCombinePossibleList.begin(), ItemCombinePossibleList.end(),
                        [combineCategory, gradeName](const NItemCombineNotify& entry) {
                            if (!entry.m_ItemCombine || !entry.m_ItemCombine->m_ItemData) {

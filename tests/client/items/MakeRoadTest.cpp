@@ -9,12 +9,12 @@
 #include "client/items/crafting/NItemCombineListGui.h"
 #include "client/items/crafting/NItemCombineObject.h"
 #include "client/items/crafting/NPanelItemCombineCountGui.h"
-#include "client/resources/NObjectTemplate.h"
-#include "engine/gui/GuiGrid.h"
 #include "client/items/crafting/NSceneItemMakeRootGuiV3.h"
 #include "client/model/items/NItemInven.h"
+#include "client/resources/NObjectTemplate.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/World.h"
+#include "engine/gui/GuiGrid.h"
 #include "engine/gui/GuiLabel.h"
 #include "engine/gui/GuiPopupList.h"
 #include "engine/gui/GuiSlider.h"
@@ -47,16 +47,18 @@ class MakeRoadTest : public modestest::ItemServerTest {
 public:
     void SetUp() override {
         ItemServerTest::SetUp();
-        std::vector<NItemData> rows{testsupport::ItemRow(kMakeRoadOre, NItemType::Material, NItemUseType::Count, 99),
-                                    testsupport::ItemRow(kMakeRoadBlade, NItemType::Weapon, NItemUseType::Permanent, 1),
-                                    testsupport::ItemRow(kMakeRoadSword, NItemType::Weapon, NItemUseType::Permanent, 1),
-                                    testsupport::ItemRow(kMakeRoadPotion, NItemType::Material, NItemUseType::Count, 10)};
+        std::vector<NItemData> rows{
+            testsupport::ItemRow(kMakeRoadOre, NItemType::Material, NItemUseType::Count, 99),
+            testsupport::ItemRow(kMakeRoadBlade, NItemType::Weapon, NItemUseType::Permanent, 1),
+            testsupport::ItemRow(kMakeRoadSword, NItemType::Weapon, NItemUseType::Permanent, 1),
+            testsupport::ItemRow(kMakeRoadPotion, NItemType::Material, NItemUseType::Count, 10)};
         for (NItemData& row : rows) {
             row.m_MaterialKey = row.m_ItemIndex;
         }
         testsupport::SetItemRows(*m_Data, std::move(rows));
         testsupport::SetTableRows(m_Data->m_ItemCombineDataLoad, m_Data->m_ItemCombineDataMap,
-                                  {Recipe(kSwordRecipe, kMakeRoadSword, kMakeRoadOre, 2, 100), Recipe(kPotionRecipe, kMakeRoadPotion, kMakeRoadOre, 2, 10),
+                                  {Recipe(kSwordRecipe, kMakeRoadSword, kMakeRoadOre, 2, 100),
+                                   Recipe(kPotionRecipe, kMakeRoadPotion, kMakeRoadOre, 2, 10),
                                    Recipe(kRemakeRecipe, kMakeRoadSword, kMakeRoadBlade, 1, 100)},
                                   &NItemCombineData::m_ItemCombineIndex);
         testing_gameserver::CombineRules recipes;
@@ -64,9 +66,9 @@ public:
         recipes.Add(kPotionRecipe, {kMakeRoadPotion, 10, {{kMakeRoadOre, 2, 0}}});
         recipes.Add(kRemakeRecipe, {kMakeRoadSword, 100, {{kMakeRoadBlade, 1, 0}}});
         m_Server->SetCombineRules(std::move(recipes));
-        std::vector<NetItemInfo> items{testsupport::ItemRecord(600, kMakeRoadOre, 5), testsupport::ItemRecord(601, kMakeRoadOre, 5),
-                                       testsupport::ItemRecord(602, kMakeRoadOre, 10),
-                                       testsupport::ItemRecord(700, kMakeRoadBlade, 1)};
+        std::vector<NetItemInfo> items{
+            testsupport::ItemRecord(600, kMakeRoadOre, 5), testsupport::ItemRecord(601, kMakeRoadOre, 5),
+            testsupport::ItemRecord(602, kMakeRoadOre, 10), testsupport::ItemRecord(700, kMakeRoadBlade, 1)};
         items[0].is_lock = 1;
         items[1].expire_type = NItemExpireType::PeriodEnable;
         items[3].item_enhance_point = 100000;
@@ -151,8 +153,10 @@ TEST_F(MakeRoadTest, TheCountPanelReadsTheSliderAndNeverDividesByNothing) {
     auto* slider = eng::SceneObject::Create("Slider")->AddComponent<eng::GuiSlider>();
     slider->onChange.emplace_back(panel, "OnChange_Count");
     panel->m_Slider = eng::Ref<eng::GuiSlider>(slider);
-    panel->m_lbCount = eng::Ref<eng::GuiLabel>(eng::SceneObject::Create("Label")->AddComponent<eng::GuiLabel>());
-    panel->m_lbGold = eng::Ref<eng::GuiLabel>(eng::SceneObject::Create("Gold")->AddComponent<eng::GuiLabel>());
+    panel->m_lbCount =
+        eng::Ref<eng::GuiLabel>(eng::SceneObject::Create("Label")->AddComponent<eng::GuiLabel>());
+    panel->m_lbGold =
+        eng::Ref<eng::GuiLabel>(eng::SceneObject::Create("Gold")->AddComponent<eng::GuiLabel>());
     eng::testing::RunFrames(2);
     ASSERT_EQ(panel->PossibleCountMax, 10) << "twenty ore make ten, a full stack of potions";
 
@@ -193,7 +197,8 @@ TEST_F(MakeRoadTest, RecipesThatLeadBackToThemselvesAreDrawnOnceAndLogged) {
         eng::SceneObject* holder = eng::SceneObject::Create("Children", &root);
         auto* list = holder->AddComponent<NItemCombineListGui>();
         list->m_Object = NObjectTemplate::Find(kNode);
-        list->m_Grid = eng::Ref<eng::GuiGrid>(eng::SceneObject::Create("Grid", holder)->AddComponent<eng::GuiGrid>());
+        list->m_Grid =
+            eng::Ref<eng::GuiGrid>(eng::SceneObject::Create("Grid", holder)->AddComponent<eng::GuiGrid>());
         node->m_ChildListGui = eng::Ref<NItemCombineListGui>(list);
     });
     NItemCombineData first = Recipe(41, kMakeRoadSword, kMakeRoadOre, 1, 0);

@@ -51,7 +51,8 @@ public:
                                  Item(703, kOre, 5, true), Item(710, kSword, 1)};
         m_Account.userInfo.gold = 6000;
     }
-    static NetItemInfo Item(std::uint64_t seq, std::uint32_t index, std::uint32_t count, bool locked = false) {
+    static NetItemInfo Item(std::uint64_t seq, std::uint32_t index, std::uint32_t count,
+                            bool locked = false) {
         NetItemInfo item;
         item.item_seq = seq;
         item.item_index = index;
@@ -92,9 +93,18 @@ TEST_F(CombineMakeTest, ARefusedMakeNamesItsReasonAndChangesNothing) {
         {"no key", 1, 1, {{700, 3}}, 6000, C::ERROR_NOT_ENOUGH_MATERIAL},
         {"more ore than the stack holds", 1, 1, {{700, 5}, {702, 1}}, 6000, C::ERROR_NOT_ENOUGH_MATERIAL},
         {"a locked stack", 1, 1, {{703, 3}, {702, 1}}, 6000, C::ERROR_ITEM_IS_LOCK},
-        {"a stack the recipe does not take", 1, 1, {{700, 3}, {702, 1}, {710, 1}}, 6000,
+        {"a stack the recipe does not take",
+         1,
+         1,
+         {{700, 3}, {702, 1}, {710, 1}},
+         6000,
          C::ERROR_WRONG_MATERIAL_INFO},
-        {"more than the recipe takes", 1, 1, {{700, 3}, {701, 1}, {702, 1}}, 6000, C::ERROR_WRONG_MATERIAL_INFO},
+        {"more than the recipe takes",
+         1,
+         1,
+         {{700, 3}, {701, 1}, {702, 1}},
+         6000,
+         C::ERROR_WRONG_MATERIAL_INFO},
         {"a stack named twice", 1, 1, {{700, 2}, {700, 1}, {702, 1}}, 6000, C::ERROR_WRONG_MATERIAL_INFO},
         {"a stack not held", 1, 1, {{799, 3}, {702, 1}}, 6000, C::ERROR_WRONG_MATERIAL_INFO},
         {"two makes' ore for one", 3, 1, {{700, 2}}, 6000, C::ERROR_WRONG_MATERIAL_INFO},
@@ -105,7 +115,8 @@ TEST_F(CombineMakeTest, ARefusedMakeNamesItsReasonAndChangesNothing) {
         m_Account.userInfo.gold = c.gold;
         const std::string before = Snapshot();
         CombineMade made;
-        EXPECT_EQ(testing_gameserver::CombineMake(m_Store, m_Account, c.recipe, c.count, c.stacks, made), c.code);
+        EXPECT_EQ(testing_gameserver::CombineMake(m_Store, m_Account, c.recipe, c.count, c.stacks, made),
+                  c.code);
         EXPECT_EQ(Snapshot(), before);
         EXPECT_TRUE(made.packages.empty());
     }
@@ -113,7 +124,8 @@ TEST_F(CombineMakeTest, ARefusedMakeNamesItsReasonAndChangesNothing) {
 
 TEST_F(CombineMakeTest, AMakePaysItsMaterialsAndGoldAndFilesTheResult) {
     CombineMade made;
-    ASSERT_EQ(testing_gameserver::CombineMake(m_Store, m_Account, 1, 1, {{700, 1}, {701, 2}, {702, 1}}, made), C::OK)
+    ASSERT_EQ(testing_gameserver::CombineMake(m_Store, m_Account, 1, 1, {{700, 1}, {701, 2}, {702, 1}}, made),
+              C::OK)
         << "ore of one family from two rows' stacks";
     EXPECT_EQ(made.gold, 5000u);
     EXPECT_EQ(Count(700), 3u);

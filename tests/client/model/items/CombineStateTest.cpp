@@ -51,10 +51,11 @@ protected:
         AccountFixture::SetUp();
         MakeScreen();
         m_Data = eng::SceneObject::Create("Data")->AddComponent<NDataManager>();
-        std::vector<NItemData> rows{testsupport::ItemRow(kSword, NItemType::Weapon, NItemUseType::Permanent, 1),
-                                    testsupport::ItemRow(kOre, NItemType::Material, NItemUseType::Count, 99),
-                                    testsupport::ItemRow(kMadeSword, NItemType::Weapon, NItemUseType::Permanent, 1),
-                                    testsupport::ItemRow(kCharm, NItemType::Potential, NItemUseType::Permanent, 1)};
+        std::vector<NItemData> rows{
+            testsupport::ItemRow(kSword, NItemType::Weapon, NItemUseType::Permanent, 1),
+            testsupport::ItemRow(kOre, NItemType::Material, NItemUseType::Count, 99),
+            testsupport::ItemRow(kMadeSword, NItemType::Weapon, NItemUseType::Permanent, 1),
+            testsupport::ItemRow(kCharm, NItemType::Potential, NItemUseType::Permanent, 1)};
         for (NItemData& row : rows) {
             row.m_MaterialKey = row.m_ItemIndex;
         }
@@ -81,7 +82,8 @@ protected:
         }
     }
     std::shared_ptr<const NItemCombineData> Recipe(int id, const std::vector<Row>& rows, int price = 0,
-                                                   NItemGroup group = NItemGroup::WeType, int made = kMadeSword) {
+                                                   NItemGroup group = NItemGroup::WeType,
+                                                   int made = kMadeSword) {
         auto recipe = std::make_shared<NItemCombineData>();
         recipe->m_ItemCombineIndex = id;
         recipe->m_Activity = true;
@@ -133,7 +135,8 @@ TEST_F(CombineStateTest, TheAutomaticChoiceTakesFreeWeakStacksOnceEach) {
          {{2, 1}, {1, 1}, {3, 1}}},
         {"stacks of 7 and 6 for 10", {{1, kOre, 7}, {2, kOre, 6}}, {{kOre, 10}}, {{1, 7}, {2, 3}}},
         {"a not yet used attendance item is taken, a timed one is not",
-         {{1, kOre, 5, 0, 0, false, E::PeriodEnable}, {2, kOre, 5, 0, 0, false, E::AttendenceNotUse},
+         {{1, kOre, 5, 0, 0, false, E::PeriodEnable},
+          {2, kOre, 5, 0, 0, false, E::AttendenceNotUse},
           {3, kOre, 5, 0, 0, false, E::AttendenceDisable}},
          {{kOre, 5}},
          {{2, 5}}},
@@ -236,14 +239,16 @@ TEST_F(CombineStateTest, TheMakeableListAnswersTheLobbyAndTheTabs) {
     const auto sword = Recipe(1, {{kOre, 2}});
     items.ItemCombinePossibleList.push_back({sword, true, true});
     EXPECT_FALSE(items.IsItemCombinePossibleLobbyNotify());
-    items.ItemCombinePossibleList.push_back({Recipe(2, {{kOre, 1}}, 0, NItemGroup::Charm, kCharm), false, false});
+    items.ItemCombinePossibleList.push_back(
+        {Recipe(2, {{kOre, 1}}, 0, NItemGroup::Charm, kCharm), false, false});
     EXPECT_TRUE(items.IsItemCombinePossibleLobbyNotify());
     EXPECT_EQ(items.GetFirstCombinePossibleData(), sword);
     EXPECT_TRUE(items.IsPossibleItemCombineCategory(NCombineCategory::Weapons));
     EXPECT_TRUE(items.IsPossibleItemCombineCategory(NCombineCategory::Weapons, NItemGradeName::Hero));
     EXPECT_FALSE(items.IsPossibleItemCombineCategory(NCombineCategory::Weapons, NItemGradeName::Rare));
     EXPECT_FALSE(items.IsPossibleItemCombineCategory(NCombineCategory::Armors));
-    EXPECT_FALSE(items.IsPossibleItemCombineCategory(NCombineCategory::Potential)) << "no tab counts potentials";
+    EXPECT_FALSE(items.IsPossibleItemCombineCategory(NCombineCategory::Potential))
+        << "no tab counts potentials";
     items.ItemCombinePossibleList.clear();
 }
 

@@ -502,7 +502,8 @@ TEST_F(DevilStandInTest, TheStandInRefusesBadInputAndChangesNothing) {
         }
         ASSERT_FALSE(codes.empty());
         EXPECT_EQ(codes.front(), c.code);
-        // A refused contract, release or crystal enhance reads the items again: any later answer is that list.
+        // A refused contract, release or crystal enhance reads the items again: any later answer is that
+        // list.
         EXPECT_LE(codes.size(), 2u);
         EXPECT_TRUE(std::all_of(codes.begin() + 1, codes.end(),
                                 [](WebResultCode code) { return code == WebResultCode::OK; }));

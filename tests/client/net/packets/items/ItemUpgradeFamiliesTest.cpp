@@ -311,9 +311,13 @@ TEST_F(ItemUpgradeFamiliesTest, ARefusedEnhanceContractReleaseOrCrystalEnhanceRe
         {"ItemDevilContract",
          [](ItemUpgradeFamiliesTest& t) { return t.m_Session->Process_DevilItemContract("77", "501"); }},
         {"DevilContractCancle",
-         [](ItemUpgradeFamiliesTest& t) { return t.m_Session->Process_DevilContractCancle("77", std::nullopt); }},
+         [](ItemUpgradeFamiliesTest& t) {
+             return t.m_Session->Process_DevilContractCancle("77", std::nullopt);
+         }},
         {"ItemDevilEnhance",
-         [](ItemUpgradeFamiliesTest& t) { return t.m_Session->Process_ItemDevilEnhance(Held(501), Held(701)); }},
+         [](ItemUpgradeFamiliesTest& t) {
+             return t.m_Session->Process_ItemDevilEnhance(Held(501), Held(701));
+         }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.packet);
