@@ -18,6 +18,7 @@
 #include "engine/cinema/CutScene.h"
 #include "engine/core/SceneObject.h"
 #include "engine/gui/GuiLabel.h"
+#include "engine/gui/GuiToggle.h"
 #include "tests/client/modes/ItemServerFixture.h"
 #include "tests/support/DialogStack.h"
 #include "tests/support/ItemRows.h"
@@ -340,6 +341,42 @@ TEST_F(CraftingRepliesTest, TheAwakenStepsPayWithAmplifyStonesAndTheProtectionDi
     EXPECT_EQ(m_Server->PostCount("ItemAmplify"), 1u);
     ExpectBody("ItemAmplify", {"use_protect\":[{\"ItemSeq\":620,\"UseCount\":2}]"}, {});
     EXPECT_TRUE(!open || open->m_WillClose) << "the dialog closes itself after sending";
+}
+
+TEST_F(CraftingRepliesTest, TheAmplifyButtonSendsTheProtectionWhenItsToggleIsOnAndSendsOnce) {
+    eng::testing::LogCapture quiet;
+    struct Case {
+        const char* name;
+        bool toggleOn;
+        int cost;
+        bool protectedSend;
+    };
+    const std::vector<Case> cases = {
+        {"toggle on", true, 2, true},
+        {"toggle off", false, 2, false},
+        {"a step that takes no protection", true, 0, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TearDown();
+        SetUp();
+        auto* dialog = Open<NItemAmplifyProtectionGui>("Protect");
+        auto* toggle = eng::SceneObject::Create("Toggle")->AddComponent<eng::GuiToggle>();
+        toggle->Set(c.toggleOn);
+        dialog->m_btnToggle = eng::Ref<eng::GuiToggle>(toggle);
+        dialog->m_ItemInst = Held(501);
+        dialog->m_UseMaterials = {{600, 1}};
+        dialog->m_ProtectCost = c.cost;
+        dialog->OnClick_Amplify();
+        dialog->OnClick_Amplify();
+        ASSERT_TRUE(RunQueue());
+        EXPECT_EQ(m_Server->PostCount("ItemAmplify"), 1u) << "a second tap sends nothing";
+        if (c.protectedSend) {
+            ExpectBody("ItemAmplify", {"use_protect\":[{\"ItemSeq\":620,\"UseCount\":2}]"}, {});
+        } else {
+            ExpectBody("ItemAmplify", {}, {"use_protect"});
+        }
+    }
 }
 
 }  // namespace
