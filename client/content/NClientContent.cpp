@@ -76,6 +76,7 @@
 #include "client/items/costumes/NCostumeObjGui.h"
 #include "client/items/trade/NItemTradeManager.h"
 #include "client/items/crafting/NItemCombineInfoDlg.h"
+#include "client/items/crafting/NItemMakeManager.h"
 #include "client/items/crafting/NpanelAwakenItemGui.h"
 #include "client/items/dialogs/NPanelItemTableDlg.h"
 #include "client/items/dialogs/NSellRewardGui.h"
@@ -407,6 +408,7 @@ void NClientContent::Register() {
     NEnhancePresentManager::RegisterScene();
     NPromoteManager::RegisterScene();
     NPromotePresentManager::RegisterScene();
+    NItemMakeManager::RegisterScene();
     NCardPotentialManager::RegisterScene();
     NSuccessorManager::RegisterScene();
     NHeroSpecialComposeManager::RegisterScene();

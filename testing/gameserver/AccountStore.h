@@ -7,6 +7,7 @@
 #include "testing/gameserver/AchievementRules.h"
 #include "testing/gameserver/CardGroups.h"
 #include "testing/gameserver/CollectRules.h"
+#include "testing/gameserver/CombineRules.h"
 #include "testing/gameserver/Draws.h"
 #include "testing/gameserver/ItemKinds.h"
 #include "testing/gameserver/ModeState.h"
@@ -145,6 +146,9 @@ public:
     // The item table's kinds, which the item families tell devil crystals and passes apart by.
     void SetItemKinds(ItemKinds kinds) { m_ItemKinds = std::move(kinds); }
     const ItemKinds& Kinds() const { return m_ItemKinds; }
+    // The recipe table the make family judges by.
+    void SetCombineRules(CombineRules rules) { m_CombineRules = std::move(rules); }
+    const CombineRules& Combines() const { return m_CombineRules; }
     // The hero table's families, which the troop families keep one hero of each per troop by.
     void SetCardGroups(CardGroups groups) { m_CardGroups = std::move(groups); }
     const CardGroups& Groups() const { return m_CardGroups; }
@@ -189,6 +193,7 @@ private:
     SharedModeState m_Shared;
     AchievementRules m_AchievementRules;
     ItemKinds m_ItemKinds;
+    CombineRules m_CombineRules;
     CardGroups m_CardGroups;
     CollectRules m_CollectRules;
     Draws m_Draws;

@@ -344,6 +344,11 @@ void GameServer::SetRaidBosses(std::vector<SharedModeState::RaidBoss> bosses) {
     m_Impl->accounts.Shared().raids = std::move(bosses);
 }
 
+void GameServer::SetCombineRules(CombineRules rules) {
+    std::lock_guard lock(m_Impl->mutex);
+    m_Impl->accounts.SetCombineRules(std::move(rules));
+}
+
 void GameServer::SetCardGroups(CardGroups groups) {
     std::lock_guard lock(m_Impl->mutex);
     m_Impl->accounts.SetCardGroups(std::move(groups));

@@ -22,6 +22,8 @@ public:
         // The sale price of one item, or of one piece of a counted item.
         std::uint32_t price = 0;
         NItemUseType useType = NItemUseType::Permanent;
+        // The family the item stands for in recipes; 0 when the row names none.
+        std::uint32_t materialKey = 0;
         // Counted items sell by the piece; the others whole.
         bool SellsByPiece() const { return useType == NItemUseType::Count || useType == NItemUseType::Instant; }
         // Equipment, potential items and devil crystals break into materials.

@@ -130,6 +130,14 @@ bool LocalPeers::Start(const std::string& samples, const std::string& accountFil
         return false;
     }
     m_Server->SetItemKinds(std::move(*kinds));
+    // The recipes the make family judges by.
+    std::optional<CombineRules> recipes =
+        CombineRules::ReadTable((fs::path(samples) / "bundle/xml/ItemCombine.xml").string(), tableError);
+    if (!recipes) {
+        m_Error = "the sample recipe table does not read: " + tableError;
+        return false;
+    }
+    m_Server->SetCombineRules(std::move(*recipes));
     // The hero families keep a second hero of a family out of a troop.
     std::optional<CardGroups> groups =
         CardGroups::ReadTable((fs::path(samples) / "bundle/xml/Card.xml").string(), tableError);

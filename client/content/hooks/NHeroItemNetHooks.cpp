@@ -550,7 +550,7 @@ void InstallItemReplyHandlers() {
     H::OnItemMakeRefused.Add([] {
         if (NSceneItemMakeRootGuiV3* make = NSceneItemMakeRootGuiV3::sm_Instance.Get()) {
             make->ClearNetUserMat();
-            make->SendDirty = true;
+            make->SetSendDirty(true);
         }
     });
     H::OnItemEnhanced.Add([] {

@@ -5,6 +5,7 @@
 #include "client/gui/NOkMessageBox.h"
 #include "client/model/items/NItemInven.h"
 #include "client/net/session/NSession.h"
+#include "engine/gui/GuiToggle.h"
 
 void NItemAmplifyProtectionGui::Awake() {
     NGuiBase::Awake();
@@ -19,17 +20,31 @@ void NItemAmplifyProtectionGui::OnDestroy() {
 }
 
 void NItemAmplifyProtectionGui::OnClick_Amplify() {
-    NSession* session = NSession::Existing();
-    if (!session || !m_ItemInst) {
+    if (m_bOnClick_Amplify) {
         return;
     }
+    // The toggle shown on means the player asked for protection: the step takes the reserved tickets.
+    const eng::GuiToggle* toggle = m_btnToggle.Get();
+    if (toggle && toggle->Value() && m_ProtectCost > 0) {
+        OnClick_AmplifyProtect();
+        return;
+    }
+    _NotUseTicketAmplify();
+}
+
+void NItemAmplifyProtectionGui::_NotUseTicketAmplify() {
+    NSession* session = NSession::Existing();
+    if (!session || !m_ItemInst || m_bOnClick_Amplify) {
+        return;
+    }
+    m_bOnClick_Amplify = true;
     session->StartTask(session->Process_ItemAmplify(m_ItemInst, m_UseMaterials, std::nullopt));
     OnClick_Close();
 }
 
 void NItemAmplifyProtectionGui::OnClick_AmplifyProtect() {
     NSession* session = NSession::Existing();
-    if (!session || !m_ItemInst) {
+    if (!session || !m_ItemInst || m_bOnClick_Amplify) {
         return;
     }
     std::optional<std::vector<NetUseMaterial>> protect =
@@ -39,6 +54,7 @@ void NItemAmplifyProtectionGui::OnClick_AmplifyProtect() {
                                       NUtil::Localize("Item_UnEquip_ShotAgeFreePass"), nullptr, "");
         return;
     }
+    m_bOnClick_Amplify = true;
     session->StartTask(session->Process_ItemAmplify(m_ItemInst, m_UseMaterials, std::move(protect)));
     OnClick_Close();
 }

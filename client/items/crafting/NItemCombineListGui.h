@@ -1,16 +1,51 @@
 #pragma once
 
-#include "engine/core/Component.h"
+#include "client/data/NItemCombineData.h"
+#include "client/data/NItemType.h"
+#include "client/gui/NGuiBase.h"
 
 #include <memory>
+#include <optional>
+#include <vector>
 
-struct NItemCombineData;
+class NItemCombineObject;
+namespace eng {
+class GuiGrid;
+class GuiScrollView;
+class SceneObject;
+}  // namespace eng
 
-// A row of the make screen's recipe list. Its slot names the result plainly, even for a material.
-class NItemCombineListGui : public eng::Component {
-    ENG_CLASS(NItemCombineListGui, eng::Component)
+// A scrolling grid of recipe nodes: the make screen's recipe list (grade filter, active recipes, sort) or
+// the material rows of one recipe. Nodes are pooled: a listing hides them all and reuses hidden ones.
+class NItemCombineListGui : public NGuiBase {
+    ENG_CLASS(NItemCombineListGui, NGuiBase)
 public:
-    std::shared_ptr<const NItemCombineData> m_CombineData;
+    using Recipes = std::vector<std::shared_ptr<const NItemCombineData>>;
+    using Materials = std::vector<std::shared_ptr<NItemCombineData::NItemCombineMaterialData>>;
+
+    // The node template; without one, nodes are plain node objects.
+    std::optional<NObjectTemplate> m_Object;
+    eng::Ref<eng::GuiScrollView> m_Scroll;
+    eng::Ref<eng::GuiGrid> m_Grid;
+    eng::Ref<eng::SceneObject> m_objNotice;
+    bool m_UpdateCOC = true;
+
+    // The recipe list; none given shows the notice (a list filtered down to nothing shows none).
+    void UpdateGui(const Recipes* datas, bool refresh);
+    // One node per material row; a lottery box's materials offer decomposition.
+    void UpdateGui(const Materials* matData, NItemType itemType, bool refresh);
+    // Sorts by the make screen's sort key (NItemInven::TryCombineAbility).
+    static void SortData(Recipes& datas);
+    // The index-th shown node, or none.
+    eng::SceneObject* GetActiveChild(int index) const;
+    NItemCombineObject* FindItemCombineObject(int combineId) const;
+
+    // Whether the grade choice lists a result of that item grade.
+    static bool PassesGrade(const NItemCombineData& recipe);
+
+private:
+    NItemCombineObject* TakeNode();
+    void Relayout();
 };
 
 ENG_OPERATIONS(NItemCombineListGui)

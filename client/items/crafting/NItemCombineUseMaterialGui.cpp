@@ -1,12 +1,20 @@
 #include "client/items/crafting/NItemCombineUseMaterialGui.h"
 
+#include "client/app/NManagerBase.h"
 #include "client/app/NUtil.h"
+#include "client/data/NItemData.h"
+#include "client/gui/NMessageBoxSlots.h"
 #include "client/gui/NMessageBoxYesNo.h"
+#include "client/gui/NOkMessageBox.h"
+#include "client/heroes/NPeriodCardUnLockPopup.h"
 #include "client/items/NUpdateItemInfo.h"
 #include "client/items/crafting/NItemCombineObject.h"
 #include "client/model/items/NItemInstance.h"
 #include "client/model/items/NItemInven.h"
 #include "client/net/session/NSession.h"
+#include "engine/core/SceneObject.h"
+#include "engine/gui/GuiGrid.h"
+#include "engine/gui/GuiScrollView.h"
 
 void NItemCombineUseMaterialGui::Awake() {
     NGuiBase::Awake();
@@ -15,17 +23,128 @@ void NItemCombineUseMaterialGui::Awake() {
 
 void NItemCombineUseMaterialGui::OnDestroy() {
     NGuiBase::OnDestroy();
+    m_selectCombineObject.Reset();
     if (sm_Instance.Get() == this) {
         sm_Instance.Reset();
     }
 }
 
-void NItemCombineUseMaterialGui::UpdateCombineObjectGui() {
-    if (NUpdateItemInfo* picked = m_MatItemInfo.Get()) {
-        picked->ReflashItem();
+void NItemCombineUseMaterialGui::UpdateGui(NItemCombineObject* obj,
+                                           const std::shared_ptr<const NItemData>& itemData) {
+    if (obj) {
+        m_selectCombineObject = eng::Ref<NItemCombineObject>(obj);
     }
-    if (NItemCombineObject* node = m_CombineObject.Get()) {
-        node->UpdateGui();
+    eng::GuiGrid* grid = m_Grid.Get();
+    const NItemInven& items = NItemInven::Instance();
+    for (const NItemInven::ItemPtr& item : items.Items()) {
+        if (!itemData || !grid || item->ItemIndex() != itemData->m_ItemIndex) {
+            continue;
+        }
+        eng::SceneObject* object = m_objet ? m_objet->Instantiate(&grid->Owner()) : nullptr;
+        if (!object) {
+            object = eng::SceneObject::Create("ItemSlot", &grid->Owner());
+            object->AddComponent<NUpdateItemInfo>();
+        }
+        object->SetActive(true);
+        NUpdateItemInfo* slot = object->GetComponent<NUpdateItemInfo>();
+        if (!slot) {
+            continue;
+        }
+        slot->SetItem_Inst(item);
+        slot->SetSelected(items.IsSelectMaterial(item->ItemSeq()));
+        m_itemInfoList.emplace_back(slot);
+    }
+    if (eng::SceneObject* none = m_NoneMat.Get()) {
+        none->SetActive(m_itemInfoList.empty());
+    }
+    if (grid) {
+        grid->Reposition();
+    }
+    if (eng::GuiScrollView* scroll = m_Scroll.Get()) {
+        scroll->ResetPosition();
+    }
+}
+
+void NItemCombineUseMaterialGui::RedrawOpener() {
+    if (NItemCombineObject* node = m_selectCombineObject.Get(); node && node->MatData()) {
+        node->UpdateGui(node->MatData(), true);
+    }
+}
+
+bool NItemCombineUseMaterialGui::CheckMatIteminfo(NUpdateItemInfo* info) {
+    const std::shared_ptr<NItemInstance> item = info ? info->Item_Inst() : nullptr;
+    if (!item) {
+        return true;
+    }
+    m_selectUpdteItemInfo = eng::Ref<NUpdateItemInfo>(info);
+    if (!NItemInven::IsFreeCombineMaterial(*item) && !item->IsLock()) {
+        NManagerBase* manager = NManagerBase::sm_BaseInstance.Get();
+        eng::SceneObject* opened = manager ? manager->PushDialog(NPeriodCardUnLockPopup::kPath,
+                                                                 GameLoad::CachingType::Mortality_LoadStep)
+                                           : nullptr;
+        if (NPeriodCardUnLockPopup* popup =
+                opened ? opened->GetComponent<NPeriodCardUnLockPopup>() : nullptr) {
+            StartTask(popup->Load_Gui(item, NUtil::Localize("Label_TimeLimit_Guide_2")));
+        }
+        return false;
+    }
+    if (item->IsLock()) {
+        NMessageBoxYesNo::OpenMessageBoxYesNo(NUtil::Localize("Message_Item_Combine_ItemUnlock"),
+                                              NMessageBoxSlots::MakeRecord(this, "Event_ItmeUnLock"),
+                                              std::nullopt);
+        return false;
+    }
+    NItemInven& items = NItemInven::Instance();
+    if (items.IsSelectMaterial(item->ItemSeq())) {
+        items.UnSelectMaterial(item->ItemSeq());
+        UpdateSelect();
+        RedrawOpener();
+        return false;
+    }
+    if (!items.IsCanSelectMaterial(item->ItemSeq())) {
+        NOkMessageBox::OpenMessageBox(NUtil::Localize("Label_Common_Notify"),
+                                      NUtil::Localize("CantSelectNoMore"), nullptr, "");
+        return false;
+    }
+    if (item->GetItemEnhance() < 1) {
+        SetChangeMaterial();
+        return true;
+    }
+    NMessageBoxYesNo::OpenMessageBoxYesNo(NUtil::Localize("Label_Item_EnhanceItem_Use"),
+                                          NMessageBoxSlots::MakeRecord(this, "SetChangeMaterial"),
+                                          std::nullopt);
+    return false;
+}
+
+void NItemCombineUseMaterialGui::SetChangeMaterial() {
+    const NUpdateItemInfo* info = m_selectUpdteItemInfo.Get();
+    const std::shared_ptr<NItemInstance> item = info ? info->Item_Inst() : nullptr;
+    if (!item) {
+        return;
+    }
+    if (!NItemInven::Instance().SelectMaterial(item->ItemSeq())) {
+        NOkMessageBox::OpenMessageBox(NUtil::Localize("Label_Common_Notify"),
+                                      NUtil::Localize("CantSelectNoMore"), nullptr, "");
+        return;
+    }
+    UpdateSelect();
+    RedrawOpener();
+}
+
+void NItemCombineUseMaterialGui::Event_ItmeUnLock() {
+    const NUpdateItemInfo* info = m_selectUpdteItemInfo.Get();
+    NSession* session = NSession::Existing();
+    if (session && info && info->Item_Inst()) {
+        StartTask(session->Process_ItemLockOrUnLock(info->Item_Inst()->ItemGuid(), false));
+    }
+}
+
+void NItemCombineUseMaterialGui::UpdateSelect() {
+    const NItemInven& items = NItemInven::Instance();
+    for (const eng::Ref<NUpdateItemInfo>& ref : m_itemInfoList) {
+        if (NUpdateItemInfo* slot = ref.Get(); slot && slot->Item_Inst()) {
+            slot->SetSelected(items.IsSelectMaterial(slot->Item_Inst()->ItemSeq()));
+        }
     }
 }
 
@@ -33,46 +152,36 @@ void NItemCombineUseMaterialGui::UpdateItemInfo(const std::shared_ptr<NItemInsta
     if (!item) {
         return;
     }
-    for (const eng::Ref<NUpdateItemInfo>& slot : m_ItemList) {
-        if (NUpdateItemInfo* shown = slot.Get();
-            shown && shown->Item_Inst() && shown->Item_Inst()->ItemSeq() == item->ItemSeq()) {
-            shown->SetItem_Inst(item);
+    for (const eng::Ref<NUpdateItemInfo>& ref : m_itemInfoList) {
+        if (NUpdateItemInfo* slot = ref.Get();
+            slot && slot->Item_Inst() && slot->Item_Inst()->ItemSeq() == item->ItemSeq()) {
+            slot->SetItem_Inst(item);
         }
     }
 }
 
-void NItemCombineUseMaterialGui::CheckMatIteminfo(NUpdateItemInfo* itemInfo) {
-    const std::shared_ptr<NItemInstance> candidate = itemInfo ? itemInfo->Item_Inst() : nullptr;
-    if (!candidate) {
-        return;
+void NItemCombineUseMaterialGui::UpdateCombineObjectGui() {
+    if (NUpdateItemInfo* slot = m_selectUpdteItemInfo.Get()) {
+        slot->ReflashItem();
     }
-    if (candidate->IsLock()) {
-        m_UnLockItem = candidate;
-        NMessageBoxYesNo::OpenMessageBoxYesNo(NUtil::Localize("ItemUnlock_Ask"),
-                                              NMessageBoxSlots::MakeRecord(this, "Event_ItmeUnLock"),
-                                              std::nullopt);
-        return;
+    if (NItemCombineObject* node = m_selectCombineObject.Get(); node && node->MatData()) {
+        node->UpdateGui(node->MatData(), false);
     }
-    NUpdateItemInfo* picked = m_MatItemInfo.Get();
-    const std::shared_ptr<NItemInstance> before = picked ? picked->Item_Inst() : nullptr;
-    if (before && before->ItemSeq() != candidate->ItemSeq()) {
-        // The make pays with the new stack as much as it paid with the old one.
-        for (NetUseMaterial& use : NItemInven::Instance().m_SelectCombineMaterial) {
-            if (use.ItemSeq == before->ItemSeq()) {
-                use.ItemSeq = candidate->ItemSeq();
-            }
-        }
-    }
-    if (picked) {
-        picked->SetItem_Inst(candidate);
-    }
-    UpdateCombineObjectGui();
 }
 
-void NItemCombineUseMaterialGui::Event_ItmeUnLock() {
-    NSession* session = NSession::Existing();
-    if (session && m_UnLockItem) {
-        session->StartTask(session->Process_ItemLockOrUnLock(m_UnLockItem->ItemGuid(), false));
-    }
-    m_UnLockItem.reset();
+void NItemCombineUseMaterialGui::RegisterTemplate() {
+    NObjectTemplate::Register(kPath, "UI", [](eng::SceneObject& root) {
+        auto* picker = root.AddComponent<NItemCombineUseMaterialGui>();
+        NMessageBoxSlots::BuildFrame(root, *picker, 700, 500);
+        eng::SceneObject* view = eng::SceneObject::Create("ScrollView", &root);
+        picker->m_Scroll = eng::Ref<eng::GuiScrollView>(view->AddComponent<eng::GuiScrollView>());
+        auto* grid = eng::SceneObject::Create("Grid", view)->AddComponent<eng::GuiGrid>();
+        grid->SetMaxPerLine(5);
+        picker->m_Grid = eng::Ref<eng::GuiGrid>(grid);
+        eng::SceneObject* none = eng::SceneObject::Create("NoneMat", &root);
+        NMessageBoxSlots::AddLabel(*none, "lbNone", 0.0f)->SetText("-");
+        none->SetActive(false);
+        picker->m_NoneMat = eng::Ref<eng::SceneObject>(none);
+        NMessageBoxSlots::AddButton(root, "Btn_Close", 0.0f, -210.0f, picker, "OnClick_Close", "Tag_Confirm");
+    });
 }

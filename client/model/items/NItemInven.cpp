@@ -141,19 +141,6 @@ void NItemInven::UpdateItemCombinePossibleList() {
     }
 }
 
-void NItemInven::SelectCombineData(std::shared_ptr<const NItemCombineData> recipe) {
-    m_SelectCombineData = std::move(recipe);
-    ClearSelectCombineMaterial();
-    if (!m_SelectCombineData || SelectCombineCnt < 1) {
-        return;
-    }
-    const NItemCombineData::Inventory owned(m_ItemMap.begin(), m_ItemMap.end());
-    std::vector<NetUseMaterial> use;
-    if (m_SelectCombineData->GetPossible_Material(SelectCombineCnt, &owned, use)) {
-        m_SelectCombineMaterial = std::move(use);
-    }
-}
-
 void NItemInven::RecvItemListAll(const std::vector<NetItemInfo>& list) {
     std::vector<std::uint64_t> marked;
     for (const ItemPtr& item : m_ItemMap) {

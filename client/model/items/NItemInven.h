@@ -1,5 +1,7 @@
 #pragma once
 
+#include "client/data/NItemGradeName.h"
+#include "client/model/items/NCombineEnums.h"
 #include "client/model/items/NItemInstance.h"
 #include "client/net/wire/NetUseMaterial.h"
 #include "engine/math/Vector.h"
@@ -147,20 +149,66 @@ public:
     // does not); recipes of a content the server switched off are left as they are.
     void UpdateItemCombinePossibleList();
 
-    // The make screens' choice: how many to make, the recipe, and the stacks that pay for it.
+    // The make screens' choice: how many to make, the recipe, and the stacks that pay for one make (one
+    // entry a stack, in the order they were chosen).
     int SelectCombineCnt = 1;
     std::shared_ptr<const NItemCombineData> m_SelectCombineData;
     std::vector<NetUseMaterial> m_SelectCombineMaterial;
-    // Chooses the recipe and picks its materials for SelectCombineCnt makes; none are picked when the
-    // owned items do not cover them all.
+    // Chooses the recipe (nothing changes for a recipe of a content the server switched off) and picks
+    // its materials for one make again.
     void SelectCombineData(std::shared_ptr<const NItemCombineData> recipe);
     void ClearSelectCombineMaterial() { m_SelectCombineMaterial.clear(); }
+
+    // The make screen's remembered tab, filter, grade and sort; they outlive the screen.
+    NCombineCategory m_TryCombinePage = NCombineCategory::Weapons;
+    NCombineFilter m_TryCombineFilter = NCombineFilter::All;
+    NCombineGrade m_TryCombineGrade = NCombineGrade::All;
+    MakeItemSort m_TryCombineAbility = MakeItemSort::None;
+    NCombineCategory TryCombinePage() const { return m_TryCombinePage; }
+    void SetTryCombinePage(NCombineCategory page) { m_TryCombinePage = page; }
+    NCombineFilter TryCombineFilter() const { return m_TryCombineFilter; }
+    void SetTryCombineFilter(NCombineFilter filter) { m_TryCombineFilter = filter; }
+    NCombineGrade TryCombineGrade() const { return m_TryCombineGrade; }
+    void SetTryCombineGrade(NCombineGrade grade) { m_TryCombineGrade = grade; }
+    MakeItemSort TryCombineAbility() const { return m_TryCombineAbility; }
+    void SetTryCombineAbility(MakeItemSort sort) { m_TryCombineAbility = sort; }
+
+    // Picks the stacks of one make of the selected recipe: per material row in order, the owned items of
+    // its index that are not locked, not timed and not taken for an earlier row; equipment and runes
+    // lowest enhance, then amplify, first. A row that cannot be covered stays short.
+    void AutoSelectMaterial();
+    // The same choice for that many makes of a recipe: false (with what was found) when a row stays short.
+    bool PickCombineMaterials(const NItemCombineData& recipe, int makeCount,
+                              std::vector<NetUseMaterial>& use) const;
+    // Whether an item may be taken without asking: not locked and without a running or ended period.
+    static bool IsFreeCombineMaterial(const NItemInstance& item);
+    bool IsSelectMaterial(std::uint64_t seq) const;
+    // The picker's choice by hand: refused for an item the recipe does not need or has enough of.
+    bool IsCanSelectMaterial(std::uint64_t seq) const;
+    bool SelectMaterial(std::uint64_t seq);
+    void UnSelectMaterial(std::uint64_t seq);
+    // Pieces owned of that item index, and of those the chosen ones; added to what the caller holds.
+    void CombineMaterialCount(int index, int& select, int& total) const;
+    // Owned items of that material family (at least that enhance level when above 0): pieces of a counted
+    // stack, one for any other item.
+    int GetItemInstCountByMtrl(int materialKey, int enhance) const;
+    // The check before one make: the owned items and the chosen stacks must cover it (a box says which
+    // fails); then the recipe, the stacks to send and the gold (added to needGold). Gold held is not read.
+    bool CombineCheck(int& index, std::vector<NetUseMaterial>& mat_seq_list, int& needGold) const;
+    std::shared_ptr<const NItemCombineData> GetFirstCombinePossibleData() const;
+    // Whether a makeable recipe's result falls into that tab (and has that grade).
+    bool IsPossibleItemCombineCategory(NCombineCategory combineCategory) const;
+    bool IsPossibleItemCombineCategory(NCombineCategory combineCategory, NItemGradeName gradeName) const;
+    // Whether some makeable recipe waits for the lobby's announcement.
+    bool IsItemCombinePossibleLobbyNotify() const;
 
     // The stacks of that item type, in list order; empty when none.
     std::vector<std::shared_ptr<NItemInstance>> FindItemInstListByType(NItemType type) const;
 
 private:
     void EraseAt(std::size_t position);
+    // The whole stacks chosen of that item index (a stack counts in full, not by what it pays).
+    std::int64_t ChosenPieces(int index) const;
     // The charm question's text: the equip information over the ask or the not-match warning.
     std::string CharmQuestion() const;
 

@@ -264,29 +264,42 @@ TEST_F(CraftingDialogsTest, OnTheEnhanceScreenASlotClickChoosesOrDropsAMaterialA
     EXPECT_FALSE(again->Selected());
 }
 
-TEST_F(CraftingDialogsTest, TheMaterialPickerSwapsThePaidStackAndUnlocksALockedOneFirst) {
+TEST_F(CraftingDialogsTest, TheMaterialPickerChoosesStacksByHandAndUnlocksALockedOneFirst) {
+    NItemCombineData recipe = Recipe(9, true, 900);
+    auto row = std::make_shared<NItemCombineData::NItemCombineMaterialData>();
+    row->m_MaterialItemData = Held(503)->ItemData();
+    row->m_MaterialItemCount = 1;
+    recipe.m_ItemCombineMaterialList.push_back(row);
+    NItemInven& items = NItemInven::Instance();
+    items.SelectCombineData(std::make_shared<NItemCombineData>(recipe));
+    ASSERT_TRUE(items.IsSelectMaterial(503)) << "the free +0 blade is chosen first";
     auto* picker = eng::SceneObject::Create("Picker")->AddComponent<NItemCombineUseMaterialGui>();
-    eng::SceneObject* nodeObject = eng::SceneObject::Create("Node");
-    auto* node = nodeObject->AddComponent<NItemCombineObject>();
-    picker->m_CombineObject = eng::Ref<NItemCombineObject>(node);
-    picker->m_MatItemInfo = eng::Ref<NUpdateItemInfo>(Slot(501, "Picked"));
-    NItemInven::Instance().m_SelectCombineMaterial = {{501, 1}, {600, 2}};
+    auto* node = eng::SceneObject::Create("Node")->AddComponent<NItemCombineObject>();
+    node->UpdateGui(std::shared_ptr<const NItemCombineData::NItemCombineMaterialData>(row), true);
+    picker->m_selectCombineObject = eng::Ref<NItemCombineObject>(node);
+    const int redraws = node->m_RedrawCount;
     eng::testing::LogCapture quiet;
 
     Slot(503)->OnClick_CombineChange();
-    EXPECT_EQ(NItemInven::Instance().m_SelectCombineMaterial[0].ItemSeq, 503u) << "the make pays with 503";
-    EXPECT_EQ(NItemInven::Instance().m_SelectCombineMaterial[1].ItemSeq, 600u);
-    EXPECT_EQ(picker->m_MatItemInfo->Item_Inst(), Held(503));
-    EXPECT_EQ(node->m_RedrawCount, 1);
+    EXPECT_FALSE(items.IsSelectMaterial(503)) << "a chosen stack is unchosen without a question";
+    EXPECT_EQ(node->m_RedrawCount, redraws + 1);
+
+    Slot(501)->OnClick_CombineChange();
+    EXPECT_FALSE(items.IsSelectMaterial(501)) << "the +5 blade is asked about first";
+    EXPECT_TRUE(testsupport::TopDialog<NMessageBoxYesNo>());
+    picker->SetChangeMaterial();
+    EXPECT_TRUE(items.IsSelectMaterial(501));
+
+    Slot(503)->OnClick_CombineChange();
+    EXPECT_FALSE(items.IsSelectMaterial(503)) << "the recipe has its one blade";
 
     Slot(502)->OnClick_CombineChange();
-    EXPECT_EQ(picker->m_MatItemInfo->Item_Inst(), Held(503)) << "a locked stack is not taken at once";
-    EXPECT_TRUE(testsupport::TopDialog<NMessageBoxYesNo>());
+    EXPECT_FALSE(items.IsSelectMaterial(502)) << "a locked stack is not taken at once";
     picker->Event_ItmeUnLock();
     ASSERT_TRUE(RunQueue());
     ExpectBody("ItemLockOrUnLock", {"ItemSeq\":502"}, {"IsLock"});
     EXPECT_FALSE(Held(502)->IsLock());
-    EXPECT_EQ(node->m_RedrawCount, 2) << "the lock reply redraws the picker";
+    EXPECT_EQ(node->m_RedrawCount, redraws + 3) << "the choice and the lock reply redraw the material";
 }
 
 }  // namespace

@@ -46,7 +46,7 @@ TEST_F(StartFilesTest, ANewAccountStartsWithTheSampleHeroesWealthTicketsAndTutor
     const std::optional<testing_gameserver::AccountStore::Account> account =
         peers.Server().FindAccount("newcomer");
     ASSERT_TRUE(account);
-    ASSERT_EQ(account->modes.items.size(), 21u);
+    ASSERT_EQ(account->modes.items.size(), 22u);
     EXPECT_EQ(account->modes.items[0].item_index, 5015u) << "the clear tickets";
     EXPECT_EQ(account->modes.items[0].item_count, 5u);
     // Potential crystals: a stack bound to Mirel's family (2, hero 1002 with a potential) and a loose one.

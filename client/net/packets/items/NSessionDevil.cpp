@@ -116,6 +116,12 @@ void ApplyExtraction(const std::string& cardGuid, const WebPacket::SkillExtracti
     NItemReplyHooks::OnSkillsExtracted.Run();
 }
 
+// A resent contract, release or crystal enhance may be refused though the first try was applied: what is
+// held is read again.
+void ReadAgainAfterRefusal() {
+    NSessionItemScreens::ReadItemsAgain();
+}
+
 }  // namespace
 
 eng::Task NSession::Process_DevilItemContract(std::string cardGuid, std::string itemGuid) {
@@ -127,7 +133,8 @@ eng::Task NSession::Process_DevilItemContract(std::string cardGuid, std::string 
     auto packet = std::make_shared<WebPacket::ItemDevilContract>();
     packet->SendPacket().card_seq = *hero;
     packet->SendPacket().item_seq = *item;
-    packet->Send([packet, cardGuid, itemGuid] { ApplyContract(cardGuid, itemGuid, packet->RecvPacket()); });
+    packet->Send([packet, cardGuid, itemGuid] { ApplyContract(cardGuid, itemGuid, packet->RecvPacket()); },
+                 ReadAgainAfterRefusal);
     co_return;
 }
 
@@ -142,7 +149,8 @@ eng::Task NSession::Process_DevilContractCancle(std::string cardGuid,
     if (mat) {
         packet->SendPacket().use_material = std::move(*mat);
     }
-    packet->Send([packet, cardGuid] { ApplyCancel(cardGuid, packet->SendPacket(), packet->RecvPacket()); });
+    packet->Send([packet, cardGuid] { ApplyCancel(cardGuid, packet->SendPacket(), packet->RecvPacket()); },
+                 ReadAgainAfterRefusal);
     co_return;
 }
 
@@ -151,7 +159,8 @@ eng::Task NSession::Process_ItemDevilEnhance(std::shared_ptr<NItemInstance> base
     auto packet = std::make_shared<WebPacket::ItemDevilEnhance>();
     packet->SendPacket().base_item_seq = baseInst ? baseInst->ItemSeq() : 0;
     packet->SendPacket().material_item_seq = matInst ? matInst->ItemSeq() : 0;
-    packet->Send([packet, baseInst, matInst] { ApplyEnhance(baseInst, matInst, packet->RecvPacket()); });
+    packet->Send([packet, baseInst, matInst] { ApplyEnhance(baseInst, matInst, packet->RecvPacket()); },
+                 ReadAgainAfterRefusal);
     co_return;
 }
 

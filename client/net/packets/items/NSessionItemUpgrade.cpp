@@ -200,24 +200,27 @@ eng::Task NSession::Process_ItemEnhancePoint() {
             request.material_item_seq.push_back(m_SelectItemInstList[i]->ItemSeq());
         }
     }
-    packet->Send([packet] {
-        const auto& sent = packet->SendPacket();
-        const auto& reply = packet->RecvPacket();
-        NSessionItemScreens::SetGold(reply.after_gold);
-        NSessionHooks::OnWalletChanged.Run();
-        if (NItemInven::ItemPtr item = FindOwnedOrWorn(sent.base_item_seq)) {
-            item->SetEnchancePoint(item->GetItemGrade(), reply.enchance_point);
-        }
-        // Each listed material is one piece used: a stack keeps its other pieces.
-        for (std::uint64_t seq : sent.material_item_seq) {
-            if (seq != 0) {
-                NItemInven::Instance().UpdateItemSubCount(seq, 1);
+    packet->Send(
+        [packet] {
+            const auto& sent = packet->SendPacket();
+            const auto& reply = packet->RecvPacket();
+            NSessionItemScreens::SetGold(reply.after_gold);
+            NSessionHooks::OnWalletChanged.Run();
+            if (NItemInven::ItemPtr item = FindOwnedOrWorn(sent.base_item_seq)) {
+                item->SetEnchancePoint(item->GetItemGrade(), reply.enchance_point);
             }
-        }
-        NItemReplyHooks::OnItemEnhanced.Run();
-        NSessionHooks::OnWalletChanged.Run();
-        NItemReplyHooks::OnItemInvenUpdated.Run();
-    });
+            // Each listed material is one piece used: a stack keeps its other pieces.
+            for (std::uint64_t seq : sent.material_item_seq) {
+                if (seq != 0) {
+                    NItemInven::Instance().UpdateItemSubCount(seq, 1);
+                }
+            }
+            NItemReplyHooks::OnItemEnhanced.Run();
+            NSessionHooks::OnWalletChanged.Run();
+            NItemReplyHooks::OnItemInvenUpdated.Run();
+        },
+        // A resent enhance may be refused though the first try was applied: what is held is read again.
+        [] { NSessionItemScreens::ReadItemsAgain(); });
     co_return;
 }
 

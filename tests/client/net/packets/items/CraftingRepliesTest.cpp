@@ -15,8 +15,10 @@
 #include "client/model/NCardTroopInven.h"
 #include "client/model/items/NItemInven.h"
 #include "client/social/NAchieveRewardResultDlg.h"
+#include "engine/cinema/CutScene.h"
 #include "engine/core/SceneObject.h"
 #include "engine/gui/GuiLabel.h"
+#include "engine/gui/GuiToggle.h"
 #include "tests/client/modes/ItemServerFixture.h"
 #include "tests/support/DialogStack.h"
 #include "tests/support/ItemRows.h"
@@ -55,6 +57,10 @@ public:
             items.push_back(testsupport::ItemRecord(seq, kWeapon, 1));
         }
         m_Server->SetItems("mode", items);
+        // Recipe 9 makes the weapon from five stones and 400 gold.
+        testing_gameserver::CombineRules recipes;
+        recipes.Add(9, {kWeapon, 400, {{kStone, 5, 0}}});
+        m_Server->SetCombineRules(std::move(recipes));
         ASSERT_TRUE(Run(m_Session->Process_ItemListAll()));
         ASSERT_EQ(NItemInven::Instance().ItemCount(), 8u);
         m_Session->m_SelectItemInstList.clear();
@@ -87,29 +93,32 @@ TEST_F(CraftingRepliesTest, EachUpgradeReplyReachesTheOpenCraftingScreen) {
         {"a make plays the make presentation with what it made and drops the screen's materials",
          [](T& t) {
              auto* make = T::Open<NSceneItemMakeRootGuiV3>("Make");
-             make->SendDirty = false;
-             make->m_NetUseMaterials = {{600, 3}};
-             return t.m_Session->Process_ItemCombine2(2, 9, {{600, 3}, {610, 2}});
+             auto* cut = make->Owner().AddComponent<eng::CutScene>();
+             cut->SetDuration(5.0f);
+             make->m_DirectCutscene = eng::Ref<eng::CutScene>(cut);
+             make->m_SendDirty = false;
+             make->m_LastSelectNetUseMat = {{600, 8}};
+             return t.m_Session->Process_ItemCombine2(2, 9, {{600, 8}, {610, 2}});
          },
          [](T&) {
              NSceneItemMakeRootGuiV3* make = NSceneItemMakeRootGuiV3::sm_Instance.Get();
-             EXPECT_EQ(make->m_DirectRewards.size(), 2u);
-             EXPECT_TRUE(make->m_NetUseMaterials.empty());
-             EXPECT_FALSE(make->SendDirty) << "only a refused make gives the permission back";
+             EXPECT_EQ(make->CombinedResultRewards.size(), 2u);
+             EXPECT_TRUE(make->m_LastSelectNetUseMat.empty());
+             EXPECT_FALSE(make->m_SendDirty) << "the permission comes back when the presentation ends";
          }},
         {"a refused make hands the make screen back its send permission and drops its materials",
          [](T& t) {
              t.SetAccountGold(0);
              auto* make = T::Open<NSceneItemMakeRootGuiV3>("Make");
-             make->SendDirty = false;
-             make->m_NetUseMaterials = {{600, 3}};
+             make->m_SendDirty = false;
+             make->m_LastSelectNetUseMat = {{600, 3}};
              return t.m_Session->Process_ItemCombine2(2, 9, {{600, 3}});
          },
          [](T&) {
              NSceneItemMakeRootGuiV3* make = NSceneItemMakeRootGuiV3::sm_Instance.Get();
-             EXPECT_TRUE(make->SendDirty);
-             EXPECT_TRUE(make->m_NetUseMaterials.empty());
-             EXPECT_TRUE(make->m_DirectRewards.empty());
+             EXPECT_TRUE(make->m_SendDirty);
+             EXPECT_TRUE(make->m_LastSelectNetUseMat.empty());
+             EXPECT_TRUE(make->CombinedResultRewards.empty());
              EXPECT_EQ(T::Count(600), 60);
          }},
         {"an enhance starts the enhance screen's presentation, which spends the chosen materials",
@@ -227,25 +236,25 @@ TEST_F(CraftingRepliesTest, TheMakeScreenSendsOneMakeAtATimeAndOnlyWhatItMayPay)
     auto* make = Open<NSceneItemMakeRootGuiV3>("Make");
     eng::testing::LogCapture quiet;
 
-    make->SendItemCombine();
+    make->TrySendCombine();
     ASSERT_TRUE(RunQueue());
     EXPECT_EQ(m_Server->PostCount("ItemCombine2"), 0u) << "no recipe chosen";
 
     items.m_SelectCombineData = recipe;
-    make->SendItemCombine();
+    make->TrySendCombine();
     ASSERT_TRUE(RunQueue());
     EXPECT_EQ(m_Server->PostCount("ItemCombine2"), 0u) << "no materials chosen";
 
-    make->m_NetUseMaterials = {{600, 1}};
+    make->m_LastSelectNetUseMat = {{600, 1}};
     items.SelectCombineCnt = 3;
-    make->SendItemCombine();
+    make->TrySendCombine();
     ASSERT_TRUE(RunQueue());
     EXPECT_EQ(m_Server->PostCount("ItemCombine2"), 0u) << "three makes cost 1,200 gold; 1,000 are held";
-    EXPECT_TRUE(make->SendDirty);
+    EXPECT_TRUE(make->m_SendDirty);
 
     items.SelectCombineCnt = 2;
-    make->SendItemCombine();
-    make->SendItemCombine();
+    make->TrySendCombine();
+    make->TrySendCombine();
     ASSERT_TRUE(RunQueue());
     EXPECT_EQ(m_Server->PostCount("ItemCombine2"), 1u) << "the second press waits for the first make";
     ExpectBody("ItemCombine2", {"make_cnt\":2", "itemcombine_index\":9", "ItemSeq\":600"}, {});
@@ -332,6 +341,42 @@ TEST_F(CraftingRepliesTest, TheAwakenStepsPayWithAmplifyStonesAndTheProtectionDi
     EXPECT_EQ(m_Server->PostCount("ItemAmplify"), 1u);
     ExpectBody("ItemAmplify", {"use_protect\":[{\"ItemSeq\":620,\"UseCount\":2}]"}, {});
     EXPECT_TRUE(!open || open->m_WillClose) << "the dialog closes itself after sending";
+}
+
+TEST_F(CraftingRepliesTest, TheAmplifyButtonSendsTheProtectionWhenItsToggleIsOnAndSendsOnce) {
+    eng::testing::LogCapture quiet;
+    struct Case {
+        const char* name;
+        bool toggleOn;
+        int cost;
+        bool protectedSend;
+    };
+    const std::vector<Case> cases = {
+        {"toggle on", true, 2, true},
+        {"toggle off", false, 2, false},
+        {"a step that takes no protection", true, 0, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TearDown();
+        SetUp();
+        auto* dialog = Open<NItemAmplifyProtectionGui>("Protect");
+        auto* toggle = eng::SceneObject::Create("Toggle")->AddComponent<eng::GuiToggle>();
+        toggle->Set(c.toggleOn);
+        dialog->m_btnToggle = eng::Ref<eng::GuiToggle>(toggle);
+        dialog->m_ItemInst = Held(501);
+        dialog->m_UseMaterials = {{600, 1}};
+        dialog->m_ProtectCost = c.cost;
+        dialog->OnClick_Amplify();
+        dialog->OnClick_Amplify();
+        ASSERT_TRUE(RunQueue());
+        EXPECT_EQ(m_Server->PostCount("ItemAmplify"), 1u) << "a second tap sends nothing";
+        if (c.protectedSend) {
+            ExpectBody("ItemAmplify", {"use_protect\":[{\"ItemSeq\":620,\"UseCount\":2}]"}, {});
+        } else {
+            ExpectBody("ItemAmplify", {}, {"use_protect"});
+        }
+    }
 }
 
 }  // namespace

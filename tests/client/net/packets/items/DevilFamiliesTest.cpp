@@ -500,7 +500,13 @@ TEST_F(DevilStandInTest, TheStandInRefusesBadInputAndChangesNothing) {
             ASSERT_TRUE(Run(c.start(*this)));
             codes = replies.Codes();
         }
-        EXPECT_EQ(codes, std::vector<WebResultCode>{c.code});
+        ASSERT_FALSE(codes.empty());
+        EXPECT_EQ(codes.front(), c.code);
+        // A refused contract, release or crystal enhance reads the items again: any later answer is that
+        // list.
+        EXPECT_LE(codes.size(), 2u);
+        EXPECT_TRUE(std::all_of(codes.begin() + 1, codes.end(),
+                                [](WebResultCode code) { return code == WebResultCode::OK; }));
         EXPECT_EQ(eng::JsonCodec::Encode(Account().modes.items) + eng::JsonCodec::Encode(Account().heroes) +
                       eng::JsonCodec::Encode(Account().userInfo),
                   before);

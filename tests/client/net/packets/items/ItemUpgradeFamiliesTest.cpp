@@ -44,6 +44,10 @@ public:
             items.push_back(testsupport::ItemRecord(seq, kItemUpgradeFamiliesWeapon, 1));
         }
         m_Server->SetItems("mode", items);
+        // Recipe 9 makes the weapon from five stones and 400 gold.
+        testing_gameserver::CombineRules recipes;
+        recipes.Add(9, {kItemUpgradeFamiliesWeapon, 400, {{kItemUpgradeFamiliesStone, 5, 0}}});
+        m_Server->SetCombineRules(std::move(recipes));
         NetItemInfo worn = testsupport::ItemRecord(kItemUpgradeFamiliesWorn, kItemUpgradeFamiliesWeapon, 1);
         worn.item_amp_point = 3;
         const NetCardInfo hero = testsupport::HeroWearing(kItemUpgradeFamiliesHero, worn);
@@ -95,17 +99,17 @@ std::vector<ItemUpgradeFamiliesFamily> ItemUpgradeFamilies() {
     return {
         {"a make applies the remaining counts and files what it made",
          [](T& t) {
-             return t.m_Session->Process_ItemCombine2(2, 9, {{600, 3}, {610, 2}});
+             return t.m_Session->Process_ItemCombine2(1, 9, {{600, 3}, {610, 2}});
          },
          "ItemCombine2",
-         {"make_cnt\":2", "itemcombine_index\":9",
+         {"make_cnt\":1", "itemcombine_index\":9",
           "material_item_list\":[{\"ItemSeq\":600,\"UseCount\":3},{\"ItemSeq\":610,\"UseCount\":2}]"},
          {},
          [](T& t) {
              EXPECT_EQ(T::Count(600), 2);
              EXPECT_FALSE(T::Held(610));
              EXPECT_EQ(t.Stored(600)->item_count, 2u);
-             EXPECT_EQ(NItemInven::Instance().ItemCount(), 18u) << "one stack gone, two made";
+             EXPECT_EQ(NItemInven::Instance().ItemCount(), 17u) << "one stack gone, one made";
          }},
         {"an enhance sends the first 12 materials and uses one piece of each",
          [](T& t) {
@@ -210,9 +214,18 @@ TEST_F(ItemUpgradeFamiliesTest, ARefusedUnreadableOrLostAnswerChangesNothingAndL
             eng::testing::LogCapture quiet;
             eng::Task task = family.start(*this);
             const std::string before = Snapshot();
+            const std::size_t lists = m_Server->PostCount("ItemListAll");
             ASSERT_TRUE(Run(std::move(task)));
             EXPECT_GE(m_Server->PostCount(family.packet), 1u);
-            EXPECT_EQ(Snapshot(), before);
+            // An enhance the server applied but whose answer was lost is read back as the server holds it.
+            const bool readsAgain = std::string(family.packet) == "ItemEnhancePoint";
+            if (readsAgain && std::string(failure.name) != "no ret_code") {
+                ASSERT_TRUE(RunQueue());
+                EXPECT_EQ(m_Server->PostCount("ItemListAll"), lists + 1) << "the items are read again";
+            }
+            if (!readsAgain || std::string(failure.name) != "lost") {
+                EXPECT_EQ(Snapshot(), before);
+            }
             EXPECT_FALSE(NPopupMessageBoxScreenCover::sm_PopupMessageBoxScreenCover.Get());
             EXPECT_FALSE(NPopupMessageBox::sm_PopupMessageBox.Get());
         }
@@ -277,6 +290,47 @@ TEST_F(ItemUpgradeFamiliesTest, AnUpgradeRebuildsTheSelectedHerosDetailFigure) {
     ASSERT_TRUE(detail->m_Ability->Card());
     EXPECT_EQ(detail->m_Ability->Card()->Card_Seq(), kItemUpgradeFamiliesHero);
     m_Session->SetSelectCardGuid("");
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ItemUpgradeFamiliesTest, ARefusedEnhanceContractReleaseOrCrystalEnhanceReadsTheItemsAgain) {
+    struct Case {
+        const char* packet;
+        std::function<eng::Task(ItemUpgradeFamiliesTest&)> start;
+    };
+    const std::vector<Case> cases = {
+        {"ItemEnhancePoint",
+         [](ItemUpgradeFamiliesTest& t) {
+             t.m_Session->m_SelectItemGuid = "501";
+             t.m_Session->m_SelectItemInstList = {Held(701)};
+             return t.m_Session->Process_ItemEnhancePoint();
+         }},
+        {"ItemDevilContract",
+         [](ItemUpgradeFamiliesTest& t) { return t.m_Session->Process_DevilItemContract("77", "501"); }},
+        {"DevilContractCancle",
+         [](ItemUpgradeFamiliesTest& t) {
+             return t.m_Session->Process_DevilContractCancle("77", std::nullopt);
+         }},
+        {"ItemDevilEnhance",
+         [](ItemUpgradeFamiliesTest& t) {
+             return t.m_Session->Process_ItemDevilEnhance(Held(501), Held(701));
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.packet);
+        TearDown();
+        SetUp();
+        eng::testing::LogCapture quiet;
+        Server().SetReply(c.packet, R"({"ret_code":210023})");
+        const std::size_t lists = m_Server->PostCount("ItemListAll");
+        ASSERT_TRUE(Run(c.start(*this)));
+        ASSERT_TRUE(RunQueue());
+        EXPECT_EQ(m_Server->PostCount(c.packet), 1u);
+        EXPECT_EQ(m_Server->PostCount("ItemListAll"), lists + 1) << "the items are read again";
+    }
 }
 
 }  // namespace
