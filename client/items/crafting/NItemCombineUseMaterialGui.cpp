@@ -14,6 +14,7 @@
 #include "client/net/session/NSession.h"
 #include "engine/core/SceneObject.h"
 #include "engine/gui/GuiGrid.h"
+#include "engine/gui/GuiLabel.h"
 #include "engine/gui/GuiScrollView.h"
 
 void NItemCombineUseMaterialGui::Awake() {
