@@ -142,6 +142,7 @@
 #include "client/shop/NInAppBillingManager.h"
 #include "client/shop/NOkPriceDlg.h"
 #include "client/shop/NYSPriceDlg.h"
+#include "client/social/attendance/NAttendanceDlg.h"
 #include "client/social/NAchieveRewardResultDlg.h"
 #include "client/social/NChatManager.h"
 #include "client/social/NForumWebpage.h"
@@ -358,6 +359,7 @@ void NClientContent::Register() {
     NContentHooks::InstallTradeNet();
     NContentHooks::InstallNet();
     NContentHooks::InstallModeNet();
+    NContentHooks::InstallSocialNet();
     eng::Layers::Define(kUiLayer, "UI");
     eng::Layers::Define(kGuiPopupLayer, "GuiPopup");
     RegisterTemplates();
@@ -406,6 +408,7 @@ void NClientContent::Register() {
     NStartAdventureGameDlg::RegisterTemplate();
     NPanelAdvClearTicketPopup::RegisterTemplate();
     NAchieveRewardResultDlg::RegisterTemplate();
+    NAttendanceDlg::RegisterTemplate();
     NOkPriceDlg::RegisterTemplate();
     NSellRewardGui::RegisterTemplate();
     NVitalGauge::RegisterTemplates();

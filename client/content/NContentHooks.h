@@ -12,4 +12,5 @@ struct NContentHooks {
     static void InstallTradeNet();    // client/net/packets/items' trade market
     static void InstallNet();         // the rest of client/net
     static void InstallModeNet();     // client/net/packets/modes
+    static void InstallSocialNet();   // client/net/packets/social's boards, post, friends and achievements
 };

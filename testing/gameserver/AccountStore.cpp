@@ -465,6 +465,7 @@ std::optional<std::string> AccountStore::Answer(const std::string& packet, const
         for (const NetCardInfo* hero : TroopHeroes(*account, TroopType::Troop_Base, lastTroop)) {
             reply.card_list.push_back(WithoutDetails(*hero));
         }
+        reply.attendInfoList = m_AttendanceRules.Boards(account->social, ServerNow());
         reply.push_alram = account->push;
         reply.chatServer = {chatHost};
         reply.chatGuildServer = {chatHost};

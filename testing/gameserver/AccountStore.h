@@ -3,10 +3,12 @@
 #include "client/net/wire/NetCardInfo.h"
 #include "client/net/wire/NetUserInfo.h"
 #include "testing/gameserver/AchievementRules.h"
+#include "testing/gameserver/AttendanceRules.h"
 #include "testing/gameserver/CardGroups.h"
 #include "testing/gameserver/Draws.h"
 #include "testing/gameserver/ItemKinds.h"
 #include "testing/gameserver/ModeState.h"
+#include "testing/gameserver/SocialState.h"
 #include "testing/gameserver/StartAccount.h"
 
 #include <cstdint>
@@ -45,6 +47,8 @@ public:
         std::uint64_t masterCardSeq = 0;
         // The account's game-mode state (attempts, progress, league, items, quests, achievements, ...).
         ModeState modes;
+        // The account's social side (attendance boards, ...).
+        SocialState social;
     };
 
     // Reads the file when it exists: every account whole and the shared mode state (an unreadable file is
@@ -125,6 +129,12 @@ public:
     const SharedModeState& Shared() const { return m_Shared; }
     // The achievements the server judges.
     void SetAchievementRules(AchievementRules rules) { m_AchievementRules = std::move(rules); }
+    // The attendance boards the server judges.
+    void SetAttendanceRules(AttendanceRules rules) { m_AttendanceRules = std::move(rules); }
+    const AttendanceRules& Attendance() const { return m_AttendanceRules; }
+    // The server's clock: the local clock moved by whole days (a test server's settable day).
+    void SetDayOffset(std::int32_t days) { m_DayOffset = days; }
+    eng::DateTime ServerNow() const { return eng::DateTime::Now().AddDays(m_DayOffset); }
     // The item table's kinds, which the item families tell devil crystals and passes apart by.
     void SetItemKinds(ItemKinds kinds) { m_ItemKinds = std::move(kinds); }
     const ItemKinds& Kinds() const { return m_ItemKinds; }
@@ -167,6 +177,8 @@ private:
     std::map<std::uint32_t, StoryStage> m_StoryStages;
     SharedModeState m_Shared;
     AchievementRules m_AchievementRules;
+    AttendanceRules m_AttendanceRules;
+    std::int32_t m_DayOffset = 0;
     ItemKinds m_ItemKinds;
     CardGroups m_CardGroups;
     Draws m_Draws;

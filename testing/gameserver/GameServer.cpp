@@ -7,6 +7,7 @@
 #include "engine/crypto/Aes256.h"
 #include "testing/gameserver/GrowthHandlers.h"
 #include "testing/gameserver/HandlerSupport.h"
+#include "testing/gameserver/AttendanceHandlers.h"
 #include "testing/gameserver/LobbyHandlers.h"
 #include "testing/gameserver/ModeHandlers.h"
 #include "testing/gameserver/TradeMarket.h"
@@ -143,6 +144,8 @@ struct GameServer::Impl {
                 reply = packet == "UserLogin" ? WithTradeUrl(*answer) : *answer;
             } else if (auto modeAnswer = ModeHandlers::Answer(accounts, packet, entry.json)) {
                 reply = *modeAnswer;
+            } else if (auto attendance = AttendanceHandlers::Answer(accounts, packet, entry.json)) {
+                reply = *attendance;
             } else if (auto lobbyAnswer = LobbyHandlers::Answer(accounts, packet, entry.json)) {
                 reply = *lobbyAnswer;
             } else if (TradeMarket::IsTradePacket(packet)) {
@@ -323,6 +326,16 @@ void GameServer::SetStartTutorials(std::vector<NetTutorialInfo> tutorials) {
 void GameServer::SetStartAccount(StartAccount start) {
     std::lock_guard lock(m_Impl->mutex);
     m_Impl->accounts.SetStartAccount(std::move(start));
+}
+
+void GameServer::SetAttendanceRules(AttendanceRules rules) {
+    std::lock_guard<std::mutex> lock(m_Impl->mutex);
+    m_Impl->accounts.SetAttendanceRules(std::move(rules));
+}
+
+void GameServer::SetDayOffset(std::int32_t days) {
+    std::lock_guard<std::mutex> lock(m_Impl->mutex);
+    m_Impl->accounts.SetDayOffset(days);
 }
 
 void GameServer::SetAchievementRules(AchievementRules rules) {

@@ -87,6 +87,9 @@ public:
     void SetStartAccount(StartAccount start);
     // The achievements the server judges; their changes ride in the header of the answer that made them.
     void SetAchievementRules(AchievementRules rules);
+    // The attendance boards the server judges, and its clock moved by whole days (the settable server day).
+    void SetAttendanceRules(AttendanceRules rules);
+    void SetDayOffset(std::int32_t days);
     // The item table's kinds (devil crystals, their passes and tickets), by item index.
     void SetItemKinds(ItemKinds kinds);
     // The hero table's families, by hero index: a troop holds one hero of a family.

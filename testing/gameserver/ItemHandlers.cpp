@@ -665,11 +665,6 @@ void TakeOffCrystal(Account& account, NetCardInfo& hero, std::uint64_t seq) {
     TakeOff(account, *hero.equip_items, worn);
 }
 
-std::uint32_t GradeOf(const AccountStore& store, std::uint32_t itemIndex) {
-    const ItemKinds::Kind* kind = store.Kinds().Find(itemIndex);
-    return kind ? kind->grade : 0;
-}
-
 // Passes of one kind covering `needed`, each held, unlocked, counted right and named once.
 C CheckPasses(const AccountStore& store, Account& account, const std::vector<NetUseMaterial>& passes,
               NItemType type, std::uint64_t needed) {
@@ -703,7 +698,7 @@ std::string ItemDevilContract(AccountStore& store, Account& account, const std::
         return Code(C::ERROR_ITEM_DEVIL_IS_LOCK);
     }
     const std::int64_t price =
-        NDataManager::GetPriceDevilContract(static_cast<int>(GradeOf(store, crystal->item_index)));
+        NDataManager::GetPriceDevilContract(static_cast<int>(store.Kinds().GradeOf(crystal->item_index)));
     if (account.userInfo.gold < price) {
         return Code(C::ERROR_NOT_ENOUGH_GOLD);
     }
@@ -739,7 +734,7 @@ std::string DevilContractCancle(AccountStore& store, Account& account, const std
         return Code(C::ERROR_ITEM_DEVIL_EMPTY);
     }
     const std::int64_t rubies =
-        NDataManager::GetPriceDevilUnContract(static_cast<int>(GradeOf(store, crystal->item_index)));
+        NDataManager::GetPriceDevilUnContract(static_cast<int>(store.Kinds().GradeOf(crystal->item_index)));
     if (request.use_material.empty()) {
         if (account.userInfo.ruby < rubies) {
             return Code(C::ERROR_NOT_ENOUGH_RUBY);
@@ -777,7 +772,7 @@ std::string ItemDevilEnhance(AccountStore& store, Account& account, const std::s
         return Code(code);
     }
     const std::int64_t price =
-        NSkillData::GetDevilSkillEnhanceGoldCost(0, static_cast<int>(GradeOf(store, base->item_index)));
+        NSkillData::GetDevilSkillEnhanceGoldCost(0, static_cast<int>(store.Kinds().GradeOf(base->item_index)));
     if (account.userInfo.gold < price) {
         return Code(C::ERROR_NOT_ENOUGH_GOLD);
     }

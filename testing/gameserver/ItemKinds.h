@@ -36,6 +36,11 @@ public:
     void Add(std::uint32_t index, Kind kind) { m_Kinds[index] = kind; }
     // The row of that index, or none.
     const Kind* Find(std::uint32_t index) const;
+    // The grade of the item row; 0 for a row the table does not have.
+    std::uint32_t GradeOf(std::uint32_t index) const {
+        const Kind* kind = Find(index);
+        return kind ? kind->grade : 0;
+    }
     bool IsType(std::uint32_t index, NItemType type) const;
     // The lowest index of a row of that kind, or none.
     std::optional<std::uint32_t> FirstOfType(NItemType type) const;

@@ -106,6 +106,14 @@ bool LocalPeers::Start(const std::string& samples, const std::string& accountFil
         return false;
     }
     m_Server->SetAchievementRules(std::move(*achievements));
+    // The attendance boards, so that the client's boards show what the server grants.
+    std::optional<AttendanceRules> attendance =
+        AttendanceRules::Read((fs::path(samples) / "bundle/xml").string(), tableError);
+    if (!attendance) {
+        m_Error = "the sample attendance table does not read: " + tableError;
+        return false;
+    }
+    m_Server->SetAttendanceRules(std::move(*attendance));
     // The item kinds tell the devil crystals and their passes apart.
     std::optional<ItemKinds> kinds =
         ItemKinds::ReadTable((fs::path(samples) / "bundle/xml/Item.xml").string(), tableError);

@@ -43,11 +43,6 @@ NItemTradeCategory CategoryOf(const AccountStore& store, std::uint32_t itemIndex
     }
 }
 
-std::uint32_t GradeOf(const AccountStore& store, std::uint32_t itemIndex) {
-    const ItemKinds::Kind* kind = store.Kinds().Find(itemIndex);
-    return kind ? kind->grade : 0;
-}
-
 NetTradeProductInfo Record(const Listing& listing) {
     NetTradeProductInfo info;
     info.ProductSeq = std::to_string(listing.productSeq);
@@ -124,7 +119,7 @@ std::optional<std::string> TradeMarket::Answer(AccountStore& store, const std::s
         for (const Listing& listing : m_Listings) {
             if (OnSale(listing, now) &&
                 CategoryOf(store, listing.item.item_index) == request.itemTradeCategory &&
-                GradeOf(store, listing.item.item_index) == static_cast<std::uint32_t>(request.itemGrade)) {
+                store.Kinds().GradeOf(listing.item.item_index) == static_cast<std::uint32_t>(request.itemGrade)) {
                 shown.push_back(&listing);
             }
         }
@@ -179,7 +174,7 @@ std::optional<std::string> TradeMarket::Answer(AccountStore& store, const std::s
         if (item->tradableCount == 0) {
             return Code(C::ERROR_MARKET_REGISTER_TRADE_COUNT);
         }
-        const std::uint32_t fee = kFeePerGrade * GradeOf(store, item->item_index);
+        const std::uint32_t fee = kFeePerGrade * store.Kinds().GradeOf(item->item_index);
         if (account->userInfo.gold < fee) {
             return Code(C::ERROR_MARKET_REGISTER_NOT_ENOUGH_GOLD);
         }

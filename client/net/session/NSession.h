@@ -361,6 +361,14 @@ public:
     // The claimed days of those seven-day attendance boards; the reply adds the days not held yet and
     // lets the lobby show the seven-day package buttons.
     eng::Task Process_AttendenceCheckList(std::vector<std::uint32_t> attendenceIndexList);
+    // Today's reward of the board `data_index`: the reply applies the rewards, updates the held board (and
+    // records the claimed day of the two seven-day boards) and redraws the open boards; a failure closes them,
+    // and ERROR_ATTENDENCE_IS_NONE drops the board.
+    eng::Task Process_AttendenceCheck(std::uint32_t data_index);
+    // The bonus reward of the board `data_index`: the reply applies the rewards and keeps the reward count.
+    eng::Task Process_AttendenceBonusCheck(std::uint32_t data_index);
+    // Sends nothing: the family exists on the wire for test servers only.
+    eng::Task Process_AttendenceTestNextDay();
     // The reply stores the nickname and enters the lobby (the title when the nickname is empty).
     eng::Task Process_UserNickRegist(std::string nickname);
     // The signed-in and linked codes after a link of `linked`, in the sign-in manager and the saved
