@@ -143,7 +143,8 @@
 #include "client/shop/NOkPriceDlg.h"
 #include "client/shop/NYSPriceDlg.h"
 #include "client/social/attendance/NAttendanceDlg.h"
-#include "client/social/NAchieveRewardResultDlg.h"
+#include "client/social/post/NPostBoxGui.h"
+#include "client/social/achievements/NAchieveRewardResultDlg.h"
 #include "client/social/NChatManager.h"
 #include "client/social/NForumWebpage.h"
 #include "engine/core/Hooks.h"
@@ -409,6 +410,7 @@ void NClientContent::Register() {
     NPanelAdvClearTicketPopup::RegisterTemplate();
     NAchieveRewardResultDlg::RegisterTemplate();
     NAttendanceDlg::RegisterTemplate();
+    NPostBoxGui::RegisterTemplate();
     NOkPriceDlg::RegisterTemplate();
     NSellRewardGui::RegisterTemplate();
     NVitalGauge::RegisterTemplates();

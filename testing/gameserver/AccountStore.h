@@ -90,6 +90,10 @@ public:
     // The inventory items every new account starts with.
     void SetStartItems(std::vector<NetItemInfo> items);
     void SetStartTutorials(std::vector<NetTutorialInfo> tutorials);
+    // The posts every new account finds in its post box.
+    void SetStartPosts(std::vector<NetPostInfo> posts) { m_StartPosts = std::move(posts); }
+    // Puts a post into the account's post box under the account's next sequence number.
+    static std::uint64_t AddPost(Account& account, NetPostInfo post);
     // What every new account takes over the start values above (a --start-account file).
     void SetStartAccount(StartAccount start) { m_StartAccount = std::move(start); }
     // The adventure stages the server knows; without any, every stage follows the stand-in's fixed rule.
@@ -171,6 +175,7 @@ private:
     std::vector<NetCardInfo> m_StartHeroes;
     std::vector<NetItemInfo> m_StartItems;
     std::vector<NetTutorialInfo> m_StartTutorials;
+    std::vector<NetPostInfo> m_StartPosts;
     std::optional<StartAccount> m_StartAccount;
     std::map<std::uint32_t, StageRule> m_StageRules;
     std::map<std::int32_t, ChapterRule> m_ChapterRules;

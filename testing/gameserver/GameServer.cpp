@@ -9,6 +9,7 @@
 #include "testing/gameserver/HandlerSupport.h"
 #include "testing/gameserver/AttendanceHandlers.h"
 #include "testing/gameserver/LobbyHandlers.h"
+#include "testing/gameserver/PostHandlers.h"
 #include "testing/gameserver/ModeHandlers.h"
 #include "testing/gameserver/TradeMarket.h"
 #include "client/net/login/WebPacketUserLogin.h"
@@ -146,6 +147,8 @@ struct GameServer::Impl {
                 reply = *modeAnswer;
             } else if (auto attendance = AttendanceHandlers::Answer(accounts, packet, entry.json)) {
                 reply = *attendance;
+            } else if (auto post = PostHandlers::Answer(accounts, packet, entry.json)) {
+                reply = *post;
             } else if (auto lobbyAnswer = LobbyHandlers::Answer(accounts, packet, entry.json)) {
                 reply = *lobbyAnswer;
             } else if (TradeMarket::IsTradePacket(packet)) {
@@ -326,6 +329,11 @@ void GameServer::SetStartTutorials(std::vector<NetTutorialInfo> tutorials) {
 void GameServer::SetStartAccount(StartAccount start) {
     std::lock_guard lock(m_Impl->mutex);
     m_Impl->accounts.SetStartAccount(std::move(start));
+}
+
+void GameServer::SetStartPosts(std::vector<NetPostInfo> posts) {
+    std::lock_guard lock(m_Impl->mutex);
+    m_Impl->accounts.SetStartPosts(std::move(posts));
 }
 
 void GameServer::SetAttendanceRules(AttendanceRules rules) {

@@ -83,6 +83,8 @@ public:
     // The inventory items every new account starts with.
     void SetStartItems(std::vector<NetItemInfo> items);
     void SetStartTutorials(std::vector<NetTutorialInfo> tutorials);
+    // The posts every new account finds in its post box.
+    void SetStartPosts(std::vector<NetPostInfo> posts);
     // What every new account takes over the start values (a --start-account file).
     void SetStartAccount(StartAccount start);
     // The achievements the server judges; their changes ride in the header of the answer that made them.

@@ -70,16 +70,19 @@ bool LocalPeers::Start(const std::string& samples, const std::string& accountFil
     StartHeroes heroes;
     StartItems items;
     StartTutorials tutorials;
+    StartPosts posts;
     if (!ReadStartFile(samples, "StartWealth.json", wealth, m_Error) ||
         !ReadStartFile(samples, "StartHeroes.json", heroes, m_Error) ||
         !ReadStartFile(samples, "StartItems.json", items, m_Error) ||
-        !ReadStartFile(samples, "StartTutorials.json", tutorials, m_Error)) {
+        !ReadStartFile(samples, "StartTutorials.json", tutorials, m_Error) ||
+        !ReadStartFile(samples, "StartPosts.json", posts, m_Error)) {
         return false;
     }
     m_Server->SetStartWealth(wealth);
     m_Server->SetStartHeroes(std::move(heroes.heroes));
     m_Server->SetStartItems(std::move(items.items));
     m_Server->SetStartTutorials(std::move(tutorials.tutorials));
+    m_Server->SetStartPosts(std::move(posts.posts));
     if (m_StartAccount) {
         m_Server->SetStartAccount(*m_StartAccount);
     }

@@ -1,9 +1,20 @@
 // The social replies' hooks: the attendance boards, and the lobby's marks they change.
+#include "client/app/NUtil.h"
 #include "client/content/NContentHooks.h"
+#include "client/data/NConstantsCS.h"
+#include "client/gui/NOkMessageBox.h"
+#include "client/items/dialogs/NSellRewardGui.h"
 #include "client/lobby/NRtLobbyManager.h"
 #include "client/lobby/NSceneLobbyRootGui.h"
 #include "client/net/packets/social/NSocialReplyHooks.h"
+#include "client/social/achievements/NAchieveRewardResultDlg.h"
 #include "client/social/attendance/NAttendanceDlg.h"
+#include "client/social/post/NPostBoxGui.h"
+#include "client/social/post/NPostHeroChoiceGui.h"
+#include "client/social/post/NPostItemChoiceGui.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/World.h"
+#include "engine/text/TextFormat.h"
 
 namespace {
 
@@ -44,8 +55,99 @@ void InstallAttendanceHooks() {
     });
 }
 
+void ShowRewards(const std::vector<NetRewardData>& packages, bool isExceeding) {
+    if (NAchieveRewardResultDlg* dialog = NAchieveRewardResultDlg::Push()) {
+        dialog->UpdateMessage(isExceeding, false);
+        dialog->UpdateGui(packages);
+    }
+}
+
+void InstallPostHooks() {
+    NSocialReplyHooks::OnPostListReceived.Add([](std::size_t listed) {
+        NPostBoxGui* box = NPostBoxGui::sm_NPostBoxGui.Get();
+        if (box) {
+            box->UpdateGui();
+        }
+        RedrawLobbyMarks();
+        // A full page means the server may hold more.
+        if (box && listed >= NConstantsCS::Restriction::ReadPostCount) {
+            box->Next_PostReq();
+        }
+    });
+    NSocialReplyHooks::OnPostCardListReceived.Add([] {
+        if (NPostBoxGui* box = NPostBoxGui::sm_NPostBoxGui.Get()) {
+            box->UpdateGui();
+        }
+    });
+    NSocialReplyHooks::OnPostTaken.Add([](const std::vector<std::uint64_t>& taken,
+                                          const std::vector<NetRewardData>& packages, bool isExceeding,
+                                          bool isLetter) {
+        NPostBoxGui* box = NPostBoxGui::sm_NPostBoxGui.Get();
+        if (box && !taken.empty()) {
+            box->UpdateGuiByRemove(taken);
+            box->UpdateGuiByRemoveForLetter(taken);
+            box->Update_PostCount();
+        }
+        RedrawLobbyMarks();
+        if (!packages.empty()) {
+            ShowRewards(packages, isExceeding);
+            return;
+        }
+        const std::string text = isLetter ? eng::TextFormat::Format(NUtil::Localize("Label_Post_Letter_Delete"),
+                                                                    taken.size())
+                                          : NUtil::Localize("ERROR_NOT_ENOUGH_WEALTH_INVENTORY");
+        NOkMessageBox::OpenMessageBox(NUtil::Localize("Label_Common_Notify"), text, nullptr, "");
+    });
+    NSocialReplyHooks::OnPostRead.Add([](const std::vector<std::uint64_t>& read) {
+        if (NPostBoxGui* box = NPostBoxGui::sm_NPostBoxGui.Get()) {
+            box->UpdateGuiByRead(read);
+        }
+    });
+    NSocialReplyHooks::OnPostLotteryTaken.Add([](bool chiose) {
+        if (chiose) {
+            if (NPostHeroChoiceGui* dialog = NPostHeroChoiceGui::sm_Instance.Get()) {
+                eng::World::Destroy(&dialog->Owner());
+            }
+            if (NPostItemChoiceGui* dialog = NPostItemChoiceGui::sm_Instance.Get()) {
+                eng::World::Destroy(&dialog->Owner());
+            }
+        }
+        if (NPostBoxGui* box = NPostBoxGui::sm_NPostBoxGui.Get()) {
+            box->UpdateGuiBySession();
+        }
+        RedrawLobbyMarks();
+    });
+    NSocialReplyHooks::OnPostCardTaken.Add([](const std::vector<std::uint64_t>& taken,
+                                              const std::vector<NetRewardData>& packages, bool takeAll) {
+        if (NPostBoxGui* box = NPostBoxGui::sm_NPostBoxGui.Get()) {
+            box->UpdateGuiByRemove(taken);
+            if (takeAll) {
+                box->Next_PostCardReq(false);
+            }
+            box->Update_PostCount();
+        }
+        if (!packages.empty()) {
+            ShowRewards(packages, false);
+        }
+    });
+    NSocialReplyHooks::OnPostCardSold.Add([](const std::vector<std::uint64_t>& sold, std::int64_t oldGold,
+                                             std::int64_t newGold,
+                                             const std::vector<std::shared_ptr<NCardInstance>>& heroes,
+                                             bool sellAll) {
+        if (NPostBoxGui* box = NPostBoxGui::sm_NPostBoxGui.Get()) {
+            box->UpdateGuiByRemove(sold);
+            if (sellAll) {
+                box->StartHeroPostSell();
+            }
+            box->Update_PostCount();
+        }
+        NSellRewardGui::ShowSale(oldGold, newGold, heroes);
+    });
+}
+
 }  // namespace
 
 void NContentHooks::InstallSocialNet() {
     InstallAttendanceHooks();
+    InstallPostHooks();
 }

@@ -1,22 +1,10 @@
 #include "client/social/attendance/NAttendanceObject.h"
 
 #include "client/app/NUtil.h"
+#include "client/gui/NMessageBoxSlots.h"
 #include "engine/core/SceneObject.h"
 #include "engine/gui/GuiLabel.h"
 #include "engine/text/TextFormat.h"
-
-namespace {
-
-eng::GuiLabel* AddRowLabel(eng::SceneObject& row, const char* name, float x) {
-    eng::SceneObject* object = eng::SceneObject::Create(name, &row);
-    object->SetLocalPosition(eng::Vector3(x, 0.0f, 0.0f));
-    auto* label = object->AddComponent<eng::GuiLabel>();
-    label->SetDimensions(280, 40);
-    label->SetDepth(2);
-    return label;
-}
-
-}  // namespace
 
 void NAttendanceObject::SetData(std::uint16_t day, const std::string& rewardText) {
     m_Day = day;
@@ -51,8 +39,8 @@ NAttendanceObject* NAttendanceObject::Create(eng::SceneObject& list, std::uint16
     eng::SceneObject* row = eng::SceneObject::Create("Day[" + std::to_string(day) + "]", &list);
     row->SetLocalPosition(eng::Vector3(0.0f, 150.0f - 45.0f * static_cast<float>(day - 1), 0.0f));
     auto* object = row->AddComponent<NAttendanceObject>();
-    object->m_TxDay = eng::Ref<eng::GuiLabel>(AddRowLabel(*row, "TxDay", -300.0f));
-    object->m_TxReward = eng::Ref<eng::GuiLabel>(AddRowLabel(*row, "TxReward", 0.0f));
-    object->m_TxState = eng::Ref<eng::GuiLabel>(AddRowLabel(*row, "TxState", 300.0f));
+    object->m_TxDay = eng::Ref<eng::GuiLabel>(NMessageBoxSlots::AddLabelAt(*row, "TxDay", -300.0f, 0.0f, 280));
+    object->m_TxReward = eng::Ref<eng::GuiLabel>(NMessageBoxSlots::AddLabelAt(*row, "TxReward", 0.0f, 0.0f, 280));
+    object->m_TxState = eng::Ref<eng::GuiLabel>(NMessageBoxSlots::AddLabelAt(*row, "TxState", 300.0f, 0.0f, 280));
     return object;
 }

@@ -117,6 +117,11 @@ AccountStore::Account FullAccount() {
     a.social.attendanceChecks = {{6, 1, eng::DateTime(2026, 5, 9, 0, 0, 0)}};
     a.social.attendanceClaimDays = {{6, 739000}};
     a.social.attendanceOpened = true;
+    NetPostInfo post;
+    post.postSeq = 3;
+    post.message = "hi";
+    a.social.posts = {post};
+    a.social.lastPostSeq = 3;
     return a;
 }
 

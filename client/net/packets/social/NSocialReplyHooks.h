@@ -1,8 +1,13 @@
 #pragma once
 
+#include "client/net/wire/NetRewardData.h"
 #include "engine/core/Hooks.h"
 
 #include <cstdint>
+#include <memory>
+#include <vector>
+
+class NCardInstance;
 
 // What the social replies tell the lobby and the social screens, which live in higher rooms: the content
 // fills these at start-up.
@@ -21,4 +26,23 @@ struct NSocialReplyHooks {
     static inline eng::Hooks<std::uint32_t> OnAttendenceBonusChecked;
     // A bonus claim failed.
     static inline eng::Hooks<> OnAttendenceBonusFailed;
+
+    // A page of ordinary posts arrived (the store holds it), with the number of posts it listed: the open
+    // post box redraws and, for a full page, asks for the next; the lobby's marks redraw.
+    static inline eng::Hooks<std::size_t> OnPostListReceived;
+    static inline eng::Hooks<> OnPostCardListReceived;
+    // Posts were taken (the store forgot them): the box drops their rows, and the rewards are shown (or, with
+    // none, why nothing came).
+    static inline eng::Hooks<const std::vector<std::uint64_t>&, const std::vector<NetRewardData>&, bool, bool>
+        OnPostTaken;
+    static inline eng::Hooks<const std::vector<std::uint64_t>&> OnPostRead;
+    // A lottery post was opened; `chiose`: a choice dialog's pick.
+    static inline eng::Hooks<bool> OnPostLotteryTaken;
+    static inline eng::Hooks<const std::vector<std::uint64_t>&, const std::vector<NetRewardData>&, bool>
+        OnPostCardTaken;
+    // Card posts were sold: the sold posts, the gold before and after, the heroes they carried, and whether
+    // the box's sell-all goes on.
+    static inline eng::Hooks<const std::vector<std::uint64_t>&, std::int64_t, std::int64_t,
+                             const std::vector<std::shared_ptr<NCardInstance>>&, bool>
+        OnPostCardSold;
 };
