@@ -856,6 +856,7 @@ void NSceneLobbyRootGui::RegisterTemplate() {
             {"Btn_SummonShop", "ChangeToSummonShop", 100.0f, 250.0f},
             {"Btn_Guild", "ChangeToGuild", 250.0f, 250.0f},
             {"Btn_Post", "OnClick_OpenPostDlg", 400.0f, 250.0f},
+            {"Btn_Attendance", "OnClick_OpenAttendence", -50.0f, 250.0f},
         };
         for (const Button& b : buttons) {
             NMessageBoxSlots::AddButton(root, b.name, b.x, b.y, screen, b.operation, b.name);
