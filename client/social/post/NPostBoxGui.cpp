@@ -70,9 +70,11 @@ void NPostBoxGui::OnDestroy() {
 }
 
 void NPostBoxGui::UpdateGui() {
+    // Rows are kept and filled again: a box of hundreds of posts redraws without building its rows anew.
     for (const eng::Ref<NPostObjectGui>& row : m_Rows) {
         if (NPostObjectGui* object = row.Get()) {
-            eng::World::DestroyImmediate(&object->Owner());
+            object->Owner().SetActive(false);
+            m_Pool.push_back(row);
         }
     }
     m_Rows.clear();
@@ -80,14 +82,26 @@ void NPostBoxGui::UpdateGui() {
     eng::SceneObject* grid = m_PostGrid.Get();
     if (inven && grid) {
         const auto& dic = m_Tab == TRY_GROUP::CARD ? inven->m_PostCardInstDic : inven->m_PostInstDic;
+        std::size_t pooled = 0;
         // Newest first, as the server numbers them.
         for (auto it = dic.rbegin(); it != dic.rend(); ++it) {
-            if (OnTab(*it->second, m_Tab)) {
-                NPostObjectGui* row = NPostObjectGui::Create(*grid, m_Rows.size());
-                row->SetPost(it->second);
-                m_Rows.emplace_back(row);
+            if (!OnTab(*it->second, m_Tab)) {
+                continue;
             }
+            NPostObjectGui* row = nullptr;
+            while (!row && pooled < m_Pool.size()) {
+                row = m_Pool[pooled++].Get();
+            }
+            if (row) {
+                row->Owner().SetActive(true);
+                NPostObjectGui::Place(*row, m_Rows.size());
+            } else {
+                row = NPostObjectGui::Create(*grid, m_Rows.size());
+            }
+            row->SetPost(it->second);
+            m_Rows.emplace_back(row);
         }
+        m_Pool.erase(m_Pool.begin(), m_Pool.begin() + static_cast<std::ptrdiff_t>(pooled));
     }
     if (eng::GuiLabel* empty = m_TxEmpty.Get()) {
         empty->SetText(m_Rows.empty() ? NUtil::Localize("Label_Post_Empty") : "");

@@ -68,7 +68,9 @@ public:
 private:
     eng::Task HeroPostSellCo();
 
+    // The rows shown, in order, and the rows kept hidden for the next redraw.
     std::vector<eng::Ref<NPostObjectGui>> m_Rows;
+    std::vector<eng::Ref<NPostObjectGui>> m_Pool;
     bool m_HeroSelling = false;
 };
 

@@ -59,10 +59,15 @@ void NPostObjectGui::OnClick_Take() {
     }
 }
 
+void NPostObjectGui::Place(NPostObjectGui& object, std::size_t row) {
+    object.Owner().SetName("Post[" + std::to_string(row + 1) + "]");
+    object.Owner().SetLocalPosition(eng::Vector3(0.0f, 150.0f - 50.0f * static_cast<float>(row), 0.0f));
+}
+
 NPostObjectGui* NPostObjectGui::Create(eng::SceneObject& grid, std::size_t row) {
-    eng::SceneObject* object = eng::SceneObject::Create("Post[" + std::to_string(row + 1) + "]", &grid);
-    object->SetLocalPosition(eng::Vector3(0.0f, 150.0f - 50.0f * static_cast<float>(row), 0.0f));
+    eng::SceneObject* object = eng::SceneObject::Create("", &grid);
     auto* post = object->AddComponent<NPostObjectGui>();
+    Place(*post, row);
     post->m_TxSender = eng::Ref<eng::GuiLabel>(NMessageBoxSlots::AddLabelAt(*object, "TxSender", -330.0f, 0.0f, 300));
     post->m_TxContent = eng::Ref<eng::GuiLabel>(NMessageBoxSlots::AddLabelAt(*object, "TxContent", -20.0f, 0.0f, 300));
     post->m_TxExpire = eng::Ref<eng::GuiLabel>(NMessageBoxSlots::AddLabelAt(*object, "TxExpire", 250.0f, 0.0f, 300));

@@ -26,6 +26,8 @@ public:
     void OnClick_Take();
 
     static NPostObjectGui* Create(eng::SceneObject& grid, std::size_t row);
+    // Names and places the row as the list's row of that index (from 0).
+    static void Place(NPostObjectGui& object, std::size_t row);
 
 private:
     std::shared_ptr<const NPostInstance> m_Post;
