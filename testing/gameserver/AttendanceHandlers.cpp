@@ -65,8 +65,8 @@ std::string CheckList(AccountStore&, Account& account, const std::string& json) 
 std::string TestNextDay(AccountStore& store, Account& account, const std::string& json) {
     const auto request = handler::Read<WebPacket::AttendenceTestNextDayRecords::Request>(json);
     WebPacket::AttendenceTestNextDayRecords::Response reply;
-    const WebResultCode code =
-        store.Attendance().NextDay(account.social, request.attendence_index, store.ServerNow(), reply.attendInfo);
+    const WebResultCode code = store.Attendance().NextDay(account.social, request.attendence_index,
+                                                          store.ServerNow(), reply.attendInfo);
     return code == WebResultCode::OK ? Answer(reply) : Code(code);
 }
 
@@ -74,8 +74,8 @@ std::string TestNextDay(AccountStore& store, Account& account, const std::string
 
 const std::map<std::string, AttendanceHandlers::Handler>& AttendanceHandlers::Table() {
     static const std::map<std::string, Handler> table = {
-        {"AttendenceUpdate", Update},       {"AttendenceCheck", Check},
-        {"AttendenceBonusCheck", BonusCheck}, {"AttendenceCheckList", CheckList},
+        {"AttendenceUpdate", Update},           {"AttendenceCheck", Check},
+        {"AttendenceBonusCheck", BonusCheck},   {"AttendenceCheckList", CheckList},
         {"AttendenceTestNextDay", TestNextDay},
     };
     return table;

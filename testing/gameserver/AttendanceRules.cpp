@@ -10,8 +10,9 @@ namespace testing_gameserver {
 namespace {
 
 NetAttendenceInfo* FindBoard(SocialState& social, std::uint32_t index) {
-    auto found = std::find_if(social.attendances.begin(), social.attendances.end(),
-                              [index](const NetAttendenceInfo& board) { return board.AttendenceIndex == index; });
+    auto found =
+        std::find_if(social.attendances.begin(), social.attendances.end(),
+                     [index](const NetAttendenceInfo& board) { return board.AttendenceIndex == index; });
     return found == social.attendances.end() ? nullptr : &*found;
 }
 
@@ -45,7 +46,8 @@ std::optional<AttendanceRules> AttendanceRules::Read(const std::string& folder, 
                 continue;
             }
             const auto day = static_cast<std::uint16_t>(table::Number(cell, "attendanceDay"));
-            (name == "rewardList" ? rule.steps : rule.bonus)[day] = entriesOf(table::Number(cell, "rewardId"));
+            (name == "rewardList" ? rule.steps : rule.bonus)[day] =
+                entriesOf(table::Number(cell, "rewardId"));
         }
         if (rule.id != 0) {
             rules.Add(std::move(rule));
@@ -85,8 +87,8 @@ const std::vector<NetAttendenceInfo>& AttendanceRules::Boards(SocialState& socia
     if (!social.attendanceOpened) {
         social.attendanceOpened = true;
         for (const auto& [id, row] : m_Rows) {
-            if (row.condition != 0 || (row.type != "Default" && row.type != "Day7Event") || row.steps.empty() ||
-                FindBoard(social, id)) {
+            if (row.condition != 0 || (row.type != "Default" && row.type != "Day7Event") ||
+                row.steps.empty() || FindBoard(social, id)) {
                 continue;
             }
             NetAttendenceInfo board;
@@ -102,7 +104,8 @@ const std::vector<NetAttendenceInfo>& AttendanceRules::Boards(SocialState& socia
 }
 
 WebResultCode AttendanceRules::Claim(SocialState& social, std::uint32_t index, const eng::DateTime& now,
-                                     NetAttendenceInfo& board, const std::vector<StageReward>*& rewards) const {
+                                     NetAttendenceInfo& board,
+                                     const std::vector<StageReward>*& rewards) const {
     Boards(social, now);
     NetAttendenceInfo* held = FindBoard(social, index);
     if (!held) {
@@ -112,7 +115,8 @@ WebResultCode AttendanceRules::Claim(SocialState& social, std::uint32_t index, c
         return WebResultCode::ERROR_ATTENDENCE_UPDATE;
     }
     const Row* row = Find(index);
-    auto step = row ? row->steps.find(static_cast<std::uint16_t>(held->Attendence)) : decltype(row->steps.cend()){};
+    auto step =
+        row ? row->steps.find(static_cast<std::uint16_t>(held->Attendence)) : decltype(row->steps.cend()){};
     if (!row || step == row->steps.end()) {
         return WebResultCode::ERROR_ATTENDENCE_XML_DATA;
     }
@@ -132,7 +136,8 @@ WebResultCode AttendanceRules::Claim(SocialState& social, std::uint32_t index, c
 }
 
 WebResultCode AttendanceRules::ClaimBonus(SocialState& social, std::uint32_t index, const eng::DateTime& now,
-                                          std::uint8_t& remain, const std::vector<StageReward>*& rewards) const {
+                                          std::uint8_t& remain,
+                                          const std::vector<StageReward>*& rewards) const {
     Boards(social, now);
     NetAttendenceInfo* held = FindBoard(social, index);
     const Row* row = Find(index);

@@ -98,7 +98,7 @@ void Grant(Account& account, const NetPostInfo& post, std::vector<NetRewardData>
     }
     StageReward entry;
     entry.reposit = post.package->RewardReposit == NRewardReposit::Card_Post ? NRewardReposit::CardInven
-                                                                              : post.package->RewardReposit;
+                                                                             : post.package->RewardReposit;
     entry.index = post.package->RewardIndex;
     entry.count = post.package->RewardCount;
     RewardGrants::File(account, entry, NRewardWay::Post, granted);
@@ -236,8 +236,9 @@ std::string PostCardSell(AccountStore&, Account& account, const std::string& jso
 
 const std::map<std::string, PostHandlers::Handler>& PostHandlers::Table() {
     static const std::map<std::string, Handler> table = {
-        {"GetPostList", GetPostList},   {"GetPostCardList", GetPostCardList}, {"PostTake", PostTake},
-        {"PostTakeLottery", PostTakeLottery}, {"PostRead", PostRead},     {"PostSend", PostSend},
+        {"GetPostList", GetPostList},   {"GetPostCardList", GetPostCardList},
+        {"PostTake", PostTake},         {"PostTakeLottery", PostTakeLottery},
+        {"PostRead", PostRead},         {"PostSend", PostSend},
         {"PostCardTake", PostCardTake}, {"PostCardSell", PostCardSell},
     };
     return table;

@@ -24,8 +24,9 @@ struct SocialState {
     std::vector<NetPostInfo> posts;
     std::uint64_t lastPostSeq = 0;
 
-    ENG_RECORD(SocialState, ENG_FIELD(attendances), ENG_FIELD(attendanceChecks), ENG_FIELD(attendanceClaimDays),
-               ENG_FIELD(attendanceOpened), ENG_FIELD(posts), ENG_FIELD(lastPostSeq))
+    ENG_RECORD(SocialState, ENG_FIELD(attendances), ENG_FIELD(attendanceChecks),
+               ENG_FIELD(attendanceClaimDays), ENG_FIELD(attendanceOpened), ENG_FIELD(posts),
+               ENG_FIELD(lastPostSeq))
 };
 
 // The posts every new account finds in its post box (a sample start file, like the start wealth): their

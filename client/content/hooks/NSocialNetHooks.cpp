@@ -93,9 +93,9 @@ void InstallPostHooks() {
             ShowRewards(packages, isExceeding);
             return;
         }
-        const std::string text = isLetter ? eng::TextFormat::Format(NUtil::Localize("Label_Post_Letter_Delete"),
-                                                                    taken.size())
-                                          : NUtil::Localize("ERROR_NOT_ENOUGH_WEALTH_INVENTORY");
+        const std::string text =
+            isLetter ? eng::TextFormat::Format(NUtil::Localize("Label_Post_Letter_Delete"), taken.size())
+                     : NUtil::Localize("ERROR_NOT_ENOUGH_WEALTH_INVENTORY");
         NOkMessageBox::OpenMessageBox(NUtil::Localize("Label_Common_Notify"), text, nullptr, "");
     });
     NSocialReplyHooks::OnPostRead.Add([](const std::vector<std::uint64_t>& read) {
@@ -130,19 +130,18 @@ void InstallPostHooks() {
             ShowRewards(packages, false);
         }
     });
-    NSocialReplyHooks::OnPostCardSold.Add([](const std::vector<std::uint64_t>& sold, std::int64_t oldGold,
-                                             std::int64_t newGold,
-                                             const std::vector<std::shared_ptr<NCardInstance>>& heroes,
-                                             bool sellAll) {
-        if (NPostBoxGui* box = NPostBoxGui::sm_NPostBoxGui.Get()) {
-            box->UpdateGuiByRemove(sold);
-            if (sellAll) {
-                box->StartHeroPostSell();
+    NSocialReplyHooks::OnPostCardSold.Add(
+        [](const std::vector<std::uint64_t>& sold, std::int64_t oldGold, std::int64_t newGold,
+           const std::vector<std::shared_ptr<NCardInstance>>& heroes, bool sellAll) {
+            if (NPostBoxGui* box = NPostBoxGui::sm_NPostBoxGui.Get()) {
+                box->UpdateGuiByRemove(sold);
+                if (sellAll) {
+                    box->StartHeroPostSell();
+                }
+                box->Update_PostCount();
             }
-            box->Update_PostCount();
-        }
-        NSellRewardGui::ShowSale(oldGold, newGold, heroes);
-    });
+            NSellRewardGui::ShowSale(oldGold, newGold, heroes);
+        });
 }
 
 }  // namespace

@@ -156,7 +156,8 @@ void NAttendanceDlg::RegisterTemplate() {
             dialog->m_DayList = eng::Ref<eng::SceneObject>(eng::SceneObject::Create("DayList", &root));
             dialog->m_BtnCheck = eng::Ref<eng::GuiButton>(NMessageBoxSlots::AddButton(
                 root, "Btn_Check", -120.0f, -220.0f, dialog, "OnClick_Check", "Label_Attendance_Check"));
-            NMessageBoxSlots::AddButton(root, "Btn_Close", 120.0f, -220.0f, dialog, "OnClick_Close", "Tag_Close");
+            NMessageBoxSlots::AddButton(root, "Btn_Close", 120.0f, -220.0f, dialog, "OnClick_Close",
+                                        "Tag_Close");
         });
     }
 }

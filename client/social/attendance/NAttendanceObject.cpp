@@ -23,15 +23,15 @@ void NAttendanceObject::SetState(DayState state) {
         return;
     }
     switch (state) {
-    case DayState::Taken:
-        label->SetText(NUtil::Localize("Label_Attendance_Taken"));
-        break;
-    case DayState::Today:
-        label->SetText(NUtil::Localize("Label_Attendance_Today"));
-        break;
-    case DayState::Later:
-        label->SetText("");
-        break;
+        case DayState::Taken:
+            label->SetText(NUtil::Localize("Label_Attendance_Taken"));
+            break;
+        case DayState::Today:
+            label->SetText(NUtil::Localize("Label_Attendance_Today"));
+            break;
+        case DayState::Later:
+            label->SetText("");
+            break;
     }
 }
 
@@ -39,8 +39,11 @@ NAttendanceObject* NAttendanceObject::Create(eng::SceneObject& list, std::uint16
     eng::SceneObject* row = eng::SceneObject::Create("Day[" + std::to_string(day) + "]", &list);
     row->SetLocalPosition(eng::Vector3(0.0f, 150.0f - 45.0f * static_cast<float>(day - 1), 0.0f));
     auto* object = row->AddComponent<NAttendanceObject>();
-    object->m_TxDay = eng::Ref<eng::GuiLabel>(NMessageBoxSlots::AddLabelAt(*row, "TxDay", -300.0f, 0.0f, 280));
-    object->m_TxReward = eng::Ref<eng::GuiLabel>(NMessageBoxSlots::AddLabelAt(*row, "TxReward", 0.0f, 0.0f, 280));
-    object->m_TxState = eng::Ref<eng::GuiLabel>(NMessageBoxSlots::AddLabelAt(*row, "TxState", 300.0f, 0.0f, 280));
+    object->m_TxDay =
+        eng::Ref<eng::GuiLabel>(NMessageBoxSlots::AddLabelAt(*row, "TxDay", -300.0f, 0.0f, 280));
+    object->m_TxReward =
+        eng::Ref<eng::GuiLabel>(NMessageBoxSlots::AddLabelAt(*row, "TxReward", 0.0f, 0.0f, 280));
+    object->m_TxState =
+        eng::Ref<eng::GuiLabel>(NMessageBoxSlots::AddLabelAt(*row, "TxState", 300.0f, 0.0f, 280));
     return object;
 }

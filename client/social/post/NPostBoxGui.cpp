@@ -22,12 +22,12 @@ using Restriction = NConstantsCS::Restriction;
 
 bool OnTab(const NPostInstance& post, NPostBoxGui::TRY_GROUP tab) {
     switch (tab) {
-    case NPostBoxGui::TRY_GROUP::POST:
-        return post.Group() != POST_GROUP::LETTER && post.Group() != POST_GROUP::CARD;
-    case NPostBoxGui::TRY_GROUP::LETTER:
-        return post.IsLetter();
-    case NPostBoxGui::TRY_GROUP::CARD:
-        return post.Group() == POST_GROUP::CARD;
+        case NPostBoxGui::TRY_GROUP::POST:
+            return post.Group() != POST_GROUP::LETTER && post.Group() != POST_GROUP::CARD;
+        case NPostBoxGui::TRY_GROUP::LETTER:
+            return post.IsLetter();
+        case NPostBoxGui::TRY_GROUP::CARD:
+            return post.Group() == POST_GROUP::CARD;
     }
     return false;
 }
@@ -240,13 +240,16 @@ void NPostBoxGui::RegisterTemplate() {
         box->m_PostGrid = eng::Ref<eng::SceneObject>(eng::SceneObject::Create("PostGrid", &root));
         box->m_TxPostCount = eng::Ref<eng::GuiLabel>(NMessageBoxSlots::AddLabel(root, "TxPostCount", 260.0f));
         box->m_TxEmpty = eng::Ref<eng::GuiLabel>(NMessageBoxSlots::AddLabel(root, "TxEmpty", 0.0f));
-        NMessageBoxSlots::AddButton(root, "Tab_Post", -300.0f, 280.0f, box, "OnClick_TabPost", "Label_Post_Tab_Post");
+        NMessageBoxSlots::AddButton(root, "Tab_Post", -300.0f, 280.0f, box, "OnClick_TabPost",
+                                    "Label_Post_Tab_Post");
         NMessageBoxSlots::AddButton(root, "Tab_Letter", -120.0f, 280.0f, box, "OnClick_TabLetter",
                                     "Label_Post_Tab_Letter");
-        NMessageBoxSlots::AddButton(root, "Tab_Card", 60.0f, 280.0f, box, "OnClick_TabCard", "Label_Post_Tab_Card");
+        NMessageBoxSlots::AddButton(root, "Tab_Card", 60.0f, 280.0f, box, "OnClick_TabCard",
+                                    "Label_Post_Tab_Card");
         NMessageBoxSlots::AddButton(root, "Btn_TakeAll", -200.0f, -280.0f, box, "OnClick_TakeAll",
                                     "Label_Post_TakeAll");
-        NMessageBoxSlots::AddButton(root, "Btn_SellAll", 0.0f, -280.0f, box, "OnClick_SellAll", "Label_Post_SellAll");
+        NMessageBoxSlots::AddButton(root, "Btn_SellAll", 0.0f, -280.0f, box, "OnClick_SellAll",
+                                    "Label_Post_SellAll");
         NMessageBoxSlots::AddButton(root, "Btn_Close", 200.0f, -280.0f, box, "OnClick_Close", "Tag_Close");
     });
 }

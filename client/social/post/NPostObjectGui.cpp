@@ -68,9 +68,12 @@ NPostObjectGui* NPostObjectGui::Create(eng::SceneObject& grid, std::size_t row) 
     eng::SceneObject* object = eng::SceneObject::Create("", &grid);
     auto* post = object->AddComponent<NPostObjectGui>();
     Place(*post, row);
-    post->m_TxSender = eng::Ref<eng::GuiLabel>(NMessageBoxSlots::AddLabelAt(*object, "TxSender", -330.0f, 0.0f, 300));
-    post->m_TxContent = eng::Ref<eng::GuiLabel>(NMessageBoxSlots::AddLabelAt(*object, "TxContent", -20.0f, 0.0f, 300));
-    post->m_TxExpire = eng::Ref<eng::GuiLabel>(NMessageBoxSlots::AddLabelAt(*object, "TxExpire", 250.0f, 0.0f, 300));
+    post->m_TxSender =
+        eng::Ref<eng::GuiLabel>(NMessageBoxSlots::AddLabelAt(*object, "TxSender", -330.0f, 0.0f, 300));
+    post->m_TxContent =
+        eng::Ref<eng::GuiLabel>(NMessageBoxSlots::AddLabelAt(*object, "TxContent", -20.0f, 0.0f, 300));
+    post->m_TxExpire =
+        eng::Ref<eng::GuiLabel>(NMessageBoxSlots::AddLabelAt(*object, "TxExpire", 250.0f, 0.0f, 300));
     NMessageBoxSlots::AddButton(*object, "Btn_Take", 420.0f, 0.0f, post, "OnClick_Take", "Label_Post_Take");
     return post;
 }

@@ -22,7 +22,7 @@ TEST_F(ProgramRunTest, ASecondSocialRunListsNeitherTheTakenPostsNorAClaim) {
     const ProgramRun second = Walk({"--seed", "1", "--script", again.string()});
     ASSERT_EQ(second.exitCode, 0) << second.LastLine();
     EXPECT_NE(second.out.find("returning player"), std::string::npos);
-    EXPECT_EQ(second.out.find("request AttendenceCheck"), std::string::npos) << "claimed today already";
+    EXPECT_EQ(second.out.find("request AttendenceCheck: "), std::string::npos) << "claimed today already";
     EXPECT_EQ(second.out.find("GoldInven x5,000"), std::string::npos) << "the gift was taken";
     EXPECT_EQ(second.out.find("RubyInven x100"), std::string::npos);
     // The lottery post is left, opened one by one.

@@ -122,8 +122,8 @@ TEST_F(AttendanceFamiliesTest, TheTestServersNextDaySendsNothing) {
     EXPECT_EQ(m_Server->PostCount("AttendenceTestNextDay"), 0u);
 }
 
-// The stand-in's own boards: the login brings board 1, the dialog claims it, a second claim the same server day
-// is refused and changes nothing, the next server day opens the next step.
+// The stand-in's own boards: the login brings board 1, the dialog claims it, a second claim the same server
+// day is refused and changes nothing, the next server day opens the next step.
 class AttendanceBoardTest : public AttendanceFamiliesTest {
 public:
     void SetUp() override {
@@ -144,8 +144,8 @@ public:
         Login("attendance");
     }
     NAttendanceDlg* OpenBoard() {
-        eng::SceneObject* object =
-            NManagerBase::sm_BaseInstance->PushDialog(NAttendanceDlg::kPath, GameLoad::CachingType::Mortality_LoadStep);
+        eng::SceneObject* object = NManagerBase::sm_BaseInstance->PushDialog(
+            NAttendanceDlg::kPath, GameLoad::CachingType::Mortality_LoadStep);
         RunPaced([] { return false; }, 2);
         return object ? object->GetComponent<NAttendanceDlg>() : nullptr;
     }

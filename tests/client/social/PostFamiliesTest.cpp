@@ -5,10 +5,10 @@
 #include "client/data/NConstantsCS.h"
 #include "client/gui/NOkMessageBox.h"
 #include "client/model/social/NPostInven.h"
+#include "client/net/packets/social/WebPacketPostCardSell.h"
 #include "client/social/achievements/NAchieveRewardResultDlg.h"
 #include "client/social/post/NPostBoxGui.h"
 #include "client/social/post/NPostObjectGui.h"
-#include "client/net/packets/social/WebPacketPostCardSell.h"
 #include "engine/codec/JsonCodec.h"
 #include "engine/gui/GuiLabel.h"
 #include "testing/gameserver/PostHandlers.h"
@@ -45,8 +45,8 @@ public:
         m_Post = stores->AddComponent<NPostInven>();
     }
     NPostBoxGui* OpenBox() {
-        eng::SceneObject* object =
-            NManagerBase::sm_BaseInstance->PushDialog(NPostBoxGui::kPath, GameLoad::CachingType::Mortality_LoadStep);
+        eng::SceneObject* object = NManagerBase::sm_BaseInstance->PushDialog(
+            NPostBoxGui::kPath, GameLoad::CachingType::Mortality_LoadStep);
         RunPaced([] { return false; }, 2);
         RunQueue();
         return object ? object->GetComponent<NPostBoxGui>() : nullptr;
@@ -116,7 +116,8 @@ TEST_F(PostFamiliesTest, AFullPageWhileTheBoxIsOpenAsksForTheNextOne) {
             m_Post->OnRecvPostAllRequest_PostInven({Post(1000 + i)});
         }
         NPostBoxGui* box = c.boxOpen ? OpenBox() : nullptr;
-        // The scripted server answers every page alike: the second page brings nothing new and ends the paging.
+        // The scripted server answers every page alike: the second page brings nothing new and ends the
+        // paging.
         m_Server->SetReply("GetPostList", PageReply(1, c.listed));
         const std::size_t before = m_Server->PostCount("GetPostList");
         Run(m_Session->Process_PostAllRequest(false));
@@ -188,8 +189,9 @@ TEST_F(PostFamiliesTest, SellAllSendsTheCardPostsInBatches) {
     ASSERT_EQ(m_Post->CardPostCount(), 40u);
     const std::int64_t gold = m_User->Gold();
     box->OnClick_SellAll();
-    RunPaced([&] { return m_Post->CardPostCount() == 0 && !box->IsHeroPostSelling() && !NSession::IsWait2S(); },
-             4000);
+    RunPaced(
+        [&] { return m_Post->CardPostCount() == 0 && !box->IsHeroPostSelling() && !NSession::IsWait2S(); },
+        4000);
     std::vector<std::size_t> batches;
     for (const auto& request : m_Server->Requests()) {
         if (request.packet == "PostCardSell") {

@@ -121,7 +121,8 @@ TEST_F(AttendanceRulesTest, RefusesABoardTheAccountDoesNotHave) {
     EXPECT_EQ(m_Rules.NextDay(m_Social, 99, kMonday, board), WebResultCode::ERROR_ATTENDENCE_IS_NONE);
     std::uint8_t remain = 0;
     const std::vector<StageReward>* rewards = nullptr;
-    EXPECT_EQ(m_Rules.ClaimBonus(m_Social, 99, kMonday, remain, rewards), WebResultCode::ERROR_ATTENDENCE_IS_NONE);
+    EXPECT_EQ(m_Rules.ClaimBonus(m_Social, 99, kMonday, remain, rewards),
+              WebResultCode::ERROR_ATTENDENCE_IS_NONE);
 }
 
 TEST_F(AttendanceRulesTest, SevenDayBoardsKeepEachClaimedStep) {
@@ -138,7 +139,8 @@ TEST_F(AttendanceRulesTest, BonusWaitsForItsRewardCount) {
     std::uint8_t remain = 0;
     const std::vector<StageReward>* rewards = nullptr;
     for (int day = 0; day < 3; ++day) {
-        EXPECT_EQ(m_Rules.ClaimBonus(m_Social, 1, Day(day), remain, rewards), WebResultCode::ERROR_ATTENDENCE_BONUS_CNT)
+        EXPECT_EQ(m_Rules.ClaimBonus(m_Social, 1, Day(day), remain, rewards),
+                  WebResultCode::ERROR_ATTENDENCE_BONUS_CNT)
             << "after " << day << " claims";
         ASSERT_EQ(Claim(1, Day(day)), WebResultCode::OK);
     }
@@ -146,7 +148,8 @@ TEST_F(AttendanceRulesTest, BonusWaitsForItsRewardCount) {
     ASSERT_NE(rewards, nullptr);
     EXPECT_EQ(rewards->front().count, 1000u);
     EXPECT_EQ(remain, 0);
-    EXPECT_EQ(m_Rules.ClaimBonus(m_Social, 1, Day(2), remain, rewards), WebResultCode::ERROR_ATTENDENCE_BONUS_CNT);
+    EXPECT_EQ(m_Rules.ClaimBonus(m_Social, 1, Day(2), remain, rewards),
+              WebResultCode::ERROR_ATTENDENCE_BONUS_CNT);
 }
 
 TEST_F(AttendanceRulesTest, TestNextDayOpensTheNextStepAtOnce) {

@@ -1,6 +1,6 @@
 // The stand-in's post box: pages after the last number the client holds, a take that grants each post once
-// (a second one refused whole, nothing changed), lotteries drawn or chosen, letters into the friend's box, and
-// card posts taken into the hero collection or sold for gold.
+// (a second one refused whole, nothing changed), lotteries drawn or chosen, letters into the friend's box,
+// and card posts taken into the hero collection or sold for gold.
 #include "client/model/social/NPostInstance.h"
 #include "client/net/packets/social/WebPacketGetPostList.h"
 #include "client/net/packets/social/WebPacketPostCardSell.h"
@@ -22,7 +22,8 @@ using testing_gameserver::AccountStore;
 using testing_gameserver::PostHandlers;
 using Account = AccountStore::Account;
 
-NetPostInfo Gift(NRewardReposit reposit, std::uint32_t index, std::uint32_t count, POST_GROUP group = POST_GROUP::GIFT) {
+NetPostInfo Gift(NRewardReposit reposit, std::uint32_t index, std::uint32_t count,
+                 POST_GROUP group = POST_GROUP::GIFT) {
     NetPostInfo post;
     post.postGroup = static_cast<std::uint8_t>(group);
     NetRewardData reward;
@@ -46,7 +47,8 @@ public:
     template <class Reply, class Request>
     Reply Ask(const std::string& packet, const Request& request, WebResultCode code = {}) {
         Reply reply;
-        const std::string json = PostHandlers::Table().at(packet)(m_Store, *m_Account, eng::JsonCodec::Encode(request));
+        const std::string json =
+            PostHandlers::Table().at(packet)(m_Store, *m_Account, eng::JsonCodec::Encode(request));
         EXPECT_TRUE(eng::JsonCodec::Decode(json, reply)) << json;
         EXPECT_EQ(reply.ret_code, code) << packet << " " << json;
         return reply;
@@ -134,7 +136,8 @@ TEST_F(PostRulesTest, LotteryPostsAreDrawnOrChosen) {
     EXPECT_EQ(reply.packages[0].RewardIndex, 1002u);
     ASSERT_EQ(m_Account->heroes.size(), 1u);
     EXPECT_EQ(m_Account->heroes[0].card_index, 1002u);
-    Ask<WebPacket::PostTakeLotteryRecords::Response>("PostTakeLottery", request, WebResultCode::ERROR_POST_IS_NOT_EXIST);
+    Ask<WebPacket::PostTakeLotteryRecords::Response>("PostTakeLottery", request,
+                                                     WebResultCode::ERROR_POST_IS_NOT_EXIST);
 
     m_Store.SetDrawSeed(7);
     request.postSeq = drawn;
@@ -162,10 +165,11 @@ TEST_F(PostRulesTest, ALetterGoesIntoTheFriendsBox) {
         std::string text;
         WebResultCode code;
     };
-    const Case refused[] = {{"424242", "hi", WebResultCode::ERROR_POST_NOT_FOUND_FRIEND},
-                            {"not a number", "hi", WebResultCode::ERROR_POST_NOT_FOUND_FRIEND},
-                            {std::to_string(m_Account->userNo), "hi", WebResultCode::ERROR_POST_CAN_NOT_SEND_SELF},
-                            {std::to_string(m_Friend->userNo), "", WebResultCode::ERROR_POST_TEXT_TOO_LONG}};
+    const Case refused[] = {
+        {"424242", "hi", WebResultCode::ERROR_POST_NOT_FOUND_FRIEND},
+        {"not a number", "hi", WebResultCode::ERROR_POST_NOT_FOUND_FRIEND},
+        {std::to_string(m_Account->userNo), "hi", WebResultCode::ERROR_POST_CAN_NOT_SEND_SELF},
+        {std::to_string(m_Friend->userNo), "", WebResultCode::ERROR_POST_TEXT_TOO_LONG}};
     for (const Case& c : refused) {
         request.friend_seq = c.friendSeq;
         request.post_text = c.text;
@@ -175,14 +179,17 @@ TEST_F(PostRulesTest, ALetterGoesIntoTheFriendsBox) {
 }
 
 TEST_F(PostRulesTest, CardPostsAreTakenAsHeroesOrSoldForGold) {
-    const std::uint64_t first = AccountStore::AddPost(*m_Account, Gift(NRewardReposit::CardInven, 1003, 1, POST_GROUP::CARD));
-    const std::uint64_t second = AccountStore::AddPost(*m_Account, Gift(NRewardReposit::CardInven, 1004, 1, POST_GROUP::CARD));
+    const std::uint64_t first =
+        AccountStore::AddPost(*m_Account, Gift(NRewardReposit::CardInven, 1003, 1, POST_GROUP::CARD));
+    const std::uint64_t second =
+        AccountStore::AddPost(*m_Account, Gift(NRewardReposit::CardInven, 1004, 1, POST_GROUP::CARD));
     const std::uint64_t gift = AccountStore::AddPost(*m_Account, Gift(NRewardReposit::GoldInven, 5004, 1));
     Take({first}, WebResultCode::ERROR_POST_CAN_NOT_RECEIVE);
 
     WebPacket::PostCardTakeRecords::Request take;
     take.postSeqList = {gift};
-    Ask<WebPacket::PostCardTakeRecords::Response>("PostCardTake", take, WebResultCode::ERROR_POST_CAN_NOT_RECEIVE);
+    Ask<WebPacket::PostCardTakeRecords::Response>("PostCardTake", take,
+                                                  WebResultCode::ERROR_POST_CAN_NOT_RECEIVE);
     take.postSeqList = {first};
     const auto taken = Ask<WebPacket::PostCardTakeRecords::Response>("PostCardTake", take);
     EXPECT_EQ(taken.takeSeqList, (std::vector<std::uint64_t>{first}));
@@ -191,7 +198,8 @@ TEST_F(PostRulesTest, CardPostsAreTakenAsHeroesOrSoldForGold) {
 
     WebPacket::PostCardSellRecords::Request sell;
     sell.postSeqList = {first};
-    Ask<WebPacket::PostCardSellRecords::Response>("PostCardSell", sell, WebResultCode::ERROR_POST_IS_NOT_EXIST);
+    Ask<WebPacket::PostCardSellRecords::Response>("PostCardSell", sell,
+                                                  WebResultCode::ERROR_POST_IS_NOT_EXIST);
     sell.postSeqList = {second};
     const auto sold = Ask<WebPacket::PostCardSellRecords::Response>("PostCardSell", sell);
     EXPECT_EQ(sold.total_gold, 1000u + PostHandlers::kCardSellGold);

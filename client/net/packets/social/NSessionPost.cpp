@@ -97,67 +97,68 @@ void PresentLotteryEntry(const NetRewardData& entry, bool chiose) {
     NShopInven& shop = NShopInven::Instance();
     NDataManager* data = NDataManager::sm_Instance.Get();
     switch (entry.RewardReposit) {
-    case NRewardReposit::CardInven: {
-        std::shared_ptr<NCardInstance> hero = NCardTroopInven::TroopDic().FindCardInst(entry.RewardGuid);
-        if (hero) {
-            if (chiose) {
-                NNotice::OpenNotice(eng::TextFormat::Format("{0} {1}", hero->GetCardName(),
-                                                            NUtil::Localize("Tag_Hero_Get_N_1")));
-            } else {
-                shop.m_TryShopCards.push_back(hero);
+        case NRewardReposit::CardInven: {
+            std::shared_ptr<NCardInstance> hero = NCardTroopInven::TroopDic().FindCardInst(entry.RewardGuid);
+            if (hero) {
+                if (chiose) {
+                    NNotice::OpenNotice(eng::TextFormat::Format("{0} {1}", hero->GetCardName(),
+                                                                NUtil::Localize("Tag_Hero_Get_N_1")));
+                } else {
+                    shop.m_TryShopCards.push_back(hero);
+                }
+                if (entry.expireType != NItemExpireType::None) {
+                    hero->SetPeriodTime(entry.expireType, entry.expireDate);
+                }
             }
-            if (entry.expireType != NItemExpireType::None) {
-                hero->SetPeriodTime(entry.expireType, entry.expireDate);
+            if (NPostInven* post = NPostInven::sm_Instance.Get()) {
+                post->m_PostInstanace.reset();
+                post->m_SelectIdx = -1;
             }
-        }
-        if (NPostInven* post = NPostInven::sm_Instance.Get()) {
-            post->m_PostInstanace.reset();
-            post->m_SelectIdx = -1;
-        }
-        break;
-    }
-    case NRewardReposit::ItemInven: {
-        std::shared_ptr<NItemInstance> item = NItemInven::Instance().FindItemInst(entry.RewardGuid);
-        if (!item) {
             break;
         }
-        if (chiose) {
-            const std::string name = item->GetItemName();
-            const std::string shown = entry.RewardCount < 2
-                                          ? name
-                                          : eng::TextFormat::Format("{0} x{1}", name, entry.RewardCount);
-            NNotice::OpenNotice(eng::TextFormat::Format(NUtil::Localize("Label_Item_Get"), shown));
-        } else {
-            auto copy = std::make_shared<NItemInstance>(*item);
-            copy->SetItemCount(static_cast<int>(entry.RewardCount));
-            shop.m_TryShopItems.push_back(copy);
+        case NRewardReposit::ItemInven: {
+            std::shared_ptr<NItemInstance> item = NItemInven::Instance().FindItemInst(entry.RewardGuid);
+            if (!item) {
+                break;
+            }
+            if (chiose) {
+                const std::string name = item->GetItemName();
+                const std::string shown = entry.RewardCount < 2
+                                              ? name
+                                              : eng::TextFormat::Format("{0} x{1}", name, entry.RewardCount);
+                NNotice::OpenNotice(eng::TextFormat::Format(NUtil::Localize("Label_Item_Get"), shown));
+            } else {
+                auto copy = std::make_shared<NItemInstance>(*item);
+                copy->SetItemCount(static_cast<int>(entry.RewardCount));
+                shop.m_TryShopItems.push_back(copy);
+            }
+            if (entry.expireType != NItemExpireType::None) {
+                item->SetPeriodTime(entry.expireType, entry.expireDate);
+            }
+            break;
         }
-        if (entry.expireType != NItemExpireType::None) {
-            item->SetPeriodTime(entry.expireType, entry.expireDate);
-        }
-        break;
-    }
-    case NRewardReposit::AccountExpInven:
-    case NRewardReposit::CardExpInven:
-    case NRewardReposit::ItemInvenFromTrade:
-    case NRewardReposit::MileageInven:
-    case NRewardReposit::CostumeInven:
-    case NRewardReposit::Card_Post:
-        break;
-    default:
-        // A currency is presented as the item that stands for it.
-        if (auto row = data ? data->FindItemData(entry.RewardIndex) : nullptr) {
-            auto item = std::make_shared<NItemInstance>(std::shared_ptr<const NItemData>(row));
-            item->SetItemCount(static_cast<int>(entry.RewardCount));
-            shop.m_TryShopItems.push_back(item);
-        }
-        break;
+        case NRewardReposit::AccountExpInven:
+        case NRewardReposit::CardExpInven:
+        case NRewardReposit::ItemInvenFromTrade:
+        case NRewardReposit::MileageInven:
+        case NRewardReposit::CostumeInven:
+        case NRewardReposit::Card_Post:
+            break;
+        default:
+            // A currency is presented as the item that stands for it.
+            if (auto row = data ? data->FindItemData(entry.RewardIndex) : nullptr) {
+                auto item = std::make_shared<NItemInstance>(std::shared_ptr<const NItemData>(row));
+                item->SetItemCount(static_cast<int>(entry.RewardCount));
+                shop.m_TryShopItems.push_back(item);
+            }
+            break;
     }
 }
 
 }  // namespace
 
-eng::Task NSession::Process_PostTakelottery(std::shared_ptr<const NPostInstance> inst, int selectIdx, bool chiose) {
+eng::Task NSession::Process_PostTakelottery(std::shared_ptr<const NPostInstance> inst, int selectIdx,
+                                            bool chiose) {
     if (!inst) {
         co_return;
     }

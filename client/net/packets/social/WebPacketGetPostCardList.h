@@ -1,8 +1,8 @@
 #pragma once
 
 #include "client/net/session/NetProxy.h"
-#include "client/net/wire/NetPostInfo.h"
 #include "client/net/wire/NetPostCnt.h"
+#include "client/net/wire/NetPostInfo.h"
 
 #include <cstdint>
 #include <vector>
@@ -19,7 +19,8 @@ struct GetPostCardListRecords {
         std::vector<NetPostInfo> postList;
         std::vector<NetPostCnt> postCnt;
         bool haveNewPost = false;
-        ENG_RECORD_DERIVED(Response, ResponsePacketHeader, ENG_FIELD(postList), ENG_FIELD(postCnt), ENG_FIELD(haveNewPost))
+        ENG_RECORD_DERIVED(Response, ResponsePacketHeader, ENG_FIELD(postList), ENG_FIELD(postCnt),
+                           ENG_FIELD(haveNewPost))
     };
 };
 

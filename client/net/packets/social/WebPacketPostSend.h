@@ -13,7 +13,8 @@ struct PostSendRecords {
         std::string friend_seq;
         std::string friend_nick_name;
         std::string post_text;
-        ENG_RECORD_DERIVED(Request, RequestPacketHeader, ENG_FIELD(friend_seq), ENG_FIELD(friend_nick_name), ENG_FIELD(post_text))
+        ENG_RECORD_DERIVED(Request, RequestPacketHeader, ENG_FIELD(friend_seq), ENG_FIELD(friend_nick_name),
+                           ENG_FIELD(post_text))
     };
 };
 

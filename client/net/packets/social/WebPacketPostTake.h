@@ -20,7 +20,8 @@ struct PostTakeRecords {
         std::vector<std::uint64_t> takeSeqList;
         std::vector<NetPostCnt> postCnt;
         std::uint16_t post_unreadcnt = 0;
-        ENG_RECORD_DERIVED(Response, ResponsePacketHeader, ENG_FIELD(packages), ENG_FIELD(takeSeqList), ENG_FIELD(postCnt), ENG_FIELD(post_unreadcnt))
+        ENG_RECORD_DERIVED(Response, ResponsePacketHeader, ENG_FIELD(packages), ENG_FIELD(takeSeqList),
+                           ENG_FIELD(postCnt), ENG_FIELD(post_unreadcnt))
     };
 };
 
