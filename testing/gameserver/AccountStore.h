@@ -133,6 +133,7 @@ public:
     const SharedModeState& Shared() const { return m_Shared; }
     // The achievements the server judges.
     void SetAchievementRules(AchievementRules rules) { m_AchievementRules = std::move(rules); }
+    const AchievementRules& Achievements() const { return m_AchievementRules; }
     // The attendance boards the server judges.
     void SetAttendanceRules(AttendanceRules rules) { m_AttendanceRules = std::move(rules); }
     const AttendanceRules& Attendance() const { return m_AttendanceRules; }

@@ -7,6 +7,7 @@
 #include "engine/crypto/Aes256.h"
 #include "testing/gameserver/GrowthHandlers.h"
 #include "testing/gameserver/HandlerSupport.h"
+#include "testing/gameserver/AchievementHandlers.h"
 #include "testing/gameserver/AttendanceHandlers.h"
 #include "testing/gameserver/LobbyHandlers.h"
 #include "testing/gameserver/PostHandlers.h"
@@ -149,6 +150,8 @@ struct GameServer::Impl {
                 reply = *attendance;
             } else if (auto post = PostHandlers::Answer(accounts, packet, entry.json)) {
                 reply = *post;
+            } else if (auto claim = AchievementHandlers::Answer(accounts, packet, entry.json)) {
+                reply = *claim;
             } else if (auto lobbyAnswer = LobbyHandlers::Answer(accounts, packet, entry.json)) {
                 reply = *lobbyAnswer;
             } else if (TradeMarket::IsTradePacket(packet)) {

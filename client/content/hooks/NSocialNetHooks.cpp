@@ -8,6 +8,7 @@
 #include "client/lobby/NSceneLobbyRootGui.h"
 #include "client/net/packets/social/NSocialReplyHooks.h"
 #include "client/social/achievements/NAchieveRewardResultDlg.h"
+#include "client/social/achievements/NAdventureSchoolDlgGui.h"
 #include "client/social/attendance/NAttendanceDlg.h"
 #include "client/social/post/NPostBoxGui.h"
 #include "client/social/post/NPostHeroChoiceGui.h"
@@ -144,9 +145,34 @@ void InstallPostHooks() {
         });
 }
 
+void InstallAchievementHooks() {
+    NSocialReplyHooks::AchievementLotteryOriginQuery = [] {
+        return NAdventureSchoolDlgGui::sm_Instance.Get() ? InLotteryForm::AdvSchool : InLotteryForm::None;
+    };
+    NSocialReplyHooks::OnAchievementRewardTaken.Add([](const std::vector<std::uint32_t>& takes,
+                                                       const std::vector<NetRewardData>& packages,
+                                                       bool isExceeding, bool isRewardPost, bool presented) {
+        if (!presented) {
+            if (!packages.empty()) {
+                if (NAchieveRewardResultDlg* dialog = NAchieveRewardResultDlg::Push()) {
+                    dialog->UpdateMessage(isExceeding, isRewardPost);
+                    dialog->UpdateGui(packages);
+                }
+            } else if (isRewardPost) {
+                NOkMessageBox::OpenMessageBox(NUtil::Localize("Label_Common_Notify"),
+                                              NUtil::Localize("Message_Achievement_Send_Post"), nullptr, "");
+            }
+        }
+        (void)takes;
+        RedrawLobbyMarks();
+    });
+}
+
 }  // namespace
 
 void NContentHooks::InstallSocialNet() {
+    NSocialReplyHooks::AchievementLotteryOriginQuery = nullptr;
     InstallAttendanceHooks();
     InstallPostHooks();
+    InstallAchievementHooks();
 }

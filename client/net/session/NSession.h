@@ -384,6 +384,12 @@ public:
     eng::Task Process_PostCardTake(std::vector<std::uint64_t> postSeqList, bool takeAll);
     // The reply sets the gold to the server's total (never adds) and shows the sale.
     eng::Task Process_PostCardSell(std::vector<std::uint64_t> postSeqList, bool sellAll);
+    // Claims the reward of the first of `takes` (one step a claim: the other indexes stay open for the next
+    // claims); nothing is sent for none. A hero or item the claim gave goes to its lottery scene, after the
+    // post list was marked and the screens redrawn.
+    eng::Task Process_TakeAchievementReward(std::vector<std::uint32_t> takes, bool isExceeding);
+    // Sends nothing for id 0.
+    eng::Task Process_AchievementForceComplete(std::uint32_t id);
     // The reply stores the nickname and enters the lobby (the title when the nickname is empty).
     eng::Task Process_UserNickRegist(std::string nickname);
     // The signed-in and linked codes after a link of `linked`, in the sign-in manager and the saved

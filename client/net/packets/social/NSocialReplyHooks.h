@@ -1,9 +1,11 @@
 #pragma once
 
+#include "client/model/shop/InLotteryForm.h"
 #include "client/net/wire/NetRewardData.h"
 #include "engine/core/Hooks.h"
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -45,4 +47,13 @@ struct NSocialReplyHooks {
     static inline eng::Hooks<const std::vector<std::uint64_t>&, std::int64_t, std::int64_t,
                              const std::vector<std::shared_ptr<NCardInstance>>&, bool>
         OnPostCardSold;
+
+    // An achievement claim was answered (the rewards applied, the post list marked): the achievement
+    // screens redraw the claimed indexes and, unless the rewards went to the lottery scene (`presented`),
+    // the rewards are shown.
+    static inline eng::Hooks<const std::vector<std::uint32_t>&, const std::vector<NetRewardData>&, bool, bool, bool>
+        OnAchievementRewardTaken;
+    // The screen a claim's lottery presentation returns to (the open school, bingo or achievement dialog);
+    // None, the origin left as it is, while unset.
+    static inline std::function<InLotteryForm()> AchievementLotteryOriginQuery;
 };
