@@ -152,8 +152,10 @@
 #include "client/shop/NInAppBillingManager.h"
 #include "client/shop/NOkPriceDlg.h"
 #include "client/shop/NYSPriceDlg.h"
-#include "client/social/NAchieveRewardResultDlg.h"
 #include "client/net/packets/social/NetManager.h"
+#include "client/social/attendance/NAttendanceDlg.h"
+#include "client/social/post/NPostBoxGui.h"
+#include "client/social/achievements/NAchieveRewardResultDlg.h"
 #include "client/social/NChatManager.h"
 #include "client/social/NForumWebpage.h"
 #include "engine/core/Hooks.h"
@@ -372,6 +374,7 @@ void NClientContent::Register() {
     NContentHooks::InstallModeNet();
     NContentHooks::InstallChatNet();
     NContentHooks::InstallBooks();
+    NContentHooks::InstallSocialNet();
     eng::Layers::Define(kUiLayer, "UI");
     eng::Layers::Define(kGuiPopupLayer, "GuiPopup");
     RegisterTemplates();
@@ -427,6 +430,8 @@ void NClientContent::Register() {
     NStartAdventureGameDlg::RegisterTemplate();
     NPanelAdvClearTicketPopup::RegisterTemplate();
     NAchieveRewardResultDlg::RegisterTemplate();
+    NAttendanceDlg::RegisterTemplate();
+    NPostBoxGui::RegisterTemplate();
     NOkPriceDlg::RegisterTemplate();
     NSellRewardGui::RegisterTemplate();
     NVitalGauge::RegisterTemplates();

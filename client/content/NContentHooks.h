@@ -14,4 +14,5 @@ struct NContentHooks {
     static void InstallModeNet();     // client/net/packets/modes
     static void InstallChatNet();     // client/net/packets/social's chat connections
     static void InstallBooks();       // client/items/books' queries into the adventure map
+    static void InstallSocialNet();   // client/net/packets/social's boards, post, friends and achievements
 };

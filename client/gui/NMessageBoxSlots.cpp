@@ -174,6 +174,14 @@ eng::GuiLabel* NMessageBoxSlots::AddLabel(eng::SceneObject& parent, const char* 
     return label;
 }
 
+eng::GuiLabel* NMessageBoxSlots::AddLabelAt(eng::SceneObject& parent, const char* name, float x, float y,
+                                            int width) {
+    eng::GuiLabel* label = AddLabel(parent, name, y);
+    label->Owner().SetLocalPosition({x, y, 0.0f});
+    label->SetDimensions(width, 40);
+    return label;
+}
+
 eng::GuiToggle* NMessageBoxSlots::AddToggle(eng::SceneObject& parent, const std::string& name, float x, float y,
                                             int group) {
     eng::SceneObject* object = eng::SceneObject::Create(name, &parent);

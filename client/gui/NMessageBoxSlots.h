@@ -64,6 +64,8 @@ struct NMessageBoxSlots {
     // time on close and destroyed at the fade's end.
     static void BuildFrame(eng::SceneObject& root, NGuiBase& box, int width, int height);
     static eng::GuiLabel* AddLabel(eng::SceneObject& parent, const char* name, float y);
+    // A label of that width at (x, y), for the rows of a list.
+    static eng::GuiLabel* AddLabelAt(eng::SceneObject& parent, const char* name, float x, float y, int width);
     // The standard 600 x 320 frame with its caption and content labels.
     static void BuildTextFrame(eng::SceneObject& root, NGuiBase& box);
     // A button that runs the box's named operation, with its text on a child label.

@@ -28,7 +28,7 @@
 #include "client/net/session/NSession.h"
 #include "client/resources/AssetLoader.h"
 #include "client/resources/NObjectTemplate.h"
-#include "client/social/NPostHeroChoiceGui.h"
+#include "client/social/post/NPostHeroChoiceGui.h"
 #include "client/tutorial/NTutorialManagerGui.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/World.h"

@@ -45,7 +45,7 @@
 #include "client/net/session/NSession.h"
 #include "client/shop/NShopManager.h"
 #include "client/social/NForumWebpage.h"
-#include "client/social/NPostItemChoiceGui.h"
+#include "client/social/post/NPostItemChoiceGui.h"
 #include "engine/core/SceneObject.h"
 #include "engine/text/TextFormat.h"
 

@@ -25,6 +25,7 @@
 #include "client/resources/AssetLoader.h"
 #include "client/social/NChatManager.h"
 #include "client/social/NLobbyNotifyManagerGui.h"
+#include "client/social/attendance/NAttendanceDlg.h"
 #include "client/tutorial/NTutorialManagerGui.h"
 #include "engine/cinema/CutScene.h"
 #include "engine/core/Random.h"
@@ -106,10 +107,12 @@ bool NRtLobbyManager::IsTutorialBlocking() {
 }
 
 eng::Task NRtLobbyManager::CleanUpDialogForTutorial() {
-    // The attendance boards have no dialog class in this client yet, so only the notification board can
-    // stand in the tutorial's way.
+    // The notification board and the attendance boards would stand in the tutorial's way.
     while (NTutorialManagerGui::IsPlaying()) {
         if (NLobbyNotifyManagerGui* board = NLobbyNotifyManagerGui::sm_Instance.Get()) {
+            eng::World::Destroy(&board->Owner());
+        }
+        if (NAttendanceDlg* board = NAttendanceDlg::sm_Instance.Get()) {
             eng::World::Destroy(&board->Owner());
         }
         co_await eng::NextFrame{};
@@ -351,6 +354,10 @@ void NRtLobbyManager::RegistAttendence(bool bForcePush) {
         {NAttendanceData::NAttendanceType::Day7Event, kEventAttendancePath},
     };
     for (const auto& [type, path] : boards) {
+        const NAttendanceDlg* open = NAttendanceDlg::sm_Instance.Get();
+        if (open && open->m_AttendanceType == type) {
+            continue;
+        }
         const NUserInstance::AttendenceInstance* board = user->FindAttendence(type);
         if (board && board->net && board->NeedAttendenceCheck()) {
             popups->Add_Attendance(path, static_cast<int>(board->net->AttendenceIndex), 0.0f);

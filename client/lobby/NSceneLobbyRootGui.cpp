@@ -28,6 +28,7 @@
 #include "client/model/shop/NShopInven.h"
 #include "client/model/shop/NShopPackageInven.h"
 #include "client/model/social/NAchieveInven.h"
+#include "client/model/social/NPostInven.h"
 #include "client/net/login/NPlatformLoginManager.h"
 #include "client/net/platform/NWebPage.h"
 #include "client/net/session/NSession.h"
@@ -461,6 +462,10 @@ bool NSceneLobbyRootGui::IsNewMark(NewMarkType type) {
             return NShopPackageInven::IsNotify7Day();
         case NewMarkType::Package7DayRuby:
             return NShopPackageInven::IsNotify7DayRuby();
+        case NewMarkType::Post: {
+            const NPostInven* post = NPostInven::sm_Instance.Get();
+            return post && post->IsUnreadPost();
+        }
         case NewMarkType::AccountSkill: {
             const NUserInstance* user = NUserInstance::sm_Instance.Get();
             return user && user->IsActivePossibleASkill(static_cast<int>(user->SkillIndex()) + 1);
@@ -853,6 +858,7 @@ void NSceneLobbyRootGui::RegisterTemplate() {
             {"Btn_Post", "OnClick_OpenPostDlg", 400.0f, 250.0f},
             {"Btn_Rune", "ChangeToRune", -400.0f, 250.0f},
             {"Btn_Trade", "ChangeToTrade", -250.0f, 250.0f},
+            {"Btn_Attendance", "OnClick_OpenAttendence", -50.0f, 250.0f},
         };
         for (const Button& b : buttons) {
             NMessageBoxSlots::AddButton(root, b.name, b.x, b.y, screen, b.operation, b.name);

@@ -376,6 +376,10 @@ public:
     NetAttendenceInfo* FindAttendenceInfo(std::uint32_t attendenceIndex);
     AttendenceInstance* FindAttendence(NAttendanceData::NAttendanceType type);
     void RemoveAttendence(std::uint32_t index);
+    // A claim's answer for the board `dataIndex`: the held board takes the reply's step, day, today's flag
+    // and reward count (its index and registration stay) and stamps its check; a claim of a seven-day board
+    // also records the claimed step once. A board not held changes nothing.
+    void Recv_AttendenceCheck(std::uint32_t dataIndex, const NetAttendenceInfo& reply);
     NetAttendenceCheckInfo* FindAttendenceCheckInfo(std::uint32_t attendenceIndex, std::uint8_t day);
     // Every lobby frame: asks the server for fresh boards once the day has turned, at most every 5 seconds.
     void Check_UpdateAttendence();

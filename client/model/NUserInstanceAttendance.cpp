@@ -2,6 +2,7 @@
 #include "client/data/NConstants.h"
 #include "client/data/NDataManager.h"
 #include "client/model/NUserInstance.h"
+#include "client/model/shop/NShopPackageInven.h"
 #include "client/net/session/NSession.h"
 #include "engine/text/EnumTable.h"
 
@@ -100,6 +101,35 @@ void NUserInstance::RemoveAttendence(std::uint32_t index) {
     auto found = std::find_if(m_AttendenceInstance.begin(), m_AttendenceInstance.end(), HasIndex(index));
     if (found != m_AttendenceInstance.end()) {
         m_AttendenceInstance.erase(found);
+    }
+}
+
+void NUserInstance::Recv_AttendenceCheck(std::uint32_t dataIndex, const NetAttendenceInfo& reply) {
+    AttendenceInstance* board = FindAttendenceByIndex(dataIndex);
+    if (!board || !board->net) {
+        return;
+    }
+    NetAttendenceInfo& held = *board->net;
+    held.Attendence = reply.Attendence;
+    held.Day = reply.Day;
+    held.TodayRewarded = reply.TodayRewarded;
+    held.GetRewardedCnt = reply.GetRewardedCnt;
+    board->CheckNow();
+    if (dataIndex != NShopPackageInven::ATTENDENCE_7DAY_EVENT && dataIndex != NShopPackageInven::ATTENDENCE_7DAY_RUBY) {
+        return;
+    }
+    // An answer that has not marked today taken names the step after the one claimed.
+    if (!held.TodayRewarded && held.Attendence <= 1) {
+        return;
+    }
+    const std::uint32_t step = held.TodayRewarded ? held.Attendence : held.Attendence - 1;
+    const auto day = static_cast<std::uint8_t>(step);
+    if (!FindAttendenceCheckInfo(dataIndex, day)) {
+        NetAttendenceCheckInfo check;
+        check.AttendenceIndex = dataIndex;
+        check.Day = day;
+        check.reg_dt = GetNow();
+        m_AttendenceCheckList.push_back(check);
     }
 }
 

@@ -154,10 +154,11 @@ struct FileAccount {
     NetUserInfo userInfo;
     std::uint64_t masterCardSeq;
     FileModeState modes;
+    SocialState social;
     ENG_RECORD(FileAccount, ENG_FIELD(userNo), ENG_FIELD(socialId), ENG_FIELD(nickName),
                ENG_FIELD(sessionKey), ENG_FIELD(platform), ENG_FIELD(linkedPlatforms), ENG_FIELD(credentials),
                ENG_FIELD(left), ENG_FIELD(push), ENG_FIELD(saveData), ENG_FIELD(heroes), ENG_FIELD(userInfo),
-               ENG_FIELD(masterCardSeq), ENG_FIELD(modes))
+               ENG_FIELD(masterCardSeq), ENG_FIELD(modes), ENG_FIELD(social))
 };
 
 struct FileRaidBoss {
@@ -420,7 +421,8 @@ ModeState ModesOfFile(const FileModeState& f) {
 FileAccount FileAccountOf(const AccountStore::Account& a) {
     return {
         a.userNo, a.socialId, a.nickName, a.sessionKey, a.platform, a.linkedPlatforms, a.credentials,
-        a.left,   a.push,     a.saveData, a.heroes,     a.userInfo, a.masterCardSeq,   FileModesOf(a.modes)};
+        a.left,   a.push,     a.saveData, a.heroes,     a.userInfo, a.masterCardSeq,   FileModesOf(a.modes),
+        a.social};
 }
 
 AccountStore::Account AccountOfFile(const FileAccount& f) {
@@ -439,6 +441,7 @@ AccountStore::Account AccountOfFile(const FileAccount& f) {
     a.userInfo = f.userInfo;
     a.masterCardSeq = f.masterCardSeq;
     a.modes = ModesOfFile(f.modes);
+    a.social = f.social;
     return a;
 }
 

@@ -308,6 +308,9 @@ AccountStore::Account& AccountStore::NewAccount(const std::string& socialId) {
     fresh.heroes = m_StartHeroes;
     fresh.modes.items = m_StartItems;
     fresh.modes.tutorials = m_StartTutorials;
+    for (const NetPostInfo& post : m_StartPosts) {
+        AddPost(fresh, post);
+    }
     if (m_StartAccount) {
         m_StartAccount->ApplyTo(fresh.userInfo, fresh.platform, fresh.heroes, fresh.modes);
     }
@@ -489,6 +492,7 @@ std::optional<std::string> AccountStore::Answer(const std::string& packet, const
         for (const NetCardInfo* hero : TroopHeroes(*account, TroopType::Troop_Base, lastTroop)) {
             reply.card_list.push_back(WithoutDetails(*hero));
         }
+        reply.attendInfoList = m_AttendanceRules.Boards(account->social, ServerNow());
         reply.push_alram = account->push;
         reply.chatServer = m_ChatPeers ? m_ChatPeers->community : std::vector<std::string>{chatHost};
         reply.chatGuildServer = m_ChatPeers ? m_ChatPeers->guild : std::vector<std::string>{chatHost};
@@ -601,6 +605,12 @@ std::optional<std::string> AccountStore::Answer(const std::string& packet, const
     }
     // Account1st, PushEventCheck, NotifyDisplay, TroopsFormationChange: nothing to keep.
     return Code(C::OK);
+}
+
+std::uint64_t AccountStore::AddPost(Account& account, NetPostInfo post) {
+    post.postSeq = ++account.social.lastPostSeq;
+    account.social.posts.push_back(std::move(post));
+    return account.social.lastPostSeq;
 }
 
 }  // namespace testing_gameserver

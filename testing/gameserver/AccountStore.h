@@ -5,12 +5,14 @@
 #include "client/net/wire/NetCardInfo.h"
 #include "client/net/wire/NetUserInfo.h"
 #include "testing/gameserver/AchievementRules.h"
+#include "testing/gameserver/AttendanceRules.h"
 #include "testing/gameserver/CardGroups.h"
 #include "testing/gameserver/CollectRules.h"
 #include "testing/gameserver/CombineRules.h"
 #include "testing/gameserver/Draws.h"
 #include "testing/gameserver/ItemKinds.h"
 #include "testing/gameserver/ModeState.h"
+#include "testing/gameserver/SocialState.h"
 #include "testing/gameserver/StartAccount.h"
 
 #include <cstdint>
@@ -49,6 +51,8 @@ public:
         std::uint64_t masterCardSeq = 0;
         // The account's game-mode state (attempts, progress, league, items, quests, achievements, ...).
         ModeState modes;
+        // The account's social side (attendance boards, ...).
+        SocialState social;
     };
 
     // Reads the file when it exists: every account whole and the shared mode state (an unreadable file is
@@ -99,6 +103,10 @@ public:
     // The inventory items every new account starts with.
     void SetStartItems(std::vector<NetItemInfo> items);
     void SetStartTutorials(std::vector<NetTutorialInfo> tutorials);
+    // The posts every new account finds in its post box.
+    void SetStartPosts(std::vector<NetPostInfo> posts) { m_StartPosts = std::move(posts); }
+    // Puts a post into the account's post box under the account's next sequence number.
+    static std::uint64_t AddPost(Account& account, NetPostInfo post);
     // What every new account takes over the start values above (a --start-account file).
     void SetStartAccount(StartAccount start) { m_StartAccount = std::move(start); }
     // The adventure stages the server knows; without any, every stage follows the stand-in's fixed rule.
@@ -143,6 +151,13 @@ public:
     const SharedModeState& Shared() const { return m_Shared; }
     // The achievements the server judges.
     void SetAchievementRules(AchievementRules rules) { m_AchievementRules = std::move(rules); }
+    const AchievementRules& Achievements() const { return m_AchievementRules; }
+    // The attendance boards the server judges.
+    void SetAttendanceRules(AttendanceRules rules) { m_AttendanceRules = std::move(rules); }
+    const AttendanceRules& Attendance() const { return m_AttendanceRules; }
+    // The server's clock: the local clock moved by whole days (a test server's settable day).
+    void SetDayOffset(std::int32_t days) { m_DayOffset = days; }
+    eng::DateTime ServerNow() const { return eng::DateTime::Now().AddDays(m_DayOffset); }
     // The item table's kinds, which the item families tell devil crystals and passes apart by.
     void SetItemKinds(ItemKinds kinds) { m_ItemKinds = std::move(kinds); }
     const ItemKinds& Kinds() const { return m_ItemKinds; }
@@ -186,12 +201,15 @@ private:
     std::vector<NetCardInfo> m_StartHeroes;
     std::vector<NetItemInfo> m_StartItems;
     std::vector<NetTutorialInfo> m_StartTutorials;
+    std::vector<NetPostInfo> m_StartPosts;
     std::optional<StartAccount> m_StartAccount;
     std::map<std::uint32_t, StageRule> m_StageRules;
     std::map<std::int32_t, ChapterRule> m_ChapterRules;
     std::map<std::uint32_t, StoryStage> m_StoryStages;
     SharedModeState m_Shared;
     AchievementRules m_AchievementRules;
+    AttendanceRules m_AttendanceRules;
+    std::int32_t m_DayOffset = 0;
     ItemKinds m_ItemKinds;
     CombineRules m_CombineRules;
     CardGroups m_CardGroups;

@@ -42,6 +42,14 @@ public:
     static std::optional<AchievementRules> ReadTable(const std::string& path, std::string& error);
 
     void Add(Rule rule) { m_Rules.push_back(std::move(rule)); }
+    const Rule* Find(std::uint32_t id) const {
+        for (const Rule& rule : m_Rules) {
+            if (rule.id == id) {
+                return &rule;
+            }
+        }
+        return nullptr;
+    }
     bool Empty() const { return m_Rules.empty(); }
 
     // One event of the detail type (a stage cleared, a battle won): every running achievement whose current

@@ -7,7 +7,10 @@
 #include "engine/crypto/Aes256.h"
 #include "testing/gameserver/GrowthHandlers.h"
 #include "testing/gameserver/HandlerSupport.h"
+#include "testing/gameserver/AchievementHandlers.h"
+#include "testing/gameserver/AttendanceHandlers.h"
 #include "testing/gameserver/LobbyHandlers.h"
+#include "testing/gameserver/PostHandlers.h"
 #include "testing/gameserver/ModeHandlers.h"
 #include "testing/gameserver/TradeMarket.h"
 #include "client/net/login/WebPacketUserLogin.h"
@@ -143,6 +146,12 @@ struct GameServer::Impl {
                 reply = packet == "UserLogin" ? WithTradeUrl(*answer) : *answer;
             } else if (auto modeAnswer = ModeHandlers::Answer(accounts, packet, entry.json)) {
                 reply = *modeAnswer;
+            } else if (auto attendance = AttendanceHandlers::Answer(accounts, packet, entry.json)) {
+                reply = *attendance;
+            } else if (auto post = PostHandlers::Answer(accounts, packet, entry.json)) {
+                reply = *post;
+            } else if (auto claim = AchievementHandlers::Answer(accounts, packet, entry.json)) {
+                reply = *claim;
             } else if (auto lobbyAnswer = LobbyHandlers::Answer(accounts, packet, entry.json)) {
                 reply = *lobbyAnswer;
             } else if (TradeMarket::IsTradePacket(packet)) {
@@ -327,6 +336,21 @@ void GameServer::SetStartTutorials(std::vector<NetTutorialInfo> tutorials) {
 void GameServer::SetStartAccount(StartAccount start) {
     std::lock_guard lock(m_Impl->mutex);
     m_Impl->accounts.SetStartAccount(std::move(start));
+}
+
+void GameServer::SetStartPosts(std::vector<NetPostInfo> posts) {
+    std::lock_guard lock(m_Impl->mutex);
+    m_Impl->accounts.SetStartPosts(std::move(posts));
+}
+
+void GameServer::SetAttendanceRules(AttendanceRules rules) {
+    std::lock_guard<std::mutex> lock(m_Impl->mutex);
+    m_Impl->accounts.SetAttendanceRules(std::move(rules));
+}
+
+void GameServer::SetDayOffset(std::int32_t days) {
+    std::lock_guard<std::mutex> lock(m_Impl->mutex);
+    m_Impl->accounts.SetDayOffset(days);
 }
 
 void GameServer::SetAchievementRules(AchievementRules rules) {

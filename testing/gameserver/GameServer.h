@@ -83,10 +83,15 @@ public:
     // The inventory items every new account starts with.
     void SetStartItems(std::vector<NetItemInfo> items);
     void SetStartTutorials(std::vector<NetTutorialInfo> tutorials);
+    // The posts every new account finds in its post box.
+    void SetStartPosts(std::vector<NetPostInfo> posts);
     // What every new account takes over the start values (a --start-account file).
     void SetStartAccount(StartAccount start);
     // The achievements the server judges; their changes ride in the header of the answer that made them.
     void SetAchievementRules(AchievementRules rules);
+    // The attendance boards the server judges, and its clock moved by whole days (the settable server day).
+    void SetAttendanceRules(AttendanceRules rules);
+    void SetDayOffset(std::int32_t days);
     // The item table's kinds (devil crystals, their passes and tickets), by item index.
     void SetItemKinds(ItemKinds kinds);
     // The raid bosses every account shares (an account file's own bosses replace them).

@@ -101,7 +101,6 @@ std::string OkLobby(Account&, const std::string&) {
 
 }  // namespace
 
-// The stand-in's accounts claim no seven-day attendance days, so the check list answers empty.
 const std::map<std::string, LobbyHandlers::Handler>& LobbyHandlers::Table() {
     static const std::map<std::string, Handler> table = {
         {"ItemListAll", ItemListAll},
@@ -115,7 +114,6 @@ const std::map<std::string, LobbyHandlers::Handler>& LobbyHandlers::Table() {
         {"ExchangeGold", ExchangeGold},
         {"GuildSupportGold", GuildSupportGold},
         {"GuildSkillInfo", GuildSkillInfo},
-        {"AttendenceCheckList", OkLobby},
     };
     return table;
 }

@@ -76,16 +76,19 @@ bool LocalPeers::Start(const std::string& samples, const std::string& accountFil
     StartHeroes heroes;
     StartItems items;
     StartTutorials tutorials;
+    StartPosts posts;
     if (!ReadStartFile(samples, "StartWealth.json", wealth, m_Error) ||
         !ReadStartFile(samples, "StartHeroes.json", heroes, m_Error) ||
         !ReadStartFile(samples, "StartItems.json", items, m_Error) ||
-        !ReadStartFile(samples, "StartTutorials.json", tutorials, m_Error)) {
+        !ReadStartFile(samples, "StartTutorials.json", tutorials, m_Error) ||
+        !ReadStartFile(samples, "StartPosts.json", posts, m_Error)) {
         return false;
     }
     m_Server->SetStartWealth(wealth);
     m_Server->SetStartHeroes(std::move(heroes.heroes));
     m_Server->SetStartItems(std::move(items.items));
     m_Server->SetStartTutorials(std::move(tutorials.tutorials));
+    m_Server->SetStartPosts(std::move(posts.posts));
     if (m_StartAccount) {
         m_Server->SetStartAccount(*m_StartAccount);
     }
@@ -122,6 +125,14 @@ bool LocalPeers::Start(const std::string& samples, const std::string& accountFil
         return false;
     }
     m_Server->SetAchievementRules(std::move(*achievements));
+    // The attendance boards, so that the client's boards show what the server grants.
+    std::optional<AttendanceRules> attendance =
+        AttendanceRules::Read((fs::path(samples) / "bundle/xml").string(), tableError);
+    if (!attendance) {
+        m_Error = "the sample attendance table does not read: " + tableError;
+        return false;
+    }
+    m_Server->SetAttendanceRules(std::move(*attendance));
     // The item kinds tell the devil crystals and their passes apart.
     std::optional<ItemKinds> kinds =
         ItemKinds::ReadTable((fs::path(samples) / "bundle/xml/Item.xml").string(), tableError);

@@ -62,6 +62,12 @@ bool LoginWalk::AtLobby() {
                        [](const DialogView& dialog) { return dialog.name == "NPanelTopMenu"; });
 }
 
+bool LoginWalk::AttendanceBoardOpen() {
+    const std::vector<DialogView> dialogs = CommandPlayer::OpenDialogs();
+    return std::any_of(dialogs.begin(), dialogs.end(),
+                       [](const DialogView& dialog) { return dialog.name == "NAttendanceDlgPrefab"; });
+}
+
 bool LoginWalk::AtTitle() {
     NSession* session = NSession::sm_Session();
     if (!NSceneTitleRootGui::sm_Instance.Get() || !session ||
@@ -114,6 +120,17 @@ void LoginWalk::OnFrame() {
             m_IdleSeconds += static_cast<double>(eng::Time::UnscaledDeltaTime());
         }
         m_Settled = m_IdleFrames >= kSettleFrames && m_IdleSeconds >= kSettleSeconds;
+    }
+    // The attendance board the lobby shows at login stands over every lobby button: the walk closes it, as a
+    // player who has seen it would; a script that claims it opens it again from the lobby.
+    if (m_Settled && m_Player.Idle() && !m_BoardClosed &&
+        (m_Ending == Ending::Registered || m_Ending == Ending::Returning) && AttendanceBoardOpen()) {
+        m_BoardClosed = true;
+        m_Settled = false;
+        m_IdleFrames = 0;
+        m_IdleSeconds = 0.0;
+        Step("the attendance board shown at login: closed");
+        Play({"tap NAttendanceDlgPrefab/Btn_Close", "wait 1s"});
     }
     if (Done() || Stuck()) {
         return;

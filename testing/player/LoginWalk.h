@@ -52,6 +52,8 @@ public:
     static bool AtTitle();
     // The lobby stands with its top menu: a `walk lobby` from here has nothing to do.
     static bool AtLobby();
+    // The attendance board the lobby shows at login is open.
+    static bool AttendanceBoardOpen();
 
     // Called once a frame, after the frame's updates.
     void OnFrame();
@@ -95,6 +97,7 @@ private:
     std::int64_t m_IdleFrames = 0;
     double m_IdleSeconds = 0.0;
     bool m_Settled = false;
+    bool m_BoardClosed = false;
     std::string m_LastStep = "the start";
     std::string m_StuckAt;
 };

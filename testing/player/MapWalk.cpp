@@ -1,4 +1,5 @@
 #include "testing/player/MapWalk.h"
+#include "testing/player/LoginWalk.h"
 
 #include "client/data/NStageData.h"
 #include "client/model/NCardTroopInven.h"
@@ -36,6 +37,14 @@ void MapWalk::OnFrame() {
     }
     if (!m_Started) {
         m_Started = true;
+        // A lobby entered again shows the entry popups it queued (an unclaimed attendance board) first.
+        Play({"wait 1s"});
+    } else if (m_Player.Idle() && m_Leg == Leg::Enter) {
+        if (LoginWalk::AttendanceBoardOpen()) {
+            Step("the attendance board over the lobby: closed");
+            Play({"tap NAttendanceDlgPrefab/Btn_Close", "wait 1s"});
+            return;
+        }
         Step("to the adventure map");
         // The map's first chapter asks its information under the cover: the dump waits for it to lift.
         Play({"tap NSceneLobbyRootGui/Btn_Adventure", "wait scene sceneAdventure", "wait 2s", "dump"});

@@ -23,9 +23,9 @@
 #include "client/modes/towers/NStartInfiGameDlg.h"
 #include "client/net/session/NSession.h"
 #include "client/shop/NPackageDlg.h"
-#include "client/social/NAdventureSchoolDlgGui.h"
+#include "client/social/achievements/NAdventureSchoolDlgGui.h"
 #include "client/social/NChatWindowGui.h"
-#include "client/social/NPostBoxGui.h"
+#include "client/social/post/NPostBoxGui.h"
 #include "engine/core/Log.h"
 
 namespace {

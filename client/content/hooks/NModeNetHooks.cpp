@@ -31,7 +31,7 @@
 #include "client/modes/towers/NSceneInfiniteSelectRootGui.h"
 #include "client/net/packets/modes/NModeReplyHooks.h"
 #include "client/net/session/NBattleStartHooks.h"
-#include "client/social/NSceneFriendRootGui.h"
+#include "client/social/friends/NSceneFriendRootGui.h"
 
 #include <memory>
 #include <optional>

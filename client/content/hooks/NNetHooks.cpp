@@ -27,7 +27,7 @@
 #include "client/net/session/WebResultCodeHandler.h"
 #include "client/shop/NInAppBillingManager.h"
 #include "client/shop/NPanelCheckRubbyDlg.h"
-#include "client/social/NAchieveRewardResultDlg.h"
+#include "client/social/achievements/NAchieveRewardResultDlg.h"
 #include "client/social/NChatManager.h"
 #include "engine/core/SceneObject.h"
 

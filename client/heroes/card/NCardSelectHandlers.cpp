@@ -39,7 +39,7 @@
 #include "client/modes/adventure/NStartCrystalDungeonDlg.h"
 #include "client/modes/raid/NRaidManager.h"
 #include "client/net/session/NSession.h"
-#include "client/social/NPostHeroChoiceGui.h"
+#include "client/social/post/NPostHeroChoiceGui.h"
 #include "engine/core/SceneObject.h"
 
 #include <algorithm>

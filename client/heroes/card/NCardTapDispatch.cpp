@@ -21,7 +21,7 @@
 #include "client/modes/invade/NPanelInvadeDefenceToolDlg.h"
 #include "client/modes/invade/NPanelInvadeStartDlg.h"
 #include "client/net/session/NSession.h"
-#include "client/social/NPostHeroChoiceGui.h"
+#include "client/social/post/NPostHeroChoiceGui.h"
 #include "engine/core/SceneObject.h"
 
 #include <array>

@@ -45,6 +45,11 @@ public:
     std::vector<std::shared_ptr<NCardInstance>> m_TryShopCards;
     std::vector<std::shared_ptr<NItemInstance>> m_TryShopItems;
 
+    // Empties the presentation lists.
+    void ClearDummy() {
+        m_TryShopCards.clear();
+        m_TryShopItems.clear();
+    }
     // Some product's reward obtained in the shop holds that item row.
     static bool IsShopProduct(int itemIndex);
     // Changes to the lottery scene that presents the waiting heroes or items, remembering where it started

@@ -27,6 +27,8 @@ public:
     // The attendance boards of the seven-day event package and the seven-day ruby package.
     static constexpr std::uint32_t SEVEN_DAY_EVENT_ATTEN_INDEX = 5;
     static constexpr std::uint32_t SEVEN_DAY_RUBY_ATTEN_INDEX = 6;
+    static constexpr std::uint32_t ATTENDENCE_7DAY_EVENT = SEVEN_DAY_EVENT_ATTEN_INDEX;
+    static constexpr std::uint32_t ATTENDENCE_7DAY_RUBY = SEVEN_DAY_RUBY_ATTEN_INDEX;
 
     static NShopPackageInven& Instance();
     // Forgets the short-of-wealth offer and asks again for both seven-day check lists, for the next account.

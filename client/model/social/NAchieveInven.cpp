@@ -1,6 +1,8 @@
 #include "client/model/social/NAchieveInven.h"
 
 #include "client/data/NAchieveData.h"
+#include "client/data/NAchieveDetailData.h"
+#include "client/model/NUserInstance.h"
 #include "client/data/NDataManager.h"
 #include "client/net/session/NSession.h"
 #include "client/net/session/NSessionStores.h"
@@ -72,8 +74,70 @@ void NAchieveInven::OnDestroy() {
     }
 }
 
+bool NAchieveInven::AchieveInstance::IsCompleteAll() const {
+    if (!m_Data || m_Data->m_DetailStep.empty() || State() == NAchieveState::None) {
+        return false;
+    }
+    return Step() + 1u >= m_Data->m_DetailStep.size();
+}
+
+namespace {
+
+// The current step's row of the instance, or null past its steps.
+const NAchieveData::DetailStep* CurrentStep(const NAchieveInven::AchieveInstance& instance) {
+    if (!instance.m_Data || instance.Step() >= instance.m_Data->m_DetailStep.size()) {
+        return nullptr;
+    }
+    return &instance.m_Data->m_DetailStep[instance.Step()];
+}
+
+}  // namespace
+
+bool NAchieveInven::Request_TakeAchievementReward(const std::vector<const AchieveInstance*>& array) {
+    NSession* session = NSession::Existing();
+    if (!Dirty_Reward || !session) {
+        return false;
+    }
+    std::vector<std::uint32_t> takes;
+    bool isExceeding = false;
+    for (const AchieveInstance* instance : array) {
+        if (!instance || !instance->m_Data || instance->State() != NAchieveState::Complete) {
+            continue;
+        }
+        const NAchieveData::DetailStep* step = CurrentStep(*instance);
+        const bool byPost = instance->m_Data->m_RewardWay == NAchieveRewardWay::Post;
+        if (!byPost && step && step->m_RewardData &&
+            NUserInstance::CheckRepositAvailableSpace(step->m_RewardData.get()) != WebResultCode::OK) {
+            isExceeding = true;
+            continue;
+        }
+        takes.push_back(static_cast<std::uint32_t>(instance->m_Data->m_AchieveDataIndex));
+    }
+    if (takes.empty()) {
+        return false;
+    }
+    Dirty_Reward = false;
+    session->StartTask(session->Process_TakeAchievementReward(std::move(takes), isExceeding));
+    return true;
+}
+
+bool NAchieveInven::TrySend_AchievementForceComplete(const AchieveInstance& instance) {
+    NSession* session = NSession::Existing();
+    const NAchieveData::DetailStep* step = CurrentStep(instance);
+    if (!session || !instance.Unit || instance.State() != NAchieveState::Complete || !step || !step->m_DetailData) {
+        return false;
+    }
+    const NAchieveDetailType type = step->m_DetailData->m_DetailType;
+    if (type != NAchieveDetailType::Survey && type != NAchieveDetailType::Deck_Strength) {
+        return false;
+    }
+    session->StartTask(session->Process_AchievementForceComplete(instance.Unit->id));
+    return true;
+}
+
 void NAchieveInven::Clear() {
     m_Achieves.clear();
+    Dirty_Reward = true;
     NewAchievementFromServer = false;
     NewAchievementSchoolFromServer = false;
     m_Dirty = true;

@@ -32,6 +32,10 @@ public:
         // The steps completed and the progress in the current step; 0 without a record.
         std::uint16_t Step() const { return Unit ? Unit->step : 0; }
         std::uint32_t Count() const { return Unit ? Unit->count : 0; }
+        // The server's state of the current step; None without a record.
+        NAchieveState State() const { return Unit ? Unit->state : NAchieveState::None; }
+        // At its last step with a state of its own.
+        bool IsCompleteAll() const;
     };
 
     // One reported piece of progress: the condition value (a hero kind, a stage, ...) and how much.
@@ -56,6 +60,15 @@ public:
     // an earlier server day; true when the request went out. With bForeTuto the answer sets the lobby up
     // again, which waited for it.
     bool Request_AchieveList(bool bForeTuto);
+    // The claim guard: a claim is sent only while it is set, and clears it; the claim's answer (or failure)
+    // sets it again, so that one claim is outstanding at a time.
+    bool Dirty_Reward = true;
+    // Claims the completed ones of those achievements whose reward goes by post, or fits its storage (the
+    // others are held back, and the reward dialog says so). True when a claim was sent.
+    bool Request_TakeAchievementReward(const std::vector<const AchieveInstance*>& array);
+    // Asks the server to complete an achievement whose current step it cannot count (a survey, the deck's
+    // strength). True when the request was sent.
+    bool TrySend_AchievementForceComplete(const AchieveInstance& instance);
     // The list is to be fetched again.
     bool m_Dirty = true;
 

@@ -49,6 +49,7 @@ class NCardInstance;
 class NItemInstance;
 struct NItemData;
 class NPvpUserRankInfo;
+struct NPostInstance;
 class NUserInstance;
 struct NItemCombineData;
 struct NetLobbyInfo;
@@ -361,6 +362,34 @@ public:
     // The claimed days of those seven-day attendance boards; the reply adds the days not held yet and
     // lets the lobby show the seven-day package buttons.
     eng::Task Process_AttendenceCheckList(std::vector<std::uint32_t> attendenceIndexList);
+    // Today's reward of the board `data_index`: the reply applies the rewards, updates the held board (and
+    // records the claimed day of the two seven-day boards) and redraws the open boards; a failure closes them,
+    // and ERROR_ATTENDENCE_IS_NONE drops the board.
+    eng::Task Process_AttendenceCheck(std::uint32_t data_index);
+    // The bonus reward of the board `data_index`: the reply applies the rewards and keeps the reward count.
+    eng::Task Process_AttendenceBonusCheck(std::uint32_t data_index);
+    // Sends nothing: the family exists on the wire for test servers only.
+    eng::Task Process_AttendenceTestNextDay();
+    // The post families (NSessionPost.cpp). The list replies file the page into the post store; a full page
+    // while the post box is open asks for the next one. `bRepositionScroll` is not used.
+    eng::Task Process_PostAllRequest(bool bRepositionScroll);
+    eng::Task Process_GetPostCardList(bool bRepositionScroll);
+    // Takes those posts (nothing is sent for none); the reply applies the rewards and shows them.
+    eng::Task Process_PostTake(std::vector<std::uint64_t> guids, bool isExceeding, bool isLetter);
+    // Opens the lottery post: at random (`chiose` false: the drawn heroes and items go to the lottery scene)
+    // or with the chosen entry (notices instead).
+    eng::Task Process_PostTakelottery(std::shared_ptr<const NPostInstance> inst, int selectIdx, bool chiose);
+    eng::Task Process_PostSend(NetFriendInfo friendInfo, std::string sendMessage);
+    eng::Task Process_PostRead(std::vector<std::uint64_t> guids);
+    eng::Task Process_PostCardTake(std::vector<std::uint64_t> postSeqList, bool takeAll);
+    // The reply sets the gold to the server's total (never adds) and shows the sale.
+    eng::Task Process_PostCardSell(std::vector<std::uint64_t> postSeqList, bool sellAll);
+    // Claims the reward of the first of `takes` (one step a claim: the other indexes stay open for the next
+    // claims); nothing is sent for none. A hero or item the claim gave goes to its lottery scene, after the
+    // post list was marked and the screens redrawn.
+    eng::Task Process_TakeAchievementReward(std::vector<std::uint32_t> takes, bool isExceeding);
+    // Sends nothing for id 0.
+    eng::Task Process_AchievementForceComplete(std::uint32_t id);
     // The reply stores the nickname and enters the lobby (the title when the nickname is empty).
     eng::Task Process_UserNickRegist(std::string nickname);
     // The signed-in and linked codes after a link of `linked`, in the sign-in manager and the saved

@@ -35,6 +35,8 @@ tap NYNMessageBoxPreFab/Btn_Yes
 wait scene sceneLobbyLv1
 wait dialog NPanelTopMenu
 wait 120
+tap NAttendanceDlgPrefab/Btn_Close
+wait 60
 tap NSceneLobbyRootGui/Btn_Adventure
 wait scene sceneAdventure
 wait 120

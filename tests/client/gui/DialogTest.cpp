@@ -2,7 +2,7 @@
 #include "client/gui/NGuiBase.h"
 #include "client/lobby/NSceneLobbyRootGui.h"
 #include "client/social/NChatWindowGui.h"
-#include "client/social/NPostBoxGui.h"
+#include "client/social/post/NPostBoxGui.h"
 #include "engine/gui/GuiToggle.h"
 #include "engine/gui/GuiTweenAlpha.h"
 #include "engine/gui/GuiTweenPosition.h"

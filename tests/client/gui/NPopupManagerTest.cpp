@@ -11,7 +11,7 @@
 #include "client/modes/daily/NDailyDungeonManager.h"
 #include "client/modes/daily/NStartDailyGameDlg.h"
 #include "client/modes/towers/NStartInfiGameDlg.h"
-#include "client/social/NAdventureSchoolDlgGui.h"
+#include "client/social/achievements/NAdventureSchoolDlgGui.h"
 #include "engine/gui/GuiLabel.h"
 #include "engine/testing/Testing.h"
 #include "tests/support/CampaignRows.h"

@@ -34,7 +34,7 @@
 #include "client/modes/invade/NVisitHeroManager.h"
 #include "client/net/session/NSession.h"
 #include "client/resources/NObjectTemplate.h"
-#include "client/social/NPostHeroChoiceGui.h"
+#include "client/social/post/NPostHeroChoiceGui.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/World.h"
 #include "engine/gui/GuiLabel.h"

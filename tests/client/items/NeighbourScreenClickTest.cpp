@@ -22,7 +22,7 @@
 #include "client/resources/NObjectTemplate.h"
 #include "client/shop/NShopManager.h"
 #include "client/social/NForumWebpage.h"
-#include "client/social/NPostItemChoiceGui.h"
+#include "client/social/post/NPostItemChoiceGui.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/World.h"
 #include "tests/client/modes/ModeServerFixture.h"

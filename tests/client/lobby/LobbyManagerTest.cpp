@@ -10,6 +10,8 @@
 #include "client/lobby/NLobbyManager.h"
 #include "client/lobby/NPanelTopMenu.h"
 #include "client/lobby/NRtLobbyManager.h"
+#include "client/social/attendance/NAttendanceDlg.h"
+#include "engine/core/World.h"
 #include "client/model/NCardInstance.h"
 #include "client/model/NCardTroopInven.h"
 #include "client/model/NUserInstance.h"
@@ -214,6 +216,10 @@ TEST_F(LobbyManagerTest, TheOwnLobbyQueuesTheBoardsFirstThenTheDialogASummonLeft
     eng::testing::RunFrames(1);
     for (const Case& c : cases) {
         m_Popups->m_PopupList.clear();
+        // The board the case before opened: an open board of a kind is not queued again.
+        if (NAttendanceDlg* board = NAttendanceDlg::sm_Instance.Get()) {
+            eng::World::DestroyImmediate(&board->Owner());
+        }
         NShopInven::Instance().LotteryFrom = c.from;
         Session().DirtyDisplay = true;
         m_Lobby->InitLobby();

@@ -12,7 +12,7 @@
 #include "client/modes/challenge/NPanelChallengeSelectMatchDetailGui.h"
 #include "client/modes/challenge/NPanelChallengeSelectMatchGui.h"
 #include "client/modes/challenge/NSceneChallengeRootGui.h"
-#include "client/social/NSceneFriendRootGui.h"
+#include "client/social/friends/NSceneFriendRootGui.h"
 #include "engine/gui/GuiLabel.h"
 #include "tests/client/modes/ModeServerFixture.h"
 

@@ -110,6 +110,18 @@ AccountStore::Account FullAccount() {
     m.lastQuestPage = 33;
     m.composeResult = 34;
     m.composeRetryDiamond = 35;
+    NetAttendenceInfo board;
+    board.AttendenceIndex = 6;
+    board.Attendence = 2;
+    a.social.attendances = {board};
+    a.social.attendanceChecks = {{6, 1, eng::DateTime(2026, 5, 9, 0, 0, 0)}};
+    a.social.attendanceClaimDays = {{6, 739000}};
+    a.social.attendanceOpened = true;
+    NetPostInfo post;
+    post.postSeq = 3;
+    post.message = "hi";
+    a.social.posts = {post};
+    a.social.lastPostSeq = 3;
     return a;
 }
 
@@ -139,6 +151,8 @@ TEST(AccountFileTest, ARoundTripKeepsEveryPartOfTheAccountAndTheSharedState) {
     const nlohmann::json& account = json.at("accounts").at(0);
     EXPECT_EQ(account.size(), fields::Count<AccountStore::Account>()) << account.dump();
     EXPECT_EQ(account.at("modes").size(), fields::Count<ModeState>()) << account.at("modes").dump();
+    EXPECT_EQ(account.at("social").size(), fields::Count<testing_gameserver::SocialState>())
+        << account.at("social").dump();
     EXPECT_EQ(account.at("modes").at("attempts").at("key").size(), fields::Count<ModeState::Attempt>());
     EXPECT_EQ(json.at("shared").size(), fields::Count<SharedModeState>());
     EXPECT_EQ(json.at("shared").at("warCastle").size(), fields::Count<SharedModeState::WarCastle>());

@@ -25,7 +25,7 @@ protected:
             fs::create_directory_symlink(fs::absolute(fs::path("samples") / part), m_Root / part);
         }
         for (const char* file :
-             {"StartWealth.json", "StartHeroes.json", "StartItems.json", "StartTutorials.json"}) {
+             {"StartWealth.json", "StartHeroes.json", "StartItems.json", "StartTutorials.json", "StartPosts.json"}) {
             fs::copy_file(fs::path("samples/GameServer") / file, m_Root / "GameServer" / file);
         }
     }
@@ -77,6 +77,11 @@ TEST_F(StartFilesTest, ANewAccountStartsWithTheSampleHeroesWealthTicketsAndTutor
     ASSERT_EQ(account->modes.tutorials.size(), 1u) << "past the forced first battles";
     EXPECT_EQ(account->modes.tutorials[0].TutorialIndex, 45u);
     EXPECT_EQ(account->modes.tutorials[0].TutorialState, NTutorialState::TutorialClear);
+    // The post box: two gifts, a letter, a choice lottery and two hero cards, numbered in order.
+    ASSERT_EQ(account->social.posts.size(), 6u);
+    EXPECT_EQ(account->social.posts.front().postSeq, 1u);
+    EXPECT_EQ(account->social.posts.back().postSeq, 6u);
+    EXPECT_EQ(account->social.lastPostSeq, 6u);
 }
 
 TEST_F(StartFilesTest, AMissingOrUnreadableStartFileStopsTheStartNamingIt) {
@@ -93,6 +98,8 @@ TEST_F(StartFilesTest, AMissingOrUnreadableStartFileStopsTheStartNamingIt) {
         {"StartTutorials.json", std::nullopt, "StartTutorials.json is missing"},
         {"StartTutorials.json", "{\"tutorials\":[{\"TutorialState\":\"done\"}]}",
          "StartTutorials.json does not read"},
+        {"StartPosts.json", std::nullopt, "StartPosts.json is missing"},
+        {"StartPosts.json", "{\"posts\":[{\"postSeq\":\"one\"}]}", "StartPosts.json does not read"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.file) + " " + c.text.value_or("(missing)"));

@@ -1,6 +1,9 @@
 #include "client/model/NUserInstance.h"
 #include "client/model/shop/NShopPackageInven.h"
+#include "client/model/social/NPostInven.h"
 #include "client/net/packets/social/NSocialReplyHooks.h"
+#include "client/net/packets/social/WebPacketAttendenceBonusCheck.h"
+#include "client/net/packets/social/WebPacketAttendenceCheck.h"
 #include "client/net/packets/social/WebPacketAttendenceCheckList.h"
 #include "client/net/packets/social/WebPacketAttendenceUpdate.h"
 #include "client/net/session/NSession.h"
@@ -14,6 +17,7 @@ eng::Task NSession::Process_AttendenceUpdate() {
         if (NUserInstance* user = NUserInstance::sm_Instance.Get()) {
             user->Recv_UpdateAttendence(packet->RecvPacket().attendInfoList);
         }
+        NSocialReplyHooks::OnAttendenceUpdated.Run();
     });
     co_return;
 }
@@ -36,5 +40,67 @@ eng::Task NSession::Process_AttendenceCheckList(std::vector<std::uint32_t> atten
         }
         NSocialReplyHooks::OnAttendenceCheckListChanged.Run();
     });
+    co_return;
+}
+
+namespace {
+
+void ApplyPackages(const std::vector<NetRewardData>& packages) {
+    if (!packages.empty()) {
+        NUserInstance::ApplyRewardDatas(&packages);
+    }
+}
+
+// Rewards can arrive by post: the post list is fetched again.
+void MarkPostDirty() {
+    if (NPostInven* post = NPostInven::sm_Instance.Get()) {
+        post->PostDirty = true;
+    }
+}
+
+}  // namespace
+
+eng::Task NSession::Process_AttendenceCheck(std::uint32_t data_index) {
+    auto packet = std::make_shared<WebPacket::AttendenceCheck>();
+    packet->SendPacket().attendence_index = data_index;
+    packet->Send(
+        [packet, data_index] {
+            const auto& reply = packet->RecvPacket();
+            ApplyPackages(reply.packages);
+            if (NUserInstance* user = NUserInstance::sm_Instance.Get()) {
+                user->Recv_AttendenceCheck(data_index, reply.attendenceInfo);
+            }
+            MarkPostDirty();
+            NSocialReplyHooks::OnAttendenceChecked.Run(data_index);
+        },
+        [packet, data_index] {
+            NUserInstance* user = NUserInstance::sm_Instance.Get();
+            if (user && packet->RecvPacket().ret_code == WebResultCode::ERROR_ATTENDENCE_IS_NONE) {
+                user->RemoveAttendence(data_index);
+            }
+            NSocialReplyHooks::OnAttendenceCheckFailed.Run(data_index);
+        });
+    co_return;
+}
+
+eng::Task NSession::Process_AttendenceBonusCheck(std::uint32_t data_index) {
+    auto packet = std::make_shared<WebPacket::AttendenceBonusCheck>();
+    packet->SendPacket().attendence_index = data_index;
+    packet->Send(
+        [packet, data_index] {
+            const auto& reply = packet->RecvPacket();
+            ApplyPackages(reply.packages);
+            NUserInstance* user = NUserInstance::sm_Instance.Get();
+            if (NetAttendenceInfo* board = user ? user->FindAttendenceInfo(data_index) : nullptr) {
+                board->GetRewardedCnt = reply.po_remain_cnt;
+            }
+            MarkPostDirty();
+            NSocialReplyHooks::OnAttendenceBonusChecked.Run(data_index);
+        },
+        [] { NSocialReplyHooks::OnAttendenceBonusFailed.Run(); });
+    co_return;
+}
+
+eng::Task NSession::Process_AttendenceTestNextDay() {
     co_return;
 }

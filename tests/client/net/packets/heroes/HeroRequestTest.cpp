@@ -10,7 +10,7 @@
 #include "client/net/packets/items/WebPacketInvenExtend.h"
 #include "client/shop/NOkPriceDlg.h"
 #include "client/shop/NYSPriceDlg.h"
-#include "client/social/NAchieveRewardResultDlg.h"
+#include "client/social/achievements/NAchieveRewardResultDlg.h"
 #include "engine/codec/JsonCodec.h"
 #include "engine/core/World.h"
 #include "tests/client/heroes/HeroListFixture.h"

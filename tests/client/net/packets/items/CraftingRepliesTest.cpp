@@ -14,7 +14,7 @@
 #include "client/items/crafting/NpanelAwakenItemGui.h"
 #include "client/model/NCardTroopInven.h"
 #include "client/model/items/NItemInven.h"
-#include "client/social/NAchieveRewardResultDlg.h"
+#include "client/social/achievements/NAchieveRewardResultDlg.h"
 #include "engine/cinema/CutScene.h"
 #include "engine/core/SceneObject.h"
 #include "engine/gui/GuiLabel.h"

@@ -1,4 +1,4 @@
-#include "client/social/NSceneFriendRootGui.h"
+#include "client/social/friends/NSceneFriendRootGui.h"
 
 void NSceneFriendRootGui::Awake() {
     sm_Instance = eng::Ref<NSceneFriendRootGui>(this);

@@ -1,4 +1,4 @@
-#include "client/social/NAdventureSchoolDlgGui.h"
+#include "client/social/achievements/NAdventureSchoolDlgGui.h"
 
 void NAdventureSchoolDlgGui::Awake() {
     sm_Instance = eng::Ref<NAdventureSchoolDlgGui>(this);

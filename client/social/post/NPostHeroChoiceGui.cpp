@@ -1,4 +1,4 @@
-#include "client/social/NPostHeroChoiceGui.h"
+#include "client/social/post/NPostHeroChoiceGui.h"
 
 #include "client/data/NCardData.h"
 #include "client/heroes/NUpdateCardInstInfo.h"

@@ -1,4 +1,4 @@
-#include "client/social/NPostItemChoiceGui.h"
+#include "client/social/post/NPostItemChoiceGui.h"
 
 #include "client/items/NUpdateItemInfo.h"
 

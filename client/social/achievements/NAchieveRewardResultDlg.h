@@ -23,8 +23,8 @@ public:
     // One row per reward.
     eng::Ref<eng::SceneObject> m_RewardList;
 
-    // A plain claim (false, false) only asks for a touch to close; the other kinds' messages come with the
-    // post box and achievement screens.
+    // The delivery message: rewards sent by post, rewards held back because their storage is full (both
+    // joined on two lines), then the touch to close.
     void UpdateMessage(bool isExceeding, bool isRewardPost);
     // A caption and message of the caller's own (texts already localised). Takes std::string so that two
     // literals never pick the flag form.

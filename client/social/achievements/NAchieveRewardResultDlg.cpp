@@ -1,4 +1,4 @@
-#include "client/social/NAchieveRewardResultDlg.h"
+#include "client/social/achievements/NAchieveRewardResultDlg.h"
 
 #include "client/app/NManagerBase.h"
 #include "client/app/NUtil.h"
@@ -12,10 +12,19 @@
 
 void NAchieveRewardResultDlg::UpdateMessage(bool isExceeding, bool isRewardPost) {
     eng::GuiLabel* label = m_TxMessage.Get();
-    if (!label || isExceeding || isRewardPost) {
+    if (!label) {
         return;
     }
-    label->SetText(NUtil::Localize("Touch_Screen"));
+    std::string message;
+    if (isRewardPost) {
+        message = NUtil::Localize("Message_Achievement_Get_DirectPost");
+    }
+    if (isExceeding) {
+        const std::string full = NUtil::Localize("Message_Goods_FullErr_MailAll");
+        message = message.empty() ? full : eng::TextFormat::Format("{0}\n{1}", message, full);
+    }
+    const std::string touch = NUtil::Localize("Touch_Screen");
+    label->SetText(message.empty() ? touch : message + "\n" + touch);
 }
 
 void NAchieveRewardResultDlg::UpdateMessage(const std::string& caption, const std::string& message) {

@@ -1,0 +1,163 @@
+#include "client/social/attendance/NAttendanceDlg.h"
+
+#include "client/app/NAudioManager.h"
+#include "client/app/NUtil.h"
+#include "client/data/NDataManager.h"
+#include "client/data/NRewardData.h"
+#include "client/gui/NMessageBoxSlots.h"
+#include "client/model/NUserInstance.h"
+#include "client/net/session/NSession.h"
+#include "client/resources/NObjectTemplate.h"
+#include "client/social/attendance/NAttendanceObject.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/Task.h"
+#include "engine/core/World.h"
+#include "engine/gui/GuiButton.h"
+#include "engine/gui/GuiLabel.h"
+#include "engine/text/EnumTable.h"
+#include "engine/text/TextFormat.h"
+
+namespace {
+
+// The pause before a board whose claim failed closes.
+constexpr float kCloseWait = 0.5f;
+
+// A day's reward as one line: its first entry (the representative when it has one) and its count range.
+std::string RewardText(const std::shared_ptr<const NRewardData>& reward) {
+    if (!reward) {
+        return "";
+    }
+    if (const NRewardData::NRepositIndexCount* shown = reward->Representative()) {
+        return eng::TextFormat::Format("{0} x{1}", eng::EnumToString(shown->reposit), shown->count);
+    }
+    const std::vector<NRewardData::RewardInfo> lines = reward->GetRewardAll();
+    if (lines.empty()) {
+        return "";
+    }
+    const NRewardData::RewardInfo& line = lines.front();
+    return line.min == line.max
+               ? eng::TextFormat::Format("{0} x{1}", eng::EnumToString(line.reposit), line.min)
+               : eng::TextFormat::Format("{0} x{1}~{2}", eng::EnumToString(line.reposit), line.min, line.max);
+}
+
+}  // namespace
+
+void NAttendanceDlg::Awake() {
+    sm_Instance = eng::Ref<NAttendanceDlg>(this);
+}
+
+void NAttendanceDlg::Start() {
+    NGuiBase::Start();
+    RefreshGui();
+}
+
+void NAttendanceDlg::OnDestroy() {
+    NGuiBase::OnDestroy();
+    if (sm_Instance.Get() == this) {
+        sm_Instance.Reset();
+    }
+}
+
+void NAttendanceDlg::SetWaitForServer(bool wait) {
+    m_WaitForServer = wait;
+    RefreshChild();
+}
+
+void NAttendanceDlg::AttendenceCheck() {
+    NUserInstance* user = NUserInstance::sm_Instance.Get();
+    NUserInstance::AttendenceInstance* board = user ? user->FindAttendence(m_AttendanceType) : nullptr;
+    NSession* session = NSession::Existing();
+    if (m_WaitForServer || !board || !board->net || board->net->TodayRewarded || !session) {
+        return;
+    }
+    SetWaitForServer(true);
+    session->StartTask(session->Process_AttendenceCheck(board->net->AttendenceIndex));
+}
+
+void NAttendanceDlg::RecvReward() {
+    RefreshChild();
+    NAudioManager* audio = NAudioManager::sm_Instance.Get();
+    if (audio && m_ClearSound) {
+        audio->Play(m_ClearSound, eng::Vector3(0.0f), Owner().Name(), NAudioManager::AudioKind::oneshot);
+    }
+}
+
+void NAttendanceDlg::RefreshGui() {
+    for (const eng::Ref<NAttendanceObject>& day : m_Days) {
+        if (NAttendanceObject* object = day.Get()) {
+            eng::World::Destroy(&object->Owner());
+        }
+    }
+    m_Days.clear();
+    m_AttendenceIndex = 0;
+    NUserInstance* user = NUserInstance::sm_Instance.Get();
+    NUserInstance::AttendenceInstance* board = user ? user->FindAttendence(m_AttendanceType) : nullptr;
+    NDataManager* data = NDataManager::sm_Instance.Get();
+    std::shared_ptr<const NAttendanceData> row =
+        board && board->net && data ? data->FindAttendanceDataMap(board->net->AttendenceIndex) : nullptr;
+    if (!row) {
+        RefreshChild();
+        return;
+    }
+    m_AttendenceIndex = row->m_DataIndex;
+    if (eng::GuiLabel* title = m_TxTitle.Get()) {
+        title->SetText(NUtil::Localize(row->m_NameNs));
+    }
+    if (eng::SceneObject* list = m_DayList.Get()) {
+        for (const auto& [day, step] : row->m_Step) {
+            NAttendanceObject* object = NAttendanceObject::Create(*list, day);
+            object->SetData(day, RewardText(step.m_RewardData));
+            m_Days.emplace_back(object);
+        }
+    }
+    RefreshChild();
+}
+
+void NAttendanceDlg::RefreshChild() {
+    NUserInstance* user = NUserInstance::sm_Instance.Get();
+    NUserInstance::AttendenceInstance* board = user ? user->FindAttendence(m_AttendanceType) : nullptr;
+    const NetAttendenceInfo* net = board ? board->net.get() : nullptr;
+    for (const eng::Ref<NAttendanceObject>& ref : m_Days) {
+        NAttendanceObject* day = ref.Get();
+        if (!day) {
+            continue;
+        }
+        using State = NAttendanceObject::DayState;
+        State state = State::Later;
+        if (net && (day->Day() < net->Attendence || (day->Day() == net->Attendence && net->TodayRewarded))) {
+            state = State::Taken;
+        } else if (net && day->Day() == net->Attendence) {
+            state = State::Today;
+        }
+        day->SetState(state);
+    }
+    if (eng::GuiButton* check = m_BtnCheck.Get()) {
+        check->SetIsEnabled(net && !net->TodayRewarded && !m_WaitForServer);
+    }
+}
+
+eng::Task NAttendanceDlg::CloseCo() {
+    m_WaitForServer = false;
+    co_await eng::RealSeconds{kCloseWait};
+    OnClick_Close();
+}
+
+void NAttendanceDlg::RegisterTemplate() {
+    const std::pair<const char*, NAttendanceData::NAttendanceType> boards[] = {
+        {kPath, NAttendanceData::NAttendanceType::Default},
+        {kEventPath, NAttendanceData::NAttendanceType::Day7Event},
+    };
+    for (const auto& [path, type] : boards) {
+        NObjectTemplate::Register(path, "UI", [type](eng::SceneObject& root) {
+            auto* dialog = root.AddComponent<NAttendanceDlg>();
+            dialog->m_AttendanceType = type;
+            NMessageBoxSlots::BuildFrame(root, *dialog, 900, 520);
+            dialog->m_TxTitle = eng::Ref<eng::GuiLabel>(NMessageBoxSlots::AddLabel(root, "TxTitle", 220.0f));
+            dialog->m_DayList = eng::Ref<eng::SceneObject>(eng::SceneObject::Create("DayList", &root));
+            dialog->m_BtnCheck = eng::Ref<eng::GuiButton>(NMessageBoxSlots::AddButton(
+                root, "Btn_Check", -120.0f, -220.0f, dialog, "OnClick_Check", "Label_Attendance_Check"));
+            NMessageBoxSlots::AddButton(root, "Btn_Close", 120.0f, -220.0f, dialog, "OnClick_Close",
+                                        "Tag_Close");
+        });
+    }
+}

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "engine/core/Component.h"
+
+#include <cstdint>
+#include <string>
+
+namespace eng {
+class GuiLabel;
+}  // namespace eng
+
+// One day of an attendance board: its number, its reward and whether it was taken or is today's.
+class NAttendanceObject : public eng::Component {
+    ENG_CLASS(NAttendanceObject, eng::Component)
+public:
+    enum class DayState : std::int32_t { Later = 0, Today = 1, Taken = 2 };
+
+    eng::Ref<eng::GuiLabel> m_TxDay;
+    eng::Ref<eng::GuiLabel> m_TxReward;
+    eng::Ref<eng::GuiLabel> m_TxState;
+
+    void SetData(std::uint16_t day, const std::string& rewardText);
+    void SetState(DayState state);
+    std::uint16_t Day() const { return m_Day; }
+    DayState State() const { return m_State; }
+
+    // A row of the board's day list, with its three labels.
+    static NAttendanceObject* Create(eng::SceneObject& list, std::uint16_t day);
+
+private:
+    std::uint16_t m_Day = 0;
+    DayState m_State = DayState::Later;
+};
+
+ENG_OPERATIONS(NAttendanceObject)

@@ -1,0 +1,255 @@
+#include "client/social/post/NPostBoxGui.h"
+
+#include "client/app/NUtil.h"
+#include "client/data/NConstantsCS.h"
+#include "client/gui/NMessageBoxSlots.h"
+#include "client/gui/NOkMessageBox.h"
+#include "client/gui/NPopupMessageBoxScreenCover.h"
+#include "client/model/social/NPostInven.h"
+#include "client/net/session/NSession.h"
+#include "client/resources/NObjectTemplate.h"
+#include "client/social/post/NPostObjectGui.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/World.h"
+#include "engine/gui/GuiLabel.h"
+#include "engine/text/TextFormat.h"
+
+#include <algorithm>
+
+namespace {
+
+using Restriction = NConstantsCS::Restriction;
+
+bool OnTab(const NPostInstance& post, NPostBoxGui::TRY_GROUP tab) {
+    switch (tab) {
+        case NPostBoxGui::TRY_GROUP::POST:
+            return post.Group() != POST_GROUP::LETTER && post.Group() != POST_GROUP::CARD;
+        case NPostBoxGui::TRY_GROUP::LETTER:
+            return post.IsLetter();
+        case NPostBoxGui::TRY_GROUP::CARD:
+            return post.Group() == POST_GROUP::CARD;
+    }
+    return false;
+}
+
+std::vector<std::uint64_t> CardGuids(const NPostInven& inven, std::size_t most) {
+    std::vector<std::uint64_t> guids;
+    for (const auto& [guid, post] : inven.m_PostCardInstDic) {
+        if (guids.size() == most) {
+            break;
+        }
+        guids.push_back(guid);
+    }
+    return guids;
+}
+
+}  // namespace
+
+void NPostBoxGui::Awake() {
+    sm_NPostBoxGui = eng::Ref<NPostBoxGui>(this);
+}
+
+void NPostBoxGui::Start() {
+    NGuiBase::Start();
+    if (NSession* session = NSession::Existing(); session && session->CheckPost()) {
+        m_Tab = static_cast<TRY_GROUP>(std::clamp(session->GetPostTab(), 0, 2));
+        session->SetOpnePost(false, -1);
+    }
+    UpdateGuiBySession();
+    if (NPostInven* inven = NPostInven::sm_Instance.Get()) {
+        inven->Request_GetPostList(false);
+        inven->Request_GetPostCardList(false);
+    }
+}
+
+void NPostBoxGui::OnDestroy() {
+    NGuiBase::OnDestroy();
+    if (sm_NPostBoxGui.Get() == this) {
+        sm_NPostBoxGui.Reset();
+    }
+}
+
+void NPostBoxGui::UpdateGui() {
+    // Rows are kept and filled again: a box of hundreds of posts redraws without building its rows anew.
+    for (const eng::Ref<NPostObjectGui>& row : m_Rows) {
+        if (NPostObjectGui* object = row.Get()) {
+            object->Owner().SetActive(false);
+            m_Pool.push_back(row);
+        }
+    }
+    m_Rows.clear();
+    NPostInven* inven = NPostInven::sm_Instance.Get();
+    eng::SceneObject* grid = m_PostGrid.Get();
+    if (inven && grid) {
+        const auto& dic = m_Tab == TRY_GROUP::CARD ? inven->m_PostCardInstDic : inven->m_PostInstDic;
+        std::size_t pooled = 0;
+        // Newest first, as the server numbers them.
+        for (auto it = dic.rbegin(); it != dic.rend(); ++it) {
+            if (!OnTab(*it->second, m_Tab)) {
+                continue;
+            }
+            NPostObjectGui* row = nullptr;
+            while (!row && pooled < m_Pool.size()) {
+                row = m_Pool[pooled++].Get();
+            }
+            if (row) {
+                row->Owner().SetActive(true);
+                NPostObjectGui::Place(*row, m_Rows.size());
+            } else {
+                row = NPostObjectGui::Create(*grid, m_Rows.size());
+            }
+            row->SetPost(it->second);
+            m_Rows.emplace_back(row);
+        }
+        m_Pool.erase(m_Pool.begin(), m_Pool.begin() + static_cast<std::ptrdiff_t>(pooled));
+    }
+    if (eng::GuiLabel* empty = m_TxEmpty.Get()) {
+        empty->SetText(m_Rows.empty() ? NUtil::Localize("Label_Post_Empty") : "");
+    }
+    Update_PostCount();
+}
+
+void NPostBoxGui::UpdateGuiBySession() {
+    UpdateGui();
+}
+
+void NPostBoxGui::UpdateGuiByRemove(const std::vector<std::uint64_t>&) {
+    UpdateGui();
+}
+
+void NPostBoxGui::UpdateGuiByRemoveForLetter(const std::vector<std::uint64_t>&) {
+    if (m_Tab == TRY_GROUP::LETTER) {
+        UpdateGui();
+    }
+}
+
+void NPostBoxGui::UpdateGuiByRead(const std::vector<std::uint64_t>&) {
+    if (m_Tab == TRY_GROUP::LETTER) {
+        UpdateGui();
+    }
+}
+
+void NPostBoxGui::Update_PostCount() {
+    eng::GuiLabel* label = m_TxPostCount.Get();
+    NPostInven* inven = NPostInven::sm_Instance.Get();
+    if (!label || !inven) {
+        return;
+    }
+    const std::size_t held = m_Tab == TRY_GROUP::CARD ? inven->CardPostCount() : inven->PostCount();
+    std::uint32_t server = 0;
+    if (m_Tab == TRY_GROUP::CARD) {
+        server = inven->NetPostCount(POST_GROUP::CARD);
+    } else {
+        for (int group = 0; group < static_cast<int>(POST_GROUP::CARD); ++group) {
+            server += inven->NetPostCount(static_cast<POST_GROUP>(group));
+        }
+    }
+    label->SetText(eng::TextFormat::Format("{0}/{1}", held, std::max<std::size_t>(held, server)));
+}
+
+void NPostBoxGui::Next_PostReq() {
+    NPostInven* inven = NPostInven::sm_Instance.Get();
+    if (inven && inven->PostCount() < Restriction::PostMaxCnt) {
+        inven->Request_GetPostList(true);
+    }
+}
+
+void NPostBoxGui::Next_PostCardReq(bool bShowMessage) {
+    NPostInven* inven = NPostInven::sm_Instance.Get();
+    if (!inven) {
+        return;
+    }
+    if (inven->CardPostCount() < Restriction::PostCardShowMaxCnt) {
+        inven->Request_GetPostCardList(true);
+    } else if (bShowMessage) {
+        NOkMessageBox::OpenMessageBox(NUtil::Localize("Label_Common_Notify"),
+                                      NUtil::Localize("Post_Need_CardCleanUp"), nullptr, "");
+    }
+}
+
+void NPostBoxGui::StartHeroPostSell() {
+    NPostInven* inven = NPostInven::sm_Instance.Get();
+    if (!inven) {
+        return;
+    }
+    if (inven->m_PostCardInstDic.empty()) {
+        m_HeroSelling = false;
+        // The server may hold more card posts than the last page listed.
+        if (inven->NetPostCount(POST_GROUP::CARD) > 0) {
+            Next_PostCardReq(false);
+        } else {
+            UpdateGui();
+        }
+        return;
+    }
+    m_HeroSelling = true;
+    StartTask(HeroPostSellCo(), "HeroPostSellCo");
+}
+
+eng::Task NPostBoxGui::HeroPostSellCo() {
+    NPopupMessageBoxScreenCover::OpenPopupMessageBox(NUtil::Localize("SystemMSG_WaitForServer"), true, false);
+    co_await eng::RealSeconds{1.0f};
+    NPostInven* inven = NPostInven::sm_Instance.Get();
+    NSession* session = NSession::Existing();
+    if (!inven || !session) {
+        NPopupMessageBoxScreenCover::ClosePopupMessageBox();
+        m_HeroSelling = false;
+        co_return;
+    }
+    session->StartTask(session->Process_PostCardSell(CardGuids(*inven, Restriction::HeroSellCount), true));
+}
+
+void NPostBoxGui::SelectTab(TRY_GROUP tab) {
+    m_Tab = tab;
+    UpdateGui();
+}
+
+void NPostBoxGui::OnClick_TakeAll() {
+    NPostInven* inven = NPostInven::sm_Instance.Get();
+    NSession* session = NSession::Existing();
+    if (!inven || !session) {
+        return;
+    }
+    if (m_Tab == TRY_GROUP::CARD) {
+        std::vector<std::uint64_t> guids = CardGuids(*inven, inven->CardPostCount());
+        if (!guids.empty()) {
+            session->StartTask(session->Process_PostCardTake(std::move(guids), true));
+        }
+        return;
+    }
+    // Lottery posts are opened one by one; the rest are taken together.
+    std::vector<std::uint64_t> guids;
+    for (const auto& [guid, post] : inven->m_PostInstDic) {
+        if (OnTab(*post, m_Tab) && post->Group() != POST_GROUP::LOTTERY) {
+            guids.push_back(guid);
+        }
+    }
+    inven->SendPacket_TakePost(guids, m_Tab == TRY_GROUP::LETTER);
+}
+
+void NPostBoxGui::OnClick_SellAll() {
+    if (!m_HeroSelling) {
+        StartHeroPostSell();
+    }
+}
+
+void NPostBoxGui::RegisterTemplate() {
+    NObjectTemplate::Register(kPath, "UI", [](eng::SceneObject& root) {
+        auto* box = root.AddComponent<NPostBoxGui>();
+        NMessageBoxSlots::BuildFrame(root, *box, 1000, 640);
+        box->m_PostGrid = eng::Ref<eng::SceneObject>(eng::SceneObject::Create("PostGrid", &root));
+        box->m_TxPostCount = eng::Ref<eng::GuiLabel>(NMessageBoxSlots::AddLabel(root, "TxPostCount", 260.0f));
+        box->m_TxEmpty = eng::Ref<eng::GuiLabel>(NMessageBoxSlots::AddLabel(root, "TxEmpty", 0.0f));
+        NMessageBoxSlots::AddButton(root, "Tab_Post", -300.0f, 280.0f, box, "OnClick_TabPost",
+                                    "Label_Post_Tab_Post");
+        NMessageBoxSlots::AddButton(root, "Tab_Letter", -120.0f, 280.0f, box, "OnClick_TabLetter",
+                                    "Label_Post_Tab_Letter");
+        NMessageBoxSlots::AddButton(root, "Tab_Card", 60.0f, 280.0f, box, "OnClick_TabCard",
+                                    "Label_Post_Tab_Card");
+        NMessageBoxSlots::AddButton(root, "Btn_TakeAll", -200.0f, -280.0f, box, "OnClick_TakeAll",
+                                    "Label_Post_TakeAll");
+        NMessageBoxSlots::AddButton(root, "Btn_SellAll", 0.0f, -280.0f, box, "OnClick_SellAll",
+                                    "Label_Post_SellAll");
+        NMessageBoxSlots::AddButton(root, "Btn_Close", 200.0f, -280.0f, box, "OnClick_Close", "Tag_Close");
+    });
+}

@@ -1,0 +1,78 @@
+#pragma once
+
+#include "client/gui/NGuiBase.h"
+
+#include <cstdint>
+#include <vector>
+
+namespace eng {
+class GuiLabel;
+class SceneObject;
+}  // namespace eng
+
+class NPostObjectGui;
+
+// The post box: its tabs of gifts, letters and hero cards, each a list of post rows with a take button,
+// the take-all and sell-all buttons and the server's counts. Everything it shows comes from the post store;
+// every change is a request.
+class NPostBoxGui : public NGuiBase {
+    ENG_CLASS(NPostBoxGui, NGuiBase)
+public:
+    static constexpr const char* kPath = "bundle/gui/post/NPostBoxPrefab.prefab";
+
+    // The tabs.
+    enum class TRY_GROUP : std::int32_t { POST = 0, LETTER = 1, CARD = 2 };
+
+    static inline eng::Ref<NPostBoxGui> sm_NPostBoxGui;
+
+    TRY_GROUP m_Tab = TRY_GROUP::POST;
+    eng::Ref<eng::SceneObject> m_PostGrid;
+    eng::Ref<eng::GuiLabel> m_TxPostCount;
+    eng::Ref<eng::GuiLabel> m_TxEmpty;
+
+    void Awake() override;
+    void Start() override;
+    void OnDestroy() override;
+
+    // The list of the current tab afresh.
+    void UpdateGui();
+    // The whole box afresh.
+    void UpdateGuiBySession();
+    void UpdateGuiByRemove(const std::vector<std::uint64_t>& guids);
+    void UpdateGuiByRemoveForLetter(const std::vector<std::uint64_t>& guids);
+    void UpdateGuiByRead(const std::vector<std::uint64_t>& guids);
+    void Update_PostCount();
+    // The next page of ordinary posts while the box holds fewer than its most.
+    void Next_PostReq();
+    // The next page of card posts while the box holds fewer than its most; otherwise, when asked, says that
+    // the card posts must be cleaned up first.
+    void Next_PostCardReq(bool bShowMessage);
+    // Sends the next batch of card posts for sale after a second behind the wait popup; when none is left,
+    // asks for the next card page or redraws.
+    void StartHeroPostSell();
+    bool IsHeroPostSelling() const { return m_HeroSelling; }
+
+    void SelectTab(TRY_GROUP tab);
+    void OnClick_TabPost() { SelectTab(TRY_GROUP::POST); }
+    void OnClick_TabLetter() { SelectTab(TRY_GROUP::LETTER); }
+    void OnClick_TabCard() { SelectTab(TRY_GROUP::CARD); }
+    // Takes every post of the tab (the card tab: every card post).
+    void OnClick_TakeAll();
+    // Sells every card post, a batch at a time.
+    void OnClick_SellAll();
+
+    const std::vector<eng::Ref<NPostObjectGui>>& Rows() const { return m_Rows; }
+
+    static void RegisterTemplate();
+
+private:
+    eng::Task HeroPostSellCo();
+
+    // The rows shown, in order, and the rows kept hidden for the next redraw.
+    std::vector<eng::Ref<NPostObjectGui>> m_Rows;
+    std::vector<eng::Ref<NPostObjectGui>> m_Pool;
+    bool m_HeroSelling = false;
+};
+
+ENG_OPERATIONS(NPostBoxGui, ENG_OP(OnClick_TabPost), ENG_OP(OnClick_TabLetter), ENG_OP(OnClick_TabCard),
+               ENG_OP(OnClick_TakeAll), ENG_OP(OnClick_SellAll), ENG_OP(UpdateGui))

@@ -1,0 +1,79 @@
+#include "client/social/post/NPostObjectGui.h"
+
+#include "client/app/NUtil.h"
+#include "client/gui/NMessageBoxSlots.h"
+#include "client/model/social/NPostInven.h"
+#include "client/net/session/NSession.h"
+#include "engine/core/SceneObject.h"
+#include "engine/gui/GuiLabel.h"
+#include "engine/text/EnumTable.h"
+#include "engine/text/TextFormat.h"
+
+namespace {
+
+std::string ContentText(const NPostInstance& post) {
+    const NetPostInfo& net = post.m_NetPost;
+    if (post.IsLetter() || !net.package) {
+        return eng::GuiLabel::EscapeMarkup(net.message);
+    }
+    return eng::TextFormat::Format("{0} x{1}", eng::EnumToString(net.package->RewardReposit),
+                                   NUtil::GetMoneyString(std::to_string(net.package->RewardCount)));
+}
+
+}  // namespace
+
+void NPostObjectGui::SetPost(std::shared_ptr<const NPostInstance> post) {
+    m_Post = std::move(post);
+    if (!m_Post) {
+        return;
+    }
+    const NetPostInfo& net = m_Post->m_NetPost;
+    if (eng::GuiLabel* label = m_TxSender.Get()) {
+        label->SetText(eng::GuiLabel::EscapeMarkup(net.senderNickname));
+    }
+    if (eng::GuiLabel* label = m_TxContent.Get()) {
+        label->SetText(ContentText(*m_Post));
+    }
+    if (eng::GuiLabel* label = m_TxExpire.Get()) {
+        static const eng::DateTime kNoExpiry(1900, 1, 1);
+        label->SetText(net.expireTime > kNoExpiry ? net.expireTime.ToString("yyyy-MM-dd HH:mm") : "");
+    }
+}
+
+std::uint64_t NPostObjectGui::PostGuid() const {
+    return m_Post ? m_Post->m_PostGuid : 0;
+}
+
+void NPostObjectGui::OnClick_Take() {
+    NPostInven* inven = NPostInven::sm_Instance.Get();
+    NSession* session = NSession::Existing();
+    if (!m_Post || !inven || !session) {
+        return;
+    }
+    if (m_Post->Group() == POST_GROUP::CARD) {
+        session->StartTask(session->Process_PostCardTake({m_Post->m_PostGuid}, false));
+    } else if (m_Post->Group() == POST_GROUP::LOTTERY) {
+        session->StartTask(session->Process_PostTakelottery(m_Post, 0, false));
+    } else {
+        inven->SendPacket_TakePost({m_Post->m_PostGuid}, m_Post->IsLetter());
+    }
+}
+
+void NPostObjectGui::Place(NPostObjectGui& object, std::size_t row) {
+    object.Owner().SetName("Post[" + std::to_string(row + 1) + "]");
+    object.Owner().SetLocalPosition(eng::Vector3(0.0f, 150.0f - 50.0f * static_cast<float>(row), 0.0f));
+}
+
+NPostObjectGui* NPostObjectGui::Create(eng::SceneObject& grid, std::size_t row) {
+    eng::SceneObject* object = eng::SceneObject::Create("", &grid);
+    auto* post = object->AddComponent<NPostObjectGui>();
+    Place(*post, row);
+    post->m_TxSender =
+        eng::Ref<eng::GuiLabel>(NMessageBoxSlots::AddLabelAt(*object, "TxSender", -330.0f, 0.0f, 300));
+    post->m_TxContent =
+        eng::Ref<eng::GuiLabel>(NMessageBoxSlots::AddLabelAt(*object, "TxContent", -20.0f, 0.0f, 300));
+    post->m_TxExpire =
+        eng::Ref<eng::GuiLabel>(NMessageBoxSlots::AddLabelAt(*object, "TxExpire", 250.0f, 0.0f, 300));
+    NMessageBoxSlots::AddButton(*object, "Btn_Take", 420.0f, 0.0f, post, "OnClick_Take", "Label_Post_Take");
+    return post;
+}

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "client/net/wire/NetAttendenceCheckInfo.h"
+#include "client/net/wire/NetAttendenceInfo.h"
+#include "client/net/wire/NetPostInfo.h"
+#include "engine/codec/Record.h"
+
+#include <cstdint>
+#include <map>
+#include <vector>
+
+namespace testing_gameserver {
+
+// What the stand-in keeps of one account's social side: its attendance boards, the claimed days of the
+// seven-day boards, and the server day of each board's last claim. Stored in the account file as it stands,
+// so no member has an initialiser other than zero.
+struct SocialState {
+    std::vector<NetAttendenceInfo> attendances;
+    std::vector<NetAttendenceCheckInfo> attendanceChecks;
+    std::map<std::uint32_t, std::int32_t> attendanceClaimDays;
+    // The boards every account has were opened (at its first login).
+    bool attendanceOpened = false;
+    // The posts waiting in the post box (every group), and the last sequence number given to one.
+    std::vector<NetPostInfo> posts;
+    std::uint64_t lastPostSeq = 0;
+
+    ENG_RECORD(SocialState, ENG_FIELD(attendances), ENG_FIELD(attendanceChecks),
+               ENG_FIELD(attendanceClaimDays), ENG_FIELD(attendanceOpened), ENG_FIELD(posts),
+               ENG_FIELD(lastPostSeq))
+};
+
+// The posts every new account finds in its post box (a sample start file, like the start wealth): their
+// sequence numbers are given by the account.
+struct StartPosts {
+    std::vector<NetPostInfo> posts;
+    ENG_RECORD(StartPosts, ENG_FIELD(posts))
+};
+
+}  // namespace testing_gameserver

@@ -1,0 +1,34 @@
+// The social script twice on one data folder: the second run meets the same account, whose attendance board
+// was claimed today and whose gifts and letter were taken, so it claims nothing and lists no gift.
+#include "tests/apps/nclient/ProgramRun.h"
+
+#include <fstream>
+
+namespace nclient_test {
+namespace {
+
+TEST_F(ProgramRunTest, ASecondSocialRunListsNeitherTheTakenPostsNorAClaim) {
+    const ProgramRun first = Walk({"--seed", "1", "--script", "testing/scripts/social.txt"});
+    ASSERT_EQ(first.exitCode, 0) << first.LastLine();
+    ASSERT_NE(first.out.find("request AttendenceCheck: OK"), std::string::npos);
+
+    const fs::path again = m_Root / "again.txt";
+    std::ofstream(again) << "# the post box of the same account\n"
+                            "walk lobby\n"
+                            "tap NSceneLobbyRootGui/Btn_Post\n"
+                            "wait dialog NPostBoxPrefab\n"
+                            "wait 1s\n"
+                            "dump NPostBoxPrefab\n";
+    const ProgramRun second = Walk({"--seed", "1", "--script", again.string()});
+    ASSERT_EQ(second.exitCode, 0) << second.LastLine();
+    EXPECT_NE(second.out.find("returning player"), std::string::npos);
+    EXPECT_EQ(second.out.find("request AttendenceCheck: "), std::string::npos) << "claimed today already";
+    EXPECT_EQ(second.out.find("GoldInven x5,000"), std::string::npos) << "the gift was taken";
+    EXPECT_EQ(second.out.find("RubyInven x100"), std::string::npos);
+    // The lottery post is left, opened one by one.
+    EXPECT_NE(second.out.find("NPostBoxPrefab/PostGrid/Post[1]/TxContent"), std::string::npos);
+    EXPECT_EQ(second.out.find("NPostBoxPrefab/PostGrid/Post[2]/TxContent"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace nclient_test

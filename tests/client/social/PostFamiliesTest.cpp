@@ -1,0 +1,208 @@
+// The post families and the post box: posts received (expired ones and ones held skipped, 1 January 1900 no
+// expiry), paging while the box is open (a full page only, never past the box's most, never a page that
+// brought nothing new), takes against the stand-in (once each, a refused take changing nothing, a letter
+// delete's count) and the card sell-all in batches.
+#include "client/data/NConstantsCS.h"
+#include "client/gui/NOkMessageBox.h"
+#include "client/model/social/NPostInven.h"
+#include "client/net/packets/social/WebPacketPostCardSell.h"
+#include "client/social/achievements/NAchieveRewardResultDlg.h"
+#include "client/social/post/NPostBoxGui.h"
+#include "client/social/post/NPostObjectGui.h"
+#include "engine/codec/JsonCodec.h"
+#include "engine/gui/GuiLabel.h"
+#include "testing/gameserver/PostHandlers.h"
+#include "tests/client/modes/ModeServerFixture.h"
+
+#include <algorithm>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+NetPostInfo Post(std::uint64_t seq, POST_GROUP group = POST_GROUP::GIFT) {
+    NetPostInfo post;
+    post.postSeq = seq;
+    post.postGroup = static_cast<std::uint8_t>(group);
+    return post;
+}
+
+std::string PageReply(std::uint64_t first, std::size_t count) {
+    std::string json = R"({"ret_code":0,"postList":[)";
+    for (std::size_t i = 0; i < count; ++i) {
+        json += (i ? "," : "") + std::string(R"({"postSeq":)") + std::to_string(first + i) + "}";
+    }
+    return json + "]}";
+}
+
+class PostFamiliesTest : public modestest::ModeServerTest {
+public:
+    void SetUp() override {
+        ModeServerTest::SetUp();
+        eng::SceneObject* stores = eng::SceneObject::Create("PostStores");
+        stores->DontDestroyOnLoad();
+        m_Post = stores->AddComponent<NPostInven>();
+    }
+    NPostBoxGui* OpenBox() {
+        eng::SceneObject* object = NManagerBase::sm_BaseInstance->PushDialog(
+            NPostBoxGui::kPath, GameLoad::CachingType::Mortality_LoadStep);
+        RunPaced([] { return false; }, 2);
+        RunQueue();
+        return object ? object->GetComponent<NPostBoxGui>() : nullptr;
+    }
+    // A new account of the stand-in whose post box holds those posts.
+    void LoginWithPosts(const std::string& user, std::vector<NetPostInfo> posts) {
+        m_Server->SetStartPosts(std::move(posts));
+        Login(user);
+        m_Post->Clear();
+    }
+
+    NPostInven* m_Post = nullptr;
+};
+
+TEST_F(PostFamiliesTest, ReceiveSkipsExpiredAndHeldPosts) {
+    const eng::DateTime now = NSession::ServerNow();
+    struct Case {
+        const char* name;
+        eng::DateTime expire;
+        bool kept;
+    };
+    const Case cases[] = {
+        {"no expiry", eng::DateTime::MinValue(), true},
+        {"1 January 1900 is no expiry", eng::DateTime(1900, 1, 1), true},
+        {"expired a minute ago", now.AddSeconds(-60), false},
+        {"expires in an hour", now.AddSeconds(3600), true},
+        {"expired just after 1900", eng::DateTime(1900, 1, 2), false},
+    };
+    std::uint64_t seq = 10;
+    for (const Case& c : cases) {
+        NetPostInfo post = Post(++seq);
+        post.expireTime = c.expire;
+        m_Post->OnRecvPostAllRequest_PostInven({post});
+        EXPECT_EQ(m_Post->FindPostInst(seq) != nullptr, c.kept) << c.name;
+    }
+    // A post held already keeps its first record.
+    NetPostInfo again = Post(11);
+    again.message = "again";
+    m_Post->PostDirty = true;
+    m_Post->OnRecvPostAllRequest_PostInven({again, Post(0), Post(40, POST_GROUP::CARD)});
+    EXPECT_EQ(m_Post->FindPostInst(11)->m_NetPost.message, "");
+    EXPECT_EQ(m_Post->FindPostInst(0), nullptr) << "no post has number 0";
+    EXPECT_EQ(m_Post->FindPostInst(40), nullptr) << "card posts come with the card list";
+    EXPECT_FALSE(m_Post->PostDirty);
+    EXPECT_EQ(m_Post->LastPostSeq(), 14u);
+}
+
+TEST_F(PostFamiliesTest, AFullPageWhileTheBoxIsOpenAsksForTheNextOne) {
+    struct Case {
+        const char* name;
+        std::size_t listed;
+        bool boxOpen;
+        std::size_t held;
+        std::size_t requests;
+    };
+    const std::size_t page = NConstantsCS::Restriction::ReadPostCount;
+    const Case cases[] = {
+        {"a full page", page, true, 0, 2},
+        {"one short of a page", page - 1, true, 0, 1},
+        {"a full page with the box closed", page, false, 0, 1},
+        {"a full page with the box at its most", page, true, NConstantsCS::Restriction::PostMaxCnt, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        m_Post->Clear();
+        for (std::size_t i = 0; i < c.held; ++i) {
+            m_Post->OnRecvPostAllRequest_PostInven({Post(1000 + i)});
+        }
+        NPostBoxGui* box = c.boxOpen ? OpenBox() : nullptr;
+        // The scripted server answers every page alike: the second page brings nothing new and ends the
+        // paging.
+        m_Server->SetReply("GetPostList", PageReply(1, c.listed));
+        const std::size_t before = m_Server->PostCount("GetPostList");
+        Run(m_Session->Process_PostAllRequest(false));
+        RunQueue();
+        EXPECT_EQ(m_Server->PostCount("GetPostList") - before, c.requests);
+        if (box) {
+            eng::World::DestroyImmediate(&box->Owner());
+        }
+    }
+}
+
+TEST_F(PostFamiliesTest, TakesGrantOnceAndARefusedTakeChangesNothing) {
+    NetPostInfo gold = Post(0);
+    gold.package = NetRewardData{};
+    gold.package->RewardReposit = NRewardReposit::GoldInven;
+    gold.package->RewardIndex = 5004;
+    gold.package->RewardCount = 250;
+    NetPostInfo letter = Post(0, POST_GROUP::LETTER);
+    letter.senderNickname = "[ff0000]Mallory[-]";
+    letter.message = "<b>hello</b>";
+    LoginWithPosts("poster", {gold, letter});
+    NPostBoxGui* box = OpenBox();
+    ASSERT_NE(box, nullptr);
+    ASSERT_EQ(m_Post->PostCount(), 2u);
+    ASSERT_EQ(box->Rows().size(), 1u) << "the gift tab shows the gift";
+
+    // Nothing to take sends nothing.
+    EXPECT_FALSE(m_Post->SendPacket_TakePost({}));
+    ASSERT_TRUE(Run(m_Session->Process_PostTake({}, false, false)));
+    EXPECT_EQ(m_Server->PostCount("PostTake"), 0u);
+
+    const std::int64_t goldBefore = m_User->Gold();
+    box->OnClick_TakeAll();
+    ASSERT_TRUE(RunQueue());
+    EXPECT_EQ(m_User->Gold(), goldBefore + 250);
+    EXPECT_EQ(m_Post->PostCount(), 1u);
+    EXPECT_TRUE(box->Rows().empty());
+    EXPECT_TRUE(NAchieveRewardResultDlg::Push() != nullptr);
+
+    // The same post again: refused whole, nothing granted, the store as it was.
+    ASSERT_TRUE(Run(m_Session->Process_PostTake({1}, false, false)));
+    EXPECT_EQ(m_User->Gold(), goldBefore + 250);
+    EXPECT_EQ(m_Post->PostCount(), 1u);
+
+    // The letter: another player's text is shown as it was written, never as markup.
+    box->SelectTab(NPostBoxGui::TRY_GROUP::LETTER);
+    ASSERT_EQ(box->Rows().size(), 1u);
+    EXPECT_EQ(box->Rows()[0]->m_TxSender->Text(), eng::GuiLabel::EscapeMarkup("[ff0000]Mallory[-]"));
+    EXPECT_NE(box->Rows()[0]->m_TxSender->Text(), "[ff0000]Mallory[-]");
+    box->OnClick_TakeAll();
+    ASSERT_TRUE(RunQueue());
+    EXPECT_EQ(m_Post->PostCount(), 0u);
+    EXPECT_FALSE(m_Post->IsUnreadPost());
+}
+
+TEST_F(PostFamiliesTest, SellAllSendsTheCardPostsInBatches) {
+    std::vector<NetPostInfo> cards;
+    for (int i = 0; i < 40; ++i) {
+        NetPostInfo card = Post(0, POST_GROUP::CARD);
+        card.package = NetRewardData{};
+        card.package->RewardReposit = NRewardReposit::CardInven;
+        card.package->RewardIndex = 1001;
+        card.package->RewardCount = 1;
+        cards.push_back(card);
+    }
+    LoginWithPosts("seller", cards);
+    NPostBoxGui* box = OpenBox();
+    ASSERT_NE(box, nullptr);
+    ASSERT_EQ(m_Post->CardPostCount(), 40u);
+    const std::int64_t gold = m_User->Gold();
+    box->OnClick_SellAll();
+    RunPaced(
+        [&] { return m_Post->CardPostCount() == 0 && !box->IsHeroPostSelling() && !NSession::IsWait2S(); },
+        4000);
+    std::vector<std::size_t> batches;
+    for (const auto& request : m_Server->Requests()) {
+        if (request.packet == "PostCardSell") {
+            WebPacket::PostCardSellRecords::Request sent;
+            ASSERT_TRUE(eng::JsonCodec::Decode(request.json, sent));
+            batches.push_back(sent.postSeqList.size());
+        }
+    }
+    EXPECT_EQ(batches, (std::vector<std::size_t>{15, 15, 10}));
+    EXPECT_EQ(m_User->Gold(), gold + 40 * testing_gameserver::PostHandlers::kCardSellGold);
+    EXPECT_EQ(m_Post->CardPostCount(), 0u);
+}
+
+}  // namespace
