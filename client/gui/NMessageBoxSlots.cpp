@@ -165,6 +165,12 @@ void NMessageBoxSlots::BuildTextFrame(eng::SceneObject& root, NGuiBase& box) {
     AddLabel(root, "spContentText", 20.0f);
 }
 
+eng::SceneObject* NMessageBoxSlots::AddChild(eng::SceneObject& parent, const std::string& name, float x, float y) {
+    eng::SceneObject* object = eng::SceneObject::Create(name, &parent);
+    object->SetLocalPosition({x, y, 0.0f});
+    return object;
+}
+
 eng::GuiLabel* NMessageBoxSlots::AddLabel(eng::SceneObject& parent, const char* name, float y) {
     eng::SceneObject* object = eng::SceneObject::Create(name, &parent);
     object->SetLocalPosition({0.0f, y, 0.0f});

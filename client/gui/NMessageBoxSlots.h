@@ -63,6 +63,8 @@ struct NMessageBoxSlots {
     // A panel over the screen with a touch-catching background of that size, fading out for 0.2 s of real
     // time on close and destroyed at the fade's end.
     static void BuildFrame(eng::SceneObject& root, NGuiBase& box, int width, int height);
+    // An empty child object at (x, y) of its parent, for a template to hang widgets on.
+    static eng::SceneObject* AddChild(eng::SceneObject& parent, const std::string& name, float x, float y);
     static eng::GuiLabel* AddLabel(eng::SceneObject& parent, const char* name, float y);
     // A label of that width at (x, y), for the rows of a list.
     static eng::GuiLabel* AddLabelAt(eng::SceneObject& parent, const char* name, float x, float y, int width);

@@ -36,12 +36,6 @@ constexpr int kTabGroup = 21;
 constexpr int kTroopGroup = 22;
 constexpr int kHeroPanels = 5;
 
-eng::SceneObject* Place(eng::SceneObject& parent, const std::string& name, float x, float y) {
-    eng::SceneObject* object = eng::SceneObject::Create(name, &parent);
-    object->SetLocalPosition({x, y, 0.0f});
-    return object;
-}
-
 eng::Ref<eng::GuiLabel> Label(eng::SceneObject& parent, const char* name, float y) {
     return eng::Ref<eng::GuiLabel>(NMessageBoxSlots::AddLabel(parent, name, y));
 }
@@ -53,11 +47,11 @@ NUpdateItemInfo* AddSlot(eng::SceneObject& object, bool withLock, int size) {
     picture->SetCollider(true);
     auto* slot = object.AddComponent<NUpdateItemInfo>();
     slot->m_TxName = Label(object, "TxName", -50.0f);
-    eng::SceneObject* select = Place(object, "Select", 0.0f, 0.0f);
+    eng::SceneObject* select = NMessageBoxSlots::AddChild(object, "Select", 0.0f, 0.0f);
     select->SetActive(false);
     slot->m_objSelect = eng::Ref<eng::SceneObject>(select);
     if (withLock) {
-        eng::SceneObject* lock = Place(object, "Lock", 0.0f, 0.0f);
+        eng::SceneObject* lock = NMessageBoxSlots::AddChild(object, "Lock", 0.0f, 0.0f);
         lock->AddComponent<eng::GuiSprite>()->SetDimensions(40, 40);
         lock->SetActive(false);
         slot->m_objLock = eng::Ref<eng::SceneObject>(lock);
@@ -111,16 +105,16 @@ void RegisterItemDialog() {
         auto* dialog = root.AddComponent<NPanelItemInfoDlgGui>();
         NMessageBoxSlots::BuildFrame(root, *dialog, 560, 520);
         root.SetLocalPosition({-340.0f, 0.0f, 0.0f});
-        eng::SceneObject* slot = Place(root, "ItemSlot", -220.0f, 160.0f);
+        eng::SceneObject* slot = NMessageBoxSlots::AddChild(root, "ItemSlot", -220.0f, 160.0f);
         auto* info = slot->AddComponent<NUpdateItemInfo>();
         info->m_TxName = Label(*slot, "TxName", -50.0f);
         dialog->mNUpdateItemInfo = eng::Ref<NUpdateItemInfo>(info);
         dialog->m_TxItemName = Label(root, "TxItemName", 200.0f);
-        eng::SceneObject* price = Place(root, "RootSellPrice", 0.0f, 0.0f);
+        eng::SceneObject* price = NMessageBoxSlots::AddChild(root, "RootSellPrice", 0.0f, 0.0f);
         dialog->m_RootSellPrice = eng::Ref<eng::SceneObject>(price);
         dialog->m_TxItemSell = Label(*price, "TxItemSell", 120.0f);
         dialog->m_ItemDesc = Label(root, "ItemDesc", 60.0f);
-        eng::SceneObject* buttons = Place(root, "Buttons", 0.0f, -160.0f);
+        eng::SceneObject* buttons = NMessageBoxSlots::AddChild(root, "Buttons", 0.0f, -160.0f);
         auto* grid = buttons->AddComponent<eng::GuiGrid>();
         grid->SetCellWidth(90.0f);
         dialog->m_btnGrid = eng::Ref<eng::GuiGrid>(grid);
@@ -150,9 +144,9 @@ void RegisterItemDialog() {
 // A hero's equipment panel: the hero widget (a tap opens the hero) and the six slots, weapon to necklace.
 NItemInvenGui* AddHeroPanel(eng::SceneObject& parent, int index) {
     eng::SceneObject* object =
-        Place(parent, "Hero" + std::to_string(index + 1), 0.0f, 200.0f - 110.0f * index);
+        NMessageBoxSlots::AddChild(parent, "Hero" + std::to_string(index + 1), 0.0f, 200.0f - 110.0f * index);
     auto* panel = object->AddComponent<NItemInvenGui>();
-    eng::SceneObject* cardObject = Place(*object, "Card", -250.0f, 0.0f);
+    eng::SceneObject* cardObject = NMessageBoxSlots::AddChild(*object, "Card", -250.0f, 0.0f);
     auto* picture = cardObject->AddComponent<eng::GuiSprite>();
     picture->SetDimensions(72, 72);
     picture->SetCollider(true);
@@ -164,14 +158,14 @@ NItemInvenGui* AddHeroPanel(eng::SceneObject& parent, int index) {
     static constexpr const char* kSlotNames[NItemInvenGui::kEquipTypes] = {"Weapon", "Armor", "Gloves",
                                                                            "Shose",  "Ring",  "Necklace"};
     for (std::size_t i = 0; i < NItemInvenGui::kEquipTypes; ++i) {
-        eng::SceneObject* slot = Place(*object, kSlotNames[i], -160.0f + 75.0f * static_cast<float>(i), 0.0f);
+        eng::SceneObject* slot = NMessageBoxSlots::AddChild(*object, kSlotNames[i], -160.0f + 75.0f * static_cast<float>(i), 0.0f);
         panel->m_EquipSlots[i] = eng::Ref<NUpdateItemInfo>(AddSlot(*slot, true, 70));
     }
     return panel;
 }
 
 void AddItemView(eng::SceneObject& root, NSceneItemRootGui& screen) {
-    eng::SceneObject* object = Place(root, "NPanelItemViewGui", 380.0f, 0.0f);
+    eng::SceneObject* object = NMessageBoxSlots::AddChild(root, "NPanelItemViewGui", 380.0f, 0.0f);
     auto* view = object->AddComponent<NPanelItemViewGui>();
     const eng::Ref<NPanelItemViewGui> held(view);
     for (int troop = 1; troop <= NPanelItemViewGui::kTroopCount; ++troop) {
@@ -192,9 +186,9 @@ void AddItemView(eng::SceneObject& root, NSceneItemRootGui& screen) {
 }
 
 void AddGrid(eng::SceneObject& root, NSceneItemRootGui& screen) {
-    eng::SceneObject* object = Place(root, "ItemInven", -360.0f, 0.0f);
+    eng::SceneObject* object = NMessageBoxSlots::AddChild(root, "ItemInven", -360.0f, 0.0f);
     auto* grid = object->AddComponent<NPanelItemInvenGui>();
-    auto* cells = Place(*object, "Grid", 0.0f, 160.0f)->AddComponent<eng::GuiGrid>();
+    auto* cells = NMessageBoxSlots::AddChild(*object, "Grid", 0.0f, 160.0f)->AddComponent<eng::GuiGrid>();
     cells->SetCellWidth(100.0f);
     cells->SetCellHeight(110.0f);
     cells->SetMaxPerLine(4);
@@ -205,13 +199,13 @@ void AddGrid(eng::SceneObject& root, NSceneItemRootGui& screen) {
     grid->m_EmptyObject = Label(*object, "lbEmpty", 0.0f);
     grid->m_BtnExtend = eng::Ref<eng::GuiButton>(NMessageBoxSlots::AddButton(
         *object, "Btn_Extend", 160.0f, 260.0f, grid, "OnClick_TryExtend", "Label"));
-    auto* popup = Place(*object, "PopupFilter", -160.0f, 260.0f)->AddComponent<eng::GuiPopupList>();
+    auto* popup = NMessageBoxSlots::AddChild(*object, "PopupFilter", -160.0f, 260.0f)->AddComponent<eng::GuiPopupList>();
     grid->m_PopupFilter = eng::Ref<eng::GuiPopupList>(popup);
     screen.m_ItemInvenGui = eng::Ref<NPanelItemInvenGui>(grid);
 }
 
 void AddTabs(eng::SceneObject& root, NSceneItemRootGui& screen) {
-    eng::SceneObject* row = Place(root, "Tabs", -360.0f, 330.0f);
+    eng::SceneObject* row = NMessageBoxSlots::AddChild(root, "Tabs", -360.0f, 330.0f);
     auto* layout = row->AddComponent<NResizeGridOnlyWidth>();
     layout->maxOfColums = NSceneItemRootGui::kCategoryCount;
     screen.m_ResizeGridOnlyWidth = eng::Ref<NResizeGridOnlyWidth>(layout);
@@ -225,7 +219,7 @@ void AddTabs(eng::SceneObject& root, NSceneItemRootGui& screen) {
             }
         });
         screen.m_tgCategory.emplace_back(toggle);
-        eng::SceneObject* mark = Place(toggle->Owner(), "New", 50.0f, 25.0f);
+        eng::SceneObject* mark = NMessageBoxSlots::AddChild(toggle->Owner(), "New", 50.0f, 25.0f);
         mark->AddComponent<eng::GuiSprite>()->SetDimensions(20, 20);
         screen.m_newItemCategory.emplace_back(mark);
     }

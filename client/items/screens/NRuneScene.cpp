@@ -25,22 +25,19 @@
 
 #include <string>
 
+// Named around the unnamed one: the item scene batched beside it builds its screens with helpers of the same
+// names.
+namespace rune_scene {
 namespace {
 
-constexpr int kTabGroup = 23;
-constexpr int kTroopGroup = 24;
+constexpr int kRuneTabGroup = 23;
+constexpr int kRuneTroopGroup = 24;
 constexpr int kDeckSlots = 5;
 // The constants' Rune_Upgrade_Mat_Max.
 constexpr int kCombineMaterials = 5;
 
-eng::SceneObject* Place(eng::SceneObject& parent, const std::string& name, float x, float y) {
-    eng::SceneObject* object = eng::SceneObject::Create(name, &parent);
-    object->SetLocalPosition({x, y, 0.0f});
-    return object;
-}
-
 eng::Ref<NUpdateItemInfo> Slot(eng::SceneObject& parent, const std::string& name, float x, float y) {
-    eng::SceneObject* object = Place(parent, name, x, y);
+    eng::SceneObject* object = NMessageBoxSlots::AddChild(parent, name, x, y);
     auto* picture = object->AddComponent<eng::GuiSprite>();
     picture->SetDimensions(80, 80);
     picture->SetCollider(true);
@@ -51,7 +48,7 @@ eng::Ref<NUpdateItemInfo> Slot(eng::SceneObject& parent, const std::string& name
 }
 
 eng::Ref<NUpdateCardInstInfo> Card(eng::SceneObject& parent, const std::string& name, float x, float y) {
-    eng::SceneObject* object = Place(parent, name, x, y);
+    eng::SceneObject* object = NMessageBoxSlots::AddChild(parent, name, x, y);
     object->AddComponent<eng::GuiSprite>()->SetDimensions(72, 72);
     auto* card = object->AddComponent<NUpdateCardInstInfo>();
     card->TxName = eng::Ref<eng::GuiLabel>(NMessageBoxSlots::AddLabel(*object, "TxName", -44.0f));
@@ -59,9 +56,9 @@ eng::Ref<NUpdateCardInstInfo> Card(eng::SceneObject& parent, const std::string& 
 }
 
 void AddGrid(eng::SceneObject& root, NSceneRuneRootGui& screen) {
-    eng::SceneObject* object = Place(root, "ItemInven", -360.0f, 0.0f);
+    eng::SceneObject* object = NMessageBoxSlots::AddChild(root, "ItemInven", -360.0f, 0.0f);
     auto* grid = object->AddComponent<NPanelItemInvenGui>();
-    auto* cells = Place(*object, "Grid", 0.0f, 160.0f)->AddComponent<eng::GuiGrid>();
+    auto* cells = NMessageBoxSlots::AddChild(*object, "Grid", 0.0f, 160.0f)->AddComponent<eng::GuiGrid>();
     cells->SetCellWidth(100.0f);
     cells->SetCellHeight(110.0f);
     cells->SetMaxPerLine(4);
@@ -69,12 +66,12 @@ void AddGrid(eng::SceneObject& root, NSceneRuneRootGui& screen) {
     grid->m_ItemSlotPrefab = NObjectTemplate::Find(NConstants::NUpdateItemInfo_Path);
     grid->m_lbItemCount = eng::Ref<eng::GuiLabel>(NMessageBoxSlots::AddLabel(*object, "lbItemCount", 260.0f));
     grid->m_PopupFilter = eng::Ref<eng::GuiPopupList>(
-        Place(*object, "PopupFilter", -160.0f, 260.0f)->AddComponent<eng::GuiPopupList>());
+        NMessageBoxSlots::AddChild(*object, "PopupFilter", -160.0f, 260.0f)->AddComponent<eng::GuiPopupList>());
     screen.m_ItemInven = eng::Ref<NPanelItemInvenGui>(grid);
 }
 
 void AddHeroTab(eng::SceneObject& root, NSceneRuneRootGui& screen) {
-    eng::SceneObject* object = Place(root, "NRuneHeroEquip", 360.0f, 0.0f);
+    eng::SceneObject* object = NMessageBoxSlots::AddChild(root, "NRuneHeroEquip", 360.0f, 0.0f);
     auto* tab = object->AddComponent<NRuneHeroEquip>();
     tab->m_SelectCardInfo = Card(*object, "SelectCard", -200.0f, 180.0f);
     static constexpr const char* kRunes[] = {"RuneAd", "RuneAp", "RuneArmor"};
@@ -85,7 +82,7 @@ void AddHeroTab(eng::SceneObject& root, NSceneRuneRootGui& screen) {
     const eng::Ref<NRuneHeroEquip> held(tab);
     for (int troop = 1; troop <= 3; ++troop) {
         eng::GuiToggle* toggle = NMessageBoxSlots::AddToggle(*object, "Troop" + std::to_string(troop),
-                                                             -260.0f + 130.0f * troop, 40.0f, kTroopGroup);
+                                                             -260.0f + 130.0f * troop, 40.0f, kRuneTroopGroup);
         toggle->onChange.emplace_back([held, troop] {
             if (NRuneHeroEquip* target = held.Get()) {
                 target->OnChange_TroopNo(troop);
@@ -118,16 +115,16 @@ void RegisterRoot() {
         auto* screen = root.AddComponent<NSceneRuneRootGui>();
         AddGrid(root, *screen);
         AddHeroTab(root, *screen);
-        auto* combine = Place(root, "NRuneCombine", 360.0f, 0.0f)->AddComponent<NRuneCombine>();
+        auto* combine = NMessageBoxSlots::AddChild(root, "NRuneCombine", 360.0f, 0.0f)->AddComponent<NRuneCombine>();
         AddMaterialTab(*combine, kCombineMaterials, *screen, "OnClick_TryRuneCombine");
         screen->m_Combine = eng::Ref<NRuneCombine>(combine);
-        auto* conversion = Place(root, "NRuneConversion", 360.0f, 0.0f)->AddComponent<NRuneConversion>();
+        auto* conversion = NMessageBoxSlots::AddChild(root, "NRuneConversion", 360.0f, 0.0f)->AddComponent<NRuneConversion>();
         AddMaterialTab(*conversion, 1, *screen, "OnClick_TryRuneConversion");
         screen->m_Conversion = eng::Ref<NRuneConversion>(conversion);
         const eng::Ref<NSceneRuneRootGui> held(screen);
         for (int i = 0; i < 3; ++i) {
             eng::GuiToggle* toggle = NMessageBoxSlots::AddToggle(root, "Tab" + std::to_string(i),
-                                                                 160.0f + 150.0f * i, 330.0f, kTabGroup);
+                                                                 160.0f + 150.0f * i, 330.0f, kRuneTabGroup);
             if (i == 0) {
                 toggle->SetStartsActive(true);
             }
@@ -152,8 +149,9 @@ void BuildRuneScene() {
 }
 
 }  // namespace
+}  // namespace rune_scene
 
 void NRuneManager::RegisterScene() {
-    RegisterRoot();
-    eng::SceneManager::Register(kScenePath, [](eng::Scene&) { BuildRuneScene(); });
+    rune_scene::RegisterRoot();
+    eng::SceneManager::Register(kScenePath, [](eng::Scene&) { rune_scene::BuildRuneScene(); });
 }

@@ -2,6 +2,7 @@
 
 #include "client/gui/NSceneRootGuiBase.h"
 #include "client/heroes/GameSort.h"
+#include "client/resources/NObjectTemplate.h"
 
 #include <array>
 #include <cstdint>
@@ -18,7 +19,6 @@ class NItemInvenGui;
 class NPanelItemInvenGui;
 class NResizeGridOnlyWidth;
 struct NItemData;
-struct NObjectTemplate;
 
 // The item scene's main screen: six category tabs that configure the inventory grid, each with its new mark,
 // the troop's equipment panels, and the sell, decomposition, equip and devil-crystal dialogs it opens.
