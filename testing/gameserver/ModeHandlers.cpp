@@ -1076,8 +1076,20 @@ std::string EventStageClear(AccountStore&, Account& account, const std::string& 
     return Answer(reply);
 }
 
+// The kinds of event a server runs; None and the end marker are none.
+bool IsEventKind(NEventType type) {
+    const auto kind = static_cast<std::int32_t>(type);
+    return kind >= static_cast<std::int32_t>(NEventType::ShopRepurchaseDiscount) &&
+           kind < static_cast<std::int32_t>(NEventType::Max);
+}
+
 std::string EventClear(AccountStore&, Account& account, const std::string& json) {
-    auto request = Read<WebPacket::EventClearRecords::Request>(json);
+    WebPacket::EventClearRecords::Request request;
+    // A claim names an event the server runs: a real kind, a number and a step of it.
+    if (!Read(json, request) || !IsEventKind(request.eventType) || request.eventNum < 0 ||
+        request.clearStep < 0) {
+        return Code(C::ERROR_EVENT_INFO);
+    }
     account.modes.eventSteps[{static_cast<std::int32_t>(request.eventType),
                               static_cast<std::uint32_t>(request.eventNum)}] = request.clearStep;
     WebPacket::EventClearRecords::Response reply;

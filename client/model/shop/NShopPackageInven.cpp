@@ -50,7 +50,7 @@ const NetEventInfo* StageClearAttendenceEvent() {
         return nullptr;
     }
     const eng::DateTime now = NSession::ServerNow();
-    for (const NetEventInfo& info : events->m_EventInfos) {
+    for (const NetEventInfo& info : events->m_EventInfoList) {
         if (info.eventType == NEventType::StageClearAttendence && info.beginDate <= now &&
             now < info.endDate) {
             return &info;

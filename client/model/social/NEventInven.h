@@ -3,8 +3,10 @@
 #include "client/net/wire/NetEventInfo.h"
 #include "engine/core/Component.h"
 #include "engine/text/DateTime.h"
+#include "engine/text/TimeSpan.h"
 
 #include <optional>
+#include <utility>
 #include <vector>
 
 // The events store. For now the day-bound part the account model drives: the play clock of the current
@@ -28,18 +30,55 @@ public:
     double m_TodayJoinTime = 0.0;
     double m_StartTime = 0.0;
 
-    // The server's event records held; a record of an event already held replaces it (by type and number).
-    std::vector<NetEventInfo> m_EventInfos;
+    // The server's event records held, in the order the server sent them; never re-sorted.
+    std::vector<NetEventInfo> m_EventInfoList;
+    // The kind of the tab last opened in the event window.
+    NEventType m_LastEventType = NEventType::None;
+    NEventType LastEventType() const { return m_LastEventType; }
+    void SetLastEventType(NEventType type) { m_LastEventType = type; }
+
+    // A whole new list from the server replaces the held one.
+    void SetEventInfoList(std::vector<NetEventInfo> list) { m_EventInfoList = std::move(list); }
+    // Copies the record into every held record of its kind and number, in place, so holders of a held record
+    // see the new values; a record of an event not held is dropped (the next full list brings it).
     void SetEventInfo(const NetEventInfo& info);
-    // The first held record of that event type, or none.
+    void SetEventInfo(const std::vector<NetEventInfo>& list);
+    // Everything but the kind, from origin into target; nothing when either is missing.
+    static void NetEventInfo_DeepCopy(NetEventInfo* target, const NetEventInfo* origin);
+    // The first held record of that event type, whatever its dates, or none.
     const NetEventInfo* FindEventInfo(NEventType type) const;
-    // Forgets the held event records for the next account.
 
     // Whether the event is on now (server clock): within its dates, both bounds included, and with
-    // checkActive also within its daily hours (begin included, end excluded).
+    // checkActive also within its daily hours (begin included, end excluded; never across midnight).
     static bool IsEnable(const NetEventInfo* info, bool checkActive);
+    // Within its dates, hours not applied.
+    bool IsAlive(const NetEventInfo* info) const;
+    // From the begin date's day plus its begin hour to the end date's day plus its end hour.
+    bool IsEnableDate(const NetEventInfo* info) const;
+    // Within today's hour window, both ends included.
+    bool IsEnableHour(const NetEventInfo* info) const;
+    // When the event closes today; the minimum date-time when it is not on now.
+    static eng::DateTime GetEndDateTime(const NetEventInfo* info);
+    // Time left of a repurchase discount (from its reset date for Data4 minutes); zero for other kinds.
+    eng::TimeSpan GetRemainDateEvent(const NetEventInfo* info) const;
+    bool IsRemainTimeEvent(NEventType type, int number) const;
+    bool IsRemainTimeEvent(NEventType type) const;
+
+    // The first held record of each kind and number, whatever its dates.
+    std::vector<const NetEventInfo*> GetEnableEventList() const;
+    // Every held record of that kind (first of each number), whatever its dates.
+    std::vector<const NetEventInfo*> GetEnableEventList(NEventType type) const;
+    // For each kind the first held record that is on, at most one a kind.
+    std::vector<const NetEventInfo*> GetEnableEventListByType(bool checkActive) const;
     // The first held record of that kind that is on now, daily hours applied; none otherwise.
     const NetEventInfo* GetEnableEvent(NEventType type) const;
+    // The held record of that kind and number, dates not tested; a negative number matches nothing.
+    const NetEventInfo* GetEnableEvent(NEventType type, int number) const;
+    // The running events that count as tabs (the stage-clear attendance never does).
+    int GetEnableEventListByTabCount() const;
+    // Whether the record gets a tab in the event window.
+    bool IsEventTab(const NetEventInfo* info) const;
+
     // The stage ids the running event of that kind names, each once; none when no such event runs.
     std::optional<std::vector<int>> GetEvent_StageDataIndex(NEventType type) const;
     // The hero groups the running event of that kind favours (a merit event's fields 1 to 5 above 0, each

@@ -4,6 +4,7 @@
 #include "client/model/guild/NGuildInven.h"
 #include "client/model/modes/NRoadTrialInven.h"
 #include "client/model/shop/NShopPackageInven.h"
+#include "client/model/social/NEventInven.h"
 #include "client/net/session/NSession.h"
 #include "client/net/session/NSessionHooks.h"
 #include "client/net/session/WebPacketChatGuildServerList.h"
@@ -88,6 +89,10 @@ eng::Task NSession::Process_NotifyDisplay() {
             }
             if (NRoadTrialInven* roadTrial = NRoadTrialInven::sm_Instance.Get()) {
                 roadTrial->NewRewardFlag = reply.is_road_trail_reward;
+            }
+            // The display answer carries the whole event list: it replaces the held one.
+            if (NEventInven* events = NEventInven::sm_Instance.Get()) {
+                events->SetEventInfoList(reply.eventInfoList);
             }
             NSessionHooks::OnNewMarksChanged.Run();
             // The seven-day package buttons wait for the days claimed on their boards.

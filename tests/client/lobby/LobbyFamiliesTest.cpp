@@ -318,6 +318,20 @@ TEST_F(LobbyFamiliesTest, TheDisplayAnswerAsksOnceForTheSevenDayBoardsClaimedDay
     NShopPackageInven::Instance() = NShopPackageInven();
 }
 
+TEST_F(LobbyFamiliesTest, TheDisplayAnswerReplacesTheWholeEventList) {
+    NetEventInfo gone;
+    gone.eventType = NEventType::DiceGame;
+    m_Events->SetEventInfoList({gone});
+    m_Server->SetReply("NotifyDisplay", R"({"ret_code":0,"eventInfoList":[{"eventType":1009,"eventNum":2},)"
+                                        R"({"eventType":1007,"eventNum":1,"Data1":30}]})");
+    ASSERT_TRUE(Run(m_Session->Process_NotifyDisplay()));
+    m_Server->ClearReply("NotifyDisplay");
+    ASSERT_EQ(m_Events->m_EventInfoList.size(), 2u);
+    EXPECT_EQ(m_Events->m_EventInfoList[0].eventType, NEventType::RouletteGame);
+    EXPECT_EQ(m_Events->m_EventInfoList[1].Data1, 30);
+    EXPECT_EQ(m_Events->FindEventInfo(NEventType::DiceGame), nullptr);
+}
+
 TEST_F(LobbyFamiliesTest, TheAnswersRedrawTheOpenLobbysMarksAndSevenDayRubyButton) {
     // The seven-day ruby package, not bought, on its board.
     NProductData product;

@@ -31,33 +31,41 @@ TEST_F(EventRepliesTest, AClaimFilesTheEventAndSaysSoOnlyWhenItSentSomething) {
         const char* name;
         NEventType type;
         std::optional<int> heldUserData1;  // the event record held before the claim, if any
+        bool running;                      // whether that held record is on now
         int repliedUserData1;
         bool notice;
     };
     const Case cases[] = {
-        {"an exchange that moved the progress", NEventType::ExchangeObject, 2, 3, true},
-        {"an exchange that moved nothing", NEventType::ExchangeObject, 3, 3, false},
-        {"an exchange of an event not held", NEventType::ExchangeObject, std::nullopt, 1, false},
-        {"a ruby-charge bonus", NEventType::RubyChargeBonus, 0, 0, true},
-        {"no event", NEventType::None, std::nullopt, 0, false},
+        {"an exchange that moved the progress", NEventType::ExchangeObject, 2, true, 3, true},
+        {"an exchange that moved nothing", NEventType::ExchangeObject, 3, true, 3, false},
+        // Nothing to compare against: the reply is taken as a change.
+        {"an exchange of an event not held", NEventType::ExchangeObject, std::nullopt, false, 1, true},
+        {"an exchange of an event held but over", NEventType::ExchangeObject, 3, false, 3, true},
+        {"a ruby-charge bonus", NEventType::RubyChargeBonus, 0, true, 0, true},
+        {"no event", NEventType::None, std::nullopt, false, 0, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        m_Events->m_EventInfos.clear();
+        m_Events->m_EventInfoList.clear();
         if (c.heldUserData1) {
             NetEventInfo held;
             held.eventType = c.type;
             held.eventNum = 4;
             held.UserData1 = *c.heldUserData1;
-            m_Events->SetEventInfo(held);
+            held.endDate = c.running ? eng::DateTime::MaxValue() : eng::DateTime::MinValue();
+            held.endHour = 24;
+            m_Events->SetEventInfoList({held});
         }
         m_Server->SetReply("EventClear", ClaimReply(c.type, c.repliedUserData1));
         const int notices = NNotice::NoticeCount;
         ASSERT_TRUE(Run(m_Session->Process_GameEventClear(c.type, 4, 1, {})));
         EXPECT_EQ(NNotice::NoticeCount > notices, c.notice);
+        // The reply lands in the held record; a record of an event not held is not taken in.
         const NetEventInfo* filed = m_Events->FindEventInfo(c.type);
-        ASSERT_NE(filed, nullptr);
-        EXPECT_EQ(filed->UserData1, c.repliedUserData1);
+        ASSERT_EQ(filed != nullptr, c.heldUserData1.has_value());
+        if (filed) {
+            EXPECT_EQ(filed->UserData1, c.repliedUserData1);
+        }
     }
 }
 

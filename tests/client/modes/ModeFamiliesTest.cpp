@@ -643,12 +643,21 @@ TEST_F(ModeFamiliesTest, EachFamilySendsItsPacketAndBodyAndAppliesItsAnswer) {
          [](ModeFamiliesTest& t) { EXPECT_TRUE(t.m_Stage->ResultGameData().baseInfo()); }},
         {"event reward step",
          [&](ModeFamiliesTest& t) {
+             // The reply lands in the held record of its kind and number.
+             NetEventInfo held;
+             held.eventType = NEventType::RouletteGame;
+             held.eventNum = 4;
+             held.UserData1 = 9;
+             t.m_Events->SetEventInfoList({held});
              return session(t)->Process_GameEventClear(NEventType::RouletteGame, 4, 2, {});
          },
          "EventClear",
          {"eventType\":1009", "eventNum\":4", "clearStep\":2", "material_item_list\":[]"},
          {},
-         [](ModeFamiliesTest& t) { EXPECT_EQ(t.m_Events->m_EventInfos.size(), 1u); }},
+         [](ModeFamiliesTest& t) {
+             ASSERT_EQ(t.m_Events->m_EventInfoList.size(), 1u);
+             EXPECT_EQ(t.m_Events->m_EventInfoList[0].UserData1, 0);
+         }},
         {"daily dungeon entries",
          [&](ModeFamiliesTest& t) { return session(t)->Process_DailyDungeonInfo(); },
          "DailyDungeonInfo",

@@ -93,15 +93,17 @@ eng::Task NSession::Process_GameEventClear(NEventType eventType, int eventNum, i
         }
         NEventInven* events = NEventInven::sm_Instance.Get();
         std::optional<NetEventInfo> before;
-        if (const NetEventInfo* held = events ? events->FindEventInfo(reply.eventType) : nullptr) {
-            before = *held;
+        if (const NetEventInfo* held = events ? events->GetEnableEvent(reply.eventType) : nullptr) {
+            before.emplace();
+            NEventInven::NetEventInfo_DeepCopy(&*before, held);
         }
         if (events) {
             events->SetEventInfo(reply);
         }
-        // The reward goes to the post box; an exchange says so only when it moved the player's progress.
+        // The reward goes to the post box; an exchange says so only when it moved the player's progress. With
+        // no running record to compare against, the reply is all we know: take it as a change.
         const bool sent = reply.eventType == NEventType::ExchangeObject
-                              ? before && before->UserData1 != reply.UserData1
+                              ? !before || before->UserData1 != reply.UserData1
                               : reply.eventType != NEventType::None;
         if (sent) {
             NNotice::OpenNotice(NUtil::Localize("Message_Achievement_Send_Post"));

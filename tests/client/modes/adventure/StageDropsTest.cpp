@@ -140,7 +140,7 @@ TEST_F(StageDropsTest, RunningEventsAddTheirRewardRowsAndItemsOnce) {
     NetEventInfo exchange = event(NEventType::ExchangeObject);
     exchange.Data1 = 1;
     auto* events = eng::SceneObject::Create("Events")->AddComponent<NEventInven>();
-    events->m_EventInfos = {stages, exchange};
+    events->m_EventInfoList = {stages, exchange};
     SetItems(
         {Item(5001, NItemType::Weapon, 2), Item(5002, NItemType::Weapon, 4), Item(7001, NItemType::Ring, 1)});
     NStageData stage = Stage(101, 900);
@@ -173,15 +173,15 @@ TEST_F(StageDropsTest, RunningEventsAddTheirRewardRowsAndItemsOnce) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        events->m_EventInfos[0].Data2 = c.eventReward;
+        events->m_EventInfoList[0].Data2 = c.eventReward;
         SetRewards(c.rewards);
         EXPECT_EQ(NAdventureDropItemDlgGui::StageRewardRows(stage).size(), c.eventReward == 901 ? 2u : 1u);
         const auto list = NAdventureDropItemDlgGui::BuildDropList(stage, kWays, kHeroesAndItems);
         ExpectItems(list, c.items, c.counts);
     }
     SCOPED_TRACE("an ended event adds nothing");
-    events->m_EventInfos[0].Data2 = 901;
-    events->m_EventInfos[0].endDate = eng::DateTime(2001, 1, 1);
+    events->m_EventInfoList[0].Data2 = 901;
+    events->m_EventInfoList[0].endDate = eng::DateTime(2001, 1, 1);
     EXPECT_TRUE(events->FindEventRewardDropByStageIndex(101).empty());
     EXPECT_TRUE(events->FindEventRewardDropByStageIndex(102).empty());
 }
