@@ -33,6 +33,7 @@
 #include "client/net/packets/items/WebPacketSkillExtraction.h"
 #include "client/net/wire/WebResultCode.h"
 #include "engine/codec/JsonCodec.h"
+#include "testing/gameserver/CombineMake.h"
 #include "testing/gameserver/GrowthHandlers.h"
 #include "testing/gameserver/HandlerSupport.h"
 #include "testing/gameserver/HeroSkills.h"
@@ -445,8 +446,7 @@ std::string ItemDeCombine(AccountStore& store, Account& account, const std::stri
     return Answer(reply);
 }
 
-// Item upgrades: flat gold prices. A make gives one item of the first material's row per count and
-// reports the material stacks' remaining counts as texts; amplification always succeeds.
+// Item upgrades: flat gold prices; amplification always succeeds.
 constexpr std::uint32_t kUpgradeGold = 100;
 constexpr std::uint32_t kEnhancePointsPerMaterial = 10;
 
@@ -470,46 +470,22 @@ C PayUpgrade(Account& account, std::uint64_t itemSeq, const std::vector<NetUseMa
     return C::OK;
 }
 
-std::string ItemCombine2(AccountStore&, Account& account, const std::string& json) {
+// A make by the recipe table: the listed stacks must be the recipe's materials for the count.
+std::string ItemCombine2(AccountStore& store, Account& account, const std::string& json) {
     const auto request = Read<WebPacket::ItemCombine2Records::Request>(json);
-    if (request.make_cnt == 0 || request.material_item_list.empty()) {
-        return Code(C::ERROR_WRONG_MATERIAL_INFO);
-    }
-    if (C code = CheckMaterials(account, request.material_item_list); code != C::OK) {
+    CombineMade made;
+    const C code = CombineMake(store, account, request.itemcombine_index, request.make_cnt,
+                               request.material_item_list, made);
+    if (code != C::OK) {
         return Code(code);
     }
-    if (C code = CheckUpgradeGold(account, std::uint64_t{kUpgradeGold} * request.make_cnt); code != C::OK) {
-        return Code(code);
-    }
-    const std::uint32_t madeIndex = FindItem(account, request.material_item_list[0].ItemSeq)->item_index;
-    SpendMaterials(account, request.material_item_list);
-    account.userInfo.gold -= kUpgradeGold * request.make_cnt;
     WebPacket::ItemCombine2Records::Response reply;
-    for (const NetUseMaterial& material : request.material_item_list) {
-        const NetItemInfo* left = FindItem(account, material.ItemSeq);
-        reply.mat_m_item_seq += (reply.mat_m_item_seq.empty() ? "" : ",") + std::to_string(material.ItemSeq);
-        reply.mat_m_item_count +=
-            (reply.mat_m_item_count.empty() ? "" : ",") + std::to_string(left ? left->item_count : 0);
+    for (const auto& [seq, left] : made.left) {
+        reply.mat_m_item_seq += (reply.mat_m_item_seq.empty() ? "" : ",") + std::to_string(seq);
+        reply.mat_m_item_count += (reply.mat_m_item_count.empty() ? "" : ",") + std::to_string(left);
     }
-    std::uint64_t next = 1;
-    for (const NetItemInfo& item : account.modes.items) {
-        next = std::max(next, item.item_seq + 1);
-    }
-    for (std::uint32_t i = 0; i < request.make_cnt; ++i) {
-        NetItemInfo made;
-        made.item_seq = next + i;
-        made.item_index = madeIndex;
-        made.item_count = 1;
-        account.modes.items.push_back(made);
-        NetRewardData reward;
-        reward.RewardReposit = NRewardReposit::ItemInven;
-        reward.RewardIndex = madeIndex;
-        reward.RewardCount = 1;
-        reward.FinalCount = 1;
-        reward.RewardGuid = made.item_seq;
-        reply.packages.push_back(reward);
-    }
-    reply.after_gold = account.userInfo.gold;
+    reply.packages = std::move(made.packages);
+    reply.after_gold = made.gold;
     return Answer(reply);
 }
 
