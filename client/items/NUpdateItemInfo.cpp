@@ -67,6 +67,24 @@ bool IsLotteryType(NItemType type) {
 
 }  // namespace
 
+NUpdateItemInfo::NamePrintType NUpdateItemInfo::RewardNameTypeOf(NItemType type) {
+    switch (type) {
+        case NItemType::HighCardLottery:
+        case NItemType::HighItemLottery:
+        case NItemType::NorCardLottery:
+        case NItemType::NorItemLottery:
+        case NItemType::PeriodCardLottery:
+        case NItemType::PeriodItemLottery:
+            return NUpdateItemInfo::NamePrintType::NameOnly;
+        case NItemType::Crystal:
+        case NItemType::Gold:
+        case NItemType::Ruby:
+            return NUpdateItemInfo::NamePrintType::Count;
+        default:
+            return NUpdateItemInfo::NamePrintType::NameCount;
+    }
+}
+
 void NUpdateItemInfo::SetItem_Inst(std::shared_ptr<NItemInstance> item) {
     m_ItemInst = std::move(item);
     if (!m_ItemInst) {

@@ -38,6 +38,9 @@ public:
         NameCountMultiLine = 5
     };
     enum class CountPrintType : std::int32_t { MoreOne = 0, Prefix = 1, Always = 2 };
+    // How a reward slot names its row: lotteries by name alone, gold, rubies and crystals by count alone,
+    // the rest by both.
+    static NamePrintType RewardNameTypeOf(NItemType type);
 
     eng::Ref<eng::SceneObject> spEquip;
     eng::Ref<eng::GuiSprite> SpIcon;

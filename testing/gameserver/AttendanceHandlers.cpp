@@ -83,16 +83,7 @@ const std::map<std::string, AttendanceHandlers::Handler>& AttendanceHandlers::Ta
 
 std::optional<std::string> AttendanceHandlers::Answer(AccountStore& store, const std::string& packet,
                                                       const std::string& requestJson) {
-    const auto& table = Table();
-    auto found = table.find(packet);
-    if (found == table.end()) {
-        return std::nullopt;
-    }
-    Account* account = store.FindByRequest(requestJson);
-    if (!account) {
-        return Code(WebResultCode::ERROR_SESSION_KEY_FAIL);
-    }
-    return found->second(store, *account, requestJson);
+    return handler::AnswerSignedIn(Table(), store, packet, requestJson);
 }
 
 }  // namespace testing_gameserver

@@ -1,7 +1,5 @@
-// The hero library and the collection sets, answered from the account: the library is every hero kind it
-// has ever owned, and a set's reward is taken once, when the account has gathered the set by the collect
-// table, into the post box.
-#include "client/net/packets/heroes/WebPacketCardLibrary.h"
+// The collection sets, answered from the account: a set's reward is taken once, when the account has
+// gathered the set by the collect table (judged against the hero library, LibraryRules), into the post box.
 #include "client/net/packets/items/WebPacketCollectionClear.h"
 #include "client/net/wire/WebResultCode.h"
 #include "testing/gameserver/CollectRules.h"
@@ -18,33 +16,6 @@ using C = WebResultCode;
 using handler::Answer;
 using handler::Code;
 using handler::Read;
-
-// The whole library, in hero index order; a start and count page it (count 0: to the end).
-std::string CardLibrary(AccountStore&, Account& account, const std::string& json) {
-    WebPacket::CardLibraryRecords::Request request;
-    if (!Read(json, request)) {
-        return Code(C::ERROR_WRONG_MATERIAL_INFO);
-    }
-    CollectRules::NoteLibrary(account.heroes, account.modes.cardLibrary);
-    const std::set<std::uint32_t>& library = account.modes.cardLibrary;
-    WebPacket::CardLibraryRecords::Response reply;
-    reply.start_index = request.start_index;
-    reply.total_count = static_cast<std::int32_t>(library.size());
-    auto& list = reply.card_list.emplace();
-    std::uint32_t at = 0;
-    for (std::uint32_t index : library) {
-        if (at++ < request.start_index) {
-            continue;
-        }
-        if (request.request_count != 0 && list.size() >= request.request_count) {
-            break;
-        }
-        NCardLIbraryInfo entry;
-        entry.card_index = index;
-        list.push_back(entry);
-    }
-    return Answer(reply);
-}
 
 // The set must be a row of the collect table of the kind asked, not taken yet and gathered now; its reward
 // waits in the post box.
@@ -76,7 +47,6 @@ std::string CollectionClear(AccountStore& store, Account& account, const std::st
 
 const GrowthHandlers::HandlerTable& GrowthHandlers::BookTable() {
     static const HandlerTable table = {
-        {"CardLibrary", CardLibrary},
         {"CollectionClear", CollectionClear},
     };
     return table;

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -16,6 +17,22 @@ namespace testing_gameserver::handler {
 // An answer that carries only its result code.
 inline std::string Code(WebResultCode code) {
     return "{\"ret_code\":" + std::to_string(static_cast<int>(code)) + "}";
+}
+
+// The answer of the table's handler for that packet, run on the request's signed-in account (a refusal
+// without one); none for a packet the table does not hold.
+template <class Table>
+std::optional<std::string> AnswerSignedIn(const Table& table, AccountStore& store, const std::string& packet,
+                                          const std::string& requestJson) {
+    const auto found = table.find(packet);
+    if (found == table.end()) {
+        return std::nullopt;
+    }
+    AccountStore::Account* account = store.FindByRequest(requestJson);
+    if (!account) {
+        return Code(WebResultCode::ERROR_SESSION_KEY_FAIL);
+    }
+    return found->second(store, *account, requestJson);
 }
 
 // The request's record; false when the body does not read as one.

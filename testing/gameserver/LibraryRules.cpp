@@ -1,25 +1,37 @@
 #include "testing/gameserver/LibraryRules.h"
 
 #include "client/net/packets/heroes/WebPacketCardLibrary.h"
+#include "client/net/wire/WebResultCode.h"
+#include "testing/gameserver/CollectRules.h"
 #include "testing/gameserver/HandlerSupport.h"
 
 #include <set>
-#include <vector>
 
 namespace testing_gameserver {
 
-std::string LibraryRules::CardLibrary(AccountStore&, AccountStore::Account& account, const std::string&) {
-    std::set<std::uint32_t> kinds;
-    for (const NetCardInfo& hero : account.heroes) {
-        kinds.insert(hero.card_index);
+std::string LibraryRules::CardLibrary(AccountStore&, AccountStore::Account& account, const std::string& json) {
+    WebPacket::CardLibraryRecords::Request request;
+    if (!handler::Read(json, request)) {
+        return handler::Code(WebResultCode::ERROR_WRONG_MATERIAL_INFO);
     }
+    CollectRules::NoteLibrary(account.heroes, account.modes.cardLibrary);
+    const std::set<std::uint32_t>& library = account.modes.cardLibrary;
     WebPacket::CardLibraryRecords::Response reply;
-    std::vector<NCardLIbraryInfo> list;
-    for (std::uint32_t kind : kinds) {
-        list.push_back({kind, false});
+    reply.start_index = request.start_index;
+    reply.total_count = static_cast<std::int32_t>(library.size());
+    auto& list = reply.card_list.emplace();
+    std::uint32_t at = 0;
+    for (std::uint32_t index : library) {
+        if (at++ < request.start_index) {
+            continue;
+        }
+        if (request.request_count != 0 && list.size() >= request.request_count) {
+            break;
+        }
+        NCardLIbraryInfo entry;
+        entry.card_index = index;
+        list.push_back(entry);
     }
-    reply.total_count = static_cast<std::int32_t>(list.size());
-    reply.card_list = std::move(list);
     return handler::Answer(reply);
 }
 

@@ -89,29 +89,11 @@ std::optional<NSkillData::DeliveryArea> AreaSearchOf(const eng::SceneObject& mad
 
 // ---- reward slots ----
 
-NUpdateItemInfo::NamePrintType NamePrintTypeOf(NItemType type) {
-    switch (type) {
-        case NItemType::HighCardLottery:
-        case NItemType::HighItemLottery:
-        case NItemType::NorCardLottery:
-        case NItemType::NorItemLottery:
-        case NItemType::PeriodCardLottery:
-        case NItemType::PeriodItemLottery:
-            return NUpdateItemInfo::NamePrintType::NameOnly;
-        case NItemType::Crystal:
-        case NItemType::Gold:
-        case NItemType::Ruby:
-            return NUpdateItemInfo::NamePrintType::Count;
-        default:
-            return NUpdateItemInfo::NamePrintType::NameCount;
-    }
-}
-
 void FillRewardItemSlot(eng::SceneObject& slot, const std::shared_ptr<const NItemData>& item, int count) {
     if (auto* info = slot.GetComponent<NUpdateItemInfo>()) {
         auto instance = std::make_shared<NItemInstance>(item);
         instance->BaseInfo().item_count = static_cast<std::uint32_t>(count);
-        info->m_NameType = NamePrintTypeOf(item->m_ItemType);
+        info->m_NameType = NUpdateItemInfo::RewardNameTypeOf(item->m_ItemType);
         info->m_bTextValue = true;
         info->SetItem_Inst(std::move(instance));
     }

@@ -69,24 +69,6 @@ Shown ShownOf(const NRewardData::NRewardBase& reward) {
     return shown;
 }
 
-NUpdateItemInfo::NamePrintType NameTypeOf(NItemType type) {
-    switch (type) {
-        case NItemType::HighCardLottery:
-        case NItemType::HighItemLottery:
-        case NItemType::NorCardLottery:
-        case NItemType::NorItemLottery:
-        case NItemType::PeriodCardLottery:
-        case NItemType::PeriodItemLottery:
-            return NUpdateItemInfo::NamePrintType::NameOnly;
-        case NItemType::Crystal:
-        case NItemType::Gold:
-        case NItemType::Ruby:
-            return NUpdateItemInfo::NamePrintType::Count;
-        default:
-            return NUpdateItemInfo::NamePrintType::NameCount;
-    }
-}
-
 // The categories (1-based) holding a set that is complete and not taken, book sets included.
 std::set<int> CompleteCategories(NDataManager& data) {
     std::set<int> complete;
@@ -295,7 +277,7 @@ void NCollectionDlg::UpdateReward(const NRewardData* rewardData) {
             if (item) {
                 auto instance = std::make_shared<NItemInstance>(shown.item);
                 instance->SetItemCount(reward->GetCount(NRewardData::NRewardBase::CountType::Min));
-                item->m_NameType = NameTypeOf(shown.item->m_ItemType);
+                item->m_NameType = NUpdateItemInfo::RewardNameTypeOf(shown.item->m_ItemType);
                 item->SetEnabled(true);
                 item->m_bTextValue = true;
                 item->SetItem_Inst(std::move(instance));

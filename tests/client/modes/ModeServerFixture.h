@@ -101,11 +101,12 @@ public:
         wealth.skull = 3;
         wealth.light_key = 3;
         m_Server->SetStartWealth(wealth);
-        PrepareLeague();
-        ASSERT_TRUE(m_Session->Set_SLV_Gameserver(m_Server->BaseUrl()));
+        // Before the league makes the player's account, so that it starts past the unlocks too.
         if (m_PastTheUnlocks) {
             StartPastTheUnlocks();
         }
+        PrepareLeague();
+        ASSERT_TRUE(m_Session->Set_SLV_Gameserver(m_Server->BaseUrl()));
         Login();
         ASSERT_FALSE(m_Session->SessoinKey().empty());
         // Past the forced tutorial with its progress held: a reply that leaves for the lobby finds it set up
