@@ -210,7 +210,9 @@ TEST_F(NclientRunTest, StageStartsThatStageAfterTheWalkOrSaysWhyItCannot) {
         EXPECT_EQ(refused.out, std::string(r.lastLine) + "\n");
     }
 
-    const ProgramRun started = Walk({"--stage", "101001", "--frames", "900"});
+    // Frames enough for the walk (which closes the login's attendance board) and the start under the
+    // sanitizer build, whose loopback answers take more frames.
+    const ProgramRun started = Walk({"--stage", "101001", "--frames", "1800"});
     for (const char* line :
          {"stage 101001: start (chapter 1, slot 1, 5 crystals)",
           "start check \"Kaya joins this battle as a guest. Go on?\": yes", "request AdventureStart: OK"}) {
