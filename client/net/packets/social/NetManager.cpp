@@ -225,38 +225,35 @@ void NetManager::RetryGuild() {
     Connect_Guild(session->m_ChatGuildServerIP, session->m_GuildServerPort);
 }
 
-void NetManager::Connect(const std::string& address, std::uint16_t port) {
-    if (m_param) {
-        m_param->m_serverIP = address;
-        m_param->m_serverPort = port;
+namespace {
+
+// One connection's connect: the address goes into its parameters, and a started attempt marks it waiting.
+void ConnectOne(eng::RpcClient* client, eng::RpcConnectionParam* param, const std::string& address,
+                std::uint16_t port, bool& waiting, bool& trying) {
+    if (param) {
+        param->m_serverIP = address;
+        param->m_serverPort = port;
     }
-    if (!m_netClient || !m_param || m_param->m_serverIP.empty()) {
+    if (!client || !param || param->m_serverIP.empty()) {
         return;
     }
     try {
-        m_netClient->Connect(*m_param);
-        m_isWait = true;
-        try_connect = true;
+        client->Connect(*param);
+        waiting = true;
+        trying = true;
     } catch (const std::exception& e) {
         eng::Log::Error("NetManager: {}", e.what());
     }
 }
 
+}  // namespace
+
+void NetManager::Connect(const std::string& address, std::uint16_t port) {
+    ConnectOne(m_netClient.get(), m_param.get(), address, port, m_isWait, try_connect);
+}
+
 void NetManager::Connect_Guild(const std::string& address, std::uint16_t port) {
-    if (m_param_Guild) {
-        m_param_Guild->m_serverIP = address;
-        m_param_Guild->m_serverPort = port;
-    }
-    if (!m_netClient_Guild || !m_param_Guild || m_param_Guild->m_serverIP.empty()) {
-        return;
-    }
-    try {
-        m_netClient_Guild->Connect(*m_param_Guild);
-        m_isWait_Guild = true;
-        try_connect_Guild = true;
-    } catch (const std::exception& e) {
-        eng::Log::Error("NetManager: {}", e.what());
-    }
+    ConnectOne(m_netClient_Guild.get(), m_param_Guild.get(), address, port, m_isWait_Guild, try_connect_Guild);
 }
 
 void NetManager::Disconnect() {
