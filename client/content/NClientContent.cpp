@@ -151,6 +151,7 @@
 #include "client/shop/NExchangeWealthDlg.h"
 #include "client/shop/NInAppBillingManager.h"
 #include "client/shop/NOkPriceDlg.h"
+#include "client/shop/NMessageBoxGoShop.h"
 #include "client/shop/NYSPriceDlg.h"
 #include "client/net/packets/social/NetManager.h"
 #include "client/social/attendance/NAttendanceDlg.h"
@@ -433,6 +434,7 @@ void NClientContent::Register() {
     NAttendanceDlg::RegisterTemplate();
     NPostBoxGui::RegisterTemplate();
     NOkPriceDlg::RegisterTemplate();
+    NMessageBoxGoShop::RegisterTemplate();
     NSellRewardGui::RegisterTemplate();
     NVitalGauge::RegisterTemplates();
     NBuffIcon::RegisterTemplates();

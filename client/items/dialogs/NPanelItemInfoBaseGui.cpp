@@ -144,7 +144,7 @@ void NPanelItemInfoBaseGui::Try_Equip(std::shared_ptr<NItemInstance> item) {
         return;
     }
     if (RouteOf(session) == EquipRoute::ItemScreen) {
-        // The item screen offers the item on the hero frames; the equip list shows the pickers.
+        // The item screen offers the item on the hero frames; the equip dialog stands while they are offered.
         NPanelItemViewGui* view = NPanelItemViewGui::sm_Instance.Get();
         NSceneItemRootGui* root = NSceneItemRootGui::sm_Instance.Get();
         if (item->IsDevilCrystal()) {

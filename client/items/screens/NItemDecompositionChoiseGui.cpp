@@ -13,11 +13,13 @@
 #include "client/model/items/NItemInstance.h"
 #include "client/model/items/NItemInven.h"
 #include "client/net/session/NSession.h"
+#include "client/shop/NMessageBoxGoShop.h"
 #include "client/resources/NObjectTemplate.h"
 #include "engine/core/SceneObject.h"
 #include "engine/gui/GuiLabel.h"
 
 #include <algorithm>
+#include <optional>
 #include <string>
 
 namespace {
@@ -105,8 +107,10 @@ void NItemDecompositionChoiseGui::StartDecompositionByGold() {
 
 void NItemDecompositionChoiseGui::OnClick_RubyDecomPosition() {
     // A ruby shortfall is told before any question.
-    if (!NUserInstance::CheckWealthBalance(WealthType::Ruby, static_cast<std::int64_t>(m_RubyPrice),
-                                           kShortfallPopup)) {
+    const NUserInstance* user = NUserInstance::sm_Instance.Get();
+    const std::uint64_t rubies = user ? user->Ruby() : 0;
+    if (rubies < m_RubyPrice) {
+        NMessageBoxGoShop::OpenMessagGoShop(NUtil::Localize("Message_Decomposition_RubyNeedErr"), std::nullopt);
         return;
     }
     if (HasHighGrade()) {

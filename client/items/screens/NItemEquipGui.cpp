@@ -29,13 +29,9 @@ void NItemEquipGui::OnClick_Close() {
     NGuiBase::OnClick_Close();
 }
 
-NItemEquipGui* NItemEquipGui::Open(bool devilCrystal) {
+NItemEquipGui* NItemEquipGui::Open() {
     eng::SceneObject* object = NMessageBoxSlots::Push(kPath);
-    auto* dialog = object ? object->GetComponent<NItemEquipGui>() : nullptr;
-    if (dialog) {
-        dialog->m_IsDevilCrystal = devilCrystal;
-    }
-    return dialog;
+    return object ? object->GetComponent<NItemEquipGui>() : nullptr;
 }
 
 void NItemEquipGui::RegisterTemplate() {

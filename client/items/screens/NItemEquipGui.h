@@ -2,15 +2,13 @@
 
 #include "client/gui/NGuiBase.h"
 
-// The item screen's equip list dialog, for equipment or (m_IsDevilCrystal) for devil crystals; an item click
-// or an equip reply closes it.
+// The item screen's equip dialog: it stands while the candidate rows are offered; a row tap, its close or an
+// equip reply ends the offer.
 class NItemEquipGui : public NGuiBase {
     ENG_CLASS(NItemEquipGui, NGuiBase)
 public:
     static constexpr const char* kPath = "bundle/gui/item/NItemEquipGui.prefab";
     static inline eng::Ref<NItemEquipGui> sm_Instance;
-
-    bool m_IsDevilCrystal = false;
 
     void Awake() override;
     void OnDestroy() override;
@@ -18,7 +16,7 @@ public:
     void OnClick_Close() override;
 
     // Pushes the dialog on the current manager; null without a manager or a template.
-    static NItemEquipGui* Open(bool devilCrystal);
+    static NItemEquipGui* Open();
     static void RegisterTemplate();
 };
 

@@ -5,7 +5,7 @@
 #include "client/data/NItemType.h"
 #include "client/heroes/NUpdateCardInstInfo.h"
 #include "client/items/NUpdateItemInfo.h"
-#include "client/items/screens/NItemEquipGui.h"
+#include "client/items/screens/NItemDevilCristal.h"
 #include "client/items/screens/NItemManager.h"
 #include "client/items/screens/NPanelEquipSelectGui.h"
 #include "client/items/screens/nItemUnLockGui.h"
@@ -113,8 +113,7 @@ void NItemInvenGui::OnClick_Hero() {
         return;
     }
     session->SetSelectCardGuid(m_CardInst->CardGuid());
-    const NItemEquipGui* list = NItemEquipGui::sm_Instance.Get();
-    if (list && list->m_IsDevilCrystal) {
+    if (NItemDevilCristal::sm_Instance) {
         manager->ChangeToDevilCrystal();
         return;
     }

@@ -48,7 +48,7 @@ public:
     void HeroSelected(bool select);
     // The hero screen on this panel's hero.
     void OnClick_OpenDetail();
-    // A tap on the hero widget in the item scene: with the devil-crystal list open the hero takes the crystal
+    // A tap on the hero widget in the item scene: with the devil-crystal dialog open the hero takes the crystal
     // (the devil-crystal scene), otherwise the hero's detail opens.
     void OnClick_Hero();
     // A candidate row for the item under the slot it would occupy, locked when that slot is; null without an

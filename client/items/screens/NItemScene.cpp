@@ -11,6 +11,8 @@
 #include "client/items/NUpdateItemInfo.h"
 #include "client/items/dialogs/NPanelItemInfoDlgGui.h"
 #include "client/items/screens/NItemDecompositionGui.h"
+#include "client/items/screens/NItemDevilCristal.h"
+#include "client/items/screens/NItemEquipGui.h"
 #include "client/items/screens/NItemInvenGui.h"
 #include "client/items/screens/NItemSellInfoGui.h"
 #include "client/items/screens/NPanelEquipSelectGui.h"
@@ -232,6 +234,8 @@ void RegisterRoot() {
     NObjectTemplate::Register(NItemManager::kRootGuiPath, "UI", [](eng::SceneObject& root) {
         auto* screen = root.AddComponent<NSceneItemRootGui>();
         screen->m_ItemSellPrefab = NObjectTemplate::Find(NItemManager::kSellPanelPath);
+        screen->m_ItemEquipPrefab = NObjectTemplate::Find(NItemEquipGui::kPath);
+        screen->m_ItemDevilcristalPrefab = NObjectTemplate::Find(NItemDevilCristal::kPath);
         screen->m_ItemSellRewardGui = NObjectTemplate::Find(NConstants::NSellRewardGui_Path);
         AddGrid(root, *screen);
         AddItemView(root, *screen);
@@ -260,6 +264,7 @@ void NItemManager::RegisterScene() {
     RegisterEffects();
     RegisterSlot();
     NPanelEquipSelectGui::RegisterTemplate();
+    NItemDevilCristal::RegisterTemplate();
     RegisterPanels();
     RegisterItemDialog();
     RegisterRoot();

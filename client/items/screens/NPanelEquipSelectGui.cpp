@@ -40,7 +40,7 @@ void NPanelEquipSelectGui::InitInfo(std::shared_ptr<NCardInstance> cardInst,
 }
 
 void NPanelEquipSelectGui::OnClick_EquipSelectGui() {
-    // A choice made ends the offer: the rows go (this one at the frame's end) and the equip list closes.
+    // A choice made ends the offer: the rows go (this one at the frame's end) and the equip dialog closes.
     const NSession* current = NSession::sm_Session();
     if (current && current->CurrentStage() == NSceneStage::SceneStage_HeroItem) {
         if (NSceneHeroItemRootGui* root = NSceneHeroItemRootGui::sm_Instance.Get()) {

@@ -10,6 +10,7 @@
 #include "client/gui/NResizeGridOnlyWidth.h"
 #include "client/items/NPanelItemInvenGui.h"
 #include "client/items/dialogs/NSellRewardGui.h"
+#include "client/items/screens/NItemDevilCristal.h"
 #include "client/items/screens/NItemEquipGui.h"
 #include "client/items/screens/NItemInvenGui.h"
 #include "client/items/screens/NItemManager.h"
@@ -255,15 +256,17 @@ void NSceneItemRootGui::OnClick_OpenDecompositionDlg() {
 }
 
 void NSceneItemRootGui::OnClick_OpenItemEquipDlg() {
-    // A second tap while the list is open opens no second copy.
-    if (!NItemEquipGui::sm_Instance) {
-        NItemEquipGui::Open(false);
+    // A second tap while the dialog is open opens no second copy.
+    NItemManager* manager = NItemManager::sm_Instance.Get();
+    if (manager && m_ItemEquipPrefab && !NItemEquipGui::sm_Instance) {
+        manager->PushDialog(m_ItemEquipPrefab);
     }
 }
 
 void NSceneItemRootGui::OnClick_OpenItemDevilcristalDlg() {
-    if (!NItemEquipGui::sm_Instance) {
-        NItemEquipGui::Open(true);
+    NItemManager* manager = NItemManager::sm_Instance.Get();
+    if (manager && m_ItemDevilcristalPrefab && !NItemDevilCristal::sm_Instance) {
+        manager->PushDialog(m_ItemDevilcristalPrefab);
     }
 }
 

@@ -33,6 +33,8 @@ public:
     static constexpr const char* kHelpPage = "help010";
 
     std::optional<NObjectTemplate> m_ItemSellPrefab;
+    std::optional<NObjectTemplate> m_ItemDevilcristalPrefab;
+    std::optional<NObjectTemplate> m_ItemEquipPrefab;
     std::optional<NObjectTemplate> m_ItemSellRewardGui;
     eng::Ref<NPanelItemInvenGui> m_ItemInvenGui;
     // The hero equipment panels of the troop view.

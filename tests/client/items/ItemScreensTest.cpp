@@ -22,6 +22,7 @@
 #include "client/items/screens/NItemDecompositionChoiseGui.h"
 #include "client/items/screens/NItemDecompositionGui.h"
 #include "client/items/screens/NItemDecompositionReusltGui.h"
+#include "client/items/screens/NItemDevilCristal.h"
 #include "client/items/screens/NItemEquipGui.h"
 #include "client/items/screens/NItemInvenGui.h"
 #include "client/items/screens/NItemManager.h"
@@ -41,6 +42,7 @@
 #include "client/net/packets/items/WebPacketItemDeCombine.h"
 #include "client/net/packets/items/WebPacketItemListSell.h"
 #include "client/net/wire/NetCardTroopInfo.h"
+#include "client/shop/NMessageBoxGoShop.h"
 #include "client/shop/NOkPriceDlg.h"
 #include "client/shop/NYSPriceDlg.h"
 #include "engine/codec/JsonCodec.h"
@@ -385,7 +387,7 @@ TEST_F(ItemScreensTest, ThePickerComparesWithTheWornItemAndTheReplaceRedrawsTheS
         HeroPanel(*view, NCardTroopInven::TroopDic().FindCardInst(kItemScreensHero), false));
     auto* heroItems = eng::SceneObject::Create("HeroItems")->AddComponent<NHeroItemManager>();
     auto* runes = eng::SceneObject::Create("RuneRoot")->AddComponent<NSceneRuneRootGui>();
-    ASSERT_NE(NItemEquipGui::Open(false), nullptr);
+    ASSERT_NE(NItemEquipGui::Open(), nullptr);
 
     ASSERT_TRUE(view->TryItemEquip(Held(kFirst)));
     ASSERT_EQ(view->EquipSelectList().size(), 1u);
@@ -861,6 +863,17 @@ TEST_F(ItemScreensTest, TheDecompositionChoiceAsksAboveGradeThreeAndTellsARubySh
         RunPaced([&] { return m_Server->PostCount("ItemDeCombine") > sent || !c.sends; }, 2000);
         RunPaced([] { return !CoverOpen() && !NSession::IsWait2S(); }, 2000);
         EXPECT_EQ(m_Server->PostCount("ItemDeCombine"), sent + (c.sends ? 1 : 0));
+        // A ruby shortfall is told by the go-to-shop box, nothing else.
+        const bool shortfall = c.ruby && c.rubies == 0;
+        EXPECT_EQ(Pushed(NMessageBoxGoShop::kPath), shortfall ? 1 : 0);
+        ASSERT_EQ(static_cast<bool>(NMessageBoxGoShop::sm_Instance), shortfall);
+        if (shortfall) {
+            EXPECT_EQ(NMessageBoxGoShop::sm_Instance->MESSAGE(),
+                      NUtil::Localize("Message_Decomposition_RubyNeedErr"));
+            EXPECT_FALSE(NYSPriceDlg::sm_Instance) << "no other shortfall box";
+            NMessageBoxGoShop::sm_Instance->CloseMessageBox();
+        }
+        m_Pushed.clear();
         NOkMessageBox::CloseMessageBox();
         NYSPriceDlg::CloseMessageBox();
         for (eng::SceneObject* box :
@@ -875,11 +888,21 @@ TEST_F(ItemScreensTest, TheDecompositionChoiceAsksAboveGradeThreeAndTellsARubySh
     }
 }
 
-// A second tap on the equip or devil-crystal list button while the list is open opens no second copy.
+// A second tap on the equip or devil-crystal button while its dialog is open opens no second copy; each
+// button pushes its own template, and the devil-crystal dialog's close releases the heroes and the crystal.
 TEST_F(ItemScreensTest, ASecondTapOnAnEquipListButtonOpensNoSecondCopy) {
     NItemEquipGui::RegisterTemplate();
+    NItemDevilCristal::RegisterTemplate();
     eng::SceneObject::Create("Items")->AddComponent<NItemManager>();
     auto* root = eng::SceneObject::Create("ItemRoot")->AddComponent<NSceneItemRootGui>();
+    root->m_ItemEquipPrefab = NObjectTemplate::Find(NItemEquipGui::kPath);
+    root->m_ItemDevilcristalPrefab = NObjectTemplate::Find(NItemDevilCristal::kPath);
+    auto* view = eng::SceneObject::Create("View")->AddComponent<NPanelItemViewGui>();
+    NItemInvenGui* panel =
+        HeroPanel(*view, NCardTroopInven::TroopDic().FindCardInst(kItemScreensHero), false);
+    auto* card = eng::SceneObject::Create("Card", &panel->Owner())->AddComponent<NUpdateCardInstInfo>();
+    panel->mCardInfo = eng::Ref<NUpdateCardInstInfo>(card);
+    view->m_ItemInvens.emplace_back(panel);
     eng::testing::RunFrames(1);
     for (const bool devil : {false, true}) {
         SCOPED_TRACE(devil ? "devil crystals" : "equipment");
@@ -891,28 +914,43 @@ TEST_F(ItemScreensTest, ASecondTapOnAnEquipListButtonOpensNoSecondCopy) {
                 root->OnClick_OpenItemEquipDlg();
             }
         }
-        EXPECT_EQ(Pushed(NItemEquipGui::kPath), 1);
-        ASSERT_TRUE(NItemEquipGui::sm_Instance);
-        EXPECT_EQ(NItemEquipGui::sm_Instance->m_IsDevilCrystal, devil);
-        eng::World::DestroyImmediate(&NItemEquipGui::sm_Instance->Owner());
+        EXPECT_EQ(Pushed(NItemEquipGui::kPath), devil ? 0 : 1);
+        EXPECT_EQ(Pushed(NItemDevilCristal::kPath), devil ? 1 : 0);
+        if (!devil) {
+            ASSERT_TRUE(NItemEquipGui::sm_Instance);
+            eng::World::DestroyImmediate(&NItemEquipGui::sm_Instance->Owner());
+            continue;
+        }
+        ASSERT_TRUE(NItemDevilCristal::sm_Instance);
+        m_Session->DevilcrystalInst = NItemInven::Instance().FindItemInst(kFirst);
+        ASSERT_TRUE(view->OpenHeroSelected());
+        ASSERT_TRUE(card->Selected());
+        NItemDevilCristal::sm_Instance->OnClick_Close();
+        EXPECT_FALSE(NItemDevilCristal::sm_Instance);
+        EXPECT_FALSE(card->Selected()) << "the troop heroes are unchoosable again";
+        EXPECT_FALSE(m_Session->DevilcrystalInst) << "the crystal is forgotten";
     }
+    m_Pushed.clear();
+    root->m_ItemEquipPrefab.reset();
+    root->OnClick_OpenItemEquipDlg();
+    EXPECT_TRUE(m_Pushed.empty()) << "nothing without the template";
 }
 
-// A tap on a hero of the troop view picks that hero: for the devil crystal while the devil-crystal list is
-// open, else for its detail.
+// A tap on a hero of the troop view picks that hero: for the devil crystal while the devil-crystal dialog
+// is open, else for its detail.
 TEST_F(ItemScreensTest, AHeroTapInTheTroopViewOpensItsDetailOrTakesTheDevilCrystal) {
-    NItemEquipGui::RegisterTemplate();
+    NItemDevilCristal::RegisterTemplate();
     eng::SceneObject::Create("Items")->AddComponent<NItemManager>();
     auto* view = eng::SceneObject::Create("View")->AddComponent<NPanelItemViewGui>();
     NItemInvenGui* panel =
         HeroPanel(*view, NCardTroopInven::TroopDic().FindCardInst(kItemScreensHero), false);
     eng::testing::RunFrames(1);
     for (const bool devil : {false, true}) {
-        SCOPED_TRACE(devil ? "devil-crystal list open" : "no list");
+        SCOPED_TRACE(devil ? "devil-crystal dialog open" : "no list");
         m_Session->SetSelectCardGuid("");
         m_Session->SetSessionAction(NSessionAction::SessionAction_None);
         if (devil) {
-            ASSERT_TRUE(NItemEquipGui::Open(true));
+            ASSERT_TRUE(NMessageBoxSlots::Push(NItemDevilCristal::kPath));
         }
         panel->OnClick_Hero();
         EXPECT_EQ(m_Session->SelectCardGuid(), std::to_string(kItemScreensHero));

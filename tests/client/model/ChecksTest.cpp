@@ -10,6 +10,7 @@
 #include "client/model/shop/NShopInven.h"
 #include "client/model/shop/NShopPackageInven.h"
 #include "client/model/shop/SkullInfo.h"
+#include "client/shop/NMessageBoxGoShop.h"
 #include "client/shop/NSceneShopRootGui.h"
 #include "client/shop/NYSPriceDlg.h"
 #include "engine/gui/GuiLabel.h"
@@ -191,6 +192,59 @@ TEST_F(ChecksTest, GoingToTheShopWhileItIsShownTurnsItsTab) {
     m_User->GoShop();
     EXPECT_EQ(shop->m_ShopPage, NShopPage::ShopPage_Ticket);
     EXPECT_EQ(NSession::sm_Session()->ToSceneStage(), NSceneStage::SceneStage_None);
+}
+
+// The go-to-shop box: its shop button opens the ticket page, by a scene change or on the shown shop, and
+// runs no close callback; its close runs the callback once; a new box replaces the open one.
+TEST_F(ChecksTest, TheGoToShopBoxLeadsToTheTicketPageAndItsCloseRunsTheCallbackOnce) {
+    NMessageBoxGoShop::RegisterTemplate();
+    struct Case {
+        const char* name;
+        bool inShop;
+        bool goShop;
+    };
+    const Case cases[] = {
+        {"shop button on the shown shop", true, true},
+        {"close", false, false},
+        // Last: the scene change it starts leaves the screen covered.
+        {"shop button outside the shop", false, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        eng::SceneObject* shopObject = c.inShop ? eng::SceneObject::Create("Shop") : nullptr;
+        NSceneShopRootGui* shop = shopObject ? shopObject->AddComponent<NSceneShopRootGui>() : nullptr;
+        NSession::sm_Session()->SetToSceneStage(NSceneStage::SceneStage_None);
+        NShopInven::Instance().TryShopPage = NShopPage::ShopPage_None;
+        int closed = 0;
+        NMessageBoxGoShop* box = NMessageBoxGoShop::OpenMessagGoShop(
+            "Not enough rubies", NEventDelegate(NEventDelegate::Callback([&closed] { ++closed; })));
+        ASSERT_NE(box, nullptr);
+        EXPECT_EQ(NMessageBoxGoShop::sm_Instance.Get(), box);
+        EXPECT_EQ(box->MESSAGE(), "Not enough rubies");
+        const std::string path = box->Owner().Path();
+        eng::testing::RunFrames(1);
+        ASSERT_TRUE(eng::testing::TapWidget(path + (c.goShop ? "/Btn_GoShop" : "/Btn_Close")));
+        EXPECT_EQ(NSession::sm_Session()->ToSceneStage(), c.goShop && !c.inShop
+                                                              ? NSceneStage::SceneStage_Shop
+                                                              : NSceneStage::SceneStage_None);
+        EXPECT_EQ(NShopInven::Instance().TryShopPage,
+                  c.goShop ? NShopPage::ShopPage_Ticket : NShopPage::ShopPage_None);
+        eng::testing::RunFrames(30);
+        EXPECT_FALSE(NMessageBoxGoShop::sm_Instance) << "the box closed";
+        EXPECT_EQ(closed, c.goShop ? 0 : 1);
+        if (shop) {
+            EXPECT_EQ(shop->m_ShopPage, NShopPage::ShopPage_Ticket) << "the shown shop turns its tab";
+            eng::World::DestroyImmediate(shopObject);
+        }
+    }
+    NMessageBoxGoShop* first = NMessageBoxGoShop::OpenMessagGoShop("first", std::nullopt);
+    NMessageBoxGoShop* second = NMessageBoxGoShop::OpenMessagGoShop("second", std::nullopt);
+    ASSERT_TRUE(first && second);
+    eng::testing::RunFrames(1);
+    EXPECT_EQ(NMessageBoxGoShop::sm_Instance.Get(), second);
+    EXPECT_EQ(eng::World::Get().FindObjectsOfType<NMessageBoxGoShop>().size(), 1u)
+        << "the newer box replaced the open one";
+    second->CloseMessageBox();
 }
 
 TEST_F(ChecksTest, BalanceWithoutTheAccountFails) {
