@@ -278,7 +278,7 @@ void InstallItemReplyHandlers() {
             grid->UpdateItemInvenGuiBySession();
         }
         // The growth screens' material list drops what the step consumed.
-        if (NPanelMatInvenGui* materials = NPanelMatInvenGui::sm_Instance.Get()) {
+        if (NPanelMatInvenGui* materials = NPanelMatInvenGui::sm_MatInvenGui.Get()) {
             materials->UpdateItemInvenGuiBySession();
         }
     });
@@ -702,7 +702,7 @@ void InstallHeroReplyHandlers() {
         if (NPanelHeroOverlapDlg* overlap = NPanelHeroOverlapDlg::sm_Instance.Get()) {
             overlap->UpdateGui();
         }
-        if (NPanelMatInvenGui* materials = NPanelMatInvenGui::sm_Instance.Get()) {
+        if (NPanelMatInvenGui* materials = NPanelMatInvenGui::sm_MatInvenGui.Get()) {
             materials->UpdateItemInven();
         }
         if (NSpecialComposeUseMaterialGui* picker = NSpecialComposeUseMaterialGui::sm_Instance.Get()) {

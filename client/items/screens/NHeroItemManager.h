@@ -5,12 +5,15 @@
 #include <memory>
 
 class NCardInstance;
+class NPlayer;
 
 // The hero-item scene's manager: the hero whose equipment is shown (the session's selected hero).
 class NHeroItemManager : public NManagerBase {
     ENG_CLASS(NHeroItemManager, NManagerBase)
 public:
     static inline eng::Ref<NHeroItemManager> sm_Instance;
+    // The hero model placed in the scene; it may be absent, and it is only read here.
+    eng::Ref<NPlayer> m_HeroItemPlayer;
 
     void Awake() override;
     void Start() override;

@@ -11,6 +11,7 @@
 #include "client/model/items/NItemInven.h"
 #include "client/net/session/NSession.h"
 #include "engine/core/SceneObject.h"
+#include "engine/core/World.h"
 #include "engine/gui/GuiLabel.h"
 
 #include <algorithm>
@@ -38,9 +39,11 @@ std::vector<Widget*> MatInvenActiveSlots(eng::SceneObject* grid) {
 }
 
 // The first hidden slot of the grid that carries that widget, or a new one with it: item and hero slots
-// share the grid and are reused by kind.
+// share the grid and are reused by kind. A new slot comes from the template when there is one; a copy that
+// lacks the widget is dropped and the entry shows nothing.
 template <class Widget>
-Widget* MatInvenFreeSlot(eng::SceneObject* grid, const char* name) {
+Widget* MatInvenFreeSlot(eng::SceneObject* grid, const char* name,
+                         const std::optional<NObjectTemplate>& prefab) {
     for (int i = 0; i < grid->ChildCount(); ++i) {
         eng::SceneObject* child = grid->GetChild(i);
         if (!child->ActiveSelf()) {
@@ -49,20 +52,28 @@ Widget* MatInvenFreeSlot(eng::SceneObject* grid, const char* name) {
             }
         }
     }
-    return eng::SceneObject::Create(name, grid)->template AddComponent<Widget>();
+    if (!prefab) {
+        return eng::SceneObject::Create(name, grid)->template AddComponent<Widget>();
+    }
+    eng::SceneObject* made = NGuiBase::AddChild(grid, *prefab, false);
+    auto* widget = made ? made->GetComponent<Widget>() : nullptr;
+    if (made && !widget) {
+        eng::World::DestroyImmediate(made);
+    }
+    return widget;
 }
 
 }  // namespace
 
 void NPanelMatInvenGui::Awake() {
     NGuiBase::Awake();
-    sm_Instance = eng::Ref<NPanelMatInvenGui>(this);
+    sm_MatInvenGui = eng::Ref<NPanelMatInvenGui>(this);
 }
 
 void NPanelMatInvenGui::OnDestroy() {
     NGuiBase::OnDestroy();
-    if (sm_Instance.Get() == this) {
-        sm_Instance.Reset();
+    if (sm_MatInvenGui.Get() == this) {
+        sm_MatInvenGui.Reset();
     }
 }
 
@@ -184,7 +195,10 @@ void NPanelMatInvenGui::UpdateItemInvenGuiBySession() {
             // A reused slot moves to the entry's place: the grid lays its children out in child order.
             eng::SceneObject* placed = nullptr;
             if (entry.item) {
-                NUpdateItemInfo* slot = MatInvenFreeSlot<NUpdateItemInfo>(grid, "MatSlot");
+                NUpdateItemInfo* slot = MatInvenFreeSlot<NUpdateItemInfo>(grid, "MatSlot", mChildPrefab);
+                if (!slot) {
+                    continue;
+                }
                 placed = &slot->Owner();
                 slot->Owner().SetActive(true);
                 slot->SetItem_Inst(entry.item);
@@ -194,7 +208,11 @@ void NPanelMatInvenGui::UpdateItemInvenGuiBySession() {
                                                return chosen && chosen->ItemSeq() == entry.item->ItemSeq();
                                            }));
             } else {
-                NUpdateCardInstInfo* slot = MatInvenFreeSlot<NUpdateCardInstInfo>(grid, "MatCard");
+                NUpdateCardInstInfo* slot =
+                    MatInvenFreeSlot<NUpdateCardInstInfo>(grid, "MatCard", m_CardPrepab);
+                if (!slot) {
+                    continue;
+                }
                 placed = &slot->Owner();
                 slot->Owner().SetActive(true);
                 slot->SetCard_Inst(entry.card);

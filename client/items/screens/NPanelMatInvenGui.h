@@ -6,6 +6,9 @@
 #include "client/gui/NGuiBase.h"
 #include "client/heroes/GameSort.h"
 
+#include "client/resources/NObjectTemplate.h"
+
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -23,11 +26,15 @@ class NUpdateItemInfo;
 class NPanelMatInvenGui : public NGuiBase {
     ENG_CLASS(NPanelMatInvenGui, NGuiBase)
 public:
-    static inline eng::Ref<NPanelMatInvenGui> sm_Instance;
+    // The live material panel, or none.
+    static inline eng::Ref<NPanelMatInvenGui> sm_MatInvenGui;
 
     NItemType m_MaterialType = NItemType::None;
     // The item and hero slots live under this object, in MatSort order; hidden ones are reused by kind.
     eng::Ref<eng::SceneObject> m_Grid;
+    // Templates of one item slot and one hero widget; without one a slot is a bare widget.
+    std::optional<NObjectTemplate> mChildPrefab;
+    std::optional<NObjectTemplate> m_CardPrepab;
     // Shown when the grid lists nothing.
     eng::Ref<eng::GuiLabel> m_lbEmptyMessage;
 

@@ -1,10 +1,13 @@
 #include "client/items/screens/NSceneHeroItemRootGui.h"
 
+#include "client/battle/units/NPlayer.h"
 #include "client/heroes/NUpdateCardInstInfo.h"
+#include "client/heroes/detail/NUpdateAbilityInfo.h"
 #include "client/items/screens/NHeroItemManager.h"
 #include "client/items/screens/NItemInvenGui.h"
 #include "client/items/screens/NPanelEquipSelectGui.h"
 #include "client/model/NCardInstance.h"
+#include "client/model/NCardTroopInven.h"
 #include "client/resources/NObjectTemplate.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
@@ -69,7 +72,12 @@ void NSceneHeroItemRootGui::TryItemEquip(const std::shared_ptr<NItemInstance>& i
 
 void NSceneHeroItemRootGui::UpdateGui() {
     const NHeroItemManager* manager = NHeroItemManager::sm_Instance.Get();
-    const std::shared_ptr<NCardInstance> hero = manager ? manager->ShownHero() : nullptr;
+    // The scene's hero model, when there is one, names the hero and carries its stats.
+    NPlayer* model = manager ? manager->m_HeroItemPlayer.Get() : nullptr;
+    std::shared_ptr<NCardInstance> hero = manager ? manager->ShownHero() : nullptr;
+    if (model && model->CardInstPtr()) {
+        hero = NCardTroopInven::TroopDic().FindCardInst(model->CardInst()->CardGuid());
+    }
     if (!hero) {
         return;
     }
@@ -79,5 +87,8 @@ void NSceneHeroItemRootGui::UpdateGui() {
     }
     if (NUpdateCardInstInfo* widget = m_NUpdateCardInstInfo.Get()) {
         widget->SetCard_Inst(hero);
+    }
+    if (NUpdateAbilityInfo* stats = m_NUpdateAbilityInfo.Get(); stats && model) {
+        stats->SetAbility(model->m_Ability.Get());
     }
 }

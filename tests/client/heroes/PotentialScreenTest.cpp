@@ -12,7 +12,9 @@
 #include "client/model/NCardInstance.h"
 #include "client/model/items/NItemInstance.h"
 #include "client/resources/NObjectTemplate.h"
+#include "engine/core/SceneObject.h"
 #include "engine/core/Templates.h"
+#include "engine/core/World.h"
 #include "engine/gui/GuiSlider.h"
 #include "tests/client/heroes/HeroRaiseFixture.h"
 
@@ -338,4 +340,37 @@ TEST_F(PotentialScreenTest, TheMaterialListMixesHeroesAndItemsInOneGridByGrade) 
     EXPECT_EQ(kinds(), "I4I4I5I5H5H5") << "hidden slots are reused by kind";
     EXPECT_EQ(list.m_Grid->ChildCount(), 6) << "a second listing makes no new slot";
     NPanelItemInvenGui::m_IsLow = high;
+}
+
+// New slots of the material list come from its templates: the hero widget's template (m_CardPrepab) and the
+// item slot's; a template copy without its widget is dropped and its entry shows nothing. The live panel is
+// sm_MatInvenGui.
+TEST_F(PotentialScreenTest, TheMaterialListMakesNewSlotsFromItsTemplates) {
+    OpenStage();
+    NPanelMatInvenGui& list = *m_Root->m_ItemInven;
+    EXPECT_EQ(NPanelMatInvenGui::sm_MatInvenGui.Get(), &list);
+    NObjectTemplate::Register("bundle/test/MatCard.prefab", "UI", [](eng::SceneObject& root) {
+        root.AddComponent<NUpdateCardInstInfo>();
+        eng::SceneObject::Create("CardFrame", &root);
+    });
+    // A broken item slot template: no slot widget.
+    NObjectTemplate::Register("bundle/test/MatItemBroken.prefab", "UI",
+                              [](eng::SceneObject& root) { eng::SceneObject::Create("Frame", &root); });
+    eng::SceneObject* grid = list.m_Grid.Get();
+    while (grid->ChildCount() > 0) {
+        eng::World::DestroyImmediate(grid->GetChild(0));
+    }
+    list.m_CardPrepab = NObjectTemplate::Find("bundle/test/MatCard.prefab");
+    list.mChildPrefab = NObjectTemplate::Find("bundle/test/MatItemBroken.prefab");
+    list.UpdateItemInvenGuiBySession();
+    const std::vector<NUpdateCardInstInfo*> heroes = list.CardSlots();
+    ASSERT_EQ(heroes.size(), 2u);
+    for (const NUpdateCardInstInfo* hero : heroes) {
+        EXPECT_NE(hero->Owner().FindChild("CardFrame"), nullptr) << "made from the hero template";
+        EXPECT_TRUE(hero->Card_Inst());
+    }
+    EXPECT_TRUE(list.Slots().empty()) << "the broken item template shows nothing";
+    EXPECT_EQ(grid->ChildCount(), 2) << "no copy of the broken template stays";
+    eng::World::DestroyImmediate(&list.Owner());
+    EXPECT_FALSE(NPanelMatInvenGui::sm_MatInvenGui);
 }

@@ -2,6 +2,8 @@
 // panels and end in one result, slot clicks select for the open panels, choose runes and trade items, and the
 // equipment picker puts an item on a hero (asking first when the hero wears one of its type).
 #include "client/app/NUtil.h"
+#include "client/battle/ability/NAbilityBase.h"
+#include "client/battle/units/NPlayer.h"
 #include "client/data/NConstants.h"
 #include "client/data/NItemData.h"
 #include "client/gui/NMessageBoxSlots.h"
@@ -11,6 +13,7 @@
 #include "client/gui/NPopupMessageBoxScreenCover.h"
 #include "client/gui/NYNMessageBox.h"
 #include "client/heroes/NUpdateCardInstInfo.h"
+#include "client/heroes/detail/NUpdateAbilityInfo.h"
 #include "client/items/NPanelItemInvenGui.h"
 #include "client/items/NUpdateItemInfo.h"
 #include "client/items/dialogs/NPanelItemInfoBaseGui.h"
@@ -694,6 +697,21 @@ TEST_F(ItemScreensTest, TheHeroItemSceneShowsTheSelectedHeroAndPutsACandidateUnd
     manager->UpdatePlayer();
     EXPECT_FALSE(manager->ShownHero());
     EXPECT_EQ(OkText(), NUtil::Localize("NotExistCard"));
+
+    // The scene's hero model, when there is one, names the hero and gives the stat widget its stats.
+    eng::SceneObject* modelObject = eng::SceneObject::Create("HeroItemPlayer");
+    auto* ability = modelObject->AddComponent<NAbilityBase>();
+    auto* model = modelObject->AddComponent<NPlayer>();
+    model->m_Ability = eng::Ref<NAbilityBase>(ability);
+    model->SetCardInst(NCardTroopInven::TroopDic().FindCardInst(kItemScreensHero));
+    manager->m_HeroItemPlayer = eng::Ref<NPlayer>(model);
+    auto* stats = eng::SceneObject::Create("Stats", rootObject)->AddComponent<NUpdateAbilityInfo>();
+    root->m_NUpdateAbilityInfo = eng::Ref<NUpdateAbilityInfo>(stats);
+    root->m_NUpdateCardInstInfo->SetCard_Inst(nullptr);
+    root->UpdateGui();
+    ASSERT_TRUE(root->m_NUpdateCardInstInfo->Card_Inst());
+    EXPECT_EQ(root->m_NUpdateCardInstInfo->Card_Inst()->Card_Seq(), kItemScreensHero);
+    EXPECT_EQ(stats->Ability(), ability);
 }
 
 }  // namespace

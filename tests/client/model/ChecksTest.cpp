@@ -224,9 +224,8 @@ TEST_F(ChecksTest, TheGoToShopBoxLeadsToTheTicketPageAndItsCloseRunsTheCallbackO
         const std::string path = box->Owner().Path();
         eng::testing::RunFrames(1);
         ASSERT_TRUE(eng::testing::TapWidget(path + (c.goShop ? "/Btn_GoShop" : "/Btn_Close")));
-        EXPECT_EQ(NSession::sm_Session()->ToSceneStage(), c.goShop && !c.inShop
-                                                              ? NSceneStage::SceneStage_Shop
-                                                              : NSceneStage::SceneStage_None);
+        EXPECT_EQ(NSession::sm_Session()->ToSceneStage(),
+                  c.goShop && !c.inShop ? NSceneStage::SceneStage_Shop : NSceneStage::SceneStage_None);
         EXPECT_EQ(NShopInven::Instance().TryShopPage,
                   c.goShop ? NShopPage::ShopPage_Ticket : NShopPage::ShopPage_None);
         eng::testing::RunFrames(30);
