@@ -80,6 +80,7 @@
 #include "client/items/crafting/NpanelAwakenItemGui.h"
 #include "client/items/dialogs/NPanelItemTableDlg.h"
 #include "client/items/dialogs/NSellRewardGui.h"
+#include "client/items/screens/NHeroDetailItemFrameGui.h"
 #include "client/items/screens/NItemDecompositionChoiseGui.h"
 #include "client/items/screens/NItemDecompositionReusltGui.h"
 #include "client/items/screens/NItemManager.h"
@@ -447,6 +448,7 @@ void NClientContent::Register() {
     NItemDecompositionReusltGui::RegisterTemplate();
     NItemGradeSelectDlg::RegisterTemplate();
     NItemEquipGui::RegisterTemplate();
+    NHeroDetailItemFrameGui::RegisterTemplate();
     // Item crafting.
     NItemCombineInfoDlg::RegisterTemplate();
     NpanelAwakenItemGui::RegisterTemplate();

@@ -21,6 +21,7 @@
 #include "client/heroes/NUpdateCardInstInfo.h"
 #include "client/heroes/detail/NHeroDetailInfoGui.h"
 #include "client/heroes/detail/NHeroDetailMenuGui.h"
+#include "client/items/screens/NHeroDetailItemFrameGui.h"
 #include "client/resources/NObjectTemplate.h"
 #include "engine/core/Layers.h"
 #include "engine/core/SceneManager.h"
@@ -157,6 +158,7 @@ void RegisterRoot() {
         screen->m_HeroDetailInfoGuiPrefab = NObjectTemplate::Find(kInfoPath);
         screen->m_HeroDetailMenuGuiPrefab = NObjectTemplate::Find(NHeroDetailMenuGui::kPrefabPath);
         screen->m_HeroDeckInvenGuiPrefab = NObjectTemplate::Find(kListPath);
+        screen->m_HeroDetailItemFrameGuiPrefab = NObjectTemplate::Find(NHeroDetailItemFrameGui::kPath);
         eng::GuiToggle* list = NMessageBoxSlots::AddToggle(root, "TgHeroInven", 560.0f, 300.0f, 0);
         list->onChange.emplace_back(screen, "OnChange_HeroInven");
         screen->m_TgHeroInven = eng::Ref<eng::GuiToggle>(list);

@@ -448,8 +448,6 @@ eng::Task NSceneHeroV3RootGui::InitHeroDetailItem() {
         FitTopBottom(*made, *parent);
     }
     m_CurHeroDetailItemFrameGui = eng::Ref<NHeroDetailItemFrameGui>(frame);
-    frame->m_CardInst = NCardTroopInven::FindSelectCardInst();
-    frame->UpdateGui();
     if (NHeroDetailInfoGui* info = m_CurHeroDetailInfoGui.Get()) {
         info->SetActiveDetailInfo(false);
     }

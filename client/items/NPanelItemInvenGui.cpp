@@ -3,9 +3,11 @@
 #include "client/app/NConfigManager.h"
 #include "client/app/NSceneStage.h"
 #include "client/app/NUtil.h"
+#include "client/data/NConstants.h"
 #include "client/data/NConstantsCS.h"
 #include "client/data/NDataManager.h"
 #include "client/data/NItemData.h"
+#include "client/gui/NMessageBoxSlots.h"
 #include "client/gui/NOkMessageBox.h"
 #include "client/items/NUpdateItemInfo.h"
 #include "client/items/screens/NItemDecompositionGui.h"
@@ -15,6 +17,7 @@
 #include "client/model/items/NItemInstance.h"
 #include "client/model/items/NItemInven.h"
 #include "client/net/session/NSession.h"
+#include "client/resources/NObjectTemplate.h"
 #include "client/shop/NOkPriceDlg.h"
 #include "client/shop/NSkipWealthDlg.h"
 #include "engine/core/SceneObject.h"
@@ -497,11 +500,11 @@ void NPanelItemInvenGui::Reposition() {
 }
 
 void NPanelItemInvenGui::UpdateItemCounter() {
-    if (eng::GuiLabel* count = m_lbItemCount.Get()) {
+    if (eng::GuiLabel* count = m_txItemCount.Get()) {
         count->SetText(std::to_string(NItemInven::Instance().ItemCount()));
     }
     const std::uint32_t capacity = Capacity();
-    if (eng::GuiLabel* max = m_lbItemMax.Get()) {
+    if (eng::GuiLabel* max = m_txItemMaxCount.Get()) {
         max->SetText(eng::TextFormat::Format("/{0}", capacity));
     }
     if (eng::GuiButton* button = m_BtnExtend.Get()) {
@@ -548,14 +551,15 @@ void NPanelItemInvenGui::RemoveItemInstToGrid(std::string_view guid) {
     UpdateItemCounter();
 }
 
-eng::Task NPanelItemInvenGui::ReflashItemInvenGuiCo(std::shared_ptr<NItemInstance> added,
-                                                    std::shared_ptr<NItemInstance> removed) {
+eng::Task NPanelItemInvenGui::ReflashItemInvenGuiCo(std::shared_ptr<NItemInstance> addItemInst,
+                                                    std::shared_ptr<NItemInstance> removeItemInst) {
     // The replaced item gets a slot only when this grid would list it.
-    if (added && PassesFilters(*added, FilterItemType()) && !FindItemInfo(added->ItemGuid())) {
-        AddItemInstToGrid(added);
+    if (addItemInst && PassesFilters(*addItemInst, FilterItemType()) &&
+        !FindItemInfo(addItemInst->ItemGuid())) {
+        AddItemInstToGrid(addItemInst);
     }
-    if (removed) {
-        RemoveItemInstToGrid(removed);
+    if (removeItemInst) {
+        RemoveItemInstToGrid(removeItemInst);
     }
     for (NUpdateItemInfo* slot : Slots()) {
         slot->ReflashItem();
@@ -710,4 +714,23 @@ void NPanelItemInvenGui::TryExtend() {
     if (NSession* session = NSession::Existing()) {
         session->StartTask(session->Process_InvenExtend(true));
     }
+}
+
+NPanelItemInvenGui* NPanelItemInvenGui::AddTemplateParts(eng::SceneObject& object) {
+    auto* grid = object.AddComponent<NPanelItemInvenGui>();
+    auto* cells = NMessageBoxSlots::AddChild(object, "Grid", 0.0f, 160.0f)->AddComponent<eng::GuiGrid>();
+    cells->SetCellWidth(100.0f);
+    cells->SetCellHeight(110.0f);
+    cells->SetMaxPerLine(4);
+    grid->m_Grid = eng::Ref<eng::GuiGrid>(cells);
+    grid->m_ItemSlotPrefab = NObjectTemplate::Find(NConstants::NUpdateItemInfo_Path);
+    grid->m_txItemCount = eng::Ref<eng::GuiLabel>(NMessageBoxSlots::AddLabel(object, "lbItemCount", 260.0f));
+    grid->m_txItemMaxCount = eng::Ref<eng::GuiLabel>(NMessageBoxSlots::AddLabel(object, "lbItemMax", 230.0f));
+    grid->m_EmptyObject = eng::Ref<eng::GuiLabel>(NMessageBoxSlots::AddLabel(object, "lbEmpty", 0.0f));
+    grid->m_BtnExtend = eng::Ref<eng::GuiButton>(NMessageBoxSlots::AddButton(
+        object, "Btn_Extend", 160.0f, 260.0f, grid, "OnClick_TryExtend", "Label"));
+    auto* popup =
+        NMessageBoxSlots::AddChild(object, "PopupFilter", -160.0f, 260.0f)->AddComponent<eng::GuiPopupList>();
+    grid->m_PopupFilter = eng::Ref<eng::GuiPopupList>(popup);
+    return grid;
 }

@@ -36,8 +36,8 @@ public:
     // The slots live under the grid's object; without a template a slot is a bare item slot.
     eng::Ref<eng::GuiGrid> m_Grid;
     std::optional<NObjectTemplate> m_ItemSlotPrefab;
-    eng::Ref<eng::GuiLabel> m_lbItemCount;
-    eng::Ref<eng::GuiLabel> m_lbItemMax;
+    eng::Ref<eng::GuiLabel> m_txItemCount;
+    eng::Ref<eng::GuiLabel> m_txItemMaxCount;
     eng::Ref<eng::GuiButton> m_BtnExtend;
     // Shown, with EmptyMessage, when the grid lists nothing.
     eng::Ref<eng::GuiLabel> m_EmptyObject;
@@ -105,8 +105,8 @@ public:
     void RemoveItemInstToGrid(const std::shared_ptr<NItemInstance>& item);
     void RemoveItemInstToGrid(std::string_view guid);
     // Adds and removes one slot each when given, then redraws every slot.
-    eng::Task ReflashItemInvenGuiCo(std::shared_ptr<NItemInstance> added,
-                                    std::shared_ptr<NItemInstance> removed);
+    eng::Task ReflashItemInvenGuiCo(std::shared_ptr<NItemInstance> addItemInst,
+                                    std::shared_ptr<NItemInstance> removeItemInst);
     // Every slot showing an item of that seq takes the new instance, which redraws it.
     void UpdateItemInfo(const std::shared_ptr<NItemInstance>& item);
 
@@ -139,6 +139,10 @@ public:
     // Asks the ruby price of ten more places; the answer extends.
     void OnClick_TryExtend();
     void TryExtend();
+
+    // The grid's parts on a template's object: the slot grid (four a row, slots from the item slot template),
+    // the counter, the extension button, the empty label and the filter popup. Answers the grid.
+    static NPanelItemInvenGui* AddTemplateParts(eng::SceneObject& object);
 
 protected:
     // The item types the popup and the configured filter types allow.

@@ -521,6 +521,7 @@ UI_TERMS = {
     "Message_Item_SellNoneItemErr": "There are no items to sell.",
     "Message_Item_NoneItemErr": "There is no item.",
     "Message_Item_DecompositionNoneItemErr": "There are no items to break down.",
+    "Message_Decomposition_RubyNeedErr": "Not enough rubies to break these down.",
     "Message_Item_Decomposition_MaterialErr": "Materials cannot be broken down.",
     "Message_Item_Decomposition_TimeItemErr": "Items with a time limit cannot be broken down.",
     "Message_Item_Enhance_Sell": "An enhanced item is chosen. Sell it anyway?",

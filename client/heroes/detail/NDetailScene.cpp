@@ -114,7 +114,7 @@ NItemInvenGui* AddItemInven(eng::SceneObject& parent) {
         picture->SetCollider(true);
         auto* item = slot->AddComponent<NUpdateItemInfo>();
         slot->AddComponent<eng::GuiButton>()->onClick.emplace_back(item, "OnClick_ItemDetail");
-        items->m_EquipSlots[i] = eng::Ref<NUpdateItemInfo>(item);
+        items->mItemInfo[i] = eng::Ref<NUpdateItemInfo>(item);
     }
     return items;
 }
@@ -346,12 +346,14 @@ void RegisterDetailDialogs() {
         NMessageBoxSlots::BuildFrame(root, *dialog, 700, 400);
         // Four rows, the third for legend and the fourth for myth sets; six slots a row.
         for (int k = 0; k < 4; ++k) {
-            eng::SceneObject* rowObject = eng::SceneObject::Create(("Row" + std::to_string(k + 1)).c_str(), &root);
+            eng::SceneObject* rowObject =
+                eng::SceneObject::Create(("Row" + std::to_string(k + 1)).c_str(), &root);
             rowObject->SetLocalPosition({0.0f, 120.0f - 70.0f * static_cast<float>(k), 0.0f});
             auto* row = rowObject->AddComponent<NRecommandItemObject>();
             row->SetRecommandIndex(k);
             for (std::size_t slot = 0; slot < row->m_ItemInfos.size(); ++slot) {
-                eng::SceneObject* item = eng::SceneObject::Create(("Item" + std::to_string(slot + 1)).c_str(), rowObject);
+                eng::SceneObject* item =
+                    eng::SceneObject::Create(("Item" + std::to_string(slot + 1)).c_str(), rowObject);
                 item->SetLocalPosition({-250.0f + 100.0f * static_cast<float>(slot), 0.0f, 0.0f});
                 row->m_ItemInfos[slot] = eng::Ref<NUpdateItemInfo>(item->AddComponent<NUpdateItemInfo>());
             }

@@ -74,7 +74,7 @@ void RegisterHeroDetailRoot() {
             picture->SetCollider(true);
             auto* item = slot->AddComponent<NUpdateItemInfo>();
             slot->AddComponent<eng::GuiButton>()->onClick.emplace_back(item, "OnClick_ItemDetail");
-            items->m_EquipSlots[i] = eng::Ref<NUpdateItemInfo>(item);
+            items->mItemInfo[i] = eng::Ref<NUpdateItemInfo>(item);
         }
         screen->m_ItemInvenGui = eng::Ref<NItemInvenGui>(items);
         eng::SceneObject* skills = HeroDetailChild(root, "SkillInven", 0.0f, -220.0f);

@@ -1,26 +1,31 @@
 #include "client/items/screens/NHeroDetailItemFrameGui.h"
 
 #include "client/data/NItemType.h"
-#include "client/items/NUpdateItemInfo.h"
-#include "client/model/NCardInstance.h"
-#include "client/model/items/NItemInstance.h"
+#include "client/gui/NMessageBoxSlots.h"
+#include "client/items/NPanelItemInvenGui.h"
+#include "client/resources/NObjectTemplate.h"
 #include "engine/core/SceneObject.h"
+#include "engine/gui/GuiWidget.h"
 
-void NHeroDetailItemFrameGui::UpdateGui() {
-    for (std::size_t i = 0; i < kEquipTypes; ++i) {
-        NUpdateItemInfo* slot = m_EquipSlots[i].Get();
-        if (!slot) {
-            continue;
-        }
-        const auto type = static_cast<NItemType>(static_cast<int>(i) + 1);
-        slot->m_EquipType = type;
-        slot->SetItem_Inst(m_CardInst ? m_CardInst->GetEquipItem(type) : nullptr);
+void NHeroDetailItemFrameGui::Start() {
+    NGuiBase::Start();
+    if (NPanelItemInvenGui* grid = m_ItemInvenGui.Get()) {
+        grid->SetExceptItemType(NItemType::MaterialEnhance);
+        grid->SetFilter(EquipFilter, false);
     }
 }
 
-void NHeroDetailItemFrameGui::SetHeroSelect(bool select) {
-    m_HeroSelect = select;
-    if (eng::SceneObject* mark = m_objHeroSelect.Get()) {
-        mark->SetActive(select);
+void NHeroDetailItemFrameGui::UpdateGui() {
+    if (NPanelItemInvenGui* grid = m_ItemInvenGui.Get()) {
+        grid->UpdateItemInven();
     }
+}
+
+void NHeroDetailItemFrameGui::RegisterTemplate() {
+    NObjectTemplate::Register(kPath, "UI", [](eng::SceneObject& root) {
+        auto* frame = root.AddComponent<NHeroDetailItemFrameGui>();
+        root.AddComponent<eng::GuiWidget>()->SetDimensions(440, 600);
+        eng::SceneObject* object = NMessageBoxSlots::AddChild(root, "ItemInven", 0.0f, 0.0f);
+        frame->m_ItemInvenGui = eng::Ref<NPanelItemInvenGui>(NPanelItemInvenGui::AddTemplateParts(*object));
+    });
 }

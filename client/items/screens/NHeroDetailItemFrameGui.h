@@ -1,32 +1,33 @@
 #pragma once
 
 #include "client/gui/NGuiBase.h"
+#include "client/heroes/GameSort.h"
 
-#include <array>
-#include <memory>
+#include <vector>
 
-class NCardInstance;
-class NUpdateItemInfo;
+class NPanelItemInvenGui;
 
-// A hero's equipment frame: one slot per equipment type (weapon to necklace), and the mark that the frame
-// may be picked as the hero of a devil-crystal contract.
+// The item frame of the hero screens: an item grid of the equipment the selected hero may put on, one popup
+// filter per equipment type; an item's dialog equips it on the selected hero directly.
 class NHeroDetailItemFrameGui : public NGuiBase {
     ENG_CLASS(NHeroDetailItemFrameGui, NGuiBase)
 public:
-    static constexpr std::size_t kEquipTypes = 6;
+    static constexpr const char* kPath = "bundle/gui/hero/NHeroDetailItemFrameGui.prefab";
+    // The grid's filter types, in popup order.
+    static inline const std::vector<GameSort::FilterType> EquipFilter{
+        GameSort::FilterType::All,     GameSort::FilterType::Weapon, GameSort::FilterType::Armor,
+        GameSort::FilterType::Gloves,  GameSort::FilterType::Shose,  GameSort::FilterType::Ring,
+        GameSort::FilterType::Necklace};
 
-    std::shared_ptr<NCardInstance> m_CardInst;
-    // Slot i shows the worn item of type i + 1; unwired slots are skipped.
-    std::array<eng::Ref<NUpdateItemInfo>, kEquipTypes> m_EquipSlots;
-    eng::Ref<eng::SceneObject> m_objHeroSelect;
+    eng::Ref<NPanelItemInvenGui> m_ItemInvenGui;
 
-    // Redraws the slots from the hero's worn items.
+    // Enhance materials are left out and the grid lists with EquipFilter, charms apart.
+    void Start() override;
+    // The grid lists again (the item list is fetched first when it is dirty).
     void UpdateGui();
-    bool HeroSelect() const { return m_HeroSelect; }
-    void SetHeroSelect(bool select);
+    void Init() {}
 
-private:
-    bool m_HeroSelect = false;
+    static void RegisterTemplate();
 };
 
 ENG_OPERATIONS(NHeroDetailItemFrameGui, ENG_OP(UpdateGui))

@@ -76,9 +76,13 @@ void NItemDecompositionGui::OnClick_StartItemDecomposition() {
     NItemDecompositionChoiseGui::Open(m_SelectedItemList, false);
 }
 
+eng::Task NItemDecompositionGui::StartDecompositionCo(bool bRuby) {
+    return SendBatchCo(NConstantsCS::Restriction::ItemDecompositionCount,
+                       [bRuby](NSession& session, std::vector<std::uint64_t> seqs) {
+                           return session.Process_ItemDeCombine(std::move(seqs), bRuby);
+                       });
+}
+
 void NItemDecompositionGui::StartDecomposition(bool bRuby) {
-    StartTask(SendBatchCo(NConstantsCS::Restriction::ItemDecompositionCount,
-                          [bRuby](NSession& session, std::vector<std::uint64_t> seqs) {
-                              return session.Process_ItemDeCombine(std::move(seqs), bRuby);
-                          }));
+    StartTask(StartDecompositionCo(bRuby), "StartDecompositionCo");
 }

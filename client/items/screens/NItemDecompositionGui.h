@@ -33,6 +33,8 @@ public:
     // Opens the choice of gold or ruby for the selection; an empty one is refused.
     void OnClick_StartItemDecomposition();
     // Sends the next batch: the wait message, a second, then at most ItemDecompositionCount seqs.
+    eng::Task StartDecompositionCo(bool bRuby);
+    // Starts StartDecompositionCo on this panel.
     void StartDecomposition(bool bRuby);
 };
 

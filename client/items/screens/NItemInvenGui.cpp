@@ -27,7 +27,7 @@ void NItemInvenGui::SetCardInst(std::shared_ptr<NCardInstance> cardInst) {
 
 void NItemInvenGui::ReflashItemInven() {
     for (std::size_t i = 0; i < kEquipTypes; ++i) {
-        NUpdateItemInfo* slot = m_EquipSlots[i].Get();
+        NUpdateItemInfo* slot = mItemInfo[i].Get();
         if (!slot) {
             continue;
         }
@@ -81,7 +81,7 @@ void NItemInvenGui::ReflashHeroInfo() {
 }
 
 std::shared_ptr<NItemInstance> NItemInvenGui::FindItemInfoByItemType(NItemType itemType) const {
-    for (const eng::Ref<NUpdateItemInfo>& ref : m_EquipSlots) {
+    for (const eng::Ref<NUpdateItemInfo>& ref : mItemInfo) {
         const NUpdateItemInfo* slot = ref.Get();
         if (slot && slot->Item_Inst() && slot->Item_Data() && slot->Item_Data()->m_ItemType == itemType) {
             return slot->Item_Inst();
@@ -129,7 +129,7 @@ NPanelEquipSelectGui* NItemInvenGui::AddPanelEquipSelectGui(const std::shared_pt
     if (position < 0 || static_cast<std::size_t>(position) >= kEquipTypes) {
         return nullptr;
     }
-    NUpdateItemInfo* slot = m_EquipSlots[static_cast<std::size_t>(position)].Get();
+    NUpdateItemInfo* slot = mItemInfo[static_cast<std::size_t>(position)].Get();
     if (!slot) {
         return nullptr;
     }

@@ -25,7 +25,7 @@ public:
     static constexpr std::size_t kEquipTypes = 6;
 
     // Slot i shows the worn item of type i + 1; unwired slots are skipped.
-    std::array<eng::Ref<NUpdateItemInfo>, kEquipTypes> m_EquipSlots;
+    std::array<eng::Ref<NUpdateItemInfo>, kEquipTypes> mItemInfo;
     // The hero widget; a tap on it in the item scene opens the hero (or picks it for a devil crystal).
     eng::Ref<NUpdateCardInstInfo> mCardInfo;
     eng::Ref<eng::GuiLabel> m_lbHeroName;
@@ -48,8 +48,8 @@ public:
     void HeroSelected(bool select);
     // The hero screen on this panel's hero.
     void OnClick_OpenDetail();
-    // A tap on the hero widget in the item scene: with the devil-crystal dialog open the hero takes the crystal
-    // (the devil-crystal scene), otherwise the hero's detail opens.
+    // A tap on the hero widget in the item scene: with the devil-crystal dialog open the hero takes the
+    // crystal (the devil-crystal scene), otherwise the hero's detail opens.
     void OnClick_Hero();
     // A candidate row for the item under the slot it would occupy, locked when that slot is; null without an
     // item, a row or a slot of its type.

@@ -25,7 +25,6 @@
 #include "engine/gui/GuiButton.h"
 #include "engine/gui/GuiGrid.h"
 #include "engine/gui/GuiLabel.h"
-#include "engine/gui/GuiPopupList.h"
 #include "engine/gui/GuiSprite.h"
 #include "engine/gui/GuiToggle.h"
 #include "engine/gui/GuiWidget.h"
@@ -160,8 +159,9 @@ NItemInvenGui* AddHeroPanel(eng::SceneObject& parent, int index) {
     static constexpr const char* kSlotNames[NItemInvenGui::kEquipTypes] = {"Weapon", "Armor", "Gloves",
                                                                            "Shose",  "Ring",  "Necklace"};
     for (std::size_t i = 0; i < NItemInvenGui::kEquipTypes; ++i) {
-        eng::SceneObject* slot = NMessageBoxSlots::AddChild(*object, kSlotNames[i], -160.0f + 75.0f * static_cast<float>(i), 0.0f);
-        panel->m_EquipSlots[i] = eng::Ref<NUpdateItemInfo>(AddSlot(*slot, true, 70));
+        eng::SceneObject* slot =
+            NMessageBoxSlots::AddChild(*object, kSlotNames[i], -160.0f + 75.0f * static_cast<float>(i), 0.0f);
+        panel->mItemInfo[i] = eng::Ref<NUpdateItemInfo>(AddSlot(*slot, true, 70));
     }
     return panel;
 }
@@ -189,21 +189,7 @@ void AddItemView(eng::SceneObject& root, NSceneItemRootGui& screen) {
 
 void AddGrid(eng::SceneObject& root, NSceneItemRootGui& screen) {
     eng::SceneObject* object = NMessageBoxSlots::AddChild(root, "ItemInven", -360.0f, 0.0f);
-    auto* grid = object->AddComponent<NPanelItemInvenGui>();
-    auto* cells = NMessageBoxSlots::AddChild(*object, "Grid", 0.0f, 160.0f)->AddComponent<eng::GuiGrid>();
-    cells->SetCellWidth(100.0f);
-    cells->SetCellHeight(110.0f);
-    cells->SetMaxPerLine(4);
-    grid->m_Grid = eng::Ref<eng::GuiGrid>(cells);
-    grid->m_ItemSlotPrefab = NObjectTemplate::Find(NConstants::NUpdateItemInfo_Path);
-    grid->m_lbItemCount = Label(*object, "lbItemCount", 260.0f);
-    grid->m_lbItemMax = Label(*object, "lbItemMax", 230.0f);
-    grid->m_EmptyObject = Label(*object, "lbEmpty", 0.0f);
-    grid->m_BtnExtend = eng::Ref<eng::GuiButton>(NMessageBoxSlots::AddButton(
-        *object, "Btn_Extend", 160.0f, 260.0f, grid, "OnClick_TryExtend", "Label"));
-    auto* popup = NMessageBoxSlots::AddChild(*object, "PopupFilter", -160.0f, 260.0f)->AddComponent<eng::GuiPopupList>();
-    grid->m_PopupFilter = eng::Ref<eng::GuiPopupList>(popup);
-    screen.m_ItemInvenGui = eng::Ref<NPanelItemInvenGui>(grid);
+    screen.m_ItemInvenGui = eng::Ref<NPanelItemInvenGui>(NPanelItemInvenGui::AddTemplateParts(*object));
 }
 
 void AddTabs(eng::SceneObject& root, NSceneItemRootGui& screen) {

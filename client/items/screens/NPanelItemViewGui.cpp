@@ -29,7 +29,7 @@ void Refuse(std::string_view key) {
 void NPanelItemViewGui::Awake() {
     NGuiBase::Awake();
     sm_Instance = eng::Ref<NPanelItemViewGui>(this);
-    m_EquipSelectList.clear();
+    m_PanelEquipSelectGuiList.clear();
 }
 
 void NPanelItemViewGui::Start() {
@@ -121,12 +121,12 @@ eng::Task NPanelItemViewGui::ReflashPanelItemViewCo() {
 }
 
 void NPanelItemViewGui::ClearPanelEquipSelectGuiList() {
-    for (const eng::Ref<NPanelEquipSelectGui>& ref : m_EquipSelectList) {
+    for (const eng::Ref<NPanelEquipSelectGui>& ref : m_PanelEquipSelectGuiList) {
         if (NPanelEquipSelectGui* row = ref.Get()) {
             eng::World::Destroy(&row->Owner());
         }
     }
-    m_EquipSelectList.clear();
+    m_PanelEquipSelectGuiList.clear();
 }
 
 bool NPanelItemViewGui::TryItemEquip(const std::shared_ptr<NItemInstance>& item) {
@@ -147,7 +147,7 @@ bool NPanelItemViewGui::TryItemEquip(const std::shared_ptr<NItemInstance>& item)
         any = true;
         if (NPanelEquipSelectGui* row = panel->AddPanelEquipSelectGui(item)) {
             row->InitInfo(hero, item, 0);
-            m_EquipSelectList.emplace_back(row);
+            m_PanelEquipSelectGuiList.emplace_back(row);
         }
     }
     if (!any) {

@@ -43,7 +43,9 @@ public:
     eng::Task ReflashPanelItemViewCo();
     void CancleItemEquip() { ClearPanelEquipSelectGuiList(); }
     void ClearPanelEquipSelectGuiList();
-    const std::vector<eng::Ref<NPanelEquipSelectGui>>& EquipSelectList() const { return m_EquipSelectList; }
+    const std::vector<eng::Ref<NPanelEquipSelectGui>>& PanelEquipSelectGuiList() const {
+        return m_PanelEquipSelectGuiList;
+    }
     // Offers the item under its slot on every panel whose hero may wear it (a charm only where the hero wears
     // an item of its type). No such hero: the refusal box, and false.
     bool TryItemEquip(const std::shared_ptr<NItemInstance>& item);
@@ -53,7 +55,7 @@ public:
     int RestoreTroopNo() const { return m_RestoreTroopNo; }
 
 private:
-    std::vector<eng::Ref<NPanelEquipSelectGui>> m_EquipSelectList;
+    std::vector<eng::Ref<NPanelEquipSelectGui>> m_PanelEquipSelectGuiList;
     int m_RestoreTroopNo = 1;
 };
 

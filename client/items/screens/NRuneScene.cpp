@@ -64,9 +64,10 @@ void AddGrid(eng::SceneObject& root, NSceneRuneRootGui& screen) {
     cells->SetMaxPerLine(4);
     grid->m_Grid = eng::Ref<eng::GuiGrid>(cells);
     grid->m_ItemSlotPrefab = NObjectTemplate::Find(NConstants::NUpdateItemInfo_Path);
-    grid->m_lbItemCount = eng::Ref<eng::GuiLabel>(NMessageBoxSlots::AddLabel(*object, "lbItemCount", 260.0f));
-    grid->m_PopupFilter = eng::Ref<eng::GuiPopupList>(
-        NMessageBoxSlots::AddChild(*object, "PopupFilter", -160.0f, 260.0f)->AddComponent<eng::GuiPopupList>());
+    grid->m_txItemCount = eng::Ref<eng::GuiLabel>(NMessageBoxSlots::AddLabel(*object, "lbItemCount", 260.0f));
+    grid->m_PopupFilter =
+        eng::Ref<eng::GuiPopupList>(NMessageBoxSlots::AddChild(*object, "PopupFilter", -160.0f, 260.0f)
+                                        ->AddComponent<eng::GuiPopupList>());
     screen.m_ItemInven = eng::Ref<NPanelItemInvenGui>(grid);
 }
 
@@ -81,8 +82,8 @@ void AddHeroTab(eng::SceneObject& root, NSceneRuneRootGui& screen) {
     }
     const eng::Ref<NRuneHeroEquip> held(tab);
     for (int troop = 1; troop <= 3; ++troop) {
-        eng::GuiToggle* toggle = NMessageBoxSlots::AddToggle(*object, "Troop" + std::to_string(troop),
-                                                             -260.0f + 130.0f * troop, 40.0f, kRuneTroopGroup);
+        eng::GuiToggle* toggle = NMessageBoxSlots::AddToggle(
+            *object, "Troop" + std::to_string(troop), -260.0f + 130.0f * troop, 40.0f, kRuneTroopGroup);
         toggle->onChange.emplace_back([held, troop] {
             if (NRuneHeroEquip* target = held.Get()) {
                 target->OnChange_TroopNo(troop);
@@ -115,10 +116,12 @@ void RegisterRoot() {
         auto* screen = root.AddComponent<NSceneRuneRootGui>();
         AddGrid(root, *screen);
         AddHeroTab(root, *screen);
-        auto* combine = NMessageBoxSlots::AddChild(root, "NRuneCombine", 360.0f, 0.0f)->AddComponent<NRuneCombine>();
+        auto* combine =
+            NMessageBoxSlots::AddChild(root, "NRuneCombine", 360.0f, 0.0f)->AddComponent<NRuneCombine>();
         AddMaterialTab(*combine, kCombineMaterials, *screen, "OnClick_TryRuneCombine");
         screen->m_Combine = eng::Ref<NRuneCombine>(combine);
-        auto* conversion = NMessageBoxSlots::AddChild(root, "NRuneConversion", 360.0f, 0.0f)->AddComponent<NRuneConversion>();
+        auto* conversion = NMessageBoxSlots::AddChild(root, "NRuneConversion", 360.0f, 0.0f)
+                               ->AddComponent<NRuneConversion>();
         AddMaterialTab(*conversion, 1, *screen, "OnClick_TryRuneConversion");
         screen->m_Conversion = eng::Ref<NRuneConversion>(conversion);
         const eng::Ref<NSceneRuneRootGui> held(screen);

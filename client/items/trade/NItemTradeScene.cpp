@@ -115,7 +115,7 @@ void RegisterTradeRows() {
         grid->m_Grid =
             eng::Ref<eng::GuiGrid>(TradeChild(root, "Grid", 0.0f, 0.0f)->AddComponent<eng::GuiGrid>());
         grid->m_ItemSlotPrefab = NObjectTemplate::Find(kSlotPath);
-        grid->m_lbItemCount = TradeLabel(root, "lbItemCount", 200.0f);
+        grid->m_txItemCount = TradeLabel(root, "lbItemCount", 200.0f);
     });
     NObjectTemplate::Register(NPanelMyItemTradeListGui::kPath, "UI", [](eng::SceneObject& root) {
         auto* list = root.AddComponent<NPanelMyItemTradeListGui>();

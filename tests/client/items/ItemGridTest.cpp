@@ -9,6 +9,7 @@
 #include "client/heroes/GameSort.h"
 #include "client/items/NPanelItemInvenGui.h"
 #include "client/items/NUpdateItemInfo.h"
+#include "client/items/screens/NHeroDetailItemFrameGui.h"
 #include "client/items/screens/NItemDecompositionChoiseGui.h"
 #include "client/items/screens/NItemDecompositionGui.h"
 #include "client/items/screens/NItemGradeSelectDlg.h"
@@ -79,7 +80,7 @@ protected:
         m_Grid = panel->AddComponent<NPanelItemInvenGui>();
         m_Grid->m_Grid =
             eng::Ref<eng::GuiGrid>(eng::SceneObject::Create("Grid", panel)->AddComponent<eng::GuiGrid>());
-        m_Grid->m_lbItemCount =
+        m_Grid->m_txItemCount =
             eng::Ref<eng::GuiLabel>(eng::SceneObject::Create("Count", panel)->AddComponent<eng::GuiLabel>());
         m_Grid->m_EmptyObject =
             eng::Ref<eng::GuiLabel>(eng::SceneObject::Create("Empty", panel)->AddComponent<eng::GuiLabel>());
@@ -251,7 +252,7 @@ TEST_F(ItemGridTest, AListingKeepsTheMarksAndRemovalTakesOneSlotOff) {
     EXPECT_EQ(Listed(), (Seqs{2, 1}));
     EXPECT_EQ(m_Grid->m_UpdateItemInfoList.size(), 2u);
     m_Grid->RemoveItemInstToGrid(std::string("99"));
-    EXPECT_EQ(m_Grid->m_lbItemCount->Text(), "3") << "a guid no slot shows still recounts";
+    EXPECT_EQ(m_Grid->m_txItemCount->Text(), "3") << "a guid no slot shows still recounts";
 }
 
 TEST_F(ItemGridTest, TheBatchByGradeSelectsUnlockedItemsOfTheTickedGradesForTheOpenPanel) {
@@ -376,3 +377,27 @@ TEST_F(ItemGridTest, MaterialsSortHeroesAndItemsByGradeAHeroTakingATie) {
 }
 
 }  // namespace
+
+// The hero screens' item frame lists the equipment of its popup's types, charms and enhance materials left
+// out, and lists again on its redraw.
+TEST_F(ItemGridTest, TheHeroItemFrameListsEquipmentWithoutCharmsOrEnhanceMaterials) {
+    HoldOnePerRow();
+    eng::SceneObject* frameObject = eng::SceneObject::Create("ItemFrame");
+    frameObject->SetActive(false);
+    auto* frame = frameObject->AddComponent<NHeroDetailItemFrameGui>();
+    frame->m_ItemInvenGui = eng::Ref<NPanelItemInvenGui>(m_Grid);
+    auto* popup = eng::SceneObject::Create("Popup", &m_Grid->Owner())->AddComponent<eng::GuiPopupList>();
+    m_Grid->m_PopupFilter = eng::Ref<eng::GuiPopupList>(popup);
+    frameObject->SetActive(true);
+    eng::testing::RunFrames(2);
+    EXPECT_EQ(m_Grid->FilterTypes(), NHeroDetailItemFrameGui::EquipFilter);
+    EXPECT_EQ(popup->Items().size(), NHeroDetailItemFrameGui::EquipFilter.size());
+    EXPECT_EQ(Listed(), (Seqs{115, 114, 113, 112, 129, 124, 123, 122, 121, 120, 111, 110}));
+    m_Grid->OpenItemInven(FilterType::Weapon);
+    EXPECT_EQ(Listed(), (Seqs{115, 114, 113, 112, 129, 111, 110})) << "no enhance material under weapons";
+    m_Grid->OpenItemInven(FilterType::All);
+    Hold({{201, 23}, {202, 25}});
+    frame->UpdateGui();
+    eng::testing::RunFrames(2);
+    EXPECT_EQ(Listed(), (Seqs{201}));
+}

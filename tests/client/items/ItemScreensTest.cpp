@@ -112,7 +112,7 @@ public:
         eng::SceneObject* gridObject = eng::SceneObject::Create("Grid");
         m_Grid = eng::SceneObject::Create("ItemInven")->AddComponent<NPanelItemInvenGui>();
         m_Grid->m_Grid = eng::Ref<eng::GuiGrid>(gridObject->AddComponent<eng::GuiGrid>());
-        m_Grid->m_lbItemCount = eng::Ref<eng::GuiLabel>(
+        m_Grid->m_txItemCount = eng::Ref<eng::GuiLabel>(
             eng::SceneObject::Create("Count", &m_Grid->Owner())->AddComponent<eng::GuiLabel>());
         m_Grid->UpdateItemInvenGuiBySession();
         NManagerBase::sm_OnDialogPushed = [this](const NObjectTemplate& pushed) {
@@ -148,7 +148,7 @@ public:
                 slot->m_objLock =
                     eng::Ref<eng::SceneObject>(eng::SceneObject::Create("Lock", &slot->Owner()));
             }
-            panel->m_EquipSlots[i] = eng::Ref<NUpdateItemInfo>(slot);
+            panel->mItemInfo[i] = eng::Ref<NUpdateItemInfo>(slot);
         }
         panel->SetCardInst(std::move(hero));
         panel->ReflashItemInven();
@@ -222,7 +222,7 @@ TEST_F(ItemScreensTest, BulkSaleOfFortyGoesOutAsFifteenFifteenTenAndShowsOneResu
     EXPECT_EQ(NItemInven::Instance().ItemCount(), static_cast<std::size_t>(kBlades + kRunes - 40));
     EXPECT_EQ(m_Grid->Slots().size(), static_cast<std::size_t>(kBlades + kRunes - 40))
         << "sold slots leave the grid";
-    EXPECT_EQ(m_Grid->m_lbItemCount->Text(), std::to_string(kBlades + kRunes - 40));
+    EXPECT_EQ(m_Grid->m_txItemCount->Text(), std::to_string(kBlades + kRunes - 40));
 }
 
 TEST_F(ItemScreensTest, ABatchSeqNoLongerHeldStillLeavesTheSelectionSoTheSaleEnds) {
@@ -393,8 +393,8 @@ TEST_F(ItemScreensTest, ThePickerComparesWithTheWornItemAndTheReplaceRedrawsTheS
     ASSERT_NE(NItemEquipGui::Open(), nullptr);
 
     ASSERT_TRUE(view->TryItemEquip(Held(kFirst)));
-    ASSERT_EQ(view->EquipSelectList().size(), 1u);
-    view->EquipSelectList()[0]->OnClick_EquipSelectGui();
+    ASSERT_EQ(view->PanelEquipSelectGuiList().size(), 1u);
+    view->PanelEquipSelectGuiList()[0]->OnClick_EquipSelectGui();
     NPanelItemInfoComparisonDlgGui* compare =
         NPanelItemInfoComparisonDlgGui::sm_NPanelItemInfoComparisonDlgGui.Get();
     ASSERT_NE(compare, nullptr) << "the hero wears a blade: the two are compared first";
@@ -466,7 +466,7 @@ TEST_F(ItemScreensTest, RepliesKeepTheGridSlotsAndTheItemScreensInStep) {
     Held(kFirst + 5)->SetNewItem(true);
     ASSERT_TRUE(Run(m_Session->Process_ItemListSell({kFirst + 1})));
     EXPECT_FALSE(Slot(kFirst + 1));
-    EXPECT_EQ(m_Grid->m_lbItemCount->Text(), std::to_string(NItemInven::Instance().ItemCount()));
+    EXPECT_EQ(m_Grid->m_txItemCount->Text(), std::to_string(NItemInven::Instance().ItemCount()));
     EXPECT_TRUE(root->m_newItemCategory[0]->ActiveSelf());
 }
 
@@ -500,7 +500,7 @@ TEST_F(ItemScreensTest, OneItemIsDecomposedFromTheDetailDialogThroughTheChoice) 
 
 TEST_F(ItemScreensTest, TheGridsExtensionAsksThePriceAndTheReplyRecountsTheGrid) {
     auto* max = eng::SceneObject::Create("Max", &m_Grid->Owner())->AddComponent<eng::GuiLabel>();
-    m_Grid->m_lbItemMax = eng::Ref<eng::GuiLabel>(max);
+    m_Grid->m_txItemMaxCount = eng::Ref<eng::GuiLabel>(max);
     const std::uint32_t before = m_User->BaseInfo().item_inven_max_count;
     m_Grid->OnClick_TryExtend();
     auto* price = eng::World::Get().FindObjectOfType<NOkPriceDlg>();
@@ -648,19 +648,19 @@ TEST_F(ItemScreensTest, TheRingAndNecklaceOpenAtLevelsTwentyFiveAndThirty) {
             auto* slot = eng::SceneObject::Create("Slot" + std::to_string(i), &panel->Owner())
                              ->AddComponent<NUpdateItemInfo>();
             slot->m_objLock = eng::Ref<eng::SceneObject>(eng::SceneObject::Create("Lock", &slot->Owner()));
-            panel->m_EquipSlots[i] = eng::Ref<NUpdateItemInfo>(slot);
+            panel->mItemInfo[i] = eng::Ref<NUpdateItemInfo>(slot);
         }
         panel->SetCardInst(hero);
         panel->ReflashItemInven();
         const std::size_t position = c.index == kLockRing ? 4 : 5;
-        EXPECT_EQ(panel->m_EquipSlots[position]->m_objLock->ActiveSelf(), *c.refusal != '\0');
-        EXPECT_FALSE(panel->m_EquipSlots[0]->m_objLock->ActiveSelf()) << "the weapon slot is always open";
+        EXPECT_EQ(panel->mItemInfo[position]->m_objLock->ActiveSelf(), *c.refusal != '\0');
+        EXPECT_FALSE(panel->mItemInfo[0]->m_objLock->ActiveSelf()) << "the weapon slot is always open";
 
         auto* view = eng::SceneObject::Create("View")->AddComponent<NPanelItemViewGui>();
         view->m_ItemInvens.emplace_back(HeroPanel(*view, hero, true));
         ASSERT_TRUE(view->TryItemEquip(Held(9001)));
-        ASSERT_EQ(view->EquipSelectList().size(), 1u);
-        view->EquipSelectList()[0]->OnClick_EquipSelectGui();
+        ASSERT_EQ(view->PanelEquipSelectGuiList().size(), 1u);
+        view->PanelEquipSelectGuiList()[0]->OnClick_EquipSelectGui();
         ASSERT_TRUE(RunQueue());
         if (*c.refusal) {
             EXPECT_NE(OkText().find(c.refusal), std::string::npos) << OkText();
@@ -679,7 +679,7 @@ TEST_F(ItemScreensTest, TheHeroItemSceneShowsTheSelectedHeroAndPutsACandidateUnd
     auto* panel = eng::SceneObject::Create(NSceneHeroItemRootGui::kItemInvenChild, rootObject)
                       ->AddComponent<NItemInvenGui>();
     auto* weapon = eng::SceneObject::Create("Weapon", &panel->Owner())->AddComponent<NUpdateItemInfo>();
-    panel->m_EquipSlots[0] = eng::Ref<NUpdateItemInfo>(weapon);
+    panel->mItemInfo[0] = eng::Ref<NUpdateItemInfo>(weapon);
     root->m_NItemInvenGui = eng::Ref<NItemInvenGui>(panel);
     root->m_NUpdateCardInstInfo = eng::Ref<NUpdateCardInstInfo>(
         eng::SceneObject::Create("Hero", rootObject)->AddComponent<NUpdateCardInstInfo>());
@@ -729,7 +729,7 @@ TEST_F(ItemScreensTest, TheRingSlotsUnlockEffectPlaysOncePerPendingFlag) {
     hero->m_IsRingUnLockEffect = true;
     auto* panel = eng::SceneObject::Create("Panel")->AddComponent<NItemInvenGui>();
     auto* ring = eng::SceneObject::Create("Ring", &panel->Owner())->AddComponent<NUpdateItemInfo>();
-    panel->m_EquipSlots[4] = eng::Ref<NUpdateItemInfo>(ring);
+    panel->mItemInfo[4] = eng::Ref<NUpdateItemInfo>(ring);
     panel->m_UnLockEffect = NObjectTemplate::Find(kEffect);
     panel->SetCardInst(hero);
     panel->ReflashItemInven();
