@@ -3,9 +3,14 @@
 #include "client/app/NUtil.h"
 #include "client/data/NConstants.h"
 #include "client/gui/NMessageBoxSlots.h"
+#include "client/heroes/NUpdateCardInstInfo.h"
+#include "client/items/NUpdateItemInfo.h"
 #include "client/resources/NObjectTemplate.h"
 #include "engine/core/SceneObject.h"
+#include "engine/core/World.h"
+#include "engine/gui/GuiGrid.h"
 #include "engine/gui/GuiLabel.h"
+#include "engine/gui/GuiWidget.h"
 
 #include <string>
 
@@ -15,6 +20,35 @@ void ShowGold(const eng::Ref<eng::GuiLabel>& label, std::int64_t gold) {
     if (eng::GuiLabel* text = label.Get()) {
         text->SetText(NUtil::GetMoneyString(std::to_string(gold)));
     }
+}
+
+// A hidden slot of that kind under the grid, or a new one from the template, shown and closed to taps; null
+// when the template makes no such slot (the copy is dropped).
+template <class Slot>
+Slot* SoldSlot(eng::SceneObject& cells, const NObjectTemplate& prefab) {
+    Slot* slot = nullptr;
+    for (int i = 0; i < cells.ChildCount() && !slot; ++i) {
+        eng::SceneObject* child = cells.GetChild(i);
+        slot = child->ActiveSelf() ? nullptr : child->GetComponent<Slot>();
+    }
+    if (!slot) {
+        eng::SceneObject* made = NGuiBase::AddChild(&cells, prefab, false);
+        slot = made ? made->GetComponent<Slot>() : nullptr;
+        if (made && !slot) {
+            eng::World::DestroyImmediate(made);
+            return nullptr;
+        }
+    }
+    if (!slot) {
+        return nullptr;
+    }
+    // Placed last, so that the grid keeps the order of the sale.
+    slot->Owner().SetSiblingIndex(cells.ChildCount() - 1);
+    slot->Owner().SetActive(true);
+    for (eng::GuiWidget* widget : slot->Owner().template GetComponentsInChildren<eng::GuiWidget>()) {
+        widget->SetCollider(false);
+    }
+    return slot;
 }
 
 }  // namespace
@@ -32,22 +66,56 @@ void NSellRewardGui::OnDestroy() {
 }
 
 void NSellRewardGui::UpdateSellItemResult(std::int64_t oldGold, std::int64_t newGold) {
-    m_OldGold = oldGold;
+    m_oldGold = oldGold;
     UpdateSellItemResult(newGold);
 }
 
 void NSellRewardGui::UpdateSellItemResult(std::int64_t newGold) {
-    ShowGold(m_TxOldGold, m_OldGold);
-    ShowGold(m_TxNewGold, newGold);
-    ShowGold(m_TxGetGold, newGold - m_OldGold);
+    ShowGold(txtOldUserGold, m_oldGold);
+    ShowGold(txtNewUserGold, newGold);
+    ShowGold(txtOptainUserGold, newGold - m_oldGold);
 }
 
 void NSellRewardGui::AddMat(const std::vector<std::shared_ptr<NItemInstance>>& items) {
-    m_SoldItems.insert(m_SoldItems.end(), items.begin(), items.end());
+    m_SellItems.insert(m_SellItems.end(), items.begin(), items.end());
+    m_NeedUpdate = true;
 }
 
 void NSellRewardGui::AddMat(const std::vector<std::shared_ptr<NCardInstance>>& heroes) {
-    m_SoldHeroes.insert(m_SoldHeroes.end(), heroes.begin(), heroes.end());
+    m_SellCards.insert(m_SellCards.end(), heroes.begin(), heroes.end());
+    m_NeedUpdate = true;
+}
+
+void NSellRewardGui::Update() {
+    NGuiBase::Update();
+    if (m_NeedUpdate) {
+        m_NeedUpdate = false;
+        RefreshSellInfo();
+    }
+}
+
+void NSellRewardGui::RefreshSellInfo() {
+    eng::GuiGrid* grid = m_MatGrid.Get();
+    if (!grid) {
+        return;
+    }
+    eng::SceneObject& cells = grid->Owner();
+    NGuiBase::UnActiveChild(&cells);
+    if (m_MatCard) {
+        for (const std::shared_ptr<NCardInstance>& hero : m_SellCards) {
+            if (NUpdateCardInstInfo* slot = SoldSlot<NUpdateCardInstInfo>(cells, *m_MatCard)) {
+                slot->SetCard_Inst(hero);
+            }
+        }
+    }
+    if (m_MatItem) {
+        for (const std::shared_ptr<NItemInstance>& item : m_SellItems) {
+            if (NUpdateItemInfo* slot = SoldSlot<NUpdateItemInfo>(cells, *m_MatItem)) {
+                slot->SetItem_Inst(item);
+            }
+        }
+    }
+    grid->Reposition();
 }
 
 NSellRewardGui* NSellRewardGui::Push() {
@@ -59,9 +127,20 @@ void NSellRewardGui::RegisterTemplate() {
     NObjectTemplate::Register(NConstants::NSellRewardGui_Path, "UI", [](eng::SceneObject& root) {
         auto* dialog = root.AddComponent<NSellRewardGui>();
         NMessageBoxSlots::BuildFrame(root, *dialog, 600, 320);
-        dialog->m_TxOldGold = eng::Ref<eng::GuiLabel>(NMessageBoxSlots::AddLabel(root, "TxOldGold", 60.0f));
-        dialog->m_TxNewGold = eng::Ref<eng::GuiLabel>(NMessageBoxSlots::AddLabel(root, "TxNewGold", 20.0f));
-        dialog->m_TxGetGold = eng::Ref<eng::GuiLabel>(NMessageBoxSlots::AddLabel(root, "TxGetGold", -20.0f));
+        dialog->txtOldUserGold =
+            eng::Ref<eng::GuiLabel>(NMessageBoxSlots::AddLabel(root, "TxOldGold", 120.0f));
+        dialog->txtNewUserGold =
+            eng::Ref<eng::GuiLabel>(NMessageBoxSlots::AddLabel(root, "TxNewGold", 90.0f));
+        dialog->txtOptainUserGold =
+            eng::Ref<eng::GuiLabel>(NMessageBoxSlots::AddLabel(root, "TxGetGold", 60.0f));
+        auto* grid =
+            NMessageBoxSlots::AddChild(root, "MatGrid", -240.0f, 10.0f)->AddComponent<eng::GuiGrid>();
+        grid->SetCellWidth(100.0f);
+        grid->SetCellHeight(100.0f);
+        grid->SetMaxPerLine(5);
+        dialog->m_MatGrid = eng::Ref<eng::GuiGrid>(grid);
+        dialog->m_MatItem = NObjectTemplate::Find(NConstants::NUpdateItemInfo_Path);
+        dialog->m_MatCard = NObjectTemplate::Find(NConstants::Hero_CardInfoSmall_Path);
         NMessageBoxSlots::AddButton(root, "Btn_Ok", 0.0f, -110.0f, dialog, "OnClick_Close", "Label_Ok");
     });
 }

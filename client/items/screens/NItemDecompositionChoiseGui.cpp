@@ -56,33 +56,33 @@ NItemDecompositionChoiseGui* NItemDecompositionChoiseGui::Open(const std::vector
 }
 
 void NItemDecompositionChoiseGui::OpenGui(std::vector<std::uint64_t> items, bool isCard) {
-    m_Items = std::move(items);
+    m_itemList = std::move(items);
     m_IsCard = isCard;
     std::vector<Decomposition::Choice> choices;
-    m_RubyPrice = 0;
+    m_RubyCost = 0;
     const NItemInven& held = NItemInven::Instance();
     // A hero list is priced by nothing here: its seqs are heroes', not items'.
-    for (std::uint64_t seq : isCard ? std::vector<std::uint64_t>{} : m_Items) {
+    for (std::uint64_t seq : isCard ? std::vector<std::uint64_t>{} : m_itemList) {
         if (const auto item = held.FindItemInst(seq)) {
             const Decomposition::Choice choice{item->GetItemGrade(), item->IsDevilCrystal()};
             choices.push_back(choice);
             const std::uint64_t factor = choice.devilCrystal ? Decomposition::ITEM_DECOMPOSITION_D_RUBY_FACTOR
                                                              : Decomposition::ITEM_DECOMPOSITION_RUBY_FACTOR;
-            m_RubyPrice += static_cast<std::uint64_t>(std::max(choice.grade, 0)) * factor;
+            m_RubyCost += static_cast<std::uint64_t>(std::max(choice.grade, 0)) * factor;
         }
     }
-    m_GoldPrice = Decomposition::GoldPrice(choices);
-    if (eng::GuiLabel* gold = m_lbGoldPrice.Get()) {
-        gold->SetText(NUtil::GetMoneyString(std::to_string(m_GoldPrice)));
+    m_GoldCost = Decomposition::GoldPrice(choices);
+    if (eng::GuiLabel* gold = m_GoldValue.Get()) {
+        gold->SetText(NUtil::GetMoneyString(std::to_string(m_GoldCost)));
     }
-    if (eng::GuiLabel* ruby = m_lbRubyPrice.Get()) {
-        ruby->SetText(NUtil::GetMoneyString(std::to_string(m_RubyPrice)));
+    if (eng::GuiLabel* ruby = m_RubyValue.Get()) {
+        ruby->SetText(NUtil::GetMoneyString(std::to_string(m_RubyCost)));
     }
 }
 
 bool NItemDecompositionChoiseGui::HasHighGrade() const {
     const NItemInven& held = NItemInven::Instance();
-    return std::any_of(m_Items.begin(), m_Items.end(), [&held](std::uint64_t seq) {
+    return std::any_of(m_itemList.begin(), m_itemList.end(), [&held](std::uint64_t seq) {
         const auto item = held.FindItemInst(seq);
         return item && item->ItemData() && item->ItemData()->m_ItemGrade > kQuestionGradeAbove;
     });
@@ -99,7 +99,7 @@ void NItemDecompositionChoiseGui::OnClick_GoldDecomposition() {
 }
 
 void NItemDecompositionChoiseGui::StartDecompositionByGold() {
-    if (NUserInstance::CheckWealthBalance(WealthType::Gold, static_cast<std::int64_t>(m_GoldPrice),
+    if (NUserInstance::CheckWealthBalance(WealthType::Gold, static_cast<std::int64_t>(m_GoldCost),
                                           kShortfallPopup)) {
         Send(false);
     }
@@ -109,7 +109,7 @@ void NItemDecompositionChoiseGui::OnClick_RubyDecomPosition() {
     // A ruby shortfall is told before any question.
     const NUserInstance* user = NUserInstance::sm_Instance.Get();
     const std::uint64_t rubies = user ? user->Ruby() : 0;
-    if (rubies < m_RubyPrice) {
+    if (rubies < m_RubyCost) {
         NMessageBoxGoShop::OpenMessagGoShop(NUtil::Localize("Message_Decomposition_RubyNeedErr"), std::nullopt);
         return;
     }
@@ -127,7 +127,7 @@ void NItemDecompositionChoiseGui::StartDecompositionByRuby() {
 }
 
 void NItemDecompositionChoiseGui::Send(bool bRuby) {
-    if (m_Items.empty()) {
+    if (m_itemList.empty()) {
         OnClick_Close();
         return;
     }
@@ -139,7 +139,7 @@ void NItemDecompositionChoiseGui::Send(bool bRuby) {
         }
         NPopupMessageBoxScreenCover::OpenPopupMessageBox(NUtil::Localize("SystemMSG_WaitForServer"), true,
                                                          false);
-        session->StartTask(session->Process_ItemDeCombine(m_Items, bRuby));
+        session->StartTask(session->Process_ItemDeCombine(m_itemList, bRuby));
     }
     OnClick_Close();
 }
@@ -149,9 +149,9 @@ void NItemDecompositionChoiseGui::RegisterTemplate() {
         NConstants::NItemDecompositionChoisePreFab_Path, "UI", [](eng::SceneObject& root) {
             auto* dialog = root.AddComponent<NItemDecompositionChoiseGui>();
             NMessageBoxSlots::BuildFrame(root, *dialog, 600, 320);
-            dialog->m_lbGoldPrice =
+            dialog->m_GoldValue =
                 eng::Ref<eng::GuiLabel>(NMessageBoxSlots::AddLabel(root, "lbGoldPrice", 40.0f));
-            dialog->m_lbRubyPrice =
+            dialog->m_RubyValue =
                 eng::Ref<eng::GuiLabel>(NMessageBoxSlots::AddLabel(root, "lbRubyPrice", 0.0f));
             NMessageBoxSlots::AddButton(root, "Btn_Gold", -150.0f, -110.0f, dialog,
                                         "OnClick_GoldDecomposition", "Label_Gold");

@@ -16,8 +16,8 @@ class NItemDecompositionChoiseGui : public NGuiBase {
 public:
     static inline eng::Ref<NItemDecompositionChoiseGui> sm_Instance;
 
-    eng::Ref<eng::GuiLabel> m_lbGoldPrice;
-    eng::Ref<eng::GuiLabel> m_lbRubyPrice;
+    eng::Ref<eng::GuiLabel> m_GoldValue;
+    eng::Ref<eng::GuiLabel> m_RubyValue;
 
     void Awake() override;
     void OnDestroy() override;
@@ -27,11 +27,11 @@ public:
     // Shows the prices of decomposing the listed item seqs. Hero lists (isCard) are the hero decomposition
     // panel's: the dialog keeps the flag but prices and sends items only.
     void OpenGui(std::vector<std::uint64_t> items, bool isCard);
-    const std::vector<std::uint64_t>& Items() const { return m_Items; }
-    std::uint64_t GoldPrice() const { return m_GoldPrice; }
-    std::uint64_t RubyPrice() const { return m_RubyPrice; }
-    // Each way asks first when a listed item is above grade 3; the balance check of each wealth reports a
-    // shortfall itself (with the shop's offer), and a ruby shortfall asks nothing.
+    const std::vector<std::uint64_t>& Items() const { return m_itemList; }
+    std::uint64_t GoldPrice() const { return m_GoldCost; }
+    std::uint64_t RubyPrice() const { return m_RubyCost; }
+    // Each way asks first when a listed item is above grade 3. A gold shortfall is the balance check's own
+    // box; a ruby shortfall is told by the go-to-shop box before any question.
     void OnClick_GoldDecomposition();
     void StartDecompositionByGold();
     void OnClick_RubyDecomPosition();
@@ -43,10 +43,10 @@ private:
     void Send(bool bRuby);
     bool HasHighGrade() const;
 
-    std::vector<std::uint64_t> m_Items;
+    std::vector<std::uint64_t> m_itemList;
     bool m_IsCard = false;
-    std::uint64_t m_GoldPrice = 0;
-    std::uint64_t m_RubyPrice = 0;
+    std::uint64_t m_GoldCost = 0;
+    std::uint64_t m_RubyCost = 0;
 };
 
 ENG_OPERATIONS(NItemDecompositionChoiseGui, ENG_OP(OnClick_GoldDecomposition),

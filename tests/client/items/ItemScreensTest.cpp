@@ -216,7 +216,7 @@ TEST_F(ItemScreensTest, BulkSaleOfFortyGoesOutAsFifteenFifteenTenAndShowsOneResu
     NSellRewardGui* result = NSellRewardGui::sm_Instance.Get();
     ASSERT_NE(result, nullptr);
     EXPECT_EQ(result->SoldItems().size(), 40u);
-    EXPECT_EQ(result->m_TxGetGold->Text(), NUtil::GetMoneyString(std::to_string(m_User->Gold() - before)));
+    EXPECT_EQ(result->txtOptainUserGold->Text(), NUtil::GetMoneyString(std::to_string(m_User->Gold() - before)));
     EXPECT_EQ(m_User->Gold(), before + 400);
     EXPECT_EQ(m_User->Gold(), m_Server->FindAccount("mode")->userInfo.gold);
     EXPECT_EQ(NItemInven::Instance().ItemCount(), static_cast<std::size_t>(kBlades + kRunes - 40));
