@@ -20,6 +20,7 @@
 #include <algorithm>
 #include <limits>
 #include <string>
+#include <utility>
 
 void NItemSellInfoGui::Awake() {
     NItemSelectionGui::Awake();
@@ -55,12 +56,24 @@ bool NItemSellInfoGui::AddSellItemInfo(NUpdateItemInfo* itemInfo, bool bSaleByBu
     const std::int64_t cap = NPanelItemInfoBaseGui::GoldCap();
     const std::int64_t held = NUserInstance::sm_Instance ? NUserInstance::sm_Instance->Gold() : 0;
     if (!bSaleByBulk && cap >= 0 && held + TotalSellPrice() + item.GetTotalSellPrice() > cap) {
-        NSkipWealthDlg::OpenMessageBox(WealthType::Gold, nullptr, {}, nullptr, {});
+        // The gold past the cap would be lost: the player is asked, and only a yes adds the item.
+        m_AddSelItemInfo = eng::Ref<NUpdateItemInfo>(itemInfo);
+        NSkipWealthDlg::OpenMessageBox(WealthType::Gold, this, "OnAddSelItemInfo", nullptr, {});
         return false;
     }
     Select(item.ItemSeq());
     UpdateCount();
     return true;
+}
+
+void NItemSellInfoGui::OnAddSelItemInfo() {
+    NUpdateItemInfo* slot = std::exchange(m_AddSelItemInfo, eng::Ref<NUpdateItemInfo>()).Get();
+    if (!slot || !slot->Item_Inst()) {
+        return;
+    }
+    Select(slot->Item_Inst()->ItemSeq());
+    UpdateCount();
+    slot->SetSelected(true);
 }
 
 void NItemSellInfoGui::RemoveSellItemInfo(NUpdateItemInfo* itemInfo) {

@@ -18,6 +18,8 @@ public:
     static inline eng::Ref<NItemSellInfoGui> sm_Instance;
 
     eng::Ref<eng::GuiLabel> m_lbSellCount;
+    // The slot whose addition waits for the gold-cap question's answer.
+    eng::Ref<NUpdateItemInfo> m_AddSelItemInfo;
     eng::Ref<eng::GuiLabel> m_lbTotalPrice;
 
     void Awake() override;
@@ -27,6 +29,8 @@ public:
     // single pick, when selling it too would take the gold past its cap: then the cap warning opens. A
     // batch by grade asks the cap question once for the whole batch instead.
     bool AddSellItemInfo(NUpdateItemInfo* itemInfo, bool bSaleByBulk);
+    // The gold-cap question's yes: the slot it was asked for joins the selection, marked.
+    void OnAddSelItemInfo();
     // Drops the item from the selection, clears its slot's mark and recounts.
     void RemoveSellItemInfo(NUpdateItemInfo* itemInfo);
     void RemoveSellItemInfo(std::uint64_t seq);
@@ -42,4 +46,4 @@ public:
 };
 
 ENG_OPERATIONS(NItemSellInfoGui, ENG_OP(OnClick_StartItemSell), ENG_OP(StartItemSell),
-               ENG_OP(RemoveAllSellItemInfo))
+               ENG_OP(RemoveAllSellItemInfo), ENG_OP(OnAddSelItemInfo))

@@ -171,65 +171,85 @@ int NPanelMatInvenGui::MatSort(const NMatInstance& m1, const NMatInstance& m2) {
     return firstLarger == high ? -1 : 1;
 }
 
-void NPanelMatInvenGui::UpdateItemInvenGuiBySession() {
-    const NSession* session = NSession::sm_Session();
-    std::vector<NMatInstance> entries;
+void NPanelMatInvenGui::GetMaterialItem(std::vector<NMatInstance>& entries) const {
     for (const auto& item : NItemInven::Instance().Items()) {
         if (item && ListsItem(*item)) {
             entries.push_back({nullptr, item});
         }
     }
+}
+
+void NPanelMatInvenGui::GetMaterialCard(std::vector<NMatInstance>& entries) const {
     for (const auto& hero : NCardTroopInven::TroopDic().GetDeckCardList()) {
         if (hero && ListsHero(*hero)) {
             entries.push_back({hero, nullptr});
         }
     }
+}
+
+NUpdateItemInfo* NPanelMatInvenGui::AddItemGui(const std::shared_ptr<NItemInstance>& itemInst,
+                                               bool selected) {
+    eng::SceneObject* grid = m_Grid.Get();
+    NUpdateItemInfo* slot =
+        grid && itemInst ? MatInvenFreeSlot<NUpdateItemInfo>(grid, "MatSlot", mChildPrefab) : nullptr;
+    if (!slot) {
+        return nullptr;
+    }
+    // A reused slot moves to the entry's place: the grid lays its children out in child order.
+    slot->Owner().SetSiblingIndex(m_Listed++);
+    slot->Owner().SetActive(true);
+    slot->SetItem_Inst(itemInst);
+    slot->SetSelected(selected);
+    return slot;
+}
+
+NUpdateCardInstInfo* NPanelMatInvenGui::AddCardGui(const std::shared_ptr<NCardInstance>& card,
+                                                   bool bSeleted) {
+    eng::SceneObject* grid = m_Grid.Get();
+    NUpdateCardInstInfo* slot =
+        grid && card ? MatInvenFreeSlot<NUpdateCardInstInfo>(grid, "MatCard", m_CardPrepab) : nullptr;
+    if (!slot) {
+        return nullptr;
+    }
+    slot->Owner().SetSiblingIndex(m_Listed++);
+    slot->Owner().SetActive(true);
+    slot->m_bShwoCardCnt = false;
+    slot->SetCard_Inst(card);
+    slot->SetCardCnt(0);
+    slot->SetSelected(bSeleted, true);
+    return slot;
+}
+
+void NPanelMatInvenGui::UpdateItemInvenGuiBySession() {
+    const NSession* session = NSession::sm_Session();
+    std::vector<NMatInstance> entries;
+    GetMaterialItem(entries);
+    GetMaterialCard(entries);
     if (entries.size() > 1) {
         std::stable_sort(entries.begin(), entries.end(),
                          [](const NMatInstance& a, const NMatInstance& b) { return MatSort(a, b) < 0; });
     }
-    std::size_t listed = 0;
-    if (eng::SceneObject* grid = m_Grid.Get()) {
-        NGuiBase::UnActiveChild(grid);
-        for (const NMatInstance& entry : entries) {
-            // A reused slot moves to the entry's place: the grid lays its children out in child order.
-            eng::SceneObject* placed = nullptr;
-            if (entry.item) {
-                NUpdateItemInfo* slot = MatInvenFreeSlot<NUpdateItemInfo>(grid, "MatSlot", mChildPrefab);
-                if (!slot) {
-                    continue;
-                }
-                placed = &slot->Owner();
-                slot->Owner().SetActive(true);
-                slot->SetItem_Inst(entry.item);
-                slot->SetSelected(
-                    session && std::any_of(session->m_SelectItemInstList.begin(),
-                                           session->m_SelectItemInstList.end(), [&entry](const auto& chosen) {
-                                               return chosen && chosen->ItemSeq() == entry.item->ItemSeq();
-                                           }));
-            } else {
-                NUpdateCardInstInfo* slot =
-                    MatInvenFreeSlot<NUpdateCardInstInfo>(grid, "MatCard", m_CardPrepab);
-                if (!slot) {
-                    continue;
-                }
-                placed = &slot->Owner();
-                slot->Owner().SetActive(true);
-                slot->SetCard_Inst(entry.card);
-                slot->SetSelected(session && std::any_of(session->m_SelectCardInstList.begin(),
-                                                         session->m_SelectCardInstList.end(),
-                                                         [&entry](const auto& chosen) {
-                                                             return chosen && chosen->Card_Seq() ==
-                                                                                  entry.card->Card_Seq();
-                                                         }),
-                                  false);
-            }
-            placed->SetSiblingIndex(static_cast<int>(listed));
-            ++listed;
+    m_Listed = 0;
+    NGuiBase::UnActiveChild(m_Grid.Get());
+    for (const NMatInstance& entry : entries) {
+        if (entry.item) {
+            const bool chosen =
+                session && std::any_of(session->m_SelectItemInstList.begin(),
+                                       session->m_SelectItemInstList.end(), [&entry](const auto& pick) {
+                                           return pick && pick->ItemSeq() == entry.item->ItemSeq();
+                                       });
+            AddItemGui(entry.item, chosen);
+        } else {
+            const bool chosen =
+                session && std::any_of(session->m_SelectCardInstList.begin(),
+                                       session->m_SelectCardInstList.end(), [&entry](const auto& pick) {
+                                           return pick && pick->Card_Seq() == entry.card->Card_Seq();
+                                       });
+            AddCardGui(entry.card, chosen);
         }
     }
     if (eng::GuiLabel* empty = m_lbEmptyMessage.Get()) {
-        empty->SetText(listed == 0 ? m_EmptyMessage : std::string());
+        empty->SetText(m_Listed == 0 ? m_EmptyMessage : std::string());
     }
 }
 

@@ -8,6 +8,7 @@
 
 #include "client/resources/NObjectTemplate.h"
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -95,10 +96,17 @@ public:
     // Redraws the grid from the player's items and heroes in one MatSort order (new items are not put
     // first), marking what the session has chosen; the selected hero is never its own material.
     virtual void UpdateItemInvenGuiBySession();
+    // A hidden slot of the kind (or a new one from its template) shown at the next place of the listing;
+    // null without a grid, an entry or a slot.
+    NUpdateItemInfo* AddItemGui(const std::shared_ptr<NItemInstance>& itemInst, bool selected);
+    NUpdateCardInstInfo* AddCardGui(const std::shared_ptr<NCardInstance>& card, bool bSeleted);
 
 private:
     bool ListsItem(const NItemInstance& item) const;
     bool ListsHero(const NCardInstance& hero) const;
+    // The entries the filters let through, appended.
+    void GetMaterialItem(std::vector<NMatInstance>& entries) const;
+    void GetMaterialCard(std::vector<NMatInstance>& entries) const;
 
     std::string m_EmptyMessage;
     int m_ExclusiveCardGroup = 0;
@@ -108,6 +116,8 @@ private:
     // Set by SetFilter: a list narrowed to its kinds instead of m_MaterialType.
     bool m_UseFilterTypes = false;
     std::vector<NItemType> m_FilterItemTypes;
+    // Slots shown by the listing so far.
+    int m_Listed = 0;
 };
 
 ENG_OPERATIONS(NPanelMatInvenGui, ENG_OP(UpdateItemInven), ENG_OP(UpdateItemInvenGuiBySession))

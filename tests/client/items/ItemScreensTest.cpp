@@ -238,7 +238,7 @@ TEST_F(ItemScreensTest, ABatchSeqNoLongerHeldStillLeavesTheSelectionSoTheSaleEnd
     EXPECT_TRUE(panel->IsEmptySelect());
 }
 
-TEST_F(ItemScreensTest, TheSaleCapRefusesAnItemThatWouldTakeTheGoldPastIt) {
+TEST_F(ItemScreensTest, TheSaleCapAsksBeforeAnItemThatWouldTakeTheGoldPastIt) {
     // The cap is 1,000,000 gold; 10 a blade.
     struct Case {
         std::uint32_t held;
@@ -256,8 +256,17 @@ TEST_F(ItemScreensTest, TheSaleCapRefusesAnItemThatWouldTakeTheGoldPastIt) {
             accepted += panel->AddSellItemInfo(Slot(kFirst + static_cast<std::uint64_t>(i)), false) ? 1 : 0;
         }
         EXPECT_EQ(accepted, c.accepted);
-        EXPECT_EQ(static_cast<bool>(NMessageBoxYesNo::sm_Instance), c.accepted < c.picks)
+        ASSERT_EQ(static_cast<bool>(NMessageBoxYesNo::sm_Instance), c.accepted < c.picks)
             << "the cap warning opens on a refusal";
+        if (c.accepted == c.picks) {
+            continue;
+        }
+        // The warning's yes adds the waiting item after all, marked.
+        NUpdateItemInfo* waiting = Slot(kFirst + static_cast<std::uint64_t>(c.accepted));
+        EXPECT_FALSE(panel->IsSelected(waiting->Item_Inst()->ItemSeq()));
+        NMessageBoxYesNo::sm_Instance->OnClick_Yes();
+        EXPECT_TRUE(panel->IsSelected(waiting->Item_Inst()->ItemSeq()));
+        EXPECT_TRUE(waiting->Selected());
     }
 }
 
