@@ -440,9 +440,9 @@ NUpdateItemInfo* NPanelItemInvenGui::AddItemGui(const std::shared_ptr<NItemInsta
         const std::uint64_t seq = itemInst->ItemSeq();
         const NItemSellInfoGui* sale = NItemSellInfoGui::sm_Instance.Get();
         const NItemDecompositionGui* decomposition = NItemDecompositionGui::sm_Instance.Get();
-        if (sale && sale->IsSelected(seq)) {
+        if (sale && sale->IsSelectedItem(seq)) {
             selected = true;
-        } else if (decomposition && decomposition->IsSelected(seq)) {
+        } else if (decomposition && decomposition->IsSelectedItem(seq)) {
             selected = true;
         }
         slot->SetSelected(selected);

@@ -62,7 +62,7 @@ void NItemDecompositionGui::RemoveDecompositionItemInfo(std::uint64_t seq) {
 }
 
 void NItemDecompositionGui::UpdateCount() {
-    if (eng::GuiLabel* label = m_lbDecompositionCount.Get()) {
+    if (eng::GuiLabel* label = m_item_count.Get()) {
         label->SetText(std::to_string(m_SelectedItemList.size()));
     }
 }

@@ -18,7 +18,7 @@ class NItemDecompositionGui : public NItemSelectionGui {
 public:
     static inline eng::Ref<NItemDecompositionGui> sm_Instance;
 
-    eng::Ref<eng::GuiLabel> m_lbDecompositionCount;
+    eng::Ref<eng::GuiLabel> m_item_count;
 
     void Awake() override;
     void OnDestroy() override;

@@ -9,6 +9,7 @@
 #include "client/items/screens/NItemDecompositionGui.h"
 #include "client/resources/NObjectTemplate.h"
 #include "engine/core/SceneObject.h"
+#include "engine/core/World.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -49,7 +50,7 @@ void NItemDecompositionReusltGui::OnClick_CloseDecompos() {
 }
 
 void NItemDecompositionReusltGui::RedrawSlots() {
-    eng::SceneObject* grid = m_RewardGrid.Get();
+    eng::SceneObject* grid = m_grid.Get();
     NDataManager* data = NDataManager::sm_Instance.Get();
     if (!grid || !data) {
         return;
@@ -61,10 +62,20 @@ void NItemDecompositionReusltGui::RedrawSlots() {
             continue;
         }
         eng::SceneObject* object = NGuiBase::GetUnActiveChild(grid);
-        if (!object) {
+        if (!object && m_objReward) {
+            object = NGuiBase::AddChild(grid, *m_objReward, false);
+            if (object && !object->GetComponent<NUpdateItemInfo>()) {
+                eng::World::DestroyImmediate(object);
+                continue;
+            }
+        } else if (!object) {
             object = eng::SceneObject::Create("RewardSlot", grid);
             object->AddComponent<NUpdateItemInfo>();
         }
+        if (!object) {
+            continue;
+        }
+        object->SetActive(true);
         if (auto* slot = object->GetComponent<NUpdateItemInfo>()) {
             slot->SetItem_Data(row);
             slot->SetItemCount(static_cast<int>(std::min<std::uint32_t>(reward.RewardCount, INT32_MAX)));
@@ -76,7 +87,8 @@ void NItemDecompositionReusltGui::RegisterTemplate() {
     NObjectTemplate::Register(NConstants::NItemDecompositionResultDlg_Path, "UI", [](eng::SceneObject& root) {
         auto* dialog = root.AddComponent<NItemDecompositionReusltGui>();
         NMessageBoxSlots::BuildFrame(root, *dialog, 700, 420);
-        dialog->m_RewardGrid = eng::Ref<eng::SceneObject>(eng::SceneObject::Create("RewardGrid", &root));
+        dialog->m_grid = eng::Ref<eng::SceneObject>(eng::SceneObject::Create("RewardGrid", &root));
+        dialog->m_objReward = NObjectTemplate::Find(NConstants::NUpdateItemInfo_Path);
         NMessageBoxSlots::AddButton(root, "Btn_Close", 0.0f, -190.0f, dialog, "OnClick_CloseDecompos",
                                     "Tag_Confirm");
     });

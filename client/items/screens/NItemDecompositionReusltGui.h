@@ -2,7 +2,9 @@
 
 #include "client/gui/NGuiBase.h"
 #include "client/net/wire/NetRewardData.h"
+#include "client/resources/NObjectTemplate.h"
 
+#include <optional>
 #include <vector>
 
 namespace eng {
@@ -16,8 +18,10 @@ class NItemDecompositionReusltGui : public NGuiBase {
 public:
     static inline eng::Ref<NItemDecompositionReusltGui> sm_Instance;
 
-    // The slots live under this object.
-    eng::Ref<eng::SceneObject> m_RewardGrid;
+    // The slots live under this object; new ones come from the reward slot template (a bare slot without
+    // one; a copy without a slot is dropped).
+    eng::Ref<eng::SceneObject> m_grid;
+    std::optional<NObjectTemplate> m_objReward;
 
     void Awake() override;
     void OnDestroy() override;

@@ -95,7 +95,7 @@ void RegisterPanels() {
     NObjectTemplate::Register(NConstants::NItemDecompositionGui_Path, "UI", [](eng::SceneObject& root) {
         root.SetLocalPosition({420.0f, -200.0f, 0.0f});
         auto* panel = root.AddComponent<NItemDecompositionGui>();
-        panel->m_lbDecompositionCount = Label(root, "lbDecompositionCount", 60.0f);
+        panel->m_item_count = Label(root, "lbDecompositionCount", 60.0f);
         AddSelectionButtons(root, *panel, "Btn_Decomposition", "OnClick_StartItemDecomposition");
     });
 }

@@ -29,12 +29,12 @@ void NItemSelectionGui::OnDestroy() {
     }
 }
 
-bool NItemSelectionGui::IsSelected(std::uint64_t seq) const {
+bool NItemSelectionGui::IsSelectedItem(std::uint64_t seq) const {
     return std::find(m_SelectedItemList.begin(), m_SelectedItemList.end(), seq) != m_SelectedItemList.end();
 }
 
 void NItemSelectionGui::Select(std::uint64_t seq) {
-    if (!IsSelected(seq)) {
+    if (!IsSelectedItem(seq)) {
         m_SelectedItemList.push_back(seq);
     }
 }

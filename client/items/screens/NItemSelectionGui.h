@@ -21,7 +21,7 @@ public:
     void OnDestroy() override;
 
     bool IsEmptySelect() const { return m_SelectedItemList.empty(); }
-    bool IsSelected(std::uint64_t seq) const;
+    bool IsSelectedItem(std::uint64_t seq) const;
     // True from the first batch until the selection is sent or a batch fails.
     bool IsSending() const { return m_Sending && !m_SelectedItemList.empty(); }
     // A refused or lost batch ends the chain; what was not sent stays selected.

@@ -50,7 +50,7 @@ bool NItemSellInfoGui::AddSellItemInfo(NUpdateItemInfo* itemInfo, bool bSaleByBu
         return false;
     }
     const NItemInstance& item = *itemInfo->Item_Inst();
-    if (IsSelected(item.ItemSeq())) {
+    if (IsSelectedItem(item.ItemSeq())) {
         return true;
     }
     const std::int64_t cap = NPanelItemInfoBaseGui::GoldCap();

@@ -263,9 +263,9 @@ TEST_F(ItemScreensTest, TheSaleCapAsksBeforeAnItemThatWouldTakeTheGoldPastIt) {
         }
         // The warning's yes adds the waiting item after all, marked.
         NUpdateItemInfo* waiting = Slot(kFirst + static_cast<std::uint64_t>(c.accepted));
-        EXPECT_FALSE(panel->IsSelected(waiting->Item_Inst()->ItemSeq()));
+        EXPECT_FALSE(panel->IsSelectedItem(waiting->Item_Inst()->ItemSeq()));
         NMessageBoxYesNo::sm_Instance->OnClick_Yes();
-        EXPECT_TRUE(panel->IsSelected(waiting->Item_Inst()->ItemSeq()));
+        EXPECT_TRUE(panel->IsSelectedItem(waiting->Item_Inst()->ItemSeq()));
         EXPECT_TRUE(waiting->Selected());
     }
 }
@@ -288,7 +288,7 @@ TEST_F(ItemScreensTest, SlotClicksWithTheSalePanelOpenAskRefuseOrSelect) {
         NUpdateItemInfo* slot = Slot(c.seq);
         slot->OnClick_ItemDetail();
         EXPECT_EQ(slot->Selected(), c.selected);
-        EXPECT_EQ(panel->IsSelected(c.seq), c.selected);
+        EXPECT_EQ(panel->IsSelectedItem(c.seq), c.selected);
         ASSERT_EQ(static_cast<bool>(NMessageBoxYesNo::sm_Instance), c.question != nullptr);
         if (c.question) {
             EXPECT_EQ(NMessageBoxYesNo::sm_Instance->MESSAGE(), c.question);
@@ -298,11 +298,11 @@ TEST_F(ItemScreensTest, SlotClicksWithTheSalePanelOpenAskRefuseOrSelect) {
     // The enhanced blade is registered on yes; a second click drops it without asking.
     Slot(kFirst + 1)->OnClick_ItemDetail();
     NMessageBoxYesNo::sm_Instance->OnClick_Yes();
-    EXPECT_TRUE(panel->IsSelected(kFirst + 1));
+    EXPECT_TRUE(panel->IsSelectedItem(kFirst + 1));
     EXPECT_TRUE(Slot(kFirst + 1)->Selected());
     eng::World::DestroyImmediate(&NMessageBoxYesNo::sm_Instance->Owner());
     Slot(kFirst + 1)->OnClick_ItemDetail();
-    EXPECT_FALSE(panel->IsSelected(kFirst + 1));
+    EXPECT_FALSE(panel->IsSelectedItem(kFirst + 1));
     EXPECT_FALSE(Slot(kFirst + 1)->Selected());
     EXPECT_FALSE(NMessageBoxYesNo::sm_Instance);
 
@@ -312,8 +312,8 @@ TEST_F(ItemScreensTest, SlotClicksWithTheSalePanelOpenAskRefuseOrSelect) {
     ASSERT_NE(rune, nullptr);
     rune->OnClick_ItemDetail();
     EXPECT_FALSE(rune->Selected()) << "a rune cannot be decomposed";
-    EXPECT_FALSE(panel->IsSelected(3001));
-    EXPECT_FALSE(decomposition->IsSelected(3001));
+    EXPECT_FALSE(panel->IsSelectedItem(3001));
+    EXPECT_FALSE(decomposition->IsSelectedItem(3001));
 }
 
 TEST_F(ItemScreensTest, DecompositionGoesOutInBatchesFromTheChoiceAndEndsWithItsNotice) {
@@ -340,7 +340,7 @@ TEST_F(ItemScreensTest, DecompositionGoesOutInBatchesFromTheChoiceAndEndsWithIts
 
 TEST_F(ItemScreensTest, TheDecompositionResultMergesTheCountsOfOneItemAcrossBatches) {
     auto* result = eng::SceneObject::Create("Result")->AddComponent<NItemDecompositionReusltGui>();
-    result->m_RewardGrid = eng::Ref<eng::SceneObject>(eng::SceneObject::Create("Rewards", &result->Owner()));
+    result->m_grid = eng::Ref<eng::SceneObject>(eng::SceneObject::Create("Rewards", &result->Owner()));
     auto reward = [](std::uint32_t index, std::uint32_t count) {
         NetRewardData r;
         r.RewardReposit = NRewardReposit::ItemInven;
@@ -353,7 +353,27 @@ TEST_F(ItemScreensTest, TheDecompositionResultMergesTheCountsOfOneItemAcrossBatc
     ASSERT_EQ(result->Rewards().size(), 2u);
     EXPECT_EQ(result->Rewards()[0].RewardCount, 5u);
     EXPECT_EQ(result->Rewards()[1].RewardCount, 1u);
-    EXPECT_EQ(result->m_RewardGrid->ChildCount(), 2) << "one slot per item";
+    EXPECT_EQ(result->m_grid->ChildCount(), 2) << "one slot per item";
+
+    // New slots come from the reward slot template; a template without a slot shows nothing.
+    NObjectTemplate::Register("bundle/test/RewardSlot.prefab", "UI", [](eng::SceneObject& root) {
+        root.AddComponent<NUpdateItemInfo>();
+        eng::SceneObject::Create("Frame", &root);
+    });
+    NObjectTemplate::Register("bundle/test/NoSlot.prefab", "UI", [](eng::SceneObject&) {});
+    for (const bool slotted : {true, false}) {
+        SCOPED_TRACE(slotted ? "slot template" : "template without a slot");
+        auto* fresh = eng::SceneObject::Create("Result2")->AddComponent<NItemDecompositionReusltGui>();
+        fresh->m_grid = eng::Ref<eng::SceneObject>(eng::SceneObject::Create("Rewards", &fresh->Owner()));
+        fresh->m_objReward =
+            NObjectTemplate::Find(slotted ? "bundle/test/RewardSlot.prefab" : "bundle/test/NoSlot.prefab");
+        fresh->addReward({reward(kRune, 2)});
+        ASSERT_EQ(fresh->m_grid->ChildCount(), slotted ? 1 : 0);
+        if (slotted) {
+            EXPECT_NE(fresh->m_grid->GetChild(0)->FindChild("Frame"), nullptr);
+        }
+        eng::World::DestroyImmediate(&fresh->Owner());
+    }
 }
 
 TEST_F(ItemScreensTest, RuneAndTradeClicksChooseMaterialsAndTheItemToList) {
