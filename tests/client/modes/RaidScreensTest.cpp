@@ -13,10 +13,13 @@
 #include "client/modes/raid/NRaidManager.h"
 #include "client/modes/raid/NRaidRewardGui.h"
 #include "client/modes/raid/NSceneRaidGameRootGui.h"
+#include "client/modes/raid/NSceneRaidRootGui.h"
+#include "client/gui/NSceneRootGuiBase.h"
 #include "client/modes/raid/NUpdateRaidBossInfo.h"
 #include "client/net/session/NSession.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
+#include "engine/core/World.h"
 #include "engine/gui/GuiButton.h"
 #include "engine/gui/GuiLabel.h"
 #include "engine/gui/GuiSprite.h"
@@ -220,6 +223,18 @@ TEST_F(RaidScreensTest, TheRaidDeckEditsTheRaidTroopAndRecordsItsOwnStage) {
     EXPECT_EQ(m_Session->CurrentStage(), NSceneStage::SceneStage_RaidDeck);
     EXPECT_EQ(m_Session->ToSceneStage(), NSceneStage::SceneStage_Raid);
     EXPECT_EQ(m_Session->SceneStageStack().back(), NSceneStage::SceneStage_RaidDeck);
+}
+
+TEST_F(RaidScreensTest, TheRaidRootKeepsItsOwnRegistrationAndClearsBothWhenItGoes) {
+    auto* before = eng::SceneObject::Create("OtherRoot")->AddComponent<NSceneRootGuiBase>();
+    ASSERT_EQ(NSceneRootGuiBase::sm_BaseInstance.Get(), before);
+    eng::SceneObject* object = eng::SceneObject::Create("RaidRoot");
+    auto* root = object->AddComponent<NSceneRaidRootGui>();
+    EXPECT_EQ(NSceneRaidRootGui::sm_Instance.Get(), root);
+    EXPECT_EQ(NSceneRootGuiBase::sm_BaseInstance.Get(), before);
+    eng::World::DestroyImmediate(object);
+    EXPECT_EQ(NSceneRaidRootGui::sm_Instance.Get(), nullptr);
+    EXPECT_EQ(NSceneRootGuiBase::sm_BaseInstance.Get(), nullptr);
 }
 
 TEST(RaidBattleClockTest, TheClockShowsTheTimeLeftOfTheRaidsLimit) {
