@@ -10,6 +10,7 @@
 #include "client/gui/NMessageBoxSlots.h"
 #include "client/heroes/NUpdateCardInstInfo.h"
 #include "client/modes/raid/NRaidBossInvenGui.h"
+#include "client/modes/raid/NRaidDeckManager.h"
 #include "client/modes/raid/NRaidDetailInfo.h"
 #include "client/modes/raid/NRaidInfoGui.h"
 #include "client/modes/raid/NRaidManager.h"
@@ -136,6 +137,7 @@ void RegisterBattleScreen() {
 }  // namespace
 
 void NRaidManager::RegisterScene() {
+    NRaidDeckManager::RegisterScene();
     RegisterRoot();
     RegisterBattleScreen();
     eng::SceneManager::Register(kScenePath, [](eng::Scene&) {
