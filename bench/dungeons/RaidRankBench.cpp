@@ -35,14 +35,14 @@ std::string RankAnswer(int players) {
 
 struct World {
     NRaidRankGui* list = nullptr;
-    std::shared_ptr<NUpdateRaidBossInfo> row;
+    NUpdateRaidBossInfo* row = nullptr;
 };
 
 World BuildWorld() {
     eng::testing::ResetEngine();
     World world;
     world.list = eng::SceneObject::Create("RaidRank")->AddComponent<NRaidRankGui>();
-    world.row = std::make_shared<NUpdateRaidBossInfo>();
+    world.row = eng::SceneObject::Create("BossRow")->AddComponent<NUpdateRaidBossInfo>();
     return world;
 }
 

@@ -31,7 +31,7 @@ public:
     void OnDestroy() override;
 
     // Opens the panel on that boss, on its detail tab.
-    void OpenRaidDetailInfo(const std::shared_ptr<NUpdateRaidBossInfo>& raidInfo);
+    void OpenRaidDetailInfo(NUpdateRaidBossInfo* raidInfo);
     // Shows the tab for the boss on show: what the entry holds, or a request for it.
     void ChangeMenu(MenuType menu);
     // The menu toggles' handler: the menu of an on toggle.
@@ -41,11 +41,11 @@ public:
     // Open, the attack button is enabled exactly for a selected raid that is not over; closed, disabled.
     void ShowUI(bool isOpen);
 
-    const std::shared_ptr<NUpdateRaidBossInfo>& RaidInfo() const { return m_RaidInfo; }
+    NUpdateRaidBossInfo* RaidInfo() const { return m_RaidInfo.Get(); }
     MenuType Menu() const { return m_Menu; }
 
 private:
-    std::shared_ptr<NUpdateRaidBossInfo> m_RaidInfo;
+    eng::Ref<NUpdateRaidBossInfo> m_RaidInfo;
     MenuType m_Menu = MenuType::Detail;
 };
 

@@ -26,6 +26,7 @@
 #include "engine/testing/Testing.h"
 #include "engine/text/TextFormat.h"
 #include "tests/client/modes/ModeServerFixture.h"
+#include "tests/client/modes/RaidListFixture.h"
 
 #include <memory>
 #include <string>
@@ -79,7 +80,7 @@ public:
         m_Data->m_RaidInfoData.Insert(id, row);
     }
     // A boss row of the raid (table row idx) in that state, as the boss list hands it to the panel.
-    std::shared_ptr<NUpdateRaidBossInfo> Row(std::uint32_t idx, RaidProgress progress, std::uint8_t attacks,
+    NUpdateRaidBossInfo* Row(std::uint32_t idx, RaidProgress progress, std::uint8_t attacks,
                                              double endIn = 3600.0, double startIn = -3600.0) {
         auto record = std::make_shared<NetRaidInfo>();
         record->RaidSeq = 40 + idx;
@@ -91,7 +92,7 @@ public:
         record->AttackCount = attacks;
         record->StartDateTime = NSession::ServerNow().AddSeconds(startIn);
         record->EndDateTime = NSession::ServerNow().AddSeconds(endIn);
-        auto row = std::make_shared<NUpdateRaidBossInfo>();
+        NUpdateRaidBossInfo* row = modestest::NewBossRow();
         row->SetRaidInfo(record);
         m_Detail->SetSelectBoss(row);
         return row;
@@ -169,7 +170,7 @@ TEST_F(RaidScreensTest, TheEntryConditionNamesTheDifficultysBattlePower) {
 
 TEST_F(RaidScreensTest, AReadyRaidCountsDownToItsStartThenToItsEnd) {
     RaidRow(1, NLevelOfDifficulty::Easy);
-    const std::shared_ptr<NUpdateRaidBossInfo> row = Row(1, RaidProgress::Ready, 0, 3600.0, 2.0);
+    NUpdateRaidBossInfo* row = Row(1, RaidProgress::Ready, 0, 3600.0, 2.0);
     m_Detail->InitRaidDetailInfo(row, NetRaidDetailInfo{});
     EXPECT_EQ(Text(m_Detail->m_lbTimeText), NUtil::Localize("Label_Raid_Ready_Time"));
     EXPECT_TRUE(m_Detail->m_spReady->ActiveSelf());
