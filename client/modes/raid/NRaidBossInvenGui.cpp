@@ -134,7 +134,8 @@ void NRaidBossInvenGui::UpdateRaidInfo(const std::vector<NRaidInstance*>& list, 
     }
     for (const eng::Ref<eng::GuiLabel>& label : m_lbEndRaid) {
         if (eng::GuiLabel* caption = label.Get()) {
-            caption->SetText(eng::TextFormat::Format("{0}({1})", NUtil::Localize("Raid_End_Boss"), m_EndCount));
+            caption->SetText(
+                eng::TextFormat::Format("{0}({1})", NUtil::Localize("Raid_End_Boss"), m_EndCount));
         }
     }
 }
@@ -149,7 +150,8 @@ void NRaidBossInvenGui::OpenRaidInfo(RaidToggleType type) {
                 if (taken >= NConstantsCS::Raid::RAID_END_COUNT_MAX) {
                     break;
                 }
-                if (instance && instance->RaidData() && instance->RaidData()->IsProgress == RaidProgress::End) {
+                if (instance && instance->RaidData() &&
+                    instance->RaidData()->IsProgress == RaidProgress::End) {
                     chosen = instance->RaidData()->RaidSeq;
                     ++taken;
                 }
@@ -178,7 +180,8 @@ void NRaidBossInvenGui::WriteAttackCount(const NUpdateRaidBossInfo* row) {
     }
     const NConstants* constants = NConstants::sm_Instance.Get();
     const int most = constants ? constants->Raid_Attack_Max : NConstantsCS::Raid::MAX_ATTACK_COUNT;
-    label->SetText(eng::TextFormat::Format("{0} / {1}", static_cast<int>(row->RaidInfo()->AttackCount), most));
+    label->SetText(
+        eng::TextFormat::Format("{0} / {1}", static_cast<int>(row->RaidInfo()->AttackCount), most));
 }
 
 void NRaidBossInvenGui::UpdateSelect(NUpdateRaidBossInfo* select) {

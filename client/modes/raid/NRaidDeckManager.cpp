@@ -32,6 +32,7 @@ void NRaidDeckManager::OnDestroy() {
 
 void NRaidDeckManager::RegisterScene() {
     eng::SceneManager::Register(kScenePath, [](eng::Scene&) {
-        NRtHeroManager::BuildScene([](eng::SceneObject& object) { return object.AddComponent<NRaidDeckManager>(); });
+        NRtHeroManager::BuildScene(
+            [](eng::SceneObject& object) { return object.AddComponent<NRaidDeckManager>(); });
     });
 }

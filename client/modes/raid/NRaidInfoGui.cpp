@@ -40,7 +40,7 @@ void NRaidInfoGui::OpenRaidDetailInfo(NUpdateRaidBossInfo* raidInfo) {
             detail->SetSelectBoss(raidInfo);
         }
     }
-    ChangeMenu(m_Menu);
+    ChangeMenu(m_RaidDetailMenu);
 }
 
 void NRaidInfoGui::OnChange_RaidMenu(int type) {
@@ -49,7 +49,7 @@ void NRaidInfoGui::OnChange_RaidMenu(int type) {
     }
     if (const eng::GuiToggle* toggle = m_tgRaidTab[static_cast<std::size_t>(type)].Get();
         toggle && toggle->Value()) {
-        ChangeMenu(static_cast<MenuType>(type));
+        ChangeMenu(static_cast<RaidDetailType>(type));
     }
 }
 
@@ -63,8 +63,8 @@ void NRaidInfoGui::ShowUI(bool isOpen) {
     list->SetAttackButton(live);
 }
 
-void NRaidInfoGui::ChangeMenu(MenuType menu) {
-    m_Menu = menu;
+void NRaidInfoGui::ChangeMenu(RaidDetailType menu) {
+    m_RaidDetailMenu = menu;
     const auto index = static_cast<std::size_t>(menu);
     NUpdateRaidBossInfo* row = m_RaidInfo.Get();
     const bool shown = row && row->RaidInfo();
@@ -77,9 +77,9 @@ void NRaidInfoGui::ChangeMenu(MenuType menu) {
     if (eng::GuiLabel* notice = m_lbNotice.Get()) {
         notice->Owner().SetActive(!shown);
         if (!shown) {
-            notice->SetText(menu == MenuType::Rank     ? NUtil::Localize("Label_Raid_RankRaid")
-                            : menu == MenuType::Detail ? NUtil::Localize("Label_Raid_JoinRaid")
-                                                       : std::string());
+            notice->SetText(menu == RaidDetailType::R_Rank         ? NUtil::Localize("Label_Raid_RankRaid")
+                            : menu == RaidDetailType::R_DetailInfo ? NUtil::Localize("Label_Raid_JoinRaid")
+                                                                   : std::string());
         }
     }
     if (!shown) {
@@ -89,7 +89,7 @@ void NRaidInfoGui::ChangeMenu(MenuType menu) {
     const std::uint64_t raidSeq = row->RaidInfo()->RaidSeq;
     NSession* session = NSession::sm_Session();
     // Each row asks again once its 5-second window has passed; within it the stored answer is shown.
-    if (menu == MenuType::Detail) {
+    if (menu == RaidDetailType::R_DetailInfo) {
         if (session && row->CheckInfoReflashTime()) {
             session->StartTask(session->Process_RaidDetailinfo(raidSeq));
         } else if (row->RaidDetailInfo) {
@@ -97,6 +97,10 @@ void NRaidInfoGui::ChangeMenu(MenuType menu) {
                 detail->InitRaidDetailInfo(row, *row->RaidDetailInfo);
             }
         }
+        ShowUI(true);
+        return;
+    }
+    if (menu != RaidDetailType::R_Rank) {
         ShowUI(true);
         return;
     }

@@ -23,9 +23,9 @@
 #include "engine/core/SceneObject.h"
 #include "engine/gui/GuiButton.h"
 #include "engine/gui/GuiGrid.h"
+#include "engine/gui/GuiLabel.h"
 #include "engine/gui/GuiProgressBar.h"
 #include "engine/gui/GuiScrollView.h"
-#include "engine/gui/GuiLabel.h"
 #include "engine/gui/GuiSlider.h"
 #include "engine/gui/GuiSprite.h"
 #include "engine/gui/GuiToggle.h"
@@ -130,8 +130,8 @@ void BuildBossList(eng::SceneObject& root, eng::GuiButton* start) {
     list->m_btnAttak = eng::Ref<eng::GuiButton>(start);
     static constexpr const char* kSorts[] = {"OnChange_SortProgress", "OnChange_SortEnd"};
     for (int tab = 0; tab < 2; ++tab) {
-        eng::GuiToggle* toggle = NMessageBoxSlots::AddToggle(
-            *listObject, "TgSort" + std::to_string(tab + 1), -120.0f + 240.0f * tab, 260.0f, 52);
+        eng::GuiToggle* toggle = NMessageBoxSlots::AddToggle(*listObject, "TgSort" + std::to_string(tab + 1),
+                                                             -120.0f + 240.0f * tab, 260.0f, 52);
         toggle->onChange.emplace_back(list, kSorts[tab]);
         list->m_ToggleSort.emplace_back(toggle);
         eng::GuiLabel* caption =

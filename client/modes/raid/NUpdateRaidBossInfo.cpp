@@ -1,8 +1,8 @@
 #include "client/modes/raid/NUpdateRaidBossInfo.h"
 
 #include "client/app/NUtil.h"
-#include "client/data/NDataManager.h"
 #include "client/data/NConstantsCS.h"
+#include "client/data/NDataManager.h"
 #include "client/data/NRaidInfoData.h"
 #include "client/data/NSpawnTroopData.h"
 #include "client/data/NStageData.h"
@@ -134,7 +134,8 @@ void NUpdateRaidBossInfo::InitRaidBossInfo() {
         if (!stage) {
             NOkMessageBox::OpenMessageBox(NUtil::Localize("Label_Common_Notify"),
                                           NUtil::Localize("Message_Adventure_0001"), nullptr, "");
-        } else if (const NSpawnTroopData* wave = stage->SpawnWaveTroop(0); wave && !wave->TroopList().empty()) {
+        } else if (const NSpawnTroopData* wave = stage->SpawnWaveTroop(0);
+                   wave && !wave->TroopList().empty()) {
             if (const NRowRef<NTroopData> troop = data->FindTroopData(wave->TroopList().front())) {
                 m_BossCard = troop->FindCardDataByClass(NConstantsCS::Troops::Mob_Class_Raid);
             }
@@ -201,9 +202,9 @@ void NUpdateRaidBossInfo::UpdateGui() {
     if (m_RaidInfoData) {
         m_AttributeSprite =
             eng::TextFormat::Format("elemental_{0}", std::string(eng::EnumName(m_RaidInfoData->m_Attribute)));
-        m_DifficultText = eng::TextFormat::Format(
-            NUtil::Localize("Label_Difficulty_{0}_Color"),
-            std::string(eng::EnumName(m_RaidInfoData->GetLevelOfDifficulty())));
+        m_DifficultText =
+            eng::TextFormat::Format(NUtil::Localize("Label_Difficulty_{0}_Color"),
+                                    std::string(eng::EnumName(m_RaidInfoData->GetLevelOfDifficulty())));
     }
     Draw();
 }

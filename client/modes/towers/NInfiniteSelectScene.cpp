@@ -241,8 +241,8 @@ void NInfiniteSelectManager::RegisterScene() {
         spin->m_DragonObj = eng::Ref<eng::SceneObject>(dragon);
         // Fog a pattern attribute: warm for the angel side, darker for the dragon side.
         spin->m_TowerFogList = {{0.95f, 0.62f, 0.45f, 1}, {0.55f, 0.75f, 0.95f, 1}, {0.65f, 0.9f, 0.6f, 1},
-                                {0.8f, 0.7f, 0.5f, 1},    {0.5f, 0.45f, 0.65f, 1}, {1.0f, 0.95f, 0.75f, 1}};
-        spin->m_DragonFogList = {{0.6f, 0.3f, 0.2f, 1},  {0.25f, 0.4f, 0.6f, 1}, {0.3f, 0.5f, 0.3f, 1},
+                                {0.8f, 0.7f, 0.5f, 1},    {0.5f, 0.45f, 0.65f, 1},  {1.0f, 0.95f, 0.75f, 1}};
+        spin->m_DragonFogList = {{0.6f, 0.3f, 0.2f, 1},    {0.25f, 0.4f, 0.6f, 1},  {0.3f, 0.5f, 0.3f, 1},
                                  {0.45f, 0.38f, 0.25f, 1}, {0.25f, 0.2f, 0.35f, 1}, {0.65f, 0.6f, 0.4f, 1}};
         for (const char* attribute : kTowerModels) {
             spin->m_TowerPathList.push_back(TowerModelPath("AngelTower", attribute));

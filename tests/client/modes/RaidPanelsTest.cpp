@@ -118,7 +118,7 @@ TEST_F(RaidPanelsTest, TheRankingTabAsksOnceAndKeepsTheAnswerInItsEntry) {
                        R"({"ret_code":0,"raidRankList":[{"rank":1,"nick_name":"Ann","damage":5000000000}]})");
     ASSERT_TRUE(Run(m_Session->Process_RaidInfoList(0)));
     ASSERT_TRUE(RunQueue());
-    m_Info->ChangeMenu(NRaidInfoGui::MenuType::Rank);
+    m_Info->ChangeMenu(NRaidInfoGui::RaidDetailType::R_Rank);
     ASSERT_TRUE(RunQueue());
     ASSERT_EQ(m_Rank->Rows().size(), 1u);
     EXPECT_EQ(m_Rank->Rows()[0]->RankInfo().damage, 5'000'000'000u);
@@ -128,7 +128,7 @@ TEST_F(RaidPanelsTest, TheRankingTabAsksOnceAndKeepsTheAnswerInItsEntry) {
     const std::size_t asked = m_Server->PostCount("RaidRank");
     std::vector<RaidRankingInfo> none;
     m_Rank->InitRaidRankList(none);
-    m_Info->ChangeMenu(NRaidInfoGui::MenuType::Rank);
+    m_Info->ChangeMenu(NRaidInfoGui::RaidDetailType::R_Rank);
     EXPECT_EQ(m_Rank->Rows().size(), 1u);
     EXPECT_EQ(m_Server->PostCount("RaidRank"), asked);
 }

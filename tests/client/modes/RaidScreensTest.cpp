@@ -290,11 +290,11 @@ TEST_F(RaidScreensTest, WithoutASelectedRaidTheInfoPanelSaysWhatToDoAndTheAttack
     info->m_objInfoList = {eng::Ref<eng::SceneObject>(&m_Detail->Owner()),
                            eng::Ref<eng::SceneObject>(eng::SceneObject::Create("RaidRank", screen))};
     struct Case {
-        NRaidInfoGui::MenuType menu;
+        NRaidInfoGui::RaidDetailType menu;
         const char* notice;
     };
-    for (const Case& c : {Case{NRaidInfoGui::MenuType::Detail, "Label_Raid_JoinRaid"},
-                          Case{NRaidInfoGui::MenuType::Rank, "Label_Raid_RankRaid"}}) {
+    for (const Case& c : {Case{NRaidInfoGui::RaidDetailType::R_DetailInfo, "Label_Raid_JoinRaid"},
+                          Case{NRaidInfoGui::RaidDetailType::R_Rank, "Label_Raid_RankRaid"}}) {
         SCOPED_TRACE(c.notice);
         info->OpenRaidDetailInfo(nullptr);
         info->ChangeMenu(c.menu);
@@ -311,6 +311,14 @@ TEST_F(RaidScreensTest, WithoutASelectedRaidTheInfoPanelSaysWhatToDoAndTheAttack
     EXPECT_TRUE(info->m_objInfoList[1]->ActiveSelf());
     EXPECT_FALSE(info->m_objInfoList[0]->ActiveSelf());
     EXPECT_TRUE(list->m_btnAttak->IsEnabled());
+    // No menu chosen: no panel shows and nothing is asked.
+    ASSERT_TRUE(RunQueue());
+    const std::size_t asked = m_Server->PostCount("RaidRank") + m_Server->PostCount("RaidDetailInfo");
+    info->ChangeMenu(NRaidInfoGui::RaidDetailType::R_None);
+    ASSERT_TRUE(RunQueue());
+    EXPECT_FALSE(info->m_objInfoList[0]->ActiveSelf());
+    EXPECT_FALSE(info->m_objInfoList[1]->ActiveSelf());
+    EXPECT_EQ(m_Server->PostCount("RaidRank") + m_Server->PostCount("RaidDetailInfo"), asked);
 }
 
 }  // namespace
