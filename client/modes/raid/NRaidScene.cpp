@@ -18,6 +18,7 @@
 #include "client/modes/raid/NSceneRaidGameRootGui.h"
 #include "client/modes/raid/NSceneRaidRootGui.h"
 #include "client/modes/raid/NUpdateRaidBossInfo.h"
+#include "client/modes/raid/NUpdateRaidRankInfo.h"
 #include "client/resources/NObjectTemplate.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/SceneObject.h"
@@ -121,6 +122,41 @@ void RegisterBossRow() {
     });
 }
 
+// One ranking row: the ranked player's hero, rank, level, name, guild and share, and the visit button.
+void RegisterRankRow() {
+    NObjectTemplate::Register(NRaidRankGui::kRowPath, "UI", [](eng::SceneObject& root) {
+        root.AddComponent<eng::GuiSprite>()->SetDimensions(520, 70);
+        auto* row = root.AddComponent<NUpdateRaidRankInfo>();
+        row->m_CardInfo = eng::Ref<NUpdateCardInstInfo>(
+            NMessageBoxSlots::AddChild(root, "CardInfo", -220.0f, 0.0f)->AddComponent<NUpdateCardInstInfo>());
+        const auto label = [&root](const char* name, float x, float y) {
+            return eng::Ref<eng::GuiLabel>(NMessageBoxSlots::AddLabelAt(root, name, x, y, 180));
+        };
+        row->m_lbRank = label("lbRank", -150.0f, 15.0f);
+        row->m_lbLevel = label("lbLevel", -150.0f, -15.0f);
+        row->m_lbUserName = label("lbUserName", 20.0f, 15.0f);
+        row->m_lbGuild = label("lbGuild", 20.0f, -15.0f);
+        row->m_lbScore = label("lbScore", 160.0f, 0.0f);
+        NMessageBoxSlots::AddButton(root, "Btn_Visit", 230.0f, 0.0f, row, "OnClick_Visit", "Label");
+    });
+}
+
+// The ranking panel: the notice of an empty ranking and the scrolled grid of ranking rows.
+eng::SceneObject* BuildRank(eng::SceneObject& info) {
+    eng::SceneObject* object = eng::SceneObject::Create("RaidRank", &info);
+    auto* rank = object->AddComponent<NRaidRankGui>();
+    rank->m_lbNotice = Label(*object, "lbNotice", 0.0f);
+    rank->m_lbNotice->Owner().SetActive(false);
+    eng::SceneObject* view = NMessageBoxSlots::AddChild(*object, "Scroll", 0.0f, 0.0f);
+    rank->mScrollView = eng::Ref<eng::GuiScrollView>(view->AddComponent<eng::GuiScrollView>());
+    auto* grid = NMessageBoxSlots::AddChild(*view, "Grid", 0.0f, 200.0f)->AddComponent<eng::GuiGrid>();
+    grid->SetArrangement(eng::GuiGrid::Arrangement::Vertical);
+    grid->SetCellHeight(76.0f);
+    rank->mGrid = eng::Ref<eng::GuiGrid>(grid);
+    rank->mChildPrefab = NObjectTemplate::Find(NRaidRankGui::kRowPath);
+    return object;
+}
+
 // The boss list: its two tab toggles with their captions, the reward mark, the selected raid's attacks and
 // the scrolled grid of boss rows.
 void BuildBossList(eng::SceneObject& root, eng::GuiButton* start) {
@@ -181,9 +217,7 @@ void RegisterRoot() {
         }
         panel->m_lbNotice = Label(*info, "lbNotice", 0.0f);
         panel->m_objInfoList.emplace_back(BuildDetail(*info));
-        eng::SceneObject* rank = eng::SceneObject::Create("RaidRank", info);
-        rank->AddComponent<NRaidRankGui>();
-        panel->m_objInfoList.emplace_back(rank);
+        panel->m_objInfoList.emplace_back(BuildRank(*info));
     });
 }
 
@@ -205,6 +239,7 @@ void RegisterBattleScreen() {
 void NRaidManager::RegisterScene() {
     NRaidDeckManager::RegisterScene();
     RegisterBossRow();
+    RegisterRankRow();
     RegisterRoot();
     RegisterBattleScreen();
     eng::SceneManager::Register(kScenePath, [](eng::Scene&) {

@@ -24,12 +24,12 @@
 #include <algorithm>
 
 namespace {
-void Write(const eng::Ref<eng::GuiLabel>& label, const std::string& text) {
+void WriteBossLabel(const eng::Ref<eng::GuiLabel>& label, const std::string& text) {
     if (eng::GuiLabel* target = label.Get()) {
         target->SetText(text);
     }
 }
-void Show(const eng::Ref<eng::SceneObject>& object, bool shown) {
+void ShowBossMark(const eng::Ref<eng::SceneObject>& object, bool shown) {
     if (eng::SceneObject* target = object.Get()) {
         target->SetActive(shown);
     }
@@ -66,7 +66,7 @@ void NUpdateRaidBossInfo::InitCardInfo() {
     m_ReadyShown = false;
     m_EndShown = false;
     m_AttackMarksShown = 0;
-    Write(m_lbEndTime, "");
+    WriteBossLabel(m_lbEndTime, "");
     if (eng::GuiSprite* attribute = m_Attribute.Get()) {
         attribute->Owner().SetActive(false);
     }
@@ -74,18 +74,18 @@ void NUpdateRaidBossInfo::InitCardInfo() {
 }
 
 void NUpdateRaidBossInfo::Draw() {
-    Write(m_lbLevel, m_LevelText);
-    Write(m_lbHp, m_HpText);
+    WriteBossLabel(m_lbLevel, m_LevelText);
+    WriteBossLabel(m_lbHp, m_HpText);
     if (eng::GuiProgressBar* bar = m_sliderHp.Get()) {
         bar->SetValue(m_HpBar);
     }
-    Write(m_TxDifficult, m_DifficultText);
+    WriteBossLabel(m_TxDifficult, m_DifficultText);
     DrawTime();
-    Show(m_spNew, m_NewShown);
-    Show(m_objReady, m_ReadyShown);
-    Show(m_objEnd, m_EndShown);
+    ShowBossMark(m_spNew, m_NewShown);
+    ShowBossMark(m_objReady, m_ReadyShown);
+    ShowBossMark(m_objEnd, m_EndShown);
     for (std::size_t mark = 0; mark < m_spAttack.size(); ++mark) {
-        Show(m_spAttack[mark], static_cast<int>(mark) >= kAttackMarks - m_AttackMarksShown);
+        ShowBossMark(m_spAttack[mark], static_cast<int>(mark) >= kAttackMarks - m_AttackMarksShown);
     }
     if (eng::GuiSprite* attribute = m_Attribute.Get(); attribute && !m_AttributeSprite.empty()) {
         attribute->SetSpriteName(m_AttributeSprite);
@@ -94,7 +94,7 @@ void NUpdateRaidBossInfo::Draw() {
 }
 
 void NUpdateRaidBossInfo::DrawTime() {
-    Write(m_lbTime, m_TimeText);
+    WriteBossLabel(m_lbTime, m_TimeText);
 }
 
 bool NUpdateRaidBossInfo::RowActive() const {
@@ -104,7 +104,7 @@ bool NUpdateRaidBossInfo::RowActive() const {
 
 void NUpdateRaidBossInfo::ShowSelect(bool show) {
     m_Selected = show;
-    Show(m_objSelect, show);
+    ShowBossMark(m_objSelect, show);
 }
 
 void NUpdateRaidBossInfo::OnClick_BossSelect() {

@@ -7,6 +7,7 @@
 #include "client/modes/raid/NRaidDetailInfo.h"
 #include "client/modes/raid/NRaidInfoGui.h"
 #include "client/modes/raid/NRaidRankGui.h"
+#include "client/modes/raid/NUpdateRaidRankInfo.h"
 #include "engine/gui/GuiLabel.h"
 #include "engine/testing/Testing.h"
 #include "tests/client/modes/ModeServerFixture.h"
@@ -32,6 +33,7 @@ public:
         m_Info = screen->AddComponent<NRaidInfoGui>();
         m_Detail = screen->AddComponent<NRaidDetailInfo>();
         m_Rank = screen->AddComponent<NRaidRankGui>();
+        modestest::GiveRankRows(*m_Rank);
         // The list asks for the running tab when first shown; its answer is in before the cases begin.
         eng::testing::RunFrames(1);
         ASSERT_TRUE(RunQueue());

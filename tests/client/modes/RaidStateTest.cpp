@@ -16,6 +16,7 @@
 #include "client/modes/raid/NRaidBossInvenGui.h"
 #include "client/modes/raid/NRaidDetailInfo.h"
 #include "client/modes/raid/NRaidRankGui.h"
+#include "client/modes/raid/NUpdateRaidRankInfo.h"
 #include "client/modes/raid/NRaidResultRewardGui.h"
 #include "client/modes/raid/NRaidRewardGui.h"
 #include "client/modes/raid/NRaidRewardInfo.h"
@@ -48,6 +49,7 @@ public:
         NRaidBossInvenGui::sm_LastSelectProgressRaid = 0;
         m_Detail = screen->AddComponent<NRaidDetailInfo>();
         m_Rank = screen->AddComponent<NRaidRankGui>();
+        modestest::GiveRankRows(*m_Rank);
     }
     static NetRaidInfo Raid(std::uint64_t seq, RaidProgress progress = RaidProgress::Progress,
                             std::uint32_t idx = 0) {
@@ -281,11 +283,17 @@ TEST_F(RaidStateTest, TheRankingSortsByDamageAndShowsSharesOfTheFullHitPoints) {
     EXPECT_EQ(top.m_UserNameText, eng::GuiLabel::EscapeMarkup("[ff0000]Eve") + "(42)");
     EXPECT_NE(top.m_UserNameText.rfind("[ff0000]Eve(", 0), 0u);
     EXPECT_EQ(top.m_GuildText, eng::GuiLabel::EscapeMarkup("[b]Guild"));
+    // The rows are the template's widgets on the list's grid.
+    EXPECT_EQ(top.m_lbUserName->Text(), top.m_UserNameText);
+    EXPECT_EQ(top.m_lbGuild->Text(), top.m_GuildText);
+    EXPECT_EQ(top.m_lbScore->Text(), "0.00%");
+    EXPECT_EQ(top.Owner().Parent(), &m_Rank->mGrid->Owner());
     EXPECT_FALSE(m_Rank->NoticeShown());
     std::vector<RaidRankingInfo> none;
     m_Rank->InitRaidRankList(none);
     EXPECT_TRUE(m_Rank->Rows().empty());
     EXPECT_TRUE(m_Rank->NoticeShown());
+    EXPECT_EQ(m_Rank->GetActiveChildCnt(), 0);
 }
 
 TEST_F(RaidStateTest, TheRewardTableScalesByLevelAndDifficulty) {
