@@ -2,12 +2,15 @@
 // row, sorted there and filled into the open ranking list's rows) against decoding the same answer alone,
 // at N = 100 and 8N = 800 ranked players.
 #include "bench/common/Ratio.h"
+#include "client/modes/raid/NRaidManager.h"
 #include "client/modes/raid/NRaidRankGui.h"
 #include "client/modes/raid/NUpdateRaidBossInfo.h"
 #include "client/net/packets/modes/WebPacketRaidRank.h"
 #include "engine/codec/JsonCodec.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
+#include "engine/gui/GuiGrid.h"
+#include "client/resources/NObjectTemplate.h"
 #include "engine/testing/Testing.h"
 
 #include <benchmark/benchmark.h>
@@ -35,14 +38,19 @@ std::string RankAnswer(int players) {
 
 struct World {
     NRaidRankGui* list = nullptr;
-    std::shared_ptr<NUpdateRaidBossInfo> row;
+    NUpdateRaidBossInfo* row = nullptr;
 };
 
 World BuildWorld() {
     eng::testing::ResetEngine();
     World world;
+    // The list as the raid scene builds it: the ranking row template on a grid.
+    NRaidManager::RegisterScene();
     world.list = eng::SceneObject::Create("RaidRank")->AddComponent<NRaidRankGui>();
-    world.row = std::make_shared<NUpdateRaidBossInfo>();
+    world.list->mGrid = eng::Ref<eng::GuiGrid>(
+        eng::SceneObject::Create("Grid", &world.list->Owner())->AddComponent<eng::GuiGrid>());
+    world.list->mChildPrefab = NObjectTemplate{NRaidRankGui::kRowPath, "UI"};
+    world.row = eng::SceneObject::Create("BossRow")->AddComponent<NUpdateRaidBossInfo>();
     return world;
 }
 

@@ -196,10 +196,12 @@ void RegisterEffect(const char* path) {
     });
 }
 
-void BuildHeroScene() {
+}  // namespace
+
+void NRtHeroManager::BuildScene(const std::function<NRtHeroManager*(eng::SceneObject&)>& addManager) {
     NObjectTemplate::Find(NClientPaths::kUiRootPath)->Instantiate();
     eng::SceneObject* object = eng::SceneObject::Create("NHeroManager");
-    auto* manager = object->AddComponent<NRtHeroManager>();
+    NRtHeroManager* manager = addManager(*object);
     manager->m_SessionPath = NClientPaths::kSessionPath;
     manager->m_MainGuiPath = NRtHeroManager::kRootGuiPath;
     manager->m_TopMenu = NManagerBase::NTopMenu::TopMenu_AS_G_R_D_H;
@@ -250,8 +252,6 @@ void BuildHeroScene() {
     }
 }
 
-}  // namespace
-
 void NRtHeroManager::RegisterScene() {
     RegisterCards();
     NHeroDetailMenuGui::RegisterTemplate();
@@ -260,5 +260,7 @@ void NRtHeroManager::RegisterScene() {
                               [](eng::SceneObject& root) { root.AddComponent<NPlayerSelectGui>(); });
     RegisterEffect(kSpawnEffPath);
     RegisterEffect(kUnSpawnEffPath);
-    eng::SceneManager::Register(std::string(kScenePath), [](eng::Scene&) { BuildHeroScene(); });
+    eng::SceneManager::Register(std::string(kScenePath), [](eng::Scene&) {
+        BuildScene([](eng::SceneObject& object) { return object.AddComponent<NRtHeroManager>(); });
+    });
 }

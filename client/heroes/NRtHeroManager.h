@@ -5,6 +5,7 @@
 #include "engine/core/Task.h"
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -34,6 +35,9 @@ public:
     static constexpr const char* kSpawnEffPath = "bundle/effect/hero/SpawnEff";
     static constexpr const char* kUnSpawnEffPath = "bundle/effect/hero/UnSpawnEff";
     static void RegisterScene();
+    // Builds the hero scene's objects around the manager that addManager puts on the manager object, so
+    // that the deck scenes of the modes share the hero scene's stage.
+    static void BuildScene(const std::function<NRtHeroManager*(eng::SceneObject&)>& addManager);
 
     // Scene content.
     std::string m_SpawnEffPath;

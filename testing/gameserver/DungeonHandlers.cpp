@@ -348,6 +348,10 @@ std::string RaidReward(AccountStore& store, Account& account, const std::string&
 
 std::string RaidGameStart(AccountStore& store, Account& account, const std::string& json) {
     auto request = Read<WebPacket::RaidGameStartRecords::Request>(json);
+    // Raids open at their unlock stage; each difficulty above Easy then waits for its own stage.
+    if (ContentLocked(account, NConstantsCS::ContentsLock_Tarn::raidStageEasy)) {
+        return Code(C::ERROR_NOT_ENOUGH_USER_LEVEL);
+    }
     SharedModeState::RaidBoss* boss = FindBoss(store, request.RaidSeq);
     if (!boss || boss->curHp <= 0) {
         return Code(C::ERROR_RAID_GAME_CLEAR_PROGRESS_RAID_INFO);

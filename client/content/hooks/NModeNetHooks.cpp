@@ -73,14 +73,14 @@ std::optional<std::vector<NBattleHeroUnit>> ModeNetHeroUnits(NBattleSide side) {
 }
 
 // The list entry of that boss: the boss list's, else the one the information panel shows.
-std::shared_ptr<NUpdateRaidBossInfo> ModeNetRaidEntry(std::uint64_t raidSeq) {
+NUpdateRaidBossInfo* ModeNetRaidEntry(std::uint64_t raidSeq) {
     if (NRaidBossInvenGui* list = NRaidBossInvenGui::sm_Instance.Get()) {
-        if (std::shared_ptr<NUpdateRaidBossInfo> entry = list->FindEntry(raidSeq)) {
+        if (NUpdateRaidBossInfo* entry = list->FindEntry(raidSeq)) {
             return entry;
         }
     }
     NRaidInfoGui* panel = NRaidInfoGui::sm_Instance.Get();
-    const std::shared_ptr<NUpdateRaidBossInfo>& shown = panel ? panel->RaidInfo() : nullptr;
+    NUpdateRaidBossInfo* shown = panel ? panel->RaidInfo() : nullptr;
     return shown && shown->RaidInfo() && shown->RaidInfo()->RaidSeq == raidSeq ? shown : nullptr;
 }
 
@@ -159,23 +159,14 @@ void ModeNetInstallRaid() {
         if (!list) {
             return;
         }
-        // The session merged the answer into the raid store; the list redraws from it.
+        // The session merged the answer into the raid store; the list redraws from it and opens the tab's
+        // raid.
         list->UpdateSortInven(type == 1 ? NRaidBossInvenGui::RaidToggleType::RT_END
                                         : NRaidBossInvenGui::RaidToggleType::RT_PROGRESS);
-        // Without a selection the first live boss is opened and selected.
-        NRaidInven* raids = NRaidInven::sm_Instance.Get();
-        if (raids && raids->m_SelectRaidSeq == 0 && !list->RaidInfoList().empty()) {
-            const std::shared_ptr<NUpdateRaidBossInfo> first = list->RaidInfoList().front();
-            NRaidInfoGui* panel = NRaidInfoGui::sm_Instance.Get();
-            if (first && panel && first->RaidInfo() && first->RaidInfo()->IsProgress != RaidProgress::End) {
-                panel->OpenRaidDetailInfo(first);
-                list->UpdateSelect(first);
-            }
-        }
     });
     NModeReplyHooks::OnRaidDetailInfo.Add([](std::uint64_t raidSeq, const NetRaidDetailInfo& info) {
         if (NRaidDetailInfo* panel = NRaidDetailInfo::sm_Instance.Get()) {
-            std::shared_ptr<NUpdateRaidBossInfo> entry = ModeNetRaidEntry(raidSeq);
+            NUpdateRaidBossInfo* entry = ModeNetRaidEntry(raidSeq);
             if (entry) {
                 entry->RaidDetailInfo = info;
             }
@@ -185,7 +176,7 @@ void ModeNetInstallRaid() {
     NModeReplyHooks::OnRaidRank.Add([](std::uint64_t raidSeq, const std::vector<RaidRankingInfo>& rankList) {
         if (NRaidRankGui* panel = NRaidRankGui::sm_Instance.Get()) {
             // The ranking is sorted where it is stored, on the boss row.
-            if (std::shared_ptr<NUpdateRaidBossInfo> entry = ModeNetRaidEntry(raidSeq)) {
+            if (NUpdateRaidBossInfo* entry = ModeNetRaidEntry(raidSeq)) {
                 entry->RankList = rankList;
                 panel->InitRaidRankList(*entry->RankList);
                 return;

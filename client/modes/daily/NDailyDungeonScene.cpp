@@ -155,9 +155,39 @@ void RegisterStartDialog() {
     });
 }
 
+constexpr const char* kRewardItemPath = "bundle/gui/daily/DailyRewardItemSlot.prefab";
+constexpr const char* kRewardCardPath = "bundle/gui/daily/DailyRewardCardSlot.prefab";
+constexpr const char* kRewardHideCardPath = "bundle/gui/daily/DailyRewardHideCardSlot.prefab";
+constexpr const char* kFirstClearSignPath = "bundle/gui/daily/DailyFirstClearSign.prefab";
+
+// The reward list's slots: an item (or currency) slot, a hero slot, a hidden-hero slot and the first-clear
+// sign.
+void RegisterRewardSlots() {
+    NObjectTemplate::Register(kRewardItemPath, "UI", [](eng::SceneObject& root) {
+        root.AddComponent<eng::GuiSprite>()->SetDimensions(90, 90);
+        root.AddComponent<NUpdateItemInfo>();
+    });
+    NObjectTemplate::Register(kRewardCardPath, "UI", [](eng::SceneObject& root) {
+        root.AddComponent<eng::GuiSprite>()->SetDimensions(90, 90);
+        root.AddComponent<NUpdateCardInstInfo>();
+    });
+    NObjectTemplate::Register(kRewardHideCardPath, "UI", [](eng::SceneObject& root) {
+        root.AddComponent<eng::GuiSprite>()->SetSpriteName("card_hidden");
+    });
+    NObjectTemplate::Register(kFirstClearSignPath, "UI", [](eng::SceneObject& root) {
+        root.AddComponent<eng::GuiSprite>()->SetSpriteName("first_clear");
+    });
+}
+
 void RegisterRewardPanel() {
+    RegisterRewardSlots();
     NObjectTemplate::Register(NPanelDailyRewardGui::kDailyPath, "UI", [](eng::SceneObject& root) {
-        NPanelRewardGui::BuildPanel(root, *root.AddComponent<NPanelDailyRewardGui>());
+        auto* panel = root.AddComponent<NPanelDailyRewardGui>();
+        NPanelRewardGui::BuildPanel(root, *panel);
+        panel->m_RewardItemPrefab = NObjectTemplate::Find(kRewardItemPath);
+        panel->m_RewardCardPrefab = NObjectTemplate::Find(kRewardCardPath);
+        panel->m_RewardHideCardPrefab = NObjectTemplate::Find(kRewardHideCardPath);
+        panel->m_FirstClearSign = NObjectTemplate::Find(kFirstClearSignPath);
     });
 }
 

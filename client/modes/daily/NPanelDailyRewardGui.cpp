@@ -3,12 +3,15 @@
 #include "client/data/NConstants.h"
 #include "client/data/NDataManager.h"
 #include "client/data/NItemData.h"
-#include "client/gui/NMessageBoxSlots.h"
+#include "client/data/NCardData.h"
+#include "client/gui/NGuiBase.h"
+#include "client/heroes/NUpdateCardInstInfo.h"
+#include "client/items/NUpdateItemInfo.h"
+#include "client/model/items/NItemInfo.h"
+#include "client/model/items/NItemInstance.h"
 #include "engine/core/SceneObject.h"
 #include "engine/gui/GuiGrid.h"
-#include "engine/gui/GuiLabel.h"
 
-#include <fmt/format.h>
 
 NPanelDailyRewardGui::Slot NPanelDailyRewardGui::SlotOf(const NetRewardData& reward) {
     using R = NRewardReposit;
@@ -49,26 +52,40 @@ void NPanelDailyRewardGui::ShowRewardEntry(const NetRewardData& reward) {
 
 void NPanelDailyRewardGui::AddSlot(const NetRewardData& reward, Slot slot) {
     eng::GuiGrid* grid = m_Grid.Get();
-    eng::SceneObject* entry =
-        eng::SceneObject::Create(fmt::format("Reward_{}", grid->Owner().ChildCount()), &grid->Owner());
-    std::string name;
     NDataManager* data = NDataManager::sm_Instance.Get();
+    eng::SceneObject* entry = nullptr;
     if (slot == Slot::Hero) {
         const auto card = data ? data->FindCardData(static_cast<int>(reward.RewardIndex)) : NRowRef<NCardData>();
-        name = card ? fmt::format("card {}", reward.RewardIndex) : "";
+        if (!m_RewardCardPrefab || !card) {
+            return;
+        }
+        entry = NGuiBase::AddChild(&grid->Owner(), *m_RewardCardPrefab, false);
+        if (NUpdateCardInstInfo* widget = entry ? entry->GetComponent<NUpdateCardInstInfo>() : nullptr) {
+            widget->SetCard_Data(std::shared_ptr<const NCardData>(card));
+        }
     } else if (slot == Slot::HiddenHero) {
-        name = "hidden hero";
+        if (!m_RewardHideCardPrefab) {
+            return;
+        }
+        entry = NGuiBase::AddChild(&grid->Owner(), *m_RewardHideCardPrefab, false);
     } else {
-        const int index = slot == Slot::Item ? static_cast<int>(reward.RewardIndex)
-                                             : NConstants::GetWealthDataIndex(reward.RewardReposit);
-        const auto item = data ? data->FindItemData(index) : NRowRef<NItemData>();
-        name = item ? item->m_ItemName : fmt::format("item {}", index);
+        if (!m_RewardItemPrefab) {
+            return;
+        }
+        auto record = std::make_shared<NItemInfo>();
+        if (slot == Slot::Item) {
+            record->item_index = reward.RewardIndex;
+            record->item_seq = reward.RewardGuid;
+        } else {
+            record->item_index = static_cast<std::uint32_t>(NConstants::GetWealthDataIndex(reward.RewardReposit));
+        }
+        record->item_count = reward.RewardCount;
+        entry = NGuiBase::AddChild(&grid->Owner(), *m_RewardItemPrefab, false);
+        if (NUpdateItemInfo* widget = entry ? entry->GetComponent<NUpdateItemInfo>() : nullptr) {
+            widget->SetItem_Inst(std::make_shared<NItemInstance>(record));
+        }
     }
-    NMessageBoxSlots::AddLabel(*entry, "TxName", 20.0f)->SetText(name);
-    if (slot == Slot::Item || slot == Slot::Wealth) {
-        NMessageBoxSlots::AddLabel(*entry, "TxCount", -20.0f)->SetText(fmt::format("x{}", reward.RewardCount));
-    }
-    if (reward.RewardWay == NRewardWay::First) {
-        eng::SceneObject::Create("FirstClearSign", entry);
+    if (entry && reward.RewardWay == NRewardWay::First && m_FirstClearSign) {
+        NGuiBase::AddChild(entry, *m_FirstClearSign, false);
     }
 }

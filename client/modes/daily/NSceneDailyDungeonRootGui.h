@@ -2,6 +2,7 @@
 
 #include "client/data/NDailyDungeonData.h"
 #include "client/gui/NSceneRootGuiBase.h"
+#include "engine/text/DateTime.h"
 
 #include <memory>
 #include <vector>
@@ -57,6 +58,9 @@ public:
     void UpdateSceneDailyDungeonRootGui() { Build_CardInfo(); }
     // Monday-first index of a weekday (Sunday 0 ... Saturday 6 in): Monday 0 ... Sunday 6.
     static int GetDayOfWeakToIndex(int week) { return (week + 6) % 7; }
+    static int GetDayOfWeakToIndex(const eng::DateTime& time) { return GetDayOfWeakToIndex(time.DayOfWeek()); }
+    // Temple occupation has no part on this screen.
+    void UpdateTempleOccupation(int /*temple*/) {}
 
     // Operations by toggle index, as the template's toggles call them.
     void OnClick_SelectEasy() { OnClick_SelectDifficulty(0); }

@@ -35,6 +35,10 @@ public:
     eng::Ref<eng::GuiSprite> m_spRuby;
     eng::Ref<eng::GuiSprite> m_spDaily;
     eng::Ref<eng::GuiLabel> m_lbWealCnt;
+    // The template's gold reward widgets and its wait mark; the dialog does not write them.
+    std::vector<eng::Ref<eng::GuiSprite>> m_spRewardGolds;
+    eng::Ref<eng::GuiLabel> m_lbRewardGold;
+    eng::Ref<eng::SceneObject> m_WaitForServer;
     int m_needRubyCnt = 0;
     NTroopsNo m_SelectTroop = NTroopsNo::TroopsNo_1;
     NFormationType m_SelectTroopCamp = NFormationType::FormationType_32;

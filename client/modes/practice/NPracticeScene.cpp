@@ -59,6 +59,14 @@ void RegisterTargetPick() {
                                     "Label");
         NMessageBoxSlots::AddButton(root, "Btn_LevelUp", -300.0f, 230.0f, dialog, "OnClick_EnemyLevelUp",
                                     "Label");
+        NMessageBoxSlots::AddButton(root, "Btn_HeroLevelDown", -420.0f, 170.0f, dialog, "OnClick_HeroLevelDown",
+                                    "Label");
+        NMessageBoxSlots::AddButton(root, "Btn_HeroLevelUp", -300.0f, 170.0f, dialog, "OnClick_HeroLevelUp",
+                                    "Label");
+        NMessageBoxSlots::AddButton(root, "Btn_HeroEnhanceDown", -420.0f, 140.0f, dialog,
+                                    "OnClick_HeroEnhanceDown", "Label");
+        NMessageBoxSlots::AddButton(root, "Btn_HeroEnhanceUp", -300.0f, 140.0f, dialog, "OnClick_HeroEnhanceUp",
+                                    "Label");
         static constexpr const char* kPops[] = {"OnClick_PopSlot1", "OnClick_PopSlot2", "OnClick_PopSlot3",
                                                 "OnClick_PopSlot4", "OnClick_PopSlot5"};
         eng::SceneObject* slots = eng::SceneObject::Create("SpawnTarget", &root);

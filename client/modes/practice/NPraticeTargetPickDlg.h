@@ -61,6 +61,10 @@ public:
     void OnClick_EnemyLevelDown() { SetEnemyLevel(0); }
     void OnClick_EnemyGradeUp() { SetEnemyGrade(1); }
     void OnClick_EnemyGradeDown() { SetEnemyGrade(0); }
+    void OnClick_HeroLevelUp() { SeHeroLevel(1); }
+    void OnClick_HeroLevelDown() { SeHeroLevel(0); }
+    void OnClick_HeroEnhanceUp() { SetHeroEnhance(1); }
+    void OnClick_HeroEnhanceDown() { SetHeroEnhance(0); }
     // Builds the enemy troop from the slots at the chosen grade and level (new heroes in reserved battle
     // numbers) and re-spawns both sides; an empty troop says so. The dialog closes either way.
     void OnClick_SpawnEnemy();
@@ -92,4 +96,5 @@ private:
 ENG_OPERATIONS(NPraticeTargetPickDlg, ENG_OP(OnClick_SpawnEnemy), ENG_OP(OnClick_PopSlot1),
                ENG_OP(OnClick_PopSlot2), ENG_OP(OnClick_PopSlot3), ENG_OP(OnClick_PopSlot4),
                ENG_OP(OnClick_PopSlot5), ENG_OP(OnClick_EnemyLevelUp), ENG_OP(OnClick_EnemyLevelDown),
-               ENG_OP(OnClick_EnemyGradeUp), ENG_OP(OnClick_EnemyGradeDown))
+               ENG_OP(OnClick_EnemyGradeUp), ENG_OP(OnClick_EnemyGradeDown), ENG_OP(OnClick_HeroLevelUp),
+               ENG_OP(OnClick_HeroLevelDown), ENG_OP(OnClick_HeroEnhanceUp), ENG_OP(OnClick_HeroEnhanceDown))

@@ -2,6 +2,8 @@
 
 #include "client/model/NCardTroopInven.h"
 #include "client/net/session/NSession.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/SceneObject.h"
 
 void NRaidDeckManager::Awake() {
     NRtHeroManager::Awake();
@@ -26,4 +28,11 @@ void NRaidDeckManager::OnDestroy() {
     if (sm_RaidDeckInst.Get() == this) {
         sm_RaidDeckInst.Reset();
     }
+}
+
+void NRaidDeckManager::RegisterScene() {
+    eng::SceneManager::Register(kScenePath, [](eng::Scene&) {
+        NRtHeroManager::BuildScene(
+            [](eng::SceneObject& object) { return object.AddComponent<NRaidDeckManager>(); });
+    });
 }

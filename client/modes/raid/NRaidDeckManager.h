@@ -8,6 +8,8 @@ class NRaidDeckManager : public NRtHeroManager {
 public:
     static inline eng::Ref<NRaidDeckManager> sm_RaidDeckInst;
     static constexpr const char* kScenePath = "bundle/scene/raid/sceneRaidDeck";
+    // The raid deck scene: the hero scene's stage with this manager.
+    static void RegisterScene();
 
     void Awake() override;
     void Start() override;

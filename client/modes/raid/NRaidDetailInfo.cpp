@@ -62,16 +62,15 @@ void NRaidDetailInfo::OnDestroy() {
     }
 }
 
-void NRaidDetailInfo::SetSelectBoss(std::shared_ptr<NUpdateRaidBossInfo> row) {
-    m_SelectBoss = std::move(row);
+void NRaidDetailInfo::SetSelectBoss(NUpdateRaidBossInfo* row) {
+    m_SelectBoss = eng::Ref<NUpdateRaidBossInfo>(row);
     if (m_SelectBoss && m_SelectBoss->RaidInfo()) {
         m_EndTime = m_SelectBoss->RaidInfo()->EndDateTime;
     }
 }
 
-void NRaidDetailInfo::InitRaidDetailInfo(const std::shared_ptr<NUpdateRaidBossInfo>& bossinfo,
-                                         const NetRaidDetailInfo& info) {
-    m_SelectBoss = bossinfo;
+void NRaidDetailInfo::InitRaidDetailInfo(NUpdateRaidBossInfo* bossinfo, const NetRaidDetailInfo& info) {
+    m_SelectBoss = eng::Ref<NUpdateRaidBossInfo>(bossinfo);
     if (NUpdateCardInstInfo* card = m_CardInfo.Get()) {
         const bool record = bossinfo && bossinfo->RaidInfo();
         card->SetOverrideAttribute(record ? bossinfo->RaidInfo()->attribute : NAttribute::None);

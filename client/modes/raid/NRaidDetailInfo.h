@@ -53,12 +53,11 @@ public:
     void OnDestroy() override;
 
     // The boss row on show; setting a row also takes its raid's end time, which the countdown reads.
-    const std::shared_ptr<NUpdateRaidBossInfo>& SelectBoss() const { return m_SelectBoss; }
-    void SetSelectBoss(std::shared_ptr<NUpdateRaidBossInfo> row);
+    NUpdateRaidBossInfo* SelectBoss() const { return m_SelectBoss.Get(); }
+    void SetSelectBoss(NUpdateRaidBossInfo* row);
     // Shows the row's raid with the player's standing in it; the raid's new mark goes. The end time stays
     // the one taken when the row was set.
-    void InitRaidDetailInfo(const std::shared_ptr<NUpdateRaidBossInfo>& bossinfo,
-                            const NetRaidDetailInfo& info);
+    void InitRaidDetailInfo(NUpdateRaidBossInfo* bossinfo, const NetRaidDetailInfo& info);
     // Redraws from the row's record, its raid table row and the standing; nothing without them. Moves a raid
     // whose time ran out on (Ready to Progress, Progress to End) on the shared record.
     void UpdateGui();
@@ -75,7 +74,7 @@ public:
     // The entry condition's needed battle power of a difficulty: none for Easy (0).
     static std::uint32_t EntrancePower(NLevelOfDifficulty difficulty);
 
-    const std::shared_ptr<NUpdateRaidBossInfo>& BossInfo() const { return m_SelectBoss; }
+    NUpdateRaidBossInfo* BossInfo() const { return m_SelectBoss.Get(); }
     // The standing on show; the reward answer marks it taken.
     NetRaidDetailInfo& Info() { return m_Detailinfo; }
     bool HasDetailInfo() const { return m_HasDetailInfo; }
@@ -85,7 +84,7 @@ private:
     // Seconds left on the countdown: to the start for a Ready raid, else to the end time taken with the row.
     double Remaining(const NetRaidInfo& raid) const;
 
-    std::shared_ptr<NUpdateRaidBossInfo> m_SelectBoss;
+    eng::Ref<NUpdateRaidBossInfo> m_SelectBoss;
     NetRaidDetailInfo m_Detailinfo;
     bool m_HasDetailInfo = false;
     eng::DateTime m_EndTime;

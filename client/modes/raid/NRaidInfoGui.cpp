@@ -25,8 +25,8 @@ void NRaidInfoGui::OnDestroy() {
     }
 }
 
-void NRaidInfoGui::OpenRaidDetailInfo(const std::shared_ptr<NUpdateRaidBossInfo>& raidInfo) {
-    m_RaidInfo = raidInfo;
+void NRaidInfoGui::OpenRaidDetailInfo(NUpdateRaidBossInfo* raidInfo) {
+    m_RaidInfo = eng::Ref<NUpdateRaidBossInfo>(raidInfo);
     if (raidInfo && raidInfo->RaidInfo()) {
         if (NRaidInven* raids = NRaidInven::sm_Instance.Get()) {
             raids->m_SelectRaidSeq = raidInfo->RaidInfo()->RaidSeq;
@@ -40,7 +40,7 @@ void NRaidInfoGui::OpenRaidDetailInfo(const std::shared_ptr<NUpdateRaidBossInfo>
             detail->SetSelectBoss(raidInfo);
         }
     }
-    ChangeMenu(m_Menu);
+    ChangeMenu(m_RaidDetailMenu);
 }
 
 void NRaidInfoGui::OnChange_RaidMenu(int type) {
@@ -49,7 +49,7 @@ void NRaidInfoGui::OnChange_RaidMenu(int type) {
     }
     if (const eng::GuiToggle* toggle = m_tgRaidTab[static_cast<std::size_t>(type)].Get();
         toggle && toggle->Value()) {
-        ChangeMenu(static_cast<MenuType>(type));
+        ChangeMenu(static_cast<RaidDetailType>(type));
     }
 }
 
@@ -58,15 +58,16 @@ void NRaidInfoGui::ShowUI(bool isOpen) {
     if (!list) {
         return;
     }
-    const bool live = isOpen && m_RaidInfo && m_RaidInfo->RaidInfo() &&
-                      m_RaidInfo->RaidInfo()->IsProgress != RaidProgress::End;
+    const NUpdateRaidBossInfo* row = m_RaidInfo.Get();
+    const bool live = isOpen && row && row->RaidInfo() && row->RaidInfo()->IsProgress != RaidProgress::End;
     list->SetAttackButton(live);
 }
 
-void NRaidInfoGui::ChangeMenu(MenuType menu) {
-    m_Menu = menu;
+void NRaidInfoGui::ChangeMenu(RaidDetailType menu) {
+    m_RaidDetailMenu = menu;
     const auto index = static_cast<std::size_t>(menu);
-    const bool shown = m_RaidInfo && m_RaidInfo->RaidInfo();
+    NUpdateRaidBossInfo* row = m_RaidInfo.Get();
+    const bool shown = row && row->RaidInfo();
     for (std::size_t i = 0; i < m_objInfoList.size(); ++i) {
         if (eng::SceneObject* panel = m_objInfoList[i].Get()) {
             panel->SetActive(shown && i == index);
@@ -76,34 +77,38 @@ void NRaidInfoGui::ChangeMenu(MenuType menu) {
     if (eng::GuiLabel* notice = m_lbNotice.Get()) {
         notice->Owner().SetActive(!shown);
         if (!shown) {
-            notice->SetText(menu == MenuType::Rank     ? NUtil::Localize("Label_Raid_RankRaid")
-                            : menu == MenuType::Detail ? NUtil::Localize("Label_Raid_JoinRaid")
-                                                       : std::string());
+            notice->SetText(menu == RaidDetailType::R_Rank         ? NUtil::Localize("Label_Raid_RankRaid")
+                            : menu == RaidDetailType::R_DetailInfo ? NUtil::Localize("Label_Raid_JoinRaid")
+                                                                   : std::string());
         }
     }
     if (!shown) {
         ShowUI(true);
         return;
     }
-    const std::uint64_t raidSeq = m_RaidInfo->RaidInfo()->RaidSeq;
+    const std::uint64_t raidSeq = row->RaidInfo()->RaidSeq;
     NSession* session = NSession::sm_Session();
     // Each row asks again once its 5-second window has passed; within it the stored answer is shown.
-    if (menu == MenuType::Detail) {
-        if (session && m_RaidInfo->CheckInfoReflashTime()) {
+    if (menu == RaidDetailType::R_DetailInfo) {
+        if (session && row->CheckInfoReflashTime()) {
             session->StartTask(session->Process_RaidDetailinfo(raidSeq));
-        } else if (m_RaidInfo->RaidDetailInfo) {
+        } else if (row->RaidDetailInfo) {
             if (NRaidDetailInfo* detail = NRaidDetailInfo::sm_Instance.Get()) {
-                detail->InitRaidDetailInfo(m_RaidInfo, *m_RaidInfo->RaidDetailInfo);
+                detail->InitRaidDetailInfo(row, *row->RaidDetailInfo);
             }
         }
         ShowUI(true);
         return;
     }
-    if (session && m_RaidInfo->CheckRankReflashTime()) {
+    if (menu != RaidDetailType::R_Rank) {
+        ShowUI(true);
+        return;
+    }
+    if (session && row->CheckRankReflashTime()) {
         session->StartTask(session->Process_RaidRank(raidSeq));
-    } else if (m_RaidInfo->RankList) {
+    } else if (row->RankList) {
         if (NRaidRankGui* rank = NRaidRankGui::sm_Instance.Get()) {
-            rank->InitRaidRankList(*m_RaidInfo->RankList);
+            rank->InitRaidRankList(*row->RankList);
         }
     }
     ShowUI(true);

@@ -1,13 +1,8 @@
 #include "client/modes/raid/NRaidRankGui.h"
 
-#include "client/app/NUtil.h"
-#include "client/data/NDataManager.h"
-#include "client/gui/NOkMessageBox.h"
-#include "client/model/NUserInstance.h"
-#include "client/modes/raid/NRaidDetailInfo.h"
-#include "client/net/session/NSession.h"
+#include "client/modes/raid/NUpdateRaidRankInfo.h"
+#include "engine/core/SceneObject.h"
 #include "engine/gui/GuiLabel.h"
-#include "engine/text/TextFormat.h"
 
 #include <algorithm>
 
@@ -16,6 +11,7 @@ void NRaidRankGui::Awake() {
 }
 
 void NRaidRankGui::OnDestroy() {
+    NAddScrollViewItem::OnDestroy();
     if (sm_Instance.Get() == this) {
         sm_Instance.Reset();
     }
@@ -32,61 +28,19 @@ void NRaidRankGui::InitRaidRankList(std::vector<RaidRankingInfo>& rankList) {
     std::sort(rankList.begin(), rankList.end(),
               [](const RaidRankingInfo& a, const RaidRankingInfo& b) { return ComparerHightScore(a, b) < 0; });
     m_NoticeShown = rankList.empty();
-    for (const std::shared_ptr<NUpdateRaidRankInfo>& row : m_Rows) {
-        row->m_Active = false;
+    if (eng::GuiLabel* notice = m_lbNotice.Get()) {
+        notice->Owner().SetActive(m_NoticeShown);
     }
+    UnActiveChild();
     m_Shown.clear();
     m_Shown.reserve(rankList.size());
-    std::size_t pooled = 0;
     for (const RaidRankingInfo& record : rankList) {
-        if (pooled == m_Rows.size()) {
-            m_Rows.push_back(std::make_shared<NUpdateRaidRankInfo>());
+        NUpdateRaidRankInfo* row = AddItemSelf<NUpdateRaidRankInfo>();
+        if (!row) {
+            continue;
         }
-        const std::shared_ptr<NUpdateRaidRankInfo>& row = m_Rows[pooled++];
-        row->m_Active = true;
         row->UpdateGui(record);
-        m_Shown.push_back(row);
+        m_Shown.emplace_back(row);
     }
-}
-
-std::string NUpdateRaidRankInfo::ScoreText(std::uint64_t damage, std::int64_t maxHp) {
-    if (maxHp <= 0) {
-        return "0%";
-    }
-    if (damage >= static_cast<std::uint64_t>(maxHp)) {
-        return "100%";
-    }
-    const float share = static_cast<float>(damage) / static_cast<float>(maxHp) * 100.0f;
-    return eng::TextFormat::Format("{0:F2}%", share);
-}
-
-void NUpdateRaidRankInfo::UpdateGui(const RaidRankingInfo& info) {
-    m_RaidRankInfo = info;
-    m_HasInfo = true;
-    m_RankText = eng::TextFormat::Format(NUtil::Localize("Format_Rankings"), info.rank);
-    m_CardIndex = static_cast<int>(info.master_card_index);
-    m_LevelText = eng::TextFormat::Format("Lv.{0}", NDataManager::GetUserLevel(static_cast<int>(info.user_exp)));
-    // Other players choose these names: markup in them stays text.
-    m_UserNameText =
-        eng::TextFormat::Format("{0}({1})", eng::GuiLabel::EscapeMarkup(info.nick_name), info.user_seq);
-    m_GuildText = eng::GuiLabel::EscapeMarkup(info.guild_name);
-    NRaidDetailInfo* detail = NRaidDetailInfo::sm_Instance.Get();
-    m_ScoreText = ScoreText(info.damage, detail ? detail->GetSelectBossMaxHP() : 0);
-}
-
-void NUpdateRaidRankInfo::OnClick_Visit() {
-    NSession* session = NSession::sm_Session();
-    if (!session || !m_HasInfo) {
-        return;
-    }
-    // The player's own number is the account model's, known from the login answer.
-    const NUserInstance* user = NUserInstance::sm_Instance.Get();
-    const std::uint64_t myself = user ? user->UserSeq() : 0;
-    if (myself != 0 && m_RaidRankInfo.user_seq == myself) {
-        NOkMessageBox::OpenMessageBox(NUtil::Localize("Label_Common_Notify"), NUtil::Localize("ERROR_VISIT_MYSELF"),
-                                      nullptr, "");
-        return;
-    }
-    session->StartTask(session->Process_Visit(m_RaidRankInfo.user_seq, m_RaidRankInfo.nick_name,
-                                              TroopType::Troop_Raid));
+    ResetPosition();
 }

@@ -6,6 +6,7 @@
 #include "client/data/NConstantsCS.h"
 #include "client/data/NDataManager.h"
 #include "client/data/NRaidInfoData.h"
+#include "client/gui/NGuiBase.h"
 #include "client/gui/NMessageBoxYesNo.h"
 #include "client/gui/NOkMessageBox.h"
 #include "client/heroes/NUpdateCardInstInfo.h"
@@ -24,14 +25,14 @@ void NSceneRaidRootGui::Awake() {
 }
 
 void NSceneRaidRootGui::OnDestroy() {
-    NGuiBase::OnDestroy();
+    NSceneRootGuiBase::OnDestroy();
     if (sm_Instance.Get() == this) {
         sm_Instance.Reset();
     }
 }
 
 void NSceneRaidRootGui::Start() {
-    NGuiBase::Start();
+    NSceneRootGuiBase::Start();
     if (eng::SceneObject* parent = m_objIcon.Get()) {
         for (const NObjectTemplate& icon : m_wgtIcon) {
             eng::SceneObject* child = NGuiBase::AddChild(parent, icon, false);

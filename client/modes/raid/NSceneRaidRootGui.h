@@ -1,6 +1,6 @@
 #pragma once
 
-#include "client/gui/NGuiBase.h"
+#include "client/gui/NSceneRootGuiBase.h"
 #include "client/data/NLevelOfDifficulty.h"
 #include "client/model/NTroopSlots.h"
 #include "client/resources/NObjectTemplate.h"
@@ -10,9 +10,10 @@
 
 class NUpdateCardInstInfo;
 
-// The raid screen's root: the raid troop beside the boss list.
-class NSceneRaidRootGui : public NGuiBase {
-    ENG_CLASS(NSceneRaidRootGui, NGuiBase)
+// The raid screen's root: the raid troop beside the boss list. It keeps its own registration only; the
+// base's is left to the screen that set it, and both are cleared when this screen goes.
+class NSceneRaidRootGui : public NSceneRootGuiBase {
+    ENG_CLASS(NSceneRaidRootGui, NSceneRootGuiBase)
 public:
     static inline eng::Ref<NSceneRaidRootGui> sm_Instance;
 

@@ -1,20 +1,44 @@
 #include "client/modes/raid/NUpdateRaidBossInfo.h"
 
 #include "client/app/NUtil.h"
-#include "client/data/NDataManager.h"
 #include "client/data/NConstantsCS.h"
+#include "client/data/NDataManager.h"
 #include "client/data/NRaidInfoData.h"
 #include "client/data/NSpawnTroopData.h"
 #include "client/data/NStageData.h"
 #include "client/data/NTroopData.h"
 #include "client/gui/NOkMessageBox.h"
+#include "client/heroes/NUpdateCardInstInfo.h"
 #include "client/model/modes/NRaidInven.h"
+#include "client/modes/raid/NRaidBossInvenGui.h"
+#include "client/modes/raid/NRaidInfoGui.h"
 #include "client/net/session/NSession.h"
+#include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
+#include "engine/gui/GuiLabel.h"
+#include "engine/gui/GuiProgressBar.h"
+#include "engine/gui/GuiSprite.h"
 #include "engine/text/EnumTable.h"
 #include "engine/text/TextFormat.h"
 
 #include <algorithm>
+
+namespace {
+void WriteBossLabel(const eng::Ref<eng::GuiLabel>& label, const std::string& text) {
+    if (eng::GuiLabel* target = label.Get()) {
+        target->SetText(text);
+    }
+}
+void ShowBossMark(const eng::Ref<eng::SceneObject>& object, bool shown) {
+    if (eng::SceneObject* target = object.Get()) {
+        target->SetActive(shown);
+    }
+}
+}  // namespace
+
+void NUpdateRaidBossInfo::Awake() {
+    InitCardInfo();
+}
 
 void NUpdateRaidBossInfo::SetRaidInfo(std::shared_ptr<NetRaidInfo> record) {
     const bool otherRaid = !m_RaidInfo || !record || m_RaidInfo->RaidSeq != record->RaidSeq;
@@ -24,7 +48,7 @@ void NUpdateRaidBossInfo::SetRaidInfo(std::shared_ptr<NetRaidInfo> record) {
         RankList.reset();
         m_InfoAskedAt.reset();
         m_RankAskedAt.reset();
-        m_Selected = false;
+        ShowSelect(false);
         InitCardInfo();
     }
     m_RaidInfo = std::move(record);
@@ -42,6 +66,54 @@ void NUpdateRaidBossInfo::InitCardInfo() {
     m_ReadyShown = false;
     m_EndShown = false;
     m_AttackMarksShown = 0;
+    WriteBossLabel(m_lbEndTime, "");
+    if (eng::GuiSprite* attribute = m_Attribute.Get()) {
+        attribute->Owner().SetActive(false);
+    }
+    Draw();
+}
+
+void NUpdateRaidBossInfo::Draw() {
+    WriteBossLabel(m_lbLevel, m_LevelText);
+    WriteBossLabel(m_lbHp, m_HpText);
+    if (eng::GuiProgressBar* bar = m_sliderHp.Get()) {
+        bar->SetValue(m_HpBar);
+    }
+    WriteBossLabel(m_TxDifficult, m_DifficultText);
+    DrawTime();
+    ShowBossMark(m_spNew, m_NewShown);
+    ShowBossMark(m_objReady, m_ReadyShown);
+    ShowBossMark(m_objEnd, m_EndShown);
+    for (std::size_t mark = 0; mark < m_spAttack.size(); ++mark) {
+        ShowBossMark(m_spAttack[mark], static_cast<int>(mark) >= kAttackMarks - m_AttackMarksShown);
+    }
+    if (eng::GuiSprite* attribute = m_Attribute.Get(); attribute && !m_AttributeSprite.empty()) {
+        attribute->SetSpriteName(m_AttributeSprite);
+        attribute->Owner().SetActive(true);
+    }
+}
+
+void NUpdateRaidBossInfo::DrawTime() {
+    WriteBossLabel(m_lbTime, m_TimeText);
+}
+
+bool NUpdateRaidBossInfo::RowActive() const {
+    const eng::SceneObject* owner = OwnerIfAttached();
+    return owner && owner->ActiveInHierarchy();
+}
+
+void NUpdateRaidBossInfo::ShowSelect(bool show) {
+    m_Selected = show;
+    ShowBossMark(m_objSelect, show);
+}
+
+void NUpdateRaidBossInfo::OnClick_BossSelect() {
+    if (NRaidInfoGui* panel = NRaidInfoGui::sm_Instance.Get()) {
+        panel->OpenRaidDetailInfo(this);
+    }
+    if (NRaidBossInvenGui* list = NRaidBossInvenGui::sm_Instance.Get()) {
+        list->UpdateSelect(this);
+    }
 }
 
 void NUpdateRaidBossInfo::InitRaidBossInfo() {
@@ -62,10 +134,15 @@ void NUpdateRaidBossInfo::InitRaidBossInfo() {
         if (!stage) {
             NOkMessageBox::OpenMessageBox(NUtil::Localize("Label_Common_Notify"),
                                           NUtil::Localize("Message_Adventure_0001"), nullptr, "");
-        } else if (const NSpawnTroopData* wave = stage->SpawnWaveTroop(0); wave && !wave->TroopList().empty()) {
+        } else if (const NSpawnTroopData* wave = stage->SpawnWaveTroop(0);
+                   wave && !wave->TroopList().empty()) {
             if (const NRowRef<NTroopData> troop = data->FindTroopData(wave->TroopList().front())) {
                 m_BossCard = troop->FindCardDataByClass(NConstantsCS::Troops::Mob_Class_Raid);
             }
+        }
+        if (NUpdateCardInstInfo* picture = m_CardInfo.Get(); picture && m_BossCard) {
+            picture->SetOverrideAttribute(m_RaidInfo->attribute);
+            picture->SetCard_Data(m_BossCard);
         }
     }
     UpdateGui();
@@ -125,10 +202,11 @@ void NUpdateRaidBossInfo::UpdateGui() {
     if (m_RaidInfoData) {
         m_AttributeSprite =
             eng::TextFormat::Format("elemental_{0}", std::string(eng::EnumName(m_RaidInfoData->m_Attribute)));
-        m_DifficultText = eng::TextFormat::Format(
-            NUtil::Localize("Label_Difficulty_{0}_Color"),
-            std::string(eng::EnumName(m_RaidInfoData->GetLevelOfDifficulty())));
+        m_DifficultText =
+            eng::TextFormat::Format(NUtil::Localize("Label_Difficulty_{0}_Color"),
+                                    std::string(eng::EnumName(m_RaidInfoData->GetLevelOfDifficulty())));
     }
+    Draw();
 }
 
 void NUpdateRaidBossInfo::Update() {
@@ -141,6 +219,7 @@ void NUpdateRaidBossInfo::Update() {
     }
     m_Time = remaining;
     m_TimeText = NDataManager::GetTimeText(m_Time, false);
+    DrawTime();
     if (m_Time <= 0.0) {
         UpdateGui();
     }
@@ -154,14 +233,14 @@ bool NUpdateRaidBossInfo::CheckInfoReflashTime() {
     if (InfoWindowOpen()) {
         return false;
     }
-    if (m_Active) {
+    if (RowActive()) {
         m_InfoAskedAt = eng::Time::UnscaledTime();
     }
     return true;
 }
 
 bool NUpdateRaidBossInfo::CheckRankReflashTime() {
-    if (RankWindowOpen() || !m_Active) {
+    if (RankWindowOpen() || !RowActive()) {
         return false;
     }
     m_RankAskedAt = eng::Time::UnscaledTime();

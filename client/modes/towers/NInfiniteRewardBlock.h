@@ -8,6 +8,10 @@
 #include <memory>
 
 class NUpdateCardInstInfo;
+namespace eng {
+class GuiLabel;
+class GuiSprite;
+}  // namespace eng
 struct NStageData;
 
 // A tower floor's reward: the stage's representative reward as a hero card or an item slot, and the
@@ -15,6 +19,9 @@ struct NStageData;
 class NInfiniteRewardBlock : public eng::Component {
     ENG_CLASS(NInfiniteRewardBlock, eng::Component)
 public:
+    // The template's reward icon and name; the block does not write them.
+    eng::Ref<eng::GuiSprite> m_RewardIcon;
+    eng::Ref<eng::GuiLabel> m_RewardName;
     eng::Ref<eng::SceneObject> m_CompleteFlag;
     eng::Ref<NUpdateItemInfo> m_ItemInfo;
     eng::Ref<NUpdateCardInstInfo> m_CardInfo;

@@ -3,6 +3,7 @@
 // attribute and countdown, the back and help buttons; the gate widget of a floor; the floor information
 // panels of both towers; the start and reward dialogs of a floor.
 #include "client/app/NClientPaths.h"
+#include "client/app/NMainCamera.h"
 #include "client/gui/NMessageBoxSlots.h"
 #include "client/heroes/NUpdateCardInstInfo.h"
 #include "client/items/NUpdateItemInfo.h"
@@ -16,12 +17,15 @@
 #include "client/modes/towers/NTowerEnterGui.h"
 #include "client/modes/towers/NTowerRewardInfoDlg.h"
 #include "client/resources/NObjectTemplate.h"
+#include "engine/core/Layers.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/SceneObject.h"
 #include "engine/gui/GuiButton.h"
 #include "engine/gui/GuiLabel.h"
 #include "engine/gui/GuiSprite.h"
 #include "engine/gui/GuiToggle.h"
+#include "engine/scene3d/Camera.h"
+#include "engine/scene3d/Renderer.h"
 
 #include <string>
 
@@ -31,6 +35,8 @@ constexpr const char* kGatePath = "bundle/gui/Infinite/NTowerEnterGui.prefab";
 constexpr const char* kPortalPath = "Resources/Effect/Infinite/OpenPotal";
 constexpr const char* kHeroIconPath = "Resources/Gui/Infinite/NTowerHeroIcon";
 constexpr int kFloors = 10;
+// The towers' models a pattern attribute, Fire to Light, in the order of the pattern's attribute.
+constexpr const char* kTowerModels[] = {"Fire", "Water", "Wind", "Earth", "Dark", "Light"};
 constexpr float kFloorHeight = 6.0f;
 
 eng::GuiSprite* Sprite(eng::SceneObject& parent, const char* name) {
@@ -171,6 +177,33 @@ void RegisterRoot() {
     });
 }
 
+std::string TowerModelPath(const char* tower, const char* attribute) {
+    return std::string("bundle/model/tower/") + tower + "_" + attribute + ".prefab";
+}
+
+// A tower model of the samples: a named object with its renderer (the look is the bundle's).
+void RegisterTowerModels() {
+    for (const char* tower : {"AngelTower", "DragonTower"}) {
+        for (const char* attribute : kTowerModels) {
+            const std::string name = std::string(tower) + "_" + attribute;
+            NObjectTemplate::Register(TowerModelPath(tower, attribute), "", [name](eng::SceneObject& root) {
+                root.SetName(name);
+                root.AddComponent<eng::Renderer>();
+            });
+        }
+    }
+}
+
+// The scene's camera, which the manager places at the current floor.
+NMainCamera* BuildCamera() {
+    eng::SceneObject* camera = eng::SceneObject::Create("MainCamera");
+    camera->SetTag("MainCamera");
+    auto* eye = camera->AddComponent<eng::Camera>();
+    eye->SetDepth(-1.0f);
+    eye->SetCullingMask(1u << static_cast<unsigned>(eng::Layers::Default));
+    return camera->AddComponent<NMainCamera>();
+}
+
 // One anchor a floor, floor 0 lowest, on the tower's side of the turntable.
 std::vector<eng::Ref<eng::SceneObject>> FloorAnchors(eng::SceneObject& tower, const char* prefix) {
     std::vector<eng::Ref<eng::SceneObject>> anchors;
@@ -193,6 +226,7 @@ void NInfiniteSelectManager::RegisterScene() {
     RegisterStartDialog();
     RegisterRewardDialog();
     RegisterRoot();
+    RegisterTowerModels();
     NObjectTemplate::Register(kPortalPath, "", [](eng::SceneObject& root) { root.SetName("OpenPotal"); });
     eng::SceneManager::Register(kScenePath, [](eng::Scene&) {
         NObjectTemplate::Find(NClientPaths::kUiRootPath)->Instantiate();
@@ -205,12 +239,22 @@ void NInfiniteSelectManager::RegisterScene() {
         dragon->SetLocalPosition({0.0f, 0.0f, 10.0f});
         spin->m_TowerObj = eng::Ref<eng::SceneObject>(angel);
         spin->m_DragonObj = eng::Ref<eng::SceneObject>(dragon);
+        // Fog a pattern attribute: warm for the angel side, darker for the dragon side.
+        spin->m_TowerFogList = {{0.95f, 0.62f, 0.45f, 1}, {0.55f, 0.75f, 0.95f, 1}, {0.65f, 0.9f, 0.6f, 1},
+                                {0.8f, 0.7f, 0.5f, 1},    {0.5f, 0.45f, 0.65f, 1},  {1.0f, 0.95f, 0.75f, 1}};
+        spin->m_DragonFogList = {{0.6f, 0.3f, 0.2f, 1},    {0.25f, 0.4f, 0.6f, 1},  {0.3f, 0.5f, 0.3f, 1},
+                                 {0.45f, 0.38f, 0.25f, 1}, {0.25f, 0.2f, 0.35f, 1}, {0.65f, 0.6f, 0.4f, 1}};
+        for (const char* attribute : kTowerModels) {
+            spin->m_TowerPathList.push_back(TowerModelPath("AngelTower", attribute));
+            spin->m_DragonPathList.push_back(TowerModelPath("DragonTower", attribute));
+        }
         eng::SceneObject* object = eng::SceneObject::Create("NInfiniteSelectManager");
         auto* manager = object->AddComponent<NInfiniteSelectManager>();
         manager->m_SessionPath = NClientPaths::kSessionPath;
         manager->m_MainGuiPath = kMainGuiPath;
         manager->m_TopMenu = NManagerBase::NTopMenu::TopMenu_AS_G_R_D_H;
         manager->m_TowerSpin = eng::Ref<NInfiniteTowerSpin>(spin);
+        manager->m_MainCamera = eng::Ref<NMainCamera>(BuildCamera());
         manager->m_AngelTowerFloorList = FloorAnchors(*angel, "AngelFloor");
         manager->m_DragonTowerFloorList = FloorAnchors(*dragon, "DragonFloor");
         manager->m_CamOffset = {0.0f, 2.0f, -30.0f};

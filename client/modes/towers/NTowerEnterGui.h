@@ -42,6 +42,8 @@ public:
         UpdateGui();
     }
     int Floor() const { return m_Floor; }
+    // A gate shown again redraws: the pattern or the progress may have changed while it was hidden.
+    void OnEnable() override { UpdateGui(); }
     // Redraws the floor name and the sprites; without the tower store's pattern row the gate keeps what it
     // showed (an answer may have left the store without a row).
     void UpdateGui();

@@ -26,7 +26,8 @@ TEST_P(ScriptRunTest, PlaysToItsEnd) {
     const std::string script = "testing/scripts/" + GetParam() + ".txt";
     const std::string opening = ReadFile(script).substr(0, 2);
     EXPECT_EQ(opening, "# ") << script << " opens with a comment line saying what it proves";
-    std::vector<std::string> args = {"--seed", "1", "--script", script};
+    // Twice the program's default frames: a script of several battles outlasts one walk's budget.
+    std::vector<std::string> args = {"--seed", "1", "--frames", "14400", "--script", script};
     const std::string account = "testing/scripts/accounts/" + GetParam() + ".json";
     if (fs::exists(account)) {
         args.insert(args.end(), {"--start-account", account});

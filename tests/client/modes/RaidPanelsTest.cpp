@@ -7,9 +7,11 @@
 #include "client/modes/raid/NRaidDetailInfo.h"
 #include "client/modes/raid/NRaidInfoGui.h"
 #include "client/modes/raid/NRaidRankGui.h"
+#include "client/modes/raid/NUpdateRaidRankInfo.h"
 #include "engine/gui/GuiLabel.h"
 #include "engine/testing/Testing.h"
 #include "tests/client/modes/ModeServerFixture.h"
+#include "tests/client/modes/RaidListFixture.h"
 
 #include <string>
 #include <vector>
@@ -26,9 +28,12 @@ public:
         ModeServerTest::SetUp();
         eng::SceneObject* screen = eng::SceneObject::Create("RaidScreen");
         m_List = screen->AddComponent<NRaidBossInvenGui>();
+        modestest::GiveBossRows(*m_List);
+        NRaidBossInvenGui::sm_LastSelectProgressRaid = 0;
         m_Info = screen->AddComponent<NRaidInfoGui>();
         m_Detail = screen->AddComponent<NRaidDetailInfo>();
         m_Rank = screen->AddComponent<NRaidRankGui>();
+        modestest::GiveRankRows(*m_Rank);
         // The list asks for the running tab when first shown; its answer is in before the cases begin.
         eng::testing::RunFrames(1);
         ASSERT_TRUE(RunQueue());
@@ -54,31 +59,32 @@ public:
     NRaidRankGui* m_Rank = nullptr;
 };
 
-TEST_F(RaidPanelsTest, TheListOpensAndSelectsTheFirstLiveBossOnlyWithoutASelection) {
+TEST_F(RaidPanelsTest, TheListOpensTheTabsRaidTheOneLastSelectedWhileRunningElseTheFirst) {
     struct Case {
         const char* name;
-        std::uint64_t selected;
+        std::uint64_t lastRunning;
         Tab tab;
         std::vector<std::pair<int, int>> bosses;
         std::vector<std::uint64_t> listed;
-        std::uint64_t opened;  // 0: the panel opens nothing
+        std::uint64_t opened;
     };
     const Case cases[] = {
-        {"none selected", 0, Tab::RT_PROGRESS, {{5, 1}, {6, 0}}, {5, 6}, 5},
+        {"none selected before", 0, Tab::RT_PROGRESS, {{5, 1}, {6, 0}}, {5, 6}, 5},
         {"ended bosses stay off the running tab", 0, Tab::RT_PROGRESS, {{8, 2}, {9, 1}}, {9}, 9},
-        {"a boss already selected", 6, Tab::RT_PROGRESS, {{5, 1}, {6, 1}}, {5, 6}, 0},
-        {"the ended tab's first boss has ended", 0, Tab::RT_END, {{7, 2}, {4, 1}}, {7}, 0},
+        {"the raid selected last while running", 6, Tab::RT_PROGRESS, {{5, 1}, {6, 1}}, {5, 6}, 6},
+        {"the raid selected last is no longer listed", 3, Tab::RT_PROGRESS, {{5, 1}, {6, 1}}, {5, 6}, 5},
+        {"the ended tab opens its ended boss", 0, Tab::RT_END, {{7, 2}, {4, 1}}, {7}, 7},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        m_Raids->m_SelectRaidSeq = c.selected;
+        NRaidBossInvenGui::sm_LastSelectProgressRaid = c.lastRunning;
+        m_Raids->m_SelectRaidSeq = 0;
         m_User->SetShowRaid(true);
         m_Info->OpenRaidDetailInfo(nullptr);
         m_Server->SetReply("RaidInfo", ListReply(c.bosses));
-        // The first boss's standing, asked for by the panel that opens on it.
+        // The opened boss's standing, asked for by the panel that opens on it.
         m_Server->SetReply("RaidDetailInfo",
                            R"({"ret_code":0,"info":{"Rank":3,"TotalUser":40,"Damage":900}})");
-        const std::size_t detailsBefore = m_Server->PostCount("RaidDetailInfo");
         ASSERT_TRUE(Run(m_Session->Process_RaidInfoList(static_cast<int>(c.tab))));
         ASSERT_TRUE(RunQueue());
 
@@ -89,13 +95,7 @@ TEST_F(RaidPanelsTest, TheListOpensAndSelectsTheFirstLiveBossOnlyWithoutASelecti
         EXPECT_EQ(listed, c.listed);
         EXPECT_EQ(m_List->ToggleType(), c.tab);
         EXPECT_FALSE(m_User->ShowRaid());
-        if (c.opened == 0) {
-            EXPECT_EQ(m_Info->RaidInfo(), nullptr);
-            EXPECT_EQ(m_Raids->m_SelectRaidSeq, c.selected);
-            EXPECT_EQ(m_Server->PostCount("RaidDetailInfo"), detailsBefore);
-            continue;
-        }
-        const std::shared_ptr<NUpdateRaidBossInfo> first = m_List->FindEntry(c.opened);
+        NUpdateRaidBossInfo* first = m_List->FindEntry(c.opened);
         ASSERT_NE(first, nullptr);
         EXPECT_EQ(m_Info->RaidInfo(), first);
         EXPECT_EQ(m_List->Selected(), first);
@@ -107,6 +107,10 @@ TEST_F(RaidPanelsTest, TheListOpensAndSelectsTheFirstLiveBossOnlyWithoutASelecti
         EXPECT_EQ(first->RaidDetailInfo->Damage, 900u);
         EXPECT_EQ(m_Detail->BossInfo(), first);
         EXPECT_EQ(m_Detail->Info().Rank, 3u);
+        // Only the opened row carries the selection mark.
+        for (const auto& row : m_List->RaidInfoList()) {
+            EXPECT_EQ(row->m_objSelect->ActiveSelf(), row.Get() == first);
+        }
     }
 }
 
@@ -116,17 +120,17 @@ TEST_F(RaidPanelsTest, TheRankingTabAsksOnceAndKeepsTheAnswerInItsEntry) {
                        R"({"ret_code":0,"raidRankList":[{"rank":1,"nick_name":"Ann","damage":5000000000}]})");
     ASSERT_TRUE(Run(m_Session->Process_RaidInfoList(0)));
     ASSERT_TRUE(RunQueue());
-    m_Info->ChangeMenu(NRaidInfoGui::MenuType::Rank);
+    m_Info->ChangeMenu(NRaidInfoGui::RaidDetailType::R_Rank);
     ASSERT_TRUE(RunQueue());
     ASSERT_EQ(m_Rank->Rows().size(), 1u);
     EXPECT_EQ(m_Rank->Rows()[0]->RankInfo().damage, 5'000'000'000u);
-    const std::shared_ptr<NUpdateRaidBossInfo> entry = m_List->FindEntry(5);
+    NUpdateRaidBossInfo* entry = m_List->FindEntry(5);
     ASSERT_TRUE(entry->RankList);
     // Back on the tab, the entry's ranking is shown without a second request.
     const std::size_t asked = m_Server->PostCount("RaidRank");
     std::vector<RaidRankingInfo> none;
     m_Rank->InitRaidRankList(none);
-    m_Info->ChangeMenu(NRaidInfoGui::MenuType::Rank);
+    m_Info->ChangeMenu(NRaidInfoGui::RaidDetailType::R_Rank);
     EXPECT_EQ(m_Rank->Rows().size(), 1u);
     EXPECT_EQ(m_Server->PostCount("RaidRank"), asked);
 }
@@ -146,7 +150,7 @@ TEST_F(RaidPanelsTest, TheRewardAnswerSaysWhetherTheSelectedBossFell) {
         boss.CurHP = c.hitPoints;
         m_Raids->AddRaidData({boss});
         m_Raids->m_SelectRaidSeq = 5;
-        auto entry = std::make_shared<NUpdateRaidBossInfo>();
+        NUpdateRaidBossInfo* entry = modestest::NewBossRow();
         entry->SetRaidInfo(m_Raids->FindToIndex(5)->RaidData());
         m_Detail->InitRaidDetailInfo(entry, NetRaidDetailInfo{});
         m_Detail->OnClick_Reward();

@@ -13,16 +13,20 @@
 #include "client/modes/raid/NRaidManager.h"
 #include "client/modes/raid/NRaidRewardGui.h"
 #include "client/modes/raid/NSceneRaidGameRootGui.h"
+#include "client/modes/raid/NSceneRaidRootGui.h"
+#include "client/gui/NSceneRootGuiBase.h"
 #include "client/modes/raid/NUpdateRaidBossInfo.h"
 #include "client/net/session/NSession.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
+#include "engine/core/World.h"
 #include "engine/gui/GuiButton.h"
 #include "engine/gui/GuiLabel.h"
 #include "engine/gui/GuiSprite.h"
 #include "engine/testing/Testing.h"
 #include "engine/text/TextFormat.h"
 #include "tests/client/modes/ModeServerFixture.h"
+#include "tests/client/modes/RaidListFixture.h"
 
 #include <memory>
 #include <string>
@@ -76,7 +80,7 @@ public:
         m_Data->m_RaidInfoData.Insert(id, row);
     }
     // A boss row of the raid (table row idx) in that state, as the boss list hands it to the panel.
-    std::shared_ptr<NUpdateRaidBossInfo> Row(std::uint32_t idx, RaidProgress progress, std::uint8_t attacks,
+    NUpdateRaidBossInfo* Row(std::uint32_t idx, RaidProgress progress, std::uint8_t attacks,
                                              double endIn = 3600.0, double startIn = -3600.0) {
         auto record = std::make_shared<NetRaidInfo>();
         record->RaidSeq = 40 + idx;
@@ -88,7 +92,7 @@ public:
         record->AttackCount = attacks;
         record->StartDateTime = NSession::ServerNow().AddSeconds(startIn);
         record->EndDateTime = NSession::ServerNow().AddSeconds(endIn);
-        auto row = std::make_shared<NUpdateRaidBossInfo>();
+        NUpdateRaidBossInfo* row = modestest::NewBossRow();
         row->SetRaidInfo(record);
         m_Detail->SetSelectBoss(row);
         return row;
@@ -166,7 +170,7 @@ TEST_F(RaidScreensTest, TheEntryConditionNamesTheDifficultysBattlePower) {
 
 TEST_F(RaidScreensTest, AReadyRaidCountsDownToItsStartThenToItsEnd) {
     RaidRow(1, NLevelOfDifficulty::Easy);
-    const std::shared_ptr<NUpdateRaidBossInfo> row = Row(1, RaidProgress::Ready, 0, 3600.0, 2.0);
+    NUpdateRaidBossInfo* row = Row(1, RaidProgress::Ready, 0, 3600.0, 2.0);
     m_Detail->InitRaidDetailInfo(row, NetRaidDetailInfo{});
     EXPECT_EQ(Text(m_Detail->m_lbTimeText), NUtil::Localize("Label_Raid_Ready_Time"));
     EXPECT_TRUE(m_Detail->m_spReady->ActiveSelf());
@@ -222,6 +226,18 @@ TEST_F(RaidScreensTest, TheRaidDeckEditsTheRaidTroopAndRecordsItsOwnStage) {
     EXPECT_EQ(m_Session->SceneStageStack().back(), NSceneStage::SceneStage_RaidDeck);
 }
 
+TEST_F(RaidScreensTest, TheRaidRootKeepsItsOwnRegistrationAndClearsBothWhenItGoes) {
+    auto* before = eng::SceneObject::Create("OtherRoot")->AddComponent<NSceneRootGuiBase>();
+    ASSERT_EQ(NSceneRootGuiBase::sm_BaseInstance.Get(), before);
+    eng::SceneObject* object = eng::SceneObject::Create("RaidRoot");
+    auto* root = object->AddComponent<NSceneRaidRootGui>();
+    EXPECT_EQ(NSceneRaidRootGui::sm_Instance.Get(), root);
+    EXPECT_EQ(NSceneRootGuiBase::sm_BaseInstance.Get(), before);
+    eng::World::DestroyImmediate(object);
+    EXPECT_EQ(NSceneRaidRootGui::sm_Instance.Get(), nullptr);
+    EXPECT_EQ(NSceneRootGuiBase::sm_BaseInstance.Get(), nullptr);
+}
+
 TEST(RaidBattleClockTest, TheClockShowsTheTimeLeftOfTheRaidsLimit) {
     struct Case {
         float played;
@@ -274,11 +290,11 @@ TEST_F(RaidScreensTest, WithoutASelectedRaidTheInfoPanelSaysWhatToDoAndTheAttack
     info->m_objInfoList = {eng::Ref<eng::SceneObject>(&m_Detail->Owner()),
                            eng::Ref<eng::SceneObject>(eng::SceneObject::Create("RaidRank", screen))};
     struct Case {
-        NRaidInfoGui::MenuType menu;
+        NRaidInfoGui::RaidDetailType menu;
         const char* notice;
     };
-    for (const Case& c : {Case{NRaidInfoGui::MenuType::Detail, "Label_Raid_JoinRaid"},
-                          Case{NRaidInfoGui::MenuType::Rank, "Label_Raid_RankRaid"}}) {
+    for (const Case& c : {Case{NRaidInfoGui::RaidDetailType::R_DetailInfo, "Label_Raid_JoinRaid"},
+                          Case{NRaidInfoGui::RaidDetailType::R_Rank, "Label_Raid_RankRaid"}}) {
         SCOPED_TRACE(c.notice);
         info->OpenRaidDetailInfo(nullptr);
         info->ChangeMenu(c.menu);
@@ -295,6 +311,14 @@ TEST_F(RaidScreensTest, WithoutASelectedRaidTheInfoPanelSaysWhatToDoAndTheAttack
     EXPECT_TRUE(info->m_objInfoList[1]->ActiveSelf());
     EXPECT_FALSE(info->m_objInfoList[0]->ActiveSelf());
     EXPECT_TRUE(list->m_btnAttak->IsEnabled());
+    // No menu chosen: no panel shows and nothing is asked.
+    ASSERT_TRUE(RunQueue());
+    const std::size_t asked = m_Server->PostCount("RaidRank") + m_Server->PostCount("RaidDetailInfo");
+    info->ChangeMenu(NRaidInfoGui::RaidDetailType::R_None);
+    ASSERT_TRUE(RunQueue());
+    EXPECT_FALSE(info->m_objInfoList[0]->ActiveSelf());
+    EXPECT_FALSE(info->m_objInfoList[1]->ActiveSelf());
+    EXPECT_EQ(m_Server->PostCount("RaidRank") + m_Server->PostCount("RaidDetailInfo"), asked);
 }
 
 }  // namespace

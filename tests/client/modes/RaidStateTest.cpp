@@ -16,6 +16,7 @@
 #include "client/modes/raid/NRaidBossInvenGui.h"
 #include "client/modes/raid/NRaidDetailInfo.h"
 #include "client/modes/raid/NRaidRankGui.h"
+#include "client/modes/raid/NUpdateRaidRankInfo.h"
 #include "client/modes/raid/NRaidResultRewardGui.h"
 #include "client/modes/raid/NRaidRewardGui.h"
 #include "client/modes/raid/NRaidRewardInfo.h"
@@ -28,6 +29,7 @@
 #include "engine/gui/GuiToggle.h"
 #include "tests/client/model/HeroFixture.h"
 #include "tests/client/modes/ModeServerFixture.h"
+#include "tests/client/modes/RaidListFixture.h"
 
 #include <string>
 #include <vector>
@@ -43,8 +45,11 @@ public:
         ModeServerTest::SetUp();
         eng::SceneObject* screen = eng::SceneObject::Create("RaidScreen");
         m_List = screen->AddComponent<NRaidBossInvenGui>();
+        modestest::GiveBossRows(*m_List);
+        NRaidBossInvenGui::sm_LastSelectProgressRaid = 0;
         m_Detail = screen->AddComponent<NRaidDetailInfo>();
         m_Rank = screen->AddComponent<NRaidRankGui>();
+        modestest::GiveRankRows(*m_Rank);
     }
     static NetRaidInfo Raid(std::uint64_t seq, RaidProgress progress = RaidProgress::Progress,
                             std::uint32_t idx = 0) {
@@ -163,7 +168,7 @@ TEST_F(RaidStateTest, PooledRowsForgetTheRaidTheyShowedAndAnEmptyListClearsThem)
     m_Raids->AddRaidData({Raid(1), Raid(2)});
     m_List->UpdateSortInven(Tab::RT_PROGRESS);
     ASSERT_EQ(m_List->RaidInfoList().size(), 2u);
-    const std::shared_ptr<NUpdateRaidBossInfo> row = m_List->RaidInfoList()[0];
+    NUpdateRaidBossInfo* row = m_List->RaidInfoList()[0].Get();
     const std::uint64_t shown = row->RaidInfo()->RaidSeq;
     row->RaidDetailInfo = NetRaidDetailInfo{};
     row->RaidDetailInfo->Damage = 900;
@@ -214,11 +219,11 @@ TEST_F(RaidStateTest, BossRowsShowHitPointSharesAndMoveTheirStateOnWithTheClock)
         NetRaidInfo raid = Raid(1);
         raid.CurHP = c.cur;
         raid.MaxHP = c.max;
-        NUpdateRaidBossInfo row;
-        row.SetRaidInfo(std::make_shared<NetRaidInfo>(raid));
-        EXPECT_EQ(row.m_HpText, c.text);
-        EXPECT_FLOAT_EQ(row.m_HpBar, c.bar);
-        m_Detail->InitRaidDetailInfo(std::make_shared<NUpdateRaidBossInfo>(row), NetRaidDetailInfo{});
+        NUpdateRaidBossInfo* row = modestest::NewBossRow();
+        row->SetRaidInfo(std::make_shared<NetRaidInfo>(raid));
+        EXPECT_EQ(row->m_HpText, c.text);
+        EXPECT_FLOAT_EQ(row->m_HpBar, c.bar);
+        m_Detail->InitRaidDetailInfo(row, NetRaidDetailInfo{});
         EXPECT_FLOAT_EQ(m_Detail->HpBar(), c.bar);
         EXPECT_EQ(m_Detail->GetSelectBossMaxHP(), c.max);
     }
@@ -227,7 +232,7 @@ TEST_F(RaidStateTest, BossRowsShowHitPointSharesAndMoveTheirStateOnWithTheClock)
     raid.StartDateTime = NSession::ServerNow().AddSeconds(-10);
     raid.EndDateTime = NSession::ServerNow().AddSeconds(-5);
     auto record = std::make_shared<NetRaidInfo>(raid);
-    NUpdateRaidBossInfo row;
+    NUpdateRaidBossInfo& row = *modestest::NewBossRow();
     row.SetRaidInfo(record);
     EXPECT_EQ(record->IsProgress, RaidProgress::Progress);
     row.UpdateGui();
@@ -253,7 +258,7 @@ TEST_F(RaidStateTest, TheRankingSortsByDamageAndShowsSharesOfTheFullHitPoints) {
     // A boss beyond 32 bits of hit points keeps them: no cut to a negative maximum.
     NetRaidInfo boss = Raid(1);
     boss.MaxHP = 4'294'967'296LL + 1000;
-    auto row = std::make_shared<NUpdateRaidBossInfo>();
+    NUpdateRaidBossInfo* row = modestest::NewBossRow();
     row->SetRaidInfo(std::make_shared<NetRaidInfo>(boss));
     m_Detail->InitRaidDetailInfo(row, NetRaidDetailInfo{});
 
@@ -278,11 +283,17 @@ TEST_F(RaidStateTest, TheRankingSortsByDamageAndShowsSharesOfTheFullHitPoints) {
     EXPECT_EQ(top.m_UserNameText, eng::GuiLabel::EscapeMarkup("[ff0000]Eve") + "(42)");
     EXPECT_NE(top.m_UserNameText.rfind("[ff0000]Eve(", 0), 0u);
     EXPECT_EQ(top.m_GuildText, eng::GuiLabel::EscapeMarkup("[b]Guild"));
+    // The rows are the template's widgets on the list's grid.
+    EXPECT_EQ(top.m_lbUserName->Text(), top.m_UserNameText);
+    EXPECT_EQ(top.m_lbGuild->Text(), top.m_GuildText);
+    EXPECT_EQ(top.m_lbScore->Text(), "0.00%");
+    EXPECT_EQ(top.Owner().Parent(), &m_Rank->mGrid->Owner());
     EXPECT_FALSE(m_Rank->NoticeShown());
     std::vector<RaidRankingInfo> none;
     m_Rank->InitRaidRankList(none);
     EXPECT_TRUE(m_Rank->Rows().empty());
     EXPECT_TRUE(m_Rank->NoticeShown());
+    EXPECT_EQ(m_Rank->GetActiveChildCnt(), 0);
 }
 
 TEST_F(RaidStateTest, TheRewardTableScalesByLevelAndDifficulty) {
@@ -443,7 +454,7 @@ TEST_F(RaidStateTest, TheRewardTableListsTheShownBossDifficultysRowsByTab) {
     m_Data->m_RaidRewardData[NLevelOfDifficulty::Normal] = {reward(1, 1, 1), reward(2, 11, 20)};
     const auto open = [this](std::uint32_t idx) {
         m_Raids->AddRaidData({Raid(idx, RaidProgress::Progress, idx)});
-        auto boss = std::make_shared<NUpdateRaidBossInfo>();
+        NUpdateRaidBossInfo* boss = modestest::NewBossRow();
         boss->SetRaidInfo(m_Raids->FindToIndex(idx)->RaidData());
         boss->InitRaidBossInfo();
         m_Detail->InitRaidDetailInfo(boss, NetRaidDetailInfo{});
@@ -489,6 +500,92 @@ TEST_F(RaidStateTest, TheRewardTableListsTheShownBossDifficultysRowsByTab) {
     EXPECT_FALSE(hell->m_RewardDataList);
     EXPECT_TRUE(rows(hell, 0).empty());
     EXPECT_TRUE(rows(hell, 2).empty());
+}
+
+}  // namespace
+
+#include "client/app/NUtil.h"
+#include "engine/text/TextFormat.h"
+
+namespace {
+
+TEST_F(RaidStateTest, TheEndTabOpensTheTenthEndedRaidOfItsOrderOrTheLastOfFewer) {
+    for (const std::size_t count : {std::size_t{12}, std::size_t{3}}) {
+        SCOPED_TRACE(count);
+        std::vector<NetRaidInfo> list;
+        for (std::size_t i = 0; i < count; ++i) {
+            NetRaidInfo raid = Raid(100 + i, RaidProgress::End);
+            raid.EndDateTime = NSession::ServerNow().AddSeconds(-60.0 * static_cast<double>(i + 1));
+            list.push_back(raid);
+        }
+        m_Raids->AddRaidData(list);
+        const std::vector<std::uint64_t> order = Order(1);
+        ASSERT_EQ(order.size(), count);
+        const std::uint64_t expected = order[std::min<std::size_t>(count, 10) - 1];
+        m_List->UpdateSortInven(Tab::RT_END);
+        EXPECT_EQ(m_Raids->m_SelectRaidSeq, expected);
+        ASSERT_NE(m_List->Selected(), nullptr);
+        EXPECT_EQ(m_List->Selected()->RaidInfo()->RaidSeq, expected);
+        // The running tab keeps the raid last selected while running: none here.
+        EXPECT_EQ(NRaidBossInvenGui::sm_LastSelectProgressRaid, 0u);
+    }
+}
+
+TEST_F(RaidStateTest, RowsShowOnTheirWidgetsWithTheTabCaptionsTheRewardMarkAndTheAttacks) {
+    eng::SceneObject& list = m_List->Owner();
+    const auto label = [&list](const char* name) {
+        return eng::Ref<eng::GuiLabel>(eng::SceneObject::Create(name, &list)->AddComponent<eng::GuiLabel>());
+    };
+    m_List->m_lbRaid = {label("lbRaid")};
+    m_List->m_lbEndRaid = {label("lbEndRaid")};
+    m_List->m_lbAttackCount = label("lbAttackCount");
+    m_List->m_objRewardCheck = eng::Ref<eng::SceneObject>(eng::SceneObject::Create("objRewardCheck", &list));
+    NetRaidInfo first = Raid(1);
+    first.AttackCount = 1;
+    first.RaidLevel = 7;
+    NetRaidInfo ended = Raid(2, RaidProgress::End);
+    ended.CanRecvReward = true;
+    m_Raids->AddRaidData({first, Raid(3), ended, Raid(4, RaidProgress::End)});
+    m_List->UpdateSortInven(Tab::RT_PROGRESS);
+
+    EXPECT_EQ(m_List->m_lbRaid[0]->Text(),
+              eng::TextFormat::Format("{0}({1})", NUtil::Localize("Raid_Progress_Boss"), 2));
+    EXPECT_EQ(m_List->m_lbEndRaid[0]->Text(),
+              eng::TextFormat::Format("{0}({1})", NUtil::Localize("Raid_End_Boss"), 2));
+    EXPECT_TRUE(m_List->m_objRewardCheck->ActiveSelf());
+    ASSERT_EQ(m_List->RaidInfoList().size(), 2u);
+    NUpdateRaidBossInfo* row = m_List->FindRaidInfo(1);
+    ASSERT_NE(row, nullptr);
+    // Every row is a grid child that shows its raid; the one opened carries the selection.
+    EXPECT_TRUE(row->Owner().ActiveSelf());
+    EXPECT_EQ(row->m_lbLevel->Text(), "Lv.7");
+    EXPECT_EQ(row->m_lbHp->Text(), "24.68%");
+    int marks = 0;
+    for (const auto& mark : row->m_spAttack) {
+        marks += mark->ActiveSelf() ? 1 : 0;
+    }
+    EXPECT_EQ(marks, 2);
+    EXPECT_FALSE(row->m_spAttack[0]->ActiveSelf());
+    // The list opened its first row, which alone carries the selection.
+    NUpdateRaidBossInfo* opened = m_List->RaidInfoList()[0].Get();
+    NUpdateRaidBossInfo* other = m_List->RaidInfoList()[1].Get();
+    EXPECT_TRUE(opened->m_objSelect->ActiveSelf());
+    EXPECT_FALSE(other->m_objSelect->ActiveSelf());
+    EXPECT_EQ(m_Raids->m_SelectRaidSeq, opened->RaidInfo()->RaidSeq);
+
+    // A tap on the other row selects it: its mark, the store's selection and the attacks follow.
+    other->OnClick_BossSelect();
+    EXPECT_EQ(m_Raids->m_SelectRaidSeq, other->RaidInfo()->RaidSeq);
+    EXPECT_TRUE(other->m_objSelect->ActiveSelf());
+    EXPECT_FALSE(opened->m_objSelect->ActiveSelf());
+    EXPECT_EQ(m_List->m_lbAttackCount->Text(), other == row ? "1 / 3" : "0 / 3");
+
+    // Without an ended raid waiting for its reward the mark goes.
+    m_Raids->AddRaidData({first, Raid(4, RaidProgress::End)});
+    m_List->UpdateSortInven(Tab::RT_PROGRESS);
+    EXPECT_FALSE(m_List->m_objRewardCheck->ActiveSelf());
+    EXPECT_EQ(m_List->Rows().size(), 2u);
+    EXPECT_EQ(m_List->RaidInfoList().size(), 1u);
 }
 
 }  // namespace

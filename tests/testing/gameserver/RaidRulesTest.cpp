@@ -38,6 +38,10 @@ public:
         m_Second = m_Store.FindByUserNo(m_Store.FindBySocialId("second")->userNo);
         m_Third = m_Store.FindByUserNo(m_Store.FindBySocialId("third")->userNo);
         m_First->userInfo.ruby = 150;
+        // Raids open at their unlock stage: every account stands there.
+        for (Account* account : {m_First, m_Second, m_Third}) {
+            account->modes.adventureDepth = NConstantsCS::ContentsLock_Tarn::raidStageEasy;
+        }
     }
     template <class Reply, class Request>
     Reply Ask(Account& account, const std::string& packet, const Request& request, WebResultCode code = {}) {
@@ -161,16 +165,18 @@ TEST_F(RaidRulesTest, LookingAtARaidMakesNoAttackerAndAnUnknownRaidIsRefused) {
     EXPECT_EQ(m_First->modes.raidDamage.count(kBoss + 1), 0u);
 }
 
-TEST_F(RaidRulesTest, EveryDifficultyAboveEasyWaitsForItsStageOnEveryRoad) {
+TEST_F(RaidRulesTest, RaidsWaitForTheirUnlockStageAndEachDifficultyForItsOwnOnEveryRoad) {
     struct Case {
         NLevelOfDifficulty difficulty;
         std::uint32_t depth;
         bool started;
     };
+    const std::uint32_t raids = NConstantsCS::ContentsLock_Tarn::raidStageEasy;
     const std::uint32_t normal = NConstantsCS::ContentsLock_Tarn::raidStageNormal;
     const std::uint32_t hard = NConstantsCS::ContentsLock_Tarn::raidStageHard;
     const Case cases[] = {
-        {NLevelOfDifficulty::Easy, 0, true},         {NLevelOfDifficulty::Normal, normal - 1, false},
+        {NLevelOfDifficulty::Easy, 0, false},        {NLevelOfDifficulty::Easy, raids - 1, false},
+        {NLevelOfDifficulty::Easy, raids, true},     {NLevelOfDifficulty::Normal, normal - 1, false},
         {NLevelOfDifficulty::Normal, normal, true},  {NLevelOfDifficulty::Epic, normal, false},
         {NLevelOfDifficulty::Epic, hard - 1, false}, {NLevelOfDifficulty::Epic, hard, true},
         {NLevelOfDifficulty::Hell, hard - 1, false}, {NLevelOfDifficulty::Hell, hard, true},

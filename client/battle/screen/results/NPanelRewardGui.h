@@ -2,12 +2,14 @@
 
 #include "client/gui/NPanelGuiBase.h"
 #include "client/net/wire/NetRewardData.h"
+#include "client/resources/NObjectTemplate.h"
 #include "engine/core/Object.h"
 #include "engine/core/Task.h"
 #include "engine/text/TimeSpan.h"
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -46,6 +48,12 @@ public:
     eng::Ref<NUINumberCounter> m_InTotalGold;
     eng::Ref<eng::SceneObject> m_GuildTaxObject;
     eng::Ref<eng::GuiGrid> m_Grid;
+    // Slot templates of the reward lists that draw their own entries (item, hero, hidden hero) and the
+    // first-clear sign placed on a first-clear entry's slot.
+    std::optional<NObjectTemplate> m_RewardItemPrefab;
+    std::optional<NObjectTemplate> m_RewardCardPrefab;
+    std::optional<NObjectTemplate> m_RewardHideCardPrefab;
+    std::optional<NObjectTemplate> m_FirstClearSign;
     eng::Ref<eng::SceneObject> m_BtnShowResult;
     eng::Ref<eng::SceneObject> m_LobbyNotify;
     float m_WaitNextView = 5.0f;

@@ -282,3 +282,55 @@ TEST_F(DailyDungeonTest, TheChapterChangeCoversThenUncoversTowardsTheChosenWeekd
 }
 
 }  // namespace
+
+#include "client/data/NCardData.h"
+#include "client/heroes/NUpdateCardInstInfo.h"
+#include "client/items/NUpdateItemInfo.h"
+#include "client/model/items/NItemInstance.h"
+#include "engine/gui/GuiGrid.h"
+#include "engine/gui/GuiSprite.h"
+#include "tests/support/TableRows.h"
+
+namespace {
+
+// The reward list draws each entry on a slot of its kind from the panel's templates, and puts the
+// first-clear sign on a first-clear entry's slot.
+TEST_F(DailyDungeonTest, TheRewardListDrawsEachEntryOnItsTemplatesSlot) {
+    std::vector<NCardData> cards(1);
+    cards[0].m_CardIndex = 1001;
+    testsupport::SetTableRows(m_Data->m_CardDataLoad, m_Data->m_CardDataMap, cards, &NCardData::m_CardIndex);
+    const std::optional<NObjectTemplate> panelTemplate = NObjectTemplate::Find(NPanelDailyRewardGui::kDailyPath);
+    ASSERT_TRUE(panelTemplate);
+    eng::SceneObject* object = panelTemplate->Instantiate(nullptr);
+    auto* panel = object->GetComponent<NPanelDailyRewardGui>();
+    ASSERT_TRUE(panel->m_Grid);
+    const auto entry = [](NRewardReposit reposit, NRewardWay way, std::uint32_t index, std::uint32_t count) {
+        NetRewardData reward;
+        reward.RewardReposit = reposit;
+        reward.RewardWay = way;
+        reward.RewardIndex = index;
+        reward.RewardCount = count;
+        return reward;
+    };
+    panel->ShowRewardEntry(entry(NRewardReposit::CardInven, NRewardWay::First, 1001, 1));
+    panel->ShowRewardEntry(entry(NRewardReposit::CardInven, NRewardWay::Drop, 1001, 1));
+    panel->ShowRewardEntry(entry(NRewardReposit::ItemInven, NRewardWay::Clear, 5018, 150));
+    // Clear gold is the gold breakdown's, and a hero row the table lacks draws nothing.
+    panel->ShowRewardEntry(entry(NRewardReposit::GoldInven, NRewardWay::Clear, 0, 500));
+    panel->ShowRewardEntry(entry(NRewardReposit::CardInven, NRewardWay::Clear, 9999, 1));
+    eng::SceneObject& grid = panel->m_Grid->Owner();
+    ASSERT_EQ(grid.ChildCount(), 3);
+    const auto* hero = grid.GetChild(0)->GetComponent<NUpdateCardInstInfo>();
+    ASSERT_NE(hero, nullptr);
+    ASSERT_TRUE(hero->Card_Data());
+    EXPECT_EQ(hero->Card_Data()->m_CardIndex, 1001);
+    EXPECT_EQ(grid.GetChild(0)->ChildCount(), 1);  // the first-clear sign
+    EXPECT_EQ(grid.GetChild(1)->GetComponent<NUpdateCardInstInfo>(), nullptr);
+    EXPECT_EQ(grid.GetChild(1)->ChildCount(), 0);
+    const auto* item = grid.GetChild(2)->GetComponent<NUpdateItemInfo>();
+    ASSERT_NE(item, nullptr);
+    ASSERT_TRUE(item->Item_Inst());
+    EXPECT_EQ(item->Item_Inst()->ItemCount(), 150);
+}
+
+}  // namespace

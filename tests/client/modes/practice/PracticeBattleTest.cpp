@@ -9,12 +9,16 @@
 #include "client/modes/practice/NPraticeTargetPickDlg.h"
 #include "client/modes/practice/NScenePracticeRootGui.h"
 #include "client/net/session/NSession.h"
+#include "client/resources/NObjectTemplate.h"
 #include "engine/core/SceneObject.h"
+#include "engine/gui/GuiButton.h"
 #include "engine/testing/Testing.h"
 #include "tests/client/modes/ModeServerFixture.h"
 #include "tests/support/TableRows.h"
 
+#include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace {
@@ -142,6 +146,44 @@ TEST_F(PracticeBattleTest, TheHeroSteppersMoveTheSessionValuesWithinTheirRanges)
         m_Session->m_SelectCardEnhance = s.from;
         dialog->SetHeroEnhance(s.arg);
         EXPECT_EQ(m_Session->m_SelectCardEnhance, s.to);
+    }
+}
+
+TEST_F(PracticeBattleTest, TheTemplatesStepperButtonsEachStepTheirValue) {
+    NPracticeManager::RegisterScene();
+    const std::optional<NObjectTemplate> pick = NObjectTemplate::Find(NPraticeTargetPickDlg::kPath);
+    ASSERT_TRUE(pick);
+    eng::SceneObject* object = pick->Instantiate(nullptr);
+    ASSERT_NE(object, nullptr);
+    auto* dialog = object->GetComponent<NPraticeTargetPickDlg>();
+    eng::testing::RunFrames(1);
+    m_Session->m_SelectCardLevel = 5;
+    m_Session->m_SelectCardEnhance = 2;
+    dialog->m_EnemyGrade = 3;
+    dialog->m_EnemyLevel = 10;
+    struct Case {
+        const char* button;
+        std::function<int()> value;
+        int after;
+    };
+    const Case cases[] = {
+        {"Btn_GradeUp", [&] { return dialog->m_EnemyGrade; }, 4},
+        {"Btn_GradeDown", [&] { return dialog->m_EnemyGrade; }, 3},
+        {"Btn_LevelUp", [&] { return dialog->m_EnemyLevel; }, 11},
+        {"Btn_LevelDown", [&] { return dialog->m_EnemyLevel; }, 10},
+        {"Btn_HeroLevelUp", [&] { return m_Session->m_SelectCardLevel; }, 6},
+        {"Btn_HeroLevelDown", [&] { return m_Session->m_SelectCardLevel; }, 5},
+        {"Btn_HeroEnhanceUp", [&] { return m_Session->m_SelectCardEnhance; }, 3},
+        {"Btn_HeroEnhanceDown", [&] { return m_Session->m_SelectCardEnhance; }, 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.button);
+        eng::SceneObject* found = object->FindChild(c.button);
+        ASSERT_NE(found, nullptr);
+        auto* button = found->GetComponent<eng::GuiButton>();
+        ASSERT_NE(button, nullptr);
+        button->OnClick();
+        EXPECT_EQ(c.value(), c.after);
     }
 }
 

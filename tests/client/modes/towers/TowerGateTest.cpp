@@ -49,6 +49,24 @@ TEST_F(TowerGateTest, ARedrawWithoutThePatternRowKeepsTheGate) {
     EXPECT_EQ(gate->Floor(), 3);
 }
 
+TEST_F(TowerGateTest, AGateShownAgainRedrawsForThePatternThatCameWhileItWasHidden) {
+    eng::SceneObject* root = eng::SceneObject::Create("Gate");
+    auto* gate = root->AddComponent<NTowerEnterGui>();
+    auto* open = eng::SceneObject::Create("Open", root)->AddComponent<eng::GuiSprite>();
+    gate->m_OpenGate = eng::Ref<eng::GuiSprite>(open);
+    NTowerData fire;
+    fire.m_Attribute = NAttribute::Fire;
+    m_Towers->SetTowerData(fire);
+    gate->SetFloor(1);
+    EXPECT_EQ(open->SpriteName(), "spAngelTowerOpen");
+    root->SetActive(false);
+    NTowerData dark;
+    dark.m_Attribute = NAttribute::Dark;
+    m_Towers->SetTowerData(dark);
+    root->SetActive(true);
+    EXPECT_EQ(open->SpriteName(), "spAngelTowerSilverOpen");
+}
+
 }  // namespace
 
 #include "client/modes/towers/NInfiniteRewardBlock.h"

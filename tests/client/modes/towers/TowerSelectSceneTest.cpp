@@ -285,3 +285,20 @@ TEST_F(TowerSelectSceneTest, TheStartDialogShowsTheFormationsGroup) {
 }
 
 }  // namespace
+
+namespace {
+
+// The sample scene brings its own camera and the towers' models of the pattern's attribute.
+TEST_F(TowerSelectSceneTest, TheSceneHasItsCameraAndThePatternsTowerModels) {
+    ASSERT_TRUE(m_Manager->m_MainCamera);
+    EXPECT_EQ(m_Manager->m_MainCamera->Owner().Tag(), "MainCamera");
+    NInfiniteTowerSpin* spin = m_Manager->m_TowerSpin.Get();
+    ASSERT_NE(spin, nullptr);
+    ASSERT_TRUE(spin->m_TowerInst);
+    ASSERT_TRUE(spin->m_DragonInst);
+    EXPECT_EQ(spin->m_TowerInst->Name(), "AngelTower_Fire");
+    EXPECT_EQ(spin->m_DragonInst->Name(), "DragonTower_Fire");
+    EXPECT_EQ(spin->m_TowerFogList.size(), 6u);
+}
+
+}  // namespace
