@@ -115,6 +115,7 @@
 #include "client/model/social/NAchieveInven.h"
 #include "client/model/social/NEventInven.h"
 #include "client/model/social/NNotifyInven.h"
+#include "client/model/social/NFriendInven.h"
 #include "client/model/social/NPostInven.h"
 #include "client/modes/NPanelAdvForceClearResultDlg.h"
 #include "client/modes/NStartAdventureGameDlg.h"
@@ -337,6 +338,7 @@ void RegisterScenes() {
         login->AddComponent<NChatManager>();
         login->AddComponent<NetManager>();
         login->AddComponent<NPostInven>();
+        login->AddComponent<NFriendInven>();
         login->AddComponent<NDontDestroy>();
         NSession::ConnectSignInRequests();
     });
