@@ -155,6 +155,7 @@
 #include "client/shop/NYSPriceDlg.h"
 #include "client/net/packets/social/NetManager.h"
 #include "client/social/attendance/NAttendanceDlg.h"
+#include "client/social/friends/NFriendManager.h"
 #include "client/social/post/NPostBoxGui.h"
 #include "client/social/achievements/NAchieveRewardResultDlg.h"
 #include "client/social/NChatManager.h"
@@ -414,6 +415,7 @@ void NClientContent::Register() {
     NPromoteManager::RegisterScene();
     NPromotePresentManager::RegisterScene();
     NItemMakeManager::RegisterScene();
+    NFriendManager::RegisterScene();
     NCardPotentialManager::RegisterScene();
     NSuccessorManager::RegisterScene();
     NHeroSpecialComposeManager::RegisterScene();

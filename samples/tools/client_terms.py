@@ -794,6 +794,15 @@ UI_TERMS = {
     "Message_SelfIntro_Err1": "Write an introduction first.",
     "Message_SelfIntro_Err3": "An introduction holds 2 to {0} characters.",
     "Message_SelfIntro_Err4": "The introduction holds a word that cannot be used.",
+    "Label_Friend_Honor": "Honour",
+    "Label_Friend_Delete": "Remove",
+    "Label_Friend_Accept": "Accept",
+    "Label_Friend_Reject": "Decline",
+    "Label_Friend_Cancel": "Withdraw",
+    "Label_Friend_Invite": "Ask",
+    "Label_Friend_AllHonor": "Honour all",
+    "Label_Friend_SelfIntroduction": "My introduction",
+    "Label_Send": "Send",
 }
 
 # The names of the sample pack's buff kinds (BuffType.xml's buffNs and deBuffNs cells), shown over the units.

@@ -175,4 +175,5 @@ void NContentHooks::InstallSocialNet() {
     InstallAttendanceHooks();
     InstallPostHooks();
     InstallAchievementHooks();
+    InstallFriendNet();
 }
