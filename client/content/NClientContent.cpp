@@ -157,6 +157,8 @@
 #include "client/social/attendance/NAttendanceDlg.h"
 #include "client/social/friends/NFriendManager.h"
 #include "client/social/post/NPostBoxGui.h"
+#include "client/social/post/NPostSendMessage.h"
+#include "client/social/post/NPostSendSelect.h"
 #include "client/social/achievements/NAchieveRewardResultDlg.h"
 #include "client/social/NChatManager.h"
 #include "client/social/NForumWebpage.h"
@@ -436,6 +438,8 @@ void NClientContent::Register() {
     NAchieveRewardResultDlg::RegisterTemplate();
     NAttendanceDlg::RegisterTemplate();
     NPostBoxGui::RegisterTemplate();
+    NPostSendSelect::RegisterTemplate();
+    NPostSendMessage::RegisterTemplate();
     NOkPriceDlg::RegisterTemplate();
     NSellRewardGui::RegisterTemplate();
     NVitalGauge::RegisterTemplates();

@@ -803,6 +803,9 @@ UI_TERMS = {
     "Label_Friend_AllHonor": "Honour all",
     "Label_Friend_SelfIntroduction": "My introduction",
     "Label_Send": "Send",
+    "Label_Select": "Choose",
+    "Label_Post_Write": "Write",
+    "Message_PostSend_Err1": "Write a letter first.",
 }
 
 # The names of the sample pack's buff kinds (BuffType.xml's buffNs and deBuffNs cells), shown over the units.

@@ -4,6 +4,7 @@
 #include "client/model/social/NFriendInven.h"
 #include "client/net/packets/social/NFriendReplyHooks.h"
 #include "client/social/friends/NSceneFriendRootGui.h"
+#include "client/social/post/NPostSendSelect.h"
 
 void NContentHooks::InstallFriendNet() {
     NFriendInven::sm_OnListChanged.Add([](FriendListType type) {
@@ -13,6 +14,11 @@ void NContentHooks::InstallFriendNet() {
         if (NSceneLobbyRootGui* lobby = NSceneLobbyRootGui::sm_Instance.Get();
             lobby && type == FriendListType::RequestRecv) {
             lobby->UpdateNewMarks();
+        }
+    });
+    NFriendInven::sm_OnRecipientsChanged.Add([] {
+        if (NPostSendSelect* select = NPostSendSelect::sm_Instance.Get()) {
+            select->UpdateGui();
         }
     });
     NFriendReplyHooks::OnFriendInfoChanged.Add(

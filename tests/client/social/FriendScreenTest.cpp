@@ -121,3 +121,41 @@ TEST(SelfIntroductionTest, TheDialogRefusesEmptyShortLongTexts) {
 }
 
 }  // namespace
+
+#include "client/social/post/NPostSendMessage.h"
+#include "client/social/post/NPostSendSelect.h"
+
+namespace {
+
+TEST_F(FriendScreenTest, ALetterGoesToThePlayerChosenFromTheRecipients) {
+    eng::SceneObject* object = NManagerBase::sm_BaseInstance->PushDialog(
+        NPostSendSelect::kPath, GameLoad::CachingType::Mortality_LoadStep);
+    ASSERT_NE(object, nullptr);
+    NPostSendSelect* select = object->GetComponent<NPostSendSelect>();
+    RunPaced([] { return false; }, 2);
+    EXPECT_EQ(select->RowCount(), 0u);
+    select->m_InputSearch->SetValue("Rival");
+    select->OnClick_FriendSearch();
+    RunQueue();
+    ASSERT_EQ(select->RowCount(), 1u);
+    ASSERT_NE(object->FindChild("ReceiverGrid/Receiver[1]/Btn_Select"), nullptr);
+    select->Select(0);
+    RunPaced([] { return false; }, 2);
+    NPostSendMessage* composer = NPostSendMessage::sm_Instance.Get();
+    ASSERT_NE(composer, nullptr);
+    EXPECT_EQ(composer->m_TxReceiver->Text(), "Rival");
+
+    const std::size_t before = m_Server->Requests().size();
+    composer->OnClick_Send();
+    RunQueue();
+    EXPECT_EQ(m_Server->Requests().size(), before) << "an empty letter is refused";
+    ASSERT_TRUE(NPostSendMessage::sm_Instance.Get());
+    composer->m_Input->SetValue("See you at the arena");
+    composer->OnClick_Send();
+    RunQueue();
+    EXPECT_NE(LastPosted("PostSend").find("See you at the arena"), std::string::npos);
+    RunPaced([] { return false; }, 30);
+    EXPECT_FALSE(NPostSendMessage::sm_Instance.Get()) << "the composer closes once sent";
+}
+
+}  // namespace
