@@ -159,6 +159,7 @@
 #include "client/social/post/NPostBoxGui.h"
 #include "client/social/post/NPostSendMessage.h"
 #include "client/social/post/NPostSendSelect.h"
+#include "client/social/achievements/NAchieveDlgGui.h"
 #include "client/social/achievements/NAchieveRewardResultDlg.h"
 #include "client/social/NChatManager.h"
 #include "client/social/NForumWebpage.h"
@@ -436,6 +437,7 @@ void NClientContent::Register() {
     NStartAdventureGameDlg::RegisterTemplate();
     NPanelAdvClearTicketPopup::RegisterTemplate();
     NAchieveRewardResultDlg::RegisterTemplate();
+    NAchieveDlgGui::RegisterTemplate();
     NAttendanceDlg::RegisterTemplate();
     NPostBoxGui::RegisterTemplate();
     NPostSendSelect::RegisterTemplate();

@@ -865,6 +865,7 @@ void NSceneLobbyRootGui::RegisterTemplate() {
             {"Btn_Trade", "ChangeToTrade", -250.0f, 250.0f},
             {"Btn_Attendance", "OnClick_OpenAttendence", -50.0f, 250.0f},
             {"Btn_Friend", "ChangeToFriend", -100.0f, 150.0f},
+            {"Btn_Achievement", "OnClick_AchieveDlg", 100.0f, 150.0f},
         };
         for (const Button& b : buttons) {
             NMessageBoxSlots::AddButton(root, b.name, b.x, b.y, screen, b.operation, b.name);

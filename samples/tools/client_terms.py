@@ -805,6 +805,7 @@ UI_TERMS = {
     "Label_Send": "Send",
     "Label_Select": "Choose",
     "Label_Post_Write": "Write",
+    "Label_Achieve_Take": "Take",
     "Message_PostSend_Err1": "Write a letter first.",
 }
 
