@@ -152,6 +152,7 @@
 #include "client/shop/NExchangeWealthDlg.h"
 #include "client/shop/NInAppBillingManager.h"
 #include "client/shop/NOkPriceDlg.h"
+#include "client/shop/NSummonShopManager.h"
 #include "client/shop/NYSPriceDlg.h"
 #include "client/net/packets/social/NetManager.h"
 #include "client/social/attendance/NAttendanceDlg.h"
@@ -419,6 +420,7 @@ void NClientContent::Register() {
     NPromotePresentManager::RegisterScene();
     NItemMakeManager::RegisterScene();
     NFriendManager::RegisterScene();
+    NSummonShopManager::RegisterScene();
     NCardPotentialManager::RegisterScene();
     NSuccessorManager::RegisterScene();
     NHeroSpecialComposeManager::RegisterScene();
