@@ -1,8 +1,8 @@
 #include "testing/gameserver/AchievementHandlers.h"
 
+#include "client/model/social/NPostInstance.h"
 #include "client/net/packets/social/WebPacketAchievementForceComplete.h"
 #include "client/net/packets/social/WebPacketTakeAchievementReward.h"
-#include "client/model/social/NPostInstance.h"
 #include "testing/gameserver/HandlerSupport.h"
 #include "testing/gameserver/RewardGrants.h"
 
@@ -19,7 +19,8 @@ constexpr std::int32_t kRewarded = 2;
 
 // A reward that goes by post arrives as one gift post per drawn entry (a hero as a card post), which the
 // player takes from the box.
-void PostRewards(AccountStore& store, AccountStore::Account& account, const std::vector<StageReward>& entries) {
+void PostRewards(AccountStore& store, AccountStore::Account& account,
+                 const std::vector<StageReward>& entries) {
     for (const StageReward& entry : entries) {
         const std::optional<StageReward> drawn = RewardGrants::Draw(store.Drawing(), entry);
         if (!drawn) {

@@ -1,9 +1,9 @@
 #include "testing/gameserver/AchievementRules.h"
 
 #include "engine/codec/XmlTable.h"
-#include "testing/gameserver/AdventureTables.h"
 #include "engine/platform/Files.h"
 #include "engine/text/NumberText.h"
+#include "testing/gameserver/AdventureTables.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -65,9 +65,10 @@ std::optional<AchievementRules> AchievementRules::ReadTable(const std::string& p
         for (eng::XmlTable::Node cell : row) {
             if (cell.Name() == "detailStep") {
                 auto reward = rewards->find(Number(cell, "rewardId"));
-                rule.steps.push_back({Text(cell, "detailType"), Text(cell, "method"),
-                                      Conditions(Text(cell, "condition")), Number(cell, "conditionCount"),
-                                      reward == rewards->end() ? std::vector<StageReward>{} : reward->second});
+                rule.steps.push_back(
+                    {Text(cell, "detailType"), Text(cell, "method"), Conditions(Text(cell, "condition")),
+                     Number(cell, "conditionCount"),
+                     reward == rewards->end() ? std::vector<StageReward>{} : reward->second});
             }
         }
         rules.Add(std::move(rule));

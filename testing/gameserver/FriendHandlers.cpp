@@ -62,7 +62,8 @@ NetFriendInfo Info(const Account& viewer, const Account& other, NFriendState sta
             info.master_card_index = hero.card_index;
         }
     }
-    if (auto honored = viewer.social.honorTimes.find(other.userNo); honored != viewer.social.honorTimes.end()) {
+    if (auto honored = viewer.social.honorTimes.find(other.userNo);
+        honored != viewer.social.honorTimes.end()) {
         info.last_send_honor_date = honored->second;
     }
     info.state = state;
@@ -128,7 +129,8 @@ std::string Search(AccountStore& store, Account& account, const std::string& jso
         if (other.userNo != account.userNo && !request.friend_nickname.empty() &&
             other.nickName == request.friend_nickname) {
             const NFriendState state = StateOf(account, other.userNo);
-            reply.friendInfo = Info(account, other, state == NFriendState::NotFriend ? NFriendState::Search : state);
+            reply.friendInfo =
+                Info(account, other, state == NFriendState::NotFriend ? NFriendState::Search : state);
             break;
         }
     }

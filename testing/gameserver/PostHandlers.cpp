@@ -156,10 +156,10 @@ std::string PostTakeLottery(AccountStore& store, Account& account, const std::st
         return Code(C::ERROR_POST_XML_DATA_ERROR);
     }
     const std::size_t pick =
-        named != rows.end()       ? static_cast<std::size_t>(named - rows.begin())
-        : request.selectIndex > 0 ? request.selectIndex - 1
-                                  : static_cast<std::size_t>(
-                                        store.Drawing().Count(0, static_cast<std::uint32_t>(rows.size() - 1)));
+        named != rows.end() ? static_cast<std::size_t>(named - rows.begin())
+        : request.selectIndex > 0
+            ? request.selectIndex - 1
+            : static_cast<std::size_t>(store.Drawing().Count(0, static_cast<std::uint32_t>(rows.size() - 1)));
     NetPostInfo drawn = *post;
     drawn.package->RewardIndex = static_cast<std::uint32_t>(rows[pick]);
     WebPacket::PostTakeLotteryRecords::Response reply;

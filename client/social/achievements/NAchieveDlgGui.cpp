@@ -15,7 +15,8 @@ namespace {
 bool Listed(const NAchieveInven::AchieveInstance& instance) {
     const NAchieveData* row = instance.m_Data.get();
     return row && row->m_AchieveType != NAchieveType::School &&
-           row->m_AchieveType != NAchieveType::AdventurePackage && row->m_AchieveType != NAchieveType::LevelPackage;
+           row->m_AchieveType != NAchieveType::AdventurePackage &&
+           row->m_AchieveType != NAchieveType::LevelPackage;
 }
 
 }  // namespace
@@ -66,7 +67,8 @@ void NAchieveDlgGui::UpdateGui() {
 
 void NAchieveDlgGui::UpdateGui(const std::vector<std::uint32_t>& take) {
     for (NAchieveObjectGui* row : m_Rows) {
-        if (std::find(take.begin(), take.end(), static_cast<std::uint32_t>(row->AchievementId())) != take.end()) {
+        if (std::find(take.begin(), take.end(), static_cast<std::uint32_t>(row->AchievementId())) !=
+            take.end()) {
             row->UpdateGui();
         }
     }
@@ -76,7 +78,8 @@ void NAchieveDlgGui::RegisterTemplate() {
     NObjectTemplate::Register(kPath, "UI", [](eng::SceneObject& root) {
         auto* dialog = root.AddComponent<NAchieveDlgGui>();
         NMessageBoxSlots::BuildFrame(root, *dialog, 900, 600);
-        dialog->m_Grid = eng::Ref<eng::SceneObject>(NMessageBoxSlots::AddChild(root, "AchieveGrid", 0.0f, 220.0f));
+        dialog->m_Grid =
+            eng::Ref<eng::SceneObject>(NMessageBoxSlots::AddChild(root, "AchieveGrid", 0.0f, 220.0f));
         NMessageBoxSlots::AddButton(root, "Btn_Close", 0.0f, -260.0f, dialog, "OnClick_Close", "Tag_Close");
     });
 }

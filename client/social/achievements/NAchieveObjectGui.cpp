@@ -61,15 +61,18 @@ void NAchieveObjectGui::OnClick_Take() {
 }
 
 NAchieveObjectGui* NAchieveObjectGui::Create(eng::SceneObject& grid, std::size_t row) {
-    eng::SceneObject* object = NMessageBoxSlots::AddChild(grid, "Achieve[" + std::to_string(row + 1) + "]", 0.0f,
-                                                          -50.0f * static_cast<float>(row));
+    eng::SceneObject* object = NMessageBoxSlots::AddChild(grid, "Achieve[" + std::to_string(row + 1) + "]",
+                                                          0.0f, -50.0f * static_cast<float>(row));
     auto* entry = object->AddComponent<NAchieveObjectGui>();
-    entry->m_TxName = eng::Ref<eng::GuiLabel>(NMessageBoxSlots::AddLabelAt(*object, "TxName", -300.0f, 0.0f, 260));
+    entry->m_TxName =
+        eng::Ref<eng::GuiLabel>(NMessageBoxSlots::AddLabelAt(*object, "TxName", -300.0f, 0.0f, 260));
     entry->m_TxProgress =
         eng::Ref<eng::GuiLabel>(NMessageBoxSlots::AddLabelAt(*object, "TxProgress", -40.0f, 0.0f, 120));
-    entry->m_TxState = eng::Ref<eng::GuiLabel>(NMessageBoxSlots::AddLabelAt(*object, "TxState", 100.0f, 0.0f, 120));
-    entry->m_BtnTake = eng::Ref<eng::SceneObject>(
-        &NMessageBoxSlots::AddButton(*object, "Btn_Take", 260.0f, 0.0f, entry, "OnClick_Take", "Label_Achieve_Take")
-             ->Owner());
+    entry->m_TxState =
+        eng::Ref<eng::GuiLabel>(NMessageBoxSlots::AddLabelAt(*object, "TxState", 100.0f, 0.0f, 120));
+    entry->m_BtnTake =
+        eng::Ref<eng::SceneObject>(&NMessageBoxSlots::AddButton(*object, "Btn_Take", 260.0f, 0.0f, entry,
+                                                                "OnClick_Take", "Label_Achieve_Take")
+                                        ->Owner());
     return entry;
 }

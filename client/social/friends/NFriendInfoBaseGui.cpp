@@ -111,10 +111,12 @@ NFriendInfoBaseGui* NFriendInfoBaseGui::Create(eng::SceneObject& grid, FriendLis
     auto* info = object->AddComponent<NFriendInfoBaseGui>();
     info->m_Type = type;
     Place(*info, row);
-    info->m_TxName = eng::Ref<eng::GuiLabel>(NMessageBoxSlots::AddLabelAt(*object, "TxName", -230.0f, 0.0f, 150));
+    info->m_TxName =
+        eng::Ref<eng::GuiLabel>(NMessageBoxSlots::AddLabelAt(*object, "TxName", -230.0f, 0.0f, 150));
     info->m_TxIntroduction =
         eng::Ref<eng::GuiLabel>(NMessageBoxSlots::AddLabelAt(*object, "TxIntroduction", -80.0f, 0.0f, 150));
-    info->m_TxHonor = eng::Ref<eng::GuiLabel>(NMessageBoxSlots::AddLabelAt(*object, "TxHonor", 40.0f, 0.0f, 80));
+    info->m_TxHonor =
+        eng::Ref<eng::GuiLabel>(NMessageBoxSlots::AddLabelAt(*object, "TxHonor", 40.0f, 0.0f, 80));
     float x = 140.0f;
     for (const RowButton& button : kButtons) {
         if (button.type == type) {

@@ -6,8 +6,8 @@
 #include "client/resources/NObjectTemplate.h"
 #include "client/social/friends/NPanelSelfIntroductionDlg.h"
 #include "client/social/friends/NSceneFriendRootGui.h"
-#include "engine/core/SceneObject.h"
 #include "engine/core/SceneManager.h"
+#include "engine/core/SceneObject.h"
 
 void NFriendManager::Awake() {
     NManagerBase::Awake();

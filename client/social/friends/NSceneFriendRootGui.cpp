@@ -23,8 +23,8 @@ void NSceneFriendRootGui::Awake() {
 
 void NSceneFriendRootGui::Start() {
     NGuiBase::Start();
-    for (FriendListType type : {FriendListType::GameFriend, FriendListType::RequestRecv, FriendListType::RequestSend,
-                                FriendListType::Recommend}) {
+    for (FriendListType type : {FriendListType::GameFriend, FriendListType::RequestRecv,
+                                FriendListType::RequestSend, FriendListType::Recommend}) {
         UpdaeFriendList(type);
     }
 }
@@ -69,7 +69,8 @@ void NSceneFriendRootGui::UpdaeFriendList(FriendListType type) {
     }
 }
 
-void NSceneFriendRootGui::UpdaeFriendInfo(FriendListType type, const std::shared_ptr<NFriendInstance>& entry) {
+void NSceneFriendRootGui::UpdaeFriendInfo(FriendListType type,
+                                          const std::shared_ptr<NFriendInstance>& entry) {
     for (NFriendInfoBaseGui* row : m_Rows[Slot(type)]) {
         if (row->Friend() == entry) {
             row->UpdateGui();
@@ -143,15 +144,16 @@ void NSceneFriendRootGui::RegisterTemplate() {
         for (FriendListType type : {FriendListType::GameFriend, FriendListType::RequestRecv,
                                     FriendListType::RequestSend, FriendListType::Recommend}) {
             const std::size_t slot = Slot(type);
-            eng::SceneObject* grid =
-                NMessageBoxSlots::AddChild(root, "List_" + eng::EnumToString(type), columns[slot], tops[slot]);
+            eng::SceneObject* grid = NMessageBoxSlots::AddChild(root, "List_" + eng::EnumToString(type),
+                                                                columns[slot], tops[slot]);
             screen->m_ListGrids[slot] = eng::Ref<eng::SceneObject>(grid);
         }
         for (const char* name : {"New_RequestRecv", "New_Friend"}) {
             eng::SceneObject* mark = NMessageBoxSlots::AddChild(root, name, -150.0f, 200.0f);
             mark->AddComponent<eng::GuiSprite>()->SetSpriteName("icon_new");
             mark->SetActive(false);
-            screen->m_NewMarks[name == std::string("New_RequestRecv") ? 0 : 1] = eng::Ref<eng::SceneObject>(mark);
+            screen->m_NewMarks[name == std::string("New_RequestRecv") ? 0 : 1] =
+                eng::Ref<eng::SceneObject>(mark);
         }
         eng::SceneObject* search = NMessageBoxSlots::AddChild(root, "InputSearch", 200.0f, 280.0f);
         auto* area = search->AddComponent<eng::GuiSprite>();
@@ -162,8 +164,8 @@ void NSceneFriendRootGui::RegisterTemplate() {
                                     "Label_Search");
         NMessageBoxSlots::AddButton(root, "Btn_AllHonor", -300.0f, -300.0f, screen, "OnClick_AllSendHonor",
                                     "Label_Friend_AllHonor");
-        NMessageBoxSlots::AddButton(root, "Btn_SelfIntroduction", 0.0f, -300.0f, screen, "OnClick_SelfIntroduction",
-                                    "Label_Friend_SelfIntroduction");
+        NMessageBoxSlots::AddButton(root, "Btn_SelfIntroduction", 0.0f, -300.0f, screen,
+                                    "OnClick_SelfIntroduction", "Label_Friend_SelfIntroduction");
         NMessageBoxSlots::AddButton(root, "Btn_Back", -560.0f, 330.0f, screen, "OnClick_Back", "Tag_Back");
     });
 }

@@ -259,6 +259,7 @@ void NPostBoxGui::RegisterTemplate() {
         NMessageBoxSlots::AddButton(root, "Btn_SellAll", 0.0f, -280.0f, box, "OnClick_SellAll",
                                     "Label_Post_SellAll");
         NMessageBoxSlots::AddButton(root, "Btn_Close", 200.0f, -280.0f, box, "OnClick_Close", "Tag_Close");
-        NMessageBoxSlots::AddButton(root, "Btn_Write", 400.0f, -280.0f, box, "OnClick_Write", "Label_Post_Write");
+        NMessageBoxSlots::AddButton(root, "Btn_Write", 400.0f, -280.0f, box, "OnClick_Write",
+                                    "Label_Post_Write");
     });
 }

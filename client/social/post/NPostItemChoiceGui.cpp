@@ -19,7 +19,8 @@ void NPostItemChoiceGui::OnDestroy() {
 void NPostItemChoiceGui::SetSelectItem(NUpdateItemInfo* slot) {
     m_SelectSlot = eng::Ref<NUpdateItemInfo>(slot);
     m_SelectItem = slot ? slot->Item_Inst() : nullptr;
-    if (NPostInven* post = NPostInven::sm_Instance.Get(); post && m_SelectItem && m_SelectItem->ItemIndex() != 0) {
+    if (NPostInven* post = NPostInven::sm_Instance.Get();
+        post && m_SelectItem && m_SelectItem->ItemIndex() != 0) {
         post->m_SelectIdx = m_SelectItem->ItemIndex();
     }
 }

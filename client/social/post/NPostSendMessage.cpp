@@ -52,7 +52,8 @@ void NPostSendMessage::RegisterTemplate() {
     NObjectTemplate::Register(kPath, "UI", [](eng::SceneObject& root) {
         auto* dialog = root.AddComponent<NPostSendMessage>();
         NMessageBoxSlots::BuildFrame(root, *dialog, 700, 400);
-        dialog->m_TxReceiver = eng::Ref<eng::GuiLabel>(NMessageBoxSlots::AddLabel(root, "TxReceiver", 140.0f));
+        dialog->m_TxReceiver =
+            eng::Ref<eng::GuiLabel>(NMessageBoxSlots::AddLabel(root, "TxReceiver", 140.0f));
         eng::SceneObject* field = NMessageBoxSlots::AddChild(root, "InputMessage", 0.0f, 20.0f);
         auto* area = field->AddComponent<eng::GuiSprite>();
         area->SetDimensions(560, 160);

@@ -64,12 +64,13 @@ void NPostSendSelect::UpdateGui() {
     // Rows are kept: the ones past the list wait hidden.
     while (m_Rows.size() < players.size()) {
         const std::size_t row = m_Rows.size();
-        eng::SceneObject* object = NMessageBoxSlots::AddChild(*grid, "Receiver[" + std::to_string(row + 1) + "]",
-                                                              0.0f, -50.0f * static_cast<float>(row));
+        eng::SceneObject* object = NMessageBoxSlots::AddChild(
+            *grid, "Receiver[" + std::to_string(row + 1) + "]", 0.0f, -50.0f * static_cast<float>(row));
         m_Rows.emplace_back(NMessageBoxSlots::AddLabelAt(*object, "TxName", -100.0f, 0.0f, 240));
         auto* select = object->AddComponent<NPostSendSelectRow>();
         select->m_Row = row;
-        NMessageBoxSlots::AddButton(*object, "Btn_Select", 180.0f, 0.0f, select, "OnClick_Select", "Label_Select");
+        NMessageBoxSlots::AddButton(*object, "Btn_Select", 180.0f, 0.0f, select, "OnClick_Select",
+                                    "Label_Select");
     }
     for (std::size_t i = 0; i < m_Rows.size(); ++i) {
         eng::GuiLabel* label = m_Rows[i].Get();
@@ -101,7 +102,8 @@ void NPostSendSelect::Select(std::size_t row) {
     if (row >= players.size() || !manager) {
         return;
     }
-    eng::SceneObject* object = manager->PushDialog(NPostSendMessage::kPath, GameLoad::CachingType::Mortality_LoadStep);
+    eng::SceneObject* object =
+        manager->PushDialog(NPostSendMessage::kPath, GameLoad::CachingType::Mortality_LoadStep);
     NPostSendMessage* composer = object ? object->GetComponent<NPostSendMessage>() : nullptr;
     if (!composer) {
         return;
@@ -116,7 +118,8 @@ void NPostSendSelect::RegisterTemplate() {
     NObjectTemplate::Register(kPath, "UI", [](eng::SceneObject& root) {
         auto* dialog = root.AddComponent<NPostSendSelect>();
         NMessageBoxSlots::BuildFrame(root, *dialog, 700, 560);
-        dialog->m_Grid = eng::Ref<eng::SceneObject>(NMessageBoxSlots::AddChild(root, "ReceiverGrid", 0.0f, 150.0f));
+        dialog->m_Grid =
+            eng::Ref<eng::SceneObject>(NMessageBoxSlots::AddChild(root, "ReceiverGrid", 0.0f, 150.0f));
         eng::SceneObject* search = NMessageBoxSlots::AddChild(root, "InputSearch", -80.0f, 230.0f);
         auto* area = search->AddComponent<eng::GuiSprite>();
         area->SetDimensions(300, 60);

@@ -120,8 +120,8 @@ TEST_F(AchievementClaimTest, TheAchievementDialogShowsEachAchievementAndClaimsAC
     running.id = 12;
     running.count = 1;
     m_Achievements->Recv_AchieveList({complete, running});
-    eng::SceneObject* object =
-        NManagerBase::sm_BaseInstance->PushDialog(NAchieveDlgGui::kPath, GameLoad::CachingType::Mortality_LoadStep);
+    eng::SceneObject* object = NManagerBase::sm_BaseInstance->PushDialog(
+        NAchieveDlgGui::kPath, GameLoad::CachingType::Mortality_LoadStep);
     ASSERT_NE(object, nullptr);
     RunPaced([] { return false; }, 2);
     NAchieveDlgGui* dialog = object->GetComponent<NAchieveDlgGui>();

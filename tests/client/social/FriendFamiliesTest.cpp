@@ -82,7 +82,8 @@ TEST_F(FriendFamiliesTest, AnAcceptOfAMissingEntryAddsNoFriendButSavesTheTimeAnd
     ASSERT_TRUE(Run(m_Session->Process_FriendInviteAccept("77")));
     EXPECT_TRUE(m_Friends->m_GameFriendDictionary.empty());
     EXPECT_GT(NConfigManager::LastFriendRegTime(), eng::DateTime(2000, 1, 1));
-    EXPECT_EQ(m_Redrawn, (std::vector<FriendListType>{FriendListType::RequestRecv, FriendListType::GameFriend}));
+    EXPECT_EQ(m_Redrawn,
+              (std::vector<FriendListType>{FriendListType::RequestRecv, FriendListType::GameFriend}));
 }
 
 TEST_F(FriendFamiliesTest, RelationRepliesDropOnlyTheirEntryAndAlwaysRedraw) {
@@ -109,9 +110,10 @@ TEST_F(FriendFamiliesTest, RelationRepliesDropOnlyTheirEntryAndAlwaysRedraw) {
         m_Redrawn.clear();
         m_Server->SetReply(c.packet, R"({"ret_code":0})");
         const std::string id = c.friendId;
-        eng::Task task = std::string(c.packet) == "FriendInviteReject"   ? m_Session->Process_FriendInviteReject(id)
-                         : std::string(c.packet) == "FriendInviteCancel" ? m_Session->Process_FriendInviteCancel(id)
-                                                                         : m_Session->Process_FriendDelete(id);
+        eng::Task task =
+            std::string(c.packet) == "FriendInviteReject"   ? m_Session->Process_FriendInviteReject(id)
+            : std::string(c.packet) == "FriendInviteCancel" ? m_Session->Process_FriendInviteCancel(id)
+                                                            : m_Session->Process_FriendDelete(id);
         ASSERT_TRUE(Run(std::move(task)));
         EXPECT_EQ(m_Friends->List(c.list).size(), c.left);
         EXPECT_EQ(m_Redrawn, std::vector<FriendListType>{c.list});
@@ -125,9 +127,12 @@ TEST_F(FriendFamiliesTest, HonourToAllMarksOnlyTheListedFriends) {
     }
     std::vector<std::string> rows;
     NFriendReplyHooks::OnFriendInfoChanged.Add(
-        [&rows](FriendListType, const std::shared_ptr<NFriendInstance>& entry) { rows.push_back(entry->friend_id); });
-    m_Server->SetReply("FriendAllSendHonor",
-                       R"({"ret_code":0,"myHonor":7,"sendTime":"2026-12-31T00:00:00","SendFriendList":[0,555,22]})");
+        [&rows](FriendListType, const std::shared_ptr<NFriendInstance>& entry) {
+            rows.push_back(entry->friend_id);
+        });
+    m_Server->SetReply(
+        "FriendAllSendHonor",
+        R"({"ret_code":0,"myHonor":7,"sendTime":"2026-12-31T00:00:00","SendFriendList":[0,555,22]})");
     ASSERT_TRUE(Run(m_Session->Process_FriendAllSendHonor()));
     EXPECT_EQ(m_User->Honor(), 7u);
     EXPECT_EQ(rows, std::vector<std::string>{"22"});

@@ -30,7 +30,8 @@ public:
         RunPaced([] { return false; }, 2);
         return object ? object->GetComponent<NSceneFriendRootGui>() : nullptr;
     }
-    void Add(FriendListType type, const std::string& seq, const std::string& nick, const std::string& intro = "") {
+    void Add(FriendListType type, const std::string& seq, const std::string& nick,
+             const std::string& intro = "") {
         NetFriendInfo info;
         info.user_seq = seq;
         info.nick_name = nick;
@@ -111,8 +112,8 @@ TEST(SelfIntroductionTest, TheDialogRefusesEmptyShortLongTexts) {
         std::string text;
         bool sent;
     };
-    const Case cases[] = {{"", false}, {"a", false}, {"ab", true}, {std::string(64, 'x'), true},
-                          {std::string(65, 'x'), false}};
+    const Case cases[] = {
+        {"", false}, {"a", false}, {"ab", true}, {std::string(64, 'x'), true}, {std::string(65, 'x'), false}};
     for (const Case& c : cases) {
         EXPECT_EQ(NPanelSelfIntroductionDlg::Refusal(c.text).empty(), c.sent) << c.text.size();
     }

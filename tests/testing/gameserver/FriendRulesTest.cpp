@@ -36,8 +36,8 @@ public:
     std::string No(const char* name) { return std::to_string(Of(name).userNo); }
     // The answer's body, from `who` asking `packet` with those members besides the session key.
     std::string Ask(const char* who, const std::string& packet, const std::string& members = "") {
-        const std::string json =
-            "{\"session_key\":\"key-" + std::string(who) + "\"" + (members.empty() ? "" : "," + members) + "}";
+        const std::string json = "{\"session_key\":\"key-" + std::string(who) + "\"" +
+                                 (members.empty() ? "" : "," + members) + "}";
         return FriendHandlers::Answer(m_Store, packet, json).value_or("");
     }
     WebResultCode Code(const std::string& body) {
@@ -165,7 +165,8 @@ TEST_F(FriendRulesTest, TheIntroductionIsKeptWithinItsLength) {
         request.session_key = "key-ann";
         request.selfIntroduction = c.text;
         const std::string body =
-            FriendHandlers::Answer(m_Store, "UserEditSelfIntroduction", eng::JsonCodec::Encode(request)).value_or("");
+            FriendHandlers::Answer(m_Store, "UserEditSelfIntroduction", eng::JsonCodec::Encode(request))
+                .value_or("");
         EXPECT_EQ(Code(body), c.code) << c.text.size();
         EXPECT_EQ(Of("ann").social.introduction, c.code == WebResultCode::OK ? c.text : before);
     }

@@ -150,7 +150,8 @@ TEST_F(PostRulesTest, LotteryPostsAreDrawnOrChosen) {
     request.selectIndex = 1003;
     Ask<WebPacket::PostTakeLotteryRecords::Response>("PostTakeLottery", request,
                                                      WebResultCode::ERROR_POST_XML_DATA_ERROR);
-    std::erase_if(m_Account->social.posts, [&](const NetPostInfo& p) { return p.postSeq == request.postSeq; });
+    std::erase_if(m_Account->social.posts,
+                  [&](const NetPostInfo& p) { return p.postSeq == request.postSeq; });
 
     m_Store.SetDrawSeed(7);
     request.postSeq = drawn;

@@ -126,7 +126,8 @@ eng::Task NSession::Process_FriendInviteSend(std::string friend_id, std::string 
             friends->Remove(FriendListType::Recommend, friend_id);
         } else if (!user_nick.empty()) {
             NoticeInviteSent(user_nick);
-        } else if (const NetFriendInfo* visited = VisitedPlayer(); visited && visited->user_seq == friend_id) {
+        } else if (const NetFriendInfo* visited = VisitedPlayer();
+                   visited && visited->user_seq == friend_id) {
             NoticeInviteSent(visited->nick_name);
         }
         NFriendInven::sm_OnListChanged.Run(FriendListType::Recommend);
@@ -142,7 +143,8 @@ eng::Task NSession::Process_FriendInviteAccept(std::string friend_id) {
     packet->Send([friend_id] {
         const eng::DateTime now = NSession::ServerNow();
         if (NFriendInven* friends = NFriendInven::sm_Instance.Get()) {
-            if (std::shared_ptr<NFriendInstance> request = friends->Find(FriendListType::RequestRecv, friend_id)) {
+            if (std::shared_ptr<NFriendInstance> request =
+                    friends->Find(FriendListType::RequestRecv, friend_id)) {
                 NetFriendInfo info;
                 info.user_seq = friend_id;
                 info.nick_name = request->friend_name;
@@ -191,7 +193,8 @@ eng::Task NSession::Process_FriendSendHonor(std::string friend_id) {
         }
         NSessionHooks::OnWalletChanged.Run();
         if (NFriendInven* friends = NFriendInven::sm_Instance.Get()) {
-            if (std::shared_ptr<NFriendInstance> entry = friends->Find(FriendListType::GameFriend, friend_id)) {
+            if (std::shared_ptr<NFriendInstance> entry =
+                    friends->Find(FriendListType::GameFriend, friend_id)) {
                 MarkHonored(entry);
             }
         }

@@ -14,7 +14,8 @@ struct UserEditSelfIntroductionRecords {
     };
 };
 
-class UserEditSelfIntroduction : public NetProxy<UserEditSelfIntroductionRecords::Request, ResponsePacketHeader> {
+class UserEditSelfIntroduction
+    : public NetProxy<UserEditSelfIntroductionRecords::Request, ResponsePacketHeader> {
 public:
     UserEditSelfIntroduction() : NetProxy("UserEditSelfIntroduction") {}
 };
