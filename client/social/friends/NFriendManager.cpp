@@ -6,6 +6,7 @@
 #include "client/resources/NObjectTemplate.h"
 #include "client/social/friends/NPanelSelfIntroductionDlg.h"
 #include "client/social/friends/NSceneFriendRootGui.h"
+#include "client/social/friends/NUserInfoDlg.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/SceneObject.h"
 
@@ -48,6 +49,7 @@ void NFriendManager::ChangeToPreSceneStage() {
 void NFriendManager::RegisterScene() {
     NSceneFriendRootGui::RegisterTemplate();
     NPanelSelfIntroductionDlg::RegisterTemplate();
+    NUserInfoDlg::RegisterTemplate();
     eng::SceneManager::Register(kScenePath, [](eng::Scene&) {
         NObjectTemplate::Find(NClientPaths::kUiRootPath)->Instantiate();
         auto* manager = eng::SceneObject::Create("NFriendManager")->AddComponent<NFriendManager>();

@@ -160,3 +160,28 @@ TEST_F(FriendScreenTest, ALetterGoesToThePlayerChosenFromTheRecipients) {
 }
 
 }  // namespace
+
+#include "client/social/friends/NUserInfoDlg.h"
+
+namespace {
+
+TEST_F(FriendScreenTest, TheUserInfoDialogAsksTheShownPlayerByNumberAndNickname) {
+    eng::SceneObject* object = eng::SceneObject::Create("NUserInfoDlg");
+    NUserInfoDlg* dialog = object->AddComponent<NUserInfoDlg>();
+    const std::size_t before = m_Server->Requests().size();
+    dialog->OnClick_FriendReq();
+    RunQueue();
+    EXPECT_EQ(m_Server->Requests().size(), before) << "nobody shown, nothing asked";
+    // The rival's account number, as the search answers it.
+    ASSERT_TRUE(Run(m_Session->Process_FriendSearch("Rival")));
+    ASSERT_EQ(m_Friends->m_RecommendFriendDictionary.size(), 1u);
+    const std::uint64_t rival = m_Friends->m_RecommendFriendDictionary[0]->Seq();
+    m_Friends->m_RecommendFriendDictionary.clear();
+    dialog->SetUser(rival, "Rival", "");
+    dialog->OnClick_FriendReq();
+    RunQueue();
+    ExpectBody("FriendInviteSend", {"friend_seq\":" + std::to_string(rival)}, {});
+    EXPECT_TRUE(m_Friends->m_RequestSendFriendDictionary.empty()) << "only a recommended entry moves lists";
+}
+
+}  // namespace
