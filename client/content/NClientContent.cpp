@@ -116,6 +116,7 @@
 #include "client/model/social/NAchieveInven.h"
 #include "client/model/social/NEventInven.h"
 #include "client/model/social/NNotifyInven.h"
+#include "client/model/social/NFriendInven.h"
 #include "client/model/social/NPostInven.h"
 #include "client/modes/NPanelAdvForceClearResultDlg.h"
 #include "client/modes/NStartAdventureGameDlg.h"
@@ -153,10 +154,15 @@
 #include "client/shop/NInAppBillingManager.h"
 #include "client/shop/NOkPriceDlg.h"
 #include "client/shop/NMessageBoxGoShop.h"
+#include "client/shop/NSummonShopManager.h"
 #include "client/shop/NYSPriceDlg.h"
 #include "client/net/packets/social/NetManager.h"
 #include "client/social/attendance/NAttendanceDlg.h"
+#include "client/social/friends/NFriendManager.h"
 #include "client/social/post/NPostBoxGui.h"
+#include "client/social/post/NPostSendMessage.h"
+#include "client/social/post/NPostSendSelect.h"
+#include "client/social/achievements/NAchieveDlgGui.h"
 #include "client/social/achievements/NAchieveRewardResultDlg.h"
 #include "client/social/NChatManager.h"
 #include "client/social/NForumWebpage.h"
@@ -339,6 +345,7 @@ void RegisterScenes() {
         login->AddComponent<NChatManager>();
         login->AddComponent<NetManager>();
         login->AddComponent<NPostInven>();
+        login->AddComponent<NFriendInven>();
         login->AddComponent<NDontDestroy>();
         NSession::ConnectSignInRequests();
     });
@@ -414,6 +421,8 @@ void NClientContent::Register() {
     NPromoteManager::RegisterScene();
     NPromotePresentManager::RegisterScene();
     NItemMakeManager::RegisterScene();
+    NFriendManager::RegisterScene();
+    NSummonShopManager::RegisterScene();
     NCardPotentialManager::RegisterScene();
     NSuccessorManager::RegisterScene();
     NHeroSpecialComposeManager::RegisterScene();
@@ -432,8 +441,11 @@ void NClientContent::Register() {
     NStartAdventureGameDlg::RegisterTemplate();
     NPanelAdvClearTicketPopup::RegisterTemplate();
     NAchieveRewardResultDlg::RegisterTemplate();
+    NAchieveDlgGui::RegisterTemplate();
     NAttendanceDlg::RegisterTemplate();
     NPostBoxGui::RegisterTemplate();
+    NPostSendSelect::RegisterTemplate();
+    NPostSendMessage::RegisterTemplate();
     NOkPriceDlg::RegisterTemplate();
     NMessageBoxGoShop::RegisterTemplate();
     NSellRewardGui::RegisterTemplate();

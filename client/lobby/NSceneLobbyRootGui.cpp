@@ -28,6 +28,7 @@
 #include "client/model/shop/NShopInven.h"
 #include "client/model/shop/NShopPackageInven.h"
 #include "client/model/social/NAchieveInven.h"
+#include "client/model/social/NFriendInven.h"
 #include "client/model/social/NPostInven.h"
 #include "client/net/login/NPlatformLoginManager.h"
 #include "client/net/platform/NWebPage.h"
@@ -466,6 +467,10 @@ bool NSceneLobbyRootGui::IsNewMark(NewMarkType type) {
             const NPostInven* post = NPostInven::sm_Instance.Get();
             return post && post->IsUnreadPost();
         }
+        case NewMarkType::Friend: {
+            const NFriendInven* friends = NFriendInven::sm_Instance.Get();
+            return friends && !friends->m_RequestRecvFriendDictionary.empty();
+        }
         case NewMarkType::AccountSkill: {
             const NUserInstance* user = NUserInstance::sm_Instance.Get();
             return user && user->IsActivePossibleASkill(static_cast<int>(user->SkillIndex()) + 1);
@@ -859,6 +864,8 @@ void NSceneLobbyRootGui::RegisterTemplate() {
             {"Btn_Rune", "ChangeToRune", -400.0f, 250.0f},
             {"Btn_Trade", "ChangeToTrade", -250.0f, 250.0f},
             {"Btn_Attendance", "OnClick_OpenAttendence", -50.0f, 250.0f},
+            {"Btn_Friend", "ChangeToFriend", -100.0f, 150.0f},
+            {"Btn_Achievement", "OnClick_AchieveDlg", 100.0f, 150.0f},
         };
         for (const Button& b : buttons) {
             NMessageBoxSlots::AddButton(root, b.name, b.x, b.y, screen, b.operation, b.name);

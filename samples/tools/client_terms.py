@@ -791,6 +791,26 @@ UI_TERMS = {
     "5성이하만선택가능": "Only runes of grade 5 or lower can be chosen.",
     "같은등급만선택가능": "Only runes of the same grade can be chosen.",
     "잘못된정보": "The information is not correct.",
+    # ---- friends ----
+    "Message_Friend_Invite_Success": "A friend request went to {0}.",
+    "Message_Friend_NoFriendToHonor": "No friend can be honoured now.",
+    "UserSeq_Err": "Type a nickname to search for.",
+    "Message_SelfIntro_Err1": "Write an introduction first.",
+    "Message_SelfIntro_Err3": "An introduction holds 2 to {0} characters.",
+    "Message_SelfIntro_Err4": "The introduction holds a word that cannot be used.",
+    "Label_Friend_Honor": "Honour",
+    "Label_Friend_Delete": "Remove",
+    "Label_Friend_Accept": "Accept",
+    "Label_Friend_Reject": "Decline",
+    "Label_Friend_Cancel": "Withdraw",
+    "Label_Friend_Invite": "Ask",
+    "Label_Friend_AllHonor": "Honour all",
+    "Label_Friend_SelfIntroduction": "My introduction",
+    "Label_Send": "Send",
+    "Label_Select": "Choose",
+    "Label_Post_Write": "Write",
+    "Label_Achieve_Take": "Take",
+    "Message_PostSend_Err1": "Write a letter first.",
 }
 
 # The names of the sample pack's buff kinds (BuffType.xml's buffNs and deBuffNs cells), shown over the units.

@@ -1,8 +1,10 @@
 #include "testing/gameserver/AchievementHandlers.h"
 
+#include "client/model/social/NPostInstance.h"
 #include "client/net/packets/social/WebPacketAchievementForceComplete.h"
 #include "client/net/packets/social/WebPacketTakeAchievementReward.h"
 #include "testing/gameserver/HandlerSupport.h"
+#include "testing/gameserver/RewardGrants.h"
 
 namespace testing_gameserver {
 
@@ -15,15 +17,47 @@ using C = WebResultCode;
 constexpr std::int32_t kComplete = 1;
 constexpr std::int32_t kRewarded = 2;
 
-std::string TakeReward(AccountStore::Account& account, const std::string& json) {
+// A reward that goes by post arrives as one gift post per drawn entry (a hero as a card post), which the
+// player takes from the box.
+void PostRewards(AccountStore& store, AccountStore::Account& account,
+                 const std::vector<StageReward>& entries) {
+    for (const StageReward& entry : entries) {
+        const std::optional<StageReward> drawn = RewardGrants::Draw(store.Drawing(), entry);
+        if (!drawn) {
+            continue;
+        }
+        NetPostInfo post;
+        const bool hero = drawn->reposit == NRewardReposit::CardInven;
+        post.postGroup = static_cast<std::uint8_t>(hero ? POST_GROUP::CARD : POST_GROUP::GIFT);
+        post.senderNickname = "Game Master";
+        post.package = NetRewardData{};
+        post.package->RewardReposit = drawn->reposit;
+        post.package->RewardWay = NRewardWay::Post;
+        post.package->RewardIndex = drawn->index;
+        post.package->RewardCount = drawn->count;
+        AccountStore::AddPost(account, std::move(post));
+    }
+}
+
+std::string TakeReward(AccountStore& store, AccountStore::Account& account, const std::string& json) {
     const auto request = handler::Read<WebPacket::TakeAchievementRewardRecords::Request>(json);
     auto found = account.modes.achievements.find(request.achievementIndex);
     if (found == account.modes.achievements.end() || found->second.state != kComplete) {
         return Code(C::ERROR_ACHIEVEMENT_NOT_EXIST_REWARD);
     }
+    WebPacket::TakeAchievementRewardRecords::Response reply;
+    // The claimed step's reward row, as the table names it.
+    if (const AchievementRules::Rule* rule = store.Achievements().Find(request.achievementIndex);
+        rule && found->second.step < rule->steps.size()) {
+        const std::vector<StageReward>& entries = rule->steps[found->second.step].rewards;
+        if (rule->byPost) {
+            PostRewards(store, account, entries);
+        } else {
+            RewardGrants::Grant(account, store.Drawing(), entries, NRewardWay::None, reply.packages);
+        }
+    }
     found->second.state = kRewarded;
     account.modes.achievementChanges.insert(request.achievementIndex);
-    WebPacket::TakeAchievementRewardRecords::Response reply;
     reply.rewardedIndexList = {request.achievementIndex};
     return Answer(reply);
 }
@@ -57,7 +91,7 @@ std::optional<std::string> AchievementHandlers::Answer(AccountStore& store, cons
     if (!account) {
         return Code(C::ERROR_SESSION_KEY_FAIL);
     }
-    return packet == "TakeAchievementReward" ? TakeReward(*account, requestJson)
+    return packet == "TakeAchievementReward" ? TakeReward(store, *account, requestJson)
                                              : ForceComplete(store, *account, requestJson);
 }
 

@@ -3,8 +3,10 @@
 #include "engine/codec/XmlTable.h"
 #include "engine/platform/Files.h"
 #include "engine/text/NumberText.h"
+#include "testing/gameserver/AdventureTables.h"
 
 #include <algorithm>
+#include <filesystem>
 
 namespace testing_gameserver {
 
@@ -46,6 +48,12 @@ std::optional<AchievementRules> AchievementRules::ReadTable(const std::string& p
     if (!table) {
         return std::nullopt;
     }
+    const std::string folder = std::filesystem::path(path).parent_path().string();
+    std::optional<std::map<std::uint32_t, std::vector<StageReward>>> rewards =
+        AdventureTables::ReadRewardRows(folder.empty() ? "." : folder, error);
+    if (!rewards) {
+        return std::nullopt;
+    }
     AchievementRules rules;
     for (eng::XmlTable::Node row : table->Root()) {
         Rule rule;
@@ -53,10 +61,14 @@ std::optional<AchievementRules> AchievementRules::ReadTable(const std::string& p
         if (rule.id == 0 || Number(row, "active") == 0) {
             continue;
         }
+        rule.byPost = Text(row, "rewardway") == "Post";
         for (eng::XmlTable::Node cell : row) {
             if (cell.Name() == "detailStep") {
-                rule.steps.push_back({Text(cell, "detailType"), Text(cell, "method"),
-                                      Conditions(Text(cell, "condition")), Number(cell, "conditionCount")});
+                auto reward = rewards->find(Number(cell, "rewardId"));
+                rule.steps.push_back(
+                    {Text(cell, "detailType"), Text(cell, "method"), Conditions(Text(cell, "condition")),
+                     Number(cell, "conditionCount"),
+                     reward == rewards->end() ? std::vector<StageReward>{} : reward->second});
             }
         }
         rules.Add(std::move(rule));

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "testing/gameserver/AchievementProgress.h"
+#include "testing/gameserver/StageReward.h"
+
 #include <cstdint>
 #include <map>
 #include <optional>
@@ -10,19 +13,12 @@
 
 namespace testing_gameserver {
 
-// One account's progress on one achievement, as the server keeps it: the current step, its state (0 running,
-// 1 complete with the reward waiting, 2 rewarded), the count so far and the listed conditions still open.
-struct AchievementProgress {
-    std::uint16_t step = 0;
-    std::int32_t state = 0;
-    std::uint32_t count = 0;
-    std::set<std::uint32_t> open;
-};
-
 // The achievements the stand-in judges, as the achievement table lists them: each step counts one detail
 // type by its method (Count adds the reported count, ConditionCount adds it for a listed condition,
-// Condition closes a listed condition) up to its goal. An account's records change only by reports of the
-// game modes' answers; the answer that changed them carries them in its header.
+// Condition closes a listed condition) up to its goal, and grants its reward row (Reward.xml beside the
+// table) when claimed: straight into the account, or as posts for an achievement whose reward goes by post.
+// An account's records change only by reports of the game modes' answers; the answer that changed them
+// carries them in its header.
 class AchievementRules {
 public:
     struct Step {
@@ -30,15 +26,18 @@ public:
         std::string method;
         std::vector<std::uint32_t> conditions;
         std::uint32_t goal = 0;
+        std::vector<StageReward> rewards{};
     };
     struct Rule {
         std::uint32_t id = 0;
         std::vector<Step> steps;
+        // The reward goes to the post box ("rewardway" Post) instead of the account.
+        bool byPost = false;
     };
     using Progress = std::map<std::uint32_t, AchievementProgress>;
 
-    // The active rows of an achievement table file; none when the file does not read. A missing file gives
-    // no rules.
+    // The active rows of an achievement table file, each step with the entries of its reward row in the
+    // folder's Reward.xml; none when a file does not read. A missing table gives no rules.
     static std::optional<AchievementRules> ReadTable(const std::string& path, std::string& error);
 
     void Add(Rule rule) { m_Rules.push_back(std::move(rule)); }

@@ -10,6 +10,7 @@
 #include "testing/gameserver/AchievementHandlers.h"
 #include "testing/gameserver/AttendanceHandlers.h"
 #include "testing/gameserver/LobbyHandlers.h"
+#include "testing/gameserver/FriendHandlers.h"
 #include "testing/gameserver/PostHandlers.h"
 #include "testing/gameserver/ModeHandlers.h"
 #include "testing/gameserver/TradeMarket.h"
@@ -152,6 +153,8 @@ struct GameServer::Impl {
                 reply = *post;
             } else if (auto claim = AchievementHandlers::Answer(accounts, packet, entry.json)) {
                 reply = *claim;
+            } else if (auto friends = FriendHandlers::Answer(accounts, packet, entry.json)) {
+                reply = *friends;
             } else if (auto lobbyAnswer = LobbyHandlers::Answer(accounts, packet, entry.json)) {
                 reply = *lobbyAnswer;
             } else if (TradeMarket::IsTradePacket(packet)) {

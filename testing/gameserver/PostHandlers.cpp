@@ -142,19 +142,22 @@ std::string PostTakeLottery(AccountStore& store, Account& account, const std::st
     if (post->postGroup != static_cast<std::uint8_t>(POST_GROUP::LOTTERY) || !post->package) {
         return Code(C::ERROR_POST_CAN_NOT_RECEIVE);
     }
-    // The choices are the lottery's hero or item rows in arg1..arg3 (0: none); a choice names one of them,
-    // a random opening lets the server draw.
+    // The choices are the lottery's hero or item rows in arg1..arg3 (0: none); a choice names one of them
+    // (the row itself, as the choice dialogs send it, or its place from 1), a random opening lets the server
+    // draw.
     std::vector<std::uint64_t> rows;
     for (std::uint64_t row : {post->arg1, post->arg2, post->arg3}) {
         if (row != 0) {
             rows.push_back(row);
         }
     }
-    if (rows.empty() || request.selectIndex > rows.size()) {
+    const auto named = std::find(rows.begin(), rows.end(), request.selectIndex);
+    if (rows.empty() || (named == rows.end() && request.selectIndex > rows.size())) {
         return Code(C::ERROR_POST_XML_DATA_ERROR);
     }
     const std::size_t pick =
-        request.selectIndex > 0
+        named != rows.end() ? static_cast<std::size_t>(named - rows.begin())
+        : request.selectIndex > 0
             ? request.selectIndex - 1
             : static_cast<std::size_t>(store.Drawing().Count(0, static_cast<std::uint32_t>(rows.size() - 1)));
     NetPostInfo drawn = *post;

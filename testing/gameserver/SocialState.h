@@ -4,9 +4,11 @@
 #include "client/net/wire/NetAttendenceInfo.h"
 #include "client/net/wire/NetPostInfo.h"
 #include "engine/codec/Record.h"
+#include "engine/text/DateTime.h"
 
 #include <cstdint>
 #include <map>
+#include <string>
 #include <vector>
 
 namespace testing_gameserver {
@@ -23,10 +25,19 @@ struct SocialState {
     // The posts waiting in the post box (every group), and the last sequence number given to one.
     std::vector<NetPostInfo> posts;
     std::uint64_t lastPostSeq = 0;
+    // Friends by account number with the day they became friends; the friend requests this account sent
+    // and received (each kept on both accounts); when this account last honoured each friend.
+    std::map<std::uint64_t, eng::DateTime> friends;
+    std::vector<std::uint64_t> friendRequestsSent;
+    std::vector<std::uint64_t> friendRequestsRecv;
+    std::map<std::uint64_t, eng::DateTime> honorTimes;
+    // The self-introduction friends see.
+    std::string introduction;
 
     ENG_RECORD(SocialState, ENG_FIELD(attendances), ENG_FIELD(attendanceChecks),
                ENG_FIELD(attendanceClaimDays), ENG_FIELD(attendanceOpened), ENG_FIELD(posts),
-               ENG_FIELD(lastPostSeq))
+               ENG_FIELD(lastPostSeq), ENG_FIELD(friends), ENG_FIELD(friendRequestsSent),
+               ENG_FIELD(friendRequestsRecv), ENG_FIELD(honorTimes), ENG_FIELD(introduction))
 };
 
 // The posts every new account finds in its post box (a sample start file, like the start wealth): their

@@ -7,6 +7,8 @@
 #include "client/lobby/NRtLobbyManager.h"
 #include "client/lobby/NSceneLobbyRootGui.h"
 #include "client/net/packets/social/NSocialReplyHooks.h"
+#include "client/net/session/NSessionHooks.h"
+#include "client/social/achievements/NAchieveDlgGui.h"
 #include "client/social/achievements/NAchieveRewardResultDlg.h"
 #include "client/social/achievements/NAdventureSchoolDlgGui.h"
 #include "client/social/attendance/NAttendanceDlg.h"
@@ -149,6 +151,12 @@ void InstallAchievementHooks() {
     NSocialReplyHooks::AchievementLotteryOriginQuery = [] {
         return NAdventureSchoolDlgGui::sm_Instance.Get() ? InLotteryForm::AdvSchool : InLotteryForm::None;
     };
+    // The achievement list's answer redraws the marks: the open achievement dialog follows it.
+    NSessionHooks::OnNewMarksChanged.Add([] {
+        if (NAchieveDlgGui* dialog = NAchieveDlgGui::sm_Instance.Get()) {
+            dialog->UpdateGui();
+        }
+    });
     NSocialReplyHooks::OnAchievementRewardTaken.Add([](const std::vector<std::uint32_t>& takes,
                                                        const std::vector<NetRewardData>& packages,
                                                        bool isExceeding, bool isRewardPost, bool presented) {
@@ -163,7 +171,9 @@ void InstallAchievementHooks() {
                                               NUtil::Localize("Message_Achievement_Send_Post"), nullptr, "");
             }
         }
-        (void)takes;
+        if (NAchieveDlgGui* dialog = NAchieveDlgGui::sm_Instance.Get()) {
+            dialog->UpdateGui(takes);
+        }
         RedrawLobbyMarks();
     });
 }
@@ -175,4 +185,5 @@ void NContentHooks::InstallSocialNet() {
     InstallAttendanceHooks();
     InstallPostHooks();
     InstallAchievementHooks();
+    InstallFriendNet();
 }

@@ -390,6 +390,23 @@ public:
     eng::Task Process_TakeAchievementReward(std::vector<std::uint32_t> takes, bool isExceeding);
     // Sends nothing for id 0.
     eng::Task Process_AchievementForceComplete(std::uint32_t id);
+    // The friend families (NSessionFriend.cpp). User numbers arrive as decimal text (`friend_id`); the
+    // relation replies move the entry between the friend store's lists and redraw the friend screen.
+    eng::Task Process_FriendList();
+    eng::Task Process_FriendRequestRecvList();
+    eng::Task Process_FriendRequestSendList();
+    eng::Task Process_FriendRecommendList();
+    eng::Task Process_FriendSearch(std::string userSeq);
+    eng::Task Process_FriendInviteSend(std::string friend_id, std::string user_nick);
+    eng::Task Process_FriendInviteAccept(std::string friend_id);
+    eng::Task Process_FriendInviteReject(std::string friend_id);
+    eng::Task Process_FriendInviteCancel(std::string friend_id);
+    eng::Task Process_FriendDelete(std::string friend_id);
+    // Without the queue's cover: the callers show the wait popup, which the reply closes.
+    eng::Task Process_FriendSendHonor(std::string friend_id);
+    eng::Task Process_FriendAllSendHonor();
+    // The reply keeps the text as the account's introduction.
+    eng::Task Process_UserEditSelfIntroduction(std::string user_introduction);
     // The reply stores the nickname and enters the lobby (the title when the nickname is empty).
     eng::Task Process_UserNickRegist(std::string nickname);
     // The signed-in and linked codes after a link of `linked`, in the sign-in manager and the saved

@@ -1,5 +1,6 @@
 #include "client/social/post/NPostBoxGui.h"
 
+#include "client/app/NManagerBase.h"
 #include "client/app/NUtil.h"
 #include "client/data/NConstantsCS.h"
 #include "client/gui/NMessageBoxSlots.h"
@@ -9,6 +10,7 @@
 #include "client/net/session/NSession.h"
 #include "client/resources/NObjectTemplate.h"
 #include "client/social/post/NPostObjectGui.h"
+#include "client/social/post/NPostSendSelect.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/World.h"
 #include "engine/gui/GuiLabel.h"
@@ -227,6 +229,12 @@ void NPostBoxGui::OnClick_TakeAll() {
     inven->SendPacket_TakePost(guids, m_Tab == TRY_GROUP::LETTER);
 }
 
+void NPostBoxGui::OnClick_Write() {
+    if (NManagerBase* manager = NManagerBase::sm_BaseInstance.Get()) {
+        manager->PushDialog(NPostSendSelect::kPath, GameLoad::CachingType::Mortality_LoadStep);
+    }
+}
+
 void NPostBoxGui::OnClick_SellAll() {
     if (!m_HeroSelling) {
         StartHeroPostSell();
@@ -251,5 +259,7 @@ void NPostBoxGui::RegisterTemplate() {
         NMessageBoxSlots::AddButton(root, "Btn_SellAll", 0.0f, -280.0f, box, "OnClick_SellAll",
                                     "Label_Post_SellAll");
         NMessageBoxSlots::AddButton(root, "Btn_Close", 200.0f, -280.0f, box, "OnClick_Close", "Tag_Close");
+        NMessageBoxSlots::AddButton(root, "Btn_Write", 400.0f, -280.0f, box, "OnClick_Write",
+                                    "Label_Post_Write");
     });
 }

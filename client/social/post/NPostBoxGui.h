@@ -60,6 +60,8 @@ public:
     void OnClick_TakeAll();
     // Sells every card post, a batch at a time.
     void OnClick_SellAll();
+    // Opens the mail recipient selection, from which a letter is written.
+    void OnClick_Write();
 
     const std::vector<eng::Ref<NPostObjectGui>>& Rows() const { return m_Rows; }
 
@@ -75,4 +77,4 @@ private:
 };
 
 ENG_OPERATIONS(NPostBoxGui, ENG_OP(OnClick_TabPost), ENG_OP(OnClick_TabLetter), ENG_OP(OnClick_TabCard),
-               ENG_OP(OnClick_TakeAll), ENG_OP(OnClick_SellAll), ENG_OP(UpdateGui))
+               ENG_OP(OnClick_TakeAll), ENG_OP(OnClick_SellAll), ENG_OP(OnClick_Write), ENG_OP(UpdateGui))

@@ -4,6 +4,7 @@
 #include "client/heroes/NUpdateCardInstInfo.h"
 #include "client/model/NCardInstance.h"
 #include "client/model/social/NPostInven.h"
+#include "client/social/post/NPostChoiceSend.h"
 
 void NPostHeroChoiceGui::Awake() {
     NGuiBase::Awake();
@@ -51,4 +52,8 @@ void NPostHeroChoiceGui::SetChoiseCardInfo(int cardIndex) {
             return;
         }
     }
+}
+
+void NPostHeroChoiceGui::OnClick_Choice() {
+    NPostSendChoice();
 }

@@ -22,9 +22,12 @@ public:
     void SetSelectCard(NUpdateCardInstInfo* card);
     // The same for the dialog's card of that row, when it shows one.
     void SetChoiseCardInfo(int cardIndex);
+    // Sends the choice: the post box model's waiting post with the chosen hero row. Nothing before a choice;
+    // the answer closes the dialog.
+    void OnClick_Choice();
 
     void Awake() override;
     void OnDestroy() override;
 };
 
-ENG_OPERATIONS(NPostHeroChoiceGui)
+ENG_OPERATIONS(NPostHeroChoiceGui, ENG_OP(OnClick_Choice))

@@ -19,8 +19,11 @@ public:
     void Awake() override;
     void OnDestroy() override;
 
-    // Takes the touched slot as the choice.
+    // Takes the touched slot as the choice; the post box model keeps its item row.
     void SetSelectItem(NUpdateItemInfo* slot);
+    // Sends the choice: the post box model's waiting post with the chosen item row. Nothing before a choice;
+    // the answer closes the dialog.
+    void OnClick_Choice();
 };
 
-ENG_OPERATIONS(NPostItemChoiceGui)
+ENG_OPERATIONS(NPostItemChoiceGui, ENG_OP(OnClick_Choice))

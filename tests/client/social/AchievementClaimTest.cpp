@@ -103,3 +103,45 @@ TEST_F(AchievementClaimTest, APostRewardWithoutPackagesMarksThePostList) {
 }
 
 }  // namespace
+
+#include "client/app/NManagerBase.h"
+#include "client/social/achievements/NAchieveDlgGui.h"
+#include "client/social/achievements/NAchieveObjectGui.h"
+#include "engine/gui/GuiLabel.h"
+
+namespace {
+
+TEST_F(AchievementClaimTest, TheAchievementDialogShowsEachAchievementAndClaimsACompletedOne) {
+    AchievementParser::Achievement::Unit complete;
+    complete.id = 7;
+    complete.state = NAchieveState::Complete;
+    complete.count = 2;
+    AchievementParser::Achievement::Unit running;
+    running.id = 12;
+    running.count = 1;
+    m_Achievements->Recv_AchieveList({complete, running});
+    eng::SceneObject* object = NManagerBase::sm_BaseInstance->PushDialog(
+        NAchieveDlgGui::kPath, GameLoad::CachingType::Mortality_LoadStep);
+    ASSERT_NE(object, nullptr);
+    RunPaced([] { return false; }, 2);
+    NAchieveDlgGui* dialog = object->GetComponent<NAchieveDlgGui>();
+    ASSERT_EQ(dialog->Rows().size(), 2u);
+    NAchieveObjectGui* first = dialog->Rows()[0];
+    EXPECT_EQ(first->AchievementId(), 7);
+    EXPECT_EQ(first->m_TxState->Text(), "Complete");
+    EXPECT_TRUE(first->m_BtnTake->ActiveSelf());
+    EXPECT_FALSE(dialog->Rows()[1]->m_BtnTake->ActiveSelf()) << "a running achievement has nothing to take";
+
+    m_Server->SetReply("TakeAchievementReward", R"({"ret_code":0,"rewardedIndexList":[7]})");
+    m_Achievements->Dirty_Reward = true;
+    dialog->Rows()[1]->OnClick_Take();
+    RunQueue();
+    EXPECT_EQ(m_Server->PostCount("TakeAchievementReward"), 0u) << "only a completed step is claimed";
+    first->OnClick_Take();
+    RunQueue();
+    EXPECT_EQ(m_Server->PostCount("TakeAchievementReward"), 1u);
+    ExpectBody("TakeAchievementReward", {"achievementIndex\":7"}, {});
+    EXPECT_EQ(m_Redrawn, (std::vector<std::uint32_t>{7}));
+}
+
+}  // namespace

@@ -206,3 +206,41 @@ TEST_F(PostFamiliesTest, SellAllSendsTheCardPostsInBatches) {
 }
 
 }  // namespace
+
+#include "client/social/post/NPostHeroChoiceGui.h"
+
+namespace {
+
+TEST_F(PostFamiliesTest, AChoiceDialogSendsTheChosenRowAndTheAnswerClosesIt) {
+    NetPostInfo lottery = Post(0, POST_GROUP::LOTTERY);
+    lottery.package = NetRewardData{};
+    lottery.package->RewardReposit = NRewardReposit::CardInven;
+    lottery.package->RewardCount = 1;
+    lottery.arg1 = 1001;
+    lottery.arg2 = 1002;
+    LoginWithPosts("chooser", {lottery});
+    m_Post->Request_GetPostList(true);
+    RunQueue();
+    ASSERT_EQ(m_Post->PostCount(), 1u);
+    const std::uint64_t seq = m_Post->LastPostSeq();
+
+    eng::SceneObject* object = eng::SceneObject::Create("NPostHeroChoiceGui");
+    NPostHeroChoiceGui* dialog = object->AddComponent<NPostHeroChoiceGui>();
+    m_Post->m_PostInstanace = m_Post->FindPostInst(seq);
+    const std::size_t before = m_Server->Requests().size();
+    dialog->OnClick_Choice();
+    RunQueue();
+    EXPECT_EQ(m_Server->Requests().size(), before) << "nothing is chosen yet";
+
+    m_Post->m_SelectIdx = 1002;
+    dialog->OnClick_Choice();
+    RunQueue();
+    RunPaced([] { return false; }, 2);
+    EXPECT_EQ(LastPosted("PostTakeLottery").find("\"selectIndex\":1002") != std::string::npos, true)
+        << LastPosted("PostTakeLottery");
+    EXPECT_EQ(m_Post->FindPostInst(seq), nullptr);
+    EXPECT_FALSE(NPostHeroChoiceGui::sm_Instance.Get()) << "the answer closes the dialog";
+    EXPECT_EQ(m_Post->m_SelectIdx, -1);
+}
+
+}  // namespace

@@ -1,5 +1,6 @@
 // The stand-in's achievement claims: a reward only of a completed step, once; a force-complete only of a
-// running survey or deck-strength step. A refusal changes nothing.
+// running survey or deck-strength step. A refusal changes nothing; a claim grants the step's reward row, into
+// the account or, for a reward that goes by post, into the post box.
 #include "client/net/packets/social/WebPacketAchievementForceComplete.h"
 #include "client/net/packets/social/WebPacketTakeAchievementReward.h"
 #include "engine/codec/JsonCodec.h"
@@ -13,6 +14,7 @@ namespace {
 using testing_gameserver::AccountStore;
 using testing_gameserver::AchievementHandlers;
 using testing_gameserver::AchievementRules;
+using testing_gameserver::StageReward;
 
 class AchievementClaimRulesTest : public ::testing::Test {
 public:
@@ -21,12 +23,24 @@ public:
         rules.Add({31, {{"Survey", "Count", {}, 1}}});
         rules.Add({32, {{"Deck_Strength", "Count", {}, 1}}});
         rules.Add({33, {{"Hero_Get", "Count", {}, 3}}});
+        StageReward gold;
+        gold.reposit = NRewardReposit::GoldInven;
+        gold.count = 150;
+        gold.countMax = 150;
+        gold.chance = 100.0f;
+        StageReward ruby = gold;
+        ruby.reposit = NRewardReposit::RubyInven;
+        ruby.count = ruby.countMax = 7;
+        // The second step's reward is the one a claim at the second step grants.
+        rules.Add({34, {{"Hero_Get", "Count", {}, 1, {ruby}}, {"Hero_Get", "Count", {}, 2, {gold}}}});
+        rules.Add({35, {{"Login_Daily", "Count", {}, 1, {gold, ruby}}}, true});
         m_Store.SetAchievementRules(rules);
         m_Store.SetHeroes("player", {});
         m_Account = m_Store.FindByUserNo(m_Store.FindBySocialId("player")->userNo);
         m_Account->sessionKey = "key";
     }
-    WebResultCode Ask(const std::string& packet, std::uint32_t id) {
+    WebResultCode Ask(const std::string& packet, std::uint32_t id,
+                      WebPacket::TakeAchievementRewardRecords::Response* out = nullptr) {
         std::string json;
         if (packet == "TakeAchievementReward") {
             WebPacket::TakeAchievementRewardRecords::Request request;
@@ -42,6 +56,9 @@ public:
         ResponsePacketHeader reply;
         const std::optional<std::string> answer = AchievementHandlers::Answer(m_Store, packet, json);
         EXPECT_TRUE(answer && eng::JsonCodec::Decode(*answer, reply));
+        if (out) {
+            EXPECT_TRUE(eng::JsonCodec::Decode(*answer, *out));
+        }
         return reply.ret_code;
     }
 
@@ -67,6 +84,39 @@ TEST_F(AchievementClaimRulesTest, OnlyACompletedStepIsRewardedAndOnlyOnce) {
         EXPECT_EQ(found == m_Account->modes.achievements.end() ? -1 : found->second.state, c.stateAfter)
             << c.id;
     }
+}
+
+TEST_F(AchievementClaimRulesTest, AClaimGrantsTheClaimedStepsRewardRow) {
+    m_Account->modes.achievements[34] = {1, 1, 2, {}};
+    m_Account->modes.achievements[35] = {0, 1, 1, {}};
+    const std::uint32_t gold = m_Account->userInfo.gold;
+    const std::uint32_t ruby = m_Account->userInfo.ruby;
+    const std::size_t posts = m_Account->social.posts.size();
+
+    WebPacket::TakeAchievementRewardRecords::Response reply;
+    ASSERT_EQ(Ask("TakeAchievementReward", 34, &reply), WebResultCode::OK);
+    ASSERT_EQ(reply.packages.size(), 1u);
+    EXPECT_EQ(reply.packages[0].RewardReposit, NRewardReposit::GoldInven);
+    EXPECT_EQ(reply.packages[0].RewardCount, 150u);
+    EXPECT_EQ(reply.packages[0].FinalCount, gold + 150);
+    EXPECT_EQ(m_Account->userInfo.gold, gold + 150);
+    EXPECT_EQ(m_Account->userInfo.ruby, ruby) << "the first step's reward is not granted again";
+
+    // By post: nothing reaches the account, a gift post per entry waits in the box.
+    WebPacket::TakeAchievementRewardRecords::Response byPost;
+    ASSERT_EQ(Ask("TakeAchievementReward", 35, &byPost), WebResultCode::OK);
+    EXPECT_TRUE(byPost.packages.empty());
+    EXPECT_EQ(m_Account->userInfo.gold, gold + 150);
+    ASSERT_EQ(m_Account->social.posts.size(), posts + 2);
+    const NetPostInfo& last = m_Account->social.posts.back();
+    ASSERT_TRUE(last.package);
+    EXPECT_EQ(last.package->RewardReposit, NRewardReposit::RubyInven);
+    EXPECT_EQ(last.package->RewardCount, 7u);
+    EXPECT_NE(last.postSeq, 0u);
+
+    // A refused claim grants nothing.
+    EXPECT_EQ(Ask("TakeAchievementReward", 34), WebResultCode::ERROR_ACHIEVEMENT_NOT_EXIST_REWARD);
+    EXPECT_EQ(m_Account->userInfo.gold, gold + 150);
 }
 
 TEST_F(AchievementClaimRulesTest, ForceCompleteOnlyOfASurveyOrTheDecksStrength) {

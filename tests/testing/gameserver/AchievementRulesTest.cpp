@@ -37,6 +37,13 @@ TEST(AchievementRulesTest, TheSampleTableIsJudgedStepByStepAndWrittenAsTheClient
         {"Adven_StageClear", 101001, 1, "9003:0:0:0:101003"},
         {"Adven_StageClear", 101003, 1, "9003:0:1:0:"},
     };
+    // Each step carries its reward row from the Reward.xml beside the table; 9002's reward goes by post.
+    const AchievementRules::Rule* first = rules->Find(9001);
+    ASSERT_TRUE(first && first->steps.size() == 2);
+    EXPECT_FALSE(first->steps[0].rewards.empty());
+    EXPECT_FALSE(first->byPost);
+    ASSERT_TRUE(rules->Find(9002));
+    EXPECT_TRUE(rules->Find(9002)->byPost);
     AchievementRules::Progress progress;
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.detailType) + " " + std::to_string(c.condition));

@@ -139,6 +139,20 @@ TEST_F(PostRulesTest, LotteryPostsAreDrawnOrChosen) {
     Ask<WebPacket::PostTakeLotteryRecords::Response>("PostTakeLottery", request,
                                                      WebResultCode::ERROR_POST_IS_NOT_EXIST);
 
+    // The choice dialogs name the chosen row itself.
+    const std::uint64_t byRow = AccountStore::AddPost(*m_Account, lottery);
+    request.postSeq = byRow;
+    request.selectIndex = 1001;
+    reply = Ask<WebPacket::PostTakeLotteryRecords::Response>("PostTakeLottery", request);
+    ASSERT_EQ(reply.packages.size(), 1u);
+    EXPECT_EQ(reply.packages[0].RewardIndex, 1001u);
+    request.postSeq = AccountStore::AddPost(*m_Account, lottery);
+    request.selectIndex = 1003;
+    Ask<WebPacket::PostTakeLotteryRecords::Response>("PostTakeLottery", request,
+                                                     WebResultCode::ERROR_POST_XML_DATA_ERROR);
+    std::erase_if(m_Account->social.posts,
+                  [&](const NetPostInfo& p) { return p.postSeq == request.postSeq; });
+
     m_Store.SetDrawSeed(7);
     request.postSeq = drawn;
     request.selectIndex = 0;

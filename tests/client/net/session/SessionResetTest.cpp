@@ -29,6 +29,7 @@
 #include "client/model/shop/NShopPackageInven.h"
 #include "client/model/social/NAchieveInven.h"
 #include "client/model/social/NEventInven.h"
+#include "client/model/social/NFriendInven.h"
 #include "client/model/social/NNotifyInven.h"
 #include "client/model/social/NPostInven.h"
 #include "client/net/session/NSessionStores.h"
@@ -72,6 +73,12 @@ const StoreRow kStoreRows[] = {
          const NItemTradeInven& trade = NItemTradeInven::Instance();
          return trade.MyTradeDirtyFlag() && trade.ItemTradeProductMap().empty();
      }},
+    {"NFriendInven",
+     [] {
+         auto entry = std::make_shared<NFriendInstance>();
+         Store<NFriendInven>("Friend").m_RequestRecvFriendDictionary.push_back(entry);
+     },
+     [] { return Store<NFriendInven>("Friend").m_RequestRecvFriendDictionary.empty(); }},
     {"NPostInven",
      [] {
          NPostInven& post = Store<NPostInven>("Post");

@@ -1,0 +1,85 @@
+#include "client/social/achievements/NAchieveDlgGui.h"
+
+#include "client/data/NAchieveData.h"
+#include "client/gui/NMessageBoxSlots.h"
+#include "client/model/social/NAchieveInven.h"
+#include "client/resources/NObjectTemplate.h"
+#include "client/social/achievements/NAchieveObjectGui.h"
+#include "engine/core/SceneObject.h"
+
+#include <algorithm>
+
+namespace {
+
+// The school's missions and the packages' achievements have screens of their own.
+bool Listed(const NAchieveInven::AchieveInstance& instance) {
+    const NAchieveData* row = instance.m_Data.get();
+    return row && row->m_AchieveType != NAchieveType::School &&
+           row->m_AchieveType != NAchieveType::AdventurePackage &&
+           row->m_AchieveType != NAchieveType::LevelPackage;
+}
+
+}  // namespace
+
+void NAchieveDlgGui::Awake() {
+    NGuiBase::Awake();
+    sm_Instance = eng::Ref<NAchieveDlgGui>(this);
+}
+
+void NAchieveDlgGui::Start() {
+    NGuiBase::Start();
+    UpdateGui();
+    // A list that is stale or of an earlier server day is asked for again; its answer redraws the rows.
+    if (NAchieveInven* inven = NAchieveInven::sm_Instance.Get()) {
+        inven->Request_AchieveList(false);
+    }
+}
+
+void NAchieveDlgGui::OnDestroy() {
+    NGuiBase::OnDestroy();
+    if (sm_Instance.Get() == this) {
+        sm_Instance.Reset();
+    }
+}
+
+void NAchieveDlgGui::UpdateGui() {
+    eng::SceneObject* grid = m_Grid.Get();
+    const NAchieveInven* inven = NAchieveInven::sm_Instance.Get();
+    if (!grid || !inven) {
+        return;
+    }
+    std::vector<int> ids;
+    for (const auto& [id, instance] : inven->AchieveInstances()) {
+        if (Listed(instance)) {
+            ids.push_back(id);
+        }
+    }
+    while (m_Rows.size() < ids.size()) {
+        m_Rows.push_back(NAchieveObjectGui::Create(*grid, m_Rows.size()));
+    }
+    for (std::size_t i = 0; i < m_Rows.size(); ++i) {
+        m_Rows[i]->Owner().SetActive(i < ids.size());
+        if (i < ids.size()) {
+            m_Rows[i]->SetAchievement(ids[i]);
+        }
+    }
+}
+
+void NAchieveDlgGui::UpdateGui(const std::vector<std::uint32_t>& take) {
+    for (NAchieveObjectGui* row : m_Rows) {
+        if (std::find(take.begin(), take.end(), static_cast<std::uint32_t>(row->AchievementId())) !=
+            take.end()) {
+            row->UpdateGui();
+        }
+    }
+}
+
+void NAchieveDlgGui::RegisterTemplate() {
+    NObjectTemplate::Register(kPath, "UI", [](eng::SceneObject& root) {
+        auto* dialog = root.AddComponent<NAchieveDlgGui>();
+        NMessageBoxSlots::BuildFrame(root, *dialog, 900, 600);
+        dialog->m_Grid =
+            eng::Ref<eng::SceneObject>(NMessageBoxSlots::AddChild(root, "AchieveGrid", 0.0f, 220.0f));
+        NMessageBoxSlots::AddButton(root, "Btn_Close", 0.0f, -260.0f, dialog, "OnClick_Close", "Tag_Close");
+    });
+}

@@ -1,0 +1,78 @@
+#include "client/social/achievements/NAchieveObjectGui.h"
+
+#include "client/app/NUtil.h"
+#include "client/data/NAchieveData.h"
+#include "client/gui/NMessageBoxSlots.h"
+#include "client/model/social/NAchieveInven.h"
+#include "engine/core/SceneObject.h"
+#include "engine/gui/GuiLabel.h"
+
+namespace {
+
+const char* StateText(NAchieveState state) {
+    switch (state) {
+        case NAchieveState::Complete:
+            return "Complete";
+        case NAchieveState::Rewarded:
+            return "Taken";
+        default:
+            return "";
+    }
+}
+
+}  // namespace
+
+void NAchieveObjectGui::SetAchievement(int id) {
+    m_Id = id;
+    UpdateGui();
+}
+
+void NAchieveObjectGui::UpdateGui() {
+    NAchieveInven* inven = NAchieveInven::sm_Instance.Get();
+    const NAchieveInven::AchieveInstance* instance = inven ? inven->FindAchieveInstances(m_Id) : nullptr;
+    if (!instance) {
+        return;
+    }
+    const NAchieveData* row = instance->m_Data.get();
+    if (eng::GuiLabel* label = m_TxName.Get()) {
+        label->SetText(row ? NUtil::Localize(row->m_NameNs) : std::to_string(m_Id));
+    }
+    std::uint32_t goal = 0;
+    if (row && instance->Step() < row->m_DetailStep.size()) {
+        goal = row->m_DetailStep[instance->Step()].m_ConditionCount;
+    }
+    if (eng::GuiLabel* label = m_TxProgress.Get()) {
+        label->SetText(std::to_string(instance->Count()) + "/" + std::to_string(goal));
+    }
+    if (eng::GuiLabel* label = m_TxState.Get()) {
+        label->SetText(StateText(instance->State()));
+    }
+    if (eng::SceneObject* take = m_BtnTake.Get()) {
+        take->SetActive(instance->State() == NAchieveState::Complete);
+    }
+}
+
+void NAchieveObjectGui::OnClick_Take() {
+    NAchieveInven* inven = NAchieveInven::sm_Instance.Get();
+    const NAchieveInven::AchieveInstance* instance = inven ? inven->FindAchieveInstances(m_Id) : nullptr;
+    if (instance) {
+        inven->Request_TakeAchievementReward({instance});
+    }
+}
+
+NAchieveObjectGui* NAchieveObjectGui::Create(eng::SceneObject& grid, std::size_t row) {
+    eng::SceneObject* object = NMessageBoxSlots::AddChild(grid, "Achieve[" + std::to_string(row + 1) + "]",
+                                                          0.0f, -50.0f * static_cast<float>(row));
+    auto* entry = object->AddComponent<NAchieveObjectGui>();
+    entry->m_TxName =
+        eng::Ref<eng::GuiLabel>(NMessageBoxSlots::AddLabelAt(*object, "TxName", -300.0f, 0.0f, 260));
+    entry->m_TxProgress =
+        eng::Ref<eng::GuiLabel>(NMessageBoxSlots::AddLabelAt(*object, "TxProgress", -40.0f, 0.0f, 120));
+    entry->m_TxState =
+        eng::Ref<eng::GuiLabel>(NMessageBoxSlots::AddLabelAt(*object, "TxState", 100.0f, 0.0f, 120));
+    entry->m_BtnTake =
+        eng::Ref<eng::SceneObject>(&NMessageBoxSlots::AddButton(*object, "Btn_Take", 260.0f, 0.0f, entry,
+                                                                "OnClick_Take", "Label_Achieve_Take")
+                                        ->Owner());
+    return entry;
+}

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "engine/core/Component.h"
+
+namespace eng {
+class GuiLabel;
+}  // namespace eng
+
+// One achievement of the achievement dialog: its name, the progress of its current step, its state, and
+// the take button of a completed step.
+class NAchieveObjectGui : public eng::Component {
+    ENG_CLASS(NAchieveObjectGui, eng::Component)
+public:
+    eng::Ref<eng::GuiLabel> m_TxName;
+    eng::Ref<eng::GuiLabel> m_TxProgress;
+    eng::Ref<eng::GuiLabel> m_TxState;
+    eng::Ref<eng::SceneObject> m_BtnTake;
+
+    void SetAchievement(int id);
+    int AchievementId() const { return m_Id; }
+    void UpdateGui();
+    // Claims the completed step's reward.
+    void OnClick_Take();
+    // The screen the achievement leads to; this least row leads nowhere.
+    virtual void OnClick_ShortCut() {}
+
+    static NAchieveObjectGui* Create(eng::SceneObject& grid, std::size_t row);
+
+private:
+    int m_Id = 0;
+};
+
+ENG_OPERATIONS(NAchieveObjectGui, ENG_OP(OnClick_Take), ENG_OP(OnClick_ShortCut))

@@ -1,0 +1,53 @@
+#include "client/social/friends/NUserInfoDlg.h"
+
+#include "client/gui/NMessageBoxSlots.h"
+#include "client/net/session/NSession.h"
+#include "client/resources/NObjectTemplate.h"
+#include "engine/core/SceneObject.h"
+#include "engine/gui/GuiLabel.h"
+
+void NUserInfoDlg::Awake() {
+    NGuiBase::Awake();
+    sm_Instance = eng::Ref<NUserInfoDlg>(this);
+}
+
+void NUserInfoDlg::OnDestroy() {
+    NGuiBase::OnDestroy();
+    if (sm_Instance.Get() == this) {
+        sm_Instance.Reset();
+    }
+}
+
+void NUserInfoDlg::SetUser(std::uint64_t userSeq, const std::string& nickName,
+                           const std::string& introduction) {
+    m_UserSeq = userSeq;
+    m_NickName = nickName;
+    if (eng::GuiLabel* label = m_TxNickName.Get()) {
+        label->SetText(eng::GuiLabel::EscapeMarkup(nickName));
+    }
+    if (eng::GuiLabel* label = m_TxIntroduction.Get()) {
+        label->SetText(eng::GuiLabel::EscapeMarkup(introduction));
+    }
+}
+
+void NUserInfoDlg::OnClick_FriendReq() {
+    NSession* session = NSession::Existing();
+    if (!session || m_UserSeq == 0) {
+        return;
+    }
+    session->StartTask(session->Process_FriendInviteSend(std::to_string(m_UserSeq), m_NickName));
+}
+
+void NUserInfoDlg::RegisterTemplate() {
+    NObjectTemplate::Register(kPath, "UI", [](eng::SceneObject& root) {
+        auto* dialog = root.AddComponent<NUserInfoDlg>();
+        NMessageBoxSlots::BuildFrame(root, *dialog, 600, 360);
+        dialog->m_TxNickName =
+            eng::Ref<eng::GuiLabel>(NMessageBoxSlots::AddLabel(root, "TxNickName", 100.0f));
+        dialog->m_TxIntroduction =
+            eng::Ref<eng::GuiLabel>(NMessageBoxSlots::AddLabel(root, "TxIntroduction", 20.0f));
+        NMessageBoxSlots::AddButton(root, "Btn_FriendReq", -100.0f, -120.0f, dialog, "OnClick_FriendReq",
+                                    "Label_Friend_Invite");
+        NMessageBoxSlots::AddButton(root, "Btn_Close", 100.0f, -120.0f, dialog, "OnClick_Close", "Tag_Close");
+    });
+}

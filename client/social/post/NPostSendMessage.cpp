@@ -1,0 +1,65 @@
+#include "client/social/post/NPostSendMessage.h"
+
+#include "client/app/NBadWordManager.h"
+#include "client/app/NUtil.h"
+#include "client/gui/NMessageBoxSlots.h"
+#include "client/gui/NOkMessageBox.h"
+#include "client/net/session/NSession.h"
+#include "client/resources/NObjectTemplate.h"
+#include "engine/core/SceneObject.h"
+#include "engine/gui/GuiInput.h"
+#include "engine/gui/GuiLabel.h"
+#include "engine/gui/GuiSprite.h"
+
+void NPostSendMessage::Awake() {
+    NGuiBase::Awake();
+    sm_Instance = eng::Ref<NPostSendMessage>(this);
+}
+
+void NPostSendMessage::OnDestroy() {
+    NGuiBase::OnDestroy();
+    if (sm_Instance.Get() == this) {
+        sm_Instance.Reset();
+    }
+}
+
+void NPostSendMessage::SetReceiver(const NetFriendInfo& receiver) {
+    m_Receiver = receiver;
+    if (eng::GuiLabel* label = m_TxReceiver.Get()) {
+        label->SetText(eng::GuiLabel::EscapeMarkup(receiver.nick_name));
+    }
+}
+
+std::string NPostSendMessage::Filtered(std::string_view text) {
+    NBadWordManager* badWords = NBadWordManager::sm_Instance.Get();
+    return badWords ? badWords->CensorText(text) : std::string(text);
+}
+
+void NPostSendMessage::OnClick_Send() {
+    const std::string text = m_Input ? m_Input->Value() : std::string();
+    if (text.empty()) {
+        NOkMessageBox::OpenMessageBox(NUtil::Localize("Label_Common_Notify"),
+                                      NUtil::Localize("Message_PostSend_Err1"), nullptr, "");
+        return;
+    }
+    if (NSession* session = NSession::Existing(); session && !m_Receiver.user_seq.empty()) {
+        session->StartTask(session->Process_PostSend(m_Receiver, Filtered(text)));
+    }
+    OnClick_Close();
+}
+
+void NPostSendMessage::RegisterTemplate() {
+    NObjectTemplate::Register(kPath, "UI", [](eng::SceneObject& root) {
+        auto* dialog = root.AddComponent<NPostSendMessage>();
+        NMessageBoxSlots::BuildFrame(root, *dialog, 700, 400);
+        dialog->m_TxReceiver =
+            eng::Ref<eng::GuiLabel>(NMessageBoxSlots::AddLabel(root, "TxReceiver", 140.0f));
+        eng::SceneObject* field = NMessageBoxSlots::AddChild(root, "InputMessage", 0.0f, 20.0f);
+        auto* area = field->AddComponent<eng::GuiSprite>();
+        area->SetDimensions(560, 160);
+        area->SetCollider(true);
+        dialog->m_Input = eng::Ref<eng::GuiInput>(field->AddComponent<eng::GuiInput>());
+        NMessageBoxSlots::AddButton(root, "Btn_Send", -100.0f, -140.0f, dialog, "OnClick_Send", "Label_Send");
+        NMessageBoxSlots::AddButton(root, "Btn_Close", 100.0f, -140.0f, dialog, "OnClick_Close", "Tag_Close");
+    });
+}

@@ -1,0 +1,187 @@
+// The friend screen: a row per player of each list with its relation's buttons, names and introductions
+// shown as plain text, rows kept across redraws, the new-request marks, the search's empty field, honour to
+// all with nobody to honour; and the introduction dialog's refusals.
+#include "client/app/NManagerBase.h"
+#include "client/gui/NOkMessageBox.h"
+#include "client/model/social/NFriendInven.h"
+#include "client/social/friends/NFriendInfoBaseGui.h"
+#include "client/social/friends/NPanelSelfIntroductionDlg.h"
+#include "client/social/friends/NSceneFriendRootGui.h"
+#include "engine/core/SceneObject.h"
+#include "engine/gui/GuiInput.h"
+#include "engine/gui/GuiLabel.h"
+#include "tests/client/modes/ModeServerFixture.h"
+
+#include <string>
+
+namespace {
+
+class FriendScreenTest : public modestest::ModeServerTest {
+public:
+    void SetUp() override {
+        ModeServerTest::SetUp();
+        eng::SceneObject* stores = eng::SceneObject::Create("FriendStores");
+        stores->DontDestroyOnLoad();
+        m_Friends = stores->AddComponent<NFriendInven>();
+    }
+    NSceneFriendRootGui* OpenScreen() {
+        eng::SceneObject* object = NManagerBase::sm_BaseInstance->PushDialog(
+            NSceneFriendRootGui::kPath, GameLoad::CachingType::Mortality_LoadStep);
+        RunPaced([] { return false; }, 2);
+        return object ? object->GetComponent<NSceneFriendRootGui>() : nullptr;
+    }
+    void Add(FriendListType type, const std::string& seq, const std::string& nick,
+             const std::string& intro = "") {
+        NetFriendInfo info;
+        info.user_seq = seq;
+        info.nick_name = nick;
+        info.self_introduction = intro;
+        m_Friends->AddFriendInst(&info, type);
+    }
+    static std::string Text(const eng::Ref<eng::GuiLabel>& label) { return label ? label->Text() : "<none>"; }
+
+    NFriendInven* m_Friends = nullptr;
+};
+
+TEST_F(FriendScreenTest, EachListShowsItsPlayersWithTheirRelationsButtons) {
+    Add(FriendListType::GameFriend, "11", "[ff0000]Red[-]", "Hi [b]all[/b]");
+    Add(FriendListType::RequestRecv, "12", "Asker");
+    Add(FriendListType::RequestSend, "13", "Asked");
+    Add(FriendListType::Recommend, "14", "Stranger");
+    NSceneFriendRootGui* screen = OpenScreen();
+    ASSERT_NE(screen, nullptr);
+    struct Case {
+        FriendListType type;
+        const char* button;
+        const char* other;  // a button the row must not have
+    };
+    const Case cases[] = {{FriendListType::GameFriend, "Btn_Honor", "Btn_Accept"},
+                          {FriendListType::RequestRecv, "Btn_Accept", "Btn_Honor"},
+                          {FriendListType::RequestSend, "Btn_Cancel", "Btn_Invite"},
+                          {FriendListType::Recommend, "Btn_Invite", "Btn_Delete"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(eng::EnumToString(c.type));
+        ASSERT_EQ(screen->Rows(c.type).size(), 1u);
+        eng::SceneObject& row = screen->Rows(c.type)[0]->Owner();
+        EXPECT_NE(row.FindChild(c.button), nullptr);
+        EXPECT_EQ(row.FindChild(c.other), nullptr);
+    }
+    const NFriendInfoBaseGui* own = screen->Rows(FriendListType::GameFriend)[0];
+    EXPECT_EQ(Text(own->m_TxName), eng::GuiLabel::EscapeMarkup("[ff0000]Red[-]"));
+    EXPECT_EQ(Text(own->m_TxIntroduction), eng::GuiLabel::EscapeMarkup("Hi [b]all[/b]"));
+    EXPECT_TRUE(screen->m_NewMarks[0]->ActiveSelf()) << "a request waits";
+
+    // A redraw keeps the rows: a shorter list hides the rest, a longer one reuses them first.
+    NFriendInfoBaseGui* first = screen->Rows(FriendListType::RequestRecv)[0];
+    m_Friends->m_RequestRecvFriendDictionary.clear();
+    screen->UpdaeFriendList(FriendListType::RequestRecv);
+    EXPECT_FALSE(first->Owner().ActiveSelf());
+    EXPECT_FALSE(screen->m_NewMarks[0]->ActiveSelf());
+    Add(FriendListType::RequestRecv, "15", "Again");
+    Add(FriendListType::RequestRecv, "16", "More");
+    screen->UpdaeFriendList(FriendListType::RequestRecv);
+    ASSERT_EQ(screen->Rows(FriendListType::RequestRecv).size(), 2u);
+    EXPECT_EQ(screen->Rows(FriendListType::RequestRecv)[0], first);
+    EXPECT_EQ(Text(first->m_TxName), "Again");
+}
+
+TEST_F(FriendScreenTest, AnEmptySearchAndHonourWithNobodyReadyAskNothing) {
+    NSceneFriendRootGui* screen = OpenScreen();
+    ASSERT_NE(screen, nullptr);
+    const std::size_t before = m_Server->Requests().size();
+    screen->OnClick_FriendSearch();
+    screen->OnClick_AllSendHonor();
+    RunQueue();
+    EXPECT_EQ(m_Server->Requests().size(), before);
+    screen->m_InputSearch->SetValue("Rival");
+    screen->OnClick_FriendSearch();
+    RunQueue();
+    ASSERT_EQ(m_Friends->m_RecommendFriendDictionary.size(), 1u);
+    ASSERT_EQ(screen->Rows(FriendListType::Recommend).size(), 1u);
+    EXPECT_EQ(Text(screen->Rows(FriendListType::Recommend)[0]->m_TxName), "Rival");
+    // The row's invite asks the player; the entry moves to the sent list on screen.
+    screen->Rows(FriendListType::Recommend)[0]->OnClick_Invite();
+    RunQueue();
+    ASSERT_EQ(screen->Rows(FriendListType::RequestSend).size(), 1u);
+    EXPECT_TRUE(screen->Rows(FriendListType::RequestSend)[0]->Owner().ActiveSelf());
+    EXPECT_FALSE(screen->Rows(FriendListType::Recommend)[0]->Owner().ActiveSelf());
+}
+
+TEST(SelfIntroductionTest, TheDialogRefusesEmptyShortLongTexts) {
+    struct Case {
+        std::string text;
+        bool sent;
+    };
+    const Case cases[] = {
+        {"", false}, {"a", false}, {"ab", true}, {std::string(64, 'x'), true}, {std::string(65, 'x'), false}};
+    for (const Case& c : cases) {
+        EXPECT_EQ(NPanelSelfIntroductionDlg::Refusal(c.text).empty(), c.sent) << c.text.size();
+    }
+    EXPECT_NE(NPanelSelfIntroductionDlg::Refusal("a").find("64"), std::string::npos)
+        << "the length message names the most";
+}
+
+}  // namespace
+
+#include "client/social/post/NPostSendMessage.h"
+#include "client/social/post/NPostSendSelect.h"
+
+namespace {
+
+TEST_F(FriendScreenTest, ALetterGoesToThePlayerChosenFromTheRecipients) {
+    eng::SceneObject* object = NManagerBase::sm_BaseInstance->PushDialog(
+        NPostSendSelect::kPath, GameLoad::CachingType::Mortality_LoadStep);
+    ASSERT_NE(object, nullptr);
+    NPostSendSelect* select = object->GetComponent<NPostSendSelect>();
+    RunPaced([] { return false; }, 2);
+    EXPECT_EQ(select->RowCount(), 0u);
+    select->m_InputSearch->SetValue("Rival");
+    select->OnClick_FriendSearch();
+    RunQueue();
+    ASSERT_EQ(select->RowCount(), 1u);
+    ASSERT_NE(object->FindChild("ReceiverGrid/Receiver[1]/Btn_Select"), nullptr);
+    select->Select(0);
+    RunPaced([] { return false; }, 2);
+    NPostSendMessage* composer = NPostSendMessage::sm_Instance.Get();
+    ASSERT_NE(composer, nullptr);
+    EXPECT_EQ(composer->m_TxReceiver->Text(), "Rival");
+
+    const std::size_t before = m_Server->Requests().size();
+    composer->OnClick_Send();
+    RunQueue();
+    EXPECT_EQ(m_Server->Requests().size(), before) << "an empty letter is refused";
+    ASSERT_TRUE(NPostSendMessage::sm_Instance.Get());
+    composer->m_Input->SetValue("See you at the arena");
+    composer->OnClick_Send();
+    RunQueue();
+    EXPECT_NE(LastPosted("PostSend").find("See you at the arena"), std::string::npos);
+    RunPaced([] { return false; }, 30);
+    EXPECT_FALSE(NPostSendMessage::sm_Instance.Get()) << "the composer closes once sent";
+}
+
+}  // namespace
+
+#include "client/social/friends/NUserInfoDlg.h"
+
+namespace {
+
+TEST_F(FriendScreenTest, TheUserInfoDialogAsksTheShownPlayerByNumberAndNickname) {
+    eng::SceneObject* object = eng::SceneObject::Create("NUserInfoDlg");
+    NUserInfoDlg* dialog = object->AddComponent<NUserInfoDlg>();
+    const std::size_t before = m_Server->Requests().size();
+    dialog->OnClick_FriendReq();
+    RunQueue();
+    EXPECT_EQ(m_Server->Requests().size(), before) << "nobody shown, nothing asked";
+    // The rival's account number, as the search answers it.
+    ASSERT_TRUE(Run(m_Session->Process_FriendSearch("Rival")));
+    ASSERT_EQ(m_Friends->m_RecommendFriendDictionary.size(), 1u);
+    const std::uint64_t rival = m_Friends->m_RecommendFriendDictionary[0]->Seq();
+    m_Friends->m_RecommendFriendDictionary.clear();
+    dialog->SetUser(rival, "Rival", "");
+    dialog->OnClick_FriendReq();
+    RunQueue();
+    ExpectBody("FriendInviteSend", {"friend_seq\":" + std::to_string(rival)}, {});
+    EXPECT_TRUE(m_Friends->m_RequestSendFriendDictionary.empty()) << "only a recommended entry moves lists";
+}
+
+}  // namespace
