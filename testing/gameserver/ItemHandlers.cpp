@@ -34,6 +34,7 @@
 #include "client/net/wire/WebResultCode.h"
 #include "engine/codec/JsonCodec.h"
 #include "testing/gameserver/CombineMake.h"
+#include "testing/gameserver/EnhanceRules.h"
 #include "testing/gameserver/GrowthHandlers.h"
 #include "testing/gameserver/HandlerSupport.h"
 #include "testing/gameserver/HeroSkills.h"
@@ -65,6 +66,7 @@ constexpr std::uint8_t kFormationMaxLevel = 80;
 using handler::Answer;
 using handler::Code;
 using handler::FindItem;
+using handler::FindOwned;
 using handler::Read;
 
 void EraseItem(Account& account, std::uint64_t seq) {
@@ -75,24 +77,6 @@ NetCardInfo* FindItemHero(Account& account, std::uint64_t seq) {
     auto found = std::find_if(account.heroes.begin(), account.heroes.end(),
                               [seq](const NetCardInfo& hero) { return hero.card_seq == seq; });
     return found == account.heroes.end() ? nullptr : &*found;
-}
-
-// An item of the inventory or one a hero wears.
-NetItemInfo* FindOwned(Account& account, std::uint64_t seq) {
-    if (NetItemInfo* held = FindItem(account, seq)) {
-        return held;
-    }
-    for (NetCardInfo& hero : account.heroes) {
-        if (!hero.equip_items) {
-            continue;
-        }
-        for (NetItemInfo& worn : *hero.equip_items) {
-            if (worn.item_seq == seq) {
-                return &worn;
-            }
-        }
-    }
-    return nullptr;
 }
 
 // The worn item leaves its hero and is held again, worn by none; the next worn item follows.
@@ -418,7 +402,8 @@ std::string ItemDeCombine(AccountStore& store, Account& account, const std::stri
         if (kind && !kind->Decomposes()) {
             return Code(C::ERROR_ITEM_DECOMPOSE_ITEM_RES_DATA);
         }
-        if (item.expire_type != NItemExpireType::None && item.expire_type != NItemExpireType::AttendenceNotUse) {
+        if (item.expire_type != NItemExpireType::None &&
+            item.expire_type != NItemExpireType::AttendenceNotUse) {
             return Code(C::ERROR_ITEM_DECOMPOSE_ITEM_DECOMPOSE_RES_DATA);
         }
         grades += kind ? kind->grade : 0;
@@ -448,7 +433,6 @@ std::string ItemDeCombine(AccountStore& store, Account& account, const std::stri
 
 // Item upgrades: flat gold prices; amplification always succeeds.
 constexpr std::uint32_t kUpgradeGold = 100;
-constexpr std::uint32_t kEnhancePointsPerMaterial = 10;
 
 C CheckUpgradeGold(const Account& account, std::uint64_t price) {
     return account.userInfo.gold < price ? C::ERROR_NOT_ENOUGH_GOLD : C::OK;
@@ -489,33 +473,17 @@ std::string ItemCombine2(AccountStore& store, Account& account, const std::strin
     return Answer(reply);
 }
 
-// Each listed material is one piece used up.
-std::string ItemEnhancePoint(AccountStore&, Account& account, const std::string& json) {
+// The enhance by the item rule (EnhanceRules): each listed stack gives one piece.
+std::string ItemEnhancePoint(AccountStore& store, Account& account, const std::string& json) {
     const auto request = Read<WebPacket::ItemEnhancePointRecords::Request>(json);
-    NetItemInfo* item = FindOwned(account, request.base_item_seq);
-    if (!item || request.material_item_seq.empty()) {
-        return Code(C::ERROR_WRONG_MATERIAL_INFO);
-    }
-    std::vector<NetUseMaterial> pieces;
-    for (std::uint64_t seq : request.material_item_seq) {
-        if (seq == request.base_item_seq) {
-            return Code(C::ERROR_WRONG_MATERIAL_INFO);
-        }
-        pieces.push_back({seq, 1});
-    }
-    if (C code = CheckMaterials(account, pieces); code != C::OK) {
+    ItemEnhanced enhanced;
+    if (C code = EnhanceItem(store, account, request.base_item_seq, request.material_item_seq, enhanced);
+        code != C::OK) {
         return Code(code);
     }
-    if (C code = CheckUpgradeGold(account, kUpgradeGold); code != C::OK) {
-        return Code(code);
-    }
-    SpendMaterials(account, pieces);
-    account.userInfo.gold -= kUpgradeGold;
-    item = FindOwned(account, request.base_item_seq);
-    item->item_enhance_point += kEnhancePointsPerMaterial * static_cast<std::uint32_t>(pieces.size());
     WebPacket::ItemEnhancePointRecords::Response reply;
-    reply.enchance_point = static_cast<std::int32_t>(item->item_enhance_point);
-    reply.after_gold = static_cast<std::int32_t>(account.userInfo.gold);
+    reply.enchance_point = static_cast<std::int32_t>(enhanced.points);
+    reply.after_gold = static_cast<std::int32_t>(enhanced.gold);
     reply.after_ruby = static_cast<std::int32_t>(account.userInfo.ruby);
     return Answer(reply);
 }
@@ -731,8 +699,8 @@ std::string ItemDevilEnhance(AccountStore& store, Account& account, const std::s
     if (C code = CheckMaterials(account, {{request.material_item_seq, 1}}); code != C::OK) {
         return Code(code);
     }
-    const std::int64_t price =
-        NSkillData::GetDevilSkillEnhanceGoldCost(0, static_cast<int>(store.Kinds().GradeOf(base->item_index)));
+    const std::int64_t price = NSkillData::GetDevilSkillEnhanceGoldCost(
+        0, static_cast<int>(store.Kinds().GradeOf(base->item_index)));
     if (account.userInfo.gold < price) {
         return Code(C::ERROR_NOT_ENOUGH_GOLD);
     }
