@@ -33,6 +33,7 @@
 #include "client/net/packets/items/WebPacketSkillExtraction.h"
 #include "client/net/wire/WebResultCode.h"
 #include "engine/codec/JsonCodec.h"
+#include "testing/gameserver/AmplifyItem.h"
 #include "testing/gameserver/CombineMake.h"
 #include "testing/gameserver/EnhanceRules.h"
 #include "testing/gameserver/GrowthHandlers.h"
@@ -431,7 +432,7 @@ std::string ItemDeCombine(AccountStore& store, Account& account, const std::stri
     return Answer(reply);
 }
 
-// Item upgrades: flat gold prices; amplification always succeeds.
+// Enchanting and converting: a flat gold price.
 constexpr std::uint32_t kUpgradeGold = 100;
 
 C CheckUpgradeGold(const Account& account, std::uint64_t price) {
@@ -522,20 +523,19 @@ std::string ItemBuffChange(AccountStore&, Account& account, const std::string& j
     return AwakenOrChange<WebPacket::ItemBuffChangeRecords>(account, json, false);
 }
 
-std::string ItemAmplify(AccountStore&, Account& account, const std::string& json) {
+// The amplify by the amplify table (AmplifyItem), its draw from the stand-in's seeded draws.
+std::string ItemAmplify(AccountStore& store, Account& account, const std::string& json) {
     const auto request = Read<WebPacket::ItemAmplifyRecords::Request>(json);
-    if (const NetItemInfo* item = FindOwned(account, request.ItemSeq); item && item->item_amp_point >= 0xff) {
-        return Code(C::ERROR_WRONG_MATERIAL_INFO);
-    }
-    if (C code = PayUpgrade(account, request.ItemSeq, request.use_material); code != C::OK) {
+    ItemAmplified amplified;
+    if (C code = AmplifyItem(store, account, request.ItemSeq, request.use_material, request.use_protect, amplified);
+        code != C::OK) {
         return Code(code);
     }
-    NetItemInfo* item = FindOwned(account, request.ItemSeq);
-    ++item->item_amp_point;
     WebPacket::ItemAmplifyRecords::Response reply;
-    reply.result_item_amp_level = static_cast<std::uint8_t>(item->item_amp_point);
-    reply.IsSucc = true;
-    reply.Gold = account.userInfo.gold;
+    reply.result_item_amp_level = static_cast<std::uint8_t>(amplified.level);
+    reply.IsSucc = amplified.success;
+    reply.failType = static_cast<std::uint8_t>(amplified.failType);
+    reply.Gold = amplified.gold;
     return Answer(reply);
 }
 

@@ -25,6 +25,9 @@ constexpr std::uint32_t kItemUpgradeFamiliesWeapon = 501;
 constexpr std::uint32_t kItemUpgradeFamiliesStone = 601;
 constexpr std::uint64_t kItemUpgradeFamiliesHero = 77;
 constexpr std::uint64_t kItemUpgradeFamiliesWorn = 500;
+// A successful amplify to level 3 that leaves the start gold.
+constexpr const char* kAmplifiedToThree =
+    R"({"ret_code":0,"result_item_amp_level":3,"IsSucc":true,"failType":0,"Gold":1000})";
 
 // A signed-in player with a weapon 501 (amplify point 2), stone stacks 600 (5) and 610 (2), weapons
 // 701-714 and a hero wearing weapon 500 (amplify point 3).
@@ -207,6 +210,10 @@ TEST_F(ItemUpgradeFamiliesTest, EachFamilySendsItsPacketAndBodyAndAppliesItsAnsw
         SCOPED_TRACE(family.name);
         TearDown();
         SetUp();
+        // The stand-in's own amplify draws by its table (AmplifyItemTest); here its answer is fixed.
+        if (std::string(family.packet) == "ItemAmplify") {
+            Server().SetReply("ItemAmplify", kAmplifiedToThree);
+        }
         ASSERT_TRUE(Run(family.start(*this)));
         ExpectBody(family.packet, family.sent, family.absent);
         family.applied(*this);
