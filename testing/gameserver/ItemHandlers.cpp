@@ -403,8 +403,7 @@ std::string ItemDeCombine(AccountStore& store, Account& account, const std::stri
         if (kind && !kind->Decomposes()) {
             return Code(C::ERROR_ITEM_DECOMPOSE_ITEM_RES_DATA);
         }
-        if (item.expire_type != NItemExpireType::None &&
-            item.expire_type != NItemExpireType::AttendenceNotUse) {
+        if (item.expire_type != NItemExpireType::None && item.expire_type != NItemExpireType::AttendenceNotUse) {
             return Code(C::ERROR_ITEM_DECOMPOSE_ITEM_DECOMPOSE_RES_DATA);
         }
         grades += kind ? kind->grade : 0;
@@ -699,8 +698,8 @@ std::string ItemDevilEnhance(AccountStore& store, Account& account, const std::s
     if (C code = CheckMaterials(account, {{request.material_item_seq, 1}}); code != C::OK) {
         return Code(code);
     }
-    const std::int64_t price = NSkillData::GetDevilSkillEnhanceGoldCost(
-        0, static_cast<int>(store.Kinds().GradeOf(base->item_index)));
+    const std::int64_t price =
+        NSkillData::GetDevilSkillEnhanceGoldCost(0, static_cast<int>(store.Kinds().GradeOf(base->item_index)));
     if (account.userInfo.gold < price) {
         return Code(C::ERROR_NOT_ENOUGH_GOLD);
     }

@@ -27,13 +27,10 @@ public:
         // How many enhance points of its grade the item gives as a material (the row's enhanceAmp).
         float enhanceAmp = 1.0f;
         // Counted items sell by the piece; the others whole.
-        bool SellsByPiece() const {
-            return useType == NItemUseType::Count || useType == NItemUseType::Instant;
-        }
+        bool SellsByPiece() const { return useType == NItemUseType::Count || useType == NItemUseType::Instant; }
         // Equipment, potential items and devil crystals break into materials.
         bool Decomposes() const {
-            return (type >= NItemType::Weapon && type <= NItemType::DevilCrystal) ||
-                   type == NItemType::Potential;
+            return (type >= NItemType::Weapon && type <= NItemType::DevilCrystal) || type == NItemType::Potential;
         }
     };
 
