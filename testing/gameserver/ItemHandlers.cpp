@@ -695,6 +695,14 @@ std::string ItemDevilEnhance(AccountStore& store, Account& account, const std::s
           store.Kinds().IsType(material->item_index, NItemType::MaterialDevilStone))) {
         return Code(C::ERROR_WRONG_MATERIAL_INFO);
     }
+    // A crystal feeds only a crystal of its own kind and level.
+    const int grade = static_cast<int>(store.Kinds().GradeOf(base->item_index));
+    if (store.Kinds().IsType(material->item_index, NItemType::DevilCrystal) &&
+        (material->item_index != base->item_index ||
+         NDataManager::GetItemSkillLevel(grade, material->item_enhance_point) !=
+             NDataManager::GetItemSkillLevel(grade, base->item_enhance_point))) {
+        return Code(C::ERROR_WRONG_MATERIAL_INFO);
+    }
     if (C code = CheckMaterials(account, {{request.material_item_seq, 1}}); code != C::OK) {
         return Code(code);
     }
