@@ -76,6 +76,7 @@
 #include "client/items/costumes/NCostumeObjGui.h"
 #include "client/items/trade/NItemTradeManager.h"
 #include "client/items/crafting/NItemCombineInfoDlg.h"
+#include "client/items/crafting/NItemEnhanceManager.h"
 #include "client/items/crafting/NItemMakeManager.h"
 #include "client/items/crafting/NpanelAwakenItemGui.h"
 #include "client/items/dialogs/NPanelItemTableDlg.h"
@@ -423,6 +424,7 @@ void NClientContent::Register() {
     NItemMakeManager::RegisterScene();
     NFriendManager::RegisterScene();
     NSummonShopManager::RegisterScene();
+    NItemEnhanceManager::RegisterScene();
     NCardPotentialManager::RegisterScene();
     NSuccessorManager::RegisterScene();
     NHeroSpecialComposeManager::RegisterScene();

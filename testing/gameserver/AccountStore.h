@@ -8,6 +8,7 @@
 #include "testing/gameserver/AttendanceRules.h"
 #include "testing/gameserver/CardGroups.h"
 #include "testing/gameserver/CollectRules.h"
+#include "testing/gameserver/AmplifyRules.h"
 #include "testing/gameserver/CombineRules.h"
 #include "testing/gameserver/Draws.h"
 #include "testing/gameserver/ItemKinds.h"
@@ -164,6 +165,8 @@ public:
     // The recipe table the make family judges by.
     void SetCombineRules(CombineRules rules) { m_CombineRules = std::move(rules); }
     const CombineRules& Combines() const { return m_CombineRules; }
+    void SetAmplifyRules(AmplifyRules rules) { m_AmplifyRules = std::move(rules); }
+    const AmplifyRules& Amplifies() const { return m_AmplifyRules; }
     // The hero table's families, which the troop families keep one hero of each per troop by.
     void SetCardGroups(CardGroups groups) { m_CardGroups = std::move(groups); }
     const CardGroups& Groups() const { return m_CardGroups; }
@@ -212,6 +215,7 @@ private:
     std::int32_t m_DayOffset = 0;
     ItemKinds m_ItemKinds;
     CombineRules m_CombineRules;
+    AmplifyRules m_AmplifyRules;
     CardGroups m_CardGroups;
     CollectRules m_CollectRules;
     Draws m_Draws;

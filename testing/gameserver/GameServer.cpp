@@ -376,6 +376,11 @@ void GameServer::SetCombineRules(CombineRules rules) {
     m_Impl->accounts.SetCombineRules(std::move(rules));
 }
 
+void GameServer::SetAmplifyRules(AmplifyRules rules) {
+    std::lock_guard lock(m_Impl->mutex);
+    m_Impl->accounts.SetAmplifyRules(std::move(rules));
+}
+
 void GameServer::SetCardGroups(CardGroups groups) {
     std::lock_guard lock(m_Impl->mutex);
     m_Impl->accounts.SetCardGroups(std::move(groups));

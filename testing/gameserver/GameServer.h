@@ -97,6 +97,7 @@ public:
     // The raid bosses every account shares (an account file's own bosses replace them).
     void SetRaidBosses(std::vector<SharedModeState::RaidBoss> bosses);
     void SetCombineRules(CombineRules rules);
+    void SetAmplifyRules(AmplifyRules rules);
     // The hero table's families, by hero index: a troop holds one hero of a family.
     void SetCardGroups(CardGroups groups);
     // The collect table's sets, by which a collection take is judged.

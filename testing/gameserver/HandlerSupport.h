@@ -63,6 +63,24 @@ inline NetItemInfo* FindItem(AccountStore::Account& account, std::uint64_t seq) 
     return found == account.modes.items.end() ? nullptr : &*found;
 }
 
+// An item of the inventory or one a hero wears, or null.
+inline NetItemInfo* FindOwned(AccountStore::Account& account, std::uint64_t seq) {
+    if (NetItemInfo* held = FindItem(account, seq)) {
+        return held;
+    }
+    for (NetCardInfo& hero : account.heroes) {
+        if (!hero.equip_items) {
+            continue;
+        }
+        for (NetItemInfo& worn : *hero.equip_items) {
+            if (worn.item_seq == seq) {
+                return &worn;
+            }
+        }
+    }
+    return nullptr;
+}
+
 // The account's hero of that number, or null.
 inline NetCardInfo* FindHero(AccountStore::Account& account, std::uint64_t seq) {
     auto found = std::find_if(account.heroes.begin(), account.heroes.end(),

@@ -33,7 +33,9 @@
 #include "client/net/packets/items/WebPacketSkillExtraction.h"
 #include "client/net/wire/WebResultCode.h"
 #include "engine/codec/JsonCodec.h"
+#include "testing/gameserver/AmplifyItem.h"
 #include "testing/gameserver/CombineMake.h"
+#include "testing/gameserver/EnhanceRules.h"
 #include "testing/gameserver/GrowthHandlers.h"
 #include "testing/gameserver/HandlerSupport.h"
 #include "testing/gameserver/HeroSkills.h"
@@ -65,6 +67,7 @@ constexpr std::uint8_t kFormationMaxLevel = 80;
 using handler::Answer;
 using handler::Code;
 using handler::FindItem;
+using handler::FindOwned;
 using handler::Read;
 
 void EraseItem(Account& account, std::uint64_t seq) {
@@ -75,24 +78,6 @@ NetCardInfo* FindItemHero(Account& account, std::uint64_t seq) {
     auto found = std::find_if(account.heroes.begin(), account.heroes.end(),
                               [seq](const NetCardInfo& hero) { return hero.card_seq == seq; });
     return found == account.heroes.end() ? nullptr : &*found;
-}
-
-// An item of the inventory or one a hero wears.
-NetItemInfo* FindOwned(Account& account, std::uint64_t seq) {
-    if (NetItemInfo* held = FindItem(account, seq)) {
-        return held;
-    }
-    for (NetCardInfo& hero : account.heroes) {
-        if (!hero.equip_items) {
-            continue;
-        }
-        for (NetItemInfo& worn : *hero.equip_items) {
-            if (worn.item_seq == seq) {
-                return &worn;
-            }
-        }
-    }
-    return nullptr;
 }
 
 // The worn item leaves its hero and is held again, worn by none; the next worn item follows.
@@ -446,9 +431,8 @@ std::string ItemDeCombine(AccountStore& store, Account& account, const std::stri
     return Answer(reply);
 }
 
-// Item upgrades: flat gold prices; amplification always succeeds.
+// Enchanting and converting: a flat gold price.
 constexpr std::uint32_t kUpgradeGold = 100;
-constexpr std::uint32_t kEnhancePointsPerMaterial = 10;
 
 C CheckUpgradeGold(const Account& account, std::uint64_t price) {
     return account.userInfo.gold < price ? C::ERROR_NOT_ENOUGH_GOLD : C::OK;
@@ -489,33 +473,17 @@ std::string ItemCombine2(AccountStore& store, Account& account, const std::strin
     return Answer(reply);
 }
 
-// Each listed material is one piece used up.
-std::string ItemEnhancePoint(AccountStore&, Account& account, const std::string& json) {
+// The enhance by the item rule (EnhanceRules): each listed stack gives one piece.
+std::string ItemEnhancePoint(AccountStore& store, Account& account, const std::string& json) {
     const auto request = Read<WebPacket::ItemEnhancePointRecords::Request>(json);
-    NetItemInfo* item = FindOwned(account, request.base_item_seq);
-    if (!item || request.material_item_seq.empty()) {
-        return Code(C::ERROR_WRONG_MATERIAL_INFO);
-    }
-    std::vector<NetUseMaterial> pieces;
-    for (std::uint64_t seq : request.material_item_seq) {
-        if (seq == request.base_item_seq) {
-            return Code(C::ERROR_WRONG_MATERIAL_INFO);
-        }
-        pieces.push_back({seq, 1});
-    }
-    if (C code = CheckMaterials(account, pieces); code != C::OK) {
+    ItemEnhanced enhanced;
+    if (C code = EnhanceItem(store, account, request.base_item_seq, request.material_item_seq, enhanced);
+        code != C::OK) {
         return Code(code);
     }
-    if (C code = CheckUpgradeGold(account, kUpgradeGold); code != C::OK) {
-        return Code(code);
-    }
-    SpendMaterials(account, pieces);
-    account.userInfo.gold -= kUpgradeGold;
-    item = FindOwned(account, request.base_item_seq);
-    item->item_enhance_point += kEnhancePointsPerMaterial * static_cast<std::uint32_t>(pieces.size());
     WebPacket::ItemEnhancePointRecords::Response reply;
-    reply.enchance_point = static_cast<std::int32_t>(item->item_enhance_point);
-    reply.after_gold = static_cast<std::int32_t>(account.userInfo.gold);
+    reply.enchance_point = static_cast<std::int32_t>(enhanced.points);
+    reply.after_gold = static_cast<std::int32_t>(enhanced.gold);
     reply.after_ruby = static_cast<std::int32_t>(account.userInfo.ruby);
     return Answer(reply);
 }
@@ -554,20 +522,19 @@ std::string ItemBuffChange(AccountStore&, Account& account, const std::string& j
     return AwakenOrChange<WebPacket::ItemBuffChangeRecords>(account, json, false);
 }
 
-std::string ItemAmplify(AccountStore&, Account& account, const std::string& json) {
+// The amplify by the amplify table (AmplifyItem), its draw from the stand-in's seeded draws.
+std::string ItemAmplify(AccountStore& store, Account& account, const std::string& json) {
     const auto request = Read<WebPacket::ItemAmplifyRecords::Request>(json);
-    if (const NetItemInfo* item = FindOwned(account, request.ItemSeq); item && item->item_amp_point >= 0xff) {
-        return Code(C::ERROR_WRONG_MATERIAL_INFO);
-    }
-    if (C code = PayUpgrade(account, request.ItemSeq, request.use_material); code != C::OK) {
+    ItemAmplified amplified;
+    if (C code = AmplifyItem(store, account, request.ItemSeq, request.use_material, request.use_protect, amplified);
+        code != C::OK) {
         return Code(code);
     }
-    NetItemInfo* item = FindOwned(account, request.ItemSeq);
-    ++item->item_amp_point;
     WebPacket::ItemAmplifyRecords::Response reply;
-    reply.result_item_amp_level = static_cast<std::uint8_t>(item->item_amp_point);
-    reply.IsSucc = true;
-    reply.Gold = account.userInfo.gold;
+    reply.result_item_amp_level = static_cast<std::uint8_t>(amplified.level);
+    reply.IsSucc = amplified.success;
+    reply.failType = static_cast<std::uint8_t>(amplified.failType);
+    reply.Gold = amplified.gold;
     return Answer(reply);
 }
 
@@ -726,6 +693,14 @@ std::string ItemDevilEnhance(AccountStore& store, Account& account, const std::s
     if (!material || request.material_item_seq == request.base_item_seq ||
         !(store.Kinds().IsType(material->item_index, NItemType::DevilCrystal) ||
           store.Kinds().IsType(material->item_index, NItemType::MaterialDevilStone))) {
+        return Code(C::ERROR_WRONG_MATERIAL_INFO);
+    }
+    // A crystal feeds only a crystal of its own kind and level.
+    const int grade = static_cast<int>(store.Kinds().GradeOf(base->item_index));
+    if (store.Kinds().IsType(material->item_index, NItemType::DevilCrystal) &&
+        (material->item_index != base->item_index ||
+         NDataManager::GetItemSkillLevel(grade, material->item_enhance_point) !=
+             NDataManager::GetItemSkillLevel(grade, base->item_enhance_point))) {
         return Code(C::ERROR_WRONG_MATERIAL_INFO);
     }
     if (C code = CheckMaterials(account, {{request.material_item_seq, 1}}); code != C::OK) {

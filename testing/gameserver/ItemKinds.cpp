@@ -19,6 +19,7 @@ std::optional<ItemKinds> ItemKinds::ReadTable(const std::string& path, std::stri
         kind.skillIndex = table::Number(row, "skillIndex");
         kind.price = table::Number(row, "price");
         kind.materialKey = table::Number(row, "materialKey");
+        kind.enhanceAmp = table::Real(row, "enhanceAmp", 1.0f);
         const eng::XmlTable::Node useType = row.Child("itemUseType");
         kind.useType = (useType ? eng::EnumParse<NItemUseType>(useType.Text()) : std::nullopt)
                            .value_or(NItemUseType::Permanent);

@@ -24,6 +24,8 @@ public:
         NItemUseType useType = NItemUseType::Permanent;
         // The family the item stands for in recipes; 0 when the row names none.
         std::uint32_t materialKey = 0;
+        // How many enhance points of its grade the item gives as a material (the row's enhanceAmp).
+        float enhanceAmp = 1.0f;
         // Counted items sell by the piece; the others whole.
         bool SellsByPiece() const { return useType == NItemUseType::Count || useType == NItemUseType::Instant; }
         // Equipment, potential items and devil crystals break into materials.

@@ -149,6 +149,14 @@ bool LocalPeers::Start(const std::string& samples, const std::string& accountFil
         return false;
     }
     m_Server->SetCombineRules(std::move(*recipes));
+    // The amplify chances by level.
+    std::optional<AmplifyRules> amplifies =
+        AmplifyRules::ReadTable((fs::path(samples) / "bundle/xml/ItemAmplifyData.xml").string(), tableError);
+    if (!amplifies) {
+        m_Error = "the sample amplify table does not read: " + tableError;
+        return false;
+    }
+    m_Server->SetAmplifyRules(std::move(*amplifies));
     // The hero families keep a second hero of a family out of a troop.
     std::optional<CardGroups> groups =
         CardGroups::ReadTable((fs::path(samples) / "bundle/xml/Card.xml").string(), tableError);

@@ -6,6 +6,7 @@
 #include "client/model/NCardTroopInven.h"
 #include "client/net/wire/NetCardInfo.h"
 #include "client/net/wire/NetItemInfo.h"
+#include "testing/gameserver/ItemKinds.h"
 #include "tests/support/TableRows.h"
 
 #include <cstdint>
@@ -28,6 +29,23 @@ inline NItemData ItemRow(std::uint32_t index, NItemType type, NItemUseType use, 
 // The data manager's item table holds these rows, as if its loader had read them.
 inline void SetItemRows(NDataManager& data, std::vector<NItemData> rows) {
     SetTableRows(data.m_ItemDataLoad, data.m_ItemDataMap, std::move(rows), &NItemData::m_ItemIndex);
+}
+
+// What the stand-in knows of the same rows: kind, grade, price, use, family and enhance amplification, as
+// the client reads them.
+inline testing_gameserver::ItemKinds ServerKinds(const std::vector<NItemData>& rows) {
+    testing_gameserver::ItemKinds kinds;
+    for (const NItemData& row : rows) {
+        testing_gameserver::ItemKinds::Kind kind;
+        kind.type = row.m_ItemType;
+        kind.grade = row.m_ItemGrade;
+        kind.price = static_cast<std::uint32_t>(row.m_Price);
+        kind.useType = row.m_ItemUseType;
+        kind.materialKey = static_cast<std::uint32_t>(row.m_MaterialKey);
+        kind.enhanceAmp = row.m_EnhanceAmp;
+        kinds.Add(static_cast<std::uint32_t>(row.m_ItemIndex), kind);
+    }
+    return kinds;
 }
 
 // A held stack as the server's item list names it: its seq, item index and count.

@@ -43,11 +43,12 @@ public:
         ItemServerTest::SetUp();
         NItemData weapon = testsupport::ItemRow(kWeapon, NItemType::Weapon, NItemUseType::Permanent, 1);
         weapon.m_ItemGrade = 4;
-        testsupport::SetItemRows(
-            *m_Data,
-            {weapon, testsupport::ItemRow(kStone, NItemType::MaterialAmplify, NItemUseType::Count, 99),
-             testsupport::ItemRow(kProtect, NItemType::BrokeAmplifyProtect, NItemUseType::Count, 99),
-             testsupport::ItemRow(kResetPass, NItemType::DisenchantFree, NItemUseType::Count, 99)});
+        const std::vector<NItemData> rows{
+            weapon, testsupport::ItemRow(kStone, NItemType::MaterialAmplify, NItemUseType::Count, 99),
+            testsupport::ItemRow(kProtect, NItemType::BrokeAmplifyProtect, NItemUseType::Count, 99),
+            testsupport::ItemRow(kResetPass, NItemType::DisenchantFree, NItemUseType::Count, 99)};
+        testsupport::SetItemRows(*m_Data, rows);
+        m_Server->SetItemKinds(testsupport::ServerKinds(rows));
         std::vector<NetItemInfo> items{
             testsupport::ItemRecord(501, kWeapon, 1), testsupport::ItemRecord(600, kStone, 60),
             testsupport::ItemRecord(610, kStone, 2), testsupport::ItemRecord(620, kProtect, 3),
@@ -123,6 +124,8 @@ TEST_F(CraftingRepliesTest, EachUpgradeReplyReachesTheOpenCraftingScreen) {
          }},
         {"an enhance starts the enhance screen's presentation, which spends the chosen materials",
          [](T& t) {
+             // Two materials on a grade-4 weapon cost 4,000 gold.
+             t.SetAccountGold(5000);
              T::Open<NSceneItemEnhanceRootGui>("Enhance");
              t.m_Session->m_SelectItemGuid = "501";
              t.m_Session->m_SelectItemInstList = {T::Held(701), T::Held(702)};
@@ -265,23 +268,28 @@ TEST_F(CraftingRepliesTest, TheEnhanceManagerSendsOnlyWhileTheEnhanceScreenIsOpe
     m_Session->m_SelectItemInstList = {Held(701)};
     auto* manager = Open<NItemEnhanceManager>("EnhanceManager");
     eng::testing::LogCapture quiet;
-    manager->SendItemEnhance();
+    manager->Process_ItemEnhancePoint();
     ASSERT_TRUE(RunQueue());
     EXPECT_EQ(m_Server->PostCount("ItemEnhancePoint"), 0u) << "no enhance screen";
 
     auto* screen = Open<NSceneItemEnhanceRootGui>("Enhance");
+    eng::testing::RunFrames(1);
+    auto* slot = eng::SceneObject::Create("Slot")->AddComponent<NUpdateItemInfo>();
+    slot->SetItem_Inst(Held(701));
+    ASSERT_TRUE(screen->AddItemInfo(slot));
+    manager->ItemEnhance();
     screen->m_EnhanceProcess = true;
-    manager->SendItemEnhance();
+    manager->Process_ItemEnhancePoint();
     ASSERT_TRUE(RunQueue());
     EXPECT_EQ(m_Server->PostCount("ItemEnhancePoint"), 0u) << "a presentation runs";
 
     screen->m_EnhanceProcess = false;
-    manager->SendItemEnhance();
+    manager->Process_ItemEnhancePoint();
     ASSERT_TRUE(RunQueue());
     EXPECT_EQ(m_Server->PostCount("ItemEnhancePoint"), 0u) << "a grade 4 item's material costs 2,000 gold";
 
     m_User->SetGold(5000);
-    manager->SendItemEnhance();
+    manager->Process_ItemEnhancePoint();
     ASSERT_TRUE(RunQueue());
     EXPECT_EQ(m_Server->PostCount("ItemEnhancePoint"), 1u);
 }
@@ -297,14 +305,14 @@ TEST_F(CraftingRepliesTest, TheEnhanceScreenTakesMaterialsUpToItsLimitAndNeverTh
     EXPECT_FALSE(screen->AddItemInfo(slotOf(501))) << "the enhanced item is no material";
     EXPECT_TRUE(screen->AddItemInfo(slotOf(701)));
     EXPECT_TRUE(screen->AddItemInfo(slotOf(701)));
-    EXPECT_EQ(m_Session->m_SelectItemInstList.size(), 1u) << "one entry a material";
+    EXPECT_EQ(screen->m_matItemList.size(), 1u) << "one entry a material";
     EXPECT_TRUE(screen->IsContainItem(slotOf(701)));
-    while (m_Session->m_SelectItemInstList.size() < 12) {
-        m_Session->m_SelectItemInstList.push_back(Held(702));
+    while (screen->m_matItemList.size() < 12) {
+        screen->m_matItemList.push_back(Held(702));
     }
     EXPECT_FALSE(screen->AddItemInfo(slotOf(703))) << "twelve materials at most";
     screen->RemoveItemInfo(slotOf(702));
-    EXPECT_EQ(m_Session->m_SelectItemInstList.size(), 1u);
+    EXPECT_EQ(screen->m_matItemList.size(), 1u);
     screen->m_EnhanceProcess = true;
     EXPECT_FALSE(screen->AddItemInfo(slotOf(703))) << "none while the presentation runs";
 }

@@ -444,6 +444,17 @@ TEST_F(DevilStandInTest, TheStandInRefusesBadInputAndChangesNothing) {
         {"an enhance fed a pass", nullptr,
          [](T& t) { return t.m_Session->Process_ItemDevilEnhance(T::Worn(), T::Held(600)); },
          WebResultCode::ERROR_WRONG_MATERIAL_INFO},
+        {"an enhance fed a crystal of another level",
+         [](T& t) {
+             auto items = t.Account().modes.items;
+             for (NetItemInfo& item : items) {
+                 item.item_enhance_point = item.item_seq == 520 ? 100000 : item.item_enhance_point;
+             }
+             t.Server().SetItems("mode", items);
+             ASSERT_TRUE(t.Run(t.m_Session->Process_ItemListAll()));
+         },
+         [](T& t) { return t.m_Session->Process_ItemDevilEnhance(T::Worn(), T::Held(520)); },
+         WebResultCode::ERROR_WRONG_MATERIAL_INFO},
         {"an enhance fed itself", nullptr,
          [](T& t) { return t.m_Session->Process_ItemDevilEnhance(T::Held(501), T::Held(501)); },
          WebResultCode::ERROR_WRONG_MATERIAL_INFO},

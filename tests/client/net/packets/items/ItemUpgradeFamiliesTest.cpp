@@ -25,6 +25,9 @@ constexpr std::uint32_t kItemUpgradeFamiliesWeapon = 501;
 constexpr std::uint32_t kItemUpgradeFamiliesStone = 601;
 constexpr std::uint64_t kItemUpgradeFamiliesHero = 77;
 constexpr std::uint64_t kItemUpgradeFamiliesWorn = 500;
+// A successful amplify to level 3 that leaves the start gold.
+constexpr const char* kAmplifiedToThree =
+    R"({"ret_code":0,"result_item_amp_level":3,"IsSucc":true,"failType":0,"Gold":1000})";
 
 // A signed-in player with a weapon 501 (amplify point 2), stone stacks 600 (5) and 610 (2), weapons
 // 701-714 and a hero wearing weapon 500 (amplify point 3).
@@ -32,10 +35,18 @@ class ItemUpgradeFamiliesTest : public modestest::ItemServerTest {
 public:
     void SetUp() override {
         ItemServerTest::SetUp();
-        testsupport::SetItemRows(
-            *m_Data,
-            {testsupport::ItemRow(kItemUpgradeFamiliesWeapon, NItemType::Weapon, NItemUseType::Permanent, 1),
-             testsupport::ItemRow(kItemUpgradeFamiliesStone, NItemType::Material, NItemUseType::Count, 99)});
+        // Enhance points by the rows: a weapon of grade 3 (54 points a level) gives ceil(54 x 0.1) = 6 as a
+        // material, a stone of grade 1 its 6.
+        NItemData weapon =
+            testsupport::ItemRow(kItemUpgradeFamiliesWeapon, NItemType::Weapon, NItemUseType::Permanent, 1);
+        weapon.m_ItemGrade = 3;
+        weapon.m_EnhanceAmp = 0.1f;
+        NItemData stone =
+            testsupport::ItemRow(kItemUpgradeFamiliesStone, NItemType::Material, NItemUseType::Count, 99);
+        stone.m_ItemGrade = 1;
+        stone.m_EnhanceAmp = 1.0f;
+        testsupport::SetItemRows(*m_Data, {weapon, stone});
+        m_Server->SetItemKinds(testsupport::ServerKinds({weapon, stone}));
         std::vector<NetItemInfo> items{testsupport::ItemRecord(501, kItemUpgradeFamiliesWeapon, 1),
                                        testsupport::ItemRecord(600, kItemUpgradeFamiliesStone, 5),
                                        testsupport::ItemRecord(610, kItemUpgradeFamiliesStone, 2)};
@@ -113,6 +124,10 @@ std::vector<ItemUpgradeFamiliesFamily> ItemUpgradeFamilies() {
          }},
         {"an enhance sends the first 12 materials and uses one piece of each",
          [](T& t) {
+             // Eleven materials on a grade-3 weapon cost 16,500 gold.
+             NetUserInfo wealth = t.Server().FindAccount("mode")->userInfo;
+             wealth.gold = 20000;
+             t.Server().SetUserInfo("mode", wealth);
              t.m_Session->m_SelectItemGuid = "501";
              for (std::uint64_t seq = 701; seq <= 713; ++seq) {
                  t.m_Session->m_SelectItemInstList.push_back(T::Held(seq));
@@ -128,8 +143,8 @@ std::vector<ItemUpgradeFamiliesFamily> ItemUpgradeFamilies() {
              EXPECT_EQ(T::Count(600), 4) << "a stack keeps its other pieces";
              EXPECT_FALSE(T::Held(702));
              EXPECT_TRUE(T::Held(712)) << "beyond the first 12";
-             EXPECT_EQ(T::Held(501)->BaseInfo().item_enhance_point, 110u);
-             EXPECT_EQ(t.Stored(501)->item_enhance_point, 110u);
+             EXPECT_EQ(T::Held(501)->BaseInfo().item_enhance_point, 66u) << "11 materials of 6 points";
+             EXPECT_EQ(t.Stored(501)->item_enhance_point, 66u);
          }},
         {"an enchant takes the options and the amplify level follows the point",
          [](T& t) {
@@ -195,6 +210,10 @@ TEST_F(ItemUpgradeFamiliesTest, EachFamilySendsItsPacketAndBodyAndAppliesItsAnsw
         SCOPED_TRACE(family.name);
         TearDown();
         SetUp();
+        // The stand-in's own amplify draws by its table (AmplifyItemTest); here its answer is fixed.
+        if (std::string(family.packet) == "ItemAmplify") {
+            Server().SetReply("ItemAmplify", kAmplifiedToThree);
+        }
         ASSERT_TRUE(Run(family.start(*this)));
         ExpectBody(family.packet, family.sent, family.absent);
         family.applied(*this);

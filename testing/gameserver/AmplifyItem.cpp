@@ -1,0 +1,122 @@
+#include "testing/gameserver/AmplifyItem.h"
+
+#include "client/data/NConstantsCS.h"
+#include "client/data/NItemType.h"
+#include "testing/gameserver/HandlerSupport.h"
+
+#include <array>
+#include <set>
+
+namespace testing_gameserver {
+namespace amplify_item {
+
+using C = WebResultCode;
+
+// The listed stacks are held, unlocked, named once and of that kind, and hold exactly `need` pieces.
+C CheckStacks(const AccountStore& store, AccountStore::Account& account,
+              const std::vector<NetUseMaterial>& stacks, NItemType type, std::uint64_t need) {
+    std::set<std::uint64_t> named;
+    std::uint64_t total = 0;
+    for (const NetUseMaterial& stack : stacks) {
+        const NetItemInfo* item = handler::FindItem(account, stack.ItemSeq);
+        if (!item || stack.UseCount == 0 || !named.insert(stack.ItemSeq).second ||
+            !store.Kinds().IsType(item->item_index, type)) {
+            return C::ERROR_WRONG_MATERIAL_INFO;
+        }
+        if (item->is_lock != 0) {
+            return C::ERROR_ITEM_IS_LOCK;
+        }
+        if (item->item_count < stack.UseCount) {
+            return C::ERROR_NOT_ENOUGH_MATERIAL;
+        }
+        total += stack.UseCount;
+    }
+    if (total < need) {
+        return C::ERROR_NOT_ENOUGH_MATERIAL;
+    }
+    return total == need ? C::OK : C::ERROR_WRONG_MATERIAL_INFO;
+}
+
+void Spend(AccountStore::Account& account, const std::vector<NetUseMaterial>& stacks) {
+    for (const NetUseMaterial& stack : stacks) {
+        NetItemInfo* item = handler::FindItem(account, stack.ItemSeq);
+        item->item_count -= stack.UseCount;
+        if (item->item_count == 0) {
+            const std::uint64_t seq = stack.ItemSeq;
+            std::erase_if(account.modes.items,
+                          [seq](const NetItemInfo& held) { return held.item_seq == seq; });
+        }
+    }
+}
+
+}  // namespace amplify_item
+
+WebResultCode AmplifyItem(AccountStore& store, AccountStore::Account& account, std::uint64_t itemSeq,
+                          const std::vector<NetUseMaterial>& stones,
+                          const std::optional<std::vector<NetUseMaterial>>& protect,
+                          ItemAmplified& amplified) {
+    using C = WebResultCode;
+    using Awaken = NConstantsCS::ItemBuffAwaken;
+    const NetItemInfo* item = handler::FindOwned(account, itemSeq);
+    const ItemKinds::Kind* kind = item ? store.Kinds().Find(item->item_index) : nullptr;
+    if (!item || !kind || kind->grade < 3) {
+        return C::ERROR_WRONG_MATERIAL_INFO;
+    }
+    const std::size_t lines = item->buffs ? item->buffs->size() : 0;
+    const std::uint32_t level = item->item_amp_point;
+    const AmplifyRules::Step* step = store.Amplifies().Find(level + 1);
+    if (lines < kind->grade - 2 || level >= Awaken::ITEM_BUFF_MAX_AMPLIFY_LEVEL || !step) {
+        return C::ERROR_WRONG_MATERIAL_INFO;
+    }
+    const std::uint64_t stoneNeed =
+        static_cast<std::uint64_t>(Awaken::ITEM_BUFF_AMPLIFY_LEVEL_UP_STONE) * (level + 1);
+    if (C code = amplify_item::CheckStacks(store, account, stones, NItemType::MaterialAmplify, stoneNeed);
+        code != C::OK) {
+        return code;
+    }
+    const bool protectedTry = protect && !protect->empty();
+    if (protectedTry) {
+        if (step->protectTicket == 0) {
+            return C::ERROR_WRONG_MATERIAL_INFO;
+        }
+        if (C code = amplify_item::CheckStacks(store, account, *protect, NItemType::BrokeAmplifyProtect,
+                                               step->protectTicket);
+            code != C::OK) {
+            return code;
+        }
+    }
+    const std::uint64_t gold =
+        static_cast<std::uint64_t>(Awaken::ITEM_BUFF_AMPLIFY_LEVEL_UP_GOLD) * (level + 1);
+    if (account.userInfo.gold < gold) {
+        return C::ERROR_NOT_ENOUGH_GOLD;
+    }
+    // Checked whole: from here the request is paid and drawn.
+    amplify_item::Spend(account, stones);
+    account.userInfo.gold -= static_cast<std::uint32_t>(gold);
+    const std::array<float, 5> weights{step->success, step->fail, step->down, step->reset, step->destroy};
+    const std::size_t drawn = store.Drawing().Pick(weights);
+    static constexpr std::array<NItemAmplifyFailType, 5> kKinds{
+        NItemAmplifyFailType::None, NItemAmplifyFailType::None, NItemAmplifyFailType::Minus,
+        NItemAmplifyFailType::Zero, NItemAmplifyFailType::Broken};
+    amplified.success = drawn == 0;
+    amplified.failType = kKinds[drawn];
+    std::uint32_t after = level;
+    if (amplified.success) {
+        after = level + 1;
+    } else if (amplified.failType != NItemAmplifyFailType::None) {
+        if (protectedTry) {
+            // The protection keeps the level and is spent on it.
+            amplify_item::Spend(account, *protect);
+        } else {
+            // A broken item keeps its record here; its level falls as far as a reset's.
+            after = amplified.failType == NItemAmplifyFailType::Minus && level > 0 ? level - 1 : 0;
+        }
+    }
+    NetItemInfo* amplifiedItem = handler::FindOwned(account, itemSeq);
+    amplifiedItem->item_amp_point = after;
+    amplified.level = after;
+    amplified.gold = account.userInfo.gold;
+    return C::OK;
+}
+
+}  // namespace testing_gameserver

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "client/net/wire/NItemAmplifyFailType.h"
+#include "client/net/wire/NetUseMaterial.h"
+#include "client/net/wire/WebResultCode.h"
+#include "testing/gameserver/AccountStore.h"
+
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+namespace testing_gameserver {
+
+// What an amplify gave: success, the failure's kind, the item's level after it and the gold left.
+struct ItemAmplified {
+    bool success = false;
+    NItemAmplifyFailType failType = NItemAmplifyFailType::None;
+    std::uint32_t level = 0;
+    std::uint32_t gold = 0;
+};
+
+// Amplifies an owned or worn item by one level, up to 10, once all its option lines exist (grade - 2):
+// 10 x (level + 1) amplify stones and 20,000 x (level + 1) gold are taken whatever the draw, which follows
+// the table's row of the level to reach. A protected attempt names exactly that row's protection tickets;
+// a failure that would lose levels then keeps the level and takes the tickets, otherwise they stay. A bad
+// request gets its code and changes nothing.
+WebResultCode AmplifyItem(AccountStore& store, AccountStore::Account& account, std::uint64_t itemSeq,
+                          const std::vector<NetUseMaterial>& stones,
+                          const std::optional<std::vector<NetUseMaterial>>& protect,
+                          ItemAmplified& amplified);
+
+}  // namespace testing_gameserver
