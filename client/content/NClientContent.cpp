@@ -73,6 +73,7 @@
 #include "client/items/books/NCollectDlg.h"
 #include "client/items/books/NBookChoiceDlg.h"
 #include "client/items/books/NCollectionDlg.h"
+#include "client/items/books/NBookCharDetailManager.h"
 #include "client/items/books/NGameBooksManager.h"
 #include "client/items/costumes/NCostumeObjGui.h"
 #include "client/items/trade/NItemTradeManager.h"
@@ -395,6 +396,7 @@ void NClientContent::Register() {
     NHeroDetailManager::RegisterScene();
     NItemTradeManager::RegisterScene();
     NGameBooksManager::RegisterScene();
+    NBookCharDetailManager::RegisterScene();
     NItemManager::RegisterScene();
     NRuneManager::RegisterScene();
     NTranscendCheckGui::RegisterTemplate();
