@@ -784,6 +784,7 @@ UI_TERMS = {
     "Label_Book_Category_Epic": "Epic",
     "Label_Book_Category_Core": "Core",
     "Label_Book_NotExistHero": "No hero on this page yet.",
+    "Label_Book_GetHero_SpecialReborn": "This hero is made by special compose.",
     "Label_Elemental_Fire": "Fire",
     "Label_Elemental_Water": "Water",
     "Label_Elemental_Wind": "Wind",
