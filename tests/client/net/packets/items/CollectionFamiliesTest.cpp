@@ -11,12 +11,14 @@
 #include "client/model/NCardTroopInven.h"
 #include "client/model/items/NCollectionInven.h"
 #include "client/model/social/NPostInven.h"
+#include "client/net/session/NSessionHooks.h"
 #include "testing/gameserver/CollectRules.h"
 #include "tests/client/modes/ModeServerFixture.h"
 #include "tests/support/TableRows.h"
 
 #include <algorithm>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -88,6 +90,10 @@ public:
 };
 
 TEST_F(CollectionFamiliesTest, TakingASetSendsItsKindKeyAndTroopAndFilesItAsTaken) {
+    // What the marks read when they are redrawn: the lobby's post mark must already see the reward.
+    auto postMarked = std::make_shared<std::vector<bool>>();
+    NPostInven* post = m_Post;
+    NSessionHooks::OnNewMarksChanged.Add([post, postMarked] { postMarked->push_back(post->NewPostFromServer); });
     ASSERT_TRUE(Run(m_Session->Process_CollectionClear(kSet, NCollect::Collect, NTroopsNo::TroopsNo_2)));
     ExpectBody("CollectionClear", {"collectType", "collectionSeq\":7", "troopNum"}, {});
     ASSERT_TRUE(m_Collection->m_TakeList);
@@ -95,6 +101,7 @@ TEST_F(CollectionFamiliesTest, TakingASetSendsItsKindKeyAndTroopAndFilesItAsTake
     EXPECT_EQ(AccountTakes(), (std::vector<std::uint32_t>{7}));
     EXPECT_TRUE(m_Post->PostDirty) << "the reward waits in the post box";
     EXPECT_TRUE(m_Post->NewPostFromServer);
+    EXPECT_EQ(*postMarked, std::vector<bool>{true}) << "the marks redrawn once, with the post box marked";
     EXPECT_TRUE(NNotice::sm_Instance.Get()) << "the post box notice";
     EXPECT_FALSE(NPopupMessageBoxScreenCover::sm_PopupMessageBoxScreenCover.Get());
 }
