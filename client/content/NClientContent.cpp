@@ -75,6 +75,7 @@
 #include "client/items/books/NCollectionDlg.h"
 #include "client/items/books/NBookCharDetailManager.h"
 #include "client/items/books/NGameBooksManager.h"
+#include "client/items/books/NSceneEvolutionDetailManager.h"
 #include "client/items/costumes/NCostumeObjGui.h"
 #include "client/items/trade/NItemTradeManager.h"
 #include "client/items/crafting/NItemCombineInfoDlg.h"
@@ -397,6 +398,7 @@ void NClientContent::Register() {
     NItemTradeManager::RegisterScene();
     NGameBooksManager::RegisterScene();
     NBookCharDetailManager::RegisterScene();
+    NSceneEvolutionDetailManager::RegisterScene();
     NItemManager::RegisterScene();
     NRuneManager::RegisterScene();
     NTranscendCheckGui::RegisterTemplate();

@@ -21,28 +21,28 @@
 
 namespace {
 
-eng::SceneObject* Child(eng::SceneObject& parent, const char* name, float x, float y) {
+eng::SceneObject* BookDetailChild(eng::SceneObject& parent, const char* name, float x, float y) {
     return NMessageBoxSlots::AddChild(parent, name, x, y);
 }
 
-void BuildRoot(eng::SceneObject& root) {
+void BuildBookDetailRoot(eng::SceneObject& root) {
     auto* screen = root.AddComponent<NSceneBooksDetailRootGui>();
-    eng::SceneObject* cardObject = Child(root, "CardInfo", -460.0f, 200.0f);
+    eng::SceneObject* cardObject = BookDetailChild(root, "CardInfo", -460.0f, 200.0f);
     auto* card = cardObject->AddComponent<NUpdateCardInstInfo>();
     cardObject->AddComponent<eng::GuiSprite>()->SetDimensions(120, 120);
     card->TxName = eng::Ref<eng::GuiLabel>(NMessageBoxSlots::AddLabel(*cardObject, "TxName", -70.0f));
     screen->m_CardInfo = eng::Ref<NUpdateCardInstInfo>(card);
     screen->m_lbCardEnhantLevel =
         eng::Ref<eng::GuiLabel>(NMessageBoxSlots::AddLabel(*cardObject, "lbEnhance", 70.0f));
-    eng::SceneObject* skills = Child(root, "SkillInven", 0.0f, -220.0f);
+    eng::SceneObject* skills = BookDetailChild(root, "SkillInven", 0.0f, -220.0f);
     screen->m_SkillInven = eng::Ref<NSkillInvenGui>(NSkillInvenGui::AddTo(*skills));
-    eng::SceneObject* abilityView = Child(root, "AbilityView", -460.0f, -60.0f);
+    eng::SceneObject* abilityView = BookDetailChild(root, "AbilityView", -460.0f, -60.0f);
     screen->m_AbilityView = eng::Ref<eng::SceneObject>(abilityView);
     screen->m_Ability = eng::Ref<NUpdateAbilityInfo>(
-        Child(*abilityView, "Ability", 0.0f, 0.0f)->AddComponent<NUpdateAbilityInfo>());
+        BookDetailChild(*abilityView, "Ability", 0.0f, 0.0f)->AddComponent<NUpdateAbilityInfo>());
     screen->m_AbilityGraph = eng::Ref<NAbilityGraph>(
-        Child(*abilityView, "AbilityGraph", 0.0f, -120.0f)->AddComponent<NAbilityGraph>());
-    eng::SceneObject* storyView = Child(root, "StoryView", -460.0f, -60.0f);
+        BookDetailChild(*abilityView, "AbilityGraph", 0.0f, -120.0f)->AddComponent<NAbilityGraph>());
+    eng::SceneObject* storyView = BookDetailChild(root, "StoryView", -460.0f, -60.0f);
     NMessageBoxSlots::AddButton(*storyView, "Btn_BackStory", 0.0f, 0.0f, screen, "OnClick_BackStroy",
                                 "Label_BookDetail_BackStory");
     screen->m_StoryView = eng::Ref<eng::SceneObject>(storyView);
@@ -59,7 +59,7 @@ void BuildRoot(eng::SceneObject& root) {
         NMessageBoxSlots::AddButton(root, step.name, step.x, step.y, screen, step.operation, step.name);
     }
     // The scene and dialog buttons, laid out by one grid.
-    eng::SceneObject* buttons = Child(root, "GridBtns", 460.0f, 250.0f);
+    eng::SceneObject* buttons = BookDetailChild(root, "GridBtns", 460.0f, 250.0f);
     auto* grid = buttons->AddComponent<eng::GuiGrid>();
     grid->SetMaxPerLine(2);
     grid->SetCellWidth(170.0f);
@@ -94,8 +94,8 @@ void BuildRoot(eng::SceneObject& root) {
             screen->m_OpenForum = eng::Ref<eng::SceneObject>(&button->Owner());
         }
     }
-    screen->m_WgCamCenter =
-        eng::Ref<eng::GuiWidget>(Child(root, "CamCenter", 0.0f, 0.0f)->AddComponent<eng::GuiWidget>());
+    screen->m_WgCamCenter = eng::Ref<eng::GuiWidget>(
+        BookDetailChild(root, "CamCenter", 0.0f, 0.0f)->AddComponent<eng::GuiWidget>());
     NMessageBoxSlots::AddButton(root, "Btn_Back", -560.0f, 320.0f, screen, "OnClick_Back", "Tag_Back");
 }
 
@@ -114,7 +114,7 @@ void BuildBookDetailScene() {
 }  // namespace
 
 void NSceneBooksDetailRootGui::RegisterTemplate() {
-    NObjectTemplate::Register(kPath, "UI", BuildRoot);
+    NObjectTemplate::Register(kPath, "UI", BuildBookDetailRoot);
 }
 
 void NBookCharDetailManager::RegisterScene() {

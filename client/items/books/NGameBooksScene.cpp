@@ -39,7 +39,7 @@ constexpr const char* kElementTerms[] = {
     "Label_Book_Sort_AllElemental", "Label_Elemental_Fire", "Label_Elemental_Water", "Label_Elemental_Wind",
     "Label_Elemental_Earth",        "Label_Elemental_Dark", "Label_Elemental_Light", "Label_Elemental_Super"};
 
-eng::SceneObject* Child(eng::SceneObject& parent, const char* name, float x, float y) {
+eng::SceneObject* BooksChild(eng::SceneObject& parent, const char* name, float x, float y) {
     return NMessageBoxSlots::AddChild(parent, name, x, y);
 }
 
@@ -52,14 +52,14 @@ void RegisterRows() {
         picture->SetCollider(true);
         root.AddComponent<eng::GuiButton>()->onClick.emplace_back(card, "OnClick_Pic");
         card->TxName = eng::Ref<eng::GuiLabel>(NMessageBoxSlots::AddLabel(root, "TxName", -50.0f));
-        auto* notOwned = Child(root, "NotExist", 0.0f, 0.0f)->AddComponent<eng::GuiSprite>();
+        auto* notOwned = BooksChild(root, "NotExist", 0.0f, 0.0f)->AddComponent<eng::GuiSprite>();
         notOwned->SetSpriteName("book_not_exist");
         card->m_spNotExistCard = eng::Ref<eng::GuiSprite>(notOwned);
     });
     NObjectTemplate::Register(kGroupPath, "UI", [](eng::SceneObject& root) {
         auto* group = root.AddComponent<NBookCardGroupGui>();
         group->m_TitleLabel = eng::Ref<eng::GuiLabel>(NMessageBoxSlots::AddLabel(root, "TxTitle", 0.0f));
-        auto* grid = Child(root, "Grid", 0.0f, -80.0f)->AddComponent<eng::GuiGrid>();
+        auto* grid = BooksChild(root, "Grid", 0.0f, -80.0f)->AddComponent<eng::GuiGrid>();
         grid->SetMaxPerLine(6);
         grid->SetCellWidth(130.0f);
         grid->SetCellHeight(140.0f);
@@ -89,7 +89,7 @@ eng::GuiPopupList* SortList(eng::SceneObject& parent, const std::string& name, f
 // One sort bar: job and element lists and the grade-order toggle (entry 0 the ordinary pages', 1 the core
 // page's).
 void SortBar(eng::SceneObject& root, NGameBooksRootGui& screen, int entry) {
-    eng::SceneObject* bar = Child(root, entry == 0 ? "SortBar" : "SortBarCore", 0.0f, 260.0f);
+    eng::SceneObject* bar = BooksChild(root, entry == 0 ? "SortBar" : "SortBarCore", 0.0f, 260.0f);
     screen.m_PopupJob.emplace_back(
         SortList(*bar, "PopupJob", -200.0f, 0.0f, kJobTerms, 8, screen, "OnChange_Job"));
     screen.m_PopupElem.emplace_back(
@@ -99,7 +99,7 @@ void SortBar(eng::SceneObject& root, NGameBooksRootGui& screen, int entry) {
     screen.m_ToggleHighLow.emplace_back(highLow);
 }
 
-void BuildRoot(eng::SceneObject& root) {
+void BuildBooksRoot(eng::SceneObject& root) {
     auto* screen = root.AddComponent<NGameBooksRootGui>();
     const eng::Ref<NGameBooksRootGui> held(screen);
     for (int page = 0; page < kPages; ++page) {
@@ -116,35 +116,35 @@ void BuildRoot(eng::SceneObject& root) {
     SortBar(root, *screen, 0);
     SortBar(root, *screen, 1);
     // The card panel: the groups stacked in a scrolling table.
-    eng::SceneObject* cards = Child(root, "CardPanel", 0.0f, 0.0f);
+    eng::SceneObject* cards = BooksChild(root, "CardPanel", 0.0f, 0.0f);
     cards->AddComponent<eng::GuiSprite>()->SetDimensions(1000, 480);
     screen->m_AlphaCardDlg = eng::Ref<eng::GuiTweenAlpha>(cards->AddComponent<eng::GuiTweenAlpha>());
-    eng::SceneObject* scroll = Child(*cards, "Scroll", 0.0f, 0.0f);
+    eng::SceneObject* scroll = BooksChild(*cards, "Scroll", 0.0f, 0.0f);
     auto* view = scroll->AddComponent<eng::GuiScrollView>();
-    auto* bar = Child(*cards, "ScrollBar", 480.0f, 0.0f)->AddComponent<eng::GuiProgressBar>();
+    auto* bar = BooksChild(*cards, "ScrollBar", 480.0f, 0.0f)->AddComponent<eng::GuiProgressBar>();
     view->SetVerticalScrollBar(bar);
     screen->m_UIScrollView = eng::Ref<eng::GuiScrollView>(view);
     screen->m_UITable =
-        eng::Ref<eng::GuiTable>(Child(*scroll, "Table", 0.0f, 0.0f)->AddComponent<eng::GuiTable>());
+        eng::Ref<eng::GuiTable>(BooksChild(*scroll, "Table", 0.0f, 0.0f)->AddComponent<eng::GuiTable>());
     screen->m_Child = NObjectTemplate::Find(kGroupPath);
-    eng::SceneObject* hideGroup = Child(root, "HideGroup", 0.0f, 0.0f);
+    eng::SceneObject* hideGroup = BooksChild(root, "HideGroup", 0.0f, 0.0f);
     hideGroup->SetActive(false);
     screen->m_HideGroup = eng::Ref<eng::SceneObject>(hideGroup);
-    eng::SceneObject* hideCard = Child(root, "HideCard", 0.0f, 0.0f);
+    eng::SceneObject* hideCard = BooksChild(root, "HideCard", 0.0f, 0.0f);
     hideCard->SetActive(false);
     screen->m_HideCard = eng::Ref<eng::SceneObject>(hideCard);
-    eng::SceneObject* none = Child(*cards, "NotExistHero", 0.0f, 0.0f);
+    eng::SceneObject* none = BooksChild(*cards, "NotExistHero", 0.0f, 0.0f);
     NMessageBoxSlots::AddLabel(*none, "TxNotExist", 0.0f)->SetText("Label_Book_NotExistHero");
     screen->m_NotExistHero = eng::Ref<eng::SceneObject>(none);
     // The relations panel, shown by the mode button.
-    eng::SceneObject* relations = Child(root, "RelationPanel", 0.0f, 0.0f);
+    eng::SceneObject* relations = BooksChild(root, "RelationPanel", 0.0f, 0.0f);
     auto* relationSprite = relations->AddComponent<eng::GuiSprite>();
     relationSprite->SetDimensions(1000, 480);
     relationSprite->SetAlpha(0.0f);
     screen->m_AlphaRelationDlgObj =
         eng::Ref<eng::GuiTweenAlpha>(relations->AddComponent<eng::GuiTweenAlpha>());
     screen->m_SV_Relationship = eng::Ref<eng::GuiScrollView>(
-        Child(*relations, "Scroll", 0.0f, 0.0f)->AddComponent<eng::GuiScrollView>());
+        BooksChild(*relations, "Scroll", 0.0f, 0.0f)->AddComponent<eng::GuiScrollView>());
     for (int page = 0; page < kPages; ++page) {
         screen->m_RelationshipPathList.push_back("bundle/gui/book/relation/NBookRelation" +
                                                  std::to_string(page + 1));
@@ -159,10 +159,10 @@ void BuildRoot(eng::SceneObject& root) {
     screen->m_lbRelationship =
         eng::Ref<eng::GuiLabel>(NMessageBoxSlots::AddLabel(mode->Owner(), "TxMode", 0.0f));
     // Tester page buttons, one per page.
-    eng::SceneObject* editor = Child(root, "EditorGroups", -560.0f, 0.0f);
+    eng::SceneObject* editor = BooksChild(root, "EditorGroups", -560.0f, 0.0f);
     for (int page = 0; page < kPages; ++page) {
         eng::SceneObject* object =
-            Child(*editor, ("Btn_Page" + std::to_string(page)).c_str(), 0.0f, 60.0f * page);
+            BooksChild(*editor, ("Btn_Page" + std::to_string(page)).c_str(), 0.0f, 60.0f * page);
         auto* sprite = object->AddComponent<eng::GuiSprite>();
         sprite->SetDimensions(120, 50);
         sprite->SetCollider(true);
@@ -188,7 +188,7 @@ void BuildBooksScene() {
 
 void NGameBooksRootGui::RegisterTemplates() {
     RegisterRows();
-    NObjectTemplate::Register(kPath, "UI", BuildRoot);
+    NObjectTemplate::Register(kPath, "UI", BuildBooksRoot);
 }
 
 void NGameBooksManager::RegisterScene() {
