@@ -76,6 +76,7 @@
 #include "client/items/books/NBookCharDetailManager.h"
 #include "client/items/books/NGameBooksManager.h"
 #include "client/items/books/NSceneEvolutionDetailManager.h"
+#include "client/items/books/NSpecialBooksManager.h"
 #include "client/items/costumes/NCostumeObjGui.h"
 #include "client/items/trade/NItemTradeManager.h"
 #include "client/items/crafting/NItemCombineInfoDlg.h"
@@ -399,6 +400,7 @@ void NClientContent::Register() {
     NGameBooksManager::RegisterScene();
     NBookCharDetailManager::RegisterScene();
     NSceneEvolutionDetailManager::RegisterScene();
+    NSpecialBooksManager::RegisterScene();
     NItemManager::RegisterScene();
     NRuneManager::RegisterScene();
     NTranscendCheckGui::RegisterTemplate();
