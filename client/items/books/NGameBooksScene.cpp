@@ -2,6 +2,7 @@
 // core page), the two sort bars, the group and card templates with their hidden pools, the relations panel
 // and the mode button.
 #include "client/app/NClientPaths.h"
+#include "client/gui/NLocalize.h"
 #include "client/gui/NMessageBoxSlots.h"
 #include "client/gui/NPopupListLocalize.h"
 #include "client/heroes/NUpdateCardInstInfo.h"
@@ -134,7 +135,8 @@ void BuildBooksRoot(eng::SceneObject& root) {
     hideCard->SetActive(false);
     screen->m_HideCard = eng::Ref<eng::SceneObject>(hideCard);
     eng::SceneObject* none = BooksChild(*cards, "NotExistHero", 0.0f, 0.0f);
-    NMessageBoxSlots::AddLabel(*none, "TxNotExist", 0.0f)->SetText("Label_Book_NotExistHero");
+    NMessageBoxSlots::AddLabel(*none, "TxNotExist", 0.0f)->Owner().AddComponent<NLocalize>()->key =
+        "Label_Book_NotExistHero";
     screen->m_NotExistHero = eng::Ref<eng::SceneObject>(none);
     // The relations panel, shown by the mode button.
     eng::SceneObject* relations = BooksChild(root, "RelationPanel", 0.0f, 0.0f);
