@@ -207,4 +207,29 @@ TEST_F(BookDetailScreenTest, TheGameViewTakesAnOwnedHeroOrAStaffAccount) {
     }
 }
 
+// Practice goes straight to the practice battle's stage with the session's own selection; evolution to the
+// chain scene.
+TEST_F(BookDetailScreenTest, PracticeAndEvolutionChangeToTheirStages) {
+    struct Case {
+        const char* name;
+        void (NSceneBooksDetailRootGui::*click)();
+        NSceneStage stage;
+    };
+    const Case cases[] = {
+        {"practice", &NSceneBooksDetailRootGui::Onclick_Practice, NSceneStage::SceneStage_GameView},
+        {"evolution", &NSceneBooksDetailRootGui::OnClick_EvolutionInfomation,
+         NSceneStage::SceneStage_PromoteDetail},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TearDown();
+        SetUp();
+        NSceneBooksDetailRootGui* screen = OpenScreen(11);
+        m_Session->m_SelectCardInstList.clear();
+        (screen->*c.click)();
+        EXPECT_EQ(m_Session->ToSceneStage(), c.stage);
+        EXPECT_TRUE(m_Session->m_SelectCardInstList.empty()) << "the selection is not touched";
+    }
+}
+
 }  // namespace bookdetail
