@@ -73,6 +73,10 @@
 #include "client/items/books/NCollectDlg.h"
 #include "client/items/books/NBookChoiceDlg.h"
 #include "client/items/books/NCollectionDlg.h"
+#include "client/items/books/NBookCharDetailManager.h"
+#include "client/items/books/NGameBooksManager.h"
+#include "client/items/books/NSceneEvolutionDetailManager.h"
+#include "client/items/books/NSpecialBooksManager.h"
 #include "client/items/costumes/NCostumeObjGui.h"
 #include "client/items/trade/NItemTradeManager.h"
 #include "client/items/crafting/NItemCombineInfoDlg.h"
@@ -403,6 +407,10 @@ void NClientContent::Register() {
     NDetailManager::RegisterScene();
     NHeroDetailManager::RegisterScene();
     NItemTradeManager::RegisterScene();
+    NGameBooksManager::RegisterScene();
+    NBookCharDetailManager::RegisterScene();
+    NSceneEvolutionDetailManager::RegisterScene();
+    NSpecialBooksManager::RegisterScene();
     NItemManager::RegisterScene();
     NRuneManager::RegisterScene();
     NTranscendCheckGui::RegisterTemplate();
@@ -478,6 +486,7 @@ void NClientContent::Register() {
     NCollectDlg::RegisterTemplate();
     NCollectionDlg::RegisterTemplate();
     NBookChoiceDlg::RegisterTemplate();
+    NSceneLobbyRootGui::sm_OpenBookChoice = [] { NBookChoiceDlg::OpenBookChoice(); };
     NCostumeObjGui::RegisterTemplate();
     // Hero detail dialogs: emotions, back story, skill-stone extraction.
     NPanelCardEmotionDlg::RegisterTemplates();

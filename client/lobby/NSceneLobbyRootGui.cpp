@@ -698,6 +698,13 @@ void NSceneLobbyRootGui::OnClick_SpecialEvent() {
     CloseTgFolder();
 }
 
+void NSceneLobbyRootGui::OnClick_BookChoice() {
+    if (sm_OpenBookChoice) {
+        sm_OpenBookChoice();
+    }
+    CloseTgFolder();
+}
+
 void NSceneLobbyRootGui::OnClick_OpenCollection() {
     PushOnCurrent("bundle/gui/collection/NCollectionDlgPrefab");
     CloseTgFolder();
@@ -866,6 +873,7 @@ void NSceneLobbyRootGui::RegisterTemplate() {
             {"Btn_Attendance", "OnClick_OpenAttendence", -50.0f, 250.0f},
             {"Btn_Friend", "ChangeToFriend", -100.0f, 150.0f},
             {"Btn_Achievement", "OnClick_AchieveDlg", 100.0f, 150.0f},
+            {"Btn_Book", "OnClick_BookChoice", -550.0f, -250.0f},
         };
         for (const Button& b : buttons) {
             NMessageBoxSlots::AddButton(root, b.name, b.x, b.y, screen, b.operation, b.name);

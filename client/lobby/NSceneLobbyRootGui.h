@@ -144,6 +144,10 @@ public:
     // which fills the opener at start-up), and the button folder closes.
     void OnClick_ComposeChoice();
     static inline std::function<void()> sm_OpenComposeChoice;
+    // The book button: the book choice dialog (opened by the books room, which fills the opener at
+    // start-up), and the button folder closes.
+    void OnClick_BookChoice();
+    static inline std::function<void()> sm_OpenBookChoice;
     void FolderIcon(bool show);
     void RightFolderIcon(bool show);
 
@@ -235,7 +239,7 @@ ENG_OPERATIONS(NSceneLobbyRootGui, ENG_OP(UpdateSceneLobbyRootGui), ENG_OP(Updat
                ENG_OP(ChangeToStory), ENG_OP(ChangeToGuild), ENG_OP(ChangeToTrade), ENG_OP(ChangeToQuest),
                ENG_OP(ChangeToConquest), ENG_OP(ChangeToDaysDungeon), ENG_OP(ChangeToLobbyNotice),
                ENG_OP(ChangeToEvent), ENG_OP(OnClick_OpenPostDlg), ENG_OP(OnClick_SpecialEvent),
-               ENG_OP(OnClick_OpenCollection), ENG_OP(OnClick_AchieveDlg), ENG_OP(OnClick_AdvSchoolDlg),
+               ENG_OP(OnClick_OpenCollection), ENG_OP(OnClick_BookChoice), ENG_OP(OnClick_AchieveDlg), ENG_OP(OnClick_AdvSchoolDlg),
                ENG_OP(OnClick_OpenAttendence), ENG_OP(OnClick_OpenOption), ENG_OP(OnClick_OpenHelp),
                ENG_OP(OnClick_Battle), ENG_OP(OnClick_PackageShop), ENG_OP(OnClick_CamDragGui),
                ENG_OP(OnClick_PackageRuby), ENG_OP(OnClick_PackageRubyBig),

@@ -106,7 +106,6 @@ struct FileModeState {
     std::vector<std::uint32_t> collectionTakes;
     std::vector<NetSkillMacroData> skillMacros;
     std::vector<std::uint32_t> cardLibrary;
-    std::vector<std::uint32_t> collectionPosts;
     std::map<std::uint32_t, FileAchievement> achievements;
     std::vector<std::uint32_t> achievementChanges;
     std::vector<FileChapterCount> troopFormations;
@@ -132,7 +131,7 @@ struct FileModeState {
                ENG_FIELD(deathTempleKeptScore), ENG_FIELD(deathTempleKeptWave),
                ENG_FIELD(guildWarContribution), ENG_FIELD(dailyStarts), ENG_FIELD(dailyStartDay), ENG_FIELD(dailyCleared), ENG_FIELD(towerPattern), ENG_FIELD(towerNextUpdate), ENG_FIELD(eventSteps),
                ENG_FIELD(items), ENG_FIELD(tutorials), ENG_FIELD(collectionTakes), ENG_FIELD(skillMacros),
-               ENG_FIELD(cardLibrary), ENG_FIELD(collectionPosts),
+               ENG_FIELD(cardLibrary),
                ENG_FIELD(achievements), ENG_FIELD(achievementChanges), ENG_FIELD(troopFormations),
                ENG_FIELD(formationLevels), ENG_FIELD(battlePoints), ENG_FIELD(itemBuffs), ENG_FIELD(costumes),
                ENG_FIELD(quests), ENG_FIELD(lastQuestPage), ENG_FIELD(composeResult),
@@ -322,7 +321,6 @@ FileModeState FileModesOf(const ModeState& m) {
     f.collectionTakes = m.collectionTakes;
     f.skillMacros = m.skillMacros;
     f.cardLibrary = FileListOfSet(m.cardLibrary);
-    f.collectionPosts = m.collectionPosts;
     for (const auto& [index, p] : m.achievements) {
         f.achievements[index] = {p.step, p.state, p.count, FileListOfSet(p.open)};
     }
@@ -401,7 +399,6 @@ ModeState ModesOfFile(const FileModeState& f) {
     m.collectionTakes = f.collectionTakes;
     m.skillMacros = f.skillMacros;
     m.cardLibrary = {f.cardLibrary.begin(), f.cardLibrary.end()};
-    m.collectionPosts = f.collectionPosts;
     for (const auto& [index, p] : f.achievements) {
         m.achievements[index] = {p.step, p.state, p.count, {p.open.begin(), p.open.end()}};
     }

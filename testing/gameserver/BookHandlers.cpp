@@ -1,10 +1,12 @@
 // The collection sets, answered from the account: a set's reward is taken once, when the account has
 // gathered the set by the collect table (judged against the hero library, LibraryRules), into the post box.
+#include "client/model/social/NPostInstance.h"
 #include "client/net/packets/items/WebPacketCollectionClear.h"
 #include "client/net/wire/WebResultCode.h"
 #include "testing/gameserver/CollectRules.h"
 #include "testing/gameserver/GrowthHandlers.h"
 #include "testing/gameserver/HandlerSupport.h"
+#include "testing/gameserver/RewardGrants.h"
 
 #include <algorithm>
 
@@ -16,6 +18,29 @@ using C = WebResultCode;
 using handler::Answer;
 using handler::Code;
 using handler::Read;
+
+// Each drawn entry of the set's reward is one post of the collection kind (heroes in the hero posts), naming
+// the set, so the player takes it from the post box.
+void PostReward(AccountStore& store, Account& account, std::uint32_t key, const CollectRules::Rule& rule) {
+    for (const StageReward& entry : rule.rewards) {
+        const std::optional<StageReward> drawn = RewardGrants::Draw(store.Drawing(), entry);
+        if (!drawn) {
+            continue;
+        }
+        NetPostInfo post;
+        const bool hero = drawn->reposit == NRewardReposit::CardInven;
+        post.postGroup = static_cast<std::uint8_t>(hero ? POST_GROUP::CARD : POST_GROUP::GIFT);
+        post.senderNickname = "Game Master";
+        post.type = NPostType::Collection;
+        NetRewardData package;
+        package.RewardReposit = drawn->reposit;
+        package.RewardIndex = drawn->index;
+        package.RewardCount = drawn->count;
+        post.package = package;
+        post.arg1 = key;
+        AccountStore::AddPost(account, std::move(post));
+    }
+}
 
 // The set must be a row of the collect table of the kind asked, not taken yet and gathered now; its reward
 // waits in the post box.
@@ -39,7 +64,7 @@ std::string CollectionClear(AccountStore& store, Account& account, const std::st
         return Code(C::ERROR_COLLECTION_CHECK_FAIL);
     }
     taken.push_back(request.collectionSeq);
-    account.modes.collectionPosts.push_back(rule->rewardId);
+    PostReward(store, account, request.collectionSeq, *rule);
     return Code(C::OK);
 }
 

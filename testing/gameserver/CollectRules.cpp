@@ -66,6 +66,13 @@ const CollectRules::Rule* CollectRules::Find(std::uint32_t key) const {
     return found == m_Rules.end() ? nullptr : &found->second;
 }
 
+void CollectRules::AttachRewards(const std::map<std::uint32_t, std::vector<StageReward>>& rows) {
+    for (auto& [key, rule] : m_Rules) {
+        auto found = rows.find(rule.rewardId);
+        rule.rewards = found == rows.end() ? std::vector<StageReward>{} : found->second;
+    }
+}
+
 bool CollectRules::Complete(const Rule& rule, const std::vector<NetCardInfo>& heroes,
                             const std::set<std::uint32_t>& library, NTroopsNo troop,
                             const CardGroups& groups) {

@@ -4,6 +4,7 @@
 #include "client/data/NJobType.h"
 #include "client/net/wire/NTroopsNo.h"
 #include "client/net/wire/NetCardInfo.h"
+#include "testing/gameserver/ModeState.h"
 
 #include <cstdint>
 #include <map>
@@ -25,12 +26,16 @@ public:
         std::vector<std::uint32_t> cards;
         std::map<NJobType, std::uint32_t> jobs;
         std::uint32_t rewardId = 0;
+        // The reward row's entries, filed as posts when the set is taken.
+        std::vector<StageReward> rewards{};
     };
 
     // The rows of a collect table file; none when the file does not read. A missing file gives no rows.
     static std::optional<CollectRules> ReadTable(const std::string& path, std::string& error);
 
     void Add(std::uint32_t key, Rule rule) { m_Rules[key] = std::move(rule); }
+    // Resolves each set's reward id to the reward table's entries; an id the table lacks gives none.
+    void AttachRewards(const std::map<std::uint32_t, std::vector<StageReward>>& rows);
     const Rule* Find(std::uint32_t key) const;
 
     // Whether the account has gathered the set now: every hero of a collect set in its library, or every

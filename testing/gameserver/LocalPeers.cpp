@@ -177,6 +177,14 @@ bool LocalPeers::Start(const std::string& samples, const std::string& accountFil
         m_Error = "the sample collect table does not read: " + tableError;
         return false;
     }
+    // A taken set's reward arrives as posts of its reward row's entries.
+    std::optional<std::map<std::uint32_t, std::vector<StageReward>>> rewardRows =
+        AdventureTables::ReadRewardRows((fs::path(samples) / "bundle/xml").string(), tableError);
+    if (!rewardRows) {
+        m_Error = "the sample reward table does not read: " + tableError;
+        return false;
+    }
+    collections->AttachRewards(*rewardRows);
     m_Server->SetCollectRules(std::move(*collections));
     // The league's season, its rival accounts with their league troops and the hall of fame, with the tier
     // table's cut lines.

@@ -121,10 +121,8 @@ struct ModeState {
     std::vector<NetTutorialInfo> tutorials;
     std::vector<std::uint32_t> collectionTakes;
     std::vector<NetSkillMacroData> skillMacros;
-    // The hero library: every hero kind the account has ever owned (a hero sold or used up stays), and the
-    // rewards of taken collection sets waiting in the post box, by reward row.
+    // The hero library: every hero kind the account has ever owned (a hero sold or used up stays).
     std::set<std::uint32_t> cardLibrary;
-    std::vector<std::uint32_t> collectionPosts;
     // The achievements' progress, and the ones changed since the last answer, which carries them.
     std::map<std::uint32_t, AchievementProgress> achievements;
     std::set<std::uint32_t> achievementChanges;

@@ -1,10 +1,14 @@
 #include "client/items/books/NBookCharDetailManager.h"
 
 #include "client/battle/NCardManager.h"
+#include "client/battle/ability/NAbilityBase.h"
+#include "client/battle/units/NAiBase.h"
 #include "client/battle/units/NPlayer.h"
 #include "client/data/NCardData.h"
+#include "client/data/NConstants.h"
 #include "client/data/NConstantsCS.h"
 #include "client/data/NDataManager.h"
+#include "client/items/books/NSceneBooksDetailRootGui.h"
 #include "client/model/NCardInstance.h"
 #include "client/model/NCardTroopInven.h"
 #include "client/model/NUserInstance.h"
@@ -79,6 +83,43 @@ void NBookCharDetailManager::UpdateSceneDetail(std::shared_ptr<NCardInstance> ca
     }
 }
 
+void NBookCharDetailManager::OnEndInstanceAssetLoad() {
+    StopTask("UpdatePlayer");
+    StartTask(UpdatePlayer(), "UpdatePlayer");
+}
+
+eng::Task NBookCharDetailManager::UpdatePlayer() {
+    if (!m_CardInstance) {
+        co_await eng::NextFrame{};
+    }
+    NPlayer* unit = m_Player.Get();
+    if (unit && m_CardInstance) {
+        unit->BuildPlayer(m_CardInstance, false, nullptr, false);
+        if (NAbilityBase* ability = unit->m_Ability.Get()) {
+            ability->SetHp(ability->GetTotalLifeMax());
+            ability->SetMana(ability->GetTotalManaMax());
+        }
+        unit->SetTeamFlag(NTeamFlag::User);
+        unit->SetUseLOD(false);
+        if (NAiBase* ai = unit->m_Ai.Get()) {
+            ai->AniState_Stand(1);
+            ai->PlayAniState("idlestand", 0, 0.0f);
+            const NConstants* constants = NConstants::sm_Instance.Get();
+            ai->AniState_Social(constants ? constants->Social_Intro : 0);
+        }
+    }
+    if (NSceneBooksDetailRootGui* screen = NSceneBooksDetailRootGui::sm_Instance.Get()) {
+        StartTask(screen->UpdateGuiCo(), "UpdateGuiCo");
+    }
+}
+
+void NBookCharDetailManager::RebuildAbility() {
+    NPlayer* unit = m_Player.Get();
+    if (unit && unit->m_Ability && m_CardInstance) {
+        unit->BuildPlayerAbility();
+    }
+}
+
 void NBookCharDetailManager::AddCardLevel(int nAddLv) {
     if (!m_CardInstance) {
         return;
@@ -88,6 +129,7 @@ void NBookCharDetailManager::AddCardLevel(int nAddLv) {
         return;
     }
     m_CardInstance->SetLevel(level);
+    RebuildAbility();
     if (NSession* session = NSession::sm_Session()) {
         session->m_SelectCardLevel = level;
     }
@@ -105,6 +147,7 @@ void NBookCharDetailManager::AddCardEnhance(int nAddEnhance) {
     }
     m_CardInstance->SetEnchancePoint(static_cast<int>(NCardData::Enhance2EnhancePoint(
         static_cast<std::uint16_t>(m_CardInstance->GetCardGrade()), static_cast<std::uint16_t>(enhance))));
+    RebuildAbility();
     if (NSession* session = NSession::sm_Session()) {
         session->m_SelectCardEnhance = enhance;
     }

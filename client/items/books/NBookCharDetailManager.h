@@ -1,6 +1,7 @@
 #pragma once
 
 #include "client/app/NManagerBase.h"
+#include "engine/core/Task.h"
 
 #include <memory>
 
@@ -13,6 +14,7 @@ struct NCardData;
 class NBookCharDetailManager : public NManagerBase {
     ENG_CLASS(NBookCharDetailManager, NManagerBase)
 public:
+    static constexpr const char* kScenePath = "bundle/scene/inlobby/sceneBookDetail";
     static inline eng::Ref<NBookCharDetailManager> sm_Instance;
 
     eng::Ref<NPlayer> m_Player;
@@ -35,6 +37,10 @@ public:
     void AddCardLevel(int nAddLv);
     void AddCardEnhance(int nAddEnhance);
 
+    // The model is loaded: the detail unit is built from the preview and the screen refreshed.
+    void OnEndInstanceAssetLoad() override;
+    eng::Task UpdatePlayer();
+
     void ChangeToPreSceneStage();
     void ChangeToEvoultionDetail();
     void ChangeToPractice();
@@ -42,8 +48,13 @@ public:
     void ChangeToGameView();
     void ChangeToSpecialCompose();
 
+    // The sample scene with its screen (NBookDetailScene.cpp).
+    static void RegisterScene();
+
 private:
     void LoadStage(NSceneStage stage);
+    // The detail unit's stats again, after a level or enhance step.
+    void RebuildAbility();
 };
 
 ENG_OPERATIONS(NBookCharDetailManager, ENG_OP(ChangeToPreSceneStage), ENG_OP(ChangeToEvoultionDetail),

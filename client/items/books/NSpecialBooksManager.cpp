@@ -1,10 +1,24 @@
 #include "client/items/books/NSpecialBooksManager.h"
 
 #include "client/app/NSceneStage.h"
+#include "client/model/NUserInstance.h"
+#include "client/net/session/NSession.h"
 
 void NSpecialBooksManager::Awake() {
     NManagerBase::Awake();
     sm_Instance = eng::Ref<NSpecialBooksManager>(this);
+}
+
+void NSpecialBooksManager::Start() {
+    NManagerBase::Start();
+    if (NSession* session = NSession::sm_Session()) {
+        session->SetCurrentStage(NSceneStage::SceneStage_SpecialBooks);
+        session->PushSceneStage(NSceneStage::SceneStage_SpecialBooks);
+    }
+    if (NUserInstance* user = NUserInstance::sm_Instance.Get()) {
+        user->RequestExistedCardList(false);
+        user->Account1stDone(NAccount1st::SpecialBook);
+    }
 }
 
 void NSpecialBooksManager::OnDestroy() {
@@ -15,5 +29,25 @@ void NSpecialBooksManager::OnDestroy() {
 }
 
 void NSpecialBooksManager::ChangeToDetail() {
-    ChangeSceneNotify(NSceneStage::SceneStage_BooksDetail);
+    if (NSession* session = NSession::sm_Session()) {
+        session->SetToSceneStage(NSceneStage::SceneStage_BooksDetail);
+    }
+    LoadToSceneStage();
+}
+
+void NSpecialBooksManager::ChangeToItemCombine() {
+    if (NSession* session = NSession::sm_Session()) {
+        session->SetToSceneStage(NSceneStage::SceneStage_ItemCombine);
+    }
+    LoadToSceneStage();
+}
+
+void NSpecialBooksManager::ChangeToPreSceneStage() {
+    if (IsScreenFadePresent()) {
+        return;
+    }
+    if (NSession* session = NSession::sm_Session()) {
+        session->SetToSceneStage(session->PopSceneStage());
+        LoadToSceneStage();
+    }
 }

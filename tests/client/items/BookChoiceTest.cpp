@@ -22,7 +22,10 @@ protected:
         ClientTest::SetUp();
         m_Manager = MakeScreen();
         m_Collection = eng::SceneObject::Create("Collection")->AddComponent<NCollectionInven>();
-        m_Popups = eng::SceneObject::Create("Popups")->AddComponent<NPopupManager>();
+        // The popup queue outlives scene loads, as the application's does: a chosen book's scene loads.
+        eng::SceneObject* popups = eng::SceneObject::Create("Popups");
+        popups->DontDestroyOnLoad();
+        m_Popups = popups->AddComponent<NPopupManager>();
     }
 
     NManagerBase* m_Manager = nullptr;

@@ -1,12 +1,18 @@
 // The hero book detail scene's preview hero: built from the selected row at the highest level and
 // transcendence, its steps within their bounds, and the scene's way back.
+#include "client/app/NUtil.h"
 #include "client/battle/NCardManager.h"
 #include "client/data/NCardData.h"
 #include "client/data/NDataManager.h"
+#include "client/gui/NOkMessageBox.h"
 #include "client/items/books/NBookCharDetailManager.h"
+#include "client/items/books/NSceneBooksDetailRootGui.h"
 #include "client/model/NCardInstance.h"
+#include "client/model/NUserInstance.h"
 #include "client/net/session/NSession.h"
 #include "engine/core/SceneObject.h"
+#include "engine/gui/GuiButton.h"
+#include "engine/gui/GuiLabel.h"
 #include "engine/testing/Testing.h"
 #include "tests/client/model/HeroFixture.h"
 #include "tests/support/ClientTest.h"
@@ -31,7 +37,11 @@ protected:
             rows[i].m_CardIndex = 11 + static_cast<int>(i);
             rows[i].m_InitGrade = grades[i];
             rows[i].m_PotentialSkillDataId = potential[i];
+            rows[i].m_CardGroup = 1;
         }
+        // 11 promotes to 12; 13 stands alone.
+        rows[0].m_PromoteIdx = 12;
+        rows[1].m_DemoteIdx = 11;
         heroes::SetCardRows(*m_Data, std::move(rows));
     }
 
@@ -109,6 +119,116 @@ TEST_F(BookDetailTest, BackFromABattlesDetailGoesToTheMap) {
         m_Session->PushSceneStage(NSceneStage::SceneStage_BooksDetail);
         m_Manager->ChangeToPreSceneStage();
         EXPECT_EQ(m_Session->ToSceneStage(), c.destination);
+    }
+}
+
+// The detail screen over the preview: its card and the grade buttons as far as the hero's grade line goes.
+class BookDetailScreenTest : public BookDetailTest {
+protected:
+    NSceneBooksDetailRootGui* OpenScreen(int row) {
+        m_Session->m_SelectCardDataIndex = row;
+        eng::SceneObject* object = NObjectTemplate::Find(NSceneBooksDetailRootGui::kPath)->Instantiate();
+        eng::testing::RunFrames(1);
+        auto* screen = object->GetComponent<NSceneBooksDetailRootGui>();
+        screen->StartTask(screen->UpdateGuiCo());
+        eng::testing::RunFrames(1);
+        return screen;
+    }
+    static std::string Message() {
+        return NOkMessageBox::sm_OkMessageBox && NOkMessageBox::sm_ContentText
+                   ? NOkMessageBox::sm_ContentText->Text()
+                   : std::string();
+    }
+};
+
+TEST_F(BookDetailScreenTest, TheGradeButtonsFollowTheHerosGradeLine) {
+    struct Case {
+        int row;
+        bool demote;
+        bool promote;
+    };
+    for (const Case& c : {Case{11, false, true}, Case{12, true, false}, Case{13, false, false}}) {
+        SCOPED_TRACE(c.row);
+        NSceneBooksDetailRootGui* screen = OpenScreen(c.row);
+        ASSERT_TRUE(m_Manager->m_CardInstance);
+        EXPECT_EQ(m_Manager->m_CardInstance->CardData()->m_CardIndex, c.row);
+        EXPECT_EQ(screen->m_BtnDemote->IsEnabled(), c.demote);
+        EXPECT_EQ(screen->m_BtnPromote->IsEnabled(), c.promote);
+        EXPECT_EQ(screen->m_lbCardEnhantLevel->Text(), "+0");
+        eng::World::DestroyImmediate(&screen->Owner());
+    }
+    // The next grade's preview in place; a step past the line says so and keeps the preview.
+    NSceneBooksDetailRootGui* screen = OpenScreen(11);
+    screen->OnClick_Promote();
+    ASSERT_TRUE(m_Manager->m_CardInstance);
+    EXPECT_EQ(m_Manager->m_CardInstance->CardData()->m_CardIndex, 12);
+    EXPECT_EQ(m_Manager->m_CardInstance->Level(), 40);
+    screen->OnClick_Promote();
+    EXPECT_EQ(m_Manager->m_CardInstance->CardData()->m_CardIndex, 12);
+    EXPECT_EQ(Message(), NUtil::Localize("Message_Hero_Promote_0001"));
+}
+
+// The game view takes a hero the account has owned, or any hero for a staff account; it hands the preview
+// over as the one hero of the first base troop.
+TEST_F(BookDetailScreenTest, TheGameViewTakesAnOwnedHeroOrAStaffAccount) {
+    struct Case {
+        const char* name;
+        bool owned;
+        UserTypeCode type;
+        bool started;
+    };
+    const Case cases[] = {
+        {"a hero never owned", false, UserTypeCode::Normal, false},
+        {"an owned hero", true, UserTypeCode::Normal, true},
+        {"a staff account", false, UserTypeCode::GM, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TearDown();
+        SetUp();
+        auto* user = eng::SceneObject::Create("User")->AddComponent<NUserInstance>();
+        user->m_UserType = c.type;
+        auto& library = user->ExistedCardData.emplace();
+        if (c.owned) {
+            library[11] = NCardLIbraryInfo{};
+        }
+        NSceneBooksDetailRootGui* screen = OpenScreen(11);
+        m_Session->m_SelectCardInstList.clear();
+        screen->OnClick_GameView();
+        if (c.started) {
+            ASSERT_EQ(m_Session->m_SelectCardInstList.size(), 1u);
+            EXPECT_EQ(m_Session->m_SelectCardInstList[0], m_Manager->m_CardInstance);
+            EXPECT_EQ(m_Session->m_SelectCardLevel, 40);
+        } else {
+            EXPECT_TRUE(m_Session->m_SelectCardInstList.empty());
+            EXPECT_EQ(Message(), NUtil::Localize("GameView_NotExistedCard"));
+        }
+        NOkMessageBox::CloseMessageBox();
+    }
+}
+
+// Practice goes straight to the practice battle's stage with the session's own selection; evolution to the
+// chain scene.
+TEST_F(BookDetailScreenTest, PracticeAndEvolutionChangeToTheirStages) {
+    struct Case {
+        const char* name;
+        void (NSceneBooksDetailRootGui::*click)();
+        NSceneStage stage;
+    };
+    const Case cases[] = {
+        {"practice", &NSceneBooksDetailRootGui::Onclick_Practice, NSceneStage::SceneStage_GameView},
+        {"evolution", &NSceneBooksDetailRootGui::OnClick_EvolutionInfomation,
+         NSceneStage::SceneStage_PromoteDetail},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TearDown();
+        SetUp();
+        NSceneBooksDetailRootGui* screen = OpenScreen(11);
+        m_Session->m_SelectCardInstList.clear();
+        (screen->*c.click)();
+        EXPECT_EQ(m_Session->ToSceneStage(), c.stage);
+        EXPECT_TRUE(m_Session->m_SelectCardInstList.empty()) << "the selection is not touched";
     }
 }
 

@@ -36,13 +36,14 @@ eng::Task NSession::Process_CollectionClear(std::uint32_t key, NCollect ct, NTro
             collection->RecvCollectionClear(key);
             collection->UpdateNewCollection();
         }
-        NSessionHooks::OnNewMarksChanged.Run();
-        NItemReplyHooks::OnCollectionCleared.Run(key);
-        NNotice::OpenNotice(NUtil::Localize("Tag_Collection_Reward_SendPost"));
+        // The post box is marked before the marks are redrawn, so the lobby shows the reward waiting there.
         if (NPostInven* post = NPostInven::sm_Instance.Get()) {
             post->PostDirty = true;
             post->NewPostFromServer = true;
         }
+        NSessionHooks::OnNewMarksChanged.Run();
+        NItemReplyHooks::OnCollectionCleared.Run(key);
+        NNotice::OpenNotice(NUtil::Localize("Tag_Collection_Reward_SendPost"));
     });
     co_return;
 }

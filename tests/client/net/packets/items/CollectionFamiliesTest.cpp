@@ -11,12 +11,14 @@
 #include "client/model/NCardTroopInven.h"
 #include "client/model/items/NCollectionInven.h"
 #include "client/model/social/NPostInven.h"
+#include "client/net/session/NSessionHooks.h"
 #include "testing/gameserver/CollectRules.h"
 #include "tests/client/modes/ModeServerFixture.h"
 #include "tests/support/TableRows.h"
 
 #include <algorithm>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -88,6 +90,10 @@ public:
 };
 
 TEST_F(CollectionFamiliesTest, TakingASetSendsItsKindKeyAndTroopAndFilesItAsTaken) {
+    // What the marks read when they are redrawn: the lobby's post mark must already see the reward.
+    auto postMarked = std::make_shared<std::vector<bool>>();
+    NPostInven* post = m_Post;
+    NSessionHooks::OnNewMarksChanged.Add([post, postMarked] { postMarked->push_back(post->NewPostFromServer); });
     ASSERT_TRUE(Run(m_Session->Process_CollectionClear(kSet, NCollect::Collect, NTroopsNo::TroopsNo_2)));
     ExpectBody("CollectionClear", {"collectType", "collectionSeq\":7", "troopNum"}, {});
     ASSERT_TRUE(m_Collection->m_TakeList);
@@ -95,6 +101,7 @@ TEST_F(CollectionFamiliesTest, TakingASetSendsItsKindKeyAndTroopAndFilesItAsTake
     EXPECT_EQ(AccountTakes(), (std::vector<std::uint32_t>{7}));
     EXPECT_TRUE(m_Post->PostDirty) << "the reward waits in the post box";
     EXPECT_TRUE(m_Post->NewPostFromServer);
+    EXPECT_EQ(*postMarked, std::vector<bool>{true}) << "the marks redrawn once, with the post box marked";
     EXPECT_TRUE(NNotice::sm_Instance.Get()) << "the post box notice";
     EXPECT_FALSE(NPopupMessageBoxScreenCover::sm_PopupMessageBoxScreenCover.Get());
 }
@@ -211,11 +218,20 @@ TEST_F(CollectionFamiliesTest, TheStandInJudgesATakeByItsRowsAndTheAccount) {
     };
     const Case cases[] = {
         {"a gathered collect set", {kHeroRow}, kSet, NCollect::Collect, NTroopsNo::TroopsNo_1, true},
-        {"a hero of the set never owned", {kHeroRow, 4}, kSet, NCollect::Collect, NTroopsNo::TroopsNo_1, false},
+        {"a hero of the set never owned",
+         {kHeroRow, 4},
+         kSet,
+         NCollect::Collect,
+         NTroopsNo::TroopsNo_1,
+         false},
         {"a set the table does not have", {kHeroRow}, 8, NCollect::Collect, NTroopsNo::TroopsNo_1, false},
         {"another kind than the row's", {kHeroRow}, kSet, NCollect::TroopIn, NTroopsNo::TroopsNo_1, false},
         {"a troop set met in the troop named", {}, kTroopSet, NCollect::TroopIn, NTroopsNo::TroopsNo_2, true},
-        {"a troop set not met in another troop", {}, kTroopSet, NCollect::TroopIn, NTroopsNo::TroopsNo_3,
+        {"a troop set not met in another troop",
+         {},
+         kTroopSet,
+         NCollect::TroopIn,
+         NTroopsNo::TroopsNo_3,
          false},
         {"a troop set without a troop", {}, kTroopSet, NCollect::TroopIn, NTroopsNo::TroopsNo_None, false},
     };
@@ -223,10 +239,16 @@ TEST_F(CollectionFamiliesTest, TheStandInJudgesATakeByItsRowsAndTheAccount) {
         SCOPED_TRACE(c.name);
         TearDown();
         SetUp();
+        // The collect set rewards gold and a hero, the troop set rubies; each entry becomes one post.
         testing_gameserver::CollectRules rules;
         rules.Add(kSet, {NCollect::Collect, c.setCards, {}, kReward});
         // A mage in base troop 2 meets the troop set's one mage.
         rules.Add(kTroopSet, {NCollect::TroopIn, {kMageRow}, {{NJobType::Mage, 1}}, kReward + 2});
+        std::map<std::uint32_t, std::vector<testing_gameserver::StageReward>> rewardRows;
+        rewardRows[kReward] = {{NRewardWay::Clear, NRewardReposit::GoldInven, 0, 150, 100.0f, 150},
+                               {NRewardWay::Clear, NRewardReposit::CardInven, 21, 1, 100.0f, 1}};
+        rewardRows[kReward + 2] = {{NRewardWay::Clear, NRewardReposit::RubyInven, 0, 30, 100.0f, 30}};
+        rules.AttachRewards(rewardRows);
         m_Server->SetCollectRules(rules);
         testing_gameserver::CardGroups groups;
         testing_gameserver::CardGroups::Traits mage;
@@ -237,17 +259,32 @@ TEST_F(CollectionFamiliesTest, TheStandInJudgesATakeByItsRowsAndTheAccount) {
         std::vector<NetCardInfo> heroes = m_Server->FindAccount("mode")->heroes;
         NetCardInfo placed(kMageRow);
         placed.card_seq = kHeroSeq + 1;
-        placed.card_troop_info = std::vector<NetCardTroopInfo>{{TroopType::Troop_Base, NTroopsNo::TroopsNo_2, 1}};
+        placed.card_troop_info =
+            std::vector<NetCardTroopInfo>{{TroopType::Troop_Base, NTroopsNo::TroopsNo_2, 1}};
         heroes.push_back(placed);
         m_Server->SetHeroes("mode", heroes);
         eng::testing::LogCapture quiet;
         const std::string before = Snapshot();
-        ASSERT_TRUE(Run(m_Session->Process_CollectionClear(static_cast<std::uint32_t>(c.key), c.kind, c.troop)));
-        const std::vector<std::uint32_t> posts = m_Server->FindAccount("mode")->modes.collectionPosts;
+        ASSERT_TRUE(
+            Run(m_Session->Process_CollectionClear(static_cast<std::uint32_t>(c.key), c.kind, c.troop)));
+        // What the set's take filed in the post box: group, store, index, count and the set named.
+        std::vector<std::string> posts;
+        const std::vector<NetPostInfo> box = m_Server->FindAccount("mode")->social.posts;
+        for (const NetPostInfo& post : box) {
+            if (post.type == NPostType::Collection && post.package) {
+                posts.push_back(std::to_string(post.postGroup) + ":" +
+                                std::string(eng::EnumName(post.package->RewardReposit)) + ":" +
+                                std::to_string(post.package->RewardIndex) + "x" +
+                                std::to_string(post.package->RewardCount) + " set " +
+                                std::to_string(post.arg1));
+            }
+        }
         if (c.taken) {
             EXPECT_EQ(AccountTakes(), std::vector<std::uint32_t>{static_cast<std::uint32_t>(c.key)});
-            EXPECT_EQ(posts, std::vector<std::uint32_t>{c.key == kSet ? kReward : kReward + 2})
-                << "the reward waits in the post box";
+            const std::vector<std::string> filed =
+                c.key == kSet ? std::vector<std::string>{"0:GoldInven:0x150 set 7", "5:CardInven:21x1 set 7"}
+                              : std::vector<std::string>{"0:RubyInven:0x30 set 9"};
+            EXPECT_EQ(posts, filed) << "the reward waits in the post box";
             EXPECT_TRUE(m_Collection->IsTake(c.key));
         } else {
             EXPECT_TRUE(AccountTakes().empty());

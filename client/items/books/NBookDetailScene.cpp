@@ -1,0 +1,123 @@
+// The hero book detail scene: its manager with the detail unit the preview is built into, and the detail
+// screen with the preview's card, skills, stats or story, the step buttons and the scene buttons.
+#include "client/app/NClientPaths.h"
+#include "client/battle/ability/NAbilityBase.h"
+#include "client/battle/units/NPlayer.h"
+#include "client/gui/NMessageBoxSlots.h"
+#include "client/heroes/NUpdateCardInstInfo.h"
+#include "client/heroes/detail/NAbilityGraph.h"
+#include "client/heroes/detail/NSkillInvenGui.h"
+#include "client/heroes/detail/NUpdateAbilityInfo.h"
+#include "client/items/books/NBookCharDetailManager.h"
+#include "client/items/books/NSceneBooksDetailRootGui.h"
+#include "client/resources/NObjectTemplate.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/SceneObject.h"
+#include "engine/gui/GuiButton.h"
+#include "engine/gui/GuiGrid.h"
+#include "engine/gui/GuiLabel.h"
+#include "engine/gui/GuiSprite.h"
+#include "engine/gui/GuiWidget.h"
+
+namespace {
+
+eng::SceneObject* BookDetailChild(eng::SceneObject& parent, const char* name, float x, float y) {
+    return NMessageBoxSlots::AddChild(parent, name, x, y);
+}
+
+void BuildBookDetailRoot(eng::SceneObject& root) {
+    auto* screen = root.AddComponent<NSceneBooksDetailRootGui>();
+    eng::SceneObject* cardObject = BookDetailChild(root, "CardInfo", -460.0f, 200.0f);
+    auto* card = cardObject->AddComponent<NUpdateCardInstInfo>();
+    cardObject->AddComponent<eng::GuiSprite>()->SetDimensions(120, 120);
+    card->TxName = eng::Ref<eng::GuiLabel>(NMessageBoxSlots::AddLabel(*cardObject, "TxName", -70.0f));
+    screen->m_CardInfo = eng::Ref<NUpdateCardInstInfo>(card);
+    screen->m_lbCardEnhantLevel =
+        eng::Ref<eng::GuiLabel>(NMessageBoxSlots::AddLabel(*cardObject, "lbEnhance", 70.0f));
+    eng::SceneObject* skills = BookDetailChild(root, "SkillInven", 0.0f, -220.0f);
+    screen->m_SkillInven = eng::Ref<NSkillInvenGui>(NSkillInvenGui::AddTo(*skills));
+    eng::SceneObject* abilityView = BookDetailChild(root, "AbilityView", -460.0f, -60.0f);
+    screen->m_AbilityView = eng::Ref<eng::SceneObject>(abilityView);
+    screen->m_Ability = eng::Ref<NUpdateAbilityInfo>(
+        BookDetailChild(*abilityView, "Ability", 0.0f, 0.0f)->AddComponent<NUpdateAbilityInfo>());
+    screen->m_AbilityGraph = eng::Ref<NAbilityGraph>(
+        BookDetailChild(*abilityView, "AbilityGraph", 0.0f, -120.0f)->AddComponent<NAbilityGraph>());
+    eng::SceneObject* storyView = BookDetailChild(root, "StoryView", -460.0f, -60.0f);
+    NMessageBoxSlots::AddButton(*storyView, "Btn_BackStory", 0.0f, 0.0f, screen, "OnClick_BackStroy",
+                                "Label_BookDetail_BackStory");
+    screen->m_StoryView = eng::Ref<eng::SceneObject>(storyView);
+    struct Step {
+        const char* name;
+        const char* operation;
+        float x;
+        float y;
+    };
+    for (const Step& step : {Step{"Btn_LevelDown", "OnClick_LevelDown", -560.0f, 40.0f},
+                             Step{"Btn_LevelUp", "OnClick_LevelUp", -360.0f, 40.0f},
+                             Step{"Btn_EnhanceDown", "OnClick_EnhanceDown", -560.0f, -10.0f},
+                             Step{"Btn_EnhanceUp", "OnClick_EnhanceUp", -360.0f, -10.0f}}) {
+        NMessageBoxSlots::AddButton(root, step.name, step.x, step.y, screen, step.operation, step.name);
+    }
+    // The scene and dialog buttons, laid out by one grid.
+    eng::SceneObject* buttons = BookDetailChild(root, "GridBtns", 460.0f, 250.0f);
+    auto* grid = buttons->AddComponent<eng::GuiGrid>();
+    grid->SetMaxPerLine(2);
+    grid->SetCellWidth(170.0f);
+    grid->SetCellHeight(70.0f);
+    screen->m_GridBtns = eng::Ref<eng::GuiGrid>(grid);
+    struct Button {
+        const char* name;
+        const char* operation;
+        eng::Ref<eng::GuiButton> NSceneBooksDetailRootGui::*field;
+    };
+    const Button kButtons[] = {
+        {"Btn_Demote", "OnClick_Demote", &NSceneBooksDetailRootGui::m_BtnDemote},
+        {"Btn_Promote", "OnClick_Promote", &NSceneBooksDetailRootGui::m_BtnPromote},
+        {"Btn_Evolution", "OnClick_EvolutionInfomation", &NSceneBooksDetailRootGui::m_BtnEvolution},
+        {"Btn_Compose", "OnClick_SpecialCompose", &NSceneBooksDetailRootGui::m_BtnCompose},
+        {"Btn_Showcase", "OnClick_Showcase", &NSceneBooksDetailRootGui::m_BtnShowcase},
+        {"Btn_GameView", "OnClick_GameView", nullptr},
+        {"Btn_Practice", "Onclick_Practice", nullptr},
+        {"Btn_Acquire", "OnClick_Acquire", nullptr},
+        {"Btn_Emotion", "OnClick_Emotion", nullptr},
+        {"Btn_RecommendGears", "OnClick_RecommendGears", nullptr},
+        {"Btn_Story", "OnClick_Story", nullptr},
+        {"Btn_Forum", "OnClick_OpenForum", nullptr},
+    };
+    for (const Button& b : kButtons) {
+        eng::GuiButton* button =
+            NMessageBoxSlots::AddButton(*buttons, b.name, 0.0f, 0.0f, screen, b.operation, b.name);
+        if (b.field) {
+            screen->*b.field = eng::Ref<eng::GuiButton>(button);
+        }
+        if (std::string_view(b.name) == "Btn_Forum") {
+            screen->m_OpenForum = eng::Ref<eng::SceneObject>(&button->Owner());
+        }
+    }
+    screen->m_WgCamCenter = eng::Ref<eng::GuiWidget>(
+        BookDetailChild(root, "CamCenter", 0.0f, 0.0f)->AddComponent<eng::GuiWidget>());
+    NMessageBoxSlots::AddButton(root, "Btn_Back", -560.0f, 320.0f, screen, "OnClick_Back", "Tag_Back");
+}
+
+void BuildBookDetailScene() {
+    NObjectTemplate::Find(NClientPaths::kUiRootPath)->Instantiate();
+    eng::SceneObject* object = eng::SceneObject::Create("NBookCharDetailManager");
+    auto* manager = object->AddComponent<NBookCharDetailManager>();
+    manager->m_SessionPath = NClientPaths::kSessionPath;
+    manager->m_MainGuiPath = NSceneBooksDetailRootGui::kPath;
+    manager->m_TopMenu = NManagerBase::NTopMenu::TopMenu_AS_G_R_D;
+    eng::SceneObject* unit = eng::SceneObject::Create("DetailPlayer", object);
+    unit->AddComponent<NAbilityBase>();
+    manager->m_Player = eng::Ref<NPlayer>(unit->AddComponent<NPlayer>());
+}
+
+}  // namespace
+
+void NSceneBooksDetailRootGui::RegisterTemplate() {
+    NObjectTemplate::Register(kPath, "UI", BuildBookDetailRoot);
+}
+
+void NBookCharDetailManager::RegisterScene() {
+    NSceneBooksDetailRootGui::RegisterTemplate();
+    eng::SceneManager::Register(kScenePath, [](eng::Scene&) { BuildBookDetailScene(); });
+}
