@@ -1,0 +1,105 @@
+// A row of the league's reward table: the ranks, share or tier that earn it, and the amounts shown only
+// where they are given.
+#include "client/data/NPvpRankPointData.h"
+#include "client/data/NRewardData.h"
+#include "client/data/NRewardPvpData.h"
+#include "client/modes/challenge/NChallengeRewardObjectGui.h"
+#include "engine/core/SceneObject.h"
+#include "engine/gui/GuiLabel.h"
+#include "engine/gui/GuiSprite.h"
+#include "tests/support/TableFixture.h"
+#include "tests/support/TableRows.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace {
+
+class LeagueRewardRowTest : public testsupport::TableFixture {
+public:
+    void SetUp() override {
+        TableFixture::SetUp();
+        std::vector<NPvpRankPointData> tiers(2);
+        tiers[0] = {1, TierGroup::Brons, Tier::Brons_5, 0};
+        tiers[1] = {2, TierGroup::Champion, Tier::Champion, 2500};
+        testsupport::SetTableRows(m_Data->m_PvpMMRPointDataLoad, m_Data->m_PvpRankPointDataMap, tiers,
+                                  &NPvpRankPointData::m_Index);
+    }
+    static std::shared_ptr<NRewardPvpData> Row(int type, std::uint32_t rankMin, std::uint32_t rankMax,
+                                               std::uint32_t pointMin, int rubies, int trophies) {
+        auto reward = std::make_shared<NRewardData>();
+        for (auto [reposit, count] :
+             {std::pair{NRewardReposit::RubyInven, rubies}, std::pair{NRewardReposit::TrophyInven, trophies},
+              std::pair{NRewardReposit::DiamondInven, 5}}) {
+            if (count == 0) {
+                continue;
+            }
+            auto entry = std::make_shared<NRewardData::NRewardAmountInfo>();
+            entry->m_Reposit = reposit;
+            entry->m_ObtainChance = 1.0f;
+            entry->m_CountMin = count;
+            entry->m_CountMax = count;
+            reward->m_Rewards.push_back(entry);
+        }
+        auto row = std::make_shared<NRewardPvpData>();
+        row->m_RewardType = type;
+        row->m_RankMin = rankMin;
+        row->m_RankMax = rankMax;
+        row->m_PointMin = pointMin;
+        row->m_RewardData = reward;
+        return row;
+    }
+    template <class W>
+    static eng::Ref<W> Add(eng::SceneObject& root, const char* name) {
+        return eng::Ref<W>(eng::SceneObject::Create(name, &root)->AddComponent<W>());
+    }
+};
+
+TEST_F(LeagueRewardRowTest, TheRowShowsWhatEarnsItAndOnlyTheAmountsGiven) {
+    eng::SceneObject* root = eng::SceneObject::Create("Row");
+    auto* gui = root->AddComponent<NChallengeRewardObjectGui>();
+    gui->m_RankNum = Add<eng::GuiLabel>(*root, "RankNum");
+    gui->m_TireNum = Add<eng::GuiLabel>(*root, "TireNum");
+    gui->m_RewardRuby = Add<eng::GuiLabel>(*root, "Ruby");
+    gui->m_RewardItem = Add<eng::GuiLabel>(*root, "Item");
+    gui->m_GroupEmblem = Add<eng::GuiSprite>(*root, "Emblem");
+    gui->m_RewardRubyObj = eng::Ref<eng::SceneObject>(eng::SceneObject::Create("RubyObj", root));
+    gui->m_RewardTrophyObj = eng::Ref<eng::SceneObject>(eng::SceneObject::Create("TrophyObj", root));
+    struct Case {
+        std::shared_ptr<NRewardPvpData> row;
+        bool rankShown;
+        std::string rank;
+        bool emblemShown;
+        std::string emblem;
+        bool rubyShown, trophyShown;
+    } cases[] = {
+        {Row(1, 4, 10, 0, 1200, 0), true, "4 ~ 10", false, "", true, false},
+        {Row(1, 1, 1, 0, 100, 3), true, "1", false, "", true, true},
+        {Row(4, 0, 10, 0, 0, 3), true, "10%", false, "", false, true},
+        {Row(2, 0, 0, 2600, 50, 0), false, "", true, "challenge_challenge", true, false},
+    };
+    for (const Case& c : cases) {
+        gui->SetRewardData(c.row);
+        EXPECT_EQ(gui->m_RankNum.Get()->Owner().ActiveSelf(), c.rankShown);
+        if (c.rankShown) {
+            EXPECT_EQ(gui->m_RankNum.Get()->Text(), c.rank);
+        }
+        EXPECT_EQ(gui->m_GroupEmblem.Get()->Owner().ActiveSelf(), c.emblemShown);
+        if (c.emblemShown) {
+            EXPECT_EQ(gui->m_GroupEmblem.Get()->SpriteName(), c.emblem);
+            EXPECT_EQ(gui->m_TireNum.Get()->Text(), "") << "the champion has no step number";
+        }
+        EXPECT_EQ(gui->m_RewardRubyObj.Get()->ActiveSelf(), c.rubyShown);
+        EXPECT_EQ(gui->m_RewardTrophyObj.Get()->ActiveSelf(), c.trophyShown);
+        EXPECT_FALSE(gui->m_RewardItem.Get()->Owner().ActiveSelf()) << "no representative item";
+    }
+    EXPECT_EQ(gui->m_RewardRuby.Get()->Text(), "50");
+    gui->SetRewardData(Row(1, 4, 10, 0, 1200, 0));
+    EXPECT_EQ(gui->m_RewardRuby.Get()->Text(), "1,200");
+}
+
+}  // namespace
