@@ -1,6 +1,7 @@
 // The league screens that the league's requests redraw: the league record and ranking pages, the season
 // reward notice, the match selection with its opponent detail, the history list and the season's hall of
 // fame.
+#include "client/data/NRewardData.h"
 #include "client/data/NRewardPvpData.h"
 #include "client/gui/NLabelRows.h"
 #include "client/model/social/NPostInven.h"
@@ -85,6 +86,7 @@ TEST_F(LeagueScreensTest, TheSeasonRewardShowsTheRowsFoundAndMarksThePostForRelo
     band.m_RewardType = 1;
     band.m_RankMin = 1;
     band.m_RankMax = 10;
+    band.m_RewardData = std::make_shared<NRewardData>();
     testsupport::SetTableRows(m_Data->m_RewardPvpDataLoad, m_Data->m_RewardPvpDataMap, {band},
                               &NRewardPvpData::m_Index);
     auto* post = eng::SceneObject::Create("Post")->AddComponent<NPostInven>();

@@ -1,12 +1,15 @@
 // A row of the league's reward table: the ranks, share or tier that earn it, and the amounts shown only
 // where they are given.
+#include "client/app/NUtil.h"
 #include "client/data/NPvpRankPointData.h"
 #include "client/data/NRewardData.h"
 #include "client/data/NRewardPvpData.h"
+#include "client/modes/challenge/NChallengeRewardNoticeGui.h"
 #include "client/modes/challenge/NChallengeRewardObjectGui.h"
 #include "engine/core/SceneObject.h"
 #include "engine/gui/GuiLabel.h"
 #include "engine/gui/GuiSprite.h"
+#include "engine/text/TextFormat.h"
 #include "tests/support/TableFixture.h"
 #include "tests/support/TableRows.h"
 
@@ -100,6 +103,40 @@ TEST_F(LeagueRewardRowTest, TheRowShowsWhatEarnsItAndOnlyTheAmountsGiven) {
     EXPECT_EQ(gui->m_RewardRuby.Get()->Text(), "50");
     gui->SetRewardData(Row(1, 4, 10, 0, 1200, 0));
     EXPECT_EQ(gui->m_RewardRuby.Get()->Text(), "1,200");
+}
+
+}  // namespace
+
+namespace {
+
+// The notice's sentence: the rank text, the tier text, and the key with the 02 suffix only with trophies.
+TEST_F(LeagueRewardRowTest, TheNoticeNamesTheRankOrTierAndTakesTheTrophyFormOnlyWithTrophies) {
+    const std::string ruby = NUtil::Localize("Item_NS_Ruby");
+    const std::string trophy = NUtil::Localize("Item_NS_Trophy");
+    const std::string champion = NUtil::Localize("TierGroup_Champion");
+    struct Case {
+        std::shared_ptr<NRewardPvpData> row;
+        std::string rank;
+        std::string sentence;
+    } cases[] = {
+        {Row(1, 1, 1, 0, 100, 0), "1",
+         eng::TextFormat::Format(NUtil::Localize("Format_RankRewardNotice"), "1", ruby, 100)},
+        {Row(1, 4, 10, 0, 100, 3), "4~10",
+         eng::TextFormat::Format(NUtil::Localize("Format_RankRewardNotice02"), "4~10", ruby, 100, trophy, 3)},
+        {Row(4, 0, 10, 0, 20, 0), "10%",
+         eng::TextFormat::Format(NUtil::Localize("Format_RankPerRewardNotice01"), 10, ruby, 20)},
+        {Row(2, 0, 0, 2600, 50, 0), "",
+         eng::TextFormat::Format(NUtil::Localize("Format_GradeRewardNotice"), champion, ruby, 50)},
+        {Row(3, 0, 0, 2600, 50, 0), "",
+         eng::TextFormat::Format(NUtil::Localize("Format_FirstGradeRewardNotice"), champion + "1", ruby, 50)},
+        {Row(9, 0, 0, 0, 50, 0), "", ""},
+    };
+    for (const Case& c : cases) {
+        if (!c.rank.empty()) {
+            EXPECT_EQ(NChallengeRewardNoticeGui::RankText(*c.row), c.rank);
+        }
+        EXPECT_EQ(NChallengeRewardNoticeGui::Sentence(*c.row), c.sentence) << c.row->m_RewardType;
+    }
 }
 
 }  // namespace
