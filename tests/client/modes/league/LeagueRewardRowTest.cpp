@@ -6,9 +6,12 @@
 #include "client/data/NRewardPvpData.h"
 #include "client/modes/challenge/NChallengeRewardNoticeGui.h"
 #include "client/modes/challenge/NChallengeRewardObjectGui.h"
+#include "client/modes/challenge/NPanelChallengeRewardTableDlg.h"
 #include "engine/core/SceneObject.h"
+#include "engine/gui/GuiGrid.h"
 #include "engine/gui/GuiLabel.h"
 #include "engine/gui/GuiSprite.h"
+#include "engine/gui/GuiToggle.h"
 #include "engine/text/TextFormat.h"
 #include "tests/support/TableFixture.h"
 #include "tests/support/TableRows.h"
@@ -137,6 +140,63 @@ TEST_F(LeagueRewardRowTest, TheNoticeNamesTheRankOrTierAndTakesTheTrophyFormOnly
         }
         EXPECT_EQ(NChallengeRewardNoticeGui::Sentence(*c.row), c.sentence) << c.row->m_RewardType;
     }
+}
+
+}  // namespace
+
+namespace {
+
+// The reward table: the groups' entry points, and each tab filled on its toggle with its kinds of rows.
+TEST_F(LeagueRewardRowTest, TheRewardTableListsEachTabsKindsAndTheGroupsEntryPoints) {
+    std::vector<NRewardPvpData> rows;
+    for (auto [id, type] :
+         {std::pair{1, 1}, std::pair{2, 2}, std::pair{3, 4}, std::pair{4, 3}, std::pair{5, 9}}) {
+        NRewardPvpData& row = rows.emplace_back(*Row(type, 1, 2, 0, 10, 0));
+        row.m_Index = id;
+    }
+    testsupport::SetTableRows(m_Data->m_RewardPvpDataLoad, m_Data->m_RewardPvpDataMap, rows,
+                              &NRewardPvpData::m_Index);
+    NObjectTemplate::Register("Resources/Test/RewardRow", "UI",
+                              [](eng::SceneObject& root) { root.AddComponent<NChallengeRewardObjectGui>(); });
+    eng::SceneObject* root = eng::SceneObject::Create("Table");
+    root->SetActive(false);
+    auto* table = root->AddComponent<NPanelChallengeRewardTableDlg>();
+    for (int tab = 0; tab < 3; ++tab) {
+        table->m_Grids.emplace_back(eng::SceneObject::Create("Grid", root)->AddComponent<eng::GuiGrid>());
+        table->m_ChildPrefabs.push_back(NObjectTemplate::Find("Resources/Test/RewardRow"));
+        table->m_Toggles.emplace_back(eng::SceneObject::Create("Tab", root)->AddComponent<eng::GuiToggle>());
+    }
+    table->m_PointLabels = {Add<eng::GuiLabel>(*root, "Champion"), Add<eng::GuiLabel>(*root, "Diamond")};
+    root->SetActive(true);
+    eng::testing::RunFrames(1);
+    EXPECT_EQ(table->m_PointLabels[0].Get()->Text(),
+              eng::TextFormat::Format(NUtil::Localize("Format_PointOver"), 2500));
+
+    const auto rowsOf = [&](int tab) {
+        std::vector<int> types;
+        eng::SceneObject& grid = table->m_Grids[static_cast<std::size_t>(tab)].Get()->Owner();
+        for (int i = 0; i < grid.ChildCount(); ++i) {
+            if (grid.GetChild(i)->ActiveSelf()) {
+                types.push_back(
+                    grid.GetChild(i)->GetComponent<NChallengeRewardObjectGui>()->RewardData()->m_RewardType);
+            }
+        }
+        return types;
+    };
+    table->OnChange_Toggle(0);  // off: nothing
+    eng::testing::RunFrames(1);
+    EXPECT_TRUE(rowsOf(0).empty());
+    struct Case {
+        int tab;
+        std::vector<int> types;
+    } cases[] = {{0, {1, 4}}, {1, {2}}, {2, {3}}, {0, {1, 4}}};
+    for (const Case& c : cases) {
+        table->m_Toggles[static_cast<std::size_t>(c.tab)].Get()->Set(true);
+        table->OnChange_Toggle(c.tab);
+        eng::testing::RunFrames(1);
+        EXPECT_EQ(rowsOf(c.tab), c.types) << c.tab;
+    }
+    EXPECT_EQ(table->m_Grids[0].Get()->Owner().ChildCount(), 2) << "the rows are reused";
 }
 
 }  // namespace
