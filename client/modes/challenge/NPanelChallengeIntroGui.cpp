@@ -167,7 +167,8 @@ void NPanelChallengeIntroGui::UpdateSkillOrder() {
     }
 }
 
-eng::Task NPanelChallengeIntroGui::PoseLeaderCo(eng::Ref<NPlayer> display, const NCardInstance* hero) {
+eng::Task NPanelChallengeIntroGui::PoseLeaderCo(eng::Ref<NPlayer> display,
+                                                std::shared_ptr<const NCardInstance> hero) {
     const NCardData* card = hero ? hero->CardData().get() : nullptr;
     if (!display || !card) {
         co_return;
@@ -207,10 +208,10 @@ eng::Task NPanelChallengeIntroGui::UpdatePanelPvpRewardGui() {
         co_await eng::NextFrame{};
     }
     const NUserInstance* user = NUserInstance::sm_Instance.Get();
-    co_await PoseLeaderCo(m_MyLeaderPlayer, user ? user->MasterCardInst.get() : nullptr);
+    co_await PoseLeaderCo(m_MyLeaderPlayer, user ? user->MasterCardInst : nullptr);
     NChallengeInven* league = NChallengeInven::sm_Instance.Get();
     const std::shared_ptr<NPvpEnemyInfo> enemy = league ? league->m_PvpEnemyInfo : nullptr;
-    co_await PoseLeaderCo(m_EnemyLeaderPlayer, enemy ? enemy->m_MasterCardInst.get() : nullptr);
+    co_await PoseLeaderCo(m_EnemyLeaderPlayer, enemy ? enemy->m_MasterCardInst : nullptr);
     if ((league = NChallengeInven::sm_Instance.Get())) {
         if ((user = NUserInstance::sm_Instance.Get())) {
             ShowOwner(m_My, user->MasterCardInst.get(),

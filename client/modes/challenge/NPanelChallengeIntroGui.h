@@ -4,6 +4,7 @@
 #include "engine/core/Task.h"
 
 #include <cstdint>
+#include <memory>
 #include <string>
 
 class NCardInstance;
@@ -66,7 +67,7 @@ public:
     static double UltiOrderSum(const NCardManager* side);
 
 private:
-    eng::Task PoseLeaderCo(eng::Ref<NPlayer> display, const NCardInstance* hero);
+    eng::Task PoseLeaderCo(eng::Ref<NPlayer> display, std::shared_ptr<const NCardInstance> hero);
     void ShowBattleGui(bool show) const;
 };
 

@@ -7,12 +7,14 @@
 #include "client/battle/ability/NAbilityBase.h"
 #include "client/battle/units/NPlayer.h"
 #include "client/model/NUserInstance.h"
+#include "client/model/modes/NChallengeInven.h"
 #include "client/modes/challenge/NChallengeOrderGui.h"
 #include "client/modes/challenge/NPanelChallengeClearGui.h"
 #include "client/modes/challenge/NPanelChallengeIntroGui.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/World.h"
 #include "engine/gui/GuiLabel.h"
+#include "tests/client/modes/ModeServerFixture.h"
 #include "tests/support/FrameTest.h"
 
 #include <gtest/gtest.h>
@@ -104,6 +106,36 @@ TEST_F(LeagueIntroPanelScreenTest, TheClearPanelsEndMovesTheBattleToItsReward) {
     eng::testing::RunFrames(1);
     EXPECT_EQ(battle->m_GameState, NGameState::NGameState_GameReward);
     EXPECT_TRUE(eng::World::Get().FindObjectsOfType<NPanelChallengeClearGui>().empty());
+}
+
+}  // namespace
+
+namespace {
+
+class LeagueIntroPresentationTest : public modestest::ModeServerTest {};
+
+// Without leader displays the intro wait is skipped: the labels are drawn and the close wait alone passes
+// before the panel removes itself.
+TEST_F(LeagueIntroPresentationTest, WithoutLeaderDisplaysOnlyTheCloseWaitRuns) {
+    m_League->m_PvpEnemyInfo = std::make_shared<NPvpEnemyInfo>();
+    m_League->m_PvpEnemyInfo->m_NickName = "[ff0000]Orin";
+    m_League->m_PvpEnemyInfo->m_PvpPoint = 560;
+    eng::SceneObject* root = eng::SceneObject::Create("Intro");
+    root->SetActive(false);
+    auto* panel = root->AddComponent<NPanelChallengeIntroGui>();
+    panel->m_IntroWaitTime = 60.0f;
+    panel->m_CloseWaitTime = 0.5f;
+    panel->m_Enemy.UserName =
+        eng::Ref<eng::GuiLabel>(eng::SceneObject::Create("EnemyName", root)->AddComponent<eng::GuiLabel>());
+    panel->m_Enemy.ChallengePoint =
+        eng::Ref<eng::GuiLabel>(eng::SceneObject::Create("EnemyPoint", root)->AddComponent<eng::GuiLabel>());
+    root->SetActive(true);
+    eng::testing::RunFrames(3);
+    ASSERT_TRUE(NPanelChallengeIntroGui::sm_Instance);
+    EXPECT_EQ(panel->m_Enemy.UserName.Get()->Text(), eng::GuiLabel::EscapeMarkup("[ff0000]Orin"));
+    EXPECT_EQ(panel->m_Enemy.ChallengePoint.Get()->Text(), "560");
+    eng::testing::RunFrames(60);
+    EXPECT_FALSE(NPanelChallengeIntroGui::sm_Instance) << "the intro wait of 60 s was skipped";
 }
 
 }  // namespace
