@@ -933,6 +933,21 @@ public:
     // League tiers by points: the tier (group) of the highest cut-line the points reach, in table order; None
     // (Brons) without a table manager or a reached row. The cut-line of a tier: its first row's, else 0.
     static Tier FindPvpTierByLP(std::uint32_t point);
+    // A tier table's cut-lines in rising order (table order among equal ones), made once per revision of its
+    // rows so that each lookup is a binary search; negative cut-lines are left out, as never chosen.
+    struct TierLine {
+        std::int64_t cutLine = 0;
+        Tier tier = Tier::None;
+        TierGroup group = TierGroup::None;
+    };
+    struct TierLines {
+        std::uint64_t revision = 0;
+        std::vector<TierLine> lines;
+    };
+    TierLines m_PvpTierLines;
+    TierLines m_GuildWarTierLines;
+    TierLines m_InvadeTierLines;
+    TierLines m_DeathTempleTierLines;
     static TierGroup FindPvpTierGroupByLP(std::uint32_t point);
     static Tier FindGuildWarTierByLP(std::uint32_t point);
     static TierGroup FindGuildWarTierGroupByLP(std::uint32_t point);

@@ -15,6 +15,9 @@
 #include "engine/core/SceneObject.h"
 #include "engine/scene3d/Camera.h"
 
+#include <algorithm>
+#include <iterator>
+
 // ---- reward representatives ----
 
 namespace {
@@ -161,27 +164,32 @@ eng::SceneObject* NDataManager::CreateRewardGui(const NRewardData* reward,
 
 namespace {
 
-// A tier table: its load flag, its loader, its rows and the field that holds a row's cut-line.
+// A tier table: its load flag, its loader, its rows, the field that holds a row's cut-line and its sorted
+// cut-lines.
 template <class Row>
 struct TierTable {
     bool NDataManager::*loaded;
     void (NDataManager::*load)();
     NTableMap<int, Row> NDataManager::*rows;
     int Row::*cutLine;
+    NDataManager::TierLines NDataManager::*sorted;
 };
 
 constexpr TierTable<NPvpRankPointData> kPvpTiers{
     &NDataManager::m_PvpMMRPointDataLoad, &NDataManager::LoadPvpRankPointData,
-    &NDataManager::m_PvpRankPointDataMap, &NPvpRankPointData::m_MMRP_CutLine};
+    &NDataManager::m_PvpRankPointDataMap, &NPvpRankPointData::m_MMRP_CutLine, &NDataManager::m_PvpTierLines};
 constexpr TierTable<NGuildWarRankPointData> kGuildWarTiers{
     &NDataManager::m_GuildWarRankPointDataLoad, &NDataManager::LoadGuildWarRankPointData,
-    &NDataManager::m_GuildWarRankPointDataMap, &NGuildWarRankPointData::m_MMRP_CutLine};
+    &NDataManager::m_GuildWarRankPointDataMap, &NGuildWarRankPointData::m_MMRP_CutLine,
+    &NDataManager::m_GuildWarTierLines};
 constexpr TierTable<NInvadeRankPointData> kInvadeTiers{
     &NDataManager::m_InvadeConsumePointDataLoad, &NDataManager::LoadInvadeComsumePointData,
-    &NDataManager::m_InvadeRankPointDataMap, &NInvadeRankPointData::m_ConsumePoint};
+    &NDataManager::m_InvadeRankPointDataMap, &NInvadeRankPointData::m_ConsumePoint,
+    &NDataManager::m_InvadeTierLines};
 constexpr TierTable<NDeathTempleRankPointData> kDeathTempleTiers{
     &NDataManager::m_DeathTempleRankPointDataLoad, &NDataManager::LoadDeathTempleRankPointData,
-    &NDataManager::m_DeathTempleRankPointDataMap, &NDeathTempleRankPointData::m_MmrPoint};
+    &NDataManager::m_DeathTempleRankPointDataMap, &NDeathTempleRankPointData::m_MmrPoint,
+    &NDataManager::m_DeathTempleTierLines};
 
 // The table's rows, read first when needed.
 template <class Row>
@@ -190,25 +198,45 @@ const NTableMap<int, Row>& RowsOf(NDataManager& data, const TierTable<Row>& tabl
     return data.*table.rows;
 }
 
-// The row with the highest cut-line that the points reach, in table order; among equal cut-lines the first
-// wins, and a negative cut-line (always reached) is never chosen. Null when no row is reached or without a
+// The table's cut-lines sorted, made again only when its rows changed.
+template <class Row>
+const std::vector<NDataManager::TierLine>& LinesOf(NDataManager& data, const TierTable<Row>& table) {
+    const NTableMap<int, Row>& rows = RowsOf(data, table);
+    NDataManager::TierLines& sorted = data.*table.sorted;
+    if (sorted.revision != rows.Revision()) {
+        sorted.lines.clear();
+        for (const auto& [id, row] : rows) {
+            const std::int64_t line = (*row).*table.cutLine;
+            if (line >= 0) {
+                sorted.lines.push_back({line, row->m_Tier, row->m_TierGroup});
+            }
+        }
+        std::stable_sort(sorted.lines.begin(), sorted.lines.end(),
+                         [](const auto& a, const auto& b) { return a.cutLine < b.cutLine; });
+        sorted.revision = rows.Revision();
+    }
+    return sorted.lines;
+}
+
+// The line with the highest cut-line that the points reach; among equal cut-lines the first in table order
+// wins, and a negative cut-line (always reached) is never chosen. Null when no line is reached or without a
 // table manager.
 template <class Row>
-const Row* Reached(const TierTable<Row>& table, std::uint32_t point) {
+const NDataManager::TierLine* Reached(const TierTable<Row>& table, std::uint32_t point) {
     NDataManager* data = NDataManager::sm_Instance.Get();
     if (!data) {
         return nullptr;
     }
-    const Row* best = nullptr;
-    std::int64_t bestLine = -1;
-    for (const auto& [id, row] : RowsOf(*data, table)) {
-        std::int64_t line = (*row).*table.cutLine;
-        if (static_cast<std::int64_t>(point) >= line && line > bestLine) {
-            bestLine = line;
-            best = row.get();
-        }
+    const std::vector<NDataManager::TierLine>& lines = LinesOf(*data, table);
+    const std::int64_t points = point;
+    auto past = std::upper_bound(lines.begin(), lines.end(), points,
+                                 [](std::int64_t p, const NDataManager::TierLine& line) { return p < line.cutLine; });
+    if (past == lines.begin()) {
+        return nullptr;
     }
-    return best;
+    const std::int64_t line = std::prev(past)->cutLine;
+    return &*std::lower_bound(lines.begin(), past, line,
+                              [](const NDataManager::TierLine& l, std::int64_t v) { return l.cutLine < v; });
 }
 
 template <class Row>
@@ -221,14 +249,12 @@ int CutLineOf(NDataManager& data, const TierTable<Row>& table, Tier tier) {
     return 0;
 }
 
-template <class Row>
-Tier TierOf(const Row* row) {
-    return row ? row->m_Tier : Tier::None;
+Tier TierOf(const NDataManager::TierLine* line) {
+    return line ? line->tier : Tier::None;
 }
 
-template <class Row>
-TierGroup GroupOf(const Row* row) {
-    return row ? row->m_TierGroup : TierGroup::Brons;
+TierGroup GroupOf(const NDataManager::TierLine* line) {
+    return line ? line->group : TierGroup::Brons;
 }
 
 }  // namespace

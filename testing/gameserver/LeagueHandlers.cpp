@@ -1,8 +1,9 @@
 // The league's requests as the stand-in answers them, over the stored accounts: the season's window, points,
 // counters and streaks moved on both sides of a match, the five rankings, a paid offer of opponents, the
 // opponent's troop, the start against the chosen or nearest account, both sides' histories and the last
-// season's reward taken once.
+// season's reward filed once as a post.
 #include "client/data/NConstantsCS.h"
+#include "client/model/social/NPostInstance.h"
 #include "client/net/packets/modes/WebPacketPvpClearGame.h"
 #include "client/net/packets/modes/WebPacketPvpFriendRank.h"
 #include "client/net/packets/modes/WebPacketPvpHallOfFameRank.h"
@@ -189,14 +190,27 @@ std::string PvpRegister(AccountStore& store, Account& account, const std::string
     return Code(C::OK);
 }
 
-// The last season's reward, once; the rubies go straight to the account (the stand-in keeps no post box).
+// The last season's reward, once, filed as a league-season post in the account's post box: the player takes
+// it from there (the client marks the post box stale on this answer).
 std::string PvpSeasonReward(AccountStore& store, Account& account, const std::string&) {
     const LeagueSettings& league = store.League();
     if (league.lastSeasonRewardDataId == 0 || account.modes.league.seasonRewardTaken) {
         return Code(C::ERROR_PVP_SEASON_REWARD_NOT_EXISTS);
     }
     account.modes.league.seasonRewardTaken = true;
-    account.userInfo.ruby += league.lastSeasonRewardRuby;
+    NetPostInfo post;
+    post.postGroup = static_cast<std::uint8_t>(POST_GROUP::GIFT);
+    post.type = NPostType::PvpSeason;
+    post.senderNickname = "Game Master";
+    post.message = "League season reward";
+    post.arg1 = league.lastSeasonRewardDataId;
+    if (league.lastSeasonRewardRuby != 0) {
+        NetRewardData rubies;
+        rubies.RewardReposit = NRewardReposit::RubyInven;
+        rubies.RewardCount = league.lastSeasonRewardRuby;
+        post.package = rubies;
+    }
+    AccountStore::AddPost(account, std::move(post));
     return Code(C::OK);
 }
 

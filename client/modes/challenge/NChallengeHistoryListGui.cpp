@@ -1,20 +1,28 @@
 #include "client/modes/challenge/NChallengeHistoryListGui.h"
 
-#include "client/gui/NLabelRows.h"
 #include "client/model/modes/NChallengeInven.h"
+#include "client/modes/challenge/NChallengeHistoryObjGui.h"
 #include "engine/core/SceneObject.h"
-#include "engine/gui/GuiLabel.h"
-#include "engine/text/EnumTable.h"
+#include "engine/gui/GuiGrid.h"
+#include "engine/gui/GuiScrollView.h"
+#include "engine/gui/GuiWidget.h"
 #include "engine/text/TextFormat.h"
 
 void NChallengeHistoryListGui::Awake() {
+    NGuiBase::Awake();
     sm_Instance = eng::Ref<NChallengeHistoryListGui>(this);
 }
 
-void NChallengeHistoryListGui::Start() {
-    NGuiBase::Start();
-    if (NChallengeInven* league = NChallengeInven::sm_Instance.Get()) {
-        league->Request_PvpHistoryInfo();
+void NChallengeHistoryListGui::OnEnable() {
+    NGuiBase::OnEnable();
+    m_Update = true;
+}
+
+void NChallengeHistoryListGui::Update() {
+    NGuiBase::Update();
+    if (m_Update) {
+        m_Update = false;
+        UpdateGuiByPvpHistoryList();
     }
 }
 
@@ -25,23 +33,51 @@ void NChallengeHistoryListGui::OnDestroy() {
     }
 }
 
+void NChallengeHistoryListGui::UpdateGuiByPvpHistoryList() {
+    if (NChallengeInven* league = NChallengeInven::sm_Instance.Get()) {
+        league->Request_PvpHistoryInfo();
+    }
+}
+
 void NChallengeHistoryListGui::UpdateGuiByPvpHistoryList(
     const std::vector<std::optional<NetPvpHistoryInfo>>& rows) {
-    eng::SceneObject* list = m_HistoryList.Get();
-    NLabelRows::Clear(list);
+    eng::GuiGrid* grid = m_Grid.Get();
+    if (!grid || !m_Child) {
+        return;
+    }
+    UnActiveChild(grid);
     bool any = false;
     for (const auto& row : rows) {
+        any = any || row.has_value();
+    }
+    if (eng::SceneObject* none = m_NoneRankObj.Get()) {
+        none->SetActive(!any);
+    }
+    eng::GuiScrollView* scroll = m_Scroll.Get();
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        if (!rows[i]) {
+            continue;
+        }
+        eng::SceneObject* object = GetUnActiveChild<NChallengeHistoryObjGui>(&grid->Owner());
+        if (!object) {
+            object = AddChild(&grid->Owner(), *m_Child, false);
+        }
+        NChallengeHistoryObjGui* row = object ? object->GetComponent<NChallengeHistoryObjGui>() : nullptr;
         if (!row) {
             continue;
         }
-        any = true;
-        // The side mark: attack (0) or defence (1); the points are signed.
-        NLabelRows::Add(
-            list, eng::TextFormat::Format("{0} {1} {2} {3:+0;-0;0}", row->type == 0 ? "ATK" : "DEF",
-                                          eng::EnumToString(row->gameresult),
-                                          eng::GuiLabel::EscapeMarkup(row->t_nick_name), row->get_lp_point));
+        object->SetActive(true);
+        object->SetName(eng::TextFormat::Format("History{0}", i));
+        row->SetPvpHistoryInfo(rows[i]);
+        // The row spans the scroll view's width.
+        if (eng::GuiWidget* widget = object->GetComponent<eng::GuiWidget>(); widget && scroll) {
+            widget->LeftAnchor() = {eng::Ref<eng::SceneObject>(&scroll->Owner()), 0.0f, 0.0f};
+            widget->RightAnchor() = {eng::Ref<eng::SceneObject>(&scroll->Owner()), 1.0f, 0.0f};
+            widget->UpdateAnchors();
+        }
     }
-    if (eng::SceneObject* mark = m_EmptyMark.Get()) {
-        mark->SetActive(!any);
+    grid->Reposition();
+    if (scroll) {
+        scroll->ResetPosition();
     }
 }

@@ -2,15 +2,20 @@
 
 #include "client/app/NConfigManager.h"
 #include "client/app/NEncoder.h"
+#include "client/app/NManagerBase.h"
 #include "client/app/NUtil.h"
 #include "client/data/NDataManager.h"
 #include "client/gui/NOkMessageBox.h"
 #include "client/model/modes/NChallengeInven.h"
+#include "client/modes/challenge/NPanelChallengeSeasonRankGui.h"
 #include "client/net/session/NSession.h"
+#include "client/resources/GameLoad.h"
 #include "engine/core/SceneObject.h"
 #include "engine/gui/GuiLabel.h"
 #include "engine/gui/GuiSprite.h"
 #include "engine/text/TextFormat.h"
+
+#include <algorithm>
 
 namespace {
 
@@ -49,7 +54,19 @@ void NChallengeRankObjGui::UpdateChallengeRankObjGui() {
         SetRowText(m_lbSeasonNumber, std::to_string(row.SeasonNumber()));
     }
     SetRowText(m_PvpPoint, NUtil::GetMoneyString(static_cast<double>(row.lp_point()), 0));
-    SetRowText(m_Rank, std::to_string(row.rank()));
+    eng::Color color;
+    int rankSize = 0;
+    int descSize = 0;
+    GetRankFontInfo(static_cast<std::int32_t>(row.rank() & 0xFFFFFFFFu), color, rankSize, descSize);
+    if (eng::GuiLabel* rank = m_Rank.Get()) {
+        rank->SetText(std::to_string(row.rank()));
+        rank->SetColor(color);
+        rank->SetFontSize(rankSize);
+    }
+    if (eng::GuiLabel* desc = m_RankDesc.Get()) {
+        desc->SetColor(color);
+        desc->SetFontSize(descSize);
+    }
     const Tier tier = NDataManager::FindPvpTierByLP(row.lp_point());
     const TierGroup group = NDataManager::FindPvpTierGroupByLP(row.lp_point());
     std::string groupSprite;
@@ -70,6 +87,35 @@ void NChallengeRankObjGui::UpdateChallengeRankObjGui() {
             number->Owner().SetActive(step != 0);
             number->SetText(std::to_string(step));
         }
+    }
+}
+
+void NChallengeRankObjGui::GetRankFontInfo(std::int32_t rank, eng::Color& color, int& rankSize,
+                                           int& descSize) const {
+    const std::int32_t index = std::max(rank - 1, 0);
+    if (static_cast<std::size_t>(index) < m_TopRankFontColor.size()) {
+        color = m_TopRankFontColor[static_cast<std::size_t>(index)];
+        rankSize = m_TopRankFontSize;
+        descSize = m_TopRankDescFontSize;
+        return;
+    }
+    color = m_DefaultRankFontColor;
+    rankSize = m_DefaultRankFontSize;
+    descSize = m_DefaultRankDescFontSize;
+}
+
+void NChallengeRankObjGui::OnClick_SeasonDetail() {
+    if (!m_RankInfo || m_RankInfo->SeasonNumber() == 0) {
+        NOkMessageBox::OpenNotice("Message_Challenge_NoSeasonRecord");
+        return;
+    }
+    NPanelChallengeSeasonRankGui::SetSeason(m_RankInfo->SeasonNumber());
+    if (NPanelChallengeSeasonRankGui* open = NPanelChallengeSeasonRankGui::sm_Instance.Get()) {
+        open->Reload(m_RankInfo->SeasonNumber());
+        return;
+    }
+    if (NManagerBase* manager = NManagerBase::sm_BaseInstance.Get()) {
+        manager->PushDialog(NPanelChallengeSeasonRankGui::kPath, GameLoad::CachingType::Mortality_LoadStep);
     }
 }
 

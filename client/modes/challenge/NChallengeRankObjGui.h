@@ -1,9 +1,11 @@
 #pragma once
 
 #include "engine/core/Component.h"
+#include "engine/math/Color.h"
 
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 namespace eng {
 class GuiLabel;
@@ -24,6 +26,14 @@ public:
     eng::Ref<eng::GuiLabel> m_lbSeasonNumber;
     eng::Ref<eng::GuiLabel> m_PvpPoint;
     eng::Ref<eng::GuiLabel> m_Rank;
+    eng::Ref<eng::GuiLabel> m_RankDesc;
+    // Element k colours rank k + 1; other ranks take the default colour and sizes.
+    eng::Color m_DefaultRankFontColor = eng::Color::White();
+    std::vector<eng::Color> m_TopRankFontColor;
+    int m_DefaultRankFontSize = 24;
+    int m_DefaultRankDescFontSize = 24;
+    int m_TopRankFontSize = 24;
+    int m_TopRankDescFontSize = 24;
     eng::Ref<eng::GuiLabel> m_TireName;
     eng::Ref<eng::GuiLabel> m_TireNum;
     eng::Ref<eng::GuiSprite> m_GroupEmblem;
@@ -32,6 +42,10 @@ public:
     // Takes the row and draws it.
     void SetRankInfo(std::shared_ptr<const NPvpUserRankInfo> row);
     void UpdateChallengeRankObjGui();
+    // The colour and font sizes of that rank (rank 0 counts as the first).
+    void GetRankFontInfo(std::int32_t rank, eng::Color& color, int& rankSize, int& descSize) const;
+    // Shows the row's season in the season panel, opening it when it is not open.
+    void OnClick_SeasonDetail();
     // Asks for the row's player only when the row names a season and a rank; otherwise says the row has no
     // season's record.
     void OnClick_SeasonUserDetail();
@@ -42,4 +56,5 @@ public:
     static std::uint64_t MyUserSeq();
 };
 
-ENG_OPERATIONS(NChallengeRankObjGui, ENG_OP(OnClick_SeasonUserDetail), ENG_OP(OnClick_Visit))
+ENG_OPERATIONS(NChallengeRankObjGui, ENG_OP(OnClick_SeasonDetail), ENG_OP(OnClick_SeasonUserDetail),
+               ENG_OP(OnClick_Visit))

@@ -10,6 +10,9 @@
 
 void NPanelChallengeSeasonRankGui::Awake() {
     sm_Instance = eng::Ref<NPanelChallengeSeasonRankGui>(this);
+    if (sm_Season != 0) {
+        Reload(sm_Season);
+    }
 }
 
 void NPanelChallengeSeasonRankGui::Update() {

@@ -17,6 +17,12 @@ class NPanelChallengeSeasonRankGui : public NGuiBase {
     ENG_CLASS(NPanelChallengeSeasonRankGui, NGuiBase)
 public:
     static inline eng::Ref<NPanelChallengeSeasonRankGui> sm_Instance;
+    static constexpr const char* kPath = "bundle/gui/challenge/NPanelChallengeSeasonRankGui.prefab";
+    // The season to show, set by the opener before it pushes the panel and kept after it closes; a panel
+    // that opens asks for it once.
+    static inline std::uint32_t sm_Season = 0;
+    static std::uint32_t Season() { return sm_Season; }
+    static void SetSeason(std::uint32_t season) { sm_Season = season; }
 
     eng::Ref<eng::SceneObject> m_RankList;
     std::uint32_t m_SelectSeason = 0;

@@ -1,10 +1,12 @@
 // The league screens that the league's requests redraw: the league record and ranking pages, the season
 // reward notice, the match selection with its opponent detail, the history list and the season's hall of
 // fame.
+#include "client/data/NRewardData.h"
 #include "client/data/NRewardPvpData.h"
 #include "client/gui/NLabelRows.h"
 #include "client/model/social/NPostInven.h"
 #include "client/modes/challenge/NChallengeHistoryListGui.h"
+#include "client/modes/challenge/NChallengeHistoryObjGui.h"
 #include "client/modes/challenge/NChallengeRankObjGui.h"
 #include "client/modes/challenge/NChallengeRewardNoticeGui.h"
 #include "client/modes/challenge/NChallengeSelectMatchObjGui.h"
@@ -13,6 +15,7 @@
 #include "client/modes/challenge/NPanelChallengeSelectMatchGui.h"
 #include "client/modes/challenge/NSceneChallengeRootGui.h"
 #include "client/social/friends/NSceneFriendRootGui.h"
+#include "engine/gui/GuiGrid.h"
 #include "engine/gui/GuiLabel.h"
 #include "tests/client/modes/ModeServerFixture.h"
 
@@ -83,6 +86,7 @@ TEST_F(LeagueScreensTest, TheSeasonRewardShowsTheRowsFoundAndMarksThePostForRelo
     band.m_RewardType = 1;
     band.m_RankMin = 1;
     band.m_RankMax = 10;
+    band.m_RewardData = std::make_shared<NRewardData>();
     testsupport::SetTableRows(m_Data->m_RewardPvpDataLoad, m_Data->m_RewardPvpDataMap, {band},
                               &NRewardPvpData::m_Index);
     auto* post = eng::SceneObject::Create("Post")->AddComponent<NPostInven>();
@@ -146,19 +150,43 @@ TEST_F(LeagueScreensTest, TheMatchSelectionAsksOnceForEachOpponentsTroopAndClose
 }
 
 TEST_F(LeagueScreensTest, TheHistoryListAndTheSeasonPanelDrawTheirAnswers) {
-    auto* history = eng::SceneObject::Create("History")->AddComponent<NChallengeHistoryListGui>();
-    history->m_HistoryList = List("Battles");
-    history->m_EmptyMark = List("Empty");
+    NObjectTemplate::Register("Resources/Test/NChallengeHistoryObjGui", "UI", [](eng::SceneObject& root) {
+        auto* row = root.AddComponent<NChallengeHistoryObjGui>();
+        row->m_NickName =
+            eng::Ref<eng::GuiLabel>(eng::SceneObject::Create("Name", &root)->AddComponent<eng::GuiLabel>());
+        row->m_GetPoint =
+            eng::Ref<eng::GuiLabel>(eng::SceneObject::Create("Point", &root)->AddComponent<eng::GuiLabel>());
+    });
+    eng::SceneObject* page = eng::SceneObject::Create("History");
+    page->SetActive(false);
+    auto* history = page->AddComponent<NChallengeHistoryListGui>();
+    history->m_Grid =
+        eng::Ref<eng::GuiGrid>(eng::SceneObject::Create("Battles", page)->AddComponent<eng::GuiGrid>());
+    history->m_Child = NObjectTemplate::Find("Resources/Test/NChallengeHistoryObjGui");
+    history->m_NoneRankObj = List("Empty");
     m_Server->SetReply("PvpHistoryInfo", R"({"ret_code":0,"pvphistory_list":[
         {"type":1,"gameresult":5,"get_lp_point":-12,"t_nick_name":"z"},null]})");
+    page->SetActive(true);
     eng::testing::RunFrames(1);
     ASSERT_TRUE(RunQueue());
-    EXPECT_EQ(Rows(history->m_HistoryList), (std::vector<std::string>{"DEF LOSE z -12"}));
-    EXPECT_FALSE(history->m_EmptyMark.Get()->ActiveSelf());
+    eng::testing::RunFrames(1);
+    const auto shownRows = [&] {
+        std::vector<std::string> texts;
+        eng::SceneObject& grid = history->m_Grid.Get()->Owner();
+        for (int i = 0; i < grid.ChildCount(); ++i) {
+            if (const auto* row = grid.GetChild(i)->GetComponent<NChallengeHistoryObjGui>();
+                row && grid.GetChild(i)->ActiveSelf()) {
+                texts.push_back(row->m_NickName.Get()->Text() + " " + row->m_GetPoint.Get()->Text());
+            }
+        }
+        return texts;
+    };
+    EXPECT_EQ(shownRows(), (std::vector<std::string>{"z(0) [cb0202]-12"}));
+    EXPECT_FALSE(history->m_NoneRankObj.Get()->ActiveSelf());
     m_Server->SetReply("PvpHistoryInfo", R"({"ret_code":0,"pvphistory_list":[]})");
     ASSERT_TRUE(Run(m_Session->Process_PvpHistoryInfo()));
-    EXPECT_TRUE(Rows(history->m_HistoryList).empty());
-    EXPECT_TRUE(history->m_EmptyMark.Get()->ActiveSelf());
+    EXPECT_TRUE(shownRows().empty());
+    EXPECT_TRUE(history->m_NoneRankObj.Get()->ActiveSelf());
 
     auto* season = eng::SceneObject::Create("Season")->AddComponent<NPanelChallengeSeasonRankGui>();
     season->m_RankList = List("SeasonRanks");

@@ -1,6 +1,6 @@
 // The stand-in's league over its stored accounts: the season's window, the start against the chosen or
 // nearest account and its refusals that change nothing, both sides of a match, the offer of opponents, the
-// rankings and the last season's reward taken once.
+// rankings and the last season's reward filed once as a post.
 #include "client/net/packets/modes/WebPacketPvpClearGame.h"
 #include "client/net/packets/modes/WebPacketPvpHallOfFameRank.h"
 #include "client/net/packets/modes/WebPacketPvpHistoryInfo.h"
@@ -9,10 +9,12 @@
 #include "client/net/packets/modes/WebPacketPvpSelectMatch.h"
 #include "client/net/packets/modes/WebPacketPvpStartGame.h"
 #include "client/net/packets/modes/WebPacketPvpTierRank.h"
+#include "client/net/packets/social/WebPacketPostTake.h"
 #include "client/net/wire/ResponsePacketHeader.h"
 #include "engine/codec/JsonCodec.h"
 #include "testing/gameserver/AccountStore.h"
 #include "testing/gameserver/ModeHandlers.h"
+#include "testing/gameserver/PostHandlers.h"
 
 #include <gtest/gtest.h>
 
@@ -233,14 +235,34 @@ TEST_F(LeagueHandlersTest, TheRankingsAreTheGroupTheNeighboursAndTheChampions) {
     EXPECT_EQ(hof.rank_list[0]->season_number, 3u);
 }
 
-TEST_F(LeagueHandlersTest, TheLastSeasonsRewardIsTakenOnce) {
+// The reward is filed once as a league-season post; its rubies reach the account only when the post is taken.
+TEST_F(LeagueHandlersTest, TheLastSeasonsRewardIsFiledOnceAsAPost) {
+    const std::size_t postsBefore = m_Player->social.posts.size();
     EXPECT_EQ(Ask<ResponsePacketHeader>("PvpSeasonReward", RequestPacketHeader{}).ret_code, C::OK);
-    EXPECT_EQ(m_Player->userInfo.ruby, 140u);
+    EXPECT_EQ(m_Player->userInfo.ruby, 100u);
+    ASSERT_EQ(m_Player->social.posts.size(), postsBefore + 1);
+    const NetPostInfo post = m_Player->social.posts.back();
+    EXPECT_EQ(post.type, NPostType::PvpSeason);
+    EXPECT_EQ(post.arg1, 7u);
+    ASSERT_TRUE(post.package.has_value());
+    EXPECT_EQ(post.package->RewardReposit, NRewardReposit::RubyInven);
+    EXPECT_EQ(post.package->RewardCount, 40u);
+
     EXPECT_EQ(Ask<ResponsePacketHeader>("PvpSeasonReward", RequestPacketHeader{}).ret_code,
               C::ERROR_PVP_SEASON_REWARD_NOT_EXISTS);
-    EXPECT_EQ(m_Player->userInfo.ruby, 140u);
+    EXPECT_EQ(m_Player->social.posts.size(), postsBefore + 1);
     EXPECT_EQ(Ask<WebPacket::PvpInfoRecords::Response>("PvpInfo", RequestPacketHeader{}).SeasonRewardDataId,
               0u);
+
+    WebPacket::PostTakeRecords::Request take;
+    take.postSeqList = {post.postSeq};
+    const std::string json = testing_gameserver::PostHandlers::Table().at("PostTake")(
+        m_Store, *m_Player, eng::JsonCodec::Encode(take));
+    WebPacket::PostTakeRecords::Response taken;
+    ASSERT_TRUE(eng::JsonCodec::Decode(json, taken)) << json;
+    EXPECT_EQ(taken.ret_code, C::OK);
+    EXPECT_EQ(m_Player->userInfo.ruby, 140u);
+    EXPECT_EQ(m_Player->social.posts.size(), postsBefore);
 }
 
 }  // namespace

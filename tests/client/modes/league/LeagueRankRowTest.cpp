@@ -4,6 +4,7 @@
 #include "client/app/NUtil.h"
 #include "client/gui/NOkMessageBox.h"
 #include "client/modes/challenge/NChallengeRankObjGui.h"
+#include "client/modes/challenge/NPanelChallengeSeasonRankGui.h"
 #include "engine/core/SceneObject.h"
 #include "engine/gui/GuiLabel.h"
 #include "tests/client/modes/ModeServerFixture.h"
@@ -87,6 +88,52 @@ TEST_F(LeagueRankRowTest, TheRowButtonsRefuseInLocalisedWordsAndSendNothing) {
     ASSERT_TRUE(RunQueue());
     EXPECT_EQ(m_Server->PostCount("Visit"), 0u);
     EXPECT_EQ(m_Server->PostCount("PvpHallOfFameRankUserInfo"), 0u);
+}
+
+// The top ranks take their own colour and sizes, rank 0 the first's; other ranks the default.
+TEST_F(LeagueRankRowTest, TopRanksTakeTheirOwnColourAndRankZeroTheFirsts) {
+    NChallengeRankObjGui* row = MakeRow();
+    row->m_Rank = eng::Ref<eng::GuiLabel>(
+        eng::SceneObject::Create("Rank", &row->Owner())->AddComponent<eng::GuiLabel>());
+    row->m_TopRankFontColor = {eng::Color::Red(), eng::Color::Green()};
+    row->m_DefaultRankFontColor = eng::Color::Black();
+    row->m_TopRankFontSize = 30;
+    struct Case {
+        std::uint64_t rank;
+        eng::Color color;
+        int size;
+    } cases[] = {{0, eng::Color::Red(), 30},
+                 {1, eng::Color::Red(), 30},
+                 {2, eng::Color::Green(), 30},
+                 {3, eng::Color::Black(), 24}};
+    for (const Case& c : cases) {
+        row->SetRankInfo(Row(7, "p", 0, c.rank));
+        const eng::Color shown = row->m_Rank.Get()->GetColor();
+        EXPECT_TRUE(shown.r == c.color.r && shown.g == c.color.g && shown.b == c.color.b) << c.rank;
+        EXPECT_EQ(row->m_Rank.Get()->FontSize(), c.size) << c.rank;
+        EXPECT_EQ(row->m_Rank.Get()->Text(), std::to_string(c.rank));
+    }
+}
+
+// A hall-of-fame row's season button hands its season to the season panel: an open one asks for it again.
+TEST_F(LeagueRankRowTest, TheSeasonButtonHandsItsSeasonToTheSeasonPanel) {
+    NChallengeRankObjGui* row = MakeRow();
+    row->SetRankInfo(Row(7, "p"));
+    row->OnClick_SeasonDetail();
+    EXPECT_EQ(Notice(), NUtil::Localize("Message_Challenge_NoSeasonRecord"))
+        << "a weekly row names no season";
+
+    auto* panel = eng::SceneObject::Create("Season")->AddComponent<NPanelChallengeSeasonRankGui>();
+    const std::size_t asked = m_Server->PostCount("PvpHallOfFameRankSeasonInfo");
+    row->SetRankInfo(Row(7, "p", 4, 2));
+    row->OnClick_SeasonDetail();
+    EXPECT_EQ(NPanelChallengeSeasonRankGui::Season(), 4u);
+    eng::testing::RunFrames(1);
+    ASSERT_TRUE(RunQueue());
+    EXPECT_EQ(m_Server->PostCount("PvpHallOfFameRankSeasonInfo"), asked + 1);
+    ExpectBody("PvpHallOfFameRankSeasonInfo", {"SeasonNumber\":4"}, {});
+    EXPECT_EQ(panel->m_SelectSeason, 4u);
+    NPanelChallengeSeasonRankGui::SetSeason(0);
 }
 
 }  // namespace

@@ -5,16 +5,32 @@
 #include "client/data/NConstants.h"
 #include "client/heroes/NHeroManager.h"
 #include "client/lobby/NRtLobbyManager.h"
+#include "client/modes/challenge/NChallengePickManager.h"
 #include "engine/core/World.h"
 #include "tests/client/battle/TeamFixture.h"
 #include "tests/client/battle/realtime/input/PickFixture.h"
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 namespace {
 
 using picktest::kGround;
 using picktest::kUser;
+
+// A hero manager that notes the session's action when the detail is asked for.
+class ActionNotingHeroManager : public NHeroManager {
+    ENG_CLASS(ActionNotingHeroManager, NHeroManager)
+public:
+    void ChangeToDetail() override {
+        if (const NSession* session = NSession::Existing()) {
+            m_Actions.push_back(session->SessionAction());
+        }
+        NHeroManager::ChangeToDetail();
+    }
+    std::vector<NSessionAction> m_Actions;
+};
 
 class SceneHeroPickersTest : public picktest::PickTest {
 protected:
@@ -93,6 +109,32 @@ TEST_F(SceneHeroPickersTest, TheDeckDisplayOpensTheDetailOfATappedHeroOnly) {
     EXPECT_EQ(heroes->DetailRequests(), 1);
 }
 
+// The league deck's picker is the deck display's, and the detail it opens knows to come back to the league
+// deck; a drag that starts on a hero leaves the action alone.
+TEST_F(SceneHeroPickersTest, TheLeagueDeckOpensTheDetailOfATappedHeroForTheLeagueDeck) {
+    auto* session = eng::SceneObject::Create("Session")->AddComponent<NSession>();
+    auto* heroes = eng::SceneObject::Create("Heroes")->AddComponent<ActionNotingHeroManager>();
+    heroes->SetEnabled(false);
+    NPlayer* hero = Unit("Hero", NTeamFlag::User, {0.0f, 0.0f, 0.0f});
+    auto card = team::Hero(1, 1000);
+    hero->SetCardInst(card);
+    Picker<NChallengePickManager>(kUser | kGround);
+    eng::testing::RunFrames(1);
+
+    Press(Screen(Top(hero)));
+    MoveTo(Screen(Top(hero)) + eng::Vector3{3.0f, 0.0f, 0.0f});
+    Release(Screen(Top(hero)) + eng::Vector3{3.0f, 0.0f, 0.0f});
+    EXPECT_EQ(heroes->DetailRequests(), 0);
+    EXPECT_NE(session->SessionAction(), NSessionAction::SessionAction_ChallengeDeckEdit);
+
+    Press(Screen(Top(hero)));
+    Release(Screen(Top(hero)));
+    EXPECT_EQ(heroes->DetailRequests(), 1);
+    EXPECT_EQ(heroes->m_Actions,
+              (std::vector<NSessionAction>{NSessionAction::SessionAction_ChallengeDeckEdit}));
+    EXPECT_EQ(session->SelectCardGuid(), card->CardGuid());
+}
+
 class OlderBattlePickerTest : public picktest::PickTest {
 protected:
     void SetUp() override {
@@ -144,3 +186,5 @@ TEST_F(OlderBattlePickerTest, ATapOpensTheTacticalModeForTheUnitOrWaitsWhileTheB
 }
 
 }  // namespace
+
+ENG_OPERATIONS(ActionNotingHeroManager)
