@@ -15,4 +15,5 @@ struct NContentHooks {
     static void InstallChatNet();     // client/net/packets/social's chat connections
     static void InstallBooks();       // client/items/books' queries into the adventure map
     static void InstallSocialNet();   // client/net/packets/social's boards, post, friends and achievements
+    static void InstallChatScreens(); // client/social/chat's info dialogs, shop tabs and console
 };
