@@ -61,10 +61,13 @@ void Show(eng::Component* component, bool shown) {
 
 }  // namespace
 
-std::int32_t NChatGetInfoFormGui::Table_Width() const {
-    const eng::GuiTable* table = m_Table.Get();
+std::int32_t NChatGetInfoFormGui::Table_Width() {
+    eng::GuiTable* table = m_Table.Get();
     if (!table) {
         return 0;
+    }
+    if (table->RepositionNow()) {
+        table->Reposition();
     }
     const eng::Bounds bounds = eng::GuiTools::CalculateRelativeWidgetBounds(table->Owner(), table->Owner());
     return static_cast<std::int32_t>(bounds.Size().x);
@@ -72,7 +75,10 @@ std::int32_t NChatGetInfoFormGui::Table_Width() const {
 
 void NChatGetInfoFormGui::UpdateGui(const tsChatData& data) {
     NChatGuiObject::UpdateGui(data);
-    Init();
+    // As Init, but the first label, which nearly every fill shows again, stays up until the fill is done.
+    eng::GuiLabel* first = GetLabel(m_Labels, 0);
+    Init(first);
+    m_FirstPlaced = false;
     switch (static_cast<NChatType>(data.chat_type)) {
         case NChatType::Normal:
             UpdateChat_Chat();
@@ -93,16 +99,26 @@ void NChatGetInfoFormGui::UpdateGui(const tsChatData& data) {
         default:
             break;
     }
+    if (first && !m_FirstPlaced) {
+        first->Owner().SetActive(false);
+    }
+    // The labels are laid out on the frame's update; Table_Width lays them out first when asked sooner.
     if (eng::GuiTable* table = m_Table.Get()) {
-        table->Reposition();
+        table->SetRepositionNow(true);
     }
 }
 
 void NChatGetInfoFormGui::Init() {
+    Init(nullptr);
+}
+
+void NChatGetInfoFormGui::Init(const eng::GuiLabel* keepShown) {
     for (const Labels* labels : {&m_Labels, &m_GetLaels}) {
         for (const auto& label : *labels) {
             if (eng::GuiLabel* shown = label.Get()) {
-                shown->Owner().SetActive(false);
+                if (shown != keepShown) {
+                    shown->Owner().SetActive(false);
+                }
                 shown->SetColor(eng::Color::White());
             }
         }
@@ -145,7 +161,7 @@ void NChatGetInfoFormGui::UpdateChat_Line(const char* formatKey) {
     std::size_t index = 0;
     const std::string text = eng::TextFormat::Format(format, ShownText(chat_info, chat_info.nick_name),
                                                      ShownText(chat_info, chat_info.chat));
-    SetString(m_Labels, index, CutText(text), "0");
+    m_FirstPlaced = SetString(m_Labels, index, CutText(text), "0") != nullptr;
 }
 
 void NChatGetInfoFormGui::UpdateChat_Chat() {
@@ -158,7 +174,7 @@ void NChatGetInfoFormGui::UpdateChat_Chat_Guild() {
 
 void NChatGetInfoFormGui::UpdateChat_Notice() {
     std::size_t index = 0;
-    SetString(m_Labels, index, CutText(ShownText(chat_info, chat_info.chat)), "0");
+    m_FirstPlaced = SetString(m_Labels, index, CutText(ShownText(chat_info, chat_info.chat)), "0") != nullptr;
 }
 
 void NChatGetInfoFormGui::UpdateChat_Item() {
@@ -197,6 +213,7 @@ void NChatGetInfoFormGui::UpdateChat_Gain(bool isCard) {
         eng::GuiLabel* label = SetString(m_Labels, labelIndex, text, std::to_string(piece));
         if (label) {
             ++piece;
+            m_FirstPlaced = true;
         }
         return label;
     };

@@ -36,7 +36,7 @@ public:
     static inline std::function<void(NChatType, std::int32_t index)> sm_OpenGainInfo;
 
     // The width of the row's labels, in the table's own space; 0 without a table.
-    std::int32_t Table_Width() const;
+    std::int32_t Table_Width();
 
     void UpdateGui(const tsChatData& data) override;
     void Init();
@@ -57,9 +57,12 @@ public:
     static NChatGetInfoFormGui* Build(eng::SceneObject& row);
 
 private:
+    void Init(const eng::GuiLabel* keepShown);
     void UpdateChat_Line(const char* formatKey);
     void UpdateChat_Gain(bool isCard);
     std::string CutText(const std::string& text) const;
+
+    bool m_FirstPlaced = false;
 };
 
 ENG_OPERATIONS(NChatGetInfoFormGui, ENG_OP(OnClick_Info))

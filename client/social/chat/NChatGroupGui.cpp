@@ -86,7 +86,14 @@ void NChatGroupGui::Add_Chat(const tsChatData& data) {
         return;
     }
     Fill(*row, *target, data);
-    ResetPosition();
+    // Laid out once on the frame's update however many lines arrived in the frame: a busy channel brings
+    // dozens a frame.
+    if (eng::GuiGrid* grid = m_UIGrid.Get()) {
+        grid->SetRepositionNow(true);
+    }
+    if (eng::GuiTable* table = m_UITable.Get()) {
+        table->SetRepositionNow(true);
+    }
 }
 
 eng::SceneObject* NChatGroupGui::NextRow(eng::SceneObject& target) {
