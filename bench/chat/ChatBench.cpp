@@ -7,7 +7,7 @@
 #include "client/net/packets/social/ChatS2C.h"
 #include "client/resources/NObjectTemplate.h"
 #include "client/social/NChatManager.h"
-#include "client/social/NChatWindowGui.h"
+#include "client/social/chat/NChatWindowGui.h"
 #include "engine/core/SceneObject.h"
 #include "engine/rpc/RpcClient.h"
 #include "engine/rpc/RpcFrame.h"
@@ -126,7 +126,7 @@ struct ClientSide {
         eng::SceneObject::Create("Chat")->AddComponent<NChatManager>();
         NObjectTemplate::Find(NChatWindowGui::kPath)->Instantiate();
         eng::testing::RunFrames(1);
-        for (std::size_t i = 0; i < NChatWindowGui::kMaxRows; ++i) {
+        for (std::size_t i = 0; i < NChatManager::MAX_CHAT_COUNT; ++i) {
             auto line = std::make_shared<tsChatData>();
             line->chat = "filler";
             NChatManager::Add_Chat(line, true);

@@ -171,6 +171,10 @@
 #include "client/social/achievements/NAchieveRewardResultDlg.h"
 #include "client/social/NChatManager.h"
 #include "client/social/NForumWebpage.h"
+#include "client/social/chat/NChatGetInfoFormGui.h"
+#include "client/social/chat/NPanelChannelWindow.h"
+#include "client/social/chat/NPanelChatGMNoticeGui.h"
+#include "client/social/chat/NPanelChatSimpleNoticeGui.h"
 #include "engine/core/Hooks.h"
 #include "engine/core/Layers.h"
 #include "engine/core/Scene.h"
@@ -387,6 +391,7 @@ void NClientContent::Register() {
     NContentHooks::InstallNet();
     NContentHooks::InstallModeNet();
     NContentHooks::InstallChatNet();
+    NContentHooks::InstallChatScreens();
     NContentHooks::InstallBooks();
     NContentHooks::InstallSocialNet();
     eng::Layers::Define(kUiLayer, "UI");
@@ -495,6 +500,10 @@ void NClientContent::Register() {
     NExchangeWealthDlg::RegisterTemplate();
     NPanelGuildStorageItemInfoDlg::RegisterTemplate();
     NForumWebpage::RegisterTemplate();
+    NChatGetInfoFormGui::RegisterTemplate();
+    NPanelChannelWindow::RegisterTemplate();
+    NPanelChatSimpleNoticeGui::RegisterTemplate();
+    NPanelChatGMNoticeGui::RegisterTemplate();
     // Adventure stage drops and the crystal-dungeon result.
     NAdventureDropItemDlgGui::RegisterTemplate();
     NPanelEpicDungeonRewardGui::RegisterTemplate();

@@ -16,4 +16,5 @@ struct NContentHooks {
     static void InstallBooks();       // client/items/books' queries into the adventure map
     static void InstallSocialNet();   // client/net/packets/social's boards, post, friends and achievements
     static void InstallFriendNet();   // the friend store's and the friend replies' screens
+    static void InstallChatScreens(); // client/social/chat's info dialogs, shop tabs and console
 };

@@ -21,6 +21,8 @@ public:
     bool IsCommandActive(std::string_view command) const;
     // "god" for the player's side (isFriendly), "devil" for the other, on a staff account only.
     bool IsGod(bool isFriendly) const;
+    // Whether the console takes the chat text as a command; no chat command exists before the console.
+    bool TransformationCommand(std::string_view /*text*/) const { return false; }
 
 private:
     std::set<std::string, std::less<>> m_ActiveCommands;

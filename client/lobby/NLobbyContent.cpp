@@ -15,7 +15,7 @@
 #include "client/modes/NPanelInvadeNotifyPopup.h"
 #include "client/resources/NLobbyLoading.h"
 #include "client/shop/NPanelCheckRubbyDlg.h"
-#include "client/social/NChatWindowGui.h"
+#include "client/social/chat/NChatWindowGui.h"
 #include "client/social/NLobbyNotifyManagerGui.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/SceneObject.h"

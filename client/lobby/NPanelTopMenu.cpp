@@ -398,7 +398,8 @@ void NPanelTopMenu::RegisterTemplate() {
         menu->m_UnActiveRoot->SetActive(false);
         for (int row = 0; row < 3; ++row) {
             eng::SceneObject* table = eng::SceneObject::Create("Table" + std::to_string(row), &root);
-            table->SetLocalPosition({0.0f, -60.0f * static_cast<float>(row), 0.0f});
+            // Rows start at the screen's left edge, so a full row of counters stays on the screen.
+            table->SetLocalPosition({-600.0f, -60.0f * static_cast<float>(row), 0.0f});
             menu->m_uiTableList.emplace_back(table->AddComponent<eng::GuiTable>());
         }
         struct Part {
@@ -433,16 +434,17 @@ void NPanelTopMenu::RegisterTemplate() {
         for (const Part& part : parts) {
             eng::SceneObject* object =
                 eng::SceneObject::Create(std::string("Wealth_") + part.name, menu->m_UnActiveRoot.Get());
-            object->AddComponent<eng::GuiSprite>()->SetDimensions(150, 50);
+            auto* area = object->AddComponent<eng::GuiSprite>();
+            area->SetDimensions(150, 50);
+            // A button takes touches on its area; a counter alone lets them through.
+            area->SetCollider(part.click != nullptr);
             auto* info = object->AddComponent<NTopMenuWealthInfo>();
             info->m_WealthType = part.type;
             if (part.type != WealthType::None) {
-                info->m_lbValue =
-                    eng::Ref<eng::GuiLabel>(NMessageBoxSlots::AddLabel(*object, "lbValue", 0.0f));
+                info->m_lbValue = eng::Ref<eng::GuiLabel>(NMessageBoxSlots::AddLabelAt(*object, "lbValue", 0.0f, 0.0f, 140));
             }
             if (part.timer) {
-                info->m_lbTime =
-                    eng::Ref<eng::GuiLabel>(NMessageBoxSlots::AddLabel(*object, "lbTime", -20.0f));
+                info->m_lbTime = eng::Ref<eng::GuiLabel>(NMessageBoxSlots::AddLabelAt(*object, "lbTime", 0.0f, -20.0f, 140));
             }
             if (part.click) {
                 object->AddComponent<eng::GuiButton>()->onClick.emplace_back(menu, part.click);

@@ -11,9 +11,13 @@
 #include "client/net/session/NSession.h"
 #include "client/net/session/NSessionStores.h"
 #include "client/net/wire/NetRewardData.h"
-#include "client/social/NChatWindowGui.h"
+#include "client/app/NManagerBase.h"
+#include "client/social/chat/NChatWindowGui.h"
+#include "client/social/chat/NPanelChatGMNoticeGui.h"
+#include "client/social/chat/NPanelChatSimpleNoticeGui.h"
 #include "engine/core/Log.h"
 #include "engine/text/TextFormat.h"
+#include "engine/text/Utf.h"
 
 #include <algorithm>
 #include <array>
@@ -29,7 +33,7 @@ void NChatManager::OnDestroy() {
     }
 }
 
-void NChatManager::Add_Chat(std::shared_ptr<tsChatData> data, bool /*simpleChatLimit*/) {
+void NChatManager::Add_Chat(std::shared_ptr<tsChatData> data, bool simpleChatLimit) {
     if (!data) {
         return;
     }
@@ -37,8 +41,27 @@ void NChatManager::Add_Chat(std::shared_ptr<tsChatData> data, bool /*simpleChatL
         store->Add(data);
     }
     if (NChatWindowGui* window = NChatWindowGui::sm_Instance.Get()) {
-        window->AddChatLine(*data);
+        if (data->chat_type == static_cast<std::uint8_t>(NChatType::Guild)) {
+            window->Update_AddChat(static_cast<std::int32_t>(NChatWindowGui::NChatGroup::Guild), *data);
+        } else {
+            window->Add_Chat(*data);
+        }
     }
+    const NManagerBase* manager = NManagerBase::sm_BaseInstance.Get();
+    if (manager && manager->IsChatNoticeView()) {
+        tsChatData copy = *data;
+        if (simpleChatLimit) {
+            copy.chat = SimpleChatText(copy.chat);
+        }
+        NPanelChatSimpleNoticeGui::Add_Chat(copy);
+    }
+}
+
+std::string NChatManager::SimpleChatText(const std::string& chat) {
+    if (eng::Utf::Utf16Length(chat) <= kSimpleChatMax) {
+        return chat;
+    }
+    return eng::Utf::Utf16Prefix(chat, kSimpleChatMax - 3) + "...";
 }
 
 void NChatManager::Broadcast_Chat(NBroadcastChatWay way, const std::vector<NetRewardData>* reward_array) {
@@ -192,7 +215,8 @@ void NChatManager::Change_Channel(std::int64_t channel) {
         store->Add(line);
     }
     if (NChatWindowGui* window = NChatWindowGui::sm_Instance.Get()) {
-        window->AddChatLine(*line);
+        window->Add_Chat(*line);
+        window->ChangeChannel();
     }
 }
 
@@ -226,8 +250,9 @@ eng::Task NChatManager::NoticeOper() {
         line->chat = head.notice;
         Add(line);
         if (NChatWindowGui* window = NChatWindowGui::sm_Instance.Get()) {
-            window->AddChatLine(*line);
+            window->Add_Chat(*line);
         }
+        NPanelChatGMNoticeGui::Add_Notice(head);
         const auto listeners = NoticeListeners();
         for (const auto& [id, listener] : listeners) {
             listener(head.notice);
@@ -238,6 +263,9 @@ eng::Task NChatManager::NoticeOper() {
         if (!m_NoticeInfos.empty()) {
             m_NoticeInfos.pop_front();
         }
+    }
+    if (NPanelChatGMNoticeGui* panel = NPanelChatGMNoticeGui::sm_Instance.Get()) {
+        panel->OnClick_Close();
     }
 }
 

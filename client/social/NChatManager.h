@@ -45,10 +45,13 @@ public:
     void Awake() override;
     void OnDestroy() override;
 
-    // Takes a new line: the store files it when it exists and the open chat window shows it.
-    // `simpleChatLimit` asks the short notice popup to shorten the text; that popup comes with the chat
-    // screens.
+    // Takes a new line: the store files it when it exists, the open chat window shows it, and where the
+    // scene allows chat notices a copy goes to the short notice popup, its text cut to 30 characters when
+    // `simpleChatLimit` asks (the stored line keeps its whole text).
     static void Add_Chat(std::shared_ptr<tsChatData> data, bool simpleChatLimit);
+    // The short popup's text: up to 30 characters whole, else the first 27 and "...".
+    static constexpr std::size_t kSimpleChatMax = 30;
+    static std::string SimpleChatText(const std::string& chat);
     // Announces the valuable gains among rewards: each item of grade 5 or more and each hero of initial
     // grade 5 or more, one line each; nothing for the way None, no rewards or no tables.
     static void Broadcast_Chat(NBroadcastChatWay way, const std::vector<NetRewardData>* reward_array);

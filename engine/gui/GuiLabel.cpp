@@ -118,6 +118,9 @@ void GuiLabel::MarkChanged() {
 }
 
 std::string GuiLabel::EscapeMarkup(std::string_view text) {
+    if (text.find('[') == std::string_view::npos) {
+        return std::string(text);
+    }
     std::string out;
     out.reserve(text.size());
     for (char c : text) {

@@ -13,18 +13,18 @@ struct HttpState {
     bool hooked = false;
 };
 
-HttpState& State() {
+HttpState& SharedState() {
     static HttpState state;
     return state;
 }
 
 void Hook() {
-    HttpState& state = State();
+    HttpState& state = SharedState();
     if (!state.hooked) {
         state.hooked = true;
         Application::AddFrameHook(FramePhase::EarlyUpdate, [] {
-            if (State().client) {
-                State().client->Poll();
+            if (SharedState().client) {
+                SharedState().client->Poll();
             }
         });
     }
@@ -33,7 +33,7 @@ void Hook() {
 }  // namespace
 
 HttpClient& Http::Client() {
-    HttpState& state = State();
+    HttpState& state = SharedState();
     Hook();
     if (!state.client) {
         state.client = std::make_unique<CurlHttpClient>();
@@ -43,7 +43,7 @@ HttpClient& Http::Client() {
 
 std::unique_ptr<HttpClient> Http::SetClient(std::unique_ptr<HttpClient> client) {
     Hook();
-    std::swap(State().client, client);
+    std::swap(SharedState().client, client);
     return client;
 }
 

@@ -127,4 +127,17 @@ std::string Utf::ToUtf8(std::u16string_view utf16) {
     return out;
 }
 
+std::string Utf::Utf16Prefix(std::string_view utf8, std::size_t units) {
+    std::u16string wide = ToUtf16(utf8);
+    if (wide.size() <= units) {
+        return ToUtf8(wide);
+    }
+    std::size_t cut = units;
+    if (cut > 0 && wide[cut - 1] >= 0xD800 && wide[cut - 1] <= 0xDBFF) {
+        --cut;
+    }
+    wide.resize(cut);
+    return ToUtf8(wide);
+}
+
 }  // namespace eng

@@ -15,6 +15,9 @@ struct Utf {
     // Unpaired surrogates become U+FFFD.
     static std::string ToUtf8(std::u16string_view utf16);
     static bool IsValid(std::string_view utf8);
+    // The text's first `units` UTF-16 units, as the platform's substring gives them; a character that would
+    // be split in two is left out whole.
+    static std::string Utf16Prefix(std::string_view utf8, std::size_t units);
     // Bytes of the well-formed sequence that starts at `at` (1 to 4); 0 when it is malformed.
     static std::size_t SequenceLength(std::string_view utf8, std::size_t at);
 };

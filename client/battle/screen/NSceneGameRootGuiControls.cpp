@@ -22,7 +22,7 @@
 #include "client/model/modes/NMercenaryInven.h"
 #include "client/model/modes/NRepeatGameInven.h"
 #include "client/net/session/NSession.h"
-#include "client/social/NChatWindowGui.h"
+#include "client/social/chat/NChatWindowGui.h"
 #include "client/tutorial/NCutSceneDirector.h"
 #include "engine/cinema/CutScene.h"
 #include "engine/core/SceneObject.h"

@@ -6,7 +6,7 @@
 #include "client/model/guild/NGuildInven.h"
 #include "client/net/packets/social/NChatHooks.h"
 #include "client/social/NChatManager.h"
-#include "client/social/NChatWindowGui.h"
+#include "client/social/chat/NChatWindowGui.h"
 
 #include <memory>
 

@@ -24,7 +24,7 @@
 #include "client/net/session/NSession.h"
 #include "client/shop/NPackageDlg.h"
 #include "client/social/achievements/NAdventureSchoolDlgGui.h"
-#include "client/social/NChatWindowGui.h"
+#include "client/social/chat/NChatWindowGui.h"
 #include "client/social/post/NPostBoxGui.h"
 #include "engine/core/Log.h"
 

@@ -1,7 +1,7 @@
 #include "client/app/NGameOptionGui.h"
 #include "client/gui/NGuiBase.h"
 #include "client/lobby/NSceneLobbyRootGui.h"
-#include "client/social/NChatWindowGui.h"
+#include "client/social/chat/NChatWindowGui.h"
 #include "client/social/post/NPostBoxGui.h"
 #include "engine/gui/GuiToggle.h"
 #include "engine/gui/GuiTweenAlpha.h"

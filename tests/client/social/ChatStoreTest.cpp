@@ -8,7 +8,9 @@
 #include "client/net/wire/NetRewardData.h"
 #include "client/shop/NTopMenuWealthInfo.h"
 #include "client/social/NChatManager.h"
-#include "client/social/NChatWindowGui.h"
+#include "client/social/chat/NChatGetInfoFormGui.h"
+#include "client/social/chat/NChatGroupGui.h"
+#include "client/social/chat/NChatWindowGui.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/World.h"
 #include "engine/gui/GuiButton.h"
@@ -25,6 +27,22 @@
 namespace {
 
 class ChatStoreTest : public testsupport::ClientTest {};
+
+// The first shown label of each row on display in a group, oldest first.
+std::vector<eng::GuiLabel*> RowLabels(const NChatGroupGui& group) {
+    std::vector<eng::GuiLabel*> labels;
+    const eng::SceneObject* target = group.Target();
+    for (int i = 0; target && i < target->ChildCount(); ++i) {
+        if (auto* label = target->GetChild(i)->GetComponentInChildren<eng::GuiLabel>()) {
+            labels.push_back(label);
+        }
+    }
+    return labels;
+}
+
+const NChatGroupGui& ShortGroup(const NChatWindowGui& window, NChatWindowGui::NChatGroup group) {
+    return *window.m_ShotChatGuis[static_cast<std::size_t>(group)];
+}
 
 TEST_F(ChatStoreTest, EachKindFillsItsOwnListAndTheOldestLineLeavesAFullOne) {
     auto* store = eng::SceneObject::Create("Chat")->AddComponent<NChatManager>();
@@ -154,10 +172,12 @@ TEST_F(ChatStoreTest, TheTopMenusChatButtonOpensTheWindowWhichShowsNewLinesWitho
     said->nick_name = "Mallory[ff0000]";
     said->chat = "hi [b]all";
     NChatManager::Add_Chat(said, false);
-    const auto rows = window->m_Grid->GetComponentsInChildren<eng::GuiLabel>(true);
-    ASSERT_EQ(rows.size(), 2u);
-    EXPECT_EQ(rows[0]->Text(), "[ffdf3e]Tip! Rest");  // the client's own colour kept
-    EXPECT_EQ(rows[1]->ProcessedText(), "Mallory[ff0000]: hi [b]all");
+    const auto tips = RowLabels(ShortGroup(*window, NChatWindowGui::NChatGroup::Tip));
+    const auto chat = RowLabels(ShortGroup(*window, NChatWindowGui::NChatGroup::Chat));
+    ASSERT_EQ(tips.size(), 1u);
+    ASSERT_EQ(chat.size(), 1u);
+    EXPECT_EQ(tips[0]->Text(), "[ffdf3e]Tip! Rest");  // the client's own colour kept
+    EXPECT_EQ(chat[0]->ProcessedText(), "Mallory[ff0000]: hi [b]all");
     EXPECT_EQ(store->ChatDatas().size(), 1u);
 }
 
@@ -175,10 +195,13 @@ TEST_F(ChatStoreTest, ABusyChannelNeverGrowsTheOpenWindowPastItsRows) {
         line->chat = std::to_string(i);
         NChatManager::Add_Chat(line, true);
     }
-    const auto rows = window->m_Grid->GetComponentsInChildren<eng::GuiLabel>(true);
-    ASSERT_EQ(rows.size(), NChatWindowGui::kMaxRows);
+    const NChatGroupGui& group = ShortGroup(*window, NChatWindowGui::NChatGroup::Chat);
+    const auto rows = RowLabels(group);
+    ASSERT_EQ(rows.size(), group.MaxRows());
     EXPECT_EQ(rows.back()->ProcessedText(), "Spam: 199");
-    EXPECT_EQ(rows.front()->ProcessedText(), "Spam: " + std::to_string(200 - NChatWindowGui::kMaxRows));
+    EXPECT_EQ(rows.front()->ProcessedText(), "Spam: " + std::to_string(200 - group.MaxRows()));
+    // Rows are reused, not made: the window holds no more rows than the cap, pooled ones included.
+    EXPECT_EQ(window->Owner().GetComponentsInChildren<NChatGetInfoFormGui>(true).size(), group.MaxRows());
 }
 
 }  // namespace
