@@ -7,6 +7,7 @@
 #include "client/model/battle/NStageInstance.h"
 #include "client/model/items/NItemInven.h"
 #include "client/model/social/NEventInven.h"
+#include "client/model/social/NPostInven.h"
 #include "client/net/packets/events/WebPacketEventClear.h"
 #include "client/net/packets/events/WebPacketEventStageClear.h"
 #include "client/net/packets/events/WebPacketEventStageStart.h"
@@ -107,9 +108,13 @@ eng::Task NSession::Process_GameEventClear(NEventType eventType, int eventNum, i
                               : reply.eventType != NEventType::None;
         if (sent) {
             NNotice::OpenNotice(NUtil::Localize("Message_Achievement_Send_Post"));
+            if (NPostInven* posts = NPostInven::sm_Instance.Get()) {
+                posts->Request_GetPostList(true);
+            }
         }
+        // Today's play is counted again from the record the server answered.
         if (reply.eventType == NEventType::LoginTimeReward && events) {
-            events->OnChangeLoginTime();
+            events->InitTodayJoinTime();
         }
         NSessionHooks::OnNewMarksChanged.Run();
     });
