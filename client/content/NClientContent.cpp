@@ -154,6 +154,7 @@
 #include "client/shop/NYSPriceDlg.h"
 #include "client/net/packets/social/NetManager.h"
 #include "client/social/attendance/NAttendanceDlg.h"
+#include "client/social/events/NEventDlg.h"
 #include "client/social/post/NPostBoxGui.h"
 #include "client/social/achievements/NAchieveRewardResultDlg.h"
 #include "client/social/NChatManager.h"
@@ -432,6 +433,7 @@ void NClientContent::Register() {
     NAchieveRewardResultDlg::RegisterTemplate();
     NAttendanceDlg::RegisterTemplate();
     NPostBoxGui::RegisterTemplate();
+    NEventDlg::RegisterTemplate();
     NOkPriceDlg::RegisterTemplate();
     NSellRewardGui::RegisterTemplate();
     NVitalGauge::RegisterTemplates();
