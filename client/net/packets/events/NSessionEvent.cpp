@@ -12,6 +12,7 @@
 #include "client/net/packets/events/WebPacketEventStageClear.h"
 #include "client/net/packets/events/WebPacketEventStageStart.h"
 #include "client/net/packets/modes/NModeReply.h"
+#include "client/net/packets/social/NSocialReplyHooks.h"
 #include "client/net/session/NSession.h"
 #include "client/net/session/NSessionHooks.h"
 
@@ -116,6 +117,7 @@ eng::Task NSession::Process_GameEventClear(NEventType eventType, int eventNum, i
         if (reply.eventType == NEventType::LoginTimeReward && events) {
             events->InitTodayJoinTime();
         }
+        NSocialReplyHooks::OnEventInfoChanged.Run();
         NSessionHooks::OnNewMarksChanged.Run();
     });
     co_return;
