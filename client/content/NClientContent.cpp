@@ -155,6 +155,7 @@
 #include "client/net/packets/social/NetManager.h"
 #include "client/social/attendance/NAttendanceDlg.h"
 #include "client/social/events/NEventDlg.h"
+#include "client/social/events/pages/NEventJoin.h"
 #include "client/social/post/NPostBoxGui.h"
 #include "client/social/achievements/NAchieveRewardResultDlg.h"
 #include "client/social/NChatManager.h"
@@ -434,6 +435,7 @@ void NClientContent::Register() {
     NAttendanceDlg::RegisterTemplate();
     NPostBoxGui::RegisterTemplate();
     NEventDlg::RegisterTemplate();
+    NEventJoin::RegisterTemplate();
     NOkPriceDlg::RegisterTemplate();
     NSellRewardGui::RegisterTemplate();
     NVitalGauge::RegisterTemplates();
