@@ -1,5 +1,6 @@
 // The login-time page: one row per step with minutes and a reward, taken steps done, the current step
 // counting down until it can be taken, the later ones waiting.
+#include "client/app/NUtil.h"
 #include "client/model/social/NEventInven.h"
 #include "client/resources/NObjectTemplate.h"
 #include "client/social/events/NEventDlg.h"
@@ -78,7 +79,7 @@ TEST_F(LoginTimePageTest, TakenStepsAreDoneTheCurrentOneCountsAndTheRestWait) {
         EXPECT_EQ(row.m_State, expected);
         EXPECT_FALSE(row.m_BtnGet->Owner().ActiveSelf());
         if (i != 3) {
-            EXPECT_EQ(row.m_TxState->Text(), i < 3 ? "Label_Done" : "--:--");
+            EXPECT_EQ(row.m_TxState->Text(), i < 3 ? NUtil::Localize("Label_Done") : std::string("--:--"));
         }
         EXPECT_EQ(row.m_ObjArrow->ActiveSelf(), i != 9);
     }
