@@ -164,6 +164,8 @@
 #include "client/net/packets/social/NetManager.h"
 #include "client/social/attendance/NAttendanceDlg.h"
 #include "client/social/friends/NFriendManager.h"
+#include "client/social/events/NEventDlg.h"
+#include "client/social/events/pages/NEventJoin.h"
 #include "client/social/post/NPostBoxGui.h"
 #include "client/social/post/NPostSendMessage.h"
 #include "client/social/post/NPostSendSelect.h"
@@ -461,6 +463,8 @@ void NClientContent::Register() {
     NPostBoxGui::RegisterTemplate();
     NPostSendSelect::RegisterTemplate();
     NPostSendMessage::RegisterTemplate();
+    NEventDlg::RegisterTemplate();
+    NEventJoin::RegisterTemplate();
     NOkPriceDlg::RegisterTemplate();
     NMessageBoxGoShop::RegisterTemplate();
     NSellRewardGui::RegisterTemplate();

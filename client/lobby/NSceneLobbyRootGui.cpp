@@ -29,6 +29,7 @@
 #include "client/model/shop/NShopPackageInven.h"
 #include "client/model/social/NAchieveInven.h"
 #include "client/model/social/NFriendInven.h"
+#include "client/model/social/NEventInven.h"
 #include "client/model/social/NPostInven.h"
 #include "client/net/login/NPlatformLoginManager.h"
 #include "client/net/platform/NWebPage.h"
@@ -224,9 +225,8 @@ void NSceneLobbyRootGui::OnDisable() {
 }
 
 void NSceneLobbyRootGui::Update() {
-    // The event tabs and the twelve reward tests of the special-event mark belong to the event store, which
-    // does not answer them yet. The package checks walk the shop's pages: between two checks the screen
-    // rests, woken at the next one.
+    // The package checks walk the shop's pages: between two checks the screen rests, woken at the next one.
+    // The special-event mark is redrawn with the other marks, on the replies that change them.
     if (eng::Time::UnscaledTime() >= m_PackageCheck.next) {
         UpdatePackages();
     }
@@ -470,6 +470,10 @@ bool NSceneLobbyRootGui::IsNewMark(NewMarkType type) {
         case NewMarkType::Friend: {
             const NFriendInven* friends = NFriendInven::sm_Instance.Get();
             return friends && !friends->m_RequestRecvFriendDictionary.empty();
+        }
+        case NewMarkType::SpecialEvent: {
+            NEventInven* events = NEventInven::sm_Instance.Get();
+            return events && events->IsAnyRewardDue();
         }
         case NewMarkType::AccountSkill: {
             const NUserInstance* user = NUserInstance::sm_Instance.Get();
@@ -874,6 +878,7 @@ void NSceneLobbyRootGui::RegisterTemplate() {
             {"Btn_Friend", "ChangeToFriend", -100.0f, 150.0f},
             {"Btn_Achievement", "OnClick_AchieveDlg", 100.0f, 150.0f},
             {"Btn_Book", "OnClick_BookChoice", -550.0f, -250.0f},
+            {"Btn_Event", "OnClick_SpecialEvent", -250.0f, 150.0f},
         };
         for (const Button& b : buttons) {
             NMessageBoxSlots::AddButton(root, b.name, b.x, b.y, screen, b.operation, b.name);

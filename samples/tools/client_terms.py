@@ -43,6 +43,8 @@ UI_TERMS = {
     "Attendance_Name_1": "Daily attendance",
     "Label_Post_Take": "Take",
     "Label_Post_TakeAll": "Take all",
+    "Label_Done": "Done",
+    "Time_Value_Minute": "{0} min",
     "Label_Post_SellAll": "Sell all",
     "Label_Post_Tab_Post": "Gifts",
     "Label_Post_Tab_Letter": "Letters",

@@ -54,6 +54,7 @@ struct FilePairEntry {
 using FileChapterFlags = FilePairEntry<std::int32_t, std::int32_t, std::vector<std::uint8_t>>;
 using FileChapterCount = FilePairEntry<std::int32_t, std::int32_t, std::int32_t>;
 using FileEventStep = FilePairEntry<std::int32_t, std::uint32_t, std::int32_t>;
+using FileEventProgress = FilePairEntry<std::int32_t, std::uint32_t, EventProgress>;
 
 struct FileModeState {
     std::map<std::string, FileAttempt> attempts;
@@ -101,6 +102,7 @@ struct FileModeState {
     std::int32_t towerPattern;
     eng::DateTime towerNextUpdate;
     std::vector<FileEventStep> eventSteps;
+    std::vector<FileEventProgress> eventProgress;
     std::vector<NetItemInfo> items;
     std::vector<NetTutorialInfo> tutorials;
     std::vector<std::uint32_t> collectionTakes;
@@ -129,7 +131,7 @@ struct FileModeState {
                ENG_FIELD(deathTempleLp), ENG_FIELD(deathTempleBest), ENG_FIELD(raidDamage),
                ENG_FIELD(raidAttacks), ENG_FIELD(raidTickets), ENG_FIELD(raidRewarded),
                ENG_FIELD(deathTempleKeptScore), ENG_FIELD(deathTempleKeptWave),
-               ENG_FIELD(guildWarContribution), ENG_FIELD(dailyStarts), ENG_FIELD(dailyStartDay), ENG_FIELD(dailyCleared), ENG_FIELD(towerPattern), ENG_FIELD(towerNextUpdate), ENG_FIELD(eventSteps),
+               ENG_FIELD(guildWarContribution), ENG_FIELD(dailyStarts), ENG_FIELD(dailyStartDay), ENG_FIELD(dailyCleared), ENG_FIELD(towerPattern), ENG_FIELD(towerNextUpdate), ENG_FIELD(eventSteps), ENG_FIELD(eventProgress),
                ENG_FIELD(items), ENG_FIELD(tutorials), ENG_FIELD(collectionTakes), ENG_FIELD(skillMacros),
                ENG_FIELD(cardLibrary),
                ENG_FIELD(achievements), ENG_FIELD(achievementChanges), ENG_FIELD(troopFormations),
@@ -316,6 +318,7 @@ FileModeState FileModesOf(const ModeState& m) {
     f.towerPattern = m.towerPattern;
     f.towerNextUpdate = m.towerNextUpdate;
     f.eventSteps = FileListOfPairMap<std::int32_t>(m.eventSteps, kFileSameValue);
+    f.eventProgress = FileListOfPairMap<EventProgress>(m.eventProgress, kFileSameValue);
     f.items = m.items;
     f.tutorials = m.tutorials;
     f.collectionTakes = m.collectionTakes;
@@ -394,6 +397,7 @@ ModeState ModesOfFile(const FileModeState& f) {
     m.towerPattern = f.towerPattern;
     m.towerNextUpdate = f.towerNextUpdate;
     FilePairMapOfList(f.eventSteps, m.eventSteps, kFileSameValue);
+    FilePairMapOfList(f.eventProgress, m.eventProgress, kFileSameValue);
     m.items = f.items;
     m.tutorials = f.tutorials;
     m.collectionTakes = f.collectionTakes;

@@ -1,10 +1,12 @@
 #include "testing/gameserver/AccountStore.h"
+#include "testing/gameserver/EventRules.h"
 
 #include "client/net/login/WebPacketUserLogin.h"
 #include "client/net/packets/heroes/WebPacketCardDetailInfo.h"
 #include "client/net/packets/heroes/WebPacketCardInvenInfo.h"
 #include "client/net/packets/heroes/WebPacketTroopsDetailInfo.h"
 #include "client/net/packets/heroes/WebPacketTroopsInfo.h"
+#include "client/net/session/WebPacketNotifyDisplay.h"
 #include "client/net/wire/NetPlatformAuthInfo.h"
 #include "client/net/wire/WebResultCode.h"
 #include "engine/codec/JsonCodec.h"
@@ -582,13 +584,15 @@ std::optional<std::string> AccountStore::Answer(const std::string& packet, const
     }
     if (packet == "ChatServerList" || packet == "ChatGuildServerList") {
         const bool guild = packet == "ChatGuildServerList";
-        const std::vector<std::string> hosts =
-            m_ChatPeers ? (guild ? m_ChatPeers->guild : m_ChatPeers->community) : std::vector<std::string>{chatHost};
+        const std::vector<std::string> hosts = m_ChatPeers
+                                                   ? (guild ? m_ChatPeers->guild : m_ChatPeers->community)
+                                                   : std::vector<std::string>{chatHost};
         std::string list;
         for (const std::string& host : hosts) {
             list += (list.empty() ? "\"" : ",\"") + host + "\"";
         }
-        return std::string("{\"ret_code\":0,\"") + (guild ? "chatGuildServer" : "chatServer") + "\":[" + list + "]}";
+        return std::string("{\"ret_code\":0,\"") + (guild ? "chatGuildServer" : "chatServer") + "\":[" +
+               list + "]}";
     }
     if (packet == "SetSaveData") {
         std::string list = RawMember(requestJson, "saveDataList");
@@ -603,7 +607,15 @@ std::optional<std::string> AccountStore::Answer(const std::string& packet, const
         Save();
         return Code(C::OK);
     }
-    // Account1st, PushEventCheck, NotifyDisplay, TroopsFormationChange: nothing to keep.
+    if (packet == "NotifyDisplay") {
+        // The display answer carries every running event with the account's progress in it.
+        WebPacket::NotifyDisplayRecords::Response reply;
+        if (m_EventRules) {
+            reply.eventInfoList = m_EventRules->Records(*account, ServerNow());
+        }
+        return eng::JsonCodec::Encode(reply);
+    }
+    // Account1st, PushEventCheck, TroopsFormationChange: nothing to keep.
     return Code(C::OK);
 }
 

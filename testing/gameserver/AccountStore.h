@@ -18,6 +18,7 @@
 
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <optional>
 #include <set>
 #include <string>
@@ -25,6 +26,8 @@
 #include <vector>
 
 namespace testing_gameserver {
+
+class EventRules;
 
 // The stand-in's accounts: one per user id, answering the login (new and returning players), nickname
 // registration, the account requests, the session-wide lists and the troop requests consistently. Kept in a
@@ -156,6 +159,9 @@ public:
     // The attendance boards the server judges.
     void SetAttendanceRules(AttendanceRules rules) { m_AttendanceRules = std::move(rules); }
     const AttendanceRules& Attendance() const { return m_AttendanceRules; }
+    // The timed events the server runs (none until set).
+    void SetEventRules(std::shared_ptr<const EventRules> rules) { m_EventRules = std::move(rules); }
+    const EventRules* Events() const { return m_EventRules.get(); }
     // The server's clock: the local clock moved by whole days (a test server's settable day).
     void SetDayOffset(std::int32_t days) { m_DayOffset = days; }
     eng::DateTime ServerNow() const { return eng::DateTime::Now().AddDays(m_DayOffset); }
@@ -212,6 +218,7 @@ private:
     SharedModeState m_Shared;
     AchievementRules m_AchievementRules;
     AttendanceRules m_AttendanceRules;
+    std::shared_ptr<const EventRules> m_EventRules;
     std::int32_t m_DayOffset = 0;
     ItemKinds m_ItemKinds;
     CombineRules m_CombineRules;

@@ -2,19 +2,19 @@
 
 #include "client/data/NDataManager.h"
 #include "client/net/login/WebPacketServerInfo.h"
+#include "client/net/login/WebPacketUserLogin.h"
 #include "client/net/session/NetProxyBase.h"
 #include "engine/codec/JsonCodec.h"
 #include "engine/crypto/Aes256.h"
-#include "testing/gameserver/GrowthHandlers.h"
-#include "testing/gameserver/HandlerSupport.h"
 #include "testing/gameserver/AchievementHandlers.h"
 #include "testing/gameserver/AttendanceHandlers.h"
+#include "testing/gameserver/GrowthHandlers.h"
+#include "testing/gameserver/HandlerSupport.h"
 #include "testing/gameserver/LobbyHandlers.h"
 #include "testing/gameserver/FriendHandlers.h"
-#include "testing/gameserver/PostHandlers.h"
 #include "testing/gameserver/ModeHandlers.h"
+#include "testing/gameserver/PostHandlers.h"
 #include "testing/gameserver/TradeMarket.h"
-#include "client/net/login/WebPacketUserLogin.h"
 
 #include <httplib.h>
 // netdb.h (through httplib) defines NO_DATA, the name of a result code that a later source of the same unity
@@ -218,9 +218,9 @@ GameServer::GameServer(NSecurityData security) : m_Impl(std::make_unique<Impl>()
         m_Impl->Handle(rq, rs);
     });
     m_Impl->tradeServer.set_keep_alive_max_count(1);
-    m_Impl->tradeServer.Post(R"(/api/([A-Za-z0-9_]+))", [this](const httplib::Request& rq, httplib::Response& rs) {
-        m_Impl->Handle(rq, rs, true);
-    });
+    m_Impl->tradeServer.Post(
+        R"(/api/([A-Za-z0-9_]+))",
+        [this](const httplib::Request& rq, httplib::Response& rs) { m_Impl->Handle(rq, rs, true); });
 }
 
 GameServer::~GameServer() {
@@ -349,6 +349,11 @@ void GameServer::SetStartPosts(std::vector<NetPostInfo> posts) {
 void GameServer::SetAttendanceRules(AttendanceRules rules) {
     std::lock_guard<std::mutex> lock(m_Impl->mutex);
     m_Impl->accounts.SetAttendanceRules(std::move(rules));
+}
+
+void GameServer::SetEventRules(EventRules rules) {
+    std::lock_guard<std::mutex> lock(m_Impl->mutex);
+    m_Impl->accounts.SetEventRules(std::make_shared<const EventRules>(std::move(rules)));
 }
 
 void GameServer::SetDayOffset(std::int32_t days) {

@@ -3,6 +3,7 @@
 #include "client/data/NSecurityData.h"
 #include "testing/gameserver/AccountStore.h"
 #include "testing/gameserver/AccountSummary.h"
+#include "testing/gameserver/EventRules.h"
 
 #include <cstdint>
 #include <map>
@@ -91,6 +92,8 @@ public:
     void SetAchievementRules(AchievementRules rules);
     // The attendance boards the server judges, and its clock moved by whole days (the settable server day).
     void SetAttendanceRules(AttendanceRules rules);
+    // The timed events the server runs and judges the claims of.
+    void SetEventRules(EventRules rules);
     void SetDayOffset(std::int32_t days);
     // The item table's kinds (devil crystals, their passes and tickets), by item index.
     void SetItemKinds(ItemKinds kinds);

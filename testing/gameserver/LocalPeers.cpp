@@ -14,6 +14,7 @@
 #include "engine/prefs/ProtectedSettingsStore.h"
 #include "engine/prefs/Settings.h"
 #include "testing/gameserver/AdventureTables.h"
+#include "testing/gameserver/EventRules.h"
 #include "testing/gameserver/RaidRules.h"
 
 #include <cstdint>
@@ -133,6 +134,15 @@ bool LocalPeers::Start(const std::string& samples, const std::string& accountFil
         return false;
     }
     m_Server->SetAttendanceRules(std::move(*attendance));
+    // The timed events around the server's today, with the reward rows their claims pay.
+    std::optional<EventRules> events =
+        EventRules::Read((fs::path(samples) / "GameServer/Events.json").string(),
+                         (fs::path(samples) / "bundle/xml").string(), tableError);
+    if (!events) {
+        m_Error = "the sample events do not read: " + tableError;
+        return false;
+    }
+    m_Server->SetEventRules(std::move(*events));
     // The item kinds tell the devil crystals and their passes apart.
     std::optional<ItemKinds> kinds =
         ItemKinds::ReadTable((fs::path(samples) / "bundle/xml/Item.xml").string(), tableError);

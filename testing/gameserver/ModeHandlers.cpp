@@ -1,4 +1,6 @@
 #include "testing/gameserver/ModeHandlers.h"
+
+#include "testing/gameserver/EventHandlers.h"
 #include "testing/gameserver/HandlerSupport.h"
 #include "testing/gameserver/ModeSupport.h"
 #include "testing/gameserver/StoryHandlers.h"
@@ -19,7 +21,6 @@
 #include "client/net/packets/adventure/WebPacketGameContinue.h"
 #include "client/net/packets/adventure/WebPacketQuestStageClear.h"
 #include "client/net/packets/adventure/WebPacketQuestStageStart.h"
-#include "client/net/packets/events/WebPacketEventClear.h"
 #include "client/net/packets/events/WebPacketEventStageClear.h"
 #include "client/net/packets/events/WebPacketEventStageStart.h"
 #include "client/net/packets/guild/WebPacketGuildWarClearGame.h"
@@ -122,16 +123,16 @@ std::string RequestGameKey(const std::string& json) {
     }
     return {};
 }
-using mode_support::ClearGold;
-using mode_support::GrantClear;
-using mode_support::IssueKey;
-using mode_support::KeyStart;
-using mode_support::kClearExp;
-using mode_support::LiveAttempt;
-using mode_support::ResultAttempt;
 using handler::FindHero;
 using handler::FindItem;
 using handler::Read;
+using mode_support::ClearGold;
+using mode_support::GrantClear;
+using mode_support::IssueKey;
+using mode_support::kClearExp;
+using mode_support::KeyStart;
+using mode_support::LiveAttempt;
+using mode_support::ResultAttempt;
 
 // The stage's rule from the table the server was given; without a table, the fixed rule of the stand-in.
 std::optional<StageRule> AdventureRule(const AccountStore& store, std::uint32_t stage) {
@@ -1076,28 +1077,6 @@ std::string EventStageClear(AccountStore&, Account& account, const std::string& 
     return Answer(reply);
 }
 
-// The kinds of event a server runs; None and the end marker are none.
-bool IsEventKind(NEventType type) {
-    const auto kind = static_cast<std::int32_t>(type);
-    return kind >= static_cast<std::int32_t>(NEventType::ShopRepurchaseDiscount) &&
-           kind < static_cast<std::int32_t>(NEventType::Max);
-}
-
-std::string EventClear(AccountStore&, Account& account, const std::string& json) {
-    WebPacket::EventClearRecords::Request request;
-    // A claim names an event the server runs: a real kind, a number and a step of it.
-    if (!Read(json, request) || !IsEventKind(request.eventType) || request.eventNum < 0 ||
-        request.clearStep < 0) {
-        return Code(C::ERROR_EVENT_INFO);
-    }
-    account.modes.eventSteps[{static_cast<std::int32_t>(request.eventType),
-                              static_cast<std::uint32_t>(request.eventNum)}] = request.clearStep;
-    WebPacket::EventClearRecords::Response reply;
-    reply.netEventInfo.eventType = request.eventType;
-    reply.netEventInfo.eventNum = static_cast<std::uint32_t>(std::max(request.eventNum, 0));
-    return Answer(reply);
-}
-
 // The answer with the account's changed achievements in its header, once: the next answer carries only
 // what changes after it.
 std::string WithAchievements(Account& account, std::string reply) {
@@ -1186,10 +1165,10 @@ const std::map<std::string, ModeHandlers::Handler>& ModeHandlers::Table() {
             {"GuildWarClearGame", GuildWarClearGame},
             {"EventStageStart", EventStageStart},
             {"EventStageClear", EventStageClear},
-            {"EventClear", EventClear},
         };
         own.insert(DungeonTable().begin(), DungeonTable().end());
         own.insert(LeagueTable().begin(), LeagueTable().end());
+        own.insert(EventHandlers::Table().begin(), EventHandlers::Table().end());
         return own;
     }();
     return table;

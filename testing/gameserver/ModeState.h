@@ -13,6 +13,7 @@
 #include "client/net/wire/NetSkillMacroData.h"
 #include "client/net/wire/NetTutorialInfo.h"
 #include "client/net/wire/NetUseMaterial.h"
+#include "engine/codec/Record.h"
 #include "engine/text/DateTime.h"
 #include "testing/gameserver/AchievementProgress.h"
 #include "testing/gameserver/LeagueRules.h"
@@ -28,6 +29,15 @@
 #include <vector>
 
 namespace testing_gameserver {
+
+// The account's progress in one timed event: its twenty progress values (UserData1 to UserData20), the
+// event's per-player reset time, and the server day the daily progress last rolled on.
+struct EventProgress {
+    std::vector<std::int32_t> userData = std::vector<std::int32_t>(20, 0);
+    eng::DateTime resetDate;
+    eng::DateTime day;
+    ENG_RECORD(EventProgress, ENG_FIELD(userData), ENG_FIELD(resetDate), ENG_FIELD(day))
+};
 
 // What the stand-in keeps of one account's game modes, beside its wealth in the account record: the
 // attempts it has started, campaign progress and the league.
@@ -114,8 +124,9 @@ struct ModeState {
     // The towers' monster pattern (0 before the first information answer) and when it changes next.
     std::int32_t towerPattern = 0;
     eng::DateTime towerNextUpdate;
-    // The event reward steps claimed, by event type and number.
+    // The last event reward step paid, and the progress in each event, by event type and number.
     std::map<std::pair<std::int32_t, std::uint32_t>, std::int32_t> eventSteps;
+    std::map<std::pair<std::int32_t, std::uint32_t>, EventProgress> eventProgress;
     // What the lobby's refreshes read: the items, tutorial records, taken collection sets and skill macros.
     std::vector<NetItemInfo> items;
     std::vector<NetTutorialInfo> tutorials;

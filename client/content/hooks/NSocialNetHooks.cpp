@@ -12,6 +12,7 @@
 #include "client/social/achievements/NAchieveRewardResultDlg.h"
 #include "client/social/achievements/NAdventureSchoolDlgGui.h"
 #include "client/social/attendance/NAttendanceDlg.h"
+#include "client/social/events/NEventDlg.h"
 #include "client/social/post/NPostBoxGui.h"
 #include "client/social/post/NPostHeroChoiceGui.h"
 #include "client/social/post/NPostItemChoiceGui.h"
@@ -28,6 +29,11 @@ void RedrawLobbyMarks() {
 }
 
 void InstallAttendanceHooks() {
+    NSocialReplyHooks::OnEventInfoChanged.Add([] {
+        if (NEventDlg* dlg = NEventDlg::sm_Instance.Get()) {
+            dlg->UpdateGui();
+        }
+    });
     NSocialReplyHooks::OnAttendenceUpdated.Add([] {
         if (NRtLobbyManager* lobby = NRtLobbyManager::sm_RtInstance.Get()) {
             lobby->RegistAttendence(true);

@@ -2,8 +2,8 @@
 
 #include "client/data/NAchieveData.h"
 #include "client/data/NAchieveDetailData.h"
-#include "client/model/NUserInstance.h"
 #include "client/data/NDataManager.h"
+#include "client/model/NUserInstance.h"
 #include "client/net/session/NSession.h"
 #include "client/net/session/NSessionStores.h"
 #include "client/net/wire/ResponsePacketHeader.h"
@@ -124,7 +124,8 @@ bool NAchieveInven::Request_TakeAchievementReward(const std::vector<const Achiev
 bool NAchieveInven::TrySend_AchievementForceComplete(const AchieveInstance& instance) {
     NSession* session = NSession::Existing();
     const NAchieveData::DetailStep* step = CurrentStep(instance);
-    if (!session || !instance.Unit || instance.State() != NAchieveState::Complete || !step || !step->m_DetailData) {
+    if (!session || !instance.Unit || instance.State() != NAchieveState::Complete || !step ||
+        !step->m_DetailData) {
         return false;
     }
     const NAchieveDetailType type = step->m_DetailData->m_DetailType;
@@ -185,6 +186,27 @@ bool NAchieveInven::IsRemainAdvSchoolComplete() const {
     }
     return std::any_of(m_Achieves.begin(), m_Achieves.end(),
                        [](const auto& entry) { return CompleteKind(entry.second) == NAchieveType::School; });
+}
+
+bool NAchieveInven::IsRemainCompleteOf(NAchieveType type) const {
+    return std::any_of(m_Achieves.begin(), m_Achieves.end(),
+                       [type](const auto& entry) { return CompleteKind(entry.second) == type; });
+}
+
+bool NAchieveInven::IsRemainEventMissionComplete() const {
+    return IsRemainCompleteOf(NAchieveType::Event_Mission);
+}
+
+bool NAchieveInven::IsRemainBingGoComplete() const {
+    return IsRemainCompleteOf(NAchieveType::Event_Bingo);
+}
+
+bool NAchieveInven::IsRemainAppointTargetComplete() const {
+    return IsRemainCompleteOf(NAchieveType::Event_AppointTarget);
+}
+
+bool NAchieveInven::IsEventReturnMissionComplete() const {
+    return IsRemainCompleteOf(NAchieveType::Event_ReturnMission);
 }
 
 NAchieveInven::AchieveInstance* NAchieveInven::FindAchieveInstances(int id) {

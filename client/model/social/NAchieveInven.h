@@ -1,6 +1,7 @@
 #pragma once
 
 #include "client/data/NAchieveDetailType.h"
+#include "client/data/NAchieveType.h"
 #include "client/model/social/AchievementParser.h"
 #include "engine/core/Component.h"
 #include "engine/core/Hooks.h"
@@ -76,6 +77,11 @@ public:
     // reward: the held records tell once a list has arrived, the login reply's marks before.
     bool IsRemainAchieveComplete() const;
     bool IsRemainAdvSchoolComplete() const;
+    // A completed achievement of an event's missions waits for its reward.
+    bool IsRemainEventMissionComplete() const;
+    bool IsRemainBingGoComplete() const;
+    bool IsRemainAppointTargetComplete() const;
+    bool IsEventReturnMissionComplete() const;
 
     // The achievement of that id, or null.
     AchieveInstance* FindAchieveInstances(int id);
@@ -114,6 +120,8 @@ public:
     static void UnlockMakeCountAchievements();
 
 private:
+    bool IsRemainCompleteOf(NAchieveType type) const;
+
     std::map<int, AchieveInstance> m_Achieves;
     // The server day of the last list asked for.
     eng::DateTime m_LastListDate = eng::DateTime::MinValue();

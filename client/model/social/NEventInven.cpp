@@ -2,14 +2,21 @@
 
 #include "client/data/NConstantsCS.h"
 #include "client/data/NDataManager.h"
+#include "client/data/NProductData.h"
 #include "client/data/NStageData.h"
 #include "client/model/NUserInstance.h"
+#include "client/model/items/NItemInstance.h"
+#include "client/model/items/NItemInven.h"
 #include "client/model/social/NAchieveInven.h"
 #include "client/net/session/NSessionStores.h"
 #include "engine/core/Time.h"
+#include "engine/prefs/Settings.h"
+#include "engine/prefs/SettingsStore.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
+#include <string>
 #include <utility>
 
 void NEventInven::Awake() {
@@ -17,6 +24,7 @@ void NEventInven::Awake() {
 }
 
 void NEventInven::OnDestroy() {
+    eng::Settings::Main().SetFloat(VAR_TODAY_JOIN_TIME, GetTotalTodayJoinTime());
     if (sm_Instance.Get() == this) {
         sm_Instance.Reset();
     }
@@ -26,14 +34,106 @@ void NEventInven::Clear() {
     m_EventInfoList.clear();
     m_LastEventType = NEventType::None;
     m_LastJoinTime = eng::DateTime();
-    m_TodayJoinTime = 0.0;
+    m_TodayJoinTime = 0.0f;
     m_StartTime = 0.0;
+    m_ElapseTime = 0.0f;
+}
+
+namespace {
+
+// The thirty parameters and twenty progress values by number (1-based), so per-step fields are read by
+// arithmetic; a number out of range reads 0, so a bad step never reads past the record.
+std::int32_t DataAt(const NetEventInfo& info, int n) {
+    const std::array<std::int32_t, 30> data = {
+        info.Data1,  info.Data2,  info.Data3,  info.Data4,  info.Data5,  info.Data6,
+        info.Data7,  info.Data8,  info.Data9,  info.Data10, info.Data11, info.Data12,
+        info.Data13, info.Data14, info.Data15, info.Data16, info.Data17, info.Data18,
+        info.Data19, info.Data20, info.Data21, info.Data22, info.Data23, info.Data24,
+        info.Data25, info.Data26, info.Data27, info.Data28, info.Data29, info.Data30};
+    return n >= 1 && n <= 30 ? data[static_cast<std::size_t>(n - 1)] : 0;
+}
+
+std::int32_t UserDataAt(const NetEventInfo& info, int n) {
+    const std::array<std::int32_t, 20> data = {
+        info.UserData1,  info.UserData2,  info.UserData3,  info.UserData4,  info.UserData5,
+        info.UserData6,  info.UserData7,  info.UserData8,  info.UserData9,  info.UserData10,
+        info.UserData11, info.UserData12, info.UserData13, info.UserData14, info.UserData15,
+        info.UserData16, info.UserData17, info.UserData18, info.UserData19, info.UserData20};
+    return n >= 1 && n <= 20 ? data[static_cast<std::size_t>(n - 1)] : 0;
+}
+
+// The first untaken of ten steps whose taken flags are UserData2.., or -1 when all are taken.
+int FirstUntakenStep(const NetEventInfo& info) {
+    for (int k = 0; k < 10; ++k) {
+        if (UserDataAt(info, 2 + k) < 1) {
+            return k;
+        }
+    }
+    return -1;
+}
+
+// A step reached by the amount (UserData1) whose threshold and reward sit at Data(first + 2k) and after.
+bool ThresholdStepDue(const NetEventInfo* info, int firstThreshold) {
+    if (!info || info->UserData1 < 1) {
+        return false;
+    }
+    const int k = FirstUntakenStep(*info);
+    return k >= 0 && info->UserData1 >= DataAt(*info, firstThreshold + 2 * k) &&
+           DataAt(*info, firstThreshold + 2 * k + 1) > 0;
+}
+
+}  // namespace
+
+NetEventInfo* NEventInven::HeldEnableEvent(NEventType type) {
+    // The lookups hand out this store's own records; the day reset writes them.
+    return const_cast<NetEventInfo*>(GetEnableEvent(type));
+}
+
+void NEventInven::InitTodayJoinTime() {
+    eng::SettingsStore& settings = eng::Settings::Main();
+    const NetEventInfo* info = GetEnableEvent(NEventType::LoginTimeReward);
+    if (!info) {
+        settings.SetString(VAR_LAST_JOIN_TIME, "");
+        settings.SetFloat(VAR_TODAY_JOIN_TIME, 0.0f);
+        return;
+    }
+    const eng::DateTime now = NUserInstance::GetNow();
+    m_LastJoinTime = info->resetDate;
+    m_TodayJoinTime = std::max(0.0f, static_cast<float>((now - info->resetDate).TotalSeconds()));
+    if (m_LastJoinTime.Date() != now.Date()) {
+        m_LastJoinTime = now;
+        m_TodayJoinTime = 0.0f;
+    }
+    settings.SetString(VAR_LAST_JOIN_TIME, now.ToIsoString());
+    m_StartTime = eng::Time::UnscaledTime();
+}
+
+void NEventInven::UpdateJoinTime() {
+    const eng::DateTime now = NUserInstance::GetNow();
+    if (m_LastJoinTime.Date() != now.Date()) {
+        m_LastJoinTime = now;
+        m_TodayJoinTime = 0.0f;
+        m_StartTime = eng::Time::UnscaledTime();
+    }
 }
 
 void NEventInven::OnChangeLoginTime() {
     m_LastJoinTime = NUserInstance::GetNow();
-    m_TodayJoinTime = 0.0;
+    m_TodayJoinTime = 0.0f;
     m_StartTime = eng::Time::UnscaledTime();
+    // Today's progress of the daily events starts again; the next record from the server replaces it.
+    if (NetEventInfo* login = HeldEnableEvent(NEventType::LoginTimeReward)) {
+        login->UserData1 = 0;
+    }
+    if (NetEventInfo* exchange = HeldEnableEvent(NEventType::ExchangeObject)) {
+        exchange->UserData3 = exchange->UserData5 = exchange->UserData7 = 0;
+        exchange->UserData9 = exchange->UserData11 = exchange->UserData13 = 0;
+    }
+}
+
+float NEventInven::GetTotalTodayJoinTime() {
+    m_ElapseTime = static_cast<float>(eng::Time::UnscaledTime() - m_StartTime);
+    return m_ElapseTime + m_TodayJoinTime;
 }
 
 // The session reset empties this store for the next account.
@@ -323,4 +423,165 @@ std::optional<std::vector<int>> NEventInven::FindEventItemDropByStageIndex(int s
         items.push_back(meritItem);
     }
     return items;
+}
+
+bool NEventInven::IsEventProduct(const NProductData* product, NEventType type) const {
+    const NetEventInfo* info = GetEnableEvent(type);
+    if (!product || !info) {
+        return false;
+    }
+    switch (type) {
+        case NEventType::ShopTotalCash:
+            return IsShopTotalCashRewardRemaind() && product->IsCashProduct();
+        case NEventType::ShopFirstRubyPurchase: {
+            NDataManager* data = NDataManager::sm_Instance.Get();
+            return data && data->FindRewardData(product->m_FirstBuyReward) && info->UserData2 < info->Data1;
+        }
+        default:
+            return false;
+    }
+}
+
+bool NEventInven::IsFirstPurchaseView() const {
+    const NetEventInfo* info = GetEnableEvent(NEventType::ShopFirstRubyPurchase);
+    if (!info || info->UserData2 >= info->Data1) {
+        return false;
+    }
+    const std::string seen = eng::Settings::Main().GetString(VAR_EVENT_FIRST_PURCHASE_BEGINE_DATE);
+    if (seen.empty()) {
+        return true;
+    }
+    // A text that does not read counts as another event: the mark shows.
+    const std::optional<eng::DateTime> seenDate = eng::DateTime::Parse(seen);
+    return !seenDate || *seenDate != info->beginDate;
+}
+
+bool NEventInven::IsLoginTimeRewardTake() {
+    const NetEventInfo* info = GetEnableEvent(NEventType::LoginTimeReward);
+    if (!info) {
+        return false;
+    }
+    const double played = GetTotalTodayJoinTime();
+    const int k = info->UserData1;
+    if (k < 0 || k > 9 || DataAt(*info, 2 * k + 2) <= 0) {
+        return false;
+    }
+    return played / 60.0 >= static_cast<double>(DataAt(*info, 2 * k + 1));
+}
+
+bool NEventInven::IsRubyChargeBonusRewardTake() const {
+    return ThresholdStepDue(GetEnableEvent(NEventType::RubyChargeBonus), 11);
+}
+
+bool NEventInven::IsShopTotalCashRewardTake() const {
+    return ThresholdStepDue(GetEnableEvent(NEventType::ShopTotalCash), 1);
+}
+
+bool NEventInven::IsShopTotalCashRewardRemaind() const {
+    const NetEventInfo* info = GetEnableEvent(NEventType::ShopTotalCash);
+    if (!info) {
+        return false;
+    }
+    const int k = FirstUntakenStep(*info);
+    return k >= 0 && DataAt(*info, 2 + 2 * k) > 0;
+}
+
+bool NEventInven::IsAttendence7DayRewardTakePossible() const {
+    const NetEventInfo* info = GetEnableEvent(NEventType::Attendence7Day);
+    if (!info) {
+        return false;
+    }
+    if (info->resetDate == eng::DateTime::MinValue()) {
+        return true;
+    }
+    // Taken today means the same calendar date: the same day of another month is another day.
+    return NUserInstance::GetNow().Date() != info->resetDate.Date();
+}
+
+bool NEventInven::IsExchangeObjectRewardTake() const {
+    const NetEventInfo* info = GetEnableEvent(NEventType::ExchangeObject);
+    if (!info) {
+        return false;
+    }
+    for (int k = 0; k < 6; ++k) {
+        const std::int64_t daily = DataAt(*info, 10 + 4 * k);
+        const std::int64_t whole = DataAt(*info, 9 + 4 * k);
+        std::int64_t left = 0;
+        if (daily >= 1) {
+            left = daily - UserDataAt(*info, 3 + 2 * k);
+        } else if (whole >= 1) {
+            left = whole - UserDataAt(*info, 2 + 2 * k);
+        } else {
+            continue;
+        }
+        if (left >= 1) {
+            // The first slot with exchanges left decides, even when it is too dear.
+            return info->UserData1 >= DataAt(*info, 7 + 4 * k);
+        }
+    }
+    return false;
+}
+
+bool NEventInven::IsSpecialMeritRewardTake() const {
+    const NetEventInfo* info = GetEnableEvent(NEventType::SpecialMerit);
+    if (!info) {
+        return false;
+    }
+    for (int k = 0; k < 3; ++k) {
+        const std::int32_t needed = DataAt(*info, 6 + 3 * k);
+        const std::int32_t reward = DataAt(*info, 7 + 3 * k);
+        const std::int32_t limit = DataAt(*info, 8 + 3 * k);
+        if (needed >= 1 && reward >= 1 && needed <= info->UserData1 &&
+            (limit < 1 || limit > UserDataAt(*info, 2 + k))) {
+            return true;
+        }
+    }
+    return false;
+}
+
+bool NEventInven::IsAdventStageRewardTake() const {
+    const NetEventInfo* info = GetEnableEvent(NEventType::AdventStage);
+    if (!info) {
+        return false;
+    }
+    std::int64_t held = 0;
+    if (const auto items = NItemInven::Instance().FindItemInstListByIndex(info->Data3)) {
+        for (const auto& item : *items) {
+            held += item ? item->ItemCount() : 0;
+        }
+    }
+    return held >= info->Data4;
+}
+
+namespace {
+
+bool AchieveCheck(const NEventInven& events, NEventType type, bool (NAchieveInven::*check)() const) {
+    const NAchieveInven* achieve = NAchieveInven::sm_Instance.Get();
+    return events.GetEnableEvent(type) && achieve && (achieve->*check)();
+}
+
+}  // namespace
+
+bool NEventInven::IsAppointTargetComplete() const {
+    return AchieveCheck(*this, NEventType::AppointTarget, &NAchieveInven::IsRemainAppointTargetComplete);
+}
+
+bool NEventInven::IsBingoGameComplete() const {
+    return AchieveCheck(*this, NEventType::BingoGame, &NAchieveInven::IsRemainBingGoComplete);
+}
+
+bool NEventInven::IsExpeditionComplete() const {
+    return AchieveCheck(*this, NEventType::Expedition, &NAchieveInven::IsRemainEventMissionComplete);
+}
+
+bool NEventInven::IsExpeditionReturnUserComplete() const {
+    return AchieveCheck(*this, NEventType::ExpeditionReturnUser,
+                        &NAchieveInven::IsEventReturnMissionComplete);
+}
+
+bool NEventInven::IsAnyRewardDue() {
+    return IsLoginTimeRewardTake() || IsAdventStageRewardTake() || IsShopTotalCashRewardTake() ||
+           IsRubyChargeBonusRewardTake() || IsExchangeObjectRewardTake() || IsSpecialMeritRewardTake() ||
+           IsFirstPurchaseView() || IsExpeditionComplete() || IsExpeditionReturnUserComplete() ||
+           IsBingoGameComplete() || IsAppointTargetComplete() || IsAttendence7DayRewardTakePossible();
 }

@@ -6,11 +6,17 @@
 #include "engine/text/TimeSpan.h"
 
 #include <optional>
+#include <string_view>
 #include <utility>
 #include <vector>
 
-// The events store. For now the day-bound part the account model drives: the play clock of the current
-// server day, which a new login day restarts.
+struct NProductData;
+struct NRewardData;
+class NUpdateCardInstInfo;
+class NUpdateItemInfo;
+
+// The events store: the server's timed events, whether each is on by the server clock, the reward-due
+// checks of the event marks, and the play clock of the current server day.
 class NEventInven : public eng::Component {
     ENG_CLASS(NEventInven, eng::Component)
 public:
@@ -21,14 +27,34 @@ public:
     // Stops the day's play clock, for the next account.
     void Clear();
 
-    // A new login day: the day's play time starts again from now.
-    void OnChangeLoginTime();
+    // Saved-settings keys of the play clock and of the first-purchase page's last seen event.
+    static constexpr std::string_view VAR_LAST_JOIN_TIME = "N_LAST_JOIN_TIME";
+    static constexpr std::string_view VAR_TODAY_JOIN_TIME = "N_TODAY_JOIN_TIME";
+    static constexpr std::string_view VAR_EVENT_FIRST_PURCHASE_BEGINE_DATE =
+        "N_EVENT_FIRST_PURCHASE_BEGINE_DATE";
 
-    // When the day's play clock last restarted (server clock), the play time counted today before that, and
-    // the unscaled time the clock runs from (0: stopped).
+    // The play clock. It runs on real (unscaled) time: seconds played today = real time now - m_StartTime +
+    // m_TodayJoinTime. m_LastJoinTime (server clock) is when today's counting began; m_StartTime 0 means
+    // stopped.
     eng::DateTime m_LastJoinTime;
-    double m_TodayJoinTime = 0.0;
+    float m_TodayJoinTime = 0.0f;
     double m_StartTime = 0.0;
+    float m_ElapseTime = 0.0f;
+    double StartTime() const { return m_StartTime; }
+    float TodayJoinTime() const { return m_TodayJoinTime; }
+    void SetTodayJoinTime(float seconds) { m_TodayJoinTime = seconds; }
+    float ElapseTime() const { return m_ElapseTime; }
+    void SetElapseTime(float seconds) { m_ElapseTime = seconds; }
+
+    // Starts the clock from the running login-time event's reset date (today only); without that event the
+    // clock stays stopped and the saved values are cleared.
+    void InitTodayJoinTime();
+    // Restarts the clock once the server's date has moved past the day counting began on.
+    void UpdateJoinTime();
+    // A new login day: the clock restarts and today's login-time steps and exchanges start again.
+    void OnChangeLoginTime();
+    // Seconds played today; stores the real seconds since the clock started in m_ElapseTime.
+    float GetTotalTodayJoinTime();
 
     // The server's event records held, in the order the server sent them; never re-sorted.
     std::vector<NetEventInfo> m_EventInfoList;
@@ -78,6 +104,30 @@ public:
     int GetEnableEventListByTabCount() const;
     // Whether the record gets a tab in the event window.
     bool IsEventTab(const NetEventInfo* info) const;
+    // Whether a shop product belongs to the running event of that kind (total cash: a cash product while a
+    // step remains; first ruby purchase: a product with a first-purchase reward while bonuses remain).
+    bool IsEventProduct(const NProductData* product, NEventType type) const;
+    // Shows a reward's representative hero or item in whichever of the two widgets stands for it, and clears
+    // and hides the other (defined with the event pages).
+    void UpdateReward(NUpdateCardInstInfo* rewardCard, NUpdateItemInfo* rewardItem,
+                      const NRewardData* rewardData) const;
+
+    // Reward-due checks, one per kind, read from the running record; false when no such event is on.
+    bool IsFirstPurchaseView() const;
+    bool IsLoginTimeRewardTake();
+    bool IsRubyChargeBonusRewardTake() const;
+    bool IsShopTotalCashRewardTake() const;
+    bool IsShopTotalCashRewardRemaind() const;
+    bool IsAttendence7DayRewardTakePossible() const;
+    bool IsExchangeObjectRewardTake() const;
+    bool IsSpecialMeritRewardTake() const;
+    bool IsAdventStageRewardTake() const;
+    bool IsAppointTargetComplete() const;
+    bool IsBingoGameComplete() const;
+    bool IsExpeditionComplete() const;
+    bool IsExpeditionReturnUserComplete() const;
+    // The lobby's event mark: any of the twelve checks it lights on, in its order.
+    bool IsAnyRewardDue();
 
     // The stage ids the running event of that kind names, each once; none when no such event runs.
     std::optional<std::vector<int>> GetEvent_StageDataIndex(NEventType type) const;
@@ -89,6 +139,10 @@ public:
     // The items the running exchange and merit events add to that stage's drops; none without the table
     // manager or a stage row.
     std::optional<std::vector<int>> FindEventItemDropByStageIndex(int stageIndex) const;
+
+private:
+    // The running record of that kind, writable: the day reset changes the held record itself.
+    NetEventInfo* HeldEnableEvent(NEventType type);
 };
 
 ENG_OPERATIONS(NEventInven)

@@ -550,8 +550,10 @@ public:
     // Event stages and a timed event's reward step (NSessionEvent.cpp).
     eng::Task Process_EventStart();
     eng::Task Process_EventClear(float waitTime, NGameResult gameResult);
+    // onDone hears true once the reply is applied, false when the request failed.
     eng::Task Process_GameEventClear(NEventType eventType, int eventNum, int clearStep,
-                                     std::vector<NetUseMaterial> material_item_list);
+                                     std::vector<NetUseMaterial> material_item_list,
+                                     std::function<void(bool)> onDone = {});
     // The daily dungeon (NSessionDaily.cpp); its clear writes back what the start paid for every result.
     eng::Task Process_DailyDungeonInfo();
     eng::Task Process_DailyDungeonStart(int DayOfWeek, std::uint8_t isRuby,

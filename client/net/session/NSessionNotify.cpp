@@ -93,6 +93,10 @@ eng::Task NSession::Process_NotifyDisplay() {
             // The display answer carries the whole event list: it replaces the held one.
             if (NEventInven* events = NEventInven::sm_Instance.Get()) {
                 events->SetEventInfoList(reply.eventInfoList);
+                // The play clock starts with the first list that brings a running login-time event.
+                if (events->StartTime() <= 0.0) {
+                    events->InitTodayJoinTime();
+                }
             }
             NSessionHooks::OnNewMarksChanged.Run();
             // The seven-day package buttons wait for the days claimed on their boards.

@@ -22,6 +22,7 @@
 #include "client/model/modes/NRoadTrialInven.h"
 #include "client/model/shop/NShopInven.h"
 #include "client/model/social/NAchieveInven.h"
+#include "client/model/social/NEventInven.h"
 #include "client/net/session/NSession.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/World.h"
@@ -537,6 +538,51 @@ TEST_F(LobbyTablesTest, TheRandomScreenPutsItsButtonWithinTheRectangle) {
             EXPECT_EQ(at.y, 20.0f);
         }
     }
+}
+
+// The special-event mark asks the event store's reward-due checks; the mission events ask the achievement
+// store for a completed, uncollected achievement of their type.
+TEST_F(LobbyTablesTest, TheSpecialEventMarkLightsWhileAnEventRewardIsDue) {
+    using M = NSceneLobbyRootGui::NewMarkType;
+    EXPECT_FALSE(NSceneLobbyRootGui::IsNewMark(M::SpecialEvent));
+    auto* events = eng::SceneObject::Create("Events")->AddComponent<NEventInven>();
+    NetEventInfo charge;
+    charge.eventType = NEventType::RubyChargeBonus;
+    charge.eventNum = 1;
+    charge.beginDate = eng::DateTime::Now().AddDays(-1);
+    charge.endDate = eng::DateTime::Now().AddDays(1);
+    charge.endHour = 24;
+    charge.Data11 = 100;
+    charge.Data12 = 6001;
+    charge.UserData1 = 99;
+    NetEventInfo bingo = charge;
+    bingo.eventType = NEventType::BingoGame;
+    events->SetEventInfoList({charge, bingo});
+    EXPECT_FALSE(NSceneLobbyRootGui::IsNewMark(M::SpecialEvent));
+    events->m_EventInfoList[0].UserData1 = 100;
+    EXPECT_TRUE(NSceneLobbyRootGui::IsNewMark(M::SpecialEvent));
+    events->m_EventInfoList[0].UserData2 = 1;  // taken
+    EXPECT_FALSE(NSceneLobbyRootGui::IsNewMark(M::SpecialEvent));
+
+    auto* data = eng::SceneObject::Create("NDataManager")->AddComponent<NDataManager>();
+    std::vector<NAchieveData> rows(2);
+    rows[0].m_AchieveDataIndex = 1;
+    rows[0].m_AchieveType = NAchieveType::Event_Mission;
+    rows[1].m_AchieveDataIndex = 2;
+    rows[1].m_AchieveType = NAchieveType::Event_Bingo;
+    testsupport::SetTableRows(data->m_AchieveDataLoad, data->m_AchieveDataMap, rows,
+                              &NAchieveData::m_AchieveDataIndex);
+    auto* achievements = eng::SceneObject::Create("Achievements")->AddComponent<NAchieveInven>();
+    AchievementParser::Achievement::Unit unit;
+    unit.id = 1;
+    unit.state = NAchieveState::Complete;
+    achievements->Recv_AchieveList({unit});
+    // A completed mission of an event that is not on lights nothing.
+    EXPECT_FALSE(NSceneLobbyRootGui::IsNewMark(M::SpecialEvent));
+    unit.id = 2;
+    achievements->Recv_AchieveList({unit});
+    EXPECT_TRUE(events->IsBingoGameComplete());
+    EXPECT_TRUE(NSceneLobbyRootGui::IsNewMark(M::SpecialEvent));
 }
 
 }  // namespace

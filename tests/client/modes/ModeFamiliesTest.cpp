@@ -3,6 +3,7 @@
 #include "client/data/NConstantsCS.h"
 #include "client/net/packets/adventure/WebPacketAdventureRewards.h"
 #include "engine/core/World.h"
+#include "testing/gameserver/EventRules.h"
 #include "tests/client/modes/ModeServerFixture.h"
 
 #include <stdexcept>
@@ -643,20 +644,34 @@ TEST_F(ModeFamiliesTest, EachFamilySendsItsPacketAndBodyAndAppliesItsAnswer) {
          [](ModeFamiliesTest& t) { EXPECT_TRUE(t.m_Stage->ResultGameData().baseInfo()); }},
         {"event reward step",
          [&](ModeFamiliesTest& t) {
+             // The server runs a login-time event whose first step is due at once.
+             testing_gameserver::EventRules rules;
+             testing_gameserver::EventRules::Row row;
+             row.info.eventType = NEventType::LoginTimeReward;
+             row.info.eventNum = 4;
+             row.info.endHour = 24;
+             row.info.Data2 = 6001;
+             rules.Add(row);
+             testing_gameserver::StageReward gold;
+             gold.reposit = NRewardReposit::GoldInven;
+             gold.count = 10;
+             gold.chance = 100.0f;
+             rules.SetRewards({{6001, {gold}}});
+             m_Server->SetEventRules(std::move(rules));
              // The reply lands in the held record of its kind and number.
              NetEventInfo held;
-             held.eventType = NEventType::RouletteGame;
+             held.eventType = NEventType::LoginTimeReward;
              held.eventNum = 4;
              held.UserData1 = 9;
              t.m_Events->SetEventInfoList({held});
-             return session(t)->Process_GameEventClear(NEventType::RouletteGame, 4, 2, {});
+             return session(t)->Process_GameEventClear(NEventType::LoginTimeReward, 4, 1, {});
          },
          "EventClear",
-         {"eventType\":1009", "eventNum\":4", "clearStep\":2", "material_item_list\":[]"},
+         {"eventType\":1007", "eventNum\":4", "clearStep\":1", "material_item_list\":[]"},
          {},
          [](ModeFamiliesTest& t) {
              ASSERT_EQ(t.m_Events->m_EventInfoList.size(), 1u);
-             EXPECT_EQ(t.m_Events->m_EventInfoList[0].UserData1, 0);
+             EXPECT_EQ(t.m_Events->m_EventInfoList[0].UserData1, 1);
          }},
         {"daily dungeon entries",
          [&](ModeFamiliesTest& t) { return session(t)->Process_DailyDungeonInfo(); },

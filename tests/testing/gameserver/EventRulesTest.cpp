@@ -1,26 +1,73 @@
-// The stand-in's event claims: a claim that names no event the server runs is refused and changes nothing.
+// The stand-in's event claims: a claim is paid only when the event runs and its step is due by the record's
+// rule, once, with the materials owned; the reward goes to the post box. A refusal changes nothing.
+#include "client/data/NConstantsCS.h"
 #include "client/net/packets/events/WebPacketEventClear.h"
+#include "client/net/session/WebPacketNotifyDisplay.h"
 #include "client/net/wire/ResponsePacketHeader.h"
 #include "engine/codec/JsonCodec.h"
 #include "testing/gameserver/AccountStore.h"
+#include "testing/gameserver/EventRules.h"
 #include "testing/gameserver/ModeHandlers.h"
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <memory>
 #include <string>
 #include <utility>
 
 namespace {
 
 using testing_gameserver::AccountStore;
+using testing_gameserver::EventRules;
 using testing_gameserver::ModeHandlers;
+using testing_gameserver::StageReward;
+using C = WebResultCode;
 using Request = WebPacket::EventClearRecords::Request;
+
+constexpr std::uint32_t kExchangeItem = NConstantsCS::EventGame::EVENT_EXCHANGEOBJECT_ITEM_INDEX;
+
+EventRules::Row Row(NEventType type, std::function<void(NetEventInfo&)> fill, int beginDays = -1,
+                    int endDays = 5) {
+    EventRules::Row row;
+    row.info.eventType = type;
+    row.info.eventNum = 1;
+    row.info.endHour = 24;
+    row.beginDays = beginDays;
+    row.endDays = endDays;
+    fill(row.info);
+    return row;
+}
 
 class EventRulesTest : public ::testing::Test {
 public:
     void SetUp() override {
         m_Store.SetHeroes("player", {});
         m_Account = m_Store.FindByUserNo(m_Store.FindBySocialId("player")->userNo);
+        EventRules rules;
+        StageReward gold;
+        gold.reposit = NRewardReposit::GoldInven;
+        gold.index = 5004;
+        gold.count = 100;
+        gold.chance = 100.0f;
+        rules.SetRewards({{6001, {gold}}, {6002, {gold}}});
+        rules.Add(Row(NEventType::LoginTimeReward, [](NetEventInfo& i) {
+            i.Data1 = 0, i.Data2 = 6001;   // step 1: at once
+            i.Data3 = 60, i.Data4 = 6002;  // step 2: after an hour
+        }));
+        rules.Add(Row(NEventType::RubyChargeBonus, [](NetEventInfo& i) {
+            i.Data11 = 100, i.Data12 = 6001;
+            i.Data13 = 500, i.Data14 = 6002;
+        }));
+        rules.Add(Row(NEventType::ShopTotalCash, [](NetEventInfo& i) { i.Data1 = 10, i.Data2 = 6001; }));
+        rules.Add(Row(NEventType::ExchangeObject, [](NetEventInfo& i) {
+            i.Data7 = 3, i.Data8 = 6001, i.Data10 = 1;    // 3 items, once a day
+            i.Data11 = 7, i.Data12 = 9999, i.Data13 = 5;  // a reward row the server lacks
+        }));
+        rules.Add(Row(NEventType::Attendence7Day, [](NetEventInfo& i) { i.Data1 = 5015, i.Data2 = 2; }));
+        rules.Add(Row(
+            NEventType::DiceGame, [](NetEventInfo&) {}, -9, -2));  // over
+        m_Store.SetEventRules(std::make_shared<const EventRules>(std::move(rules)));
     }
     WebPacket::EventClearRecords::Response Claim(const std::string& body) {
         WebPacket::EventClearRecords::Response reply;
@@ -34,6 +81,26 @@ public:
         request.eventNum = number;
         request.clearStep = step;
         return eng::JsonCodec::Encode(request);
+    }
+    // The display answer's records, as the lobby asks for them.
+    std::vector<NetEventInfo> Display() {
+        m_Account->sessionKey = "key";
+        const auto json = m_Store.Answer("NotifyDisplay", R"({"session_key":"key"})", "127.0.0.1");
+        WebPacket::NotifyDisplayRecords::Response reply;
+        EXPECT_TRUE(json && eng::JsonCodec::Decode(*json, reply));
+        return reply.eventInfoList;
+    }
+    void Hold(std::uint32_t itemIndex, std::uint32_t count) {
+        NetItemInfo item;
+        item.item_seq = 900 + m_Account->modes.items.size();
+        item.item_index = itemIndex;
+        item.item_count = count;
+        m_Account->modes.items.push_back(item);
+    }
+    std::int32_t& Progress(NEventType type, int n) {
+        auto& progress = m_Account->modes.eventProgress[{static_cast<std::int32_t>(type), 1u}];
+        progress.userData.resize(20);
+        return progress.userData[static_cast<std::size_t>(n - 1)];
     }
 
     AccountStore m_Store;
@@ -52,20 +119,153 @@ TEST_F(EventRulesTest, AClaimOfNoRunningKindNumberOrStepIsRefusedAndChangesNothi
         {"a negative number", Body(NEventType::LoginTimeReward, -1, 1)},
         {"a negative step", Body(NEventType::LoginTimeReward, 1, -2)},
         {"a body that does not read", R"({"eventType":"dice"})"},
+        {"an event the server does not run", Body(NEventType::LoginTimeReward, 3, 1)},
+        {"an event that is over", Body(NEventType::DiceGame, 1, 1)},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         EXPECT_EQ(Claim(c.body).ret_code, WebResultCode::ERROR_EVENT_INFO);
         EXPECT_TRUE(m_Account->modes.eventSteps.empty());
+        EXPECT_TRUE(m_Account->social.posts.empty());
     }
-    const auto reply = Claim(Body(NEventType::LoginTimeReward, 3, 2));
-    EXPECT_EQ(reply.ret_code, WebResultCode{});
-    EXPECT_EQ(reply.netEventInfo.eventType, NEventType::LoginTimeReward);
-    EXPECT_EQ(reply.netEventInfo.eventNum, 3u);
-    const std::pair<std::int32_t, std::uint32_t> key{static_cast<std::int32_t>(NEventType::LoginTimeReward),
-                                                     3u};
-    ASSERT_EQ(m_Account->modes.eventSteps.count(key), 1u);
-    EXPECT_EQ(m_Account->modes.eventSteps.at(key), 2);
+}
+
+TEST_F(EventRulesTest, AStepIsPaidOnlyWhenDueOnceAndWithTheMaterialsOwned) {
+    struct Case {
+        const char* name;
+        NEventType type;
+        std::function<void(EventRulesTest&)> prepare;
+        int step;
+        C code;
+    };
+    const Case cases[] = {
+        {"login step 1 at once", NEventType::LoginTimeReward, [](EventRulesTest&) {}, 1, C::OK},
+        {"login step 2 before its hour", NEventType::LoginTimeReward,
+         [](EventRulesTest& t) { t.Progress(NEventType::LoginTimeReward, 1) = 1; }, 2, C::ERROR_EVENT_STEP},
+        {"login step 2 skipping step 1", NEventType::LoginTimeReward, [](EventRulesTest&) {}, 2,
+         C::ERROR_EVENT_STEP},
+        {"login step 1 taken", NEventType::LoginTimeReward,
+         [](EventRulesTest& t) { t.Progress(NEventType::LoginTimeReward, 1) = 1; }, 1,
+         C::ERROR_EVENT_ALREADY_REWARD},
+        {"login step without a reward", NEventType::LoginTimeReward, [](EventRulesTest&) {}, 3,
+         C::ERROR_EVENT_STEP},
+        {"charge threshold reached", NEventType::RubyChargeBonus,
+         [](EventRulesTest& t) { t.Progress(NEventType::RubyChargeBonus, 1) = 100; }, 100, C::OK},
+        {"charge threshold not reached", NEventType::RubyChargeBonus,
+         [](EventRulesTest& t) { t.Progress(NEventType::RubyChargeBonus, 1) = 499; }, 500,
+         C::ERROR_EVENT_STEP},
+        {"charge threshold taken", NEventType::RubyChargeBonus,
+         [](EventRulesTest& t) {
+             t.Progress(NEventType::RubyChargeBonus, 1) = 600;
+             t.Progress(NEventType::RubyChargeBonus, 3) = 1;
+         },
+         500, C::ERROR_EVENT_ALREADY_REWARD},
+        {"charge amount that is no threshold", NEventType::RubyChargeBonus,
+         [](EventRulesTest& t) { t.Progress(NEventType::RubyChargeBonus, 1) = 600; }, 300,
+         C::ERROR_EVENT_STEP},
+        {"cash step 1 reached", NEventType::ShopTotalCash,
+         [](EventRulesTest& t) { t.Progress(NEventType::ShopTotalCash, 1) = 10; }, 1, C::OK},
+        {"cash step 1 not reached", NEventType::ShopTotalCash, [](EventRulesTest&) {}, 1,
+         C::ERROR_EVENT_STEP},
+        {"exchange with the items held", NEventType::ExchangeObject,
+         [](EventRulesTest& t) { t.Hold(kExchangeItem, 2), t.Hold(kExchangeItem, 2); }, 3, C::OK},
+        {"exchange without the items", NEventType::ExchangeObject,
+         [](EventRulesTest& t) { t.Hold(kExchangeItem, 2); }, 3, C::ERROR_NOT_ENOUGH_MATERIAL},
+        {"exchange over today's limit", NEventType::ExchangeObject,
+         [](EventRulesTest& t) {
+             t.Hold(kExchangeItem, 9);
+             t.Progress(NEventType::ExchangeObject, 3) = 1;
+         },
+         3, C::ERROR_EVENT_PURCHASE_OVER_COUNT},
+        {"exchange of a slot without a reward row", NEventType::ExchangeObject,
+         [](EventRulesTest& t) { t.Hold(kExchangeItem, 9); }, 7, C::ERROR_EVENT_REWARD_ZERO},
+        {"seven-day day 1", NEventType::Attendence7Day, [](EventRulesTest&) {}, 1, C::OK},
+        {"seven-day day 2 without a reward", NEventType::Attendence7Day,
+         [](EventRulesTest& t) { t.Progress(NEventType::Attendence7Day, 1) = 1; }, 2, C::ERROR_EVENT_STEP},
+        {"the stand-in pays no dice claim", NEventType::DiceGame, [](EventRulesTest&) {}, 1,
+         C::ERROR_EVENT_INFO},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        // A fresh account's side of the events for each case.
+        m_Account->modes.eventProgress.clear();
+        m_Account->modes.eventSteps.clear();
+        m_Account->modes.items.clear();
+        m_Account->social.posts.clear();
+        // The day's first display rolls the daily progress; the case's progress comes after it.
+        Display();
+        c.prepare(*this);
+        const auto progress = m_Account->modes.eventProgress;
+        const auto items = m_Account->modes.items;
+        const auto reply = Claim(Body(c.type, 1, c.step));
+        EXPECT_EQ(reply.ret_code, c.code);
+        if (c.code != C::OK) {
+            EXPECT_EQ(m_Account->modes.eventProgress.size(), progress.size());
+            for (const auto& [key, kept] : progress) {
+                EXPECT_EQ(m_Account->modes.eventProgress.at(key).userData, kept.userData);
+            }
+            EXPECT_EQ(m_Account->modes.items.size(), items.size());
+            EXPECT_TRUE(m_Account->social.posts.empty());
+            EXPECT_TRUE(m_Account->modes.eventSteps.empty());
+            continue;
+        }
+        EXPECT_EQ(reply.netEventInfo.eventType, c.type);
+        ASSERT_EQ(m_Account->social.posts.size(), 1u);
+        ASSERT_TRUE(m_Account->social.posts[0].package);
+        // Paid once: the same claim again is refused.
+        EXPECT_NE(Claim(Body(c.type, 1, c.step)).ret_code, C::OK);
+        EXPECT_EQ(m_Account->social.posts.size(), 1u);
+    }
+}
+
+TEST_F(EventRulesTest, APaidClaimMovesTheRecordTakesThePriceAndPostsTheReward) {
+    Hold(kExchangeItem, 2);
+    Hold(kExchangeItem, 5);
+    Display();
+    auto reply = Claim(Body(NEventType::ExchangeObject, 1, 3));
+    ASSERT_EQ(reply.ret_code, C::OK);
+    // Three items left the stacks in order; the record counts the exchange in total and today.
+    ASSERT_EQ(m_Account->modes.items.size(), 1u);
+    EXPECT_EQ(m_Account->modes.items[0].item_count, 4u);
+    EXPECT_EQ(reply.netEventInfo.UserData1, 4);
+    EXPECT_EQ(reply.netEventInfo.UserData2, 1);
+    EXPECT_EQ(reply.netEventInfo.UserData3, 1);
+    ASSERT_EQ(m_Account->social.posts.size(), 1u);
+    EXPECT_EQ(m_Account->social.posts[0].package->RewardReposit, NRewardReposit::GoldInven);
+    EXPECT_EQ(m_Account->social.posts[0].package->RewardCount, 100u);
+    // Once a day.
+    EXPECT_EQ(Claim(Body(NEventType::ExchangeObject, 1, 3)).ret_code, C::ERROR_EVENT_PURCHASE_OVER_COUNT);
+
+    // Login steps in order, each once.
+    ASSERT_EQ(Claim(Body(NEventType::LoginTimeReward, 1, 1)).ret_code, C::OK);
+    EXPECT_EQ(Claim(Body(NEventType::LoginTimeReward, 1, 1)).ret_code, C::ERROR_EVENT_ALREADY_REWARD);
+    // The seven-day board: one day a date, its item and count in the post.
+    reply = Claim(Body(NEventType::Attendence7Day, 1, 1));
+    ASSERT_EQ(reply.ret_code, C::OK);
+    EXPECT_EQ(reply.netEventInfo.UserData1, 1);
+    EXPECT_NE(reply.netEventInfo.resetDate, eng::DateTime::MinValue());
+    EXPECT_EQ(m_Account->social.posts.back().package->RewardIndex, 5015u);
+    EXPECT_EQ(m_Account->social.posts.back().package->RewardCount, 2u);
+    EXPECT_EQ(Claim(Body(NEventType::Attendence7Day, 1, 1)).ret_code, C::ERROR_EVENT_STEP);
+    EXPECT_EQ(m_Account->social.posts.size(), 3u);
+}
+
+TEST_F(EventRulesTest, TheDisplayAnswerCarriesTheRunningEventsAroundTodayWithTheAccountsProgress) {
+    Progress(NEventType::RubyChargeBonus, 1) = 250;
+    const std::vector<NetEventInfo> records = Display();
+    ASSERT_EQ(records.size(), 5u);  // the dice event is over
+    const eng::DateTime now = m_Store.ServerNow();
+    for (const NetEventInfo& info : records) {
+        EXPECT_LE(info.beginDate, now);
+        EXPECT_GE(info.endDate, now);
+        EXPECT_EQ(info.beginDate, now.Date().AddDays(-1));
+    }
+    EXPECT_EQ(records[1].eventType, NEventType::RubyChargeBonus);
+    EXPECT_EQ(records[1].UserData1, 250);
+    EXPECT_EQ(records[1].Data13, 500);
+    // Today's play counts from the first answer of the day.
+    EXPECT_LE(records[0].resetDate, now);
+    EXPECT_GT(records[0].resetDate, now.AddMinutes(-1));
 }
 
 }  // namespace

@@ -7,10 +7,12 @@
 #include "client/model/battle/NStageInstance.h"
 #include "client/model/items/NItemInven.h"
 #include "client/model/social/NEventInven.h"
+#include "client/model/social/NPostInven.h"
 #include "client/net/packets/events/WebPacketEventClear.h"
 #include "client/net/packets/events/WebPacketEventStageClear.h"
 #include "client/net/packets/events/WebPacketEventStageStart.h"
 #include "client/net/packets/modes/NModeReply.h"
+#include "client/net/packets/social/NSocialReplyHooks.h"
 #include "client/net/session/NSession.h"
 #include "client/net/session/NSessionHooks.h"
 
@@ -78,40 +80,55 @@ eng::Task NSession::Process_EventClear(float waitTime, NGameResult gameResult) {
 }
 
 eng::Task NSession::Process_GameEventClear(NEventType eventType, int eventNum, int clearStep,
-                                           std::vector<NetUseMaterial> material_item_list) {
+                                           std::vector<NetUseMaterial> material_item_list,
+                                           std::function<void(bool)> onDone) {
     auto packet = std::make_shared<WebPacket::EventClear>();
     auto& request = packet->SendPacket();
     request.eventType = eventType;
     request.eventNum = eventNum;
     request.clearStep = clearStep;
     request.material_item_list = std::move(material_item_list);
-    packet->Send([packet] {
-        const NetEventInfo& reply = packet->RecvPacket().netEventInfo;
-        // The claim's price leaves the items only once the server has taken it.
-        for (const NetUseMaterial& material : packet->SendPacket().material_item_list) {
-            NItemInven::Instance().RemoveItem(material.ItemSeq, static_cast<int>(material.UseCount));
-        }
-        NEventInven* events = NEventInven::sm_Instance.Get();
-        std::optional<NetEventInfo> before;
-        if (const NetEventInfo* held = events ? events->GetEnableEvent(reply.eventType) : nullptr) {
-            before.emplace();
-            NEventInven::NetEventInfo_DeepCopy(&*before, held);
-        }
-        if (events) {
-            events->SetEventInfo(reply);
-        }
-        // The reward goes to the post box; an exchange says so only when it moved the player's progress. With
-        // no running record to compare against, the reply is all we know: take it as a change.
-        const bool sent = reply.eventType == NEventType::ExchangeObject
-                              ? !before || before->UserData1 != reply.UserData1
-                              : reply.eventType != NEventType::None;
-        if (sent) {
-            NNotice::OpenNotice(NUtil::Localize("Message_Achievement_Send_Post"));
-        }
-        if (reply.eventType == NEventType::LoginTimeReward && events) {
-            events->OnChangeLoginTime();
-        }
-        NSessionHooks::OnNewMarksChanged.Run();
-    });
+    packet->Send(
+        [packet, onDone] {
+            const NetEventInfo& reply = packet->RecvPacket().netEventInfo;
+            // The claim's price leaves the items only once the server has taken it.
+            for (const NetUseMaterial& material : packet->SendPacket().material_item_list) {
+                NItemInven::Instance().RemoveItem(material.ItemSeq, static_cast<int>(material.UseCount));
+            }
+            NEventInven* events = NEventInven::sm_Instance.Get();
+            std::optional<NetEventInfo> before;
+            if (const NetEventInfo* held = events ? events->GetEnableEvent(reply.eventType) : nullptr) {
+                before.emplace();
+                NEventInven::NetEventInfo_DeepCopy(&*before, held);
+            }
+            if (events) {
+                events->SetEventInfo(reply);
+            }
+            // The reward goes to the post box; an exchange says so only when it moved the player's progress.
+            // With no running record to compare against, the reply is all we know: take it as a change.
+            const bool sent = reply.eventType == NEventType::ExchangeObject
+                                  ? !before || before->UserData1 != reply.UserData1
+                                  : reply.eventType != NEventType::None;
+            if (sent) {
+                NNotice::OpenNotice(NUtil::Localize("Message_Achievement_Send_Post"));
+                if (NPostInven* posts = NPostInven::sm_Instance.Get()) {
+                    posts->Request_GetPostList(true);
+                }
+            }
+            // Today's play is counted again from the record the server answered.
+            if (reply.eventType == NEventType::LoginTimeReward && events) {
+                events->InitTodayJoinTime();
+            }
+            NSocialReplyHooks::OnEventInfoChanged.Run();
+            NSessionHooks::OnNewMarksChanged.Run();
+            if (onDone) {
+                onDone(true);
+            }
+        },
+        [onDone] {
+            if (onDone) {
+                onDone(false);
+            }
+        });
     co_return;
 }

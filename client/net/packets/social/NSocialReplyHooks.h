@@ -14,6 +14,8 @@ class NCardInstance;
 // What the social replies tell the lobby and the social screens, which live in higher rooms: the content
 // fills these at start-up.
 struct NSocialReplyHooks {
+    // An event reply stored its record in the event store: the open event window redraws its pages.
+    static inline eng::Hooks<> OnEventInfoChanged;
     // The days claimed on the seven-day boards changed.
     static inline eng::Hooks<> OnAttendenceCheckListChanged;
     // The account's boards were rebuilt: the event window closes, the due boards are queued again, the
@@ -51,7 +53,8 @@ struct NSocialReplyHooks {
     // An achievement claim was answered (the rewards applied, the post list marked): the achievement
     // screens redraw the claimed indexes and, unless the rewards went to the lottery scene (`presented`),
     // the rewards are shown.
-    static inline eng::Hooks<const std::vector<std::uint32_t>&, const std::vector<NetRewardData>&, bool, bool, bool>
+    static inline eng::Hooks<const std::vector<std::uint32_t>&, const std::vector<NetRewardData>&, bool, bool,
+                             bool>
         OnAchievementRewardTaken;
     // The screen a claim's lottery presentation returns to (the open school, bingo or achievement dialog);
     // None, the origin left as it is, while unset.

@@ -1,0 +1,68 @@
+// The event store's reward preview: it draws with the hero and item widgets, so it lives with the event
+// pages that use it.
+#include "client/data/NDataManager.h"
+#include "client/data/NItemData.h"
+#include "client/data/NRewardData.h"
+#include "client/heroes/NUpdateCardInstInfo.h"
+#include "client/items/NUpdateItemInfo.h"
+#include "client/model/items/NItemInstance.h"
+#include "client/model/social/NEventInven.h"
+#include "engine/core/SceneObject.h"
+
+#include <memory>
+
+namespace {
+
+void Show(eng::Component* widget, bool on) {
+    if (widget) {
+        widget->Owner().SetActive(on);
+    }
+}
+
+}  // namespace
+
+void NEventInven::UpdateReward(NUpdateCardInstInfo* rewardCard, NUpdateItemInfo* rewardItem,
+                               const NRewardData* rewardData) const {
+    if (!rewardData) {
+        return;
+    }
+    std::shared_ptr<const NCardData> cardRow;
+    std::shared_ptr<const NItemData> itemRow;
+    int count = 1;
+    NDataManager::GetRewardRepresentative(rewardData, cardRow, itemRow, count);
+    if (itemRow) {
+        if (rewardCard) {
+            rewardCard->InitCardInfo();
+        }
+        Show(rewardCard, false);
+        if (rewardItem) {
+            auto shown = std::make_shared<NItemInstance>(itemRow);
+            shown->SetItemCount(count);
+            // Enhancement materials name their grade too; every other type by the shared reward-slot rule.
+            rewardItem->m_NameType = itemRow->m_ItemType == NItemType::MaterialEnhance
+                                         ? NUpdateItemInfo::NamePrintType::GradeNameCount
+                                         : NUpdateItemInfo::RewardNameTypeOf(itemRow->m_ItemType);
+            Show(rewardItem, true);
+            rewardItem->m_bTextValue = true;
+            rewardItem->SetItem_Inst(shown);
+        }
+    } else if (cardRow) {
+        if (rewardItem) {
+            rewardItem->InitItemInfo();
+        }
+        Show(rewardItem, false);
+        Show(rewardCard, true);
+        if (rewardCard) {
+            rewardCard->SetCard_Data(cardRow);
+        }
+    } else {
+        if (rewardItem) {
+            rewardItem->InitItemInfo();
+        }
+        if (rewardCard) {
+            rewardCard->InitCardInfo();
+        }
+        Show(rewardItem, false);
+        Show(rewardCard, false);
+    }
+}

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "client/net/wire/NEventType.h"
+#include "engine/core/Component.h"
+
+struct NetEventInfo;
+
+// The base of every event page. The window sets the kind after the page wakes and before it starts; the
+// page takes its record itself. While a record is set, the page hides its tab once the event's dates have
+// passed.
+class NEventPage : public eng::Component {
+    ENG_CLASS(NEventPage, eng::Component)
+public:
+    NEventType m_EventType = NEventType::None;
+    // The held record the page shows (the store's own, so replies landing in place are seen); none until set.
+    const NetEventInfo* m_EventInfo = nullptr;
+
+    // Redraws from the current models; the base has nothing to draw.
+    virtual void UpdateGui() {}
+    void UpdateTime(const NetEventInfo* eventInfo);
+
+    void Update() override;
+};
+
+ENG_OPERATIONS(NEventPage, ENG_OP(UpdateGui))

@@ -1,0 +1,155 @@
+#include "client/social/events/pages/NEventJoin.h"
+
+#include "client/gui/NGuiBase.h"
+#include "client/gui/NMessageBoxSlots.h"
+#include "client/heroes/NUpdateCardInstInfo.h"
+#include "client/items/NUpdateItemInfo.h"
+#include "client/model/social/NEventInven.h"
+#include "client/resources/NObjectTemplate.h"
+#include "client/social/events/pages/NEventJoinItem.h"
+#include "engine/core/SceneObject.h"
+#include "engine/gui/GuiButton.h"
+#include "engine/gui/GuiGrid.h"
+#include "engine/gui/GuiLabel.h"
+#include "engine/text/TextFormat.h"
+
+namespace {
+
+constexpr const char* kRowPath = "Resources/gui/event/NEventJoinItem";
+
+// Minutes and reward of step k (0 to 9): Data(2k+1) and Data(2k+2).
+std::pair<int, int> StepOf(const NetEventInfo& info, int k) {
+    const std::int32_t fields[] = {info.Data1,  info.Data2,  info.Data3,  info.Data4,  info.Data5,
+                                   info.Data6,  info.Data7,  info.Data8,  info.Data9,  info.Data10,
+                                   info.Data11, info.Data12, info.Data13, info.Data14, info.Data15,
+                                   info.Data16, info.Data17, info.Data18, info.Data19, info.Data20};
+    return {fields[2 * k], fields[2 * k + 1]};
+}
+
+const NetEventInfo* Running() {
+    NEventInven* events = NEventInven::sm_Instance.Get();
+    return events ? events->GetEnableEvent(NEventType::LoginTimeReward) : nullptr;
+}
+
+}  // namespace
+
+void NEventJoin::Start() {
+    m_EventInfo = Running();
+    if (m_EventInfo && m_TxEventTime) {
+        m_TxEventTime->SetText(eng::TextFormat::Format("{0} ~ {1}",
+                                                       m_EventInfo->beginDate.ToString("yyyy-MM-dd HH:mm"),
+                                                       m_EventInfo->endDate.ToString("yyyy-MM-dd HH:mm")));
+    }
+    Init();
+}
+
+void NEventJoin::Init() {
+    if (eng::SceneObject* prefab = m_JoinItemPrefab.Get()) {
+        prefab->SetActive(false);
+    }
+    m_EventInfo = Running();
+    if (!m_EventInfo || !m_JoinItemPrefab || !m_GridItem) {
+        return;
+    }
+    for (int k = 0; k < 10; ++k) {
+        const auto [minutes, reward] = StepOf(*m_EventInfo, k);
+        CreateItem(k, *m_EventInfo, minutes, reward);
+    }
+    UpdateGui();
+    if (!m_ItemList.empty()) {
+        if (NEventJoinItem* last = m_ItemList.back().Get()) {
+            last->SetActiveArrow(false);
+        }
+    }
+}
+
+void NEventJoin::CreateItem(int index, const NetEventInfo& eventInfo, int rewardTime, int rewardItem) {
+    const std::optional<NObjectTemplate> row = NObjectTemplate::Find(kRowPath);
+    if (rewardTime < 1 || rewardItem < 1 || !row) {
+        return;
+    }
+    eng::SceneObject* made = NGuiBase::AddChild(&m_GridItem->Owner(), *row, false);
+    NEventJoinItem* item = made ? made->GetComponent<NEventJoinItem>() : nullptr;
+    if (!item) {
+        return;
+    }
+    made->SetActive(true);
+    item->Init(index, eventInfo, rewardTime, rewardItem);
+    m_ItemList.emplace_back(item);
+}
+
+NEventJoinItem* NEventJoin::GetCurStepItem() const {
+    if (!m_EventInfo) {
+        return nullptr;
+    }
+    for (const eng::Ref<NEventJoinItem>& row : m_ItemList) {
+        if (NEventJoinItem* item = row.Get(); item && item->Index() >= m_EventInfo->UserData1) {
+            return item;
+        }
+    }
+    return nullptr;
+}
+
+void NEventJoin::RefreshRows() {
+    for (const eng::Ref<NEventJoinItem>& row : m_ItemList) {
+        if (NEventJoinItem* item = row.Get()) {
+            item->UpdateGui(m_EventInfo);
+        }
+    }
+}
+
+void NEventJoin::UpdateGui() {
+    m_EventInfo = Running();
+    if (m_EventInfo) {
+        RefreshRows();
+    }
+}
+
+void NEventJoin::Update() {
+    UpdateTime(m_EventInfo);
+    if (!m_EventInfo) {
+        return;
+    }
+    if (NEventInven* events = NEventInven::sm_Instance.Get()) {
+        events->UpdateJoinTime();
+    }
+    RefreshRows();
+    // The rows' own count runs after this refresh within the frame, so a due step stays ready to take.
+    for (const eng::Ref<NEventJoinItem>& row : m_ItemList) {
+        if (NEventJoinItem* item = row.Get()) {
+            item->UpdateTime();
+        }
+    }
+}
+
+void NEventJoin::RegisterTemplate() {
+    NObjectTemplate::Register(kPath, "UI", [](eng::SceneObject& root) {
+        auto* page = root.AddComponent<NEventJoin>();
+        page->m_TxEventTime =
+            eng::Ref<eng::GuiLabel>(NMessageBoxSlots::AddLabel(root, "TxEventTime", 250.0f));
+        eng::SceneObject* grid = NMessageBoxSlots::AddChild(root, "GridItem", 0.0f, 0.0f);
+        auto* layout = grid->AddComponent<eng::GuiGrid>();
+        layout->SetArrangement(eng::GuiGrid::Arrangement::Vertical);
+        page->m_GridItem = eng::Ref<eng::GuiGrid>(layout);
+        page->m_JoinItemPrefab =
+            eng::Ref<eng::SceneObject>(NMessageBoxSlots::AddChild(root, "JoinItem", 0.0f, 0.0f));
+    });
+    NObjectTemplate::Register(kRowPath, "UI", [](eng::SceneObject& root) {
+        auto* row = root.AddComponent<NEventJoinItem>();
+        row->m_TxName =
+            eng::Ref<eng::GuiLabel>(NMessageBoxSlots::AddLabelAt(root, "TxName", -300.0f, 0.0f, 200));
+        eng::SceneObject* state = NMessageBoxSlots::AddChild(root, "ObjState", 200.0f, 0.0f);
+        row->m_ObjState = eng::Ref<eng::SceneObject>(state);
+        row->m_TxState = eng::Ref<eng::GuiLabel>(NMessageBoxSlots::AddLabel(*state, "TxState", 0.0f));
+        row->m_BtnGet = eng::Ref<eng::GuiButton>(
+            NMessageBoxSlots::AddButton(root, "Btn_Get", 200.0f, 0.0f, row, "OnClick_Get", "Label_Get"));
+        row->m_BtnGet->Owner().SetActive(false);
+        row->m_ObjArrow =
+            eng::Ref<eng::SceneObject>(NMessageBoxSlots::AddChild(root, "ObjArrow", 300.0f, 0.0f));
+        row->m_RewardItem = eng::Ref<NUpdateItemInfo>(
+            NMessageBoxSlots::AddChild(root, "RewardItem", -100.0f, 0.0f)->AddComponent<NUpdateItemInfo>());
+        row->m_RewardCard =
+            eng::Ref<NUpdateCardInstInfo>(NMessageBoxSlots::AddChild(root, "RewardCard", -100.0f, 0.0f)
+                                              ->AddComponent<NUpdateCardInstInfo>());
+    });
+}

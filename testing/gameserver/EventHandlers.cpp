@@ -1,0 +1,49 @@
+#include "testing/gameserver/EventHandlers.h"
+
+#include "client/net/packets/events/WebPacketEventClear.h"
+#include "testing/gameserver/EventRules.h"
+#include "testing/gameserver/HandlerSupport.h"
+
+#include <cstdint>
+
+namespace testing_gameserver {
+
+namespace {
+
+using C = WebResultCode;
+using handler::Answer;
+using handler::Code;
+
+// The kinds of event a server runs; None and the end marker are none.
+bool IsEventKind(NEventType type) {
+    const auto kind = static_cast<std::int32_t>(type);
+    return kind >= static_cast<std::int32_t>(NEventType::ShopRepurchaseDiscount) &&
+           kind < static_cast<std::int32_t>(NEventType::Max);
+}
+
+std::string EventClear(AccountStore& store, AccountStore::Account& account, const std::string& json) {
+    WebPacket::EventClearRecords::Request request;
+    // A claim names an event the server runs: a real kind, a number and a step of it.
+    if (!handler::Read(json, request) || !IsEventKind(request.eventType) || request.eventNum < 0 ||
+        request.clearStep < 0 || !store.Events()) {
+        return Code(C::ERROR_EVENT_INFO);
+    }
+    WebPacket::EventClearRecords::Response reply;
+    const C code =
+        store.Events()->Claim(account, store.Drawing(), request, store.ServerNow(), reply.netEventInfo);
+    if (code != C::OK) {
+        return Code(code);
+    }
+    return Answer(reply);
+}
+
+}  // namespace
+
+const std::map<std::string, EventHandlers::Handler>& EventHandlers::Table() {
+    static const std::map<std::string, Handler> table = {
+        {"EventClear", EventClear},
+    };
+    return table;
+}
+
+}  // namespace testing_gameserver

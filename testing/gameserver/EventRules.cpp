@@ -1,0 +1,314 @@
+#include "testing/gameserver/EventRules.h"
+
+#include "client/data/NConstantsCS.h"
+#include "engine/codec/JsonCodec.h"
+#include "engine/platform/Files.h"
+#include "testing/gameserver/AdventureTables.h"
+#include "testing/gameserver/Draws.h"
+#include "testing/gameserver/RewardGrants.h"
+
+#include <algorithm>
+#include <array>
+#include <filesystem>
+
+namespace testing_gameserver {
+
+namespace {
+
+using C = WebResultCode;
+
+struct EventsFile {
+    std::vector<EventRules::Row> events;
+    ENG_RECORD(EventsFile, ENG_FIELD(events))
+};
+
+std::pair<std::int32_t, std::uint32_t> KeyOf(NEventType type, std::uint32_t number) {
+    return {static_cast<std::int32_t>(type), number};
+}
+
+// A record's parameters by number (1-based); a number out of range reads 0, so a bad step reads nothing.
+std::int32_t DataAt(const NetEventInfo& info, int n) {
+    const std::array<std::int32_t, 30> data = {
+        info.Data1,  info.Data2,  info.Data3,  info.Data4,  info.Data5,  info.Data6,
+        info.Data7,  info.Data8,  info.Data9,  info.Data10, info.Data11, info.Data12,
+        info.Data13, info.Data14, info.Data15, info.Data16, info.Data17, info.Data18,
+        info.Data19, info.Data20, info.Data21, info.Data22, info.Data23, info.Data24,
+        info.Data25, info.Data26, info.Data27, info.Data28, info.Data29, info.Data30};
+    return n >= 1 && n <= 30 ? data[static_cast<std::size_t>(n - 1)] : 0;
+}
+
+void SetUserData(NetEventInfo& info, const std::vector<std::int32_t>& values) {
+    std::int32_t* fields[] = {&info.UserData1,  &info.UserData2,  &info.UserData3,  &info.UserData4,
+                              &info.UserData5,  &info.UserData6,  &info.UserData7,  &info.UserData8,
+                              &info.UserData9,  &info.UserData10, &info.UserData11, &info.UserData12,
+                              &info.UserData13, &info.UserData14, &info.UserData15, &info.UserData16,
+                              &info.UserData17, &info.UserData18, &info.UserData19, &info.UserData20};
+    for (std::size_t i = 0; i < 20; ++i) {
+        *fields[i] = i < values.size() ? values[i] : 0;
+    }
+}
+
+// UserData(n), 1-based, of a progress record that always holds twenty values.
+std::int32_t& UserAt(EventProgress& progress, int n) {
+    progress.userData.resize(20, 0);
+    return progress.userData[static_cast<std::size_t>(std::clamp(n, 1, 20) - 1)];
+}
+
+std::int64_t ItemsHeld(const AccountStore::Account& account, std::int32_t itemIndex) {
+    std::int64_t held = 0;
+    for (const NetItemInfo& item : account.modes.items) {
+        if (itemIndex > 0 && item.item_index == static_cast<std::uint32_t>(itemIndex)) {
+            held += item.item_count;
+        }
+    }
+    return held;
+}
+
+// Takes count items of that index from the account's stacks in their order; the caller checked they are held.
+void TakeItems(AccountStore::Account& account, std::int32_t itemIndex, std::int64_t count) {
+    for (NetItemInfo& item : account.modes.items) {
+        if (count <= 0) {
+            break;
+        }
+        if (item.item_index != static_cast<std::uint32_t>(itemIndex)) {
+            continue;
+        }
+        const auto taken = static_cast<std::uint32_t>(std::min<std::int64_t>(count, item.item_count));
+        item.item_count -= taken;
+        count -= taken;
+    }
+    std::erase_if(account.modes.items, [](const NetItemInfo& item) { return item.item_count == 0; });
+}
+
+}  // namespace
+
+std::optional<EventRules> EventRules::Read(const std::string& eventsFile, const std::string& tablesFolder,
+                                           std::string& error) {
+    EventRules rules;
+    if (std::filesystem::exists(eventsFile)) {
+        const std::optional<std::string> text = eng::Files::ReadAll(eventsFile);
+        EventsFile file;
+        if (!text || !eng::JsonCodec::Decode(*text, file)) {
+            error = "the event file " + eventsFile + " does not read";
+            return std::nullopt;
+        }
+        rules.m_Rows = std::move(file.events);
+    }
+    std::optional<std::map<std::uint32_t, std::vector<StageReward>>> rewards =
+        AdventureTables::ReadRewardRows(tablesFolder, error);
+    if (!rewards) {
+        return std::nullopt;
+    }
+    rules.m_Rewards = std::move(*rewards);
+    return rules;
+}
+
+const EventRules::Row* EventRules::FindRunning(NEventType type, std::uint32_t number,
+                                               const eng::DateTime& now) const {
+    const eng::DateTime today = now.Date();
+    for (const Row& row : m_Rows) {
+        if (row.info.eventType == type && row.info.eventNum == number &&
+            today.AddDays(row.beginDays) <= now && now <= today.AddDays(row.endDays + 1).AddSeconds(-1)) {
+            return &row;
+        }
+    }
+    return nullptr;
+}
+
+NetEventInfo EventRules::RecordOf(const Row& row, AccountStore::Account& account,
+                                  const eng::DateTime& now) const {
+    NetEventInfo info = row.info;
+    const eng::DateTime today = now.Date();
+    info.beginDate = today.AddDays(row.beginDays);
+    info.endDate = today.AddDays(row.endDays + 1).AddSeconds(-1);
+    EventProgress& progress = account.modes.eventProgress[KeyOf(info.eventType, info.eventNum)];
+    if (progress.day.Date() != today) {
+        // A new server day: today's play counts from now, and today's steps and exchanges start again.
+        progress.day = today;
+        if (info.eventType == NEventType::LoginTimeReward) {
+            progress.resetDate = now;
+            UserAt(progress, 1) = 0;
+        }
+        if (info.eventType == NEventType::ExchangeObject) {
+            for (int n : {3, 5, 7, 9, 11, 13}) {
+                UserAt(progress, n) = 0;
+            }
+        }
+    }
+    SetUserData(info, progress.userData);
+    info.resetDate = progress.resetDate;
+    if (info.eventType == NEventType::ExchangeObject) {
+        // The exchange items the account holds.
+        info.UserData1 = static_cast<std::int32_t>(std::min<std::int64_t>(
+            ItemsHeld(account,
+                      static_cast<std::int32_t>(NConstantsCS::EventGame::EVENT_EXCHANGEOBJECT_ITEM_INDEX)),
+            INT32_MAX));
+    }
+    return info;
+}
+
+std::vector<NetEventInfo> EventRules::Records(AccountStore::Account& account,
+                                              const eng::DateTime& now) const {
+    std::vector<NetEventInfo> records;
+    for (const Row& row : m_Rows) {
+        if (FindRunning(row.info.eventType, row.info.eventNum, now) == &row) {
+            records.push_back(RecordOf(row, account, now));
+        }
+    }
+    return records;
+}
+
+bool EventRules::HasReward(std::int32_t rewardId) const {
+    return rewardId > 0 && m_Rewards.count(static_cast<std::uint32_t>(rewardId)) != 0;
+}
+
+void EventRules::Post(AccountStore::Account& account, Draws& draws, std::int32_t rewardId) const {
+    for (const StageReward& entry : m_Rewards.at(static_cast<std::uint32_t>(rewardId))) {
+        if (std::optional<StageReward> drawn = RewardGrants::Draw(draws, entry)) {
+            NetPostInfo post;
+            post.senderNickname = "Event";
+            post.message = "Event reward";
+            post.package.emplace();
+            post.package->RewardReposit = drawn->reposit;
+            post.package->RewardIndex = drawn->index;
+            post.package->RewardCount = drawn->count;
+            AccountStore::AddPost(account, std::move(post));
+        }
+    }
+}
+
+WebResultCode EventRules::Claim(AccountStore::Account& account, Draws& draws,
+                                const WebPacket::EventClearRecords::Request& request,
+                                const eng::DateTime& now, NetEventInfo& answered) const {
+    if (request.eventNum < 0 || request.clearStep < 0) {
+        return C::ERROR_EVENT_INFO;
+    }
+    const Row* row = FindRunning(request.eventType, static_cast<std::uint32_t>(request.eventNum), now);
+    if (!row) {
+        return C::ERROR_EVENT_INFO;
+    }
+    // The record as the account sees it now (a new day rolled first); everything below judges a copy and
+    // writes the progress only once the claim is paid.
+    const NetEventInfo info = RecordOf(*row, account, now);
+    EventProgress progress = account.modes.eventProgress[KeyOf(info.eventType, info.eventNum)];
+    const std::int32_t step = request.clearStep;
+    std::int32_t rewardId = 0;
+    std::int64_t exchangeCost = 0;
+    // A seven-day reward is an item and its count rather than a reward row.
+    std::optional<std::pair<std::uint32_t, std::uint32_t>> dayItem;
+    switch (info.eventType) {
+        case NEventType::LoginTimeReward: {
+            // Steps are taken in order, from 1; each needs its minutes of play today.
+            const int k = step - 1;
+            if (k < 0 || k > 9 || DataAt(info, 2 * k + 2) <= 0) {
+                return C::ERROR_EVENT_STEP;
+            }
+            if (k < UserAt(progress, 1)) {
+                return C::ERROR_EVENT_ALREADY_REWARD;
+            }
+            if (k > UserAt(progress, 1) ||
+                (now - progress.resetDate).TotalMinutes() < static_cast<double>(DataAt(info, 2 * k + 1))) {
+                return C::ERROR_EVENT_STEP;
+            }
+            UserAt(progress, 1) = k + 1;
+            rewardId = DataAt(info, 2 * k + 2);
+            break;
+        }
+        case NEventType::RubyChargeBonus:
+        case NEventType::ShopTotalCash: {
+            // The charge bonus names its threshold by the amount, the cash total by its number from 1.
+            const bool charge = info.eventType == NEventType::RubyChargeBonus;
+            const int first = charge ? 11 : 1;
+            int k = -1;
+            for (int i = 0; i < 10; ++i) {
+                const bool named = charge ? DataAt(info, first + 2 * i) == step : i == step - 1;
+                if (named && DataAt(info, first + 2 * i) > 0 && DataAt(info, first + 2 * i + 1) > 0) {
+                    k = i;
+                    break;
+                }
+            }
+            if (k < 0 || UserAt(progress, 1) < DataAt(info, first + 2 * k)) {
+                return C::ERROR_EVENT_STEP;
+            }
+            if (UserAt(progress, 2 + k) >= 1) {
+                return C::ERROR_EVENT_ALREADY_REWARD;
+            }
+            UserAt(progress, 2 + k) = 1;
+            rewardId = DataAt(info, first + 2 * k + 1);
+            break;
+        }
+        case NEventType::ExchangeObject: {
+            // The slot is named by its cost in exchange items, which the server takes.
+            int k = -1;
+            for (int i = 0; i < 6 && k < 0; ++i) {
+                if (step > 0 && DataAt(info, 7 + 4 * i) == step) {
+                    k = i;
+                }
+            }
+            if (k < 0) {
+                return C::ERROR_EVENT_STEP;
+            }
+            const std::int32_t whole = DataAt(info, 9 + 4 * k);
+            const std::int32_t daily = DataAt(info, 10 + 4 * k);
+            if ((whole < 1 && daily < 1) || (whole >= 1 && UserAt(progress, 2 + 2 * k) >= whole) ||
+                (daily >= 1 && UserAt(progress, 3 + 2 * k) >= daily)) {
+                return C::ERROR_EVENT_PURCHASE_OVER_COUNT;
+            }
+            exchangeCost = step;
+            if (ItemsHeld(account, static_cast<std::int32_t>(
+                                       NConstantsCS::EventGame::EVENT_EXCHANGEOBJECT_ITEM_INDEX)) <
+                exchangeCost) {
+                return C::ERROR_NOT_ENOUGH_MATERIAL;
+            }
+            ++UserAt(progress, 2 + 2 * k);
+            ++UserAt(progress, 3 + 2 * k);
+            rewardId = DataAt(info, 8 + 4 * k);
+            break;
+        }
+        case NEventType::Attendence7Day: {
+            // One day a calendar date, in order from day 1; the day's item and count sit in the record.
+            const int day = step;
+            if (day != UserAt(progress, 1) + 1 || day > 15 || DataAt(info, 2 * day - 1) <= 0 ||
+                DataAt(info, 2 * day) <= 0) {
+                return C::ERROR_EVENT_STEP;
+            }
+            if (progress.resetDate != eng::DateTime::MinValue() && progress.resetDate.Date() == now.Date()) {
+                return C::ERROR_EVENT_ALREADY_REWARD;
+            }
+            UserAt(progress, 1) = day;
+            progress.resetDate = now;
+            dayItem = {static_cast<std::uint32_t>(DataAt(info, 2 * day - 1)),
+                       static_cast<std::uint32_t>(DataAt(info, 2 * day))};
+            break;
+        }
+        default:
+            // The stand-in pays no other kind's claims.
+            return C::ERROR_EVENT_CLEAR_LOGIC_EMPTY;
+    }
+    if (!dayItem && !HasReward(rewardId)) {
+        return C::ERROR_EVENT_REWARD_ZERO;
+    }
+    if (exchangeCost > 0) {
+        TakeItems(account,
+                  static_cast<std::int32_t>(NConstantsCS::EventGame::EVENT_EXCHANGEOBJECT_ITEM_INDEX),
+                  exchangeCost);
+    }
+    account.modes.eventProgress[KeyOf(info.eventType, info.eventNum)] = progress;
+    account.modes.eventSteps[KeyOf(info.eventType, info.eventNum)] = step;
+    if (dayItem) {
+        NetPostInfo post;
+        post.senderNickname = "Event";
+        post.message = "Event reward";
+        post.package.emplace();
+        post.package->RewardReposit = NRewardReposit::ItemInven;
+        post.package->RewardIndex = dayItem->first;
+        post.package->RewardCount = dayItem->second;
+        AccountStore::AddPost(account, std::move(post));
+    } else {
+        Post(account, draws, rewardId);
+    }
+    answered = RecordOf(*row, account, now);
+    return C::OK;
+}
+
+}  // namespace testing_gameserver

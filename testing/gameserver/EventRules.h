@@ -1,0 +1,64 @@
+#pragma once
+
+#include "client/net/packets/events/WebPacketEventClear.h"
+#include "client/net/wire/NetEventInfo.h"
+#include "client/net/wire/WebResultCode.h"
+#include "engine/codec/Record.h"
+#include "engine/text/DateTime.h"
+#include "testing/gameserver/AccountStore.h"
+#include "testing/gameserver/ModeState.h"
+
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace testing_gameserver {
+
+class Draws;
+
+// The timed events the stand-in runs, and its judge of their reward claims. Each event is a record of the
+// sample file whose dates are whole days around the server's today; the account's progress (the twenty
+// progress values and the reset time) is kept per event and sent back in every record. A claim is paid only
+// when its step is due by the record's rule, once, with the materials owned; its reward goes to the post
+// box. A refused claim changes nothing.
+class EventRules {
+public:
+    struct Row {
+        NetEventInfo info;
+        // The first and the last day the event is on, counted from the server's today.
+        std::int32_t beginDays = -1;
+        std::int32_t endDays = 7;
+        ENG_RECORD(Row, ENG_FIELD(info), ENG_FIELD(beginDays), ENG_FIELD(endDays))
+    };
+
+    // The events of a sample file ({"events":[...]}) with the reward rows of the tables folder; none when a
+    // file does not read. A missing events file runs no event.
+    static std::optional<EventRules> Read(const std::string& eventsFile, const std::string& tablesFolder,
+                                          std::string& error);
+
+    void Add(Row row) { m_Rows.push_back(std::move(row)); }
+    void SetRewards(std::map<std::uint32_t, std::vector<StageReward>> rewards) {
+        m_Rewards = std::move(rewards);
+    }
+
+    // The account's records as the server sends them now; a new server day starts the day's play counting
+    // and clears the daily progress first.
+    std::vector<NetEventInfo> Records(AccountStore::Account& account, const eng::DateTime& now) const;
+    // Judges and pays a claim; on success answered holds the event's new record.
+    WebResultCode Claim(AccountStore::Account& account, Draws& draws,
+                        const WebPacket::EventClearRecords::Request& request, const eng::DateTime& now,
+                        NetEventInfo& answered) const;
+
+private:
+    const Row* FindRunning(NEventType type, std::uint32_t number, const eng::DateTime& now) const;
+    NetEventInfo RecordOf(const Row& row, AccountStore::Account& account, const eng::DateTime& now) const;
+    bool HasReward(std::int32_t rewardId) const;
+    void Post(AccountStore::Account& account, Draws& draws, std::int32_t rewardId) const;
+
+    std::vector<Row> m_Rows;
+    std::map<std::uint32_t, std::vector<StageReward>> m_Rewards;
+};
+
+}  // namespace testing_gameserver
