@@ -26,17 +26,6 @@ std::pair<std::int32_t, std::uint32_t> KeyOf(NEventType type, std::uint32_t numb
     return {static_cast<std::int32_t>(type), number};
 }
 
-// A record's parameters by number (1-based); a number out of range reads 0, so a bad step reads nothing.
-std::int32_t DataAt(const NetEventInfo& info, int n) {
-    const std::array<std::int32_t, 30> data = {
-        info.Data1,  info.Data2,  info.Data3,  info.Data4,  info.Data5,  info.Data6,
-        info.Data7,  info.Data8,  info.Data9,  info.Data10, info.Data11, info.Data12,
-        info.Data13, info.Data14, info.Data15, info.Data16, info.Data17, info.Data18,
-        info.Data19, info.Data20, info.Data21, info.Data22, info.Data23, info.Data24,
-        info.Data25, info.Data26, info.Data27, info.Data28, info.Data29, info.Data30};
-    return n >= 1 && n <= 30 ? data[static_cast<std::size_t>(n - 1)] : 0;
-}
-
 void SetUserData(NetEventInfo& info, const std::vector<std::int32_t>& values) {
     std::int32_t* fields[] = {&info.UserData1,  &info.UserData2,  &info.UserData3,  &info.UserData4,
                               &info.UserData5,  &info.UserData6,  &info.UserData7,  &info.UserData8,
@@ -200,18 +189,18 @@ WebResultCode EventRules::Claim(AccountStore::Account& account, Draws& draws,
         case NEventType::LoginTimeReward: {
             // Steps are taken in order, from 1; each needs its minutes of play today.
             const int k = step - 1;
-            if (k < 0 || k > 9 || DataAt(info, 2 * k + 2) <= 0) {
+            if (k < 0 || k > 9 || info.DataAt(2 * k + 2) <= 0) {
                 return C::ERROR_EVENT_STEP;
             }
             if (k < UserAt(progress, 1)) {
                 return C::ERROR_EVENT_ALREADY_REWARD;
             }
             if (k > UserAt(progress, 1) ||
-                (now - progress.resetDate).TotalMinutes() < static_cast<double>(DataAt(info, 2 * k + 1))) {
+                (now - progress.resetDate).TotalMinutes() < static_cast<double>(info.DataAt(2 * k + 1))) {
                 return C::ERROR_EVENT_STEP;
             }
             UserAt(progress, 1) = k + 1;
-            rewardId = DataAt(info, 2 * k + 2);
+            rewardId = info.DataAt(2 * k + 2);
             break;
         }
         case NEventType::RubyChargeBonus:
@@ -221,35 +210,35 @@ WebResultCode EventRules::Claim(AccountStore::Account& account, Draws& draws,
             const int first = charge ? 11 : 1;
             int k = -1;
             for (int i = 0; i < 10; ++i) {
-                const bool named = charge ? DataAt(info, first + 2 * i) == step : i == step - 1;
-                if (named && DataAt(info, first + 2 * i) > 0 && DataAt(info, first + 2 * i + 1) > 0) {
+                const bool named = charge ? info.DataAt(first + 2 * i) == step : i == step - 1;
+                if (named && info.DataAt(first + 2 * i) > 0 && info.DataAt(first + 2 * i + 1) > 0) {
                     k = i;
                     break;
                 }
             }
-            if (k < 0 || UserAt(progress, 1) < DataAt(info, first + 2 * k)) {
+            if (k < 0 || UserAt(progress, 1) < info.DataAt(first + 2 * k)) {
                 return C::ERROR_EVENT_STEP;
             }
             if (UserAt(progress, 2 + k) >= 1) {
                 return C::ERROR_EVENT_ALREADY_REWARD;
             }
             UserAt(progress, 2 + k) = 1;
-            rewardId = DataAt(info, first + 2 * k + 1);
+            rewardId = info.DataAt(first + 2 * k + 1);
             break;
         }
         case NEventType::ExchangeObject: {
             // The slot is named by its cost in exchange items, which the server takes.
             int k = -1;
             for (int i = 0; i < 6 && k < 0; ++i) {
-                if (step > 0 && DataAt(info, 7 + 4 * i) == step) {
+                if (step > 0 && info.DataAt(7 + 4 * i) == step) {
                     k = i;
                 }
             }
             if (k < 0) {
                 return C::ERROR_EVENT_STEP;
             }
-            const std::int32_t whole = DataAt(info, 9 + 4 * k);
-            const std::int32_t daily = DataAt(info, 10 + 4 * k);
+            const std::int32_t whole = info.DataAt(9 + 4 * k);
+            const std::int32_t daily = info.DataAt(10 + 4 * k);
             if ((whole < 1 && daily < 1) || (whole >= 1 && UserAt(progress, 2 + 2 * k) >= whole) ||
                 (daily >= 1 && UserAt(progress, 3 + 2 * k) >= daily)) {
                 return C::ERROR_EVENT_PURCHASE_OVER_COUNT;
@@ -262,14 +251,14 @@ WebResultCode EventRules::Claim(AccountStore::Account& account, Draws& draws,
             }
             ++UserAt(progress, 2 + 2 * k);
             ++UserAt(progress, 3 + 2 * k);
-            rewardId = DataAt(info, 8 + 4 * k);
+            rewardId = info.DataAt(8 + 4 * k);
             break;
         }
         case NEventType::Attendence7Day: {
             // One day a calendar date, in order from day 1; the day's item and count sit in the record.
             const int day = step;
-            if (day != UserAt(progress, 1) + 1 || day > 15 || DataAt(info, 2 * day - 1) <= 0 ||
-                DataAt(info, 2 * day) <= 0) {
+            if (day != UserAt(progress, 1) + 1 || day > 15 || info.DataAt(2 * day - 1) <= 0 ||
+                info.DataAt(2 * day) <= 0) {
                 return C::ERROR_EVENT_STEP;
             }
             if (progress.resetDate != eng::DateTime::MinValue() && progress.resetDate.Date() == now.Date()) {
@@ -277,8 +266,8 @@ WebResultCode EventRules::Claim(AccountStore::Account& account, Draws& draws,
             }
             UserAt(progress, 1) = day;
             progress.resetDate = now;
-            dayItem = {static_cast<std::uint32_t>(DataAt(info, 2 * day - 1)),
-                       static_cast<std::uint32_t>(DataAt(info, 2 * day))};
+            dayItem = {static_cast<std::uint32_t>(info.DataAt(2 * day - 1)),
+                       static_cast<std::uint32_t>(info.DataAt(2 * day))};
             break;
         }
         default:

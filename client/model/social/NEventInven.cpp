@@ -41,31 +41,10 @@ void NEventInven::Clear() {
 
 namespace {
 
-// The thirty parameters and twenty progress values by number (1-based), so per-step fields are read by
-// arithmetic; a number out of range reads 0, so a bad step never reads past the record.
-std::int32_t DataAt(const NetEventInfo& info, int n) {
-    const std::array<std::int32_t, 30> data = {
-        info.Data1,  info.Data2,  info.Data3,  info.Data4,  info.Data5,  info.Data6,
-        info.Data7,  info.Data8,  info.Data9,  info.Data10, info.Data11, info.Data12,
-        info.Data13, info.Data14, info.Data15, info.Data16, info.Data17, info.Data18,
-        info.Data19, info.Data20, info.Data21, info.Data22, info.Data23, info.Data24,
-        info.Data25, info.Data26, info.Data27, info.Data28, info.Data29, info.Data30};
-    return n >= 1 && n <= 30 ? data[static_cast<std::size_t>(n - 1)] : 0;
-}
-
-std::int32_t UserDataAt(const NetEventInfo& info, int n) {
-    const std::array<std::int32_t, 20> data = {
-        info.UserData1,  info.UserData2,  info.UserData3,  info.UserData4,  info.UserData5,
-        info.UserData6,  info.UserData7,  info.UserData8,  info.UserData9,  info.UserData10,
-        info.UserData11, info.UserData12, info.UserData13, info.UserData14, info.UserData15,
-        info.UserData16, info.UserData17, info.UserData18, info.UserData19, info.UserData20};
-    return n >= 1 && n <= 20 ? data[static_cast<std::size_t>(n - 1)] : 0;
-}
-
 // The first untaken of ten steps whose taken flags are UserData2.., or -1 when all are taken.
 int FirstUntakenStep(const NetEventInfo& info) {
     for (int k = 0; k < 10; ++k) {
-        if (UserDataAt(info, 2 + k) < 1) {
+        if (info.UserDataAt(2 + k) < 1) {
             return k;
         }
     }
@@ -78,8 +57,8 @@ bool ThresholdStepDue(const NetEventInfo* info, int firstThreshold) {
         return false;
     }
     const int k = FirstUntakenStep(*info);
-    return k >= 0 && info->UserData1 >= DataAt(*info, firstThreshold + 2 * k) &&
-           DataAt(*info, firstThreshold + 2 * k + 1) > 0;
+    return k >= 0 && info->UserData1 >= info->DataAt(firstThreshold + 2 * k) &&
+           info->DataAt(firstThreshold + 2 * k + 1) > 0;
 }
 
 }  // namespace
@@ -463,10 +442,10 @@ bool NEventInven::IsLoginTimeRewardTake() {
     }
     const double played = GetTotalTodayJoinTime();
     const int k = info->UserData1;
-    if (k < 0 || k > 9 || DataAt(*info, 2 * k + 2) <= 0) {
+    if (k < 0 || k > 9 || info->DataAt(2 * k + 2) <= 0) {
         return false;
     }
-    return played / 60.0 >= static_cast<double>(DataAt(*info, 2 * k + 1));
+    return played / 60.0 >= static_cast<double>(info->DataAt(2 * k + 1));
 }
 
 bool NEventInven::IsRubyChargeBonusRewardTake() const {
@@ -483,7 +462,7 @@ bool NEventInven::IsShopTotalCashRewardRemaind() const {
         return false;
     }
     const int k = FirstUntakenStep(*info);
-    return k >= 0 && DataAt(*info, 2 + 2 * k) > 0;
+    return k >= 0 && info->DataAt(2 + 2 * k) > 0;
 }
 
 bool NEventInven::IsAttendence7DayRewardTakePossible() const {
@@ -504,19 +483,19 @@ bool NEventInven::IsExchangeObjectRewardTake() const {
         return false;
     }
     for (int k = 0; k < 6; ++k) {
-        const std::int64_t daily = DataAt(*info, 10 + 4 * k);
-        const std::int64_t whole = DataAt(*info, 9 + 4 * k);
+        const std::int64_t daily = info->DataAt(10 + 4 * k);
+        const std::int64_t whole = info->DataAt(9 + 4 * k);
         std::int64_t left = 0;
         if (daily >= 1) {
-            left = daily - UserDataAt(*info, 3 + 2 * k);
+            left = daily - info->UserDataAt(3 + 2 * k);
         } else if (whole >= 1) {
-            left = whole - UserDataAt(*info, 2 + 2 * k);
+            left = whole - info->UserDataAt(2 + 2 * k);
         } else {
             continue;
         }
         if (left >= 1) {
             // The first slot with exchanges left decides, even when it is too dear.
-            return info->UserData1 >= DataAt(*info, 7 + 4 * k);
+            return info->UserData1 >= info->DataAt(7 + 4 * k);
         }
     }
     return false;
@@ -528,11 +507,11 @@ bool NEventInven::IsSpecialMeritRewardTake() const {
         return false;
     }
     for (int k = 0; k < 3; ++k) {
-        const std::int32_t needed = DataAt(*info, 6 + 3 * k);
-        const std::int32_t reward = DataAt(*info, 7 + 3 * k);
-        const std::int32_t limit = DataAt(*info, 8 + 3 * k);
+        const std::int32_t needed = info->DataAt(6 + 3 * k);
+        const std::int32_t reward = info->DataAt(7 + 3 * k);
+        const std::int32_t limit = info->DataAt(8 + 3 * k);
         if (needed >= 1 && reward >= 1 && needed <= info->UserData1 &&
-            (limit < 1 || limit > UserDataAt(*info, 2 + k))) {
+            (limit < 1 || limit > info->UserDataAt(2 + k))) {
             return true;
         }
     }

@@ -4,6 +4,8 @@
 #include "engine/codec/Record.h"
 #include "engine/text/DateTime.h"
 
+#include <array>
+#include <cstddef>
 #include <cstdint>
 
 // One timed event; the meaning of its data values depends on its kind.
@@ -66,6 +68,23 @@ struct NetEventInfo {
     std::int32_t UserData18 = 0;
     std::int32_t UserData19 = 0;
     std::int32_t UserData20 = 0;
+
+    // The thirty parameters and twenty progress values by number (1-based), so per-step fields are read
+    // by arithmetic; a number out of range reads 0, so a bad step never reads past the record.
+    std::int32_t DataAt(int n) const {
+        const std::array<std::int32_t, 30> data = {
+            Data1,  Data2,  Data3,  Data4,  Data5,  Data6,  Data7,  Data8,  Data9,  Data10,
+            Data11, Data12, Data13, Data14, Data15, Data16, Data17, Data18, Data19, Data20,
+            Data21, Data22, Data23, Data24, Data25, Data26, Data27, Data28, Data29, Data30};
+        return n >= 1 && n <= 30 ? data[static_cast<std::size_t>(n - 1)] : 0;
+    }
+    std::int32_t UserDataAt(int n) const {
+        const std::array<std::int32_t, 20> data = {
+            UserData1,  UserData2,  UserData3,  UserData4,  UserData5,  UserData6,  UserData7,
+            UserData8,  UserData9,  UserData10, UserData11, UserData12, UserData13, UserData14,
+            UserData15, UserData16, UserData17, UserData18, UserData19, UserData20};
+        return n >= 1 && n <= 20 ? data[static_cast<std::size_t>(n - 1)] : 0;
+    }
 
     ENG_RECORD(NetEventInfo, ENG_FIELD(eventType), ENG_FIELD(eventNum), ENG_FIELD(beginDate),
                ENG_FIELD(resetDate), ENG_FIELD(endDate), ENG_FIELD(beginHour), ENG_FIELD(endHour),

@@ -19,11 +19,7 @@ constexpr const char* kRowPath = "Resources/gui/event/NEventJoinItem";
 
 // Minutes and reward of step k (0 to 9): Data(2k+1) and Data(2k+2).
 std::pair<int, int> StepOf(const NetEventInfo& info, int k) {
-    const std::int32_t fields[] = {info.Data1,  info.Data2,  info.Data3,  info.Data4,  info.Data5,
-                                   info.Data6,  info.Data7,  info.Data8,  info.Data9,  info.Data10,
-                                   info.Data11, info.Data12, info.Data13, info.Data14, info.Data15,
-                                   info.Data16, info.Data17, info.Data18, info.Data19, info.Data20};
-    return {fields[2 * k], fields[2 * k + 1]};
+    return {info.DataAt(2 * k + 1), info.DataAt(2 * k + 2)};
 }
 
 const NetEventInfo* Running() {
