@@ -97,7 +97,10 @@ eng::DateTime NSceneFriendRootGui::LastUpdateTime(FriendListType type) const {
 }
 
 void NSceneFriendRootGui::OnClick_FriendSearch() {
-    const std::string text = m_InputSearch ? m_InputSearch->Value() : std::string();
+    SearchFriend(m_InputSearch ? m_InputSearch->Value() : std::string());
+}
+
+void NSceneFriendRootGui::SearchFriend(const std::string& text) {
     if (text.empty()) {
         NOkMessageBox::OpenMessageBox(NUtil::Localize("Label_Common_Notify"), NUtil::Localize("UserSeq_Err"),
                                       nullptr, "");

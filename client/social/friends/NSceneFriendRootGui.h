@@ -7,6 +7,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace eng {
@@ -48,6 +49,9 @@ public:
 
     // Searches the typed nickname ("UserSeq_Err" for an empty field).
     void OnClick_FriendSearch();
+    // The search by nickname both the friend screen and the letter's recipient list offer; an empty field
+    // is refused with a box.
+    static void SearchFriend(const std::string& text);
     // Honours every friend who can be honoured ("Message_Friend_NoFriendToHonor" when none can).
     void OnClick_AllSendHonor();
     void OnClick_SelfIntroduction();

@@ -3,10 +3,9 @@
 #include "client/app/NManagerBase.h"
 #include "client/app/NUtil.h"
 #include "client/gui/NMessageBoxSlots.h"
-#include "client/gui/NOkMessageBox.h"
 #include "client/model/social/NFriendInven.h"
-#include "client/net/session/NSession.h"
 #include "client/resources/NObjectTemplate.h"
+#include "client/social/friends/NSceneFriendRootGui.h"
 #include "client/social/post/NPostSendMessage.h"
 #include "client/social/post/NPostSendSelectRow.h"
 #include "engine/core/SceneObject.h"
@@ -85,15 +84,7 @@ void NPostSendSelect::UpdateGui() {
 }
 
 void NPostSendSelect::OnClick_FriendSearch() {
-    const std::string text = m_InputSearch ? m_InputSearch->Value() : std::string();
-    if (text.empty()) {
-        NOkMessageBox::OpenMessageBox(NUtil::Localize("Label_Common_Notify"), NUtil::Localize("UserSeq_Err"),
-                                      nullptr, "");
-        return;
-    }
-    if (NSession* session = NSession::Existing()) {
-        session->StartTask(session->Process_FriendSearch(text));
-    }
+    NSceneFriendRootGui::SearchFriend(m_InputSearch ? m_InputSearch->Value() : std::string());
 }
 
 void NPostSendSelect::Select(std::size_t row) {
