@@ -57,6 +57,19 @@ std::vector<NItemInstance*> ReservationCandidates(const Inventory& inventory, co
     return {};
 }
 
+const std::vector<NItemInstance*>& ReservationCandidates(const NItemCombineData::InventoryIndex& inventory,
+                                                         const Material& material) {
+    static const std::vector<NItemInstance*> kNone;
+    if (material.m_MaterialCombineIndex >= 1) {
+        return inventory.ByMaterialKey(material.m_MaterialCombineIndex);
+    }
+    if (material.m_MaterialItemData) {
+        return inventory.ByItemRow(material.m_MaterialItemData->m_ItemIndex);
+    }
+    eng::Log::Error("ItemCombineMaterialList Error");
+    return kNone;
+}
+
 // The sub-recipe of a material, or null; a recipe already on the walk's path is refused with a line, so a
 // loop in the data ends there.
 std::shared_ptr<const NItemCombineData> SubRecipe(const Material& material, const std::vector<int>& path) {
@@ -178,16 +191,45 @@ bool NItemCombineData::CheckPossible_Material_Gold(const Inventory* inventory, i
     return CheckPossible_Material(inventory, 1);
 }
 
+NItemCombineData::InventoryIndex::InventoryIndex(const Inventory& inventory) {
+    for (const auto& item : inventory) {
+        if (item && item->ItemData()) {
+            m_ByMaterialKey[item->ItemData()->m_MaterialKey].push_back(item.get());
+            m_ByItemRow[item->ItemData()->m_ItemIndex].push_back(item.get());
+        }
+    }
+}
+
+const std::vector<NItemInstance*>& NItemCombineData::InventoryIndex::ByMaterialKey(int key) const {
+    static const std::vector<NItemInstance*> kNone;
+    auto found = m_ByMaterialKey.find(key);
+    return found == m_ByMaterialKey.end() ? kNone : found->second;
+}
+
+const std::vector<NItemInstance*>& NItemCombineData::InventoryIndex::ByItemRow(int rowId) const {
+    static const std::vector<NItemInstance*> kNone;
+    auto found = m_ByItemRow.find(rowId);
+    return found == m_ByItemRow.end() ? kNone : found->second;
+}
+
 bool NItemCombineData::CombineCheck_All_G(const Inventory* inventory, std::map<std::uint64_t, int>* reserved,
                                           int& gold) const {
-    if (!inventory || !reserved || !NDataManager::sm_Instance.Get()) {
+    if (!inventory || !reserved) {
+        return false;
+    }
+    return CombineCheck_All_G(InventoryIndex(*inventory), *reserved, gold);
+}
+
+bool NItemCombineData::CombineCheck_All_G(const InventoryIndex& inventory, std::map<std::uint64_t, int>& reserved,
+                                          int& gold) const {
+    if (!NDataManager::sm_Instance.Get()) {
         return false;
     }
     Path path;
-    return CombineCheck_All_G(*inventory, *reserved, gold, path);
+    return CombineCheck_All_G(inventory, reserved, gold, path);
 }
 
-bool NItemCombineData::CombineCheck_All_G(const Inventory& inventory, std::map<std::uint64_t, int>& reserved,
+bool NItemCombineData::CombineCheck_All_G(const InventoryIndex& inventory, std::map<std::uint64_t, int>& reserved,
                                           int& gold, Path& path) const {
     OnPath onPath(path, m_ItemCombineIndex);
     gold += m_Price;

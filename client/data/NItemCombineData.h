@@ -6,6 +6,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 class NItemInstance;
@@ -29,6 +30,19 @@ struct NItemCombineData {
 
     // The player's items, in the order candidates are taken.
     using Inventory = std::vector<std::shared_ptr<NItemInstance>>;
+
+    // The items of an inventory grouped once by material key and by row id, each group in inventory order,
+    // so that a walk over many recipes looks its candidates up instead of scanning every item per material.
+    class InventoryIndex {
+    public:
+        explicit InventoryIndex(const Inventory& inventory);
+        const std::vector<NItemInstance*>& ByMaterialKey(int key) const;
+        const std::vector<NItemInstance*>& ByItemRow(int rowId) const;
+
+    private:
+        std::unordered_map<int, std::vector<NItemInstance*>> m_ByMaterialKey;
+        std::unordered_map<int, std::vector<NItemInstance*>> m_ByItemRow;
+    };
 
     int m_ItemCombineIndex = 0;
     bool m_Activity = false;
@@ -54,6 +68,9 @@ struct NItemCombineData {
     // sequence number and adds every recipe's price to gold.
     bool CombineCheck_All_G(const Inventory* inventory, std::map<std::uint64_t, int>* reserved,
                             int& gold) const;
+    // The same over an inventory grouped once, for a check of many recipes against one inventory.
+    bool CombineCheck_All_G(const InventoryIndex& inventory, std::map<std::uint64_t, int>& reserved,
+                            int& gold) const;
     bool CombineCheck_I_G(const Inventory* inventory, std::map<std::uint64_t, int>* reserved, int& gold,
                           bool exclusion) const;
     // Whether every direct material is held, without sub-recipes; with exclusion, locked, enhanced and
@@ -78,8 +95,8 @@ struct NItemCombineData {
 private:
     // The recipes on the current path of a walk.
     using Path = std::vector<int>;
-    bool CombineCheck_All_G(const Inventory& inventory, std::map<std::uint64_t, int>& reserved, int& gold,
-                            Path& path) const;
+    bool CombineCheck_All_G(const InventoryIndex& inventory, std::map<std::uint64_t, int>& reserved,
+                            int& gold, Path& path) const;
     int GetItemCombineNeedGoldRecursive(std::map<int, int>& available, Path& path) const;
     bool GetItemCombineProcessRecursive(std::map<std::string, int>& reserved, const Inventory& inventory,
                                         int& gold, Path& path) const;

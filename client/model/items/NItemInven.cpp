@@ -120,8 +120,9 @@ void NItemInven::UpdateItemCombinePossibleList() {
     }
     const bool potentialLocked = NUserInstance::IsLockContent(NPolicyLockContent::Potential, false);
     const bool charmLocked = NUserInstance::IsLockContent(NPolicyLockContent::Charm, false);
-    NItemCombineData::Inventory owned;
-    owned.assign(m_ItemMap.begin(), m_ItemMap.end());
+    NItemCombineData::Inventory items;
+    items.assign(m_ItemMap.begin(), m_ItemMap.end());
+    const NItemCombineData::InventoryIndex owned(items);
     for (const auto& [index, recipe] : data->DATA_ITEMCOMBINE_MAP()) {
         if (!recipe || (recipe->m_TabGroup == NItemGroup::Potential && potentialLocked) ||
             (recipe->m_TabGroup == NItemGroup::Charm && charmLocked)) {
@@ -129,7 +130,7 @@ void NItemInven::UpdateItemCombinePossibleList() {
         }
         std::map<std::uint64_t, int> reserved;
         int gold = 0;
-        const bool makeable = recipe->CombineCheck_All_G(&owned, &reserved, gold);
+        const bool makeable = recipe->CombineCheck_All_G(owned, reserved, gold);
         auto listed = std::find_if(
             ItemCombinePossibleList.begin(), ItemCombinePossibleList.end(),
             [&recipe](const NItemCombineNotify& entry) { return entry.m_ItemCombine == recipe; });
