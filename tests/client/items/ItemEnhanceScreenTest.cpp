@@ -68,7 +68,10 @@ public:
         m_Session->m_SelectItemInstList.clear();
     }
     void TearDown() override {
-        m_Session->m_SelectItemInstList.clear();
+        // A scene change in the test may have replaced the session the fixture started with.
+        if (NSession* session = NSession::Existing()) {
+            session->m_SelectItemInstList.clear();
+        }
         NSession::SetTimeScale(1.0f);
         ItemServerTest::TearDown();
     }
