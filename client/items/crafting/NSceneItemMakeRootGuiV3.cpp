@@ -264,14 +264,20 @@ void NSceneItemMakeRootGuiV3::OnChange_Category(int index) {
         ClearHistory();
         items.SetTryCombinePage(static_cast<NCombineCategory>(index));
         SetPopupList(items.TryCombinePage());
-        UpdateCombineDataSort(true);
-        if (items.m_SelectCombineData) {
-            PushHistory(items.m_SelectCombineData);
-        } else {
-            UpdateCombineDetail(nullptr, true);
-        }
+        ReselectAfterListChange();
     }
     UpdatePossibleCombineCategory();
+}
+
+// After a category or grade change the list is sorted again and its selection, when one is left, starts a new
+// history; with none the detail is cleared.
+void NSceneItemMakeRootGuiV3::ReselectAfterListChange() {
+    UpdateCombineDataSort(true);
+    if (const auto& selected = NItemInven::Instance().m_SelectCombineData) {
+        PushHistory(selected);
+    } else {
+        UpdateCombineDetail(nullptr, true);
+    }
 }
 
 void NSceneItemMakeRootGuiV3::OnChange_Grade(int index) {
@@ -280,12 +286,7 @@ void NSceneItemMakeRootGuiV3::OnChange_Grade(int index) {
     if (toggle && toggle->Value() && index != static_cast<int>(items.TryCombineGrade())) {
         ClearHistory();
         items.SetTryCombineGrade(static_cast<NCombineGrade>(index));
-        UpdateCombineDataSort(true);
-        if (items.m_SelectCombineData) {
-            PushHistory(items.m_SelectCombineData);
-        } else {
-            UpdateCombineDetail(nullptr, true);
-        }
+        ReselectAfterListChange();
     }
     UpdatePossibleCombineCategory();
 }

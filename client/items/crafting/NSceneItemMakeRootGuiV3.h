@@ -101,6 +101,7 @@ public:
     void PushHistory(std::shared_ptr<const NItemCombineData> combine);
     void PopHistory();
     void ClearHistory() { m_History.clear(); }
+    void ReselectAfterListChange();
     virtual void RefreshLastCombineData();
     void UpdateCombineDetail(std::shared_ptr<const NItemCombineData> combine, bool refresh);
     void SetTreeView(bool tree_view);
