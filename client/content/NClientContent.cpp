@@ -133,6 +133,7 @@
 #include "client/modes/adventure/NPanelEpicDungeonRewardGui.h"
 #include "client/modes/adventure/NPanelRepeatRewardGui.h"
 #include "client/modes/adventure/NStartCrystalDungeonDlg.h"
+#include "client/modes/challenge/NChallengeManager.h"
 #include "client/modes/challenge/NChallengeRewardNoticeGui.h"
 #include "client/modes/challenge/NPanelChallengeSelectMatchDetailGui.h"
 #include "client/modes/challenge/NSceneChallengeTierGui.h"
@@ -439,6 +440,7 @@ void NClientContent::Register() {
     NItemMakeManager::RegisterScene();
     NFriendManager::RegisterScene();
     NSummonShopManager::RegisterScene();
+    NChallengeManager::RegisterScene();
     NItemEnhanceManager::RegisterScene();
     NCardPotentialManager::RegisterScene();
     NSuccessorManager::RegisterScene();

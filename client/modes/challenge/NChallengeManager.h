@@ -26,6 +26,8 @@ public:
     void ChangeToDetail();
     // Takes the finished season's rewards.
     void ReqPvpSeasonReward();
+    // The league's scenes and their screens' templates.
+    static void RegisterScene();
 };
 
 ENG_OPERATIONS(NChallengeManager, ENG_OP(EnterToGame), ENG_OP(ChangeToPreStage),

@@ -1,0 +1,352 @@
+// The league's scenes as the sample bundle lists them: the league scene with its manager and screen (the
+// standing panel, the league's buttons and the history page), the start dialog, the match selection and the
+// endless run's two dialogs; the league deck scene on the hero scene's stage; and the league battle's field
+// with the league battle screen, the intro, clear and result panels.
+#include "client/app/NClientPaths.h"
+#include "client/battle/NBattleContent.h"
+#include "client/battle/ability/NAbilityBase.h"
+#include "client/battle/screen/NSceneGameRootGui.h"
+#include "client/battle/units/NPlayer.h"
+#include "client/gui/NFillSpring.h"
+#include "client/gui/NMessageBoxSlots.h"
+#include "client/heroes/NUpdateCardInstInfo.h"
+#include "client/modes/challenge/NChallengeContinueDlg.h"
+#include "client/modes/challenge/NChallengeContinueResultDlg.h"
+#include "client/modes/challenge/NChallengeDeckManager.h"
+#include "client/modes/challenge/NChallengeHistoryListGui.h"
+#include "client/modes/challenge/NChallengeHistoryObjGui.h"
+#include "client/modes/challenge/NChallengeInfoGui.h"
+#include "client/modes/challenge/NChallengeManager.h"
+#include "client/modes/challenge/NChallengeTeamHpGui.h"
+#include "client/modes/challenge/NPanelChallengeClearGui.h"
+#include "client/modes/challenge/NPanelChallengeIntroGui.h"
+#include "client/modes/challenge/NPanelChallengeSelectMatchGui.h"
+#include "client/modes/challenge/NPanelChallengerRewardGui.h"
+#include "client/modes/challenge/NSceneChallengeDeckRootGui.h"
+#include "client/modes/challenge/NSceneChallengeGameRootGui.h"
+#include "client/modes/challenge/NSceneChallengeRootGui.h"
+#include "client/modes/challenge/NStartChallengeDlg.h"
+#include "client/resources/NObjectTemplate.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/SceneObject.h"
+#include "engine/gui/GuiButton.h"
+#include "engine/gui/GuiGrid.h"
+#include "engine/gui/GuiLabel.h"
+#include "engine/gui/GuiProgressBar.h"
+#include "engine/gui/GuiScrollView.h"
+#include "engine/gui/GuiSlider.h"
+#include "engine/gui/GuiSprite.h"
+#include "engine/gui/GuiToggle.h"
+
+#include <string>
+
+namespace {
+
+constexpr const char* kScenePath = "bundle/scene/pvp/sceneChallenge";
+constexpr const char* kDeckScenePath = "bundle/scene/pvp/sceneChallengeDeck";
+constexpr const char* kBattleScenePath = "bundle/scene/pvp/scenePvp5006";
+constexpr const char* kMainGuiPath = "bundle/gui/challenge/NSceneChallengeRootGuiPreFab.prefab";
+constexpr const char* kStartDlgPath = "bundle/gui/challenge/NStartChallengeDlgPrefab.prefab";
+constexpr const char* kSelectMatchPath = "bundle/gui/challenge/NPanelChallengeSelectMatchGui.prefab";
+constexpr const char* kHistoryRowPath = "bundle/gui/challenge/NChallengeHistoryObjGui.prefab";
+constexpr const char* kGameRootPath = "bundle/gui/challenge/NSceneChallengeGameRootGui.prefab";
+constexpr int kFormations = 4;
+constexpr int kTroopSlots = 5;
+constexpr int kPageGroup = 61;
+constexpr int kSummaryRows = 5;
+
+eng::Ref<eng::GuiLabel> LeagueLabel(eng::SceneObject& parent, const char* name, float x, float y) {
+    return eng::Ref<eng::GuiLabel>(NMessageBoxSlots::AddLabelAt(parent, name, x, y, 240));
+}
+
+eng::Ref<eng::GuiSprite> LeagueSprite(eng::SceneObject& parent, const char* name, float x, float y) {
+    return eng::Ref<eng::GuiSprite>(NMessageBoxSlots::AddChild(parent, name, x, y)->AddComponent<eng::GuiSprite>());
+}
+
+eng::Ref<eng::SceneObject> LeagueMark(eng::SceneObject& parent, const char* name) {
+    eng::SceneObject* mark = eng::SceneObject::Create(name, &parent);
+    mark->AddComponent<eng::GuiSprite>()->SetSpriteName(name);
+    mark->SetActive(false);
+    return eng::Ref<eng::SceneObject>(mark);
+}
+
+// A hero display away from the screen, for a title hero's model.
+eng::Ref<NPlayer> LeagueDisplay(eng::SceneObject& parent, const char* name, float x) {
+    eng::SceneObject* unit = NMessageBoxSlots::AddChild(parent, name, x, -12000.0f);
+    auto* ability = unit->AddComponent<NAbilityBase>();
+    auto* player = unit->AddComponent<NPlayer>();
+    player->m_Ability = eng::Ref<NAbilityBase>(ability);
+    return eng::Ref<NPlayer>(player);
+}
+
+// The standing panel: tier, points, ranks, rate, record, streak, the season's timer and the reward mark.
+NChallengeInfoGui* BuildInfo(eng::SceneObject& root) {
+    eng::SceneObject* object = NMessageBoxSlots::AddChild(root, "NChallengeInfoGui", -320.0f, 60.0f);
+    auto* info = object->AddComponent<NChallengeInfoGui>();
+    info->m_GroupEmblem = LeagueSprite(*object, "GroupEmblem", 0.0f, 220.0f);
+    info->m_TierEmblem = LeagueSprite(*object, "TierEmblem", 60.0f, 220.0f);
+    info->m_TireNum = LeagueLabel(*object, "TireNum", 100.0f, 220.0f);
+    info->m_txTier = LeagueLabel(*object, "txTier", 0.0f, 180.0f);
+    info->m_txTierPoint = LeagueLabel(*object, "txTierPoint", 0.0f, 150.0f);
+    info->m_txOverallRankings = LeagueLabel(*object, "txOverallRankings", 0.0f, 120.0f);
+    info->m_txTierRankings = LeagueLabel(*object, "txTierRankings", 0.0f, 90.0f);
+    info->m_txWinningRate = LeagueLabel(*object, "txWinningRate", 0.0f, 60.0f);
+    info->m_txWinLose = LeagueLabel(*object, "txWinLose", 0.0f, 30.0f);
+    info->m_txWinningStreak = LeagueLabel(*object, "txWinningStreak", 0.0f, 0.0f);
+    eng::SceneObject* timer = NMessageBoxSlots::AddChild(*object, "SeasonTimerGroup", 0.0f, -40.0f);
+    info->m_SeasonTimerGroup = eng::Ref<eng::SceneObject>(timer);
+    info->m_txEndSeasonTime = LeagueLabel(*timer, "txEndSeasonTime", 0.0f, 0.0f);
+    eng::SceneObject* bar = NMessageBoxSlots::AddChild(*timer, "SliderTime", 0.0f, -24.0f);
+    bar->AddComponent<eng::GuiSprite>()->SetDimensions(240, 12);
+    info->m_SliderTime = eng::Ref<eng::GuiProgressBar>(bar->AddComponent<eng::GuiSlider>());
+    info->m_NoneSeasonGroup = LeagueMark(*object, "NoneSeasonGroup");
+    info->m_NewRewardMark = LeagueMark(*object, "NewRewardMark");
+    return info;
+}
+
+// One match of the history page: outcome, points, the opponent's name, guild, tier and points.
+void RegisterHistoryRow() {
+    NObjectTemplate::Register(kHistoryRowPath, "UI", [](eng::SceneObject& root) {
+        root.AddComponent<eng::GuiSprite>()->SetDimensions(520, 70);
+        auto* row = root.AddComponent<NChallengeHistoryObjGui>();
+        row->m_WinLose = LeagueLabel(root, "WinLose", -200.0f, 0.0f);
+        row->m_GetPoint = LeagueLabel(root, "GetPoint", -120.0f, 0.0f);
+        row->m_NickName = LeagueLabel(root, "NickName", 0.0f, 15.0f);
+        row->m_GuildName = LeagueLabel(root, "GuildName", 0.0f, -15.0f);
+        row->m_TireName = LeagueLabel(root, "TireName", 120.0f, 15.0f);
+        row->m_PvpPoint = LeagueLabel(root, "PvpPoint", 120.0f, -15.0f);
+        row->m_SpTitleCard = LeagueSprite(root, "SpTitleCard", -250.0f, 0.0f);
+        row->m_AttDefObjs.push_back(LeagueMark(root, "Attack"));
+        row->m_AttDefObjs.push_back(LeagueMark(root, "Defence"));
+        NMessageBoxSlots::AddButton(root, "Btn_Visit", 230.0f, 0.0f, row, "OnClick_Visit", "Label");
+    });
+}
+
+// The history page: hidden until its toggle turns on, which asks for the matches again.
+eng::SceneObject* BuildHistory(eng::SceneObject& root) {
+    eng::SceneObject* object = NMessageBoxSlots::AddChild(root, "HistoryList", 300.0f, 0.0f);
+    object->SetActive(false);
+    auto* list = object->AddComponent<NChallengeHistoryListGui>();
+    eng::SceneObject* view = NMessageBoxSlots::AddChild(*object, "Scroll", 0.0f, 0.0f);
+    list->m_Scroll = eng::Ref<eng::GuiScrollView>(view->AddComponent<eng::GuiScrollView>());
+    auto* grid = NMessageBoxSlots::AddChild(*view, "Grid", 0.0f, 200.0f)->AddComponent<eng::GuiGrid>();
+    grid->SetArrangement(eng::GuiGrid::Arrangement::Vertical);
+    grid->SetCellHeight(76.0f);
+    list->m_Grid = eng::Ref<eng::GuiGrid>(grid);
+    list->m_Child = NObjectTemplate::Find(kHistoryRowPath);
+    list->m_NoneRankObj = LeagueMark(*object, "NoneRank");
+    return object;
+}
+
+void RegisterRoot() {
+    NObjectTemplate::Register(kMainGuiPath, "UI", [](eng::SceneObject& root) {
+        auto* screen = root.AddComponent<NSceneChallengeRootGui>();
+        screen->m_NChallengeInfoGui = eng::Ref<NChallengeInfoGui>(BuildInfo(root));
+        screen->m_TxPvpPoint = LeagueLabel(root, "TxPvpPoint", 0.0f, 300.0f);
+        screen->m_TxRank = LeagueLabel(root, "TxRank", 0.0f, 270.0f);
+        screen->m_TxRecord = LeagueLabel(root, "TxRecord", 0.0f, 240.0f);
+        screen->m_RankList = eng::Ref<eng::SceneObject>(NMessageBoxSlots::AddChild(root, "RankList", 300.0f, 0.0f));
+        // The history page shows while its toggle is on.
+        eng::SceneObject* history = BuildHistory(root);
+        eng::GuiToggle* page = NMessageBoxSlots::AddToggle(root, "TgHistory", 300.0f, 260.0f, kPageGroup);
+        page->onChange.emplace_back([history = eng::Ref<eng::SceneObject>(history),
+                                     toggle = eng::Ref<eng::GuiToggle>(page)] {
+            eng::SceneObject* list = history.Get();
+            eng::GuiToggle* on = toggle.Get();
+            if (list && on) {
+                list->SetActive(on->Value());
+            }
+        });
+        struct Button {
+            const char* name;
+            float x;
+            float y;
+            const char* op;
+        };
+        static constexpr Button kButtons[] = {
+            {"Btn_Back", -560.0f, 300.0f, "OnClick_PreStage"},
+            {"Btn_Start", 420.0f, -300.0f, "OnClick_StartChallenge"},
+            {"Btn_StartDlg", 420.0f, -240.0f, "StartChallengeDlg"},
+            {"Btn_SelectMatch", 220.0f, -300.0f, "OnClick_SelectMatch"},
+            {"Btn_Deck", 20.0f, -300.0f, "OnClick_ChangeChallengeDeck"},
+            {"Btn_Reward", -180.0f, -300.0f, "OnClick_OpenChallengeReward"},
+            {"Btn_SeasonReward", -380.0f, -300.0f, "OnClick_PvpSeasonReward"},
+            {"Btn_Continue", 220.0f, -240.0f, "OnClick_ContinueDlg"},
+        };
+        for (const Button& button : kButtons) {
+            NMessageBoxSlots::AddButton(root, button.name, button.x, button.y, screen, button.op, "Label");
+        }
+    });
+}
+
+// The start dialog: a layout per formation with a hero widget per slot, the formation's name, the deck
+// button and the start button.
+void RegisterStartDialog() {
+    NObjectTemplate::Register(kStartDlgPath, "UI", [](eng::SceneObject& root) {
+        auto* dialog = root.AddComponent<NStartChallengeDlg>();
+        NMessageBoxSlots::BuildFrame(root, *dialog, 1000, 640);
+        dialog->m_lbCampName = LeagueLabel(root, "lbCampName", 0.0f, 220.0f);
+        for (int formation = 0; formation < kFormations; ++formation) {
+            eng::SceneObject* layout =
+                NMessageBoxSlots::AddChild(root, "CampDeck" + std::to_string(formation + 1), 0.0f, 60.0f);
+            dialog->m_CampDecks.emplace_back(layout);
+        }
+        for (int slot = 0; slot < kTroopSlots; ++slot) {
+            eng::SceneObject* card = NMessageBoxSlots::AddChild(root, "Card" + std::to_string(slot + 1),
+                                                                -360.0f + 180.0f * slot, 60.0f);
+            dialog->m_CardInfos.emplace_back(card->AddComponent<NUpdateCardInstInfo>());
+        }
+        NMessageBoxSlots::AddButton(root, "Btn_DeckEdit", -300.0f, -270.0f, dialog, "OnClick_ChallengeDeckEdit",
+                                    "Label");
+        NMessageBoxSlots::AddButton(root, "Btn_Start", 300.0f, -270.0f, dialog, "OnClick_StartChallengeGame",
+                                    "Label");
+    });
+}
+
+// The paid choice of opponents: the offered rows and the close button.
+void RegisterSelectMatch() {
+    NObjectTemplate::Register(kSelectMatchPath, "UI", [](eng::SceneObject& root) {
+        auto* panel = root.AddComponent<NPanelChallengeSelectMatchGui>();
+        NMessageBoxSlots::BuildFrame(root, *panel, 900, 600);
+        panel->m_MatchList = eng::Ref<eng::SceneObject>(NMessageBoxSlots::AddChild(root, "MatchList", 0.0f, 60.0f));
+        NMessageBoxSlots::AddButton(root, "Btn_Close", 400.0f, 260.0f, panel, "CloseMatchGui", "Label");
+    });
+}
+
+// The endless run's set-up (the cost and the four stop conditions) and its summary (a row per battle and
+// the counts).
+void RegisterContinueDialogs() {
+    NObjectTemplate::Register(NChallengeContinueDlg::kPath, "UI", [](eng::SceneObject& root) {
+        auto* dialog = root.AddComponent<NChallengeContinueDlg>();
+        NMessageBoxSlots::BuildFrame(root, *dialog, 700, 500);
+        dialog->m_txCost = LeagueLabel(root, "txCost", 0.0f, 160.0f);
+        struct Check {
+            const char* name;
+            const char* op;
+            eng::Ref<eng::GuiToggle> NChallengeContinueDlg::*field;
+        };
+        static const Check kChecks[] = {
+            {"checkLose", "OnToggle_Lose", &NChallengeContinueDlg::m_checkLose},
+            {"checkRankUp", "OnToggle_RankUp", &NChallengeContinueDlg::m_checkRankUp},
+            {"checkRankDown", "OnToggle_RankDown", &NChallengeContinueDlg::m_checkRankDown},
+            {"checkHonorMax", "", &NChallengeContinueDlg::m_checkHonorMax},
+        };
+        float y = 100.0f;
+        for (const Check& check : kChecks) {
+            // Each condition its own group: the conditions are chosen independently.
+            eng::GuiToggle* toggle = NMessageBoxSlots::AddToggle(root, check.name, 0.0f, y, 0);
+            if (*check.op != '\0') {
+                toggle->onChange.emplace_back(dialog, check.op);
+            }
+            dialog->*check.field = eng::Ref<eng::GuiToggle>(toggle);
+            y -= 50.0f;
+        }
+        NMessageBoxSlots::AddButton(root, "Btn_Start", 200.0f, -200.0f, dialog, "ChanllengeContinue", "Label");
+    });
+    NObjectTemplate::Register(NChallengeContinueResultDlg::kPath, "UI", [](eng::SceneObject& root) {
+        auto* dialog = root.AddComponent<NChallengeContinueResultDlg>();
+        NMessageBoxSlots::BuildFrame(root, *dialog, 900, 600);
+        for (int row = 0; row < kSummaryRows; ++row) {
+            eng::SceneObject* object =
+                NMessageBoxSlots::AddChild(root, "Result" + std::to_string(row + 1), 0.0f, 180.0f - 60.0f * row);
+            dialog->m_Objects.emplace_back(object);
+            dialog->m_Pictures.push_back(LeagueSprite(*object, "Picture", -200.0f, 0.0f));
+            dialog->m_Names.push_back(LeagueLabel(*object, "Name", 0.0f, 0.0f));
+            dialog->m_Wins.push_back(LeagueMark(*object, "Win"));
+            dialog->m_Loses.push_back(LeagueMark(*object, "Lose"));
+        }
+        dialog->m_WinningRate = LeagueLabel(root, "WinningRate", -200.0f, -160.0f);
+        dialog->m_TotalCount = LeagueLabel(root, "TotalCount", 0.0f, -160.0f);
+        dialog->m_WinCount = LeagueLabel(root, "WinCount", 150.0f, -160.0f);
+        dialog->m_LoseCount = LeagueLabel(root, "LoseCount", 300.0f, -160.0f);
+    });
+}
+
+// One side's team gauge: points, name, title picture and the summed hit points' bar.
+NChallengeTeamHpGui* BuildTeamHp(eng::SceneObject& root, const char* name, float x) {
+    eng::SceneObject* object = NMessageBoxSlots::AddChild(root, name, x, 300.0f);
+    auto* gauge = object->AddComponent<NChallengeTeamHpGui>();
+    gauge->m_TxPvpPoint = LeagueLabel(*object, "TxPvpPoint", 0.0f, 30.0f);
+    gauge->m_TxNickName = LeagueLabel(*object, "TxNickName", 0.0f, 0.0f);
+    gauge->m_SpTitlePic = LeagueSprite(*object, "SpTitlePic", -150.0f, 0.0f);
+    eng::SceneObject* bar = NMessageBoxSlots::AddChild(*object, "SpTeamHp", 0.0f, -30.0f);
+    auto* sprite = bar->AddComponent<eng::GuiSprite>();
+    sprite->SetDimensions(300, 16);
+    gauge->m_SpTeamHp = eng::Ref<eng::GuiSprite>(sprite);
+    auto* spring = bar->AddComponent<NFillSpring>();
+    spring->m_SelfdBar = eng::Ref<eng::GuiSprite>(sprite);
+    gauge->m_fillTeamHp = eng::Ref<NFillSpring>(spring);
+    return gauge;
+}
+
+void RegisterBattleScreen() {
+    NObjectTemplate::Register(kGameRootPath, "UI", [](eng::SceneObject& root) {
+        auto* screen = root.AddComponent<NSceneChallengeGameRootGui>();
+        NSceneGameRootGui::BuildScreen(root, *screen);
+        screen->m_PvpTeamHpGui_L = eng::Ref<NChallengeTeamHpGui>(BuildTeamHp(root, "PvpTeamHpGui_L", -360.0f));
+        screen->m_PvpTeamHpGui_R = eng::Ref<NChallengeTeamHpGui>(BuildTeamHp(root, "PvpTeamHpGui_R", 360.0f));
+        screen->m_MyChallengeEmblem = LeagueSprite(root, "MyChallengeEmblem", -560.0f, 300.0f);
+        screen->m_EnemyChallengeEmblem = LeagueSprite(root, "EnemyChallengeEmblem", 560.0f, 300.0f);
+        screen->m_MyChallengeTierNum = LeagueLabel(root, "MyChallengeTierNum", -520.0f, 300.0f);
+        screen->m_EnemyChallengeTierNum = LeagueLabel(root, "EnemyChallengeTierNum", 520.0f, 300.0f);
+        screen->m_TimeLabel = LeagueLabel(root, "TimeLabel", 0.0f, 320.0f);
+    });
+}
+
+// The versus presentation: each side's title hero display, names, tiers, points and order sums.
+void RegisterIntro() {
+    NObjectTemplate::Register(NPanelChallengeIntroGui::kPath, "UI", [](eng::SceneObject& root) {
+        auto* panel = root.AddComponent<NPanelChallengeIntroGui>();
+        panel->m_MyLeaderPlayer = LeagueDisplay(root, "MyLeaderPlayer", -3.0f);
+        panel->m_EnemyLeaderPlayer = LeagueDisplay(root, "EnemyLeaderPlayer", 3.0f);
+        const auto side = [&root](NPanelChallengeIntroGui::Side& widgets, const char* name, float x) {
+            eng::SceneObject* object = NMessageBoxSlots::AddChild(root, name, x, 0.0f);
+            widgets.LeaderCard = LeagueLabel(*object, "LeaderCard", 0.0f, 120.0f);
+            widgets.UserName = LeagueLabel(*object, "UserName", 0.0f, 90.0f);
+            widgets.ChallengeTierGroup = LeagueLabel(*object, "ChallengeTierGroup", 0.0f, 60.0f);
+            widgets.ChallengePoint = LeagueLabel(*object, "ChallengePoint", 0.0f, 30.0f);
+            widgets.ChallengeEmblem = LeagueSprite(*object, "ChallengeEmblem", -60.0f, 0.0f);
+            widgets.ChallengeTier = LeagueSprite(*object, "ChallengeTier", 0.0f, 0.0f);
+            widgets.ChallengeTierNum = LeagueLabel(*object, "ChallengeTierNum", 60.0f, 0.0f);
+            widgets.SkillOrder = LeagueLabel(*object, "SkillOrder", 0.0f, -30.0f);
+            widgets.UltiOrder = LeagueLabel(*object, "UltiOrder", 0.0f, -60.0f);
+            return eng::Ref<eng::SceneObject>(object);
+        };
+        panel->m_MyRankInfo = side(panel->m_My, "My", -320.0f);
+        panel->m_EnemyRankInfo = side(panel->m_Enemy, "Enemy", 320.0f);
+    });
+    NObjectTemplate::Register(NPanelChallengeClearGui::kPath, "UI", [](eng::SceneObject& root) {
+        root.AddComponent<NPanelChallengeClearGui>();
+        NMessageBoxSlots::AddButton(root, "Btn_Close", 0.0f, -200.0f, root.GetComponent<NPanelChallengeClearGui>(),
+                                    "DestroySelf", "Label");
+    });
+}
+
+}  // namespace
+
+void NChallengeManager::RegisterScene() {
+    RegisterHistoryRow();
+    RegisterRoot();
+    RegisterStartDialog();
+    RegisterSelectMatch();
+    RegisterContinueDialogs();
+    RegisterBattleScreen();
+    RegisterIntro();
+    NPanelChallengerRewardGui::RegisterTemplate();
+    eng::SceneManager::Register(kScenePath, [](eng::Scene&) {
+        NObjectTemplate::Find(NClientPaths::kUiRootPath)->Instantiate();
+        eng::SceneObject* object = eng::SceneObject::Create("NChallengeManager");
+        auto* manager = object->AddComponent<NChallengeManager>();
+        manager->m_SessionPath = NClientPaths::kSessionPath;
+        manager->m_MainGuiPath = kMainGuiPath;
+        manager->m_TopMenu = NManagerBase::NTopMenu::TopMenu_AS_G_R_D_H;
+    });
+    eng::SceneManager::Register(kDeckScenePath, [](eng::Scene&) {
+        NRtHeroManager::BuildScene([](eng::SceneObject& object) {
+            eng::SceneObject::Create("NSceneChallengeDeckRootGui", &object)->AddComponent<NSceneChallengeDeckRootGui>();
+            return object.AddComponent<NChallengeDeckManager>();
+        });
+    });
+    // The league stage's field carries the league's own battle screen.
+    eng::SceneManager::Register(kBattleScenePath, [](eng::Scene&) { NBattleContent::BuildField({kGameRootPath, {}}); });
+}
