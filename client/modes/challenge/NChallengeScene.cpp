@@ -6,9 +6,11 @@
 #include "client/battle/NBattleContent.h"
 #include "client/battle/ability/NAbilityBase.h"
 #include "client/battle/screen/NSceneGameRootGui.h"
+#include "client/battle/screen/results/NGameResultButtonContainer.h"
 #include "client/battle/units/NPlayer.h"
 #include "client/gui/NFillSpring.h"
 #include "client/gui/NMessageBoxSlots.h"
+#include "client/gui/NUINumberCounter.h"
 #include "client/heroes/NUpdateCardInstInfo.h"
 #include "client/modes/challenge/NChallengeContinueDlg.h"
 #include "client/modes/challenge/NChallengeContinueResultDlg.h"
@@ -20,6 +22,7 @@
 #include "client/modes/challenge/NChallengeTeamHpGui.h"
 #include "client/modes/challenge/NPanelChallengeClearGui.h"
 #include "client/modes/challenge/NPanelChallengeIntroGui.h"
+#include "client/modes/challenge/NPanelChallengeRewardGui.h"
 #include "client/modes/challenge/NPanelChallengeSelectMatchGui.h"
 #include "client/modes/challenge/NPanelChallengerRewardGui.h"
 #include "client/modes/challenge/NSceneChallengeDeckRootGui.h"
@@ -60,7 +63,8 @@ eng::Ref<eng::GuiLabel> LeagueLabel(eng::SceneObject& parent, const char* name, 
 }
 
 eng::Ref<eng::GuiSprite> LeagueSprite(eng::SceneObject& parent, const char* name, float x, float y) {
-    return eng::Ref<eng::GuiSprite>(NMessageBoxSlots::AddChild(parent, name, x, y)->AddComponent<eng::GuiSprite>());
+    return eng::Ref<eng::GuiSprite>(
+        NMessageBoxSlots::AddChild(parent, name, x, y)->AddComponent<eng::GuiSprite>());
 }
 
 eng::Ref<eng::SceneObject> LeagueMark(eng::SceneObject& parent, const char* name) {
@@ -145,18 +149,19 @@ void RegisterRoot() {
         screen->m_TxPvpPoint = LeagueLabel(root, "TxPvpPoint", 0.0f, 300.0f);
         screen->m_TxRank = LeagueLabel(root, "TxRank", 0.0f, 270.0f);
         screen->m_TxRecord = LeagueLabel(root, "TxRecord", 0.0f, 240.0f);
-        screen->m_RankList = eng::Ref<eng::SceneObject>(NMessageBoxSlots::AddChild(root, "RankList", 300.0f, 0.0f));
+        screen->m_RankList =
+            eng::Ref<eng::SceneObject>(NMessageBoxSlots::AddChild(root, "RankList", 300.0f, 0.0f));
         // The history page shows while its toggle is on.
         eng::SceneObject* history = BuildHistory(root);
         eng::GuiToggle* page = NMessageBoxSlots::AddToggle(root, "TgHistory", 300.0f, 260.0f, kPageGroup);
-        page->onChange.emplace_back([history = eng::Ref<eng::SceneObject>(history),
-                                     toggle = eng::Ref<eng::GuiToggle>(page)] {
-            eng::SceneObject* list = history.Get();
-            eng::GuiToggle* on = toggle.Get();
-            if (list && on) {
-                list->SetActive(on->Value());
-            }
-        });
+        page->onChange.emplace_back(
+            [history = eng::Ref<eng::SceneObject>(history), toggle = eng::Ref<eng::GuiToggle>(page)] {
+                eng::SceneObject* list = history.Get();
+                eng::GuiToggle* on = toggle.Get();
+                if (list && on) {
+                    list->SetActive(on->Value());
+                }
+            });
         struct Button {
             const char* name;
             float x;
@@ -196,8 +201,8 @@ void RegisterStartDialog() {
                                                                 -360.0f + 180.0f * slot, 60.0f);
             dialog->m_CardInfos.emplace_back(card->AddComponent<NUpdateCardInstInfo>());
         }
-        NMessageBoxSlots::AddButton(root, "Btn_DeckEdit", -300.0f, -270.0f, dialog, "OnClick_ChallengeDeckEdit",
-                                    "Label");
+        NMessageBoxSlots::AddButton(root, "Btn_DeckEdit", -300.0f, -270.0f, dialog,
+                                    "OnClick_ChallengeDeckEdit", "Label");
         NMessageBoxSlots::AddButton(root, "Btn_Start", 300.0f, -270.0f, dialog, "OnClick_StartChallengeGame",
                                     "Label");
     });
@@ -208,7 +213,8 @@ void RegisterSelectMatch() {
     NObjectTemplate::Register(kSelectMatchPath, "UI", [](eng::SceneObject& root) {
         auto* panel = root.AddComponent<NPanelChallengeSelectMatchGui>();
         NMessageBoxSlots::BuildFrame(root, *panel, 900, 600);
-        panel->m_MatchList = eng::Ref<eng::SceneObject>(NMessageBoxSlots::AddChild(root, "MatchList", 0.0f, 60.0f));
+        panel->m_MatchList =
+            eng::Ref<eng::SceneObject>(NMessageBoxSlots::AddChild(root, "MatchList", 0.0f, 60.0f));
         NMessageBoxSlots::AddButton(root, "Btn_Close", 400.0f, 260.0f, panel, "CloseMatchGui", "Label");
     });
 }
@@ -241,14 +247,15 @@ void RegisterContinueDialogs() {
             dialog->*check.field = eng::Ref<eng::GuiToggle>(toggle);
             y -= 50.0f;
         }
-        NMessageBoxSlots::AddButton(root, "Btn_Start", 200.0f, -200.0f, dialog, "ChanllengeContinue", "Label");
+        NMessageBoxSlots::AddButton(root, "Btn_Start", 200.0f, -200.0f, dialog, "ChanllengeContinue",
+                                    "Label");
     });
     NObjectTemplate::Register(NChallengeContinueResultDlg::kPath, "UI", [](eng::SceneObject& root) {
         auto* dialog = root.AddComponent<NChallengeContinueResultDlg>();
         NMessageBoxSlots::BuildFrame(root, *dialog, 900, 600);
         for (int row = 0; row < kSummaryRows; ++row) {
-            eng::SceneObject* object =
-                NMessageBoxSlots::AddChild(root, "Result" + std::to_string(row + 1), 0.0f, 180.0f - 60.0f * row);
+            eng::SceneObject* object = NMessageBoxSlots::AddChild(root, "Result" + std::to_string(row + 1),
+                                                                  0.0f, 180.0f - 60.0f * row);
             dialog->m_Objects.emplace_back(object);
             dialog->m_Pictures.push_back(LeagueSprite(*object, "Picture", -200.0f, 0.0f));
             dialog->m_Names.push_back(LeagueLabel(*object, "Name", 0.0f, 0.0f));
@@ -283,7 +290,8 @@ void RegisterBattleScreen() {
     NObjectTemplate::Register(kGameRootPath, "UI", [](eng::SceneObject& root) {
         auto* screen = root.AddComponent<NSceneChallengeGameRootGui>();
         NSceneGameRootGui::BuildScreen(root, *screen);
-        screen->m_PvpTeamHpGui_L = eng::Ref<NChallengeTeamHpGui>(BuildTeamHp(root, "PvpTeamHpGui_L", -360.0f));
+        screen->m_PvpTeamHpGui_L =
+            eng::Ref<NChallengeTeamHpGui>(BuildTeamHp(root, "PvpTeamHpGui_L", -360.0f));
         screen->m_PvpTeamHpGui_R = eng::Ref<NChallengeTeamHpGui>(BuildTeamHp(root, "PvpTeamHpGui_R", 360.0f));
         screen->m_MyChallengeEmblem = LeagueSprite(root, "MyChallengeEmblem", -560.0f, 300.0f);
         screen->m_EnemyChallengeEmblem = LeagueSprite(root, "EnemyChallengeEmblem", 560.0f, 300.0f);
@@ -317,8 +325,54 @@ void RegisterIntro() {
     });
     NObjectTemplate::Register(NPanelChallengeClearGui::kPath, "UI", [](eng::SceneObject& root) {
         root.AddComponent<NPanelChallengeClearGui>();
-        NMessageBoxSlots::AddButton(root, "Btn_Close", 0.0f, -200.0f, root.GetComponent<NPanelChallengeClearGui>(),
-                                    "DestroySelf", "Label");
+        NMessageBoxSlots::AddButton(root, "Btn_Close", 0.0f, -200.0f,
+                                    root.GetComponent<NPanelChallengeClearGui>(), "DestroySelf", "Label");
+    });
+}
+
+// The result panel: banners, points and their counted change, tier, remaining points, streak, the tier-down
+// warning, honour and trophies in the reward group, the result buttons, and the title hero beside it.
+void RegisterRewardPanel() {
+    NObjectTemplate::Register(NPanelChallengerRewardGui::kChallengePath, "UI", [](eng::SceneObject& root) {
+        auto* panel = root.AddComponent<NPanelChallengerRewardGui>();
+        NMessageBoxSlots::BuildFrame(root, *panel, 900, 600);
+        panel->m_GamePlayTime =
+            eng::Ref<eng::GuiLabel>(NMessageBoxSlots::AddLabel(root, "GamePlayTime", 260.0f));
+        panel->m_PvpWin = LeagueMark(root, "PvpWin");
+        panel->m_PvpLose = LeagueMark(root, "PvpLose");
+        panel->m_BgPvpWin = LeagueMark(root, "BgPvpWin");
+        panel->m_BgPvpLose = LeagueMark(root, "BgPvpLose");
+        panel->m_GroupEmblem = LeagueSprite(root, "GroupEmblem", -300.0f, 140.0f);
+        panel->m_TierNum = LeagueLabel(root, "TierNum", -300.0f, 100.0f);
+        panel->m_TierName = LeagueLabel(root, "TierName", -300.0f, 60.0f);
+        panel->m_PvpLastPoint = LeagueLabel(root, "PvpLastPoint", 0.0f, 180.0f);
+        NUINumberCounter* change = NPanelRewardGui::AddCounter(root, "PvpAddPoint", 140.0f);
+        // Counted up over a second, so the shown change carries its sign.
+        change->m_CountDuration = 1.0f;
+        panel->m_PvpAddPoint = eng::Ref<NUINumberCounter>(change);
+        panel->m_NextGradeRemainPoint = LeagueLabel(root, "NextGradeRemainPoint", 0.0f, 100.0f);
+        panel->m_PvpSerialWin = LeagueLabel(root, "PvpSerialWin", 0.0f, 60.0f);
+        panel->m_Degradation = LeagueMark(root, "Degradation");
+        eng::SceneObject* rewards = eng::SceneObject::Create("RewardInfo", &root);
+        panel->m_RewardInfo = eng::Ref<eng::SceneObject>(rewards);
+        panel->m_RewardContainers.emplace_back(rewards);
+        panel->m_HonorPoint = LeagueLabel(*rewards, "HonorPoint", 250.0f, 180.0f);
+        panel->m_TrophyCount = LeagueLabel(*rewards, "TrophyCount", 250.0f, 140.0f);
+        panel->m_TrophyBonus = LeagueLabel(*rewards, "TrophyBonus", 250.0f, 100.0f);
+        eng::SceneObject* list = eng::SceneObject::Create("RewardGrid", rewards);
+        panel->m_Grid = eng::Ref<eng::GuiGrid>(list->AddComponent<eng::GuiGrid>());
+        panel->m_WaitNextView = 1.0f;
+
+        // The title hero stands beside the panel.
+        auto* model = root.AddComponent<NPanelChallengeRewardGui>();
+        model->m_ResultPlayer = LeagueDisplay(root, "ResultPlayer", 0.0f);
+
+        NMessageBoxSlots::AddButton(root, "Btn_Next", 300.0f, -250.0f, panel, "OnClick_RewardNext", "Label");
+        if (auto buttons = NObjectTemplate::Find(NGameResultButtonContainer::kPath)) {
+            eng::SceneObject* row = buttons->Instantiate(&root);
+            panel->m_ButtonContainer =
+                eng::Ref<NGameResultButtonContainer>(row->GetComponent<NGameResultButtonContainer>());
+        }
     });
 }
 
@@ -332,7 +386,7 @@ void NChallengeManager::RegisterScene() {
     RegisterContinueDialogs();
     RegisterBattleScreen();
     RegisterIntro();
-    NPanelChallengerRewardGui::RegisterTemplate();
+    RegisterRewardPanel();
     eng::SceneManager::Register(kScenePath, [](eng::Scene&) {
         NObjectTemplate::Find(NClientPaths::kUiRootPath)->Instantiate();
         eng::SceneObject* object = eng::SceneObject::Create("NChallengeManager");
@@ -343,10 +397,13 @@ void NChallengeManager::RegisterScene() {
     });
     eng::SceneManager::Register(kDeckScenePath, [](eng::Scene&) {
         NRtHeroManager::BuildScene([](eng::SceneObject& object) {
-            eng::SceneObject::Create("NSceneChallengeDeckRootGui", &object)->AddComponent<NSceneChallengeDeckRootGui>();
+            eng::SceneObject::Create("NSceneChallengeDeckRootGui", &object)
+                ->AddComponent<NSceneChallengeDeckRootGui>();
             return object.AddComponent<NChallengeDeckManager>();
         });
     });
     // The league stage's field carries the league's own battle screen.
-    eng::SceneManager::Register(kBattleScenePath, [](eng::Scene&) { NBattleContent::BuildField({kGameRootPath, {}}); });
+    eng::SceneManager::Register(kBattleScenePath, [](eng::Scene&) {
+        NBattleContent::BuildField({kGameRootPath, {}});
+    });
 }

@@ -37,8 +37,8 @@ eng::Task NPanelChallengeRewardGui::UpdateModelCo() {
     if (AssetLoader* loader = AssetLoader::sm_Instance.Get()) {
         std::function<void(std::shared_ptr<const NObjectTemplate>)> keep =
             [&model](std::shared_ptr<const NObjectTemplate> loaded) { model = std::move(loaded); };
-        co_await loader->Load_Asset<NObjectTemplate>(card->GetModelPath(hero->IsSuccessor()), keep, false, true,
-                                                     GameLoad::CachingType::Mortality_LoadStep);
+        co_await loader->Load_Asset<NObjectTemplate>(card->GetModelPath(hero->IsSuccessor()), keep, false,
+                                                     true, GameLoad::CachingType::Mortality_LoadStep);
     }
     NPlayer* unit = m_ResultPlayer.Get();
     if (!unit) {

@@ -4,7 +4,6 @@
 #include "client/battle/NGameManager.h"
 #include "client/battle/screen/results/NGameResultButtonContainer.h"
 #include "client/data/NDataManager.h"
-#include "client/gui/NMessageBoxSlots.h"
 #include "client/gui/NNotice.h"
 #include "client/gui/NUINumberCounter.h"
 #include "client/model/NUserInstance.h"
@@ -12,14 +11,10 @@
 #include "client/model/modes/NChallengeInven.h"
 #include "client/model/modes/NPvpInfo.h"
 #include "client/modes/challenge/NPanelChallengeIntroGui.h"
-#include "client/modes/challenge/NPanelChallengeRewardGui.h"
-#include "client/resources/NObjectTemplate.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/World.h"
 #include "engine/gui/GuiLabel.h"
 #include "engine/gui/GuiSprite.h"
-#include "engine/gui/GuiGrid.h"
-#include "client/battle/units/NPlayer.h"
 #include "engine/text/EnumTable.h"
 #include "engine/text/TextFormat.h"
 
@@ -83,7 +78,8 @@ std::string NPanelChallengerRewardGui::RemainPointText(Tier tier, std::uint32_t 
 
 bool NPanelChallengerRewardGui::ShowsDegradation(Tier tier, TierGroup group, std::uint32_t points,
                                                  std::uint32_t loseCount) {
-    return tier >= Tier::Brons_4 && group >= TierGroup::Brons && points <= TierCutLine(tier) && loseCount >= 4;
+    return tier >= Tier::Brons_4 && group >= TierGroup::Brons && points <= TierCutLine(tier) &&
+           loseCount >= 4;
 }
 
 std::string NPanelChallengerRewardGui::HonorText(std::uint32_t honor, std::uint32_t honorBefore) {
@@ -107,7 +103,8 @@ void NPanelChallengerRewardGui::Set_PvpPointGui() {
         counter->m_Bracket = true;
         counter->m_Prefix.clear();
         counter->m_Postfix.clear();
-        // The sign comes with a loss's number; a gain gets its "+". An unchanged count keeps the label's colour.
+        // The sign comes with a loss's number; a gain gets its "+". An unchanged count keeps the label's
+        // colour.
         if (change > 0) {
             counter->m_Prefix = "+";
         }
@@ -149,8 +146,8 @@ void NPanelChallengerRewardGui::Set_RewardHonorGui() {
     const NResultGameData& result = stage->ResultGameData();
     ShowPanelText(m_HonorPoint, HonorText(user->Honor(), result.HonorLastPoint));
     ShowPanelText(m_TrophyCount, std::to_string(result.LastTrophy));
-    ShowPanelText(m_TrophyBonus,
-            eng::TextFormat::Format(NUtil::Localize("Pvp_WinningStreak_Bonus"), result.LastBonusTrophy));
+    ShowPanelText(m_TrophyBonus, eng::TextFormat::Format(NUtil::Localize("Pvp_WinningStreak_Bonus"),
+                                                         result.LastBonusTrophy));
 }
 
 eng::Task NPanelChallengerRewardGui::Set_Next() {
@@ -194,61 +191,4 @@ void NPanelChallengerRewardGui::OnClick_RewardNext() {
     if (buttons && buttons->Owner().ActiveSelf() && battle) {
         battle->ChangePreStage();
     }
-}
-
-void NPanelChallengerRewardGui::RegisterTemplate() {
-    NObjectTemplate::Register(kChallengePath, "UI", [](eng::SceneObject& root) {
-        auto* panel = root.AddComponent<NPanelChallengerRewardGui>();
-        NMessageBoxSlots::BuildFrame(root, *panel, 900, 600);
-        panel->m_GamePlayTime =
-            eng::Ref<eng::GuiLabel>(NMessageBoxSlots::AddLabel(root, "GamePlayTime", 260.0f));
-        const auto mark = [&root](const char* name) {
-            eng::SceneObject* object = eng::SceneObject::Create(name, &root);
-            object->SetActive(false);
-            return eng::Ref<eng::SceneObject>(object);
-        };
-        panel->m_PvpWin = mark("PvpWin");
-        panel->m_PvpLose = mark("PvpLose");
-        panel->m_BgPvpWin = mark("BgPvpWin");
-        panel->m_BgPvpLose = mark("BgPvpLose");
-        const auto label = [&root](const char* name, float x, float y) {
-            return eng::Ref<eng::GuiLabel>(NMessageBoxSlots::AddLabelAt(root, name, x, y, 240));
-        };
-        panel->m_GroupEmblem = eng::Ref<eng::GuiSprite>(
-            NMessageBoxSlots::AddChild(root, "GroupEmblem", -300.0f, 140.0f)->AddComponent<eng::GuiSprite>());
-        panel->m_TierNum = label("TierNum", -300.0f, 100.0f);
-        panel->m_TierName = label("TierName", -300.0f, 60.0f);
-        panel->m_PvpLastPoint = label("PvpLastPoint", 0.0f, 180.0f);
-        NUINumberCounter* change = AddCounter(root, "PvpAddPoint", 140.0f);
-        // Counted up over a second, so the shown change carries its sign.
-        change->m_CountDuration = 1.0f;
-        panel->m_PvpAddPoint = eng::Ref<NUINumberCounter>(change);
-        panel->m_NextGradeRemainPoint = label("NextGradeRemainPoint", 0.0f, 100.0f);
-        panel->m_PvpSerialWin = label("PvpSerialWin", 0.0f, 60.0f);
-        panel->m_Degradation = mark("Degradation");
-        eng::SceneObject* rewards = eng::SceneObject::Create("RewardInfo", &root);
-        panel->m_RewardInfo = eng::Ref<eng::SceneObject>(rewards);
-        panel->m_RewardContainers.emplace_back(rewards);
-        panel->m_HonorPoint =
-            eng::Ref<eng::GuiLabel>(NMessageBoxSlots::AddLabelAt(*rewards, "HonorPoint", 250.0f, 180.0f, 240));
-        panel->m_TrophyCount =
-            eng::Ref<eng::GuiLabel>(NMessageBoxSlots::AddLabelAt(*rewards, "TrophyCount", 250.0f, 140.0f, 240));
-        panel->m_TrophyBonus =
-            eng::Ref<eng::GuiLabel>(NMessageBoxSlots::AddLabelAt(*rewards, "TrophyBonus", 250.0f, 100.0f, 240));
-        eng::SceneObject* list = eng::SceneObject::Create("RewardGrid", rewards);
-        panel->m_Grid = eng::Ref<eng::GuiGrid>(list->AddComponent<eng::GuiGrid>());
-        panel->m_WaitNextView = 1.0f;
-
-        // The title hero stands beside the panel.
-        auto* model = root.AddComponent<NPanelChallengeRewardGui>();
-        eng::SceneObject* hero = NMessageBoxSlots::AddChild(root, "ResultPlayer", -300.0f, -120.0f);
-        model->m_ResultPlayer = eng::Ref<NPlayer>(hero->AddComponent<NPlayer>());
-
-        NMessageBoxSlots::AddButton(root, "Btn_Next", 300.0f, -250.0f, panel, "OnClick_RewardNext", "Label");
-        if (auto buttons = NObjectTemplate::Find(NGameResultButtonContainer::kPath)) {
-            eng::SceneObject* row = buttons->Instantiate(&root);
-            panel->m_ButtonContainer =
-                eng::Ref<NGameResultButtonContainer>(row->GetComponent<NGameResultButtonContainer>());
-        }
-    });
 }

@@ -21,7 +21,8 @@ class SceneObject;
 class NPanelChallengerRewardGui : public NPanelRewardGui {
     ENG_CLASS(NPanelChallengerRewardGui, NPanelRewardGui)
 public:
-    static constexpr const char* kChallengePath = "bundle/gui/challenge/NPanelChallengeRewardGuiPreFab.prefab";
+    static constexpr const char* kChallengePath =
+        "bundle/gui/challenge/NPanelChallengeRewardGuiPreFab.prefab";
 
     eng::Ref<eng::GuiSprite> m_GroupEmblem;
     eng::Ref<eng::GuiLabel> m_TierNum;
@@ -57,8 +58,6 @@ public:
     static bool ShowsDegradation(Tier tier, TierGroup group, std::uint32_t points, std::uint32_t loseCount);
     // The honour line: the balance and what the match added, never a negative gain.
     static std::string HonorText(std::uint32_t honor, std::uint32_t honorBefore);
-
-    static void RegisterTemplate();
 
 private:
     static bool IsFriendlyMatch();

@@ -1,8 +1,8 @@
 // The league's result panel: the counted point change with its sign and colour, the points to the next tier,
 // the tier-down warning, the honour gained, and when the result buttons appear.
 #include "client/battle/NGameManager.h"
-#include "client/data/NStageData.h"
 #include "client/battle/screen/results/NGameResultButtonContainer.h"
+#include "client/data/NStageData.h"
 #include "client/gui/NUINumberCounter.h"
 #include "client/model/NUserInstance.h"
 #include "client/model/battle/NStageInstance.h"
@@ -28,7 +28,8 @@ public:
         ModeServerTest::SetUp();
         // Bronze 5 from 100 points, bronze 4 from 200, the champion from 2500; nothing in between.
         std::vector<NPvpRankPointData> rows(3);
-        const std::pair<int, Tier> lines[] = {{100, Tier::Brons_5}, {200, Tier::Brons_4}, {2500, Tier::Champion}};
+        const std::pair<int, Tier> lines[] = {
+            {100, Tier::Brons_5}, {200, Tier::Brons_4}, {2500, Tier::Champion}};
         for (std::size_t i = 0; i < rows.size(); ++i) {
             rows[i].m_Index = static_cast<int>(i) + 1;
             rows[i].m_MMRP_CutLine = lines[i].first;
@@ -48,7 +49,8 @@ public:
         auto* panel = root->AddComponent<NPanelChallengerRewardGui>();
         panel->m_WaitNextView = 1.0f;
         const auto label = [root](const char* name) {
-            return eng::Ref<eng::GuiLabel>(eng::SceneObject::Create(name, root)->AddComponent<eng::GuiLabel>());
+            return eng::Ref<eng::GuiLabel>(
+                eng::SceneObject::Create(name, root)->AddComponent<eng::GuiLabel>());
         };
         const auto object = [root](const char* name) {
             return eng::Ref<eng::SceneObject>(eng::SceneObject::Create(name, root));
@@ -59,8 +61,8 @@ public:
         counter->m_Label = eng::Ref<eng::GuiLabel>(change->AddComponent<eng::GuiLabel>());
         counter->m_CountDuration = 0.5f;
         panel->m_PvpAddPoint = eng::Ref<NUINumberCounter>(counter);
-        panel->m_GroupEmblem =
-            eng::Ref<eng::GuiSprite>(eng::SceneObject::Create("Emblem", root)->AddComponent<eng::GuiSprite>());
+        panel->m_GroupEmblem = eng::Ref<eng::GuiSprite>(
+            eng::SceneObject::Create("Emblem", root)->AddComponent<eng::GuiSprite>());
         panel->m_TierNum = label("TierNum");
         panel->m_TierName = label("TierName");
         panel->m_NextGradeRemainPoint = label("Remain");
@@ -84,7 +86,8 @@ public:
     void Result(bool won, std::uint32_t before, std::uint32_t after) {
         m_Stage->ResultGameData().SetSuccess(won);
         m_Stage->ResultGameData().PvpLastPoint = before;
-        m_Stage->ResultGameData().PvpLastGetPoint = static_cast<std::int32_t>(after) - static_cast<std::int32_t>(before);
+        m_Stage->ResultGameData().PvpLastGetPoint =
+            static_cast<std::int32_t>(after) - static_cast<std::int32_t>(before);
         m_League->m_PvpInfo.SetPvpPoint(after);
     }
 
@@ -143,12 +146,9 @@ TEST_F(LeagueRewardPanelTest, TheTierDownWarningNeedsFourLossesAtTheCutLineAbove
         std::uint32_t losses;
         bool warned;
     } cases[] = {
-        {Tier::Brons_4, TierGroup::Brons, 200, 4, true},
-        {Tier::Brons_4, TierGroup::Brons, 180, 7, true},
-        {Tier::Brons_4, TierGroup::Brons, 200, 3, false},
-        {Tier::Brons_4, TierGroup::Brons, 201, 4, false},
-        {Tier::Brons_5, TierGroup::Brons, 100, 9, false},
-        {Tier::Brons_4, TierGroup::None, 200, 4, false},
+        {Tier::Brons_4, TierGroup::Brons, 200, 4, true},  {Tier::Brons_4, TierGroup::Brons, 180, 7, true},
+        {Tier::Brons_4, TierGroup::Brons, 200, 3, false}, {Tier::Brons_4, TierGroup::Brons, 201, 4, false},
+        {Tier::Brons_5, TierGroup::Brons, 100, 9, false}, {Tier::Brons_4, TierGroup::None, 200, 4, false},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(NPanelChallengerRewardGui::ShowsDegradation(c.tier, c.group, c.points, c.losses), c.warned)
