@@ -64,13 +64,14 @@
 namespace {
 
 // The stage scenes of the sample pack (the string table's scene paths of its stage rows).
-constexpr std::array<std::string_view, 12> kFieldScenePaths = {
+constexpr std::array<std::string_view, 13> kFieldScenePaths = {
     "bundle/scene/stage/sceneStage101001", "bundle/scene/stage/sceneStage101002",
     "bundle/scene/stage/sceneStage101003", "bundle/scene/stage/sceneStage102001",
     "bundle/scene/stage/sceneStage201001", "bundle/scene/stage/sceneStage201002",
     "bundle/scene/epic/sceneEpic3001",     "bundle/scene/epic/sceneEpic3002",
     "bundle/scene/tower/sceneTower5101",   "bundle/scene/daily/sceneDaily6101",
     "bundle/scene/raid/sceneRaid1",        "bundle/scene/inlobby/sceneGameView",
+    "bundle/scene/pvp/scenePvp5006",
 };
 
 constexpr float kFieldWidth = 20.0f;

@@ -9,6 +9,7 @@
 #include "engine/cinema/CutScene.h"
 #include "engine/core/SceneManager.h"
 #include "tests/client/heroes/detail/DetailStageFixture.h"
+#include "tests/support/BundleLists.h"
 
 #include <algorithm>
 #include <fstream>
@@ -171,17 +172,6 @@ TEST_F(HeroDetailStageTest, GoingBackTakesTheStageUnderThisOrTheLobby) {
     }
 }
 
-std::vector<std::string> DetailListed(const std::string& list, const std::string& prefix) {
-    std::vector<std::string> paths;
-    std::ifstream in(list);
-    for (std::string line; std::getline(in, line);) {
-        if (line.rfind(prefix, 0) == 0) {
-            paths.push_back(line);
-        }
-    }
-    return paths;
-}
-
 TEST_F(HeroDetailStageTest, TheSampleBundleListsBothScenesAndTheirTemplates) {
     for (const std::string& path : {std::string("bundle/gui/hero/NSceneDetailRootGui.prefab"),
                                     std::string("bundle/gui/hero/NSceneHeroDetailRootGui.prefab"),
@@ -190,7 +180,7 @@ TEST_F(HeroDetailStageTest, TheSampleBundleListsBothScenesAndTheirTemplates) {
                                     std::string("bundle/gui/hero/NTranscendCheckGui.prefab"),
                                     std::string("bundle/gui/item/NRecommendItemDlg.prefab"),
                                     std::string("bundle/gui/shop/NOkPriceDlg.prefab")}) {
-        EXPECT_EQ(DetailListed("samples/bundle/gui/bundle.templates", path).size(), 1u) << path;
+        EXPECT_EQ(testsupport::BundleListed("samples/bundle/gui/bundle.templates", path).size(), 1u) << path;
         EXPECT_TRUE(NObjectTemplate::Find(path)) << path;
     }
     struct Case {
@@ -204,7 +194,7 @@ TEST_F(HeroDetailStageTest, TheSampleBundleListsBothScenesAndTheirTemplates) {
         SCOPED_TRACE(c.path);
         // Listed once as a whole line: "sceneRandLevel" begins "sceneRandLevelPresent" too.
         const std::vector<std::string> listed =
-            DetailListed("samples/bundle/scene/inlobby/bundle.templates", c.path);
+            testsupport::BundleListed("samples/bundle/scene/inlobby/bundle.templates", c.path);
         EXPECT_EQ(std::count(listed.begin(), listed.end(), std::string(c.path)), 1);
         EXPECT_TRUE(eng::SceneManager::Has(c.path));
         EXPECT_EQ(NSceneStageRow::Of(c.stage).path, c.path);

@@ -7,6 +7,7 @@
 #include "client/resources/NObjectTemplate.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/SceneObject.h"
+#include "tests/support/BundleLists.h"
 #include "tests/support/ClientTest.h"
 
 #include <gtest/gtest.h>
@@ -17,17 +18,6 @@
 
 namespace {
 
-std::vector<std::string> ListedLeague(const std::string& list, const std::string& prefix) {
-    std::vector<std::string> paths;
-    std::ifstream in(list);
-    for (std::string line; std::getline(in, line);) {
-        if (line.rfind(prefix, 0) == 0) {
-            paths.push_back(line);
-        }
-    }
-    return paths;
-}
-
 std::string ReadAll(const std::string& path) {
     std::ifstream in(path);
     return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
@@ -36,12 +26,12 @@ std::string ReadAll(const std::string& path) {
 using LeagueSceneTest = testsupport::ClientTest;
 
 TEST_F(LeagueSceneTest, EveryListedLeaguePathIsRegistered) {
-    const auto templates = ListedLeague("samples/bundle/gui/bundle.templates", "bundle/gui/challenge/");
+    const auto templates = testsupport::BundleListed("samples/bundle/gui/bundle.templates", "bundle/gui/challenge/");
     EXPECT_EQ(templates.size(), 18u);
     for (const std::string& path : templates) {
         EXPECT_TRUE(NObjectTemplate::Find(path)) << path;
     }
-    const auto scenes = ListedLeague("samples/bundle/scene/bundle.templates", "bundle/scene/pvp/");
+    const auto scenes = testsupport::BundleListed("samples/bundle/scene/bundle.templates", "bundle/scene/pvp/");
     const std::vector<std::string> expected{"bundle/scene/pvp/sceneChallenge",
                                             "bundle/scene/pvp/sceneChallengeDeck",
                                             "bundle/scene/pvp/scenePvp5006"};
