@@ -4,6 +4,9 @@
 #include "client/battle/units/NPlayer.h"
 #include "client/modes/challenge/NPanelChallengeRewardGui.h"
 #include "client/modes/challenge/NPanelChallengerRewardGui.h"
+#include "client/modes/challenge/NSceneChallengeGameRootGui.h"
+#include "engine/core/World.h"
+#include "engine/testing/Testing.h"
 #include "client/resources/NObjectTemplate.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/SceneObject.h"
@@ -64,6 +67,13 @@ TEST_F(LeagueSceneTest, TheResultTemplateCarriesThePanelAndTheTitleHerosDisplay)
         << "the change is counted, so it shows its sign";
     EXPECT_TRUE(panel->m_ButtonContainer);
     EXPECT_TRUE(panel->m_RewardInfo);
+}
+
+// The league stage's field carries the league's battle screen, not the plain field's.
+TEST_F(LeagueSceneTest, TheLeagueFieldCarriesTheLeagueBattleScreen) {
+    ASSERT_TRUE(eng::SceneManager::LoadScene("bundle/scene/pvp/scenePvp5006"));
+    eng::testing::RunFrames(1);
+    EXPECT_FALSE(eng::World::Get().FindObjectsOfType<NSceneChallengeGameRootGui>().empty());
 }
 
 }  // namespace
