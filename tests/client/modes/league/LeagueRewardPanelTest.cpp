@@ -1,12 +1,16 @@
 // The league's result panel: the counted point change with its sign and colour, the points to the next tier,
 // the tier-down warning, the honour gained, and when the result buttons appear.
 #include "client/battle/NGameManager.h"
+#include "client/battle/ability/NAbilityBase.h"
+#include "client/battle/screen/NSceneGameRootGui.h"
 #include "client/battle/screen/results/NGameResultButtonContainer.h"
+#include "client/battle/units/NPlayer.h"
 #include "client/data/NStageData.h"
 #include "client/gui/NUINumberCounter.h"
 #include "client/model/NUserInstance.h"
 #include "client/model/battle/NStageInstance.h"
 #include "client/model/modes/NChallengeInven.h"
+#include "client/modes/challenge/NPanelChallengeRewardGui.h"
 #include "client/modes/challenge/NPanelChallengerRewardGui.h"
 #include "engine/core/SceneObject.h"
 #include "engine/gui/GuiLabel.h"
@@ -198,6 +202,26 @@ TEST_F(LeagueRewardPanelTest, AFriendlyMatchHidesTheRewardsAndShowsTheButtonsAtO
     eng::testing::RunFrames(1);
     EXPECT_FALSE(panel->m_RewardInfo.Get()->ActiveSelf());
     EXPECT_TRUE(ButtonsShown(*panel));
+}
+
+// The reward screen's title hero stands alone: the battle screen's own controls go, and a player without a
+// title hero gets no model.
+TEST_F(LeagueRewardPanelTest, TheRewardScreenHidesTheBattleControlsAndBuildsNoModelWithoutATitleHero) {
+    eng::SceneObject* battleScreen = eng::SceneObject::Create("BattleScreen");
+    battleScreen->SetActive(false);
+    auto* screen = battleScreen->AddComponent<NSceneGameRootGui>();
+    eng::SceneObject* group = eng::SceneObject::Create("GameGuiGroup", battleScreen);
+    screen->m_GameGuiGroup = eng::Ref<eng::SceneObject>(group);
+    NSceneGameRootGui::sm_Instance = eng::Ref<NSceneGameRootGui>(screen);
+    eng::SceneObject* root = eng::SceneObject::Create("RewardModel");
+    auto* model = root->AddComponent<NPanelChallengeRewardGui>();
+    eng::SceneObject* unit = eng::SceneObject::Create("ResultPlayer", root);
+    unit->AddComponent<NAbilityBase>();
+    model->m_ResultPlayer = eng::Ref<NPlayer>(unit->AddComponent<NPlayer>());
+    m_User->MasterCardInst.reset();
+    eng::testing::RunFrames(3);
+    EXPECT_FALSE(group->ActiveSelf());
+    EXPECT_FALSE(model->m_ResultPlayer.Get()->ExistModel());
 }
 
 }  // namespace

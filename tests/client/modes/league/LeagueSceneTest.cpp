@@ -5,11 +5,11 @@
 #include "client/modes/challenge/NPanelChallengeRewardGui.h"
 #include "client/modes/challenge/NPanelChallengerRewardGui.h"
 #include "client/modes/challenge/NSceneChallengeGameRootGui.h"
-#include "engine/core/World.h"
-#include "engine/testing/Testing.h"
 #include "client/resources/NObjectTemplate.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/SceneObject.h"
+#include "engine/core/World.h"
+#include "engine/testing/Testing.h"
 #include "tests/support/BundleLists.h"
 #include "tests/support/ClientTest.h"
 
@@ -29,12 +29,14 @@ std::string ReadAll(const std::string& path) {
 using LeagueSceneTest = testsupport::ClientTest;
 
 TEST_F(LeagueSceneTest, EveryListedLeaguePathIsRegistered) {
-    const auto templates = testsupport::BundleListed("samples/bundle/gui/bundle.templates", "bundle/gui/challenge/");
+    const auto templates =
+        testsupport::BundleListed("samples/bundle/gui/bundle.templates", "bundle/gui/challenge/");
     EXPECT_EQ(templates.size(), 18u);
     for (const std::string& path : templates) {
         EXPECT_TRUE(NObjectTemplate::Find(path)) << path;
     }
-    const auto scenes = testsupport::BundleListed("samples/bundle/scene/bundle.templates", "bundle/scene/pvp/");
+    const auto scenes =
+        testsupport::BundleListed("samples/bundle/scene/bundle.templates", "bundle/scene/pvp/");
     const std::vector<std::string> expected{"bundle/scene/pvp/sceneChallenge",
                                             "bundle/scene/pvp/sceneChallengeDeck",
                                             "bundle/scene/pvp/scenePvp5006"};
