@@ -1,12 +1,14 @@
-// A league tier ranking of hundreds of players. Applying a ranking answer (decoded, stored by the league
-// store, which drops missing rows and sorts by rank, and drawn by the open league screen's ranking page, a
-// row per player with its tier looked up from its points) against decoding the same answer alone, at N = 100
-// and 8N = 800 ranked players.
+// A league tier ranking of hundreds of players. Applying a ranking answer as its reply does (decoded, stored
+// by the league store, which drops missing rows and sorts by rank, and the open league screen told through
+// the reply's hook, which redraws the ranking pages the screen holds) against decoding the same answer alone,
+// at N = 100 and 8N = 800 ranked players.
 #include "bench/common/Ratio.h"
+#include "client/content/NContentHooks.h"
 #include "client/data/NDataManager.h"
 #include "client/data/NPvpRankPointData.h"
 #include "client/model/modes/NChallengeInven.h"
 #include "client/modes/challenge/NSceneChallengeRootGui.h"
+#include "client/net/packets/modes/NModeReplyHooks.h"
 #include "client/net/packets/modes/WebPacketPvpTierRank.h"
 #include "engine/codec/JsonCodec.h"
 #include "engine/core/Log.h"
@@ -63,8 +65,7 @@ World BuildWorld() {
     eng::SceneObject* root = eng::SceneObject::Create("NSceneChallengeRootGui");
     root->SetActive(false);
     world.screen = root->AddComponent<NSceneChallengeRootGui>();
-    world.screen->m_RankingType = RankingsType::Tier;
-    world.screen->m_RankList = eng::Ref<eng::SceneObject>(eng::SceneObject::Create("RankList", root));
+    NSceneChallengeRootGui::sm_Instance = eng::Ref<NSceneChallengeRootGui>(world.screen);
     return world;
 }
 
@@ -79,7 +80,7 @@ World BuildWorld() {
     WebPacket::PvpTierRankRecords::Response reply;
     eng::JsonCodec::Decode(text, reply);
     world.league->OnRecv_PvpRankingLists(RankingsType::Tier, reply.rank_list);
-    world.screen->UpdateGuiByPvpRankingLists();
+    NModeReplyHooks::OnPvpRankingsChanged.Run();
     return world.league->m_RankingDic[static_cast<std::size_t>(RankingsType::Tier)].size();
 }
 
@@ -120,6 +121,8 @@ BENCHMARK(BM_LeagueRankApply100);
 
 int main(int argc, char** argv) {
     eng::Log::SetConsoleLevel(eng::LogLevel::Warning);
+    // The reply hooks reach the open league screen, as at the client's start.
+    NContentHooks::InstallModeNet();
     return benchsupport::RunWithRatios(
         argc, argv,
         {

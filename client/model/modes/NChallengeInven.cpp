@@ -90,17 +90,20 @@ void NChallengeInven::OnRecv_PvpRankingLists(RankingsType kind,
     }
     auto& list = m_RankingDic[static_cast<std::size_t>(index)];
     list.clear();
-    // Missing rows are dropped before sorting: they would compare equal to anything.
-    std::vector<NetPvpRankingInfo> sorted;
+    // Missing rows are dropped before sorting: they would compare equal to anything. The rows are sorted by
+    // reference and copied once, into the kept ranking: an answer holds hundreds of players.
+    std::vector<const NetPvpRankingInfo*> sorted;
+    sorted.reserve(rows.size());
     for (const auto& row : rows) {
         if (row) {
-            sorted.push_back(*row);
+            sorted.push_back(&*row);
         }
     }
     std::stable_sort(sorted.begin(), sorted.end(),
-                     [](const auto& a, const auto& b) { return a.rank < b.rank; });
-    for (auto& row : sorted) {
-        list.push_back(std::make_shared<NPvpUserRankInfo>(std::move(row)));
+                     [](const NetPvpRankingInfo* a, const NetPvpRankingInfo* b) { return a->rank < b->rank; });
+    list.reserve(sorted.size());
+    for (const NetPvpRankingInfo* row : sorted) {
+        list.push_back(std::make_shared<NPvpUserRankInfo>(*row));
     }
 }
 

@@ -149,8 +149,6 @@ void RegisterRoot() {
         screen->m_TxPvpPoint = LeagueLabel(root, "TxPvpPoint", 0.0f, 300.0f);
         screen->m_TxRank = LeagueLabel(root, "TxRank", 0.0f, 270.0f);
         screen->m_TxRecord = LeagueLabel(root, "TxRecord", 0.0f, 240.0f);
-        screen->m_RankList =
-            eng::Ref<eng::SceneObject>(NMessageBoxSlots::AddChild(root, "RankList", 300.0f, 0.0f));
         // The history page shows while its toggle is on.
         eng::SceneObject* history = BuildHistory(root);
         eng::GuiToggle* page = NMessageBoxSlots::AddToggle(root, "TgHistory", 300.0f, 260.0f, kPageGroup);
@@ -208,13 +206,11 @@ void RegisterStartDialog() {
     });
 }
 
-// The paid choice of opponents: the offered rows and the close button.
+// The paid choice of opponents: the frame and the close button (the panel draws its offer into rows).
 void RegisterSelectMatch() {
     NObjectTemplate::Register(kSelectMatchPath, "UI", [](eng::SceneObject& root) {
         auto* panel = root.AddComponent<NPanelChallengeSelectMatchGui>();
         NMessageBoxSlots::BuildFrame(root, *panel, 900, 600);
-        panel->m_MatchList =
-            eng::Ref<eng::SceneObject>(NMessageBoxSlots::AddChild(root, "MatchList", 0.0f, 60.0f));
         NMessageBoxSlots::AddButton(root, "Btn_Close", 400.0f, 260.0f, panel, "CloseMatchGui", "Label");
     });
 }
