@@ -207,11 +207,15 @@ eng::Task NPanelChallengeIntroGui::UpdatePanelPvpRewardGui() {
     if (!NSession::Existing() || !NChallengeInven::sm_Instance.Get()) {
         co_await eng::NextFrame{};
     }
+    // The heroes are named locals: a temporary made inside a co_await expression is destroyed twice by this
+    // compiler, which took a reference from the title hero each time.
     const NUserInstance* user = NUserInstance::sm_Instance.Get();
-    co_await PoseLeaderCo(m_MyLeaderPlayer, user ? user->MasterCardInst : nullptr);
+    const std::shared_ptr<const NCardInstance> myHero = user ? user->MasterCardInst : nullptr;
+    co_await PoseLeaderCo(m_MyLeaderPlayer, myHero);
     NChallengeInven* league = NChallengeInven::sm_Instance.Get();
     const std::shared_ptr<NPvpEnemyInfo> enemy = league ? league->m_PvpEnemyInfo : nullptr;
-    co_await PoseLeaderCo(m_EnemyLeaderPlayer, enemy ? enemy->m_MasterCardInst : nullptr);
+    const std::shared_ptr<const NCardInstance> enemyHero = enemy ? enemy->m_MasterCardInst : nullptr;
+    co_await PoseLeaderCo(m_EnemyLeaderPlayer, enemyHero);
     if ((league = NChallengeInven::sm_Instance.Get())) {
         if ((user = NUserInstance::sm_Instance.Get())) {
             ShowOwner(m_My, user->MasterCardInst.get(),

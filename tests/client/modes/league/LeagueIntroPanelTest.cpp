@@ -6,6 +6,7 @@
 #include "client/battle/NPlayerStateInfo.h"
 #include "client/battle/ability/NAbilityBase.h"
 #include "client/battle/units/NPlayer.h"
+#include "client/model/NCardInstance.h"
 #include "client/model/NUserInstance.h"
 #include "client/model/modes/NChallengeInven.h"
 #include "client/modes/challenge/NChallengeOrderGui.h"
@@ -136,6 +137,25 @@ TEST_F(LeagueIntroPresentationTest, WithoutLeaderDisplaysOnlyTheCloseWaitRuns) {
     EXPECT_EQ(panel->m_Enemy.ChallengePoint.Get()->Text(), "560");
     eng::testing::RunFrames(60);
     EXPECT_FALSE(NPanelChallengeIntroGui::sm_Instance) << "the intro wait of 60 s was skipped";
+}
+
+// Both title heroes are handed to the posing by reference counts that the presentation gives back whole: the
+// player's title hero and the opponent's stay held by their owners alone once it has run.
+TEST_F(LeagueIntroPresentationTest, ThePresentationLeavesTheTitleHeroesOwnedAsBefore) {
+    m_User->MasterCardInst = std::make_shared<NCardInstance>();
+    m_League->m_PvpEnemyInfo = std::make_shared<NPvpEnemyInfo>();
+    m_League->m_PvpEnemyInfo->m_MasterCardInst = std::make_shared<NCardInstance>();
+    const std::shared_ptr<NCardInstance> mine = m_User->MasterCardInst;
+    const std::shared_ptr<NCardInstance> theirs = m_League->m_PvpEnemyInfo->m_MasterCardInst;
+    eng::SceneObject* root = eng::SceneObject::Create("Intro");
+    root->SetActive(false);
+    auto* panel = root->AddComponent<NPanelChallengeIntroGui>();
+    panel->m_CloseWaitTime = 0.5f;
+    root->SetActive(true);
+    eng::testing::RunFrames(60);
+    ASSERT_FALSE(NPanelChallengeIntroGui::sm_Instance);
+    EXPECT_EQ(mine.use_count(), 2) << "the account and the test hold the player's title hero";
+    EXPECT_EQ(theirs.use_count(), 2) << "the opponent's record and the test hold its title hero";
 }
 
 }  // namespace
