@@ -165,6 +165,7 @@
 #include "client/social/attendance/NAttendanceDlg.h"
 #include "client/social/friends/NFriendManager.h"
 #include "client/social/events/NEventDlg.h"
+#include "client/social/events/pages/NAttendence7DayGui.h"
 #include "client/social/events/pages/NEventJoin.h"
 #include "client/social/post/NPostBoxGui.h"
 #include "client/social/post/NPostSendMessage.h"
@@ -465,6 +466,7 @@ void NClientContent::Register() {
     NPostSendMessage::RegisterTemplate();
     NEventDlg::RegisterTemplate();
     NEventJoin::RegisterTemplate();
+    NAttendence7DayGui::RegisterTemplate();
     NOkPriceDlg::RegisterTemplate();
     NMessageBoxGoShop::RegisterTemplate();
     NSellRewardGui::RegisterTemplate();

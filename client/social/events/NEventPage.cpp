@@ -2,6 +2,7 @@
 
 #include "client/model/social/NEventInven.h"
 #include "client/social/events/NEventDlg.h"
+#include "engine/text/TextFormat.h"
 
 void NEventPage::Update() {
     UpdateTime(m_EventInfo);
@@ -13,4 +14,16 @@ void NEventPage::UpdateTime(const NetEventInfo* eventInfo) {
             dlg->ActiveTab(eventInfo, false);
         }
     }
+}
+
+std::string NEventPage::PeriodWithHours(const NetEventInfo& info) {
+    return eng::TextFormat::Format("{0} {1} ~ {2} {3}", info.beginDate.ToString("yyyy-MM-dd"),
+                                   eng::TextFormat::Format("{0:00}:00:00", static_cast<int>(info.beginHour)),
+                                   info.endDate.ToString("yyyy-MM-dd"),
+                                   eng::TextFormat::Format("{0:00}:00:00", static_cast<int>(info.endHour)));
+}
+
+std::string NEventPage::PeriodDates(const NetEventInfo& info) {
+    return eng::TextFormat::Format("{0} ~ {1}", info.beginDate.ToString("yyyy-MM-dd"),
+                                   info.endDate.ToString("yyyy-MM-dd"));
 }

@@ -3,6 +3,8 @@
 #include "client/net/wire/NEventType.h"
 #include "engine/core/Component.h"
 
+#include <string>
+
 struct NetEventInfo;
 
 // The base of every event page. The window sets the kind after the page wakes and before it starts; the
@@ -18,6 +20,11 @@ public:
     // Redraws from the current models; the base has nothing to draw.
     virtual void UpdateGui() {}
     void UpdateTime(const NetEventInfo* eventInfo);
+
+    // The pages' period texts: "{0} {1} ~ {2} {3}", each date "yyyy-MM-dd" with its hour "{0:00}:00:00";
+    // and the dates alone, "{0} ~ {1}".
+    static std::string PeriodWithHours(const NetEventInfo& info);
+    static std::string PeriodDates(const NetEventInfo& info);
 
     void Update() override;
 };
