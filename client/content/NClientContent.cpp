@@ -166,6 +166,7 @@
 #include "client/social/friends/NFriendManager.h"
 #include "client/social/events/NEventDlg.h"
 #include "client/social/events/pages/NAttendence7DayGui.h"
+#include "client/social/events/pages/NEventBurning.h"
 #include "client/social/events/pages/NEventJoin.h"
 #include "client/social/post/NPostBoxGui.h"
 #include "client/social/post/NPostSendMessage.h"
@@ -467,6 +468,7 @@ void NClientContent::Register() {
     NEventDlg::RegisterTemplate();
     NEventJoin::RegisterTemplate();
     NAttendence7DayGui::RegisterTemplate();
+    NEventBurning::RegisterTemplate();
     NOkPriceDlg::RegisterTemplate();
     NMessageBoxGoShop::RegisterTemplate();
     NSellRewardGui::RegisterTemplate();
