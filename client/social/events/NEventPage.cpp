@@ -27,3 +27,8 @@ std::string NEventPage::PeriodDates(const NetEventInfo& info) {
     return eng::TextFormat::Format("{0} ~ {1}", info.beginDate.ToString("yyyy-MM-dd"),
                                    info.endDate.ToString("yyyy-MM-dd"));
 }
+
+const NetEventInfo* NEventPage::RunningEvent(NEventType type) {
+    NEventInven* events = NEventInven::sm_Instance.Get();
+    return events ? events->GetEnableEvent(type) : nullptr;
+}

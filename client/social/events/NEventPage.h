@@ -25,6 +25,8 @@ public:
     // and the dates alone, "{0} ~ {1}".
     static std::string PeriodWithHours(const NetEventInfo& info);
     static std::string PeriodDates(const NetEventInfo& info);
+    // The store's running record of that kind (dates and hours applied); none without a store.
+    static const NetEventInfo* RunningEvent(NEventType type);
 
     void Update() override;
 };

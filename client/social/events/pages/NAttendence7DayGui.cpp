@@ -21,15 +21,10 @@ namespace {
 
 constexpr const char* kSlotPath = "Resources/gui/event/NAttendence7DayObjGui";
 
-const NetEventInfo* SevenDayRecord() {
-    NEventInven* events = NEventInven::sm_Instance.Get();
-    return events ? events->GetEnableEvent(NEventType::Attendence7Day) : nullptr;
-}
-
 }  // namespace
 
 void NAttendence7DayGui::Start() {
-    m_EventInfo = SevenDayRecord();
+    m_EventInfo = RunningEvent(NEventType::Attendence7Day);
     InitGui();
 }
 
@@ -54,11 +49,13 @@ void NAttendence7DayGui::PlaceHighlight() {
     // Today's day is the next one unless today's reward is taken. Taken today means the same calendar date:
     // the same day of another month is another day.
     const eng::DateTime last = m_EventInfo->resetDate;
-    const bool takenToday = last != eng::DateTime::MinValue() && last.Date() == NUserInstance::GetNow().Date();
+    const bool takenToday =
+        last != eng::DateTime::MinValue() && last.Date() == NUserInstance::GetNow().Date();
     const int today = takenToday ? m_EventInfo->UserData1 : m_EventInfo->UserData1 + 1;
     const int slot = std::clamp(today - 1, 0, MAX_VIEW_ITEM_INFO - 1);
-    NAttendence7DayObjGui* target =
-        static_cast<std::size_t>(slot) < m_DayObjs.size() ? m_DayObjs[static_cast<std::size_t>(slot)].Get() : nullptr;
+    NAttendence7DayObjGui* target = static_cast<std::size_t>(slot) < m_DayObjs.size()
+                                        ? m_DayObjs[static_cast<std::size_t>(slot)].Get()
+                                        : nullptr;
     if (!target) {
         effect->SetActive(false);
         return;
@@ -69,7 +66,7 @@ void NAttendence7DayGui::PlaceHighlight() {
 }
 
 void NAttendence7DayGui::UpdateGui() {
-    m_EventInfo = SevenDayRecord();
+    m_EventInfo = RunningEvent(NEventType::Attendence7Day);
     for (int index = 0; index < MAX_VIEW_ITEM_INFO; ++index) {
         UpdateRewardItemInfo(index);
     }
@@ -156,13 +153,13 @@ void NAttendence7DayGui::OnClick_TakeReward(int) {
         return;
     }
     m_Requesting = true;
-    session->StartTask(session->Process_GameEventClear(
-        NEventType::Attendence7Day, static_cast<int>(info->eventNum), info->UserData1 + 1, {},
-        [self = eng::Ref<NAttendence7DayGui>(this)](bool) {
-            if (NAttendence7DayGui* page = self.Get()) {
-                page->m_Requesting = false;
-            }
-        }));
+    session->StartTask(session->Process_GameEventClear(NEventType::Attendence7Day,
+                                                       static_cast<int>(info->eventNum), info->UserData1 + 1,
+                                                       {}, [self = eng::Ref<NAttendence7DayGui>(this)](bool) {
+                                                           if (NAttendence7DayGui* page = self.Get()) {
+                                                               page->m_Requesting = false;
+                                                           }
+                                                       }));
 }
 
 void NAttendence7DayGui::RegisterTemplate() {
@@ -181,8 +178,7 @@ void NAttendence7DayGui::RegisterTemplate() {
             eng::Ref<eng::GuiLabel>(NMessageBoxSlots::AddLabel(root, "TxEventTime", 250.0f));
         const std::optional<NObjectTemplate> slotTemplate = NObjectTemplate::Find(kSlotPath);
         for (int i = 0; i < MAX_VIEW_ITEM_INFO; ++i) {
-            eng::SceneObject* made =
-                slotTemplate ? NGuiBase::AddChild(&root, *slotTemplate, false) : nullptr;
+            eng::SceneObject* made = slotTemplate ? NGuiBase::AddChild(&root, *slotTemplate, false) : nullptr;
             NAttendence7DayObjGui* slot = made ? made->GetComponent<NAttendence7DayObjGui>() : nullptr;
             if (!slot) {
                 continue;
