@@ -12,8 +12,9 @@ void NEventBurningGui::SetEvent(const NetEventInfo* eventInfo, int type) {
         return;
     }
     if (eng::GuiLabel* time = m_TxTime.Get()) {
-        time->SetText(eng::TextFormat::Format("{0:00}:{1:00}~{2:00}:{3:00}", static_cast<int>(eventInfo->beginHour),
-                                              0, static_cast<int>(eventInfo->endHour), 0));
+        time->SetText(eng::TextFormat::Format("{0:00}:{1:00}~{2:00}:{3:00}",
+                                              static_cast<int>(eventInfo->beginHour), 0,
+                                              static_cast<int>(eventInfo->endHour), 0));
     }
     for (const eng::Ref<eng::SceneObject>& icon : m_IconList) {
         if (icon) {

@@ -81,7 +81,8 @@ void NEventBurning::RegisterTemplate() {
         auto* page = root.AddComponent<NEventBurning>();
         page->m_TxEventTime =
             eng::Ref<eng::GuiLabel>(NMessageBoxSlots::AddLabel(root, "TxEventTime", 250.0f));
-        page->m_TxEventDesc = eng::Ref<eng::GuiLabel>(NMessageBoxSlots::AddLabel(root, "TxEventDesc", 100.0f));
+        page->m_TxEventDesc =
+            eng::Ref<eng::GuiLabel>(NMessageBoxSlots::AddLabel(root, "TxEventDesc", 100.0f));
         page->m_lbRepeatTimes =
             eng::Ref<eng::GuiLabel>(NMessageBoxSlots::AddLabel(root, "lbRepeatTimes", -50.0f));
         NMessageBoxSlots::AddButton(root, "Btn_Shotcut", 0.0f, -200.0f, page, "OnClick_Shotcut",

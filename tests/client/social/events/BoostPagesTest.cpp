@@ -67,8 +67,10 @@ TEST_F(BoostPagesTest, ThePageShowsTheFirstRecordsBoostsAndEveryRecordsHours) {
 
 TEST_F(BoostPagesTest, TheWidgetShowsOneBoostAsAMultiplier) {
     auto* widget = eng::SceneObject::Create("Boost")->AddComponent<NEventBurningGui>();
-    widget->m_TxTime = eng::Ref<eng::GuiLabel>(eng::SceneObject::Create("Time")->AddComponent<eng::GuiLabel>());
-    widget->m_TxName = eng::Ref<eng::GuiLabel>(eng::SceneObject::Create("Name")->AddComponent<eng::GuiLabel>());
+    widget->m_TxTime =
+        eng::Ref<eng::GuiLabel>(eng::SceneObject::Create("Time")->AddComponent<eng::GuiLabel>());
+    widget->m_TxName =
+        eng::Ref<eng::GuiLabel>(eng::SceneObject::Create("Name")->AddComponent<eng::GuiLabel>());
     for (int i = 0; i < 5; ++i) {
         widget->m_IconList.emplace_back(eng::SceneObject::Create("Icon"));
     }

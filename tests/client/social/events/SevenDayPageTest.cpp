@@ -122,7 +122,7 @@ TEST_F(SevenDayPageTest, PagesOfSevenDaysAndTheirButtons) {
     }
     EXPECT_EQ(page->m_DayObjs[0]->State(), RS::Reward_Already);   // day 8
     EXPECT_EQ(page->m_DayObjs[1]->State(), RS::Reward_Possible);  // day 9
-    page->OnClick_NextPage();  // no third page
+    page->OnClick_NextPage();                                     // no third page
     EXPECT_EQ(page->PAGE, 1);
     page->OnClick_PrepPage();
     EXPECT_EQ(page->PAGE, 0);
