@@ -176,6 +176,7 @@
 #include "client/social/events/pages/NEventBurning.h"
 #include "client/social/events/pages/NEventJoin.h"
 #include "client/social/events/pages/NEventShopPageSupport.h"
+#include "client/social/events/pages/NEventThresholdPage.h"
 #include "client/social/friends/NFriendManager.h"
 #include "client/social/post/NPostBoxGui.h"
 #include "client/social/post/NPostSendMessage.h"
@@ -471,6 +472,8 @@ void NClientContent::Register() {
     NAttendence7DayGui::RegisterTemplate();
     NEventBurning::RegisterTemplate();
     NEventShopPageSupport::RegisterTemplates();
+    NEventShopTotalCash::RegisterTemplate();
+    NEventChargeBonus::RegisterTemplate();
     NOkPriceDlg::RegisterTemplate();
     NMessageBoxGoShop::RegisterTemplate();
     NSellRewardGui::RegisterTemplate();
