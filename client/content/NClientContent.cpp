@@ -177,6 +177,7 @@
 #include "client/social/events/pages/NEventJoin.h"
 #include "client/social/events/pages/NEventShopPageSupport.h"
 #include "client/social/events/pages/NEventThresholdPage.h"
+#include "client/social/events/pages/NEventWeekAttribute.h"
 #include "client/social/friends/NFriendManager.h"
 #include "client/social/post/NPostBoxGui.h"
 #include "client/social/post/NPostSendMessage.h"
@@ -474,6 +475,7 @@ void NClientContent::Register() {
     NEventShopPageSupport::RegisterTemplates();
     NEventShopTotalCash::RegisterTemplate();
     NEventChargeBonus::RegisterTemplate();
+    NEventWeekAttribute::RegisterTemplates();
     NOkPriceDlg::RegisterTemplate();
     NMessageBoxGoShop::RegisterTemplate();
     NSellRewardGui::RegisterTemplate();
