@@ -176,6 +176,7 @@
 #include "client/social/events/pages/NEventBurning.h"
 #include "client/social/events/pages/NEventJoin.h"
 #include "client/social/events/pages/NEventShopPageSupport.h"
+#include "client/social/events/pages/NEventSpecialMeritGui.h"
 #include "client/social/events/pages/NEventThresholdPage.h"
 #include "client/social/events/pages/NEventWeekAttribute.h"
 #include "client/social/friends/NFriendManager.h"
@@ -476,6 +477,7 @@ void NClientContent::Register() {
     NEventShopTotalCash::RegisterTemplate();
     NEventChargeBonus::RegisterTemplate();
     NEventWeekAttribute::RegisterTemplates();
+    NEventSpecialMeritGui::RegisterTemplates();
     NOkPriceDlg::RegisterTemplate();
     NMessageBoxGoShop::RegisterTemplate();
     NSellRewardGui::RegisterTemplate();
