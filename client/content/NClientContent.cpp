@@ -176,6 +176,7 @@
 #include "client/social/events/pages/NEventBurning.h"
 #include "client/social/events/pages/NEventJoin.h"
 #include "client/social/events/pages/NEventShopPageSupport.h"
+#include "client/social/events/pages/NEventCollection.h"
 #include "client/social/events/pages/NEventSpecialMeritGui.h"
 #include "client/social/events/pages/NEventThresholdPage.h"
 #include "client/social/events/pages/NEventWeekAttribute.h"
@@ -478,6 +479,7 @@ void NClientContent::Register() {
     NEventChargeBonus::RegisterTemplate();
     NEventWeekAttribute::RegisterTemplates();
     NEventSpecialMeritGui::RegisterTemplates();
+    NEventCollection::RegisterTemplates();
     NOkPriceDlg::RegisterTemplate();
     NMessageBoxGoShop::RegisterTemplate();
     NSellRewardGui::RegisterTemplate();

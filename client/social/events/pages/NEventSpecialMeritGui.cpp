@@ -12,6 +12,7 @@
 #include "client/model/items/NItemInstance.h"
 #include "client/model/social/NEventInven.h"
 #include "client/resources/NObjectTemplate.h"
+#include "client/social/events/pages/NEventCollection.h"
 #include "client/social/events/pages/NEventSpecialMeritRewardGui.h"
 #include "engine/core/SceneObject.h"
 #include "engine/gui/GuiButton.h"
@@ -30,12 +31,7 @@ constexpr const char* kMeritRowPath = "Resources/gui/event/NEventSpecialMeritRew
 void NEventSpecialMeritGui::Start() {
     m_EventInfo = RunningEvent(NEventType::SpecialMerit);
     if (m_EventInfo && m_TxEventTime) {
-        const NetEventInfo& info = *m_EventInfo;
-        m_TxEventTime->SetText(
-            eng::TextFormat::Format("{0} {1}\n ~ {2} {3}", info.beginDate.ToString("yyyy-MM-dd"),
-                                    eng::TextFormat::Format("{0:00}:00:00", static_cast<int>(info.beginHour)),
-                                    info.endDate.ToString("yyyy-MM-dd"),
-                                    eng::TextFormat::Format("{0:00}:00:00", static_cast<int>(info.endHour))));
+        m_TxEventTime->SetText(NEventCollection::TwoLinePeriod(*m_EventInfo));
     }
     Init();
 }
