@@ -9,6 +9,17 @@ void NEventPage::Update() {
 }
 
 void NEventPage::UpdateTime(const NetEventInfo* eventInfo) {
+    if (NEventInven* events = NEventInven::sm_Instance.Get()) {
+        if (m_SeenRevision && *m_SeenRevision != events->ListRevision()) {
+            // Compared, never read: the old record may be gone.
+            const bool own = eventInfo == m_EventInfo;
+            m_EventInfo = m_EventType == NEventType::None ? nullptr : events->GetEnableEvent(m_EventType);
+            if (own) {
+                eventInfo = m_EventInfo;
+            }
+        }
+        m_SeenRevision = events->ListRevision();
+    }
     if (eventInfo && !NEventInven::IsEnable(eventInfo, false)) {
         if (NEventDlg* dlg = NEventDlg::sm_Instance.Get()) {
             dlg->ActiveTab(eventInfo, false);

@@ -3,6 +3,8 @@
 #include "client/net/wire/NEventType.h"
 #include "engine/core/Component.h"
 
+#include <cstdint>
+#include <optional>
 #include <string>
 
 struct NetEventInfo;
@@ -19,6 +21,8 @@ public:
 
     // Redraws from the current models; the base has nothing to draw.
     virtual void UpdateGui() {}
+    // Hides the tab once the record's dates have passed. When the store has replaced its list since the
+    // page last looked, the page's own record is looked up again first (the old one is gone).
     void UpdateTime(const NetEventInfo* eventInfo);
 
     // The pages' period texts: "{0} {1} ~ {2} {3}", each date "yyyy-MM-dd" with its hour "{0:00}:00:00";
@@ -29,6 +33,9 @@ public:
     static const NetEventInfo* RunningEvent(NEventType type);
 
     void Update() override;
+
+private:
+    std::optional<std::uint64_t> m_SeenRevision;
 };
 
 ENG_OPERATIONS(NEventPage, ENG_OP(UpdateGui))
