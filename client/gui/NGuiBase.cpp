@@ -7,6 +7,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Templates.h"
 #include "engine/core/World.h"
+#include "engine/gui/GuiButton.h"
 #include "engine/gui/GuiDragScrollView.h"
 #include "engine/gui/GuiGrid.h"
 #include "engine/gui/GuiTweenAlpha.h"
@@ -157,6 +158,11 @@ bool NGuiBase::GetClickAble(float waitTime) {
     }
     manager->SetGlobalClickWaitTime(waitTime > 0.0f ? waitTime : 0.2f);
     return true;
+}
+
+void NGuiBase::SwitchButton(eng::GuiButton& button, bool enabled) {
+    button.SetEnabled(enabled);
+    button.SetState(enabled ? eng::GuiButton::State::Normal : eng::GuiButton::State::Disabled);
 }
 
 void NGuiBase::ResetLocalPose(eng::SceneObject& object) {

@@ -12,6 +12,7 @@
 
 namespace eng {
 class AudioClip;
+class GuiButton;
 class GuiGrid;
 class GuiTweenAlpha;
 class GuiTweenPosition;
@@ -107,6 +108,8 @@ public:
     // Fading out.
     // Plays the fade from its start and destroys the object when it ends; at once without a fade.
     static void FadeOutThenDestroy(eng::GuiTweenAlpha* fade, eng::SceneObject* obj);
+    // Turns the button component on or off, with its normal or disabled look at once.
+    static void SwitchButton(eng::GuiButton& button, bool enabled);
 
 private:
     static void ResetLocalPose(eng::SceneObject& object);

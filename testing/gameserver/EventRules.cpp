@@ -53,6 +53,13 @@ std::int64_t ItemsHeld(const AccountStore::Account& account, std::int32_t itemIn
     return held;
 }
 
+// The item an exchange of that kind is paid with.
+std::int32_t PaidItemOf(NEventType type) {
+    return static_cast<std::int32_t>(type == NEventType::SpecialMerit
+                                         ? NConstantsCS::EventGame::EVENT_SPECIALMERIT_ITEM_INDEX
+                                         : NConstantsCS::EventGame::EVENT_EXCHANGEOBJECT_ITEM_INDEX);
+}
+
 // Takes count items of that index from the account's stacks in their order; the caller checked they are held.
 void TakeItems(AccountStore::Account& account, std::int32_t itemIndex, std::int64_t count) {
     for (NetItemInfo& item : account.modes.items) {
@@ -126,12 +133,10 @@ NetEventInfo EventRules::RecordOf(const Row& row, AccountStore::Account& account
     }
     SetUserData(info, progress.userData);
     info.resetDate = progress.resetDate;
-    if (info.eventType == NEventType::ExchangeObject) {
-        // The exchange items the account holds.
-        info.UserData1 = static_cast<std::int32_t>(std::min<std::int64_t>(
-            ItemsHeld(account,
-                      static_cast<std::int32_t>(NConstantsCS::EventGame::EVENT_EXCHANGEOBJECT_ITEM_INDEX)),
-            INT32_MAX));
+    if (info.eventType == NEventType::ExchangeObject || info.eventType == NEventType::SpecialMerit) {
+        // The exchange or merit items the account holds.
+        info.UserData1 = static_cast<std::int32_t>(
+            std::min<std::int64_t>(ItemsHeld(account, PaidItemOf(info.eventType)), INT32_MAX));
     }
     return info;
 }
@@ -244,14 +249,35 @@ WebResultCode EventRules::Claim(AccountStore::Account& account, Draws& draws,
                 return C::ERROR_EVENT_PURCHASE_OVER_COUNT;
             }
             exchangeCost = step;
-            if (ItemsHeld(account, static_cast<std::int32_t>(
-                                       NConstantsCS::EventGame::EVENT_EXCHANGEOBJECT_ITEM_INDEX)) <
-                exchangeCost) {
+            if (ItemsHeld(account, PaidItemOf(info.eventType)) < exchangeCost) {
                 return C::ERROR_NOT_ENOUGH_MATERIAL;
             }
             ++UserAt(progress, 2 + 2 * k);
             ++UserAt(progress, 3 + 2 * k);
             rewardId = info.DataAt(8 + 4 * k);
+            break;
+        }
+        case NEventType::SpecialMerit: {
+            // The reward is named by its id; it costs merit items, which the server takes, within its limit.
+            int k = -1;
+            for (int i = 0; i < 3 && k < 0; ++i) {
+                if (step > 0 && info.DataAt(7 + 3 * i) == step && info.DataAt(6 + 3 * i) > 0) {
+                    k = i;
+                }
+            }
+            if (k < 0) {
+                return C::ERROR_EVENT_STEP;
+            }
+            const std::int32_t limit = info.DataAt(8 + 3 * k);
+            if (limit >= 1 && UserAt(progress, 2 + k) >= limit) {
+                return C::ERROR_EVENT_PURCHASE_OVER_COUNT;
+            }
+            exchangeCost = info.DataAt(6 + 3 * k);
+            if (ItemsHeld(account, PaidItemOf(info.eventType)) < exchangeCost) {
+                return C::ERROR_NOT_ENOUGH_MATERIAL;
+            }
+            ++UserAt(progress, 2 + k);
+            rewardId = step;
             break;
         }
         case NEventType::Attendence7Day: {
@@ -278,9 +304,7 @@ WebResultCode EventRules::Claim(AccountStore::Account& account, Draws& draws,
         return C::ERROR_EVENT_REWARD_ZERO;
     }
     if (exchangeCost > 0) {
-        TakeItems(account,
-                  static_cast<std::int32_t>(NConstantsCS::EventGame::EVENT_EXCHANGEOBJECT_ITEM_INDEX),
-                  exchangeCost);
+        TakeItems(account, PaidItemOf(info.eventType), exchangeCost);
     }
     account.modes.eventProgress[KeyOf(info.eventType, info.eventNum)] = progress;
     account.modes.eventSteps[KeyOf(info.eventType, info.eventNum)] = step;

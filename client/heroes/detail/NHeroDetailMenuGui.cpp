@@ -78,12 +78,6 @@ bool MenuLocked(NPolicyLockContent content) {
     return NUserInstance::IsLockContent(content, false);
 }
 
-// Enabled through the button component itself, with its look set at once.
-void SwitchButton(eng::GuiButton& button, bool enabled) {
-    button.SetEnabled(enabled);
-    button.SetState(enabled ? eng::GuiButton::State::Normal : eng::GuiButton::State::Disabled);
-}
-
 bool HasSuccessor(const NCardInstance& hero) {
     const NCardData* row = hero.CardData().get();
     return row && row->IsExistSuccessor();
@@ -181,11 +175,11 @@ void NHeroDetailMenuGui::UpdateButtons(const NCardInstance& hero) {
     if (eng::GuiButton* successor = m_BtnSuccessor.Get()) {
         successorShown = !MenuLocked(NPolicyLockContent::Successor);
         successor->Owner().SetActive(successorShown);
-        SwitchButton(*successor, HasSuccessor(hero) && !hero.IsSuccessor());
+        NGuiBase::SwitchButton(*successor, HasSuccessor(hero) && !hero.IsSuccessor());
     }
     if (eng::GuiButton* levelUp = m_BtnLevelUp.Get()) {
         levelUp->Owner().SetActive(!successorShown);
-        SwitchButton(*levelUp, belowCap);
+        NGuiBase::SwitchButton(*levelUp, belowCap);
     }
     if (eng::GuiButton* randLevel = m_BtnRandLv.Get()) {
         randLevel->SetIsEnabled(belowCap);

@@ -17,6 +17,7 @@ NShopInven& NShopInven::Instance() {
 
 void NShopInven::Clear() {
     TryShopPage = NShopPage::ShopPage_None;
+    TrySummonShopPage = NShopPage::ShopPage_None;
     // The presentation's heroes and items are handed over like the page: another account must not see them.
     m_TryShopCards.clear();
     m_TryShopItems.clear();

@@ -22,6 +22,8 @@ public:
     void Clear();
 
     NShopPage TryShopPage = NShopPage::ShopPage_None;
+    // The summon shop's page to open next, as other screens steer it.
+    NShopPage TrySummonShopPage = NShopPage::ShopPage_None;
     // Where the last summon was started from; the lobby reopens that dialog and resets it.
     InLotteryForm LotteryFrom = InLotteryForm::None;
     // The catalogue must be fetched: from the start, after a new login and after a reset.

@@ -58,13 +58,19 @@ public:
 
     // The server's event records held, in the order the server sent them; never re-sorted.
     std::vector<NetEventInfo> m_EventInfoList;
+    std::uint64_t m_ListRevision = 0;
     // The kind of the tab last opened in the event window.
     NEventType m_LastEventType = NEventType::None;
     NEventType LastEventType() const { return m_LastEventType; }
     void SetLastEventType(NEventType type) { m_LastEventType = type; }
 
     // A whole new list from the server replaces the held one.
-    void SetEventInfoList(std::vector<NetEventInfo> list) { m_EventInfoList = std::move(list); }
+    void SetEventInfoList(std::vector<NetEventInfo> list) {
+        m_EventInfoList = std::move(list);
+        ++m_ListRevision;
+    }
+    // Counts the list's replacements: a holder of a record of the old list must look it up again.
+    std::uint64_t ListRevision() const { return m_ListRevision; }
     // Copies the record into every held record of its kind and number, in place, so holders of a held record
     // see the new values; a record of an event not held is dropped (the next full list brings it).
     void SetEventInfo(const NetEventInfo& info);

@@ -338,11 +338,13 @@ void NEventDlg::RegisterTemplate() {
     NObjectTemplate::Register(kPath, "UI", [](eng::SceneObject& root) {
         auto* dlg = root.AddComponent<NEventDlg>();
         NMessageBoxSlots::BuildFrame(root, *dlg, 1000, 640);
-        eng::SceneObject* strip = NMessageBoxSlots::AddChild(root, "TabScroll", -420.0f, 0.0f);
+        // The strip runs down from the top edge, one 85-pixel tab after another, so that seven tabs fit.
+        eng::SceneObject* strip = NMessageBoxSlots::AddChild(root, "TabScroll", -420.0f, 250.0f);
         dlg->m_TabScrollView = eng::Ref<eng::GuiScrollView>(strip->AddComponent<eng::GuiScrollView>());
         eng::SceneObject* tabs = eng::SceneObject::Create("TabGrid", strip);
         auto* grid = tabs->AddComponent<eng::GuiGrid>();
         grid->SetArrangement(eng::GuiGrid::Arrangement::Vertical);
+        grid->SetCellHeight(85.0f);
         dlg->m_TabParent = eng::Ref<eng::GuiGrid>(grid);
         dlg->m_TabPrefab =
             eng::Ref<eng::SceneObject>(NMessageBoxSlots::AddChild(root, "TabPrefab", 0.0f, 0.0f));
@@ -355,6 +357,10 @@ void NEventDlg::RegisterTemplate() {
         NMessageBoxSlots::AddButton(root, "Btn_Close", 460.0f, 290.0f, dlg, "OnClick_Close", "Tag_Close");
     });
     NObjectTemplate::Register(kTabPath, "UI", [](eng::SceneObject& root) {
+        // The tab's face takes the touch that switches its toggle.
+        auto* face = root.AddComponent<eng::GuiSprite>();
+        face->SetDimensions(180, 80);
+        face->SetCollider(true);
         root.AddComponent<eng::GuiToggle>()->SetGroup(7);
         auto* tab = root.AddComponent<NEventTab>();
         tab->m_TxNameList.emplace_back(NMessageBoxSlots::AddLabel(root, "TxName", 0.0f));

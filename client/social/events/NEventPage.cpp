@@ -2,15 +2,44 @@
 
 #include "client/model/social/NEventInven.h"
 #include "client/social/events/NEventDlg.h"
+#include "engine/text/TextFormat.h"
 
 void NEventPage::Update() {
     UpdateTime(m_EventInfo);
 }
 
 void NEventPage::UpdateTime(const NetEventInfo* eventInfo) {
+    if (NEventInven* events = NEventInven::sm_Instance.Get()) {
+        if (m_SeenRevision && *m_SeenRevision != events->ListRevision()) {
+            // Compared, never read: the old record may be gone.
+            const bool own = eventInfo == m_EventInfo;
+            m_EventInfo = m_EventType == NEventType::None ? nullptr : events->GetEnableEvent(m_EventType);
+            if (own) {
+                eventInfo = m_EventInfo;
+            }
+        }
+        m_SeenRevision = events->ListRevision();
+    }
     if (eventInfo && !NEventInven::IsEnable(eventInfo, false)) {
         if (NEventDlg* dlg = NEventDlg::sm_Instance.Get()) {
             dlg->ActiveTab(eventInfo, false);
         }
     }
+}
+
+std::string NEventPage::PeriodWithHours(const NetEventInfo& info) {
+    return eng::TextFormat::Format("{0} {1} ~ {2} {3}", info.beginDate.ToString("yyyy-MM-dd"),
+                                   eng::TextFormat::Format("{0:00}:00:00", static_cast<int>(info.beginHour)),
+                                   info.endDate.ToString("yyyy-MM-dd"),
+                                   eng::TextFormat::Format("{0:00}:00:00", static_cast<int>(info.endHour)));
+}
+
+std::string NEventPage::PeriodDates(const NetEventInfo& info) {
+    return eng::TextFormat::Format("{0} ~ {1}", info.beginDate.ToString("yyyy-MM-dd"),
+                                   info.endDate.ToString("yyyy-MM-dd"));
+}
+
+const NetEventInfo* NEventPage::RunningEvent(NEventType type) {
+    NEventInven* events = NEventInven::sm_Instance.Get();
+    return events ? events->GetEnableEvent(type) : nullptr;
 }

@@ -3,6 +3,10 @@
 #include "client/net/wire/NEventType.h"
 #include "engine/core/Component.h"
 
+#include <cstdint>
+#include <optional>
+#include <string>
+
 struct NetEventInfo;
 
 // The base of every event page. The window sets the kind after the page wakes and before it starts; the
@@ -17,9 +21,21 @@ public:
 
     // Redraws from the current models; the base has nothing to draw.
     virtual void UpdateGui() {}
+    // Hides the tab once the record's dates have passed. When the store has replaced its list since the
+    // page last looked, the page's own record is looked up again first (the old one is gone).
     void UpdateTime(const NetEventInfo* eventInfo);
 
+    // The pages' period texts: "{0} {1} ~ {2} {3}", each date "yyyy-MM-dd" with its hour "{0:00}:00:00";
+    // and the dates alone, "{0} ~ {1}".
+    static std::string PeriodWithHours(const NetEventInfo& info);
+    static std::string PeriodDates(const NetEventInfo& info);
+    // The store's running record of that kind (dates and hours applied); none without a store.
+    static const NetEventInfo* RunningEvent(NEventType type);
+
     void Update() override;
+
+private:
+    std::optional<std::uint64_t> m_SeenRevision;
 };
 
 ENG_OPERATIONS(NEventPage, ENG_OP(UpdateGui))

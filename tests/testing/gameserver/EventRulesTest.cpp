@@ -26,6 +26,7 @@ using C = WebResultCode;
 using Request = WebPacket::EventClearRecords::Request;
 
 constexpr std::uint32_t kExchangeItem = NConstantsCS::EventGame::EVENT_EXCHANGEOBJECT_ITEM_INDEX;
+constexpr std::uint32_t kMeritItem = NConstantsCS::EventGame::EVENT_SPECIALMERIT_ITEM_INDEX;
 
 EventRules::Row Row(NEventType type, std::function<void(NetEventInfo&)> fill, int beginDays = -1,
                     int endDays = 5) {
@@ -65,6 +66,9 @@ public:
             i.Data11 = 7, i.Data12 = 9999, i.Data13 = 5;  // a reward row the server lacks
         }));
         rules.Add(Row(NEventType::Attendence7Day, [](NetEventInfo& i) { i.Data1 = 5015, i.Data2 = 2; }));
+        rules.Add(Row(NEventType::SpecialMerit, [](NetEventInfo& i) {
+            i.Data6 = 4, i.Data7 = 6001, i.Data8 = 1;  // 4 merit items, once
+        }));
         rules.Add(Row(
             NEventType::DiceGame, [](NetEventInfo&) {}, -9, -2));  // over
         m_Store.SetEventRules(std::make_shared<const EventRules>(std::move(rules)));
@@ -182,6 +186,19 @@ TEST_F(EventRulesTest, AStepIsPaidOnlyWhenDueOnceAndWithTheMaterialsOwned) {
         {"seven-day day 1", NEventType::Attendence7Day, [](EventRulesTest&) {}, 1, C::OK},
         {"seven-day day 2 without a reward", NEventType::Attendence7Day,
          [](EventRulesTest& t) { t.Progress(NEventType::Attendence7Day, 1) = 1; }, 2, C::ERROR_EVENT_STEP},
+        {"merit reward with the items held", NEventType::SpecialMerit,
+         [](EventRulesTest& t) { t.Hold(kMeritItem, 5); }, 6001, C::OK},
+        {"merit reward without the items", NEventType::SpecialMerit,
+         [](EventRulesTest& t) { t.Hold(kMeritItem, 3), t.Hold(kExchangeItem, 9); }, 6001,
+         C::ERROR_NOT_ENOUGH_MATERIAL},
+        {"merit reward the event does not offer", NEventType::SpecialMerit,
+         [](EventRulesTest& t) { t.Hold(kMeritItem, 9); }, 6002, C::ERROR_EVENT_STEP},
+        {"merit reward over its limit", NEventType::SpecialMerit,
+         [](EventRulesTest& t) {
+             t.Hold(kMeritItem, 9);
+             t.Progress(NEventType::SpecialMerit, 2) = 1;
+         },
+         6001, C::ERROR_EVENT_PURCHASE_OVER_COUNT},
         {"the stand-in pays no dice claim", NEventType::DiceGame, [](EventRulesTest&) {}, 1,
          C::ERROR_EVENT_INFO},
     };
@@ -253,7 +270,7 @@ TEST_F(EventRulesTest, APaidClaimMovesTheRecordTakesThePriceAndPostsTheReward) {
 TEST_F(EventRulesTest, TheDisplayAnswerCarriesTheRunningEventsAroundTodayWithTheAccountsProgress) {
     Progress(NEventType::RubyChargeBonus, 1) = 250;
     const std::vector<NetEventInfo> records = Display();
-    ASSERT_EQ(records.size(), 5u);  // the dice event is over
+    ASSERT_EQ(records.size(), 6u);  // the dice event is over
     const eng::DateTime now = m_Store.ServerNow();
     for (const NetEventInfo& info : records) {
         EXPECT_LE(info.beginDate, now);

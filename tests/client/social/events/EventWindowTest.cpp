@@ -169,6 +169,24 @@ TEST_F(EventWindowTest, AnEventThatEndsWhileShownHidesItsTabAndEveryPage) {
     EXPECT_FALSE(Shown(*dlg, NEventType::Expedition));
 }
 
+TEST_F(EventWindowTest, APageLooksItsRecordUpAgainWhenTheStoreReplacesItsList) {
+    m_Events->SetEventInfoList({Event(NEventType::DiceGame)});
+    NEventDlg* dlg = Open();
+    ASSERT_TRUE(dlg);
+    ProbePage* dice = dlg->GetPage<ProbePage>(NEventType::DiceGame);
+    ASSERT_TRUE(dice);
+    dice->m_EventInfo = m_Events->GetEnableEvent(NEventType::DiceGame);
+    eng::testing::RunFrames(1);
+    // A display answer while the window is open: the held record is gone with the old list.
+    NetEventInfo later = Event(NEventType::DiceGame);
+    later.UserData1 = 7;
+    m_Events->SetEventInfoList({Event(NEventType::Expedition), later});
+    eng::testing::RunFrames(1);
+    ASSERT_EQ(dice->m_EventInfo, m_Events->GetEnableEvent(NEventType::DiceGame));
+    EXPECT_EQ(dice->m_EventInfo->UserData1, 7);
+    EXPECT_TRUE(Shown(*dlg, NEventType::DiceGame));
+}
+
 TEST_F(EventWindowTest, NoEventOpensAnEmptyWindow) {
     NEventDlg* dlg = Open();
     ASSERT_TRUE(dlg);
