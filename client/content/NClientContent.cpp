@@ -160,6 +160,7 @@
 #include "client/shop/NOkPriceDlg.h"
 #include "client/shop/NMessageBoxGoShop.h"
 #include "client/shop/NSummonShopManager.h"
+#include "client/shop/lottery/NLotteryManager.h"
 #include "client/shop/NYSPriceDlg.h"
 #include "client/net/packets/social/NetManager.h"
 #include "client/social/attendance/NAttendanceDlg.h"
@@ -396,6 +397,7 @@ void NClientContent::Register() {
     NContentHooks::InstallChatScreens();
     NContentHooks::InstallBooks();
     NContentHooks::InstallSocialNet();
+    NContentHooks::InstallShopNet();
     eng::Layers::Define(kUiLayer, "UI");
     eng::Layers::Define(kGuiPopupLayer, "GuiPopup");
     RegisterTemplates();
@@ -439,6 +441,7 @@ void NClientContent::Register() {
     NItemMakeManager::RegisterScene();
     NFriendManager::RegisterScene();
     NSummonShopManager::RegisterScene();
+    NLotteryManager::RegisterScenes();
     NItemEnhanceManager::RegisterScene();
     NCardPotentialManager::RegisterScene();
     NSuccessorManager::RegisterScene();
