@@ -12,6 +12,8 @@
 #include "client/shop/NSummonShopManager.h"
 #include "client/shop/summon/NPanelChanceTableDlg.h"
 #include "client/shop/summon/NPanelProductPurchaseGui.h"
+#include "client/shop/summon/NPanelShopMileageChangeDlg.h"
+#include "client/shop/summon/NPanelShopMileageRewardHelpDlg.h"
 #include "engine/core/SceneObject.h"
 #include "engine/gui/GuiLabel.h"
 #include "engine/text/TextFormat.h"
@@ -137,14 +139,13 @@ void NSceneSummonShopRootGui::OpenChanceTable(std::size_t slot) {
 
 void NSceneSummonShopRootGui::OnClick_Mileage() {
     if (NSummonShopManager* manager = NSummonShopManager::sm_Instance.Get()) {
-        manager->PushDialog("bundle/gui/shop/NPanelShopMileageChangeDlg", GameLoad::CachingType::Mortality_LoadStep);
+        manager->PushDialog(NPanelShopMileageChangeDlg::kPath, GameLoad::CachingType::Mortality_LoadStep);
     }
 }
 
 void NSceneSummonShopRootGui::OnClick_MileageHelp() {
     if (NSummonShopManager* manager = NSummonShopManager::sm_Instance.Get()) {
-        manager->PushDialog("bundle/gui/shop/NPanelShopMileageRewardHelpDlg",
-                            GameLoad::CachingType::Mortality_LoadStep);
+        manager->PushDialog(NPanelShopMileageRewardHelpDlg::kPath, GameLoad::CachingType::Mortality_LoadStep);
     }
 }
 

@@ -96,7 +96,7 @@ void NPanelChanceTableDlg::InitChanceTable(int productIndex) {
 NPanelChanceTableDlg* NPanelChanceTableDlg::Open(int productIndex) {
     NManagerBase* manager = NManagerBase::sm_BaseInstance.Get();
     eng::SceneObject* pushed =
-        manager ? manager->PushDialog("bundle/gui/etc/NPanelChanceTableDlg", GameLoad::CachingType::Mortality_LoadStep)
+        manager ? manager->PushDialog(kPath, GameLoad::CachingType::Mortality_LoadStep)
                 : nullptr;
     NPanelChanceTableDlg* dialog = pushed ? pushed->GetComponent<NPanelChanceTableDlg>() : nullptr;
     if (dialog) {

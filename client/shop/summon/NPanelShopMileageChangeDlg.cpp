@@ -57,14 +57,17 @@ std::uint32_t NPanelShopMileageChangeDlg::GradeMileage(int grade) {
 
 void NPanelShopMileageChangeDlg::ChangeGrade(int grade) {
     const NUserInstance* user = NUserInstance::sm_Instance.Get();
-    NDataManager* data = NDataManager::sm_Instance.Get();
-    const std::int32_t product = NConstantsCS::Shop_Mileage::GradeProduct(grade);
-    std::shared_ptr<const NProductData> row = data && product != 0 ? data->FindProductData(product) : nullptr;
-    if (!user || !row) {
+    if (!user || GradeMileage(grade) == 0) {
         return;
     }
     if (user->Mileage() < GradeMileage(grade)) {
         NNotice::OpenNotice(NUtil::Localize("ERROR_NOT_ENOUGH_MILEAGE"));
+        return;
+    }
+    NDataManager* data = NDataManager::sm_Instance.Get();
+    const std::int32_t product = NConstantsCS::Shop_Mileage::GradeProduct(grade);
+    std::shared_ptr<const NProductData> row = data ? data->FindProductData(product) : nullptr;
+    if (!row) {
         return;
     }
     if (NSession* session = NSession::sm_Session()) {

@@ -13,7 +13,7 @@ void NPanelShopMileageRewardHelpDlg::ShowGrade(int grade) {
         return;
     }
     if (NManagerBase* manager = NManagerBase::sm_BaseInstance.Get()) {
-        manager->PushDialog("bundle/gui/shop/NPanelShopMileageRewardTableDlg", GameLoad::CachingType::Mortality_LoadStep);
+        manager->PushDialog(NShopMileageRewardTableDlg::kPath, GameLoad::CachingType::Mortality_LoadStep);
     }
 }
 
