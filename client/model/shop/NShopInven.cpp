@@ -25,6 +25,8 @@ void NShopInven::Clear() {
     // The presentation's heroes and items are handed over like the page: another account must not see them.
     m_TryShopCards.clear();
     m_TryShopItems.clear();
+    m_TryShopProductInst.reset();
+    m_TrySerialSale = false;
 }
 
 const NetShopInfo* NShopInven::FindProductInst(int index) const {

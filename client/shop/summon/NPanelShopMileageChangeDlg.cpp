@@ -77,21 +77,25 @@ void NPanelShopMileageChangeDlg::ChangeGrade(int grade) {
     }
 }
 
+void NPanelShopMileageChangeDlg::AddGradeButtons(eng::SceneObject& root, eng::Component* dialog, float y) {
+    const char* grades[][2] = {{"Btn_GradeB", "OnClick_GradeB"},
+                               {"Btn_GradeA", "OnClick_GradeA"},
+                               {"Btn_GradeS", "OnClick_GradeS"},
+                               {"Btn_GradeSS", "OnClick_GradeSS"},
+                               {"Btn_GradeR", "OnClick_GradeR"}};
+    float x = -220.0f;
+    for (const auto& grade : grades) {
+        NMessageBoxSlots::AddButton(root, grade[0], x, y, dialog, grade[1], "Tag_Confirm");
+        x += 110.0f;
+    }
+}
+
 void NPanelShopMileageChangeDlg::RegisterTemplate() {
     NObjectTemplate::Register(kPath, "UI", [](eng::SceneObject& root) {
         auto* dialog = root.AddComponent<NPanelShopMileageChangeDlg>();
         NMessageBoxSlots::BuildFrame(root, *dialog, 600, 400);
         dialog->m_TxMileage = eng::Ref<eng::GuiLabel>(NMessageBoxSlots::AddLabel(root, "TxMileage", 120.0f));
-        const char* grades[][2] = {{"Btn_GradeB", "OnClick_GradeB"},
-                                   {"Btn_GradeA", "OnClick_GradeA"},
-                                   {"Btn_GradeS", "OnClick_GradeS"},
-                                   {"Btn_GradeSS", "OnClick_GradeSS"},
-                                   {"Btn_GradeR", "OnClick_GradeR"}};
-        float x = -220.0f;
-        for (const auto& grade : grades) {
-            NMessageBoxSlots::AddButton(root, grade[0], x, 0.0f, dialog, grade[1], "Tag_Confirm");
-            x += 110.0f;
-        }
+        AddGradeButtons(root, dialog, 0.0f);
         NMessageBoxSlots::AddButton(root, "Btn_Close", 0.0f, -150.0f, dialog, "OnClick_Close", "Tag_Close");
     });
 }

@@ -5,8 +5,10 @@
 #include <cstdint>
 
 namespace eng {
+class Component;
 class GuiLabel;
-}
+class SceneObject;
+}  // namespace eng
 
 // The mileage exchange: the player's summon mileage and, per grade, the product its mileage buys; a grade's
 // button buys it once the mileage reaches the grade. A purchase's result closes the dialog.
@@ -34,6 +36,8 @@ public:
 
     // The mileage a grade needs; 0 for an unknown grade.
     static std::uint32_t GradeMileage(int grade);
+    // The five grade buttons (B to R, each calling OnClick_Grade<grade> on the dialog) in a row at height y.
+    static void AddGradeButtons(eng::SceneObject& root, eng::Component* dialog, float y);
 
     static void RegisterTemplate();
 };

@@ -51,6 +51,14 @@ std::string DeliveryMessage(const NProductData& row) {
     }
 }
 
+// The presentation starts empty and remembers the product, so that its scene can repeat the purchase.
+void HandOver(std::shared_ptr<NProductInstance> productInst, bool serialSale) {
+    NShopInven& shop = NShopInven::Instance();
+    shop.ClearDummy();
+    shop.m_TryShopProductInst = std::move(productInst);
+    shop.m_TrySerialSale = serialSale;
+}
+
 void RefreshPost(bool cards) {
     NPostInven* post = NPostInven::sm_Instance.Get();
     if (!post) {
@@ -83,10 +91,7 @@ eng::Task NSession::Process_ShopPurchase(std::shared_ptr<NProductInstance> produ
                 user->SetRuby(reply.po_ruby);
                 user->SetMileage(reply.after_mileage);
             }
-            NShopInven& shop = NShopInven::Instance();
-            shop.ClearDummy();
-            shop.m_TryShopProductInst = productInst;
-            shop.m_TrySerialSale = bSerialSale;
+            HandOver(productInst, bSerialSale);
             ShopPurchase(productIndex, reply.productInfo, productInst, &reply.packages, nullptr, &reply.eventInfo,
                          false);
         });
@@ -117,10 +122,7 @@ eng::Task NSession::Process_ShopPurchase(std::shared_ptr<NProductInstance> produ
                 user->SetAttendenceInfo(&*reply.attendanceInfo);
             }
         }
-        NShopInven& shop = NShopInven::Instance();
-        shop.ClearDummy();
-        shop.m_TryShopProductInst = productInst;
-        shop.m_TrySerialSale = bSerialSale;
+        HandOver(productInst, bSerialSale);
         ShopPurchase(reply.product_id, reply.productInfo, productInst, &reply.packages,
                      &reply.event_reward_data_list, &reply.eventInfo, restore);
     });
