@@ -40,6 +40,16 @@ void NLotteryManager::ChangeToPreSceneStage() {
     LoadToSceneStage();
 }
 
+void NLotteryManager::OnBackKey() {
+    if (!m_IsPresentCut) {
+        ChangeToPreSceneStage();
+        return;
+    }
+    if (NSceneLotteryRootGui* screen = NSceneLotteryRootGui::sm_Instance.Get()) {
+        screen->OnClick_Skip();
+    }
+}
+
 void NLotteryManager::RegisterScenes() {
     NSceneLotteryRootGui::RegisterTemplate();
     NSceneLottery10RootGui::RegisterTemplate();

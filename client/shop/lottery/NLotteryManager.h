@@ -21,9 +21,12 @@ public:
     void OnDestroy() override;
     // Back to the stage before the presentation, at the ordinary game speed. Nothing while a fade runs.
     void ChangeToPreSceneStage();
+    // The device's back key: while a presentation plays it hurries it (the open screen's skip), otherwise
+    // it leads back.
+    void OnBackKey();
 
 private:
     bool m_IsPresentCut = false;
 };
 
-ENG_OPERATIONS(NLotteryManager, ENG_OP(ChangeToPreSceneStage))
+ENG_OPERATIONS(NLotteryManager, ENG_OP(ChangeToPreSceneStage), ENG_OP(OnBackKey))

@@ -7,6 +7,7 @@
 #include "client/model/shop/NShopInven.h"
 #include "client/net/wire/NetPurchaseInfo.h"
 #include "client/shop/NSummonShopManager.h"
+#include "client/shop/lottery/NLotteryManager.h"
 #include "client/shop/lottery/NSceneLotteryRootGui.h"
 #include "client/shop/summon/NPanelShopMileageChangeDlg.h"
 #include "engine/core/SceneObject.h"
@@ -198,6 +199,21 @@ TEST_F(SummonShopTest, SkipHurriesThePresentationAndTheTenDrawOnlyUntilItsEnd) {
     EXPECT_EQ(eng::Time::TimeScale(), 1.0f);
     ten->OnClick_Skip();
     EXPECT_EQ(eng::Time::TimeScale(), 1.0f) << "a shown presentation is not hurried";
+}
+
+TEST_F(SummonShopTest, TheBackKeyHurriesAPlayingPresentationAndOtherwiseLeadsBack) {
+    eng::SceneObject::Create("Screen")->AddComponent<NSceneLotteryRootGui>();
+    auto* manager = eng::SceneObject::Create("Lottery")->AddComponent<NLotteryManager>();
+    m_Session->PushSceneStage(NSceneStage::SceneStage_SummonShop);
+    m_Session->PushSceneStage(NSceneStage::SceneStage_Lottery);
+    manager->SetPresentCut(true);
+    manager->OnBackKey();
+    EXPECT_EQ(eng::Time::TimeScale(), NSceneLotteryRootGui::kSkipTimeScale);
+    EXPECT_NE(m_Session->ToSceneStage(), NSceneStage::SceneStage_SummonShop);
+    manager->SetPresentCut(false);
+    manager->OnBackKey();
+    EXPECT_EQ(eng::Time::TimeScale(), 1.0f);
+    EXPECT_EQ(m_Session->ToSceneStage(), NSceneStage::SceneStage_SummonShop);
 }
 
 }  // namespace
