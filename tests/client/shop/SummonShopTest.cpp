@@ -6,11 +6,15 @@
 #include "client/model/shop/NProductInstance.h"
 #include "client/model/shop/NShopInven.h"
 #include "client/net/wire/NetPurchaseInfo.h"
+#include "client/app/NUtil.h"
+#include "client/gui/NNotice.h"
+#include "client/net/wire/NetEventInfo.h"
 #include "client/shop/NSummonShopManager.h"
 #include "client/shop/lottery/NLotteryManager.h"
 #include "client/shop/lottery/NSceneLotteryRootGui.h"
 #include "client/shop/summon/NPanelShopMileageChangeDlg.h"
 #include "engine/core/SceneObject.h"
+#include "engine/core/World.h"
 #include "engine/core/Time.h"
 #include "tests/client/modes/ModeServerFixture.h"
 #include "tests/support/TableRows.h"
@@ -126,6 +130,63 @@ TEST_F(SummonShopTest, ARefusedSummonChangesNothing) {
     EXPECT_TRUE(NShopInven::Instance().m_TryShopCards.empty());
     EXPECT_EQ(NShopInven::Instance().FindProductInst(kDearSummon), nullptr);
     EXPECT_NE(m_Session->ToSceneStage(), NSceneStage::SceneStage_Lottery);
+}
+
+TEST_F(SummonShopTest, APurchasesNoticeFollowsTheStageThePageAndTheDelivery) {
+    std::vector<NProductData> rows;
+    auto add = [&rows](int id, NShopPage page, NGiveType give) {
+        NProductData& row = rows.emplace_back();
+        row.m_ProductIndex = id;
+        row.m_ShopPage = page;
+        row.m_GiveType = give;
+    };
+    add(8020, NShopPage::ShopPage_Gold, NGiveType::Normal);
+    add(8021, NShopPage::ShopPage_Gold, NGiveType::Post);
+    add(8022, NShopPage::ShopPage_Gold, NGiveType::Post_Card);
+    add(8023, NShopPage::ShopPage_Achievement, NGiveType::Post);
+    add(8024, NShopPage::ShopPage_GameKey, NGiveType::Normal);
+    testsupport::SetTableRows(m_Data->m_ProductDataLoad, m_Data->m_ProductDataMap, std::move(rows),
+                              &NProductData::m_ProductIndex);
+    using S = NSceneStage;
+    struct Case {
+        S stage;
+        int product;
+        bool fromProduct;
+        const char* notice;  // none: no notice
+    };
+    const Case cases[] = {
+        {S::SceneStage_Lobby, 8020, true, "Message_Shop_Send_Post"},
+        {S::SceneStage_Shop, 8020, true, "Message_Shop_Purchase_Complete"},
+        {S::SceneStage_Shop, 8021, true, "Message_Shop_Send_Post"},
+        {S::SceneStage_Shop, 8022, true, nullptr},
+        {S::SceneStage_Shop, 8023, false, "Message_Shop_Purchase_Complete"},
+        {S::SceneStage_Shop, 8020, false, "Message_Shop_Send_Post"},
+        {S::SceneStage_Hero, 8024, true, nullptr},
+        {S::SceneStage_Hero, 8020, false, "Message_Shop_Purchase_Complete"},
+        {S::SceneStage_SummonShop, 8021, true, "Message_Shop_Send_Post"},
+        {S::SceneStage_SummonShop, 8020, true, nullptr},
+        {S::SceneStage_SummonShop, 8020, false, "Message_Shop_Send_Post"},
+    };
+    const std::vector<NetRewardData> none;
+    const std::vector<NetEventInfo> events;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.product) + " in " + eng::EnumToString(c.stage));
+        if (NNotice* shown = NNotice::sm_Instance.Get()) {
+            eng::World::DestroyImmediate(shown);
+        }
+        m_Session->SetCurrentStage(c.stage);
+        m_Session->ShopPurchase(static_cast<std::uint32_t>(c.product), std::nullopt,
+                                c.fromProduct ? Product(c.product) : nullptr, &none, nullptr, &events, false);
+        // The notice takes its place on its first frame.
+        RunPaced([] { return NNotice::sm_Instance.Get() != nullptr; }, 3);
+        const NNotice* shown = NNotice::sm_Instance.Get();
+        if (c.notice) {
+            ASSERT_NE(shown, nullptr);
+            EXPECT_EQ(shown->NOTICE(), NUtil::Localize(c.notice));
+        } else {
+            EXPECT_EQ(shown, nullptr);
+        }
+    }
 }
 
 TEST_F(SummonShopTest, TheMileageExchangeBuysOnlyAReachedGrade) {

@@ -59,6 +59,32 @@ void HandOver(std::shared_ptr<NProductInstance> productInst, bool serialSale) {
     shop.m_TrySerialSale = serialSale;
 }
 
+bool IsShopScreen(NSceneStage stage) {
+    using S = NSceneStage;
+    return stage == S::SceneStage_Guild || stage == S::SceneStage_Shop || stage == S::SceneStage_ShopPackage;
+}
+
+// The notice of a purchase outside the summon presentation, by the stage, the product's page and whether
+// the purchase started from a catalogue product (none: a store's or the publisher's purchase).
+std::string PurchaseMessage(NSceneStage stage, const NProductData& row, bool fromProduct) {
+    const bool completePage =
+        row.m_ShopPage == NShopPage::ShopPage_Achievement || row.m_ShopPage == NShopPage::ShopPage_Daily;
+    if (stage == NSceneStage::SceneStage_Lobby) {
+        return NUtil::Localize("Message_Shop_Send_Post");
+    }
+    if (completePage) {
+        return NUtil::Localize("Message_Shop_Purchase_Complete");
+    }
+    if (!fromProduct) {
+        return NUtil::Localize(IsShopScreen(stage) || IsSummonScene(stage) ? "Message_Shop_Send_Post"
+                                                                           : "Message_Shop_Purchase_Complete");
+    }
+    if (!IsShopScreen(stage) && row.m_ShopPage == NShopPage::ShopPage_GameKey) {
+        return {};
+    }
+    return DeliveryMessage(row);
+}
+
 void RefreshPost(bool cards) {
     NPostInven* post = NPostInven::sm_Instance.Get();
     if (!post) {
@@ -84,7 +110,7 @@ eng::Task NSession::Process_ShopPurchase(std::shared_ptr<NProductInstance> produ
         packet->SetUseReTry(false);
         const auto productIndex = static_cast<std::uint32_t>(row->m_ProductIndex);
         packet->SendPacket().product_id = productIndex;
-        packet->Send([this, packet, productInst, bSerialSale, productIndex] {
+        packet->Send([packet, productInst, bSerialSale, productIndex] {
             const auto& reply = packet->RecvPacket();
             NoteFirstGatcha(reply.after_mileage);
             if (NUserInstance* user = NUserInstance::sm_Instance.Get()) {
@@ -92,8 +118,10 @@ eng::Task NSession::Process_ShopPurchase(std::shared_ptr<NProductInstance> produ
                 user->SetMileage(reply.after_mileage);
             }
             HandOver(productInst, bSerialSale);
-            ShopPurchase(productIndex, reply.productInfo, productInst, &reply.packages, nullptr, &reply.eventInfo,
-                         false);
+            if (NSession* session = NSession::Existing()) {
+                session->ShopPurchase(productIndex, reply.productInfo, productInst, &reply.packages, nullptr,
+                                      &reply.eventInfo, false);
+            }
         });
         co_return;
     }
@@ -104,7 +132,7 @@ eng::Task NSession::Process_ShopPurchase(std::shared_ptr<NProductInstance> produ
     packet->SendPacket().Discount = bSerialSale;
     const bool restore = purchaseInfo && purchaseInfo->restore;
     packet->SendPacket().purchase = std::move(purchaseInfo);
-    packet->Send([this, packet, productInst, bSerialSale, restore] {
+    packet->Send([packet, productInst, bSerialSale, restore] {
         const auto& reply = packet->RecvPacket();
         NoteFirstGatcha(reply.after_mileage);
         if (NUserInstance* user = NUserInstance::sm_Instance.Get()) {
@@ -123,8 +151,10 @@ eng::Task NSession::Process_ShopPurchase(std::shared_ptr<NProductInstance> produ
             }
         }
         HandOver(productInst, bSerialSale);
-        ShopPurchase(reply.product_id, reply.productInfo, productInst, &reply.packages,
-                     &reply.event_reward_data_list, &reply.eventInfo, restore);
+        if (NSession* session = NSession::Existing()) {
+            session->ShopPurchase(reply.product_id, reply.productInfo, productInst, &reply.packages,
+                                  &reply.event_reward_data_list, &reply.eventInfo, restore);
+        }
     });
     co_return;
 }
@@ -171,12 +201,8 @@ void NSession::ShopPurchase(std::uint32_t product_id, const std::optional<NetSho
         } else {
             shop.TryLotteryPresent(InLotteryForm::Shop);
         }
-    } else if (stage == NSceneStage::SceneStage_Lobby) {
-        message = NUtil::Localize("Message_Shop_Send_Post");
-    } else if (productInst) {
-        message = DeliveryMessage(*row);
     } else {
-        message = NUtil::Localize("Message_Shop_Purchase_Complete");
+        message = PurchaseMessage(stage, *row, productInst != nullptr);
     }
     if (!message.empty()) {
         eng::Log::Debug(message);
