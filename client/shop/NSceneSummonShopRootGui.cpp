@@ -189,5 +189,9 @@ void NSceneSummonShopRootGui::RegisterTemplate() {
         NMessageBoxSlots::AddButton(root, "Btn_Mileage", -400.0f, -280.0f, screen, "OnClick_Mileage", "Tag_Mileage");
         NMessageBoxSlots::AddButton(root, "Btn_MileageHelp", -240.0f, -280.0f, screen, "OnClick_MileageHelp",
                                     "Tag_Help");
+        NMessageBoxSlots::AddButton(root, "Btn_EventLimitReward", 240.0f, -280.0f, screen, "OnClick_EventLimitReward",
+                                    "Tag_Reward");
+        NMessageBoxSlots::AddButton(root, "Btn_EventAppointCharmReward", 400.0f, -280.0f, screen,
+                                    "OnClick_EventAppointCharmReward", "Tag_Reward");
     });
 }

@@ -9,6 +9,8 @@
 #include "client/app/NUtil.h"
 #include "client/gui/NNotice.h"
 #include "client/net/wire/NetEventInfo.h"
+#include "client/model/social/NEventInven.h"
+#include "client/shop/NSceneSummonShopRootGui.h"
 #include "client/shop/NSummonShopManager.h"
 #include "client/shop/lottery/NLotteryManager.h"
 #include "client/shop/lottery/NSceneLotteryRootGui.h"
@@ -187,6 +189,30 @@ TEST_F(SummonShopTest, APurchasesNoticeFollowsTheStageThePageAndTheDelivery) {
             EXPECT_EQ(shown, nullptr);
         }
     }
+}
+
+TEST_F(SummonShopTest, TheEventRewardButtonsClaimTheirEnabledEvent) {
+    auto event = [](NEventType type, std::uint32_t number, int daysFromNow) {
+        NetEventInfo info;
+        info.eventType = type;
+        info.eventNum = number;
+        info.beginDate = eng::DateTime::Now().AddDays(daysFromNow - 1);
+        info.endDate = eng::DateTime::Now().AddDays(daysFromNow + 1);
+        info.beginHour = 0;
+        info.endHour = 24;
+        return info;
+    };
+    auto* shop = eng::SceneObject::Create("Shop")->AddComponent<NSceneSummonShopRootGui>();
+    m_Events->SetEventInfoList({event(NEventType::LimitCard, 7, 5), event(NEventType::ShopAppointCharm, 9, 0)});
+    shop->OnClick_EventLimitReward();
+    ASSERT_TRUE(RunQueue());
+    EXPECT_EQ(m_Server->PostCount("EventClear"), 0u) << "an event not yet begun is not claimed";
+    shop->OnClick_EventAppointCharmReward();
+    ASSERT_TRUE(RunQueue());
+    EXPECT_EQ(m_Server->PostCount("EventClear"), 1u);
+    ExpectBody("EventClear", {"eventType\":" + std::to_string(static_cast<int>(NEventType::ShopAppointCharm)),
+                              "eventNum\":9"},
+               {});
 }
 
 TEST_F(SummonShopTest, TheMileageExchangeBuysOnlyAReachedGrade) {
