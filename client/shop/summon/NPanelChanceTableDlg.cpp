@@ -16,13 +16,13 @@
 
 namespace {
 
-// The name of what a chance data row yields: its first hero or item.
-std::string NameOf(NDataManager& data, const NChanceTableData& row) {
+// The name of what a chance data row yields: its first hero or item, as the lottery's repository says.
+std::string NameOf(NDataManager& data, NRewardReposit reposit, const NChanceTableData& row) {
     if (row.m_DataList.empty() || !row.m_DataList.front()) {
         return {};
     }
     const int index = row.m_DataList.front()->m_DataID;
-    if (row.m_RewardReposit == NRewardReposit::CardInven) {
+    if (reposit == NRewardReposit::CardInven) {
         auto card = data.FindCardData(index);
         return card ? card->GetCardNameNS() : std::string();
     }
@@ -59,7 +59,7 @@ std::vector<std::string> NPanelChanceTableDlg::ChanceLines(const NChanceTable& t
         }
         for (const auto& entry : info->m_ChanceInfoData) {
             auto row = entry ? data->FindChanceTableData(entry->m_DataId) : nullptr;
-            const std::string name = row ? NameOf(*data, *row) : std::string();
+            const std::string name = row ? NameOf(*data, table.m_RewardReposit, *row) : std::string();
             if (name.empty()) {
                 continue;
             }
