@@ -162,6 +162,7 @@
 #include "client/shop/NMessageBoxGoShop.h"
 #include "client/shop/NOkPriceDlg.h"
 #include "client/shop/NSummonShopManager.h"
+#include "client/shop/lottery/NLotteryManager.h"
 #include "client/shop/NYSPriceDlg.h"
 #include "client/social/NChatManager.h"
 #include "client/social/NForumWebpage.h"
@@ -404,6 +405,7 @@ void NClientContent::Register() {
     NContentHooks::InstallChatScreens();
     NContentHooks::InstallBooks();
     NContentHooks::InstallSocialNet();
+    NContentHooks::InstallShopNet();
     eng::Layers::Define(kUiLayer, "UI");
     eng::Layers::Define(kGuiPopupLayer, "GuiPopup");
     RegisterTemplates();
@@ -448,6 +450,7 @@ void NClientContent::Register() {
     NFriendManager::RegisterScene();
     NSummonShopManager::RegisterScene();
     NChallengeManager::RegisterScene();
+    NLotteryManager::RegisterScenes();
     NItemEnhanceManager::RegisterScene();
     NCardPotentialManager::RegisterScene();
     NSuccessorManager::RegisterScene();

@@ -393,6 +393,8 @@ public:
     eng::DateTime m_AttendenceUpdateTime;
     // The player's birthday, when the account record carries one.
     std::optional<eng::DateTime> m_Birthday;
+    // The birthday gift was taken while the application runs.
+    bool m_IsGetBirthdayReward = false;
 
     // ---- skill macros ----
 public:

@@ -1,8 +1,15 @@
 #include "client/shop/NSummonShopManager.h"
 
 #include "client/app/NClientPaths.h"
+#include "client/model/NUserInstance.h"
+#include "client/model/shop/NShopInven.h"
 #include "client/net/session/NSession.h"
 #include "client/shop/NSceneSummonShopRootGui.h"
+#include "client/shop/summon/NPanelChanceTableDlg.h"
+#include "client/shop/summon/NPanelProductPurchaseGui.h"
+#include "client/shop/summon/NPanelShopMileageChangeDlg.h"
+#include "client/shop/summon/NPanelShopMileageRewardHelpDlg.h"
+#include "client/shop/summon/NShopMileageRewardTableDlg.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/SceneObject.h"
 
@@ -15,6 +22,27 @@ void NSummonShopManager::Start() {
     NManagerBase::Start();
     if (NSession::sm_Session()) {
         SetCurrentStage(NSceneStage::SceneStage_SummonShop);
+    }
+    NShopInven& shop = NShopInven::Instance();
+    if (shop.DirtyFlag) {
+        shop.Request_ShopInfo();
+    }
+    StartTask(CheckBirthdayCo(kBirthdayCheckWait), "CheckBirthdayCo");
+}
+
+bool NSummonShopManager::IsBirthdayRewardDue() {
+    const NUserInstance* user = NUserInstance::sm_Instance.Get();
+    return user && !user->m_IsGetBirthdayReward && user->IsSetBirthday() && user->IsBirthday() &&
+           NSession::sm_Session();
+}
+
+eng::Task NSummonShopManager::CheckBirthdayCo(float wait) {
+    if (wait > 0.0f) {
+        co_await eng::Seconds(wait);
+    }
+    if (IsBirthdayRewardDue()) {
+        NSession* session = NSession::sm_Session();
+        session->StartTask(session->Process_BirthdayReward(), "Process_BirthdayReward");
     }
 }
 
@@ -37,11 +65,17 @@ void NSummonShopManager::ChangePreStage() {
 
 void NSummonShopManager::RegisterScene() {
     NSceneSummonShopRootGui::RegisterTemplate();
+    NPanelProductPurchaseGui::RegisterTemplate();
+    NPanelShopMileageChangeDlg::RegisterTemplate();
+    NPanelChanceTableDlg::RegisterTemplate();
+    NPanelShopMileageRewardHelpDlg::RegisterTemplate();
+    NShopMileageRewardTableDlg::RegisterTemplate();
     eng::SceneManager::Register(kScenePath, [](eng::Scene&) {
         NObjectTemplate::Find(NClientPaths::kUiRootPath)->Instantiate();
         auto* manager = eng::SceneObject::Create("NSummonShopManager")->AddComponent<NSummonShopManager>();
         manager->m_SessionPath = NClientPaths::kSessionPath;
         manager->m_MainGuiPath = NSceneSummonShopRootGui::kPath;
         manager->m_TopMenu = NManagerBase::NTopMenu::TopMenu_AS_G_R_D_H;
+        manager->m_PurchaseGuiPreFab = NObjectTemplate::Find(NPanelProductPurchaseGui::kPath);
     });
 }

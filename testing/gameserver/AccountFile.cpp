@@ -119,6 +119,8 @@ struct FileModeState {
     std::int32_t lastQuestPage;
     std::uint64_t composeResult;
     std::uint32_t composeRetryDiamond;
+    std::vector<NetShopInfo> shopProducts;
+    std::int32_t birthdayRewardYear;
     ENG_RECORD(FileModeState, ENG_FIELD(attempts), ENG_FIELD(resultRequests), ENG_FIELD(adventureDepth),
                ENG_FIELD(adventureStars), ENG_FIELD(adventureStarRewards), ENG_FIELD(adventureEpicCharge),
                ENG_FIELD(crystalCharge), ENG_FIELD(crystalOpenUntil), ENG_FIELD(pvpPoint), ENG_FIELD(pvpWin),
@@ -137,7 +139,7 @@ struct FileModeState {
                ENG_FIELD(achievements), ENG_FIELD(achievementChanges), ENG_FIELD(troopFormations),
                ENG_FIELD(formationLevels), ENG_FIELD(battlePoints), ENG_FIELD(itemBuffs), ENG_FIELD(costumes),
                ENG_FIELD(quests), ENG_FIELD(lastQuestPage), ENG_FIELD(composeResult),
-               ENG_FIELD(composeRetryDiamond))
+               ENG_FIELD(composeRetryDiamond), ENG_FIELD(shopProducts), ENG_FIELD(birthdayRewardYear))
 };
 
 struct FileAccount {
@@ -337,6 +339,8 @@ FileModeState FileModesOf(const ModeState& m) {
     f.lastQuestPage = m.lastQuestPage;
     f.composeResult = m.composeResult;
     f.composeRetryDiamond = m.composeRetryDiamond;
+    f.shopProducts = m.shopProducts;
+    f.birthdayRewardYear = m.birthdayRewardYear;
     return f;
 }
 
@@ -416,6 +420,8 @@ ModeState ModesOfFile(const FileModeState& f) {
     m.lastQuestPage = f.lastQuestPage;
     m.composeResult = f.composeResult;
     m.composeRetryDiamond = f.composeRetryDiamond;
+    m.shopProducts = f.shopProducts;
+    m.birthdayRewardYear = f.birthdayRewardYear;
     return m;
 }
 

@@ -6,6 +6,7 @@
 #include "client/net/wire/NetUserInfo.h"
 #include "testing/gameserver/AchievementRules.h"
 #include "testing/gameserver/AttendanceRules.h"
+#include "testing/gameserver/ShopRules.h"
 #include "testing/gameserver/CardGroups.h"
 #include "testing/gameserver/CollectRules.h"
 #include "testing/gameserver/AmplifyRules.h"
@@ -159,6 +160,9 @@ public:
     // The attendance boards the server judges.
     void SetAttendanceRules(AttendanceRules rules) { m_AttendanceRules = std::move(rules); }
     const AttendanceRules& Attendance() const { return m_AttendanceRules; }
+    // The shop's products the server sells.
+    void SetShopRules(ShopRules rules) { m_ShopRules = std::move(rules); }
+    const ShopRules& Shop() const { return m_ShopRules; }
     // The timed events the server runs (none until set).
     void SetEventRules(std::shared_ptr<const EventRules> rules) { m_EventRules = std::move(rules); }
     const EventRules* Events() const { return m_EventRules.get(); }
@@ -218,6 +222,7 @@ private:
     SharedModeState m_Shared;
     AchievementRules m_AchievementRules;
     AttendanceRules m_AttendanceRules;
+    ShopRules m_ShopRules;
     std::shared_ptr<const EventRules> m_EventRules;
     std::int32_t m_DayOffset = 0;
     ItemKinds m_ItemKinds;

@@ -14,6 +14,7 @@
 #include "testing/gameserver/FriendHandlers.h"
 #include "testing/gameserver/ModeHandlers.h"
 #include "testing/gameserver/PostHandlers.h"
+#include "testing/gameserver/ShopHandlers.h"
 #include "testing/gameserver/TradeMarket.h"
 
 #include <httplib.h>
@@ -155,6 +156,8 @@ struct GameServer::Impl {
                 reply = *claim;
             } else if (auto friends = FriendHandlers::Answer(accounts, packet, entry.json)) {
                 reply = *friends;
+            } else if (auto shop = ShopHandlers::Answer(accounts, packet, entry.json)) {
+                reply = *shop;
             } else if (auto lobbyAnswer = LobbyHandlers::Answer(accounts, packet, entry.json)) {
                 reply = *lobbyAnswer;
             } else if (TradeMarket::IsTradePacket(packet)) {
@@ -349,6 +352,11 @@ void GameServer::SetStartPosts(std::vector<NetPostInfo> posts) {
 void GameServer::SetAttendanceRules(AttendanceRules rules) {
     std::lock_guard<std::mutex> lock(m_Impl->mutex);
     m_Impl->accounts.SetAttendanceRules(std::move(rules));
+}
+
+void GameServer::SetShopRules(ShopRules rules) {
+    std::lock_guard<std::mutex> lock(m_Impl->mutex);
+    m_Impl->accounts.SetShopRules(std::move(rules));
 }
 
 void GameServer::SetEventRules(EventRules rules) {

@@ -92,6 +92,7 @@ public:
     void SetAchievementRules(AchievementRules rules);
     // The attendance boards the server judges, and its clock moved by whole days (the settable server day).
     void SetAttendanceRules(AttendanceRules rules);
+    void SetShopRules(ShopRules rules);
     // The timed events the server runs and judges the claims of.
     void SetEventRules(EventRules rules);
     void SetDayOffset(std::int32_t days);

@@ -49,6 +49,7 @@ std::string SkillMacroInfo(Account& account, const std::string&) {
 
 std::string ShopProductInfo(Account& account, const std::string&) {
     WebPacket::ShopProductInfoRecords::Response reply;
+    reply.shopInfo = account.modes.shopProducts;
     reply.mileage = account.userInfo.mileage;
     return Answer(reply);
 }

@@ -134,6 +134,13 @@ bool LocalPeers::Start(const std::string& samples, const std::string& accountFil
         return false;
     }
     m_Server->SetAttendanceRules(std::move(*attendance));
+    // The shop's products, so that a summon costs and grants what the client's tables say.
+    std::optional<ShopRules> shop = ShopRules::Read((fs::path(samples) / "bundle/xml").string(), tableError);
+    if (!shop) {
+        m_Error = "the sample product table does not read: " + tableError;
+        return false;
+    }
+    m_Server->SetShopRules(std::move(*shop));
     // The timed events around the server's today, with the reward rows their claims pay.
     std::optional<EventRules> events =
         EventRules::Read((fs::path(samples) / "GameServer/Events.json").string(),

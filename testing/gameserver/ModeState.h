@@ -10,6 +10,7 @@
 #include "client/net/wire/NetItemInfo.h"
 #include "client/net/wire/NetQuestInfo.h"
 #include "client/net/wire/NetRoadTrialInfo.h"
+#include "client/net/wire/NetShopInfo.h"
 #include "client/net/wire/NetSkillMacroData.h"
 #include "client/net/wire/NetTutorialInfo.h"
 #include "client/net/wire/NetUseMaterial.h"
@@ -154,6 +155,10 @@ struct ModeState {
     // The hero the last compose (or its retry) made, which alone may be retried, and the retry's price.
     std::uint64_t composeResult = 0;
     std::uint32_t composeRetryDiamond = 0;
+    // The shop products the account bought (purchases counted, the cool-down's start), and the year of
+    // the last birthday gift (0: never).
+    std::vector<NetShopInfo> shopProducts;
+    std::int32_t birthdayRewardYear = 0;
 };
 
 // What an adventure stage asks and grants, as the sample stage table and its reward row give it.

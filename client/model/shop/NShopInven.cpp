@@ -4,7 +4,12 @@
 #include "client/data/NDataManager.h"
 #include "client/data/NItemData.h"
 #include "client/data/NProductData.h"
+#include "client/data/NCardData.h"
 #include "client/data/NRewardData.h"
+#include "client/model/NCardInstance.h"
+#include "client/model/items/NItemInstance.h"
+#include "client/model/shop/NProductInstance.h"
+#include "client/net/wire/NetRewardData.h"
 #include "client/net/session/NSession.h"
 #include "client/net/session/NSessionStores.h"
 
@@ -21,6 +26,8 @@ void NShopInven::Clear() {
     // The presentation's heroes and items are handed over like the page: another account must not see them.
     m_TryShopCards.clear();
     m_TryShopItems.clear();
+    m_TryShopProductInst.reset();
+    m_TrySerialSale = false;
 }
 
 const NetShopInfo* NShopInven::FindProductInst(int index) const {
@@ -116,4 +123,38 @@ bool NShopInven::TryLotteryPresent(InLotteryForm from) {
         manager->ChangeSceneNotify(target);
     }
     return true;
+}
+
+void NShopInven::AddTryShopRewards(const std::vector<NetRewardData>& rewards) {
+    NDataManager* data = NDataManager::sm_Instance.Get();
+    if (!data) {
+        return;
+    }
+    for (const NetRewardData& reward : rewards) {
+        if (reward.RewardReposit == NRewardReposit::CardInven) {
+            std::shared_ptr<const NCardData> row = data->FindCardData(reward.RewardIndex);
+            if (row) {
+                m_TryShopCards.push_back(std::make_shared<NCardInstance>(std::move(row)));
+            }
+        } else if (reward.RewardReposit == NRewardReposit::ItemInven) {
+            std::shared_ptr<const NItemData> row = data->FindItemData(reward.RewardIndex);
+            if (row) {
+                auto item = std::make_shared<NItemInstance>(std::move(row));
+                item->SetItemCount(static_cast<int>(reward.RewardCount));
+                item->SetExclusiveCard(reward.exclusive_card);
+                m_TryShopItems.push_back(std::move(item));
+            }
+        }
+    }
+}
+
+std::shared_ptr<NProductInstance> NShopInven::UpdateProductInfo(const NetShopInfo& info) {
+    auto held = std::find_if(m_ShopInfoList.begin(), m_ShopInfoList.end(),
+                             [&info](const NetShopInfo& entry) { return entry.ProductId == info.ProductId; });
+    if (held != m_ShopInfoList.end()) {
+        *held = info;
+    } else {
+        m_ShopInfoList.push_back(info);
+    }
+    return NProductInstance::FromInfo(info);
 }

@@ -11,6 +11,8 @@
 
 class NCardInstance;
 class NItemInstance;
+class NProductInstance;
+struct NetRewardData;
 
 // The shop's model as far as other screens steer it: the page to open next and the marks that make the shop
 // fetch its lists again.
@@ -57,4 +59,15 @@ public:
     // Changes to the lottery scene that presents the waiting heroes or items, remembering where it started
     // from; false without a scene manager or a session, or with nothing waiting.
     bool TryLotteryPresent(InLotteryForm from);
+
+    // The product of the last purchase and whether it was bought at the repurchase discount, so that the
+    // lottery scenes can offer it again.
+    std::shared_ptr<NProductInstance> m_TryShopProductInst;
+    bool m_TrySerialSale = false;
+    // Queues a purchase's heroes and items for the presentation: a hero or an item whose row exists, each
+    // as a new instance of that row (an item with its count and exclusive hero); other goods are skipped.
+    void AddTryShopRewards(const std::vector<NetRewardData>& rewards);
+    // The product's new server record replaces the one the catalogue held (or joins it); the record's
+    // product instance, none when its product has no row.
+    std::shared_ptr<NProductInstance> UpdateProductInfo(const NetShopInfo& info);
 };

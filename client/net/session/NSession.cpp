@@ -14,6 +14,7 @@
 #include "client/gui/NPopupMessageBox.h"
 #include "client/gui/NPopupNoTouchBox.h"
 #include "client/gui/NRewardNotice.h"
+#include "client/model/NUserInstance.h"
 #include "client/net/login/NPlatformLoginManager.h"
 #include "client/net/session/CoSendOperation.h"
 #include "client/net/session/NetSender.h"
@@ -294,9 +295,14 @@ void NSession::OnNotify_SendPacketError(WebResultCode resultCode, std::string_vi
         case C::ERROR_GUILD_CREATE_DUPLICATE_GUILD_NAME:
             NNotice::OpenNotice(key(resultCode));
             return;
+        // The gift was taken before: the summon shop does not ask again.
+        case C::ERROR_BIRTHDAY_REWARD:
+            if (NUserInstance* user = NUserInstance::sm_Instance.Get()) {
+                user->m_IsGetBirthdayReward = true;
+            }
+            return;
         // Reactions that only change stores of other screens; without those stores nothing happens.
         case C::ERROR_INVADE_TARGET_SEASON_NOT_JOIN:
-        case C::ERROR_BIRTHDAY_REWARD:
         case C::ERROR_PVP_START_SEASON_JOIN:
         case C::ERROR_INVADE_ATTACKED:
         case C::ERROR_GUILD_WAR_GAME_STATE:

@@ -55,6 +55,11 @@ struct NItemCombineData;
 struct NetLobbyInfo;
 struct NetTroopCardChange;
 struct NetSkillMacroInfo;
+class NProductInstance;
+struct NetPurchaseInfo;
+struct NetRewardData;
+struct NetShopInfo;
+struct NetEventInfo;
 
 // The game-server session: one persistent object for the whole run. Besides the requests it keeps where
 // the screens are going: the current and target scene stages, the back stack and the last scene path.
@@ -409,6 +414,20 @@ public:
     eng::Task Process_UserEditSelfIntroduction(std::string user_introduction);
     // The reply stores the nickname and enters the lobby (the title when the nickname is empty).
     eng::Task Process_UserNickRegist(std::string nickname);
+
+    // Shop purchases (NSessionShop.cpp), never sent twice by the transport: a charm or potential summon goes
+    // out as ExclusiveItemLottery, any other product (or a store receipt) as ShopPurchase; the reply writes
+    // the balances and hands the rest to ShopPurchase.
+    virtual eng::Task Process_ShopPurchase(std::shared_ptr<NProductInstance> productInst, bool bSerialSale,
+                                           std::optional<NetPurchaseInfo> purchaseInfo, bool isScreenCover);
+    // Applies a successful purchase: the goods, the product's record, the presentation's hand-over and the
+    // message or presentation the current stage calls for; then the shop screens redraw.
+    void ShopPurchase(std::uint32_t product_id, const std::optional<NetShopInfo>& productInfo,
+                      std::shared_ptr<NProductInstance> productInst, const std::vector<NetRewardData>* packages,
+                      const std::vector<NetRewardData>* show_packages, const std::vector<NetEventInfo>* eventInfo,
+                      bool bRestore);
+    // The birthday gift; the reply marks it taken and applies it.
+    eng::Task Process_BirthdayReward();
     // The signed-in and linked codes after a link of `linked`, in the sign-in manager and the saved
     // settings; a guest account that the reply turned into the linked one forgets its user id when
     // `fromReply` is set.

@@ -110,6 +110,8 @@ AccountStore::Account FullAccount() {
     m.lastQuestPage = 33;
     m.composeResult = 34;
     m.composeRetryDiamond = 35;
+    m.shopProducts.emplace_back().ProductId = 8003;
+    m.birthdayRewardYear = 36;
     NetAttendenceInfo board;
     board.AttendenceIndex = 6;
     board.Attendence = 2;

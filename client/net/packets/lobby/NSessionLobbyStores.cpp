@@ -22,6 +22,7 @@
 #include "client/net/packets/shop/WebPacketExchangeGold.h"
 #include "client/net/packets/shop/WebPacketShopProductInfo.h"
 #include "client/net/packets/social/WebPacketAchievementList.h"
+#include "client/net/packets/shop/NShopReplyHooks.h"
 #include "client/net/session/NSession.h"
 #include "client/net/session/NSessionHooks.h"
 
@@ -83,6 +84,7 @@ eng::Task NSession::Process_ShopInfo() {
         if (NUserInstance* user = NUserInstance::sm_Instance.Get()) {
             user->SetMileage(reply.mileage);
         }
+        NShopReplyHooks::OnShopInfoReceived.Run();
         NSessionHooks::OnNewMarksChanged.Run();
     });
     co_return;

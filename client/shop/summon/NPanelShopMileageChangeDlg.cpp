@@ -1,0 +1,101 @@
+#include "client/shop/summon/NPanelShopMileageChangeDlg.h"
+
+#include "client/app/NUtil.h"
+#include "client/data/NConstantsCS.h"
+#include "client/data/NDataManager.h"
+#include "client/data/NProductData.h"
+#include "client/gui/NMessageBoxSlots.h"
+#include "client/gui/NNotice.h"
+#include "client/model/NUserInstance.h"
+#include "client/model/shop/NProductInstance.h"
+#include "client/net/session/NSession.h"
+#include "client/net/wire/NetPurchaseInfo.h"
+#include "engine/core/SceneObject.h"
+#include "engine/gui/GuiLabel.h"
+
+void NPanelShopMileageChangeDlg::Awake() {
+    NGuiBase::Awake();
+    sm_Instance = eng::Ref<NPanelShopMileageChangeDlg>(this);
+}
+
+void NPanelShopMileageChangeDlg::Start() {
+    NGuiBase::Start();
+    UpdateGui();
+}
+
+void NPanelShopMileageChangeDlg::OnDestroy() {
+    NGuiBase::OnDestroy();
+    if (sm_Instance.Get() == this) {
+        sm_Instance.Reset();
+    }
+}
+
+void NPanelShopMileageChangeDlg::UpdateGui() {
+    if (eng::GuiLabel* label = m_TxMileage.Get()) {
+        const NUserInstance* user = NUserInstance::sm_Instance.Get();
+        label->SetText(std::to_string(user ? user->Mileage() : 0));
+    }
+}
+
+std::uint32_t NPanelShopMileageChangeDlg::GradeMileage(int grade) {
+    using M = NConstantsCS::Shop_Mileage;
+    switch (grade) {
+        case 1:
+            return M::B_Grade_Mileage;
+        case 2:
+            return M::A_Grade_Mileage;
+        case 3:
+            return M::S_Grade_Mileage;
+        case 4:
+            return M::SS_Grade_Mileage;
+        case 5:
+            return M::R_Grade_Mileage;
+        default:
+            return 0;
+    }
+}
+
+void NPanelShopMileageChangeDlg::ChangeGrade(int grade) {
+    const NUserInstance* user = NUserInstance::sm_Instance.Get();
+    if (!user || GradeMileage(grade) == 0) {
+        return;
+    }
+    if (user->Mileage() < GradeMileage(grade)) {
+        NNotice::OpenNotice(NUtil::Localize("ERROR_NOT_ENOUGH_MILEAGE"));
+        return;
+    }
+    NDataManager* data = NDataManager::sm_Instance.Get();
+    const std::int32_t product = NConstantsCS::Shop_Mileage::GradeProduct(grade);
+    std::shared_ptr<const NProductData> row = data ? data->FindProductData(product) : nullptr;
+    if (!row) {
+        return;
+    }
+    if (NSession* session = NSession::sm_Session()) {
+        session->StartTask(session->Process_ShopPurchase(std::make_shared<NProductInstance>(std::move(row)), false,
+                                                         std::nullopt, true),
+                           "Process_ShopPurchase");
+    }
+}
+
+void NPanelShopMileageChangeDlg::AddGradeButtons(eng::SceneObject& root, eng::Component* dialog, float y) {
+    const char* grades[][2] = {{"Btn_GradeB", "OnClick_GradeB"},
+                               {"Btn_GradeA", "OnClick_GradeA"},
+                               {"Btn_GradeS", "OnClick_GradeS"},
+                               {"Btn_GradeSS", "OnClick_GradeSS"},
+                               {"Btn_GradeR", "OnClick_GradeR"}};
+    float x = -220.0f;
+    for (const auto& grade : grades) {
+        NMessageBoxSlots::AddButton(root, grade[0], x, y, dialog, grade[1], "Tag_Confirm");
+        x += 110.0f;
+    }
+}
+
+void NPanelShopMileageChangeDlg::RegisterTemplate() {
+    NObjectTemplate::Register(kPath, "UI", [](eng::SceneObject& root) {
+        auto* dialog = root.AddComponent<NPanelShopMileageChangeDlg>();
+        NMessageBoxSlots::BuildFrame(root, *dialog, 600, 400);
+        dialog->m_TxMileage = eng::Ref<eng::GuiLabel>(NMessageBoxSlots::AddLabel(root, "TxMileage", 120.0f));
+        AddGradeButtons(root, dialog, 0.0f);
+        NMessageBoxSlots::AddButton(root, "Btn_Close", 0.0f, -150.0f, dialog, "OnClick_Close", "Tag_Close");
+    });
+}

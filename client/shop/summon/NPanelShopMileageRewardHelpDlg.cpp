@@ -1,0 +1,28 @@
+#include "client/shop/summon/NPanelShopMileageRewardHelpDlg.h"
+
+#include "client/app/NManagerBase.h"
+#include "client/data/NConstantsCS.h"
+#include "client/gui/NMessageBoxSlots.h"
+#include "client/shop/summon/NPanelShopMileageChangeDlg.h"
+#include "client/shop/summon/NShopMileageRewardTableDlg.h"
+#include "engine/core/SceneObject.h"
+
+void NPanelShopMileageRewardHelpDlg::ShowGrade(int grade) {
+    NShopMileageRewardTableDlg::sm_MileageProductIndex = NConstantsCS::Shop_Mileage::GradeProduct(grade);
+    if (NShopMileageRewardTableDlg* open = NShopMileageRewardTableDlg::sm_Instance.Get()) {
+        open->UpdateGui();
+        return;
+    }
+    if (NManagerBase* manager = NManagerBase::sm_BaseInstance.Get()) {
+        manager->PushDialog(NShopMileageRewardTableDlg::kPath, GameLoad::CachingType::Mortality_LoadStep);
+    }
+}
+
+void NPanelShopMileageRewardHelpDlg::RegisterTemplate() {
+    NObjectTemplate::Register(kPath, "UI", [](eng::SceneObject& root) {
+        auto* dialog = root.AddComponent<NPanelShopMileageRewardHelpDlg>();
+        NMessageBoxSlots::BuildFrame(root, *dialog, 600, 300);
+        NPanelShopMileageChangeDlg::AddGradeButtons(root, dialog, 20.0f);
+        NMessageBoxSlots::AddButton(root, "Btn_Close", 0.0f, -110.0f, dialog, "OnClick_Close", "Tag_Close");
+    });
+}

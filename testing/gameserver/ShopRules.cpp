@@ -1,0 +1,87 @@
+#include "testing/gameserver/ShopRules.h"
+
+#include "client/data/NConstantsCS.h"
+#include "testing/gameserver/AdventureTables.h"
+#include "testing/gameserver/TableFile.h"
+
+#include <cmath>
+
+namespace testing_gameserver {
+
+namespace {
+
+// The price column of each wealth a product may be paid in.
+const char* PriceColumn(WealthType wealth) {
+    switch (wealth) {
+        case WealthType::Gold:
+            return "goldPrice";
+        case WealthType::Ruby:
+            return "jewelPrice";
+        case WealthType::Diamond:
+            return "diamondPrice";
+        case WealthType::Honor:
+            return "honorPrice";
+        default:
+            return nullptr;
+    }
+}
+
+std::string TextOf(eng::XmlTable::Node row, std::string_view name) {
+    const eng::XmlTable::Node cell = row.Child(name);
+    return cell ? std::string(cell.Text()) : std::string();
+}
+
+}  // namespace
+
+std::uint32_t ShopRules::Product::PriceOf(bool discount) const {
+    if (!discount) {
+        return price;
+    }
+    // As the client's product row computes it: the discount is cut to whole units.
+    const float sale = static_cast<float>(price) - std::trunc(static_cast<float>(price) * serialSale);
+    return sale > 0.0f ? static_cast<std::uint32_t>(sale) : 0;
+}
+
+std::optional<ShopRules> ShopRules::Read(const std::string& folder, std::string& error) {
+    std::optional<std::map<std::uint32_t, std::vector<StageReward>>> rewards =
+        AdventureTables::ReadRewardRows(folder, error);
+    if (!rewards) {
+        return std::nullopt;
+    }
+    ShopRules rules;
+    if (auto gift = rewards->find(static_cast<std::uint32_t>(NConstantsCS::Birthday::BIRTHDAY_REWARDID));
+        gift != rewards->end()) {
+        rules.birthdayRewards = gift->second;
+    }
+    const bool read = table::ForEachRow(folder + "/Product.xml", error, [&](eng::XmlTable::Node row) {
+        Product product;
+        product.id = table::Number(row, "id");
+        product.kind = TextOf(row, "productKind");
+        product.wealth = eng::EnumParse<WealthType>(TextOf(row, "wealthType")).value_or(WealthType::None);
+        if (const char* column = PriceColumn(product.wealth)) {
+            product.price = table::Number(row, column);
+        }
+        product.serialSale = table::Real(row, "serialSale", 0.0f);
+        product.selling = TextOf(row, "sellingState") == "Selling";
+        product.cash = TextOf(row, "ProductType") == "Cash" || !PriceColumn(product.wealth);
+        product.maxBuy = table::Number(row, "maxBuy");
+        product.saveMileage = TextOf(row, "saveMileage") == "true";
+        if (auto found = rewards->find(table::Number(row, "rewardId")); found != rewards->end()) {
+            product.rewards = found->second;
+        }
+        if (product.id != 0) {
+            rules.products[product.id] = std::move(product);
+        }
+    });
+    if (!read) {
+        return std::nullopt;
+    }
+    return rules;
+}
+
+const ShopRules::Product* ShopRules::Find(std::uint32_t id) const {
+    auto found = products.find(id);
+    return found == products.end() ? nullptr : &found->second;
+}
+
+}  // namespace testing_gameserver

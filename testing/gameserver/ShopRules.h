@@ -1,0 +1,45 @@
+#pragma once
+
+#include "client/model/shop/WealthType.h"
+#include "testing/gameserver/StageReward.h"
+
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace testing_gameserver {
+
+// The shop's products as the stand-in sells them, from the product table and the reward rows it names: the
+// price in one wealth (the repurchase discount taken off as the client shows it), whether it is on sale and
+// paid in game currency, how often an account may buy it, and what it grants.
+struct ShopRules {
+    struct Product {
+        std::uint32_t id = 0;
+        std::string kind;
+        WealthType wealth = WealthType::None;
+        std::uint32_t price = 0;
+        float serialSale = 0.0f;
+        bool selling = false;
+        bool cash = false;
+        std::uint32_t maxBuy = 0;
+        bool saveMileage = false;
+        std::vector<StageReward> rewards{};
+
+        // The price with the repurchase discount when asked for.
+        std::uint32_t PriceOf(bool discount) const;
+        bool IsExclusiveLottery() const { return kind == "Lottery_Charm" || kind == "Lottery_Potential"; }
+    };
+
+    std::map<std::uint32_t, Product> products;
+    // What the birthday gift grants: the birthday reward row.
+    std::vector<StageReward> birthdayRewards;
+
+    // The folder's Product.xml with the Reward.xml rows it names; none, with the reason in error, when a
+    // file does not read. A missing table sells nothing.
+    static std::optional<ShopRules> Read(const std::string& folder, std::string& error);
+    const Product* Find(std::uint32_t id) const;
+};
+
+}  // namespace testing_gameserver
