@@ -161,6 +161,7 @@
 #include "client/shop/NMessageBoxGoShop.h"
 #include "client/shop/NSummonShopManager.h"
 #include "client/shop/NYSPriceDlg.h"
+#include "client/shop/NYNRubyMessageBox.h"
 #include "client/net/packets/social/NetManager.h"
 #include "client/social/attendance/NAttendanceDlg.h"
 #include "client/social/friends/NFriendManager.h"
@@ -286,6 +287,8 @@ void RegisterTemplates() {
 
     // The shop's price box.
     NYSPriceDlg::RegisterTemplate();
+    // The ruby price box.
+    NYNRubyMessageBox::RegisterTemplate();
 }
 
 void RegisterScenes() {

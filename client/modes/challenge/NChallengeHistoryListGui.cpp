@@ -2,10 +2,10 @@
 
 #include "client/model/modes/NChallengeInven.h"
 #include "client/modes/challenge/NChallengeHistoryObjGui.h"
+#include "client/modes/challenge/NChallengeRowParts.h"
 #include "engine/core/SceneObject.h"
 #include "engine/gui/GuiGrid.h"
 #include "engine/gui/GuiScrollView.h"
-#include "engine/gui/GuiWidget.h"
 #include "engine/text/TextFormat.h"
 
 void NChallengeHistoryListGui::Awake() {
@@ -58,22 +58,9 @@ void NChallengeHistoryListGui::UpdateGuiByPvpHistoryList(
         if (!rows[i]) {
             continue;
         }
-        eng::SceneObject* object = GetUnActiveChild<NChallengeHistoryObjGui>(&grid->Owner());
-        if (!object) {
-            object = AddChild(&grid->Owner(), *m_Child, false);
-        }
-        NChallengeHistoryObjGui* row = object ? object->GetComponent<NChallengeHistoryObjGui>() : nullptr;
-        if (!row) {
-            continue;
-        }
-        object->SetActive(true);
-        object->SetName(eng::TextFormat::Format("History{0}", i));
-        row->SetPvpHistoryInfo(rows[i]);
-        // The row spans the scroll view's width.
-        if (eng::GuiWidget* widget = object->GetComponent<eng::GuiWidget>(); widget && scroll) {
-            widget->LeftAnchor() = {eng::Ref<eng::SceneObject>(&scroll->Owner()), 0.0f, 0.0f};
-            widget->RightAnchor() = {eng::Ref<eng::SceneObject>(&scroll->Owner()), 1.0f, 0.0f};
-            widget->UpdateAnchors();
+        if (auto* row = NChallengeRowParts::TakeRow<NChallengeHistoryObjGui>(
+                grid->Owner(), *m_Child, scroll, eng::TextFormat::Format("History{0}", i))) {
+            row->SetPvpHistoryInfo(rows[i]);
         }
     }
     grid->Reposition();
