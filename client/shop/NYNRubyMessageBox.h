@@ -1,7 +1,7 @@
 #pragma once
 
-#include "client/gui/NYNMessageBoxBase.h"
 #include "client/data/NConstants.h"
+#include "client/gui/NYNMessageBoxBase.h"
 
 #include <string_view>
 

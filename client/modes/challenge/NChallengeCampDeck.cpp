@@ -21,8 +21,8 @@ std::string CampName(NFormationType formation, int level) {
     return eng::TextFormat::Format("{0} Lv.{1}", NConstants::GetCampName(formation), std::max(level, 1));
 }
 
-std::vector<eng::Ref<NUpdateCardInstInfo>> Draw(const std::vector<eng::Ref<eng::SceneObject>>& decks, int chosen,
-                                                 const NTroopDic::CardList& heroes) {
+std::vector<eng::Ref<NUpdateCardInstInfo>> Draw(const std::vector<eng::Ref<eng::SceneObject>>& decks,
+                                                int chosen, const NTroopDic::CardList& heroes) {
     std::vector<eng::Ref<NUpdateCardInstInfo>> widgets;
     for (std::size_t i = 0; i < decks.size(); ++i) {
         eng::SceneObject* deck = decks[i].Get();
@@ -45,7 +45,8 @@ std::vector<eng::Ref<NUpdateCardInstInfo>> Draw(const std::vector<eng::Ref<eng::
         }
     }
     for (const NTroopDic::CardPtr& hero : heroes) {
-        const std::uint8_t slot = hero ? hero->GetDeckSlotPos(TroopType::Troop_Pvp, NTroopsNo::TroopsNo_1) : 0;
+        const std::uint8_t slot =
+            hero ? hero->GetDeckSlotPos(TroopType::Troop_Pvp, NTroopsNo::TroopsNo_1) : 0;
         if (slot == 0 || slot > widgets.size()) {
             continue;
         }

@@ -22,7 +22,7 @@ std::string CampName(NFormationType formation, int level);
 // Shows layout `chosen` alone and answers its hero widgets; every widget is emptied and hidden, then each
 // hero whose slot in league troop 1 names a widget is shown on widget slot - 1 (a later hero of the same
 // slot wins). No widgets when no layout is chosen.
-std::vector<eng::Ref<NUpdateCardInstInfo>> Draw(const std::vector<eng::Ref<eng::SceneObject>>& decks, int chosen,
-                                                 const NTroopDic::CardList& heroes);
+std::vector<eng::Ref<NUpdateCardInstInfo>> Draw(const std::vector<eng::Ref<eng::SceneObject>>& decks,
+                                                int chosen, const NTroopDic::CardList& heroes);
 
 }  // namespace NChallengeCampDeck

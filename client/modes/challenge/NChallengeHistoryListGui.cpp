@@ -45,7 +45,6 @@ void NChallengeHistoryListGui::UpdateGuiByPvpHistoryList(
     if (!grid || !m_Child) {
         return;
     }
-    UnActiveChild(grid);
     bool any = false;
     for (const auto& row : rows) {
         any = any || row.has_value();
@@ -53,18 +52,9 @@ void NChallengeHistoryListGui::UpdateGuiByPvpHistoryList(
     if (eng::SceneObject* none = m_NoneRankObj.Get()) {
         none->SetActive(!any);
     }
-    eng::GuiScrollView* scroll = m_Scroll.Get();
-    for (std::size_t i = 0; i < rows.size(); ++i) {
-        if (!rows[i]) {
-            continue;
-        }
-        if (auto* row = NChallengeRowParts::TakeRow<NChallengeHistoryObjGui>(
-                grid->Owner(), *m_Child, scroll, eng::TextFormat::Format("History{0}", i))) {
-            row->SetPvpHistoryInfo(rows[i]);
-        }
-    }
-    grid->Reposition();
-    if (scroll) {
-        scroll->ResetPosition();
-    }
+    NChallengeRowParts::FillGrid<NChallengeHistoryObjGui>(
+        *grid, *m_Child, m_Scroll.Get(), "History", rows,
+        [](NChallengeHistoryObjGui& row, const std::optional<NetPvpHistoryInfo>& entry) {
+            row.SetPvpHistoryInfo(entry);
+        });
 }

@@ -55,14 +55,14 @@ eng::Task NChallengeHistoryObjGui::UpdateChallengeHistoryObjGuiCo() {
     NChallengeRowParts::SetText(m_WinLose, outcome);
     NChallengeRowParts::SetText(m_GetPoint, PointText(record.get_lp_point));
     // Another player's names are shown as written, never read as markup.
-    NChallengeRowParts::SetText(m_NickName,
-                eng::TextFormat::Format("{0}({1})", eng::GuiLabel::EscapeMarkup(record.t_nick_name),
-                                        record.t_user_seq));
+    NChallengeRowParts::SetText(
+        m_NickName, eng::TextFormat::Format("{0}({1})", eng::GuiLabel::EscapeMarkup(record.t_nick_name),
+                                            record.t_user_seq));
     NChallengeRowParts::SetText(m_GuildName, eng::GuiLabel::EscapeMarkup(record.t_guild_name));
     NChallengeRowParts::SetText(m_PvpPoint, NUtil::GetMoneyString(std::to_string(record.t_lp_point)));
     NChallengeRowParts::ShowTitleCard(m_SpTitleCard, record.t_master_card_index);
-    NChallengeRowParts::SetText(m_TireName,
-                                NChallengeRowParts::TierGroupName(NDataManager::FindPvpTierGroupByLP(record.t_lp_point)));
+    NChallengeRowParts::SetText(
+        m_TireName, NChallengeRowParts::TierGroupName(NDataManager::FindPvpTierGroupByLP(record.t_lp_point)));
     co_await eng::NextFrame{};
 }
 

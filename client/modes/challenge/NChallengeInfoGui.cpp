@@ -2,8 +2,8 @@
 
 #include "client/app/NEncoder.h"
 #include "client/app/NUtil.h"
-#include "client/model/NCardTroopInven.h"
 #include "client/heroes/NUpdateCardInstInfo.h"
+#include "client/model/NCardTroopInven.h"
 #include "client/model/modes/NChallengeInven.h"
 #include "client/modes/challenge/NChallengeRowParts.h"
 #include "client/net/session/NSession.h"
@@ -84,8 +84,8 @@ void NChallengeInfoGui::UpdateGui() {
             eng::TextFormat::Format(NUtil::Localize("FormatWinningStreak"), info.m_SuccessiveWinCount));
     SetText(m_txTierPoint, std::to_string(info.PvpPoint()));
     if (league) {
-        NChallengeRowParts::ShowTier(info.PvpTierGroup(), info.PvpTier(), m_txTier, m_GroupEmblem, m_TierEmblem,
-                                     m_TireNum);
+        NChallengeRowParts::ShowTier(info.PvpTierGroup(), info.PvpTier(), m_txTier, m_GroupEmblem,
+                                     m_TierEmblem, m_TireNum);
     } else {
         // Without the store: no emblems, no tier text, no step number.
         SetText(m_txTier, "");

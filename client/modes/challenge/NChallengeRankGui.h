@@ -20,4 +20,5 @@ public:
     void OnToggle_HonorRank() {}
 };
 
-ENG_OPERATIONS(NChallengeRankGui, ENG_OP(OnToggle_DayRank), ENG_OP(OnToggle_FriendRank), ENG_OP(OnToggle_HonorRank))
+ENG_OPERATIONS(NChallengeRankGui, ENG_OP(OnToggle_DayRank), ENG_OP(OnToggle_FriendRank),
+               ENG_OP(OnToggle_HonorRank))

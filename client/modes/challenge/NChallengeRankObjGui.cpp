@@ -149,6 +149,6 @@ void NChallengeRankObjGui::OnClick_Visit() {
     if (NPanelChallengeSeasonRankGui::sm_Instance.Get()) {
         NSceneChallengeRootGui::SetRestore(NSceneChallengeRootGui::RestoreGui::HofDetail);
     }
-    session->StartTask(
-        session->Process_Visit(m_PvpUserRankInfo->user_seq(), m_PvpUserRankInfo->nick_name(), TroopType::Troop_Pvp));
+    session->StartTask(session->Process_Visit(m_PvpUserRankInfo->user_seq(), m_PvpUserRankInfo->nick_name(),
+                                              TroopType::Troop_Pvp));
 }

@@ -102,15 +102,14 @@ void NChallengeRankerListGui::UpdateGuiByPvpRankingLists() {
     if (!grid || !m_Child) {
         return;
     }
-    UnActiveChild(grid);
     const NChallengeInven* league = NChallengeInven::sm_Instance.Get();
-    const auto rows = league ? league->GetRankers(m_RankingsType)
-                             : std::vector<std::shared_ptr<NPvpUserRankInfo>>();
+    const auto rows =
+        league ? league->GetRankers(m_RankingsType) : std::vector<std::shared_ptr<NPvpUserRankInfo>>();
     const int group = static_cast<int>(m_LastGroup);
-    const std::string groupName = group >= static_cast<int>(TierGroup::Brons) &&
-                                          group <= static_cast<int>(TierGroup::Champion)
-                                      ? NChallengeRowParts::TierGroupName(m_LastGroup)
-                                      : NChallengeRowParts::TierGroupName(TierGroup::None);
+    const std::string groupName =
+        group >= static_cast<int>(TierGroup::Brons) && group <= static_cast<int>(TierGroup::Champion)
+            ? NChallengeRowParts::TierGroupName(m_LastGroup)
+            : NChallengeRowParts::TierGroupName(TierGroup::None);
     if (eng::GuiLabel* none = m_lbNoneRank.Get()) {
         none->Owner().SetActive(rows.empty());
         switch (m_RankingsType) {
@@ -132,20 +131,11 @@ void NChallengeRankerListGui::UpdateGuiByPvpRankingLists() {
         }
     }
     NChallengeRowParts::SetText(m_TierGroup, groupName);
-    eng::GuiScrollView* scroll = m_Scroll.Get();
-    for (std::size_t i = 0; i < rows.size(); ++i) {
-        if (!rows[i]) {
-            continue;
-        }
-        if (auto* row = NChallengeRowParts::TakeRow<NChallengeRankObjGui>(
-                grid->Owner(), *m_Child, scroll, eng::TextFormat::Format("Ranker{0}", i))) {
-            row->SetPvpUserRankInfo(rows[i]);
-        }
-    }
-    grid->Reposition();
-    if (scroll) {
-        scroll->ResetPosition();
-    }
+    NChallengeRowParts::FillGrid<NChallengeRankObjGui>(
+        *grid, *m_Child, m_Scroll.Get(), "Ranker", rows,
+        [](NChallengeRankObjGui& row, const std::shared_ptr<NPvpUserRankInfo>& entry) {
+            row.SetPvpUserRankInfo(entry);
+        });
     UpdateCOC();
 }
 
@@ -161,9 +151,11 @@ void NChallengeRankerListGui::UpdateCOC() {
         return;
     }
     NSceneChallengeRootGui::m_SelectUserSeq = 0;
-    const int skip = grid->CellHeight() > 0.0f ? static_cast<int>(panel->ViewSize().y / grid->CellHeight() * 0.5f) : 0;
+    const int skip =
+        grid->CellHeight() > 0.0f ? static_cast<int>(panel->ViewSize().y / grid->CellHeight() * 0.5f) : 0;
     // One's own ranking shows one's own row: found by one's user number, as nicknames are not unique.
-    const std::uint64_t wanted = m_RankingsType == RankingsType::MyRnak ? NChallengeRankObjGui::MyUserSeq() : visited;
+    const std::uint64_t wanted =
+        m_RankingsType == RankingsType::MyRnak ? NChallengeRankObjGui::MyUserSeq() : visited;
     eng::SceneObject& rows = grid->Owner();
     for (int i = 0; i < rows.ChildCount(); ++i) {
         eng::SceneObject* child = rows.GetChild(i);

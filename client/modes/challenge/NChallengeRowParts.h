@@ -5,14 +5,15 @@
 #include "client/gui/NGuiBase.h"
 #include "client/resources/NObjectTemplate.h"
 #include "engine/core/SceneObject.h"
+#include "engine/gui/GuiGrid.h"
+#include "engine/gui/GuiScrollView.h"
+#include "engine/text/TextFormat.h"
 
 #include <cstdint>
 #include <string>
 
 namespace eng {
-class GuiGrid;
 class GuiLabel;
-class GuiScrollView;
 class GuiSprite;
 }  // namespace eng
 
@@ -52,6 +53,26 @@ T* TakeRow(eng::SceneObject& grid, const NObjectTemplate& child, eng::GuiScrollV
         PlaceRow(*object, scroll, name);
     }
     return row;
+}
+
+// The grid's rows pooled again, then one row per present entry (named "{prefix}{i}" by its index), handed
+// its entry by set; the grid laid out and the view back at its start.
+template <class T, class Rows, class Set>
+void FillGrid(eng::GuiGrid& grid, const NObjectTemplate& child, eng::GuiScrollView* scroll,
+              const char* prefix, const Rows& rows, Set set) {
+    NGuiBase::UnActiveChild(&grid);
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        if (!rows[i]) {
+            continue;
+        }
+        if (T* row = TakeRow<T>(grid.Owner(), child, scroll, eng::TextFormat::Format("{0}{1}", prefix, i))) {
+            set(*row, rows[i]);
+        }
+    }
+    grid.Reposition();
+    if (scroll) {
+        scroll->ResetPosition();
+    }
 }
 
 }  // namespace NChallengeRowParts

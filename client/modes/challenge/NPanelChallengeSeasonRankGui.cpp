@@ -60,22 +60,15 @@ void NPanelChallengeSeasonRankGui::Set(const std::vector<std::optional<NetHallOf
 }
 
 void NPanelChallengeSeasonRankGui::UpdateGui() {
-    NChallengeRowParts::SetText(m_lbTitle,
-                                eng::TextFormat::Format("{0} {1}", NUtil::Localize("Common_SEASON"), sm_Season));
+    NChallengeRowParts::SetText(
+        m_lbTitle, eng::TextFormat::Format("{0} {1}", NUtil::Localize("Common_SEASON"), sm_Season));
     eng::GuiGrid* grid = m_Grid.Get();
     if (!grid || !m_Child) {
         return;
     }
-    UnActiveChild(grid);
-    eng::GuiScrollView* scroll = m_Scroll.Get();
-    for (std::size_t i = 0; i < m_SeasonHof.size(); ++i) {
-        if (auto* row = NChallengeRowParts::TakeRow<NChallengeRankObjGui>(
-                grid->Owner(), *m_Child, scroll, eng::TextFormat::Format("Ranker{0}", i))) {
-            row->SetPvpUserRankInfo(m_SeasonHof[i]);
-        }
-    }
-    grid->Reposition();
-    if (scroll) {
-        scroll->ResetPosition();
-    }
+    NChallengeRowParts::FillGrid<NChallengeRankObjGui>(
+        *grid, *m_Child, m_Scroll.Get(), "Ranker", m_SeasonHof,
+        [](NChallengeRankObjGui& row, const std::shared_ptr<NPvpHofRankInfo>& entry) {
+            row.SetPvpUserRankInfo(entry);
+        });
 }

@@ -64,8 +64,9 @@ void NPanelChallengeSelectMatchDetailGui::UpdateTroop() {
     const NUserInstance* user = NUserInstance::sm_Instance.Get();
     if (user) {
         // One's own name is one's own text too; the markup reader never sees it raw.
-        SetText(m_lbNickName, eng::TextFormat::Format("{0}({1})", eng::GuiLabel::EscapeMarkup(user->m_NickName()),
-                                                      NChallengeRankObjGui::MyUserSeq()));
+        SetText(m_lbNickName,
+                eng::TextFormat::Format("{0}({1})", eng::GuiLabel::EscapeMarkup(user->m_NickName()),
+                                        NChallengeRankObjGui::MyUserSeq()));
     }
     if (const NGuildInven* guild = NGuildInven::sm_Instance.Get()) {
         SetText(m_lbGuildName, eng::GuiLabel::EscapeMarkup(guild->m_GuildName));
@@ -74,7 +75,8 @@ void NPanelChallengeSelectMatchDetailGui::UpdateTroop() {
     SetText(m_lbBattlePower, PowerText(troops.GetBsetBattlePoint(TroopType::Troop_Pvp)));
     const NFormationType formation =
         Shown(NCardTroopInven::GetCampFormation(TroopType::Troop_Pvp, NTroopsNo::TroopsNo_1, 0));
-    SetText(m_lbCampName, NChallengeCampDeck::CampName(formation, user ? user->GetCampTypeLevel(formation) : 1));
+    SetText(m_lbCampName,
+            NChallengeCampDeck::CampName(formation, user ? user->GetCampTypeLevel(formation) : 1));
     NChallengeCampDeck::Draw(m_CampDecks, NChallengeCampDeck::LayoutIndex(formation),
                              troops.GetDeckCardArray(TroopType::Troop_Pvp, NTroopsNo::TroopsNo_1));
 }

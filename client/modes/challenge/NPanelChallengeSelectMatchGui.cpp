@@ -75,8 +75,9 @@ void NPanelChallengeSelectMatchGui::CloseMatchGui() {
 }
 
 void NPanelChallengeSelectMatchGui::OnClick_Close() {
-    NYNMessageBox::OpenMessageBox(NUtil::Localize("Label_Common_Notify"), NUtil::Localize("Pvp_SelectMatch_Close"),
-                                  this, "CloseMatchGui", nullptr, "");
+    NYNMessageBox::OpenMessageBox(NUtil::Localize("Label_Common_Notify"),
+                                  NUtil::Localize("Pvp_SelectMatch_Close"), this, "CloseMatchGui", nullptr,
+                                  "");
 }
 
 void NPanelChallengeSelectMatchGui::OnClick_ChangeTroop() {
@@ -87,9 +88,9 @@ void NPanelChallengeSelectMatchGui::OnClick_ChangeTroop() {
 }
 
 void NPanelChallengeSelectMatchGui::OnClick_Research() {
-    NYNRubyMessageBox::OpenMessageBox(NUtil::Localize("Pvp_SelectMatch"), NUtil::Localize("Pvp_ResearchMatch_ByRuby"),
-                                      NConstantsCS::Pvp::PVP_SELECTMATCH_DECREASERUBY, this, "TryResearch", nullptr,
-                                      "");
+    NYNRubyMessageBox::OpenMessageBox(
+        NUtil::Localize("Pvp_SelectMatch"), NUtil::Localize("Pvp_ResearchMatch_ByRuby"),
+        NConstantsCS::Pvp::PVP_SELECTMATCH_DECREASERUBY, this, "TryResearch", nullptr, "");
 }
 
 void NPanelChallengeSelectMatchGui::TryResearch() {

@@ -61,7 +61,8 @@ void NSceneChallengeRootGui::Start() {
     if (eng::GuiLabel* price = m_SelectMathPrice.Get()) {
         price->SetText(eng::TextFormat::Format("x{0}", NConstantsCS::Pvp::PVP_SELECTMATCH_DECREASERUBY));
     }
-    if (NChallengeInven* league = NChallengeInven::sm_Instance.Get(); league && !league->Request_PvpInfo(true)) {
+    if (NChallengeInven* league = NChallengeInven::sm_Instance.Get();
+        league && !league->Request_PvpInfo(true)) {
         UpdateGuiByPvpInfo();
     }
     SelectRankPage();
@@ -111,7 +112,8 @@ void NSceneChallengeRootGui::OnToggle_RankPage(int menuNo) {
     if (index >= static_cast<int>(m_RankToggles.size())) {
         return;
     }
-    if (const eng::GuiToggle* toggle = m_RankToggles[static_cast<std::size_t>(index)].Get(); toggle && toggle->Value()) {
+    if (const eng::GuiToggle* toggle = m_RankToggles[static_cast<std::size_t>(index)].Get();
+        toggle && toggle->Value()) {
         m_SelectRankIndex = index;
     }
 }
@@ -222,12 +224,13 @@ void NSceneChallengeRootGui::OnClick_StartChallenge() {
         return;
     }
     if (!league->m_PvpInfo.IsSeason()) {
-        NOkMessageBox::OpenMessageBox(NUtil::Localize("Label_Common_Notify"), CalculateMessage(), nullptr, "");
+        NOkMessageBox::OpenMessageBox(NUtil::Localize("Label_Common_Notify"), CalculateMessage(), nullptr,
+                                      "");
         return;
     }
     if (LeagueTroopEmpty()) {
-        NOkMessageBox::OpenMessageBox(NUtil::Localize("Label_Common_Notify"), NUtil::Localize("NeedToSetPvpDeck"),
-                                      this, "OnNotifyNoDeckPvpGame");
+        NOkMessageBox::OpenMessageBox(NUtil::Localize("Label_Common_Notify"),
+                                      NUtil::Localize("NeedToSetPvpDeck"), this, "OnNotifyNoDeckPvpGame");
         return;
     }
     SetReadyTitles();
@@ -243,7 +246,8 @@ void NSceneChallengeRootGui::OnNotifyNoDeckPvpGame() {
 void NSceneChallengeRootGui::OnClick_SelectMatch() {
     if (const NChallengeInven* league = NChallengeInven::sm_Instance.Get()) {
         if (!league->m_PvpInfo.IsSeason()) {
-            NOkMessageBox::OpenMessageBox(NUtil::Localize("Label_Common_Notify"), CalculateMessage(), nullptr, "");
+            NOkMessageBox::OpenMessageBox(NUtil::Localize("Label_Common_Notify"), CalculateMessage(), nullptr,
+                                          "");
             return;
         }
         if (LeagueTroopEmpty()) {
@@ -263,9 +267,9 @@ void NSceneChallengeRootGui::OnClick_SelectMatch() {
 }
 
 void NSceneChallengeRootGui::AskSelectMatch() {
-    NYNRubyMessageBox::OpenMessageBox(NUtil::Localize("Pvp_SelectMatch"), NUtil::Localize("Pvp_Select_Match_ByRuby"),
-                                      NConstantsCS::Pvp::PVP_SELECTMATCH_DECREASERUBY, this, "OpenSelectMatchGui",
-                                      nullptr, "");
+    NYNRubyMessageBox::OpenMessageBox(
+        NUtil::Localize("Pvp_SelectMatch"), NUtil::Localize("Pvp_Select_Match_ByRuby"),
+        NConstantsCS::Pvp::PVP_SELECTMATCH_DECREASERUBY, this, "OpenSelectMatchGui", nullptr, "");
 }
 
 void NSceneChallengeRootGui::OpenSelectMatchGui() {

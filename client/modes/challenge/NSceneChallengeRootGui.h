@@ -102,7 +102,8 @@ private:
 };
 
 ENG_OPERATIONS(NSceneChallengeRootGui, ENG_OP(OnClick_StartChallenge), ENG_OP(OnClick_SelectMatch),
-               ENG_OP(OnClick_ChangeChallengeDeck), ENG_OP(OnClick_PreStage), ENG_OP(OnClick_OpenChallengeReward),
-               ENG_OP(OnClick_PvpSeasonReward), ENG_OP(OnClick_ContinueDlg), ENG_OP(OnClick_PvpSeasonJoin),
-               ENG_OP(AskSelectMatch), ENG_OP(OpenSelectMatchGui), ENG_OP(OnNotifyNoDeckPvpGame),
-               ENG_OP(StartChallengeDlg), ENG_OP(StartChallengeGame))
+               ENG_OP(OnClick_ChangeChallengeDeck), ENG_OP(OnClick_PreStage),
+               ENG_OP(OnClick_OpenChallengeReward), ENG_OP(OnClick_PvpSeasonReward),
+               ENG_OP(OnClick_ContinueDlg), ENG_OP(OnClick_PvpSeasonJoin), ENG_OP(AskSelectMatch),
+               ENG_OP(OpenSelectMatchGui), ENG_OP(OnNotifyNoDeckPvpGame), ENG_OP(StartChallengeDlg),
+               ENG_OP(StartChallengeGame))

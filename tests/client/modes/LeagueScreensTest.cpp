@@ -61,16 +61,18 @@ public:
     static NChallengeRankerListGui* RankerList(RankingsType kind) {
         NObjectTemplate::Register(kRankRowPath, "UI", [](eng::SceneObject& root) {
             auto* row = root.AddComponent<NChallengeRankObjGui>();
-            for (auto [field, name] : {std::pair{&row->m_Rank, "Rank"}, {&row->m_NickName, "Nick"},
-                                       {&row->m_PvpPoint, "Point"}}) {
-                *field = eng::Ref<eng::GuiLabel>(eng::SceneObject::Create(name, &root)->AddComponent<eng::GuiLabel>());
+            for (auto [field, name] :
+                 {std::pair{&row->m_Rank, "Rank"}, {&row->m_NickName, "Nick"}, {&row->m_PvpPoint, "Point"}}) {
+                *field = eng::Ref<eng::GuiLabel>(
+                    eng::SceneObject::Create(name, &root)->AddComponent<eng::GuiLabel>());
             }
         });
         eng::SceneObject* page = eng::SceneObject::Create("Page");
         page->SetActive(false);
         auto* list = page->AddComponent<NChallengeRankerListGui>();
         list->m_RankingsType = kind;
-        list->m_Grid = eng::Ref<eng::GuiGrid>(eng::SceneObject::Create("Grid", page)->AddComponent<eng::GuiGrid>());
+        list->m_Grid =
+            eng::Ref<eng::GuiGrid>(eng::SceneObject::Create("Grid", page)->AddComponent<eng::GuiGrid>());
         list->m_Child = NObjectTemplate::Find(kRankRowPath);
         return list;
     }
@@ -78,7 +80,8 @@ public:
     static NChallengeSelectMatchObjGui* MatchRow(eng::SceneObject& parent) {
         eng::SceneObject* root = eng::SceneObject::Create("Row", &parent);
         auto* row = root->AddComponent<NChallengeSelectMatchObjGui>();
-        row->m_NickName = eng::Ref<eng::GuiLabel>(eng::SceneObject::Create("Nick", root)->AddComponent<eng::GuiLabel>());
+        row->m_NickName =
+            eng::Ref<eng::GuiLabel>(eng::SceneObject::Create("Nick", root)->AddComponent<eng::GuiLabel>());
         row->m_BattlePoint =
             eng::Ref<eng::GuiLabel>(eng::SceneObject::Create("Power", root)->AddComponent<eng::GuiLabel>());
         row->m_StateExist = eng::Ref<eng::SceneObject>(eng::SceneObject::Create("Exist", root));
@@ -88,7 +91,8 @@ public:
         std::vector<std::string> texts;
         for (const auto& row : panel.m_MatchObjs) {
             texts.push_back(row.Get()->m_StateExist.Get()->ActiveSelf()
-                                ? row.Get()->m_NickName.Get()->Text() + " " + row.Get()->m_BattlePoint.Get()->Text()
+                                ? row.Get()->m_NickName.Get()->Text() + " " +
+                                      row.Get()->m_BattlePoint.Get()->Text()
                                 : "-");
         }
         return texts;
@@ -252,8 +256,8 @@ TEST_F(LeagueScreensTest, TheHistoryListAndTheSeasonPanelDrawTheirAnswers) {
     EXPECT_TRUE(history->m_NoneRankObj.Get()->ActiveSelf());
 
     auto* season = eng::SceneObject::Create("Season")->AddComponent<NPanelChallengeSeasonRankGui>();
-    season->m_Grid =
-        eng::Ref<eng::GuiGrid>(eng::SceneObject::Create("SeasonRanks", &season->Owner())->AddComponent<eng::GuiGrid>());
+    season->m_Grid = eng::Ref<eng::GuiGrid>(
+        eng::SceneObject::Create("SeasonRanks", &season->Owner())->AddComponent<eng::GuiGrid>());
     season->m_Child = NObjectTemplate::Find(kRankRowPath);
     m_Server->SetReply("PvpHallOfFameRankSeasonInfo", R"({"ret_code":0,"rank_list":[
         {"season_number":3,"rank":2,"nick_name":"q","lp_point":5},null,{"season_number":3,"rank":1,"nick_name":"p"}]})");

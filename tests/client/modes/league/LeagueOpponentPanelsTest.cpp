@@ -28,7 +28,8 @@ std::vector<eng::Ref<eng::SceneObject>> Layouts(eng::SceneObject& parent, const 
     for (int layout = 0; layout < 5; ++layout) {
         eng::SceneObject* deck = eng::SceneObject::Create(prefix + std::to_string(layout + 1), &parent);
         for (int slot = 0; slot < kWidgets; ++slot) {
-            eng::SceneObject::Create("Slot" + std::to_string(slot + 1), deck)->AddComponent<NUpdateCardInstInfo>();
+            eng::SceneObject::Create("Slot" + std::to_string(slot + 1), deck)
+                ->AddComponent<NUpdateCardInstInfo>();
         }
         decks.emplace_back(deck);
     }
@@ -49,9 +50,10 @@ Drawn DrawnOf(const std::vector<eng::Ref<eng::SceneObject>>& decks) {
             continue;
         }
         drawn.layout = static_cast<int>(i);
-        for (const NUpdateCardInstInfo* widget : decks[i].Get()->GetComponentsInChildren<NUpdateCardInstInfo>(true)) {
-            drawn.cards.push_back(widget->Owner().ActiveSelf() && widget->Card_Inst() ? widget->Card_Inst()->CardSeq()
-                                                                                     : 0);
+        for (const NUpdateCardInstInfo* widget :
+             decks[i].Get()->GetComponentsInChildren<NUpdateCardInstInfo>(true)) {
+            drawn.cards.push_back(
+                widget->Owner().ActiveSelf() && widget->Card_Inst() ? widget->Card_Inst()->CardSeq() : 0);
         }
     }
     return drawn;
@@ -141,7 +143,8 @@ TEST_F(LeagueOpponentPanelsTest, TheRowsShowTheOfferInOrderAndEmptyRowsPastIt) {
     for (const Case& c : cases) {
         Offer(c.offer);
         NPanelChallengeSelectMatchGui* panel = OpenSelection(3);
-        EXPECT_EQ(m_Server->PostCount("PvpSelectMatch"), 0u) << "an offer in the store is shown, not bought again";
+        EXPECT_EQ(m_Server->PostCount("PvpSelectMatch"), 0u)
+            << "an offer in the store is shown, not bought again";
         std::vector<std::string> shown;
         for (const auto& row : panel->m_MatchObjs) {
             const bool exists = row.Get()->m_StateExist.Get()->ActiveSelf();
@@ -225,7 +228,8 @@ TEST_F(LeagueOpponentPanelsTest, TheDetailDrawsBothTroopsInTheirFormationsLayout
         EXPECT_EQ(enemy.cards, enemyCards);
         EXPECT_EQ(panel->m_lbEnemyCampName.Get()->Text(), Camp(c.shownAs, c.shownLevel));
         EXPECT_EQ(panel->m_lbEnemyNickName.Get()->Text(), "rival42");
-        EXPECT_EQ(panel->m_lbEnemyBattlePower.Get()->Text(), NUtil::Localize("Label_AttackPower") + " : 12,345");
+        EXPECT_EQ(panel->m_lbEnemyBattlePower.Get()->Text(),
+                  NUtil::Localize("Label_AttackPower") + " : 12,345");
         EXPECT_EQ(DrawnOf(panel->m_CampDecks), (Drawn{0, {kLeagueHeroSeq, 0, 0}}));
         EXPECT_EQ(panel->m_lbNickName.Get()->Text().rfind(m_User->m_NickName() + "(", 0), 0u);
         eng::World::DestroyImmediate(&panel->Owner());

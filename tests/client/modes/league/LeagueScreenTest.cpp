@@ -55,7 +55,8 @@ public:
             row->m_NickName = ScreenLabel(root, "Nick");
             root.AddComponent<eng::GuiWidget>()->SetDimensions(400, 100);
         });
-        testsupport::SetTableKeys(m_Data->m_CardDataLoad, m_Data->m_CardDataMap, {1001}, &NCardData::m_CardIndex);
+        testsupport::SetTableKeys(m_Data->m_CardDataLoad, m_Data->m_CardDataMap, {1001},
+                                  &NCardData::m_CardIndex);
         ASSERT_TRUE(Run(m_Session->Process_TroopsInfo(TroopType::Troop_Pvp, NTroopsNo::TroopsNo_1)));
     }
     void TearDown() override {
@@ -70,8 +71,8 @@ public:
         eng::SceneObject* root = eng::SceneObject::Create("NSceneChallengeRootGui");
         auto* screen = root->AddComponent<NSceneChallengeRootGui>();
         screen->m_SelectMathPrice = ScreenLabel(*root, "SelectMathPrice");
-        screen->m_btnSelectMatch =
-            eng::Ref<eng::GuiButton>(eng::SceneObject::Create("btnSelectMatch", root)->AddComponent<eng::GuiButton>());
+        screen->m_btnSelectMatch = eng::Ref<eng::GuiButton>(
+            eng::SceneObject::Create("btnSelectMatch", root)->AddComponent<eng::GuiButton>());
         for (int i = 0; i < 2; ++i) {
             screen->m_RankToggles.emplace_back(
                 eng::SceneObject::Create("Toggle" + std::to_string(i), root)->AddComponent<eng::GuiToggle>());
@@ -137,15 +138,18 @@ TEST_F(LeagueScreenTest, TheScreenReopensThePanelItWasLeftFromOnce) {
     for (const Case& c : cases) {
         NSceneChallengeRootGui::SetRestore(c.restore);
         NSceneChallengeRootGui* screen = OpenScreen();
-        EXPECT_EQ(NPanelChallengeSelectMatchGui::sm_Instance.Get() != nullptr, c.select) << static_cast<int>(c.restore);
-        EXPECT_EQ(NPanelChallengeSelectMatchDetailGui::sm_Instance.Get() != nullptr, c.detail) << static_cast<int>(c.restore);
-        EXPECT_EQ(NPanelChallengeSeasonRankGui::sm_Instance.Get() != nullptr, c.season) << static_cast<int>(c.restore);
+        EXPECT_EQ(NPanelChallengeSelectMatchGui::sm_Instance.Get() != nullptr, c.select)
+            << static_cast<int>(c.restore);
+        EXPECT_EQ(NPanelChallengeSelectMatchDetailGui::sm_Instance.Get() != nullptr, c.detail)
+            << static_cast<int>(c.restore);
+        EXPECT_EQ(NPanelChallengeSeasonRankGui::sm_Instance.Get() != nullptr, c.season)
+            << static_cast<int>(c.restore);
         EXPECT_EQ(NSceneChallengeRootGui::Restore(), Restore::None) << "consumed by the start";
         EXPECT_EQ(screen->m_SelectMathPrice.Get()->Text(), "x30");
-        for (eng::Component* open :
-             std::initializer_list<eng::Component*>{NPanelChallengeSelectMatchGui::sm_Instance.Get(),
-                                                    NPanelChallengeSelectMatchDetailGui::sm_Instance.Get(),
-                                                    NPanelChallengeSeasonRankGui::sm_Instance.Get(), screen}) {
+        for (eng::Component* open : std::initializer_list<eng::Component*>{
+                 NPanelChallengeSelectMatchGui::sm_Instance.Get(),
+                 NPanelChallengeSelectMatchDetailGui::sm_Instance.Get(),
+                 NPanelChallengeSeasonRankGui::sm_Instance.Get(), screen}) {
             if (open) {
                 eng::World::DestroyImmediate(&open->Owner());
             }
@@ -178,7 +182,10 @@ TEST_F(LeagueScreenTest, TheSeasonRewardIsAskedForOnceAScreen) {
     struct Case {
         std::uint32_t rewardId;
         const char* notice;  // empty: the request goes out
-    } cases[] = {{1, "Message_Challenge_0001"}, {0, "Message_Challenge_AbsentErr"}, {5, ""}, {5, "Message_Challenge_0001"}};
+    } cases[] = {{1, "Message_Challenge_0001"},
+                 {0, "Message_Challenge_AbsentErr"},
+                 {5, ""},
+                 {5, "Message_Challenge_0001"}};
     for (const Case& c : cases) {
         NOkMessageBox::CloseMessageBox();
         m_League->m_PvpInfo.m_SeasonRewardId = c.rewardId;
@@ -244,7 +251,8 @@ TEST_F(LeagueScreenTest, TheStandingPanelMakesItsHeroIconsOnce) {
     auto* panel = eng::SceneObject::Create("NChallengeInfoGui")->AddComponent<NChallengeInfoGui>();
     panel->m_objIcon = NObjectTemplate::Find("Resources/Test/LeagueHeroIcon");
     for (int i = 0; i < 2; ++i) {
-        panel->m_wgtIcon.emplace_back(eng::SceneObject::Create("wgtIcon" + std::to_string(i), &panel->Owner()));
+        panel->m_wgtIcon.emplace_back(
+            eng::SceneObject::Create("wgtIcon" + std::to_string(i), &panel->Owner()));
     }
     for (int draw = 0; draw < 2; ++draw) {
         panel->UpdateGuiByTroopsInfo();
@@ -263,8 +271,11 @@ TEST_F(LeagueScreenTest, TheFriendAndHallOfFamePagesAreAskedOnceAndTheOthersEach
     struct Case {
         RankingsType kind;
         std::size_t sentForTwoShows;
-    } cases[] = {{RankingsType::Tier, 2},   {RankingsType::High, 2}, {RankingsType::Friend, 1},
-                 {RankingsType::HOF, 1},    {RankingsType::MyRnak, 2}};
+    } cases[] = {{RankingsType::Tier, 2},
+                 {RankingsType::High, 2},
+                 {RankingsType::Friend, 1},
+                 {RankingsType::HOF, 1},
+                 {RankingsType::MyRnak, 2}};
     for (const Case& c : cases) {
         NChallengeRankerListGui* page = Page(c.kind);
         const std::size_t before = Ranking();
@@ -298,8 +309,8 @@ TEST_F(LeagueScreenTest, AnEmptyPageSaysSoInItsKindsWords) {
         RankingsType kind;
         std::string text;
     } cases[] = {
-        {RankingsType::Tier,
-         eng::TextFormat::Format(NUtil::Localize("Pvp_TireRank_NoneRank"), NUtil::Localize("TierGroup_None"))},
+        {RankingsType::Tier, eng::TextFormat::Format(NUtil::Localize("Pvp_TireRank_NoneRank"),
+                                                     NUtil::Localize("TierGroup_None"))},
         {RankingsType::High, NUtil::Localize("Pvp_HighRank_NoneRank")},
         {RankingsType::Friend, ""},
         {RankingsType::HOF, NUtil::Localize("Pvp_HOFRank_NoneRank")},

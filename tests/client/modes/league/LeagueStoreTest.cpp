@@ -243,10 +243,11 @@ namespace {
 TEST_F(LeagueStoreTest, TheSeasonEndCountdownWaitsRealSecondsAndTheNewSeasonIsAnnouncedOnce) {
     // The screen asks for the record as it starts: a season 5 ending three seconds from now.
     const auto text = [](eng::DateTime time) { return time.ToString("yyyy-MM-ddTHH:mm:ss"); };
-    m_Server->SetReply("PvpInfo", eng::TextFormat::Format(
-                                      R"({{"ret_code":0,"SeasonId":5,"IsSeasonJoin":1,"StartDT":"{0}","EndDT":"{1}",)"
-                                      R"("CalculateEndDT":"{2}"}})",
-                                      text(m_Now.AddDays(-1)), text(m_Now.AddSeconds(3)), text(m_Now.AddSeconds(3))));
+    m_Server->SetReply("PvpInfo",
+                       eng::TextFormat::Format(
+                           R"({{"ret_code":0,"SeasonId":5,"IsSeasonJoin":1,"StartDT":"{0}","EndDT":"{1}",)"
+                           R"("CalculateEndDT":"{2}"}})",
+                           text(m_Now.AddDays(-1)), text(m_Now.AddSeconds(3)), text(m_Now.AddSeconds(3))));
     NConfigManager::SetLastPvpSeason("4");
     auto* screen = eng::SceneObject::Create("League")->AddComponent<NSceneChallengeRootGui>();
     eng::testing::RunFrames(1);
