@@ -240,6 +240,10 @@ void NSceneChallengeRootGui::OnClick_StartChallenge() {
 }
 
 void NSceneChallengeRootGui::OnNotifyNoDeckPvpGame() {
+    if (NChallengeManager* manager = NChallengeManager::sm_Instance.Get()) {
+        manager->ChangeToChallengeDeck();
+        return;
+    }
     NManagerBase::ChangeStage(NSceneStage::SceneStage_ChallengeDeck);
 }
 

@@ -27,6 +27,20 @@ namespace {
 
 class LeagueScreensTest : public modestest::ModeServerTest {
 public:
+    void SetUp() override {
+        ModeServerTest::SetUp();
+        RegisterRankRow();
+    }
+    // A ranking row that shows rank, name and points.
+    static void RegisterRankRow() {
+        NObjectTemplate::Register(kRankRowPath, "UI", [](eng::SceneObject& root) {
+            auto* row = root.AddComponent<NChallengeRankObjGui>();
+            for (auto [field, name] : {std::pair{&row->m_Rank, "Rank"}, {&row->m_NickName, "Nick"},
+                                       {&row->m_PvpPoint, "Point"}}) {
+                *field = eng::Ref<eng::GuiLabel>(eng::SceneObject::Create(name, &root)->AddComponent<eng::GuiLabel>());
+            }
+        });
+    }
     // A list object held by the screen, and the texts of its rows in order.
     static eng::Ref<eng::SceneObject> List(const char* name) {
         return eng::Ref<eng::SceneObject>(eng::SceneObject::Create(name));
@@ -59,14 +73,6 @@ public:
     }
     // A hidden ranking page of that kind, with a grid of rows that show rank, name and points.
     static NChallengeRankerListGui* RankerList(RankingsType kind) {
-        NObjectTemplate::Register(kRankRowPath, "UI", [](eng::SceneObject& root) {
-            auto* row = root.AddComponent<NChallengeRankObjGui>();
-            for (auto [field, name] :
-                 {std::pair{&row->m_Rank, "Rank"}, {&row->m_NickName, "Nick"}, {&row->m_PvpPoint, "Point"}}) {
-                *field = eng::Ref<eng::GuiLabel>(
-                    eng::SceneObject::Create(name, &root)->AddComponent<eng::GuiLabel>());
-            }
-        });
         eng::SceneObject* page = eng::SceneObject::Create("Page");
         page->SetActive(false);
         auto* list = page->AddComponent<NChallengeRankerListGui>();

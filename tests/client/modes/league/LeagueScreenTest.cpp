@@ -230,19 +230,19 @@ TEST_F(LeagueScreenTest, ThePageChosenIsKeptUntilTheScreenIsLeftForTheLobby) {
     screen->m_RankToggles[0].Get()->Set(false);
     screen->OnToggle_RankPage(1);
     EXPECT_EQ(NSceneChallengeRootGui::m_SelectRankIndex, 1) << "a toggle turning off chooses nothing";
-    struct Case {
-        NSceneStage next;
-        std::int32_t kept;
-    } cases[] = {{NSceneStage::SceneStage_ChallengeDeck, 1}, {NSceneStage::SceneStage_Lobby, 0}};
-    for (const Case& c : cases) {
-        NSceneChallengeRootGui* open = NSceneChallengeRootGui::sm_Instance.Get();
-        if (!open) {
-            open = OpenScreen();
-        }
-        m_Session->SetToSceneStage(c.next);
-        eng::World::DestroyImmediate(&open->Owner());
-        EXPECT_EQ(NSceneChallengeRootGui::m_SelectRankIndex, c.kept) << static_cast<int>(c.next);
-    }
+    // The deck button names the deck as the next stage: the page stays for the return.
+    eng::SceneObject::Create("ChallengeManager")->AddComponent<NChallengeManager>();
+    eng::testing::RunFrames(1);
+    m_Session->SetToSceneStage(NSceneStage::SceneStage_Lobby);
+    screen->OnClick_ChangeChallengeDeck();
+    EXPECT_EQ(m_Session->ToSceneStage(), NSceneStage::SceneStage_ChallengeDeck);
+    eng::World::DestroyImmediate(&screen->Owner());
+    EXPECT_EQ(NSceneChallengeRootGui::m_SelectRankIndex, 1);
+    // Leaving for the lobby forgets it.
+    NSceneChallengeRootGui* again = OpenScreen();
+    m_Session->SetToSceneStage(NSceneStage::SceneStage_Lobby);
+    eng::World::DestroyImmediate(&again->Owner());
+    EXPECT_EQ(NSceneChallengeRootGui::m_SelectRankIndex, 0);
 }
 
 TEST_F(LeagueScreenTest, TheStandingPanelMakesItsHeroIconsOnce) {
