@@ -1,5 +1,6 @@
 // The start of a battle through the local checks, the start-check task and its questions, answered the way
 // a player would, against the stand-in server.
+#include "client/app/NUtil.h"
 #include "client/data/NItemData.h"
 #include "client/data/NStoryData.h"
 #include "client/gui/NMessageBoxYesNo.h"
@@ -373,7 +374,7 @@ TEST_F(StartChecksTest, TheFriendlyMatchAsksForTheVisitedPlayerWhenThePvpDeckIsS
         EXPECT_EQ(m_Server->PostCount("FriendlyMatch"), before + (c.asked ? 1u : 0u));
         EXPECT_EQ(OpenBox(), c.box);
         if (c.box == Box::Ok) {
-            EXPECT_NE(BoxText().find("NeedToSetPvpDeck"), std::string::npos) << BoxText();
+            EXPECT_NE(BoxText().find(NUtil::Localize("NeedToSetPvpDeck")), std::string::npos) << BoxText();
             Answer(true);
         }
         if (c.asked) {
