@@ -218,19 +218,23 @@ void NSceneChallengeRootGui::SetReadyTitles() {
     NPanelGameReadyGui::sm_troopName = NUtil::Localize("Label_Challenge_Mode");
 }
 
-void NSceneChallengeRootGui::OnClick_StartChallenge() {
+bool NSceneChallengeRootGui::RefusedOutsideSeasonOrWithoutTroop() {
     const NChallengeInven* league = NChallengeInven::sm_Instance.Get();
-    if (!league) {
-        return;
-    }
-    if (!league->m_PvpInfo.IsSeason()) {
+    if (league && !league->m_PvpInfo.IsSeason()) {
         NOkMessageBox::OpenMessageBox(NUtil::Localize("Label_Common_Notify"), CalculateMessage(), nullptr,
                                       "");
-        return;
+        return true;
     }
-    if (LeagueTroopEmpty()) {
+    if (league && LeagueTroopEmpty()) {
         NOkMessageBox::OpenMessageBox(NUtil::Localize("Label_Common_Notify"),
                                       NUtil::Localize("NeedToSetPvpDeck"), this, "OnNotifyNoDeckPvpGame");
+        return true;
+    }
+    return false;
+}
+
+void NSceneChallengeRootGui::OnClick_StartChallenge() {
+    if (!NChallengeInven::sm_Instance.Get() || RefusedOutsideSeasonOrWithoutTroop()) {
         return;
     }
     SetReadyTitles();
@@ -248,17 +252,8 @@ void NSceneChallengeRootGui::OnNotifyNoDeckPvpGame() {
 }
 
 void NSceneChallengeRootGui::OnClick_SelectMatch() {
-    if (const NChallengeInven* league = NChallengeInven::sm_Instance.Get()) {
-        if (!league->m_PvpInfo.IsSeason()) {
-            NOkMessageBox::OpenMessageBox(NUtil::Localize("Label_Common_Notify"), CalculateMessage(), nullptr,
-                                          "");
-            return;
-        }
-        if (LeagueTroopEmpty()) {
-            NOkMessageBox::OpenMessageBox(NUtil::Localize("Label_Common_Notify"),
-                                          NUtil::Localize("NeedToSetPvpDeck"), this, "OnNotifyNoDeckPvpGame");
-            return;
-        }
+    if (RefusedOutsideSeasonOrWithoutTroop()) {
+        return;
     }
     const NUserInstance* user = NUserInstance::sm_Instance.Get();
     if (user && user->Trophy() >= NConstantsCS::WealthDefine::TROPHY_CNT_MAX) {

@@ -97,6 +97,9 @@ private:
     static inline RestoreGui sm_Restore = RestoreGui::None;
     // Switches the chosen page's toggle on when it exists.
     void SelectRankPage();
+    // With the store: outside the season the settlement's notice, without a league troop the way to the deck;
+    // true when one was shown.
+    bool RefusedOutsideSeasonOrWithoutTroop();
     // Sets the ready panel's two titles to the league's.
     static void SetReadyTitles();
 };
