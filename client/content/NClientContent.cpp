@@ -164,6 +164,7 @@
 #include "client/shop/NSummonShopManager.h"
 #include "client/shop/lottery/NLotteryManager.h"
 #include "client/shop/NYSPriceDlg.h"
+#include "client/shop/NYNRubyMessageBox.h"
 #include "client/social/NChatManager.h"
 #include "client/social/NForumWebpage.h"
 #include "client/social/achievements/NAchieveDlgGui.h"
@@ -295,6 +296,8 @@ void RegisterTemplates() {
 
     // The shop's price box.
     NYSPriceDlg::RegisterTemplate();
+    // The ruby price box.
+    NYNRubyMessageBox::RegisterTemplate();
 }
 
 void RegisterScenes() {

@@ -7,6 +7,7 @@
 #include "client/data/NStageData.h"
 #include "client/gui/NMessageBoxSlots.h"
 #include "client/gui/NPopupManager.h"
+#include "client/gui/NScrollCenter.h"
 #include "client/lobby/NLobbyGate.h"
 #include "client/lobby/NLobbyManager.h"
 #include "client/lobby/NRtLobbyManager.h"
@@ -188,20 +189,7 @@ void NBattleSelectDlgGui::UpdateCOC() {
     }
     const eng::SceneObject* entry = grid->Owner().GetChild(index);
     sm_BattleMode = BattleMode::None;
-    eng::SceneObject& panelObject = panel->Owner();
-    const eng::Vector3 inPanel = panelObject.InverseTransformPoint(entry->Position());
-    const eng::Vector3 before = panelObject.LocalPosition();
-    eng::Vector3 after = before;
-    if (scroll->CanMoveHorizontally()) {
-        after.x = before.x - inPanel.x;
-    }
-    if (scroll->CanMoveVertically()) {
-        after.y = before.y - inPanel.y;
-    }
-    panelObject.SetLocalPosition(after);
-    const eng::Vector2 clip = panel->ClipOffset();
-    panel->SetClipOffset({clip.x - (after.x - before.x), clip.y - (after.y - before.y)});
-    scroll->RestrictWithinBounds(true);
+    NScrollCenterOn(*scroll, *entry);
 }
 
 void NBattleSelectDlgGui::RegisterTemplate() {

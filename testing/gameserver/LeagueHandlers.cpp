@@ -109,6 +109,18 @@ std::uint8_t FormationOf(const Account& account) {
     return static_cast<std::uint8_t>(found != account.modes.troopFormations.end() ? found->second : 0);
 }
 
+// The level of the account's league formation (no formation counts as the first).
+std::uint8_t FormationLevelOf(const Account& account) {
+    const std::size_t at = std::clamp<int>(FormationOf(account), 1, 4) - 1;
+    return static_cast<std::uint8_t>(std::min<std::uint16_t>(account.modes.formationLevels[at], 255));
+}
+
+// The league troop's battle power as the account last reported it.
+std::uint32_t LeaguePowerOf(const Account& account) {
+    auto found = account.modes.battlePoints.find(static_cast<int>(TroopType::Troop_Pvp));
+    return found != account.modes.battlePoints.end() ? found->second : 0;
+}
+
 // The account's league points after a change, never below 0.
 void MovePoints(Account& account, std::int32_t change) {
     std::uint32_t& points = account.modes.pvpPoint;
@@ -360,12 +372,14 @@ std::string PvpSelectMatch(AccountStore& store, Account& account, const std::str
             rival.nick_name = "Bot " + std::to_string(i + 1);
             rival.mmr_point = account.modes.pvpPoint;
             rival.marstercard_index = TitleIndex(account);
+            rival.battle_point = LeaguePowerOf(account);
         } else {
             const Account& other = *rivals[i];
             rival.user_seq = other.userNo;
             rival.nick_name = other.nickName;
             rival.mmr_point = other.modes.pvpPoint;
             rival.marstercard_index = TitleIndex(other);
+            rival.battle_point = LeaguePowerOf(other);
         }
         league.offer.push_back(rival.user_seq);
         reply.rival_Info->emplace_back(std::move(rival));
@@ -376,9 +390,9 @@ std::string PvpSelectMatch(AccountStore& store, Account& account, const std::str
 // A player's league troop, or an offered bot's mirror of the asking player's.
 std::string PvpRivalInfo(AccountStore& store, Account& account, const std::string& json) {
     const auto request = Read<WebPacket::PvpRivalInfoRecords::Request>(json);
+    // Only an opponent of the paid offer may be looked at.
     const auto& offer = account.modes.league.offer;
-    if (IsBotSeq(request.rival_seq) &&
-        std::find(offer.begin(), offer.end(), request.rival_seq) == offer.end()) {
+    if (std::find(offer.begin(), offer.end(), request.rival_seq) == offer.end()) {
         return Code(C::ERROR_PVP_SELECTMATCH_NOT_RIVAL);
     }
     const Account* rival = IsBotSeq(request.rival_seq) ? &account : store.FindByUserNo(request.rival_seq);
@@ -388,6 +402,7 @@ std::string PvpRivalInfo(AccountStore& store, Account& account, const std::strin
     WebPacket::PvpRivalInfoRecords::Response reply;
     reply.rival_card_list = PvpTroop(*rival);
     reply.fmt = static_cast<NFormationType>(FormationOf(*rival));
+    reply.fmt_lv = FormationLevelOf(*rival);
     return Answer(reply);
 }
 

@@ -199,6 +199,10 @@ void ModeNetInstallLeague() {
         if (NSceneFriendRootGui::sm_Instance.Get()) {
             NSceneFriendRootGui::m_SelectUserSeq = userSeq;
         }
+        // So does the league screen, whose ranking lists scroll to that player.
+        if (NSceneChallengeRootGui::sm_Instance.Get()) {
+            NSceneChallengeRootGui::m_SelectUserSeq = userSeq;
+        }
     });
     NModeReplyHooks::OnPvpInfoChanged.Add([] {
         if (NSceneChallengeRootGui* screen = NSceneChallengeRootGui::sm_Instance.Get()) {

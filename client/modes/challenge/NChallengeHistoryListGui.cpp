@@ -2,10 +2,10 @@
 
 #include "client/model/modes/NChallengeInven.h"
 #include "client/modes/challenge/NChallengeHistoryObjGui.h"
+#include "client/modes/challenge/NChallengeRowParts.h"
 #include "engine/core/SceneObject.h"
 #include "engine/gui/GuiGrid.h"
 #include "engine/gui/GuiScrollView.h"
-#include "engine/gui/GuiWidget.h"
 #include "engine/text/TextFormat.h"
 
 void NChallengeHistoryListGui::Awake() {
@@ -45,7 +45,6 @@ void NChallengeHistoryListGui::UpdateGuiByPvpHistoryList(
     if (!grid || !m_Child) {
         return;
     }
-    UnActiveChild(grid);
     bool any = false;
     for (const auto& row : rows) {
         any = any || row.has_value();
@@ -53,31 +52,9 @@ void NChallengeHistoryListGui::UpdateGuiByPvpHistoryList(
     if (eng::SceneObject* none = m_NoneRankObj.Get()) {
         none->SetActive(!any);
     }
-    eng::GuiScrollView* scroll = m_Scroll.Get();
-    for (std::size_t i = 0; i < rows.size(); ++i) {
-        if (!rows[i]) {
-            continue;
-        }
-        eng::SceneObject* object = GetUnActiveChild<NChallengeHistoryObjGui>(&grid->Owner());
-        if (!object) {
-            object = AddChild(&grid->Owner(), *m_Child, false);
-        }
-        NChallengeHistoryObjGui* row = object ? object->GetComponent<NChallengeHistoryObjGui>() : nullptr;
-        if (!row) {
-            continue;
-        }
-        object->SetActive(true);
-        object->SetName(eng::TextFormat::Format("History{0}", i));
-        row->SetPvpHistoryInfo(rows[i]);
-        // The row spans the scroll view's width.
-        if (eng::GuiWidget* widget = object->GetComponent<eng::GuiWidget>(); widget && scroll) {
-            widget->LeftAnchor() = {eng::Ref<eng::SceneObject>(&scroll->Owner()), 0.0f, 0.0f};
-            widget->RightAnchor() = {eng::Ref<eng::SceneObject>(&scroll->Owner()), 1.0f, 0.0f};
-            widget->UpdateAnchors();
-        }
-    }
-    grid->Reposition();
-    if (scroll) {
-        scroll->ResetPosition();
-    }
+    NChallengeRowParts::FillGrid<NChallengeHistoryObjGui>(
+        *grid, *m_Child, m_Scroll.Get(), "History", rows,
+        [](NChallengeHistoryObjGui& row, const std::optional<NetPvpHistoryInfo>& entry) {
+            row.SetPvpHistoryInfo(entry);
+        });
 }

@@ -1,28 +1,16 @@
 #include "client/modes/challenge/NChallengeHistoryObjGui.h"
 
 #include "client/app/NUtil.h"
-#include "client/data/NCardData.h"
 #include "client/data/NDataManager.h"
 #include "client/gui/NOkMessageBox.h"
 #include "client/modes/challenge/NChallengeRankObjGui.h"
+#include "client/modes/challenge/NChallengeRowParts.h"
 #include "client/net/session/NSession.h"
 #include "engine/core/SceneObject.h"
 #include "engine/gui/GuiLabel.h"
-#include "engine/gui/GuiSprite.h"
-#include "engine/text/EnumTable.h"
 #include "engine/text/TextFormat.h"
 
 #include <string>
-
-namespace {
-
-void ShowRowText(const eng::Ref<eng::GuiLabel>& label, const std::string& text) {
-    if (eng::GuiLabel* shown = label.Get()) {
-        shown->SetText(text);
-    }
-}
-
-}  // namespace
 
 std::string NChallengeHistoryObjGui::PointText(std::int32_t points) {
     return eng::TextFormat::Format("{0}{1}", points < 0 ? "[cb0202]" : "[0054ff]", points);
@@ -43,7 +31,7 @@ void NChallengeHistoryObjGui::Init() {
     }
     for (const eng::Ref<eng::GuiLabel>* label :
          {&m_WinLose, &m_GetPoint, &m_NickName, &m_GuildName, &m_TireName, &m_PvpPoint}) {
-        ShowRowText(*label, std::string());
+        NChallengeRowParts::SetText(*label, std::string());
     }
 }
 
@@ -64,26 +52,17 @@ eng::Task NChallengeHistoryObjGui::UpdateChallengeHistoryObjGuiCo() {
     } else if (record.gameresult == NGameResult::WIN) {
         outcome = eng::TextFormat::Format("[0054ff]{0}", NUtil::Localize("Label_Win"));
     }
-    ShowRowText(m_WinLose, outcome);
-    ShowRowText(m_GetPoint, PointText(record.get_lp_point));
+    NChallengeRowParts::SetText(m_WinLose, outcome);
+    NChallengeRowParts::SetText(m_GetPoint, PointText(record.get_lp_point));
     // Another player's names are shown as written, never read as markup.
-    ShowRowText(m_NickName,
-                eng::TextFormat::Format("{0}({1})", eng::GuiLabel::EscapeMarkup(record.t_nick_name),
-                                        record.t_user_seq));
-    ShowRowText(m_GuildName, eng::GuiLabel::EscapeMarkup(record.t_guild_name));
-    ShowRowText(m_PvpPoint, NUtil::GetMoneyString(std::to_string(record.t_lp_point)));
-    if (NDataManager* data = NDataManager::sm_Instance.Get()) {
-        eng::GuiSprite* picture = m_SpTitleCard.Get();
-        if (const auto card = data->FindCardData(record.t_master_card_index); card && picture) {
-            if (const auto atlas = card->GetCardAtlas(false)) {
-                picture->SetAtlasName(atlas->path);
-            }
-            picture->SetSpriteName(card->GetCardSpriteName(false));
-        }
-    }
-    const TierGroup group = NDataManager::FindPvpTierGroupByLP(record.t_lp_point);
-    ShowRowText(m_TireName,
-                NUtil::Localize(eng::TextFormat::Format("TierGroup_{0}", eng::EnumToString(group))));
+    NChallengeRowParts::SetText(
+        m_NickName, eng::TextFormat::Format("{0}({1})", eng::GuiLabel::EscapeMarkup(record.t_nick_name),
+                                            record.t_user_seq));
+    NChallengeRowParts::SetText(m_GuildName, eng::GuiLabel::EscapeMarkup(record.t_guild_name));
+    NChallengeRowParts::SetText(m_PvpPoint, NUtil::GetMoneyString(std::to_string(record.t_lp_point)));
+    NChallengeRowParts::ShowTitleCard(m_SpTitleCard, record.t_master_card_index);
+    NChallengeRowParts::SetText(
+        m_TireName, NChallengeRowParts::TierGroupName(NDataManager::FindPvpTierGroupByLP(record.t_lp_point)));
     co_await eng::NextFrame{};
 }
 

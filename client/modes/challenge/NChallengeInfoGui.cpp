@@ -2,8 +2,10 @@
 
 #include "client/app/NEncoder.h"
 #include "client/app/NUtil.h"
+#include "client/heroes/NUpdateCardInstInfo.h"
 #include "client/model/NCardTroopInven.h"
 #include "client/model/modes/NChallengeInven.h"
+#include "client/modes/challenge/NChallengeRowParts.h"
 #include "client/net/session/NSession.h"
 #include "engine/core/SceneObject.h"
 #include "engine/gui/GuiLabel.h"
@@ -35,10 +37,12 @@ std::string RankText(std::int64_t rank) {
 }  // namespace
 
 void NChallengeInfoGui::Awake() {
+    NGuiBase::Awake();
     sm_Instance = eng::Ref<NChallengeInfoGui>(this);
 }
 
 void NChallengeInfoGui::OnDestroy() {
+    NGuiBase::OnDestroy();
     if (sm_Instance.Get() == this) {
         sm_Instance.Reset();
     }
@@ -67,13 +71,6 @@ void NChallengeInfoGui::UpdateGui() {
     }
     const NChallengeInven* league = NChallengeInven::sm_Instance.Get();
     const NPvpInfo info = league ? league->m_PvpInfo : NPvpInfo();
-    std::string groupSprite;
-    std::string tierSprite;
-    std::string tierText;
-    if (league) {
-        NPvpInfo::GetTierNames(info.PvpTierGroup(), info.PvpTier(), groupSprite, tierSprite);
-        tierText = NUtil::Localize("TierGroup_" + std::string(eng::EnumName(info.PvpTierGroup())));
-    }
     SetShown(m_NewRewardMark, info.m_SeasonRewardId > 1);
     if (!m_UpdateTimer.IsRunning()) {
         m_UpdateTimer = StartTask(UpdateTimer());
@@ -86,26 +83,49 @@ void NChallengeInfoGui::UpdateGui() {
     SetText(m_txWinningStreak,
             eng::TextFormat::Format(NUtil::Localize("FormatWinningStreak"), info.m_SuccessiveWinCount));
     SetText(m_txTierPoint, std::to_string(info.PvpPoint()));
-    SetText(m_txTier, tierText);
-    if (eng::GuiSprite* emblem = m_GroupEmblem.Get()) {
-        emblem->SetSpriteName(groupSprite);
-    }
-    if (eng::GuiSprite* emblem = m_TierEmblem.Get()) {
-        emblem->SetSpriteName(tierSprite);
-    }
-    if (eng::GuiLabel* number = m_TireNum.Get()) {
-        if (info.PvpTierGroup() == TierGroup::Champion) {
-            number->SetText("");
-        } else {
-            const std::int32_t step = NPvpInfo::ConvertTierNum(info.PvpTier());
-            number->Owner().SetActive(step != 0);
-            number->SetText(std::to_string(step));
+    if (league) {
+        NChallengeRowParts::ShowTier(info.PvpTierGroup(), info.PvpTier(), m_txTier, m_GroupEmblem,
+                                     m_TierEmblem, m_TireNum);
+    } else {
+        // Without the store: no emblems, no tier text, no step number.
+        SetText(m_txTier, "");
+        for (const eng::Ref<eng::GuiSprite>* emblem : {&m_GroupEmblem, &m_TierEmblem}) {
+            if (eng::GuiSprite* sprite = emblem->Get()) {
+                sprite->SetSpriteName("");
+            }
+        }
+        if (eng::GuiLabel* number = m_TireNum.Get()) {
+            number->Owner().SetActive(false);
         }
     }
 }
 
 void NChallengeInfoGui::UpdateGuiByTroopsInfo() {
     m_Troop.Fill(TroopType::Troop_Pvp);
+    if (m_ChallengeCardInfo.empty() && !m_wgtIcon.empty() && m_objIcon) {
+        for (const eng::Ref<eng::SceneObject>& anchor : m_wgtIcon) {
+            eng::SceneObject* icon = anchor.Get() ? AddChild(anchor.Get(), *m_objIcon, false) : nullptr;
+            if (!icon) {
+                continue;
+            }
+            if (NUpdateCardInstInfo* card = icon->GetComponent<NUpdateCardInstInfo>()) {
+                m_ChallengeCardInfo.emplace_back(card);
+            }
+            icon->SetActive(false);
+        }
+    }
+    const NTroopDic::CardList heroes =
+        NCardTroopInven::TroopDic().GetDeckCardList(TroopType::Troop_Pvp, NTroopsNo::TroopsNo_1);
+    for (std::size_t slot = 1; slot <= m_ChallengeCardInfo.size(); ++slot) {
+        NUpdateCardInstInfo* widget = m_ChallengeCardInfo[slot - 1].Get();
+        const auto hero = std::find_if(heroes.begin(), heroes.end(), [slot](const NTroopDic::CardPtr& card) {
+            return card && card->GetDeckSlotPos(TroopType::Troop_Pvp, NTroopsNo::TroopsNo_1) == slot;
+        });
+        if (widget && hero != heroes.end()) {
+            widget->Owner().SetActive(true);
+            widget->SetCard_Inst(*hero);
+        }
+    }
 }
 
 eng::Task NChallengeInfoGui::UpdateTimer() {

@@ -1,12 +1,16 @@
 #pragma once
 
+#include "client/gui/NGuiBase.h"
 #include "client/model/NTroopSlots.h"
-#include "engine/core/Component.h"
+#include "client/resources/NObjectTemplate.h"
 #include "engine/core/Task.h"
 
 #include <cstdint>
+#include <optional>
 #include <string>
+#include <vector>
 
+class NUpdateCardInstInfo;
 namespace eng {
 class GuiLabel;
 class GuiProgressBar;
@@ -16,12 +20,17 @@ class SceneObject;
 
 // The league screen's standing panel: tier emblem and name, points, ranks, win rate, record and streak, the
 // mark of a season reward waiting, the league troop, and the season's time left while it runs.
-class NChallengeInfoGui : public eng::Component {
-    ENG_CLASS(NChallengeInfoGui, eng::Component)
+class NChallengeInfoGui : public NGuiBase {
+    ENG_CLASS(NChallengeInfoGui, NGuiBase)
 public:
     static inline eng::Ref<NChallengeInfoGui> sm_Instance;
 
+    // The league troop's heroes by slot, as the card widgets show them.
     NTroopSlots m_Troop;
+    // One hero icon, made once under each slot's anchor; widget n - 1 shows the hero of slot n.
+    std::optional<NObjectTemplate> m_objIcon;
+    std::vector<eng::Ref<eng::SceneObject>> m_wgtIcon;
+    std::vector<eng::Ref<NUpdateCardInstInfo>> m_ChallengeCardInfo;
     eng::Ref<eng::GuiLabel> m_txOverallRankings;
     eng::Ref<eng::GuiLabel> m_txTierRankings;
     eng::Ref<eng::GuiLabel> m_txWinningRate;

@@ -56,7 +56,11 @@ void NChallengeManager::ChangeToPreStage() {
 }
 
 void NChallengeManager::ChangeToChallengeDeck() {
-    ChangeStage(NSceneStage::SceneStage_ChallengeDeck);
+    // Named as the next stage, so that the league screen knows it is left for the deck and not the lobby.
+    if (NSession* session = NSession::sm_Session()) {
+        session->SetToSceneStage(NSceneStage::SceneStage_ChallengeDeck);
+    }
+    LoadToSceneStage();
 }
 
 void NChallengeManager::ChangeToDetail() {

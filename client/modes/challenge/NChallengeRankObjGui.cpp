@@ -7,53 +7,68 @@
 #include "client/data/NDataManager.h"
 #include "client/gui/NOkMessageBox.h"
 #include "client/model/modes/NChallengeInven.h"
+#include "client/modes/challenge/NChallengeRowParts.h"
 #include "client/modes/challenge/NPanelChallengeSeasonRankGui.h"
+#include "client/modes/challenge/NSceneChallengeRootGui.h"
 #include "client/net/session/NSession.h"
 #include "client/resources/GameLoad.h"
 #include "engine/core/SceneObject.h"
 #include "engine/gui/GuiLabel.h"
 #include "engine/gui/GuiSprite.h"
+#include "engine/gui/GuiTable.h"
 #include "engine/text/TextFormat.h"
 
 #include <algorithm>
 
-namespace {
-
-void SetRowText(const eng::Ref<eng::GuiLabel>& label, const std::string& text) {
-    if (eng::GuiLabel* shown = label.Get()) {
-        shown->SetText(text);
-    }
-}
-
-}  // namespace
+using NChallengeRowParts::SetText;
 
 std::uint64_t NChallengeRankObjGui::MyUserSeq() {
     return NEncoder::StrToULong(NConfigManager::LastSessionKey());
 }
 
-void NChallengeRankObjGui::SetRankInfo(std::shared_ptr<const NPvpUserRankInfo> row) {
-    m_RankInfo = std::move(row);
-    UpdateChallengeRankObjGui();
+void NChallengeRankObjGui::SetPvpUserRankInfo(std::shared_ptr<const NPvpUserRankInfo> row) {
+    m_PvpUserRankInfo = std::move(row);
+    m_Update = true;
+}
+
+void NChallengeRankObjGui::Update() {
+    if (m_Update) {
+        m_Update = false;
+        UpdateChallengeRankObjGui();
+    }
+}
+
+void NChallengeRankObjGui::Init() {
+    SetText(m_NickName, "");
+    SetText(m_GuildName, "");
+    SetText(m_TireName, "");
+    SetText(m_PvpPoint, "");
+    SetText(m_Rank, "");
+    SetText(m_lbSeasonNumber, "");
+    if (eng::SceneObject* flag = m_MyFlag.Get()) {
+        flag->SetActive(false);
+    }
 }
 
 void NChallengeRankObjGui::UpdateChallengeRankObjGui() {
-    if (!m_RankInfo) {
+    Init();
+    if (!m_PvpUserRankInfo) {
         return;
     }
-    const NPvpUserRankInfo& row = *m_RankInfo;
+    const NPvpUserRankInfo& row = *m_PvpUserRankInfo;
     // One's own row by user number: nicknames are not unique.
     if (eng::SceneObject* flag = m_MyFlag.Get()) {
         const std::uint64_t mine = MyUserSeq();
         flag->SetActive(mine != 0 && row.user_seq() == mine);
     }
     // Other players' names are shown as written, never read as markup.
-    SetRowText(m_NickName, eng::TextFormat::Format("{0}({1})", eng::GuiLabel::EscapeMarkup(row.nick_name()),
-                                                   row.user_seq()));
-    SetRowText(m_GuildName, eng::GuiLabel::EscapeMarkup(row.guild_name()));
+    SetText(m_NickName, eng::TextFormat::Format("{0}({1})", eng::GuiLabel::EscapeMarkup(row.nick_name()),
+                                                row.user_seq()));
+    SetText(m_GuildName, eng::GuiLabel::EscapeMarkup(row.guild_name()));
     if (row.SeasonNumber() != 0) {
-        SetRowText(m_lbSeasonNumber, std::to_string(row.SeasonNumber()));
+        SetText(m_lbSeasonNumber, std::to_string(row.SeasonNumber()));
     }
-    SetRowText(m_PvpPoint, NUtil::GetMoneyString(static_cast<double>(row.lp_point()), 0));
+    SetText(m_PvpPoint, NUtil::GetMoneyString(std::to_string(row.lp_point())));
     eng::Color color;
     int rankSize = 0;
     int descSize = 0;
@@ -67,27 +82,11 @@ void NChallengeRankObjGui::UpdateChallengeRankObjGui() {
         desc->SetColor(color);
         desc->SetFontSize(descSize);
     }
-    const Tier tier = NDataManager::FindPvpTierByLP(row.lp_point());
-    const TierGroup group = NDataManager::FindPvpTierGroupByLP(row.lp_point());
-    std::string groupSprite;
-    std::string tierSprite;
-    NPvpInfo::GetTierNames(group, tier, groupSprite, tierSprite);
-    SetRowText(m_TireName, NUtil::Localize("TierGroup_" + std::string(eng::EnumName(group))));
-    if (eng::GuiSprite* emblem = m_GroupEmblem.Get()) {
-        emblem->SetSpriteName(groupSprite);
+    if (eng::GuiTable* table = m_RankTable.Get()) {
+        table->Reposition();
     }
-    if (eng::GuiSprite* emblem = m_TireEmblem.Get()) {
-        emblem->SetSpriteName(tierSprite);
-    }
-    if (eng::GuiLabel* number = m_TireNum.Get()) {
-        if (tier == Tier::Champion) {
-            number->SetText("");
-        } else {
-            const std::int32_t step = NPvpInfo::ConvertTierNum(tier);
-            number->Owner().SetActive(step != 0);
-            number->SetText(std::to_string(step));
-        }
-    }
+    NChallengeRowParts::ShowTitleCard(m_SpTitleCard, row.master_card_index());
+    NChallengeRowParts::ShowTierOfPoints(row.lp_point(), m_TireName, m_GroupEmblem, m_TireEmblem, m_TireNum);
 }
 
 void NChallengeRankObjGui::GetRankFontInfo(std::int32_t rank, eng::Color& color, int& rankSize,
@@ -105,13 +104,16 @@ void NChallengeRankObjGui::GetRankFontInfo(std::int32_t rank, eng::Color& color,
 }
 
 void NChallengeRankObjGui::OnClick_SeasonDetail() {
-    if (!m_RankInfo || m_RankInfo->SeasonNumber() == 0) {
+    if (!NSession::Existing() || !m_PvpUserRankInfo) {
+        return;
+    }
+    if (m_PvpUserRankInfo->SeasonNumber() == 0) {
         NOkMessageBox::OpenNotice("Message_Challenge_NoSeasonRecord");
         return;
     }
-    NPanelChallengeSeasonRankGui::SetSeason(m_RankInfo->SeasonNumber());
+    NPanelChallengeSeasonRankGui::SetSeason(m_PvpUserRankInfo->SeasonNumber());
     if (NPanelChallengeSeasonRankGui* open = NPanelChallengeSeasonRankGui::sm_Instance.Get()) {
-        open->Reload(m_RankInfo->SeasonNumber());
+        open->Reload(m_PvpUserRankInfo->SeasonNumber());
         return;
     }
     if (NManagerBase* manager = NManagerBase::sm_BaseInstance.Get()) {
@@ -121,25 +123,32 @@ void NChallengeRankObjGui::OnClick_SeasonDetail() {
 
 void NChallengeRankObjGui::OnClick_SeasonUserDetail() {
     NSession* session = NSession::Existing();
-    if (!session || !m_RankInfo) {
+    if (!session || !m_PvpUserRankInfo) {
         return;
     }
-    if (m_RankInfo->SeasonNumber() == 0 || m_RankInfo->rank() == 0) {
+    if (m_PvpUserRankInfo->SeasonNumber() == 0 || m_PvpUserRankInfo->rank() == 0) {
         NOkMessageBox::OpenNotice("Message_Challenge_NoSeasonRecord");
         return;
     }
-    session->StartTask(session->Process_PvpHallOfFameRankUserInfo(m_RankInfo));
+    // The season panel reopens when the league screen starts again after the visit.
+    if (NPanelChallengeSeasonRankGui::sm_Instance.Get()) {
+        NSceneChallengeRootGui::SetRestore(NSceneChallengeRootGui::RestoreGui::HofDetail);
+    }
+    session->StartTask(session->Process_PvpHallOfFameRankUserInfo(m_PvpUserRankInfo));
 }
 
 void NChallengeRankObjGui::OnClick_Visit() {
     NSession* session = NSession::Existing();
-    if (!session || !m_RankInfo) {
+    if (!session || !m_PvpUserRankInfo) {
         return;
     }
-    if (m_RankInfo->user_seq() == MyUserSeq()) {
+    if (m_PvpUserRankInfo->user_seq() == MyUserSeq()) {
         NOkMessageBox::OpenNotice("ERROR_VISIT_MYSELF");
         return;
     }
-    session->StartTask(
-        session->Process_Visit(m_RankInfo->user_seq(), m_RankInfo->nick_name(), TroopType::Troop_Pvp));
+    if (NPanelChallengeSeasonRankGui::sm_Instance.Get()) {
+        NSceneChallengeRootGui::SetRestore(NSceneChallengeRootGui::RestoreGui::HofDetail);
+    }
+    session->StartTask(session->Process_Visit(m_PvpUserRankInfo->user_seq(), m_PvpUserRankInfo->nick_name(),
+                                              TroopType::Troop_Pvp));
 }

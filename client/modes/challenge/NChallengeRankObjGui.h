@@ -10,6 +10,7 @@
 namespace eng {
 class GuiLabel;
 class GuiSprite;
+class GuiTable;
 class SceneObject;
 }  // namespace eng
 class NPvpUserRankInfo;
@@ -19,14 +20,20 @@ class NPvpUserRankInfo;
 class NChallengeRankObjGui : public eng::Component {
     ENG_CLASS(NChallengeRankObjGui, eng::Component)
 public:
-    std::shared_ptr<const NPvpUserRankInfo> m_RankInfo;
+    // The shown row; setting it redraws the row on the next frame.
+    const std::shared_ptr<const NPvpUserRankInfo>& PvpUserRankInfo() const { return m_PvpUserRankInfo; }
+    void SetPvpUserRankInfo(std::shared_ptr<const NPvpUserRankInfo> row);
+    bool m_Update = false;
+
     eng::Ref<eng::SceneObject> m_MyFlag;
+    eng::Ref<eng::GuiSprite> m_SpTitleCard;
     eng::Ref<eng::GuiLabel> m_NickName;
     eng::Ref<eng::GuiLabel> m_GuildName;
     eng::Ref<eng::GuiLabel> m_lbSeasonNumber;
     eng::Ref<eng::GuiLabel> m_PvpPoint;
     eng::Ref<eng::GuiLabel> m_Rank;
     eng::Ref<eng::GuiLabel> m_RankDesc;
+    eng::Ref<eng::GuiTable> m_RankTable;
     // Element k colours rank k + 1; other ranks take the default colour and sizes.
     eng::Color m_DefaultRankFontColor = eng::Color::White();
     std::vector<eng::Color> m_TopRankFontColor;
@@ -39,8 +46,9 @@ public:
     eng::Ref<eng::GuiSprite> m_GroupEmblem;
     eng::Ref<eng::GuiSprite> m_TireEmblem;
 
-    // Takes the row and draws it.
-    void SetRankInfo(std::shared_ptr<const NPvpUserRankInfo> row);
+    void Update() override;
+    // Empties the texts and hides one's own mark.
+    void Init();
     void UpdateChallengeRankObjGui();
     // The colour and font sizes of that rank (rank 0 counts as the first).
     void GetRankFontInfo(std::int32_t rank, eng::Color& color, int& rankSize, int& descSize) const;
@@ -54,6 +62,9 @@ public:
 
     // The player's own user number: the saved session key's number, 0 when there is none.
     static std::uint64_t MyUserSeq();
+
+private:
+    std::shared_ptr<const NPvpUserRankInfo> m_PvpUserRankInfo;
 };
 
 ENG_OPERATIONS(NChallengeRankObjGui, ENG_OP(OnClick_SeasonDetail), ENG_OP(OnClick_SeasonUserDetail),

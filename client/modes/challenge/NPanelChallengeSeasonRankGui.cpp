@@ -1,30 +1,33 @@
 #include "client/modes/challenge/NPanelChallengeSeasonRankGui.h"
 
-#include "client/gui/NLabelRows.h"
+#include "client/app/NUtil.h"
+#include "client/modes/challenge/NChallengeRankObjGui.h"
+#include "client/modes/challenge/NChallengeRowParts.h"
 #include "client/net/session/NSession.h"
 #include "engine/core/SceneObject.h"
+#include "engine/gui/GuiGrid.h"
 #include "engine/gui/GuiLabel.h"
+#include "engine/gui/GuiScrollView.h"
 #include "engine/text/TextFormat.h"
 
 #include <algorithm>
 
 void NPanelChallengeSeasonRankGui::Awake() {
+    NGuiBase::Awake();
     sm_Instance = eng::Ref<NPanelChallengeSeasonRankGui>(this);
-    if (sm_Season != 0) {
-        Reload(sm_Season);
-    }
 }
 
 void NPanelChallengeSeasonRankGui::Update() {
-    if (m_Reload && m_SelectSeason != 0) {
-        m_Reload = false;
+    NGuiBase::Update();
+    if (m_Dirty && sm_Season != 0) {
+        m_Dirty = false;
         if (NSession* session = NSession::sm_Session()) {
-            session->StartTask(session->Process_PvpHallOfFameRankSeasonInfo(m_SelectSeason));
+            session->StartTask(session->Process_PvpHallOfFameRankSeasonInfo(sm_Season));
         }
     }
-    if (m_Redraw) {
-        m_Redraw = false;
-        Redraw();
+    if (m_NeedUpdate) {
+        m_NeedUpdate = false;
+        UpdateGui();
     }
 }
 
@@ -36,28 +39,36 @@ void NPanelChallengeSeasonRankGui::OnDestroy() {
 }
 
 void NPanelChallengeSeasonRankGui::Reload(std::uint32_t season) {
-    m_SelectSeason = season;
-    m_Reload = true;
+    sm_Season = season;
+    m_Dirty = true;
 }
 
 void NPanelChallengeSeasonRankGui::Set(const std::vector<std::optional<NetHallOfFameInfo>>& rows) {
-    m_RankInfos.clear();
+    m_NeedUpdate = true;
+    m_SeasonHof.clear();
+    std::vector<NetHallOfFameInfo> present;
     for (const auto& row : rows) {
         if (row) {
-            m_RankInfos.push_back(*row);
+            present.push_back(*row);
         }
     }
-    std::stable_sort(m_RankInfos.begin(), m_RankInfos.end(),
+    std::stable_sort(present.begin(), present.end(),
                      [](const NetHallOfFameInfo& a, const NetHallOfFameInfo& b) { return a.rank < b.rank; });
-    m_Redraw = true;
+    for (const NetHallOfFameInfo& row : present) {
+        m_SeasonHof.push_back(std::make_shared<NPvpHofRankInfo>(row));
+    }
 }
 
-void NPanelChallengeSeasonRankGui::Redraw() {
-    eng::SceneObject* list = m_RankList.Get();
-    NLabelRows::Clear(list);
-    for (const NetHallOfFameInfo& info : m_RankInfos) {
-        NLabelRows::Add(list,
-                        eng::TextFormat::Format("{0}. {1} {2:#,0}", info.rank,
-                                                eng::GuiLabel::EscapeMarkup(info.nick_name), info.lp_point));
+void NPanelChallengeSeasonRankGui::UpdateGui() {
+    NChallengeRowParts::SetText(
+        m_lbTitle, eng::TextFormat::Format("{0} {1}", NUtil::Localize("Common_SEASON"), sm_Season));
+    eng::GuiGrid* grid = m_Grid.Get();
+    if (!grid || !m_Child) {
+        return;
     }
+    NChallengeRowParts::FillGrid<NChallengeRankObjGui>(
+        *grid, *m_Child, m_Scroll.Get(), "Ranker", m_SeasonHof,
+        [](NChallengeRankObjGui& row, const std::shared_ptr<NPvpHofRankInfo>& entry) {
+            row.SetPvpUserRankInfo(entry);
+        });
 }

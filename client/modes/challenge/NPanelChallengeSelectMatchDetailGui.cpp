@@ -1,22 +1,53 @@
 #include "client/modes/challenge/NPanelChallengeSelectMatchDetailGui.h"
 
+#include "client/app/NConfigManager.h"
 #include "client/app/NManagerBase.h"
-#include "client/gui/NLabelRows.h"
+#include "client/app/NUtil.h"
+#include "client/data/NCardData.h"
 #include "client/gui/NMessageBoxSlots.h"
+#include "client/heroes/NUpdateCardInstInfo.h"
+#include "client/model/NCardInfo.h"
+#include "client/model/NCardInstance.h"
+#include "client/model/NCardTroopInven.h"
+#include "client/model/NUserInstance.h"
+#include "client/model/guild/NGuildInven.h"
 #include "client/model/modes/NChallengeInven.h"
+#include "client/modes/challenge/NChallengeCampDeck.h"
+#include "client/modes/challenge/NChallengeManager.h"
+#include "client/modes/challenge/NChallengeRankObjGui.h"
+#include "client/modes/challenge/NChallengeRowParts.h"
+#include "client/modes/challenge/NSceneChallengeRootGui.h"
 #include "client/resources/NObjectTemplate.h"
 #include "engine/core/SceneObject.h"
 #include "engine/gui/GuiLabel.h"
+#include "engine/text/TextFormat.h"
 
 #include <string>
 
+using NChallengeRowParts::SetText;
+
+namespace {
+
+std::string PowerText(std::uint32_t power) {
+    return eng::TextFormat::Format("{0} : {1}", NUtil::Localize("Label_AttackPower"),
+                                   NUtil::GetMoneyString(std::to_string(power)));
+}
+
+NFormationType Shown(NFormationType formation) {
+    return formation == NFormationType::FormationType_None ? NFormationType::FormationType_32 : formation;
+}
+
+}  // namespace
+
 void NPanelChallengeSelectMatchDetailGui::Awake() {
+    NGuiBase::Awake();
     sm_Instance = eng::Ref<NPanelChallengeSelectMatchDetailGui>(this);
 }
 
 void NPanelChallengeSelectMatchDetailGui::Start() {
     NGuiBase::Start();
-    UpdateGui();
+    UpdateTroop();
+    UpdateEnemyTroop();
 }
 
 void NPanelChallengeSelectMatchDetailGui::OnDestroy() {
@@ -26,24 +57,72 @@ void NPanelChallengeSelectMatchDetailGui::OnDestroy() {
     }
 }
 
-void NPanelChallengeSelectMatchDetailGui::UpdateGui() {
+void NPanelChallengeSelectMatchDetailGui::UpdateTroop() {
+    if (const NChallengeInven* league = NChallengeInven::sm_Instance.Get()) {
+        SetText(m_lbLP, NUtil::GetMoneyString(std::to_string(league->m_PvpInfo.PvpPoint())));
+    }
+    const NUserInstance* user = NUserInstance::sm_Instance.Get();
+    if (user) {
+        // One's own name is one's own text too; the markup reader never sees it raw.
+        SetText(m_lbNickName,
+                eng::TextFormat::Format("{0}({1})", eng::GuiLabel::EscapeMarkup(user->m_NickName()),
+                                        NChallengeRankObjGui::MyUserSeq()));
+    }
+    if (const NGuildInven* guild = NGuildInven::sm_Instance.Get()) {
+        SetText(m_lbGuildName, eng::GuiLabel::EscapeMarkup(guild->m_GuildName));
+    }
+    const NTroopDic& troops = NCardTroopInven::TroopDic();
+    SetText(m_lbBattlePower, PowerText(troops.GetBsetBattlePoint(TroopType::Troop_Pvp)));
+    const NFormationType formation =
+        Shown(NCardTroopInven::GetCampFormation(TroopType::Troop_Pvp, NTroopsNo::TroopsNo_1, 0));
+    SetText(m_lbCampName,
+            NChallengeCampDeck::CampName(formation, user ? user->GetCampTypeLevel(formation) : 1));
+    NChallengeCampDeck::Draw(m_CampDecks, NChallengeCampDeck::LayoutIndex(formation),
+                             troops.GetDeckCardArray(TroopType::Troop_Pvp, NTroopsNo::TroopsNo_1));
+}
+
+void NPanelChallengeSelectMatchDetailGui::UpdateEnemyTroop() {
     const NChallengeInven* league = NChallengeInven::sm_Instance.Get();
     if (!league || !league->m_SelectMatchList) {
         return;
     }
+    const NChallengeInven::RivalInstance* found = nullptr;
     for (const NChallengeInven::RivalInstance& rival : *league->m_SelectMatchList) {
-        if (!rival.net || rival.net->user_seq != sm_SelectRivalSeq) {
-            continue;
+        if (rival.net && rival.net->user_seq == sm_SelectRivalSeq) {
+            found = &rival;
+            break;
         }
-        if (eng::GuiLabel* label = m_TxNickName.Get()) {
-            label->SetText(eng::GuiLabel::EscapeMarkup(rival.net->nick_name));
-        }
-        NLabelRows::Clear(m_HeroList.Get());
-        for (const NetCardInfo& hero : rival.rival_card_list) {
-            NLabelRows::Add(m_HeroList.Get(), std::to_string(hero.card_index));
-        }
+    }
+    if (!found) {
         return;
     }
+    const NetRivalInfo& net = *found->net;
+    SetText(m_lbEnemyLP, NUtil::GetMoneyString(std::to_string(net.mmr_point)));
+    SetText(m_lbEnemyNickName, eng::GuiLabel::EscapeMarkup(net.nick_name));
+    SetText(m_lbEnemyGuildName, eng::GuiLabel::EscapeMarkup(net.guild_name));
+    SetText(m_lbEnemyBattlePower, PowerText(net.battle_point));
+    const NFormationType formation = Shown(found->fmt);
+    SetText(m_lbEnemyCampName, NChallengeCampDeck::CampName(formation, found->fmt_lv));
+    m_EnemyCards.clear();
+    for (const NetCardInfo& record : found->rival_card_list) {
+        m_EnemyCards.push_back(std::make_shared<NCardInstance>(NCardInfo::ConverToNCardInfo(record)));
+    }
+    NChallengeCampDeck::Draw(m_EnemyCampDecks, NChallengeCampDeck::LayoutIndex(formation), m_EnemyCards);
+}
+
+void NPanelChallengeSelectMatchDetailGui::OnClick_ChangeTroop() {
+    NSceneChallengeRootGui::SetRestore(NSceneChallengeRootGui::RestoreGui::SelectMatchDetail);
+    if (NChallengeManager* manager = NChallengeManager::sm_Instance.Get()) {
+        manager->ChangeToChallengeDeck();
+    }
+}
+
+void NPanelChallengeSelectMatchDetailGui::OnClick_BookDetail(NUpdateCardInstInfo* info) {
+    if (!info || !info->Card_Data() || !info->Card_Data()->IsShowCard()) {
+        return;
+    }
+    NSceneChallengeRootGui::SetRestore(NSceneChallengeRootGui::RestoreGui::SelectMatchDetail);
+    info->OnClick_BooksDetail();
 }
 
 void NPanelChallengeSelectMatchDetailGui::Open() {
@@ -58,8 +137,13 @@ void NPanelChallengeSelectMatchDetailGui::RegisterTemplate() {
     NObjectTemplate::Register(kPath, "UI", [](eng::SceneObject& root) {
         auto* panel = root.AddComponent<NPanelChallengeSelectMatchDetailGui>();
         NMessageBoxSlots::BuildFrame(root, *panel, 700, 420);
-        panel->m_TxNickName = eng::Ref<eng::GuiLabel>(NMessageBoxSlots::AddLabel(root, "TxNickName", 150.0f));
-        panel->m_HeroList = eng::Ref<eng::SceneObject>(eng::SceneObject::Create("HeroList", &root));
+        panel->m_lbNickName = eng::Ref<eng::GuiLabel>(NMessageBoxSlots::AddLabel(root, "lbNickName", 150.0f));
+        panel->m_lbLP = eng::Ref<eng::GuiLabel>(NMessageBoxSlots::AddLabel(root, "lbLP", 110.0f));
+        panel->m_lbEnemyNickName =
+            eng::Ref<eng::GuiLabel>(NMessageBoxSlots::AddLabel(root, "lbEnemyNickName", 40.0f));
+        panel->m_lbEnemyLP = eng::Ref<eng::GuiLabel>(NMessageBoxSlots::AddLabel(root, "lbEnemyLP", 0.0f));
+        panel->m_lbEnemyCampName =
+            eng::Ref<eng::GuiLabel>(NMessageBoxSlots::AddLabel(root, "lbEnemyCampName", -40.0f));
         NMessageBoxSlots::AddButton(root, "Btn_Close", 0.0f, -170.0f, panel, "OnClick_Close", "Tag_Confirm");
     });
 }

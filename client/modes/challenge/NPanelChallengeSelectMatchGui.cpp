@@ -1,18 +1,29 @@
 #include "client/modes/challenge/NPanelChallengeSelectMatchGui.h"
 
-#include "client/gui/NLabelRows.h"
+#include "client/app/NManagerBase.h"
+#include "client/app/NUtil.h"
+#include "client/data/NConstantsCS.h"
+#include "client/gui/NYNMessageBox.h"
+#include "client/heroes/NUpdateCardInstInfo.h"
+#include "client/model/NCardTroopInven.h"
+#include "client/model/NUserInstance.h"
 #include "client/model/modes/NChallengeInven.h"
+#include "client/modes/challenge/NChallengeCampDeck.h"
+#include "client/modes/challenge/NChallengeManager.h"
 #include "client/modes/challenge/NChallengeSelectMatchObjGui.h"
+#include "client/modes/challenge/NSceneChallengeRootGui.h"
+#include "client/shop/NYNRubyMessageBox.h"
 #include "engine/core/SceneObject.h"
 #include "engine/gui/GuiLabel.h"
-#include "engine/text/TextFormat.h"
 
 void NPanelChallengeSelectMatchGui::Awake() {
+    NGuiBase::Awake();
     sm_Instance = eng::Ref<NPanelChallengeSelectMatchGui>(this);
 }
 
 void NPanelChallengeSelectMatchGui::Start() {
     NGuiBase::Start();
+    UpdateTroop();
     NChallengeInven* league = NChallengeInven::sm_Instance.Get();
     if (league && !league->Request_PvpSelectMatch()) {
         UpdateMathObjs();
@@ -24,29 +35,74 @@ void NPanelChallengeSelectMatchGui::OnDestroy() {
     if (sm_Instance.Get() == this) {
         sm_Instance.Reset();
     }
+    if (NChallengeInven* league = NChallengeInven::sm_Instance.Get()) {
+        league->TrySelectMatchSeq = 0;
+    }
+}
+
+void NPanelChallengeSelectMatchGui::UpdateTroop() {
+    const NFormationType formation =
+        NCardTroopInven::GetCampFormation(TroopType::Troop_Pvp, NTroopsNo::TroopsNo_1, 0);
+    const NFormationType shown =
+        formation == NFormationType::FormationType_None ? NFormationType::FormationType_32 : formation;
+    const NUserInstance* user = NUserInstance::sm_Instance.Get();
+    if (eng::GuiLabel* name = m_lbCampName.Get()) {
+        name->SetText(NChallengeCampDeck::CampName(shown, user ? user->GetCampTypeLevel(shown) : 1));
+    }
+    m_CardInfos = NChallengeCampDeck::Draw(
+        m_CampDecks, NChallengeCampDeck::LayoutIndex(shown),
+        NCardTroopInven::TroopDic().GetDeckCardArray(TroopType::Troop_Pvp, NTroopsNo::TroopsNo_1));
 }
 
 void NPanelChallengeSelectMatchGui::UpdateMathObjs() {
     const NChallengeInven* league = NChallengeInven::sm_Instance.Get();
-    eng::SceneObject* list = m_MatchList.Get();
-    if (!league || !list) {
+    if (m_MatchObjs.empty() || !league || !league->m_SelectMatchList) {
         return;
     }
-    NLabelRows::Clear(list);
-    if (!league->m_SelectMatchList) {
-        return;
-    }
-    for (const NChallengeInven::RivalInstance& rival : *league->m_SelectMatchList) {
-        eng::SceneObject* row = NLabelRows::Add(
-            list, eng::TextFormat::Format("{0} {1:#,0}", eng::GuiLabel::EscapeMarkup(rival.net->nick_name),
-                                          rival.net->battle_point));
-        row->AddComponent<NChallengeSelectMatchObjGui>()->m_UserSeq = rival.net->user_seq;
+    const auto& offer = *league->m_SelectMatchList;
+    for (std::size_t i = 0; i < m_MatchObjs.size(); ++i) {
+        if (NChallengeSelectMatchObjGui* row = m_MatchObjs[i].Get()) {
+            row->SetPvpNetRivalInfo(i < offer.size() ? std::optional(offer[i]) : std::nullopt);
+        }
     }
 }
 
 void NPanelChallengeSelectMatchGui::CloseMatchGui() {
+    NGuiBase::OnClick_Close();
     if (NChallengeInven* league = NChallengeInven::sm_Instance.Get()) {
         league->ClearSelectMatchList();
     }
-    OnClick_Close();
+}
+
+void NPanelChallengeSelectMatchGui::OnClick_Close() {
+    NYNMessageBox::OpenMessageBox(NUtil::Localize("Label_Common_Notify"),
+                                  NUtil::Localize("Pvp_SelectMatch_Close"), this, "CloseMatchGui", nullptr,
+                                  "");
+}
+
+void NPanelChallengeSelectMatchGui::OnClick_ChangeTroop() {
+    NSceneChallengeRootGui::SetRestore(NSceneChallengeRootGui::RestoreGui::SelectMatch);
+    if (NChallengeManager* manager = NChallengeManager::sm_Instance.Get()) {
+        manager->ChangeToChallengeDeck();
+    }
+}
+
+void NPanelChallengeSelectMatchGui::OnClick_Research() {
+    NYNRubyMessageBox::OpenMessageBox(
+        NUtil::Localize("Pvp_SelectMatch"), NUtil::Localize("Pvp_ResearchMatch_ByRuby"),
+        NConstantsCS::Pvp::PVP_SELECTMATCH_DECREASERUBY, this, "TryResearch", nullptr, "");
+}
+
+void NPanelChallengeSelectMatchGui::TryResearch() {
+    if (NChallengeInven* league = NChallengeInven::sm_Instance.Get()) {
+        league->Request_PvpSelectMatch();
+    }
+}
+
+void NPanelChallengeSelectMatchGui::Open() {
+    NManagerBase* manager = NManagerBase::sm_BaseInstance.Get();
+    if (sm_Instance.Get() || !manager) {
+        return;
+    }
+    manager->PushDialog(kPath, GameLoad::CachingType::Mortality_LoadStep);
 }

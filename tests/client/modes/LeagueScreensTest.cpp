@@ -8,6 +8,7 @@
 #include "client/modes/challenge/NChallengeHistoryListGui.h"
 #include "client/modes/challenge/NChallengeHistoryObjGui.h"
 #include "client/modes/challenge/NChallengeRankObjGui.h"
+#include "client/modes/challenge/NChallengeRankerListGui.h"
 #include "client/modes/challenge/NChallengeRewardNoticeGui.h"
 #include "client/modes/challenge/NChallengeSelectMatchObjGui.h"
 #include "client/modes/challenge/NPanelChallengeSeasonRankGui.h"
@@ -26,6 +27,20 @@ namespace {
 
 class LeagueScreensTest : public modestest::ModeServerTest {
 public:
+    void SetUp() override {
+        ModeServerTest::SetUp();
+        RegisterRankRow();
+    }
+    // A ranking row that shows rank, name and points.
+    static void RegisterRankRow() {
+        NObjectTemplate::Register(kRankRowPath, "UI", [](eng::SceneObject& root) {
+            auto* row = root.AddComponent<NChallengeRankObjGui>();
+            for (auto [field, name] : {std::pair{&row->m_Rank, "Rank"}, {&row->m_NickName, "Nick"},
+                                       {&row->m_PvpPoint, "Point"}}) {
+                *field = eng::Ref<eng::GuiLabel>(eng::SceneObject::Create(name, &root)->AddComponent<eng::GuiLabel>());
+            }
+        });
+    }
     // A list object held by the screen, and the texts of its rows in order.
     static eng::Ref<eng::SceneObject> List(const char* name) {
         return eng::Ref<eng::SceneObject>(eng::SceneObject::Create(name));
@@ -34,6 +49,57 @@ public:
         std::vector<std::string> texts;
         for (int i = 0; list.Get() && i < list.Get()->ChildCount(); ++i) {
             texts.push_back(NLabelRows::Label(*list.Get()->GetChild(i))->Text());
+        }
+        return texts;
+    }
+    static constexpr const char* kRankRowPath = "Resources/Test/NChallengeRankObjGui";
+    static NChallengeRankObjGui* RankRow(NChallengeRankerListGui& list, int i) {
+        return list.m_Grid.Get()->Owner().GetChild(i)->GetComponent<NChallengeRankObjGui>();
+    }
+    // "rank. name points" of each shown row of a grid of ranking rows.
+    static std::vector<std::string> GridRows(eng::SceneObject& grid) {
+        std::vector<std::string> texts;
+        for (int i = 0; i < grid.ChildCount(); ++i) {
+            const auto* row = grid.GetChild(i)->GetComponent<NChallengeRankObjGui>();
+            if (row && grid.GetChild(i)->ActiveSelf()) {
+                texts.push_back(row->m_Rank.Get()->Text() + ". " + row->m_NickName.Get()->Text() + " " +
+                                row->m_PvpPoint.Get()->Text());
+            }
+        }
+        return texts;
+    }
+    static std::vector<std::string> RankRows(NChallengeRankerListGui& list) {
+        return GridRows(list.m_Grid.Get()->Owner());
+    }
+    // A hidden ranking page of that kind, with a grid of rows that show rank, name and points.
+    static NChallengeRankerListGui* RankerList(RankingsType kind) {
+        eng::SceneObject* page = eng::SceneObject::Create("Page");
+        page->SetActive(false);
+        auto* list = page->AddComponent<NChallengeRankerListGui>();
+        list->m_RankingsType = kind;
+        list->m_Grid =
+            eng::Ref<eng::GuiGrid>(eng::SceneObject::Create("Grid", page)->AddComponent<eng::GuiGrid>());
+        list->m_Child = NObjectTemplate::Find(kRankRowPath);
+        return list;
+    }
+    // An offered opponent's row: "name battle power", "-" when empty.
+    static NChallengeSelectMatchObjGui* MatchRow(eng::SceneObject& parent) {
+        eng::SceneObject* root = eng::SceneObject::Create("Row", &parent);
+        auto* row = root->AddComponent<NChallengeSelectMatchObjGui>();
+        row->m_NickName =
+            eng::Ref<eng::GuiLabel>(eng::SceneObject::Create("Nick", root)->AddComponent<eng::GuiLabel>());
+        row->m_BattlePoint =
+            eng::Ref<eng::GuiLabel>(eng::SceneObject::Create("Power", root)->AddComponent<eng::GuiLabel>());
+        row->m_StateExist = eng::Ref<eng::SceneObject>(eng::SceneObject::Create("Exist", root));
+        return row;
+    }
+    static std::vector<std::string> MatchRows(const NPanelChallengeSelectMatchGui& panel) {
+        std::vector<std::string> texts;
+        for (const auto& row : panel.m_MatchObjs) {
+            texts.push_back(row.Get()->m_StateExist.Get()->ActiveSelf()
+                                ? row.Get()->m_NickName.Get()->Text() + " " +
+                                      row.Get()->m_BattlePoint.Get()->Text()
+                                : "-");
         }
         return texts;
     }
@@ -51,7 +117,8 @@ TEST_F(LeagueScreensTest, TheLeagueScreenRedrawsItsRecordAndRankingPagesFromTheA
         eng::Ref<eng::GuiLabel>(eng::SceneObject::Create("Point")->AddComponent<eng::GuiLabel>());
     screen->m_TxRecord =
         eng::Ref<eng::GuiLabel>(eng::SceneObject::Create("Record")->AddComponent<eng::GuiLabel>());
-    screen->m_RankList = List("Ranks");
+    NChallengeRankerListGui* weeklyPage = RankerList(RankingsType::High);
+    screen->m_RankerListGuis = {eng::Ref<NChallengeRankerListGui>(weeklyPage)};
     eng::testing::RunFrames(1);
 
     m_Server->SetReply("PvpInfo", R"({"ret_code":0,"pvp_point":1234,"win_count":7,"lose_count":3})");
@@ -63,21 +130,24 @@ TEST_F(LeagueScreensTest, TheLeagueScreenRedrawsItsRecordAndRankingPagesFromTheA
     m_Server->SetReply("PvpThisWeeklyRank", R"({"ret_code":0,"rank_list":[
         {"rank":3,"nick_name":"c","lp_point":30},{"rank":1,"nick_name":"[ff0000]a","lp_point":1000},
         {"rank":2,"nick_name":"b","lp_point":20}]})");
-    ASSERT_TRUE(Run(m_Session->Process_PvpThisWeeklyRank()));
-    const std::vector<std::string> weekly = {"1. " + eng::GuiLabel::EscapeMarkup("[ff0000]a") + " 1,000",
-                                             "2. b 20", "3. c 30"};
-    EXPECT_EQ(Rows(screen->m_RankList), weekly);
+    weeklyPage->Owner().SetActive(true);
+    eng::testing::RunFrames(1);
+    ASSERT_TRUE(RunQueue());
+    eng::testing::RunFrames(1);
+    const std::vector<std::string> weekly = {"1. " + eng::GuiLabel::EscapeMarkup("[ff0000]a") + "(0) 1,000",
+                                             "2. b(0) 20", "3. c(0) 30"};
+    EXPECT_EQ(RankRows(*weeklyPage), weekly);
 
     // A weekly row names no season: pressing it asks for no player.
     const std::size_t asked = m_Server->PostCount("PvpHallOfFameRankUserInfo");
-    screen->m_RankList.Get()->GetChild(0)->GetComponent<NChallengeRankObjGui>()->OnClick_SeasonUserDetail();
+    RankRow(*weeklyPage, 0)->OnClick_SeasonUserDetail();
     ASSERT_TRUE(RunQueue());
     EXPECT_EQ(m_Server->PostCount("PvpHallOfFameRankUserInfo"), asked);
 
     // An empty answer empties the page.
     m_Server->SetReply("PvpThisWeeklyRank", R"({"ret_code":0,"rank_list":[]})");
     ASSERT_TRUE(Run(m_Session->Process_PvpThisWeeklyRank()));
-    EXPECT_TRUE(Rows(screen->m_RankList).empty());
+    EXPECT_TRUE(RankRows(*weeklyPage).empty());
 }
 
 TEST_F(LeagueScreensTest, TheSeasonRewardShowsTheRowsFoundAndMarksThePostForReloading) {
@@ -121,22 +191,25 @@ TEST_F(LeagueScreensTest, TheMatchSelectionAsksOnceForEachOpponentsTroopAndClose
     m_Server->SetReply("PvpRivalInfo", R"({"ret_code":0,"rival_card_list":[{"card_index":1001},
         {"card_index":1002}],"fmt":2})");
     auto* panel = eng::SceneObject::Create("Match")->AddComponent<NPanelChallengeSelectMatchGui>();
-    panel->m_MatchList = List("Matches");
+    for (int i = 0; i < 3; ++i) {
+        panel->m_MatchObjs.emplace_back(MatchRow(panel->Owner()));
+    }
     eng::testing::RunFrames(1);
     ASSERT_TRUE(RunQueue());
+    eng::testing::RunFrames(1);
     EXPECT_EQ(m_Server->PostCount("PvpSelectMatch"), 1u) << "opening the panel asks for opponents";
-    EXPECT_EQ(Rows(panel->m_MatchList), (std::vector<std::string>{"x 900", "y 0"}));
+    EXPECT_EQ(MatchRows(*panel), (std::vector<std::string>{"x 900", "y 0", "-"}));
 
     // The detail of the first opponent: its troop is asked for once, then shown from the store.
-    auto* row = panel->m_MatchList.Get()->GetChild(0)->GetComponent<NChallengeSelectMatchObjGui>();
+    NChallengeSelectMatchObjGui* row = panel->m_MatchObjs[0].Get();
     for (int press = 0; press < 2; ++press) {
         row->OnClick_Detail();
         ASSERT_TRUE(RunQueue());
         eng::testing::RunFrames(1);
         NPanelChallengeSelectMatchDetailGui* detail = NPanelChallengeSelectMatchDetailGui::sm_Instance.Get();
         ASSERT_NE(detail, nullptr) << press;
-        EXPECT_EQ(detail->m_TxNickName.Get()->Text(), "x");
-        EXPECT_EQ(Rows(detail->m_HeroList), (std::vector<std::string>{"1001", "1002"}));
+        EXPECT_EQ(detail->m_lbEnemyNickName.Get()->Text(), "x");
+        EXPECT_EQ(detail->m_EnemyCards.size(), 2u);
         eng::World::DestroyImmediate(&detail->Owner());
     }
     EXPECT_EQ(m_Server->PostCount("PvpRivalInfo"), 1u);
@@ -189,15 +262,18 @@ TEST_F(LeagueScreensTest, TheHistoryListAndTheSeasonPanelDrawTheirAnswers) {
     EXPECT_TRUE(history->m_NoneRankObj.Get()->ActiveSelf());
 
     auto* season = eng::SceneObject::Create("Season")->AddComponent<NPanelChallengeSeasonRankGui>();
-    season->m_RankList = List("SeasonRanks");
+    season->m_Grid = eng::Ref<eng::GuiGrid>(
+        eng::SceneObject::Create("SeasonRanks", &season->Owner())->AddComponent<eng::GuiGrid>());
+    season->m_Child = NObjectTemplate::Find(kRankRowPath);
     m_Server->SetReply("PvpHallOfFameRankSeasonInfo", R"({"ret_code":0,"rank_list":[
-        {"season_number":3,"rank":2,"nick_name":"q","lp_point":5},{"season_number":3,"rank":1,"nick_name":"p"}]})");
+        {"season_number":3,"rank":2,"nick_name":"q","lp_point":5},null,{"season_number":3,"rank":1,"nick_name":"p"}]})");
     season->Reload(3);
     eng::testing::RunFrames(1);
     ASSERT_TRUE(RunQueue());
-    eng::testing::RunFrames(1);
+    eng::testing::RunFrames(2);
     ExpectBody("PvpHallOfFameRankSeasonInfo", {"SeasonNumber\":3"}, {});
-    EXPECT_EQ(Rows(season->m_RankList), (std::vector<std::string>{"1. p 0", "2. q 5"}));
+    EXPECT_EQ(GridRows(season->m_Grid.Get()->Owner()), (std::vector<std::string>{"1. p(0) 0", "2. q(0) 5"}));
+    NPanelChallengeSeasonRankGui::SetSeason(0);
 
     // A failed season request closes the panel instead of leaving it empty.
     m_Server->SetReply("PvpHallOfFameRankSeasonInfo", R"({"ret_code":210002})");

@@ -6,6 +6,7 @@
 #include "client/net/packets/modes/WebPacketPvpHistoryInfo.h"
 #include "client/net/packets/modes/WebPacketPvpInfo.h"
 #include "client/net/packets/modes/WebPacketPvpMyRank.h"
+#include "client/net/packets/modes/WebPacketPvpRivalInfo.h"
 #include "client/net/packets/modes/WebPacketPvpSelectMatch.h"
 #include "client/net/packets/modes/WebPacketPvpStartGame.h"
 #include "client/net/packets/modes/WebPacketPvpTierRank.h"
@@ -162,6 +163,31 @@ TEST_F(LeagueHandlersTest, TheOfferIsTheThreeNearestForItsRubiesAndTheStartMeets
     // The offer is spent by the start; without a choice the nearest account is met.
     EXPECT_EQ(Start(chosen).ret_code, C::ERROR_PVP_SELECTMATCH_NOT_RIVAL);
     EXPECT_EQ(Start(0).nick_name, "R2");
+}
+
+TEST_F(LeagueHandlersTest, AnOfferedRivalsTroopIsShownWithItsFormationsLevelAndOnlyIfOffered) {
+    Account* rival = Find("rival2");
+    rival->modes.troopFormations[{static_cast<int>(TroopType::Troop_Pvp), 1}] = 3;
+    rival->modes.formationLevels[2] = 4;
+    rival->modes.battlePoints[static_cast<int>(TroopType::Troop_Pvp)] = 12345;
+    const auto detail = [&](std::uint64_t seq) {
+        WebPacket::PvpRivalInfoRecords::Request request;
+        request.isBot = 0;
+        request.rival_seq = seq;
+        return Ask<WebPacket::PvpRivalInfoRecords::Response>("PvpRivalInfo", request);
+    };
+    EXPECT_EQ(detail(rival->userNo).ret_code, C::ERROR_PVP_SELECTMATCH_NOT_RIVAL) << "nothing offered yet";
+    const auto offer = Offer();
+    ASSERT_EQ((*offer.rival_Info)[0]->user_seq, rival->userNo);
+    EXPECT_EQ((*offer.rival_Info)[0]->battle_point, 12345u);
+    const auto shown = detail(rival->userNo);
+    ASSERT_EQ(shown.ret_code, C::OK);
+    EXPECT_EQ(shown.fmt, NFormationType::FormationType_41);
+    EXPECT_EQ(shown.fmt_lv, 4);
+    ASSERT_EQ(shown.rival_card_list.size(), 1u);
+    EXPECT_EQ(shown.rival_card_list[0].card_seq, 102u);
+    EXPECT_EQ(detail(Find("rival3")->userNo).ret_code, C::ERROR_PVP_SELECTMATCH_NOT_RIVAL)
+        << "an account outside the offer";
 }
 
 TEST_F(LeagueHandlersTest, WithoutOtherLeaguePlayersTheOfferIsOfBotsThatMirrorThePlayer) {

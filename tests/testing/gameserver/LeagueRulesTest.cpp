@@ -62,6 +62,8 @@ public:
         m_Store.SetHeroes("player", {});
         m_Rival = m_Store.FindByUserNo(m_Store.FindBySocialId("rival")->userNo);
         m_Player = m_Store.FindByUserNo(m_Store.FindBySocialId("player")->userNo);
+        // The player's paid offer names the rival, whose troop the detail request may then show.
+        m_Player->modes.league.offer = {m_Rival->userNo};
     }
     C DeckIn(std::uint64_t seq, std::int32_t slot) {
         WebPacket::PvpDeckInRecords::Request request;

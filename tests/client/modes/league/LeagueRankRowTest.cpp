@@ -41,6 +41,11 @@ public:
             eng::Ref<eng::GuiLabel>(eng::SceneObject::Create("Nick", root)->AddComponent<eng::GuiLabel>());
         return row;
     }
+    // Hands the row its player; it draws on the next frame.
+    static void Show(NChallengeRankObjGui* row, std::shared_ptr<const NPvpUserRankInfo> info) {
+        row->SetPvpUserRankInfo(std::move(info));
+        eng::testing::RunFrames(1);
+    }
     static std::string Notice() {
         eng::GuiLabel* text = NOkMessageBox::sm_ContentText.Get();
         return text ? text->Text() : std::string();
@@ -61,7 +66,7 @@ TEST_F(LeagueRankRowTest, OnesOwnRowIsFoundByUserNumberAndNamesAreShownAsWritten
     };
     NChallengeRankObjGui* row = MakeRow();
     for (const Case& c : cases) {
-        row->SetRankInfo(Row(c.seq, c.nick));
+        Show(row, Row(c.seq, c.nick));
         EXPECT_EQ(row->m_MyFlag.Get()->ActiveSelf(), c.mine) << c.seq;
         EXPECT_EQ(row->m_NickName.Get()->Text(),
                   eng::GuiLabel::EscapeMarkup(c.nick) + "(" + std::to_string(c.seq) + ")");
@@ -71,7 +76,7 @@ TEST_F(LeagueRankRowTest, OnesOwnRowIsFoundByUserNumberAndNamesAreShownAsWritten
 TEST_F(LeagueRankRowTest, TheRowButtonsRefuseInLocalisedWordsAndSendNothing) {
     NConfigManager::SetLastSessionKey("1234");
     NChallengeRankObjGui* row = MakeRow();
-    row->SetRankInfo(Row(1234, "me"));
+    Show(row, Row(1234, "me"));
     row->OnClick_Visit();
     EXPECT_EQ(Notice(), NUtil::Localize("ERROR_VISIT_MYSELF"));
     NOkMessageBox::CloseMessageBox();
@@ -80,7 +85,7 @@ TEST_F(LeagueRankRowTest, TheRowButtonsRefuseInLocalisedWordsAndSendNothing) {
         std::uint64_t rank;
     } cases[] = {{0, 3}, {2, 0}};
     for (const Case& c : cases) {
-        row->SetRankInfo(Row(7, "other", c.season, c.rank));
+        Show(row, Row(7, "other", c.season, c.rank));
         row->OnClick_SeasonUserDetail();
         EXPECT_EQ(Notice(), "This row holds no season record.") << c.season << "/" << c.rank;
         NOkMessageBox::CloseMessageBox();
@@ -107,7 +112,7 @@ TEST_F(LeagueRankRowTest, TopRanksTakeTheirOwnColourAndRankZeroTheFirsts) {
                  {2, eng::Color::Green(), 30},
                  {3, eng::Color::Black(), 24}};
     for (const Case& c : cases) {
-        row->SetRankInfo(Row(7, "p", 0, c.rank));
+        Show(row, Row(7, "p", 0, c.rank));
         const eng::Color shown = row->m_Rank.Get()->GetColor();
         EXPECT_TRUE(shown.r == c.color.r && shown.g == c.color.g && shown.b == c.color.b) << c.rank;
         EXPECT_EQ(row->m_Rank.Get()->FontSize(), c.size) << c.rank;
@@ -118,21 +123,21 @@ TEST_F(LeagueRankRowTest, TopRanksTakeTheirOwnColourAndRankZeroTheFirsts) {
 // A hall-of-fame row's season button hands its season to the season panel: an open one asks for it again.
 TEST_F(LeagueRankRowTest, TheSeasonButtonHandsItsSeasonToTheSeasonPanel) {
     NChallengeRankObjGui* row = MakeRow();
-    row->SetRankInfo(Row(7, "p"));
+    Show(row, Row(7, "p"));
     row->OnClick_SeasonDetail();
     EXPECT_EQ(Notice(), NUtil::Localize("Message_Challenge_NoSeasonRecord"))
         << "a weekly row names no season";
 
     auto* panel = eng::SceneObject::Create("Season")->AddComponent<NPanelChallengeSeasonRankGui>();
     const std::size_t asked = m_Server->PostCount("PvpHallOfFameRankSeasonInfo");
-    row->SetRankInfo(Row(7, "p", 4, 2));
+    Show(row, Row(7, "p", 4, 2));
     row->OnClick_SeasonDetail();
     EXPECT_EQ(NPanelChallengeSeasonRankGui::Season(), 4u);
     eng::testing::RunFrames(1);
     ASSERT_TRUE(RunQueue());
     EXPECT_EQ(m_Server->PostCount("PvpHallOfFameRankSeasonInfo"), asked + 1);
     ExpectBody("PvpHallOfFameRankSeasonInfo", {"SeasonNumber\":4"}, {});
-    EXPECT_EQ(panel->m_SelectSeason, 4u);
+    EXPECT_FALSE(panel->m_Dirty) << "asked once";
     NPanelChallengeSeasonRankGui::SetSeason(0);
 }
 

@@ -9,6 +9,7 @@
 #include "client/modes/challenge/NSceneChallengeTierGui.h"
 #include "engine/core/World.h"
 #include "engine/gui/GuiLabel.h"
+#include "engine/text/TextFormat.h"
 #include "tests/client/modes/ModeServerFixture.h"
 #include "tests/support/FrameTest.h"
 #include "tests/support/TableRows.h"
@@ -240,25 +241,30 @@ namespace {
 // The league screen's countdown to the season's end runs in real seconds, also while the game is paused,
 // then asks for the record; a new season is announced once.
 TEST_F(LeagueStoreTest, TheSeasonEndCountdownWaitsRealSecondsAndTheNewSeasonIsAnnouncedOnce) {
-    NPvpInfo& info = m_League->m_PvpInfo;
-    info.m_SeasonID = 5;
-    info.m_SeasonStartTime = m_Now.AddDays(-1);
-    info.m_SeasonEndTime = m_Now.AddSeconds(3);
+    // The screen asks for the record as it starts: a season 5 ending three seconds from now.
+    const auto text = [](eng::DateTime time) { return time.ToString("yyyy-MM-ddTHH:mm:ss"); };
+    m_Server->SetReply("PvpInfo",
+                       eng::TextFormat::Format(
+                           R"({{"ret_code":0,"SeasonId":5,"IsSeasonJoin":1,"StartDT":"{0}","EndDT":"{1}",)"
+                           R"("CalculateEndDT":"{2}"}})",
+                           text(m_Now.AddDays(-1)), text(m_Now.AddSeconds(3)), text(m_Now.AddSeconds(3))));
     NConfigManager::SetLastPvpSeason("4");
     auto* screen = eng::SceneObject::Create("League")->AddComponent<NSceneChallengeRootGui>();
     eng::testing::RunFrames(1);
+    ASSERT_TRUE(RunQueue());
     EXPECT_EQ(NConfigManager::LastPvpSeason(), "5");
     const std::size_t notices = eng::World::Get().FindObjectsOfType<NOkMessageBox>().size();
     EXPECT_EQ(notices, 1u);
+    const std::size_t asked = m_Server->PostCount("PvpInfo");
     screen->UpdateGuiByPvpInfo();
     EXPECT_EQ(eng::World::Get().FindObjectsOfType<NOkMessageBox>().size(), notices) << "announced once";
     NSession::SetTimeScale(0.0f);
     eng::testing::RunFrames(2 * 60);
     ASSERT_TRUE(RunQueue());
-    EXPECT_EQ(m_Server->PostCount("PvpInfo"), 0u) << "three seconds to the end and five of sync";
+    EXPECT_EQ(m_Server->PostCount("PvpInfo"), asked) << "three seconds to the end and five of sync";
     eng::testing::RunFrames(7 * 60);
     ASSERT_TRUE(RunQueue());
-    EXPECT_EQ(m_Server->PostCount("PvpInfo"), 1u);
+    EXPECT_EQ(m_Server->PostCount("PvpInfo"), asked + 1);
     NSession::SetTimeScale(1.0f);
 }
 

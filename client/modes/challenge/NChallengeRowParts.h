@@ -1,0 +1,78 @@
+#pragma once
+
+#include "client/data/Tier.h"
+#include "client/data/TierGroup.h"
+#include "client/gui/NGuiBase.h"
+#include "client/resources/NObjectTemplate.h"
+#include "engine/core/SceneObject.h"
+#include "engine/gui/GuiGrid.h"
+#include "engine/gui/GuiScrollView.h"
+#include "engine/text/TextFormat.h"
+
+#include <cstdint>
+#include <string>
+
+namespace eng {
+class GuiLabel;
+class GuiSprite;
+}  // namespace eng
+
+// The pieces that the league's rows and panels draw alike: a player's portrait, a tier's name, emblems and
+// step number, and list rows taken from a grid's pool.
+namespace NChallengeRowParts {
+
+// Sets the text of a label the template may leave out.
+void SetText(const eng::Ref<eng::GuiLabel>& label, const std::string& text);
+// The title hero's portrait; a hero without a table row leaves the sprite as it was.
+void ShowTitleCard(const eng::Ref<eng::GuiSprite>& sprite, std::uint32_t cardIndex);
+// "TierGroup_{0}" localised with the group's name.
+std::string TierGroupName(TierGroup group);
+// The group's name, the group and step emblems, and the step number: empty for the champion (its
+// visibility kept), otherwise shown only when it is not 0.
+void ShowTier(TierGroup group, Tier tier, const eng::Ref<eng::GuiLabel>& name,
+              const eng::Ref<eng::GuiSprite>& groupEmblem, const eng::Ref<eng::GuiSprite>& tierEmblem,
+              const eng::Ref<eng::GuiLabel>& number);
+// The same for the tier that a number of league points reaches.
+void ShowTierOfPoints(std::uint32_t points, const eng::Ref<eng::GuiLabel>& name,
+                      const eng::Ref<eng::GuiSprite>& groupEmblem, const eng::Ref<eng::GuiSprite>& tierEmblem,
+                      const eng::Ref<eng::GuiLabel>& number);
+// Names the row, activates it and lets it span the scroll view's width when there is one.
+void PlaceRow(eng::SceneObject& row, eng::GuiScrollView* scroll, const std::string& name);
+
+// A pooled row of the grid carrying T, or a new one from the template, placed as above; null when nothing
+// could be made.
+template <class T>
+T* TakeRow(eng::SceneObject& grid, const NObjectTemplate& child, eng::GuiScrollView* scroll,
+           const std::string& name) {
+    eng::SceneObject* object = NGuiBase::GetUnActiveChild<T>(&grid);
+    if (!object) {
+        object = NGuiBase::AddChild(&grid, child, false);
+    }
+    T* row = object ? object->GetComponent<T>() : nullptr;
+    if (row) {
+        PlaceRow(*object, scroll, name);
+    }
+    return row;
+}
+
+// The grid's rows pooled again, then one row per present entry (named "{prefix}{i}" by its index), handed
+// its entry by set; the grid laid out and the view back at its start.
+template <class T, class Rows, class Set>
+void FillGrid(eng::GuiGrid& grid, const NObjectTemplate& child, eng::GuiScrollView* scroll,
+              const char* prefix, const Rows& rows, Set set) {
+    NGuiBase::UnActiveChild(&grid);
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        if (!rows[i]) {
+            continue;
+        }
+        if (T* row = TakeRow<T>(grid.Owner(), child, scroll, eng::TextFormat::Format("{0}{1}", prefix, i))) {
+            set(*row, rows[i]);
+        }
+    }
+    grid.Reposition();
+    if (scroll) {
+        scroll->ResetPosition();
+    }
+}
+
+}  // namespace NChallengeRowParts
