@@ -5,13 +5,18 @@
 #include "client/data/NItemType.h"
 #include "client/gui/NMessageBoxSlots.h"
 #include "client/gui/NOkMessageBox.h"
+#include "client/gui/NNotice.h"
 #include "client/items/NUpdateItemInfo.h"
+#include "client/items/crafting/NUpdateAwakenItemInfo.h"
+#include "client/shop/NMessageBoxGoShop.h"
 #include "client/model/items/NItemInstance.h"
 #include "client/model/items/NItemInven.h"
 #include "client/net/session/NSession.h"
 #include "client/resources/NObjectTemplate.h"
 #include "engine/core/SceneObject.h"
 #include "engine/text/TextFormat.h"
+
+#include <algorithm>
 
 namespace {
 
@@ -38,6 +43,19 @@ const char* FailMessage(NItemAmplifyFailType failType) {
     }
 }
 
+// The wording of a step's messages: amplify, convert, enchant.
+const char* ByStep(NpanelAwakenItemGui::ENHANCE_STEP step, const char* amplify, const char* convert,
+                   const char* enchant) {
+    switch (step) {
+        case NpanelAwakenItemGui::ENHANCE_STEP::STEP_AMPLIFY:
+            return amplify;
+        case NpanelAwakenItemGui::ENHANCE_STEP::STEP_ABILTYCONVERT:
+            return convert;
+        default:
+            return enchant;
+    }
+}
+
 }  // namespace
 
 void NpanelAwakenItemGui::Awake() {
@@ -52,6 +70,49 @@ void NpanelAwakenItemGui::OnDestroy() {
     }
 }
 
+void NpanelAwakenItemGui::OnClick_Close() {
+    NGuiBase::OnClick_Close();
+    m_EnhanceStep = ENHANCE_STEP::STEP_NONE;
+}
+
+bool NpanelAwakenItemGui::CheckBuffInfo(const NetItemBuffInfo& buff) const {
+    if (!m_OldItem || !m_OldItem->BaseInfo().buffs) {
+        return false;
+    }
+    const auto& lines = *m_OldItem->BaseInfo().buffs;
+    return std::any_of(lines.begin(), lines.end(),
+                       [&buff](const NetItemBuffInfo& line) { return line.buffIdx == buff.buffIdx; });
+}
+
+void NpanelAwakenItemGui::ShowStoneShortage(ENHANCE_STEP step) {
+    NOkMessageBox::OpenMessageBox(NUtil::Localize("Label_Common_Notify"),
+                                  NUtil::Localize(ByStep(step, "Message_Amplify_Lack_MagicStone_Amplify",
+                                                         "Message_Amplify_Lack_MagicStone_Convert",
+                                                         "Message_Amplify_Lack_MagicStone_Enchant")),
+                                  nullptr, "");
+}
+
+void NpanelAwakenItemGui::AwakenItemPopupMessage(int type, int /*subType*/) {
+    switch (type) {
+        case 0:
+            m_ResultMessage = ByStep(m_EnhanceStep, "Message_Amplify_Success_Amplify",
+                                     "Message_Amplify_Success_Convert", "Message_Amplify_Success_Enchant");
+            NNotice::OpenNotice(NUtil::Localize(m_ResultMessage));
+            break;
+        case 2:
+            ShowStoneShortage(m_EnhanceStep);
+            break;
+        case 3:
+            NMessageBoxGoShop::OpenMessagGoShop(
+                NUtil::Localize(ByStep(m_EnhanceStep, "Message_Amplify_Lack_Gold_Amplify",
+                                       "Message_Amplify_Lack_Gold_Convert", "Message_Amplify_Lack_Gold_Enchant")),
+                std::nullopt);
+            break;
+        default:
+            break;
+    }
+}
+
 void NpanelAwakenItemGui::SetOldItemInfo(const std::shared_ptr<NItemInstance>& item) {
     m_OldItem = item ? std::make_shared<NItemInstance>(*item) : nullptr;
     Show(m_OldItemInfoSlot, m_OldItem);
@@ -60,6 +121,9 @@ void NpanelAwakenItemGui::SetOldItemInfo(const std::shared_ptr<NItemInstance>& i
 void NpanelAwakenItemGui::UpdatePanelItemInfo(std::shared_ptr<NItemInstance> item, int /*flag*/) {
     m_ItemInst = std::move(item);
     Show(m_ItemInfo, m_ItemInst);
+    if (NUpdateAwakenItemInfo* widget = m_NUpdateItemInfo.Get()) {
+        widget->SetItem_Inst(m_ItemInst);
+    }
 }
 
 eng::Task NpanelAwakenItemGui::UpdatePanelItemInfoCo(std::shared_ptr<NItemInstance> item, int flag) {
@@ -69,17 +133,22 @@ eng::Task NpanelAwakenItemGui::UpdatePanelItemInfoCo(std::shared_ptr<NItemInstan
 
 void NpanelAwakenItemGui::ItemAwakePresent(std::shared_ptr<NItemInstance> item) {
     m_LastPresent = Present::Awake;
+    m_EnhanceStep = ENHANCE_STEP::STEP_NONE;
     UpdatePanelItemInfo(std::move(item), 0);
 }
 
 void NpanelAwakenItemGui::ChangeAwalePresent(std::shared_ptr<NItemInstance> item) {
     m_LastPresent = Present::Change;
+    m_EnhanceStep = ENHANCE_STEP::STEP_ABILTYCONVERT;
     UpdatePanelItemInfo(std::move(item), 0);
 }
 
 void NpanelAwakenItemGui::ItemAmplifyPresent(bool success, std::uint8_t failType,
                                              std::shared_ptr<NItemInstance> item) {
     m_LastPresent = success ? Present::AmplifySuccess : Present::AmplifyFail;
+    m_bAmplify = success;
+    m_amplifyType = failType;
+    m_EnhanceStep = ENHANCE_STEP::STEP_AMPLIFY;
     UpdatePanelItemInfo(std::move(item), 0);
     m_ResultMessage.clear();
     if (success) {

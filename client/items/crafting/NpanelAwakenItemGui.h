@@ -8,7 +8,9 @@
 #include <string>
 
 class NItemInstance;
+class NUpdateAwakenItemInfo;
 class NUpdateItemInfo;
+struct NetItemBuffInfo;
 
 // The awaken panel of an equipment item at its top enhance level: enchanting (a new option), converting
 // (the options rolled again), amplifying (at a chance) and resetting the amplification. It shows the item
@@ -20,16 +22,34 @@ public:
 
     // The presentations the panel plays, the last one kept for whoever reads the screen.
     enum class Present { None, Awake, Change, AmplifySuccess, AmplifyFail };
+    // The step whose result the panel shows; it words the widget's state texts and the panel's messages.
+    enum class ENHANCE_STEP { STEP_NONE = 0, STEP_ABILTYCONVERT = 1, STEP_AMPLIFY = 2 };
 
     eng::Ref<NUpdateItemInfo> m_ItemInfo;
     eng::Ref<NUpdateItemInfo> m_OldItemInfoSlot;
+    // The item widget: option lines, state, prices and the step buttons.
+    eng::Ref<NUpdateAwakenItemInfo> m_NUpdateItemInfo;
     // Set by the amplify reply when protection items were used up by a failure.
     bool m_isProtection = false;
+    // The last amplify's success and failure kind (NItemAmplifyFailType).
+    bool m_bAmplify = false;
+    int m_amplifyType = 0;
     // The owned reset passes, as the reset page shows them.
     std::int64_t m_InitAmpPassCount = 0;
 
     void Awake() override;
     void OnDestroy() override;
+    void OnClick_Close() override;
+
+    ENHANCE_STEP EnhanceStep() const { return m_EnhanceStep; }
+    void SetEnhanceStep(ENHANCE_STEP step) { m_EnhanceStep = step; }
+    // Whether the copy kept before the last step had an option line of that buff.
+    bool CheckBuffInfo(const NetItemBuffInfo& buff) const;
+    // The panel's messages, worded by the current step: 0 the success toast, 2 the stone shortage box,
+    // 3 the gold shortage's go-to-shop box (the amplify failures are told by ItemAmplifyPresent).
+    void AwakenItemPopupMessage(int type, int subType);
+    // The stone shortage box of a step, for a widget without its panel too.
+    static void ShowStoneShortage(ENHANCE_STEP step);
 
     // A copy of the item before a step, for the before-and-after view.
     virtual void SetOldItemInfo(const std::shared_ptr<NItemInstance>& item);
@@ -54,6 +74,7 @@ public:
     static void RegisterTemplate();
 
 private:
+    ENHANCE_STEP m_EnhanceStep = ENHANCE_STEP::STEP_NONE;
     std::shared_ptr<NItemInstance> m_ItemInst;
     std::shared_ptr<NItemInstance> m_OldItem;
     Present m_LastPresent = Present::None;

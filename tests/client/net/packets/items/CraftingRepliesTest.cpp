@@ -6,7 +6,9 @@
 #include "client/data/NItemData.h"
 #include "client/gui/NOkMessageBox.h"
 #include "client/items/NUpdateItemInfo.h"
+#include "client/gui/NMessageBoxYesNo.h"
 #include "client/items/crafting/NItemAmplifyProtectionGui.h"
+#include "client/shop/NExchangeWealthDlg.h"
 #include "client/items/crafting/NItemEnhanceManager.h"
 #include "client/items/crafting/NSceneItemEnhanceRootGui.h"
 #include "client/items/crafting/NSceneItemMakeRootGuiV3.h"
@@ -320,28 +322,32 @@ TEST_F(CraftingRepliesTest, TheEnhanceScreenTakesMaterialsUpToItsLimitAndNeverTh
 TEST_F(CraftingRepliesTest, TheAwakenStepsPayWithAmplifyStonesAndTheProtectionDialogWithItsProtection) {
     eng::testing::LogCapture quiet;
     auto* widget = eng::SceneObject::Create("Upgrade")->AddComponent<NUpdateAwakenItemInfo>();
-    widget->m_ItemInst = Held(501);
-    // The first enchant costs 100,000 gold and 50 stones.
+    widget->SetItem_Inst(Held(501));
+    // The first enchant costs 100,000 gold and 50 stones; it asks first, and the yes checks the gold.
     widget->OnClick_Awaken();
+    ASSERT_TRUE(NMessageBoxYesNo::sm_Instance) << "the enchant question";
+    NMessageBoxYesNo::sm_Instance->OnClick_Yes();
     ASSERT_TRUE(RunQueue());
     EXPECT_EQ(m_Server->PostCount("ItemAwaken"), 0u) << "1,000 gold held";
+    EXPECT_TRUE(NExchangeWealthDlg::sm_Instance) << "the ruby exchange is offered";
+    NExchangeWealthDlg::CloseMessageBox();
     m_User->SetGold(200000);
-    widget->OnClick_Awaken();
+    widget->SendItemAwaken();
     ASSERT_TRUE(RunQueue());
     EXPECT_EQ(m_Server->PostCount("ItemAwaken"), 1u);
     ExpectBody("ItemAwaken",
                {"use_material\":[{\"ItemSeq\":610,\"UseCount\":2},{\"ItemSeq\":600,\"UseCount\":48}]"}, {});
 
     auto* dialog = Open<NItemAmplifyProtectionGui>("Protect");
-    dialog->m_ItemInst = Held(501);
-    dialog->m_UseMaterials = {{600, 1}};
-    dialog->m_ProtectCost = 4;
+    dialog->m_ItemInstance = Held(501);
+    dialog->m_useMaterialList = {{600, 1}};
+    dialog->m_useProtectionCount = 4;
     dialog->OnClick_AmplifyProtect();
     ASSERT_TRUE(RunQueue());
     EXPECT_EQ(m_Server->PostCount("ItemAmplify"), 0u) << "3 protections held, 4 needed";
     EXPECT_FALSE(dialog->m_WillClose);
 
-    dialog->m_ProtectCost = 2;
+    dialog->m_useProtectionCount = 2;
     // The dialog may be gone once the frames ran: it is watched through a reference.
     const eng::Ref<NItemAmplifyProtectionGui> open(dialog);
     dialog->OnClick_AmplifyProtect();
@@ -372,9 +378,9 @@ TEST_F(CraftingRepliesTest, TheAmplifyButtonSendsTheProtectionWhenItsToggleIsOnA
         auto* toggle = eng::SceneObject::Create("Toggle")->AddComponent<eng::GuiToggle>();
         toggle->Set(c.toggleOn);
         dialog->m_btnToggle = eng::Ref<eng::GuiToggle>(toggle);
-        dialog->m_ItemInst = Held(501);
-        dialog->m_UseMaterials = {{600, 1}};
-        dialog->m_ProtectCost = c.cost;
+        dialog->m_ItemInstance = Held(501);
+        dialog->m_useMaterialList = {{600, 1}};
+        dialog->m_useProtectionCount = c.cost;
         dialog->OnClick_Amplify();
         dialog->OnClick_Amplify();
         ASSERT_TRUE(RunQueue());
