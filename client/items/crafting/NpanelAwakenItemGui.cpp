@@ -14,6 +14,8 @@
 #include "client/net/session/NSession.h"
 #include "client/resources/NObjectTemplate.h"
 #include "engine/core/SceneObject.h"
+#include "engine/gui/GuiButton.h"
+#include "engine/gui/GuiLabel.h"
 #include "engine/text/TextFormat.h"
 
 #include <algorithm>
@@ -194,6 +196,39 @@ void NpanelAwakenItemGui::RegisterTemplate() {
     NObjectTemplate::Register(NConstants::NAwakenItemGui_Path, "UI", [](eng::SceneObject& root) {
         auto* panel = root.AddComponent<NpanelAwakenItemGui>();
         NMessageBoxSlots::BuildFrame(root, *panel, 900, 600);
+        // The item widget: state texts, one label pair per option line, the three prices and step buttons.
+        eng::SceneObject* body = NMessageBoxSlots::AddChild(root, "AwakenItemInfo", 0.0f, 40.0f);
+        auto* widget = body->AddComponent<NUpdateAwakenItemInfo>();
+        panel->m_NUpdateItemInfo = eng::Ref<NUpdateAwakenItemInfo>(widget);
+        const auto label = [body](const char* name, float x, float y) {
+            return eng::Ref<eng::GuiLabel>(NMessageBoxSlots::AddLabelAt(*body, name, x, y, 400));
+        };
+        widget->TxName = label("TxName", 0.0f, 220.0f);
+        widget->m_lbCurrentState = label("Lb_CurrentState", -220.0f, 170.0f);
+        widget->m_lbNextState = label("Lb_NextState", 220.0f, 170.0f);
+        for (std::size_t i = 0; i < NUpdateAwakenItemInfo::kAbilityLabels; ++i) {
+            const float y = 120.0f - 40.0f * static_cast<float>(i);
+            const std::string before = "Lb_CurrentAbility" + std::to_string(i);
+            const std::string after = "Lb_NextAbility" + std::to_string(i);
+            widget->m_lbCurrentAbility[i] = label(before.c_str(), -220.0f, y);
+            widget->m_lbNextAbility[i] = label(after.c_str(), 220.0f, y);
+        }
+        widget->m_lbAwakenStoneCost = label("Lb_AwakenStoneCost", -300.0f, -60.0f);
+        widget->m_lbAwakenGoldCost = label("Lb_AwakenGoldCost", -300.0f, -90.0f);
+        widget->m_lbAmplyStoneCost = label("Lb_AmplyStoneCost", 0.0f, -60.0f);
+        widget->m_lbAmplyGoldCost = label("Lb_AmplyGoldCost", 0.0f, -90.0f);
+        widget->m_lbConvertStoneCost = label("Lb_ConvertStoneCost", 300.0f, -60.0f);
+        widget->m_lbConvertGoldCost = label("Lb_ConvertGoldCost", 300.0f, -90.0f);
+        widget->m_lpStoneValue = label("Lb_StoneValue", -300.0f, 220.0f);
+        widget->m_lpTicketValue = label("Lb_TicketValue", 300.0f, 220.0f);
+        const auto button = [body, widget](const char* name, float x, const char* operation, const char* text) {
+            return eng::Ref<eng::GuiButton>(
+                NMessageBoxSlots::AddButton(*body, name, x, -140.0f, widget, operation, text));
+        };
+        widget->m_btnAwaken = button("Btn_Awaken", -300.0f, "OnClick_Awaken", "Label_Item_Awaken");
+        widget->m_btnAmplify = button("Btn_Amplify", 0.0f, "OnClick_Amplify", "Label_Item_Amplify");
+        widget->m_btnAbilityConvert =
+            button("Btn_AbilityConvert", 300.0f, "OnClick_AbilityConvert", "Label_Item_AbilityConvert");
         NMessageBoxSlots::AddButton(root, "Btn_Reset", 0.0f, -200.0f, panel, "SendItemBuffReset",
                                     "Label_Item_Amplify_Init");
         NMessageBoxSlots::AddButton(root, "Btn_Close", 0.0f, -250.0f, panel, "OnClick_Close", "Tag_Confirm");
