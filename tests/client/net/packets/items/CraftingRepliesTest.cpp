@@ -78,6 +78,17 @@ public:
     static T* Open(const char* name) {
         return eng::SceneObject::Create(name)->AddComponent<T>();
     }
+    // The weapon 501 gets that many option lines, on the stand-in and on the client.
+    void GiveLines(std::size_t lines) {
+        std::vector<NetItemInfo> items = m_Server->FindAccount("mode")->modes.items;
+        for (NetItemInfo& item : items) {
+            if (item.item_seq == 501) {
+                item.buffs.emplace(lines);
+            }
+        }
+        m_Server->SetItems("mode", items);
+        ASSERT_TRUE(Run(m_Session->Process_ItemListAll()));
+    }
     void SetAccountGold(std::uint32_t gold) {
         NetUserInfo info = m_Server->FindAccount("mode")->userInfo;
         info.gold = gold;
@@ -142,8 +153,10 @@ TEST_F(CraftingRepliesTest, EachUpgradeReplyReachesTheOpenCraftingScreen) {
          }},
         {"an enchant shows the item before and after",
          [](T& t) {
+             // The first line of a grade-4 weapon: 50 stones and 100,000 gold.
+             t.SetAccountGold(100000);
              T::Open<NpanelAwakenItemGui>("Awaken");
-             return t.m_Session->Process_ItemAwaken(T::Held(501), {{600, 1}});
+             return t.m_Session->Process_ItemAwaken(T::Held(501), {{600, 50}});
          },
          [](T&) {
              NpanelAwakenItemGui* panel = NpanelAwakenItemGui::sm_Instance.Get();
@@ -156,8 +169,11 @@ TEST_F(CraftingRepliesTest, EachUpgradeReplyReachesTheOpenCraftingScreen) {
          }},
         {"a conversion plays the conversion",
          [](T& t) {
+             // Converting the weapon's one line: 25 stones and 10,000 gold.
+             t.GiveLines(1);
+             t.SetAccountGold(10000);
              T::Open<NpanelAwakenItemGui>("Awaken");
-             return t.m_Session->Process_ItemBuffChange(T::Held(501), {{600, 1}});
+             return t.m_Session->Process_ItemBuffChange(T::Held(501), {{600, 25}});
          },
          [](T&) {
              EXPECT_EQ(NpanelAwakenItemGui::sm_Instance->LastPresent(), NpanelAwakenItemGui::Present::Change);
