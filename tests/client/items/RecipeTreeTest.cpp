@@ -1,0 +1,274 @@
+// The recipe tree: nodes by depth under the node of the recipe that lists them, a sub-recipe's node needing
+// one whatever its parent needs, a sub-recipe met twice getting two sets of materials, loops and endless
+// nesting in downloaded recipes cut, the gold still needed, the pinch zoom's bounds and the tree's size.
+#include "client/data/NDataManager.h"
+#include "client/data/NItemCombineData.h"
+#include "client/data/NItemData.h"
+#include "client/items/NUpdateItemInfo.h"
+#include "client/items/crafting/tree/NItemCombineFrame.h"
+#include "client/items/crafting/tree/NItemCombineMaterialGui.h"
+#include "client/resources/NObjectTemplate.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/World.h"
+#include "engine/gui/GuiLabel.h"
+#include "engine/gui/GuiSprite.h"
+#include "engine/gui/GuiTable.h"
+#include "engine/gui/GuiWidget.h"
+#include "engine/testing/Testing.h"
+#include "tests/client/modes/ItemServerFixture.h"
+#include "tests/support/ItemRows.h"
+#include "tests/support/TableRows.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace {
+
+constexpr const char* kNodePath = "bundle/gui/test/RecipeTreeNode.prefab";
+// Items 981-989; recipes 81-89 make the item of the same last digit.
+constexpr std::uint32_t kTreeItem = 980;
+constexpr int kTreeRecipe = 80;
+
+struct Material {
+    int item;  // last digit
+    int count;
+    int recipe;  // last digit, 0 for none
+};
+
+class RecipeTreeTest : public modestest::ItemServerTest {
+public:
+    void SetUp() override {
+        ItemServerTest::SetUp();
+        std::vector<NItemData> rows;
+        for (std::uint32_t i = 1; i <= 9; ++i) {
+            NItemData row = testsupport::ItemRow(kTreeItem + i, NItemType::Material, NItemUseType::Count, 99);
+            row.m_MaterialKey = row.m_ItemIndex;
+            rows.push_back(row);
+        }
+        testsupport::SetItemRows(*m_Data, rows);
+        NObjectTemplate::Register(kNodePath, "UI", [](eng::SceneObject& root) {
+            root.AddComponent<eng::GuiWidget>()->SetDimensions(100, 100);
+            root.AddComponent<NUpdateItemInfo>();
+            auto* node = root.AddComponent<NItemCombineMaterialGui>();
+            const auto sprite = [&root](const char* name) {
+                return eng::Ref<eng::GuiSprite>(eng::SceneObject::Create(name, &root)->AddComponent<eng::GuiSprite>());
+            };
+            node->m_UpLink = sprite("Up");
+            node->m_DnLink = sprite("Down");
+            node->m_SideLink = sprite("Side");
+            eng::SceneObject* table = eng::SceneObject::Create("Table", &root);
+            table->SetLocalPosition({0.0f, -140.0f, 0.0f});
+            node->m_Table = eng::Ref<eng::GuiTable>(table->AddComponent<eng::GuiTable>());
+            node->m_ItemCount = eng::Ref<eng::GuiLabel>(
+                eng::SceneObject::Create("Count", &root)->AddComponent<eng::GuiLabel>());
+        });
+        eng::SceneObject* frameObject = eng::SceneObject::Create("Tree");
+        eng::SceneObject* treeObject = eng::SceneObject::Create("Table", frameObject);
+        auto* tree = treeObject->AddComponent<eng::GuiWidget>();
+        tree->SetDimensions(300, 200);
+        m_Frame = frameObject->AddComponent<NItemCombineFrame>();
+        m_Frame->m_ItemCombineTable = eng::Ref<eng::GuiWidget>(tree);
+        m_Frame->m_ItemMaterialPreFab = NObjectTemplate::Find(kNodePath);
+        m_Frame->m_ItemMaterialWidth = 100;
+        m_Frame->m_ItemMaterialGapHeight = 40;
+        m_Frame->m_NeedGold = eng::Ref<eng::GuiLabel>(
+            eng::SceneObject::Create("Gold", frameObject)->AddComponent<eng::GuiLabel>());
+        m_Frame->Awake();
+    }
+    void TearDown() override {
+        if (m_Frame) {
+            eng::World::DestroyImmediate(&m_Frame->Owner());
+        }
+        ItemServerTest::TearDown();
+    }
+    // Recipes by last digit: (recipe, price, made item, materials).
+    struct RecipeRow {
+        int recipe;
+        int price;
+        int made;
+        std::vector<Material> materials;
+    };
+    void SetRecipes(const std::vector<RecipeRow>& recipes) {
+        std::vector<NItemCombineData> table;
+        for (const RecipeRow& r : recipes) {
+            NItemCombineData& recipe = table.emplace_back();
+            recipe.m_ItemCombineIndex = kTreeRecipe + r.recipe;
+            recipe.m_Activity = true;
+            recipe.m_Price = r.price;
+            recipe.m_ItemData = m_Data->FindItemData(static_cast<int>(kTreeItem) + r.made);
+            for (const Material& m : r.materials) {
+                auto row = std::make_shared<NItemCombineData::NItemCombineMaterialData>();
+                row->m_MaterialItemData = m_Data->FindItemData(static_cast<int>(kTreeItem) + m.item);
+                row->m_MaterialItemCount = m.count;
+                row->m_MaterialCombineIndex = m.recipe > 0 ? kTreeRecipe + m.recipe : 0;
+                recipe.m_ItemCombineMaterialList.push_back(row);
+            }
+        }
+        testsupport::SetTableRows(m_Data->m_ItemCombineDataLoad, m_Data->m_ItemCombineDataMap, std::move(table),
+                                  &NItemCombineData::m_ItemCombineIndex);
+        // As the loader does: every material names the row that lists it.
+        for (const auto& [id, recipe] : m_Data->m_ItemCombineDataMap) {
+            for (const auto& material : recipe->m_ItemCombineMaterialList) {
+                material->m_OwnerData = recipe.get();
+            }
+        }
+    }
+    void Show(int recipe) {
+        m_Frame->UpdateItemCombine(m_Data->FindItemCombineDataMap(kTreeRecipe + recipe), true);
+    }
+    // Each depth's nodes as "item:owned/needed", joined by spaces.
+    std::vector<std::string> Rows() const {
+        std::vector<std::string> rows;
+        for (const auto& step : m_Frame->m_ItemCombineStepInfoList) {
+            std::string row;
+            for (const NItemCombineMaterialGui* node : step.m_MatStepList) {
+                row += (row.empty() ? "" : " ") +
+                       std::to_string(node->m_ItemCombineMatData->m_MaterialItemData->m_ItemIndex - kTreeItem) +
+                       ":" + node->CountText();
+            }
+            rows.push_back(row);
+        }
+        return rows;
+    }
+    static std::vector<std::string> ChildItems(const NItemCombineMaterialGui& node) {
+        std::vector<std::string> items;
+        const eng::SceneObject& table = node.m_Table->Owner();
+        for (int i = 0; i < table.ChildCount(); ++i) {
+            const auto* child = table.GetChild(i)->GetComponent<NItemCombineMaterialGui>();
+            items.push_back(std::to_string(child->m_ItemCombineMatData->m_MaterialItemData->m_ItemIndex - kTreeItem));
+        }
+        return items;
+    }
+
+    NItemCombineFrame* m_Frame = nullptr;
+};
+
+TEST_F(RecipeTreeTest, TheTreeHangsEachDepthUnderTheRecipeThatListsIt) {
+    struct Case {
+        const char* name;
+        std::vector<RecipeRow> recipes;
+        std::vector<std::string> rows;
+        std::vector<std::string> rootChildren;
+    };
+    const std::vector<Case> cases = {
+        {"a recipe without materials is its root alone", {{1, 10, 1, {}}}, {"1:0/1", ""}, {}},
+        {"plain materials in table order", {{1, 10, 1, {{2, 2, 0}, {3, 1, 0}}}}, {"1:0/1", "2:0/2 3:0/1"},
+         {"2", "3"}},
+        {"a sub-recipe's node needs one whatever its parent needs",
+         {{1, 10, 1, {{2, 3, 2}}}, {2, 5, 2, {{4, 2, 0}}}},
+         {"1:0/1", "2:0/1", "4:0/2"},
+         {"2"}},
+        {"a sub-recipe met twice gets two sets of materials",
+         {{1, 10, 1, {{2, 1, 2}, {2, 1, 2}}}, {2, 5, 2, {{4, 2, 0}, {5, 1, 0}}}},
+         {"1:0/1", "2:0/1 2:0/1", "4:0/2 5:0/1 4:0/2 5:0/1"},
+         {"2", "2"}},
+        {"a material whose sub-recipe has no row is left out", {{1, 10, 1, {{2, 1, 7}, {3, 1, 0}}}},
+         {"1:0/1", "3:0/1"}, {"3"}},
+        {"a loop in the recipes is cut where it comes back",
+         {{1, 10, 1, {{2, 1, 2}}}, {2, 5, 2, {{1, 1, 1}, {3, 1, 0}}}},
+         {"1:0/1", "2:0/1", "3:0/1"},
+         {"2"}},
+    };
+    eng::testing::LogCapture quiet;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetRecipes(c.recipes);
+        Show(1);
+        EXPECT_EQ(Rows(), c.rows);
+        ASSERT_TRUE(m_Frame->m_RootIcm);
+        EXPECT_EQ(ChildItems(*m_Frame->m_RootIcm), c.rootChildren);
+        EXPECT_FALSE(m_Frame->m_RootIcm->m_UpLink->Owner().ActiveSelf());
+        EXPECT_EQ(m_Frame->m_RootIcm->m_DnLink->Owner().ActiveSelf(), !c.rootChildren.empty());
+        EXPECT_EQ(m_Frame->m_RootIcm->m_SideLink->Owner().ActiveSelf(), !c.rootChildren.empty());
+    }
+    // Each copy of the twice-met sub-recipe holds its own materials.
+    SetRecipes(cases[3].recipes);
+    Show(1);
+    for (const NItemCombineMaterialGui* copy : m_Frame->m_ItemCombineStepInfoList[1].m_MatStepList) {
+        EXPECT_EQ(ChildItems(*copy), (std::vector<std::string>{"4", "5"}));
+    }
+}
+
+TEST_F(RecipeTreeTest, RecipesNestedPastSixteenAreCutAndLogged) {
+    // Thirty recipes 1000, 1001, ... each made from the next one's item: distinct ids, no loop, too deep.
+    std::vector<NItemCombineData> chain;
+    for (int depth = 0; depth < 30; ++depth) {
+        NItemCombineData& recipe = chain.emplace_back();
+        recipe.m_ItemCombineIndex = 1000 + depth;
+        recipe.m_ItemData = m_Data->FindItemData(static_cast<int>(kTreeItem) + 1 + depth % 2);
+        auto row = std::make_shared<NItemCombineData::NItemCombineMaterialData>();
+        row->m_MaterialItemData = m_Data->FindItemData(static_cast<int>(kTreeItem) + 2 - depth % 2);
+        row->m_MaterialItemCount = 1;
+        row->m_MaterialCombineIndex = 1000 + depth + 1;
+        recipe.m_ItemCombineMaterialList.push_back(row);
+    }
+    testsupport::SetTableRows(m_Data->m_ItemCombineDataLoad, m_Data->m_ItemCombineDataMap, std::move(chain),
+                              &NItemCombineData::m_ItemCombineIndex);
+    eng::testing::LogCapture log;
+    m_Frame->UpdateItemCombine(m_Data->FindItemCombineDataMap(1000), true);
+    EXPECT_EQ(m_Frame->m_ItemCombineStepInfoList.size(),
+              static_cast<std::size_t>(NItemCombineFrame::kMaxRecipeDepth + 2))
+        << "seventeen depths of nodes and the empty one below";
+    EXPECT_TRUE(log.Contains("deeper than 16"));
+}
+
+TEST_F(RecipeTreeTest, TheGoldLabelCountsWhatTheOwnedItemsDoNotCover) {
+    // Recipe 1 (100 gold) takes A (item 2) twice, then B (item 3), then A once more; A is made by recipe 2
+    // (20 gold), B by recipe 3 (30 gold). The owned items are used up in the walk's order.
+    SetRecipes({{1, 100, 1, {{2, 2, 2}, {3, 1, 3}, {2, 1, 2}}}, {2, 20, 2, {}}, {3, 30, 3, {}}});
+    m_Session->m_SelectItemDataIndex = static_cast<std::int32_t>(kTreeItem) + 1;
+    struct Case {
+        std::uint32_t ownedA;
+        std::uint32_t ownedB;
+        const char* gold;
+    };
+    const Case cases[] = {
+        {5, 0, "130"},  // 5 - 2 leaves 3 for the last A
+        {3, 0, "130"},  // 1 left, exactly the last A's
+        {2, 0, "150"},  // exactly the first A's: the entry is gone for the last A
+        {0, 0, "170"},
+        {0, 2, "140"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.ownedA) + " A, " + std::to_string(c.ownedB) + " B");
+        std::vector<NetItemInfo> items;
+        if (c.ownedA > 0) {
+            items.push_back(testsupport::ItemRecord(600, kTreeItem + 2, c.ownedA));
+        }
+        if (c.ownedB > 0) {
+            items.push_back(testsupport::ItemRecord(601, kTreeItem + 3, c.ownedB));
+        }
+        m_Server->SetItems("mode", items);
+        ASSERT_TRUE(Run(m_Session->Process_ItemListAll()));
+        Show(1);
+        EXPECT_EQ(m_Frame->m_NeedGold->Text(), c.gold);
+    }
+    EXPECT_EQ(Rows()[1], "2:0/1 3:2/1 2:0/1") << "the counts follow the inventory; a sub-recipe needs one";
+}
+
+TEST_F(RecipeTreeTest, ThePinchZoomStaysWithinItsBoundsAndATreeKeepsTheWidgetsStartingSize) {
+    // A lone root is smaller than the widget's start (300 x 200) both ways; three rows are higher.
+    SetRecipes({{1, 10, 1, {}}, {2, 10, 2, {{3, 1, 3}}}, {3, 10, 3, {{4, 1, 0}}}});
+    Show(1);
+    EXPECT_EQ(m_Frame->m_ItemCombineTable->Width(), 300 + 110) << "narrower than the start: its width + 110";
+    EXPECT_EQ(m_Frame->m_ItemCombineTable->Height(), 200);
+    Show(2);
+    EXPECT_EQ(m_Frame->m_ItemCombineTable->Width(), 300 + 110);
+    EXPECT_GT(m_Frame->m_ItemCombineTable->Height(), 200 + 140) << "three rows take the tree's own height";
+    eng::SceneObject& tree = m_Frame->m_ItemCombineTable->Owner();
+    tree.SetLocalScale(eng::Vector3{1.05f});
+    m_Frame->Zoom(-0.1f);
+    EXPECT_FLOAT_EQ(tree.LocalScale().x, 1.0f);
+    EXPECT_FLOAT_EQ(tree.LocalScale().z, 1.0f);
+    m_Frame->Zoom(0.5f);
+    EXPECT_FLOAT_EQ(tree.LocalScale().y, 1.5f);
+    m_Frame->Zoom(0.6f);
+    EXPECT_FLOAT_EQ(tree.LocalScale().x, 2.0f) << "the ceiling";
+    Show(2);
+    EXPECT_FLOAT_EQ(tree.LocalScale().x, 1.0f) << "a new tree starts unzoomed";
+}
+
+}  // namespace
