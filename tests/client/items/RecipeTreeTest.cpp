@@ -5,6 +5,7 @@
 #include "client/data/NItemCombineData.h"
 #include "client/data/NItemData.h"
 #include "client/items/NUpdateItemInfo.h"
+#include "client/items/crafting/NSceneItemMakeRootGuiV3.h"
 #include "client/items/crafting/tree/NItemCombineFrame.h"
 #include "client/items/crafting/tree/NItemCombineMaterialGui.h"
 #include "client/resources/NObjectTemplate.h"
@@ -269,6 +270,25 @@ TEST_F(RecipeTreeTest, ThePinchZoomStaysWithinItsBoundsAndATreeKeepsTheWidgetsSt
     EXPECT_FLOAT_EQ(tree.LocalScale().x, 2.0f) << "the ceiling";
     Show(2);
     EXPECT_FLOAT_EQ(tree.LocalScale().x, 1.0f) << "a new tree starts unzoomed";
+}
+
+TEST_F(RecipeTreeTest, TheMakeScreensTreeViewShowsTheSelectedRecipeAndANodeTapSelectsItsSubRecipe) {
+    SetRecipes({{1, 10, 1, {{2, 1, 2}}}, {2, 5, 2, {{4, 2, 0}}}});
+    auto* make = eng::SceneObject::Create("Make")->AddComponent<NSceneItemMakeRootGuiV3>();
+    make->m_TreeView = eng::Ref<NItemCombineFrame>(m_Frame);
+    make->SetTreeView(false);
+    make->SetCombineData(m_Data->FindItemCombineDataMap(kTreeRecipe + 1), true);
+    ASSERT_TRUE(m_Frame->ItemCombineData());
+    EXPECT_EQ(m_Frame->ItemCombineData()->m_ItemCombineIndex, kTreeRecipe + 1);
+    ASSERT_EQ(m_Frame->m_ItemCombineStepInfoList.size(), 3u);
+    m_Frame->m_ItemCombineStepInfoList[1].m_MatStepList.front()->OnClick_SelectItemMaterial();
+    ASSERT_TRUE(make->LastCombineData());
+    EXPECT_EQ(make->LastCombineData()->m_ItemCombineIndex, kTreeRecipe + 2);
+    EXPECT_EQ(m_Frame->ItemCombineData()->m_ItemCombineIndex, kTreeRecipe + 2) << "the tree follows";
+    m_Frame->m_ItemCombineStepInfoList[1].m_MatStepList.front()->OnClick_SelectItemMaterial();
+    EXPECT_EQ(make->LastCombineData()->m_ItemCombineIndex, kTreeRecipe + 2) << "a plain material selects nothing";
+    NItemInven::Instance().m_SelectCombineData.reset();
+    eng::World::DestroyImmediate(&make->Owner());
 }
 
 }  // namespace
