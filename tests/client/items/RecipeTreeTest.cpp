@@ -1,11 +1,18 @@
 // The recipe tree: nodes by depth under the node of the recipe that lists them, a sub-recipe's node needing
 // one whatever its parent needs, a sub-recipe met twice getting two sets of materials, loops and endless
 // nesting in downloaded recipes cut, the gold still needed, the pinch zoom's bounds and the tree's size.
+#include "client/app/NUtil.h"
 #include "client/data/NDataManager.h"
 #include "client/data/NItemCombineData.h"
 #include "client/data/NItemData.h"
 #include "client/items/NUpdateItemInfo.h"
+#include "client/gui/NOkMessageBox.h"
+#include "client/items/crafting/NItemCombineManager.h"
+#include "client/items/crafting/NItemCombineResultDlg.h"
 #include "client/items/crafting/NSceneItemMakeRootGuiV3.h"
+#include "client/items/crafting/combine/NItemCombineDlg.h"
+#include "client/items/crafting/combine/NItemCombinePresentManager.h"
+#include "client/items/crafting/combine/NSceneItemCombineRootGui.h"
 #include "client/items/crafting/tree/NItemCombineFrame.h"
 #include "client/items/crafting/tree/NItemCombineMaterialGui.h"
 #include "client/resources/NObjectTemplate.h"
@@ -289,6 +296,46 @@ TEST_F(RecipeTreeTest, TheMakeScreensTreeViewShowsTheSelectedRecipeAndANodeTapSe
     EXPECT_EQ(make->LastCombineData()->m_ItemCombineIndex, kTreeRecipe + 2) << "a plain material selects nothing";
     NItemInven::Instance().m_SelectCombineData.reset();
     eng::World::DestroyImmediate(&make->Owner());
+}
+
+// The older combine screen makes nothing: its confirmation and its item dialog say that items are made on
+// the make screen and send nothing, and its presentation shows no item that was never made.
+TEST_F(RecipeTreeTest, TheOlderCombineSaysItemsAreMadeOnTheMakeScreenAndShowsNoResult) {
+    SetRecipes({{1, 10, 1, {{2, 1, 0}}}});
+    const auto okText = [] {
+        eng::testing::RunFrames(1);
+        return NOkMessageBox::sm_OkMessageBox && NOkMessageBox::sm_ContentText
+                   ? NOkMessageBox::sm_ContentText->Text()
+                   : std::string();
+    };
+    auto* manager = eng::SceneObject::Create("Combine")->AddComponent<NItemCombineManager>();
+    auto* root = eng::SceneObject::Create("CombineRoot")->AddComponent<NSceneItemCombineRootGui>();
+    Show(1);
+    const std::size_t posts = m_Server->PostCount("ItemCombine2");
+    root->Notify_ItemCombine();
+    EXPECT_EQ(okText(), NUtil::Localize("Message_ItemCombine_MakeOnMakeScreen"));
+    NOkMessageBox::CloseMessageBox();
+
+    auto* dialog = eng::SceneObject::Create("CombineDlg")->AddComponent<NItemCombineDlg>();
+    dialog->m_ItemCombineData = m_Data->FindItemCombineDataMap(kTreeRecipe + 1);
+    m_Session->SetToSceneStage(NSceneStage::SceneStage_None);
+    dialog->OnChange_CombineStage();
+    EXPECT_EQ(okText(), NUtil::Localize("Message_ItemCombine_MakeOnMakeScreen"));
+    EXPECT_EQ(m_Session->ToSceneStage(), NSceneStage::SceneStage_None) << "no presentation of a make";
+    ASSERT_TRUE(NItemInven::Instance().m_SelectCombineData) << "the recipe waits for the make screen";
+    EXPECT_EQ(NItemInven::Instance().m_SelectCombineData->m_ItemCombineIndex, kTreeRecipe + 1);
+    NOkMessageBox::CloseMessageBox();
+
+    auto* present = eng::SceneObject::Create("Present")->AddComponent<NItemCombinePresentManager>();
+    present->m_ItemCombineResultPath = NSceneItemMakeRootGuiV3::kResultDlgPath;
+    present->StartTask(present->ItemCombinePresentCo());
+    eng::testing::RunFrames(2);
+    EXPECT_FALSE(NItemCombineResultDlg::sm_Instance) << "no result of an item that was never made";
+    EXPECT_EQ(m_Server->PostCount("ItemCombine2"), posts);
+    NItemInven::Instance().m_SelectCombineData.reset();
+    eng::World::DestroyImmediate(&present->Owner());
+    eng::World::DestroyImmediate(&root->Owner());
+    eng::World::DestroyImmediate(&manager->Owner());
 }
 
 }  // namespace
