@@ -44,14 +44,17 @@ NItemCombineFrame::NMaterialStep& StepAt(std::vector<NItemCombineFrame::NMateria
     return steps[static_cast<std::size_t>(depth)];
 }
 
-std::shared_ptr<const NItemData> RowOfSelectedItem(std::int32_t& index) {
+// The row of the session's selected item; the gold label and the grid log a missing one under the grid's
+// name.
+std::shared_ptr<const NItemData> RowOfSelectedItem(bool logMissing = true) {
     NSession* session = NSession::Existing();
     NDataManager* data = NDataManager::sm_Instance.Get();
-    index = session ? session->m_SelectItemDataIndex : 0;
-    if (!data) {
-        return nullptr;
+    const std::int32_t index = session ? session->m_SelectItemDataIndex : 0;
+    std::shared_ptr<const NItemData> row = data ? std::shared_ptr<const NItemData>(data->FindItemData(index)) : nullptr;
+    if (!row && logMissing) {
+        eng::Log::Info("UpdateCombineGrid::noItemData:: {}", index);
     }
-    return data->FindItemData(index);
+    return row;
 }
 
 }  // namespace
@@ -264,10 +267,8 @@ void NItemCombineFrame::UpdateItemCombineTable(std::shared_ptr<const NItemCombin
 }
 
 void NItemCombineFrame::NeedGoldUpdate() {
-    std::int32_t index = 0;
-    const std::shared_ptr<const NItemData> row = RowOfSelectedItem(index);
+    const std::shared_ptr<const NItemData> row = RowOfSelectedItem();
     if (!row) {
-        eng::Log::Info("UpdateCombineGrid::noItemData:: {}", index);
         return;
     }
     NDataManager* data = NDataManager::sm_Instance.Get();
@@ -305,10 +306,8 @@ void NItemCombineFrame::UpdateCombineGrid() {
     if (!grid || !m_ItemCombineInfoPreFab) {
         return;
     }
-    std::int32_t index = 0;
-    const std::shared_ptr<const NItemData> row = RowOfSelectedItem(index);
+    const std::shared_ptr<const NItemData> row = RowOfSelectedItem();
     if (!row) {
-        eng::Log::Info("UpdateCombineGrid::noItemData:: {}", index);
         return;
     }
     NDataManager* data = NDataManager::sm_Instance.Get();
@@ -332,8 +331,7 @@ void NItemCombineFrame::UpdateSelectedItemInfo() {
         return;
     }
     slot->InitItemInfo();
-    std::int32_t index = 0;
-    if (const std::shared_ptr<const NItemData> row = RowOfSelectedItem(index)) {
+    if (const std::shared_ptr<const NItemData> row = RowOfSelectedItem(false)) {
         slot->SetItem_Data(row);
     }
 }
