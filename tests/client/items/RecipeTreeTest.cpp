@@ -10,6 +10,7 @@
 #include "client/items/crafting/NItemCombineManager.h"
 #include "client/items/crafting/NItemCombineResultDlg.h"
 #include "client/items/crafting/NSceneItemMakeRootGuiV3.h"
+#include "client/items/crafting/combine/NItemCombineDataListGui.h"
 #include "client/items/crafting/combine/NItemCombineDlg.h"
 #include "client/items/crafting/combine/NItemCombinePresentManager.h"
 #include "client/items/crafting/combine/NSceneItemCombineRootGui.h"
@@ -336,6 +337,40 @@ TEST_F(RecipeTreeTest, TheOlderCombineSaysItemsAreMadeOnTheMakeScreenAndShowsNoR
     eng::World::DestroyImmediate(&present->Owner());
     eng::World::DestroyImmediate(&root->Owner());
     eng::World::DestroyImmediate(&manager->Owner());
+}
+
+TEST(RecipeListOrderTest, HigherGradeFirstThenLowerTypeThenLowerJobAndRecipesWithoutAnItemLast) {
+    struct Row {
+        int id;
+        bool item;
+        int grade;
+        NItemType type;
+        NJobType job;
+    };
+    const std::vector<Row> rows = {
+        {1, true, 5, NItemType::Weapon, NJobType::None}, {2, false, 0, NItemType::None, NJobType::None},
+        {3, true, 6, NItemType::Armor, NJobType::None},  {4, true, 6, NItemType::Weapon, NJobType::Mage},
+        {5, true, 6, NItemType::Weapon, NJobType::None}, {6, true, 6, NItemType::Weapon, NJobType::None},
+    };
+    std::vector<std::shared_ptr<const NItemCombineData>> recipes;
+    for (const Row& r : rows) {
+        auto recipe = std::make_shared<NItemCombineData>();
+        recipe->m_ItemCombineIndex = r.id;
+        if (r.item) {
+            auto item = std::make_shared<NItemData>();
+            item->m_ItemGrade = static_cast<std::uint8_t>(r.grade);
+            item->m_ItemType = r.type;
+            item->m_JobType = r.job;
+            recipe->m_ItemData = item;
+        }
+        recipes.push_back(recipe);
+    }
+    NItemCombineDataListGui::SortRecipes(recipes);
+    std::vector<int> order;
+    for (const auto& recipe : recipes) {
+        order.push_back(recipe->m_ItemCombineIndex);
+    }
+    EXPECT_EQ(order, (std::vector<int>{5, 6, 4, 3, 1, 2}));
 }
 
 }  // namespace
