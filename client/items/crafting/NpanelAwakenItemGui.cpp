@@ -13,7 +13,10 @@
 #include "client/model/items/NItemInven.h"
 #include "client/net/session/NSession.h"
 #include "client/resources/NObjectTemplate.h"
+#include "client/app/NManagerBase.h"
+#include "engine/cinema/CutScene.h"
 #include "engine/core/SceneObject.h"
+#include "engine/core/World.h"
 #include "engine/gui/GuiButton.h"
 #include "engine/gui/GuiLabel.h"
 #include "engine/text/TextFormat.h"
@@ -63,6 +66,53 @@ const char* ByStep(NpanelAwakenItemGui::ENHANCE_STEP step, const char* amplify, 
 void NpanelAwakenItemGui::Awake() {
     NGuiBase::Awake();
     sm_Instance = eng::Ref<NpanelAwakenItemGui>(this);
+}
+
+static void SetShownObject(const eng::Ref<eng::SceneObject>& object, bool shown) {
+    if (eng::SceneObject* o = object.Get()) {
+        o->SetActive(shown);
+    }
+}
+
+static void SetCutShown(const eng::Ref<eng::CutScene>& cut, bool shown) {
+    if (eng::CutScene* c = cut.Get()) {
+        c->Owner().SetActive(shown);
+    }
+}
+
+static void SetPresenting(bool presenting) {
+    if (NManagerBase* manager = NManagerBase::sm_BaseInstance.Get()) {
+        manager->SetIsScenePresentation(presenting);
+    }
+}
+
+static void DestroyChildren(const eng::Ref<eng::SceneObject>& root) {
+    if (eng::SceneObject* parent = root.Get()) {
+        while (parent->ChildCount() > 0) {
+            eng::World::DestroyImmediate(parent->GetChild(parent->ChildCount() - 1));
+        }
+    }
+}
+
+void NpanelAwakenItemGui::Start() {
+    NGuiBase::Start();
+    UpdateInitAmpInfo();
+    m_EnhanceStep = ENHANCE_STEP::STEP_NONE;
+    SetShownObject(m_PresentAwakeObj, false);
+    SetShownObject(m_PresentAmpObj, false);
+    SetShownObject(m_NextSignalGuiPanel, false);
+    SetCutShown(m_PresentCutAwake, false);
+    SetCutShown(m_PresentCutAmpSuccess, false);
+    SetCutShown(m_PresentCutAmpFailed, false);
+}
+
+bool NpanelAwakenItemGui::IsPresentCut() const {
+    for (const auto* cut : {&m_PresentCutAwake, &m_PresentCutAmpSuccess, &m_PresentCutAmpFailed}) {
+        if (const eng::CutScene* c = cut->Get(); c && c->Owner().ActiveSelf()) {
+            return true;
+        }
+    }
+    return false;
 }
 
 void NpanelAwakenItemGui::OnDestroy() {
@@ -135,24 +185,94 @@ eng::Task NpanelAwakenItemGui::UpdatePanelItemInfoCo(std::shared_ptr<NItemInstan
 
 void NpanelAwakenItemGui::ItemAwakePresent(std::shared_ptr<NItemInstance> item) {
     m_LastPresent = Present::Awake;
-    m_EnhanceStep = ENHANCE_STEP::STEP_NONE;
-    UpdatePanelItemInfo(std::move(item), 0);
+    eng::CutScene* cut = m_PresentCutAwake.Get();
+    if (!cut || !m_PresentAwakeObj) {
+        m_EnhanceStep = ENHANCE_STEP::STEP_NONE;
+        UpdatePanelItemInfo(std::move(item), 0);
+        return;
+    }
+    StartTask(AwakePresentCo(std::move(item), false));
 }
 
 void NpanelAwakenItemGui::ChangeAwalePresent(std::shared_ptr<NItemInstance> item) {
     m_LastPresent = Present::Change;
     m_EnhanceStep = ENHANCE_STEP::STEP_ABILTYCONVERT;
+    if (!m_PresentCutAwake || !m_PresentAwakeObj) {
+        UpdatePanelItemInfo(std::move(item), 0);
+        return;
+    }
+    StartTask(AwakePresentCo(std::move(item), true));
+}
+
+eng::Task NpanelAwakenItemGui::AwakePresentCo(std::shared_ptr<NItemInstance> item, bool change) {
+    eng::CutScene* cut = m_PresentCutAwake.Get();
+    SetShownObject(m_PresentAwakeObj, true);
+    cut->Owner().SetActive(true);
+    cut->Stop();
+    cut->Play();
+    SetPresenting(true);
+    if (cut->Duration() > 0.0f) {
+        co_await eng::Seconds(cut->Duration());
+    }
+    SetPresenting(false);
+    SetShownObject(m_NextSignalGuiPanel, true);
+    m_EnhanceStep = change ? ENHANCE_STEP::STEP_ABILTYCONVERT : ENHANCE_STEP::STEP_NONE;
     UpdatePanelItemInfo(std::move(item), 0);
+    AwakenItemPopupMessage(0, 0);
+    co_await eng::Seconds(kOverlaySeconds);
+    SetShownObject(m_NextSignalGuiPanel, false);
+    SetShownObject(m_PresentAwakeObj, false);
+    if (eng::CutScene* shown = m_PresentCutAwake.Get()) {
+        shown->Owner().SetActive(false);
+    }
+    DestroyChildren(m_AwakeSpawnRoot);
 }
 
 void NpanelAwakenItemGui::ItemAmplifyPresent(bool success, std::uint8_t failType,
                                              std::shared_ptr<NItemInstance> item) {
     m_LastPresent = success ? Present::AmplifySuccess : Present::AmplifyFail;
+    m_ResultMessage.clear();
+    eng::CutScene* cut = success ? m_PresentCutAmpSuccess.Get() : m_PresentCutAmpFailed.Get();
+    if (!m_PresentAmpObj || !cut) {
+        ApplyAmplify(success, failType, std::move(item));
+        return;
+    }
+    StartTask(AmplifyPresentCo(cut, success, failType, std::move(item)));
+}
+
+eng::Task NpanelAwakenItemGui::AmplifyPresentCo(eng::CutScene* cut, bool success, std::uint8_t failType,
+                                                std::shared_ptr<NItemInstance> item) {
+    const eng::Ref<eng::CutScene> played(cut);
+    SetShownObject(m_PresentAmpObj, true);
+    cut->Owner().SetActive(true);
+    cut->Stop();
+    cut->Play();
+    SetPresenting(true);
+    if (cut->Duration() > 0.0f) {
+        co_await eng::Seconds(cut->Duration());
+    }
+    SetPresenting(false);
+    SetShownObject(m_NextSignalGuiPanel, true);
+    // The result is told over the overlay and drawn after it.
+    m_EnhanceStep = ENHANCE_STEP::STEP_AMPLIFY;
+    if (success) {
+        AwakenItemPopupMessage(0, 0);
+    }
+    co_await eng::Seconds(kOverlaySeconds);
+    SetShownObject(m_NextSignalGuiPanel, false);
+    SetShownObject(m_PresentAmpObj, false);
+    DestroyChildren(m_AmpSpawnRoot);
+    if (eng::CutScene* shown = played.Get()) {
+        shown->Owner().SetActive(false);
+    }
+    ApplyAmplify(success, failType, std::move(item));
+}
+
+void NpanelAwakenItemGui::ApplyAmplify(bool success, std::uint8_t failType, std::shared_ptr<NItemInstance> item) {
     m_bAmplify = success;
     m_amplifyType = failType;
     m_EnhanceStep = ENHANCE_STEP::STEP_AMPLIFY;
     UpdatePanelItemInfo(std::move(item), 0);
-    m_ResultMessage.clear();
     if (success) {
         m_isProtection = false;
         return;

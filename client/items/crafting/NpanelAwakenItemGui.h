@@ -9,6 +9,10 @@
 
 class NItemInstance;
 class NUpdateAwakenItemInfo;
+namespace eng {
+class CutScene;
+class SceneObject;
+}  // namespace eng
 class NUpdateItemInfo;
 struct NetItemBuffInfo;
 
@@ -25,6 +29,19 @@ public:
     // The step whose result the panel shows; it words the widget's state texts and the panel's messages.
     enum class ENHANCE_STEP { STEP_NONE = 0, STEP_ABILTYCONVERT = 1, STEP_AMPLIFY = 2 };
 
+    // The presentations: the awaken and conversion objects and cut-scene, the amplify objects and its
+    // success and failure cut-scenes, the overlay shown for 1.5 s after one (the toasts go in it) and the
+    // parents of what the cut-scenes spawn, emptied at each end. Without them a result is drawn at once.
+    eng::Ref<eng::SceneObject> m_PresentAwakeObj;
+    eng::Ref<eng::SceneObject> m_PresentAmpObj;
+    eng::Ref<eng::CutScene> m_PresentCutAwake;
+    eng::Ref<eng::CutScene> m_PresentCutAmpSuccess;
+    eng::Ref<eng::CutScene> m_PresentCutAmpFailed;
+    eng::Ref<eng::SceneObject> m_NextSignalGuiPanel;
+    eng::Ref<eng::SceneObject> m_AwakeSpawnRoot;
+    eng::Ref<eng::SceneObject> m_AmpSpawnRoot;
+    static constexpr float kOverlaySeconds = 1.5f;
+
     eng::Ref<NUpdateItemInfo> m_ItemInfo;
     eng::Ref<NUpdateItemInfo> m_OldItemInfoSlot;
     // The item widget: option lines, state, prices and the step buttons.
@@ -38,8 +55,11 @@ public:
     std::int64_t m_InitAmpPassCount = 0;
 
     void Awake() override;
+    void Start() override;
     void OnDestroy() override;
     void OnClick_Close() override;
+    // While a cut-scene object is active; the back key waits meanwhile.
+    bool IsPresentCut() const;
 
     ENHANCE_STEP EnhanceStep() const { return m_EnhanceStep; }
     void SetEnhanceStep(ENHANCE_STEP step) { m_EnhanceStep = step; }
@@ -74,6 +94,11 @@ public:
     static void RegisterTemplate();
 
 private:
+    eng::Task AwakePresentCo(std::shared_ptr<NItemInstance> item, bool change);
+    eng::Task AmplifyPresentCo(eng::CutScene* cut, bool success, std::uint8_t failType,
+                               std::shared_ptr<NItemInstance> item);
+    // Draws an amplify result and names what it did.
+    void ApplyAmplify(bool success, std::uint8_t failType, std::shared_ptr<NItemInstance> item);
     ENHANCE_STEP m_EnhanceStep = ENHANCE_STEP::STEP_NONE;
     std::shared_ptr<NItemInstance> m_ItemInst;
     std::shared_ptr<NItemInstance> m_OldItem;

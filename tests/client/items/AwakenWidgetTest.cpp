@@ -12,6 +12,7 @@
 #include "client/items/crafting/NpanelAwakenItemGui.h"
 #include "client/model/items/NItemInven.h"
 #include "client/shop/NExchangeWealthDlg.h"
+#include "engine/cinema/CutScene.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/World.h"
 #include "engine/gui/GuiButton.h"
@@ -336,6 +337,75 @@ TEST_F(AwakenWidgetTest, TheAmplifyConfirmationShowsTheChanceAndWarningAndReserv
         EXPECT_EQ(dialog->m_useProtectList.size(), c.reserved);
         eng::World::DestroyImmediate(root);
     }
+}
+
+// With its cut-scenes in the template the panel presents: an enchant is drawn when its cut-scene ends, with
+// the success toast, and the overlay goes 1.5 s later; an amplify is drawn after the overlay. Without
+// them a result is drawn at once.
+TEST_F(AwakenWidgetTest, APresentationDrawsTheResultAfterItsCutSceneAndEmptiesWhatItSpawned) {
+    struct Case {
+        const char* name;
+        bool withCut;
+        bool amplify;
+        // Drawn once the cut-scene (1 s) ends, or only after the overlay (1.5 s more).
+        bool drawnAfterCut;
+        const char* message;
+    };
+    const std::vector<Case> cases = {
+        {"an enchant with its cut-scene", true, false, true, "Message_Amplify_Success_Enchant"},
+        {"an amplify with its cut-scene", true, true, false, "Message_Amplify_Success_Amplify"},
+    };
+    eng::testing::LogCapture quiet;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        eng::SceneObject* root = eng::SceneObject::Create("Awaken");
+        auto* panel = root->AddComponent<NpanelAwakenItemGui>();
+        const auto part = [root](const char* name) {
+            return eng::Ref<eng::SceneObject>(eng::SceneObject::Create(name, root));
+        };
+        const auto cut = [root](const char* name) {
+            auto* scene = eng::SceneObject::Create(name, root)->AddComponent<eng::CutScene>();
+            scene->SetDuration(1.0f);
+            return eng::Ref<eng::CutScene>(scene);
+        };
+        panel->m_PresentAwakeObj = part("AwakeObj");
+        panel->m_PresentAmpObj = part("AmpObj");
+        panel->m_NextSignalGuiPanel = part("Overlay");
+        panel->m_AwakeSpawnRoot = part("AwakeSpawn");
+        panel->m_AmpSpawnRoot = part("AmpSpawn");
+        panel->m_PresentCutAwake = cut("CutAwake");
+        panel->m_PresentCutAmpSuccess = cut("CutAmpSuccess");
+        panel->m_PresentCutAmpFailed = cut("CutAmpFailed");
+        eng::testing::RunFrames(1);
+        EXPECT_FALSE(panel->IsPresentCut()) << "the cut-scenes wait hidden";
+        eng::SceneObject* spawnRoot = c.amplify ? panel->m_AmpSpawnRoot.Get() : panel->m_AwakeSpawnRoot.Get();
+        eng::SceneObject::Create("Spawned", spawnRoot);
+        const auto item = Item(kGradeSix, {kAttackBuff}, 1);
+        if (c.amplify) {
+            panel->ItemAmplifyPresent(true, 0, item);
+        } else {
+            panel->ItemAwakePresent(item);
+        }
+        EXPECT_TRUE(panel->IsPresentCut());
+        EXPECT_NE(panel->ShownItem(), item) << "not drawn before the cut-scene ends";
+        eng::testing::RunFrames(62);
+        EXPECT_TRUE(panel->m_NextSignalGuiPanel->ActiveSelf()) << "the overlay";
+        EXPECT_EQ(panel->ShownItem() == item, c.drawnAfterCut);
+        EXPECT_EQ(panel->ResultMessage(), c.message);
+        eng::testing::RunFrames(92);
+        EXPECT_EQ(panel->ShownItem(), item);
+        EXPECT_FALSE(panel->m_NextSignalGuiPanel->ActiveSelf());
+        EXPECT_FALSE(panel->IsPresentCut());
+        EXPECT_EQ(spawnRoot->ChildCount(), 0) << "what the cut-scene spawned goes";
+        eng::World::DestroyImmediate(root);
+    }
+    // Without a cut-scene an enchant is drawn at once and tells nothing.
+    auto* bare = eng::SceneObject::Create("Bare")->AddComponent<NpanelAwakenItemGui>();
+    const auto item = Item(kGradeSix, {kAttackBuff}, 1);
+    bare->ItemAwakePresent(item);
+    EXPECT_EQ(bare->ShownItem(), item);
+    EXPECT_EQ(bare->ResultMessage(), "");
+    eng::World::DestroyImmediate(&bare->Owner());
 }
 
 }  // namespace
