@@ -16,6 +16,8 @@
 #include "client/items/crafting/combine/NSceneItemCombineRootGui.h"
 #include "client/items/crafting/tree/NItemCombineFrame.h"
 #include "client/items/crafting/tree/NItemCombineMaterialGui.h"
+#include "client/items/crafting/tree/NItemCombineMtrlInfo.h"
+#include "client/items/crafting/tree/NItemCombineTable.h"
 #include "client/resources/NObjectTemplate.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/World.h"
@@ -371,6 +373,38 @@ TEST(RecipeListOrderTest, HigherGradeFirstThenLowerTypeThenLowerJobAndRecipesWit
         order.push_back(recipe->m_ItemCombineIndex);
     }
     EXPECT_EQ(order, (std::vector<int>{5, 6, 4, 3, 1, 2}));
+}
+
+TEST_F(RecipeTreeTest, TheFixedTableFillsEachSlotWithItsPositionsMaterialAndASubRecipeFromItDown) {
+    SetRecipes({{1, 10, 1, {{2, 1, 2}, {3, 2, 0}}}, {2, 5, 2, {{4, 2, 0}}}});
+    const auto slot = [](const char* name) {
+        return eng::SceneObject::Create(name)->AddComponent<NItemCombineMtrlInfo>();
+    };
+    auto* top = slot("Top");
+    auto* first = slot("First");
+    auto* second = slot("Second");
+    auto* third = slot("Third");
+    auto* below = slot("Below");
+    top->m_ChildCombineMtrlInfoList = {eng::Ref<NItemCombineMtrlInfo>(first), eng::Ref<NItemCombineMtrlInfo>(second),
+                                       eng::Ref<NItemCombineMtrlInfo>(third)};
+    first->m_ChildCombineMtrlInfoList = {eng::Ref<NItemCombineMtrlInfo>(below)};
+    second->SetItemCombineData(m_Data->FindItemCombineDataMap(kTreeRecipe + 2));
+    auto* table = eng::SceneObject::Create("FixedTable")->AddComponent<NItemCombineTable>();
+    table->m_ItemCombineMtrlInfoRoot = eng::Ref<NItemCombineMtrlInfo>(top);
+    table->SetItemCombineData(m_Data->FindItemCombineDataMap(kTreeRecipe + 1));
+    eng::testing::RunFrames(1);
+    const auto item = [](const NItemCombineMtrlInfo* s) {
+        return s->Item_Data() ? s->Item_Data()->m_ItemIndex - static_cast<int>(kTreeItem) : 0;
+    };
+    EXPECT_EQ(item(top), 1);
+    EXPECT_EQ(top->ItemCombineData()->m_ItemCombineIndex, kTreeRecipe + 1);
+    EXPECT_EQ(item(first), 2);
+    ASSERT_TRUE(first->ItemCombineData());
+    EXPECT_EQ(first->ItemCombineData()->m_ItemCombineIndex, kTreeRecipe + 2);
+    EXPECT_EQ(item(below), 4);
+    EXPECT_EQ(item(second), 3);
+    EXPECT_FALSE(second->ItemCombineData()) << "a plain material's slot holds no recipe";
+    EXPECT_EQ(item(third), 0) << "past the recipe's materials";
 }
 
 }  // namespace
