@@ -18,6 +18,7 @@
 #include "engine/gui/GuiGrid.h"
 #include "engine/gui/GuiLabel.h"
 #include "engine/gui/GuiScrollView.h"
+#include "engine/gui/GuiSprite.h"
 #include "engine/gui/GuiTable.h"
 #include "engine/gui/GuiTools.h"
 #include "engine/gui/GuiWidget.h"
