@@ -204,9 +204,7 @@ void NpanelAwakenItemGui::ChangeAwalePresent(std::shared_ptr<NItemInstance> item
     StartTask(AwakePresentCo(std::move(item), true));
 }
 
-eng::Task NpanelAwakenItemGui::AwakePresentCo(std::shared_ptr<NItemInstance> item, bool change) {
-    eng::CutScene* cut = m_PresentCutAwake.Get();
-    SetShownObject(m_PresentAwakeObj, true);
+eng::Task NpanelAwakenItemGui::PlayCutCo(eng::CutScene* cut) {
     cut->Owner().SetActive(true);
     cut->Stop();
     cut->Play();
@@ -216,6 +214,11 @@ eng::Task NpanelAwakenItemGui::AwakePresentCo(std::shared_ptr<NItemInstance> ite
     }
     SetPresenting(false);
     SetShownObject(m_NextSignalGuiPanel, true);
+}
+
+eng::Task NpanelAwakenItemGui::AwakePresentCo(std::shared_ptr<NItemInstance> item, bool change) {
+    SetShownObject(m_PresentAwakeObj, true);
+    co_await PlayCutCo(m_PresentCutAwake.Get());
     m_EnhanceStep = change ? ENHANCE_STEP::STEP_ABILTYCONVERT : ENHANCE_STEP::STEP_NONE;
     UpdatePanelItemInfo(std::move(item), 0);
     AwakenItemPopupMessage(0, 0);
@@ -244,15 +247,7 @@ eng::Task NpanelAwakenItemGui::AmplifyPresentCo(eng::CutScene* cut, bool success
                                                 std::shared_ptr<NItemInstance> item) {
     const eng::Ref<eng::CutScene> played(cut);
     SetShownObject(m_PresentAmpObj, true);
-    cut->Owner().SetActive(true);
-    cut->Stop();
-    cut->Play();
-    SetPresenting(true);
-    if (cut->Duration() > 0.0f) {
-        co_await eng::Seconds(cut->Duration());
-    }
-    SetPresenting(false);
-    SetShownObject(m_NextSignalGuiPanel, true);
+    co_await PlayCutCo(cut);
     // The result is told over the overlay and drawn after it.
     m_EnhanceStep = ENHANCE_STEP::STEP_AMPLIFY;
     if (success) {

@@ -94,6 +94,8 @@ public:
     static void RegisterTemplate();
 
 private:
+    // Plays a cut-scene with the presentation flag set for its duration, then shows the overlay.
+    eng::Task PlayCutCo(eng::CutScene* cut);
     eng::Task AwakePresentCo(std::shared_ptr<NItemInstance> item, bool change);
     eng::Task AmplifyPresentCo(eng::CutScene* cut, bool success, std::uint8_t failType,
                                std::shared_ptr<NItemInstance> item);
