@@ -190,7 +190,7 @@ TEST_F(RecipeTreeTest, TheTreeHangsEachDepthUnderTheRecipeThatListsIt) {
         Show(1);
         EXPECT_EQ(Rows(), c.rows);
         ASSERT_TRUE(m_Frame->m_RootIcm);
-        EXPECT_EQ(ChildItems(*m_Frame->m_RootIcm), c.rootChildren);
+        EXPECT_EQ(ChildItems(*m_Frame->m_RootIcm.Get()), c.rootChildren);
         EXPECT_FALSE(m_Frame->m_RootIcm->m_UpLink->Owner().ActiveSelf());
         EXPECT_EQ(m_Frame->m_RootIcm->m_DnLink->Owner().ActiveSelf(), !c.rootChildren.empty());
         EXPECT_EQ(m_Frame->m_RootIcm->m_SideLink->Owner().ActiveSelf(), !c.rootChildren.empty());

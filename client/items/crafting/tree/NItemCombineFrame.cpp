@@ -153,10 +153,10 @@ void NItemCombineFrame::BuildUpItemMaterialRecur(int nStep, const NItemCombineDa
 }
 
 void NItemCombineFrame::ClearCombineTalble() {
-    if (m_RootIcm) {
-        eng::World::DestroyImmediate(&m_RootIcm->Owner());
-        m_RootIcm = nullptr;
+    if (NItemCombineMaterialGui* root = m_RootIcm.Get()) {
+        eng::World::DestroyImmediate(&root->Owner());
     }
+    m_RootIcm.Reset();
     m_ItemCombineStepInfoList.clear();
 }
 
@@ -234,7 +234,7 @@ void NItemCombineFrame::UpdateItemCombineTable(std::shared_ptr<const NItemCombin
             object->SetLocalPosition(depth == 0 ? eng::Vector3{0.0f} : eng::Vector3{0.0f, below, 0.0f});
             node->m_ItemCombineMatData = record;
             if (!m_RootIcm) {
-                m_RootIcm = node;
+                m_RootIcm = eng::Ref<NItemCombineMaterialGui>(node);
                 if (eng::GuiSprite* up = node->m_UpLink.Get()) {
                     up->Owner().SetActive(false);
                 }

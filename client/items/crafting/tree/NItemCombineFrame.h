@@ -56,7 +56,7 @@ public:
     eng::Ref<eng::GuiScrollView> m_UIScrollView;
     eng::Ref<eng::SceneObject> m_NoCombineData;
     eng::Vector2 m_BaseSize{0.0f};
-    NItemCombineMaterialGui* m_RootIcm = nullptr;
+    eng::Ref<NItemCombineMaterialGui> m_RootIcm;
     std::vector<NItemCombineStepInfo> m_ItemCombineStepInfoList;
 
     void Awake() override;
