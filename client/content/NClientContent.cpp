@@ -82,6 +82,7 @@
 #include "client/items/crafting/NItemEnhanceManager.h"
 #include "client/items/crafting/NItemMakeManager.h"
 #include "client/items/crafting/NpanelAwakenItemGui.h"
+#include "client/items/crafting/NItemAmplifyProtectionGui.h"
 #include "client/items/dialogs/NPanelItemTableDlg.h"
 #include "client/items/dialogs/NSellRewardGui.h"
 #include "client/items/screens/NHeroDetailItemFrameGui.h"
@@ -506,6 +507,7 @@ void NClientContent::Register() {
     // Item crafting.
     NItemCombineInfoDlg::RegisterTemplate();
     NpanelAwakenItemGui::RegisterTemplate();
+    NItemAmplifyProtectionGui::RegisterTemplate();
     // Hero growth screens: the enhance result an enhance finished during a battle shows, and the growth
     // change dialog the level-up, potential and successor screens end with.
     NEnhanceResultDlg::RegisterTemplate();

@@ -88,6 +88,7 @@ float Animation::LastSampledTime(std::string_view name) const {
 }
 
 void Animation::Update() {
+    std::vector<std::string> ended;
     for (State& state : m_States) {
         if (!state.enabled) {
             continue;
@@ -96,8 +97,21 @@ void Animation::Update() {
         if (state.time >= state.length && !state.loop) {
             state.time = state.length;
             state.enabled = false;
+            ended.push_back(state.name);
         } else if (state.loop && state.length > 0.0f) {
             state.time = std::fmod(state.time, state.length);
+        }
+    }
+    if (ended.empty() || onClipEnd.empty()) {
+        return;
+    }
+    // Copies: a listener may change the list or destroy this component.
+    const auto listeners = onClipEnd;
+    for (const std::string& clip : ended) {
+        for (const auto& listener : listeners) {
+            if (listener) {
+                listener(clip);
+            }
         }
     }
 }

@@ -2,6 +2,7 @@
 
 #include "engine/core/Component.h"
 
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -44,6 +45,10 @@ public:
     float LastSampledTime(std::string_view name) const;
 
     void Update() override;
+
+    // Called with the clip's name when a clip that does not loop plays to its end (not when it is stopped),
+    // after the frame's states have advanced; a listener may stop, play or destroy the animation.
+    std::vector<std::function<void(const std::string& clip)>> onClipEnd;
 
 private:
     std::vector<State> m_States;

@@ -4,6 +4,7 @@
 #include "client/data/NItemType.h"
 #include "testing/gameserver/HandlerSupport.h"
 
+#include <algorithm>
 #include <array>
 #include <set>
 
@@ -37,6 +38,14 @@ C CheckStacks(const AccountStore& store, AccountStore::Account& account,
     return total == need ? C::OK : C::ERROR_WRONG_MATERIAL_INFO;
 }
 
+// The kind of an owned or worn item that can take option lines (grade 3 or more), or none.
+const ItemKinds::Kind* UpgradableKind(const AccountStore& store, AccountStore::Account& account,
+                                      std::uint64_t itemSeq) {
+    const NetItemInfo* item = handler::FindOwned(account, itemSeq);
+    const ItemKinds::Kind* kind = item ? store.Kinds().Find(item->item_index) : nullptr;
+    return kind && kind->grade >= 3 ? kind : nullptr;
+}
+
 void Spend(AccountStore::Account& account, const std::vector<NetUseMaterial>& stacks) {
     for (const NetUseMaterial& stack : stacks) {
         NetItemInfo* item = handler::FindItem(account, stack.ItemSeq);
@@ -57,11 +66,11 @@ WebResultCode AmplifyItem(AccountStore& store, AccountStore::Account& account, s
                           ItemAmplified& amplified) {
     using C = WebResultCode;
     using Awaken = NConstantsCS::ItemBuffAwaken;
-    const NetItemInfo* item = handler::FindOwned(account, itemSeq);
-    const ItemKinds::Kind* kind = item ? store.Kinds().Find(item->item_index) : nullptr;
-    if (!item || !kind || kind->grade < 3) {
+    const ItemKinds::Kind* kind = amplify_item::UpgradableKind(store, account, itemSeq);
+    if (!kind) {
         return C::ERROR_WRONG_MATERIAL_INFO;
     }
+    const NetItemInfo* item = handler::FindOwned(account, itemSeq);
     const std::size_t lines = item->buffs ? item->buffs->size() : 0;
     const std::uint32_t level = item->item_amp_point;
     const AmplifyRules::Step* step = store.Amplifies().Find(level + 1);
@@ -116,6 +125,48 @@ WebResultCode AmplifyItem(AccountStore& store, AccountStore::Account& account, s
     amplifiedItem->item_amp_point = after;
     amplified.level = after;
     amplified.gold = account.userInfo.gold;
+    return C::OK;
+}
+
+WebResultCode AwakenItem(AccountStore& store, AccountStore::Account& account, std::uint64_t itemSeq,
+                         const std::vector<NetUseMaterial>& stones, bool awaken) {
+    using C = WebResultCode;
+    using Awaken = NConstantsCS::ItemBuffAwaken;
+    const ItemKinds::Kind* kind = amplify_item::UpgradableKind(store, account, itemSeq);
+    if (!kind) {
+        return C::ERROR_WRONG_MATERIAL_INFO;
+    }
+    const NetItemInfo* item = handler::FindOwned(account, itemSeq);
+    const std::uint64_t most = kind->grade - 2;
+    const std::uint64_t lines = std::min<std::uint64_t>(item->buffs ? item->buffs->size() : 0, most);
+    if (awaken ? lines >= most : lines == 0) {
+        return C::ERROR_WRONG_MATERIAL_INFO;
+    }
+    const std::uint64_t stoneNeed = awaken ? std::uint64_t{Awaken::ITEM_BUFF_MAKE_FACTOR_STONE} * (lines + 1)
+                                           : std::uint64_t{Awaken::ITEM_BUFF_CHANGE_FACTOR_STONE} * lines;
+    const std::uint64_t gold = awaken ? std::uint64_t{Awaken::ITEM_BUFF_MAKE_FACTOR_GOLD} * (lines + 2)
+                                      : std::uint64_t{Awaken::ITEM_BUFF_CHANGE_FACTOR_GOLD} * lines;
+    if (C code = amplify_item::CheckStacks(store, account, stones, NItemType::MaterialAmplify, stoneNeed);
+        code != C::OK) {
+        return code;
+    }
+    if (account.userInfo.gold < gold) {
+        return C::ERROR_NOT_ENOUGH_GOLD;
+    }
+    amplify_item::Spend(account, stones);
+    account.userInfo.gold -= static_cast<std::uint32_t>(gold);
+    NetItemInfo* changed = handler::FindOwned(account, itemSeq);
+    if (!changed->buffs) {
+        changed->buffs.emplace();
+    }
+    if (awaken) {
+        changed->buffs->emplace_back();
+        ++changed->item_amp_point;
+    } else {
+        for (NetItemBuffInfo& buff : *changed->buffs) {
+            buff = NetItemBuffInfo{};
+        }
+    }
     return C::OK;
 }
 

@@ -29,4 +29,11 @@ WebResultCode AmplifyItem(AccountStore& store, AccountStore::Account& account, s
                           const std::optional<std::vector<NetUseMaterial>>& protect,
                           ItemAmplified& amplified);
 
+// Enchants (awaken: one more option line, up to grade - 2, and one amplify point) or converts (the lines
+// rolled again) an owned or worn item of grade 3 or more. The stones must be exactly the step's amplify
+// stones, 50 x (lines + 1) for an enchant and 25 x lines for a conversion, and the gold 50,000 x (lines + 2)
+// or 10,000 x lines is taken; a bad request gets its code and changes nothing.
+WebResultCode AwakenItem(AccountStore& store, AccountStore::Account& account, std::uint64_t itemSeq,
+                         const std::vector<NetUseMaterial>& stones, bool awaken);
+
 }  // namespace testing_gameserver

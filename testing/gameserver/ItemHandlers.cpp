@@ -431,29 +431,6 @@ std::string ItemDeCombine(AccountStore& store, Account& account, const std::stri
     return Answer(reply);
 }
 
-// Enchanting and converting: a flat gold price.
-constexpr std::uint32_t kUpgradeGold = 100;
-
-C CheckUpgradeGold(const Account& account, std::uint64_t price) {
-    return account.userInfo.gold < price ? C::ERROR_NOT_ENOUGH_GOLD : C::OK;
-}
-
-// An upgrade of an owned or worn item: the materials and kUpgradeGold are taken, or nothing is.
-C PayUpgrade(Account& account, std::uint64_t itemSeq, const std::vector<NetUseMaterial>& materials) {
-    if (!FindOwned(account, itemSeq)) {
-        return C::ERROR_WRONG_MATERIAL_INFO;
-    }
-    if (C code = CheckMaterials(account, materials); code != C::OK) {
-        return code;
-    }
-    if (C code = CheckUpgradeGold(account, kUpgradeGold); code != C::OK) {
-        return code;
-    }
-    SpendMaterials(account, materials);
-    account.userInfo.gold -= kUpgradeGold;
-    return C::OK;
-}
-
 // A make by the recipe table: the listed stacks must be the recipe's materials for the count.
 std::string ItemCombine2(AccountStore& store, Account& account, const std::string& json) {
     const auto request = Read<WebPacket::ItemCombine2Records::Request>(json);
@@ -488,38 +465,25 @@ std::string ItemEnhancePoint(AccountStore& store, Account& account, const std::s
     return Answer(reply);
 }
 
-// Enchanting adds one buff option and one amplify point; converting rolls the options' values (seeded by
-// the item) and keeps the point.
+// Enchanting and converting by the awaken prices (AwakenItem).
 template <class Records>
-std::string AwakenOrChange(Account& account, const std::string& json, bool awaken) {
+std::string AwakenOrChange(AccountStore& store, Account& account, const std::string& json, bool awaken) {
     const auto request = Read<typename Records::Request>(json);
-    if (C code = PayUpgrade(account, request.ItemSeq, request.use_material); code != C::OK) {
+    if (C code = AwakenItem(store, account, request.ItemSeq, request.use_material, awaken); code != C::OK) {
         return Code(code);
     }
-    NetItemInfo* item = FindOwned(account, request.ItemSeq);
-    if (!item->buffs) {
-        item->buffs.emplace();
-    }
-    if (awaken) {
-        item->buffs->emplace_back();
-        ++item->item_amp_point;
-    } else {
-        for (NetItemBuffInfo& buff : *item->buffs) {
-            buff = NetItemBuffInfo{};
-        }
-    }
     typename Records::Response reply;
-    reply.ResultItem = *item;
+    reply.ResultItem = *FindOwned(account, request.ItemSeq);
     reply.Gold = account.userInfo.gold;
     return Answer(reply);
 }
 
-std::string ItemAwaken(AccountStore&, Account& account, const std::string& json) {
-    return AwakenOrChange<WebPacket::ItemAwakenRecords>(account, json, true);
+std::string ItemAwaken(AccountStore& store, Account& account, const std::string& json) {
+    return AwakenOrChange<WebPacket::ItemAwakenRecords>(store, account, json, true);
 }
 
-std::string ItemBuffChange(AccountStore&, Account& account, const std::string& json) {
-    return AwakenOrChange<WebPacket::ItemBuffChangeRecords>(account, json, false);
+std::string ItemBuffChange(AccountStore& store, Account& account, const std::string& json) {
+    return AwakenOrChange<WebPacket::ItemBuffChangeRecords>(store, account, json, false);
 }
 
 // The amplify by the amplify table (AmplifyItem), its draw from the stand-in's seeded draws.
@@ -538,7 +502,9 @@ std::string ItemAmplify(AccountStore& store, Account& account, const std::string
     return Answer(reply);
 }
 
-// The reset refunds kUpgradeGold per amplify point.
+// The reset refunds kResetRefundGold per amplify point.
+constexpr std::uint32_t kResetRefundGold = 100;
+
 std::string ItemBuffReset(AccountStore&, Account& account, const std::string& json) {
     const auto request = Read<WebPacket::ItemBuffResetRecords::Request>(json);
     NetItemInfo* item = FindOwned(account, request.ItemSeq);
@@ -550,7 +516,7 @@ std::string ItemBuffReset(AccountStore&, Account& account, const std::string& js
     }
     SpendMaterials(account, request.use_material);
     item = FindOwned(account, request.ItemSeq);
-    const std::uint32_t refund = kUpgradeGold * item->item_amp_point;
+    const std::uint32_t refund = kResetRefundGold * item->item_amp_point;
     item->item_amp_point = 0;
     item->buffs.reset();
     account.userInfo.gold += refund;

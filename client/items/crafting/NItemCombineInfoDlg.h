@@ -3,18 +3,23 @@
 #include "client/data/NItemCombineData.h"
 #include "client/data/NItemType.h"
 #include "client/gui/NGuiBase.h"
+#include "client/resources/NObjectTemplate.h"
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 struct NItemData;
 namespace eng {
+class GuiGrid;
 class GuiLabel;
+class GuiScrollView;
 class SceneObject;
 }  // namespace eng
 
-// The make information dialog: what an item is made of, one row per material with the count one make needs
-// and the count held.
+// The make information dialog: what an item is made of, one recipe node per material (a material made by a
+// recipe unfolds it), or name and counts in rows without a node template; its make button opens the make
+// screen on the recipe.
 class NItemCombineInfoDlg : public NGuiBase {
     ENG_CLASS(NItemCombineInfoDlg, NGuiBase)
 public:
@@ -25,12 +30,21 @@ public:
     std::shared_ptr<const NItemData> ItemData;
     eng::Ref<eng::GuiLabel> m_TxName;
     eng::Ref<eng::SceneObject> m_MaterialList;
+    // The recipe node template, the grid that holds the nodes and its scroll view.
+    std::optional<NObjectTemplate> m_Object;
+    eng::Ref<eng::GuiGrid> m_Grid;
+    eng::Ref<eng::GuiScrollView> m_Scroll;
+    // Cleared by the make button, so the selected recipe outlives the dialog for the make screen.
+    bool m_bReleseCD = true;
 
     void Awake() override;
     void OnDestroy() override;
 
     using Materials = std::vector<std::shared_ptr<NItemCombineData::NItemCombineMaterialData>>;
     virtual void UpdateGui(const Materials& matData, NItemType itemType, bool refresh);
+
+    // The make screen on the recipe: the category by the item's type, the recipe kept.
+    void OnClick_GotoItemMake();
 
     const Materials& ShownMaterials() const { return m_Materials; }
     NItemType ShownType() const { return m_ItemType; }
@@ -42,4 +56,4 @@ private:
     NItemType m_ItemType = NItemType::None;
 };
 
-ENG_OPERATIONS(NItemCombineInfoDlg)
+ENG_OPERATIONS(NItemCombineInfoDlg, ENG_OP(OnClick_GotoItemMake))

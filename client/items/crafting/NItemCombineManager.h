@@ -2,8 +2,15 @@
 
 #include "client/app/NManagerBase.h"
 
-// The crafting scene's manager. It holds the make recipe keys of the charms, which have no item of their own
-// to key a recipe by.
+#include <memory>
+#include <optional>
+
+#include "client/resources/NObjectTemplate.h"
+
+struct NItemCombineData;
+
+// The older combine scene's manager: recipes shown as trees, made on the make screen. It holds the make
+// recipe keys of the charms, which have no item of their own to key a recipe by.
 class NItemCombineManager : public NManagerBase {
     ENG_CLASS(NItemCombineManager, NManagerBase)
 public:
@@ -13,13 +20,28 @@ public:
 
     static inline eng::Ref<NItemCombineManager> sm_Instance;
 
+    // The make result dialog's template.
+    std::optional<NObjectTemplate> m_ResultDlg;
+
     void Awake() override;
+    void Start() override;
     void OnDestroy() override;
+    // A new item list redraws the tree's gold still needed.
+    void OnProcess_ItemListAll() override;
 
     // Goes to the item enhance screen for the item the session selected.
     virtual void ChangeToItemEnhance();
+    void ChangeToDevilCrystalEnhance();
+    void ChangeToItemCombinePresent();
+    void EnterToGame();
+    // Back through the stage stack; nothing while a screen fade runs.
+    void ChangeToPreSceneStage();
+    // This screen sends no make: the player is told that items are made on the make screen, and nothing
+    // changes (the confirmation used to end silently, as if something had been made).
+    void ItemCombine(const std::shared_ptr<const NItemCombineData>& itemCombineData);
     // The make recipe key of a charm of that grade; 0 for grades that have none.
     static int CharmCombineIndex(int grade);
 };
 
-ENG_OPERATIONS(NItemCombineManager, ENG_OP(ChangeToItemEnhance))
+ENG_OPERATIONS(NItemCombineManager, ENG_OP(ChangeToItemEnhance), ENG_OP(ChangeToDevilCrystalEnhance),
+               ENG_OP(ChangeToItemCombinePresent), ENG_OP(EnterToGame), ENG_OP(ChangeToPreSceneStage))

@@ -1,4 +1,5 @@
 #include "client/items/crafting/NSceneItemMakeRootGuiV3.h"
+#include "client/items/crafting/tree/NItemCombineFrame.h"
 
 #include "client/app/NManagerBase.h"
 #include "client/app/NUtil.h"
@@ -440,6 +441,12 @@ void NSceneItemMakeRootGuiV3::UpdateCombineDetail(std::shared_ptr<const NItemCom
         detail->Owner().SetActive(shown && !isTreeVeiw);
         if (shown && !isTreeVeiw) {
             detail->UpdateGui(combine, refresh);
+        }
+    }
+    if (NItemCombineFrame* tree = m_TreeView.Get()) {
+        tree->Owner().SetActive(shown && isTreeVeiw);
+        if (shown && isTreeVeiw) {
+            tree->UpdateItemCombine(combine, refresh);
         }
     }
 }

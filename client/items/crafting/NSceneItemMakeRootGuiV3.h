@@ -14,6 +14,7 @@
 
 struct NItemCombineData;
 class NItemCombineListGui;
+class NItemCombineFrame;
 class NItemCombineObject;
 namespace eng {
 class CutScene;
@@ -61,6 +62,8 @@ public:
     eng::Ref<eng::GuiPopupList> m_Sort;
     eng::Ref<NItemCombineListGui> m_ListGui;
     eng::Ref<NItemCombineObject> m_Detail;
+    // The selected recipe as a tree, shown instead of the detail in tree view.
+    eng::Ref<NItemCombineFrame> m_TreeView;
     eng::Ref<eng::SceneObject> m_NoneData;
     eng::Ref<eng::GuiButton> m_CombineButton;
     eng::Ref<eng::GuiLabel> m_CombineGold;

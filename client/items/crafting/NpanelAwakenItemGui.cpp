@@ -5,13 +5,23 @@
 #include "client/data/NItemType.h"
 #include "client/gui/NMessageBoxSlots.h"
 #include "client/gui/NOkMessageBox.h"
+#include "client/gui/NNotice.h"
 #include "client/items/NUpdateItemInfo.h"
+#include "client/items/crafting/NUpdateAwakenItemInfo.h"
+#include "client/shop/NMessageBoxGoShop.h"
 #include "client/model/items/NItemInstance.h"
 #include "client/model/items/NItemInven.h"
 #include "client/net/session/NSession.h"
 #include "client/resources/NObjectTemplate.h"
+#include "client/app/NManagerBase.h"
+#include "engine/cinema/CutScene.h"
 #include "engine/core/SceneObject.h"
+#include "engine/core/World.h"
+#include "engine/gui/GuiButton.h"
+#include "engine/gui/GuiLabel.h"
 #include "engine/text/TextFormat.h"
+
+#include <algorithm>
 
 namespace {
 
@@ -38,6 +48,19 @@ const char* FailMessage(NItemAmplifyFailType failType) {
     }
 }
 
+// The wording of a step's messages: amplify, convert, enchant.
+const char* ByStep(NpanelAwakenItemGui::ENHANCE_STEP step, const char* amplify, const char* convert,
+                   const char* enchant) {
+    switch (step) {
+        case NpanelAwakenItemGui::ENHANCE_STEP::STEP_AMPLIFY:
+            return amplify;
+        case NpanelAwakenItemGui::ENHANCE_STEP::STEP_ABILTYCONVERT:
+            return convert;
+        default:
+            return enchant;
+    }
+}
+
 }  // namespace
 
 void NpanelAwakenItemGui::Awake() {
@@ -45,10 +68,100 @@ void NpanelAwakenItemGui::Awake() {
     sm_Instance = eng::Ref<NpanelAwakenItemGui>(this);
 }
 
+static void SetShownObject(const eng::Ref<eng::SceneObject>& object, bool shown) {
+    if (eng::SceneObject* o = object.Get()) {
+        o->SetActive(shown);
+    }
+}
+
+static void SetCutShown(const eng::Ref<eng::CutScene>& cut, bool shown) {
+    if (eng::CutScene* c = cut.Get()) {
+        c->Owner().SetActive(shown);
+    }
+}
+
+static void SetPresenting(bool presenting) {
+    if (NManagerBase* manager = NManagerBase::sm_BaseInstance.Get()) {
+        manager->SetIsScenePresentation(presenting);
+    }
+}
+
+static void DestroyChildren(const eng::Ref<eng::SceneObject>& root) {
+    if (eng::SceneObject* parent = root.Get()) {
+        while (parent->ChildCount() > 0) {
+            eng::World::DestroyImmediate(parent->GetChild(parent->ChildCount() - 1));
+        }
+    }
+}
+
+void NpanelAwakenItemGui::Start() {
+    NGuiBase::Start();
+    UpdateInitAmpInfo();
+    m_EnhanceStep = ENHANCE_STEP::STEP_NONE;
+    SetShownObject(m_PresentAwakeObj, false);
+    SetShownObject(m_PresentAmpObj, false);
+    SetShownObject(m_NextSignalGuiPanel, false);
+    SetCutShown(m_PresentCutAwake, false);
+    SetCutShown(m_PresentCutAmpSuccess, false);
+    SetCutShown(m_PresentCutAmpFailed, false);
+}
+
+bool NpanelAwakenItemGui::IsPresentCut() const {
+    for (const auto* cut : {&m_PresentCutAwake, &m_PresentCutAmpSuccess, &m_PresentCutAmpFailed}) {
+        if (const eng::CutScene* c = cut->Get(); c && c->Owner().ActiveSelf()) {
+            return true;
+        }
+    }
+    return false;
+}
+
 void NpanelAwakenItemGui::OnDestroy() {
     NGuiBase::OnDestroy();
     if (sm_Instance.Get() == this) {
         sm_Instance.Reset();
+    }
+}
+
+void NpanelAwakenItemGui::OnClick_Close() {
+    NGuiBase::OnClick_Close();
+    m_EnhanceStep = ENHANCE_STEP::STEP_NONE;
+}
+
+bool NpanelAwakenItemGui::CheckBuffInfo(const NetItemBuffInfo& buff) const {
+    if (!m_OldItem || !m_OldItem->BaseInfo().buffs) {
+        return false;
+    }
+    const auto& lines = *m_OldItem->BaseInfo().buffs;
+    return std::any_of(lines.begin(), lines.end(),
+                       [&buff](const NetItemBuffInfo& line) { return line.buffIdx == buff.buffIdx; });
+}
+
+void NpanelAwakenItemGui::ShowStoneShortage(ENHANCE_STEP step) {
+    NOkMessageBox::OpenMessageBox(NUtil::Localize("Label_Common_Notify"),
+                                  NUtil::Localize(ByStep(step, "Message_Amplify_Lack_MagicStone_Amplify",
+                                                         "Message_Amplify_Lack_MagicStone_Convert",
+                                                         "Message_Amplify_Lack_MagicStone_Enchant")),
+                                  nullptr, "");
+}
+
+void NpanelAwakenItemGui::AwakenItemPopupMessage(int type, int /*subType*/) {
+    switch (type) {
+        case 0:
+            m_ResultMessage = ByStep(m_EnhanceStep, "Message_Amplify_Success_Amplify",
+                                     "Message_Amplify_Success_Convert", "Message_Amplify_Success_Enchant");
+            NNotice::OpenNotice(NUtil::Localize(m_ResultMessage));
+            break;
+        case 2:
+            ShowStoneShortage(m_EnhanceStep);
+            break;
+        case 3:
+            NMessageBoxGoShop::OpenMessagGoShop(
+                NUtil::Localize(ByStep(m_EnhanceStep, "Message_Amplify_Lack_Gold_Amplify",
+                                       "Message_Amplify_Lack_Gold_Convert", "Message_Amplify_Lack_Gold_Enchant")),
+                std::nullopt);
+            break;
+        default:
+            break;
     }
 }
 
@@ -60,6 +173,9 @@ void NpanelAwakenItemGui::SetOldItemInfo(const std::shared_ptr<NItemInstance>& i
 void NpanelAwakenItemGui::UpdatePanelItemInfo(std::shared_ptr<NItemInstance> item, int /*flag*/) {
     m_ItemInst = std::move(item);
     Show(m_ItemInfo, m_ItemInst);
+    if (NUpdateAwakenItemInfo* widget = m_NUpdateItemInfo.Get()) {
+        widget->SetItem_Inst(m_ItemInst);
+    }
 }
 
 eng::Task NpanelAwakenItemGui::UpdatePanelItemInfoCo(std::shared_ptr<NItemInstance> item, int flag) {
@@ -69,19 +185,89 @@ eng::Task NpanelAwakenItemGui::UpdatePanelItemInfoCo(std::shared_ptr<NItemInstan
 
 void NpanelAwakenItemGui::ItemAwakePresent(std::shared_ptr<NItemInstance> item) {
     m_LastPresent = Present::Awake;
-    UpdatePanelItemInfo(std::move(item), 0);
+    eng::CutScene* cut = m_PresentCutAwake.Get();
+    if (!cut || !m_PresentAwakeObj) {
+        m_EnhanceStep = ENHANCE_STEP::STEP_NONE;
+        UpdatePanelItemInfo(std::move(item), 0);
+        return;
+    }
+    StartTask(AwakePresentCo(std::move(item), false));
 }
 
 void NpanelAwakenItemGui::ChangeAwalePresent(std::shared_ptr<NItemInstance> item) {
     m_LastPresent = Present::Change;
+    m_EnhanceStep = ENHANCE_STEP::STEP_ABILTYCONVERT;
+    if (!m_PresentCutAwake || !m_PresentAwakeObj) {
+        UpdatePanelItemInfo(std::move(item), 0);
+        return;
+    }
+    StartTask(AwakePresentCo(std::move(item), true));
+}
+
+eng::Task NpanelAwakenItemGui::PlayCutCo(eng::CutScene* cut) {
+    cut->Owner().SetActive(true);
+    cut->Stop();
+    cut->Play();
+    SetPresenting(true);
+    if (cut->Duration() > 0.0f) {
+        co_await eng::Seconds(cut->Duration());
+    }
+    SetPresenting(false);
+    SetShownObject(m_NextSignalGuiPanel, true);
+}
+
+eng::Task NpanelAwakenItemGui::AwakePresentCo(std::shared_ptr<NItemInstance> item, bool change) {
+    SetShownObject(m_PresentAwakeObj, true);
+    co_await PlayCutCo(m_PresentCutAwake.Get());
+    m_EnhanceStep = change ? ENHANCE_STEP::STEP_ABILTYCONVERT : ENHANCE_STEP::STEP_NONE;
     UpdatePanelItemInfo(std::move(item), 0);
+    AwakenItemPopupMessage(0, 0);
+    co_await eng::Seconds(kOverlaySeconds);
+    SetShownObject(m_NextSignalGuiPanel, false);
+    SetShownObject(m_PresentAwakeObj, false);
+    if (eng::CutScene* shown = m_PresentCutAwake.Get()) {
+        shown->Owner().SetActive(false);
+    }
+    DestroyChildren(m_AwakeSpawnRoot);
 }
 
 void NpanelAwakenItemGui::ItemAmplifyPresent(bool success, std::uint8_t failType,
                                              std::shared_ptr<NItemInstance> item) {
     m_LastPresent = success ? Present::AmplifySuccess : Present::AmplifyFail;
-    UpdatePanelItemInfo(std::move(item), 0);
     m_ResultMessage.clear();
+    eng::CutScene* cut = success ? m_PresentCutAmpSuccess.Get() : m_PresentCutAmpFailed.Get();
+    if (!m_PresentAmpObj || !cut) {
+        ApplyAmplify(success, failType, std::move(item));
+        return;
+    }
+    StartTask(AmplifyPresentCo(cut, success, failType, std::move(item)));
+}
+
+eng::Task NpanelAwakenItemGui::AmplifyPresentCo(eng::CutScene* cut, bool success, std::uint8_t failType,
+                                                std::shared_ptr<NItemInstance> item) {
+    const eng::Ref<eng::CutScene> played(cut);
+    SetShownObject(m_PresentAmpObj, true);
+    co_await PlayCutCo(cut);
+    // The result is told over the overlay and drawn after it.
+    m_EnhanceStep = ENHANCE_STEP::STEP_AMPLIFY;
+    if (success) {
+        AwakenItemPopupMessage(0, 0);
+    }
+    co_await eng::Seconds(kOverlaySeconds);
+    SetShownObject(m_NextSignalGuiPanel, false);
+    SetShownObject(m_PresentAmpObj, false);
+    DestroyChildren(m_AmpSpawnRoot);
+    if (eng::CutScene* shown = played.Get()) {
+        shown->Owner().SetActive(false);
+    }
+    ApplyAmplify(success, failType, std::move(item));
+}
+
+void NpanelAwakenItemGui::ApplyAmplify(bool success, std::uint8_t failType, std::shared_ptr<NItemInstance> item) {
+    m_bAmplify = success;
+    m_amplifyType = failType;
+    m_EnhanceStep = ENHANCE_STEP::STEP_AMPLIFY;
+    UpdatePanelItemInfo(std::move(item), 0);
     if (success) {
         m_isProtection = false;
         return;
@@ -125,6 +311,39 @@ void NpanelAwakenItemGui::RegisterTemplate() {
     NObjectTemplate::Register(NConstants::NAwakenItemGui_Path, "UI", [](eng::SceneObject& root) {
         auto* panel = root.AddComponent<NpanelAwakenItemGui>();
         NMessageBoxSlots::BuildFrame(root, *panel, 900, 600);
+        // The item widget: state texts, one label pair per option line, the three prices and step buttons.
+        eng::SceneObject* body = NMessageBoxSlots::AddChild(root, "AwakenItemInfo", 0.0f, 40.0f);
+        auto* widget = body->AddComponent<NUpdateAwakenItemInfo>();
+        panel->m_NUpdateItemInfo = eng::Ref<NUpdateAwakenItemInfo>(widget);
+        const auto label = [body](const char* name, float x, float y) {
+            return eng::Ref<eng::GuiLabel>(NMessageBoxSlots::AddLabelAt(*body, name, x, y, 400));
+        };
+        widget->TxName = label("TxName", 0.0f, 220.0f);
+        widget->m_lbCurrentState = label("Lb_CurrentState", -220.0f, 170.0f);
+        widget->m_lbNextState = label("Lb_NextState", 220.0f, 170.0f);
+        for (std::size_t i = 0; i < NUpdateAwakenItemInfo::kAbilityLabels; ++i) {
+            const float y = 120.0f - 40.0f * static_cast<float>(i);
+            const std::string before = "Lb_CurrentAbility" + std::to_string(i);
+            const std::string after = "Lb_NextAbility" + std::to_string(i);
+            widget->m_lbCurrentAbility[i] = label(before.c_str(), -220.0f, y);
+            widget->m_lbNextAbility[i] = label(after.c_str(), 220.0f, y);
+        }
+        widget->m_lbAwakenStoneCost = label("Lb_AwakenStoneCost", -300.0f, -60.0f);
+        widget->m_lbAwakenGoldCost = label("Lb_AwakenGoldCost", -300.0f, -90.0f);
+        widget->m_lbAmplyStoneCost = label("Lb_AmplyStoneCost", 0.0f, -60.0f);
+        widget->m_lbAmplyGoldCost = label("Lb_AmplyGoldCost", 0.0f, -90.0f);
+        widget->m_lbConvertStoneCost = label("Lb_ConvertStoneCost", 300.0f, -60.0f);
+        widget->m_lbConvertGoldCost = label("Lb_ConvertGoldCost", 300.0f, -90.0f);
+        widget->m_lpStoneValue = label("Lb_StoneValue", -300.0f, 220.0f);
+        widget->m_lpTicketValue = label("Lb_TicketValue", 300.0f, 220.0f);
+        const auto button = [body, widget](const char* name, float x, const char* operation, const char* text) {
+            return eng::Ref<eng::GuiButton>(
+                NMessageBoxSlots::AddButton(*body, name, x, -140.0f, widget, operation, text));
+        };
+        widget->m_btnAwaken = button("Btn_Awaken", -300.0f, "OnClick_Awaken", "Label_Item_Awaken");
+        widget->m_btnAmplify = button("Btn_Amplify", 0.0f, "OnClick_Amplify", "Label_Item_Amplify");
+        widget->m_btnAbilityConvert =
+            button("Btn_AbilityConvert", 300.0f, "OnClick_AbilityConvert", "Label_Item_AbilityConvert");
         NMessageBoxSlots::AddButton(root, "Btn_Reset", 0.0f, -200.0f, panel, "SendItemBuffReset",
                                     "Label_Item_Amplify_Init");
         NMessageBoxSlots::AddButton(root, "Btn_Close", 0.0f, -250.0f, panel, "OnClick_Close", "Tag_Confirm");

@@ -8,7 +8,13 @@
 #include <string>
 
 class NItemInstance;
+class NUpdateAwakenItemInfo;
+namespace eng {
+class CutScene;
+class SceneObject;
+}  // namespace eng
 class NUpdateItemInfo;
+struct NetItemBuffInfo;
 
 // The awaken panel of an equipment item at its top enhance level: enchanting (a new option), converting
 // (the options rolled again), amplifying (at a chance) and resetting the amplification. It shows the item
@@ -20,16 +26,50 @@ public:
 
     // The presentations the panel plays, the last one kept for whoever reads the screen.
     enum class Present { None, Awake, Change, AmplifySuccess, AmplifyFail };
+    // The step whose result the panel shows; it words the widget's state texts and the panel's messages.
+    enum class ENHANCE_STEP { STEP_NONE = 0, STEP_ABILTYCONVERT = 1, STEP_AMPLIFY = 2 };
+
+    // The presentations: the awaken and conversion objects and cut-scene, the amplify objects and its
+    // success and failure cut-scenes, the overlay shown for 1.5 s after one (the toasts go in it) and the
+    // parents of what the cut-scenes spawn, emptied at each end. Without them a result is drawn at once.
+    eng::Ref<eng::SceneObject> m_PresentAwakeObj;
+    eng::Ref<eng::SceneObject> m_PresentAmpObj;
+    eng::Ref<eng::CutScene> m_PresentCutAwake;
+    eng::Ref<eng::CutScene> m_PresentCutAmpSuccess;
+    eng::Ref<eng::CutScene> m_PresentCutAmpFailed;
+    eng::Ref<eng::SceneObject> m_NextSignalGuiPanel;
+    eng::Ref<eng::SceneObject> m_AwakeSpawnRoot;
+    eng::Ref<eng::SceneObject> m_AmpSpawnRoot;
+    static constexpr float kOverlaySeconds = 1.5f;
 
     eng::Ref<NUpdateItemInfo> m_ItemInfo;
     eng::Ref<NUpdateItemInfo> m_OldItemInfoSlot;
+    // The item widget: option lines, state, prices and the step buttons.
+    eng::Ref<NUpdateAwakenItemInfo> m_NUpdateItemInfo;
     // Set by the amplify reply when protection items were used up by a failure.
     bool m_isProtection = false;
+    // The last amplify's success and failure kind (NItemAmplifyFailType).
+    bool m_bAmplify = false;
+    int m_amplifyType = 0;
     // The owned reset passes, as the reset page shows them.
     std::int64_t m_InitAmpPassCount = 0;
 
     void Awake() override;
+    void Start() override;
     void OnDestroy() override;
+    void OnClick_Close() override;
+    // While a cut-scene object is active; the back key waits meanwhile.
+    bool IsPresentCut() const;
+
+    ENHANCE_STEP EnhanceStep() const { return m_EnhanceStep; }
+    void SetEnhanceStep(ENHANCE_STEP step) { m_EnhanceStep = step; }
+    // Whether the copy kept before the last step had an option line of that buff.
+    bool CheckBuffInfo(const NetItemBuffInfo& buff) const;
+    // The panel's messages, worded by the current step: 0 the success toast, 2 the stone shortage box,
+    // 3 the gold shortage's go-to-shop box (the amplify failures are told by ItemAmplifyPresent).
+    void AwakenItemPopupMessage(int type, int subType);
+    // The stone shortage box of a step, for a widget without its panel too.
+    static void ShowStoneShortage(ENHANCE_STEP step);
 
     // A copy of the item before a step, for the before-and-after view.
     virtual void SetOldItemInfo(const std::shared_ptr<NItemInstance>& item);
@@ -54,6 +94,14 @@ public:
     static void RegisterTemplate();
 
 private:
+    // Plays a cut-scene with the presentation flag set for its duration, then shows the overlay.
+    eng::Task PlayCutCo(eng::CutScene* cut);
+    eng::Task AwakePresentCo(std::shared_ptr<NItemInstance> item, bool change);
+    eng::Task AmplifyPresentCo(eng::CutScene* cut, bool success, std::uint8_t failType,
+                               std::shared_ptr<NItemInstance> item);
+    // Draws an amplify result and names what it did.
+    void ApplyAmplify(bool success, std::uint8_t failType, std::shared_ptr<NItemInstance> item);
+    ENHANCE_STEP m_EnhanceStep = ENHANCE_STEP::STEP_NONE;
     std::shared_ptr<NItemInstance> m_ItemInst;
     std::shared_ptr<NItemInstance> m_OldItem;
     Present m_LastPresent = Present::None;

@@ -17,11 +17,7 @@
 
 namespace {
 
-void SetText(const eng::Ref<eng::GuiLabel>& label, const std::string& text) {
-    if (eng::GuiLabel* shown = label.Get()) {
-        shown->SetText(text);
-    }
-}
+using NChallengeRowParts::SetText;
 
 void SetShown(const eng::Ref<eng::SceneObject>& object, bool shown) {
     if (eng::SceneObject* target = object.Get()) {

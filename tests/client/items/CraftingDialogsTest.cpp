@@ -21,6 +21,7 @@
 #include "client/model/items/NItemInven.h"
 #include "client/modes/adventure/NAdventureDropItemDlgGui.h"
 #include "engine/core/SceneObject.h"
+#include "engine/core/World.h"
 #include "engine/gui/GuiLabel.h"
 #include "tests/client/modes/ModeServerFixture.h"
 #include "tests/support/DialogStack.h"
@@ -300,6 +301,36 @@ TEST_F(CraftingDialogsTest, TheMaterialPickerChoosesStacksByHandAndUnlocksALocke
     ExpectBody("ItemLockOrUnLock", {"ItemSeq\":502"}, {"IsLock"});
     EXPECT_FALSE(Held(502)->IsLock());
     EXPECT_EQ(node->m_RedrawCount, redraws + 3) << "the choice and the lock reply redraw the material";
+}
+
+TEST_F(CraftingDialogsTest, TheMakeInfoDialogForgetsItsRecipeWhenClosedButKeepsItForTheMakeScreen) {
+    Recipes({Recipe(9, true, static_cast<int>(kBlade))});
+    struct Case {
+        const char* name;
+        std::uint32_t item;
+        bool toMake;
+        NCombineCategory page;
+        bool kept;
+    };
+    const Case cases[] = {
+        {"closed", kBlade, false, NCombineCategory::Etc, false},
+        {"a ring to the make screen", kCharm, true, NCombineCategory::Accessory, true},
+        {"a weapon to the make screen", kBlade, true, NCombineCategory::Weapons, true},
+        {"a crystal keeps the category", kCrystal, true, NCombineCategory::Etc, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        NItemInven::Instance().SetTryCombinePage(NCombineCategory::Etc);
+        NItemInven::Instance().SelectCombineData(m_Data->FindItemCombineDataMap(9));
+        auto* info = eng::SceneObject::Create("MakeInfo")->AddComponent<NItemCombineInfoDlg>();
+        info->ItemData = m_Data->FindItemData(static_cast<int>(c.item));
+        if (c.toMake) {
+            info->OnClick_GotoItemMake();
+        }
+        eng::World::DestroyImmediate(&info->Owner());
+        EXPECT_EQ(NItemInven::Instance().TryCombinePage(), c.page);
+        EXPECT_EQ(static_cast<bool>(NItemInven::Instance().m_SelectCombineData), c.kept);
+    }
 }
 
 }  // namespace

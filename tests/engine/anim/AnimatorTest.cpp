@@ -353,6 +353,34 @@ TEST(AnimationTest, SampledAtANormalisedTimePastTheEnd) {
     eng::testing::ResetEngine();
 }
 
+TEST(AnimationTest, AClipThatPlaysToItsEndSaysSoOnceAndALoopOrAStopSaysNothing) {
+    eng::testing::ResetEngine();
+    SceneObject* effect = SceneObject::Create("effect");
+    auto* animation = effect->AddComponent<eng::Animation>();
+    ASSERT_TRUE(animation->AddClip("pop", 1.0f));
+    ASSERT_TRUE(animation->AddClip("spin", 0.5f, true));
+    std::vector<std::string> ended;
+    animation->onClipEnd.push_back([&ended](const std::string& clip) { ended.push_back(clip); });
+    ASSERT_TRUE(animation->Play("spin"));
+    eng::testing::RunFrames(8, 0.25f);
+    EXPECT_TRUE(ended.empty()) << "a loop never ends";
+    ASSERT_TRUE(animation->Play("pop"));
+    animation->Stop();
+    eng::testing::RunFrames(8, 0.25f);
+    EXPECT_TRUE(ended.empty()) << "a stop is no end";
+    ASSERT_TRUE(animation->Play("pop"));
+    eng::testing::RunFrames(3, 0.25f);
+    EXPECT_TRUE(ended.empty());
+    eng::testing::RunFrames(5, 0.25f);
+    EXPECT_EQ(ended, (std::vector<std::string>{"pop"}));
+    // A listener may destroy the animation's object.
+    animation->onClipEnd.push_back([effect](const std::string&) { eng::World::DestroyImmediate(effect); });
+    ASSERT_TRUE(animation->Play("pop"));
+    eng::testing::RunFrames(6, 0.25f);
+    EXPECT_EQ(ended.size(), 2u);
+    eng::testing::ResetEngine();
+}
+
 }  // namespace
 
 namespace {

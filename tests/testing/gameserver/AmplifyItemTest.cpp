@@ -193,4 +193,54 @@ TEST_F(AmplifyItemTest, ARefusedAmplifyNamesItsReasonAndChangesNothing) {
     }
 }
 
+// Enchanting and converting are priced by the awaken rule: an enchant of blade 501 (no line yet, one at
+// most) takes 50 stones and 100,000 gold, a conversion of blade 500's line 25 stones and 10,000 gold.
+TEST_F(AmplifyItemTest, AnEnchantOrConversionTakesItsStonesAndGoldAndAddsLinesUpToGradeMinusTwo) {
+    ASSERT_EQ(testing_gameserver::AwakenItem(m_Store, m_Account, 501, {{700, 50}}, true), C::OK);
+    ASSERT_TRUE(m_Account.modes.items[1].buffs);
+    EXPECT_EQ(m_Account.modes.items[1].buffs->size(), 1u);
+    EXPECT_EQ(Count(700), 10u);
+    EXPECT_EQ(m_Account.userInfo.gold, 100000u);
+    ASSERT_EQ(testing_gameserver::AwakenItem(m_Store, m_Account, 500, {{700, 10}, {701, 0}}, false),
+              C::ERROR_WRONG_MATERIAL_INFO)
+        << "a stack named with nothing to take";
+    m_Account.modes.items[3].is_lock = 0;
+    ASSERT_EQ(testing_gameserver::AwakenItem(m_Store, m_Account, 500, {{700, 10}, {701, 15}}, false), C::OK);
+    EXPECT_EQ(m_Account.modes.items[0].buffs->size(), 1u) << "a conversion keeps the number of lines";
+    EXPECT_EQ(m_Account.userInfo.gold, 90000u);
+    EXPECT_EQ(Count(700), 0u);
+    EXPECT_EQ(Count(701), 45u);
+}
+
+TEST_F(AmplifyItemTest, ARefusedEnchantOrConversionNamesItsReasonAndChangesNothing) {
+    struct Case {
+        const char* name;
+        std::uint64_t item;
+        bool awaken;
+        std::vector<NetUseMaterial> stones;
+        std::uint32_t gold;
+        C code;
+    };
+    const std::vector<Case> cases = {
+        {"an enchant past grade - 2 lines", 500, true, {{700, 50}}, 200000, C::ERROR_WRONG_MATERIAL_INFO},
+        {"a conversion without lines", 501, false, {{700, 25}}, 200000, C::ERROR_WRONG_MATERIAL_INFO},
+        {"too few stones", 501, true, {{700, 49}}, 200000, C::ERROR_NOT_ENOUGH_MATERIAL},
+        {"more stones than the step takes", 500, false, {{700, 26}}, 200000, C::ERROR_WRONG_MATERIAL_INFO},
+        {"another material for stones", 500, false, {{702, 25}}, 200000, C::ERROR_WRONG_MATERIAL_INFO},
+        {"a locked stack of stones", 500, false, {{701, 25}}, 200000, C::ERROR_ITEM_IS_LOCK},
+        {"short of gold for an enchant", 501, true, {{700, 50}}, 99999, C::ERROR_NOT_ENOUGH_GOLD},
+        {"short of gold for a conversion", 500, false, {{700, 25}}, 9999, C::ERROR_NOT_ENOUGH_GOLD},
+        {"no such item", 599, true, {{700, 50}}, 200000, C::ERROR_WRONG_MATERIAL_INFO},
+        {"a stone is no item to enchant", 700, true, {{702, 50}}, 200000, C::ERROR_WRONG_MATERIAL_INFO},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        m_Account.userInfo.gold = c.gold;
+        const std::string before = Snapshot();
+        EXPECT_EQ(testing_gameserver::AwakenItem(m_Store, m_Account, c.item, c.stones, c.awaken), c.code);
+        EXPECT_EQ(Snapshot(), before);
+    }
+}
+
 }  // namespace

@@ -6,7 +6,9 @@
 #include "client/data/NItemData.h"
 #include "client/gui/NOkMessageBox.h"
 #include "client/items/NUpdateItemInfo.h"
+#include "client/gui/NMessageBoxYesNo.h"
 #include "client/items/crafting/NItemAmplifyProtectionGui.h"
+#include "client/shop/NExchangeWealthDlg.h"
 #include "client/items/crafting/NItemEnhanceManager.h"
 #include "client/items/crafting/NSceneItemEnhanceRootGui.h"
 #include "client/items/crafting/NSceneItemMakeRootGuiV3.h"
@@ -76,6 +78,17 @@ public:
     static T* Open(const char* name) {
         return eng::SceneObject::Create(name)->AddComponent<T>();
     }
+    // The weapon 501 gets that many option lines, on the stand-in and on the client.
+    void GiveLines(std::size_t lines) {
+        std::vector<NetItemInfo> items = m_Server->FindAccount("mode")->modes.items;
+        for (NetItemInfo& item : items) {
+            if (item.item_seq == 501) {
+                item.buffs.emplace(lines);
+            }
+        }
+        m_Server->SetItems("mode", items);
+        ASSERT_TRUE(Run(m_Session->Process_ItemListAll()));
+    }
     void SetAccountGold(std::uint32_t gold) {
         NetUserInfo info = m_Server->FindAccount("mode")->userInfo;
         info.gold = gold;
@@ -140,8 +153,10 @@ TEST_F(CraftingRepliesTest, EachUpgradeReplyReachesTheOpenCraftingScreen) {
          }},
         {"an enchant shows the item before and after",
          [](T& t) {
+             // The first line of a grade-4 weapon: 50 stones and 100,000 gold.
+             t.SetAccountGold(100000);
              T::Open<NpanelAwakenItemGui>("Awaken");
-             return t.m_Session->Process_ItemAwaken(T::Held(501), {{600, 1}});
+             return t.m_Session->Process_ItemAwaken(T::Held(501), {{600, 50}});
          },
          [](T&) {
              NpanelAwakenItemGui* panel = NpanelAwakenItemGui::sm_Instance.Get();
@@ -154,8 +169,11 @@ TEST_F(CraftingRepliesTest, EachUpgradeReplyReachesTheOpenCraftingScreen) {
          }},
         {"a conversion plays the conversion",
          [](T& t) {
+             // Converting the weapon's one line: 25 stones and 10,000 gold.
+             t.GiveLines(1);
+             t.SetAccountGold(10000);
              T::Open<NpanelAwakenItemGui>("Awaken");
-             return t.m_Session->Process_ItemBuffChange(T::Held(501), {{600, 1}});
+             return t.m_Session->Process_ItemBuffChange(T::Held(501), {{600, 25}});
          },
          [](T&) {
              EXPECT_EQ(NpanelAwakenItemGui::sm_Instance->LastPresent(), NpanelAwakenItemGui::Present::Change);
@@ -320,28 +338,32 @@ TEST_F(CraftingRepliesTest, TheEnhanceScreenTakesMaterialsUpToItsLimitAndNeverTh
 TEST_F(CraftingRepliesTest, TheAwakenStepsPayWithAmplifyStonesAndTheProtectionDialogWithItsProtection) {
     eng::testing::LogCapture quiet;
     auto* widget = eng::SceneObject::Create("Upgrade")->AddComponent<NUpdateAwakenItemInfo>();
-    widget->m_ItemInst = Held(501);
-    // The first enchant costs 100,000 gold and 50 stones.
+    widget->SetItem_Inst(Held(501));
+    // The first enchant costs 100,000 gold and 50 stones; it asks first, and the yes checks the gold.
     widget->OnClick_Awaken();
+    ASSERT_TRUE(NMessageBoxYesNo::sm_Instance) << "the enchant question";
+    NMessageBoxYesNo::sm_Instance->OnClick_Yes();
     ASSERT_TRUE(RunQueue());
     EXPECT_EQ(m_Server->PostCount("ItemAwaken"), 0u) << "1,000 gold held";
+    EXPECT_TRUE(NExchangeWealthDlg::sm_Instance) << "the ruby exchange is offered";
+    NExchangeWealthDlg::CloseMessageBox();
     m_User->SetGold(200000);
-    widget->OnClick_Awaken();
+    widget->SendItemAwaken();
     ASSERT_TRUE(RunQueue());
     EXPECT_EQ(m_Server->PostCount("ItemAwaken"), 1u);
     ExpectBody("ItemAwaken",
                {"use_material\":[{\"ItemSeq\":610,\"UseCount\":2},{\"ItemSeq\":600,\"UseCount\":48}]"}, {});
 
     auto* dialog = Open<NItemAmplifyProtectionGui>("Protect");
-    dialog->m_ItemInst = Held(501);
-    dialog->m_UseMaterials = {{600, 1}};
-    dialog->m_ProtectCost = 4;
+    dialog->m_ItemInstance = Held(501);
+    dialog->m_useMaterialList = {{600, 1}};
+    dialog->m_useProtectionCount = 4;
     dialog->OnClick_AmplifyProtect();
     ASSERT_TRUE(RunQueue());
     EXPECT_EQ(m_Server->PostCount("ItemAmplify"), 0u) << "3 protections held, 4 needed";
     EXPECT_FALSE(dialog->m_WillClose);
 
-    dialog->m_ProtectCost = 2;
+    dialog->m_useProtectionCount = 2;
     // The dialog may be gone once the frames ran: it is watched through a reference.
     const eng::Ref<NItemAmplifyProtectionGui> open(dialog);
     dialog->OnClick_AmplifyProtect();
@@ -372,9 +394,9 @@ TEST_F(CraftingRepliesTest, TheAmplifyButtonSendsTheProtectionWhenItsToggleIsOnA
         auto* toggle = eng::SceneObject::Create("Toggle")->AddComponent<eng::GuiToggle>();
         toggle->Set(c.toggleOn);
         dialog->m_btnToggle = eng::Ref<eng::GuiToggle>(toggle);
-        dialog->m_ItemInst = Held(501);
-        dialog->m_UseMaterials = {{600, 1}};
-        dialog->m_ProtectCost = c.cost;
+        dialog->m_ItemInstance = Held(501);
+        dialog->m_useMaterialList = {{600, 1}};
+        dialog->m_useProtectionCount = c.cost;
         dialog->OnClick_Amplify();
         dialog->OnClick_Amplify();
         ASSERT_TRUE(RunQueue());

@@ -84,6 +84,30 @@ public:
         }
         return std::nullopt;
     }
+    // The stand-in prices an enchant or a conversion in amplify stones and gold: stack 600 becomes amplify
+    // stones (for the stand-in) of that count, the weapon 501 gets that many option lines and the account
+    // 200,000 gold; the client reads the items again.
+    void PrepareAwaken(std::uint32_t stones, std::size_t lines) {
+        NItemData weapon =
+            testsupport::ItemRow(kItemUpgradeFamiliesWeapon, NItemType::Weapon, NItemUseType::Permanent, 1);
+        weapon.m_ItemGrade = 3;
+        const NItemData stone =
+            testsupport::ItemRow(kItemUpgradeFamiliesStone, NItemType::MaterialAmplify, NItemUseType::Count, 99);
+        m_Server->SetItemKinds(testsupport::ServerKinds({weapon, stone}));
+        std::vector<NetItemInfo> items = m_Server->FindAccount("mode")->modes.items;
+        for (NetItemInfo& item : items) {
+            if (item.item_seq == 600) {
+                item.item_count = stones;
+            } else if (item.item_seq == 501) {
+                item.buffs.emplace(lines);
+            }
+        }
+        m_Server->SetItems("mode", items);
+        NetUserInfo wealth = m_Server->FindAccount("mode")->userInfo;
+        wealth.gold = 200000;
+        m_Server->SetUserInfo("mode", wealth);
+        ASSERT_TRUE(Run(m_Session->Process_ItemListAll()));
+    }
     std::uint32_t AccountGold() const { return m_Server->FindAccount("mode")->userInfo.gold; }
     std::string Snapshot() const {
         std::string text = std::to_string(m_User->Gold()) + ";";
@@ -148,10 +172,12 @@ std::vector<ItemUpgradeFamiliesFamily> ItemUpgradeFamilies() {
          }},
         {"an enchant takes the options and the amplify level follows the point",
          [](T& t) {
-             return t.m_Session->Process_ItemAwaken(T::Held(501), {{600, 2}});
+             // The first line of a grade-3 weapon: 50 stones and 100,000 gold.
+             t.PrepareAwaken(53, 0);
+             return t.m_Session->Process_ItemAwaken(T::Held(501), {{600, 50}});
          },
          "ItemAwaken",
-         {"ItemSeq\":501", "use_material\":[{\"ItemSeq\":600,\"UseCount\":2}]"},
+         {"ItemSeq\":501", "use_material\":[{\"ItemSeq\":600,\"UseCount\":50}]"},
          {},
          [](T& t) {
              EXPECT_EQ(T::Held(501)->AmpPoint(), 3u);
@@ -160,17 +186,21 @@ std::vector<ItemUpgradeFamiliesFamily> ItemUpgradeFamilies() {
              EXPECT_EQ(T::Held(501)->BaseInfo().buffs->size(), 1u);
              EXPECT_EQ(T::Count(600), 3);
              EXPECT_EQ(t.Stored(600)->item_count, 3u);
+             EXPECT_EQ(t.AccountGold(), 100000u);
          }},
         {"a conversion recomputes the amplify level too",
          [](T& t) {
-             return t.m_Session->Process_ItemBuffChange(T::Held(501), {{610, 1}});
+             // One line to convert: 25 stones and 10,000 gold.
+             t.PrepareAwaken(26, 1);
+             return t.m_Session->Process_ItemBuffChange(T::Held(501), {{600, 25}});
          },
          "ItemBuffChange",
          {"ItemSeq\":501"},
          {},
-         [](T&) {
+         [](T& t) {
              EXPECT_EQ(T::Held(501)->GetItemAmplify(), 2);
-             EXPECT_EQ(T::Count(610), 1);
+             EXPECT_EQ(T::Count(600), 1);
+             EXPECT_EQ(t.AccountGold(), 190000u);
          }},
         {"an amplification without protection",
          [](T& t) {
@@ -305,7 +335,8 @@ TEST_F(ItemUpgradeFamiliesTest, AnUpgradeRebuildsTheSelectedHerosDetailFigure) {
     detail->m_Ability = eng::Ref<NAbilityBase>(figure->AddComponent<NAbilityBase>());
     deckScene->m_PlayerDetail = eng::Ref<NPlayer>(detail);
     m_Session->SetSelectCardGuid(std::to_string(kItemUpgradeFamiliesHero));
-    ASSERT_TRUE(Run(m_Session->Process_ItemAwaken(Held(501), {{600, 2}})));
+    PrepareAwaken(50, 0);
+    ASSERT_TRUE(Run(m_Session->Process_ItemAwaken(Held(501), {{600, 50}})));
     ASSERT_TRUE(detail->m_Ability->Card());
     EXPECT_EQ(detail->m_Ability->Card()->Card_Seq(), kItemUpgradeFamiliesHero);
     m_Session->SetSelectCardGuid("");
