@@ -169,6 +169,7 @@
 #include "client/social/post/NPostBoxGui.h"
 #include "client/social/post/NPostSendMessage.h"
 #include "client/social/post/NPostSendSelect.h"
+#include "client/social/achievements/NAchieveDetailDlgGui.h"
 #include "client/social/achievements/NAchieveDlgGui.h"
 #include "client/social/achievements/NAchieveRewardResultDlg.h"
 #include "client/social/NChatManager.h"
@@ -459,6 +460,7 @@ void NClientContent::Register() {
     NPanelAdvClearTicketPopup::RegisterTemplate();
     NAchieveRewardResultDlg::RegisterTemplate();
     NAchieveDlgGui::RegisterTemplate();
+    NAchieveDetailDlgGui::RegisterTemplate();
     NAttendanceDlg::RegisterTemplate();
     NPostBoxGui::RegisterTemplate();
     NPostSendSelect::RegisterTemplate();

@@ -2,6 +2,7 @@
 
 #include "client/data/NAchieveDetailType.h"
 #include "client/data/NAchieveType.h"
+#include "client/model/social/AchieveTab.h"
 #include "client/model/social/AchievementParser.h"
 #include "engine/core/Component.h"
 #include "engine/core/Hooks.h"
@@ -83,6 +84,29 @@ public:
     bool IsRemainAppointTargetComplete() const;
     bool IsEventReturnMissionComplete() const;
 
+    // An achievement whose row has a step of that detail type stands at its last step, done.
+    bool IsArchiveComplete(NAchieveDetailType detailType) const;
+
+    // Completed and not yet announced in the lobby, by id in the order they completed: achievements, and
+    // the adventure school's missions. The lobby's notice popup reads and clears them.
+    std::vector<int> m_AchieveNotifyList;
+    std::vector<int> m_SchoolNotifyList;
+    bool IsRemainAchieveNotify() const { return !m_AchieveNotifyList.empty(); }
+    bool IsRemainSchoolNotify() const { return !m_SchoolNotifyList.empty(); }
+    bool IsRemainNotify() const { return IsRemainAchieveNotify() || IsRemainSchoolNotify(); }
+    // The tab the achievement window opens on.
+    AchieveTab TryAchievePage = AchieveTab::Normal;
+    // Opens the picture page of the first announced completion whose row has one.
+    void TryPushCompleteAchieve();
+    // A picture page is to open: its number (the row's notice kind less one).
+    static inline eng::Hooks<int> sm_OnOpenPicturePage;
+
+    // An achievement entry whose shortcut waits for the post list (its screen needs the posts); the post
+    // list's answer runs the entry's "OnClick_ShortCut" once.
+    eng::Ref<eng::Component> AchieveObjectGuiForShortCut;
+    // Runs the waiting shortcut and forgets it; false when none waits (or its entry is gone).
+    bool RunShortCutAfterPostList();
+
     // The achievement of that id, or null.
     AchieveInstance* FindAchieveInstances(int id);
     // Every achievement held, by id.
@@ -121,6 +145,8 @@ public:
 
 private:
     bool IsRemainCompleteOf(NAchieveType type) const;
+    // Queues a newly completed achievement for the lobby's announcement, once.
+    void PushComplete(int id, const AchieveInstance& instance);
 
     std::map<int, AchieveInstance> m_Achieves;
     // The server day of the last list asked for.

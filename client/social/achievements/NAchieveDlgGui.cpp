@@ -7,8 +7,6 @@
 #include "client/social/achievements/NAchieveObjectGui.h"
 #include "engine/core/SceneObject.h"
 
-#include <algorithm>
-
 namespace {
 
 // The school's missions and the packages' achievements have screens of their own.
@@ -54,24 +52,11 @@ void NAchieveDlgGui::UpdateGui() {
             ids.push_back(id);
         }
     }
-    while (m_Rows.size() < ids.size()) {
-        m_Rows.push_back(NAchieveObjectGui::Create(*grid, m_Rows.size()));
-    }
-    for (std::size_t i = 0; i < m_Rows.size(); ++i) {
-        m_Rows[i]->Owner().SetActive(i < ids.size());
-        if (i < ids.size()) {
-            m_Rows[i]->SetAchievement(ids[i]);
-        }
-    }
+    NAchieveObjectGui::FillRows(*grid, m_Rows, ids);
 }
 
 void NAchieveDlgGui::UpdateGui(const std::vector<std::uint32_t>& take) {
-    for (NAchieveObjectGui* row : m_Rows) {
-        if (std::find(take.begin(), take.end(), static_cast<std::uint32_t>(row->AchievementId())) !=
-            take.end()) {
-            row->UpdateGui();
-        }
-    }
+    NAchieveObjectGui::UpdateRows(m_Rows, take);
 }
 
 void NAchieveDlgGui::RegisterTemplate() {

@@ -2,6 +2,9 @@
 
 #include "engine/core/Component.h"
 
+#include <cstdint>
+#include <vector>
+
 namespace eng {
 class GuiLabel;
 }  // namespace eng
@@ -25,6 +28,12 @@ public:
     virtual void OnClick_ShortCut() {}
 
     static NAchieveObjectGui* Create(eng::SceneObject& grid, std::size_t row);
+    // Shows those achievements in the grid's rows, in order: rows are made as needed and the rest hidden.
+    static void FillRows(eng::SceneObject& grid, std::vector<NAchieveObjectGui*>& rows,
+                         const std::vector<int>& ids);
+    // Redraws the rows of those achievements.
+    static void UpdateRows(const std::vector<NAchieveObjectGui*>& rows,
+                           const std::vector<std::uint32_t>& take);
 
 private:
     int m_Id = 0;

@@ -1,0 +1,42 @@
+#include "client/social/achievements/NAchievePopup.h"
+
+#include "client/data/NAchieveData.h"
+#include "client/model/social/NAchieveInven.h"
+#include "client/social/achievements/NAchieveObjectGui.h"
+#include "engine/core/SceneObject.h"
+
+void NAchievePopup::Awake() {
+    NGuiBase::Awake();
+    sm_Instance = eng::Ref<NAchievePopup>(this);
+}
+
+void NAchievePopup::OnDestroy() {
+    NGuiBase::OnDestroy();
+    if (sm_Instance.Get() == this) {
+        sm_Instance.Reset();
+    }
+}
+
+void NAchievePopup::UpdateGui() {
+    eng::SceneObject* grid = m_Grid.Get();
+    const NAchieveInven* inven = NAchieveInven::sm_Instance.Get();
+    if (!grid || !inven) {
+        return;
+    }
+    std::vector<int> ids;
+    for (const auto& [id, instance] : inven->AchieveInstances()) {
+        const NAchieveData* row = instance.m_Data.get();
+        // The school's missions have their own popup, the packages' achievements their shop.
+        if (row && instance.State() == NAchieveState::Complete &&
+            row->m_AchieveType != NAchieveType::School &&
+            row->m_AchieveType != NAchieveType::AdventurePackage &&
+            row->m_AchieveType != NAchieveType::LevelPackage) {
+            ids.push_back(id);
+        }
+    }
+    NAchieveObjectGui::FillRows(*grid, m_Rows, ids);
+}
+
+void NAchievePopup::UpdateGui(const std::vector<std::uint32_t>& takes) {
+    NAchieveObjectGui::UpdateRows(m_Rows, takes);
+}
