@@ -3,6 +3,7 @@
 #include "client/content/NContentHooks.h"
 #include "client/data/NConstantsCS.h"
 #include "client/gui/NOkMessageBox.h"
+#include "client/heroes/NHeroGradeSelectDlg.h"
 #include "client/items/dialogs/NSellRewardGui.h"
 #include "client/lobby/NRtLobbyManager.h"
 #include "client/lobby/NSceneLobbyRootGui.h"
@@ -75,6 +76,12 @@ void ShowRewards(const std::vector<NetRewardData>& packages, bool isExceeding) {
 }
 
 void InstallPostHooks() {
+    NHeroGradeSelectDlg::sm_OnPostSellSelected.Add([](const NHeroGradeFilter& filter) {
+        if (NPostBoxGui* box = NPostBoxGui::sm_NPostBoxGui.Get()) {
+            box->HeroGradeSelect(filter.bGrades, filter.bReinforceHero, filter.bUseEnhantHero,
+                                 filter.bCoreHero, filter.bSuccessor);
+        }
+    });
     NSocialReplyHooks::OnPostListReceived.Add([](std::size_t listed) {
         NPostBoxGui* box = NPostBoxGui::sm_NPostBoxGui.Get();
         if (box) {

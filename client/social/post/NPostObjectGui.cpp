@@ -2,6 +2,7 @@
 
 #include "client/app/NUtil.h"
 #include "client/gui/NMessageBoxSlots.h"
+#include "client/model/items/NItemInstance.h"
 #include "client/model/social/NPostInven.h"
 #include "client/net/session/NSession.h"
 #include "engine/core/SceneObject.h"
@@ -76,4 +77,8 @@ NPostObjectGui* NPostObjectGui::Create(eng::SceneObject& grid, std::size_t row) 
         eng::Ref<eng::GuiLabel>(NMessageBoxSlots::AddLabelAt(*object, "TxExpire", 250.0f, 0.0f, 300));
     NMessageBoxSlots::AddButton(*object, "Btn_Take", 420.0f, 0.0f, post, "OnClick_Take", "Label_Post_Take");
     return post;
+}
+
+NItemType NPostObjectGui::GetPostItemType() const {
+    return m_Post && m_Post->m_PostAttachItem ? m_Post->m_PostAttachItem->GetItemType() : NItemType::None;
 }

@@ -2,8 +2,14 @@
 // expiry), paging while the box is open (a full page only, never past the box's most, never a page that
 // brought nothing new), takes against the stand-in (once each, a refused take changing nothing, a letter
 // delete's count) and the card sell-all in batches.
+#include "client/app/NUtil.h"
+#include "client/data/NCardData.h"
 #include "client/data/NConstantsCS.h"
+#include "client/data/NDataManager.h"
+#include "client/data/NItemData.h"
 #include "client/gui/NOkMessageBox.h"
+#include "client/gui/NYNMessageBox.h"
+#include "client/model/items/NItemInstance.h"
 #include "client/model/social/NPostInven.h"
 #include "client/net/packets/social/WebPacketPostCardSell.h"
 #include "client/social/achievements/NAchieveRewardResultDlg.h"
@@ -13,6 +19,7 @@
 #include "engine/gui/GuiLabel.h"
 #include "testing/gameserver/PostHandlers.h"
 #include "tests/client/modes/ModeServerFixture.h"
+#include "tests/support/TableRows.h"
 
 #include <algorithm>
 
@@ -203,6 +210,88 @@ TEST_F(PostFamiliesTest, SellAllSendsTheCardPostsInBatches) {
     EXPECT_EQ(batches, (std::vector<std::size_t>{15, 15, 10}));
     EXPECT_EQ(m_User->Gold(), gold + 40 * testing_gameserver::PostHandlers::kCardSellGold);
     EXPECT_EQ(m_Post->CardPostCount(), 0u);
+}
+
+// A sale by grade: a grade nobody holds is told, a grade held is asked first and then sells only its card
+// posts, in batches; the others stay.
+TEST_F(PostFamiliesTest, ASaleByGradeSellsOnlyTheMatchingCardPosts) {
+    std::vector<NetPostInfo> cards;
+    for (int i = 0; i < 25; ++i) {
+        NetPostInfo card = Post(0, POST_GROUP::CARD);
+        card.package = NetRewardData{};
+        card.package->RewardReposit = NRewardReposit::CardInven;
+        card.package->RewardIndex = i < 20 ? 1001 : 1002;  // grades 3 and 4
+        card.package->RewardCount = 1;
+        cards.push_back(card);
+    }
+    std::vector<NCardData> rows(2);
+    rows[0].m_CardIndex = 1001;
+    rows[0].m_InitGrade = 3;
+    rows[1].m_CardIndex = 1002;
+    rows[1].m_InitGrade = 4;
+    testsupport::SetTableRows(m_Data->m_CardDataLoad, m_Data->m_CardDataMap, rows, &NCardData::m_CardIndex);
+    LoginWithPosts("grader", cards);
+    NPostBoxGui* box = OpenBox();
+    ASSERT_NE(box, nullptr);
+    ASSERT_EQ(m_Post->CardPostCount(), 25u);
+
+    box->HeroGradeSelect({false, false, false, false, false, true}, false, false, false, false);
+    ASSERT_TRUE(NOkMessageBox::sm_ContentText);
+    EXPECT_EQ(NOkMessageBox::sm_ContentText->Text(), NUtil::Localize("Post_Sell_Hero_NotExist"));
+    EXPECT_FALSE(NYNMessageBox::sm_YNMessageBox);
+
+    box->HeroGradeSelect({false, false, true, false, false, false}, false, false, false, false);
+    EXPECT_EQ(box->GradeSellPosts().size(), 20u);
+    ASSERT_TRUE(NYNMessageBox::sm_YNMessageBox) << "the player is asked first";
+    EXPECT_EQ(m_Server->PostCount("PostCardSell"), 0u);
+    box->StartHeroGradePostSell();
+    RunPaced([&] { return !box->IsHeroPostSelling() && !NSession::IsWait2S(); }, 4000);
+    std::vector<std::size_t> batches;
+    for (const auto& request : m_Server->Requests()) {
+        if (request.packet == "PostCardSell") {
+            WebPacket::PostCardSellRecords::Request sent;
+            ASSERT_TRUE(eng::JsonCodec::Decode(request.json, sent));
+            batches.push_back(sent.postSeqList.size());
+        }
+    }
+    EXPECT_EQ(batches, (std::vector<std::size_t>{15, 5}));
+    EXPECT_EQ(m_Post->CardPostCount(), 5u) << "the grade-4 card posts stay";
+    EXPECT_TRUE(box->GradeSellPosts().empty());
+}
+
+// A tutorial lists the posts carrying its item type first; the rest keep their order, newest first.
+TEST_F(PostFamiliesTest, TheTutorialSortListsItsItemTypeFirst) {
+    std::vector<NetPostInfo> posts;
+    for (std::uint32_t item : {5001u, 5015u, 5001u, 5015u}) {
+        NetPostInfo post = Post(0, POST_GROUP::GIFT);
+        post.package = NetRewardData{};
+        post.package->RewardReposit = NRewardReposit::ItemInven;
+        post.package->RewardIndex = item;
+        post.package->RewardCount = 1;
+        posts.push_back(post);
+    }
+    std::vector<NItemData> rows(2);
+    rows[0].m_ItemIndex = 5001;
+    rows[0].m_ItemType = NItemType::Weapon;
+    rows[1].m_ItemIndex = 5015;
+    rows[1].m_ItemType = NItemType::AdvClearTicket;
+    testsupport::SetTableRows(m_Data->m_ItemDataLoad, m_Data->m_ItemDataMap, rows, &NItemData::m_ItemIndex);
+    LoginWithPosts("tutored", posts);
+    NPostBoxGui* box = OpenBox();
+    ASSERT_NE(box, nullptr);
+    ASSERT_EQ(box->Rows().size(), 4u);
+    const auto items = [box] {
+        std::vector<std::uint32_t> shown;
+        for (const auto& row : box->Rows()) {
+            const NPostInstance* post = row->Post().get();
+            shown.push_back(post && post->m_NetPost.package ? post->m_NetPost.package->RewardIndex : 0);
+        }
+        return shown;
+    };
+    EXPECT_EQ(items(), (std::vector<std::uint32_t>{5015, 5001, 5015, 5001}));
+    ASSERT_EQ(box->Rows()[1]->GetPostItemType(), NItemType::Weapon);
+    box->Tutorial_Sort(NItemType::Weapon);
+    EXPECT_EQ(items(), (std::vector<std::uint32_t>{5001, 5001, 5015, 5015}));
 }
 
 }  // namespace
