@@ -9,7 +9,9 @@
 #include "client/shop/NSceneSummonShopRootGui.h"
 #include "client/social/chat/NChatGetInfoFormGui.h"
 #include "client/social/chat/NChatInput.h"
+#include "client/social/chat/NChatMessengerFormGui.h"
 #include "client/social/chat/NPanelChatGMNoticeGui.h"
+#include "client/social/friends/NUserInfoDlg.h"
 #include "engine/core/SceneObject.h"
 
 #include <memory>
@@ -19,16 +21,17 @@ namespace {
 void OpenItemInfo(std::int32_t index) {
     NDataManager* data = NDataManager::sm_Instance.Get();
     const std::shared_ptr<const NItemData> row =
-        data ? std::shared_ptr<const NItemData>(data->FindItemData(index)) : std::shared_ptr<const NItemData>();
+        data ? std::shared_ptr<const NItemData>(data->FindItemData(index))
+             : std::shared_ptr<const NItemData>();
     if (!row) {
         return;
     }
     auto* dialog = dynamic_cast<NPanelItemInfoDlgGui*>(NPanelItemInfoBaseGui::sm_Instance.Get());
     if (!dialog) {
         NManagerBase* manager = NManagerBase::sm_BaseInstance.Get();
-        eng::SceneObject* made =
-            manager ? manager->PushDialog(NPanelItemInfoDlgGui::kPath, GameLoad::CachingType::Mortality_LoadStep)
-                    : nullptr;
+        eng::SceneObject* made = manager ? manager->PushDialog(NPanelItemInfoDlgGui::kPath,
+                                                               GameLoad::CachingType::Mortality_LoadStep)
+                                         : nullptr;
         dialog = made ? made->GetComponent<NPanelItemInfoDlgGui>() : nullptr;
     }
     if (dialog) {
@@ -45,6 +48,10 @@ void NContentHooks::InstallChatScreens() {
         } else if (kind == NChatType::GainItem) {
             OpenItemInfo(index);
         }
+    };
+    // A sender's name opens the player's information dialog.
+    NChatMessengerFormGui::sm_OpenUserInfo = [](std::uint64_t seq, const std::string& nick) {
+        NUserInfoDlg::Open(seq, nick);
     };
     NPanelChatGMNoticeGui::sm_SelectSummonTab = [](int tab) {
         NSceneSummonShopRootGui::sm_SelectSalePage = static_cast<NSceneSummonShopRootGui::NSalePage>(tab);
