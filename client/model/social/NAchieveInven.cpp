@@ -178,9 +178,7 @@ bool NAchieveInven::IsRemainAchieveComplete() const {
     }
     return std::any_of(m_Achieves.begin(), m_Achieves.end(), [](const auto& entry) {
         const std::optional<NAchieveType> kind = CompleteKind(entry.second);
-        // The package achievements are taken in the package shop, the school's in its own dialog.
-        return kind && *kind != NAchieveType::School && *kind != NAchieveType::AdventurePackage &&
-               *kind != NAchieveType::LevelPackage;
+        return kind && IsOrdinaryKind(*kind);
     });
 }
 

@@ -77,6 +77,12 @@ public:
     // An achievement of the ordinary kinds, or an adventure-school mission, is complete and waits for its
     // reward: the held records tell once a list has arrived, the login reply's marks before.
     bool IsRemainAchieveComplete() const;
+    // The kinds the achievement dialog lists: not the school's missions (their own dialog) nor the packages'
+    // achievements (taken in the package shop).
+    static bool IsOrdinaryKind(NAchieveType type) {
+        return type != NAchieveType::School && type != NAchieveType::AdventurePackage &&
+               type != NAchieveType::LevelPackage;
+    }
     bool IsRemainAdvSchoolComplete() const;
     // A completed achievement of an event's missions waits for its reward.
     bool IsRemainEventMissionComplete() const;

@@ -9,12 +9,8 @@
 
 namespace {
 
-// The school's missions and the packages' achievements have screens of their own.
 bool Listed(const NAchieveInven::AchieveInstance& instance) {
-    const NAchieveData* row = instance.m_Data.get();
-    return row && row->m_AchieveType != NAchieveType::School &&
-           row->m_AchieveType != NAchieveType::AdventurePackage &&
-           row->m_AchieveType != NAchieveType::LevelPackage;
+    return instance.m_Data && NAchieveInven::IsOrdinaryKind(instance.m_Data->m_AchieveType);
 }
 
 }  // namespace

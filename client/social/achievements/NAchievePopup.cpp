@@ -25,12 +25,9 @@ void NAchievePopup::UpdateGui() {
     }
     std::vector<int> ids;
     for (const auto& [id, instance] : inven->AchieveInstances()) {
-        const NAchieveData* row = instance.m_Data.get();
         // The school's missions have their own popup, the packages' achievements their shop.
-        if (row && instance.State() == NAchieveState::Complete &&
-            row->m_AchieveType != NAchieveType::School &&
-            row->m_AchieveType != NAchieveType::AdventurePackage &&
-            row->m_AchieveType != NAchieveType::LevelPackage) {
+        if (instance.m_Data && instance.State() == NAchieveState::Complete &&
+            NAchieveInven::IsOrdinaryKind(instance.m_Data->m_AchieveType)) {
             ids.push_back(id);
         }
     }

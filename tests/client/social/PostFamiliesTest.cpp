@@ -65,6 +65,18 @@ public:
         m_Post->Clear();
     }
 
+    // The number of card posts each sale request sent, in order.
+    std::vector<std::size_t> SellBatches() const {
+        std::vector<std::size_t> batches;
+        for (const auto& request : m_Server->Requests()) {
+            WebPacket::PostCardSellRecords::Request sent;
+            if (request.packet == "PostCardSell" && eng::JsonCodec::Decode(request.json, sent)) {
+                batches.push_back(sent.postSeqList.size());
+            }
+        }
+        return batches;
+    }
+
     NPostInven* m_Post = nullptr;
 };
 
@@ -199,14 +211,7 @@ TEST_F(PostFamiliesTest, SellAllSendsTheCardPostsInBatches) {
     RunPaced(
         [&] { return m_Post->CardPostCount() == 0 && !box->IsHeroPostSelling() && !NSession::IsWait2S(); },
         4000);
-    std::vector<std::size_t> batches;
-    for (const auto& request : m_Server->Requests()) {
-        if (request.packet == "PostCardSell") {
-            WebPacket::PostCardSellRecords::Request sent;
-            ASSERT_TRUE(eng::JsonCodec::Decode(request.json, sent));
-            batches.push_back(sent.postSeqList.size());
-        }
-    }
+    const std::vector<std::size_t> batches = SellBatches();
     EXPECT_EQ(batches, (std::vector<std::size_t>{15, 15, 10}));
     EXPECT_EQ(m_User->Gold(), gold + 40 * testing_gameserver::PostHandlers::kCardSellGold);
     EXPECT_EQ(m_Post->CardPostCount(), 0u);
@@ -246,14 +251,7 @@ TEST_F(PostFamiliesTest, ASaleByGradeSellsOnlyTheMatchingCardPosts) {
     EXPECT_EQ(m_Server->PostCount("PostCardSell"), 0u);
     box->StartHeroGradePostSell();
     RunPaced([&] { return !box->IsHeroPostSelling() && !NSession::IsWait2S(); }, 4000);
-    std::vector<std::size_t> batches;
-    for (const auto& request : m_Server->Requests()) {
-        if (request.packet == "PostCardSell") {
-            WebPacket::PostCardSellRecords::Request sent;
-            ASSERT_TRUE(eng::JsonCodec::Decode(request.json, sent));
-            batches.push_back(sent.postSeqList.size());
-        }
-    }
+    const std::vector<std::size_t> batches = SellBatches();
     EXPECT_EQ(batches, (std::vector<std::size_t>{15, 5}));
     EXPECT_EQ(m_Post->CardPostCount(), 5u) << "the grade-4 card posts stay";
     EXPECT_TRUE(box->GradeSellPosts().empty());
