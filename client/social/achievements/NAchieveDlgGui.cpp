@@ -37,18 +37,7 @@ void NAchieveDlgGui::OnDestroy() {
 }
 
 void NAchieveDlgGui::UpdateGui() {
-    eng::SceneObject* grid = m_Grid.Get();
-    const NAchieveInven* inven = NAchieveInven::sm_Instance.Get();
-    if (!grid || !inven) {
-        return;
-    }
-    std::vector<int> ids;
-    for (const auto& [id, instance] : inven->AchieveInstances()) {
-        if (Listed(instance)) {
-            ids.push_back(id);
-        }
-    }
-    NAchieveObjectGui::FillRows(*grid, m_Rows, ids);
+    NAchieveObjectGui::FillRows(m_Grid.Get(), m_Rows, Listed);
 }
 
 void NAchieveDlgGui::UpdateGui(const std::vector<std::uint32_t>& take) {

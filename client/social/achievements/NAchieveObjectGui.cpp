@@ -80,10 +80,20 @@ NAchieveObjectGui* NAchieveObjectGui::Create(eng::SceneObject& grid, std::size_t
     return entry;
 }
 
-void NAchieveObjectGui::FillRows(eng::SceneObject& grid, std::vector<NAchieveObjectGui*>& rows,
-                                 const std::vector<int>& ids) {
+void NAchieveObjectGui::FillRows(eng::SceneObject* grid, std::vector<NAchieveObjectGui*>& rows,
+                                 const std::function<bool(const NAchieveInven::AchieveInstance&)>& listed) {
+    const NAchieveInven* inven = NAchieveInven::sm_Instance.Get();
+    if (!grid || !inven) {
+        return;
+    }
+    std::vector<int> ids;
+    for (const auto& [id, instance] : inven->AchieveInstances()) {
+        if (listed(instance)) {
+            ids.push_back(id);
+        }
+    }
     while (rows.size() < ids.size()) {
-        rows.push_back(Create(grid, rows.size()));
+        rows.push_back(Create(*grid, rows.size()));
     }
     for (std::size_t i = 0; i < rows.size(); ++i) {
         rows[i]->Owner().SetActive(i < ids.size());

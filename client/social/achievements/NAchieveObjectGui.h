@@ -1,8 +1,10 @@
 #pragma once
 
+#include "client/model/social/NAchieveInven.h"
 #include "engine/core/Component.h"
 
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 namespace eng {
@@ -28,9 +30,10 @@ public:
     virtual void OnClick_ShortCut() {}
 
     static NAchieveObjectGui* Create(eng::SceneObject& grid, std::size_t row);
-    // Shows those achievements in the grid's rows, in order: rows are made as needed and the rest hidden.
-    static void FillRows(eng::SceneObject& grid, std::vector<NAchieveObjectGui*>& rows,
-                         const std::vector<int>& ids);
+    // Shows the store's achievements that the test lets in, by id, in the grid's rows: rows are made as
+    // needed and the rest hidden. Nothing without the grid or the store.
+    static void FillRows(eng::SceneObject* grid, std::vector<NAchieveObjectGui*>& rows,
+                         const std::function<bool(const NAchieveInven::AchieveInstance&)>& listed);
     // Redraws the rows of those achievements.
     static void UpdateRows(const std::vector<NAchieveObjectGui*>& rows,
                            const std::vector<std::uint32_t>& take);

@@ -18,20 +18,11 @@ void NAchievePopup::OnDestroy() {
 }
 
 void NAchievePopup::UpdateGui() {
-    eng::SceneObject* grid = m_Grid.Get();
-    const NAchieveInven* inven = NAchieveInven::sm_Instance.Get();
-    if (!grid || !inven) {
-        return;
-    }
-    std::vector<int> ids;
-    for (const auto& [id, instance] : inven->AchieveInstances()) {
-        // The school's missions have their own popup, the packages' achievements their shop.
-        if (instance.m_Data && instance.State() == NAchieveState::Complete &&
-            NAchieveInven::IsOrdinaryKind(instance.m_Data->m_AchieveType)) {
-            ids.push_back(id);
-        }
-    }
-    NAchieveObjectGui::FillRows(*grid, m_Rows, ids);
+    // The school's missions have their own popup, the packages' achievements their shop.
+    NAchieveObjectGui::FillRows(m_Grid.Get(), m_Rows, [](const NAchieveInven::AchieveInstance& instance) {
+        return instance.m_Data && instance.State() == NAchieveState::Complete &&
+               NAchieveInven::IsOrdinaryKind(instance.m_Data->m_AchieveType);
+    });
 }
 
 void NAchievePopup::UpdateGui(const std::vector<std::uint32_t>& takes) {
