@@ -170,6 +170,7 @@
 #include "client/social/post/NPostSendMessage.h"
 #include "client/social/post/NPostSendSelect.h"
 #include "client/social/achievements/NAchieveDetailDlgGui.h"
+#include "client/social/post/NPostItemChoiceGui.h"
 #include "client/social/achievements/NAchieveDlgGui.h"
 #include "client/social/achievements/NAchieveRewardResultDlg.h"
 #include "client/social/NChatManager.h"
@@ -461,6 +462,7 @@ void NClientContent::Register() {
     NAchieveRewardResultDlg::RegisterTemplate();
     NAchieveDlgGui::RegisterTemplate();
     NAchieveDetailDlgGui::RegisterTemplate();
+    NPostItemChoiceGui::RegisterTemplate();
     NAttendanceDlg::RegisterTemplate();
     NPostBoxGui::RegisterTemplate();
     NPostSendSelect::RegisterTemplate();

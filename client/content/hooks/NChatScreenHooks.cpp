@@ -21,17 +21,16 @@ namespace {
 void OpenItemInfo(std::int32_t index) {
     NDataManager* data = NDataManager::sm_Instance.Get();
     const std::shared_ptr<const NItemData> row =
-        data ? std::shared_ptr<const NItemData>(data->FindItemData(index))
-             : std::shared_ptr<const NItemData>();
+        data ? std::shared_ptr<const NItemData>(data->FindItemData(index)) : std::shared_ptr<const NItemData>();
     if (!row) {
         return;
     }
     auto* dialog = dynamic_cast<NPanelItemInfoDlgGui*>(NPanelItemInfoBaseGui::sm_Instance.Get());
     if (!dialog) {
         NManagerBase* manager = NManagerBase::sm_BaseInstance.Get();
-        eng::SceneObject* made = manager ? manager->PushDialog(NPanelItemInfoDlgGui::kPath,
-                                                               GameLoad::CachingType::Mortality_LoadStep)
-                                         : nullptr;
+        eng::SceneObject* made =
+            manager ? manager->PushDialog(NPanelItemInfoDlgGui::kPath, GameLoad::CachingType::Mortality_LoadStep)
+                    : nullptr;
         dialog = made ? made->GetComponent<NPanelItemInfoDlgGui>() : nullptr;
     }
     if (dialog) {

@@ -331,3 +331,73 @@ TEST_F(PostFamiliesTest, AChoiceDialogSendsTheChosenRowAndTheAnswerClosesIt) {
 }
 
 }  // namespace
+
+#include "client/data/NChanceTable.h"
+#include "client/data/NChanceTableData.h"
+#include "client/data/NChanceTableDataInfo.h"
+#include "client/items/NUpdateItemInfo.h"
+#include "client/social/post/NPostItemChoiceGui.h"
+
+namespace {
+
+// A box of items to choose from opens the item choice on its chance table's items instead of a random
+// opening; the touched slot's item is what the choice sends.
+TEST_F(PostFamiliesTest, AnItemChoicePostOpensItsChoiceAndSendsThePickedItem) {
+    std::vector<NItemData> items(3);
+    items[0].m_ItemIndex = 9100;
+    items[0].m_ItemType = NItemType::ChoiceItemLottery;
+    items[0].m_ChanceId = 81;
+    items[1].m_ItemIndex = 5001;
+    items[2].m_ItemIndex = 5002;
+    testsupport::SetTableRows(m_Data->m_ItemDataLoad, m_Data->m_ItemDataMap, items, &NItemData::m_ItemIndex);
+    NChanceTableData offered;
+    offered.m_Index = 82;
+    for (int item : {5001, 5002}) {
+        offered.m_DataList.push_back(
+            std::make_shared<NChanceTableDataInfo>(NChanceTableDataInfo{item, 1, 1}));
+    }
+    testsupport::SetTableRows(m_Data->m_ChanceTableDataLoad, m_Data->m_ChanceTableDataMap, {offered},
+                              &NChanceTableData::m_Index);
+    NChanceTable table;
+    table.m_Index = 81;
+    table.m_RewardReposit = NRewardReposit::ItemInven;
+    table.m_ChanceInfoList.push_back(std::make_shared<NChanceTable::NChanceInfo>());
+    table.m_ChanceInfoList[0]->m_ChanceInfoData.push_back(
+        std::make_shared<NChanceTable::NChanceInfoData>(NChanceTable::NChanceInfoData{82, 100.0f, false}));
+    testsupport::SetTableRows(m_Data->m_ChanceTableLoad, m_Data->m_ChanceTableMap, {table},
+                              &NChanceTable::m_Index);
+
+    NetPostInfo box = Post(0, POST_GROUP::LOTTERY);
+    box.package = NetRewardData{};
+    box.package->RewardReposit = NRewardReposit::ItemInven;
+    box.package->RewardIndex = 9100;
+    box.package->RewardCount = 1;
+    box.arg1 = 5001;
+    box.arg2 = 5002;
+    LoginWithPosts("picker", {box});
+    NPostBoxGui* postBox = OpenBox();
+    ASSERT_NE(postBox, nullptr);
+    ASSERT_EQ(postBox->Rows().size(), 1u);
+    const std::uint64_t seq = postBox->Rows()[0]->PostGuid();
+    const std::size_t before = m_Server->PostCount("PostTakeLottery");
+    postBox->Rows()[0]->OnClick_Take();
+    RunQueue();
+    EXPECT_EQ(m_Server->PostCount("PostTakeLottery"), before) << "nothing opens before the pick";
+    NPostItemChoiceGui* choice = NPostItemChoiceGui::sm_Instance.Get();
+    ASSERT_NE(choice, nullptr);
+    ASSERT_EQ(choice->m_Slots.size(), 2u);
+    ASSERT_TRUE(m_Post->m_PostInstanace);
+    EXPECT_EQ(m_Post->m_PostInstanace->m_PostGuid, seq);
+
+    choice->m_Slots[1]->OnClick_ItemDetail();
+    EXPECT_EQ(m_Post->m_SelectIdx, 5002);
+    choice->OnClick_Choice();
+    RunQueue();
+    RunPaced([] { return false; }, 2);
+    EXPECT_NE(LastPosted("PostTakeLottery").find("\"selectIndex\":5002"), std::string::npos)
+        << LastPosted("PostTakeLottery");
+    EXPECT_EQ(m_Post->FindPostInst(seq), nullptr);
+    EXPECT_FALSE(NPostItemChoiceGui::sm_Instance.Get()) << "the answer closes the choice";
+}
+
+}  // namespace
