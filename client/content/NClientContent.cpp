@@ -166,6 +166,8 @@
 #include "client/shop/lottery/NLotteryManager.h"
 #include "client/shop/NYSPriceDlg.h"
 #include "client/shop/NYNRubyMessageBox.h"
+#include "client/social/achievements/NAchieveDetailDlgGui.h"
+#include "client/social/post/NPostItemChoiceGui.h"
 #include "client/social/NChatManager.h"
 #include "client/social/NForumWebpage.h"
 #include "client/social/achievements/NAchieveDlgGui.h"
@@ -475,6 +477,8 @@ void NClientContent::Register() {
     NPanelAdvClearTicketPopup::RegisterTemplate();
     NAchieveRewardResultDlg::RegisterTemplate();
     NAchieveDlgGui::RegisterTemplate();
+    NAchieveDetailDlgGui::RegisterTemplate();
+    NPostItemChoiceGui::RegisterTemplate();
     NAttendanceDlg::RegisterTemplate();
     NPostBoxGui::RegisterTemplate();
     NPostSendSelect::RegisterTemplate();

@@ -17,6 +17,7 @@
 #include "client/heroes/NUpdateCardInstInfo.h"
 #include "client/model/NCardInstance.h"
 #include "client/model/NCardTroopInven.h"
+#include "client/model/NHeroGradeFilter.h"
 #include "client/model/NUserInstance.h"
 #include "client/net/session/NSession.h"
 #include "client/shop/NOkPriceDlg.h"
@@ -847,31 +848,9 @@ void NHeroDeckInvenGui::HeroGradeSelect(const std::vector<bool>& bGrades, bool b
     }
     NHeroSellInfoGui* sell = NHeroSellInfoGui::sm_Instance.Get();
     NHeroDecompositionGui* decomposition = NHeroDecompositionGui::sm_Instance.Get();
+    const NHeroGradeFilter filter{bGrades, bReinforceHero, bUseEnhantHero, bCoreHero, bSuccessor};
     for (const CardPtr& hero : heroes) {
-        if (!hero || !hero->CardData()) {
-            continue;
-        }
-        const NCardData& row = *hero->CardData();
-        const int g = std::clamp(hero->GetCardGrade() - 1, 0, 5);
-        bool inTroop = false;
-        for (int type = static_cast<int>(TroopType::Troop_Base);
-             type <= static_cast<int>(TroopType::Troop_Arena); ++type) {
-            for (int no = 1; no < static_cast<int>(NTroopsNo::TroopsNo_Max); ++no) {
-                inTroop = inTroop || hero->GetTroopNo(static_cast<TroopType>(type),
-                                                      static_cast<NTroopsNo>(no)) != NTroopsNo::TroopsNo_None;
-            }
-        }
-        const bool successor = hero->SuccessorLevel() != 0 || hero->SuccessorPoint() != 0;
-        const bool take =
-            g < static_cast<int>(bGrades.size()) && bGrades[static_cast<std::size_t>(g)] &&
-            !hero->IsMasterCard() && !hero->IsLock() && !inTroop && !hero->IsSendTroop() &&
-            !hero->IsSendTraining() && (!successor || bSuccessor) &&
-            (hero->GetCardEnhance() <= 0 || bReinforceHero || (successor && bSuccessor)) &&
-            (bUseEnhantHero || (row.m_EnhanceAmp <= 1.0f && row.m_ExpAmp <= 1.0f)) &&
-            (bCoreHero || row.m_JobType != NJobType::Core) &&
-            row.m_CardGroup !=
-                static_cast<int>(
-                    NConstantsCS::CardTranscendenceDefine::CARD_TRANSCENDENCE_MATERIAL_GROUP_INDEX);
+        const bool take = hero && filter.Matches(*hero);
         if (!take) {
             continue;
         }

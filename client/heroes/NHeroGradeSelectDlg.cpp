@@ -78,11 +78,13 @@ void NHeroGradeSelectDlg::Toggle_SuccessorHero() {
 }
 
 void NHeroGradeSelectDlg::OnClick_SelectOK() {
-    if (Mode != SelectMode::PostSell) {
-        if (NHeroDeckInvenGui* list = NHeroDeckInvenGui::sm_Instance.Get()) {
-            list->HeroGradeSelect(std::vector<bool>(m_Grades.begin(), m_Grades.end()), m_ReinforceHero,
-                                  m_EnhanceAmpHero, m_CoreHero, m_Successor);
-        }
+    if (Mode == SelectMode::PostSell) {
+        sm_OnPostSellSelected.Run(NHeroGradeFilter{std::vector<bool>(m_Grades.begin(), m_Grades.end()),
+                                                   m_ReinforceHero, m_EnhanceAmpHero, m_CoreHero,
+                                                   m_Successor});
+    } else if (NHeroDeckInvenGui* list = NHeroDeckInvenGui::sm_Instance.Get()) {
+        list->HeroGradeSelect(std::vector<bool>(m_Grades.begin(), m_Grades.end()), m_ReinforceHero,
+                              m_EnhanceAmpHero, m_CoreHero, m_Successor);
     }
     OnClick_Close();
 }

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "client/gui/NGuiBase.h"
+#include "client/model/NHeroGradeFilter.h"
+#include "engine/core/Hooks.h"
 
 #include <array>
 #include <cstdint>
@@ -47,9 +49,10 @@ public:
     void Toggle_EnhanceAmpHero();
     void Toggle_CoreHero();
     void Toggle_SuccessorHero();
-    // Hands the grades and options to the open hero list (or, for the post box's sale, leaves them: the
-    // post box keeps no hero cards here), then closes.
+    // Hands the grades and options to the open hero list (for the post box's sale, to the post box, a higher
+    // room, through `sm_OnPostSellSelected`), then closes.
     void OnClick_SelectOK();
+    static inline eng::Hooks<const NHeroGradeFilter&> sm_OnPostSellSelected;
 
     static void RegisterTemplate();
 };

@@ -1,7 +1,6 @@
 #include "client/lobby/NRtLobbyManager.h"
 
 #include "client/app/NConfigManager.h"
-#include "client/net/packets/social/NetManager.h"
 #include "client/app/NMainCamera.h"
 #include "client/app/NUtil.h"
 #include "client/battle/units/NAiBase.h"
@@ -19,12 +18,14 @@
 #include "client/model/shop/NShopInven.h"
 #include "client/model/social/NAchieveInven.h"
 #include "client/modes/NPanelInvadeNotifyPopup.h"
+#include "client/net/packets/social/NetManager.h"
 #include "client/net/platform/NMessageBoxReview.h"
 #include "client/net/platform/NPlatformManager.h"
 #include "client/net/session/NSession.h"
 #include "client/resources/AssetLoader.h"
 #include "client/social/NChatManager.h"
 #include "client/social/NLobbyNotifyManagerGui.h"
+#include "client/social/achievements/NAdventureSchoolPopup.h"
 #include "client/social/attendance/NAttendanceDlg.h"
 #include "client/tutorial/NTutorialManagerGui.h"
 #include "engine/cinema/CutScene.h"
@@ -329,6 +330,9 @@ void NRtLobbyManager::RegistPopup() {
     NPopupManager* popups = NPopupManager::sm_Instance.Get();
     if (!popups) {
         return;
+    }
+    if (!NAdventureSchoolPopup::sm_Instance) {
+        NAdventureSchoolPopup::Push();
     }
     RegistAttendence(false);
     if (NConstants::sm_Instance) {

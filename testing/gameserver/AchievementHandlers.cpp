@@ -3,8 +3,13 @@
 #include "client/model/social/NPostInstance.h"
 #include "client/net/packets/social/WebPacketAchievementForceComplete.h"
 #include "client/net/packets/social/WebPacketTakeAchievementReward.h"
+#include "client/net/wire/NetAchievement.h"
+#include "engine/codec/JsonCodec.h"
 #include "testing/gameserver/HandlerSupport.h"
+#include "testing/gameserver/ModeHandlers.h"
 #include "testing/gameserver/RewardGrants.h"
+
+#include <set>
 
 namespace testing_gameserver {
 
@@ -80,19 +85,39 @@ std::string ForceComplete(const AccountStore& store, AccountStore::Account& acco
     return Code(C::OK);
 }
 
+// The whole list, in the answer's header as every answer carries its changes: a client that asks holds every
+// record afterwards, not only the ones changed since the last answer.
+std::string List(AccountStore::Account& account) {
+    ModeState& modes = account.modes;
+    std::set<std::uint32_t> ids;
+    for (const auto& [id, progress] : modes.achievements) {
+        ids.insert(id);
+    }
+    modes.achievementChanges.clear();
+    NetAchievement all;
+    all.updateRawData = AchievementRules::RawText(modes.achievements, ids);
+    return "{\"ret_code\":0,\"achievement\":" + eng::JsonCodec::Encode(all) + "}";
+}
+
 }  // namespace
 
 std::optional<std::string> AchievementHandlers::Answer(AccountStore& store, const std::string& packet,
                                                        const std::string& requestJson) {
-    if (packet != "TakeAchievementReward" && packet != "AchievementForceComplete") {
+    if (packet != "TakeAchievementReward" && packet != "AchievementForceComplete" &&
+        packet != "AchievementList") {
         return std::nullopt;
     }
     AccountStore::Account* account = store.FindByRequest(requestJson);
     if (!account) {
         return Code(C::ERROR_SESSION_KEY_FAIL);
     }
-    return packet == "TakeAchievementReward" ? TakeReward(store, *account, requestJson)
-                                             : ForceComplete(store, *account, requestJson);
+    if (packet == "AchievementList") {
+        return List(*account);
+    }
+    // The changed record goes back with the answer, as every answer carries the account's changes.
+    return ModeHandlers::WithAchievements(*account, packet == "TakeAchievementReward"
+                                                        ? TakeReward(store, *account, requestJson)
+                                                        : ForceComplete(store, *account, requestJson));
 }
 
 }  // namespace testing_gameserver

@@ -96,16 +96,11 @@ std::string GuildSkillInfo(Account&, const std::string&) {
     return Answer(WebPacket::GuildSkillInfoRecords::Response{});
 }
 
-std::string OkLobby(Account&, const std::string&) {
-    return Code(WebResultCode::OK);
-}
-
 }  // namespace
 
 const std::map<std::string, LobbyHandlers::Handler>& LobbyHandlers::Table() {
     static const std::map<std::string, Handler> table = {
         {"ItemListAll", ItemListAll},
-        {"AchievementList", OkLobby},
         {"CollectionInfo", CollectionInfo},
         {"ShopProductInfo", ShopProductInfo},
         {"SkillMacroInfo", SkillMacroInfo},

@@ -1077,9 +1077,9 @@ std::string EventStageClear(AccountStore&, Account& account, const std::string& 
     return Answer(reply);
 }
 
-// The answer with the account's changed achievements in its header, once: the next answer carries only
-// what changes after it.
-std::string WithAchievements(Account& account, std::string reply) {
+}  // namespace
+
+std::string ModeHandlers::WithAchievements(AccountStore::Account& account, std::string reply) {
     ModeState& modes = account.modes;
     if (modes.achievementChanges.empty() || reply.empty() || reply.front() != '{') {
         return reply;
@@ -1091,6 +1091,8 @@ std::string WithAchievements(Account& account, std::string reply) {
     reply.insert(1, "\"achievement\":" + eng::JsonCodec::Encode(changes) + (alone ? "" : ","));
     return reply;
 }
+
+namespace {
 
 std::string OkMode(AccountStore&, Account&, const std::string&) {
     return Code(C::OK);

@@ -35,6 +35,9 @@ public:
     // which the start and sweep answers carry so that the client's gauge keeps it.
     static std::int32_t EpicCharge(const AccountStore& store, const AccountStore::Account& account,
                                    std::uint32_t stage);
+    // The answer with the account's changed achievements in its header, once: the next answer carries only
+    // what changes after it.
+    static std::string WithAchievements(AccountStore::Account& account, std::string reply);
     // The reply for the packet, or none when it is no game-mode packet. A request without a signed-in
     // session is refused.
     static std::optional<std::string> Answer(AccountStore& store, const std::string& packet,

@@ -6,6 +6,7 @@
 #include "client/data/NDataManager.h"
 #include "client/net/wire/PlatformCode.h"
 #include "engine/platform/Files.h"
+#include "testing/gameserver/AchievementRules.h"
 #include "testing/gameserver/AdventureTables.h"
 #include "testing/gameserver/CardGroups.h"
 
@@ -38,12 +39,13 @@ const std::map<std::string, std::uint32_t NetUserInfo::*>& StartWealthCounters()
 // A strict walk over the parsed file: the first fault found names its key path and reason.
 class StartAccountReader {
 public:
-    StartAccountReader(const CardGroups& heroes, const std::map<std::uint32_t, StageRule>& stages)
-        : m_Heroes(heroes), m_Stages(stages) {}
+    StartAccountReader(const CardGroups& heroes, const std::map<std::uint32_t, StageRule>& stages,
+                       const AchievementRules& achievements)
+        : m_Heroes(heroes), m_Stages(stages), m_Achievements(achievements) {}
 
     bool Read(const Json& root, StartAccount& into) {
-        static const std::set<std::string> kKeys = {"accountType", "level",  "wealth",
-                                                    "stages",      "heroes", "items"};
+        static const std::set<std::string> kKeys = {"accountType", "level", "wealth",      "stages",
+                                                    "heroes",      "items", "achievements"};
         if (!Keys(root, "", kKeys)) {
             return false;
         }
@@ -77,7 +79,7 @@ public:
                 into.wealth[name] = count;
             }
         }
-        return Stages(root, into) && Heroes(root, into) && Items(root, into);
+        return Stages(root, into) && Heroes(root, into) && Items(root, into) && Achievements(root, into);
     }
 
     const std::string& Error() const { return m_Error; }
@@ -210,6 +212,42 @@ private:
         return true;
     }
 
+    bool Achievements(const Json& root, StartAccount& into) {
+        if (!List(root, "achievements") || !root.contains("achievements")) {
+            return m_Error.empty();
+        }
+        const Json& list = root["achievements"];
+        std::set<std::uint32_t> seen;
+        for (std::size_t i = 0; i < list.size(); ++i) {
+            const std::string path = "achievements[" + std::to_string(i) + "]";
+            StartAccount::Achievement entry;
+            std::uint32_t step = 0;
+            std::uint32_t state = 0;
+            if (!Keys(list[i], path, {"achievement", "step", "state", "count"}) ||
+                !Whole(list[i].value("achievement", Json(0)), path + ".achievement", 1, 99'999'999,
+                       entry.id) ||
+                !Whole(list[i].value("state", Json(0)), path + ".state", 0, 2, state) ||
+                !Whole(list[i].value("count", Json(0)), path + ".count", 0, 1'000'000, entry.count)) {
+                return false;
+            }
+            const AchievementRules::Rule* rule = m_Achievements.Find(entry.id);
+            if (!rule) {
+                return Fail(path + ".achievement",
+                            std::to_string(entry.id) + " is no active achievement of the achievement table");
+            }
+            if (!Whole(list[i].value("step", Json(0)), path + ".step", 0, rule->steps.size() - 1, step)) {
+                return false;
+            }
+            if (!seen.insert(entry.id).second) {
+                return Fail(path + ".achievement", std::to_string(entry.id) + " is listed twice");
+            }
+            entry.step = static_cast<std::uint16_t>(step);
+            entry.state = static_cast<std::int32_t>(state);
+            into.achievements.push_back(entry);
+        }
+        return true;
+    }
+
     static std::string CounterNames() {
         std::string names;
         for (const auto& [name, member] : StartWealthCounters()) {
@@ -220,6 +258,7 @@ private:
 
     const CardGroups& m_Heroes;
     const std::map<std::uint32_t, StageRule>& m_Stages;
+    const AchievementRules& m_Achievements;
     std::string m_Error;
 };
 
@@ -227,7 +266,7 @@ private:
 
 std::optional<StartAccount> StartAccount::Read(const std::string& path, const CardGroups& heroes,
                                                const std::map<std::uint32_t, StageRule>& stages,
-                                               std::string& error) {
+                                               const AchievementRules& achievements, std::string& error) {
     const std::optional<std::string> text = eng::Files::ReadAll(path);
     if (!text) {
         error = "--start-account " + path + ": cannot be read";
@@ -239,7 +278,7 @@ std::optional<StartAccount> StartAccount::Read(const std::string& path, const Ca
         return std::nullopt;
     }
     StartAccount account;
-    StartAccountReader reader(heroes, stages);
+    StartAccountReader reader(heroes, stages, achievements);
     if (!reader.Read(root, account)) {
         error = "--start-account " + path + ": " + reader.Error();
         return std::nullopt;
@@ -255,12 +294,16 @@ std::optional<StartAccount> StartAccount::ReadWithSamples(const std::string& pat
         CardGroups::ReadTable((fs::path(samples) / "bundle/xml/Card.xml").string(), tableError);
     const std::optional<AdventureTables> adventure =
         AdventureTables::Read((fs::path(samples) / "bundle/xml").string(), tableError);
-    if (!heroes || !adventure) {
+    const std::optional<AchievementRules> achievements =
+        heroes && adventure ? AchievementRules::ReadTable(
+                                  (fs::path(samples) / "bundle/xml/Achievement.xml").string(), tableError)
+                            : std::nullopt;
+    if (!heroes || !adventure || !achievements) {
         error = "--start-account " + path +
                 ": the sample tables it is checked against do not read: " + tableError;
         return std::nullopt;
     }
-    return Read(path, *heroes, adventure->stages, error);
+    return Read(path, *heroes, adventure->stages, *achievements, error);
 }
 
 void StartAccount::ApplyTo(NetUserInfo& userInfo, std::int32_t& platform,
@@ -306,6 +349,13 @@ void StartAccount::ApplyTo(NetUserInfo& userInfo, std::int32_t& platform,
             item.item_index = (*items)[i].index;
             item.item_count = (*items)[i].count;
         }
+    }
+    for (const Achievement& entry : achievements) {
+        AchievementProgress& progress = modes.achievements[entry.id];
+        progress.step = entry.step;
+        progress.state = entry.state;
+        progress.count = entry.count;
+        modes.achievementChanges.insert(entry.id);
     }
     if (accountType) {
         platform =

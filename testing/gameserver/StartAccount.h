@@ -13,6 +13,7 @@
 
 namespace testing_gameserver {
 
+class AchievementRules;
 class CardGroups;
 
 // What every new account of a run starts with beside (or instead of) the sample pack's start values, as a
@@ -34,26 +35,35 @@ struct StartAccount {
         std::uint32_t index = 0;
         std::uint32_t count = 0;
     };
+    // An achievement's progress: its current step, state (0 running, 1 complete with the reward waiting,
+    // 2 rewarded) and count.
+    struct Achievement {
+        std::uint32_t id = 0;
+        std::uint16_t step = 0;
+        std::int32_t state = 0;
+        std::uint32_t count = 0;
+    };
     // Counter name (NetUserInfo's: gold, ruby, crystal, ...) to value.
     std::map<std::string, std::uint32_t> wealth;
     std::optional<std::uint32_t> level;
     std::map<std::uint32_t, std::uint8_t> stages;
     std::optional<std::vector<Hero>> heroes;
     std::optional<std::vector<Item>> items;
+    std::vector<Achievement> achievements;
     // "guest" or "normal".
     std::optional<std::string> accountType;
 
-    // The file, checked against the hero table and the adventure stages; none, with `error` as
-    // "FILE: key.path: reason", when it does not read or check.
+    // The file, checked against the hero table, the adventure stages and the achievement table; none, with
+    // `error` as "FILE: key.path: reason", when it does not read or check.
     static std::optional<StartAccount> Read(const std::string& path, const CardGroups& heroes,
                                             const std::map<std::uint32_t, StageRule>& stages,
-                                            std::string& error);
+                                            const AchievementRules& achievements, std::string& error);
     // Reads the sample folder's hero and stage tables and then the file.
     static std::optional<StartAccount> ReadWithSamples(const std::string& path, const std::string& samples,
                                                        std::string& error);
 
     // Gives a new account these values (wealth counters, experience of the level, progress and stars, heroes
-    // and items replacing the start ones, the account type's platform).
+    // and items replacing the start ones, the achievements' progress, the account type's platform).
     void ApplyTo(NetUserInfo& userInfo, std::int32_t& platform, std::vector<NetCardInfo>& heroes,
                  ModeState& modes) const;
 };

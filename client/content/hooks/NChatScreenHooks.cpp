@@ -9,7 +9,9 @@
 #include "client/shop/NSceneSummonShopRootGui.h"
 #include "client/social/chat/NChatGetInfoFormGui.h"
 #include "client/social/chat/NChatInput.h"
+#include "client/social/chat/NChatMessengerFormGui.h"
 #include "client/social/chat/NPanelChatGMNoticeGui.h"
+#include "client/social/friends/NUserInfoDlg.h"
 #include "engine/core/SceneObject.h"
 
 #include <memory>
@@ -45,6 +47,10 @@ void NContentHooks::InstallChatScreens() {
         } else if (kind == NChatType::GainItem) {
             OpenItemInfo(index);
         }
+    };
+    // A sender's name opens the player's information dialog.
+    NChatMessengerFormGui::sm_OpenUserInfo = [](std::uint64_t seq, const std::string& nick) {
+        NUserInfoDlg::Open(seq, nick);
     };
     NPanelChatGMNoticeGui::sm_SelectSummonTab = [](int tab) {
         NSceneSummonShopRootGui::sm_SelectSalePage = static_cast<NSceneSummonShopRootGui::NSalePage>(tab);

@@ -1,12 +1,24 @@
 // The friend replies' hooks: the friend screen's lists, rows and marks, and the lobby's friend mark.
+#include "client/app/NManagerBase.h"
+#include "client/app/NUtil.h"
+#include "client/battle/screen/NPanelGameReadyGui.h"
 #include "client/content/NContentHooks.h"
 #include "client/lobby/NSceneLobbyRootGui.h"
 #include "client/model/social/NFriendInven.h"
 #include "client/net/packets/social/NFriendReplyHooks.h"
+#include "client/social/friends/NFriendInfoBaseGui.h"
 #include "client/social/friends/NSceneFriendRootGui.h"
 #include "client/social/post/NPostSendSelect.h"
 
 void NContentHooks::InstallFriendNet() {
+    // A friendly match opens the common battle-ready panel with the match's captions.
+    NFriendInfoBaseGui::sm_OpenPvpReady = [] {
+        NPanelGameReadyGui::sm_titleName = NUtil::Localize("Label_Challenge_Ready");
+        NPanelGameReadyGui::sm_troopName = NUtil::Localize("Label_Challenge_Mode");
+        if (NManagerBase* manager = NManagerBase::sm_BaseInstance.Get()) {
+            manager->PushDialog(NPanelGameReadyGui::kPath, GameLoad::CachingType::Mortality_LoadStep);
+        }
+    };
     NFriendInven::sm_OnListChanged.Add([](FriendListType type) {
         if (NSceneFriendRootGui* screen = NSceneFriendRootGui::sm_Instance.Get()) {
             screen->UpdaeFriendList(type);

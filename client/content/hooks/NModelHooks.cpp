@@ -3,6 +3,7 @@
 #include "client/battle/NGameManager.h"
 #include "client/content/NContentHooks.h"
 #include "client/heroes/NHeroManager.h"
+#include "client/lobby/NPanelGrowStrongImgGui.h"
 #include "client/lobby/NPanelTopMenu.h"
 #include "client/lobby/NSceneLobbyRootGui.h"
 #include "client/model/NCardTroopInven.h"
@@ -114,6 +115,7 @@ void NContentHooks::InstallModel() {
     });
     NUserInstance::sm_OnAchievementUpdated.Add(RedrawLobbyNewMarks);
     NAchieveInven::sm_OnAchieveConditionChanged.Add(RedrawLobbyNewMarks);
+    NAchieveInven::sm_OnOpenPicturePage.Add([](int page) { NPanelGrowStrongImgGui::Open(page); });
     NTempleInven::sm_OnAdventureOccupationAdded.Add([] {
         if (NSceneAdventureRootGui* map = NSceneAdventureRootGui::sm_Instance.Get()) {
             map->OnNotify_ChapterChangePresent(true, false);

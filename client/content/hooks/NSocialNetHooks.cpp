@@ -3,14 +3,18 @@
 #include "client/content/NContentHooks.h"
 #include "client/data/NConstantsCS.h"
 #include "client/gui/NOkMessageBox.h"
+#include "client/heroes/NHeroGradeSelectDlg.h"
 #include "client/items/dialogs/NSellRewardGui.h"
 #include "client/lobby/NRtLobbyManager.h"
 #include "client/lobby/NSceneLobbyRootGui.h"
+#include "client/model/social/NAchieveInven.h"
 #include "client/net/packets/social/NSocialReplyHooks.h"
 #include "client/net/session/NSessionHooks.h"
 #include "client/social/achievements/NAchieveDlgGui.h"
+#include "client/social/achievements/NAchievePopup.h"
 #include "client/social/achievements/NAchieveRewardResultDlg.h"
 #include "client/social/achievements/NAdventureSchoolDlgGui.h"
+#include "client/social/achievements/NAdventureSchoolPopup.h"
 #include "client/social/attendance/NAttendanceDlg.h"
 #include "client/social/events/NEventDlg.h"
 #include "client/social/post/NPostBoxGui.h"
@@ -72,12 +76,22 @@ void ShowRewards(const std::vector<NetRewardData>& packages, bool isExceeding) {
 }
 
 void InstallPostHooks() {
+    NHeroGradeSelectDlg::sm_OnPostSellSelected.Add([](const NHeroGradeFilter& filter) {
+        if (NPostBoxGui* box = NPostBoxGui::sm_NPostBoxGui.Get()) {
+            box->HeroGradeSelect(filter.bGrades, filter.bReinforceHero, filter.bUseEnhantHero,
+                                 filter.bCoreHero, filter.bSuccessor);
+        }
+    });
     NSocialReplyHooks::OnPostListReceived.Add([](std::size_t listed) {
         NPostBoxGui* box = NPostBoxGui::sm_NPostBoxGui.Get();
         if (box) {
             box->UpdateGui();
         }
         RedrawLobbyMarks();
+        // An achievement's shortcut that needed the posts goes on now.
+        if (NAchieveInven* achieves = NAchieveInven::sm_Instance.Get()) {
+            achieves->RunShortCutAfterPostList();
+        }
         // A full page means the server may hold more.
         if (box && listed >= NConstantsCS::Restriction::ReadPostCount) {
             box->Next_PostReq();
@@ -162,6 +176,12 @@ void InstallAchievementHooks() {
         if (NAchieveDlgGui* dialog = NAchieveDlgGui::sm_Instance.Get()) {
             dialog->UpdateGui();
         }
+        if (NAdventureSchoolPopup* popup = NAdventureSchoolPopup::sm_Instance.Get()) {
+            popup->UpdateGui();
+        }
+        if (NAchievePopup* popup = NAchievePopup::sm_Instance.Get()) {
+            popup->UpdateGui();
+        }
     });
     NSocialReplyHooks::OnAchievementRewardTaken.Add([](const std::vector<std::uint32_t>& takes,
                                                        const std::vector<NetRewardData>& packages,
@@ -179,6 +199,12 @@ void InstallAchievementHooks() {
         }
         if (NAchieveDlgGui* dialog = NAchieveDlgGui::sm_Instance.Get()) {
             dialog->UpdateGui(takes);
+        }
+        if (NAdventureSchoolPopup* popup = NAdventureSchoolPopup::sm_Instance.Get()) {
+            popup->UpdateGui();
+        }
+        if (NAchievePopup* popup = NAchievePopup::sm_Instance.Get()) {
+            popup->UpdateGui(takes);
         }
         RedrawLobbyMarks();
     });

@@ -17,6 +17,7 @@ void NVisitInven::OnDestroy() {
 void NVisitInven::Clear() {
     m_FriendInfo = NetFriendInfo();
     FromMode = From::Visit;
+    PvpFriendInst.reset();
     m_TroopDic.Clear();
     m_TroopType = TroopType::Troop_Base;
 }

@@ -7,7 +7,10 @@
 #include "client/net/wire/TroopType.h"
 #include "engine/core/Component.h"
 
+#include "client/model/social/NFriendInstance.h"
+
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 // The player being visited: who it is, where the visit was started, and the troop the visited lobby shows.
@@ -36,6 +39,8 @@ public:
 
     NetFriendInfo m_FriendInfo;
     From FromMode = From::Visit;
+    // The friend a friendly match is about to be fought against; null outside one.
+    std::shared_ptr<NFriendInstance> PvpFriendInst;
 
 private:
     NTroopDic m_TroopDic;

@@ -138,6 +138,10 @@ bool NAchieveInven::TrySend_AchievementForceComplete(const AchieveInstance& inst
 
 void NAchieveInven::Clear() {
     m_Achieves.clear();
+    m_AchieveNotifyList.clear();
+    m_SchoolNotifyList.clear();
+    AchieveObjectGuiForShortCut.Reset();
+    m_LastListDate = eng::DateTime::MinValue();
     Dirty_Reward = true;
     NewAchievementFromServer = false;
     NewAchievementSchoolFromServer = false;
@@ -174,9 +178,7 @@ bool NAchieveInven::IsRemainAchieveComplete() const {
     }
     return std::any_of(m_Achieves.begin(), m_Achieves.end(), [](const auto& entry) {
         const std::optional<NAchieveType> kind = CompleteKind(entry.second);
-        // The package achievements are taken in the package shop, the school's in its own dialog.
-        return kind && *kind != NAchieveType::School && *kind != NAchieveType::AdventurePackage &&
-               *kind != NAchieveType::LevelPackage;
+        return kind && IsOrdinaryKind(*kind);
     });
 }
 
@@ -222,7 +224,11 @@ void NAchieveInven::Recv_AchieveList(const std::vector<AchievementParser::Achiev
         if (!instance.m_Data && data) {
             instance.m_Data = data->FindAchieveDataMap(id);
         }
+        const bool wasComplete = instance.State() == NAchieveState::Complete;
         instance.Unit = unit;
+        if (!wasComplete && instance.State() == NAchieveState::Complete) {
+            PushComplete(id, instance);
+        }
     }
     NSession::SetSurvayEventflag(false);
     NSession::SetAdvSchoolflag(true);
@@ -231,7 +237,47 @@ void NAchieveInven::Recv_AchieveList(const std::vector<AchievementParser::Achiev
 void NAchieveInven::Recv_RemoveAchievement(const std::vector<std::uint32_t>& ids) {
     for (std::uint32_t id : ids) {
         m_Achieves.erase(static_cast<int>(id));
+        // An announcement of a removed achievement would name nothing.
+        std::erase(m_AchieveNotifyList, static_cast<int>(id));
+        std::erase(m_SchoolNotifyList, static_cast<int>(id));
     }
+}
+
+void NAchieveInven::PushComplete(int id, const AchieveInstance& instance) {
+    const bool school = instance.m_Data && instance.m_Data->m_AchieveType == NAchieveType::School;
+    std::vector<int>& list = school ? m_SchoolNotifyList : m_AchieveNotifyList;
+    if (std::find(list.begin(), list.end(), id) == list.end()) {
+        list.push_back(id);
+    }
+}
+
+bool NAchieveInven::IsArchiveComplete(NAchieveDetailType detailType) const {
+    return std::any_of(m_Achieves.begin(), m_Achieves.end(), [detailType](const auto& entry) {
+        const AchieveInstance& instance = entry.second;
+        return instance.m_Data && instance.m_Data->HaveDetailStep(detailType) && instance.IsCompleteAll();
+    });
+}
+
+void NAchieveInven::TryPushCompleteAchieve() {
+    for (int id : m_AchieveNotifyList) {
+        const AchieveInstance* instance = FindAchieveInstances(id);
+        const NAchieveData* row = instance ? instance->m_Data.get() : nullptr;
+        if (!row) {
+            continue;
+        }
+        const NAchieveData::NoticeGuiType kind = row->m_GuiType;
+        if (kind >= NAchieveData::NoticeGuiType::GrowStrong_01 &&
+            kind <= NAchieveData::NoticeGuiType::GrowStrong_04) {
+            sm_OnOpenPicturePage.Run(static_cast<int>(kind) - 1);
+            return;
+        }
+    }
+}
+
+bool NAchieveInven::RunShortCutAfterPostList() {
+    eng::Component* entry = AchieveObjectGuiForShortCut.Get();
+    AchieveObjectGuiForShortCut.Reset();
+    return entry && entry->CallOperation("OnClick_ShortCut");
 }
 
 void NAchieveInven::ApplyReplyAchievement(const std::vector<std::uint32_t>& deleteList,
@@ -245,7 +291,12 @@ void NAchieveInven::UpdateAchieveCondition(NAchieveDetailType type,
     bool changed = false;
     for (auto& [id, instance] : m_Achieves) {
         for (const AchieveCondition& reported : conditions) {
-            changed = Advance(instance, type, reported) || changed;
+            if (Advance(instance, type, reported)) {
+                changed = true;
+                if (instance.State() == NAchieveState::Complete) {
+                    PushComplete(id, instance);
+                }
+            }
         }
     }
     if (changed) {

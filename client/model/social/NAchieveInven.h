@@ -2,6 +2,7 @@
 
 #include "client/data/NAchieveDetailType.h"
 #include "client/data/NAchieveType.h"
+#include "client/model/social/AchieveTab.h"
 #include "client/model/social/AchievementParser.h"
 #include "engine/core/Component.h"
 #include "engine/core/Hooks.h"
@@ -76,12 +77,41 @@ public:
     // An achievement of the ordinary kinds, or an adventure-school mission, is complete and waits for its
     // reward: the held records tell once a list has arrived, the login reply's marks before.
     bool IsRemainAchieveComplete() const;
+    // The kinds the achievement dialog lists: not the school's missions (their own dialog) nor the packages'
+    // achievements (taken in the package shop).
+    static bool IsOrdinaryKind(NAchieveType type) {
+        return type != NAchieveType::School && type != NAchieveType::AdventurePackage &&
+               type != NAchieveType::LevelPackage;
+    }
     bool IsRemainAdvSchoolComplete() const;
     // A completed achievement of an event's missions waits for its reward.
     bool IsRemainEventMissionComplete() const;
     bool IsRemainBingGoComplete() const;
     bool IsRemainAppointTargetComplete() const;
     bool IsEventReturnMissionComplete() const;
+
+    // An achievement whose row has a step of that detail type stands at its last step, done.
+    bool IsArchiveComplete(NAchieveDetailType detailType) const;
+
+    // Completed and not yet announced in the lobby, by id in the order they completed: achievements, and
+    // the adventure school's missions. The lobby's notice popup reads and clears them.
+    std::vector<int> m_AchieveNotifyList;
+    std::vector<int> m_SchoolNotifyList;
+    bool IsRemainAchieveNotify() const { return !m_AchieveNotifyList.empty(); }
+    bool IsRemainSchoolNotify() const { return !m_SchoolNotifyList.empty(); }
+    bool IsRemainNotify() const { return IsRemainAchieveNotify() || IsRemainSchoolNotify(); }
+    // The tab the achievement window opens on.
+    AchieveTab TryAchievePage = AchieveTab::Normal;
+    // Opens the picture page of the first announced completion whose row has one.
+    void TryPushCompleteAchieve();
+    // A picture page is to open: its number (the row's notice kind less one).
+    static inline eng::Hooks<int> sm_OnOpenPicturePage;
+
+    // An achievement entry whose shortcut waits for the post list (its screen needs the posts); the post
+    // list's answer runs the entry's "OnClick_ShortCut" once.
+    eng::Ref<eng::Component> AchieveObjectGuiForShortCut;
+    // Runs the waiting shortcut and forgets it; false when none waits (or its entry is gone).
+    bool RunShortCutAfterPostList();
 
     // The achievement of that id, or null.
     AchieveInstance* FindAchieveInstances(int id);
@@ -121,6 +151,8 @@ public:
 
 private:
     bool IsRemainCompleteOf(NAchieveType type) const;
+    // Queues a newly completed achievement for the lobby's announcement, once.
+    void PushComplete(int id, const AchieveInstance& instance);
 
     std::map<int, AchieveInstance> m_Achieves;
     // The server day of the last list asked for.

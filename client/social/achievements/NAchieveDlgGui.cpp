@@ -7,16 +7,10 @@
 #include "client/social/achievements/NAchieveObjectGui.h"
 #include "engine/core/SceneObject.h"
 
-#include <algorithm>
-
 namespace {
 
-// The school's missions and the packages' achievements have screens of their own.
 bool Listed(const NAchieveInven::AchieveInstance& instance) {
-    const NAchieveData* row = instance.m_Data.get();
-    return row && row->m_AchieveType != NAchieveType::School &&
-           row->m_AchieveType != NAchieveType::AdventurePackage &&
-           row->m_AchieveType != NAchieveType::LevelPackage;
+    return instance.m_Data && NAchieveInven::IsOrdinaryKind(instance.m_Data->m_AchieveType);
 }
 
 }  // namespace
@@ -43,35 +37,11 @@ void NAchieveDlgGui::OnDestroy() {
 }
 
 void NAchieveDlgGui::UpdateGui() {
-    eng::SceneObject* grid = m_Grid.Get();
-    const NAchieveInven* inven = NAchieveInven::sm_Instance.Get();
-    if (!grid || !inven) {
-        return;
-    }
-    std::vector<int> ids;
-    for (const auto& [id, instance] : inven->AchieveInstances()) {
-        if (Listed(instance)) {
-            ids.push_back(id);
-        }
-    }
-    while (m_Rows.size() < ids.size()) {
-        m_Rows.push_back(NAchieveObjectGui::Create(*grid, m_Rows.size()));
-    }
-    for (std::size_t i = 0; i < m_Rows.size(); ++i) {
-        m_Rows[i]->Owner().SetActive(i < ids.size());
-        if (i < ids.size()) {
-            m_Rows[i]->SetAchievement(ids[i]);
-        }
-    }
+    NAchieveObjectGui::FillRows(m_Grid.Get(), m_Rows, Listed);
 }
 
 void NAchieveDlgGui::UpdateGui(const std::vector<std::uint32_t>& take) {
-    for (NAchieveObjectGui* row : m_Rows) {
-        if (std::find(take.begin(), take.end(), static_cast<std::uint32_t>(row->AchievementId())) !=
-            take.end()) {
-            row->UpdateGui();
-        }
-    }
+    NAchieveObjectGui::UpdateRows(m_Rows, take);
 }
 
 void NAchieveDlgGui::RegisterTemplate() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "client/gui/NGuiBase.h"
+#include "client/model/social/AchieveTab.h"
 
 #include <cstdint>
 #include <vector>
@@ -14,6 +15,8 @@ class NAchieveDlgGui : public NGuiBase {
 public:
     static constexpr const char* kPath = "bundle/gui/achievement/NAchievementDlgPrefab.prefab";
     static inline eng::Ref<NAchieveDlgGui> sm_Instance;
+    // The tabs by period; the store's `TryAchievePage` names the one to open on.
+    using AchieveTab = ::AchieveTab;
 
     eng::Ref<eng::SceneObject> m_Grid;
 

@@ -8,6 +8,8 @@
 #include "engine/gui/GuiButton.h"
 #include "engine/gui/GuiLabel.h"
 
+#include <algorithm>
+
 namespace {
 
 const char* StateText(NAchieveState state) {
@@ -76,4 +78,37 @@ NAchieveObjectGui* NAchieveObjectGui::Create(eng::SceneObject& grid, std::size_t
                                                                 "OnClick_Take", "Label_Achieve_Take")
                                         ->Owner());
     return entry;
+}
+
+void NAchieveObjectGui::FillRows(eng::SceneObject* grid, std::vector<NAchieveObjectGui*>& rows,
+                                 const std::function<bool(const NAchieveInven::AchieveInstance&)>& listed) {
+    const NAchieveInven* inven = NAchieveInven::sm_Instance.Get();
+    if (!grid || !inven) {
+        return;
+    }
+    std::vector<int> ids;
+    for (const auto& [id, instance] : inven->AchieveInstances()) {
+        if (listed(instance)) {
+            ids.push_back(id);
+        }
+    }
+    while (rows.size() < ids.size()) {
+        rows.push_back(Create(*grid, rows.size()));
+    }
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        rows[i]->Owner().SetActive(i < ids.size());
+        if (i < ids.size()) {
+            rows[i]->SetAchievement(ids[i]);
+        }
+    }
+}
+
+void NAchieveObjectGui::UpdateRows(const std::vector<NAchieveObjectGui*>& rows,
+                                   const std::vector<std::uint32_t>& take) {
+    for (NAchieveObjectGui* row : rows) {
+        if (std::find(take.begin(), take.end(), static_cast<std::uint32_t>(row->AchievementId())) !=
+            take.end()) {
+            row->UpdateGui();
+        }
+    }
 }

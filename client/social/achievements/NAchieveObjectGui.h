@@ -1,6 +1,11 @@
 #pragma once
 
+#include "client/model/social/NAchieveInven.h"
 #include "engine/core/Component.h"
+
+#include <cstdint>
+#include <functional>
+#include <vector>
 
 namespace eng {
 class GuiLabel;
@@ -25,6 +30,13 @@ public:
     virtual void OnClick_ShortCut() {}
 
     static NAchieveObjectGui* Create(eng::SceneObject& grid, std::size_t row);
+    // Shows the store's achievements that the test lets in, by id, in the grid's rows: rows are made as
+    // needed and the rest hidden. Nothing without the grid or the store.
+    static void FillRows(eng::SceneObject* grid, std::vector<NAchieveObjectGui*>& rows,
+                         const std::function<bool(const NAchieveInven::AchieveInstance&)>& listed);
+    // Redraws the rows of those achievements.
+    static void UpdateRows(const std::vector<NAchieveObjectGui*>& rows,
+                           const std::vector<std::uint32_t>& take);
 
 private:
     int m_Id = 0;

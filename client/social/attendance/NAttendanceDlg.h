@@ -3,6 +3,7 @@
 #include "client/data/NAttendanceData.h"
 #include "client/gui/NGuiBase.h"
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -15,6 +16,8 @@ class SceneObject;
 }  // namespace eng
 
 class NAttendanceObject;
+struct NCardData;
+struct NItemData;
 
 // The attendance board: one row per day of the account's board of its kind (the daily board, or the
 // seven-day event board at the event path), today's reward claimed through the server. The board never
@@ -57,9 +60,27 @@ public:
 
     const std::vector<eng::Ref<NAttendanceObject>>& Days() const { return m_Days; }
 
+    // The milestones shown with their goods: every `ATTENDANCE_PAGE_COUNT`-th day of the account's daily
+    // board, four of them.
+    static constexpr int kMilestoneCount = 4;
+    // Draws, once for each milestone of the account's daily board, the hero or item shown for its reward:
+    // of a chance table, one of its entries at random; otherwise the reward's first hero, else its first
+    // item. Loading draws them so that the hero's model can be fetched before the board opens.
+    static void ReprefixReward();
+    // The hero row or item row drawn for milestone `index` (0 to 3); false, both null, when nothing was
+    // drawn for it.
+    static bool GetRepresentativeGoods(int index, std::shared_ptr<const NCardData>& card,
+                                       std::shared_ptr<const NItemData>& item);
+
     static void RegisterTemplate();
 
 private:
+    struct Goods {
+        std::shared_ptr<const NCardData> card;
+        std::shared_ptr<const NItemData> item;
+    };
+    static inline std::array<Goods, kMilestoneCount> sm_Representatives{};
+
     std::uint32_t m_AttendenceIndex = 0;
     bool m_WaitForServer = false;
     std::vector<eng::Ref<NAttendanceObject>> m_Days;

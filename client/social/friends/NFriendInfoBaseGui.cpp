@@ -3,6 +3,7 @@
 #include "client/app/NUtil.h"
 #include "client/gui/NMessageBoxSlots.h"
 #include "client/gui/NPopupMessageBoxScreenCover.h"
+#include "client/model/modes/NVisitInven.h"
 #include "client/model/social/NFriendInstance.h"
 #include "client/net/session/NSession.h"
 #include "engine/core/SceneObject.h"
@@ -21,6 +22,8 @@ struct RowButton {
 constexpr RowButton kButtons[] = {
     {FriendListType::GameFriend, "Btn_Honor", "OnClick_SendHonor", "Label_Friend_Honor"},
     {FriendListType::GameFriend, "Btn_Delete", "OnClick_Delete", "Label_Friend_Delete"},
+    {FriendListType::GameFriend, "Btn_Visit", "OnClick_Visit", "Label_Friend_Visit"},
+    {FriendListType::GameFriend, "Btn_Pvp", "OnClick_Pvp", "Label_Friend_Pvp"},
     {FriendListType::RequestRecv, "Btn_Accept", "OnClick_Accept", "Label_Friend_Accept"},
     {FriendListType::RequestRecv, "Btn_Reject", "OnClick_Reject", "Label_Friend_Reject"},
     {FriendListType::RequestSend, "Btn_Cancel", "OnClick_Cancel", "Label_Friend_Cancel"},
@@ -69,6 +72,24 @@ void NFriendInfoBaseGui::OnClick_SendHonor() {
     }
     NPopupMessageBoxScreenCover::OpenPopupMessageBox(NUtil::Localize("SystemMSG_WaitForServer"), true, false);
     session->StartTask(session->Process_FriendSendHonor(m_Friend->friend_id));
+}
+
+void NFriendInfoBaseGui::OnClick_Visit() {
+    if (NSession* session = Session(); session && m_Friend && m_Friend->Seq() != 0) {
+        session->StartTask(
+            session->Process_Visit(m_Friend->Seq(), m_Friend->friend_name, TroopType::Troop_Pvp));
+    }
+}
+
+void NFriendInfoBaseGui::OnClick_Pvp() {
+    NVisitInven* visit = NVisitInven::sm_Instance.Get();
+    if (!visit || !m_Friend) {
+        return;
+    }
+    visit->PvpFriendInst = std::make_shared<NFriendInstance>(*m_Friend);
+    if (sm_OpenPvpReady) {
+        sm_OpenPvpReady();
+    }
 }
 
 void NFriendInfoBaseGui::OnClick_Delete() {

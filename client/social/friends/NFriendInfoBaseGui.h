@@ -3,6 +3,7 @@
 #include "client/model/social/FriendListType.h"
 #include "engine/core/Component.h"
 
+#include <functional>
 #include <memory>
 
 namespace eng {
@@ -31,6 +32,12 @@ public:
     void OnClick_Reject();
     void OnClick_Cancel();
     void OnClick_Invite();
+    // Visits the friend: their match troop in the visit lobby.
+    void OnClick_Visit();
+    // A friendly match: the friend is kept for the battle and the battle-ready panel opens (the battle room
+    // pushes it, through `sm_OpenPvpReady`).
+    void OnClick_Pvp();
+    static inline std::function<void()> sm_OpenPvpReady;
 
     static NFriendInfoBaseGui* Create(eng::SceneObject& grid, FriendListType type, std::size_t row);
     static void Place(NFriendInfoBaseGui& object, std::size_t row);
@@ -41,4 +48,5 @@ private:
 };
 
 ENG_OPERATIONS(NFriendInfoBaseGui, ENG_OP(OnClick_SendHonor), ENG_OP(OnClick_Delete), ENG_OP(OnClick_Accept),
-               ENG_OP(OnClick_Reject), ENG_OP(OnClick_Cancel), ENG_OP(OnClick_Invite))
+               ENG_OP(OnClick_Reject), ENG_OP(OnClick_Cancel), ENG_OP(OnClick_Invite), ENG_OP(OnClick_Visit),
+               ENG_OP(OnClick_Pvp))

@@ -1,10 +1,12 @@
 #include "client/social/friends/NUserInfoDlg.h"
 
+#include "client/app/NManagerBase.h"
 #include "client/gui/NMessageBoxSlots.h"
 #include "client/net/session/NSession.h"
 #include "client/resources/NObjectTemplate.h"
 #include "engine/core/SceneObject.h"
 #include "engine/gui/GuiLabel.h"
+#include "engine/text/TextFormat.h"
 
 void NUserInfoDlg::Awake() {
     NGuiBase::Awake();
@@ -30,6 +32,36 @@ void NUserInfoDlg::SetUser(std::uint64_t userSeq, const std::string& nickName,
     }
 }
 
+void NUserInfoDlg::Set(std::uint64_t userSeq, const std::string& nickName) {
+    m_UserSeq = userSeq;
+    m_NickName = nickName;
+    if (eng::GuiLabel* label = m_TxNickName.Get()) {
+        label->SetText(eng::TextFormat::Format("{0}({1})", eng::GuiLabel::EscapeMarkup(nickName), userSeq));
+    }
+    if (eng::GuiLabel* label = m_TxIntroduction.Get()) {
+        label->SetText("");
+    }
+}
+
+void NUserInfoDlg::OnClick_Visit() {
+    NSession* session = NSession::Existing();
+    if (!session || m_UserSeq == 0) {
+        return;
+    }
+    session->StartTask(session->Process_Visit(m_UserSeq, m_NickName, TroopType::Troop_Base));
+}
+
+NUserInfoDlg* NUserInfoDlg::Open(std::uint64_t userSeq, const std::string& nickName) {
+    NManagerBase* manager = NManagerBase::sm_BaseInstance.Get();
+    eng::SceneObject* object =
+        manager ? manager->PushDialog(kPath, GameLoad::CachingType::Mortality_LoadStep) : nullptr;
+    NUserInfoDlg* dialog = object ? object->GetComponent<NUserInfoDlg>() : nullptr;
+    if (dialog) {
+        dialog->Set(userSeq, nickName);
+    }
+    return dialog;
+}
+
 void NUserInfoDlg::OnClick_FriendReq() {
     NSession* session = NSession::Existing();
     if (!session || m_UserSeq == 0) {
@@ -46,8 +78,10 @@ void NUserInfoDlg::RegisterTemplate() {
             eng::Ref<eng::GuiLabel>(NMessageBoxSlots::AddLabel(root, "TxNickName", 100.0f));
         dialog->m_TxIntroduction =
             eng::Ref<eng::GuiLabel>(NMessageBoxSlots::AddLabel(root, "TxIntroduction", 20.0f));
-        NMessageBoxSlots::AddButton(root, "Btn_FriendReq", -100.0f, -120.0f, dialog, "OnClick_FriendReq",
+        NMessageBoxSlots::AddButton(root, "Btn_FriendReq", -180.0f, -120.0f, dialog, "OnClick_FriendReq",
                                     "Label_Friend_Invite");
-        NMessageBoxSlots::AddButton(root, "Btn_Close", 100.0f, -120.0f, dialog, "OnClick_Close", "Tag_Close");
+        NMessageBoxSlots::AddButton(root, "Btn_Visit", 0.0f, -120.0f, dialog, "OnClick_Visit",
+                                    "Label_Friend_Visit");
+        NMessageBoxSlots::AddButton(root, "Btn_Close", 180.0f, -120.0f, dialog, "OnClick_Close", "Tag_Close");
     });
 }

@@ -26,10 +26,17 @@ public:
     void OnDestroy() override;
 
     void SetUser(std::uint64_t userSeq, const std::string& nickName, const std::string& introduction);
+    // Another player known by number and nickname only (a chat line's sender): "{0}({1})", nickname and
+    // number.
+    void Set(std::uint64_t userSeq, const std::string& nickName);
+    // Visits the shown player's lobby (nobody shown: nothing is sent).
+    void OnClick_Visit();
+    // Opens the dialog for that player; null without a manager or a template.
+    static NUserInfoDlg* Open(std::uint64_t userSeq, const std::string& nickName);
     // Asks the shown player for friendship (nobody shown: nothing is sent).
     void OnClick_FriendReq();
 
     static void RegisterTemplate();
 };
 
-ENG_OPERATIONS(NUserInfoDlg, ENG_OP(OnClick_FriendReq))
+ENG_OPERATIONS(NUserInfoDlg, ENG_OP(OnClick_FriendReq), ENG_OP(OnClick_Visit))

@@ -6,6 +6,9 @@
 #include "client/gui/NMessageBoxSlots.h"
 #include "client/gui/NOkMessageBox.h"
 #include "client/gui/NPopupMessageBoxScreenCover.h"
+#include "client/gui/NYNMessageBox.h"
+#include "client/model/NCardInstance.h"
+#include "client/model/items/NItemInstance.h"
 #include "client/model/social/NPostInven.h"
 #include "client/net/session/NSession.h"
 #include "client/resources/NObjectTemplate.h"
@@ -84,12 +87,21 @@ void NPostBoxGui::UpdateGui() {
     eng::SceneObject* grid = m_PostGrid.Get();
     if (inven && grid) {
         const auto& dic = m_Tab == TRY_GROUP::CARD ? inven->m_PostCardInstDic : inven->m_PostInstDic;
-        std::size_t pooled = 0;
         // Newest first, as the server numbers them.
+        std::vector<std::shared_ptr<NPostInstance>> shown;
         for (auto it = dic.rbegin(); it != dic.rend(); ++it) {
-            if (!OnTab(*it->second, m_Tab)) {
-                continue;
+            if (OnTab(*it->second, m_Tab)) {
+                shown.push_back(it->second);
             }
+        }
+        if (m_SortFirst) {
+            std::stable_partition(
+                shown.begin(), shown.end(), [this](const std::shared_ptr<NPostInstance>& post) {
+                    return post->m_PostAttachItem && post->m_PostAttachItem->GetItemType() == *m_SortFirst;
+                });
+        }
+        std::size_t pooled = 0;
+        for (const std::shared_ptr<NPostInstance>& post : shown) {
             NPostObjectGui* row = nullptr;
             while (!row && pooled < m_Pool.size()) {
                 row = m_Pool[pooled++].Get();
@@ -100,7 +112,7 @@ void NPostBoxGui::UpdateGui() {
             } else {
                 row = NPostObjectGui::Create(*grid, m_Rows.size());
             }
-            row->SetPost(it->second);
+            row->SetPost(post);
             m_Rows.emplace_back(row);
         }
         m_Pool.erase(m_Pool.begin(), m_Pool.begin() + static_cast<std::ptrdiff_t>(pooled));
@@ -174,6 +186,14 @@ void NPostBoxGui::StartHeroPostSell() {
     if (!inven) {
         return;
     }
+    // A sale by grade sends the matched posts still held; the plain sale every card post.
+    std::erase_if(m_GradeSellPosts, [inven](std::uint64_t guid) { return !inven->FindCardPostInst(guid); });
+    if (m_GradeSellPosts.empty() && m_GradeFilter.bGrades.size() > 0) {
+        m_GradeFilter = {};
+        m_HeroSelling = false;
+        UpdateGui();
+        return;
+    }
     if (inven->m_PostCardInstDic.empty()) {
         m_HeroSelling = false;
         // The server may hold more card posts than the last page listed.
@@ -198,7 +218,47 @@ eng::Task NPostBoxGui::HeroPostSellCo() {
         m_HeroSelling = false;
         co_return;
     }
-    session->StartTask(session->Process_PostCardSell(CardGuids(*inven, Restriction::HeroSellCount), true));
+    std::vector<std::uint64_t> batch;
+    if (m_GradeSellPosts.empty()) {
+        batch = CardGuids(*inven, Restriction::HeroSellCount);
+    } else {
+        const std::size_t count = std::min<std::size_t>(m_GradeSellPosts.size(), Restriction::HeroSellCount);
+        batch.assign(m_GradeSellPosts.begin(), m_GradeSellPosts.begin() + static_cast<std::ptrdiff_t>(count));
+    }
+    session->StartTask(session->Process_PostCardSell(std::move(batch), true));
+}
+
+void NPostBoxGui::HeroGradeSelect(const std::vector<bool>& bGrades, bool bReinforceHero, bool bUseEnhantHero,
+                                  bool bCoreHero, bool bSuccessor) {
+    m_GradeFilter = {bGrades, bReinforceHero, bUseEnhantHero, bCoreHero, bSuccessor};
+    m_GradeSellPosts.clear();
+    if (NPostInven* inven = NPostInven::sm_Instance.Get()) {
+        for (const auto& [guid, post] : inven->m_PostCardInstDic) {
+            if (post && post->m_PostAttachCard && m_GradeFilter.Matches(*post->m_PostAttachCard)) {
+                m_GradeSellPosts.push_back(guid);
+            }
+        }
+    }
+    if (m_GradeSellPosts.empty()) {
+        m_GradeFilter = {};
+        NOkMessageBox::OpenMessageBox(NUtil::Localize("Label_Common_Notify"),
+                                      NUtil::Localize("Post_Sell_Hero_NotExist"), nullptr, "");
+        return;
+    }
+    NYNMessageBox::OpenMessageBox(NUtil::Localize("Label_Common_Notify"),
+                                  NUtil::Localize("Post_Sell_Hero_Ask"), this, "StartHeroGradePostSell",
+                                  nullptr, "");
+}
+
+void NPostBoxGui::StartHeroGradePostSell() {
+    if (!m_HeroSelling) {
+        StartHeroPostSell();
+    }
+}
+
+void NPostBoxGui::Tutorial_Sort(NItemType sort_first) {
+    m_SortFirst = sort_first;
+    UpdateGui();
 }
 
 void NPostBoxGui::SelectTab(TRY_GROUP tab) {

@@ -1,8 +1,11 @@
 #pragma once
 
+#include "client/data/NItemType.h"
 #include "client/gui/NGuiBase.h"
+#include "client/model/NHeroGradeFilter.h"
 
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 namespace eng {
@@ -51,6 +54,17 @@ public:
     // asks for the next card page or redraws.
     void StartHeroPostSell();
     bool IsHeroPostSelling() const { return m_HeroSelling; }
+    // The grade selection's answer for the card posts: keeps the grades and options, and asks whether to
+    // sell the matching card posts ("Post_Sell_Hero_Ask", yes sells them in batches) or says that none
+    // match ("Post_Sell_Hero_NotExist").
+    void HeroGradeSelect(const std::vector<bool>& bGrades, bool bReinforceHero, bool bUseEnhantHero,
+                         bool bCoreHero, bool bSuccessor);
+    // The yes of the grade sale's question.
+    void StartHeroGradePostSell();
+    // The card posts a sale by grade still has to send, in order.
+    const std::vector<std::uint64_t>& GradeSellPosts() const { return m_GradeSellPosts; }
+    // Lists the posts carrying an item of that type first (a tutorial points at one), each part newest first.
+    void Tutorial_Sort(NItemType sort_first);
 
     void SelectTab(TRY_GROUP tab);
     void OnClick_TabPost() { SelectTab(TRY_GROUP::POST); }
@@ -74,7 +88,13 @@ private:
     std::vector<eng::Ref<NPostObjectGui>> m_Rows;
     std::vector<eng::Ref<NPostObjectGui>> m_Pool;
     bool m_HeroSelling = false;
+    // The grade sale's choice and the card posts it matched; empty outside a sale by grade, which then sells
+    // every card post.
+    NHeroGradeFilter m_GradeFilter;
+    std::vector<std::uint64_t> m_GradeSellPosts;
+    std::optional<NItemType> m_SortFirst;
 };
 
 ENG_OPERATIONS(NPostBoxGui, ENG_OP(OnClick_TabPost), ENG_OP(OnClick_TabLetter), ENG_OP(OnClick_TabCard),
-               ENG_OP(OnClick_TakeAll), ENG_OP(OnClick_SellAll), ENG_OP(OnClick_Write), ENG_OP(UpdateGui))
+               ENG_OP(OnClick_TakeAll), ENG_OP(OnClick_SellAll), ENG_OP(OnClick_Write), ENG_OP(UpdateGui),
+               ENG_OP(StartHeroGradePostSell))

@@ -1,9 +1,16 @@
 #include "client/social/post/NPostItemChoiceGui.h"
 
+#include "client/app/NManagerBase.h"
+#include "client/data/NDataManager.h"
+#include "client/data/NItemData.h"
+#include "client/data/NRewardData.h"
+#include "client/gui/NMessageBoxSlots.h"
 #include "client/items/NUpdateItemInfo.h"
 #include "client/model/items/NItemInstance.h"
 #include "client/model/social/NPostInven.h"
+#include "client/resources/NObjectTemplate.h"
 #include "client/social/post/NPostChoiceSend.h"
+#include "engine/core/SceneObject.h"
 
 void NPostItemChoiceGui::Awake() {
     sm_Instance = eng::Ref<NPostItemChoiceGui>(this);
@@ -27,4 +34,48 @@ void NPostItemChoiceGui::SetSelectItem(NUpdateItemInfo* slot) {
 
 void NPostItemChoiceGui::OnClick_Choice() {
     NPostSendChoice();
+}
+
+NPostItemChoiceGui* NPostItemChoiceGui::Open(std::shared_ptr<const NPostInstance> post) {
+    NPostInven* inven = NPostInven::sm_Instance.Get();
+    NManagerBase* manager = NManagerBase::sm_BaseInstance.Get();
+    NDataManager* data = NDataManager::sm_Instance.Get();
+    if (!inven || !manager || !data || !post || !post->m_PostAttachItem ||
+        !post->m_PostAttachItem->ItemData()) {
+        return nullptr;
+    }
+    eng::SceneObject* object = manager->PushDialog(kPath, GameLoad::CachingType::Mortality_LoadStep);
+    NPostItemChoiceGui* dialog = object ? object->GetComponent<NPostItemChoiceGui>() : nullptr;
+    if (!dialog || !dialog->m_Grid) {
+        return dialog;
+    }
+    inven->m_PostInstanace = post;
+    inven->m_SelectIdx = -1;
+    // The box's chance table lists what may be chosen.
+    NRewardData::NRewardChance offer;
+    offer.m_ChanceTable = data->FindChanceTable(post->m_PostAttachItem->ItemData()->m_ChanceId);
+    const NRewardData::ItemRows rows = offer.GetItems();
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        eng::SceneObject* slotObject =
+            NMessageBoxSlots::AddChild(*dialog->m_Grid, "Item[" + std::to_string(i + 1) + "]",
+                                       -250.0f + 120.0f * static_cast<float>(i), 0.0f);
+        auto* slot = slotObject->AddComponent<NUpdateItemInfo>();
+        slot->SetIsPostCheck(true);
+        slot->SetItem_Inst(std::make_shared<NItemInstance>(rows[i]));
+        NMessageBoxSlots::AddButton(*slotObject, "Btn_Pick", 0.0f, 0.0f, slot, "OnClick_ItemDetail", "");
+        dialog->m_Slots.emplace_back(slot);
+    }
+    return dialog;
+}
+
+void NPostItemChoiceGui::RegisterTemplate() {
+    NObjectTemplate::Register(kPath, "UI", [](eng::SceneObject& root) {
+        auto* dialog = root.AddComponent<NPostItemChoiceGui>();
+        NMessageBoxSlots::BuildFrame(root, *dialog, 800, 420);
+        dialog->m_Grid =
+            eng::Ref<eng::SceneObject>(NMessageBoxSlots::AddChild(root, "ItemGrid", 0.0f, 60.0f));
+        NMessageBoxSlots::AddButton(root, "Btn_Choice", -100.0f, -160.0f, dialog, "OnClick_Choice",
+                                    "Label_Post_Choice");
+        NMessageBoxSlots::AddButton(root, "Btn_Close", 100.0f, -160.0f, dialog, "OnClick_Close", "Tag_Close");
+    });
 }

@@ -2,8 +2,10 @@
 
 #include "client/app/NUtil.h"
 #include "client/gui/NMessageBoxSlots.h"
+#include "client/model/items/NItemInstance.h"
 #include "client/model/social/NPostInven.h"
 #include "client/net/session/NSession.h"
+#include "client/social/post/NPostItemChoiceGui.h"
 #include "engine/core/SceneObject.h"
 #include "engine/gui/GuiLabel.h"
 #include "engine/text/EnumTable.h"
@@ -53,6 +55,12 @@ void NPostObjectGui::OnClick_Take() {
     if (m_Post->Group() == POST_GROUP::CARD) {
         session->StartTask(session->Process_PostCardTake({m_Post->m_PostGuid}, false));
     } else if (m_Post->Group() == POST_GROUP::LOTTERY) {
+        // A box of items to choose from waits for the player's pick; another opens at random.
+        const NItemType type = GetPostItemType();
+        if ((type == NItemType::ChoiceItemLottery || type == NItemType::PeriodChoiceItemLottery) &&
+            NPostItemChoiceGui::Open(m_Post)) {
+            return;
+        }
         session->StartTask(session->Process_PostTakelottery(m_Post, 0, false));
     } else {
         inven->SendPacket_TakePost({m_Post->m_PostGuid}, m_Post->IsLetter());
@@ -76,4 +84,8 @@ NPostObjectGui* NPostObjectGui::Create(eng::SceneObject& grid, std::size_t row) 
         eng::Ref<eng::GuiLabel>(NMessageBoxSlots::AddLabelAt(*object, "TxExpire", 250.0f, 0.0f, 300));
     NMessageBoxSlots::AddButton(*object, "Btn_Take", 420.0f, 0.0f, post, "OnClick_Take", "Label_Post_Take");
     return post;
+}
+
+NItemType NPostObjectGui::GetPostItemType() const {
+    return m_Post && m_Post->m_PostAttachItem ? m_Post->m_PostAttachItem->GetItemType() : NItemType::None;
 }

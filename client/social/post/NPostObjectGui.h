@@ -1,5 +1,6 @@
 #pragma once
 
+#include "client/data/NItemType.h"
 #include "engine/core/Component.h"
 
 #include <cstdint>
@@ -22,6 +23,9 @@ public:
 
     void SetPost(std::shared_ptr<const NPostInstance> post);
     std::uint64_t PostGuid() const;
+    const std::shared_ptr<const NPostInstance>& Post() const { return m_Post; }
+    // The type of the item the post carries; None without one.
+    NItemType GetPostItemType() const;
     // Takes the row's post (a lottery post is opened at random).
     void OnClick_Take();
 

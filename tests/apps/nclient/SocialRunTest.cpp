@@ -1,5 +1,6 @@
 // The social script twice on one data folder: the second run meets the same account, whose attendance board
-// was claimed today and whose gifts and letter were taken, so it claims nothing and lists no gift.
+// was claimed today and whose gifts, letter and completed achievement were taken, so it claims nothing and
+// lists no gift.
 #include "tests/apps/nclient/ProgramRun.h"
 
 #include <fstream>
@@ -8,7 +9,8 @@ namespace nclient_test {
 namespace {
 
 TEST_F(ProgramRunTest, ASecondSocialRunListsNeitherTheTakenPostsNorAClaim) {
-    const ProgramRun first = Walk({"--seed", "1", "--script", "testing/scripts/social.txt"});
+    const ProgramRun first = Walk({"--seed", "1", "--script", "testing/scripts/social.txt", "--start-account",
+                                   "testing/scripts/accounts/social.json"});
     ASSERT_EQ(first.exitCode, 0) << first.LastLine();
     ASSERT_NE(first.out.find("request AttendenceCheck: OK"), std::string::npos);
 
@@ -18,7 +20,13 @@ TEST_F(ProgramRunTest, ASecondSocialRunListsNeitherTheTakenPostsNorAClaim) {
                             "tap NSceneLobbyRootGui/Btn_Post\n"
                             "wait dialog NPostBoxPrefab\n"
                             "wait 1s\n"
-                            "dump NPostBoxPrefab\n";
+                            "dump NPostBoxPrefab\n"
+                            "tap NPostBoxPrefab/Btn_Close\n"
+                            "wait 1s\n"
+                            "tap NSceneLobbyRootGui/Btn_Achievement\n"
+                            "wait dialog NAchievementDlgPrefab\n"
+                            "wait 1s\n"
+                            "dump NAchievementDlgPrefab\n";
     const ProgramRun second = Walk({"--seed", "1", "--script", again.string()});
     ASSERT_EQ(second.exitCode, 0) << second.LastLine();
     EXPECT_NE(second.out.find("returning player"), std::string::npos);
@@ -28,6 +36,10 @@ TEST_F(ProgramRunTest, ASecondSocialRunListsNeitherTheTakenPostsNorAClaim) {
     // The lottery post is left, opened one by one.
     EXPECT_NE(second.out.find("NPostBoxPrefab/PostGrid/Post[1]/TxContent"), std::string::npos);
     EXPECT_EQ(second.out.find("NPostBoxPrefab/PostGrid/Post[2]/TxContent"), std::string::npos);
+    // The achievement was taken: the whole list the dialog asks for says so, and nothing is claimed.
+    EXPECT_NE(second.out.find("Achieve[1]/TxState active=true | [label] text=\"Taken\""), std::string::npos);
+    EXPECT_EQ(second.out.find("Achieve[1]/Btn_Take active=true"), std::string::npos);
+    EXPECT_EQ(second.out.find("request TakeAchievementReward: "), std::string::npos);
 }
 
 }  // namespace

@@ -308,6 +308,75 @@ TEST_F(AchievementUpdateTest, ReportedProgressMovesOnlyRunningStepsOfThatKind) {
     EXPECT_EQ(m_Achieves->FindAchieveInstances(7002), nullptr);
 }
 
+// The last step done, of a row that counts the asked kind: both the server's completed and rewarded records
+// count, a running last step or an earlier step does not.
+TEST_F(AchievementUpdateTest, AnAchievementIsCompleteForAKindOnlyAtItsLastStepDone) {
+    struct Case {
+        const char* name;
+        std::uint16_t step;
+        NAchieveState state;
+        NAchieveDetailType asked;
+        bool complete;
+    };
+    const Case cases[] = {
+        {"last step completed", 2, NAchieveState::Complete, NAchieveDetailType::Pvp_Win, true},
+        {"last step rewarded", 2, NAchieveState::Rewarded, NAchieveDetailType::Pvp_Win, true},
+        {"last step running", 2, NAchieveState::None, NAchieveDetailType::Pvp_Win, false},
+        {"an earlier step completed", 1, NAchieveState::Complete, NAchieveDetailType::Pvp_Win, false},
+        {"another kind", 2, NAchieveState::Complete, NAchieveDetailType::Pvp_Complete, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Unit unit = Progress(7001, c.step, 0);
+        unit.state = c.state;
+        m_Achieves->Recv_AchieveList({unit});
+        m_Achieves->FindAchieveInstances(7001)->m_Data = CountingRow(NAchieveDetailType::Pvp_Win, {1, 2, 3});
+        EXPECT_EQ(m_Achieves->IsArchiveComplete(c.asked), c.complete);
+    }
+    m_Achieves->Clear();
+    EXPECT_FALSE(m_Achieves->IsArchiveComplete(NAchieveDetailType::Pvp_Win)) << "nothing held";
+}
+
+// A completion waits for the lobby's announcement once, in its list (the school's missions apart), whether
+// the server's record or a report completed it; a removed achievement leaves its list, and the store's reset
+// empties both. An announced completion with a picture page opens that page.
+TEST_F(AchievementUpdateTest, CompletionsWaitOnceForTheirAnnouncement) {
+    std::vector<NAchieveData> rows(3);
+    rows[0].m_AchieveDataIndex = 7001;
+    rows[1].m_AchieveDataIndex = 7002;
+    rows[1].m_AchieveType = NAchieveType::School;
+    rows[2] = *CountingRow(NAchieveDetailType::Pvp_Win, {3});
+    rows[2].m_AchieveDataIndex = 7003;
+    rows[2].m_GuiType = NAchieveData::NoticeGuiType::GrowStrong_02;
+    testsupport::SetTableRows(m_Data->m_AchieveDataLoad, m_Data->m_AchieveDataMap, rows,
+                              &NAchieveData::m_AchieveDataIndex);
+    std::vector<int> pages;
+    NAchieveInven::sm_OnOpenPicturePage.Add([&pages](int page) { pages.push_back(page); });
+
+    Unit done = Progress(7001, 0, 1);
+    done.state = NAchieveState::Complete;
+    Unit school = Progress(7002, 0, 1);
+    school.state = NAchieveState::Complete;
+    m_Achieves->Recv_AchieveList({done, school, Progress(7003, 0, 0)});
+    m_Achieves->Recv_AchieveList({done});  // the same record again announces nothing new
+    EXPECT_EQ(m_Achieves->m_AchieveNotifyList, (std::vector<int>{7001}));
+    EXPECT_EQ(m_Achieves->m_SchoolNotifyList, (std::vector<int>{7002}));
+    EXPECT_TRUE(m_Achieves->IsRemainNotify());
+    m_Achieves->TryPushCompleteAchieve();
+    EXPECT_TRUE(pages.empty()) << "no announced completion has a picture page";
+
+    m_Achieves->UpdateAchieveCondition(NAchieveDetailType::Pvp_Win, 0, 3);
+    EXPECT_EQ(m_Achieves->m_AchieveNotifyList, (std::vector<int>{7001, 7003}));
+    m_Achieves->TryPushCompleteAchieve();
+    EXPECT_EQ(pages, (std::vector<int>{2})) << "the second picture";
+
+    m_Achieves->Recv_RemoveAchievement({7001, 7002});
+    EXPECT_EQ(m_Achieves->m_AchieveNotifyList, (std::vector<int>{7003}));
+    EXPECT_FALSE(m_Achieves->IsRemainSchoolNotify());
+    m_Achieves->Clear();
+    EXPECT_FALSE(m_Achieves->IsRemainNotify());
+}
+
 // A report that completes an achievement lights the lobby's achievement mark at once; one that moves nothing
 // leaves the marks as they are.
 TEST_F(AchievementUpdateTest, ReportedProgressThatMovesAnAchievementRedrawsTheLobbyMarks) {

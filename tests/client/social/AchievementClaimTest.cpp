@@ -145,3 +145,85 @@ TEST_F(AchievementClaimTest, TheAchievementDialogShowsEachAchievementAndClaimsAC
 }
 
 }  // namespace
+
+#include "client/social/achievements/NAchieveDetailDlgGui.h"
+#include "client/social/achievements/NAchievePopup.h"
+#include "client/social/achievements/NAdventureSchoolPopup.h"
+
+namespace {
+
+// The detail dialog at each step of an achievement standing at its second step with 2 of 5.
+TEST_F(AchievementClaimTest, TheDetailDialogShowsEachStepByWhereTheAchievementStands) {
+    AchievementParser::Achievement::Unit unit;
+    unit.id = 7;
+    unit.step = 1;
+    unit.count = 2;
+    m_Achievements->Recv_AchieveList({unit});
+    NAchieveInven::AchieveInstance* instance = m_Achievements->FindAchieveInstances(7);
+    auto row = std::make_shared<NAchieveData>(*instance->m_Data);
+    row->m_DetailStep.resize(3);
+    for (std::uint32_t i = 0; i < 3; ++i) {
+        row->m_DetailStep[i].m_MethodType = NAchieveMethod::Count;
+        row->m_DetailStep[i].m_ConditionCount = 4 + i;
+    }
+    instance->m_Data = row;
+
+    NAchieveDetailDlgGui* dialog = NAchieveDetailDlgGui::Open(*instance, 0);
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(NAchieveDetailDlgGui::Open(*instance, 1), nullptr) << "one detail dialog at a time";
+    struct Case {
+        std::uint16_t step;
+        const char* progress;
+    };
+    for (const Case& c : {Case{0, "4 / 4"}, Case{1, "2 / 5"}, Case{2, "0 / 6"}, Case{5, "0 / 0"}}) {
+        SCOPED_TRACE(c.step);
+        dialog->UpdateGui(*instance, c.step);
+        EXPECT_EQ(dialog->m_TxProgress->Text(), c.progress);
+    }
+}
+
+// A claim redraws the open popups: the achievement popup's claimed row, the school popup's mission.
+TEST_F(AchievementClaimTest, AClaimRedrawsTheOpenPopups) {
+    AchievementParser::Achievement::Unit unit;
+    unit.id = 7;
+    unit.state = NAchieveState::Complete;
+    m_Achievements->Recv_AchieveList({unit});
+    eng::SceneObject* lobby = eng::SceneObject::Create("Popups");
+    auto* popup = lobby->AddComponent<NAchievePopup>();
+    popup->m_Grid = eng::Ref<eng::SceneObject>(eng::SceneObject::Create("Grid", lobby));
+    auto* school = lobby->AddComponent<NAdventureSchoolPopup>();
+    school->m_AdvObject = eng::Ref<NAchieveObjectGui>(NAchieveObjectGui::Create(*lobby, 0));
+    school->m_AdvObject->SetAchievement(7);
+    popup->UpdateGui();
+    ASSERT_EQ(popup->Rows().size(), 1u);
+    EXPECT_EQ(popup->Rows()[0]->m_TxState->Text(), "Complete");
+    EXPECT_EQ(school->m_AdvObject->m_TxState->Text(), "Complete");
+
+    // The reply's own record says the step was taken.
+    m_Server->SetReply("TakeAchievementReward",
+                       R"({"ret_code":0,"achievement":{"updateRawData":"7:0:2:0"}})");
+    ASSERT_TRUE(Run(m_Session->Process_TakeAchievementReward({7}, false)));
+    ASSERT_EQ(m_Achievements->FindAchieveInstances(7)->State(), NAchieveState::Rewarded);
+    EXPECT_EQ(popup->Rows()[0]->m_TxState->Text(), "Taken");
+    EXPECT_EQ(school->m_AdvObject->m_TxState->Text(), "Taken");
+}
+
+// A shortcut that waited for the posts runs once the post list has arrived, and only once.
+class ShortCutProbe : public NAchieveObjectGui {
+public:
+    int m_Runs = 0;
+    void OnClick_ShortCut() override { ++m_Runs; }
+};
+
+TEST_F(AchievementClaimTest, AShortCutWaitingForThePostListRunsOnceItArrives) {
+    auto* probe = eng::SceneObject::Create("Probe")->AddComponent<ShortCutProbe>();
+    m_Achievements->AchieveObjectGuiForShortCut = eng::Ref<eng::Component>(probe);
+    m_Server->SetReply("GetPostList", R"({"ret_code":0})");
+    ASSERT_TRUE(Run(m_Session->Process_PostAllRequest(false)));
+    EXPECT_EQ(probe->m_Runs, 1);
+    EXPECT_FALSE(m_Achievements->AchieveObjectGuiForShortCut);
+    ASSERT_TRUE(Run(m_Session->Process_PostAllRequest(false)));
+    EXPECT_EQ(probe->m_Runs, 1);
+}
+
+}  // namespace

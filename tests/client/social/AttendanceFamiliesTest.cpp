@@ -192,3 +192,86 @@ TEST_F(AttendanceBoardTest, TheBoardClaimsTodayOnceAServerDay) {
 }
 
 }  // namespace
+
+#include "client/data/NCardData.h"
+#include "client/data/NChanceTable.h"
+#include "client/data/NChanceTableData.h"
+#include "client/data/NChanceTableDataInfo.h"
+#include "client/data/NItemData.h"
+#include "engine/core/Random.h"
+
+#include <set>
+
+namespace {
+
+// The milestone goods of the daily board: day 7 gives its item, day 14 one of the two heroes of its chance
+// table (the second too, over enough draws), day 21 has no step and day 28 only gold: both show nothing.
+TEST_F(AttendanceFamiliesTest, EachMilestoneShowsTheGoodsDrawnOnceForIt) {
+    std::vector<NItemData> items(1);
+    items[0].m_ItemIndex = 5001;
+    testsupport::SetTableRows(m_Data->m_ItemDataLoad, m_Data->m_ItemDataMap, items, &NItemData::m_ItemIndex);
+    std::vector<NCardData> cards(2);
+    cards[0].m_CardIndex = 1001;
+    cards[1].m_CardIndex = 1002;
+    testsupport::SetTableRows(m_Data->m_CardDataLoad, m_Data->m_CardDataMap, cards, &NCardData::m_CardIndex);
+    NChanceTableData heroes;
+    heroes.m_Index = 71;
+    for (int card : {1001, 1002}) {
+        heroes.m_DataList.push_back(std::make_shared<NChanceTableDataInfo>(NChanceTableDataInfo{card, 1, 1}));
+    }
+    testsupport::SetTableRows(m_Data->m_ChanceTableDataLoad, m_Data->m_ChanceTableDataMap, {heroes},
+                              &NChanceTableData::m_Index);
+    auto table = std::make_shared<NChanceTable>();
+    table->m_RewardReposit = NRewardReposit::CardInven;
+    table->m_ChanceInfoList.push_back(std::make_shared<NChanceTable::NChanceInfo>());
+    table->m_ChanceInfoList[0]->m_ChanceInfoData.push_back(std::make_shared<NChanceTable::NChanceInfoData>());
+    table->m_ChanceInfoList[0]->m_ChanceInfoData[0]->m_DataId = 71;
+
+    auto itemReward = std::make_shared<NRewardData>();
+    auto item = std::make_shared<NRewardData::NRewardBaseItem>();
+    item->m_RewardItem = 5001;
+    itemReward->AddReward(item);
+    auto heroReward = std::make_shared<NRewardData>();
+    auto chance = std::make_shared<NRewardData::NRewardChance>();
+    chance->m_ChanceTable = table;
+    heroReward->AddReward(chance);
+    auto goldReward = std::make_shared<NRewardData>();
+    auto gold = std::make_shared<NRewardData::NRewardAmountInfo>();
+    gold->m_Reposit = NRewardReposit::GoldInven;
+    goldReward->AddReward(gold);
+    NAttendanceData board;
+    board.m_DataIndex = 1;
+    board.m_Step[7] = {7, itemReward};
+    board.m_Step[14] = {14, heroReward};
+    board.m_Step[28] = {28, goldReward};
+    testsupport::SetTableRows(m_Data->m_AttendanceDataLoad, m_Data->m_AttendanceDataMap, {board},
+                              &NAttendanceData::m_DataIndex);
+    HoldBoard(1, 1, false);
+
+    std::shared_ptr<const NCardData> card;
+    std::shared_ptr<const NItemData> row;
+    std::set<int> heroesShown;
+    for (std::uint32_t seed = 1; seed <= 20; ++seed) {
+        eng::Random::InitState(seed);
+        NAttendanceDlg::ReprefixReward();
+        ASSERT_TRUE(NAttendanceDlg::GetRepresentativeGoods(0, card, row));
+        EXPECT_FALSE(card);
+        ASSERT_TRUE(row);
+        EXPECT_EQ(row->m_ItemIndex, 5001);
+        ASSERT_TRUE(NAttendanceDlg::GetRepresentativeGoods(1, card, row));
+        ASSERT_TRUE(card);
+        heroesShown.insert(card->m_CardIndex);
+        EXPECT_FALSE(NAttendanceDlg::GetRepresentativeGoods(2, card, row));
+        EXPECT_FALSE(NAttendanceDlg::GetRepresentativeGoods(3, card, row));
+        EXPECT_FALSE(card || row);
+    }
+    EXPECT_EQ(heroesShown, (std::set<int>{1001, 1002})) << "the last entry of a chance table is shown too";
+    EXPECT_FALSE(NAttendanceDlg::GetRepresentativeGoods(4, card, row));
+    EXPECT_FALSE(NAttendanceDlg::GetRepresentativeGoods(-1, card, row));
+
+    m_User->BuildAttendenceInstance({});
+    NAttendanceDlg::ReprefixReward();
+    EXPECT_FALSE(NAttendanceDlg::GetRepresentativeGoods(0, card, row)) << "no board, nothing drawn";
+}
+
+}  // namespace

@@ -185,3 +185,59 @@ TEST_F(FriendScreenTest, TheUserInfoDialogAsksTheShownPlayerByNumberAndNickname)
 }
 
 }  // namespace
+
+#include "client/battle/screen/NPanelGameReadyGui.h"
+#include "client/model/modes/NVisitInven.h"
+#include "client/social/chat/NChatMessengerFormGui.h"
+#include "client/social/friends/NFriendInfoBaseGui.h"
+
+namespace {
+
+// A chat sender's name opens the information dialog on that player (the nickname as plain text), whose visit
+// asks for the player's base troop; a friend row visits the friend's match troop.
+TEST_F(FriendScreenTest, TheSendersDialogAndAFriendsRowVisitThePlayer) {
+    ASSERT_TRUE(NChatMessengerFormGui::sm_OpenUserInfo);
+    NChatMessengerFormGui::sm_OpenUserInfo(77, "[b]Bold[/b]");
+    NUserInfoDlg* dialog = NUserInfoDlg::sm_Instance.Get();
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(dialog->m_TxNickName->Text(), eng::GuiLabel::EscapeMarkup("[b]Bold[/b]") + "(77)");
+    m_Server->SetReply("Visit", R"({"ret_code":0})");
+    dialog->OnClick_Visit();
+    RunQueue();
+    ExpectBody(
+        "Visit",
+        {"user_seq\":\"77\"", "troop_type\":" + std::to_string(static_cast<int>(TroopType::Troop_Base))}, {});
+
+    Add(FriendListType::GameFriend, "88", "Pal");
+    NFriendInfoBaseGui* row = eng::SceneObject::Create("Row")->AddComponent<NFriendInfoBaseGui>();
+    row->SetFriend(FriendListType::GameFriend, m_Friends->m_GameFriendDictionary[0]);
+    row->OnClick_Visit();
+    RunQueue();
+    ExpectBody(
+        "Visit",
+        {"user_seq\":\"88\"", "troop_type\":" + std::to_string(static_cast<int>(TroopType::Troop_Pvp))}, {});
+}
+
+// A friendly match keeps the friend for the battle and opens the battle-ready panel with the match's
+// captions.
+TEST_F(FriendScreenTest, AFriendlyMatchKeepsTheFriendAndOpensTheBattleReadyPanel) {
+    NVisitInven* visit = NVisitInven::sm_Instance.Get();
+    if (!visit) {
+        visit = eng::SceneObject::Create("Visit")->AddComponent<NVisitInven>();
+    }
+    Add(FriendListType::GameFriend, "88", "Pal");
+    NFriendInfoBaseGui* row = eng::SceneObject::Create("Row")->AddComponent<NFriendInfoBaseGui>();
+    row->SetFriend(FriendListType::GameFriend, m_Friends->m_GameFriendDictionary[0]);
+    row->OnClick_Pvp();
+    ASSERT_TRUE(visit->PvpFriendInst);
+    EXPECT_EQ(visit->PvpFriendInst->friend_id, "88");
+    EXPECT_EQ(visit->PvpFriendInst->friend_name, "Pal");
+    EXPECT_EQ(NPanelGameReadyGui::sm_titleName, NUtil::Localize("Label_Challenge_Ready"));
+    EXPECT_EQ(NPanelGameReadyGui::sm_troopName, NUtil::Localize("Label_Challenge_Mode"));
+    RunPaced([] { return false; }, 2);
+    EXPECT_TRUE(NPanelGameReadyGui::sm_Instance) << "the panel is pushed";
+    visit->Clear();
+    EXPECT_FALSE(visit->PvpFriendInst);
+}
+
+}  // namespace

@@ -2,8 +2,14 @@
 // expiry), paging while the box is open (a full page only, never past the box's most, never a page that
 // brought nothing new), takes against the stand-in (once each, a refused take changing nothing, a letter
 // delete's count) and the card sell-all in batches.
+#include "client/app/NUtil.h"
+#include "client/data/NCardData.h"
 #include "client/data/NConstantsCS.h"
+#include "client/data/NDataManager.h"
+#include "client/data/NItemData.h"
 #include "client/gui/NOkMessageBox.h"
+#include "client/gui/NYNMessageBox.h"
+#include "client/model/items/NItemInstance.h"
 #include "client/model/social/NPostInven.h"
 #include "client/net/packets/social/WebPacketPostCardSell.h"
 #include "client/social/achievements/NAchieveRewardResultDlg.h"
@@ -13,6 +19,7 @@
 #include "engine/gui/GuiLabel.h"
 #include "testing/gameserver/PostHandlers.h"
 #include "tests/client/modes/ModeServerFixture.h"
+#include "tests/support/TableRows.h"
 
 #include <algorithm>
 
@@ -56,6 +63,18 @@ public:
         m_Server->SetStartPosts(std::move(posts));
         Login(user);
         m_Post->Clear();
+    }
+
+    // The number of card posts each sale request sent, in order.
+    std::vector<std::size_t> SellBatches() const {
+        std::vector<std::size_t> batches;
+        for (const auto& request : m_Server->Requests()) {
+            WebPacket::PostCardSellRecords::Request sent;
+            if (request.packet == "PostCardSell" && eng::JsonCodec::Decode(request.json, sent)) {
+                batches.push_back(sent.postSeqList.size());
+            }
+        }
+        return batches;
     }
 
     NPostInven* m_Post = nullptr;
@@ -192,17 +211,85 @@ TEST_F(PostFamiliesTest, SellAllSendsTheCardPostsInBatches) {
     RunPaced(
         [&] { return m_Post->CardPostCount() == 0 && !box->IsHeroPostSelling() && !NSession::IsWait2S(); },
         4000);
-    std::vector<std::size_t> batches;
-    for (const auto& request : m_Server->Requests()) {
-        if (request.packet == "PostCardSell") {
-            WebPacket::PostCardSellRecords::Request sent;
-            ASSERT_TRUE(eng::JsonCodec::Decode(request.json, sent));
-            batches.push_back(sent.postSeqList.size());
-        }
-    }
+    const std::vector<std::size_t> batches = SellBatches();
     EXPECT_EQ(batches, (std::vector<std::size_t>{15, 15, 10}));
     EXPECT_EQ(m_User->Gold(), gold + 40 * testing_gameserver::PostHandlers::kCardSellGold);
     EXPECT_EQ(m_Post->CardPostCount(), 0u);
+}
+
+// A sale by grade: a grade nobody holds is told, a grade held is asked first and then sells only its card
+// posts, in batches; the others stay.
+TEST_F(PostFamiliesTest, ASaleByGradeSellsOnlyTheMatchingCardPosts) {
+    std::vector<NetPostInfo> cards;
+    for (int i = 0; i < 25; ++i) {
+        NetPostInfo card = Post(0, POST_GROUP::CARD);
+        card.package = NetRewardData{};
+        card.package->RewardReposit = NRewardReposit::CardInven;
+        card.package->RewardIndex = i < 20 ? 1001 : 1002;  // grades 3 and 4
+        card.package->RewardCount = 1;
+        cards.push_back(card);
+    }
+    std::vector<NCardData> rows(2);
+    rows[0].m_CardIndex = 1001;
+    rows[0].m_InitGrade = 3;
+    rows[1].m_CardIndex = 1002;
+    rows[1].m_InitGrade = 4;
+    testsupport::SetTableRows(m_Data->m_CardDataLoad, m_Data->m_CardDataMap, rows, &NCardData::m_CardIndex);
+    LoginWithPosts("grader", cards);
+    NPostBoxGui* box = OpenBox();
+    ASSERT_NE(box, nullptr);
+    ASSERT_EQ(m_Post->CardPostCount(), 25u);
+
+    box->HeroGradeSelect({false, false, false, false, false, true}, false, false, false, false);
+    ASSERT_TRUE(NOkMessageBox::sm_ContentText);
+    EXPECT_EQ(NOkMessageBox::sm_ContentText->Text(), NUtil::Localize("Post_Sell_Hero_NotExist"));
+    EXPECT_FALSE(NYNMessageBox::sm_YNMessageBox);
+
+    box->HeroGradeSelect({false, false, true, false, false, false}, false, false, false, false);
+    EXPECT_EQ(box->GradeSellPosts().size(), 20u);
+    ASSERT_TRUE(NYNMessageBox::sm_YNMessageBox) << "the player is asked first";
+    EXPECT_EQ(m_Server->PostCount("PostCardSell"), 0u);
+    box->StartHeroGradePostSell();
+    RunPaced([&] { return !box->IsHeroPostSelling() && !NSession::IsWait2S(); }, 4000);
+    const std::vector<std::size_t> batches = SellBatches();
+    EXPECT_EQ(batches, (std::vector<std::size_t>{15, 5}));
+    EXPECT_EQ(m_Post->CardPostCount(), 5u) << "the grade-4 card posts stay";
+    EXPECT_TRUE(box->GradeSellPosts().empty());
+}
+
+// A tutorial lists the posts carrying its item type first; the rest keep their order, newest first.
+TEST_F(PostFamiliesTest, TheTutorialSortListsItsItemTypeFirst) {
+    std::vector<NetPostInfo> posts;
+    for (std::uint32_t item : {5001u, 5015u, 5001u, 5015u}) {
+        NetPostInfo post = Post(0, POST_GROUP::GIFT);
+        post.package = NetRewardData{};
+        post.package->RewardReposit = NRewardReposit::ItemInven;
+        post.package->RewardIndex = item;
+        post.package->RewardCount = 1;
+        posts.push_back(post);
+    }
+    std::vector<NItemData> rows(2);
+    rows[0].m_ItemIndex = 5001;
+    rows[0].m_ItemType = NItemType::Weapon;
+    rows[1].m_ItemIndex = 5015;
+    rows[1].m_ItemType = NItemType::AdvClearTicket;
+    testsupport::SetTableRows(m_Data->m_ItemDataLoad, m_Data->m_ItemDataMap, rows, &NItemData::m_ItemIndex);
+    LoginWithPosts("tutored", posts);
+    NPostBoxGui* box = OpenBox();
+    ASSERT_NE(box, nullptr);
+    ASSERT_EQ(box->Rows().size(), 4u);
+    const auto items = [box] {
+        std::vector<std::uint32_t> shown;
+        for (const auto& row : box->Rows()) {
+            const NPostInstance* post = row->Post().get();
+            shown.push_back(post && post->m_NetPost.package ? post->m_NetPost.package->RewardIndex : 0);
+        }
+        return shown;
+    };
+    EXPECT_EQ(items(), (std::vector<std::uint32_t>{5015, 5001, 5015, 5001}));
+    ASSERT_EQ(box->Rows()[1]->GetPostItemType(), NItemType::Weapon);
+    box->Tutorial_Sort(NItemType::Weapon);
+    EXPECT_EQ(items(), (std::vector<std::uint32_t>{5001, 5001, 5015, 5015}));
 }
 
 }  // namespace
@@ -241,6 +328,76 @@ TEST_F(PostFamiliesTest, AChoiceDialogSendsTheChosenRowAndTheAnswerClosesIt) {
     EXPECT_EQ(m_Post->FindPostInst(seq), nullptr);
     EXPECT_FALSE(NPostHeroChoiceGui::sm_Instance.Get()) << "the answer closes the dialog";
     EXPECT_EQ(m_Post->m_SelectIdx, -1);
+}
+
+}  // namespace
+
+#include "client/data/NChanceTable.h"
+#include "client/data/NChanceTableData.h"
+#include "client/data/NChanceTableDataInfo.h"
+#include "client/items/NUpdateItemInfo.h"
+#include "client/social/post/NPostItemChoiceGui.h"
+
+namespace {
+
+// A box of items to choose from opens the item choice on its chance table's items instead of a random
+// opening; the touched slot's item is what the choice sends.
+TEST_F(PostFamiliesTest, AnItemChoicePostOpensItsChoiceAndSendsThePickedItem) {
+    std::vector<NItemData> items(3);
+    items[0].m_ItemIndex = 9100;
+    items[0].m_ItemType = NItemType::ChoiceItemLottery;
+    items[0].m_ChanceId = 81;
+    items[1].m_ItemIndex = 5001;
+    items[2].m_ItemIndex = 5002;
+    testsupport::SetTableRows(m_Data->m_ItemDataLoad, m_Data->m_ItemDataMap, items, &NItemData::m_ItemIndex);
+    NChanceTableData offered;
+    offered.m_Index = 82;
+    for (int item : {5001, 5002}) {
+        offered.m_DataList.push_back(
+            std::make_shared<NChanceTableDataInfo>(NChanceTableDataInfo{item, 1, 1}));
+    }
+    testsupport::SetTableRows(m_Data->m_ChanceTableDataLoad, m_Data->m_ChanceTableDataMap, {offered},
+                              &NChanceTableData::m_Index);
+    NChanceTable table;
+    table.m_Index = 81;
+    table.m_RewardReposit = NRewardReposit::ItemInven;
+    table.m_ChanceInfoList.push_back(std::make_shared<NChanceTable::NChanceInfo>());
+    table.m_ChanceInfoList[0]->m_ChanceInfoData.push_back(
+        std::make_shared<NChanceTable::NChanceInfoData>(NChanceTable::NChanceInfoData{82, 100.0f, false}));
+    testsupport::SetTableRows(m_Data->m_ChanceTableLoad, m_Data->m_ChanceTableMap, {table},
+                              &NChanceTable::m_Index);
+
+    NetPostInfo box = Post(0, POST_GROUP::LOTTERY);
+    box.package = NetRewardData{};
+    box.package->RewardReposit = NRewardReposit::ItemInven;
+    box.package->RewardIndex = 9100;
+    box.package->RewardCount = 1;
+    box.arg1 = 5001;
+    box.arg2 = 5002;
+    LoginWithPosts("picker", {box});
+    NPostBoxGui* postBox = OpenBox();
+    ASSERT_NE(postBox, nullptr);
+    ASSERT_EQ(postBox->Rows().size(), 1u);
+    const std::uint64_t seq = postBox->Rows()[0]->PostGuid();
+    const std::size_t before = m_Server->PostCount("PostTakeLottery");
+    postBox->Rows()[0]->OnClick_Take();
+    RunQueue();
+    EXPECT_EQ(m_Server->PostCount("PostTakeLottery"), before) << "nothing opens before the pick";
+    NPostItemChoiceGui* choice = NPostItemChoiceGui::sm_Instance.Get();
+    ASSERT_NE(choice, nullptr);
+    ASSERT_EQ(choice->m_Slots.size(), 2u);
+    ASSERT_TRUE(m_Post->m_PostInstanace);
+    EXPECT_EQ(m_Post->m_PostInstanace->m_PostGuid, seq);
+
+    choice->m_Slots[1]->OnClick_ItemDetail();
+    EXPECT_EQ(m_Post->m_SelectIdx, 5002);
+    choice->OnClick_Choice();
+    RunQueue();
+    RunPaced([] { return false; }, 2);
+    EXPECT_NE(LastPosted("PostTakeLottery").find("\"selectIndex\":5002"), std::string::npos)
+        << LastPosted("PostTakeLottery");
+    EXPECT_EQ(m_Post->FindPostInst(seq), nullptr);
+    EXPECT_FALSE(NPostItemChoiceGui::sm_Instance.Get()) << "the answer closes the choice";
 }
 
 }  // namespace

@@ -129,4 +129,29 @@ TEST_F(AchievementClaimRulesTest, ForceCompleteOnlyOfASurveyOrTheDecksStrength) 
     EXPECT_EQ(Ask("AchievementForceComplete", 99), WebResultCode::ERROR_ACHIEVEMENT_FORCE_COMPLETE);
 }
 
+// The list answers every record, whatever changed before; a claim's answer carries the record it changed,
+// so that the client shows the step taken.
+TEST_F(AchievementClaimRulesTest, TheListAndAClaimCarryTheRecordsInTheirHeader) {
+    m_Account->modes.achievements[31] = {0, 1, 1, {}};
+    m_Account->modes.achievements[33] = {0, 0, 2, {4, 6}};
+    const auto header = [](const std::optional<std::string>& answer) {
+        ResponsePacketHeader reply;
+        EXPECT_TRUE(answer && eng::JsonCodec::Decode(*answer, reply));
+        return reply.achievement ? reply.achievement->updateRawData : std::string("(none)");
+    };
+    EXPECT_EQ(header(AchievementHandlers::Answer(m_Store, "AchievementList", R"({"session_key":"key"})")),
+              "31:0:1:1:|33:0:0:2:4,6");
+    EXPECT_EQ(header(AchievementHandlers::Answer(m_Store, "TakeAchievementReward", eng::JsonCodec::Encode([] {
+                                                     WebPacket::TakeAchievementRewardRecords::Request request;
+                                                     request.session_key = "key";
+                                                     request.achievementIndex = 31;
+                                                     return request;
+                                                 }()))),
+              "31:0:2:1:");
+    EXPECT_TRUE(m_Account->modes.achievementChanges.empty()) << "carried once";
+    EXPECT_EQ(header(AchievementHandlers::Answer(m_Store, "AchievementList", R"({"session_key":"nobody"})")),
+              "(none)")
+        << "no list for an unknown session";
+}
+
 }  // namespace

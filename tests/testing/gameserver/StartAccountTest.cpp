@@ -43,7 +43,8 @@ TEST_F(StartAccountTest, ABadFileIsRefusedNamingTheKeyPathAndTheReason) {
         const char* text;
         const char* says;
     } cases[] = {
-        {R"({"gold": 5})", "gold: unknown key (known: accountType, heroes, items, level, stages, wealth)"},
+        {R"({"gold": 5})",
+         "gold: unknown key (known: accountType, achievements, heroes, items, level, stages, wealth)"},
         {R"({"wealth": {"gems": 5}})", "wealth.gems: is no counter ("},
         {R"({"wealth": {"gold": "lots"}})", "wealth.gold: must be a whole number between 0 and 2000000000"},
         {R"({"wealth": {"gold": -1}})", "wealth.gold: must be a whole number between 0 and 2000000000"},
@@ -71,6 +72,14 @@ TEST_F(StartAccountTest, ABadFileIsRefusedNamingTheKeyPathAndTheReason) {
         {R"({"items": [{"item": 5015, "count": 0}]})",
          "items[0].count: must be a whole number between 1 and 1000000"},
         {R"({"accountType": "vip"})", "accountType: must be \"guest\" or \"normal\""},
+        {R"({"achievements": [{"achievement": 8999}]})",
+         "achievements[0].achievement: 8999 is no active achievement of the achievement table"},
+        {R"({"achievements": [{"achievement": 9001, "step": 2}]})",
+         "achievements[0].step: must be a whole number between 0 and 1"},
+        {R"({"achievements": [{"achievement": 9001, "state": 3}]})",
+         "achievements[0].state: must be a whole number between 0 and 2"},
+        {R"({"achievements": [{"achievement": 9001}, {"achievement": 9001}]})",
+         "achievements[1].achievement: 9001 is listed twice"},
         {R"([1, 2])", "the file: must be an object"},
         {R"({"wealth": {"gold": 5})", "is not JSON"},
     };
@@ -90,7 +99,8 @@ TEST_F(StartAccountTest, EveryNewAccountStartsWithTheFilesValues) {
         "wealth": {"gold": 5000000, "ruby": 20000, "crystal": 3000},
         "stages": [{"stage": 101001, "stars": 3}, {"stage": 101002, "stars": 2}],
         "heroes": [{"hero": 1002, "level": 25, "grade": 4, "enhance": 5, "slot": 2}, {"hero": 1001, "level": 1}],
-        "items": [{"item": 5015, "count": 50}]})");
+        "items": [{"item": 5015, "count": 50}],
+        "achievements": [{"achievement": 9001, "step": 1, "state": 1, "count": 3}]})");
     ASSERT_TRUE(start) << m_Error;
     AccountStore store;
     NetUserInfo wealth;
@@ -128,13 +138,18 @@ TEST_F(StartAccountTest, EveryNewAccountStartsWithTheFilesValues) {
     ASSERT_EQ(account->modes.items.size(), 1u);
     EXPECT_EQ(account->modes.items[0].item_index, 5015u);
     EXPECT_EQ(account->modes.items[0].item_count, 50u);
+    const auto& achievement = account->modes.achievements.at(9001);
+    EXPECT_EQ(achievement.step, 1u);
+    EXPECT_EQ(achievement.state, 1);
+    EXPECT_EQ(achievement.count, 3u);
+    EXPECT_TRUE(account->modes.achievementChanges.contains(9001)) << "the next answer carries it";
 }
 
 TEST_F(StartAccountTest, TheFixtureOfTheScriptsFolderReads) {
     std::string error;
     EXPECT_TRUE(StartAccount::ReadWithSamples("testing/scripts/accounts/rich.json", "samples", error))
         << error;
-    for (const char* file : {"hero-compose.json", "hero-transcend.json"}) {
+    for (const char* file : {"hero-compose.json", "hero-transcend.json", "social.json"}) {
         EXPECT_TRUE(
             StartAccount::ReadWithSamples(std::string("testing/scripts/accounts/") + file, "samples", error))
             << error;
