@@ -44,7 +44,7 @@ void ShowIntroText(const eng::Ref<eng::GuiLabel>& label, const std::string& text
     }
 }
 
-void SetShown(const eng::Ref<eng::SceneObject>& object, bool shown) {
+void SetIntroShown(const eng::Ref<eng::SceneObject>& object, bool shown) {
     if (eng::SceneObject* live = object.Get()) {
         live->SetActive(shown);
     }
@@ -131,9 +131,9 @@ void NPanelChallengeIntroGui::Awake() {
 
 void NPanelChallengeIntroGui::ShowBattleGui(bool show) const {
     if (NSceneGameRootGui* screen = NSceneGameRootGui::sm_Instance.Get()) {
-        SetShown(screen->m_GameGuiGroup, show);
-        SetShown(screen->m_DeckInfoGroup, show);
-        SetShown(screen->m_TacticalGroup, show);
+        SetIntroShown(screen->m_GameGuiGroup, show);
+        SetIntroShown(screen->m_DeckInfoGroup, show);
+        SetIntroShown(screen->m_TacticalGroup, show);
     }
 }
 
@@ -142,8 +142,8 @@ void NPanelChallengeIntroGui::Start() {
     ShowBattleGui(false);
     const NGameManager* battle = NGameManager::sm_GameManager.Get();
     if (battle && battle->GetGameMode() == NGameMode::PvPFriend) {
-        SetShown(m_MyRankInfo, false);
-        SetShown(m_EnemyRankInfo, false);
+        SetIntroShown(m_MyRankInfo, false);
+        SetIntroShown(m_EnemyRankInfo, false);
     }
     StartTask(UpdatePanelPvpRewardGui(), kPresentationTask);
     NSession::SetTimeScale(1.0f);

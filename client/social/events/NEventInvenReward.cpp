@@ -13,7 +13,7 @@
 
 namespace {
 
-void Show(eng::Component* widget, bool on) {
+void ShowRewardPart(eng::Component* widget, bool on) {
     if (widget) {
         widget->Owner().SetActive(on);
     }
@@ -34,7 +34,7 @@ void NEventInven::UpdateReward(NUpdateCardInstInfo* rewardCard, NUpdateItemInfo*
         if (rewardCard) {
             rewardCard->InitCardInfo();
         }
-        Show(rewardCard, false);
+        ShowRewardPart(rewardCard, false);
         if (rewardItem) {
             auto shown = std::make_shared<NItemInstance>(itemRow);
             shown->SetItemCount(count);
@@ -42,7 +42,7 @@ void NEventInven::UpdateReward(NUpdateCardInstInfo* rewardCard, NUpdateItemInfo*
             rewardItem->m_NameType = itemRow->m_ItemType == NItemType::MaterialEnhance
                                          ? NUpdateItemInfo::NamePrintType::GradeNameCount
                                          : NUpdateItemInfo::RewardNameTypeOf(itemRow->m_ItemType);
-            Show(rewardItem, true);
+            ShowRewardPart(rewardItem, true);
             rewardItem->m_bTextValue = true;
             rewardItem->SetItem_Inst(shown);
         }
@@ -50,8 +50,8 @@ void NEventInven::UpdateReward(NUpdateCardInstInfo* rewardCard, NUpdateItemInfo*
         if (rewardItem) {
             rewardItem->InitItemInfo();
         }
-        Show(rewardItem, false);
-        Show(rewardCard, true);
+        ShowRewardPart(rewardItem, false);
+        ShowRewardPart(rewardCard, true);
         if (rewardCard) {
             rewardCard->SetCard_Data(cardRow);
         }
@@ -62,7 +62,7 @@ void NEventInven::UpdateReward(NUpdateCardInstInfo* rewardCard, NUpdateItemInfo*
         if (rewardCard) {
             rewardCard->InitCardInfo();
         }
-        Show(rewardItem, false);
-        Show(rewardCard, false);
+        ShowRewardPart(rewardItem, false);
+        ShowRewardPart(rewardCard, false);
     }
 }
