@@ -1,6 +1,7 @@
 #include "client/items/costumes/NCostumeManager.h"
 
 #include "client/items/costumes/NSceneCostumeRootGui.h"
+#include "client/model/NCardInstance.h"
 #include "client/model/NCardTroopInven.h"
 #include "client/net/session/NSession.h"
 
@@ -14,11 +15,24 @@ void NCostumeManager::OnDestroy() {
     if (sm_Instance.Get() == this) {
         sm_Instance.Reset();
     }
+    m_CardInstance.reset();
 }
 
 void NCostumeManager::StartSceneDetail() {
-    m_ShownCard = NCardTroopInven::FindSelectCardInst();
+    UpdateSceneDetail(NCardTroopInven::FindSelectCardInst());
     if (NSceneCostumeRootGui* root = NSceneCostumeRootGui::sm_Instance.Get()) {
         root->UpdateGui();
+    }
+}
+
+void NCostumeManager::UpdateSceneDetail(const std::shared_ptr<NCardInstance>& cardInst) {
+    if (cardInst) {
+        m_CardInstance = std::make_shared<NCardInstance>(*cardInst);
+    }
+}
+
+void NCostumeManager::PreviewCostume(std::uint32_t costumeIndex) {
+    if (m_CardInstance) {
+        m_CardInstance->SetCoustumeIndex(costumeIndex);
     }
 }

@@ -2,6 +2,7 @@
 
 #include "client/app/NManagerBase.h"
 
+#include <cstdint>
 #include <memory>
 
 class NCardInstance;
@@ -18,10 +19,15 @@ public:
     // Shows the selected hero (NSession::SelectCardGuid) on the stage again, in the costume it wears now,
     // and redraws the costume screen.
     void StartSceneDetail();
-    const std::shared_ptr<NCardInstance>& ShownCard() const { return m_ShownCard; }
+    // A working copy of the selected hero: previews change its costume, never the hero's own record.
+    void UpdateSceneDetail(const std::shared_ptr<NCardInstance>& cardInst);
+    // Dresses the copy in that look (0: the hero's own).
+    void PreviewCostume(std::uint32_t costumeIndex);
+    const std::shared_ptr<NCardInstance>& CardInstance() const { return m_CardInstance; }
+    const std::shared_ptr<NCardInstance>& ShownCard() const { return m_CardInstance; }
 
 private:
-    std::shared_ptr<NCardInstance> m_ShownCard;
+    std::shared_ptr<NCardInstance> m_CardInstance;
 };
 
 ENG_OPERATIONS(NCostumeManager)
