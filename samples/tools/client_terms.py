@@ -522,6 +522,8 @@ UI_TERMS = {
     "Message_Item_Are_you_sell_over_grade": "High-grade items are chosen. Sell them anyway?",
     "Message_Item_SellNoneItemErr": "There are no items to sell.",
     "Message_Item_NoneItemErr": "There is no item.",
+    "Message_ItemBook_NoInfo_ItemMake": "This item cannot be made.",
+    "Item_Type_All": "All",
     "Message_Item_DecompositionNoneItemErr": "There are no items to break down.",
     "Message_Decomposition_RubyNeedErr": "Not enough rubies to break these down.",
     "Message_Item_Decomposition_MaterialErr": "Materials cannot be broken down.",

@@ -119,19 +119,7 @@ eng::Task NBookCharDetailManager::UpdatePlayer() {
     }
     NPlayer* unit = m_Player.Get();
     if (unit && m_CardInstance) {
-        unit->BuildPlayer(m_CardInstance, false, nullptr, false);
-        if (NAbilityBase* ability = unit->m_Ability.Get()) {
-            ability->SetHp(ability->GetTotalLifeMax());
-            ability->SetMana(ability->GetTotalManaMax());
-        }
-        unit->SetTeamFlag(NTeamFlag::User);
-        unit->SetUseLOD(false);
-        if (NAiBase* ai = unit->m_Ai.Get()) {
-            ai->AniState_Stand(1);
-            ai->PlayAniState("idlestand", 0, 0.0f);
-            const NConstants* constants = NConstants::sm_Instance.Get();
-            ai->AniState_Social(constants ? constants->Social_Intro : 0);
-        }
+        NModelPreview::BuildPreview(*unit, m_CardInstance);
     }
     if (NSceneBooksDetailRootGui* screen = NSceneBooksDetailRootGui::sm_Instance.Get()) {
         StartTask(screen->UpdateGuiCo(), "UpdateGuiCo");

@@ -4,7 +4,11 @@
 // scenes): the pan range from a camera-centre widget, the fit on the hero once its model is shown and the
 // presentation has stopped, and the zoom target between the hero's view and hit points.
 #include "client/app/NMainCamera.h"
+#include "client/battle/ability/NAbilityBase.h"
+#include "client/battle/units/NAiBase.h"
 #include "client/battle/units/NPlayer.h"
+#include "client/data/NConstants.h"
+#include "client/model/NCardInstance.h"
 #include "engine/cinema/CutScene.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Task.h"
@@ -12,6 +16,24 @@
 #include "engine/scene3d/Camera.h"
 
 namespace NModelPreview {
+
+// The preview build: the unit built from the hero at full life and mana, on the user's side, without level
+// of detail, standing with its intro social motion.
+inline void BuildPreview(NPlayer& unit, const std::shared_ptr<NCardInstance>& hero) {
+    unit.BuildPlayer(hero, false, nullptr, false);
+    if (NAbilityBase* ability = unit.m_Ability.Get()) {
+        ability->SetHp(ability->GetTotalLifeMax());
+        ability->SetMana(ability->GetTotalManaMax());
+    }
+    unit.SetTeamFlag(NTeamFlag::User);
+    unit.SetUseLOD(false);
+    if (NAiBase* ai = unit.m_Ai.Get()) {
+        ai->AniState_Stand(1);
+        ai->PlayAniState("idlestand", 0, 0.0f);
+        const NConstants* constants = NConstants::sm_Instance.Get();
+        ai->AniState_Social(constants ? constants->Social_Intro : 0);
+    }
+}
 
 // The pan range: (0.375, y / 4) to (1.5, y), y the height of the world point the centre widget marks on
 // the screen (0 without the widget or a camera lens).

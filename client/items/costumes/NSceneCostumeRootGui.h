@@ -8,6 +8,9 @@
 
 class NCardInstance;
 class NCostumeListGui;
+namespace eng {
+class GuiWidget;
+}
 
 // The costume screen: the shown hero's card and the costumes of its group, with the apply button.
 class NSceneCostumeRootGui : public NSceneRootGuiBase {
@@ -18,6 +21,8 @@ public:
     // The costume chosen when the screen has no list; 0 = none (apply takes the costume off).
     std::uint32_t m_SelectCostumeIndex = 0;
     eng::Ref<NCostumeListGui> m_CostumeListGui;
+    // Its position sets the stage camera's pan range.
+    eng::Ref<eng::GuiWidget> m_WgCamCenter;
 
     void Awake() override;
     void OnDestroy() override;

@@ -1,6 +1,9 @@
 // The costume screen's list: the own look first, then the group's costumes in table order, the look the
 // stage's hero copy has selected; a selection previews on the copy only, and the apply reads the list.
 #include "client/app/NUtil.h"
+#include "client/app/NSceneStage.h"
+#include "client/battle/ability/NAbilityBase.h"
+#include "client/battle/units/NPlayer.h"
 #include "client/data/NCardData.h"
 #include "client/data/NCostumeData.h"
 #include "client/data/NDataManager.h"
@@ -143,6 +146,29 @@ TEST_F(CostumeListTest, TheApplyReadsTheListAndTheHerosOwnRecord) {
     eng::testing::RunFrames(1);
     EXPECT_NE(OkText(), NUtil::Localize("COSTUME_ALREADY_DRESS"));
     EXPECT_NE(OkText(), NUtil::Localize("ERROR_CARD_COSTUME_NOT_EXIST_COSTUME"));
+}
+
+TEST_F(CostumeListTest, ASelectionRebuildsTheStageModelAndBackReturnsToTheHerosDetail) {
+    eng::SceneObject* unitObject = eng::SceneObject::Create("DetailPlayer");
+    unitObject->AddComponent<NAbilityBase>();
+    m_Manager->m_DetailPlayer = eng::Ref<NPlayer>(unitObject->AddComponent<NPlayer>());
+    NSession* session = NSession::sm_Session();
+    session->PushSceneStage(NSceneStage::SceneStage_Hero);
+    eng::testing::RunFrames(1);  // the stage's start
+    EXPECT_EQ(session->CurrentStage(), NSceneStage::SceneStage_Costume);
+    m_Manager->StartSceneDetail();
+    eng::testing::RunFrames(2);
+    Slot(1)->OnClick_Select();
+    eng::testing::RunFrames(2);
+    const NPlayer* unit = m_Manager->m_DetailPlayer.Get();
+    ASSERT_TRUE(unit->CardInstPtr());
+    EXPECT_EQ(unit->CardInstPtr(), m_Manager->CardInstance()) << "the model shows the copy";
+    EXPECT_EQ(unit->CardInstPtr()->CoustumeIndex(), 5u);
+    EXPECT_EQ(m_Hero->CoustumeIndex(), 6u);
+
+    m_Manager->ChangeToPreSceneStage();
+    EXPECT_EQ(session->ToSceneStage(), NSceneStage::SceneStage_Hero);
+    EXPECT_EQ(session->SessionAction(), NSessionAction::SessionAction_HeroDetail);
 }
 
 }  // namespace costumelist
