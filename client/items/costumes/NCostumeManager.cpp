@@ -27,7 +27,7 @@ void NCostumeManager::Start() {
     if (eng::CutScene* presentation = m_PresentCutScene.Get()) {
         presentation->Play();
     }
-    StartTask(WaitForPlayerChestLookCo(), "WaitForPlayerChestLookCo");
+    StartChestLook();
     if (NMainCamera* camera = m_MainCamera.Get()) {
         const NSceneCostumeRootGui* root = NSceneCostumeRootGui::sm_Instance.Get();
         NModelPreview::SetPanRange(*camera, root ? root->m_WgCamCenter.Get() : nullptr);
@@ -87,6 +87,10 @@ eng::Task NCostumeManager::UpdateDetailPlayerCo() {
 
 eng::Task NCostumeManager::WaitForPlayerChestLookCo() {
     return NModelPreview::WaitForChestLook(m_MainCamera, m_DetailPlayer, m_PresentCutScene, m_CamTarOffset);
+}
+
+void NCostumeManager::StartChestLook() {
+    StartTask(WaitForPlayerChestLookCo(), "WaitForPlayerChestLookCo");
 }
 
 void NCostumeManager::OnNotify_CameraZoom() {

@@ -45,6 +45,8 @@ public:
     void OnEndInstanceAssetLoad() override;
     eng::Task UpdateDetailPlayerCo();
     eng::Task WaitForPlayerChestLookCo();
+    // The fit again, after a tap on the model.
+    void StartChestLook();
     void OnNotify_CameraZoom() override;
     // Back to the stage below, with the hero screen in its detail view; nothing during a screen fade.
     void ChangeToPreSceneStage();
@@ -53,4 +55,4 @@ private:
     std::shared_ptr<NCardInstance> m_CardInstance;
 };
 
-ENG_OPERATIONS(NCostumeManager, ENG_OP(ChangeToPreSceneStage))
+ENG_OPERATIONS(NCostumeManager, ENG_OP(StartChestLook), ENG_OP(ChangeToPreSceneStage))
