@@ -524,6 +524,7 @@ UI_TERMS = {
     "Message_Item_NoneItemErr": "There is no item.",
     "Message_ItemBook_NoInfo_ItemMake": "This item cannot be made.",
     "Item_Type_All": "All",
+    "Shop_DiscountPercent": "{0}% off",
     "Message_Item_DecompositionNoneItemErr": "There are no items to break down.",
     "Message_Decomposition_RubyNeedErr": "Not enough rubies to break these down.",
     "Message_Item_Decomposition_MaterialErr": "Materials cannot be broken down.",

@@ -10,6 +10,7 @@
 #include "client/items/costumes/NCostumeListGui.h"
 #include "client/items/costumes/NCostumeManager.h"
 #include "client/items/costumes/NSceneCostumeRootGui.h"
+#include "client/items/costumes/NSceneCostumeSetRootGui.h"
 #include "client/model/items/NCostumeInven.h"
 #include "client/resources/NObjectTemplate.h"
 #include "engine/core/SceneObject.h"
@@ -99,6 +100,12 @@ void NCostumeObjGui::OnClick_Select() {
     const NSceneCostumeRootGui* root = NSceneCostumeRootGui::sm_Instance.Get();
     if (NCostumeListGui* list = root ? root->m_CostumeListGui.Get() : nullptr) {
         list->SelectCostume(m_CostumeData ? static_cast<std::uint32_t>(m_CostumeData->m_CostumeIndex) : 0);
+    }
+}
+
+void NCostumeObjGui::OnClick_SelectSet() {
+    if (NSceneCostumeSetRootGui* set = NSceneCostumeSetRootGui::sm_Instance.Get()) {
+        set->SetSelectCostumData(m_CostumeData.get());
     }
 }
 

@@ -45,6 +45,8 @@ public:
     bool IsSelected() const;
     // The costume screen's list selects this slot's look.
     void OnClick_Select();
+    // The costume set screen selects this slot's costume.
+    void OnClick_SelectSet();
 
     static void RegisterTemplate();
 
@@ -52,4 +54,4 @@ private:
     std::shared_ptr<const NCostumeData> m_CostumeData;
 };
 
-ENG_OPERATIONS(NCostumeObjGui, ENG_OP(OnClick_Select))
+ENG_OPERATIONS(NCostumeObjGui, ENG_OP(OnClick_Select), ENG_OP(OnClick_SelectSet))
