@@ -160,18 +160,17 @@ void NPlayerTouch::On_SimpleTap(const eng::Gesture& gesture) {
                 PlayIntro();
             }
             return;
-        // The book detail and the costume stage frame the tapped model again (their managers' operation: the
-        // battle room does not include the books), then it greets.
+        // The book detail and the costume stages frame the tapped model again (their managers' operation:
+        // the battle room does not include the books), then it greets.
         case S::SceneStage_BooksDetail:
         case S::SceneStage_Costume:
+        case S::SceneStage_CostumeSet:
             if (NManagerBase* manager = NManagerBase::sm_BaseInstance.Get();
                 manager && manager->HasOperation("StartChestLook")) {
                 manager->Owner().SendMessage("StartChestLook");
             }
             PlayIntro();
             return;
-        // The costume set screen's chest-look view belongs to that screen; the gesture plays here.
-        case S::SceneStage_CostumeSet:
         case S::SceneStage_VisitHero:
         case S::SceneStage_HeroDetail:
             PlayIntro();
