@@ -127,5 +127,7 @@ int main(int argc, char** argv) {
         {
             {"where_to_get_open_vs_bare_walk", "BM_WhereToGet2000", "BM_BareRewardWalk2000", 2.0},
             {"where_to_get_growth_8x", "BM_WhereToGet2000", "BM_WhereToGet250", 12.0},
+            {"hero_book_rebuild_vs_bare_sort", "BM_HeroBookRebuild1000", "BM_BareHeroGroupSort1000", 2.0},
+            {"hero_book_rebuild_growth_8x", "BM_HeroBookRebuild1000", "BM_HeroBookRebuild125", 12.0},
         });
 }

@@ -160,10 +160,17 @@ void NPlayerTouch::On_SimpleTap(const eng::Gesture& gesture) {
                 PlayIntro();
             }
             return;
-        // The costume and book screens' chest-look views belong to those screens; the gesture plays here.
+        // The book detail and the costume stages frame the tapped model again (their managers' operation:
+        // the battle room does not include the books), then it greets.
+        case S::SceneStage_BooksDetail:
         case S::SceneStage_Costume:
         case S::SceneStage_CostumeSet:
-        case S::SceneStage_BooksDetail:
+            if (NManagerBase* manager = NManagerBase::sm_BaseInstance.Get();
+                manager && manager->HasOperation("StartChestLook")) {
+                manager->Owner().SendMessage("StartChestLook");
+            }
+            PlayIntro();
+            return;
         case S::SceneStage_VisitHero:
         case S::SceneStage_HeroDetail:
             PlayIntro();

@@ -77,6 +77,7 @@
 #include "client/items/books/NGameBooksManager.h"
 #include "client/items/books/NSceneEvolutionDetailManager.h"
 #include "client/items/books/NSpecialBooksManager.h"
+#include "client/items/books/NItemBookManager.h"
 #include "client/items/costumes/NCostumeObjGui.h"
 #include "client/items/crafting/NItemCombineInfoDlg.h"
 #include "client/items/crafting/NItemEnhanceManager.h"
@@ -434,6 +435,7 @@ void NClientContent::Register() {
     NBookCharDetailManager::RegisterScene();
     NSceneEvolutionDetailManager::RegisterScene();
     NSpecialBooksManager::RegisterScene();
+    NItemBookManager::RegisterScene();
     NItemManager::RegisterScene();
     NRuneManager::RegisterScene();
     NTranscendCheckGui::RegisterTemplate();

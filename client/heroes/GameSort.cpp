@@ -136,20 +136,31 @@ void SortTool::ConvertFilterToItem(FilterType eType, std::vector<NItemType>& ite
 }
 
 int SortTool::CardAbilitySort(const NCardData* a, const NCardData* b, SortType eSortType, bool isHigh) {
-    if (!a || !b || a == b || !a->m_AbilityData() || !b->m_AbilityData() || !a->m_CardFactor() ||
-        !b->m_CardFactor()) {
+    if (!a || !b || a == b) {
         return 0;
     }
-    float va = static_cast<float>(a->m_InitGrade);
-    float vb = static_cast<float>(b->m_InitGrade);
-    if (const auto ka = RowKey(*a, eSortType)) {
-        va = *ka;
-        vb = *RowKey(*b, eSortType);
+    return CompareCardKeys(CardAbilityKey(a, eSortType), CardAbilityKey(b, eSortType), isHigh);
+}
+
+SortTool::CardSortKey SortTool::CardAbilityKey(const NCardData* row, SortType eSortType) {
+    CardSortKey key;
+    if (!row || !row->m_AbilityData() || !row->m_CardFactor()) {
+        return key;
     }
-    if (eSortType == SortType::Grade || va == vb) {
-        va = static_cast<float>(a->m_InitGrade);
-        vb = static_cast<float>(b->m_InitGrade);
+    key.sortable = true;
+    key.grade = static_cast<float>(row->m_InitGrade);
+    const std::optional<float> stat = eSortType == SortType::Grade ? std::nullopt : RowKey(*row, eSortType);
+    key.value = stat ? *stat : key.grade;
+    return key;
+}
+
+int SortTool::CompareCardKeys(const CardSortKey& a, const CardSortKey& b, bool isHigh) {
+    if (!a.sortable || !b.sortable) {
+        return 0;
     }
+    // A stat tie falls back to the grades.
+    const float va = a.value == b.value ? a.grade : a.value;
+    const float vb = a.value == b.value ? b.grade : b.value;
     if (vb < va) {
         return isHigh ? -1 : 1;
     }

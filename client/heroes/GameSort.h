@@ -42,6 +42,14 @@ struct SortTool {
     static void ConvertFilterToItem(FilterType eType, std::vector<NItemType>& itemtypes);
     // Rows by one stat (initial value times factor), grades on a tie; -1 when a comes first.
     static int CardAbilitySort(const NCardData* a, const NCardData* b, SortType eSortType, bool isHigh);
+    // The same comparison over keys worked out once a row, for lists that sort many rows.
+    struct CardSortKey {
+        bool sortable = false;  // the row has its stats and factors
+        float value = 0.0f;
+        float grade = 0.0f;
+    };
+    static CardSortKey CardAbilityKey(const NCardData* row, SortType eSortType);
+    static int CompareCardKeys(const CardSortKey& a, const CardSortKey& b, bool isHigh);
     static int SortNetMember(const NetGuildMemberInfo* m1, const NetGuildMemberInfo* m2);
 
     // The culture-aware comparison of names the player reads (the machine's locale).

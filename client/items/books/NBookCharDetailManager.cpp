@@ -8,6 +8,7 @@
 #include "client/data/NConstants.h"
 #include "client/data/NConstantsCS.h"
 #include "client/data/NDataManager.h"
+#include "client/items/books/NModelPreview.h"
 #include "client/items/books/NSceneBooksDetailRootGui.h"
 #include "client/model/NCardInstance.h"
 #include "client/model/NCardTroopInven.h"
@@ -30,6 +31,30 @@ void NBookCharDetailManager::Start() {
         session->PushSceneStage(NSceneStage::SceneStage_BooksDetail);
     }
     NManagerBase::Start();
+    if (eng::CutScene* presentation = m_PresentCutScene.Get()) {
+        presentation->Play();
+    }
+    StartChestLook();
+    if (NMainCamera* camera = m_MainCamera.Get()) {
+        const NSceneBooksDetailRootGui* root = NSceneBooksDetailRootGui::sm_Instance.Get();
+        NModelPreview::SetPanRange(*camera, root ? root->m_WgCamCenter.Get() : nullptr);
+    }
+}
+
+eng::Task NBookCharDetailManager::WaitForPlayerChestLookCo() {
+    return NModelPreview::WaitForChestLook(m_MainCamera, m_Player, m_PresentCutScene, m_CamTarOffset);
+}
+
+void NBookCharDetailManager::StartChestLook() {
+    StartTask(WaitForPlayerChestLookCo(), "WaitForPlayerChestLookCo");
+}
+
+void NBookCharDetailManager::OnNotify_CameraZoom() {
+    NMainCamera* camera = m_MainCamera.Get();
+    const NPlayer* unit = m_Player.Get();
+    if (camera && unit) {
+        camera->SetCamTarPos(NModelPreview::ZoomTarget(*unit, camera->GetZoomRatio(), m_CamTarOffset));
+    }
 }
 
 void NBookCharDetailManager::OnDestroy() {
@@ -94,19 +119,7 @@ eng::Task NBookCharDetailManager::UpdatePlayer() {
     }
     NPlayer* unit = m_Player.Get();
     if (unit && m_CardInstance) {
-        unit->BuildPlayer(m_CardInstance, false, nullptr, false);
-        if (NAbilityBase* ability = unit->m_Ability.Get()) {
-            ability->SetHp(ability->GetTotalLifeMax());
-            ability->SetMana(ability->GetTotalManaMax());
-        }
-        unit->SetTeamFlag(NTeamFlag::User);
-        unit->SetUseLOD(false);
-        if (NAiBase* ai = unit->m_Ai.Get()) {
-            ai->AniState_Stand(1);
-            ai->PlayAniState("idlestand", 0, 0.0f);
-            const NConstants* constants = NConstants::sm_Instance.Get();
-            ai->AniState_Social(constants ? constants->Social_Intro : 0);
-        }
+        NModelPreview::BuildPreview(*unit, m_CardInstance);
     }
     if (NSceneBooksDetailRootGui* screen = NSceneBooksDetailRootGui::sm_Instance.Get()) {
         StartTask(screen->UpdateGuiCo(), "UpdateGuiCo");

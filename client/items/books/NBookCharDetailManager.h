@@ -2,11 +2,16 @@
 
 #include "client/app/NManagerBase.h"
 #include "engine/core/Task.h"
+#include "engine/math/Vector.h"
 
 #include <memory>
 
 class NPlayer;
 class NCardInstance;
+class NMainCamera;
+namespace eng {
+class CutScene;
+}
 struct NCardData;
 
 // The hero book's detail scene: a preview hero built from a hero row (never one of the player's heroes nor
@@ -18,6 +23,9 @@ public:
     static inline eng::Ref<NBookCharDetailManager> sm_Instance;
 
     eng::Ref<NPlayer> m_Player;
+    eng::Ref<NMainCamera> m_MainCamera;
+    eng::Ref<eng::CutScene> m_PresentCutScene;
+    eng::Vector3 m_CamTarOffset{0.0f};
     std::shared_ptr<NCardInstance> m_CardInstance;
     std::shared_ptr<const NCardData> m_CharData;
 
@@ -39,6 +47,12 @@ public:
 
     // The model is loaded: the detail unit is built from the preview and the screen refreshed.
     void OnEndInstanceAssetLoad() override;
+    // Frames the camera on the hero once its model is shown and the presentation has stopped; started at
+    // the scene's start and by a tap on the model.
+    eng::Task WaitForPlayerChestLookCo();
+    void StartChestLook();
+    // The camera's target slides between the hero's view point (zoomed in) and hit point (zoomed out).
+    void OnNotify_CameraZoom() override;
     eng::Task UpdatePlayer();
 
     void ChangeToPreSceneStage();
@@ -57,6 +71,6 @@ private:
     void RebuildAbility();
 };
 
-ENG_OPERATIONS(NBookCharDetailManager, ENG_OP(ChangeToPreSceneStage), ENG_OP(ChangeToEvoultionDetail),
+ENG_OPERATIONS(NBookCharDetailManager, ENG_OP(StartChestLook), ENG_OP(ChangeToPreSceneStage), ENG_OP(ChangeToEvoultionDetail),
                ENG_OP(ChangeToPractice), ENG_OP(ChangeToShowcase), ENG_OP(ChangeToGameView),
                ENG_OP(ChangeToSpecialCompose))

@@ -1,6 +1,7 @@
 // The hero book detail scene: its manager with the detail unit the preview is built into, and the detail
 // screen with the preview's card, skills, stats or story, the step buttons and the scene buttons.
 #include "client/app/NClientPaths.h"
+#include "client/app/NMainCamera.h"
 #include "client/battle/ability/NAbilityBase.h"
 #include "client/battle/units/NPlayer.h"
 #include "client/gui/NMessageBoxSlots.h"
@@ -11,6 +12,8 @@
 #include "client/items/books/NBookCharDetailManager.h"
 #include "client/items/books/NSceneBooksDetailRootGui.h"
 #include "client/resources/NObjectTemplate.h"
+#include "engine/cinema/CutScene.h"
+#include "engine/core/Layers.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/SceneObject.h"
 #include "engine/gui/GuiButton.h"
@@ -18,6 +21,8 @@
 #include "engine/gui/GuiLabel.h"
 #include "engine/gui/GuiSprite.h"
 #include "engine/gui/GuiWidget.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/scene3d/Camera.h"
 
 namespace {
 
@@ -106,8 +111,20 @@ void BuildBookDetailScene() {
     manager->m_SessionPath = NClientPaths::kSessionPath;
     manager->m_MainGuiPath = NSceneBooksDetailRootGui::kPath;
     manager->m_TopMenu = NManagerBase::NTopMenu::TopMenu_AS_G_R_D;
+    manager->m_CamTarOffset = {0.0f, 0.2f, 0.0f};
+    eng::SceneObject* camera = eng::SceneObject::Create("MainCamera");
+    camera->SetTag("MainCamera");
+    camera->SetLocalPosition({0.0f, 1.6f, -6.0f});
+    auto* lens = camera->AddComponent<eng::Camera>();
+    lens->SetDepth(-1.0f);
+    lens->SetCullingMask(1u << static_cast<unsigned>(eng::Layers::Default));
+    manager->m_MainCamera = eng::Ref<NMainCamera>(camera->AddComponent<NMainCamera>());
+    auto* presentation = eng::SceneObject::Create("PresentCutScene", object)->AddComponent<eng::CutScene>();
+    presentation->SetDuration(0.5f);
+    manager->m_PresentCutScene = eng::Ref<eng::CutScene>(presentation);
     eng::SceneObject* unit = eng::SceneObject::Create("DetailPlayer", object);
     unit->AddComponent<NAbilityBase>();
+    unit->AddComponent<eng::BoxCollider>();
     manager->m_Player = eng::Ref<NPlayer>(unit->AddComponent<NPlayer>());
 }
 

@@ -7,6 +7,7 @@
 #include "client/gui/NGuiBase.h"
 #include "client/gui/NPopupListLocalize.h"
 #include "client/items/books/NBookCardGroupGui.h"
+#include "client/items/books/NBookRelationModes.h"
 #include "client/items/books/NGameBooksManager.h"
 #include "client/model/NUserInstance.h"
 #include "client/resources/AssetLoader.h"
@@ -87,17 +88,6 @@ void Localise(const std::vector<eng::Ref<eng::GuiPopupList>>& lists) {
             }
         }
     }
-}
-
-void Fade(eng::GuiTweenAlpha* fade, bool show) {
-    if (!fade) {
-        return;
-    }
-    const eng::GuiSprite* sprite = fade->Owner().GetComponent<eng::GuiSprite>();
-    fade->SetFrom(sprite ? sprite->Alpha() : (show ? 0.0f : 1.0f));
-    fade->SetTo(show ? 1.0f : 0.0f);
-    fade->ResetToBeginning();
-    fade->SetEnabled(true);
 }
 
 }  // namespace
@@ -183,14 +173,7 @@ void NGameBooksRootGui::OnDestroy() {
 }
 
 void NGameBooksRootGui::SetEditorGui() {
-    const NUserInstance* user = NUserInstance::sm_Instance.Get();
-    const bool tester = eng::Platform::GetDevice().Platform() == eng::RuntimePlatform::WindowsEditor ||
-                        (user && static_cast<int>(user->m_UserType) > 4);
-    for (const auto& held : m_EditorVisible) {
-        if (eng::SceneObject* object = held.Get()) {
-            object->SetActive(tester);
-        }
-    }
+    NBookRelationModes::SetEditorGui(*this);
 }
 
 void NGameBooksRootGui::InitSortGui() {
@@ -410,29 +393,7 @@ void NGameBooksRootGui::OnChange_Toggle(int index) {
 }
 
 void NGameBooksRootGui::UpdateRelationship(bool isRelationship) {
-    if (isRelationship) {
-        ShowAlphaCardDlg(false);
-        ShowRelationDlgObj(true);
-        int chart = 0;
-        for (std::size_t i = 0; i < m_Toggles.size(); ++i) {
-            if (const eng::GuiToggle* tab = m_Toggles[i].Get(); tab && tab->Value()) {
-                chart = static_cast<int>(i);
-                break;
-            }
-        }
-        m_BookMode = NBookMode::Relations;
-        ShowRelationship(chart);
-        if (eng::GuiLabel* label = m_lbRelationship.Get()) {
-            label->SetText(NUtil::Localize("Label_HeroBook"));
-        }
-        return;
-    }
-    m_BookMode = NBookMode::Books;
-    ShowAlphaCardDlg(true);
-    ShowRelationDlgObj(false);
-    if (eng::GuiLabel* label = m_lbRelationship.Get()) {
-        label->SetText(NUtil::Localize("Label_HeroRelations"));
-    }
+    NBookRelationModes::UpdateRelationship(*this, isRelationship);
 }
 
 void NGameBooksRootGui::OnToggle_Relationship(eng::GuiToggle* tg) {
@@ -442,41 +403,15 @@ void NGameBooksRootGui::OnToggle_Relationship(eng::GuiToggle* tg) {
 }
 
 void NGameBooksRootGui::ShowAlphaCardDlg(bool show) {
-    Fade(m_AlphaCardDlg.Get(), show);
+    NBookRelationModes::Fade(m_AlphaCardDlg.Get(), show);
 }
 
 void NGameBooksRootGui::ShowRelationDlgObj(bool show) {
-    Fade(m_AlphaRelationDlgObj.Get(), show);
+    NBookRelationModes::Fade(m_AlphaRelationDlgObj.Get(), show);
 }
 
 void NGameBooksRootGui::ShowRelationship(int relationshipIdx) {
-    if (relationshipIdx == m_RelationshipIdx) {
-        return;
-    }
-    m_RelationshipIdx = relationshipIdx;
-    if (eng::SceneObject* old = m_RelationshipGuiObj.Get()) {
-        eng::World::Destroy(old);
-    }
-    m_RelationshipGuiObj.Reset();
-    if (relationshipIdx < 0 || relationshipIdx >= static_cast<int>(m_RelationshipPathList.size())) {
-        return;
-    }
-    const std::shared_ptr<const NObjectTemplate> chart = AssetLoader::LoadAsset<NObjectTemplate>(
-        m_RelationshipPathList[static_cast<std::size_t>(relationshipIdx)], true,
-        GameLoad::CachingType::Mortality_LoadStep);
-    eng::GuiScrollView* view = m_SV_Relationship.Get();
-    if (!chart || !view) {
-        return;
-    }
-    eng::SceneObject* made = NGuiBase::AddChild(&view->Owner(), *chart, false);
-    if (!made) {
-        return;
-    }
-    m_RelationshipGuiObj = eng::Ref<eng::SceneObject>(made);
-    if (eng::GuiDragScrollView* drag = made->GetComponent<eng::GuiDragScrollView>()) {
-        drag->SetScrollView(view);
-    }
-    view->Owner().SetLocalPosition({0.0f, -225.0f, 0.0f});
+    NBookRelationModes::ShowRelationship(*this, relationshipIdx);
 }
 
 void NGameBooksRootGui::OnClick_PrepStage() {

@@ -9,6 +9,8 @@
 #include "client/items/books/NBookCardGroupGui.h"
 #include "client/items/books/NGameBooksManager.h"
 #include "client/items/books/NGameBooksRootGui.h"
+#include "client/items/books/NGameBooksRootGuiV2.h"
+#include "client/items/books/NGameBooksRootGuiVer2.h"
 #include "client/resources/NObjectTemplate.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/SceneObject.h"
@@ -195,5 +197,7 @@ void NGameBooksRootGui::RegisterTemplates() {
 
 void NGameBooksManager::RegisterScene() {
     NGameBooksRootGui::RegisterTemplates();
+    NGameBooksRootGuiV2::RegisterTemplates();
+    NGameBooksRootGuiVer2::RegisterTemplates();
     eng::SceneManager::Register(kScenePath, [](eng::Scene&) { BuildBooksScene(); });
 }

@@ -7,9 +7,14 @@
 #include "client/data/NDataManager.h"
 #include "client/data/NProductData.h"
 #include "client/gui/NMessageBoxSlots.h"
+#include "client/items/costumes/NCostumeListGui.h"
+#include "client/items/costumes/NCostumeManager.h"
+#include "client/items/costumes/NSceneCostumeRootGui.h"
+#include "client/items/costumes/NSceneCostumeSetRootGui.h"
 #include "client/model/items/NCostumeInven.h"
 #include "client/resources/NObjectTemplate.h"
 #include "engine/core/SceneObject.h"
+#include "engine/gui/GuiButton.h"
 #include "engine/gui/GuiLabel.h"
 #include "engine/gui/GuiSprite.h"
 
@@ -77,6 +82,33 @@ void NCostumeObjGui::UpdateCostume() {
     }
 }
 
+void NCostumeObjGui::SetSelect(bool select) {
+    if (eng::GuiSprite* mark = m_SpSelect.Get()) {
+        mark->Owner().SetActive(select);
+    }
+    if (NCostumeManager* manager = NCostumeManager::sm_Instance.Get(); select && manager) {
+        manager->PreviewCostume(m_CostumeData ? static_cast<std::uint32_t>(m_CostumeData->m_CostumeIndex) : 0);
+    }
+}
+
+bool NCostumeObjGui::IsSelected() const {
+    const eng::GuiSprite* mark = m_SpSelect.Get();
+    return mark && mark->Owner().ActiveSelf();
+}
+
+void NCostumeObjGui::OnClick_Select() {
+    const NSceneCostumeRootGui* root = NSceneCostumeRootGui::sm_Instance.Get();
+    if (NCostumeListGui* list = root ? root->m_CostumeListGui.Get() : nullptr) {
+        list->SelectCostume(m_CostumeData ? static_cast<std::uint32_t>(m_CostumeData->m_CostumeIndex) : 0);
+    }
+}
+
+void NCostumeObjGui::OnClick_SelectSet() {
+    if (NSceneCostumeSetRootGui* set = NSceneCostumeSetRootGui::sm_Instance.Get()) {
+        set->SetSelectCostumData(m_CostumeData.get());
+    }
+}
+
 void NCostumeObjGui::RegisterTemplate() {
     NObjectTemplate::Register(kPath, "UI", [](eng::SceneObject& root) {
         auto* slot = root.AddComponent<NCostumeObjGui>();
@@ -89,6 +121,11 @@ void NCostumeObjGui::RegisterTemplate() {
         }
         slot->m_SpSelect = eng::Ref<eng::GuiSprite>(
             eng::SceneObject::Create("Select", &root)->AddComponent<eng::GuiSprite>());
+        slot->m_SpSelect->Owner().SetActive(false);
+        auto* touch = root.AddComponent<eng::GuiSprite>();
+        touch->SetDimensions(200, 120);
+        touch->SetCollider(true);
+        root.AddComponent<eng::GuiButton>()->onClick.emplace_back(slot, "OnClick_Select");
         slot->m_lbState = eng::Ref<eng::GuiLabel>(NMessageBoxSlots::AddLabel(root, "State", -60.0f));
         eng::SceneObject* buy = eng::SceneObject::Create("Buy", &root);
         slot->m_btnBuy = eng::Ref<eng::SceneObject>(buy);

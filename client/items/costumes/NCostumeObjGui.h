@@ -39,10 +39,19 @@ public:
     // sale state. Every product counts as on sale until the shop's sale states are known here.
     void UpdateCostume();
 
+    // Shows or hides the selection mark; a selected slot dresses the costume stage's hero copy in its look
+    // (the own look for the first slot). Outside the costume stage only the mark changes.
+    void SetSelect(bool select);
+    bool IsSelected() const;
+    // The costume screen's list selects this slot's look.
+    void OnClick_Select();
+    // The costume set screen selects this slot's costume.
+    void OnClick_SelectSet();
+
     static void RegisterTemplate();
 
 private:
     std::shared_ptr<const NCostumeData> m_CostumeData;
 };
 
-ENG_OPERATIONS(NCostumeObjGui)
+ENG_OPERATIONS(NCostumeObjGui, ENG_OP(OnClick_Select), ENG_OP(OnClick_SelectSet))

@@ -3,6 +3,7 @@
 #include "client/app/NUtil.h"
 #include "client/data/NCardData.h"
 #include "client/gui/NOkMessageBox.h"
+#include "client/items/costumes/NCostumeListGui.h"
 #include "client/items/costumes/NCostumeManager.h"
 #include "client/model/NCardTroopInven.h"
 #include "client/model/items/NCostumeInven.h"
@@ -42,6 +43,9 @@ void NSceneCostumeRootGui::UpdateGui() {
     const NCostumeInven* costumes = NCostumeInven::sm_Instance.Get();
     m_CostumeList =
         m_ShownCard && costumes ? costumes->CostumeList(GroupOf(*m_ShownCard)) : std::vector<std::uint32_t>{};
+    if (NCostumeListGui* list = m_CostumeListGui.Get(); list && m_ShownCard) {
+        list->UpdateGui(static_cast<int>(GroupOf(*m_ShownCard)));
+    }
 }
 
 void NSceneCostumeRootGui::OnClick_ApplyCostume() {
@@ -49,16 +53,18 @@ void NSceneCostumeRootGui::OnClick_ApplyCostume() {
     if (!m_ShownCard || !session) {
         return;
     }
+    const NCostumeListGui* list = m_CostumeListGui.Get();
+    const std::uint32_t chosen = list ? list->SelectedCostume() : m_SelectCostumeIndex;
     const NCostumeInven* costumes = NCostumeInven::sm_Instance.Get();
-    if (m_SelectCostumeIndex != 0 &&
-        !(costumes && costumes->HasCostume(GroupOf(*m_ShownCard), m_SelectCostumeIndex))) {
+    if (chosen != 0 && !(costumes && costumes->HasCostume(GroupOf(*m_ShownCard), chosen))) {
         NOkMessageBox::OpenNotice("ERROR_CARD_COSTUME_NOT_EXIST_COSTUME");
         return;
     }
-    if (m_ShownCard->CoustumeIndex() == m_SelectCostumeIndex) {
+    // The shown hero may be the stage's preview copy: what the hero wears is the collection's record.
+    const auto hero = NCardTroopInven::TroopDic().FindCardInst(m_ShownCard->Card_Seq());
+    if (!hero || hero->CoustumeIndex() == chosen) {
         NOkMessageBox::OpenNotice("COSTUME_ALREADY_DRESS");
         return;
     }
-    session->StartTask(session->Process_CardCostumeEquip(m_ShownCard->Card_Seq(), m_SelectCostumeIndex),
-                       "Process_CardCostumeEquip");
+    session->StartTask(session->Process_CardCostumeEquip(hero->Card_Seq(), chosen), "Process_CardCostumeEquip");
 }

@@ -7,6 +7,10 @@
 #include <vector>
 
 class NCardInstance;
+class NCostumeListGui;
+namespace eng {
+class GuiWidget;
+}
 
 // The costume screen: the shown hero's card and the costumes of its group, with the apply button.
 class NSceneCostumeRootGui : public NSceneRootGuiBase {
@@ -14,16 +18,19 @@ class NSceneCostumeRootGui : public NSceneRootGuiBase {
 public:
     static inline eng::Ref<NSceneCostumeRootGui> sm_Instance;
 
-    // The costume chosen in the list; 0 = none (apply takes the costume off).
+    // The costume chosen when the screen has no list; 0 = none (apply takes the costume off).
     std::uint32_t m_SelectCostumeIndex = 0;
+    eng::Ref<NCostumeListGui> m_CostumeListGui;
+    // Its position sets the stage camera's pan range.
+    eng::Ref<eng::GuiWidget> m_WgCamCenter;
 
     void Awake() override;
     void OnDestroy() override;
 
     // Redraws the shown hero (the costume stage's, else the selected one) and its group's owned costumes.
     void UpdateGui();
-    // Dresses the shown hero in the chosen costume, once the account owns it and the hero does not wear it
-    // already.
+    // Dresses the hero in the look selected in the list (or m_SelectCostumeIndex without one), once the
+    // account owns it and the hero in the collection does not wear it already.
     void OnClick_ApplyCostume();
 
     const std::shared_ptr<NCardInstance>& ShownCard() const { return m_ShownCard; }

@@ -1,15 +1,20 @@
 // The hero book detail scene's preview hero: built from the selected row at the highest level and
 // transcendence, its steps within their bounds, and the scene's way back.
+#include "client/app/NMainCamera.h"
 #include "client/app/NUtil.h"
+#include "client/battle/ability/NAbilityBase.h"
+#include "client/battle/units/NPlayer.h"
 #include "client/battle/NCardManager.h"
 #include "client/data/NCardData.h"
 #include "client/data/NDataManager.h"
 #include "client/gui/NOkMessageBox.h"
 #include "client/items/books/NBookCharDetailManager.h"
+#include "client/items/books/NModelPreview.h"
 #include "client/items/books/NSceneBooksDetailRootGui.h"
 #include "client/model/NCardInstance.h"
 #include "client/model/NUserInstance.h"
 #include "client/net/session/NSession.h"
+#include "engine/cinema/CutScene.h"
 #include "engine/core/SceneObject.h"
 #include "engine/gui/GuiButton.h"
 #include "engine/gui/GuiLabel.h"
@@ -66,6 +71,54 @@ TEST_F(BookDetailTest, ThePreviewHeroIsBuiltFromTheRowAtItsHighest) {
         EXPECT_EQ(hero->BaseInfo().card_transcendence, 5);
         EXPECT_TRUE(NCardManager::IsBattleSeq(hero->BaseInfo().card_seq)) << "never a real hero's number";
         EXPECT_EQ(hero->BaseInfo().potential_point > 0, c.potential);
+    }
+}
+
+TEST_F(BookDetailTest, TheCameraFitsTheModelOnceThePresentationHasStopped) {
+    eng::SceneObject* unitObject = eng::SceneObject::Create("DetailPlayer");
+    unitObject->AddComponent<NAbilityBase>();
+    NPlayer* unit = unitObject->AddComponent<NPlayer>();
+    NObjectTemplate::Register("Resources/Test/BookPreviewModel.prefab", "", [](eng::SceneObject&) {});
+    unit->BuildPlayer(std::make_shared<NCardInstance>(11), false,
+                      std::make_shared<const NObjectTemplate>(
+                          *NObjectTemplate::Find("Resources/Test/BookPreviewModel.prefab")),
+                      false);
+    ASSERT_FALSE(unit->ModelObjList().empty());
+    auto* camera = eng::SceneObject::Create("MainCamera")->AddComponent<NMainCamera>();
+    auto* presentation = eng::SceneObject::Create("Present")->AddComponent<eng::CutScene>();
+    presentation->SetDuration(10.0f);
+    presentation->Play();
+    m_Manager->m_Player = eng::Ref<NPlayer>(unit);
+    m_Manager->m_MainCamera = eng::Ref<NMainCamera>(camera);
+    m_Manager->m_PresentCutScene = eng::Ref<eng::CutScene>(presentation);
+    m_Manager->m_CamTarOffset = {0.0f, 0.5f, 0.0f};
+
+    // A tap on the model starts the fit through the manager's operation, as the battle room's touch does.
+    m_Manager->Owner().SendMessage("StartChestLook");
+    eng::testing::RunFrames(3);
+    EXPECT_TRUE(camera->ChaseList().empty()) << "no fit while the presentation plays";
+    presentation->Stop();
+    eng::testing::RunFrames(2);
+    ASSERT_EQ(camera->ChaseList().size(), 1u);
+    EXPECT_EQ(camera->ChaseList()[0].Get(), unitObject);
+    const eng::Vector3 lookAt = unit->GetHitPosition() + m_Manager->m_CamTarOffset;
+    EXPECT_FLOAT_EQ(camera->CamTarMoveDestPos().y, lookAt.y);
+
+    // The zoom target slides from the view point plus the offset (in) to the hit point (out).
+    const eng::Vector3 offset{0.0f, 0.5f, 0.0f};
+    struct Case {
+        float ratio;
+        eng::Vector3 target;
+    };
+    const Case cases[] = {{0.0f, unit->GetViewPosition() + offset},
+                          {1.0f, unit->GetHitPosition()},
+                          {0.5f, (unit->GetViewPosition() + offset + unit->GetHitPosition()) * 0.5f}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.ratio);
+        const eng::Vector3 target = NModelPreview::ZoomTarget(*unit, c.ratio, offset);
+        EXPECT_NEAR(target.x, c.target.x, 1e-5f);
+        EXPECT_NEAR(target.y, c.target.y, 1e-5f);
+        EXPECT_NEAR(target.z, c.target.z, 1e-5f);
     }
 }
 

@@ -849,7 +849,10 @@ TEST_F(HeroGrowthFamiliesTest, TheCostumeScreenDressesOnlyInAnOwnedCostumeTheHer
     ASSERT_TRUE(RunQueue());
     EXPECT_EQ(m_Server->PostCount("CardCostumeEquip"), 1u);
     EXPECT_EQ(Stored(kTarget)->costume_index, 5u);
-    EXPECT_EQ(manager->ShownCard(), Hero(kTarget)) << "the stage shows the hero again";
+    ASSERT_TRUE(manager->ShownCard()) << "the stage shows the hero again";
+    EXPECT_EQ(manager->ShownCard()->Card_Seq(), Hero(kTarget)->Card_Seq());
+    EXPECT_EQ(manager->ShownCard()->CoustumeIndex(), 5u);
+    EXPECT_NE(manager->ShownCard(), Hero(kTarget)) << "a working copy, which previews may change";
     EXPECT_EQ(Hero(kTarget)->CoustumeIndex(), 5u);
 }
 

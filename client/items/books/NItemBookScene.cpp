@@ -1,0 +1,107 @@
+// The item book scene: its manager and root screen with seven category tabs, the list panel (grade
+// drop-down, direction toggle, item grid in a scroll view), the detail slot with its where-to-get and make
+// buttons, and the back button.
+#include "client/app/NClientPaths.h"
+#include "client/gui/NMessageBoxSlots.h"
+#include "client/items/NUpdateItemInfo.h"
+#include "client/items/books/NItemBookListGui.h"
+#include "client/items/books/NItemBookManager.h"
+#include "client/items/books/NSceneItemBookRootGui.h"
+#include "client/resources/NObjectTemplate.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/SceneObject.h"
+#include "engine/gui/GuiButton.h"
+#include "engine/gui/GuiGrid.h"
+#include "engine/gui/GuiPopupList.h"
+#include "engine/gui/GuiScrollView.h"
+#include "engine/gui/GuiSprite.h"
+#include "engine/gui/GuiToggle.h"
+
+namespace {
+
+constexpr const char* kItemSlotPath = "bundle/gui/itembook/NItemBookSlot";
+constexpr int kCategoryGroup = 63;
+constexpr int kCategories = 7;
+
+NUpdateItemInfo* ItemSlot(eng::SceneObject& object) {
+    auto* picture = object.AddComponent<eng::GuiSprite>();
+    picture->SetDimensions(90, 90);
+    picture->SetCollider(true);
+    auto* slot = object.AddComponent<NUpdateItemInfo>();
+    object.AddComponent<eng::GuiButton>()->onClick.emplace_back(slot, "OnClick_ItemDetail");
+    eng::SceneObject* select = NMessageBoxSlots::AddChild(object, "Select", 0.0f, 0.0f);
+    select->AddComponent<eng::GuiSprite>()->SetSpriteName("slot_select");
+    slot->m_objSelect = eng::Ref<eng::SceneObject>(select);
+    return slot;
+}
+
+void BuildListPanel(eng::SceneObject& root, NItemBookListGui& list) {
+    eng::SceneObject* popupObject = NMessageBoxSlots::AddChild(root, "PopupGrade", -200.0f, 260.0f);
+    auto* popup = popupObject->AddComponent<eng::GuiPopupList>();
+    popup->SetLabel(NMessageBoxSlots::AddLabel(*popupObject, "Label", 0.0f));
+    popup->onChange.emplace_back(&list, "UpdateItemDataSort");
+    list.m_PopupSort = eng::Ref<eng::GuiPopupList>(popup);
+    eng::GuiToggle* highLow = NMessageBoxSlots::AddToggle(root, "ToggleHighLow", 0.0f, 260.0f, 0);
+    highLow->onChange.emplace_back(&list, "UpdateItemDataSort");
+    list.m_ToggleHighLow = eng::Ref<eng::GuiToggle>(highLow);
+    eng::SceneObject* scroll = NMessageBoxSlots::AddChild(root, "Scroll", -150.0f, 0.0f);
+    list.m_ScrollView = eng::Ref<eng::GuiScrollView>(scroll->AddComponent<eng::GuiScrollView>());
+    auto* grid = NMessageBoxSlots::AddChild(*scroll, "Grid", -300.0f, 200.0f)->AddComponent<eng::GuiGrid>();
+    grid->SetMaxPerLine(6);
+    grid->SetCellWidth(100.0f);
+    grid->SetCellHeight(100.0f);
+    list.m_Grid = eng::Ref<eng::GuiGrid>(grid);
+    list.m_ItemPrefab = NObjectTemplate::Find(kItemSlotPath);
+    eng::SceneObject* detail = NMessageBoxSlots::AddChild(root, "Detail", 420.0f, 120.0f);
+    list.m_SelectUpdateItemInfo = eng::Ref<NUpdateItemInfo>(ItemSlot(*detail));
+    eng::SceneObject* none = NMessageBoxSlots::AddChild(root, "NoneData", 420.0f, 120.0f);
+    NMessageBoxSlots::AddLabel(*none, "TxNone", 0.0f);
+    list.m_NoneData = eng::Ref<eng::SceneObject>(none);
+    NMessageBoxSlots::AddButton(root, "Btn_GetInfo", 360.0f, -60.0f, &list, "OnClick_ItemGetInfo",
+                                "Label_ItemBook_GetInfo");
+    NMessageBoxSlots::AddButton(root, "Btn_MakeInfo", 480.0f, -60.0f, &list, "OnClick_ItemMakeInfo",
+                                "Label_ItemBook_MakeInfo");
+}
+
+void BuildItemBookRoot(eng::SceneObject& root) {
+    auto* screen = root.AddComponent<NSceneItemBookRootGui>();
+    const eng::Ref<NSceneItemBookRootGui> held(screen);
+    for (int tab = 0; tab < kCategories; ++tab) {
+        eng::GuiToggle* toggle = NMessageBoxSlots::AddToggle(root, "Tab" + std::to_string(tab),
+                                                             -400.0f + 130.0f * tab, 320.0f, kCategoryGroup);
+        toggle->onChange.emplace_back([held, tab] {
+            if (NSceneItemBookRootGui* self = held.Get()) {
+                self->OnChange_Category(tab);
+            }
+        });
+        screen->m_tgCategory.emplace_back(toggle);
+    }
+    eng::SceneObject* panel = NMessageBoxSlots::AddChild(root, "ListPanel", 0.0f, 0.0f);
+    auto* list = panel->AddComponent<NItemBookListGui>();
+    BuildListPanel(*panel, *list);
+    screen->m_ListGui = eng::Ref<NItemBookListGui>(list);
+    NMessageBoxSlots::AddButton(root, "Btn_Back", -560.0f, 320.0f, screen, "OnClick_PrepStage", "Tag_Back");
+}
+
+void BuildItemBookScene() {
+    NObjectTemplate::Find(NClientPaths::kUiRootPath)->Instantiate();
+    auto* manager = eng::SceneObject::Create("NItemBookManager")->AddComponent<NItemBookManager>();
+    manager->m_SessionPath = NClientPaths::kSessionPath;
+    manager->m_MainGuiPath = NSceneItemBookRootGui::kPath;
+    manager->m_TopMenu = NManagerBase::NTopMenu::TopMenu_AS_G_R_D;
+}
+
+}  // namespace
+
+void NSceneItemBookRootGui::RegisterTemplates() {
+    NObjectTemplate::Register(kItemSlotPath, "UI", [](eng::SceneObject& root) {
+        root.SetName("ItemSlot");
+        ItemSlot(root);
+    });
+    NObjectTemplate::Register(kPath, "UI", BuildItemBookRoot);
+}
+
+void NItemBookManager::RegisterScene() {
+    NSceneItemBookRootGui::RegisterTemplates();
+    eng::SceneManager::Register(kScenePath, [](eng::Scene&) { BuildItemBookScene(); });
+}
