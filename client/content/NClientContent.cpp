@@ -165,6 +165,8 @@
 #include "client/social/attendance/NAttendanceDlg.h"
 #include "client/social/friends/NFriendManager.h"
 #include "client/social/events/NEventDlg.h"
+#include "client/social/coindozer/NCoinDozerManager.h"
+#include "client/social/events/pages/NEventCoinDozerGui.h"
 #include "client/social/events/pages/NEventJoin.h"
 #include "client/social/post/NPostBoxGui.h"
 #include "client/social/post/NPostSendMessage.h"
@@ -444,6 +446,7 @@ void NClientContent::Register() {
     NSuccessorManager::RegisterScene();
     NHeroSpecialComposeManager::RegisterScene();
     NHeroSealPresentManager::RegisterScene();
+    NCoinDozerManager::RegisterScene();
     NGameDamageGui::RegisterTemplate();
     NWavePurposeGui::RegisterTemplate();
     NGameLog::RegisterTemplate();
@@ -465,6 +468,7 @@ void NClientContent::Register() {
     NPostSendMessage::RegisterTemplate();
     NEventDlg::RegisterTemplate();
     NEventJoin::RegisterTemplate();
+    NEventCoinDozerGui::RegisterTemplate();
     NOkPriceDlg::RegisterTemplate();
     NMessageBoxGoShop::RegisterTemplate();
     NSellRewardGui::RegisterTemplate();
