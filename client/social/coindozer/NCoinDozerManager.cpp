@@ -393,8 +393,8 @@ void NCoinDozerManager::Req_EventCoindozer() {
         ClearCoinSend();
         return;
     }
-    // The deltas stay until the server has answered: a failed sync gives them back to the registry, so the
-    // next sync tells them again.
+    // The deltas stay until the server has answered: a sync that gets no answer gives them back to the
+    // registry, so the next sync tells them again.
     const std::uint64_t sync = ++m_SyncCount;
     std::map<NCoinType, int>& sent = m_InFlight[sync];
     sent[NCoinType::NormalCoin] = -spent;
@@ -406,20 +406,22 @@ void NCoinDozerManager::Req_EventCoindozer() {
     session->StartTask(session->Process_EventCoindozer(
                            unsignedOf(spent), unsignedOf(star), unsignedOf(box), unsignedOf(ruby),
                            unsignedOf(gold),
-                           [self = eng::Ref<NCoinDozerManager>(this), sync](bool success) {
+                           [self = eng::Ref<NCoinDozerManager>(this), sync](bool answered) {
                                if (NCoinDozerManager* manager = self.Get()) {
-                                   manager->OnSyncAnswered(sync, success);
+                                   manager->OnSyncAnswered(sync, answered);
                                }
                            }),
                        "Process_EventCoindozer");
 }
 
-void NCoinDozerManager::OnSyncAnswered(std::uint64_t sync, bool success) {
+void NCoinDozerManager::OnSyncAnswered(std::uint64_t sync, bool answered) {
     auto found = m_InFlight.find(sync);
     if (found == m_InFlight.end()) {
         return;
     }
-    if (!success) {
+    // A sync the server judged is done with, taken or refused (its counts come with the next answer); one
+    // that got no answer is told again with the next sync.
+    if (!answered) {
         for (const auto& [type, count] : found->second) {
             if (count != 0) {
                 RegistCoinSend(type, count);

@@ -114,7 +114,8 @@ public:
     void ClearCoinSend();
     void Update_EventCoindozer(bool bForce);
     void Req_EventCoindozer();
-    // The delta of a kind sent and not answered yet; it goes back into the registry when its request fails.
+    // The delta of a kind sent and not answered yet; it goes back into the registry when its request gets no
+    // answer.
     int GetInFlightCoinCnt(NCoinType coin) const;
 
     void SetCoinMode(NCoinMode coinMode);
@@ -143,7 +144,7 @@ public:
 private:
     void RefreshScreen() const;
     void ServeRollReward();
-    void OnSyncAnswered(std::uint64_t sync, bool success);
+    void OnSyncAnswered(std::uint64_t sync, bool answered);
     eng::Task LeaveCo();
 
     // The deltas of each sync under way, by its number.

@@ -77,7 +77,7 @@ void AddBoardVolume(const char* name, eng::SceneObject* parent, const eng::Vecto
 
 void RegisterCoinTemplates() {
     for (NCoinType type : eng::EnumValues<NCoinType>()) {
-        NObjectTemplate::Register(CoinPath(type), "Default", [type](eng::SceneObject& root) {
+        NObjectTemplate::Register(CoinPath(type), "Coin", [type](eng::SceneObject& root) {
             root.SetName(eng::EnumToString(type));
             root.SetLayer(kCoinLayer);
             auto* coin = root.AddComponent<NCoin>();

@@ -28,9 +28,10 @@ eng::Task NSession::Process_EventCoindozer(std::uint32_t nor_coin, std::uint32_t
             }
             NSocialReplyHooks::OnCoindozerSynced.Run();
         },
-        [onDone] {
+        [packet, onDone] {
+            // A refusal is the server's answer too; only a request that got none is lost.
             if (onDone) {
-                onDone(false);
+                onDone(packet->RecvPacket().ret_code != WebResultCode::OK);
             }
         });
     co_return;
