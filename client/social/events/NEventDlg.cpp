@@ -343,6 +343,9 @@ void NEventDlg::RegisterTemplate() {
         eng::SceneObject* tabs = eng::SceneObject::Create("TabGrid", strip);
         auto* grid = tabs->AddComponent<eng::GuiGrid>();
         grid->SetArrangement(eng::GuiGrid::Arrangement::Vertical);
+        // Tabs a row apart, so that every tab of a full strip lies inside the window.
+        grid->SetCellWidth(180.0f);
+        grid->SetCellHeight(70.0f);
         dlg->m_TabParent = eng::Ref<eng::GuiGrid>(grid);
         dlg->m_TabPrefab =
             eng::Ref<eng::SceneObject>(NMessageBoxSlots::AddChild(root, "TabPrefab", 0.0f, 0.0f));
@@ -355,6 +358,10 @@ void NEventDlg::RegisterTemplate() {
         NMessageBoxSlots::AddButton(root, "Btn_Close", 460.0f, 290.0f, dlg, "OnClick_Close", "Tag_Close");
     });
     NObjectTemplate::Register(kTabPath, "UI", [](eng::SceneObject& root) {
+        // The tab's face takes the touch that chooses it.
+        auto* face = root.AddComponent<eng::GuiSprite>();
+        face->SetDimensions(170, 60);
+        face->SetCollider(true);
         root.AddComponent<eng::GuiToggle>()->SetGroup(7);
         auto* tab = root.AddComponent<NEventTab>();
         tab->m_TxNameList.emplace_back(NMessageBoxSlots::AddLabel(root, "TxName", 0.0f));
