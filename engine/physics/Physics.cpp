@@ -806,6 +806,26 @@ bool MarkHeard() {
     return state.anyHeard;
 }
 
+// The pairs that entered (true) and left (false) between two sorted lists that hold a pair once each: one
+// walk over both, in pair order.
+std::vector<std::pair<PairKey, bool>> PairChanges(const std::vector<PairKey>& current,
+                                                  const std::vector<PairKey>& last) {
+    std::vector<std::pair<PairKey, bool>> changes;
+    auto now = current.begin();
+    auto before = last.begin();
+    while (now != current.end() || before != last.end()) {
+        if (before == last.end() || (now != current.end() && *now < *before)) {
+            changes.push_back({*now++, true});
+        } else if (now == current.end() || *before < *now) {
+            changes.push_back({*before++, false});
+        } else {
+            ++now;
+            ++before;
+        }
+    }
+    return changes;
+}
+
 // Within this distance two solid colliders touch (resting contacts hover about zero).
 constexpr btScalar kTouchDistance = 0.001f;
 
@@ -908,18 +928,7 @@ void StepDynamics() {
     if (touching == state.touching) {
         return;
     }
-    std::vector<std::pair<PairKey, bool>> changes;
-    for (const PairKey& pair : touching) {
-        if (!std::binary_search(state.touching.begin(), state.touching.end(), pair)) {
-            changes.push_back({pair, true});
-        }
-    }
-    for (const PairKey& pair : state.touching) {
-        if (!std::binary_search(touching.begin(), touching.end(), pair)) {
-            changes.push_back({pair, false});
-        }
-    }
-    std::sort(changes.begin(), changes.end());
+    const std::vector<std::pair<PairKey, bool>> changes = PairChanges(touching, state.touching);
     state.touching = std::move(touching);
     for (const auto& [pair, enter] : changes) {
         DeliverCollision(pair.first, pair.second, enter);
@@ -978,21 +987,7 @@ void StepTriggers() {
     if (current == state.overlaps) {
         return;
     }
-    // Both lists are sorted and hold a pair once: one walk over them finds what entered and what left, in
-    // pair order.
-    std::vector<std::pair<PairKey, bool>> changes;
-    auto now = current.begin();
-    auto before = state.overlaps.begin();
-    while (now != current.end() || before != state.overlaps.end()) {
-        if (before == state.overlaps.end() || (now != current.end() && *now < *before)) {
-            changes.push_back({*now++, true});
-        } else if (now == current.end() || *before < *now) {
-            changes.push_back({*before++, false});
-        } else {
-            ++now;
-            ++before;
-        }
-    }
+    const std::vector<std::pair<PairKey, bool>> changes = PairChanges(current, state.overlaps);
     std::swap(state.overlaps, current);
     // A collider switched off while the reports run leaves silently: detaching it forgets its pairs.
     for (const auto& [pair, enter] : changes) {

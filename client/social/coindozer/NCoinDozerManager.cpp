@@ -92,48 +92,12 @@ NetEventInfo* NCoinDozerManager::EventInfo() const {
     return nullptr;
 }
 
-int NCoinDozerManager::NorCoin() const {
-    const std::int32_t* field = CountField(EventInfo(), NCoinType::NormalCoin);
+int NCoinDozerManager::Count(NCoinType coinType) const {
+    const std::int32_t* field = CountField(EventInfo(), coinType);
     return field ? *field : 0;
 }
-void NCoinDozerManager::SetNorCoin(int value) {
-    if (std::int32_t* field = CountField(EventInfo(), NCoinType::NormalCoin)) {
-        *field = value;
-    }
-}
-int NCoinDozerManager::StarCoin() const {
-    const std::int32_t* field = CountField(EventInfo(), NCoinType::StarCoin);
-    return field ? *field : 0;
-}
-void NCoinDozerManager::SetStarCoin(int value) {
-    if (std::int32_t* field = CountField(EventInfo(), NCoinType::StarCoin)) {
-        *field = value;
-    }
-}
-int NCoinDozerManager::AddBox() const {
-    const std::int32_t* field = CountField(EventInfo(), NCoinType::BoxCoin);
-    return field ? *field : 0;
-}
-void NCoinDozerManager::SetAddBox(int value) {
-    if (std::int32_t* field = CountField(EventInfo(), NCoinType::BoxCoin)) {
-        *field = value;
-    }
-}
-int NCoinDozerManager::AddRuby() const {
-    const std::int32_t* field = CountField(EventInfo(), NCoinType::RubyCoin);
-    return field ? *field : 0;
-}
-void NCoinDozerManager::SetAddRuby(int value) {
-    if (std::int32_t* field = CountField(EventInfo(), NCoinType::RubyCoin)) {
-        *field = value;
-    }
-}
-int NCoinDozerManager::AddGold() const {
-    const std::int32_t* field = CountField(EventInfo(), NCoinType::GoldCoin);
-    return field ? *field : 0;
-}
-void NCoinDozerManager::SetAddGold(int value) {
-    if (std::int32_t* field = CountField(EventInfo(), NCoinType::GoldCoin)) {
+void NCoinDozerManager::SetCount(NCoinType coinType, int value) {
+    if (std::int32_t* field = CountField(EventInfo(), coinType)) {
         *field = value;
     }
 }

@@ -85,16 +85,18 @@ public:
     void SetCoinModeValue(NCoinMode mode) { m_CoinMode = mode; }
     NRollingStep RollingStep() const { return m_RollingStep; }
     // The counts of the held record; 0 without one, and writing without one does nothing.
-    int NorCoin() const;
-    void SetNorCoin(int value);
-    int StarCoin() const;
-    void SetStarCoin(int value);
-    int AddBox() const;
-    void SetAddBox(int value);
-    int AddRuby() const;
-    void SetAddRuby(int value);
-    int AddGold() const;
-    void SetAddGold(int value);
+    int Count(NCoinType coinType) const;
+    void SetCount(NCoinType coinType, int value);
+    int NorCoin() const { return Count(NCoinType::NormalCoin); }
+    void SetNorCoin(int value) { SetCount(NCoinType::NormalCoin, value); }
+    int StarCoin() const { return Count(NCoinType::StarCoin); }
+    void SetStarCoin(int value) { SetCount(NCoinType::StarCoin, value); }
+    int AddBox() const { return Count(NCoinType::BoxCoin); }
+    void SetAddBox(int value) { SetCount(NCoinType::BoxCoin, value); }
+    int AddRuby() const { return Count(NCoinType::RubyCoin); }
+    void SetAddRuby(int value) { SetCount(NCoinType::RubyCoin, value); }
+    int AddGold() const { return Count(NCoinType::GoldCoin); }
+    void SetAddGold(int value) { SetCount(NCoinType::GoldCoin, value); }
     // The largest count of a kind; 0 for a kind without a count.
     static int CoinCap(NCoinType coinType);
     int GetRubyRewardCount();
