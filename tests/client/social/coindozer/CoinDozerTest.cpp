@@ -6,6 +6,7 @@
 #include "client/model/social/NEventInven.h"
 #include "client/social/coindozer/NCoin.h"
 #include "client/social/coindozer/NCoinDozerManager.h"
+#include "client/social/coindozer/NCoinExplosion.h"
 #include "client/social/coindozer/NCoinPushDozer.h"
 #include "client/social/coindozer/NCoinRoller.h"
 #include "client/social/coindozer/NRollingRewardScrollGui.h"
@@ -430,6 +431,33 @@ TEST_F(CoinDozerTest, AStrokeAtHalfSpeedTakesFourSecondsAndFreezesInRollMode) {
     EXPECT_NEAR(body.Position().z, end, 0.02f);
     Seconds(2.0f);
     EXPECT_NEAR(body.Position().z, start, 0.02f);
+}
+
+TEST_F(CoinDozerTest, AnExplosionPushLiftsItsBodyAfterItsWaitAndGoesASecondLater) {
+    m_Manager->m_CoinPushDozer->m_Activate = false;
+    NCoin* resting = OneCoin(NCoinType::NormalCoin, {0.0f, 0.011f, -0.2f});
+    auto* push = resting->Owner().AddComponent<NCoinExplosion>();
+    push->m_WaitTime = 0.5f;
+    auto* rigid = resting->Owner().GetComponent<eng::Rigidbody>();
+    // Light enough that a push of strength 10 for one step beats gravity.
+    rigid->SetMass(0.2f);
+    eng::Ref<eng::SceneObject> object(&resting->Owner());
+    Seconds(0.4f);
+    EXPECT_FALSE(push->explosion);
+    EXPECT_LT(rigid->Velocity().y, 0.05f);
+    float lift = 0.0f;
+    RunPaced(
+        [&] {
+            lift = std::max(lift, rigid->Velocity().y);
+            return false;
+        },
+        12);
+    EXPECT_TRUE(push->explosion);
+    EXPECT_GT(lift, 0.1f);
+    Seconds(0.8f);
+    EXPECT_TRUE(object);
+    Seconds(0.4f);
+    EXPECT_FALSE(object);
 }
 
 std::uint64_t BoardDigest() {
