@@ -17,6 +17,9 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
+#include "engine/gui/GuiCamera.h"
+#include "engine/gui/GuiWidget.h"
+#include "engine/input/Input.h"
 #include "engine/gui/GuiGrid.h"
 #include "engine/gui/GuiLabel.h"
 #include "engine/gui/GuiTweenRotation.h"
@@ -431,6 +434,40 @@ TEST_F(CoinDozerTest, AStrokeAtHalfSpeedTakesFourSecondsAndFreezesInRollMode) {
     EXPECT_NEAR(body.Position().z, end, 0.02f);
     Seconds(2.0f);
     EXPECT_NEAR(body.Position().z, start, 0.02f);
+}
+
+TEST_F(CoinDozerTest, ADropTapNeedsAHitALitLightAndACoin) {
+    eng::Vector2 centre{0.0f};
+    ASSERT_TRUE(eng::GuiCamera::ScreenPointOf(*m_Screen->m_TouchFrame->GetComponent<eng::GuiWidget>(), centre));
+    struct Case {
+        const char* name;
+        eng::Vector2 at;
+        int coins;
+        int lights;
+        int coinsAfter;
+        int lightsAfter;
+        int dropped;
+    };
+    const Case cases[] = {
+        {"a drop", centre, 5, 3, 4, 2, 1},
+        {"a tap beside the drop area", {1.0f, 1.0f}, 5, 3, 5, 3, 0},
+        {"no lit light", centre, 5, 0, 5, 0, 0},
+        {"a lit light but no coin: the light goes out", centre, 0, 1, 0, 0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        m_Manager->SetNorCoin(c.coins);
+        for (int i = 0; i < static_cast<int>(m_Manager->m_CoinLightList.size()); ++i) {
+            m_Manager->m_CoinLightList[static_cast<std::size_t>(i)]->SetActive(i < c.lights);
+        }
+        m_Manager->m_CoinLightTime = 0.0f;
+        const std::size_t before = Coins(NCoinType::NormalCoin).size();
+        eng::Input::Tap(c.at);
+        eng::testing::RunFrames(2);
+        EXPECT_EQ(m_Manager->NorCoin(), c.coinsAfter);
+        EXPECT_EQ(LitLights(), c.lightsAfter);
+        EXPECT_EQ(Coins(NCoinType::NormalCoin).size(), before + static_cast<std::size_t>(c.dropped));
+    }
 }
 
 TEST_F(CoinDozerTest, AnExplosionPushLiftsItsBodyAfterItsWaitAndGoesASecondLater) {
