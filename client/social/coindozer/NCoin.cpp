@@ -30,7 +30,8 @@ void NCoin::OnCollisionEnter(eng::Collider& /*other*/) {
         if (m_CoinType == NCoinDozerManager::NCoinType::WallCoin) {
             // The wall coin's landing throws the coins around it up and apart.
             const eng::Vector3 centre = Owner().Position() + eng::Vector3(0.0f, -0.1f, 0.0f);
-            for (const eng::Ref<eng::Collider>& near : eng::Physics::OverlapSphere(centre, 1.0f, m_CoinMask)) {
+            for (const eng::Ref<eng::Collider>& near :
+                 eng::Physics::OverlapSphere(centre, 1.0f, m_CoinMask)) {
                 eng::Rigidbody* body = near ? near->Owner().GetComponent<eng::Rigidbody>() : nullptr;
                 if (body && &near->Owner() != &Owner()) {
                     body->AddExplosionForce(100.0f, centre, 1.0f, 100.0f, eng::ForceMode::Force);

@@ -367,15 +367,15 @@ void NCoinDozerManager::Req_EventCoindozer() {
     sent[NCoinType::RubyCoin] = std::max(0, ruby);
     sent[NCoinType::GoldCoin] = std::max(0, gold);
     ClearCoinSend();
-    session->StartTask(session->Process_EventCoindozer(
-                           unsignedOf(spent), unsignedOf(star), unsignedOf(box), unsignedOf(ruby),
-                           unsignedOf(gold),
-                           [self = eng::Ref<NCoinDozerManager>(this), sync](bool answered) {
-                               if (NCoinDozerManager* manager = self.Get()) {
-                                   manager->OnSyncAnswered(sync, answered);
-                               }
-                           }),
-                       "Process_EventCoindozer");
+    session->StartTask(
+        session->Process_EventCoindozer(unsignedOf(spent), unsignedOf(star), unsignedOf(box),
+                                        unsignedOf(ruby), unsignedOf(gold),
+                                        [self = eng::Ref<NCoinDozerManager>(this), sync](bool answered) {
+                                            if (NCoinDozerManager* manager = self.Get()) {
+                                                manager->OnSyncAnswered(sync, answered);
+                                            }
+                                        }),
+        "Process_EventCoindozer");
 }
 
 void NCoinDozerManager::OnSyncAnswered(std::uint64_t sync, bool answered) {
@@ -464,15 +464,15 @@ void NCoinDozerManager::BeginRolling() {
     m_RollingStep = NRollingStep::ReqRolling;
     if (NSession* session = NSession::sm_Session()) {
         // A spin that fails is over: the slot takes a new one (the server's counts come with the next reply).
-        session->StartTask(session->Process_EventCoindozerRoulette([self = eng::Ref<NCoinDozerManager>(this)](
-                                                                       bool success) {
-                               NCoinDozerManager* manager = self.Get();
-                               if (!success && manager && manager->m_RollingStep == NRollingStep::ReqRolling) {
-                                   manager->m_RollingStep = NRollingStep::None;
-                                   manager->RefreshScreen();
-                               }
-                           }),
-                           "Process_EventCoindozerRoulette");
+        session->StartTask(
+            session->Process_EventCoindozerRoulette([self = eng::Ref<NCoinDozerManager>(this)](bool success) {
+                NCoinDozerManager* manager = self.Get();
+                if (!success && manager && manager->m_RollingStep == NRollingStep::ReqRolling) {
+                    manager->m_RollingStep = NRollingStep::None;
+                    manager->RefreshScreen();
+                }
+            }),
+            "Process_EventCoindozerRoulette");
     }
     RefreshScreen();
 }
@@ -504,7 +504,8 @@ void NCoinDozerManager::PlayRollingReward(NRollingReward rollingReward) {
         int face = static_cast<int>(rollingReward);
         if (rollingReward == NRollingReward::Nothing) {
             if (!pool.empty()) {
-                const auto at = static_cast<std::size_t>(eng::Random::Range(0, static_cast<int>(pool.size())));
+                const auto at =
+                    static_cast<std::size_t>(eng::Random::Range(0, static_cast<int>(pool.size())));
                 face = pool[at];
                 pool.erase(pool.begin() + static_cast<std::ptrdiff_t>(at));
             } else {
@@ -698,7 +699,8 @@ void NCoinDozerManager::Start() {
             if (eng::GuiTweenRotation* tween = roller->m_TwRot.Get()) {
                 tween->SetEnabled(false);
             }
-            roller->Owner().SetLocalEulerAngles({18.0f * static_cast<float>(eng::Random::Range(0, 20)), 0, 0});
+            roller->Owner().SetLocalEulerAngles(
+                {18.0f * static_cast<float>(eng::Random::Range(0, 20)), 0, 0});
         }
     }
     m_WallPosList.clear();
@@ -734,7 +736,8 @@ void NCoinDozerManager::Update() {
 }
 
 void NCoinDozerManager::OnDestroy() {
-    eng::Time::SetFixedDeltaTime(m_PreFixedTimeStep > 0.0f ? m_PreFixedTimeStep : eng::Time::FixedDeltaTime());
+    eng::Time::SetFixedDeltaTime(m_PreFixedTimeStep > 0.0f ? m_PreFixedTimeStep
+                                                           : eng::Time::FixedDeltaTime());
     NManagerBase::OnDestroy();
     if (sm_CoinDozerManager.Get() == this) {
         sm_CoinDozerManager.Reset();

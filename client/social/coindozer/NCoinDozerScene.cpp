@@ -60,7 +60,7 @@ eng::BoxCollider* AddBoardBox(eng::SceneObject& object, const eng::Vector3& size
 }
 
 eng::SceneObject* BoardBlock(const char* name, eng::SceneObject* parent, const eng::Vector3& at,
-                        const eng::Vector3& size, bool trigger = false) {
+                             const eng::Vector3& size, bool trigger = false) {
     eng::SceneObject* object = eng::SceneObject::Create(name, parent);
     object->SetPosition(at);
     AddBoardBox(*object, size, trigger);
@@ -68,8 +68,8 @@ eng::SceneObject* BoardBlock(const char* name, eng::SceneObject* parent, const e
 }
 
 template <class T>
-void AddBoardVolume(const char* name, eng::SceneObject* parent, const eng::Vector3& at, const eng::Vector3& size,
-               bool trigger) {
+void AddBoardVolume(const char* name, eng::SceneObject* parent, const eng::Vector3& at,
+                    const eng::Vector3& size, bool trigger) {
     eng::SceneObject* object = BoardBlock(name, parent, at, size, trigger);
     auto* volume = object->AddComponent<T>();
     volume->m_Collider = eng::Ref<eng::BoxCollider>(object->GetComponent<eng::BoxCollider>());
@@ -93,7 +93,8 @@ eng::GuiLabel* ScreenLabel(eng::SceneObject& root, const char* name, float x, fl
     return NMessageBoxSlots::AddLabelAt(root, name, x, y, 200);
 }
 
-eng::GuiSprite* ScreenSprite(eng::SceneObject& parent, const char* name, float x, float y, const char* spriteName) {
+eng::GuiSprite* ScreenSprite(eng::SceneObject& parent, const char* name, float x, float y,
+                             const char* spriteName) {
     auto* sprite = NMessageBoxSlots::AddChild(parent, name, x, y)->AddComponent<eng::GuiSprite>();
     sprite->SetSpriteName(spriteName);
     sprite->SetDimensions(80, 80);
@@ -119,14 +120,17 @@ void BuildDozerScreen(eng::SceneObject& root) {
     eng::SceneObject* rollFrame = NMessageBoxSlots::AddChild(root, "RollFrame", 0.0f, 0.0f);
     rollFrame->SetActive(false);
     screen->m_RollFrame = eng::Ref<eng::SceneObject>(rollFrame);
-    auto* spin = NMessageBoxSlots::AddButton(*rollFrame, "Btn_Rolling", 0.0f, -250.0f, screen, "OnClick_Rolling",
-                                             "Event_CoinDozer_Rolling");
+    auto* spin = NMessageBoxSlots::AddButton(*rollFrame, "Btn_Rolling", 0.0f, -250.0f, screen,
+                                             "OnClick_Rolling", "Event_CoinDozer_Rolling");
     screen->m_SpRolling = eng::Ref<eng::GuiSprite>(spin->Owner().GetComponent<eng::GuiSprite>());
-    screen->m_SpDozerMode = eng::Ref<eng::GuiSprite>(ScreenSprite(root, "SpDozerMode", 450.0f, -250.0f, "icDozerMode"));
-    screen->m_SpRollMode = eng::Ref<eng::GuiSprite>(ScreenSprite(root, "SpRollMode", 450.0f, -250.0f, "icRollMode"));
+    screen->m_SpDozerMode =
+        eng::Ref<eng::GuiSprite>(ScreenSprite(root, "SpDozerMode", 450.0f, -250.0f, "icDozerMode"));
+    screen->m_SpRollMode =
+        eng::Ref<eng::GuiSprite>(ScreenSprite(root, "SpRollMode", 450.0f, -250.0f, "icRollMode"));
     NMessageBoxSlots::AddButton(root, "Btn_Switch", 550.0f, -250.0f, screen, "OnClick_Switch",
                                 "Event_CoinDozer_Switch");
-    NMessageBoxSlots::AddButton(root, "Btn_Back", -560.0f, -300.0f, screen, "ChangeToPreSceneStage", "Tag_Back");
+    NMessageBoxSlots::AddButton(root, "Btn_Back", -560.0f, -300.0f, screen, "ChangeToPreSceneStage",
+                                "Tag_Back");
     eng::SceneObject* scroll = NMessageBoxSlots::AddChild(root, "RollingRewardScroll", 0.0f, 300.0f);
     auto* list = scroll->AddComponent<NRollingRewardScrollGui>();
     list->mScrollView = eng::Ref<eng::GuiScrollView>(scroll->AddComponent<eng::GuiScrollView>());
@@ -149,7 +153,8 @@ void RegisterScreenTemplates() {
         root.SetName("NCoinScoreGui");
         auto* popup = root.AddComponent<NCoinScoreGui>();
         popup->m_TxCoinName = eng::Ref<eng::GuiLabel>(NMessageBoxSlots::AddLabel(root, "TxCoinName", 20.0f));
-        popup->m_TxCoinCount = eng::Ref<eng::GuiLabel>(NMessageBoxSlots::AddLabel(root, "TxCoinCount", -20.0f));
+        popup->m_TxCoinCount =
+            eng::Ref<eng::GuiLabel>(NMessageBoxSlots::AddLabel(root, "TxCoinCount", -20.0f));
         // The popup fades out over a second and closes.
         auto* fade = root.AddComponent<eng::GuiTweenAlpha>();
         fade->SetDuration(1.0f);
@@ -174,8 +179,8 @@ void BuildBoard(NCoinDozerManager& manager) {
     dozer->m_MoveSpeed = 0.5f;
     manager.m_CoinPushDozer = eng::Ref<NCoinPushDozer>(dozer);
     for (const float side : {-1.0f, 1.0f}) {
-        eng::SceneObject* wall = BoardBlock(side < 0.0f ? "WallLeft" : "WallRight", board, {0.42f * side, -0.04f, 0.0f},
-                                       {0.04f, 0.1f, 1.0f});
+        eng::SceneObject* wall = BoardBlock(side < 0.0f ? "WallLeft" : "WallRight", board,
+                                            {0.42f * side, -0.04f, 0.0f}, {0.04f, 0.1f, 1.0f});
         wall->AddComponent<eng::Rigidbody>()->SetIsKinematic(true);
         manager.m_WallObjList.emplace_back(wall);
     }
@@ -183,7 +188,8 @@ void BuildBoard(NCoinDozerManager& manager) {
     spawn->SetLayer(kCoinSpawnLayer);
     spawn->SetPosition({0.0f, 0.6f, 0.2f});
     AddBoardBox(*spawn, {0.6f, 0.05f, 0.3f}, true);
-    spawn->AddComponent<NCoinSpawnArea>()->m_Collider = eng::Ref<eng::BoxCollider>(spawn->GetComponent<eng::BoxCollider>());
+    spawn->AddComponent<NCoinSpawnArea>()->m_Collider =
+        eng::Ref<eng::BoxCollider>(spawn->GetComponent<eng::BoxCollider>());
     AddBoardVolume<NCoinScore>("ScoreArea", board, {0.0f, -0.35f, -0.7f}, {0.8f, 0.3f, 0.4f}, true);
     AddBoardVolume<NCoinDestroyer>("LossLeft", board, {-0.7f, -0.35f, 0.0f}, {0.5f, 0.3f, 1.6f}, true);
     AddBoardVolume<NCoinDestroyer>("LossRight", board, {0.7f, -0.35f, 0.0f}, {0.5f, 0.3f, 1.6f}, true);

@@ -22,7 +22,8 @@ void NCoinRoller::Update() {
     const float dt = eng::Time::DeltaTime();
     const float degrees = m_TurnAniStep == 1 ? 15.0f * dt : -15.0f * dt;
     m_ProcRatio += 8.0f * dt;
-    Owner().SetLocalRotation(Owner().LocalRotation() * eng::Quaternion::AngleAxis(degrees, {1.0f, 0.0f, 0.0f}));
+    Owner().SetLocalRotation(Owner().LocalRotation() *
+                             eng::Quaternion::AngleAxis(degrees, {1.0f, 0.0f, 0.0f}));
     if (m_ProcRatio >= 1.0f) {
         m_ProcRatio = 0.0f;
         m_TurnAniStep = m_TurnAniStep == 1 ? 2 : 0;

@@ -70,19 +70,22 @@ void NSceneCoinDozerRootGui::UpdateGui() {
     const int ruby = manager ? manager->AddRuby() : 0;
     const int gold = manager ? manager->AddGold() : 0;
     SetCoinLabel(m_TxAddRuby, "x" + std::to_string(ruby * rubyEach) + "/" +
-                              std::to_string(rubyEach * EventGame::EVENT_GAME_DOZER_ADD_RUBY_MAX));
+                                  std::to_string(rubyEach * EventGame::EVENT_GAME_DOZER_ADD_RUBY_MAX));
     SetCoinLabel(m_TxAddGold, "x" + std::to_string(gold >= 1 ? goldEach * gold : 0) + "/" +
-                              std::to_string(EventGame::EVENT_GAME_DOZER_ADD_GOLD_BAR_MAX));
-    SetCoinLabel(m_TxAddBox, CoinCountOfCap(manager ? manager->AddBox() : 0, EventGame::EVENT_GAME_DOZER_ADD_BOX_MAX));
-    SetCoinLabel(m_TxNorCoin, CoinCountOfCap(manager ? manager->NorCoin() : 0, EventGame::EVENT_GAME_DOZER_COIN_MAX));
-    SetCoinLabel(m_TxStarCoin, CoinCountOfCap(manager ? manager->StarCoin() : 0, EventGame::EVENT_GAME_DOZER_STAR_MAX));
+                                  std::to_string(EventGame::EVENT_GAME_DOZER_ADD_GOLD_BAR_MAX));
+    SetCoinLabel(m_TxAddBox,
+                 CoinCountOfCap(manager ? manager->AddBox() : 0, EventGame::EVENT_GAME_DOZER_ADD_BOX_MAX));
+    SetCoinLabel(m_TxNorCoin,
+                 CoinCountOfCap(manager ? manager->NorCoin() : 0, EventGame::EVENT_GAME_DOZER_COIN_MAX));
+    SetCoinLabel(m_TxStarCoin,
+                 CoinCountOfCap(manager ? manager->StarCoin() : 0, EventGame::EVENT_GAME_DOZER_STAR_MAX));
     if (!manager) {
         return;
     }
     const eng::Color white{1.0f, 1.0f, 1.0f, 1.0f};
-    TintCoinSprite(m_SpRolling,
-         manager->RollingStep() != NCoinDozerManager::NRollingStep::None ? eng::Color{0.5f, 0.5f, 0.5f, 0.5f}
-                                                                         : white);
+    TintCoinSprite(m_SpRolling, manager->RollingStep() != NCoinDozerManager::NRollingStep::None
+                                    ? eng::Color{0.5f, 0.5f, 0.5f, 0.5f}
+                                    : white);
     const bool roll = manager->CoinMode() == NCoinDozerManager::NCoinMode::Roll;
     ShowCoinSprite(m_SpDozerMode, !roll);
     ShowCoinSprite(m_SpRollMode, roll);

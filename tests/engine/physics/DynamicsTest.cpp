@@ -147,7 +147,8 @@ TEST_F(DynamicsTest, OverlapSphereFindsTheMaskedLayersByColliderId) {
         }
         return out;
     };
-    EXPECT_THAT(names(Physics::kAllLayers, eng::QueryTriggerInteraction::Ignore), ElementsAre("b", "a", "other"));
+    EXPECT_THAT(names(Physics::kAllLayers, eng::QueryTriggerInteraction::Ignore),
+                ElementsAre("b", "a", "other"));
     EXPECT_THAT(names(1u << 0, eng::QueryTriggerInteraction::Collide), ElementsAre("b", "a", "area"));
     EXPECT_THAT(names(1u << 5, eng::QueryTriggerInteraction::Ignore), ElementsAre("other"));
     // The query sees where objects are now.
@@ -204,7 +205,8 @@ std::vector<std::uint64_t> RunPile() {
     std::vector<SceneObject*> crates;
     for (int i = 0; i < 12; ++i) {
         SceneObject* crate = SceneObject::Create("crate");
-        crate->SetPosition({0.05f * static_cast<float>(i % 3), 0.5f + 0.25f * static_cast<float>(i), 0.03f * static_cast<float>(i % 4)});
+        crate->SetPosition({0.05f * static_cast<float>(i % 3), 0.5f + 0.25f * static_cast<float>(i),
+                            0.03f * static_cast<float>(i % 4)});
         crate->SetEulerAngles({7.0f * static_cast<float>(i), 0, 0});
         crate->AddComponent<eng::BoxCollider>()->SetSize({0.2f, 0.2f, 0.2f});
         crate->AddComponent<Rigidbody>();

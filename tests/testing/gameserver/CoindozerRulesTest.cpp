@@ -31,8 +31,8 @@ public:
         row.info.eventType = NEventType::CoinDozer;
         row.info.eventNum = 3;
         row.info.endHour = 24;
-        row.info.Data1 = 20;   // coins a day
-        row.info.Data25 = 1;   // the slot answers Wall only
+        row.info.Data1 = 20;  // coins a day
+        row.info.Data25 = 1;  // the slot answers Wall only
         rules.Add(row);
         m_Store.SetEventRules(std::make_shared<const EventRules>(std::move(rules)));
     }
@@ -45,12 +45,14 @@ public:
     }
     Spin::Response Roll() {
         Spin::Response reply;
-        const std::string json = ModeHandlers::Table().at("EventCoindozerRoulette")(m_Store, *m_Account, "{}");
+        const std::string json =
+            ModeHandlers::Table().at("EventCoindozerRoulette")(m_Store, *m_Account, "{}");
         EXPECT_TRUE(eng::JsonCodec::Decode(json, reply)) << json;
         return reply;
     }
     std::vector<std::int32_t> Progress() {
-        return m_Account->modes.eventProgress[{static_cast<std::int32_t>(NEventType::CoinDozer), 3u}].userData;
+        return m_Account->modes.eventProgress[{static_cast<std::int32_t>(NEventType::CoinDozer), 3u}]
+            .userData;
     }
 
     AccountStore m_Store;
@@ -81,12 +83,16 @@ TEST_F(CoindozerRulesTest, SyncsAreTakenWithinTheCoinsHeldAndTheCaps) {
         return request;
     };
     const Case cases[] = {
-        {"more coins spent than held", with([](Sync::Request& r) { r.Need_Coin = 16; }), C::ERROR_NOT_ENOUGH_MATERIAL},
-        {"stars over the cap", with([](Sync::Request& r) { r.Add_Star = 29; }), C::ERROR_EVENT_COINDOZER_STAR_COUNT},
+        {"more coins spent than held", with([](Sync::Request& r) { r.Need_Coin = 16; }),
+         C::ERROR_NOT_ENOUGH_MATERIAL},
+        {"stars over the cap", with([](Sync::Request& r) { r.Add_Star = 29; }),
+         C::ERROR_EVENT_COINDOZER_STAR_COUNT},
         {"a huge claim does not wrap", with([](Sync::Request& r) { r.Add_Star = 0xffffffffu; }),
          C::ERROR_EVENT_COINDOZER_STAR_COUNT},
-        {"rubies over the cap", with([](Sync::Request& r) { r.Ruby_Reward = 8; }), C::ERROR_EVENT_CLEAR_CHECK_FAIL},
-        {"boxes over the cap", with([](Sync::Request& r) { r.Box_Reward = 6; }), C::ERROR_EVENT_CLEAR_CHECK_FAIL},
+        {"rubies over the cap", with([](Sync::Request& r) { r.Ruby_Reward = 8; }),
+         C::ERROR_EVENT_CLEAR_CHECK_FAIL},
+        {"boxes over the cap", with([](Sync::Request& r) { r.Box_Reward = 6; }),
+         C::ERROR_EVENT_CLEAR_CHECK_FAIL},
         {"gold over the cap", with([](Sync::Request& r) {
              r.Need_Coin = 1;
              r.Goldbar_Reward = 11;

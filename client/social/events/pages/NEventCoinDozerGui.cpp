@@ -43,8 +43,10 @@ void NEventCoinDozerGui::OnClick_Shotcut() {
 void NEventCoinDozerGui::RegisterTemplate() {
     NObjectTemplate::Register(kPath, "UI", [](eng::SceneObject& root) {
         auto* page = root.AddComponent<NEventCoinDozerGui>();
-        page->m_TxEventTime = eng::Ref<eng::GuiLabel>(NMessageBoxSlots::AddLabel(root, "TxEventTime", 250.0f));
-        page->m_lbEventDesc = eng::Ref<eng::GuiLabel>(NMessageBoxSlots::AddLabel(root, "lbEventDesc", 100.0f));
+        page->m_TxEventTime =
+            eng::Ref<eng::GuiLabel>(NMessageBoxSlots::AddLabel(root, "TxEventTime", 250.0f));
+        page->m_lbEventDesc =
+            eng::Ref<eng::GuiLabel>(NMessageBoxSlots::AddLabel(root, "lbEventDesc", 100.0f));
         NMessageBoxSlots::AddButton(root, "Btn_Shotcut", 0.0f, -200.0f, page, "OnClick_Shotcut",
                                     "Event_CoinDozer");
     });

@@ -18,11 +18,11 @@
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "engine/gui/GuiCamera.h"
-#include "engine/gui/GuiWidget.h"
-#include "engine/input/Input.h"
 #include "engine/gui/GuiGrid.h"
 #include "engine/gui/GuiLabel.h"
 #include "engine/gui/GuiTweenRotation.h"
+#include "engine/gui/GuiWidget.h"
+#include "engine/input/Input.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Rigidbody.h"
 #include "testing/gameserver/EventRules.h"
@@ -49,7 +49,8 @@ protected:
         eng::Time::SetFixedDeltaTime(0.02f);
         ASSERT_TRUE(eng::SceneManager::LoadScene(NCoinDozerManager::kScenePath));
         ASSERT_TRUE(eng::testing::RunUntil(
-            [] { return NCoinDozerManager::sm_CoinDozerManager && NSceneCoinDozerRootGui::sm_Instance; }, 60));
+            [] { return NCoinDozerManager::sm_CoinDozerManager && NSceneCoinDozerRootGui::sm_Instance; },
+            60));
         m_Manager = NCoinDozerManager::sm_CoinDozerManager.Get();
         m_Screen = NSceneCoinDozerRootGui::sm_Instance.Get();
     }
@@ -72,7 +73,8 @@ protected:
         m_Events->SetEventInfoList({held});
     }
     static void SetWeight(NetEventInfo& info, NRollingReward result) {
-        std::int32_t* weights[] = {&info.Data21, &info.Data22, &info.Data23, &info.Data24, &info.Data25, &info.Data26};
+        std::int32_t* weights[] = {&info.Data21, &info.Data22, &info.Data23,
+                                   &info.Data24, &info.Data25, &info.Data26};
         for (std::size_t i = 0; i < 6; ++i) {
             *weights[i] = i == static_cast<std::size_t>(result) ? 1 : 0;
         }
@@ -139,18 +141,29 @@ TEST_F(CoinDozerTest, CountsStayWithinTheirCapsAndOnlyWhatFittedIsRegistered) {
         m_Manager->ClearCoinSend();
         auto set = [&](int value) {
             switch (c.type) {
-                case NCoinType::NormalCoin: m_Manager->SetNorCoin(value); break;
-                case NCoinType::StarCoin: m_Manager->SetStarCoin(value); break;
-                case NCoinType::GoldCoin: m_Manager->SetAddGold(value); break;
-                default: break;
+                case NCoinType::NormalCoin:
+                    m_Manager->SetNorCoin(value);
+                    break;
+                case NCoinType::StarCoin:
+                    m_Manager->SetStarCoin(value);
+                    break;
+                case NCoinType::GoldCoin:
+                    m_Manager->SetAddGold(value);
+                    break;
+                default:
+                    break;
             }
         };
         auto get = [&] {
             switch (c.type) {
-                case NCoinType::NormalCoin: return m_Manager->NorCoin();
-                case NCoinType::StarCoin: return m_Manager->StarCoin();
-                case NCoinType::GoldCoin: return m_Manager->AddGold();
-                default: return 0;
+                case NCoinType::NormalCoin:
+                    return m_Manager->NorCoin();
+                case NCoinType::StarCoin:
+                    return m_Manager->StarCoin();
+                case NCoinType::GoldCoin:
+                    return m_Manager->AddGold();
+                default:
+                    return 0;
             }
         };
         set(c.before);
@@ -158,7 +171,8 @@ TEST_F(CoinDozerTest, CountsStayWithinTheirCapsAndOnlyWhatFittedIsRegistered) {
         EXPECT_EQ(m_Manager->AddCoin(c.type, c.add), c.result);
         EXPECT_EQ(get(), c.after);
         // A reward coin or a star is sent at once: what was registered is under way.
-        EXPECT_EQ(m_Manager->GetCoinCnt(c.type) + m_Manager->GetInFlightCoinCnt(c.type) - inFlight, c.registered);
+        EXPECT_EQ(m_Manager->GetCoinCnt(c.type) + m_Manager->GetInFlightCoinCnt(c.type) - inFlight,
+                  c.registered);
     }
     // A gold coin scored at the cap opens no notice.
     auto notices = [] { return eng::World::Get().FindObjectsOfType<NNotice>().size(); };
@@ -271,7 +285,8 @@ TEST_F(CoinDozerTest, ASpinTurnsTheReelsToTheAnsweredResultAndServesItInDozerMod
     }
     m_Screen->OnClick_Switch();
     EXPECT_EQ(m_Manager->CoinMode(), NCoinMode::Roll) << "no return to Dozer while the reels turn";
-    ASSERT_TRUE(eng::testing::RunUntil([this] { return m_Manager->RollingStep() == NRollingStep::None; }, 600));
+    ASSERT_TRUE(
+        eng::testing::RunUntil([this] { return m_Manager->RollingStep() == NRollingStep::None; }, 600));
     NRollingRewardScrollGui* list = m_Screen->m_RollingRewardScrollGui.Get();
     ASSERT_EQ(list->mGrid->Owner().ChildCount(), 1);
     EXPECT_EQ(list->mGrid->Owner().GetChild(0)->GetComponent<NRollingRewardGui>()->RollingReward(),
@@ -438,7 +453,8 @@ TEST_F(CoinDozerTest, AStrokeAtHalfSpeedTakesFourSecondsAndFreezesInRollMode) {
 
 TEST_F(CoinDozerTest, ADropTapNeedsAHitALitLightAndACoin) {
     eng::Vector2 centre{0.0f};
-    ASSERT_TRUE(eng::GuiCamera::ScreenPointOf(*m_Screen->m_TouchFrame->GetComponent<eng::GuiWidget>(), centre));
+    ASSERT_TRUE(
+        eng::GuiCamera::ScreenPointOf(*m_Screen->m_TouchFrame->GetComponent<eng::GuiWidget>(), centre));
     struct Case {
         const char* name;
         eng::Vector2 at;
@@ -516,7 +532,8 @@ TEST_F(CoinDozerTest, TheBoardRunTwiceUnderOneSeedGivesTheSameFrames) {
         // The same phase of frames against fixed steps.
         eng::Application::Reset();
         EXPECT_TRUE(eng::SceneManager::LoadScene(NCoinDozerManager::kScenePath));
-        EXPECT_TRUE(eng::testing::RunUntil([] { return NCoinDozerManager::sm_CoinDozerManager.Get() != nullptr; }, 60));
+        EXPECT_TRUE(eng::testing::RunUntil(
+            [] { return NCoinDozerManager::sm_CoinDozerManager.Get() != nullptr; }, 60));
         NCoinDozerManager* manager = NCoinDozerManager::sm_CoinDozerManager.Get();
         manager->m_BuffSevenCount = 1;
         std::vector<std::uint64_t> digests;
