@@ -7,8 +7,8 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
 #include "engine/physics/CharacterController.h"
-#include "engine/physics/CollisionListener.h"
 #include "engine/physics/Collider.h"
+#include "engine/physics/CollisionListener.h"
 #include "engine/physics/PhysicsBackend.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/TriggerListener.h"
@@ -594,7 +594,8 @@ void MakeObject(Body& body) {
         }
         auto simulated = std::make_unique<btRigidBody>(mass, nullptr, body.shape.get(), inertia);
         if (kinematic) {
-            simulated->setCollisionFlags(simulated->getCollisionFlags() | btCollisionObject::CF_KINEMATIC_OBJECT);
+            simulated->setCollisionFlags(simulated->getCollisionFlags() |
+                                         btCollisionObject::CF_KINEMATIC_OBJECT);
             simulated->setActivationState(DISABLE_DEACTIVATION);
         } else if (!rigid->UseGravity()) {
             simulated->setFlags(simulated->getFlags() | BT_DISABLE_WORLD_GRAVITY);
@@ -836,7 +837,8 @@ void DeliverCollision(std::uint64_t a, std::uint64_t b, bool enter) {
     if (ia == state.bodies.end() || ib == state.bodies.end()) {
         return;
     }
-    const Ref<Collider> sides[2][2] = {{ia->second->ref, ib->second->ref}, {ib->second->ref, ia->second->ref}};
+    const Ref<Collider> sides[2][2] = {{ia->second->ref, ib->second->ref},
+                                       {ib->second->ref, ia->second->ref}};
     for (const auto& [self, other] : sides) {
         if (!self || !other) {
             return;

@@ -48,7 +48,8 @@ std::string EventCoindozer(AccountStore& store, AccountStore::Account& account, 
     return code == C::OK ? Answer(reply) : Code(code);
 }
 
-std::string EventCoindozerRoulette(AccountStore& store, AccountStore::Account& account, const std::string& json) {
+std::string EventCoindozerRoulette(AccountStore& store, AccountStore::Account& account,
+                                   const std::string& json) {
     WebPacket::EventCoindozerRouletteRecords::Request request;
     if (!handler::Read(json, request) || !store.Events()) {
         return Code(C::ERROR_EVENT_INFO);

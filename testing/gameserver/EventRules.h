@@ -55,8 +55,8 @@ public:
     // The coin pusher's sync: the coins spent must be held, and the stars and reward coins scored must fit
     // under their caps; the counts are taken as claimed only then.
     WebResultCode Coindozer(AccountStore::Account& account,
-                            const WebPacket::EventCoindozerRecords::Request& request, const eng::DateTime& now,
-                            NetEventInfo& answered) const;
+                            const WebPacket::EventCoindozerRecords::Request& request,
+                            const eng::DateTime& now, NetEventInfo& answered) const;
     // One spin of the coin pusher's slot: a star a spin, the result drawn by the record's weights.
     WebResultCode CoindozerRoulette(AccountStore::Account& account, Draws& draws, const eng::DateTime& now,
                                     NetEventInfo& answered, NRollingReward& result) const;
