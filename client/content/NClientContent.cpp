@@ -169,6 +169,8 @@
 #include "client/shop/NYNRubyMessageBox.h"
 #include "client/social/achievements/NAchieveDetailDlgGui.h"
 #include "client/social/post/NPostItemChoiceGui.h"
+#include "client/social/coindozer/NCoinDozerManager.h"
+#include "client/social/events/pages/NEventCoinDozerGui.h"
 #include "client/social/NChatManager.h"
 #include "client/social/NForumWebpage.h"
 #include "client/social/achievements/NAchieveDlgGui.h"
@@ -464,6 +466,7 @@ void NClientContent::Register() {
     NSuccessorManager::RegisterScene();
     NHeroSpecialComposeManager::RegisterScene();
     NHeroSealPresentManager::RegisterScene();
+    NCoinDozerManager::RegisterScene();
     NGameDamageGui::RegisterTemplate();
     NWavePurposeGui::RegisterTemplate();
     NGameLog::RegisterTemplate();
@@ -495,6 +498,7 @@ void NClientContent::Register() {
     NEventWeekAttribute::RegisterTemplates();
     NEventSpecialMeritGui::RegisterTemplates();
     NEventCollection::RegisterTemplates();
+    NEventCoinDozerGui::RegisterTemplate();
     NOkPriceDlg::RegisterTemplate();
     NMessageBoxGoShop::RegisterTemplate();
     NSellRewardGui::RegisterTemplate();

@@ -18,6 +18,11 @@ void Collider::SetIsTrigger(bool trigger) {
     }
 }
 
+void Collider::SetMaterial(const PhysicMaterial& material) {
+    m_Material = material;
+    GeometryChanged();
+}
+
 void Collider::OnEnable() {
     PhysicsBackend::Attach(*this);
 }

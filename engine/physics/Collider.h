@@ -24,6 +24,13 @@ struct ColliderGeometry {
     std::shared_ptr<const Mesh> mesh;
 };
 
+// How a solid collider meets others in the simulation. Two colliders' frictions and bouncinesses are
+// multiplied (Bullet's rule). Object templates give their colliders theirs; the default is Bullet's.
+struct PhysicMaterial {
+    float friction = 0.5f;
+    float bounciness = 0.0f;
+};
+
 // A volume that follows its object's pose (kinematic), on the object's layer, scaled with it. A trigger
 // reports what enters and leaves it; a solid one stops character controllers; both answer ray casts. On
 // while the component is enabled on an active object.
@@ -37,6 +44,8 @@ public:
     // Creation order: trigger reports and ray-cast ties follow it.
     std::uint64_t Id() const { return m_Id; }
     virtual ColliderGeometry Geometry() const = 0;
+    const PhysicMaterial& Material() const { return m_Material; }
+    void SetMaterial(const PhysicMaterial& material);
 
     void OnEnable() override;
     void OnDisable() override;
@@ -48,6 +57,7 @@ protected:
 private:
     std::uint64_t m_Id;
     bool m_IsTrigger = false;
+    PhysicMaterial m_Material;
 };
 
 }  // namespace eng

@@ -5,14 +5,18 @@
 #include "engine/core/Layers.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
+#include "engine/core/Time.h"
 #include "engine/physics/CharacterController.h"
 #include "engine/physics/Collider.h"
+#include "engine/physics/CollisionListener.h"
 #include "engine/physics/PhysicsBackend.h"
+#include "engine/physics/Rigidbody.h"
 #include "engine/physics/TriggerListener.h"
 #include "engine/scene3d/Mesh.h"
 
 #include <BulletCollision/NarrowPhaseCollision/btRaycastCallback.h>
 #include <btBulletCollisionCommon.h>
+#include <btBulletDynamicsCommon.h>
 
 #include <algorithm>
 #include <array>
@@ -61,6 +65,13 @@ struct Body {
     bool contact = false;
     // Placed since its bounds in the broad phase were last brought up to date (listed in `staleBounds`).
     bool staleBounds = false;
+    // Placed since its object was made: a kinematic body's first placement is a jump, not a move.
+    bool placed = false;
+    // The rigid body that simulates this collider, and the Bullet body (inside `object`) while it does.
+    Ref<Rigidbody> rigid;
+    btRigidBody* simulated = nullptr;
+    // Simulated and moved by the solver (not kinematic).
+    bool dynamic = false;
 
     bool Detects() const { return !controller || controller->DetectCollisions(); }
 };
@@ -93,7 +104,8 @@ struct PairFilter : btOverlapFilterCallback {
     bool needBroadphaseCollision(btBroadphaseProxy* a, btBroadphaseProxy* b) const override {
         Body* ba = BodyOf(a);
         Body* bb = BodyOf(b);
-        return ba && bb && (ba->trigger || bb->trigger) && Interacts(*ba, *bb);
+        // Solid pairs meet only where the solver moves one of them.
+        return ba && bb && (ba->trigger || bb->trigger || ba->dynamic || bb->dynamic) && Interacts(*ba, *bb);
     }
 };
 
@@ -290,6 +302,11 @@ std::vector<PairKey>& CurrentOverlaps();
 void NearCallback(btBroadphasePair& pair, btCollisionDispatcher& dispatcher, const btDispatcherInfo& info) {
     const auto* first = static_cast<const btCollisionObject*>(pair.m_pProxy0->m_clientObject);
     const auto* second = static_cast<const btCollisionObject*>(pair.m_pProxy1->m_clientObject);
+    // Two solid colliders (one of them simulated) need real contact points for the solver.
+    if (first->hasContactResponse() && second->hasContactResponse()) {
+        btCollisionDispatcher::defaultNearCallback(pair, dispatcher, info);
+        return;
+    }
     const int typeA = first->getCollisionShape()->getShapeType();
     const int typeB = second->getCollisionShape()->getShapeType();
     const bool boxA = typeA == BOX_SHAPE_PROXYTYPE;
@@ -328,6 +345,7 @@ void NearCallback(btBroadphasePair& pair, btCollisionDispatcher& dispatcher, con
 // The collision configuration holds only the algorithm table and memory pools, no state of a world: every
 // scene's world shares one, so that loading a scene does not build and clear the pools anew.
 btDefaultCollisionConfiguration& SharedConfig();
+btVector3& SharedGravity();
 
 struct SceneWorld {
     explicit SceneWorld(const Scene* owner) : scene(owner) {
@@ -336,13 +354,17 @@ struct SceneWorld {
         // Pairs are read only by the trigger step, which gathers them first: a body that moves does not
         // look for its new pairs at once, each time it is placed.
         broadphase.m_deferedcollide = true;
+        world.setGravity(SharedGravity());
     }
     const Scene* scene;
     btCollisionDispatcher dispatcher{&SharedConfig()};
     btDbvtBroadphase broadphase;
-    btCollisionWorld world{&dispatcher, &broadphase, &SharedConfig()};
+    btSequentialImpulseConstraintSolver solver;
+    btDiscreteDynamicsWorld world{&dispatcher, &broadphase, &solver, &SharedConfig()};
     PairFilter filter;
     std::size_t bodies = 0;
+    // Bodies the solver moves: while there are none the world is not stepped.
+    std::size_t dynamicBodies = 0;
     // Bodies whose trigger pairs take Bullet's contact generation (see NeedsContacts): while there are any,
     // the world's pairs are dispatched every step, so that their contact points age as they always did.
     std::size_t contactBodies = 0;
@@ -375,6 +397,8 @@ struct State {
     std::vector<Body*> staleBounds;
     // A sweep's candidates, storage kept from sweep to sweep.
     std::vector<Body*> sweepCandidates;
+    // Solid pairs touching after the last step (one side simulated), sorted, each once.
+    std::vector<PairKey> touching;
 };
 
 State& S() {
@@ -384,6 +408,11 @@ State& S() {
 
 btDefaultCollisionConfiguration& SharedConfig() {
     return S().config;
+}
+
+btVector3& SharedGravity() {
+    static btVector3 gravity(0, btScalar(-9.81), 0);
+    return gravity;
 }
 
 std::vector<PairKey>& CurrentOverlaps() {
@@ -488,6 +517,24 @@ void FlushBounds() {
     state.staleBounds.clear();
 }
 
+void AddObject(Body& body) {
+    btDiscreteDynamicsWorld& world = body.world->world;
+    // Our pair filter decides every pair: the filter groups are left open.
+    if (body.simulated) {
+        world.addRigidBody(body.simulated, btBroadphaseProxy::DefaultFilter, btBroadphaseProxy::AllFilter);
+    } else {
+        world.btCollisionWorld::addCollisionObject(body.object.get(), btBroadphaseProxy::DefaultFilter,
+                                                   btBroadphaseProxy::AllFilter);
+    }
+}
+
+void AddToWorld(Body& body) {
+    AddObject(body);
+    if (body.dynamic) {
+        ++body.world->dynamicBodies;
+    }
+}
+
 void RemoveFromWorld(Body& body) {
     if (body.staleBounds) {
         std::erase(S().staleBounds, &body);
@@ -497,6 +544,9 @@ void RemoveFromWorld(Body& body) {
         body.world->world.removeCollisionObject(body.object.get());
         body.inWorld = false;
         std::erase(body.world->solids, &body);
+        if (body.dynamic) {
+            --body.world->dynamicBodies;
+        }
     }
     if (body.contact) {
         --body.world->contactBodies;
@@ -504,13 +554,79 @@ void RemoveFromWorld(Body& body) {
     }
 }
 
+// The enabled rigid body on the collider's object that simulates this collider, or null: solid colliders
+// only, and only the first one the rigid body meets.
+Rigidbody* SimulatorOf(const Body& body) {
+    if (body.trigger || body.controller) {
+        return nullptr;
+    }
+    Rigidbody* rigid = body.owner->GetComponent<Rigidbody>();
+    if (!rigid || !rigid->IsActiveAndEnabled()) {
+        return nullptr;
+    }
+    const std::uint64_t taken = rigid->BodyId();
+    if (taken != 0 && taken != body.id && S().bodies.count(taken)) {
+        return nullptr;
+    }
+    return rigid;
+}
+
+// A plain collision object, or a Bullet rigid body when a rigid body simulates the collider, keeping the
+// pose the old object had.
+void MakeObject(Body& body) {
+    const btTransform pose = body.object ? body.object->getWorldTransform() : btTransform::getIdentity();
+    Rigidbody* rigid = SimulatorOf(body);
+    if (body.rigid && body.rigid.Get() != rigid && body.rigid->BodyId() == body.id) {
+        body.rigid->SetBodyId(0);
+    }
+    body.rigid = Ref<Rigidbody>(rigid);
+    body.simulated = nullptr;
+    body.dynamic = false;
+    body.placed = false;
+    if (rigid && body.shape) {
+        rigid->SetBodyId(body.id);
+        // Bullet moves no concave shape: a mesh stays where its object puts it.
+        const bool kinematic = rigid->IsKinematic() || !body.convex;
+        const btScalar mass = kinematic ? btScalar(0) : std::max(rigid->Mass(), 1e-4f);
+        btVector3 inertia(0, 0, 0);
+        if (!kinematic) {
+            body.shape->calculateLocalInertia(mass, inertia);
+        }
+        auto simulated = std::make_unique<btRigidBody>(mass, nullptr, body.shape.get(), inertia);
+        if (kinematic) {
+            simulated->setCollisionFlags(simulated->getCollisionFlags() |
+                                         btCollisionObject::CF_KINEMATIC_OBJECT);
+            simulated->setActivationState(DISABLE_DEACTIVATION);
+        } else if (!rigid->UseGravity()) {
+            simulated->setFlags(simulated->getFlags() | BT_DISABLE_WORLD_GRAVITY);
+            simulated->setGravity(btVector3(0, 0, 0));
+        }
+        body.simulated = simulated.get();
+        body.dynamic = !kinematic;
+        body.object = std::move(simulated);
+    } else {
+        body.object = std::make_unique<btCollisionObject>();
+    }
+    body.object->setUserPointer(&body);
+    body.object->setWorldTransform(pose);
+    body.object->setInterpolationWorldTransform(pose);
+    if (body.trigger) {
+        body.object->setCollisionFlags(body.object->getCollisionFlags() |
+                                       btCollisionObject::CF_NO_CONTACT_RESPONSE);
+    }
+    const PhysicMaterial& material = body.collider->Material();
+    body.object->setFriction(material.friction);
+    body.object->setRestitution(material.bounciness);
+}
+
 void BuildShape(Body& body) {
     RemoveFromWorld(body);
     body.shape = MakeShape(body, body.collider->Geometry(), body.scale);
     body.convex = dynamic_cast<btConvexShape*>(body.shape.get());
+    MakeObject(body);
     if (body.shape) {
         body.object->setCollisionShape(body.shape.get());
-        body.world->world.addCollisionObject(body.object.get());
+        AddToWorld(body);
         body.inWorld = true;
         if (!body.trigger) {
             std::vector<Body*>& solids = body.world->solids;
@@ -532,7 +648,17 @@ void PlaceBody(Body& body) {
     const Vector3 position =
         geometry.shape == ColliderShape::Mesh ? owner.Position() : owner.TransformPoint(geometry.center);
     const Quaternion q = owner.Rotation();
-    body.object->setWorldTransform(btTransform(btQuaternion(q.x, q.y, q.z, q.w), ToBt(position)));
+    const btTransform pose(btQuaternion(q.x, q.y, q.z, q.w), ToBt(position));
+    body.object->setWorldTransform(pose);
+    // A kinematic body's velocity is worked out from its last pose, so that it pushes what it meets; any
+    // other placement is a jump.
+    if (!body.simulated || body.dynamic || !body.placed) {
+        body.object->setInterpolationWorldTransform(pose);
+    }
+    if (body.simulated) {
+        body.simulated->activate(true);
+    }
+    body.placed = true;
     if (body.inWorld) {
         MarkBoundsStale(body);
     }
@@ -681,6 +807,136 @@ bool MarkHeard() {
     return state.anyHeard;
 }
 
+// The pairs that entered (true) and left (false) between two sorted lists that hold a pair once each: one
+// walk over both, in pair order.
+std::vector<std::pair<PairKey, bool>> PairChanges(const std::vector<PairKey>& current,
+                                                  const std::vector<PairKey>& last) {
+    std::vector<std::pair<PairKey, bool>> changes;
+    auto now = current.begin();
+    auto before = last.begin();
+    while (now != current.end() || before != last.end()) {
+        if (before == last.end() || (now != current.end() && *now < *before)) {
+            changes.push_back({*now++, true});
+        } else if (now == current.end() || *before < *now) {
+            changes.push_back({*before++, false});
+        } else {
+            ++now;
+            ++before;
+        }
+    }
+    return changes;
+}
+
+// Within this distance two solid colliders touch (resting contacts hover about zero).
+constexpr btScalar kTouchDistance = 0.001f;
+
+void DeliverCollision(std::uint64_t a, std::uint64_t b, bool enter) {
+    State& state = S();
+    auto ia = state.bodies.find(a);
+    auto ib = state.bodies.find(b);
+    if (ia == state.bodies.end() || ib == state.bodies.end()) {
+        return;
+    }
+    const Ref<Collider> sides[2][2] = {{ia->second->ref, ib->second->ref},
+                                       {ib->second->ref, ia->second->ref}};
+    for (const auto& [self, other] : sides) {
+        if (!self || !other) {
+            return;
+        }
+        std::vector<std::pair<Ref<Component>, CollisionListener*>> receivers;
+        for (const auto& component : self->Owner().Components()) {
+            if (auto* listener = dynamic_cast<CollisionListener*>(component.get())) {
+                receivers.emplace_back(component.get(), listener);
+            }
+        }
+        for (auto& [receiver, listener] : receivers) {
+            if (!receiver || !other) {
+                continue;
+            }
+            if (enter) {
+                listener->OnCollisionEnter(*other);
+            } else {
+                listener->OnCollisionExit(*other);
+            }
+        }
+    }
+}
+
+// Once per fixed step, in the worlds that hold bodies the solver moves: kinematic bodies go where they were
+// asked to, the world is stepped by the fixed step, simulated objects take their bodies' poses, and the
+// solid pairs that began or stopped touching are reported. Worlds with no such body (a battle's) are not
+// stepped at all.
+void StepDynamics() {
+    State& state = S();
+    const bool any = std::any_of(state.worlds.begin(), state.worlds.end(),
+                                 [](const auto& world) { return world->dynamicBodies > 0; });
+    if (!any) {
+        if (!state.touching.empty()) {
+            const std::vector<PairKey> ended = std::exchange(state.touching, {});
+            for (const PairKey& pair : ended) {
+                DeliverCollision(pair.first, pair.second, false);
+            }
+        }
+        return;
+    }
+    for (auto& [id, body] : state.bodies) {
+        Rigidbody* rigid = body->rigid.Get();
+        if (rigid && rigid->BodyId() == id && rigid->HasPendingMove()) {
+            body->owner->SetPosition(rigid->PendingMove());
+            rigid->ClearPendingMove();
+        }
+    }
+    Sync();
+    FlushBounds();
+    std::vector<PairKey> touching;
+    for (auto& world : state.worlds) {
+        if (world->dynamicBodies == 0) {
+            continue;
+        }
+        world->world.stepSimulation(Time::FixedDeltaTime(), 0);
+        const int count = world->dispatcher.getNumManifolds();
+        for (int i = 0; i < count; ++i) {
+            const btPersistentManifold* manifold = world->dispatcher.getManifoldByIndexInternal(i);
+            Body* a = BodyOf(manifold->getBody0());
+            Body* b = BodyOf(manifold->getBody1());
+            if (!a || !b || a->trigger || b->trigger || !(a->dynamic || b->dynamic)) {
+                continue;
+            }
+            for (int j = 0; j < manifold->getNumContacts(); ++j) {
+                if (manifold->getContactPoint(j).getDistance() <= kTouchDistance) {
+                    touching.push_back(KeyOf(*a, *b));
+                    break;
+                }
+            }
+        }
+    }
+    // Simulated objects take their bodies' poses; the bodies are marked placed at them.
+    for (auto& [id, body] : state.bodies) {
+        if (!body->dynamic || !body->inWorld || !body->simulated->isActive()) {
+            continue;
+        }
+        SceneObject& owner = *body->owner;
+        const btTransform& pose = body->simulated->getWorldTransform();
+        const btQuaternion r = pose.getRotation();
+        const Quaternion rotation{r.x(), r.y(), r.z(), r.w()};
+        const Vector3 offset = rotation * (body->collider->Geometry().center * owner.LossyScale());
+        owner.SetRotation(rotation);
+        owner.SetPosition(FromBt(pose.getOrigin()) - offset);
+        body->stamp = owner.PoseStamp();
+        body->pose = owner.LocalToWorldMatrix();
+    }
+    std::sort(touching.begin(), touching.end());
+    touching.erase(std::unique(touching.begin(), touching.end()), touching.end());
+    if (touching == state.touching) {
+        return;
+    }
+    const std::vector<std::pair<PairKey, bool>> changes = PairChanges(touching, state.touching);
+    state.touching = std::move(touching);
+    for (const auto& [pair, enter] : changes) {
+        DeliverCollision(pair.first, pair.second, enter);
+    }
+}
+
 // After each fixed step: what overlaps now against what overlapped after the last one. With no listener on
 // any collider's object, and no pair that keeps contact points, there is nothing to find: the bodies are
 // placed when a query asks, and the pairs' bounds are collided when a pass runs again (a body that moved
@@ -733,21 +989,7 @@ void StepTriggers() {
     if (current == state.overlaps) {
         return;
     }
-    // Both lists are sorted and hold a pair once: one walk over them finds what entered and what left, in
-    // pair order.
-    std::vector<std::pair<PairKey, bool>> changes;
-    auto now = current.begin();
-    auto before = state.overlaps.begin();
-    while (now != current.end() || before != state.overlaps.end()) {
-        if (before == state.overlaps.end() || (now != current.end() && *now < *before)) {
-            changes.push_back({*now++, true});
-        } else if (now == current.end() || *before < *now) {
-            changes.push_back({*before++, false});
-        } else {
-            ++now;
-            ++before;
-        }
-    }
+    const std::vector<std::pair<PairKey, bool>> changes = PairChanges(current, state.overlaps);
     std::swap(state.overlaps, current);
     // A collider switched off while the reports run leaves silently: detaching it forgets its pairs.
     for (const auto& [pair, enter] : changes) {
@@ -1018,7 +1260,12 @@ void PhysicsBackend::Attach(Collider& collider) {
     if (!state.hooked) {
         state.hooked = true;
         Application::AddFrameHook(
-            FramePhase::PostFixedUpdate, [] { StepTriggers(); }, FrameOrder::kPhysics);
+            FramePhase::PostFixedUpdate,
+            [] {
+                StepDynamics();
+                StepTriggers();
+            },
+            FrameOrder::kPhysics);
     }
     if (state.bodies.count(collider.Id())) {
         return;
@@ -1047,6 +1294,9 @@ void PhysicsBackend::Detach(Collider& collider) {
     }
     Body& body = *it->second;
     RemoveFromWorld(body);
+    if (body.rigid && body.rigid->BodyId() == body.id) {
+        body.rigid->SetBodyId(0);
+    }
     --body.world->bodies;
     const std::uint64_t id = body.id;
     state.bodies.erase(it);
@@ -1054,6 +1304,7 @@ void PhysicsBackend::Detach(Collider& collider) {
     DropEmptyWorlds();
     // Switching off reports nothing: the pair is forgotten, so switching on again reports enter anew.
     std::erase_if(state.overlaps, [id](const auto& pair) { return pair.first == id || pair.second == id; });
+    std::erase_if(state.touching, [id](const auto& pair) { return pair.first == id || pair.second == id; });
 }
 
 void PhysicsBackend::Rebuild(Collider& collider) {
@@ -1113,7 +1364,7 @@ void Physics::IgnoreLayerCollision(int layerA, int layerB, bool ignore) {
     for (auto& [id, body] : S().bodies) {
         if (body->inWorld && (body->layer == layerA || body->layer == layerB)) {
             body->world->world.removeCollisionObject(body->object.get());
-            body->world->world.addCollisionObject(body->object.get());
+            AddObject(*body);
         }
     }
 }
@@ -1154,6 +1405,155 @@ void Physics::Reset() {
         std::fill(std::begin(row), std::end(row), false);
     }
     sm_QueriesHitTriggers = true;
+    Physics::SetGravity(Vector3(0.0f, -9.81f, 0.0f));
+}
+
+Vector3 Physics::Gravity() {
+    return FromBt(SharedGravity());
+}
+
+void Physics::SetGravity(const Vector3& gravity) {
+    SharedGravity() = ToBt(gravity);
+    for (auto& world : S().worlds) {
+        world->world.setGravity(SharedGravity());
+    }
+}
+
+namespace {
+
+// The probe's contacts: colliders that may be met, on the masked layers.
+struct OverlapCollector : btCollisionWorld::ContactResultCallback {
+    const btCollisionObject* probe = nullptr;
+    unsigned mask = Physics::kAllLayers;
+    bool hitTriggers = true;
+    std::vector<std::uint64_t> ids;
+
+    bool needsCollision(btBroadphaseProxy* proxy) const override {
+        const Body* body = BodyOf(proxy);
+        return body && body->Detects() && ((mask >> (body->layer & 31)) & 1u) &&
+               (hitTriggers || !body->trigger);
+    }
+    btScalar addSingleResult(btManifoldPoint& point, const btCollisionObjectWrapper* first, int, int,
+                             const btCollisionObjectWrapper* second, int, int) override {
+        if (point.getDistance() > 0) {
+            return 0;
+        }
+        const btCollisionObject* other =
+            first->getCollisionObject() == probe ? second->getCollisionObject() : first->getCollisionObject();
+        if (const Body* body = BodyOf(other)) {
+            ids.push_back(body->id);
+        }
+        return 0;
+    }
+};
+
+Body* RigidBodyOf(const Rigidbody& rigid) {
+    if (rigid.BodyId() == 0) {
+        return nullptr;
+    }
+    auto it = S().bodies.find(rigid.BodyId());
+    return it != S().bodies.end() && it->second->simulated && it->second->rigid.Get() == &rigid
+               ? it->second.get()
+               : nullptr;
+}
+
+}  // namespace
+
+std::vector<Ref<Collider>> Physics::OverlapSphere(const Vector3& centre, float radius, unsigned layerMask,
+                                                  QueryTriggerInteraction triggers) {
+    std::vector<Ref<Collider>> out;
+    if (S().bodies.empty() || !(radius >= 0.0f) || !std::isfinite(centre.x + centre.y + centre.z)) {
+        return out;
+    }
+    Sync();
+    FlushBounds();
+    btSphereShape shape(std::max(radius, 1e-4f));
+    btCollisionObject probe;
+    probe.setCollisionShape(&shape);
+    probe.setWorldTransform(btTransform(btQuaternion::getIdentity(), ToBt(centre)));
+    OverlapCollector collector;
+    collector.probe = &probe;
+    collector.mask = layerMask;
+    collector.hitTriggers = HitsTriggers(triggers);
+    for (auto& world : S().worlds) {
+        world->world.contactTest(&probe, collector);
+    }
+    std::sort(collector.ids.begin(), collector.ids.end());
+    collector.ids.erase(std::unique(collector.ids.begin(), collector.ids.end()), collector.ids.end());
+    for (const std::uint64_t id : collector.ids) {
+        auto it = S().bodies.find(id);
+        if (it != S().bodies.end() && it->second->ref) {
+            out.push_back(it->second->ref);
+        }
+    }
+    return out;
+}
+
+void PhysicsBackend::RebuildBodies(Rigidbody& rigid) {
+    if (!rigid.OwnerIfAttached()) {
+        return;
+    }
+    std::vector<Collider*> colliders;
+    for (auto& [id, body] : S().bodies) {
+        if (body->owner == &rigid.Owner()) {
+            colliders.push_back(body->collider);
+        }
+    }
+    if (rigid.BodyId() != 0 && !S().bodies.count(rigid.BodyId())) {
+        rigid.SetBodyId(0);
+    }
+    for (Collider* collider : colliders) {
+        Rebuild(*collider);
+    }
+}
+
+bool PhysicsBackend::BodyPosition(const Rigidbody& rigid, Vector3& position) {
+    const Body* body = RigidBodyOf(rigid);
+    if (!body) {
+        return false;
+    }
+    position = FromBt(body->simulated->getWorldTransform().getOrigin());
+    return true;
+}
+
+bool PhysicsBackend::BodyVelocity(const Rigidbody& rigid, Vector3& velocity) {
+    const Body* body = RigidBodyOf(rigid);
+    if (!body) {
+        return false;
+    }
+    velocity = FromBt(body->simulated->getLinearVelocity());
+    return true;
+}
+
+void PhysicsBackend::SetBodyVelocity(Rigidbody& rigid, const Vector3& velocity) {
+    if (Body* body = RigidBodyOf(rigid); body && body->dynamic) {
+        body->simulated->setLinearVelocity(ToBt(velocity));
+        body->simulated->activate(true);
+    }
+}
+
+bool PhysicsBackend::BodySleeping(const Rigidbody& rigid) {
+    const Body* body = RigidBodyOf(rigid);
+    return body && body->dynamic && body->simulated->getActivationState() == ISLAND_SLEEPING;
+}
+
+void PhysicsBackend::WakeBody(Rigidbody& rigid) {
+    if (Body* body = RigidBodyOf(rigid); body && body->dynamic) {
+        body->simulated->activate(true);
+    }
+}
+
+void PhysicsBackend::PushBody(Rigidbody& rigid, const Vector3& push, bool impulse) {
+    Body* body = RigidBodyOf(rigid);
+    if (!body || !body->dynamic) {
+        return;
+    }
+    if (impulse) {
+        body->simulated->applyCentralImpulse(ToBt(push));
+    } else {
+        body->simulated->applyCentralForce(ToBt(push));
+    }
+    body->simulated->activate(true);
 }
 
 }  // namespace eng

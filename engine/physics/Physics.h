@@ -12,9 +12,9 @@ class Collider;
 
 enum class QueryTriggerInteraction : std::uint8_t { UseGlobal, Ignore, Collide };
 
-// Collision queries and the layer-pair matrix over one collision world per scene (Bullet). There are no
-// simulated bodies: colliders follow their objects, triggers report after each fixed step, and character
-// controllers move by sweeps.
+// Collision queries and the layer-pair matrix over one dynamics world per scene (Bullet). Colliders follow
+// their objects unless a rigid body simulates them (see Rigidbody); the worlds that hold simulated bodies are
+// stepped once per fixed step; triggers report after each fixed step; character controllers move by sweeps.
 class Physics {
 public:
     static constexpr unsigned kAllLayers = 0xffffffffu;
@@ -50,6 +50,14 @@ public:
     // The ray through a screen point of the camera, cast into the world.
     static bool RaycastFromScreen(const Camera& camera, const Vector2& screenPoint, RaycastHit& hit,
                                   float maxDistance = kInfinity, unsigned layerMask = kAllLayers);
+
+    // The colliders on the masked layers that a sphere overlaps (touching counts), by collider id.
+    static std::vector<Ref<Collider>> OverlapSphere(
+        const Vector3& centre, float radius, unsigned layerMask = kAllLayers,
+        QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);
+    // The dynamics worlds' gravity (default (0, -9.81, 0)).
+    static Vector3 Gravity();
+    static void SetGravity(const Vector3& gravity);
 
     // Colliders take their objects' current poses (queries and steps do it themselves when anything moved).
     static void SyncTransforms();

@@ -1,6 +1,7 @@
 #include "testing/gameserver/EventHandlers.h"
 
 #include "client/net/packets/events/WebPacketEventClear.h"
+#include "client/net/packets/events/WebPacketEventCoindozer.h"
 #include "testing/gameserver/EventRules.h"
 #include "testing/gameserver/HandlerSupport.h"
 
@@ -37,11 +38,35 @@ std::string EventClear(AccountStore& store, AccountStore::Account& account, cons
     return Answer(reply);
 }
 
+std::string EventCoindozer(AccountStore& store, AccountStore::Account& account, const std::string& json) {
+    WebPacket::EventCoindozerRecords::Request request;
+    if (!handler::Read(json, request) || !store.Events()) {
+        return Code(C::ERROR_EVENT_INFO);
+    }
+    WebPacket::EventCoindozerRecords::Response reply;
+    const C code = store.Events()->Coindozer(account, request, store.ServerNow(), reply.netEventInfo);
+    return code == C::OK ? Answer(reply) : Code(code);
+}
+
+std::string EventCoindozerRoulette(AccountStore& store, AccountStore::Account& account,
+                                   const std::string& json) {
+    WebPacket::EventCoindozerRouletteRecords::Request request;
+    if (!handler::Read(json, request) || !store.Events()) {
+        return Code(C::ERROR_EVENT_INFO);
+    }
+    WebPacket::EventCoindozerRouletteRecords::Response reply;
+    const C code = store.Events()->CoindozerRoulette(account, store.Drawing(), store.ServerNow(),
+                                                     reply.netEventInfo, reply.RollingReward);
+    return code == C::OK ? Answer(reply) : Code(code);
+}
+
 }  // namespace
 
 const std::map<std::string, EventHandlers::Handler>& EventHandlers::Table() {
     static const std::map<std::string, Handler> table = {
         {"EventClear", EventClear},
+        {"EventCoindozer", EventCoindozer},
+        {"EventCoindozerRoulette", EventCoindozerRoulette},
     };
     return table;
 }

@@ -130,6 +130,12 @@ NetEventInfo EventRules::RecordOf(const Row& row, AccountStore::Account& account
                 UserAt(progress, n) = 0;
             }
         }
+        if (info.eventType == NEventType::CoinDozer) {
+            // The day's coins: the stock is filled up to the record's daily coins, never past the cap.
+            const std::int32_t daily =
+                std::clamp(info.Data1, 0, NConstantsCS::EventGame::EVENT_GAME_DOZER_COIN_MAX);
+            UserAt(progress, 1) = std::max(UserAt(progress, 1), daily);
+        }
     }
     SetUserData(info, progress.userData);
     info.resetDate = progress.resetDate;
@@ -320,6 +326,79 @@ WebResultCode EventRules::Claim(AccountStore::Account& account, Draws& draws,
     } else {
         Post(account, draws, rewardId);
     }
+    answered = RecordOf(*row, account, now);
+    return C::OK;
+}
+
+const EventRules::Row* EventRules::FindRunningKind(NEventType type, const eng::DateTime& now) const {
+    for (const Row& row : m_Rows) {
+        if (row.info.eventType == type && FindRunning(type, row.info.eventNum, now) == &row) {
+            return &row;
+        }
+    }
+    return nullptr;
+}
+
+WebResultCode EventRules::Coindozer(AccountStore::Account& account,
+                                    const WebPacket::EventCoindozerRecords::Request& request,
+                                    const eng::DateTime& now, NetEventInfo& answered) const {
+    using EventGame = NConstantsCS::EventGame;
+    const Row* row = FindRunningKind(NEventType::CoinDozer, now);
+    if (!row) {
+        return C::ERROR_EVENT_INFO;
+    }
+    const NetEventInfo info = RecordOf(*row, account, now);
+    EventProgress progress = account.modes.eventProgress[KeyOf(info.eventType, info.eventNum)];
+    // The counts are claims: in 64 bits, so that no sum of claimed counts wraps.
+    const auto fits = [&progress](int n, std::uint32_t added, std::int32_t cap) {
+        return static_cast<std::int64_t>(UserAt(progress, n)) + added <= cap;
+    };
+    if (request.Need_Coin > static_cast<std::uint32_t>(std::max(0, UserAt(progress, 1)))) {
+        return C::ERROR_NOT_ENOUGH_MATERIAL;
+    }
+    if (!fits(2, request.Add_Star, EventGame::EVENT_GAME_DOZER_STAR_MAX)) {
+        return C::ERROR_EVENT_COINDOZER_STAR_COUNT;
+    }
+    if (!fits(5, request.Box_Reward, EventGame::EVENT_GAME_DOZER_ADD_BOX_MAX) ||
+        !fits(6, request.Ruby_Reward, EventGame::EVENT_GAME_DOZER_ADD_RUBY_MAX) ||
+        !fits(7, request.Goldbar_Reward, EventGame::EVENT_GAME_DOZER_ADD_GOLD_BAR_MAX)) {
+        return C::ERROR_EVENT_CLEAR_CHECK_FAIL;
+    }
+    UserAt(progress, 1) -= static_cast<std::int32_t>(request.Need_Coin);
+    UserAt(progress, 2) += static_cast<std::int32_t>(request.Add_Star);
+    UserAt(progress, 5) += static_cast<std::int32_t>(request.Box_Reward);
+    UserAt(progress, 6) += static_cast<std::int32_t>(request.Ruby_Reward);
+    UserAt(progress, 7) += static_cast<std::int32_t>(request.Goldbar_Reward);
+    account.modes.eventProgress[KeyOf(info.eventType, info.eventNum)] = progress;
+    answered = RecordOf(*row, account, now);
+    return C::OK;
+}
+
+WebResultCode EventRules::CoindozerRoulette(AccountStore::Account& account, Draws& draws,
+                                            const eng::DateTime& now, NetEventInfo& answered,
+                                            NRollingReward& result) const {
+    const Row* row = FindRunningKind(NEventType::CoinDozer, now);
+    if (!row) {
+        return C::ERROR_EVENT_INFO;
+    }
+    const NetEventInfo info = RecordOf(*row, account, now);
+    EventProgress& progress = account.modes.eventProgress[KeyOf(info.eventType, info.eventNum)];
+    if (UserAt(progress, 2) < 1) {
+        return C::ERROR_EVENT_COINDOZER_STAR_COUNT;
+    }
+    // The record's weights of Seven, Goldbar, Box, Ruby, Wall and Nothing (Data21 to Data26); none set
+    // weighs them alike.
+    std::array<float, 6> weights{};
+    bool any = false;
+    for (std::size_t i = 0; i < weights.size(); ++i) {
+        weights[i] = static_cast<float>(std::max(0, info.DataAt(21 + static_cast<int>(i))));
+        any = any || weights[i] > 0.0f;
+    }
+    if (!any) {
+        weights.fill(1.0f);
+    }
+    result = static_cast<NRollingReward>(static_cast<std::int32_t>(draws.Pick(weights)));
+    --UserAt(progress, 2);
     answered = RecordOf(*row, account, now);
     return C::OK;
 }

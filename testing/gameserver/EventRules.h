@@ -1,6 +1,7 @@
 #pragma once
 
 #include "client/net/packets/events/WebPacketEventClear.h"
+#include "client/net/packets/events/WebPacketEventCoindozer.h"
 #include "client/net/wire/NetEventInfo.h"
 #include "client/net/wire/WebResultCode.h"
 #include "engine/codec/Record.h"
@@ -51,7 +52,18 @@ public:
                         const WebPacket::EventClearRecords::Request& request, const eng::DateTime& now,
                         NetEventInfo& answered) const;
 
+    // The coin pusher's sync: the coins spent must be held, and the stars and reward coins scored must fit
+    // under their caps; the counts are taken as claimed only then.
+    WebResultCode Coindozer(AccountStore::Account& account,
+                            const WebPacket::EventCoindozerRecords::Request& request,
+                            const eng::DateTime& now, NetEventInfo& answered) const;
+    // One spin of the coin pusher's slot: a star a spin, the result drawn by the record's weights.
+    WebResultCode CoindozerRoulette(AccountStore::Account& account, Draws& draws, const eng::DateTime& now,
+                                    NetEventInfo& answered, NRollingReward& result) const;
+
 private:
+    // The first running record of the kind, whatever its number.
+    const Row* FindRunningKind(NEventType type, const eng::DateTime& now) const;
     const Row* FindRunning(NEventType type, std::uint32_t number, const eng::DateTime& now) const;
     NetEventInfo RecordOf(const Row& row, AccountStore::Account& account, const eng::DateTime& now) const;
     bool HasReward(std::int32_t rewardId) const;

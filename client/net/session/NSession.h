@@ -573,6 +573,13 @@ public:
     eng::Task Process_GameEventClear(NEventType eventType, int eventNum, int clearStep,
                                      std::vector<NetUseMaterial> material_item_list,
                                      std::function<void(bool)> onDone = {});
+    // The coin pusher (NSessionCoindozer.cpp): a sync of the counts since the last one (no wait cover), and a
+    // spin of its slot. The sync's onDone hears whether the server answered (applied or refused: false only
+    // when the request got no answer); the spin's whether its reply was applied.
+    eng::Task Process_EventCoindozer(std::uint32_t nor_coin, std::uint32_t star_coin, std::uint32_t box,
+                                     std::uint32_t ruby, std::uint32_t gold,
+                                     std::function<void(bool)> onDone = {});
+    eng::Task Process_EventCoindozerRoulette(std::function<void(bool)> onDone = {});
     // The daily dungeon (NSessionDaily.cpp); its clear writes back what the start paid for every result.
     eng::Task Process_DailyDungeonInfo();
     eng::Task Process_DailyDungeonStart(int DayOfWeek, std::uint8_t isRuby,

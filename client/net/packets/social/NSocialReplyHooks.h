@@ -1,6 +1,7 @@
 #pragma once
 
 #include "client/model/shop/InLotteryForm.h"
+#include "client/net/wire/NRollingReward.h"
 #include "client/net/wire/NetRewardData.h"
 #include "engine/core/Hooks.h"
 
@@ -16,6 +17,10 @@ class NCardInstance;
 struct NSocialReplyHooks {
     // An event reply stored its record in the event store: the open event window redraws its pages.
     static inline eng::Hooks<> OnEventInfoChanged;
+    // A coin-pusher sync was answered (the store holds the server's counts): the coin-pusher screen redraws.
+    static inline eng::Hooks<> OnCoindozerSynced;
+    // A coin-pusher spin was answered with its result (the store holds the counts): the slot turns to it.
+    static inline eng::Hooks<NRollingReward> OnCoindozerRolled;
     // The days claimed on the seven-day boards changed.
     static inline eng::Hooks<> OnAttendenceCheckListChanged;
     // The account's boards were rebuilt: the event window closes, the due boards are queued again, the
