@@ -121,6 +121,13 @@
 #include "client/model/social/NAchieveInven.h"
 #include "client/model/social/NEventInven.h"
 #include "client/model/social/NNotifyInven.h"
+#include "client/social/friends/NUserInfoDlg.h"
+#include "client/social/notices/NNotifyObjGui.h"
+#include "client/model/social/NNoticeBoardInven.h"
+#include "client/social/web/NEventPromotionWebpage.h"
+#include "client/social/web/NEventWebpage.h"
+#include "client/social/web/NGameNoticeWebPage.h"
+#include "client/social/web/NReviewPage.h"
 #include "client/model/social/NFriendInven.h"
 #include "client/model/social/NPostInven.h"
 #include "client/modes/NPanelAdvForceClearResultDlg.h"
@@ -329,6 +336,7 @@ void RegisterScenes() {
         login->AddComponent<NSLVSystemManager>();
         login->AddComponent<NPlatformLoginManager>();
         login->AddComponent<NNotifyInven>();
+        login->AddComponent<NNoticeBoardInven>();
         login->AddComponent<NUserInstance>();
         login->AddComponent<NGuildInven>();
         login->AddComponent<NNetBuffInven>();
@@ -394,6 +402,7 @@ void NClientContent::Register() {
     NContentHooks::InstallModeNet();
     NContentHooks::InstallChatNet();
     NContentHooks::InstallChatScreens();
+    NContentHooks::InstallNotices();
     NContentHooks::InstallBooks();
     NContentHooks::InstallSocialNet();
     eng::Layers::Define(kUiLayer, "UI");
@@ -508,6 +517,12 @@ void NClientContent::Register() {
     NPanelChannelWindow::RegisterTemplate();
     NPanelChatSimpleNoticeGui::RegisterTemplate();
     NPanelChatGMNoticeGui::RegisterTemplate();
+    NUserInfoDlg::RegisterTemplate();
+    NNotifyObjGui::RegisterTemplate();
+    NEventWebpage::RegisterTemplate();
+    NEventPromotionWebpage::RegisterTemplate();
+    NGameNoticeWebPage::RegisterTemplate();
+    NReviewPage::RegisterTemplate();
     // Adventure stage drops and the crystal-dungeon result.
     NAdventureDropItemDlgGui::RegisterTemplate();
     NPanelEpicDungeonRewardGui::RegisterTemplate();

@@ -17,4 +17,5 @@ struct NContentHooks {
     static void InstallSocialNet();   // client/net/packets/social's boards, post, friends and achievements
     static void InstallFriendNet();   // the friend store's and the friend replies' screens
     static void InstallChatScreens(); // client/social/chat's info dialogs, shop tabs and console
+    static void InstallNotices();     // the notice store's toasts and the notice board's promotion page
 };

@@ -35,6 +35,9 @@ public:
     // The page's address; empty without the data manager or a forum host that may be opened.
     static std::string ForumUrl(ForumType forumType, int forumIndex);
 
+    // The device language as the web pages' "lang" value: its name in lower case ("ko", "zh_tw").
+    static std::string LanguageQuery();
+
     // The hero row the row promotes into; 0 without the row.
     static int GetNextPromoteHero(int cardIndex);
     // The last hero of the row's promotion chain (a chain that comes back on itself stops there).

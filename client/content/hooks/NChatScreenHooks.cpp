@@ -9,7 +9,9 @@
 #include "client/shop/NSceneSummonShopRootGui.h"
 #include "client/social/chat/NChatGetInfoFormGui.h"
 #include "client/social/chat/NChatInput.h"
+#include "client/social/chat/NChatMessengerFormGui.h"
 #include "client/social/chat/NPanelChatGMNoticeGui.h"
+#include "client/social/friends/NUserInfoDlg.h"
 #include "engine/core/SceneObject.h"
 
 #include <memory>
@@ -46,6 +48,7 @@ void NContentHooks::InstallChatScreens() {
             OpenItemInfo(index);
         }
     };
+    NChatMessengerFormGui::sm_OpenUserInfo = &NUserInfoDlg::OpenForChatSender;
     NPanelChatGMNoticeGui::sm_SelectSummonTab = [](int tab) {
         NSceneSummonShopRootGui::sm_SelectSalePage = static_cast<NSceneSummonShopRootGui::NSalePage>(tab);
     };

@@ -1,10 +1,12 @@
 #include "client/social/friends/NUserInfoDlg.h"
 
+#include "client/app/NManagerBase.h"
 #include "client/gui/NMessageBoxSlots.h"
 #include "client/net/session/NSession.h"
 #include "client/resources/NObjectTemplate.h"
 #include "engine/core/SceneObject.h"
 #include "engine/gui/GuiLabel.h"
+#include "engine/text/TextFormat.h"
 
 void NUserInfoDlg::Awake() {
     NGuiBase::Awake();
@@ -30,6 +32,27 @@ void NUserInfoDlg::SetUser(std::uint64_t userSeq, const std::string& nickName,
     }
 }
 
+void NUserInfoDlg::Set(std::uint64_t userSeq, const std::string& nickName) {
+    m_UserSeq = userSeq;
+    m_NickName = nickName;
+    if (eng::GuiLabel* label = m_TxNickName.Get()) {
+        label->SetText(eng::TextFormat::Format("{0}({1})", eng::GuiLabel::EscapeMarkup(nickName), userSeq));
+    }
+}
+
+void NUserInfoDlg::OpenForChatSender(std::uint64_t userSeq, const std::string& nickName) {
+    NUserInfoDlg* dialog = sm_Instance.Get();
+    if (!dialog) {
+        NManagerBase* manager = NManagerBase::sm_BaseInstance.Get();
+        eng::SceneObject* made =
+            manager ? manager->PushDialog(kChatPath, GameLoad::CachingType::Mortality_LoadStep) : nullptr;
+        dialog = made ? made->GetComponent<NUserInfoDlg>() : nullptr;
+    }
+    if (dialog) {
+        dialog->Set(userSeq, nickName);
+    }
+}
+
 void NUserInfoDlg::OnClick_FriendReq() {
     NSession* session = NSession::Existing();
     if (!session || m_UserSeq == 0) {
@@ -39,7 +62,8 @@ void NUserInfoDlg::OnClick_FriendReq() {
 }
 
 void NUserInfoDlg::RegisterTemplate() {
-    NObjectTemplate::Register(kPath, "UI", [](eng::SceneObject& root) {
+    for (const char* path : {kPath, kChatPath}) {
+    NObjectTemplate::Register(path, "UI", [](eng::SceneObject& root) {
         auto* dialog = root.AddComponent<NUserInfoDlg>();
         NMessageBoxSlots::BuildFrame(root, *dialog, 600, 360);
         dialog->m_TxNickName =
@@ -50,4 +74,5 @@ void NUserInfoDlg::RegisterTemplate() {
                                     "Label_Friend_Invite");
         NMessageBoxSlots::AddButton(root, "Btn_Close", 100.0f, -120.0f, dialog, "OnClick_Close", "Tag_Close");
     });
+    }
 }

@@ -15,6 +15,8 @@ class NUserInfoDlg : public NGuiBase {
     ENG_CLASS(NUserInfoDlg, NGuiBase)
 public:
     static constexpr const char* kPath = "bundle/gui/friend/NUserInfoDlg.prefab";
+    // The same dialog as the chat window opens it on a sender.
+    static constexpr const char* kChatPath = "bundle/gui/chat/NPanelChatUserInfoDlgGuiPrefab.prefab";
     static inline eng::Ref<NUserInfoDlg> sm_Instance;
 
     eng::Ref<eng::GuiLabel> m_TxNickName;
@@ -26,6 +28,10 @@ public:
     void OnDestroy() override;
 
     void SetUser(std::uint64_t userSeq, const std::string& nickName, const std::string& introduction);
+    // A chat sender: the number and nickname only, shown as "nickname(number)".
+    void Set(std::uint64_t userSeq, const std::string& nickName);
+    // Pushes the dialog from kChatPath unless one is open, and shows the sender in it.
+    static void OpenForChatSender(std::uint64_t userSeq, const std::string& nickName);
     // Asks the shown player for friendship (nobody shown: nothing is sent).
     void OnClick_FriendReq();
 
