@@ -50,6 +50,8 @@ struct PromotionServer::Impl {
 
 PromotionServer::PromotionServer() : m_Impl(std::make_unique<Impl>()) {
     m_Impl->server.Post("/api/exposure/", [this](const httplib::Request& rq, httplib::Response& rs) {
+        // One request a connection: a kept-alive client would hold the stop for the keep-alive time-out.
+        rs.set_header("Connection", "close");
         Request seen;
         seen.contentType = rq.get_header_value("Content-Type");
         for (const auto& [name, value] : rq.params) {
