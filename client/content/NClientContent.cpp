@@ -128,6 +128,8 @@
 #include "client/social/web/NEventWebpage.h"
 #include "client/social/web/NGameNoticeWebPage.h"
 #include "client/social/web/NReviewPage.h"
+#include "client/social/help/NHelpInven.h"
+#include "client/social/help/NHelpRootGui.h"
 #include "client/model/social/NFriendInven.h"
 #include "client/model/social/NPostInven.h"
 #include "client/modes/NPanelAdvForceClearResultDlg.h"
@@ -337,6 +339,7 @@ void RegisterScenes() {
         login->AddComponent<NPlatformLoginManager>();
         login->AddComponent<NNotifyInven>();
         login->AddComponent<NNoticeBoardInven>();
+        login->AddComponent<NHelpInven>();
         login->AddComponent<NUserInstance>();
         login->AddComponent<NGuildInven>();
         login->AddComponent<NNetBuffInven>();
@@ -523,6 +526,7 @@ void NClientContent::Register() {
     NEventPromotionWebpage::RegisterTemplate();
     NGameNoticeWebPage::RegisterTemplate();
     NReviewPage::RegisterTemplate();
+    NHelpRootGui::RegisterTemplate();
     // Adventure stage drops and the crystal-dungeon result.
     NAdventureDropItemDlgGui::RegisterTemplate();
     NPanelEpicDungeonRewardGui::RegisterTemplate();
