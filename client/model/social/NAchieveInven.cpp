@@ -138,6 +138,8 @@ bool NAchieveInven::TrySend_AchievementForceComplete(const AchieveInstance& inst
 
 void NAchieveInven::Clear() {
     m_Achieves.clear();
+    m_AchieveNotifyList.clear();
+    m_SchoolNotifyList.clear();
     Dirty_Reward = true;
     NewAchievementFromServer = false;
     NewAchievementSchoolFromServer = false;

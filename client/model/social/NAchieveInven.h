@@ -47,6 +47,18 @@ public:
 
     static inline eng::Ref<NAchieveInven> sm_Instance;
 
+    // The achievement window's tabs.
+    enum class AchieveTab : std::int32_t { Normal, Day, Weeks, Month, Adventure, Event };
+    // The tab the achievement window opens on.
+    static inline AchieveTab TryAchievePage = AchieveTab::Normal;
+
+    // Completed and not yet announced in the lobby: achievements and adventure-school missions.
+    std::vector<AchieveInstance> m_AchieveNotifyList;
+    std::vector<AchieveInstance> m_SchoolNotifyList;
+    bool IsRemainAchieveNotify() const { return !m_AchieveNotifyList.empty(); }
+    bool IsRemainSchoolNotify() const { return !m_SchoolNotifyList.empty(); }
+    bool IsRemainNotify() const { return IsRemainAchieveNotify() || IsRemainSchoolNotify(); }
+
     // Rewards wait in the achievement list and in the adventure-school list (the login reply tells).
     bool NewAchievementFromServer = false;
     bool NewAchievementSchoolFromServer = false;

@@ -79,8 +79,6 @@ public:
     // The toasts queued and not shown yet.
     const std::vector<NNotifyInfo>& NotifyInfoList() const { return m_NotifyInfoList; }
     int GetNotifyObjGuiListCount() const { return static_cast<int>(m_NotifyInfoList.size()); }
-    // Hands over the queued toasts and forgets them.
-    std::vector<NNotifyInfo> TakeNotifies() { return std::exchange(m_NotifyInfoList, {}); }
     // The service-info answer's pages: type 1 are notice pages, every other type event pages, each left out
     // while its hide-for-today mark holds today's date; sets NoticeFlag.
     void OnRecvNoticeInfo(const std::vector<NetUrlInfo>& pages);
