@@ -136,7 +136,7 @@ void NForumWebpage::Awake() {
 }
 
 void NForumWebpage::OnDestroy() {
-    NGuiBase::OnDestroy();
+    NWebViewDialog::OnDestroy();
     if (sm_Instance.Get() == this) {
         sm_Instance.Reset();
     }

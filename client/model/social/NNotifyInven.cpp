@@ -2,6 +2,7 @@
 
 #include "client/app/NConfigManager.h"
 #include "client/app/NManagerBase.h"
+#include "client/app/NTitleManager.h"
 #include "client/gui/NGuiBase.h"
 #include "client/net/session/NSessionStores.h"
 #include "engine/core/Log.h"
@@ -19,9 +20,6 @@
 #include <sstream>
 
 namespace {
-
-// The long date text the pages save for "not again today" and the store compares.
-constexpr std::string_view kLongDateFormat = "dddd, dd MMMM yyyy";
 
 std::vector<std::string> SplitKeys(const std::string& text) {
     std::vector<std::string> keys;
@@ -98,7 +96,7 @@ std::string NNotifyInven::PageKey(std::string_view url) {
 }
 
 std::string NNotifyInven::TodayText() {
-    return eng::DateTime::Now().ToString(kLongDateFormat);
+    return eng::DateTime::Now().ToString(NTitleManager::kLongDateFormat);
 }
 
 void NNotifyInven::OnRecvNoticeInfo(const std::vector<NetUrlInfo>& pages) {

@@ -7,24 +7,13 @@
 #include "engine/gui/GuiLabel.h"
 #include "engine/platform/Device.h"
 #include "engine/platform/Platform.h"
-#include "engine/platform/WebView.h"
 
 void NEventWebpage::Awake() {
     sm_Instance = eng::Ref<NEventWebpage>(this);
 }
 
-void NEventWebpage::Start() {
-    NGuiBase::Start();
-    if (NGreeWebview* view = m_view.Get(); view && view->WebView()) {
-        view->WebView()->OnShouldClose = [this, view] { OnWebViewShouldClose(*view); };
-    }
-}
-
 void NEventWebpage::OnDestroy() {
-    if (NGreeWebview* view = m_view.Get(); view && view->WebView()) {
-        view->WebView()->OnShouldClose = nullptr;
-    }
-    NGuiBase::OnDestroy();
+    NWebViewDialog::OnDestroy();
     if (sm_Instance.Get() == this) {
         sm_Instance.Reset();
     }
@@ -53,14 +42,6 @@ void NEventWebpage::OnClick_Back() {
 
 void NEventWebpage::OpenDetailURL() {
     eng::Platform::GetDevice().OpenUrl(m_LinkUrl);
-}
-
-bool NEventWebpage::OnWebViewShouldClose(const NGreeWebview& webView) {
-    if (&webView != m_view.Get() || !webView.WebView()) {
-        return false;
-    }
-    OnClick_Close();
-    return true;
 }
 
 void NEventWebpage::RegisterTemplate() {

@@ -1,18 +1,17 @@
 #pragma once
 
-#include "client/gui/NGuiBase.h"
+#include "client/net/platform/NWebViewDialog.h"
 
 #include <string>
 
 namespace eng {
 class GuiLabel;
 }
-class NGreeWebview;
 
 // An event page or the customer centre in the game's web view, with a title, a back button and a detail
 // link opened in the device's browser.
-class NEventWebpage : public NGuiBase {
-    ENG_CLASS(NEventWebpage, NGuiBase)
+class NEventWebpage : public NWebViewDialog {
+    ENG_CLASS(NEventWebpage, NWebViewDialog)
 public:
     static constexpr const char* kPath = "bundle/gui/etc/NEventWebPage.prefab";
 
@@ -21,7 +20,6 @@ public:
     eng::Ref<eng::GuiLabel> m_txTitle;
     std::string m_url;
     std::string m_LinkUrl;
-    eng::Ref<NGreeWebview> m_view;
 
     // The address only; SetURL hands it to the web view.
     void SetURLValue(std::string url) { m_url = std::move(url); }
@@ -30,10 +28,8 @@ public:
     void SetURL(const std::string& url);
     void OnClick_Back();
     void OpenDetailURL();
-    bool OnWebViewShouldClose(const NGreeWebview& webView);
 
     void Awake() override;
-    void Start() override;
     void OnDestroy() override;
 
     static void RegisterTemplate();

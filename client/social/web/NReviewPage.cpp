@@ -17,18 +17,8 @@ void NReviewPage::Awake() {
     sm_Instance = eng::Ref<NReviewPage>(this);
 }
 
-void NReviewPage::Start() {
-    NGuiBase::Start();
-    if (NGreeWebview* view = m_view.Get(); view && view->WebView()) {
-        view->WebView()->OnShouldClose = [this, view] { OnWebViewShouldClose(*view); };
-    }
-}
-
 void NReviewPage::OnDestroy() {
-    if (NGreeWebview* view = m_view.Get(); view && view->WebView()) {
-        view->WebView()->OnShouldClose = nullptr;
-    }
-    NGuiBase::OnDestroy();
+    NWebViewDialog::OnDestroy();
     if (sm_Instance.Get() == this) {
         sm_Instance.Reset();
     }
@@ -60,14 +50,6 @@ void NReviewPage::OpenReviewURL() {
     if (NGreeWebview* view = m_view.Get(); view && !address.empty()) {
         view->SetURL(address, true);
     }
-}
-
-bool NReviewPage::OnWebViewShouldClose(const NGreeWebview& webView) {
-    if (&webView != m_view.Get() || !webView.WebView()) {
-        return false;
-    }
-    OnClick_Close();
-    return true;
 }
 
 void NReviewPage::RegisterTemplate() {

@@ -1,14 +1,13 @@
 #pragma once
 
-#include "client/gui/NGuiBase.h"
+#include "client/net/platform/NWebViewDialog.h"
 
 #include <string>
 
-class NGreeWebview;
 
 // The publisher's game-review page in the game's web view.
-class NReviewPage : public NGuiBase {
-    ENG_CLASS(NReviewPage, NGuiBase)
+class NReviewPage : public NWebViewDialog {
+    ENG_CLASS(NReviewPage, NWebViewDialog)
 public:
     static constexpr const char* kPath = "bundle/gui/etc/NReviewPage.prefab";
     // The page's live and test addresses (path "gamereview") are settings of the deployment.
@@ -17,18 +16,14 @@ public:
 
     static inline eng::Ref<NReviewPage> sm_Instance;
 
-    eng::Ref<NGreeWebview> m_view;
-
     // Pushes the dialog on the current manager and points it at the review page.
     static void OpenReviewPage();
     void OpenReviewURL();
     // The page's address: the live base on the live service, the test base otherwise; empty when the base
     // is not an http(s) address.
     static std::string ReviewUrl();
-    bool OnWebViewShouldClose(const NGreeWebview& webView);
 
     void Awake() override;
-    void Start() override;
     void OnDestroy() override;
 
     static void RegisterTemplate();
