@@ -77,21 +77,6 @@ std::optional<NAchieveInven::AchieveTab> TabOf(NAchieveType type) {
     }
 }
 
-std::optional<NCombineCategory> PageOf(NItemType type) {
-    switch (type) {
-    case NItemType::Weapon:
-        return NCombineCategory::Weapons;
-    case NItemType::Armor:
-    case NItemType::Gloves:
-    case NItemType::Shose:
-        return NCombineCategory::Armors;
-    case NItemType::Ring:
-    case NItemType::Necklace:
-        return NCombineCategory::Accessory;
-    default:
-        return std::nullopt;
-    }
-}
 
 }  // namespace
 
@@ -330,7 +315,9 @@ void NLobbyNotifyManagerGui::ShowAchieveReward() {
             break;
         }
         NItemInven& items = NItemInven::Instance();
-        if (const auto page = PageOf(recipe->m_ItemData->m_ItemType)) {
+        // The lottery boxes' tab is not one the shortcut opens on.
+        if (const auto page = NItemInven::ResultCategory(recipe->m_ItemData->m_ItemType);
+            page && *page != NCombineCategory::Etc) {
             items.SetTryCombinePage(*page);
         }
         items.SetTryCombineFilter(NCombineFilter::Possible);
