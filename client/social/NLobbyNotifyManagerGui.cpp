@@ -58,25 +58,24 @@ void QueuePopup(const char* path) {
 std::optional<NAchieveInven::AchieveTab> TabOf(NAchieveType type) {
     using Tab = NAchieveInven::AchieveTab;
     switch (type) {
-    case NAchieveType::Normal:
-        return Tab::Normal;
-    case NAchieveType::Daily:
-    case NAchieveType::DailyAll:
-        return Tab::Day;
-    case NAchieveType::Weekly:
-    case NAchieveType::WeeklyAll:
-        return Tab::Weeks;
-    case NAchieveType::Monthly:
-        return Tab::Month;
-    case NAchieveType::Adventure:
-        return Tab::Adventure;
-    case NAchieveType::Event:
-        return Tab::Event;
-    default:
-        return std::nullopt;
+        case NAchieveType::Normal:
+            return Tab::Normal;
+        case NAchieveType::Daily:
+        case NAchieveType::DailyAll:
+            return Tab::Day;
+        case NAchieveType::Weekly:
+        case NAchieveType::WeeklyAll:
+            return Tab::Weeks;
+        case NAchieveType::Monthly:
+            return Tab::Month;
+        case NAchieveType::Adventure:
+            return Tab::Adventure;
+        case NAchieveType::Event:
+            return Tab::Event;
+        default:
+            return std::nullopt;
     }
 }
-
 
 }  // namespace
 
@@ -95,10 +94,11 @@ void NLobbyNotifyManagerGui::OnDestroy() {
 void NLobbyNotifyManagerGui::PushPopup(bool flush) {
     const NUserInstance* user = NUserInstance::sm_Instance.Get();
     const NAchieveInven* achieves = NAchieveInven::sm_Instance.Get();
-    const bool pending = (user && user->NotifyUserLevel()) ||
-                         (NConfigManager::EnableAchieve() && achieves && achieves->IsRemainNotify()) ||
-                         (NConfigManager::EnableCombine() && NItemInven::Instance().IsItemCombinePossibleLobbyNotify()) ||
-                         NCardTroopInven::IsRemainCardNotify();
+    const bool pending =
+        (user && user->NotifyUserLevel()) ||
+        (NConfigManager::EnableAchieve() && achieves && achieves->IsRemainNotify()) ||
+        (NConfigManager::EnableCombine() && NItemInven::Instance().IsItemCombinePossibleLobbyNotify()) ||
+        NCardTroopInven::IsRemainCardNotify();
     NPopupManager* popups = NPopupManager::sm_Instance.Get();
     if (!pending || !popups) {
         return;
@@ -128,8 +128,8 @@ void NLobbyNotifyManagerGui::CollectNotify() {
     const NAchieveInven* achieves = NAchieveInven::sm_Instance.Get();
     NUserInstance* user = NUserInstance::sm_Instance.Get();
     const auto& recipes = NItemInven::Instance().ItemCombinePossibleList;
-    const bool recipePending = std::any_of(recipes.begin(), recipes.end(),
-                                           [](const auto& recipe) { return !recipe.m_LobbyNotify; });
+    const bool recipePending =
+        std::any_of(recipes.begin(), recipes.end(), [](const auto& recipe) { return !recipe.m_LobbyNotify; });
     if (achieves && achieves->IsRemainSchoolNotify()) {
         m_LobbyNotifyList.push_back(Type::School);
     } else if (NConfigManager::EnableAchieve() && achieves && achieves->IsRemainAchieveNotify()) {
@@ -163,8 +163,8 @@ void NLobbyNotifyManagerGui::ShowTalk(const char* speakerKey, const std::string&
 }
 
 void NLobbyNotifyManagerGui::ShowCard(const std::shared_ptr<NCardInstance>& card) {
-    const auto loaded =
-        AssetLoader::LoadAsset<NObjectTemplate>(kCardNotifyPath, true, GameLoad::CachingType::Mortality_LoadStep);
+    const auto loaded = AssetLoader::LoadAsset<NObjectTemplate>(kCardNotifyPath, true,
+                                                                GameLoad::CachingType::Mortality_LoadStep);
     if (!loaded) {
         return;
     }
@@ -173,7 +173,8 @@ void NLobbyNotifyManagerGui::ShowCard(const std::shared_ptr<NCardInstance>& card
     }
     eng::SceneObject* made = AddChild(m_FrameObj.Get(), *loaded, false);
     m_CardNotiObj = eng::Ref<eng::SceneObject>(made);
-    if (NUpdateCardInstInfo* widget = made ? made->GetComponentInChildren<NUpdateCardInstInfo>(true) : nullptr) {
+    if (NUpdateCardInstInfo* widget =
+            made ? made->GetComponentInChildren<NUpdateCardInstInfo>(true) : nullptr) {
         widget->SetCard_Inst(card);
     }
 }
@@ -188,75 +189,81 @@ void NLobbyNotifyManagerGui::PlayLobbyNotify() {
     NUserInstance* user = NUserInstance::sm_Instance.Get();
     const bool talk = static_cast<bool>(m_TutoTalkFrameGui);
     switch (m_CurrentNotifyType) {
-    case Type::UserLevelUp:
-        Push3DLive(0);
-        if (talk) {
-            ShowTalk("Card_NS_92", eng::TextFormat::Format(NUtil::Localize("Lobby_Notify_LevelUp"),
-                                                           user ? user->UserLevel() : 0));
-        }
-        break;
-    case Type::Achievement:
-        Push3DLive(1);
-        if (talk && achieves && !achieves->m_AchieveNotifyList.empty()) {
-            const NAchieveInven::AchieveInstance& first = achieves->m_AchieveNotifyList.front();
-            const std::string target = first.m_Data ? first.m_Data->GetAchieveTarget(first.Step()) : std::string();
-            ShowTalk("Card_NS_151",
-                     WithMore(eng::TextFormat::Format(NUtil::Localize("Lobby_Notify_Achievement"), target),
-                              achieves->m_AchieveNotifyList.size(), "Fomat_Achievement_Notice_Add"));
-            m_achievementNotify = first;
-            achieves->m_AchieveNotifyList.clear();
-        }
-        break;
-    case Type::School:
-        Push3DLive(1);
-        if (talk && achieves && !achieves->m_SchoolNotifyList.empty()) {
-            const NAchieveInven::AchieveInstance& first = achieves->m_SchoolNotifyList.front();
-            const std::string desc = first.m_Data ? first.m_Data->GetAchieveDesc(first.Step()) : std::string();
-            ShowTalk("Card_NS_151", WithMore(eng::TextFormat::Format(NUtil::Localize("Lobby_Notify_School"), desc),
-                                             achieves->m_SchoolNotifyList.size(), "Fomat_School_Notice_Add"));
-            achieves->m_SchoolNotifyList.clear();
-        }
-        break;
-    case Type::NewHero: {
-        Push3DLive(1);
-        auto& heroes = NCardTroopInven::CardNotifyList();
-        if (talk && !heroes.empty()) {
-            const std::shared_ptr<NCardInstance> hero = heroes.front();
-            ShowTalk("Card_NS_151", eng::TextFormat::Format(NUtil::Localize("Lobby_Notify_Achievement_GetHero"),
-                                                            hero ? hero->GetCardName() : std::string()));
-            heroes.erase(heroes.begin());
-            ShowCard(hero);
-        }
-        break;
-    }
-    case Type::ItemCombine: {
-        if (eng::GuiLabel* confirm = m_lbRewardConfirm.Get()) {
-            confirm->SetText(NUtil::Localize("Label_Making"));
-        }
-        Push3DLive(2);
-        auto& recipes = NItemInven::Instance().ItemCombinePossibleList;
-        if (!talk) {
+        case Type::UserLevelUp:
+            Push3DLive(0);
+            if (talk) {
+                ShowTalk("Card_NS_92", eng::TextFormat::Format(NUtil::Localize("Lobby_Notify_LevelUp"),
+                                                               user ? user->UserLevel() : 0));
+            }
+            break;
+        case Type::Achievement:
+            Push3DLive(1);
+            if (talk && achieves && !achieves->m_AchieveNotifyList.empty()) {
+                const NAchieveInven::AchieveInstance& first = achieves->m_AchieveNotifyList.front();
+                const std::string target =
+                    first.m_Data ? first.m_Data->GetAchieveTarget(first.Step()) : std::string();
+                ShowTalk(
+                    "Card_NS_151",
+                    WithMore(eng::TextFormat::Format(NUtil::Localize("Lobby_Notify_Achievement"), target),
+                             achieves->m_AchieveNotifyList.size(), "Fomat_Achievement_Notice_Add"));
+                m_achievementNotify = first;
+                achieves->m_AchieveNotifyList.clear();
+            }
+            break;
+        case Type::School:
+            Push3DLive(1);
+            if (talk && achieves && !achieves->m_SchoolNotifyList.empty()) {
+                const NAchieveInven::AchieveInstance& first = achieves->m_SchoolNotifyList.front();
+                const std::string desc =
+                    first.m_Data ? first.m_Data->GetAchieveDesc(first.Step()) : std::string();
+                ShowTalk("Card_NS_151",
+                         WithMore(eng::TextFormat::Format(NUtil::Localize("Lobby_Notify_School"), desc),
+                                  achieves->m_SchoolNotifyList.size(), "Fomat_School_Notice_Add"));
+                achieves->m_SchoolNotifyList.clear();
+            }
+            break;
+        case Type::NewHero: {
+            Push3DLive(1);
+            auto& heroes = NCardTroopInven::CardNotifyList();
+            if (talk && !heroes.empty()) {
+                const std::shared_ptr<NCardInstance> hero = heroes.front();
+                ShowTalk("Card_NS_151",
+                         eng::TextFormat::Format(NUtil::Localize("Lobby_Notify_Achievement_GetHero"),
+                                                 hero ? hero->GetCardName() : std::string()));
+                heroes.erase(heroes.begin());
+                ShowCard(hero);
+            }
             break;
         }
-        for (auto& recipe : recipes) {
-            if (!recipe.m_LobbyNotify) {
-                if (!m_itemCombineNotify) {
-                    m_itemCombineNotify = recipe;
-                }
-                recipe.m_LobbyNotify = true;
+        case Type::ItemCombine: {
+            if (eng::GuiLabel* confirm = m_lbRewardConfirm.Get()) {
+                confirm->SetText(NUtil::Localize("Label_Making"));
             }
+            Push3DLive(2);
+            auto& recipes = NItemInven::Instance().ItemCombinePossibleList;
+            if (!talk) {
+                break;
+            }
+            for (auto& recipe : recipes) {
+                if (!recipe.m_LobbyNotify) {
+                    if (!m_itemCombineNotify) {
+                        m_itemCombineNotify = recipe;
+                    }
+                    recipe.m_LobbyNotify = true;
+                }
+            }
+            const std::shared_ptr<const NItemData> item =
+                m_itemCombineNotify && m_itemCombineNotify->m_ItemCombine
+                    ? m_itemCombineNotify->m_ItemCombine->m_ItemData
+                    : nullptr;
+            ShowTalk("Card_NS_11",
+                     WithMore(eng::TextFormat::Format(NUtil::Localize("Lobby_Notify_ItemCombine"),
+                                                      item ? item->GetItemNameNS() : std::string()),
+                              recipes.size(), "Fomat_ItemCombine_Notice_Add"));
+            break;
         }
-        const std::shared_ptr<const NItemData> item =
-            m_itemCombineNotify && m_itemCombineNotify->m_ItemCombine ? m_itemCombineNotify->m_ItemCombine->m_ItemData
-                                                                      : nullptr;
-        ShowTalk("Card_NS_11",
-                 WithMore(eng::TextFormat::Format(NUtil::Localize("Lobby_Notify_ItemCombine"),
-                                                  item ? item->GetItemNameNS() : std::string()),
-                          recipes.size(), "Fomat_ItemCombine_Notice_Add"));
-        break;
-    }
-    case Type::None:
-        break;
+        case Type::None:
+            break;
     }
     ClearLobbyNotify();
     m_LobbyNotifyList.clear();
@@ -278,56 +285,56 @@ void NLobbyNotifyManagerGui::ClearLobbyNotify() {
 
 void NLobbyNotifyManagerGui::ShowAchieveReward() {
     switch (m_CurrentNotifyType) {
-    case Type::UserLevelUp:
-        // The post box opens on its gifts.
-        QueuePopup(NPostBoxGui::kPath);
-        break;
-    case Type::Achievement: {
-        if (!m_achievementNotify || !m_achievementNotify->m_Data) {
-            break;
-        }
-        const NAchieveType type = m_achievementNotify->m_Data->m_AchieveType;
-        if (type == NAchieveType::System) {
+        case Type::UserLevelUp:
+            // The post box opens on its gifts.
             QueuePopup(NPostBoxGui::kPath);
             break;
-        }
-        if (const auto tab = TabOf(type)) {
-            NAchieveInven::TryAchievePage = *tab;
-        }
-        QueuePopup(NAchieveDlgGui::kPath);
-        break;
-    }
-    case Type::School:
-        if (!NAdventureSchoolDlgGui::sm_Instance) {
-            QueuePopup(kSchoolPath);
-        } else if (NPopupManager* popups = NPopupManager::sm_Instance.Get()) {
-            popups->PushPopup();
-        }
-        break;
-    case Type::NewHero:
-        if (NRtLobbyManager* lobby = NRtLobbyManager::sm_RtInstance.Get()) {
-            lobby->ChangeToHero();
-        }
-        break;
-    case Type::ItemCombine: {
-        const auto recipe = m_itemCombineNotify ? m_itemCombineNotify->m_ItemCombine : nullptr;
-        if (!recipe || !recipe->m_ItemData) {
+        case Type::Achievement: {
+            if (!m_achievementNotify || !m_achievementNotify->m_Data) {
+                break;
+            }
+            const NAchieveType type = m_achievementNotify->m_Data->m_AchieveType;
+            if (type == NAchieveType::System) {
+                QueuePopup(NPostBoxGui::kPath);
+                break;
+            }
+            if (const auto tab = TabOf(type)) {
+                NAchieveInven::TryAchievePage = *tab;
+            }
+            QueuePopup(NAchieveDlgGui::kPath);
             break;
         }
-        NItemInven& items = NItemInven::Instance();
-        // The lottery boxes' tab is not one the shortcut opens on.
-        if (const auto page = NItemInven::ResultCategory(recipe->m_ItemData->m_ItemType);
-            page && *page != NCombineCategory::Etc) {
-            items.SetTryCombinePage(*page);
+        case Type::School:
+            if (!NAdventureSchoolDlgGui::sm_Instance) {
+                QueuePopup(kSchoolPath);
+            } else if (NPopupManager* popups = NPopupManager::sm_Instance.Get()) {
+                popups->PushPopup();
+            }
+            break;
+        case Type::NewHero:
+            if (NRtLobbyManager* lobby = NRtLobbyManager::sm_RtInstance.Get()) {
+                lobby->ChangeToHero();
+            }
+            break;
+        case Type::ItemCombine: {
+            const auto recipe = m_itemCombineNotify ? m_itemCombineNotify->m_ItemCombine : nullptr;
+            if (!recipe || !recipe->m_ItemData) {
+                break;
+            }
+            NItemInven& items = NItemInven::Instance();
+            // The lottery boxes' tab is not one the shortcut opens on.
+            if (const auto page = NItemInven::ResultCategory(recipe->m_ItemData->m_ItemType);
+                page && *page != NCombineCategory::Etc) {
+                items.SetTryCombinePage(*page);
+            }
+            items.SetTryCombineFilter(NCombineFilter::Possible);
+            if (NRtLobbyManager* lobby = NRtLobbyManager::sm_RtInstance.Get()) {
+                lobby->ChangeToItemMake();
+            }
+            break;
         }
-        items.SetTryCombineFilter(NCombineFilter::Possible);
-        if (NRtLobbyManager* lobby = NRtLobbyManager::sm_RtInstance.Get()) {
-            lobby->ChangeToItemMake();
-        }
-        break;
-    }
-    case Type::None:
-        break;
+        case Type::None:
+            break;
     }
 }
 
@@ -341,8 +348,8 @@ void NLobbyNotifyManagerGui::Push3DLive(int idx) {
         m_3DLivePathList[static_cast<std::size_t>(idx)].empty()) {
         return;
     }
-    const auto loaded = AssetLoader::LoadAsset<NObjectTemplate>(m_3DLivePathList[static_cast<std::size_t>(idx)], true,
-                                                                GameLoad::CachingType::Mortality_LoadStep);
+    const auto loaded = AssetLoader::LoadAsset<NObjectTemplate>(
+        m_3DLivePathList[static_cast<std::size_t>(idx)], true, GameLoad::CachingType::Mortality_LoadStep);
     if (!loaded) {
         return;
     }
@@ -376,15 +383,17 @@ void NLobbyNotifyManagerGui::RegisterTemplate() {
     NObjectTemplate::Register(kPath, "UI", [](eng::SceneObject& root) {
         auto* popup = root.AddComponent<NLobbyNotifyManagerGui>();
         NMessageBoxSlots::BuildFrame(root, *popup, 700, 400);
-        popup->m_FrameObj = eng::Ref<eng::SceneObject>(NMessageBoxSlots::AddChild(root, "Frame", -220.0f, 40.0f));
+        popup->m_FrameObj =
+            eng::Ref<eng::SceneObject>(NMessageBoxSlots::AddChild(root, "Frame", -220.0f, 40.0f));
         eng::SceneObject* talkObject = NMessageBoxSlots::AddChild(root, "TalkFrame", 100.0f, 60.0f);
         auto* talk = talkObject->AddComponent<NTutoTalkFrameGui>();
         talk->m_lbName = eng::Ref<eng::GuiLabel>(NMessageBoxSlots::AddLabel(*talkObject, "lbName", 80.0f));
         talk->m_lbTalk = eng::Ref<eng::GuiLabel>(NMessageBoxSlots::AddLabel(*talkObject, "lbTalk", 0.0f));
         popup->m_TutoTalkFrameGui = eng::Ref<NTutoTalkFrameGui>(talk);
-        auto* confirm = NMessageBoxSlots::AddButton(root, "Btn_GetPost", -120.0f, -150.0f, popup, "OnClick_GetPost",
-                                                    "Label_Confirm_Reward");
-        popup->m_lbRewardConfirm = eng::Ref<eng::GuiLabel>(confirm->Owner().GetComponentInChildren<eng::GuiLabel>(true));
+        auto* confirm = NMessageBoxSlots::AddButton(root, "Btn_GetPost", -120.0f, -150.0f, popup,
+                                                    "OnClick_GetPost", "Label_Confirm_Reward");
+        popup->m_lbRewardConfirm =
+            eng::Ref<eng::GuiLabel>(confirm->Owner().GetComponentInChildren<eng::GuiLabel>(true));
         NMessageBoxSlots::AddButton(root, "Btn_Ok", 120.0f, -150.0f, popup, "OnClick_Ok", "Tag_Confirm");
         NMessageBoxSlots::AddButton(root, "Btn_Close", 320.0f, 170.0f, popup, "OnClick_Close", "Tag_Close");
     });

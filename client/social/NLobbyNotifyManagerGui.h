@@ -22,7 +22,8 @@ class NTutoTalkFrameGui;
 class NLobbyNotifyManagerGui : public NGuiBase {
     ENG_CLASS(NLobbyNotifyManagerGui, NGuiBase)
 public:
-    ENG_ENUM_IN_CLASS(NLobbyNotifyType, std::int32_t, (None)(UserLevelUp)(Achievement)(School)(NewHero)(ItemCombine))
+    ENG_ENUM_IN_CLASS(NLobbyNotifyType, std::int32_t,
+                      (None)(UserLevelUp)(Achievement)(School)(NewHero)(ItemCombine))
 
     static constexpr const char* kPath = "bundle/gui/lobby/NLobbyNotifyManagerGui.prefab";
     static constexpr const char* kCardNotifyPath = "bundle/gui/lobby/NLobbyCardNotify.prefab";

@@ -64,17 +64,17 @@ PromotionServer::PromotionServer() : m_Impl(std::make_unique<Impl>()) {
             return;
         }
         switch (m_Impl->fault) {
-        case PromotionFault::ServerError:
-            rs.status = 500;
-            return;
-        case PromotionFault::Garbage:
-            rs.set_content("{\"code\":0,\"data\":[1,", "application/json");
-            return;
-        case PromotionFault::ErrorCode:
-            rs.set_content(R"({"code":9,"message":"campaign closed","debug":""})", "application/json");
-            return;
-        default:
-            rs.set_content(Answer(seen.fields, m_Impl->running), "application/json");
+            case PromotionFault::ServerError:
+                rs.status = 500;
+                return;
+            case PromotionFault::Garbage:
+                rs.set_content("{\"code\":0,\"data\":[1,", "application/json");
+                return;
+            case PromotionFault::ErrorCode:
+                rs.set_content(R"({"code":9,"message":"campaign closed","debug":""})", "application/json");
+                return;
+            default:
+                rs.set_content(Answer(seen.fields, m_Impl->running), "application/json");
         }
     });
 }

@@ -19,7 +19,8 @@ void NContentHooks::InstallNotices() {
     };
     NNoticeBoardInven::sm_PushPromotionPage = [] {
         if (NLobbyManager* lobby = NLobbyManager::sm_Instance.Get()) {
-            lobby->PushDialog(NNoticeBoardInven::kPromotionPagePath, GameLoad::CachingType::Mortality_LoadStep);
+            lobby->PushDialog(NNoticeBoardInven::kPromotionPagePath,
+                              GameLoad::CachingType::Mortality_LoadStep);
         }
     };
     NNotifyInven::sm_GameGuiHiddenQuery = [] {

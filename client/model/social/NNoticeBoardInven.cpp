@@ -30,8 +30,10 @@ float TimeOut() {
     return constants ? constants->SLV_TimeOUT : 3.0f;
 }
 
-bool HoldsCampaign(const std::vector<NNoticeBoardInven::PROMOTION_DATA_JSON_DATA>& list, std::int32_t campid) {
-    return std::any_of(list.begin(), list.end(), [campid](const auto& entry) { return entry.campid == campid; });
+bool HoldsCampaign(const std::vector<NNoticeBoardInven::PROMOTION_DATA_JSON_DATA>& list,
+                   std::int32_t campid) {
+    return std::any_of(list.begin(), list.end(),
+                       [campid](const auto& entry) { return entry.campid == campid; });
 }
 
 // Awaits a request until done or timed out; the transfer's error, "Timed out", or empty on success.
@@ -77,12 +79,12 @@ std::string NNoticeBoardInven::CrossPromotionUrl() {
         return {};
     }
     switch (session->SLVSelecteServer) {
-    case NSession::SLVServerList::LIVE:
-        return eng::Settings::Main().GetString(kLiveUrlSetting);
-    case NSession::SLVServerList::TEST:
-        return eng::Settings::Main().GetString(kTestUrlSetting);
-    default:
-        return {};
+        case NSession::SLVServerList::LIVE:
+            return eng::Settings::Main().GetString(kLiveUrlSetting);
+        case NSession::SLVServerList::TEST:
+            return eng::Settings::Main().GetString(kTestUrlSetting);
+        default:
+            return {};
     }
 }
 
@@ -111,7 +113,8 @@ void NNoticeBoardInven::OnBaseInfoReady(const LOBBYINFO_JSON_DATA& LobbyInfo) {
             // A campaign announced again is held once, and the list is bounded.
             for (const PROMOTION_DATA_JSON_DATA& entry : *LobbyInfo.data->front_data) {
                 if (m_Promotionlist.size() >= kMaxCampaigns) {
-                    eng::Log::Warning("NNoticeBoardInven: more than {} campaigns, the rest left out", kMaxCampaigns);
+                    eng::Log::Warning("NNoticeBoardInven: more than {} campaigns, the rest left out",
+                                      kMaxCampaigns);
                     break;
                 }
                 if (!HoldsCampaign(m_Promotionlist, entry.campid)) {
@@ -137,8 +140,9 @@ void NNoticeBoardInven::QueryCrossPromotionAttend() {
     request.body = eng::HttpForm::Encode(CrossPromotionForm());
     request.maxBytes = kMaxReplyBytes;
     std::shared_ptr<eng::HttpTransfer> www = eng::Http::Client().Send(request);
-    StartTask(WaitForCrossPromotion(std::move(www),
-                                    [this](const CROSSPROMOTION_JSON_DATA& answer) { OnCrossPromotionReady(answer); }),
+    StartTask(WaitForCrossPromotion(
+                  std::move(www),
+                  [this](const CROSSPROMOTION_JSON_DATA& answer) { OnCrossPromotionReady(answer); }),
               "WaitForCrossPromotion");
 }
 
@@ -153,7 +157,8 @@ bool NNoticeBoardInven::GiveUpAfterFailures(int& tryCount) {
 }
 
 eng::Task NNoticeBoardInven::WaitForCrossPromotion(
-    std::shared_ptr<eng::HttpTransfer> www, std::function<void(const CROSSPROMOTION_JSON_DATA&)> OnCrossPromotionReady) {
+    std::shared_ptr<eng::HttpTransfer> www,
+    std::function<void(const CROSSPROMOTION_JSON_DATA&)> OnCrossPromotionReady) {
     if (GiveUpAfterFailures(m_TryCountCrossPromotion)) {
         co_return;
     }
@@ -176,7 +181,8 @@ eng::Task NNoticeBoardInven::WaitForCrossPromotion(
 }
 
 eng::Task NNoticeBoardInven::WaitForEventAchievement(
-    std::shared_ptr<eng::HttpTransfer> www, std::function<void(const MISSION_JSON_DATA&)> OnEventAchievementReady) {
+    std::shared_ptr<eng::HttpTransfer> www,
+    std::function<void(const MISSION_JSON_DATA&)> OnEventAchievementReady) {
     if (GiveUpAfterFailures(m_TryCountEventAchievement)) {
         co_return;
     }
@@ -196,8 +202,8 @@ eng::Task NNoticeBoardInven::WaitForEventAchievement(
     OnEventAchievementReady(answer);
 }
 
-eng::Task NNoticeBoardInven::WaitForBaseInfo(std::shared_ptr<eng::HttpTransfer> www,
-                                             std::function<void(const LOBBYINFO_JSON_DATA&)> OnBaseInfoReady) {
+eng::Task NNoticeBoardInven::WaitForBaseInfo(
+    std::shared_ptr<eng::HttpTransfer> www, std::function<void(const LOBBYINFO_JSON_DATA&)> OnBaseInfoReady) {
     if (GiveUpAfterFailures(m_TryCountBaseInfo)) {
         co_return;
     }
@@ -229,8 +235,9 @@ void NNoticeBoardInven::OnCrossPromotionReady(const CROSSPROMOTION_JSON_DATA& cr
             if (HoldsCampaign(m_PromotionAttendlist, id)) {
                 continue;
             }
-            const auto found = std::find_if(m_Promotionlist.begin(), m_Promotionlist.end(),
-                                            [id](const PROMOTION_DATA_JSON_DATA& entry) { return entry.campid == id; });
+            const auto found =
+                std::find_if(m_Promotionlist.begin(), m_Promotionlist.end(),
+                             [id](const PROMOTION_DATA_JSON_DATA& entry) { return entry.campid == id; });
             if (found != m_Promotionlist.end()) {
                 m_PromotionAttendlist.push_back(*found);
             }

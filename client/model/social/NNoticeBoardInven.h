@@ -42,7 +42,8 @@ public:
         std::string message;
         std::string debug;
         std::optional<LOBBYINFO_DATA_JSON_DATA> data;
-        ENG_RECORD(LOBBYINFO_JSON_DATA, ENG_FIELD(code), ENG_FIELD(message), ENG_FIELD(debug), ENG_FIELD(data))
+        ENG_RECORD(LOBBYINFO_JSON_DATA, ENG_FIELD(code), ENG_FIELD(message), ENG_FIELD(debug),
+                   ENG_FIELD(data))
     };
     struct MISSION_JSON_DATA {
         std::int32_t code = 0;
@@ -90,14 +91,17 @@ public:
                               std::function<void(const LOBBYINFO_JSON_DATA&)> OnBaseInfoReady);
     void OnBaseInfoReady(const LOBBYINFO_JSON_DATA& LobbyInfo);
     void QueryCrossPromotionAttend();
-    eng::Task WaitForCrossPromotion(std::shared_ptr<eng::HttpTransfer> www,
-                                    std::function<void(const CROSSPROMOTION_JSON_DATA&)> OnCrossPromotionReady);
+    eng::Task WaitForCrossPromotion(
+        std::shared_ptr<eng::HttpTransfer> www,
+        std::function<void(const CROSSPROMOTION_JSON_DATA&)> OnCrossPromotionReady);
     void OnCrossPromotionReady(const CROSSPROMOTION_JSON_DATA& crossPromotionInfo);
     eng::Task WaitForEventAchievement(std::shared_ptr<eng::HttpTransfer> www,
                                       std::function<void(const MISSION_JSON_DATA&)> OnEventAchievementReady);
     void OnEventAchievementReady(const MISSION_JSON_DATA& LobbyInfo);
 
-    const std::vector<PROMOTION_DATA_JSON_DATA>& GetPromotionAttendlist() const { return m_PromotionAttendlist; }
+    const std::vector<PROMOTION_DATA_JSON_DATA>& GetPromotionAttendlist() const {
+        return m_PromotionAttendlist;
+    }
     static std::int32_t GetLatestStamp() { return m_Latest_stamp; }
 
     // The campaign ids of the promotion list as the service reads them: "[12,7,30]".

@@ -76,9 +76,11 @@ void NNoticePageDialog::LoadPage() {
 
 void NNoticePageDialog::BuildPage(eng::SceneObject& root, NNoticePageDialog& page) {
     NMessageBoxSlots::BuildFrame(root, page, 1200, 700);
-    page.m_view = eng::Ref<NGreeWebview>(eng::SceneObject::Create("WebView", &root)->AddComponent<NGreeWebview>());
-    page.m_TglDontShow =
-        eng::Ref<eng::GuiToggle>(eng::SceneObject::Create("Tgl_DontShow", &root)->AddComponent<eng::GuiToggle>());
+    page.m_view =
+        eng::Ref<NGreeWebview>(eng::SceneObject::Create("WebView", &root)->AddComponent<NGreeWebview>());
+    page.m_TglDontShow = eng::Ref<eng::GuiToggle>(
+        eng::SceneObject::Create("Tgl_DontShow", &root)->AddComponent<eng::GuiToggle>());
     page.m_LinkURLBtn = eng::Ref<eng::SceneObject>(
-        &NMessageBoxSlots::AddButton(root, "Btn_Link", 400.0f, -320.0f, &page, "OpenDetailURL", "Label_Link")->Owner());
+        &NMessageBoxSlots::AddButton(root, "Btn_Link", 400.0f, -320.0f, &page, "OpenDetailURL", "Label_Link")
+             ->Owner());
 }

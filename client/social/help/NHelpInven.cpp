@@ -28,5 +28,6 @@ void NHelpInven::OpenHelp(NHelpLeftTabType selectHelp, int selectTopPage) {
     if (eng::SceneObject* open = m_prefab.Get()) {
         eng::World::DestroyImmediate(open);
     }
-    m_prefab = eng::Ref<eng::SceneObject>(manager->PushDialog(m_prefabPath, GameLoad::CachingType::Mortality_LoadStep));
+    m_prefab = eng::Ref<eng::SceneObject>(
+        manager->PushDialog(m_prefabPath, GameLoad::CachingType::Mortality_LoadStep));
 }

@@ -19,8 +19,8 @@ using L = NHelpLeftTabType;
 using P = NHelpTopTabType;
 
 // The first page of each left tab, from Skill to RoadTrial.
-constexpr P kFirstTop[] = {P::Skill_Help_01, P::Equip_Help_01, P::Tower,       P::Guild_Help_01,
-                           P::Emotion,       P::Buff_Help_01,  P::RoadTrial_Help_01};
+constexpr P kFirstTop[] = {P::Skill_Help_01, P::Equip_Help_01,    P::Tower, P::Guild_Help_01, P::Emotion,
+                           P::Buff_Help_01,  P::RoadTrial_Help_01};
 
 // Every label a child of a child of the tab's object holds gets the text.
 void LabelTab(eng::SceneObject& tab, const std::string& text) {
@@ -56,22 +56,22 @@ const std::map<NHelpTopTabType, std::string>& NHelpRootGui::PagePaths() {
 
 NHelpTopTabType NHelpRootGui::TopTabType(NHelpLeftTabType leftTab, int tabPage) {
     switch (leftTab) {
-    case L::Skill:
-        return tabPage == 0 ? P::Skill_Help_01 : P::Skill_Help_02;
-    case L::Equip:
-        return tabPage == 0 ? P::Equip_Help_01 : tabPage == 1 ? P::Equip_Help_02 : P::Equip_Help_03;
-    case L::Tower:
-        return P::Tower;
-    case L::Guild:
-        return tabPage == 0 ? P::Guild_Help_01 : tabPage == 1 ? P::Guild_Help_02 : P::Guild_Help_03;
-    case L::Emotion:
-        return P::Emotion;
-    case L::Buff:
-        return tabPage == 0 ? P::Buff_Help_01 : P::Buff_Help_02;
-    case L::RoadTrial:
-        return tabPage == 0 ? P::RoadTrial_Help_01 : P::RoadTrial_Help_02;
-    default:
-        return static_cast<P>(tabPage);
+        case L::Skill:
+            return tabPage == 0 ? P::Skill_Help_01 : P::Skill_Help_02;
+        case L::Equip:
+            return tabPage == 0 ? P::Equip_Help_01 : tabPage == 1 ? P::Equip_Help_02 : P::Equip_Help_03;
+        case L::Tower:
+            return P::Tower;
+        case L::Guild:
+            return tabPage == 0 ? P::Guild_Help_01 : tabPage == 1 ? P::Guild_Help_02 : P::Guild_Help_03;
+        case L::Emotion:
+            return P::Emotion;
+        case L::Buff:
+            return tabPage == 0 ? P::Buff_Help_01 : P::Buff_Help_02;
+        case L::RoadTrial:
+            return tabPage == 0 ? P::RoadTrial_Help_01 : P::RoadTrial_Help_02;
+        default:
+            return static_cast<P>(tabPage);
     }
 }
 
@@ -125,7 +125,8 @@ void NHelpRootGui::Start() {
         }
     }
     const int open = static_cast<int>(sm_OpenHelpType);
-    if (open >= 0 && open < kLeftTabs && open < static_cast<int>(m_lefttoggles.size()) && m_lefttoggles[open]) {
+    if (open >= 0 && open < kLeftTabs && open < static_cast<int>(m_lefttoggles.size()) &&
+        m_lefttoggles[open]) {
         m_lefttoggles[static_cast<std::size_t>(open)]->Set(true);
     }
 }
@@ -196,7 +197,8 @@ void NHelpRootGui::SelectTopTab(int tabPage) {
     }
     const P type = TopTabType(m_selectLeftTap, tabPage);
     if (const auto path = m_dicPagePath.find(type); path != m_dicPagePath.end()) {
-        if (const auto shown = m_dicObjPage.find(m_selectTopTab); shown != m_dicObjPage.end() && shown->second) {
+        if (const auto shown = m_dicObjPage.find(m_selectTopTab);
+            shown != m_dicObjPage.end() && shown->second) {
             shown->second->SetActive(false);
         }
         if (const auto made = m_dicObjPage.find(type); made != m_dicObjPage.end() && made->second) {
@@ -233,11 +235,14 @@ void NHelpRootGui::RegisterTemplate() {
             }
             return eng::Ref<eng::SceneObject>(parent);
         };
-        window->m_LeftTabParent = tabs("LeftTabs", kLeftTabs, -520.0f, 250.0f, 0.0f, -70.0f, 71,
-                                       &NHelpRootGui::SelectLeftTab);
-        window->m_TopTabParent = tabs("TopTabs", 3, -300.0f, 300.0f, 180.0f, 0.0f, 72, &NHelpRootGui::SelectTopTab);
-        window->m_objPageListParent = eng::Ref<eng::SceneObject>(NMessageBoxSlots::AddChild(root, "Pages", 100.0f, -30.0f));
-        NMessageBoxSlots::AddButton(root, "Btn_Close", 550.0f, 320.0f, window, "OnClick_Close", "Label_Close");
+        window->m_LeftTabParent =
+            tabs("LeftTabs", kLeftTabs, -520.0f, 250.0f, 0.0f, -70.0f, 71, &NHelpRootGui::SelectLeftTab);
+        window->m_TopTabParent =
+            tabs("TopTabs", 3, -300.0f, 300.0f, 180.0f, 0.0f, 72, &NHelpRootGui::SelectTopTab);
+        window->m_objPageListParent =
+            eng::Ref<eng::SceneObject>(NMessageBoxSlots::AddChild(root, "Pages", 100.0f, -30.0f));
+        NMessageBoxSlots::AddButton(root, "Btn_Close", 550.0f, 320.0f, window, "OnClick_Close",
+                                    "Label_Close");
     });
     // Each page: its sub-pages, a counter and the next and previous buttons.
     for (const auto& [type, path] : PagePaths()) {

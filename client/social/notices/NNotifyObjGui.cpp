@@ -68,8 +68,9 @@ std::string NNotifyObjGui::NotifyText(NNotifyInven::NNotifyType notifyType, cons
         return eng::TextFormat::Format(NUtil::Localize(kind->key), user ? user->UserLevel() : 0);
     }
     // Names come from the tables, but a world or item name is still shown as text, never as markup.
-    return kind->formatted ? eng::TextFormat::Format(NUtil::Localize(kind->key), eng::GuiLabel::EscapeMarkup(str))
-                           : NUtil::Localize(kind->key);
+    return kind->formatted
+               ? eng::TextFormat::Format(NUtil::Localize(kind->key), eng::GuiLabel::EscapeMarkup(str))
+               : NUtil::Localize(kind->key);
 }
 
 NSceneStage NNotifyObjGui::TapStage(NNotifyInven::NNotifyType notifyType) {

@@ -21,8 +21,8 @@ std::string NEventPromotionObj::CampaignUrl(const std::string& content, const st
     if (!eng::WebView::IsOpenableAddress(content)) {
         return {};
     }
-    return eng::TextFormat::Format("{0}&otr_gusn={1}&otr_deviceId={2}", content, eng::HttpForm::Escape(playerKey),
-                                   eng::HttpForm::Escape(deviceKey));
+    return eng::TextFormat::Format("{0}&otr_gusn={1}&otr_deviceId={2}", content,
+                                   eng::HttpForm::Escape(playerKey), eng::HttpForm::Escape(deviceKey));
 }
 
 void NEventPromotionObj::OnClick_SendEvent() {

@@ -4,7 +4,6 @@
 
 #include <string>
 
-
 // The publisher's game-review page in the game's web view.
 class NReviewPage : public NWebViewDialog {
     ENG_CLASS(NReviewPage, NWebViewDialog)

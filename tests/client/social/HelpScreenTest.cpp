@@ -41,8 +41,9 @@ TEST_F(HelpScreenTest, TheWindowOpensOnTheAskedTopTabOnlyWhenItExists) {
         P shown;
     };
     const Case cases[] = {
-        {L::Equip, 2, P::Equip_Help_03}, {L::Equip, 0, P::Equip_Help_01}, {L::Equip, 5, P::Equip_Help_01},
-        {L::Guild, 1, P::Guild_Help_02}, {L::Tower, 0, P::Tower},          {L::RoadTrial, 1, P::RoadTrial_Help_02},
+        {L::Equip, 2, P::Equip_Help_03}, {L::Equip, 0, P::Equip_Help_01},
+        {L::Equip, 5, P::Equip_Help_01}, {L::Guild, 1, P::Guild_Help_02},
+        {L::Tower, 0, P::Tower},         {L::RoadTrial, 1, P::RoadTrial_Help_02},
     };
     for (const Case& c : cases) {
         NHelpRootGui* window = Open(c.left, c.top);
@@ -89,7 +90,8 @@ TEST_F(HelpScreenTest, SubPagesLeafWithinTheirCount) {
         eng::SceneObject::Create("Sub" + std::to_string(i), list);
     }
     page->m_tListParent = eng::Ref<eng::SceneObject>(list);
-    page->m_labelPage = eng::Ref<eng::GuiLabel>(eng::SceneObject::Create("Label", object)->AddComponent<eng::GuiLabel>());
+    page->m_labelPage =
+        eng::Ref<eng::GuiLabel>(eng::SceneObject::Create("Label", object)->AddComponent<eng::GuiLabel>());
     eng::testing::RunFrames(1);
     EXPECT_EQ(page->m_labelPage->Text(), "1/4");
     page->PrevPage();

@@ -112,10 +112,8 @@ TEST_F(LobbyNotifyPopupTest, ThePopupIsQueuedOnlyForWhatItsSettingsLetThrough) {
         bool queued;
     };
     const Case cases[] = {
-        {"school alone", false, false, false},
-        {"achievement, setting off", false, false, false},
-        {"achievement, setting on", true, false, true},
-        {"recipe, setting off", false, false, false},
+        {"school alone", false, false, false},          {"achievement, setting off", false, false, false},
+        {"achievement, setting on", true, false, true}, {"recipe, setting off", false, false, false},
         {"recipe, setting on", false, true, true},
     };
     for (const Case& c : cases) {

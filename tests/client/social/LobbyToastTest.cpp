@@ -43,7 +43,9 @@ protected:
         return eng::World::Get().FindObjectsOfType<NNotifyObjGui>(true);
     }
     // Steps a fixed 0.1 s at a time: the queue counts unscaled time.
-    static void Run(float seconds) { eng::testing::RunFrames(static_cast<std::int64_t>(seconds * 10.0f + 0.5f), 0.1f); }
+    static void Run(float seconds) {
+        eng::testing::RunFrames(static_cast<std::int64_t>(seconds * 10.0f + 0.5f), 0.1f);
+    }
 
     NManagerBase* m_Manager = nullptr;
     NNotifyInven* m_Store = nullptr;
@@ -206,8 +208,7 @@ TEST(NoticePageKeyTest, AddressesHashToTheSavedSettingsKeys) {
 TEST_F(LobbyToastTest, PagesHiddenTodayAreLeftOutAndOldMarksPruned) {
     eng::SettingsStore& settings = eng::Settings::Main();
     const std::string today = NNotifyInven::TodayText();
-    const std::string yesterday =
-        eng::DateTime::Now().AddDays(-1).ToString("dddd, dd MMMM yyyy");
+    const std::string yesterday = eng::DateTime::Now().AddDays(-1).ToString("dddd, dd MMMM yyyy");
     settings.SetString(NNotifyInven::PageKey("https://n/today"), today);
     settings.SetString(NNotifyInven::PageKey("https://n/yesterday"), yesterday);
     m_Store->OnRecvNoticeInfo({{1, "https://n/today", ""},

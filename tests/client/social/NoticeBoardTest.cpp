@@ -70,7 +70,8 @@ protected:
         ASSERT_NE(m_Session, nullptr);
         m_Session->SLVSelecteServer = NSession::SLVServerList::TEST;
         m_Session->SetSessoinKey("4242:secret-part");
-        eng::Settings::Main().SetString(NNoticeBoardInven::kTestUrlSetting, "http://127.0.0.1:9/api/exposure/");
+        eng::Settings::Main().SetString(NNoticeBoardInven::kTestUrlSetting,
+                                        "http://127.0.0.1:9/api/exposure/");
     }
     void TearDown() override {
         NNoticeBoardInven::sm_PushPromotionPage = nullptr;
@@ -226,7 +227,8 @@ TEST_F(NoticeBoardTest, ThePromotionServiceAnswersTheFormItTakes) {
     EXPECT_EQ(requests[0].fields.at("otr_gusn"), "4242");
     EXPECT_EQ(m_Board->Headers, (eng::HttpHeaders{{"Content-Type", "application/x-www-form-urlencoded"}}));
     // A refusal code and an answer that is no JSON leave the list as it is.
-    for (auto fault : {testing_promotion::PromotionFault::ErrorCode, testing_promotion::PromotionFault::Garbage}) {
+    for (auto fault :
+         {testing_promotion::PromotionFault::ErrorCode, testing_promotion::PromotionFault::Garbage}) {
         service.SetFault(fault);
         const std::size_t before = service.Requests().size();
         m_Board->QueryCrossPromotionAttend();
@@ -244,7 +246,8 @@ TEST(PromotionAnswerTest, TheServiceOffersTheListedCampaignsItRuns) {
               R"({"code":0,"message":"ok","debug":"","data":[]})");
     EXPECT_EQ(PromotionServer::Answer({{"campIdList", "[7"}, {"otr_gusn", "5"}}, {7}),
               R"({"code":0,"message":"ok","debug":"","data":[]})");
-    EXPECT_EQ(PromotionServer::Answer({{"campIdList", "[7]"}}, {7}), R"({"code":3,"message":"no player","debug":""})");
+    EXPECT_EQ(PromotionServer::Answer({{"campIdList", "[7]"}}, {7}),
+              R"({"code":3,"message":"no player","debug":""})");
 }
 
 TEST_F(NoticeBoardTest, ThePromotionPageListsTheAttendListAndForgetsItselfWhenClosed) {
@@ -278,7 +281,8 @@ TEST_F(NoticeBoardTest, ACampaignOpensItsWebPageWithEscapedIdentifiers) {
     const Case cases[] = {
         {"https://promo.example/c?x=1", "4242:s", "https://promo.example/c?x=1&otr_gusn=4242&otr_deviceId="},
         {"https://promo.example/c?x=1", "nocolon", "https://promo.example/c?x=1&otr_gusn=&otr_deviceId="},
-        {"https://promo.example/c?x=1", "a&b=c:s", "https://promo.example/c?x=1&otr_gusn=a%26b%3Dc&otr_deviceId="},
+        {"https://promo.example/c?x=1", "a&b=c:s",
+         "https://promo.example/c?x=1&otr_gusn=a%26b%3Dc&otr_deviceId="},
         {"file:///data/app/secret", "4242:s", ""},
         {"javascript:alert(1)", "4242:s", ""},
     };
