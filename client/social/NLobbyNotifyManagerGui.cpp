@@ -9,7 +9,6 @@
 #include "client/gui/NMessageBoxSlots.h"
 #include "client/gui/NPopupManager.h"
 #include "client/heroes/NUpdateCardInstInfo.h"
-#include "client/lobby/NRtLobbyManager.h"
 #include "client/model/NCardInstance.h"
 #include "client/model/NCardTroopInven.h"
 #include "client/model/NUserInstance.h"
@@ -312,8 +311,8 @@ void NLobbyNotifyManagerGui::ShowAchieveReward() {
             }
             break;
         case Type::NewHero:
-            if (NRtLobbyManager* lobby = NRtLobbyManager::sm_RtInstance.Get()) {
-                lobby->ChangeToHero();
+            if (sm_ChangeToHero) {
+                sm_ChangeToHero();
             }
             break;
         case Type::ItemCombine: {
@@ -328,8 +327,8 @@ void NLobbyNotifyManagerGui::ShowAchieveReward() {
                 items.SetTryCombinePage(*page);
             }
             items.SetTryCombineFilter(NCombineFilter::Possible);
-            if (NRtLobbyManager* lobby = NRtLobbyManager::sm_RtInstance.Get()) {
-                lobby->ChangeToItemMake();
+            if (sm_ChangeToItemMake) {
+                sm_ChangeToItemMake();
             }
             break;
         }

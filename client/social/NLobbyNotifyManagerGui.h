@@ -6,6 +6,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -28,6 +29,9 @@ public:
     static constexpr const char* kPath = "bundle/gui/lobby/NLobbyNotifyManagerGui.prefab";
     static constexpr const char* kCardNotifyPath = "bundle/gui/lobby/NLobbyCardNotify.prefab";
     static inline eng::Ref<NLobbyNotifyManagerGui> sm_Instance;
+    // The lobby's ways to the hero and item-make screens; unset (no lobby), the shortcut goes nowhere.
+    static inline std::function<void()> sm_ChangeToHero;
+    static inline std::function<void()> sm_ChangeToItemMake;
 
     // Portrait templates: 0 level-up, 1 achievement, school and new hero, 2 item make.
     std::array<std::string, 3> m_3DLivePathList;

@@ -1,10 +1,12 @@
 // The notice store pushes its toasts above its room and asks the battle screen whether its GUI is hidden;
-// the notice board has the lobby push its promotion page.
+// the notice board and the one-notice popup reach the lobby (the promotion page, the hero and make screens).
 #include "client/battle/screen/NSceneGameRootGui.h"
 #include "client/content/NContentHooks.h"
 #include "client/lobby/NLobbyManager.h"
+#include "client/lobby/NRtLobbyManager.h"
 #include "client/model/social/NNoticeBoardInven.h"
 #include "client/model/social/NNotifyInven.h"
+#include "client/social/NLobbyNotifyManagerGui.h"
 #include "client/social/notices/NNotifyObjGui.h"
 #include "engine/core/SceneObject.h"
 
@@ -21,6 +23,16 @@ void NContentHooks::InstallNotices() {
         if (NLobbyManager* lobby = NLobbyManager::sm_Instance.Get()) {
             lobby->PushDialog(NNoticeBoardInven::kPromotionPagePath,
                               GameLoad::CachingType::Mortality_LoadStep);
+        }
+    };
+    NLobbyNotifyManagerGui::sm_ChangeToHero = [] {
+        if (NRtLobbyManager* lobby = NRtLobbyManager::sm_RtInstance.Get()) {
+            lobby->ChangeToHero();
+        }
+    };
+    NLobbyNotifyManagerGui::sm_ChangeToItemMake = [] {
+        if (NRtLobbyManager* lobby = NRtLobbyManager::sm_RtInstance.Get()) {
+            lobby->ChangeToItemMake();
         }
     };
     NNotifyInven::sm_GameGuiHiddenQuery = [] {
