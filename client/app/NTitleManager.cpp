@@ -176,13 +176,9 @@ void NTitleManager::ChangeEnterRegist() {
     LoadToSceneStage();
 }
 
-// FNV-1a: stable from run to run and from build to build, unlike the standard library's hash.
+// The notice store's key, so that the title screen and the store read the same marks.
 std::string NTitleManager::EventPageKey(std::string_view url) {
-    std::uint32_t hash = 2166136261u;
-    for (unsigned char c : url) {
-        hash = (hash ^ c) * 16777619u;
-    }
-    return std::to_string(hash);
+    return NNotifyInven::PageKey(url);
 }
 
 void NTitleManager::OnNoticeSReady(const NNotifyInven::NOTICE_JSON_Data& data) {

@@ -119,6 +119,15 @@
 #include "client/model/modes/NVisitInven.h"
 #include "client/model/social/NAchieveInven.h"
 #include "client/model/social/NEventInven.h"
+#include "client/social/friends/NUserInfoDlg.h"
+#include "client/social/notices/NNotifyObjGui.h"
+#include "client/model/social/NNoticeBoardInven.h"
+#include "client/social/web/NEventPromotionWebpage.h"
+#include "client/social/web/NEventWebpage.h"
+#include "client/social/web/NGameNoticeWebPage.h"
+#include "client/social/web/NReviewPage.h"
+#include "client/social/help/NHelpInven.h"
+#include "client/social/help/NHelpRootGui.h"
 #include "client/model/social/NFriendInven.h"
 #include "client/model/social/NNotifyInven.h"
 #include "client/model/social/NPostInven.h"
@@ -347,6 +356,8 @@ void RegisterScenes() {
         login->AddComponent<NSLVSystemManager>();
         login->AddComponent<NPlatformLoginManager>();
         login->AddComponent<NNotifyInven>();
+        login->AddComponent<NNoticeBoardInven>();
+        login->AddComponent<NHelpInven>();
         login->AddComponent<NUserInstance>();
         login->AddComponent<NGuildInven>();
         login->AddComponent<NNetBuffInven>();
@@ -412,6 +423,7 @@ void NClientContent::Register() {
     NContentHooks::InstallModeNet();
     NContentHooks::InstallChatNet();
     NContentHooks::InstallChatScreens();
+    NContentHooks::InstallNotices();
     NContentHooks::InstallBooks();
     NContentHooks::InstallSocialNet();
     NContentHooks::InstallShopNet();
@@ -543,6 +555,13 @@ void NClientContent::Register() {
     NPanelChannelWindow::RegisterTemplate();
     NPanelChatSimpleNoticeGui::RegisterTemplate();
     NPanelChatGMNoticeGui::RegisterTemplate();
+    NUserInfoDlg::RegisterTemplate();
+    NNotifyObjGui::RegisterTemplate();
+    NEventWebpage::RegisterTemplate();
+    NEventPromotionWebpage::RegisterTemplate();
+    NGameNoticeWebPage::RegisterTemplate();
+    NReviewPage::RegisterTemplate();
+    NHelpRootGui::RegisterTemplate();
     // Adventure stage drops and the crystal-dungeon result.
     NAdventureDropItemDlgGui::RegisterTemplate();
     NPanelEpicDungeonRewardGui::RegisterTemplate();

@@ -18,4 +18,5 @@ struct NContentHooks {
     static void InstallFriendNet();   // the friend store's and the friend replies' screens
     static void InstallChatScreens(); // client/social/chat's info dialogs, shop tabs and console
     static void InstallShopNet();     // client/net/packets/shop's catalogue, purchase and birthday replies
+    static void InstallNotices();     // the notice store's toasts and the notice board's promotion page
 };

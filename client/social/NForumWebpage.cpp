@@ -12,6 +12,7 @@
 #include "client/heroes/NUpdateCardInstInfo.h"
 #include "client/items/NUpdateItemInfo.h"
 #include "client/model/NUserInstance.h"
+#include "client/model/social/NNoticeBoardInven.h"
 #include "client/net/platform/NGreeWebview.h"
 #include "client/net/session/NSession.h"
 #include "client/resources/NObjectTemplate.h"
@@ -38,14 +39,14 @@ int BoardNumber(NSession::SLVServerList server, NForumWebpage::ForumType type) {
     return 21;
 }
 
-std::string LowerName(LanguageCode code) {
-    std::string name = eng::EnumToString(code);
+}  // namespace
+
+std::string NForumWebpage::LanguageQuery() {
+    std::string name = eng::EnumToString(NApplication::GetLanguageCode());
     std::transform(name.begin(), name.end(), name.begin(),
                    [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
     return name;
 }
-
-}  // namespace
 
 void NForumWebpage::OpenForum(ForumType forumType, int forumIndex) {
     NManagerBase* manager = NManagerBase::sm_BaseInstance.Get();
@@ -88,10 +89,8 @@ std::string NForumWebpage::ForumUrl(ForumType forumType, int forumIndex) {
     }
     const NConstants* constants = NConstants::sm_Instance.Get();
     const std::string ssn = std::to_string(constants ? constants->SLV_ssn : 0);
-    const std::string key = session ? session->SessoinKey() : std::string();
     // The user number before the key's ":"; a key without one sends nothing, never the key itself.
-    const std::size_t colon = key.find(':');
-    const std::string gusn = colon == std::string::npos ? std::string() : key.substr(0, colon);
+    const std::string gusn = NNoticeBoardInven::PlayerKey();
     const NUserInstance* user = NUserInstance::sm_Instance.Get();
     const std::string nick = user ? user->m_NickName() : std::string();
     const std::string level = eng::TextFormat::Format("Lv.{0}", user ? user->UserLevel() : 0);
@@ -101,7 +100,7 @@ std::string NForumWebpage::ForumUrl(ForumType forumType, int forumIndex) {
         "{0}?ssn={1}&=&midx={2}&widx=1&c1code={3}&c2code={4}&gusn={5}&nick={6}&level={7}&unitstat={8}"
         "&lang={9}&otr_fp={10}&sort={11}",
         base, ssn, BoardNumber(server, forumType), subject, 0, gusn, NUtil::ConvertToUTF8(nick), level, 1,
-        LowerName(NApplication::GetLanguageCode()), digest, 1);
+        LanguageQuery(), digest, 1);
 }
 
 void NForumWebpage::SetUrl(ForumType forumType, int forumIndex) {
@@ -137,7 +136,7 @@ void NForumWebpage::Awake() {
 }
 
 void NForumWebpage::OnDestroy() {
-    NGuiBase::OnDestroy();
+    NWebViewDialog::OnDestroy();
     if (sm_Instance.Get() == this) {
         sm_Instance.Reset();
     }

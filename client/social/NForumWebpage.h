@@ -1,6 +1,6 @@
 #pragma once
 
-#include "client/gui/NGuiBase.h"
+#include "client/net/platform/NWebViewDialog.h"
 
 #include <cstdint>
 #include <string>
@@ -8,13 +8,12 @@
 namespace eng {
 class GuiLabel;
 }
-class NGreeWebview;
 class NUpdateCardInstInfo;
 class NUpdateItemInfo;
 
 // The community forum page of an item or a hero, shown in the game's web view.
-class NForumWebpage : public NGuiBase {
-    ENG_CLASS(NForumWebpage, NGuiBase)
+class NForumWebpage : public NWebViewDialog {
+    ENG_CLASS(NForumWebpage, NWebViewDialog)
 public:
     static constexpr const char* kPrefabPath = "bundle/gui/etc/NForumWebPage.prefab";
 
@@ -26,7 +25,6 @@ public:
     eng::Ref<eng::GuiLabel> m_txTitle;
     eng::Ref<NUpdateCardInstInfo> m_UpdateCardInfo;
     eng::Ref<NUpdateItemInfo> m_UpdateItemInfo;
-    eng::Ref<NGreeWebview> m_view;
 
     // Pushes the forum dialog on the current manager and points it at the subject's page.
     static void OpenForum(ForumType forumType, int forumIndex);
@@ -34,6 +32,9 @@ public:
     void SetUrl(ForumType forumType, int forumIndex);
     // The page's address; empty without the data manager or a forum host that may be opened.
     static std::string ForumUrl(ForumType forumType, int forumIndex);
+
+    // The device language as the web pages' "lang" value: its name in lower case ("ko", "zh_tw").
+    static std::string LanguageQuery();
 
     // The hero row the row promotes into; 0 without the row.
     static int GetNextPromoteHero(int cardIndex);

@@ -950,6 +950,13 @@ UI_TERMS = {
     "Label_Post_Write": "Write",
     "Label_Achieve_Take": "Take",
     "Message_PostSend_Err1": "Write a letter first.",
+    # ---- the lobby's one-notice popup ----
+    "Lobby_Notify_LevelUp": "You reached level {0}!",
+    "Lobby_Notify_Achievement": "Achievement done: {0}",
+    "Lobby_Notify_School": "School mission done: {0}",
+    "Lobby_Notify_Achievement_GetHero": "{0} joined your team!",
+    "Lobby_Notify_ItemCombine": "You can make {0} now.",
+    "Label_Making": "Make",
 }
 
 # The names of the sample pack's buff kinds (BuffType.xml's buffNs and deBuffNs cells), shown over the units.

@@ -50,7 +50,7 @@ void NContentHooks::InstallChatScreens() {
     };
     // A sender's name opens the player's information dialog.
     NChatMessengerFormGui::sm_OpenUserInfo = [](std::uint64_t seq, const std::string& nick) {
-        NUserInfoDlg::Open(seq, nick);
+        NUserInfoDlg::Open(seq, nick, NUserInfoDlg::kChatPath);
     };
     NPanelChatGMNoticeGui::sm_SelectSummonTab = [](int tab) {
         NSceneSummonShopRootGui::sm_SelectSalePage = static_cast<NSceneSummonShopRootGui::NSalePage>(tab);

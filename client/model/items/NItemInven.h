@@ -27,6 +27,8 @@ public:
     using ItemList = std::vector<ItemPtr>;
 
     static NItemInven& Instance();
+    // The make-screen tab a result's item type is counted under; none for types without one.
+    static std::optional<NCombineCategory> ResultCategory(NItemType type);
     // An item guid's sequence: plain decimal digits only (no sign, no blanks) within 64 bits; anything else
     // names no item.
     static std::optional<std::uint64_t> ParseGuid(std::string_view guid);

@@ -47,8 +47,10 @@ void CombineNotice(const char* content) {
                                   "");
 }
 
+}  // namespace
+
 // The tab a result's item type is counted under for the makeable marks; None for types without one.
-std::optional<NCombineCategory> ResultCategory(NItemType type) {
+std::optional<NCombineCategory> NItemInven::ResultCategory(NItemType type) {
     switch (type) {
         case NItemType::Weapon:
             return NCombineCategory::Weapons;
@@ -66,8 +68,6 @@ std::optional<NCombineCategory> ResultCategory(NItemType type) {
             return std::nullopt;
     }
 }
-
-}  // namespace
 
 void NItemInven::SelectCombineData(std::shared_ptr<const NItemCombineData> recipe) {
     if (recipe && IsLockedContent(*recipe)) {

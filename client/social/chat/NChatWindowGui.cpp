@@ -1,5 +1,7 @@
 #include "client/social/chat/NChatWindowGui.h"
 
+#include "client/social/chat/NGameChatGui.h"
+
 #include "client/app/NManagerBase.h"
 #include "client/app/NUtil.h"
 #include "client/data/NConstantsCS.h"
@@ -10,6 +12,7 @@
 #include "client/social/chat/NChatGetInfoFormGui.h"
 #include "client/social/chat/NChatGroupGui.h"
 #include "client/social/chat/NChatInput.h"
+#include "client/social/chat/NGameChatGui.h"
 #include "client/social/chat/NPanelChannelWindow.h"
 #include "engine/core/SceneObject.h"
 #include "engine/gui/GuiButton.h"
@@ -282,6 +285,8 @@ void NChatWindowGui::RegisterTemplate() {
         window->m_ChannelLabel = eng::Ref<eng::GuiLabel>(NMessageBoxSlots::AddLabelAt(root, "lbChannel", 100.0f, 280.0f, 160));
         NMessageBoxSlots::AddButton(root, "Btn_Channel", 260.0f, 280.0f, window, "OnClick_ChangeChannel",
                                     "Label_Chat_ChangeChannel");
+        // The battle screen's part of the same window, on the same channel label.
+        root.AddComponent<NGameChatGui>()->channel_label = window->m_ChannelLabel;
         window->m_ChannelChangeDlg = NObjectTemplate::Find(NPanelChannelWindow::kPath);
         eng::SceneObject* shortLayout = NMessageBoxSlots::AddChild(root, "Short", 0.0f, 0.0f);
         eng::SceneObject* expandLayout = NMessageBoxSlots::AddChild(root, "Expand", 0.0f, 0.0f);

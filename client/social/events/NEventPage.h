@@ -1,13 +1,12 @@
 #pragma once
 
 #include "client/net/wire/NEventType.h"
+#include "client/net/wire/NetEventInfo.h"
 #include "engine/core/Component.h"
 
 #include <cstdint>
 #include <optional>
 #include <string>
-
-struct NetEventInfo;
 
 // The base of every event page. The window sets the kind after the page wakes and before it starts; the
 // page takes its record itself. While a record is set, the page hides its tab once the event's dates have

@@ -51,10 +51,15 @@ void NUserInfoDlg::OnClick_Visit() {
     session->StartTask(session->Process_Visit(m_UserSeq, m_NickName, TroopType::Troop_Base));
 }
 
-NUserInfoDlg* NUserInfoDlg::Open(std::uint64_t userSeq, const std::string& nickName) {
+NUserInfoDlg* NUserInfoDlg::Open(std::uint64_t userSeq, const std::string& nickName, const char* path) {
+    // One dialog at a time: an open one shows the new player.
+    if (NUserInfoDlg* open = sm_Instance.Get()) {
+        open->Set(userSeq, nickName);
+        return open;
+    }
     NManagerBase* manager = NManagerBase::sm_BaseInstance.Get();
     eng::SceneObject* object =
-        manager ? manager->PushDialog(kPath, GameLoad::CachingType::Mortality_LoadStep) : nullptr;
+        manager ? manager->PushDialog(path, GameLoad::CachingType::Mortality_LoadStep) : nullptr;
     NUserInfoDlg* dialog = object ? object->GetComponent<NUserInfoDlg>() : nullptr;
     if (dialog) {
         dialog->Set(userSeq, nickName);
@@ -71,7 +76,13 @@ void NUserInfoDlg::OnClick_FriendReq() {
 }
 
 void NUserInfoDlg::RegisterTemplate() {
-    NObjectTemplate::Register(kPath, "UI", [](eng::SceneObject& root) {
+    for (const char* path : {kPath, kChatPath}) {
+        RegisterAt(path);
+    }
+}
+
+void NUserInfoDlg::RegisterAt(const char* path) {
+    NObjectTemplate::Register(path, "UI", [](eng::SceneObject& root) {
         auto* dialog = root.AddComponent<NUserInfoDlg>();
         NMessageBoxSlots::BuildFrame(root, *dialog, 600, 360);
         dialog->m_TxNickName =

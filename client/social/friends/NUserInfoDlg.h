@@ -15,6 +15,8 @@ class NUserInfoDlg : public NGuiBase {
     ENG_CLASS(NUserInfoDlg, NGuiBase)
 public:
     static constexpr const char* kPath = "bundle/gui/friend/NUserInfoDlg.prefab";
+    // The same dialog as the chat window opens it on a sender.
+    static constexpr const char* kChatPath = "bundle/gui/chat/NPanelChatUserInfoDlgGuiPrefab.prefab";
     static inline eng::Ref<NUserInfoDlg> sm_Instance;
 
     eng::Ref<eng::GuiLabel> m_TxNickName;
@@ -31,12 +33,16 @@ public:
     void Set(std::uint64_t userSeq, const std::string& nickName);
     // Visits the shown player's lobby (nobody shown: nothing is sent).
     void OnClick_Visit();
-    // Opens the dialog for that player; null without a manager or a template.
-    static NUserInfoDlg* Open(std::uint64_t userSeq, const std::string& nickName);
+    // Shows that player in the open dialog, else opens one from the template at `path`; null without a
+    // manager or a template.
+    static NUserInfoDlg* Open(std::uint64_t userSeq, const std::string& nickName, const char* path = kPath);
     // Asks the shown player for friendship (nobody shown: nothing is sent).
     void OnClick_FriendReq();
 
     static void RegisterTemplate();
+
+private:
+    static void RegisterAt(const char* path);
 };
 
 ENG_OPERATIONS(NUserInfoDlg, ENG_OP(OnClick_FriendReq), ENG_OP(OnClick_Visit))

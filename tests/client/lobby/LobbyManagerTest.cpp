@@ -232,8 +232,7 @@ TEST_F(LobbyManagerTest, TheOwnLobbyQueuesTheBoardsFirstThenTheDialogASummonLeft
 
 TEST_F(LobbyManagerTest, APlayingTutorialClosesTheNotificationBoardAndHoldsTheInvasionNotice) {
     Boards();
-    auto* notices = eng::SceneObject::Create("Notices")->AddComponent<NNotifyInven>();
-    notices->AddNotify(NNotifyInven::NNotifyType::UserLevelUp, "Level 12!");
+    m_User->SetNotifyUserLevel(true);
     auto* tutorial = eng::SceneObject::Create("Tutorial")->AddComponent<NTutorialManagerGui>();
     tutorial->m_TutorialIndex = 50;
     NetInvadeHistory history;
@@ -256,14 +255,16 @@ TEST_F(LobbyManagerTest, APlayingTutorialClosesTheNotificationBoardAndHoldsTheIn
     EXPECT_EQ(boards(), 0u);
     EXPECT_EQ(invasionNotices(), 0u);
     EXPECT_TRUE(m_User->m_Invade_history.has_value());
-    // Once it has ended, a board stays, shows the toasts it took from the store, and the notice shows.
+    // Once it has ended, a board stays, shows the level-up (which then counts as seen), and the notice shows.
     tutorial->m_TutorialIndex = 0;
     eng::testing::RunFrames(1);
-    notices->AddNotify(NNotifyInven::NNotifyType::UserLevelUp, "Level 13!");
+    m_User->SetNotifyUserLevel(true);
     NObjectTemplate::Find(NLobbyNotifyManagerGui::kPath)->Instantiate();
     eng::testing::RunFrames(2);
     ASSERT_EQ(boards(), 1u);
-    EXPECT_EQ(notices->GetNotifyObjGuiListCount(), 0);
+    EXPECT_EQ(NLobbyNotifyManagerGui::sm_Instance->m_CurrentNotifyType,
+              NLobbyNotifyManagerGui::NLobbyNotifyType::UserLevelUp);
+    EXPECT_FALSE(m_User->NotifyUserLevel());
     m_Lobby->InitLobby();
     EXPECT_EQ(invasionNotices(), 1u);
 }

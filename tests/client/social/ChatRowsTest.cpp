@@ -6,6 +6,8 @@
 #include "client/social/chat/NChatGetInfoFormGui.h"
 #include "client/social/chat/NChatMessengerFormGui.h"
 #include "client/social/chat/NChatLogFormGui.h"
+#include "client/social/friends/NUserInfoDlg.h"
+#include "engine/core/World.h"
 #include "engine/core/SceneObject.h"
 #include "engine/gui/GuiLabel.h"
 #include "engine/gui/GuiTable.h"
@@ -167,6 +169,48 @@ TEST_F(ChatRowsTest, OnlyOthersLinesShowTheirTranslationAndEveryTextStaysText) {
     log->m_Chat = eng::Ref<eng::GuiLabel>(log->Owner().AddComponent<eng::GuiLabel>());
     log->UpdateGui(Line(NChatType::Normal, "x", "[ff0000]red"));
     EXPECT_EQ(log->m_Chat->Text(), "[[ff0000]red") << "escaped: shown as written";
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ChatRowsTest, ATapOnASenderShowsThePlayerInTheOneInfoDialog) {
+    MakeScreen();
+    eng::testing::RunFrames(1);
+    auto* row = eng::SceneObject::Create("Balloon")->AddComponent<NChatMessengerFormGui>();
+    struct Case {
+        std::string seq;
+        std::string nick;
+        const char* shown;  // nullptr: no dialog
+    };
+    const Case cases[] = {
+        {"12", "Rin", "Rin(12)"},
+        {"12345678901234", "[ff0000]Red", "[[ff0000]Red(12345678901234)"},
+        {"12abc", "Rin", nullptr},
+    };
+    for (const Case& c : cases) {
+        tsChatData line;
+        line.seq = c.seq;
+        line.nick_name = c.nick;
+        line.chat = "hi";
+        row->UpdateGui(line);
+        row->OnClick_UserInfo();
+        eng::testing::RunFrames(1);
+        NUserInfoDlg* dialog = NUserInfoDlg::sm_Instance.Get();
+        if (!c.shown) {
+            EXPECT_EQ(dialog, nullptr) << c.seq;
+            continue;
+        }
+        ASSERT_NE(dialog, nullptr) << c.seq;
+        EXPECT_EQ(dialog->m_TxNickName->Text(), c.shown);
+        EXPECT_EQ(dialog->m_UserSeq, std::stoull(c.seq));
+        // A second tap reuses the open dialog.
+        row->OnClick_UserInfo();
+        eng::testing::RunFrames(1);
+        EXPECT_EQ(eng::World::Get().FindObjectsOfType<NUserInfoDlg>(true).size(), 1u);
+        eng::World::DestroyImmediate(&dialog->Owner());
+    }
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "client/social/chat/NChatGroupGui.h"
 #include "client/social/chat/NChatInput.h"
 #include "client/social/chat/NChatWindowGui.h"
+#include "client/social/chat/NGameChatGui.h"
 #include "client/social/chat/NPanelChannelWindow.h"
 #include "client/social/chat/NPanelChatGMNoticeGui.h"
 #include "client/social/chat/NPanelChatSimpleNoticeGui.h"
@@ -343,6 +344,26 @@ TEST_F(ChatScreensTest, ANoticeLinkReachesOnlyTheScreensOfTheLobbysMenus) {
         const NChatManager::NNoticeInfo notice{"n", 0.0f, "", c.page};
         EXPECT_EQ(notice.GetTargetScene(), c.target) << c.page;
     }
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ChatScreensTest, TheWindowCarriesTheBattlePartOnItsChannelLabel) {
+    NChatWindowGui* window = OpenWindow();
+    ASSERT_NE(window, nullptr);
+    NGameChatGui* battle = NGameChatGui::sm_NGameChatGui.Get();
+    ASSERT_NE(battle, nullptr);
+    EXPECT_EQ(&battle->Owner(), &window->Owner());
+    EXPECT_EQ(battle->channel_label.Get(), window->m_ChannelLabel.Get());
+    NChatManager::Change_Channel(501);
+    battle->StartTask(battle->UpdateChatGuiCo());
+    eng::testing::RunFrames(2);
+    EXPECT_EQ(window->m_ChannelLabel->Text().rfind("501 ", 0), 0u) << window->m_ChannelLabel->Text();
+    battle->CloseChatGui();
+    EXPECT_FALSE(window->Owner().ActiveSelf());
+    EXPECT_TRUE(NGameChatGui::sm_NGameChatGui) << "hidden, kept for the next time";
 }
 
 }  // namespace
