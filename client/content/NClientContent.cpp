@@ -179,6 +179,7 @@
 #include "client/social/events/pages/NEventCollection.h"
 #include "client/social/events/pages/NEventSpecialMeritGui.h"
 #include "client/social/events/pages/NEventThresholdPage.h"
+#include "client/social/events/pages/NEventDiceGui.h"
 #include "client/social/events/pages/NEventWeekAttribute.h"
 #include "client/social/friends/NFriendManager.h"
 #include "client/social/post/NPostBoxGui.h"
@@ -478,6 +479,7 @@ void NClientContent::Register() {
     NEventShopTotalCash::RegisterTemplate();
     NEventChargeBonus::RegisterTemplate();
     NEventWeekAttribute::RegisterTemplates();
+    NEventDiceGui::RegisterTemplates();
     NEventSpecialMeritGui::RegisterTemplates();
     NEventCollection::RegisterTemplates();
     NOkPriceDlg::RegisterTemplate();

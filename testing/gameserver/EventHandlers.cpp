@@ -1,6 +1,7 @@
 #include "testing/gameserver/EventHandlers.h"
 
 #include "client/net/packets/events/WebPacketEventClear.h"
+#include "client/net/packets/events/WebPacketEventThrowDice.h"
 #include "testing/gameserver/EventRules.h"
 #include "testing/gameserver/HandlerSupport.h"
 
@@ -37,11 +38,25 @@ std::string EventClear(AccountStore& store, AccountStore::Account& account, cons
     return Answer(reply);
 }
 
+// A dice throw carries no fields: the server throws for the running dice event.
+std::string EventThrowDice(AccountStore& store, AccountStore::Account& account, const std::string&) {
+    if (!store.Events()) {
+        return Code(C::ERROR_EVENT_INFO);
+    }
+    WebPacket::EventThrowDiceRecords::Response reply;
+    const C code = store.Events()->ThrowDice(account, store.Drawing(), store.ServerNow(), reply.netEventInfo);
+    if (code != C::OK) {
+        return Code(code);
+    }
+    return Answer(reply);
+}
+
 }  // namespace
 
 const std::map<std::string, EventHandlers::Handler>& EventHandlers::Table() {
     static const std::map<std::string, Handler> table = {
         {"EventClear", EventClear},
+        {"EventThrowDice", EventThrowDice},
     };
     return table;
 }
