@@ -12,6 +12,7 @@
 #include "client/gui/NOkMessageBox.h"
 #include "client/model/social/NEventInven.h"
 #include "client/net/session/NSession.h"
+#include "client/social/events/pages/NEventDiceHelp.h"
 #include "client/social/events/pages/NEventDiceRewardGui.h"
 #include "client/social/events/pages/NEventDiceRollGui.h"
 #include "engine/core/SceneObject.h"
@@ -244,6 +245,7 @@ void NEventDiceGui::OnClick_FinishReward() {
 }
 
 void NEventDiceGui::RegisterTemplates() {
+    NEventDiceHelp::RegisterTemplate();
     NObjectTemplate::Register(kPath, "UI", [](eng::SceneObject& root) {
         auto* page = root.AddComponent<NEventDiceGui>();
         page->m_TxEventTime = eng::Ref<eng::GuiLabel>(NMessageBoxSlots::AddLabel(root, "TxEventTime", 250.0f));

@@ -6,7 +6,11 @@
 #include "client/resources/NObjectTemplate.h"
 #include "client/social/events/NEventDlg.h"
 #include "client/social/events/pages/NEventDiceGui.h"
+#include "client/social/events/pages/NEventDiceHelp.h"
+#include "client/data/NConstants.h"
+#include "engine/gui/GuiLabel.h"
 #include "engine/core/SceneObject.h"
+#include "engine/core/World.h"
 #include "engine/text/DateTime.h"
 #include "tests/support/FrameTest.h"
 #include "tests/support/TableRows.h"
@@ -140,6 +144,31 @@ TEST_F(DicePageTest, CellsOutsideTheBoardSitAtTheOrigin) {
     ASSERT_NE(page, nullptr);
     for (int idx : {0, -1, 21}) {
         EXPECT_EQ(page->GetBlockPos(idx), eng::Vector3(0.0f));
+    }
+}
+
+TEST_F(DicePageTest, HelpShowsTheTicketsLeftToCharge) {
+    struct Case {
+        int most, charged;
+        const char* text;
+    };
+    const Case cases[] = {{5, 2, "3/5"}, {5, 7, "0/5"}};  // never below none left
+    for (const Case& c : cases) {
+        NetEventInfo info = Dice(1, 1);
+        info.Data1 = 0;  // no basic tickets: "-"
+        info.Data2 = c.most;
+        info.Data3 = 4;
+        info.UserData7 = c.charged;
+        m_Events->SetEventInfoList({info});
+        NObjectTemplate::Find(NConstants::NEventDiceHelp_Path)->Instantiate();
+        eng::testing::RunFrames(1);
+        NEventDiceHelp* help = NEventDiceHelp::sm_Instance.Get();
+        ASSERT_NE(help, nullptr);
+        EXPECT_EQ(help->m_txChargeCount->Text(), c.text);
+        EXPECT_EQ(help->m_txBasicCount->Text(), "-");
+        EXPECT_EQ(help->m_txAdventureSize->Text(), "4");
+        eng::World::Destroy(&help->Owner());
+        eng::testing::RunFrames(1);
     }
 }
 
