@@ -7,6 +7,7 @@
 #include "client/social/events/NEventDlg.h"
 #include "client/social/events/pages/NEventDiceGui.h"
 #include "client/social/events/pages/NEventDiceHelp.h"
+#include "client/app/NManagerBase.h"
 #include "client/data/NConstants.h"
 #include "engine/gui/GuiLabel.h"
 #include "engine/core/SceneObject.h"
@@ -116,6 +117,24 @@ TEST_F(DicePageTest, PieceWalksTheAnsweredThrowCellByCell) {
     Answer(*page, Dice(3, 3));
     EXPECT_EQ(page->m_MoveFrom, -1);
     EXPECT_FALSE(page->IsBusy());
+}
+
+TEST_F(DicePageTest, NoThrowIsSentWhileTheLastIsPresented) {
+    eng::SceneObject::Create("Manager")->AddComponent<NManagerBase>();
+    NEventDiceGui* page = Open(Dice(18, 18));
+    ASSERT_NE(page, nullptr);
+    ASSERT_NE(NManagerBase::sm_BaseInstance.Get(), nullptr);
+    Answer(*page, Dice(18, 3));
+    eng::testing::RunFrames(2);
+    // The popup shows the number; the piece has not set out yet, and the button still refuses.
+    EXPECT_EQ(page->m_MoveFrom, -1);
+    EXPECT_TRUE(page->IsBusy());
+    // A refresh during the presentation starts no second one and keeps the piece where it was.
+    page->UpdateGui();
+    EXPECT_EQ(page->m_PlayerObj->LocalPosition(), page->GetBlockPos(18));
+    eng::testing::RunFrames(200);
+    Walk(*page);
+    EXPECT_EQ(page->m_PlayerObj->LocalPosition(), page->GetBlockPos(3));
 }
 
 TEST_F(DicePageTest, LandingOnAJumpCellMovesStraightOn) {
