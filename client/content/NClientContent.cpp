@@ -197,6 +197,7 @@
 #include "client/social/events/pages/NEventCollection.h"
 #include "client/social/events/pages/NEventSpecialMeritGui.h"
 #include "client/social/events/pages/NEventThresholdPage.h"
+#include "client/social/events/pages/NEventDiceGui.h"
 #include "client/social/events/pages/NEventWeekAttribute.h"
 #include "client/social/friends/NFriendManager.h"
 #include "client/social/post/NPostBoxGui.h"
@@ -508,6 +509,7 @@ void NClientContent::Register() {
     NEventShopTotalCash::RegisterTemplate();
     NEventChargeBonus::RegisterTemplate();
     NEventWeekAttribute::RegisterTemplates();
+    NEventDiceGui::RegisterTemplates();
     NEventSpecialMeritGui::RegisterTemplates();
     NEventCollection::RegisterTemplates();
     NEventCoinDozerGui::RegisterTemplate();

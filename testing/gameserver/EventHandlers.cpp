@@ -2,6 +2,7 @@
 
 #include "client/net/packets/events/WebPacketEventClear.h"
 #include "client/net/packets/events/WebPacketEventCoindozer.h"
+#include "client/net/packets/events/WebPacketEventThrowDice.h"
 #include "testing/gameserver/EventRules.h"
 #include "testing/gameserver/HandlerSupport.h"
 
@@ -60,6 +61,19 @@ std::string EventCoindozerRoulette(AccountStore& store, AccountStore::Account& a
     return code == C::OK ? Answer(reply) : Code(code);
 }
 
+// A dice throw carries no fields: the server throws for the running dice event.
+std::string EventThrowDice(AccountStore& store, AccountStore::Account& account, const std::string&) {
+    if (!store.Events()) {
+        return Code(C::ERROR_EVENT_INFO);
+    }
+    WebPacket::EventThrowDiceRecords::Response reply;
+    const C code = store.Events()->ThrowDice(account, store.Drawing(), store.ServerNow(), reply.netEventInfo);
+    if (code != C::OK) {
+        return Code(code);
+    }
+    return Answer(reply);
+}
+
 }  // namespace
 
 const std::map<std::string, EventHandlers::Handler>& EventHandlers::Table() {
@@ -67,6 +81,7 @@ const std::map<std::string, EventHandlers::Handler>& EventHandlers::Table() {
         {"EventClear", EventClear},
         {"EventCoindozer", EventCoindozer},
         {"EventCoindozerRoulette", EventCoindozerRoulette},
+        {"EventThrowDice", EventThrowDice},
     };
     return table;
 }

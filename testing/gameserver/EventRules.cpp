@@ -125,6 +125,10 @@ NetEventInfo EventRules::RecordOf(const Row& row, AccountStore::Account& account
             progress.resetDate = now;
             UserAt(progress, 1) = 0;
         }
+        // The day's basic tickets of the dice and roulette events.
+        if (info.eventType == NEventType::DiceGame || info.eventType == NEventType::RouletteGame) {
+            UserAt(progress, 1) = std::max(UserAt(progress, 1), info.Data1);
+        }
         if (info.eventType == NEventType::ExchangeObject) {
             for (int n : {3, 5, 7, 9, 11, 13}) {
                 UserAt(progress, n) = 0;
@@ -136,6 +140,11 @@ NetEventInfo EventRules::RecordOf(const Row& row, AccountStore::Account& account
                 std::clamp(info.Data1, 0, NConstantsCS::EventGame::EVENT_GAME_DOZER_COIN_MAX);
             UserAt(progress, 1) = std::max(UserAt(progress, 1), daily);
         }
+    }
+    if (info.eventType == NEventType::DiceGame && UserAt(progress, 2) < 1) {
+        // A new board's piece stands on the start cell.
+        UserAt(progress, 2) = 1;
+        UserAt(progress, 3) = 1;
     }
     SetUserData(info, progress.userData);
     info.resetDate = progress.resetDate;
@@ -156,6 +165,36 @@ std::vector<NetEventInfo> EventRules::Records(AccountStore::Account& account,
         }
     }
     return records;
+}
+
+const EventRules::Row* EventRules::FindRunningKind(NEventType type, const eng::DateTime& now) const {
+    for (const Row& row : m_Rows) {
+        if (row.info.eventType == type && FindRunning(type, row.info.eventNum, now) == &row) {
+            return &row;
+        }
+    }
+    return nullptr;
+}
+
+WebResultCode EventRules::ThrowDice(AccountStore::Account& account, Draws& draws, const eng::DateTime& now,
+                                    NetEventInfo& answered) const {
+    const Row* row = FindRunningKind(NEventType::DiceGame, now);
+    if (!row || row->cells < 1) {
+        return C::ERROR_EVENT_INFO;
+    }
+    const NetEventInfo info = RecordOf(*row, account, now);
+    if (info.UserData1 < 1) {
+        return C::ERROR_EVENT_DICE_COUNT;
+    }
+    EventProgress& progress = account.modes.eventProgress[KeyOf(info.eventType, info.eventNum)];
+    const std::int32_t from = std::clamp(UserAt(progress, 2), 1, row->cells);
+    const auto thrown = static_cast<std::int32_t>(draws.Count(1, 6));
+    const std::int32_t to = (from - 1 + thrown) % row->cells + 1;
+    UserAt(progress, 1) -= 1;
+    UserAt(progress, 2) = to;
+    UserAt(progress, 3) = to;
+    answered = RecordOf(*row, account, now);
+    return C::OK;
 }
 
 bool EventRules::HasReward(std::int32_t rewardId) const {

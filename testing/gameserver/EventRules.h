@@ -31,7 +31,9 @@ public:
         // The first and the last day the event is on, counted from the server's today.
         std::int32_t beginDays = -1;
         std::int32_t endDays = 7;
-        ENG_RECORD(Row, ENG_FIELD(info), ENG_FIELD(beginDays), ENG_FIELD(endDays))
+        // The cells of a board event's board (the dice event).
+        std::int32_t cells = 20;
+        ENG_RECORD(Row, ENG_FIELD(info), ENG_FIELD(beginDays), ENG_FIELD(endDays), ENG_FIELD(cells))
     };
 
     // The events of a sample file ({"events":[...]}) with the reward rows of the tables folder; none when a
@@ -63,6 +65,14 @@ public:
 
 private:
     // The first running record of the kind, whatever its number.
+    // One throw of the running dice event: a ticket spent, a seeded number of 1 to 6, the piece moved that
+    // many cells round the board (wrapping past the last cell). No ticket is ERROR_EVENT_DICE_COUNT and
+    // changes nothing.
+    WebResultCode ThrowDice(AccountStore::Account& account, Draws& draws, const eng::DateTime& now,
+                            NetEventInfo& answered) const;
+
+private:
+    // The first running event of that kind.
     const Row* FindRunningKind(NEventType type, const eng::DateTime& now) const;
     const Row* FindRunning(NEventType type, std::uint32_t number, const eng::DateTime& now) const;
     NetEventInfo RecordOf(const Row& row, AccountStore::Account& account, const eng::DateTime& now) const;

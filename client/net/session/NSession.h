@@ -591,6 +591,9 @@ public:
     eng::Task Process_NotifyDisplay();
     // Whether the lobby shows its notice-event button; sent beside the display request, without the cover.
     eng::Task Process_EventDisplay();
+    // A throw of the dice event and a spin of the roulette event; onDone hears whether the reply landed.
+    eng::Task Process_EventThrowDice(std::function<void(bool)> onDone = {});
+    eng::Task Process_EventRoulette(std::function<void(bool)> onDone = {});
 
     // The lobby's refreshes of the other stores (NSessionLobbyStores.cpp): the item list, the achievement
     // state, the taken collection sets, the shop catalogue, the skill macros, the tutorial progress, the ruby

@@ -2,6 +2,7 @@
 // rule, once, with the materials owned; the reward goes to the post box. A refusal changes nothing.
 #include "client/data/NConstantsCS.h"
 #include "client/net/packets/events/WebPacketEventClear.h"
+#include "client/net/packets/events/WebPacketEventThrowDice.h"
 #include "client/net/session/WebPacketNotifyDisplay.h"
 #include "client/net/wire/ResponsePacketHeader.h"
 #include "engine/codec/JsonCodec.h"
@@ -283,6 +284,38 @@ TEST_F(EventRulesTest, TheDisplayAnswerCarriesTheRunningEventsAroundTodayWithThe
     // Today's play counts from the first answer of the day.
     EXPECT_LE(records[0].resetDate, now);
     EXPECT_GT(records[0].resetDate, now.AddMinutes(-1));
+}
+
+// The dice: each throw spends a ticket and moves the piece 1 to 6 cells round the board from where it
+// stands; with no ticket left the throw is refused and the account keeps its record.
+TEST(EventDiceTest, ThrowsSpendTicketsAndWrapRoundTheBoard) {
+    AccountStore store;
+    store.SetHeroes("player", {});
+    AccountStore::Account* account = store.FindByUserNo(store.FindBySocialId("player")->userNo);
+    EventRules rules;
+    EventRules::Row dice = Row(NEventType::DiceGame, [](NetEventInfo& i) { i.Data1 = 3; });
+    dice.cells = 4;
+    rules.Add(dice);
+    store.SetEventRules(std::make_shared<const EventRules>(std::move(rules)));
+    const auto throwDice = [&] {
+        return ModeHandlers::Table().at("EventThrowDice")(store, *account, "{}");
+    };
+    for (int tickets = 2; tickets >= 0; --tickets) {
+        WebPacket::EventThrowDiceRecords::Response reply;
+        ASSERT_TRUE(eng::JsonCodec::Decode(throwDice(), reply));
+        ASSERT_EQ(reply.ret_code, C::OK);
+        const NetEventInfo& info = reply.netEventInfo;
+        EXPECT_EQ(info.UserData1, tickets);
+        EXPECT_GE(info.UserData2, 1);
+        EXPECT_LE(info.UserData2, 4);
+        EXPECT_EQ(info.UserData3, info.UserData2);
+    }
+    const auto diceKey = std::make_pair(static_cast<std::int32_t>(NEventType::DiceGame), 1u);
+    const std::vector<std::int32_t> before = account->modes.eventProgress[diceKey].userData;
+    ResponsePacketHeader refused;
+    ASSERT_TRUE(eng::JsonCodec::Decode(throwDice(), refused));
+    EXPECT_EQ(refused.ret_code, C::ERROR_EVENT_DICE_COUNT);
+    EXPECT_EQ(account->modes.eventProgress[diceKey].userData, before);
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "client/net/packets/events/WebPacketEventClear.h"
 #include "client/net/packets/events/WebPacketEventStageClear.h"
 #include "client/net/packets/events/WebPacketEventStageStart.h"
+#include "client/net/packets/events/WebPacketEventThrowDice.h"
 #include "client/net/packets/modes/NModeReply.h"
 #include "client/net/packets/social/NSocialReplyHooks.h"
 #include "client/net/session/NSession.h"
@@ -130,5 +131,41 @@ eng::Task NSession::Process_GameEventClear(NEventType eventType, int eventNum, i
                 onDone(false);
             }
         });
+    co_return;
+}
+
+namespace {
+
+// The dice and roulette replies: the answered record lands in the store in place and the window redraws.
+template <typename Packet>
+void SendEventGame(std::function<void(bool)> onDone) {
+    auto packet = std::make_shared<Packet>();
+    packet->Send(
+        [packet, onDone] {
+            if (NEventInven* events = NEventInven::sm_Instance.Get()) {
+                events->SetEventInfo(packet->RecvPacket().netEventInfo);
+            }
+            NSocialReplyHooks::OnEventInfoChanged.Run();
+            NSessionHooks::OnNewMarksChanged.Run();
+            if (onDone) {
+                onDone(true);
+            }
+        },
+        [onDone] {
+            if (onDone) {
+                onDone(false);
+            }
+        });
+}
+
+}  // namespace
+
+eng::Task NSession::Process_EventThrowDice(std::function<void(bool)> onDone) {
+    SendEventGame<WebPacket::EventThrowDice>(std::move(onDone));
+    co_return;
+}
+
+eng::Task NSession::Process_EventRoulette(std::function<void(bool)> onDone) {
+    SendEventGame<WebPacket::EventRoulette>(std::move(onDone));
     co_return;
 }
