@@ -369,15 +369,6 @@ WebResultCode EventRules::Claim(AccountStore::Account& account, Draws& draws,
     return C::OK;
 }
 
-const EventRules::Row* EventRules::FindRunningKind(NEventType type, const eng::DateTime& now) const {
-    for (const Row& row : m_Rows) {
-        if (row.info.eventType == type && FindRunning(type, row.info.eventNum, now) == &row) {
-            return &row;
-        }
-    }
-    return nullptr;
-}
-
 WebResultCode EventRules::Coindozer(AccountStore::Account& account,
                                     const WebPacket::EventCoindozerRecords::Request& request,
                                     const eng::DateTime& now, NetEventInfo& answered) const {

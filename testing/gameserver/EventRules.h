@@ -63,8 +63,6 @@ public:
     WebResultCode CoindozerRoulette(AccountStore::Account& account, Draws& draws, const eng::DateTime& now,
                                     NetEventInfo& answered, NRollingReward& result) const;
 
-private:
-    // The first running record of the kind, whatever its number.
     // One throw of the running dice event: a ticket spent, a seeded number of 1 to 6, the piece moved that
     // many cells round the board (wrapping past the last cell). No ticket is ERROR_EVENT_DICE_COUNT and
     // changes nothing.
@@ -72,7 +70,7 @@ private:
                             NetEventInfo& answered) const;
 
 private:
-    // The first running event of that kind.
+    // The first running record of the kind, whatever its number.
     const Row* FindRunningKind(NEventType type, const eng::DateTime& now) const;
     const Row* FindRunning(NEventType type, std::uint32_t number, const eng::DateTime& now) const;
     NetEventInfo RecordOf(const Row& row, AccountStore::Account& account, const eng::DateTime& now) const;
