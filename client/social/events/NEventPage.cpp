@@ -1,6 +1,7 @@
 #include "client/social/events/NEventPage.h"
 
 #include "client/model/social/NEventInven.h"
+#include "client/net/session/NSession.h"
 #include "client/social/events/NEventDlg.h"
 #include "engine/text/TextFormat.h"
 
@@ -42,4 +43,25 @@ std::string NEventPage::PeriodDates(const NetEventInfo& info) {
 const NetEventInfo* NEventPage::RunningEvent(NEventType type) {
     NEventInven* events = NEventInven::sm_Instance.Get();
     return events ? events->GetEnableEvent(type) : nullptr;
+}
+
+bool NEventPage::SendClaim(eng::Component& row, bool& requesting, NEventType type, int eventNum, int step,
+                           std::function<void()> answered) {
+    NSession* session = NSession::sm_Session();
+    if (!session || requesting) {
+        return false;
+    }
+    requesting = true;
+    // The flag lives in the row: it is touched only while the row does.
+    session->StartTask(session->Process_GameEventClear(
+        type, eventNum, step, {},
+        [self = eng::Ref<eng::Component>(&row), flag = &requesting, answered = std::move(answered)](bool) {
+            if (self.Get()) {
+                *flag = false;
+                if (answered) {
+                    answered();
+                }
+            }
+        }));
+    return true;
 }

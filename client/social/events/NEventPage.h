@@ -5,6 +5,7 @@
 #include "engine/core/Component.h"
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -30,6 +31,11 @@ public:
     static std::string PeriodDates(const NetEventInfo& info);
     // The store's running record of that kind (dates and hours applied); none without a store.
     static const NetEventInfo* RunningEvent(NEventType type);
+    // Sends a row's event claim, one at a time: nothing without a session or while the row's last claim is
+    // on its way (a second press would claim twice). `requesting` is the row's own flag, set until the
+    // answer; then, if the row still exists, the flag is cleared and `answered` runs.
+    static bool SendClaim(eng::Component& row, bool& requesting, NEventType type, int eventNum, int step,
+                          std::function<void()> answered);
 
     void Update() override;
 

@@ -148,18 +148,8 @@ void NAttendence7DayGui::OnClick_TakeReward(int) {
         NOkMessageBox::OpenNotice("Reward_CanNotTakeYet");
         return;
     }
-    NSession* session = NSession::sm_Session();
-    if (!session || m_Requesting) {
-        return;
-    }
-    m_Requesting = true;
-    session->StartTask(session->Process_GameEventClear(NEventType::Attendence7Day,
-                                                       static_cast<int>(info->eventNum), info->UserData1 + 1,
-                                                       {}, [self = eng::Ref<NAttendence7DayGui>(this)](bool) {
-                                                           if (NAttendence7DayGui* page = self.Get()) {
-                                                               page->m_Requesting = false;
-                                                           }
-                                                       }));
+    SendClaim(*this, m_Requesting, NEventType::Attendence7Day, static_cast<int>(info->eventNum),
+              info->UserData1 + 1, {});
 }
 
 void NAttendence7DayGui::RegisterTemplate() {

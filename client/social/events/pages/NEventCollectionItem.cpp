@@ -113,20 +113,10 @@ void NEventCollectionItem::OnClick_Exchange() {
         NOkMessageBox::OpenNotice("Event_Exchange_NotEnoughItem");
         return;
     }
-    NSession* session = NSession::sm_Session();
-    // One exchange at a time: a second press while the first is on its way would exchange twice.
-    if (!session || m_Requesting) {
-        return;
-    }
-    m_Requesting = true;
-    SetLimit(&*m_EventInfo);
     // The server knows the exchange by its cost in event items.
-    session->StartTask(session->Process_GameEventClear(
-        NEventType::ExchangeObject, static_cast<int>(m_EventInfo->eventNum), m_NeedCount, {},
-        [self = eng::Ref<NEventCollectionItem>(this)](bool) {
-            if (NEventCollectionItem* row = self.Get()) {
-                row->m_Requesting = false;
-                row->UpdateGui(NEventPage::RunningEvent(NEventType::ExchangeObject));
-            }
-        }));
+    if (NEventPage::SendClaim(*this, m_Requesting, NEventType::ExchangeObject,
+                              static_cast<int>(m_EventInfo->eventNum), m_NeedCount,
+                              [this] { UpdateGui(NEventPage::RunningEvent(NEventType::ExchangeObject)); })) {
+        SetLimit(&*m_EventInfo);
+    }
 }

@@ -10,6 +10,7 @@
 #include "client/items/NUpdateItemInfo.h"
 #include "client/model/social/NEventInven.h"
 #include "client/net/session/NSession.h"
+#include "client/social/events/NEventPage.h"
 #include "engine/gui/GuiButton.h"
 #include "engine/gui/GuiLabel.h"
 #include "engine/text/TextFormat.h"
@@ -118,22 +119,10 @@ void NEventSpecialMeritRewardGui::OnClick_Exchange() {
         NOkMessageBox::OpenNotice("Event_Exchange_NotEnoughItem");
         return;
     }
-    NSession* session = NSession::sm_Session();
-    // One exchange at a time: a second press while the first is on its way would exchange twice.
-    if (!session || m_Requesting) {
-        return;
-    }
-    m_Requesting = true;
-    SetLimit(&*m_EventInfo);
     // The server knows the reward by its id.
-    session->StartTask(session->Process_GameEventClear(
-        NEventType::SpecialMerit, static_cast<int>(m_EventInfo->eventNum), m_RewardId, {},
-        [self = eng::Ref<NEventSpecialMeritRewardGui>(this)](bool) {
-            if (NEventSpecialMeritRewardGui* row = self.Get()) {
-                row->m_Requesting = false;
-                row->UpdateGui(NEventInven::sm_Instance
-                                   ? NEventInven::sm_Instance->GetEnableEvent(NEventType::SpecialMerit)
-                                   : nullptr);
-            }
-        }));
+    if (NEventPage::SendClaim(*this, m_Requesting, NEventType::SpecialMerit,
+                              static_cast<int>(m_EventInfo->eventNum), m_RewardId,
+                              [this] { UpdateGui(NEventPage::RunningEvent(NEventType::SpecialMerit)); })) {
+        SetLimit(&*m_EventInfo);
+    }
 }

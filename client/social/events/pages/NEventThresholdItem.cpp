@@ -9,6 +9,7 @@
 #include "client/model/social/NEventInven.h"
 #include "client/net/session/NSession.h"
 #include "client/social/events/NEventDlg.h"
+#include "client/social/events/NEventPage.h"
 #include "engine/core/SceneObject.h"
 #include "engine/gui/GuiButton.h"
 #include "engine/gui/GuiLabel.h"
@@ -106,21 +107,15 @@ void NEventThresholdItem::OnClick_Charge() {
 }
 
 void NEventThresholdItem::OnClick_Get() {
-    NSession* session = NSession::sm_Session();
-    // One take at a time: a second press while the first is on its way would claim the threshold twice.
-    if (!m_EventInfo || !session || m_Requesting) {
+    if (!m_EventInfo) {
         return;
     }
-    m_Requesting = true;
-    UpdateRewardState(GetRewardState(&*m_EventInfo));
-    session->StartTask(session->Process_GameEventClear(
-        Kind(), static_cast<int>(m_EventInfo->eventNum), ClearStep(), {},
-        [self = eng::Ref<NEventThresholdItem>(this)](bool) {
-            if (NEventThresholdItem* item = self.Get()) {
-                item->m_Requesting = false;
-                if (item->m_EventInfo) {
-                    item->UpdateRewardState(item->GetRewardState(&*item->m_EventInfo));
-                }
-            }
-        }));
+    if (NEventPage::SendClaim(*this, m_Requesting, Kind(), static_cast<int>(m_EventInfo->eventNum),
+                              ClearStep(), [this] {
+                                  if (m_EventInfo) {
+                                      UpdateRewardState(GetRewardState(&*m_EventInfo));
+                                  }
+                              })) {
+        UpdateRewardState(GetRewardState(&*m_EventInfo));
+    }
 }
