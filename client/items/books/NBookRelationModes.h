@@ -1,7 +1,7 @@
 #pragma once
 
-// The book and relations modes and the tester controls the first and third hero book screens share: both
-// screens hold the same named fields, and these steps work on either.
+// The book and relations modes and the tester controls the first and third hero book screens share (both
+// hold the same named fields, and these steps work on either), and the list place every book screen keeps.
 #include "client/app/NUtil.h"
 #include "client/gui/NGuiBase.h"
 #include "client/model/NUserInstance.h"
@@ -10,6 +10,7 @@
 #include "engine/core/World.h"
 #include "engine/gui/GuiDragScrollView.h"
 #include "engine/gui/GuiLabel.h"
+#include "engine/gui/GuiProgressBar.h"
 #include "engine/gui/GuiScrollView.h"
 #include "engine/gui/GuiSprite.h"
 #include "engine/gui/GuiToggle.h"
@@ -18,6 +19,21 @@
 #include "engine/platform/Platform.h"
 
 namespace NBookRelationModes {
+
+// The book screens keep their list's place across the detail scene: the vertical bar's value read on
+// leaving (kept as it was without a view or bar) and put back after the list is rebuilt.
+inline void SaveScroll(const eng::Ref<eng::GuiScrollView>& view, float& place) {
+    if (const eng::GuiScrollView* shown = view.Get()) {
+        if (const eng::GuiProgressBar* bar = shown->VerticalScrollBar()) {
+            place = bar->Value();
+        }
+    }
+}
+inline void RestoreScroll(eng::GuiScrollView& view, float place) {
+    if (eng::GuiProgressBar* bar = view.VerticalScrollBar()) {
+        bar->SetValue(place);
+    }
+}
 
 // Fades a panel in or out from where it stands now.
 inline void Fade(eng::GuiTweenAlpha* fade, bool show) {

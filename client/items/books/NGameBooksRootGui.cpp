@@ -165,11 +165,7 @@ void NGameBooksRootGui::OnDestroy() {
         sm_SortElem = SortElemental::AllElemental;
         return;
     }
-    if (const eng::GuiScrollView* view = m_UIScrollView.Get()) {
-        if (const eng::GuiProgressBar* bar = view->VerticalScrollBar()) {
-            sm_LastScrollVertical = bar->Value();
-        }
-    }
+    NBookRelationModes::SaveScroll(m_UIScrollView, sm_LastScrollVertical);
 }
 
 void NGameBooksRootGui::SetEditorGui() {
@@ -298,9 +294,7 @@ void NGameBooksRootGui::UpdateGuiByChange() {
     table->Reposition();
     if (eng::GuiScrollView* view = m_UIScrollView.Get()) {
         view->ResetPosition();
-        if (eng::GuiProgressBar* bar = view->VerticalScrollBar()) {
-            bar->SetValue(sm_LastScrollVertical);
-        }
+        NBookRelationModes::RestoreScroll(*view, sm_LastScrollVertical);
         sm_LastScrollVertical = 0.0f;
     }
 }

@@ -100,11 +100,7 @@ void NGameBooksRootGuiVer2::OnDestroy() {
         m_LastJob = JobTab::King;
         return;
     }
-    if (const eng::GuiScrollView* view = m_UIScrollView.Get()) {
-        if (const eng::GuiProgressBar* bar = view->VerticalScrollBar()) {
-            sm_LastScrollVertical = bar->Value();
-        }
-    }
+    NBookRelationModes::SaveScroll(m_UIScrollView, sm_LastScrollVertical);
 }
 
 void NGameBooksRootGuiVer2::SetEditorGui() {
@@ -247,9 +243,7 @@ eng::Task NGameBooksRootGuiVer2::NextTickUpdate() {
     }
     if (eng::GuiScrollView* view = m_UIScrollView.Get()) {
         view->ResetPosition();
-        if (eng::GuiProgressBar* bar = view->VerticalScrollBar()) {
-            bar->SetValue(sm_LastScrollVertical);
-        }
+        NBookRelationModes::RestoreScroll(*view, sm_LastScrollVertical);
         sm_LastScrollVertical = 0.0f;
     }
     if (NResizeGridOnlyWidth* resize = m_ResizeGrid.Get()) {

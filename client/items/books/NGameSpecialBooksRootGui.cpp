@@ -9,6 +9,7 @@
 #include "client/gui/NToggle.h"
 #include "client/heroes/NUpdateCardInstInfo.h"
 #include "client/items/books/NBookCardGroupGui.h"
+#include "client/items/books/NBookRelationModes.h"
 #include "client/items/books/NSpecialBooksManager.h"
 #include "client/model/NUserInstance.h"
 #include "engine/core/SceneObject.h"
@@ -48,11 +49,7 @@ void NGameSpecialBooksRootGui::OnDestroy() {
         sm_LastScrollVertical = 0.0f;
         return;
     }
-    if (const eng::GuiScrollView* view = m_UIScrollView.Get()) {
-        if (const eng::GuiProgressBar* bar = view->VerticalScrollBar()) {
-            sm_LastScrollVertical = bar->Value();
-        }
-    }
+    NBookRelationModes::SaveScroll(m_UIScrollView, sm_LastScrollVertical);
 }
 
 void NGameSpecialBooksRootGui::BuildTabs() {
@@ -134,9 +131,7 @@ void NGameSpecialBooksRootGui::UpdateGuiByChange() {
     grid->Reposition();
     if (eng::GuiScrollView* view = m_UIScrollView.Get()) {
         view->ResetPosition();
-        if (eng::GuiProgressBar* bar = view->VerticalScrollBar()) {
-            bar->SetValue(sm_LastScrollVertical);
-        }
+        NBookRelationModes::RestoreScroll(*view, sm_LastScrollVertical);
         sm_LastScrollVertical = 0.0f;
     }
     if (NResizeGridOnlyWidth* resize = m_ResizeGrid.Get()) {

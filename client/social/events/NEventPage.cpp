@@ -1,5 +1,9 @@
 #include "client/social/events/NEventPage.h"
 
+#include "client/app/NManagerBase.h"
+#include "client/gui/NMessageBoxSlots.h"
+#include "client/heroes/NUpdateCardInstInfo.h"
+#include "client/items/NUpdateItemInfo.h"
 #include "client/model/social/NEventInven.h"
 #include "client/net/session/NSession.h"
 #include "client/social/events/NEventDlg.h"
@@ -64,4 +68,26 @@ bool NEventPage::SendClaim(eng::Component& row, bool& requesting, NEventType typ
             }
         }));
     return true;
+}
+
+void NEventPage::AddRewardSlots(eng::SceneObject& row, float x, eng::Ref<NUpdateItemInfo>& item,
+                                eng::Ref<NUpdateCardInstInfo>& card) {
+    item = eng::Ref<NUpdateItemInfo>(
+        NMessageBoxSlots::AddChild(row, "RewardItem", x, 0.0f)->AddComponent<NUpdateItemInfo>());
+    card = eng::Ref<NUpdateCardInstInfo>(
+        NMessageBoxSlots::AddChild(row, "RewardCard", x, 0.0f)->AddComponent<NUpdateCardInstInfo>());
+}
+
+void NEventPage::LoadStage(NSceneStage stage, bool closeWindow) {
+    NSession* session = NSession::Existing();
+    NManagerBase* manager = NManagerBase::sm_BaseInstance.Get();
+    if (session && manager) {
+        session->SetToSceneStage(stage);
+        manager->LoadToSceneStage();
+    }
+    if (closeWindow) {
+        if (NEventDlg* dlg = NEventDlg::sm_Instance.Get()) {
+            dlg->OnClick_Close();
+        }
+    }
 }

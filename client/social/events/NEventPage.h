@@ -1,13 +1,18 @@
 #pragma once
 
+#include "client/app/NSceneStage.h"
 #include "client/net/wire/NEventType.h"
 #include "client/net/wire/NetEventInfo.h"
 #include "engine/core/Component.h"
+#include "engine/core/Object.h"
 
 #include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
+
+class NUpdateCardInstInfo;
+class NUpdateItemInfo;
 
 // The base of every event page. The window sets the kind after the page wakes and before it starts; the
 // page takes its record itself. While a record is set, the page hides its tab once the event's dates have
@@ -34,6 +39,13 @@ public:
     // Sends a row's event claim, one at a time: nothing without a session or while the row's last claim is
     // on its way (a second press would claim twice). `requesting` is the row's own flag, set until the
     // answer; then, if the row still exists, the flag is cleared and `answered` runs.
+    // Loads that scene stage (with a session and a scene manager), then, with `closeWindow`, closes the
+    // event window.
+    static void LoadStage(NSceneStage stage, bool closeWindow);
+    // A reward row's two slots at x in a row template: the item slot and the hero card, one over the other
+    // (the reward preview shows the one that fits).
+    static void AddRewardSlots(eng::SceneObject& row, float x, eng::Ref<NUpdateItemInfo>& item,
+                               eng::Ref<NUpdateCardInstInfo>& card);
     static bool SendClaim(eng::Component& row, bool& requesting, NEventType type, int eventNum, int step,
                           std::function<void()> answered);
 

@@ -65,15 +65,7 @@ std::string NEventBurning::BoostsText(const NetEventInfo* info, std::string_view
 }
 
 void NEventBurning::OnClick_Shotcut() {
-    NSession* session = NSession::sm_Session();
-    NManagerBase* manager = NManagerBase::sm_BaseInstance.Get();
-    if (session && manager) {
-        session->SetToSceneStage(NSceneStage::SceneStage_Aventure);
-        manager->LoadToSceneStage();
-    }
-    if (NEventDlg* dlg = NEventDlg::sm_Instance.Get()) {
-        dlg->OnClick_Close();
-    }
+    LoadStage(NSceneStage::SceneStage_Aventure, true);
 }
 
 void NEventBurning::RegisterTemplate() {

@@ -131,8 +131,7 @@ void NEventCollection::UpdateGui() {
 }
 
 void NEventCollection::Update() {
-    // Looked up again each frame: the store may replace its list while the page is open.
-    m_EventInfo = RunningEvent(NEventType::ExchangeObject);
+    // The base step looks the record up again when the store replaced its list.
     UpdateTime(m_EventInfo);
     if (!m_EventInfo) {
         return;
@@ -155,11 +154,7 @@ void NEventCollection::RegisterTemplates() {
             eng::Ref<eng::GuiLabel>(NMessageBoxSlots::AddLabelAt(root, "TxGet", 100.0f, 0.0f, 160));
         row->m_BtnGet = eng::Ref<eng::GuiButton>(NMessageBoxSlots::AddButton(
             root, "Btn_Get", 260.0f, 0.0f, row, "OnClick_Exchange", "Label_Exchange"));
-        row->m_RewardItem = eng::Ref<NUpdateItemInfo>(
-            NMessageBoxSlots::AddChild(root, "RewardItem", -50.0f, 0.0f)->AddComponent<NUpdateItemInfo>());
-        row->m_RewardCard =
-            eng::Ref<NUpdateCardInstInfo>(NMessageBoxSlots::AddChild(root, "RewardCard", -50.0f, 0.0f)
-                                              ->AddComponent<NUpdateCardInstInfo>());
+        NEventPage::AddRewardSlots(root, -50.0f, row->m_RewardItem, row->m_RewardCard);
     });
     NObjectTemplate::Register(kPlaceRowPath, "UI", [](eng::SceneObject& root) {
         auto* row = root.AddComponent<NEventCollectionPlace>();

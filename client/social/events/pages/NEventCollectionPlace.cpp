@@ -8,6 +8,7 @@
 #include "client/data/NItemData.h"
 #include "client/model/NUserInstance.h"
 #include "client/net/session/NSession.h"
+#include "client/social/events/NEventPage.h"
 #include "engine/core/Log.h"
 #include "engine/gui/GuiLabel.h"
 #include "engine/gui/GuiSprite.h"
@@ -38,8 +39,7 @@ void ToLockedContent(const char* nameKey, int stage, NSceneStage target, const c
     if (user->UserLevelMessage(NUtil::Localize(nameKey), stage)) {
         return;
     }
-    session->SetToSceneStage(target);
-    manager->LoadToSceneStage();
+    NEventPage::LoadStage(target, false);
 }
 
 }  // namespace
@@ -69,15 +69,9 @@ void NEventCollectionPlace::UpdateGui(const NetEventInfo&) {
 
 void NEventCollectionPlace::OnClick_Shotcut() {
     switch (m_index) {
-        case 0: {
-            NSession* session = NSession::Existing();
-            NManagerBase* manager = NManagerBase::sm_BaseInstance.Get();
-            if (session && manager) {
-                session->SetToSceneStage(NSceneStage::SceneStage_Aventure);
-                manager->LoadToSceneStage();
-            }
+        case 0:
+            NEventPage::LoadStage(NSceneStage::SceneStage_Aventure, false);
             break;
-        }
         case 1:
             ToLockedContent("Label_BattleMenu_PvP", NConstantsCS::ContentsLock_Tarn::pvpStage,
                             NSceneStage::SceneStage_Challenge,

@@ -34,13 +34,5 @@ void NEventFirstRubyPurchase::Start() {
 
 void NEventFirstRubyPurchase::OnClick_Shotcut() {
     NShopInven::Instance().TryShopPage = NShopPage::ShopPage_Package;
-    NSession* session = NSession::Existing();
-    NManagerBase* manager = NManagerBase::sm_BaseInstance.Get();
-    if (session && manager) {
-        session->SetToSceneStage(NSceneStage::SceneStage_Shop);
-        manager->LoadToSceneStage();
-    }
-    if (NEventDlg* dlg = NEventDlg::sm_Instance.Get()) {
-        dlg->OnClick_Close();
-    }
+    LoadStage(NSceneStage::SceneStage_Shop, true);
 }

@@ -142,10 +142,6 @@ void NEventJoin::RegisterTemplate() {
         row->m_BtnGet->Owner().SetActive(false);
         row->m_ObjArrow =
             eng::Ref<eng::SceneObject>(NMessageBoxSlots::AddChild(root, "ObjArrow", 300.0f, 0.0f));
-        row->m_RewardItem = eng::Ref<NUpdateItemInfo>(
-            NMessageBoxSlots::AddChild(root, "RewardItem", -100.0f, 0.0f)->AddComponent<NUpdateItemInfo>());
-        row->m_RewardCard =
-            eng::Ref<NUpdateCardInstInfo>(NMessageBoxSlots::AddChild(root, "RewardCard", -100.0f, 0.0f)
-                                              ->AddComponent<NUpdateCardInstInfo>());
+        NEventPage::AddRewardSlots(root, -100.0f, row->m_RewardItem, row->m_RewardCard);
     });
 }

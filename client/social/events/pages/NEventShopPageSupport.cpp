@@ -28,6 +28,15 @@ eng::Ref<eng::SceneObject> Picture(eng::SceneObject& root, const char* name) {
     return eng::Ref<eng::SceneObject>(NMessageBoxSlots::AddChild(root, name, 0.0f, 120.0f));
 }
 
+// The page's component with its period label on top and its one button at the bottom.
+template <class Page>
+Page& AddPage(eng::SceneObject& root, const char* buttonName, const char* operation) {
+    auto* page = root.AddComponent<Page>();
+    page->m_TxEventTime = Label(root, "TxEventTime", 250.0f);
+    NMessageBoxSlots::AddButton(root, buttonName, 0.0f, -200.0f, page, operation, "Label_Shortcut");
+    return *page;
+}
+
 template <class Page>
 void AddPictures(eng::SceneObject& root, Page& page) {
     page.m_ImgAd = Picture(root, "ImgAd");
@@ -76,61 +85,42 @@ void ChangeScene(NSceneStage stage, bool closeWindow) {
 
 void RegisterTemplates() {
     NObjectTemplate::Register(NEventFirstRubyPurchase::kPath, "UI", [](eng::SceneObject& root) {
-        auto* page = root.AddComponent<NEventFirstRubyPurchase>();
-        page->m_TxEventTime = Label(root, "TxEventTime", 250.0f);
-        page->m_TxEventDesc = Label(root, "TxEventDesc", 100.0f);
-        NMessageBoxSlots::AddButton(root, "Btn_Shotcut", 0.0f, -200.0f, page, "OnClick_Shotcut",
-                                    "Label_Shortcut");
+        AddPage<NEventFirstRubyPurchase>(root, "Btn_Shotcut", "OnClick_Shotcut").m_TxEventDesc =
+            Label(root, "TxEventDesc", 100.0f);
     });
     NObjectTemplate::Register(NEventSaleAgainSummon::kPath, "UI", [](eng::SceneObject& root) {
-        auto* page = root.AddComponent<NEventSaleAgainSummon>();
-        page->m_TxEventTime = Label(root, "TxEventTime", 250.0f);
-        page->m_TxEventDesc = Label(root, "TxEventDesc", 100.0f);
-        NMessageBoxSlots::AddButton(root, "Btn_Shotcut", 0.0f, -200.0f, page, "OnClick_Shotcut",
-                                    "Label_Shortcut");
+        AddPage<NEventSaleAgainSummon>(root, "Btn_Shotcut", "OnClick_Shotcut").m_TxEventDesc =
+            Label(root, "TxEventDesc", 100.0f);
     });
     NObjectTemplate::Register(NEventShopRateUp::kPath, "UI", [](eng::SceneObject& root) {
-        auto* page = root.AddComponent<NEventShopRateUp>();
-        page->m_TxEventTime = Label(root, "TxEventTime", 250.0f);
-        NMessageBoxSlots::AddButton(root, "Btn_Shotcut", 0.0f, -200.0f, page, "OnClick_Shotcut",
-                                    "Label_Shortcut");
+        AddPage<NEventShopRateUp>(root, "Btn_Shotcut", "OnClick_Shotcut");
     });
     NObjectTemplate::Register(NEventShopPlusOne::kPath, "UI", [](eng::SceneObject& root) {
-        auto* page = root.AddComponent<NEventShopPlusOne>();
-        page->m_TxEventTime = Label(root, "TxEventTime", 250.0f);
-        NMessageBoxSlots::AddButton(root, "Btn_Shotcut", 0.0f, -200.0f, page, "OnClick_Shotcut",
-                                    "Label_Shortcut");
+        AddPage<NEventShopPlusOne>(root, "Btn_Shotcut", "OnClick_Shotcut");
     });
     NObjectTemplate::Register(NEventLimitCard::kPath, "UI", [](eng::SceneObject& root) {
-        auto* page = root.AddComponent<NEventLimitCard>();
-        page->m_TxEventTime = Label(root, "TxEventTime", 250.0f);
-        page->m_lbNeedCount = Label(root, "lbNeedCount", 50.0f);
-        page->m_lbRewardHero = Label(root, "lbRewardHero", 0.0f);
-        AddPictures(root, *page);
-        NMessageBoxSlots::AddButton(root, "Btn_Shop", 0.0f, -200.0f, page, "OnClick_Shop", "Label_Shortcut");
+        NEventLimitCard& page = AddPage<NEventLimitCard>(root, "Btn_Shop", "OnClick_Shop");
+        page.m_lbNeedCount = Label(root, "lbNeedCount", 50.0f);
+        page.m_lbRewardHero = Label(root, "lbRewardHero", 0.0f);
+        AddPictures(root, page);
     });
     for (int number = 0; number < 3; ++number) {
         const std::string path = "bundle/gui/event/NEventCardShop" + std::to_string(number + 1) + ".prefab";
         NObjectTemplate::Register(path, "UI", [number](eng::SceneObject& root) {
-            auto* page = root.AddComponent<NEventCardShop>();
-            page->m_EventNum = number;
-            page->m_TxEventTime = Label(root, "TxEventTime", 250.0f);
-            AddPictures(root, *page);
-            NMessageBoxSlots::AddButton(root, "Btn_Shop", 0.0f, -200.0f, page, "OnClick_Shop",
-                                        "Label_Shortcut");
+            NEventCardShop& page = AddPage<NEventCardShop>(root, "Btn_Shop", "OnClick_Shop");
+            page.m_EventNum = number;
+            AddPictures(root, page);
         });
     }
     NObjectTemplate::Register(NEventShopAppointCharm::kPath, "UI", [](eng::SceneObject& root) {
-        auto* page = root.AddComponent<NEventShopAppointCharm>();
-        page->m_TxEventTime = Label(root, "TxEventTime", 250.0f);
-        page->m_lbTitle = Label(root, "lbTitle", 200.0f);
-        page->m_lbDesc01 = Label(root, "lbDesc01", 150.0f);
-        page->m_lbNeedCount = Label(root, "lbNeedCount", 50.0f);
-        page->m_lbRewardCharm = Label(root, "lbRewardCharm", 0.0f);
+        NEventShopAppointCharm& page = AddPage<NEventShopAppointCharm>(root, "Btn_Shop", "OnClick_Shop");
+        page.m_lbTitle = Label(root, "lbTitle", 200.0f);
+        page.m_lbDesc01 = Label(root, "lbDesc01", 150.0f);
+        page.m_lbNeedCount = Label(root, "lbNeedCount", 50.0f);
+        page.m_lbRewardCharm = Label(root, "lbRewardCharm", 0.0f);
         for (const char* name : {"AdImg_Varento", "AdImg_Kelvoa", "AdImg_Tarn"}) {
-            page->m_AdImgs.push_back(Picture(root, name));
+            page.m_AdImgs.push_back(Picture(root, name));
         }
-        NMessageBoxSlots::AddButton(root, "Btn_Shop", 0.0f, -200.0f, page, "OnClick_Shop", "Label_Shortcut");
     });
 }
 

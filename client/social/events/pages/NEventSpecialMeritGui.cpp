@@ -166,11 +166,7 @@ void NEventSpecialMeritGui::RegisterTemplates() {
             eng::Ref<eng::GuiLabel>(NMessageBoxSlots::AddLabelAt(root, "lbGet", 100.0f, 0.0f, 160));
         row->m_BtnGet = eng::Ref<eng::GuiButton>(NMessageBoxSlots::AddButton(
             root, "Btn_Get", 260.0f, 0.0f, row, "OnClick_Exchange", "Label_Exchange"));
-        row->m_RewardItem = eng::Ref<NUpdateItemInfo>(
-            NMessageBoxSlots::AddChild(root, "RewardItem", -50.0f, 0.0f)->AddComponent<NUpdateItemInfo>());
-        row->m_RewardCard =
-            eng::Ref<NUpdateCardInstInfo>(NMessageBoxSlots::AddChild(root, "RewardCard", -50.0f, 0.0f)
-                                              ->AddComponent<NUpdateCardInstInfo>());
+        NEventPage::AddRewardSlots(root, -50.0f, row->m_RewardItem, row->m_RewardCard);
     });
     NObjectTemplate::Register(kPath, "UI", [](eng::SceneObject& root) {
         auto* page = root.AddComponent<NEventSpecialMeritGui>();

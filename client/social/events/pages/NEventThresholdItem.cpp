@@ -95,15 +95,7 @@ void NEventThresholdItem::UpdateGui(const NetEventInfo* eventInfo) {
 
 void NEventThresholdItem::OnClick_Charge() {
     NShopInven::Instance().TryShopPage = ChargePage();
-    NSession* session = NSession::Existing();
-    NManagerBase* manager = NManagerBase::sm_BaseInstance.Get();
-    if (session && manager) {
-        session->SetToSceneStage(NSceneStage::SceneStage_Shop);
-        manager->LoadToSceneStage();
-    }
-    if (NEventDlg* dlg = NEventDlg::sm_Instance.Get()) {
-        dlg->OnClick_Close();
-    }
+    NEventPage::LoadStage(NSceneStage::SceneStage_Shop, true);
 }
 
 void NEventThresholdItem::OnClick_Get() {

@@ -104,11 +104,7 @@ void RegisterRow(const char* path) {
             root, "Btn_Charge", 250.0f, 0.0f, row, "OnClick_Charge", "Label_Charge"));
         row->m_BtnGet = eng::Ref<eng::GuiButton>(
             NMessageBoxSlots::AddButton(root, "Btn_Get", 250.0f, 0.0f, row, "OnClick_Get", "Label_Get"));
-        row->m_RewardItem = eng::Ref<NUpdateItemInfo>(
-            NMessageBoxSlots::AddChild(root, "RewardItem", -100.0f, 0.0f)->AddComponent<NUpdateItemInfo>());
-        row->m_RewardCard =
-            eng::Ref<NUpdateCardInstInfo>(NMessageBoxSlots::AddChild(root, "RewardCard", -100.0f, 0.0f)
-                                              ->AddComponent<NUpdateCardInstInfo>());
+        NEventPage::AddRewardSlots(root, -100.0f, row->m_RewardItem, row->m_RewardCard);
     });
 }
 
