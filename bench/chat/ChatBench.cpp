@@ -17,6 +17,7 @@
 #include <asio.hpp>
 
 #include <array>
+#include <atomic>
 #include <map>
 #include <memory>
 #include <string>
@@ -53,9 +54,15 @@ public:
         m_Thread = std::thread([this] { AcceptLoop(); });
     }
     ~Peer() {
+        // Closing the acceptor from here does not wake an accept that blocks in the other thread (it does
+        // not under valgrind): one last connection does, and the stop flag ends the loop.
+        m_Stopping = true;
         asio::error_code ignored;
-        m_Acceptor.close(ignored);
+        asio::ip::tcp::socket waker(m_Io);
+        waker.connect(m_Acceptor.local_endpoint(), ignored);
         m_Thread.join();
+        waker.close(ignored);
+        m_Acceptor.close(ignored);
         for (auto& serving : m_Serving) {
             serving.join();
         }
@@ -68,7 +75,7 @@ private:
             auto socket = std::make_shared<asio::ip::tcp::socket>(m_Io);
             asio::error_code error;
             m_Acceptor.accept(*socket, error);
-            if (error) {
+            if (error || m_Stopping) {
                 return;
             }
             m_Serving.emplace_back([this, socket] { Serve(*socket); });
@@ -109,6 +116,7 @@ private:
     asio::io_context m_Io;
     asio::ip::tcp::acceptor m_Acceptor;
     std::map<std::size_t, std::vector<std::uint8_t>> m_Blobs;
+    std::atomic<bool> m_Stopping = false;
     std::thread m_Thread;
     std::vector<std::thread> m_Serving;
 };
