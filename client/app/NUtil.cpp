@@ -61,6 +61,29 @@ std::string_view NUtil::LocalizeView(std::string_view term, std::string& held) {
     return RememberTerm(term, text && !text->empty() ? std::string_view(*text) : term);
 }
 
+const std::string& NUtil::LocalizeKept(std::string_view term) {
+    struct Kept {
+        std::uint64_t generation = 0;
+        std::string language;
+        std::map<std::string, std::string, std::less<>> texts;
+    };
+    static Kept kept;
+    // The language is compared as well: a settings store cleared or replaced changes it without a word.
+    const eng::TermStore& store = eng::TermStore::Get();
+    const std::uint64_t generation = store.Generation();
+    std::string language = store.CurrentLanguage();
+    if (kept.generation != generation || kept.language != language) {
+        kept.texts.clear();
+        kept.generation = generation;
+        kept.language = std::move(language);
+    }
+    auto found = kept.texts.find(term);
+    if (found == kept.texts.end()) {
+        found = kept.texts.emplace(std::string(term), Localize(term)).first;
+    }
+    return found->second;
+}
+
 std::string NUtil::TermKeyOf(std::string_view text) {
     const auto& terms = LookedUpTerms();
     auto found = terms.find(text);

@@ -49,6 +49,9 @@ public:
     // The same text without a copy where the term store holds it; held keeps a translation made for the
     // call. Valid while held, the term and the store's sources are.
     static std::string_view LocalizeView(std::string_view term, std::string& held);
+    // As Localize, the text kept until the language or the texts change: for a term read again and again,
+    // such as the format of every chat line.
+    static const std::string& LocalizeKept(std::string_view term);
     // The term a shown text was last looked up from, or empty. Looked-up texts are remembered only while
     // the log tells debug lines (--log-level debug), for the transcript and the screen dump to name the key.
     static std::string TermKeyOf(std::string_view text);

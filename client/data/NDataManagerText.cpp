@@ -228,6 +228,7 @@ std::string NDataManager::GetTermTranslation(std::string_view term) {
 void NDataManager::ResetTermTable() {
     m_BuildInTerm.clear();
     IsLoadTerm = false;
+    eng::TermStore::Get().TextsChanged();
 }
 
 // ---- security ----

@@ -103,16 +103,31 @@ void GuiLabel::SetMaxLineCount(int lines) {
 }
 
 void GuiLabel::SetDimensions(int width, int height) {
+    if (!m_Resizing) {
+        // The size given from outside comes after the text's: a text set before it is laid out first.
+        LayOutIfPending();
+    }
     GuiWidget::SetDimensions(width, height);
     if (!m_Resizing) {
         m_Dirty = true;
     }
 }
 
+bool GuiLabel::Resizes() const {
+    return m_Overflow == Overflow::ResizeFreely || m_Overflow == Overflow::ResizeHeight;
+}
+
 void GuiLabel::MarkChanged() {
     m_Dirty = true;
-    if (m_Overflow == Overflow::ResizeFreely || m_Overflow == Overflow::ResizeHeight) {
-        // Resizing labels take their printed size at once so that anchors and tables see it.
+    if (Resizes()) {
+        // Resizing labels take their printed size before anything reads their geometry (anchors, tables),
+        // but only once for all the texts a frame gives them.
+        RequestLayout();
+    }
+}
+
+void GuiLabel::LayOut() {
+    if (m_Dirty && Resizes()) {
         Process();
     }
 }
@@ -299,7 +314,7 @@ void GuiLabel::Process() const {
     m_FinalFontSize = fontSize;
     m_PrintedSize = {widest, heightOf(lines.size(), fontSize)};
     auto* self = const_cast<GuiLabel*>(this);
-    if (m_Overflow == Overflow::ResizeFreely || m_Overflow == Overflow::ResizeHeight) {
+    if (Resizes()) {
         self->m_Resizing = true;
         int newWidth = m_Overflow == Overflow::ResizeFreely ? Mathf::CeilToInt(widest) : Width();
         self->GuiWidget::SetDimensions(newWidth, Mathf::CeilToInt(m_PrintedSize.y));

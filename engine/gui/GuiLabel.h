@@ -64,7 +64,11 @@ public:
     const char* DumpKind() const override { return "label"; }
     void DumpFields(std::string& out) const override;
 
+protected:
+    void LayOut() override;
+
 private:
+    bool Resizes() const;
     void Process() const;
     void MarkChanged();
     std::vector<std::string> Wrap(const std::string& plain, int fontSize, float width) const;

@@ -1,5 +1,6 @@
 #include "engine/gui/GuiWidget.h"
 
+#include "engine/core/Application.h"
 #include "engine/core/SceneObject.h"
 #include "engine/gui/GuiHitTable.h"
 #include "engine/gui/GuiPanel.h"
@@ -38,6 +39,49 @@ Vector2 GuiPivotOffset(GuiPivot pivot) {
 
 GuiWidget::GuiWidget() = default;
 GuiWidget::~GuiWidget() = default;
+
+namespace {
+
+// The widgets that asked for a layout since the last GUI pass.
+std::vector<Ref<GuiWidget>>& PendingLayouts() {
+    static std::vector<Ref<GuiWidget>> pending;
+    return pending;
+}
+
+}  // namespace
+
+void GuiWidget::RequestLayout() {
+    if (m_LayoutPending) {
+        return;
+    }
+    m_LayoutPending = true;
+    // A widget that takes touches is placed in the hit table by its rectangle: the next look-up lays it out.
+    if (m_Collider) {
+        GuiHitTable::MarkStale();
+    }
+    static const bool hooked = [] {
+        Application::AddFrameHook(FramePhase::PostLateUpdate, [] { LayOutPending(); });
+        return true;
+    }();
+    (void)hooked;
+    PendingLayouts().emplace_back(this);
+}
+
+void GuiWidget::RunPendingLayout() {
+    m_LayoutPending = false;
+    LayOut();
+}
+
+void GuiWidget::LayOutPending() {
+    // A layout may ask for others (a label in a table that grows): they join the list and run in this pass.
+    auto& pending = PendingLayouts();
+    for (std::size_t i = 0; i < pending.size(); ++i) {
+        if (GuiWidget* widget = pending[i].Get()) {
+            widget->LayOutIfPending();
+        }
+    }
+    pending.clear();
+}
 
 void GuiWidget::SetDimensions(int width, int height) {
     width = std::max(0, width);
@@ -86,8 +130,8 @@ void GuiWidget::SetCollider(bool collider) {
 
 Rect GuiWidget::LocalRect() const {
     Vector2 pivot = GuiPivotOffset(m_Pivot);
-    auto w = static_cast<float>(m_Width);
-    auto h = static_cast<float>(m_Height);
+    auto w = static_cast<float>(Width());
+    auto h = static_cast<float>(Height());
     return {-pivot.x * w, -pivot.y * h, w, h};
 }
 
@@ -197,7 +241,7 @@ void GuiWidget::OnAnchor() {
 }
 
 void GuiWidget::DumpFields(std::string& out) const {
-    out += fmt::format(" size={}x{} depth={}", m_Width, m_Height, m_Depth);
+    out += fmt::format(" size={}x{} depth={}", Width(), Height(), m_Depth);
     if (m_Color.a < 1.0f) {
         out += fmt::format(" alpha={:.2f}", m_Color.a);
     }

@@ -44,8 +44,14 @@ public:
     GuiWidget();
     ~GuiWidget() override;
 
-    int Width() const { return m_Width; }
-    int Height() const { return m_Height; }
+    int Width() const {
+        LayOutIfPending();
+        return m_Width;
+    }
+    int Height() const {
+        LayOutIfPending();
+        return m_Height;
+    }
     void SetWidth(int width) { SetDimensions(width, m_Height); }
     void SetHeight(int height) { SetDimensions(m_Width, height); }
     virtual void SetDimensions(int width, int height);
@@ -99,12 +105,29 @@ public:
     // Placement in the hit table (kept by the table).
     int m_HitIndex = -1;
 
+    // Lays out every widget whose layout is still pending (the frame's GUI pass runs it after the late
+    // update).
+    static void LayOutPending();
+
 protected:
     // The anchor step; subclasses may add to it (and call the base).
     virtual void OnAnchor();
     virtual void OnDimensionsChanged() {}
+    // A widget whose size follows its content asks for its layout here rather than laying out at once: the
+    // layout runs when its geometry is first read, or in the frame's GUI pass, once however often the
+    // content changed before.
+    void RequestLayout();
+    virtual void LayOut() {}
+    void LayOutIfPending() const {
+        if (m_LayoutPending) {
+            const_cast<GuiWidget*>(this)->RunPendingLayout();
+        }
+    }
 
 private:
+    void RunPendingLayout();
+
+    bool m_LayoutPending = false;
     int m_Width = 100;
     int m_Height = 100;
     GuiPivot m_Pivot = GuiPivot::Center;

@@ -121,6 +121,7 @@ void TermStore::RemoveListener(int id) {
 }
 
 void TermStore::Notify() {
+    ++m_Generation;
     // A listener may remove itself while it runs: walk a copy.
     auto listeners = m_Listeners;
     for (auto& [id, listener] : listeners) {

@@ -2,6 +2,7 @@
 
 #include "engine/i18n/TermSource.h"
 
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
@@ -52,6 +53,12 @@ public:
     // Told after the language or the sources changed; returns an id for RemoveListener.
     int AddListener(std::function<void()> listener);
     void RemoveListener(int id);
+    // Texts from outside the store changed (a built-in table the game reads beside it): counts as a change
+    // of the sources.
+    void TextsChanged() { Notify(); }
+    // Grows with every change of the language or the texts: a text kept from a look-up is good while the
+    // generation it was looked up in stands.
+    std::uint64_t Generation() const { return m_Generation; }
 
 private:
     void Notify();
@@ -62,6 +69,7 @@ private:
     std::string m_Fallback;
     std::map<int, std::function<void()>> m_Listeners;
     int m_NextListener = 1;
+    std::uint64_t m_Generation = 0;
 };
 
 }  // namespace eng

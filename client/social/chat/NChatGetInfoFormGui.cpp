@@ -154,7 +154,7 @@ std::string NChatGetInfoFormGui::CutText(const std::string& text) const {
 }
 
 void NChatGetInfoFormGui::UpdateChat_Line(const char* formatKey) {
-    const std::string format = NUtil::Localize(formatKey);
+    const std::string& format = NUtil::LocalizeKept(formatKey);
     if (format.empty() || !GetLabel(m_Labels, 0)) {
         return;
     }

@@ -1,6 +1,7 @@
 #include "client/app/NUtil.h"
 #include "engine/crypto/Digest.h"
 #include "engine/i18n/TermSource.h"
+#include "engine/prefs/Settings.h"
 #include "engine/testing/Testing.h"
 #include "tests/client/app/TermFixture.h"
 
@@ -70,6 +71,20 @@ TEST_F(TermTest, LocalizeWithoutSourcesIgnoresTermsTheStoreLearnsLater) {
     EXPECT_EQ(NUtil::Localize("Label_Store"), "Label_Store");
     AddStoreTerm("Label_Store", "From the store");
     EXPECT_EQ(NUtil::Localize("Label_Store"), "From the store");
+}
+
+TEST_F(TermTest, AKeptTextFollowsTheLanguageTheSourcesAndTheFallbackTable) {
+    WriteTerms(kTable);
+    EXPECT_EQ(NUtil::LocalizeKept("Label_Ok"), "OK");
+    eng::TermStore::Get().SetCurrentLanguage("한국어");
+    EXPECT_EQ(NUtil::LocalizeKept("Label_Ok"), "확인");
+    // The language changed under the store (its settings cleared or replaced).
+    eng::Settings::Main().SetString(eng::TermStore::kLanguageKey, "English");
+    EXPECT_EQ(NUtil::LocalizeKept("Label_Ok"), "OK");
+    WriteTerms("<Term><Keys>Label_Ok</Keys><en>Okay</en></Term>");
+    EXPECT_EQ(NUtil::LocalizeKept("Label_Ok"), "Okay");
+    AddStoreTerm("Label_Ok", "From the store");
+    EXPECT_EQ(NUtil::LocalizeKept("Label_Ok"), "From the store");
 }
 
 TEST_F(TermTest, TheFallbackTableIsReadOnce) {

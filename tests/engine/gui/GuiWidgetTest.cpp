@@ -167,6 +167,31 @@ TEST_F(GuiWidgetTest, LabelOverflowModes) {
     }
 }
 
+TEST_F(GuiWidgetTest, AResizingLabelLaysOutOnceForAllTheTextsBeforeItsSizeIsRead) {
+    auto* label = Widget<eng::GuiLabel>("Line", &m_Panel->Owner(), 0, 0, 100, 20, 0, false);
+    label->SetFontSize(20);
+    label->SetOverflowMethod(eng::GuiLabel::Overflow::ResizeFreely);
+    eng::testing::RunFrames(1);
+    int resized = 0;
+    label->onChange.emplace_back([&resized] { ++resized; });
+    for (const char* text : {"a", "aaaa", "aa", "aaaaaa"}) {
+        label->SetText(text);
+    }
+    EXPECT_EQ(resized, 0) << "nothing is laid out while only texts come";
+    EXPECT_EQ(label->Width(), 60) << "the last text's size, at the first read";
+    EXPECT_EQ(resized, 1);
+    // Unread, the layout runs in the frame's GUI pass.
+    label->SetText("aa");
+    eng::testing::RunFrames(1);
+    EXPECT_EQ(resized, 2);
+    // A size given after a text holds until the text is measured again, as when texts were laid out at once.
+    label->SetText("aaaa");
+    label->SetDimensions(200, 30);
+    EXPECT_EQ(label->Width(), 200);
+    EXPECT_EQ(label->Height(), 30);
+    EXPECT_EQ(label->PrintedSize(), eng::Vector2(40.0f, 20.0f));
+}
+
 TEST_F(GuiWidgetTest, AnchorsFollowTheTargetAndUpdateAnchorsByName) {
     auto* frame = Widget("Frame", &m_Panel->Owner(), 0, 0, 400, 200, 0, false);
     auto* inner = Widget("Inner", &frame->Owner(), 0, 0, 10, 10, 0, false);
