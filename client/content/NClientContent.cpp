@@ -203,6 +203,7 @@
 #include "client/social/post/NPostBoxGui.h"
 #include "client/social/post/NPostSendMessage.h"
 #include "client/social/post/NPostSendSelect.h"
+#include "client/tutorial/NTutoLive3DGui.h"
 #include "engine/core/Hooks.h"
 #include "engine/core/Layers.h"
 #include "engine/core/Scene.h"
@@ -567,4 +568,5 @@ void NClientContent::Register() {
     // Adventure stage drops and the crystal-dungeon result.
     NAdventureDropItemDlgGui::RegisterTemplate();
     NPanelEpicDungeonRewardGui::RegisterTemplate();
+    NTutoLive3DGui::RegisterTemplates();
 }

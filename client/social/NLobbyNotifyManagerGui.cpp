@@ -24,6 +24,7 @@
 #include "engine/gui/GuiLabel.h"
 #include "engine/text/TextFormat.h"
 
+#include <algorithm>
 #include <sstream>
 
 namespace {
@@ -389,12 +390,16 @@ void NLobbyNotifyManagerGui::RegisterTemplate() {
     NObjectTemplate::Register(kPath, "UI", [](eng::SceneObject& root) {
         auto* popup = root.AddComponent<NLobbyNotifyManagerGui>();
         NMessageBoxSlots::BuildFrame(root, *popup, 700, 400);
+        std::copy(NTutoLive3DGui::kLobbyPortraitPaths.begin(), NTutoLive3DGui::kLobbyPortraitPaths.end(),
+                  popup->m_3DLivePathList.begin());
         popup->m_FrameObj =
             eng::Ref<eng::SceneObject>(NMessageBoxSlots::AddChild(root, "Frame", -220.0f, 40.0f));
         eng::SceneObject* talkObject = NMessageBoxSlots::AddChild(root, "TalkFrame", 100.0f, 60.0f);
         auto* talk = talkObject->AddComponent<NTutoTalkFrameGui>();
-        talk->m_lbName = eng::Ref<eng::GuiLabel>(NMessageBoxSlots::AddLabel(*talkObject, "lbName", 80.0f));
-        talk->m_lbTalk = eng::Ref<eng::GuiLabel>(NMessageBoxSlots::AddLabel(*talkObject, "lbTalk", 0.0f));
+        talk->m_txTalkName =
+            eng::Ref<eng::GuiLabel>(NMessageBoxSlots::AddLabel(*talkObject, "lbName", 80.0f));
+        talk->m_txTalkBalloon =
+            eng::Ref<eng::GuiLabel>(NMessageBoxSlots::AddLabel(*talkObject, "lbTalk", 0.0f));
         popup->m_TutoTalkFrameGui = eng::Ref<NTutoTalkFrameGui>(talk);
         auto* confirm = NMessageBoxSlots::AddButton(root, "Btn_GetPost", -120.0f, -150.0f, popup,
                                                     "OnClick_GetPost", "Label_Confirm_Reward");

@@ -2,6 +2,13 @@
 
 #include "engine/core/Component.h"
 
+#include <memory>
+#include <vector>
+
+namespace eng {
+class AudioClip;
+}
+
 // The running tutorial's screen. What the battle asks of it so far: whether a tutorial is playing (its data
 // is loaded), which holds the battle's wave timers and lets a won wave wait.
 class NTutorialManagerGui : public eng::Component {
@@ -11,6 +18,10 @@ public:
 
     // The loaded tutorial's index; 0 while none is loaded.
     int m_TutorialIndex = 0;
+    // The talk frames' pace: seconds a word and between pages, and the typing sounds.
+    float m_TutoTalkUpdateTime = 0.2f;
+    float m_TutoTalkPageWaitTime = 1.0f;
+    std::vector<std::shared_ptr<eng::AudioClip>> m_TutoTalkSoundList;
 
     void Awake() override;
     void OnDestroy() override;

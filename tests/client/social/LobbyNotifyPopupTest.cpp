@@ -9,9 +9,11 @@
 #include "client/model/items/NItemInven.h"
 #include "client/model/social/NAchieveInven.h"
 #include "client/social/NLobbyNotifyManagerGui.h"
+#include "client/tutorial/NTutoLive3DGui.h"
 #include "client/tutorial/NTutoTalkFrameGui.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/World.h"
+#include "engine/gui/GuiLabel.h"
 #include "engine/testing/Testing.h"
 #include "tests/support/ClientTest.h"
 #include "tests/support/TableRows.h"
@@ -57,7 +59,9 @@ protected:
         eng::testing::RunFrames(1);
         return NLobbyNotifyManagerGui::sm_Instance.Get();
     }
-    static Words Talk(const NLobbyNotifyManagerGui& popup) { return popup.m_TutoTalkFrameGui->m_WordList; }
+    static Words Talk(const NLobbyNotifyManagerGui& popup) {
+        return popup.m_TutoTalkFrameGui->m_TalkWordList;
+    }
     std::shared_ptr<NCardInstance> OwnedHero(std::uint64_t seq) {
         NetCardInfo card(std::uint32_t{10001});
         card.card_seq = seq;
@@ -185,6 +189,23 @@ TEST_F(LobbyNotifyPopupTest, AMonthlyAllAchievementKeepsTheWindowsLastPage) {
     ASSERT_NE(popup, nullptr);
     popup->ShowAchieveReward();
     EXPECT_EQ(m_Achieves->TryAchievePage, AchieveTab::Event);
+}
+
+TEST_F(LobbyNotifyPopupTest, TheSpeakerAppearsAndTheLineIsTypedOut) {
+    const testsupport::TestTerms terms{{"Lobby_Notify_LevelUp", "Level {0} reached"}};
+    m_User->SetNotifyUserLevel(true);
+    NLobbyNotifyManagerGui* popup = Open();
+    ASSERT_NE(popup, nullptr);
+    ASSERT_TRUE(popup->m_TutoLive3DGui) << "the level-up speaker's portrait";
+    EXPECT_EQ(popup->m_TutoLive3DGui->Owner().Parent(), popup->m_FrameObj.Get());
+    const eng::GuiLabel& talk = *popup->m_TutoTalkFrameGui->m_txTalkBalloon;
+    EXPECT_EQ(talk.Text(), "") << "nothing before the first word's time";
+    eng::testing::RunFrames(120);
+    EXPECT_EQ(talk.Text(), "Level " + std::to_string(m_User->UserLevel()) + " reached ");
+    eng::Ref<NTutoLive3DGui> portrait = popup->m_TutoLive3DGui;
+    popup->OnClick_Close();
+    eng::testing::RunFrames(60);
+    EXPECT_FALSE(portrait) << "the portrait fades out and goes with the popup";
 }
 
 TEST_F(LobbyNotifyPopupTest, TheOkButtonClosesThePopup) {
