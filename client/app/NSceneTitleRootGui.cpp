@@ -204,7 +204,7 @@ void NSceneTitleRootGui::OnClick_LoginNickname(int value) {
         return;
     }
     NNotifyInven* notices = NNotifyInven::sm_Instance.Get();
-    if (notices && !notices->NoticeFlag && NPlatformLoginManager::authenticated()) {
+    if (notices && !notices->NoticeFlag() && NPlatformLoginManager::authenticated()) {
         return;
     }
     NPlatformLoginManager* login = NPlatformLoginManager::sm_Instance.Get();

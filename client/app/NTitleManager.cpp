@@ -206,7 +206,7 @@ void NTitleManager::OnNoticeSReady(const NNotifyInven::NOTICE_JSON_Data& data) {
             notices->m_NoticeUrlList.push_back(entry);
         }
     }
-    notices->NoticeFlag = true;
+    notices->SetNoticeFlag(true);
     NSLVSystemManager* slv = NSLVSystemManager::sm_Instance.Get();
     const NSLVSystemManager::SLV_JSON_Data* reply = slv && slv->m_SLV ? &*slv->m_SLV : nullptr;
     if (NSLVSystemManager::IsReviewServer(reply)) {

@@ -114,12 +114,11 @@ void NNotifyInven::OnRecvNoticeInfo(const std::vector<NetUrlInfo>& pages) {
     if (sm_Instance.Get() != this) {
         return;
     }
-    FilterPages(data.Event->List, data.Notice->List);
-    NoticeFlag = true;
+    OnNoticeReady(data.Event->List, data.Notice->List);
 }
 
-void NNotifyInven::FilterPages(const std::vector<NOTICE_URL_INFO>& events,
-                               const std::vector<NOTICE_URL_INFO>& notices) {
+void NNotifyInven::OnNoticeReady(const std::vector<NOTICE_URL_INFO>& events,
+                                 const std::vector<NOTICE_URL_INFO>& notices) {
     m_EventUrlList.clear();
     m_NoticeUrlList.clear();
     eng::SettingsStore& settings = eng::Settings::Main();
@@ -150,6 +149,7 @@ void NNotifyInven::FilterPages(const std::vector<NOTICE_URL_INFO>& events,
         kept += kept.empty() ? key : "," + key;
     }
     settings.SetString(kPageKeysSetting, kept);
+    m_Noticeflag = true;
 }
 
 void NNotifyInven::AddNotify(NNotifyType notifyType, std::string str) {

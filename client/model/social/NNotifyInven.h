@@ -64,7 +64,13 @@ public:
 
     std::vector<NOTICE_URL_INFO> m_EventUrlList;
     std::vector<NOTICE_URL_INFO> m_NoticeUrlList;
-    bool NoticeFlag = false;
+    bool m_Noticeflag = false;
+    // The page lists themselves (the pages index them with their counters).
+    std::vector<NOTICE_URL_INFO>& DATA_EVENT_URL_LIST() { return m_EventUrlList; }
+    std::vector<NOTICE_URL_INFO>& DATA_NOTICE_URL_LIST() { return m_NoticeUrlList; }
+    // The page lists have been filled from a service-info answer.
+    bool NoticeFlag() const { return m_Noticeflag; }
+    void SetNoticeFlag(bool flag) { m_Noticeflag = flag; }
     int m_EventPage = 0;
     int m_GameNoticePage = 0;
 
@@ -99,7 +105,8 @@ public:
 private:
     // Keeps the pages not hidden today, making empty marks for new ones and pruning marks of pages the
     // answers no longer name.
-    void FilterPages(const std::vector<NOTICE_URL_INFO>& events, const std::vector<NOTICE_URL_INFO>& notices);
+    void OnNoticeReady(const std::vector<NOTICE_URL_INFO>& events,
+                       const std::vector<NOTICE_URL_INFO>& notices);
 
     std::vector<eng::Ref<NGuiBase>> m_NotifyObjGuiList;
     std::vector<NNotifyInfo> m_NotifyInfoList;

@@ -358,7 +358,7 @@ TEST_F(TitleTest, AcceptedTermsSignInAgainWithTheSavedGuestAndOpenTheNotices) {
     title->OnNoticeSReady(data);
     ASSERT_EQ(m_Notices->m_EventUrlList.size(), 1u);
     EXPECT_EQ(m_Notices->m_EventUrlList[0].URL, "https://a/1");
-    EXPECT_TRUE(m_Notices->NoticeFlag);
+    EXPECT_TRUE(m_Notices->NoticeFlag());
     eng::testing::RunFrames(1);
     EXPECT_TRUE(title->ExistDialogGui());  // the event page, the one page this answer opens
     EXPECT_EQ(title->m_DialogList.size(), 1u);

@@ -217,7 +217,7 @@ TEST_F(LobbyToastTest, PagesHiddenTodayAreLeftOutAndOldMarksPruned) {
                                {0, "https://e/0", ""},
                                {2, "https://e/2", ""},
                                {255, "https://e/255", ""}});
-    ASSERT_TRUE(m_Store->NoticeFlag);
+    ASSERT_TRUE(m_Store->NoticeFlag());
     std::vector<std::string> notices;
     for (const auto& page : m_Store->m_NoticeUrlList) {
         notices.push_back(page.URL);
@@ -232,9 +232,9 @@ TEST_F(LobbyToastTest, PagesHiddenTodayAreLeftOutAndOldMarksPruned) {
     EXPECT_FALSE(settings.HasKey(NNotifyInven::PageKey("https://n/new")));
     EXPECT_EQ(settings.GetString(NNotifyInven::PageKey("https://n/today")), today);
     EXPECT_TRUE(m_Store->m_NoticeUrlList.empty());
-    m_Store->NoticeFlag = false;
+    m_Store->SetNoticeFlag(false);
     m_Store->OnRecvNoticeInfo({});
-    EXPECT_TRUE(m_Store->NoticeFlag);
+    EXPECT_TRUE(m_Store->NoticeFlag());
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "client/gui/NOkMessageBoxV4.h"
 #include "client/model/social/NNoticeBoardInven.h"
 #include "client/model/social/NNotifyInven.h"
+#include "client/net/platform/NAdWebPage.h"
 #include "client/net/platform/NGreeWebview.h"
 #include "client/net/session/NSession.h"
 #include "client/social/web/NDownloadTexture.h"
@@ -12,6 +13,7 @@
 #include "client/social/web/NEventWebpage.h"
 #include "client/social/web/NGameNoticeWebPage.h"
 #include "client/social/web/NReviewPage.h"
+#include "client/tutorial/NTutoLive3DGui.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/World.h"
 #include "engine/gui/GuiTexture.h"
@@ -32,7 +34,9 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <fstream>
 #include <memory>
+#include <set>
 #include <string>
 #include <thread>
 #include <vector>
@@ -399,6 +403,24 @@ TEST_F(NoticeBoardTest, TheReviewAddressCarriesOnlyThePlayerNumber) {
     EXPECT_TRUE(live.ends_with("&gusn=")) << live;
     eng::Settings::Main().SetString(NReviewPage::kLiveUrlSetting, "file:///review");
     EXPECT_EQ(NReviewPage::ReviewUrl(), "");
+}
+
+// The title and the lobby push their pages from the downloaded gui bundle: each page's template must be
+// listed there, the title's event page and the popup's portraits among them.
+TEST_F(NoticeBoardTest, TheSampleGuiBundleListsThePageAndPortraitTemplates) {
+    std::set<std::string> listed;
+    std::ifstream in("samples/bundle/gui/bundle.templates");
+    for (std::string line; std::getline(in, line);) {
+        listed.insert(line);
+    }
+    std::vector<std::string> paths = {NAdWebPage::kPrefabPath, NEventWebpage::kPath,
+                                      NGameNoticeWebPage::kPath, NReviewPage::kPath};
+    paths.insert(paths.end(), NTutoLive3DGui::kLobbyPortraitPaths.begin(),
+                 NTutoLive3DGui::kLobbyPortraitPaths.end());
+    for (const std::string& path : paths) {
+        EXPECT_TRUE(listed.count(path)) << path;
+        EXPECT_TRUE(NObjectTemplate::Find(path)) << path;
+    }
 }
 
 }  // namespace
