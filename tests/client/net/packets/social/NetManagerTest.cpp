@@ -18,6 +18,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <functional>
 #include <memory>
 #include <string>
 #include <thread>
@@ -198,6 +199,64 @@ TEST_F(NetManagerTest, AFullServerWithNoListLeftMakesNoAttempt) {
     EXPECT_TRUE(log.Contains("the community server list is empty; no next server to try"));
     EXPECT_FALSE(net->IsWait());
     EXPECT_TRUE(m_Rooms.empty());
+}
+
+// The community connection's four states (idle, joining, connected, retry armed) under each event; with one
+// server in the list the retry joins that server again.
+TEST_F(NetManagerTest, TheConnectionMovesThroughItsFourStatesAndRetriesItsOnlyServer) {
+    enum class State { Idle, Joining, Connected, RetryArmed, Other };
+    m_Session->SetChatCommunityServers({"127.0.0.1"});
+    NetManager* net = MakeManager();
+    const auto state = [net] {
+        const bool wait = net->IsWait(), connected = net->IsConnect(), armed = net->IsTryConnect();
+        if (!wait && !connected && !armed) {
+            return State::Idle;
+        }
+        if (wait && !connected && armed) {
+            return State::Joining;
+        }
+        if (!wait && connected && !armed) {
+            return State::Connected;
+        }
+        return !wait && !connected && armed ? State::RetryArmed : State::Other;
+    };
+    const auto settle = [&](State until, int frames, float step) {
+        RunUntil([&] { return state() == until; }, frames, step);
+    };
+    struct Step {
+        const char* event;
+        std::function<void()> act;
+        State expected;
+    };
+    const std::uint16_t port = m_Chat->Port();
+    const Step steps[] = {
+        {"a connect without an address", [&] { net->Connect("", port); }, State::Idle},
+        {"a connect to a refusing server",
+         [&] {
+             m_Chat->SetFault(0, ChatFault::Refuse);
+             net->Connect_ChatCommunity();
+         },
+         State::Joining},
+        {"the refused join", [&] { settle(State::RetryArmed, 400, 1.0f / 60.0f); }, State::RetryArmed},
+        {"a disconnect while the retry is armed", [&] { net->Disconnect(); }, State::RetryArmed},
+        {"the retry 15 seconds on, the server taking clients again",
+         [&] {
+             m_Chat->SetFault(0, ChatFault::None);
+             RunUntil([] { return false; }, 29, 0.5f);
+             EXPECT_EQ(state(), State::RetryArmed) << "not before the third tick";
+             settle(State::Connected, 400, 0.5f);
+         },
+         State::Connected},
+        {"a disconnect", [&] { net->Disconnect(); }, State::Idle},
+        {"the lobby's check", [&] { net->Connect_ChatCommunity(); }, State::Joining},
+        {"the accepted join", [&] { settle(State::Connected, 400, 1.0f / 60.0f); }, State::Connected},
+    };
+    for (const Step& step : steps) {
+        step.act();
+        EXPECT_EQ(state(), step.expected) << step.event;
+    }
+    EXPECT_EQ(m_Session->m_ConnectServerIndex, 0) << "one server: the retry stays on it";
+    EXPECT_TRUE(InRoom("community 127.0.0.1 room 1"));
 }
 
 TEST_F(NetManagerTest, WithTheFirstServerStoppedTheRetryEndsOnTheSecond) {
