@@ -27,24 +27,6 @@ namespace {
 // The pause before a board whose claim failed closes.
 constexpr float kCloseWait = 0.5f;
 
-// A day's reward as one line: its first entry (the representative when it has one) and its count range.
-std::string RewardText(const std::shared_ptr<const NRewardData>& reward) {
-    if (!reward) {
-        return "";
-    }
-    if (const NRewardData::NRepositIndexCount* shown = reward->Representative()) {
-        return eng::TextFormat::Format("{0} x{1}", eng::EnumToString(shown->reposit), shown->count);
-    }
-    const std::vector<NRewardData::RewardInfo> lines = reward->GetRewardAll();
-    if (lines.empty()) {
-        return "";
-    }
-    const NRewardData::RewardInfo& line = lines.front();
-    return line.min == line.max
-               ? eng::TextFormat::Format("{0} x{1}", eng::EnumToString(line.reposit), line.min)
-               : eng::TextFormat::Format("{0} x{1}~{2}", eng::EnumToString(line.reposit), line.min, line.max);
-}
-
 }  // namespace
 
 void NAttendanceDlg::Awake() {
@@ -111,7 +93,7 @@ void NAttendanceDlg::RefreshGui() {
     if (eng::SceneObject* list = m_DayList.Get()) {
         for (const auto& [day, step] : row->m_Step) {
             NAttendanceObject* object = NAttendanceObject::Create(*list, day);
-            object->SetData(day, RewardText(step.m_RewardData));
+            object->SetData(day, NAttendanceObject::RewardText(step.m_RewardData));
             m_Days.emplace_back(object);
         }
     }
@@ -150,7 +132,6 @@ eng::Task NAttendanceDlg::CloseCo() {
 void NAttendanceDlg::RegisterTemplate() {
     const std::pair<const char*, NAttendanceData::NAttendanceType> boards[] = {
         {kPath, NAttendanceData::NAttendanceType::Default},
-        {kEventPath, NAttendanceData::NAttendanceType::Day7Event},
     };
     for (const auto& [path, type] : boards) {
         NObjectTemplate::Register(path, "UI", [type](eng::SceneObject& root) {
