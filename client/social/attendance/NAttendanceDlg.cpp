@@ -3,7 +3,6 @@
 #include "client/app/NAudioManager.h"
 #include "client/app/NUtil.h"
 #include "client/data/NCardData.h"
-#include "client/data/NChanceTable.h"
 #include "client/data/NConstants.h"
 #include "client/data/NDataManager.h"
 #include "client/data/NItemData.h"
@@ -12,8 +11,8 @@
 #include "client/model/NUserInstance.h"
 #include "client/net/session/NSession.h"
 #include "client/resources/NObjectTemplate.h"
+#include "client/social/attendance/NAttendanceGoods.h"
 #include "client/social/attendance/NAttendanceObject.h"
-#include "engine/core/Random.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Task.h"
 #include "engine/core/World.h"
@@ -148,20 +147,6 @@ void NAttendanceDlg::RegisterTemplate() {
     }
 }
 
-namespace {
-
-// One of the rows at random; null for none.
-template <class Row>
-std::shared_ptr<const Row> AnyOf(const std::vector<std::shared_ptr<const Row>>& rows) {
-    if (rows.empty()) {
-        return nullptr;
-    }
-    // Every entry may be shown, the last one too.
-    return rows[static_cast<std::size_t>(eng::Random::Range(0, static_cast<int>(rows.size())))];
-}
-
-}  // namespace
-
 void NAttendanceDlg::ReprefixReward() {
     sm_Representatives = {};
     NUserInstance* user = NUserInstance::sm_Instance.Get();
@@ -174,30 +159,8 @@ void NAttendanceDlg::ReprefixReward() {
         return;
     }
     for (int index = 0; index < kMilestoneCount; ++index) {
-        const auto day = static_cast<std::uint16_t>((index + 1) * NConstants::ATTENDANCE_PAGE_COUNT);
-        auto step = row->m_Step.find(day);
-        if (step == row->m_Step.end() || !step->second.m_RewardData ||
-            step->second.m_RewardData->m_Rewards.empty() || !step->second.m_RewardData->m_Rewards.front()) {
-            continue;
-        }
-        const NRewardData::NRewardBase& first = *step->second.m_RewardData->m_Rewards.front();
         Goods& goods = sm_Representatives[static_cast<std::size_t>(index)];
-        if (const auto table = first.GetChanceTable()) {
-            // Other stores show nothing.
-            if (table->m_RewardReposit == NRewardReposit::ItemInven) {
-                goods.item = AnyOf(first.GetItems());
-            } else if (table->m_RewardReposit == NRewardReposit::CardInven) {
-                goods.card = AnyOf(first.GetCards());
-            }
-            continue;
-        }
-        const NRewardData::CardRows cards = first.GetCards();
-        if (!cards.empty()) {
-            goods.card = cards.front();
-            continue;
-        }
-        const NRewardData::ItemRows items = first.GetItems();
-        goods.item = items.empty() ? nullptr : items.front();
+        NAttendanceGoods::Pick(*row, index, goods.card, goods.item);
     }
 }
 

@@ -4,34 +4,19 @@
 #include "client/battle/units/NAiBase.h"
 #include "client/battle/units/NPlayer.h"
 #include "client/data/NCardData.h"
-#include "client/data/NChanceTable.h"
 #include "client/data/NConstants.h"
 #include "client/data/NDataManager.h"
 #include "client/data/NItemData.h"
-#include "client/data/NRewardData.h"
 #include "client/gui/NGuiBase.h"
 #include "client/gui/NMessageBoxSlots.h"
 #include "client/items/NUpdateItemInfo.h"
 #include "client/model/NUserInstance.h"
 #include "client/net/session/NSession.h"
 #include "client/resources/AssetLoader.h"
+#include "client/social/attendance/NAttendanceGoods.h"
 #include "client/social/events/pages/NEventAttendanceGui.h"
-#include "engine/core/Random.h"
 #include "engine/core/SceneObject.h"
 #include "engine/scene3d/LodGroup.h"
-
-namespace {
-
-// One of the rows at random, every one of them possible (the last too); none for none.
-template <class Row>
-std::shared_ptr<const Row> AnyOf(const std::vector<std::shared_ptr<const Row>>& rows) {
-    if (rows.empty()) {
-        return nullptr;
-    }
-    return rows[static_cast<std::size_t>(eng::Random::Range(0, static_cast<int>(rows.size())))];
-}
-
-}  // namespace
 
 void NEventAttendanceDlg::Awake() { sm_Instance = eng::Ref<NEventAttendanceDlg>(this); }
 
@@ -103,28 +88,7 @@ bool NEventAttendanceDlg::GetRepresentativeGoods(int index, std::shared_ptr<cons
                                                  std::shared_ptr<const NItemData>& item) const {
     hero = nullptr;
     item = nullptr;
-    if (!_data || index < 0) {
-        return false;
-    }
-    const auto step = _data->m_Step.find(static_cast<std::uint16_t>((index + 1) * NConstants::ATTENDANCE_PAGE_COUNT));
-    if (step == _data->m_Step.end() || !step->second.m_RewardData ||
-        step->second.m_RewardData->m_Rewards.empty() || !step->second.m_RewardData->m_Rewards.front()) {
-        return false;
-    }
-    const NRewardData::NRewardBase& first = *step->second.m_RewardData->m_Rewards.front();
-    if (const auto table = first.GetChanceTable()) {
-        // Other stores show nothing.
-        if (table->m_RewardReposit == NRewardReposit::ItemInven) {
-            item = AnyOf(first.GetItems());
-        } else if (table->m_RewardReposit == NRewardReposit::CardInven) {
-            hero = AnyOf(first.GetCards());
-        }
-    } else if (const NRewardData::CardRows cards = first.GetCards(); !cards.empty()) {
-        hero = cards.front();
-    } else if (const NRewardData::ItemRows items = first.GetItems(); !items.empty()) {
-        item = items.front();
-    }
-    return hero || item;
+    return _data && NAttendanceGoods::Pick(*_data, index, hero, item);
 }
 
 eng::Task NEventAttendanceDlg::RefreshRewardCo() {
