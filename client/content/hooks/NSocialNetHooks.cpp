@@ -59,6 +59,12 @@ void InstallAttendanceHooks() {
         }
         RedrawLobbyMarks();
     });
+    // The display answer (and the other replies that redraw the marks) redraws the attendance event popup.
+    NSessionHooks::OnNewMarksChanged.Add([] {
+        if (NEventAttendanceDlg* popup = NEventAttendanceDlg::sm_Instance.Get()) {
+            popup->UpdateGui();
+        }
+    });
     NSocialReplyHooks::OnAttendenceCheckFailed.Add([](std::uint32_t) {
         if (NAttendanceDlg* board = NAttendanceDlg::sm_Instance.Get()) {
             board->StartTask(board->CloseCo(), "CloseCo");

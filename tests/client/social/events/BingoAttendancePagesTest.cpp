@@ -1,7 +1,8 @@
 // The bingo page and board, and the attendance event page and popup: the bingo cells are achievements
 // (the page's mark asks the achievement store, a cell shows its entry's state, one board at a time); the
 // attendance page draws the account's seven-day event board, sends its check when due (not during a
-// tutorial) and marks the stamped day; the popup's representative reward may be any entry of a chance table.
+// tutorial, once while it is on its way) and marks the stamped day; the popup's representative reward may be
+// any entry of a chance table.
 #include "client/app/NManagerBase.h"
 #include "client/app/NUtil.h"
 #include "client/data/NAchieveData.h"
@@ -31,6 +32,7 @@
 #include "engine/gui/GuiLabel.h"
 #include "engine/text/DateTime.h"
 #include "engine/text/TextFormat.h"
+#include "tests/client/modes/ModeServerFixture.h"
 #include "tests/support/FrameTest.h"
 #include "tests/support/TableRows.h"
 
@@ -260,6 +262,39 @@ TEST_F(EventBoardPagesTest, TheRepresentativeMayBeAnyEntryOfTheChanceTable) {
     std::shared_ptr<const NCardData> hero;
     std::shared_ptr<const NItemData> item;
     EXPECT_FALSE(dialog->GetRepresentativeGoods(1, hero, item));
+}
+
+// Against the stand-in: the page sends the due board's check itself, not while a tutorial plays and once
+// only; the stand-in holds no such board for the account and refuses, and the client drops the board while
+// the page keeps waiting (it sends no second check).
+class AttendanceCheckTest : public modestest::ModeServerTest {};
+
+TEST_F(AttendanceCheckTest, ThePageChecksTheDueBoardOnceAfterTheTutorial) {
+    NAttendanceData table;
+    table.m_DataIndex = 3;
+    table.m_AttendanceType = NAttendanceData::NAttendanceType::Day7Event;
+    for (std::uint16_t day = 1; day <= 7; ++day) {
+        table.m_Step[day].m_Day = day;
+    }
+    testsupport::SetTableRows(m_Data->m_AttendanceDataLoad, m_Data->m_AttendanceDataMap, {table},
+                              &NAttendanceData::m_DataIndex);
+    NetAttendenceInfo board;
+    board.AttendenceIndex = 3;
+    board.Attendence = 1;
+    board.Day = 1;
+    m_User->BuildAttendenceInstance({board});
+    NTutorialManagerGui* tutorial = eng::SceneObject::Create("Tutorial")->AddComponent<NTutorialManagerGui>();
+    tutorial->m_TutorialIndex = 5;
+    NEventAttendanceGui::RegisterTemplate();
+    NObjectTemplate::Find(NEventAttendanceGui::kPath)->Instantiate();
+    RunPaced([] { return false; }, 20);
+    EXPECT_EQ(m_Server->PostCount("AttendenceCheck"), 0u);
+    tutorial->FinishTutorial(true);
+    ASSERT_TRUE(RunPaced([this] { return m_Server->PostCount("AttendenceCheck") > 0; }));
+    ASSERT_TRUE(RunPaced([this] { return m_User->FindAttendenceInfo(3) == nullptr; }));
+    RunPaced([] { return false; }, 50);
+    EXPECT_EQ(m_Server->PostCount("AttendenceCheck"), 1u);
+    EXPECT_TRUE(eng::World::Get().FindObjectsOfType<NEventAttendanceGui>()[0]->WaitForServer());
 }
 
 }  // namespace
