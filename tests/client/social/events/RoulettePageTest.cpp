@@ -256,6 +256,16 @@ TEST_F(RouletteSpinTest, TheWheelTurnsOnlyAfterThePagesOwnSpin) {
     // The turn's end showed the outcome; redraws after it turn nothing.
     page->UpdateGui();
     EXPECT_FALSE(tween->Enabled());
+
+    // The take names the answered step; the wheel is laid out again for the level the server returns, with
+    // no spin.
+    page->GetReward();
+    EXPECT_TRUE(page->IsRewardState());
+    ASSERT_TRUE(RunPaced([this] { return m_Events->GetEnableEvent(NEventType::RouletteGame)->UserData2 == 0; }));
+    eng::testing::RunFrames(1);
+    ExpectBody("EventClear", {"clearStep\":1"}, {});
+    EXPECT_FALSE(tween->Enabled());
+    EXPECT_FALSE(page->m_TgLevelList[0]->Value());
 }
 
 TEST_F(RouletteSpinTest, LevelRewardsFillTheTogglesInOrderAndBoundTheSpins) {
