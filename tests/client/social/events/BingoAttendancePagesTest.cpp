@@ -33,7 +33,7 @@
 #include "engine/text/DateTime.h"
 #include "engine/text/TextFormat.h"
 #include "tests/client/modes/ModeServerFixture.h"
-#include "tests/support/FrameTest.h"
+#include "tests/client/social/events/EventPageFixture.h"
 #include "tests/support/TableRows.h"
 
 #include <gtest/gtest.h>
@@ -53,31 +53,20 @@ NetEventInfo BoardEvent(NEventType type) {
     return info;
 }
 
-class EventBoardPagesTest : public testsupport::FrameTest {
+class EventBoardPagesTest : public eventstest::EventPageTest {
 protected:
     void SetUp() override {
-        FrameTest::SetUp();
-        eng::DateTime::SetClock([] { return eng::DateTime::FromParts(2031, 3, 10, 12, 0, 0)->Ticks(); });
-        m_Data = eng::SceneObject::Create("Data")->AddComponent<NDataManager>();
-        m_Events = eng::SceneObject::Create("Events")->AddComponent<NEventInven>();
+        EventPageTest::SetUp();
         m_Achieve = eng::SceneObject::Create("Achieve")->AddComponent<NAchieveInven>();
         m_User = eng::SceneObject::Create("User")->AddComponent<NUserInstance>();
         eng::SceneObject::Create("Manager")->AddComponent<NManagerBase>();
-        NEventDlg::RegisterTemplate();
         NEventBingGoGui::RegisterTemplates();
         NEventAttendanceGui::RegisterTemplate();
         NEventAttendanceDlg::RegisterTemplate();
     }
-    void TearDown() override {
-        eng::DateTime::SetClock({});
-        FrameTest::TearDown();
-    }
     template <class Page>
     Page* Open(NEventType type) {
-        m_Events->SetEventInfoList({BoardEvent(type)});
-        NObjectTemplate::Find(NEventDlg::kPath)->Instantiate();
-        eng::testing::RunFrames(2);
-        return NEventDlg::sm_Instance ? NEventDlg::sm_Instance->GetPage<Page>(type) : nullptr;
+        return OpenPage<Page>(*m_Events, BoardEvent(type));
     }
     void BingoCells(std::vector<std::pair<std::uint32_t, NAchieveState>> states) {
         std::vector<NAchieveData> rows;
@@ -111,8 +100,6 @@ protected:
         board.TodayRewarded = stamped;
         m_User->BuildAttendenceInstance({board});
     }
-    NDataManager* m_Data = nullptr;
-    NEventInven* m_Events = nullptr;
     NAchieveInven* m_Achieve = nullptr;
     NUserInstance* m_User = nullptr;
 };

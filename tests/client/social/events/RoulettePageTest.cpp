@@ -20,7 +20,7 @@
 #include "engine/text/DateTime.h"
 #include "testing/gameserver/EventRules.h"
 #include "tests/client/modes/ModeServerFixture.h"
-#include "tests/support/FrameTest.h"
+#include "tests/client/social/events/EventPageFixture.h"
 #include "tests/support/TableRows.h"
 
 #include <gtest/gtest.h>
@@ -64,21 +64,13 @@ SectionCounts CountSections(const NEventRouletteGui& page) {
 }
 
 NEventRouletteGui* OpenRouletteWindow(NEventInven& events, const NetEventInfo& info) {
-    events.SetEventInfoList({info});
-    NObjectTemplate::Find(NEventDlg::kPath)->Instantiate();
-    eng::testing::RunFrames(2);
-    return NEventDlg::sm_Instance ? NEventDlg::sm_Instance->GetPage<NEventRouletteGui>(NEventType::RouletteGame)
-                                  : nullptr;
+    return eventstest::EventPageTest::OpenPage<NEventRouletteGui>(events, info);
 }
 
-class RoulettePageTest : public testsupport::FrameTest {
+class RoulettePageTest : public eventstest::EventPageTest {
 protected:
     void SetUp() override {
-        FrameTest::SetUp();
-        eng::DateTime::SetClock([] { return eng::DateTime::FromParts(2031, 3, 10, 12, 0, 0)->Ticks(); });
-        m_Data = eng::SceneObject::Create("Data")->AddComponent<NDataManager>();
-        m_Events = eng::SceneObject::Create("Events")->AddComponent<NEventInven>();
-        NEventDlg::RegisterTemplate();
+        EventPageTest::SetUp();
         NEventRouletteGui::RegisterTemplates();
         std::vector<NRewardData> rewards;
         for (int id : {6001, 6002, 6003, 6004}) {
@@ -87,16 +79,10 @@ protected:
         testsupport::SetTableRows(m_Data->m_RewardDataLoad, m_Data->m_RewardDataMap, std::move(rewards),
                                   &NRewardData::m_RewardIndex);
     }
-    void TearDown() override {
-        eng::DateTime::SetClock({});
-        FrameTest::TearDown();
-    }
     NEventRouletteGui* Open(const NetEventInfo& info) { return OpenRouletteWindow(*m_Events, info); }
     NetEventInfo Record(int tickets, int level, int outcome) const {
         return RouletteRecord(tickets, level, outcome, eng::DateTime::Now());
     }
-    NDataManager* m_Data = nullptr;
-    NEventInven* m_Events = nullptr;
 };
 
 TEST_F(RoulettePageTest, SectionCountsFollowTheLevelsPercentages) {
