@@ -5,6 +5,7 @@
 // any entry of a chance table.
 #include "client/app/NManagerBase.h"
 #include "client/app/NUtil.h"
+#include "client/battle/units/NPlayer.h"
 #include "client/data/NAchieveData.h"
 #include "client/data/NAttendanceData.h"
 #include "client/data/NCardData.h"
@@ -14,6 +15,7 @@
 #include "client/data/NDataManager.h"
 #include "client/data/NItemData.h"
 #include "client/data/NRewardData.h"
+#include "client/items/NUpdateItemInfo.h"
 #include "client/model/NUserInstance.h"
 #include "client/model/social/NAchieveInven.h"
 #include "client/model/social/NEventInven.h"
@@ -249,6 +251,50 @@ TEST_F(EventBoardPagesTest, TheRepresentativeMayBeAnyEntryOfTheChanceTable) {
     std::shared_ptr<const NCardData> hero;
     std::shared_ptr<const NItemData> item;
     EXPECT_FALSE(dialog->GetRepresentativeGoods(1, hero, item));
+}
+
+TEST_F(EventBoardPagesTest, ARepresentativeHeroShowsOnTheModelInsteadOfTheItem) {
+    std::vector<NCardData> cards(1);
+    cards[0].m_CardIndex = 1001;
+    testsupport::SetTableRows(m_Data->m_CardDataLoad, m_Data->m_CardDataMap, cards, &NCardData::m_CardIndex);
+    NChanceTableData heroes;
+    heroes.m_Index = 72;
+    heroes.m_DataList.push_back(std::make_shared<NChanceTableDataInfo>(NChanceTableDataInfo{1001, 1, 1}));
+    testsupport::SetTableRows(m_Data->m_ChanceTableDataLoad, m_Data->m_ChanceTableDataMap, {heroes},
+                              &NChanceTableData::m_Index);
+    auto table = std::make_shared<NChanceTable>();
+    table->m_RewardReposit = NRewardReposit::CardInven;
+    table->m_ChanceInfoList.push_back(std::make_shared<NChanceTable::NChanceInfo>());
+    table->m_ChanceInfoList[0]->m_ChanceInfoData.push_back(std::make_shared<NChanceTable::NChanceInfoData>());
+    table->m_ChanceInfoList[0]->m_ChanceInfoData[0]->m_DataId = 72;
+    auto chance = std::make_shared<NRewardData::NRewardChance>();
+    chance->m_ChanceTable = table;
+    auto reward = std::make_shared<NRewardData>();
+    reward->AddReward(chance);
+    NAttendanceData row;
+    row.m_DataIndex = 3;
+    row.m_AttendanceType = NAttendanceData::NAttendanceType::Day7Event;
+    for (std::uint16_t day = 1; day <= 7; ++day) {
+        row.m_Step[day].m_Day = day;
+    }
+    row.m_Step[7].m_RewardData = reward;
+    testsupport::SetTableRows(m_Data->m_AttendanceDataLoad, m_Data->m_AttendanceDataMap, {row},
+                              &NAttendanceData::m_DataIndex);
+    NetAttendenceInfo board;
+    board.AttendenceIndex = 3;
+    board.Day = 2;
+    m_User->BuildAttendenceInstance({board});
+
+    NObjectTemplate::Find(NEventAttendanceDlg::kPath)->Instantiate();
+    eng::testing::RunFrames(2);
+    NEventAttendanceDlg* popup = NEventAttendanceDlg::sm_Instance.Get();
+    ASSERT_NE(popup, nullptr);
+    ASSERT_TRUE(eng::testing::RunUntil([popup] { return !popup->BuilReward(); }, 60));
+    EXPECT_TRUE(popup->m_RewardPlayer->Owner().ActiveSelf());
+    EXPECT_FALSE(popup->m_RewardItem->Owner().ActiveSelf());
+    // The popup holds the event page, drawn from the same board.
+    ASSERT_NE(popup->m_NEventAttendanceGui.Get(), nullptr);
+    EXPECT_EQ(popup->m_NEventAttendanceGui->_net->Day, 2);
 }
 
 // Against the stand-in: the page sends the due board's check itself, not while a tutorial plays and once
