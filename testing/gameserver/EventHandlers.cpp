@@ -80,7 +80,8 @@ std::string EventRoulette(AccountStore& store, AccountStore::Account& account, c
         return Code(C::ERROR_EVENT_INFO);
     }
     WebPacket::EventRouletteRecords::Response reply;
-    const C code = store.Events()->SpinRoulette(account, store.Drawing(), store.ServerNow(), reply.netEventInfo);
+    const C code =
+        store.Events()->SpinRoulette(account, store.Drawing(), store.ServerNow(), reply.netEventInfo);
     return code == C::OK ? Answer(reply) : Code(code);
 }
 

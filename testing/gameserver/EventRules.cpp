@@ -220,8 +220,8 @@ WebResultCode EventRules::SpinRoulette(AccountStore::Account& account, Draws& dr
     }
     const std::int32_t promote = std::clamp(info.DataAt(promoteAt), 0, 100);
     const std::int32_t other = std::clamp(std::min(info.DataAt(otherAt), 100 - promote), 0, 100);
-    const std::array<float, 3> weights = {static_cast<float>(promote), static_cast<float>(100 - promote - other),
-                                          static_cast<float>(other)};
+    const std::array<float, 3> weights = {
+        static_cast<float>(promote), static_cast<float>(100 - promote - other), static_cast<float>(other)};
     // Outcomes 1 promote, 2 nothing, 3 another element.
     const auto outcome = static_cast<std::int32_t>(draws.Pick(weights)) + 1;
     EventProgress& progress = account.modes.eventProgress[KeyOf(info.eventType, info.eventNum)];
@@ -391,7 +391,8 @@ WebResultCode EventRules::Claim(AccountStore::Account& account, Draws& draws,
             // The level reached, named by the step the last spin answered; the roulette starts again.
             const std::vector<std::int32_t> rewards = RouletteRewards(info);
             const std::int32_t level = UserAt(progress, 2);
-            if (level < 1 || step != UserAt(progress, 4) || level > static_cast<std::int32_t>(rewards.size())) {
+            if (level < 1 || step != UserAt(progress, 4) ||
+                level > static_cast<std::int32_t>(rewards.size())) {
                 return C::ERROR_EVENT_STEP;
             }
             rewardId = rewards[static_cast<std::size_t>(level) - 1];

@@ -10,7 +10,8 @@
 
 void NAchieveBinggoObjGui::UpdateGui() {
     NAchieveInven* inven = NAchieveInven::sm_Instance.Get();
-    const NAchieveInven::AchieveInstance* unit = inven ? inven->FindAchieveInstances(m_TargetAchieveIndex) : nullptr;
+    const NAchieveInven::AchieveInstance* unit =
+        inven ? inven->FindAchieveInstances(m_TargetAchieveIndex) : nullptr;
     if (!unit) {
         return;
     }
@@ -25,20 +26,25 @@ void NAchieveBinggoObjGui::UpdateGui() {
 
 NAchieveBinggoObjGui* NAchieveBinggoObjGui::Create(eng::SceneObject& board, int index, int achieveId, float x,
                                                    float y) {
-    eng::SceneObject* object = NMessageBoxSlots::AddChild(board, "Binggo[" + std::to_string(index) + "]", x, y);
+    eng::SceneObject* object =
+        NMessageBoxSlots::AddChild(board, "Binggo[" + std::to_string(index) + "]", x, y);
     auto* cell = object->AddComponent<NAchieveBinggoObjGui>();
     cell->m_TargetAchieveIndex = achieveId;
-    cell->m_TxName = eng::Ref<eng::GuiLabel>(NMessageBoxSlots::AddLabelAt(*object, "TxName", 0.0f, 40.0f, 160));
+    cell->m_TxName =
+        eng::Ref<eng::GuiLabel>(NMessageBoxSlots::AddLabelAt(*object, "TxName", 0.0f, 40.0f, 160));
     cell->m_TxProgress =
         eng::Ref<eng::GuiLabel>(NMessageBoxSlots::AddLabelAt(*object, "TxProgress", 0.0f, 10.0f, 160));
-    cell->m_TxState = eng::Ref<eng::GuiLabel>(NMessageBoxSlots::AddLabelAt(*object, "TxState", 0.0f, -20.0f, 160));
-    cell->m_BtnTake = eng::Ref<eng::SceneObject>(
-        &NMessageBoxSlots::AddButton(*object, "Btn_Take", 0.0f, -50.0f, cell, "OnClick_Take", "Label_Achieve_Take")
-             ->Owner());
+    cell->m_TxState =
+        eng::Ref<eng::GuiLabel>(NMessageBoxSlots::AddLabelAt(*object, "TxState", 0.0f, -20.0f, 160));
+    cell->m_BtnTake =
+        eng::Ref<eng::SceneObject>(&NMessageBoxSlots::AddButton(*object, "Btn_Take", 0.0f, -50.0f, cell,
+                                                                "OnClick_Take", "Label_Achieve_Take")
+                                        ->Owner());
     // Until its achievement is known a cell shows no take and the state None.
     cell->m_BtnTake->SetActive(false);
-    const std::pair<const char*, const char*> states[] = {
-        {"State_None", "bingo_none"}, {"State_Complete", "bingo_complete"}, {"State_Rewarded", "bingo_rewarded"}};
+    const std::pair<const char*, const char*> states[] = {{"State_None", "bingo_none"},
+                                                          {"State_Complete", "bingo_complete"},
+                                                          {"State_Rewarded", "bingo_rewarded"}};
     for (const auto& [name, sprite] : states) {
         eng::SceneObject* state = NMessageBoxSlots::AddChild(*object, name, 0.0f, 0.0f);
         auto* face = state->AddComponent<eng::GuiSprite>();

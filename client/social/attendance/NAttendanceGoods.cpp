@@ -28,9 +28,10 @@ bool NAttendanceGoods::Pick(const NAttendanceData& row, int index, std::shared_p
     if (index < 0) {
         return false;
     }
-    const auto step = row.m_Step.find(static_cast<std::uint16_t>((index + 1) * NConstants::ATTENDANCE_PAGE_COUNT));
-    if (step == row.m_Step.end() || !step->second.m_RewardData || step->second.m_RewardData->m_Rewards.empty() ||
-        !step->second.m_RewardData->m_Rewards.front()) {
+    const auto step =
+        row.m_Step.find(static_cast<std::uint16_t>((index + 1) * NConstants::ATTENDANCE_PAGE_COUNT));
+    if (step == row.m_Step.end() || !step->second.m_RewardData ||
+        step->second.m_RewardData->m_Rewards.empty() || !step->second.m_RewardData->m_Rewards.front()) {
         return false;
     }
     const NRewardData::NRewardBase& first = *step->second.m_RewardData->m_Rewards.front();

@@ -383,7 +383,7 @@ TEST(EventRouletteTest, SpinsClimbAndTheTakePaysTheLevelReached) {
     EXPECT_EQ(take(2), C::OK);
     ASSERT_EQ(account->social.posts.size(), 1u);
     EXPECT_EQ(account->modes.eventProgress[key].userData[1], 0);  // back to level 0
-    refused(C::ERROR_EVENT_STEP, [&] { return take(2); });         // paid once
+    refused(C::ERROR_EVENT_STEP, [&] { return take(2); });        // paid once
     // The last ticket; then none is left.
     ASSERT_EQ(spin().ret_code, C::OK);
     refused(C::ERROR_EVENT_ROULETTE_COUMT, [&] { return spin().ret_code; });

@@ -18,7 +18,9 @@
 #include "engine/core/SceneObject.h"
 #include "engine/scene3d/LodGroup.h"
 
-void NEventAttendanceDlg::Awake() { sm_Instance = eng::Ref<NEventAttendanceDlg>(this); }
+void NEventAttendanceDlg::Awake() {
+    sm_Instance = eng::Ref<NEventAttendanceDlg>(this);
+}
 
 void NEventAttendanceDlg::Start() {
     NGuiBase::Start();
@@ -29,7 +31,8 @@ void NEventAttendanceDlg::Start() {
     const NetAttendenceInfo* board = user ? user->FindAttendenceInfo(m_CheckType) : nullptr;
     NEventAttendanceGui::CopyBoard(*_net, _data, board);
     if (m_EventAttendanceObj && m_EventAttendanceParent) {
-        if (eng::SceneObject* page = NGuiBase::AddChild(m_EventAttendanceParent.Get(), *m_EventAttendanceObj, true)) {
+        if (eng::SceneObject* page =
+                NGuiBase::AddChild(m_EventAttendanceParent.Get(), *m_EventAttendanceObj, true)) {
             m_NEventAttendanceGui = eng::Ref<NEventAttendanceGui>(page->GetComponent<NEventAttendanceGui>());
         }
     }

@@ -32,8 +32,8 @@ void SetText(const eng::Ref<eng::GuiLabel>& label, const std::string& text) {
 // with the count; "unkown" when nothing names it.
 std::string FullRewardName(const NAttendanceData& row) {
     const auto last = row.m_Step.find(static_cast<std::uint16_t>(row.m_Step.size()));
-    if (last == row.m_Step.end() || !last->second.m_RewardData || last->second.m_RewardData->m_Rewards.empty() ||
-        !last->second.m_RewardData->m_Rewards.front()) {
+    if (last == row.m_Step.end() || !last->second.m_RewardData ||
+        last->second.m_RewardData->m_Rewards.empty() || !last->second.m_RewardData->m_Rewards.front()) {
         return "unkown";
     }
     const NRewardData::NRewardBase& first = *last->second.m_RewardData->m_Rewards.front();
@@ -108,7 +108,8 @@ void NEventAttendanceGui::UpdateGui() {
     SetText(m_ClearAllRewardDesc,
             allFormat.empty() ? allReward : eng::TextFormat::Format(allFormat, steps, allReward));
     const std::string dayFormat = NUtil::Localize("Message_Attendance_DayReward_SendPost");
-    SetText(m_RewardDayDesc, dayFormat.empty() ? std::to_string(day) : eng::TextFormat::Format(dayFormat, day));
+    SetText(m_RewardDayDesc,
+            dayFormat.empty() ? std::to_string(day) : eng::TextFormat::Format(dayFormat, day));
     const int under = (day - 1) % W;
     eng::SceneObject* highlight = m_NextRewardEffect.Get();
     if (highlight && day >= 1 && under < static_cast<int>(m_attendanceObject.size())) {
@@ -120,10 +121,10 @@ void NEventAttendanceGui::UpdateGui() {
     }
     const NetEventInfo* event = RunningEvent(NEventType::Attendence);
     if (event) {
-        SetText(m_RemaindTime,
-                eng::TextFormat::Format(NUtil::Localize("Event_Period"),
-                                        event->beginDate.Date().AddHours(event->beginHour).ToString("yyyy-MM-dd"),
-                                        event->endDate.Date().AddHours(event->endHour).ToString("yyyy-MM-dd")));
+        SetText(m_RemaindTime, eng::TextFormat::Format(
+                                   NUtil::Localize("Event_Period"),
+                                   event->beginDate.Date().AddHours(event->beginHour).ToString("yyyy-MM-dd"),
+                                   event->endDate.Date().AddHours(event->endHour).ToString("yyyy-MM-dd")));
     } else {
         SetText(m_RemaindTime, "");
     }
@@ -167,9 +168,9 @@ void NEventAttendanceGui::RegisterTemplate() {
     NObjectTemplate::Register(kPath, "UI", [](eng::SceneObject& root) {
         auto* page = root.AddComponent<NEventAttendanceGui>();
         const std::pair<eng::Ref<eng::GuiLabel>*, const char*> labels[] = {
-            {&page->m_AttendType, "AttendType"},           {&page->m_AttendanceSubject, "AttendanceSubject"},
-            {&page->m_RemaindTime, "RemaindTime"},         {&page->m_RemaindDayMonth, "RemaindDayMonth"},
-            {&page->m_RemaindDayWeek, "RemaindDayWeek"},   {&page->m_ClearAllRewardDesc, "ClearAllRewardDesc"},
+            {&page->m_AttendType, "AttendType"},         {&page->m_AttendanceSubject, "AttendanceSubject"},
+            {&page->m_RemaindTime, "RemaindTime"},       {&page->m_RemaindDayMonth, "RemaindDayMonth"},
+            {&page->m_RemaindDayWeek, "RemaindDayWeek"}, {&page->m_ClearAllRewardDesc, "ClearAllRewardDesc"},
             {&page->m_RewardDayDesc, "RewardDayDesc"},
         };
         float y = 280.0f;
@@ -181,7 +182,8 @@ void NEventAttendanceGui::RegisterTemplate() {
         eng::SceneObject* stamps = NMessageBoxSlots::AddChild(root, "Stamps", 0.0f, -120.0f);
         for (int i = 0; i < NConstants::ATTENDANCE_PAGE_COUNT; ++i) {
             NAttendanceObject* stamp = NAttendanceObject::Create(*stamps, static_cast<std::uint16_t>(i + 1));
-            stamp->Owner().SetLocalPosition(eng::Vector3(-360.0f + 120.0f * static_cast<float>(i), 0.0f, 0.0f));
+            stamp->Owner().SetLocalPosition(
+                eng::Vector3(-360.0f + 120.0f * static_cast<float>(i), 0.0f, 0.0f));
             page->m_attendanceObject.emplace_back(stamp);
         }
         eng::SceneObject* highlight = NMessageBoxSlots::AddChild(root, "NextRewardEffect", 0.0f, 0.0f);

@@ -4,7 +4,9 @@
 #include "client/social/events/NEventPage.h"
 #include "engine/gui/GuiLabel.h"
 
-void NEventBingGoDlg::Awake() { sm_Instance = eng::Ref<NEventBingGoDlg>(this); }
+void NEventBingGoDlg::Awake() {
+    sm_Instance = eng::Ref<NEventBingGoDlg>(this);
+}
 
 void NEventBingGoDlg::Start() {
     NGuiBase::Start();

@@ -37,7 +37,8 @@ void NEventBingGoGui::OnClick_Shotcut() {
 void NEventBingGoGui::RegisterTemplates() {
     NObjectTemplate::Register(kPath, "UI", [](eng::SceneObject& root) {
         auto* page = root.AddComponent<NEventBingGoGui>();
-        page->m_TxEventTime = eng::Ref<eng::GuiLabel>(NMessageBoxSlots::AddLabel(root, "TxEventTime", 250.0f));
+        page->m_TxEventTime =
+            eng::Ref<eng::GuiLabel>(NMessageBoxSlots::AddLabel(root, "TxEventTime", 250.0f));
         NMessageBoxSlots::AddButton(root, "Btn_Shotcut", 0.0f, -150.0f, page, "OnClick_Shotcut",
                                     "Label_Event_BingGo_Open");
         eng::SceneObject* mark = NMessageBoxSlots::AddChild(root, "NewMark", 80.0f, -130.0f);
@@ -47,7 +48,8 @@ void NEventBingGoGui::RegisterTemplates() {
     NObjectTemplate::Register(NEventBingGoDlg::kPath, "UI", [](eng::SceneObject& root) {
         auto* board = root.AddComponent<NEventBingGoDlg>();
         NMessageBoxSlots::BuildFrame(root, *board, 700, 640);
-        board->m_TxEventTime = eng::Ref<eng::GuiLabel>(NMessageBoxSlots::AddLabel(root, "TxEventTime", 280.0f));
+        board->m_TxEventTime =
+            eng::Ref<eng::GuiLabel>(NMessageBoxSlots::AddLabel(root, "TxEventTime", 280.0f));
         eng::SceneObject* cells = NMessageBoxSlots::AddChild(root, "Board", 0.0f, 0.0f);
         for (int i = 0; i < NEventBingGoDlg::kCells; ++i) {
             const float x = -200.0f + 200.0f * static_cast<float>(i % 3);

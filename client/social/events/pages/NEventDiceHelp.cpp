@@ -21,8 +21,9 @@ void NEventDiceHelp::OnDestroy() {
 
 void NEventDiceHelp::UpdateGui() {
     if (const NetEventInfo* info = NEventPage::RunningEvent(NEventType::DiceGame)) {
-        ShowCounts(info->Data1, info->Data2, info->UserData7,
-                   {info->Data3, info->Data4, info->Data5, info->Data6, info->Data7, info->Data8, info->Data9});
+        ShowCounts(
+            info->Data1, info->Data2, info->UserData7,
+            {info->Data3, info->Data4, info->Data5, info->Data6, info->Data7, info->Data8, info->Data9});
     }
 }
 

@@ -16,8 +16,8 @@
 #include "client/net/session/NSession.h"
 #include "client/resources/NObjectTemplate.h"
 #include "client/social/events/pages/NEventRouletteHelp.h"
-#include "engine/core/SceneObject.h"
 #include "engine/core/Random.h"
+#include "engine/core/SceneObject.h"
 #include "engine/gui/GuiLabel.h"
 #include "engine/gui/GuiSprite.h"
 #include "engine/gui/GuiToggle.h"
@@ -34,8 +34,9 @@ namespace {
 constexpr int kElementCount = 6;
 
 std::string SectionSprite(NAttribute attribute) {
-    return attribute == NAttribute::None ? std::string("voidRune")
-                                         : eng::TextFormat::Format("elemental_{0}", eng::EnumToString(attribute));
+    return attribute == NAttribute::None
+               ? std::string("voidRune")
+               : eng::TextFormat::Format("elemental_{0}", eng::EnumToString(attribute));
 }
 
 // The promote and other-element percentages of a level; other levels have neither.
@@ -93,7 +94,9 @@ NAttribute NEventRouletteGui::GetAttributeRand(NAttribute exceptAtt) {
     return others[static_cast<std::size_t>(eng::Random::Range(0, static_cast<int>(others.size())))];
 }
 
-void NEventRouletteGui::Start() { UpdateGui(); }
+void NEventRouletteGui::Start() {
+    UpdateGui();
+}
 
 void NEventRouletteGui::UpdateGui() {
     NEventInven* events = NEventInven::sm_Instance.Get();
@@ -109,7 +112,8 @@ void NEventRouletteGui::UpdateGui() {
         label->SetText(PeriodDates(*m_EventInfo));
     }
     if (eng::GuiLabel* label = m_TxRoulette.Get()) {
-        label->SetText(eng::TextFormat::Format(NUtil::Localize("Tag_Event_Roulette"), m_EventInfo->UserData1));
+        label->SetText(
+            eng::TextFormat::Format(NUtil::Localize("Tag_Event_Roulette"), m_EventInfo->UserData1));
     }
     if (m_IsRewardState) {
         SetRouletteTable(m_EventInfo->UserData2);
@@ -178,7 +182,9 @@ void NEventRouletteGui::SetRouletteTable(int rewardLevel) {
     const auto place = [this, &pool](int count, bool promoted) {
         for (int n = 0; n < count && !pool.empty(); ++n) {
             const std::size_t at =
-                pool.size() < 2 ? 0 : static_cast<std::size_t>(eng::Random::Range(0, static_cast<int>(pool.size())));
+                pool.size() < 2
+                    ? 0
+                    : static_cast<std::size_t>(eng::Random::Range(0, static_cast<int>(pool.size())));
             m_SectionList[pool[at]] = promoted ? m_SelectAtt : GetAttributeRand(m_SelectAtt);
             pool.erase(pool.begin() + static_cast<std::ptrdiff_t>(at));
         }
@@ -246,19 +252,20 @@ void NEventRouletteGui::OnClick_Roulette() {
     }
     m_Requesting = true;
     m_SpinDue = false;
-    session->StartTask(session->Process_EventRoulette([self = eng::Ref<NEventRouletteGui>(this)](bool success) {
-        NEventRouletteGui* page = self.Get();
-        if (!page) {
-            return;
-        }
-        page->m_Requesting = false;
-        if (success) {
-            // The window's redraw ran before this; the page redraws once more, now with its spin due.
-            page->m_SpinDue = true;
-            page->UpdateGui();
-        }
-    }),
-                       "Process_EventRoulette");
+    session->StartTask(
+        session->Process_EventRoulette([self = eng::Ref<NEventRouletteGui>(this)](bool success) {
+            NEventRouletteGui* page = self.Get();
+            if (!page) {
+                return;
+            }
+            page->m_Requesting = false;
+            if (success) {
+                // The window's redraw ran before this; the page redraws once more, now with its spin due.
+                page->m_SpinDue = true;
+                page->UpdateGui();
+            }
+        }),
+        "Process_EventRoulette");
 }
 
 void NEventRouletteGui::OnClick_GetReward() {
@@ -281,23 +288,25 @@ void NEventRouletteGui::GetReward() {
         return;
     }
     m_IsRewardState = true;
-    session->StartTask(session->Process_GameEventClear(NEventType::RouletteGame, static_cast<int>(info->eventNum),
-                                                       info->UserData4, {}));
+    session->StartTask(session->Process_GameEventClear(
+        NEventType::RouletteGame, static_cast<int>(info->eventNum), info->UserData4, {}));
 }
 
 void NEventRouletteGui::RegisterTemplates() {
     NEventRouletteHelp::RegisterTemplate();
     NObjectTemplate::Register(kPath, "UI", [](eng::SceneObject& root) {
         auto* page = root.AddComponent<NEventRouletteGui>();
-        page->m_TxEventTime = eng::Ref<eng::GuiLabel>(NMessageBoxSlots::AddLabel(root, "TxEventTime", 250.0f));
+        page->m_TxEventTime =
+            eng::Ref<eng::GuiLabel>(NMessageBoxSlots::AddLabel(root, "TxEventTime", 250.0f));
         page->m_TxRoulette = eng::Ref<eng::GuiLabel>(NMessageBoxSlots::AddLabel(root, "TxRoulette", -250.0f));
         // Sixteen sections round the wheel, the first at the top, in the wheel's turning order.
         eng::SceneObject* wheel = NMessageBoxSlots::AddChild(root, "Wheel", -150.0f, 0.0f);
         constexpr int kSections = 16;
         for (int i = 0; i < kSections; ++i) {
             const float angle = static_cast<float>(i) * 2.0f * 3.14159265f / kSections;
-            eng::SceneObject* section = NMessageBoxSlots::AddChild(
-                *wheel, "Section" + std::to_string(i + 1), 150.0f * std::sin(angle), 150.0f * std::cos(angle));
+            eng::SceneObject* section =
+                NMessageBoxSlots::AddChild(*wheel, "Section" + std::to_string(i + 1),
+                                           150.0f * std::sin(angle), 150.0f * std::cos(angle));
             auto* sprite = section->AddComponent<eng::GuiSprite>();
             sprite->SetDimensions(48, 48);
             page->m_SpSectionList.emplace_back(sprite);
@@ -312,8 +321,9 @@ void NEventRouletteGui::RegisterTemplates() {
         page->m_SpPromoteElement = eng::Ref<eng::GuiSprite>(promote->AddComponent<eng::GuiSprite>());
         // Four reward levels down the right side, level 1 lowest.
         for (int level = 1; level <= 4; ++level) {
-            eng::GuiToggle* toggle = NMessageBoxSlots::AddToggle(root, "Level" + std::to_string(level), 250.0f,
-                                                                 -150.0f + 90.0f * static_cast<float>(level - 1), 0);
+            eng::GuiToggle* toggle =
+                NMessageBoxSlots::AddToggle(root, "Level" + std::to_string(level), 250.0f,
+                                            -150.0f + 90.0f * static_cast<float>(level - 1), 0);
             page->m_TgLevelList.emplace_back(toggle);
             page->m_LevelItems.emplace_back();
             page->m_LevelCards.emplace_back();

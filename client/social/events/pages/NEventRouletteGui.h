@@ -53,7 +53,8 @@ public:
 
     // The section a spin stops on for an outcome (1 promote, 2 nothing, 3 another element): the first that
     // matches, 0 when none does.
-    static std::size_t TargetSection(const std::vector<NAttribute>& sections, NAttribute promote, int outcome);
+    static std::size_t TargetSection(const std::vector<NAttribute>& sections, NAttribute promote,
+                                     int outcome);
     // The wheel's end angle for that section: two full turns and the section's share of a turn.
     static float EndAngle(std::size_t section, std::size_t sections);
     // The promote and other-element sections of a layout of `sections` at those percentages.

@@ -6,7 +6,9 @@
 #include "client/social/events/NEventPage.h"
 #include "engine/core/SceneObject.h"
 
-void NEventRouletteHelp::Awake() { sm_Instance = eng::Ref<NEventRouletteHelp>(this); }
+void NEventRouletteHelp::Awake() {
+    sm_Instance = eng::Ref<NEventRouletteHelp>(this);
+}
 
 void NEventRouletteHelp::Start() {
     NGuiBase::Start();

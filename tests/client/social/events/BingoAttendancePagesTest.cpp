@@ -130,7 +130,8 @@ TEST_F(EventBoardPagesTest, BingoMarkFollowsACompletedCellAndOneBoardOpensAtATim
         NAchieveBinggoObjGui* cell = board->m_BinggoObjs[c.cell].Get();
         ASSERT_NE(cell, nullptr);
         for (std::size_t s = 0; s < cell->m_BinggoState.size(); ++s) {
-            EXPECT_EQ(cell->m_BinggoState[s]->ActiveSelf(), static_cast<int>(s) == c.shown) << c.cell << "/" << s;
+            EXPECT_EQ(cell->m_BinggoState[s]->ActiveSelf(), static_cast<int>(s) == c.shown)
+                << c.cell << "/" << s;
         }
     }
     NAchieveBinggoObjGui* missing = board->m_BinggoObjs[2].Get();
@@ -148,8 +149,8 @@ TEST_F(EventBoardPagesTest, BingoMarkFollowsACompletedCellAndOneBoardOpensAtATim
 TEST_F(EventBoardPagesTest, AttendanceLabelsFollowTheBoardsDay) {
     const std::string done = NUtil::Localize("Label_Attendance_Regularly_Congratulations");
     const auto left = [](int days) {
-        return eng::TextFormat::Format("{0} [FF8200]{1}{2}", NUtil::Localize("Label_Attendance_Regularly"), days,
-                                       NUtil::Localize("Time_Label_Day"));
+        return eng::TextFormat::Format("{0} [FF8200]{1}{2}", NUtil::Localize("Label_Attendance_Regularly"),
+                                       days, NUtil::Localize("Time_Label_Day"));
     };
     struct Case {
         int days, day;
@@ -178,12 +179,13 @@ TEST_F(EventBoardPagesTest, AttendanceLabelsFollowTheBoardsDay) {
             EXPECT_FALSE(highlight->ActiveSelf());
         } else {
             EXPECT_TRUE(highlight->ActiveSelf());
-            EXPECT_EQ(highlight->Parent(), &page->m_attendanceObject[static_cast<std::size_t>(c.highlight)]->Owner());
+            EXPECT_EQ(highlight->Parent(),
+                      &page->m_attendanceObject[static_cast<std::size_t>(c.highlight)]->Owner());
         }
         // The stamps are numbered from 1 and drawn from the board.
         EXPECT_EQ(page->m_attendanceObject[0]->m_StepIndex, 1);
-        EXPECT_EQ(page->m_attendanceObject[0]->State(), c.day >= 1 ? NAttendanceObject::DayState::Taken
-                                                                   : NAttendanceObject::DayState::Later);
+        EXPECT_EQ(page->m_attendanceObject[0]->State(),
+                  c.day >= 1 ? NAttendanceObject::DayState::Taken : NAttendanceObject::DayState::Later);
         eng::World::DestroyImmediate(&page->Owner());
     }
 }

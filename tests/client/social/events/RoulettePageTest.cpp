@@ -3,15 +3,15 @@
 // the wheel (every other reply also redraws the page).
 #include "client/app/NManagerBase.h"
 #include "client/app/NUtil.h"
+#include "client/data/NConstants.h"
+#include "client/data/NDataManager.h"
+#include "client/data/NRewardData.h"
 #include "client/gui/NOkMessageBox.h"
 #include "client/model/social/NEventInven.h"
 #include "client/resources/NObjectTemplate.h"
 #include "client/social/events/NEventDlg.h"
 #include "client/social/events/pages/NEventRouletteGui.h"
 #include "client/social/events/pages/NEventRouletteHelp.h"
-#include "client/data/NConstants.h"
-#include "client/data/NDataManager.h"
-#include "client/data/NRewardData.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/World.h"
 #include "engine/gui/GuiLabel.h"
@@ -92,11 +92,11 @@ TEST_F(RoulettePageTest, SectionCountsFollowTheLevelsPercentages) {
         SectionCounts expected;
     };
     const Case cases[] = {
-        {1, [](NetEventInfo&) {}, {5, 8, 3}},                              // 4.8 and 8 of 16
-        {0, [](NetEventInfo& i) { i.Data3 = 70; }, {11, 5, 0}},            // the others within 30 %
+        {1, [](NetEventInfo&) {}, {5, 8, 3}},                    // 4.8 and 8 of 16
+        {0, [](NetEventInfo& i) { i.Data3 = 70; }, {11, 5, 0}},  // the others within 30 %
         {2, [](NetEventInfo& i) { i.Data5 = 25, i.Data6 = 90, i.Data7 = 25; }, {4, 4, 8}},  // Data6 unread
         {3, [](NetEventInfo& i) { i.Data8 = 50, i.Data10 = 0; }, {8, 0, 8}},
-        {4, [](NetEventInfo&) {}, {0, 0, 16}},                             // no percentages past level 3
+        {4, [](NetEventInfo&) {}, {0, 0, 16}},  // no percentages past level 3
         {1, [](NetEventInfo& i) { i.Data3 = 500, i.Data4 = -20; }, {16, 0, 0}},  // bad percentages bounded
     };
     NEventRouletteGui* page = Open(Record(3, 0, 0));
@@ -247,7 +247,8 @@ TEST_F(RouletteSpinTest, TheWheelTurnsOnlyAfterThePagesOwnSpin) {
     // no spin.
     page->GetReward();
     EXPECT_TRUE(page->IsRewardState());
-    ASSERT_TRUE(RunPaced([this] { return m_Events->GetEnableEvent(NEventType::RouletteGame)->UserData2 == 0; }));
+    ASSERT_TRUE(
+        RunPaced([this] { return m_Events->GetEnableEvent(NEventType::RouletteGame)->UserData2 == 0; }));
     eng::testing::RunFrames(1);
     ExpectBody("EventClear", {"clearStep\":1"}, {});
     EXPECT_FALSE(tween->Enabled());
