@@ -199,6 +199,10 @@
 #include "client/social/events/pages/NEventThresholdPage.h"
 #include "client/social/events/pages/NEventDiceGui.h"
 #include "client/social/events/pages/NEventWeekAttribute.h"
+#include "client/social/events/pages/NEventRouletteGui.h"
+#include "client/social/events/pages/NEventBingGoGui.h"
+#include "client/social/events/pages/NEventAttendanceDlg.h"
+#include "client/social/events/pages/NEventAttendanceGui.h"
 #include "client/social/friends/NFriendManager.h"
 #include "client/social/post/NPostBoxGui.h"
 #include "client/social/post/NPostSendMessage.h"
@@ -514,6 +518,10 @@ void NClientContent::Register() {
     NEventSpecialMeritGui::RegisterTemplates();
     NEventCollection::RegisterTemplates();
     NEventCoinDozerGui::RegisterTemplate();
+    NEventRouletteGui::RegisterTemplates();
+    NEventBingGoGui::RegisterTemplates();
+    NEventAttendanceGui::RegisterTemplate();
+    NEventAttendanceDlg::RegisterTemplate();
     NOkPriceDlg::RegisterTemplate();
     NMessageBoxGoShop::RegisterTemplate();
     NSellRewardGui::RegisterTemplate();

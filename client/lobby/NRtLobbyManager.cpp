@@ -27,6 +27,7 @@
 #include "client/social/NLobbyNotifyManagerGui.h"
 #include "client/social/achievements/NAdventureSchoolPopup.h"
 #include "client/social/attendance/NAttendanceDlg.h"
+#include "client/social/events/pages/NEventAttendanceDlg.h"
 #include "client/tutorial/NTutorialManagerGui.h"
 #include "engine/cinema/CutScene.h"
 #include "engine/core/Random.h"
@@ -359,7 +360,8 @@ void NRtLobbyManager::RegistAttendence(bool bForcePush) {
     };
     for (const auto& [type, path] : boards) {
         const NAttendanceDlg* open = NAttendanceDlg::sm_Instance.Get();
-        if (open && open->m_AttendanceType == type) {
+        if ((open && open->m_AttendanceType == type) ||
+            (type == NAttendanceData::NAttendanceType::Day7Event && NEventAttendanceDlg::sm_Instance)) {
             continue;
         }
         const NUserInstance::AttendenceInstance* board = user->FindAttendence(type);

@@ -74,6 +74,17 @@ std::string EventThrowDice(AccountStore& store, AccountStore::Account& account, 
     return Answer(reply);
 }
 
+// A roulette spin carries no fields: the server spins for the running roulette event.
+std::string EventRoulette(AccountStore& store, AccountStore::Account& account, const std::string&) {
+    if (!store.Events()) {
+        return Code(C::ERROR_EVENT_INFO);
+    }
+    WebPacket::EventRouletteRecords::Response reply;
+    const C code =
+        store.Events()->SpinRoulette(account, store.Drawing(), store.ServerNow(), reply.netEventInfo);
+    return code == C::OK ? Answer(reply) : Code(code);
+}
+
 }  // namespace
 
 const std::map<std::string, EventHandlers::Handler>& EventHandlers::Table() {
@@ -82,6 +93,7 @@ const std::map<std::string, EventHandlers::Handler>& EventHandlers::Table() {
         {"EventCoindozer", EventCoindozer},
         {"EventCoindozerRoulette", EventCoindozerRoulette},
         {"EventThrowDice", EventThrowDice},
+        {"EventRoulette", EventRoulette},
     };
     return table;
 }

@@ -197,6 +197,52 @@ WebResultCode EventRules::ThrowDice(AccountStore::Account& account, Draws& draws
     return C::OK;
 }
 
+WebResultCode EventRules::SpinRoulette(AccountStore::Account& account, Draws& draws, const eng::DateTime& now,
+                                       NetEventInfo& answered) const {
+    const Row* row = FindRunningKind(NEventType::RouletteGame, now);
+    if (!row) {
+        return C::ERROR_EVENT_INFO;
+    }
+    const NetEventInfo info = RecordOf(*row, account, now);
+    if (info.UserData1 < 1) {
+        return C::ERROR_EVENT_ROULETTE_COUMT;
+    }
+    const std::int32_t level = std::max(info.UserData2, 0);
+    if (level >= static_cast<std::int32_t>(RouletteRewards(info).size())) {
+        return C::ERROR_EVENT_ROULETTE_MAX_LEVEL;
+    }
+    int promoteAt = 3;
+    int otherAt = 4;
+    if (level == 2) {
+        promoteAt = 5, otherAt = 7;
+    } else if (level == 3) {
+        promoteAt = 8, otherAt = 10;
+    }
+    const std::int32_t promote = std::clamp(info.DataAt(promoteAt), 0, 100);
+    const std::int32_t other = std::clamp(std::min(info.DataAt(otherAt), 100 - promote), 0, 100);
+    const std::array<float, 3> weights = {
+        static_cast<float>(promote), static_cast<float>(100 - promote - other), static_cast<float>(other)};
+    // Outcomes 1 promote, 2 nothing, 3 another element.
+    const auto outcome = static_cast<std::int32_t>(draws.Pick(weights)) + 1;
+    EventProgress& progress = account.modes.eventProgress[KeyOf(info.eventType, info.eventNum)];
+    UserAt(progress, 1) -= 1;
+    UserAt(progress, 2) = outcome == 1 ? level + 1 : outcome == 2 ? 0 : level;
+    UserAt(progress, 3) = outcome;
+    UserAt(progress, 4) = UserAt(progress, 2);
+    answered = RecordOf(*row, account, now);
+    return C::OK;
+}
+
+std::vector<std::int32_t> EventRules::RouletteRewards(const NetEventInfo& info) const {
+    std::vector<std::int32_t> rewards;
+    for (std::int32_t id : {info.Data11, info.Data12, info.Data13, info.Data14}) {
+        if (HasReward(id)) {
+            rewards.push_back(id);
+        }
+    }
+    return rewards;
+}
+
 bool EventRules::HasReward(std::int32_t rewardId) const {
     return rewardId > 0 && m_Rewards.count(static_cast<std::uint32_t>(rewardId)) != 0;
 }
@@ -339,6 +385,20 @@ WebResultCode EventRules::Claim(AccountStore::Account& account, Draws& draws,
             progress.resetDate = now;
             dayItem = {static_cast<std::uint32_t>(info.DataAt(2 * day - 1)),
                        static_cast<std::uint32_t>(info.DataAt(2 * day))};
+            break;
+        }
+        case NEventType::RouletteGame: {
+            // The level reached, named by the step the last spin answered; the roulette starts again.
+            const std::vector<std::int32_t> rewards = RouletteRewards(info);
+            const std::int32_t level = UserAt(progress, 2);
+            if (level < 1 || step != UserAt(progress, 4) ||
+                level > static_cast<std::int32_t>(rewards.size())) {
+                return C::ERROR_EVENT_STEP;
+            }
+            rewardId = rewards[static_cast<std::size_t>(level) - 1];
+            UserAt(progress, 2) = 0;
+            UserAt(progress, 3) = 0;
+            UserAt(progress, 4) = 0;
             break;
         }
         default:

@@ -68,6 +68,13 @@ public:
     // changes nothing.
     WebResultCode ThrowDice(AccountStore::Account& account, Draws& draws, const eng::DateTime& now,
                             NetEventInfo& answered) const;
+    // One spin of the running roulette event: a ticket spent and the outcome drawn by the level's chances
+    // (promote Data3/Data5/Data8, another element Data4/Data7/Data10 for levels 0 and 1, 2, 3; nothing the
+    // rest). A promotion climbs a level, another element keeps it, nothing drops back to level 0; the level
+    // reached is the step a take names. No ticket is ERROR_EVENT_ROULETTE_COUMT, a spin at the highest
+    // level (as many as the record has rewards) ERROR_EVENT_ROULETTE_MAX_LEVEL; either changes nothing.
+    WebResultCode SpinRoulette(AccountStore::Account& account, Draws& draws, const eng::DateTime& now,
+                               NetEventInfo& answered) const;
 
 private:
     // The first running record of the kind, whatever its number.
@@ -75,6 +82,8 @@ private:
     const Row* FindRunning(NEventType type, std::uint32_t number, const eng::DateTime& now) const;
     NetEventInfo RecordOf(const Row& row, AccountStore::Account& account, const eng::DateTime& now) const;
     bool HasReward(std::int32_t rewardId) const;
+    // The roulette's level rewards in level order: the record's reward ids (Data11 to Data14) that exist.
+    std::vector<std::int32_t> RouletteRewards(const NetEventInfo& info) const;
     void Post(AccountStore::Account& account, Draws& draws, std::int32_t rewardId) const;
 
     std::vector<Row> m_Rows;

@@ -17,6 +17,8 @@
 #include "client/social/achievements/NAdventureSchoolPopup.h"
 #include "client/social/attendance/NAttendanceDlg.h"
 #include "client/social/events/NEventDlg.h"
+#include "client/social/events/pages/NEventAttendanceDlg.h"
+#include "client/social/events/pages/NEventBingGoDlg.h"
 #include "client/social/post/NPostBoxGui.h"
 #include "client/social/post/NPostHeroChoiceGui.h"
 #include "client/social/post/NPostItemChoiceGui.h"
@@ -49,11 +51,26 @@ void InstallAttendanceHooks() {
             board->RecvReward();
             board->SetWaitForServer(false);
         }
+        if (NEventAttendanceDlg* popup = NEventAttendanceDlg::sm_Instance.Get()) {
+            popup->RecvReward();
+        }
+        if (NEventDlg* window = NEventDlg::sm_Instance.Get()) {
+            window->Send("RecvReward");
+        }
         RedrawLobbyMarks();
+    });
+    // The display answer (and the other replies that redraw the marks) redraws the attendance event popup.
+    NSessionHooks::OnNewMarksChanged.Add([] {
+        if (NEventAttendanceDlg* popup = NEventAttendanceDlg::sm_Instance.Get()) {
+            popup->UpdateGui();
+        }
     });
     NSocialReplyHooks::OnAttendenceCheckFailed.Add([](std::uint32_t) {
         if (NAttendanceDlg* board = NAttendanceDlg::sm_Instance.Get()) {
             board->StartTask(board->CloseCo(), "CloseCo");
+        }
+        if (NEventAttendanceDlg* popup = NEventAttendanceDlg::sm_Instance.Get()) {
+            popup->StartTask(popup->CloseCo(), "CloseCo");
         }
     });
     NSocialReplyHooks::OnAttendenceBonusChecked.Add([](std::uint32_t) {
@@ -169,6 +186,9 @@ void InstallPostHooks() {
 
 void InstallAchievementHooks() {
     NSocialReplyHooks::AchievementLotteryOriginQuery = [] {
+        if (NEventBingGoDlg::sm_Instance.Get()) {
+            return InLotteryForm::Binggo;
+        }
         return NAdventureSchoolDlgGui::sm_Instance.Get() ? InLotteryForm::AdvSchool : InLotteryForm::None;
     };
     // The achievement list's answer redraws the marks: the open achievement dialog follows it.
@@ -205,6 +225,12 @@ void InstallAchievementHooks() {
         }
         if (NAchievePopup* popup = NAchievePopup::sm_Instance.Get()) {
             popup->UpdateGui(takes);
+        }
+        if (NEventBingGoDlg* board = NEventBingGoDlg::sm_Instance.Get()) {
+            board->UpdateBinggos();
+        }
+        if (NEventDlg* window = NEventDlg::sm_Instance.Get()) {
+            window->UpdateGui();
         }
         RedrawLobbyMarks();
     });

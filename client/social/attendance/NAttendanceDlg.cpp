@@ -3,7 +3,6 @@
 #include "client/app/NAudioManager.h"
 #include "client/app/NUtil.h"
 #include "client/data/NCardData.h"
-#include "client/data/NChanceTable.h"
 #include "client/data/NConstants.h"
 #include "client/data/NDataManager.h"
 #include "client/data/NItemData.h"
@@ -12,8 +11,8 @@
 #include "client/model/NUserInstance.h"
 #include "client/net/session/NSession.h"
 #include "client/resources/NObjectTemplate.h"
+#include "client/social/attendance/NAttendanceGoods.h"
 #include "client/social/attendance/NAttendanceObject.h"
-#include "engine/core/Random.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Task.h"
 #include "engine/core/World.h"
@@ -26,24 +25,6 @@ namespace {
 
 // The pause before a board whose claim failed closes.
 constexpr float kCloseWait = 0.5f;
-
-// A day's reward as one line: its first entry (the representative when it has one) and its count range.
-std::string RewardText(const std::shared_ptr<const NRewardData>& reward) {
-    if (!reward) {
-        return "";
-    }
-    if (const NRewardData::NRepositIndexCount* shown = reward->Representative()) {
-        return eng::TextFormat::Format("{0} x{1}", eng::EnumToString(shown->reposit), shown->count);
-    }
-    const std::vector<NRewardData::RewardInfo> lines = reward->GetRewardAll();
-    if (lines.empty()) {
-        return "";
-    }
-    const NRewardData::RewardInfo& line = lines.front();
-    return line.min == line.max
-               ? eng::TextFormat::Format("{0} x{1}", eng::EnumToString(line.reposit), line.min)
-               : eng::TextFormat::Format("{0} x{1}~{2}", eng::EnumToString(line.reposit), line.min, line.max);
-}
 
 }  // namespace
 
@@ -111,7 +92,7 @@ void NAttendanceDlg::RefreshGui() {
     if (eng::SceneObject* list = m_DayList.Get()) {
         for (const auto& [day, step] : row->m_Step) {
             NAttendanceObject* object = NAttendanceObject::Create(*list, day);
-            object->SetData(day, RewardText(step.m_RewardData));
+            object->SetData(day, NAttendanceObject::RewardText(step.m_RewardData));
             m_Days.emplace_back(object);
         }
     }
@@ -150,7 +131,6 @@ eng::Task NAttendanceDlg::CloseCo() {
 void NAttendanceDlg::RegisterTemplate() {
     const std::pair<const char*, NAttendanceData::NAttendanceType> boards[] = {
         {kPath, NAttendanceData::NAttendanceType::Default},
-        {kEventPath, NAttendanceData::NAttendanceType::Day7Event},
     };
     for (const auto& [path, type] : boards) {
         NObjectTemplate::Register(path, "UI", [type](eng::SceneObject& root) {
@@ -167,20 +147,6 @@ void NAttendanceDlg::RegisterTemplate() {
     }
 }
 
-namespace {
-
-// One of the rows at random; null for none.
-template <class Row>
-std::shared_ptr<const Row> AnyOf(const std::vector<std::shared_ptr<const Row>>& rows) {
-    if (rows.empty()) {
-        return nullptr;
-    }
-    // Every entry may be shown, the last one too.
-    return rows[static_cast<std::size_t>(eng::Random::Range(0, static_cast<int>(rows.size())))];
-}
-
-}  // namespace
-
 void NAttendanceDlg::ReprefixReward() {
     sm_Representatives = {};
     NUserInstance* user = NUserInstance::sm_Instance.Get();
@@ -193,30 +159,8 @@ void NAttendanceDlg::ReprefixReward() {
         return;
     }
     for (int index = 0; index < kMilestoneCount; ++index) {
-        const auto day = static_cast<std::uint16_t>((index + 1) * NConstants::ATTENDANCE_PAGE_COUNT);
-        auto step = row->m_Step.find(day);
-        if (step == row->m_Step.end() || !step->second.m_RewardData ||
-            step->second.m_RewardData->m_Rewards.empty() || !step->second.m_RewardData->m_Rewards.front()) {
-            continue;
-        }
-        const NRewardData::NRewardBase& first = *step->second.m_RewardData->m_Rewards.front();
         Goods& goods = sm_Representatives[static_cast<std::size_t>(index)];
-        if (const auto table = first.GetChanceTable()) {
-            // Other stores show nothing.
-            if (table->m_RewardReposit == NRewardReposit::ItemInven) {
-                goods.item = AnyOf(first.GetItems());
-            } else if (table->m_RewardReposit == NRewardReposit::CardInven) {
-                goods.card = AnyOf(first.GetCards());
-            }
-            continue;
-        }
-        const NRewardData::CardRows cards = first.GetCards();
-        if (!cards.empty()) {
-            goods.card = cards.front();
-            continue;
-        }
-        const NRewardData::ItemRows items = first.GetItems();
-        goods.item = items.empty() ? nullptr : items.front();
+        NAttendanceGoods::Pick(*row, index, goods.card, goods.item);
     }
 }
 

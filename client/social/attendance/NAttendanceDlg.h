@@ -19,14 +19,13 @@ class NAttendanceObject;
 struct NCardData;
 struct NItemData;
 
-// The attendance board: one row per day of the account's board of its kind (the daily board, or the
-// seven-day event board at the event path), today's reward claimed through the server. The board never
+// The attendance board: one row per day of the account's board of its kind (the daily board), today's
+// reward claimed through the server. The board never
 // decides a reward: the claim's answer marks the day.
 class NAttendanceDlg : public NGuiBase {
     ENG_CLASS(NAttendanceDlg, NGuiBase)
 public:
     static constexpr const char* kPath = "bundle/gui/achievement/NAttendanceDlgPrefab.prefab";
-    static constexpr const char* kEventPath = "bundle/gui/achievement/NEventAttendanceDlgPrefab.prefab";
 
     static inline eng::Ref<NAttendanceDlg> sm_Instance;
 

@@ -1,8 +1,10 @@
 #pragma once
 
+#include "client/data/NAttendanceData.h"
 #include "engine/core/Component.h"
 
 #include <cstdint>
+#include <memory>
 #include <string>
 
 namespace eng {
@@ -23,6 +25,15 @@ public:
     void SetState(DayState state);
     std::uint16_t Day() const { return m_Day; }
     DayState State() const { return m_State; }
+
+    // The day a board's stamp shows (set by its page), drawn from the account's board of a kind: its number,
+    // its reward and whether it is stamped (days before the board's day, and the day itself once taken).
+    int m_StepIndex = 0;
+    void UpdateGui(NAttendanceData::NAttendanceType type);
+    // The day was just stamped.
+    void SetClear() { SetState(DayState::Taken); }
+    // A day's reward as one line: its first entry (the representative when it has one) and its count range.
+    static std::string RewardText(const std::shared_ptr<const NRewardData>& reward);
 
     // A row of the board's day list, with its three labels.
     static NAttendanceObject* Create(eng::SceneObject& list, std::uint16_t day);

@@ -338,15 +338,15 @@ void NEventDlg::RegisterTemplate() {
     NObjectTemplate::Register(kPath, "UI", [](eng::SceneObject& root) {
         auto* dlg = root.AddComponent<NEventDlg>();
         NMessageBoxSlots::BuildFrame(root, *dlg, 1000, 640);
-        // The strip runs down from the top edge, one 70-pixel row a tab, so that every tab of a full strip lies
-        // inside the window.
+        // The strip runs down from the top edge, one 48-pixel row a tab, so that the tabs of a dozen events
+        // lie inside the window.
         eng::SceneObject* strip = NMessageBoxSlots::AddChild(root, "TabScroll", -420.0f, 250.0f);
         dlg->m_TabScrollView = eng::Ref<eng::GuiScrollView>(strip->AddComponent<eng::GuiScrollView>());
         eng::SceneObject* tabs = eng::SceneObject::Create("TabGrid", strip);
         auto* grid = tabs->AddComponent<eng::GuiGrid>();
         grid->SetArrangement(eng::GuiGrid::Arrangement::Vertical);
         grid->SetCellWidth(180.0f);
-        grid->SetCellHeight(70.0f);
+        grid->SetCellHeight(48.0f);
         dlg->m_TabParent = eng::Ref<eng::GuiGrid>(grid);
         dlg->m_TabPrefab =
             eng::Ref<eng::SceneObject>(NMessageBoxSlots::AddChild(root, "TabPrefab", 0.0f, 0.0f));
@@ -361,7 +361,7 @@ void NEventDlg::RegisterTemplate() {
     NObjectTemplate::Register(kTabPath, "UI", [](eng::SceneObject& root) {
         // The tab's face takes the touch that switches its toggle.
         auto* face = root.AddComponent<eng::GuiSprite>();
-        face->SetDimensions(170, 60);
+        face->SetDimensions(170, 44);
         face->SetCollider(true);
         root.AddComponent<eng::GuiToggle>()->SetGroup(7);
         auto* tab = root.AddComponent<NEventTab>();

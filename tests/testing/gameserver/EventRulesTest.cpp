@@ -318,4 +318,79 @@ TEST(EventDiceTest, ThrowsSpendTicketsAndWrapRoundTheBoard) {
     EXPECT_EQ(account->modes.eventProgress[diceKey].userData, before);
 }
 
+// The roulette: a spin spends a ticket and draws its outcome by the level's chances (a promotion climbs a
+// level, nothing falls back to 0); the level reached is the step a take names, paid once to the post box.
+// No ticket, the highest level and a take of another step are refused and change nothing.
+TEST(EventRouletteTest, SpinsClimbAndTheTakePaysTheLevelReached) {
+    AccountStore store;
+    store.SetHeroes("player", {});
+    AccountStore::Account* account = store.FindByUserNo(store.FindBySocialId("player")->userNo);
+    EventRules rules;
+    StageReward gold;
+    gold.reposit = NRewardReposit::GoldInven;
+    gold.index = 5004;
+    gold.count = 100;
+    gold.chance = 100.0f;
+    rules.SetRewards({{6001, {gold}}, {6002, {gold}}, {6003, {gold}}});
+    // Levels 0 and 1 always promote, level 2 always draws nothing; three level rewards (the id 9999 names no
+    // reward row and gives no level).
+    rules.Add(Row(NEventType::RouletteGame, [](NetEventInfo& i) {
+        i.Data1 = 6;
+        i.Data3 = 100, i.Data4 = 0;
+        i.Data5 = 0, i.Data7 = 0;
+        i.Data11 = 6001, i.Data12 = 9999, i.Data13 = 6002, i.Data14 = 6003;
+    }));
+    store.SetEventRules(std::make_shared<const EventRules>(std::move(rules)));
+    const auto key = std::make_pair(static_cast<std::int32_t>(NEventType::RouletteGame), 1u);
+    const auto spin = [&] {
+        WebPacket::EventRouletteRecords::Response reply;
+        EXPECT_TRUE(
+            eng::JsonCodec::Decode(ModeHandlers::Table().at("EventRoulette")(store, *account, "{}"), reply));
+        return reply;
+    };
+    const auto take = [&](int step) {
+        Request request;
+        request.eventType = NEventType::RouletteGame;
+        request.eventNum = 1;
+        request.clearStep = step;
+        WebPacket::EventClearRecords::Response reply;
+        EXPECT_TRUE(eng::JsonCodec::Decode(
+            ModeHandlers::Table().at("EventClear")(store, *account, eng::JsonCodec::Encode(request)), reply));
+        return reply.ret_code;
+    };
+    const auto refused = [&](C code, const std::function<C()>& call) {
+        const std::vector<std::int32_t> before = account->modes.eventProgress[key].userData;
+        const std::size_t posts = account->social.posts.size();
+        EXPECT_EQ(call(), code);
+        EXPECT_EQ(account->modes.eventProgress[key].userData, before);
+        EXPECT_EQ(account->social.posts.size(), posts);
+    };
+    // No level reached yet (the day's first answer also tops the tickets up to the basic count).
+    EXPECT_EQ(take(0), C::ERROR_EVENT_STEP);
+    EXPECT_TRUE(account->social.posts.empty());
+    struct Spin {
+        int level, outcome;
+    };
+    // Up two levels, nothing back to 0, up two again: the last answer names the step to take.
+    for (const Spin expected : {Spin{1, 1}, Spin{2, 1}, Spin{0, 2}, Spin{1, 1}, Spin{2, 1}}) {
+        const auto reply = spin();
+        ASSERT_EQ(reply.ret_code, C::OK);
+        EXPECT_EQ(reply.netEventInfo.UserData2, expected.level);
+        EXPECT_EQ(reply.netEventInfo.UserData3, expected.outcome);
+        EXPECT_EQ(reply.netEventInfo.UserData4, expected.level);
+    }
+    refused(C::ERROR_EVENT_STEP, [&] { return take(1); });
+    EXPECT_EQ(take(2), C::OK);
+    ASSERT_EQ(account->social.posts.size(), 1u);
+    EXPECT_EQ(account->modes.eventProgress[key].userData[1], 0);  // back to level 0
+    refused(C::ERROR_EVENT_STEP, [&] { return take(2); });        // paid once
+    // The last ticket; then none is left.
+    ASSERT_EQ(spin().ret_code, C::OK);
+    refused(C::ERROR_EVENT_ROULETTE_COUMT, [&] { return spin().ret_code; });
+    // At the highest level (as many as the rewards) no spin is taken.
+    account->modes.eventProgress[key].userData[0] = 5;
+    account->modes.eventProgress[key].userData[1] = 3;
+    refused(C::ERROR_EVENT_ROULETTE_MAX_LEVEL, [&] { return spin().ret_code; });
+}
+
 }  // namespace
