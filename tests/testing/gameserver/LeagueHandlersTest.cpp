@@ -117,6 +117,19 @@ TEST_F(LeagueHandlersTest, OutsideTheSeasonNothingStartsAndTheSettlementAnswersN
               C::ERROR_PVP_SEASON_CALCULATE);
 }
 
+TEST_F(LeagueHandlersTest, TheFirstMatchStartedInTheSeasonJoinsIt) {
+    const auto joined = [this] {
+        return Ask<WebPacket::PvpInfoRecords::Response>("PvpInfo", RequestPacketHeader{}).IsSeasonJoin;
+    };
+    EXPECT_EQ(joined(), 0);
+    m_Player->userInfo.dagger = 0;
+    EXPECT_EQ(Start(0).ret_code, C::ERROR_NOT_ENOUGH_DAGGER);
+    EXPECT_EQ(joined(), 0) << "a refused start changes nothing";
+    m_Player->userInfo.dagger = 2;
+    ASSERT_EQ(Start(0).ret_code, C::OK);
+    EXPECT_EQ(joined(), 1);
+}
+
 TEST_F(LeagueHandlersTest, AStartIsRefusedWithNothingTakenWhenTheAccountCannotPlay) {
     struct Case {
         const char* name;

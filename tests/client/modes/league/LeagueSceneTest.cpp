@@ -31,7 +31,7 @@ using LeagueSceneTest = testsupport::ClientTest;
 TEST_F(LeagueSceneTest, EveryListedLeaguePathIsRegistered) {
     const auto templates =
         testsupport::BundleListed("samples/bundle/gui/bundle.templates", "bundle/gui/challenge/");
-    EXPECT_EQ(templates.size(), 18u);
+    EXPECT_EQ(templates.size(), 22u);
     for (const std::string& path : templates) {
         EXPECT_TRUE(NObjectTemplate::Find(path)) << path;
     }
