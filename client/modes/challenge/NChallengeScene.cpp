@@ -8,6 +8,7 @@
 #include "client/battle/screen/NSceneGameRootGui.h"
 #include "client/battle/screen/results/NGameResultButtonContainer.h"
 #include "client/battle/units/NPlayer.h"
+#include "client/data/NConstants.h"
 #include "client/gui/NFillSpring.h"
 #include "client/gui/NMessageBoxSlots.h"
 #include "client/gui/NUINumberCounter.h"
@@ -428,10 +429,17 @@ void NChallengeManager::RegisterScene() {
     });
     eng::SceneManager::Register(kDeckScenePath, [](eng::Scene&) {
         NRtHeroManager::BuildScene([](eng::SceneObject& object) {
+            // The league scene's buttons over the hero screen's deck: back, the hero sale and seal dialogs
+            // (their templates belong to the hero screens), and the sale's result panel.
             eng::SceneObject* screen = eng::SceneObject::Create("NSceneChallengeDeckRootGui", &object);
-            NMessageBoxSlots::AddButton(*screen, "Btn_Back", -560.0f, 300.0f,
-                                        screen->AddComponent<NSceneChallengeDeckRootGui>(),
-                                        "OnClick_PreStage", "Label");
+            auto* deck = screen->AddComponent<NSceneChallengeDeckRootGui>();
+            deck->m_HeroSellRewardGui = NObjectTemplate::Find(NConstants::NSellRewardGui_Path);
+            NMessageBoxSlots::AddButton(*screen, "Btn_Back", -560.0f, 300.0f, deck, "OnClick_PreStage",
+                                        "Label");
+            NMessageBoxSlots::AddButton(*screen, "Btn_Sell", 360.0f, -300.0f, deck, "OnClick_OpenHeroSellDlg",
+                                        "Label");
+            NMessageBoxSlots::AddButton(*screen, "Btn_Seal", 560.0f, -300.0f, deck, "OnClick_OpenHeroSealDlg",
+                                        "Label");
             return object.AddComponent<NChallengeDeckManager>();
         });
     });
