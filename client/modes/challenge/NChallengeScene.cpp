@@ -187,6 +187,10 @@ void RegisterStartDialog() {
         NMessageBoxSlots::BuildFrame(root, *dialog, 1000, 640);
         dialog->m_lbCampName = LeagueLabel(root, "lbCampName", 0.0f, 220.0f);
         dialog->m_CampDecks = NChallengeTemplateParts::AddCampDecks(root, "CampDeck", 0.0f, 60.0f);
+        // A tapped hero leads to the league deck scene, which brings the dialog back on return.
+        for (NUpdateCardInstInfo* card : root.GetComponentsInChildren<NUpdateCardInstInfo>(true)) {
+            card->Owner().AddComponent<eng::GuiButton>()->onClick.emplace_back(card, "OnClick");
+        }
         // A button per formation: the dialog changes the troop's formation and redraws on the answer.
         const eng::Ref<NStartChallengeDlg> held(dialog);
         for (int index = 0; index < kFormations; ++index) {
