@@ -55,11 +55,11 @@ void RegisterRankRow() {
         row->m_TireName = Label(root, "TireName", 140.0f, -25.0f);
         row->m_TireNum = Label(root, "TireNum", 190.0f, 0.0f);
         row->m_MyFlag = Mark(root, "MyFlag");
-        NMessageBoxSlots::AddButton(root, "Btn_SeasonDetail", 240.0f, 20.0f, row, "OnClick_SeasonDetail",
+        NMessageBoxSlots::AddButton(root, "Btn_SeasonDetail", 300.0f, 0.0f, row, "OnClick_SeasonDetail",
                                     "Label");
-        NMessageBoxSlots::AddButton(root, "Btn_SeasonUserDetail", 240.0f, -20.0f, row,
+        NMessageBoxSlots::AddButton(root, "Btn_SeasonUserDetail", 470.0f, 0.0f, row,
                                     "OnClick_SeasonUserDetail", "Label");
-        NMessageBoxSlots::AddButton(root, "Btn_Visit", 300.0f, 0.0f, row, "OnClick_Visit", "Label");
+        NMessageBoxSlots::AddButton(root, "Btn_Visit", 640.0f, 0.0f, row, "OnClick_Visit", "Label");
     });
 }
 
@@ -179,7 +179,7 @@ void AddRankPages(eng::SceneObject& root, NSceneChallengeRootGui& screen) {
         {"TgFriend", "RankFriend", RankingsType::Friend}, {"TgHOF", "RankHOF", RankingsType::HOF},
         {"TgMyRank", "RankMyRank", RankingsType::MyRnak},
     };
-    float x = 60.0f;
+    float x = -120.0f;
     for (const Page& page : kPages) {
         eng::SceneObject* object = NMessageBoxSlots::AddChild(root, page.list, 300.0f, 0.0f);
         object->SetActive(false);
@@ -200,7 +200,7 @@ void AddRankPages(eng::SceneObject& root, NSceneChallengeRootGui& screen) {
         }
         screen.m_RankerListGuis.emplace_back(list);
         AddPage(root, screen, page.toggle, *object, x, 300.0f);
-        x += 100.0f;
+        x += 130.0f;
     }
 }
 

@@ -149,7 +149,7 @@ void RegisterRoot() {
         screen->m_TxRecord = LeagueLabel(root, "TxRecord", 0.0f, 240.0f);
         // The ranking pages, then the history page, each shown while its toggle is on.
         NChallengeListTemplates::AddRankPages(root, *screen);
-        NChallengeListTemplates::AddPage(root, *screen, "TgHistory", *BuildHistory(root), 600.0f, 300.0f);
+        NChallengeListTemplates::AddPage(root, *screen, "TgHistory", *BuildHistory(root), 530.0f, 300.0f);
         screen->m_StartChallengeDlgPrefab = NObjectTemplate::Find(kStartDlgPath);
         screen->m_PanelChallengeReward = NObjectTemplate::Find(NChallengeListTemplates::kRewardTablePath);
         screen->m_SelectMathPrice = LeagueLabel(root, "SelectMathPrice", 220.0f, -350.0f);
@@ -230,8 +230,8 @@ NChallengeSelectMatchObjGui* BuildMatchRow(eng::SceneObject& parent, int index) 
     row->m_TireEmblem = LeagueSprite(*exist, "TireEmblem", 150.0f, 0.0f);
     row->m_TireName = LeagueLabel(*exist, "TireName", 120.0f, -30.0f);
     row->m_TireNum = LeagueLabel(*exist, "TireNum", 180.0f, 0.0f);
-    NMessageBoxSlots::AddButton(*exist, "Btn_Detail", 260.0f, 20.0f, row, "OnClick_Detail", "Label");
-    NMessageBoxSlots::AddButton(*exist, "Btn_Start", 260.0f, -20.0f, row, "OnClick_StartGame", "Label");
+    NMessageBoxSlots::AddButton(*exist, "Btn_Detail", 220.0f, 0.0f, row, "OnClick_Detail", "Label");
+    NMessageBoxSlots::AddButton(*exist, "Btn_Start", 390.0f, 0.0f, row, "OnClick_StartGame", "Label");
     return row;
 }
 
@@ -245,7 +245,7 @@ void RegisterSelectMatch() {
             panel->m_MatchObjs.emplace_back(BuildMatchRow(root, index));
         }
         panel->m_lbCampName = LeagueLabel(root, "lbCampName", 0.0f, -160.0f);
-        panel->m_CampDecks = NChallengeTemplateParts::AddCampDecks(root, "CampDeck", 0.0f, -220.0f);
+        panel->m_CampDecks = NChallengeTemplateParts::AddCampDecks(root, "CampDeck", 0.0f, -200.0f);
         NMessageBoxSlots::AddButton(root, "Btn_Close", 440.0f, 280.0f, panel, "OnClick_Close", "Label");
         NMessageBoxSlots::AddButton(root, "Btn_ChangeTroop", -300.0f, -290.0f, panel, "OnClick_ChangeTroop",
                                     "Label");

@@ -51,7 +51,7 @@ std::vector<eng::Ref<eng::SceneObject>> AddCampDecks(eng::SceneObject& parent, c
             NMessageBoxSlots::AddChild(parent, prefix + std::to_string(formation + 1), x, y);
         for (int slot = 0; slot < kTroopSlots; ++slot) {
             eng::SceneObject* card = NMessageBoxSlots::AddChild(*layout, "Card" + std::to_string(slot + 1),
-                                                                -240.0f + 120.0f * slot, 0.0f);
+                                                                -200.0f + 100.0f * slot, 0.0f);
             auto* picture = card->AddComponent<eng::GuiSprite>();
             picture->SetDimensions(100, 100);
             picture->SetCollider(true);

@@ -141,14 +141,14 @@ void NPanelChallengeSelectMatchDetailGui::RegisterTemplate() {
         auto* panel = root.AddComponent<NPanelChallengeSelectMatchDetailGui>();
         NMessageBoxSlots::BuildFrame(root, *panel, 1000, 640);
         // The player on the left, the opponent on the right, each troop in its formation's layout.
-        eng::SceneObject* mine = NMessageBoxSlots::AddChild(root, "My", -250.0f, 0.0f);
+        eng::SceneObject* mine = NMessageBoxSlots::AddChild(root, "My", -300.0f, 0.0f);
         panel->m_lbLP = Label(*mine, "lbLP", 0.0f, 240.0f);
         panel->m_lbNickName = Label(*mine, "lbNickName", 0.0f, 200.0f);
         panel->m_lbGuildName = Label(*mine, "lbGuildName", 0.0f, 160.0f);
         panel->m_lbBattlePower = Label(*mine, "lbBattlePower", 0.0f, 120.0f);
         panel->m_lbCampName = Label(*mine, "lbCampName", 0.0f, 80.0f);
         panel->m_CampDecks = NChallengeTemplateParts::AddCampDecks(*mine, "CampDeck", 0.0f, -40.0f);
-        eng::SceneObject* theirs = NMessageBoxSlots::AddChild(root, "Enemy", 250.0f, 0.0f);
+        eng::SceneObject* theirs = NMessageBoxSlots::AddChild(root, "Enemy", 300.0f, 0.0f);
         panel->m_lbEnemyLP = Label(*theirs, "lbEnemyLP", 0.0f, 240.0f);
         panel->m_lbEnemyNickName = Label(*theirs, "lbEnemyNickName", 0.0f, 200.0f);
         panel->m_lbEnemyGuildName = Label(*theirs, "lbEnemyGuildName", 0.0f, 160.0f);
