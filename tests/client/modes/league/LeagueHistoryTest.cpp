@@ -75,6 +75,31 @@ TEST_F(LeagueHistoryTest, RowsAreReusedAndShowTheOutcomeAndTheSide) {
     EXPECT_TRUE(win->m_AttDefObjs[1].Get()->ActiveSelf());
 }
 
+// A shorter answer keeps its rows in order, named by their place in the answer (an empty entry skipped),
+// and hides the rows left over.
+TEST_F(LeagueHistoryTest, AShorterDrawingHidesTheRowsLeftOver) {
+    eng::SceneObject* page = eng::SceneObject::Create("History");
+    auto* history = page->AddComponent<NChallengeHistoryListGui>();
+    history->m_Grid =
+        eng::Ref<eng::GuiGrid>(eng::SceneObject::Create("Grid", page)->AddComponent<eng::GuiGrid>());
+    history->m_Child = NObjectTemplate::Find(kRowPath);
+    history->UpdateGuiByPvpHistoryList(
+        std::vector<std::optional<NetPvpHistoryInfo>>(5, Record(0, NGameResult::WIN, 7)));
+    eng::SceneObject& grid = history->m_Grid.Get()->Owner();
+    eng::SceneObject* first = grid.GetChild(0);
+    history->UpdateGuiByPvpHistoryList(
+        {Record(0, NGameResult::WIN, 7), std::nullopt, Record(1, NGameResult::LOSE, 8)});
+    ASSERT_EQ(grid.ChildCount(), 5);
+    std::vector<std::string> shown;
+    for (int i = 0; i < grid.ChildCount(); ++i) {
+        if (grid.GetChild(i)->ActiveSelf()) {
+            shown.push_back(grid.GetChild(i)->Name());
+        }
+    }
+    EXPECT_EQ(shown, (std::vector<std::string>{"History0", "History2"}));
+    EXPECT_EQ(grid.GetChild(0), first) << "the first row is used again";
+}
+
 TEST_F(LeagueHistoryTest, VisitingOneselfIsRefusedAndSendsNothing) {
     NConfigManager::SetLastSessionKey("77");
     auto* row = eng::SceneObject::Create("Row")->AddComponent<NChallengeHistoryObjGui>();
