@@ -52,6 +52,7 @@ public:
             rival.nickName = "R" + std::to_string(i);
             rival.pvpPoint = points[i];
             rival.heroes = {TroopHero(100 + i, 1001)};
+            rival.battlePoint = 1000u * (i + 1);
         }
         league.hallOfFame = {{3, 1, "rival3"}, {3, 2, "rival2"}};
         m_Store.SetLeague(std::move(league));
@@ -165,6 +166,7 @@ TEST_F(LeagueHandlersTest, TheOfferIsTheThreeNearestForItsRubiesAndTheStartMeets
         names.push_back(rival->nick_name);
     }
     EXPECT_EQ(names, (std::vector<std::string>{"R2", "R1", "R0"}));  // 50, 350 and 450 points away
+    EXPECT_EQ((*offer.rival_Info)[0]->battle_point, 3000u) << "the prepared rival's power from the settings";
     const std::uint64_t chosen = Find("rival0")->userNo;
     const auto start = Start(chosen);
     ASSERT_EQ(start.ret_code, C::OK);
