@@ -36,6 +36,7 @@
 #include "client/resources/NObjectTemplate.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/SceneObject.h"
+#include "engine/core/World.h"
 #include "engine/gui/GuiButton.h"
 #include "engine/gui/GuiGrid.h"
 #include "engine/gui/GuiLabel.h"
@@ -435,7 +436,10 @@ void NChallengeManager::RegisterScene() {
         NRtHeroManager::BuildScene([](eng::SceneObject& object) {
             // The league scene's buttons over the hero screen's deck: back, the hero sale and seal dialogs
             // (their templates belong to the hero screens), and the sale's result panel.
-            eng::SceneObject* screen = eng::SceneObject::Create("NSceneChallengeDeckRootGui", &object);
+            // On the GUI camera beside the hero screen, so that its buttons are drawn and hit.
+            eng::SceneObject* camera = eng::World::Get().Find("UI Camera");
+            eng::SceneObject* screen =
+                eng::SceneObject::Create("NSceneChallengeDeckRootGui", camera ? camera : &object);
             auto* deck = screen->AddComponent<NSceneChallengeDeckRootGui>();
             deck->m_HeroSellRewardGui = NObjectTemplate::Find(NConstants::NSellRewardGui_Path);
             NMessageBoxSlots::AddButton(*screen, "Btn_Back", -560.0f, 300.0f, deck, "OnClick_PreStage",
