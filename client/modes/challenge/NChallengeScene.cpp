@@ -1,7 +1,8 @@
 // The league's scenes as the sample bundle lists them: the league scene with its manager and screen (the
-// standing panel, the league's buttons and the history page), the start dialog, the match selection and the
-// endless run's two dialogs; the league deck scene on the hero scene's stage; and the league battle's field
-// with the league battle screen, the intro, clear and result panels.
+// standing panel, the league's buttons, the ranking and history pages), the start dialog, the match
+// selection and the endless run's two dialogs; the league deck scene on the hero scene's stage; and the
+// league battle's field with the league battle screen, the intro, clear and result panels. The lists'
+// templates are NChallengeListTemplates'.
 #include "client/app/NClientPaths.h"
 #include "client/battle/NBattleContent.h"
 #include "client/battle/ability/NAbilityBase.h"
