@@ -1,12 +1,13 @@
 // A league tier ranking of hundreds of players. Applying a ranking answer as its reply does (decoded, stored
 // by the league store, which drops missing rows and sorts by rank, and the open league screen told through
-// the reply's hook, which redraws the ranking pages the screen holds) against decoding the same answer alone,
-// at N = 100 and 8N = 800 ranked players.
+// the reply's hook, which fills the shown tier page's pooled rows, each drawn with its tier on the next
+// frame) against decoding the same answer alone, at N = 100 and 8N = 800 ranked players.
 #include "bench/common/Ratio.h"
 #include "client/content/NContentHooks.h"
 #include "client/data/NDataManager.h"
 #include "client/data/NPvpRankPointData.h"
 #include "client/model/modes/NChallengeInven.h"
+#include "client/modes/challenge/NChallengeListTemplates.h"
 #include "client/modes/challenge/NSceneChallengeRootGui.h"
 #include "client/net/packets/modes/NModeReplyHooks.h"
 #include "client/net/packets/modes/WebPacketPvpTierRank.h"
@@ -62,10 +63,14 @@ World BuildWorld() {
                               &NPvpRankPointData::m_Index);
     World world;
     world.league = eng::SceneObject::Create("League")->AddComponent<NChallengeInven>();
+    // The league screen with its ranking pages as its template holds them; it opens on the tier page.
+    NChallengeListTemplates::Register();
     eng::SceneObject* root = eng::SceneObject::Create("NSceneChallengeRootGui");
     root->SetActive(false);
     world.screen = root->AddComponent<NSceneChallengeRootGui>();
-    NSceneChallengeRootGui::sm_Instance = eng::Ref<NSceneChallengeRootGui>(world.screen);
+    NChallengeListTemplates::AddRankPages(*root, *world.screen);
+    root->SetActive(true);
+    eng::testing::RunFrames(2);
     return world;
 }
 
@@ -81,6 +86,8 @@ World BuildWorld() {
     eng::JsonCodec::Decode(text, reply);
     world.league->OnRecv_PvpRankingLists(RankingsType::Tier, reply.rank_list);
     NModeReplyHooks::OnPvpRankingsChanged.Run();
+    // The rows draw themselves on the frame after they are handed their players.
+    eng::testing::RunFrames(1);
     return world.league->m_RankingDic[static_cast<std::size_t>(RankingsType::Tier)].size();
 }
 

@@ -631,6 +631,10 @@ def campaign_terms():
     for item, name in ITEM_NAMES.items():
         terms[f"Item_Name_{item}"] = name
         terms[f"Item_Desc_{item}"] = name + "."
+    # The gold and ruby rows name their terms by word, not by index.
+    for word in ("Gold", "Ruby"):
+        terms[f"Item_Name_{word}"] = word
+        terms[f"Item_Desc_{word}"] = word + "."
     for world, name in WORLD_NAMES.items():
         terms[f"World_Name_{world:04d}"] = name
     for chapter, name in CHAPTER_NAMES.items():

@@ -291,6 +291,9 @@ void AccountStore::SetLeague(LeagueSettings settings) {
         account.heroes = rival.heroes;
         account.modes.pvpPoint = rival.pvpPoint;
         account.modes.pvpSeasonJoin = true;
+        if (rival.battlePoint != 0) {
+            account.modes.battlePoints[static_cast<int>(TroopType::Troop_Pvp)] = rival.battlePoint;
+        }
     }
     Save();
 }

@@ -435,6 +435,8 @@ std::string PvpStartGame(AccountStore& store, Account& account, const std::strin
         return Code(C::ERROR_PVP_START_NOT_MACHING);
     }
     user.dagger -= rules::kDaggerCost;
+    // A match played in the season enters the player in it (the client never registers on its own).
+    account.modes.pvpSeasonJoin = true;
     league.offer.clear();
     WebPacket::PvpStartGameRecords::Response reply;
     reply.game_key = IssueKey(account, "PvpStartGame", 0);

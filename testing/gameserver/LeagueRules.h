@@ -24,7 +24,10 @@ struct LeagueSettings {
         std::string nickName;
         std::uint32_t pvpPoint = 0;
         std::vector<NetCardInfo> heroes;
-        ENG_RECORD(Rival, ENG_FIELD(socialId), ENG_FIELD(nickName), ENG_FIELD(pvpPoint), ENG_FIELD(heroes))
+        // The league troop's battle power, as a player's client would have reported it.
+        std::uint32_t battlePoint = 0;
+        ENG_RECORD(Rival, ENG_FIELD(socialId), ENG_FIELD(nickName), ENG_FIELD(pvpPoint), ENG_FIELD(heroes),
+                   ENG_FIELD(battlePoint))
     };
     // A past season's place: the account (by its user id) that held it.
     struct Famer {

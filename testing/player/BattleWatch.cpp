@@ -36,6 +36,12 @@ void BattleWatch::OnFrame() {
         m_FramesSinceBegin = -1;
         return;
     }
+    if (!m_InBattle) {
+        // A new battle: one whose begin passed within a frame (the league's intro takes it over at once)
+        // is told all the same.
+        m_Told = false;
+        m_BattleFrames = 0;
+    }
     m_InBattle = true;
     if (m_FramesSinceBegin >= 0) {
         ++m_FramesSinceBegin;

@@ -5,6 +5,7 @@
 #include "client/model/NCardInstance.h"
 #include "client/model/NTroopDic.h"
 #include "client/model/modes/NPvpInfo.h"
+#include "client/model/modes/NPvpRecords.h"
 #include "client/net/packets/modes/WebPacketPvpInfo.h"
 #include "client/net/wire/NFormationType.h"
 #include "client/net/wire/NetCardInfo.h"

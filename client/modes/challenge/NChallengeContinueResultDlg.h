@@ -28,9 +28,10 @@ public:
     eng::Ref<eng::GuiLabel> m_WinCount;
     eng::Ref<eng::GuiLabel> m_LoseCount;
 
+    // Drawn by the battle result's continue widget as the run ends.
     void UpdateGui();
     // wins ÷ total as a whole percentage; a run without results has none to share (0%).
     static std::string WinningRateText(std::size_t wins, std::size_t total);
 };
 
-ENG_OPERATIONS(NChallengeContinueResultDlg)
+ENG_OPERATIONS(NChallengeContinueResultDlg, ENG_OP(UpdateGui))

@@ -39,34 +39,41 @@ void ShowTierOfPoints(std::uint32_t points, const eng::Ref<eng::GuiLabel>& name,
 // Names the row, activates it and lets it span the scroll view's width when there is one.
 void PlaceRow(eng::SceneObject& row, eng::GuiScrollView* scroll, const std::string& name);
 
-// A pooled row of the grid carrying T, or a new one from the template, placed as above; null when nothing
-// could be made.
-template <class T>
-T* TakeRow(eng::SceneObject& grid, const NObjectTemplate& child, eng::GuiScrollView* scroll,
-           const std::string& name) {
-    eng::SceneObject* object = NGuiBase::GetUnActiveChild<T>(&grid);
-    if (!object) {
-        object = NGuiBase::AddChild(&grid, child, false);
-    }
-    T* row = object ? object->GetComponent<T>() : nullptr;
-    if (row) {
-        PlaceRow(*object, scroll, name);
-    }
-    return row;
-}
-
-// The grid's rows pooled again, then one row per present entry (named "{prefix}{i}" by its index), handed
-// its entry by set; the grid laid out and the view back at its start.
+// One row per present entry (named "{prefix}{i}" by its index), handed its entry by set: the grid's rows
+// are reused in their order, new ones made from the template past them, and the rows left over pooled
+// (hidden); the grid laid out and the view back at its start. A row that stays in use is not hidden and
+// shown again, which on a list of hundreds cost more than drawing it.
 template <class T, class Rows, class Set>
 void FillGrid(eng::GuiGrid& grid, const NObjectTemplate& child, eng::GuiScrollView* scroll,
               const char* prefix, const Rows& rows, Set set) {
-    NGuiBase::UnActiveChild(&grid);
+    eng::SceneObject& pool = grid.Owner();
+    // Every row carrying T before this index is in use.
+    int next = 0;
     for (std::size_t i = 0; i < rows.size(); ++i) {
         if (!rows[i]) {
             continue;
         }
-        if (T* row = TakeRow<T>(grid.Owner(), child, scroll, eng::TextFormat::Format("{0}{1}", prefix, i))) {
-            set(*row, rows[i]);
+        eng::SceneObject* object = nullptr;
+        while (!object && next < pool.ChildCount()) {
+            eng::SceneObject* pooled = pool.GetChild(next++);
+            object = pooled->GetComponent<T>() ? pooled : nullptr;
+        }
+        if (!object) {
+            object = NGuiBase::AddChild(&pool, child, false);
+            next = pool.ChildCount();
+        }
+        T* row = object ? object->GetComponent<T>() : nullptr;
+        if (!row) {
+            continue;
+        }
+        PlaceRow(*object, scroll, eng::TextFormat::Format("{0}{1}", prefix, i));
+        set(*row, rows[i]);
+    }
+    for (int i = 0; i < pool.ChildCount(); ++i) {
+        eng::SceneObject* object = pool.GetChild(i);
+        const bool inUse = i < next && object->GetComponent<T>();
+        if (!inUse && object->ActiveSelf()) {
+            object->SetActive(false);
         }
     }
     grid.Reposition();

@@ -1,13 +1,15 @@
 // The league's scenes as the sample bundle lists them: the league scene with its manager and screen (the
-// standing panel, the league's buttons and the history page), the start dialog, the match selection and the
-// endless run's two dialogs; the league deck scene on the hero scene's stage; and the league battle's field
-// with the league battle screen, the intro, clear and result panels.
+// standing panel, the league's buttons, the ranking and history pages), the start dialog, the match
+// selection and the endless run's two dialogs; the league deck scene on the hero scene's stage; and the
+// league battle's field with the league battle screen, the intro, clear and result panels. The lists'
+// templates are NChallengeListTemplates'.
 #include "client/app/NClientPaths.h"
 #include "client/battle/NBattleContent.h"
 #include "client/battle/ability/NAbilityBase.h"
 #include "client/battle/screen/NSceneGameRootGui.h"
 #include "client/battle/screen/results/NGameResultButtonContainer.h"
 #include "client/battle/units/NPlayer.h"
+#include "client/data/NConstants.h"
 #include "client/gui/NFillSpring.h"
 #include "client/gui/NMessageBoxSlots.h"
 #include "client/gui/NUINumberCounter.h"
@@ -18,8 +20,11 @@
 #include "client/modes/challenge/NChallengeHistoryListGui.h"
 #include "client/modes/challenge/NChallengeHistoryObjGui.h"
 #include "client/modes/challenge/NChallengeInfoGui.h"
+#include "client/modes/challenge/NChallengeListTemplates.h"
 #include "client/modes/challenge/NChallengeManager.h"
+#include "client/modes/challenge/NChallengeSelectMatchObjGui.h"
 #include "client/modes/challenge/NChallengeTeamHpGui.h"
+#include "client/modes/challenge/NChallengeTemplateParts.h"
 #include "client/modes/challenge/NPanelChallengeClearGui.h"
 #include "client/modes/challenge/NPanelChallengeIntroGui.h"
 #include "client/modes/challenge/NPanelChallengeRewardGui.h"
@@ -32,6 +37,7 @@
 #include "client/resources/NObjectTemplate.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/SceneObject.h"
+#include "engine/core/World.h"
 #include "engine/gui/GuiButton.h"
 #include "engine/gui/GuiGrid.h"
 #include "engine/gui/GuiLabel.h"
@@ -42,6 +48,7 @@
 #include "engine/gui/GuiToggle.h"
 
 #include <string>
+#include <string_view>
 
 namespace {
 
@@ -54,24 +61,20 @@ constexpr const char* kSelectMatchPath = "bundle/gui/challenge/NPanelChallengeSe
 constexpr const char* kHistoryRowPath = "bundle/gui/challenge/NChallengeHistoryObjGui.prefab";
 constexpr const char* kGameRootPath = "bundle/gui/challenge/NSceneChallengeGameRootGui.prefab";
 constexpr int kFormations = 4;
-constexpr int kTroopSlots = 5;
-constexpr int kPageGroup = 61;
+constexpr int kMatchRows = 3;
 constexpr int kSummaryRows = 5;
 
+// The league's own names for the shared template parts.
 eng::Ref<eng::GuiLabel> LeagueLabel(eng::SceneObject& parent, const char* name, float x, float y) {
-    return eng::Ref<eng::GuiLabel>(NMessageBoxSlots::AddLabelAt(parent, name, x, y, 240));
+    return NChallengeTemplateParts::Label(parent, name, x, y);
 }
 
 eng::Ref<eng::GuiSprite> LeagueSprite(eng::SceneObject& parent, const char* name, float x, float y) {
-    return eng::Ref<eng::GuiSprite>(
-        NMessageBoxSlots::AddChild(parent, name, x, y)->AddComponent<eng::GuiSprite>());
+    return NChallengeTemplateParts::Sprite(parent, name, x, y);
 }
 
 eng::Ref<eng::SceneObject> LeagueMark(eng::SceneObject& parent, const char* name) {
-    eng::SceneObject* mark = eng::SceneObject::Create(name, &parent);
-    mark->AddComponent<eng::GuiSprite>()->SetSpriteName(name);
-    mark->SetActive(false);
-    return eng::Ref<eng::SceneObject>(mark);
+    return NChallengeTemplateParts::Mark(parent, name);
 }
 
 // A hero display away from the screen, for a title hero's model.
@@ -131,12 +134,9 @@ eng::SceneObject* BuildHistory(eng::SceneObject& root) {
     eng::SceneObject* object = NMessageBoxSlots::AddChild(root, "HistoryList", 300.0f, 0.0f);
     object->SetActive(false);
     auto* list = object->AddComponent<NChallengeHistoryListGui>();
-    eng::SceneObject* view = NMessageBoxSlots::AddChild(*object, "Scroll", 0.0f, 0.0f);
-    list->m_Scroll = eng::Ref<eng::GuiScrollView>(view->AddComponent<eng::GuiScrollView>());
-    auto* grid = NMessageBoxSlots::AddChild(*view, "Grid", 0.0f, 200.0f)->AddComponent<eng::GuiGrid>();
-    grid->SetArrangement(eng::GuiGrid::Arrangement::Vertical);
-    grid->SetCellHeight(76.0f);
-    list->m_Grid = eng::Ref<eng::GuiGrid>(grid);
+    const NChallengeTemplateParts::List rows = NChallengeTemplateParts::AddList(*object, 0.0f, 0.0f, 76.0f);
+    list->m_Scroll = eng::Ref<eng::GuiScrollView>(rows.scroll);
+    list->m_Grid = eng::Ref<eng::GuiGrid>(rows.grid);
     list->m_Child = NObjectTemplate::Find(kHistoryRowPath);
     list->m_NoneRankObj = LeagueMark(*object, "NoneRank");
     return object;
@@ -149,17 +149,12 @@ void RegisterRoot() {
         screen->m_TxPvpPoint = LeagueLabel(root, "TxPvpPoint", 0.0f, 300.0f);
         screen->m_TxRank = LeagueLabel(root, "TxRank", 0.0f, 270.0f);
         screen->m_TxRecord = LeagueLabel(root, "TxRecord", 0.0f, 240.0f);
-        // The history page shows while its toggle is on.
-        eng::SceneObject* history = BuildHistory(root);
-        eng::GuiToggle* page = NMessageBoxSlots::AddToggle(root, "TgHistory", 300.0f, 260.0f, kPageGroup);
-        page->onChange.emplace_back(
-            [history = eng::Ref<eng::SceneObject>(history), toggle = eng::Ref<eng::GuiToggle>(page)] {
-                eng::SceneObject* list = history.Get();
-                eng::GuiToggle* on = toggle.Get();
-                if (list && on) {
-                    list->SetActive(on->Value());
-                }
-            });
+        // The ranking pages, then the history page, each shown while its toggle is on.
+        NChallengeListTemplates::AddRankPages(root, *screen);
+        NChallengeListTemplates::AddPage(root, *screen, "TgHistory", *BuildHistory(root), 530.0f, 300.0f);
+        screen->m_StartChallengeDlgPrefab = NObjectTemplate::Find(kStartDlgPath);
+        screen->m_PanelChallengeReward = NObjectTemplate::Find(NChallengeListTemplates::kRewardTablePath);
+        screen->m_SelectMathPrice = LeagueLabel(root, "SelectMathPrice", 220.0f, -350.0f);
         struct Button {
             const char* name;
             float x;
@@ -177,7 +172,11 @@ void RegisterRoot() {
             {"Btn_Continue", 220.0f, -240.0f, "OnClick_ContinueDlg"},
         };
         for (const Button& button : kButtons) {
-            NMessageBoxSlots::AddButton(root, button.name, button.x, button.y, screen, button.op, "Label");
+            eng::GuiButton* made = NMessageBoxSlots::AddButton(root, button.name, button.x, button.y, screen,
+                                                               button.op, "Label");
+            if (std::string_view(button.op) == "OnClick_SelectMatch") {
+                screen->m_btnSelectMatch = eng::Ref<eng::GuiButton>(made);
+            }
         }
     });
 }
@@ -189,15 +188,24 @@ void RegisterStartDialog() {
         auto* dialog = root.AddComponent<NStartChallengeDlg>();
         NMessageBoxSlots::BuildFrame(root, *dialog, 1000, 640);
         dialog->m_lbCampName = LeagueLabel(root, "lbCampName", 0.0f, 220.0f);
-        for (int formation = 0; formation < kFormations; ++formation) {
-            eng::SceneObject* layout =
-                NMessageBoxSlots::AddChild(root, "CampDeck" + std::to_string(formation + 1), 0.0f, 60.0f);
-            dialog->m_CampDecks.emplace_back(layout);
+        dialog->m_CampDecks = NChallengeTemplateParts::AddCampDecks(root, "CampDeck", 0.0f, 60.0f);
+        // A tapped hero leads to the league deck scene, which brings the dialog back on return.
+        for (NUpdateCardInstInfo* card : root.GetComponentsInChildren<NUpdateCardInstInfo>(true)) {
+            card->Owner().AddComponent<eng::GuiButton>()->onClick.emplace_back(card, "OnClick");
         }
-        for (int slot = 0; slot < kTroopSlots; ++slot) {
-            eng::SceneObject* card = NMessageBoxSlots::AddChild(root, "Card" + std::to_string(slot + 1),
-                                                                -360.0f + 180.0f * slot, 60.0f);
-            dialog->m_CardInfos.emplace_back(card->AddComponent<NUpdateCardInstInfo>());
+        // A button per formation: the dialog changes the troop's formation and redraws on the answer.
+        const eng::Ref<NStartChallengeDlg> held(dialog);
+        for (int index = 0; index < kFormations; ++index) {
+            eng::SceneObject* button = NMessageBoxSlots::AddChild(
+                root, "Btn_Formation" + std::to_string(index + 1), -300.0f + 200.0f * index, -120.0f);
+            auto* sprite = button->AddComponent<eng::GuiSprite>();
+            sprite->SetDimensions(160, 60);
+            sprite->SetCollider(true);
+            button->AddComponent<eng::GuiButton>()->onClick.emplace_back([held, index] {
+                if (NStartChallengeDlg* start = held.Get()) {
+                    start->OnClick_ChangeFormation(index);
+                }
+            });
         }
         NMessageBoxSlots::AddButton(root, "Btn_DeckEdit", -300.0f, -270.0f, dialog,
                                     "OnClick_ChallengeDeckEdit", "Label");
@@ -206,12 +214,45 @@ void RegisterStartDialog() {
     });
 }
 
-// The paid choice of opponents: the frame and the close button (the panel draws its offer into rows).
+// One offered opponent: its filled and empty states, portrait, names, points, power and tier, and the
+// detail and start buttons.
+NChallengeSelectMatchObjGui* BuildMatchRow(eng::SceneObject& parent, int index) {
+    eng::SceneObject* object = NMessageBoxSlots::AddChild(parent, "MatchObj" + std::to_string(index + 1),
+                                                          0.0f, 140.0f - 100.0f * index);
+    auto* row = object->AddComponent<NChallengeSelectMatchObjGui>();
+    eng::SceneObject* exist = NMessageBoxSlots::AddChild(*object, "StateExist", 0.0f, 0.0f);
+    row->m_StateExist = eng::Ref<eng::SceneObject>(exist);
+    row->m_StateNotExist = LeagueMark(*object, "StateNotExist");
+    row->m_SpTitleCard = LeagueSprite(*exist, "SpTitleCard", -320.0f, 0.0f);
+    row->m_NickName = LeagueLabel(*exist, "NickName", -180.0f, 20.0f);
+    row->m_GuildName = LeagueLabel(*exist, "GuildName", -180.0f, -20.0f);
+    row->m_PvpPoint = LeagueLabel(*exist, "PvpPoint", 0.0f, 20.0f);
+    row->m_BattlePoint = LeagueLabel(*exist, "BattlePoint", 0.0f, -20.0f);
+    row->m_GroupEmblem = LeagueSprite(*exist, "GroupEmblem", 120.0f, 0.0f);
+    row->m_TireEmblem = LeagueSprite(*exist, "TireEmblem", 150.0f, 0.0f);
+    row->m_TireName = LeagueLabel(*exist, "TireName", 120.0f, -30.0f);
+    row->m_TireNum = LeagueLabel(*exist, "TireNum", 180.0f, 0.0f);
+    NMessageBoxSlots::AddButton(*exist, "Btn_Detail", 220.0f, 0.0f, row, "OnClick_Detail", "Label");
+    NMessageBoxSlots::AddButton(*exist, "Btn_Start", 390.0f, 0.0f, row, "OnClick_StartGame", "Label");
+    return row;
+}
+
+// The paid choice of opponents: the offered rows beside the player's own troop in its formation, and the
+// close, change-troop and search-again buttons.
 void RegisterSelectMatch() {
     NObjectTemplate::Register(kSelectMatchPath, "UI", [](eng::SceneObject& root) {
         auto* panel = root.AddComponent<NPanelChallengeSelectMatchGui>();
-        NMessageBoxSlots::BuildFrame(root, *panel, 900, 600);
-        NMessageBoxSlots::AddButton(root, "Btn_Close", 400.0f, 260.0f, panel, "CloseMatchGui", "Label");
+        NMessageBoxSlots::BuildFrame(root, *panel, 1000, 640);
+        for (int index = 0; index < kMatchRows; ++index) {
+            panel->m_MatchObjs.emplace_back(BuildMatchRow(root, index));
+        }
+        panel->m_lbCampName = LeagueLabel(root, "lbCampName", 0.0f, -160.0f);
+        panel->m_CampDecks = NChallengeTemplateParts::AddCampDecks(root, "CampDeck", 0.0f, -200.0f);
+        NMessageBoxSlots::AddButton(root, "Btn_Close", 440.0f, 280.0f, panel, "OnClick_Close", "Label");
+        NMessageBoxSlots::AddButton(root, "Btn_ChangeTroop", -300.0f, -290.0f, panel, "OnClick_ChangeTroop",
+                                    "Label");
+        NMessageBoxSlots::AddButton(root, "Btn_Research", 300.0f, -290.0f, panel, "OnClick_Research",
+                                    "Label");
     });
 }
 
@@ -375,6 +416,7 @@ void RegisterRewardPanel() {
 }  // namespace
 
 void NChallengeManager::RegisterScene() {
+    NChallengeListTemplates::Register();
     RegisterHistoryRow();
     RegisterRoot();
     RegisterStartDialog();
@@ -393,8 +435,20 @@ void NChallengeManager::RegisterScene() {
     });
     eng::SceneManager::Register(kDeckScenePath, [](eng::Scene&) {
         NRtHeroManager::BuildScene([](eng::SceneObject& object) {
-            eng::SceneObject::Create("NSceneChallengeDeckRootGui", &object)
-                ->AddComponent<NSceneChallengeDeckRootGui>();
+            // The league scene's buttons over the hero screen's deck: back, the hero sale and seal dialogs
+            // (their templates belong to the hero screens), and the sale's result panel.
+            // On the GUI camera beside the hero screen, so that its buttons are drawn and hit.
+            eng::SceneObject* camera = eng::World::Get().Find("UI Camera");
+            eng::SceneObject* screen =
+                eng::SceneObject::Create("NSceneChallengeDeckRootGui", camera ? camera : &object);
+            auto* deck = screen->AddComponent<NSceneChallengeDeckRootGui>();
+            deck->m_HeroSellRewardGui = NObjectTemplate::Find(NConstants::NSellRewardGui_Path);
+            NMessageBoxSlots::AddButton(*screen, "Btn_Back", -560.0f, 300.0f, deck, "OnClick_PreStage",
+                                        "Label");
+            NMessageBoxSlots::AddButton(*screen, "Btn_Sell", 360.0f, -300.0f, deck, "OnClick_OpenHeroSellDlg",
+                                        "Label");
+            NMessageBoxSlots::AddButton(*screen, "Btn_Seal", 560.0f, -300.0f, deck, "OnClick_OpenHeroSealDlg",
+                                        "Label");
             return object.AddComponent<NChallengeDeckManager>();
         });
     });

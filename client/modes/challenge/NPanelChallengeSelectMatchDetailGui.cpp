@@ -16,9 +16,11 @@
 #include "client/modes/challenge/NChallengeManager.h"
 #include "client/modes/challenge/NChallengeRankObjGui.h"
 #include "client/modes/challenge/NChallengeRowParts.h"
+#include "client/modes/challenge/NChallengeTemplateParts.h"
 #include "client/modes/challenge/NSceneChallengeRootGui.h"
 #include "client/resources/NObjectTemplate.h"
 #include "engine/core/SceneObject.h"
+#include "engine/gui/GuiButton.h"
 #include "engine/gui/GuiLabel.h"
 #include "engine/text/TextFormat.h"
 
@@ -135,15 +137,37 @@ void NPanelChallengeSelectMatchDetailGui::Open() {
 
 void NPanelChallengeSelectMatchDetailGui::RegisterTemplate() {
     NObjectTemplate::Register(kPath, "UI", [](eng::SceneObject& root) {
+        using NChallengeTemplateParts::Label;
         auto* panel = root.AddComponent<NPanelChallengeSelectMatchDetailGui>();
-        NMessageBoxSlots::BuildFrame(root, *panel, 700, 420);
-        panel->m_lbNickName = eng::Ref<eng::GuiLabel>(NMessageBoxSlots::AddLabel(root, "lbNickName", 150.0f));
-        panel->m_lbLP = eng::Ref<eng::GuiLabel>(NMessageBoxSlots::AddLabel(root, "lbLP", 110.0f));
-        panel->m_lbEnemyNickName =
-            eng::Ref<eng::GuiLabel>(NMessageBoxSlots::AddLabel(root, "lbEnemyNickName", 40.0f));
-        panel->m_lbEnemyLP = eng::Ref<eng::GuiLabel>(NMessageBoxSlots::AddLabel(root, "lbEnemyLP", 0.0f));
-        panel->m_lbEnemyCampName =
-            eng::Ref<eng::GuiLabel>(NMessageBoxSlots::AddLabel(root, "lbEnemyCampName", -40.0f));
-        NMessageBoxSlots::AddButton(root, "Btn_Close", 0.0f, -170.0f, panel, "OnClick_Close", "Tag_Confirm");
+        NMessageBoxSlots::BuildFrame(root, *panel, 1000, 640);
+        // The player on the left, the opponent on the right, each troop in its formation's layout.
+        eng::SceneObject* mine = NMessageBoxSlots::AddChild(root, "My", -300.0f, 0.0f);
+        panel->m_lbLP = Label(*mine, "lbLP", 0.0f, 240.0f);
+        panel->m_lbNickName = Label(*mine, "lbNickName", 0.0f, 200.0f);
+        panel->m_lbGuildName = Label(*mine, "lbGuildName", 0.0f, 160.0f);
+        panel->m_lbBattlePower = Label(*mine, "lbBattlePower", 0.0f, 120.0f);
+        panel->m_lbCampName = Label(*mine, "lbCampName", 0.0f, 80.0f);
+        panel->m_CampDecks = NChallengeTemplateParts::AddCampDecks(*mine, "CampDeck", 0.0f, -40.0f);
+        eng::SceneObject* theirs = NMessageBoxSlots::AddChild(root, "Enemy", 300.0f, 0.0f);
+        panel->m_lbEnemyLP = Label(*theirs, "lbEnemyLP", 0.0f, 240.0f);
+        panel->m_lbEnemyNickName = Label(*theirs, "lbEnemyNickName", 0.0f, 200.0f);
+        panel->m_lbEnemyGuildName = Label(*theirs, "lbEnemyGuildName", 0.0f, 160.0f);
+        panel->m_lbEnemyBattlePower = Label(*theirs, "lbEnemyBattlePower", 0.0f, 120.0f);
+        panel->m_lbEnemyCampName = Label(*theirs, "lbEnemyCampName", 0.0f, 80.0f);
+        panel->m_EnemyCampDecks =
+            NChallengeTemplateParts::AddCampDecks(*theirs, "EnemyCampDeck", 0.0f, -40.0f);
+        // A tap on a hero of either side opens its book page.
+        const eng::Ref<NPanelChallengeSelectMatchDetailGui> held(panel);
+        for (NUpdateCardInstInfo* card : root.GetComponentsInChildren<NUpdateCardInstInfo>(true)) {
+            card->Owner().AddComponent<eng::GuiButton>()->onClick.emplace_back(
+                [held, widget = eng::Ref<NUpdateCardInstInfo>(card)] {
+                    if (NPanelChallengeSelectMatchDetailGui* detail = held.Get()) {
+                        detail->OnClick_BookDetail(widget.Get());
+                    }
+                });
+        }
+        NMessageBoxSlots::AddButton(root, "Btn_ChangeTroop", -250.0f, -280.0f, panel, "OnClick_ChangeTroop",
+                                    "Label");
+        NMessageBoxSlots::AddButton(root, "Btn_Close", 440.0f, 280.0f, panel, "OnClick_Close", "Tag_Confirm");
     });
 }

@@ -52,6 +52,7 @@ public:
             rival.nickName = "R" + std::to_string(i);
             rival.pvpPoint = points[i];
             rival.heroes = {TroopHero(100 + i, 1001)};
+            rival.battlePoint = 1000u * (i + 1);
         }
         league.hallOfFame = {{3, 1, "rival3"}, {3, 2, "rival2"}};
         m_Store.SetLeague(std::move(league));
@@ -117,6 +118,19 @@ TEST_F(LeagueHandlersTest, OutsideTheSeasonNothingStartsAndTheSettlementAnswersN
               C::ERROR_PVP_SEASON_CALCULATE);
 }
 
+TEST_F(LeagueHandlersTest, TheFirstMatchStartedInTheSeasonJoinsIt) {
+    const auto joined = [this] {
+        return Ask<WebPacket::PvpInfoRecords::Response>("PvpInfo", RequestPacketHeader{}).IsSeasonJoin;
+    };
+    EXPECT_EQ(joined(), 0);
+    m_Player->userInfo.dagger = 0;
+    EXPECT_EQ(Start(0).ret_code, C::ERROR_NOT_ENOUGH_DAGGER);
+    EXPECT_EQ(joined(), 0) << "a refused start changes nothing";
+    m_Player->userInfo.dagger = 2;
+    ASSERT_EQ(Start(0).ret_code, C::OK);
+    EXPECT_EQ(joined(), 1);
+}
+
 TEST_F(LeagueHandlersTest, AStartIsRefusedWithNothingTakenWhenTheAccountCannotPlay) {
     struct Case {
         const char* name;
@@ -152,6 +166,7 @@ TEST_F(LeagueHandlersTest, TheOfferIsTheThreeNearestForItsRubiesAndTheStartMeets
         names.push_back(rival->nick_name);
     }
     EXPECT_EQ(names, (std::vector<std::string>{"R2", "R1", "R0"}));  // 50, 350 and 450 points away
+    EXPECT_EQ((*offer.rival_Info)[0]->battle_point, 3000u) << "the prepared rival's power from the settings";
     const std::uint64_t chosen = Find("rival0")->userNo;
     const auto start = Start(chosen);
     ASSERT_EQ(start.ret_code, C::OK);

@@ -1,6 +1,10 @@
 #include "testing/player/BattleWatch.h"
 
+#include "client/battle/NGameManager.h"
 #include "client/net/wire/NetGameResultInfo.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/World.h"
+#include "engine/testing/Testing.h"
 
 #include <gtest/gtest.h>
 
@@ -93,6 +97,24 @@ TEST(BattleWatchTest, TheLineNamesStageResultStarsFramesRewardsAndDigest) {
     watch.OnFrame();
     EXPECT_TRUE(watch.Lines().empty());
     EXPECT_EQ(watch.BattleFrames(), 0);
+}
+
+// Each battle is told once, also one whose begin the watch never saw between two frames.
+TEST(BattleWatchTest, EveryBattleIsToldOnceEvenWithoutItsBeginSeen) {
+    eng::testing::ResetEngine();
+    std::vector<std::string> told;
+    BattleWatch watch([&told](const std::string& line) { told.push_back(line); });
+    for (int battle = 0; battle < 2; ++battle) {
+        eng::SceneObject* field = eng::SceneObject::Create("Battle");
+        auto* manager = field->AddComponent<NGameManager>();
+        manager->m_GameState = NGameState::NGameState_GameClear;
+        watch.OnFrame();
+        watch.OnFrame();
+        eng::World::DestroyImmediate(field);
+        watch.OnFrame();
+    }
+    EXPECT_EQ(told.size(), 2u);
+    eng::testing::ResetEngine();
 }
 
 }  // namespace

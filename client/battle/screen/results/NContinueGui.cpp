@@ -112,8 +112,12 @@ void NContinueGui::SetGui(bool bActive) {
                 Owner().SetActive(true);
                 return;
             }
+            // The league's summary, drawn from the run's results before they are cleared.
             if (NManagerBase* manager = NManagerBase::sm_BaseInstance.Get()) {
-                manager->PushDialog(kChallengeEndPath, GameLoad::CachingType::Mortality_LoadStep);
+                if (eng::SceneObject* summary =
+                        manager->PushDialog(kChallengeEndPath, GameLoad::CachingType::Mortality_LoadStep)) {
+                    summary->SendMessage("UpdateGui");
+                }
             }
             break;
         default:

@@ -40,6 +40,15 @@ public:
             }
         });
     }
+    // The history page with its grid and the test's row template.
+    static NChallengeHistoryListGui* MakePage() {
+        eng::SceneObject* page = eng::SceneObject::Create("History");
+        auto* history = page->AddComponent<NChallengeHistoryListGui>();
+        history->m_Grid =
+            eng::Ref<eng::GuiGrid>(eng::SceneObject::Create("Grid", page)->AddComponent<eng::GuiGrid>());
+        history->m_Child = NObjectTemplate::Find(kRowPath);
+        return history;
+    }
     static NetPvpHistoryInfo Record(std::uint8_t type, NGameResult result, std::uint64_t rival) {
         NetPvpHistoryInfo record;
         record.type = type;
@@ -51,11 +60,7 @@ public:
 };
 
 TEST_F(LeagueHistoryTest, RowsAreReusedAndShowTheOutcomeAndTheSide) {
-    eng::SceneObject* page = eng::SceneObject::Create("History");
-    auto* history = page->AddComponent<NChallengeHistoryListGui>();
-    history->m_Grid =
-        eng::Ref<eng::GuiGrid>(eng::SceneObject::Create("Grid", page)->AddComponent<eng::GuiGrid>());
-    history->m_Child = NObjectTemplate::Find(kRowPath);
+    NChallengeHistoryListGui* history = MakePage();
     std::vector<std::optional<NetPvpHistoryInfo>> records;
     for (int i = 0; i < 20; ++i) {
         records.push_back(
@@ -73,6 +78,27 @@ TEST_F(LeagueHistoryTest, RowsAreReusedAndShowTheOutcomeAndTheSide) {
     const auto* win = grid.GetChild(1)->GetComponent<NChallengeHistoryObjGui>();
     EXPECT_EQ(win->m_WinLose.Get()->Text(), "[0054ff]" + NUtil::Localize("Label_Win"));
     EXPECT_TRUE(win->m_AttDefObjs[1].Get()->ActiveSelf());
+}
+
+// A shorter answer keeps its rows in order, named by their place in the answer (an empty entry skipped),
+// and hides the rows left over.
+TEST_F(LeagueHistoryTest, AShorterDrawingHidesTheRowsLeftOver) {
+    NChallengeHistoryListGui* history = MakePage();
+    history->UpdateGuiByPvpHistoryList(
+        std::vector<std::optional<NetPvpHistoryInfo>>(5, Record(0, NGameResult::WIN, 7)));
+    eng::SceneObject& grid = history->m_Grid.Get()->Owner();
+    eng::SceneObject* first = grid.GetChild(0);
+    history->UpdateGuiByPvpHistoryList(
+        {Record(0, NGameResult::WIN, 7), std::nullopt, Record(1, NGameResult::LOSE, 8)});
+    ASSERT_EQ(grid.ChildCount(), 5);
+    std::vector<std::string> shown;
+    for (int i = 0; i < grid.ChildCount(); ++i) {
+        if (grid.GetChild(i)->ActiveSelf()) {
+            shown.push_back(grid.GetChild(i)->Name());
+        }
+    }
+    EXPECT_EQ(shown, (std::vector<std::string>{"History0", "History2"}));
+    EXPECT_EQ(grid.GetChild(0), first) << "the first row is used again";
 }
 
 TEST_F(LeagueHistoryTest, VisitingOneselfIsRefusedAndSendsNothing) {

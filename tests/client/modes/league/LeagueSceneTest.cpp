@@ -2,13 +2,16 @@
 // stage's row names the league field, and the result panel's template wires the panel and its title hero.
 #include "client/app/NSceneStageRow.h"
 #include "client/battle/units/NPlayer.h"
+#include "client/modes/challenge/NChallengeRankerListGui.h"
 #include "client/modes/challenge/NPanelChallengeRewardGui.h"
 #include "client/modes/challenge/NPanelChallengerRewardGui.h"
 #include "client/modes/challenge/NSceneChallengeGameRootGui.h"
+#include "client/modes/challenge/NSceneChallengeRootGui.h"
 #include "client/resources/NObjectTemplate.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/World.h"
+#include "engine/gui/GuiToggle.h"
 #include "engine/testing/Testing.h"
 #include "tests/support/BundleLists.h"
 #include "tests/support/ClientTest.h"
@@ -31,7 +34,7 @@ using LeagueSceneTest = testsupport::ClientTest;
 TEST_F(LeagueSceneTest, EveryListedLeaguePathIsRegistered) {
     const auto templates =
         testsupport::BundleListed("samples/bundle/gui/bundle.templates", "bundle/gui/challenge/");
-    EXPECT_EQ(templates.size(), 18u);
+    EXPECT_EQ(templates.size(), 22u);
     for (const std::string& path : templates) {
         EXPECT_TRUE(NObjectTemplate::Find(path)) << path;
     }
@@ -76,6 +79,40 @@ TEST_F(LeagueSceneTest, TheLeagueFieldCarriesTheLeagueBattleScreen) {
     ASSERT_TRUE(eng::SceneManager::LoadScene("bundle/scene/pvp/scenePvp5006"));
     eng::testing::RunFrames(1);
     EXPECT_FALSE(eng::World::Get().FindObjectsOfType<NSceneChallengeGameRootGui>().empty());
+}
+
+// The league screen's template: a page per ranking kind, then the history page, one shown at a time; the
+// record's redraw switches the chosen page on again, so a page chosen after the rankings stays shown.
+TEST_F(LeagueSceneTest, TheLeagueScreenShowsOnePageAtATimeAndKeepsTheOneChosen) {
+    auto prefab = NObjectTemplate::Find("bundle/gui/challenge/NSceneChallengeRootGuiPreFab.prefab");
+    ASSERT_TRUE(prefab);
+    NSceneChallengeRootGui::m_SelectRankIndex = 0;
+    auto* screen = prefab->Instantiate()->GetComponent<NSceneChallengeRootGui>();
+    ASSERT_NE(screen, nullptr);
+    eng::testing::RunFrames(1);
+    EXPECT_TRUE(screen->m_StartChallengeDlgPrefab);
+    EXPECT_TRUE(screen->m_PanelChallengeReward);
+    EXPECT_TRUE(screen->m_btnSelectMatch);
+    const std::vector<RankingsType> kinds{RankingsType::Tier, RankingsType::High, RankingsType::Friend,
+                                          RankingsType::HOF, RankingsType::MyRnak};
+    ASSERT_EQ(screen->m_RankerListGuis.size(), kinds.size());
+    ASSERT_EQ(screen->m_RankToggles.size(), kinds.size() + 1) << "the history page is the last page";
+    for (std::size_t i = 0; i < kinds.size(); ++i) {
+        NChallengeRankerListGui* list = screen->m_RankerListGuis[i].Get();
+        ASSERT_NE(list, nullptr);
+        EXPECT_EQ(list->m_RankingsType, kinds[i]);
+        EXPECT_TRUE(list->m_Child) << i;
+        EXPECT_EQ(list->Owner().ActiveSelf(), i == 0) << "the tier page opens first";
+    }
+    eng::SceneObject* history = screen->Owner().FindChild("HistoryList");
+    ASSERT_NE(history, nullptr);
+    screen->m_RankToggles.back().Get()->Set(true);
+    EXPECT_TRUE(history->ActiveSelf());
+    EXPECT_FALSE(screen->m_RankerListGuis[0].Get()->Owner().ActiveSelf());
+    EXPECT_EQ(NSceneChallengeRootGui::m_SelectRankIndex, 5);
+    screen->UpdateGuiByPvpInfo();
+    EXPECT_TRUE(history->ActiveSelf());
+    NSceneChallengeRootGui::m_SelectRankIndex = 0;
 }
 
 }  // namespace

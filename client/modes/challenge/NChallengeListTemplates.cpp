@@ -1,0 +1,207 @@
+#include "client/modes/challenge/NChallengeListTemplates.h"
+
+#include "client/gui/NMessageBoxSlots.h"
+#include "client/modes/challenge/NChallengeRankObjGui.h"
+#include "client/modes/challenge/NChallengeRankerListGui.h"
+#include "client/modes/challenge/NChallengeRewardObjectGui.h"
+#include "client/modes/challenge/NChallengeTemplateParts.h"
+#include "client/modes/challenge/NPanelChallengeRewardTableDlg.h"
+#include "client/modes/challenge/NPanelChallengeSeasonRankGui.h"
+#include "client/modes/challenge/NSceneChallengeRootGui.h"
+#include "client/resources/NObjectTemplate.h"
+#include "engine/core/SceneObject.h"
+#include "engine/gui/GuiGrid.h"
+#include "engine/gui/GuiScrollView.h"
+#include "engine/gui/GuiSprite.h"
+#include "engine/gui/GuiTable.h"
+#include "engine/gui/GuiToggle.h"
+
+#include <string>
+
+namespace NChallengeListTemplates {
+
+namespace {
+
+using NChallengeTemplateParts::Label;
+using NChallengeTemplateParts::Mark;
+using NChallengeTemplateParts::Sprite;
+
+constexpr int kPageGroup = 61;
+constexpr int kRewardTabGroup = 71;
+constexpr int kPointLabels = 6;
+constexpr float kRowHeight = 76.0f;
+
+// One player of a ranking: rank, portrait, name, guild, season, points and tier, one's own mark, and the
+// season, hall-of-fame player and visit buttons.
+void RegisterRankRow() {
+    NObjectTemplate::Register(kRankRowPath, "UI", [](eng::SceneObject& root) {
+        root.AddComponent<eng::GuiSprite>()->SetDimensions(520, 70);
+        auto* row = root.AddComponent<NChallengeRankObjGui>();
+        eng::SceneObject* rank = NMessageBoxSlots::AddChild(root, "RankTable", -230.0f, 0.0f);
+        row->m_RankTable = eng::Ref<eng::GuiTable>(rank->AddComponent<eng::GuiTable>());
+        row->m_Rank = Label(*rank, "Rank", 0.0f, 10.0f);
+        row->m_RankDesc = Label(*rank, "RankDesc", 0.0f, -15.0f);
+        // Gold, silver and bronze for the first three.
+        row->m_TopRankFontColor = {eng::Color::FromBytes(255, 200, 40), eng::Color::FromBytes(200, 200, 210),
+                                   eng::Color::FromBytes(205, 127, 50)};
+        row->m_TopRankFontSize = 30;
+        row->m_SpTitleCard = Sprite(root, "SpTitleCard", -160.0f, 0.0f);
+        row->m_NickName = Label(root, "NickName", -40.0f, 15.0f);
+        row->m_GuildName = Label(root, "GuildName", -40.0f, -15.0f);
+        row->m_lbSeasonNumber = Label(root, "lbSeasonNumber", 60.0f, 15.0f);
+        row->m_PvpPoint = Label(root, "PvpPoint", 60.0f, -15.0f);
+        row->m_GroupEmblem = Sprite(root, "GroupEmblem", 140.0f, 0.0f);
+        row->m_TireEmblem = Sprite(root, "TireEmblem", 170.0f, 0.0f);
+        row->m_TireName = Label(root, "TireName", 140.0f, -25.0f);
+        row->m_TireNum = Label(root, "TireNum", 190.0f, 0.0f);
+        row->m_MyFlag = Mark(root, "MyFlag");
+        NMessageBoxSlots::AddButton(root, "Btn_SeasonDetail", 300.0f, 0.0f, row, "OnClick_SeasonDetail",
+                                    "Label");
+        NMessageBoxSlots::AddButton(root, "Btn_SeasonUserDetail", 470.0f, 0.0f, row,
+                                    "OnClick_SeasonUserDetail", "Label");
+        NMessageBoxSlots::AddButton(root, "Btn_Visit", 640.0f, 0.0f, row, "OnClick_Visit", "Label");
+    });
+}
+
+// A past season's hall of fame in ranking rows.
+void RegisterSeasonPanel() {
+    NObjectTemplate::Register(NPanelChallengeSeasonRankGui::kPath, "UI", [](eng::SceneObject& root) {
+        auto* panel = root.AddComponent<NPanelChallengeSeasonRankGui>();
+        NMessageBoxSlots::BuildFrame(root, *panel, 700, 560);
+        panel->m_lbTitle = Label(root, "lbTitle", 0.0f, 240.0f);
+        const NChallengeTemplateParts::List list =
+            NChallengeTemplateParts::AddList(root, 0.0f, 0.0f, kRowHeight);
+        panel->m_Scroll = eng::Ref<eng::GuiScrollView>(list.scroll);
+        panel->m_Grid = eng::Ref<eng::GuiGrid>(list.grid);
+        panel->m_Child = NObjectTemplate::Find(kRankRowPath);
+        NMessageBoxSlots::AddButton(root, "Btn_Close", 300.0f, 240.0f, panel, "OnClick_Close", "Label");
+    });
+}
+
+// One reward of the table: ranks or tier, points, and the amounts in their own groups.
+void RegisterRewardRow() {
+    NObjectTemplate::Register(kRewardRowPath, "UI", [](eng::SceneObject& root) {
+        root.AddComponent<eng::GuiSprite>()->SetDimensions(600, 70);
+        auto* row = root.AddComponent<NChallengeRewardObjectGui>();
+        row->m_RankNum = Label(root, "RankNum", -250.0f, 0.0f);
+        row->m_GroupEmblem = Sprite(root, "GroupEmblem", -250.0f, 0.0f);
+        row->m_TireNum = Label(root, "TireNum", -210.0f, 0.0f);
+        eng::SceneObject* table = NMessageBoxSlots::AddChild(root, "RankPointTable", -120.0f, 0.0f);
+        row->m_RankPointTable = eng::Ref<eng::GuiTable>(table->AddComponent<eng::GuiTable>());
+        row->m_Rank = Label(*table, "Rank", 0.0f, 15.0f);
+        row->m_Point = Label(*table, "Point", 0.0f, -15.0f);
+        row->m_Desc = Label(root, "Desc", -120.0f, -30.0f);
+        eng::SceneObject* rewards = NMessageBoxSlots::AddChild(root, "RewardGrid", 100.0f, 0.0f);
+        row->m_RewardGrid = eng::Ref<eng::GuiGrid>(rewards->AddComponent<eng::GuiGrid>());
+        eng::SceneObject* ruby = NMessageBoxSlots::AddChild(*rewards, "RewardRubyObj", 0.0f, 0.0f);
+        row->m_RewardRubyObj = eng::Ref<eng::SceneObject>(ruby);
+        row->m_RewardRuby = Label(*ruby, "RewardRuby", 0.0f, 0.0f);
+        eng::SceneObject* trophy = NMessageBoxSlots::AddChild(*rewards, "RewardTrophyObj", 0.0f, 0.0f);
+        row->m_RewardTrophyObj = eng::Ref<eng::SceneObject>(trophy);
+        row->m_RewardTrophy = Label(*trophy, "RewardTrophy", 0.0f, 0.0f);
+        row->m_RewardDiamond = Label(*rewards, "RewardDiamond", 0.0f, 0.0f);
+        row->m_RewardItem = Label(*rewards, "RewardItem", 0.0f, 0.0f);
+    });
+}
+
+// The reward table: the tier groups' entry points and a tab each for rank, tier and first-time tier
+// rewards, drawn when its toggle turns on.
+void RegisterRewardTable() {
+    NObjectTemplate::Register(kRewardTablePath, "UI", [](eng::SceneObject& root) {
+        auto* dialog = root.AddComponent<NPanelChallengeRewardTableDlg>();
+        NMessageBoxSlots::BuildFrame(root, *dialog, 1000, 640);
+        for (int i = 0; i < kPointLabels; ++i) {
+            const std::string name = "PointOver" + std::to_string(i + 1);
+            dialog->m_PointLabels.push_back(Label(root, name.c_str(), -420.0f, 200.0f - 60.0f * i));
+        }
+        static constexpr const char* kTabs[] = {"TgRank", "TgTier", "TgFirstTier"};
+        const eng::Ref<NPanelChallengeRewardTableDlg> held(dialog);
+        for (int tab = 0; tab < 3; ++tab) {
+            eng::SceneObject* page =
+                NMessageBoxSlots::AddChild(root, std::string("Page") + (kTabs[tab] + 2), 80.0f, -20.0f);
+            page->SetActive(false);
+            const NChallengeTemplateParts::List list =
+                NChallengeTemplateParts::AddList(*page, 0.0f, 0.0f, kRowHeight);
+            dialog->m_Grids.emplace_back(list.grid);
+            dialog->m_ScrollViews.emplace_back(list.scroll);
+            dialog->m_ChildPrefabs.push_back(NObjectTemplate::Find(kRewardRowPath));
+            eng::GuiToggle* toggle = NMessageBoxSlots::AddToggle(root, kTabs[tab], -200.0f + 200.0f * tab,
+                                                                 270.0f, kRewardTabGroup);
+            toggle->onChange.emplace_back(
+                [held, shown = eng::Ref<eng::SceneObject>(page), on = eng::Ref<eng::GuiToggle>(toggle), tab] {
+                    if (eng::SceneObject* tabPage = shown.Get(); tabPage && on.Get()) {
+                        tabPage->SetActive(on.Get()->Value());
+                    }
+                    if (NPanelChallengeRewardTableDlg* table = held.Get()) {
+                        table->OnChange_Toggle(tab);
+                    }
+                });
+            dialog->m_Toggles.emplace_back(toggle);
+        }
+        NMessageBoxSlots::AddButton(root, "Btn_Close", 440.0f, 280.0f, dialog, "OnClick_Close", "Label");
+    });
+}
+
+}  // namespace
+
+void Register() {
+    RegisterRankRow();
+    RegisterSeasonPanel();
+    RegisterRewardRow();
+    RegisterRewardTable();
+}
+
+void AddPage(eng::SceneObject& root, NSceneChallengeRootGui& screen, const char* toggleName,
+             eng::SceneObject& page, float x, float y) {
+    const int menuNo = static_cast<int>(screen.m_RankToggles.size()) + 1;
+    eng::GuiToggle* toggle = NMessageBoxSlots::AddToggle(root, toggleName, x, y, kPageGroup);
+    toggle->onChange.emplace_back([held = eng::Ref<NSceneChallengeRootGui>(&screen),
+                                   shown = eng::Ref<eng::SceneObject>(&page),
+                                   on = eng::Ref<eng::GuiToggle>(toggle), menuNo] {
+        if (eng::SceneObject* list = shown.Get(); list && on.Get()) {
+            list->SetActive(on.Get()->Value());
+        }
+        if (NSceneChallengeRootGui* league = held.Get()) {
+            league->OnToggle_RankPage(menuNo);
+        }
+    });
+    screen.m_RankToggles.emplace_back(toggle);
+}
+
+void AddRankPages(eng::SceneObject& root, NSceneChallengeRootGui& screen) {
+    struct Page {
+        const char* toggle;
+        const char* list;
+        RankingsType kind;
+    };
+    static constexpr Page kPages[] = {
+        {"TgTier", "RankTier", RankingsType::Tier},       {"TgHigh", "RankHigh", RankingsType::High},
+        {"TgFriend", "RankFriend", RankingsType::Friend}, {"TgHOF", "RankHOF", RankingsType::HOF},
+        {"TgMyRank", "RankMyRank", RankingsType::MyRnak},
+    };
+    float x = -120.0f;
+    for (const Page& page : kPages) {
+        eng::SceneObject* object = NMessageBoxSlots::AddChild(root, page.list, 300.0f, 0.0f);
+        object->SetActive(false);
+        auto* list = object->AddComponent<NChallengeRankerListGui>();
+        list->m_RankingsType = page.kind;
+        const NChallengeTemplateParts::List rows =
+            NChallengeTemplateParts::AddList(*object, 0.0f, 0.0f, kRowHeight);
+        list->m_Scroll = eng::Ref<eng::GuiScrollView>(rows.scroll);
+        list->m_Grid = eng::Ref<eng::GuiGrid>(rows.grid);
+        list->m_Child = NObjectTemplate::Find(kRankRowPath);
+        list->m_TierGroup = Label(*object, "TierGroup", 0.0f, 230.0f);
+        list->m_lbNoneRank = Label(*object, "lbNoneRank", 0.0f, 0.0f);
+        if (page.kind == RankingsType::Tier) {
+            NMessageBoxSlots::AddButton(*object, "Btn_Up", 200.0f, 230.0f, list, "OnClick_UpTireRankings",
+                                        "Label");
+            NMessageBoxSlots::AddButton(*object, "Btn_Down", -200.0f, 230.0f, list,
+                                        "OnClick_DownTireRankings", "Label");
+        }
+        screen.m_RankerListGuis.emplace_back(list);
+        AddPage(root, screen, page.toggle, *object, x, 300.0f);
+        x += 130.0f;
+    }
+}
+
+}  // namespace NChallengeListTemplates

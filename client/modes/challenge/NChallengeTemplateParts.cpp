@@ -1,0 +1,67 @@
+#include "client/modes/challenge/NChallengeTemplateParts.h"
+
+#include "client/gui/NMessageBoxSlots.h"
+#include "client/heroes/NUpdateCardInstInfo.h"
+#include "engine/core/SceneObject.h"
+#include "engine/gui/GuiGrid.h"
+#include "engine/gui/GuiLabel.h"
+#include "engine/gui/GuiScrollView.h"
+#include "engine/gui/GuiSprite.h"
+
+namespace NChallengeTemplateParts {
+
+namespace {
+
+constexpr int kFormations = 4;
+constexpr int kTroopSlots = 5;
+
+}  // namespace
+
+eng::Ref<eng::GuiLabel> Label(eng::SceneObject& parent, const char* name, float x, float y) {
+    return eng::Ref<eng::GuiLabel>(NMessageBoxSlots::AddLabelAt(parent, name, x, y, 240));
+}
+
+eng::Ref<eng::GuiSprite> Sprite(eng::SceneObject& parent, const char* name, float x, float y) {
+    return eng::Ref<eng::GuiSprite>(
+        NMessageBoxSlots::AddChild(parent, name, x, y)->AddComponent<eng::GuiSprite>());
+}
+
+eng::Ref<eng::SceneObject> Mark(eng::SceneObject& parent, const char* name) {
+    eng::SceneObject* mark = eng::SceneObject::Create(name, &parent);
+    mark->AddComponent<eng::GuiSprite>()->SetSpriteName(name);
+    mark->SetActive(false);
+    return eng::Ref<eng::SceneObject>(mark);
+}
+
+List AddList(eng::SceneObject& parent, float x, float y, float rowHeight) {
+    eng::SceneObject* view = NMessageBoxSlots::AddChild(parent, "Scroll", x, y);
+    List list;
+    list.scroll = view->AddComponent<eng::GuiScrollView>();
+    list.grid = NMessageBoxSlots::AddChild(*view, "Grid", 0.0f, 200.0f)->AddComponent<eng::GuiGrid>();
+    list.grid->SetArrangement(eng::GuiGrid::Arrangement::Vertical);
+    list.grid->SetCellHeight(rowHeight);
+    return list;
+}
+
+std::vector<eng::Ref<eng::SceneObject>> AddCampDecks(eng::SceneObject& parent, const std::string& prefix,
+                                                     float x, float y) {
+    std::vector<eng::Ref<eng::SceneObject>> decks;
+    for (int formation = 0; formation < kFormations; ++formation) {
+        eng::SceneObject* layout =
+            NMessageBoxSlots::AddChild(parent, prefix + std::to_string(formation + 1), x, y);
+        for (int slot = 0; slot < kTroopSlots; ++slot) {
+            eng::SceneObject* card = NMessageBoxSlots::AddChild(*layout, "Card" + std::to_string(slot + 1),
+                                                                -200.0f + 100.0f * slot, 0.0f);
+            auto* picture = card->AddComponent<eng::GuiSprite>();
+            picture->SetDimensions(100, 100);
+            picture->SetCollider(true);
+            auto* widget = card->AddComponent<NUpdateCardInstInfo>();
+            widget->SpIcon = eng::Ref<eng::GuiSprite>(picture);
+            widget->TxName = Label(*card, "TxName", 0.0f, -60.0f);
+        }
+        decks.emplace_back(layout);
+    }
+    return decks;
+}
+
+}  // namespace NChallengeTemplateParts
