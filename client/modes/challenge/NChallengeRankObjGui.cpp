@@ -6,6 +6,7 @@
 #include "client/app/NUtil.h"
 #include "client/data/NDataManager.h"
 #include "client/gui/NOkMessageBox.h"
+#include "client/gui/NRankFont.h"
 #include "client/model/modes/NChallengeInven.h"
 #include "client/modes/challenge/NChallengeRowParts.h"
 #include "client/modes/challenge/NPanelChallengeSeasonRankGui.h"
@@ -91,16 +92,11 @@ void NChallengeRankObjGui::UpdateChallengeRankObjGui() {
 
 void NChallengeRankObjGui::GetRankFontInfo(std::int32_t rank, eng::Color& color, int& rankSize,
                                            int& descSize) const {
-    const std::int32_t index = std::max(rank - 1, 0);
-    if (static_cast<std::size_t>(index) < m_TopRankFontColor.size()) {
-        color = m_TopRankFontColor[static_cast<std::size_t>(index)];
-        rankSize = m_TopRankFontSize;
-        descSize = m_TopRankDescFontSize;
-        return;
-    }
-    color = m_DefaultRankFontColor;
-    rankSize = m_DefaultRankFontSize;
-    descSize = m_DefaultRankDescFontSize;
+    const NRankFont font = NRankFont::Of(rank, m_TopRankFontColor, m_TopRankFontSize, m_TopRankDescFontSize,
+                                         m_DefaultRankFontColor, m_DefaultRankFontSize, m_DefaultRankDescFontSize);
+    color = font.color;
+    rankSize = font.rankSize;
+    descSize = font.descSize;
 }
 
 void NChallengeRankObjGui::OnClick_SeasonDetail() {

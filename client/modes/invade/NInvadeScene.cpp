@@ -83,8 +83,8 @@ void RegisterRows() {
 
 // The dialog's hire list with the hire choice's card, and its ranking; the tabs' other contents (the
 // registration, the enhancement, the prices) come with the dialog itself.
-void RegisterMercenaryDialog() {
-    NObjectTemplate::Register(NMercenaryDlg::kPath, "UI", [](eng::SceneObject& root) {
+void BuildMercenaryDialog(eng::SceneObject& root) {
+    {
         auto* dialog = root.AddComponent<NMercenaryDlg>();
         NMessageBoxSlots::BuildFrame(root, *dialog, 1000, 640);
         eng::SceneObject* hire = NMessageBoxSlots::AddChild(root, "HireSelect", -260.0f, 220.0f);
@@ -107,7 +107,14 @@ void RegisterMercenaryDialog() {
         rank->m_Prefab = NObjectTemplate::Find(NMercenaryRankInvenGui::kRowPath);
         dialog->m_MercenaryRankInvenGui = eng::Ref<NMercenaryRankInvenGui>(rank);
         NMessageBoxSlots::AddButton(root, "Btn_Close", 460.0f, 290.0f, dialog, "OnClick_Close", "Label_Ok");
-    });
+    }
+}
+
+// The lobby pushes the dialog by its ".prefab" path, the battle's ready panel and the stage start dialog by
+// the bare one: both name it.
+void RegisterMercenaryDialog() {
+    NObjectTemplate::Register(NMercenaryDlg::kPath, "UI", BuildMercenaryDialog);
+    NObjectTemplate::Register(NMercenaryDlg::kBarePath, "UI", BuildMercenaryDialog);
 }
 
 // The screen: the back button and title, the information mode's buttons and the troop mode's list place.

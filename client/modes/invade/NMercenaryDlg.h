@@ -19,6 +19,7 @@ class NMercenaryDlg : public NGuiBase {
     ENG_CLASS(NMercenaryDlg, NGuiBase)
 public:
     static constexpr const char* kPath = "bundle/gui/mercenary/NPanelMercenaryDlg.prefab";
+    static constexpr const char* kBarePath = "bundle/gui/mercenary/NPanelMercenaryDlg";
     // The tabs, by index.
     enum class RestoreGui : std::int32_t { None = -1, Hire = 0, Regist = 1, Rank = 2, Enhance = 3 };
 
