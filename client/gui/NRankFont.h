@@ -1,7 +1,10 @@
 #pragma once
 
+#include "engine/gui/GuiLabel.h"
+#include "engine/gui/GuiTable.h"
 #include "engine/math/Color.h"
 
+#include <string>
 #include <vector>
 
 // How a ranking row writes its rank: the top ranks each in their own colour with the top sizes, every other
@@ -20,5 +23,22 @@ struct NRankFont {
             return {topColors[static_cast<std::size_t>(index)], topSize, topDescSize};
         }
         return {defaultColor, defaultSize, defaultDescSize};
+    }
+
+    // Writes the rank in this colour and size, gives its description the colour and description size, and
+    // lays the rank's table out again; a label or table the template leaves out is skipped.
+    void Show(eng::GuiLabel* rank, const std::string& text, eng::GuiLabel* desc, eng::GuiTable* table) const {
+        if (rank) {
+            rank->SetText(text);
+            rank->SetColor(color);
+            rank->SetFontSize(rankSize);
+        }
+        if (desc) {
+            desc->SetColor(color);
+            desc->SetFontSize(descSize);
+        }
+        if (table) {
+            table->Reposition();
+        }
     }
 };

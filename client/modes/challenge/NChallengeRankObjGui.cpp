@@ -74,18 +74,8 @@ void NChallengeRankObjGui::UpdateChallengeRankObjGui() {
     int rankSize = 0;
     int descSize = 0;
     GetRankFontInfo(static_cast<std::int32_t>(row.rank() & 0xFFFFFFFFu), color, rankSize, descSize);
-    if (eng::GuiLabel* rank = m_Rank.Get()) {
-        rank->SetText(std::to_string(row.rank()));
-        rank->SetColor(color);
-        rank->SetFontSize(rankSize);
-    }
-    if (eng::GuiLabel* desc = m_RankDesc.Get()) {
-        desc->SetColor(color);
-        desc->SetFontSize(descSize);
-    }
-    if (eng::GuiTable* table = m_RankTable.Get()) {
-        table->Reposition();
-    }
+    NRankFont{color, rankSize, descSize}.Show(m_Rank.Get(), std::to_string(row.rank()), m_RankDesc.Get(),
+                                              m_RankTable.Get());
     NChallengeRowParts::ShowTitleCard(m_SpTitleCard, row.master_card_index());
     NChallengeRowParts::ShowTierOfPoints(row.lp_point(), m_TireName, m_GroupEmblem, m_TireEmblem, m_TireNum);
 }

@@ -47,18 +47,8 @@ void NMercenaryRankGui::UpdateGui(bool bForce) {
     int rankSize = 0;
     int descSize = 0;
     GetRankFontInfo(m_RankNum, color, rankSize, descSize);
-    if (eng::GuiLabel* rank = m_Rank.Get()) {
-        rank->SetText(std::to_string(m_RankNum));
-        rank->SetColor(color);
-        rank->SetFontSize(rankSize);
-    }
-    if (eng::GuiLabel* desc = m_RankDesc.Get()) {
-        desc->SetColor(color);
-        desc->SetFontSize(descSize);
-    }
-    if (eng::GuiTable* table = m_RankTable.Get()) {
-        table->Reposition();
-    }
+    NRankFont{color, rankSize, descSize}.Show(m_Rank.Get(), std::to_string(m_RankNum), m_RankDesc.Get(),
+                                              m_RankTable.Get());
     if (eng::GuiLabel* name = m_NickName.Get()) {
         // Another player's nickname: markup in it stays text.
         name->SetText(m_RankInfo ? eng::TextFormat::Format("{0}({1})", eng::GuiLabel::EscapeMarkup(m_RankInfo->nick_name),
