@@ -1,4 +1,5 @@
-// The mercenary families of the stand-in: an account's own lent hero, the hire list (the ranking's heroes
+// The mercenary families of the stand-in: an account's own lent hero and its profits (none settle here:
+// nobody hires), the hire list (the ranking's heroes
 // and the friends'), one lent hero in full, and the ranking, all from the stored accounts.
 #include "client/net/packets/modes/WebPacketMercenaryInfo.h"
 #include "client/net/packets/modes/WebPacketMercenaryLists.h"
@@ -24,6 +25,15 @@ std::string MercenaryInfo(AccountStore& store, Account& account, const std::stri
     }
     if (const MercenaryLenders::Lender* lender = store.LenderOf(account)) {
         reply.mercenary_price = lender->price;
+        reply.total_hired_cnt = lender->hired_cnt;
+        reply.hired_cnt = lender->hired_cnt;
+    }
+    return Answer(reply);
+}
+
+std::string MercenaryProfits(AccountStore& store, Account& account, const std::string&) {
+    WebPacket::MercenaryProfitsRecords::Response reply;
+    if (const MercenaryLenders::Lender* lender = store.LenderOf(account)) {
         reply.total_hired_cnt = lender->hired_cnt;
         reply.hired_cnt = lender->hired_cnt;
     }
@@ -64,6 +74,7 @@ std::string MercenaryRankInfo(AccountStore& store, Account&, const std::string&)
 const std::map<std::string, ModeHandlers::Handler>& ModeHandlers::MercenaryTable() {
     static const std::map<std::string, Handler> table = {
         {"MercenaryInfo", MercenaryInfo},
+        {"MercenaryProfits", MercenaryProfits},
         {"FriendMercenaryList", FriendMercenaryList},
         {"FriendMercenaryInfo", FriendMercenaryInfo},
         {"MercenaryRankInfo", MercenaryRankInfo},

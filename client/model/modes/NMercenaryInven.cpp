@@ -101,6 +101,15 @@ bool NMercenaryInven::Request_FriendMercenaryList(bool bForce) {
     return true;
 }
 
+bool NMercenaryInven::Request_MercenaryProfits(bool bForce) {
+    if (!TakeAskTime(DirtyProfitsTime, bForce)) {
+        return false;
+    }
+    NSession* session = NSession::Existing();
+    session->StartTask(session->Process_MercenaryProfits());
+    return true;
+}
+
 bool NMercenaryInven::Request_MercenaryRankInfo(bool bForce) {
     if (!TakeAskTime(DirtyRankTime, bForce)) {
         return false;

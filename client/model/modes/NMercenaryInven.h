@@ -85,6 +85,7 @@ public:
     // Ask when forced or when the last ask is more than DIRTY_TIME_DELAY old; the time moves even when no
     // session can send. The hire list's ask forgets the fetched details, so a new list fetches them anew.
     bool Request_FriendMercenaryList(bool bForce);
+    bool Request_MercenaryProfits(bool bForce);
     bool Request_MercenaryRankInfo(bool bForce);
 
     // The details of another player's mercenary fetched on selection; null for owner 0 or none fetched.

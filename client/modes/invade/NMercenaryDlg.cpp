@@ -19,7 +19,8 @@ void NMercenaryDlg::Start() {
     }
     // A request sent here draws the tab with its answer.
     NMercenaryInven* store = NMercenaryInven::sm_Instance.Get();
-    if (!store || !store->Request_MercenaryInfo(false)) {
+    const bool asked = store && (store->Request_MercenaryInfo(false) || store->Request_MercenaryProfits(false));
+    if (!asked) {
         UpdateLastFrame();
     }
 }

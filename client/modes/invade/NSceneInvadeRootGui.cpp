@@ -46,7 +46,10 @@ void NSceneInvadeRootGui::Update() {
 }
 
 void NSceneInvadeRootGui::OnDestroy() {
-    NCardTroopInven::SetSelectedTroopsNo(m_RestoreTroopNo);
+    // Given back only when the screen started and took it.
+    if (m_RestoreTroopNo) {
+        NCardTroopInven::SetSelectedTroopsNo(*m_RestoreTroopNo);
+    }
     NSceneRootGuiBase::OnDestroy();
     if (sm_Instance.Get() == this) {
         sm_Instance.Reset();

@@ -103,7 +103,7 @@ private:
 
     eMode m_CurrentMode = eMode::Info;
     int m_TabIndex = 0;
-    int m_RestoreTroopNo = 0;
+    std::optional<int> m_RestoreTroopNo;
 };
 
 ENG_OPERATIONS(NSceneInvadeRootGui, ENG_OP(OnClick_FindTheMatch), ENG_OP(OnFindTheMatch_ShieldRelease_Yes),

@@ -57,6 +57,20 @@ eng::Task NSession::Process_MercenaryInfo() {
     co_return;
 }
 
+eng::Task NSession::Process_MercenaryProfits() {
+    auto packet = std::make_shared<WebPacket::MercenaryProfits>();
+    packet->Send([packet] {
+        if (NMercenaryInven* store = NMercenaryInven::sm_Instance.Get()) {
+            const auto& reply = packet->RecvPacket();
+            store->ProfitsGold = reply.profits_gold;
+            store->TotalHireCount = reply.total_hired_cnt;
+            store->HireCount = reply.hired_cnt;
+        }
+        NModeReplyHooks::OnMercenaryChanged.Run();
+    });
+    co_return;
+}
+
 eng::Task NSession::Process_FriendMercenaryList() {
     auto packet = std::make_shared<WebPacket::FriendMercenaryList>();
     packet->Send([packet] {

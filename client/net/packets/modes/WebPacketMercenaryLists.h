@@ -10,6 +10,23 @@
 
 namespace WebPacket {
 
+// The lent hero's unsettled profits and hire counts ("MercenaryProfits").
+struct MercenaryProfitsRecords {
+    using Request = RequestPacketHeader;
+    struct Response : ResponsePacketHeader {
+        std::uint32_t profits_gold = 0;
+        std::uint32_t total_hired_cnt = 0;
+        std::uint32_t hired_cnt = 0;
+        ENG_RECORD_DERIVED(Response, ResponsePacketHeader, ENG_FIELD(profits_gold), ENG_FIELD(total_hired_cnt),
+                           ENG_FIELD(hired_cnt))
+    };
+};
+
+class MercenaryProfits : public NetProxy<MercenaryProfitsRecords::Request, MercenaryProfitsRecords::Response> {
+public:
+    MercenaryProfits() : NetProxy("MercenaryProfits") {}
+};
+
 // The hire list: the most-hired lent heroes and the friends' lent heroes ("FriendMercenaryList").
 struct FriendMercenaryListRecords {
     using Request = RequestPacketHeader;

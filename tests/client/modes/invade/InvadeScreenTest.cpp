@@ -8,6 +8,7 @@
 #include "client/modes/invade/NInvadeManager.h"
 #include "client/modes/invade/NSceneInvadeRootGui.h"
 #include "engine/core/SceneObject.h"
+#include "engine/core/World.h"
 #include "engine/gui/GuiLabel.h"
 #include "tests/client/modes/ModeServerFixture.h"
 
@@ -62,6 +63,15 @@ TEST_F(InvadeScreenTest, AReservedTroopModeOpensOnceAndBackReturnsToTheInformati
     EXPECT_TRUE(screen->m_ModeGuis[0].Get()->ActiveSelf());
     EXPECT_EQ(screen->m_lbBack.Get()->Text(), NUtil::Localize("Label_Invade"));
     EXPECT_EQ(NSceneInvadeRootGui::sm_Instance.Get(), screen) << "back in the troop mode stays on the screen";
+}
+
+TEST_F(InvadeScreenTest, LeavingTheScreenGivesBackTheSelectedTroop) {
+    NCardTroopInven::SetSelectedTroopsNo(2);
+    NSceneInvadeRootGui* screen = OpenScreen();
+    ASSERT_NE(screen, nullptr);
+    NCardTroopInven::SetSelectedTroopsNo(3);
+    eng::World::DestroyImmediate(&screen->Owner());
+    EXPECT_EQ(NCardTroopInven::SelectedTroopsNo(), 2);
 }
 
 TEST_F(InvadeScreenTest, ASearchAsksAboutARunningShieldThenAFullStorage) {

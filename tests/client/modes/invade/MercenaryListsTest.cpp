@@ -109,12 +109,14 @@ TEST_F(MercenaryListsTest, TheListsAreAskedOnlyAfterTheirIntervalUnlessForced) {
     ASSERT_TRUE(RunQueue());
     EXPECT_EQ(m_Server->PostCount("FriendMercenaryList"), 2u);
     EXPECT_EQ(m_Server->PostCount("MercenaryRankInfo"), 1u);
+    EXPECT_EQ(m_Server->PostCount("MercenaryProfits"), 0u);
     // The interval counts from the last ask.
     m_Mercenaries->DirtyRankTime = NSession::ServerNow().AddSeconds(-31);
     EXPECT_TRUE(m_Mercenaries->Request_MercenaryRankInfo(false));
     // The information answer carries the profits: their interval starts with it.
     EXPECT_TRUE(m_Mercenaries->Request_MercenaryInfo(true));
-    EXPECT_GT(m_Mercenaries->DirtyProfitsTime, NSession::ServerNow().AddSeconds(-5));
+    EXPECT_FALSE(m_Mercenaries->Request_MercenaryProfits(false)) << "the information carried them";
+    EXPECT_TRUE(m_Mercenaries->Request_MercenaryProfits(true));
     ASSERT_TRUE(RunQueue());
 
     // The stand-in's lender heads the ranking and the hire list.
