@@ -80,8 +80,10 @@ void NSceneInvadeRootGui::SetModeGui(eMode mode) {
 void NSceneInvadeRootGui::UpdateModeGui() {
     switch (m_CurrentMode) {
         case eMode::Info:
-            // The information widget of the base and the mine comes with its own screen work.
+            // The information widget of the base and the mine comes with its own screen work; until then the
+            // troops it shows are kept current in the troop slots.
             ClearTroopInGuiList();
+            UpdateTroopList();
             if (eng::GuiLabel* back = m_lbBack.Get()) {
                 back->SetText(NUtil::Localize("Label_Invade"));
             }
