@@ -34,7 +34,7 @@
 #include "client/model/social/NAchieveInven.h"
 #include "client/model/social/NNotifyInven.h"
 #include "client/modes/daily/NDailyDungeonManager.h"
-#include "client/modes/NSceneInvadeRootGui.h"
+#include "client/modes/invade/NSceneInvadeRootGui.h"
 #include "client/modes/NStartAdventureGameDlg.h"
 #include "client/net/session/NSession.h"
 #include "client/net/session/NSessionStores.h"

@@ -150,6 +150,7 @@
 #include "client/modes/quest/NQuestManager.h"
 #include "client/modes/raid/NPanelRaidRewardGui.h"
 #include "client/modes/raid/NRaidManager.h"
+#include "client/modes/invade/NInvadeManager.h"
 #include "client/modes/raid/NRaidRewardGui.h"
 #include "client/modes/story/NStoryManager.h"
 #include "client/modes/survival/NSurvivalRewardNoticeGui.h"
@@ -478,6 +479,7 @@ void NClientContent::Register() {
     NFriendManager::RegisterScene();
     NSummonShopManager::RegisterScene();
     NChallengeManager::RegisterScene();
+    NInvadeManager::RegisterScene();
     NLotteryManager::RegisterScenes();
     NItemEnhanceManager::RegisterScene();
     NCardPotentialManager::RegisterScene();

@@ -12,7 +12,7 @@
 #include "client/lobby/NQuickMenuDlg.h"
 #include "client/lobby/NRtLobbyManager.h"
 #include "client/lobby/NSceneLobbyRootGui.h"
-#include "client/modes/NPanelInvadeNotifyPopup.h"
+#include "client/modes/invade/NPanelInvadeNotifyPopup.h"
 #include "client/resources/NLobbyLoading.h"
 #include "client/shop/NPanelCheckRubbyDlg.h"
 #include "client/social/chat/NChatWindowGui.h"

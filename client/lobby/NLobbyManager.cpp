@@ -22,7 +22,7 @@
 #include "client/model/modes/NInvadeInfoInstance.h"
 #include "client/model/modes/NInvadeInven.h"
 #include "client/model/modes/NVisitInven.h"
-#include "client/modes/NPanelInvadeNotifyPopup.h"
+#include "client/modes/invade/NPanelInvadeNotifyPopup.h"
 #include "client/net/platform/NWebPage.h"
 #include "client/net/session/NSession.h"
 #include "client/resources/AssetLoader.h"

@@ -17,7 +17,7 @@
 #include "client/model/modes/NRepeatGameInven.h"
 #include "client/model/shop/NShopInven.h"
 #include "client/model/social/NAchieveInven.h"
-#include "client/modes/NPanelInvadeNotifyPopup.h"
+#include "client/modes/invade/NPanelInvadeNotifyPopup.h"
 #include "client/net/packets/social/NetManager.h"
 #include "client/net/platform/NMessageBoxReview.h"
 #include "client/net/platform/NPlatformManager.h"

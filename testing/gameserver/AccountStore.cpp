@@ -298,6 +298,45 @@ void AccountStore::SetLeague(LeagueSettings settings) {
     Save();
 }
 
+void AccountStore::SetMercenaries(MercenaryLenders lenders) {
+    m_Mercenaries = std::move(lenders);
+    for (const MercenaryLenders::Lender& lender : m_Mercenaries.lenders) {
+        Account* account = nullptr;
+        for (Account& candidate : m_Accounts) {
+            if (candidate.socialId == lender.socialId) {
+                account = &candidate;
+            }
+        }
+        if (!account) {
+            continue;
+        }
+        const bool holds = std::any_of(account->heroes.begin(), account->heroes.end(),
+                                       [&lender](const NetCardInfo& hero) { return hero.card_seq == lender.card_seq; });
+        if (!holds) {
+            continue;
+        }
+        // One lent hero an account.
+        for (NetCardInfo& hero : account->heroes) {
+            hero.is_mercenary = hero.card_seq == lender.card_seq ? 1 : 0;
+        }
+    }
+    Save();
+}
+
+const MercenaryLenders::Lender* AccountStore::LenderOf(const Account& account) const {
+    for (const MercenaryLenders::Lender& lender : m_Mercenaries.lenders) {
+        if (lender.socialId != account.socialId) {
+            continue;
+        }
+        for (const NetCardInfo& hero : account.heroes) {
+            if (hero.card_seq == lender.card_seq && hero.is_mercenary != 0) {
+                return &lender;
+            }
+        }
+    }
+    return nullptr;
+}
+
 const LeagueSeason& AccountStore::Season() {
     if (!m_Season) {
         m_Season = LeagueSeason::From(m_League, eng::DateTime::Now());

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "testing/gameserver/LeagueRules.h"
+#include "testing/gameserver/MercenaryRules.h"
 
 #include "client/net/wire/NetCardInfo.h"
 #include "client/net/wire/NetUserInfo.h"
@@ -153,6 +154,10 @@ public:
     void SetLeague(LeagueSettings settings);
     const LeagueSettings& League() const { return m_League; }
     const LeagueSeason& Season();
+    // The accounts that lend a hero as mercenary: setting them marks each lender's hero (a hero the account
+    // does not hold marks nothing). Lender of an account: its entry while its hero is still marked, or null.
+    void SetMercenaries(MercenaryLenders lenders);
+    const MercenaryLenders::Lender* LenderOf(const Account& account) const;
     const SharedModeState& Shared() const { return m_Shared; }
     // The achievements the server judges.
     void SetAchievementRules(AchievementRules rules) { m_AchievementRules = std::move(rules); }
@@ -233,6 +238,7 @@ private:
     Draws m_Draws;
     LeagueSettings m_League;
     std::optional<LeagueSeason> m_Season;
+    MercenaryLenders m_Mercenaries;
 };
 
 }  // namespace testing_gameserver

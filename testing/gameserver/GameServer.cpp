@@ -409,6 +409,11 @@ void GameServer::SetLeague(LeagueSettings league) {
     m_Impl->accounts.SetLeague(std::move(league));
 }
 
+void GameServer::SetMercenaries(MercenaryLenders lenders) {
+    std::lock_guard lock(m_Impl->mutex);
+    m_Impl->accounts.SetMercenaries(std::move(lenders));
+}
+
 void GameServer::SetDrawSeed(std::uint32_t seed) {
     std::lock_guard lock(m_Impl->mutex);
     m_Impl->accounts.SetDrawSeed(seed);

@@ -216,6 +216,13 @@ bool LocalPeers::Start(const std::string& samples, const std::string& accountFil
         return false;
     }
     m_Server->SetLeague(std::move(league));
+    // The league's rivals that lend a hero as mercenary.
+    MercenaryLenders mercenaries;
+    if (fs::exists(fs::path(samples) / "GameServer" / "Mercenaries.json") &&
+        !ReadStartFile(samples, "Mercenaries.json", mercenaries, m_Error)) {
+        return false;
+    }
+    m_Server->SetMercenaries(std::move(mercenaries));
     if (!m_Server->Start(m_Port) || m_Host->BaseUrl().empty()) {
         m_Error = m_Port != 0 ? "the game server cannot listen on port " + std::to_string(m_Port) +
                                     " (in use, or not a port this user may take)"

@@ -50,7 +50,6 @@
 #include "client/net/packets/modes/WebPacketInvadeStart.h"
 #include "client/net/packets/modes/WebPacketInvadeWeaponEnhance.h"
 #include "client/net/packets/modes/WebPacketInvadeWeaponTroopChange.h"
-#include "client/net/packets/modes/WebPacketMercenaryInfo.h"
 #include "client/net/packets/modes/WebPacketPvpClearGame.h"
 #include "client/net/packets/modes/WebPacketPvpFriendRank.h"
 #include "client/net/packets/modes/WebPacketPvpHallOfFameRank.h"
@@ -1129,8 +1128,6 @@ const std::map<std::string, ModeHandlers::Handler>& ModeHandlers::Table() {
             {"AdventureClearTicket", AdventureClearTicket},
             {"GameContinue", GameContinue},
             {"FriendlyMatch", FriendlyMatch},
-            // The stand-in's players lend and hire no mercenaries.
-            {"MercenaryInfo", Empty<WebPacket::MercenaryInfoRecords::Response>},
             {"QuestStageStart", QuestStageStart},
             {"QuestStageClear", QuestStageClear},
             {"QuestPage", quest_handlers::QuestPage},
@@ -1170,6 +1167,7 @@ const std::map<std::string, ModeHandlers::Handler>& ModeHandlers::Table() {
         };
         own.insert(DungeonTable().begin(), DungeonTable().end());
         own.insert(LeagueTable().begin(), LeagueTable().end());
+        own.insert(MercenaryTable().begin(), MercenaryTable().end());
         own.insert(EventHandlers::Table().begin(), EventHandlers::Table().end());
         return own;
     }();

@@ -25,6 +25,8 @@ public:
     static const std::map<std::string, Handler>& DungeonTable();
     // The league families (LeagueHandlers.cpp); Table holds them too.
     static const std::map<std::string, Handler>& LeagueTable();
+    // The mercenary families (MercenaryHandlers.cpp); Table holds them too.
+    static const std::map<std::string, Handler>& MercenaryTable();
     // The adventure chapter family (AdventureHandlers.cpp): chapter information and star rewards.
     static const std::map<std::string, Handler>& AdventureTable();
     // A won adventure battle raises the epic-monster charge of the stage's chapter and difficulty; the

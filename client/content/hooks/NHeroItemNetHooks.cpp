@@ -79,7 +79,7 @@
 #include "client/model/NUserInstance.h"
 #include "client/model/items/NItemInstance.h"
 #include "client/model/items/NItemInven.h"
-#include "client/modes/NSceneInvadeRootGui.h"
+#include "client/modes/invade/NSceneInvadeRootGui.h"
 #include "client/modes/NStartAdventureGameDlg.h"
 #include "client/modes/daily/NStartDailyGameDlg.h"
 #include "client/modes/towers/NStartInfiGameDlg.h"

@@ -14,7 +14,10 @@
 #include "client/lobby/NPanelTopMenu.h"
 #include "client/model/NCardInstance.h"
 #include "client/model/modes/NRaidInven.h"
+#include "client/model/modes/NMercenaryInven.h"
 #include "client/modes/daily/NDailyDungeonManager.h"
+#include "client/modes/invade/NMercenaryDlg.h"
+#include "client/modes/invade/NSceneInvadeRootGui.h"
 #include "client/modes/challenge/NChallengeHistoryListGui.h"
 #include "client/modes/challenge/NChallengeRewardNoticeGui.h"
 #include "client/modes/challenge/NPanelChallengeSeasonRankGui.h"
@@ -283,6 +286,29 @@ void ModeNetInstallLeague() {
     });
 }
 
+// The mercenary dialog redraws its tab from every mercenary answer; a friend's mercenary fetched on
+// selection becomes its hire choice. The invasion screen follows the invasion answers.
+void ModeNetInstallMercenaryInvade() {
+    NModeReplyHooks::OnMercenaryChanged.Add([] {
+        if (NMercenaryDlg* dialog = NMercenaryDlg::sm_Instance.Get()) {
+            dialog->UpdateLastFrame();
+        }
+    });
+    NModeReplyHooks::OnFriendMercenarySelected.Add([](std::uint64_t friendSeq) {
+        NMercenaryDlg* dialog = NMercenaryDlg::sm_Instance.Get();
+        const NMercenaryInven* store = NMercenaryInven::sm_Instance.Get();
+        const NMercenaryInven::NMercenaryInfo* info = store ? store->GetFriendMercenaryInfo(friendSeq) : nullptr;
+        if (dialog && info) {
+            dialog->SetHireSelectMercenary(*info);
+        }
+    });
+    NModeReplyHooks::OnInvadeChanged.Add([] {
+        if (NSceneInvadeRootGui* screen = NSceneInvadeRootGui::sm_Instance.Get()) {
+            screen->UpdateModeGui();
+        }
+    });
+}
+
 }  // namespace
 
 void NContentHooks::InstallModeNet() {
@@ -298,4 +324,5 @@ void NContentHooks::InstallModeNet() {
     ModeNetInstallDailyTowerTemple();
     ModeNetInstallRaid();
     ModeNetInstallLeague();
+    ModeNetInstallMercenaryInvade();
 }

@@ -18,7 +18,7 @@
 #include "client/model/modes/NSurvivalInven.h"
 #include "client/model/modes/NTempleInven.h"
 #include "client/model/social/NAchieveInven.h"
-#include "client/modes/NSceneInvadeRootGui.h"
+#include "client/modes/invade/NSceneInvadeRootGui.h"
 #include "client/modes/adventure/NSceneAdventureRootGui.h"
 #include "client/modes/challenge/NSceneChallengeTierGui.h"
 #include "client/shop/Hubkit_StoreManager.h"

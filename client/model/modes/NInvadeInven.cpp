@@ -1,6 +1,7 @@
 #include "client/model/modes/NInvadeInven.h"
 
 #include "client/app/NUtil.h"
+#include "client/data/NConstantsCS.h"
 #include "client/gui/NOkMessageBox.h"
 #include "client/model/battle/NStageInstance.h"
 #include "client/net/session/NSession.h"
@@ -16,6 +17,10 @@ void NInvadeInven::OnDestroy() {
     if (sm_Instance.Get() == this) {
         sm_Instance.Reset();
     }
+}
+
+std::int64_t NInvadeInven::GetGoldOreStorageMax() const {
+    return NConstantsCS::InvadeDefine::GoldOreStorageMax(m_MineEnhance);
 }
 
 // The session reset empties this store for the next account.

@@ -44,6 +44,9 @@ public:
     std::vector<NetInvadeWeaponTroop> WeaponTroopList;
     std::vector<NetInvadeHistory> InvadeHistoryList;
 
+    // The ore the mine stores at most at its enhance level.
+    std::int64_t GetGoldOreStorageMax() const;
+
     // Changes the defence tools' placement: a tool below 1 empties that troop's slot; a slot above 0 takes
     // the tool (a new entry when the slot held none); slot 0 takes the tool out of the first slot of that
     // troop that holds it.

@@ -2,6 +2,7 @@
 
 #include "client/data/NConstants.h"
 #include "client/data/NConstantsCS.h"
+#include "client/model/NUserInstance.h"
 #include "client/net/session/NSession.h"
 #include "client/net/session/NSessionStores.h"
 
@@ -57,10 +58,113 @@ bool NMercenaryInven::Request_MercenaryInfo(bool bImmediately) {
     if (!session) {
         return false;
     }
-    // Asked once until a failed answer or a clear marks it stale again.
+    // Asked once until a failed answer or a clear marks it stale again. The answer carries the profits.
     m_DirtyInfo = false;
+    DirtyProfitsTime = NSession::ServerNow();
     session->StartTask(session->Process_MercenaryInfo());
     return true;
+}
+
+void NMercenaryInven::Clear() {
+    HireInfo.reset();
+    RegistInfo.reset();
+    RegistPrice = 0;
+    HirePrice = 0;
+    ProfitsGold = 0;
+    TotalHireCount = 0;
+    HireCount = 0;
+    m_Enhance = 0;
+    m_FriendMercenaryInfos.clear();
+    DirtyFriendListTime = eng::DateTime::MinValue();
+    DirtyProfitsTime = eng::DateTime::MinValue();
+    DirtyRankTime = eng::DateTime::MinValue();
+    m_DirtyInfo = true;
+}
+
+bool NMercenaryInven::TakeAskTime(eng::DateTime& lastAsked, bool bForce) {
+    const eng::DateTime now = NSession::ServerNow();
+    if (!bForce && (now - lastAsked).TotalSeconds() <= DIRTY_TIME_DELAY) {
+        return false;
+    }
+    lastAsked = now;
+    return NSession::Existing() != nullptr;
+}
+
+bool NMercenaryInven::Request_FriendMercenaryList(bool bForce) {
+    if (!TakeAskTime(DirtyFriendListTime, bForce)) {
+        return false;
+    }
+    // A new list fetches the details of its entries anew.
+    m_FriendMercenaryInfos.clear();
+    NSession* session = NSession::Existing();
+    session->StartTask(session->Process_FriendMercenaryList());
+    return true;
+}
+
+bool NMercenaryInven::Request_MercenaryProfits(bool bForce) {
+    if (!TakeAskTime(DirtyProfitsTime, bForce)) {
+        return false;
+    }
+    NSession* session = NSession::Existing();
+    session->StartTask(session->Process_MercenaryProfits());
+    return true;
+}
+
+bool NMercenaryInven::Request_MercenaryRankInfo(bool bForce) {
+    if (!TakeAskTime(DirtyRankTime, bForce)) {
+        return false;
+    }
+    NSession* session = NSession::Existing();
+    session->StartTask(session->Process_MercenaryRankInfo());
+    return true;
+}
+
+const NMercenaryInven::NMercenaryInfo* NMercenaryInven::GetFriendMercenaryInfo(std::uint64_t owenr_seq) const {
+    if (owenr_seq == 0) {
+        return nullptr;
+    }
+    const auto found = m_FriendMercenaryInfos.find(owenr_seq);
+    return found == m_FriendMercenaryInfos.end() ? nullptr : &found->second;
+}
+
+void NMercenaryInven::SetFriendMercenaryInfo(const NMercenaryInfo& info) {
+    m_FriendMercenaryInfos[info.owenr_seq] = info;
+}
+
+void NMercenaryInven::SetHireList(const std::vector<NetFriendMercenaryInfo>& friend_list,
+                                  const std::vector<NetMercenaryRankInfo>& topRanks) {
+    std::vector<NetFriendMercenaryInfo>& list = m_NetFriendInfos.emplace();
+    const NUserInstance* user = NUserInstance::sm_Instance.Get();
+    for (const NetMercenaryRankInfo& ranked : topRanks) {
+        // The player's own mercenary is never offered for hire.
+        if (user && ranked.nick_name == user->m_NickName()) {
+            continue;
+        }
+        NetFriendMercenaryInfo& entry = list.emplace_back();
+        entry.nick_name = ranked.nick_name;
+        entry.user_seq = ranked.user_seq;
+        entry.mercenary_card_seq = ranked.mercenary_card_seq;
+        entry.mercenary_card_index = ranked.mercenary_card_index;
+        entry.mercenary_card_level = ranked.mercenary_card_level;
+        entry.mercenary_card_enhance = ranked.mercenary_card_enhance;
+        entry.mercenary_costume_index = ranked.mercenary_costume_index;
+    }
+    for (const NetFriendMercenaryInfo& friendInfo : friend_list) {
+        const bool listed = std::any_of(list.begin(), list.end(), [&friendInfo](const NetFriendMercenaryInfo& e) {
+            return e.user_seq == friendInfo.user_seq;
+        });
+        if (!listed) {
+            list.push_back(friendInfo);
+        }
+    }
+}
+
+void NMercenaryInven::SetRanks(std::vector<NetMercenaryRankInfo> rankList) {
+    std::stable_sort(rankList.begin(), rankList.end(),
+                     [](const NetMercenaryRankInfo& a, const NetMercenaryRankInfo& b) {
+                         return a.hired_cnt > b.hired_cnt;
+                     });
+    m_RankList = std::move(rankList);
 }
 
 float NMercenaryInven::GetSpawnTime(int enhance_level) {

@@ -2,14 +2,18 @@
 
 #include "client/data/NGameMode.h"
 #include "client/model/NCardInstance.h"
+#include "client/net/wire/NetFriendMercenaryInfo.h"
+#include "client/net/wire/NetMercenaryRankInfo.h"
 #include "engine/core/Component.h"
 #include "engine/text/DateTime.h"
 
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 // The hired mercenary: the hero and when the hire runs out (server time).
 struct NMercenaryHireInfo {
@@ -26,11 +30,8 @@ public:
     void Awake() override;
     void OnDestroy() override;
     // Forgets the hire and the lent hero, for the next account; the information is asked again.
-    void Clear() {
-        HireInfo.reset();
-        RegistInfo.reset();
-        m_DirtyInfo = true;
-    }
+    // The hire list and the ranking stay: the next account's answers replace them.
+    void Clear();
 
     // A hire is held and its time has not passed by the server's clock (the device's without a session).
     bool IsEffectiveHire() const;
@@ -67,9 +68,45 @@ public:
     // Seconds a mercenary of that enhance level stays in a battle.
     static float GetSpawnTime(int enhance_level);
 
+    // The hire list, the profits and the ranking are asked again only this long after the last ask.
+    static constexpr double DIRTY_TIME_DELAY = 30.0;
+    // When each family was last asked (the earliest time: never).
+    eng::DateTime DirtyFriendListTime;
+    eng::DateTime DirtyProfitsTime;
+    eng::DateTime DirtyRankTime;
+
+    // The hire list (ranked mercenaries first, then friends' not among them) and the ranking, most hired
+    // first; null until their first answers.
+    const std::vector<NetFriendMercenaryInfo>* NetFriendInfos() const {
+        return m_NetFriendInfos ? &*m_NetFriendInfos : nullptr;
+    }
+    const std::vector<NetMercenaryRankInfo>* RankList() const { return m_RankList ? &*m_RankList : nullptr; }
+
+    // Ask when forced or when the last ask is more than DIRTY_TIME_DELAY old; the time moves even when no
+    // session can send. The hire list's ask forgets the fetched details, so a new list fetches them anew.
+    bool Request_FriendMercenaryList(bool bForce);
+    bool Request_MercenaryProfits(bool bForce);
+    bool Request_MercenaryRankInfo(bool bForce);
+
+    // The details of another player's mercenary fetched on selection; null for owner 0 or none fetched.
+    const NMercenaryInfo* GetFriendMercenaryInfo(std::uint64_t owenr_seq) const;
+    // Keeps a detail record under its owner, replacing an earlier one.
+    void SetFriendMercenaryInfo(const NMercenaryInfo& info);
+    // The ranked mercenaries except the player's own (by nickname), then the friends' not listed yet.
+    void SetHireList(const std::vector<NetFriendMercenaryInfo>& friend_list,
+                     const std::vector<NetMercenaryRankInfo>& topRanks);
+    // Keeps the ranking, most hired first (stable among equal counts).
+    void SetRanks(std::vector<NetMercenaryRankInfo> rankList);
+
 private:
+    // Steps 1 to 4 of a timed family's ask: whether the request may go out now.
+    static bool TakeAskTime(eng::DateTime& lastAsked, bool bForce);
+
     std::uint8_t m_Enhance = 0;
     bool m_DirtyInfo = true;
+    std::optional<std::vector<NetFriendMercenaryInfo>> m_NetFriendInfos;
+    std::map<std::uint64_t, NMercenaryInfo> m_FriendMercenaryInfos;
+    std::optional<std::vector<NetMercenaryRankInfo>> m_RankList;
 };
 
 ENG_OPERATIONS(NMercenaryInven)

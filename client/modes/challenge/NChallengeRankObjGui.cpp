@@ -6,6 +6,7 @@
 #include "client/app/NUtil.h"
 #include "client/data/NDataManager.h"
 #include "client/gui/NOkMessageBox.h"
+#include "client/gui/NRankFont.h"
 #include "client/model/modes/NChallengeInven.h"
 #include "client/modes/challenge/NChallengeRowParts.h"
 #include "client/modes/challenge/NPanelChallengeSeasonRankGui.h"
@@ -73,34 +74,19 @@ void NChallengeRankObjGui::UpdateChallengeRankObjGui() {
     int rankSize = 0;
     int descSize = 0;
     GetRankFontInfo(static_cast<std::int32_t>(row.rank() & 0xFFFFFFFFu), color, rankSize, descSize);
-    if (eng::GuiLabel* rank = m_Rank.Get()) {
-        rank->SetText(std::to_string(row.rank()));
-        rank->SetColor(color);
-        rank->SetFontSize(rankSize);
-    }
-    if (eng::GuiLabel* desc = m_RankDesc.Get()) {
-        desc->SetColor(color);
-        desc->SetFontSize(descSize);
-    }
-    if (eng::GuiTable* table = m_RankTable.Get()) {
-        table->Reposition();
-    }
+    NRankFont{color, rankSize, descSize}.Show(m_Rank.Get(), std::to_string(row.rank()), m_RankDesc.Get(),
+                                              m_RankTable.Get());
     NChallengeRowParts::ShowTitleCard(m_SpTitleCard, row.master_card_index());
     NChallengeRowParts::ShowTierOfPoints(row.lp_point(), m_TireName, m_GroupEmblem, m_TireEmblem, m_TireNum);
 }
 
 void NChallengeRankObjGui::GetRankFontInfo(std::int32_t rank, eng::Color& color, int& rankSize,
                                            int& descSize) const {
-    const std::int32_t index = std::max(rank - 1, 0);
-    if (static_cast<std::size_t>(index) < m_TopRankFontColor.size()) {
-        color = m_TopRankFontColor[static_cast<std::size_t>(index)];
-        rankSize = m_TopRankFontSize;
-        descSize = m_TopRankDescFontSize;
-        return;
-    }
-    color = m_DefaultRankFontColor;
-    rankSize = m_DefaultRankFontSize;
-    descSize = m_DefaultRankDescFontSize;
+    const NRankFont font = NRankFont::Of(rank, m_TopRankFontColor, m_TopRankFontSize, m_TopRankDescFontSize,
+                                         m_DefaultRankFontColor, m_DefaultRankFontSize, m_DefaultRankDescFontSize);
+    color = font.color;
+    rankSize = font.rankSize;
+    descSize = font.descSize;
 }
 
 void NChallengeRankObjGui::OnClick_SeasonDetail() {

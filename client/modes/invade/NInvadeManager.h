@@ -2,14 +2,28 @@
 
 #include "client/app/NManagerBase.h"
 
-// The invasion scene's manager: the invasion dialogs are pushed on it.
+// The invasion scene's manager: the invasion dialogs are pushed on it. It puts the invasion stage on the
+// way back, asks the invasion information on every entry, and leaves for the scenes the screen goes to.
 class NInvadeManager : public NManagerBase {
     ENG_CLASS(NInvadeManager, NManagerBase)
 public:
+    static constexpr const char* kScenePath = "bundle/scene/invade/sceneInvade";
+    static constexpr const char* kMainGuiPath = "bundle/gui/invade/NSceneInvadeRootGui.prefab";
+
     static inline eng::Ref<NInvadeManager> sm_Instance;
 
     void Awake() override;
+    void Start() override;
     void OnDestroy() override;
+
+    // Back to the stage this scene was entered from; nothing while a fade runs.
+    void ChangeToPreSceneStage();
+    void ChangeLobbyInvadeStage();
+    void ChangeToDetail();
+    void EnterToGame();
+
+    // The invasion scene, its screen and the mercenary lists' rows.
+    static void RegisterScene();
 };
 
-ENG_OPERATIONS(NInvadeManager)
+ENG_OPERATIONS(NInvadeManager, ENG_OP(ChangeToPreSceneStage))

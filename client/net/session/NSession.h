@@ -503,6 +503,13 @@ public:
     // profits, hire counts, enhance level and hire expiry go into the mercenary store; a failed answer marks
     // the store stale again.
     eng::Task Process_MercenaryInfo();
+    // The hire list and the ranking into the mercenary store; a friend's lent hero in full (owner, hero's
+    // card number), kept by owner and made the dialog's hire choice, or "Mercenary_NoneRegistHero".
+    eng::Task Process_FriendMercenaryList();
+    // The lent hero's profits and hire counts into the mercenary store.
+    eng::Task Process_MercenaryProfits();
+    eng::Task Process_FriendMercenaryInfo(std::uint64_t friend_seq, std::uint64_t card_seq);
+    eng::Task Process_MercenaryRankInfo();
     // A quest stage's start and its end; the clear waits first and marks the quest that was started.
     eng::Task Process_QuestStageStart();
     eng::Task Process_QuestStageClear(float waitTime, NGameResult gameResult, int selectReward);

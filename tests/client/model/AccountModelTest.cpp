@@ -4,7 +4,7 @@
 #include "client/model/shop/NShopInven.h"
 #include "client/model/shop/NShopPackageInven.h"
 #include "client/model/social/NEventInven.h"
-#include "client/modes/NSceneInvadeRootGui.h"
+#include "client/modes/invade/NSceneInvadeRootGui.h"
 #include "client/net/wire/NetUserInfo.h"
 #include "engine/codec/JsonCodec.h"
 #include "engine/core/SceneObject.h"

@@ -10,7 +10,7 @@
 #include "client/model/modes/NMercenaryInven.h"
 #include "client/model/modes/NRepeatGameInven.h"
 #include "client/model/modes/NVisitInven.h"
-#include "client/modes/NSceneInvadeRootGui.h"
+#include "client/modes/invade/NSceneInvadeRootGui.h"
 #include "client/modes/NStartAdventureGameDlg.h"
 #include "client/net/packets/modes/WebPacketMercenaryInfo.h"
 #include "client/net/wire/NetCardTroopInfo.h"

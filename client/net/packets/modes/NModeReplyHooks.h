@@ -57,6 +57,13 @@ struct NModeReplyHooks {
     // A friendly match's opponent, by user number.
     static inline eng::Hooks<std::uint64_t> OnFriendlyMatchOpponent;
 
+    // A mercenary answer changed the mercenary store: the open mercenary dialog redraws its tab. A friend's
+    // mercenary fetched on selection becomes the dialog's hire choice.
+    static inline eng::Hooks<> OnMercenaryChanged;
+    static inline eng::Hooks<std::uint64_t> OnFriendMercenarySelected;
+    // The invasion information or a found match changed the invasion store: the invasion screen redraws.
+    static inline eng::Hooks<> OnInvadeChanged;
+
     // Whether the match selection panel is open, which empties the offered opponents when it closes; not
     // while unset.
     static inline std::function<bool()> sm_SelectMatchPanelQuery;

@@ -14,6 +14,7 @@
 #include "client/model/modes/NInvadeInven.h"
 #include "client/model/modes/NRepeatGameInven.h"
 #include "client/net/packets/modes/NModeReply.h"
+#include "client/net/packets/modes/NModeReplyHooks.h"
 #include "client/net/packets/modes/WebPacketInvadeClear.h"
 #include "client/net/packets/modes/WebPacketInvadeFindMatch.h"
 #include "client/net/packets/modes/WebPacketInvadeHistoryList.h"
@@ -95,6 +96,7 @@ eng::Task NSession::Process_InvadeFindMatch(bool auto_start) {
                                                             reply.nick_name));
             }
             NModeReply::WealthWriteBack();
+            NModeReplyHooks::OnInvadeChanged.Run();
             if (invade) {
                 invade->AutoInvadeStart(auto_start);
             }
@@ -221,6 +223,7 @@ eng::Task NSession::Process_InvadeInfo() {
         invade->m_MineEnhance = std::max<std::uint8_t>(reply.mine_enhance, 1);
         invade->WeaponList = reply.weapon_list;
         invade->WeaponTroopList = reply.weapon_troop_list;
+        NModeReplyHooks::OnInvadeChanged.Run();
     });
     co_return;
 }

@@ -3,6 +3,7 @@
 #include "client/app/NSceneStageRow.h"
 #include "client/battle/units/NPlayer.h"
 #include "client/modes/challenge/NChallengeRankerListGui.h"
+#include "client/gui/NUINumberCounter.h"
 #include "client/modes/challenge/NPanelChallengeRewardGui.h"
 #include "client/modes/challenge/NPanelChallengerRewardGui.h"
 #include "client/modes/challenge/NSceneChallengeGameRootGui.h"

@@ -10,7 +10,7 @@
 #include "client/model/NCardTroopInven.h"
 #include "client/model/NUserInstance.h"
 #include "client/model/guild/NGuildInven.h"
-#include "client/modes/NSceneInvadeRootGui.h"
+#include "client/modes/invade/NSceneInvadeRootGui.h"
 #include "client/modes/NStartAdventureGameDlg.h"
 #include "client/modes/daily/NStartDailyGameDlg.h"
 #include "client/modes/towers/NStartInfiGameDlg.h"

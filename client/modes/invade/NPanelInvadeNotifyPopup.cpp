@@ -1,4 +1,4 @@
-#include "client/modes/NPanelInvadeNotifyPopup.h"
+#include "client/modes/invade/NPanelInvadeNotifyPopup.h"
 
 #include "client/gui/NMessageBoxSlots.h"
 #include "engine/core/SceneObject.h"

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "client/net/wire/NetFriendMercenaryInfo.h"
+#include "client/net/wire/NetMercenaryRankInfo.h"
+#include "engine/codec/Record.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace testing_gameserver {
+
+class AccountStore;
+
+// The mercenaries as the stand-in keeps them (samples/GameServer/Mercenaries.json): accounts that lend one
+// of their heroes, with its price and how often it was hired. The lent hero is the account's hero marked
+// as mercenary; setting the lenders marks it on their accounts.
+struct MercenaryLenders {
+    struct Lender {
+        std::string socialId;
+        std::uint64_t card_seq = 0;
+        std::uint32_t price = 0;
+        std::uint32_t hired_cnt = 0;
+        ENG_RECORD(Lender, ENG_FIELD(socialId), ENG_FIELD(card_seq), ENG_FIELD(price), ENG_FIELD(hired_cnt))
+    };
+    std::vector<Lender> lenders;
+    ENG_RECORD(MercenaryLenders, ENG_FIELD(lenders))
+};
+
+namespace mercenary_rules {
+
+// The ranking shows at most this many lent heroes.
+constexpr std::size_t kRankSize = 10;
+
+// Every account's lent hero, most hired first (by user number among equal counts), at most kRankSize.
+std::vector<NetMercenaryRankInfo> Ranking(const AccountStore& store);
+// The lent heroes of the account's friends, by user number.
+std::vector<NetFriendMercenaryInfo> FriendsLending(const AccountStore& store, std::uint64_t userNo);
+
+}  // namespace mercenary_rules
+}  // namespace testing_gameserver
