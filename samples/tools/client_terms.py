@@ -55,6 +55,7 @@ UI_TERMS = {
     "Post_Sell_Hero_Ask": "Sell the hero posts of the chosen grades?",
     "Post_Sell_Hero_NotExist": "No hero post is of the chosen grades.",
     "Label_Post_Choice": "Choose",
+    "PERIOD_HERO_CHOICE": "Take this hero? The choice cannot be changed.",
     "Tag_Hero_Get_N_1": "joined you.",
     "Message_Achievement_Get_DirectPost": "The rewards were sent to the post box.",
     "Message_Goods_FullErr_MailAll": "Some posts stay in the post box: their storage is full.",

@@ -5,6 +5,7 @@
 #include "client/model/items/NItemInstance.h"
 #include "client/model/social/NPostInven.h"
 #include "client/net/session/NSession.h"
+#include "client/social/post/NPostHeroChoiceGui.h"
 #include "client/social/post/NPostItemChoiceGui.h"
 #include "engine/core/SceneObject.h"
 #include "engine/gui/GuiLabel.h"
@@ -55,10 +56,13 @@ void NPostObjectGui::OnClick_Take() {
     if (m_Post->Group() == POST_GROUP::CARD) {
         session->StartTask(session->Process_PostCardTake({m_Post->m_PostGuid}, false));
     } else if (m_Post->Group() == POST_GROUP::LOTTERY) {
-        // A box of items to choose from waits for the player's pick; another opens at random.
+        // A box of items or heroes to choose from waits for the player's pick; another opens at random.
         const NItemType type = GetPostItemType();
         if ((type == NItemType::ChoiceItemLottery || type == NItemType::PeriodChoiceItemLottery) &&
             NPostItemChoiceGui::Open(m_Post)) {
+            return;
+        }
+        if (NPostHeroChoiceGui::IsHeroChoice(type) && NPostHeroChoiceGui::Open(m_Post)) {
             return;
         }
         session->StartTask(session->Process_PostTakelottery(m_Post, 0, false));

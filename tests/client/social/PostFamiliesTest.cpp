@@ -19,6 +19,7 @@
 #include "engine/gui/GuiLabel.h"
 #include "testing/gameserver/PostHandlers.h"
 #include "tests/client/modes/ModeServerFixture.h"
+#include "tests/support/ItemRows.h"
 #include "tests/support/TableRows.h"
 
 #include <algorithm>
@@ -398,6 +399,90 @@ TEST_F(PostFamiliesTest, AnItemChoicePostOpensItsChoiceAndSendsThePickedItem) {
         << LastPosted("PostTakeLottery");
     EXPECT_EQ(m_Post->FindPostInst(seq), nullptr);
     EXPECT_FALSE(NPostItemChoiceGui::sm_Instance.Get()) << "the answer closes the choice";
+}
+
+}  // namespace
+
+#include "client/heroes/NUpdateCardInstInfo.h"
+#include "client/gui/NMessageBoxYesNo.h"
+#include "client/social/post/NPostHeroChoiceGui.h"
+
+namespace {
+
+// A box of heroes to choose from opens the hero choice on its chance table's heroes; a tap on a card makes it
+// the choice (a second tap on it opens its book page instead), and the select button asks before sending it.
+TEST_F(PostFamiliesTest, AHeroChoicePostOpensItsChoiceAndATappedCardIsSent) {
+    std::vector<NCardData> heroes(2);
+    heroes[0].m_CardIndex = 1001;
+    heroes[1].m_CardIndex = 1002;
+    testsupport::SetTableRows(m_Data->m_CardDataLoad, m_Data->m_CardDataMap, std::move(heroes),
+                              &NCardData::m_CardIndex);
+    std::vector<NItemData> items(1);
+    items[0].m_ItemIndex = 9200;
+    items[0].m_ItemType = NItemType::AttendChoiceCardLottery;
+    items[0].m_ChanceId = 91;
+    testsupport::SetTableRows(m_Data->m_ItemDataLoad, m_Data->m_ItemDataMap, items, &NItemData::m_ItemIndex);
+    m_Server->SetItemKinds(testsupport::ServerKinds(items));
+    NChanceTableData offered;
+    offered.m_Index = 92;
+    for (int hero : {1001, 1002}) {
+        offered.m_DataList.push_back(std::make_shared<NChanceTableDataInfo>(NChanceTableDataInfo{hero, 1, 1}));
+    }
+    testsupport::SetTableRows(m_Data->m_ChanceTableDataLoad, m_Data->m_ChanceTableDataMap, {offered},
+                              &NChanceTableData::m_Index);
+    NChanceTable table;
+    table.m_Index = 91;
+    table.m_RewardReposit = NRewardReposit::CardInven;
+    table.m_ChanceInfoList.push_back(std::make_shared<NChanceTable::NChanceInfo>());
+    table.m_ChanceInfoList[0]->m_ChanceInfoData.push_back(
+        std::make_shared<NChanceTable::NChanceInfoData>(NChanceTable::NChanceInfoData{92, 100.0f, false}));
+    testsupport::SetTableRows(m_Data->m_ChanceTableLoad, m_Data->m_ChanceTableMap, {table},
+                              &NChanceTable::m_Index);
+
+    NetPostInfo box = Post(0, POST_GROUP::LOTTERY);
+    box.package = NetRewardData{};
+    box.package->RewardReposit = NRewardReposit::ItemInven;
+    box.package->RewardIndex = 9200;
+    box.package->RewardCount = 1;
+    box.arg1 = 1001;
+    box.arg2 = 1002;
+    LoginWithPosts("heropicker", {box});
+    NPostBoxGui* postBox = OpenBox();
+    ASSERT_NE(postBox, nullptr);
+    ASSERT_EQ(postBox->Rows().size(), 1u);
+    const std::uint64_t seq = postBox->Rows()[0]->PostGuid();
+    const std::size_t before = m_Server->PostCount("PostTakeLottery");
+    postBox->Rows()[0]->OnClick_Take();
+    RunQueue();
+    NPostHeroChoiceGui* choice = NPostHeroChoiceGui::sm_Instance.Get();
+    ASSERT_NE(choice, nullptr);
+    ASSERT_EQ(choice->m_CardList.size(), 2u);
+    ASSERT_TRUE(m_Post->m_PostInstanace);
+    EXPECT_EQ(m_Post->m_PostInstanace->m_PostGuid, seq);
+
+    choice->OnClick_Select();
+    EXPECT_FALSE(NMessageBoxYesNo::sm_Instance.Get()) << "nothing is asked before a choice";
+    // The card's own tap, as the player touches it, reaches the choice.
+    NUpdateCardInstInfo* second = choice->m_CardList[1].Get();
+    ASSERT_NE(second, nullptr);
+    second->OnClick();
+    EXPECT_EQ(m_Post->m_SelectIdx, 1002);
+    EXPECT_EQ(choice->m_SelectCard.Get(), second);
+    EXPECT_TRUE(second->Selected());
+    EXPECT_FALSE(choice->m_CardList[0]->Selected());
+    EXPECT_EQ(m_Server->PostCount("PostTakeLottery"), before) << "nothing goes out before the question";
+
+    choice->OnClick_Select();
+    NMessageBoxYesNo* ask = NMessageBoxYesNo::sm_Instance.Get();
+    ASSERT_NE(ask, nullptr);
+    ask->OnClick_Yes();
+    RunQueue();
+    RunPaced([] { return false; }, 2);
+    EXPECT_NE(LastPosted("PostTakeLottery").find("\"selectIndex\":1002"), std::string::npos)
+        << LastPosted("PostTakeLottery");
+    EXPECT_EQ(m_Post->FindPostInst(seq), nullptr);
+    EXPECT_FALSE(NPostHeroChoiceGui::sm_Instance.Get()) << "the answer closes the choice";
+    EXPECT_EQ(m_Post->m_SelectIdx, -1);
 }
 
 }  // namespace
