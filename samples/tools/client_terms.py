@@ -953,6 +953,12 @@ UI_TERMS = {
     "Label_Select": "Choose",
     "Label_Post_Write": "Write",
     "Label_Achieve_Take": "Take",
+    "Label_Achieve_Tab_Normal": "Achievements",
+    "Label_Achieve_Tab_Day": "Daily",
+    "Label_Achieve_Tab_Weeks": "Weekly",
+    "Label_Achieve_Tab_Month": "Monthly",
+    "Label_Achieve_Tab_Adventure": "Adventure",
+    "Label_Achieve_Tab_Event": "Event",
     "Message_PostSend_Err1": "Write a letter first.",
     # ---- the lobby's one-notice popup ----
     "Lobby_Notify_LevelUp": "You reached level {0}!",

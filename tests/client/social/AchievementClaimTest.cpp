@@ -144,6 +144,52 @@ TEST_F(AchievementClaimTest, TheAchievementDialogShowsEachAchievementAndClaimsAC
     EXPECT_EQ(m_Redrawn, (std::vector<std::uint32_t>{7}));
 }
 
+// The dialog opens on the store's page; each tab lists its period's achievements (the whole month's with the
+// month, the events' missions with the events), never the school's.
+TEST_F(AchievementClaimTest, EachTabListsItsPeriodsAchievements) {
+    const std::pair<int, NAchieveType> kinds[] = {{21, NAchieveType::Normal},     {22, NAchieveType::DailyAll},
+                                                  {23, NAchieveType::MonthlyAll}, {24, NAchieveType::Event_Bingo},
+                                                  {25, NAchieveType::School},     {26, NAchieveType::Weekly}};
+    std::vector<NAchieveData> rows;
+    std::vector<AchievementParser::Achievement::Unit> units;
+    for (const auto& [index, type] : kinds) {
+        NAchieveData row;
+        row.m_AchieveDataIndex = index;
+        row.m_AchieveType = type;
+        rows.push_back(row);
+        AchievementParser::Achievement::Unit unit;
+        unit.id = index;
+        units.push_back(unit);
+    }
+    testsupport::SetTableRows(m_Data->m_AchieveDataLoad, m_Data->m_AchieveDataMap, rows,
+                              &NAchieveData::m_AchieveDataIndex);
+    m_Achievements->Recv_AchieveList(units);
+    m_Achievements->TryAchievePage = AchieveTab::Day;
+    eng::SceneObject* object = NManagerBase::sm_BaseInstance->PushDialog(
+        NAchieveDlgGui::kPath, GameLoad::CachingType::Mortality_LoadStep);
+    ASSERT_NE(object, nullptr);
+    RunPaced([] { return false; }, 2);
+    NAchieveDlgGui* dialog = object->GetComponent<NAchieveDlgGui>();
+    const auto shown = [dialog] {
+        std::vector<int> ids;
+        for (NAchieveObjectGui* row : dialog->Rows()) {
+            if (row->Owner().ActiveSelf()) {
+                ids.push_back(row->AchievementId());
+            }
+        }
+        return ids;
+    };
+    EXPECT_EQ(dialog->m_Tab, AchieveTab::Day);
+    EXPECT_EQ(shown(), (std::vector<int>{22}));
+    const std::pair<const char*, std::vector<int>> tabs[] = {
+        {"OnClick_TabNormal", {21}}, {"OnClick_TabWeeks", {26}},    {"OnClick_TabMonth", {23}},
+        {"OnClick_TabAdventure", {}}, {"OnClick_TabEvent", {24}}, {"OnClick_TabDay", {22}}};
+    for (const auto& [operation, ids] : tabs) {
+        EXPECT_TRUE(dialog->CallOperation(operation)) << operation;
+        EXPECT_EQ(shown(), ids) << operation;
+    }
+}
+
 }  // namespace
 
 #include "client/social/achievements/NAchieveDetailDlgGui.h"
