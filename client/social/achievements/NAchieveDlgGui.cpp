@@ -54,8 +54,8 @@ void NAchieveDlgGui::OnDestroy() {
 void NAchieveDlgGui::UpdateGui() {
     const AchieveTab tab = m_Tab;
     NAchieveObjectGui::FillRows(m_Grid.Get(), m_Rows, [tab](const NAchieveInven::AchieveInstance& instance) {
-        return instance.m_Data && NAchieveInven::IsOrdinaryKind(instance.m_Data->m_AchieveType) &&
-               AchieveListTabOf(instance.m_Data->m_AchieveType) == tab;
+        return instance.m_Data && NAchieveInven::IsOrdinaryKind(instance.AchieveType()) &&
+               AchieveListTabOf(instance.AchieveType()) == tab;
     });
 }
 

@@ -194,6 +194,7 @@ TEST_F(AchievementClaimTest, EachTabListsItsPeriodsAchievements) {
 
 #include "client/social/achievements/NAchieveDetailDlgGui.h"
 #include "client/social/achievements/NAchievePopup.h"
+#include "client/social/achievements/NAdventureSchoolDlgGui.h"
 #include "client/social/achievements/NAdventureSchoolPopup.h"
 
 namespace {
@@ -244,6 +245,23 @@ TEST_F(AchievementClaimTest, AClaimRedrawsTheOpenPopups) {
     ASSERT_EQ(popup->Rows().size(), 1u);
     EXPECT_EQ(popup->Rows()[0]->m_TxState->Text(), "Complete");
     EXPECT_EQ(school->m_AdvObject->m_TxState->Text(), "Complete");
+    // The school dialog lists the school's missions only: the list's answer fills it.
+    NAchieveData mission;
+    mission.m_AchieveDataIndex = 40;
+    mission.m_AchieveType = NAchieveType::School;
+    std::vector<NAchieveData> rows{*m_Data->FindAchieveDataMap(7), mission};
+    testsupport::SetTableRows(m_Data->m_AchieveDataLoad, m_Data->m_AchieveDataMap, rows,
+                              &NAchieveData::m_AchieveDataIndex);
+    AchievementParser::Achievement::Unit lesson;
+    lesson.id = 40;
+    lesson.state = NAchieveState::Complete;
+    auto* schoolDialog = lobby->AddComponent<NAdventureSchoolDlgGui>();
+    schoolDialog->m_Grid = eng::Ref<eng::SceneObject>(eng::SceneObject::Create("SchoolGrid", lobby));
+    m_Achievements->Recv_AchieveList({unit, lesson});
+    m_Server->SetReply("AchievementList", R"({"ret_code":0})");
+    ASSERT_TRUE(Run(m_Session->Process_AchieveList(false)));
+    ASSERT_EQ(schoolDialog->Rows().size(), 1u);
+    EXPECT_EQ(schoolDialog->Rows()[0]->AchievementId(), 40);
 
     // The reply's own record says the step was taken.
     m_Server->SetReply("TakeAchievementReward",
@@ -252,6 +270,12 @@ TEST_F(AchievementClaimTest, AClaimRedrawsTheOpenPopups) {
     ASSERT_EQ(m_Achievements->FindAchieveInstances(7)->State(), NAchieveState::Rewarded);
     EXPECT_EQ(popup->Rows()[0]->m_TxState->Text(), "Taken");
     EXPECT_EQ(school->m_AdvObject->m_TxState->Text(), "Taken");
+
+    m_Server->SetReply("TakeAchievementReward",
+                       R"({"ret_code":0,"achievement":{"updateRawData":"40:0:2:0"}})");
+    m_Achievements->Dirty_Reward = true;
+    ASSERT_TRUE(Run(m_Session->Process_TakeAchievementReward({40}, false)));
+    EXPECT_EQ(schoolDialog->Rows()[0]->m_TxState->Text(), "Taken");
 }
 
 // A shortcut that waited for the posts runs once the post list has arrived, and only once.
