@@ -225,7 +225,11 @@ eng::Task NPostBoxGui::HeroPostSellCo() {
         const std::size_t count = std::min<std::size_t>(m_GradeSellPosts.size(), Restriction::HeroSellCount);
         batch.assign(m_GradeSellPosts.begin(), m_GradeSellPosts.begin() + static_cast<std::ptrdiff_t>(count));
     }
-    session->StartTask(session->Process_PostCardSell(std::move(batch), true));
+    if (!inven->SendPacket_SellPost(batch, true)) {
+        // Nothing of the batch is held any more: the loop ends here.
+        NPopupMessageBoxScreenCover::ClosePopupMessageBox();
+        m_HeroSelling = false;
+    }
 }
 
 void NPostBoxGui::HeroGradeSelect(const std::vector<bool>& bGrades, bool bReinforceHero, bool bUseEnhantHero,
@@ -273,10 +277,7 @@ void NPostBoxGui::OnClick_TakeAll() {
         return;
     }
     if (m_Tab == TRY_GROUP::CARD) {
-        std::vector<std::uint64_t> guids = CardGuids(*inven, inven->CardPostCount());
-        if (!guids.empty()) {
-            session->StartTask(session->Process_PostCardTake(std::move(guids), true));
-        }
+        inven->SendPacket_TakePostHero(CardGuids(*inven, inven->CardPostCount()), true);
         return;
     }
     // Lottery posts are opened one by one; the rest are taken together.

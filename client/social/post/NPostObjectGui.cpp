@@ -54,7 +54,7 @@ void NPostObjectGui::OnClick_Take() {
         return;
     }
     if (m_Post->Group() == POST_GROUP::CARD) {
-        session->StartTask(session->Process_PostCardTake({m_Post->m_PostGuid}, false));
+        inven->SendPacket_TakePostHero({m_Post->m_PostGuid}, false);
     } else if (m_Post->Group() == POST_GROUP::LOTTERY) {
         // A box of items or heroes to choose from waits for the player's pick; another opens at random.
         const NItemType type = GetPostItemType();
@@ -65,7 +65,7 @@ void NPostObjectGui::OnClick_Take() {
         if (NPostHeroChoiceGui::IsHeroChoice(type) && NPostHeroChoiceGui::Open(m_Post)) {
             return;
         }
-        session->StartTask(session->Process_PostTakelottery(m_Post, 0, false));
+        inven->SendPacket_TakePostLottery(m_Post);
     } else {
         inven->SendPacket_TakePost({m_Post->m_PostGuid}, m_Post->IsLetter());
     }

@@ -486,3 +486,62 @@ TEST_F(PostFamiliesTest, AHeroChoicePostOpensItsChoiceAndATappedCardIsSent) {
 }
 
 }  // namespace
+
+#include "client/net/packets/social/WebPacketPostCardTake.h"
+
+namespace {
+
+// The card families send only held card posts that name a hero, each once; with none, nothing goes out.
+TEST_F(PostFamiliesTest, TheCardFamiliesSendOnlyHeldHeroPostsOnce) {
+    NetPostInfo hero = Post(0, POST_GROUP::CARD);
+    hero.package = NetRewardData{};
+    hero.package->RewardReposit = NRewardReposit::CardInven;
+    hero.package->RewardIndex = 1001;
+    hero.package->RewardCount = 1;
+    const NetPostInfo empty = Post(0, POST_GROUP::CARD);
+    LoginWithPosts("cards", {hero, hero, empty, Post(0)});
+    ASSERT_NE(OpenBox(), nullptr);
+    ASSERT_EQ(m_Post->CardPostCount(), 3u);
+    ASSERT_EQ(m_Post->PostCount(), 1u);
+    std::vector<std::uint64_t> heroes;
+    std::uint64_t none = 0;
+    for (const auto& [guid, post] : m_Post->m_PostCardInstDic) {
+        if (post->m_NetPost.package) {
+            heroes.push_back(guid);
+        } else {
+            none = guid;
+        }
+    }
+    const std::uint64_t gift = m_Post->m_PostInstDic.begin()->first;
+    ASSERT_EQ(heroes.size(), 2u);
+
+    struct Case {
+        bool sell;
+        std::vector<std::uint64_t> asked;
+        std::vector<std::uint64_t> sent;  // empty: nothing goes out
+    };
+    const Case cases[] = {
+        {false, {heroes[0], heroes[0], none, gift, 999}, {heroes[0]}},
+        {true, {none, gift}, {}},
+        {true, {heroes[1], none}, {heroes[1]}},
+        {false, {heroes[0]}, {}},  // taken already
+    };
+    for (const Case& c : cases) {
+        const char* packet = c.sell ? "PostCardSell" : "PostCardTake";
+        const std::size_t before = m_Server->PostCount(packet);
+        const bool sent = c.sell ? m_Post->SendPacket_SellPost(c.asked, false)
+                                 : m_Post->SendPacket_TakePostHero(c.asked, false);
+        EXPECT_EQ(sent, !c.sent.empty()) << packet;
+        ASSERT_TRUE(RunQueue());
+        RunPaced([] { return false; }, 2);
+        ASSERT_EQ(m_Server->PostCount(packet), before + (c.sent.empty() ? 0 : 1)) << packet;
+        if (!c.sent.empty()) {
+            WebPacket::PostCardTakeRecords::Request request;
+            ASSERT_TRUE(eng::JsonCodec::Decode(LastPosted(packet), request)) << LastPosted(packet);
+            EXPECT_EQ(request.postSeqList, c.sent) << packet;
+        }
+    }
+    EXPECT_EQ(m_Post->CardPostCount(), 1u) << "the empty card post stays";
+}
+
+}  // namespace
