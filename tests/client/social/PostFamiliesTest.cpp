@@ -320,12 +320,15 @@ TEST_F(PostFamiliesTest, AChoiceDialogSendsTheChosenRowAndTheAnswerClosesIt) {
     RunQueue();
     EXPECT_EQ(m_Server->Requests().size(), before) << "nothing is chosen yet";
 
+    // A tutorial that ended in the post box waits for this answer to go on.
+    m_User->m_ContinueTuto = true;
     m_Post->m_SelectIdx = 1002;
     dialog->OnClick_Choice();
     RunQueue();
     RunPaced([] { return false; }, 2);
     EXPECT_EQ(LastPosted("PostTakeLottery").find("\"selectIndex\":1002") != std::string::npos, true)
         << LastPosted("PostTakeLottery");
+    EXPECT_FALSE(m_User->m_ContinueTuto) << "the answer resumes the tutorial";
     EXPECT_EQ(m_Post->FindPostInst(seq), nullptr);
     EXPECT_FALSE(NPostHeroChoiceGui::sm_Instance.Get()) << "the answer closes the dialog";
     EXPECT_EQ(m_Post->m_SelectIdx, -1);
