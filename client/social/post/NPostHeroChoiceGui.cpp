@@ -82,23 +82,13 @@ bool NPostHeroChoiceGui::IsHeroChoice(NItemType type) {
 }
 
 NPostHeroChoiceGui* NPostHeroChoiceGui::Open(std::shared_ptr<const NPostInstance> post) {
-    NPostInven* inven = NPostInven::sm_Instance.Get();
-    NManagerBase* manager = NManagerBase::sm_BaseInstance.Get();
-    NDataManager* data = NDataManager::sm_Instance.Get();
-    if (!inven || !manager || !data || !post || !post->m_PostAttachItem ||
-        !post->m_PostAttachItem->ItemData()) {
-        return nullptr;
-    }
-    eng::SceneObject* object = manager->PushDialog(kPath, GameLoad::CachingType::Mortality_LoadStep);
+    eng::SceneObject* object = NPostPushChoice(kPath, post);
     NPostHeroChoiceGui* dialog = object ? object->GetComponent<NPostHeroChoiceGui>() : nullptr;
     if (!dialog || !dialog->mGrid) {
         return dialog;
     }
-    inven->m_PostInstanace = post;
-    inven->m_SelectIdx = -1;
     // The box's chance table lists the heroes that may be chosen.
-    NRewardData::NRewardChance offer;
-    offer.m_ChanceTable = data->FindChanceTable(post->m_PostAttachItem->ItemData()->m_ChanceId);
+    const NRewardData::NRewardChance offer = NPostWaitForChoice(post);
     const NRewardData::CardRows rows = offer.GetCards();
     for (std::size_t i = 0; i < rows.size(); ++i) {
         if (!rows[i]) {

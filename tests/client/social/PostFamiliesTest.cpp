@@ -4,6 +4,9 @@
 // delete's count) and the card sell-all in batches.
 #include "client/app/NUtil.h"
 #include "client/data/NCardData.h"
+#include "client/data/NChanceTable.h"
+#include "client/data/NChanceTableData.h"
+#include "client/data/NChanceTableDataInfo.h"
 #include "client/data/NConstantsCS.h"
 #include "client/data/NDataManager.h"
 #include "client/data/NItemData.h"
@@ -76,6 +79,32 @@ public:
             }
         }
         return batches;
+    }
+
+    // A choice box: items[0] becomes the box row `box` of that kind, whose chance table offers those rows of
+    // the store; the item table holds `items`.
+    void ChoiceBox(std::vector<NItemData>& items, int box, NItemType type, NRewardReposit reposit,
+                   const std::vector<int>& offered) {
+        const int chance = box + 1;
+        items[0].m_ItemIndex = box;
+        items[0].m_ItemType = type;
+        items[0].m_ChanceId = chance;
+        testsupport::SetTableRows(m_Data->m_ItemDataLoad, m_Data->m_ItemDataMap, items, &NItemData::m_ItemIndex);
+        NChanceTableData rows;
+        rows.m_Index = chance + 1;
+        for (int row : offered) {
+            rows.m_DataList.push_back(std::make_shared<NChanceTableDataInfo>(NChanceTableDataInfo{row, 1, 1}));
+        }
+        testsupport::SetTableRows(m_Data->m_ChanceTableDataLoad, m_Data->m_ChanceTableDataMap, {rows},
+                                  &NChanceTableData::m_Index);
+        NChanceTable table;
+        table.m_Index = chance;
+        table.m_RewardReposit = reposit;
+        table.m_ChanceInfoList.push_back(std::make_shared<NChanceTable::NChanceInfo>());
+        table.m_ChanceInfoList[0]->m_ChanceInfoData.push_back(std::make_shared<NChanceTable::NChanceInfoData>(
+            NChanceTable::NChanceInfoData{chance + 1, 100.0f, false}));
+        testsupport::SetTableRows(m_Data->m_ChanceTableLoad, m_Data->m_ChanceTableMap, {table},
+                                  &NChanceTable::m_Index);
     }
 
     NPostInven* m_Post = nullptr;
@@ -336,9 +365,6 @@ TEST_F(PostFamiliesTest, AChoiceDialogSendsTheChosenRowAndTheAnswerClosesIt) {
 
 }  // namespace
 
-#include "client/data/NChanceTable.h"
-#include "client/data/NChanceTableData.h"
-#include "client/data/NChanceTableDataInfo.h"
 #include "client/items/NUpdateItemInfo.h"
 #include "client/social/post/NPostItemChoiceGui.h"
 
@@ -348,28 +374,9 @@ namespace {
 // opening; the touched slot's item is what the choice sends.
 TEST_F(PostFamiliesTest, AnItemChoicePostOpensItsChoiceAndSendsThePickedItem) {
     std::vector<NItemData> items(3);
-    items[0].m_ItemIndex = 9100;
-    items[0].m_ItemType = NItemType::ChoiceItemLottery;
-    items[0].m_ChanceId = 81;
     items[1].m_ItemIndex = 5001;
     items[2].m_ItemIndex = 5002;
-    testsupport::SetTableRows(m_Data->m_ItemDataLoad, m_Data->m_ItemDataMap, items, &NItemData::m_ItemIndex);
-    NChanceTableData offered;
-    offered.m_Index = 82;
-    for (int item : {5001, 5002}) {
-        offered.m_DataList.push_back(
-            std::make_shared<NChanceTableDataInfo>(NChanceTableDataInfo{item, 1, 1}));
-    }
-    testsupport::SetTableRows(m_Data->m_ChanceTableDataLoad, m_Data->m_ChanceTableDataMap, {offered},
-                              &NChanceTableData::m_Index);
-    NChanceTable table;
-    table.m_Index = 81;
-    table.m_RewardReposit = NRewardReposit::ItemInven;
-    table.m_ChanceInfoList.push_back(std::make_shared<NChanceTable::NChanceInfo>());
-    table.m_ChanceInfoList[0]->m_ChanceInfoData.push_back(
-        std::make_shared<NChanceTable::NChanceInfoData>(NChanceTable::NChanceInfoData{82, 100.0f, false}));
-    testsupport::SetTableRows(m_Data->m_ChanceTableLoad, m_Data->m_ChanceTableMap, {table},
-                              &NChanceTable::m_Index);
+    ChoiceBox(items, 9100, NItemType::ChoiceItemLottery, NRewardReposit::ItemInven, {5001, 5002});
 
     NetPostInfo box = Post(0, POST_GROUP::LOTTERY);
     box.package = NetRewardData{};
@@ -421,26 +428,8 @@ TEST_F(PostFamiliesTest, AHeroChoicePostOpensItsChoiceAndATappedCardIsSent) {
     testsupport::SetTableRows(m_Data->m_CardDataLoad, m_Data->m_CardDataMap, std::move(heroes),
                               &NCardData::m_CardIndex);
     std::vector<NItemData> items(1);
-    items[0].m_ItemIndex = 9200;
-    items[0].m_ItemType = NItemType::AttendChoiceCardLottery;
-    items[0].m_ChanceId = 91;
-    testsupport::SetTableRows(m_Data->m_ItemDataLoad, m_Data->m_ItemDataMap, items, &NItemData::m_ItemIndex);
+    ChoiceBox(items, 9200, NItemType::AttendChoiceCardLottery, NRewardReposit::CardInven, {1001, 1002});
     m_Server->SetItemKinds(testsupport::ServerKinds(items));
-    NChanceTableData offered;
-    offered.m_Index = 92;
-    for (int hero : {1001, 1002}) {
-        offered.m_DataList.push_back(std::make_shared<NChanceTableDataInfo>(NChanceTableDataInfo{hero, 1, 1}));
-    }
-    testsupport::SetTableRows(m_Data->m_ChanceTableDataLoad, m_Data->m_ChanceTableDataMap, {offered},
-                              &NChanceTableData::m_Index);
-    NChanceTable table;
-    table.m_Index = 91;
-    table.m_RewardReposit = NRewardReposit::CardInven;
-    table.m_ChanceInfoList.push_back(std::make_shared<NChanceTable::NChanceInfo>());
-    table.m_ChanceInfoList[0]->m_ChanceInfoData.push_back(
-        std::make_shared<NChanceTable::NChanceInfoData>(NChanceTable::NChanceInfoData{92, 100.0f, false}));
-    testsupport::SetTableRows(m_Data->m_ChanceTableLoad, m_Data->m_ChanceTableMap, {table},
-                              &NChanceTable::m_Index);
 
     NetPostInfo box = Post(0, POST_GROUP::LOTTERY);
     box.package = NetRewardData{};
