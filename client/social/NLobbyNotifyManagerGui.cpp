@@ -271,6 +271,7 @@ void NLobbyNotifyManagerGui::ShowAchieveReward() {
     switch (m_CurrentNotifyType) {
         case Type::UserLevelUp:
             // The post box opens on its gifts.
+            NPostBoxGui::TRY_GROUP = NPostBoxGui::NPOST_TAB_GROUP::GIFT;
             QueuePopup(NPostBoxGui::kPath);
             break;
         case Type::Achievement: {

@@ -64,6 +64,8 @@ public:
     void OnRecvTakePost_PostInven(const std::vector<std::uint64_t>& guids);
     void OnRecvTakePost_PostInven(std::uint64_t guid);
     std::shared_ptr<NPostInstance> FindPostInst(std::uint64_t guid) const;
+    // The ordinary posts held, by sequence number.
+    const std::map<std::uint64_t, std::shared_ptr<NPostInstance>>& PostMap() const { return m_PostInstDic; }
     std::shared_ptr<NPostInstance> FindCardPostInst(std::uint64_t guid) const;
     void RemoveCardPostInst(std::uint64_t postGuid);
     // Forgets the card posts so that the card list is fetched whole again.

@@ -8,7 +8,9 @@
 #include "client/social/post/NPostHeroChoiceGui.h"
 #include "client/social/post/NPostItemChoiceGui.h"
 #include "engine/core/SceneObject.h"
+#include "engine/gui/GuiButton.h"
 #include "engine/gui/GuiLabel.h"
+#include "engine/gui/GuiSprite.h"
 #include "engine/text/EnumTable.h"
 #include "engine/text/TextFormat.h"
 
@@ -86,7 +88,9 @@ NPostObjectGui* NPostObjectGui::Create(eng::SceneObject& grid, std::size_t row) 
         eng::Ref<eng::GuiLabel>(NMessageBoxSlots::AddLabelAt(*object, "TxContent", -20.0f, 0.0f, 300));
     post->m_TxExpire =
         eng::Ref<eng::GuiLabel>(NMessageBoxSlots::AddLabelAt(*object, "TxExpire", 250.0f, 0.0f, 300));
-    NMessageBoxSlots::AddButton(*object, "Btn_Take", 420.0f, 0.0f, post, "OnClick_Take", "Label_Post_Take");
+    eng::GuiButton* take =
+        NMessageBoxSlots::AddButton(*object, "Btn_Take", 420.0f, 0.0f, post, "OnClick_Take", "Label_Post_Take");
+    post->m_btnTake = eng::Ref<eng::GuiSprite>(take ? take->Owner().GetComponent<eng::GuiSprite>() : nullptr);
     return post;
 }
 

@@ -212,7 +212,7 @@ TEST_F(PostFamiliesTest, TakesGrantOnceAndARefusedTakeChangesNothing) {
     EXPECT_EQ(m_Post->PostCount(), 1u);
 
     // The letter: another player's text is shown as it was written, never as markup.
-    box->SelectTab(NPostBoxGui::TRY_GROUP::LETTER);
+    box->SelectTab(NPostBoxGui::NPOST_TAB_GROUP::LETTER);
     ASSERT_EQ(box->Rows().size(), 1u);
     EXPECT_EQ(box->Rows()[0]->m_TxSender->Text(), eng::GuiLabel::EscapeMarkup("[ff0000]Mallory[-]"));
     EXPECT_NE(box->Rows()[0]->m_TxSender->Text(), "[ff0000]Mallory[-]");
@@ -534,6 +534,27 @@ TEST_F(PostFamiliesTest, TheCardFamiliesSendOnlyHeldHeroPostsOnce) {
         }
     }
     EXPECT_EQ(m_Post->CardPostCount(), 1u) << "the empty card post stays";
+}
+
+}  // namespace
+
+namespace {
+
+// A box opens on the tab the lobby asked for and tells once its list is drawn; each row keeps its take
+// button's sprite for the tutorial's pointer.
+TEST_F(PostFamiliesTest, TheBoxOpensOnTheAskedTab) {
+    NetPostInfo letter = Post(0, POST_GROUP::LETTER);
+    letter.message = "hello";
+    LoginWithPosts("tabs", {Post(0), letter});
+    NPostBoxGui::TRY_GROUP = NPostBoxGui::NPOST_TAB_GROUP::LETTER;
+    NPostBoxGui* box = OpenBox();
+    NPostBoxGui::TRY_GROUP = NPostBoxGui::NPOST_TAB_GROUP::GIFT;
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(box->m_Tab, NPostBoxGui::NPOST_TAB_GROUP::LETTER);
+    EXPECT_TRUE(box->m_InitPost);
+    ASSERT_EQ(box->Rows().size(), 1u);
+    EXPECT_TRUE(box->Rows()[0]->Post()->IsLetter());
+    EXPECT_TRUE(box->Rows()[0]->m_btnTake);
 }
 
 }  // namespace
