@@ -27,24 +27,6 @@ namespace {
 // The pause before a board whose claim failed closes.
 constexpr float kCloseWait = 0.5f;
 
-// A day's reward as one line: its first entry (the representative when it has one) and its count range.
-std::string RewardText(const std::shared_ptr<const NRewardData>& reward) {
-    if (!reward) {
-        return "";
-    }
-    if (const NRewardData::NRepositIndexCount* shown = reward->Representative()) {
-        return eng::TextFormat::Format("{0} x{1}", eng::EnumToString(shown->reposit), shown->count);
-    }
-    const std::vector<NRewardData::RewardInfo> lines = reward->GetRewardAll();
-    if (lines.empty()) {
-        return "";
-    }
-    const NRewardData::RewardInfo& line = lines.front();
-    return line.min == line.max
-               ? eng::TextFormat::Format("{0} x{1}", eng::EnumToString(line.reposit), line.min)
-               : eng::TextFormat::Format("{0} x{1}~{2}", eng::EnumToString(line.reposit), line.min, line.max);
-}
-
 }  // namespace
 
 void NAttendanceDlg::Awake() {
@@ -111,7 +93,7 @@ void NAttendanceDlg::RefreshGui() {
     if (eng::SceneObject* list = m_DayList.Get()) {
         for (const auto& [day, step] : row->m_Step) {
             NAttendanceObject* object = NAttendanceObject::Create(*list, day);
-            object->SetData(day, RewardText(step.m_RewardData));
+            object->SetData(day, NAttendanceObject::RewardText(step.m_RewardData));
             m_Days.emplace_back(object);
         }
     }
@@ -127,14 +109,7 @@ void NAttendanceDlg::RefreshChild() {
         if (!day) {
             continue;
         }
-        using State = NAttendanceObject::DayState;
-        State state = State::Later;
-        if (net && (day->Day() < net->Attendence || (day->Day() == net->Attendence && net->TodayRewarded))) {
-            state = State::Taken;
-        } else if (net && day->Day() == net->Attendence) {
-            state = State::Today;
-        }
-        day->SetState(state);
+        day->SetState(NAttendanceObject::StateOf(net, day->Day()));
     }
     if (eng::GuiButton* check = m_BtnCheck.Get()) {
         check->SetIsEnabled(net && !net->TodayRewarded && !m_WaitForServer);

@@ -1,9 +1,13 @@
 #pragma once
 
+#include "client/data/NAttendanceData.h"
 #include "engine/core/Component.h"
 
 #include <cstdint>
+#include <memory>
 #include <string>
+
+struct NetAttendenceInfo;
 
 namespace eng {
 class GuiLabel;
@@ -18,9 +22,21 @@ public:
     eng::Ref<eng::GuiLabel> m_TxDay;
     eng::Ref<eng::GuiLabel> m_TxReward;
     eng::Ref<eng::GuiLabel> m_TxState;
+    // The day it shows, set by its page.
+    int m_StepIndex = 0;
 
     void SetData(std::uint16_t day, const std::string& rewardText);
     void SetState(DayState state);
+    // Shows day `m_StepIndex` of the account's board of that kind: the day, its reward and whether it was
+    // taken. Nothing without the board or its row.
+    void UpdateGui(NAttendanceData::NAttendanceType type);
+    // Shows the day as taken.
+    void SetClear() { SetState(DayState::Taken); }
+
+    // A day is taken below the board's step, and at it once today is rewarded; the step's own day is today's.
+    static DayState StateOf(const NetAttendenceInfo* board, std::uint16_t day);
+    // A day's reward as one line: its first entry (the representative when it has one) and its count range.
+    static std::string RewardText(const std::shared_ptr<const NRewardData>& reward);
     std::uint16_t Day() const { return m_Day; }
     DayState State() const { return m_State; }
 
