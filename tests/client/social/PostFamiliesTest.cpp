@@ -107,6 +107,18 @@ public:
                                   &NChanceTable::m_Index);
     }
 
+    // A lottery post carrying one box of that item row, whose choices are those two rows.
+    static NetPostInfo BoxPost(std::uint32_t box, std::uint64_t first, std::uint64_t second) {
+        NetPostInfo post = Post(0, POST_GROUP::LOTTERY);
+        post.package = NetRewardData{};
+        post.package->RewardReposit = NRewardReposit::ItemInven;
+        post.package->RewardIndex = box;
+        post.package->RewardCount = 1;
+        post.arg1 = first;
+        post.arg2 = second;
+        return post;
+    }
+
     NPostInven* m_Post = nullptr;
 };
 
@@ -378,13 +390,7 @@ TEST_F(PostFamiliesTest, AnItemChoicePostOpensItsChoiceAndSendsThePickedItem) {
     items[2].m_ItemIndex = 5002;
     ChoiceBox(items, 9100, NItemType::ChoiceItemLottery, NRewardReposit::ItemInven, {5001, 5002});
 
-    NetPostInfo box = Post(0, POST_GROUP::LOTTERY);
-    box.package = NetRewardData{};
-    box.package->RewardReposit = NRewardReposit::ItemInven;
-    box.package->RewardIndex = 9100;
-    box.package->RewardCount = 1;
-    box.arg1 = 5001;
-    box.arg2 = 5002;
+    const NetPostInfo box = BoxPost(9100, 5001, 5002);
     LoginWithPosts("picker", {box});
     NPostBoxGui* postBox = OpenBox();
     ASSERT_NE(postBox, nullptr);
@@ -431,13 +437,7 @@ TEST_F(PostFamiliesTest, AHeroChoicePostOpensItsChoiceAndATappedCardIsSent) {
     ChoiceBox(items, 9200, NItemType::AttendChoiceCardLottery, NRewardReposit::CardInven, {1001, 1002});
     m_Server->SetItemKinds(testsupport::ServerKinds(items));
 
-    NetPostInfo box = Post(0, POST_GROUP::LOTTERY);
-    box.package = NetRewardData{};
-    box.package->RewardReposit = NRewardReposit::ItemInven;
-    box.package->RewardIndex = 9200;
-    box.package->RewardCount = 1;
-    box.arg1 = 1001;
-    box.arg2 = 1002;
+    const NetPostInfo box = BoxPost(9200, 1001, 1002);
     LoginWithPosts("heropicker", {box});
     NPostBoxGui* postBox = OpenBox();
     ASSERT_NE(postBox, nullptr);
