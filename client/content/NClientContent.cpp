@@ -179,6 +179,7 @@
 #include "client/shop/NYNRubyMessageBox.h"
 #include "client/social/achievements/NAchieveDetailDlgGui.h"
 #include "client/social/post/NPostItemChoiceGui.h"
+#include "client/social/post/NPostHeroChoiceGui.h"
 #include "client/social/coindozer/NCoinDozerManager.h"
 #include "client/social/events/pages/NEventCoinDozerGui.h"
 #include "client/social/NChatManager.h"
@@ -504,6 +505,7 @@ void NClientContent::Register() {
     NAchieveDlgGui::RegisterTemplate();
     NAchieveDetailDlgGui::RegisterTemplate();
     NPostItemChoiceGui::RegisterTemplate();
+    NPostHeroChoiceGui::RegisterTemplate();
     NAttendanceDlg::RegisterTemplate();
     NPostBoxGui::RegisterTemplate();
     NPostSendSelect::RegisterTemplate();

@@ -432,8 +432,10 @@ bool NSceneLobbyRootGui::IsNewMark(NewMarkType type) {
         case NewMarkType::ItemCombine:
             return NItemInven::Instance().IsItemCombinePossible();
         case NewMarkType::Collection:
-        case NewMarkType::LeftFolder:
-            return CollectionHasReward();
+        case NewMarkType::LeftFolder: {
+            const NFriendInven* friends = NFriendInven::sm_Instance.Get();
+            return CollectionHasReward() || (friends && friends->IsNew());
+        }
         case NewMarkType::Card:
             return NCardTroopInven::TroopDic().IsNewCardInTroopInven();
         case NewMarkType::Achieve: {
@@ -469,7 +471,7 @@ bool NSceneLobbyRootGui::IsNewMark(NewMarkType type) {
         }
         case NewMarkType::Friend: {
             const NFriendInven* friends = NFriendInven::sm_Instance.Get();
-            return friends && !friends->m_RequestRecvFriendDictionary.empty();
+            return friends && friends->IsNew();
         }
         case NewMarkType::SpecialEvent: {
             NEventInven* events = NEventInven::sm_Instance.Get();

@@ -327,6 +327,11 @@ std::optional<std::vector<std::string>> NUserInstance::GetTutorialPathList(int t
     return paths;
 }
 
+eng::Task NUserInstance::ProcessTutorialCo() {
+    co_await eng::NextFrame{};
+    ProcessTutorial();
+}
+
 void NUserInstance::Clear() {
     // The next login fills the account kind, the introduction, the login time and the save values again;
     // the hero library is kept but must be fetched before it is trusted.
@@ -346,6 +351,7 @@ void NUserInstance::Clear() {
     m_Birthday.reset();
     m_Dirty_ExistedCard = true;
     m_SkillMacro.Clear();
+    m_ContinueTuto = false;
 }
 
 // The session reset empties this store for the next account.

@@ -28,6 +28,7 @@
 #include "client/net/wire/WebResultCode.h"
 #include "engine/core/Component.h"
 #include "engine/core/Hooks.h"
+#include "engine/core/Task.h"
 #include "engine/text/DateTime.h"
 
 #include <array>
@@ -239,6 +240,10 @@ public:
     // side tutorials that do not count as progress.
     static int LastClearedTutorialIndex(const std::vector<NetTutorialInfo>& list);
     virtual void ProcessTutorial() {}
+    // Set when a tutorial step that ends inside the post box finishes: the lottery post's answer clears it and
+    // resumes the tutorial (`ProcessTutorialCo`, a frame later, once the post box has redrawn).
+    bool m_ContinueTuto = false;
+    eng::Task ProcessTutorialCo();
 
 private:
     std::uint32_t ChargedCount(WealthType type, std::uint32_t field) const;

@@ -56,28 +56,6 @@ void QueuePopup(const char* path) {
     }
 }
 
-std::optional<AchieveTab> TabOf(NAchieveType type) {
-    using Tab = AchieveTab;
-    switch (type) {
-        case NAchieveType::Normal:
-            return Tab::Normal;
-        case NAchieveType::Daily:
-        case NAchieveType::DailyAll:
-            return Tab::Day;
-        case NAchieveType::Weekly:
-        case NAchieveType::WeeklyAll:
-            return Tab::Weeks;
-        case NAchieveType::Monthly:
-            return Tab::Month;
-        case NAchieveType::Adventure:
-            return Tab::Adventure;
-        case NAchieveType::Event:
-            return Tab::Event;
-        default:
-            return std::nullopt;
-    }
-}
-
 }  // namespace
 
 void NLobbyNotifyManagerGui::Awake() {
@@ -294,6 +272,7 @@ void NLobbyNotifyManagerGui::ShowAchieveReward() {
     switch (m_CurrentNotifyType) {
         case Type::UserLevelUp:
             // The post box opens on its gifts.
+            NPostBoxGui::TRY_GROUP = NPostBoxGui::NPOST_TAB_GROUP::GIFT;
             QueuePopup(NPostBoxGui::kPath);
             break;
         case Type::Achievement: {
@@ -305,7 +284,7 @@ void NLobbyNotifyManagerGui::ShowAchieveReward() {
                 QueuePopup(NPostBoxGui::kPath);
                 break;
             }
-            if (const auto tab = TabOf(type); tab && NAchieveInven::sm_Instance) {
+            if (const auto tab = AchieveTabOf(type); tab && NAchieveInven::sm_Instance) {
                 NAchieveInven::sm_Instance->TryAchievePage = *tab;
             }
             QueuePopup(NAchieveDlgGui::kPath);

@@ -51,9 +51,9 @@ std::string TakeReward(AccountStore& store, AccountStore::Account& account, cons
         return Code(C::ERROR_ACHIEVEMENT_NOT_EXIST_REWARD);
     }
     WebPacket::TakeAchievementRewardRecords::Response reply;
+    const AchievementRules::Rule* rule = store.Achievements().Find(request.achievementIndex);
     // The claimed step's reward row, as the table names it.
-    if (const AchievementRules::Rule* rule = store.Achievements().Find(request.achievementIndex);
-        rule && found->second.step < rule->steps.size()) {
+    if (rule && found->second.step < rule->steps.size()) {
         const std::vector<StageReward>& entries = rule->steps[found->second.step].rewards;
         if (rule->byPost) {
             PostRewards(store, account, entries);
@@ -61,7 +61,15 @@ std::string TakeReward(AccountStore& store, AccountStore::Account& account, cons
             RewardGrants::Grant(account, store.Drawing(), entries, NRewardWay::None, reply.packages);
         }
     }
-    found->second.state = kRewarded;
+    // A claimed step that is not the last opens the next one, counted from nothing; only the last stays
+    // rewarded (otherwise the later steps could never be reached).
+    if (rule && found->second.step + 1u < rule->steps.size()) {
+        const AchievementRules::Step& next = rule->steps[found->second.step + 1u];
+        found->second = {static_cast<std::uint16_t>(found->second.step + 1u), 0, 0,
+                         {next.conditions.begin(), next.conditions.end()}};
+    } else {
+        found->second.state = kRewarded;
+    }
     account.modes.achievementChanges.insert(request.achievementIndex);
     reply.rewardedIndexList = {request.achievementIndex};
     return Answer(reply);

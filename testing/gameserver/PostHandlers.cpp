@@ -162,6 +162,14 @@ std::string PostTakeLottery(AccountStore& store, Account& account, const std::st
             : static_cast<std::size_t>(store.Drawing().Count(0, static_cast<std::uint32_t>(rows.size() - 1)));
     NetPostInfo drawn = *post;
     drawn.package->RewardIndex = static_cast<std::uint32_t>(rows[pick]);
+    // A box of heroes to choose from gives the chosen hero, not an item of that number.
+    if (const ItemKinds::Kind* kind = drawn.package->RewardReposit == NRewardReposit::ItemInven
+                                          ? store.Kinds().Find(static_cast<std::uint32_t>(post->package->RewardIndex))
+                                          : nullptr;
+        kind && (kind->type == NItemType::ChoiceCardLottery || kind->type == NItemType::PeriodChoiceCardLottery ||
+                 kind->type == NItemType::AttendChoiceCardLottery)) {
+        drawn.package->RewardReposit = NRewardReposit::CardInven;
+    }
     WebPacket::PostTakeLotteryRecords::Response reply;
     Grant(account, drawn, reply.packages);
     Remove(account, {drawn.postSeq});

@@ -196,6 +196,9 @@ void InstallAchievementHooks() {
         if (NAchieveDlgGui* dialog = NAchieveDlgGui::sm_Instance.Get()) {
             dialog->UpdateGui();
         }
+        if (NAdventureSchoolDlgGui* school = NAdventureSchoolDlgGui::sm_Instance.Get()) {
+            school->UpdateGuiByAchieveList();
+        }
         if (NAdventureSchoolPopup* popup = NAdventureSchoolPopup::sm_Instance.Get()) {
             popup->UpdateGui();
         }
@@ -219,6 +222,9 @@ void InstallAchievementHooks() {
         }
         if (NAchieveDlgGui* dialog = NAchieveDlgGui::sm_Instance.Get()) {
             dialog->UpdateGui(takes);
+        }
+        if (NAdventureSchoolDlgGui* school = NAdventureSchoolDlgGui::sm_Instance.Get()) {
+            school->UpdateGui(takes);
         }
         if (NAdventureSchoolPopup* popup = NAdventureSchoolPopup::sm_Instance.Get()) {
             popup->UpdateGui();

@@ -74,6 +74,17 @@ void NAchieveInven::OnDestroy() {
     }
 }
 
+std::uint32_t NAchieveInven::AchieveInstance::Data_ID() const {
+    if (m_Data) {
+        return static_cast<std::uint32_t>(m_Data->m_AchieveDataIndex);
+    }
+    return Unit ? Unit->id : 0;
+}
+
+NAchieveType NAchieveInven::AchieveInstance::AchieveType() const {
+    return m_Data ? m_Data->m_AchieveType : NAchieveType::None;
+}
+
 bool NAchieveInven::AchieveInstance::IsCompleteAll() const {
     if (!m_Data || m_Data->m_DetailStep.empty() || State() == NAchieveState::None) {
         return false;

@@ -38,6 +38,9 @@ public:
         NAchieveState State() const { return Unit ? Unit->state : NAchieveState::None; }
         // At its last step with a state of its own.
         bool IsCompleteAll() const;
+        // The achievement's id and its row's kind (None without a row).
+        std::uint32_t Data_ID() const;
+        NAchieveType AchieveType() const;
     };
 
     // One reported piece of progress: the condition value (a hero kind, a stage, ...) and how much.

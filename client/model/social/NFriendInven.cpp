@@ -23,6 +23,9 @@ void NFriendInven::Clear() {
     m_RequestSendFriendDictionary.clear();
     m_RecommendFriendDictionary.clear();
     m_FriendLast = eng::DateTime::MinValue();
+    m_RelationRecv = eng::DateTime::MinValue();
+    m_RelationReq = eng::DateTime::MinValue();
+    m_NewFriend = false;
 }
 
 NFriendInven::FriendList& NFriendInven::List(FriendListType type) {
@@ -96,13 +99,23 @@ void NFriendInven::Replace(FriendListType type, const std::vector<NetFriendInfo>
     }
 }
 
-void NFriendInven::RecvPacket_FriendList(const std::vector<NetFriendInfo>& friend_list) {
-    Replace(FriendListType::GameFriend, friend_list);
+namespace {
+
+eng::DateTime LatestRegistration(const std::vector<NetFriendInfo>& friend_list) {
     eng::DateTime latest = eng::DateTime::MinValue();
     for (const NetFriendInfo& info : friend_list) {
         latest = std::max(latest, info.reg_date);
     }
+    return latest;
+}
+
+}  // namespace
+
+void NFriendInven::RecvPacket_FriendList(const std::vector<NetFriendInfo>& friend_list) {
+    Replace(FriendListType::GameFriend, friend_list);
+    const eng::DateTime latest = LatestRegistration(friend_list);
     m_FriendLast = latest > eng::DateTime::MinValue() ? latest : NSession::ServerNow();
+    m_NewFriend = latest > eng::DateTime::MinValue() && latest > NConfigManager::LastFriendRegTime();
     NConfigManager::SetLastFriendRegTime(m_FriendLast);
     sm_OnListChanged.Run(FriendListType::GameFriend);
     sm_OnRecipientsChanged.Run();
@@ -110,11 +123,13 @@ void NFriendInven::RecvPacket_FriendList(const std::vector<NetFriendInfo>& frien
 
 void NFriendInven::RecvPacket_FriendRequestRecvList(const std::vector<NetFriendInfo>& friend_list) {
     Replace(FriendListType::RequestRecv, friend_list);
+    m_RelationRecv = LatestRegistration(friend_list);
     sm_OnListChanged.Run(FriendListType::RequestRecv);
 }
 
 void NFriendInven::RecvPacket_FriendRequestSendList(const std::vector<NetFriendInfo>& friend_list) {
     Replace(FriendListType::RequestSend, friend_list);
+    m_RelationReq = LatestRegistration(friend_list);
     sm_OnListChanged.Run(FriendListType::RequestSend);
 }
 

@@ -28,8 +28,14 @@ public:
     FriendList m_RequestRecvFriendDictionary;
     FriendList m_RequestSendFriendDictionary;
     FriendList m_RecommendFriendDictionary;
-    // The latest registration date among the game friends.
+    // The latest registration date among the game friends, and the latest dates of the received and the sent
+    // requests (the least date while there is none).
     eng::DateTime m_FriendLast;
+    eng::DateTime m_RelationRecv;
+    eng::DateTime m_RelationReq;
+
+    // A request waits, or the last friend list held a friend registered after the one seen before it.
+    bool IsNew() const { return !m_RequestRecvFriendDictionary.empty() || m_NewFriend; }
 
     void Awake() override;
     void OnDestroy() override;
@@ -64,6 +70,7 @@ public:
     bool SendPacket_FriendRecommendList();
 
 private:
+    bool m_NewFriend = false;
     void Replace(FriendListType type, const std::vector<NetFriendInfo>& friend_list);
 };
 

@@ -215,6 +215,51 @@ bool NPostInven::SendPacket_TakePost(const std::vector<std::uint64_t>& guids, bo
     return true;
 }
 
+bool NPostInven::SendPacket_TakePostLottery(const std::shared_ptr<const NPostInstance>& post) {
+    NSession* session = NSession::Existing();
+    if (!session || !post || post->Group() != POST_GROUP::LOTTERY || !FindPostInst(post->m_PostGuid)) {
+        return false;
+    }
+    session->StartTask(session->Process_PostTakelottery(post, 0, false));
+    return true;
+}
+
+std::vector<std::uint64_t> NPostInven::HeroPosts(const std::vector<std::uint64_t>& guids) const {
+    std::vector<std::uint64_t> listed;
+    for (std::uint64_t guid : guids) {
+        // The record names the hero: a row this client's tables lack is still the server's to give.
+        const std::shared_ptr<NPostInstance> post = FindCardPostInst(guid);
+        const std::optional<NetRewardData>& reward = post ? post->m_NetPost.package : std::nullopt;
+        const bool hero = reward && reward->RewardIndex != 0 &&
+                          (reward->RewardReposit == NRewardReposit::CardInven ||
+                           reward->RewardReposit == NRewardReposit::Card_Post);
+        if (hero && std::find(listed.begin(), listed.end(), guid) == listed.end()) {
+            listed.push_back(guid);
+        }
+    }
+    return listed;
+}
+
+bool NPostInven::SendPacket_TakePostHero(const std::vector<std::uint64_t>& guids, bool takeAll) {
+    NSession* session = NSession::Existing();
+    std::vector<std::uint64_t> listed = HeroPosts(guids);
+    if (!session || listed.empty()) {
+        return false;
+    }
+    session->StartTask(session->Process_PostCardTake(std::move(listed), takeAll));
+    return true;
+}
+
+bool NPostInven::SendPacket_SellPost(const std::vector<std::uint64_t>& guids, bool sellAll) {
+    NSession* session = NSession::Existing();
+    std::vector<std::uint64_t> listed = HeroPosts(guids);
+    if (!session || listed.empty()) {
+        return false;
+    }
+    session->StartTask(session->Process_PostCardSell(std::move(listed), sellAll));
+    return true;
+}
+
 // The session reset empties this store for the next account, after the items.
 static const NSessionStores::Join kPostInvenStore{3, "NPostInven",
                                                   &NSessionStores::ClearInstance<NPostInven>};

@@ -64,6 +64,8 @@ public:
     void OnRecvTakePost_PostInven(const std::vector<std::uint64_t>& guids);
     void OnRecvTakePost_PostInven(std::uint64_t guid);
     std::shared_ptr<NPostInstance> FindPostInst(std::uint64_t guid) const;
+    // The ordinary posts held, by sequence number.
+    const std::map<std::uint64_t, std::shared_ptr<NPostInstance>>& PostMap() const { return m_PostInstDic; }
     std::shared_ptr<NPostInstance> FindCardPostInst(std::uint64_t guid) const;
     void RemoveCardPostInst(std::uint64_t postGuid);
     // Forgets the card posts so that the card list is fetched whole again.
@@ -71,8 +73,14 @@ public:
     // Takes those posts; a post whose reward would overfill its storage is held back (and the reward dialog
     // says so). False when nothing is sent.
     bool SendPacket_TakePost(const std::vector<std::uint64_t>& guids, bool isLetter = false);
+    // Opens a held lottery post at random. False when it is not one.
+    bool SendPacket_TakePostLottery(const std::shared_ptr<const NPostInstance>& post);
+    // Takes or sells those card posts: only held ones that carry a hero go, each once. False when none does.
+    bool SendPacket_TakePostHero(const std::vector<std::uint64_t>& guids, bool takeAll);
+    bool SendPacket_SellPost(const std::vector<std::uint64_t>& guids, bool sellAll);
 
 private:
+    std::vector<std::uint64_t> HeroPosts(const std::vector<std::uint64_t>& guids) const;
     // Whether the post joins: not held, and not expired (an expiry after 1 January 1900 and before now).
     static bool Receive(std::map<std::uint64_t, std::shared_ptr<NPostInstance>>& dic, const NetPostInfo& net,
                         const eng::DateTime& now);

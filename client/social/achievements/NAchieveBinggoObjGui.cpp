@@ -15,7 +15,8 @@ void NAchieveBinggoObjGui::UpdateGui() {
     if (!unit) {
         return;
     }
-    SetAchievement(m_TargetAchieveIndex);
+    // The row's own drawing, by the cell's data key (SetAchievement would call this override again).
+    NAchieveObjectGui::UpdateGui();
     const auto state = static_cast<std::size_t>(unit->State());
     for (std::size_t i = 0; i < m_BinggoState.size(); ++i) {
         if (eng::SceneObject* object = m_BinggoState[i].Get()) {

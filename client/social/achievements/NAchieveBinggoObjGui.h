@@ -14,8 +14,10 @@ public:
     // In state order: None, Complete, Rewarded.
     std::vector<eng::Ref<eng::SceneObject>> m_BinggoState;
 
+    // The cell is keyed by the achievement its template names.
+    int DataKey() const override { return m_TargetAchieveIndex; }
     // Redraws the cell from its achievement; a cell whose achievement the store lacks keeps what it showed.
-    void UpdateGui();
+    void UpdateGui() override;
 
     // A cell of that achievement at (x, y) of the board, with its labels, take button and state objects.
     static NAchieveBinggoObjGui* Create(eng::SceneObject& board, int index, int achieveId, float x, float y);

@@ -8,8 +8,8 @@
 
 class NAchieveObjectGui;
 
-// The achievement dialog: a row per achievement of the ordinary kinds the player holds (the school's and
-// the packages' are taken elsewhere), by id.
+// The achievement dialog: a tab per period, each with a row per achievement of the ordinary kinds the
+// player holds that the tab lists (the school's and the packages' are taken elsewhere), by id.
 class NAchieveDlgGui : public NGuiBase {
     ENG_CLASS(NAchieveDlgGui, NGuiBase)
 public:
@@ -19,6 +19,8 @@ public:
     using AchieveTab = ::AchieveTab;
 
     eng::Ref<eng::SceneObject> m_Grid;
+    // The tab shown; it opens on the store's `TryAchievePage`.
+    AchieveTab m_Tab = AchieveTab::Normal;
 
     void Awake() override;
     void Start() override;
@@ -30,10 +32,20 @@ public:
     void UpdateGui(const std::vector<std::uint32_t>& take);
     const std::vector<NAchieveObjectGui*>& Rows() const { return m_Rows; }
 
+    // Shows that tab's achievements.
+    void SelectTab(AchieveTab tab);
+    void OnClick_TabNormal() { SelectTab(AchieveTab::Normal); }
+    void OnClick_TabDay() { SelectTab(AchieveTab::Day); }
+    void OnClick_TabWeeks() { SelectTab(AchieveTab::Weeks); }
+    void OnClick_TabMonth() { SelectTab(AchieveTab::Month); }
+    void OnClick_TabAdventure() { SelectTab(AchieveTab::Adventure); }
+    void OnClick_TabEvent() { SelectTab(AchieveTab::Event); }
+
     static void RegisterTemplate();
 
 private:
     std::vector<NAchieveObjectGui*> m_Rows;
 };
 
-ENG_OPERATIONS(NAchieveDlgGui)
+ENG_OPERATIONS(NAchieveDlgGui, ENG_OP(OnClick_TabNormal), ENG_OP(OnClick_TabDay), ENG_OP(OnClick_TabWeeks),
+               ENG_OP(OnClick_TabMonth), ENG_OP(OnClick_TabAdventure), ENG_OP(OnClick_TabEvent))

@@ -32,34 +32,49 @@ void NAchieveObjectGui::SetAchievement(int id) {
 
 void NAchieveObjectGui::UpdateGui() {
     NAchieveInven* inven = NAchieveInven::sm_Instance.Get();
-    const NAchieveInven::AchieveInstance* instance = inven ? inven->FindAchieveInstances(m_Id) : nullptr;
+    const NAchieveInven::AchieveInstance* instance = inven ? inven->FindAchieveInstances(DataKey()) : nullptr;
     if (!instance) {
         return;
     }
     const NAchieveData* row = instance->m_Data.get();
     if (eng::GuiLabel* label = m_TxName.Get()) {
-        label->SetText(row ? NUtil::Localize(row->m_NameNs) : std::to_string(m_Id));
+        label->SetText(row ? NUtil::Localize(row->m_NameNs) : std::to_string(DataKey()));
     }
     std::uint32_t goal = 0;
-    if (row && instance->Step() < row->m_DetailStep.size()) {
-        goal = row->m_DetailStep[instance->Step()].m_ConditionCount;
+    if (row && Step() < row->m_DetailStep.size()) {
+        goal = row->m_DetailStep[Step()].m_ConditionCount;
     }
     if (eng::GuiLabel* label = m_TxProgress.Get()) {
         label->SetText(std::to_string(instance->Count()) + "/" + std::to_string(goal));
     }
     if (eng::GuiLabel* label = m_TxState.Get()) {
-        label->SetText(StateText(instance->State()));
+        label->SetText(StateText(State()));
     }
     if (eng::SceneObject* take = m_BtnTake.Get()) {
-        take->SetActive(instance->State() == NAchieveState::Complete);
+        take->SetActive(State() == NAchieveState::Complete);
     }
 }
 
-void NAchieveObjectGui::OnClick_Take() {
+const NAchieveInven::AchieveInstance* NAchieveObjectGui::Unit() const {
     NAchieveInven* inven = NAchieveInven::sm_Instance.Get();
-    const NAchieveInven::AchieveInstance* instance = inven ? inven->FindAchieveInstances(m_Id) : nullptr;
-    if (instance) {
-        inven->Request_TakeAchievementReward({instance});
+    return inven ? inven->FindAchieveInstances(DataKey()) : nullptr;
+}
+
+std::uint16_t NAchieveObjectGui::Step() const {
+    const NAchieveInven::AchieveInstance* unit = Unit();
+    return unit ? unit->Step() : 0;
+}
+
+NAchieveState NAchieveObjectGui::State() const {
+    const NAchieveInven::AchieveInstance* unit = Unit();
+    return unit && unit->m_Data ? unit->State() : NAchieveState::None;
+}
+
+void NAchieveObjectGui::OnClick_TakeReward() {
+    NAchieveInven* inven = NAchieveInven::sm_Instance.Get();
+    const NAchieveInven::AchieveInstance* unit = Unit();
+    if (inven && unit && unit->State() == NAchieveState::Complete) {
+        inven->Request_TakeAchievementReward({unit});
     }
 }
 

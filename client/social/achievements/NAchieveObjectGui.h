@@ -23,9 +23,19 @@ public:
 
     void SetAchievement(int id);
     int AchievementId() const { return m_Id; }
-    void UpdateGui();
-    // Claims the completed step's reward.
-    void OnClick_Take();
+    // The entry's record in the achievement store; null without the store or the record.
+    const NAchieveInven::AchieveInstance* Unit() const;
+    // What the entry shows: here the record's id and step (a derived entry may keep its own, so writing
+    // does nothing here) and the record's state (None without a record or a row).
+    virtual int DataKey() const { return m_Id; }
+    virtual void SetDataKey(int) {}
+    virtual std::uint16_t Step() const;
+    virtual void SetStep(std::uint16_t) {}
+    virtual NAchieveState State() const;
+    virtual void UpdateGui();
+    // Claims the reward of a completed step.
+    void OnClick_TakeReward();
+    void OnClick_Take() { OnClick_TakeReward(); }
     // The screen the achievement leads to; this least row leads nowhere.
     virtual void OnClick_ShortCut() {}
 
@@ -42,4 +52,4 @@ private:
     int m_Id = 0;
 };
 
-ENG_OPERATIONS(NAchieveObjectGui, ENG_OP(OnClick_Take), ENG_OP(OnClick_ShortCut))
+ENG_OPERATIONS(NAchieveObjectGui, ENG_OP(OnClick_Take), ENG_OP(OnClick_TakeReward), ENG_OP(OnClick_ShortCut))

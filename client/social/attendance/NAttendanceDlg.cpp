@@ -108,14 +108,7 @@ void NAttendanceDlg::RefreshChild() {
         if (!day) {
             continue;
         }
-        using State = NAttendanceObject::DayState;
-        State state = State::Later;
-        if (net && (day->Day() < net->Attendence || (day->Day() == net->Attendence && net->TodayRewarded))) {
-            state = State::Taken;
-        } else if (net && day->Day() == net->Attendence) {
-            state = State::Today;
-        }
-        day->SetState(state);
+        day->SetState(NAttendanceObject::StateOf(net, day->Day()));
     }
     if (eng::GuiButton* check = m_BtnCheck.Get()) {
         check->SetIsEnabled(net && !net->TodayRewarded && !m_WaitForServer);

@@ -1,7 +1,11 @@
 #include "client/social/attendance/NAttendanceObject.h"
 
 #include "client/app/NUtil.h"
+#include "client/data/NDataManager.h"
+#include "client/data/NRewardData.h"
 #include "client/gui/NMessageBoxSlots.h"
+#include "client/model/NUserInstance.h"
+#include "engine/text/EnumTable.h"
 #include "engine/core/SceneObject.h"
 #include "engine/gui/GuiLabel.h"
 #include "engine/text/TextFormat.h"
@@ -46,4 +50,28 @@ NAttendanceObject* NAttendanceObject::Create(eng::SceneObject& list, std::uint16
     object->m_TxState =
         eng::Ref<eng::GuiLabel>(NMessageBoxSlots::AddLabelAt(*row, "TxState", 300.0f, 0.0f, 280));
     return object;
+}
+
+NAttendanceObject::DayState NAttendanceObject::StateOf(const NetAttendenceInfo* board, std::uint16_t day) {
+    if (board && (day < board->Attendence || (day == board->Attendence && board->TodayRewarded))) {
+        return DayState::Taken;
+    }
+    return board && day == board->Attendence ? DayState::Today : DayState::Later;
+}
+
+std::string NAttendanceObject::RewardText(const std::shared_ptr<const NRewardData>& reward) {
+    if (!reward) {
+        return "";
+    }
+    if (const NRewardData::NRepositIndexCount* shown = reward->Representative()) {
+        return eng::TextFormat::Format("{0} x{1}", eng::EnumToString(shown->reposit), shown->count);
+    }
+    const std::vector<NRewardData::RewardInfo> lines = reward->GetRewardAll();
+    if (lines.empty()) {
+        return "";
+    }
+    const NRewardData::RewardInfo& line = lines.front();
+    return line.min == line.max
+               ? eng::TextFormat::Format("{0} x{1}", eng::EnumToString(line.reposit), line.min)
+               : eng::TextFormat::Format("{0} x{1}~{2}", eng::EnumToString(line.reposit), line.min, line.max);
 }

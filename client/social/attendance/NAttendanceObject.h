@@ -7,6 +7,8 @@
 #include <memory>
 #include <string>
 
+struct NetAttendenceInfo;
+
 namespace eng {
 class GuiLabel;
 }  // namespace eng
@@ -20,20 +22,23 @@ public:
     eng::Ref<eng::GuiLabel> m_TxDay;
     eng::Ref<eng::GuiLabel> m_TxReward;
     eng::Ref<eng::GuiLabel> m_TxState;
+    // The day it shows, set by its page.
+    int m_StepIndex = 0;
 
     void SetData(std::uint16_t day, const std::string& rewardText);
     void SetState(DayState state);
-    std::uint16_t Day() const { return m_Day; }
-    DayState State() const { return m_State; }
-
-    // The day a board's stamp shows (set by its page), drawn from the account's board of a kind: its number,
-    // its reward and whether it is stamped (days before the board's day, and the day itself once taken).
-    int m_StepIndex = 0;
+    // Shows day `m_StepIndex` of the account's board of that kind: the day, its reward and whether it is
+    // stamped (days before the board's `Day`, and that day once taken). Nothing without the board or its row.
     void UpdateGui(NAttendanceData::NAttendanceType type);
-    // The day was just stamped.
+    // Shows the day as taken.
     void SetClear() { SetState(DayState::Taken); }
+
+    // A day is taken below the board's step, and at it once today is rewarded; the step's own day is today's.
+    static DayState StateOf(const NetAttendenceInfo* board, std::uint16_t day);
     // A day's reward as one line: its first entry (the representative when it has one) and its count range.
     static std::string RewardText(const std::shared_ptr<const NRewardData>& reward);
+    std::uint16_t Day() const { return m_Day; }
+    DayState State() const { return m_State; }
 
     // A row of the board's day list, with its three labels.
     static NAttendanceObject* Create(eng::SceneObject& list, std::uint16_t day);

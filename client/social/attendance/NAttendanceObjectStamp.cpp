@@ -27,20 +27,3 @@ void NAttendanceObject::UpdateGui(NAttendanceData::NAttendanceType type) {
         SetState(m_StepIndex == day ? DayState::Today : DayState::Later);
     }
 }
-
-std::string NAttendanceObject::RewardText(const std::shared_ptr<const NRewardData>& reward) {
-    if (!reward) {
-        return "";
-    }
-    if (const NRewardData::NRepositIndexCount* shown = reward->Representative()) {
-        return eng::TextFormat::Format("{0} x{1}", eng::EnumToString(shown->reposit), shown->count);
-    }
-    const std::vector<NRewardData::RewardInfo> lines = reward->GetRewardAll();
-    if (lines.empty()) {
-        return "";
-    }
-    const NRewardData::RewardInfo& line = lines.front();
-    return line.min == line.max
-               ? eng::TextFormat::Format("{0} x{1}", eng::EnumToString(line.reposit), line.min)
-               : eng::TextFormat::Format("{0} x{1}~{2}", eng::EnumToString(line.reposit), line.min, line.max);
-}

@@ -25,13 +25,13 @@ namespace {
 
 using Restriction = NConstantsCS::Restriction;
 
-bool OnTab(const NPostInstance& post, NPostBoxGui::TRY_GROUP tab) {
+bool OnTab(const NPostInstance& post, NPostBoxGui::NPOST_TAB_GROUP tab) {
     switch (tab) {
-        case NPostBoxGui::TRY_GROUP::POST:
+        case NPostBoxGui::NPOST_TAB_GROUP::GIFT:
             return post.Group() != POST_GROUP::LETTER && post.Group() != POST_GROUP::CARD;
-        case NPostBoxGui::TRY_GROUP::LETTER:
+        case NPostBoxGui::NPOST_TAB_GROUP::LETTER:
             return post.IsLetter();
-        case NPostBoxGui::TRY_GROUP::CARD:
+        case NPostBoxGui::NPOST_TAB_GROUP::CARD:
             return post.Group() == POST_GROUP::CARD;
     }
     return false;
@@ -56,8 +56,9 @@ void NPostBoxGui::Awake() {
 
 void NPostBoxGui::Start() {
     NGuiBase::Start();
+    m_Tab = TRY_GROUP;
     if (NSession* session = NSession::Existing(); session && session->CheckPost()) {
-        m_Tab = static_cast<TRY_GROUP>(std::clamp(session->GetPostTab(), 0, 2));
+        m_Tab = static_cast<NPOST_TAB_GROUP>(std::clamp(session->GetPostTab(), 0, 2));
         session->SetOpnePost(false, -1);
     }
     UpdateGuiBySession();
@@ -86,7 +87,7 @@ void NPostBoxGui::UpdateGui() {
     NPostInven* inven = NPostInven::sm_Instance.Get();
     eng::SceneObject* grid = m_PostGrid.Get();
     if (inven && grid) {
-        const auto& dic = m_Tab == TRY_GROUP::CARD ? inven->m_PostCardInstDic : inven->m_PostInstDic;
+        const auto& dic = m_Tab == NPOST_TAB_GROUP::CARD ? inven->m_PostCardInstDic : inven->m_PostInstDic;
         // Newest first, as the server numbers them.
         std::vector<std::shared_ptr<NPostInstance>> shown;
         for (auto it = dic.rbegin(); it != dic.rend(); ++it) {
@@ -120,6 +121,7 @@ void NPostBoxGui::UpdateGui() {
     if (eng::GuiLabel* empty = m_TxEmpty.Get()) {
         empty->SetText(m_Rows.empty() ? NUtil::Localize("Label_Post_Empty") : "");
     }
+    m_InitPost = true;
     Update_PostCount();
 }
 
@@ -132,13 +134,13 @@ void NPostBoxGui::UpdateGuiByRemove(const std::vector<std::uint64_t>&) {
 }
 
 void NPostBoxGui::UpdateGuiByRemoveForLetter(const std::vector<std::uint64_t>&) {
-    if (m_Tab == TRY_GROUP::LETTER) {
+    if (m_Tab == NPOST_TAB_GROUP::LETTER) {
         UpdateGui();
     }
 }
 
 void NPostBoxGui::UpdateGuiByRead(const std::vector<std::uint64_t>&) {
-    if (m_Tab == TRY_GROUP::LETTER) {
+    if (m_Tab == NPOST_TAB_GROUP::LETTER) {
         UpdateGui();
     }
 }
@@ -149,9 +151,9 @@ void NPostBoxGui::Update_PostCount() {
     if (!label || !inven) {
         return;
     }
-    const std::size_t held = m_Tab == TRY_GROUP::CARD ? inven->CardPostCount() : inven->PostCount();
+    const std::size_t held = m_Tab == NPOST_TAB_GROUP::CARD ? inven->CardPostCount() : inven->PostCount();
     std::uint32_t server = 0;
-    if (m_Tab == TRY_GROUP::CARD) {
+    if (m_Tab == NPOST_TAB_GROUP::CARD) {
         server = inven->NetPostCount(POST_GROUP::CARD);
     } else {
         for (int group = 0; group < static_cast<int>(POST_GROUP::CARD); ++group) {
@@ -225,7 +227,11 @@ eng::Task NPostBoxGui::HeroPostSellCo() {
         const std::size_t count = std::min<std::size_t>(m_GradeSellPosts.size(), Restriction::HeroSellCount);
         batch.assign(m_GradeSellPosts.begin(), m_GradeSellPosts.begin() + static_cast<std::ptrdiff_t>(count));
     }
-    session->StartTask(session->Process_PostCardSell(std::move(batch), true));
+    if (!inven->SendPacket_SellPost(batch, true)) {
+        // Nothing of the batch is held any more: the loop ends here.
+        NPopupMessageBoxScreenCover::ClosePopupMessageBox();
+        m_HeroSelling = false;
+    }
 }
 
 void NPostBoxGui::HeroGradeSelect(const std::vector<bool>& bGrades, bool bReinforceHero, bool bUseEnhantHero,
@@ -261,7 +267,7 @@ void NPostBoxGui::Tutorial_Sort(NItemType sort_first) {
     UpdateGui();
 }
 
-void NPostBoxGui::SelectTab(TRY_GROUP tab) {
+void NPostBoxGui::SelectTab(NPOST_TAB_GROUP tab) {
     m_Tab = tab;
     UpdateGui();
 }
@@ -272,11 +278,8 @@ void NPostBoxGui::OnClick_TakeAll() {
     if (!inven || !session) {
         return;
     }
-    if (m_Tab == TRY_GROUP::CARD) {
-        std::vector<std::uint64_t> guids = CardGuids(*inven, inven->CardPostCount());
-        if (!guids.empty()) {
-            session->StartTask(session->Process_PostCardTake(std::move(guids), true));
-        }
+    if (m_Tab == NPOST_TAB_GROUP::CARD) {
+        inven->SendPacket_TakePostHero(CardGuids(*inven, inven->CardPostCount()), true);
         return;
     }
     // Lottery posts are opened one by one; the rest are taken together.
@@ -286,7 +289,7 @@ void NPostBoxGui::OnClick_TakeAll() {
             guids.push_back(guid);
         }
     }
-    inven->SendPacket_TakePost(guids, m_Tab == TRY_GROUP::LETTER);
+    inven->SendPacket_TakePost(guids, m_Tab == NPOST_TAB_GROUP::LETTER);
 }
 
 void NPostBoxGui::OnClick_Write() {

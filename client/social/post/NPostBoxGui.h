@@ -24,11 +24,15 @@ public:
     static constexpr const char* kPath = "bundle/gui/post/NPostBoxPrefab.prefab";
 
     // The tabs.
-    enum class TRY_GROUP : std::int32_t { POST = 0, LETTER = 1, CARD = 2 };
+    enum class NPOST_TAB_GROUP : std::int32_t { GIFT = 0, LETTER = 1, CARD = 2 };
+    // The tab a box opens on (a tab the session asks for wins).
+    static inline NPOST_TAB_GROUP TRY_GROUP = NPOST_TAB_GROUP::GIFT;
 
     static inline eng::Ref<NPostBoxGui> sm_NPostBoxGui;
 
-    TRY_GROUP m_Tab = TRY_GROUP::POST;
+    NPOST_TAB_GROUP m_Tab = NPOST_TAB_GROUP::GIFT;
+    // The list has been drawn once.
+    bool m_InitPost = false;
     eng::Ref<eng::SceneObject> m_PostGrid;
     eng::Ref<eng::GuiLabel> m_TxPostCount;
     eng::Ref<eng::GuiLabel> m_TxEmpty;
@@ -66,10 +70,10 @@ public:
     // Lists the posts carrying an item of that type first (a tutorial points at one), each part newest first.
     void Tutorial_Sort(NItemType sort_first);
 
-    void SelectTab(TRY_GROUP tab);
-    void OnClick_TabPost() { SelectTab(TRY_GROUP::POST); }
-    void OnClick_TabLetter() { SelectTab(TRY_GROUP::LETTER); }
-    void OnClick_TabCard() { SelectTab(TRY_GROUP::CARD); }
+    void SelectTab(NPOST_TAB_GROUP tab);
+    void OnClick_TabPost() { SelectTab(NPOST_TAB_GROUP::GIFT); }
+    void OnClick_TabLetter() { SelectTab(NPOST_TAB_GROUP::LETTER); }
+    void OnClick_TabCard() { SelectTab(NPOST_TAB_GROUP::CARD); }
     // Takes every post of the tab (the card tab: every card post).
     void OnClick_TakeAll();
     // Sells every card post, a batch at a time.

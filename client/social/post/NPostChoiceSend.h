@@ -1,5 +1,20 @@
 #pragma once
 
+#include "client/data/NRewardData.h"
+
+#include <memory>
+
+namespace eng {
+class SceneObject;
+}  // namespace eng
+struct NPostInstance;
+
 // Sends the post box model's waiting choice post with its chosen row (both choice dialogs' send button).
 // False, sending nothing, while no post waits or nothing is chosen.
 bool NPostSendChoice();
+
+// The two steps of opening a choice dialog of a choice post: the dialog pushed from its template (null
+// without the stores, a manager, the template or the post's box row), then the post made the one waiting
+// for the pick, nothing chosen yet, with the box's chance table that lists what may be chosen.
+eng::SceneObject* NPostPushChoice(const char* path, const std::shared_ptr<const NPostInstance>& post);
+NRewardData::NRewardChance NPostWaitForChoice(const std::shared_ptr<const NPostInstance>& post);

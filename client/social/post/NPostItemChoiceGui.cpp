@@ -37,23 +37,13 @@ void NPostItemChoiceGui::OnClick_Choice() {
 }
 
 NPostItemChoiceGui* NPostItemChoiceGui::Open(std::shared_ptr<const NPostInstance> post) {
-    NPostInven* inven = NPostInven::sm_Instance.Get();
-    NManagerBase* manager = NManagerBase::sm_BaseInstance.Get();
-    NDataManager* data = NDataManager::sm_Instance.Get();
-    if (!inven || !manager || !data || !post || !post->m_PostAttachItem ||
-        !post->m_PostAttachItem->ItemData()) {
-        return nullptr;
-    }
-    eng::SceneObject* object = manager->PushDialog(kPath, GameLoad::CachingType::Mortality_LoadStep);
+    eng::SceneObject* object = NPostPushChoice(kPath, post);
     NPostItemChoiceGui* dialog = object ? object->GetComponent<NPostItemChoiceGui>() : nullptr;
     if (!dialog || !dialog->m_Grid) {
         return dialog;
     }
-    inven->m_PostInstanace = post;
-    inven->m_SelectIdx = -1;
-    // The box's chance table lists what may be chosen.
-    NRewardData::NRewardChance offer;
-    offer.m_ChanceTable = data->FindChanceTable(post->m_PostAttachItem->ItemData()->m_ChanceId);
+    // The box's chance table lists the items that may be chosen.
+    const NRewardData::NRewardChance offer = NPostWaitForChoice(post);
     const NRewardData::ItemRows rows = offer.GetItems();
     for (std::size_t i = 0; i < rows.size(); ++i) {
         eng::SceneObject* slotObject =

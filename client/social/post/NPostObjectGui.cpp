@@ -5,9 +5,12 @@
 #include "client/model/items/NItemInstance.h"
 #include "client/model/social/NPostInven.h"
 #include "client/net/session/NSession.h"
+#include "client/social/post/NPostHeroChoiceGui.h"
 #include "client/social/post/NPostItemChoiceGui.h"
 #include "engine/core/SceneObject.h"
+#include "engine/gui/GuiButton.h"
 #include "engine/gui/GuiLabel.h"
+#include "engine/gui/GuiSprite.h"
 #include "engine/text/EnumTable.h"
 #include "engine/text/TextFormat.h"
 
@@ -53,15 +56,18 @@ void NPostObjectGui::OnClick_Take() {
         return;
     }
     if (m_Post->Group() == POST_GROUP::CARD) {
-        session->StartTask(session->Process_PostCardTake({m_Post->m_PostGuid}, false));
+        inven->SendPacket_TakePostHero({m_Post->m_PostGuid}, false);
     } else if (m_Post->Group() == POST_GROUP::LOTTERY) {
-        // A box of items to choose from waits for the player's pick; another opens at random.
+        // A box of items or heroes to choose from waits for the player's pick; another opens at random.
         const NItemType type = GetPostItemType();
         if ((type == NItemType::ChoiceItemLottery || type == NItemType::PeriodChoiceItemLottery) &&
             NPostItemChoiceGui::Open(m_Post)) {
             return;
         }
-        session->StartTask(session->Process_PostTakelottery(m_Post, 0, false));
+        if (NPostHeroChoiceGui::IsHeroChoice(type) && NPostHeroChoiceGui::Open(m_Post)) {
+            return;
+        }
+        inven->SendPacket_TakePostLottery(m_Post);
     } else {
         inven->SendPacket_TakePost({m_Post->m_PostGuid}, m_Post->IsLetter());
     }
@@ -82,7 +88,9 @@ NPostObjectGui* NPostObjectGui::Create(eng::SceneObject& grid, std::size_t row) 
         eng::Ref<eng::GuiLabel>(NMessageBoxSlots::AddLabelAt(*object, "TxContent", -20.0f, 0.0f, 300));
     post->m_TxExpire =
         eng::Ref<eng::GuiLabel>(NMessageBoxSlots::AddLabelAt(*object, "TxExpire", 250.0f, 0.0f, 300));
-    NMessageBoxSlots::AddButton(*object, "Btn_Take", 420.0f, 0.0f, post, "OnClick_Take", "Label_Post_Take");
+    eng::GuiButton* take =
+        NMessageBoxSlots::AddButton(*object, "Btn_Take", 420.0f, 0.0f, post, "OnClick_Take", "Label_Post_Take");
+    post->m_btnTake = eng::Ref<eng::GuiSprite>(take ? take->Owner().GetComponent<eng::GuiSprite>() : nullptr);
     return post;
 }
 

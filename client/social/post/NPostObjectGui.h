@@ -8,6 +8,7 @@
 
 namespace eng {
 class GuiLabel;
+class GuiSprite;
 }  // namespace eng
 
 struct NPostInstance;
@@ -20,13 +21,15 @@ public:
     eng::Ref<eng::GuiLabel> m_TxSender;
     eng::Ref<eng::GuiLabel> m_TxContent;
     eng::Ref<eng::GuiLabel> m_TxExpire;
+    // The take button's sprite (the tutorial points at it).
+    eng::Ref<eng::GuiSprite> m_btnTake;
 
     void SetPost(std::shared_ptr<const NPostInstance> post);
     std::uint64_t PostGuid() const;
     const std::shared_ptr<const NPostInstance>& Post() const { return m_Post; }
     // The type of the item the post carries; None without one.
     NItemType GetPostItemType() const;
-    // Takes the row's post (a lottery post is opened at random).
+    // Takes the row's post (a lottery post is opened at random, a choice post opens its choice).
     void OnClick_Take();
 
     static NPostObjectGui* Create(eng::SceneObject& grid, std::size_t row);

@@ -23,7 +23,7 @@ void NPostSendMessage::OnDestroy() {
     }
 }
 
-void NPostSendMessage::SetReceiver(const NetFriendInfo& receiver) {
+void NPostSendMessage::UpdateSetPost(const NetFriendInfo& receiver) {
     m_Receiver = receiver;
     if (eng::GuiLabel* label = m_TxReceiver.Get()) {
         label->SetText(eng::GuiLabel::EscapeMarkup(receiver.nick_name));

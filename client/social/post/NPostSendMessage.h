@@ -26,7 +26,8 @@ public:
     void Awake() override;
     void OnDestroy() override;
 
-    void SetReceiver(const NetFriendInfo& receiver);
+    // Fills the composer with the chosen player (the nickname escaped).
+    void UpdateSetPost(const NetFriendInfo& receiver);
     // Sends the letter and closes; an empty letter is refused in a notice box.
     void OnClick_Send();
 

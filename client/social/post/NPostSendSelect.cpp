@@ -102,7 +102,7 @@ void NPostSendSelect::Select(std::size_t row) {
     NetFriendInfo receiver;
     receiver.user_seq = players[row]->friend_id;
     receiver.nick_name = players[row]->friend_name;
-    composer->SetReceiver(receiver);
+    composer->UpdateSetPost(receiver);
 }
 
 void NPostSendSelect::RegisterTemplate() {

@@ -36,8 +36,9 @@ TEST_F(ProgramRunTest, ASecondSocialRunListsNeitherTheTakenPostsNorAClaim) {
     // The lottery post is left, opened one by one.
     EXPECT_NE(second.out.find("NPostBoxPrefab/PostGrid/Post[1]/TxContent"), std::string::npos);
     EXPECT_EQ(second.out.find("NPostBoxPrefab/PostGrid/Post[2]/TxContent"), std::string::npos);
-    // The achievement was taken: the whole list the dialog asks for says so, and nothing is claimed.
-    EXPECT_NE(second.out.find("Achieve[1]/TxState active=true | [label] text=\"Taken\""), std::string::npos);
+    // The achievement's first step was taken: the whole list the dialog asks for shows the second one
+    // running, and nothing is claimed.
+    EXPECT_NE(second.out.find("Achieve[1]/TxProgress active=true | [label] text=\"0/3\""), std::string::npos);
     EXPECT_EQ(second.out.find("Achieve[1]/Btn_Take active=true"), std::string::npos);
     EXPECT_EQ(second.out.find("request TakeAchievementReward: "), std::string::npos);
 }

@@ -144,10 +144,57 @@ TEST_F(AchievementClaimTest, TheAchievementDialogShowsEachAchievementAndClaimsAC
     EXPECT_EQ(m_Redrawn, (std::vector<std::uint32_t>{7}));
 }
 
+// The dialog opens on the store's page; each tab lists its period's achievements (the whole month's with the
+// month, the events' missions with the events), never the school's.
+TEST_F(AchievementClaimTest, EachTabListsItsPeriodsAchievements) {
+    const std::pair<int, NAchieveType> kinds[] = {{21, NAchieveType::Normal},     {22, NAchieveType::DailyAll},
+                                                  {23, NAchieveType::MonthlyAll}, {24, NAchieveType::Event_Bingo},
+                                                  {25, NAchieveType::School},     {26, NAchieveType::Weekly}};
+    std::vector<NAchieveData> rows;
+    std::vector<AchievementParser::Achievement::Unit> units;
+    for (const auto& [index, type] : kinds) {
+        NAchieveData row;
+        row.m_AchieveDataIndex = index;
+        row.m_AchieveType = type;
+        rows.push_back(row);
+        AchievementParser::Achievement::Unit unit;
+        unit.id = index;
+        units.push_back(unit);
+    }
+    testsupport::SetTableRows(m_Data->m_AchieveDataLoad, m_Data->m_AchieveDataMap, rows,
+                              &NAchieveData::m_AchieveDataIndex);
+    m_Achievements->Recv_AchieveList(units);
+    m_Achievements->TryAchievePage = AchieveTab::Day;
+    eng::SceneObject* object = NManagerBase::sm_BaseInstance->PushDialog(
+        NAchieveDlgGui::kPath, GameLoad::CachingType::Mortality_LoadStep);
+    ASSERT_NE(object, nullptr);
+    RunPaced([] { return false; }, 2);
+    NAchieveDlgGui* dialog = object->GetComponent<NAchieveDlgGui>();
+    const auto shown = [dialog] {
+        std::vector<int> ids;
+        for (NAchieveObjectGui* row : dialog->Rows()) {
+            if (row->Owner().ActiveSelf()) {
+                ids.push_back(row->AchievementId());
+            }
+        }
+        return ids;
+    };
+    EXPECT_EQ(dialog->m_Tab, AchieveTab::Day);
+    EXPECT_EQ(shown(), (std::vector<int>{22}));
+    const std::pair<const char*, std::vector<int>> tabs[] = {
+        {"OnClick_TabNormal", {21}}, {"OnClick_TabWeeks", {26}},    {"OnClick_TabMonth", {23}},
+        {"OnClick_TabAdventure", {}}, {"OnClick_TabEvent", {24}}, {"OnClick_TabDay", {22}}};
+    for (const auto& [operation, ids] : tabs) {
+        EXPECT_TRUE(dialog->CallOperation(operation)) << operation;
+        EXPECT_EQ(shown(), ids) << operation;
+    }
+}
+
 }  // namespace
 
 #include "client/social/achievements/NAchieveDetailDlgGui.h"
 #include "client/social/achievements/NAchievePopup.h"
+#include "client/social/achievements/NAdventureSchoolDlgGui.h"
 #include "client/social/achievements/NAdventureSchoolPopup.h"
 
 namespace {
@@ -198,6 +245,23 @@ TEST_F(AchievementClaimTest, AClaimRedrawsTheOpenPopups) {
     ASSERT_EQ(popup->Rows().size(), 1u);
     EXPECT_EQ(popup->Rows()[0]->m_TxState->Text(), "Complete");
     EXPECT_EQ(school->m_AdvObject->m_TxState->Text(), "Complete");
+    // The school dialog lists the school's missions only: the list's answer fills it.
+    NAchieveData mission;
+    mission.m_AchieveDataIndex = 40;
+    mission.m_AchieveType = NAchieveType::School;
+    std::vector<NAchieveData> rows{*m_Data->FindAchieveDataMap(7), mission};
+    testsupport::SetTableRows(m_Data->m_AchieveDataLoad, m_Data->m_AchieveDataMap, rows,
+                              &NAchieveData::m_AchieveDataIndex);
+    AchievementParser::Achievement::Unit lesson;
+    lesson.id = 40;
+    lesson.state = NAchieveState::Complete;
+    auto* schoolDialog = lobby->AddComponent<NAdventureSchoolDlgGui>();
+    schoolDialog->m_Grid = eng::Ref<eng::SceneObject>(eng::SceneObject::Create("SchoolGrid", lobby));
+    m_Achievements->Recv_AchieveList({unit, lesson});
+    m_Server->SetReply("AchievementList", R"({"ret_code":0})");
+    ASSERT_TRUE(Run(m_Session->Process_AchieveList(false)));
+    ASSERT_EQ(schoolDialog->Rows().size(), 1u);
+    EXPECT_EQ(schoolDialog->Rows()[0]->AchievementId(), 40);
 
     // The reply's own record says the step was taken.
     m_Server->SetReply("TakeAchievementReward",
@@ -206,6 +270,12 @@ TEST_F(AchievementClaimTest, AClaimRedrawsTheOpenPopups) {
     ASSERT_EQ(m_Achievements->FindAchieveInstances(7)->State(), NAchieveState::Rewarded);
     EXPECT_EQ(popup->Rows()[0]->m_TxState->Text(), "Taken");
     EXPECT_EQ(school->m_AdvObject->m_TxState->Text(), "Taken");
+
+    m_Server->SetReply("TakeAchievementReward",
+                       R"({"ret_code":0,"achievement":{"updateRawData":"40:0:2:0"}})");
+    m_Achievements->Dirty_Reward = true;
+    ASSERT_TRUE(Run(m_Session->Process_TakeAchievementReward({40}, false)));
+    EXPECT_EQ(schoolDialog->Rows()[0]->m_TxState->Text(), "Taken");
 }
 
 // A shortcut that waited for the posts runs once the post list has arrived, and only once.

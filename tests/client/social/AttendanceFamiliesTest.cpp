@@ -191,6 +191,39 @@ TEST_F(AttendanceBoardTest, TheBoardClaimsTodayOnceAServerDay) {
     EXPECT_EQ(m_User->Gold(), gold + 300);
 }
 
+// A page's own day widget shows the day it is set to from the account's board of its kind, before and after
+// today's claim.
+TEST_F(AttendanceBoardTest, ADayWidgetShowsItsDayOfTheBoardOfItsKind) {
+    using S = NAttendanceObject::DayState;
+    eng::SceneObject* page = eng::SceneObject::Create("Page");
+    std::vector<NAttendanceObject*> days;
+    for (int step = 1; step <= 3; ++step) {
+        NAttendanceObject* day = NAttendanceObject::Create(*page, 1);
+        day->m_StepIndex = step;
+        days.push_back(day);
+    }
+    const auto states = [&days] {
+        std::vector<S> shown;
+        for (NAttendanceObject* day : days) {
+            day->UpdateGui(NAttendanceData::NAttendanceType::Default);
+            shown.push_back(day->State());
+        }
+        return shown;
+    };
+    EXPECT_EQ(states(), (std::vector<S>{S::Today, S::Later, S::Later}));
+    EXPECT_EQ(days[1]->Day(), 2u);
+    ASSERT_TRUE(Run(m_Session->Process_AttendenceCheck(1)));
+    EXPECT_EQ(states(), (std::vector<S>{S::Taken, S::Later, S::Later}));
+    days[2]->SetClear();
+    EXPECT_EQ(days[2]->State(), S::Taken);
+
+    // A kind the account has no board of shows nothing new.
+    NAttendanceObject* other = NAttendanceObject::Create(*page, 1);
+    other->m_StepIndex = 2;
+    other->UpdateGui(NAttendanceData::NAttendanceType::Day7Event);
+    EXPECT_EQ(other->Day(), 0u);
+}
+
 }  // namespace
 
 #include "client/data/NCardData.h"

@@ -176,4 +176,30 @@ TEST_F(FriendFamiliesTest, TheIntroductionIsKeptOnlyWhenTheServerTakesIt) {
     EXPECT_EQ(m_User->Introduction, "Hello there");
 }
 
+// The store's marks: the newest request dates of each side, and something new while a request waits or the
+// friend list brought a friend registered after the one seen before it (once: the next list has seen it).
+TEST_F(FriendFamiliesTest, TheStoreTellsTheNewestRelationsAndWhatIsNew) {
+    NetFriendInfo early = Info("11", "Early");
+    early.reg_date = eng::DateTime(2026, 3, 1);
+    NetFriendInfo late = Info("12", "Late");
+    late.reg_date = eng::DateTime(2026, 5, 1);
+    m_Friends->RecvPacket_FriendRequestSendList({late, early});
+    EXPECT_EQ(m_Friends->m_RelationReq, eng::DateTime(2026, 5, 1));
+    EXPECT_FALSE(m_Friends->IsNew()) << "a sent request is nothing new";
+    m_Friends->RecvPacket_FriendRequestRecvList({early});
+    EXPECT_EQ(m_Friends->m_RelationRecv, eng::DateTime(2026, 3, 1));
+    EXPECT_TRUE(m_Friends->IsNew());
+    m_Friends->RecvPacket_FriendRequestRecvList({});
+    EXPECT_EQ(m_Friends->m_RelationRecv, eng::DateTime::MinValue());
+    EXPECT_FALSE(m_Friends->IsNew());
+
+    NConfigManager::SetLastFriendRegTime(eng::DateTime(2026, 4, 1));
+    m_Friends->RecvPacket_FriendList({early, late});
+    EXPECT_TRUE(m_Friends->IsNew()) << "registered after the one seen";
+    m_Friends->RecvPacket_FriendList({early, late});
+    EXPECT_FALSE(m_Friends->IsNew()) << "seen by the list before";
+    m_Friends->Clear();
+    EXPECT_EQ(m_Friends->m_RelationReq, eng::DateTime::MinValue());
+}
+
 }  // namespace

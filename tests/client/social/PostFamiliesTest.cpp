@@ -4,6 +4,9 @@
 // delete's count) and the card sell-all in batches.
 #include "client/app/NUtil.h"
 #include "client/data/NCardData.h"
+#include "client/data/NChanceTable.h"
+#include "client/data/NChanceTableData.h"
+#include "client/data/NChanceTableDataInfo.h"
 #include "client/data/NConstantsCS.h"
 #include "client/data/NDataManager.h"
 #include "client/data/NItemData.h"
@@ -19,6 +22,7 @@
 #include "engine/gui/GuiLabel.h"
 #include "testing/gameserver/PostHandlers.h"
 #include "tests/client/modes/ModeServerFixture.h"
+#include "tests/support/ItemRows.h"
 #include "tests/support/TableRows.h"
 
 #include <algorithm>
@@ -75,6 +79,44 @@ public:
             }
         }
         return batches;
+    }
+
+    // A choice box: items[0] becomes the box row `box` of that kind, whose chance table offers those rows of
+    // the store; the item table holds `items`.
+    void ChoiceBox(std::vector<NItemData>& items, int box, NItemType type, NRewardReposit reposit,
+                   const std::vector<int>& offered) {
+        const int chance = box + 1;
+        items[0].m_ItemIndex = box;
+        items[0].m_ItemType = type;
+        items[0].m_ChanceId = chance;
+        testsupport::SetTableRows(m_Data->m_ItemDataLoad, m_Data->m_ItemDataMap, items, &NItemData::m_ItemIndex);
+        NChanceTableData rows;
+        rows.m_Index = chance + 1;
+        for (int row : offered) {
+            rows.m_DataList.push_back(std::make_shared<NChanceTableDataInfo>(NChanceTableDataInfo{row, 1, 1}));
+        }
+        testsupport::SetTableRows(m_Data->m_ChanceTableDataLoad, m_Data->m_ChanceTableDataMap, {rows},
+                                  &NChanceTableData::m_Index);
+        NChanceTable table;
+        table.m_Index = chance;
+        table.m_RewardReposit = reposit;
+        table.m_ChanceInfoList.push_back(std::make_shared<NChanceTable::NChanceInfo>());
+        table.m_ChanceInfoList[0]->m_ChanceInfoData.push_back(std::make_shared<NChanceTable::NChanceInfoData>(
+            NChanceTable::NChanceInfoData{chance + 1, 100.0f, false}));
+        testsupport::SetTableRows(m_Data->m_ChanceTableLoad, m_Data->m_ChanceTableMap, {table},
+                                  &NChanceTable::m_Index);
+    }
+
+    // A lottery post carrying one box of that item row, whose choices are those two rows.
+    static NetPostInfo BoxPost(std::uint32_t box, std::uint64_t first, std::uint64_t second) {
+        NetPostInfo post = Post(0, POST_GROUP::LOTTERY);
+        post.package = NetRewardData{};
+        post.package->RewardReposit = NRewardReposit::ItemInven;
+        post.package->RewardIndex = box;
+        post.package->RewardCount = 1;
+        post.arg1 = first;
+        post.arg2 = second;
+        return post;
     }
 
     NPostInven* m_Post = nullptr;
@@ -182,7 +224,7 @@ TEST_F(PostFamiliesTest, TakesGrantOnceAndARefusedTakeChangesNothing) {
     EXPECT_EQ(m_Post->PostCount(), 1u);
 
     // The letter: another player's text is shown as it was written, never as markup.
-    box->SelectTab(NPostBoxGui::TRY_GROUP::LETTER);
+    box->SelectTab(NPostBoxGui::NPOST_TAB_GROUP::LETTER);
     ASSERT_EQ(box->Rows().size(), 1u);
     EXPECT_EQ(box->Rows()[0]->m_TxSender->Text(), eng::GuiLabel::EscapeMarkup("[ff0000]Mallory[-]"));
     EXPECT_NE(box->Rows()[0]->m_TxSender->Text(), "[ff0000]Mallory[-]");
@@ -319,12 +361,15 @@ TEST_F(PostFamiliesTest, AChoiceDialogSendsTheChosenRowAndTheAnswerClosesIt) {
     RunQueue();
     EXPECT_EQ(m_Server->Requests().size(), before) << "nothing is chosen yet";
 
+    // A tutorial that ended in the post box waits for this answer to go on.
+    m_User->m_ContinueTuto = true;
     m_Post->m_SelectIdx = 1002;
     dialog->OnClick_Choice();
     RunQueue();
     RunPaced([] { return false; }, 2);
     EXPECT_EQ(LastPosted("PostTakeLottery").find("\"selectIndex\":1002") != std::string::npos, true)
         << LastPosted("PostTakeLottery");
+    EXPECT_FALSE(m_User->m_ContinueTuto) << "the answer resumes the tutorial";
     EXPECT_EQ(m_Post->FindPostInst(seq), nullptr);
     EXPECT_FALSE(NPostHeroChoiceGui::sm_Instance.Get()) << "the answer closes the dialog";
     EXPECT_EQ(m_Post->m_SelectIdx, -1);
@@ -332,9 +377,6 @@ TEST_F(PostFamiliesTest, AChoiceDialogSendsTheChosenRowAndTheAnswerClosesIt) {
 
 }  // namespace
 
-#include "client/data/NChanceTable.h"
-#include "client/data/NChanceTableData.h"
-#include "client/data/NChanceTableDataInfo.h"
 #include "client/items/NUpdateItemInfo.h"
 #include "client/social/post/NPostItemChoiceGui.h"
 
@@ -344,36 +386,11 @@ namespace {
 // opening; the touched slot's item is what the choice sends.
 TEST_F(PostFamiliesTest, AnItemChoicePostOpensItsChoiceAndSendsThePickedItem) {
     std::vector<NItemData> items(3);
-    items[0].m_ItemIndex = 9100;
-    items[0].m_ItemType = NItemType::ChoiceItemLottery;
-    items[0].m_ChanceId = 81;
     items[1].m_ItemIndex = 5001;
     items[2].m_ItemIndex = 5002;
-    testsupport::SetTableRows(m_Data->m_ItemDataLoad, m_Data->m_ItemDataMap, items, &NItemData::m_ItemIndex);
-    NChanceTableData offered;
-    offered.m_Index = 82;
-    for (int item : {5001, 5002}) {
-        offered.m_DataList.push_back(
-            std::make_shared<NChanceTableDataInfo>(NChanceTableDataInfo{item, 1, 1}));
-    }
-    testsupport::SetTableRows(m_Data->m_ChanceTableDataLoad, m_Data->m_ChanceTableDataMap, {offered},
-                              &NChanceTableData::m_Index);
-    NChanceTable table;
-    table.m_Index = 81;
-    table.m_RewardReposit = NRewardReposit::ItemInven;
-    table.m_ChanceInfoList.push_back(std::make_shared<NChanceTable::NChanceInfo>());
-    table.m_ChanceInfoList[0]->m_ChanceInfoData.push_back(
-        std::make_shared<NChanceTable::NChanceInfoData>(NChanceTable::NChanceInfoData{82, 100.0f, false}));
-    testsupport::SetTableRows(m_Data->m_ChanceTableLoad, m_Data->m_ChanceTableMap, {table},
-                              &NChanceTable::m_Index);
+    ChoiceBox(items, 9100, NItemType::ChoiceItemLottery, NRewardReposit::ItemInven, {5001, 5002});
 
-    NetPostInfo box = Post(0, POST_GROUP::LOTTERY);
-    box.package = NetRewardData{};
-    box.package->RewardReposit = NRewardReposit::ItemInven;
-    box.package->RewardIndex = 9100;
-    box.package->RewardCount = 1;
-    box.arg1 = 5001;
-    box.arg2 = 5002;
+    const NetPostInfo box = BoxPost(9100, 5001, 5002);
     LoginWithPosts("picker", {box});
     NPostBoxGui* postBox = OpenBox();
     ASSERT_NE(postBox, nullptr);
@@ -398,6 +415,146 @@ TEST_F(PostFamiliesTest, AnItemChoicePostOpensItsChoiceAndSendsThePickedItem) {
         << LastPosted("PostTakeLottery");
     EXPECT_EQ(m_Post->FindPostInst(seq), nullptr);
     EXPECT_FALSE(NPostItemChoiceGui::sm_Instance.Get()) << "the answer closes the choice";
+}
+
+}  // namespace
+
+#include "client/heroes/NUpdateCardInstInfo.h"
+#include "client/gui/NMessageBoxYesNo.h"
+#include "client/social/post/NPostHeroChoiceGui.h"
+
+namespace {
+
+// A box of heroes to choose from opens the hero choice on its chance table's heroes; a tap on a card makes it
+// the choice (a second tap on it opens its book page instead), and the select button asks before sending it.
+TEST_F(PostFamiliesTest, AHeroChoicePostOpensItsChoiceAndATappedCardIsSent) {
+    std::vector<NCardData> heroes(2);
+    heroes[0].m_CardIndex = 1001;
+    heroes[1].m_CardIndex = 1002;
+    testsupport::SetTableRows(m_Data->m_CardDataLoad, m_Data->m_CardDataMap, std::move(heroes),
+                              &NCardData::m_CardIndex);
+    std::vector<NItemData> items(1);
+    ChoiceBox(items, 9200, NItemType::AttendChoiceCardLottery, NRewardReposit::CardInven, {1001, 1002});
+    m_Server->SetItemKinds(testsupport::ServerKinds(items));
+
+    const NetPostInfo box = BoxPost(9200, 1001, 1002);
+    LoginWithPosts("heropicker", {box});
+    NPostBoxGui* postBox = OpenBox();
+    ASSERT_NE(postBox, nullptr);
+    ASSERT_EQ(postBox->Rows().size(), 1u);
+    const std::uint64_t seq = postBox->Rows()[0]->PostGuid();
+    const std::size_t before = m_Server->PostCount("PostTakeLottery");
+    postBox->Rows()[0]->OnClick_Take();
+    RunQueue();
+    NPostHeroChoiceGui* choice = NPostHeroChoiceGui::sm_Instance.Get();
+    ASSERT_NE(choice, nullptr);
+    ASSERT_EQ(choice->m_CardList.size(), 2u);
+    ASSERT_TRUE(m_Post->m_PostInstanace);
+    EXPECT_EQ(m_Post->m_PostInstanace->m_PostGuid, seq);
+
+    choice->OnClick_Select();
+    EXPECT_FALSE(NMessageBoxYesNo::sm_Instance.Get()) << "nothing is asked before a choice";
+    // The card's own tap, as the player touches it, reaches the choice.
+    NUpdateCardInstInfo* second = choice->m_CardList[1].Get();
+    ASSERT_NE(second, nullptr);
+    second->OnClick();
+    EXPECT_EQ(m_Post->m_SelectIdx, 1002);
+    EXPECT_EQ(choice->m_SelectCard.Get(), second);
+    EXPECT_TRUE(second->Selected());
+    EXPECT_FALSE(choice->m_CardList[0]->Selected());
+    EXPECT_EQ(m_Server->PostCount("PostTakeLottery"), before) << "nothing goes out before the question";
+
+    choice->OnClick_Select();
+    NMessageBoxYesNo* ask = NMessageBoxYesNo::sm_Instance.Get();
+    ASSERT_NE(ask, nullptr);
+    ask->OnClick_Yes();
+    RunQueue();
+    RunPaced([] { return false; }, 2);
+    EXPECT_NE(LastPosted("PostTakeLottery").find("\"selectIndex\":1002"), std::string::npos)
+        << LastPosted("PostTakeLottery");
+    EXPECT_EQ(m_Post->FindPostInst(seq), nullptr);
+    EXPECT_FALSE(NPostHeroChoiceGui::sm_Instance.Get()) << "the answer closes the choice";
+    EXPECT_EQ(m_Post->m_SelectIdx, -1);
+}
+
+}  // namespace
+
+#include "client/net/packets/social/WebPacketPostCardTake.h"
+
+namespace {
+
+// The card families send only held card posts that name a hero, each once; with none, nothing goes out.
+TEST_F(PostFamiliesTest, TheCardFamiliesSendOnlyHeldHeroPostsOnce) {
+    NetPostInfo hero = Post(0, POST_GROUP::CARD);
+    hero.package = NetRewardData{};
+    hero.package->RewardReposit = NRewardReposit::CardInven;
+    hero.package->RewardIndex = 1001;
+    hero.package->RewardCount = 1;
+    const NetPostInfo empty = Post(0, POST_GROUP::CARD);
+    LoginWithPosts("cards", {hero, hero, empty, Post(0)});
+    ASSERT_NE(OpenBox(), nullptr);
+    ASSERT_EQ(m_Post->CardPostCount(), 3u);
+    ASSERT_EQ(m_Post->PostCount(), 1u);
+    std::vector<std::uint64_t> heroes;
+    std::uint64_t none = 0;
+    for (const auto& [guid, post] : m_Post->m_PostCardInstDic) {
+        if (post->m_NetPost.package) {
+            heroes.push_back(guid);
+        } else {
+            none = guid;
+        }
+    }
+    const std::uint64_t gift = m_Post->m_PostInstDic.begin()->first;
+    ASSERT_EQ(heroes.size(), 2u);
+
+    struct Case {
+        bool sell;
+        std::vector<std::uint64_t> asked;
+        std::vector<std::uint64_t> sent;  // empty: nothing goes out
+    };
+    const Case cases[] = {
+        {false, {heroes[0], heroes[0], none, gift, 999}, {heroes[0]}},
+        {true, {none, gift}, {}},
+        {true, {heroes[1], none}, {heroes[1]}},
+        {false, {heroes[0]}, {}},  // taken already
+    };
+    for (const Case& c : cases) {
+        const char* packet = c.sell ? "PostCardSell" : "PostCardTake";
+        const std::size_t before = m_Server->PostCount(packet);
+        const bool sent = c.sell ? m_Post->SendPacket_SellPost(c.asked, false)
+                                 : m_Post->SendPacket_TakePostHero(c.asked, false);
+        EXPECT_EQ(sent, !c.sent.empty()) << packet;
+        ASSERT_TRUE(RunQueue());
+        RunPaced([] { return false; }, 2);
+        ASSERT_EQ(m_Server->PostCount(packet), before + (c.sent.empty() ? 0 : 1)) << packet;
+        if (!c.sent.empty()) {
+            WebPacket::PostCardTakeRecords::Request request;
+            ASSERT_TRUE(eng::JsonCodec::Decode(LastPosted(packet), request)) << LastPosted(packet);
+            EXPECT_EQ(request.postSeqList, c.sent) << packet;
+        }
+    }
+    EXPECT_EQ(m_Post->CardPostCount(), 1u) << "the empty card post stays";
+}
+
+}  // namespace
+
+namespace {
+
+// A box opens on the tab the lobby asked for and tells once its list is drawn; each row keeps its take
+// button's sprite for the tutorial's pointer.
+TEST_F(PostFamiliesTest, TheBoxOpensOnTheAskedTab) {
+    NetPostInfo letter = Post(0, POST_GROUP::LETTER);
+    letter.message = "hello";
+    LoginWithPosts("tabs", {Post(0), letter});
+    NPostBoxGui::TRY_GROUP = NPostBoxGui::NPOST_TAB_GROUP::LETTER;
+    NPostBoxGui* box = OpenBox();
+    NPostBoxGui::TRY_GROUP = NPostBoxGui::NPOST_TAB_GROUP::GIFT;
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(box->m_Tab, NPostBoxGui::NPOST_TAB_GROUP::LETTER);
+    EXPECT_TRUE(box->m_InitPost);
+    ASSERT_EQ(box->Rows().size(), 1u);
+    EXPECT_TRUE(box->Rows()[0]->Post()->IsLetter());
+    EXPECT_TRUE(box->Rows()[0]->m_btnTake);
 }
 
 }  // namespace

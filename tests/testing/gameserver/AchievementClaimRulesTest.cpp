@@ -119,6 +119,29 @@ TEST_F(AchievementClaimRulesTest, AClaimGrantsTheClaimedStepsRewardRow) {
     EXPECT_EQ(m_Account->userInfo.gold, gold + 150);
 }
 
+// A claim before the last step opens the next step, running from nothing, with its own conditions; the last
+// step's claim leaves the achievement rewarded.
+TEST_F(AchievementClaimRulesTest, AClaimBeforeTheLastStepOpensTheNextOne) {
+    AchievementRules rules;
+    rules.Add({36, {{"Hero_Get", "Count", {}, 1}, {"Hero_Get", "Condition", {1001, 1002}, 2}}});
+    m_Store.SetAchievementRules(rules);
+    m_Account->modes.achievements[36] = {0, 1, 4, {}};
+
+    ASSERT_EQ(Ask("TakeAchievementReward", 36), WebResultCode::OK);
+    const testing_gameserver::AchievementProgress& record = m_Account->modes.achievements.at(36);
+    EXPECT_EQ(record.step, 1u);
+    EXPECT_EQ(record.state, 0);
+    EXPECT_EQ(record.count, 0u);
+    EXPECT_EQ(record.open, (std::set<std::uint32_t>{1001, 1002}));
+    EXPECT_EQ(Ask("TakeAchievementReward", 36), WebResultCode::ERROR_ACHIEVEMENT_NOT_EXIST_REWARD)
+        << "the next step is not done yet";
+
+    m_Account->modes.achievements[36] = {1, 1, 0, {}};
+    ASSERT_EQ(Ask("TakeAchievementReward", 36), WebResultCode::OK);
+    EXPECT_EQ(m_Account->modes.achievements.at(36).step, 1u);
+    EXPECT_EQ(m_Account->modes.achievements.at(36).state, 2);
+}
+
 TEST_F(AchievementClaimRulesTest, ForceCompleteOnlyOfASurveyOrTheDecksStrength) {
     EXPECT_EQ(Ask("AchievementForceComplete", 31), WebResultCode::OK);
     EXPECT_EQ(m_Account->modes.achievements.at(31).state, 1);

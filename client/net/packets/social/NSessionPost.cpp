@@ -190,6 +190,11 @@ eng::Task NSession::Process_PostTakelottery(std::shared_ptr<const NPostInstance>
         }
         NSessionHooks::OnWalletChanged.Run();
         NSocialReplyHooks::OnPostLotteryTaken.Run(chiose);
+        // A tutorial that ended in the post box goes on once its lottery post is opened.
+        if (NUserInstance* user = NUserInstance::sm_Instance.Get(); user && user->m_ContinueTuto) {
+            user->m_ContinueTuto = false;
+            user->StartTask(user->ProcessTutorialCo(), "ProcessTutorialCo");
+        }
     });
 }
 
