@@ -3,6 +3,7 @@
 #include "client/app/NManagerBase.h"
 #include "client/content/NContentHooks.h"
 #include "client/items/costumes/NCostumeObjGui.h"
+#include "client/items/costumes/NCostumeSetManager.h"
 #include "client/items/costumes/NSceneCostumeRootGui.h"
 #include "client/items/costumes/NSceneCostumeSetRootGui.h"
 #include "client/model/shop/NProductInstance.h"
@@ -10,6 +11,7 @@
 #include "client/net/session/NSession.h"
 #include "client/resources/NObjectTemplate.h"
 #include "client/shop/NSceneSummonShopRootGui.h"
+#include "client/shop/NShopProductGui.h"
 #include "client/shop/summon/NPanelProductPurchaseGui.h"
 #include "client/shop/summon/NPanelShopMileageChangeDlg.h"
 
@@ -45,6 +47,15 @@ void NContentHooks::InstallShopNet() {
             set->UpdateGui();
         }
     });
+    NShopProductGui::sm_OpenCostumeSetQuery = [](int productIndex) {
+        NCostumeSetManager::ProductID = productIndex;
+        NSession* session = NSession::sm_Session();
+        NManagerBase* manager = NManagerBase::sm_BaseInstance.Get();
+        if (session && manager) {
+            session->SetToSceneStage(NSceneStage::SceneStage_CostumeSet);
+            manager->LoadToSceneStage();
+        }
+    };
     NCostumeObjGui::sm_OpenPurchaseQuery = [](std::string_view path, std::shared_ptr<NProductInstance> product) {
         NManagerBase* manager = NManagerBase::sm_BaseInstance.Get();
         eng::SceneObject* pushed =
