@@ -7,6 +7,7 @@
 #include "client/battle/units/NPlayer.h"
 #include "client/gui/NMessageBoxSlots.h"
 #include "client/heroes/NUpdateCardInstInfo.h"
+#include "client/items/books/NModelPreview.h"
 #include "client/items/costumes/NCostumeListGui.h"
 #include "client/items/costumes/NCostumeManager.h"
 #include "client/items/costumes/NCostumeObjGui.h"
@@ -106,35 +107,13 @@ void BuildCostumeSetRoot(eng::SceneObject& root) {
     NMessageBoxSlots::AddButton(root, "Btn_Back", -560.0f, 320.0f, screen, "OnClick_Back", "Tag_Back");
 }
 
-// The stage both scenes share: the camera, the presentation and the hero model unit.
-template <class Manager>
-void BuildStage(Manager& manager, eng::SceneObject& object) {
-    manager.m_SessionPath = NClientPaths::kSessionPath;
-    manager.m_TopMenu = NManagerBase::NTopMenu::TopMenu_AS_G_R_D;
-    manager.m_CamTarOffset = {0.0f, 0.2f, 0.0f};
-    eng::SceneObject* camera = eng::SceneObject::Create("MainCamera");
-    camera->SetTag("MainCamera");
-    camera->SetLocalPosition({0.0f, 1.6f, -6.0f});
-    auto* lens = camera->AddComponent<eng::Camera>();
-    lens->SetDepth(-1.0f);
-    lens->SetCullingMask(1u << static_cast<unsigned>(eng::Layers::Default));
-    manager.m_MainCamera = eng::Ref<NMainCamera>(camera->AddComponent<NMainCamera>());
-    auto* presentation = eng::SceneObject::Create("PresentCutScene", &object)->AddComponent<eng::CutScene>();
-    presentation->SetDuration(0.5f);
-    manager.m_PresentCutScene = eng::Ref<eng::CutScene>(presentation);
-    eng::SceneObject* unit = eng::SceneObject::Create("DetailPlayer", &object);
-    unit->AddComponent<NAbilityBase>();
-    unit->AddComponent<eng::BoxCollider>();
-    manager.m_DetailPlayer = eng::Ref<NPlayer>(unit->AddComponent<NPlayer>());
-}
-
 template <class Manager>
 void BuildScene(const char* name, const char* rootPath) {
     NObjectTemplate::Find(NClientPaths::kUiRootPath)->Instantiate();
     eng::SceneObject* object = eng::SceneObject::Create(name);
     auto* manager = object->AddComponent<Manager>();
     manager->m_MainGuiPath = rootPath;
-    BuildStage(*manager, *object);
+    NModelPreview::BuildStage(*manager, &Manager::m_DetailPlayer);
 }
 
 }  // namespace

@@ -26,6 +26,7 @@
 #include "engine/testing/Testing.h"
 #include "tests/client/model/HeroFixture.h"
 #include "tests/support/ClientTest.h"
+#include "tests/support/DialogStack.h"
 #include "tests/support/CostumeRows.h"
 #include "tests/support/TableRows.h"
 
@@ -107,11 +108,6 @@ protected:
         record.card_seq = seq;
         record.card_index = row;
         NCardTroopInven::TroopDic().TroopJoin(std::make_shared<NCardInstance>(NCardInstance::FromNetCardInfo(record)));
-    }
-    static std::string Message() {
-        return NOkMessageBox::sm_OkMessageBox && NOkMessageBox::sm_ContentText
-                   ? NOkMessageBox::sm_ContentText->Text()
-                   : std::string();
     }
 
     NSceneCostumeSetRootGui* Open(int product) {
@@ -211,7 +207,7 @@ TEST_F(CostumeSetScreenTest, ThePurchaseIsRefusedOffSaleAndAtTheLimit) {
         eng::testing::RunFrames(1);
         NPanelProductPurchaseGui* dialog = NPanelProductPurchaseGui::sm_Instance.Get();
         if (c.message) {
-            EXPECT_EQ(Message(), c.message);
+            EXPECT_EQ(testsupport::OkBoxText(), c.message);
             EXPECT_EQ(dialog, nullptr);
             NOkMessageBox::CloseMessageBox();
         } else {
@@ -240,7 +236,7 @@ TEST_F(CostumeSetScreenTest, TheDialogChargesTheFinalPriceOfTheSetBought) {
     JoinHero(5, 1);
     dialog->OnClick_Yes();
     eng::testing::RunFrames(1);
-    EXPECT_EQ(Message(), "You have no hero who can wear this costume.\n(Oren)");
+    EXPECT_EQ(testsupport::OkBoxText(), "You have no hero who can wear this costume.\n(Oren)");
     EXPECT_NE(NPanelProductPurchaseGui::sm_Instance.Get(), nullptr) << "the dialog stays open";
 }
 

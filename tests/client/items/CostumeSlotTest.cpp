@@ -15,6 +15,7 @@
 #include "engine/gui/GuiLabel.h"
 #include "engine/testing/Testing.h"
 #include "tests/support/ClientTest.h"
+#include "tests/support/DialogStack.h"
 #include "tests/support/TableRows.h"
 
 #include <gtest/gtest.h>
@@ -62,11 +63,6 @@ protected:
             info.BuyCount = bought;
             NShopInven::Instance().m_ShopInfoList.push_back(info);
         }
-    }
-    static std::string Message() {
-        return NOkMessageBox::sm_OkMessageBox && NOkMessageBox::sm_ContentText
-                   ? NOkMessageBox::sm_ContentText->Text()
-                   : std::string();
     }
     NDataManager* m_Data = nullptr;
     NCostumeInven* m_Costumes = nullptr;
@@ -146,7 +142,7 @@ TEST_F(CostumeSlotTest, BuyOpensTheCostumePurchaseDialogOrSaysWhyNot) {
         eng::testing::RunFrames(1);
         NPanelProductPurchaseGui* dialog = NPanelProductPurchaseGui::sm_Instance.Get();
         if (c.message) {
-            EXPECT_EQ(Message(), c.message);
+            EXPECT_EQ(testsupport::OkBoxText(), c.message);
             EXPECT_EQ(dialog, nullptr);
             NOkMessageBox::CloseMessageBox();
         } else {

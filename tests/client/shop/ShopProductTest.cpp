@@ -14,6 +14,7 @@
 #include "engine/gui/GuiLabel.h"
 #include "engine/testing/Testing.h"
 #include "tests/support/ClientTest.h"
+#include "tests/support/DialogStack.h"
 #include "tests/support/TableRows.h"
 
 #include <gtest/gtest.h>
@@ -43,11 +44,6 @@ protected:
         widget->m_ProductInst = std::make_shared<NProductInstance>(m_Data->FindProductData(index));
         return widget;
     }
-    static std::string Message() {
-        return NOkMessageBox::sm_OkMessageBox && NOkMessageBox::sm_ContentText
-                   ? NOkMessageBox::sm_ContentText->Text()
-                   : std::string();
-    }
     NDataManager* m_Data = nullptr;
 };
 
@@ -63,7 +59,7 @@ TEST_F(ShopProductTest, ACostumeSetOpensItsScreenInsteadOfTheDialog) {
 TEST_F(ShopProductTest, ASetOffSaleSaysSoAndStaysPut) {
     Product(30, NSellingState::Ready, {21, 22})->OnClick_Purchase();
     eng::testing::RunFrames(1);
-    EXPECT_EQ(Message(), "This is not on sale yet.");
+    EXPECT_EQ(testsupport::OkBoxText(), "This is not on sale yet.");
     EXPECT_EQ(NCostumeSetManager::ProductID, 0);
 }
 
