@@ -205,16 +205,7 @@ TEST_F(CostumeSetScreenTest, ThePurchaseIsRefusedOffSaleAndAtTheLimit) {
         NSceneCostumeSetRootGui* screen = Open(900);
         screen->OnClick_Purchase();
         eng::testing::RunFrames(1);
-        NPanelProductPurchaseGui* dialog = NPanelProductPurchaseGui::sm_Instance.Get();
-        if (c.message) {
-            EXPECT_EQ(testsupport::OkBoxText(), c.message);
-            EXPECT_EQ(dialog, nullptr);
-            NOkMessageBox::CloseMessageBox();
-        } else {
-            ASSERT_NE(dialog, nullptr);
-            EXPECT_EQ(dialog->Owner().Name(), "NPurchaseGuiPreFab");
-            EXPECT_EQ(dialog->Product()->ProductData()->m_ProductIndex, 900);
-        }
+        testsupport::ExpectRefusalOrPurchase(c.message, "NPurchaseGuiPreFab", 900);
         eng::World::DestroyImmediate(&screen->Owner());
         eng::testing::RunFrames(2);
     }

@@ -15,6 +15,7 @@
 #include "engine/gui/GuiLabel.h"
 #include "engine/testing/Testing.h"
 #include "tests/support/ClientTest.h"
+#include "tests/support/CostumeRows.h"
 #include "tests/support/DialogStack.h"
 #include "tests/support/TableRows.h"
 
@@ -140,15 +141,8 @@ TEST_F(CostumeSlotTest, BuyOpensTheCostumePurchaseDialogOrSaysWhyNot) {
         SellAs(c.state, c.maxBuy, c.bought);
         m_Slot->OnClick_Buy();
         eng::testing::RunFrames(1);
-        NPanelProductPurchaseGui* dialog = NPanelProductPurchaseGui::sm_Instance.Get();
-        if (c.message) {
-            EXPECT_EQ(testsupport::OkBoxText(), c.message);
-            EXPECT_EQ(dialog, nullptr);
-            NOkMessageBox::CloseMessageBox();
-        } else {
-            ASSERT_NE(dialog, nullptr);
-            EXPECT_EQ(dialog->Owner().Name(), "NPurchaseV2GuiPreFab");
-            EXPECT_EQ(dialog->Product()->ProductData()->m_ProductIndex, 8005);
+        testsupport::ExpectRefusalOrPurchase(c.message, "NPurchaseV2GuiPreFab", 8005);
+        if (NPanelProductPurchaseGui* dialog = NPanelProductPurchaseGui::sm_Instance.Get(); dialog && !c.message) {
             EXPECT_EQ(dialog->m_TxPrice->Text(), "Ruby 1,200");
         }
         eng::testing::RunFrames(2);
