@@ -2,6 +2,7 @@
 // against a bare walk of the same stages' reward entries and a sort of the ones that give it: the search
 // works out each candidate's order key once, so it costs a walk and a sort.
 #include "bench/common/Ratio.h"
+#include "client/app/NUtil.h"
 #include "client/data/NDataManager.h"
 #include "client/data/NItemData.h"
 #include "client/data/NRewardData.h"
@@ -60,6 +61,9 @@ void BuildTables(int rows) {
     testsupport::SetTableRows(data->m_ItemDataLoad, data->m_ItemDataMap, std::move(items),
                               &NItemData::m_ItemIndex);
     g_Ore = data->m_ItemDataMap.Find(kOre);
+    // The term store opens the saved settings at its first use: that is the program's set-up, not the
+    // search's (a first counted call had paid for it).
+    benchmark::DoNotOptimize(NUtil::Localize("Message_Collection_Item"));
 }
 
 [[gnu::noinline]] void WhereToGetOpen() {

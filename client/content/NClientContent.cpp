@@ -78,7 +78,10 @@
 #include "client/items/books/NSceneEvolutionDetailManager.h"
 #include "client/items/books/NSpecialBooksManager.h"
 #include "client/items/books/NItemBookManager.h"
+#include "client/items/costumes/NCostumeManager.h"
 #include "client/items/costumes/NCostumeObjGui.h"
+#include "client/items/costumes/NCostumeSetManager.h"
+#include "client/model/items/NCostumeInven.h"
 #include "client/items/crafting/NItemCombineInfoDlg.h"
 #include "client/items/crafting/NItemEnhanceManager.h"
 #include "client/items/crafting/NItemMakeManager.h"
@@ -394,6 +397,7 @@ void RegisterScenes() {
         login->AddComponent<NetManager>();
         login->AddComponent<NPostInven>();
         login->AddComponent<NFriendInven>();
+        login->AddComponent<NCostumeInven>();
         login->AddComponent<NDontDestroy>();
         NSession::ConnectSignInRequests();
     });
@@ -457,6 +461,8 @@ void NClientContent::Register() {
     NBookCharDetailManager::RegisterScene();
     NSceneEvolutionDetailManager::RegisterScene();
     NSpecialBooksManager::RegisterScene();
+    NCostumeManager::RegisterScene();
+    NCostumeSetManager::RegisterScene();
     NItemBookManager::RegisterScene();
     NItemManager::RegisterScene();
     NRuneManager::RegisterScene();

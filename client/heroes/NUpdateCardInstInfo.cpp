@@ -185,8 +185,10 @@ void NUpdateCardInstInfo::ResetCardInfo() {
 }
 
 void NUpdateCardInstInfo::StartUpdateByCardInstCo() {
+    // The redraw never waits, so it runs in place: a task made and ended for each card cost a list of cards
+    // (the hero books redraw hundreds) more than the drawing itself.
     if (Owner().ActiveInHierarchy()) {
-        StartTask(UpdateByCardInstCo());
+        UpdateByCardInst();
     }
 }
 

@@ -548,7 +548,8 @@ std::string CardPromoteUpdate(AccountStore&, Account&, const std::string& json) 
     return Code(Read(json, request) ? C::OK : C::ERROR_WRONG_MATERIAL_INFO);
 }
 
-// Costumes: the account keeps no wardrobe, so any costume is accepted for an owned hero.
+// Costumes: a hero wears only a costume of its own family that the account's wardrobe holds (0 is the
+// hero's own look); a costume the costume table files under another family is refused as such.
 std::string CardCostumeEquip(AccountStore& store, Account& account, const std::string& json) {
     WebPacket::CardCostumeEquipRecords::Request request;
     if (!Read(json, request)) {
@@ -558,14 +559,15 @@ std::string CardCostumeEquip(AccountStore& store, Account& account, const std::s
     if (!hero) {
         return Code(C::ERROR_DB_RS_NULL);
     }
-    // Owned costumes are filed by their family, so a costume of another family is not found under the
-    // hero's; 0 is the hero's own look.
     if (request.costume_index != 0) {
         const std::uint64_t family = store.Groups().FamilyOf(hero->card_index);
+        if (const auto group = store.Shop().CostumeGroupOf(request.costume_index); group && *group != family) {
+            return Code(C::ERROR_CARD_COSTUME_CARD_GROUP);
+        }
         const auto owned = account.modes.costumes.find(static_cast<std::uint32_t>(family));
         if (owned == account.modes.costumes.end() || owned->first != family ||
             std::find(owned->second.begin(), owned->second.end(), request.costume_index) == owned->second.end()) {
-            return Code(C::ERROR_WRONG_MATERIAL_INFO);
+            return Code(C::ERROR_CARD_COSTUME_NOT_EXIST_COSTUME);
         }
     }
     hero->costume_index = request.costume_index;

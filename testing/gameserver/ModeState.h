@@ -146,7 +146,7 @@ struct ModeState {
     // Item inventory, equipment and item use: the buffs items start (the formation boxes raise the
     // formation levels above).
     std::vector<std::uint32_t> itemBuffs;
-    // The costumes owned, by hero group (the stand-in reads no costume table, so tests file them).
+    // The costumes owned, by hero group (tests file them; a costume bought joins its row's group).
     std::map<std::uint32_t, std::vector<std::uint32_t>> costumes;
     // The quests with talk choices, by page and quest, and the quest page asked for last (the one the player
     // is looking at, whose quests the choices are made in).

@@ -4,6 +4,8 @@
 #include "client/net/packets/shop/WebPacketExclusiveItemLottery.h"
 #include "client/net/packets/shop/WebPacketShopPurchase.h"
 #include "testing/gameserver/HandlerSupport.h"
+#include "client/data/NProductData.h"
+#include "client/model/items/NCostumeInven.h"
 #include "testing/gameserver/RewardGrants.h"
 
 #include <algorithm>
@@ -33,11 +35,25 @@ std::uint32_t* Balance(Account& account, WealthType wealth) {
     }
 }
 
-NetShopInfo* Bought(Account& account, std::uint32_t productId) {
+// The account's record of the product (const or not, as the account); null while it was never bought.
+template <class AccountT>
+auto* Bought(AccountT& account, std::uint32_t productId) {
     auto& held = account.modes.shopProducts;
     auto found = std::find_if(held.begin(), held.end(),
                               [productId](const NetShopInfo& info) { return info.ProductId == productId; });
     return found == held.end() ? nullptr : &*found;
+}
+
+// Counts one more purchase of the product on the account; the product's record as it now stands.
+NetShopInfo CountPurchase(AccountStore& store, Account& account, std::uint32_t productId) {
+    NetShopInfo* held = Bought(account, productId);
+    if (!held) {
+        held = &account.modes.shopProducts.emplace_back();
+        held->ProductId = productId;
+    }
+    ++held->BuyCount;
+    held->StartCooltime = store.ServerNow();
+    return *held;
 }
 
 // Everything a purchase is judged by before anything changes: the product, its sale, the limit and the price.
@@ -75,14 +91,112 @@ NetShopInfo Sell(AccountStore& store, Account& account, const ShopRules::Product
     if (product.saveMileage) {
         account.userInfo.mileage += ShopHandlers::kSummonMileage;
     }
-    NetShopInfo* held = Bought(account, product.id);
-    if (!held) {
-        held = &account.modes.shopProducts.emplace_back();
-        held->ProductId = product.id;
+    return CountPurchase(store, account, product.id);
+}
+
+bool OwnsCostume(const Account& account, std::uint32_t group, std::uint32_t costume) {
+    const auto owned = account.modes.costumes.find(group);
+    return owned != account.modes.costumes.end() &&
+           std::find(owned->second.begin(), owned->second.end(), costume) != owned->second.end();
+}
+
+// What a costume purchase comes to: the costumes it gives (those still missing) with their groups, and the
+// rubies and diamonds it costs.
+struct CostumeSale {
+    std::vector<std::pair<std::uint32_t, std::uint32_t>> costumes;  // (costume, group)
+    std::uint32_t ruby = 0;
+    std::uint32_t diamond = 0;
+};
+
+// A costume or a costume set is judged by the account's wardrobe: every costume must be known and worn by a
+// hero group the account has a hero of; a single costume costs its list prices, a set the final price of
+// its missing costumes as the client works it out (the set discount from two missing ones on, the owned ones
+// deducted). Nothing left to buy is the limit reached. The client asks on the costume road with the
+// discount flag set; the repurchase discount is no part of a costume's price, so the flag is not judged.
+C JudgeCostumes(const AccountStore& store, const Account& account, const ShopRules::Product& product,
+                CostumeSale& sale) {
+    if (!product.selling || product.cash) {
+        return C::ERROR_SHOP_NOT_PURCHASE;
     }
-    ++held->BuyCount;
-    held->StartCooltime = store.ServerNow();
-    return *held;
+    const NetShopInfo* held = Bought(account, product.id);
+    if (product.maxBuy > 0 && held && held->BuyCount >= product.maxBuy) {
+        return C::ERROR_SHOP_BUY_CNT;
+    }
+    const ShopRules& shop = store.Shop();
+    std::vector<const ShopRules::Product*> parts;
+    if (product.costumeSet.empty()) {
+        parts.push_back(&product);
+    }
+    for (std::uint32_t id : product.costumeSet) {
+        const ShopRules::Product* part = shop.Find(id);
+        if (part && std::find(parts.begin(), parts.end(), part) == parts.end()) {
+            parts.push_back(part);
+        }
+    }
+    for (const ShopRules::Product* part : parts) {
+        const std::optional<std::uint32_t> group = shop.CostumeGroupOf(part->costume);
+        if (!group) {
+            return C::ERROR_SHOP_SHOP_XML_DATA;
+        }
+        const bool hasHero = std::any_of(account.heroes.begin(), account.heroes.end(), [&](const NetCardInfo& hero) {
+            return store.Groups().FamilyOf(hero.card_index) == *group;
+        });
+        if (!hasHero) {
+            return C::ERROR_CARD_COSTUME_NOT_EXIST_CARD_INDEX;
+        }
+        if (!OwnsCostume(account, *group, part->costume)) {
+            sale.costumes.emplace_back(part->costume, *group);
+        }
+    }
+    if (sale.costumes.empty()) {
+        return C::ERROR_SHOP_BUY_CNT;
+    }
+    if (product.costumeSet.empty()) {
+        sale.ruby = product.jewelPrice;
+        sale.diamond = product.diamondPrice;
+    } else {
+        auto row = [](const ShopRules::Product& p) {
+            auto data = std::make_shared<NProductData>();
+            data->m_ProductIndex = static_cast<int>(p.id);
+            data->m_Costume = static_cast<int>(p.costume);
+            data->m_JewelPrice = static_cast<int>(p.jewelPrice);
+            data->m_DiamondPrice = static_cast<int>(p.diamondPrice);
+            return data;
+        };
+        std::shared_ptr<NProductData> set = row(product);
+        set->m_SerialSale = product.serialSale;
+        set->m_CostumeSet.assign(product.costumeSet.begin(), product.costumeSet.end());
+        const NCostumeSetPrice price = NCostumeInven::SetProductPrice(
+            set.get(),
+            [&](int id) -> std::shared_ptr<const NProductData> {
+                const ShopRules::Product* part = shop.Find(static_cast<std::uint32_t>(id));
+                return part ? row(*part) : nullptr;
+            },
+            [&](int costume) {
+                const std::optional<std::uint32_t> group = shop.CostumeGroupOf(static_cast<std::uint32_t>(costume));
+                return group && OwnsCostume(account, *group, static_cast<std::uint32_t>(costume));
+            });
+        sale.ruby = static_cast<std::uint32_t>(price.Final_Price_Ruby);
+        sale.diamond = static_cast<std::uint32_t>(price.Final_Price_Dia);
+    }
+    if (account.userInfo.ruby < sale.ruby || account.userInfo.diamond < sale.diamond) {
+        return C::ERROR_SHOP_NOT_ENOUGH_WEALTH;
+    }
+    return C::OK;
+}
+
+// Takes the price and files the missing costumes in the wardrobe, each as a costume line of the answer.
+NetShopInfo SellCostumes(AccountStore& store, Account& account, const ShopRules::Product& product,
+                         const CostumeSale& sale, std::vector<NetRewardData>& granted) {
+    account.userInfo.ruby -= sale.ruby;
+    account.userInfo.diamond -= sale.diamond;
+    for (const auto& [costume, group] : sale.costumes) {
+        account.modes.costumes[group].push_back(costume);
+        NetRewardData line = RewardGrants::Line(NRewardReposit::CostumeInven, NRewardWay::Shop, 1, 1);
+        line.RewardIndex = costume;
+        granted.push_back(line);
+    }
+    return CountPurchase(store, account, product.id);
 }
 
 std::string ShopPurchase(AccountStore& store, Account& account, const std::string& json) {
@@ -91,16 +205,24 @@ std::string ShopPurchase(AccountStore& store, Account& account, const std::strin
     if (request.purchase) {
         return Code(C::ERROR_SHOP_RECEIPT_KEY);
     }
-    const ShopRules::Product* product = nullptr;
-    const C code = Judge(store, account, request.product_id, request.Discount, product);
-    if (code != C::OK) {
-        return Code(code);
-    }
-    if (product->IsExclusiveLottery()) {
-        return Code(C::ERROR_SHOP_SHOP_XML_DATA);
-    }
+    const ShopRules::Product* product = store.Shop().Find(request.product_id);
     WebPacket::ShopPurchaseRecords::Response reply;
-    reply.productInfo = Sell(store, account, *product, request.Discount, reply.packages);
+    if (product && product->IsCostume()) {
+        CostumeSale sale;
+        if (const C code = JudgeCostumes(store, account, *product, sale); code != C::OK) {
+            return Code(code);
+        }
+        reply.productInfo = SellCostumes(store, account, *product, sale, reply.packages);
+    } else {
+        const C code = Judge(store, account, request.product_id, request.Discount, product);
+        if (code != C::OK) {
+            return Code(code);
+        }
+        if (product->IsExclusiveLottery()) {
+            return Code(C::ERROR_SHOP_SHOP_XML_DATA);
+        }
+        reply.productInfo = Sell(store, account, *product, request.Discount, reply.packages);
+    }
     const NetUserInfo& after = account.userInfo;
     reply.product_id = product->id;
     reply.after_jewel = after.ruby;

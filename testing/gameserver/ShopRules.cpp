@@ -4,7 +4,10 @@
 #include "testing/gameserver/AdventureTables.h"
 #include "testing/gameserver/TableFile.h"
 
+#include "engine/text/NumberText.h"
+
 #include <cmath>
+#include <sstream>
 
 namespace testing_gameserver {
 
@@ -29,6 +32,19 @@ const char* PriceColumn(WealthType wealth) {
 std::string TextOf(eng::XmlTable::Node row, std::string_view name) {
     const eng::XmlTable::Node cell = row.Child(name);
     return cell ? std::string(cell.Text()) : std::string();
+}
+
+// The product ids of a "1,2,3" cell; a piece that is no number is left out.
+std::vector<std::uint32_t> IdsOf(const std::string& text) {
+    std::vector<std::uint32_t> ids;
+    std::stringstream pieces(text);
+    std::string piece;
+    while (std::getline(pieces, piece, ',')) {
+        if (std::optional<std::uint32_t> id = eng::NumberText::ParseUInt32(piece); id && *id != 0) {
+            ids.push_back(*id);
+        }
+    }
+    return ids;
 }
 
 }  // namespace
@@ -66,6 +82,10 @@ std::optional<ShopRules> ShopRules::Read(const std::string& folder, std::string&
         product.cash = TextOf(row, "ProductType") == "Cash" || !PriceColumn(product.wealth);
         product.maxBuy = table::Number(row, "maxBuy");
         product.saveMileage = TextOf(row, "saveMileage") == "true";
+        product.costume = table::Number(row, "costume");
+        product.costumeSet = IdsOf(TextOf(row, "costumeSet"));
+        product.jewelPrice = table::Number(row, "jewelPrice");
+        product.diamondPrice = table::Number(row, "diamondPrice");
         if (auto found = rewards->find(table::Number(row, "rewardId")); found != rewards->end()) {
             product.rewards = found->second;
         }
@@ -73,10 +93,20 @@ std::optional<ShopRules> ShopRules::Read(const std::string& folder, std::string&
             rules.products[product.id] = std::move(product);
         }
     });
-    if (!read) {
+    const bool costumes = read && table::ForEachRow(folder + "/Costume.xml", error, [&](eng::XmlTable::Node row) {
+        if (const std::uint32_t id = table::Number(row, "id"); id != 0) {
+            rules.costumeGroups[id] = table::Number(row, "cardGroup");
+        }
+    });
+    if (!costumes) {
         return std::nullopt;
     }
     return rules;
+}
+
+std::optional<std::uint32_t> ShopRules::CostumeGroupOf(std::uint32_t costume) const {
+    auto found = costumeGroups.find(costume);
+    return found == costumeGroups.end() ? std::nullopt : std::optional<std::uint32_t>(found->second);
 }
 
 const ShopRules::Product* ShopRules::Find(std::uint32_t id) const {

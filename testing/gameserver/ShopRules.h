@@ -26,20 +26,31 @@ struct ShopRules {
         std::uint32_t maxBuy = 0;
         bool saveMileage = false;
         std::vector<StageReward> rewards{};
+        // A costume product sells one costume; a costume set lists the costume products it is made of.
+        std::uint32_t costume = 0;
+        std::vector<std::uint32_t> costumeSet{};
+        // The list prices a costume product and a costume set are paid in, rubies and diamonds together.
+        std::uint32_t jewelPrice = 0;
+        std::uint32_t diamondPrice = 0;
 
         // The price with the repurchase discount when asked for.
         std::uint32_t PriceOf(bool discount) const;
         bool IsExclusiveLottery() const { return kind == "Lottery_Charm" || kind == "Lottery_Potential"; }
+        bool IsCostume() const { return costume != 0 || !costumeSet.empty(); }
     };
 
     std::map<std::uint32_t, Product> products;
     // What the birthday gift grants: the birthday reward row.
     std::vector<StageReward> birthdayRewards;
+    // Each costume's hero group, from the costume table.
+    std::map<std::uint32_t, std::uint32_t> costumeGroups;
 
-    // The folder's Product.xml with the Reward.xml rows it names; none, with the reason in error, when a
-    // file does not read. A missing table sells nothing.
+    // The folder's Product.xml with the Reward.xml rows it names, and Costume.xml's groups; none, with the
+    // reason in error, when a file does not read. A missing table sells nothing.
     static std::optional<ShopRules> Read(const std::string& folder, std::string& error);
     const Product* Find(std::uint32_t id) const;
+    // The costume's hero group; none for a costume the table does not hold.
+    std::optional<std::uint32_t> CostumeGroupOf(std::uint32_t costume) const;
 };
 
 }  // namespace testing_gameserver

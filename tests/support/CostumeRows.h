@@ -2,8 +2,17 @@
 
 #include "client/data/NCostumeData.h"
 #include "client/data/NDataManager.h"
+#include "client/data/NProductData.h"
+#include "client/gui/NOkMessageBox.h"
+#include "client/model/shop/NProductInstance.h"
+#include "client/shop/summon/NPanelProductPurchaseGui.h"
+#include "engine/core/SceneObject.h"
+#include "tests/support/DialogStack.h"
 #include "tests/support/TableRows.h"
 
+#include <gtest/gtest.h>
+
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -20,6 +29,21 @@ inline void SetCostumeRows(NDataManager& data, const std::vector<std::pair<int, 
     }
     SetTableRows(data.m_CostumeDataLoad, data.m_CostumeDataMap, std::move(rows),
                  &NCostumeData::m_CostumeIndex);
+}
+
+// After a buy button: either the refusal box with that text (message set; it is closed again) and no
+// purchase dialog, or the purchase dialog of that template name selling that product.
+inline void ExpectRefusalOrPurchase(const char* message, std::string_view dialogName, int product) {
+    NPanelProductPurchaseGui* dialog = NPanelProductPurchaseGui::sm_Instance.Get();
+    if (message) {
+        EXPECT_EQ(OkBoxText(), message);
+        EXPECT_EQ(dialog, nullptr);
+        NOkMessageBox::CloseMessageBox();
+        return;
+    }
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(dialog->Owner().Name(), dialogName);
+    EXPECT_EQ(dialog->Product()->ProductData()->m_ProductIndex, product);
 }
 
 }  // namespace testsupport

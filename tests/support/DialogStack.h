@@ -2,7 +2,11 @@
 
 #include "client/app/NManagerBase.h"
 #include "client/gui/NGuiBase.h"
+#include "client/gui/NOkMessageBox.h"
 #include "engine/core/SceneObject.h"
+#include "engine/gui/GuiLabel.h"
+
+#include <string>
 
 namespace testsupport {
 
@@ -12,6 +16,12 @@ T* TopDialog() {
     NManagerBase* manager = NManagerBase::sm_BaseInstance.Get();
     NGuiBase* top = manager && !manager->m_DialogList.empty() ? manager->m_DialogList.back().Get() : nullptr;
     return top ? top->Owner().GetComponent<T>() : nullptr;
+}
+
+// The text of the one-button box on show; empty when none is.
+inline std::string OkBoxText() {
+    return NOkMessageBox::sm_OkMessageBox && NOkMessageBox::sm_ContentText ? NOkMessageBox::sm_ContentText->Text()
+                                                                           : std::string();
 }
 
 }  // namespace testsupport

@@ -1,11 +1,21 @@
-// The handlers by which the summon shop's screens hear the shop replies.
+// The handlers by which the summon shop's and the costume screens hear the shop replies, and by which the
+// costume screens open the shop's purchase dialog.
 #include "client/app/NManagerBase.h"
 #include "client/content/NContentHooks.h"
+#include "client/items/costumes/NCostumeObjGui.h"
+#include "client/items/costumes/NCostumeSetManager.h"
+#include "client/items/costumes/NSceneCostumeRootGui.h"
+#include "client/items/costumes/NSceneCostumeSetRootGui.h"
+#include "client/model/shop/NProductInstance.h"
 #include "client/net/packets/shop/NShopReplyHooks.h"
 #include "client/net/session/NSession.h"
 #include "client/resources/NObjectTemplate.h"
 #include "client/shop/NSceneSummonShopRootGui.h"
+#include "client/shop/NShopProductGui.h"
+#include "client/shop/summon/NPanelProductPurchaseGui.h"
 #include "client/shop/summon/NPanelShopMileageChangeDlg.h"
+
+#include <string>
 
 namespace {
 
@@ -29,7 +39,31 @@ void NContentHooks::InstallShopNet() {
         if (NSceneSummonShopRootGui* shop = NSceneSummonShopRootGui::sm_Instance.Get()) {
             shop->UpdateMileage();
         }
+        // A costume bought shows as owned, and a set's prices follow.
+        if (NSceneCostumeRootGui* costumes = NSceneCostumeRootGui::sm_Instance.Get()) {
+            costumes->UpdateGui();
+        }
+        if (NSceneCostumeSetRootGui* set = NSceneCostumeSetRootGui::sm_Instance.Get()) {
+            set->UpdateGui();
+        }
     });
+    NShopProductGui::sm_OpenCostumeSetQuery = [](int productIndex) {
+        NCostumeSetManager::ProductID = productIndex;
+        NSession* session = NSession::sm_Session();
+        NManagerBase* manager = NManagerBase::sm_BaseInstance.Get();
+        if (session && manager) {
+            session->SetToSceneStage(NSceneStage::SceneStage_CostumeSet);
+            manager->LoadToSceneStage();
+        }
+    };
+    NCostumeObjGui::sm_OpenPurchaseQuery = [](std::string_view path, std::shared_ptr<NProductInstance> product) {
+        NManagerBase* manager = NManagerBase::sm_BaseInstance.Get();
+        eng::SceneObject* pushed =
+            manager ? manager->PushDialog(std::string(path), GameLoad::CachingType::Mortality_LoadStep) : nullptr;
+        if (auto* dialog = pushed ? pushed->GetComponent<NPanelProductPurchaseGui>() : nullptr) {
+            dialog->InitProductPurchaseGui(std::move(product), true);
+        }
+    };
     NShopReplyHooks::OnBirthdayRewardReceived.Add([](const std::vector<NetRewardData>&) {
         NManagerBase* manager = NManagerBase::sm_BaseInstance.Get();
         if (manager && NObjectTemplate::Find(kBirthdayRewardPath)) {

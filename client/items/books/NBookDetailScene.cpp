@@ -10,6 +10,7 @@
 #include "client/heroes/detail/NSkillInvenGui.h"
 #include "client/heroes/detail/NUpdateAbilityInfo.h"
 #include "client/items/books/NBookCharDetailManager.h"
+#include "client/items/books/NModelPreview.h"
 #include "client/items/books/NSceneBooksDetailRootGui.h"
 #include "client/resources/NObjectTemplate.h"
 #include "engine/cinema/CutScene.h"
@@ -108,24 +109,8 @@ void BuildBookDetailScene() {
     NObjectTemplate::Find(NClientPaths::kUiRootPath)->Instantiate();
     eng::SceneObject* object = eng::SceneObject::Create("NBookCharDetailManager");
     auto* manager = object->AddComponent<NBookCharDetailManager>();
-    manager->m_SessionPath = NClientPaths::kSessionPath;
     manager->m_MainGuiPath = NSceneBooksDetailRootGui::kPath;
-    manager->m_TopMenu = NManagerBase::NTopMenu::TopMenu_AS_G_R_D;
-    manager->m_CamTarOffset = {0.0f, 0.2f, 0.0f};
-    eng::SceneObject* camera = eng::SceneObject::Create("MainCamera");
-    camera->SetTag("MainCamera");
-    camera->SetLocalPosition({0.0f, 1.6f, -6.0f});
-    auto* lens = camera->AddComponent<eng::Camera>();
-    lens->SetDepth(-1.0f);
-    lens->SetCullingMask(1u << static_cast<unsigned>(eng::Layers::Default));
-    manager->m_MainCamera = eng::Ref<NMainCamera>(camera->AddComponent<NMainCamera>());
-    auto* presentation = eng::SceneObject::Create("PresentCutScene", object)->AddComponent<eng::CutScene>();
-    presentation->SetDuration(0.5f);
-    manager->m_PresentCutScene = eng::Ref<eng::CutScene>(presentation);
-    eng::SceneObject* unit = eng::SceneObject::Create("DetailPlayer", object);
-    unit->AddComponent<NAbilityBase>();
-    unit->AddComponent<eng::BoxCollider>();
-    manager->m_Player = eng::Ref<NPlayer>(unit->AddComponent<NPlayer>());
+    NModelPreview::BuildStage(*manager, &NBookCharDetailManager::m_Player);
 }
 
 }  // namespace

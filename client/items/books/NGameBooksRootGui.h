@@ -32,6 +32,8 @@ public:
     ENG_ENUM_IN_CLASS(NBookMode, std::int32_t, (Books)(Relations))
 
     static constexpr const char* kPath = "bundle/gui/book/NGameBooksRootGui";
+    // The relation chart of page N is this prefix followed by N.
+    static constexpr const char* kRelationPathPrefix = "bundle/gui/book/relation/NBookRelation";
 
     static inline eng::Ref<NGameBooksRootGui> sm_Instance;
     static inline SortJob sm_SortJob = SortJob::AllJob;

@@ -7,6 +7,7 @@
 #include "client/gui/NPopupListLocalize.h"
 #include "client/heroes/NUpdateCardInstInfo.h"
 #include "client/items/books/NBookCardGroupGui.h"
+#include "client/items/books/NBookRelationCardGui.h"
 #include "client/items/books/NGameBooksManager.h"
 #include "client/items/books/NGameBooksRootGui.h"
 #include "client/items/books/NGameBooksRootGuiV2.h"
@@ -44,6 +45,45 @@ constexpr const char* kElementTerms[] = {
 
 eng::SceneObject* BooksChild(eng::SceneObject& parent, const char* name, float x, float y) {
     return NMessageBoxSlots::AddChild(parent, name, x, y);
+}
+
+// The sample's relation chart of the first page: three heroes with the markers of their relations.
+void RegisterRelationCharts() {
+    NObjectTemplate::Register(std::string(NGameBooksRootGui::kRelationPathPrefix) + "1", "UI",
+                              [](eng::SceneObject& root) {
+        struct Hero {
+            int row;
+            float x;
+            std::vector<std::vector<eng::Ref<eng::GuiSprite>> NBookRelationCardGui::*> markers;
+        };
+        const Hero heroes[] = {
+            {1001, -300.0f, {&NBookRelationCardGui::m_FamilyList, &NBookRelationCardGui::m_GoodList}},
+            {1002, 0.0f, {&NBookRelationCardGui::m_GoodList, &NBookRelationCardGui::m_EnemyList}},
+            {1003, 300.0f, {&NBookRelationCardGui::m_EnemyList, &NBookRelationCardGui::m_LoveList}},
+        };
+        for (const Hero& hero : heroes) {
+            eng::SceneObject* object =
+                BooksChild(root, ("Hero" + std::to_string(hero.row)).c_str(), hero.x, 0.0f);
+            auto* relation = object->AddComponent<NBookRelationCardGui>();
+            relation->m_CardIndex = hero.row;
+            eng::SceneObject* cardObject = BooksChild(*object, "Card", 0.0f, 0.0f);
+            auto* card = cardObject->AddComponent<NUpdateCardInstInfo>();
+            cardObject->AddComponent<eng::GuiSprite>()->SetDimensions(120, 120);
+            card->TxName = eng::Ref<eng::GuiLabel>(NMessageBoxSlots::AddLabel(*cardObject, "TxName", -70.0f));
+            relation->m_UpdateCardInstInfo = eng::Ref<NUpdateCardInstInfo>(card);
+            float y = 80.0f;
+            for (auto list : hero.markers) {
+                const bool family = list == &NBookRelationCardGui::m_FamilyList;
+                const bool good = list == &NBookRelationCardGui::m_GoodList;
+                const bool enemy = list == &NBookRelationCardGui::m_EnemyList;
+                const char* name = family ? "Family" : good ? "Good" : enemy ? "Enemy" : "Love";
+                auto* marker = BooksChild(*object, name, 0.0f, y)->AddComponent<eng::GuiSprite>();
+                marker->SetDimensions(100, 10);
+                (relation->*list).emplace_back(marker);
+                y += 20.0f;
+            }
+        }
+    });
 }
 
 void RegisterRows() {
@@ -150,7 +190,7 @@ void BuildBooksRoot(eng::SceneObject& root) {
     screen->m_SV_Relationship = eng::Ref<eng::GuiScrollView>(
         BooksChild(*relations, "Scroll", 0.0f, 0.0f)->AddComponent<eng::GuiScrollView>());
     for (int page = 0; page < kPages; ++page) {
-        screen->m_RelationshipPathList.push_back("bundle/gui/book/relation/NBookRelation" +
+        screen->m_RelationshipPathList.push_back(std::string(NGameBooksRootGui::kRelationPathPrefix) +
                                                  std::to_string(page + 1));
     }
     eng::GuiToggle* mode = NMessageBoxSlots::AddToggle(root, "Btn_Relationship", 400.0f, 320.0f, 0);
@@ -192,6 +232,7 @@ void BuildBooksScene() {
 
 void NGameBooksRootGui::RegisterTemplates() {
     RegisterRows();
+    RegisterRelationCharts();
     NObjectTemplate::Register(kPath, "UI", BuildBooksRoot);
 }
 

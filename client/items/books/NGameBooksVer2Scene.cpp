@@ -5,6 +5,7 @@
 #include "client/gui/NLocalize.h"
 #include "client/gui/NMessageBoxSlots.h"
 #include "client/gui/NResizeGridOnlyWidth.h"
+#include "client/items/books/NGameBooksRootGui.h"
 #include "client/items/books/NGameBooksRootGuiVer2.h"
 #include "client/resources/NObjectTemplate.h"
 #include "engine/core/SceneObject.h"
@@ -87,7 +88,7 @@ void BuildBooksRootVer2(eng::SceneObject& root) {
     screen->m_SV_Relationship = eng::Ref<eng::GuiScrollView>(
         NMessageBoxSlots::AddChild(*relations, "Scroll", 0.0f, 0.0f)->AddComponent<eng::GuiScrollView>());
     for (int page = 0; page < kVer2Pages; ++page) {
-        screen->m_RelationshipPathList.push_back("bundle/gui/book/relation/NBookRelation" +
+        screen->m_RelationshipPathList.push_back(std::string(NGameBooksRootGui::kRelationPathPrefix) +
                                                  std::to_string(page + 1));
     }
     eng::GuiToggle* mode = NMessageBoxSlots::AddToggle(root, "Btn_Relationship", 400.0f, 320.0f, 0);

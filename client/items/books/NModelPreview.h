@@ -3,19 +3,47 @@
 // The camera steps of the scenes that present one hero model on a stage (the book detail and the costume
 // scenes): the pan range from a camera-centre widget, the fit on the hero once its model is shown and the
 // presentation has stopped, and the zoom target between the hero's view and hit points.
+#include "client/app/NClientPaths.h"
 #include "client/app/NMainCamera.h"
+#include "client/app/NManagerBase.h"
 #include "client/battle/ability/NAbilityBase.h"
 #include "client/battle/units/NAiBase.h"
 #include "client/battle/units/NPlayer.h"
 #include "client/data/NConstants.h"
 #include "client/model/NCardInstance.h"
 #include "engine/cinema/CutScene.h"
+#include "engine/core/Layers.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Task.h"
 #include "engine/gui/GuiWidget.h"
+#include "engine/physics/BoxCollider.h"
 #include "engine/scene3d/Camera.h"
 
 namespace NModelPreview {
+
+// The stage of such a scene, on its manager: the session and top menu, the main camera, a 0.5 s
+// presentation and the hero model unit (with its collider, for the model tap) in the manager's unit field.
+template <class Manager>
+void BuildStage(Manager& manager, eng::Ref<NPlayer> Manager::*unitField) {
+    eng::SceneObject& owner = manager.Owner();
+    manager.m_SessionPath = NClientPaths::kSessionPath;
+    manager.m_TopMenu = NManagerBase::NTopMenu::TopMenu_AS_G_R_D;
+    manager.m_CamTarOffset = {0.0f, 0.2f, 0.0f};
+    eng::SceneObject* camera = eng::SceneObject::Create("MainCamera");
+    camera->SetTag("MainCamera");
+    camera->SetLocalPosition({0.0f, 1.6f, -6.0f});
+    auto* lens = camera->AddComponent<eng::Camera>();
+    lens->SetDepth(-1.0f);
+    lens->SetCullingMask(1u << static_cast<unsigned>(eng::Layers::Default));
+    manager.m_MainCamera = eng::Ref<NMainCamera>(camera->AddComponent<NMainCamera>());
+    auto* presentation = eng::SceneObject::Create("PresentCutScene", &owner)->AddComponent<eng::CutScene>();
+    presentation->SetDuration(0.5f);
+    manager.m_PresentCutScene = eng::Ref<eng::CutScene>(presentation);
+    eng::SceneObject* unit = eng::SceneObject::Create("DetailPlayer", &owner);
+    unit->AddComponent<NAbilityBase>();
+    unit->AddComponent<eng::BoxCollider>();
+    manager.*unitField = eng::Ref<NPlayer>(unit->AddComponent<NPlayer>());
+}
 
 // The preview build: the unit built from the hero at full life and mana, on the user's side, without level
 // of detail, standing with its intro social motion.

@@ -27,6 +27,9 @@ public:
     eng::Vector3 m_CamTarOffset{0.0f};
     eng::Ref<NPlayer> m_DetailPlayer;
 
+    // The scene and its root screen's template.
+    static void RegisterScene();
+
     void Awake() override;
     void Start() override;
     void OnDestroy() override;

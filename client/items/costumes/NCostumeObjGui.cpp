@@ -11,12 +11,16 @@
 #include "client/items/costumes/NCostumeManager.h"
 #include "client/items/costumes/NSceneCostumeRootGui.h"
 #include "client/items/costumes/NSceneCostumeSetRootGui.h"
+#include "client/gui/NOkMessageBox.h"
 #include "client/model/items/NCostumeInven.h"
+#include "client/model/shop/NProductInstance.h"
+#include "client/model/shop/NShopInven.h"
 #include "client/resources/NObjectTemplate.h"
 #include "engine/core/SceneObject.h"
 #include "engine/gui/GuiButton.h"
 #include "engine/gui/GuiLabel.h"
 #include "engine/gui/GuiSprite.h"
+#include "engine/core/Log.h"
 
 #include <algorithm>
 #include <string>
@@ -66,7 +70,8 @@ void NCostumeObjGui::UpdateCostume() {
     const std::shared_ptr<const NProductData> product =
         data ? std::shared_ptr<const NProductData>(data->FindProductData(m_CostumeData->m_ProductId))
              : nullptr;
-    const bool onSale = true;
+    const NSellingState sale = NShopInven::Instance().GetBuyProductState(product.get());
+    const bool onSale = sale == NSellingState::Selling || sale == NSellingState::ApproachingSoldOut;
     if (eng::SceneObject* buy = m_btnBuy.Get()) {
         buy->SetActive(!owned && onSale);
     }
@@ -78,7 +83,34 @@ void NCostumeObjGui::UpdateCostume() {
     }
     if (eng::GuiLabel* state = m_lbState.Get()) {
         state->Owner().SetActive(owned || !onSale);
-        state->SetText(owned ? NUtil::Localize("Label_Purchase_Complete") : std::string());
+        std::string text;
+        if (owned) {
+            text = NUtil::Localize("Label_Purchase_Complete");
+        } else if (sale == NSellingState::None || sale == NSellingState::SoldOut) {
+            text = NUtil::Localize("Label_Shop_SoldOut");
+        } else if (sale == NSellingState::Ready) {
+            text = NUtil::Localize("Label_Shop_Ready");
+        }
+        state->SetText(text);
+    }
+}
+
+void NCostumeObjGui::OnClick_Buy() {
+    NDataManager* data = NDataManager::sm_Instance.Get();
+    const std::shared_ptr<const NProductData> product =
+        data && m_CostumeData ? std::shared_ptr<const NProductData>(data->FindProductData(m_CostumeData->m_ProductId))
+                              : nullptr;
+    if (!product) {
+        eng::Log::Error("OnClick_Buy::costum_product is null.");
+        return;
+    }
+    if (const std::string message = NShopInven::Instance().GetBuyProductErrorMessage(product.get());
+        !message.empty()) {
+        NOkMessageBox::OpenMessageBox(NUtil::Localize("Label_Common_Notify"), message, nullptr, "");
+        return;
+    }
+    if (sm_OpenPurchaseQuery) {
+        sm_OpenPurchaseQuery(kPurchasePath, std::make_shared<NProductInstance>(product));
     }
 }
 
@@ -110,7 +142,7 @@ void NCostumeObjGui::OnClick_SelectSet() {
 }
 
 void NCostumeObjGui::RegisterTemplate() {
-    NObjectTemplate::Register(kPath, "UI", [](eng::SceneObject& root) {
+    const auto build = [](eng::SceneObject& root, const char* select) {
         auto* slot = root.AddComponent<NCostumeObjGui>();
         slot->m_SpCardPic = eng::Ref<eng::GuiSprite>(
             eng::SceneObject::Create("Picture", &root)->AddComponent<eng::GuiSprite>());
@@ -125,11 +157,19 @@ void NCostumeObjGui::RegisterTemplate() {
         auto* touch = root.AddComponent<eng::GuiSprite>();
         touch->SetDimensions(200, 120);
         touch->SetCollider(true);
-        root.AddComponent<eng::GuiButton>()->onClick.emplace_back(slot, "OnClick_Select");
+        root.AddComponent<eng::GuiButton>()->onClick.emplace_back(slot, select);
         slot->m_lbState = eng::Ref<eng::GuiLabel>(NMessageBoxSlots::AddLabel(root, "State", -60.0f));
         eng::SceneObject* buy = eng::SceneObject::Create("Buy", &root);
         slot->m_btnBuy = eng::Ref<eng::SceneObject>(buy);
         slot->m_PriceRuby = eng::Ref<eng::GuiLabel>(NMessageBoxSlots::AddLabel(*buy, "Ruby", 0.0f));
         slot->m_PriceDia = eng::Ref<eng::GuiLabel>(NMessageBoxSlots::AddLabel(*buy, "Diamond", -20.0f));
-    });
+        buy->SetLocalPosition({60.0f, -40.0f, 0.0f});
+        auto* buyTouch = buy->AddComponent<eng::GuiSprite>();
+        buyTouch->SetDimensions(80, 40);
+        buyTouch->SetDepth(1);
+        buyTouch->SetCollider(true);
+        buy->AddComponent<eng::GuiButton>()->onClick.emplace_back(slot, "OnClick_Buy");
+    };
+    NObjectTemplate::Register(kPath, "UI", [build](eng::SceneObject& root) { build(root, "OnClick_Select"); });
+    NObjectTemplate::Register(kSetSlotPath, "UI", [build](eng::SceneObject& root) { build(root, "OnClick_SelectSet"); });
 }

@@ -3,7 +3,9 @@
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
 
+#include <functional>
 #include <memory>
+#include <string_view>
 #include <vector>
 
 namespace eng {
@@ -11,6 +13,7 @@ class GuiLabel;
 class GuiSprite;
 class SceneObject;
 }  // namespace eng
+class NProductInstance;
 struct NCardData;
 struct NCostumeData;
 
@@ -20,6 +23,11 @@ class NCostumeObjGui : public eng::Component {
     ENG_CLASS(NCostumeObjGui, eng::Component)
 public:
     static constexpr const char* kPath = "bundle/gui/costume/NCostumeObjGui";
+    // The same slot on the costume set screen, whose touch selects the set's costume.
+    static constexpr const char* kSetSlotPath = "bundle/gui/costume/NCostumeSetObjGui";
+    // The shop's purchase dialogs: a single costume's, and a costume set's.
+    static constexpr const char* kPurchasePath = "bundle/gui/shop/NPurchaseV2GuiPreFab.prefab";
+    static constexpr const char* kSetPurchasePath = "bundle/gui/shop/NPurchaseGuiPreFab.prefab";
 
     eng::Ref<eng::GuiSprite> m_SpCardPic;
     eng::Ref<eng::GuiLabel> m_TxCostumeName;
@@ -36,8 +44,14 @@ public:
     // The own-look slot: the hero's picture and "COSTUME_Current", no buffs, nothing to buy.
     void UpdateByCardData(const NCardData* cardData);
     // The costume slot: icon, name, one line per buff (as many as the slot has lines), and the owned, buy and
-    // sale state. Every product counts as on sale until the shop's sale states are known here.
+    // sale state (the shop's state of the costume's product).
     void UpdateCostume();
+    // Opens the shop's purchase dialog of that template path for the product; filled at start-up, since the
+    // shop's dialog lies in a room the costumes cannot include.
+    static inline std::function<void(std::string_view path, std::shared_ptr<NProductInstance> product)>
+        sm_OpenPurchaseQuery;
+    // Buys the slot's costume: a product that cannot be bought now says why, else the purchase dialog opens.
+    void OnClick_Buy();
 
     // Shows or hides the selection mark; a selected slot dresses the costume stage's hero copy in its look
     // (the own look for the first slot). Outside the costume stage only the mark changes.
@@ -54,4 +68,4 @@ private:
     std::shared_ptr<const NCostumeData> m_CostumeData;
 };
 
-ENG_OPERATIONS(NCostumeObjGui, ENG_OP(OnClick_Select), ENG_OP(OnClick_SelectSet))
+ENG_OPERATIONS(NCostumeObjGui, ENG_OP(OnClick_Select), ENG_OP(OnClick_SelectSet), ENG_OP(OnClick_Buy))

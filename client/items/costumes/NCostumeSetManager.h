@@ -16,6 +16,7 @@ class CutScene;
 class NCostumeSetManager : public NManagerBase {
     ENG_CLASS(NCostumeSetManager, NManagerBase)
 public:
+    static constexpr const char* kScenePath = "bundle/scene/inlobby/sceneCostumeSet";
     static inline eng::Ref<NCostumeSetManager> sm_Instance;
     // Written by the shop before the scene change; kept after the scene closes.
     static inline int ProductID = 0;
@@ -24,6 +25,9 @@ public:
     eng::Ref<eng::CutScene> m_PresentCutScene;
     eng::Vector3 m_CamTarOffset{0.0f};
     eng::Ref<NPlayer> m_DetailPlayer;
+
+    // The scene and its root screen's template.
+    static void RegisterScene();
 
     void Awake() override;
     void Start() override;

@@ -3,6 +3,7 @@
 #include "client/app/NUtil.h"
 #include "client/data/NCardData.h"
 #include "client/gui/NOkMessageBox.h"
+#include "client/heroes/NUpdateCardInstInfo.h"
 #include "client/items/costumes/NCostumeListGui.h"
 #include "client/items/costumes/NCostumeManager.h"
 #include "client/model/NCardTroopInven.h"
@@ -25,6 +26,27 @@ void NSceneCostumeRootGui::Awake() {
     sm_Instance = eng::Ref<NSceneCostumeRootGui>(this);
 }
 
+void NSceneCostumeRootGui::Start() {
+    NSceneRootGuiBase::Start();
+    NCostumeManager* manager = NCostumeManager::sm_Instance.Get();
+    if (manager) {
+        manager->StartSceneDetail();
+    }
+    const std::shared_ptr<NCardInstance>& copy = manager ? manager->CardInstance() : nullptr;
+    NCostumeInven* costumes = NCostumeInven::sm_Instance.Get();
+    const std::uint32_t group = copy ? GroupOf(*copy) : 0;
+    if (group != 0 && costumes && costumes->Request_CardCostumeList(group)) {
+        return;
+    }
+    UpdateGui();
+}
+
+void NSceneCostumeRootGui::OnClick_Back() {
+    if (NCostumeManager* manager = NCostumeManager::sm_Instance.Get()) {
+        manager->ChangeToPreSceneStage();
+    }
+}
+
 void NSceneCostumeRootGui::OnDestroy() {
     NSceneRootGuiBase::OnDestroy();
     if (sm_Instance.Get() == this) {
@@ -39,6 +61,9 @@ void NSceneCostumeRootGui::UpdateGui() {
     }
     if (!m_ShownCard) {
         m_ShownCard = NCardTroopInven::FindSelectCardInst();
+    }
+    if (NUpdateCardInstInfo* card = m_CardInfo.Get(); card && m_ShownCard) {
+        card->SetCard_Inst(m_ShownCard);
     }
     const NCostumeInven* costumes = NCostumeInven::sm_Instance.Get();
     m_CostumeList =

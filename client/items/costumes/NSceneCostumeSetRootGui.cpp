@@ -9,7 +9,11 @@
 #include "client/heroes/NUpdateCardInstInfo.h"
 #include "client/items/costumes/NCostumeObjGui.h"
 #include "client/items/costumes/NCostumeSetManager.h"
+#include "client/gui/NOkMessageBox.h"
 #include "client/model/items/NCostumeInven.h"
+#include "client/model/shop/NProductInstance.h"
+#include "client/model/shop/NShopInven.h"
+#include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
 #include "engine/gui/GuiButton.h"
 #include "engine/gui/GuiGrid.h"
@@ -185,6 +189,35 @@ void NSceneCostumeSetRootGui::SetSelectCostumData(const NCostumeData* data) {
             SetSelectIndex(static_cast<int>(i));
             return;
         }
+    }
+}
+
+void NSceneCostumeSetRootGui::OnClick_Purchase() {
+    if (!m_CostumeSetProductData) {
+        eng::Log::Error("OnClick_Purchase::m_ProductData is null.");
+        return;
+    }
+    const auto notify = [](const char* term) {
+        NOkMessageBox::OpenMessageBox(NUtil::Localize("Label_Common_Notify"), NUtil::Localize(term), nullptr, "");
+    };
+    switch (m_CostumeSetProductData->m_SellingState) {
+        case NSellingState::Selling:
+        case NSellingState::ApproachingSoldOut:
+            if (NShopInven::Instance().IsBuyLimitReached(*m_CostumeSetProductData)) {
+                notify("ERROR_SHOP_MAX_BUY_COUNT");
+            } else if (NCostumeObjGui::sm_OpenPurchaseQuery) {
+                NCostumeObjGui::sm_OpenPurchaseQuery(NCostumeObjGui::kSetPurchasePath,
+                                                     std::make_shared<NProductInstance>(m_CostumeSetProductData));
+            }
+            break;
+        case NSellingState::Ready:
+            notify("Message_Shop_Ready");
+            break;
+        case NSellingState::SoldOut:
+            notify("Message_Shop_SoldOut");
+            break;
+        default:
+            break;
     }
 }
 

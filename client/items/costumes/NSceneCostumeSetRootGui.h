@@ -26,6 +26,7 @@ class GuiWidget;
 class NSceneCostumeSetRootGui : public NSceneRootGuiBase {
     ENG_CLASS(NSceneCostumeSetRootGui, NSceneRootGuiBase)
 public:
+    static constexpr const char* kPath = "bundle/gui/costume/NSceneCostumeSetRootGui";
     static inline eng::Ref<NSceneCostumeSetRootGui> sm_Instance;
 
     eng::Ref<NUpdateCardInstInfo> m_CardInfo;
@@ -64,9 +65,12 @@ public:
     void SetSelectCostumData(const NCostumeData* data);
     static void SetPriceString(int price, const std::vector<eng::Ref<eng::GuiLabel>>& lbs);
     void OnClick_Back();
+    // Buys the whole set through the shop's purchase dialog, unless the set is not on sale or the player
+    // has bought it as often as it may be bought.
+    void OnClick_Purchase();
 
 private:
     int m_Redraws = 0;
 };
 
-ENG_OPERATIONS(NSceneCostumeSetRootGui, ENG_OP(OnClick_Back))
+ENG_OPERATIONS(NSceneCostumeSetRootGui, ENG_OP(OnClick_Back), ENG_OP(OnClick_Purchase))

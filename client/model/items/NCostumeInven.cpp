@@ -144,13 +144,17 @@ NCostumeInven::SetPrice NCostumeInven::SetProductPrice(
     }
     int ownedRuby = 0;
     int ownedDia = 0;
-    std::vector<const NProductData*> counted;
+    // Counted by product id: a lookup may hand out a fresh row each time.
+    std::vector<int> counted;
     for (int id : setProductData->m_CostumeSet) {
-        const std::shared_ptr<const NProductData> part = product ? product(id) : nullptr;
-        if (!part || std::find(counted.begin(), counted.end(), part.get()) != counted.end()) {
+        if (std::find(counted.begin(), counted.end(), id) != counted.end()) {
             continue;
         }
-        counted.push_back(part.get());
+        const std::shared_ptr<const NProductData> part = product ? product(id) : nullptr;
+        if (!part) {
+            continue;
+        }
+        counted.push_back(id);
         const int ruby = part->GetJewelPrice(false);
         const int dia = part->GetDiamondPrice(false);
         price.Price_Ruby += ruby;

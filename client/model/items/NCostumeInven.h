@@ -53,6 +53,12 @@ public:
     void SetCostumeData(std::uint32_t cardGroup, std::uint32_t costume) {
         m_Costumes[cardGroup].insert(costume);
     }
+    // Records each of the costumes for the hero group, registering the group.
+    void SetCostumeData(std::uint32_t cardGroup, std::span<const std::uint32_t> costumeList) {
+        for (std::uint32_t costume : costumeList) {
+            SetCostumeData(cardGroup, costume);
+        }
+    }
     // A costume won or bought: filed under its row's group; 0 and a costume without a row are ignored.
     void SetCostumeData(std::uint32_t costume);
     // Whether the account owns the costume (false for a missing row).

@@ -1,6 +1,7 @@
 #include "client/model/shop/NShopInven.h"
 
 #include "client/app/NManagerBase.h"
+#include "client/app/NUtil.h"
 #include "client/data/NDataManager.h"
 #include "client/data/NItemData.h"
 #include "client/data/NProductData.h"
@@ -36,6 +37,46 @@ const NetShopInfo* NShopInven::FindProductInst(int index) const {
             return index >= 0 && info.ProductId == static_cast<std::uint32_t>(index);
         });
     return found == m_ShopInfoList.end() ? nullptr : &*found;
+}
+
+const NetCashProductInfo* NShopInven::FindCashProductInfo(int index) const {
+    if (index < 0) {
+        return nullptr;
+    }
+    const auto found = std::find_if(m_CashProductList.begin(), m_CashProductList.end(),
+                                    [index](const NetCashProductInfo& info) {
+                                        return info.shop_index == static_cast<std::uint32_t>(index);
+                                    });
+    return found == m_CashProductList.end() ? nullptr : &*found;
+}
+
+bool NShopInven::IsBuyLimitReached(const NProductData& data) const {
+    if (const NetCashProductInfo* cash = FindCashProductInfo(data.m_ProductIndex)) {
+        const NetShopInfo* held = FindProductInst(static_cast<int>(cash->shop_index));
+        return held && cash->sell_restrict != 0 && held->BuyCount >= cash->sell_restrict_cnt;
+    }
+    const NetShopInfo* held = FindProductInst(data.m_ProductIndex);
+    return held && data.m_maxBuy > 0 && held->BuyCount >= data.m_maxBuy;
+}
+
+NSellingState NShopInven::GetBuyProductState(const NProductData* data) const {
+    if (!data || data->m_SellingState == NSellingState::None || data->m_SellingState == NSellingState::SoldOut) {
+        return NSellingState::SoldOut;
+    }
+    if (data->m_SellingState == NSellingState::Ready) {
+        return NSellingState::Ready;
+    }
+    return IsBuyLimitReached(*data) ? NSellingState::SoldOut : NSellingState::Selling;
+}
+
+std::string NShopInven::GetBuyProductErrorMessage(const NProductData* data) const {
+    if (!data || data->m_SellingState == NSellingState::SoldOut) {
+        return NUtil::Localize("Message_Shop_SoldOut");
+    }
+    if (data->m_SellingState == NSellingState::Ready) {
+        return NUtil::Localize("Message_Shop_Ready");
+    }
+    return IsBuyLimitReached(*data) ? NUtil::Localize("ERROR_SHOP_MAX_BUY_COUNT") : std::string();
 }
 
 bool NShopInven::IsFreeSummonProduct() const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "client/data/NSellingState.h"
 #include "client/data/NShopPage.h"
 #include "client/model/shop/InLotteryForm.h"
 #include "client/net/wire/NetCashProductInfo.h"
@@ -7,11 +8,13 @@
 #include "client/net/wire/NetShopInfo.h"
 
 #include <memory>
+#include <string>
 #include <vector>
 
 class NCardInstance;
 class NItemInstance;
 class NProductInstance;
+struct NProductData;
 struct NetRewardData;
 
 // The shop's model as far as other screens steer it: the page to open next and the marks that make the shop
@@ -42,6 +45,17 @@ public:
     // product was never bought).
     const NetShopInfo* FindProductInst(int index) const;
     std::vector<NetCashProductInfo> m_CashProductList;
+    // The first real-money record of that shop index; none for a negative index.
+    const NetCashProductInfo* FindCashProductInfo(int index) const;
+    // Whether the player has bought the product as often as it may be bought: the real-money record's limit
+    // when the catalogue has one for it, else the row's maxBuy; a product never bought has not.
+    bool IsBuyLimitReached(const NProductData& data) const;
+    // The product's state as the player may buy it now: a missing row, None or SoldOut is SoldOut, Ready is
+    // Ready, a reached limit is SoldOut, anything else on sale is Selling.
+    NSellingState GetBuyProductState(const NProductData* data) const;
+    // Why the product cannot be bought now ("Message_Shop_SoldOut", "Message_Shop_Ready",
+    // "ERROR_SHOP_MAX_BUY_COUNT", localised), or the empty text.
+    std::string GetBuyProductErrorMessage(const NProductData* data) const;
     std::vector<NetCashProductMarkInfo> m_CashProductMarkList;
     // A new day began: the day-bound products must be fetched again.
     bool DirtyDay = false;

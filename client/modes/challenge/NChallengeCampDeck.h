@@ -2,6 +2,7 @@
 
 #include "client/model/NTroopDic.h"
 #include "client/net/wire/NFormationType.h"
+#include "engine/core/Object.h"
 
 #include <string>
 #include <vector>

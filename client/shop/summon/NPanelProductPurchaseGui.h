@@ -16,6 +16,8 @@ class NPanelProductPurchaseGui : public NGuiBase {
     ENG_CLASS(NPanelProductPurchaseGui, NGuiBase)
 public:
     static constexpr const char* kPath = "bundle/gui/shop/NPurchaseGuiPreFab.prefab";
+    // The same dialog as the single costume's buy button opens it.
+    static constexpr const char* kV2Path = "bundle/gui/shop/NPurchaseV2GuiPreFab.prefab";
     static inline eng::Ref<NPanelProductPurchaseGui> sm_Instance;
 
     eng::Ref<eng::GuiLabel> m_TxName;

@@ -1,6 +1,7 @@
 // The costume set screen: the set's costume products once each in set order, the set's prices against the
 // owned costumes, the selection previewing a costume with its group's hero card, and a set without costume
-// products.
+// products, and the set's purchase: its sale state and limit, the dialog's price and the heroes who can wear
+// the costumes.
 #include "client/data/NCardData.h"
 #include "client/data/NCostumeData.h"
 #include "client/data/NDataManager.h"
@@ -10,14 +11,22 @@
 #include "client/items/costumes/NCostumeObjGui.h"
 #include "client/items/costumes/NCostumeSetManager.h"
 #include "client/items/costumes/NSceneCostumeSetRootGui.h"
+#include "client/gui/NOkMessageBox.h"
+#include "client/model/NCardInstance.h"
+#include "client/model/NCardTroopInven.h"
 #include "client/model/items/NCostumeInven.h"
+#include "client/model/shop/NProductInstance.h"
+#include "client/model/shop/NShopInven.h"
+#include "client/shop/summon/NPanelProductPurchaseGui.h"
 #include "engine/core/SceneObject.h"
+#include "engine/core/World.h"
 #include "engine/gui/GuiButton.h"
 #include "engine/gui/GuiGrid.h"
 #include "engine/gui/GuiLabel.h"
 #include "engine/testing/Testing.h"
 #include "tests/client/model/HeroFixture.h"
 #include "tests/support/ClientTest.h"
+#include "tests/support/DialogStack.h"
 #include "tests/support/CostumeRows.h"
 #include "tests/support/TableRows.h"
 
@@ -58,10 +67,47 @@ protected:
                                   &NProductData::m_ProductIndex);
         std::vector<NCardData> cards(2);
         cards[0].m_CardIndex = 5;
+        cards[0].m_CardGroup = 5;
+        cards[0].m_CardNameNsId = "Kaya";
         cards[1].m_CardIndex = 7;
+        cards[1].m_CardGroup = 7;
+        cards[1].m_CardNameNsId = "Oren";
         heroes::SetCardRows(*m_Data, std::move(cards));
         m_Costumes = eng::SceneObject::Create("Costumes")->AddComponent<NCostumeInven>();
         m_Costumes->SetCostumeData(12u);
+    }
+
+    void TearDown() override {
+        NShopInven::Instance().m_ShopInfoList.clear();
+        NShopInven::Instance().m_CashProductList.clear();
+        NCardTroopInven::Clear();
+        ClientTest::TearDown();
+    }
+
+    // The set row 900 in that sale state with that limit, bought that often.
+    void SellSetAs(NSellingState state, int maxBuy, std::uint16_t bought) {
+        NProductData set = *m_Data->FindProductData(900);
+        set.m_SellingState = state;
+        set.m_maxBuy = maxBuy;
+        std::vector<NProductData> rows;
+        for (const auto& [index, row] : m_Data->m_ProductDataMap) {
+            rows.push_back(index == 900 ? set : *row);
+        }
+        testsupport::SetTableRows(m_Data->m_ProductDataLoad, m_Data->m_ProductDataMap, std::move(rows),
+                                  &NProductData::m_ProductIndex);
+        NShopInven::Instance().m_ShopInfoList.clear();
+        if (bought > 0) {
+            NetShopInfo info;
+            info.ProductId = 900;
+            info.BuyCount = bought;
+            NShopInven::Instance().m_ShopInfoList.push_back(info);
+        }
+    }
+    void JoinHero(std::uint32_t row, std::uint64_t seq) {
+        NetCardInfo record;
+        record.card_seq = seq;
+        record.card_index = row;
+        NCardTroopInven::TroopDic().TroopJoin(std::make_shared<NCardInstance>(NCardInstance::FromNetCardInfo(record)));
     }
 
     NSceneCostumeSetRootGui* Open(int product) {
@@ -125,6 +171,64 @@ TEST_F(CostumeSetScreenTest, ASetWithoutCostumeProductsSelectsNothing) {
     EXPECT_TRUE(screen->m_NCostumeObjGuis.empty());
     EXPECT_EQ(screen->m_SelectCostumeIndex, 0);
     EXPECT_FALSE(screen->m_CardInfo->Card_Data());
+}
+
+TEST_F(CostumeSetScreenTest, ThePurchaseIsRefusedOffSaleAndAtTheLimit) {
+    struct Case {
+        NSellingState state;
+        int maxBuy;
+        std::uint16_t bought;
+        bool cashLimit;       // the limit is the real-money record's, not the row's
+        const char* message;  // null: the purchase dialog opens
+    };
+    m_Costumes->SetCardGroup(5);  // both groups known: the screen asks nothing
+    // The dialog's own case last: a closed dialog goes at the end of its close.
+    const Case cases[] = {
+        {NSellingState::Selling, 1, 1, false, "The limit is reached."},
+        {NSellingState::ApproachingSoldOut, 0, 1, true, "The limit is reached."},
+        {NSellingState::Ready, 0, 0, false, "This is not on sale yet."},
+        {NSellingState::SoldOut, 0, 0, false, "Sold out."},
+        {NSellingState::None, 0, 0, false, ""},
+        {NSellingState::Selling, 2, 1, false, nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(eng::EnumToString(c.state) + " bought " + std::to_string(c.bought));
+        SellSetAs(c.state, c.maxBuy, c.bought);
+        NShopInven::Instance().m_CashProductList.clear();
+        if (c.cashLimit) {
+            NetCashProductInfo cash;
+            cash.shop_index = 900;
+            cash.sell_restrict = 1;
+            cash.sell_restrict_cnt = 1;
+            NShopInven::Instance().m_CashProductList.push_back(cash);
+        }
+        NSceneCostumeSetRootGui* screen = Open(900);
+        screen->OnClick_Purchase();
+        eng::testing::RunFrames(1);
+        testsupport::ExpectRefusalOrPurchase(c.message, "NPurchaseGuiPreFab", 900);
+        eng::World::DestroyImmediate(&screen->Owner());
+        eng::testing::RunFrames(2);
+    }
+}
+
+TEST_F(CostumeSetScreenTest, TheDialogChargesTheFinalPriceOfTheSetBought) {
+    SellSetAs(NSellingState::Selling, 0, 0);
+    Open(900);
+    // Another set's price was worked out last; the dialog must not show it.
+    m_Costumes->ReprocessSetProductPrice(m_Data->FindProductData(901).get());
+    ASSERT_EQ(NCostumeInven::Final_Price_Ruby(), 0);
+    NSceneCostumeSetRootGui::sm_Instance->OnClick_Purchase();
+    eng::testing::RunFrames(1);
+    NPanelProductPurchaseGui* dialog = NPanelProductPurchaseGui::sm_Instance.Get();
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(dialog->m_TxPrice->Text(), "Ruby 480");
+
+    // Nobody can wear group 7's costumes yet: the purchase is refused, naming the hero.
+    JoinHero(5, 1);
+    dialog->OnClick_Yes();
+    eng::testing::RunFrames(1);
+    EXPECT_EQ(testsupport::OkBoxText(), "You have no hero who can wear this costume.\n(Oren)");
+    EXPECT_NE(NPanelProductPurchaseGui::sm_Instance.Get(), nullptr) << "the dialog stays open";
 }
 
 }  // namespace costumeset

@@ -1,17 +1,21 @@
 // The stand-in's shop: a purchase takes its price, draws its rewards with the seeded draws and counts the
 // product; a refused purchase (unknown or cash product, off sale, a used-up limit, a short balance, a
 // discount the product has not, a store receipt, the wrong family) changes nothing; the birthday gift comes
-// once a year on the registered day.
+// once a year on the registered day. A costume or a costume set is sold by the wardrobe: the costumes still
+// missing, to an account with a hero of their families, a set at its final price.
 #include "client/net/packets/shop/WebPacketBirthdayReward.h"
 #include "client/net/packets/shop/WebPacketExclusiveItemLottery.h"
 #include "client/net/packets/shop/WebPacketShopPurchase.h"
 #include "engine/codec/JsonCodec.h"
 #include "testing/gameserver/AccountStore.h"
+#include "testing/gameserver/CardGroups.h"
 #include "testing/gameserver/ShopHandlers.h"
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -198,6 +202,123 @@ TEST_F(ShopRulesTest, TheBirthdayGiftComesOnceAYearOnTheRegisteredDay) {
     EXPECT_EQ(m_Account->userInfo.ruby, 900u);
     Ask<Reply>("BirthdayReward", "{}", C::ERROR_BIRTHDAY_REWARD);
     EXPECT_EQ(m_Account->userInfo.ruby, 900u);
+}
+
+}  // namespace
+
+namespace {
+
+using testing_gameserver::CardGroups;
+
+// Costumes 11 (hero family 5) and 12, 13 (family 7) sold singly as products 21-23 for 300 rubies, and set 30
+// of all three with a 0.2 set discount; the account has a hero of family 5 only at first.
+class CostumeSaleTest : public ShopRulesTest {
+public:
+    void SetUp() override {
+        ShopRulesTest::SetUp();
+        ShopRules rules;
+        for (std::uint32_t n = 0; n < 3; ++n) {
+            ShopRules::Product& single = rules.products[21 + n];
+            single.id = 21 + n;
+            single.kind = "Costume";
+            single.wealth = WealthType::Ruby;
+            single.price = 300;
+            single.jewelPrice = 300;
+            single.selling = true;
+            single.costume = 11 + n;
+        }
+        ShopRules::Product& set = rules.products[30];
+        set.id = 30;
+        set.kind = "Costume";
+        set.wealth = WealthType::Ruby;
+        set.jewelPrice = 900;
+        set.selling = true;
+        set.maxBuy = 1;
+        set.serialSale = 0.2f;
+        set.costumeSet = {21, 22, 23, 22};
+        rules.costumeGroups = {{11, 5}, {12, 7}, {13, 7}};
+        m_Store.SetShopRules(std::move(rules));
+        CardGroups groups;
+        groups.Add(105, 5);
+        groups.Add(107, 7);
+        m_Store.SetCardGroups(std::move(groups));
+        m_Account->heroes.emplace_back(105).card_seq = 1;
+        m_Account->userInfo.ruby = 1000;
+    }
+    std::vector<std::uint32_t> Owned(std::uint32_t group) const {
+        const auto found = m_Account->modes.costumes.find(group);
+        return found == m_Account->modes.costumes.end() ? std::vector<std::uint32_t>{} : found->second;
+    }
+};
+
+TEST_F(CostumeSaleTest, ASingleCostumeCostsItsPriceAndJoinsTheWardrobe) {
+    const auto reply = Buy(21, {}, true);  // the costume road always asks with the discount flag
+    EXPECT_EQ(reply.after_jewel, 700u);
+    ASSERT_EQ(reply.packages.size(), 1u);
+    EXPECT_EQ(reply.packages[0].RewardReposit, NRewardReposit::CostumeInven);
+    EXPECT_EQ(reply.packages[0].RewardIndex, 11u);
+    EXPECT_EQ(Owned(5), std::vector<std::uint32_t>{11});
+    ASSERT_TRUE(reply.productInfo);
+    EXPECT_EQ(reply.productInfo->BuyCount, 1u);
+}
+
+TEST_F(CostumeSaleTest, ASetCostsTheFinalPriceOfItsMissingCostumes) {
+    m_Account->heroes.emplace_back(107).card_seq = 2;
+    m_Account->modes.costumes[5] = {11};
+    // 900 listed, two missing: 720 after the discount, less the owned costume's 240, is 480.
+    const auto reply = Buy(30, {}, true);
+    EXPECT_EQ(reply.after_jewel, 520u);
+    ASSERT_EQ(reply.packages.size(), 2u);
+    EXPECT_EQ(reply.packages[0].RewardIndex, 12u);
+    EXPECT_EQ(reply.packages[1].RewardIndex, 13u);
+    EXPECT_EQ(Owned(7), (std::vector<std::uint32_t>{12, 13}));
+    EXPECT_EQ(Owned(5), std::vector<std::uint32_t>{11});
+}
+
+TEST_F(CostumeSaleTest, ARefusedCostumePurchaseChangesNothing) {
+    struct Case {
+        const char* name;
+        std::uint32_t product;
+        std::function<void(Account&)> prepare;
+        C code;
+    };
+    const Case cases[] = {
+        {"no hero of the set's second family", 30, [](Account&) {}, C::ERROR_CARD_COSTUME_NOT_EXIST_CARD_INDEX},
+        {"no hero of the costume's family", 22, [](Account&) {}, C::ERROR_CARD_COSTUME_NOT_EXIST_CARD_INDEX},
+        {"a costume owned already", 21, [](Account& a) { a.modes.costumes[5] = {11}; }, C::ERROR_SHOP_BUY_CNT},
+        {"a set of owned costumes only", 30,
+         [](Account& a) {
+             a.heroes.emplace_back(107).card_seq = 2;
+             a.modes.costumes[5] = {11};
+             a.modes.costumes[7] = {12, 13};
+         },
+         C::ERROR_SHOP_BUY_CNT},
+        {"fewer rubies than the final price", 30,
+         [](Account& a) {
+             a.heroes.emplace_back(107).card_seq = 2;
+             a.userInfo.ruby = 719;
+         },
+         C::ERROR_SHOP_NOT_ENOUGH_WEALTH},
+        {"the set's one purchase used", 30,
+         [](Account& a) {
+             a.heroes.emplace_back(107).card_seq = 2;
+             NetShopInfo& bought = a.modes.shopProducts.emplace_back();
+             bought.ProductId = 30;
+             bought.BuyCount = 1;
+         },
+         C::ERROR_SHOP_BUY_CNT},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Account before = *m_Account;
+        c.prepare(*m_Account);
+        const Account prepared = *m_Account;
+        Buy(c.product, c.code, true);
+        EXPECT_EQ(m_Account->userInfo.ruby, prepared.userInfo.ruby);
+        EXPECT_EQ(m_Account->modes.costumes, prepared.modes.costumes);
+        EXPECT_EQ(m_Account->modes.shopProducts.size(), prepared.modes.shopProducts.size());
+        *m_Account = before;
+    }
 }
 
 }  // namespace

@@ -826,7 +826,7 @@ TEST_F(HeroGrowthFamiliesTest, TheCostumeScreenDressesOnlyInAnOwnedCostumeTheHer
     };
     const Case cases[] = {
         {"a costume of another group", 6, "That could not be found."},
-        {"no costume on a hero without one", 0, "COSTUME_ALREADY_DRESS"},
+        {"no costume on a hero without one", 0, "The hero already wears that look."},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -1,0 +1,75 @@
+// A shop product's purchase button: a costume set changes to its own screen, another product opens the
+// purchase dialog, and a product that cannot be bought now says why.
+#include "client/app/NManagerBase.h"
+#include "client/app/NSceneStage.h"
+#include "client/data/NDataManager.h"
+#include "client/data/NProductData.h"
+#include "client/gui/NOkMessageBox.h"
+#include "client/items/costumes/NCostumeSetManager.h"
+#include "client/model/shop/NProductInstance.h"
+#include "client/net/session/NSession.h"
+#include "client/shop/NShopProductGui.h"
+#include "client/shop/summon/NPanelProductPurchaseGui.h"
+#include "engine/core/SceneObject.h"
+#include "engine/gui/GuiLabel.h"
+#include "engine/testing/Testing.h"
+#include "tests/support/ClientTest.h"
+#include "tests/support/DialogStack.h"
+#include "tests/support/TableRows.h"
+
+#include <gtest/gtest.h>
+
+namespace shopproduct {
+
+class ShopProductTest : public testsupport::ClientTest {
+protected:
+    void SetUp() override {
+        ClientTest::SetUp();
+        MakeScreen<NManagerBase>();
+        m_Data = eng::SceneObject::Create("NDataManager")->AddComponent<NDataManager>();
+    }
+    void TearDown() override {
+        NCostumeSetManager::ProductID = 0;
+        ClientTest::TearDown();
+    }
+    NShopProductGui* Product(int index, NSellingState state, std::vector<int> costumeSet) {
+        NProductData row;
+        row.m_ProductIndex = index;
+        row.m_SellingState = state;
+        row.m_JewelPrice = 100;
+        row.m_CostumeSet = std::move(costumeSet);
+        testsupport::SetTableRows(m_Data->m_ProductDataLoad, m_Data->m_ProductDataMap, {row},
+                                  &NProductData::m_ProductIndex);
+        auto* widget = eng::SceneObject::Create("Product")->AddComponent<NShopProductGui>();
+        widget->m_ProductInst = std::make_shared<NProductInstance>(m_Data->FindProductData(index));
+        return widget;
+    }
+    NDataManager* m_Data = nullptr;
+};
+
+TEST_F(ShopProductTest, ACostumeSetOpensItsScreenInsteadOfTheDialog) {
+    NSession* session = NSession::sm_Session();
+    ASSERT_NE(session, nullptr);
+    Product(30, NSellingState::Selling, {21, 22})->OnClick_Purchase();
+    EXPECT_EQ(NCostumeSetManager::ProductID, 30);
+    EXPECT_EQ(session->ToSceneStage(), NSceneStage::SceneStage_CostumeSet);
+    EXPECT_EQ(NPanelProductPurchaseGui::sm_Instance.Get(), nullptr);
+}
+
+TEST_F(ShopProductTest, ASetOffSaleSaysSoAndStaysPut) {
+    Product(30, NSellingState::Ready, {21, 22})->OnClick_Purchase();
+    eng::testing::RunFrames(1);
+    EXPECT_EQ(testsupport::OkBoxText(), "This is not on sale yet.");
+    EXPECT_EQ(NCostumeSetManager::ProductID, 0);
+}
+
+TEST_F(ShopProductTest, AnotherProductOpensThePurchaseDialog) {
+    Product(8, NSellingState::Selling, {})->OnClick_Purchase();
+    eng::testing::RunFrames(1);
+    NPanelProductPurchaseGui* dialog = NPanelProductPurchaseGui::sm_Instance.Get();
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(dialog->Product()->ProductData()->m_ProductIndex, 8);
+    EXPECT_EQ(dialog->m_TxPrice->Text(), "Ruby 100");
+}
+
+}  // namespace shopproduct
