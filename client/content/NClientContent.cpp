@@ -199,6 +199,8 @@
 #include "client/social/events/pages/NEventThresholdPage.h"
 #include "client/social/events/pages/NEventDiceGui.h"
 #include "client/social/events/pages/NEventWeekAttribute.h"
+#include "client/social/events/pages/NEventExpeditionGui.h"
+#include "client/social/events/pages/NEventIntentionPointGui.h"
 #include "client/social/friends/NFriendManager.h"
 #include "client/social/post/NPostBoxGui.h"
 #include "client/social/post/NPostSendMessage.h"
@@ -513,6 +515,8 @@ void NClientContent::Register() {
     NEventSpecialMeritGui::RegisterTemplates();
     NEventCollection::RegisterTemplates();
     NEventCoinDozerGui::RegisterTemplate();
+    NEventExpeditionGui::RegisterTemplates();
+    NEventIntentionPointGui::RegisterTemplates();
     NOkPriceDlg::RegisterTemplate();
     NMessageBoxGoShop::RegisterTemplate();
     NSellRewardGui::RegisterTemplate();

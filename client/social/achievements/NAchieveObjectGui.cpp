@@ -2,6 +2,7 @@
 
 #include "client/app/NUtil.h"
 #include "client/data/NAchieveData.h"
+#include "client/data/NDataManager.h"
 #include "client/gui/NMessageBoxSlots.h"
 #include "client/model/social/NAchieveInven.h"
 #include "engine/core/SceneObject.h"
@@ -30,35 +31,58 @@ void NAchieveObjectGui::SetAchievement(int id) {
     UpdateGui();
 }
 
-void NAchieveObjectGui::UpdateGui() {
+const NAchieveInven::AchieveInstance* NAchieveObjectGui::Unit() const {
     NAchieveInven* inven = NAchieveInven::sm_Instance.Get();
-    const NAchieveInven::AchieveInstance* instance = inven ? inven->FindAchieveInstances(m_Id) : nullptr;
+    return inven && m_Id != 0 ? inven->FindAchieveInstances(m_Id) : nullptr;
+}
+
+std::uint16_t NAchieveObjectGui::Step() const {
+    const NAchieveInven::AchieveInstance* instance = Unit();
+    return instance ? instance->Step() : 0;
+}
+
+NAchieveState NAchieveObjectGui::State() const {
+    const NAchieveInven::AchieveInstance* instance = Unit();
+    return instance ? instance->State() : NAchieveState::None;
+}
+
+void NAchieveObjectGui::UpdateGui() {
+    const NAchieveInven::AchieveInstance* instance = Unit();
     if (!instance) {
         return;
     }
-    const NAchieveData* row = instance->m_Data.get();
+    std::shared_ptr<const NAchieveData> row = instance->m_Data;
+    if (!row || row->m_AchieveDataIndex != DataKey()) {
+        NDataManager* data = NDataManager::sm_Instance.Get();
+        row = data ? std::shared_ptr<const NAchieveData>(data->FindAchieveDataMap(DataKey())) : nullptr;
+    }
     if (eng::GuiLabel* label = m_TxName.Get()) {
         label->SetText(row ? NUtil::Localize(row->m_NameNs) : std::to_string(m_Id));
     }
-    std::uint32_t goal = 0;
-    if (row && instance->Step() < row->m_DetailStep.size()) {
-        goal = row->m_DetailStep[instance->Step()].m_ConditionCount;
-    }
+    const std::uint16_t step = Step();
+    const NAchieveData::DetailStep* detail = row ? row->GetDetail(step) : nullptr;
+    const std::uint32_t goal = detail ? detail->m_ConditionCount : 0;
+    // A step behind the current one is reached, a later one not begun.
+    const std::uint32_t count = step == instance->Step() ? instance->Count() : step < instance->Step() ? goal : 0;
     if (eng::GuiLabel* label = m_TxProgress.Get()) {
-        label->SetText(std::to_string(instance->Count()) + "/" + std::to_string(goal));
+        label->SetText(std::to_string(count) + "/" + std::to_string(goal));
     }
+    const NAchieveState state = State();
     if (eng::GuiLabel* label = m_TxState.Get()) {
-        label->SetText(StateText(instance->State()));
+        label->SetText(StateText(state));
     }
     if (eng::SceneObject* take = m_BtnTake.Get()) {
-        take->SetActive(instance->State() == NAchieveState::Complete);
+        take->SetActive(state == NAchieveState::Complete);
+    }
+    if (eng::SceneObject* clear = m_Clear.Get()) {
+        clear->SetActive(state == NAchieveState::Rewarded);
     }
 }
 
 void NAchieveObjectGui::OnClick_Take() {
     NAchieveInven* inven = NAchieveInven::sm_Instance.Get();
-    const NAchieveInven::AchieveInstance* instance = inven ? inven->FindAchieveInstances(m_Id) : nullptr;
-    if (instance) {
+    const NAchieveInven::AchieveInstance* instance = Unit();
+    if (inven && instance && State() == NAchieveState::Complete) {
         inven->Request_TakeAchievementReward({instance});
     }
 }
