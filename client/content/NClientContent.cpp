@@ -201,6 +201,7 @@
 #include "client/social/events/pages/NEventWeekAttribute.h"
 #include "client/social/events/pages/NEventExpeditionGui.h"
 #include "client/social/events/pages/NEventIntentionPointGui.h"
+#include "client/social/events/pages/NEventAdventStage.h"
 #include "client/social/friends/NFriendManager.h"
 #include "client/social/post/NPostBoxGui.h"
 #include "client/social/post/NPostSendMessage.h"
@@ -517,6 +518,7 @@ void NClientContent::Register() {
     NEventCoinDozerGui::RegisterTemplate();
     NEventExpeditionGui::RegisterTemplates();
     NEventIntentionPointGui::RegisterTemplates();
+    NEventAdventStage::RegisterTemplates();
     NOkPriceDlg::RegisterTemplate();
     NMessageBoxGoShop::RegisterTemplate();
     NSellRewardGui::RegisterTemplate();

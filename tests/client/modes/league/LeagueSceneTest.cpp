@@ -2,6 +2,7 @@
 // stage's row names the league field, and the result panel's template wires the panel and its title hero.
 #include "client/app/NSceneStageRow.h"
 #include "client/battle/units/NPlayer.h"
+#include "client/gui/NUINumberCounter.h"
 #include "client/modes/challenge/NPanelChallengeRewardGui.h"
 #include "client/modes/challenge/NPanelChallengerRewardGui.h"
 #include "client/modes/challenge/NSceneChallengeGameRootGui.h"
