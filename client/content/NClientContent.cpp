@@ -202,6 +202,7 @@
 #include "client/social/events/pages/NEventExpeditionGui.h"
 #include "client/social/events/pages/NEventIntentionPointGui.h"
 #include "client/social/events/pages/NEventAdventStage.h"
+#include "client/social/events/pages/NEventChargeStep.h"
 #include "client/social/friends/NFriendManager.h"
 #include "client/social/post/NPostBoxGui.h"
 #include "client/social/post/NPostSendMessage.h"
@@ -519,6 +520,7 @@ void NClientContent::Register() {
     NEventExpeditionGui::RegisterTemplates();
     NEventIntentionPointGui::RegisterTemplates();
     NEventAdventStage::RegisterTemplates();
+    NEventChargeStep::RegisterTemplates();
     NOkPriceDlg::RegisterTemplate();
     NMessageBoxGoShop::RegisterTemplate();
     NSellRewardGui::RegisterTemplate();
