@@ -42,18 +42,7 @@ protected:
         rules.Add(m_Row);
         m_Server->SetEventRules(std::move(rules));
         // The fixture's three stages as adventure stages of chapter 1, and the material's row.
-        std::vector<NStageData> stages;
-        for (int i = 1; i <= 3; ++i) {
-            NStageData& row = stages.emplace_back();
-            row.m_StageIndex = i;
-            row.m_World = NAdvStageDepth::World1;
-            row.m_Chapter = 1;
-            row.m_Slot = i;
-            row.m_GameMode = NGameMode::Adventure;
-        }
-        NWorldData world;
-        world.m_WorldIndex = static_cast<int>(NAdvStageDepth::World1);
-        testsupport::SetCampaignRows(*m_Data, std::move(stages), {{1, NAdvStageDepth::World1}}, {world});
+        testsupport::SetChapterOneAdventure(*m_Data, 3);
         std::vector<NItemData> items(1);
         items[0].m_ItemIndex = static_cast<int>(kMaterial);
         testsupport::SetTableRows(m_Data->m_ItemDataLoad, m_Data->m_ItemDataMap, std::move(items),
