@@ -6,6 +6,8 @@
 #include "client/gui/NOkMessageBox.h"
 #include "client/model/shop/NShopInven.h"
 #include "client/model/social/NEventInven.h"
+#include "client/net/session/NSession.h"
+#include "client/social/events/NEventDlg.h"
 #include "client/social/events/pages/NEventChargeStep.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/World.h"
@@ -49,7 +51,7 @@ protected:
         eng::DateTime::SetClock({});
         ClientTest::TearDown();
     }
-    NEventChargeStep* Open(int lastBought) {
+    static NetEventInfo Record(int lastBought) {
         NetEventInfo info;
         info.eventType = NEventType::PurchaseStep;
         info.eventNum = 801;
@@ -57,7 +59,10 @@ protected:
         info.endDate = *eng::DateTime::FromParts(2031, 3, 20, 0, 0, 0);
         info.endHour = 24;
         info.UserData1 = lastBought;
-        m_Events->SetEventInfoList({info});
+        return info;
+    }
+    NEventChargeStep* Open(int lastBought) {
+        m_Events->SetEventInfoList({Record(lastBought)});
         auto* page = NObjectTemplate::Find(NEventChargeStep::kPath)->Instantiate()->GetComponent<NEventChargeStep>();
         eng::testing::RunFrames(1);
         return page;
@@ -122,6 +127,25 @@ TEST_F(StepPackagePageTest, AnEarlierStepCanBeViewedWithItsPriceButNotBought) {
     // A press on a step page that is not for sale starts nothing.
     page->OnClick_Buy();
     EXPECT_FALSE(NOkMessageBox::sm_ContentText);
+}
+
+// A purchase answer carries the event's record: the open window's page follows it to the next step.
+TEST_F(StepPackagePageTest, APurchaseAnswerMovesTheOpenWindowsPageToTheNextStep) {
+    m_Events->SetEventInfoList({Record(0)});
+    NObjectTemplate::Find(NEventDlg::kPath)->Instantiate();
+    eng::testing::RunFrames(2);
+    ASSERT_TRUE(NEventDlg::sm_Instance);
+    NEventChargeStep* page = NEventDlg::sm_Instance->GetPage<NEventChargeStep>(NEventType::PurchaseStep);
+    ASSERT_TRUE(page);
+    EXPECT_EQ(page->m_Step, 801);
+    NSession* session = NSession::sm_Session();
+    ASSERT_TRUE(session);
+    const std::vector<NetRewardData> none;
+    const std::vector<NetEventInfo> answered{Record(801)};
+    session->ShopPurchase(801, std::nullopt, nullptr, &none, nullptr, &answered, false);
+    EXPECT_EQ(page->m_Step, 802);
+    EXPECT_EQ(ShownPage(*page), 1);
+    EXPECT_TRUE(page->m_BtnBuy->IsEnabled());
 }
 
 }  // namespace
