@@ -142,8 +142,9 @@ void NEventExpeditionGui::RegisterTemplates() {
             tile->m_BtnTake = eng::Ref<eng::SceneObject>(
                 &NMessageBoxSlots::AddButton(*object, "Btn_Take", 0.0f, -50.0f, tile, "OnClick_Take", "Label_Achieve_Take")
                      ->Owner());
-            tile->m_Shortcut = eng::Ref<eng::GuiButton>(
-                NMessageBoxSlots::AddButton(*object, "Btn_Detail", 0.0f, -80.0f, tile, "OnClick_Detail", "Label_Detail"));
+            tile->m_Shortcut = eng::Ref<eng::GuiButton>(NMessageBoxSlots::AddButton(
+                *object, "Btn_Shortcut", 0.0f, -80.0f, tile, "OnClick_ShortCut", "Label_Shortcut"));
+            NMessageBoxSlots::AddButton(*object, "Btn_Detail", 0.0f, 70.0f, tile, "OnClick_Detail", "Label_Detail");
             page->m_MissionTiles.emplace_back(tile);
         }
         eng::SceneObject* marker = NMessageBoxSlots::AddChild(*board, "Player", 0.0f, 0.0f);
