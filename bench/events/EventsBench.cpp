@@ -30,10 +30,10 @@ void OpenWindow() {
     eng::SceneObject* ui = NObjectTemplate::Find(NClientContent::kUiRootPath)->Instantiate();
     auto* events = eng::SceneObject::Create("Events")->AddComponent<NEventInven>();
     std::vector<NetEventInfo> list;
-    for (NEventType type : {NEventType::MultipleReward, NEventType::ExchangeObject, NEventType::RubyChargeBonus,
-                            NEventType::LoginTimeReward, NEventType::DiceGame, NEventType::WeekAttribute,
-                            NEventType::CoinDozer, NEventType::ShopTotalCash, NEventType::AdventStage,
-                            NEventType::Attendence7Day, NEventType::SpecialMerit}) {
+    for (NEventType type : {NEventType::MultipleReward, NEventType::ExchangeObject,
+                            NEventType::RubyChargeBonus, NEventType::LoginTimeReward, NEventType::DiceGame,
+                            NEventType::WeekAttribute, NEventType::CoinDozer, NEventType::ShopTotalCash,
+                            NEventType::AdventStage, NEventType::Attendence7Day, NEventType::SpecialMerit}) {
         NetEventInfo& info = list.emplace_back();
         info.eventType = type;
         info.eventNum = 1;
@@ -55,7 +55,8 @@ void StripEventComponents() {
         [&owned](eng::SceneObject& object) {
             for (const auto& component : object.Components()) {
                 eng::Component* c = component.get();
-                if (dynamic_cast<NEventDlg*>(c) || dynamic_cast<NEventTab*>(c) || dynamic_cast<NEventPage*>(c)) {
+                if (dynamic_cast<NEventDlg*>(c) || dynamic_cast<NEventTab*>(c) ||
+                    dynamic_cast<NEventPage*>(c)) {
                     owned.push_back(c);
                 }
             }
@@ -103,5 +104,6 @@ BENCHMARK(BM_BareEventWindowFrame);
 int main(int argc, char** argv) {
     eng::Log::SetConsoleLevel(eng::LogLevel::Error);
     return benchsupport::RunWithRatios(
-        argc, argv, {{"event_window_frame_vs_bare_gui", "BM_EventWindowFrame", "BM_BareEventWindowFrame", 12.0}});
+        argc, argv,
+        {{"event_window_frame_vs_bare_gui", "BM_EventWindowFrame", "BM_BareEventWindowFrame", 12.0}});
 }

@@ -91,17 +91,18 @@ NAchieveObjectGui* NAchieveObjectGui::Create(eng::SceneObject& grid, std::size_t
     eng::SceneObject* object = NMessageBoxSlots::AddChild(grid, "Achieve[" + std::to_string(row + 1) + "]",
                                                           0.0f, -50.0f * static_cast<float>(row));
     auto* entry = object->AddComponent<NAchieveObjectGui>();
-    entry->m_TxName =
-        eng::Ref<eng::GuiLabel>(NMessageBoxSlots::AddLabelAt(*object, "TxName", -300.0f, 0.0f, 260));
-    entry->m_TxProgress =
-        eng::Ref<eng::GuiLabel>(NMessageBoxSlots::AddLabelAt(*object, "TxProgress", -40.0f, 0.0f, 120));
-    entry->m_TxState =
-        eng::Ref<eng::GuiLabel>(NMessageBoxSlots::AddLabelAt(*object, "TxState", 100.0f, 0.0f, 120));
-    entry->m_BtnTake =
-        eng::Ref<eng::SceneObject>(&NMessageBoxSlots::AddButton(*object, "Btn_Take", 260.0f, 0.0f, entry,
-                                                                "OnClick_Take", "Label_Achieve_Take")
-                                        ->Owner());
+    BuildRow(*object, *entry);
     return entry;
+}
+
+void NAchieveObjectGui::BuildRow(eng::SceneObject& object, NAchieveObjectGui& entry) {
+    entry.m_TxName = eng::Ref<eng::GuiLabel>(NMessageBoxSlots::AddLabelAt(object, "TxName", -300.0f, 0.0f, 260));
+    entry.m_TxProgress =
+        eng::Ref<eng::GuiLabel>(NMessageBoxSlots::AddLabelAt(object, "TxProgress", -40.0f, 0.0f, 120));
+    entry.m_TxState = eng::Ref<eng::GuiLabel>(NMessageBoxSlots::AddLabelAt(object, "TxState", 100.0f, 0.0f, 120));
+    entry.m_BtnTake = eng::Ref<eng::SceneObject>(
+        &NMessageBoxSlots::AddButton(object, "Btn_Take", 260.0f, 0.0f, &entry, "OnClick_Take", "Label_Achieve_Take")
+             ->Owner());
 }
 
 void NAchieveObjectGui::FillRows(eng::SceneObject* grid, std::vector<NAchieveObjectGui*>& rows,

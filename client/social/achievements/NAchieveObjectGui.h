@@ -50,6 +50,8 @@ public:
     virtual void OnClick_ShortCut() {}
 
     static NAchieveObjectGui* Create(eng::SceneObject& grid, std::size_t row);
+    // A row's labels and take button on the object, bound to the entry.
+    static void BuildRow(eng::SceneObject& object, NAchieveObjectGui& entry);
     // Shows the store's achievements that the test lets in, by id, in the grid's rows: rows are made as
     // needed and the rest hidden. Nothing without the grid or the store.
     static void FillRows(eng::SceneObject* grid, std::vector<NAchieveObjectGui*>& rows,

@@ -67,7 +67,8 @@ protected:
         m_Events->SetEventInfoList({held});
     }
     NEventAdventStage* Open() {
-        auto* page = NObjectTemplate::Find(NEventAdventStage::kPath)->Instantiate()->GetComponent<NEventAdventStage>();
+        auto* page =
+            NObjectTemplate::Find(NEventAdventStage::kPath)->Instantiate()->GetComponent<NEventAdventStage>();
         page->m_EventType = NEventType::AdventStage;
         eng::testing::RunFrames(1);
         return page;
@@ -91,7 +92,8 @@ protected:
 TEST_F(AdventStageTakeTest, TheStagesListWithTheFirstTryableChosenAndTheMoveGoesThere) {
     LoginHolding({2});
     NEventAdventStage* page = Open();
-    EXPECT_EQ(Rows(*page), (std::vector<int>{3, 2, 1})) << "in the record's order, the missing stage left out";
+    EXPECT_EQ(Rows(*page), (std::vector<int>{3, 2, 1}))
+        << "in the record's order, the missing stage left out";
     ASSERT_TRUE(page->m_LastSelect);
     EXPECT_EQ(page->m_LastSelect->StageData()->m_StageIndex, 2) << "stage 3 is two past the depth";
     EXPECT_EQ(page->m_SelectedMark->Parent(), &page->m_LastSelect->Owner());
@@ -138,7 +140,8 @@ TEST_F(AdventStageTakeTest, TheGetButtonPaysWithTheHeldStacksOnceAndTheAnswerTak
     EXPECT_FALSE(page->m_btnGet->IsEnabled()) << "one claim at a time";
     ASSERT_TRUE(RunQueue());
     EXPECT_EQ(m_Server->PostCount("EventClear"), before + 1);
-    EXPECT_NE(LastPosted("EventClear").find("material_item_list"), std::string::npos) << LastPosted("EventClear");
+    EXPECT_NE(LastPosted("EventClear").find("material_item_list"), std::string::npos)
+        << LastPosted("EventClear");
     EXPECT_EQ(NItemInven::Instance().GetHaveItemCount(static_cast<int>(kMaterial)), 2);
     EXPECT_EQ(page->m_MatItemCount->Text(), "2 / 5");
     EXPECT_FALSE(page->m_btnGet->IsEnabled());

@@ -26,7 +26,8 @@ namespace {
 constexpr const char* kAdventHeroPath = "Resources/gui/event/NEventAdventStageHero";
 
 void Notify(const char* textKey) {
-    NOkMessageBox::OpenMessageBox(NUtil::Localize("Label_Common_Notify"), NUtil::Localize(textKey), nullptr, "");
+    NOkMessageBox::OpenMessageBox(NUtil::Localize("Label_Common_Notify"), NUtil::Localize(textKey), nullptr,
+                                  "");
 }
 
 }  // namespace
@@ -34,7 +35,8 @@ void Notify(const char* textKey) {
 void NEventAdventStage::Start() {
     if (!m_RewardCard && m_CardInfoParent && m_CardInfoPrefab) {
         if (eng::SceneObject* made = NGuiBase::AddChild(m_CardInfoParent.Get(), *m_CardInfoPrefab, false)) {
-            m_RewardCard = eng::Ref<NUpdateCardInstInfo>(made->GetComponentInChildren<NUpdateCardInstInfo>(true));
+            m_RewardCard =
+                eng::Ref<NUpdateCardInstInfo>(made->GetComponentInChildren<NUpdateCardInstInfo>(true));
         }
     }
     m_EventInfo = RunningEvent(NEventType::AdventStage);
@@ -154,13 +156,14 @@ void NEventAdventStage::OnClick_Get() {
         Notify("Event_AdventStage_ShotMat");
         return;
     }
-    if (SendClaim(*this, m_Requesting, NEventType::AdventStage, static_cast<int>(m_EventInfo->eventNum), 0,
-                  [self = eng::Ref<NEventAdventStage>(this)] {
-                      if (NEventAdventStage* page = self.Get()) {
-                          page->UpdateCount();
-                      }
-                  },
-                  *materials)) {
+    if (SendClaim(
+            *this, m_Requesting, NEventType::AdventStage, static_cast<int>(m_EventInfo->eventNum), 0,
+            [self = eng::Ref<NEventAdventStage>(this)] {
+                if (NEventAdventStage* page = self.Get()) {
+                    page->UpdateCount();
+                }
+            },
+            *materials)) {
         UpdateCount();
     }
 }
@@ -171,8 +174,10 @@ void NEventAdventStage::RegisterTemplates() {
     });
     NObjectTemplate::Register(kPath, "UI", [](eng::SceneObject& root) {
         auto* page = root.AddComponent<NEventAdventStage>();
-        page->m_TxEventTime = eng::Ref<eng::GuiLabel>(NMessageBoxSlots::AddLabel(root, "TxEventTime", 250.0f));
-        page->m_TxEventDesc = eng::Ref<eng::GuiLabel>(NMessageBoxSlots::AddLabel(root, "TxEventDesc", 210.0f));
+        page->m_TxEventTime =
+            eng::Ref<eng::GuiLabel>(NMessageBoxSlots::AddLabel(root, "TxEventTime", 250.0f));
+        page->m_TxEventDesc =
+            eng::Ref<eng::GuiLabel>(NMessageBoxSlots::AddLabel(root, "TxEventDesc", 210.0f));
         page->m_CardInfoParent =
             eng::Ref<eng::SceneObject>(NMessageBoxSlots::AddChild(root, "CardInfo", -350.0f, 100.0f));
         page->m_CardInfoPrefab = NObjectTemplate::Find(kAdventHeroPath);

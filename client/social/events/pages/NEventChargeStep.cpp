@@ -12,12 +12,12 @@
 #include "client/net/platform/NWebPage.h"
 #include "client/resources/NObjectTemplate.h"
 #include "engine/core/SceneObject.h"
+#include "engine/core/World.h"
 #include "engine/gui/GuiButton.h"
 #include "engine/gui/GuiGrid.h"
 #include "engine/gui/GuiLabel.h"
 #include "engine/gui/GuiSprite.h"
 #include "engine/gui/GuiToggle.h"
-#include "engine/core/World.h"
 #include "engine/text/TextFormat.h"
 
 void NEventChargeStep::Start() {
@@ -48,11 +48,12 @@ void NEventChargeStep::Init() {
             made->SetActive(true);
             if (auto* toggle = made->GetComponent<eng::GuiToggle>()) {
                 toggle->onChange.clear();
-                toggle->onChange.emplace_back([self = eng::Ref<NEventChargeStep>(this), index = static_cast<int>(i)] {
-                    if (NEventChargeStep* page = self.Get()) {
-                        page->OnClick_Step(index);
-                    }
-                });
+                toggle->onChange.emplace_back(
+                    [self = eng::Ref<NEventChargeStep>(this), index = static_cast<int>(i)] {
+                        if (NEventChargeStep* page = self.Get()) {
+                            page->OnClick_Step(index);
+                        }
+                    });
                 m_StepToggleList.emplace_back(toggle);
             }
         }
@@ -103,7 +104,8 @@ void NEventChargeStep::UpdateStep(int stepIndex) {
     m_Step = GetIndexToStep(stepIndex);
     for (const eng::Ref<eng::GuiLabel>& name : m_TxNameList) {
         if (eng::GuiLabel* label = name.Get()) {
-            label->SetText(eng::TextFormat::Format(NUtil::Localize("Event_ChargeStep_PrimiumPackage"), stepIndex + 1));
+            label->SetText(
+                eng::TextFormat::Format(NUtil::Localize("Event_ChargeStep_PrimiumPackage"), stepIndex + 1));
         }
     }
     const std::shared_ptr<NProductInstance> product = FindProduct(m_Step);
@@ -133,7 +135,8 @@ void NEventChargeStep::UpdateStep(int stepIndex) {
 std::shared_ptr<NProductInstance> NEventChargeStep::FindProduct(int productIndex) {
     NDataManager* data = NDataManager::sm_Instance.Get();
     std::shared_ptr<const NProductData> row =
-        data && productIndex > 0 ? std::shared_ptr<const NProductData>(data->FindProductData(productIndex)) : nullptr;
+        data && productIndex > 0 ? std::shared_ptr<const NProductData>(data->FindProductData(productIndex))
+                                 : nullptr;
     if (!row || row->m_SellingState != NSellingState::Selling || row->m_ProductIndex != productIndex) {
         return nullptr;
     }
@@ -150,7 +153,8 @@ int NEventChargeStep::GetStepToIndex(int step) const {
 }
 
 int NEventChargeStep::GetIndexToStep(int index) const {
-    return index >= 0 && index < static_cast<int>(m_ProductList.size()) && m_ProductList[static_cast<std::size_t>(index)]
+    return index >= 0 && index < static_cast<int>(m_ProductList.size()) &&
+                   m_ProductList[static_cast<std::size_t>(index)]
                ? m_ProductList[static_cast<std::size_t>(index)]->m_ProductIndex
                : -1;
 }
@@ -182,8 +186,8 @@ void NEventChargeStep::OnClick_Buy() {
     }
     // The store's purchase road (its purchase number from the server, the store's payment, the receipt)
     // has no store on this machine: the player hears that the store cannot be reached.
-    NOkMessageBox::OpenMessageBox(NUtil::Localize(""), NUtil::Localize("Message_CashShop_GoogleStore_Connect_Failed"),
-                                  nullptr, "");
+    NOkMessageBox::OpenMessageBox(
+        NUtil::Localize(""), NUtil::Localize("Message_CashShop_GoogleStore_Connect_Failed"), nullptr, "");
 }
 
 void NEventChargeStep::OnClick_Policy() {
@@ -211,16 +215,19 @@ void NEventChargeStep::RegisterTemplates() {
         page->m_GridToggle = eng::Ref<eng::GuiGrid>(layout);
         page->m_StepTogglePrefab = NObjectTemplate::Find(kStepTogglePath);
         for (int i = 0; i < kStepPages; ++i) {
-            eng::SceneObject* step = NMessageBoxSlots::AddChild(root, "StepPage[" + std::to_string(i + 1) + "]", 0.0f, 0.0f);
+            eng::SceneObject* step =
+                NMessageBoxSlots::AddChild(root, "StepPage[" + std::to_string(i + 1) + "]", 0.0f, 0.0f);
             page->m_StepPageList.emplace_back(step);
             page->m_TxNameList.emplace_back(NMessageBoxSlots::AddLabel(*step, "TxName", 150.0f));
         }
-        page->m_PrefabContainer = eng::Ref<eng::SceneObject>(NMessageBoxSlots::AddChild(root, "Product", 0.0f, 0.0f));
+        page->m_PrefabContainer =
+            eng::Ref<eng::SceneObject>(NMessageBoxSlots::AddChild(root, "Product", 0.0f, 0.0f));
         page->m_TxPrice = eng::Ref<eng::GuiLabel>(NMessageBoxSlots::AddLabel(root, "TxPrice", -150.0f));
         page->m_BtnBuy = eng::Ref<eng::GuiButton>(
             NMessageBoxSlots::AddButton(root, "Btn_Buy", 0.0f, -200.0f, page, "OnClick_Buy", "Label_Buy"));
-        eng::GuiButton* policy =
-            NMessageBoxSlots::AddButton(root, "Btn_Policy", 0.0f, -250.0f, page, "OnClick_Policy", "Label_Policy");
-        page->m_TxPolicy = eng::Ref<eng::GuiLabel>(NMessageBoxSlots::FindLabel(policy->Owner(), "Label_Policy"));
+        eng::GuiButton* policy = NMessageBoxSlots::AddButton(root, "Btn_Policy", 0.0f, -250.0f, page,
+                                                             "OnClick_Policy", "Label_Policy");
+        page->m_TxPolicy =
+            eng::Ref<eng::GuiLabel>(NMessageBoxSlots::FindLabel(policy->Owner(), "Label_Policy"));
     });
 }

@@ -123,28 +123,34 @@ void NEventExpeditionGui::RegisterTemplates() {
         // Two rows of five tiles, walked left to right and back.
         for (int i = 0; i < kTileCount; ++i) {
             const int column = i < 5 ? i : 9 - i;
-            eng::SceneObject* object =
-                NMessageBoxSlots::AddChild(*board, "Tile[" + std::to_string(i + 1) + "]",
-                                           -400.0f + 200.0f * static_cast<float>(column), i < 5 ? 100.0f : -100.0f);
+            eng::SceneObject* object = NMessageBoxSlots::AddChild(
+                *board, "Tile[" + std::to_string(i + 1) + "]", -400.0f + 200.0f * static_cast<float>(column),
+                i < 5 ? 100.0f : -100.0f);
             auto* tile = object->AddComponent<NEventMissionObjGui>();
-            tile->m_TxName = eng::Ref<eng::GuiLabel>(NMessageBoxSlots::AddLabelAt(*object, "TxName", 0.0f, 40.0f, 160));
-            tile->m_TxProgress =
-                eng::Ref<eng::GuiLabel>(NMessageBoxSlots::AddLabelAt(*object, "TxProgress", 0.0f, 10.0f, 160));
-            tile->m_TxState = eng::Ref<eng::GuiLabel>(NMessageBoxSlots::AddLabelAt(*object, "TxState", 0.0f, -20.0f, 160));
+            tile->m_TxName =
+                eng::Ref<eng::GuiLabel>(NMessageBoxSlots::AddLabelAt(*object, "TxName", 0.0f, 40.0f, 160));
+            tile->m_TxProgress = eng::Ref<eng::GuiLabel>(
+                NMessageBoxSlots::AddLabelAt(*object, "TxProgress", 0.0f, 10.0f, 160));
+            tile->m_TxState =
+                eng::Ref<eng::GuiLabel>(NMessageBoxSlots::AddLabelAt(*object, "TxState", 0.0f, -20.0f, 160));
             for (const char* part : {"Mission", "MissionIcon"}) {
                 tile->m_Mission.emplace_back(NMessageBoxSlots::AddChild(*object, part, 0.0f, 0.0f));
             }
             eng::SceneObject* reward = NMessageBoxSlots::AddChild(*object, "Reward", 50.0f, 40.0f);
             reward->AddComponent<eng::GuiSprite>()->SetSpriteName("icon_new");
             tile->m_Reward = eng::Ref<eng::SceneObject>(reward);
-            tile->m_Clear = eng::Ref<eng::SceneObject>(NMessageBoxSlots::AddChild(*object, "Clear", 0.0f, 0.0f));
-            tile->m_MoveTarget = eng::Ref<eng::SceneObject>(NMessageBoxSlots::AddChild(*object, "MoveTarget", 0.0f, 20.0f));
+            tile->m_Clear =
+                eng::Ref<eng::SceneObject>(NMessageBoxSlots::AddChild(*object, "Clear", 0.0f, 0.0f));
+            tile->m_MoveTarget =
+                eng::Ref<eng::SceneObject>(NMessageBoxSlots::AddChild(*object, "MoveTarget", 0.0f, 20.0f));
             tile->m_BtnTake = eng::Ref<eng::SceneObject>(
-                &NMessageBoxSlots::AddButton(*object, "Btn_Take", 0.0f, -50.0f, tile, "OnClick_Take", "Label_Achieve_Take")
+                &NMessageBoxSlots::AddButton(*object, "Btn_Take", 0.0f, -50.0f, tile, "OnClick_Take",
+                                             "Label_Achieve_Take")
                      ->Owner());
             tile->m_Shortcut = eng::Ref<eng::GuiButton>(NMessageBoxSlots::AddButton(
                 *object, "Btn_Shortcut", 0.0f, -80.0f, tile, "OnClick_ShortCut", "Label_Shortcut"));
-            NMessageBoxSlots::AddButton(*object, "Btn_Detail", 0.0f, 70.0f, tile, "OnClick_Detail", "Label_Detail");
+            NMessageBoxSlots::AddButton(*object, "Btn_Detail", 0.0f, 70.0f, tile, "OnClick_Detail",
+                                        "Label_Detail");
             page->m_MissionTiles.emplace_back(tile);
         }
         eng::SceneObject* marker = NMessageBoxSlots::AddChild(*board, "Player", 0.0f, 0.0f);

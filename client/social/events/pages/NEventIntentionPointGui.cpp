@@ -81,14 +81,7 @@ void NEventIntentionPointGui::UpdateGui() {
 
 void NEventIntentionPointGui::RegisterTemplates() {
     NObjectTemplate::Register(kAppointRowPath, "UI", [](eng::SceneObject& root) {
-        auto* row = root.AddComponent<NAchieveIntentionPointObjGui>();
-        row->m_TxName = eng::Ref<eng::GuiLabel>(NMessageBoxSlots::AddLabelAt(root, "TxName", -300.0f, 0.0f, 260));
-        row->m_TxProgress =
-            eng::Ref<eng::GuiLabel>(NMessageBoxSlots::AddLabelAt(root, "TxProgress", -40.0f, 0.0f, 120));
-        row->m_TxState = eng::Ref<eng::GuiLabel>(NMessageBoxSlots::AddLabelAt(root, "TxState", 100.0f, 0.0f, 120));
-        row->m_BtnTake = eng::Ref<eng::SceneObject>(
-            &NMessageBoxSlots::AddButton(root, "Btn_Take", 260.0f, 0.0f, row, "OnClick_Take", "Label_Achieve_Take")
-                 ->Owner());
+        NAchieveObjectGui::BuildRow(root, *root.AddComponent<NAchieveIntentionPointObjGui>());
     });
     NObjectTemplate::Register(kPath, "UI", [](eng::SceneObject& root) {
         auto* page = root.AddComponent<NEventIntentionPointGui>();

@@ -40,7 +40,8 @@ protected:
             row.m_needGroup = id == 805 ? 8 : 7;
             row.m_SellingState = id == 806 ? NSellingState::None : NSellingState::Selling;  // 806: off sale
         }
-        testsupport::SetTableRows(data->m_ProductDataLoad, data->m_ProductDataMap, rows, &NProductData::m_ProductIndex);
+        testsupport::SetTableRows(data->m_ProductDataLoad, data->m_ProductDataMap, rows,
+                                  &NProductData::m_ProductIndex);
         NShopInven::Instance().m_CashProductList.clear();
         NetCashProductInfo& cash = NShopInven::Instance().m_CashProductList.emplace_back();
         cash.shop_index = 801;
@@ -63,7 +64,8 @@ protected:
     }
     NEventChargeStep* Open(int lastBought) {
         m_Events->SetEventInfoList({Record(lastBought)});
-        auto* page = NObjectTemplate::Find(NEventChargeStep::kPath)->Instantiate()->GetComponent<NEventChargeStep>();
+        auto* page =
+            NObjectTemplate::Find(NEventChargeStep::kPath)->Instantiate()->GetComponent<NEventChargeStep>();
         eng::testing::RunFrames(1);
         return page;
     }
@@ -89,10 +91,10 @@ TEST_F(StepPackagePageTest, ThePackageAfterTheLastBoughtIsShownAndOnlyItIsForSal
         bool buy;
     };
     const Case cases[] = {
-        {0, 0, 801, true},      // none bought: the first
-        {802, 2, 803, true},    // the second bought: the third
-        {804, 3, 804, false},   // the last bought: it stays, not for sale again
-        {999, 0, 801, false},   // a last purchase outside the chain: the first page, and nothing follows it
+        {0, 0, 801, true},     // none bought: the first
+        {802, 2, 803, true},   // the second bought: the third
+        {804, 3, 804, false},  // the last bought: it stays, not for sale again
+        {999, 0, 801, false},  // a last purchase outside the chain: the first page, and nothing follows it
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.lastBought);
@@ -114,9 +116,11 @@ TEST_F(StepPackagePageTest, AnEarlierStepCanBeViewedWithItsPriceButNotBought) {
     EXPECT_EQ(page->GetNextStep(804), -1);
     EXPECT_EQ(page->GetStepToIndex(805), -1);
     EXPECT_EQ(page->GetIndexToStep(4), -1);
-    const eng::GuiLabel* txStep = page->m_StepToggleList[1]->Owner().FindChild("txStep")->GetComponent<eng::GuiLabel>();
+    const eng::GuiLabel* txStep =
+        page->m_StepToggleList[1]->Owner().FindChild("txStep")->GetComponent<eng::GuiLabel>();
     EXPECT_EQ(txStep->Text(), "2\xec\xb0\xa8");
-    EXPECT_FALSE(page->m_StepToggleList[3]->Owner().FindChild("spLine")->ActiveSelf()) << "no line after the last";
+    EXPECT_FALSE(page->m_StepToggleList[3]->Owner().FindChild("spLine")->ActiveSelf())
+        << "no line after the last";
 
     page->m_StepToggleList[0]->Set(true);
     eng::testing::RunFrames(1);
