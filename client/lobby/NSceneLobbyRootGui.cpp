@@ -895,7 +895,8 @@ void NSceneLobbyRootGui::RegisterTemplate() {
             NMessageBoxSlots::AddButton(root, b.name, b.x, b.y, screen, b.operation, b.name);
         }
         screen->m_EventBtn = eng::Ref<eng::SceneObject>(root.FindChild("Btn_Event"));
-        eng::SceneObject* burning = eng::SceneObject::Create("EventBurningAdvanture", root.FindChild("Btn_Adventure"));
+        eng::SceneObject* burning =
+            eng::SceneObject::Create("EventBurningAdvanture", root.FindChild("Btn_Adventure"));
         burning->AddComponent<eng::GuiSprite>()->SetSpriteName("icon_event_burning");
         burning->SetActive(false);
         screen->m_objEventBurningAdvanture = eng::Ref<eng::SceneObject>(burning);

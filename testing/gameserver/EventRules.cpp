@@ -363,7 +363,8 @@ WebResultCode EventRules::Claim(AccountStore::Account& account, Draws& draws,
             std::vector<std::uint64_t> named;
             for (const NetUseMaterial& stack : request.material_item_list) {
                 const NetItemInfo* item = handler::FindItem(account, stack.ItemSeq);
-                if (!item || item->item_index != static_cast<std::uint32_t>(itemIndex) || stack.UseCount == 0 ||
+                if (!item || item->item_index != static_cast<std::uint32_t>(itemIndex) ||
+                    stack.UseCount == 0 ||
                     std::find(named.begin(), named.end(), stack.ItemSeq) != named.end()) {
                     return C::ERROR_WRONG_MATERIAL_INFO;
                 }

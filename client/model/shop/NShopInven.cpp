@@ -170,7 +170,8 @@ std::optional<std::vector<std::shared_ptr<const NProductData>>> NShopInven::Find
     }
     std::vector<std::shared_ptr<const NProductData>> list;
     for (const std::shared_ptr<const NProductData>& row : data->FindProductDataList(page)) {
-        if (row && row->m_SellingState == NSellingState::Selling && row->m_needGroup == product->m_needGroup) {
+        if (row && row->m_SellingState == NSellingState::Selling &&
+            row->m_needGroup == product->m_needGroup) {
             list.push_back(row);
         }
     }

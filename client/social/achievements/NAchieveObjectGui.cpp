@@ -63,7 +63,9 @@ void NAchieveObjectGui::UpdateGui() {
     const NAchieveData::DetailStep* detail = row ? row->GetDetail(step) : nullptr;
     const std::uint32_t goal = detail ? detail->m_ConditionCount : 0;
     // A step behind the current one is reached, a later one not begun.
-    const std::uint32_t count = step == instance->Step() ? instance->Count() : step < instance->Step() ? goal : 0;
+    const std::uint32_t count = step == instance->Step()  ? instance->Count()
+                                : step < instance->Step() ? goal
+                                                          : 0;
     if (eng::GuiLabel* label = m_TxProgress.Get()) {
         label->SetText(std::to_string(count) + "/" + std::to_string(goal));
     }
@@ -96,13 +98,16 @@ NAchieveObjectGui* NAchieveObjectGui::Create(eng::SceneObject& grid, std::size_t
 }
 
 void NAchieveObjectGui::BuildRow(eng::SceneObject& object, NAchieveObjectGui& entry) {
-    entry.m_TxName = eng::Ref<eng::GuiLabel>(NMessageBoxSlots::AddLabelAt(object, "TxName", -300.0f, 0.0f, 260));
+    entry.m_TxName =
+        eng::Ref<eng::GuiLabel>(NMessageBoxSlots::AddLabelAt(object, "TxName", -300.0f, 0.0f, 260));
     entry.m_TxProgress =
         eng::Ref<eng::GuiLabel>(NMessageBoxSlots::AddLabelAt(object, "TxProgress", -40.0f, 0.0f, 120));
-    entry.m_TxState = eng::Ref<eng::GuiLabel>(NMessageBoxSlots::AddLabelAt(object, "TxState", 100.0f, 0.0f, 120));
-    entry.m_BtnTake = eng::Ref<eng::SceneObject>(
-        &NMessageBoxSlots::AddButton(object, "Btn_Take", 260.0f, 0.0f, &entry, "OnClick_Take", "Label_Achieve_Take")
-             ->Owner());
+    entry.m_TxState =
+        eng::Ref<eng::GuiLabel>(NMessageBoxSlots::AddLabelAt(object, "TxState", 100.0f, 0.0f, 120));
+    entry.m_BtnTake =
+        eng::Ref<eng::SceneObject>(&NMessageBoxSlots::AddButton(object, "Btn_Take", 260.0f, 0.0f, &entry,
+                                                                "OnClick_Take", "Label_Achieve_Take")
+                                        ->Owner());
 }
 
 void NAchieveObjectGui::FillRows(eng::SceneObject* grid, std::vector<NAchieveObjectGui*>& rows,

@@ -71,7 +71,7 @@ public:
             i.Data6 = 4, i.Data7 = 6001, i.Data8 = 1;  // 4 merit items, once
         }));
         rules.Add(Row(NEventType::AdventStage, [](NetEventInfo& i) {
-            i.eventNum = 1001;         // the hero
+            i.eventNum = 1001;            // the hero
             i.Data3 = 7100, i.Data4 = 5;  // five of item 7100
         }));
         rules.Add(Row(
