@@ -208,6 +208,10 @@
 #include "client/social/events/pages/NEventBingGoGui.h"
 #include "client/social/events/pages/NEventAttendanceDlg.h"
 #include "client/social/events/pages/NEventAttendanceGui.h"
+#include "client/social/events/pages/NEventExpeditionGui.h"
+#include "client/social/events/pages/NEventIntentionPointGui.h"
+#include "client/social/events/pages/NEventAdventStage.h"
+#include "client/social/events/pages/NEventChargeStep.h"
 #include "client/social/friends/NFriendManager.h"
 #include "client/social/post/NPostBoxGui.h"
 #include "client/social/post/NPostSendMessage.h"
@@ -532,6 +536,10 @@ void NClientContent::Register() {
     NEventBingGoGui::RegisterTemplates();
     NEventAttendanceGui::RegisterTemplate();
     NEventAttendanceDlg::RegisterTemplate();
+    NEventExpeditionGui::RegisterTemplates();
+    NEventIntentionPointGui::RegisterTemplates();
+    NEventAdventStage::RegisterTemplates();
+    NEventChargeStep::RegisterTemplates();
     NOkPriceDlg::RegisterTemplate();
     NMessageBoxGoShop::RegisterTemplate();
     NSellRewardGui::RegisterTemplate();

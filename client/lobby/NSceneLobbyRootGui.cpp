@@ -237,10 +237,21 @@ void NSceneLobbyRootGui::UpdatePackages() {
     // A check asked by an answer puts the next timed one a second later; an alarm set for the earlier one
     // only wakes the screen to rest again.
     m_PackageCheck.Restart(kPackageCheckSeconds);
+    UpdateEvent();
     UpdateEvent7Day();
     UpdateEvent7DayRuby();
     UpdateDailyEvent();
     UpdateEmphasis();
+}
+
+void NSceneLobbyRootGui::UpdateEvent() {
+    const NEventInven* events = NEventInven::sm_Instance.Get();
+    if (!events) {
+        return;
+    }
+    NSession::SetEventFlag(events->GetEnableEventListByTabCount() > 0);
+    const NetEventInfo* burning = events->GetEnableEvent(NEventType::MultipleReward);
+    Show(m_objEventBurningAdvanture, burning && events->IsEnableHour(burning));
 }
 
 void NSceneLobbyRootGui::UpdateEvent7Day() {
@@ -885,6 +896,12 @@ void NSceneLobbyRootGui::RegisterTemplate() {
         for (const Button& b : buttons) {
             NMessageBoxSlots::AddButton(root, b.name, b.x, b.y, screen, b.operation, b.name);
         }
+        screen->m_EventBtn = eng::Ref<eng::SceneObject>(root.FindChild("Btn_Event"));
+        eng::SceneObject* burning =
+            eng::SceneObject::Create("EventBurningAdvanture", root.FindChild("Btn_Adventure"));
+        burning->AddComponent<eng::GuiSprite>()->SetSpriteName("icon_event_burning");
+        burning->SetActive(false);
+        screen->m_objEventBurningAdvanture = eng::Ref<eng::SceneObject>(burning);
         screen->m_objBattleNew =
             eng::Ref<eng::SceneObject>(eng::SceneObject::Create("BattleNew", root.FindChild("Btn_Battle")));
         screen->m_NewMarks.emplace();

@@ -99,6 +99,8 @@ public:
     eng::Ref<eng::SceneObject> m_objBattleNew;
     eng::Ref<eng::SceneObject> m_ItemBookBtn;
     eng::Ref<eng::SceneObject> m_ObjPackageFx, m_objSchoolFx;
+    // The banner of a running multiple-reward event.
+    eng::Ref<eng::SceneObject> m_objEventBurningAdvanture;
 
     void Awake() override;
     void Start() override;
@@ -120,6 +122,9 @@ public:
     void OnSurvayEventDisplay(bool show);
     void OnAdvSchoolDisplay(bool show);
     void OnNoticeEventDisplay(bool show);
+    // The event flag (an event tab is on: its notice shows the event button) and the multiple-reward banner
+    // (that event runs within its hours); nothing without the event store.
+    void UpdateEvent();
     // The seven-day package buttons: shown while the package is offered and its claimed days have arrived.
     void UpdateEvent7Day();
     void UpdateEvent7DayRuby();
@@ -127,7 +132,7 @@ public:
     void UpdateDailyEvent();
     // The emphasis effects of the adventure-school button and of the package-shop button.
     void UpdateEmphasis();
-    // Both seven-day buttons, the daily packages and the emphasis effects: run when a store's answer
+    // The event flag, both seven-day buttons, the daily packages and the emphasis effects: run when a store's answer
     // redraws the marks, and once a second for what changes with no answer (an event's period, the
     // attendance list, the school step seen).
     void UpdatePackages();
@@ -230,7 +235,7 @@ private:
 };
 
 ENG_OPERATIONS(NSceneLobbyRootGui, ENG_OP(UpdateSceneLobbyRootGui), ENG_OP(UpdateNewMarks),
-               ENG_OP(OnBattleNew), ENG_OP(UpdateBuff), ENG_OP(CloseTgFolder), ENG_OP(OnClick_ComposeChoice),
+               ENG_OP(OnBattleNew), ENG_OP(UpdateEvent), ENG_OP(UpdateBuff), ENG_OP(CloseTgFolder), ENG_OP(OnClick_ComposeChoice),
                ENG_OP(ChangeToAventure), ENG_OP(ChangeToAchievement), ENG_OP(ChangeToShop),
                ENG_OP(ChangeToSummonShop), ENG_OP(ChangeToCompose), ENG_OP(ChangeToSpecialCompose),
                ENG_OP(ChangeToHero), ENG_OP(ChangeToItem), ENG_OP(ChangeToFriend), ENG_OP(ChangeToBooks),

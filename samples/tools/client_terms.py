@@ -961,6 +961,9 @@ UI_TERMS = {
     "Event_ShopAppointCharm_Title": "Appointed charm: {0}",
     "Event_SpecialMerit": "Special merit",
     "Event_WeekAttribute_Today": "Today: {0}",
+    "Event_AdventStage_RewardDesc": "Collect the materials for a {0} hero",
+    "Event_ChargeStep_PrimiumPackage": "Premium package {0}",
+    "Message_CashShop_GoogleStore_Connect_Failed": "The store cannot be reached. Try again later.",
     "Tag_Event_FirstPurchase_AddItem": "Bonus purchases left: {0}",
     # ---- friends ----
     "Message_Friend_Invite_Success": "A friend request went to {0}.",

@@ -5,6 +5,7 @@
 #include "engine/platform/Files.h"
 #include "testing/gameserver/AdventureTables.h"
 #include "testing/gameserver/Draws.h"
+#include "testing/gameserver/HandlerSupport.h"
 #include "testing/gameserver/RewardGrants.h"
 
 #include <algorithm>
@@ -74,6 +75,19 @@ void TakeItems(AccountStore::Account& account, std::int32_t itemIndex, std::int6
         count -= taken;
     }
     std::erase_if(account.modes.items, [](const NetItemInfo& item) { return item.item_count == 0; });
+}
+
+// One reward to the post box, as the event's own post.
+void PostReward(AccountStore::Account& account, NRewardReposit reposit, std::uint32_t index,
+                std::uint32_t count) {
+    NetPostInfo post;
+    post.senderNickname = "Event";
+    post.message = "Event reward";
+    post.package.emplace();
+    post.package->RewardReposit = reposit;
+    post.package->RewardIndex = index;
+    post.package->RewardCount = count;
+    AccountStore::AddPost(account, std::move(post));
 }
 
 }  // namespace
@@ -250,14 +264,7 @@ bool EventRules::HasReward(std::int32_t rewardId) const {
 void EventRules::Post(AccountStore::Account& account, Draws& draws, std::int32_t rewardId) const {
     for (const StageReward& entry : m_Rewards.at(static_cast<std::uint32_t>(rewardId))) {
         if (std::optional<StageReward> drawn = RewardGrants::Draw(draws, entry)) {
-            NetPostInfo post;
-            post.senderNickname = "Event";
-            post.message = "Event reward";
-            post.package.emplace();
-            post.package->RewardReposit = drawn->reposit;
-            post.package->RewardIndex = drawn->index;
-            post.package->RewardCount = drawn->count;
-            AccountStore::AddPost(account, std::move(post));
+            PostReward(account, drawn->reposit, drawn->index, drawn->count);
         }
     }
 }
@@ -281,6 +288,8 @@ WebResultCode EventRules::Claim(AccountStore::Account& account, Draws& draws,
     std::int64_t exchangeCost = 0;
     // A seven-day reward is an item and its count rather than a reward row.
     std::optional<std::pair<std::uint32_t, std::uint32_t>> dayItem;
+    // The advent stage's hero, paid with the stacks the claim names.
+    std::optional<std::uint32_t> hero;
     switch (info.eventType) {
         case NEventType::LoginTimeReward: {
             // Steps are taken in order, from 1; each needs its minutes of play today.
@@ -401,27 +410,61 @@ WebResultCode EventRules::Claim(AccountStore::Account& account, Draws& draws,
             UserAt(progress, 4) = 0;
             break;
         }
+        case NEventType::AdventStage: {
+            // One hero (the event's number) for Data4 items of index Data3, taken from the stacks the claim
+            // names: the player's own stacks of that item, each once, within its count, adding up to the
+            // price exactly.
+            const std::int32_t itemIndex = info.Data3;
+            const std::int32_t price = info.Data4;
+            if (step != 0 || itemIndex <= 0 || price <= 0 || info.eventNum == 0) {
+                return C::ERROR_EVENT_STEP;
+            }
+            std::int64_t paid = 0;
+            std::vector<std::uint64_t> named;
+            for (const NetUseMaterial& stack : request.material_item_list) {
+                const NetItemInfo* item = handler::FindItem(account, stack.ItemSeq);
+                if (!item || item->item_index != static_cast<std::uint32_t>(itemIndex) ||
+                    stack.UseCount == 0 ||
+                    std::find(named.begin(), named.end(), stack.ItemSeq) != named.end()) {
+                    return C::ERROR_WRONG_MATERIAL_INFO;
+                }
+                if (item->item_count < stack.UseCount) {
+                    return C::ERROR_NOT_ENOUGH_MATERIAL;
+                }
+                named.push_back(stack.ItemSeq);
+                paid += stack.UseCount;
+            }
+            if (paid < price) {
+                return C::ERROR_NOT_ENOUGH_MATERIAL;
+            }
+            if (paid > price) {
+                return C::ERROR_WRONG_MATERIAL_INFO;
+            }
+            hero = info.eventNum;
+            break;
+        }
         default:
             // The stand-in pays no other kind's claims.
             return C::ERROR_EVENT_CLEAR_LOGIC_EMPTY;
     }
-    if (!dayItem && !HasReward(rewardId)) {
+    if (!dayItem && !hero && !HasReward(rewardId)) {
         return C::ERROR_EVENT_REWARD_ZERO;
     }
     if (exchangeCost > 0) {
         TakeItems(account, PaidItemOf(info.eventType), exchangeCost);
     }
+    if (hero) {
+        for (const NetUseMaterial& stack : request.material_item_list) {
+            handler::FindItem(account, stack.ItemSeq)->item_count -= stack.UseCount;
+        }
+        std::erase_if(account.modes.items, [](const NetItemInfo& item) { return item.item_count == 0; });
+    }
     account.modes.eventProgress[KeyOf(info.eventType, info.eventNum)] = progress;
     account.modes.eventSteps[KeyOf(info.eventType, info.eventNum)] = step;
-    if (dayItem) {
-        NetPostInfo post;
-        post.senderNickname = "Event";
-        post.message = "Event reward";
-        post.package.emplace();
-        post.package->RewardReposit = NRewardReposit::ItemInven;
-        post.package->RewardIndex = dayItem->first;
-        post.package->RewardCount = dayItem->second;
-        AccountStore::AddPost(account, std::move(post));
+    if (hero) {
+        PostReward(account, NRewardReposit::CardInven, *hero, 1);
+    } else if (dayItem) {
+        PostReward(account, NRewardReposit::ItemInven, dayItem->first, dayItem->second);
     } else {
         Post(account, draws, rewardId);
     }

@@ -31,6 +31,22 @@ inline void SetCampaignRows(NDataManager& data, std::vector<NStageData> stages,
     SetTableRows(data.m_WorldDataLoad, data.m_WorldDataMap, std::move(worlds), &NWorldData::m_WorldIndex);
 }
 
+// Stages 1 to count as the adventure stages of chapter 1 (slots 1 to count) in world 1.
+inline void SetChapterOneAdventure(NDataManager& data, int count) {
+    std::vector<NStageData> stages;
+    for (int i = 1; i <= count; ++i) {
+        NStageData& row = stages.emplace_back();
+        row.m_StageIndex = i;
+        row.m_World = NAdvStageDepth::World1;
+        row.m_Chapter = 1;
+        row.m_Slot = i;
+        row.m_GameMode = NGameMode::Adventure;
+    }
+    NWorldData world;
+    world.m_WorldIndex = static_cast<int>(NAdvStageDepth::World1);
+    SetCampaignRows(data, std::move(stages), {{1, NAdvStageDepth::World1}}, {world});
+}
+
 // The string id of the battle scene that PlayableStage names.
 inline constexpr int kPlayableSceneString = 990001;
 

@@ -19,6 +19,7 @@
 #include "client/model/modes/NTempleInven.h"
 #include "client/model/social/NAchieveInven.h"
 #include "client/modes/invade/NSceneInvadeRootGui.h"
+#include "client/social/events/NEventDlg.h"
 #include "client/modes/adventure/NSceneAdventureRootGui.h"
 #include "client/modes/challenge/NSceneChallengeTierGui.h"
 #include "client/shop/Hubkit_StoreManager.h"
@@ -115,6 +116,12 @@ void NContentHooks::InstallModel() {
     });
     NUserInstance::sm_OnAchievementUpdated.Add(RedrawLobbyNewMarks);
     NAchieveInven::sm_OnAchieveConditionChanged.Add(RedrawLobbyNewMarks);
+    // The mission tabs' marks ask the achievement store.
+    NAchieveInven::sm_OnAchieveConditionChanged.Add([] {
+        if (NEventDlg* dlg = NEventDlg::sm_Instance.Get()) {
+            dlg->UpdateNewMark();
+        }
+    });
     NAchieveInven::sm_OnOpenPicturePage.Add([](int page) { NPanelGrowStrongImgGui::Open(page); });
     NTempleInven::sm_OnAdventureOccupationAdded.Add([] {
         if (NSceneAdventureRootGui* map = NSceneAdventureRootGui::sm_Instance.Get()) {

@@ -241,7 +241,10 @@ void NCollectDlg::UpdateGui(StageList find_stages, std::string caption) {
 
 void NCollectDlg::SelectedStage(NCollectStageObjGui* gui) {
     m_LastSelect = gui ? eng::Ref<NCollectStageObjGui>(gui) : eng::Ref<NCollectStageObjGui>();
-    eng::SceneObject* mark = m_SelectedMark.Get();
+    PlaceSelectedMark(m_SelectedMark.Get(), gui);
+}
+
+void NCollectDlg::PlaceSelectedMark(eng::SceneObject* mark, NCollectStageObjGui* gui) {
     if (!mark) {
         return;
     }
@@ -256,11 +259,16 @@ void NCollectDlg::SelectedStage(NCollectStageObjGui* gui) {
 
 void NCollectDlg::OnClick_Move() {
     NCollectStageObjGui* row = m_LastSelect.Get();
-    std::shared_ptr<const NStageData> stage = row ? row->StageData() : nullptr;
+    if (MoveToStage(row ? row->StageData() : nullptr)) {
+        OnNotify_Close();
+    }
+}
+
+bool NCollectDlg::MoveToStage(const std::shared_ptr<const NStageData>& stage) {
     if (!stage || !IsTryStage(stage.get())) {
         NOkMessageBox::OpenMessageBox(NUtil::Localize("Label_Common_Notify"),
                                       NUtil::Localize("DoNotFindCollectPlace"), nullptr, "");
-        return;
+        return false;
     }
     // The map has three difficulties: a Hell stage is shown under Epic, a crystal dungeon always is.
     const NLevelOfDifficulty difficulty =
@@ -286,7 +294,7 @@ void NCollectDlg::OnClick_Move() {
     } else if (sm_MoveOnMapQuery) {
         sm_MoveOnMapQuery(stage, difficulty, chapter);
     }
-    OnNotify_Close();
+    return true;
 }
 
 void NCollectDlg::RegisterTemplate() {

@@ -75,7 +75,12 @@ public:
 
     void UpdateGui(StageList find_stages, std::string caption);
     void SelectedStage(NCollectStageObjGui* gui);
+    // The selection mark onto the chosen row (at its origin), shown only while a row is chosen.
+    static void PlaceSelectedMark(eng::SceneObject* mark, NCollectStageObjGui* gui);
     void OnClick_Move();
+    // Moves the player to the stage's start dialog on the adventure map (the open map moves itself; from
+    // elsewhere the map opens on it); a stage the player may not try yet says so instead. True when moved.
+    static bool MoveToStage(const std::shared_ptr<const NStageData>& stage);
 
     const StageList& Stages() const { return m_Stages; }
     const std::string& Caption() const { return m_Caption; }

@@ -4,6 +4,7 @@
 #include "client/app/NUtil.h"
 #include "client/data/NDataManager.h"
 #include "client/data/NItemData.h"
+#include "client/data/NPolicyData.h"
 #include "client/data/NProductData.h"
 #include "client/data/NCardData.h"
 #include "client/data/NRewardData.h"
@@ -13,6 +14,7 @@
 #include "client/net/wire/NetRewardData.h"
 #include "client/net/session/NSession.h"
 #include "client/net/session/NSessionStores.h"
+#include "engine/text/TextFormat.h"
 
 #include <algorithm>
 
@@ -198,4 +200,36 @@ std::shared_ptr<NProductInstance> NShopInven::UpdateProductInfo(const NetShopInf
         m_ShopInfoList.push_back(info);
     }
     return NProductInstance::FromInfo(info);
+}
+
+std::optional<std::vector<std::shared_ptr<const NProductData>>> NShopInven::FindProductListByNeedGroup(
+    int productIndex, NShopPage page) {
+    NDataManager* data = NDataManager::sm_Instance.Get();
+    const auto product = data ? data->FindProductData(productIndex) : nullptr;
+    if (!product) {
+        return std::nullopt;
+    }
+    std::vector<std::shared_ptr<const NProductData>> list;
+    for (const std::shared_ptr<const NProductData>& row : data->FindProductDataList(page)) {
+        if (row && row->m_SellingState == NSellingState::Selling &&
+            row->m_needGroup == product->m_needGroup) {
+            list.push_back(row);
+        }
+    }
+    return list;
+}
+
+std::string NShopInven::GetCashPrice(int productIndex) const {
+    for (const NetCashProductInfo& cash : m_CashProductList) {
+        if (productIndex > 0 && cash.shop_index == static_cast<std::uint32_t>(productIndex)) {
+            return eng::TextFormat::Format("{0} {1:F0}", "\u00a5", cash.price);
+        }
+    }
+    return {};
+}
+
+bool NShopInven::IsPolicyVisible() {
+    NDataManager* data = NDataManager::sm_Instance.Get();
+    const auto policy = data ? data->PolicyData() : nullptr;
+    return !data || (policy && policy->m_Visible > 0);
 }

@@ -8,6 +8,7 @@
 #include "client/net/wire/NetShopInfo.h"
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -19,6 +20,8 @@ struct NetRewardData;
 
 // The shop's model as far as other screens steer it: the page to open next and the marks that make the shop
 // fetch its lists again.
+struct NProductData;
+
 class NShopInven {
 public:
     static NShopInven& Instance();
@@ -84,4 +87,14 @@ public:
     // The product's new server record replaces the one the catalogue held (or joins it); the record's
     // product instance, none when its product has no row.
     std::shared_ptr<NProductInstance> UpdateProductInfo(const NetShopInfo& info);
+
+    // The products of that page on sale in the same need group as the product, in table order; none when
+    // the product has no row.
+    static std::optional<std::vector<std::shared_ptr<const NProductData>>> FindProductListByNeedGroup(
+        int productIndex, NShopPage page);
+    // The product's real-money price as the catalogue gives it, "{0} {1:F0}" with the currency sign; empty
+    // when the catalogue holds no price for it.
+    std::string GetCashPrice(int productIndex) const;
+    // The purchase-cancellation policy line is shown: always without the tables, else as the policy row says.
+    static bool IsPolicyVisible();
 };

@@ -151,10 +151,13 @@ void NEventInven::SetEventInfo(const std::vector<NetEventInfo>& list) {
 }
 
 bool NEventInven::IsEnable(const NetEventInfo* info, bool checkActive) {
+    return info && IsEnableAt(info, checkActive, NUserInstance::GetNow());
+}
+
+bool NEventInven::IsEnableAt(const NetEventInfo* info, bool checkActive, const eng::DateTime& now) {
     if (!info) {
         return false;
     }
-    const eng::DateTime now = NUserInstance::GetNow();
     if (now < info->beginDate || now > info->endDate) {
         return false;
     }
@@ -242,11 +245,12 @@ std::vector<const NetEventInfo*> NEventInven::GetEnableEventList(NEventType type
 
 std::vector<const NetEventInfo*> NEventInven::GetEnableEventListByType(bool checkActive) const {
     std::vector<const NetEventInfo*> list;
+    const eng::DateTime now = NUserInstance::GetNow();
     for (const NetEventInfo& held : m_EventInfoList) {
         const bool kindTaken = std::any_of(list.begin(), list.end(), [&held](const NetEventInfo* kept) {
             return kept->eventType == held.eventType;
         });
-        if (!kindTaken && IsEnable(&held, checkActive)) {
+        if (!kindTaken && IsEnableAt(&held, checkActive, now)) {
             list.push_back(&held);
         }
     }
@@ -254,9 +258,12 @@ std::vector<const NetEventInfo*> NEventInven::GetEnableEventListByType(bool chec
 }
 
 const NetEventInfo* NEventInven::GetEnableEvent(NEventType type) const {
-    for (const NetEventInfo* info : GetEnableEventListByType(true)) {
-        if (info->eventType == type) {
-            return info;
+    // The first record of the kind that is on: the one the list by kind keeps (asked by every tab's mark and
+    // every page each frame, so it reads the clock once and walks no other kind's records).
+    const eng::DateTime now = NUserInstance::GetNow();
+    for (const NetEventInfo& held : m_EventInfoList) {
+        if (held.eventType == type && IsEnableAt(&held, true, now)) {
+            return &held;
         }
     }
     return nullptr;

@@ -83,6 +83,8 @@ public:
     // Whether the event is on now (server clock): within its dates, both bounds included, and with
     // checkActive also within its daily hours (begin included, end excluded; never across midnight).
     static bool IsEnable(const NetEventInfo* info, bool checkActive);
+    // The same at that moment: a lookup over many records reads the clock once.
+    static bool IsEnableAt(const NetEventInfo* info, bool checkActive, const eng::DateTime& now);
     // Within its dates, hours not applied.
     bool IsAlive(const NetEventInfo* info) const;
     // From the begin date's day plus its begin hour to the end date's day plus its end hour.

@@ -15,7 +15,8 @@ void NAchieveBinggoObjGui::UpdateGui() {
     if (!unit) {
         return;
     }
-    // The row's own drawing, by the cell's data key (SetAchievement would call this override again).
+    // The row's own drawing of the cell's achievement (SetAchievement would call this override again).
+    SetUnit(m_TargetAchieveIndex);
     NAchieveObjectGui::UpdateGui();
     const auto state = static_cast<std::size_t>(unit->State());
     for (std::size_t i = 0; i < m_BinggoState.size(); ++i) {

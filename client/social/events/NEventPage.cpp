@@ -50,7 +50,7 @@ const NetEventInfo* NEventPage::RunningEvent(NEventType type) {
 }
 
 bool NEventPage::SendClaim(eng::Component& row, bool& requesting, NEventType type, int eventNum, int step,
-                           std::function<void()> answered) {
+                           std::function<void()> answered, std::vector<NetUseMaterial> materials) {
     NSession* session = NSession::sm_Session();
     if (!session || requesting) {
         return false;
@@ -58,7 +58,7 @@ bool NEventPage::SendClaim(eng::Component& row, bool& requesting, NEventType typ
     requesting = true;
     // The flag lives in the row: it is touched only while the row does.
     session->StartTask(session->Process_GameEventClear(
-        type, eventNum, step, {},
+        type, eventNum, step, std::move(materials),
         [self = eng::Ref<eng::Component>(&row), flag = &requesting, answered = std::move(answered)](bool) {
             if (self.Get()) {
                 *flag = false;

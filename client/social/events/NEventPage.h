@@ -3,6 +3,7 @@
 #include "client/app/NSceneStage.h"
 #include "client/net/wire/NEventType.h"
 #include "client/net/wire/NetEventInfo.h"
+#include "client/net/wire/NetUseMaterial.h"
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
 
@@ -10,6 +11,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 class NUpdateCardInstInfo;
 class NUpdateItemInfo;
@@ -46,8 +48,9 @@ public:
     // (the reward preview shows the one that fits).
     static void AddRewardSlots(eng::SceneObject& row, float x, eng::Ref<NUpdateItemInfo>& item,
                                eng::Ref<NUpdateCardInstInfo>& card);
+    // A claim may name the stacks it pays with.
     static bool SendClaim(eng::Component& row, bool& requesting, NEventType type, int eventNum, int step,
-                          std::function<void()> answered);
+                          std::function<void()> answered, std::vector<NetUseMaterial> materials = {});
 
     void Update() override;
 

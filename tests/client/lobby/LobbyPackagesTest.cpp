@@ -10,12 +10,14 @@
 #include "client/model/shop/NShopInven.h"
 #include "client/model/shop/NShopPackageInven.h"
 #include "client/model/social/NAchieveInven.h"
+#include "client/model/social/NEventInven.h"
 #include "client/net/session/NSession.h"
 #include "engine/core/SceneObject.h"
 #include "engine/gui/GuiLabel.h"
 #include "engine/prefs/Settings.h"
 #include "engine/prefs/SettingsStore.h"
 #include "engine/testing/Testing.h"
+#include "engine/text/DateTime.h"
 #include "tests/support/ClientTest.h"
 #include "tests/support/TableRows.h"
 #include "tests/support/TestTerms.h"
@@ -277,6 +279,45 @@ TEST_F(LobbyPackagesTest, TheSchoolGlowsForAMissionStepNotSeenYet) {
         m_Screen->UpdateNewMarks();
         EXPECT_EQ(Shown(m_Screen->m_objSchoolFx), c.glows) << c.savedIndex << "/" << c.savedStep;
     }
+}
+
+// The event button stands for an event tab that is on now (hours applied), the adventure banner for a
+// multiple-reward event within its hours; both are checked with the packages, once a second.
+TEST_F(LobbyPackagesTest, TheEventButtonAndTheBoostBannerFollowTheRunningEvents) {
+    const auto at = [](int day, int hour) { return *eng::DateTime::FromParts(2031, 3, day, hour, 0, 0); };
+    eng::DateTime::SetClock([&] { return at(10, 12).Ticks(); });
+    auto* events = eng::SceneObject::Create("Events")->AddComponent<NEventInven>();
+    const auto event = [&](NEventType type, int beginHour, int endHour) {
+        NetEventInfo info;
+        info.eventType = type;
+        info.eventNum = 1;
+        info.beginDate = at(5, 0);
+        info.endDate = at(20, 0);
+        info.beginHour = static_cast<std::uint8_t>(beginHour);
+        info.endHour = static_cast<std::uint8_t>(endHour);
+        return info;
+    };
+    struct Case {
+        const char* what;
+        std::vector<NetEventInfo> list;
+        bool button;
+        bool banner;
+    };
+    const Case cases[] = {
+        {"no event", {}, false, false},
+        {"no tab of its own", {event(NEventType::StageClearAttendence, 0, 24)}, false, false},
+        {"boost within its hours", {event(NEventType::MultipleReward, 10, 14)}, true, true},
+        {"boost outside its hours", {event(NEventType::MultipleReward, 18, 20)}, false, false},
+        {"an exchange", {event(NEventType::ExchangeObject, 0, 24)}, true, false},
+    };
+    for (const Case& c : cases) {
+        events->SetEventInfoList(c.list);
+        RunPastThePackageCheck();
+        EXPECT_EQ(Shown(m_Screen->m_EventBtn), c.button) << c.what;
+        EXPECT_EQ(NSession::EventFlag(), c.button) << c.what;
+        EXPECT_EQ(Shown(m_Screen->m_objEventBurningAdvanture), c.banner) << c.what;
+    }
+    eng::DateTime::SetClock({});
 }
 
 }  // namespace

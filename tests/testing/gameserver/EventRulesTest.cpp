@@ -70,6 +70,10 @@ public:
         rules.Add(Row(NEventType::SpecialMerit, [](NetEventInfo& i) {
             i.Data6 = 4, i.Data7 = 6001, i.Data8 = 1;  // 4 merit items, once
         }));
+        rules.Add(Row(NEventType::AdventStage, [](NetEventInfo& i) {
+            i.eventNum = 1001;            // the hero
+            i.Data3 = 7100, i.Data4 = 5;  // five of item 7100
+        }));
         rules.Add(Row(
             NEventType::DiceGame, [](NetEventInfo&) {}, -9, -2));  // over
         m_Store.SetEventRules(std::make_shared<const EventRules>(std::move(rules)));
@@ -80,11 +84,12 @@ public:
         EXPECT_TRUE(eng::JsonCodec::Decode(json, reply)) << json;
         return reply;
     }
-    static std::string Body(NEventType type, int number, int step) {
+    static std::string Body(NEventType type, int number, int step, std::vector<NetUseMaterial> stacks = {}) {
         Request request;
         request.eventType = type;
         request.eventNum = number;
         request.clearStep = step;
+        request.material_item_list = std::move(stacks);
         return eng::JsonCodec::Encode(request);
     }
     // The display answer's records, as the lobby asks for them.
@@ -268,10 +273,57 @@ TEST_F(EventRulesTest, APaidClaimMovesTheRecordTakesThePriceAndPostsTheReward) {
     EXPECT_EQ(m_Account->social.posts.size(), 3u);
 }
 
+// The advent stage's hero is bought with the stacks the claim names: the player's own stacks of the event's
+// item, each once and within its count, adding up to the price; it can be bought again with more.
+TEST_F(EventRulesTest, TheAdventStageHeroIsPaidWithTheNamedStacksOfItsItem) {
+    struct Case {
+        const char* name;
+        int step;
+        std::vector<NetUseMaterial> stacks;
+        C code;
+    };
+    // Stacks 900 (3 of the item), 901 (4 of the item) and 902 (9 of another item).
+    const Case cases[] = {
+        {"three and two", 0, {{900, 3}, {901, 2}}, C::OK},
+        {"too few", 0, {{900, 3}, {901, 1}}, C::ERROR_NOT_ENOUGH_MATERIAL},
+        {"more than a stack holds", 0, {{900, 5}}, C::ERROR_NOT_ENOUGH_MATERIAL},
+        {"more than the price", 0, {{900, 3}, {901, 3}}, C::ERROR_WRONG_MATERIAL_INFO},
+        {"a stack named twice", 0, {{900, 3}, {900, 2}}, C::ERROR_WRONG_MATERIAL_INFO},
+        {"another item", 0, {{902, 5}}, C::ERROR_WRONG_MATERIAL_INFO},
+        {"a stack not held", 0, {{950, 5}}, C::ERROR_WRONG_MATERIAL_INFO},
+        {"no stacks", 0, {}, C::ERROR_NOT_ENOUGH_MATERIAL},
+        {"a step", 1, {{900, 3}, {901, 2}}, C::ERROR_EVENT_STEP},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        m_Account->modes.items.clear();
+        m_Account->social.posts.clear();
+        Hold(7100, 3);
+        Hold(7100, 4);
+        Hold(7101, 9);
+        const auto reply = Claim(Body(NEventType::AdventStage, 1001, c.step, c.stacks));
+        EXPECT_EQ(reply.ret_code, c.code);
+        if (c.code != C::OK) {
+            EXPECT_EQ(m_Account->modes.items.size(), 3u);
+            EXPECT_EQ(m_Account->modes.items[0].item_count, 3u);
+            EXPECT_TRUE(m_Account->social.posts.empty());
+            continue;
+        }
+        ASSERT_EQ(m_Account->modes.items.size(), 2u) << "the emptied stack is gone";
+        EXPECT_EQ(m_Account->modes.items[0].item_count, 2u);
+        ASSERT_EQ(m_Account->social.posts.size(), 1u);
+        EXPECT_EQ(m_Account->social.posts[0].package->RewardReposit, NRewardReposit::CardInven);
+        EXPECT_EQ(m_Account->social.posts[0].package->RewardIndex, 1001u);
+        // What is left does not pay a second hero.
+        EXPECT_EQ(Claim(Body(NEventType::AdventStage, 1001, 0, {{901, 2}})).ret_code,
+                  C::ERROR_NOT_ENOUGH_MATERIAL);
+    }
+}
+
 TEST_F(EventRulesTest, TheDisplayAnswerCarriesTheRunningEventsAroundTodayWithTheAccountsProgress) {
     Progress(NEventType::RubyChargeBonus, 1) = 250;
     const std::vector<NetEventInfo> records = Display();
-    ASSERT_EQ(records.size(), 6u);  // the dice event is over
+    ASSERT_EQ(records.size(), 7u);  // the dice event is over
     const eng::DateTime now = m_Store.ServerNow();
     for (const NetEventInfo& info : records) {
         EXPECT_LE(info.beginDate, now);

@@ -23,6 +23,7 @@
 #include "client/net/packets/shop/WebPacketShopProductInfo.h"
 #include "client/net/packets/social/WebPacketAchievementList.h"
 #include "client/net/packets/shop/NShopReplyHooks.h"
+#include "client/net/packets/social/NSocialReplyHooks.h"
 #include "client/net/session/NSession.h"
 #include "client/net/session/NSessionHooks.h"
 
@@ -46,6 +47,7 @@ eng::Task NSession::Process_AchieveList(bool bForeTuto) {
     // The list itself arrives in the reply header, which the queue applies before this handler runs.
     packet->Send([packet, bForeTuto] {
         NSessionHooks::OnNewMarksChanged.Run();
+        NSocialReplyHooks::OnEventInfoChanged.Run();
         if (bForeTuto) {
             NSessionHooks::OnLobbySetupDataArrived.Run();
         }
@@ -86,6 +88,7 @@ eng::Task NSession::Process_ShopInfo() {
         }
         NShopReplyHooks::OnShopInfoReceived.Run();
         NSessionHooks::OnNewMarksChanged.Run();
+        NSocialReplyHooks::OnEventInfoChanged.Run();
     });
     co_return;
 }

@@ -12,6 +12,7 @@
 #include "client/model/social/NEventInven.h"
 #include "client/model/social/NPostInven.h"
 #include "client/net/packets/shop/NShopReplyHooks.h"
+#include "client/net/packets/social/NSocialReplyHooks.h"
 #include "client/net/packets/shop/WebPacketBirthdayReward.h"
 #include "client/net/packets/shop/WebPacketExclusiveItemLottery.h"
 #include "client/net/packets/shop/WebPacketShopPurchase.h"
@@ -215,6 +216,7 @@ void NSession::ShopPurchase(std::uint32_t product_id, const std::optional<NetSho
     NSessionHooks::OnWalletChanged.Run();
     NSessionHooks::OnNewMarksChanged.Run();
     NShopReplyHooks::OnPurchaseApplied.Run();
+    NSocialReplyHooks::OnEventInfoChanged.Run();
 }
 
 eng::Task NSession::Process_BirthdayReward() {

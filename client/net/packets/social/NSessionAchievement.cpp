@@ -115,6 +115,7 @@ eng::Task NSession::Process_TakeAchievementReward(std::vector<std::uint32_t> tak
             NSessionHooks::OnWalletChanged.Run();
             NSocialReplyHooks::OnAchievementRewardTaken.Run(takes, packages, isExceeding, isRewardPost,
                                                             presentation && manager);
+            NSocialReplyHooks::OnEventInfoChanged.Run();
             if (presentation && manager) {
                 manager->ChangeSceneNotify(*presentation);
             }

@@ -15,7 +15,9 @@ class NCardInstance;
 // What the social replies tell the lobby and the social screens, which live in higher rooms: the content
 // fills these at start-up.
 struct NSocialReplyHooks {
-    // An event reply stored its record in the event store: the open event window redraws its pages.
+    // A reply may have changed what the event pages show (an event reply stored its record; a shop purchase
+    // or the shop's information; the achievement list or an achievement's reward): the open event window
+    // redraws its pages.
     static inline eng::Hooks<> OnEventInfoChanged;
     // A coin-pusher sync was answered (the store holds the server's counts): the coin-pusher screen redraws.
     static inline eng::Hooks<> OnCoindozerSynced;

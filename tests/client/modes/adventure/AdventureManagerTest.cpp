@@ -19,18 +19,7 @@ protected:
     void SetUp() override {
         ModeServerTest::SetUp();
         // The fixture's three stages, filed under chapter 1 as adventure stages.
-        std::vector<NStageData> stages;
-        for (int i = 1; i <= 3; ++i) {
-            NStageData& row = stages.emplace_back();
-            row.m_StageIndex = i;
-            row.m_World = NAdvStageDepth::World1;
-            row.m_Chapter = 1;
-            row.m_Slot = i;
-            row.m_GameMode = NGameMode::Adventure;
-        }
-        NWorldData world;
-        world.m_WorldIndex = static_cast<int>(NAdvStageDepth::World1);
-        testsupport::SetCampaignRows(*m_Data, std::move(stages), {{1, NAdvStageDepth::World1}}, {world});
+        testsupport::SetChapterOneAdventure(*m_Data, 3);
         m_Data->BuildStageInfo();
         m_User->SetStageDepth(NStageDepth::Adventure, 1, false);
         m_Manager = eng::SceneObject::Create("NAdventureManager")->AddComponent<NAdventureManager>();

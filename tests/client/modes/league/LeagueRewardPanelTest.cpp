@@ -5,6 +5,7 @@
 #include "client/battle/screen/NSceneGameRootGui.h"
 #include "client/battle/screen/results/NGameResultButtonContainer.h"
 #include "client/battle/units/NPlayer.h"
+#include "client/data/NPvpRankPointData.h"
 #include "client/data/NStageData.h"
 #include "client/gui/NUINumberCounter.h"
 #include "client/model/NUserInstance.h"
