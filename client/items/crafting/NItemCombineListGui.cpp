@@ -102,9 +102,8 @@ int Compare(const NItemCombineData& a, const NItemCombineData& b, MakeItemSort s
         default:
             break;
     }
-    const std::optional<NBuffType> kind = SortBuff(sort);
-    const float sumA = kind ? BuffSum(a, *kind) : 0.0f;
-    const float sumB = kind ? BuffSum(b, *kind) : 0.0f;
+    const float sumA = NItemCombineListGui::SortBuffScore(a, sort);
+    const float sumB = NItemCombineListGui::SortBuffScore(b, sort);
     if (sumA == sumB) {
         return ByIndexGradeType(a, b);
     }
@@ -112,6 +111,11 @@ int Compare(const NItemCombineData& a, const NItemCombineData& b, MakeItemSort s
 }
 
 }  // namespace
+
+float NItemCombineListGui::SortBuffScore(const NItemCombineData& recipe, MakeItemSort sort) {
+    const std::optional<NBuffType> kind = SortBuff(sort);
+    return kind ? BuffSum(recipe, *kind) : 0.0f;
+}
 
 bool NItemCombineListGui::PassesGrade(const NItemCombineData& recipe) {
     const NCombineGrade grade = NItemInven::Instance().TryCombineGrade();
@@ -214,7 +218,10 @@ eng::SceneObject* NItemCombineListGui::GetActiveChild(int index) const {
 }
 
 NItemCombineObject* NItemCombineListGui::FindItemCombineObject(int combineId) const {
-    const eng::GuiGrid* grid = m_Grid.Get();
+    return FindItemCombineObject(m_Grid.Get(), combineId);
+}
+
+NItemCombineObject* NItemCombineListGui::FindItemCombineObject(const eng::GuiGrid* grid, int combineId) {
     if (!grid) {
         return nullptr;
     }

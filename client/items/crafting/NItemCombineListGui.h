@@ -3,6 +3,7 @@
 #include "client/data/NItemCombineData.h"
 #include "client/data/NItemType.h"
 #include "client/gui/NGuiBase.h"
+#include "client/model/items/NCombineEnums.h"
 
 #include <memory>
 #include <optional>
@@ -39,9 +40,14 @@ public:
     // The index-th shown node, or none.
     eng::SceneObject* GetActiveChild(int index) const;
     NItemCombineObject* FindItemCombineObject(int combineId) const;
+    // The first node of a grid that shows that recipe; none when no node does.
+    static NItemCombineObject* FindItemCombineObject(const eng::GuiGrid* grid, int combineId);
 
     // Whether the grade choice lists a result of that item grade.
     static bool PassesGrade(const NItemCombineData& recipe);
+    // The sum of the result row's buffs of the stat a sort key names (each buff once); 0 for a key that
+    // names no stat or a recipe without an item row.
+    static float SortBuffScore(const NItemCombineData& recipe, MakeItemSort sort);
 
 private:
     NItemCombineObject* TakeNode();

@@ -3,6 +3,9 @@
 // and the slot's clicks on the enhance screen.
 #include "client/app/NManagerBase.h"
 #include "client/app/NSceneStage.h"
+#include "client/data/NBuffData.h"
+#include "client/data/NBuffType.h"
+#include "client/data/NBuffTypeData.h"
 #include "client/data/NItemCombineData.h"
 #include "client/data/NItemData.h"
 #include "client/gui/NMessageBoxYesNo.h"
@@ -22,6 +25,7 @@
 #include "client/modes/adventure/NAdventureDropItemDlgGui.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/World.h"
+#include "engine/gui/GuiGrid.h"
 #include "engine/gui/GuiLabel.h"
 #include "tests/client/modes/ModeServerFixture.h"
 #include "tests/support/DialogStack.h"
@@ -331,6 +335,89 @@ TEST_F(CraftingDialogsTest, TheMakeInfoDialogForgetsItsRecipeWhenClosedButKeepsI
         EXPECT_EQ(NItemInven::Instance().TryCombinePage(), c.page);
         EXPECT_EQ(static_cast<bool>(NItemInven::Instance().m_SelectCombineData), c.kept);
     }
+}
+
+TEST_F(CraftingDialogsTest, TheMakeInfoListModeSortsByTheMakeSortAndFiltersByGrade) {
+    // Attack buffs of 30 and 20 on item 901, one of 40 on 902; 903 is a grade-6 devil box; 904 has no row.
+    NBuffTypeData attackType;
+    attackType.m_BuffTypeIndex = 9501;
+    attackType.m_BuffType = NBuffType::AD;
+    testsupport::SetTableRows(m_Data->m_BuffTypeDataLoad, m_Data->m_BuffTypeDataMap, {attackType},
+                              &NBuffTypeData::m_BuffTypeIndex);
+    const auto buff = [](int index, float value) {
+        NBuffData row;
+        row.m_BuffIndex = index;
+        row.m_BuffTypeDataId = 9501;
+        row.m_BuffValue = value;
+        return row;
+    };
+    testsupport::SetTableRows(m_Data->m_BuffDataLoad, m_Data->m_BuffDataMap,
+                              {buff(9601, 30.0f), buff(9602, 20.0f), buff(9603, 40.0f)}, &NBuffData::m_BuffIndex);
+    const auto recipe = [](int index, int grade, NItemType type, std::vector<int> buffs) {
+        NItemCombineData row = Recipe(index, true, 900 + index);
+        auto made = std::make_shared<NItemData>(*row.m_ItemData);
+        made->m_ItemGrade = static_cast<std::uint8_t>(grade);
+        made->m_ItemType = type;
+        if (!buffs.empty()) {
+            made->m_Buffs = std::move(buffs);
+        }
+        row.m_ItemData = made;
+        return std::make_shared<const NItemCombineData>(row);
+    };
+    const NItemCombineInfoDlg::Recipes recipes{
+        recipe(1, 3, NItemType::Weapon, {9601, 9602}), recipe(2, 5, NItemType::Weapon, {9603}),
+        recipe(3, 6, NItemType::DBoxLottery, {}), recipe(4, 4, NItemType::Armor, {})};
+
+    auto* info = eng::SceneObject::Create("MakeInfo")->AddComponent<NItemCombineInfoDlg>();
+    constexpr const char* kInfoNode = "Resources/Test/MakeInfoNode";
+    NObjectTemplate::Register(kInfoNode, "UI", [](eng::SceneObject& root) { root.AddComponent<NItemCombineObject>(); });
+    info->m_Object = NObjectTemplate::Find(kInfoNode);
+    info->m_Grid = eng::Ref<eng::GuiGrid>(eng::SceneObject::Create("Grid", &info->Owner())->AddComponent<eng::GuiGrid>());
+    info->m_objNotice = eng::Ref<eng::SceneObject>(eng::SceneObject::Create("Notice", &info->Owner()));
+    const auto shown = [info] {
+        std::vector<int> order;
+        const eng::SceneObject& grid = info->m_Grid->Owner();
+        for (int i = 0; i < grid.ChildCount(); ++i) {
+            const auto* node = grid.GetChild(i)->GetComponent<NItemCombineObject>();
+            if (grid.GetChild(i)->ActiveSelf() && node->combine_data()) {
+                order.push_back(node->combine_data()->m_ItemCombineIndex);
+            }
+        }
+        return order;
+    };
+    struct Case {
+        const char* name;
+        MakeItemSort sort;
+        NCombineGrade grade;
+        std::vector<int> order;
+    };
+    const Case cases[] = {
+        {"attack: 30 + 20 before 40, the rest by grade", MakeItemSort::Attack, NCombineGrade::All, {1, 2, 3, 4}},
+        {"grade", MakeItemSort::Grade, NCombineGrade::All, {3, 2, 4, 1}},
+        {"devil boxes first, the rest as given", MakeItemSort::DevilCristal, NCombineGrade::All, {3, 1, 2, 4}},
+        {"rare only", MakeItemSort::Grade, NCombineGrade::Rare, {1}},
+        {"a grade outside the choices shows none", MakeItemSort::Grade, static_cast<NCombineGrade>(5), {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        NItemInven::Instance().SetTryCombineAbility(c.sort);
+        NItemInven::Instance().SetTryCombineGrade(c.grade);
+        info->UpdateGui(&recipes, true);
+        EXPECT_EQ(shown(), c.order);
+        EXPECT_FALSE(info->m_objNotice->ActiveSelf()) << "recipes were given";
+    }
+    EXPECT_EQ(info->m_Grid->Owner().ChildCount(), 4) << "nodes are pooled";
+    NItemInven::Instance().SetTryCombineGrade(NCombineGrade::All);
+    info->UpdateGui(&recipes, true);
+    ASSERT_TRUE(info->FindItemCombineObject(2));
+    EXPECT_EQ(info->FindItemCombineObject(2)->combine_data()->m_ItemCombineIndex, 2);
+    EXPECT_FALSE(info->FindItemCombineObject(7));
+    const NItemCombineInfoDlg::Recipes none;
+    info->UpdateGui(&none, true);
+    EXPECT_TRUE(shown().empty());
+    EXPECT_TRUE(info->m_objNotice->ActiveSelf());
+    info->m_bReleseCD = false;
+    eng::World::DestroyImmediate(&info->Owner());
 }
 
 }  // namespace
