@@ -3,10 +3,10 @@
 #include "client/app/NManagerBase.h"
 #include "client/app/NSceneStage.h"
 #include "client/data/NItemData.h"
-#include "client/items/crafting/NItemCombineListGui.h"
-#include "client/items/crafting/NItemCombineObject.h"
 #include "client/gui/NLabelRows.h"
 #include "client/gui/NMessageBoxSlots.h"
+#include "client/items/crafting/NItemCombineListGui.h"
+#include "client/items/crafting/NItemCombineObject.h"
 #include "client/model/items/NItemInven.h"
 #include "client/resources/NObjectTemplate.h"
 #include "engine/core/SceneObject.h"
@@ -71,7 +71,8 @@ void NItemCombineInfoDlg::UpdateGui(const Materials& matData, NItemType itemType
         for (const auto& material : m_Materials) {
             NItemCombineObject* shown = material ? TakeNode() : nullptr;
             if (shown) {
-                shown->UpdateGui(std::shared_ptr<const NItemCombineData::NItemCombineMaterialData>(material), refresh);
+                shown->UpdateGui(std::shared_ptr<const NItemCombineData::NItemCombineMaterialData>(material),
+                                 refresh);
                 shown->UpdateDecompositionButton(itemType);
             }
         }

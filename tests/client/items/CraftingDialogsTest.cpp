@@ -352,7 +352,8 @@ TEST_F(CraftingDialogsTest, TheMakeInfoListModeSortsByTheMakeSortAndFiltersByGra
         return row;
     };
     testsupport::SetTableRows(m_Data->m_BuffDataLoad, m_Data->m_BuffDataMap,
-                              {buff(9601, 30.0f), buff(9602, 20.0f), buff(9603, 40.0f)}, &NBuffData::m_BuffIndex);
+                              {buff(9601, 30.0f), buff(9602, 20.0f), buff(9603, 40.0f)},
+                              &NBuffData::m_BuffIndex);
     const auto recipe = [](int index, int grade, NItemType type, std::vector<int> buffs) {
         NItemCombineData row = Recipe(index, true, 900 + index);
         auto made = std::make_shared<NItemData>(*row.m_ItemData);
@@ -370,9 +371,11 @@ TEST_F(CraftingDialogsTest, TheMakeInfoListModeSortsByTheMakeSortAndFiltersByGra
 
     auto* info = eng::SceneObject::Create("MakeInfo")->AddComponent<NItemCombineInfoDlg>();
     constexpr const char* kInfoNode = "Resources/Test/MakeInfoNode";
-    NObjectTemplate::Register(kInfoNode, "UI", [](eng::SceneObject& root) { root.AddComponent<NItemCombineObject>(); });
+    NObjectTemplate::Register(kInfoNode, "UI",
+                              [](eng::SceneObject& root) { root.AddComponent<NItemCombineObject>(); });
     info->m_Object = NObjectTemplate::Find(kInfoNode);
-    info->m_Grid = eng::Ref<eng::GuiGrid>(eng::SceneObject::Create("Grid", &info->Owner())->AddComponent<eng::GuiGrid>());
+    info->m_Grid = eng::Ref<eng::GuiGrid>(
+        eng::SceneObject::Create("Grid", &info->Owner())->AddComponent<eng::GuiGrid>());
     info->m_objNotice = eng::Ref<eng::SceneObject>(eng::SceneObject::Create("Notice", &info->Owner()));
     const auto shown = [info] {
         std::vector<int> order;
@@ -392,9 +395,15 @@ TEST_F(CraftingDialogsTest, TheMakeInfoListModeSortsByTheMakeSortAndFiltersByGra
         std::vector<int> order;
     };
     const Case cases[] = {
-        {"attack: 30 + 20 before 40, the rest by grade", MakeItemSort::Attack, NCombineGrade::All, {1, 2, 3, 4}},
+        {"attack: 30 + 20 before 40, the rest by grade",
+         MakeItemSort::Attack,
+         NCombineGrade::All,
+         {1, 2, 3, 4}},
         {"grade", MakeItemSort::Grade, NCombineGrade::All, {3, 2, 4, 1}},
-        {"devil boxes first, the rest as given", MakeItemSort::DevilCristal, NCombineGrade::All, {3, 1, 2, 4}},
+        {"devil boxes first, the rest as given",
+         MakeItemSort::DevilCristal,
+         NCombineGrade::All,
+         {3, 1, 2, 4}},
         {"rare only", MakeItemSort::Grade, NCombineGrade::Rare, {1}},
         {"a grade outside the choices shows none", MakeItemSort::Grade, static_cast<NCombineGrade>(5), {}},
     };
