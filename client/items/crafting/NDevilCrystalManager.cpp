@@ -2,13 +2,10 @@
 
 #include "client/app/NMainCamera.h"
 #include "client/app/NSceneStage.h"
+#include "client/app/NUtil.h"
 #include "client/battle/ability/NAbilityBase.h"
 #include "client/battle/units/NAiBase.h"
 #include "client/battle/units/NPlayer.h"
-#include "client/items/crafting/NDevilCrystalResultGui.h"
-#include "client/items/crafting/NSceneDevilCrystalRootGui.h"
-#include "client/items/dialogs/NPanelItemInfoDlgGui.h"
-#include "client/app/NUtil.h"
 #include "client/data/NConstantsCS.h"
 #include "client/data/NDataManager.h"
 #include "client/data/NItemType.h"
@@ -17,6 +14,9 @@
 #include "client/gui/NMessageBoxYesNo.h"
 #include "client/gui/NOkMessageBox.h"
 #include "client/gui/NYNMessageBox.h"
+#include "client/items/crafting/NDevilCrystalResultGui.h"
+#include "client/items/crafting/NSceneDevilCrystalRootGui.h"
+#include "client/items/dialogs/NPanelItemInfoDlgGui.h"
 #include "client/model/NCardInstance.h"
 #include "client/model/NCardTroopInven.h"
 #include "client/model/NUserInstance.h"
@@ -70,7 +70,8 @@ void NDevilCrystalManager::UpdatePlayer() {
         return;
     }
     // The equip action on a crystal in the item scene chose this hero: its dialog opens here.
-    if (eng::SceneObject* pushed = PushDialog(NPanelItemInfoDlgGui::kPath, GameLoad::CachingType::Mortality_LoadStep)) {
+    if (eng::SceneObject* pushed =
+            PushDialog(NPanelItemInfoDlgGui::kPath, GameLoad::CachingType::Mortality_LoadStep)) {
         if (NPanelItemInfoDlgGui* dialog = pushed->GetComponent<NPanelItemInfoDlgGui>()) {
             dialog->UpdatePanelItemInfoDlg(session->DevilcrystalInst);
         }
@@ -93,9 +94,9 @@ eng::Task NDevilCrystalManager::UpdateSceneDetail(std::shared_ptr<NCardInstance>
 void NDevilCrystalManager::AskUnContract(std::shared_ptr<NItemInstance> itemInst) {
     TryContractItem = std::move(itemInst);
     NMessageBoxYesNo::OpenMessageBoxYesNo(
-        NUtil::Localize("Message_DevilJewel_EqClearChk_Name"), NUtil::Localize("Message_DevilJewel_EqClearChk"),
-        NUtil::Localize("Label_Item_UnEquip"), "", NMessageBoxSlots::MakeRecord(this, "TryUnContract"),
-        NMessageBoxSlots::Record{});
+        NUtil::Localize("Message_DevilJewel_EqClearChk_Name"),
+        NUtil::Localize("Message_DevilJewel_EqClearChk"), NUtil::Localize("Label_Item_UnEquip"), "",
+        NMessageBoxSlots::MakeRecord(this, "TryUnContract"), NMessageBoxSlots::Record{});
 }
 
 void NDevilCrystalManager::OnProcess_DevilItemContract(std::shared_ptr<NItemInstance> itemInst) {

@@ -4,16 +4,16 @@
 #include "client/app/NSceneStage.h"
 #include "client/app/NUtil.h"
 #include "client/data/NDataManager.h"
+#include "client/gui/NOkMessageBox.h"
 #include "client/items/crafting/NItemCombineResultDlg.h"
+#include "client/items/crafting/tree/NItemCombineFrame.h"
 #include "client/model/NCardTroopInven.h"
 #include "client/model/NUserInstance.h"
 #include "client/model/battle/NStageInstance.h"
-#include "engine/core/Log.h"
-#include "engine/core/SceneObject.h"
-#include "client/gui/NOkMessageBox.h"
-#include "client/items/crafting/tree/NItemCombineFrame.h"
 #include "client/model/items/NItemInven.h"
 #include "client/net/session/NSession.h"
+#include "engine/core/Log.h"
+#include "engine/core/SceneObject.h"
 
 namespace {
 
@@ -104,8 +104,8 @@ void NItemCombineManager::ChangeToAventure(int chapter, int slot) {
         troop = 1;
     }
     if (NCardTroopInven::TroopDic().Empty(static_cast<NTroopsNo>(troop))) {
-        NOkMessageBox::OpenMessageBox(NUtil::Localize("Label_Common_Notify"), NUtil::Localize("NeedToSetDeck"),
-                                      nullptr, "");
+        NOkMessageBox::OpenMessageBox(NUtil::Localize("Label_Common_Notify"),
+                                      NUtil::Localize("NeedToSetDeck"), nullptr, "");
         return;
     }
     if (NSession* session = NSession::Existing()) {

@@ -44,7 +44,8 @@ void AddGrid(eng::SceneObject& root, NSceneItemEnhanceRootGui& screen) {
     grid->m_Grid = eng::Ref<eng::GuiGrid>(cells);
     grid->m_ItemSlotPrefab = NObjectTemplate::Find(NConstants::NUpdateItemInfo_Path);
     grid->m_txItemCount = eng::Ref<eng::GuiLabel>(NMessageBoxSlots::AddLabel(*object, "lbItemCount", 260.0f));
-    grid->m_txItemMaxCount = eng::Ref<eng::GuiLabel>(NMessageBoxSlots::AddLabel(*object, "lbItemMax", 230.0f));
+    grid->m_txItemMaxCount =
+        eng::Ref<eng::GuiLabel>(NMessageBoxSlots::AddLabel(*object, "lbItemMax", 230.0f));
     grid->m_EmptyObject = eng::Ref<eng::GuiLabel>(NMessageBoxSlots::AddLabel(*object, "lbEmpty", 0.0f));
     auto* popup = NMessageBoxSlots::AddChild(*object, "PopupFilter", -160.0f, 260.0f)
                       ->AddComponent<eng::GuiPopupList>();

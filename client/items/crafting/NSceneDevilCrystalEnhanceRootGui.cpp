@@ -77,13 +77,15 @@ void NSceneDevilCrystalEnhanceRootGui::UpdateGui() {
     const NAbilityBase* stats = player && manager->m_CardInstance ? player->m_Ability.Get() : nullptr;
     const std::string desc = skill ? skill->GetSkillDesc(stats, 1) : std::string();
     SetLabel(m_CurrentSkillDesc, desc);
-    SetLabel(m_NextSkillDesc, !skill ? std::string() : (level <= kMaxDescLevel ? desc : NUtil::Localize("ToMaxLevel")));
+    SetLabel(m_NextSkillDesc,
+             !skill ? std::string() : (level <= kMaxDescLevel ? desc : NUtil::Localize("ToMaxLevel")));
     SetLabel(m_SelectedSkillName, skill ? skill->GetSkillName() : std::string());
     SetLabel(m_CurrentSkillLevel, eng::TextFormat::Format(NUtil::Localize("Lv.{0}"), level));
     const bool below = skill && level <= kMaxSkillLevel;
-    SetLabel(m_NextSkillLevel,
-             below ? eng::TextFormat::Format(NUtil::Localize("Lv.{0}"), level + 1) : NUtil::Localize("최대레벨"));
-    SetLabel(m_NeedGoldLabel, below ? std::to_string(level * kShownGoldPerLevel) : NUtil::Localize("최대레벨"));
+    SetLabel(m_NextSkillLevel, below ? eng::TextFormat::Format(NUtil::Localize("Lv.{0}"), level + 1)
+                                     : NUtil::Localize("최대레벨"));
+    SetLabel(m_NeedGoldLabel,
+             below ? std::to_string(level * kShownGoldPerLevel) : NUtil::Localize("최대레벨"));
 }
 
 void NSceneDevilCrystalEnhanceRootGui::UpdateMatItemInfo() {
