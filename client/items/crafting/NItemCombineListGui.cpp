@@ -71,11 +71,17 @@ std::optional<NBuffType> SortBuff(MakeItemSort sort) {
 }
 
 float BuffSum(const NItemCombineData& recipe, NBuffType kind) {
+    return NItemCombineListGui::ItemBuffSum(recipe.m_ItemData.get(), kind);
+}
+
+}  // namespace
+
+float NItemCombineListGui::ItemBuffSum(const NItemData* row, NBuffType kind) {
     float sum = 0.0f;
-    if (!recipe.m_ItemData) {
+    if (!row) {
         return sum;
     }
-    if (const auto buffs = recipe.m_ItemData->m_BuffList()) {
+    if (const auto buffs = row->m_BuffList()) {
         for (const auto& buff : *buffs) {
             if (buff && buff->GetBuffType() == kind) {
                 sum += buff->m_BuffValue;
@@ -84,6 +90,8 @@ float BuffSum(const NItemCombineData& recipe, NBuffType kind) {
     }
     return sum;
 }
+
+namespace {
 
 int Compare(const NItemCombineData& a, const NItemCombineData& b, MakeItemSort sort) {
     switch (sort) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "client/data/NBuffType.h"
 #include "client/data/NItemCombineData.h"
 #include "client/data/NItemType.h"
 #include "client/gui/NGuiBase.h"
@@ -10,6 +11,7 @@
 #include <vector>
 
 class NItemCombineObject;
+struct NItemData;
 namespace eng {
 class GuiGrid;
 class GuiScrollView;
@@ -48,6 +50,8 @@ public:
     // The sum of the result row's buffs of the stat a sort key names (each buff once); 0 for a key that
     // names no stat or a recipe without an item row.
     static float SortBuffScore(const NItemCombineData& recipe, MakeItemSort sort);
+    // The sum of an item row's buffs of that kind; 0 for no row.
+    static float ItemBuffSum(const NItemData* row, NBuffType kind);
 
 private:
     NItemCombineObject* TakeNode();
