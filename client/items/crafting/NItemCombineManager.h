@@ -20,6 +20,8 @@ public:
     static constexpr int COMBINE_CHARM_INDEX_6 = 5699;
 
     static inline eng::Ref<NItemCombineManager> sm_Instance;
+    // The sample bundle's combine scene and its presentation scene (NItemCombineScenes.cpp).
+    static void RegisterScene();
 
     // The make result dialog's template.
     std::optional<NObjectTemplate> m_ResultDlg;
