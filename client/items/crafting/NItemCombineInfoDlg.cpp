@@ -174,14 +174,8 @@ void NItemCombineInfoDlg::UpdateGui(const Recipes* datas, bool refresh) {
     if (datas) {
         Recipes sorted = *datas;
         SortData(&sorted);
-        for (const auto& recipe : sorted) {
-            if (!recipe || !recipe->m_ItemData || !NItemCombineListGui::PassesGrade(*recipe)) {
-                continue;
-            }
-            if (NItemCombineObject* node = TakeNode()) {
-                node->UpdateGui(recipe, refresh);
-            }
-        }
+        // Inactive recipes are listed too: the dialog shows what a set holds.
+        NItemCombineListGui::FillRecipes(sorted, false, refresh, [this] { return TakeNode(); });
     }
     if (eng::SceneObject* notice = m_objNotice.Get()) {
         notice->SetActive(!datas || datas->empty());

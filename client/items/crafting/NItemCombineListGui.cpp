@@ -125,6 +125,11 @@ float NItemCombineListGui::SortBuffScore(const NItemCombineData& recipe, MakeIte
     return kind ? BuffSum(recipe, *kind) : 0.0f;
 }
 
+void NItemCombineListGui::FillNode(NItemCombineObject& node,
+                                   const std::shared_ptr<const NItemCombineData>& recipe, bool refresh) {
+    node.UpdateGui(recipe, refresh);
+}
+
 bool NItemCombineListGui::PassesGrade(const NItemCombineData& recipe) {
     const NCombineGrade grade = NItemInven::Instance().TryCombineGrade();
     if (grade == NCombineGrade::All) {
@@ -177,14 +182,7 @@ void NItemCombineListGui::UpdateGui(const Recipes* datas, bool refresh) {
     if (datas) {
         Recipes sorted = *datas;
         SortData(sorted);
-        for (const Recipe& recipe : sorted) {
-            if (!recipe || !recipe->m_ItemData || !PassesGrade(*recipe) || !recipe->m_Activity) {
-                continue;
-            }
-            if (NItemCombineObject* node = TakeNode()) {
-                node->UpdateGui(recipe, refresh);
-            }
-        }
+        FillRecipes(sorted, true, refresh, [this] { return TakeNode(); });
     }
     if (eng::SceneObject* notice = m_objNotice.Get()) {
         notice->SetActive(!datas || datas->empty());

@@ -45,8 +45,14 @@ public:
     // The first node of a grid that shows that recipe; none when no node does.
     static NItemCombineObject* FindItemCombineObject(const eng::GuiGrid* grid, int combineId);
 
+    // Fills nodes taken one by one with the recipes that have an item row and pass the grade choice (and are
+    // active, when asked), in the given order.
+    template <class Take>
+    static void FillRecipes(const Recipes& sorted, bool activeOnly, bool refresh, Take&& take);
     // Whether the grade choice lists a result of that item grade.
     static bool PassesGrade(const NItemCombineData& recipe);
+    static void FillNode(NItemCombineObject& node, const std::shared_ptr<const NItemCombineData>& recipe,
+                         bool refresh);
     // The sum of the result row's buffs of the stat a sort key names (each buff once); 0 for a key that
     // names no stat or a recipe without an item row.
     static float SortBuffScore(const NItemCombineData& recipe, MakeItemSort sort);
@@ -57,5 +63,17 @@ private:
     NItemCombineObject* TakeNode();
     void Relayout();
 };
+
+template <class Take>
+void NItemCombineListGui::FillRecipes(const Recipes& sorted, bool activeOnly, bool refresh, Take&& take) {
+    for (const auto& recipe : sorted) {
+        if (!recipe || !recipe->m_ItemData || !PassesGrade(*recipe) || (activeOnly && !recipe->m_Activity)) {
+            continue;
+        }
+        if (NItemCombineObject* node = take()) {
+            FillNode(*node, recipe, refresh);
+        }
+    }
+}
 
 ENG_OPERATIONS(NItemCombineListGui)

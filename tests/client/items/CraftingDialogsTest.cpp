@@ -339,21 +339,7 @@ TEST_F(CraftingDialogsTest, TheMakeInfoDialogForgetsItsRecipeWhenClosedButKeepsI
 
 TEST_F(CraftingDialogsTest, TheMakeInfoListModeSortsByTheMakeSortAndFiltersByGrade) {
     // Attack buffs of 30 and 20 on item 901, one of 40 on 902; 903 is a grade-6 devil box; 904 has no row.
-    NBuffTypeData attackType;
-    attackType.m_BuffTypeIndex = 9501;
-    attackType.m_BuffType = NBuffType::AD;
-    testsupport::SetTableRows(m_Data->m_BuffTypeDataLoad, m_Data->m_BuffTypeDataMap, {attackType},
-                              &NBuffTypeData::m_BuffTypeIndex);
-    const auto buff = [](int index, float value) {
-        NBuffData row;
-        row.m_BuffIndex = index;
-        row.m_BuffTypeDataId = 9501;
-        row.m_BuffValue = value;
-        return row;
-    };
-    testsupport::SetTableRows(m_Data->m_BuffDataLoad, m_Data->m_BuffDataMap,
-                              {buff(9601, 30.0f), buff(9602, 20.0f), buff(9603, 40.0f)},
-                              &NBuffData::m_BuffIndex);
+    testsupport::SetStatBuffRows(*m_Data, 9501, NBuffType::AD, {{9601, 30.0f}, {9602, 20.0f}, {9603, 40.0f}});
     const auto recipe = [](int index, int grade, NItemType type, std::vector<int> buffs) {
         NItemCombineData row = Recipe(index, true, 900 + index);
         auto made = std::make_shared<NItemData>(*row.m_ItemData);

@@ -119,8 +119,8 @@ TEST_F(DevilCrystalScreensTest, TheEnhanceScreenShowsTheLevelsAndGoldAndRefusesA
         ASSERT_EQ(screen->GetOwnerItem(), Held(501));
         EXPECT_EQ(screen->m_SelectedSkillName->Text(), "Skill_DevilFlame");
         EXPECT_EQ(screen->m_CurrentSkillLevel->Text(), "Lv." + std::to_string(c.enhance + 1));
-        EXPECT_EQ(screen->m_NextSkillLevel->Text(), c.next);
-        EXPECT_EQ(screen->m_NeedGoldLabel->Text(), c.gold);
+        EXPECT_EQ(screen->m_NextSkillLevel->Text(), NUtil::Localize(c.next));
+        EXPECT_EQ(screen->m_NeedGoldLabel->Text(), NUtil::Localize(c.gold));
         ASSERT_TRUE(screen->SetMat(Slot(502)));
         const std::size_t sent = m_Server->PostCount("ItemDevilEnhance");
         screen->OnClick_Enhance();

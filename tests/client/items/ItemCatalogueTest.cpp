@@ -51,20 +51,7 @@ class ItemCatalogueTest : public modestest::ItemServerTest {
 public:
     void SetUp() override {
         ItemServerTest::SetUp();
-        NBuffTypeData attack;
-        attack.m_BuffTypeIndex = 9801;
-        attack.m_BuffType = NBuffType::AD;
-        testsupport::SetTableRows(m_Data->m_BuffTypeDataLoad, m_Data->m_BuffTypeDataMap, {attack},
-                                  &NBuffTypeData::m_BuffTypeIndex);
-        const auto buff = [](int index, float value) {
-            NBuffData row;
-            row.m_BuffIndex = index;
-            row.m_BuffTypeDataId = 9801;
-            row.m_BuffValue = value;
-            return row;
-        };
-        testsupport::SetTableRows(m_Data->m_BuffDataLoad, m_Data->m_BuffDataMap,
-                                  {buff(9901, 50.0f), buff(9902, 20.0f)}, &NBuffData::m_BuffIndex);
+        testsupport::SetStatBuffRows(*m_Data, 9801, NBuffType::AD, {{9901, 50.0f}, {9902, 20.0f}});
         testsupport::SetItemRows(*m_Data, {Row(9101, NItemType::Weapon, 4, NJobType::Hunter, 91),
                                            Row(9102, NItemType::Weapon, 4, NJobType::Warrior, 91),
                                            Row(9103, NItemType::Weapon, 4, NJobType::Warrior, 91),
