@@ -583,6 +583,7 @@ UI_TERMS = {
     "Item_Amplify_Init_Help": "A reset ticket removes every option line and the amplification of an item.",
     "Message_DevilJewel_EqClearChk": "End the contract of this devil crystal?",
     "ToMaxLevel": "Maximum level reached.",
+    "Message_Item_Decomposition_MoveHelp": "Go to the item screen to decompose this item?",
     "최대레벨": "Max level",
     "Message_Amplify_Reset": "The amplification is reset.",
     "Amplify_0004": "Options {0} of {1}",

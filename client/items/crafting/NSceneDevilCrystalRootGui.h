@@ -12,6 +12,7 @@
 #include <vector>
 
 class NCardInstance;
+class NItemInstance;
 class NPanelItemInvenGui;
 class NUpdateItemInfo;
 class NUpdateSkillInfo;
@@ -36,6 +37,10 @@ public:
     // The grid lists the crystals alone.
     const std::vector<GameSort::FilterType> DevilFilter{GameSort::FilterType::Devil};
     eng::Ref<eng::SceneObject> m_NoneCrystalObj;
+    // Named by the scene; read by nothing.
+    eng::Ref<eng::SceneObject> m_BtnContractObj;
+    std::optional<NObjectTemplate> m_DevilCrystalContractPrefab;
+    std::shared_ptr<NItemInstance> m_ItemInst;
     eng::Ref<NUpdateSkillInfo> m_DevilCrystalSkillInfo;
     std::optional<NObjectTemplate> m_DevilCrystalResultPrefab;
     std::shared_ptr<NCardInstance> m_OwnerCardInst;

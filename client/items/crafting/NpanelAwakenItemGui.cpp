@@ -12,8 +12,11 @@
 #include "client/gui/NNotice.h"
 #include "client/gui/NOkMessageBox.h"
 #include "client/gui/NYNMessageBox.h"
+#include "client/items/NPanelItemInvenGui.h"
 #include "client/items/NUpdateItemInfo.h"
 #include "client/items/crafting/NUpdateAwakenItemInfo.h"
+#include "client/items/screens/NPanelItemViewGui.h"
+#include "client/items/screens/NSceneItemRootGui.h"
 #include "client/model/items/NItemInstance.h"
 #include "client/model/items/NItemInven.h"
 #include "client/model/shop/NShopPackageInven.h"
@@ -133,10 +136,10 @@ void NpanelAwakenItemGui::OnClick_Close() {
 }
 
 bool NpanelAwakenItemGui::CheckBuffInfo(const NetItemBuffInfo& buff) const {
-    if (!m_OldItem || !m_OldItem->BaseInfo().buffs) {
+    if (!m_oldBuffList || !m_oldBuffList->BaseInfo().buffs) {
         return false;
     }
-    const auto& lines = *m_OldItem->BaseInfo().buffs;
+    const auto& lines = *m_oldBuffList->BaseInfo().buffs;
     return std::any_of(lines.begin(), lines.end(),
                        [&buff](const NetItemBuffInfo& line) { return line.buffIdx == buff.buffIdx; });
 }
@@ -187,8 +190,8 @@ void NpanelAwakenItemGui::AwakenItemPopupMessage(int type, int subType) {
 }
 
 void NpanelAwakenItemGui::SetOldItemInfo(const std::shared_ptr<NItemInstance>& item) {
-    m_OldItem = item ? std::make_shared<NItemInstance>(*item) : nullptr;
-    Show(m_OldItemInfoSlot, m_OldItem);
+    m_oldBuffList = item ? std::make_shared<NItemInstance>(*item) : nullptr;
+    Show(m_OldItemInfoSlot, m_oldBuffList);
 }
 
 void NpanelAwakenItemGui::UpdatePanelItemInfo(std::shared_ptr<NItemInstance> item, int /*flag*/) {
@@ -208,8 +211,7 @@ void NpanelAwakenItemGui::ItemAwakePresent(std::shared_ptr<NItemInstance> item) 
     m_LastPresent = Present::Awake;
     eng::CutScene* cut = m_PresentCutAwake.Get();
     if (!cut || !m_PresentAwakeObj) {
-        m_EnhanceStep = ENHANCE_STEP::STEP_NONE;
-        UpdatePanelItemInfo(std::move(item), 0);
+        UpdateAwaken(std::move(item));
         return;
     }
     StartTask(AwakePresentCo(std::move(item), false));
@@ -219,7 +221,7 @@ void NpanelAwakenItemGui::ChangeAwalePresent(std::shared_ptr<NItemInstance> item
     m_LastPresent = Present::Change;
     m_EnhanceStep = ENHANCE_STEP::STEP_ABILTYCONVERT;
     if (!m_PresentCutAwake || !m_PresentAwakeObj) {
-        UpdatePanelItemInfo(std::move(item), 0);
+        UpdateItemChange(std::move(item));
         return;
     }
     StartTask(AwakePresentCo(std::move(item), true));
@@ -240,8 +242,11 @@ eng::Task NpanelAwakenItemGui::PlayCutCo(eng::CutScene* cut) {
 eng::Task NpanelAwakenItemGui::AwakePresentCo(std::shared_ptr<NItemInstance> item, bool change) {
     SetShownObject(m_PresentAwakeObj, true);
     co_await PlayCutCo(m_PresentCutAwake.Get());
-    m_EnhanceStep = change ? ENHANCE_STEP::STEP_ABILTYCONVERT : ENHANCE_STEP::STEP_NONE;
-    UpdatePanelItemInfo(std::move(item), 0);
+    if (change) {
+        UpdateItemChange(std::move(item));
+    } else {
+        UpdateAwaken(std::move(item));
+    }
     AwakenItemPopupMessage(0, 0);
     co_await eng::Seconds(kOverlaySeconds);
     SetShownObject(m_NextSignalGuiPanel, false);
@@ -288,16 +293,52 @@ eng::Task NpanelAwakenItemGui::AmplifyPresentCo(eng::CutScene* cut, bool success
 
 void NpanelAwakenItemGui::ApplyAmplify(bool success, std::uint8_t failType,
                                        std::shared_ptr<NItemInstance> item, bool told) {
-    m_bAmplify = success;
-    m_amplifyType = failType;
-    m_EnhanceStep = ENHANCE_STEP::STEP_AMPLIFY;
-    UpdateInitAmpInfo();
-    UpdatePanelItemInfo(std::move(item), 0);
+    UpdateAmplify(success, failType, std::move(item));
     // Without a presentation nothing has told the failure yet: it is named as the result is drawn.
     if (!success && !told) {
         AwakenItemPopupMessage(1, failType);
     }
     m_isProtection = false;
+}
+
+void NpanelAwakenItemGui::RedrawItemScreens() {
+    if (NPanelItemInvenGui* grid = NPanelItemInvenGui::sm_Instance.Get()) {
+        grid->UpdateGui();
+    }
+    if (NPanelItemViewGui* view = NPanelItemViewGui::sm_Instance.Get()) {
+        view->UpdateGuiByTroopsInfo();
+    }
+    if (NSceneItemRootGui* scene = NSceneItemRootGui::sm_Instance.Get()) {
+        scene->RefreshHeroInven();
+    }
+}
+
+void NpanelAwakenItemGui::UpdateAwaken(std::shared_ptr<NItemInstance> item) {
+    m_EnhanceStep = ENHANCE_STEP::STEP_NONE;
+    UpdateInitAmpInfo();
+    UpdatePanelItemInfo(std::move(item), 0);
+    RedrawItemScreens();
+}
+
+void NpanelAwakenItemGui::UpdateItemChange(std::shared_ptr<NItemInstance> item) {
+    m_EnhanceStep = ENHANCE_STEP::STEP_ABILTYCONVERT;
+    UpdateInitAmpInfo();
+    if (item) {
+        UpdatePanelItemInfo(std::move(item), 0);
+    } else {
+        OnClick_Close();
+    }
+    RedrawItemScreens();
+}
+
+void NpanelAwakenItemGui::UpdateAmplify(bool success, std::uint8_t failType,
+                                        std::shared_ptr<NItemInstance> item) {
+    m_bAmplify = success;
+    m_amplifyType = failType;
+    m_EnhanceStep = ENHANCE_STEP::STEP_AMPLIFY;
+    UpdateInitAmpInfo();
+    UpdatePanelItemInfo(std::move(item), 0);
+    RedrawItemScreens();
 }
 
 std::shared_ptr<const NItemData> NpanelAwakenItemGui::TicketItem() {

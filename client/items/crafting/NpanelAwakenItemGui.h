@@ -61,6 +61,8 @@ public:
     eng::Ref<eng::GuiButton> m_btnInit;
     eng::Ref<eng::GuiSprite> m_spInitPassIcon;
     eng::Ref<eng::GuiLabel> m_lbInitPassCount;
+    // Named by the template; read by nothing.
+    std::string m_Amplify_Path;
     // Set by the overlay's tap; nothing waits on it.
     bool m_NextSignal = false;
 
@@ -86,6 +88,11 @@ public:
     virtual void UpdatePanelItemInfo(std::shared_ptr<NItemInstance> item, int flag);
     eng::Task UpdatePanelItemInfoCo(std::shared_ptr<NItemInstance> item, int flag);
     virtual void ItemAwakePresent(std::shared_ptr<NItemInstance> item);
+    // A result drawn: the step it words, the reset pass, the item, and the item grid, hero item view and
+    // item scene's hero list when they are open. A conversion without an item closes the panel.
+    void UpdateAwaken(std::shared_ptr<NItemInstance> item);
+    void UpdateItemChange(std::shared_ptr<NItemInstance> item);
+    void UpdateAmplify(bool success, std::uint8_t failType, std::shared_ptr<NItemInstance> item);
     virtual void ChangeAwalePresent(std::shared_ptr<NItemInstance> item);
     // The success or failure presentation, then the result message: a failure names what it did to the
     // amplification, or, when protection softened it, the protection left.
@@ -108,7 +115,7 @@ public:
     void SendItemBuffReset() { Try_AmplifyInitPass(); }
 
     const std::shared_ptr<NItemInstance>& ShownItem() const { return m_ItemInst; }
-    const std::shared_ptr<NItemInstance>& OldItem() const { return m_OldItem; }
+    const std::shared_ptr<NItemInstance>& OldItem() const { return m_oldBuffList; }
     Present LastPresent() const { return m_LastPresent; }
     // The text key of the result message last shown; empty when none.
     const std::string& ResultMessage() const { return m_ResultMessage; }
@@ -123,12 +130,13 @@ private:
                                std::shared_ptr<NItemInstance> item);
     // Draws an amplify result; one drawn without a presentation names what it did there and then.
     void ApplyAmplify(bool success, std::uint8_t failType, std::shared_ptr<NItemInstance> item, bool told);
+    static void RedrawItemScreens();
     // Whether the shown item has options or amplification to reset.
     bool HasSomethingToReset() const;
     std::shared_ptr<const NItemData> m_TicketItem;
     ENHANCE_STEP m_EnhanceStep = ENHANCE_STEP::STEP_NONE;
     std::shared_ptr<NItemInstance> m_ItemInst;
-    std::shared_ptr<NItemInstance> m_OldItem;
+    std::shared_ptr<NItemInstance> m_oldBuffList;
     Present m_LastPresent = Present::None;
     std::string m_ResultMessage;
 };

@@ -1,6 +1,7 @@
 // The item dialogs and the item slot lead to the crafting screens: enhancing, awakening and making from the
 // action dialog, the make information dialog, the slot's grade-tinted recipe materials and enhance boost,
 // and the slot's clicks on the enhance screen.
+#include "client/app/NConfigManager.h"
 #include "client/app/NManagerBase.h"
 #include "client/app/NSceneStage.h"
 #include "client/data/NBuffData.h"
@@ -9,6 +10,7 @@
 #include "client/data/NItemCombineData.h"
 #include "client/data/NItemData.h"
 #include "client/gui/NMessageBoxYesNo.h"
+#include "client/gui/NOkMessageBox.h"
 #include "client/gui/NYNMessageBox.h"
 #include "client/items/NUpdateItemInfo.h"
 #include "client/items/crafting/NDevilCrystalManager.h"
@@ -413,6 +415,30 @@ TEST_F(CraftingDialogsTest, TheMakeInfoListModeSortsByTheMakeSortAndFiltersByGra
     EXPECT_TRUE(info->m_objNotice->ActiveSelf());
     info->m_bReleseCD = false;
     eng::World::DestroyImmediate(&info->Owner());
+}
+
+TEST_F(CraftingDialogsTest, ARecipeNodeSendsItsItemToTheTabThatDecomposesItOrSaysWhereNothingGivesIt) {
+    struct Case {
+        const char* name;
+        NItemType type;
+        int tab;
+    };
+    const Case cases[] = {{"a devil stone", NItemType::MaterialDevilStone, 4},
+                          {"gear", NItemType::Weapon, 0}};
+    auto* node = eng::SceneObject::Create("Node")->AddComponent<NItemCombineObject>();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        NConfigManager::SetItemCategory(2);
+        node->UpdateGui(
+            std::make_shared<const NItemData>(testsupport::ItemRow(990, c.type, NItemUseType::Count, 9)));
+        node->OnClick_Decomposition();
+        ASSERT_TRUE(NYNMessageBox::sm_Instance) << "asked first";
+        NYNMessageBox::sm_Instance->OnClick_Yes();
+        EXPECT_EQ(NConfigManager::ItemCategory(), c.tab);
+    }
+    node->OnClick_TryCollect();
+    EXPECT_TRUE(NOkMessageBox::sm_OkMessageBox) << "no stage gives it";
+    NOkMessageBox::CloseMessageBox();
 }
 
 }  // namespace
