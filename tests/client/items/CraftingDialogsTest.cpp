@@ -23,8 +23,10 @@
 #include "client/items/crafting/NSceneItemEnhanceRootGui.h"
 #include "client/items/crafting/NpanelAwakenItemGui.h"
 #include "client/items/dialogs/NPanelItemInfoDlgGui.h"
+#include "client/model/NCardTroopInven.h"
 #include "client/model/items/NItemInven.h"
 #include "client/modes/adventure/NAdventureDropItemDlgGui.h"
+#include "client/net/session/NSessionAction.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/World.h"
 #include "engine/gui/GuiGrid.h"
@@ -439,6 +441,26 @@ TEST_F(CraftingDialogsTest, ARecipeNodeSendsItsItemToTheTabThatDecomposesItOrSay
     node->OnClick_TryCollect();
     EXPECT_TRUE(NOkMessageBox::sm_OkMessageBox) << "no stage gives it";
     NOkMessageBox::CloseMessageBox();
+}
+
+TEST_F(CraftingDialogsTest, TheCombineScreensAdventureRoadNeedsATroopAndTakesTheLastOne) {
+    auto* crafting = eng::SceneObject::Create("Crafting")->AddComponent<NItemCombineManager>();
+    eng::testing::LogCapture quiet;
+    NCardTroopInven::TroopDic().Clear();
+    NConfigManager::SetLastDeck(1);
+    m_Session->SetToSceneStage(NSceneStage::SceneStage_None);
+    crafting->ChangeToAventure(1, 1);
+    EXPECT_EQ(m_Session->ToSceneStage(), NSceneStage::SceneStage_None) << "an empty troop stays";
+    EXPECT_TRUE(NOkMessageBox::sm_OkMessageBox) << "NeedToSetDeck";
+    NOkMessageBox::CloseMessageBox();
+
+    NetCardInfo hero = testsupport::HeroWearing(91, testsupport::ItemRecord(590, kBlade, 1));
+    hero.SetDeckSlotPos(TroopType::Troop_Base, NTroopsNo::TroopsNo_1, 1);
+    testsupport::FileHero(hero);
+    crafting->ChangeToAventure(1, 1);
+    EXPECT_EQ(m_Session->ToSceneStage(), NSceneStage::SceneStage_Aventure);
+    EXPECT_EQ(m_Session->SessionAction(), NSessionAction::SessionAction_CollectToAdventure);
+    NCardTroopInven::TroopDic().Clear();
 }
 
 }  // namespace
