@@ -146,8 +146,8 @@ void NItemAmplifyProtectionGui::_UseTicketAmplify() {
         return;
     }
     if (m_useProtectList.empty() && m_useProtectionCount > 0) {
-        if (auto reserved = NItemInven::Instance().GetNetUseMaterials(NItemType::BrokeAmplifyProtect,
-                                                                      m_useProtectionCount)) {
+        if (auto reserved =
+                NItemInven::Instance().GetNetUseMaterials(NItemType::BrokeAmplifyProtect, m_useProtectionCount)) {
             m_useProtectList = std::move(*reserved);
         }
     }
@@ -181,7 +181,6 @@ void NItemAmplifyProtectionGui::RegisterTemplate() {
         dialog->m_btnToggle = eng::Ref<eng::GuiToggle>(toggle);
         dialog->m_btnAmplify = eng::Ref<eng::GuiButton>(NMessageBoxSlots::AddButton(
             root, "Btn_Amplify", -120.0f, -160.0f, dialog, "OnClick_Amplify", "Label_Item_Amplify"));
-        NMessageBoxSlots::AddButton(root, "Btn_Close", 120.0f, -160.0f, dialog, "OnClick_Close",
-                                    "Tag_Cancel");
+        NMessageBoxSlots::AddButton(root, "Btn_Close", 120.0f, -160.0f, dialog, "OnClick_Close", "Tag_Cancel");
     });
 }

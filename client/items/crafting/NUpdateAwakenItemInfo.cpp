@@ -128,8 +128,7 @@ int NUpdateAwakenItemInfo::GetStoneCost(AWAKEN_ITME_STATE state, int buffCnt, in
         case State::AIS_AWAKEN:
             return Clamp(std::int64_t{Awaken::ITEM_BUFF_MAKE_FACTOR_STONE} * (std::int64_t{buffCnt} + 1));
         case State::AIS_AMPLIFY:
-            return Clamp(std::int64_t{Awaken::ITEM_BUFF_AMPLIFY_LEVEL_UP_STONE} *
-                         (std::int64_t{amplifyLevel} + 1));
+            return Clamp(std::int64_t{Awaken::ITEM_BUFF_AMPLIFY_LEVEL_UP_STONE} * (std::int64_t{amplifyLevel} + 1));
         case State::AIS_ABILITYCONVERT:
             return Clamp(std::int64_t{Awaken::ITEM_BUFF_CHANGE_FACTOR_STONE} * buffCnt);
     }
@@ -141,8 +140,7 @@ int NUpdateAwakenItemInfo::GetGoldCost(AWAKEN_ITME_STATE state, int buffCnt, int
         case State::AIS_AWAKEN:
             return Clamp(std::int64_t{Awaken::ITEM_BUFF_MAKE_FACTOR_GOLD} * (std::int64_t{buffCnt} + 2));
         case State::AIS_AMPLIFY:
-            return Clamp(std::int64_t{Awaken::ITEM_BUFF_AMPLIFY_LEVEL_UP_GOLD} *
-                         (std::int64_t{amplifyLevel} + 1));
+            return Clamp(std::int64_t{Awaken::ITEM_BUFF_AMPLIFY_LEVEL_UP_GOLD} * (std::int64_t{amplifyLevel} + 1));
         case State::AIS_ABILITYCONVERT:
             return Clamp(std::int64_t{Awaken::ITEM_BUFF_CHANGE_FACTOR_GOLD} * buffCnt);
     }
@@ -223,8 +221,7 @@ void NUpdateAwakenItemInfo::BuildOptionRows(const NItemData& row) {
     if (const auto buffs = row.m_BuffList()) {
         for (const auto& buff : *buffs) {
             if (NItemOptDescGui* option = buff ? TakeOptionRow() : nullptr) {
-                StartTask(
-                    option->UpdateItemOptDescGuiCo(buff, randAmp, item.GetItemEnhance(), 0, 1, 0, 0, false));
+                StartTask(option->UpdateItemOptDescGuiCo(buff, randAmp, item.GetItemEnhance(), 0, 1, 0, 0, false));
             }
         }
     }
@@ -298,9 +295,9 @@ void NUpdateAwakenItemInfo::DrawStateTexts() {
             if (success) {
                 ShowLabel(m_lbNextState, true);
                 Write(m_lbCurrentState, NUtil::Localize("Amplify_0008"));
-                Write(m_lbNextState,
-                      NUtil::Localize(m_AmplifyCnt < Awaken::ITEM_BUFF_MAX_AMPLIFY_LEVEL ? "Amplify_0009"
-                                                                                         : "Amplify_0010"));
+                Write(m_lbNextState, NUtil::Localize(m_AmplifyCnt < Awaken::ITEM_BUFF_MAX_AMPLIFY_LEVEL
+                                                         ? "Amplify_0009"
+                                                         : "Amplify_0010"));
                 before = m_AmplifyCnt - 1;
             } else {
                 Write(m_lbCurrentState, NUtil::Localize("Amplify_0039"));
@@ -394,8 +391,8 @@ void SendStep(NUpdateAwakenItemInfo& widget, const std::shared_ptr<NItemInstance
         return;
     }
     if (!NUserInstance::CheckWealthBalance(WealthType::Gold, gold)) {
-        NExchangeWealthDlg::OpenMessageBox(WealthType::Ruby, WealthType::Gold,
-                                           static_cast<std::uint32_t>(gold), &widget, again, nullptr, "");
+        NExchangeWealthDlg::OpenMessageBox(WealthType::Ruby, WealthType::Gold, static_cast<std::uint32_t>(gold),
+                                           &widget, again, nullptr, "");
         return;
     }
     std::optional<std::vector<NetUseMaterial>> paid =
@@ -458,9 +455,8 @@ void NUpdateAwakenItemInfo::OnClick_Amplify() {
     }
     const int gold = GetGoldCost(State::AIS_AMPLIFY, m_AddBuffCnt, m_AmplifyCnt);
     if (!NUserInstance::CheckWealthBalance(WealthType::Gold, gold)) {
-        NExchangeWealthDlg::OpenMessageBox(WealthType::Ruby, WealthType::Gold,
-                                           static_cast<std::uint32_t>(gold), this, "OnClick_Amplify", nullptr,
-                                           "");
+        NExchangeWealthDlg::OpenMessageBox(WealthType::Ruby, WealthType::Gold, static_cast<std::uint32_t>(gold),
+                                           this, "OnClick_Amplify", nullptr, "");
         return;
     }
     if (m_AmplifyCnt >= Awaken::ITEM_BUFF_MAX_AMPLIFY_LEVEL) {
@@ -476,8 +472,7 @@ void NUpdateAwakenItemInfo::OnClick_Amplify() {
     }
     eng::SceneObject* object =
         manager->PushDialog(NItemAmplifyProtectionGui::kPath, GameLoad::CachingType::Mortality_LoadStep);
-    if (NItemAmplifyProtectionGui* dialog =
-            object ? object->GetComponent<NItemAmplifyProtectionGui>() : nullptr) {
+    if (NItemAmplifyProtectionGui* dialog = object ? object->GetComponent<NItemAmplifyProtectionGui>() : nullptr) {
         dialog->StartTask(dialog->Load_Gui(mItemInst, std::move(*paid)));
     }
 }

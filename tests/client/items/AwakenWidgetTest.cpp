@@ -54,16 +54,13 @@ public:
         ItemServerTest::SetUp();
         m_Terms = std::make_unique<testsupport::TestTerms>(
             std::initializer_list<std::pair<std::string_view, std::string_view>>{
-                {"Amplify_0004", "{0}/{1}"},
-                {"BUFF_ATTACK", "Attack +{0}"},
-                {"Fomat_Amplify_Success_Percent", "{0}%"}});
+                {"Amplify_0004", "{0}/{1}"}, {"BUFF_ATTACK", "Attack +{0}"}, {"Fomat_Amplify_Success_Percent", "{0}%"}});
         NItemData six = testsupport::ItemRow(kGradeSix, NItemType::Weapon, NItemUseType::Permanent, 1);
         six.m_ItemGrade = 6;
         NItemData three = testsupport::ItemRow(kGradeThree, NItemType::Weapon, NItemUseType::Permanent, 1);
         three.m_ItemGrade = 3;
         const std::vector<NItemData> rows{
-            six, three,
-            testsupport::ItemRow(kAwakenStone, NItemType::MaterialAmplify, NItemUseType::Count, 999),
+            six, three, testsupport::ItemRow(kAwakenStone, NItemType::MaterialAmplify, NItemUseType::Count, 999),
             testsupport::ItemRow(kAwakenTicket, NItemType::BrokeAmplifyProtect, NItemUseType::Count, 99),
             testsupport::ItemRow(kResetPass, NItemType::DisenchantFree, NItemUseType::Count, 99)};
         testsupport::SetItemRows(*m_Data, rows);
@@ -111,16 +108,14 @@ public:
         m_Terms.reset();
     }
 
-    static std::shared_ptr<NItemInstance> Item(std::uint32_t row, std::vector<int> buffs,
-                                               std::uint32_t ampPoint) {
+    static std::shared_ptr<NItemInstance> Item(std::uint32_t row, std::vector<int> buffs, std::uint32_t ampPoint) {
         NetItemInfo record = testsupport::ItemRecord(900, row, 1);
         record.item_amp_point = ampPoint;
         record.buffs.emplace();
         for (int buff : buffs) {
             record.buffs->push_back(NetItemBuffInfo{static_cast<std::uint32_t>(buff)});
         }
-        return std::make_shared<NItemInstance>(
-            std::make_shared<NItemInfo>(NItemInfo::ConverToNItemInfo(record)));
+        return std::make_shared<NItemInstance>(std::make_shared<NItemInfo>(NItemInfo::ConverToNItemInfo(record)));
     }
 
     struct Widget {
@@ -131,12 +126,10 @@ public:
         eng::SceneObject* root = eng::SceneObject::Create("AwakenWidget");
         auto* info = root->AddComponent<NUpdateAwakenItemInfo>();
         const auto label = [root](const std::string& name) {
-            return eng::Ref<eng::GuiLabel>(
-                eng::SceneObject::Create(name, root)->AddComponent<eng::GuiLabel>());
+            return eng::Ref<eng::GuiLabel>(eng::SceneObject::Create(name, root)->AddComponent<eng::GuiLabel>());
         };
         const auto button = [root](const std::string& name) {
-            return eng::Ref<eng::GuiButton>(
-                eng::SceneObject::Create(name, root)->AddComponent<eng::GuiButton>());
+            return eng::Ref<eng::GuiButton>(eng::SceneObject::Create(name, root)->AddComponent<eng::GuiButton>());
         };
         info->m_lbCurrentState = label("Current");
         info->m_lbNextState = label("Next");
@@ -180,86 +173,17 @@ TEST_F(AwakenWidgetTest, TheButtonsAndPricesFollowTheLinesAndTheAmplifyLevel) {
         const char* state;
     };
     const std::vector<Case> cases = {
-        {"grade 6 with three of four lines",
-         kGradeSix,
-         {kAttackBuff, kAttackBuff, kDefenceBuff},
-         0,
-         true,
-         false,
-         true,
-         true,
-         3,
-         "200",
-         "250,000",
-         "75",
-         "30,000",
-         "10",
-         "20,000",
-         "3/4"},
-        {"grade 3 with its line at level 9",
-         kGradeThree,
-         {kAttackBuff},
-         9,
-         false,
-         true,
-         true,
-         true,
-         1,
-         "100",
-         "150,000",
-         "25",
-         "10,000",
-         "100",
-         "200,000",
-         "1/1"},
-        {"grade 3 at the top level",
-         kGradeThree,
-         {kAttackBuff},
-         10,
-         false,
-         true,
-         true,
-         false,
-         1,
-         "100",
-         "150,000",
-         "25",
-         "10,000",
-         "110",
-         "220,000",
-         "1/1"},
-        {"more lines than the grade allows price as grade - 2",
-         kGradeThree,
-         {kAttackBuff, kDefenceBuff, kDefenceBuff},
-         0,
-         false,
-         true,
-         true,
-         true,
-         1,
-         "100",
-         "150,000",
-         "25",
-         "10,000",
-         "10",
-         "20,000",
-         "1/1"},
-        {"no line yet",
-         kGradeThree,
-         {},
-         0,
-         true,
-         false,
-         false,
-         true,
-         0,
-         "50",
-         "100,000",
-         "0",
-         "0",
-         "10",
-         "20,000",
-         "0/1"},
+        {"grade 6 with three of four lines", kGradeSix, {kAttackBuff, kAttackBuff, kDefenceBuff}, 0, true, false,
+         true, true, 3, "200", "250,000", "75", "30,000", "10", "20,000", "3/4"},
+        {"grade 3 with its line at level 9", kGradeThree, {kAttackBuff}, 9, false, true, true, true, 1, "100",
+         "150,000", "25", "10,000", "100", "200,000", "1/1"},
+        {"grade 3 at the top level", kGradeThree, {kAttackBuff}, 10, false, true, true, false, 1, "100",
+         "150,000", "25", "10,000", "110", "220,000", "1/1"},
+        {"more lines than the grade allows price as grade - 2", kGradeThree,
+         {kAttackBuff, kDefenceBuff, kDefenceBuff}, 0, false, true, true, true, 1, "100", "150,000", "25",
+         "10,000", "10", "20,000", "1/1"},
+        {"no line yet", kGradeThree, {}, 0, true, false, false, true, 0, "50", "100,000", "0", "0", "10",
+         "20,000", "0/1"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -299,56 +223,20 @@ TEST_F(AwakenWidgetTest, TheOptionTextsShowTheLinesBeforeAndAfterThePanelsStep) 
         std::vector<std::pair<std::string, std::string>> lines;
     };
     const std::vector<Case> cases = {
-        {"a conversion marks the changed line alone",
-         Step::STEP_ABILTYCONVERT,
-         false,
-         NItemAmplifyFailType::None,
-         false,
-         {kAttackBuff, kAttackBuff},
-         2,
-         {kAttackBuff, kDefenceBuff},
-         2,
+        {"a conversion marks the changed line alone", Step::STEP_ABILTYCONVERT, false,
+         NItemAmplifyFailType::None, false, {kAttackBuff, kAttackBuff}, 2, {kAttackBuff, kDefenceBuff}, 2,
          {{LineText(kAttackBuff, 2, "[ffe5cc]"), LineText(kAttackBuff, 2, "[00FF00]")},
           {LineText(kAttackBuff, 2, "[ffe5cc]"), LineText(kDefenceBuff, 2, "[00FF00]") + "[ff0000]"}}},
-        {"an amplify success shows the level below and the new one",
-         Step::STEP_AMPLIFY,
-         true,
-         NItemAmplifyFailType::None,
-         false,
-         {kAttackBuff},
-         2,
-         {kAttackBuff},
-         3,
+        {"an amplify success shows the level below and the new one", Step::STEP_AMPLIFY, true,
+         NItemAmplifyFailType::None, false, {kAttackBuff}, 2, {kAttackBuff}, 3,
          {{LineText(kAttackBuff, 2, "[ffe5cc]"), LineText(kAttackBuff, 3, "[00ff00]") + "[ff0000]"}}},
-        {"a failure one level down",
-         Step::STEP_AMPLIFY,
-         false,
-         NItemAmplifyFailType::Minus,
-         false,
-         {kAttackBuff},
-         3,
-         {kAttackBuff},
-         2,
+        {"a failure one level down", Step::STEP_AMPLIFY, false, NItemAmplifyFailType::Minus, false,
+         {kAttackBuff}, 3, {kAttackBuff}, 2,
          {{LineText(kAttackBuff, 3, "[ffe5cc]"), LineText(kAttackBuff, 2, "[ff0000]")}}},
-        {"a failure back to 0",
-         Step::STEP_AMPLIFY,
-         false,
-         NItemAmplifyFailType::Zero,
-         false,
-         {kAttackBuff},
-         3,
-         {kAttackBuff},
-         0,
-         {{LineText(kAttackBuff, 3, "[ffe5cc]"), LineText(kAttackBuff, 0, "[ff0000]")}}},
-        {"a protected failure keeps the level",
-         Step::STEP_AMPLIFY,
-         false,
-         NItemAmplifyFailType::Zero,
-         true,
-         {kAttackBuff},
-         3,
-         {kAttackBuff},
-         3,
+        {"a failure back to 0", Step::STEP_AMPLIFY, false, NItemAmplifyFailType::Zero, false, {kAttackBuff}, 3,
+         {kAttackBuff}, 0, {{LineText(kAttackBuff, 3, "[ffe5cc]"), LineText(kAttackBuff, 0, "[ff0000]")}}},
+        {"a protected failure keeps the level", Step::STEP_AMPLIFY, false, NItemAmplifyFailType::Zero, true,
+         {kAttackBuff}, 3, {kAttackBuff}, 3,
          {{LineText(kAttackBuff, 3, "[ffe5cc]"), LineText(kAttackBuff, 3, "[ff0000]")}}},
     };
     eng::testing::LogCapture quiet;

@@ -52,5 +52,4 @@ private:
     std::shared_ptr<const NItemData> m_ItemData;
 };
 
-ENG_OPERATIONS(NItemCombineDlg, ENG_OP(OnClick_Combine), ENG_OP(OnChange_CombineStage),
-               ENG_OP(OnClick_Collect))
+ENG_OPERATIONS(NItemCombineDlg, ENG_OP(OnClick_Combine), ENG_OP(OnChange_CombineStage), ENG_OP(OnClick_Collect))

@@ -30,8 +30,8 @@ void NItemCombinePresentManager::SendItemCombine() {}
 
 eng::Task NItemCombinePresentManager::ItemCombinePresentCo() {
     if (!m_ItemCombineEffPath.empty()) {
-        if (const auto effect = AssetLoader::LoadAsset<NObjectTemplate>(
-                m_ItemCombineEffPath, true, GameLoad::CachingType::Mortality_LoadStep)) {
+        if (const auto effect = AssetLoader::LoadAsset<NObjectTemplate>(m_ItemCombineEffPath, true,
+                                                                         GameLoad::CachingType::Mortality_LoadStep)) {
             effect->Instantiate();
         }
     }
