@@ -23,6 +23,7 @@
 #include "client/items/crafting/NItemCombineManager.h"
 #include "client/items/crafting/NItemCombineUseMaterialGui.h"
 #include "client/items/crafting/NSceneDevilCrystalEnhanceRootGui.h"
+#include "client/items/crafting/catalogue/NSceneItemMakeRootGui.h"
 #include "client/items/crafting/NSceneItemEnhanceRootGui.h"
 #include "client/items/dialogs/NPanelItemInfoComparisonDlgGui.h"
 #include "client/items/dialogs/NPanelItemInfoDlgGui.h"
@@ -299,6 +300,12 @@ void NUpdateItemInfo::OnClick_ItemDetail() {
             break;
         case NSceneStage::SceneStage_ItemEnhance:
             EnhanceMaterialClick();
+            break;
+        case NSceneStage::SceneStage_ItemMake:
+            // The older make screen's catalogue: a tapped row becomes the chosen item.
+            if (NSceneItemMakeRootGui* catalogue = NSceneItemMakeRootGui::sm_Instance.Get()) {
+                catalogue->SetCombineItemInfo(this);
+            }
             break;
         case NSceneStage::SceneStage_DevilCrystalEnhance:
             // A crystal of the grid is offered as the material; the screen redraws either way.

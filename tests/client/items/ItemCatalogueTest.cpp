@@ -191,8 +191,15 @@ TEST_F(ItemCatalogueTest, ChoosingAnItemReplacesItsPanelAndBothButtonsOpenTheCom
     EXPECT_FALSE(firstPanel) << "the first panel closes";
     EXPECT_FALSE(fade->Enabled()) << "the fade runs once";
     ASSERT_TRUE(screen->m_CurItemMakeInfoGui);
+    // On the make stage a catalogue slot's tap chooses its row.
+    m_Session->SetCurrentStage(NSceneStage::SceneStage_ItemMake);
+    auto* tapped = eng::SceneObject::Create("Tapped")->AddComponent<NUpdateItemInfo>();
+    tapped->SetItem_Data(m_Data->FindItemData(9104));
+    tapped->OnClick_ItemDetail();
+    EXPECT_EQ(screen->m_SelectedItemData, m_Data->FindItemData(9104));
+    ASSERT_TRUE(screen->m_CurItemMakeInfoGui);
     screen->m_CurItemMakeInfoGui->OnClick_ChangeItemCombineStage();
-    EXPECT_EQ(m_Session->m_SelectItemDataIndex, 9105);
+    EXPECT_EQ(m_Session->m_SelectItemDataIndex, 9104);
     EXPECT_EQ(m_Session->m_SelectItemGuid, "");
     eng::World::DestroyImmediate(root);
 }
