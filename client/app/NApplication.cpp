@@ -273,6 +273,9 @@ void NApplication::QuestionAppQuit() {
             manager->IsScenePresentation()) {
             return;
         }
+        if (sm_ScreenPresentingQuery && sm_ScreenPresentingQuery(stage)) {
+            return;
+        }
         if (manager->PopDialog()) {
             return;
         }

@@ -30,6 +30,9 @@ public:
     static inline eng::Hooks<NApplication&> sm_OnAppQuitAsked;
     // The quit question that is open, if any; none when unset.
     static inline std::function<NGuiBase*()> sm_AppQuitQuestionQuery;
+    // Whether a screen of the stage is presenting (a crafting cut-scene), so the back key waits; false when
+    // unset.
+    static inline std::function<bool(NSceneStage)> sm_ScreenPresentingQuery;
 
     // Two-letter country of each system language (the engine's language names); read only.
     static const std::map<std::string, std::string, std::less<>> COUTRY_CODES;

@@ -85,6 +85,8 @@
 #include "client/items/crafting/NItemCombineInfoDlg.h"
 #include "client/items/crafting/NItemEnhanceManager.h"
 #include "client/items/crafting/NItemMakeManager.h"
+#include "client/items/crafting/NItemCombineManager.h"
+#include "client/items/crafting/NDevilCrystalManager.h"
 #include "client/items/crafting/NpanelAwakenItemGui.h"
 #include "client/items/crafting/NItemAmplifyProtectionGui.h"
 #include "client/items/dialogs/NPanelItemTableDlg.h"
@@ -487,6 +489,8 @@ void NClientContent::Register() {
     NPromoteManager::RegisterScene();
     NPromotePresentManager::RegisterScene();
     NItemMakeManager::RegisterScene();
+    NItemCombineManager::RegisterScene();
+    NDevilCrystalManager::RegisterScene();
     NFriendManager::RegisterScene();
     NSummonShopManager::RegisterScene();
     NChallengeManager::RegisterScene();

@@ -22,7 +22,9 @@
 #include "client/items/books/NSceneItemBookRootGui.h"
 #include "client/items/crafting/NItemCombineManager.h"
 #include "client/items/crafting/NItemCombineUseMaterialGui.h"
+#include "client/items/crafting/NSceneDevilCrystalEnhanceRootGui.h"
 #include "client/items/crafting/NSceneItemEnhanceRootGui.h"
+#include "client/items/crafting/catalogue/NSceneItemMakeRootGui.h"
 #include "client/items/dialogs/NPanelItemInfoComparisonDlgGui.h"
 #include "client/items/dialogs/NPanelItemInfoDlgGui.h"
 #include "client/items/dialogs/NSimpleItemInfoDlgInBooks.h"
@@ -298,6 +300,20 @@ void NUpdateItemInfo::OnClick_ItemDetail() {
             break;
         case NSceneStage::SceneStage_ItemEnhance:
             EnhanceMaterialClick();
+            break;
+        case NSceneStage::SceneStage_ItemMake:
+            // The older make screen's catalogue: a tapped row becomes the chosen item.
+            if (NSceneItemMakeRootGui* catalogue = NSceneItemMakeRootGui::sm_Instance.Get()) {
+                catalogue->SetCombineItemInfo(this);
+            }
+            break;
+        case NSceneStage::SceneStage_DevilCrystalEnhance:
+            // A crystal of the grid is offered as the material; the screen redraws either way.
+            if (NSceneDevilCrystalEnhanceRootGui* devil =
+                    NSceneDevilCrystalEnhanceRootGui::sm_Instance.Get()) {
+                devil->SetMat(this);
+                devil->UpdateGui();
+            }
             break;
         case NSceneStage::SceneStage_ItemBook:
             if (NSceneItemBookRootGui* book = NSceneItemBookRootGui::sm_Instance.Get()) {

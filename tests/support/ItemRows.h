@@ -1,5 +1,7 @@
 #pragma once
 
+#include "client/data/NBuffData.h"
+#include "client/data/NBuffTypeData.h"
 #include "client/data/NDataManager.h"
 #include "client/data/NItemData.h"
 #include "client/model/NCardInstance.h"
@@ -15,6 +17,23 @@
 #include <vector>
 
 namespace testsupport {
+
+// Buff rows of one stat kind (filed under one buff type row of that index), each an index and a value.
+inline void SetStatBuffRows(NDataManager& data, int typeIndex, NBuffType kind,
+                            const std::vector<std::pair<int, float>>& buffs) {
+    NBuffTypeData type;
+    type.m_BuffTypeIndex = typeIndex;
+    type.m_BuffType = kind;
+    SetTableRows(data.m_BuffTypeDataLoad, data.m_BuffTypeDataMap, {type}, &NBuffTypeData::m_BuffTypeIndex);
+    std::vector<NBuffData> rows;
+    for (const auto& [index, value] : buffs) {
+        NBuffData& row = rows.emplace_back();
+        row.m_BuffIndex = index;
+        row.m_BuffTypeDataId = typeIndex;
+        row.m_BuffValue = value;
+    }
+    SetTableRows(data.m_BuffDataLoad, data.m_BuffDataMap, std::move(rows), &NBuffData::m_BuffIndex);
+}
 
 // An item row as the item tests file them: its index, type, use and stack size (0: none in the row).
 inline NItemData ItemRow(std::uint32_t index, NItemType type, NItemUseType use, int countMax = 0) {

@@ -13,7 +13,9 @@
 #include "client/heroes/NPeriodCardUnLockPopup.h"
 #include "client/items/NPanelItemInvenGui.h"
 #include "client/items/NUpdateItemInfo.h"
+#include "client/items/crafting/NSceneItemEnhanceRootGui.h"
 #include "client/items/crafting/NSceneItemMakeRootGuiV3.h"
+#include "client/items/crafting/NpanelAwakenItemGui.h"
 #include "client/lobby/NLobbyManager.h"
 #include "client/lobby/NMessageBoxAppQuit.h"
 #include "client/lobby/NPanelTopMenu.h"
@@ -29,6 +31,7 @@
 void NContentHooks::InstallApp() {
     // Registration empties the hook lists but not the queries: every registration starts them afresh.
     NApplication::sm_AppQuitQuestionQuery = nullptr;
+    NApplication::sm_ScreenPresentingQuery = nullptr;
     NCameraDragGui::sm_BattleHoldsZoomQuery = nullptr;
     NManagerBase::sm_LobbyShownQuery = nullptr;
     NManagerBase::sm_IsGameModelQuery = nullptr;
@@ -43,6 +46,28 @@ void NContentHooks::InstallApp() {
         app.m_AppQuitdlg = eng::Ref<eng::SceneObject>(
             NMessageBoxAppQuit::OpenMessagAppQuit(NUtil::Localize("Message_System_EndGame")));
     });
+
+    // The back key waits for the crafting presentations: the awaken panel's on the hero and item scenes,
+    // the make and enhance screens' own.
+    NApplication::sm_ScreenPresentingQuery = [](NSceneStage stage) {
+        switch (stage) {
+            case NSceneStage::SceneStage_Hero:
+            case NSceneStage::SceneStage_Item: {
+                const NpanelAwakenItemGui* panel = NpanelAwakenItemGui::sm_Instance.Get();
+                return panel && panel->IsPresentCut();
+            }
+            case NSceneStage::SceneStage_ItemMake: {
+                const NSceneItemMakeRootGuiV3* make = NSceneItemMakeRootGuiV3::sm_Instance.Get();
+                return make && make->IsPresentCut();
+            }
+            case NSceneStage::SceneStage_ItemEnhance: {
+                const NSceneItemEnhanceRootGui* enhance = NSceneItemEnhanceRootGui::sm_Instance.Get();
+                return enhance && enhance->IsPresentCut();
+            }
+            default:
+                return false;
+        }
+    };
 
     NCameraDragGui::sm_BattleHoldsZoomQuery = [] {
         NGameManager* game = NGameManager::sm_GameManager.Get();

@@ -3,9 +3,10 @@
 #include "client/app/NManagerBase.h"
 #include "client/app/NSceneStage.h"
 #include "client/data/NItemData.h"
-#include "client/items/crafting/NItemCombineObject.h"
 #include "client/gui/NLabelRows.h"
 #include "client/gui/NMessageBoxSlots.h"
+#include "client/items/crafting/NItemCombineListGui.h"
+#include "client/items/crafting/NItemCombineObject.h"
 #include "client/model/items/NItemInven.h"
 #include "client/resources/NObjectTemplate.h"
 #include "engine/core/SceneObject.h"
@@ -13,6 +14,8 @@
 #include "engine/gui/GuiLabel.h"
 #include "engine/gui/GuiScrollView.h"
 #include "engine/text/TextFormat.h"
+
+#include <algorithm>
 
 void NItemCombineInfoDlg::Awake() {
     NGuiBase::Awake();
@@ -65,25 +68,15 @@ void NItemCombineInfoDlg::UpdateGui(const Materials& matData, NItemType itemType
     NLabelRows::Clear(m_MaterialList.Get());
     if (eng::GuiGrid* grid = m_Grid.Get()) {
         NGuiBase::UnActiveChild(&grid->Owner());
-        for (const auto& material : m_Object ? m_Materials : Materials{}) {
-            if (!material) {
-                continue;
-            }
-            eng::SceneObject* node = NGuiBase::GetUnActiveChild(&grid->Owner());
-            if (node) {
-                node->SetActive(true);
-            } else {
-                node = NGuiBase::AddChild(&grid->Owner(), *m_Object, false);
-            }
-            if (NItemCombineObject* shown = node ? node->GetComponent<NItemCombineObject>() : nullptr) {
-                shown->UpdateGui(std::shared_ptr<const NItemCombineData::NItemCombineMaterialData>(material), refresh);
+        for (const auto& material : m_Materials) {
+            NItemCombineObject* shown = material ? TakeNode() : nullptr;
+            if (shown) {
+                shown->UpdateGui(std::shared_ptr<const NItemCombineData::NItemCombineMaterialData>(material),
+                                 refresh);
                 shown->UpdateDecompositionButton(itemType);
             }
         }
-        grid->Reposition();
-        if (eng::GuiScrollView* scroll = m_Scroll.Get()) {
-            scroll->ResetPosition();
-        }
+        Relayout();
         return;
     }
     for (const auto& material : m_Materials) {
@@ -96,6 +89,102 @@ void NItemCombineInfoDlg::UpdateGui(const Materials& matData, NItemType itemType
                                                 NItemInven::Instance().GetHaveItemCount(row.m_ItemIndex),
                                                 material->m_MaterialItemCount));
     }
+}
+
+NItemCombineObject* NItemCombineInfoDlg::TakeNode() {
+    eng::GuiGrid* grid = m_Grid.Get();
+    if (!grid || !m_Object) {
+        return nullptr;
+    }
+    eng::SceneObject* node = NGuiBase::GetUnActiveChild(&grid->Owner());
+    if (node) {
+        node->SetActive(true);
+    } else {
+        node = NGuiBase::AddChild(&grid->Owner(), *m_Object, false);
+    }
+    return node ? node->GetComponent<NItemCombineObject>() : nullptr;
+}
+
+void NItemCombineInfoDlg::Relayout() {
+    if (eng::GuiGrid* grid = m_Grid.Get()) {
+        grid->Reposition();
+    }
+    if (eng::GuiScrollView* scroll = m_Scroll.Get()) {
+        scroll->ResetPosition();
+    }
+}
+
+namespace make_info_list {
+
+int Grade(const NItemCombineData& recipe) {
+    return recipe.m_ItemData ? recipe.m_ItemData->m_ItemGrade : 0;
+}
+
+// Higher grade first: -1, 0 or 1.
+int HigherGrade(const NItemCombineData& a, const NItemCombineData& b) {
+    return Grade(a) == Grade(b) ? 0 : (Grade(a) > Grade(b) ? -1 : 1);
+}
+
+// One kind of box first, boxes among themselves by grade; every other pair ties.
+int BoxesFirst(const NItemCombineData& a, const NItemCombineData& b, NItemType box) {
+    const bool aBox = a.m_ItemData->m_ItemType == box;
+    const bool bBox = b.m_ItemData->m_ItemType == box;
+    if (aBox != bBox) {
+        return aBox ? -1 : 1;
+    }
+    return aBox ? HigherGrade(a, b) : 0;
+}
+
+int Compare(const NItemCombineData& a, const NItemCombineData& b, MakeItemSort sort) {
+    if (!a.m_ItemData || !b.m_ItemData) {
+        return 0;
+    }
+    switch (sort) {
+        case MakeItemSort::DevilCristal:
+            return BoxesFirst(a, b, NItemType::DBoxLottery);
+        case MakeItemSort::HeroItem:
+            return BoxesFirst(a, b, NItemType::HBoxLottery);
+        default:
+            break;
+    }
+    const float scoreA = NItemCombineListGui::SortBuffScore(a, sort);
+    const float scoreB = NItemCombineListGui::SortBuffScore(b, sort);
+    if (scoreA != scoreB) {
+        return scoreA > scoreB ? -1 : 1;
+    }
+    return HigherGrade(a, b);
+}
+
+}  // namespace make_info_list
+
+void NItemCombineInfoDlg::SortData(Recipes* datas) {
+    if (!datas) {
+        return;
+    }
+    const MakeItemSort sort = NItemInven::Instance().TryCombineAbility();
+    std::stable_sort(datas->begin(), datas->end(), [sort](const auto& a, const auto& b) {
+        return a && b && make_info_list::Compare(*a, *b, sort) < 0;
+    });
+}
+
+void NItemCombineInfoDlg::UpdateGui(const Recipes* datas, bool refresh) {
+    if (eng::GuiGrid* grid = m_Grid.Get()) {
+        NGuiBase::UnActiveChild(&grid->Owner());
+    }
+    if (datas) {
+        Recipes sorted = *datas;
+        SortData(&sorted);
+        // Inactive recipes are listed too: the dialog shows what a set holds.
+        NItemCombineListGui::FillRecipes(sorted, false, refresh, [this] { return TakeNode(); });
+    }
+    if (eng::SceneObject* notice = m_objNotice.Get()) {
+        notice->SetActive(!datas || datas->empty());
+    }
+    Relayout();
+}
+
+NItemCombineObject* NItemCombineInfoDlg::FindItemCombineObject(int combineId) const {
+    return NItemCombineListGui::FindItemCombineObject(m_Grid.Get(), combineId);
 }
 
 void NItemCombineInfoDlg::RegisterTemplate() {

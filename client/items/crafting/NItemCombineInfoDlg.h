@@ -9,6 +9,7 @@
 #include <optional>
 #include <vector>
 
+class NItemCombineObject;
 struct NItemData;
 namespace eng {
 class GuiGrid;
@@ -34,6 +35,8 @@ public:
     std::optional<NObjectTemplate> m_Object;
     eng::Ref<eng::GuiGrid> m_Grid;
     eng::Ref<eng::GuiScrollView> m_Scroll;
+    // Shown by the list mode when it is given no recipes.
+    eng::Ref<eng::SceneObject> m_objNotice;
     // Cleared by the make button, so the selected recipe outlives the dialog for the make screen.
     bool m_bReleseCD = true;
 
@@ -42,6 +45,14 @@ public:
 
     using Materials = std::vector<std::shared_ptr<NItemCombineData::NItemCombineMaterialData>>;
     virtual void UpdateGui(const Materials& matData, NItemType itemType, bool refresh);
+    // The list mode: a set of recipes, sorted by the make screen's sort key and filtered by its grade
+    // choice. The notice shows only when no recipes were given, not when the filter leaves none.
+    using Recipes = std::vector<std::shared_ptr<const NItemCombineData>>;
+    virtual void UpdateGui(const Recipes* datas, bool refresh);
+    // The list mode's order (a stable sort); a recipe without an item row ties with every other.
+    static void SortData(Recipes* datas);
+    // The first node that shows that recipe; none when no node does.
+    NItemCombineObject* FindItemCombineObject(int combineId) const;
 
     // The make screen on the recipe: the category by the item's type, the recipe kept.
     void OnClick_GotoItemMake();
@@ -52,6 +63,9 @@ public:
     static void RegisterTemplate();
 
 private:
+    // A hidden node of the grid again, or a new one from the template; none without either.
+    NItemCombineObject* TakeNode();
+    void Relayout();
     Materials m_Materials;
     NItemType m_ItemType = NItemType::None;
 };

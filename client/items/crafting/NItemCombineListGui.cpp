@@ -71,11 +71,17 @@ std::optional<NBuffType> SortBuff(MakeItemSort sort) {
 }
 
 float BuffSum(const NItemCombineData& recipe, NBuffType kind) {
+    return NItemCombineListGui::ItemBuffSum(recipe.m_ItemData.get(), kind);
+}
+
+}  // namespace
+
+float NItemCombineListGui::ItemBuffSum(const NItemData* row, NBuffType kind) {
     float sum = 0.0f;
-    if (!recipe.m_ItemData) {
+    if (!row) {
         return sum;
     }
-    if (const auto buffs = recipe.m_ItemData->m_BuffList()) {
+    if (const auto buffs = row->m_BuffList()) {
         for (const auto& buff : *buffs) {
             if (buff && buff->GetBuffType() == kind) {
                 sum += buff->m_BuffValue;
@@ -84,6 +90,8 @@ float BuffSum(const NItemCombineData& recipe, NBuffType kind) {
     }
     return sum;
 }
+
+namespace {
 
 int Compare(const NItemCombineData& a, const NItemCombineData& b, MakeItemSort sort) {
     switch (sort) {
@@ -102,9 +110,8 @@ int Compare(const NItemCombineData& a, const NItemCombineData& b, MakeItemSort s
         default:
             break;
     }
-    const std::optional<NBuffType> kind = SortBuff(sort);
-    const float sumA = kind ? BuffSum(a, *kind) : 0.0f;
-    const float sumB = kind ? BuffSum(b, *kind) : 0.0f;
+    const float sumA = NItemCombineListGui::SortBuffScore(a, sort);
+    const float sumB = NItemCombineListGui::SortBuffScore(b, sort);
     if (sumA == sumB) {
         return ByIndexGradeType(a, b);
     }
@@ -112,6 +119,16 @@ int Compare(const NItemCombineData& a, const NItemCombineData& b, MakeItemSort s
 }
 
 }  // namespace
+
+float NItemCombineListGui::SortBuffScore(const NItemCombineData& recipe, MakeItemSort sort) {
+    const std::optional<NBuffType> kind = SortBuff(sort);
+    return kind ? BuffSum(recipe, *kind) : 0.0f;
+}
+
+void NItemCombineListGui::FillNode(NItemCombineObject& node,
+                                   const std::shared_ptr<const NItemCombineData>& recipe, bool refresh) {
+    node.UpdateGui(recipe, refresh);
+}
 
 bool NItemCombineListGui::PassesGrade(const NItemCombineData& recipe) {
     const NCombineGrade grade = NItemInven::Instance().TryCombineGrade();
@@ -165,14 +182,7 @@ void NItemCombineListGui::UpdateGui(const Recipes* datas, bool refresh) {
     if (datas) {
         Recipes sorted = *datas;
         SortData(sorted);
-        for (const Recipe& recipe : sorted) {
-            if (!recipe || !recipe->m_ItemData || !PassesGrade(*recipe) || !recipe->m_Activity) {
-                continue;
-            }
-            if (NItemCombineObject* node = TakeNode()) {
-                node->UpdateGui(recipe, refresh);
-            }
-        }
+        FillRecipes(sorted, true, refresh, [this] { return TakeNode(); });
     }
     if (eng::SceneObject* notice = m_objNotice.Get()) {
         notice->SetActive(!datas || datas->empty());
@@ -214,7 +224,10 @@ eng::SceneObject* NItemCombineListGui::GetActiveChild(int index) const {
 }
 
 NItemCombineObject* NItemCombineListGui::FindItemCombineObject(int combineId) const {
-    const eng::GuiGrid* grid = m_Grid.Get();
+    return FindItemCombineObject(m_Grid.Get(), combineId);
+}
+
+NItemCombineObject* NItemCombineListGui::FindItemCombineObject(const eng::GuiGrid* grid, int combineId) {
     if (!grid) {
         return nullptr;
     }

@@ -1,10 +1,19 @@
 #include "client/items/crafting/NItemCombineManager.h"
 
+#include "client/app/NConfigManager.h"
 #include "client/app/NSceneStage.h"
+#include "client/app/NUtil.h"
+#include "client/data/NDataManager.h"
 #include "client/gui/NOkMessageBox.h"
+#include "client/items/crafting/NItemCombineResultDlg.h"
 #include "client/items/crafting/tree/NItemCombineFrame.h"
+#include "client/model/NCardTroopInven.h"
+#include "client/model/NUserInstance.h"
+#include "client/model/battle/NStageInstance.h"
 #include "client/model/items/NItemInven.h"
 #include "client/net/session/NSession.h"
+#include "engine/core/Log.h"
+#include "engine/core/SceneObject.h"
 
 namespace {
 
@@ -77,6 +86,43 @@ void NItemCombineManager::ChangeToItemEnhance() {
         session->SetToSceneStage(NSceneStage::SceneStage_ItemEnhance);
     }
     LoadToSceneStage();
+}
+
+void NItemCombineManager::ChangeToAventure(int chapter, int slot) {
+    eng::Log::Info("ChangeToAventure");
+    NDataManager* data = NDataManager::sm_Instance.Get();
+    NUserInstance* user = NUserInstance::sm_Instance.Get();
+    NStageInstance* stages = NStageInstance::sm_Instance.Get();
+    if (data && user && stages) {
+        if (auto row = data->FindStageData(chapter, slot, user->LastLevelOfDifficulty())) {
+            stages->TryGameData().SetTryStageData(std::move(row));
+        }
+    }
+    int troop = NConfigManager::LastDeck();
+    if (troop == 0) {
+        NConfigManager::SetLastDeck(1);
+        troop = 1;
+    }
+    if (NCardTroopInven::TroopDic().Empty(static_cast<NTroopsNo>(troop))) {
+        NOkMessageBox::OpenMessageBox(NUtil::Localize("Label_Common_Notify"),
+                                      NUtil::Localize("NeedToSetDeck"), nullptr, "");
+        return;
+    }
+    if (NSession* session = NSession::Existing()) {
+        session->SetToSceneStage(NSceneStage::SceneStage_Aventure);
+        session->SetSessionAction(NSessionAction::SessionAction_CollectToAdventure);
+    }
+    LoadToSceneStage();
+}
+
+void NItemCombineManager::OnProcess_ItemCombine(std::shared_ptr<NItemInstance> itemInst) {
+    if (!m_ResultDlg) {
+        return;
+    }
+    eng::SceneObject* pushed = PushDialog(m_ResultDlg);
+    if (NItemCombineResultDlg* result = pushed ? pushed->GetComponent<NItemCombineResultDlg>() : nullptr) {
+        result->StartTask(result->ResultCo(std::move(itemInst)));
+    }
 }
 
 int NItemCombineManager::CharmCombineIndex(int grade) {

@@ -7,6 +7,7 @@
 
 #include "client/resources/NObjectTemplate.h"
 
+class NItemInstance;
 struct NItemCombineData;
 
 // The older combine scene's manager: recipes shown as trees, made on the make screen. It holds the make
@@ -19,6 +20,8 @@ public:
     static constexpr int COMBINE_CHARM_INDEX_6 = 5699;
 
     static inline eng::Ref<NItemCombineManager> sm_Instance;
+    // The sample bundle's combine scene and its presentation scene (NItemCombineScenes.cpp).
+    static void RegisterScene();
 
     // The make result dialog's template.
     std::optional<NObjectTemplate> m_ResultDlg;
@@ -39,6 +42,11 @@ public:
     // This screen sends no make: the player is told that items are made on the make screen, and nothing
     // changes (the confirmation used to end silently, as if something had been made).
     void ItemCombine(const std::shared_ptr<const NItemCombineData>& itemCombineData);
+    // To an adventure stage of that chapter and slot at the player's last difficulty, with the last troop;
+    // an empty troop stays here and says so.
+    void ChangeToAventure(int chapter, int slot);
+    // The make result dialog for an item made elsewhere; nothing without its template.
+    void OnProcess_ItemCombine(std::shared_ptr<NItemInstance> itemInst);
     // The make recipe key of a charm of that grade; 0 for grades that have none.
     static int CharmCombineIndex(int grade);
 };

@@ -1,14 +1,21 @@
 #include "client/items/crafting/NItemCombineObject.h"
 
+#include "client/app/NConfigManager.h"
 #include "client/app/NManagerBase.h"
 #include "client/app/NUtil.h"
 #include "client/data/NDataManager.h"
 #include "client/data/NItemData.h"
 #include "client/gui/NOkMessageBox.h"
+#include "client/gui/NYNMessageBox.h"
 #include "client/items/NUpdateItemInfo.h"
+#include "client/items/books/NCollectDlg.h"
+#include "client/items/crafting/NItemCombineInfoDlg.h"
 #include "client/items/crafting/NItemCombineListGui.h"
 #include "client/items/crafting/NItemCombineUseMaterialGui.h"
+#include "client/items/crafting/NItemMakeManager.h"
 #include "client/items/crafting/NSceneItemMakeRootGuiV3.h"
+#include "client/items/dialogs/NPanelItemInfoBaseGui.h"
+#include "client/items/dialogs/NPanelItemInfoDlgGui.h"
 #include "client/model/items/NItemInven.h"
 #include "engine/core/SceneObject.h"
 #include "engine/gui/GuiButton.h"
@@ -194,5 +201,55 @@ void NItemCombineObject::Onclick_UseMaterialCheck() {
     if (NItemCombineUseMaterialGui* picker =
             opened ? opened->GetComponent<NItemCombineUseMaterialGui>() : nullptr) {
         picker->UpdateGui(this, row);
+    }
+}
+
+namespace {
+
+void CloseMakeInfo() {
+    if (NItemCombineInfoDlg* info = NItemCombineInfoDlg::sm_Instance.Get()) {
+        info->OnClick_Close();
+    }
+}
+
+}  // namespace
+
+void NItemCombineObject::OnClick_ShowItemInfo() {
+    NUpdateItemInfo* slot = m_ItemInfo.Get();
+    NManagerBase* manager = NManagerBase::sm_BaseInstance.Get();
+    if (slot && manager) {
+        if (NPanelItemInfoBaseGui* open = NPanelItemInfoBaseGui::sm_Instance.Get()) {
+            open->OnClick_Close();
+        }
+        eng::SceneObject* pushed =
+            manager->PushDialog(NPanelItemInfoDlgGui::kPath, GameLoad::CachingType::Mortality_LoadStep);
+        if (NPanelItemInfoDlgGui* dialog = pushed ? pushed->GetComponent<NPanelItemInfoDlgGui>() : nullptr) {
+            StartTask(dialog->UpdateItemDataCo(slot->Item_Data()));
+        }
+    }
+    CloseMakeInfo();
+}
+
+void NItemCombineObject::OnClick_TryCollect() {
+    std::string message;
+    if (!NCollectDlg::OpenColletDlg(m_ItemData.get(), message)) {
+        NOkMessageBox::OpenMessageBox(NUtil::Localize("Message_Collection_Item"), message, nullptr, "");
+        return;
+    }
+    CloseMakeInfo();
+}
+
+void NItemCombineObject::OnClick_Decomposition() {
+    NYNMessageBox::OpenMessageBox(NUtil::Localize("Label_Common_Notify"),
+                                  NUtil::Localize("Message_Item_Decomposition_MoveHelp"), this,
+                                  "GoDecompostion", nullptr, "");
+}
+
+void NItemCombineObject::GoDecompostion() {
+    // The item scene's devil crystal tab decomposes devil stones; every other item on the gear tab.
+    const bool devilStone = m_ItemData && m_ItemData->m_ItemType == NItemType::MaterialDevilStone;
+    NConfigManager::SetItemCategory(devilStone ? 4 : 0);
+    if (NItemMakeManager* make = NItemMakeManager::sm_Instance.Get()) {
+        make->ChangeToItem();
     }
 }

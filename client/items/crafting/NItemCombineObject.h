@@ -60,6 +60,13 @@ public:
     void OnClick_ShowMat();
     // Opens the material picker for the slot's item when some is owned (a plain stone has none).
     void Onclick_UseMaterialCheck();
+    // The item dialog of the slot's row, the make information dialog closed.
+    void OnClick_ShowItemInfo();
+    // The where-to-get dialog of the node's row, or its refusal.
+    void OnClick_TryCollect();
+    // Asks, then the item scene on the tab that decomposes the node's item.
+    void OnClick_Decomposition();
+    void GoDecompostion();
 
     // The material count text: chosen (at most needed) over needed, and the held count when any is held.
     static std::string MaterialCountText(int chosen, int needed, int total);
@@ -72,4 +79,5 @@ private:
 };
 
 ENG_OPERATIONS(NItemCombineObject, ENG_OP(OnClick_Show), ENG_OP(OnClick_ShowMat),
-               ENG_OP(Onclick_UseMaterialCheck))
+               ENG_OP(Onclick_UseMaterialCheck), ENG_OP(OnClick_ShowItemInfo), ENG_OP(OnClick_TryCollect),
+               ENG_OP(OnClick_Decomposition), ENG_OP(GoDecompostion))

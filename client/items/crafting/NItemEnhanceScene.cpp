@@ -1,12 +1,14 @@
 // The item enhance scene as the sample bundle lists it: the manager, and the root screen with the target
 // slot, six material anchors, the item grid, the level labels and bar, the price, the count, the enhance,
 // back and skip buttons and the presentation; the result dialog with its option rows.
-#include "client/app/NClientPaths.h"
 #include "client/data/NConstants.h"
 #include "client/gui/NMessageBoxSlots.h"
 #include "client/items/NPanelItemInvenGui.h"
+#include "client/items/crafting/NCraftingSceneParts.h"
 #include "client/items/crafting/NItemEnhanceManager.h"
+#include "client/items/crafting/NItemEnhancePresentManager.h"
 #include "client/items/crafting/NItemEnhanceResultDlg.h"
+#include "client/items/crafting/NSceneItemEnhancePresentRootGui.h"
 #include "client/items/crafting/NSceneItemEnhanceRootGui.h"
 #include "client/resources/NObjectTemplate.h"
 #include "engine/cinema/CutScene.h"
@@ -33,23 +35,10 @@ eng::Ref<eng::GuiLabel> LabelAt(eng::SceneObject& parent, const char* name, floa
 }
 
 void AddGrid(eng::SceneObject& root, NSceneItemEnhanceRootGui& screen) {
-    eng::SceneObject* object = NMessageBoxSlots::AddChild(root, "ItemInven", -360.0f, 0.0f);
-    auto* grid = object->AddComponent<NPanelItemInvenGui>();
-    eng::SceneObject* view = NMessageBoxSlots::AddChild(*object, "ScrollView", 0.0f, 160.0f);
-    screen.m_UIScrollView = eng::Ref<eng::GuiScrollView>(view->AddComponent<eng::GuiScrollView>());
-    auto* cells = NMessageBoxSlots::AddChild(*view, "Grid", 0.0f, 0.0f)->AddComponent<eng::GuiGrid>();
-    cells->SetCellWidth(100.0f);
-    cells->SetCellHeight(110.0f);
-    cells->SetMaxPerLine(4);
-    grid->m_Grid = eng::Ref<eng::GuiGrid>(cells);
-    grid->m_ItemSlotPrefab = NObjectTemplate::Find(NConstants::NUpdateItemInfo_Path);
-    grid->m_txItemCount = eng::Ref<eng::GuiLabel>(NMessageBoxSlots::AddLabel(*object, "lbItemCount", 260.0f));
-    grid->m_txItemMaxCount = eng::Ref<eng::GuiLabel>(NMessageBoxSlots::AddLabel(*object, "lbItemMax", 230.0f));
-    grid->m_EmptyObject = eng::Ref<eng::GuiLabel>(NMessageBoxSlots::AddLabel(*object, "lbEmpty", 0.0f));
-    auto* popup = NMessageBoxSlots::AddChild(*object, "PopupFilter", -160.0f, 260.0f)
-                      ->AddComponent<eng::GuiPopupList>();
-    grid->m_PopupFilter = eng::Ref<eng::GuiPopupList>(popup);
-    screen.m_ItemInvenGui = eng::Ref<NPanelItemInvenGui>(grid);
+    eng::GuiScrollView* scroll = nullptr;
+    screen.m_ItemInvenGui =
+        eng::Ref<NPanelItemInvenGui>(NCraftingSceneParts::AddItemGrid(root, -360.0f, 0.0f, &scroll));
+    screen.m_UIScrollView = eng::Ref<eng::GuiScrollView>(scroll);
 }
 
 void AddTargetAndMaterials(eng::SceneObject& root, NSceneItemEnhanceRootGui& screen) {
@@ -96,12 +85,21 @@ void RegisterRoot() {
 }
 
 void BuildScene() {
-    NObjectTemplate::Find(NClientPaths::kUiRootPath)->Instantiate();
-    eng::SceneObject* object = eng::SceneObject::Create("NItemEnhanceManager");
-    auto* manager = object->AddComponent<NItemEnhanceManager>();
-    manager->m_SessionPath = NClientPaths::kSessionPath;
-    manager->m_MainGuiPath = kRootPath;
-    manager->m_TopMenu = NManagerBase::NTopMenu::TopMenu_AS_G_R_D_H;
+    NCraftingSceneParts::AddManager<NItemEnhanceManager>("NItemEnhanceManager", kRootPath);
+}
+
+// The enhance presentation stage: its wait, then back (no make screen lies below an enhance).
+constexpr const char* kPresentRootPath = "bundle/gui/itemenhance/NSceneItemEnhancePresentRootGui.prefab";
+constexpr const char* kPresentScenePath = "bundle/scene/inlobby/sceneItemEnhancePresnet";
+
+void RegisterPresent() {
+    NObjectTemplate::Register(kPresentRootPath, "UI", [](eng::SceneObject& root) {
+        root.AddComponent<NSceneItemEnhancePresentRootGui>();
+    });
+    eng::SceneManager::Register(kPresentScenePath, [](eng::Scene&) {
+        NCraftingSceneParts::AddManager<NItemEnhancePresentManager>("NItemEnhancePresentManager",
+                                                                    kPresentRootPath);
+    });
 }
 
 }  // namespace item_enhance_scene
@@ -110,4 +108,5 @@ void NItemEnhanceManager::RegisterScene() {
     NItemEnhanceResultDlg::RegisterTemplate();
     item_enhance_scene::RegisterRoot();
     eng::SceneManager::Register(kScenePath, [](eng::Scene&) { item_enhance_scene::BuildScene(); });
+    item_enhance_scene::RegisterPresent();
 }

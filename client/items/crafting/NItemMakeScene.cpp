@@ -6,6 +6,7 @@
 #include "client/gui/NMessageBoxSlots.h"
 #include "client/gui/NPanelCombineRewardGui.h"
 #include "client/items/NUpdateItemInfo.h"
+#include "client/items/crafting/NCraftingSceneParts.h"
 #include "client/items/crafting/NItemCombineListGui.h"
 #include "client/items/crafting/NItemCombineObject.h"
 #include "client/items/crafting/NItemCombineResultDlg.h"
@@ -37,14 +38,7 @@ constexpr int kCategoryGroup = 61;
 constexpr int kFilterGroup = 62;
 
 NUpdateItemInfo* AddSlot(eng::SceneObject& parent, float x, float y) {
-    eng::SceneObject* object = eng::SceneObject::Create("ItemInfo", &parent);
-    object->SetLocalPosition({x, y, 0.0f});
-    object->AddComponent<eng::GuiWidget>()->SetDimensions(90, 90);
-    auto* slot = object->AddComponent<NUpdateItemInfo>();
-    slot->SpIcon =
-        eng::Ref<eng::GuiSprite>(eng::SceneObject::Create("SpIcon", object)->AddComponent<eng::GuiSprite>());
-    slot->m_TxName = eng::Ref<eng::GuiLabel>(NMessageBoxSlots::AddLabel(*object, "TxName", -55.0f));
-    return slot;
+    return NCraftingSceneParts::AddSlot(parent, "ItemInfo", x, y);
 }
 
 NItemCombineListGui* AddList(eng::SceneObject& parent, const char* name, float x, float y, float cellHeight,

@@ -38,6 +38,8 @@ public:
         GameSort::FilterType::Necklace};
 
     eng::Ref<NUpdateItemInfo> m_BaseItemInfo;
+    // Named by the template; read by nothing.
+    eng::Ref<NUpdateItemInfo> m_ResultItem;
     eng::Ref<eng::GuiScrollView> m_UIScrollView;
     std::vector<eng::Ref<NUpdateItemInfo>> m_MaterialItemInfos;
     std::vector<eng::Ref<eng::SceneObject>> m_wgMaterialItem;

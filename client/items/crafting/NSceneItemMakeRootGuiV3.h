@@ -54,6 +54,10 @@ public:
                                          NCombineGrade::Legend, NCombineGrade::Myth};
     // The grade popup's texts, in popup order, and the grade each stands for.
     std::vector<std::string> m_SortName;
+    // The sort entry texts by tab, made empty with the screen; nothing fills or reads them.
+    std::vector<std::string> m_WeapoinSortName, m_AmorSortName, m_AccessoriesSortName, m_CharmSortName,
+        m_PotentialSortName, m_EtcSortName;
+    bool m_bGuiUpdate = false;
     std::vector<NCombineGrade> m_SortGrade;
     std::vector<eng::Ref<eng::SceneObject>> m_NewMarks;
     std::vector<eng::Ref<eng::GuiToggle>> m_tgCategory;

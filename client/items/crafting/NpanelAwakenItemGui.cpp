@@ -1,32 +1,39 @@
 #include "client/items/crafting/NpanelAwakenItemGui.h"
 
+#include "client/app/NManagerBase.h"
 #include "client/app/NUtil.h"
+#include "client/data/NCRMProductData.h"
 #include "client/data/NConstants.h"
+#include "client/data/NConstantsCS.h"
+#include "client/data/NDataManager.h"
+#include "client/data/NItemData.h"
 #include "client/data/NItemType.h"
 #include "client/gui/NMessageBoxSlots.h"
-#include "client/gui/NOkMessageBox.h"
 #include "client/gui/NNotice.h"
+#include "client/gui/NOkMessageBox.h"
+#include "client/gui/NYNMessageBox.h"
+#include "client/items/NPanelItemInvenGui.h"
 #include "client/items/NUpdateItemInfo.h"
 #include "client/items/crafting/NUpdateAwakenItemInfo.h"
-#include "client/shop/NMessageBoxGoShop.h"
+#include "client/items/screens/NPanelItemViewGui.h"
+#include "client/items/screens/NSceneItemRootGui.h"
 #include "client/model/items/NItemInstance.h"
 #include "client/model/items/NItemInven.h"
+#include "client/model/shop/NShopPackageInven.h"
 #include "client/net/session/NSession.h"
 #include "client/resources/NObjectTemplate.h"
-#include "client/app/NManagerBase.h"
+#include "client/shop/NMessageBoxGoShop.h"
 #include "engine/cinema/CutScene.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/World.h"
 #include "engine/gui/GuiButton.h"
 #include "engine/gui/GuiLabel.h"
+#include "engine/gui/GuiSprite.h"
 #include "engine/text/TextFormat.h"
 
 #include <algorithm>
 
 namespace {
-
-// Free passes one amplify reset uses.
-constexpr int kResetPassesPerReset = 1;
 
 void Show(const eng::Ref<NUpdateItemInfo>& slot, const std::shared_ptr<NItemInstance>& item) {
     if (NUpdateItemInfo* shown = slot.Get()) {
@@ -104,6 +111,7 @@ void NpanelAwakenItemGui::Start() {
     SetCutShown(m_PresentCutAwake, false);
     SetCutShown(m_PresentCutAmpSuccess, false);
     SetCutShown(m_PresentCutAmpFailed, false);
+    NShopPackageInven::Instance().Show_CRM(NCRMProductData::CONDITION_TYPE::OpenItemAwaken);
 }
 
 bool NpanelAwakenItemGui::IsPresentCut() const {
@@ -128,10 +136,10 @@ void NpanelAwakenItemGui::OnClick_Close() {
 }
 
 bool NpanelAwakenItemGui::CheckBuffInfo(const NetItemBuffInfo& buff) const {
-    if (!m_OldItem || !m_OldItem->BaseInfo().buffs) {
+    if (!m_oldBuffList || !m_oldBuffList->BaseInfo().buffs) {
         return false;
     }
-    const auto& lines = *m_OldItem->BaseInfo().buffs;
+    const auto& lines = *m_oldBuffList->BaseInfo().buffs;
     return std::any_of(lines.begin(), lines.end(),
                        [&buff](const NetItemBuffInfo& line) { return line.buffIdx == buff.buffIdx; });
 }
@@ -144,12 +152,27 @@ void NpanelAwakenItemGui::ShowStoneShortage(ENHANCE_STEP step) {
                                   nullptr, "");
 }
 
-void NpanelAwakenItemGui::AwakenItemPopupMessage(int type, int /*subType*/) {
+void NpanelAwakenItemGui::AwakenItemPopupMessage(int type, int subType) {
     switch (type) {
         case 0:
             m_ResultMessage = ByStep(m_EnhanceStep, "Message_Amplify_Success_Amplify",
                                      "Message_Amplify_Success_Convert", "Message_Amplify_Success_Enchant");
             NNotice::OpenNotice(NUtil::Localize(m_ResultMessage));
+            break;
+        case 1:
+            if (m_isProtection) {
+                m_ResultMessage = "Message_Amplify_NoChange_ByTicket";
+                NNotice::OpenNotice(NUtil::Localize(m_ResultMessage));
+                NOkMessageBox::OpenMessageBox(
+                    NUtil::Localize("Label_Common_Notify"),
+                    eng::TextFormat::Format(
+                        NUtil::Localize("Fomat_Amplify_NoChange_ByTicket"),
+                        NItemInven::Instance().GetItemInstCountByType(NItemType::BrokeAmplifyProtect, 0)),
+                    nullptr, "");
+            } else if (const char* key = FailMessage(static_cast<NItemAmplifyFailType>(subType))) {
+                m_ResultMessage = key;
+                NNotice::OpenNotice(NUtil::Localize(key));
+            }
             break;
         case 2:
             ShowStoneShortage(m_EnhanceStep);
@@ -157,7 +180,8 @@ void NpanelAwakenItemGui::AwakenItemPopupMessage(int type, int /*subType*/) {
         case 3:
             NMessageBoxGoShop::OpenMessagGoShop(
                 NUtil::Localize(ByStep(m_EnhanceStep, "Message_Amplify_Lack_Gold_Amplify",
-                                       "Message_Amplify_Lack_Gold_Convert", "Message_Amplify_Lack_Gold_Enchant")),
+                                       "Message_Amplify_Lack_Gold_Convert",
+                                       "Message_Amplify_Lack_Gold_Enchant")),
                 std::nullopt);
             break;
         default:
@@ -166,8 +190,8 @@ void NpanelAwakenItemGui::AwakenItemPopupMessage(int type, int /*subType*/) {
 }
 
 void NpanelAwakenItemGui::SetOldItemInfo(const std::shared_ptr<NItemInstance>& item) {
-    m_OldItem = item ? std::make_shared<NItemInstance>(*item) : nullptr;
-    Show(m_OldItemInfoSlot, m_OldItem);
+    m_oldBuffList = item ? std::make_shared<NItemInstance>(*item) : nullptr;
+    Show(m_OldItemInfoSlot, m_oldBuffList);
 }
 
 void NpanelAwakenItemGui::UpdatePanelItemInfo(std::shared_ptr<NItemInstance> item, int /*flag*/) {
@@ -187,8 +211,7 @@ void NpanelAwakenItemGui::ItemAwakePresent(std::shared_ptr<NItemInstance> item) 
     m_LastPresent = Present::Awake;
     eng::CutScene* cut = m_PresentCutAwake.Get();
     if (!cut || !m_PresentAwakeObj) {
-        m_EnhanceStep = ENHANCE_STEP::STEP_NONE;
-        UpdatePanelItemInfo(std::move(item), 0);
+        UpdateAwaken(std::move(item));
         return;
     }
     StartTask(AwakePresentCo(std::move(item), false));
@@ -198,7 +221,7 @@ void NpanelAwakenItemGui::ChangeAwalePresent(std::shared_ptr<NItemInstance> item
     m_LastPresent = Present::Change;
     m_EnhanceStep = ENHANCE_STEP::STEP_ABILTYCONVERT;
     if (!m_PresentCutAwake || !m_PresentAwakeObj) {
-        UpdatePanelItemInfo(std::move(item), 0);
+        UpdateItemChange(std::move(item));
         return;
     }
     StartTask(AwakePresentCo(std::move(item), true));
@@ -219,8 +242,11 @@ eng::Task NpanelAwakenItemGui::PlayCutCo(eng::CutScene* cut) {
 eng::Task NpanelAwakenItemGui::AwakePresentCo(std::shared_ptr<NItemInstance> item, bool change) {
     SetShownObject(m_PresentAwakeObj, true);
     co_await PlayCutCo(m_PresentCutAwake.Get());
-    m_EnhanceStep = change ? ENHANCE_STEP::STEP_ABILTYCONVERT : ENHANCE_STEP::STEP_NONE;
-    UpdatePanelItemInfo(std::move(item), 0);
+    if (change) {
+        UpdateItemChange(std::move(item));
+    } else {
+        UpdateAwaken(std::move(item));
+    }
     AwakenItemPopupMessage(0, 0);
     co_await eng::Seconds(kOverlaySeconds);
     SetShownObject(m_NextSignalGuiPanel, false);
@@ -237,7 +263,7 @@ void NpanelAwakenItemGui::ItemAmplifyPresent(bool success, std::uint8_t failType
     m_ResultMessage.clear();
     eng::CutScene* cut = success ? m_PresentCutAmpSuccess.Get() : m_PresentCutAmpFailed.Get();
     if (!m_PresentAmpObj || !cut) {
-        ApplyAmplify(success, failType, std::move(item));
+        ApplyAmplify(success, failType, std::move(item), false);
         return;
     }
     StartTask(AmplifyPresentCo(cut, success, failType, std::move(item)));
@@ -252,6 +278,8 @@ eng::Task NpanelAwakenItemGui::AmplifyPresentCo(eng::CutScene* cut, bool success
     m_EnhanceStep = ENHANCE_STEP::STEP_AMPLIFY;
     if (success) {
         AwakenItemPopupMessage(0, 0);
+    } else {
+        AwakenItemPopupMessage(1, failType);
     }
     co_await eng::Seconds(kOverlaySeconds);
     SetShownObject(m_NextSignalGuiPanel, false);
@@ -260,45 +288,127 @@ eng::Task NpanelAwakenItemGui::AmplifyPresentCo(eng::CutScene* cut, bool success
     if (eng::CutScene* shown = played.Get()) {
         shown->Owner().SetActive(false);
     }
-    ApplyAmplify(success, failType, std::move(item));
+    ApplyAmplify(success, failType, std::move(item), true);
 }
 
-void NpanelAwakenItemGui::ApplyAmplify(bool success, std::uint8_t failType, std::shared_ptr<NItemInstance> item) {
+void NpanelAwakenItemGui::ApplyAmplify(bool success, std::uint8_t failType,
+                                       std::shared_ptr<NItemInstance> item, bool told) {
+    UpdateAmplify(success, failType, std::move(item));
+    // Without a presentation nothing has told the failure yet: it is named as the result is drawn.
+    if (!success && !told) {
+        AwakenItemPopupMessage(1, failType);
+    }
+    m_isProtection = false;
+}
+
+void NpanelAwakenItemGui::RedrawItemScreens() {
+    if (NPanelItemInvenGui* grid = NPanelItemInvenGui::sm_Instance.Get()) {
+        grid->UpdateGui();
+    }
+    if (NPanelItemViewGui* view = NPanelItemViewGui::sm_Instance.Get()) {
+        view->UpdateGuiByTroopsInfo();
+    }
+    if (NSceneItemRootGui* scene = NSceneItemRootGui::sm_Instance.Get()) {
+        scene->RefreshHeroInven();
+    }
+}
+
+void NpanelAwakenItemGui::UpdateAwaken(std::shared_ptr<NItemInstance> item) {
+    m_EnhanceStep = ENHANCE_STEP::STEP_NONE;
+    UpdateInitAmpInfo();
+    UpdatePanelItemInfo(std::move(item), 0);
+    RedrawItemScreens();
+}
+
+void NpanelAwakenItemGui::UpdateItemChange(std::shared_ptr<NItemInstance> item) {
+    m_EnhanceStep = ENHANCE_STEP::STEP_ABILTYCONVERT;
+    UpdateInitAmpInfo();
+    if (item) {
+        UpdatePanelItemInfo(std::move(item), 0);
+    } else {
+        OnClick_Close();
+    }
+    RedrawItemScreens();
+}
+
+void NpanelAwakenItemGui::UpdateAmplify(bool success, std::uint8_t failType,
+                                        std::shared_ptr<NItemInstance> item) {
     m_bAmplify = success;
     m_amplifyType = failType;
     m_EnhanceStep = ENHANCE_STEP::STEP_AMPLIFY;
+    UpdateInitAmpInfo();
     UpdatePanelItemInfo(std::move(item), 0);
-    if (success) {
-        m_isProtection = false;
+    RedrawItemScreens();
+}
+
+std::shared_ptr<const NItemData> NpanelAwakenItemGui::TicketItem() {
+    if (!m_TicketItem) {
+        if (NDataManager* data = NDataManager::sm_Instance.Get()) {
+            m_TicketItem = data->FindItemData(NConstants::ITEM_AMP_INIT_DATA_INDEX);
+        }
+    }
+    return m_TicketItem;
+}
+
+std::int64_t NpanelAwakenItemGui::MyTicketCount() const {
+    return NItemInven::Instance().GetNetUseMaterialsCount(NItemType::DisenchantFree);
+}
+
+bool NpanelAwakenItemGui::HasSomethingToReset() const {
+    if (!m_ItemInst) {
+        return false;
+    }
+    const auto& lines = m_ItemInst->BaseInfo().buffs;
+    return m_ItemInst->BaseInfo().item_amp_point != 0 || (lines && !lines->empty());
+}
+
+void NpanelAwakenItemGui::UpdateInitAmpInfo() {
+    m_InitAmpPassCount = MyTicketCount();
+    if (eng::GuiSprite* icon = m_spInitPassIcon.Get()) {
+        if (const std::shared_ptr<const NItemData> ticket = TicketItem()) {
+            icon->SetAtlasName(ticket->m_IconAtlasPath.value_or(""));
+            icon->SetSpriteName(ticket->m_IconSpriteName);
+        }
+    }
+    if (eng::GuiLabel* count = m_lbInitPassCount.Get()) {
+        count->SetText(NUtil::GetMoneyString(std::to_string(m_InitAmpPassCount)));
+    }
+    if (eng::GuiButton* button = m_btnInit.Get()) {
+        // With no item on the panel yet only the pass counts.
+        button->SetIsEnabled(m_InitAmpPassCount >= 1 && (!m_ItemInst || HasSomethingToReset()));
+    }
+}
+
+void NpanelAwakenItemGui::OnClick_AmplifyInitPassAsk() {
+    if (!HasSomethingToReset()) {
+        UpdateInitAmplifyInit();
         return;
     }
-    if (m_isProtection) {
-        m_ResultMessage = "Message_Amplify_NoChange_ByTicket";
-        const std::int64_t left =
-            NItemInven::Instance().GetItemInstCountByType(NItemType::BrokeAmplifyProtect, 0);
-        NOkMessageBox::OpenMessageBox(NUtil::Localize(m_ResultMessage), eng::TextFormat::Format("x{0}", left),
-                                      nullptr, "");
-        m_isProtection = false;
-        return;
-    }
-    if (const char* key = FailMessage(static_cast<NItemAmplifyFailType>(failType))) {
-        m_ResultMessage = key;
-        NOkMessageBox::OpenMessageBox(NUtil::Localize("Label_Common_Notify"), NUtil::Localize(key), nullptr,
+    NYNMessageBox::OpenMessageBox(NUtil::Localize("Label_Common_Notify"),
+                                  NUtil::Localize("Item_Amplify_Init_Ask"), this, "Try_AmplifyInitPass",
+                                  nullptr, "");
+}
+
+void NpanelAwakenItemGui::UpdateInitAmplifyInit() {
+    if (!HasSomethingToReset()) {
+        NOkMessageBox::OpenMessageBox(NUtil::Localize("Label_Common_Notify"),
+                                      NUtil::Localize("ERROR_ITEM_AMPLIFYRESET_NOT_ENOUGH_AMPLIFY"), nullptr,
                                       "");
     }
 }
 
-void NpanelAwakenItemGui::UpdateInitAmpInfo() {
-    m_InitAmpPassCount = NItemInven::Instance().GetItemInstCountByType(NItemType::DisenchantFree, 0);
+void NpanelAwakenItemGui::OnClick_AmplifyInitHelp() {
+    NOkMessageBox::OpenMessageBox(NUtil::Localize("Label_Common_Notify"),
+                                  NUtil::Localize("Item_Amplify_Init_Help"), nullptr, "");
 }
 
-void NpanelAwakenItemGui::SendItemBuffReset() {
+void NpanelAwakenItemGui::Try_AmplifyInitPass() {
     NSession* session = NSession::Existing();
     if (!session || !m_ItemInst) {
         return;
     }
-    const std::optional<std::vector<NetUseMaterial>> passes =
-        NItemInven::Instance().GetNetUseMaterials(NItemType::DisenchantFree, kResetPassesPerReset);
+    const std::optional<std::vector<NetUseMaterial>> passes = NItemInven::Instance().GetNetUseMaterials(
+        NItemType::DisenchantFree, NConstantsCS::SkillExtraction::NEED_TICKET_MIN);
     if (!passes) {
         NOkMessageBox::OpenMessageBox(NUtil::Localize("Label_Common_Notify"),
                                       NUtil::Localize("Item_UnEquip_ShotAgeFreePass"), nullptr, "");
@@ -336,7 +446,8 @@ void NpanelAwakenItemGui::RegisterTemplate() {
         widget->m_lbConvertGoldCost = label("Lb_ConvertGoldCost", 300.0f, -90.0f);
         widget->m_lpStoneValue = label("Lb_StoneValue", -300.0f, 220.0f);
         widget->m_lpTicketValue = label("Lb_TicketValue", 300.0f, 220.0f);
-        const auto button = [body, widget](const char* name, float x, const char* operation, const char* text) {
+        const auto button = [body, widget](const char* name, float x, const char* operation,
+                                           const char* text) {
             return eng::Ref<eng::GuiButton>(
                 NMessageBoxSlots::AddButton(*body, name, x, -140.0f, widget, operation, text));
         };
@@ -344,8 +455,13 @@ void NpanelAwakenItemGui::RegisterTemplate() {
         widget->m_btnAmplify = button("Btn_Amplify", 0.0f, "OnClick_Amplify", "Label_Item_Amplify");
         widget->m_btnAbilityConvert =
             button("Btn_AbilityConvert", 300.0f, "OnClick_AbilityConvert", "Label_Item_AbilityConvert");
-        NMessageBoxSlots::AddButton(root, "Btn_Reset", 0.0f, -200.0f, panel, "SendItemBuffReset",
-                                    "Label_Item_Amplify_Init");
+        panel->m_btnInit = eng::Ref<eng::GuiButton>(
+            NMessageBoxSlots::AddButton(root, "Btn_Reset", 0.0f, -200.0f, panel, "OnClick_AmplifyInitPassAsk",
+                                        "Label_Item_Amplify_Init"));
+        NMessageBoxSlots::AddButton(root, "Btn_ResetHelp", 120.0f, -200.0f, panel, "OnClick_AmplifyInitHelp",
+                                    "Tag_Help");
+        panel->m_lbInitPassCount = eng::Ref<eng::GuiLabel>(
+            NMessageBoxSlots::AddLabelAt(root, "Lb_InitPassCount", -120.0f, -200.0f, 80));
         NMessageBoxSlots::AddButton(root, "Btn_Close", 0.0f, -250.0f, panel, "OnClick_Close", "Tag_Confirm");
     });
 }

@@ -9,8 +9,12 @@
 
 class NItemInstance;
 class NUpdateAwakenItemInfo;
+struct NItemData;
 namespace eng {
 class CutScene;
+class GuiButton;
+class GuiLabel;
+class GuiSprite;
 class SceneObject;
 }  // namespace eng
 class NUpdateItemInfo;
@@ -53,6 +57,14 @@ public:
     int m_amplifyType = 0;
     // The owned reset passes, as the reset page shows them.
     std::int64_t m_InitAmpPassCount = 0;
+    // The amplify reset: its button, the pass's icon and the owned count.
+    eng::Ref<eng::GuiButton> m_btnInit;
+    eng::Ref<eng::GuiSprite> m_spInitPassIcon;
+    eng::Ref<eng::GuiLabel> m_lbInitPassCount;
+    // Named by the template; read by nothing.
+    std::string m_Amplify_Path;
+    // Set by the overlay's tap; nothing waits on it.
+    bool m_NextSignal = false;
 
     void Awake() override;
     void Start() override;
@@ -76,17 +88,34 @@ public:
     virtual void UpdatePanelItemInfo(std::shared_ptr<NItemInstance> item, int flag);
     eng::Task UpdatePanelItemInfoCo(std::shared_ptr<NItemInstance> item, int flag);
     virtual void ItemAwakePresent(std::shared_ptr<NItemInstance> item);
+    // A result drawn: the step it words, the reset pass, the item, and the item grid, hero item view and
+    // item scene's hero list when they are open. A conversion without an item closes the panel.
+    void UpdateAwaken(std::shared_ptr<NItemInstance> item);
+    void UpdateItemChange(std::shared_ptr<NItemInstance> item);
+    void UpdateAmplify(bool success, std::uint8_t failType, std::shared_ptr<NItemInstance> item);
     virtual void ChangeAwalePresent(std::shared_ptr<NItemInstance> item);
     // The success or failure presentation, then the result message: a failure names what it did to the
     // amplification, or, when protection softened it, the protection left.
     virtual void ItemAmplifyPresent(bool success, std::uint8_t failType, std::shared_ptr<NItemInstance> item);
-    // Shows the reset pass and how many are owned.
+    // Shows the reset pass and how many are owned; the reset button is enabled with a pass and something
+    // to reset on the item shown.
     virtual void UpdateInitAmpInfo();
-    // The reset button: resets the shown item's amplification with free passes.
-    void SendItemBuffReset();
+    // The reset pass's item row (looked up once) and the passes owned.
+    std::shared_ptr<const NItemData> TicketItem();
+    std::int64_t MyTicketCount() const;
+    // The reset button: refused for an item without options or amplification, else asked first.
+    void OnClick_AmplifyInitPassAsk();
+    // Resets the shown item's amplification with free passes, smallest stacks first.
+    void Try_AmplifyInitPass();
+    // The reset's refusal alone, for an item without options or amplification.
+    void UpdateInitAmplifyInit();
+    void OnClick_AmplifyInitHelp();
+    void OnClick_NextSignal() { m_NextSignal = true; }
+    // The old name of the reset's send, kept for the callers that name it.
+    void SendItemBuffReset() { Try_AmplifyInitPass(); }
 
     const std::shared_ptr<NItemInstance>& ShownItem() const { return m_ItemInst; }
-    const std::shared_ptr<NItemInstance>& OldItem() const { return m_OldItem; }
+    const std::shared_ptr<NItemInstance>& OldItem() const { return m_oldBuffList; }
     Present LastPresent() const { return m_LastPresent; }
     // The text key of the result message last shown; empty when none.
     const std::string& ResultMessage() const { return m_ResultMessage; }
@@ -99,13 +128,19 @@ private:
     eng::Task AwakePresentCo(std::shared_ptr<NItemInstance> item, bool change);
     eng::Task AmplifyPresentCo(eng::CutScene* cut, bool success, std::uint8_t failType,
                                std::shared_ptr<NItemInstance> item);
-    // Draws an amplify result and names what it did.
-    void ApplyAmplify(bool success, std::uint8_t failType, std::shared_ptr<NItemInstance> item);
+    // Draws an amplify result; one drawn without a presentation names what it did there and then.
+    void ApplyAmplify(bool success, std::uint8_t failType, std::shared_ptr<NItemInstance> item, bool told);
+    static void RedrawItemScreens();
+    // Whether the shown item has options or amplification to reset.
+    bool HasSomethingToReset() const;
+    std::shared_ptr<const NItemData> m_TicketItem;
     ENHANCE_STEP m_EnhanceStep = ENHANCE_STEP::STEP_NONE;
     std::shared_ptr<NItemInstance> m_ItemInst;
-    std::shared_ptr<NItemInstance> m_OldItem;
+    std::shared_ptr<NItemInstance> m_oldBuffList;
     Present m_LastPresent = Present::None;
     std::string m_ResultMessage;
 };
 
-ENG_OPERATIONS(NpanelAwakenItemGui, ENG_OP(SendItemBuffReset), ENG_OP(UpdateInitAmpInfo))
+ENG_OPERATIONS(NpanelAwakenItemGui, ENG_OP(SendItemBuffReset), ENG_OP(UpdateInitAmpInfo),
+               ENG_OP(OnClick_AmplifyInitPassAsk), ENG_OP(Try_AmplifyInitPass), ENG_OP(UpdateInitAmplifyInit),
+               ENG_OP(OnClick_AmplifyInitHelp), ENG_OP(OnClick_NextSignal))

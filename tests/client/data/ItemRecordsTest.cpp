@@ -498,7 +498,7 @@ TEST_F(ItemSampleTest, RecipeTreeOfTheSampleWeapon) {
     for (const auto& user : m_Data->GetItemCombineDataListByMaterial(5007)) {
         users.push_back(user->m_ItemCombineIndex);
     }
-    EXPECT_EQ(users, (std::vector<int>{5601, 5602}));
+    EXPECT_EQ(users, (std::vector<int>{5601, 5602, 5604, 5605, 5608}));
     for (std::uint32_t ore : {13u, 12u}) {
         NItemCombineData::Inventory inventory;
         for (auto [id, count] : {std::pair<int, std::uint32_t>{5006, ore}, {5007, 1}}) {

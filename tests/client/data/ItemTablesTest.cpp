@@ -134,7 +134,7 @@ TEST_F(ItemTablesTest, SamplePackReadsEveryItemTableWithoutErrors) {
     EXPECT_TRUE(d.FindItemData(5004)->IsCountItem());
     EXPECT_FLOAT_EQ(d.FindItemData(5007)->m_EnhanceAmp, 2.5f);
     EXPECT_EQ(d.FindItemDataByMaterial(5006)->m_ItemIndex, 5006);
-    EXPECT_EQ(d.m_ItemDataMap.Size(), 67u);
+    EXPECT_EQ(d.m_ItemDataMap.Size(), 70u);
     // Equipment of every type and grade, and a charm for every equipment type.
     for (int type = static_cast<int>(NItemType::Weapon); type <= static_cast<int>(NItemType::Necklace);
          ++type) {
@@ -179,7 +179,7 @@ TEST_F(ItemTablesTest, SamplePackReadsEveryItemTableWithoutErrors) {
     d.LoadItemRecommandData();
     EXPECT_EQ(d.m_ItemRecommandDataMap.Find(5701)->m_ItemData, (Ints{5001, 5002}));
     d.LoadItemAmplifyData();
-    ASSERT_EQ(d.m_NItemAmplifyData.size(), 3u);
+    ASSERT_EQ(d.m_NItemAmplifyData.size(), 10u);
     EXPECT_EQ(d.m_NItemAmplifyData[2]->useProtectTicket, 2);
     d.LoadPriceItemUnEquipData();
     const NPriceItemUnEquip* grade3 = d.m_PriceItemUnEquipDataMap.Find(3);

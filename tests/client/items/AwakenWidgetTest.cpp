@@ -1,12 +1,15 @@
 // The awaken widget: which step buttons an item shows and enables, the prices of the three steps, the
 // before-and-after option texts of the panel's step, and the stone check that stops every step before its
 // question. The amplify confirmation: chance, warning, the tickets it reserves and what it sends.
+#include "client/app/NApplication.h"
+#include "client/app/NManagerBase.h"
 #include "client/data/NBuffData.h"
 #include "client/data/NBuffTypeData.h"
 #include "client/data/NDataManager.h"
 #include "client/data/NItemAmplifyData.h"
 #include "client/gui/NMessageBoxYesNo.h"
 #include "client/gui/NOkMessageBox.h"
+#include "client/gui/NYNMessageBox.h"
 #include "client/items/crafting/NItemAmplifyProtectionGui.h"
 #include "client/items/crafting/NUpdateAwakenItemInfo.h"
 #include "client/items/crafting/NpanelAwakenItemGui.h"
@@ -39,6 +42,7 @@ constexpr std::uint32_t kGradeSix = 961;
 constexpr std::uint32_t kGradeThree = 962;
 constexpr std::uint32_t kAwakenStone = 963;
 constexpr std::uint32_t kAwakenTicket = 964;
+constexpr std::uint32_t kResetPass = 965;
 constexpr int kAttackBuff = 9701;
 constexpr int kDefenceBuff = 9702;
 
@@ -57,7 +61,8 @@ public:
         three.m_ItemGrade = 3;
         const std::vector<NItemData> rows{
             six, three, testsupport::ItemRow(kAwakenStone, NItemType::MaterialAmplify, NItemUseType::Count, 999),
-            testsupport::ItemRow(kAwakenTicket, NItemType::BrokeAmplifyProtect, NItemUseType::Count, 99)};
+            testsupport::ItemRow(kAwakenTicket, NItemType::BrokeAmplifyProtect, NItemUseType::Count, 99),
+            testsupport::ItemRow(kResetPass, NItemType::DisenchantFree, NItemUseType::Count, 99)};
         testsupport::SetItemRows(*m_Data, rows);
         m_Server->SetItemKinds(testsupport::ServerKinds(rows));
         NBuffTypeData type;
@@ -406,6 +411,113 @@ TEST_F(AwakenWidgetTest, APresentationDrawsTheResultAfterItsCutSceneAndEmptiesWh
     EXPECT_EQ(bare->ShownItem(), item);
     EXPECT_EQ(bare->ResultMessage(), "");
     eng::World::DestroyImmediate(&bare->Owner());
+}
+
+// The reset button needs a pass and something to reset; it asks first, or says there is nothing; the reset
+// takes its one pass from the smallest stack.
+TEST_F(AwakenWidgetTest, TheAmplifyResetNeedsAPassAndSomethingToResetAndTakesTheSmallestStack) {
+    struct Case {
+        const char* name;
+        std::vector<NetItemInfo> held;
+        std::vector<int> lines;
+        std::uint32_t amplify;
+        bool enabled;
+        const char* count;
+    };
+    const Case cases[] = {
+        {"no pass", {}, {kAttackBuff}, 1, false, "0"},
+        {"a pass, nothing to reset", {testsupport::ItemRecord(631, kResetPass, 1)}, {}, 0, false, "1"},
+        {"passes and a line",
+         {testsupport::ItemRecord(630, kResetPass, 3), testsupport::ItemRecord(631, kResetPass, 1)},
+         {kAttackBuff},
+         0,
+         true,
+         "4"},
+        {"passes and amplification alone", {testsupport::ItemRecord(631, kResetPass, 1)}, {}, 2, true, "1"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        m_Server->SetItems("mode", c.held);
+        ASSERT_TRUE(Run(m_Session->Process_ItemListAll()));
+        eng::SceneObject* root = eng::SceneObject::Create("Awaken");
+        auto* panel = root->AddComponent<NpanelAwakenItemGui>();
+        panel->m_btnInit =
+            eng::Ref<eng::GuiButton>(eng::SceneObject::Create("Init", root)->AddComponent<eng::GuiButton>());
+        panel->m_lbInitPassCount =
+            eng::Ref<eng::GuiLabel>(eng::SceneObject::Create("Count", root)->AddComponent<eng::GuiLabel>());
+        panel->UpdatePanelItemInfo(Item(kGradeSix, c.lines, c.amplify), 0);
+        panel->UpdateInitAmpInfo();
+        EXPECT_EQ(panel->m_btnInit->IsEnabled(), c.enabled);
+        EXPECT_EQ(panel->m_lbInitPassCount->Text(), c.count);
+        panel->OnClick_AmplifyInitPassAsk();
+        const bool nothing = c.lines.empty() && c.amplify == 0;
+        EXPECT_EQ(static_cast<bool>(NOkMessageBox::sm_OkMessageBox), nothing)
+            << "ERROR_ITEM_AMPLIFYRESET_NOT_ENOUGH_AMPLIFY";
+        EXPECT_EQ(static_cast<bool>(NYNMessageBox::sm_Instance), !nothing) << "Item_Amplify_Init_Ask";
+        NOkMessageBox::CloseMessageBox();
+        if (NYNMessageBox* ask = NYNMessageBox::sm_Instance.Get()) {
+            const std::size_t sent = m_Server->PostCount("ItemBuffReset");
+            ask->OnClick_Yes();
+            ASSERT_TRUE(RunQueue());
+            EXPECT_EQ(m_Server->PostCount("ItemBuffReset"), sent + (c.held.empty() ? 0u : 1u));
+            NYNMessageBox::CloseMessageBox();
+            NOkMessageBox::CloseMessageBox();
+        }
+        eng::World::DestroyImmediate(root);
+    }
+    ExpectBody("ItemBuffReset", {R"(use_material":[{"ItemSeq":631,"UseCount":1}])"}, {});
+}
+
+// A failed amplify's presentation tells the failure over the overlay: protection names the tickets left,
+// a broken item is told by its cut-scene alone. While it plays the back key closes nothing.
+TEST_F(AwakenWidgetTest, AnAmplifyFailureIsToldOverTheOverlayAndTheBackKeyWaits) {
+    eng::SceneObject* manager = eng::SceneObject::Create("Manager");
+    manager->AddComponent<NManagerBase>();
+    auto* app = manager->AddComponent<NApplication>();
+    m_Session->SetCurrentStage(NSceneStage::SceneStage_Item);
+    struct Case {
+        const char* name;
+        bool protection;
+        std::uint8_t failType;
+        const char* message;
+        bool box;
+    };
+    const Case cases[] = {
+        {"down", false, 1, "Message_Amplify_Down", false},
+        {"reset", false, 2, "Message_Amplify_Reset", false},
+        {"broken", false, 3, "", false},
+        {"softened by protection", true, 1, "Message_Amplify_NoChange_ByTicket", true},
+    };
+    eng::testing::LogCapture quiet;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        eng::SceneObject* root = eng::SceneObject::Create("Awaken");
+        auto* panel = root->AddComponent<NpanelAwakenItemGui>();
+        NManagerBase::sm_BaseInstance->m_DialogList.emplace_back(panel);
+        panel->m_PresentAmpObj = eng::Ref<eng::SceneObject>(eng::SceneObject::Create("AmpObj", root));
+        panel->m_NextSignalGuiPanel = eng::Ref<eng::SceneObject>(eng::SceneObject::Create("Overlay", root));
+        auto* cut = eng::SceneObject::Create("CutAmpFailed", root)->AddComponent<eng::CutScene>();
+        cut->SetDuration(1.0f);
+        panel->m_PresentCutAmpFailed = eng::Ref<eng::CutScene>(cut);
+        eng::testing::RunFrames(1);
+        panel->m_isProtection = c.protection;
+        panel->ItemAmplifyPresent(false, c.failType, Item(kGradeSix, {kAttackBuff}, 2));
+        eng::testing::RunFrames(2);
+        app->QuestionAppQuit();
+        EXPECT_TRUE(NpanelAwakenItemGui::sm_Instance) << "the back key waits for the cut-scene";
+        eng::testing::RunFrames(62);
+        EXPECT_EQ(panel->ResultMessage(), c.message);
+        EXPECT_EQ(static_cast<bool>(NOkMessageBox::sm_OkMessageBox), c.box) << "the tickets left";
+        NOkMessageBox::CloseMessageBox();
+        eng::testing::RunFrames(92);
+        EXPECT_FALSE(panel->m_isProtection);
+        app->QuestionAppQuit();
+        eng::testing::RunFrames(1);
+        EXPECT_FALSE(NpanelAwakenItemGui::sm_Instance)
+            << "after the presentation the back key closes the panel";
+        NManagerBase::sm_BaseInstance->m_DialogList.clear();
+    }
+    eng::World::DestroyImmediate(manager);
 }
 
 }  // namespace

@@ -1,11 +1,16 @@
 // The item dialogs and the item slot lead to the crafting screens: enhancing, awakening and making from the
 // action dialog, the make information dialog, the slot's grade-tinted recipe materials and enhance boost,
 // and the slot's clicks on the enhance screen.
+#include "client/app/NConfigManager.h"
 #include "client/app/NManagerBase.h"
 #include "client/app/NSceneStage.h"
+#include "client/data/NBuffData.h"
+#include "client/data/NBuffType.h"
+#include "client/data/NBuffTypeData.h"
 #include "client/data/NItemCombineData.h"
 #include "client/data/NItemData.h"
 #include "client/gui/NMessageBoxYesNo.h"
+#include "client/gui/NOkMessageBox.h"
 #include "client/gui/NYNMessageBox.h"
 #include "client/items/NUpdateItemInfo.h"
 #include "client/items/crafting/NDevilCrystalManager.h"
@@ -18,10 +23,13 @@
 #include "client/items/crafting/NSceneItemEnhanceRootGui.h"
 #include "client/items/crafting/NpanelAwakenItemGui.h"
 #include "client/items/dialogs/NPanelItemInfoDlgGui.h"
+#include "client/model/NCardTroopInven.h"
 #include "client/model/items/NItemInven.h"
 #include "client/modes/adventure/NAdventureDropItemDlgGui.h"
+#include "client/net/session/NSessionAction.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/World.h"
+#include "engine/gui/GuiGrid.h"
 #include "engine/gui/GuiLabel.h"
 #include "tests/client/modes/ModeServerFixture.h"
 #include "tests/support/DialogStack.h"
@@ -331,6 +339,128 @@ TEST_F(CraftingDialogsTest, TheMakeInfoDialogForgetsItsRecipeWhenClosedButKeepsI
         EXPECT_EQ(NItemInven::Instance().TryCombinePage(), c.page);
         EXPECT_EQ(static_cast<bool>(NItemInven::Instance().m_SelectCombineData), c.kept);
     }
+}
+
+TEST_F(CraftingDialogsTest, TheMakeInfoListModeSortsByTheMakeSortAndFiltersByGrade) {
+    // Attack buffs of 30 and 20 on item 901, one of 40 on 902; 903 is a grade-6 devil box; 904 has no row.
+    testsupport::SetStatBuffRows(*m_Data, 9501, NBuffType::AD, {{9601, 30.0f}, {9602, 20.0f}, {9603, 40.0f}});
+    const auto recipe = [](int index, int grade, NItemType type, std::vector<int> buffs) {
+        NItemCombineData row = Recipe(index, true, 900 + index);
+        auto made = std::make_shared<NItemData>(*row.m_ItemData);
+        made->m_ItemGrade = static_cast<std::uint8_t>(grade);
+        made->m_ItemType = type;
+        if (!buffs.empty()) {
+            made->m_Buffs = std::move(buffs);
+        }
+        row.m_ItemData = made;
+        return std::make_shared<const NItemCombineData>(row);
+    };
+    const NItemCombineInfoDlg::Recipes recipes{
+        recipe(1, 3, NItemType::Weapon, {9601, 9602}), recipe(2, 5, NItemType::Weapon, {9603}),
+        recipe(3, 6, NItemType::DBoxLottery, {}), recipe(4, 4, NItemType::Armor, {})};
+
+    auto* info = eng::SceneObject::Create("MakeInfo")->AddComponent<NItemCombineInfoDlg>();
+    constexpr const char* kInfoNode = "Resources/Test/MakeInfoNode";
+    NObjectTemplate::Register(kInfoNode, "UI",
+                              [](eng::SceneObject& root) { root.AddComponent<NItemCombineObject>(); });
+    info->m_Object = NObjectTemplate::Find(kInfoNode);
+    info->m_Grid = eng::Ref<eng::GuiGrid>(
+        eng::SceneObject::Create("Grid", &info->Owner())->AddComponent<eng::GuiGrid>());
+    info->m_objNotice = eng::Ref<eng::SceneObject>(eng::SceneObject::Create("Notice", &info->Owner()));
+    const auto shown = [info] {
+        std::vector<int> order;
+        const eng::SceneObject& grid = info->m_Grid->Owner();
+        for (int i = 0; i < grid.ChildCount(); ++i) {
+            const auto* node = grid.GetChild(i)->GetComponent<NItemCombineObject>();
+            if (grid.GetChild(i)->ActiveSelf() && node->combine_data()) {
+                order.push_back(node->combine_data()->m_ItemCombineIndex);
+            }
+        }
+        return order;
+    };
+    struct Case {
+        const char* name;
+        MakeItemSort sort;
+        NCombineGrade grade;
+        std::vector<int> order;
+    };
+    const Case cases[] = {
+        {"attack: 30 + 20 before 40, the rest by grade",
+         MakeItemSort::Attack,
+         NCombineGrade::All,
+         {1, 2, 3, 4}},
+        {"grade", MakeItemSort::Grade, NCombineGrade::All, {3, 2, 4, 1}},
+        {"devil boxes first, the rest as given",
+         MakeItemSort::DevilCristal,
+         NCombineGrade::All,
+         {3, 1, 2, 4}},
+        {"rare only", MakeItemSort::Grade, NCombineGrade::Rare, {1}},
+        {"a grade outside the choices shows none", MakeItemSort::Grade, static_cast<NCombineGrade>(5), {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        NItemInven::Instance().SetTryCombineAbility(c.sort);
+        NItemInven::Instance().SetTryCombineGrade(c.grade);
+        info->UpdateGui(&recipes, true);
+        EXPECT_EQ(shown(), c.order);
+        EXPECT_FALSE(info->m_objNotice->ActiveSelf()) << "recipes were given";
+    }
+    EXPECT_EQ(info->m_Grid->Owner().ChildCount(), 4) << "nodes are pooled";
+    NItemInven::Instance().SetTryCombineGrade(NCombineGrade::All);
+    info->UpdateGui(&recipes, true);
+    ASSERT_TRUE(info->FindItemCombineObject(2));
+    EXPECT_EQ(info->FindItemCombineObject(2)->combine_data()->m_ItemCombineIndex, 2);
+    EXPECT_FALSE(info->FindItemCombineObject(7));
+    const NItemCombineInfoDlg::Recipes none;
+    info->UpdateGui(&none, true);
+    EXPECT_TRUE(shown().empty());
+    EXPECT_TRUE(info->m_objNotice->ActiveSelf());
+    info->m_bReleseCD = false;
+    eng::World::DestroyImmediate(&info->Owner());
+}
+
+TEST_F(CraftingDialogsTest, ARecipeNodeSendsItsItemToTheTabThatDecomposesItOrSaysWhereNothingGivesIt) {
+    struct Case {
+        const char* name;
+        NItemType type;
+        int tab;
+    };
+    const Case cases[] = {{"a devil stone", NItemType::MaterialDevilStone, 4},
+                          {"gear", NItemType::Weapon, 0}};
+    auto* node = eng::SceneObject::Create("Node")->AddComponent<NItemCombineObject>();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        NConfigManager::SetItemCategory(2);
+        node->UpdateGui(
+            std::make_shared<const NItemData>(testsupport::ItemRow(990, c.type, NItemUseType::Count, 9)));
+        node->OnClick_Decomposition();
+        ASSERT_TRUE(NYNMessageBox::sm_Instance) << "asked first";
+        NYNMessageBox::sm_Instance->OnClick_Yes();
+        EXPECT_EQ(NConfigManager::ItemCategory(), c.tab);
+    }
+    node->OnClick_TryCollect();
+    EXPECT_TRUE(NOkMessageBox::sm_OkMessageBox) << "no stage gives it";
+    NOkMessageBox::CloseMessageBox();
+}
+
+TEST_F(CraftingDialogsTest, TheCombineScreensAdventureRoadNeedsATroopAndTakesTheLastOne) {
+    auto* crafting = eng::SceneObject::Create("Crafting")->AddComponent<NItemCombineManager>();
+    eng::testing::LogCapture quiet;
+    NCardTroopInven::TroopDic().Clear();
+    NConfigManager::SetLastDeck(1);
+    m_Session->SetToSceneStage(NSceneStage::SceneStage_None);
+    crafting->ChangeToAventure(1, 1);
+    EXPECT_EQ(m_Session->ToSceneStage(), NSceneStage::SceneStage_None) << "an empty troop stays";
+    EXPECT_TRUE(NOkMessageBox::sm_OkMessageBox) << "NeedToSetDeck";
+    NOkMessageBox::CloseMessageBox();
+
+    NetCardInfo hero = testsupport::HeroWearing(91, testsupport::ItemRecord(590, kBlade, 1));
+    hero.SetDeckSlotPos(TroopType::Troop_Base, NTroopsNo::TroopsNo_1, 1);
+    testsupport::FileHero(hero);
+    crafting->ChangeToAventure(1, 1);
+    EXPECT_EQ(m_Session->ToSceneStage(), NSceneStage::SceneStage_Aventure);
+    EXPECT_EQ(m_Session->SessionAction(), NSessionAction::SessionAction_CollectToAdventure);
+    NCardTroopInven::TroopDic().Clear();
 }
 
 }  // namespace

@@ -1,0 +1,64 @@
+#include "client/items/crafting/NCraftingSceneParts.h"
+
+#include "client/app/NClientPaths.h"
+#include "client/app/NManagerBase.h"
+#include "client/data/NConstants.h"
+#include "client/gui/NMessageBoxSlots.h"
+#include "client/items/NPanelItemInvenGui.h"
+#include "client/items/NUpdateItemInfo.h"
+#include "client/resources/NObjectTemplate.h"
+#include "engine/core/SceneObject.h"
+#include "engine/gui/GuiGrid.h"
+#include "engine/gui/GuiLabel.h"
+#include "engine/gui/GuiPopupList.h"
+#include "engine/gui/GuiScrollView.h"
+#include "engine/gui/GuiSprite.h"
+#include "engine/gui/GuiWidget.h"
+
+namespace NCraftingSceneParts {
+
+NPanelItemInvenGui* AddItemGrid(eng::SceneObject& root, float x, float y, eng::GuiScrollView** scroll) {
+    eng::SceneObject* object = NMessageBoxSlots::AddChild(root, "ItemInven", x, y);
+    auto* grid = object->AddComponent<NPanelItemInvenGui>();
+    eng::SceneObject* view = NMessageBoxSlots::AddChild(*object, "ScrollView", 0.0f, 160.0f);
+    auto* scrollView = view->AddComponent<eng::GuiScrollView>();
+    if (scroll) {
+        *scroll = scrollView;
+    }
+    auto* cells = NMessageBoxSlots::AddChild(*view, "Grid", 0.0f, 0.0f)->AddComponent<eng::GuiGrid>();
+    cells->SetCellWidth(100.0f);
+    cells->SetCellHeight(110.0f);
+    cells->SetMaxPerLine(4);
+    grid->m_Grid = eng::Ref<eng::GuiGrid>(cells);
+    grid->m_ItemSlotPrefab = NObjectTemplate::Find(NConstants::NUpdateItemInfo_Path);
+    grid->m_txItemCount = eng::Ref<eng::GuiLabel>(NMessageBoxSlots::AddLabel(*object, "lbItemCount", 260.0f));
+    grid->m_txItemMaxCount =
+        eng::Ref<eng::GuiLabel>(NMessageBoxSlots::AddLabel(*object, "lbItemMax", 230.0f));
+    grid->m_EmptyObject = eng::Ref<eng::GuiLabel>(NMessageBoxSlots::AddLabel(*object, "lbEmpty", 0.0f));
+    auto* popup = NMessageBoxSlots::AddChild(*object, "PopupFilter", -160.0f, 260.0f)
+                      ->AddComponent<eng::GuiPopupList>();
+    grid->m_PopupFilter = eng::Ref<eng::GuiPopupList>(popup);
+    return grid;
+}
+
+NUpdateItemInfo* AddSlot(eng::SceneObject& parent, const char* name, float x, float y) {
+    eng::SceneObject* object = NMessageBoxSlots::AddChild(parent, name, x, y);
+    object->AddComponent<eng::GuiWidget>()->SetDimensions(90, 90);
+    auto* slot = object->AddComponent<NUpdateItemInfo>();
+    slot->SpIcon =
+        eng::Ref<eng::GuiSprite>(eng::SceneObject::Create("SpIcon", object)->AddComponent<eng::GuiSprite>());
+    slot->m_TxName = eng::Ref<eng::GuiLabel>(NMessageBoxSlots::AddLabel(*object, "TxName", -55.0f));
+    return slot;
+}
+
+void AddUiRoot() {
+    NObjectTemplate::Find(NClientPaths::kUiRootPath)->Instantiate();
+}
+
+void SetUpManager(NManagerBase& manager, const char* rootPath) {
+    manager.m_SessionPath = NClientPaths::kSessionPath;
+    manager.m_MainGuiPath = rootPath;
+    manager.m_TopMenu = NManagerBase::NTopMenu::TopMenu_AS_G_R_D_H;
+}
+
+}  // namespace NCraftingSceneParts
