@@ -143,8 +143,10 @@ std::array<Vector3, 4> GuiWidget::LocalCorners() const {
 
 std::array<Vector3, 4> GuiWidget::WorldCorners() const {
     std::array<Vector3, 4> corners = LocalCorners();
+    // One matrix for the four: lists measure every row's widgets.
+    const Matrix4x4& toWorld = Owner().LocalToWorldMatrix();
     for (Vector3& corner : corners) {
-        corner = Owner().TransformPoint(corner);
+        corner = Vector3(toWorld * Vector4(corner, 1.0f));
     }
     return corners;
 }
