@@ -182,6 +182,11 @@ bool GuiScrollView::RestrictWithinBounds(bool instant, bool horizontal, bool ver
 
 void GuiScrollView::SetDragAmount(float x, float y, bool updateScrollbars) {
     DisableSpring();
+    // Without a panel there is no view to place the content in: the content's bounds move with the view, so
+    // every reset moved the content as far again (a refilled list walked off by its height each time).
+    if (!Panel()) {
+        return;
+    }
     Bounds bounds = ContentBounds();
     if (bounds.Size().x == 0.0f || bounds.Size().y == 0.0f) {
         return;

@@ -28,7 +28,13 @@ std::uint64_t NChallengeRankObjGui::MyUserSeq() {
 }
 
 void NChallengeRankObjGui::SetPvpUserRankInfo(std::shared_ptr<const NPvpUserRankInfo> row) {
+    SetPvpUserRankInfo(std::move(row), MyUserSeq());
+}
+
+void NChallengeRankObjGui::SetPvpUserRankInfo(std::shared_ptr<const NPvpUserRankInfo> row,
+                                              std::uint64_t myUserSeq) {
     m_PvpUserRankInfo = std::move(row);
+    m_MyUserSeq = myUserSeq;
     m_Update = true;
 }
 
@@ -59,8 +65,7 @@ void NChallengeRankObjGui::UpdateChallengeRankObjGui() {
     const NPvpUserRankInfo& row = *m_PvpUserRankInfo;
     // One's own row by user number: nicknames are not unique.
     if (eng::SceneObject* flag = m_MyFlag.Get()) {
-        const std::uint64_t mine = MyUserSeq();
-        flag->SetActive(mine != 0 && row.user_seq() == mine);
+        flag->SetActive(m_MyUserSeq != 0 && row.user_seq() == m_MyUserSeq);
     }
     // Other players' names are shown as written, never read as markup.
     SetText(m_NickName, eng::TextFormat::Format("{0}({1})", eng::GuiLabel::EscapeMarkup(row.nick_name()),

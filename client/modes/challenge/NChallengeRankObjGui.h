@@ -20,9 +20,11 @@ class NPvpUserRankInfo;
 class NChallengeRankObjGui : public eng::Component {
     ENG_CLASS(NChallengeRankObjGui, eng::Component)
 public:
-    // The shown row; setting it redraws the row on the next frame.
+    // The shown row; setting it redraws the row on the next frame. A list hands every row the player's own
+    // user number (MyUserSeq), read once for all of them: it is read from the protected settings.
     const std::shared_ptr<const NPvpUserRankInfo>& PvpUserRankInfo() const { return m_PvpUserRankInfo; }
     void SetPvpUserRankInfo(std::shared_ptr<const NPvpUserRankInfo> row);
+    void SetPvpUserRankInfo(std::shared_ptr<const NPvpUserRankInfo> row, std::uint64_t myUserSeq);
     bool m_Update = false;
 
     eng::Ref<eng::SceneObject> m_MyFlag;
@@ -65,6 +67,7 @@ public:
 
 private:
     std::shared_ptr<const NPvpUserRankInfo> m_PvpUserRankInfo;
+    std::uint64_t m_MyUserSeq = 0;
 };
 
 ENG_OPERATIONS(NChallengeRankObjGui, ENG_OP(OnClick_SeasonDetail), ENG_OP(OnClick_SeasonUserDetail),

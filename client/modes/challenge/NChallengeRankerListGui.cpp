@@ -131,10 +131,11 @@ void NChallengeRankerListGui::UpdateGuiByPvpRankingLists() {
         }
     }
     NChallengeRowParts::SetText(m_TierGroup, groupName);
+    const std::uint64_t mine = NChallengeRankObjGui::MyUserSeq();
     NChallengeRowParts::FillGrid<NChallengeRankObjGui>(
         *grid, *m_Child, m_Scroll.Get(), "Ranker", rows,
-        [](NChallengeRankObjGui& row, const std::shared_ptr<NPvpUserRankInfo>& entry) {
-            row.SetPvpUserRankInfo(entry);
+        [mine](NChallengeRankObjGui& row, const std::shared_ptr<NPvpUserRankInfo>& entry) {
+            row.SetPvpUserRankInfo(entry, mine);
         });
     UpdateCOC();
 }

@@ -66,9 +66,10 @@ void NPanelChallengeSeasonRankGui::UpdateGui() {
     if (!grid || !m_Child) {
         return;
     }
+    const std::uint64_t mine = NChallengeRankObjGui::MyUserSeq();
     NChallengeRowParts::FillGrid<NChallengeRankObjGui>(
         *grid, *m_Child, m_Scroll.Get(), "Ranker", m_SeasonHof,
-        [](NChallengeRankObjGui& row, const std::shared_ptr<NPvpHofRankInfo>& entry) {
-            row.SetPvpUserRankInfo(entry);
+        [mine](NChallengeRankObjGui& row, const std::shared_ptr<NPvpHofRankInfo>& entry) {
+            row.SetPvpUserRankInfo(entry, mine);
         });
 }

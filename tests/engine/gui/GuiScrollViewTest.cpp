@@ -117,4 +117,21 @@ TEST_F(GuiScrollViewTest, ResetAndDragAmountPlaceTheViewAndTheScrollBar) {
               std::string::npos);
 }
 
+// A scroll view without a panel has no view to place its content in: resetting it again and again (a list
+// refilled) leaves the content where it is.
+TEST_F(GuiScrollViewTest, ResetWithoutAPanelLeavesTheContentInPlace) {
+    eng::SceneObject* view = Object("Bare", &m_Panel->Owner());
+    auto* scroll = view->AddComponent<eng::GuiScrollView>();
+    for (int i = 0; i < 3; ++i) {
+        Widget("Row" + std::to_string(i), view, 0.0f, 50.0f - 100.0f * static_cast<float>(i), 300, 100);
+    }
+    eng::testing::RunFrames(1);
+    const eng::Vector3 before = view->LocalPosition();
+    for (int i = 0; i < 3; ++i) {
+        scroll->ResetPosition();
+        scroll->SetDragAmount(0.0f, 1.0f, true);
+    }
+    EXPECT_EQ(view->LocalPosition(), before);
+}
+
 }  // namespace
