@@ -10,6 +10,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <optional>
 
 namespace eng {
 
@@ -223,6 +224,8 @@ void GuiWidget::OnAnchor() {
     float xMax = position.x + local.XMax();
     float yMin = position.y + local.YMin();
     float yMax = position.y + local.YMax();
+    // The parent's inverse once for all four sides: a list anchors each of its rows.
+    std::optional<Matrix4x4> toParent;
     // Each side: the anchor point on the target, brought into the parent's space, plus the offset.
     auto side = [&](GuiAnchor& anchor, bool horizontal, float& edge) {
         SceneObject* target = anchor.target.Get();
@@ -232,7 +235,10 @@ void GuiWidget::OnAnchor() {
         Rect r = TargetWorldRect(*target);
         Vector3 world = horizontal ? Vector3(r.XMin() + r.width * anchor.relative, r.YMin(), 0.0f)
                                    : Vector3(r.XMin(), r.YMin() + r.height * anchor.relative, 0.0f);
-        Vector3 inParent = parent ? parent->InverseTransformPoint(world) : world;
+        if (parent && !toParent) {
+            toParent = parent->WorldToLocalMatrix();
+        }
+        Vector3 inParent = parent ? Vector3(*toParent * Vector4(world, 1.0f)) : world;
         edge = (horizontal ? inParent.x : inParent.y) + anchor.absolute;
     };
     side(m_Anchors[0], true, xMin);

@@ -8,7 +8,6 @@
 #include "engine/gui/GuiScrollView.h"
 #include "engine/gui/GuiSprite.h"
 #include "engine/gui/GuiWidget.h"
-#include "engine/text/TextFormat.h"
 
 namespace NChallengeRowParts {
 
@@ -33,7 +32,7 @@ void ShowTitleCard(const eng::Ref<eng::GuiSprite>& sprite, std::uint32_t cardInd
 }
 
 std::string TierGroupName(TierGroup group) {
-    return NUtil::Localize(eng::TextFormat::Format("TierGroup_{0}", eng::EnumToString(group)));
+    return NUtil::Localize("TierGroup_" + eng::EnumToString(group));
 }
 
 void ShowTier(TierGroup group, Tier tier, const eng::Ref<eng::GuiLabel>& name,

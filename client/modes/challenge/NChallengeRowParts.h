@@ -7,7 +7,6 @@
 #include "engine/core/SceneObject.h"
 #include "engine/gui/GuiGrid.h"
 #include "engine/gui/GuiScrollView.h"
-#include "engine/text/TextFormat.h"
 
 #include <cstdint>
 #include <string>
@@ -81,7 +80,7 @@ void FillGrid(eng::GuiGrid& grid, const NObjectTemplate& child, eng::GuiScrollVi
         if (!row) {
             continue;
         }
-        PlaceRow(*object, scroll, eng::TextFormat::Format("{0}{1}", prefix, i));
+        PlaceRow(*object, scroll, prefix + std::to_string(i));
         set(*row, rows[i]);
     }
     for (int i = 0; i < pool.ChildCount(); ++i) {
