@@ -183,6 +183,7 @@
 #include "client/shop/NYSPriceDlg.h"
 #include "client/shop/NYNRubyMessageBox.h"
 #include "client/social/achievements/NAchieveDetailDlgGui.h"
+#include "client/social/achievements/NAdventureSchoolDlgGui.h"
 #include "client/social/post/NPostItemChoiceGui.h"
 #include "client/social/post/NPostHeroChoiceGui.h"
 #include "client/social/coindozer/NCoinDozerManager.h"
@@ -518,6 +519,7 @@ void NClientContent::Register() {
     NAchieveRewardResultDlg::RegisterTemplate();
     NAchieveDlgGui::RegisterTemplate();
     NAchieveDetailDlgGui::RegisterTemplate();
+    NAdventureSchoolDlgGui::RegisterTemplate();
     NPostItemChoiceGui::RegisterTemplate();
     NPostHeroChoiceGui::RegisterTemplate();
     NAttendanceDlg::RegisterTemplate();

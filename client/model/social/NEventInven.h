@@ -116,9 +116,9 @@ public:
     // step remains; first ruby purchase: a product with a first-purchase reward while bonuses remain).
     bool IsEventProduct(const NProductData* product, NEventType type) const;
     // Shows a reward's representative hero or item in whichever of the two widgets stands for it, and clears
-    // and hides the other (defined with the event pages).
-    void UpdateReward(NUpdateCardInstInfo* rewardCard, NUpdateItemInfo* rewardItem,
-                      const NRewardData* rewardData) const;
+    // and hides the other (defined with the event pages; the achievement rows draw theirs the same way).
+    static void UpdateReward(NUpdateCardInstInfo* rewardCard, NUpdateItemInfo* rewardItem,
+                             const NRewardData* rewardData);
 
     // Reward-due checks, one per kind, read from the running record; false when no such event is on.
     bool IsFirstPurchaseView() const;

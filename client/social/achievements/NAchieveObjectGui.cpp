@@ -1,17 +1,32 @@
 #include "client/social/achievements/NAchieveObjectGui.h"
 
+#include "client/app/NManagerBase.h"
 #include "client/app/NUtil.h"
 #include "client/data/NAchieveData.h"
 #include "client/data/NDataManager.h"
 #include "client/gui/NMessageBoxSlots.h"
+#include "client/data/NRewardData.h"
 #include "client/model/social/NAchieveInven.h"
+#include "client/model/social/NEventInven.h"
+#include "client/net/session/NSession.h"
+#include "client/social/events/NEventPage.h"
 #include "engine/core/SceneObject.h"
 #include "engine/gui/GuiButton.h"
 #include "engine/gui/GuiLabel.h"
+#include "engine/gui/GuiProgressBar.h"
 
 #include <algorithm>
 
 namespace {
+
+// The row drawn: the record's own unless the key names another achievement.
+std::shared_ptr<const NAchieveData> DrawnAchieveRow(const NAchieveInven::AchieveInstance* instance, int key) {
+    if (instance && instance->m_Data && instance->m_Data->m_AchieveDataIndex == key) {
+        return instance->m_Data;
+    }
+    NDataManager* data = NDataManager::sm_Instance.Get();
+    return data ? std::shared_ptr<const NAchieveData>(data->FindAchieveDataMap(key)) : nullptr;
+}
 
 const char* StateText(NAchieveState state) {
     switch (state) {
@@ -46,16 +61,38 @@ NAchieveState NAchieveObjectGui::State() const {
     return instance && instance->m_Data ? instance->State() : NAchieveState::None;
 }
 
+NAchieveState NAchieveObjectGui::StateAtStep(std::uint16_t step) const {
+    const NAchieveInven::AchieveInstance* unit = Unit();
+    if (unit && unit->Step() > step) {
+        return NAchieveState::Rewarded;
+    }
+    if (unit && unit->Step() < step) {
+        return NAchieveState::None;
+    }
+    return NAchieveObjectGui::State();
+}
+
+NSceneStage NAchieveObjectGui::ShortCutStage() const {
+    std::shared_ptr<const NAchieveData> row = DrawnAchieveRow(Unit(), DataKey());
+    return NAchieveData::GetShortCutSceneType(row ? row->GetDetail(Step()) : nullptr);
+}
+
+void NAchieveObjectGui::OnClick_ShortCut() {
+    const NSceneStage stage = ShortCutStage();
+    NSession* session = NSession::Existing();
+    NManagerBase* manager = NManagerBase::sm_BaseInstance.Get();
+    if (stage != NSceneStage::SceneStage_None && session && manager) {
+        session->SetToSceneStage(stage);
+        manager->LoadToSceneStage();
+    }
+}
+
 void NAchieveObjectGui::UpdateGui() {
     const NAchieveInven::AchieveInstance* instance = Unit();
     if (!instance) {
         return;
     }
-    std::shared_ptr<const NAchieveData> row = instance->m_Data;
-    if (!row || row->m_AchieveDataIndex != DataKey()) {
-        NDataManager* data = NDataManager::sm_Instance.Get();
-        row = data ? std::shared_ptr<const NAchieveData>(data->FindAchieveDataMap(DataKey())) : nullptr;
-    }
+    std::shared_ptr<const NAchieveData> row = DrawnAchieveRow(instance, DataKey());
     if (eng::GuiLabel* label = m_TxName.Get()) {
         label->SetText(row ? NUtil::Localize(row->m_NameNs) : std::to_string(m_Id));
     }
@@ -69,6 +106,21 @@ void NAchieveObjectGui::UpdateGui() {
     if (eng::GuiLabel* label = m_TxProgress.Get()) {
         label->SetText(std::to_string(count) + "/" + std::to_string(goal));
     }
+    if (eng::GuiProgressBar* bar = m_ProgressBar.Get()) {
+        bar->SetValue(goal == 0 ? 0.0f : static_cast<float>(std::min(count, goal)) / static_cast<float>(goal));
+    }
+    const NRewardData* reward = detail ? detail->m_RewardData.get() : nullptr;
+    if (reward) {
+        NEventInven::UpdateReward(m_RewardCard.Get(), m_RewardItem.Get(), reward);
+    } else {
+        // A step without a reward row shows no reward (not the last step's).
+        for (eng::Component* slot : {static_cast<eng::Component*>(m_RewardItem.Get()),
+                                     static_cast<eng::Component*>(m_RewardCard.Get())}) {
+            if (slot) {
+                slot->Owner().SetActive(false);
+            }
+        }
+    }
     const NAchieveState state = State();
     if (eng::GuiLabel* label = m_TxState.Get()) {
         label->SetText(StateText(state));
@@ -78,6 +130,10 @@ void NAchieveObjectGui::UpdateGui() {
     }
     if (eng::SceneObject* clear = m_Clear.Get()) {
         clear->SetActive(state == NAchieveState::Rewarded);
+    }
+    if (eng::GuiButton* shortcut = m_Shortcut.Get()) {
+        shortcut->Owner().SetActive(state == NAchieveState::None &&
+                                    NAchieveData::GetShortCutSceneType(detail) != NSceneStage::SceneStage_None);
     }
 }
 
@@ -108,6 +164,14 @@ void NAchieveObjectGui::BuildRow(eng::SceneObject& object, NAchieveObjectGui& en
         eng::Ref<eng::SceneObject>(&NMessageBoxSlots::AddButton(object, "Btn_Take", 260.0f, 0.0f, &entry,
                                                                 "OnClick_Take", "Label_Achieve_Take")
                                         ->Owner());
+}
+
+void NAchieveObjectGui::BuildDetail(eng::SceneObject& object, NAchieveObjectGui& entry) {
+    entry.m_Shortcut = eng::Ref<eng::GuiButton>(NMessageBoxSlots::AddButton(
+        object, "Btn_ShortCut", 260.0f, -40.0f, &entry, "OnClick_ShortCut", "Label_Achieve_ShortCut"));
+    eng::SceneObject* bar = NMessageBoxSlots::AddChild(object, "ProgressBar", -40.0f, -30.0f);
+    entry.m_ProgressBar = eng::Ref<eng::GuiProgressBar>(bar->AddComponent<eng::GuiProgressBar>());
+    NEventPage::AddRewardSlots(object, 400.0f, entry.m_RewardItem, entry.m_RewardCard);
 }
 
 void NAchieveObjectGui::FillRows(eng::SceneObject* grid, std::vector<NAchieveObjectGui*>& rows,

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "client/app/NSceneStage.h"
 #include "client/model/social/NAchieveInven.h"
 #include "engine/core/Component.h"
 
@@ -7,14 +8,19 @@
 #include <functional>
 #include <vector>
 
+class NUpdateCardInstInfo;
+class NUpdateItemInfo;
+
 namespace eng {
 class GuiButton;
 class GuiLabel;
+class GuiProgressBar;
 }  // namespace eng
 
 // One achievement at one of its steps: its name, the progress there, its state, the take button of a
-// completed step and the cleared mark of a rewarded one. The achievement dialog's rows show the current
-// step; a derived widget may show another (an expedition's tiles).
+// completed step and the cleared mark of a rewarded one, the step's reward and, while the step runs, the
+// button to the screen where it is played. The achievement dialog's rows show the current step; a derived
+// widget may show another (an expedition's tiles, the school's mission).
 class NAchieveObjectGui : public eng::Component {
     ENG_CLASS(NAchieveObjectGui, eng::Component)
 public:
@@ -22,9 +28,13 @@ public:
     eng::Ref<eng::GuiLabel> m_TxProgress;
     eng::Ref<eng::GuiLabel> m_TxState;
     eng::Ref<eng::SceneObject> m_BtnTake;
-    // Optional: the cleared mark and the shortcut button.
+    // Optional: the cleared mark, the shortcut button, the progress bar and the reward's two slots (the one
+    // that fits shows).
     eng::Ref<eng::SceneObject> m_Clear;
     eng::Ref<eng::GuiButton> m_Shortcut;
+    eng::Ref<eng::GuiProgressBar> m_ProgressBar;
+    eng::Ref<NUpdateItemInfo> m_RewardItem;
+    eng::Ref<NUpdateCardInstInfo> m_RewardCard;
 
     // Shows the store's achievement of that id.
     void SetAchievement(int id);
@@ -47,12 +57,16 @@ public:
     // Claims the completed step's reward.
     void OnClick_TakeReward();
     void OnClick_Take() { OnClick_TakeReward(); }
-    // The screen the achievement leads to; this least row leads nowhere.
-    virtual void OnClick_ShortCut() {}
+    // Loads the screen where the step drawn is played; nothing for a step without one.
+    virtual void OnClick_ShortCut();
+    // The screen the step drawn sends the player to; SceneStage_None without a row or step.
+    NSceneStage ShortCutStage() const;
 
     static NAchieveObjectGui* Create(eng::SceneObject& grid, std::size_t row);
     // A row's labels and take button on the object, bound to the entry.
     static void BuildRow(eng::SceneObject& object, NAchieveObjectGui& entry);
+    // The detail parts of a row: shortcut button, progress bar and reward slots.
+    static void BuildDetail(eng::SceneObject& object, NAchieveObjectGui& entry);
     // Shows the store's achievements that the test lets in, by id, in the grid's rows: rows are made as
     // needed and the rest hidden. Nothing without the grid or the store.
     static void FillRows(eng::SceneObject* grid, std::vector<NAchieveObjectGui*>& rows,
@@ -60,6 +74,11 @@ public:
     // Redraws the rows of those achievements.
     static void UpdateRows(const std::vector<NAchieveObjectGui*>& rows,
                            const std::vector<std::uint32_t>& take);
+
+protected:
+    // The state of another step of the achievement: one behind the current step is rewarded, a later one
+    // not begun, the current one the achievement's own.
+    NAchieveState StateAtStep(std::uint16_t step) const;
 
 private:
     int m_Id = 0;

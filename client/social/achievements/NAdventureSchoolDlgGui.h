@@ -6,25 +6,38 @@
 #include <vector>
 
 class NAchieveObjectGui;
+class NAdventureSchoolObjGui;
 
-// The adventure-school dialog: a row per mission of the school the player holds, by id.
+// The adventure-school dialog: a row per mission of the school the player holds, by id, and the detail of
+// the mission in progress (the first school mission still running, at its current step).
 class NAdventureSchoolDlgGui : public NGuiBase {
     ENG_CLASS(NAdventureSchoolDlgGui, NGuiBase)
 public:
+    static constexpr const char* kPath = "bundle/gui/achievement/NPanelAdvSchoolDlgPrefab.prefab";
     static inline eng::Ref<NAdventureSchoolDlgGui> sm_Instance;
 
     eng::Ref<eng::SceneObject> m_Grid;
+    eng::Ref<NAdventureSchoolObjGui> m_DetailView;
 
     void Awake() override;
+    void Start() override;
     void OnDestroy() override;
 
     // Redraws every mission from the achievement store (the list's answer).
     void UpdateGuiByAchieveList();
-    // Redraws the rows of the claimed missions.
+    // Redraws the rows of the claimed missions, and the detail.
     void UpdateGui(const std::vector<std::uint32_t>& take);
+    // Saves the detail's mission and step as the last one seen, which turns the lobby's school effect off
+    // until another mission or step is in progress. Nothing without a mission shown.
+    void UpdateLastSchool();
     const std::vector<NAchieveObjectGui*>& Rows() const { return m_Rows; }
 
+    static void RegisterTemplate();
+
 private:
+    // Points the detail at the mission in progress; false when every school mission is done.
+    bool ShowMissionInProgress();
+
     std::vector<NAchieveObjectGui*> m_Rows;
 };
 

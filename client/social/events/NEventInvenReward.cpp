@@ -22,7 +22,7 @@ void ShowRewardWidget(eng::Component* widget, bool on) {
 }  // namespace
 
 void NEventInven::UpdateReward(NUpdateCardInstInfo* rewardCard, NUpdateItemInfo* rewardItem,
-                               const NRewardData* rewardData) const {
+                               const NRewardData* rewardData) {
     if (!rewardData) {
         return;
     }

@@ -1,7 +1,9 @@
 // The achievement claim: one index on the wire whatever the caller passes (the rest stay open for the next
 // claims), the claim guard set again by the answer and by a failure, a claimed hero presented in the lottery
 // scene after the post list was marked and the screens were told, and a post reward without packages.
+#include "client/app/NConfigManager.h"
 #include "client/data/NAchieveData.h"
+#include "client/data/NAchieveDetailData.h"
 #include "client/model/NCardTroopInven.h"
 #include "client/model/shop/NShopInven.h"
 #include "client/model/social/NAchieveInven.h"
@@ -196,6 +198,13 @@ TEST_F(AchievementClaimTest, EachTabListsItsPeriodsAchievements) {
 #include "client/social/achievements/NAchievePopup.h"
 #include "client/social/achievements/NAdventureSchoolDlgGui.h"
 #include "client/social/achievements/NAdventureSchoolPopup.h"
+#include "client/social/achievements/NAdventureSchoolObjGui.h"
+#include "engine/gui/GuiButton.h"
+#include "engine/gui/GuiProgressBar.h"
+#include "client/items/NUpdateItemInfo.h"
+#include "client/heroes/NUpdateCardInstInfo.h"
+#include "client/net/session/NSession.h"
+#include "client/data/NDataManager.h"
 
 namespace {
 
@@ -276,6 +285,108 @@ TEST_F(AchievementClaimTest, AClaimRedrawsTheOpenPopups) {
     m_Achievements->Dirty_Reward = true;
     ASSERT_TRUE(Run(m_Session->Process_TakeAchievementReward({40}, false)));
     EXPECT_EQ(schoolDialog->Rows()[0]->m_TxState->Text(), "Taken");
+}
+
+// School missions with three steps (2, 3 and 4 to count), each played in the hero screen.
+void SetSchoolRows(NDataManager& data, const std::vector<int>& ids) {
+    auto detail = std::make_shared<NAchieveDetailData>();
+    detail->m_DetailType = NAchieveDetailType::Hero_Enhance;
+    std::vector<NAchieveData> rows;
+    for (int id : ids) {
+        NAchieveData row;
+        row.m_AchieveDataIndex = id;
+        row.m_AchieveType = NAchieveType::School;
+        row.m_DetailStep.resize(3);
+        for (std::uint32_t i = 0; i < 3; ++i) {
+            row.m_DetailStep[i].m_DetailData = detail;
+            row.m_DetailStep[i].m_MethodType = NAchieveMethod::Count;
+            row.m_DetailStep[i].m_ConditionCount = 2 + i;
+        }
+        rows.push_back(row);
+    }
+    testsupport::SetTableRows(data.m_AchieveDataLoad, data.m_AchieveDataMap, rows,
+                              &NAchieveData::m_AchieveDataIndex);
+}
+
+// The school dialog's detail shows the first school mission still running at its step, saves it as the one
+// last seen, and its shortcut closes the dialog on the way to the screen where the step is played.
+TEST_F(AchievementClaimTest, TheSchoolDialogsDetailShowsTheMissionInProgress) {
+    SetSchoolRows(*m_Data, {40, 41, 42});
+    AchievementParser::Achievement::Unit done;
+    done.id = 40;
+    done.step = 2;
+    done.state = NAchieveState::Rewarded;
+    AchievementParser::Achievement::Unit running;
+    running.id = 41;
+    running.step = 1;
+    running.count = 1;
+    AchievementParser::Achievement::Unit later;
+    later.id = 42;
+    m_Achievements->Recv_AchieveList({done, running, later});
+    NConfigManager::SetLastSchoolIndex(0);
+    NConfigManager::SetLastSchoolStep(0);
+    eng::SceneObject* object = NManagerBase::sm_BaseInstance->PushDialog(
+        NAdventureSchoolDlgGui::kPath, GameLoad::CachingType::Mortality_LoadStep);
+    ASSERT_NE(object, nullptr);
+    RunPaced([] { return false; }, 2);
+    NAdventureSchoolDlgGui* dialog = NAdventureSchoolDlgGui::sm_Instance.Get();
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(dialog->Rows().size(), 3u);
+    NAdventureSchoolObjGui* detail = dialog->m_DetailView.Get();
+    ASSERT_NE(detail, nullptr);
+    EXPECT_EQ(detail->DataKey(), 41);
+    EXPECT_EQ(detail->Step(), 1);
+    EXPECT_EQ(detail->m_TxProgress->Text(), "1/3");
+    EXPECT_FLOAT_EQ(detail->m_ProgressBar->Value(), 1.0f / 3.0f);
+    EXPECT_TRUE(detail->m_Shortcut->Owner().ActiveSelf()) << "a running step leads to its screen";
+    EXPECT_FALSE(detail->m_RewardItem->Owner().ActiveSelf()) << "a step without a reward shows none";
+    EXPECT_FALSE(detail->m_RewardCard->Owner().ActiveSelf());
+    EXPECT_EQ(NConfigManager::LastSchoolIndex(), 41);
+    EXPECT_EQ(NConfigManager::LastSchoolStep(), 1);
+
+    detail->OnClick_ShortCut();
+    EXPECT_EQ(m_Session->ToSceneStage(), NSceneStage::SceneStage_Hero);
+    EXPECT_TRUE(dialog->m_WillClose) << "the shortcut closes the school dialog";
+}
+
+// A school entry keeps its own step: its state and its shortcut follow where the mission stands (step 1 of 3,
+// 2 counted of 3).
+TEST_F(AchievementClaimTest, ASchoolEntryDrawsItsOwnStepAndLeadsOnlyOnceReached) {
+    SetSchoolRows(*m_Data, {41});
+    AchievementParser::Achievement::Unit running;
+    running.id = 41;
+    running.step = 1;
+    running.count = 2;
+    m_Achievements->Recv_AchieveList({running});
+    eng::SceneObject* view = eng::SceneObject::Create("Entry");
+    auto* entry = view->AddComponent<NAdventureSchoolObjGui>();
+    NAchieveObjectGui::BuildRow(*view, *entry);
+    NAchieveObjectGui::BuildDetail(*view, *entry);
+    struct Case {
+        std::uint16_t step;
+        NAchieveState state;
+        const char* progress;
+        float bar;
+        bool shortcutShown;
+        NSceneStage goesTo;
+    };
+    const Case kCases[] = {
+        {0, NAchieveState::Rewarded, "2/2", 1.0f, false, NSceneStage::SceneStage_Hero},
+        {1, NAchieveState::None, "2/3", 2.0f / 3.0f, true, NSceneStage::SceneStage_Hero},
+        {2, NAchieveState::None, "0/4", 0.0f, true, NSceneStage::SceneStage_None},
+        {7, NAchieveState::None, "0/0", 0.0f, false, NSceneStage::SceneStage_None},
+    };
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.step);
+        m_Session->SetToSceneStage(NSceneStage::SceneStage_None);
+        entry->Show(41, c.step);
+        EXPECT_EQ(entry->State(), c.state);
+        EXPECT_EQ(entry->m_TxProgress->Text(), c.progress);
+        EXPECT_FLOAT_EQ(entry->m_ProgressBar->Value(), c.bar);
+        EXPECT_EQ(entry->m_Shortcut->Owner().ActiveSelf(), c.shortcutShown);
+        entry->OnClick_ShortCut();
+        EXPECT_EQ(m_Session->ToSceneStage(), c.goesTo);
+    }
 }
 
 // A shortcut that waited for the posts runs once the post list has arrived, and only once.

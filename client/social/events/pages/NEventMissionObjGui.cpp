@@ -5,14 +5,7 @@
 #include "engine/gui/GuiButton.h"
 
 NAchieveState NEventMissionObjGui::State() const {
-    const NAchieveInven::AchieveInstance* unit = Unit();
-    if (unit && unit->Step() > m_Step) {
-        return NAchieveState::Rewarded;
-    }
-    if (unit && unit->Step() < m_Step) {
-        return NAchieveState::None;
-    }
-    return NAchieveObjectGui::State();
+    return StateAtStep(m_Step);
 }
 
 bool NEventMissionObjGui::IsRevealed() const {
