@@ -4,10 +4,6 @@
 #include "engine/core/SceneObject.h"
 #include "engine/gui/GuiButton.h"
 
-NAchieveState NEventMissionObjGui::State() const {
-    return StateAtStep(m_Step);
-}
-
 bool NEventMissionObjGui::IsRevealed() const {
     const NAchieveInven::AchieveInstance* unit = Unit();
     return !unit || unit->Step() + 1 >= m_Step;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "client/social/achievements/NAchieveObjectGui.h"
+#include "client/social/achievements/NAchieveStepObjGui.h"
 
 #include <cstdint>
 #include <vector>
@@ -8,8 +8,8 @@
 // One tile of an expedition's board: one step of the expedition's achievement. Steps behind the current
 // one read as rewarded, later ones as not begun; the current step, the ones before it and the next one are
 // revealed.
-class NEventMissionObjGui : public NAchieveObjectGui {
-    ENG_CLASS(NEventMissionObjGui, NAchieveObjectGui)
+class NEventMissionObjGui : public NAchieveStepObjGui {
+    ENG_CLASS(NEventMissionObjGui, NAchieveStepObjGui)
 public:
     // The parts of the tile that reveal its step.
     std::vector<eng::Ref<eng::SceneObject>> m_Mission;
@@ -17,14 +17,6 @@ public:
     eng::Ref<eng::SceneObject> m_Reward;
     // Where on the tile the marker stands (optional).
     eng::Ref<eng::SceneObject> m_MoveTarget;
-    int m_DataKey = 0;
-    std::uint16_t m_Step = 0;
-
-    int DataKey() const override { return m_DataKey; }
-    void SetDataKey(int key) override { m_DataKey = key; }
-    std::uint16_t Step() const override { return m_Step; }
-    void SetStep(std::uint16_t step) override { m_Step = step; }
-    NAchieveState State() const override;
     void UpdateGui() override;
     // The current step + 1 reaches the tile's step (true without an achievement).
     bool IsRevealed() const;
