@@ -4,8 +4,8 @@
 #include "client/app/NUtil.h"
 #include "client/data/NAchieveData.h"
 #include "client/data/NDataManager.h"
-#include "client/gui/NMessageBoxSlots.h"
 #include "client/data/NRewardData.h"
+#include "client/gui/NMessageBoxSlots.h"
 #include "client/model/social/NAchieveInven.h"
 #include "client/model/social/NEventInven.h"
 #include "client/net/session/NSession.h"
@@ -107,7 +107,8 @@ void NAchieveObjectGui::UpdateGui() {
         label->SetText(std::to_string(count) + "/" + std::to_string(goal));
     }
     if (eng::GuiProgressBar* bar = m_ProgressBar.Get()) {
-        bar->SetValue(goal == 0 ? 0.0f : static_cast<float>(std::min(count, goal)) / static_cast<float>(goal));
+        bar->SetValue(goal == 0 ? 0.0f
+                                : static_cast<float>(std::min(count, goal)) / static_cast<float>(goal));
     }
     const NRewardData* reward = detail ? detail->m_RewardData.get() : nullptr;
     if (reward) {
@@ -133,7 +134,8 @@ void NAchieveObjectGui::UpdateGui() {
     }
     if (eng::GuiButton* shortcut = m_Shortcut.Get()) {
         shortcut->Owner().SetActive(state == NAchieveState::None &&
-                                    NAchieveData::GetShortCutSceneType(detail) != NSceneStage::SceneStage_None);
+                                    NAchieveData::GetShortCutSceneType(detail) !=
+                                        NSceneStage::SceneStage_None);
     }
 }
 

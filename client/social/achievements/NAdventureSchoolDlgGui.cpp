@@ -77,7 +77,8 @@ void NAdventureSchoolDlgGui::RegisterTemplate() {
         NAchieveObjectGui::BuildRow(*view, *detail);
         NAchieveObjectGui::BuildDetail(*view, *detail);
         dialog->m_DetailView = eng::Ref<NAdventureSchoolObjGui>(detail);
-        dialog->m_Grid = eng::Ref<eng::SceneObject>(NMessageBoxSlots::AddChild(root, "SchoolGrid", 0.0f, 120.0f));
+        dialog->m_Grid =
+            eng::Ref<eng::SceneObject>(NMessageBoxSlots::AddChild(root, "SchoolGrid", 0.0f, 120.0f));
         NMessageBoxSlots::AddButton(root, "Btn_Close", 0.0f, -260.0f, dialog, "OnClick_Close", "Tag_Close");
     });
 }

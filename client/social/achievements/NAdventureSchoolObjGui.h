@@ -5,7 +5,8 @@
 #include <cstdint>
 
 // The school's mission entry: one step of a school mission, keyed and stepped by whoever shows it (the
-// school dialog's detail, the lobby popup, the tutorial's copy), so it may show a step other than the current.
+// school dialog's detail, the lobby popup, the tutorial's copy), so it may show a step other than the
+// current.
 class NAdventureSchoolObjGui : public NAchieveStepObjGui {
     ENG_CLASS(NAdventureSchoolObjGui, NAchieveStepObjGui)
 public:

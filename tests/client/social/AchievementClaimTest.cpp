@@ -194,17 +194,17 @@ TEST_F(AchievementClaimTest, EachTabListsItsPeriodsAchievements) {
 
 }  // namespace
 
+#include "client/data/NDataManager.h"
+#include "client/heroes/NUpdateCardInstInfo.h"
+#include "client/items/NUpdateItemInfo.h"
+#include "client/net/session/NSession.h"
 #include "client/social/achievements/NAchieveDetailDlgGui.h"
 #include "client/social/achievements/NAchievePopup.h"
 #include "client/social/achievements/NAdventureSchoolDlgGui.h"
-#include "client/social/achievements/NAdventureSchoolPopup.h"
 #include "client/social/achievements/NAdventureSchoolObjGui.h"
+#include "client/social/achievements/NAdventureSchoolPopup.h"
 #include "engine/gui/GuiButton.h"
 #include "engine/gui/GuiProgressBar.h"
-#include "client/items/NUpdateItemInfo.h"
-#include "client/heroes/NUpdateCardInstInfo.h"
-#include "client/net/session/NSession.h"
-#include "client/data/NDataManager.h"
 
 namespace {
 
