@@ -17,9 +17,11 @@
 #include "client/items/crafting/NItemCombineInfoDlg.h"
 #include "client/items/crafting/NItemCombineListGui.h"
 #include "client/items/crafting/NItemCombineManager.h"
+#include "client/items/crafting/NItemCombineResultDlg.h"
 #include "client/items/crafting/NItemCombineObject.h"
 #include "client/items/crafting/NItemCombineUseMaterialGui.h"
 #include "client/items/crafting/NItemEnhanceManager.h"
+#include "client/items/crafting/NItemEnhancePresentManager.h"
 #include "client/items/crafting/NSceneItemEnhanceRootGui.h"
 #include "client/items/crafting/NpanelAwakenItemGui.h"
 #include "client/items/dialogs/NPanelItemInfoDlgGui.h"
@@ -507,6 +509,39 @@ TEST_F(CraftingDialogsTest, TheRecipeListScrollsToTheSelectedRecipeOnlyBeyondThe
     EXPECT_GT(view->LocalPosition().y, start.y);
     eng::World::DestroyImmediate(view);
     eng::World::DestroyImmediate(holder);
+}
+
+TEST_F(CraftingDialogsTest, TheMakeResultsCloseLeavesTheEnhancePresentationButOnlyClosesElsewhere) {
+    struct Case {
+        const char* name;
+        bool presentation;
+        NSceneStage to;
+    };
+    const Case cases[] = {
+        {"on the make screen the close only closes", false, NSceneStage::SceneStage_None},
+        {"in the enhance presentation it goes back to the make stage", true, NSceneStage::SceneStage_ItemMake},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        m_Session->SetToSceneStage(NSceneStage::SceneStage_None);
+        m_Session->PushSceneStage(NSceneStage::SceneStage_ItemMake);
+        eng::SceneObject* manager = nullptr;
+        if (c.presentation) {
+            manager = eng::SceneObject::Create("PresentManager");
+            manager->AddComponent<NItemEnhancePresentManager>()->m_DirectionWaitTime = 1000.0f;
+        }
+        auto* dialog = eng::SceneObject::Create("Result")->AddComponent<NItemCombineResultDlg>();
+        const eng::Ref<NItemCombineResultDlg> held(dialog);
+        dialog->OnClick_Close();
+        EXPECT_EQ(m_Session->ToSceneStage(), c.to);
+        eng::testing::RunFrames(1);
+        EXPECT_FALSE(held) << "the dialog closes";
+        if (manager) {
+            eng::World::DestroyImmediate(manager);
+        } else {
+            m_Session->PopSceneStage();
+        }
+    }
 }
 
 TEST_F(CraftingDialogsTest, ARecipeNodeSendsItsItemToTheTabThatDecomposesItOrSaysWhereNothingGivesIt) {
