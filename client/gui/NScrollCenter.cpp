@@ -14,10 +14,10 @@ void NScrollCenterOn(eng::GuiScrollView& scroll, const eng::SceneObject& entry) 
     const eng::Vector3 before = panelObject.LocalPosition();
     eng::Vector3 after = before;
     if (scroll.CanMoveHorizontally()) {
-        after.x = before.x - inPanel.x;
+        after.x = -inPanel.x;
     }
     if (scroll.CanMoveVertically()) {
-        after.y = before.y - inPanel.y;
+        after.y = -inPanel.y;
     }
     panelObject.SetLocalPosition(after);
     const eng::Vector2 clip = panel->ClipOffset();

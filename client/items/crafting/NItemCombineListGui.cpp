@@ -4,10 +4,13 @@
 #include "client/data/NBuffType.h"
 #include "client/data/NItemData.h"
 #include "client/items/crafting/NItemCombineObject.h"
+#include "client/gui/NScrollCenter.h"
 #include "client/model/items/NItemInven.h"
 #include "engine/core/SceneObject.h"
 #include "engine/gui/GuiGrid.h"
+#include "engine/gui/GuiPanel.h"
 #include "engine/gui/GuiScrollView.h"
+#include "engine/gui/GuiWidget.h"
 
 #include <algorithm>
 #include <optional>
@@ -173,6 +176,50 @@ void NItemCombineListGui::Relayout() {
     }
 }
 
+void NItemCombineListGui::Awake() {
+    NGuiBase::Awake();
+    if (eng::GuiWidget* widget = Owner().GetComponent<eng::GuiWidget>()) {
+        widget->onChange.emplace_back([self = eng::Ref<NItemCombineListGui>(this)] {
+            if (self) {
+                self->UpdateCOC();
+            }
+        });
+    }
+}
+
+void NItemCombineListGui::UpdateCOC() {
+    eng::GuiGrid* grid = m_Grid.Get();
+    eng::GuiScrollView* scroll = m_Scroll.Get();
+    eng::GuiPanel* panel = scroll ? scroll->Panel() : nullptr;
+    const std::shared_ptr<const NItemCombineData>& selected = NItemInven::Instance().m_SelectCombineData;
+    if (!grid || !panel || !selected) {
+        return;
+    }
+    eng::SceneObject& nodes = grid->Owner();
+    eng::SceneObject* target = nullptr;
+    int shown = 0;
+    for (int i = 0; i < nodes.ChildCount() && !target; ++i) {
+        eng::SceneObject* child = nodes.GetChild(i);
+        if (!child->ActiveInHierarchy()) {
+            continue;
+        }
+        ++shown;
+        const NItemCombineObject* node = child->GetComponent<NItemCombineObject>();
+        if (node && node->combine_data() == selected) {
+            target = child;
+        }
+    }
+    if (!target) {
+        return;
+    }
+    const int rows = grid->MaxPerLine() > 0 ? shown / grid->MaxPerLine() : shown;
+    // Without a cell height every row lies beyond the first half view.
+    if (grid->CellHeight() > 0.0f && rows <= static_cast<int>(panel->ViewSize().y / grid->CellHeight() * 0.5f)) {
+        return;
+    }
+    NScrollCenterOn(*scroll, *target);
+}
+
 void NItemCombineListGui::UpdateGui(const Recipes* datas, bool refresh) {
     eng::GuiGrid* grid = m_Grid.Get();
     if (!grid) {
@@ -188,6 +235,9 @@ void NItemCombineListGui::UpdateGui(const Recipes* datas, bool refresh) {
         notice->SetActive(!datas || datas->empty());
     }
     Relayout();
+    if (m_UpdateCOC) {
+        UpdateCOC();
+    }
 }
 
 void NItemCombineListGui::UpdateGui(const Materials* matData, NItemType itemType, bool refresh) {

@@ -31,7 +31,11 @@ public:
     eng::Ref<eng::GuiScrollView> m_Scroll;
     eng::Ref<eng::GuiGrid> m_Grid;
     eng::Ref<eng::SceneObject> m_objNotice;
+    // After a recipe listing, scroll to the selected recipe's node (the make tutorial switches it off).
     bool m_UpdateCOC = true;
+
+    // Hooks a width-fitting widget on the list, if any, so that a change of its size scrolls again.
+    void Awake() override;
 
     // The recipe list; none given shows the notice (a list filtered down to nothing shows none).
     void UpdateGui(const Recipes* datas, bool refresh);
@@ -39,6 +43,8 @@ public:
     void UpdateGui(const Materials* matData, NItemType itemType, bool refresh);
     // Sorts by the make screen's sort key (NItemInven::TryCombineAbility).
     static void SortData(Recipes& datas);
+    // Scrolls the selected recipe's node to the view's origin unless it already lies in the first half view.
+    void UpdateCOC();
     // The index-th shown node, or none.
     eng::SceneObject* GetActiveChild(int index) const;
     NItemCombineObject* FindItemCombineObject(int combineId) const;
@@ -76,4 +82,4 @@ void NItemCombineListGui::FillRecipes(const Recipes& sorted, bool activeOnly, bo
     }
 }
 
-ENG_OPERATIONS(NItemCombineListGui)
+ENG_OPERATIONS(NItemCombineListGui, ENG_OP(UpdateCOC))

@@ -1,6 +1,7 @@
 #include "client/items/crafting/NItemCombineResultDlg.h"
 
 #include "client/items/NUpdateItemInfo.h"
+#include "client/items/crafting/NItemEnhancePresentManager.h"
 #include "client/model/items/NItemInstance.h"
 #include "client/net/session/NSession.h"
 #include "engine/core/SceneObject.h"
@@ -25,6 +26,10 @@ void NItemCombineResultDlg::OnDestroy() {
 
 void NItemCombineResultDlg::OnClick_Close() {
     NGuiBase::OnClick_Close();
+    // Shown at the end of the enhance presentation, the result's close also leaves that stage.
+    if (NItemEnhancePresentManager* present = NItemEnhancePresentManager::sm_Instance.Get()) {
+        present->ChangePreStage();
+    }
 }
 
 void NItemCombineResultDlg::Result(std::shared_ptr<NItemInstance> result_item) {

@@ -23,6 +23,7 @@ public:
 
     void Awake() override;
     void OnDestroy() override;
+    // Closes; in the enhance presentation it also goes back to the stage below.
     void OnClick_Close() override;
 
     // Shows the item at the frame's end; nothing changes for none.

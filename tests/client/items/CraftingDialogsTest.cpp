@@ -17,9 +17,11 @@
 #include "client/items/crafting/NItemCombineInfoDlg.h"
 #include "client/items/crafting/NItemCombineListGui.h"
 #include "client/items/crafting/NItemCombineManager.h"
+#include "client/items/crafting/NItemCombineResultDlg.h"
 #include "client/items/crafting/NItemCombineObject.h"
 #include "client/items/crafting/NItemCombineUseMaterialGui.h"
 #include "client/items/crafting/NItemEnhanceManager.h"
+#include "client/items/crafting/NItemEnhancePresentManager.h"
 #include "client/items/crafting/NSceneItemEnhanceRootGui.h"
 #include "client/items/crafting/NpanelAwakenItemGui.h"
 #include "client/items/dialogs/NPanelItemInfoDlgGui.h"
@@ -31,6 +33,9 @@
 #include "engine/core/World.h"
 #include "engine/gui/GuiGrid.h"
 #include "engine/gui/GuiLabel.h"
+#include "engine/gui/GuiPanel.h"
+#include "engine/gui/GuiScrollView.h"
+#include "engine/gui/GuiWidget.h"
 #include "tests/client/modes/ModeServerFixture.h"
 #include "tests/support/DialogStack.h"
 #include "tests/support/ItemRows.h"
@@ -417,6 +422,126 @@ TEST_F(CraftingDialogsTest, TheMakeInfoListModeSortsByTheMakeSortAndFiltersByGra
     EXPECT_TRUE(info->m_objNotice->ActiveSelf());
     info->m_bReleseCD = false;
     eng::World::DestroyImmediate(&info->Owner());
+}
+
+TEST_F(CraftingDialogsTest, TheRecipeListScrollsToTheSelectedRecipeOnlyBeyondTheFirstHalfView) {
+    // Twenty recipes in one column of 100-unit cells under a 1,000-unit view: the half view holds 5 rows.
+    std::vector<std::shared_ptr<const NItemCombineData>> rows;
+    for (int i = 1; i <= 20; ++i) {
+        rows.push_back(std::make_shared<const NItemCombineData>(Recipe(i, true, 900 + i)));
+    }
+    const NItemCombineListGui::Recipes recipes(rows.begin(), rows.end());
+    eng::SceneObject* view = eng::SceneObject::Create("View");
+    auto* panel = view->AddComponent<eng::GuiPanel>();
+    panel->SetClipping(eng::GuiPanel::Clipping::SoftClip);
+    panel->SetBaseClipRegion({0.0f, 0.0f, 100.0f, 1000.0f});
+    panel->SetClipSoftness({0.0f, 0.0f});
+    auto* scroll = view->AddComponent<eng::GuiScrollView>();
+    auto* grid = eng::SceneObject::Create("Grid", view)->AddComponent<eng::GuiGrid>();
+    grid->SetCellWidth(100.0f);
+    grid->SetCellHeight(100.0f);
+    grid->SetMaxPerLine(1);
+    grid->SetPivot(eng::GuiPivot::Center);
+    eng::SceneObject* holder = eng::SceneObject::Create("RecipeList");
+    auto* fit = holder->AddComponent<eng::GuiWidget>();
+    fit->SetDimensions(100, 1000);
+    auto* list = holder->AddComponent<NItemCombineListGui>();
+    constexpr const char* kRowNode = "Resources/Test/MakeRowNode";
+    NObjectTemplate::Register(kRowNode, "UI", [](eng::SceneObject& root) {
+        root.AddComponent<eng::GuiWidget>()->SetDimensions(100, 100);
+        root.AddComponent<NItemCombineObject>();
+    });
+    list->m_Object = NObjectTemplate::Find(kRowNode);
+    list->m_Scroll = eng::Ref<eng::GuiScrollView>(scroll);
+    list->m_Grid = eng::Ref<eng::GuiGrid>(grid);
+    NItemInven& inven = NItemInven::Instance();
+    inven.SetTryCombineGrade(NCombineGrade::All);
+    inven.SetTryCombineAbility(MakeItemSort::Grade);
+
+    list->m_UpdateCOC = false;
+    inven.m_SelectCombineData.reset();
+    list->UpdateGui(&recipes, true);
+    const eng::Vector3 start = view->LocalPosition();
+    const float startClip = panel->ClipOffset().y;
+    struct Case {
+        const char* name;
+        int selected;  // 1-based row, 0 for none
+        bool scrolls;
+        float y;  // the view's new position: the row's negated place (rows 100 apart, the first at 950)
+    };
+    const Case cases[] = {
+        {"nothing selected", 0, false, 0.0f},
+        {"the first row", 1, false, 0.0f},
+        {"the fifth row lies in the half view", 5, false, 0.0f},
+        {"the seventh row lies beyond it", 7, true, -350.0f},
+        {"the twelfth row", 12, true, 150.0f},
+        {"the last row is kept within the content", 20, true, 500.0f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        inven.m_SelectCombineData = c.selected > 0 ? rows[c.selected - 1] : nullptr;
+        list->m_UpdateCOC = true;
+        list->UpdateGui(&recipes, true);
+        if (!c.scrolls) {
+            EXPECT_EQ(view->LocalPosition(), start);
+            continue;
+        }
+        EXPECT_GT(view->LocalPosition().y, start.y) << "the content moves up under the view";
+        EXPECT_EQ(view->LocalPosition().x, start.x) << "a vertical list keeps its x";
+        // The node comes to the view's centre: the clip area stays on screen while the content moves.
+        EXPECT_FLOAT_EQ(view->LocalPosition().y, c.y);
+        EXPECT_FLOAT_EQ(panel->ClipOffset().y, startClip - (view->LocalPosition().y - start.y));
+        EXPECT_EQ(scroll->ConstrainOffset().y, 0.0f) << "kept within the content";
+    }
+
+    // Switched off (the make tutorial), a listing leaves the view at its start.
+    inven.m_SelectCombineData = rows[8];
+    list->m_UpdateCOC = false;
+    list->UpdateGui(&recipes, true);
+    EXPECT_EQ(view->LocalPosition(), start);
+    // A selected recipe the list does not show moves nothing.
+    inven.m_SelectCombineData = std::make_shared<const NItemCombineData>(Recipe(11, true, 911));
+    list->UpdateCOC();
+    EXPECT_EQ(view->LocalPosition(), start);
+    // The list's width-fitting widget changing size scrolls again.
+    inven.m_SelectCombineData = rows[8];
+    fit->SetDimensions(120, 1000);
+    EXPECT_GT(view->LocalPosition().y, start.y);
+    eng::World::DestroyImmediate(view);
+    eng::World::DestroyImmediate(holder);
+}
+
+TEST_F(CraftingDialogsTest, TheMakeResultsCloseLeavesTheEnhancePresentationButOnlyClosesElsewhere) {
+    struct Case {
+        const char* name;
+        bool presentation;
+        NSceneStage to;
+    };
+    const Case cases[] = {
+        {"on the make screen the close only closes", false, NSceneStage::SceneStage_None},
+        {"in the enhance presentation it goes back to the make stage", true, NSceneStage::SceneStage_ItemMake},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        m_Session->SetToSceneStage(NSceneStage::SceneStage_None);
+        m_Session->PushSceneStage(NSceneStage::SceneStage_ItemMake);
+        eng::SceneObject* manager = nullptr;
+        if (c.presentation) {
+            manager = eng::SceneObject::Create("PresentManager");
+            manager->AddComponent<NItemEnhancePresentManager>()->m_DirectionWaitTime = 1000.0f;
+        }
+        auto* dialog = eng::SceneObject::Create("Result")->AddComponent<NItemCombineResultDlg>();
+        const eng::Ref<NItemCombineResultDlg> held(dialog);
+        dialog->OnClick_Close();
+        EXPECT_EQ(m_Session->ToSceneStage(), c.to);
+        eng::testing::RunFrames(1);
+        EXPECT_FALSE(held) << "the dialog closes";
+        if (manager) {
+            eng::World::DestroyImmediate(manager);
+        } else {
+            m_Session->PopSceneStage();
+        }
+    }
 }
 
 TEST_F(CraftingDialogsTest, ARecipeNodeSendsItsItemToTheTabThatDecomposesItOrSaysWhereNothingGivesIt) {
