@@ -38,21 +38,6 @@ void ShowTierOfPoints(std::uint32_t points, const eng::Ref<eng::GuiLabel>& name,
 // Names the row, activates it and lets it span the scroll view's width when there is one.
 void PlaceRow(eng::SceneObject& row, eng::GuiScrollView* scroll, const std::string& name);
 
-// A pooled (hidden) row of the grid carrying T, or a new one made from the template; named and placed.
-template <class T>
-T* TakeRow(eng::SceneObject& grid, const NObjectTemplate& child, eng::GuiScrollView* scroll,
-           const std::string& name) {
-    eng::SceneObject* object = NGuiBase::GetUnActiveChild<T>(&grid);
-    if (!object) {
-        object = NGuiBase::AddChild(&grid, child, false);
-    }
-    T* row = object ? object->GetComponent<T>() : nullptr;
-    if (row) {
-        PlaceRow(*object, scroll, name);
-    }
-    return row;
-}
-
 // One row per present entry (named "{prefix}{i}" by its index), handed its entry by set: the grid's rows
 // are reused in their order, new ones made from the template past them, and the rows left over pooled
 // (hidden); the grid laid out and the view back at its start. A row that stays in use is not hidden and
