@@ -28,28 +28,11 @@
 #include "client/net/packets/modes/WebPacketDailyDungeonClear.h"
 #include "client/net/packets/modes/WebPacketDailyDungeonInfo.h"
 #include "client/net/packets/modes/WebPacketDailyDungeonStart.h"
-#include "client/net/packets/modes/WebPacketDeathTempleInfo.h"
-#include "client/net/packets/modes/WebPacketDeathTempleRank.h"
-#include "client/net/packets/modes/WebPacketDeathTempleReward.h"
-#include "client/net/packets/modes/WebPacketDeathTempleSeasonReward.h"
-#include "client/net/packets/modes/WebPacketDeathTempleStartGame.h"
-#include "client/net/packets/modes/WebPacketDeathTempleWaveClear.h"
-#include "client/net/packets/modes/WebPacketDeathTemplelClearGame.h"
 #include "client/net/packets/modes/WebPacketFriendlyMatch.h"
 #include "client/net/packets/modes/WebPacketInfinityGoldStartGame.h"
 #include "client/net/packets/modes/WebPacketInfinityTowerClearGame.h"
 #include "client/net/packets/modes/WebPacketInfinityTowerInfo.h"
 #include "client/net/packets/modes/WebPacketInfinityTowerStartGame.h"
-#include "client/net/packets/modes/WebPacketInvadeClear.h"
-#include "client/net/packets/modes/WebPacketInvadeFindMatch.h"
-#include "client/net/packets/modes/WebPacketInvadeHistoryList.h"
-#include "client/net/packets/modes/WebPacketInvadeInfo.h"
-#include "client/net/packets/modes/WebPacketInvadeMineEnhance.h"
-#include "client/net/packets/modes/WebPacketInvadeResourceExtraction.h"
-#include "client/net/packets/modes/WebPacketInvadeRevenge.h"
-#include "client/net/packets/modes/WebPacketInvadeStart.h"
-#include "client/net/packets/modes/WebPacketInvadeWeaponEnhance.h"
-#include "client/net/packets/modes/WebPacketInvadeWeaponTroopChange.h"
 #include "client/net/packets/modes/WebPacketPvpClearGame.h"
 #include "client/net/packets/modes/WebPacketPvpFriendRank.h"
 #include "client/net/packets/modes/WebPacketPvpHallOfFameRank.h"
@@ -71,14 +54,6 @@
 #include "client/net/packets/modes/WebPacketRaidInfo.h"
 #include "client/net/packets/modes/WebPacketRaidRank.h"
 #include "client/net/packets/modes/WebPacketRaidReward.h"
-#include "client/net/packets/modes/WebPacketRoadTrialClearGame.h"
-#include "client/net/packets/modes/WebPacketRoadTrialInfo.h"
-#include "client/net/packets/modes/WebPacketRoadTrialInit.h"
-#include "client/net/packets/modes/WebPacketRoadTrialMatchInfo.h"
-#include "client/net/packets/modes/WebPacketRoadTrialReward.h"
-#include "client/net/packets/modes/WebPacketRoadTrialSkip.h"
-#include "client/net/packets/modes/WebPacketRoadTrialStageInfo.h"
-#include "client/net/packets/modes/WebPacketRoadTrialStartGame.h"
 #include "client/net/session/WebPacketSyncData.h"
 #include "client/net/wire/NetAchievement.h"
 #include "engine/codec/JsonCodec.h"
@@ -140,10 +115,6 @@ std::optional<StageRule> AdventureRule(const AccountStore& store, std::uint32_t 
     }
     const StageRule* rule = store.FindStageRule(stage);
     return rule ? std::optional<StageRule>(*rule) : std::nullopt;
-}
-
-NetRewardData Reward(NRewardReposit reposit, NRewardWay way, std::uint32_t count, std::uint32_t final) {
-    return RewardGrants::Line(reposit, way, count, final);
 }
 
 bool HasWay(const StageReward& entry, NRewardWay way) {
@@ -464,10 +435,6 @@ std::string SyncData(AccountStore&, Account& account, const std::string& json) {
     return Answer(reply);
 }
 
-constexpr std::uint32_t kInvadeGoldOre = 500;
-constexpr std::uint32_t kRoadTrialSkipRuby = 50;
-constexpr std::uint32_t kRoadTrialInitRuby = 100;
-
 std::string QuestStageStart(AccountStore&, Account& account, const std::string&) {
     NetUserInfo& user = account.userInfo;
     if (user.crystal < kAdventureCrystalCost) {
@@ -492,384 +459,6 @@ std::string QuestStageClear(AccountStore&, Account& account, const std::string& 
         reply.game_result = GrantClear(account, 1, false);
     }
     return Answer(reply);
-}
-
-// Whether the run can fight that gate: the one after the last cleared only, while the run's reward is not
-// taken and no defeat ended it.
-C RoadTrialGateCode(const NetRoadTrialInfo& run, std::uint32_t gate) {
-    if (run.isReward) {
-        return C::ERROR_ROAD_TRIAL_IS_REWARD;
-    }
-    if (run.isDefeat) {
-        return C::ERROR_ROAD_TRIAL_IS_DEFEAT;
-    }
-    return gate == std::uint32_t{run.stageClearIndex} + 1 ? C::OK : C::ERROR_STAGE_CLEAR_INDEX_CHECK_ERROR;
-}
-
-std::string RoadTrialStartGame(AccountStore&, Account& account, const std::string& json) {
-    auto request = Read<WebPacket::RoadTrialStartGameRecords::Request>(json);
-    if (const C code = RoadTrialGateCode(account.modes.roadTrial, request.stageIndex); code != C::OK) {
-        return Code(code);
-    }
-    return KeyStart<WebPacket::RoadTrialStartGameRecords>(account, "RoadTrialStartGame", request.stageIndex);
-}
-
-std::uint8_t Percent(std::uint8_t rate) {
-    return std::min<std::uint8_t>(rate, 100);
-}
-
-// What a fought gate leaves: the player's heroes carry their hit points and mana (in percent) into the next
-// gate, stamped with the run's day so that the client does not take them for a new run's and fill them
-// again; the opponent's heroes keep theirs in the deck recorded for the gate.
-void KeepRoadTrialStates(Account& account, std::uint16_t gate,
-                         const WebPacket::RoadTrialClearGameRecords::Request& request) {
-    const auto day = static_cast<std::uint16_t>(account.modes.roadTrial.roadTrialEnterDate.DayOfYear());
-    for (const NetCardStateInfo& state : request.cardStateList) {
-        NetCardInfo* hero = FindHero(account, state.cardSeq);
-        hero->road_trial_hp_rate = Percent(state.cardHpRate);
-        hero->road_trial_mp_rate = Percent(state.cardMpRate);
-        hero->road_trial_enter_day = day;
-    }
-    auto recorded = account.modes.roadTrialGates.find(gate);
-    if (recorded == account.modes.roadTrialGates.end()) {
-        return;
-    }
-    for (const NetCardStateInfo& state : request.matchCardStateList) {
-        for (NetCardInfo& hero : recorded->second.deck) {
-            if (hero.card_seq == state.cardSeq) {
-                hero.road_trial_hp_rate = Percent(state.cardHpRate);
-                hero.road_trial_mp_rate = Percent(state.cardMpRate);
-            }
-        }
-    }
-}
-
-std::string RoadTrialClearGame(AccountStore&, Account& account, const std::string& json) {
-    auto request = Read<WebPacket::RoadTrialClearGameRecords::Request>(json);
-    ModeState::Attempt* attempt = ResultAttempt(account, request.gameResult.gameKey, {"RoadTrialStartGame"});
-    if (!attempt) {
-        return Code(C::ERROR_STAGE_CLEAR_GAME_KEY_NOT_MATCH);
-    }
-    NetRoadTrialInfo& run = account.modes.roadTrial;
-    // The key answers for its own gate, and only while that gate is still the run's next one.
-    if (static_cast<std::uint32_t>(request.gameResult.stageIndex) != attempt->stageIndex) {
-        return Code(C::ERROR_STAGE_CLEAR_INDEX_CHECK_ERROR);
-    }
-    if (const C code = RoadTrialGateCode(run, attempt->stageIndex); code != C::OK) {
-        return Code(code);
-    }
-    // A battle left sends no hit points: the heroes stay as they were.
-    const NGameResult result = request.gameResult.result;
-    const bool fought = result == NGameResult::CLEAR || result == NGameResult::FAIL;
-    if (fought &&
-        !std::all_of(request.cardStateList.begin(), request.cardStateList.end(),
-                     [&](const NetCardStateInfo& state) { return FindHero(account, state.cardSeq); })) {
-        return Code(C::ERROR_DB_RS_NULL);
-    }
-    attempt->spent = true;
-    if (fought) {
-        KeepRoadTrialStates(account, static_cast<std::uint16_t>(attempt->stageIndex), request);
-    }
-    if (result == NGameResult::CLEAR) {
-        ++run.stageClearIndex;
-        run.roadTrialState = 0;
-    } else if (result == NGameResult::FAIL) {
-        run.isDefeat = true;
-    }
-    WebPacket::RoadTrialClearGameRecords::Response reply;
-    reply.roadTrialInfo = run;
-    return Answer(reply);
-}
-
-std::string RoadTrialInfo(AccountStore&, Account& account, const std::string&) {
-    WebPacket::RoadTrialInfoRecords::Response reply;
-    reply.roadTrialInfo = account.modes.roadTrial;
-    reply.SeasonId = 1;
-    return Answer(reply);
-}
-
-// An opponent's answer: the rival's account and the deck met.
-template <class Response>
-Response RoadTrialOpponent(const Account& rival, std::vector<NetCardInfo> deck) {
-    Response reply;
-    reply.user_seq = rival.userNo;
-    reply.nick_name = rival.nickName;
-    reply.user_exp = rival.userInfo.user_exp;
-    reply.pvp_deck = std::move(deck);
-    reply.season_number = 1;
-    return reply;
-}
-
-// The next gate's match: the closest opponent, whose league deck enters the gate whole. It is recorded as
-// the gate's opponent; a new search for the same gate replaces it.
-std::string RoadTrialMatchInfo(AccountStore& store, Account& account, const std::string&) {
-    NetRoadTrialInfo& run = account.modes.roadTrial;
-    run.roadTrialState = 1;
-    const Account* rival = Opponent(store, account);
-    if (!rival) {
-        WebPacket::RoadTrialMatchInfoRecords::Response reply;
-        reply.season_number = 1;
-        return Answer(reply);
-    }
-    std::vector<NetCardInfo> deck = PvpTroop(*rival);
-    for (NetCardInfo& hero : deck) {
-        hero.road_trial_hp_rate = 100;
-        hero.road_trial_mp_rate = 100;
-    }
-    const auto gate = static_cast<std::uint16_t>(run.stageClearIndex + 1);
-    account.modes.roadTrialGates[gate] = {rival->userNo, deck};
-    return Answer(RoadTrialOpponent<WebPacket::RoadTrialMatchInfoRecords::Response>(*rival, std::move(deck)));
-}
-
-// A gate's recorded opponent as the gate's battle left it; a gate not met yet shows the closest opponent,
-// recording nothing.
-std::string RoadTrialStageInfo(AccountStore& store, Account& account, const std::string& json) {
-    const auto request = Read<WebPacket::RoadTrialStageInfoRecords::Request>(json);
-    using Response = WebPacket::RoadTrialStageInfoRecords::Response;
-    auto recorded = account.modes.roadTrialGates.find(request.stageIndex);
-    if (recorded != account.modes.roadTrialGates.end()) {
-        if (const Account* rival = store.FindByUserNo(recorded->second.rival)) {
-            return Answer(RoadTrialOpponent<Response>(*rival, recorded->second.deck));
-        }
-    }
-    if (const Account* rival = Opponent(store, account)) {
-        return Answer(RoadTrialOpponent<Response>(*rival, PvpTroop(*rival)));
-    }
-    Response reply;
-    reply.season_number = 1;
-    return Answer(reply);
-}
-
-std::string RoadTrialSkip(AccountStore&, Account& account, const std::string& json) {
-    auto request = Read<WebPacket::RoadTrialSkipRecords::Request>(json);
-    NetUserInfo& user = account.userInfo;
-    if (user.ruby < kRoadTrialSkipRuby) {
-        return Code(C::ERROR_NOT_ENOUGH_RUBY);
-    }
-    user.ruby -= kRoadTrialSkipRuby;
-    NetRoadTrialInfo& run = account.modes.roadTrial;
-    run.stageClearIndex = std::max(run.stageClearIndex, request.skipStageIndex);
-    WebPacket::RoadTrialSkipRecords::Response reply;
-    reply.userRuby = user.ruby;
-    reply.roadTrialInfo = run;
-    return Answer(reply);
-}
-
-std::string RoadTrialReward(AccountStore&, Account& account, const std::string&) {
-    account.modes.roadTrial.isReward = true;
-    WebPacket::RoadTrialRewardRecords::Response reply;
-    reply.roadTrialInfo = account.modes.roadTrial;
-    return Answer(reply);
-}
-
-std::string RoadTrialInit(AccountStore&, Account& account, const std::string&) {
-    NetUserInfo& user = account.userInfo;
-    if (user.ruby < kRoadTrialInitRuby) {
-        return Code(C::ERROR_NOT_ENOUGH_RUBY);
-    }
-    user.ruby -= kRoadTrialInitRuby;
-    NetRoadTrialInfo& run = account.modes.roadTrial;
-    const std::uint8_t resets = static_cast<std::uint8_t>(run.initCount + 1);
-    run = NetRoadTrialInfo();
-    run.initCount = resets;
-    // A new run meets its opponents afresh, and every hero enters it whole.
-    account.modes.roadTrialGates.clear();
-    for (NetCardInfo& hero : account.heroes) {
-        hero.road_trial_enter_day = 0;
-    }
-    run.roadTrialEnterDate = eng::DateTime::Now();
-    WebPacket::RoadTrialInitRecords::Response reply;
-    reply.userRuby = user.ruby;
-    reply.roadTrialInfo = run;
-    return Answer(reply);
-}
-
-// A search finds the closest opponent; a revenge the attacker of the history entry it names.
-template <class Records>
-std::string InvadeTarget(AccountStore& store, Account& account, const std::string& json) {
-    typename Records::Response reply;
-    const Account* rival = nullptr;
-    if constexpr (std::is_same_v<Records, WebPacket::InvadeRevengeRecords>) {
-        const auto request = Read<typename Records::Request>(json);
-        for (const NetInvadeHistory& entry : account.modes.invadeHistory) {
-            if (entry.history_seq == request.history_seq && entry.invade_type == 1) {
-                rival = store.FindByUserNo(entry.target_user_seq);
-            }
-        }
-    }
-    // Without such an entry the stand-in offers its closest opponent, as for a search.
-    if (!rival) {
-        rival = Opponent(store, account);
-    }
-    account.modes.invadeTarget = 0;
-    if (rival) {
-        reply.nick_name = rival->nickName;
-        reply.userExp = rival->userInfo.user_exp;
-        reply.gold_ore = rival->modes.goldOre;
-        reply.invade_deck = PvpTroop(*rival);
-        reply.weaponList = rival->modes.invadeWeapons;
-        reply.weaponTroopList = rival->modes.invadeWeaponTroops;
-        account.modes.invadeTarget = rival->userNo;
-    }
-    return Answer(reply);
-}
-
-std::string InvadeStart(AccountStore&, Account& account, const std::string&) {
-    NetUserInfo& user = account.userInfo;
-    if (user.flag < 1) {
-        return Code(C::ERROR_NOT_ENOUGH_FLAG);
-    }
-    user.flag -= 1;
-    return KeyStart<WebPacket::InvadeStartRecords>(account, "InvadeStart", 0);
-}
-
-std::string InvadeClear(AccountStore& store, Account& account, const std::string& json) {
-    auto request = Read<WebPacket::InvadeClearRecords::Request>(json);
-    ModeState::Attempt* attempt = ResultAttempt(account, request.game_key, {"InvadeStart"});
-    if (!attempt) {
-        return Code(C::ERROR_INVADE_CLEAR_GAME_KEY);
-    }
-    attempt->spent = true;
-    const std::uint32_t gained = kInvadeGoldOre * request.clear_step / 100;
-    account.modes.goldOre += gained;
-    ++account.modes.invadeCount;
-    store.ReportAchievement(account, "Invade_Complete", 0);
-    store.ReportAchievement(account, "Invade_GoldSteal", 0, gained);
-    // Both sides keep the invasion in their history: the attacker's entry shows its result, the
-    // defender's offers the revenge.
-    Account* defender = account.modes.invadeTarget != account.userNo
-                            ? store.FindByUserNo(account.modes.invadeTarget)
-                            : nullptr;
-    // History numbers run on from the highest any account holds, so that they stay unique across runs on
-    // one account file.
-    std::uint64_t nextSeq = 1;
-    for (const Account& holder : store.Accounts()) {
-        for (const NetInvadeHistory& kept : holder.modes.invadeHistory) {
-            nextSeq = std::max(nextSeq, kept.history_seq + 1);
-        }
-    }
-    const auto entry = [&](const Account& owner, const Account* other, std::uint8_t type) {
-        NetInvadeHistory history;
-        history.history_seq = nextSeq++;
-        history.user_seq = owner.userNo;
-        history.invade_type = type;
-        history.clear_step = request.clear_step;
-        history.invade_gold_ore = gained;
-        if (other) {
-            history.target_user_seq = other->userNo;
-            history.target_nick_name = other->nickName;
-        }
-        history.reg_dt = eng::DateTime::Now();
-        return history;
-    };
-    account.modes.invadeHistory.push_back(entry(account, defender, 0));
-    if (defender) {
-        defender->modes.invadeHistory.push_back(entry(*defender, &account, 1));
-    }
-    WebPacket::InvadeClearRecords::Response reply;
-    reply.get_gold_ore = gained;
-    reply.po_gold_ore = account.modes.goldOre;
-    return Answer(reply);
-}
-
-std::string InvadeInfo(AccountStore&, Account& account, const std::string&) {
-    const ModeState& modes = account.modes;
-    WebPacket::InvadeInfoRecords::Response reply;
-    reply.invade_cnt = modes.invadeCount;
-    reply.gold_ore = modes.goldOre;
-    reply.consume_gold_ore = modes.gatheredGoldOre;
-    reply.mining_cnt = modes.miningCount;
-    reply.mine_enhance = modes.mineEnhance;
-    reply.weapon_list = modes.invadeWeapons;
-    reply.weapon_troop_list = modes.invadeWeaponTroops;
-    return Answer(reply);
-}
-
-std::string InvadeHistoryList(AccountStore&, Account& account, const std::string&) {
-    WebPacket::InvadeHistoryListRecords::Response reply;
-    for (const NetInvadeHistory& history : account.modes.invadeHistory) {
-        reply.invade_history_list.emplace_back(history);
-    }
-    return Answer(reply);
-}
-
-std::string InvadeResourceExtraction(AccountStore&, Account& account, const std::string& json) {
-    auto request = Read<WebPacket::InvadeResourceExtractionRecords::Request>(json);
-    ModeState& modes = account.modes;
-    const std::uint64_t spent = std::uint64_t{request.consume_to_gold} + request.consume_to_goldbar +
-                                request.consume_to_mithril + request.consume_to_seal;
-    if (spent > modes.goldOre) {
-        return Code(C::ERROR_NOT_ENOUGH_GOLD_ORE);
-    }
-    modes.goldOre -= static_cast<std::uint32_t>(spent);
-    modes.gatheredGoldOre += static_cast<std::uint32_t>(spent);
-    modes.miningCount = static_cast<std::uint8_t>(
-        modes.miningCount > request.use_cnt ? modes.miningCount - request.use_cnt : 0);
-    WebPacket::InvadeResourceExtractionRecords::Response reply;
-    reply.po_gold_ore = modes.goldOre;
-    reply.po_mining_cnt = modes.miningCount;
-    // The ore spent on gold comes back as gold; the other products stay with their own stores.
-    if (request.consume_to_gold > 0) {
-        const auto gold =
-            static_cast<std::uint32_t>(request.consume_to_gold / NConstantsCS::InvadeDefine::GOLD_EXCHANGE);
-        account.userInfo.gold += gold;
-        reply.po_gold = account.userInfo.gold;
-        reply.packages.push_back(
-            Reward(NRewardReposit::GoldInven, NRewardWay::None, gold, account.userInfo.gold));
-    }
-    return Answer(reply);
-}
-
-std::string InvadeMineEnhance(AccountStore&, Account& account, const std::string& json) {
-    auto request = Read<WebPacket::InvadeMineEnhanceRecords::Request>(json);
-    account.modes.mineEnhance = static_cast<std::uint8_t>(account.modes.mineEnhance + request.enhance_num);
-    WebPacket::InvadeMineEnhanceRecords::Response reply;
-    reply.po_gold = account.userInfo.gold;
-    reply.po_mine_enhance = account.modes.mineEnhance;
-    return Answer(reply);
-}
-
-// A tool the account has not improved yet stands at level 1 until its first enhancement.
-std::string InvadeWeaponEnhance(AccountStore&, Account& account, const std::string& json) {
-    auto request = Read<WebPacket::InvadeWeaponEnhanceRecords::Request>(json);
-    std::vector<NetInvadeWeapon>& weapons = account.modes.invadeWeapons;
-    auto weapon = std::find_if(weapons.begin(), weapons.end(), [&](const NetInvadeWeapon& held) {
-        return held.weapon_idx == request.weapon_index;
-    });
-    if (weapon == weapons.end()) {
-        weapon = weapons.insert(weapons.end(), NetInvadeWeapon{request.weapon_index, 1, 0, 0});
-    }
-    const auto raise = [](std::uint8_t value, int steps) {
-        return static_cast<std::uint8_t>(std::min(value + std::max(steps, 0), 255));
-    };
-    switch (request.enhance_type) {
-        case 0:
-            weapon->lv = raise(weapon->lv, request.enhance_num);
-            break;
-        case 1:
-            weapon->enhance = raise(weapon->enhance, request.enhance_num);
-            break;
-        default:
-            weapon->evolve = raise(weapon->evolve, 1);
-            break;
-    }
-    WebPacket::InvadeWeaponEnhanceRecords::Response reply;
-    reply.po_ruby = account.userInfo.ruby;
-    reply.po_gold = account.userInfo.gold;
-    reply.po_lv = weapon->lv;
-    reply.po_weapon_enhance = weapon->enhance;
-    reply.po_evolve = weapon->evolve;
-    return Answer(reply);
-}
-
-// The placement follows the rule the client's base applies to its own copy.
-std::string InvadeWeaponTroopChange(AccountStore&, Account& account, const std::string& json) {
-    auto request = Read<WebPacket::InvadeWeaponTroopChangeRecords::Request>(json);
-    NInvadeInven::SetDefenceToolDeckSlot(
-        account.modes.invadeWeaponTroops,
-        static_cast<int>(std::min<std::uint32_t>(request.weapon_index, INT32_MAX)), request.troop_num,
-        request.troop_slot);
-    return Code(C::OK);
 }
 
 std::string AdventureStoryStart(AccountStore&, Account& account, const std::string& json) {
@@ -900,110 +489,6 @@ std::string AdventureStoryClear(AccountStore&, Account& account, const std::stri
         StoryHandlers::RecordStars(account, attempt->stageIndex, request.star);
     }
     reply.adv_progress = static_cast<std::int32_t>(account.modes.storyDepth);
-    return Answer(reply);
-}
-
-NetDeathTempleInfo DeathTempleRecord(const Account& account) {
-    NetDeathTempleInfo info;
-    info.lp = account.modes.deathTempleLp;
-    info.dt_point = account.modes.deathTempleBest;
-    info.my_rank = 1;
-    return info;
-}
-
-std::string DeathTempleInfo(AccountStore&, Account& account, const std::string&) {
-    WebPacket::DeathTempleInfoRecords::Response reply;
-    reply.skull = static_cast<std::uint16_t>(std::min<std::uint32_t>(account.userInfo.skull, 0xFFFF));
-    reply.deathTempleInfo = DeathTempleRecord(account);
-    reply.seasonInfo.seasonId = 1;
-    reply.current_score = account.modes.deathTempleKeptScore;
-    reply.current_wave = account.modes.deathTempleKeptWave;
-    return Answer(reply);
-}
-
-std::string DeathTempleStartGame(AccountStore&, Account& account, const std::string& json) {
-    auto request = Read<WebPacket::DeathTempleStartGameRecords::Request>(json);
-    NetUserInfo& user = account.userInfo;
-    if (user.skull < 1) {
-        return Code(C::ERROR_NOT_ENOUGH_SKULL);
-    }
-    user.skull -= 1;
-    WebPacket::DeathTempleStartGameRecords::Response reply;
-    reply.game_key = IssueKey(account, "DeathTempleStartGame",
-                              static_cast<std::uint32_t>(std::max(request.stage_index, 0)));
-    reply.po_skull = user.skull;
-    return Answer(reply);
-}
-
-std::string DeathTempleWaveClear(AccountStore&, Account& account, const std::string& json) {
-    auto request = Read<WebPacket::DeathTempleWaveClearRecords::Request>(json);
-    if (!LiveAttempt(account, request.game_key, {"DeathTempleStartGame"})) {
-        return Code(C::ERROR_DEATH_TEMPLE_CLEAR_GAME_KEY);
-    }
-    return Code(C::OK);
-}
-
-std::string DeathTemplelClearGame(AccountStore& store, Account& account, const std::string& json) {
-    auto request = Read<WebPacket::DeathTemplelClearGameRecords::Request>(json);
-    ModeState::Attempt* attempt = ResultAttempt(account, request.result.gameKey, {"DeathTempleStartGame"});
-    if (!attempt) {
-        return Code(C::ERROR_DEATH_TEMPLE_CLEAR_GAME_KEY);
-    }
-    attempt->spent = true;
-    ModeState& modes = account.modes;
-    WebPacket::DeathTemplelClearGameRecords::Response reply;
-    // A run left after a wave is kept, to be collected later; it counts for nothing yet.
-    if (request.result.result == NGameResult::EXIT) {
-        if (request.wave >= 1) {
-            modes.deathTempleKeptScore = request.point;
-            modes.deathTempleKeptWave = request.wave;
-        }
-        return Answer(reply);
-    }
-    modes.deathTempleBest = std::max(modes.deathTempleBest, request.point);
-    modes.deathTempleLp += request.wave;
-    if (request.result.result == NGameResult::CLEAR) {
-        store.ReportAchievement(account, "DeathTemple_Clear", 0);
-    }
-    reply.deathTempleInfo = DeathTempleRecord(account);
-    reply.reward_data_list.emplace();
-    return Answer(reply);
-}
-
-std::string DeathTempleRank(AccountStore& store, Account&, const std::string&) {
-    WebPacket::DeathTempleRankRecords::Response reply;
-    std::vector<const Account*> sorted;
-    for (const Account& other : store.Accounts()) {
-        sorted.push_back(&other);
-    }
-    std::stable_sort(sorted.begin(), sorted.end(), [](const Account* a, const Account* b) {
-        return a->modes.deathTempleBest > b->modes.deathTempleBest;
-    });
-    reply.rank_list.emplace();
-    std::uint64_t rank = 0;
-    for (const Account* other : sorted) {
-        NetDeathTempleRankingInfo row;
-        row.rank = ++rank;
-        row.user_seq = other->userNo;
-        row.nick_name = other->nickName;
-        row.death_point = other->modes.deathTempleBest;
-        reply.rank_list->emplace_back(std::move(row));
-    }
-    return Answer(reply);
-}
-
-// The kept run's reward: its points in gold, reported as final counters; the run is collected.
-std::string DeathTempleReward(AccountStore&, Account& account, const std::string&) {
-    ModeState& modes = account.modes;
-    WebPacket::DeathTempleRewardRecords::Response reply;
-    reply.reward_data_list.emplace();
-    if (modes.deathTempleKeptScore > 0) {
-        account.userInfo.gold += modes.deathTempleKeptScore;
-        reply.reward_data_list->push_back(Reward(NRewardReposit::GoldInven, NRewardWay::Clear,
-                                                 modes.deathTempleKeptScore, account.userInfo.gold));
-    }
-    modes.deathTempleKeptScore = 0;
-    modes.deathTempleKeptWave = 0;
     return Answer(reply);
 }
 
@@ -1093,10 +578,6 @@ std::string ModeHandlers::WithAchievements(AccountStore::Account& account, std::
 
 namespace {
 
-std::string OkMode(AccountStore&, Account&, const std::string&) {
-    return Code(C::OK);
-}
-
 // An event the client reports itself: a beaten troop counts for the troop-death achievements on the
 // difficulty it was beaten on.
 std::string AchievementUpdate(AccountStore& store, Account& account, const std::string& json) {
@@ -1132,34 +613,9 @@ const std::map<std::string, ModeHandlers::Handler>& ModeHandlers::Table() {
             {"QuestStageClear", QuestStageClear},
             {"QuestPage", quest_handlers::QuestPage},
             {"QuestTalkSelect", quest_handlers::QuestTalkSelect},
-            {"RoadTrialStartGame", RoadTrialStartGame},
-            {"RoadTrialClearGame", RoadTrialClearGame},
-            {"RoadTrialInfo", RoadTrialInfo},
-            {"RoadTrialMatchInfo", RoadTrialMatchInfo},
-            {"RoadTrialStageInfo", RoadTrialStageInfo},
-            {"RoadTrialSkip", RoadTrialSkip},
-            {"RoadTrialReward", RoadTrialReward},
-            {"RoadTrialInit", RoadTrialInit},
-            {"InvadeFindMatch", InvadeTarget<WebPacket::InvadeFindMatchRecords>},
-            {"InvadeRevenge", InvadeTarget<WebPacket::InvadeRevengeRecords>},
-            {"InvadeStart", InvadeStart},
-            {"InvadeClear", InvadeClear},
-            {"InvadeInfo", InvadeInfo},
-            {"InvadeHistoryList", InvadeHistoryList},
-            {"InvadeResourceExtraction", InvadeResourceExtraction},
-            {"InvadeMineEnhance", InvadeMineEnhance},
-            {"InvadeWeaponEnhance", InvadeWeaponEnhance},
-            {"InvadeWeaponTroopChange", InvadeWeaponTroopChange},
             {"AdventureStoryInfo", StoryHandlers::AdventureStoryInfo},
             {"AdventureStoryStart", AdventureStoryStart},
             {"AdventureStoryClear", AdventureStoryClear},
-            {"DeathTempleInfo", DeathTempleInfo},
-            {"DeathTempleStartGame", DeathTempleStartGame},
-            {"DeathTempleWaveClear", DeathTempleWaveClear},
-            {"DeathTemplelClearGame", DeathTemplelClearGame},
-            {"DeathTempleRank", DeathTempleRank},
-            {"DeathTempleSeasonReward", OkMode},
-            {"DeathTempleReward", DeathTempleReward},
             {"GuildWarStartGame", GuildWarStartGame},
             {"GuildWarClearGame", GuildWarClearGame},
             {"EventStageStart", EventStageStart},
@@ -1168,6 +624,8 @@ const std::map<std::string, ModeHandlers::Handler>& ModeHandlers::Table() {
         own.insert(DungeonTable().begin(), DungeonTable().end());
         own.insert(LeagueTable().begin(), LeagueTable().end());
         own.insert(MercenaryTable().begin(), MercenaryTable().end());
+        own.insert(TempleTrialTable().begin(), TempleTrialTable().end());
+        own.insert(InvadeTable().begin(), InvadeTable().end());
         own.insert(EventHandlers::Table().begin(), EventHandlers::Table().end());
         return own;
     }();

@@ -27,6 +27,10 @@ public:
     static const std::map<std::string, Handler>& LeagueTable();
     // The mercenary families (MercenaryHandlers.cpp); Table holds them too.
     static const std::map<std::string, Handler>& MercenaryTable();
+    // The death temple and road trial families (TempleTrialHandlers.cpp); Table holds them too.
+    static const std::map<std::string, Handler>& TempleTrialTable();
+    // The invasion families (InvadeHandlers.cpp); Table holds them too.
+    static const std::map<std::string, Handler>& InvadeTable();
     // The adventure chapter family (AdventureHandlers.cpp): chapter information and star rewards.
     static const std::map<std::string, Handler>& AdventureTable();
     // A won adventure battle raises the epic-monster charge of the stage's chapter and difficulty; the

@@ -1,0 +1,366 @@
+// The death temple and road trial requests as the stand-in answers them, over the stored accounts.
+#include "client/net/packets/modes/WebPacketDeathTempleInfo.h"
+#include "client/net/packets/modes/WebPacketDeathTempleRank.h"
+#include "client/net/packets/modes/WebPacketDeathTempleReward.h"
+#include "client/net/packets/modes/WebPacketDeathTempleSeasonReward.h"
+#include "client/net/packets/modes/WebPacketDeathTempleStartGame.h"
+#include "client/net/packets/modes/WebPacketDeathTempleWaveClear.h"
+#include "client/net/packets/modes/WebPacketDeathTemplelClearGame.h"
+#include "client/net/packets/modes/WebPacketRoadTrialClearGame.h"
+#include "client/net/packets/modes/WebPacketRoadTrialInfo.h"
+#include "client/net/packets/modes/WebPacketRoadTrialInit.h"
+#include "client/net/packets/modes/WebPacketRoadTrialMatchInfo.h"
+#include "client/net/packets/modes/WebPacketRoadTrialReward.h"
+#include "client/net/packets/modes/WebPacketRoadTrialSkip.h"
+#include "client/net/packets/modes/WebPacketRoadTrialStageInfo.h"
+#include "client/net/packets/modes/WebPacketRoadTrialStartGame.h"
+#include "client/net/wire/NetAchievement.h"
+#include "testing/gameserver/HandlerSupport.h"
+#include "testing/gameserver/ModeHandlers.h"
+#include "testing/gameserver/ModeSupport.h"
+#include "testing/gameserver/RewardGrants.h"
+
+#include <algorithm>
+
+namespace testing_gameserver {
+
+namespace {
+
+using C = WebResultCode;
+using Account = AccountStore::Account;
+using handler::Answer;
+using handler::Code;
+using handler::FindHero;
+using handler::Read;
+using mode_support::IssueKey;
+using mode_support::KeyStart;
+using mode_support::LiveAttempt;
+using mode_support::Opponent;
+using mode_support::PvpTroop;
+using mode_support::ResultAttempt;
+
+constexpr std::uint32_t kRoadTrialSkipRuby = 50;
+constexpr std::uint32_t kRoadTrialInitRuby = 100;
+
+// Whether the run can fight that gate: the one after the last cleared only, while the run's reward is not
+// taken and no defeat ended it.
+C RoadTrialGateCode(const NetRoadTrialInfo& run, std::uint32_t gate) {
+    if (run.isReward) {
+        return C::ERROR_ROAD_TRIAL_IS_REWARD;
+    }
+    if (run.isDefeat) {
+        return C::ERROR_ROAD_TRIAL_IS_DEFEAT;
+    }
+    return gate == std::uint32_t{run.stageClearIndex} + 1 ? C::OK : C::ERROR_STAGE_CLEAR_INDEX_CHECK_ERROR;
+}
+
+std::string RoadTrialStartGame(AccountStore&, Account& account, const std::string& json) {
+    auto request = Read<WebPacket::RoadTrialStartGameRecords::Request>(json);
+    if (const C code = RoadTrialGateCode(account.modes.roadTrial, request.stageIndex); code != C::OK) {
+        return Code(code);
+    }
+    return KeyStart<WebPacket::RoadTrialStartGameRecords>(account, "RoadTrialStartGame", request.stageIndex);
+}
+
+std::uint8_t Percent(std::uint8_t rate) {
+    return std::min<std::uint8_t>(rate, 100);
+}
+
+// What a fought gate leaves: the player's heroes carry their hit points and mana (in percent) into the next
+// gate, stamped with the run's day so that the client does not take them for a new run's and fill them
+// again; the opponent's heroes keep theirs in the deck recorded for the gate.
+void KeepRoadTrialStates(Account& account, std::uint16_t gate,
+                         const WebPacket::RoadTrialClearGameRecords::Request& request) {
+    const auto day = static_cast<std::uint16_t>(account.modes.roadTrial.roadTrialEnterDate.DayOfYear());
+    for (const NetCardStateInfo& state : request.cardStateList) {
+        NetCardInfo* hero = FindHero(account, state.cardSeq);
+        hero->road_trial_hp_rate = Percent(state.cardHpRate);
+        hero->road_trial_mp_rate = Percent(state.cardMpRate);
+        hero->road_trial_enter_day = day;
+    }
+    auto recorded = account.modes.roadTrialGates.find(gate);
+    if (recorded == account.modes.roadTrialGates.end()) {
+        return;
+    }
+    for (const NetCardStateInfo& state : request.matchCardStateList) {
+        for (NetCardInfo& hero : recorded->second.deck) {
+            if (hero.card_seq == state.cardSeq) {
+                hero.road_trial_hp_rate = Percent(state.cardHpRate);
+                hero.road_trial_mp_rate = Percent(state.cardMpRate);
+            }
+        }
+    }
+}
+
+std::string RoadTrialClearGame(AccountStore&, Account& account, const std::string& json) {
+    auto request = Read<WebPacket::RoadTrialClearGameRecords::Request>(json);
+    ModeState::Attempt* attempt = ResultAttempt(account, request.gameResult.gameKey, {"RoadTrialStartGame"});
+    if (!attempt) {
+        return Code(C::ERROR_STAGE_CLEAR_GAME_KEY_NOT_MATCH);
+    }
+    NetRoadTrialInfo& run = account.modes.roadTrial;
+    // The key answers for its own gate, and only while that gate is still the run's next one.
+    if (static_cast<std::uint32_t>(request.gameResult.stageIndex) != attempt->stageIndex) {
+        return Code(C::ERROR_STAGE_CLEAR_INDEX_CHECK_ERROR);
+    }
+    if (const C code = RoadTrialGateCode(run, attempt->stageIndex); code != C::OK) {
+        return Code(code);
+    }
+    // A battle left sends no hit points: the heroes stay as they were.
+    const NGameResult result = request.gameResult.result;
+    const bool fought = result == NGameResult::CLEAR || result == NGameResult::FAIL;
+    if (fought &&
+        !std::all_of(request.cardStateList.begin(), request.cardStateList.end(),
+                     [&](const NetCardStateInfo& state) { return FindHero(account, state.cardSeq); })) {
+        return Code(C::ERROR_DB_RS_NULL);
+    }
+    attempt->spent = true;
+    if (fought) {
+        KeepRoadTrialStates(account, static_cast<std::uint16_t>(attempt->stageIndex), request);
+    }
+    if (result == NGameResult::CLEAR) {
+        ++run.stageClearIndex;
+        run.roadTrialState = 0;
+    } else if (result == NGameResult::FAIL) {
+        run.isDefeat = true;
+    }
+    WebPacket::RoadTrialClearGameRecords::Response reply;
+    reply.roadTrialInfo = run;
+    return Answer(reply);
+}
+
+std::string RoadTrialInfo(AccountStore&, Account& account, const std::string&) {
+    WebPacket::RoadTrialInfoRecords::Response reply;
+    reply.roadTrialInfo = account.modes.roadTrial;
+    reply.SeasonId = 1;
+    return Answer(reply);
+}
+
+// An opponent's answer: the rival's account and the deck met.
+template <class Response>
+Response RoadTrialOpponent(const Account& rival, std::vector<NetCardInfo> deck) {
+    Response reply;
+    reply.user_seq = rival.userNo;
+    reply.nick_name = rival.nickName;
+    reply.user_exp = rival.userInfo.user_exp;
+    reply.pvp_deck = std::move(deck);
+    reply.season_number = 1;
+    return reply;
+}
+
+// The next gate's match: the closest opponent, whose league deck enters the gate whole. It is recorded as
+// the gate's opponent; a new search for the same gate replaces it.
+std::string RoadTrialMatchInfo(AccountStore& store, Account& account, const std::string&) {
+    NetRoadTrialInfo& run = account.modes.roadTrial;
+    run.roadTrialState = 1;
+    const Account* rival = Opponent(store, account);
+    if (!rival) {
+        WebPacket::RoadTrialMatchInfoRecords::Response reply;
+        reply.season_number = 1;
+        return Answer(reply);
+    }
+    std::vector<NetCardInfo> deck = PvpTroop(*rival);
+    for (NetCardInfo& hero : deck) {
+        hero.road_trial_hp_rate = 100;
+        hero.road_trial_mp_rate = 100;
+    }
+    const auto gate = static_cast<std::uint16_t>(run.stageClearIndex + 1);
+    account.modes.roadTrialGates[gate] = {rival->userNo, deck};
+    return Answer(RoadTrialOpponent<WebPacket::RoadTrialMatchInfoRecords::Response>(*rival, std::move(deck)));
+}
+
+// A gate's recorded opponent as the gate's battle left it; a gate not met yet shows the closest opponent,
+// recording nothing.
+std::string RoadTrialStageInfo(AccountStore& store, Account& account, const std::string& json) {
+    const auto request = Read<WebPacket::RoadTrialStageInfoRecords::Request>(json);
+    using Response = WebPacket::RoadTrialStageInfoRecords::Response;
+    auto recorded = account.modes.roadTrialGates.find(request.stageIndex);
+    if (recorded != account.modes.roadTrialGates.end()) {
+        if (const Account* rival = store.FindByUserNo(recorded->second.rival)) {
+            return Answer(RoadTrialOpponent<Response>(*rival, recorded->second.deck));
+        }
+    }
+    if (const Account* rival = Opponent(store, account)) {
+        return Answer(RoadTrialOpponent<Response>(*rival, PvpTroop(*rival)));
+    }
+    Response reply;
+    reply.season_number = 1;
+    return Answer(reply);
+}
+
+std::string RoadTrialSkip(AccountStore&, Account& account, const std::string& json) {
+    auto request = Read<WebPacket::RoadTrialSkipRecords::Request>(json);
+    NetUserInfo& user = account.userInfo;
+    if (user.ruby < kRoadTrialSkipRuby) {
+        return Code(C::ERROR_NOT_ENOUGH_RUBY);
+    }
+    user.ruby -= kRoadTrialSkipRuby;
+    NetRoadTrialInfo& run = account.modes.roadTrial;
+    run.stageClearIndex = std::max(run.stageClearIndex, request.skipStageIndex);
+    WebPacket::RoadTrialSkipRecords::Response reply;
+    reply.userRuby = user.ruby;
+    reply.roadTrialInfo = run;
+    return Answer(reply);
+}
+
+std::string RoadTrialReward(AccountStore&, Account& account, const std::string&) {
+    account.modes.roadTrial.isReward = true;
+    WebPacket::RoadTrialRewardRecords::Response reply;
+    reply.roadTrialInfo = account.modes.roadTrial;
+    return Answer(reply);
+}
+
+std::string RoadTrialInit(AccountStore&, Account& account, const std::string&) {
+    NetUserInfo& user = account.userInfo;
+    if (user.ruby < kRoadTrialInitRuby) {
+        return Code(C::ERROR_NOT_ENOUGH_RUBY);
+    }
+    user.ruby -= kRoadTrialInitRuby;
+    NetRoadTrialInfo& run = account.modes.roadTrial;
+    const std::uint8_t resets = static_cast<std::uint8_t>(run.initCount + 1);
+    run = NetRoadTrialInfo();
+    run.initCount = resets;
+    // A new run meets its opponents afresh, and every hero enters it whole.
+    account.modes.roadTrialGates.clear();
+    for (NetCardInfo& hero : account.heroes) {
+        hero.road_trial_enter_day = 0;
+    }
+    run.roadTrialEnterDate = eng::DateTime::Now();
+    WebPacket::RoadTrialInitRecords::Response reply;
+    reply.userRuby = user.ruby;
+    reply.roadTrialInfo = run;
+    return Answer(reply);
+}
+
+NetDeathTempleInfo DeathTempleRecord(const Account& account) {
+    NetDeathTempleInfo info;
+    info.lp = account.modes.deathTempleLp;
+    info.dt_point = account.modes.deathTempleBest;
+    info.my_rank = 1;
+    return info;
+}
+
+std::string DeathTempleInfo(AccountStore&, Account& account, const std::string&) {
+    WebPacket::DeathTempleInfoRecords::Response reply;
+    reply.skull = static_cast<std::uint16_t>(std::min<std::uint32_t>(account.userInfo.skull, 0xFFFF));
+    reply.deathTempleInfo = DeathTempleRecord(account);
+    reply.seasonInfo.seasonId = 1;
+    reply.current_score = account.modes.deathTempleKeptScore;
+    reply.current_wave = account.modes.deathTempleKeptWave;
+    return Answer(reply);
+}
+
+std::string DeathTempleStartGame(AccountStore&, Account& account, const std::string& json) {
+    auto request = Read<WebPacket::DeathTempleStartGameRecords::Request>(json);
+    NetUserInfo& user = account.userInfo;
+    if (user.skull < 1) {
+        return Code(C::ERROR_NOT_ENOUGH_SKULL);
+    }
+    user.skull -= 1;
+    WebPacket::DeathTempleStartGameRecords::Response reply;
+    reply.game_key = IssueKey(account, "DeathTempleStartGame",
+                              static_cast<std::uint32_t>(std::max(request.stage_index, 0)));
+    reply.po_skull = user.skull;
+    return Answer(reply);
+}
+
+std::string DeathTempleWaveClear(AccountStore&, Account& account, const std::string& json) {
+    auto request = Read<WebPacket::DeathTempleWaveClearRecords::Request>(json);
+    if (!LiveAttempt(account, request.game_key, {"DeathTempleStartGame"})) {
+        return Code(C::ERROR_DEATH_TEMPLE_CLEAR_GAME_KEY);
+    }
+    return Code(C::OK);
+}
+
+std::string DeathTemplelClearGame(AccountStore& store, Account& account, const std::string& json) {
+    auto request = Read<WebPacket::DeathTemplelClearGameRecords::Request>(json);
+    ModeState::Attempt* attempt = ResultAttempt(account, request.result.gameKey, {"DeathTempleStartGame"});
+    if (!attempt) {
+        return Code(C::ERROR_DEATH_TEMPLE_CLEAR_GAME_KEY);
+    }
+    attempt->spent = true;
+    ModeState& modes = account.modes;
+    WebPacket::DeathTemplelClearGameRecords::Response reply;
+    // A run left after a wave is kept, to be collected later; it counts for nothing yet.
+    if (request.result.result == NGameResult::EXIT) {
+        if (request.wave >= 1) {
+            modes.deathTempleKeptScore = request.point;
+            modes.deathTempleKeptWave = request.wave;
+        }
+        return Answer(reply);
+    }
+    modes.deathTempleBest = std::max(modes.deathTempleBest, request.point);
+    modes.deathTempleLp += request.wave;
+    if (request.result.result == NGameResult::CLEAR) {
+        store.ReportAchievement(account, "DeathTemple_Clear", 0);
+    }
+    reply.deathTempleInfo = DeathTempleRecord(account);
+    reply.reward_data_list.emplace();
+    return Answer(reply);
+}
+
+std::string DeathTempleRank(AccountStore& store, Account&, const std::string&) {
+    WebPacket::DeathTempleRankRecords::Response reply;
+    std::vector<const Account*> sorted;
+    for (const Account& other : store.Accounts()) {
+        sorted.push_back(&other);
+    }
+    std::stable_sort(sorted.begin(), sorted.end(), [](const Account* a, const Account* b) {
+        return a->modes.deathTempleBest > b->modes.deathTempleBest;
+    });
+    reply.rank_list.emplace();
+    std::uint64_t rank = 0;
+    for (const Account* other : sorted) {
+        NetDeathTempleRankingInfo row;
+        row.rank = ++rank;
+        row.user_seq = other->userNo;
+        row.nick_name = other->nickName;
+        row.death_point = other->modes.deathTempleBest;
+        reply.rank_list->emplace_back(std::move(row));
+    }
+    return Answer(reply);
+}
+
+// The kept run's reward: its points in gold, reported as final counters; the run is collected.
+std::string DeathTempleReward(AccountStore&, Account& account, const std::string&) {
+    ModeState& modes = account.modes;
+    WebPacket::DeathTempleRewardRecords::Response reply;
+    reply.reward_data_list.emplace();
+    if (modes.deathTempleKeptScore > 0) {
+        account.userInfo.gold += modes.deathTempleKeptScore;
+        reply.reward_data_list->push_back(RewardGrants::Line(
+            NRewardReposit::GoldInven, NRewardWay::Clear, modes.deathTempleKeptScore, account.userInfo.gold));
+    }
+    modes.deathTempleKeptScore = 0;
+    modes.deathTempleKeptWave = 0;
+    return Answer(reply);
+}
+
+std::string OkMode(AccountStore&, Account&, const std::string&) {
+    return Code(C::OK);
+}
+
+}  // namespace
+
+const std::map<std::string, ModeHandlers::Handler>& ModeHandlers::TempleTrialTable() {
+    static const std::map<std::string, Handler> table = {
+        {"RoadTrialStartGame", RoadTrialStartGame},
+        {"RoadTrialClearGame", RoadTrialClearGame},
+        {"RoadTrialInfo", RoadTrialInfo},
+        {"RoadTrialMatchInfo", RoadTrialMatchInfo},
+        {"RoadTrialStageInfo", RoadTrialStageInfo},
+        {"RoadTrialSkip", RoadTrialSkip},
+        {"RoadTrialReward", RoadTrialReward},
+        {"RoadTrialInit", RoadTrialInit},
+        {"DeathTempleInfo", DeathTempleInfo},
+        {"DeathTempleStartGame", DeathTempleStartGame},
+        {"DeathTempleWaveClear", DeathTempleWaveClear},
+        {"DeathTemplelClearGame", DeathTemplelClearGame},
+        {"DeathTempleRank", DeathTempleRank},
+        {"DeathTempleSeasonReward", OkMode},
+        {"DeathTempleReward", DeathTempleReward},
+    };
+    return table;
+}
+
+}  // namespace testing_gameserver
