@@ -86,6 +86,13 @@ void SetCardText(const eng::Ref<eng::GuiLabel>& ref, std::string text) {
     }
 }
 
+// The reset blanks many labels a card layout mostly lacks: no text is made for a label that is not there.
+void ClearCardText(const eng::Ref<eng::GuiLabel>& ref) {
+    if (eng::GuiLabel* label = ref.Get()) {
+        label->SetText(std::string());
+    }
+}
+
 // A text looked up (terms, descriptions) only for a label the card has: most card layouts show a few of them.
 template <class MakeText>
 void SetTextOf(const eng::Ref<eng::GuiLabel>& ref, MakeText&& makeText) {
@@ -224,7 +231,7 @@ void NUpdateCardInstInfo::InitCardInfo() {
     for (const eng::Ref<eng::GuiLabel>* label :
          {&TxName, &TxLevel, &TxMaxLevel, &TxEnchant, &TxDesc, &TxAttribute, &TxJob, &TxOwnerName,
           &m_TxFullName, &TxDesignation}) {
-        SetCardText(*label, "");
+        ClearCardText(*label);
     }
     ShowCardPart(TxEnchant, false);
     for (const eng::Ref<eng::GuiSprite>* sprite : {&SpJobFrame, &SpJob, &SpAttributeFlag, &SpAttributeIcon}) {
@@ -243,7 +250,7 @@ void NUpdateCardInstInfo::InitCardInfo() {
     ShowCardPart(SpCardLock, false);
     ShowCardPart(SpNew, false);
     if (eng::GuiLabel* team = TxTeam.Get()) {
-        team->SetText("");
+        team->SetText(std::string());
         team->SetColor(eng::Color::White());
     }
     ShowCardPart(m_objEnhanceAmp, false);
@@ -254,13 +261,13 @@ void NUpdateCardInstInfo::InitCardInfo() {
             grid->Owner().GetChild(i)->SetActive(false);
         }
     }
-    SetCardText(m_lbGrade, "");
+    ClearCardText(m_lbGrade);
     ShowCardPart(m_spNotExistCard, false);
     ShowCardPart(m_DisableObj, false);
     ShowCardPart(m_Emphasis, false);
     ShowCardPart(m_RecommandHero, false);
     ShowCardPart(m_GuildWarBan, false);
-    SetCardText(m_OwnerName, "");
+    ClearCardText(m_OwnerName);
     SetShowHpMana(m_ShowHpMana);
     // Cards are dragged only where troops are edited; nothing switches the drag back on.
     if (NSession::Existing() && !IsDeckEditingStage(CurrentStage())) {
@@ -288,11 +295,11 @@ void NUpdateCardInstInfo::UpdateByCardInst() {
     // Fixed texts around one value are joined directly rather than formatted: screens redraw many cards at
     // once (a troop change, five).
     if (hero) {
-        SetCardText(TxLevel, "Lv." + std::to_string(hero->Level()));
+        SetTextOf(TxLevel, [hero] { return "Lv." + std::to_string(hero->Level()); });
     }
     UpdateCardCount();
     if (hero) {
-        SetCardText(TxMaxLevel, "/" + std::to_string(hero->MaxLevel()));
+        SetTextOf(TxMaxLevel, [hero] { return "/" + std::to_string(hero->MaxLevel()); });
     }
     UpdateAttributeAndJob(row);
     if (hero) {
@@ -316,7 +323,7 @@ void NUpdateCardInstInfo::UpdateByCardInst() {
         }
         grid->Reposition();
     }
-    SetCardText(m_lbGrade, "X " + std::to_string(row.m_InitGrade));
+    SetTextOf(m_lbGrade, [&row] { return "X " + std::to_string(row.m_InitGrade); });
     if (hero) {
         UpdateExp(*hero, row);
     } else {
@@ -384,7 +391,7 @@ void NUpdateCardInstInfo::UpdatePortrait(const NCardData& row) {
 
 void NUpdateCardInstInfo::UpdateNames(const NCardData& row) {
     const NCardInstance* hero = m_CardInst.get();
-    const std::string name = row.GetCardNameNS();
+    std::string name = row.GetCardNameNS();
     if (m_TxFullName || TxDesignation) {
         const std::string designation = row.GetCardDesignationNS(hero && hero->IsSuccessor());
         SetCardText(m_TxFullName, designation + " " + name);
@@ -394,7 +401,7 @@ void NUpdateCardInstInfo::UpdateNames(const NCardData& row) {
     if (!label) {
         return;
     }
-    std::string text = name;
+    std::string text = std::move(name);
     const NSession* session = NSession::Existing();
     const NGuildInven* guild = NGuildInven::sm_Instance.Get();
     if (hero && session && guild &&
@@ -402,7 +409,7 @@ void NUpdateCardInstInfo::UpdateNames(const NCardData& row) {
          session->SessionAction() == NSessionAction::SessionAction_GuildWatch)) {
         if (const NetGuildMemberInfo* owner = guild->Find_GuildMember(hero->Owner_Seq())) {
             // The order of owner and hero is the language's, so the whole phrase is a term.
-            text = eng::TextFormat::Format(NUtil::Localize(kOwnerCardNameFormat), owner->user_nickname, name);
+            text = eng::TextFormat::Format(NUtil::Localize(kOwnerCardNameFormat), owner->user_nickname, text);
         }
     }
     label->SetText(std::move(text));
@@ -419,7 +426,8 @@ void NUpdateCardInstInfo::UpdateAttributeAndJob(const NCardData& row) {
         job->Owner().SetActive(true);
         job->SetSpriteName("JobType_" + std::string(eng::EnumName(shownJob)));
     }
-    const std::string attributeName(eng::EnumName(attribute));
+    // The sprite names are made only for the sprites the layout has (the book's cards have none of them).
+    const std::string attributeName(SpAttributeFlag || SpAttributeIcon ? eng::EnumName(attribute) : "");
     if (eng::GuiSprite* flag = SpAttributeFlag.Get()) {
         flag->SetSpriteName(eng::AsciiLower("flag_" + attributeName));
         flag->Owner().SetActive(attribute != NAttribute::None);
@@ -436,7 +444,7 @@ void NUpdateCardInstInfo::UpdateAttributeAndJob(const NCardData& row) {
         frame->Owner().SetActive(true);
         frame->SetColor(NCardData::GetAttributeColor(attribute, 0.4f));
     }
-    const std::string jobName(eng::EnumName(row.m_JobType));
+    const std::string jobName(m_spJobSmall || m_spJobMark ? eng::EnumName(row.m_JobType) : "");
     if (eng::GuiSprite* small = m_spJobSmall.Get()) {
         small->Owner().SetActive(true);
         small->SetSpriteName("JobType_" + jobName + "_Simple");
