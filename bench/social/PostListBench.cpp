@@ -1,5 +1,5 @@
 // A post box holds hundreds of posts: a post list reply of N = 100 and 8N = 800 posts applied to the post
-// store and the open post box (its rows drawn), against decoding the same reply alone.
+// store and the open post box showing them (its rows drawn again), against decoding the same reply alone.
 #include "bench/common/Ratio.h"
 #include "client/model/social/NPostInven.h"
 #include "client/net/packets/social/WebPacketGetPostList.h"
@@ -68,28 +68,31 @@ Box OpenBox() {
     benchmark::DoNotOptimize(reply.postList.size());
 }
 
-void BM_PostListApply100(benchmark::State& state) {
-    const std::string text = ReplyText(kPosts);
+// The box is open and already shows the reply's posts (its first fill, which makes the pooled rows, is the
+// set-up's warm-up): the measured call applies the reply to the store and the open box.
+void RunApply(benchmark::State& state, int posts) {
+    const std::string text = ReplyText(posts);
     const Box open = OpenBox();
+    ApplyReply(text, open);
     for (auto _ : state) {
         benchsupport::Count(ApplyReply, text, open);
     }
     eng::testing::ResetEngine();
 }
+
+void BM_PostListApply100(benchmark::State& state) {
+    RunApply(state, kPosts);
+}
 BENCHMARK(BM_PostListApply100);
 
 void BM_PostListApply800(benchmark::State& state) {
-    const std::string text = ReplyText(8 * kPosts);
-    const Box open = OpenBox();
-    for (auto _ : state) {
-        benchsupport::Count(ApplyReply, text, open);
-    }
-    eng::testing::ResetEngine();
+    RunApply(state, 8 * kPosts);
 }
 BENCHMARK(BM_PostListApply800);
 
 void BM_PostListDecode800(benchmark::State& state) {
     const std::string text = ReplyText(8 * kPosts);
+    DecodeReply(text);
     for (auto _ : state) {
         benchsupport::Count(DecodeReply, text);
     }

@@ -172,19 +172,16 @@ eng::SceneObject* NMessageBoxSlots::AddChild(eng::SceneObject& parent, const std
 }
 
 eng::GuiLabel* NMessageBoxSlots::AddLabel(eng::SceneObject& parent, const char* name, float y) {
-    eng::SceneObject* object = eng::SceneObject::Create(name, &parent);
-    object->SetLocalPosition({0.0f, y, 0.0f});
-    auto* label = object->AddComponent<eng::GuiLabel>();
-    label->SetDimensions(500, 40);
-    label->SetDepth(2);
-    return label;
+    return AddLabelAt(parent, name, 0.0f, y, 500);
 }
 
 eng::GuiLabel* NMessageBoxSlots::AddLabelAt(eng::SceneObject& parent, const char* name, float x, float y,
                                             int width) {
-    eng::GuiLabel* label = AddLabel(parent, name, y);
-    label->Owner().SetLocalPosition({x, y, 0.0f});
+    eng::SceneObject* object = eng::SceneObject::Create(name, &parent);
+    object->SetLocalPosition({x, y, 0.0f});
+    auto* label = object->AddComponent<eng::GuiLabel>();
     label->SetDimensions(width, 40);
+    label->SetDepth(2);
     return label;
 }
 

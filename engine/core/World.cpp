@@ -9,12 +9,56 @@
 #include "engine/core/Time.h"
 
 #include <algorithm>
+#include <cstddef>
+#include <memory>
+#include <new>
 
 namespace eng {
 namespace {
 
 constexpr Component::Callback kListCallbacks[3] = {Component::kFixedUpdate, Component::kUpdate,
                                                    Component::kLateUpdate};
+
+// References to an object's components, taken before its callbacks run. Every component attached outside a
+// build refreshes its object (a list of rows attaches thousands), so the few components most objects carry
+// are held on the stack; more go to the heap.
+class ComponentSnapshot {
+public:
+    explicit ComponentSnapshot(const std::vector<std::unique_ptr<Component>>& components)
+        : m_Size(components.size()) {
+        if (m_Size > kOnStack) {
+            m_Heap.reserve(m_Size);
+            for (const auto& component : components) {
+                m_Heap.emplace_back(component.get());
+            }
+            m_Refs = m_Heap.data();
+            return;
+        }
+        for (std::size_t i = 0; i < m_Size; ++i) {
+            std::construct_at(StackSlot(i), components[i].get());
+        }
+        m_Refs = std::launder(StackSlot(0));
+    }
+    ~ComponentSnapshot() {
+        if (m_Size <= kOnStack) {
+            std::destroy_n(m_Refs, m_Size);
+        }
+    }
+    ComponentSnapshot(const ComponentSnapshot&) = delete;
+    ComponentSnapshot& operator=(const ComponentSnapshot&) = delete;
+
+    std::size_t Size() const { return m_Size; }
+    Ref<Component>& operator[](std::size_t i) { return m_Refs[i]; }
+
+private:
+    static constexpr std::size_t kOnStack = 8;
+    Ref<Component>* StackSlot(std::size_t i) { return reinterpret_cast<Ref<Component>*>(m_Stack) + i; }
+
+    std::size_t m_Size;
+    Ref<Component>* m_Refs = nullptr;
+    alignas(Ref<Component>) std::byte m_Stack[kOnStack * sizeof(Ref<Component>)];
+    std::vector<Ref<Component>> m_Heap;
+};
 
 }  // namespace
 
@@ -119,12 +163,9 @@ void World::RefreshComponent(Component& component) {
 void World::RefreshObject(SceneObject& object) {
     Ref<SceneObject> guard(&object);
     // Components added by these callbacks refresh themselves as they are attached.
-    std::vector<Ref<Component>> components;
-    components.reserve(object.m_Components.size());
-    for (auto& owned : object.m_Components) {
-        components.emplace_back(owned.get());
-    }
-    for (auto& ref : components) {
+    ComponentSnapshot components(object.m_Components);
+    for (std::size_t i = 0; i < components.Size(); ++i) {
+        Ref<Component>& ref = components[i];
         Component* component = ref.Get();
         if (!guard) {
             return;

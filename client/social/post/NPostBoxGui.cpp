@@ -77,19 +77,14 @@ void NPostBoxGui::OnDestroy() {
 
 void NPostBoxGui::UpdateGui() {
     // Rows are kept and filled again: a box of hundreds of posts redraws without building its rows anew.
-    for (const eng::Ref<NPostObjectGui>& row : m_Rows) {
-        if (NPostObjectGui* object = row.Get()) {
-            object->Owner().SetActive(false);
-            m_Pool.push_back(row);
-        }
-    }
-    m_Rows.clear();
+    // A row still in use stays shown (hiding and showing it again walks all its widgets twice); the
+    // surplus waits hidden in the pool, and a longer list takes from the pool before it makes rows.
+    std::vector<std::shared_ptr<NPostInstance>> shown;
     NPostInven* inven = NPostInven::sm_Instance.Get();
     eng::SceneObject* grid = m_PostGrid.Get();
     if (inven && grid) {
         const auto& dic = m_Tab == NPOST_TAB_GROUP::CARD ? inven->m_PostCardInstDic : inven->m_PostInstDic;
         // Newest first, as the server numbers them.
-        std::vector<std::shared_ptr<NPostInstance>> shown;
         for (auto it = dic.rbegin(); it != dic.rend(); ++it) {
             if (OnTab(*it->second, m_Tab)) {
                 shown.push_back(it->second);
@@ -101,23 +96,47 @@ void NPostBoxGui::UpdateGui() {
                     return post->m_PostAttachItem && post->m_PostAttachItem->GetItemType() == *m_SortFirst;
                 });
         }
-        std::size_t pooled = 0;
-        for (const std::shared_ptr<NPostInstance>& post : shown) {
-            NPostObjectGui* row = nullptr;
+    }
+    std::vector<eng::Ref<NPostObjectGui>> rows;
+    rows.reserve(shown.size());
+    std::size_t kept = 0;
+    std::size_t pooled = 0;
+    for (const std::shared_ptr<NPostInstance>& post : shown) {
+        const std::size_t index = rows.size();
+        NPostObjectGui* row = nullptr;
+        while (!row && kept < m_Rows.size()) {
+            row = m_Rows[kept++].Get();
+        }
+        if (row) {
+            // A row that keeps its place keeps its name and position.
+            if (kept - 1 != index) {
+                NPostObjectGui::Place(*row, index);
+            }
+            if (!row->Owner().ActiveSelf()) {
+                row->Owner().SetActive(true);
+            }
+        } else {
             while (!row && pooled < m_Pool.size()) {
                 row = m_Pool[pooled++].Get();
             }
             if (row) {
                 row->Owner().SetActive(true);
-                NPostObjectGui::Place(*row, m_Rows.size());
+                NPostObjectGui::Place(*row, index);
             } else {
-                row = NPostObjectGui::Create(*grid, m_Rows.size());
+                row = NPostObjectGui::Create(*grid, index);
             }
-            row->SetPost(post);
-            m_Rows.emplace_back(row);
         }
-        m_Pool.erase(m_Pool.begin(), m_Pool.begin() + static_cast<std::ptrdiff_t>(pooled));
+        row->SetPost(post);
+        rows.emplace_back(row);
     }
+    m_Pool.erase(m_Pool.begin(), m_Pool.begin() + static_cast<std::ptrdiff_t>(pooled));
+    for (; kept < m_Rows.size(); ++kept) {
+        if (NPostObjectGui* object = m_Rows[kept].Get()) {
+            object->Owner().SetActive(false);
+            m_Pool.push_back(m_Rows[kept]);
+        }
+    }
+    m_Rows = std::move(rows);
     if (eng::GuiLabel* empty = m_TxEmpty.Get()) {
         empty->SetText(m_Rows.empty() ? NUtil::Localize("Label_Post_Empty") : "");
     }

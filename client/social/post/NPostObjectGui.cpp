@@ -12,7 +12,6 @@
 #include "engine/gui/GuiLabel.h"
 #include "engine/gui/GuiSprite.h"
 #include "engine/text/EnumTable.h"
-#include "engine/text/TextFormat.h"
 
 namespace {
 
@@ -21,8 +20,11 @@ std::string ContentText(const NPostInstance& post) {
     if (post.IsLetter() || !net.package) {
         return eng::GuiLabel::EscapeMarkup(net.message);
     }
-    return eng::TextFormat::Format("{0} x{1}", eng::EnumToString(net.package->RewardReposit),
-                                   NUtil::GetMoneyString(std::to_string(net.package->RewardCount)));
+    // "{0} x{1}" joined directly: a box draws hundreds of rows at once.
+    std::string text = eng::EnumToString(net.package->RewardReposit);
+    text += " x";
+    text += NUtil::GetMoneyString(std::to_string(net.package->RewardCount));
+    return text;
 }
 
 }  // namespace
