@@ -11,7 +11,6 @@
 #include <algorithm>
 #include <cstddef>
 #include <memory>
-#include <new>
 
 namespace eng {
 namespace {
@@ -35,9 +34,11 @@ public:
             return;
         }
         for (std::size_t i = 0; i < m_Size; ++i) {
-            std::construct_at(StackSlot(i), components[i].get());
+            Ref<Component>* made = std::construct_at(StackSlot(i), components[i].get());
+            if (i == 0) {
+                m_Refs = made;
+            }
         }
-        m_Refs = std::launder(StackSlot(0));
     }
     ~ComponentSnapshot() {
         if (m_Size <= kOnStack) {

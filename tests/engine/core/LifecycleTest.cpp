@@ -287,6 +287,35 @@ TEST_F(LifecycleTest, FixedUpdatesFollowScaledTime) {
     EXPECT_EQ(fixed(), 30);
 }
 
+// Destroys the last component of its object as it is enabled: a sibling gone before its turn in a refresh.
+class DestroyLastOnEnable : public eng::Component {
+public:
+    void OnEnable() override { World::DestroyImmediate(Owner().Components().back().get()); }
+};
+
+TEST_F(LifecycleTest, AnObjectsRefreshWakesEachOfItsComponentsOnceInOrderAndSkipsOneDestroyedMeanwhile) {
+    // Few and many components: the refresh holds its list of them in two ways.
+    for (const int count : {1, 8, 9, 12}) {
+        SCOPED_TRACE(count);
+        Journal().clear();
+        SceneObject* object = SceneObject::Create("many");
+        object->SetActive(false);
+        std::vector<std::string> expected;
+        object->AddComponent<DestroyLastOnEnable>();
+        for (int i = 0; i < count; ++i) {
+            object->AddComponent<Probe>(std::to_string(i));
+            if (i + 1 < count) {
+                expected.push_back(std::to_string(i) + ":Awake");
+                expected.push_back(std::to_string(i) + ":OnEnable");
+            }
+        }
+        object->SetActive(true);
+        EXPECT_EQ(Journal(), expected) << "the last probe went before its turn";
+        EXPECT_EQ(object->Components().size(), static_cast<std::size_t>(count));
+        World::DestroyImmediate(object);
+    }
+}
+
 TEST_F(LifecycleTest, TemplateTreeWakesAfterItIsBuiltParentsFirst) {
     eng::Templates::Register("Resources/UI/Panel", [](SceneObject& root) {
         root.AddComponent<Probe>("root");
