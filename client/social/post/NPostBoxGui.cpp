@@ -130,12 +130,17 @@ void NPostBoxGui::UpdateGui() {
         rows.emplace_back(row);
     }
     m_Pool.erase(m_Pool.begin(), m_Pool.begin() + static_cast<std::ptrdiff_t>(pooled));
+    // The surplus goes to the pool's front in its order, so the pool stays in the order of the rows' names:
+    // a longer list takes the hidden rows named after its next places, and no hidden row keeps the name of a
+    // shown one (a path finds the first child of a name, shown or not).
+    std::vector<eng::Ref<NPostObjectGui>> surplus;
     for (; kept < m_Rows.size(); ++kept) {
         if (NPostObjectGui* object = m_Rows[kept].Get()) {
             object->Owner().SetActive(false);
-            m_Pool.push_back(m_Rows[kept]);
+            surplus.push_back(m_Rows[kept]);
         }
     }
+    m_Pool.insert(m_Pool.begin(), surplus.begin(), surplus.end());
     m_Rows = std::move(rows);
     if (eng::GuiLabel* empty = m_TxEmpty.Get()) {
         empty->SetText(m_Rows.empty() ? NUtil::Localize("Label_Post_Empty") : "");

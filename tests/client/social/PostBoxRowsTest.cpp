@@ -1,6 +1,6 @@
 // The post box's pooled rows: a redraw fills the rows still in use in place (shown throughout, named and
 // placed by their index), hides the surplus in the pool, and a longer list takes from the pool before it
-// makes rows.
+// makes rows; a name of a shown place always finds the row shown there.
 #include "client/model/social/NPostInven.h"
 #include "client/social/post/NPostBoxGui.h"
 #include "client/social/post/NPostObjectGui.h"
@@ -87,6 +87,21 @@ TEST_F(PostBoxRowsTest, ARedrawFillsTheRowsInUseInPlaceAndPoolsOnlyTheSurplus) {
     EXPECT_TRUE(m_Box->Rows().empty());
     for (NPostObjectGui* row : more) {
         EXPECT_FALSE(row->Owner().ActiveSelf());
+    }
+    EXPECT_EQ(RowsMade(), 6u);
+}
+
+TEST_F(PostBoxRowsTest, APathToAShownRowNeverReachesAHiddenRowOfTheSameName) {
+    // Lists shrinking and growing in turn: every place shown is found by its name as the row shown there.
+    for (const int count : {5, 2, 4, 2, 3, 6, 1, 4}) {
+        SCOPED_TRACE(count);
+        Show(count);
+        const std::vector<NPostObjectGui*> shown = Shown();
+        ASSERT_EQ(shown.size(), static_cast<std::size_t>(count));
+        for (int i = 0; i < count; ++i) {
+            eng::SceneObject* found = m_Grid->FindChild("Post[" + std::to_string(i + 1) + "]");
+            EXPECT_EQ(found, &shown[static_cast<std::size_t>(i)]->Owner()) << "place " << i + 1;
+        }
     }
     EXPECT_EQ(RowsMade(), 6u);
 }
