@@ -210,6 +210,16 @@ TEST_F(AchievementClaimTest, EachTabListsItsPeriodsAchievements) {
 
 namespace {
 
+// The school dialog pushed on the scene manager and started; null when it did not open.
+NAdventureSchoolDlgGui* OpenSchoolDialog() {
+    if (!NManagerBase::sm_BaseInstance->PushDialog(NAdventureSchoolDlgGui::kPath,
+                                                   GameLoad::CachingType::Mortality_LoadStep)) {
+        return nullptr;
+    }
+    eng::testing::RunFrames(2);
+    return NAdventureSchoolDlgGui::sm_Instance.Get();
+}
+
 // The detail dialog at each step of an achievement standing at its second step with 2 of 5.
 TEST_F(AchievementClaimTest, TheDetailDialogShowsEachStepByWhereTheAchievementStands) {
     AchievementParser::Achievement::Unit unit;
@@ -327,11 +337,7 @@ TEST_F(AchievementClaimTest, TheSchoolDialogsDetailShowsTheMissionInProgress) {
     m_Achievements->Recv_AchieveList({done, running, later});
     NConfigManager::SetLastSchoolIndex(0);
     NConfigManager::SetLastSchoolStep(0);
-    eng::SceneObject* object = NManagerBase::sm_BaseInstance->PushDialog(
-        NAdventureSchoolDlgGui::kPath, GameLoad::CachingType::Mortality_LoadStep);
-    ASSERT_NE(object, nullptr);
-    RunPaced([] { return false; }, 2);
-    NAdventureSchoolDlgGui* dialog = NAdventureSchoolDlgGui::sm_Instance.Get();
+    NAdventureSchoolDlgGui* dialog = OpenSchoolDialog();
     ASSERT_NE(dialog, nullptr);
     EXPECT_EQ(dialog->Rows().size(), 3u);
     NAdventureSchoolObjGui* detail = dialog->m_DetailView.Get();
@@ -372,11 +378,7 @@ TEST_F(AchievementClaimTest, TheSchoolDialogReadsTheTutorialStateAtItsStart) {
             }
             tutorial->m_TutorialIndex = c.index;
         }
-        eng::SceneObject* object = NManagerBase::sm_BaseInstance->PushDialog(
-            NAdventureSchoolDlgGui::kPath, GameLoad::CachingType::Mortality_LoadStep);
-        ASSERT_NE(object, nullptr);
-        RunPaced([] { return false; }, 2);
-        NAdventureSchoolDlgGui* dialog = NAdventureSchoolDlgGui::sm_Instance.Get();
+        NAdventureSchoolDlgGui* dialog = OpenSchoolDialog();
         ASSERT_NE(dialog, nullptr);
         EXPECT_EQ(dialog->m_StartTutoIndex, c.index);
         EXPECT_EQ(dialog->m_StartTutoPlaying, c.playing);
