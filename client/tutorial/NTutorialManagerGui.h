@@ -26,6 +26,8 @@ public:
     void Awake() override;
     void OnDestroy() override;
     bool IsTutoPlaying() const { return m_TutorialIndex > 0; }
+    // The playing tutorial's index; 0 while none plays.
+    int TutoIndex() const { return m_TutorialIndex; }
     // Whether a tutorial manager exists and plays one.
     static bool IsPlaying() { return sm_Instance && sm_Instance->IsTutoPlaying(); }
     // Ends the playing tutorial (completed or not); the battle finishes it unfinished when it is won.

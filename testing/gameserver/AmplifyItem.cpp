@@ -159,12 +159,19 @@ WebResultCode AwakenItem(AccountStore& store, AccountStore::Account& account, st
     if (!changed->buffs) {
         changed->buffs.emplace();
     }
+    // A line's buff is drawn from the options the item table lists (none when it lists none).
+    const std::vector<std::uint32_t> options = store.Kinds().OptionBuffs();
+    const auto drawLine = [&store, &options] {
+        return NetItemBuffInfo{options.empty() ? 0u
+                                               : options[store.Drawing().Count(
+                                                     0, static_cast<std::uint32_t>(options.size() - 1))]};
+    };
     if (awaken) {
-        changed->buffs->emplace_back();
+        changed->buffs->push_back(drawLine());
         ++changed->item_amp_point;
     } else {
         for (NetItemBuffInfo& buff : *changed->buffs) {
-            buff = NetItemBuffInfo{};
+            buff = drawLine();
         }
     }
     return C::OK;

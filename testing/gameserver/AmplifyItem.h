@@ -29,8 +29,9 @@ WebResultCode AmplifyItem(AccountStore& store, AccountStore::Account& account, s
                           const std::optional<std::vector<NetUseMaterial>>& protect,
                           ItemAmplified& amplified);
 
-// Enchants (awaken: one more option line, up to grade - 2, and one amplify point) or converts (the lines
-// rolled again) an owned or worn item of grade 3 or more. The stones must be exactly the step's amplify
+// Enchants (awaken: one more option line, up to grade - 2, and one amplify point) or converts (every line
+// rolled again) an owned or worn item of grade 3 or more; each new line's buff is drawn with the stand-in's
+// seeded draws from the buffs the item table lists. The stones must be exactly the step's amplify
 // stones, 50 x (lines + 1) for an enchant and 25 x lines for a conversion, and the gold 50,000 x (lines + 2)
 // or 10,000 x lines is taken; a bad request gets its code and changes nothing.
 WebResultCode AwakenItem(AccountStore& store, AccountStore::Account& account, std::uint64_t itemSeq,

@@ -3,6 +3,8 @@
 #include "engine/text/EnumTable.h"
 #include "testing/gameserver/TableFile.h"
 
+#include <set>
+
 namespace testing_gameserver {
 
 std::optional<ItemKinds> ItemKinds::ReadTable(const std::string& path, std::string& error) {
@@ -23,6 +25,21 @@ std::optional<ItemKinds> ItemKinds::ReadTable(const std::string& path, std::stri
         const eng::XmlTable::Node useType = row.Child("itemUseType");
         kind.useType = (useType ? eng::EnumParse<NItemUseType>(useType.Text()) : std::nullopt)
                            .value_or(NItemUseType::Permanent);
+        if (const eng::XmlTable::Node list = row.Child("itemBuffList")) {
+            for (eng::XmlTable::Node data : list) {
+                if (data.Name() != "buffData") {
+                    continue;
+                }
+                for (eng::XmlTable::Node cell : data) {
+                    const auto buff = cell.Name() == "buffIndex"
+                                          ? eng::NumberText::ParseUInt32(std::string(cell.Text()))
+                                          : std::nullopt;
+                    if (buff && *buff != 0) {
+                        kind.buffs.push_back(*buff);
+                    }
+                }
+            }
+        }
         kinds.Add(index, kind);
     });
     if (!read) {
@@ -48,6 +65,14 @@ std::optional<std::uint32_t> ItemKinds::FirstOfType(NItemType type) const {
         }
     }
     return std::nullopt;
+}
+
+std::vector<std::uint32_t> ItemKinds::OptionBuffs() const {
+    std::set<std::uint32_t> buffs;
+    for (const auto& [index, kind] : m_Kinds) {
+        buffs.insert(kind.buffs.begin(), kind.buffs.end());
+    }
+    return {buffs.begin(), buffs.end()};
 }
 
 }  // namespace testing_gameserver

@@ -7,6 +7,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace testing_gameserver {
 
@@ -26,6 +27,8 @@ public:
         std::uint32_t materialKey = 0;
         // How many enhance points of its grade the item gives as a material (the row's enhanceAmp).
         float enhanceAmp = 1.0f;
+        // The buff rows the row lists as its options (itemBuffList), in the table's order.
+        std::vector<std::uint32_t> buffs = {};
         // Counted items sell by the piece; the others whole.
         bool SellsByPiece() const { return useType == NItemUseType::Count || useType == NItemUseType::Instant; }
         // Equipment, potential items and devil crystals break into materials.
@@ -48,6 +51,9 @@ public:
     bool IsType(std::uint32_t index, NItemType type) const;
     // The lowest index of a row of that kind, or none.
     std::optional<std::uint32_t> FirstOfType(NItemType type) const;
+    // Every buff row an item row lists, ascending and each once: what an awakened option line is drawn
+    // from. Empty when no row lists one.
+    std::vector<std::uint32_t> OptionBuffs() const;
 
 private:
     std::map<std::uint32_t, Kind> m_Kinds;

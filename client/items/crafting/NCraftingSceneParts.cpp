@@ -1,12 +1,16 @@
 #include "client/items/crafting/NCraftingSceneParts.h"
 
 #include "client/app/NClientPaths.h"
+#include "client/app/NMainCamera.h"
 #include "client/app/NManagerBase.h"
+#include "client/battle/ability/NAbilityBase.h"
+#include "client/battle/units/NPlayer.h"
 #include "client/data/NConstants.h"
 #include "client/gui/NMessageBoxSlots.h"
 #include "client/items/NPanelItemInvenGui.h"
 #include "client/items/NUpdateItemInfo.h"
 #include "client/resources/NObjectTemplate.h"
+#include "engine/core/Layers.h"
 #include "engine/core/SceneObject.h"
 #include "engine/gui/GuiGrid.h"
 #include "engine/gui/GuiLabel.h"
@@ -14,6 +18,8 @@
 #include "engine/gui/GuiScrollView.h"
 #include "engine/gui/GuiSprite.h"
 #include "engine/gui/GuiWidget.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/scene3d/Camera.h"
 
 namespace NCraftingSceneParts {
 
@@ -49,6 +55,29 @@ NUpdateItemInfo* AddSlot(eng::SceneObject& parent, const char* name, float x, fl
         eng::Ref<eng::GuiSprite>(eng::SceneObject::Create("SpIcon", object)->AddComponent<eng::GuiSprite>());
     slot->m_TxName = eng::Ref<eng::GuiLabel>(NMessageBoxSlots::AddLabel(*object, "TxName", -55.0f));
     return slot;
+}
+
+eng::SceneObject* AddPlace(eng::SceneObject& parent, const char* name, const eng::Vector3& position) {
+    eng::SceneObject* object = eng::SceneObject::Create(name, &parent);
+    object->SetLocalPosition(position);
+    return object;
+}
+
+NPlayer* AddHeroModel(eng::SceneObject& parent, const char* name, const eng::Vector3& position) {
+    eng::SceneObject* place = AddPlace(parent, name, position);
+    place->AddComponent<NAbilityBase>();
+    place->AddComponent<eng::BoxCollider>();
+    return place->AddComponent<NPlayer>();
+}
+
+NMainCamera* AddCamera(const eng::Vector3& position) {
+    eng::SceneObject* camera = eng::SceneObject::Create("MainCamera");
+    camera->SetTag("MainCamera");
+    camera->SetLocalPosition(position);
+    auto* eye = camera->AddComponent<eng::Camera>();
+    eye->SetDepth(-1.0f);
+    eye->SetCullingMask(1u << static_cast<unsigned>(eng::Layers::Default));
+    return camera->AddComponent<NMainCamera>();
 }
 
 void AddUiRoot() {

@@ -2,7 +2,9 @@
 
 #include "engine/core/SceneObject.h"
 
+class NMainCamera;
 class NManagerBase;
+class NPlayer;
 namespace eng {
 class GuiScrollView;
 class SceneObject;
@@ -17,6 +19,11 @@ namespace NCraftingSceneParts {
 NPanelItemInvenGui* AddItemGrid(eng::SceneObject& root, float x, float y,
                                 eng::GuiScrollView** scroll = nullptr);
 NUpdateItemInfo* AddSlot(eng::SceneObject& parent, const char* name, float x, float y);
+// A hero model's place (the model is built from the hero when the scene shows one), and the scene camera.
+NPlayer* AddHeroModel(eng::SceneObject& parent, const char* name, const eng::Vector3& position);
+NMainCamera* AddCamera(const eng::Vector3& position);
+// A named empty object at that local position.
+eng::SceneObject* AddPlace(eng::SceneObject& parent, const char* name, const eng::Vector3& position);
 
 // The GUI root of a scene, and its manager's session, main screen and top menu.
 void AddUiRoot();

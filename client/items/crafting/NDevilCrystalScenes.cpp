@@ -1,6 +1,10 @@
 // The devil crystal scenes as the sample bundle lists them: the crystal scene (the hero's crystal slot, the
 // owned crystals, back and shop), the enhance scene (the crystal, the chosen material, the skill texts, the
 // gold, the enhance button and the result panel) and the presentation scene (the crystal and a cut-scene).
+// Each stands the hero's model; the crystal scene's camera moves between its two places, and its three
+// effects (the bound crystal's loop, the contract, the cancel) are plain templates of the shape bundle.
+#include "client/app/NMainCamera.h"
+#include "client/battle/units/NPlayer.h"
 #include "client/gui/NMessageBoxSlots.h"
 #include "client/items/NPanelItemInvenGui.h"
 #include "client/items/NUpdateItemInfo.h"
@@ -17,6 +21,10 @@
 #include "engine/core/SceneObject.h"
 #include "engine/gui/GuiLabel.h"
 #include "engine/gui/GuiWidget.h"
+#include "engine/scene3d/ParticleSystem.h"
+
+#include <array>
+#include <string>
 
 namespace devil_crystal_scenes {
 
@@ -24,6 +32,28 @@ constexpr const char* kRootPath = "bundle/gui/devilcrystal/NSceneDevilCrystalRoo
 constexpr const char* kEnhanceRootPath = "bundle/gui/devilcrystal/NSceneDevilCrystalEnhanceRootGui.prefab";
 constexpr const char* kPresentRootPath = "bundle/gui/devilcrystal/NDevilCrystalPresentRootGui.prefab";
 constexpr float kPresentSeconds = 3.0f;
+// The root screen's effects, in the order of its paths: loop, contract, cancel.
+constexpr std::array<const char*, 3> kEffectPaths{"bundle/shape/effect/sceneEff/fx_devil_crystal_loop.prefab",
+                                                  "bundle/shape/effect/sceneEff/fx_devil_crystal_contract.prefab",
+                                                  "bundle/shape/effect/sceneEff/fx_devil_crystal_cancel.prefab"};
+const eng::Vector3 kHeroPlace{0.0f, 0.0f, 0.0f};
+
+constexpr float kEffectSeconds = 1.5f;
+
+// Particle effects named by their file: the loop plays on while the crystal is bound, the others once.
+void RegisterEffects() {
+    for (std::size_t i = 0; i < kEffectPaths.size(); ++i) {
+        const std::string path = kEffectPaths[i];
+        const bool loop = i == 0;
+        NObjectTemplate::Register(path, "", [path, loop](eng::SceneObject& root) {
+            const std::string file = path.substr(path.rfind('/') + 1);
+            root.SetName(file.substr(0, file.find('.')));
+            auto* particles = root.AddComponent<eng::ParticleSystem>();
+            particles->SetLoop(loop);
+            particles->SetDuration(kEffectSeconds);
+        });
+    }
+}
 
 eng::Ref<eng::GuiLabel> Label(eng::SceneObject& parent, const char* name, float x, float y) {
     return eng::Ref<eng::GuiLabel>(NMessageBoxSlots::AddLabelAt(parent, name, x, y, 240));
@@ -42,6 +72,9 @@ void RegisterRoot() {
         screen->m_NoneCrystalObj = eng::Ref<eng::SceneObject>(none);
         NMessageBoxSlots::AddButton(root, "Btn_Back", -560.0f, 330.0f, screen, "ChangeToPrep", "Tag_Back");
         NMessageBoxSlots::AddButton(root, "Btn_Shop", 420.0f, -300.0f, screen, "OnClick_GoToShop", "Label");
+        for (std::size_t i = 0; i < kEffectPaths.size(); ++i) {
+            screen->m_EffectPaths[i] = kEffectPaths[i];
+        }
     });
 }
 
@@ -87,16 +120,32 @@ void NDevilCrystalManager::RegisterScene() {
     RegisterRoot();
     RegisterEnhanceRoot();
     RegisterPresentRoot();
+    RegisterEffects();
     eng::SceneManager::Register(kScenePath, [](eng::Scene&) {
-        NCraftingSceneParts::AddManager<NDevilCrystalManager>("NDevilCrystalManager", kRootPath);
+        auto* manager = NCraftingSceneParts::AddManager<NDevilCrystalManager>("NDevilCrystalManager", kRootPath);
+        eng::SceneObject& owner = manager->Owner();
+        manager->m_Player = eng::Ref<NPlayer>(NCraftingSceneParts::AddHeroModel(owner, "Player", kHeroPlace));
+        manager->m_MainCamera = eng::Ref<NMainCamera>(NCraftingSceneParts::AddCamera({0.0f, 1.6f, -6.0f}));
+        manager->m_CamPosObj =
+            eng::Ref<eng::SceneObject>(NCraftingSceneParts::AddPlace(owner, "CamPos", {1.0f, 1.4f, -4.5f}));
+        manager->m_CamTarPosObj =
+            eng::Ref<eng::SceneObject>(NCraftingSceneParts::AddPlace(owner, "CamTarPos", {0.0f, 1.0f, 0.0f}));
+        manager->m_DevilCrystalAttachObj = eng::Ref<eng::SceneObject>(
+            NCraftingSceneParts::AddPlace(owner, "DevilCrystalAttach", {0.0f, 1.8f, 0.0f}));
     });
     eng::SceneManager::Register(NDevilCrystalEnhanceManager::kScenePath, [](eng::Scene&) {
-        NCraftingSceneParts::AddManager<NDevilCrystalEnhanceManager>("NDevilCrystalEnhanceManager",
-                                                                     kEnhanceRootPath);
+        auto* manager = NCraftingSceneParts::AddManager<NDevilCrystalEnhanceManager>(
+            "NDevilCrystalEnhanceManager", kEnhanceRootPath);
+        manager->m_Player =
+            eng::Ref<NPlayer>(NCraftingSceneParts::AddHeroModel(manager->Owner(), "Player", kHeroPlace));
     });
     eng::SceneManager::Register(NDevilCrystalPresentManager::kScenePath, [](eng::Scene&) {
         auto* manager = NCraftingSceneParts::AddManager<NDevilCrystalPresentManager>(
             "NDevilCrystalPresentManager", kPresentRootPath);
+        manager->m_Player =
+            eng::Ref<NPlayer>(NCraftingSceneParts::AddHeroModel(manager->Owner(), "Player", kHeroPlace));
+        manager->m_DevilCrystalAttachObj = eng::Ref<eng::SceneObject>(
+            NCraftingSceneParts::AddPlace(manager->Owner(), "DevilCrystalAttach", {0.0f, 1.8f, 0.0f}));
         auto* cut = eng::SceneObject::Create("Direct", &manager->Owner())->AddComponent<eng::CutScene>();
         cut->SetDuration(kPresentSeconds);
         manager->m_CutScene = eng::Ref<eng::CutScene>(cut);

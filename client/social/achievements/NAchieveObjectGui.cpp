@@ -14,6 +14,7 @@
 #include "engine/gui/GuiButton.h"
 #include "engine/gui/GuiLabel.h"
 #include "engine/gui/GuiProgressBar.h"
+#include "engine/text/TextFormat.h"
 
 #include <algorithm>
 
@@ -98,13 +99,22 @@ void NAchieveObjectGui::UpdateGui() {
     }
     const std::uint16_t step = Step();
     const NAchieveData::DetailStep* detail = row ? row->GetDetail(step) : nullptr;
+    if (eng::GuiLabel* label = m_TxTitle.Get()) {
+        label->SetText(row ? row->GetAchieveDetailTitle(step) : "");
+    }
+    if (eng::GuiLabel* label = m_TxTarget.Get()) {
+        label->SetText(row ? row->GetAchieveTarget(step) : "");
+    }
+    if (eng::GuiLabel* label = m_TxDesc.Get()) {
+        label->SetText(row ? row->GetAchieveDesc(step) : "");
+    }
     const std::uint32_t goal = detail ? detail->m_ConditionCount : 0;
     // A step behind the current one is reached, a later one not begun.
     const std::uint32_t count = step == instance->Step()  ? instance->Count()
                                 : step < instance->Step() ? goal
                                                           : 0;
     if (eng::GuiLabel* label = m_TxProgress.Get()) {
-        label->SetText(std::to_string(count) + "/" + std::to_string(goal));
+        label->SetText(eng::TextFormat::Format("{0} / {1}", count, goal));
     }
     if (eng::GuiProgressBar* bar = m_ProgressBar.Get()) {
         bar->SetValue(goal == 0 ? 0.0f
@@ -158,6 +168,12 @@ NAchieveObjectGui* NAchieveObjectGui::Create(eng::SceneObject& grid, std::size_t
 void NAchieveObjectGui::BuildRow(eng::SceneObject& object, NAchieveObjectGui& entry) {
     entry.m_TxName =
         eng::Ref<eng::GuiLabel>(NMessageBoxSlots::AddLabelAt(object, "TxName", -300.0f, 0.0f, 260));
+    entry.m_TxTitle =
+        eng::Ref<eng::GuiLabel>(NMessageBoxSlots::AddLabelAt(object, "TxTitle", -300.0f, -16.0f, 260));
+    entry.m_TxTarget =
+        eng::Ref<eng::GuiLabel>(NMessageBoxSlots::AddLabelAt(object, "TxTarget", -40.0f, -16.0f, 260));
+    entry.m_TxDesc =
+        eng::Ref<eng::GuiLabel>(NMessageBoxSlots::AddLabelAt(object, "TxDesc", 220.0f, -16.0f, 260));
     entry.m_TxProgress =
         eng::Ref<eng::GuiLabel>(NMessageBoxSlots::AddLabelAt(object, "TxProgress", -40.0f, 0.0f, 120));
     entry.m_TxState =

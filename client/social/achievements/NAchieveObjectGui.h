@@ -17,7 +17,7 @@ class GuiLabel;
 class GuiProgressBar;
 }  // namespace eng
 
-// One achievement at one of its steps: its name, the progress there, its state, the take button of a
+// One achievement at one of its steps: its name, the step's title, target and description, the progress there, its state, the take button of a
 // completed step and the cleared mark of a rewarded one, the step's reward and, while the step runs, the
 // button to the screen where it is played. The achievement dialog's rows show the current step; a derived
 // widget may show another (an expedition's tiles, the school's mission).
@@ -25,6 +25,11 @@ class NAchieveObjectGui : public eng::Component {
     ENG_CLASS(NAchieveObjectGui, eng::Component)
 public:
     eng::Ref<eng::GuiLabel> m_TxName;
+    // The drawn step's title, target and description (its detail row's texts filled with the step's
+    // conditions and count); optional.
+    eng::Ref<eng::GuiLabel> m_TxTitle;
+    eng::Ref<eng::GuiLabel> m_TxTarget;
+    eng::Ref<eng::GuiLabel> m_TxDesc;
     eng::Ref<eng::GuiLabel> m_TxProgress;
     eng::Ref<eng::GuiLabel> m_TxState;
     eng::Ref<eng::SceneObject> m_BtnTake;

@@ -18,6 +18,10 @@ public:
 
     eng::Ref<eng::SceneObject> m_Grid;
     eng::Ref<NAdventureSchoolObjGui> m_DetailView;
+    // The tutorial's state when the dialog started (index 0 and not playing without a tutorial manager):
+    // the school's tutorial opens this dialog itself and presses its detail's buttons.
+    int m_StartTutoIndex = 0;
+    bool m_StartTutoPlaying = false;
 
     void Awake() override;
     void Start() override;

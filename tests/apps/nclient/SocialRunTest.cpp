@@ -38,7 +38,7 @@ TEST_F(ProgramRunTest, ASecondSocialRunListsNeitherTheTakenPostsNorAClaim) {
     EXPECT_EQ(second.out.find("NPostBoxPrefab/PostGrid/Post[2]/TxContent"), std::string::npos);
     // The achievement's first step was taken: the whole list the dialog asks for shows the second one
     // running, and nothing is claimed.
-    EXPECT_NE(second.out.find("Achieve[1]/TxProgress active=true | [label] text=\"0/3\""), std::string::npos);
+    EXPECT_NE(second.out.find("Achieve[1]/TxProgress active=true | [label] text=\"0 / 3\""), std::string::npos);
     EXPECT_EQ(second.out.find("Achieve[1]/Btn_Take active=true"), std::string::npos);
     EXPECT_EQ(second.out.find("request TakeAchievementReward: "), std::string::npos);
 }

@@ -6,6 +6,7 @@
 #include "client/data/NItemData.h"
 #include "client/data/NItemSetData.h"
 #include "client/data/NPriceItemUnEquip.h"
+#include "client/model/items/NCombineEnums.h"
 #include "client/model/items/NItemInstance.h"
 #include "client/net/session/NSession.h"
 #include "client/net/wire/NetUseMaterial.h"
@@ -18,7 +19,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
 #include <limits>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -514,6 +518,53 @@ TEST_F(ItemSampleTest, RecipeTreeOfTheSampleWeapon) {
     }
     EXPECT_EQ(m_Data->GetSuccessPersent(2), 70);
     EXPECT_EQ(m_Data->UseProtectTicket(3), 2);
+}
+
+// Every tab of the make screen holds a recipe tree three deep in the sample pack (a recipe over a sub-recipe
+// over another), and none of the trees is makeable from what a new account holds (5 ore, 5 potential
+// crystals, 4 transcend stones, 25 hero souls), so no makeable notice greets a new player.
+TEST_F(ItemSampleTest, EveryMakeTabHoldsARecipeTreeThreeDeep) {
+    const std::function<int(const NItemCombineData&, int)> depth = [&](const NItemCombineData& recipe,
+                                                                       int nested) {
+        int below = 0;
+        for (const auto& material : recipe.m_ItemCombineMaterialList) {
+            const auto sub = material->m_MaterialCombineIndex != 0 && nested < 16
+                                 ? m_Data->FindItemCombineDataMap(material->m_MaterialCombineIndex)
+                                 : nullptr;
+            if (sub) {
+                below = std::max(below, depth(*sub, nested + 1));
+            }
+        }
+        return below + 1;
+    };
+    NItemCombineData::Inventory inventory;
+    for (auto [id, count] : {std::pair<int, std::uint32_t>{5006, 5}, {5016, 5}, {5032, 4}, {5044, 25}}) {
+        auto item = std::make_shared<NItemInstance>(m_Data->FindItemData(id));
+        item->BaseInfo().item_count = count;
+        item->BaseInfo().item_seq = static_cast<std::uint64_t>(id);
+        inventory.push_back(item);
+    }
+    std::map<NCombineCategory, int> deepest;
+    for (const auto& [index, recipe] : m_Data->DATA_ITEMCOMBINE_MAP()) {
+        if (!recipe->m_Activity) {
+            continue;
+        }
+        int& tab = deepest[CombineCategoryOf(recipe->m_TabGroup)];
+        tab = std::max(tab, depth(*recipe, 0));
+        std::map<std::uint64_t, int> reserved;
+        int gold = 0;
+        if (index != 5602) {  // the Sword of Dawn, made from the lobby by the item-make script
+            EXPECT_FALSE(recipe->CombineCheck_All_G(&inventory, &reserved, gold)) << index;
+        }
+    }
+    for (NCombineCategory tab : {NCombineCategory::Weapons, NCombineCategory::Armors, NCombineCategory::Accessory,
+                                 NCombineCategory::Charm, NCombineCategory::Potential, NCombineCategory::CoreMake,
+                                 NCombineCategory::Etc}) {
+        EXPECT_EQ(deepest[tab], 3) << eng::EnumName(tab);
+    }
+    // A charm's recipe is the one of its grade.
+    EXPECT_EQ(m_Data->FindItemCombineDataMap(5697)->m_ItemData->m_ItemIndex, 5141);
+    EXPECT_EQ(m_Data->FindItemCombineDataMap(5699)->m_ItemData->m_ItemIndex, 5143);
 }
 
 // ---- broken data ----

@@ -20,16 +20,20 @@
 #include "client/net/session/NSessionAction.h"
 #include "client/shop/NYSPriceDlg.h"
 #include "engine/cinema/CutScene.h"
+#include "engine/core/SceneManager.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/World.h"
 #include "engine/gui/GuiLabel.h"
+#include "engine/scene3d/ParticleSystem.h"
 #include "engine/testing/Testing.h"
 #include "tests/client/modes/ItemServerFixture.h"
 #include "tests/support/ItemRows.h"
 #include "tests/support/TableRows.h"
 
 #include <gtest/gtest.h>
+#include <cmath>
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace {
@@ -223,6 +227,33 @@ TEST_F(DevilCrystalScreensTest, ThePresentationSceneGoesBackWhenItsCutSceneEnds)
     EXPECT_EQ(m_Session->ToSceneStage(), NSceneStage::SceneStage_None) << "still playing at 6.4 s";
     eng::testing::RunFrames(10);
     EXPECT_EQ(m_Session->ToSceneStage(), NSceneStage::SceneStage_DevilCrystal);
+}
+
+// The sample crystal scene stands the selected hero's model, moves the camera to its place, and its root screen names the three effect templates, the loop's looping and the others once.
+TEST_F(DevilCrystalScreensTest, TheSampleCrystalSceneStandsTheHeroAndNamesItsEffects) {
+    ASSERT_TRUE(eng::SceneManager::LoadScene(NDevilCrystalManager::kScenePath));
+    eng::testing::RunFrames(3);
+    NDevilCrystalManager* manager = NDevilCrystalManager::sm_Instance.Get();
+    ASSERT_NE(manager, nullptr);
+    ASSERT_TRUE(manager->m_Player);
+    EXPECT_EQ(manager->m_CardInstance, NCardTroopInven::TroopDic().FindCardInst(kHero));
+    EXPECT_TRUE(manager->m_DevilCrystalAttachObj);
+    ASSERT_TRUE(manager->m_MainCamera && manager->m_CamPosObj && manager->m_CamTarPosObj);
+    // The camera glides there.
+    eng::testing::RunFrames(300);
+    const eng::Vector3 gap = manager->m_MainCamera->Owner().Position() - manager->m_CamPosObj->Position();
+    EXPECT_LT(std::abs(gap.x) + std::abs(gap.y) + std::abs(gap.z), 0.05f);
+    NSceneDevilCrystalRootGui* root = NSceneDevilCrystalRootGui::sm_Instance.Get();
+    ASSERT_NE(root, nullptr);
+    for (std::size_t i = 0; i < root->m_EffectPaths.size(); ++i) {
+        SCOPED_TRACE(i);
+        const std::optional<NObjectTemplate> effect = NObjectTemplate::Find(root->m_EffectPaths[i]);
+        ASSERT_TRUE(effect);
+        eng::SceneObject* copy = effect->Instantiate();
+        auto* particles = copy->GetComponent<eng::ParticleSystem>();
+        ASSERT_NE(particles, nullptr);
+        EXPECT_EQ(particles->Loop(), i == 0);
+    }
 }
 
 }  // namespace

@@ -203,10 +203,22 @@ TEST_F(AchievementClaimTest, EachTabListsItsPeriodsAchievements) {
 #include "client/social/achievements/NAdventureSchoolDlgGui.h"
 #include "client/social/achievements/NAdventureSchoolObjGui.h"
 #include "client/social/achievements/NAdventureSchoolPopup.h"
+#include "client/tutorial/NTutorialManagerGui.h"
+#include "engine/core/World.h"
 #include "engine/gui/GuiButton.h"
 #include "engine/gui/GuiProgressBar.h"
 
 namespace {
+
+// The school dialog pushed on the scene manager and started; null when it did not open.
+NAdventureSchoolDlgGui* OpenSchoolDialog() {
+    if (!NManagerBase::sm_BaseInstance->PushDialog(NAdventureSchoolDlgGui::kPath,
+                                                   GameLoad::CachingType::Mortality_LoadStep)) {
+        return nullptr;
+    }
+    eng::testing::RunFrames(2);
+    return NAdventureSchoolDlgGui::sm_Instance.Get();
+}
 
 // The detail dialog at each step of an achievement standing at its second step with 2 of 5.
 TEST_F(AchievementClaimTest, TheDetailDialogShowsEachStepByWhereTheAchievementStands) {
@@ -325,18 +337,14 @@ TEST_F(AchievementClaimTest, TheSchoolDialogsDetailShowsTheMissionInProgress) {
     m_Achievements->Recv_AchieveList({done, running, later});
     NConfigManager::SetLastSchoolIndex(0);
     NConfigManager::SetLastSchoolStep(0);
-    eng::SceneObject* object = NManagerBase::sm_BaseInstance->PushDialog(
-        NAdventureSchoolDlgGui::kPath, GameLoad::CachingType::Mortality_LoadStep);
-    ASSERT_NE(object, nullptr);
-    RunPaced([] { return false; }, 2);
-    NAdventureSchoolDlgGui* dialog = NAdventureSchoolDlgGui::sm_Instance.Get();
+    NAdventureSchoolDlgGui* dialog = OpenSchoolDialog();
     ASSERT_NE(dialog, nullptr);
     EXPECT_EQ(dialog->Rows().size(), 3u);
     NAdventureSchoolObjGui* detail = dialog->m_DetailView.Get();
     ASSERT_NE(detail, nullptr);
     EXPECT_EQ(detail->DataKey(), 41);
     EXPECT_EQ(detail->Step(), 1);
-    EXPECT_EQ(detail->m_TxProgress->Text(), "1/3");
+    EXPECT_EQ(detail->m_TxProgress->Text(), "1 / 3");
     EXPECT_FLOAT_EQ(detail->m_ProgressBar->Value(), 1.0f / 3.0f);
     EXPECT_TRUE(detail->m_Shortcut->Owner().ActiveSelf()) << "a running step leads to its screen";
     EXPECT_FALSE(detail->m_RewardItem->Owner().ActiveSelf()) << "a step without a reward shows none";
@@ -347,6 +355,41 @@ TEST_F(AchievementClaimTest, TheSchoolDialogsDetailShowsTheMissionInProgress) {
     detail->OnClick_ShortCut();
     EXPECT_EQ(m_Session->ToSceneStage(), NSceneStage::SceneStage_Hero);
     EXPECT_TRUE(dialog->m_WillClose) << "the shortcut closes the school dialog";
+}
+
+// The school dialog reads the tutorial's state when it starts: the playing tutorial's index, or 0 and not
+// playing without a tutorial manager or with none loaded.
+TEST_F(AchievementClaimTest, TheSchoolDialogReadsTheTutorialStateAtItsStart) {
+    SetSchoolRows(*m_Data, {41});
+    eng::SceneObject* overlay = eng::SceneObject::Create("Tutorial");
+    overlay->DontDestroyOnLoad();
+    struct Case {
+        bool manager;
+        int index;
+        bool playing;
+    };
+    for (const Case& c : {Case{false, 0, false}, Case{true, 45, true}, Case{true, 0, false}}) {
+        SCOPED_TRACE(c.index);
+        NTutorialManagerGui* tutorial = nullptr;
+        if (c.manager) {
+            tutorial = overlay->GetComponent<NTutorialManagerGui>();
+            if (!tutorial) {
+                tutorial = overlay->AddComponent<NTutorialManagerGui>();
+            }
+            tutorial->m_TutorialIndex = c.index;
+        }
+        NAdventureSchoolDlgGui* dialog = OpenSchoolDialog();
+        ASSERT_NE(dialog, nullptr);
+        EXPECT_EQ(dialog->m_StartTutoIndex, c.index);
+        EXPECT_EQ(dialog->m_StartTutoPlaying, c.playing);
+        // A tutorial that starts later does not change what the open dialog read.
+        if (tutorial) {
+            tutorial->m_TutorialIndex = 46;
+            RunPaced([] { return false; }, 1);
+            EXPECT_EQ(dialog->m_StartTutoIndex, c.index);
+        }
+        eng::World::DestroyImmediate(&dialog->Owner());
+    }
 }
 
 // A school entry keeps its own step: its state and its shortcut follow where the mission stands (step 1 of 3,
@@ -371,10 +414,10 @@ TEST_F(AchievementClaimTest, ASchoolEntryDrawsItsOwnStepAndLeadsOnlyOnceReached)
         NSceneStage goesTo;
     };
     const Case kCases[] = {
-        {0, NAchieveState::Rewarded, "2/2", 1.0f, false, NSceneStage::SceneStage_Hero},
-        {1, NAchieveState::None, "2/3", 2.0f / 3.0f, true, NSceneStage::SceneStage_Hero},
-        {2, NAchieveState::None, "0/4", 0.0f, true, NSceneStage::SceneStage_None},
-        {7, NAchieveState::None, "0/0", 0.0f, false, NSceneStage::SceneStage_None},
+        {0, NAchieveState::Rewarded, "2 / 2", 1.0f, false, NSceneStage::SceneStage_Hero},
+        {1, NAchieveState::None, "2 / 3", 2.0f / 3.0f, true, NSceneStage::SceneStage_Hero},
+        {2, NAchieveState::None, "0 / 4", 0.0f, true, NSceneStage::SceneStage_None},
+        {7, NAchieveState::None, "0 / 0", 0.0f, false, NSceneStage::SceneStage_None},
     };
     for (const Case& c : kCases) {
         SCOPED_TRACE(c.step);

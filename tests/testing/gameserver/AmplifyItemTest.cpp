@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -210,6 +211,63 @@ TEST_F(AmplifyItemTest, AnEnchantOrConversionTakesItsStonesAndGoldAndAddsLinesUp
     EXPECT_EQ(m_Account.userInfo.gold, 90000u);
     EXPECT_EQ(Count(700), 0u);
     EXPECT_EQ(Count(701), 45u);
+}
+
+// A new line's buff, and each line a conversion rolls, is drawn from the buffs the item table lists
+// (the sample table's rows list 3001, 3002, 3004 and 3007): the same seed draws the same lines, and a table
+// that lists none gives lines without a buff, as before.
+TEST_F(AmplifyItemTest, AnAwakenedLineCarriesABuffTheItemTableLists) {
+    std::string error;
+    const std::optional<ItemKinds> sample = ItemKinds::ReadTable("samples/bundle/xml/Item.xml", error);
+    ASSERT_TRUE(sample) << error;
+    EXPECT_EQ(sample->OptionBuffs(), (std::vector<std::uint32_t>{3001, 3002, 3004, 3007}));
+    EXPECT_EQ(sample->Find(5010)->buffs, (std::vector<std::uint32_t>{3001, 3004}));
+
+    const auto lines = [this](std::uint64_t seq) {
+        std::vector<std::uint32_t> buffs;
+        for (const NetItemInfo& item : m_Account.modes.items) {
+            if (item.item_seq == seq && item.buffs) {
+                for (const NetItemBuffInfo& buff : *item.buffs) {
+                    buffs.push_back(buff.buffIdx);
+                }
+            }
+        }
+        return buffs;
+    };
+    // Blade 501 enchanted once, blade 500's line converted; both blades of grade 4 here.
+    const auto run = [&](std::uint32_t seed, bool options) {
+        SetUp();
+        ItemKinds kinds;
+        ItemKinds::Kind blade{NItemType::Weapon, 4, 0, 10, NItemUseType::Permanent, kAmpBlade};
+        ItemKinds::Kind ore{NItemType::Material, 1, 0, 10, NItemUseType::Count, kAmpOre};
+        if (options) {
+            blade.buffs = {3004, 3001};
+            ore.buffs = {3007, 3001};
+        }
+        kinds.Add(kAmpBlade, blade);
+        kinds.Add(kAmpStone, {NItemType::MaterialAmplify, 1, 0, 10, NItemUseType::Count, kAmpStone});
+        kinds.Add(kAmpOre, ore);
+        m_Store.SetItemKinds(std::move(kinds));
+        m_Store.SetDrawSeed(seed);
+        m_Account.modes.items[3].is_lock = 0;
+        EXPECT_EQ(testing_gameserver::AwakenItem(m_Store, m_Account, 501, {{700, 50}}, true), C::OK);
+        EXPECT_EQ(testing_gameserver::AwakenItem(m_Store, m_Account, 500, {{701, 25}}, false), C::OK);
+        std::vector<std::uint32_t> drawn = lines(501);
+        const std::vector<std::uint32_t> converted = lines(500);
+        drawn.insert(drawn.end(), converted.begin(), converted.end());
+        return drawn;
+    };
+    const std::vector<std::uint32_t> pool{3001, 3004, 3007};
+    for (std::uint32_t seed : {1u, 2u, 3u}) {
+        SCOPED_TRACE(seed);
+        const std::vector<std::uint32_t> drawn = run(seed, true);
+        ASSERT_EQ(drawn.size(), 2u);
+        for (std::uint32_t buff : drawn) {
+            EXPECT_NE(std::find(pool.begin(), pool.end(), buff), pool.end()) << buff;
+        }
+        EXPECT_EQ(run(seed, true), drawn) << "the same seed draws the same lines";
+    }
+    EXPECT_EQ(run(1, false), (std::vector<std::uint32_t>{0, 0})) << "no listed buff: lines without one";
 }
 
 TEST_F(AmplifyItemTest, ARefusedEnchantOrConversionNamesItsReasonAndChangesNothing) {

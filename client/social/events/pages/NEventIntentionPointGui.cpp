@@ -12,12 +12,6 @@
 
 #include <algorithm>
 
-namespace {
-
-constexpr const char* kAppointRowPath = "Resources/gui/event/NAchieveIntentionPointObjGui";
-
-}  // namespace
-
 void NEventIntentionPointGui::Start() {
     UpdateGui();
 }
@@ -80,9 +74,7 @@ void NEventIntentionPointGui::UpdateGui() {
 }
 
 void NEventIntentionPointGui::RegisterTemplates() {
-    NObjectTemplate::Register(kAppointRowPath, "UI", [](eng::SceneObject& root) {
-        NAchieveObjectGui::BuildRow(root, *root.AddComponent<NAchieveIntentionPointObjGui>());
-    });
+    NAchieveIntentionPointObjGui::RegisterTemplate();
     NObjectTemplate::Register(kPath, "UI", [](eng::SceneObject& root) {
         auto* page = root.AddComponent<NEventIntentionPointGui>();
         page->m_TxEventTime =
@@ -93,6 +85,6 @@ void NEventIntentionPointGui::RegisterTemplates() {
         auto* grid = object->AddComponent<eng::GuiGrid>();
         grid->SetArrangement(eng::GuiGrid::Arrangement::Vertical);
         page->m_UIGrid = eng::Ref<eng::GuiGrid>(grid);
-        page->m_Prefab = NObjectTemplate::Find(kAppointRowPath);
+        page->m_Prefab = NObjectTemplate::Find(NAchieveIntentionPointObjGui::kPath);
     });
 }

@@ -2,16 +2,20 @@
 // placed on the first draw and walking tile by tile after progress, the step button, the detail of a
 // revealed tile only) and the appoint-target list (the record's ids, repeats and 0 skipped, highest first).
 #include "client/data/NAchieveData.h"
+#include "client/data/NAchieveDetailData.h"
 #include "client/data/NDataManager.h"
 #include "client/model/social/NAchieveInven.h"
 #include "client/model/social/NEventInven.h"
 #include "client/social/achievements/NAchieveDetailDlgGui.h"
+#include "client/social/achievements/NAchieveIntentionPointObjGui.h"
 #include "client/social/events/pages/NEventExpeditionGui.h"
 #include "client/social/events/pages/NEventIntentionPointGui.h"
 #include "client/social/events/pages/NEventMissionObjGui.h"
 #include "engine/core/SceneObject.h"
 #include "engine/gui/GuiButton.h"
 #include "engine/gui/GuiGrid.h"
+#include "engine/gui/GuiLabel.h"
+#include "engine/gui/GuiProgressBar.h"
 #include "engine/text/DateTime.h"
 #include "tests/support/ClientTest.h"
 #include "tests/support/TableRows.h"
@@ -192,6 +196,68 @@ TEST_F(MissionPagesTest, TheAppointTargetListsTheNamedAchievementsHighestFirst) 
     m_Events->SetEventInfo(none);
     page->UpdateGui();
     EXPECT_TRUE(shown().empty());
+}
+
+// An appoint-target row is the whole achievement row: the current step's title, target and description
+// (formats filled with the step's count), its progress, and the take button or cleared mark by state.
+TEST_F(MissionPagesTest, AnAppointTargetRowDrawsTheCurrentStepInFull) {
+    auto detail = std::make_shared<NAchieveDetailData>();
+    detail->m_DetailTitleNs = "Title_Hunt";
+    // Untranslated keys show themselves, so the formats are written as keys.
+    detail->m_TargetNs = {"", "hunt {0}"};
+    detail->m_DescNs = {"", "hunt {0} in the event"};
+    NAchieveData row;
+    row.m_AchieveDataIndex = 12;
+    row.m_NameNs = "Achieve_Name_12";
+    for (std::uint32_t goal : {4u, 9u}) {
+        NAchieveData::DetailStep& step = row.m_DetailStep.emplace_back();
+        step.m_DetailData = detail;
+        step.m_MethodType = NAchieveMethod::Count;
+        step.m_ConditionCount = goal;
+    }
+    testsupport::SetTableRows(m_Data->m_AchieveDataLoad, m_Data->m_AchieveDataMap, {row},
+                              &NAchieveData::m_AchieveDataIndex);
+    NetEventInfo target = MissionEvent(NEventType::AppointTarget, 1);
+    target.Data1 = 12;
+    m_Events->SetEventInfoList({target});
+    struct Case {
+        std::uint16_t step;
+        std::uint32_t count;
+        NAchieveState state;
+        const char* target;
+        const char* progress;
+        float bar;
+        bool take;
+        bool cleared;
+    };
+    const Case kCases[] = {
+        {0, 3, NAchieveState::None, "hunt 4", "3 / 4", 0.75f, false, false},
+        {0, 4, NAchieveState::Complete, "hunt 4", "4 / 4", 1.0f, true, false},
+        {1, 9, NAchieveState::Rewarded, "hunt 9", "9 / 9", 1.0f, false, true},
+    };
+    auto* page = OpenPage<NEventIntentionPointGui>(NEventIntentionPointGui::kPath, NEventType::AppointTarget);
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.progress);
+        AchievementParser::Achievement::Unit unit;
+        unit.id = 12;
+        unit.step = c.step;
+        unit.count = c.count;
+        unit.state = c.state;
+        m_Achievements->Recv_AchieveList({unit});
+        page->UpdateGui();
+        ASSERT_EQ(page->m_UIGrid->Owner().ChildCount(), 1);
+        auto* entry = page->m_UIGrid->Owner().GetChild(0)->GetComponent<NAchieveIntentionPointObjGui>();
+        ASSERT_NE(entry, nullptr);
+        EXPECT_EQ(entry->m_TxName->Text(), "Achieve_Name_12");
+        EXPECT_EQ(entry->m_TxTitle->Text(), "Title_Hunt");
+        EXPECT_EQ(entry->m_TxTarget->Text(), c.target);
+        EXPECT_EQ(entry->m_TxDesc->Text(), std::string(c.target) + " in the event");
+        EXPECT_EQ(entry->m_TxProgress->Text(), c.progress);
+        EXPECT_FLOAT_EQ(entry->m_ProgressBar->Value(), c.bar);
+        EXPECT_EQ(entry->m_BtnTake->ActiveSelf(), c.take);
+        EXPECT_EQ(entry->m_Clear->ActiveSelf(), c.cleared);
+        EXPECT_FALSE(entry->m_Shortcut->Owner().ActiveSelf()) << "the step names no screen";
+    }
 }
 
 }  // namespace
