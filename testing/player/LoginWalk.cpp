@@ -68,6 +68,12 @@ bool LoginWalk::AttendanceBoardOpen() {
                        [](const DialogView& dialog) { return dialog.name == "NAttendanceDlgPrefab"; });
 }
 
+bool LoginWalk::EventAttendanceBoardOpen() {
+    const std::vector<DialogView> dialogs = CommandPlayer::OpenDialogs();
+    return std::any_of(dialogs.begin(), dialogs.end(),
+                       [](const DialogView& dialog) { return dialog.name == "NEventAttendanceDlgPrefab"; });
+}
+
 bool LoginWalk::AtTitle() {
     NSession* session = NSession::sm_Session();
     if (!NSceneTitleRootGui::sm_Instance.Get() || !session ||
@@ -131,6 +137,16 @@ void LoginWalk::OnFrame() {
         m_IdleSeconds = 0.0;
         Step("the attendance board shown at login: closed");
         Play({"tap NAttendanceDlgPrefab/Btn_Close", "wait 1s"});
+    }
+    // The seven-day event's board follows it (claiming its day itself): closed the same way.
+    if (m_Settled && m_Player.Idle() && !m_EventBoardClosed &&
+        (m_Ending == Ending::Registered || m_Ending == Ending::Returning) && EventAttendanceBoardOpen()) {
+        m_EventBoardClosed = true;
+        m_Settled = false;
+        m_IdleFrames = 0;
+        m_IdleSeconds = 0.0;
+        Step("the event attendance board shown at login: closed");
+        Play({"tap NEventAttendanceDlgPrefab/Btn_Close", "wait 1s"});
     }
     if (Done() || Stuck()) {
         return;
