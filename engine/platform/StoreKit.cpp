@@ -1,7 +1,6 @@
 #include "engine/platform/StoreKit.h"
 
 #include "engine/codec/JsonCodec.h"
-#include "engine/codec/Record.h"
 #include "engine/crypto/Base64.h"
 #include "engine/crypto/Digest.h"
 #include "engine/platform/PlatformConfig.h"
@@ -13,18 +12,6 @@
 namespace eng {
 
 namespace {
-
-// The purchase data as the store writes it.
-struct PurchaseData {
-    std::string orderId;
-    std::string packageName;
-    std::string productId;
-    std::int64_t purchaseTime = 0;
-    std::string developerPayload;
-    std::string purchaseToken;
-    ENG_RECORD(PurchaseData, ENG_FIELD(orderId), ENG_FIELD(packageName), ENG_FIELD(productId),
-               ENG_FIELD(purchaseTime), ENG_FIELD(developerPayload), ENG_FIELD(purchaseToken))
-};
 
 constexpr int kStoreError = 6;
 constexpr int kItemNotOwned = 8;

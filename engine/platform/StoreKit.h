@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/codec/Record.h"
 #include "engine/platform/MainThreadQueue.h"
 
 #include <cstdint>
@@ -28,6 +29,17 @@ public:
     // The store's code for a payment the user cancelled.
     static constexpr int kUserCancelled = -1005;
 
+    // The purchase data as the store writes (and signs) it.
+    struct PurchaseData {
+        std::string orderId;
+        std::string packageName;
+        std::string productId;
+        std::int64_t purchaseTime = 0;
+        std::string developerPayload;
+        std::string purchaseToken;
+        ENG_RECORD(PurchaseData, ENG_FIELD(orderId), ENG_FIELD(packageName), ENG_FIELD(productId),
+                   ENG_FIELD(purchaseTime), ENG_FIELD(developerPayload), ENG_FIELD(purchaseToken))
+    };
     struct Purchase {
         std::string productId;
         std::string orderId;

@@ -1017,6 +1017,7 @@ UI_TERMS = {
     "Message_Shop_Buy_Google_Error": "The store could not complete the purchase.",
     "Message_EmptyString_ProductID": "This product is not sold in the store.",
     "Attendance_Name_3": "Seven-day event",
+    "SystemMSG_ResotrePurchase_Already_Post": "This purchase was already delivered to your mailbox.",
 }
 
 # The names of the sample pack's buff kinds (BuffType.xml's buffNs and deBuffNs cells), shown over the units.

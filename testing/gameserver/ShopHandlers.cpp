@@ -276,25 +276,13 @@ std::string ShopRequestPurchaseID(AccountStore& store, Account& account, const s
     return Answer(reply);
 }
 
-// The purchase data as the phone store signs it.
-struct StorePurchaseData {
-    std::string orderId;
-    std::string packageName;
-    std::string productId;
-    std::int64_t purchaseTime = 0;
-    std::string developerPayload;
-    std::string purchaseToken;
-    ENG_RECORD(StorePurchaseData, ENG_FIELD(orderId), ENG_FIELD(packageName), ENG_FIELD(productId),
-               ENG_FIELD(purchaseTime), ENG_FIELD(developerPayload), ENG_FIELD(purchaseToken))
-};
-
 // A store receipt is taken only as a real server takes it: signed by the store, for a purchase number this
 // server issued to this account for that product on that market and not spent, an order not taken before.
 // The number found is given back.
 C CheckReceipt(const AccountStore& store, Account& account, const NetPurchaseInfo& receipt,
                PurchaseNumber*& number) {
     const std::string& key = store.StoreSigningKey();
-    StorePurchaseData data;
+    eng::StoreKit::PurchaseData data;
     if (key.empty() || receipt.receipt_json.empty() ||
         !eng::Digest::ConstantTimeEquals(eng::StoreKit::Sign(key, receipt.receipt_json), receipt.receipt) ||
         !eng::JsonCodec::Decode(receipt.receipt_json, data)) {
