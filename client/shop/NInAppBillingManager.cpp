@@ -24,8 +24,8 @@ void ShowNotice(std::string_view caption, std::string_view text) {
 }
 
 std::string WithCode(const eng::StoreKit::Report& result) {
-    return NUtil::Localize("Message_CashShop_GoogleStore_Connect_Failed") + "\n( " + std::to_string(result.code) +
-           " )";
+    return NUtil::Localize("Message_CashShop_GoogleStore_Connect_Failed") + "\n( " +
+           std::to_string(result.code) + " )";
 }
 
 }  // namespace
@@ -134,7 +134,8 @@ void NInAppBillingManager::OnProcessingPurchasedProduct(const eng::StoreKit::Pur
     std::optional<NetPurchaseInfo> receipt = ReceiptOf(purchase, false);
     NSession* session = NSession::sm_Session();
     if (!receipt) {
-        eng::Log::Error("NInAppBillingManager - OnProcessingPurchasedProduct: the payload is no purchase number");
+        eng::Log::Error(
+            "NInAppBillingManager - OnProcessingPurchasedProduct: the payload is no purchase number");
         return;
     }
     if (session) {

@@ -43,8 +43,8 @@ public:
     // Opens the store's payment for the store product id, the purchase number as payload.
     static void PurchaseProduct(const std::string& productID, const std::string& payload, int productIndex);
     // After the server granted or already held the receipt: the purchase is consumed in the store.
-    static void PurchaseConsume(const NetPurchaseInfo& purchaseInfo, std::uint16_t currency, double cash_price,
-                                double cash_price_kr);
+    static void PurchaseConsume(const NetPurchaseInfo& purchaseInfo, std::uint16_t currency,
+                                double cash_price, double cash_price_kr);
 
     // The store's reports.
     static void OnProductPurchased(const eng::StoreKit::Report& result);

@@ -106,8 +106,9 @@ void StoreKit::ConsumeProduct(std::string_view productId) {
     }
     m_Queue.Post([this, productId = std::string(productId)] {
         Report report;
-        const auto owned = std::find_if(m_Owned.begin(), m_Owned.end(),
-                                        [&](const Purchase& purchase) { return purchase.productId == productId; });
+        const auto owned = std::find_if(m_Owned.begin(), m_Owned.end(), [&](const Purchase& purchase) {
+            return purchase.productId == productId;
+        });
         if (owned == m_Owned.end()) {
             report.code = kItemNotOwned;
             report.message = "Item not owned.";

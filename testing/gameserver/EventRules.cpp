@@ -190,10 +190,10 @@ const EventRules::Row* EventRules::FindRunningKind(NEventType type, const eng::D
     return nullptr;
 }
 
-WebResultCode EventRules::StepPurchase(AccountStore::Account& account, std::uint32_t productId,
-                                       const std::function<std::vector<std::uint32_t>(std::uint32_t)>& chainOf,
-                                       const eng::DateTime& now, bool apply,
-                                       std::vector<NetEventInfo>& answered) const {
+WebResultCode EventRules::StepPurchase(
+    AccountStore::Account& account, std::uint32_t productId,
+    const std::function<std::vector<std::uint32_t>(std::uint32_t)>& chainOf, const eng::DateTime& now,
+    bool apply, std::vector<NetEventInfo>& answered) const {
     const Row* row = FindRunningKind(NEventType::PurchaseStep, now);
     if (!row || row->info.eventNum == 0) {
         return C::OK;

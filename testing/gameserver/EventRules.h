@@ -83,7 +83,8 @@ public:
     // a product in no running chain is no step and answers nothing.
     WebResultCode StepPurchase(AccountStore::Account& account, std::uint32_t productId,
                                const std::function<std::vector<std::uint32_t>(std::uint32_t)>& chainOf,
-                               const eng::DateTime& now, bool apply, std::vector<NetEventInfo>& answered) const;
+                               const eng::DateTime& now, bool apply,
+                               std::vector<NetEventInfo>& answered) const;
 
 private:
     // The first running record of the kind, whatever its number.

@@ -1,18 +1,18 @@
 #include "testing/gameserver/ShopHandlers.h"
 
+#include "client/data/NProductData.h"
+#include "client/model/items/NCostumeInven.h"
 #include "client/net/packets/shop/WebPacketBirthdayReward.h"
 #include "client/net/packets/shop/WebPacketExclusiveItemLottery.h"
 #include "client/net/packets/shop/WebPacketShopProductInfo.h"
 #include "client/net/packets/shop/WebPacketShopPurchase.h"
 #include "client/net/packets/shop/WebPacketShopRequestPurchaseID.h"
-#include "testing/gameserver/HandlerSupport.h"
-#include "client/data/NProductData.h"
-#include "client/model/items/NCostumeInven.h"
-#include "testing/gameserver/EventRules.h"
-#include "testing/gameserver/RewardGrants.h"
 #include "engine/codec/JsonCodec.h"
 #include "engine/crypto/Digest.h"
 #include "engine/platform/StoreKit.h"
+#include "testing/gameserver/EventRules.h"
+#include "testing/gameserver/HandlerSupport.h"
+#include "testing/gameserver/RewardGrants.h"
 
 #include <algorithm>
 
@@ -331,8 +331,8 @@ std::string StorePurchase(AccountStore& store, Account& account, const NetPurcha
     const EventRules* events = store.Events();
     auto chain = [&](std::uint32_t id) { return StepChain(store, id); };
     if (events) {
-        if (const C step = events->StepPurchase(account, product->id, chain, store.ServerNow(), false,
-                                                reply.eventInfo);
+        if (const C step =
+                events->StepPurchase(account, product->id, chain, store.ServerNow(), false, reply.eventInfo);
             step != C::OK) {
             return Code(step);
         }

@@ -67,8 +67,8 @@ struct ShopRules {
     // reason in error, when a file does not read. A missing table sells nothing.
     static std::optional<ShopRules> Read(const std::string& folder, std::string& error);
     const Product* Find(std::uint32_t id) const;
-    // The store products of a sample file ({"products":[...]}); false, with the reason, when it does not read.
-    // A missing file sells nothing in the store.
+    // The store products of a sample file ({"products":[...]}); false, with the reason, when it does not
+    // read. A missing file sells nothing in the store.
     bool ReadCashProducts(const std::string& file, std::string& error);
     const CashProduct* FindCash(std::uint32_t id) const;
     // The packages of a step chain as the client lists them: the products on sale on no shop page with the

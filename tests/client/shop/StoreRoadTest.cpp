@@ -2,9 +2,9 @@
 // payment with the number as payload, the signed receipt the server checks before it grants, and the
 // consume once it took the receipt. The step package event's packages are bought in order, each once; a
 // forged, replayed or misbound receipt, a cancelled payment and a package out of order change nothing.
+#include "client/app/NUtil.h"
 #include "client/data/NConstants.h"
 #include "client/data/NProductData.h"
-#include "client/app/NUtil.h"
 #include "client/gui/NOkMessageBox.h"
 #include "client/gui/NPopupNoTouchBox.h"
 #include "client/model/shop/NShopInven.h"
@@ -129,7 +129,8 @@ public:
         Settle();
         Store().SetPurchaseListener(&NInAppBillingManager::OnProductPurchased);
         EXPECT_EQ(Store().OwnedPurchases().size(), 1u);
-        return Store().OwnedPurchases().empty() ? eng::StoreKit::Purchase{} : Store().OwnedPurchases().front();
+        return Store().OwnedPurchases().empty() ? eng::StoreKit::Purchase{}
+                                                : Store().OwnedPurchases().front();
     }
     // Sends the receipt; the answer's result code.
     C SendReceipt(const NetPurchaseInfo& receipt) {
@@ -144,8 +145,8 @@ TEST_F(StoreRoadTest, TheStepPackagesAreBoughtInOrderThroughTheStoreAndTheServer
     // The number request names the product and the buyer, nothing of a receipt; the receipt names no
     // product of the catalogue (a zero is left out), only the store's.
     ExpectBody("ShopRequestPurchaseID",
-               {"product_id\":8201", "market\":12", "usertype", "country", "language",
-                "store_prod_id\":\"\"", "receipt\":\"\"", "receipt_json\":\"\""},
+               {"product_id\":8201", "market\":12", "usertype", "country", "language", "store_prod_id\":\"\"",
+                "receipt\":\"\"", "receipt_json\":\"\""},
                {"purchase_seq", "restore"});
     ExpectBody("ShopPurchase",
                {"store_prod_id\":\"sample.step.1\"", "receipt_json\":\"{", "receipt_key\":\"LOCAL.100001.1\"",
@@ -182,7 +183,8 @@ TEST_F(StoreRoadTest, AReceiptTheServerCannotCheckIsRefusedAndChangesNothing) {
         C code;
     };
     const Case cases[] = {
-        {"forged signature", [](NetPurchaseInfo& r) { r.receipt = eng::StoreKit::Sign("other key", r.receipt_json); },
+        {"forged signature",
+         [](NetPurchaseInfo& r) { r.receipt = eng::StoreKit::Sign("other key", r.receipt_json); },
          C::ERROR_SHOP_RECEIPT_KEY},
         {"no signature", [](NetPurchaseInfo& r) { r.receipt.clear(); }, C::ERROR_SHOP_RECEIPT_KEY},
         {"another product than signed", [](NetPurchaseInfo& r) { r.store_prod_id = "sample.step.2"; },

@@ -13,13 +13,13 @@
 #include "client/model/shop/NShopInven.h"
 #include "client/model/social/NEventInven.h"
 #include "client/model/social/NPostInven.h"
+#include "client/net/login/NPlatformLoginManager.h"
 #include "client/net/packets/shop/NShopReplyHooks.h"
-#include "client/net/packets/social/NSocialReplyHooks.h"
 #include "client/net/packets/shop/WebPacketBirthdayReward.h"
 #include "client/net/packets/shop/WebPacketExclusiveItemLottery.h"
 #include "client/net/packets/shop/WebPacketShopPurchase.h"
 #include "client/net/packets/shop/WebPacketShopRequestPurchaseID.h"
-#include "client/net/login/NPlatformLoginManager.h"
+#include "client/net/packets/social/NSocialReplyHooks.h"
 #include "client/net/session/NSession.h"
 #include "client/net/session/NSessionHooks.h"
 #include "engine/core/Log.h"
@@ -148,42 +148,45 @@ eng::Task NSession::Process_ShopPurchase(std::shared_ptr<NProductInstance> produ
                                                        reply.cash_price_kr);
         }
     };
-    packet->Send([packet, productInst, bSerialSale, restore, settle] {
-        settle();
-        const auto& reply = packet->RecvPacket();
-        NoteFirstGatcha(reply.after_mileage);
-        if (NUserInstance* user = NUserInstance::sm_Instance.Get()) {
-            user->SetGold(reply.after_gold);
-            user->SetRuby(reply.after_jewel);
-            user->SetHonor(reply.after_honor);
-            user->SetTrophy(reply.after_trophy);
-            user->SetDiamond(reply.after_diamond);
-            user->SetScales(reply.after_scales);
-            user->SetScales2(reply.after_scales2);
-            user->SetScales3(reply.after_scales3);
-            user->SetFlag(reply.after_flag);
-            user->SetMileage(reply.after_mileage);
-            if (reply.attendanceInfo) {
-                user->SetAttendenceInfo(&*reply.attendanceInfo);
+    packet->Send(
+        [packet, productInst, bSerialSale, restore, settle] {
+            settle();
+            const auto& reply = packet->RecvPacket();
+            NoteFirstGatcha(reply.after_mileage);
+            if (NUserInstance* user = NUserInstance::sm_Instance.Get()) {
+                user->SetGold(reply.after_gold);
+                user->SetRuby(reply.after_jewel);
+                user->SetHonor(reply.after_honor);
+                user->SetTrophy(reply.after_trophy);
+                user->SetDiamond(reply.after_diamond);
+                user->SetScales(reply.after_scales);
+                user->SetScales2(reply.after_scales2);
+                user->SetScales3(reply.after_scales3);
+                user->SetFlag(reply.after_flag);
+                user->SetMileage(reply.after_mileage);
+                if (reply.attendanceInfo) {
+                    user->SetAttendenceInfo(&*reply.attendanceInfo);
+                }
             }
-        }
-        HandOver(productInst, bSerialSale);
-        if (NSession* session = NSession::Existing()) {
-            session->ShopPurchase(reply.product_id, reply.productInfo, productInst, &reply.packages,
-                                  &reply.event_reward_data_list, &reply.eventInfo, restore);
-        }
-    }, [packet, settle, restore] {
-        const WebResultCode code = packet->RecvPacket().ret_code;
-        if (!packet->SendPacket().purchase ||
-            (code != WebResultCode::ERROR_SHOP_OVERLAP_RECEIPT && code != WebResultCode::ERROR_SHOP_CONSUME_PRODUCT)) {
-            return;
-        }
-        settle();
-        if (restore) {
-            NOkMessageBox::OpenMessageBox(NUtil::Localize("Label_Common_Notify"),
-                                          NUtil::Localize("SystemMSG_ResotrePurchase_Already_Post"), nullptr, "");
-        }
-    });
+            HandOver(productInst, bSerialSale);
+            if (NSession* session = NSession::Existing()) {
+                session->ShopPurchase(reply.product_id, reply.productInfo, productInst, &reply.packages,
+                                      &reply.event_reward_data_list, &reply.eventInfo, restore);
+            }
+        },
+        [packet, settle, restore] {
+            const WebResultCode code = packet->RecvPacket().ret_code;
+            if (!packet->SendPacket().purchase || (code != WebResultCode::ERROR_SHOP_OVERLAP_RECEIPT &&
+                                                   code != WebResultCode::ERROR_SHOP_CONSUME_PRODUCT)) {
+                return;
+            }
+            settle();
+            if (restore) {
+                NOkMessageBox::OpenMessageBox(NUtil::Localize("Label_Common_Notify"),
+                                              NUtil::Localize("SystemMSG_ResotrePurchase_Already_Post"),
+                                              nullptr, "");
+            }
+        });
     co_return;
 }
 
@@ -206,8 +209,8 @@ eng::Task NSession::Process_ShopRequestPurchaseID(int productIndex) {
     packet->Send([packet, productIndex] {
         const auto& reply = packet->RecvPacket();
         eng::Log::Debug("MaketProductID=" + reply.market_productid);
-        NShopReplyHooks::OnPurchaseNumberIssued.Run(reply.market_productid, std::to_string(reply.purchase_seq),
-                                                    productIndex);
+        NShopReplyHooks::OnPurchaseNumberIssued.Run(reply.market_productid,
+                                                    std::to_string(reply.purchase_seq), productIndex);
     });
     co_return;
 }

@@ -20,7 +20,8 @@ struct ShopRequestPurchaseIDRecords {
     struct Response : ResponsePacketHeader {
         std::uint64_t purchase_seq = 0;
         std::string market_productid;
-        ENG_RECORD_DERIVED(Response, ResponsePacketHeader, ENG_FIELD(purchase_seq), ENG_FIELD(market_productid))
+        ENG_RECORD_DERIVED(Response, ResponsePacketHeader, ENG_FIELD(purchase_seq),
+                           ENG_FIELD(market_productid))
     };
 };
 

@@ -1,17 +1,16 @@
 // The step package page: one toggle and step page per package of the chain (the event's product and those
 // of its need group on sale), the package after the last one bought shown and the only one for sale; earlier
 // and later steps can be viewed with the buy button off.
+#include "client/app/NUtil.h"
 #include "client/data/NDataManager.h"
 #include "client/data/NProductData.h"
-#include "client/app/NUtil.h"
 #include "client/gui/NOkMessageBox.h"
 #include "client/gui/NPopupNoTouchBox.h"
-#include "client/net/login/NPlatformLoginManager.h"
-#include "client/shop/NMessageBoxGuestCash.h"
-#include "engine/platform/Platform.h"
 #include "client/model/shop/NShopInven.h"
 #include "client/model/social/NEventInven.h"
+#include "client/net/login/NPlatformLoginManager.h"
 #include "client/net/session/NSession.h"
+#include "client/shop/NMessageBoxGuestCash.h"
 #include "client/social/events/NEventDlg.h"
 #include "client/social/events/pages/NEventChargeStep.h"
 #include "engine/core/SceneObject.h"
@@ -19,6 +18,7 @@
 #include "engine/gui/GuiButton.h"
 #include "engine/gui/GuiLabel.h"
 #include "engine/gui/GuiToggle.h"
+#include "engine/platform/Platform.h"
 #include "engine/text/DateTime.h"
 #include "tests/support/ClientTest.h"
 #include "tests/support/TableRows.h"
@@ -156,7 +156,8 @@ TEST_F(StepPackagePageTest, TheBuyButtonWarnsAGuestAndNeedsTheStore) {
     NPlatformLoginManager::PlatformType = PlatformCode::None;
     page->OnClick_Buy();
     ASSERT_TRUE(NOkMessageBox::sm_ContentText);
-    EXPECT_EQ(NOkMessageBox::sm_ContentText->Text(), NUtil::Localize("Message_CashShop_GoogleStore_Connect_Failed"));
+    EXPECT_EQ(NOkMessageBox::sm_ContentText->Text(),
+              NUtil::Localize("Message_CashShop_GoogleStore_Connect_Failed"));
     EXPECT_FALSE(NPopupNoTouchBox::sm_Instance);
     EXPECT_FALSE(NMessageBoxGuestCash::sm_Instance);
 }
