@@ -177,6 +177,7 @@
 #include "client/shop/NExchangeWealthDlg.h"
 #include "client/shop/NInAppBillingManager.h"
 #include "client/shop/NMessageBoxGoShop.h"
+#include "client/shop/NMessageBoxGuestCash.h"
 #include "client/shop/NOkPriceDlg.h"
 #include "client/shop/NSummonShopManager.h"
 #include "client/shop/lottery/NLotteryManager.h"
@@ -548,6 +549,7 @@ void NClientContent::Register() {
     NEventChargeStep::RegisterTemplates();
     NOkPriceDlg::RegisterTemplate();
     NMessageBoxGoShop::RegisterTemplate();
+    NMessageBoxGuestCash::RegisterTemplate();
     NSellRewardGui::RegisterTemplate();
     NVitalGauge::RegisterTemplates();
     NBuffIcon::RegisterTemplates();

@@ -27,6 +27,7 @@
 #include "client/net/session/NSession.h"
 #include "client/resources/AssetLoader.h"
 #include "client/resources/NLoadingBlockGui.h"
+#include "client/shop/NInAppBillingManager.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
@@ -90,6 +91,7 @@ void NLobbyManager::Start() {
         // Entered straight from a screen that did not load the lobby's GUI: load it, then start.
         StartTask(LoadLobbyGuiCo(), "LoadLobbyGuiCo");
     }
+    NInAppBillingManager::init();
 }
 
 eng::Task NLobbyManager::LoadLobbyGuiCo() {

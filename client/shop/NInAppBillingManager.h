@@ -1,11 +1,21 @@
 #pragma once
 
+#include "client/net/wire/NetPurchaseInfo.h"
 #include "client/net/wire/NetTWPurchaseRequestInfo.h"
 #include "engine/core/Component.h"
+#include "engine/platform/StoreKit.h"
 
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
 #include <vector>
 
-// The bridge between the shop and the phone and regional stores.
+// The bridge between the shop and the phone store: it connects the store's billing client, opens the store's
+// payment with the server's purchase number as payload, sends the store's receipt to the game server (which
+// grants the purchase; the client never grants from a receipt) and consumes the purchase in the store once
+// the server took or already held it. It also keeps the regional publisher's purchases that wait for the
+// server's check.
 class NInAppBillingManager : public eng::Component {
     ENG_CLASS(NInAppBillingManager, eng::Component)
 public:
@@ -16,6 +26,36 @@ public:
 
     void Awake() override;
     void OnDestroy() override;
+
+    // Once a run (the lobby's start): the store's reports are listened to and the billing client connects.
+    static void init();
+    static bool isInited() { return s_isInited; }
+    // init runs again.
+    static void Clear() { s_isInited = false; }
+    // Whether the phone store's billing client reports itself connected.
+    static bool IsBillingConnected();
+    // Whether a cash purchase may start: the regional store market, or the billing client connected.
+    static bool CanStartPurchase();
+
+    // Starts a cash purchase: the input blocker and the server's purchase number, when the store can be
+    // reached; otherwise the player hears that it cannot, and false.
+    static bool RequestPurchase(int productIndex);
+    // Opens the store's payment for the store product id, the purchase number as payload.
+    static void PurchaseProduct(const std::string& productID, const std::string& payload, int productIndex);
+    // After the server granted or already held the receipt: the purchase is consumed in the store.
+    static void PurchaseConsume(const NetPurchaseInfo& purchaseInfo, std::uint16_t currency,
+                                double cash_price, double cash_price_kr);
+
+    // The store's reports.
+    static void OnProductPurchased(const eng::StoreKit::Report& result);
+    static void OnProductConsumed(const eng::StoreKit::Report& result);
+    static void OnBillingConnected(const eng::StoreKit::Report& result);
+    // The receipt of a paid purchase to the server; none when the payload is no purchase number.
+    static std::optional<NetPurchaseInfo> ReceiptOf(const eng::StoreKit::Purchase& purchase, bool restore);
+    static void OnProcessingPurchasedProduct(const eng::StoreKit::Purchase& purchase);
+
+private:
+    static inline bool s_isInited = false;
 };
 
 ENG_OPERATIONS(NInAppBillingManager)

@@ -1007,6 +1007,17 @@ UI_TERMS = {
     "Lobby_Notify_Achievement_GetHero": "{0} joined your team!",
     "Lobby_Notify_ItemCombine": "You can make {0} now.",
     "Label_Making": "Make",
+    # ---- the store road: the guest warning and the store's answers ----
+    "Event_PurchaseStep": "Step packages",
+    "Label_Buy": "Buy",
+    "Label_Purchase": "Buy anyway",
+    "Label_AccountLink": "Link account",
+    "Message_GuestCash_Purchase": "A guest account's purchases are lost with this device. Link your account first?",
+    "Message_Shop_Buy_Cancel": "The purchase was cancelled.",
+    "Message_Shop_Buy_Google_Error": "The store could not complete the purchase.",
+    "Message_EmptyString_ProductID": "This product is not sold in the store.",
+    "Attendance_Name_3": "Seven-day event",
+    "SystemMSG_ResotrePurchase_Already_Post": "This purchase was already delivered to your mailbox.",
 }
 
 # The names of the sample pack's buff kinds (BuffType.xml's buffNs and deBuffNs cells), shown over the units.

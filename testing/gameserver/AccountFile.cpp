@@ -121,6 +121,8 @@ struct FileModeState {
     std::uint32_t composeRetryDiamond;
     std::vector<NetShopInfo> shopProducts;
     std::int32_t birthdayRewardYear;
+    std::vector<PurchaseNumber> purchaseNumbers;
+    std::vector<std::string> storeOrders;
     ENG_RECORD(FileModeState, ENG_FIELD(attempts), ENG_FIELD(resultRequests), ENG_FIELD(adventureDepth),
                ENG_FIELD(adventureStars), ENG_FIELD(adventureStarRewards), ENG_FIELD(adventureEpicCharge),
                ENG_FIELD(crystalCharge), ENG_FIELD(crystalOpenUntil), ENG_FIELD(pvpPoint), ENG_FIELD(pvpWin),
@@ -139,7 +141,8 @@ struct FileModeState {
                ENG_FIELD(achievements), ENG_FIELD(achievementChanges), ENG_FIELD(troopFormations),
                ENG_FIELD(formationLevels), ENG_FIELD(battlePoints), ENG_FIELD(itemBuffs), ENG_FIELD(costumes),
                ENG_FIELD(quests), ENG_FIELD(lastQuestPage), ENG_FIELD(composeResult),
-               ENG_FIELD(composeRetryDiamond), ENG_FIELD(shopProducts), ENG_FIELD(birthdayRewardYear))
+               ENG_FIELD(composeRetryDiamond), ENG_FIELD(shopProducts), ENG_FIELD(birthdayRewardYear),
+               ENG_FIELD(purchaseNumbers), ENG_FIELD(storeOrders))
 };
 
 struct FileAccount {
@@ -341,6 +344,8 @@ FileModeState FileModesOf(const ModeState& m) {
     f.composeRetryDiamond = m.composeRetryDiamond;
     f.shopProducts = m.shopProducts;
     f.birthdayRewardYear = m.birthdayRewardYear;
+    f.purchaseNumbers = m.purchaseNumbers;
+    f.storeOrders = m.storeOrders;
     return f;
 }
 
@@ -422,6 +427,8 @@ ModeState ModesOfFile(const FileModeState& f) {
     m.composeRetryDiamond = f.composeRetryDiamond;
     m.shopProducts = f.shopProducts;
     m.birthdayRewardYear = f.birthdayRewardYear;
+    m.purchaseNumbers = f.purchaseNumbers;
+    m.storeOrders = f.storeOrders;
     return m;
 }
 

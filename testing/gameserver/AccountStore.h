@@ -167,6 +167,10 @@ public:
     const AttendanceRules& Attendance() const { return m_AttendanceRules; }
     // The shop's products the server sells.
     void SetShopRules(ShopRules rules) { m_ShopRules = std::move(rules); }
+    // The key the phone store signs its purchase data with (shared with the store, as a real server holds
+    // the store's key); empty: no store receipt is taken.
+    void SetStoreSigningKey(std::string key) { m_StoreSigningKey = std::move(key); }
+    const std::string& StoreSigningKey() const { return m_StoreSigningKey; }
     const ShopRules& Shop() const { return m_ShopRules; }
     // The timed events the server runs (none until set).
     void SetEventRules(std::shared_ptr<const EventRules> rules) { m_EventRules = std::move(rules); }
@@ -228,6 +232,7 @@ private:
     AchievementRules m_AchievementRules;
     AttendanceRules m_AttendanceRules;
     ShopRules m_ShopRules;
+    std::string m_StoreSigningKey;
     std::shared_ptr<const EventRules> m_EventRules;
     std::int32_t m_DayOffset = 0;
     ItemKinds m_ItemKinds;

@@ -190,6 +190,37 @@ const EventRules::Row* EventRules::FindRunningKind(NEventType type, const eng::D
     return nullptr;
 }
 
+WebResultCode EventRules::StepPurchase(
+    AccountStore::Account& account, std::uint32_t productId,
+    const std::function<std::vector<std::uint32_t>(std::uint32_t)>& chainOf, const eng::DateTime& now,
+    bool apply, std::vector<NetEventInfo>& answered) const {
+    const Row* row = FindRunningKind(NEventType::PurchaseStep, now);
+    if (!row || row->info.eventNum == 0) {
+        return C::OK;
+    }
+    const std::vector<std::uint32_t> chain = chainOf(row->info.eventNum);
+    const auto at = std::find(chain.begin(), chain.end(), productId);
+    if (at == chain.end()) {
+        return C::OK;
+    }
+    auto& held = account.modes.eventProgress;
+    const auto key = KeyOf(row->info.eventType, row->info.eventNum);
+    const auto found = held.find(key);
+    const std::int32_t last =
+        found == held.end() || found->second.userData.empty() ? 0 : found->second.userData.front();
+    const auto lastAt = std::find(chain.begin(), chain.end(), static_cast<std::uint32_t>(std::max(last, 0)));
+    // The next package: the first while none was bought, else the one after the last bought.
+    const auto next = last == 0 ? chain.begin() : (lastAt == chain.end() ? chain.end() : lastAt + 1);
+    if (next != at) {
+        return C::ERROR_EVENT_STEP;
+    }
+    if (apply) {
+        UserAt(held[key], 1) = static_cast<std::int32_t>(productId);
+        answered.push_back(RecordOf(*row, account, now));
+    }
+    return C::OK;
+}
+
 WebResultCode EventRules::ThrowDice(AccountStore::Account& account, Draws& draws, const eng::DateTime& now,
                                     NetEventInfo& answered) const {
     const Row* row = FindRunningKind(NEventType::DiceGame, now);

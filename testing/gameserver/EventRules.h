@@ -10,6 +10,7 @@
 #include "testing/gameserver/ModeState.h"
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -75,6 +76,15 @@ public:
     // level (as many as the record has rewards) ERROR_EVENT_ROULETTE_MAX_LEVEL; either changes nothing.
     WebResultCode SpinRoulette(AccountStore::Account& account, Draws& draws, const eng::DateTime& now,
                                NetEventInfo& answered) const;
+
+    // A store purchase of a product in the running step-package event's chain (the chain of the record's
+    // product, `chainOf`): only the package after the last one bought (UserData1) may be bought, each once;
+    // ERROR_EVENT_STEP otherwise. With apply, the purchase is registered and answered holds the new record;
+    // a product in no running chain is no step and answers nothing.
+    WebResultCode StepPurchase(AccountStore::Account& account, std::uint32_t productId,
+                               const std::function<std::vector<std::uint32_t>(std::uint32_t)>& chainOf,
+                               const eng::DateTime& now, bool apply,
+                               std::vector<NetEventInfo>& answered) const;
 
 private:
     // The first running record of the kind, whatever its number.

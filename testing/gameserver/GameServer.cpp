@@ -359,6 +359,11 @@ void GameServer::SetShopRules(ShopRules rules) {
     m_Impl->accounts.SetShopRules(std::move(rules));
 }
 
+void GameServer::SetStoreSigningKey(std::string key) {
+    std::lock_guard<std::mutex> lock(m_Impl->mutex);
+    m_Impl->accounts.SetStoreSigningKey(std::move(key));
+}
+
 void GameServer::SetEventRules(EventRules rules) {
     std::lock_guard<std::mutex> lock(m_Impl->mutex);
     m_Impl->accounts.SetEventRules(std::make_shared<const EventRules>(std::move(rules)));

@@ -93,6 +93,8 @@ public:
     // The attendance boards the server judges, and its clock moved by whole days (the settable server day).
     void SetAttendanceRules(AttendanceRules rules);
     void SetShopRules(ShopRules rules);
+    // The phone store's signing key, by which store receipts are checked.
+    void SetStoreSigningKey(std::string key);
     // The timed events the server runs and judges the claims of.
     void SetEventRules(EventRules rules);
     void SetDayOffset(std::int32_t days);

@@ -10,7 +10,6 @@
 #include "client/net/packets/lobby/WebPacketTutorialList.h"
 #include "client/net/packets/shop/WebPacketCheckRuby.h"
 #include "client/net/packets/shop/WebPacketExchangeGold.h"
-#include "client/net/packets/shop/WebPacketShopProductInfo.h"
 #include "client/net/session/WebPacketEventDisplay.h"
 #include "engine/codec/JsonCodec.h"
 
@@ -44,13 +43,6 @@ std::string CollectionInfo(Account& account, const std::string&) {
 std::string SkillMacroInfo(Account& account, const std::string&) {
     WebPacket::SkillMacroInfoRecords::Response reply;
     reply.skillmacro_info_list = account.modes.skillMacros;
-    return Answer(reply);
-}
-
-std::string ShopProductInfo(Account& account, const std::string&) {
-    WebPacket::ShopProductInfoRecords::Response reply;
-    reply.shopInfo = account.modes.shopProducts;
-    reply.mileage = account.userInfo.mileage;
     return Answer(reply);
 }
 
@@ -102,7 +94,6 @@ const std::map<std::string, LobbyHandlers::Handler>& LobbyHandlers::Table() {
     static const std::map<std::string, Handler> table = {
         {"ItemListAll", ItemListAll},
         {"CollectionInfo", CollectionInfo},
-        {"ShopProductInfo", ShopProductInfo},
         {"SkillMacroInfo", SkillMacroInfo},
         {"TutorialList", TutorialList},
         {"EventDisplay", EventDisplay},

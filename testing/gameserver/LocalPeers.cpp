@@ -10,7 +10,11 @@
 #include "client/net/wire/NetTutorialInfo.h"
 #include "client/net/wire/NetUserInfo.h"
 #include "engine/codec/JsonCodec.h"
+#include "engine/crypto/Base64.h"
+#include "engine/crypto/SecureRandom.h"
 #include "engine/platform/Files.h"
+#include "engine/platform/Platform.h"
+#include "engine/platform/PlatformConfig.h"
 #include "engine/prefs/ProtectedSettingsStore.h"
 #include "engine/prefs/Settings.h"
 #include "testing/gameserver/AdventureTables.h"
@@ -140,7 +144,18 @@ bool LocalPeers::Start(const std::string& samples, const std::string& accountFil
         m_Error = "the sample product table does not read: " + tableError;
         return false;
     }
+    if (!shop->ReadCashProducts((fs::path(samples) / "GameServer/CashProducts.json").string(), tableError)) {
+        m_Error = tableError;
+        return false;
+    }
     m_Server->SetShopRules(std::move(*shop));
+    // The phone store signs its purchases with a key of this run that the server shares; the store kit of
+    // this process gets it when the client runs beside the stand-ins.
+    const std::string storeKey = eng::Base64::Encode(eng::SecureRandom::Bytes(32));
+    m_Server->SetStoreSigningKey(storeKey);
+    if (m_GiveClientChatLogon) {
+        eng::Platform::Config().Set("store.signingKey", storeKey);
+    }
     // The timed events around the server's today, with the reward rows their claims pay.
     std::optional<EventRules> events =
         EventRules::Read((fs::path(samples) / "GameServer/Events.json").string(),

@@ -23,8 +23,8 @@ public:
     // Before Start: the game server's loopback port (0, the default: a free one).
     void SetPort(int port) { m_Port = port; }
     // Before Start: whether the client of this process gets the chat servers' test logon values in its
-    // protected settings (on by default: the client runs beside the stand-ins; a stand-in program alone
-    // keeps out of the user's settings).
+    // protected settings and its local phone store the run's signing key (on by default: the client runs
+    // beside the stand-ins; a stand-in program alone keeps out of the user's settings).
     void SetGiveClientChatLogon(bool give) { m_GiveClientChatLogon = give; }
     // Before Start: what every new account takes over the sample start values.
     void SetStartAccount(StartAccount start) { m_StartAccount = std::move(start); }

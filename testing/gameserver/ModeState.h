@@ -40,6 +40,15 @@ struct EventProgress {
     ENG_RECORD(EventProgress, ENG_FIELD(userData), ENG_FIELD(resetDate), ENG_FIELD(day))
 };
 
+// A purchase number the server issued before a store purchase.
+struct PurchaseNumber {
+    std::uint64_t seq = 0;
+    std::uint32_t productId = 0;
+    std::int32_t market = 0;
+    bool spent = false;
+    ENG_RECORD(PurchaseNumber, ENG_FIELD(seq), ENG_FIELD(productId), ENG_FIELD(market), ENG_FIELD(spent))
+};
+
 // What the stand-in keeps of one account's game modes, beside its wealth in the account record: the
 // attempts it has started, campaign progress and the league.
 struct ModeState {
@@ -159,6 +168,10 @@ struct ModeState {
     // the last birthday gift (0: never).
     std::vector<NetShopInfo> shopProducts;
     std::int32_t birthdayRewardYear = 0;
+    // The purchase numbers issued for store purchases (each for one product on one market, spent by the
+    // receipt that names it), and the store orders whose receipts were taken.
+    std::vector<PurchaseNumber> purchaseNumbers;
+    std::vector<std::string> storeOrders;
 };
 
 // What an adventure stage asks and grants, as the sample stage table and its reward row give it.

@@ -1,11 +1,17 @@
 #include "testing/gameserver/ShopHandlers.h"
 
-#include "client/net/packets/shop/WebPacketBirthdayReward.h"
-#include "client/net/packets/shop/WebPacketExclusiveItemLottery.h"
-#include "client/net/packets/shop/WebPacketShopPurchase.h"
-#include "testing/gameserver/HandlerSupport.h"
 #include "client/data/NProductData.h"
 #include "client/model/items/NCostumeInven.h"
+#include "client/net/packets/shop/WebPacketBirthdayReward.h"
+#include "client/net/packets/shop/WebPacketExclusiveItemLottery.h"
+#include "client/net/packets/shop/WebPacketShopProductInfo.h"
+#include "client/net/packets/shop/WebPacketShopPurchase.h"
+#include "client/net/packets/shop/WebPacketShopRequestPurchaseID.h"
+#include "engine/codec/JsonCodec.h"
+#include "engine/crypto/Digest.h"
+#include "engine/platform/StoreKit.h"
+#include "testing/gameserver/EventRules.h"
+#include "testing/gameserver/HandlerSupport.h"
 #include "testing/gameserver/RewardGrants.h"
 
 #include <algorithm>
@@ -199,11 +205,169 @@ NetShopInfo SellCostumes(AccountStore& store, Account& account, const ShopRules:
     return CountPurchase(store, account, product.id);
 }
 
+// The balances a purchase's answer carries.
+void FillBalances(const Account& account, WebPacket::ShopPurchaseRecords::Response& reply) {
+    const NetUserInfo& after = account.userInfo;
+    reply.after_jewel = after.ruby;
+    reply.after_gold = after.gold;
+    reply.after_honor = after.honor;
+    reply.after_diamond = after.diamond;
+    reply.after_flag = after.flag;
+    reply.after_trophy = after.trophy;
+    reply.after_scales = after.scales;
+    reply.after_scales2 = after.scales2;
+    reply.after_scales3 = after.scales3;
+    reply.after_mileage = after.mileage;
+}
+
+// The number of the account's next purchase number: numbers are per account, which is all a receipt is
+// checked against.
+constexpr std::uint64_t kFirstPurchaseNumber = 100001;
+
+// A store product the account may buy now: on sale, in the store, its limit not used up.
+C JudgeCash(const AccountStore& store, const Account& account, std::uint32_t productId,
+            const ShopRules::Product*& product, const ShopRules::CashProduct*& cash) {
+    product = store.Shop().Find(productId);
+    cash = store.Shop().FindCash(productId);
+    if (!product || !cash || product->rewards.empty()) {
+        return C::ERROR_SHOP_SHOP_XML_DATA;
+    }
+    if (!product->selling || !product->cash) {
+        return C::ERROR_SHOP_NOT_PURCHASE;
+    }
+    const NetShopInfo* held = Bought(account, productId);
+    if (product->maxBuy > 0 && held && held->BuyCount >= product->maxBuy) {
+        return C::ERROR_SHOP_BUY_CNT;
+    }
+    return C::OK;
+}
+
+std::vector<std::uint32_t> StepChain(const AccountStore& store, std::uint32_t productId) {
+    return store.Shop().ChainOf(productId);
+}
+
+// A purchase number for a store product, bound to the account, the product and the market.
+std::string ShopRequestPurchaseID(AccountStore& store, Account& account, const std::string& json) {
+    const auto request = handler::Read<WebPacket::ShopRequestPurchaseIDRecords::Request>(json);
+    const ShopRules::Product* product = nullptr;
+    const ShopRules::CashProduct* cash = nullptr;
+    if (const C code = JudgeCash(store, account, request.product_id, product, cash); code != C::OK) {
+        return Code(code);
+    }
+    if (!request.purchase || request.purchase->market == MarketType::None) {
+        return Code(C::ERROR_SHOP_CHECK_PAYLOAD_STEP1);
+    }
+    std::vector<NetEventInfo> unused;
+    if (const EventRules* events = store.Events()) {
+        const C step = events->StepPurchase(
+            account, product->id, [&](std::uint32_t id) { return StepChain(store, id); }, store.ServerNow(),
+            false, unused);
+        if (step != C::OK) {
+            return Code(step);
+        }
+    }
+    PurchaseNumber& number = account.modes.purchaseNumbers.emplace_back();
+    number.seq = kFirstPurchaseNumber + account.modes.purchaseNumbers.size() - 1;
+    number.productId = product->id;
+    number.market = static_cast<std::int32_t>(request.purchase->market);
+    WebPacket::ShopRequestPurchaseIDRecords::Response reply;
+    reply.purchase_seq = number.seq;
+    reply.market_productid = cash->market_productid;
+    return Answer(reply);
+}
+
+// A store receipt is taken only as a real server takes it: signed by the store, for a purchase number this
+// server issued to this account for that product on that market and not spent, an order not taken before.
+// The number found is given back.
+C CheckReceipt(const AccountStore& store, Account& account, const NetPurchaseInfo& receipt,
+               PurchaseNumber*& number) {
+    const std::string& key = store.StoreSigningKey();
+    eng::StoreKit::PurchaseData data;
+    if (key.empty() || receipt.receipt_json.empty() ||
+        !eng::Digest::ConstantTimeEquals(eng::StoreKit::Sign(key, receipt.receipt_json), receipt.receipt) ||
+        !eng::JsonCodec::Decode(receipt.receipt_json, data)) {
+        return C::ERROR_SHOP_RECEIPT_KEY;
+    }
+    if (data.productId != receipt.store_prod_id || data.orderId != receipt.receipt_key ||
+        data.developerPayload != std::to_string(receipt.purchase_seq)) {
+        return C::ERROR_SHOP_RECEIPT_KEY;
+    }
+    const auto& orders = account.modes.storeOrders;
+    if (std::find(orders.begin(), orders.end(), data.orderId) != orders.end()) {
+        return C::ERROR_SHOP_OVERLAP_RECEIPT;
+    }
+    auto& numbers = account.modes.purchaseNumbers;
+    const auto found = std::find_if(numbers.begin(), numbers.end(), [&](const PurchaseNumber& issued) {
+        return issued.seq == receipt.purchase_seq;
+    });
+    if (found == numbers.end()) {
+        return C::ERROR_SHOP_CHECK_PAYLOAD_STEP1;
+    }
+    if (found->spent) {
+        return C::ERROR_SHOP_CONSUME_PRODUCT;
+    }
+    const ShopRules::CashProduct* cash = store.Shop().FindCash(found->productId);
+    if (!cash || cash->market_productid != data.productId ||
+        found->market != static_cast<std::int32_t>(receipt.market)) {
+        return C::ERROR_SHOP_CHECK_PAYLOAD_STEP2;
+    }
+    number = &*found;
+    return C::OK;
+}
+
+// A store purchase, granted from its checked receipt: the product's rewards, its count and, for a package
+// of the step event, the step.
+std::string StorePurchase(AccountStore& store, Account& account, const NetPurchaseInfo& receipt) {
+    PurchaseNumber* number = nullptr;
+    if (const C code = CheckReceipt(store, account, receipt, number); code != C::OK) {
+        return Code(code);
+    }
+    const ShopRules::Product* product = nullptr;
+    const ShopRules::CashProduct* cash = nullptr;
+    if (const C code = JudgeCash(store, account, number->productId, product, cash); code != C::OK) {
+        return Code(code);
+    }
+    WebPacket::ShopPurchaseRecords::Response reply;
+    const EventRules* events = store.Events();
+    auto chain = [&](std::uint32_t id) { return StepChain(store, id); };
+    if (events) {
+        if (const C step =
+                events->StepPurchase(account, product->id, chain, store.ServerNow(), false, reply.eventInfo);
+            step != C::OK) {
+            return Code(step);
+        }
+        events->StepPurchase(account, product->id, chain, store.ServerNow(), true, reply.eventInfo);
+    }
+    number->spent = true;
+    account.modes.storeOrders.push_back(receipt.receipt_key);
+    RewardGrants::Grant(account, store.Drawing(), product->rewards, NRewardWay::Shop, reply.packages);
+    reply.productInfo = CountPurchase(store, account, product->id);
+    reply.product_id = product->id;
+    reply.cash_price = cash->price;
+    reply.cash_price_kr = cash->price_kr;
+    FillBalances(account, reply);
+    return Answer(reply);
+}
+
+// The catalogue: the account's bought products and the store products with their prices.
+std::string ShopProductInfo(AccountStore& store, Account& account, const std::string&) {
+    WebPacket::ShopProductInfoRecords::Response reply;
+    reply.shopInfo = account.modes.shopProducts;
+    reply.mileage = account.userInfo.mileage;
+    for (const auto& [id, cash] : store.Shop().cashProducts) {
+        NetCashProductInfo& record = reply.cash_product_list.emplace_back();
+        record.shop_index = id;
+        record.price = cash.price;
+        record.price_kr = cash.price_kr;
+        record.use_yn = "Y";
+    }
+    return Answer(reply);
+}
+
 std::string ShopPurchase(AccountStore& store, Account& account, const std::string& json) {
     const auto request = handler::Read<WebPacket::ShopPurchaseRecords::Request>(json);
-    // The stand-in runs no store: a receipt is never one it issued.
     if (request.purchase) {
-        return Code(C::ERROR_SHOP_RECEIPT_KEY);
+        return StorePurchase(store, account, *request.purchase);
     }
     const ShopRules::Product* product = store.Shop().Find(request.product_id);
     WebPacket::ShopPurchaseRecords::Response reply;
@@ -223,21 +387,10 @@ std::string ShopPurchase(AccountStore& store, Account& account, const std::strin
         }
         reply.productInfo = Sell(store, account, *product, request.Discount, reply.packages);
     }
-    const NetUserInfo& after = account.userInfo;
     reply.product_id = product->id;
-    reply.after_jewel = after.ruby;
-    reply.after_gold = after.gold;
-    reply.after_honor = after.honor;
-    reply.after_diamond = after.diamond;
-    reply.after_flag = after.flag;
-    reply.after_trophy = after.trophy;
-    reply.after_scales = after.scales;
-    reply.after_scales2 = after.scales2;
-    reply.after_scales3 = after.scales3;
-    reply.after_mileage = after.mileage;
+    FillBalances(account, reply);
     return Answer(reply);
 }
-
 std::string ExclusiveItemLottery(AccountStore& store, Account& account, const std::string& json) {
     const auto request = handler::Read<WebPacket::ExclusiveItemLotteryRecords::Request>(json);
     const ShopRules::Product* product = nullptr;
@@ -279,7 +432,9 @@ std::string BirthdayReward(AccountStore& store, Account& account, const std::str
 
 const std::map<std::string, ShopHandlers::Handler>& ShopHandlers::Table() {
     static const std::map<std::string, Handler> table = {
+        {"ShopProductInfo", ShopProductInfo},
         {"ShopPurchase", ShopPurchase},
+        {"ShopRequestPurchaseID", ShopRequestPurchaseID},
         {"ExclusiveItemLottery", ExclusiveItemLottery},
         {"BirthdayReward", BirthdayReward},
     };

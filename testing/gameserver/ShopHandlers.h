@@ -9,10 +9,14 @@
 
 namespace testing_gameserver {
 
-// The stand-in's answers to the shop's purchases and the birthday gift over the account: a purchase takes
-// its price from the account's wealth, draws its rewards with the server's seeded draws and counts the
-// product on the account. A refused request (a product the shop does not sell for game currency, a short
-// balance, a used-up limit, a store receipt, a gift not due) gets its result code and changes nothing.
+// The stand-in's answers to the shop's catalogue, purchases and the birthday gift over the account: a
+// purchase takes its price from the account's wealth, draws its rewards with the server's seeded draws and
+// counts the product on the account. A store product is bought on the store road: a purchase number bound to
+// the account, the product and the market, then the store's receipt, granted only once it is checked (the
+// store's signature, a number issued and not spent, an order not taken before) and, for a package of the
+// step event, only in the chain's order. A refused request (a product the shop does not sell, a short
+// balance, a used-up limit, a receipt that does not check, a step out of order, a gift not due) gets its
+// result code and changes nothing.
 class ShopHandlers {
 public:
     // The mileage a summon product adds.

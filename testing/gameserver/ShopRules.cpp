@@ -6,7 +6,11 @@
 
 #include "engine/text/NumberText.h"
 
+#include "engine/codec/JsonCodec.h"
+#include "engine/platform/Files.h"
+
 #include <cmath>
+#include <filesystem>
 #include <sstream>
 
 namespace testing_gameserver {
@@ -86,10 +90,15 @@ std::optional<ShopRules> ShopRules::Read(const std::string& folder, std::string&
         product.costumeSet = IdsOf(TextOf(row, "costumeSet"));
         product.jewelPrice = table::Number(row, "jewelPrice");
         product.diamondPrice = table::Number(row, "diamondPrice");
+        product.needGroup = static_cast<std::int32_t>(table::Number(row, "needGroup"));
+        product.page = TextOf(row, "shopPage");
         if (auto found = rewards->find(table::Number(row, "rewardId")); found != rewards->end()) {
             product.rewards = found->second;
         }
         if (product.id != 0) {
+            if (!rules.products.contains(product.id)) {
+                rules.tableOrder.push_back(product.id);
+            }
             rules.products[product.id] = std::move(product);
         }
     });
@@ -107,6 +116,54 @@ std::optional<ShopRules> ShopRules::Read(const std::string& folder, std::string&
 std::optional<std::uint32_t> ShopRules::CostumeGroupOf(std::uint32_t costume) const {
     auto found = costumeGroups.find(costume);
     return found == costumeGroups.end() ? std::nullopt : std::optional<std::uint32_t>(found->second);
+}
+
+namespace {
+
+struct CashProductsFile {
+    std::vector<ShopRules::CashProduct> products;
+    ENG_RECORD(CashProductsFile, ENG_FIELD(products))
+};
+
+}  // namespace
+
+bool ShopRules::ReadCashProducts(const std::string& file, std::string& error) {
+    if (!std::filesystem::exists(file)) {
+        return true;
+    }
+    const std::optional<std::string> text = eng::Files::ReadAll(file);
+    CashProductsFile read;
+    if (!text || !eng::JsonCodec::Decode(*text, read)) {
+        error = "the store product file " + file + " does not read";
+        return false;
+    }
+    for (CashProduct& cash : read.products) {
+        if (cash.shop_index != 0 && !cash.market_productid.empty()) {
+            cashProducts[cash.shop_index] = std::move(cash);
+        }
+    }
+    return true;
+}
+
+const ShopRules::CashProduct* ShopRules::FindCash(std::uint32_t id) const {
+    auto found = cashProducts.find(id);
+    return found == cashProducts.end() ? nullptr : &found->second;
+}
+
+std::vector<std::uint32_t> ShopRules::ChainOf(std::uint32_t id) const {
+    std::vector<std::uint32_t> chain;
+    const Product* product = Find(id);
+    if (!product) {
+        return chain;
+    }
+    for (std::uint32_t other : tableOrder) {
+        const Product& row = products.at(other);
+        const bool noPage = row.page.empty() || row.page == "ShopPage_None";
+        if (row.selling && noPage && row.needGroup == product->needGroup) {
+            chain.push_back(other);
+        }
+    }
+    return chain;
 }
 
 const ShopRules::Product* ShopRules::Find(std::uint32_t id) const {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "client/model/shop/WealthType.h"
+#include "engine/codec/Record.h"
 #include "testing/gameserver/StageReward.h"
 
 #include <cstdint>
@@ -32,6 +33,9 @@ struct ShopRules {
         // The list prices a costume product and a costume set are paid in, rubies and diamonds together.
         std::uint32_t jewelPrice = 0;
         std::uint32_t diamondPrice = 0;
+        // The products of one need group are bought in table order (the step packages of an event).
+        std::int32_t needGroup = 0;
+        std::string page;
 
         // The price with the repurchase discount when asked for.
         std::uint32_t PriceOf(bool discount) const;
@@ -39,7 +43,21 @@ struct ShopRules {
         bool IsCostume() const { return costume != 0 || !costumeSet.empty(); }
     };
 
+    // A real-money product as the server sells it in the store: the store's product id and the price.
+    struct CashProduct {
+        std::uint32_t shop_index = 0;
+        std::string market_productid;
+        double price = 0.0;
+        double price_kr = 0.0;
+        ENG_RECORD(CashProduct, ENG_FIELD(shop_index), ENG_FIELD(market_productid), ENG_FIELD(price),
+                   ENG_FIELD(price_kr))
+    };
+
     std::map<std::uint32_t, Product> products;
+    // The product ids in the table's order.
+    std::vector<std::uint32_t> tableOrder;
+    // The store products, by product id.
+    std::map<std::uint32_t, CashProduct> cashProducts;
     // What the birthday gift grants: the birthday reward row.
     std::vector<StageReward> birthdayRewards;
     // Each costume's hero group, from the costume table.
@@ -49,6 +67,13 @@ struct ShopRules {
     // reason in error, when a file does not read. A missing table sells nothing.
     static std::optional<ShopRules> Read(const std::string& folder, std::string& error);
     const Product* Find(std::uint32_t id) const;
+    // The store products of a sample file ({"products":[...]}); false, with the reason, when it does not
+    // read. A missing file sells nothing in the store.
+    bool ReadCashProducts(const std::string& file, std::string& error);
+    const CashProduct* FindCash(std::uint32_t id) const;
+    // The packages of a step chain as the client lists them: the products on sale on no shop page with the
+    // product's need group, in table order; empty for a product the table lacks.
+    std::vector<std::uint32_t> ChainOf(std::uint32_t id) const;
     // The costume's hero group; none for a costume the table does not hold.
     std::optional<std::uint32_t> CostumeGroupOf(std::uint32_t costume) const;
 };

@@ -68,6 +68,12 @@ bool LoginWalk::AttendanceBoardOpen() {
                        [](const DialogView& dialog) { return dialog.name == "NAttendanceDlgPrefab"; });
 }
 
+bool LoginWalk::EventAttendanceBoardOpen() {
+    const std::vector<DialogView> dialogs = CommandPlayer::OpenDialogs();
+    return std::any_of(dialogs.begin(), dialogs.end(),
+                       [](const DialogView& dialog) { return dialog.name == "NEventAttendanceDlgPrefab"; });
+}
+
 bool LoginWalk::AtTitle() {
     NSession* session = NSession::sm_Session();
     if (!NSceneTitleRootGui::sm_Instance.Get() || !session ||
@@ -121,16 +127,31 @@ void LoginWalk::OnFrame() {
         }
         m_Settled = m_IdleFrames >= kSettleFrames && m_IdleSeconds >= kSettleSeconds;
     }
-    // The attendance board the lobby shows at login stands over every lobby button: the walk closes it, as a
-    // player who has seen it would; a script that claims it opens it again from the lobby.
-    if (m_Settled && m_Player.Idle() && !m_BoardClosed &&
-        (m_Ending == Ending::Registered || m_Ending == Ending::Returning) && AttendanceBoardOpen()) {
-        m_BoardClosed = true;
-        m_Settled = false;
-        m_IdleFrames = 0;
-        m_IdleSeconds = 0.0;
-        Step("the attendance board shown at login: closed");
-        Play({"tap NAttendanceDlgPrefab/Btn_Close", "wait 1s"});
+    // The attendance boards the lobby shows at login (the daily one, then the seven-day event's, which claims
+    // its day itself) stand over every lobby button: the walk closes each, as a player who has seen it
+    // would; a script that claims one opens it again from the lobby.
+    struct Board {
+        bool (*open)();
+        bool* closed;
+        const char* step;
+        const char* close;
+    };
+    const Board boards[] = {
+        {&LoginWalk::AttendanceBoardOpen, &m_BoardClosed, "the attendance board shown at login: closed",
+         "tap NAttendanceDlgPrefab/Btn_Close"},
+        {&LoginWalk::EventAttendanceBoardOpen, &m_EventBoardClosed,
+         "the event attendance board shown at login: closed", "tap NEventAttendanceDlgPrefab/Btn_Close"},
+    };
+    for (const Board& board : boards) {
+        if (m_Settled && m_Player.Idle() && !*board.closed &&
+            (m_Ending == Ending::Registered || m_Ending == Ending::Returning) && board.open()) {
+            *board.closed = true;
+            m_Settled = false;
+            m_IdleFrames = 0;
+            m_IdleSeconds = 0.0;
+            Step(board.step);
+            Play({board.close, "wait 1s"});
+        }
     }
     if (Done() || Stuck()) {
         return;

@@ -54,6 +54,8 @@ public:
     static bool AtLobby();
     // The attendance board the lobby shows at login is open.
     static bool AttendanceBoardOpen();
+    // The seven-day event's attendance board the lobby shows at login (after the daily one) is open.
+    static bool EventAttendanceBoardOpen();
 
     // Called once a frame, after the frame's updates.
     void OnFrame();
@@ -98,6 +100,7 @@ private:
     double m_IdleSeconds = 0.0;
     bool m_Settled = false;
     bool m_BoardClosed = false;
+    bool m_EventBoardClosed = false;
     std::string m_LastStep = "the start";
     std::string m_StuckAt;
 };

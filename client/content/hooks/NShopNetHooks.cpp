@@ -10,6 +10,9 @@
 #include "client/net/packets/shop/NShopReplyHooks.h"
 #include "client/net/session/NSession.h"
 #include "client/resources/NObjectTemplate.h"
+#include "client/lobby/NSceneLobbyRootGui.h"
+#include "client/shop/NInAppBillingManager.h"
+#include "client/shop/NMessageBoxGuestCash.h"
 #include "client/shop/NSceneSummonShopRootGui.h"
 #include "client/shop/NShopProductGui.h"
 #include "client/shop/summon/NPanelProductPurchaseGui.h"
@@ -25,6 +28,13 @@ constexpr const char* kBirthdayRewardPath = "bundle/gui/shop/NBirthdayRewardDlg"
 }  // namespace
 
 void NContentHooks::InstallShopNet() {
+    NShopReplyHooks::OnPurchaseNumberIssued.Add(&NInAppBillingManager::PurchaseProduct);
+    NShopReplyHooks::OnStoreReceiptSettled.Add(&NInAppBillingManager::PurchaseConsume);
+    NMessageBoxGuestCash::OnAccountLinkOpened.Add([] {
+        if (NSceneLobbyRootGui* lobby = NSceneLobbyRootGui::sm_Instance.Get()) {
+            lobby->CloseTgFolder();
+        }
+    });
     NShopReplyHooks::OnShopInfoReceived.Add([] {
         NSession* session = NSession::sm_Session();
         NSceneSummonShopRootGui* shop = NSceneSummonShopRootGui::sm_Instance.Get();

@@ -420,6 +420,12 @@ public:
     // the balances and hands the rest to ShopPurchase.
     virtual eng::Task Process_ShopPurchase(std::shared_ptr<NProductInstance> productInst, bool bSerialSale,
                                            std::optional<NetPurchaseInfo> purchaseInfo, bool isScreenCover);
+    // The purchase number of a store purchase (retried by the transport like other requests); the reply
+    // opens the store's payment with it. A refusal leaves only the result code's message.
+    virtual eng::Task Process_ShopRequestPurchaseID(int productIndex);
+    // A store purchase's record as every store road fills it before the store's own fields: market,
+    // platform, user type, country and language.
+    static NetPurchaseInfo NewPurchaseInfo();
     // Applies a successful purchase: the goods, the product's record, the presentation's hand-over and the
     // message or presentation the current stage calls for; then the shop screens redraw.
     void ShopPurchase(std::uint32_t product_id, const std::optional<NetShopInfo>& productInfo,

@@ -36,6 +36,9 @@ wait scene sceneLobbyLv1
 wait dialog NPanelTopMenu
 wait 120
 tap NAttendanceDlgPrefab/Btn_Close
+wait dialog NEventAttendanceDlgPrefab
+wait 60
+tap NEventAttendanceDlgPrefab/Btn_Close
 wait 60
 tap NSceneLobbyRootGui/Btn_Adventure
 wait scene sceneAdventure

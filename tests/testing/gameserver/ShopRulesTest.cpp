@@ -1,8 +1,8 @@
 // The stand-in's shop: a purchase takes its price, draws its rewards with the seeded draws and counts the
 // product; a refused purchase (unknown or cash product, off sale, a used-up limit, a short balance, a
-// discount the product has not, a store receipt, the wrong family) changes nothing; the birthday gift comes
-// once a year on the registered day. A costume or a costume set is sold by the wardrobe: the costumes still
-// missing, to an account with a hero of their families, a set at its final price.
+// discount the product has not, a store receipt that does not check, the wrong family) changes nothing; the
+// birthday gift comes once a year on the registered day. A costume or a costume set is sold by the wardrobe:
+// the costumes still missing, to an account with a hero of their families, a set at its final price.
 #include "client/net/packets/shop/WebPacketBirthdayReward.h"
 #include "client/net/packets/shop/WebPacketExclusiveItemLottery.h"
 #include "client/net/packets/shop/WebPacketShopPurchase.h"
@@ -13,6 +13,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <functional>
 #include <string>
 #include <vector>
@@ -319,6 +321,39 @@ TEST_F(CostumeSaleTest, ARefusedCostumePurchaseChangesNothing) {
         EXPECT_EQ(m_Account->modes.shopProducts.size(), prepared.modes.shopProducts.size());
         *m_Account = before;
     }
+}
+
+// The store products come from their sample file (a file that does not read is refused with its name, a
+// missing one sells nothing, a row without its index or store id is left out); a step chain is the products
+// on sale on no shop page of the product's need group, in table order.
+TEST(ShopRulesFileTest, StoreProductsReadFromTheirFileAndStepChainsKeepTableOrder) {
+    const std::filesystem::path folder = std::filesystem::temp_directory_path() / "shop-rules-file-test";
+    std::filesystem::create_directories(folder);
+    const std::string file = (folder / "CashProducts.json").string();
+    std::ofstream(file) << R"({"products":[{"shop_index":8201,"market_productid":"step.1","price":120},
+        {"shop_index":0,"market_productid":"none"},{"shop_index":8202}]})";
+    ShopRules rules;
+    std::string error;
+    ASSERT_TRUE(rules.ReadCashProducts(file, error)) << error;
+    ASSERT_EQ(rules.cashProducts.size(), 1u);
+    EXPECT_EQ(rules.FindCash(8201)->market_productid, "step.1");
+    EXPECT_EQ(rules.FindCash(8202), nullptr);
+    EXPECT_TRUE(rules.ReadCashProducts((folder / "missing.json").string(), error));
+    std::ofstream(file) << "{not json";
+    EXPECT_FALSE(rules.ReadCashProducts(file, error));
+    EXPECT_NE(error.find(file), std::string::npos);
+    std::filesystem::remove_all(folder);
+
+    for (std::uint32_t id : {30u, 10u, 20u, 40u, 50u}) {
+        ShopRules::Product& product = rules.products[id];
+        product.id = id;
+        product.selling = id != 40;
+        product.needGroup = id == 50 ? 9 : 8;
+        rules.tableOrder.push_back(id);
+    }
+    rules.products[20].page = "ShopPage_Package";
+    EXPECT_EQ(rules.ChainOf(10), (std::vector<std::uint32_t>{30, 10})) << "table order, on sale, no page";
+    EXPECT_TRUE(rules.ChainOf(99).empty());
 }
 
 }  // namespace

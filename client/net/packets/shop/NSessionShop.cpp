@@ -1,21 +1,25 @@
 // The shop's purchase families: ShopPurchase, ExclusiveItemLottery and the purchase result they end in, and
 // the birthday gift.
+#include "client/app/NApplication.h"
 #include "client/app/NConfigManager.h"
 #include "client/app/NManagerBase.h"
 #include "client/app/NUtil.h"
 #include "client/data/NDataManager.h"
 #include "client/data/NProductData.h"
 #include "client/gui/NNotice.h"
+#include "client/gui/NOkMessageBox.h"
 #include "client/model/NUserInstance.h"
 #include "client/model/shop/NProductInstance.h"
 #include "client/model/shop/NShopInven.h"
 #include "client/model/social/NEventInven.h"
 #include "client/model/social/NPostInven.h"
+#include "client/net/login/NPlatformLoginManager.h"
 #include "client/net/packets/shop/NShopReplyHooks.h"
-#include "client/net/packets/social/NSocialReplyHooks.h"
 #include "client/net/packets/shop/WebPacketBirthdayReward.h"
 #include "client/net/packets/shop/WebPacketExclusiveItemLottery.h"
 #include "client/net/packets/shop/WebPacketShopPurchase.h"
+#include "client/net/packets/shop/WebPacketShopRequestPurchaseID.h"
+#include "client/net/packets/social/NSocialReplyHooks.h"
 #include "client/net/session/NSession.h"
 #include "client/net/session/NSessionHooks.h"
 #include "engine/core/Log.h"
@@ -133,29 +137,80 @@ eng::Task NSession::Process_ShopPurchase(std::shared_ptr<NProductInstance> produ
     packet->SendPacket().Discount = bSerialSale;
     const bool restore = purchaseInfo && purchaseInfo->restore;
     packet->SendPacket().purchase = std::move(purchaseInfo);
-    packet->Send([packet, productInst, bSerialSale, restore] {
-        const auto& reply = packet->RecvPacket();
-        NoteFirstGatcha(reply.after_mileage);
-        if (NUserInstance* user = NUserInstance::sm_Instance.Get()) {
-            user->SetGold(reply.after_gold);
-            user->SetRuby(reply.after_jewel);
-            user->SetHonor(reply.after_honor);
-            user->SetTrophy(reply.after_trophy);
-            user->SetDiamond(reply.after_diamond);
-            user->SetScales(reply.after_scales);
-            user->SetScales2(reply.after_scales2);
-            user->SetScales3(reply.after_scales3);
-            user->SetFlag(reply.after_flag);
-            user->SetMileage(reply.after_mileage);
-            if (reply.attendanceInfo) {
-                user->SetAttendenceInfo(&*reply.attendanceInfo);
+    // A receipt the server took, or already holds, is consumed in the store, so the store does not deliver
+    // it again.
+    auto settle = [packet] {
+        const auto& receipt = packet->SendPacket().purchase;
+        if (receipt) {
+            const auto& reply = packet->RecvPacket();
+            eng::Log::Debug("PurchaseConsume");
+            NShopReplyHooks::OnStoreReceiptSettled.Run(*receipt, reply.currency, reply.cash_price,
+                                                       reply.cash_price_kr);
+        }
+    };
+    packet->Send(
+        [packet, productInst, bSerialSale, restore, settle] {
+            settle();
+            const auto& reply = packet->RecvPacket();
+            NoteFirstGatcha(reply.after_mileage);
+            if (NUserInstance* user = NUserInstance::sm_Instance.Get()) {
+                user->SetGold(reply.after_gold);
+                user->SetRuby(reply.after_jewel);
+                user->SetHonor(reply.after_honor);
+                user->SetTrophy(reply.after_trophy);
+                user->SetDiamond(reply.after_diamond);
+                user->SetScales(reply.after_scales);
+                user->SetScales2(reply.after_scales2);
+                user->SetScales3(reply.after_scales3);
+                user->SetFlag(reply.after_flag);
+                user->SetMileage(reply.after_mileage);
+                if (reply.attendanceInfo) {
+                    user->SetAttendenceInfo(&*reply.attendanceInfo);
+                }
             }
-        }
-        HandOver(productInst, bSerialSale);
-        if (NSession* session = NSession::Existing()) {
-            session->ShopPurchase(reply.product_id, reply.productInfo, productInst, &reply.packages,
-                                  &reply.event_reward_data_list, &reply.eventInfo, restore);
-        }
+            HandOver(productInst, bSerialSale);
+            if (NSession* session = NSession::Existing()) {
+                session->ShopPurchase(reply.product_id, reply.productInfo, productInst, &reply.packages,
+                                      &reply.event_reward_data_list, &reply.eventInfo, restore);
+            }
+        },
+        [packet, settle, restore] {
+            const WebResultCode code = packet->RecvPacket().ret_code;
+            if (!packet->SendPacket().purchase || (code != WebResultCode::ERROR_SHOP_OVERLAP_RECEIPT &&
+                                                   code != WebResultCode::ERROR_SHOP_CONSUME_PRODUCT)) {
+                return;
+            }
+            settle();
+            if (restore) {
+                NOkMessageBox::OpenMessageBox(NUtil::Localize("Label_Common_Notify"),
+                                              NUtil::Localize("SystemMSG_ResotrePurchase_Already_Post"),
+                                              nullptr, "");
+            }
+        });
+    co_return;
+}
+
+NetPurchaseInfo NSession::NewPurchaseInfo() {
+    NetPurchaseInfo info;
+    info.market = NApplication::GetMarketType();
+    info.platform = NPlatformLoginManager::PlatformType;
+    if (const NUserInstance* user = NUserInstance::sm_Instance.Get()) {
+        info.usertype = user->m_UserType;
+    }
+    info.country = NApplication::GetCountryCode();
+    info.language = NApplication::GetLanguageCode();
+    return info;
+}
+
+eng::Task NSession::Process_ShopRequestPurchaseID(int productIndex) {
+    auto packet = std::make_shared<WebPacket::ShopRequestPurchaseID>();
+    packet->SendPacket().product_id = productIndex > 0 ? static_cast<std::uint32_t>(productIndex) : 0;
+    packet->SendPacket().purchase = NewPurchaseInfo();
+    packet->Send([packet, productIndex] {
+        const auto& reply = packet->RecvPacket();
+        eng::Log::Debug("MaketProductID=" + reply.market_productid);
+        NShopReplyHooks::OnPurchaseNumberIssued.Run(reply.market_productid,
+                                                    std::to_string(reply.purchase_seq), productIndex);
     });
     co_return;
 }

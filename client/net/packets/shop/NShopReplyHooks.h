@@ -1,8 +1,11 @@
 #pragma once
 
+#include "client/net/wire/NetPurchaseInfo.h"
 #include "client/net/wire/NetRewardData.h"
 #include "engine/core/Hooks.h"
 
+#include <cstdint>
+#include <string>
 #include <vector>
 
 // What the shop replies tell the shop screens, which live in a higher room: the content fills these at
@@ -14,4 +17,10 @@ struct NShopReplyHooks {
     static inline eng::Hooks<> OnPurchaseApplied;
     // The birthday gift was given (the player holds it): its dialog shows it.
     static inline eng::Hooks<const std::vector<NetRewardData>&> OnBirthdayRewardReceived;
+    // The server issued a purchase number: the store bridge opens the store's payment for the store product
+    // id with the number (decimal text) as payload.
+    static inline eng::Hooks<const std::string&, const std::string&, int> OnPurchaseNumberIssued;
+    // The server granted a store receipt or already held it: the bridge consumes the purchase in the store
+    // (currency, cash price, cash price in won).
+    static inline eng::Hooks<const NetPurchaseInfo&, std::uint16_t, double, double> OnStoreReceiptSettled;
 };

@@ -6,11 +6,13 @@
 #include "client/data/NProductData.h"
 #include "client/gui/NGuiBase.h"
 #include "client/gui/NMessageBoxSlots.h"
-#include "client/gui/NOkMessageBox.h"
+#include "client/model/NUserInstance.h"
 #include "client/model/shop/NProductInstance.h"
 #include "client/model/shop/NShopInven.h"
 #include "client/net/platform/NWebPage.h"
 #include "client/resources/NObjectTemplate.h"
+#include "client/shop/NInAppBillingManager.h"
+#include "client/shop/NMessageBoxGuestCash.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/World.h"
 #include "engine/gui/GuiButton.h"
@@ -184,10 +186,13 @@ void NEventChargeStep::OnClick_Buy() {
     if (!product || m_Step != GetNextStep(m_LastStep)) {
         return;
     }
-    // The store's purchase road (its purchase number from the server, the store's payment, the receipt)
-    // has no store on this machine: the player hears that the store cannot be reached.
-    NOkMessageBox::OpenMessageBox(
-        NUtil::Localize(""), NUtil::Localize("Message_CashShop_GoogleStore_Connect_Failed"), nullptr, "");
+    if (NUserInstance::IsGuestLogin()) {
+        NMessageBoxGuestCash::OpenMessagGuestCash(m_Step);
+        return;
+    }
+    // The store road takes over; its purchase reply brings the event's record, and the window's redraw
+    // moves this page to the next step.
+    NInAppBillingManager::RequestPurchase(m_Step);
 }
 
 void NEventChargeStep::OnClick_Policy() {

@@ -1,12 +1,16 @@
 // The step package page: one toggle and step page per package of the chain (the event's product and those
 // of its need group on sale), the package after the last one bought shown and the only one for sale; earlier
 // and later steps can be viewed with the buy button off.
+#include "client/app/NUtil.h"
 #include "client/data/NDataManager.h"
 #include "client/data/NProductData.h"
 #include "client/gui/NOkMessageBox.h"
+#include "client/gui/NPopupNoTouchBox.h"
 #include "client/model/shop/NShopInven.h"
 #include "client/model/social/NEventInven.h"
+#include "client/net/login/NPlatformLoginManager.h"
 #include "client/net/session/NSession.h"
+#include "client/shop/NMessageBoxGuestCash.h"
 #include "client/social/events/NEventDlg.h"
 #include "client/social/events/pages/NEventChargeStep.h"
 #include "engine/core/SceneObject.h"
@@ -14,6 +18,7 @@
 #include "engine/gui/GuiButton.h"
 #include "engine/gui/GuiLabel.h"
 #include "engine/gui/GuiToggle.h"
+#include "engine/platform/Platform.h"
 #include "engine/text/DateTime.h"
 #include "tests/support/ClientTest.h"
 #include "tests/support/TableRows.h"
@@ -48,6 +53,7 @@ protected:
         cash.price = 1200;
     }
     void TearDown() override {
+        NPlatformLoginManager::PlatformType = PlatformCode::None;
         NShopInven::Instance().m_CashProductList.clear();
         eng::DateTime::SetClock({});
         ClientTest::TearDown();
@@ -131,6 +137,29 @@ TEST_F(StepPackagePageTest, AnEarlierStepCanBeViewedWithItsPriceButNotBought) {
     // A press on a step page that is not for sale starts nothing.
     page->OnClick_Buy();
     EXPECT_FALSE(NOkMessageBox::sm_ContentText);
+}
+
+// The package for sale: a guest is warned first (the warning names the package), anyone else starts the
+// store road, which tells the player when the store cannot be reached.
+TEST_F(StepPackagePageTest, TheBuyButtonWarnsAGuestAndNeedsTheStore) {
+    eng::Platform::Reset();
+    NEventChargeStep* page = Open(802);
+    ASSERT_EQ(page->m_Step, 803);
+    NPlatformLoginManager::PlatformType = PlatformCode::Guest;
+    page->OnClick_Buy();
+    eng::testing::RunFrames(1);
+    ASSERT_TRUE(NMessageBoxGuestCash::sm_Instance);
+    EXPECT_EQ(NMessageBoxGuestCash::sm_Instance->mProductIndex, 803);
+    EXPECT_FALSE(NPopupNoTouchBox::sm_Instance) << "no purchase starts";
+    NMessageBoxGuestCash::sm_Instance->CloseMessageBox();
+
+    NPlatformLoginManager::PlatformType = PlatformCode::None;
+    page->OnClick_Buy();
+    ASSERT_TRUE(NOkMessageBox::sm_ContentText);
+    EXPECT_EQ(NOkMessageBox::sm_ContentText->Text(),
+              NUtil::Localize("Message_CashShop_GoogleStore_Connect_Failed"));
+    EXPECT_FALSE(NPopupNoTouchBox::sm_Instance);
+    EXPECT_FALSE(NMessageBoxGuestCash::sm_Instance);
 }
 
 // A purchase answer carries the event's record: the open window's page follows it to the next step.
