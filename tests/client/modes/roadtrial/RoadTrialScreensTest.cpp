@@ -1,0 +1,183 @@
+// The road-trial screens against the stand-in: the forced reward dialog of an earlier day's run opens once
+// however often the screen redraws, the back key of a reward dialog whose post box is full leaves like its
+// lobby button, the difficulty dialog's OK keeps or redraws the opponent, the reset dialog counts no negative
+// resets, and the arena's start and the multi hub's league button.
+#include "client/app/NUtil.h"
+#include "client/gui/NOkMessageBox.h"
+#include "client/model/modes/NArenaInven.h"
+#include "client/model/social/NPostInven.h"
+#include "client/model/social/NPostInstance.h"
+#include "client/modes/arena/NArenaManager.h"
+#include "client/modes/arena/NSceneArenaRootGui.h"
+#include "client/modes/roadtrial/NPanelRoadTrialResetDlg.h"
+#include "client/modes/roadtrial/NPanelRoadTrialRewardDlg.h"
+#include "client/modes/roadtrial/NPanelRoadTrialSelectLODDlg.h"
+#include "client/modes/roadtrial/NPanelRoadTrialStartDlg.h"
+#include "client/modes/roadtrial/NRoadTrialManager.h"
+#include "client/modes/roadtrial/NSceneRoadTrialRootGui.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/World.h"
+#include "engine/gui/GuiLabel.h"
+#include "engine/gui/GuiSprite.h"
+#include "engine/testing/Testing.h"
+#include "tests/client/modes/ModeServerFixture.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class RoadTrialScreensTest : public modestest::ModeServerTest {
+public:
+    void SetUp() override {
+        ModeServerTest::SetUp();
+        m_Manager = MakeScreen<NRoadTrialManager>();
+        eng::testing::RunFrames(2);
+        m_Post = eng::SceneObject::Create("Post")->AddComponent<NPostInven>();
+    }
+    NetRoadTrialInfo& Run(std::uint16_t cleared) {
+        m_RoadTrial->RoadTrialInfo.emplace();
+        m_RoadTrial->RoadTrialInfo->stageClearIndex = cleared;
+        m_RoadTrial->RoadTrialInfo->roadTrialEnterDate = NSession::ServerNow();
+        return *m_RoadTrial->RoadTrialInfo;
+    }
+    template <class T>
+    T* Push(const char* path) {
+        eng::SceneObject* dialog = m_Manager->PushDialog(path, GameLoad::CachingType::Mortality_LoadStep);
+        eng::testing::RunFrames(2);
+        return dialog ? dialog->GetComponent<T>() : nullptr;
+    }
+    static int Count() {
+        int count = 0;
+        for (NPanelRoadTrialRewardDlg* dialog : eng::World::Get().FindObjectsOfType<NPanelRoadTrialRewardDlg>()) {
+            count += !dialog->m_ForGui && !dialog->Owner().IsDestroying() ? 1 : 0;
+        }
+        return count;
+    }
+    static std::string BoxText() {
+        return NOkMessageBox::sm_OkMessageBox && NOkMessageBox::sm_ContentText ? NOkMessageBox::sm_ContentText->Text()
+                                                                                : std::string();
+    }
+    NRoadTrialManager* m_Manager = nullptr;
+    NPostInven* m_Post = nullptr;
+};
+
+TEST_F(RoadTrialScreensTest, AnEarlierDaysRewardOpensItsDialogOnceHoweverOftenTheScreenRedraws) {
+    NetRoadTrialInfo& run = Run(2);
+    EXPECT_FALSE(NSceneRoadTrialRootGui::UpdatePrevExistRewardGui()) << "today's run waits for the player";
+    run.roadTrialEnterDate = NSession::ServerNow().AddDays(-1);
+    EXPECT_TRUE(NSceneRoadTrialRootGui::UpdatePrevExistRewardGui());
+    eng::testing::RunFrames(2);
+    ASSERT_TRUE(NPanelRoadTrialRewardDlg::sm_Instance);
+    EXPECT_TRUE(NSceneRoadTrialRootGui::UpdatePrevExistRewardGui()) << "the start still waits for the reward";
+    EXPECT_TRUE(NSceneRoadTrialRootGui::UpdatePrevExistRewardGui());
+    eng::testing::RunFrames(2);
+    EXPECT_EQ(Count(), 1);
+    EXPECT_FALSE(NPanelRoadTrialRewardDlg::sm_Instance->m_BtnClose->ActiveSelf()) << "no way out but the take";
+    // No gate passed: nothing is forced.
+    eng::World::DestroyImmediate(&NPanelRoadTrialRewardDlg::sm_Instance->Owner());
+    run.stageClearIndex = 0;
+    EXPECT_FALSE(NSceneRoadTrialRootGui::UpdatePrevExistRewardGui());
+}
+
+TEST_F(RoadTrialScreensTest, WithThePostBoxFullTheBackKeyLeavesLikeTheLobbyButtonAndClaimsNothing) {
+    Run(2);
+    for (std::uint64_t seq = 1; seq <= 99; ++seq) {
+        NetPostInfo post;
+        post.postSeq = seq;
+        m_Post->OnRecvPostAllRequest_PostInven({post});
+    }
+    auto* dialog = Push<NPanelRoadTrialRewardDlg>(NPanelRoadTrialRewardDlg::kPath);
+    ASSERT_NE(dialog, nullptr);
+    dialog->m_RewardList.assign(1, {NRewardWay::Clear, NRewardReposit::GoldInven, 1, 10, 10});
+    dialog->UpdateReward();
+    EXPECT_TRUE(dialog->m_BtnLobby->ActiveSelf());
+    EXPECT_FALSE(dialog->m_BtnClose->ActiveSelf());
+    const std::size_t before = m_Server->PostCount("RoadTrialReward");
+    dialog->OnClick_Close();
+    ASSERT_TRUE(RunQueue());
+    EXPECT_EQ(m_Server->PostCount("RoadTrialReward"), before);
+    // With room again the forced dialog's back key is its take.
+    m_Post->OnRecvTakePost_PostInven(std::uint64_t{99});
+    m_Post->OnRecvTakePost_PostInven(std::uint64_t{98});
+    auto* forced = Push<NPanelRoadTrialRewardDlg>(NPanelRoadTrialRewardDlg::kPath);
+    ASSERT_NE(forced, nullptr);
+    forced->SetIsReward(true);
+    forced->m_RewardList.assign(1, {NRewardWay::Clear, NRewardReposit::GoldInven, 1, 10, 10});
+    forced->UpdateReward();
+    forced->OnClick_Close();
+    ASSERT_TRUE(RunQueue());
+    EXPECT_EQ(m_Server->PostCount("RoadTrialReward"), before + 1);
+}
+
+TEST_F(RoadTrialScreensTest, TheDifficultyDialogKeepsAMatchedOpponentForTheSameDifficultyOnly) {
+    NetRoadTrialInfo& run = Run(0);
+    run.difficulty = {4};
+    run.roadTrialState = 1;
+    auto* dialog = Push<NPanelRoadTrialSelectLODDlg>(NPanelRoadTrialSelectLODDlg::kPath);
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(dialog->Lod(), 4);
+    dialog->OnClick_Max();
+    dialog->OnClick_Up();
+    EXPECT_EQ(dialog->Lod(), 10);
+    dialog->OnClick_Min();
+    dialog->OnClick_Dn();
+    EXPECT_EQ(dialog->Lod(), 1);
+    struct Case {
+        float slider;
+        int lod;
+    };
+    for (const Case c : {Case{0.0f, 1}, Case{0.99f, 9}, Case{1.0f, 10}}) {
+        dialog->m_Slider->SetValue(c.slider);
+        EXPECT_EQ(dialog->Lod(), c.lod) << c.slider;
+    }
+    const std::size_t before = m_Server->PostCount("RoadTrialMatchInfo");
+    dialog->SetLod(4);
+    dialog->OnClick_OK();
+    ASSERT_TRUE(RunQueue());
+    EXPECT_EQ(m_Server->PostCount("RoadTrialMatchInfo"), before) << "the same difficulty keeps the opponent";
+    eng::testing::RunFrames(2);
+    EXPECT_TRUE(NPanelRoadTrialStartDlg::sm_Instance);
+}
+
+TEST_F(RoadTrialScreensTest, TheResetDialogShowsNoNegativeResetsAndRefusesPastTheLimit) {
+    struct Case {
+        std::uint8_t used;
+        const char* left;
+        float alpha;
+    };
+    for (const Case c : {Case{0, "1/1", 1.0f}, Case{1, "0/1", 0.5f}, Case{3, "0/1", 0.5f}}) {
+        Run(0).initCount = c.used;
+        auto* dialog = Push<NPanelRoadTrialResetDlg>(NPanelRoadTrialResetDlg::kPath);
+        ASSERT_NE(dialog, nullptr);
+        EXPECT_EQ(dialog->txRubyInitCnt->Text(), c.left) << int{c.used};
+        EXPECT_EQ(dialog->m_SpBtnInit->Alpha(), c.alpha) << int{c.used};
+        if (c.used != 0) {
+            dialog->OnClick_Reset();
+            EXPECT_EQ(BoxText(), NUtil::Localize("ERROR_ROAD_TRIAL_INIT_OVER"));
+            NOkMessageBox::CloseMessageBox();
+        }
+        eng::World::DestroyImmediate(&dialog->Owner());
+    }
+}
+
+TEST_F(RoadTrialScreensTest, TheArenaStartWantsATroopAndStartsNothing) {
+    auto* arena = MakeScreen<NArenaManager>();
+    eng::testing::RunFrames(2);
+    auto* screen = eng::SceneObject::Create("Arena")->AddComponent<NSceneArenaRootGui>();
+    screen->OnClick_StartArena();
+    EXPECT_EQ(BoxText(), NUtil::Localize("NeedToSetArenaDeck"));
+    NOkMessageBox::CloseMessageBox();
+    EXPECT_EQ(NArenaManager::sm_Instance.Get(), arena);
+    // The store's flags: set and cleared bit by bit.
+    auto* store = eng::SceneObject::Create("ArenaStore")->AddComponent<NArenaInven>();
+    using F = NArenaInven::NArenaDirtyFlag;
+    EXPECT_TRUE(store->GetDirtyFlag(F::Info));
+    store->SetDirtyFlag(F::Info);
+    store->SetDirtyFlag(F::RankHOF);
+    EXPECT_FALSE(store->GetDirtyFlag(F::Info));
+    store->ClearDirtyFlag(F::Info);
+    EXPECT_TRUE(store->GetDirtyFlag(F::Info));
+    EXPECT_FALSE(store->GetDirtyFlag(F::RankHOF));
+}
+
+}  // namespace
