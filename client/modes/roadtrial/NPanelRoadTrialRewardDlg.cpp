@@ -153,35 +153,33 @@ void NPanelRoadTrialRewardDlg::UpdateRoadTrialRewardDlg() {
     }
     m_RewardList = CollectRewards(*store, *data, m_Accumulate, m_RewardWayTags, m_RewardRepositTags);
     UpdateReward();
-    ShowEntries();
+    ShowEntries(*this, m_RewardList, m_ItemInfoPrefab);
 }
 
-void NPanelRoadTrialRewardDlg::ShowEntries() {
+void NPanelRoadTrialRewardDlg::ShowEntries(NAddScrollViewItem& list, const std::vector<RewardInfo>& entries,
+                                           const std::optional<NObjectTemplate>& itemPrefab) {
     NDataManager* data = NDataManager::sm_Instance.Get();
-    for (const RewardInfo& entry : m_RewardList) {
+    for (const RewardInfo& entry : entries) {
+        if (!data) {
+            break;
+        }
         if (IsHero(entry)) {
             auto hero = data->FindCardData(entry.index);
-            if (!hero) {
-                continue;
-            }
-            eng::SceneObject* row = AddItem(mChildPrefab, false);
+            eng::SceneObject* row = hero ? list.AddItem(list.mChildPrefab, false) : nullptr;
             if (auto* card = row ? row->GetComponentInChildren<NUpdateCardInstInfo>(true) : nullptr) {
                 card->SetCard_Data(hero);
             }
             continue;
         }
         auto item = data->FindItemData(entry.index);
-        if (!item || !m_ItemInfoPrefab) {
-            continue;
-        }
-        eng::SceneObject* row = AddItem(m_ItemInfoPrefab, false);
+        eng::SceneObject* row = item && itemPrefab ? list.AddItem(itemPrefab, false) : nullptr;
         if (auto* widget = row ? row->GetComponentInChildren<NUpdateItemInfo>(true) : nullptr) {
             auto instance = std::make_shared<NItemInstance>(std::shared_ptr<const NItemData>(item));
             instance->SetItemCount(entry.min);
             widget->SetItem_Inst(instance);
         }
     }
-    ResetPosition();
+    list.ResetPosition();
 }
 
 void NPanelRoadTrialRewardDlg::UpdateReward() {

@@ -69,9 +69,10 @@ public:
     static bool HasPostRoom(std::size_t posts, std::size_t entries);
     // Heroes before everything else, otherwise in the order met.
     static void SortHeroesFirst(std::vector<NRewardData::RewardInfo>& list);
-
-private:
-    void ShowEntries();
+    // The entries as rows of a list: a hero whose row exists on a row of the list's template, an item whose
+    // row exists on one of the item template with its count; then the list back to its start.
+    static void ShowEntries(NAddScrollViewItem& list, const std::vector<NRewardData::RewardInfo>& entries,
+                            const std::optional<NObjectTemplate>& itemPrefab);
 };
 
 ENG_OPERATIONS(NPanelRoadTrialRewardDlg, ENG_OP(OnClick_GetReward), ENG_OP(OnClick_Lobby),

@@ -3,13 +3,9 @@
 #include "client/data/NConstantsCS.h"
 #include "client/data/NDataManager.h"
 #include "client/data/NStageData.h"
-#include "client/heroes/NUpdateCardInstInfo.h"
-#include "client/items/NUpdateItemInfo.h"
-#include "client/model/items/NItemInstance.h"
 #include "client/model/modes/NRoadTrialInven.h"
 #include "client/modes/roadtrial/NPanelRoadTrialRewardDlg.h"
 #include "client/modes/roadtrial/NSceneRoadTrialRootGui.h"
-#include "engine/core/SceneObject.h"
 
 #include <algorithm>
 
@@ -65,23 +61,6 @@ void NPanelRoadTrialSkipRewardDlg::UpdateRoadTrialRewardDlg() {
     if (cleared >= gate) {
         return;
     }
-    for (const RewardInfo& entry :
-         CollectSkipRewards(*data, cleared, gate, m_RewardWayTags, m_RewardRepositTags)) {
-        if (entry.reposit == NRewardReposit::CardInven) {
-            auto hero = data->FindCardData(entry.index);
-            eng::SceneObject* row = hero ? AddItemSelf() : nullptr;
-            if (auto* card = row ? row->GetComponentInChildren<NUpdateCardInstInfo>(true) : nullptr) {
-                card->SetCard_Data(hero);
-            }
-            continue;
-        }
-        auto item = data->FindItemData(entry.index);
-        eng::SceneObject* row = item && m_ItemInfoPrefab ? AddItem(m_ItemInfoPrefab, false) : nullptr;
-        if (auto* widget = row ? row->GetComponentInChildren<NUpdateItemInfo>(true) : nullptr) {
-            auto instance = std::make_shared<NItemInstance>(std::shared_ptr<const NItemData>(item));
-            instance->SetItemCount(entry.min);
-            widget->SetItem_Inst(instance);
-        }
-    }
-    ResetPosition();
+    NPanelRoadTrialRewardDlg::ShowEntries(
+        *this, CollectSkipRewards(*data, cleared, gate, m_RewardWayTags, m_RewardRepositTags), m_ItemInfoPrefab);
 }
