@@ -426,11 +426,11 @@ def raid_reward_row():
 
 
 # The road trial's ten gates (rows 71000 to 71009, gate k + 1 on row 71000 + k) with a reward row each
-# (7400 + k): gold and a material on a clear, both scaled by the gate's difficulty when the run's reward is
+# (7700 + k): gold and a material on a clear, both scaled by the gate's difficulty when the run's reward is
 # taken. The battle is the matched opponent's troop; the row's one wave only keeps it a whole stage row.
 ROAD_TRIAL_BEGIN = 71000
 ROAD_TRIAL_GATES = 10
-ROAD_TRIAL_REWARD = 7400
+ROAD_TRIAL_REWARD = 7700
 ROAD_TRIAL_ITEM = 5006
 
 
