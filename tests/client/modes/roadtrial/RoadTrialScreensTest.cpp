@@ -4,6 +4,7 @@
 // resets, and the arena's start and the multi hub's league button.
 #include "client/app/NUtil.h"
 #include "client/gui/NOkMessageBox.h"
+#include "client/model/NCardTroopInven.h"
 #include "client/model/modes/NArenaInven.h"
 #include "client/model/social/NPostInven.h"
 #include "client/model/social/NPostInstance.h"
@@ -178,6 +179,35 @@ TEST_F(RoadTrialScreensTest, TheArenaStartWantsATroopAndStartsNothing) {
     store->ClearDirtyFlag(F::Info);
     EXPECT_TRUE(store->GetDirtyFlag(F::Info));
     EXPECT_FALSE(store->GetDirtyFlag(F::RankHOF));
+}
+
+TEST_F(RoadTrialScreensTest, ADifficultyWithoutItsBattleRowIsRefusedBeforeAnythingStarts) {
+    Run(0).difficulty = {10};
+    // A hero of the account in the road-trial troop, so that only the row is missing.
+    NTroopDic& heroes = NCardTroopInven::TroopDic();
+    NetCardInfo card(1001);
+    card.card_seq = 990001;
+    card.SetDeckSlotPos(TroopType::Troop_RoadTrial, NTroopsNo::TroopsNo_1, 1);
+    heroes.PlacementCard(card);
+    ASSERT_FALSE(heroes.EmptyTroop(TroopType::Troop_RoadTrial));
+    const std::size_t before = m_Server->PostCount("RoadTrialStartGame");
+    m_Stage->SendStartRoadTrialGame();
+    ASSERT_TRUE(RunQueue());
+    EXPECT_EQ(BoxText(), NUtil::Localize("Message_RoadTrial_NoStage"));
+    EXPECT_EQ(m_Server->PostCount("RoadTrialStartGame"), before);
+}
+
+TEST_F(RoadTrialScreensTest, AnOpponentsNicknameIsShownAsTextNotAsMarkup) {
+    Run(0);
+    m_RoadTrial->RoadTrialMatchInfo = std::make_shared<NRoadTrialMatchInfo>();
+    NRoadTrialMatchInfo& match = *m_RoadTrial->RoadTrialMatchInfo;
+    match.m_Gate = 3;
+    match.m_User_seq = 77;
+    match.m_Nick_name = "[ff0000]Red[-]";
+    auto* dialog = Push<NPanelRoadTrialStartDlg>(NPanelRoadTrialStartDlg::kPath);
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(dialog->m_TxUserLevelName->Text(), eng::GuiLabel::EscapeMarkup("[ff0000]Red[-]"));
+    EXPECT_NE(dialog->m_TxUserLevelName->Text(), "[ff0000]Red[-]");
 }
 
 }  // namespace
