@@ -36,7 +36,8 @@ void GuiSpringPanel::MoveBy(const Vector3& relative) {
 void GuiSpringPanel::Update() {
     const float deltaTime = std::min(Time::UnscaledDeltaTime(), 1.0f);
     const int ms = static_cast<int>(std::lround(deltaTime * 1000.0f));
-    const float share = 1.0f - std::pow(std::clamp(1.0f - strength * 0.001f, 0.0f, 1.0f), static_cast<float>(ms));
+    const float share =
+        1.0f - std::pow(std::clamp(1.0f - strength * 0.001f, 0.0f, 1.0f), static_cast<float>(ms));
     const Vector3 before = Owner().LocalPosition();
     Vector3 after = LerpUnclamped(before, target, share);
     const bool arrived = SqrMagnitude(after - target) < 0.01f;

@@ -49,7 +49,8 @@ std::uint16_t NRoadTrialInven::GetLevelOfDifficulty(int clear_index) const {
         return 0;
     }
     const auto& list = RoadTrialInfo->difficulty;
-    return static_cast<std::size_t>(clear_index) < list.size() ? list[static_cast<std::size_t>(clear_index)] : 0;
+    return static_cast<std::size_t>(clear_index) < list.size() ? list[static_cast<std::size_t>(clear_index)]
+                                                               : 0;
 }
 
 std::uint16_t NRoadTrialInven::LastLevelOfDifficulty() const {

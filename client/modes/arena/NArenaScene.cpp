@@ -65,8 +65,10 @@ void NArenaManager::RegisterScene() {
         BuildManagerScene<NArenaManager>("NArenaManager")->Owner().AddComponent<NArenaInven>();
     });
     NArenaDeckManager::RegisterScene();
-    eng::SceneManager::Register(NDualManager::kScenePath, [](eng::Scene&) { BuildManagerScene<NDualManager>("NDualManager"); });
+    eng::SceneManager::Register(NDualManager::kScenePath,
+                                [](eng::Scene&) { BuildManagerScene<NDualManager>("NDualManager"); });
     eng::SceneManager::Register(NDualPickManager::kScenePath,
                                 [](eng::Scene&) { BuildManagerScene<NDualPickManager>("NDualPickManager"); });
-    eng::SceneManager::Register(NMultiManager::kScenePath, [](eng::Scene&) { BuildManagerScene<NMultiManager>("NMultiManager"); });
+    eng::SceneManager::Register(NMultiManager::kScenePath,
+                                [](eng::Scene&) { BuildManagerScene<NMultiManager>("NMultiManager"); });
 }

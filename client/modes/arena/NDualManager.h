@@ -15,7 +15,6 @@ public:
     // The registration permission dialog, set in the scene.
     std::optional<NObjectTemplate> m_DualRegPermissionPreFab;
 
-
     void Awake() override;
     void Start() override;
     void OnDestroy() override;
@@ -29,4 +28,5 @@ public:
     void ChangeToDualPick();
 };
 
-ENG_OPERATIONS(NDualManager, ENG_OP(ChangeToPreStage), ENG_OP(OpenDualRegPermissionDlg), ENG_OP(ChangeToDualPick))
+ENG_OPERATIONS(NDualManager, ENG_OP(ChangeToPreStage), ENG_OP(OpenDualRegPermissionDlg),
+               ENG_OP(ChangeToDualPick))

@@ -27,8 +27,8 @@ void NSceneArenaRootGui::OnClick_PreStage() {
 
 void NSceneArenaRootGui::OnClick_StartArena() {
     if (NCardTroopInven::TroopDic().EmptyTroop(TroopType::Troop_Arena)) {
-        NOkMessageBox::OpenMessageBox(NUtil::Localize("Label_Common_Notify"), NUtil::Localize("NeedToSetArenaDeck"),
-                                      this, "OnNotifyNoDeckArenaGame");
+        NOkMessageBox::OpenMessageBox(NUtil::Localize("Label_Common_Notify"),
+                                      NUtil::Localize("NeedToSetArenaDeck"), this, "OnNotifyNoDeckArenaGame");
         return;
     }
     NPanelGameReadyGui::sm_titleName = NUtil::Localize("Label_Arena_Ready");

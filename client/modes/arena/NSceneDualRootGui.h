@@ -11,4 +11,5 @@ public:
     void OnClick_PreStage();
 };
 
-ENG_OPERATIONS(NSceneDualRootGui, ENG_OP(OnClick_OpenDualDeck), ENG_OP(OnClick_ChangeDualPick), ENG_OP(OnClick_PreStage))
+ENG_OPERATIONS(NSceneDualRootGui, ENG_OP(OnClick_OpenDualDeck), ENG_OP(OnClick_ChangeDualPick),
+               ENG_OP(OnClick_PreStage))

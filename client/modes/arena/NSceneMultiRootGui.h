@@ -12,4 +12,5 @@ public:
     void OnClick_Challenge();
 };
 
-ENG_OPERATIONS(NSceneMultiRootGui, ENG_OP(OnClick_PreSceneStage), ENG_OP(OnClick_Guild), ENG_OP(OnClick_Invade), ENG_OP(OnClick_Challenge))
+ENG_OPERATIONS(NSceneMultiRootGui, ENG_OP(OnClick_PreSceneStage), ENG_OP(OnClick_Guild),
+               ENG_OP(OnClick_Invade), ENG_OP(OnClick_Challenge))

@@ -36,7 +36,8 @@ void NPanelRoadTrialResetConfirmDlg::UpdateGui() {
 
 void NPanelRoadTrialResetConfirmDlg::OnClick_Reset() {
     NRoadTrialInven* store = NRoadTrialInven::sm_Instance.Get();
-    if (!store || !store->RoadTrialInfo || NPanelRoadTrialResetDlg::RefuseOverLimit(store->RoadTrialInfo->initCount)) {
+    if (!store || !store->RoadTrialInfo ||
+        NPanelRoadTrialResetDlg::RefuseOverLimit(store->RoadTrialInfo->initCount)) {
         return;
     }
     if (!NUserInstance::CheckWealthBalance(WealthType::Ruby, Define::INIT_RUBY_NUM, 2)) {

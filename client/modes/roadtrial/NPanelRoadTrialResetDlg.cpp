@@ -61,15 +61,16 @@ void NPanelRoadTrialResetDlg::UpdateRoadTrialResetDlg() {
             txRedKeyPrice->SetText("x 1");
         }
         if (txRedKeyInitCnt) {
-            txRedKeyInitCnt->SetText(
-                eng::TextFormat::Format("{0}/{1}", Define::MAX_INIT_COUNT - used, int{Define::MAX_INIT_COUNT}));
+            txRedKeyInitCnt->SetText(eng::TextFormat::Format("{0}/{1}", Define::MAX_INIT_COUNT - used,
+                                                             int{Define::MAX_INIT_COUNT}));
         }
     } else {
         Show(m_RubyObj, true);
         Show(m_RedKeyObj, false);
         if (txRubyInitCnt) {
             // A run past its limit (a server that allowed more) shows none left, never a negative count.
-            txRubyInitCnt->SetText(eng::TextFormat::Format("{0}/{1}", NRoadTrialInven::RemainResetCount(used), kLimit));
+            txRubyInitCnt->SetText(
+                eng::TextFormat::Format("{0}/{1}", NRoadTrialInven::RemainResetCount(used), kLimit));
         }
     }
     if (m_SpBtnInit) {

@@ -1,5 +1,6 @@
 #include "client/modes/roadtrial/NPanelRoadTrialRewardDlg.h"
 
+#include "client/app/NUtil.h"
 #include "client/data/NConstantsCS.h"
 #include "client/data/NDataManager.h"
 #include "client/data/NStageData.h"
@@ -15,7 +16,6 @@
 #include "engine/gui/GuiGrid.h"
 #include "engine/gui/GuiLabel.h"
 #include "engine/gui/GuiSprite.h"
-#include "client/app/NUtil.h"
 
 #include <algorithm>
 #include <cmath>
@@ -66,15 +66,16 @@ void NPanelRoadTrialRewardDlg::SetIsReward(bool value) {
     }
 }
 
-void NPanelRoadTrialRewardDlg::AddGateRewards(std::vector<RewardInfo>& list, const std::vector<RewardInfo>& rewards,
-                                              int difficulty) {
+void NPanelRoadTrialRewardDlg::AddGateRewards(std::vector<RewardInfo>& list,
+                                              const std::vector<RewardInfo>& rewards, int difficulty) {
     const double rate = difficulty == 0 ? 0.0 : std::clamp(difficulty / 10.0, 0.0, 1.0);
     for (const RewardInfo& reward : rewards) {
         if (IsHero(reward)) {
             list.push_back(reward);
             continue;
         }
-        const int amount = std::clamp(static_cast<int>(std::trunc(rate * reward.min)), 0, std::max(reward.min, 0));
+        const int amount =
+            std::clamp(static_cast<int>(std::trunc(rate * reward.min)), 0, std::max(reward.min, 0));
         auto same = std::ranges::find_if(list, [&](const RewardInfo& entry) {
             return !IsHero(entry) && entry.reposit == reward.reposit && entry.index == reward.index;
         });
@@ -92,10 +93,9 @@ void NPanelRoadTrialRewardDlg::SortHeroesFirst(std::vector<RewardInfo>& list) {
     std::ranges::stable_partition(list, IsHero);
 }
 
-std::vector<RewardInfo> NPanelRoadTrialRewardDlg::CollectRewards(const NRoadTrialInven& store, NDataManager& data,
-                                                                 bool accumulate,
-                                                                 const std::vector<NRewardWay>& ways,
-                                                                 const std::vector<NRewardReposit>& reposits) {
+std::vector<RewardInfo> NPanelRoadTrialRewardDlg::CollectRewards(
+    const NRoadTrialInven& store, NDataManager& data, bool accumulate, const std::vector<NRewardWay>& ways,
+    const std::vector<NRewardReposit>& reposits) {
     std::vector<RewardInfo> list;
     if (!store.RoadTrialInfo) {
         return list;

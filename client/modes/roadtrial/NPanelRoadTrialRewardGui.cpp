@@ -30,7 +30,8 @@ void NPanelRoadTrialRewardGui::Set_Result() {
         }
         if (m_TxResult) {
             m_TxResult->Owner().SetActive(true);
-            m_TxResult->SetText(eng::TextFormat::Format(NUtil::Localize("Label_RoadTrial_Reward_Fail"), cleared + 1));
+            m_TxResult->SetText(
+                eng::TextFormat::Format(NUtil::Localize("Label_RoadTrial_Reward_Fail"), cleared + 1));
         }
         if (grid) {
             grid->Owner().SetActive(false);
@@ -50,7 +51,8 @@ void NPanelRoadTrialRewardGui::Set_Result() {
             list->UpdateRoadTrialRewardDlg();
         }
     }
-    const auto troop = NCardTroopInven::TroopDic().GetDeckCardList(TroopType::Troop_RoadTrial, NTroopsNo::TroopsNo_1);
+    const auto troop =
+        NCardTroopInven::TroopDic().GetDeckCardList(TroopType::Troop_RoadTrial, NTroopsNo::TroopsNo_1);
     for (std::size_t i = 0; i < troop.size(); ++i) {
         const auto& hero = troop[i];
         if (!hero) {

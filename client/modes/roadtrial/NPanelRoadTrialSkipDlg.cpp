@@ -45,7 +45,8 @@ void NPanelRoadTrialSkipDlg::OnClick_Close() {
     if (store && store->RoadTrialInfo && store->RoadTrialInfo->stageClearIndex == 0 &&
         store->RoadTrialInfo->initCount != 0 && store->RoadTrialInit) {
         NMessageBoxYesNo::OpenMessageBoxYesNo(NUtil::Localize("Message_RoadTrial_Reset_First"),
-                                              NMessageBoxSlots::MakeRecord(this, "_RoadTrialSkip"), std::nullopt);
+                                              NMessageBoxSlots::MakeRecord(this, "_RoadTrialSkip"),
+                                              std::nullopt);
         return;
     }
     NGuiBase::OnClick_Close();

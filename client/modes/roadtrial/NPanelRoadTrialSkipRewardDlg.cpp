@@ -19,9 +19,9 @@ void NPanelRoadTrialSkipRewardDlg::Start() {
     }
 }
 
-std::vector<RewardInfo> NPanelRoadTrialSkipRewardDlg::CollectSkipRewards(NDataManager& data, int cleared, int gate,
-                                                                         const std::vector<NRewardWay>& ways,
-                                                                         const std::vector<NRewardReposit>& reposits) {
+std::vector<RewardInfo> NPanelRoadTrialSkipRewardDlg::CollectSkipRewards(
+    NDataManager& data, int cleared, int gate, const std::vector<NRewardWay>& ways,
+    const std::vector<NRewardReposit>& reposits) {
     using Define = NConstantsCS::RoadTrialDefine;
     std::vector<RewardInfo> list;
     for (int k = Define::START_STAGE_INDEX + cleared; k <= Define::START_STAGE_INDEX + gate - 1; ++k) {
@@ -62,5 +62,6 @@ void NPanelRoadTrialSkipRewardDlg::UpdateRoadTrialRewardDlg() {
         return;
     }
     NPanelRoadTrialRewardDlg::ShowEntries(
-        *this, CollectSkipRewards(*data, cleared, gate, m_RewardWayTags, m_RewardRepositTags), m_ItemInfoPrefab);
+        *this, CollectSkipRewards(*data, cleared, gate, m_RewardWayTags, m_RewardRepositTags),
+        m_ItemInfoPrefab);
 }

@@ -26,9 +26,9 @@ public:
 
     // The rewards of gates cleared + 1 to gate, heroes one entry each and first, equal items summed. A gate
     // without a row or without rewards that pass the filters adds nothing; the other gates still count.
-    static std::vector<NRewardData::RewardInfo> CollectSkipRewards(NDataManager& data, int cleared, int gate,
-                                                                   const std::vector<NRewardWay>& ways,
-                                                                   const std::vector<NRewardReposit>& reposits);
+    static std::vector<NRewardData::RewardInfo> CollectSkipRewards(
+        NDataManager& data, int cleared, int gate, const std::vector<NRewardWay>& ways,
+        const std::vector<NRewardReposit>& reposits);
 };
 
 ENG_OPERATIONS(NPanelRoadTrialSkipRewardDlg, ENG_OP(UpdateRoadTrialRewardDlg))

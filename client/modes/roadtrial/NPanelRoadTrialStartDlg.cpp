@@ -56,7 +56,8 @@ void NPanelRoadTrialStartDlg::Start() {
             if (icon) {
                 icon->SetActive(false);
             }
-            m_DeckCardInfo.emplace_back(icon ? icon->GetComponentInChildren<NUpdateCardInstInfo>(true) : nullptr);
+            m_DeckCardInfo.emplace_back(icon ? icon->GetComponentInChildren<NUpdateCardInstInfo>(true)
+                                             : nullptr);
         }
     }
     UpdateRoadTrialStartDlg();
@@ -86,7 +87,8 @@ void NPanelRoadTrialStartDlg::UpdateRoadTrialStartDlg() {
     }
     if (m_lbChallengeSeasonRank) {
         m_lbChallengeSeasonRank->SetText(eng::TextFormat::Format(
-            NUtil::Localize("Rank_Format_01"), std::clamp(Define::MAX_STAGE_INDEX + 1 - gate, 1, int{Define::MAX_STAGE_INDEX})));
+            NUtil::Localize("Rank_Format_01"),
+            std::clamp(Define::MAX_STAGE_INDEX + 1 - gate, 1, int{Define::MAX_STAGE_INDEX})));
     }
     if (m_lbSelectLod) {
         m_lbSelectLod->SetText(eng::TextFormat::Format("{0} {1}", NUtil::Localize("LevelOfDifficulty"),
@@ -171,7 +173,8 @@ void NPanelRoadTrialStartDlg::OnClick_Start() {
 
 void NPanelRoadTrialStartDlg::OnClick_SkillMacro() {
     if (NManagerBase* manager = NManagerBase::sm_BaseInstance.Get()) {
-        manager->PushDialog("bundle/gui/hero/NPanelSkillMacroDlg.prefab", GameLoad::CachingType::Mortality_LoadStep);
+        manager->PushDialog("bundle/gui/hero/NPanelSkillMacroDlg.prefab",
+                            GameLoad::CachingType::Mortality_LoadStep);
     }
 }
 

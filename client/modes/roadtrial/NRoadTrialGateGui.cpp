@@ -20,7 +20,8 @@ void Show(const eng::Ref<eng::SceneObject>& object, bool shown) {
 void NRoadTrialGateGui::UpdateRoadTrialGateGui(int gateDepth) {
     m_Gate = gateDepth + 1;
     if (m_TxGateName) {
-        m_TxGateName->SetText(eng::TextFormat::Format(NUtil::Localize("Fomat_RoadTrial_Gate"), gateDepth + 1));
+        m_TxGateName->SetText(
+            eng::TextFormat::Format(NUtil::Localize("Fomat_RoadTrial_Gate"), gateDepth + 1));
     }
     NRoadTrialInven* store = NRoadTrialInven::sm_Instance.Get();
     if (!store || !store->RoadTrialInfo) {

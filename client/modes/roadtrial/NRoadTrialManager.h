@@ -6,7 +6,8 @@
 #include <optional>
 
 // The road-trial scene's manager: it records the road-trial stage on the session, leads back or on to the
-// road-trial deck scene, owns the template of the gate-in-hand effect and tells whether a further gate exists.
+// road-trial deck scene, owns the template of the gate-in-hand effect and tells whether a further gate
+// exists.
 class NRoadTrialManager : public NManagerBase {
     ENG_CLASS(NRoadTrialManager, NManagerBase)
 public:

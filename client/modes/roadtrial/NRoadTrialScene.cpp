@@ -1,8 +1,9 @@
 // The road-trial scene as the sample bundle lists it: the manager with the gate-in-hand effect; the root
 // screen with its ten gate slots on a scrolled road, the road effects, the info panel, the run's reward list,
-// the skip panel and its buttons; the gate markers; the start, difficulty, reward, skip and reset dialogs; the
-// battle result panel; and the road-trial deck scene.
+// the skip panel and its buttons; the gate markers; the start, difficulty, reward, skip and reset dialogs;
+// the battle result panel; and the road-trial deck scene.
 #include "client/app/NClientPaths.h"
+#include "client/battle/screen/results/NGameResultButtonContainer.h"
 #include "client/gui/NMessageBoxSlots.h"
 #include "client/heroes/NUpdateCardInstInfo.h"
 #include "client/items/NUpdateItemInfo.h"
@@ -20,7 +21,6 @@
 #include "client/modes/roadtrial/NRoadTrialInfoGui.h"
 #include "client/modes/roadtrial/NRoadTrialManager.h"
 #include "client/modes/roadtrial/NSceneRoadTrialRootGui.h"
-#include "client/battle/screen/results/NGameResultButtonContainer.h"
 #include "client/resources/NObjectTemplate.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/SceneObject.h"
@@ -58,7 +58,8 @@ eng::Ref<eng::SceneObject> Mark(eng::SceneObject& parent, const char* name, bool
     return eng::Ref<eng::SceneObject>(mark);
 }
 
-std::vector<eng::Ref<eng::SceneObject>> Slots(eng::SceneObject& parent, const char* name, int count, float y) {
+std::vector<eng::Ref<eng::SceneObject>> Slots(eng::SceneObject& parent, const char* name, int count,
+                                              float y) {
     std::vector<eng::Ref<eng::SceneObject>> slots;
     for (int k = 0; k < count; ++k) {
         slots.emplace_back(NMessageBoxSlots::AddChild(parent, name + std::to_string(k + 1),
@@ -79,8 +80,8 @@ void BuildRewardList(eng::SceneObject& object, NPanelRoadTrialRewardDlg& list) {
     list.mChildPrefab = NObjectTemplate::Find(kHeroRowPath);
     list.m_ItemInfoPrefab = NObjectTemplate::Find(kItemRowPath);
     list.m_RewardWayTags = {NRewardWay::Clear};
-    list.m_RewardRepositTags = {NRewardReposit::CardInven, NRewardReposit::ItemInven, NRewardReposit::GoldInven,
-                                NRewardReposit::RubyInven};
+    list.m_RewardRepositTags = {NRewardReposit::CardInven, NRewardReposit::ItemInven,
+                                NRewardReposit::GoldInven, NRewardReposit::RubyInven};
 }
 
 NPanelRoadTrialRewardDlg* EmbeddedRewardList(eng::SceneObject& parent, float y) {
@@ -96,9 +97,8 @@ void RegisterRows() {
         auto* slot = root.AddComponent<NUpdateItemInfo>();
         slot->TxCount = eng::Ref<eng::GuiLabel>(NMessageBoxSlots::AddLabel(root, "TxCount", -20.0f));
     });
-    NObjectTemplate::Register(kHeroRowPath, "UI", [](eng::SceneObject& root) {
-        root.AddComponent<NUpdateCardInstInfo>();
-    });
+    NObjectTemplate::Register(kHeroRowPath, "UI",
+                              [](eng::SceneObject& root) { root.AddComponent<NUpdateCardInstInfo>(); });
     for (const char* path : {kGatePath, kBigGatePath}) {
         NObjectTemplate::Register(path, "UI", [path](eng::SceneObject& root) {
             auto* sprite = root.AddComponent<eng::GuiSprite>();
@@ -130,8 +130,8 @@ void RegisterRoot() {
         view->SetMovement(eng::GuiScrollView::Movement::Horizontal);
         screen->m_FocusPanel = eng::Ref<eng::GuiPanel>(panel);
         for (int k = 0; k < kGateSlots; ++k) {
-            eng::SceneObject* slot = NMessageBoxSlots::AddChild(*road, "Gate" + std::to_string(k + 1),
-                                                                -450.0f + 200.0f * static_cast<float>(k), 0.0f);
+            eng::SceneObject* slot = NMessageBoxSlots::AddChild(
+                *road, "Gate" + std::to_string(k + 1), -450.0f + 200.0f * static_cast<float>(k), 0.0f);
             screen->m_RoadTrialGateObjList.emplace_back(slot);
             screen->m_RoadTrialGateFxObjList.push_back(Mark(*slot, "RoadFx", false));
         }
@@ -163,16 +163,18 @@ void RegisterRoot() {
         skip->SetActive(false);
         screen->m_RoadTrialSkipDlg = eng::Ref<NPanelRoadTrialSkipDlg>(skipDlg);
 
-        NMessageBoxSlots::AddButton(root, "Btn_Back", -560.0f, 300.0f, screen, "OnClick_PreStage", "Tag_Back");
+        NMessageBoxSlots::AddButton(root, "Btn_Back", -560.0f, 300.0f, screen, "OnClick_PreStage",
+                                    "Tag_Back");
         NMessageBoxSlots::AddButton(root, "Btn_Help", 560.0f, 300.0f, screen, "OnClick_OpenHelp", "Label");
         NMessageBoxSlots::AddButton(root, "Btn_Deck", 100.0f, -300.0f, screen, "OnClick_ChangeRoadTrialDeck",
                                     "Label");
-        eng::GuiButton* reward =
-            NMessageBoxSlots::AddButton(root, "Btn_Reward", 260.0f, -300.0f, screen, "OnClick_GetReward", "Label");
+        eng::GuiButton* reward = NMessageBoxSlots::AddButton(root, "Btn_Reward", 260.0f, -300.0f, screen,
+                                                             "OnClick_GetReward", "Label");
         screen->m_SpBtnReward = eng::Ref<eng::GuiSprite>(reward->Owner().GetComponent<eng::GuiSprite>());
-        screen->m_BtnStartObj = eng::Ref<eng::SceneObject>(
-            &NMessageBoxSlots::AddButton(root, "Btn_Start", 440.0f, -300.0f, screen, "OnClick_StartGame", "Label")
-                 ->Owner());
+        screen->m_BtnStartObj =
+            eng::Ref<eng::SceneObject>(&NMessageBoxSlots::AddButton(root, "Btn_Start", 440.0f, -300.0f,
+                                                                    screen, "OnClick_StartGame", "Label")
+                                            ->Owner());
         screen->m_BtnResetObj = eng::Ref<eng::SceneObject>(
             &NMessageBoxSlots::AddButton(root, "Btn_Reset", 440.0f, -300.0f, screen, "OnClick_Reset", "Label")
                  ->Owner());
@@ -194,16 +196,17 @@ void RegisterStartDialog() {
         dialog->m_DeckParentList = Slots(root, "DeckSlot", kDeckSlots, 80.0f);
         dialog->m_UpdateCardInfoPrefab = NObjectTemplate::Find(kCardIconPath);
         dialog->m_RoadTrialRewardDlg = eng::Ref<NPanelRoadTrialRewardDlg>(EmbeddedRewardList(root, -80.0f));
-        eng::GuiButton* search =
-            NMessageBoxSlots::AddButton(root, "Btn_Search", -300.0f, -260.0f, dialog, "OnClick_SerchMath", "Label");
+        eng::GuiButton* search = NMessageBoxSlots::AddButton(root, "Btn_Search", -300.0f, -260.0f, dialog,
+                                                             "OnClick_SerchMath", "Label");
         dialog->m_SpBtnSerch = eng::Ref<eng::GuiSprite>(search->Owner().GetComponent<eng::GuiSprite>());
-        NMessageBoxSlots::AddButton(root, "Btn_SelectLod", -100.0f, -260.0f, dialog, "OnClick_SelectLod", "Label");
-        dialog->m_SkillMacro = eng::Ref<eng::SceneObject>(
-            &NMessageBoxSlots::AddButton(root, "Btn_SkillMacro", 100.0f, -260.0f, dialog, "OnClick_SkillMacro",
-                                         "Label")
-                 ->Owner());
-        dialog->m_SpBtnStart = eng::Ref<eng::GuiButton>(
-            NMessageBoxSlots::AddButton(root, "Btn_Start", 300.0f, -260.0f, dialog, "OnClick_Start", "Label"));
+        NMessageBoxSlots::AddButton(root, "Btn_SelectLod", -100.0f, -260.0f, dialog, "OnClick_SelectLod",
+                                    "Label");
+        dialog->m_SkillMacro =
+            eng::Ref<eng::SceneObject>(&NMessageBoxSlots::AddButton(root, "Btn_SkillMacro", 100.0f, -260.0f,
+                                                                    dialog, "OnClick_SkillMacro", "Label")
+                                            ->Owner());
+        dialog->m_SpBtnStart = eng::Ref<eng::GuiButton>(NMessageBoxSlots::AddButton(
+            root, "Btn_Start", 300.0f, -260.0f, dialog, "OnClick_Start", "Label"));
         NMessageBoxSlots::AddButton(root, "Btn_Close", 440.0f, 280.0f, dialog, "OnClick_Close", "Label");
     });
 }
@@ -237,12 +240,13 @@ void RegisterRewardDialogs() {
         NMessageBoxSlots::BuildFrame(root, *dialog, 900, 600);
         BuildRewardList(root, *dialog);
         dialog->m_TxHelp = Label(root, "TxHelp", 0.0f, -200.0f);
-        eng::GuiButton* take =
-            NMessageBoxSlots::AddButton(root, "Btn_GetReward", 200.0f, -260.0f, dialog, "OnClick_GetReward", "Label");
+        eng::GuiButton* take = NMessageBoxSlots::AddButton(root, "Btn_GetReward", 200.0f, -260.0f, dialog,
+                                                           "OnClick_GetReward", "Label");
         dialog->m_SpBtnReward = eng::Ref<eng::GuiSprite>(take->Owner().GetComponent<eng::GuiSprite>());
-        dialog->m_BtnClose = eng::Ref<eng::SceneObject>(
-            &NMessageBoxSlots::AddButton(root, "Btn_Close", -200.0f, -260.0f, dialog, "OnClick_Close", "Label")
-                 ->Owner());
+        dialog->m_BtnClose =
+            eng::Ref<eng::SceneObject>(&NMessageBoxSlots::AddButton(root, "Btn_Close", -200.0f, -260.0f,
+                                                                    dialog, "OnClick_Close", "Label")
+                                            ->Owner());
         eng::GuiButton* lobby =
             NMessageBoxSlots::AddButton(root, "Btn_Lobby", 0.0f, -260.0f, dialog, "OnClick_Lobby", "Label");
         lobby->Owner().SetActive(false);

@@ -47,7 +47,8 @@ void NSceneRoadTrialRootGui::Awake() {
         m_fxViewport->SetSourceCamera(camera ? camera->GetComponent<eng::Camera>() : nullptr);
     }
     if (m_FocusPanel) {
-        m_FocusScrollView = eng::Ref<eng::GuiScrollView>(m_FocusPanel->Owner().GetComponent<eng::GuiScrollView>());
+        m_FocusScrollView =
+            eng::Ref<eng::GuiScrollView>(m_FocusPanel->Owner().GetComponent<eng::GuiScrollView>());
     }
 }
 
@@ -156,7 +157,8 @@ void NSceneRoadTrialRootGui::UpdateSceneRootGui(bool bFocus) {
         m_SpBtnReward->SetColor(run->isReward ? eng::Color{1.0f, 1.0f, 1.0f, 0.5f} : eng::Color::White());
     }
     if (m_TxSearchPrice) {
-        m_TxSearchPrice->SetText(NUtil::GetMoneyString(store->IsSearchState() ? NRoadTrialInven::GetSearchPrice() : 0, 0));
+        m_TxSearchPrice->SetText(
+            NUtil::GetMoneyString(store->IsSearchState() ? NRoadTrialInven::GetSearchPrice() : 0, 0));
     }
     UpdatePrevExistRewardGui();
 }
@@ -202,8 +204,8 @@ bool NSceneRoadTrialRootGui::RefuseInSettlement() {
     }
     NOkMessageBox::OpenMessageBox(
         NUtil::Localize("Label_Common_Notify"),
-        eng::TextFormat::Format(NUtil::Localize("Label_RoadTrial_Season_Calculate"), store->EndDT.ToString("HH:mm"),
-                                store->CalculateEndDT.ToString("HH:mm")),
+        eng::TextFormat::Format(NUtil::Localize("Label_RoadTrial_Season_Calculate"),
+                                store->EndDT.ToString("HH:mm"), store->CalculateEndDT.ToString("HH:mm")),
         nullptr, "");
     return true;
 }
@@ -298,7 +300,8 @@ eng::Task NSceneRoadTrialRootGui::FocusTarget(eng::GuiPanel* panel, eng::Vector3
         m_FocusTwScale->PlayForward();
     }
     if (held && held->HasClipping()) {
-        m_FocusSpring = eng::Ref<eng::GuiSpringPanel>(eng::GuiSpringPanel::Begin(held->Owner(), offset, strength));
+        m_FocusSpring =
+            eng::Ref<eng::GuiSpringPanel>(eng::GuiSpringPanel::Begin(held->Owner(), offset, strength));
     }
 }
 
@@ -371,7 +374,8 @@ void NSceneRoadTrialRootGui::OnClick_OpenHelp() {
     }
     NManagerBase* manager = NManagerBase::sm_BaseInstance.Get();
     eng::SceneObject* dialog =
-        manager ? manager->PushDialog(NWebPage::kPrefabPath, GameLoad::CachingType::Mortality_LoadStep) : nullptr;
+        manager ? manager->PushDialog(NWebPage::kPrefabPath, GameLoad::CachingType::Mortality_LoadStep)
+                : nullptr;
     if (NWebPage* page = dialog ? dialog->GetComponent<NWebPage>() : nullptr) {
         page->SetURL(address, true);
     }

@@ -3,8 +3,8 @@
 // difficulty is kept per gate; the reward is granted once into a post box with room, and resets are limited.
 #include "client/net/packets/modes/WebPacketRoadTrialClearGame.h"
 #include "client/net/packets/modes/WebPacketRoadTrialInit.h"
-#include "client/net/packets/modes/WebPacketRoadTrialReward.h"
 #include "client/net/packets/modes/WebPacketRoadTrialMatchInfo.h"
+#include "client/net/packets/modes/WebPacketRoadTrialReward.h"
 #include "client/net/packets/modes/WebPacketRoadTrialSkip.h"
 #include "client/net/packets/modes/WebPacketRoadTrialStageInfo.h"
 #include "client/net/packets/modes/WebPacketRoadTrialStartGame.h"
@@ -224,7 +224,8 @@ TEST_F(RoadTrialRulesTest, TheDifficultyAskedIsKeptForItsGate) {
     EXPECT_EQ(Run().roadTrialState, 1);
     request.difficulty = 11;
     const NetRoadTrialInfo before = Run();
-    Ask<WebPacket::RoadTrialMatchInfoRecords::Response>("RoadTrialMatchInfo", request, C::ERROR_ROAD_TRIAL_INFO_DATA);
+    Ask<WebPacket::RoadTrialMatchInfoRecords::Response>("RoadTrialMatchInfo", request,
+                                                        C::ERROR_ROAD_TRIAL_INFO_DATA);
     EXPECT_EQ(Run().difficulty, before.difficulty);
 }
 
@@ -234,7 +235,8 @@ TEST_F(RoadTrialRulesTest, TheRewardIsGrantedOnceAndOnlyIntoAPostBoxWithRoom) {
     for (std::uint32_t gate = 0; gate < 2; ++gate) {
         testing_gameserver::StageRule& rule = rules[71000 + gate];
         rule.adventure = false;
-        rule.rewards.push_back({NRewardWay::Clear, NRewardReposit::ItemInven, 5006, gate == 0 ? 50u : 30u, 100});
+        rule.rewards.push_back(
+            {NRewardWay::Clear, NRewardReposit::ItemInven, 5006, gate == 0 ? 50u : 30u, 100});
         rule.rewards.push_back({NRewardWay::Clear, NRewardReposit::CardInven, 1002, 1, 100});
     }
     m_Store.SetStageRules(std::move(rules));

@@ -6,8 +6,8 @@
 #include "client/gui/NOkMessageBox.h"
 #include "client/model/NCardTroopInven.h"
 #include "client/model/modes/NArenaInven.h"
-#include "client/model/social/NPostInven.h"
 #include "client/model/social/NPostInstance.h"
+#include "client/model/social/NPostInven.h"
 #include "client/modes/arena/NArenaManager.h"
 #include "client/modes/arena/NSceneArenaRootGui.h"
 #include "client/modes/roadtrial/NPanelRoadTrialResetDlg.h"
@@ -49,14 +49,16 @@ public:
     }
     static int Count() {
         int count = 0;
-        for (NPanelRoadTrialRewardDlg* dialog : eng::World::Get().FindObjectsOfType<NPanelRoadTrialRewardDlg>()) {
+        for (NPanelRoadTrialRewardDlg* dialog :
+             eng::World::Get().FindObjectsOfType<NPanelRoadTrialRewardDlg>()) {
             count += !dialog->m_ForGui && !dialog->Owner().IsDestroying() ? 1 : 0;
         }
         return count;
     }
     static std::string BoxText() {
-        return NOkMessageBox::sm_OkMessageBox && NOkMessageBox::sm_ContentText ? NOkMessageBox::sm_ContentText->Text()
-                                                                                : std::string();
+        return NOkMessageBox::sm_OkMessageBox && NOkMessageBox::sm_ContentText
+                   ? NOkMessageBox::sm_ContentText->Text()
+                   : std::string();
     }
     NRoadTrialManager* m_Manager = nullptr;
     NPostInven* m_Post = nullptr;
@@ -73,7 +75,8 @@ TEST_F(RoadTrialScreensTest, AnEarlierDaysRewardOpensItsDialogOnceHoweverOftenTh
     EXPECT_TRUE(NSceneRoadTrialRootGui::UpdatePrevExistRewardGui());
     eng::testing::RunFrames(2);
     EXPECT_EQ(Count(), 1);
-    EXPECT_FALSE(NPanelRoadTrialRewardDlg::sm_Instance->m_BtnClose->ActiveSelf()) << "no way out but the take";
+    EXPECT_FALSE(NPanelRoadTrialRewardDlg::sm_Instance->m_BtnClose->ActiveSelf())
+        << "no way out but the take";
     // No gate passed: nothing is forced.
     eng::World::DestroyImmediate(&NPanelRoadTrialRewardDlg::sm_Instance->Owner());
     run.stageClearIndex = 0;

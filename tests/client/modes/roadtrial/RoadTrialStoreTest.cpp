@@ -181,10 +181,14 @@ TEST_F(RoadTrialStoreTest, GateRewardsScaleItemsByDifficultyMergeThemAndKeepHero
     };
     const Case cases[] = {
         {"difficulty 3 takes 30 percent, truncated", {{{Item(5, 50)}, 3}}, {Item(5, 15)}},
-        {"difficulty 0 gives no items, heroes still", {{{Item(5, 50), Hero(201)}, 0}}, {Hero(201), Item(5, 0)}},
+        {"difficulty 0 gives no items, heroes still",
+         {{{Item(5, 50), Hero(201)}, 0}},
+         {Hero(201), Item(5, 0)}},
         {"difficulty 10 gives all", {{{Item(5, 50)}, 10}}, {Item(5, 50)}},
         {"two gates' equal items merge", {{{Item(5, 50)}, 10}, {{Item(5, 30)}, 5}}, {Item(5, 65)}},
-        {"a hero rewarded twice is listed twice", {{{Hero(201)}, 2}, {{Hero(201)}, 9}}, {Hero(201), Hero(201)}},
+        {"a hero rewarded twice is listed twice",
+         {{{Hero(201)}, 2}, {{Hero(201)}, 9}},
+         {Hero(201), Hero(201)}},
         {"heroes come first", {{{Item(6, 10), Hero(202)}, 10}}, {Hero(202), Item(6, 10)}},
     };
     for (const Case& c : cases) {
@@ -200,16 +204,20 @@ TEST_F(RoadTrialStoreTest, GateRewardsScaleItemsByDifficultyMergeThemAndKeepHero
 TEST_F(RoadTrialStoreTest, TheRunsListTakesEachGateAtItsOwnDifficulty) {
     Gates({100, 100, 100});
     Run(2, {10, 5, 1});
-    EXPECT_EQ(Gold(NPanelRoadTrialRewardDlg::CollectRewards(*m_Store, *m_Data, true, m_Ways, m_Reposits)), 150);
+    EXPECT_EQ(Gold(NPanelRoadTrialRewardDlg::CollectRewards(*m_Store, *m_Data, true, m_Ways, m_Reposits)),
+              150);
     Run(0, {10});
-    EXPECT_TRUE(NPanelRoadTrialRewardDlg::CollectRewards(*m_Store, *m_Data, true, m_Ways, m_Reposits).empty());
+    EXPECT_TRUE(
+        NPanelRoadTrialRewardDlg::CollectRewards(*m_Store, *m_Data, true, m_Ways, m_Reposits).empty());
     // One gate's list takes that gate's difficulty, not the gate in hand's.
     Run(2, {2, 6, 9});
     m_Store->RoadTrialMatchInfo = std::make_shared<NRoadTrialMatchInfo>();
     m_Store->RoadTrialMatchInfo->m_Gate = 1;
-    EXPECT_EQ(Gold(NPanelRoadTrialRewardDlg::CollectRewards(*m_Store, *m_Data, false, m_Ways, m_Reposits)), 20);
+    EXPECT_EQ(Gold(NPanelRoadTrialRewardDlg::CollectRewards(*m_Store, *m_Data, false, m_Ways, m_Reposits)),
+              20);
     m_Store->RoadTrialMatchInfo->m_Gate = 3;
-    EXPECT_EQ(Gold(NPanelRoadTrialRewardDlg::CollectRewards(*m_Store, *m_Data, false, m_Ways, m_Reposits)), 90);
+    EXPECT_EQ(Gold(NPanelRoadTrialRewardDlg::CollectRewards(*m_Store, *m_Data, false, m_Ways, m_Reposits)),
+              90);
 }
 
 TEST_F(RoadTrialStoreTest, TheRewardIsTakenOnlyWhileThePostBoxHasRoomForAllOfIt) {
@@ -235,7 +243,7 @@ TEST_F(RoadTrialStoreTest, TheSkipPreviewSumsTheSkippedGatesAndPassesOverAnEmpty
     };
     for (const Case& c : cases) {
         EXPECT_EQ(Gold(NPanelRoadTrialSkipRewardDlg::CollectSkipRewards(*m_Data, c.cleared, c.gate, m_Ways,
-                                                                          m_Reposits)),
+                                                                        m_Reposits)),
                   c.gold)
             << c.name;
     }
