@@ -32,9 +32,11 @@
 #include "client/modes/survival/NSurvivalInfoGui.h"
 #include "client/modes/survival/NSurvivalRewardNoticeGui.h"
 #include "client/modes/towers/NSceneInfiniteSelectRootGui.h"
+#include "client/modes/roadtrial/NPanelRoadTrialRewardDlg.h"
 #include "client/modes/roadtrial/NPanelRoadTrialStartDlg.h"
 #include "client/modes/roadtrial/NSceneRoadTrialRootGui.h"
 #include "client/net/packets/modes/NModeReplyHooks.h"
+#include "client/net/packets/social/NSocialReplyHooks.h"
 #include "client/net/session/NBattleStartHooks.h"
 #include "client/social/friends/NSceneFriendRootGui.h"
 
@@ -327,6 +329,17 @@ void ModeNetInstallRoadTrial() {
             manager->PushDialog(NPanelRoadTrialStartDlg::kPath, GameLoad::CachingType::Mortality_LoadStep);
         }
     });
+    // The reward dialog's room test follows the post box: emptied, it brings the take button back.
+    const auto redrawReward = [] {
+        if (NPanelRoadTrialRewardDlg* reward = NPanelRoadTrialRewardDlg::sm_Instance.Get()) {
+            reward->UpdateRoadTrialRewardDlg();
+        }
+    };
+    NSocialReplyHooks::OnPostTaken.Add(
+        [redrawReward](const std::vector<std::uint64_t>&, const std::vector<NetRewardData>&, bool, bool) {
+            redrawReward();
+        });
+    NSocialReplyHooks::OnPostListReceived.Add([redrawReward](std::size_t) { redrawReward(); });
 }
 
 }  // namespace

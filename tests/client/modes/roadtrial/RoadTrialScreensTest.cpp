@@ -12,10 +12,13 @@
 #include "client/modes/arena/NSceneArenaRootGui.h"
 #include "client/modes/roadtrial/NPanelRoadTrialResetDlg.h"
 #include "client/modes/roadtrial/NPanelRoadTrialRewardDlg.h"
+#include "client/modes/roadtrial/NPanelRoadTrialRewardGui.h"
 #include "client/modes/roadtrial/NPanelRoadTrialSelectLODDlg.h"
 #include "client/modes/roadtrial/NPanelRoadTrialStartDlg.h"
 #include "client/modes/roadtrial/NRoadTrialManager.h"
 #include "client/modes/roadtrial/NSceneRoadTrialRootGui.h"
+#include "client/net/packets/social/NSocialReplyHooks.h"
+#include "client/resources/NObjectTemplate.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/World.h"
 #include "engine/gui/GuiLabel.h"
@@ -100,9 +103,14 @@ TEST_F(RoadTrialScreensTest, WithThePostBoxFullTheBackKeyLeavesLikeTheLobbyButto
     dialog->OnClick_Close();
     ASSERT_TRUE(RunQueue());
     EXPECT_EQ(m_Server->PostCount("RoadTrialReward"), before);
-    // With room again the forced dialog's back key is its take.
+    // Posts taken from the box redraw the open dialog: with room again the take button is back.
     m_Post->OnRecvTakePost_PostInven(std::uint64_t{99});
     m_Post->OnRecvTakePost_PostInven(std::uint64_t{98});
+    NSocialReplyHooks::OnPostTaken.Run({98, 99}, {}, false, false);
+    EXPECT_FALSE(dialog->m_BtnLobby->ActiveSelf());
+    EXPECT_TRUE(dialog->m_BtnClose->ActiveSelf());
+    eng::World::DestroyImmediate(&dialog->Owner());
+    // The forced dialog's back key is its take.
     auto* forced = Push<NPanelRoadTrialRewardDlg>(NPanelRoadTrialRewardDlg::kPath);
     ASSERT_NE(forced, nullptr);
     forced->SetIsReward(true);
@@ -211,6 +219,39 @@ TEST_F(RoadTrialScreensTest, AnOpponentsNicknameIsShownAsTextNotAsMarkup) {
     ASSERT_NE(dialog, nullptr);
     EXPECT_EQ(dialog->m_TxUserLevelName->Text(), eng::GuiLabel::EscapeMarkup("[ff0000]Red[-]"));
     EXPECT_NE(dialog->m_TxUserLevelName->Text(), "[ff0000]Red[-]");
+}
+
+TEST_F(RoadTrialScreensTest, TheResultNamesTheRoundAndTakesFallenHeroesOutOfTheTroop) {
+    NTroopDic& heroes = NCardTroopInven::TroopDic();
+    for (const auto& [seq, hp] : {std::pair<std::uint64_t, std::uint8_t>{990011, 0}, {990012, 40}}) {
+        NetCardInfo card(1001);
+        card.card_seq = seq;
+        card.road_trial_hp_rate = hp;
+        card.SetDeckSlotPos(TroopType::Troop_RoadTrial, NTroopsNo::TroopsNo_1,
+                            static_cast<std::uint8_t>(seq % 10));
+        heroes.PlacementCard(card);
+    }
+    struct Case {
+        bool won;
+        const char* round;
+        bool defeatLine;
+    };
+    for (const Case c : {Case{false, "4", true}, Case{true, "3", false}}) {
+        Run(3);
+        m_Stage->ResultGameData().SetSuccess(c.won);
+        auto prefab = NObjectTemplate::Find(NPanelRoadTrialRewardGui::kRoadTrialPath);
+        ASSERT_TRUE(prefab);
+        auto* panel = prefab->Instantiate()->GetComponent<NPanelRoadTrialRewardGui>();
+        panel->Set_Result();
+        EXPECT_EQ(panel->m_TxRound->Text(), c.round) << c.won;
+        EXPECT_EQ(panel->m_TxResult->Owner().ActiveSelf(), c.defeatLine) << c.won;
+        eng::World::DestroyImmediate(&panel->Owner());
+    }
+    std::vector<std::uint64_t> troop;
+    for (const auto& hero : heroes.GetDeckCardList(TroopType::Troop_RoadTrial, NTroopsNo::TroopsNo_1)) {
+        troop.push_back(hero->Card_Seq());
+    }
+    EXPECT_EQ(troop, (std::vector<std::uint64_t>{990012})) << "the fallen hero left, the other stayed";
 }
 
 }  // namespace
