@@ -297,10 +297,18 @@ void NStageInstance::SendStartRoadTrialGame() {
         ShowOk("NeedToSetRoadTrialDeck", this, "OnNotifyNoDeckRoadTrialGame");
         return;
     }
-    if (NRoadTrialInven* trial = NRoadTrialInven::sm_Instance.Get()) {
-        m_TryGameData.SetTryStageData(
-            FindStage(NConstantsCS::RoadTrialDefine::START_STAGE_INDEX + trial->LevelOfDifficulty()));
+    NRoadTrialInven* trial = NRoadTrialInven::sm_Instance.Get();
+    if (!trial) {
+        return;
     }
+    // The battle is fought on the row of the chosen difficulty; a difficulty without its row is refused
+    // here, before anything is spent, rather than started on no row.
+    auto row = FindStage(NConstantsCS::RoadTrialDefine::START_STAGE_INDEX + trial->LevelOfDifficulty());
+    if (!row) {
+        ShowOk("Message_RoadTrial_NoStage", nullptr, "");
+        return;
+    }
+    m_TryGameData.SetTryStageData(std::move(row));
     RunCheckGameStart(CheckGameStart(
         m_TryGameData.TryStageData(), NGameMode::RoadTrial, TroopType::Troop_RoadTrial, NTroopsNo::TroopsNo_1,
         std::vector<WealthType>{WealthType::RedKey}, false, NEventDelegate(this, "StartRoadTrialGame")));

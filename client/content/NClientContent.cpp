@@ -155,6 +155,8 @@
 #include "client/modes/quest/NQuestManager.h"
 #include "client/modes/raid/NPanelRaidRewardGui.h"
 #include "client/modes/raid/NRaidManager.h"
+#include "client/modes/roadtrial/NRoadTrialManager.h"
+#include "client/modes/arena/NArenaManager.h"
 #include "client/modes/invade/NInvadeManager.h"
 #include "client/modes/raid/NRaidRewardGui.h"
 #include "client/modes/story/NStoryManager.h"
@@ -460,6 +462,8 @@ void NClientContent::Register() {
     NDailyDungeonManager::RegisterScene();
     NInfiniteSelectManager::RegisterScene();
     NRaidManager::RegisterScene();
+    NRoadTrialManager::RegisterScene();
+    NArenaManager::RegisterScene();
     NPracticeManager::RegisterScene();
     NRtHeroManager::RegisterScene();
     NDetailManager::RegisterScene();

@@ -55,6 +55,7 @@ public:
     bool IsDragging() const { return m_Pressed && m_Dragged; }
     bool IsMoving() const;
     const Vector3& Momentum() const { return m_Momentum; }
+    void SetMomentum(const Vector3& momentum) { m_Momentum = momentum; }
 
     // Moves the content by an offset in this object's space (its clip offset follows the other way).
     void MoveRelative(const Vector3& relative);

@@ -425,6 +425,33 @@ def raid_reward_row():
         "  </RewardData>")
 
 
+# The road trial's ten gates (rows 71000 to 71009, gate k + 1 on row 71000 + k) with a reward row each
+# (7700 + k): gold and a material on a clear, both scaled by the gate's difficulty when the run's reward is
+# taken. The battle is the matched opponent's troop; the row's one wave only keeps it a whole stage row.
+ROAD_TRIAL_BEGIN = 71000
+ROAD_TRIAL_GATES = 10
+ROAD_TRIAL_REWARD = 7700
+ROAD_TRIAL_ITEM = 5006
+
+
+def road_trial_stage_rows():
+    return {ROAD_TRIAL_BEGIN + k: mode_stage_row(ROAD_TRIAL_BEGIN + k, "WorldNameEvent", k + 1, "Easy", 10 + 2 * k,
+                                                 "RoadTrial", ROAD_TRIAL_REWARD + k, 57, ((4511,),))
+            for k in range(ROAD_TRIAL_GATES)}
+
+
+def road_trial_reward_row(k):
+    gold = 200 * (k + 1)
+    return (f"  <RewardData><id>{ROAD_TRIAL_REWARD + k}</id>\n"
+            "    <rewardBaseItemList><rewardBaseItem><obtainPath>Clear</obtainPath>"
+            f"<itemIndex>{ROAD_TRIAL_ITEM}</itemIndex><obtainChance>100</obtainChance>"
+            f"<countMin>{10 + 5 * k}</countMin><countMax>{10 + 5 * k}</countMax></rewardBaseItem>"
+            "</rewardBaseItemList>\n"
+            "    <rewardGoldList><rewardGoldInfo><obtainPath>Clear</obtainPath><obtainChance>100</obtainChance>"
+            f"<countMin>{gold}</countMin><countMax>{gold}</countMax></rewardGoldInfo></rewardGoldList>\n"
+            "  </RewardData>")
+
+
 def daily_ticket_row():
     return (f"  <ItemData>\n    <id>{DAILY_TICKET}</id><sortIndex>36</sortIndex>"
             f"<itemName>Item_Name_{DAILY_TICKET}</itemName>"
@@ -722,7 +749,7 @@ def main():
     stages = {index: stage_row(index, c, d, s) for index, c, d, s in campaign if index in owned_stages}
     stages[3003] = epic_dungeon_stage_row()
     mode_stages = {**daily_stage_rows(), **tower_stage_rows(), GAME_VIEW_STAGE: game_view_stage_row(),
-                   RAID_STAGE_NORMAL: raid_stage_row()}
+                   RAID_STAGE_NORMAL: raid_stage_row(), **road_trial_stage_rows()}
     with open(CONSTANTS_HEADER, encoding="utf-8") as f:
         gates = unlock_stages(f.read())
     if any(gate in mode_stages or gate >= min(HAND_STAGES | {FIRST_STAGE}) for gate in gates):
@@ -740,6 +767,8 @@ def main():
     for floor in range(1, TOWER_FLOORS + 1):
         rewards[7200 + floor] = tower_reward_row(floor)
     rewards[RAID_REWARD_NORMAL] = raid_reward_row()
+    for k in range(ROAD_TRIAL_GATES):
+        rewards[ROAD_TRIAL_REWARD + k] = road_trial_reward_row(k)
     reward_keys = set(rewards)
     with open(RESULT_CODE_HEADER, encoding="utf-8") as f:
         client = client_terms.client_terms(f.read())
@@ -760,10 +789,12 @@ def main():
                       GOLEM_TROOP: troop_row(GOLEM_TROOP, GOLEM_TROOP_CARDS, "FormationType_14", "0,0,7,0,0")},
                      owned=lambda k: isinstance(k, int) and 4511 <= k < 4600),
         replace_rows(os.path.join(xml, "Reward.xml"), "RewardData", "id", rewards,
-                     owned=lambda k: isinstance(k, int) and (6100 < k < 6200 or 7000 < k < 7300 or 110000 < k < 500000)
+                     owned=lambda k: isinstance(k, int) and (6100 < k < 6200 or 7000 < k < 7300 or 110000 < k < 500000
+                                                             or ROAD_TRIAL_REWARD <= k < ROAD_TRIAL_REWARD + ROAD_TRIAL_GATES)
                      and k not in reward_keys),
         replace_rows(stage_path, "Stage", "id", mode_stages,
-                     owned=lambda k: isinstance(k, int) and (6100 < k < 6200 or 5100 <= k < 5300 or k in gates)),
+                     owned=lambda k: isinstance(k, int) and (6100 < k < 6200 or 5100 <= k < 5300 or k in gates
+                                                             or ROAD_TRIAL_BEGIN <= k < ROAD_TRIAL_BEGIN + ROAD_TRIAL_GATES)),
         replace_rows(os.path.join(xml, "DailyDungeon.xml"), "DailyDungeon", "id",
                      {row_id: daily_dungeon_row(row_id) for row_id in range(1, 8)}),
         replace_rows(os.path.join(xml, "EpicDungeon.xml"), "EpicDungeon", "id", {1: epic_dungeon_row()}),

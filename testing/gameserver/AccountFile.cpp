@@ -74,6 +74,7 @@ struct FileModeState {
     LeagueAccount league;
     NetRoadTrialInfo roadTrial;
     std::map<std::uint16_t, FileRoadTrialGate> roadTrialGates;
+    std::uint32_t roadTrialRedKeysUsed = 0;
     std::uint32_t goldOre;
     std::uint32_t gatheredGoldOre;
     std::uint8_t mineEnhance;
@@ -127,7 +128,7 @@ struct FileModeState {
                ENG_FIELD(adventureStars), ENG_FIELD(adventureStarRewards), ENG_FIELD(adventureEpicCharge),
                ENG_FIELD(crystalCharge), ENG_FIELD(crystalOpenUntil), ENG_FIELD(pvpPoint), ENG_FIELD(pvpWin),
                ENG_FIELD(pvpLose), ENG_FIELD(pvpSuccessiveWin), ENG_FIELD(pvpSuccessiveLose),
-               ENG_FIELD(pvpSeasonJoin), ENG_FIELD(league), ENG_FIELD(roadTrial), ENG_FIELD(roadTrialGates), ENG_FIELD(goldOre),
+               ENG_FIELD(pvpSeasonJoin), ENG_FIELD(league), ENG_FIELD(roadTrial), ENG_FIELD(roadTrialGates), ENG_FIELD(roadTrialRedKeysUsed), ENG_FIELD(goldOre),
                ENG_FIELD(gatheredGoldOre), ENG_FIELD(mineEnhance), ENG_FIELD(miningCount),
                ENG_FIELD(invadeCount), ENG_FIELD(invadeWeapons), ENG_FIELD(invadeWeaponTroops),
                ENG_FIELD(invadeHistory), ENG_FIELD(invadeTarget), ENG_FIELD(storyDepth),
@@ -292,6 +293,7 @@ FileModeState FileModesOf(const ModeState& m) {
     f.pvpSeasonJoin = m.pvpSeasonJoin;
     f.league = m.league;
     f.roadTrial = m.roadTrial;
+    f.roadTrialRedKeysUsed = m.roadTrialRedKeysUsed;
     for (const auto& [gate, g] : m.roadTrialGates) {
         f.roadTrialGates[gate] = {g.rival, g.deck};
     }
@@ -375,6 +377,7 @@ ModeState ModesOfFile(const FileModeState& f) {
     m.pvpSeasonJoin = f.pvpSeasonJoin;
     m.league = f.league;
     m.roadTrial = f.roadTrial;
+    m.roadTrialRedKeysUsed = f.roadTrialRedKeysUsed;
     for (const auto& [gate, g] : f.roadTrialGates) {
         m.roadTrialGates[gate] = {g.rival, g.deck};
     }

@@ -95,6 +95,9 @@ struct ModeState {
         std::vector<NetCardInfo> deck;
     };
     std::map<std::uint16_t, RoadTrialGate> roadTrialGates;
+    // The red keys spent: each road-trial start takes one of the account's kRoadTrialRedKeys.
+    static constexpr std::uint32_t kRoadTrialRedKeys = 5;
+    std::uint32_t roadTrialRedKeysUsed = 0;
     // The invasion base.
     std::uint32_t goldOre = 0;
     std::uint32_t gatheredGoldOre = 0;

@@ -1,4 +1,5 @@
 // The death temple and road trial requests as the stand-in answers them, over the stored accounts.
+#include "client/model/social/NPostInstance.h"
 #include "client/net/packets/modes/WebPacketDeathTempleInfo.h"
 #include "client/net/packets/modes/WebPacketDeathTempleRank.h"
 #include "client/net/packets/modes/WebPacketDeathTempleReward.h"
@@ -39,8 +40,14 @@ using mode_support::Opponent;
 using mode_support::PvpTroop;
 using mode_support::ResultAttempt;
 
-constexpr std::uint32_t kRoadTrialSkipRuby = 50;
-constexpr std::uint32_t kRoadTrialInitRuby = 100;
+// The road trial's rules as the client holds them: the gates' rows from 71000, ten gates, ten difficulties,
+// one reset at 500 rubies; a skip is free.
+constexpr std::uint32_t kRoadTrialStartStage = 71000;
+constexpr std::uint16_t kRoadTrialGates = 10;
+constexpr std::uint16_t kRoadTrialMaxDifficulty = 10;
+constexpr std::uint32_t kRoadTrialInitRuby = 500;
+constexpr std::uint8_t kRoadTrialInitLimit = 1;
+constexpr std::size_t kPostMax = 100;
 
 // Whether the run can fight that gate: the one after the last cleared only, while the run's reward is not
 // taken and no defeat ended it.
@@ -54,11 +61,25 @@ C RoadTrialGateCode(const NetRoadTrialInfo& run, std::uint32_t gate) {
     return gate == std::uint32_t{run.stageClearIndex} + 1 ? C::OK : C::ERROR_STAGE_CLEAR_INDEX_CHECK_ERROR;
 }
 
+// A run entered: its day is the start of the first gate.
+void EnterRoadTrial(NetRoadTrialInfo& run) {
+    if (run.roadTrialEnterDate == eng::DateTime()) {
+        run.roadTrialEnterDate = eng::DateTime::Now();
+    }
+}
+
+// Every start takes one red key; without one nothing starts and nothing is spent.
 std::string RoadTrialStartGame(AccountStore&, Account& account, const std::string& json) {
     auto request = Read<WebPacket::RoadTrialStartGameRecords::Request>(json);
-    if (const C code = RoadTrialGateCode(account.modes.roadTrial, request.stageIndex); code != C::OK) {
+    NetRoadTrialInfo& run = account.modes.roadTrial;
+    if (const C code = RoadTrialGateCode(run, request.stageIndex); code != C::OK) {
         return Code(code);
     }
+    if (account.modes.roadTrialRedKeysUsed >= ModeState::kRoadTrialRedKeys) {
+        return Code(C::ERROR_NOT_ENOUGH_MATERIAL);
+    }
+    ++account.modes.roadTrialRedKeysUsed;
+    EnterRoadTrial(run);
     return KeyStart<WebPacket::RoadTrialStartGameRecords>(account, "RoadTrialStartGame", request.stageIndex);
 }
 
@@ -148,23 +169,50 @@ Response RoadTrialOpponent(const Account& rival, std::vector<NetCardInfo> deck) 
     return reply;
 }
 
-// The next gate's match: the closest opponent, whose league deck enters the gate whole. It is recorded as
-// the gate's opponent; a new search for the same gate replaces it.
-std::string RoadTrialMatchInfo(AccountStore& store, Account& account, const std::string&) {
+// The rival's road-trial troop (troop 1), placed in the league troop's slots the client reads an opponent
+// from; a rival without one defends with its league troop.
+std::vector<NetCardInfo> RoadTrialTroop(const Account& rival) {
+    std::vector<NetCardInfo> deck;
+    for (const NetCardInfo& hero : rival.heroes) {
+        const std::uint8_t slot = hero.GetDeckSlotPos(TroopType::Troop_RoadTrial, NTroopsNo::TroopsNo_1);
+        if (slot == 0) {
+            continue;
+        }
+        NetCardInfo& placed = deck.emplace_back(hero);
+        placed.card_troop_info.reset();
+        placed.SetDeckSlotPos(TroopType::Troop_Pvp, NTroopsNo::TroopsNo_1, slot);
+    }
+    return deck.empty() ? PvpTroop(rival) : deck;
+}
+
+// The next gate's match at the difficulty asked (kept for its gate, the list padded with unchosen gates):
+// the closest opponent's road-trial troop enters the gate whole. It is recorded as the gate's opponent; a
+// new search for the same gate replaces it.
+std::string RoadTrialMatchInfo(AccountStore& store, Account& account, const std::string& json) {
+    const auto request = Read<WebPacket::RoadTrialMatchInfoRecords::Request>(json);
     NetRoadTrialInfo& run = account.modes.roadTrial;
-    run.roadTrialState = 1;
+    const auto gate = static_cast<std::uint16_t>(run.stageClearIndex + 1);
+    if (const C code = RoadTrialGateCode(run, gate); code != C::OK) {
+        return Code(code);
+    }
+    if (gate > kRoadTrialGates || request.difficulty > kRoadTrialMaxDifficulty ||
+        (request.stageIndex != 0 && request.stageIndex != gate)) {
+        return Code(C::ERROR_ROAD_TRIAL_INFO_DATA);
+    }
     const Account* rival = Opponent(store, account);
     if (!rival) {
-        WebPacket::RoadTrialMatchInfoRecords::Response reply;
-        reply.season_number = 1;
-        return Answer(reply);
+        return Code(C::ERROR_ROAD_TRIAL_INFO_DATA);
     }
-    std::vector<NetCardInfo> deck = PvpTroop(*rival);
+    if (run.difficulty.size() < gate) {
+        run.difficulty.resize(gate, 0);
+    }
+    run.difficulty[gate - 1] = request.difficulty;
+    run.roadTrialState = 1;
+    std::vector<NetCardInfo> deck = RoadTrialTroop(*rival);
     for (NetCardInfo& hero : deck) {
         hero.road_trial_hp_rate = 100;
         hero.road_trial_mp_rate = 100;
     }
-    const auto gate = static_cast<std::uint16_t>(run.stageClearIndex + 1);
     account.modes.roadTrialGates[gate] = {rival->userNo, deck};
     return Answer(RoadTrialOpponent<WebPacket::RoadTrialMatchInfoRecords::Response>(*rival, std::move(deck)));
 }
@@ -174,6 +222,9 @@ std::string RoadTrialMatchInfo(AccountStore& store, Account& account, const std:
 std::string RoadTrialStageInfo(AccountStore& store, Account& account, const std::string& json) {
     const auto request = Read<WebPacket::RoadTrialStageInfoRecords::Request>(json);
     using Response = WebPacket::RoadTrialStageInfoRecords::Response;
+    if (request.stageIndex < 1 || request.stageIndex > kRoadTrialGates) {
+        return Code(C::ERROR_ROAD_TRIAL_INFO_DATA);
+    }
     auto recorded = account.modes.roadTrialGates.find(request.stageIndex);
     if (recorded != account.modes.roadTrialGates.end()) {
         if (const Account* rival = store.FindByUserNo(recorded->second.rival)) {
@@ -181,51 +232,114 @@ std::string RoadTrialStageInfo(AccountStore& store, Account& account, const std:
         }
     }
     if (const Account* rival = Opponent(store, account)) {
-        return Answer(RoadTrialOpponent<Response>(*rival, PvpTroop(*rival)));
+        return Answer(RoadTrialOpponent<Response>(*rival, RoadTrialTroop(*rival)));
     }
-    Response reply;
-    reply.season_number = 1;
-    return Answer(reply);
+    return Code(C::ERROR_ROAD_TRIAL_INFO_DATA);
 }
 
+// A free skip forward to a gate of the run, not past the last, while the run's reward is not taken.
 std::string RoadTrialSkip(AccountStore&, Account& account, const std::string& json) {
     auto request = Read<WebPacket::RoadTrialSkipRecords::Request>(json);
-    NetUserInfo& user = account.userInfo;
-    if (user.ruby < kRoadTrialSkipRuby) {
-        return Code(C::ERROR_NOT_ENOUGH_RUBY);
-    }
-    user.ruby -= kRoadTrialSkipRuby;
     NetRoadTrialInfo& run = account.modes.roadTrial;
-    run.stageClearIndex = std::max(run.stageClearIndex, request.skipStageIndex);
+    if (run.isReward) {
+        return Code(C::ERROR_ROAD_TRIAL_IS_REWARD);
+    }
+    if (request.skipStageIndex <= run.stageClearIndex || request.skipStageIndex > kRoadTrialGates) {
+        return Code(C::ERROR_STAGE_CLEAR_INDEX_CHECK_ERROR);
+    }
+    EnterRoadTrial(run);
+    run.stageClearIndex = request.skipStageIndex;
+    run.roadTrialState = 0;
     WebPacket::RoadTrialSkipRecords::Response reply;
-    reply.userRuby = user.ruby;
+    reply.userRuby = account.userInfo.ruby;
     reply.roadTrialInfo = run;
     return Answer(reply);
 }
 
-std::string RoadTrialReward(AccountStore&, Account& account, const std::string&) {
-    account.modes.roadTrial.isReward = true;
+// The run's reward as the client lists it: every gate passed, its items scaled by the difficulty chosen
+// for it (difficulty / 10, truncated; nothing at 0), heroes whole and one post each, equal items summed.
+std::vector<NetRewardData> RoadTrialRewards(const AccountStore& store, const NetRoadTrialInfo& run) {
+    std::vector<NetRewardData> rewards;
+    for (std::uint16_t k = 0; k < run.stageClearIndex && k < kRoadTrialGates; ++k) {
+        const StageRule* rule = store.FindStageRule(kRoadTrialStartStage + k);
+        if (!rule) {
+            continue;
+        }
+        const std::uint32_t difficulty = k < run.difficulty.size() ? run.difficulty[k] : 0;
+        for (const StageReward& entry : rule->rewards) {
+            if (entry.way != NRewardWay::Clear) {
+                continue;
+            }
+            if (entry.reposit == NRewardReposit::CardInven) {
+                rewards.push_back(RewardGrants::Line(entry.reposit, NRewardWay::Post, 1, 0));
+                rewards.back().RewardIndex = entry.index;
+                continue;
+            }
+            const std::uint32_t amount = entry.count * std::min<std::uint32_t>(difficulty, 10) / 10;
+            auto same = std::find_if(rewards.begin(), rewards.end(), [&](const NetRewardData& line) {
+                return line.RewardReposit == entry.reposit && line.RewardIndex == entry.index;
+            });
+            if (same != rewards.end()) {
+                same->RewardCount += amount;
+                continue;
+            }
+            rewards.push_back(RewardGrants::Line(entry.reposit, NRewardWay::Post, amount, 0));
+            rewards.back().RewardIndex = entry.index;
+        }
+    }
+    return rewards;
+}
+
+// The run's reward goes to the post box, once, and only while the box holds it all; a refusal changes
+// nothing.
+std::string RoadTrialReward(AccountStore& store, Account& account, const std::string&) {
+    NetRoadTrialInfo& run = account.modes.roadTrial;
+    if (run.isReward) {
+        return Code(C::ERROR_ROAD_TRIAL_IS_REWARD);
+    }
+    if (run.stageClearIndex == 0) {
+        return Code(C::ERROR_ROAD_TRIAL_REWARD_ZERO);
+    }
+    const std::vector<NetRewardData> rewards = RoadTrialRewards(store, run);
+    if (account.social.posts.size() + rewards.size() >= kPostMax) {
+        return Code(C::ERROR_POST_MAX);
+    }
+    for (const NetRewardData& reward : rewards) {
+        NetPostInfo post;
+        const bool hero = reward.RewardReposit == NRewardReposit::CardInven;
+        post.postGroup = static_cast<std::uint8_t>(hero ? POST_GROUP::CARD : POST_GROUP::GIFT);
+        post.senderNickname = "Game Master";
+        post.package = reward;
+        AccountStore::AddPost(account, std::move(post));
+    }
+    run.isReward = true;
     WebPacket::RoadTrialRewardRecords::Response reply;
-    reply.roadTrialInfo = account.modes.roadTrial;
+    reply.roadTrialInfo = run;
     return Answer(reply);
 }
 
+// A reset for 500 rubies, once a season; the run starts again at the first gate with its difficulties
+// kept, and a refusal changes nothing.
 std::string RoadTrialInit(AccountStore&, Account& account, const std::string&) {
     NetUserInfo& user = account.userInfo;
+    NetRoadTrialInfo& run = account.modes.roadTrial;
+    if (run.initCount >= kRoadTrialInitLimit) {
+        return Code(C::ERROR_ROAD_TRIAL_INIT_OVER);
+    }
     if (user.ruby < kRoadTrialInitRuby) {
         return Code(C::ERROR_NOT_ENOUGH_RUBY);
     }
     user.ruby -= kRoadTrialInitRuby;
-    NetRoadTrialInfo& run = account.modes.roadTrial;
-    const std::uint8_t resets = static_cast<std::uint8_t>(run.initCount + 1);
-    run = NetRoadTrialInfo();
-    run.initCount = resets;
+    NetRoadTrialInfo fresh;
+    fresh.initCount = static_cast<std::uint8_t>(run.initCount + 1);
+    fresh.difficulty = run.difficulty;
+    fresh.roadTrialEnterDate = eng::DateTime::Now();
+    run = fresh;
     // A new run meets its opponents afresh, and every hero enters it whole.
     account.modes.roadTrialGates.clear();
     for (NetCardInfo& hero : account.heroes) {
         hero.road_trial_enter_day = 0;
     }
-    run.roadTrialEnterDate = eng::DateTime::Now();
     WebPacket::RoadTrialInitRecords::Response reply;
     reply.userRuby = user.ruby;
     reply.roadTrialInfo = run;

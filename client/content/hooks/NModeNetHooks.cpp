@@ -32,7 +32,11 @@
 #include "client/modes/survival/NSurvivalInfoGui.h"
 #include "client/modes/survival/NSurvivalRewardNoticeGui.h"
 #include "client/modes/towers/NSceneInfiniteSelectRootGui.h"
+#include "client/modes/roadtrial/NPanelRoadTrialRewardDlg.h"
+#include "client/modes/roadtrial/NPanelRoadTrialStartDlg.h"
+#include "client/modes/roadtrial/NSceneRoadTrialRootGui.h"
 #include "client/net/packets/modes/NModeReplyHooks.h"
+#include "client/net/packets/social/NSocialReplyHooks.h"
 #include "client/net/session/NBattleStartHooks.h"
 #include "client/social/friends/NSceneFriendRootGui.h"
 
@@ -309,6 +313,35 @@ void ModeNetInstallMercenaryInvade() {
     });
 }
 
+// The road-trial screen follows every road-trial answer; a gate's opponent opens the start dialog, or
+// redraws the one open.
+void ModeNetInstallRoadTrial() {
+    NModeReplyHooks::OnRoadTrialChanged.Add([](bool focus) {
+        if (NSceneRoadTrialRootGui* screen = NSceneRoadTrialRootGui::sm_Instance.Get()) {
+            screen->UpdateSceneRootGui(focus);
+        }
+    });
+    NModeReplyHooks::OnRoadTrialOpponent.Add([] {
+        if (NPanelRoadTrialStartDlg* start = NPanelRoadTrialStartDlg::sm_Instance.Get()) {
+            start->UpdateRoadTrialStartDlg();
+        } else if (NManagerBase* manager = NManagerBase::sm_BaseInstance.Get();
+                   manager && NSceneRoadTrialRootGui::sm_Instance) {
+            manager->PushDialog(NPanelRoadTrialStartDlg::kPath, GameLoad::CachingType::Mortality_LoadStep);
+        }
+    });
+    // The reward dialog's room test follows the post box: emptied, it brings the take button back.
+    const auto redrawReward = [] {
+        if (NPanelRoadTrialRewardDlg* reward = NPanelRoadTrialRewardDlg::sm_Instance.Get()) {
+            reward->UpdateRoadTrialRewardDlg();
+        }
+    };
+    NSocialReplyHooks::OnPostTaken.Add(
+        [redrawReward](const std::vector<std::uint64_t>&, const std::vector<NetRewardData>&, bool, bool) {
+            redrawReward();
+        });
+    NSocialReplyHooks::OnPostListReceived.Add([redrawReward](std::size_t) { redrawReward(); });
+}
+
 }  // namespace
 
 void NContentHooks::InstallModeNet() {
@@ -325,4 +358,5 @@ void NContentHooks::InstallModeNet() {
     ModeNetInstallRaid();
     ModeNetInstallLeague();
     ModeNetInstallMercenaryInvade();
+    ModeNetInstallRoadTrial();
 }

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include "client/data/NConstantsCS.h"
+#include "client/net/session/NSession.h"
 #include "client/net/session/NSessionStores.h"
 
 void NRoadTrialInven::Awake() {
@@ -28,6 +30,75 @@ std::uint16_t NRoadTrialInven::LevelOfDifficulty() const {
     const auto& list = RoadTrialInfo->difficulty;
     const std::size_t next = RoadTrialInfo->stageClearIndex;
     return next < list.size() ? list[next] : 0;
+}
+
+void NRoadTrialInven::SetLevelOfDifficulty(std::uint16_t value) {
+    if (!RoadTrialInfo) {
+        return;
+    }
+    auto& list = RoadTrialInfo->difficulty;
+    const std::size_t next = RoadTrialInfo->stageClearIndex;
+    if (list.size() <= next) {
+        list.resize(next + 1, 0);
+    }
+    list[next] = value;
+}
+
+std::uint16_t NRoadTrialInven::GetLevelOfDifficulty(int clear_index) const {
+    if (clear_index < 0 || !RoadTrialInfo) {
+        return 0;
+    }
+    const auto& list = RoadTrialInfo->difficulty;
+    return static_cast<std::size_t>(clear_index) < list.size() ? list[static_cast<std::size_t>(clear_index)]
+                                                               : 0;
+}
+
+std::uint16_t NRoadTrialInven::LastLevelOfDifficulty() const {
+    const int cleared = RoadTrialInfo ? RoadTrialInfo->stageClearIndex : 0;
+    return GetLevelOfDifficulty(cleared == 0 ? 0 : cleared - 1);
+}
+
+bool NRoadTrialInven::PacketTrialInfo() {
+    if (!DirtyFlag_Info) {
+        return false;
+    }
+    NSession* session = NSession::sm_Session();
+    if (!session) {
+        return false;
+    }
+    DirtyFlag_Info = false;
+    session->StartTask(session->Process_RoadTrialInfo());
+    return true;
+}
+
+bool NRoadTrialInven::IsSearchState() const {
+    if (!RoadTrialInfo) {
+        return false;
+    }
+    const int next = std::clamp(RoadTrialInfo->stageClearIndex + 1, 1,
+                                static_cast<int>(NConstantsCS::RoadTrialDefine::MAX_STAGE_INDEX));
+    return !RoadTrialMatchInfo || RoadTrialMatchInfo->m_Gate != next;
+}
+
+bool NRoadTrialInven::IsSearchState(std::uint16_t gate_num) const {
+    return !RoadTrialMatchInfo || RoadTrialMatchInfo->m_Gate != gate_num;
+}
+
+bool NRoadTrialInven::IsExistMatchDeck() const {
+    return RoadTrialMatchInfo && RoadTrialMatchInfo->m_TroopDic.Count() != 0;
+}
+
+int NRoadTrialInven::RemainResetCount(int initCount) {
+    using Define = NConstantsCS::RoadTrialDefine;
+    return std::max(0, Define::MAX_INIT_COUNT + Define::MAX_INIT_RUBY_COUNT - initCount);
+}
+
+void NRoadTrialMatchInfo::Clear() {
+    const std::uint16_t gate = m_Gate;
+    const std::uint32_t season = m_Season;
+    *this = NRoadTrialMatchInfo();
+    m_Gate = gate;
+    m_Season = season;
 }
 
 std::uint8_t NRoadTrialInven::CardStateRate(std::int64_t value, std::int64_t maximum) {

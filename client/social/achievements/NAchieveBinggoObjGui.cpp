@@ -3,6 +3,7 @@
 #include "client/gui/NMessageBoxSlots.h"
 #include "client/model/social/NAchieveInven.h"
 #include "engine/core/SceneObject.h"
+#include "engine/gui/GuiButton.h"
 #include "engine/gui/GuiLabel.h"
 #include "engine/gui/GuiSprite.h"
 

@@ -371,7 +371,7 @@ TEST_F(ModeFamiliesTest, EachFamilySendsItsPacketAndBodyAndAppliesItsAnswer) {
          {"skipStageIndex\":3"},
          {},
          [](ModeFamiliesTest& t) {
-             EXPECT_EQ(t.m_User->Ruby(), t.m_Before - 50);
+             EXPECT_EQ(t.m_User->Ruby(), t.m_Before) << "a skip is free";
              EXPECT_EQ(t.m_RoadTrial->RoadTrialInfo->stageClearIndex, 3);
          }},
         {"road trial reward",
@@ -382,7 +382,10 @@ TEST_F(ModeFamiliesTest, EachFamilySendsItsPacketAndBodyAndAppliesItsAnswer) {
          [](ModeFamiliesTest& t) { EXPECT_TRUE(t.m_RoadTrial->RoadTrialInfo->isReward); }},
         {"road trial reset",
          [&](ModeFamiliesTest& t) {
-             t.m_Before = t.m_User->Ruby();
+             // The account's rubies fall short of a reset's 500 after the cases above: the answer of a
+             // reset that went through is given here, as the server sends it.
+             m_Server->SetReply("RoadTrialInit",
+                                R"({"ret_code":0,"userRuby":123,"roadTrialInfo":{"initCount":1}})");
              return session(t)->Process_RoadTrialInit();
          },
          "RoadTrialInit",
@@ -392,7 +395,8 @@ TEST_F(ModeFamiliesTest, EachFamilySendsItsPacketAndBodyAndAppliesItsAnswer) {
              EXPECT_EQ(t.m_RoadTrial->RoadTrialInfo->stageClearIndex, 0);
              EXPECT_FALSE(t.m_RoadTrial->RoadTrialInfo->isReward);
              EXPECT_TRUE(t.m_RoadTrial->RoadTrialInit);
-             EXPECT_EQ(t.m_User->Ruby(), t.m_Before - 100);
+             EXPECT_EQ(t.m_RoadTrial->RoadTrialInfo->initCount, 1);
+             EXPECT_EQ(t.m_User->Ruby(), 123u);
          }},
         {"invasion search",
          [&](ModeFamiliesTest& t) { return session(t)->Process_InvadeFindMatch(false); },

@@ -67,6 +67,7 @@ AccountStore::Account FullAccount() {
     m.pvpSeasonJoin = true;
     m.roadTrial.stageClearIndex = 3;
     m.roadTrialGates[2] = {1008, {hero}};
+    m.roadTrialRedKeysUsed = 2;
     m.goldOre = 6;
     m.gatheredGoldOre = 7;
     m.mineEnhance = 8;

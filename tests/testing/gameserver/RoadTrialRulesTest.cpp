@@ -1,7 +1,10 @@
 // The stand-in's road trial: a gate is fought only after the one before it, while the run is neither rewarded
-// nor lost, and both sides' heroes carry what they have left from one gate into the next.
+// nor lost, for a red key; both sides' heroes carry what they have left from one gate into the next; the
+// difficulty is kept per gate; the reward is granted once into a post box with room, and resets are limited.
 #include "client/net/packets/modes/WebPacketRoadTrialClearGame.h"
+#include "client/net/packets/modes/WebPacketRoadTrialInit.h"
 #include "client/net/packets/modes/WebPacketRoadTrialMatchInfo.h"
+#include "client/net/packets/modes/WebPacketRoadTrialReward.h"
 #include "client/net/packets/modes/WebPacketRoadTrialSkip.h"
 #include "client/net/packets/modes/WebPacketRoadTrialStageInfo.h"
 #include "client/net/packets/modes/WebPacketRoadTrialStartGame.h"
@@ -153,6 +156,7 @@ TEST_F(RoadTrialRulesTest, AClearAnswersOnlyForItsKeysGateWhileThatGateIsNext) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         Run() = NetRoadTrialInfo();
+        m_Player->modes.roadTrialRedKeysUsed = 0;
         const std::string key = Start(1);
         if (c.between) {
             c.between(*this);
@@ -198,6 +202,118 @@ TEST_F(RoadTrialRulesTest, BothSidesCarryWhatTheyHaveLeftIntoTheNextGate) {
     EXPECT_EQ(PlayerRates(), (Rates{{11, {0, 20}}, {12, {0, 0}}}));
     EXPECT_TRUE(lost.roadTrialInfo.isDefeat);
     EXPECT_EQ(lost.roadTrialInfo.stageClearIndex, 1);
+}
+
+TEST_F(RoadTrialRulesTest, EachStartTakesARedKeyAndWithoutOneNothingStarts) {
+    for (std::uint32_t k = 0; k < testing_gameserver::ModeState::kRoadTrialRedKeys; ++k) {
+        EXPECT_FALSE(Start(1).empty());
+    }
+    EXPECT_EQ(m_Player->modes.roadTrialRedKeysUsed, testing_gameserver::ModeState::kRoadTrialRedKeys);
+    const auto attempts = m_Player->modes.attempts.size();
+    EXPECT_TRUE(Start(1, C::ERROR_NOT_ENOUGH_MATERIAL).empty());
+    EXPECT_EQ(m_Player->modes.attempts.size(), attempts);
+    EXPECT_EQ(m_Player->modes.roadTrialRedKeysUsed, testing_gameserver::ModeState::kRoadTrialRedKeys);
+}
+
+TEST_F(RoadTrialRulesTest, TheDifficultyAskedIsKeptForItsGate) {
+    WebPacket::RoadTrialMatchInfoRecords::Request request;
+    request.difficulty = 4;
+    Run().stageClearIndex = 2;
+    Ask<WebPacket::RoadTrialMatchInfoRecords::Response>("RoadTrialMatchInfo", request);
+    EXPECT_EQ(Run().difficulty, (std::vector<std::uint16_t>{0, 0, 4}));
+    EXPECT_EQ(Run().roadTrialState, 1);
+    request.difficulty = 11;
+    const NetRoadTrialInfo before = Run();
+    Ask<WebPacket::RoadTrialMatchInfoRecords::Response>("RoadTrialMatchInfo", request,
+                                                        C::ERROR_ROAD_TRIAL_INFO_DATA);
+    EXPECT_EQ(Run().difficulty, before.difficulty);
+}
+
+TEST_F(RoadTrialRulesTest, TheRewardIsGrantedOnceAndOnlyIntoAPostBoxWithRoom) {
+    // Gates 1 and 2 reward 50 and 30 of item 5006 and a hero; taken at difficulties 10 and 5.
+    std::map<std::uint32_t, testing_gameserver::StageRule> rules;
+    for (std::uint32_t gate = 0; gate < 2; ++gate) {
+        testing_gameserver::StageRule& rule = rules[71000 + gate];
+        rule.adventure = false;
+        rule.rewards.push_back(
+            {NRewardWay::Clear, NRewardReposit::ItemInven, 5006, gate == 0 ? 50u : 30u, 100});
+        rule.rewards.push_back({NRewardWay::Clear, NRewardReposit::CardInven, 1002, 1, 100});
+    }
+    m_Store.SetStageRules(std::move(rules));
+    const WebPacket::RoadTrialRewardRecords::Request request;
+    using Reply = WebPacket::RoadTrialRewardRecords::Response;
+    Ask<Reply>("RoadTrialReward", request, C::ERROR_ROAD_TRIAL_REWARD_ZERO);
+    Run().stageClearIndex = 2;
+    Run().difficulty = {10, 5};
+    // 97 posts and three entries (the item merged, two heroes) leave no room.
+    m_Player->social.posts.assign(97, NetPostInfo{});
+    Ask<Reply>("RoadTrialReward", request, C::ERROR_POST_MAX);
+    EXPECT_FALSE(Run().isReward);
+    EXPECT_EQ(m_Player->social.posts.size(), 97u);
+    m_Player->social.posts.assign(96, NetPostInfo{});
+    EXPECT_TRUE(Ask<Reply>("RoadTrialReward", request).roadTrialInfo.isReward);
+    ASSERT_EQ(m_Player->social.posts.size(), 99u);
+    std::vector<std::pair<NRewardReposit, std::uint32_t>> granted;
+    for (std::size_t k = 96; k < 99; ++k) {
+        const NetRewardData& package = *m_Player->social.posts[k].package;
+        granted.emplace_back(package.RewardReposit, package.RewardIndex == 5006 ? package.RewardCount : 1);
+    }
+    const std::vector<std::pair<NRewardReposit, std::uint32_t>> expected{
+        {NRewardReposit::ItemInven, 65}, {NRewardReposit::CardInven, 1}, {NRewardReposit::CardInven, 1}};
+    EXPECT_EQ(granted, expected);
+    Ask<Reply>("RoadTrialReward", request, C::ERROR_ROAD_TRIAL_IS_REWARD);
+    EXPECT_EQ(m_Player->social.posts.size(), 99u);
+}
+
+TEST_F(RoadTrialRulesTest, AResetCostsItsRubiesOnceAndKeepsTheDifficulties) {
+    using Reply = WebPacket::RoadTrialInitRecords::Response;
+    const WebPacket::RoadTrialInitRecords::Request request;
+    Run().stageClearIndex = 4;
+    Run().isReward = true;
+    Run().difficulty = {3, 3, 5, 5};
+    m_Player->userInfo.ruby = 499;
+    Ask<Reply>("RoadTrialInit", request, C::ERROR_NOT_ENOUGH_RUBY);
+    EXPECT_EQ(Run().stageClearIndex, 4);
+    m_Player->userInfo.ruby = 600;
+    const Reply reply = Ask<Reply>("RoadTrialInit", request);
+    EXPECT_EQ(reply.userRuby, 100u);
+    EXPECT_EQ(Run().stageClearIndex, 0);
+    EXPECT_FALSE(Run().isReward);
+    EXPECT_EQ(Run().initCount, 1);
+    EXPECT_EQ(Run().difficulty, (std::vector<std::uint16_t>{3, 3, 5, 5}));
+    // Past the limit: refused, nothing spent.
+    m_Player->userInfo.ruby = 600;
+    Run().stageClearIndex = 2;
+    Ask<Reply>("RoadTrialInit", request, C::ERROR_ROAD_TRIAL_INIT_OVER);
+    EXPECT_EQ(m_Player->userInfo.ruby, 600u);
+    EXPECT_EQ(Run().stageClearIndex, 2);
+    EXPECT_EQ(Run().initCount, 1);
+}
+
+TEST_F(RoadTrialRulesTest, ASkipIsFreeAndGoesOnlyForwardWithinTheRun) {
+    using Reply = WebPacket::RoadTrialSkipRecords::Response;
+    struct Case {
+        const char* name;
+        std::uint16_t cleared;
+        std::uint16_t to;
+        C code;
+        std::uint16_t after;
+    };
+    const Case cases[] = {
+        {"forward", 2, 5, C::OK, 5},
+        {"to the last gate", 0, 10, C::OK, 10},
+        {"back", 5, 3, C::ERROR_STAGE_CLEAR_INDEX_CHECK_ERROR, 5},
+        {"past the last gate", 0, 11, C::ERROR_STAGE_CLEAR_INDEX_CHECK_ERROR, 0},
+    };
+    for (const Case& c : cases) {
+        Run() = NetRoadTrialInfo();
+        Run().stageClearIndex = c.cleared;
+        WebPacket::RoadTrialSkipRecords::Request request;
+        request.skipStageIndex = c.to;
+        Ask<Reply>("RoadTrialSkip", request, c.code);
+        EXPECT_EQ(Run().stageClearIndex, c.after) << c.name;
+        EXPECT_EQ(m_Player->userInfo.ruby, 500u) << c.name;
+    }
 }
 
 }  // namespace

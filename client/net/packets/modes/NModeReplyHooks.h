@@ -61,6 +61,10 @@ struct NModeReplyHooks {
     // mercenary fetched on selection becomes the dialog's hire choice.
     static inline eng::Hooks<> OnMercenaryChanged;
     static inline eng::Hooks<std::uint64_t> OnFriendMercenarySelected;
+    // A road-trial answer changed the run: the road-trial screen redraws (scrolling to the gate in hand when
+    // true). A gate's opponent arrived: the start dialog opens, or redraws when open.
+    static inline eng::Hooks<bool> OnRoadTrialChanged;
+    static inline eng::Hooks<> OnRoadTrialOpponent;
     // The invasion information or a found match changed the invasion store: the invasion screen redraws.
     static inline eng::Hooks<> OnInvadeChanged;
 

@@ -8,6 +8,7 @@
 #include "client/model/battle/NStageInstance.h"
 #include "client/model/modes/NRoadTrialInven.h"
 #include "client/net/packets/modes/NModeReply.h"
+#include "client/net/packets/modes/NModeReplyHooks.h"
 #include "client/net/packets/modes/WebPacketRoadTrialClearGame.h"
 #include "client/net/packets/modes/WebPacketRoadTrialInfo.h"
 #include "client/net/packets/modes/WebPacketRoadTrialInit.h"
@@ -154,6 +155,7 @@ eng::Task NSession::Process_RoadTrialInfo() {
             store->EndDT = reply.EndDT;
             store->CalculateEndDT = reply.CalculateEndDT;
         }
+        NModeReplyHooks::OnRoadTrialChanged.Run(true);
     });
     co_return;
 }
@@ -179,6 +181,8 @@ eng::Task NSession::Process_RoadTrialMatchInfo() {
             store->RoadTrialMatchInfo->m_TroopDic.PlacementCard(*reply.pvp_deck);
         }
         store->DirtyFlag_Info = true;
+        NModeReplyHooks::OnRoadTrialChanged.Run(false);
+        NModeReplyHooks::OnRoadTrialOpponent.Run();
         NModeReply::WealthWriteBack();
     });
     co_return;
@@ -203,6 +207,7 @@ eng::Task NSession::Process_RoadTrialStageInfo(std::uint16_t gate_num) {
             }
             store->RoadTrialMatchInfo->m_TroopDic.PlacementCard(*reply.pvp_deck);
         }
+        NModeReplyHooks::OnRoadTrialOpponent.Run();
         NModeReply::WealthWriteBack();
     });
     co_return;
@@ -220,6 +225,7 @@ eng::Task NSession::Process_RoadTrialSkip(int skipStageIndex) {
         if (NRoadTrialInven* store = NRoadTrialInven::sm_Instance.Get(); store && reply.roadTrialInfo) {
             store->RoadTrialInfo = *reply.roadTrialInfo;
         }
+        NModeReplyHooks::OnRoadTrialChanged.Run(true);
     });
     co_return;
 }
@@ -230,6 +236,7 @@ eng::Task NSession::Process_RoadTrialReward() {
         if (NRoadTrialInven* store = NRoadTrialInven::sm_Instance.Get(); store && store->RoadTrialInfo) {
             store->RoadTrialInfo = packet->RecvPacket().roadTrialInfo;
         }
+        NModeReplyHooks::OnRoadTrialChanged.Run(true);
         NNotice::OpenNotice(NUtil::Localize("Message_RoadTrial_RewardToPost"));
     });
     co_return;
@@ -252,6 +259,7 @@ eng::Task NSession::Process_RoadTrialInit() {
             run.roadTrialEnterDate = reply.roadTrialInfo.roadTrialEnterDate;
             run.initCount = reply.roadTrialInfo.initCount;
         }
+        NModeReplyHooks::OnRoadTrialChanged.Run(true);
         // No hero counts as entered in the new run; their hit points and mana stay.
         for (const auto& hero : NCardTroopInven::TroopDic().GetDeckCardList()) {
             if (hero) {

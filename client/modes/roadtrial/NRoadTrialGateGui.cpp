@@ -1,0 +1,49 @@
+#include "client/modes/roadtrial/NRoadTrialGateGui.h"
+
+#include "client/app/NUtil.h"
+#include "client/model/modes/NRoadTrialInven.h"
+#include "client/modes/roadtrial/NSceneRoadTrialRootGui.h"
+#include "engine/core/SceneObject.h"
+#include "engine/gui/GuiLabel.h"
+#include "engine/text/TextFormat.h"
+
+namespace {
+
+void Show(const eng::Ref<eng::SceneObject>& object, bool shown) {
+    if (object) {
+        object->SetActive(shown);
+    }
+}
+
+}  // namespace
+
+void NRoadTrialGateGui::UpdateRoadTrialGateGui(int gateDepth) {
+    m_Gate = gateDepth + 1;
+    if (m_TxGateName) {
+        m_TxGateName->SetText(
+            eng::TextFormat::Format(NUtil::Localize("Fomat_RoadTrial_Gate"), gateDepth + 1));
+    }
+    NRoadTrialInven* store = NRoadTrialInven::sm_Instance.Get();
+    if (!store || !store->RoadTrialInfo) {
+        return;
+    }
+    const int cleared = store->RoadTrialInfo->stageClearIndex;
+    if (gateDepth < cleared) {
+        Show(m_OpenObj, true);
+        Show(m_PortalObj, true);
+        Show(m_CloseObj, false);
+    } else if (gateDepth == cleared) {
+        Show(m_OpenObj, true);
+        Show(m_PortalObj, false);
+        Show(m_CloseObj, false);
+    } else {
+        Show(m_OpenObj, false);
+        Show(m_CloseObj, true);
+    }
+}
+
+void NRoadTrialGateGui::OnClick_GateInfo() {
+    if (NSceneRoadTrialRootGui* screen = NSceneRoadTrialRootGui::sm_Instance.Get()) {
+        screen->OpenGateInfo(m_Gate);
+    }
+}
