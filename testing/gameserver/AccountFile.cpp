@@ -121,6 +121,7 @@ struct FileModeState {
     std::uint32_t composeRetryDiamond;
     std::vector<NetShopInfo> shopProducts;
     std::int32_t birthdayRewardYear;
+    MercenaryAccount mercenary;
     ENG_RECORD(FileModeState, ENG_FIELD(attempts), ENG_FIELD(resultRequests), ENG_FIELD(adventureDepth),
                ENG_FIELD(adventureStars), ENG_FIELD(adventureStarRewards), ENG_FIELD(adventureEpicCharge),
                ENG_FIELD(crystalCharge), ENG_FIELD(crystalOpenUntil), ENG_FIELD(pvpPoint), ENG_FIELD(pvpWin),
@@ -139,7 +140,8 @@ struct FileModeState {
                ENG_FIELD(achievements), ENG_FIELD(achievementChanges), ENG_FIELD(troopFormations),
                ENG_FIELD(formationLevels), ENG_FIELD(battlePoints), ENG_FIELD(itemBuffs), ENG_FIELD(costumes),
                ENG_FIELD(quests), ENG_FIELD(lastQuestPage), ENG_FIELD(composeResult),
-               ENG_FIELD(composeRetryDiamond), ENG_FIELD(shopProducts), ENG_FIELD(birthdayRewardYear))
+               ENG_FIELD(composeRetryDiamond), ENG_FIELD(shopProducts), ENG_FIELD(birthdayRewardYear),
+               ENG_FIELD(mercenary))
 };
 
 struct FileAccount {
@@ -341,6 +343,7 @@ FileModeState FileModesOf(const ModeState& m) {
     f.composeRetryDiamond = m.composeRetryDiamond;
     f.shopProducts = m.shopProducts;
     f.birthdayRewardYear = m.birthdayRewardYear;
+    f.mercenary = m.mercenary;
     return f;
 }
 
@@ -422,6 +425,7 @@ ModeState ModesOfFile(const FileModeState& f) {
     m.composeRetryDiamond = f.composeRetryDiamond;
     m.shopProducts = f.shopProducts;
     m.birthdayRewardYear = f.birthdayRewardYear;
+    m.mercenary = f.mercenary;
     return m;
 }
 

@@ -10,6 +10,7 @@
 #include "client/net/wire/NetItemInfo.h"
 #include "client/net/wire/NetQuestInfo.h"
 #include "client/net/wire/NetRoadTrialInfo.h"
+#include "testing/gameserver/MercenaryRules.h"
 #include "client/net/wire/NetShopInfo.h"
 #include "client/net/wire/NetSkillMacroData.h"
 #include "client/net/wire/NetTutorialInfo.h"
@@ -159,6 +160,8 @@ struct ModeState {
     // the last birthday gift (0: never).
     std::vector<NetShopInfo> shopProducts;
     std::int32_t birthdayRewardYear = 0;
+    // The mercenary lent and hired.
+    MercenaryAccount mercenary;
 };
 
 // What an adventure stage asks and grants, as the sample stage table and its reward row give it.

@@ -510,6 +510,16 @@ public:
     eng::Task Process_MercenaryProfits();
     eng::Task Process_FriendMercenaryInfo(std::uint64_t friend_seq, std::uint64_t card_seq);
     eng::Task Process_MercenaryRankInfo();
+    // Lending a hero at a price and withdrawing it (the heroes' mercenary marks follow); hiring the chosen
+    // mercenary (its hero and price as the dialog held them; the hire ends when the answer says) and
+    // dismissing it; settling the profits; raising the spawn enhancement by a number of levels.
+    eng::Task Process_MercenaryRegister(std::uint64_t card_seq, std::uint32_t mercenary_price);
+    eng::Task Process_MercenaryUnRegister();
+    eng::Task Process_MercenaryHire(std::uint64_t friend_seq, std::uint64_t card_seq,
+                                    std::shared_ptr<NCardInstance> hero, std::uint32_t downPayment);
+    eng::Task Process_MercenaryFire();
+    eng::Task Process_GetMercenaryProfits();
+    eng::Task Process_MercenarySpawnEnhance(std::uint8_t enhance_level);
     // A quest stage's start and its end; the clear waits first and marks the quest that was started.
     eng::Task Process_QuestStageStart();
     eng::Task Process_QuestStageClear(float waitTime, NGameResult gameResult, int selectReward);

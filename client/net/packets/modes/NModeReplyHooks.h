@@ -61,6 +61,13 @@ struct NModeReplyHooks {
     // mercenary fetched on selection becomes the dialog's hire choice.
     static inline eng::Hooks<> OnMercenaryChanged;
     static inline eng::Hooks<std::uint64_t> OnFriendMercenarySelected;
+    // The registration, the hire and the enhancement were answered: the open dialog drops its lending or hire
+    // choice, or sets its levels to add back to 1 (before its redraw). The profits were settled: the
+    // settled profit and the gold received.
+    static inline eng::Hooks<> OnMercenaryRegistered;
+    static inline eng::Hooks<> OnMercenaryHired;
+    static inline eng::Hooks<> OnMercenaryEnhanced;
+    static inline eng::Hooks<std::uint32_t, std::uint32_t> OnMercenaryProfitsSettled;
     // The invasion information or a found match changed the invasion store: the invasion screen redraws.
     static inline eng::Hooks<> OnInvadeChanged;
 

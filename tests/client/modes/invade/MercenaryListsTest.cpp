@@ -82,15 +82,18 @@ public:
 };
 
 TEST_F(MercenaryListsTest, TheHireListPutsTheRankedFirstWithoutOneselfAndListsAFriendOnce) {
+    // The player is known by the account number: another player may bear the same nickname.
     const std::string me = m_User->m_NickName();
-    m_Mercenaries->SetHireList({Friend(3, "Cara"), Friend(2, "Bo"), Friend(3, "Cara again")},
-                               {Ranked(2, "Bo", 9), Ranked(1, me, 8), Ranked(4, "Dan", 1)});
+    NConfigManager::SetLastSessionKey("1");
+    m_Mercenaries->SetHireList({Friend(3, "Cara"), Friend(2, "Bo"), Friend(3, "Cara again"), Friend(1, "Self")},
+                               {Ranked(2, "Bo", 9), Ranked(1, "Renamed", 8), Ranked(4, "Dan", 1), Ranked(5, me, 1),
+                                Ranked(2, "Bo twice", 1)});
     ASSERT_NE(m_Mercenaries->NetFriendInfos(), nullptr);
     std::vector<std::string> names;
     for (const NetFriendMercenaryInfo& entry : *m_Mercenaries->NetFriendInfos()) {
         names.push_back(entry.nick_name);
     }
-    EXPECT_EQ(names, (std::vector<std::string>{"Bo", "Dan", "Cara"}));
+    EXPECT_EQ(names, (std::vector<std::string>{"Bo", "Dan", me, "Cara"}));
 
     m_Mercenaries->SetRanks({Ranked(1, "a", 2), Ranked(2, "b", 7), Ranked(3, "c", 2), Ranked(4, "d", 9)});
     std::vector<std::uint64_t> order;
