@@ -159,8 +159,9 @@ std::string GetMercenaryProfits(AccountStore&, Account& account, const std::stri
     MercenaryAccount& state = account.modes.mercenary;
     WebPacket::GetMercenaryProfitsRecords::Response reply;
     reply.v_profits_gold = state.profits;
-    reply.po_profits_gold =
-        static_cast<std::uint32_t>(std::floor(state.profits * (1.0 - static_cast<double>(Mercenary::PROFITS_TAX))));
+    // The tax in whole percent: the float constant read in double would take one gold too many.
+    const auto taxPercent = static_cast<std::uint64_t>(std::lround(Mercenary::PROFITS_TAX * 100.0f));
+    reply.po_profits_gold = static_cast<std::uint32_t>(state.profits * (100 - taxPercent) / 100);
     account.userInfo.gold += reply.po_profits_gold;
     state.profits = 0;
     reply.po_gold = static_cast<std::uint32_t>(account.userInfo.gold);

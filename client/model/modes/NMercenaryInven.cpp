@@ -21,17 +21,20 @@ void NMercenaryInven::OnDestroy() {
     }
 }
 
-bool NMercenaryInven::IsEffectiveHire() const {
+eng::DateTime NMercenaryInven::NowForHire() {
+    return NSession::ServerNow();
+}
+
+bool NMercenaryInven::IsEffectiveHireAt(eng::DateTime now) const {
     if (!m_HireInfo.card || m_HireExpire_dt == eng::DateTime::MinValue()) {
         return false;
     }
     // The hire still holds at its very end.
-    return m_HireExpire_dt >= NSession::ServerNow();
+    return m_HireExpire_dt >= now;
 }
 
-eng::TimeSpan NMercenaryInven::RemainTime() const {
+eng::TimeSpan NMercenaryInven::RemainTimeAt(eng::DateTime now) const {
     if (m_HireInfo.card && m_HireExpire_dt != eng::DateTime::MinValue()) {
-        const eng::DateTime now = NSession::ServerNow();
         if (m_HireExpire_dt > now) {
             return m_HireExpire_dt - now;
         }

@@ -36,9 +36,12 @@ public:
     };
 
     // A hire is held and its end is at or after now by the server's clock (the device's without a session).
-    bool IsEffectiveHire() const;
+    bool IsEffectiveHire() const { return IsEffectiveHireAt(NowForHire()); }
     // The time left of the hire; the most negative span unless its end is strictly after now.
-    eng::TimeSpan RemainTime() const;
+    eng::TimeSpan RemainTime() const { return RemainTimeAt(NowForHire()); }
+    // Both at a given instant.
+    bool IsEffectiveHireAt(eng::DateTime now) const;
+    eng::TimeSpan RemainTimeAt(eng::DateTime now) const;
     // When no hire is in effect the hire is emptied; whether one is.
     bool UpdateHireEffective();
 
@@ -109,6 +112,7 @@ public:
     void SetRanks(std::vector<NetMercenaryRankInfo> rankList);
 
 private:
+    static eng::DateTime NowForHire();
     // Steps 1 to 4 of a timed family's ask: whether the request may go out now.
     static bool TakeAskTime(eng::DateTime& lastAsked, bool bForce);
 
