@@ -499,6 +499,9 @@ public:
     // Another player's record and troop (NSessionVisit.cpp); the answer fills the visit store and loads the
     // lobby in visit mode.
     eng::Task Process_Visit(std::uint64_t user_seq, std::string nickName, TroopType troop_type);
+    // The visited player's heroes (then the visit hero scene) and one hero's equipment and skills.
+    eng::Task Process_FriendCardInvenInfo(std::string friend_id);
+    eng::Task Process_FriendCardDetailInfo(std::string friend_id, std::uint64_t card_seq);
     // The mercenary information (NSessionMercenary.cpp): the lent and hired heroes with their prices, the
     // profits, hire counts, enhance level and hire expiry go into the mercenary store; a failed answer marks
     // the store stale again.

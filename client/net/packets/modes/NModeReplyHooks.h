@@ -22,6 +22,8 @@ struct NModeReplyHooks {
 
     // A visit's answer arrived for this player; the friend screen keeps whom it visited.
     static inline eng::Hooks<std::uint64_t> OnVisitAnswered;
+    // A visited hero's details arrived: the visit hero screen redraws its panels.
+    static inline eng::Hooks<> OnVisitHeroDetail;
 
     // Today's daily dungeon entries: the free start and the starts made.
     static inline eng::Hooks<bool, std::uint8_t> OnDailyDungeonInfo;
