@@ -156,6 +156,7 @@
 #include "client/modes/raid/NPanelRaidRewardGui.h"
 #include "client/modes/raid/NRaidManager.h"
 #include "client/modes/invade/NInvadeManager.h"
+#include "client/modes/invade/NSceneVisitRootGui.h"
 #include "client/modes/raid/NRaidRewardGui.h"
 #include "client/modes/story/NStoryManager.h"
 #include "client/modes/survival/NSurvivalRewardNoticeGui.h"
@@ -496,6 +497,7 @@ void NClientContent::Register() {
     NSummonShopManager::RegisterScene();
     NChallengeManager::RegisterScene();
     NInvadeManager::RegisterScene();
+    NSceneVisitRootGui::RegisterTemplate();
     NLotteryManager::RegisterScenes();
     NItemEnhanceManager::RegisterScene();
     NCardPotentialManager::RegisterScene();
