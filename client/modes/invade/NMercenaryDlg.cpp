@@ -76,6 +76,31 @@ std::string MercenarySpawnText(int level) {
                                    static_cast<int>(NMercenaryInven::GetSpawnTime(level)));
 }
 
+// Runs the session's request when a session exists.
+template <class Make>
+void StartMercenaryRequest(Make make) {
+    if (NSession* session = NSession::Existing()) {
+        session->StartTask(make(*session));
+    }
+}
+
+void ConfirmMercenary(NMercenaryDlg* dialog, const char* question, const char* operation) {
+    NMessageBoxYesNo::OpenMessageBoxYesNo(NUtil::Localize(question), NMessageBoxSlots::MakeRecord(dialog, operation),
+                                          {});
+}
+
+// The one-button price confirmation: what the action takes in gold, and the operation its button runs.
+void OpenGoldPrice(NMercenaryDlg* dialog, const char* caption, const char* button, const char* content, int gold,
+                   const char* operation) {
+    if (NOkPriceDlg* price = NOkPriceDlg::Push()) {
+        price->m_strCaption = NUtil::Localize(caption);
+        price->m_strBtnDesc = NUtil::Localize(button);
+        price->m_strContent = NUtil::Localize(content);
+        price->AddPrice(WealthType::Gold, gold);
+        price->SetEvent(dialog, operation);
+    }
+}
+
 }  // namespace
 
 bool NMercenaryDlg::IsHelpAddress(std::string_view url) {
@@ -374,17 +399,9 @@ void NMercenaryDlg::OnClick_HireMercenary() {
     if (!m_HireSelectInfo) {
         return;
     }
-    NOkPriceDlg* price = NOkPriceDlg::Push();
-    if (!price) {
-        return;
-    }
-    price->m_strCaption = NUtil::Localize("Mercenary_Hire");
-    price->m_strBtnDesc = NUtil::Localize("Mercenary_Hire_Do");
-    price->m_strContent = NUtil::Localize("Mercenary_Hire_Do_Ask");
     // What the hire takes: the owner's down payment and the hire price.
-    price->AddPrice(WealthType::Gold,
-                    static_cast<int>(m_HireSelectInfo->downPayment + Mercenary::HIRE_PRICE));
-    price->SetEvent(this, "Try_HireMercenary");
+    OpenGoldPrice(this, "Mercenary_Hire", "Mercenary_Hire_Do", "Mercenary_Hire_Do_Ask",
+                  static_cast<int>(m_HireSelectInfo->downPayment + Mercenary::HIRE_PRICE), "Try_HireMercenary");
 }
 
 void NMercenaryDlg::Try_HireMercenary() {
@@ -409,14 +426,11 @@ void NMercenaryDlg::OnClick_FireMercenary() {
     if (!store || !store->HireInfo().card) {
         return;
     }
-    NMessageBoxYesNo::OpenMessageBoxYesNo(NUtil::Localize("Mercenary_Dismiss_Do_Ask"),
-                                          NMessageBoxSlots::MakeRecord(this, "Try_FireMercenary"), {});
+    ConfirmMercenary(this, "Mercenary_Dismiss_Do_Ask", "Try_FireMercenary");
 }
 
 void NMercenaryDlg::Try_FireMercenary() {
-    if (NSession* session = NSession::Existing()) {
-        session->StartTask(session->Process_MercenaryFire());
-    }
+    StartMercenaryRequest([](NSession& session) { return session.Process_MercenaryFire(); });
 }
 
 void NMercenaryDlg::OnClick_HireSelect_Detail() {
@@ -455,16 +469,9 @@ void NMercenaryDlg::OnClick_RegistMercenary() {
         NOkMessageBox::OpenNotice("Message_Troop_Wrong_Info");
         return;
     }
-    NOkPriceDlg* price = NOkPriceDlg::Push();
-    if (!price) {
-        return;
-    }
-    price->m_strCaption = NUtil::Localize("Mercenary_Regist");
-    price->m_strBtnDesc = NUtil::Localize("Mercenary_Regist_Do");
-    price->m_strContent = NUtil::Localize("Mercenary_Regist_Do_Ask");
     // The registration takes its own price; the down payment is what hirers will pay.
-    price->AddPrice(WealthType::Gold, static_cast<int>(Mercenary::REGIST_PRICE));
-    price->SetEvent(this, "Try_RegistMercenary");
+    OpenGoldPrice(this, "Mercenary_Regist", "Mercenary_Regist_Do", "Mercenary_Regist_Do_Ask",
+                  static_cast<int>(Mercenary::REGIST_PRICE), "Try_RegistMercenary");
 }
 
 void NMercenaryDlg::Try_RegistMercenary() {
@@ -488,20 +495,15 @@ void NMercenaryDlg::OnClick_UnRegistMercenary() {
     if (!store || !store->RegistInfo().card) {
         return;
     }
-    NMessageBoxYesNo::OpenMessageBoxYesNo(NUtil::Localize("Mercenary_UnRegist_Do_Ask"),
-                                          NMessageBoxSlots::MakeRecord(this, "Try_UnRegistMercenary"), {});
+    ConfirmMercenary(this, "Mercenary_UnRegist_Do_Ask", "Try_UnRegistMercenary");
 }
 
 void NMercenaryDlg::Try_UnRegistMercenary() {
-    if (NSession* session = NSession::Existing()) {
-        session->StartTask(session->Process_MercenaryUnRegister());
-    }
+    StartMercenaryRequest([](NSession& session) { return session.Process_MercenaryUnRegister(); });
 }
 
 void NMercenaryDlg::OnClick_Calcul() {
-    if (NSession* session = NSession::Existing()) {
-        session->StartTask(session->Process_GetMercenaryProfits());
-    }
+    StartMercenaryRequest([](NSession& session) { return session.Process_GetMercenaryProfits(); });
 }
 
 int NMercenaryDlg::EnhanceLevels() const {

@@ -15,7 +15,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/World.h"
 #include "engine/gui/GuiLabel.h"
-#include "tests/client/modes/ModeServerFixture.h"
+#include "tests/client/modes/invade/MercenaryFixture.h"
 #include "tests/support/TableRows.h"
 
 #include <limits>
@@ -25,26 +25,8 @@
 
 namespace {
 
-class MercenaryDialogTest : public modestest::ModeServerTest {
+class MercenaryDialogTest : public mercenarytest::MercenaryServerTest {
 public:
-    static constexpr std::uint64_t kRivalHero = 9101;
-
-    void SetUp() override {
-        ModeServerTest::SetUp();
-        m_Mercenaries = eng::SceneObject::Create("Mercenaries")->AddComponent<NMercenaryInven>();
-        testsupport::SetTableKeys(m_Data->m_CardDataLoad, m_Data->m_CardDataMap, {1001, 1002},
-                                  &NCardData::m_CardIndex);
-        testing_gameserver::MercenaryLenders lenders;
-        lenders.lenders.push_back({"league-rival", kRivalHero, 400, 5});
-        m_Server->SetMercenaries(lenders);
-    }
-    NMercenaryDlg* OpenDialog() {
-        NManagerBase* manager = NManagerBase::sm_BaseInstance.Get();
-        eng::SceneObject* dialog = manager ? manager->PushDialog(NMercenaryDlg::kPath,
-                                                                 GameLoad::CachingType::Mortality_LoadStep)
-                                           : nullptr;
-        return dialog ? dialog->GetComponent<NMercenaryDlg>() : nullptr;
-    }
     // The rival's lent hero chosen in the open dialog's hire list.
     NMercenaryDlg* ChooseRival() {
         NMercenaryDlg* dialog = OpenDialog();
@@ -63,7 +45,6 @@ public:
         NOkPriceDlg* price = eng::World::Get().FindObjectOfType<NOkPriceDlg>();
         return price ? price->Prices() : std::vector<std::pair<WealthType, int>>{};
     }
-    NMercenaryInven* m_Mercenaries = nullptr;
 };
 
 TEST_F(MercenaryDialogTest, AHireHoldsAtItsVeryEndAndItsTimeLeftEndsJustBefore) {
