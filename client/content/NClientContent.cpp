@@ -158,6 +158,7 @@
 #include "client/modes/roadtrial/NRoadTrialManager.h"
 #include "client/modes/arena/NArenaManager.h"
 #include "client/modes/invade/NInvadeManager.h"
+#include "client/modes/invade/NSceneVisitRootGui.h"
 #include "client/modes/raid/NRaidRewardGui.h"
 #include "client/modes/story/NStoryManager.h"
 #include "client/modes/survival/NSurvivalRewardNoticeGui.h"
@@ -501,6 +502,7 @@ void NClientContent::Register() {
     NSummonShopManager::RegisterScene();
     NChallengeManager::RegisterScene();
     NInvadeManager::RegisterScene();
+    NSceneVisitRootGui::RegisterTemplate();
     NLotteryManager::RegisterScenes();
     NItemEnhanceManager::RegisterScene();
     NCardPotentialManager::RegisterScene();

@@ -13,6 +13,7 @@
 #include "client/lobby/NRtLobbyManager.h"
 #include "client/lobby/NSceneLobbyRootGui.h"
 #include "client/modes/invade/NPanelInvadeNotifyPopup.h"
+#include "client/modes/invade/NSceneVisitRootGui.h"
 #include "client/resources/NLobbyLoading.h"
 #include "client/shop/NPanelCheckRubbyDlg.h"
 #include "client/social/chat/NChatWindowGui.h"
@@ -36,6 +37,7 @@ void BuildLobby(int level) {
     auto* manager = object->AddComponent<NRtLobbyManager>();
     manager->m_SessionPath = NClientPaths::kSessionPath;
     manager->m_MainGuiPath = NSceneLobbyRootGui::kPath;
+    manager->m_LobbyVisitRootGuiPath = NSceneVisitRootGui::kPath;
     manager->m_TopMenu = NManagerBase::NTopMenu::TopMenu_AS_G_R_D;
     manager->m_BgmList.clear();
     eng::SceneObject* scenery = eng::SceneObject::Create("LobbyLv" + std::to_string(level));

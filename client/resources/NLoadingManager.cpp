@@ -275,7 +275,7 @@ void NLoadingManager::MyDeckRegist(const NStageData* stageData) {
     if (!hires || !mercenaries || !mercenaries->IsEffectiveHire()) {
         return;
     }
-    const NCardInstance& mercenary = *mercenaries->HireInfo->card;
+    const NCardInstance& mercenary = *mercenaries->HireInfo().card;
     std::shared_ptr<const NCardData> row = FindCardData(mercenary.CardIndex());
     if (!row) {
         return;

@@ -1039,6 +1039,27 @@ UI_TERMS = {
     "Message_EmptyString_ProductID": "This product is not sold in the store.",
     "Attendance_Name_3": "Seven-day event",
     "SystemMSG_ResotrePurchase_Already_Post": "This purchase was already delivered to your mailbox.",
+    # ---- mercenaries and visits ----
+    "Label_Button_OK": "OK",
+    "Mercenary_Hire": "Hire a mercenary",
+    "Mercenary_Hire_Do": "Hire",
+    "Mercenary_Hire_Do_Ask": "Hire this mercenary for 72 hours?",
+    "Mercenary_Regist": "Lend a hero",
+    "Mercenary_Regist_Do": "Lend",
+    "Mercenary_Regist_Do_Ask": "Lend this hero as a mercenary?",
+    "Mercenary_Dismiss_Do_Ask": "Dismiss the hired mercenary?",
+    "Mercenary_UnRegist_Do_Ask": "Stop lending this hero?",
+    "Mercenary_Calcul_Complete": "Profits settled",
+    "Mercenary_Calcul_Do_Ask": "Profits of {0} gold settled: {1} gold of tax ({2}%).",
+    "Mercenary_Enhance": "Mercenary enhancement",
+    "Mercenary_Enhance_Ask": "Raise the mercenary's stay on the field?",
+    "Mercenary_Enhance_Complete": "Mercenary enhancement reached Lv.{0}.",
+    "Label_Default_Self_Introduction": "Hello!",
+    "Label_Visit_Friend": "Visiting a friend",
+    "Label_Visit_User": "Visiting a player",
+    "Message_Friend_RequestSend": "Send a friend request to {0}?",
+    "Message_Friend_SendHonor": "Send honour to {0}?",
+    "Message_Friend_SendHonorMax": "Your honour is full. Send honour anyway?",
 }
 
 # The names of the sample pack's buff kinds (BuffType.xml's buffNs and deBuffNs cells), shown over the units.

@@ -124,6 +124,7 @@ struct FileModeState {
     std::int32_t birthdayRewardYear;
     std::vector<PurchaseNumber> purchaseNumbers;
     std::vector<std::string> storeOrders;
+    MercenaryAccount mercenary;
     ENG_RECORD(FileModeState, ENG_FIELD(attempts), ENG_FIELD(resultRequests), ENG_FIELD(adventureDepth),
                ENG_FIELD(adventureStars), ENG_FIELD(adventureStarRewards), ENG_FIELD(adventureEpicCharge),
                ENG_FIELD(crystalCharge), ENG_FIELD(crystalOpenUntil), ENG_FIELD(pvpPoint), ENG_FIELD(pvpWin),
@@ -143,7 +144,8 @@ struct FileModeState {
                ENG_FIELD(formationLevels), ENG_FIELD(battlePoints), ENG_FIELD(itemBuffs), ENG_FIELD(costumes),
                ENG_FIELD(quests), ENG_FIELD(lastQuestPage), ENG_FIELD(composeResult),
                ENG_FIELD(composeRetryDiamond), ENG_FIELD(shopProducts), ENG_FIELD(birthdayRewardYear),
-               ENG_FIELD(purchaseNumbers), ENG_FIELD(storeOrders))
+               ENG_FIELD(purchaseNumbers), ENG_FIELD(storeOrders),
+               ENG_FIELD(mercenary))
 };
 
 struct FileAccount {
@@ -348,6 +350,7 @@ FileModeState FileModesOf(const ModeState& m) {
     f.birthdayRewardYear = m.birthdayRewardYear;
     f.purchaseNumbers = m.purchaseNumbers;
     f.storeOrders = m.storeOrders;
+    f.mercenary = m.mercenary;
     return f;
 }
 
@@ -432,6 +435,7 @@ ModeState ModesOfFile(const FileModeState& f) {
     m.birthdayRewardYear = f.birthdayRewardYear;
     m.purchaseNumbers = f.purchaseNumbers;
     m.storeOrders = f.storeOrders;
+    m.mercenary = f.mercenary;
     return m;
 }
 

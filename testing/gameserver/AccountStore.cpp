@@ -298,43 +298,21 @@ void AccountStore::SetLeague(LeagueSettings settings) {
     Save();
 }
 
-void AccountStore::SetMercenaries(MercenaryLenders lenders) {
-    m_Mercenaries = std::move(lenders);
-    for (const MercenaryLenders::Lender& lender : m_Mercenaries.lenders) {
+void AccountStore::SetMercenaries(const MercenaryLenders& lenders) {
+    for (const MercenaryLenders::Lender& lender : lenders.lenders) {
         Account* account = nullptr;
         for (Account& candidate : m_Accounts) {
             if (candidate.socialId == lender.socialId) {
                 account = &candidate;
             }
         }
-        if (!account) {
+        if (!account || !mercenary_rules::Register(account->heroes, account->modes.mercenary, lender.card_seq, lender.price)) {
             continue;
         }
-        const bool holds = std::any_of(account->heroes.begin(), account->heroes.end(),
-                                       [&lender](const NetCardInfo& hero) { return hero.card_seq == lender.card_seq; });
-        if (!holds) {
-            continue;
-        }
-        // One lent hero an account.
-        for (NetCardInfo& hero : account->heroes) {
-            hero.is_mercenary = hero.card_seq == lender.card_seq ? 1 : 0;
-        }
+        account->modes.mercenary.totalHired = lender.hired_cnt;
+        account->modes.mercenary.hired = lender.hired_cnt;
     }
     Save();
-}
-
-const MercenaryLenders::Lender* AccountStore::LenderOf(const Account& account) const {
-    for (const MercenaryLenders::Lender& lender : m_Mercenaries.lenders) {
-        if (lender.socialId != account.socialId) {
-            continue;
-        }
-        for (const NetCardInfo& hero : account.heroes) {
-            if (hero.card_seq == lender.card_seq && hero.is_mercenary != 0) {
-                return &lender;
-            }
-        }
-    }
-    return nullptr;
 }
 
 const LeagueSeason& AccountStore::Season() {

@@ -154,10 +154,9 @@ public:
     void SetLeague(LeagueSettings settings);
     const LeagueSettings& League() const { return m_League; }
     const LeagueSeason& Season();
-    // The accounts that lend a hero as mercenary: setting them marks each lender's hero (a hero the account
-    // does not hold marks nothing). Lender of an account: its entry while its hero is still marked, or null.
-    void SetMercenaries(MercenaryLenders lenders);
-    const MercenaryLenders::Lender* LenderOf(const Account& account) const;
+    // Accounts that lend a hero as mercenary, registered as a registration would: each lender's hero is
+    // marked (a hero the account does not hold registers nothing) with its price and hire counts.
+    void SetMercenaries(const MercenaryLenders& lenders);
     const SharedModeState& Shared() const { return m_Shared; }
     // The achievements the server judges.
     void SetAchievementRules(AchievementRules rules) { m_AchievementRules = std::move(rules); }
@@ -243,7 +242,6 @@ private:
     Draws m_Draws;
     LeagueSettings m_League;
     std::optional<LeagueSeason> m_Season;
-    MercenaryLenders m_Mercenaries;
 };
 
 }  // namespace testing_gameserver

@@ -414,9 +414,9 @@ void GameServer::SetLeague(LeagueSettings league) {
     m_Impl->accounts.SetLeague(std::move(league));
 }
 
-void GameServer::SetMercenaries(MercenaryLenders lenders) {
+void GameServer::SetMercenaries(const MercenaryLenders& lenders) {
     std::lock_guard lock(m_Impl->mutex);
-    m_Impl->accounts.SetMercenaries(std::move(lenders));
+    m_Impl->accounts.SetMercenaries(lenders);
 }
 
 void GameServer::SetDrawSeed(std::uint32_t seed) {

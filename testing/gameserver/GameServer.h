@@ -111,7 +111,7 @@ public:
     // The league's season, rival accounts, hall of fame and last season's reward (LeagueRules.h).
     void SetLeague(LeagueSettings league);
     // The accounts lending a hero as mercenary (after the league, whose rivals may lend).
-    void SetMercenaries(MercenaryLenders lenders);
+    void SetMercenaries(const MercenaryLenders& lenders);
     // Seeds the server's own draws (reward chances and counts, hero drops): the same seed and the same
     // requests give the same answers. Without it the draws are randomly seeded. Session and game keys stay
     // random.

@@ -6,16 +6,36 @@
 
 namespace testing_gameserver::mercenary_rules {
 
-namespace {
-
-const NetCardInfo* LentHero(const AccountStore::Account& account) {
-    for (const NetCardInfo& hero : account.heroes) {
+const NetCardInfo* LentHero(const std::vector<NetCardInfo>& heroes) {
+    for (const NetCardInfo& hero : heroes) {
         if (hero.is_mercenary != 0) {
             return &hero;
         }
     }
     return nullptr;
 }
+
+bool Register(std::vector<NetCardInfo>& heroes, MercenaryAccount& state, std::uint64_t card_seq,
+              std::uint32_t price) {
+    const bool holds = std::any_of(heroes.begin(), heroes.end(),
+                                   [card_seq](const NetCardInfo& hero) { return hero.card_seq == card_seq; });
+    if (!holds) {
+        return false;
+    }
+    // One lent hero an account; another hero lent starts its counts anew.
+    const NetCardInfo* before = LentHero(heroes);
+    if (!before || before->card_seq != card_seq) {
+        state.totalHired = 0;
+        state.hired = 0;
+    }
+    for (NetCardInfo& hero : heroes) {
+        hero.is_mercenary = hero.card_seq == card_seq ? 1 : 0;
+    }
+    state.price = price;
+    return true;
+}
+
+namespace {
 
 // The lists carry no level of their own: the full record the detail answer sends gives it.
 template <class Entry>
@@ -36,13 +56,12 @@ Entry EntryOf(const AccountStore::Account& owner, const NetCardInfo& hero) {
 std::vector<NetMercenaryRankInfo> Ranking(const AccountStore& store) {
     std::vector<NetMercenaryRankInfo> ranking;
     for (const AccountStore::Account& account : store.Accounts()) {
-        const NetCardInfo* hero = LentHero(account);
-        const MercenaryLenders::Lender* lender = store.LenderOf(account);
+        const NetCardInfo* hero = LentHero(account.heroes);
         if (!hero) {
             continue;
         }
         NetMercenaryRankInfo& entry = ranking.emplace_back(EntryOf<NetMercenaryRankInfo>(account, *hero));
-        entry.hired_cnt = lender ? lender->hired_cnt : 0;
+        entry.hired_cnt = account.modes.mercenary.totalHired;
     }
     std::sort(ranking.begin(), ranking.end(), [](const NetMercenaryRankInfo& a, const NetMercenaryRankInfo& b) {
         return a.hired_cnt != b.hired_cnt ? a.hired_cnt > b.hired_cnt : a.user_seq < b.user_seq;
@@ -65,7 +84,7 @@ std::vector<NetFriendMercenaryInfo> FriendsLending(const AccountStore& store, st
         return list;
     }
     for (const AccountStore::Account& account : store.Accounts()) {
-        const NetCardInfo* hero = LentHero(account);
+        const NetCardInfo* hero = LentHero(account.heroes);
         if (hero && viewer->social.friends.count(account.userNo) != 0) {
             list.push_back(EntryOf<NetFriendMercenaryInfo>(account, *hero));
         }

@@ -624,6 +624,7 @@ const std::map<std::string, ModeHandlers::Handler>& ModeHandlers::Table() {
         own.insert(DungeonTable().begin(), DungeonTable().end());
         own.insert(LeagueTable().begin(), LeagueTable().end());
         own.insert(MercenaryTable().begin(), MercenaryTable().end());
+        own.insert(VisitTable().begin(), VisitTable().end());
         own.insert(TempleTrialTable().begin(), TempleTrialTable().end());
         own.insert(InvadeTable().begin(), InvadeTable().end());
         own.insert(EventHandlers::Table().begin(), EventHandlers::Table().end());

@@ -27,6 +27,8 @@ public:
     static const std::map<std::string, Handler>& LeagueTable();
     // The mercenary families (MercenaryHandlers.cpp); Table holds them too.
     static const std::map<std::string, Handler>& MercenaryTable();
+    // The visit families (VisitHandlers.cpp); Table holds them too.
+    static const std::map<std::string, Handler>& VisitTable();
     // The death temple and road trial families (TempleTrialHandlers.cpp); Table holds them too.
     static const std::map<std::string, Handler>& TempleTrialTable();
     // The invasion families (InvadeHandlers.cpp); Table holds them too.

@@ -10,6 +10,7 @@
 #include "client/net/wire/NetItemInfo.h"
 #include "client/net/wire/NetQuestInfo.h"
 #include "client/net/wire/NetRoadTrialInfo.h"
+#include "testing/gameserver/MercenaryRules.h"
 #include "client/net/wire/NetShopInfo.h"
 #include "client/net/wire/NetSkillMacroData.h"
 #include "client/net/wire/NetTutorialInfo.h"
@@ -175,6 +176,8 @@ struct ModeState {
     // receipt that names it), and the store orders whose receipts were taken.
     std::vector<PurchaseNumber> purchaseNumbers;
     std::vector<std::string> storeOrders;
+    // The mercenary lent and hired.
+    MercenaryAccount mercenary;
 };
 
 // What an adventure stage asks and grants, as the sample stage table and its reward row give it.

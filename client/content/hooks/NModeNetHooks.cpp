@@ -306,6 +306,22 @@ void ModeNetInstallMercenaryInvade() {
             dialog->SetHireSelectMercenary(*info);
         }
     });
+    NModeReplyHooks::OnMercenaryRegistered.Add([] {
+        if (NMercenaryDlg* dialog = NMercenaryDlg::sm_Instance.Get()) {
+            dialog->ClearRegistSelectMercenary();
+        }
+    });
+    NModeReplyHooks::OnMercenaryHired.Add([] {
+        if (NMercenaryDlg* dialog = NMercenaryDlg::sm_Instance.Get()) {
+            dialog->ClearHireSelectMercenary();
+        }
+    });
+    NModeReplyHooks::OnMercenaryEnhanced.Add([] {
+        if (NMercenaryDlg* dialog = NMercenaryDlg::sm_Instance.Get()) {
+            dialog->SetAfterEnchantLevel(1);
+        }
+    });
+    NModeReplyHooks::OnMercenaryProfitsSettled.Add(&NMercenaryDlg::OpenSettlement);
     NModeReplyHooks::OnInvadeChanged.Add([] {
         if (NSceneInvadeRootGui* screen = NSceneInvadeRootGui::sm_Instance.Get()) {
             screen->UpdateModeGui();

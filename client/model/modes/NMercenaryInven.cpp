@@ -1,5 +1,7 @@
 #include "client/model/modes/NMercenaryInven.h"
 
+#include "client/app/NConfigManager.h"
+#include "client/app/NEncoder.h"
 #include "client/data/NConstants.h"
 #include "client/data/NConstantsCS.h"
 #include "client/model/NUserInstance.h"
@@ -7,6 +9,7 @@
 #include "client/net/session/NSessionStores.h"
 
 #include <algorithm>
+#include <limits>
 
 void NMercenaryInven::Awake() {
     sm_Instance = eng::Ref<NMercenaryInven>(this);
@@ -18,11 +21,53 @@ void NMercenaryInven::OnDestroy() {
     }
 }
 
-bool NMercenaryInven::IsEffectiveHire() const {
-    if (!HireInfo || !HireInfo->card) {
+eng::DateTime NMercenaryInven::NowForHire() {
+    return NSession::ServerNow();
+}
+
+bool NMercenaryInven::IsEffectiveHireAt(eng::DateTime now) const {
+    if (!m_HireInfo.card || m_HireExpire_dt == eng::DateTime::MinValue()) {
         return false;
     }
-    return NSession::ServerNow() < HireInfo->expire_date;
+    // The hire still holds at its very end.
+    return m_HireExpire_dt >= now;
+}
+
+eng::TimeSpan NMercenaryInven::RemainTimeAt(eng::DateTime now) const {
+    if (m_HireInfo.card && m_HireExpire_dt != eng::DateTime::MinValue()) {
+        if (m_HireExpire_dt > now) {
+            return m_HireExpire_dt - now;
+        }
+    }
+    return eng::TimeSpan(std::numeric_limits<std::int64_t>::min());
+}
+
+bool NMercenaryInven::UpdateHireEffective() {
+    if (IsEffectiveHire()) {
+        return true;
+    }
+    SetHireMercenary(nullptr, 0);
+    return false;
+}
+
+void NMercenaryInven::SetRegistMercenary(std::shared_ptr<NCardInstance> card, std::uint32_t payment) {
+    m_RegistInfo.card = std::move(card);
+    m_RegistInfo.downPayment = payment;
+}
+
+void NMercenaryInven::SetHireMercenary(std::shared_ptr<NCardInstance> card, std::uint32_t payment) {
+    m_HireInfo.card = std::move(card);
+    m_HireInfo.downPayment = payment;
+}
+
+void NMercenaryInven::SetHireMercenary(std::uint64_t friend_seq) {
+    if (const NMercenaryInfo* fetched = GetFriendMercenaryInfo(friend_seq)) {
+        SetHireMercenary(fetched->card, fetched->downPayment);
+    }
+}
+
+void NMercenaryInven::SetHireMercenary(const NMercenaryInfo& chosen) {
+    m_HireInfo = chosen;
 }
 
 std::optional<NMercenaryInven::NMercenaryInfo> NMercenaryInven::GetMercenaryInfoForGame() const {
@@ -38,7 +83,7 @@ std::optional<NMercenaryInven::NMercenaryInfo> NMercenaryInven::GetMercenaryInfo
         case NGameMode::Dragon:
         case NGameMode::DeathTemple:
         case NGameMode::Raid:
-            return NMercenaryInfo{"", 0, HireInfo->card, 0};
+            return m_HireInfo;
         default:
             return std::nullopt;
     }
@@ -66,10 +111,9 @@ bool NMercenaryInven::Request_MercenaryInfo(bool bImmediately) {
 }
 
 void NMercenaryInven::Clear() {
-    HireInfo.reset();
-    RegistInfo.reset();
-    RegistPrice = 0;
-    HirePrice = 0;
+    m_HireInfo = NMercenaryInfo();
+    m_RegistInfo = NMercenaryInfo();
+    m_HireExpire_dt = eng::DateTime::MinValue();
     ProfitsGold = 0;
     TotalHireCount = 0;
     HireCount = 0;
@@ -134,10 +178,16 @@ void NMercenaryInven::SetFriendMercenaryInfo(const NMercenaryInfo& info) {
 void NMercenaryInven::SetHireList(const std::vector<NetFriendMercenaryInfo>& friend_list,
                                   const std::vector<NetMercenaryRankInfo>& topRanks) {
     std::vector<NetFriendMercenaryInfo>& list = m_NetFriendInfos.emplace();
-    const NUserInstance* user = NUserInstance::sm_Instance.Get();
+    // The player is known by the account's number (the saved session's): another player may carry the
+    // same nickname.
+    const std::uint64_t self = NEncoder::StrToULong(NConfigManager::LastSessionKey());
+    const auto listed = [&list](std::uint64_t userSeq) {
+        return std::any_of(list.begin(), list.end(),
+                           [userSeq](const NetFriendMercenaryInfo& e) { return e.user_seq == userSeq; });
+    };
     for (const NetMercenaryRankInfo& ranked : topRanks) {
-        // The player's own mercenary is never offered for hire.
-        if (user && ranked.nick_name == user->m_NickName()) {
+        // The player's own mercenary is never offered for hire, and an owner is listed once.
+        if ((self != 0 && ranked.user_seq == self) || listed(ranked.user_seq)) {
             continue;
         }
         NetFriendMercenaryInfo& entry = list.emplace_back();
@@ -150,10 +200,7 @@ void NMercenaryInven::SetHireList(const std::vector<NetFriendMercenaryInfo>& fri
         entry.mercenary_costume_index = ranked.mercenary_costume_index;
     }
     for (const NetFriendMercenaryInfo& friendInfo : friend_list) {
-        const bool listed = std::any_of(list.begin(), list.end(), [&friendInfo](const NetFriendMercenaryInfo& e) {
-            return e.user_seq == friendInfo.user_seq;
-        });
-        if (!listed) {
+        if ((self == 0 || friendInfo.user_seq != self) && !listed(friendInfo.user_seq)) {
             list.push_back(friendInfo);
         }
     }
@@ -165,6 +212,10 @@ void NMercenaryInven::SetRanks(std::vector<NetMercenaryRankInfo> rankList) {
                          return a.hired_cnt > b.hired_cnt;
                      });
     m_RankList = std::move(rankList);
+}
+
+int NMercenaryInven::GetEnhanceRuby(int levels) {
+    return levels * static_cast<int>(NConstantsCS::Mercenary::ENHANCE_RUBY_FACTOR);
 }
 
 float NMercenaryInven::GetSpawnTime(int enhance_level) {

@@ -1,6 +1,8 @@
 #include "client/model/modes/NVisitInven.h"
 
+#include "client/data/NDataManager.h"
 #include "client/model/NCardInstance.h"
+#include "client/model/battle/NStageInstance.h"
 #include "client/net/session/NSessionStores.h"
 #include "engine/text/NumberText.h"
 
@@ -39,7 +41,11 @@ void NVisitInven::UpdateVisitInfo(const WebPacket::VisitRecords::Response& recvD
         m_FriendInfo = *recvData.friendInfo;
     }
     SetTroop(troop_type, recvData.CardList);
-    for (const std::optional<NetItemInfo>& item : recvData.ItemList) {
+    SetEquipItem(recvData.ItemList);
+}
+
+void NVisitInven::SetEquipItem(const std::vector<std::optional<NetItemInfo>>& items) {
+    for (const std::optional<NetItemInfo>& item : items) {
         if (!item) {
             continue;
         }
@@ -47,6 +53,23 @@ void NVisitInven::UpdateVisitInfo(const WebPacket::VisitRecords::Response& recvD
             hero->EquipItem(*item);
         }
     }
+}
+
+void NVisitInven::StartPvpGameWidhFriend() {
+    NStageInstance* stage = NStageInstance::sm_Instance.Get();
+    if (!stage) {
+        return;
+    }
+    stage->TryGameData().SetTryStageData(NDataManager::sm_Instance.Get()
+                                             ? NDataManager::sm_Instance.Get()->FindStageData(kFriendlyMatchStage)
+                                             : nullptr);
+    if (!PvpFriendInst) {
+        return;
+    }
+    m_FriendInfo = NetFriendInfo();
+    m_FriendInfo.user_seq = PvpFriendInst->friend_id;
+    m_FriendInfo.nick_name = PvpFriendInst->friend_name;
+    stage->SendStartPvpGameWithFriend();
 }
 
 // The session reset empties this store for the next account.

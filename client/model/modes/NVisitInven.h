@@ -33,6 +33,17 @@ public:
     // Takes a visit answer: the player (a null record keeps the one before), then the troop, whose heroes
     // wear the answer's items; an item of a hero not in the troop is dropped.
     void UpdateVisitInfo(const WebPacket::VisitRecords::Response& recvData, TroopType troop_type);
+    // Equips each item on the visited hero it names (by card number); an item of no visited hero is dropped.
+    void SetEquipItem(const std::vector<std::optional<NetItemInfo>>& items);
+    // Empties the troops.
+    void Reset() { m_TroopDic.Clear(); }
+    // Whether the visited player is a friend; false without a record.
+    bool IsFriend() const { return m_FriendInfo.state == NFriendState::Friend && !m_FriendInfo.user_seq.empty(); }
+    // The friendly match against the friend chosen on the friend list: the friendly-match stage is tried, and
+    // with a chosen friend that friend becomes the opponent and the match is asked.
+    void StartPvpGameWidhFriend();
+    // The friendly match's stage row.
+    static constexpr int kFriendlyMatchStage = 5007;
     NTroopDic& TroopDic() { return m_TroopDic; }
     const NTroopDic& TroopDic() const { return m_TroopDic; }
     TroopType GetTroopType() const { return m_TroopType; }

@@ -1,6 +1,6 @@
 // The invasion scene as the sample bundle lists it: the manager and the invasion screen with its two modes
-// (the information mode's match, consecutive and mine buttons; the troop mode's hero list place), and the
-// mercenary dialog's hire list, hire choice and ranking with their rows.
+// (the information mode's match, consecutive and mine buttons; the troop mode's hero list place); the
+// mercenary dialog's templates come with it (NMercenaryScene.cpp).
 #include "client/app/NClientPaths.h"
 #include "client/gui/NMessageBoxSlots.h"
 #include "client/heroes/NUpdateCardInstInfo.h"
@@ -25,96 +25,8 @@ namespace {
 
 constexpr const char* kHeroListPath = "bundle/gui/hero/NHeroDeckInvenGui.prefab";
 
-eng::SceneObject* Mark(eng::SceneObject& parent, const char* name) {
-    eng::SceneObject* mark = eng::SceneObject::Create(name, &parent);
-    mark->AddComponent<eng::GuiSprite>()->SetSpriteName(name);
-    mark->SetActive(false);
-    return mark;
-}
-
 eng::Ref<eng::GuiLabel> LabelAt(eng::SceneObject& parent, const char* name, float x, float y) {
     return eng::Ref<eng::GuiLabel>(NMessageBoxSlots::AddLabelAt(parent, name, x, y, 200));
-}
-
-// A scrolled vertical grid under the parent; the grid is returned, the view through view.
-eng::GuiGrid* ScrolledGrid(eng::SceneObject& parent, const char* name, float x, float cellHeight,
-                           eng::GuiScrollView*& view) {
-    eng::SceneObject* object = NMessageBoxSlots::AddChild(parent, name, x, 0.0f);
-    view = object->AddComponent<eng::GuiScrollView>();
-    auto* grid = NMessageBoxSlots::AddChild(*object, "Grid", 0.0f, 200.0f)->AddComponent<eng::GuiGrid>();
-    grid->SetArrangement(eng::GuiGrid::Arrangement::Vertical);
-    grid->SetCellHeight(cellHeight);
-    return grid;
-}
-
-// A mercenary's card: the hero, owner, down payment and selection mark, and the button of a hire-list row.
-void BuildCard(eng::SceneObject& root, NMercenaryCardGui& card, bool selectable) {
-    card.m_CardInfo = eng::Ref<NUpdateCardInstInfo>(
-        NMessageBoxSlots::AddChild(root, "CardInfo", -180.0f, 0.0f)->AddComponent<NUpdateCardInstInfo>());
-    card.m_lbOwnerName = LabelAt(root, "lbOwnerName", 0.0f, 15.0f);
-    card.m_lbDownPayment = LabelAt(root, "lbDownPayment", 0.0f, -15.0f);
-    card.m_SelectObject = eng::Ref<eng::SceneObject>(Mark(root, "objSelect"));
-    if (selectable) {
-        NMessageBoxSlots::AddButton(root, "Btn_Select", 180.0f, 0.0f, &card, "OnClick_SelectMercenary", "Label");
-    }
-}
-
-void RegisterRows() {
-    NObjectTemplate::Register(NMercenaryDeckInvenGui::kRowPath, "UI", [](eng::SceneObject& root) {
-        root.AddComponent<eng::GuiSprite>()->SetDimensions(460, 100);
-        BuildCard(root, *root.AddComponent<NMercenaryCardGui>(), true);
-    });
-    NObjectTemplate::Register(NMercenaryRankInvenGui::kRowPath, "UI", [](eng::SceneObject& root) {
-        root.AddComponent<eng::GuiSprite>()->SetDimensions(460, 90);
-        auto* row = root.AddComponent<NMercenaryRankGui>();
-        eng::SceneObject* table = NMessageBoxSlots::AddChild(root, "RankTable", -200.0f, 0.0f);
-        row->m_RankTable = eng::Ref<eng::GuiTable>(table->AddComponent<eng::GuiTable>());
-        row->m_Rank = LabelAt(*table, "lbRank", 0.0f, 10.0f);
-        row->m_RankDesc = LabelAt(*table, "lbRankDesc", 0.0f, -10.0f);
-        row->m_CardInfo = eng::Ref<NUpdateCardInstInfo>(
-            NMessageBoxSlots::AddChild(root, "CardInfo", -120.0f, 0.0f)->AddComponent<NUpdateCardInstInfo>());
-        row->m_NickName = LabelAt(root, "lbNickName", 40.0f, 15.0f);
-        row->m_TotalHireCnt = LabelAt(root, "lbTotalHireCnt", 40.0f, -15.0f);
-        row->m_HireCnt = LabelAt(root, "lbHireCnt", 140.0f, -15.0f);
-        row->m_MyFlag = eng::Ref<eng::SceneObject>(Mark(root, "objMyFlag"));
-        NMessageBoxSlots::AddButton(root, "Btn_Visit", 190.0f, 0.0f, row, "OnClick_Visit", "Label");
-    });
-}
-
-// The dialog's hire list with the hire choice's card, and its ranking; the tabs' other contents (the
-// registration, the enhancement, the prices) come with the dialog itself.
-void BuildMercenaryDialog(eng::SceneObject& root) {
-    {
-        auto* dialog = root.AddComponent<NMercenaryDlg>();
-        NMessageBoxSlots::BuildFrame(root, *dialog, 1000, 640);
-        eng::SceneObject* hire = NMessageBoxSlots::AddChild(root, "HireSelect", -260.0f, 220.0f);
-        auto* select = hire->AddComponent<NMercenaryCardGui>();
-        BuildCard(*hire, *select, false);
-        dialog->m_MercenaryHireSelect = eng::Ref<NMercenaryCardGui>(select);
-
-        eng::GuiScrollView* view = nullptr;
-        eng::GuiGrid* grid = ScrolledGrid(root, "HireList", -260.0f, 104.0f, view);
-        auto* list = view->Owner().AddComponent<NMercenaryDeckInvenGui>();
-        list->m_ScrollView = eng::Ref<eng::GuiScrollView>(view);
-        list->m_Grid = eng::Ref<eng::GuiGrid>(grid);
-        list->m_Prefab = NObjectTemplate::Find(NMercenaryDeckInvenGui::kRowPath);
-        dialog->m_MercenaryDeckInvenGui = eng::Ref<NMercenaryDeckInvenGui>(list);
-
-        grid = ScrolledGrid(root, "RankList", 260.0f, 94.0f, view);
-        auto* rank = view->Owner().AddComponent<NMercenaryRankInvenGui>();
-        rank->m_ScrollView = eng::Ref<eng::GuiScrollView>(view);
-        rank->m_Grid = eng::Ref<eng::GuiGrid>(grid);
-        rank->m_Prefab = NObjectTemplate::Find(NMercenaryRankInvenGui::kRowPath);
-        dialog->m_MercenaryRankInvenGui = eng::Ref<NMercenaryRankInvenGui>(rank);
-        NMessageBoxSlots::AddButton(root, "Btn_Close", 460.0f, 290.0f, dialog, "OnClick_Close", "Label_Ok");
-    }
-}
-
-// The lobby pushes the dialog by its ".prefab" path, the battle's ready panel and the stage start dialog by
-// the bare one: both name it.
-void RegisterMercenaryDialog() {
-    NObjectTemplate::Register(NMercenaryDlg::kPath, "UI", BuildMercenaryDialog);
-    NObjectTemplate::Register(NMercenaryDlg::kBarePath, "UI", BuildMercenaryDialog);
 }
 
 // The screen: the back button and title, the information mode's buttons and the troop mode's list place.
@@ -147,8 +59,7 @@ void RegisterRoot() {
 }  // namespace invade_scene
 
 void NInvadeManager::RegisterScene() {
-    invade_scene::RegisterRows();
-    invade_scene::RegisterMercenaryDialog();
+    NMercenaryDlg::RegisterTemplates();
     invade_scene::RegisterRoot();
     eng::SceneManager::Register(kScenePath, [](eng::Scene&) {
         NObjectTemplate::Find(NClientPaths::kUiRootPath)->Instantiate();

@@ -66,8 +66,9 @@ void NMercenaryRankGui::UpdateGui(bool bForce) {
                                                        m_RankInfo->mercenary_costume_index));
     }
     if (eng::SceneObject* flag = m_MyFlag.Get()) {
-        const NUserInstance* user = NUserInstance::sm_Instance.Get();
-        flag->SetActive(user && m_RankInfo && m_RankInfo->nick_name == user->m_NickName());
+        // The player by the saved session's user number: nicknames are not unique.
+        const std::uint64_t self = NEncoder::StrToULong(NConfigManager::LastSessionKey());
+        flag->SetActive(m_RankInfo && self != 0 && m_RankInfo->user_seq == self);
     }
 }
 

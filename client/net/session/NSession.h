@@ -505,6 +505,9 @@ public:
     // Another player's record and troop (NSessionVisit.cpp); the answer fills the visit store and loads the
     // lobby in visit mode.
     eng::Task Process_Visit(std::uint64_t user_seq, std::string nickName, TroopType troop_type);
+    // The visited player's heroes (then the visit hero scene) and one hero's equipment and skills.
+    eng::Task Process_FriendCardInvenInfo(std::string friend_id);
+    eng::Task Process_FriendCardDetailInfo(std::string friend_id, std::uint64_t card_seq);
     // The mercenary information (NSessionMercenary.cpp): the lent and hired heroes with their prices, the
     // profits, hire counts, enhance level and hire expiry go into the mercenary store; a failed answer marks
     // the store stale again.
@@ -516,6 +519,16 @@ public:
     eng::Task Process_MercenaryProfits();
     eng::Task Process_FriendMercenaryInfo(std::uint64_t friend_seq, std::uint64_t card_seq);
     eng::Task Process_MercenaryRankInfo();
+    // Lending a hero at a price and withdrawing it (the heroes' mercenary marks follow); hiring the chosen
+    // mercenary (its hero and price as the dialog held them; the hire ends when the answer says) and
+    // dismissing it; settling the profits; raising the spawn enhancement by a number of levels.
+    eng::Task Process_MercenaryRegister(std::uint64_t card_seq, std::uint32_t mercenary_price);
+    eng::Task Process_MercenaryUnRegister();
+    eng::Task Process_MercenaryHire(std::uint64_t friend_seq, std::uint64_t card_seq,
+                                    std::shared_ptr<NCardInstance> hero, std::uint32_t downPayment);
+    eng::Task Process_MercenaryFire();
+    eng::Task Process_GetMercenaryProfits();
+    eng::Task Process_MercenarySpawnEnhance(std::uint8_t enhance_level);
     // A quest stage's start and its end; the clear waits first and marks the quest that was started.
     eng::Task Process_QuestStageStart();
     eng::Task Process_QuestStageClear(float waitTime, NGameResult gameResult, int selectReward);

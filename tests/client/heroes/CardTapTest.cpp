@@ -291,7 +291,7 @@ TEST_F(CardTapTest, EachStageAndLiveScreenLeadsWhereItsRowSays) {
         {"lobby with the mercenary dialog: the hero is the choice", S::SceneStage_Lobby, 2,
          [](CardTapTest& t) { t.Live<NMercenaryDlg>("Mercenary"); },
          [](CardTapTest& t) {
-             EXPECT_EQ(NMercenaryDlg::sm_Instance->m_SelectCardInst, Hero(2));
+             EXPECT_EQ(NMercenaryDlg::sm_Instance->RegistSelectCard(), Hero(2));
              EXPECT_TRUE(t.m_Card->Selected());
          }},
         {"lobby without it: nothing", S::SceneStage_Lobby, 2, nullptr,

@@ -33,9 +33,9 @@ TEST_F(MercenaryRefreshTest, AStartAsksOnceAndAFailedAnswerAsksAgain) {
 
     Start();
     EXPECT_EQ(m_Server->PostCount("MercenaryInfo"), 1u);
-    ASSERT_TRUE(m_Mercenaries->HireInfo && m_Mercenaries->HireInfo->card);
-    EXPECT_EQ(m_Mercenaries->HireInfo->card->CardSeq(), 77u);
-    EXPECT_EQ(m_Mercenaries->HirePrice, 400u);
+    ASSERT_TRUE(m_Mercenaries->HireInfo().card);
+    EXPECT_EQ(m_Mercenaries->HireInfo().card->CardSeq(), 77u);
+    EXPECT_EQ(m_Mercenaries->HireInfo().downPayment, 400u);
     EXPECT_TRUE(m_Mercenaries->IsEffectiveHire());
     EXPECT_EQ(m_Mercenaries->Enhance(), 3);
 
@@ -54,7 +54,7 @@ TEST_F(MercenaryRefreshTest, AStartAsksOnceAndAFailedAnswerAsksAgain) {
     m_Server->SetReply("MercenaryInfo", eng::JsonCodec::Encode(ended));
     Start();
     EXPECT_EQ(m_Server->PostCount("MercenaryInfo"), 3u);
-    ASSERT_TRUE(m_Mercenaries->HireInfo && m_Mercenaries->HireInfo->card);
+    ASSERT_TRUE(m_Mercenaries->HireInfo().card);
     EXPECT_FALSE(m_Mercenaries->IsEffectiveHire()) << "the hire has ended";
 }
 

@@ -443,7 +443,7 @@ TEST_F(StartChecksTest, ABattleStartRefreshesTheHiredMercenaryOnlyWhileStale) {
     ASSERT_TRUE(start());
     EXPECT_EQ(m_Server->PostCount("MercenaryInfo"), 1u);
     ASSERT_TRUE(mercenaries->IsEffectiveHire());
-    EXPECT_EQ(mercenaries->HireInfo->card->CardSeq(), 55u);
+    EXPECT_EQ(mercenaries->HireInfo().card->CardSeq(), 55u);
     EXPECT_EQ(mercenaries->Enhance(), NConstantsCS::Mercenary::ENHANCE_MAX) << "the level is capped";
     ASSERT_TRUE(start());
     EXPECT_EQ(m_Server->PostCount("MercenaryInfo"), 1u) << "not asked again while fresh";

@@ -609,7 +609,8 @@ TEST_F(BattleLoadingTest, DeckOverrideHeroesAndTheMercenaryOfRaidAndAdventure) {
     auto* mercenaries = eng::SceneObject::Create("Mercenary")->AddComponent<NMercenaryInven>();
     auto hired =
         std::make_shared<NCardInstance>(NCardInstance::FromNetCardInfo(NetCardInfo(std::uint32_t{103})));
-    mercenaries->HireInfo = NMercenaryHireInfo{hired, eng::DateTime::Now().AddHours(1)};
+    mercenaries->SetHireMercenary(hired, 0);
+    mercenaries->SetHireExpire(eng::DateTime::Now().AddHours(1));
     auto* user = eng::SceneObject::Create("User")->AddComponent<NUserInstance>();
     user->SetLastTutorialIndex(100);
     user->MasterCardInst =
@@ -630,13 +631,13 @@ TEST_F(BattleLoadingTest, DeckOverrideHeroesAndTheMercenaryOfRaidAndAdventure) {
     EXPECT_TRUE(Preload(LobbyPath(105)));
 
     // The hire has run out: no mercenary.
-    mercenaries->HireInfo->expire_date = eng::DateTime::Now().AddHours(-1);
+    mercenaries->SetHireExpire(eng::DateTime::Now().AddHours(-1));
     Load();
     EXPECT_FALSE(Pooled(HeroPath(103)));
     EXPECT_FALSE(Pooled(NLoadingManager::kSpawnMercenaryPath));
 
     // Other modes take no mercenary even while the hire holds.
-    mercenaries->HireInfo->expire_date = eng::DateTime::Now().AddHours(1);
+    mercenaries->SetHireExpire(eng::DateTime::Now().AddHours(1));
     SetStage(NGameMode::DailyDungeon);
     Load();
     EXPECT_TRUE(Pooled(HeroPath(102)));

@@ -1,5 +1,6 @@
 // The stand-in's mercenaries over its stored accounts: the ranking's order and size, the friends' lent heroes
 // in the hire list, a lent hero asked in full, and the lender's own information.
+#include "client/net/packets/modes/WebPacketMercenaryActions.h"
 #include "client/net/packets/modes/WebPacketMercenaryInfo.h"
 #include "client/net/packets/modes/WebPacketMercenaryLists.h"
 #include "engine/codec/JsonCodec.h"
@@ -96,6 +97,76 @@ TEST_F(MercenaryHandlersTest, ALentHeroIsGivenInFullOnlyWhenItIsTheOneAsked) {
     EXPECT_EQ(own.mercenary_price, 300u);
     EXPECT_EQ(own.total_hired_cnt, 3u);
     EXPECT_FALSE(Ask<WebPacket::MercenaryInfoRecords::Response>("MercenaryInfo", *m_Player).mercenary_card_info);
+}
+
+}  // namespace
+
+namespace {
+
+// A hire pays the down payment and the hire price and credits the owner; a hire the player cannot pay, of
+// itself or of a hero not lent is refused with its code and changes nothing; the settlement pays the profits
+// less the tax; lending marks one hero.
+TEST_F(MercenaryHandlersTest, HiresAndLendingMoveTheGoldAndTheCountsOrAreRefusedWithNothingChanged) {
+    using testing_gameserver::ModeHandlers;
+    Account& owner = *Find("l3");
+    const std::uint64_t lent = 503;
+    const auto hire = [&](Account& who, std::uint64_t ownerNo, std::uint64_t card) {
+        return ModeHandlers::Table().at("MercenaryHire")(
+            m_Store, who, R"({"friend_seq":)" + std::to_string(ownerNo) + R"(,"card_seq":)" + std::to_string(card) + "}");
+    };
+    const auto code = [](const std::string& answer) {
+        WebPacket::MercenaryHireRecords::Response reply;
+        EXPECT_TRUE(eng::JsonCodec::Decode(answer, reply)) << answer;
+        return reply.ret_code;
+    };
+    struct Refusal {
+        const char* why;
+        std::uint32_t gold;
+        std::uint64_t ownerNo;
+        std::uint64_t card;
+        WebResultCode expected;
+    } refusals[] = {
+        {"gold short of price and hire price", 799, owner.userNo, lent, WebResultCode::ERROR_NOT_ENOUGH_GOLD},
+        {"a hero the owner does not lend", 5000, owner.userNo, 999, WebResultCode::ERROR_MERCENARY_INVALID_CARD_INFO},
+        {"oneself", 5000, m_Player->userNo, 0, WebResultCode::ERROR_MERCENARY_INVALID_CARD_INFO},
+    };
+    for (const Refusal& r : refusals) {
+        m_Player->userInfo.gold = r.gold;
+        EXPECT_EQ(code(hire(*m_Player, r.ownerNo, r.card)), r.expected) << r.why;
+        EXPECT_EQ(m_Player->userInfo.gold, r.gold) << r.why;
+        EXPECT_EQ(m_Player->modes.mercenary.hireOwner, 0u) << r.why;
+        EXPECT_EQ(owner.modes.mercenary.profits, 0u) << r.why;
+    }
+
+    m_Player->userInfo.gold = 800;
+    const auto hired = Ask<WebPacket::MercenaryHireRecords::Response>(
+        "MercenaryHire", *m_Player, R"({"friend_seq":)" + std::to_string(owner.userNo) + R"(,"card_seq":503})");
+    EXPECT_EQ(hired.po_gold, 0u);
+    EXPECT_GT(hired.expire_dt, eng::DateTime::Now().AddHours(71.9));
+    EXPECT_EQ(owner.modes.mercenary.profits, 300u);
+    EXPECT_EQ(owner.modes.mercenary.totalHired, 4u);
+    const auto info = Ask<WebPacket::MercenaryInfoRecords::Response>("MercenaryInfo", *m_Player);
+    ASSERT_TRUE(info.hire_card_info);
+    EXPECT_EQ(info.hire_card_info->card_seq, lent);
+    EXPECT_EQ(info.hire_price, 300u);
+    EXPECT_EQ(info.hire_expire_dt, hired.expire_dt);
+
+    const auto settled = Ask<WebPacket::GetMercenaryProfitsRecords::Response>("GetMercenaryProfits", owner);
+    EXPECT_EQ(settled.v_profits_gold, 300u);
+    EXPECT_EQ(settled.po_profits_gold, 240u);
+    EXPECT_EQ(owner.modes.mercenary.profits, 0u);
+
+    // Lending without the registration's gold is refused; with it one hero alone is marked.
+    m_Player->userInfo.gold = 999;
+    const std::uint64_t own = m_Player->heroes.front().card_seq;
+    const std::string lend = R"({"card_seq":)" + std::to_string(own) + R"(,"mercenary_price":250})";
+    EXPECT_EQ(code(ModeHandlers::Table().at("MercenaryRegister")(m_Store, *m_Player, lend)),
+              WebResultCode::ERROR_NOT_ENOUGH_GOLD);
+    EXPECT_EQ(m_Player->heroes.front().is_mercenary, 0);
+    m_Player->userInfo.gold = 1000;
+    EXPECT_EQ(Ask<WebPacket::MercenaryRegisterRecords::Response>("MercenaryRegister", *m_Player, lend).po_gold, 0u);
+    EXPECT_EQ(m_Player->heroes.front().is_mercenary, 1);
+    EXPECT_EQ(m_Player->modes.mercenary.price, 250u);
 }
 
 }  // namespace

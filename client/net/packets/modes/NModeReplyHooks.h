@@ -22,6 +22,8 @@ struct NModeReplyHooks {
 
     // A visit's answer arrived for this player; the friend screen keeps whom it visited.
     static inline eng::Hooks<std::uint64_t> OnVisitAnswered;
+    // A visited hero's details arrived: the visit hero screen redraws its panels.
+    static inline eng::Hooks<> OnVisitHeroDetail;
 
     // Today's daily dungeon entries: the free start and the starts made.
     static inline eng::Hooks<bool, std::uint8_t> OnDailyDungeonInfo;
@@ -65,6 +67,13 @@ struct NModeReplyHooks {
     // true). A gate's opponent arrived: the start dialog opens, or redraws when open.
     static inline eng::Hooks<bool> OnRoadTrialChanged;
     static inline eng::Hooks<> OnRoadTrialOpponent;
+    // The registration, the hire and the enhancement were answered: the open dialog drops its lending or hire
+    // choice, or sets its levels to add back to 1 (before its redraw). The profits were settled: the
+    // settled profit and the gold received.
+    static inline eng::Hooks<> OnMercenaryRegistered;
+    static inline eng::Hooks<> OnMercenaryHired;
+    static inline eng::Hooks<> OnMercenaryEnhanced;
+    static inline eng::Hooks<std::uint32_t, std::uint32_t> OnMercenaryProfitsSettled;
     // The invasion information or a found match changed the invasion store: the invasion screen redraws.
     static inline eng::Hooks<> OnInvadeChanged;
 

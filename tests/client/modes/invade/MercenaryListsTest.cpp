@@ -12,7 +12,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/gui/GuiGrid.h"
 #include "engine/gui/GuiLabel.h"
-#include "tests/client/modes/ModeServerFixture.h"
+#include "tests/client/modes/invade/MercenaryFixture.h"
 #include "tests/support/TableRows.h"
 
 #include <string>
@@ -40,32 +40,8 @@ NetFriendMercenaryInfo Friend(std::uint64_t seq, const std::string& nick, std::u
     return info;
 }
 
-class MercenaryListsTest : public modestest::ModeServerTest {
+class MercenaryListsTest : public mercenarytest::MercenaryServerTest {
 public:
-    // The stand-in's rival lends its league hero; hero 1001 is known to the client, 4040 is not.
-    static constexpr std::uint64_t kRivalHero = 9101;
-
-    void SetUp() override {
-        ModeServerTest::SetUp();
-        m_Mercenaries = eng::SceneObject::Create("Mercenaries")->AddComponent<NMercenaryInven>();
-        testsupport::SetTableKeys(m_Data->m_CardDataLoad, m_Data->m_CardDataMap, {1001, 1002},
-                                  &NCardData::m_CardIndex);
-        testing_gameserver::MercenaryLenders lenders;
-        lenders.lenders.push_back({"league-rival", kRivalHero, 400, 5});
-        m_Server->SetMercenaries(std::move(lenders));
-    }
-    void TearDown() override {
-        NMercenaryDlg::SetRestore(NMercenaryDlg::RestoreGui::None);
-        ModeServerTest::TearDown();
-    }
-    // The mercenary dialog's lists as its template builds them, pushed on the screen.
-    NMercenaryDlg* OpenDialog() {
-        NManagerBase* manager = NManagerBase::sm_BaseInstance.Get();
-        eng::SceneObject* dialog = manager ? manager->PushDialog(NMercenaryDlg::kPath,
-                                                                 GameLoad::CachingType::Mortality_LoadStep)
-                                           : nullptr;
-        return dialog ? dialog->GetComponent<NMercenaryDlg>() : nullptr;
-    }
     static std::vector<std::string> Owners(const NMercenaryDeckInvenGui& list) {
         std::vector<std::string> owners;
         for (const auto& row : list.m_NMercenaryCardGuis) {
@@ -78,19 +54,21 @@ public:
         eng::GuiLabel* text = NOkMessageBox::sm_ContentText.Get();
         return text ? text->Text() : std::string();
     }
-    NMercenaryInven* m_Mercenaries = nullptr;
 };
 
 TEST_F(MercenaryListsTest, TheHireListPutsTheRankedFirstWithoutOneselfAndListsAFriendOnce) {
+    // The player is known by the account number: another player may bear the same nickname.
     const std::string me = m_User->m_NickName();
-    m_Mercenaries->SetHireList({Friend(3, "Cara"), Friend(2, "Bo"), Friend(3, "Cara again")},
-                               {Ranked(2, "Bo", 9), Ranked(1, me, 8), Ranked(4, "Dan", 1)});
+    NConfigManager::SetLastSessionKey("1");
+    m_Mercenaries->SetHireList({Friend(3, "Cara"), Friend(2, "Bo"), Friend(3, "Cara again"), Friend(1, "Self")},
+                               {Ranked(2, "Bo", 9), Ranked(1, "Renamed", 8), Ranked(4, "Dan", 1), Ranked(5, me, 1),
+                                Ranked(2, "Bo twice", 1)});
     ASSERT_NE(m_Mercenaries->NetFriendInfos(), nullptr);
     std::vector<std::string> names;
     for (const NetFriendMercenaryInfo& entry : *m_Mercenaries->NetFriendInfos()) {
         names.push_back(entry.nick_name);
     }
-    EXPECT_EQ(names, (std::vector<std::string>{"Bo", "Dan", "Cara"}));
+    EXPECT_EQ(names, (std::vector<std::string>{"Bo", "Dan", me, "Cara"}));
 
     m_Mercenaries->SetRanks({Ranked(1, "a", 2), Ranked(2, "b", 7), Ranked(3, "c", 2), Ranked(4, "d", 9)});
     std::vector<std::uint64_t> order;

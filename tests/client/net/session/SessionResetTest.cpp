@@ -173,8 +173,8 @@ const StoreRow kStoreRows[] = {
      [] { return NShopPackageInven::Instance().ShortOfWealth() == WealthType::None; }},
     {"NCostumeInven", [] { Store<NCostumeInven>("Costume").SetCostumeData(1, 2); },
      [] { return !Store<NCostumeInven>("Costume").HasCostume(1, 2); }},
-    {"NMercenaryInven", [] { Store<NMercenaryInven>("Mercenary").HireInfo = NMercenaryHireInfo{}; },
-     [] { return !Store<NMercenaryInven>("Mercenary").HireInfo; }},
+    {"NMercenaryInven", [] { Store<NMercenaryInven>("Mercenary").SetHireMercenary(std::make_shared<NCardInstance>(), 1); },
+     [] { return !Store<NMercenaryInven>("Mercenary").HireInfo().card; }},
     {"NEventInven",
      [] {
          NEventInven& events = Store<NEventInven>("Events");
