@@ -10,8 +10,8 @@
 #include "client/lobby/NPanelGrowStrongGui.h"
 #include "client/model/guild/NGuildInven.h"
 #include "client/model/modes/NVisitInven.h"
-#include "client/modes/towers/NStartInfiGameDlg.h"
 #include "client/modes/challenge/NPanelChallengeSelectMatchGui.h"
+#include "client/modes/towers/NStartInfiGameDlg.h"
 #include "client/resources/NObjectTemplate.h"
 #include "engine/core/SceneObject.h"
 #include "engine/gui/GuiLabel.h"
@@ -76,6 +76,11 @@ public:
         NManagerBase::sm_OnDialogPushed = nullptr;
         NOkMessageBox::CloseMessageBox();
         ModeServerTest::TearDown();
+    }
+    // The league rival's user number: a visit asks the stand-in for an account it keeps.
+    std::uint64_t RivalSeq() const {
+        const auto rival = m_Server->FindAccount("league-rival");
+        return rival ? rival->userNo : 0;
     }
     template <class T>
     static void RegisterDialog(const char* path) {
@@ -149,10 +154,19 @@ std::vector<Press> Presses() {
             t.ExpectBody(packet, sent, {});
         };
     };
+    const auto rival = [](ResultButtonPressTest& t) {
+        t.m_League->m_PvpEnemyInfo = std::make_shared<NPvpEnemyInfo>();
+        t.m_League->m_PvpEnemyInfo->m_Seq = t.RivalSeq();
+        t.m_League->m_PvpEnemyInfo->m_NickName = "Rival";
+    };
     const auto visited = [](Stage back) {
         return [back](ResultButtonPressTest& t) {
             EXPECT_EQ(t.Posted("Visit"), 1u);
-            t.ExpectBody("Visit", {R"(user_seq":"4242")", R"(nickname":"Rival")", R"(troop_type":2)"}, {});
+            ASSERT_NE(t.RivalSeq(), 0u);
+            t.ExpectBody("Visit",
+                         {"user_seq\":\"" + std::to_string(t.RivalSeq()) + "\"", R"(nickname":"Rival")",
+                          R"(troop_type":2)"},
+                         {});
             // The visited lobby's way back is the mode's screen; the answer loads the lobby in visit mode.
             ASSERT_FALSE(t.m_Session->SceneStageStack().empty());
             EXPECT_EQ(t.m_Session->SceneStageStack().back(), back);
@@ -217,9 +231,9 @@ std::vector<Press> Presses() {
              EXPECT_EQ(NPanelGameReadyGui::sm_titleName, "The raid is getting ready.");
              EXPECT_EQ(NPanelGameReadyGui::sm_troopName, "Raid");
          }},
-        {"visit a league opponent", NGameMode::Challenge, 5006, false, 0, "Btn_Visit", opponent(4242),
+        {"visit a league opponent", NGameMode::Challenge, 5006, false, 0, "Btn_Visit", rival,
          visited(Stage::SceneStage_Challenge)},
-        {"visit a friendly opponent", NGameMode::PvPFriend, 5006, false, 0, "Btn_Visit", opponent(4242),
+        {"visit a friendly opponent", NGameMode::PvPFriend, 5006, false, 0, "Btn_Visit", rival,
          visited(Stage::SceneStage_Friend)},
         {"visit a bot", NGameMode::Challenge, 5006, true, 0, "Btn_Visit", opponent(0),
          [](ResultButtonPressTest& t) {
