@@ -10,6 +10,9 @@
 #include "client/modes/invade/NMercenaryDlg.h"
 #include "client/modes/invade/NMercenaryRankGui.h"
 #include "client/modes/invade/NMercenaryRankInvenGui.h"
+#include "client/modes/invade/NPanelInvadeDefenceToolDlg.h"
+#include "client/modes/invade/NPanelInvadeGatheEnhanceDlg.h"
+#include "client/modes/invade/NPanelInvadeGatherDlg.h"
 #include "client/modes/invade/NSceneInvadeRootGui.h"
 #include "client/resources/NObjectTemplate.h"
 #include "engine/core/SceneManager.h"
@@ -150,6 +153,9 @@ void NInvadeManager::RegisterScene() {
     invade_scene::RegisterRows();
     invade_scene::RegisterMercenaryDialog();
     invade_scene::RegisterRoot();
+    NPanelInvadeGatherDlg::RegisterTemplate();
+    NPanelInvadeGatheEnhanceDlg::RegisterTemplate();
+    NPanelInvadeDefenceToolDlg::RegisterTemplate();
     eng::SceneManager::Register(kScenePath, [](eng::Scene&) {
         NObjectTemplate::Find(NClientPaths::kUiRootPath)->Instantiate();
         eng::SceneObject* object = eng::SceneObject::Create("NInvadeManager");

@@ -222,6 +222,10 @@ eng::Task NSession::Process_InvadeInfo() {
         invade->m_MiningCount = reply.mining_cnt;
         invade->m_MineEnhance = std::max<std::uint8_t>(reply.mine_enhance, 1);
         invade->WeaponList = reply.weapon_list;
+        // A base without tools owns the first grade of each.
+        if (invade->WeaponList.empty()) {
+            invade->WeaponList = NInvadeInven::DefaultWeapons();
+        }
         invade->WeaponTroopList = reply.weapon_troop_list;
         NModeReplyHooks::OnInvadeChanged.Run();
     });
@@ -244,6 +248,7 @@ eng::Task NSession::Process_InvadeHistoryList() {
         if (NInvadeInven* invade = NInvadeInven::sm_Instance.Get()) {
             invade->InvadeHistoryList = std::move(sorted);
         }
+        NModeReplyHooks::OnInvadeHistoryChanged.Run();
     });
     co_return;
 }
@@ -275,6 +280,7 @@ eng::Task NSession::Process_InvadeResourceExtraction(std::uint32_t use_cnt, std:
         }
         NModeReply::ApplyRewards(reply.packages);
         NModeReply::WealthWriteBack();
+        NModeReplyHooks::OnInvadeGathered.Run();
         NNotice::OpenNotice(eng::TextFormat::Format(NUtil::Localize("Invade_ResourceExtraction"), toGold,
                                                     toGoldBar, toMithril, toSeal));
     });
@@ -290,9 +296,10 @@ eng::Task NSession::Process_InvadeMineEnhance(int enchant_num) {
             user->SetGold(reply.po_gold);
         }
         if (NInvadeInven* invade = NInvadeInven::sm_Instance.Get()) {
-            invade->m_MineEnhance = reply.po_mine_enhance;
+            invade->m_MineEnhance = std::max<std::uint8_t>(reply.po_mine_enhance, 1);
         }
         NModeReply::WealthWriteBack();
+        NModeReplyHooks::OnInvadeMineEnhanced.Run();
         NNotice::OpenNotice(eng::TextFormat::Format(NUtil::Localize("Fomat_Invade_Mine_Study_Complete"),
                                                     static_cast<int>(reply.po_mine_enhance)));
     });
@@ -329,6 +336,7 @@ eng::Task NSession::Process_InvadeWeaponEnhance(std::uint32_t weaponIndex, int e
             NItemInven::Instance().RemoveItem(material.ItemSeq, static_cast<int>(material.UseCount));
         }
         NModeReply::WealthWriteBack();
+        NModeReplyHooks::OnInvadeWeaponEnhanced.Run(reply.po_lv, reply.po_weapon_enhance, reply.po_evolve);
         NDataManager* data = NDataManager::sm_Instance.Get();
         const auto tool = data && sent.weapon_index <= 0x7fffffffu
                               ? data->FindInvadeDefenceToolData(static_cast<int>(sent.weapon_index))
@@ -356,6 +364,7 @@ eng::Task NSession::Process_InvadeWeaponTroopChange(int weapon_index, NTroopsNo 
         }
         const auto& sent = packet->SendPacket();
         invade->SetDefenceToolDeckSlot(static_cast<int>(sent.weapon_index), sent.troop_num, sent.troop_slot);
+        NModeReplyHooks::OnInvadeWeaponPlaced.Run();
     });
     co_return;
 }
