@@ -152,7 +152,8 @@ TEST_F(InvadeStoreTest, TheFlagsAskOnceAfterEachResetAndTheHistoryComesNewestFir
     int redrawn = 0;
     NModeReplyHooks::OnInvadeHistoryChanged.Add([&] { ++redrawn; });
     EXPECT_TRUE(m_Invade->Request_InvadeHistoryList());
-    eng::testing::RunUntil([&] { return redrawn > 0; }, 600);
+    ASSERT_TRUE(RunQueue());
+    EXPECT_EQ(redrawn, 1);
     ASSERT_EQ(m_Invade->InvadeHistoryList.size(), 3u);
     EXPECT_EQ(m_Invade->InvadeHistoryList[0].history_seq, 2u);
     EXPECT_EQ(m_Invade->InvadeHistoryList[2].history_seq, 1u);
