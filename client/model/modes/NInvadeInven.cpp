@@ -206,6 +206,19 @@ bool NInvadeInven::PacketInvadeDeck() {
     return true;
 }
 
+void NInvadeInven::ApplyHistoryList(const std::vector<std::optional<NetInvadeHistory>>& entries) {
+    std::vector<NetInvadeHistory> sorted;
+    sorted.reserve(entries.size());
+    for (const auto& entry : entries) {
+        if (entry) {
+            sorted.push_back(*entry);
+        }
+    }
+    std::stable_sort(sorted.begin(), sorted.end(),
+                     [](const NetInvadeHistory& a, const NetInvadeHistory& b) { return a.reg_dt > b.reg_dt; });
+    InvadeHistoryList = std::move(sorted);
+}
+
 bool NInvadeInven::Request_InvadeHistoryList() {
     if (NSession* session = NSession::sm_Session()) {
         session->StartTask(session->Process_InvadeHistoryList(), "Process_InvadeHistoryList");

@@ -110,6 +110,9 @@ public:
     bool PacketInvadeDeck();
     // Asks the history; the answer replaces the list, newest first.
     bool Request_InvadeHistoryList();
+    // A history answer: the present entries, newest first (equal times keep the answer's order), replace the
+    // list.
+    void ApplyHistoryList(const std::vector<std::optional<NetInvadeHistory>>& entries);
     void SendPacket_InvadeFindMatch() {}
     void Send_PacketInvadeBattleRevenge(const std::string&) {}
 

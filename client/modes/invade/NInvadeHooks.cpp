@@ -1,5 +1,6 @@
 #include "client/modes/invade/NInvadeHooks.h"
 
+#include "client/modes/invade/NInvadeHistoryListGui.h"
 #include "client/modes/invade/NPanelInvadeDefenceToolDlg.h"
 #include "client/modes/invade/NPanelInvadeGatheEnhanceDlg.h"
 #include "client/modes/invade/NPanelInvadeGatherDlg.h"
@@ -19,6 +20,11 @@ void RedrawScreen() {
 }  // namespace
 
 void Install() {
+    NModeReplyHooks::OnInvadeHistoryChanged.Add([] {
+        if (NInvadeHistoryListGui* list = NInvadeHistoryListGui::sm_Instance.Get()) {
+            list->UpdateList();
+        }
+    });
     // A gather closes its dialog; the information panel shows the ore left.
     NModeReplyHooks::OnInvadeGathered.Add([] {
         if (NPanelInvadeGatherDlg* dialog = NPanelInvadeGatherDlg::sm_Instance.Get()) {

@@ -4,6 +4,7 @@
 #include "client/app/NClientPaths.h"
 #include "client/gui/NMessageBoxSlots.h"
 #include "client/heroes/NUpdateCardInstInfo.h"
+#include "client/modes/invade/NInvadeHistoryListGui.h"
 #include "client/modes/invade/NInvadeManager.h"
 #include "client/modes/invade/NMercenaryCardGui.h"
 #include "client/modes/invade/NMercenaryDeckInvenGui.h"
@@ -136,6 +137,16 @@ void RegisterRoot() {
         NMessageBoxSlots::AddButton(*info, "Btn_Gather", -180.0f, -300.0f, screen, "OnClick_OpenGather", "Label");
         NMessageBoxSlots::AddButton(*info, "Btn_GatherEnhance", -380.0f, -300.0f, screen,
                                     "OnClick_OpenGatheringEnhance", "Label");
+        {
+            // The history of invasions made and suffered.
+            eng::GuiScrollView* view = nullptr;
+            eng::GuiGrid* grid = ScrolledGrid(*info, "HistoryList", 300.0f, 94.0f, view);
+            auto* history = view->Owner().AddComponent<NInvadeHistoryListGui>();
+            history->m_Scroll = eng::Ref<eng::GuiScrollView>(view);
+            history->m_Grid = eng::Ref<eng::GuiGrid>(grid);
+            history->m_Child = NObjectTemplate::Find(NInvadeHistoryListGui::kRowPath);
+            history->m_NotExistRecord = eng::Ref<eng::SceneObject>(Mark(*info, "objNotExistRecord"));
+        }
         eng::SceneObject* troop = eng::SceneObject::Create("TroopMode", &root);
         troop->SetActive(false);
         eng::SceneObject* listParent = NMessageBoxSlots::AddChild(*troop, "HeroListParent", 300.0f, 0.0f);
@@ -152,6 +163,7 @@ void RegisterRoot() {
 void NInvadeManager::RegisterScene() {
     invade_scene::RegisterRows();
     invade_scene::RegisterMercenaryDialog();
+    NInvadeHistoryListGui::RegisterTemplates();
     invade_scene::RegisterRoot();
     NPanelInvadeGatherDlg::RegisterTemplate();
     NPanelInvadeGatheEnhanceDlg::RegisterTemplate();

@@ -235,18 +235,8 @@ eng::Task NSession::Process_InvadeInfo() {
 eng::Task NSession::Process_InvadeHistoryList() {
     auto packet = std::make_shared<WebPacket::InvadeHistoryList>();
     packet->Send([packet] {
-        std::vector<NetInvadeHistory> sorted;
-        for (const auto& entry : packet->RecvPacket().invade_history_list) {
-            if (entry) {
-                sorted.push_back(*entry);
-            }
-        }
-        // Newest first; equal times keep the server's order.
-        std::stable_sort(
-            sorted.begin(), sorted.end(),
-            [](const NetInvadeHistory& a, const NetInvadeHistory& b) { return a.reg_dt > b.reg_dt; });
         if (NInvadeInven* invade = NInvadeInven::sm_Instance.Get()) {
-            invade->InvadeHistoryList = std::move(sorted);
+            invade->ApplyHistoryList(packet->RecvPacket().invade_history_list);
         }
         NModeReplyHooks::OnInvadeHistoryChanged.Run();
     });
