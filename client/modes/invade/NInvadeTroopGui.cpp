@@ -1,6 +1,6 @@
 #include "client/modes/invade/NInvadeTroopGui.h"
 
-#include "client/app/NUtil.h"
+#include "client/data/NConstants.h"
 #include "client/heroes/NUpdateCardInstInfo.h"
 #include "client/model/NCardInstance.h"
 #include "client/model/NCardTroopInven.h"
@@ -10,21 +10,6 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/World.h"
 #include "engine/gui/GuiLabel.h"
-
-std::string NInvadeTroopGui::FormationName(NFormationType formation) {
-    switch (formation) {
-        case NFormationType::FormationType_32:
-            return NUtil::Localize("CampType_32_Name");
-        case NFormationType::FormationType_23:
-            return NUtil::Localize("CampType_23_Name");
-        case NFormationType::FormationType_41:
-            return NUtil::Localize("CampType_41_Name");
-        case NFormationType::FormationType_14:
-            return NUtil::Localize("CampType_14_Name");
-        default:
-            return {};
-    }
-}
 
 NFormationType NInvadeTroopGui::FormationOf(int troopsNo, bool matchTarget) {
     // The opponent's troop stands in its own formation, not in the player's.
@@ -41,7 +26,7 @@ NFormationType NInvadeTroopGui::FormationOf(int troopsNo, bool matchTarget) {
 void NInvadeTroopGui::UpdateInvadeTroopGui(const NTroopDic& troopDic, int troopsNo, bool matchTarget) {
     m_TroopsNo = static_cast<NTroopsNo>(troopsNo);
     if (eng::GuiLabel* label = m_TxFormation.Get()) {
-        label->SetText(FormationName(FormationOf(troopsNo, matchTarget)));
+        label->SetText(NConstants::GetCampName(FormationOf(troopsNo, matchTarget)));
     }
     NSceneInvadeRootGui* screen = NSceneInvadeRootGui::sm_Instance.Get();
     for (const eng::Ref<NUpdateCardInstInfo>& shown : m_CardGuiList) {

@@ -29,8 +29,6 @@ public:
     // Draws troop troopsNo of troopDic; matchTarget takes the formation and tools of the opponent in play,
     // otherwise the player's own.
     void UpdateInvadeTroopGui(const NTroopDic& troopDic, int troopsNo, bool matchTarget);
-    // The localised name of a formation; empty for another type.
-    static std::string FormationName(NFormationType formation);
     // The formation the widget names: the opponent's own for a match target, else the player's troop's.
     static NFormationType FormationOf(int troopsNo, bool matchTarget);
 };
