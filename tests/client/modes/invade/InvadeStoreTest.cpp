@@ -6,6 +6,7 @@
 #include "client/data/NInvadeDefenceToolData.h"
 #include "client/model/NCardInstance.h"
 #include "client/modes/invade/NDefenceToolInstance.h"
+#include "client/modes/invade/NInvadeObjectBaseGui.h"
 #include "client/modes/invade/NInvadeTroopGui.h"
 #include "engine/gui/GuiLabel.h"
 #include "client/modes/invade/NPanelInvadeDefenceToolDlg.h"
@@ -217,6 +218,56 @@ TEST_F(InvadeStoreTest, AnOpponentsTroopNamesItsOwnFormationWithItsToolsBehindTh
     troop->UpdateInvadeTroopGui(empty, 2, false);
     EXPECT_EQ(troop->m_TxFormation->Text(), NUtil::Localize("CampType_32_Name"));
     EXPECT_TRUE(troop->m_CardGuiList.empty());
+}
+
+TEST_F(InvadeStoreTest, ALogRowNamesItsKindAndOutcomeByAsciiKeysAndRedsADefencesLosses) {
+    eng::SceneObject* object = eng::SceneObject::Create("LogRow");
+    auto* row = object->AddComponent<NInvadeObjectBaseGui>();
+    const auto label = [&](const char* name) {
+        return eng::Ref<eng::GuiLabel>(eng::SceneObject::Create(name, object)->AddComponent<eng::GuiLabel>());
+    };
+    row->m_TxUserName = label("lbName");
+    row->m_TxUserLevel = label("lbLevel");
+    row->m_TxUserHonor = label("lbHonor");
+    row->m_TxUserGold = label("lbGold");
+    row->m_TxAorD = label("lbAorD");
+    row->m_BtnRevenge = eng::Ref<eng::SceneObject>(eng::SceneObject::Create("Btn_Revenge", object));
+    for (int i = 0; i < 3; ++i) {
+        row->m_GradeSprites.emplace_back(eng::SceneObject::Create("Grade" + std::to_string(i), object));
+    }
+    struct Case {
+        std::uint8_t attack;
+        std::uint8_t clearStep;
+        const char* honor;
+        const char* aord;
+        bool revenge;
+    };
+    const std::string attack = NUtil::Localize("Label_Invade_Attack");
+    const std::string defence = NUtil::Localize("Armor");
+    const std::string won = NUtil::Localize("Label_Invade_Success");
+    const std::string lost = NUtil::Localize("Label_Invade_Failure");
+    const Case cases[] = {
+        {1, 3, "12", "", false},
+        {0, 2, "[ff1212]-12[-]", "", true},
+    };
+    for (const Case& c : cases) {
+        NInvadeBattleLogInfo log;
+        log.attack = c.attack;
+        log.clear_step = c.clearStep;
+        log.get_point = 12;
+        log.get_gold = 500;
+        log.enemy_nick_name = "Raider[ff0000]";
+        row->SetINVADE_LOGINFO(log);
+        eng::testing::RunFrames(1);
+        EXPECT_EQ(row->m_TxUserHonor->Text(), c.honor);
+        EXPECT_EQ(row->m_TxUserLevel->Text(), "1") << "no experience is level 1";
+        EXPECT_EQ(row->m_TxUserName->Text(), "Raider[[ff0000]");
+        EXPECT_EQ(row->m_TxAorD->Text(),
+                  c.attack == 1 ? attack + " " + won : "[ff1212]" + defence + " " + lost + "[-]");
+        EXPECT_EQ(row->m_BtnRevenge->ActiveSelf(), c.revenge);
+        EXPECT_TRUE(row->m_GradeSprites[1]->ActiveSelf());
+        EXPECT_EQ(row->m_GradeSprites[2]->ActiveSelf(), c.clearStep == 3);
+    }
 }
 
 }  // namespace
