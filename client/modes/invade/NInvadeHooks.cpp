@@ -3,6 +3,7 @@
 #include "client/modes/invade/NInvadeHistoryListGui.h"
 #include "client/modes/invade/NPanelInvadeDefenceToolDlg.h"
 #include "client/modes/invade/NPanelInvadeGatheEnhanceDlg.h"
+#include "client/modes/invade/NPanelInvadeStartDlg.h"
 #include "client/modes/invade/NPanelInvadeGatherDlg.h"
 #include "client/modes/invade/NSceneInvadeRootGui.h"
 #include "client/net/packets/modes/NModeReplyHooks.h"
@@ -20,6 +21,14 @@ void RedrawScreen() {
 }  // namespace
 
 void Install() {
+    NModeReplyHooks::OnInvadeTargetFound.Add([](bool revenge) {
+        if (NPanelInvadeStartDlg* dialog = NPanelInvadeStartDlg::sm_Instance.Get()) {
+            if (!revenge) {
+                dialog->ResetAutoCancleTime();
+            }
+            dialog->UpdateInvadeStartDlg();
+        }
+    });
     NModeReplyHooks::OnInvadeHistoryChanged.Add([] {
         if (NInvadeHistoryListGui* list = NInvadeHistoryListGui::sm_Instance.Get()) {
             list->UpdateList();

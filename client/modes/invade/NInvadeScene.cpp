@@ -14,6 +14,7 @@
 #include "client/modes/invade/NPanelInvadeDefenceToolDlg.h"
 #include "client/modes/invade/NPanelInvadeGatheEnhanceDlg.h"
 #include "client/modes/invade/NPanelInvadeGatherDlg.h"
+#include "client/modes/invade/NPanelInvadeStartDlg.h"
 #include "client/modes/invade/NSceneInvadeRootGui.h"
 #include "client/resources/NObjectTemplate.h"
 #include "engine/core/SceneManager.h"
@@ -168,6 +169,7 @@ void NInvadeManager::RegisterScene() {
     NPanelInvadeGatherDlg::RegisterTemplate();
     NPanelInvadeGatheEnhanceDlg::RegisterTemplate();
     NPanelInvadeDefenceToolDlg::RegisterTemplate();
+    NPanelInvadeStartDlg::RegisterTemplate();
     eng::SceneManager::Register(kScenePath, [](eng::Scene&) {
         NObjectTemplate::Find(NClientPaths::kUiRootPath)->Instantiate();
         eng::SceneObject* object = eng::SceneObject::Create("NInvadeManager");

@@ -63,6 +63,9 @@ struct NModeReplyHooks {
     static inline eng::Hooks<std::uint64_t> OnFriendMercenarySelected;
     // The invasion information or a found match changed the invasion store: the invasion screen redraws.
     static inline eng::Hooks<> OnInvadeChanged;
+    // A match (false) or a revenge target (true) was found: the open start dialog draws it, a match
+    // restarting its auto-cancel.
+    static inline eng::Hooks<bool> OnInvadeTargetFound;
     // The history was replaced: the open history list redraws.
     static inline eng::Hooks<> OnInvadeHistoryChanged;
     // Ore was gathered: the gather dialog closes and the information panel redraws.

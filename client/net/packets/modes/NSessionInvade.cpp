@@ -96,6 +96,7 @@ eng::Task NSession::Process_InvadeFindMatch(bool auto_start) {
                                                             reply.nick_name));
             }
             NModeReply::WealthWriteBack();
+            NModeReplyHooks::OnInvadeTargetFound.Run(false);
             NModeReplyHooks::OnInvadeChanged.Run();
             if (invade) {
                 invade->AutoInvadeStart(auto_start);
@@ -122,6 +123,7 @@ eng::Task NSession::Process_InvadeRevenge(std::uint64_t history_req) {
             invade->IsRevengeState = true;
             // One start dialog: an open one shows the revenge target too.
             OpenStartDialog();
+            NModeReplyHooks::OnInvadeTargetFound.Run(true);
         }
     });
     co_return;

@@ -8,6 +8,7 @@
 #include "client/modes/invade/NDefenceToolInstance.h"
 #include "client/modes/invade/NInvadeObjectBaseGui.h"
 #include "client/modes/invade/NInvadeTroopGui.h"
+#include "client/modes/invade/NPanelInvadeStartDlg.h"
 #include "engine/gui/GuiLabel.h"
 #include "client/modes/invade/NPanelInvadeDefenceToolDlg.h"
 #include "engine/core/SceneObject.h"
@@ -268,6 +269,37 @@ TEST_F(InvadeStoreTest, ALogRowNamesItsKindAndOutcomeByAsciiKeysAndRedsADefences
         EXPECT_TRUE(row->m_GradeSprites[1]->ActiveSelf());
         EXPECT_EQ(row->m_GradeSprites[2]->ActiveSelf(), c.clearStep == 3);
     }
+}
+
+TEST_F(InvadeStoreTest, TheStartDialogSearchesAtMostEveryFiveSecondsAndClosesAfterThirtyWithAMatch) {
+    NPanelInvadeStartDlg::RegisterTemplate();
+    NInvadeInfoInstance& match = m_Invade->TargetOf(false);
+    match.m_Nick_name = "Keeper";
+    eng::SceneObject* object = NObjectTemplate::Find(NConstants::NPanelInvadeStartDlg_Path)->Instantiate();
+    NPanelInvadeStartDlg* dialog = object->GetComponent<NPanelInvadeStartDlg>();
+    eng::testing::RunFrames(1);
+    EXPECT_TRUE(dialog->m_MatchInfoObj->ActiveSelf());
+    EXPECT_EQ(dialog->m_TxUserName->Text(), "Keeper");
+    dialog->OnClick_Search();
+    dialog->OnClick_Search();
+    EXPECT_FALSE(match.ExistMatchInfo()) << "a search forgets the match it replaces";
+    ASSERT_TRUE(RunQueue());
+    std::size_t searches = 0;
+    for (const auto& request : m_Server->Requests()) {
+        searches += request.packet == "InvadeFindMatch" ? 1 : 0;
+    }
+    EXPECT_EQ(searches, 1u) << "the second tap came within five seconds";
+    eng::testing::RunFrames(1);
+    EXPECT_EQ(dialog->m_lbResearchCount->Text().rfind("00:0", 0), 0u) << dialog->m_lbResearchCount->Text();
+    // The stand-in found no other base for this account: no match is held, so the dialog waits.
+    if (!m_Invade->InvadeTargetInfo->ExistMatchInfo()) {
+        m_Invade->InvadeTargetInfo->m_Nick_name = "Keeper";
+    }
+    dialog->ResetAutoCancleTime();
+    eng::testing::RunFrames(29 * 60);
+    EXPECT_TRUE(NPanelInvadeStartDlg::sm_Instance) << "still open before 30 s";
+    eng::testing::RunUntil([&] { return !NPanelInvadeStartDlg::sm_Instance; }, 2 * 60);
+    EXPECT_FALSE(NPanelInvadeStartDlg::sm_Instance) << "closed after 30 s of a held match";
 }
 
 }  // namespace
