@@ -5,6 +5,7 @@
 #include "client/gui/NMessageBoxSlots.h"
 #include "client/heroes/NUpdateCardInstInfo.h"
 #include "client/modes/invade/NInvadeHistoryListGui.h"
+#include "client/modes/invade/NInvadeInfoGui.h"
 #include "client/modes/invade/NInvadeManager.h"
 #include "client/modes/invade/NMercenaryCardGui.h"
 #include "client/modes/invade/NMercenaryDeckInvenGui.h"
@@ -138,6 +139,21 @@ void RegisterRoot() {
         NMessageBoxSlots::AddButton(*info, "Btn_Gather", -180.0f, -300.0f, screen, "OnClick_OpenGather", "Label");
         NMessageBoxSlots::AddButton(*info, "Btn_GatherEnhance", -380.0f, -300.0f, screen,
                                     "OnClick_OpenGatheringEnhance", "Label");
+        {
+            // The base and the mine.
+            eng::SceneObject* panel = NMessageBoxSlots::AddChild(*info, "NInvadeInfoGui", -300.0f, 100.0f);
+            auto* infoGui = panel->AddComponent<NInvadeInfoGui>();
+            infoGui->m_lbState = LabelAt(*panel, "lbState", 0.0f, 150.0f);
+            infoGui->m_lbStateTime = LabelAt(*panel, "lbStateTime", 0.0f, 120.0f);
+            infoGui->m_lbGatherLevel = LabelAt(*panel, "lbGatherLevel", 0.0f, 80.0f);
+            infoGui->m_lbGoldOreCount = LabelAt(*panel, "lbGoldOreCount", 0.0f, 50.0f);
+            infoGui->m_lbTotalGatherGoldOreCount = LabelAt(*panel, "lbTotalGatherGoldOreCount", 0.0f, 20.0f);
+            infoGui->m_lbMiningCount = LabelAt(*panel, "lbMiningCount", 0.0f, -10.0f);
+            infoGui->m_lbMiningCountPerHour = LabelAt(*panel, "lbMiningCountPerHour", 0.0f, -40.0f);
+            infoGui->m_lbNextGatheringTime = LabelAt(*panel, "lbNextGatheringTime", 0.0f, -70.0f);
+            infoGui->m_StateColors = {eng::Color::White(), eng::Color::Red(), eng::Color::Green()};
+            screen->m_InvadeInfoGui = eng::Ref<NInvadeInfoGui>(infoGui);
+        }
         {
             // The history of invasions made and suffered.
             eng::GuiScrollView* view = nullptr;

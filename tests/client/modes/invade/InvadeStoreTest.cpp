@@ -6,9 +6,11 @@
 #include "client/data/NInvadeDefenceToolData.h"
 #include "client/model/NCardInstance.h"
 #include "client/modes/invade/NDefenceToolInstance.h"
+#include "client/modes/invade/NInvadeInfoGui.h"
 #include "client/modes/invade/NInvadeObjectBaseGui.h"
 #include "client/modes/invade/NInvadeTroopGui.h"
 #include "client/modes/invade/NPanelInvadeStartDlg.h"
+#include "client/net/session/NSession.h"
 #include "engine/gui/GuiLabel.h"
 #include "client/modes/invade/NPanelInvadeDefenceToolDlg.h"
 #include "engine/core/SceneObject.h"
@@ -300,6 +302,42 @@ TEST_F(InvadeStoreTest, TheStartDialogSearchesAtMostEveryFiveSecondsAndClosesAft
     EXPECT_TRUE(NPanelInvadeStartDlg::sm_Instance) << "still open before 30 s";
     eng::testing::RunUntil([&] { return !NPanelInvadeStartDlg::sm_Instance; }, 2 * 60);
     EXPECT_FALSE(NPanelInvadeStartDlg::sm_Instance) << "closed after 30 s of a held match";
+}
+
+TEST_F(InvadeStoreTest, TheInfoPanelShowsTheShieldAndAsksAgainOnlyWhenTheMineHasRoomToProduce) {
+    eng::SceneObject* object = eng::SceneObject::Create("Info");
+    auto* info = object->AddComponent<NInvadeInfoGui>();
+    const auto label = [&](const char* name) {
+        return eng::Ref<eng::GuiLabel>(eng::SceneObject::Create(name, object)->AddComponent<eng::GuiLabel>());
+    };
+    info->m_lbState = label("lbState");
+    info->m_lbGoldOreCount = label("lbGoldOreCount");
+    info->m_StateColors = {eng::Color::White(), eng::Color::Red(), eng::Color::Green()};
+    const eng::DateTime now = NSession::ServerNow();
+    m_Invade->m_ShieldTime = now.AddHours(1);
+    m_Invade->m_MineEnhance = 1;
+    m_Invade->m_Gold_Ore = 5500;
+    m_Invade->m_NextGatheringTime = now.AddMinutes(-1);
+    const auto infoAsks = [&] {
+        std::size_t asks = 0;
+        for (const auto& request : m_Server->Requests()) {
+            asks += request.packet == "InvadeInfo" ? 1 : 0;
+        }
+        return asks;
+    };
+    const std::size_t before = infoAsks();
+    eng::testing::RunFrames(90);
+    info->UpdateGui();
+    EXPECT_EQ(info->m_lbState->Text(), NUtil::Localize("InvadeState_Protection"));
+    EXPECT_EQ(info->m_lbState->GetColor(), eng::Color::Green());
+    EXPECT_EQ(info->m_lbGoldOreCount->Text(), "5,500 / 5,500");
+    RunQueue();
+    EXPECT_EQ(infoAsks(), before) << "a full storage produces nothing";
+    m_Invade->m_Gold_Ore = 100;
+    eng::testing::RunFrames(90);
+    RunQueue();
+    EXPECT_EQ(infoAsks(), before + 1);
+    EXPECT_GT(m_Invade->m_NextGatheringTime, now);
 }
 
 }  // namespace
