@@ -640,6 +640,14 @@ void NConfigManager::SetLastInvadeNickName(std::string_view value) {
     WriteText(Keys::var_last_invade_nickname, value);
 }
 
+std::string NConfigManager::LastInvadeHistorySeq() {
+    return ReadText(Keys::var_last_invade_history_seq);
+}
+
+void NConfigManager::SetLastInvadeHistorySeq(std::uint64_t value) {
+    WriteText(Keys::var_last_invade_history_seq, std::to_string(value));
+}
+
 std::string NConfigManager::LastGuildMemberRegTime() {
     return ReadText(Keys::var_last_guild_member_reg_time);
 }

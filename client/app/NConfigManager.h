@@ -164,6 +164,9 @@ public:
     static void SetSelectedDetailMenuIndex(int value);
     static std::string LastInvadeNickName();
     static void SetLastInvadeNickName(std::string_view value);
+    // The history number of the last invasion popup shown; empty when none was.
+    static std::string LastInvadeHistorySeq();
+    static void SetLastInvadeHistorySeq(std::uint64_t value);
     static std::string LastGuildMemberRegTime();
     static void SetLastGuildMemberRegTime(std::string_view value);
     static int GuildBattlePoint();

@@ -61,6 +61,8 @@ struct NConfigVarName {
     static constexpr std::string_view var_review_later = "N_REVIEW_LATER";
     static constexpr std::string_view var_account1st_done = "N_ACCOUNT_1ST_DONE";
     static constexpr std::string_view var_last_invade_nickname = "N_LAST_INVADE_NICKNAME";
+    // The history entry of the last invasion popup shown, so that a second attack by the same player is told.
+    static constexpr std::string_view var_last_invade_history_seq = "N_LAST_INVADE_HISTORY_SEQ";
     static constexpr std::string_view var_last_clear_tutorial = "N_LAST_CLEAR_TUTORIAL";
     static constexpr std::string_view var_hero_popsort = "N_HERO_POPSORT";
     static constexpr std::string_view var_hero_highlow = "N_HERO_HIGHLOW";

@@ -381,9 +381,11 @@ void NRtLobbyManager::SetInvadeNotifyPopup() {
         return;
     }
     const NetInvadeHistory history = *user->m_Invade_history;
-    if (history.target_nick_name == NConfigManager::LastInvadeNickName()) {
+    // One popup per invasion: the same attacker's next invasion is told again.
+    if (std::to_string(history.history_seq) == NConfigManager::LastInvadeHistorySeq()) {
         return;
     }
+    NConfigManager::SetLastInvadeHistorySeq(history.history_seq);
     NConfigManager::SetLastInvadeNickName(history.target_nick_name);
     eng::SceneObject* object =
         CreateGui(kInvadeNotifyPath, nullptr, GameLoad::CachingType::Mortality_LoadStep);

@@ -84,6 +84,9 @@ struct FileModeState {
     std::vector<NetInvadeWeaponTroop> invadeWeaponTroops;
     std::vector<NetInvadeHistory> invadeHistory;
     std::uint64_t invadeTarget;
+    eng::DateTime invadeShieldEnd;
+    eng::DateTime invadeTime;
+    eng::DateTime goldOreUpdate;
     std::uint32_t storyDepth;
     std::map<std::uint32_t, std::uint8_t> storyStars;
     std::int32_t infinityClear;
@@ -132,6 +135,7 @@ struct FileModeState {
                ENG_FIELD(pvpSeasonJoin), ENG_FIELD(league), ENG_FIELD(roadTrial), ENG_FIELD(roadTrialGates), ENG_FIELD(roadTrialRedKeysUsed), ENG_FIELD(goldOre),
                ENG_FIELD(gatheredGoldOre), ENG_FIELD(mineEnhance), ENG_FIELD(miningCount),
                ENG_FIELD(invadeCount), ENG_FIELD(invadeWeapons), ENG_FIELD(invadeWeaponTroops),
+               ENG_FIELD(invadeShieldEnd), ENG_FIELD(invadeTime), ENG_FIELD(goldOreUpdate),
                ENG_FIELD(invadeHistory), ENG_FIELD(invadeTarget), ENG_FIELD(storyDepth),
                ENG_FIELD(storyStars), ENG_FIELD(infinityClear), ENG_FIELD(dragonClear),
                ENG_FIELD(deathTempleLp), ENG_FIELD(deathTempleBest), ENG_FIELD(raidDamage),
@@ -308,6 +312,9 @@ FileModeState FileModesOf(const ModeState& m) {
     f.invadeWeaponTroops = m.invadeWeaponTroops;
     f.invadeHistory = m.invadeHistory;
     f.invadeTarget = m.invadeTarget;
+    f.invadeShieldEnd = m.invadeShieldEnd;
+    f.invadeTime = m.invadeTime;
+    f.goldOreUpdate = m.goldOreUpdate;
     f.storyDepth = m.storyDepth;
     f.storyStars = m.storyStars;
     f.infinityClear = m.infinityClear;
@@ -393,6 +400,9 @@ ModeState ModesOfFile(const FileModeState& f) {
     m.invadeWeaponTroops = f.invadeWeaponTroops;
     m.invadeHistory = f.invadeHistory;
     m.invadeTarget = f.invadeTarget;
+    m.invadeShieldEnd = f.invadeShieldEnd;
+    m.invadeTime = f.invadeTime;
+    m.goldOreUpdate = f.goldOreUpdate;
     m.storyDepth = f.storyDepth;
     m.storyStars = f.storyStars;
     m.infinityClear = f.infinityClear;

@@ -1,4 +1,5 @@
 // The invasion requests as the stand-in answers them, over the stored accounts.
+#include "client/data/NConstantsCS.h"
 #include "client/model/modes/NInvadeInven.h"
 #include "client/net/packets/modes/WebPacketInvadeClear.h"
 #include "client/net/packets/modes/WebPacketInvadeFindMatch.h"
@@ -35,12 +36,57 @@ using mode_support::Opponent;
 using mode_support::PvpTroop;
 using mode_support::ResultAttempt;
 
-constexpr std::uint32_t kInvadeGoldOre = 500;
+using D = NConstantsCS::InvadeDefine;
 
-// A search finds the closest opponent; a revenge the attacker of the history entry it names.
+// The mine produces each MINING_MINUTE from its last production, up to the storage limit of its level.
+void Produce(Account& account, const eng::DateTime& now) {
+    ModeState& modes = account.modes;
+    if (modes.goldOreUpdate == eng::DateTime() || modes.goldOreUpdate > now) {
+        modes.goldOreUpdate = now;
+        return;
+    }
+    const double minutes = (now - modes.goldOreUpdate).TotalMinutes();
+    const auto periods = static_cast<std::int64_t>(minutes / D::MINING_MINUTE);
+    if (periods <= 0) {
+        return;
+    }
+    modes.goldOreUpdate = modes.goldOreUpdate.AddMinutes(static_cast<double>(periods * D::MINING_MINUTE));
+    const std::int64_t limit = NInvadeInven::GetGoldOreStorageMax(modes.mineEnhance);
+    if (modes.goldOre >= limit) {
+        return;
+    }
+    const std::int64_t made = periods * NInvadeInven::GetMiningCount(modes.mineEnhance);
+    modes.goldOre = static_cast<std::uint32_t>(std::min<std::int64_t>(modes.goldOre + made, limit));
+}
+
+bool Shielded(const Account& account, const eng::DateTime& now) {
+    return account.modes.invadeShieldEnd >= now;
+}
+
+// The closest base by league points among the other accounts whose shield has ended.
+const Account* UnshieldedOpponent(const AccountStore& store, const Account& account, const eng::DateTime& now) {
+    const Account* best = nullptr;
+    const auto distance = [&](const Account& other) {
+        return other.modes.pvpPoint > account.modes.pvpPoint ? other.modes.pvpPoint - account.modes.pvpPoint
+                                                             : account.modes.pvpPoint - other.modes.pvpPoint;
+    };
+    for (const Account& other : store.Accounts()) {
+        if (other.userNo == account.userNo || Shielded(other, now)) {
+            continue;
+        }
+        if (!best || distance(other) < distance(*best)) {
+            best = &other;
+        }
+    }
+    return best;
+}
+
+// A search finds the closest unshielded base of another account; a revenge the attacker of the history entry
+// it names. Without one the search is refused and nothing changes.
 template <class Records>
 std::string InvadeTarget(AccountStore& store, Account& account, const std::string& json) {
     typename Records::Response reply;
+    const eng::DateTime now = store.ServerNow();
     const Account* rival = nullptr;
     if constexpr (std::is_same_v<Records, WebPacket::InvadeRevengeRecords>) {
         const auto request = Read<typename Records::Request>(json);
@@ -49,13 +95,19 @@ std::string InvadeTarget(AccountStore& store, Account& account, const std::strin
                 rival = store.FindByUserNo(entry.target_user_seq);
             }
         }
-    }
-    // Without such an entry the stand-in offers its closest opponent, as for a search.
-    if (!rival) {
-        rival = Opponent(store, account);
+        // Without such an entry the stand-in offers its closest opponent, as for a search.
+        if (!rival) {
+            rival = Opponent(store, account);
+        }
+    } else {
+        rival = UnshieldedOpponent(store, account, now);
+        if (!rival) {
+            return Code(C::RET_INVADE_MATCHING_NOT_FOUND);
+        }
     }
     account.modes.invadeTarget = 0;
     if (rival) {
+        Produce(*store.FindByUserNo(rival->userNo), now);
         reply.nick_name = rival->nickName;
         reply.userExp = rival->userInfo.user_exp;
         reply.gold_ore = rival->modes.goldOre;
@@ -67,13 +119,32 @@ std::string InvadeTarget(AccountStore& store, Account& account, const std::strin
     return Answer(reply);
 }
 
-std::string InvadeStart(AccountStore&, Account& account, const std::string&) {
+// Attacking ends the attacker's own shield.
+std::string InvadeStart(AccountStore& store, Account& account, const std::string&) {
     NetUserInfo& user = account.userInfo;
     if (user.flag < 1) {
         return Code(C::ERROR_NOT_ENOUGH_FLAG);
     }
     user.flag -= 1;
+    const eng::DateTime now = store.ServerNow();
+    if (account.modes.invadeShieldEnd > now) {
+        account.modes.invadeShieldEnd = now;
+    }
+    account.modes.invadeTime = now;
     return KeyStart<WebPacket::InvadeStartRecords>(account, "InvadeStart", 0);
+}
+
+// The ore an invasion takes: the defender's stealable share by the progress, at most the room left in the
+// attacker's storage.
+std::uint32_t TakenOre(const Account& attacker, const Account* defender, std::uint8_t progress) {
+    if (!defender) {
+        return 0;
+    }
+    const auto share = static_cast<std::int64_t>(static_cast<double>(defender->modes.goldOre) *
+                                                 D::INVADE_GOLDORE_USER * std::min<int>(progress, 100) / 100.0);
+    const std::int64_t room =
+        NInvadeInven::GetGoldOreStorageMax(attacker.modes.mineEnhance) - static_cast<std::int64_t>(attacker.modes.goldOre);
+    return static_cast<std::uint32_t>(std::clamp<std::int64_t>(std::min(share, room), 0, defender->modes.goldOre));
 }
 
 std::string InvadeClear(AccountStore& store, Account& account, const std::string& json) {
@@ -83,16 +154,26 @@ std::string InvadeClear(AccountStore& store, Account& account, const std::string
         return Code(C::ERROR_INVADE_CLEAR_GAME_KEY);
     }
     attempt->spent = true;
-    const std::uint32_t gained = kInvadeGoldOre * request.clear_step / 100;
-    account.modes.goldOre += gained;
-    ++account.modes.invadeCount;
-    store.ReportAchievement(account, "Invade_Complete", 0);
-    store.ReportAchievement(account, "Invade_GoldSteal", 0, gained);
-    // Both sides keep the invasion in their history: the attacker's entry shows its result, the
-    // defender's offers the revenge.
+    const eng::DateTime now = store.ServerNow();
     Account* defender = account.modes.invadeTarget != account.userNo
                             ? store.FindByUserNo(account.modes.invadeTarget)
                             : nullptr;
+    if (defender) {
+        Produce(*defender, now);
+    }
+    const std::uint32_t gained = TakenOre(account, defender, request.clear_step);
+    account.modes.goldOre += gained;
+    ++account.modes.invadeCount;
+    account.modes.invadeTime = now;
+    store.ReportAchievement(account, "Invade_Complete", 0);
+    store.ReportAchievement(account, "Invade_GoldSteal", 0, gained);
+    // The invaded base loses the ore and is shielded for the days the rules give.
+    if (defender) {
+        defender->modes.goldOre -= gained;
+        defender->modes.invadeShieldEnd = now.AddDays(D::INVADED_SHEILD_TIME);
+    }
+    // Both sides keep the invasion in their history: the attacker's entry shows its result, the
+    // defender's offers the revenge.
     // History numbers run on from the highest any account holds, so that they stay unique across runs on
     // one account file.
     std::uint64_t nextSeq = 1;
@@ -112,7 +193,7 @@ std::string InvadeClear(AccountStore& store, Account& account, const std::string
             history.target_user_seq = other->userNo;
             history.target_nick_name = other->nickName;
         }
-        history.reg_dt = eng::DateTime::Now();
+        history.reg_dt = now;
         return history;
     };
     account.modes.invadeHistory.push_back(entry(account, defender, 0));
@@ -122,10 +203,12 @@ std::string InvadeClear(AccountStore& store, Account& account, const std::string
     WebPacket::InvadeClearRecords::Response reply;
     reply.get_gold_ore = gained;
     reply.po_gold_ore = account.modes.goldOre;
+    reply.shield_dt = account.modes.invadeShieldEnd;
     return Answer(reply);
 }
 
-std::string InvadeInfo(AccountStore&, Account& account, const std::string&) {
+std::string InvadeInfo(AccountStore& store, Account& account, const std::string&) {
+    Produce(account, store.ServerNow());
     const ModeState& modes = account.modes;
     WebPacket::InvadeInfoRecords::Response reply;
     reply.invade_cnt = modes.invadeCount;
@@ -133,6 +216,9 @@ std::string InvadeInfo(AccountStore&, Account& account, const std::string&) {
     reply.consume_gold_ore = modes.gatheredGoldOre;
     reply.mining_cnt = modes.miningCount;
     reply.mine_enhance = modes.mineEnhance;
+    reply.invade_dt = modes.invadeTime;
+    reply.shield_end_dt = modes.invadeShieldEnd;
+    reply.gold_ore_update_time = modes.goldOreUpdate;
     reply.weapon_list = modes.invadeWeapons;
     reply.weapon_troop_list = modes.invadeWeaponTroops;
     return Answer(reply);
@@ -146,18 +232,21 @@ std::string InvadeHistoryList(AccountStore&, Account& account, const std::string
     return Answer(reply);
 }
 
-std::string InvadeResourceExtraction(AccountStore&, Account& account, const std::string& json) {
+std::string InvadeResourceExtraction(AccountStore& store, Account& account, const std::string& json) {
     auto request = Read<WebPacket::InvadeResourceExtractionRecords::Request>(json);
     ModeState& modes = account.modes;
+    Produce(account, store.ServerNow());
     const std::uint64_t spent = std::uint64_t{request.consume_to_gold} + request.consume_to_goldbar +
                                 request.consume_to_mithril + request.consume_to_seal;
-    if (spent > modes.goldOre) {
-        return Code(C::ERROR_NOT_ENOUGH_GOLD_ORE);
+    if (spent == 0 || spent > modes.goldOre) {
+        return Code(C::ERROR_INVADE_RESOURCE_EXTRACTION_GOLD_ORE);
+    }
+    if (modes.miningCount == 0 || request.use_cnt > modes.miningCount) {
+        return Code(C::ERROR_INVADE_RESOURCE_EXTRACTION_MINING_CNT);
     }
     modes.goldOre -= static_cast<std::uint32_t>(spent);
     modes.gatheredGoldOre += static_cast<std::uint32_t>(spent);
-    modes.miningCount = static_cast<std::uint8_t>(
-        modes.miningCount > request.use_cnt ? modes.miningCount - request.use_cnt : 0);
+    modes.miningCount = static_cast<std::uint8_t>(modes.miningCount - request.use_cnt);
     WebPacket::InvadeResourceExtractionRecords::Response reply;
     reply.po_gold_ore = modes.goldOre;
     reply.po_mining_cnt = modes.miningCount;
@@ -173,42 +262,93 @@ std::string InvadeResourceExtraction(AccountStore&, Account& account, const std:
     return Answer(reply);
 }
 
+// Each level costs its gold by the mine's rule; the top level and a short purse are refused.
 std::string InvadeMineEnhance(AccountStore&, Account& account, const std::string& json) {
     auto request = Read<WebPacket::InvadeMineEnhanceRecords::Request>(json);
-    account.modes.mineEnhance = static_cast<std::uint8_t>(account.modes.mineEnhance + request.enhance_num);
+    const int current = account.modes.mineEnhance;
+    const int target = current + request.enhance_num;
+    if (request.enhance_num == 0 || target > static_cast<int>(D::MAX_MINING_ENHANCE)) {
+        return Code(C::ERROR_INVADE_MINE_MAX);
+    }
+    const auto cost = static_cast<std::uint32_t>(D::MineEnhanceGold(current, target));
+    if (account.userInfo.gold < cost) {
+        return Code(C::ERROR_NOT_ENOUGH_GOLD);
+    }
+    account.userInfo.gold -= cost;
+    account.modes.mineEnhance = static_cast<std::uint8_t>(target);
     WebPacket::InvadeMineEnhanceRecords::Response reply;
     reply.po_gold = account.userInfo.gold;
     reply.po_mine_enhance = account.modes.mineEnhance;
     return Answer(reply);
 }
 
-// A tool the account has not improved yet stands at level 1 until its first enhancement.
+// A tool the account has not improved yet stands at level 1 until its first enhancement. Levels and enchants
+// are paid per step in rubies or gold, an evolve in rubies or mithril (the mithril items the request names);
+// a step past the top or a short purse is refused with nothing changed.
 std::string InvadeWeaponEnhance(AccountStore&, Account& account, const std::string& json) {
     auto request = Read<WebPacket::InvadeWeaponEnhanceRecords::Request>(json);
     std::vector<NetInvadeWeapon>& weapons = account.modes.invadeWeapons;
     auto weapon = std::find_if(weapons.begin(), weapons.end(), [&](const NetInvadeWeapon& held) {
         return held.weapon_idx == request.weapon_index;
     });
-    if (weapon == weapons.end()) {
-        weapon = weapons.insert(weapons.end(), NetInvadeWeapon{request.weapon_index, 1, 0, 0});
-    }
-    const auto raise = [](std::uint8_t value, int steps) {
-        return static_cast<std::uint8_t>(std::min(value + std::max(steps, 0), 255));
-    };
+    NetInvadeWeapon grown = weapon == weapons.end() ? NetInvadeWeapon{request.weapon_index, 1, 0, 0} : *weapon;
+    const bool ruby = request.is_ruby != 0;
+    std::uint64_t price = 0;
     switch (request.enhance_type) {
         case 0:
-            weapon->lv = raise(weapon->lv, request.enhance_num);
+            if (request.enhance_num == 0 || grown.lv + request.enhance_num > D::INVADE_WEAPON_MAX_LEVEL) {
+                return Code(C::ERROR_INVADE_WEAPON_MAX_LEVEL);
+            }
+            grown.lv = static_cast<std::uint8_t>(grown.lv + request.enhance_num);
+            price = std::uint64_t{request.enhance_num} *
+                    (ruby ? D::INVADE_WEAPON_LEVEL_UP_RUBY : D::INVADE_WEAPON_LEVEL_UP_GOLD);
             break;
         case 1:
-            weapon->enhance = raise(weapon->enhance, request.enhance_num);
+            if (request.enhance_num == 0 || grown.enhance + request.enhance_num > D::INVADE_WEAPON_MAX_ENHANCE) {
+                return Code(C::ERROR_INVADE_WEAPON_MAX_ENHANCE);
+            }
+            grown.enhance = static_cast<std::uint8_t>(grown.enhance + request.enhance_num);
+            price = std::uint64_t{request.enhance_num} *
+                    (ruby ? D::INVADE_WEAPON_ENHANCE_RUBY : D::INVADE_WEAPON_ENHANCE_GOLD);
+            break;
+        case 2:
+            if (grown.evolve >= D::INVADE_WEAPON_MAX_EVOLVE) {
+                return Code(C::ERROR_INVADE_WEAPON_MAX_EVOLVE);
+            }
+            price = ruby ? D::EvolveRuby(grown.evolve) : D::EvolveMithril(grown.evolve);
+            grown.evolve = static_cast<std::uint8_t>(grown.evolve + 1);
             break;
         default:
-            weapon->evolve = raise(weapon->evolve, 1);
-            break;
+            return Code(C::ERROR_INVADE_WEAPON_ENHANCE_TYPE);
+    }
+    NetUserInfo& user = account.userInfo;
+    if (ruby) {
+        if (user.ruby < price) {
+            return Code(C::ERROR_NOT_ENOUGH_RUBY);
+        }
+        user.ruby -= static_cast<std::uint32_t>(price);
+    } else if (request.enhance_type == 2) {
+        std::uint64_t offered = 0;
+        for (const NetUseMaterial& material : request.matList) {
+            offered += material.UseCount;
+        }
+        if (offered < price) {
+            return Code(C::ERROR_INVADE_WEAPON_NOT_ENOUTH_MITHRIL);
+        }
+    } else {
+        if (user.gold < price) {
+            return Code(C::ERROR_NOT_ENOUGH_GOLD);
+        }
+        user.gold -= static_cast<std::uint32_t>(price);
+    }
+    if (weapon == weapons.end()) {
+        weapon = weapons.insert(weapons.end(), grown);
+    } else {
+        *weapon = grown;
     }
     WebPacket::InvadeWeaponEnhanceRecords::Response reply;
-    reply.po_ruby = account.userInfo.ruby;
-    reply.po_gold = account.userInfo.gold;
+    reply.po_ruby = user.ruby;
+    reply.po_gold = user.gold;
     reply.po_lv = weapon->lv;
     reply.po_weapon_enhance = weapon->enhance;
     reply.po_evolve = weapon->evolve;

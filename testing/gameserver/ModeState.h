@@ -111,6 +111,10 @@ struct ModeState {
     std::vector<NetInvadeWeaponTroop> invadeWeaponTroops;
     std::vector<NetInvadeHistory> invadeHistory;
     std::uint64_t invadeTarget = 0;
+    // The base's shield end (a past time: none), the last invasion made, and the mine's last production.
+    eng::DateTime invadeShieldEnd;
+    eng::DateTime invadeTime;
+    eng::DateTime goldOreUpdate;
     // The story and tower progress.
     std::uint32_t storyDepth = 0;
     // The best stars of each cleared story stage.

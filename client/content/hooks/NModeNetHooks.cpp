@@ -17,6 +17,7 @@
 #include "client/model/modes/NMercenaryInven.h"
 #include "client/modes/daily/NDailyDungeonManager.h"
 #include "client/modes/invade/NMercenaryDlg.h"
+#include "client/modes/invade/NInvadeHooks.h"
 #include "client/modes/invade/NSceneInvadeRootGui.h"
 #include "client/modes/challenge/NChallengeHistoryListGui.h"
 #include "client/modes/challenge/NChallengeRewardNoticeGui.h"
@@ -375,4 +376,5 @@ void NContentHooks::InstallModeNet() {
     ModeNetInstallLeague();
     ModeNetInstallMercenaryInvade();
     ModeNetInstallRoadTrial();
+    NInvadeHooks::Install();
 }

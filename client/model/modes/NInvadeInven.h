@@ -8,9 +8,27 @@
 
 #include <cstdint>
 #include <functional>
+#include <string>
 #include <memory>
 #include <optional>
 #include <vector>
+
+struct NCardData;
+class NCardInstance;
+
+// One past attack or defence of the battle log; no answer fills it yet.
+struct NInvadeBattleLogInfo {
+    std::uint8_t attack = 0;
+    std::uint8_t success = 0;
+    std::uint8_t clear_step = 0;
+    std::string battle_id;
+    eng::DateTime battle_time;
+    std::string enemy_nick_name;
+    std::uint32_t enemy_user_exp = 0;
+    std::int32_t get_point = 0;
+    std::int32_t get_gold = 0;
+    std::uint8_t revenge_state = 0;
+};
 
 // The invasion state: the player's own base and the bases found to invade or avenge.
 class NInvadeInven : public eng::Component {
@@ -18,9 +36,21 @@ class NInvadeInven : public eng::Component {
 public:
     static inline eng::Ref<NInvadeInven> sm_Instance;
 
+    enum class InvadeState : std::int32_t { Peace = 0, Invade = 1, Shield = 2 };
+
     void Awake() override;
     void OnDestroy() override;
-    // Forgets the invasion target, for the next account.
+
+    // Asked again when set: the information, the battle log, the invasion troops before a revenge.
+    bool m_DirtyFlag = true;
+    bool m_DirtyFlag_Log = true;
+    bool m_DirtyFlag_Deck = true;
+    std::uint64_t m_My_tier_rank = 0;
+    std::uint64_t m_My_rank = 0;
+    // The history entry of the last revenge asked for; its name fills the season-not-joined message.
+    NetInvadeHistory NetRevenge;
+    std::vector<NInvadeInfoInstance> ListRankInfo;
+    std::vector<NInvadeBattleLogInfo> ListBattleLog;
 
     // The base found by the last search, or none.
     std::shared_ptr<NInvadeInfoInstance> InvadeTargetInfo;
@@ -44,8 +74,47 @@ public:
     std::vector<NetInvadeWeaponTroop> WeaponTroopList;
     std::vector<NetInvadeHistory> InvadeHistoryList;
 
-    // The ore the mine stores at most at its enhance level.
+    // Shield while the shield runs (its end included), Invade for three days after the last invasion, else
+    // Peace; by the server's clock.
+    InvadeState State() const;
+    static InvadeState StateAt(const eng::DateTime& shieldTime, const eng::DateTime& invadeTime,
+                               const eng::DateTime& now);
+
+    // The ore the mine stores at most at its enhance level, and at any level.
     std::int64_t GetGoldOreStorageMax() const;
+    static std::int32_t GetGoldOreStorageMax(int enchantLevel);
+    // The ore the mine produces each MINING_MINUTE at a level.
+    static std::int32_t GetMiningCount(double enhance);
+
+    // The first of the player's tools with that id; none without one.
+    const NetInvadeWeapon* FindInvadeWeapon(std::uint32_t weapon_idx) const;
+    // The hero row that stands for a tool at a grade: the first row of the tool's group with that initial
+    // grade; none without the tool's rows.
+    static std::shared_ptr<const NCardData> FindCardData(int weapon_index, int grade);
+    // A card for one of the player's tools, at its level, enchant and evolve; none when not owned.
+    std::shared_ptr<NCardInstance> CreateDefenceToolCardInstance(std::uint32_t weapon_idx) const;
+    // A card for the tool in a defence slot (1 or 2) of one of the player's troops.
+    std::shared_ptr<NCardInstance> CreateDefenceToolCardInstance(int troopsNo, int slot) const;
+    // The tool id in that slot of that troop, 0 when none.
+    int GetSlotDefenceTool(int slot, int troopsNo) const;
+    // The slot of that troop holding the tool with that id, 0 when none.
+    std::uint8_t GetDefenceToolDeckSlot(int defenceToolIndex, int troopsNo) const;
+    // The slot of that troop holding a tool of that card group, 0 when none.
+    std::uint8_t GetDefenceToolDeckSlotByGroup(int defenceToolGroup, int troopsNo) const;
+    // One level-1 tool for every tool row whose hero has initial grade 1: what a base without tools owns.
+    static std::vector<NetInvadeWeapon> DefaultWeapons();
+
+    // True once after the flag was raised (the caller asks); the deck's also asks the invasion troops.
+    bool PacketInvadeInfo();
+    bool PacketInvadeBattleLogList();
+    bool PacketInvadeDeck();
+    // Asks the history; the answer replaces the list, newest first.
+    bool Request_InvadeHistoryList();
+    // A history answer: the present entries, newest first (equal times keep the answer's order), replace the
+    // list.
+    void ApplyHistoryList(const std::vector<std::optional<NetInvadeHistory>>& entries);
+    void SendPacket_InvadeFindMatch() {}
+    void Send_PacketInvadeBattleRevenge(const std::string&) {}
 
     // Changes the defence tools' placement: a tool below 1 empties that troop's slot; a slot above 0 takes
     // the tool (a new entry when the slot held none); slot 0 takes the tool out of the first slot of that
@@ -57,6 +126,8 @@ public:
 
     // The base a start fights: the revenge target in revenge state, else the found one (made when asked).
     NInvadeInfoInstance& TargetOf(bool revenge);
+    // The session reset: the flags are raised and the lists emptied; the base is forgotten too, so that the
+    // next account never sees this one's.
     void Clear();
     // The automatic series' next search: leaves revenge state and asks for a match that starts itself.
     void AutoInvadeMatch();

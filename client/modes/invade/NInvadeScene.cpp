@@ -4,12 +4,19 @@
 #include "client/app/NClientPaths.h"
 #include "client/gui/NMessageBoxSlots.h"
 #include "client/heroes/NUpdateCardInstInfo.h"
+#include "client/modes/invade/NInvadeHistoryListGui.h"
+#include "client/modes/invade/NInvadeInfoGui.h"
 #include "client/modes/invade/NInvadeManager.h"
+#include "client/modes/invade/NInvadeSceneParts.h"
 #include "client/modes/invade/NMercenaryCardGui.h"
 #include "client/modes/invade/NMercenaryDeckInvenGui.h"
 #include "client/modes/invade/NMercenaryDlg.h"
 #include "client/modes/invade/NMercenaryRankGui.h"
 #include "client/modes/invade/NMercenaryRankInvenGui.h"
+#include "client/modes/invade/NPanelInvadeDefenceToolDlg.h"
+#include "client/modes/invade/NPanelInvadeGatheEnhanceDlg.h"
+#include "client/modes/invade/NPanelInvadeGatherDlg.h"
+#include "client/modes/invade/NPanelInvadeStartDlg.h"
 #include "client/modes/invade/NSceneInvadeRootGui.h"
 #include "client/resources/NObjectTemplate.h"
 #include "engine/core/SceneManager.h"
@@ -24,6 +31,9 @@ namespace invade_scene {
 namespace {
 
 constexpr const char* kHeroListPath = "bundle/gui/hero/NHeroDeckInvenGui.prefab";
+
+using invade_parts::Mark;
+using invade_parts::ScrolledGrid;
 
 eng::Ref<eng::GuiLabel> LabelAt(eng::SceneObject& parent, const char* name, float x, float y) {
     return eng::Ref<eng::GuiLabel>(NMessageBoxSlots::AddLabelAt(parent, name, x, y, 200));
@@ -45,6 +55,31 @@ void RegisterRoot() {
         NMessageBoxSlots::AddButton(*info, "Btn_Gather", -180.0f, -300.0f, screen, "OnClick_OpenGather", "Label");
         NMessageBoxSlots::AddButton(*info, "Btn_GatherEnhance", -380.0f, -300.0f, screen,
                                     "OnClick_OpenGatheringEnhance", "Label");
+        {
+            // The base and the mine.
+            eng::SceneObject* panel = NMessageBoxSlots::AddChild(*info, "NInvadeInfoGui", -300.0f, 100.0f);
+            auto* infoGui = panel->AddComponent<NInvadeInfoGui>();
+            infoGui->m_lbState = LabelAt(*panel, "lbState", 0.0f, 150.0f);
+            infoGui->m_lbStateTime = LabelAt(*panel, "lbStateTime", 0.0f, 120.0f);
+            infoGui->m_lbGatherLevel = LabelAt(*panel, "lbGatherLevel", 0.0f, 80.0f);
+            infoGui->m_lbGoldOreCount = LabelAt(*panel, "lbGoldOreCount", 0.0f, 50.0f);
+            infoGui->m_lbTotalGatherGoldOreCount = LabelAt(*panel, "lbTotalGatherGoldOreCount", 0.0f, 20.0f);
+            infoGui->m_lbMiningCount = LabelAt(*panel, "lbMiningCount", 0.0f, -10.0f);
+            infoGui->m_lbMiningCountPerHour = LabelAt(*panel, "lbMiningCountPerHour", 0.0f, -40.0f);
+            infoGui->m_lbNextGatheringTime = LabelAt(*panel, "lbNextGatheringTime", 0.0f, -70.0f);
+            infoGui->m_StateColors = {eng::Color::White(), eng::Color::Red(), eng::Color::Green()};
+            screen->m_InvadeInfoGui = eng::Ref<NInvadeInfoGui>(infoGui);
+        }
+        {
+            // The history of invasions made and suffered.
+            eng::GuiScrollView* view = nullptr;
+            eng::GuiGrid* grid = ScrolledGrid(*info, "HistoryList", 300.0f, 94.0f, view);
+            auto* history = view->Owner().AddComponent<NInvadeHistoryListGui>();
+            history->m_Scroll = eng::Ref<eng::GuiScrollView>(view);
+            history->m_Grid = eng::Ref<eng::GuiGrid>(grid);
+            history->m_Child = NObjectTemplate::Find(NInvadeHistoryListGui::kRowPath);
+            history->m_NotExistRecord = eng::Ref<eng::SceneObject>(Mark(*info, "objNotExistRecord"));
+        }
         eng::SceneObject* troop = eng::SceneObject::Create("TroopMode", &root);
         troop->SetActive(false);
         eng::SceneObject* listParent = NMessageBoxSlots::AddChild(*troop, "HeroListParent", 300.0f, 0.0f);
@@ -60,7 +95,12 @@ void RegisterRoot() {
 
 void NInvadeManager::RegisterScene() {
     NMercenaryDlg::RegisterTemplates();
+    NInvadeHistoryListGui::RegisterTemplates();
     invade_scene::RegisterRoot();
+    NPanelInvadeGatherDlg::RegisterTemplate();
+    NPanelInvadeGatheEnhanceDlg::RegisterTemplate();
+    NPanelInvadeDefenceToolDlg::RegisterTemplate();
+    NPanelInvadeStartDlg::RegisterTemplate();
     eng::SceneManager::Register(kScenePath, [](eng::Scene&) {
         NObjectTemplate::Find(NClientPaths::kUiRootPath)->Instantiate();
         eng::SceneObject* object = eng::SceneObject::Create("NInvadeManager");

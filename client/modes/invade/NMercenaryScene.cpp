@@ -7,6 +7,7 @@
 #include "client/modes/invade/NMercenaryDeckInvenGui.h"
 #include "client/modes/invade/NMercenaryDlg.h"
 #include "client/modes/invade/NMercenaryRankGui.h"
+#include "client/modes/invade/NInvadeSceneParts.h"
 #include "client/modes/invade/NMercenaryRankInvenGui.h"
 #include "client/modes/invade/NPanelMercenaryDownPaymentDlg.h"
 #include "client/resources/NObjectTemplate.h"
@@ -26,12 +27,8 @@ namespace {
 constexpr const char* kHeroListPath = "bundle/gui/hero/NHeroDeckInvenGui.prefab";
 constexpr int kTabGroup = 31;
 
-eng::SceneObject* Mark(eng::SceneObject& parent, const char* name) {
-    eng::SceneObject* mark = eng::SceneObject::Create(name, &parent);
-    mark->AddComponent<eng::GuiSprite>()->SetSpriteName(name);
-    mark->SetActive(false);
-    return mark;
-}
+using invade_parts::Mark;
+using invade_parts::ScrolledGrid;
 
 eng::Ref<eng::GuiLabel> LabelAt(eng::SceneObject& parent, const char* name, float x, float y) {
     return eng::Ref<eng::GuiLabel>(NMessageBoxSlots::AddLabelAt(parent, name, x, y, 200));
@@ -40,17 +37,6 @@ eng::Ref<eng::GuiLabel> LabelAt(eng::SceneObject& parent, const char* name, floa
 eng::Ref<eng::GuiButton> ButtonAt(eng::SceneObject& parent, const char* name, float x, float y,
                                   eng::Component* target, const char* operation) {
     return eng::Ref<eng::GuiButton>(NMessageBoxSlots::AddButton(parent, name, x, y, target, operation, "Label"));
-}
-
-// A scrolled vertical grid under the parent; the grid is returned, the view through view.
-eng::GuiGrid* ScrolledGrid(eng::SceneObject& parent, const char* name, float x, float cellHeight,
-                           eng::GuiScrollView*& view) {
-    eng::SceneObject* object = NMessageBoxSlots::AddChild(parent, name, x, 0.0f);
-    view = object->AddComponent<eng::GuiScrollView>();
-    auto* grid = NMessageBoxSlots::AddChild(*object, "Grid", 0.0f, 200.0f)->AddComponent<eng::GuiGrid>();
-    grid->SetArrangement(eng::GuiGrid::Arrangement::Vertical);
-    grid->SetCellHeight(cellHeight);
-    return grid;
 }
 
 // A mercenary's card: the hero, owner, down payment and selection mark, and the button of a hire-list row.

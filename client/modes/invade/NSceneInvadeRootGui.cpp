@@ -1,5 +1,6 @@
 #include "client/modes/invade/NSceneInvadeRootGui.h"
 
+#include "client/modes/invade/NInvadeInfoGui.h"
 #include "client/app/NManagerBase.h"
 #include "client/app/NUtil.h"
 #include "client/data/NConstants.h"
@@ -84,6 +85,9 @@ void NSceneInvadeRootGui::UpdateModeGui() {
             // troops it shows are kept current in the troop slots.
             ClearTroopInGuiList();
             UpdateTroopList();
+            if (NInvadeInfoGui* info = m_InvadeInfoGui.Get()) {
+                info->UpdateGui();
+            }
             if (eng::GuiLabel* back = m_lbBack.Get()) {
                 back->SetText(NUtil::Localize("Label_Invade"));
             }

@@ -16,6 +16,7 @@ class GuiLabel;
 class SceneObject;
 }  // namespace eng
 class NCardInstance;
+class NInvadeInfoGui;
 
 // The invasion screen: its information mode (find a match, consecutive invasions, the gold mine's dialogs)
 // and its troop mode (the three invasion troops beside a hero list), and what the account model tells it
@@ -42,6 +43,8 @@ public:
     eng::Ref<eng::SceneObject> m_HeroDeckInvenGuiParent;
     std::optional<NObjectTemplate> m_HeroDeckInvenGuiPrefab;
     eng::Ref<eng::SceneObject> m_HeroDeckInvenGuiObj;
+    // The information mode's panel of the base and the mine.
+    eng::Ref<NInvadeInfoGui> m_InvadeInfoGui;
     // The gather dialog opened from here, for the gather answer to refresh.
     eng::Ref<eng::SceneObject> m_InvadeGaterDlg;
 

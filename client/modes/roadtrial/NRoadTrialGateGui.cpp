@@ -9,7 +9,7 @@
 
 namespace {
 
-void Show(const eng::Ref<eng::SceneObject>& object, bool shown) {
+void ShowGatePart(const eng::Ref<eng::SceneObject>& object, bool shown) {
     if (object) {
         object->SetActive(shown);
     }
@@ -29,16 +29,16 @@ void NRoadTrialGateGui::UpdateRoadTrialGateGui(int gateDepth) {
     }
     const int cleared = store->RoadTrialInfo->stageClearIndex;
     if (gateDepth < cleared) {
-        Show(m_OpenObj, true);
-        Show(m_PortalObj, true);
-        Show(m_CloseObj, false);
+        ShowGatePart(m_OpenObj, true);
+        ShowGatePart(m_PortalObj, true);
+        ShowGatePart(m_CloseObj, false);
     } else if (gateDepth == cleared) {
-        Show(m_OpenObj, true);
-        Show(m_PortalObj, false);
-        Show(m_CloseObj, false);
+        ShowGatePart(m_OpenObj, true);
+        ShowGatePart(m_PortalObj, false);
+        ShowGatePart(m_CloseObj, false);
     } else {
-        Show(m_OpenObj, false);
-        Show(m_CloseObj, true);
+        ShowGatePart(m_OpenObj, false);
+        ShowGatePart(m_CloseObj, true);
     }
 }
 

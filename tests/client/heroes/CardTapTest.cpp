@@ -30,6 +30,7 @@
 #include "client/modes/invade/NDefenceToolInstance.h"
 #include "client/modes/invade/NInvadeManager.h"
 #include "client/modes/invade/NMercenaryDlg.h"
+#include "client/model/modes/NInvadeInven.h"
 #include "client/modes/invade/NPanelInvadeDefenceToolDlg.h"
 #include "client/modes/invade/NVisitHeroManager.h"
 #include "client/net/session/NSession.h"
@@ -497,6 +498,8 @@ TEST_F(CardTapTest, AnEnemyDefenceToolOpensTheToolDialogOnItsTroop) {
         root.AddComponent<NPanelInvadeDefenceToolDlg>();
     });
     Live<NInvadeManager>("Invade");
+    // The dialog selects a tool only beside the invasion store.
+    eng::SceneObject::Create("InvadeStore")->AddComponent<NInvadeInven>();
     m_Session->SetCurrentStage(S::SceneStage_Invade);
 
     m_Card->SetCard_Inst(Hero(4));
@@ -509,10 +512,10 @@ TEST_F(CardTapTest, AnEnemyDefenceToolOpensTheToolDialogOnItsTroop) {
     m_Card->OnClick_Pic();
     ASSERT_TRUE(NPanelInvadeDefenceToolDlg::sm_Instance);
     EXPECT_EQ(NPanelInvadeDefenceToolDlg::sm_Instance->SelectTroopsNo(), T2);
-    EXPECT_FALSE(NPanelInvadeDefenceToolDlg::sm_Instance->SelectDefenceTool()) << "handed over a frame later";
+    EXPECT_FALSE(NPanelInvadeDefenceToolDlg::sm_Instance->SelectDefenceToolInstance()) << "handed over a frame later";
     eng::testing::RunFrames(2);
-    ASSERT_TRUE(NPanelInvadeDefenceToolDlg::sm_Instance->SelectDefenceTool());
-    EXPECT_EQ(NPanelInvadeDefenceToolDlg::sm_Instance->SelectDefenceTool()->InvadeDefenceToolData()->m_Index,
+    ASSERT_TRUE(NPanelInvadeDefenceToolDlg::sm_Instance->SelectDefenceToolInstance());
+    EXPECT_EQ(NPanelInvadeDefenceToolDlg::sm_Instance->SelectDefenceToolInstance()->InvadeDefenceToolData()->m_Index,
               1);
 
     m_Session->SetSelectCardGuid("");

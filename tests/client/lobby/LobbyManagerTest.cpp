@@ -345,18 +345,18 @@ TEST_F(LobbyManagerTest, ALobbyHeroStandsWithItsFullHitPointsAndMana) {
     EXPECT_EQ(ability->Mana(), 50);
 }
 
-TEST_F(LobbyManagerTest, AnInvasionNoticeShowsOncePerInvaderWithTheNameEscaped) {
+TEST_F(LobbyManagerTest, AnInvasionNoticeShowsOncePerInvasionWithTheNameEscaped) {
     eng::testing::RunFrames(1);
     const auto notices = [] {
         return eng::World::Get().FindObjectsOfType<NPanelInvadeNotifyPopup>(true).size();
     };
-    const auto invaded = [this](const std::string& nickname) {
+    const auto invaded = [this](std::uint64_t seq, const std::string& nickname) {
         NetInvadeHistory history;
-        history.history_seq = 5;
+        history.history_seq = seq;
         history.target_nick_name = nickname;
         m_User->m_Invade_history = history;
     };
-    invaded("Raider[ff0000]");
+    invaded(5, "Raider[ff0000]");
     m_Lobby->SetInvadeNotifyPopup();
     ASSERT_EQ(notices(), 1u);
     NPanelInvadeNotifyPopup* popup = eng::World::Get().FindObjectOfType<NPanelInvadeNotifyPopup>(true);
@@ -365,14 +365,19 @@ TEST_F(LobbyManagerTest, AnInvasionNoticeShowsOncePerInvaderWithTheNameEscaped) 
     EXPECT_EQ(NConfigManager::LastInvadeNickName(), "Raider[ff0000]");
     EXPECT_FALSE(m_User->m_Invade_history.has_value());
 
-    invaded("Raider[ff0000]");
+    invaded(5, "Raider[ff0000]");
     m_Lobby->SetInvadeNotifyPopup();
     EXPECT_EQ(notices(), 1u);
-    EXPECT_TRUE(m_User->m_Invade_history.has_value()) << "the same invader stays in the model";
+    EXPECT_TRUE(m_User->m_Invade_history.has_value()) << "the same invasion stays in the model";
 
-    invaded("Other");
+    // The same invader's next invasion is a new entry, and is told.
+    invaded(6, "Raider[ff0000]");
     m_Lobby->SetInvadeNotifyPopup();
     EXPECT_EQ(notices(), 2u);
+
+    invaded(7, "Other");
+    m_Lobby->SetInvadeNotifyPopup();
+    EXPECT_EQ(notices(), 3u);
 }
 
 TEST_F(LobbyManagerTest, TheDisplayIsAskedForAgainOnANewServerDateAFewSecondsPastMidnight) {

@@ -21,6 +21,8 @@ public:
     ModeFamiliesTest() { m_PastTheUnlocks = true; }
     // A balance read when a case starts, for the cases whose answer spends from it.
     std::uint32_t m_Before = 0;
+    // A case's own answer, for the families whose stand-in answer the fixture's account cannot reach.
+    void Answer(const std::string& packet, std::string json) { m_Server->SetReply(packet, std::move(json)); }
 };
 
 struct Case {
@@ -425,9 +427,10 @@ TEST_F(ModeFamiliesTest, EachFamilySendsItsPacketAndBodyAndAppliesItsAnswer) {
          {"clear_step\":40"},
          {"play_time"},
          [](ModeFamiliesTest& t) {
-             EXPECT_EQ(t.m_Stage->ResultGameData().InvadeLastPoint, 200);
+             // The stand-in's rival holds no ore to take.
+             EXPECT_EQ(t.m_Stage->ResultGameData().InvadeLastPoint, 0);
              EXPECT_EQ(t.m_Stage->ResultGameData().InvadeClearStep, 40);
-             EXPECT_EQ(t.m_Invade->m_Gold_Ore, 200u);
+             EXPECT_EQ(t.m_Invade->m_Gold_Ore, 0u);
          }},
         {"invasion base",
          [&](ModeFamiliesTest& t) { return session(t)->Process_InvadeInfo(); },
@@ -445,7 +448,10 @@ TEST_F(ModeFamiliesTest, EachFamilySendsItsPacketAndBodyAndAppliesItsAnswer) {
          {},
          nullptr},
         {"gold ore extraction",
-         [&](ModeFamiliesTest& t) { return session(t)->Process_InvadeResourceExtraction(1, 50, 0, 0, 0); },
+         [&](ModeFamiliesTest& t) {
+             t.Answer("InvadeResourceExtraction", R"({"ret_code":0,"po_gold_ore":190,"po_mining_cnt":2})");
+             return session(t)->Process_InvadeResourceExtraction(1, 50, 0, 0, 0);
+         },
          "InvadeResourceExtraction",
          {"consume_to_gold\":10", "use_cnt\":1"},
          {"consume_to_goldbar"},
@@ -454,13 +460,20 @@ TEST_F(ModeFamiliesTest, EachFamilySendsItsPacketAndBodyAndAppliesItsAnswer) {
              EXPECT_EQ(t.m_Invade->m_TotalGatherGoldOreCount, 10u);
          }},
         {"mine enhance",
-         [&](ModeFamiliesTest& t) { return session(t)->Process_InvadeMineEnhance(2); },
+         [&](ModeFamiliesTest& t) {
+             // The fixture's purse is below the study's 30,000 gold.
+             t.Answer("InvadeMineEnhance", R"({"ret_code":0,"po_gold":1000,"po_mine_enhance":3})");
+             return session(t)->Process_InvadeMineEnhance(2);
+         },
          "InvadeMineEnhance",
          {"enhance_num\":2"},
          {},
          [](ModeFamiliesTest& t) { EXPECT_EQ(t.m_Invade->m_MineEnhance, 3); }},
         {"defence tool enhance",
-         [&](ModeFamiliesTest& t) { return session(t)->Process_InvadeWeaponEnhance(7, 0, 1, 0, {}); },
+         [&](ModeFamiliesTest& t) {
+             t.Answer("InvadeWeaponEnhance", R"({"ret_code":0,"po_gold":1000,"po_lv":2})");
+             return session(t)->Process_InvadeWeaponEnhance(7, 0, 1, 0, {});
+         },
          "InvadeWeaponEnhance",
          {"weapon_index\":7", "matList\":[]", "enhance_num\":1"},
          {"enhance_type", "is_ruby"},

@@ -186,6 +186,8 @@ TEST_F(ConfigTest, EveryKeyHasItsFormAndDefault) {
          [] { Config::SetSelectedDetailMenuIndex(2); }, "2"},
         {"N_LAST_INVADE_NICKNAME", Form::Text, [] { return Config::LastInvadeNickName(); }, "",
          [] { Config::SetLastInvadeNickName("Raider"); }, "Raider"},
+        {"N_LAST_INVADE_HISTORY_SEQ", Form::Text, [] { return Config::LastInvadeHistorySeq(); }, "",
+         [] { Config::SetLastInvadeHistorySeq(42); }, "42"},
         {"N_GUILD_MEMBER_REG_TIME", Form::Text, [] { return Config::LastGuildMemberRegTime(); }, "",
          [] { Config::SetLastGuildMemberRegTime("2024/01/02 03:04:05"); }, "2024/01/02 03:04:05"},
         {"N_GUILD_BATTLE_POINT", Form::Int, [] { return std::to_string(Config::GuildBattlePoint()); }, "0",

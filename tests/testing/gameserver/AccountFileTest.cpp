@@ -77,6 +77,9 @@ AccountStore::Account FullAccount() {
     m.invadeWeaponTroops = {{11, 1, 2}};
     m.invadeHistory.emplace_back().history_seq = 12;
     m.invadeTarget = 1008;
+    m.invadeShieldEnd = eng::DateTime(2026, 5, 9, 1, 0, 0);
+    m.invadeTime = eng::DateTime(2026, 5, 9, 2, 0, 0);
+    m.goldOreUpdate = eng::DateTime(2026, 5, 9, 3, 0, 0);
     m.storyDepth = 13;
     m.storyStars = {{3, 2}};
     m.infinityClear = 14;

@@ -4,6 +4,8 @@
 #include "client/net/packets/modes/WebPacketInvadeFindMatch.h"
 #include "client/net/packets/modes/WebPacketInvadeHistoryList.h"
 #include "client/net/packets/modes/WebPacketInvadeInfo.h"
+#include "client/net/packets/modes/WebPacketInvadeMineEnhance.h"
+#include "client/net/packets/modes/WebPacketInvadeResourceExtraction.h"
 #include "client/net/packets/modes/WebPacketInvadeRevenge.h"
 #include "client/net/packets/modes/WebPacketInvadeStart.h"
 #include "client/net/packets/modes/WebPacketInvadeWeaponEnhance.h"
@@ -38,6 +40,8 @@ public:
         m_Attacker->modes.pvpPoint = 100;
         m_Defender->modes.pvpPoint = 50;
         m_Attacker->nickName = "Raider";
+        // Enough for the tools' growth below (two levels, four enchants) and the mine's study.
+        m_Defender->userInfo.gold = 2'000'000;
         m_Defender->nickName = "Keeper";
     }
     template <class Reply, class Request>
@@ -72,17 +76,22 @@ TEST_F(InvadeBaseTest, ToolsAndTheirPlacesAreKeptAndShownToTheInvader) {
         std::uint8_t steps;
         std::uint8_t lv, enhance, evolve;
     };
+    m_Defender->userInfo.ruby = 200;
     for (const Enhance& e : {Enhance{0, 2, 3, 0, 0}, Enhance{1, 4, 3, 4, 0}, Enhance{2, 9, 3, 4, 1}}) {
         WebPacket::InvadeWeaponEnhanceRecords::Request request;
         request.weapon_index = 5;
         request.enhance_type = e.type;
         request.enhance_num = e.steps;
+        // The evolve is paid in rubies: 200 for the first.
+        request.is_ruby = e.type == 2 ? 1 : 0;
         const auto reply =
             Ask<WebPacket::InvadeWeaponEnhanceRecords::Response>(*m_Defender, "InvadeWeaponEnhance", request);
         EXPECT_EQ(reply.po_lv, e.lv);
         EXPECT_EQ(reply.po_weapon_enhance, e.enhance);
         EXPECT_EQ(reply.po_evolve, e.evolve);
     }
+    EXPECT_EQ(m_Defender->userInfo.gold, 2'000'000u - 2 * 40'000 - 4 * 400'000);
+    EXPECT_EQ(m_Defender->userInfo.ruby, 0u);
     Place(5, 1, 2);
     Place(6, 1, 2);  // an occupied slot takes the new tool
     Place(5, 2, 1);
@@ -130,6 +139,69 @@ TEST_F(InvadeBaseTest, AnInvasionEntersBothHistories) {
     revenge.history_seq = history.invade_history_list[0]->history_seq;
     EXPECT_EQ(Ask<WebPacket::InvadeRevengeRecords::Response>(*m_Defender, "InvadeRevenge", revenge).nick_name,
               "Raider");
+}
+
+// A search passes over one's own and shielded bases; a clear takes the defender's ore by the progress and
+// shields it; a refused request changes nothing.
+TEST_F(InvadeBaseTest, AClearTakesTheDefendersOreByTheProgressAndShieldsIt) {
+    const eng::DateTime now = m_Store.ServerNow();
+    m_Defender->modes.goldOre = 1000;
+    m_Defender->modes.goldOreUpdate = now;
+    m_Store.FindByUserNo(m_Store.FindBySocialId("bystander")->userNo)->modes.invadeShieldEnd = now.AddDays(1);
+    const auto found = Ask<WebPacket::InvadeFindMatchRecords::Response>(
+        *m_Attacker, "InvadeFindMatch", WebPacket::InvadeFindMatchRecords::Request{});
+    EXPECT_EQ(found.nick_name, "Keeper");
+    EXPECT_EQ(found.gold_ore, 1000u);
+    m_Attacker->modes.invadeShieldEnd = now.AddDays(2);
+    const auto started = Ask<WebPacket::InvadeStartRecords::Response>(*m_Attacker, "InvadeStart",
+                                                                      WebPacket::InvadeStartRecords::Request{});
+    EXPECT_LE(m_Attacker->modes.invadeShieldEnd, m_Store.ServerNow()) << "attacking ends one's shield";
+    WebPacket::InvadeClearRecords::Request clear;
+    clear.game_key = started.game_key;
+    clear.clear_step = 50;
+    const auto cleared = Ask<WebPacket::InvadeClearRecords::Response>(*m_Attacker, "InvadeClear", clear);
+    // 1000 x 0.7 x 50 %.
+    EXPECT_EQ(cleared.get_gold_ore, 350u);
+    EXPECT_EQ(m_Attacker->modes.goldOre, 350u);
+    EXPECT_EQ(m_Defender->modes.goldOre, 650u);
+    EXPECT_GT(m_Defender->modes.invadeShieldEnd, m_Store.ServerNow());
+
+    // Every other base is now shielded: the search finds none, and nothing changes.
+    const std::string json = ModeHandlers::Table().at("InvadeFindMatch")(
+        m_Store, *m_Attacker, eng::JsonCodec::Encode(WebPacket::InvadeFindMatchRecords::Request{}));
+    ResponsePacketHeader refused;
+    ASSERT_TRUE(eng::JsonCodec::Decode(json, refused));
+    EXPECT_EQ(refused.ret_code, WebResultCode::RET_INVADE_MATCHING_NOT_FOUND);
+    EXPECT_EQ(m_Attacker->modes.invadeTarget, m_Defender->userNo);
+}
+
+TEST_F(InvadeBaseTest, AGatherAboveTheStoredOreOrAStudyWithoutGoldIsRefusedWithNothingChanged) {
+    m_Defender->modes.goldOre = 100;
+    m_Defender->modes.goldOreUpdate = m_Store.ServerNow();
+    m_Defender->userInfo.gold = 0;
+    struct Case {
+        const char* packet;
+        std::string body;
+        WebResultCode code;
+    };
+    WebPacket::InvadeResourceExtractionRecords::Request gather;
+    gather.use_cnt = 1;
+    gather.consume_to_goldbar = 1000;
+    WebPacket::InvadeMineEnhanceRecords::Request study;
+    study.enhance_num = 1;
+    const Case cases[] = {
+        {"InvadeResourceExtraction", eng::JsonCodec::Encode(gather),
+         WebResultCode::ERROR_INVADE_RESOURCE_EXTRACTION_GOLD_ORE},
+        {"InvadeMineEnhance", eng::JsonCodec::Encode(study), WebResultCode::ERROR_NOT_ENOUGH_GOLD},
+    };
+    for (const Case& c : cases) {
+        ResponsePacketHeader reply;
+        ASSERT_TRUE(eng::JsonCodec::Decode(ModeHandlers::Table().at(c.packet)(m_Store, *m_Defender, c.body), reply));
+        EXPECT_EQ(reply.ret_code, c.code) << c.packet;
+    }
+    EXPECT_EQ(m_Defender->modes.goldOre, 100u);
+    EXPECT_EQ(m_Defender->modes.miningCount, 3);
+    EXPECT_EQ(m_Defender->modes.mineEnhance, 1);
 }
 
 }  // namespace

@@ -76,6 +76,19 @@ struct NModeReplyHooks {
     static inline eng::Hooks<std::uint32_t, std::uint32_t> OnMercenaryProfitsSettled;
     // The invasion information or a found match changed the invasion store: the invasion screen redraws.
     static inline eng::Hooks<> OnInvadeChanged;
+    // A match (false) or a revenge target (true) was found: the open start dialog draws it, a match
+    // restarting its auto-cancel.
+    static inline eng::Hooks<bool> OnInvadeTargetFound;
+    // The history was replaced: the open history list redraws.
+    static inline eng::Hooks<> OnInvadeHistoryChanged;
+    // Ore was gathered: the gather dialog closes and the information panel redraws.
+    static inline eng::Hooks<> OnInvadeGathered;
+    // The mine was enhanced: the enhance dialog and the information panel redraw.
+    static inline eng::Hooks<> OnInvadeMineEnhanced;
+    // A tool went into or out of a troop: the tool dialog closes and the invasion screen redraws.
+    static inline eng::Hooks<> OnInvadeWeaponPlaced;
+    // A tool grew to this level, enchant and evolve: the open tool dialog redraws its selection.
+    static inline eng::Hooks<int, int, int> OnInvadeWeaponEnhanced;
 
     // Whether the match selection panel is open, which empties the offered opponents when it closes; not
     // while unset.

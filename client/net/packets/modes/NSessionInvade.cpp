@@ -96,6 +96,7 @@ eng::Task NSession::Process_InvadeFindMatch(bool auto_start) {
                                                             reply.nick_name));
             }
             NModeReply::WealthWriteBack();
+            NModeReplyHooks::OnInvadeTargetFound.Run(false);
             NModeReplyHooks::OnInvadeChanged.Run();
             if (invade) {
                 invade->AutoInvadeStart(auto_start);
@@ -122,6 +123,7 @@ eng::Task NSession::Process_InvadeRevenge(std::uint64_t history_req) {
             invade->IsRevengeState = true;
             // One start dialog: an open one shows the revenge target too.
             OpenStartDialog();
+            NModeReplyHooks::OnInvadeTargetFound.Run(true);
         }
     });
     co_return;
@@ -222,6 +224,10 @@ eng::Task NSession::Process_InvadeInfo() {
         invade->m_MiningCount = reply.mining_cnt;
         invade->m_MineEnhance = std::max<std::uint8_t>(reply.mine_enhance, 1);
         invade->WeaponList = reply.weapon_list;
+        // A base without tools owns the first grade of each.
+        if (invade->WeaponList.empty()) {
+            invade->WeaponList = NInvadeInven::DefaultWeapons();
+        }
         invade->WeaponTroopList = reply.weapon_troop_list;
         NModeReplyHooks::OnInvadeChanged.Run();
     });
@@ -231,19 +237,10 @@ eng::Task NSession::Process_InvadeInfo() {
 eng::Task NSession::Process_InvadeHistoryList() {
     auto packet = std::make_shared<WebPacket::InvadeHistoryList>();
     packet->Send([packet] {
-        std::vector<NetInvadeHistory> sorted;
-        for (const auto& entry : packet->RecvPacket().invade_history_list) {
-            if (entry) {
-                sorted.push_back(*entry);
-            }
-        }
-        // Newest first; equal times keep the server's order.
-        std::stable_sort(
-            sorted.begin(), sorted.end(),
-            [](const NetInvadeHistory& a, const NetInvadeHistory& b) { return a.reg_dt > b.reg_dt; });
         if (NInvadeInven* invade = NInvadeInven::sm_Instance.Get()) {
-            invade->InvadeHistoryList = std::move(sorted);
+            invade->ApplyHistoryList(packet->RecvPacket().invade_history_list);
         }
+        NModeReplyHooks::OnInvadeHistoryChanged.Run();
     });
     co_return;
 }
@@ -275,6 +272,7 @@ eng::Task NSession::Process_InvadeResourceExtraction(std::uint32_t use_cnt, std:
         }
         NModeReply::ApplyRewards(reply.packages);
         NModeReply::WealthWriteBack();
+        NModeReplyHooks::OnInvadeGathered.Run();
         NNotice::OpenNotice(eng::TextFormat::Format(NUtil::Localize("Invade_ResourceExtraction"), toGold,
                                                     toGoldBar, toMithril, toSeal));
     });
@@ -290,9 +288,10 @@ eng::Task NSession::Process_InvadeMineEnhance(int enchant_num) {
             user->SetGold(reply.po_gold);
         }
         if (NInvadeInven* invade = NInvadeInven::sm_Instance.Get()) {
-            invade->m_MineEnhance = reply.po_mine_enhance;
+            invade->m_MineEnhance = std::max<std::uint8_t>(reply.po_mine_enhance, 1);
         }
         NModeReply::WealthWriteBack();
+        NModeReplyHooks::OnInvadeMineEnhanced.Run();
         NNotice::OpenNotice(eng::TextFormat::Format(NUtil::Localize("Fomat_Invade_Mine_Study_Complete"),
                                                     static_cast<int>(reply.po_mine_enhance)));
     });
@@ -329,6 +328,7 @@ eng::Task NSession::Process_InvadeWeaponEnhance(std::uint32_t weaponIndex, int e
             NItemInven::Instance().RemoveItem(material.ItemSeq, static_cast<int>(material.UseCount));
         }
         NModeReply::WealthWriteBack();
+        NModeReplyHooks::OnInvadeWeaponEnhanced.Run(reply.po_lv, reply.po_weapon_enhance, reply.po_evolve);
         NDataManager* data = NDataManager::sm_Instance.Get();
         const auto tool = data && sent.weapon_index <= 0x7fffffffu
                               ? data->FindInvadeDefenceToolData(static_cast<int>(sent.weapon_index))
@@ -356,6 +356,7 @@ eng::Task NSession::Process_InvadeWeaponTroopChange(int weapon_index, NTroopsNo 
         }
         const auto& sent = packet->SendPacket();
         invade->SetDefenceToolDeckSlot(static_cast<int>(sent.weapon_index), sent.troop_num, sent.troop_slot);
+        NModeReplyHooks::OnInvadeWeaponPlaced.Run();
     });
     co_return;
 }

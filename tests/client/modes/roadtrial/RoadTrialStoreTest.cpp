@@ -3,6 +3,7 @@
 // preview and the resets left.
 #include "client/data/NConstantsCS.h"
 #include "client/data/NDataManager.h"
+#include "client/data/NStageData.h"
 #include "client/model/modes/NRoadTrialInven.h"
 #include "client/modes/roadtrial/NPanelRoadTrialRewardDlg.h"
 #include "client/modes/roadtrial/NPanelRoadTrialSkipRewardDlg.h"

@@ -1,0 +1,37 @@
+#include "client/modes/invade/NInvadeGuiParts.h"
+
+#include "client/gui/NGuiBase.h"
+#include "engine/core/SceneObject.h"
+#include "engine/gui/GuiButton.h"
+#include "engine/gui/GuiLabel.h"
+
+namespace NInvadeGuiParts {
+
+void SetText(const eng::Ref<eng::GuiLabel>& label, const std::string& text) {
+    if (eng::GuiLabel* live = label.Get()) {
+        live->SetText(text);
+    }
+}
+
+void SetText(const eng::Ref<eng::GuiLabel>& label, const std::string& text, const eng::Color& color) {
+    if (eng::GuiLabel* live = label.Get()) {
+        live->SetText(text);
+        live->SetColor(color);
+    }
+}
+
+void Show(const eng::Ref<eng::SceneObject>& object, bool show) {
+    if (eng::SceneObject* live = object.Get(); live && live->ActiveSelf() != show) {
+        live->SetActive(show);
+    }
+}
+
+void SwitchButton(const eng::Ref<eng::SceneObject>& object, bool enabled) {
+    if (eng::SceneObject* live = object.Get()) {
+        if (eng::GuiButton* button = live->GetComponent<eng::GuiButton>()) {
+            NGuiBase::SwitchButton(*button, enabled);
+        }
+    }
+}
+
+}  // namespace NInvadeGuiParts

@@ -1,0 +1,67 @@
+#include "client/modes/invade/NInvadeHooks.h"
+
+#include "client/modes/invade/NInvadeHistoryListGui.h"
+#include "client/modes/invade/NPanelInvadeDefenceToolDlg.h"
+#include "client/modes/invade/NPanelInvadeGatheEnhanceDlg.h"
+#include "client/modes/invade/NPanelInvadeStartDlg.h"
+#include "client/modes/invade/NPanelInvadeGatherDlg.h"
+#include "client/modes/invade/NSceneInvadeRootGui.h"
+#include "client/net/packets/modes/NModeReplyHooks.h"
+
+namespace NInvadeHooks {
+
+namespace {
+
+void RedrawScreen() {
+    if (NSceneInvadeRootGui* screen = NSceneInvadeRootGui::sm_Instance.Get()) {
+        screen->UpdateModeGui();
+    }
+}
+
+}  // namespace
+
+void Install() {
+    NModeReplyHooks::OnInvadeTargetFound.Add([](bool revenge) {
+        if (NPanelInvadeStartDlg* dialog = NPanelInvadeStartDlg::sm_Instance.Get()) {
+            if (!revenge) {
+                dialog->ResetAutoCancleTime();
+            }
+            dialog->UpdateInvadeStartDlg();
+        }
+    });
+    NModeReplyHooks::OnInvadeHistoryChanged.Add([] {
+        if (NInvadeHistoryListGui* list = NInvadeHistoryListGui::sm_Instance.Get()) {
+            list->UpdateList();
+        }
+    });
+    // A gather closes its dialog; the information panel shows the ore left.
+    NModeReplyHooks::OnInvadeGathered.Add([] {
+        if (NPanelInvadeGatherDlg* dialog = NPanelInvadeGatherDlg::sm_Instance.Get()) {
+            dialog->OnClick_Close();
+        }
+        RedrawScreen();
+    });
+    NModeReplyHooks::OnInvadeMineEnhanced.Add([] {
+        if (NPanelInvadeGatheEnhanceDlg* dialog = NPanelInvadeGatheEnhanceDlg::sm_Instance.Get()) {
+            dialog->UpdateInvadeGatheEnhanceDlg();
+        }
+        RedrawScreen();
+    });
+    // A placement closes the tool dialog; the player reopens it to see the troop.
+    NModeReplyHooks::OnInvadeWeaponPlaced.Add([] {
+        if (NPanelInvadeDefenceToolDlg* dialog = NPanelInvadeDefenceToolDlg::sm_Instance.Get()) {
+            dialog->OnClick_Close();
+        }
+        RedrawScreen();
+    });
+    NModeReplyHooks::OnInvadeWeaponEnhanced.Add([](int lv, int enchant, int evolve) {
+        if (NSceneInvadeRootGui* screen = NSceneInvadeRootGui::sm_Instance.Get()) {
+            screen->UpdateTroopList();
+        }
+        if (NPanelInvadeDefenceToolDlg* dialog = NPanelInvadeDefenceToolDlg::sm_Instance.Get()) {
+            dialog->UpdateWeaponEnchant(lv, enchant, evolve);
+        }
+    });
+}
+
+}  // namespace NInvadeHooks

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "client/net/wire/NFormationType.h"
+#include "client/net/wire/NTroopsNo.h"
+#include "engine/core/Component.h"
+
+#include <memory>
+#include <vector>
+
+namespace eng {
+class GuiLabel;
+class SceneObject;
+}  // namespace eng
+class NCardInstance;
+class NTroopDic;
+class NUpdateCardInstInfo;
+
+// One invasion troop: its formation's name, its three heroes at positions 1 to 3 and its two defence tools
+// at positions 4 and 5, for the player's own troop or for the opponent's in play.
+class NInvadeTroopGui : public eng::Component {
+    ENG_CLASS(NInvadeTroopGui, eng::Component)
+public:
+    // The anchor of each position (index = position - 1).
+    std::vector<eng::Ref<eng::SceneObject>> m_DeckParentList;
+    eng::Ref<eng::GuiLabel> m_TxFormation;
+    std::vector<eng::Ref<NUpdateCardInstInfo>> m_CardGuiList;
+    NTroopsNo m_TroopsNo = NTroopsNo::TroopsNo_None;
+
+    // Draws troop troopsNo of troopDic; matchTarget takes the formation and tools of the opponent in play,
+    // otherwise the player's own.
+    void UpdateInvadeTroopGui(const NTroopDic& troopDic, int troopsNo, bool matchTarget);
+    // The formation the widget names: the opponent's own for a match target, else the player's troop's.
+    static NFormationType FormationOf(int troopsNo, bool matchTarget);
+};
+
+ENG_OPERATIONS(NInvadeTroopGui)
