@@ -244,7 +244,7 @@ std::string DeathTempleInfo(AccountStore&, Account& account, const std::string&)
     WebPacket::DeathTempleInfoRecords::Response reply;
     reply.skull = static_cast<std::uint16_t>(std::min<std::uint32_t>(account.userInfo.skull, 0xFFFF));
     reply.deathTempleInfo = DeathTempleRecord(account);
-    reply.seasonInfo.seasonId = 1;
+    reply.seasonInfo.emplace().seasonId = 1;
     reply.current_score = account.modes.deathTempleKeptScore;
     reply.current_wave = account.modes.deathTempleKeptWave;
     return Answer(reply);

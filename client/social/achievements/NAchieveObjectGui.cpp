@@ -6,6 +6,8 @@
 #include "client/data/NDataManager.h"
 #include "client/data/NRewardData.h"
 #include "client/gui/NMessageBoxSlots.h"
+#include "client/heroes/NUpdateCardInstInfo.h"
+#include "client/items/NUpdateItemInfo.h"
 #include "client/model/social/NAchieveInven.h"
 #include "client/model/social/NEventInven.h"
 #include "client/net/session/NSession.h"

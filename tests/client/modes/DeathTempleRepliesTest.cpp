@@ -23,7 +23,7 @@ TEST_F(DeathTempleRepliesTest, TheSeasonAnswerShowsItsBandWhenTheTableHasItAndEm
     m_Data->m_RewardDeathTempleDataMap.Insert(12, std::make_shared<NRewardDeathTempleData>(band));
     eng::SceneObject* screen = eng::SceneObject::Create("SurvivalScreen");
     auto* widget = screen->AddComponent<NSurvivalInfoGui>();
-    widget->m_SeasonRewardMark = eng::Ref<eng::SceneObject>(eng::SceneObject::Create("Mark", screen));
+    widget->m_NewRewardMark = eng::Ref<eng::SceneObject>(eng::SceneObject::Create("Mark", screen));
     struct Case {
         const char* name;
         std::uint32_t rewardRow;
@@ -34,7 +34,7 @@ TEST_F(DeathTempleRepliesTest, TheSeasonAnswerShowsItsBandWhenTheTableHasItAndEm
         NDeathTempleInfo& info = m_Survival->m_DeathTempleInfo;
         info.m_seasonReward = 5;
         info.m_seasonRewardID = c.rewardRow;
-        widget->m_SeasonRewardMark.Get()->SetActive(true);
+        widget->m_NewRewardMark.Get()->SetActive(true);
         ASSERT_TRUE(Run(m_Session->Process_SurvivalSeasonReward()));
         NSurvivalRewardNoticeGui* notice = NSurvivalRewardNoticeGui::sm_Instance.Get();
         ASSERT_EQ(notice != nullptr, c.shown);
@@ -46,7 +46,7 @@ TEST_F(DeathTempleRepliesTest, TheSeasonAnswerShowsItsBandWhenTheTableHasItAndEm
         }
         EXPECT_EQ(info.m_seasonReward, 0u);
         EXPECT_EQ(info.m_seasonRewardID, 0u);
-        EXPECT_FALSE(widget->m_SeasonRewardMark.Get()->ActiveSelf());
+        EXPECT_FALSE(widget->m_NewRewardMark.Get()->ActiveSelf());
     }
 }
 

@@ -535,7 +535,7 @@ TEST_F(ModeFamiliesTest, EachFamilySendsItsPacketAndBodyAndAppliesItsAnswer) {
          {"type\":1", "tier\":1"},
          {},
          // The player and the stand-in's league rival.
-         [](ModeFamiliesTest& t) { EXPECT_EQ(t.m_Survival->m_RankingLists[1].size(), 2u); }},
+         [](ModeFamiliesTest& t) { EXPECT_EQ(t.m_Survival->RankingList(RankingsType::High).size(), 2u); }},
         {"death temple season reward",
          [&](ModeFamiliesTest& t) { return session(t)->Process_SurvivalSeasonReward(); },
          "DeathTempleSeasonReward",
