@@ -158,6 +158,7 @@
 #include "client/modes/invade/NInvadeManager.h"
 #include "client/modes/raid/NRaidRewardGui.h"
 #include "client/modes/story/NStoryManager.h"
+#include "client/modes/survival/NSurvivalManager.h"
 #include "client/modes/survival/NSurvivalRewardNoticeGui.h"
 #include "client/modes/temple/NTempleManager.h"
 #include "client/modes/towers/NInfiniteSelectManager.h"
@@ -459,6 +460,7 @@ void NClientContent::Register() {
     NDailyDungeonManager::RegisterScene();
     NInfiniteSelectManager::RegisterScene();
     NRaidManager::RegisterScene();
+    NSurvivalManager::RegisterScene();
     NPracticeManager::RegisterScene();
     NRtHeroManager::RegisterScene();
     NDetailManager::RegisterScene();

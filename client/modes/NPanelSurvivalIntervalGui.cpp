@@ -16,9 +16,9 @@
 
 namespace {
 
-constexpr float kClearWait = 3.0f;
+constexpr float kIntervalStopWait = 3.0f;
 
-int EnemyWaveIndex() {
+int IntervalEnemyWaveIndex() {
     const std::optional<NEnemySideTally> enemy =
         NSurvivalInven::sm_EnemySideQuery ? NSurvivalInven::sm_EnemySideQuery() : std::nullopt;
     return enemy ? enemy->m_WaveIndex : 0;
@@ -54,7 +54,7 @@ void NPanelSurvivalIntervalGui::UpdateSurvivalIntervalGui() {
     }
     if (eng::GuiLabel* caption = m_TxCaption.Get()) {
         caption->SetText(
-            eng::TextFormat::Format(NUtil::Localize("Fomat_DeathTemple_Floor_Try"), EnemyWaveIndex() + 1));
+            eng::TextFormat::Format(NUtil::Localize("Fomat_DeathTemple_Floor_Try"), IntervalEnemyWaveIndex() + 1));
     }
     if (const NGameManager* battle = NGameManager::sm_GameManager.Get()) {
         if (eng::GuiLabel* spent = m_TxSpendTime.Get()) {
@@ -93,7 +93,7 @@ void NPanelSurvivalIntervalGui::OnClick_Continue() {
     if (session && !m_GameContinue) {
         m_GameContinue = true;
         session->StartTask(
-            session->Process_DeathTempleWaveClear(NSurvivalInven::GetTotalSurvivalPoint(), EnemyWaveIndex()));
+            session->Process_DeathTempleWaveClear(NSurvivalInven::GetTotalSurvivalPoint(), IntervalEnemyWaveIndex()));
     }
     if (NGameManager* battle = NGameManager::sm_GameManager.Get()) {
         battle->SetGameState(NGameState::NGameState_BattleEnd);
@@ -112,7 +112,7 @@ void NPanelSurvivalIntervalGui::OnClick_Stop() {
     const std::optional<NEnemySideTally> enemy =
         NSurvivalInven::sm_EnemySideQuery ? NSurvivalInven::sm_EnemySideQuery() : std::nullopt;
     if (session && enemy && battle) {
-        session->StartTask(session->Process_SurvivalClear(points, kClearWait, enemy->m_WaveIndex,
+        session->StartTask(session->Process_SurvivalClear(points, kIntervalStopWait, enemy->m_WaveIndex,
                                                           battle->GetPlayTime(), NGameResult::CLEAR));
     }
     if (NSceneGameRootGui* screen = NSceneGameRootGui::sm_Instance.Get()) {

@@ -56,7 +56,7 @@ bool NSurvivalInven::Request_SurvivalInfo(bool isForce) {
 
 namespace {
 
-bool StartRanking(int type, TierGroup tier) {
+bool StartSurvivalRanking(int type, TierGroup tier) {
     NSession* session = NSession::Existing();
     if (!session) {
         NOkMessageBox::OpenMessageBox(NUtil::Localize("Label_Common_Notify"), "NSession is null", nullptr, "");
@@ -69,19 +69,19 @@ bool StartRanking(int type, TierGroup tier) {
 }  // namespace
 
 bool NSurvivalInven::RequestSurvivalTierRanking(TierGroup tier) {
-    return StartRanking(static_cast<int>(RankingsType::Tier), tier);
+    return StartSurvivalRanking(static_cast<int>(RankingsType::Tier), tier);
 }
 
 bool NSurvivalInven::RequestSurvivalHighRanking() {
-    return StartRanking(static_cast<int>(RankingsType::High), TierGroup::None);
+    return StartSurvivalRanking(static_cast<int>(RankingsType::High), TierGroup::None);
 }
 
 bool NSurvivalInven::RequestSurvivalFriendRanking() {
-    return StartRanking(static_cast<int>(RankingsType::Friend), TierGroup::None);
+    return StartSurvivalRanking(static_cast<int>(RankingsType::Friend), TierGroup::None);
 }
 
 bool NSurvivalInven::RequestSurvivalHOFRanking() {
-    return StartRanking(static_cast<int>(RankingsType::HOF), TierGroup::None);
+    return StartSurvivalRanking(static_cast<int>(RankingsType::HOF), TierGroup::None);
 }
 
 void NSurvivalInven::OnProcess_SurvivalInfo(const WebPacket::DeathTempleInfoRecords::Response& recvData) {
