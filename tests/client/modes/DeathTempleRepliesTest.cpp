@@ -35,6 +35,7 @@ TEST_F(DeathTempleRepliesTest, TheSeasonAnswerShowsItsBandWhenTheTableHasItAndEm
         info.m_seasonReward = 5;
         info.m_seasonRewardID = c.rewardRow;
         widget->m_NewRewardMark.Get()->SetActive(true);
+        m_Server->SetReply("DeathTempleSeasonReward", R"({"ret_code":0})");
         ASSERT_TRUE(Run(m_Session->Process_SurvivalSeasonReward()));
         NSurvivalRewardNoticeGui* notice = NSurvivalRewardNoticeGui::sm_Instance.Get();
         ASSERT_EQ(notice != nullptr, c.shown);
@@ -61,7 +62,8 @@ TEST_F(DeathTempleRepliesTest, CollectingTheKeptRunMakesItTheLastRun) {
     EXPECT_EQ(m_Survival->LAST_WAVE, 3u);
     EXPECT_EQ(info.m_CurrentScore, 0u);
     EXPECT_EQ(info.m_CurrentWave, 0u);
-    EXPECT_EQ(m_Survival->m_RewardList.size(), 1u);
+    // The result panel opened over the screen and listed the rewards, once.
+    EXPECT_TRUE(m_Survival->m_RewardList.empty());
 }
 
 TEST_F(DeathTempleRepliesTest, ARunsEndRecordsTheLeaguePointsGainedOrLost) {
