@@ -164,7 +164,7 @@ NSurvivalInfoGui* BuildInfo(eng::SceneObject& root) {
 void AddRankPage(eng::SceneObject& root, NSceneSurvivalSelectRootGui& screen, const char* name,
                  RankingsType kind, float toggleX, bool on) {
     eng::SceneObject* page = NMessageBoxSlots::AddChild(root, std::string(name) + "List", 300.0f, 0.0f);
-    page->SetActive(false);
+    page->SetActive(on);
     auto* list = page->AddComponent<NSurvivalRankerListGui>();
     list->m_RankingsType = kind;
     const NChallengeTemplateParts::List rows = NChallengeTemplateParts::AddList(*page, 0.0f, 0.0f, kRowHeight);

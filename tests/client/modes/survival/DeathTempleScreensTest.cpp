@@ -12,6 +12,7 @@
 #include "engine/gui/GuiProgressBar.h"
 #include "engine/gui/GuiSlider.h"
 #include "engine/gui/GuiSprite.h"
+#include "client/resources/NObjectTemplate.h"
 #include "tests/client/modes/ModeServerFixture.h"
 
 #include <cmath>
@@ -104,6 +105,27 @@ TEST_F(DeathTempleScreensTest, TheIntervalPanelReportsItsWaveOnce) {
     ASSERT_TRUE(RunQueue());
     EXPECT_EQ(m_Server->PostCount("DeathTempleWaveClear"), 1u);
     ExpectBody("DeathTempleWaveClear", {"clear_wave\":5", "point\":20"}, {});
+}
+
+}  // namespace
+
+namespace {
+
+// The select screen's template: a ranking answer fills the shown page's rows, best first.
+TEST_F(DeathTempleScreensTest, ARankingAnswerFillsTheShownPageOfTheSelectScreen) {
+    ASSERT_TRUE(NObjectTemplate::Find(NSceneSurvivalSelectRootGui::kPath));
+    NObjectTemplate::Find(NSceneSurvivalSelectRootGui::kPath)->Instantiate();
+    eng::testing::RunFrames(2);
+    ASSERT_TRUE(RunQueue());
+    EXPECT_GE(m_Server->PostCount("DeathTempleRank"), 1u) << "the shown page asks for its kind";
+    eng::SceneObject* grid = eng::World::Get().Find("NSceneSurvivalSelectRootGuiPreFab/HighList/Scroll/Grid");
+    ASSERT_NE(grid, nullptr);
+    int shown = 0;
+    for (int i = 0; i < grid->ChildCount(); ++i) {
+        shown += grid->GetChild(i)->ActiveSelf() ? 1 : 0;
+    }
+    EXPECT_EQ(shown, static_cast<int>(m_Survival->RankingList(RankingsType::High).size()));
+    EXPECT_GT(shown, 0);
 }
 
 }  // namespace
