@@ -3,6 +3,7 @@
 #include "client/app/NUtil.h"
 #include "client/data/NDataManager.h"
 #include "client/data/NRewardDeathTempleData.h"
+#include "client/modes/challenge/NPanelChallengeRewardTableDlg.h"
 #include "client/modes/survival/NSurvivalRewardObjectGui.h"
 #include "engine/core/SceneObject.h"
 #include "engine/gui/GuiGrid.h"
@@ -19,18 +20,7 @@ void NPanelSurvivalRewardTableDlg::Awake() {
 
 void NPanelSurvivalRewardTableDlg::Start() {
     NGuiBase::Start();
-    NDataManager* data = NDataManager::sm_Instance.Get();
-    // The entry points of the champion, then of the lowest step of each group below it.
-    int tier = static_cast<int>(Tier::Champion);
-    for (const eng::Ref<eng::GuiLabel>& label : m_PointLabels) {
-        eng::GuiLabel* shown = label.Get();
-        if (!shown) {
-            continue;
-        }
-        const int points = data ? data->FindPvpLpPointForTier(static_cast<Tier>(tier)) : 0;
-        shown->SetText(eng::TextFormat::Format(NUtil::Localize("Format_PointOver"), points));
-        tier -= 5;
-    }
+    NPanelChallengeRewardTableDlg::ShowPointLabels(m_PointLabels);
 }
 
 void NPanelSurvivalRewardTableDlg::OnDestroy() {
