@@ -1,7 +1,7 @@
 // A death temple ranking of hundreds of players. Applying a ranking answer as its reply does (decoded, stored
 // by the death temple store, which drops missing rows and sorts by rank, and the open select screen told
-// through the reply's hook, which fills the shown ranking page's pooled rows) against decoding the same answer
-// alone, at N = 100 and 8N = 800 ranked players.
+// through the reply's hook, which fills the shown ranking page's pooled rows) against decoding the same
+// answer alone, at N = 100 and 8N = 800 ranked players.
 #include "bench/common/Ratio.h"
 #include "client/data/NDataManager.h"
 #include "client/data/NPvpRankPointData.h"

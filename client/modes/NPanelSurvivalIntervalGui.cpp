@@ -53,8 +53,8 @@ void NPanelSurvivalIntervalGui::UpdateSurvivalIntervalGui() {
         rewards->StartUpdateGui();
     }
     if (eng::GuiLabel* caption = m_TxCaption.Get()) {
-        caption->SetText(
-            eng::TextFormat::Format(NUtil::Localize("Fomat_DeathTemple_Floor_Try"), IntervalEnemyWaveIndex() + 1));
+        caption->SetText(eng::TextFormat::Format(NUtil::Localize("Fomat_DeathTemple_Floor_Try"),
+                                                 IntervalEnemyWaveIndex() + 1));
     }
     if (const NGameManager* battle = NGameManager::sm_GameManager.Get()) {
         if (eng::GuiLabel* spent = m_TxSpendTime.Get()) {
@@ -92,8 +92,8 @@ void NPanelSurvivalIntervalGui::OnClick_Continue() {
     NSession* session = NSession::Existing();
     if (session && !m_GameContinue) {
         m_GameContinue = true;
-        session->StartTask(
-            session->Process_DeathTempleWaveClear(NSurvivalInven::GetTotalSurvivalPoint(), IntervalEnemyWaveIndex()));
+        session->StartTask(session->Process_DeathTempleWaveClear(NSurvivalInven::GetTotalSurvivalPoint(),
+                                                                 IntervalEnemyWaveIndex()));
     }
     if (NGameManager* battle = NGameManager::sm_GameManager.Get()) {
         battle->SetGameState(NGameState::NGameState_BattleEnd);

@@ -59,7 +59,8 @@ namespace {
 bool StartSurvivalRanking(int type, TierGroup tier) {
     NSession* session = NSession::Existing();
     if (!session) {
-        NOkMessageBox::OpenMessageBox(NUtil::Localize("Label_Common_Notify"), "NSession is null", nullptr, "");
+        NOkMessageBox::OpenMessageBox(NUtil::Localize("Label_Common_Notify"), "NSession is null", nullptr,
+                                      "");
         return true;
     }
     session->StartTask(session->Process_SurvivalRank(type, tier));

@@ -61,8 +61,9 @@ class NSurvivalInven : public eng::Component {
 public:
     static inline eng::Ref<NSurvivalInven> sm_Instance;
     ENG_ENUM_IN_CLASS(NSurvivalFlag, std::int32_t,
-                      (DirtyClear, 0)(SurvivalInfo, 1)(SurvivalRankTire, 2)(SurvivalRankHigh, 4)(
-                          SurvivalRankFriend, 8)(SurvivalRankHOF, 16))
+                      (DirtyClear, 0)(SurvivalInfo, 1)(SurvivalRankTire, 2)(SurvivalRankHigh,
+                                                                            4)(SurvivalRankFriend,
+                                                                               8)(SurvivalRankHOF, 16))
 
     void Awake() override;
     void OnDestroy() override;
@@ -97,7 +98,9 @@ public:
     const NSurvivalRankRows& RankingList(RankingsType flag) const;
     // Copies the kept run into the last run's figures.
     void BackUpData();
-    bool GetDirtyFlag(NSurvivalFlag flag) const { return (m_DirtyFlag & static_cast<std::int32_t>(flag)) == 0; }
+    bool GetDirtyFlag(NSurvivalFlag flag) const {
+        return (m_DirtyFlag & static_cast<std::int32_t>(flag)) == 0;
+    }
     void SetDirtyFlag(NSurvivalFlag flag) { m_DirtyFlag |= static_cast<std::int32_t>(flag); }
     void ClearDirtyFlag(NSurvivalFlag flag) { m_DirtyFlag &= ~static_cast<std::int32_t>(flag); }
     void Clear();

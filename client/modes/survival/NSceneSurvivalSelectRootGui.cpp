@@ -18,7 +18,6 @@
 
 #include <string>
 
-
 void NSceneSurvivalSelectRootGui::Awake() {
     NSceneRootGuiBase::Awake();
     sm_Instance = eng::Ref<NSceneSurvivalSelectRootGui>(this);

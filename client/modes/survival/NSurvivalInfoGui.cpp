@@ -18,7 +18,6 @@
 
 #include <algorithm>
 
-
 void NSurvivalInfoGui::Awake() {
     sm_Instance = eng::Ref<NSurvivalInfoGui>(this);
 }
@@ -61,7 +60,8 @@ void NSurvivalInfoGui::UpdateGui() {
     NChallengeRowParts::SetText(m_txOverallRanking, std::to_string(info.m_myRank));
     NChallengeRowParts::SetText(m_txTierRanking, std::to_string(info.m_tierRank));
     NChallengeRowParts::SetText(m_txLastWave, std::to_string(info.m_lastWave));
-    NChallengeRowParts::SetText(m_txLastWaveTime, NUtil::GetTimeString(eng::TimeSpan::FromSeconds(info.m_playTime)));
+    NChallengeRowParts::SetText(m_txLastWaveTime,
+                                NUtil::GetTimeString(eng::TimeSpan::FromSeconds(info.m_playTime)));
     NChallengeRowParts::SetText(m_txLastSurvivalPoint, std::to_string(info.m_BestSurvivalPoint));
     NChallengeRowParts::SetText(m_txSurvivalPoint, std::to_string(points));
     NChallengeRowParts::SetText(m_txTier, NChallengeRowParts::TierGroupName(info.SurvivalTierGroup()));
@@ -114,10 +114,12 @@ eng::Task NSurvivalInfoGui::UpdateTimer() {
         const eng::DateTime now = NSession::ServerNow();
         // A season whose start is its end has no share to show (the plain quotient divided by zero).
         if (eng::GuiProgressBar* bar = m_SliderTime.Get()) {
-            bar->SetValue(NChallengeInfoGui::RemainingShare(info.m_SeasonStartTime, info.m_SeasonEndTime, now));
+            bar->SetValue(
+                NChallengeInfoGui::RemainingShare(info.m_SeasonStartTime, info.m_SeasonEndTime, now));
         }
-        NChallengeRowParts::SetText(m_txEndSeasonTime, eng::TextFormat::Format(NUtil::Localize("Format_Remaind"),
-                                                           NEncoder::TimeToString(info.m_SeasonEndTime - now)));
+        NChallengeRowParts::SetText(
+            m_txEndSeasonTime, eng::TextFormat::Format(NUtil::Localize("Format_Remaind"),
+                                                       NEncoder::TimeToString(info.m_SeasonEndTime - now)));
         co_await eng::Seconds(1.0f);
     }
     stop();

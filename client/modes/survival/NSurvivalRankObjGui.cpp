@@ -10,7 +10,6 @@
 #include "engine/gui/GuiLabel.h"
 #include "engine/text/TextFormat.h"
 
-
 std::uint64_t NSurvivalRankObjGui::MyUserSeq() {
     const NUserInstance* user = NUserInstance::sm_Instance.Get();
     return user ? user->UserSeq() : 0;
@@ -38,8 +37,9 @@ void NSurvivalRankObjGui::UpdateChallengeRankObjGui() {
     }
     const NetDeathTempleRankingInfo& row = m_SurvivalUserRankInfo->PvPRankingInfo();
     // Other players' names are shown as written, never read as markup.
-    NChallengeRowParts::SetText(m_NickName,
-            eng::TextFormat::Format("{0}({1})", eng::GuiLabel::EscapeMarkup(row.nick_name), row.user_seq));
+    NChallengeRowParts::SetText(
+        m_NickName,
+        eng::TextFormat::Format("{0}({1})", eng::GuiLabel::EscapeMarkup(row.nick_name), row.user_seq));
     NChallengeRowParts::SetText(m_GuildName, eng::GuiLabel::EscapeMarkup(row.guild_name));
     NChallengeRowParts::SetText(m_PvpPoint, NUtil::GetMoneyString(std::to_string(row.death_point)));
     eng::Color color;
@@ -54,8 +54,9 @@ void NSurvivalRankObjGui::UpdateChallengeRankObjGui() {
 
 void NSurvivalRankObjGui::GetRankFontInfo(std::int32_t rank, eng::Color& color, int& rankSize,
                                           int& descSize) const {
-    const NRankFont font = NRankFont::Of(rank, m_TopRankFontColor, m_TopRankFontSize, m_TopRankDescFontSize,
-                                         m_DefaultRankFontColor, m_DefaultRankFontSize, m_DefaultRankDescFontSize);
+    const NRankFont font =
+        NRankFont::Of(rank, m_TopRankFontColor, m_TopRankFontSize, m_TopRankDescFontSize,
+                      m_DefaultRankFontColor, m_DefaultRankFontSize, m_DefaultRankDescFontSize);
     color = font.color;
     rankSize = font.rankSize;
     descSize = font.descSize;

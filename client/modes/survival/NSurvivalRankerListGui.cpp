@@ -92,11 +92,10 @@ void NSurvivalRankerListGui::UpdateGuiBySurvivalRankingLists() {
     const NSurvivalRankRows& rows = survival->RankingList(m_RankingsType);
     const int group = static_cast<int>(m_LastGroup);
     NChallengeRowParts::SetText(
-        m_TierGroup,
-        NChallengeRowParts::TierGroupName(group >= static_cast<int>(TierGroup::Brons) &&
-                                                  group <= static_cast<int>(TierGroup::Champion)
-                                              ? m_LastGroup
-                                              : TierGroup::None));
+        m_TierGroup, NChallengeRowParts::TierGroupName(group >= static_cast<int>(TierGroup::Brons) &&
+                                                               group <= static_cast<int>(TierGroup::Champion)
+                                                           ? m_LastGroup
+                                                           : TierGroup::None));
     NChallengeRowParts::FillGrid<NSurvivalRankObjGui>(
         *grid, *m_Child, m_Scroll.Get(), "Ranker", rows,
         [](NSurvivalRankObjGui& row, const std::shared_ptr<const NSurvivalUserRankInfo>& entry) {

@@ -2,8 +2,8 @@
 
 #include "client/data/RankingsType.h"
 #include "client/data/TierGroup.h"
-#include "engine/core/Component.h"
 #include "client/resources/NObjectTemplate.h"
+#include "engine/core/Component.h"
 
 #include <optional>
 

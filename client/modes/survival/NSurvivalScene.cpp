@@ -149,7 +149,8 @@ void AddRankPage(eng::SceneObject& root, NSceneSurvivalSelectRootGui& screen, co
     page->SetActive(on);
     auto* list = page->AddComponent<NSurvivalRankerListGui>();
     list->m_RankingsType = kind;
-    const NChallengeTemplateParts::List rows = NChallengeTemplateParts::AddList(*page, 0.0f, 0.0f, kRowHeight);
+    const NChallengeTemplateParts::List rows =
+        NChallengeTemplateParts::AddList(*page, 0.0f, 0.0f, kRowHeight);
     list->m_Scroll = eng::Ref<eng::GuiScrollView>(rows.scroll);
     list->m_Grid = eng::Ref<eng::GuiGrid>(rows.grid);
     list->m_Child = NObjectTemplate::Find(kRankRowPath);
@@ -160,13 +161,14 @@ void AddRankPage(eng::SceneObject& root, NSceneSurvivalSelectRootGui& screen, co
                                     "Label");
     }
     screen.m_SurvivalRankListGui.emplace_back(list);
-    eng::GuiToggle* toggle = NMessageBoxSlots::AddToggle(root, std::string("Tg") + name, toggleX, 300.0f,
-                                                         kPageGroup);
-    toggle->onChange.emplace_back([shown = eng::Ref<eng::SceneObject>(page), t = eng::Ref<eng::GuiToggle>(toggle)] {
-        if (eng::SceneObject* target = shown.Get(); target && t.Get()) {
-            target->SetActive(t.Get()->Value());
-        }
-    });
+    eng::GuiToggle* toggle =
+        NMessageBoxSlots::AddToggle(root, std::string("Tg") + name, toggleX, 300.0f, kPageGroup);
+    toggle->onChange.emplace_back(
+        [shown = eng::Ref<eng::SceneObject>(page), t = eng::Ref<eng::GuiToggle>(toggle)] {
+            if (eng::SceneObject* target = shown.Get(); target && t.Get()) {
+                target->SetActive(t.Get()->Value());
+            }
+        });
     toggle->SetStartsActive(on);
 }
 
@@ -198,8 +200,8 @@ void RegisterRoot() {
         eng::GuiButton* start = NMessageBoxSlots::AddButton(root, "Btn_Start", 420.0f, -300.0f, screen,
                                                             "OnClick_StartSurvival", "Label");
         screen->m_BtnSurvivalGameObj = eng::Ref<eng::SceneObject>(&start->Owner());
-        eng::GuiButton* claim = NMessageBoxSlots::AddButton(root, "Btn_SurvivalReward", 420.0f, -240.0f, screen,
-                                                            "OnClick_SurvivalReward", "Label");
+        eng::GuiButton* claim = NMessageBoxSlots::AddButton(root, "Btn_SurvivalReward", 420.0f, -240.0f,
+                                                            screen, "OnClick_SurvivalReward", "Label");
         screen->m_BtnSurvivalRewardObj = eng::Ref<eng::SceneObject>(&claim->Owner());
         screen->m_TxSurvivalScore = Label(claim->Owner(), "TxSurvivalScore", 0.0f, 30.0f);
     });
@@ -216,7 +218,8 @@ void RegisterInterval() {
         panel->m_TxSurvivalScore = Label(root, "TxSurvivalScore", 0.0f, 140.0f);
         panel->m_TxContinueCount = Label(root, "TxContinueCount", 200.0f, -200.0f);
         panel->m_StageRewadFrame = eng::Ref<NStageRewadFrame>(NStageRewadFrame::AddTo(root, 0.0f));
-        NMessageBoxSlots::AddButton(root, "Btn_Continue", 200.0f, -240.0f, panel, "OnClick_Continue", "Label");
+        NMessageBoxSlots::AddButton(root, "Btn_Continue", 200.0f, -240.0f, panel, "OnClick_Continue",
+                                    "Label");
         NMessageBoxSlots::AddButton(root, "Btn_Stop", -200.0f, -240.0f, panel, "OnClick_Stop", "Label");
     });
 }
@@ -238,12 +241,14 @@ void RegisterResult() {
         NUINumberCounter* change = NPanelRewardGui::AddCounter(root, "AddPoint", 160.0f);
         change->m_CountDuration = 1.0f;
         panel->m_AddPoint = eng::Ref<NUINumberCounter>(change);
-        panel->m_SurvivalPoint = eng::Ref<NUINumberCounter>(NPanelRewardGui::AddCounter(root, "SurvivalPoint", 120.0f));
+        panel->m_SurvivalPoint =
+            eng::Ref<NUINumberCounter>(NPanelRewardGui::AddCounter(root, "SurvivalPoint", 120.0f));
         panel->m_GroupEmblem = Sprite(root, "GroupEmblem", -300.0f, 140.0f);
         panel->m_TierNum = Label(root, "TierNum", -300.0f, 100.0f);
         eng::SceneObject* list = NMessageBoxSlots::AddChild(root, "RewardGui", 0.0f, 0.0f);
         auto* rewards = list->AddComponent<NSurvivalRewardGui>();
-        rewards->mGrid = eng::Ref<eng::GuiGrid>(eng::SceneObject::Create("RewardGrid", list)->AddComponent<eng::GuiGrid>());
+        rewards->mGrid = eng::Ref<eng::GuiGrid>(
+            eng::SceneObject::Create("RewardGrid", list)->AddComponent<eng::GuiGrid>());
         rewards->m_prefabItem = NObjectTemplate::Find(kRewardItemPath);
         panel->m_RewardGui = eng::Ref<NSurvivalRewardGui>(rewards);
         panel->m_WaitNextView = 1.0f;

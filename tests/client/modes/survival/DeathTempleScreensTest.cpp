@@ -6,13 +6,13 @@
 #include "client/modes/survival/NSceneSurvivalSelectRootGui.h"
 #include "client/modes/survival/NSurvivalDeckManager.h"
 #include "client/modes/survival/NSurvivalInfoGui.h"
+#include "client/resources/NObjectTemplate.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/World.h"
 #include "engine/gui/GuiLabel.h"
 #include "engine/gui/GuiProgressBar.h"
 #include "engine/gui/GuiSlider.h"
 #include "engine/gui/GuiSprite.h"
-#include "client/resources/NObjectTemplate.h"
 #include "tests/client/modes/ModeServerFixture.h"
 
 #include <cmath>

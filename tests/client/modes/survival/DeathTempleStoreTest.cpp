@@ -37,11 +37,11 @@ TEST_F(DeathTempleStoreTest, TheInformationIsAskedForAtMostEveryTenSecondsUnless
         bool force;
         bool sent;
     } steps[] = {
-        {0, false, true},       // never asked: sent
-        {5, false, false},      // within the interval
-        {0, true, true},        // forced: sent all the same
-        {10, false, false},     // exactly the interval
-        {0.001, false, true},   // past it
+        {0, false, true},      // never asked: sent
+        {5, false, false},     // within the interval
+        {0, true, true},       // forced: sent all the same
+        {10, false, false},    // exactly the interval
+        {0.001, false, true},  // past it
     };
     std::size_t posts = 0;
     for (const Step& step : steps) {
@@ -73,8 +73,9 @@ TEST_F(DeathTempleStoreTest, AnAnswerWithoutTheSeasonKeepsTheSeasonHeld) {
     info.m_SeasonStartTime = m_Now.AddDays(-1);
     info.m_SeasonEndTime = m_Now.AddDays(6);
     info.m_CalculateEndTime = m_Now.AddDays(7);
-    m_Server->SetReply("DeathTempleInfo",
-                       R"({"ret_code":0,"skull":3,"current_score":7,"current_wave":3,"deathTempleInfo":{"lp":50}})");
+    m_Server->SetReply(
+        "DeathTempleInfo",
+        R"({"ret_code":0,"skull":3,"current_score":7,"current_wave":3,"deathTempleInfo":{"lp":50}})");
     ASSERT_TRUE(Run(m_Session->Process_SurvivalInfo(false)));
     EXPECT_EQ(info.m_Skull, 3);
     EXPECT_EQ(info.m_CurrentScore, 7u);
@@ -115,7 +116,9 @@ TEST_F(DeathTempleStoreTest, TheRunsPointsGrowWithTheSquareOfTheWave) {
     };
     for (const Case& c : {Case{0, 0}, Case{1, 1}, Case{2, 3}, Case{3, 7}, Case{4, 13}, Case{5, 20},
                           Case{10, 80}, Case{19, 289}, Case{20, 320}}) {
-        NSurvivalInven::sm_EnemySideQuery = [w = c.wave] { return std::optional<NEnemySideTally>({w, 0, 0}); };
+        NSurvivalInven::sm_EnemySideQuery = [w = c.wave] {
+            return std::optional<NEnemySideTally>({w, 0, 0});
+        };
         EXPECT_EQ(NSurvivalInven::GetTotalSurvivalPoint(), c.points) << c.wave;
     }
     NSurvivalInven::sm_EnemySideQuery = {};
@@ -127,8 +130,8 @@ TEST_F(DeathTempleStoreTest, TheRunsPointsGrowWithTheSquareOfTheWave) {
 TEST_F(DeathTempleStoreTest, TheStandInCountsPointsFromTheWaveAndPaysOnce) {
     NGameManager* battle = StartBattle(NGameMode::DeathTemple);
     ASSERT_TRUE(Run(m_Session->Process_SurvivalStart(70000)));
-    ASSERT_TRUE(Run(m_Session->Process_SurvivalClear(9999, 3.0f, 5, eng::TimeSpan::FromSeconds(60),
-                                                     NGameResult::EXIT)));
+    ASSERT_TRUE(Run(
+        m_Session->Process_SurvivalClear(9999, 3.0f, 5, eng::TimeSpan::FromSeconds(60), NGameResult::EXIT)));
     EXPECT_EQ(Account().modes.deathTempleKeptScore, 20u) << "round(0.8 x 5 x 5), not the 9999 claimed";
     EndBattle();
     (void)battle;
