@@ -16,6 +16,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
 #include "engine/gui/GuiButton.h"
+#include "engine/gui/GuiDragScrollView.h"
 #include "engine/gui/GuiGrid.h"
 #include "engine/gui/GuiLabel.h"
 #include "engine/gui/GuiPanel.h"
@@ -216,6 +217,8 @@ void NBattleSelectDlgGui::RegisterTemplate() {
             eng::GuiButton* button = NMessageBoxSlots::AddButton(*gridObject, handlers[i], 0.0f, 0.0f, dialog,
                                                                  handlers[i], row.nameKey);
             eng::SceneObject& entry = button->Owner();
+            // A drag on an entry moves the menu, so the entries past its edge can be reached.
+            entry.AddComponent<eng::GuiDragScrollView>()->SetScrollView(scroll);
             dialog->m_ModeGos.emplace_back(&entry);
             eng::SceneObject* lock = eng::SceneObject::Create("Lock", &entry);
             dialog->m_Locks[i] = eng::Ref<eng::SceneObject>(lock);
