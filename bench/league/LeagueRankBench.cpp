@@ -135,5 +135,7 @@ int main(int argc, char** argv) {
         {
             {"league_rank_apply_vs_decode", "BM_LeagueRankApply800", "BM_LeagueRankDecode800", 2.0},
             {"league_rank_apply_growth_8x", "BM_LeagueRankApply800", "BM_LeagueRankApply100", 12.0},
+            {"survival_rank_apply_vs_decode", "BM_SurvivalRankApply800", "BM_SurvivalRankDecode800", 2.0},
+            {"survival_rank_apply_growth_8x", "BM_SurvivalRankApply800", "BM_SurvivalRankApply100", 12.0},
         });
 }

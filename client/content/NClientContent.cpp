@@ -161,6 +161,7 @@
 #include "client/modes/invade/NSceneVisitRootGui.h"
 #include "client/modes/raid/NRaidRewardGui.h"
 #include "client/modes/story/NStoryManager.h"
+#include "client/modes/survival/NSurvivalManager.h"
 #include "client/modes/survival/NSurvivalRewardNoticeGui.h"
 #include "client/modes/temple/NTempleManager.h"
 #include "client/modes/towers/NInfiniteSelectManager.h"
@@ -465,6 +466,7 @@ void NClientContent::Register() {
     NRaidManager::RegisterScene();
     NRoadTrialManager::RegisterScene();
     NArenaManager::RegisterScene();
+    NSurvivalManager::RegisterScene();
     NPracticeManager::RegisterScene();
     NRtHeroManager::RegisterScene();
     NDetailManager::RegisterScene();

@@ -217,8 +217,8 @@ void NBattleSelectDlgGui::RegisterTemplate() {
             eng::GuiButton* button = NMessageBoxSlots::AddButton(*gridObject, handlers[i], 0.0f, 0.0f, dialog,
                                                                  handlers[i], row.nameKey);
             eng::SceneObject& entry = button->Owner();
-            // The buttons cover the list: a drag on one scrolls it, so the modes past the view come in.
-            entry.AddComponent<eng::GuiDragScrollView>();
+            // A drag on an entry moves the menu, so the entries past its edge can be reached.
+            entry.AddComponent<eng::GuiDragScrollView>()->SetScrollView(scroll);
             dialog->m_ModeGos.emplace_back(&entry);
             eng::SceneObject* lock = eng::SceneObject::Create("Lock", &entry);
             dialog->m_Locks[i] = eng::Ref<eng::SceneObject>(lock);

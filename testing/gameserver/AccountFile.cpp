@@ -99,6 +99,10 @@ struct FileModeState {
     std::vector<std::uint64_t> raidRewarded;
     std::uint32_t deathTempleKeptScore;
     std::uint32_t deathTempleKeptWave;
+    eng::DateTime deathTempleSkullTime;
+    eng::DateTime deathTempleSeasonStart;
+    std::uint32_t deathTempleSeasonReward;
+    std::uint32_t deathTempleSeasonRewardData;
     std::uint32_t guildWarContribution;
     std::uint8_t dailyStarts;
     eng::DateTime dailyStartDay;
@@ -141,6 +145,8 @@ struct FileModeState {
                ENG_FIELD(deathTempleLp), ENG_FIELD(deathTempleBest), ENG_FIELD(raidDamage),
                ENG_FIELD(raidAttacks), ENG_FIELD(raidTickets), ENG_FIELD(raidRewarded),
                ENG_FIELD(deathTempleKeptScore), ENG_FIELD(deathTempleKeptWave),
+               ENG_FIELD(deathTempleSkullTime), ENG_FIELD(deathTempleSeasonStart), ENG_FIELD(deathTempleSeasonReward),
+               ENG_FIELD(deathTempleSeasonRewardData),
                ENG_FIELD(guildWarContribution), ENG_FIELD(dailyStarts), ENG_FIELD(dailyStartDay), ENG_FIELD(dailyCleared), ENG_FIELD(towerPattern), ENG_FIELD(towerNextUpdate), ENG_FIELD(eventSteps), ENG_FIELD(eventProgress),
                ENG_FIELD(items), ENG_FIELD(tutorials), ENG_FIELD(collectionTakes), ENG_FIELD(skillMacros),
                ENG_FIELD(cardLibrary),
@@ -327,6 +333,10 @@ FileModeState FileModesOf(const ModeState& m) {
     f.raidRewarded = FileListOfSet(m.raidRewarded);
     f.deathTempleKeptScore = m.deathTempleKeptScore;
     f.deathTempleKeptWave = m.deathTempleKeptWave;
+    f.deathTempleSkullTime = m.deathTempleSkullTime;
+    f.deathTempleSeasonStart = m.deathTempleSeasonStart;
+    f.deathTempleSeasonReward = m.deathTempleSeasonReward;
+    f.deathTempleSeasonRewardData = m.deathTempleSeasonRewardData;
     f.guildWarContribution = m.guildWarContribution;
     f.dailyStarts = m.dailyStarts;
     f.dailyStartDay = m.dailyStartDay;
@@ -415,6 +425,10 @@ ModeState ModesOfFile(const FileModeState& f) {
     m.raidRewarded = {f.raidRewarded.begin(), f.raidRewarded.end()};
     m.deathTempleKeptScore = f.deathTempleKeptScore;
     m.deathTempleKeptWave = f.deathTempleKeptWave;
+    m.deathTempleSkullTime = f.deathTempleSkullTime;
+    m.deathTempleSeasonStart = f.deathTempleSeasonStart;
+    m.deathTempleSeasonReward = f.deathTempleSeasonReward;
+    m.deathTempleSeasonRewardData = f.deathTempleSeasonRewardData;
     m.guildWarContribution = f.guildWarContribution;
     m.dailyStarts = f.dailyStarts;
     m.dailyStartDay = f.dailyStartDay;

@@ -132,6 +132,14 @@ struct ModeState {
     // The death temple's run kept after leaving it, waiting to be collected.
     std::uint32_t deathTempleKeptScore = 0;
     std::uint32_t deathTempleKeptWave = 0;
+    // When the skulls last regained one (the clock starts at the first death temple request), and the
+    // season reward waiting to be claimed (its id and its reward band; 0: none).
+    eng::DateTime deathTempleSkullTime;
+    // When the account's first death temple season began (set by its first temple request); seasons follow
+    // each other from there.
+    eng::DateTime deathTempleSeasonStart;
+    std::uint32_t deathTempleSeasonReward = 0;
+    std::uint32_t deathTempleSeasonRewardData = 0;
     // The damage this account's gate attacks did in the guild war.
     std::uint32_t guildWarContribution = 0;
     // The daily dungeon's starts on dailyStartDay (midnight of that day): the first of a day is the free

@@ -1,5 +1,7 @@
 // The death temple and road trial requests as the stand-in answers them, over the stored accounts.
 #include "client/model/social/NPostInstance.h"
+#include "client/data/NConstantsCS.h"
+#include "client/data/NDataManager.h"
 #include "client/net/packets/modes/WebPacketDeathTempleInfo.h"
 #include "client/net/packets/modes/WebPacketDeathTempleRank.h"
 #include "client/net/packets/modes/WebPacketDeathTempleReward.h"
@@ -22,6 +24,7 @@
 #include "testing/gameserver/RewardGrants.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace testing_gameserver {
 
@@ -346,35 +349,119 @@ std::string RoadTrialInit(AccountStore&, Account& account, const std::string&) {
     return Answer(reply);
 }
 
-NetDeathTempleInfo DeathTempleRecord(const Account& account) {
+// The death temple's seasons: fortnights from the account's first season, each ending in a three-hour
+// settlement. A new account's first season began a day before its first temple request.
+constexpr std::int64_t kSeasonDays = 14;
+constexpr double kSettlementHours = 3.0;
+// A run ends at wave 20 at the latest; its points are round(0.8 x wave x wave), as the client counts.
+constexpr std::uint32_t kMaxWave = 20;
+
+struct TempleSeason {
+    std::uint64_t id = 0;
+    eng::DateTime start;
+    eng::DateTime end;
+    eng::DateTime calculate;
+    bool Running(eng::DateTime now) const { return now >= start && now <= end; }
+};
+
+TempleSeason SeasonAt(Account& account, eng::DateTime now) {
+    eng::DateTime& first = account.modes.deathTempleSeasonStart;
+    if (first == eng::DateTime::MinValue()) {
+        first = now.AddDays(-1);
+    }
+    const std::int64_t days = std::max<std::int64_t>((now - first).Ticks() / eng::TimeSpan::TicksPerDay, 0);
+    TempleSeason season;
+    season.id = static_cast<std::uint64_t>(days / kSeasonDays) + 1;
+    season.start = first.AddDays(static_cast<double>((season.id - 1) * kSeasonDays));
+    season.calculate = season.start.AddDays(static_cast<double>(kSeasonDays));
+    season.end = season.calculate.AddHours(-kSettlementHours);
+    return season;
+}
+
+std::uint32_t SurvivalPoints(std::uint32_t wave) {
+    const std::uint32_t w = std::min(wave, kMaxWave);
+    return static_cast<std::uint32_t>(std::lround(static_cast<float>(w * w) * 0.8f));
+}
+
+// Skulls come back one an hour up to the free cap; the clock starts with the account's first temple request
+// and keeps the part of an hour already waited.
+void RegainSkulls(Account& account, eng::DateTime now) {
+    NetUserInfo& user = account.userInfo;
+    eng::DateTime& clock = account.modes.deathTempleSkullTime;
+    constexpr std::uint32_t cap = NConstantsCS::WealthDefine::SKULL_AUTO_CHARGE_CNT_MAX;
+    const auto period = static_cast<std::int64_t>(NConstantsCS::WealthDefine::SKULL_AUTO_CHARGE_SEC *
+                                                  static_cast<double>(eng::TimeSpan::TicksPerSecond));
+    if (clock == eng::DateTime::MinValue() || user.skull >= cap || now < clock) {
+        clock = now;
+        return;
+    }
+    const std::int64_t gained = (now - clock).Ticks() / period;
+    if (gained <= 0) {
+        return;
+    }
+    user.skull = static_cast<std::uint32_t>(std::min<std::int64_t>(cap, user.skull + gained));
+    clock = user.skull >= cap ? now : clock.AddTicks(gained * period);
+}
+
+NetDeathTempleInfo DeathTempleRecord(const AccountStore& store, const Account& account) {
     NetDeathTempleInfo info;
     info.lp = account.modes.deathTempleLp;
     info.dt_point = account.modes.deathTempleBest;
-    info.my_rank = 1;
+    // The rank among the stored accounts by league points (ties share the better place).
+    std::uint64_t rank = 1;
+    for (const Account& other : store.Accounts()) {
+        rank += other.modes.deathTempleLp > account.modes.deathTempleLp ? 1 : 0;
+    }
+    info.my_rank = rank;
+    info.my_tier_rank = rank;
     return info;
 }
 
-std::string DeathTempleInfo(AccountStore&, Account& account, const std::string&) {
+std::string DeathTempleInfo(AccountStore& store, Account& account, const std::string&) {
+    const eng::DateTime now = store.ServerNow();
+    RegainSkulls(account, now);
+    const TempleSeason season = SeasonAt(account, now);
     WebPacket::DeathTempleInfoRecords::Response reply;
     reply.skull = static_cast<std::uint16_t>(std::min<std::uint32_t>(account.userInfo.skull, 0xFFFF));
-    reply.deathTempleInfo = DeathTempleRecord(account);
-    reply.seasonInfo.seasonId = 1;
+    reply.skull_last_update_time = account.modes.deathTempleSkullTime;
+    reply.deathTempleInfo = DeathTempleRecord(store, account);
+    NetDeathTempleSeasonInfo& window = reply.seasonInfo.emplace();
+    window.seasonId = season.id;
+    window.startDt = season.start;
+    window.endDt = season.end;
+    window.calculateDt = season.calculate;
     reply.current_score = account.modes.deathTempleKeptScore;
     reply.current_wave = account.modes.deathTempleKeptWave;
+    reply.last_season_reward_id = account.modes.deathTempleSeasonReward;
+    reply.last_season_reward_data_id = account.modes.deathTempleSeasonRewardData;
     return Answer(reply);
 }
 
-std::string DeathTempleStartGame(AccountStore&, Account& account, const std::string& json) {
+std::string DeathTempleStartGame(AccountStore& store, Account& account, const std::string& json) {
     auto request = Read<WebPacket::DeathTempleStartGameRecords::Request>(json);
+    const eng::DateTime now = store.ServerNow();
+    if (!SeasonAt(account, now).Running(now)) {
+        return Code(C::ERROR_DEATH_TEMPLE_START_NO_SEASON);
+    }
+    // A kept run must be collected before the next one.
+    if (account.modes.deathTempleKeptScore > 0) {
+        return Code(C::ERROR_DEATH_TEMPLE_START_GAME_MODE);
+    }
+    RegainSkulls(account, now);
     NetUserInfo& user = account.userInfo;
     if (user.skull < 1) {
         return Code(C::ERROR_NOT_ENOUGH_SKULL);
+    }
+    // The clock of a full stock starts with the skull spent.
+    if (user.skull >= NConstantsCS::WealthDefine::SKULL_AUTO_CHARGE_CNT_MAX) {
+        account.modes.deathTempleSkullTime = now;
     }
     user.skull -= 1;
     WebPacket::DeathTempleStartGameRecords::Response reply;
     reply.game_key = IssueKey(account, "DeathTempleStartGame",
                               static_cast<std::uint32_t>(std::max(request.stage_index, 0)));
     reply.po_skull = user.skull;
+    reply.skull_update_time = account.modes.deathTempleSkullTime;
     return Answer(reply);
 }
 
@@ -382,6 +469,9 @@ std::string DeathTempleWaveClear(AccountStore&, Account& account, const std::str
     auto request = Read<WebPacket::DeathTempleWaveClearRecords::Request>(json);
     if (!LiveAttempt(account, request.game_key, {"DeathTempleStartGame"})) {
         return Code(C::ERROR_DEATH_TEMPLE_CLEAR_GAME_KEY);
+    }
+    if (request.clear_wave > kMaxWave) {
+        return Code(C::ERROR_DEATH_TEMPLE_CLEAR_WAVE);
     }
     return Code(C::OK);
 }
@@ -392,36 +482,61 @@ std::string DeathTemplelClearGame(AccountStore& store, Account& account, const s
     if (!attempt) {
         return Code(C::ERROR_DEATH_TEMPLE_CLEAR_GAME_KEY);
     }
+    if (request.wave > kMaxWave) {
+        return Code(C::ERROR_DEATH_TEMPLE_CLEAR_WAVE);
+    }
+    const eng::DateTime now = store.ServerNow();
+    if (!SeasonAt(account, now).Running(now)) {
+        return Code(C::ERROR_DEATH_TEMPLE_CLEAR_NO_SEASON);
+    }
     attempt->spent = true;
     ModeState& modes = account.modes;
+    // The points come from the wave reached, not from what the client says they are.
+    const std::uint32_t points = SurvivalPoints(request.wave);
     WebPacket::DeathTemplelClearGameRecords::Response reply;
     // A run left after a wave is kept, to be collected later; it counts for nothing yet.
     if (request.result.result == NGameResult::EXIT) {
         if (request.wave >= 1) {
-            modes.deathTempleKeptScore = request.point;
+            modes.deathTempleKeptScore = points;
             modes.deathTempleKeptWave = request.wave;
         }
         return Answer(reply);
     }
-    modes.deathTempleBest = std::max(modes.deathTempleBest, request.point);
+    modes.deathTempleBest = std::max(modes.deathTempleBest, points);
     modes.deathTempleLp += request.wave;
+    reply.reward_data_list.emplace();
     if (request.result.result == NGameResult::CLEAR) {
         store.ReportAchievement(account, "DeathTemple_Clear", 0);
+        // The run's points paid once in gold: the attempt is spent.
+        if (points > 0) {
+            account.userInfo.gold += points;
+            reply.reward_data_list->push_back(
+                RewardGrants::Line(NRewardReposit::GoldInven, NRewardWay::Clear, points, account.userInfo.gold));
+        }
     }
-    reply.deathTempleInfo = DeathTempleRecord(account);
-    reply.reward_data_list.emplace();
+    reply.deathTempleInfo = DeathTempleRecord(store, account);
     return Answer(reply);
 }
 
-std::string DeathTempleRank(AccountStore& store, Account&, const std::string&) {
-    WebPacket::DeathTempleRankRecords::Response reply;
+// Type 0 ranks the tier group asked, the others every account; by league points, then best points.
+std::string DeathTempleRank(AccountStore& store, Account&, const std::string& json) {
+    auto request = Read<WebPacket::DeathTempleRankRecords::Request>(json);
     std::vector<const Account*> sorted;
     for (const Account& other : store.Accounts()) {
+        if (request.type == 0 && NDataManager::FindPvpTierGroupByLP(other.modes.deathTempleLp) != request.tier &&
+            !(request.tier == TierGroup::Brons &&
+              NDataManager::FindPvpTierGroupByLP(other.modes.deathTempleLp) == TierGroup::None)) {
+            continue;
+        }
         sorted.push_back(&other);
     }
     std::stable_sort(sorted.begin(), sorted.end(), [](const Account* a, const Account* b) {
+        if (a->modes.deathTempleLp != b->modes.deathTempleLp) {
+            return a->modes.deathTempleLp > b->modes.deathTempleLp;
+        }
         return a->modes.deathTempleBest > b->modes.deathTempleBest;
     });
+    WebPacket::DeathTempleRankRecords::Response reply;
     reply.rank_list.emplace();
     std::uint64_t rank = 0;
     for (const Account* other : sorted) {
@@ -429,28 +544,38 @@ std::string DeathTempleRank(AccountStore& store, Account&, const std::string&) {
         row.rank = ++rank;
         row.user_seq = other->userNo;
         row.nick_name = other->nickName;
-        row.death_point = other->modes.deathTempleBest;
+        row.user_exp = other->userInfo.user_exp;
+        row.death_point = other->modes.deathTempleLp;
         reply.rank_list->emplace_back(std::move(row));
     }
     return Answer(reply);
 }
 
-// The kept run's reward: its points in gold, reported as final counters; the run is collected.
+// The kept run's reward: its points in gold, reported as final counters; the run is collected. Nothing
+// kept: refused, nothing changes.
 std::string DeathTempleReward(AccountStore&, Account& account, const std::string&) {
     ModeState& modes = account.modes;
+    if (modes.deathTempleKeptScore == 0) {
+        return Code(C::ERROR_DEATH_TEMPLE_REWARD_ZERO);
+    }
     WebPacket::DeathTempleRewardRecords::Response reply;
     reply.reward_data_list.emplace();
-    if (modes.deathTempleKeptScore > 0) {
-        account.userInfo.gold += modes.deathTempleKeptScore;
-        reply.reward_data_list->push_back(RewardGrants::Line(
-            NRewardReposit::GoldInven, NRewardWay::Clear, modes.deathTempleKeptScore, account.userInfo.gold));
-    }
+    account.userInfo.gold += modes.deathTempleKeptScore;
+    reply.reward_data_list->push_back(RewardGrants::Line(NRewardReposit::GoldInven, NRewardWay::Clear,
+                                                         modes.deathTempleKeptScore, account.userInfo.gold));
     modes.deathTempleKeptScore = 0;
     modes.deathTempleKeptWave = 0;
     return Answer(reply);
 }
 
-std::string OkMode(AccountStore&, Account&, const std::string&) {
+// The season reward the account holds, claimed once; without one the claim is refused.
+std::string DeathTempleSeasonReward(AccountStore&, Account& account, const std::string&) {
+    ModeState& modes = account.modes;
+    if (modes.deathTempleSeasonReward == 0) {
+        return Code(C::ERROR_DEATH_TEMPLE_REWARD_SEASON);
+    }
+    modes.deathTempleSeasonReward = 0;
+    modes.deathTempleSeasonRewardData = 0;
     return Code(C::OK);
 }
 
@@ -471,7 +596,7 @@ const std::map<std::string, ModeHandlers::Handler>& ModeHandlers::TempleTrialTab
         {"DeathTempleWaveClear", DeathTempleWaveClear},
         {"DeathTemplelClearGame", DeathTemplelClearGame},
         {"DeathTempleRank", DeathTempleRank},
-        {"DeathTempleSeasonReward", OkMode},
+        {"DeathTempleSeasonReward", DeathTempleSeasonReward},
         {"DeathTempleReward", DeathTempleReward},
     };
     return table;

@@ -17,6 +17,7 @@
 #include "client/model/NUserInstance.h"
 #include "client/model/battle/NStageInstance.h"
 #include "client/modes/raid/NSceneRaidRootGui.h"
+#include "client/modes/survival/NSceneSurvivalSelectRootGui.h"
 #include "client/net/session/NSession.h"
 #include "client/resources/NObjectTemplate.h"
 #include "engine/core/SceneObject.h"
@@ -296,8 +297,13 @@ void NPanelGameReadyGui::OnClick_GameStart() {
                 raid->StartRaidGame();
             }
             break;
+        case NSceneStage::SceneStage_Survival:
+            if (NSceneSurvivalSelectRootGui* survival = NSceneSurvivalSelectRootGui::sm_Instance.Get()) {
+                survival->StartSurvivalGame();
+            }
+            break;
         default:
-            // The survival, visit and friend screens start their own battles from their roots.
+            // The visit and friend screens start their own battles from their roots.
             break;
     }
 }

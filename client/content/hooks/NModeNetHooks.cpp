@@ -30,6 +30,8 @@
 #include "client/modes/raid/NRaidInfoGui.h"
 #include "client/modes/raid/NRaidRankGui.h"
 #include "client/modes/raid/NUpdateRaidBossInfo.h"
+#include "client/modes/survival/NPanelSurvivalRewardGui.h"
+#include "client/modes/survival/NSceneSurvivalSelectRootGui.h"
 #include "client/modes/survival/NSurvivalInfoGui.h"
 #include "client/modes/survival/NSurvivalRewardNoticeGui.h"
 #include "client/modes/towers/NSceneInfiniteSelectRootGui.h"
@@ -152,6 +154,20 @@ void ModeNetInstallDailyTowerTemple() {
         if (NSurvivalRewardNoticeGui* notice =
                 object ? object->GetComponent<NSurvivalRewardNoticeGui>() : nullptr) {
             notice->UpdateGui(row);
+        }
+    });
+    NModeReplyHooks::OnSurvivalInfoChanged.Add([] {
+        if (NSceneSurvivalSelectRootGui* screen = NSceneSurvivalSelectRootGui::sm_Instance.Get()) {
+            screen->UpdateGuiBySurvivalInfo();
+        }
+    });
+    // The kept run's reward: the result panel opens over the select screen, which redraws without the claim.
+    NModeReplyHooks::OnDeathTempleRewardTaken.Add([] {
+        if (NManagerBase* manager = NManagerBase::sm_BaseInstance.Get()) {
+            manager->PushDialog(NPanelSurvivalRewardGui::kPath, GameLoad::CachingType::Mortality_LoadStep);
+        }
+        if (NSceneSurvivalSelectRootGui* screen = NSceneSurvivalSelectRootGui::sm_Instance.Get()) {
+            screen->UpdateGuiBySurvivalInfo();
         }
     });
     NModeReplyHooks::OnSurvivalSeasonRewardTaken.Add([] {

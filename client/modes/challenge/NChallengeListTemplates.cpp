@@ -81,26 +81,7 @@ void RegisterSeasonPanel() {
 // One reward of the table: ranks or tier, points, and the amounts in their own groups.
 void RegisterRewardRow() {
     NObjectTemplate::Register(kRewardRowPath, "UI", [](eng::SceneObject& root) {
-        root.AddComponent<eng::GuiSprite>()->SetDimensions(600, 70);
-        auto* row = root.AddComponent<NChallengeRewardObjectGui>();
-        row->m_RankNum = Label(root, "RankNum", -250.0f, 0.0f);
-        row->m_GroupEmblem = Sprite(root, "GroupEmblem", -250.0f, 0.0f);
-        row->m_TireNum = Label(root, "TireNum", -210.0f, 0.0f);
-        eng::SceneObject* table = NMessageBoxSlots::AddChild(root, "RankPointTable", -120.0f, 0.0f);
-        row->m_RankPointTable = eng::Ref<eng::GuiTable>(table->AddComponent<eng::GuiTable>());
-        row->m_Rank = Label(*table, "Rank", 0.0f, 15.0f);
-        row->m_Point = Label(*table, "Point", 0.0f, -15.0f);
-        row->m_Desc = Label(root, "Desc", -120.0f, -30.0f);
-        eng::SceneObject* rewards = NMessageBoxSlots::AddChild(root, "RewardGrid", 100.0f, 0.0f);
-        row->m_RewardGrid = eng::Ref<eng::GuiGrid>(rewards->AddComponent<eng::GuiGrid>());
-        eng::SceneObject* ruby = NMessageBoxSlots::AddChild(*rewards, "RewardRubyObj", 0.0f, 0.0f);
-        row->m_RewardRubyObj = eng::Ref<eng::SceneObject>(ruby);
-        row->m_RewardRuby = Label(*ruby, "RewardRuby", 0.0f, 0.0f);
-        eng::SceneObject* trophy = NMessageBoxSlots::AddChild(*rewards, "RewardTrophyObj", 0.0f, 0.0f);
-        row->m_RewardTrophyObj = eng::Ref<eng::SceneObject>(trophy);
-        row->m_RewardTrophy = Label(*trophy, "RewardTrophy", 0.0f, 0.0f);
-        row->m_RewardDiamond = Label(*rewards, "RewardDiamond", 0.0f, 0.0f);
-        row->m_RewardItem = Label(*rewards, "RewardItem", 0.0f, 0.0f);
+        BuildRewardRow(root, *root.AddComponent<NChallengeRewardObjectGui>());
     });
 }
 
@@ -143,6 +124,29 @@ void RegisterRewardTable() {
 }
 
 }  // namespace
+
+void BuildRewardRow(eng::SceneObject& root, NChallengeRewardObjectGui& reward) {
+    NChallengeRewardObjectGui* row = &reward;
+    root.AddComponent<eng::GuiSprite>()->SetDimensions(600, 70);
+    row->m_RankNum = Label(root, "RankNum", -250.0f, 0.0f);
+    row->m_GroupEmblem = Sprite(root, "GroupEmblem", -250.0f, 0.0f);
+    row->m_TireNum = Label(root, "TireNum", -210.0f, 0.0f);
+    eng::SceneObject* table = NMessageBoxSlots::AddChild(root, "RankPointTable", -120.0f, 0.0f);
+    row->m_RankPointTable = eng::Ref<eng::GuiTable>(table->AddComponent<eng::GuiTable>());
+    row->m_Rank = Label(*table, "Rank", 0.0f, 15.0f);
+    row->m_Point = Label(*table, "Point", 0.0f, -15.0f);
+    row->m_Desc = Label(root, "Desc", -120.0f, -30.0f);
+    eng::SceneObject* rewards = NMessageBoxSlots::AddChild(root, "RewardGrid", 100.0f, 0.0f);
+    row->m_RewardGrid = eng::Ref<eng::GuiGrid>(rewards->AddComponent<eng::GuiGrid>());
+    eng::SceneObject* ruby = NMessageBoxSlots::AddChild(*rewards, "RewardRubyObj", 0.0f, 0.0f);
+    row->m_RewardRubyObj = eng::Ref<eng::SceneObject>(ruby);
+    row->m_RewardRuby = Label(*ruby, "RewardRuby", 0.0f, 0.0f);
+    eng::SceneObject* trophy = NMessageBoxSlots::AddChild(*rewards, "RewardTrophyObj", 0.0f, 0.0f);
+    row->m_RewardTrophyObj = eng::Ref<eng::SceneObject>(trophy);
+    row->m_RewardTrophy = Label(*trophy, "RewardTrophy", 0.0f, 0.0f);
+    row->m_RewardDiamond = Label(*rewards, "RewardDiamond", 0.0f, 0.0f);
+    row->m_RewardItem = Label(*rewards, "RewardItem", 0.0f, 0.0f);
+}
 
 void Register() {
     RegisterRankRow();

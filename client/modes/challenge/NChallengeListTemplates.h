@@ -1,5 +1,6 @@
 #pragma once
 
+class NChallengeRewardObjectGui;
 class NSceneChallengeRootGui;
 namespace eng {
 class SceneObject;
@@ -15,6 +16,8 @@ constexpr const char* kRewardRowPath = "bundle/gui/challenge/NChallengeRewardObj
 
 // The rows, the season panel and the reward table.
 void Register();
+// A reward row's widgets on the row (the league's and the death temple's reward rows share the layout).
+void BuildRewardRow(eng::SceneObject& root, NChallengeRewardObjectGui& row);
 // A page of the league screen: its toggle (in the screen's page group) shows the page while it is on and
 // keeps its index as the screen's chosen page.
 void AddPage(eng::SceneObject& root, NSceneChallengeRootGui& screen, const char* toggleName,

@@ -22,6 +22,12 @@ namespace NChallengeRowParts {
 
 // Sets the text of a label the template may leave out.
 void SetText(const eng::Ref<eng::GuiLabel>& label, const std::string& text);
+// Shows or hides an object the template may leave out.
+inline void SetShown(const eng::Ref<eng::SceneObject>& object, bool shown) {
+    if (eng::SceneObject* target = object.Get()) {
+        target->SetActive(shown);
+    }
+}
 // The title hero's portrait; a hero without a table row leaves the sprite as it was.
 void ShowTitleCard(const eng::Ref<eng::GuiSprite>& sprite, std::uint32_t cardIndex);
 // "TierGroup_{0}" localised with the group's name.

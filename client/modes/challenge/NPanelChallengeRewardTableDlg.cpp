@@ -15,10 +15,14 @@
 void NPanelChallengeRewardTableDlg::Start() {
     NGuiBase::Start();
     sm_Instance = eng::Ref<NPanelChallengeRewardTableDlg>(this);
+    ShowPointLabels(m_PointLabels);
+}
+
+void NPanelChallengeRewardTableDlg::ShowPointLabels(const std::vector<eng::Ref<eng::GuiLabel>>& labels) {
     NDataManager* data = NDataManager::sm_Instance.Get();
     // The entry points of the champion, then of the lowest step of each group below it.
     int tier = static_cast<int>(Tier::Champion);
-    for (const eng::Ref<eng::GuiLabel>& label : m_PointLabels) {
+    for (const eng::Ref<eng::GuiLabel>& label : labels) {
         eng::GuiLabel* shown = label.Get();
         if (!shown) {
             continue;

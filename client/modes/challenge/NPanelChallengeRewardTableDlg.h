@@ -30,6 +30,8 @@ public:
     int m_SelectIndex = -1;
 
     void Start() override;
+    // The entry points of the tier groups from the top down, one present label each.
+    static void ShowPointLabels(const std::vector<eng::Ref<eng::GuiLabel>>& labels);
     void OnDestroy() override;
 
     // A tab that turns on and is not shown yet is drawn at the end of the frame.

@@ -123,7 +123,7 @@ TEST_F(ProgressTablesTest, SamplePackReadsEveryProgressTable) {
     EXPECT_EQ(m_Data->DATA_PVP_RANK_POINT_MAP().Size(), 26u);
     EXPECT_EQ(m_Data->DATA_PVP_RANK_POINT_MAP().Find(26)->m_Tier, Tier::Champion);
     EXPECT_EQ(m_Data->DATA_PVP_RANK_POINT_MAP().Find(26)->m_MMRP_CutLine, 2500);
-    EXPECT_EQ(m_Data->DATA_REWARD_DEATHTEMPLE_MAP().Size(), 4u);
+    EXPECT_EQ(m_Data->DATA_REWARD_DEATHTEMPLE_MAP().Size(), 5u);
     EXPECT_EQ(m_Data->FindRewardDeathTempleData(2)->m_RankMax, 10u);
     EXPECT_EQ(m_Data->GuildWarRewardDataMap().Find(3)->m_RewardType, 2);
     EXPECT_EQ(m_Data->DATA_GUILDWAR_RANK_POINT_MAP().Find(3)->m_TierGroup, TierGroup::Silver);

@@ -23,7 +23,7 @@ TEST_F(DeathTempleRepliesTest, TheSeasonAnswerShowsItsBandWhenTheTableHasItAndEm
     m_Data->m_RewardDeathTempleDataMap.Insert(12, std::make_shared<NRewardDeathTempleData>(band));
     eng::SceneObject* screen = eng::SceneObject::Create("SurvivalScreen");
     auto* widget = screen->AddComponent<NSurvivalInfoGui>();
-    widget->m_SeasonRewardMark = eng::Ref<eng::SceneObject>(eng::SceneObject::Create("Mark", screen));
+    widget->m_NewRewardMark = eng::Ref<eng::SceneObject>(eng::SceneObject::Create("Mark", screen));
     struct Case {
         const char* name;
         std::uint32_t rewardRow;
@@ -34,7 +34,8 @@ TEST_F(DeathTempleRepliesTest, TheSeasonAnswerShowsItsBandWhenTheTableHasItAndEm
         NDeathTempleInfo& info = m_Survival->m_DeathTempleInfo;
         info.m_seasonReward = 5;
         info.m_seasonRewardID = c.rewardRow;
-        widget->m_SeasonRewardMark.Get()->SetActive(true);
+        widget->m_NewRewardMark.Get()->SetActive(true);
+        m_Server->SetReply("DeathTempleSeasonReward", R"({"ret_code":0})");
         ASSERT_TRUE(Run(m_Session->Process_SurvivalSeasonReward()));
         NSurvivalRewardNoticeGui* notice = NSurvivalRewardNoticeGui::sm_Instance.Get();
         ASSERT_EQ(notice != nullptr, c.shown);
@@ -46,7 +47,7 @@ TEST_F(DeathTempleRepliesTest, TheSeasonAnswerShowsItsBandWhenTheTableHasItAndEm
         }
         EXPECT_EQ(info.m_seasonReward, 0u);
         EXPECT_EQ(info.m_seasonRewardID, 0u);
-        EXPECT_FALSE(widget->m_SeasonRewardMark.Get()->ActiveSelf());
+        EXPECT_FALSE(widget->m_NewRewardMark.Get()->ActiveSelf());
     }
 }
 
@@ -61,7 +62,8 @@ TEST_F(DeathTempleRepliesTest, CollectingTheKeptRunMakesItTheLastRun) {
     EXPECT_EQ(m_Survival->LAST_WAVE, 3u);
     EXPECT_EQ(info.m_CurrentScore, 0u);
     EXPECT_EQ(info.m_CurrentWave, 0u);
-    EXPECT_EQ(m_Survival->m_RewardList.size(), 1u);
+    // The result panel opened over the screen and listed the rewards, once.
+    EXPECT_TRUE(m_Survival->m_RewardList.empty());
 }
 
 TEST_F(DeathTempleRepliesTest, ARunsEndRecordsTheLeaguePointsGainedOrLost) {

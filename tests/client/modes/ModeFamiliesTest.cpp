@@ -542,7 +542,8 @@ TEST_F(ModeFamiliesTest, EachFamilySendsItsPacketAndBodyAndAppliesItsAnswer) {
          {"point\":45", "wave\":7"},
          {"stageIndex"},
          [](ModeFamiliesTest& t) {
-             EXPECT_EQ(t.m_Survival->m_DeathTempleInfo.m_BestSurvivalPoint, 45u);
+             // The stand-in counts the points of wave 7 itself: round(0.8 x 49).
+             EXPECT_EQ(t.m_Survival->m_DeathTempleInfo.m_BestSurvivalPoint, 39u);
              EXPECT_EQ(t.m_Survival->m_DeathTempleInfo.SurvivalLeaguePoint(), 7u);
              EXPECT_EQ(t.m_Survival->LAST_WAVE, 7u);
          }},
@@ -552,7 +553,7 @@ TEST_F(ModeFamiliesTest, EachFamilySendsItsPacketAndBodyAndAppliesItsAnswer) {
          {"type\":1", "tier\":1"},
          {},
          // The player and the stand-in's league rival.
-         [](ModeFamiliesTest& t) { EXPECT_EQ(t.m_Survival->m_RankingLists[1].size(), 2u); }},
+         [](ModeFamiliesTest& t) { EXPECT_EQ(t.m_Survival->RankingList(RankingsType::High).size(), 2u); }},
         {"death temple season reward",
          [&](ModeFamiliesTest& t) { return session(t)->Process_SurvivalSeasonReward(); },
          "DeathTempleSeasonReward",

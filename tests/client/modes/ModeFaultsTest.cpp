@@ -37,7 +37,8 @@ TEST_F(ModeFaultsTest, ADeathTempleAnswerWithoutItsLeagueRecordKeepsRankAndPoint
     m_Survival->m_DeathTempleInfo.SetSurvivalLeaguePoint(340);
     m_Server->SetReply("DeathTempleInfo", R"({"ret_code":0,"skull":2})");
     ASSERT_TRUE(Run(m_Session->Process_SurvivalInfo(false)));
-    EXPECT_EQ(m_Survival->m_DeathTempleInfo.m_Skull, 2);
+    // Without the league record the answer is ignored as a whole, its skulls included.
+    EXPECT_EQ(m_Survival->m_DeathTempleInfo.m_Skull, 0);
     EXPECT_EQ(m_Survival->m_DeathTempleInfo.m_myRank, 12u);
     EXPECT_EQ(m_Survival->m_DeathTempleInfo.SurvivalLeaguePoint(), 340u);
 }

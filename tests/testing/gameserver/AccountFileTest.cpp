@@ -92,6 +92,10 @@ AccountStore::Account FullAccount() {
     m.raidRewarded = {1};
     m.deathTempleKeptScore = 21;
     m.deathTempleKeptWave = 22;
+    m.deathTempleSkullTime = *eng::DateTime::FromParts(2026, 5, 9);
+    m.deathTempleSeasonStart = *eng::DateTime::FromParts(2026, 5, 10);
+    m.deathTempleSeasonReward = 77;
+    m.deathTempleSeasonRewardData = 78;
     m.guildWarContribution = 23;
     m.dailyStarts = 24;
     m.dailyStartDay = eng::DateTime(2026, 5, 7, 0, 0, 0);

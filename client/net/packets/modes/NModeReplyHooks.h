@@ -34,6 +34,10 @@ struct NModeReplyHooks {
     // without the uncollected reward.
     static inline eng::Hooks<const NRewardDeathTempleData&> OnSurvivalSeasonRewardNotice;
     static inline eng::Hooks<> OnSurvivalSeasonRewardTaken;
+    // The death temple's information or a ranking was stored: the open select screen redraws.
+    static inline eng::Hooks<> OnSurvivalInfoChanged;
+    // The kept run's reward was collected: the result panel opens over the select screen.
+    static inline eng::Hooks<> OnDeathTempleRewardTaken;
 
     // The raid's bosses on show (list type 1 for the ended ones), a boss's detail and ranking, and a beaten
     // boss's reward taken.

@@ -30,27 +30,8 @@ eng::Task NSession::Process_SurvivalInfo(bool isForce) {
         if (!survival) {
             return;
         }
-        NDeathTempleInfo& info = survival->m_DeathTempleInfo;
-        // A reply without the league record keeps the rank and points held.
-        if (reply.deathTempleInfo) {
-            const NetDeathTempleInfo& league = *reply.deathTempleInfo;
-            info.m_myRank = league.my_rank;
-            info.m_lastWave = league.dt_wave;
-            info.m_playTime = league.dt_play_time;
-            info.m_tierRank = league.my_tier_rank;
-            info.m_BestSurvivalPoint = league.dt_point;
-            info.SetSurvivalLeaguePoint(league.lp);
-        }
-        info.m_Skull = reply.skull;
-        info.m_SkullLastUpdateTime = reply.skull_last_update_time;
-        info.m_seasonReward = reply.last_season_reward_id;
-        info.m_seasonRewardID = reply.last_season_reward_data_id;
-        info.m_CurrentScore = reply.current_score;
-        info.m_CurrentWave = reply.current_wave;
-        info.m_SeasonId = reply.seasonInfo.seasonId;
-        info.m_SeasonStartTime = reply.seasonInfo.startDt;
-        info.m_SeasonEndTime = reply.seasonInfo.endDt;
-        info.m_CalculateTime = reply.seasonInfo.calculateDt;
+        survival->OnProcess_SurvivalInfo(reply);
+        NModeReplyHooks::OnSurvivalInfoChanged.Run();
     });
     co_return;
 }
@@ -156,9 +137,10 @@ eng::Task NSession::Process_SurvivalRank(int type, TierGroup tier) {
         const auto& reply = packet->RecvPacket();
         const int type = packet->SendPacket().type;
         NSurvivalInven* survival = NSurvivalInven::sm_Instance.Get();
-        if (survival && type >= 0 && type < static_cast<int>(survival->m_RankingLists.size())) {
-            survival->OnRecv_PvpRankingLists(static_cast<NSurvivalInven::RankingsType>(type),
+        if (survival && type >= 0 && type < static_cast<int>(RankingsType::Max)) {
+            survival->OnRecv_PvpRankingLists(static_cast<RankingsType>(type),
                                              reply.rank_list ? &*reply.rank_list : nullptr);
+            NModeReplyHooks::OnSurvivalInfoChanged.Run();
         }
     });
     co_return;
@@ -200,6 +182,7 @@ eng::Task NSession::Process_DeathTempleReward() {
             info.m_CurrentScore = 0;
             info.m_CurrentWave = 0;
         }
+        NModeReplyHooks::OnDeathTempleRewardTaken.Run();
     });
     co_return;
 }

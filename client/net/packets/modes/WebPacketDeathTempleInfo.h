@@ -14,7 +14,8 @@ namespace WebPacket {
 struct DeathTempleInfoRecords {
     using Request = RequestPacketHeader;
     struct Response : ResponsePacketHeader {
-        NetDeathTempleSeasonInfo seasonInfo;
+        // Missing when the server leaves the season out; the season held is kept.
+        std::optional<NetDeathTempleSeasonInfo> seasonInfo;
         std::uint16_t skull = 0;
         eng::DateTime skull_last_update_time;
         std::uint32_t current_wave = 0;
