@@ -414,26 +414,23 @@ std::string NGuildInven::GetGuildEnableTimeString() const {
 }
 
 std::string NGuildInven::GetGuildMarkFrame(int idx) {
-    return std::string(NConstantsCS::GuildSetting::GuildMarkFramePrefix) + TwoDigits(idx);
+    using Setting = NConstantsCS::GuildSetting;
+    return Setting::MarkSpriteName(Setting::GuildMarkFramePrefix, idx);
 }
 
 std::string NGuildInven::GetGuildMarkSymbol(int idx) {
-    return std::string(NConstantsCS::GuildSetting::GuildMarkSymbolPrefix) + TwoDigits(idx);
+    using Setting = NConstantsCS::GuildSetting;
+    return Setting::MarkSpriteName(Setting::GuildMarkSymbolPrefix, idx);
 }
 
 int NGuildInven::FindGuildMarkIndex(std::string_view strName) {
-    for (std::string_view prefix :
-         {NConstantsCS::GuildSetting::GuildMarkFramePrefix, NConstantsCS::GuildSetting::GuildMarkSymbolPrefix}) {
-        if (strName.find(prefix) == std::string_view::npos) {
-            continue;
+    using Setting = NConstantsCS::GuildSetting;
+    // The layers' sprite names carry a prefix and a number; anything else (a bare prefix) is no mark.
+    for (std::string_view prefix : {Setting::GuildMarkFramePrefix, Setting::GuildMarkSymbolPrefix}) {
+        const std::size_t at = strName.find(prefix);
+        if (at != std::string_view::npos) {
+            return Setting::MarkIndex(prefix, strName.substr(at)).value_or(0);
         }
-        // A bare prefix or a name with no number after it is no mark.
-        std::string_view digits = strName.size() > prefix.size() ? strName.substr(prefix.size()) : "";
-        if (digits.empty() || digits.size() > 4 ||
-            !std::ranges::all_of(digits, [](char c) { return c >= '0' && c <= '9'; })) {
-            return 0;
-        }
-        return std::stoi(std::string(digits));
     }
     return 0;
 }
