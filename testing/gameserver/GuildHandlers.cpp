@@ -42,18 +42,19 @@ NetGuildMemberInfo MemberOf(const Account& account, NGuildGrade grade, eng::Date
     member.user_seq = account.userNo;
     member.user_nickname = account.nickName;
     member.user_level = LevelOf(account);
-    member.user_exp = static_cast<std::uint32_t>(std::min<std::uint64_t>(account.userInfo.user_exp, 0xffffffff));
+    member.user_exp =
+        static_cast<std::uint32_t>(std::min<std::uint64_t>(account.userInfo.user_exp, 0xffffffff));
     member.guild_member_grade = grade;
     member.last_login_time = now;
     return member;
 }
 
-NetGuildJoinReqRecvInfo ApplicantRequest(eng::DateTime now) {
+NetGuildJoinReqRecvInfo RequestOf(const Account& account, std::uint32_t battlePoint, eng::DateTime now) {
     NetGuildJoinReqRecvInfo request;
-    request.user_seq = GuildHandlers::kApplicantUserNo;
-    request.nick_name = GuildHandlers::kApplicantName;
-    request.user_level = 12;
-    request.battle_point = 1500;
+    request.user_seq = account.userNo;
+    request.nick_name = account.nickName;
+    request.user_level = LevelOf(account);
+    request.battle_point = battlePoint;
     request.last_login_time = now;
     return request;
 }
@@ -66,8 +67,22 @@ void CountMembers(GuildRecord& guild) {
     guild.info.guild_membercnt = static_cast<std::uint8_t>(std::min<std::size_t>(guild.members.size(), 255));
 }
 
-// The guild world, with the seeded guild made on first use from the store's other accounts.
-GuildWorld& World(AccountStore& store, const Account* asking = nullptr) {
+GuildRecord* FindGuild(GuildWorld& world, std::uint64_t guildSeq);
+GuildRecord* GuildOfUser(GuildWorld& world, std::uint64_t userNo);
+
+// The stand-in's own account of that user id with that nickname, made when missing. Making an account may
+// move the others, so this runs before a request's account is looked up.
+Account& OwnAccount(AccountStore& store, const std::string& socialId, const std::string& nickName) {
+    if (!store.FindBySocialId(socialId)) {
+        store.SetUserInfo(socialId, NetUserInfo{});
+    }
+    Account& account = *store.FindByUserNo(store.FindBySocialId(socialId)->userNo);
+    account.nickName = nickName;
+    return account;
+}
+
+// The guild world, with the seeded guild of the stand-in's own accounts made on first use.
+GuildWorld& World(AccountStore& store) {
     GuildWorld& world = store.Shared().guilds;
     if (world.seeded) {
         return world;
@@ -84,23 +99,46 @@ GuildWorld& World(AccountStore& store, const Account* asking = nullptr) {
     seed.info.guild_mark_layer2 = 7;
     seed.info.guild_exp = 4000;
     seed.info.reg_time = now;
-    for (const Account& other : store.Accounts()) {
-        if ((asking && other.userNo == asking->userNo) || seed.members.size() >= 4) {
-            continue;
-        }
-        seed.members.push_back(
-            MemberOf(other, seed.members.empty() ? NGuildGrade::Master : NGuildGrade::Normal, now));
+    const char* const names[] = {"Lamplighter", "Ember", "Moss"};
+    for (std::size_t i = 0; i < std::size(names); ++i) {
+        const Account& keeper = OwnAccount(store, "guild-seed-" + std::to_string(i + 1), names[i]);
+        seed.members.push_back(MemberOf(keeper, i == 0 ? NGuildGrade::Master : NGuildGrade::Normal, now));
     }
-    if (!seed.members.empty()) {
-        seed.info.guild_master_nickname = seed.members.front().user_nickname;
-        CountMembers(seed);
-        world.guilds.push_back(std::move(seed));
-    }
+    seed.info.guild_master_nickname = seed.members.front().user_nickname;
+    CountMembers(seed);
+    seed.memberRegTime = now;
+    world.guilds.push_back(std::move(seed));
     return world;
 }
 
+// An applicant account in no guild, made when every earlier one found a guild.
+void PrepareApplicant(AccountStore& store) {
+    GuildWorld& world = World(store);
+    for (int n = 1;; ++n) {
+        const std::string id = std::string(GuildHandlers::kApplicantIdPrefix) + std::to_string(n);
+        const Account& applicant =
+            OwnAccount(store, id, std::string(GuildHandlers::kApplicantName) + " " + std::to_string(n));
+        if (!GuildOfUser(world, applicant.userNo)) {
+            return;
+        }
+    }
+}
+
+// The applicant PrepareApplicant made ready.
+const Account* FreeApplicant(AccountStore& store) {
+    GuildWorld& world = World(store);
+    for (const Account& account : store.Accounts()) {
+        if (account.socialId.starts_with(GuildHandlers::kApplicantIdPrefix) &&
+            !GuildOfUser(world, account.userNo)) {
+            return &account;
+        }
+    }
+    return nullptr;
+}
+
 GuildRecord* FindGuild(GuildWorld& world, std::uint64_t guildSeq) {
-    auto found = std::ranges::find(world.guilds, guildSeq, [](const GuildRecord& g) { return g.info.guild_seq; });
+    auto found =
+        std::ranges::find(world.guilds, guildSeq, [](const GuildRecord& g) { return g.info.guild_seq; });
     return found == world.guilds.end() ? nullptr : &*found;
 }
 
@@ -146,7 +184,7 @@ struct Membership {
 };
 
 Membership MembershipOf(AccountStore& store, const Account& account) {
-    GuildWorld& world = World(store, &account);
+    GuildWorld& world = World(store);
     GuildRecord* guild = GuildOfUser(world, account.userNo);
     return {guild, guild ? FindMember(*guild, account.userNo) : nullptr};
 }
@@ -157,12 +195,12 @@ bool SameDay(eng::DateTime a, eng::DateTime b) {
 
 // Founding and information.
 
-std::string NameCheck(AccountStore& store, Account& account, const std::string& json) {
+std::string NameCheck(AccountStore& store, Account&, const std::string& json) {
     const auto request = handler::Read<WebPacket::GuildNameCheckRecords::Request>(json);
     if (!NameLengthOk(request.guild_name)) {
         return Code(C::ERROR_GUILD_CREATE_GUILD_NAME_LENGTH);
     }
-    if (NameTaken(World(store, &account), request.guild_name)) {
+    if (NameTaken(World(store), request.guild_name)) {
         return Code(C::ERROR_GUILD_CREATE_DUPLICATE_GUILD_NAME);
     }
     return Answer(WebPacket::GuildNameCheckRecords::Response{});
@@ -170,7 +208,7 @@ std::string NameCheck(AccountStore& store, Account& account, const std::string& 
 
 std::string Create(AccountStore& store, Account& account, const std::string& json) {
     const auto request = handler::Read<WebPacket::GuildCreateRecords::Request>(json);
-    GuildWorld& world = World(store, &account);
+    GuildWorld& world = World(store);
     if (GuildOfUser(world, account.userNo)) {
         return Code(C::ERROR_GUILD_CREATE_ALREADY_GUILD);
     }
@@ -205,12 +243,15 @@ std::string Create(AccountStore& store, Account& account, const std::string& jso
     CountMembers(guild);
     guild.memberRegTime = now;
     // Every new guild has one applicant waiting, so that its master may take someone in.
-    guild.requests.push_back(ApplicantRequest(now));
-    guild.joinReqTime = now;
+    if (const Account* applicant = FreeApplicant(store)) {
+        guild.requests.push_back(RequestOf(*applicant, 1500, now));
+        guild.joinReqTime = now;
+    }
     AddHistory(guild, NGuildHistory::Guild_History_Create, account.nickName, now);
     // Requests sent elsewhere lapse with the founding.
     for (GuildRecord& other : world.guilds) {
-        std::erase_if(other.requests, [&](const NetGuildJoinReqRecvInfo& r) { return r.user_seq == account.userNo; });
+        std::erase_if(other.requests,
+                      [&](const NetGuildJoinReqRecvInfo& r) { return r.user_seq == account.userNo; });
     }
     WebPacket::GuildCreateRecords::Response reply;
     reply.guild_seq = guild.info.guild_seq;
@@ -219,10 +260,10 @@ std::string Create(AccountStore& store, Account& account, const std::string& jso
     return Answer(reply);
 }
 
-std::string Info(AccountStore& store, Account& account, const std::string& json) {
+std::string Info(AccountStore& store, Account&, const std::string& json) {
     const auto request = handler::Read<WebPacket::GuildInfoRecords::Request>(json);
     WebPacket::GuildInfoRecords::Response reply;
-    if (GuildRecord* guild = FindGuild(World(store, &account), request.guild_seq)) {
+    if (GuildRecord* guild = FindGuild(World(store), request.guild_seq)) {
         reply.guild_info = guild->info;
     }
     return Answer(reply);
@@ -264,10 +305,10 @@ std::string InfoEdit(AccountStore& store, Account& account, const std::string& j
     return Answer(WebPacket::GuildInfoEditRecords::Response{});
 }
 
-std::string Search(AccountStore& store, Account& account, const std::string& json) {
+std::string Search(AccountStore& store, Account&, const std::string& json) {
     const auto request = handler::Read<WebPacket::GuildSearchRecords::Request>(json);
     WebPacket::GuildSearchRecords::Response reply;
-    for (const GuildRecord& guild : World(store, &account).guilds) {
+    for (const GuildRecord& guild : World(store).guilds) {
         if (guild.info.guild_name == request.guild_name) {
             reply.guild_info = guild.info;
         }
@@ -277,9 +318,10 @@ std::string Search(AccountStore& store, Account& account, const std::string& jso
 
 std::string RecommendList(AccountStore& store, Account& account, const std::string&) {
     WebPacket::GuildRecommendListRecords::Response reply;
-    for (const GuildRecord& guild : World(store, &account).guilds) {
+    for (const GuildRecord& guild : World(store).guilds) {
         if (reply.guild_list.size() < static_cast<std::size_t>(Define::RANK_PAGE_MAX) &&
-            !std::ranges::any_of(guild.members, [&](const NetGuildMemberInfo& m) { return m.user_seq == account.userNo; })) {
+            !std::ranges::any_of(guild.members,
+                                 [&](const NetGuildMemberInfo& m) { return m.user_seq == account.userNo; })) {
             reply.guild_list.push_back(guild.info);
         }
     }
@@ -302,13 +344,14 @@ std::vector<NetGuildInfo> Ranked(const GuildWorld& world) {
 
 std::string RankList(AccountStore& store, Account& account, const std::string& json) {
     const auto request = handler::Read<WebPacket::GuildRankListRecords::Request>(json);
-    GuildWorld& world = World(store, &account);
+    GuildWorld& world = World(store);
     const std::vector<NetGuildInfo> ranked = Ranked(world);
     std::size_t first = static_cast<std::size_t>(std::max(1, request.start_rank)) - 1;
     if (request.isMyRank) {
         if (const GuildRecord* own = GuildOfUser(world, account.userNo)) {
             auto at = std::ranges::find(ranked, own->info.guild_seq, &NetGuildInfo::guild_seq);
-            first = static_cast<std::size_t>(at - ranked.begin()) / Define::RANK_PAGE_MAX * Define::RANK_PAGE_MAX;
+            first =
+                static_cast<std::size_t>(at - ranked.begin()) / Define::RANK_PAGE_MAX * Define::RANK_PAGE_MAX;
         }
     }
     WebPacket::GuildRankListRecords::Response reply;
@@ -343,7 +386,8 @@ std::string Secede(AccountStore& store, Account& account, const std::string&) {
     if (mine.member->guild_member_grade == NGuildGrade::Master) {
         return Code(C::ERROR_GUILD_SECEDE_GUILD_GRADE);
     }
-    std::erase_if(mine.guild->members, [&](const NetGuildMemberInfo& m) { return m.user_seq == account.userNo; });
+    std::erase_if(mine.guild->members,
+                  [&](const NetGuildMemberInfo& m) { return m.user_seq == account.userNo; });
     CountMembers(*mine.guild);
     AddHistory(*mine.guild, NGuildHistory::Guild_History_Secede, account.nickName, store.ServerNow());
     return Answer(WebPacket::GuildSecedeRecords::Response{});
@@ -369,7 +413,7 @@ std::string History(AccountStore& store, Account& account, const std::string& js
 
 std::string JoinPublic(AccountStore& store, Account& account, const std::string& json) {
     const auto request = handler::Read<WebPacket::GuildJoinPublicRecords::Request>(json);
-    GuildWorld& world = World(store, &account);
+    GuildWorld& world = World(store);
     if (GuildOfUser(world, account.userNo)) {
         return Code(C::ERROR_GUILD_JOIN_PUBLIC_GUILD_SEQ_NOT_ZERO);
     }
@@ -395,14 +439,15 @@ std::string JoinPublic(AccountStore& store, Account& account, const std::string&
     guild->memberRegTime = now;
     AddHistory(*guild, NGuildHistory::Guild_History_Join_Public, account.nickName, now);
     for (GuildRecord& other : world.guilds) {
-        std::erase_if(other.requests, [&](const NetGuildJoinReqRecvInfo& r) { return r.user_seq == account.userNo; });
+        std::erase_if(other.requests,
+                      [&](const NetGuildJoinReqRecvInfo& r) { return r.user_seq == account.userNo; });
     }
     return Answer(WebPacket::GuildJoinPublicRecords::Response{});
 }
 
 std::string JoinReq(AccountStore& store, Account& account, const std::string& json) {
     const auto request = handler::Read<WebPacket::GuildJoinReqRecords::Request>(json);
-    GuildWorld& world = World(store, &account);
+    GuildWorld& world = World(store);
     if (GuildOfUser(world, account.userNo)) {
         return Code(C::ERROR_GUILD_JOIN_REQ_ALREADY_GUILD_SEQ);
     }
@@ -413,7 +458,8 @@ std::string JoinReq(AccountStore& store, Account& account, const std::string& js
     if (guild->info.guild_autoreg != 0) {
         return Code(C::ERROR_GUILD_JOIN_REQ_PUBLIC);
     }
-    if (std::ranges::any_of(guild->requests, [&](const NetGuildJoinReqRecvInfo& r) { return r.user_seq == account.userNo; })) {
+    if (std::ranges::any_of(guild->requests,
+                            [&](const NetGuildJoinReqRecvInfo& r) { return r.user_seq == account.userNo; })) {
         return Code(C::ERROR_GUILD_JOIN_REQ_ALREADY_REQ);
     }
     if (LevelOf(account) < guild->info.condition_user_level) {
@@ -426,13 +472,7 @@ std::string JoinReq(AccountStore& store, Account& account, const std::string& js
         return Code(C::ERROR_GUILD_JOIN_REQ_GUILD_REQ_MAX);
     }
     const eng::DateTime now = store.ServerNow();
-    NetGuildJoinReqRecvInfo entry;
-    entry.user_seq = account.userNo;
-    entry.nick_name = account.nickName;
-    entry.user_level = LevelOf(account);
-    entry.battle_point = request.battle_point;
-    entry.last_login_time = now;
-    guild->requests.push_back(entry);
+    guild->requests.push_back(RequestOf(account, request.battle_point, now));
     guild->joinReqTime = now;
     AddHistory(*guild, NGuildHistory::Guild_History_Join_Req, account.nickName, now);
     return Answer(WebPacket::GuildJoinReqRecords::Response{});
@@ -440,8 +480,10 @@ std::string JoinReq(AccountStore& store, Account& account, const std::string& js
 
 std::string JoinReqList(AccountStore& store, Account& account, const std::string&) {
     WebPacket::GuildJoinReqListRecords::Response reply;
-    for (const GuildRecord& guild : World(store, &account).guilds) {
-        if (std::ranges::any_of(guild.requests, [&](const NetGuildJoinReqRecvInfo& r) { return r.user_seq == account.userNo; })) {
+    for (const GuildRecord& guild : World(store).guilds) {
+        if (std::ranges::any_of(guild.requests, [&](const NetGuildJoinReqRecvInfo& r) {
+                return r.user_seq == account.userNo;
+            })) {
             NetGuildJoinReqInfo entry;
             entry.guild_seq = guild.info.guild_seq;
             entry.guild_master_nickname = guild.info.guild_master_nickname;
@@ -477,7 +519,8 @@ std::string JoinReqAccept(AccountStore& store, Account& account, const std::stri
     if (!Allows(*mine.guild, *mine.member, &NetGuildPermission::join)) {
         return Code(C::ERROR_GUILD_PERMISSION);
     }
-    auto asked = std::ranges::find(mine.guild->requests, request.approve_user_seq, &NetGuildJoinReqRecvInfo::user_seq);
+    auto asked =
+        std::ranges::find(mine.guild->requests, request.approve_user_seq, &NetGuildJoinReqRecvInfo::user_seq);
     if (asked == mine.guild->requests.end()) {
         return Code(C::ERROR_GUILD_JOIN_REQ_ACCEPT_USER_CANCEL);
     }
@@ -506,7 +549,8 @@ std::string JoinReqAccept(AccountStore& store, Account& account, const std::stri
     mine.guild->memberRegTime = now;
     AddHistory(*mine.guild, NGuildHistory::Guild_History_Join_Req_Accept, member.user_nickname, now);
     for (GuildRecord& other : world.guilds) {
-        std::erase_if(other.requests, [&](const NetGuildJoinReqRecvInfo& r) { return r.user_seq == member.user_seq; });
+        std::erase_if(other.requests,
+                      [&](const NetGuildJoinReqRecvInfo& r) { return r.user_seq == member.user_seq; });
     }
     WebPacket::GuildJoinReqAcceptRecords::Response reply;
     reply.last_login_dt = now;
@@ -522,30 +566,33 @@ std::string JoinReqReject(AccountStore& store, Account& account, const std::stri
     if (!Allows(*mine.guild, *mine.member, &NetGuildPermission::join)) {
         return Code(C::ERROR_GUILD_PERMISSION);
     }
-    auto asked = std::ranges::find(mine.guild->requests, request.reject_user_seq, &NetGuildJoinReqRecvInfo::user_seq);
+    auto asked =
+        std::ranges::find(mine.guild->requests, request.reject_user_seq, &NetGuildJoinReqRecvInfo::user_seq);
     if (asked == mine.guild->requests.end()) {
         return Code(C::ERROR_GUILD_JOIN_REQ_ACCEPT_USER_CANCEL);
     }
-    AddHistory(*mine.guild, NGuildHistory::Guild_History_Join_Req_Reject, asked->nick_name, store.ServerNow());
+    AddHistory(*mine.guild, NGuildHistory::Guild_History_Join_Req_Reject, asked->nick_name,
+               store.ServerNow());
     mine.guild->requests.erase(asked);
     return Answer(WebPacket::GuildJoinReqRejectRecords::Response{});
 }
 
 std::string JoinReqCancle(AccountStore& store, Account& account, const std::string& json) {
     const auto request = handler::Read<WebPacket::GuildJoinReqCancleRecords::Request>(json);
-    GuildRecord* guild = FindGuild(World(store, &account), request.guild_seq);
+    GuildRecord* guild = FindGuild(World(store), request.guild_seq);
     if (!guild) {
         return Code(C::ERROR_GUILD_SEQ);
     }
-    std::erase_if(guild->requests, [&](const NetGuildJoinReqRecvInfo& r) { return r.user_seq == account.userNo; });
+    std::erase_if(guild->requests,
+                  [&](const NetGuildJoinReqRecvInfo& r) { return r.user_seq == account.userNo; });
     WebPacket::GuildJoinReqCancleRecords::Response reply;
     reply.guild_seq = request.guild_seq;
     return Answer(reply);
 }
 
-std::string MemberList(AccountStore& store, Account& account, const std::string& json) {
+std::string MemberList(AccountStore& store, Account&, const std::string& json) {
     const auto request = handler::Read<WebPacket::GuildMemberListRecords::Request>(json);
-    GuildRecord* guild = FindGuild(World(store, &account), request.guild_seq);
+    GuildRecord* guild = FindGuild(World(store), request.guild_seq);
     if (!guild) {
         return Code(C::ERROR_GUILD_SEQ);
     }
@@ -574,7 +621,8 @@ std::string MemberDeportation(AccountStore& store, Account& account, const std::
     }
     AddHistory(*mine.guild, NGuildHistory::Guild_History_Member_Deportation, target->user_nickname,
                store.ServerNow());
-    std::erase_if(mine.guild->members, [&](const NetGuildMemberInfo& m) { return m.user_seq == request.deportation_user_seq; });
+    std::erase_if(mine.guild->members,
+                  [&](const NetGuildMemberInfo& m) { return m.user_seq == request.deportation_user_seq; });
     CountMembers(*mine.guild);
     return Answer(WebPacket::GuildMemberDeportationRecords::Response{});
 }
@@ -592,13 +640,14 @@ std::string MemberGradeChange(AccountStore& store, Account& account, const std::
     if (!target) {
         return Code(C::ERROR_GUILD_TARGET_NOT_MEMBER);
     }
-    if (target == mine.member || (request.grade != NGuildGrade::Master && request.grade != NGuildGrade::SubMaster &&
-                                  request.grade != NGuildGrade::Normal)) {
+    if (target == mine.member ||
+        (request.grade != NGuildGrade::Master && request.grade != NGuildGrade::SubMaster &&
+         request.grade != NGuildGrade::Normal)) {
         return Code(C::ERROR_GUILD_PERMISSION);
     }
     if (request.grade == NGuildGrade::SubMaster && target->guild_member_grade != NGuildGrade::SubMaster &&
-        std::ranges::count(mine.guild->members, NGuildGrade::SubMaster, &NetGuildMemberInfo::guild_member_grade) >=
-            Define::GUILD_SUB_MASTER_MAX) {
+        std::ranges::count(mine.guild->members, NGuildGrade::SubMaster,
+                           &NetGuildMemberInfo::guild_member_grade) >= Define::GUILD_SUB_MASTER_MAX) {
         return Code(C::ERROR_GUILD_SUB_MASTER_MAX);
     }
     if (request.grade == NGuildGrade::Master) {
@@ -607,7 +656,8 @@ std::string MemberGradeChange(AccountStore& store, Account& account, const std::
     }
     target->guild_member_grade = request.grade;
     AddHistory(*mine.guild, NGuildHistory::Guild_History_Member_Grade_Change,
-               target->user_nickname + "," + std::to_string(static_cast<int>(request.grade)), store.ServerNow());
+               target->user_nickname + "," + std::to_string(static_cast<int>(request.grade)),
+               store.ServerNow());
     return Answer(WebPacket::GuildMemberGradeChangeRecords::Response{});
 }
 
@@ -631,7 +681,8 @@ std::string SubMasterPermissionEdit(AccountStore& store, Account& account, const
         return Code(C::ERROR_GUILD_PERMISSION);
     }
     mine.guild->permission = request.permission;
-    AddHistory(*mine.guild, NGuildHistory::Guild_History_Sub_Master_Permission, account.nickName, store.ServerNow());
+    AddHistory(*mine.guild, NGuildHistory::Guild_History_Sub_Master_Permission, account.nickName,
+               store.ServerNow());
     return Answer(WebPacket::GuildSubMasterPermissionEditRecords::Response{});
 }
 
@@ -677,7 +728,8 @@ std::string Attendence(AccountStore& store, Account& account, const std::string&
         AddHistory(*mine.guild, NGuildHistory::Guild_History_Attendence, account.nickName, now);
         reply.result = 1;
     }
-    reply.guild_exp = static_cast<std::uint32_t>(std::min<std::uint64_t>(mine.guild->info.guild_exp, 0xffffffff));
+    reply.guild_exp =
+        static_cast<std::uint32_t>(std::min<std::uint64_t>(mine.guild->info.guild_exp, 0xffffffff));
     reply.rank_point = reply.guild_exp;
     reply.contributiveness = mine.member->contributiveness;
     return Answer(reply);
@@ -784,7 +836,8 @@ std::string GoldSend(AccountStore& store, Account& account, const std::string& j
     if (mine.member->gold_send_cnt >= Define::SEND_GOLD_DAILY_MAX_CNT) {
         return Code(C::ERROR_GUILD_GOLD_SEND_CNT);
     }
-    if (request.gold == 0 || request.gold > static_cast<std::uint32_t>(NConstantsCS::GuildSetting::GUILD_GOLD_SEND_MAX) ||
+    if (request.gold == 0 ||
+        request.gold > static_cast<std::uint32_t>(NConstantsCS::GuildSetting::GUILD_GOLD_SEND_MAX) ||
         request.gold > mine.guild->info.guild_gold) {
         return Code(C::ERROR_GUILD_GOLD_SEND_NOT_ENOUGHT_GOLD);
     }
@@ -854,17 +907,26 @@ const std::map<std::string, GuildHandlers::Handler>& GuildHandlers::Table() {
 
 std::optional<std::string> GuildHandlers::Answer(AccountStore& store, const std::string& packet,
                                                  const std::string& requestJson) {
-    return handler::AnswerSignedIn(Table(), store, packet, requestJson);
+    if (!Table().contains(packet)) {
+        return std::nullopt;
+    }
+    // The stand-in's own accounts are made outside the handlers, which hold the asking account.
+    guild_families::World(store);
+    guild_families::PrepareApplicant(store);
+    std::optional<std::string> answer = handler::AnswerSignedIn(Table(), store, packet, requestJson);
+    guild_families::PrepareApplicant(store);
+    return answer;
 }
 
 NGuildGrade GuildHandlers::GradeOf(AccountStore& store, std::uint64_t userNo, std::uint64_t guildSeq) {
-    GuildRecord* guild = guild_families::FindGuild(guild_families::World(store), guildSeq);
+    // Read as it stands: a login or a chat check makes no guild.
+    GuildRecord* guild = guild_families::FindGuild(store.Shared().guilds, guildSeq);
     NetGuildMemberInfo* member = guild ? guild_families::FindMember(*guild, userNo) : nullptr;
     return member ? member->guild_member_grade : NGuildGrade::None;
 }
 
 std::uint64_t GuildHandlers::GuildOf(AccountStore& store, std::uint64_t userNo) {
-    GuildRecord* guild = guild_families::GuildOfUser(guild_families::World(store), userNo);
+    GuildRecord* guild = guild_families::GuildOfUser(store.Shared().guilds, userNo);
     return guild ? guild->info.guild_seq : 0;
 }
 

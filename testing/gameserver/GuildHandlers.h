@@ -27,10 +27,11 @@ public:
     // The account's guild number, 0 for none (the login answer).
     static std::uint64_t GuildOf(AccountStore& store, std::uint64_t userNo);
 
-    // The seeded guild, of the store's other accounts, and the applicant who asks to join every new guild.
+    // The seeded guild, of the stand-in's own stored accounts, and the applicant (a stored account in no
+    // guild, made when the earlier ones found one) who asks to join every new guild.
     static constexpr std::uint64_t kSeedGuildSeq = 501;
     static constexpr const char* kSeedGuildName = "Lantern Keepers";
-    static constexpr std::uint64_t kApplicantUserNo = 9'000'100;
+    static constexpr const char* kApplicantIdPrefix = "guild-applicant-";
     static constexpr const char* kApplicantName = "Wanderer";
 };
 

@@ -39,8 +39,8 @@ struct GuildWorld {
     std::map<std::uint64_t, eng::DateTime> attendDays;
     std::map<std::uint64_t, eng::DateTime> supportGoldTimes;
     std::map<std::uint64_t, eng::DateTime> attendRewardDays;
-    ENG_RECORD(GuildWorld, ENG_FIELD(guilds), ENG_FIELD(lastGuildSeq), ENG_FIELD(seeded), ENG_FIELD(attendDays),
-               ENG_FIELD(supportGoldTimes), ENG_FIELD(attendRewardDays))
+    ENG_RECORD(GuildWorld, ENG_FIELD(guilds), ENG_FIELD(lastGuildSeq), ENG_FIELD(seeded),
+               ENG_FIELD(attendDays), ENG_FIELD(supportGoldTimes), ENG_FIELD(attendRewardDays))
 };
 
 }  // namespace testing_gameserver

@@ -310,15 +310,24 @@ bool NGuildInven::HaveAuthority(NGuildAuthority authority) {
     }
     const NetGuildPermission& permission = GuildPermission();
     switch (authority) {
-    case NGuildAuthority::Deportation: return permission.deportation;
-    case NGuildAuthority::Join: return permission.join;
-    case NGuildAuthority::Laboratory: return permission.laboratory;
-    case NGuildAuthority::Notice: return permission.notice;
-    case NGuildAuthority::JoinCondition: return permission.joincondition;
-    case NGuildAuthority::SendTroop: return permission.sendtroop;
-    case NGuildAuthority::Dungeon: return permission.dungeon;
-    case NGuildAuthority::Gold: return permission.gold;
-    default: return false;
+        case NGuildAuthority::Deportation:
+            return permission.deportation;
+        case NGuildAuthority::Join:
+            return permission.join;
+        case NGuildAuthority::Laboratory:
+            return permission.laboratory;
+        case NGuildAuthority::Notice:
+            return permission.notice;
+        case NGuildAuthority::JoinCondition:
+            return permission.joincondition;
+        case NGuildAuthority::SendTroop:
+            return permission.sendtroop;
+        case NGuildAuthority::Dungeon:
+            return permission.dungeon;
+        case NGuildAuthority::Gold:
+            return permission.gold;
+        default:
+            return false;
     }
 }
 
@@ -342,7 +351,8 @@ void NGuildInven::Push_GuildInfo(const std::vector<NetGuildInfo>& nets) {
     }
 }
 
-std::shared_ptr<NGuildInstance> NGuildInven::Push_GuildInst(std::uint64_t guildSeq, const std::string& guildName) {
+std::shared_ptr<NGuildInstance> NGuildInven::Push_GuildInst(std::uint64_t guildSeq,
+                                                            const std::string& guildName) {
     if (guildSeq == 0) {
         return nullptr;
     }
@@ -371,7 +381,8 @@ const NetGuildMemberInfo* NGuildInven::GetMaster() const {
     if (!guild) {
         return nullptr;
     }
-    auto found = std::ranges::find(guild->m_MemberList, NGuildGrade::Master, &NetGuildMemberInfo::guild_member_grade);
+    auto found =
+        std::ranges::find(guild->m_MemberList, NGuildGrade::Master, &NetGuildMemberInfo::guild_member_grade);
     return found == guild->m_MemberList.end() ? nullptr : &*found;
 }
 

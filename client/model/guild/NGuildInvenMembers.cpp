@@ -14,7 +14,8 @@ const eng::TimeSpan kMyInfoWait = eng::TimeSpan::FromMinutes(5);
 const eng::TimeSpan kMemberNotifyWait = eng::TimeSpan::FromMinutes(5);
 
 void UpdateMemberCount(NGuildInstance& guild) {
-    guild.BaseInfo().guild_membercnt = static_cast<std::uint8_t>(std::min<std::size_t>(guild.m_MemberList.size(), 255));
+    guild.BaseInfo().guild_membercnt =
+        static_cast<std::uint8_t>(std::min<std::size_t>(guild.m_MemberList.size(), 255));
 }
 
 }  // namespace
@@ -67,11 +68,13 @@ void NGuildInven::Pop_GuildMember(std::uint64_t guild_seq, std::uint64_t user_se
     if (!guild || !guild->FindMember(user_seq)) {
         return;
     }
-    std::erase_if(guild->m_MemberList, [user_seq](const NetGuildMemberInfo& m) { return m.user_seq == user_seq; });
+    std::erase_if(guild->m_MemberList,
+                  [user_seq](const NetGuildMemberInfo& m) { return m.user_seq == user_seq; });
     UpdateMemberCount(*guild);
 }
 
-const NetGuildMemberInfo* NGuildInven::Find_GuildMember(std::uint64_t guild_seq, std::uint64_t user_seq) const {
+const NetGuildMemberInfo* NGuildInven::Find_GuildMember(std::uint64_t guild_seq,
+                                                        std::uint64_t user_seq) const {
     std::shared_ptr<NGuildInstance> guild = Find_GuildInst(guild_seq);
     return guild ? guild->FindMember(user_seq) : nullptr;
 }

@@ -67,9 +67,11 @@ public:
 
 TEST_F(GuildRulesTest, FoundingTakesThePriceOnceAndRefusesTakenNamesAndSecondGuilds) {
     Of("cid").userInfo.gold = kPrice - 1;
+    ASSERT_EQ(Code(Ask("cid", "GuildNameCheck", R"("guild_name":"Alpha")")), C::OK);
     const std::string before = State();
     EXPECT_EQ(Code(Ask("cid", "GuildCreate", R"("guild_name":"Alpha")")), C::ERROR_NOT_ENOUGH_GOLD);
-    EXPECT_EQ(Code(Ask("ann", "GuildCreate", R"("guild_name":"A")")), C::ERROR_GUILD_CREATE_GUILD_NAME_LENGTH);
+    EXPECT_EQ(Code(Ask("ann", "GuildCreate", R"("guild_name":"A")")),
+              C::ERROR_GUILD_CREATE_GUILD_NAME_LENGTH);
     EXPECT_EQ(State(), before) << "a refused founding changes nothing";
 
     const std::uint64_t alpha = Found("ann", "Alpha");
@@ -92,6 +94,13 @@ TEST_F(GuildRulesTest, FoundingTakesThePriceOnceAndRefusesTakenNamesAndSecondGui
 
 TEST_F(GuildRulesTest, GradesAndPermissionsAreEnforcedAndRefusalsChangeNothing) {
     const std::uint64_t guild = Found("ann", "Alpha");
+    // The seeded applicant is turned away first, so that only bob asks.
+    WebPacket::GuildJoinReqRecvListRecords::Response waiting;
+    ASSERT_TRUE(eng::JsonCodec::Decode(Ask("ann", "GuildJoinReqRecvList"), waiting));
+    ASSERT_EQ(waiting.user_list.size(), 1u);
+    ASSERT_EQ(Code(Ask("ann", "GuildJoinReqReject",
+                       "\"reject_user_seq\":" + std::to_string(waiting.user_list[0].user_seq))),
+              C::OK);
     const std::string seq = std::to_string(guild);
     struct Case {
         const char* who;
@@ -104,9 +113,11 @@ TEST_F(GuildRulesTest, GradesAndPermissionsAreEnforcedAndRefusalsChangeNothing) 
         {"bob", "GuildJoinReq", "\"guild_seq\":" + seq, C::OK},
         {"bob", "GuildJoinReq", "\"guild_seq\":" + seq, C::ERROR_GUILD_JOIN_REQ_ALREADY_REQ},
         {"cid", "GuildJoinReqAccept", "\"approve_user_seq\":" + No("bob"), C::ERROR_GUILD_SEQ},
-        {"ann", "GuildJoinReqAccept", "\"approve_user_seq\":" + No("cid"), C::ERROR_GUILD_JOIN_REQ_ACCEPT_USER_CANCEL},
+        {"ann", "GuildJoinReqAccept", "\"approve_user_seq\":" + No("cid"),
+         C::ERROR_GUILD_JOIN_REQ_ACCEPT_USER_CANCEL},
         {"ann", "GuildJoinReqAccept", "\"approve_user_seq\":" + No("bob"), C::OK},
-        {"bob", "GuildMemberGradeChange", "\"user_seq\":" + No("ann") + ",\"grade\":5", C::ERROR_GUILD_PERMISSION},
+        {"bob", "GuildMemberGradeChange", "\"user_seq\":" + No("ann") + ",\"grade\":5",
+         C::ERROR_GUILD_PERMISSION},
         {"bob", "GuildMemberDeportation", "\"deportation_user_seq\":" + No("ann"), C::ERROR_GUILD_PERMISSION},
         {"bob", "GuildJoinReqRecvList", "", C::ERROR_GUILD_PERMISSION},
         {"bob", "GuildSubMasterPermissionEdit", R"("permission":{"join":true})", C::ERROR_GUILD_PERMISSION},
@@ -122,7 +133,8 @@ TEST_F(GuildRulesTest, GradesAndPermissionsAreEnforcedAndRefusalsChangeNothing) 
         {"ann", "GuildSecede", "", C::ERROR_GUILD_SECEDE_GUILD_GRADE},
         {"ann", "GuildClosure", "", C::ERROR_GUILD_CLOSURE_GUILD_MEMBER_NOT_ONE},
         {"cid", "GuildSecede", "", C::ERROR_GUILD_SECEDE_GUILD_SEQ},
-        {"ann", "GuildMemberDeportation", "\"deportation_user_seq\":" + No("cid"), C::ERROR_GUILD_TARGET_NOT_MEMBER},
+        {"ann", "GuildMemberDeportation", "\"deportation_user_seq\":" + No("cid"),
+         C::ERROR_GUILD_TARGET_NOT_MEMBER},
         {"ann", "GuildMemberDeportation", "\"deportation_user_seq\":" + No("bob"), C::OK},
         {"bob", "GuildSecede", "", C::ERROR_GUILD_SECEDE_GUILD_SEQ},
         {"ann", "GuildClosure", "", C::OK},
@@ -141,11 +153,13 @@ TEST_F(GuildRulesTest, GradesAndPermissionsAreEnforcedAndRefusalsChangeNothing) 
 TEST_F(GuildRulesTest, HandingTheMastershipOverSwapsBothGrades) {
     const std::uint64_t guild = Found("ann", "Alpha", true);
     ASSERT_EQ(Code(Ask("bob", "GuildJoinPublic", "\"guild_seq\":" + std::to_string(guild))), C::OK);
-    ASSERT_EQ(Code(Ask("ann", "GuildMemberGradeChange", "\"user_seq\":" + No("bob") + ",\"grade\":1")), C::OK);
+    ASSERT_EQ(Code(Ask("ann", "GuildMemberGradeChange", "\"user_seq\":" + No("bob") + ",\"grade\":1")),
+              C::OK);
     EXPECT_EQ(Grade("ann", guild), NGuildGrade::Normal);
     EXPECT_EQ(Grade("bob", guild), NGuildGrade::Master);
     WebPacket::GuildInfoRecords::Response info;
-    ASSERT_TRUE(eng::JsonCodec::Decode(Ask("cid", "GuildInfo", "\"guild_seq\":" + std::to_string(guild)), info));
+    ASSERT_TRUE(
+        eng::JsonCodec::Decode(Ask("cid", "GuildInfo", "\"guild_seq\":" + std::to_string(guild)), info));
     ASSERT_TRUE(info.guild_info);
     EXPECT_EQ(info.guild_info->guild_master_nickname, "Nick bob");
     EXPECT_EQ(Code(Ask("ann", "GuildSecede")), C::OK) << "the former master may now leave";
@@ -154,9 +168,11 @@ TEST_F(GuildRulesTest, HandingTheMastershipOverSwapsBothGrades) {
 TEST_F(GuildRulesTest, PublicJoinChecksTheGuildsConditionsAndRoom) {
     const std::uint64_t guild = Found("ann", "Alpha", true);
     const std::string seq = std::to_string(guild);
-    ASSERT_EQ(Code(Ask("ann", "GuildInfoEdit",
-                       R"("guild_autoreg":1,"conditionBattlePoint":900,"conditionUserLevel":1,"isJoinCondition":true)")),
-              C::OK);
+    ASSERT_EQ(
+        Code(Ask(
+            "ann", "GuildInfoEdit",
+            R"("guild_autoreg":1,"conditionBattlePoint":900,"conditionUserLevel":1,"isJoinCondition":true)")),
+        C::OK);
     const std::string before = State();
     EXPECT_EQ(Code(Ask("bob", "GuildJoinPublic", "\"guild_seq\":" + seq + ",\"battle_point\":899")),
               C::ERROR_GUILD_JOIN_PUBLIC_CONDITION_BATTLEPOINT);
@@ -170,7 +186,9 @@ TEST_F(GuildRulesTest, PublicJoinChecksTheGuildsConditionsAndRoom) {
         m_Store.SetHeroes(name, {});
         AccountStore::Account& filler = *m_Store.FindByUserNo(m_Store.FindBySocialId(name)->userNo);
         filler.sessionKey = "key-" + name;
-        ASSERT_EQ(Code(Ask(name.c_str(), "GuildJoinPublic", "\"guild_seq\":" + seq + ",\"battle_point\":900")), C::OK);
+        ASSERT_EQ(
+            Code(Ask(name.c_str(), "GuildJoinPublic", "\"guild_seq\":" + seq + ",\"battle_point\":900")),
+            C::OK);
     }
     EXPECT_EQ(Code(Ask("cid", "GuildJoinPublic", "\"guild_seq\":" + seq + ",\"battle_point\":900")),
               C::ERROR_GUILD_JOIN_PUBLIC_MEMBER_CNT);
@@ -194,23 +212,34 @@ TEST_F(GuildRulesTest, EveryNewGuildHasTheSeededApplicantWaiting) {
     WebPacket::GuildJoinReqRecvListRecords::Response list;
     ASSERT_TRUE(eng::JsonCodec::Decode(Ask("ann", "GuildJoinReqRecvList"), list));
     ASSERT_EQ(list.user_list.size(), 1u);
-    EXPECT_EQ(list.user_list[0].user_seq, GuildHandlers::kApplicantUserNo);
-    ASSERT_EQ(Code(Ask("ann", "GuildJoinReqAccept",
-                       "\"approve_user_seq\":" + std::to_string(GuildHandlers::kApplicantUserNo))),
-              C::OK);
+    const NetGuildJoinReqRecvInfo applicant = list.user_list[0];
+    EXPECT_TRUE(applicant.nick_name.starts_with(GuildHandlers::kApplicantName));
+    ASSERT_EQ(
+        Code(Ask("ann", "GuildJoinReqAccept", "\"approve_user_seq\":" + std::to_string(applicant.user_seq))),
+        C::OK);
     WebPacket::GuildMemberListRecords::Response members;
     ASSERT_TRUE(eng::JsonCodec::Decode(
-        Ask("ann", "GuildMemberList", "\"guild_seq\":" + std::to_string(GuildHandlers::GuildOf(m_Store, Of("ann").userNo))),
+        Ask("ann", "GuildMemberList",
+            "\"guild_seq\":" + std::to_string(GuildHandlers::GuildOf(m_Store, Of("ann").userNo))),
         members));
     EXPECT_EQ(members.guild_members.size(), 2u);
+    // The next guild meets a new applicant: the first has found its guild.
+    Found("bob", "Beta");
+    ASSERT_TRUE(eng::JsonCodec::Decode(Ask("bob", "GuildJoinReqRecvList"), list));
+    ASSERT_EQ(list.user_list.size(), 1u);
+    EXPECT_NE(list.user_list[0].user_seq, applicant.user_seq);
+    EXPECT_EQ(GuildHandlers::GradeOf(m_Store, applicant.user_seq,
+                                     GuildHandlers::GuildOf(m_Store, Of("ann").userNo)),
+              NGuildGrade::Normal);
 }
 
 TEST_F(GuildRulesTest, TheSeededGuildHoldsStoredAccountsAndTheGuildsSurviveTheFile) {
     WebPacket::GuildSearchRecords::Response found;
     ASSERT_TRUE(eng::JsonCodec::Decode(
-        Ask("ann", "GuildSearch", std::string("\"guild_name\":\"") + GuildHandlers::kSeedGuildName + "\""), found));
+        Ask("ann", "GuildSearch", std::string("\"guild_name\":\"") + GuildHandlers::kSeedGuildName + "\""),
+        found));
     ASSERT_TRUE(found.guild_info);
-    EXPECT_EQ(found.guild_info->guild_membercnt, 2u) << "the other stored accounts";
+    EXPECT_EQ(found.guild_info->guild_membercnt, 3u) << "the stand-in's own accounts";
     EXPECT_EQ(Grade("ann", GuildHandlers::kSeedGuildSeq), NGuildGrade::None);
     Found("ann", "Alpha");
     testing_gameserver::AccountFile::Contents contents;

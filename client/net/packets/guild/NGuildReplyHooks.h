@@ -4,8 +4,8 @@
 
 #include <cstdint>
 
-// What a guild reply changed, for the guild screens (a higher room) to redraw; each screen skips what does not
-// concern it and does nothing when it is not open.
+// What a guild reply changed, for the guild screens (a higher room) to redraw; each screen skips what does
+// not concern it and does nothing when it is not open.
 enum class NGuildRedraw : std::int32_t {
     // The name check passed (the creation dialog's overlap check).
     NameChecked,

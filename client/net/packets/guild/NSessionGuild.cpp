@@ -155,8 +155,8 @@ eng::Task NSession::Process_GuildInfoEdit(NetGuildInfo guildInfo, bool permissio
         info.guild_intro = sent.guild_intro;
         info.guild_taxratio = sent.guild_taxratio;
         NGuildReplyHooks::Redraw(NGuildRedraw::GuildInfo);
-        NOkMessageBox::OpenMessageBox(NUtil::Localize("Label_Common_Notify"), NUtil::Localize("Apply"), nullptr,
-                                      {});
+        NOkMessageBox::OpenMessageBox(NUtil::Localize("Label_Common_Notify"), NUtil::Localize("Apply"),
+                                      nullptr, {});
     });
     co_return;
 }

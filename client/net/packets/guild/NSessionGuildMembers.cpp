@@ -60,7 +60,8 @@ eng::Task NSession::Process_GuildJoinReq(NetGuildInfo guild_info, std::uint32_t 
             guilds->Push_JoinReq(entry);
         }
         NGuildReplyHooks::Redraw(NGuildRedraw::JoinRequests);
-        NNotice::OpenNotice(eng::TextFormat::Format(NUtil::Localize("Guild_Join_Request"), guild_info.guild_name));
+        NNotice::OpenNotice(
+            eng::TextFormat::Format(NUtil::Localize("Guild_Join_Request"), guild_info.guild_name));
     });
     co_return;
 }
@@ -216,7 +217,8 @@ eng::Task NSession::Process_GuildSubMasterPermissionEdit(NetGuildPermission guil
         }
         NGuildReplyHooks::Redraw(NGuildRedraw::Permission);
         NOkMessageBox::OpenMessageBox(NUtil::Localize("Label_Common_Notify"),
-                                      NUtil::Localize("Message_Guild_Permission_Change_Success"), nullptr, {});
+                                      NUtil::Localize("Message_Guild_Permission_Change_Success"), nullptr,
+                                      {});
     });
     co_return;
 }

@@ -119,7 +119,8 @@ eng::Task NSession::Process_GuildGoldInfo() {
     co_return;
 }
 
-eng::Task NSession::Process_GuildGoldSend(std::uint64_t to_user_seq, std::uint32_t gold, std::string nickName) {
+eng::Task NSession::Process_GuildGoldSend(std::uint64_t to_user_seq, std::uint32_t gold,
+                                          std::string nickName) {
     auto packet = std::make_shared<WebPacket::GuildGoldSend>();
     packet->SendPacket().to_user_seq = to_user_seq;
     packet->SendPacket().gold = gold;

@@ -33,7 +33,8 @@ struct GuildCreateRecords {
         std::uint32_t battlePoint = 0;
         ENG_RECORD_DERIVED(Request, RequestPacketHeader, ENG_FIELD(guild_autoreg), ENG_FIELD(guild_name),
                            ENG_FIELD(guild_intro), ENG_FIELD(guild_mark_layer1), ENG_FIELD(guild_mark_layer2),
-                           ENG_FIELD(conditionUserLevel), ENG_FIELD(conditionBattlePoint), ENG_FIELD(battlePoint))
+                           ENG_FIELD(conditionUserLevel), ENG_FIELD(conditionBattlePoint),
+                           ENG_FIELD(battlePoint))
     };
     struct Response : ResponsePacketHeader {
         std::uint64_t guild_seq = 0;
@@ -148,10 +149,10 @@ public:
         : NetProxy<typename Records::Request, typename Records::Response>(std::move(packetName)) {}
 };
 
-#define NCLIENT_GUILD_FAMILY(Name)                                                                        \
-    class Name : public GuildFamily<Name##Records> {                                                       \
-    public:                                                                                               \
-        Name() : GuildFamily(#Name) {}                                                                    \
+#define NCLIENT_GUILD_FAMILY(Name)                   \
+    class Name : public GuildFamily<Name##Records> { \
+    public:                                          \
+        Name() : GuildFamily(#Name) {}               \
     };
 
 NCLIENT_GUILD_FAMILY(GuildNameCheck)

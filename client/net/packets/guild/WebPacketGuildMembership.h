@@ -41,8 +41,8 @@ struct GuildJoinReqListRecords {
 
 struct GuildJoinReqRecvListRecords {
     struct Request : RequestPacketHeader {
-        // Never filled: the server answers for the asking member's guild.
-        std::string guild_seq;
+        // Never filled (so never sent): the server answers for the asking member's guild.
+        std::optional<std::string> guild_seq;
         ENG_RECORD_DERIVED(Request, RequestPacketHeader, ENG_FIELD(guild_seq))
     };
     struct Response : ResponsePacketHeader {
