@@ -189,6 +189,24 @@ Membership MembershipOf(AccountStore& store, const Account& account) {
     return {guild, guild ? FindMember(*guild, account.userNo) : nullptr};
 }
 
+// Why the account may not handle its guild's join requests, if it may not.
+std::optional<WebResultCode> JoinRefusal(const Membership& mine) {
+    if (!mine.guild) {
+        return C::ERROR_GUILD_SEQ;
+    }
+    if (!Allows(*mine.guild, *mine.member, &NetGuildPermission::join)) {
+        return C::ERROR_GUILD_PERMISSION;
+    }
+    return std::nullopt;
+}
+
+// The requests the user sent lapse once the user is in a guild.
+void DropRequestsOf(GuildWorld& world, std::uint64_t userNo) {
+    for (GuildRecord& guild : world.guilds) {
+        std::erase_if(guild.requests, [userNo](const NetGuildJoinReqRecvInfo& r) { return r.user_seq == userNo; });
+    }
+}
+
 bool SameDay(eng::DateTime a, eng::DateTime b) {
     return a.Date() == b.Date();
 }
@@ -248,11 +266,7 @@ std::string Create(AccountStore& store, Account& account, const std::string& jso
         guild.joinReqTime = now;
     }
     AddHistory(guild, NGuildHistory::Guild_History_Create, account.nickName, now);
-    // Requests sent elsewhere lapse with the founding.
-    for (GuildRecord& other : world.guilds) {
-        std::erase_if(other.requests,
-                      [&](const NetGuildJoinReqRecvInfo& r) { return r.user_seq == account.userNo; });
-    }
+    DropRequestsOf(world, account.userNo);
     WebPacket::GuildCreateRecords::Response reply;
     reply.guild_seq = guild.info.guild_seq;
     reply.after_gold = account.userInfo.gold;
@@ -438,10 +452,7 @@ std::string JoinPublic(AccountStore& store, Account& account, const std::string&
     CountMembers(*guild);
     guild->memberRegTime = now;
     AddHistory(*guild, NGuildHistory::Guild_History_Join_Public, account.nickName, now);
-    for (GuildRecord& other : world.guilds) {
-        std::erase_if(other.requests,
-                      [&](const NetGuildJoinReqRecvInfo& r) { return r.user_seq == account.userNo; });
-    }
+    DropRequestsOf(world, account.userNo);
     return Answer(WebPacket::GuildJoinPublicRecords::Response{});
 }
 
@@ -499,11 +510,8 @@ std::string JoinReqList(AccountStore& store, Account& account, const std::string
 
 std::string JoinReqRecvList(AccountStore& store, Account& account, const std::string&) {
     Membership mine = MembershipOf(store, account);
-    if (!mine.guild) {
-        return Code(C::ERROR_GUILD_SEQ);
-    }
-    if (!Allows(*mine.guild, *mine.member, &NetGuildPermission::join)) {
-        return Code(C::ERROR_GUILD_PERMISSION);
+    if (const std::optional<WebResultCode> refused = JoinRefusal(mine)) {
+        return Code(*refused);
     }
     WebPacket::GuildJoinReqRecvListRecords::Response reply;
     reply.user_list = mine.guild->requests;
@@ -513,11 +521,8 @@ std::string JoinReqRecvList(AccountStore& store, Account& account, const std::st
 std::string JoinReqAccept(AccountStore& store, Account& account, const std::string& json) {
     const auto request = handler::Read<WebPacket::GuildJoinReqAcceptRecords::Request>(json);
     Membership mine = MembershipOf(store, account);
-    if (!mine.guild) {
-        return Code(C::ERROR_GUILD_SEQ);
-    }
-    if (!Allows(*mine.guild, *mine.member, &NetGuildPermission::join)) {
-        return Code(C::ERROR_GUILD_PERMISSION);
+    if (const std::optional<WebResultCode> refused = JoinRefusal(mine)) {
+        return Code(*refused);
     }
     auto asked =
         std::ranges::find(mine.guild->requests, request.approve_user_seq, &NetGuildJoinReqRecvInfo::user_seq);
@@ -548,10 +553,7 @@ std::string JoinReqAccept(AccountStore& store, Account& account, const std::stri
     CountMembers(*mine.guild);
     mine.guild->memberRegTime = now;
     AddHistory(*mine.guild, NGuildHistory::Guild_History_Join_Req_Accept, member.user_nickname, now);
-    for (GuildRecord& other : world.guilds) {
-        std::erase_if(other.requests,
-                      [&](const NetGuildJoinReqRecvInfo& r) { return r.user_seq == member.user_seq; });
-    }
+    DropRequestsOf(world, member.user_seq);
     WebPacket::GuildJoinReqAcceptRecords::Response reply;
     reply.last_login_dt = now;
     return Answer(reply);
@@ -560,11 +562,8 @@ std::string JoinReqAccept(AccountStore& store, Account& account, const std::stri
 std::string JoinReqReject(AccountStore& store, Account& account, const std::string& json) {
     const auto request = handler::Read<WebPacket::GuildJoinReqRejectRecords::Request>(json);
     Membership mine = MembershipOf(store, account);
-    if (!mine.guild) {
-        return Code(C::ERROR_GUILD_SEQ);
-    }
-    if (!Allows(*mine.guild, *mine.member, &NetGuildPermission::join)) {
-        return Code(C::ERROR_GUILD_PERMISSION);
+    if (const std::optional<WebResultCode> refused = JoinRefusal(mine)) {
+        return Code(*refused);
     }
     auto asked =
         std::ranges::find(mine.guild->requests, request.reject_user_seq, &NetGuildJoinReqRecvInfo::user_seq);

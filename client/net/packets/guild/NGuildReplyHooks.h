@@ -31,4 +31,6 @@ enum class NGuildRedraw : std::int32_t {
 struct NGuildReplyHooks {
     static inline eng::Hooks<NGuildRedraw> OnRedraw;
     static void Redraw(NGuildRedraw what) { OnRedraw.Run(what); }
+    // The guild chat follows the player's guild: with a guild, dropped and joined again for it.
+    static void ReconnectGuildChat();
 };

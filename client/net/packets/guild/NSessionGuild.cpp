@@ -14,22 +14,6 @@
 
 namespace {
 
-// The guild chat follows the player's guild: dropped, and joined again for the new guild.
-void ReconnectGuildChat() {
-    NGuildInven* guilds = NGuildInven::sm_Instance.Get();
-    if (!guilds || !guilds->ExistGuild()) {
-        return;
-    }
-    NetManager* chat = NetManager::sm_Instance.Get();
-    if (chat) {
-        chat->DisconnectGuild();
-    }
-    NSession* session = NSession::sm_Session();
-    if (session && !(chat && chat->IsConnect_Guild())) {
-        session->StartTask(session->Process_ChatGuildServerList(), "Process_ChatGuildServerList");
-    }
-}
-
 // Leaving or closing: every hero loses the sent-to-guild mark, the store forgets the guild, the guild chat
 // is dropped.
 void ForgetGuild() {
@@ -47,6 +31,21 @@ void ForgetGuild() {
 }
 
 }  // namespace
+
+void NGuildReplyHooks::ReconnectGuildChat() {
+    NGuildInven* guilds = NGuildInven::sm_Instance.Get();
+    if (!guilds || !guilds->ExistGuild()) {
+        return;
+    }
+    NetManager* chat = NetManager::sm_Instance.Get();
+    if (chat) {
+        chat->DisconnectGuild();
+    }
+    NSession* session = NSession::sm_Session();
+    if (session && !(chat && chat->IsConnect_Guild())) {
+        session->StartTask(session->Process_ChatGuildServerList(), "Process_ChatGuildServerList");
+    }
+}
 
 eng::Task NSession::Process_GuildNameCheck(std::string check_name) {
     auto packet = std::make_shared<WebPacket::GuildNameCheck>();
@@ -103,7 +102,7 @@ eng::Task NSession::Process_GuildCreate(std::string guild_name, std::string intr
         }
         NGuildReplyHooks::Redraw(NGuildRedraw::History);
         NSessionHooks::OnWalletChanged.Run();
-        ReconnectGuildChat();
+        NGuildReplyHooks::ReconnectGuildChat();
     });
     co_return;
 }

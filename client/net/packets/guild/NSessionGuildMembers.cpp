@@ -27,17 +27,7 @@ eng::Task NSession::Process_GuildJoinPublic(std::uint64_t guild_seq, std::uint32
         NGuildReplyHooks::Redraw(NGuildRedraw::Membership);
         NGuildReplyHooks::Redraw(NGuildRedraw::History);
         NSessionHooks::OnWalletChanged.Run();
-        if (!guilds || !guilds->ExistGuild()) {
-            return;
-        }
-        NetManager* chat = NetManager::sm_Instance.Get();
-        if (chat) {
-            chat->DisconnectGuild();
-        }
-        NSession* session = NSession::sm_Session();
-        if (session && !(chat && chat->IsConnect_Guild())) {
-            session->StartTask(session->Process_ChatGuildServerList(), "Process_ChatGuildServerList");
-        }
+        NGuildReplyHooks::ReconnectGuildChat();
     });
     co_return;
 }

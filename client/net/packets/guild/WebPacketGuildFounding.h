@@ -13,6 +13,15 @@
 // recommendations, ranking, closing, leaving and the log, and the two records no request sends.
 namespace WebPacket {
 
+// A wallet balance an answer sets: a negative one is a broken reply, refused before anything is written.
+inline bool CheckGoldAfter(std::int64_t gold, std::string& error) {
+    if (gold < 0) {
+        error = "after_gold is negative";
+        return false;
+    }
+    return true;
+}
+
 struct GuildNameCheckRecords {
     struct Request : RequestPacketHeader {
         std::string guild_name;
@@ -41,13 +50,7 @@ struct GuildCreateRecords {
         // The player's gold after the price: 64 bits like the wallet; a negative balance is a broken reply.
         std::int64_t after_gold = 0;
         ENG_RECORD_DERIVED(Response, ResponsePacketHeader, ENG_FIELD(guild_seq), ENG_FIELD(after_gold))
-        bool CheckReply(std::string& error) const {
-            if (after_gold < 0) {
-                error = "after_gold is negative";
-                return false;
-            }
-            return true;
-        }
+        bool CheckReply(std::string& error) const { return CheckGoldAfter(after_gold, error); }
     };
 };
 

@@ -69,13 +69,7 @@ struct GuildSupportGoldRecords {
         std::int64_t after_gold = 0;
         eng::DateTime update_time;
         ENG_RECORD_DERIVED(Response, ResponsePacketHeader, ENG_FIELD(after_gold), ENG_FIELD(update_time))
-        bool CheckReply(std::string& error) const {
-            if (after_gold < 0) {
-                error = "after_gold is negative";
-                return false;
-            }
-            return true;
-        }
+        bool CheckReply(std::string& error) const { return CheckGoldAfter(after_gold, error); }
     };
 };
 
