@@ -201,9 +201,16 @@ void NGuildInven::SetGuildSkillInfo(const std::vector<NetGuildSkillInfo>& list) 
     }
 }
 
-// The session reset empties this store for the next account.
-static const NSessionStores::Join kGuildInvenStore{4, "NGuildInven",
-                                                   &NSessionStores::ClearInstance<NGuildInven>};
+// The session reset empties this store for the next account: leaving a guild keeps its name and level,
+// another account must not.
+static void ResetGuildInvenForNextAccount() {
+    if (NGuildInven* store = NGuildInven::sm_Instance.Get()) {
+        store->Clear();
+        store->m_GuildName.clear();
+        store->SetGuildLevel(1);
+    }
+}
+static const NSessionStores::Join kGuildInvenStore{4, "NGuildInven", &ResetGuildInvenForNextAccount};
 
 int NGuildInven::GetTotalGateDamage() {
     const std::optional<NEnemySideTally> enemy = sm_EnemySideQuery ? sm_EnemySideQuery() : std::nullopt;
