@@ -30,19 +30,8 @@ public:
 
     NTroopDic TroopDic;
 
-private:
-    bool m_RecvCastleInfo = false;
-
-public:
     // The castle record, once the server sent it.
     std::optional<NetGuildCastleInfo> m_CastleInfo;
-    // Replaces the record; once a record came the castle counts as received, also if a later one is none.
-    void SetNetGuildCastleInfo(std::optional<NetGuildCastleInfo> net) {
-        m_RecvCastleInfo = m_RecvCastleInfo || net.has_value();
-        m_CastleInfo = std::move(net);
-    }
-    // An empty castle has received nothing yet: screens wait for its record rather than show zero gates.
-    bool RecvCastleInfo() const { return m_RecvCastleInfo; }
     // The level of gate 1 to 4 from the record; 1 without a record or for another gate.
     std::uint32_t GetGateLevel(NGuildGate gate) const {
         if (!m_CastleInfo) {

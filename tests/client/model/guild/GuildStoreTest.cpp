@@ -292,15 +292,5 @@ TEST_F(GuildStoreTest, TheGoldSendCountIsTheOwnRowByUserNumberWithTheGoldRight) 
     EXPECT_EQ(m_Guilds->Find_GuildMember(9, 5)->gold_send_cnt, 4);
 }
 
-TEST_F(GuildStoreTest, AnEmptyCastleHasReceivedNothingUntilARecordComes) {
-    NGuildCastleInstance castle;
-    EXPECT_FALSE(castle.RecvCastleInfo());
-    castle.SetNetGuildCastleInfo(std::nullopt);
-    EXPECT_FALSE(castle.RecvCastleInfo());
-    castle.SetNetGuildCastleInfo(NetGuildCastleInfo{});
-    EXPECT_TRUE(castle.RecvCastleInfo());
-    castle.SetNetGuildCastleInfo(std::nullopt);
-    EXPECT_TRUE(castle.RecvCastleInfo()) << "a later empty answer keeps it received";
-}
 
 }  // namespace
