@@ -234,6 +234,33 @@ public:
     static float GetSkillAbility_ApAdd(std::uint32_t level);
     static float GetSkillAbility_ResistAdd(std::uint32_t level);
     static float GetSkillAbility_LifeAdd(std::uint32_t level);
+    // The laboratories' level formulas (NGuildInvenFormulas.cpp): single-precision steps each rounded on its
+    // own, results rounded to the nearest whole number with halves to even.
+    static int GetLabAbility_Castle_MaxGuildMember(std::uint16_t level);
+    static int GetLabAbility_Castle_GuildSupportGold(std::uint16_t level);
+    static int GetLabAbility_Castle_MaxGuildSupportGold(std::uint16_t level);
+    static int GetLabAbility_Castle_Building(std::uint16_t level);
+    static int GetLabAbility_Shop_ProductLevel(std::uint16_t level);
+    static int GetLabAbility_Shop_PurchaseCnt(std::uint16_t level);
+    static int GetLabAbility_Dungeon_Difficult(std::uint16_t level);
+    static int GetLabAbility_Dungeon_DunCnt(std::uint16_t level);
+    static int GetLabAbility_Dungeon_DunUseCnt(std::uint16_t level);
+    static int GetLabAbility_Gate_GateLevel(std::uint16_t labLevel);
+    static int GetLabAbility_Castle_Hp(std::uint32_t gateLevel);
+    static int GetLabAbility_Training_TrainMemberCnt(std::uint16_t level);
+    static int GetLabAbility_Training_NextTrainMemberCnt(std::uint16_t level);
+    static int GetLabAbility_Training_NeedFlag(std::uint16_t level);
+    static int GetTrainingExp(double total_min, float exp_per_min);
+    static int GetLabAbility_Skill_SkillLevel(std::uint16_t level);
+    static int GetLabAbility_Skill_NeedLabLevel(std::uint16_t toLevel);
+    static float GetSkillAbility_CardChance(std::uint32_t level);
+    static float GetSkillAbility_GoldPersent(std::uint32_t level);
+    static float GetSkillAbility_ItemChance(std::uint32_t level);
+    // Research of level L (from L - 1): guild gold and minutes.
+    static std::uint32_t GuildLabResearchGold(NGuildLaboratory labType, std::uint16_t labLevel);
+    static int GuildLabResearchTime(NGuildLaboratory labType, std::uint16_t toLevel);
+    static int GetResearch_SkillMin(int level);
+    static std::uint32_t GetResearch_SkillGold(std::uint16_t skillLevel);
     static int GetLabAbility_Gate_ADAP(std::uint32_t gateLevel);
     static int GetLabAbility_Gate_ArmorRegi(std::uint32_t gateLevel);
     static int GetLabAbility_Gate_Hp(std::uint32_t gateLevel);

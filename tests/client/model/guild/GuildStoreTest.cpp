@@ -293,4 +293,58 @@ TEST_F(GuildStoreTest, TheGoldSendCountIsTheOwnRowByUserNumberWithTheGoldRight) 
 }
 
 
+TEST_F(GuildStoreTest, LaboratoryAndResearchFormulasGiveTheServersValues) {
+    using G = NGuildInven;
+    using L = NGuildLaboratory;
+    struct Case {
+        const char* name;
+        long long value;
+        long long expected;
+    };
+    const Case cases[] = {
+        {"dungeon count 5 (16.5 + 1 rounds to even)", G::GetLabAbility_Dungeon_DunCnt(5), 18},
+        {"dungeon count 15", G::GetLabAbility_Dungeon_DunCnt(15), 50},
+        {"shop level 5", G::GetLabAbility_Shop_ProductLevel(5), 6},
+        {"shop level 15", G::GetLabAbility_Shop_ProductLevel(15), 14},
+        {"members at castle 1", G::GetLabAbility_Castle_MaxGuildMember(1), 10},
+        {"castle building 7", G::GetLabAbility_Castle_Building(7), 7},
+        {"dungeon uses 5", G::GetLabAbility_Dungeon_DunUseCnt(5), 11},
+        {"castle hp at gate 0", G::GetLabAbility_Castle_Hp(0), 33000},
+        {"castle hp at gate 60", G::GetLabAbility_Castle_Hp(60), 180000},
+        {"slots 0", G::GetLabAbility_Training_TrainMemberCnt(0), 0},
+        {"slots 3", G::GetLabAbility_Training_TrainMemberCnt(3), 1},
+        {"slots 10", G::GetLabAbility_Training_TrainMemberCnt(10), 3},
+        {"slots 11", G::GetLabAbility_Training_TrainMemberCnt(11), 4},
+        {"slots 20", G::GetLabAbility_Training_TrainMemberCnt(20), 5},
+        {"next slot from 0", G::GetLabAbility_Training_NextTrainMemberCnt(0), 1},
+        {"next slot from 7", G::GetLabAbility_Training_NextTrainMemberCnt(7), 11},
+        {"next slot from 20", G::GetLabAbility_Training_NextTrainMemberCnt(20), 20},
+        {"flags at 1", G::GetLabAbility_Training_NeedFlag(1), 120},
+        {"flags at 20", G::GetLabAbility_Training_NeedFlag(20), 348},
+        {"training under 10 minutes", G::GetTrainingExp(9.9, 50.0f), 0},
+        {"training 25 minutes", G::GetTrainingExp(25.0, 50.0f), 100},
+        {"training 29.5 minutes (115.5 to even)", G::GetTrainingExp(29.5, 38.5f), 116},
+        {"skill level at lab 15", G::GetLabAbility_Skill_SkillLevel(15), 10},
+        {"lab for skill 11", G::GetLabAbility_Skill_NeedLabLevel(11), 20},
+        {"lab for skill 0", G::GetLabAbility_Skill_NeedLabLevel(0), 1},
+        {"castle research 1", G::GuildLabResearchGold(L::Castle, 1), 25000},
+        {"lab research 1", G::GuildLabResearchGold(L::Training, 1), 15000},
+        {"castle research 11", G::GuildLabResearchGold(L::Castle, 11), 6875000},
+        {"castle time 10", G::GuildLabResearchTime(L::Castle, 10), 8000},
+        {"castle time 11", G::GuildLabResearchTime(L::Castle, 11), 88000},
+        {"lab time 1", G::GuildLabResearchTime(L::Skill, 1), 300},
+        {"skill minutes 1", G::GetResearch_SkillMin(1), 720},
+        {"skill minutes 10", G::GetResearch_SkillMin(10), 7200},
+        {"skill minutes 11", G::GetResearch_SkillMin(11), 39600},
+        {"skill gold 1", G::GetResearch_SkillGold(1), 100000},
+        {"skill gold 10", G::GetResearch_SkillGold(10), 5500000},
+        {"gate lab 3", G::GetLabAbility_Gate_GateLevel(3), 4},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(c.value, c.expected) << c.name;
+    }
+    EXPECT_FLOAT_EQ(G::GetSkillAbility_CardChance(3), 5.0f);
+    EXPECT_FLOAT_EQ(G::GetSkillAbility_LifeAdd(2), 55.0f);
+}
+
 }  // namespace
