@@ -71,6 +71,8 @@ struct ChatServer::Impl : eng::RpcHost {
     eng::HostID nextId = 2;
     std::vector<ChatNotice> notices;
     std::vector<Line> lines;
+    GuildGradeCheck gradeCheck;
+    std::vector<Deportation> deportations;
     ChatC2S::Stub stub;
     ChatS2C::Proxy proxy;
     Link* current = nullptr;
@@ -361,9 +363,20 @@ struct ChatServer::Impl : eng::RpcHost {
             return true;
         };
         stub.RequestUserDeportation = [this, reliable](eng::HostID remote, const eng::RmiContext&,
-                                                       const std::string&) {
-            // Only the target guild's master or sub-master may expel, and the accounts hold no guild grades.
-            proxy.ResponseDeportation(remote, reliable, ChatResultCode::PacketError);
+                                                       const std::string& userNo) {
+            // Only the guild's master or sub-master may expel, on the guild server, in the guild's own room.
+            Link& link = *current;
+            constexpr std::int32_t kMaster = 1;
+            constexpr std::int32_t kSubMaster = 2;
+            const std::int32_t grade = link.loggedOn && !IsCommunity(link.server) && gradeCheck
+                                           ? gradeCheck(link.userNo, link.room)
+                                           : 0;
+            if (grade != kMaster && grade != kSubMaster) {
+                proxy.ResponseDeportation(remote, reliable, ChatResultCode::PacketError);
+                return true;
+            }
+            deportations.push_back({link.room, userNo});
+            proxy.ResponseDeportation(remote, reliable, ChatResultCode::OK);
             return true;
         };
     }
@@ -529,6 +542,16 @@ void ChatServer::SendNotice(const ChatNotice& notice) {
         impl.proxy.ResponseNotice(signedOn, eng::RmiContext::ReliableSend(), notice.notice, notice.interval,
                                   notice.popup, notice.page);
     });
+}
+
+void ChatServer::SetGuildGradeCheck(GuildGradeCheck check) {
+    std::lock_guard lock(m_Impl->mutex);
+    m_Impl->gradeCheck = std::move(check);
+}
+
+std::vector<ChatServer::Deportation> ChatServer::Deportations() const {
+    std::lock_guard lock(m_Impl->mutex);
+    return m_Impl->deportations;
 }
 
 std::vector<ChatServer::Line> ChatServer::Lines() const {

@@ -36,6 +36,13 @@ class ChatServer {
 public:
     // The account number of a signed-in session key.
     using SessionCheck = std::function<std::optional<std::uint64_t>(const std::string& sessionKey)>;
+    // The account's grade (NGuildGrade's value, 0 for none) in a guild, as the game server keeps it.
+    using GuildGradeCheck = std::function<std::int32_t(std::uint64_t userNo, std::int64_t guildSeq)>;
+    // An expulsion the guild server relayed: the guild room and the expelled user number as sent.
+    struct Deportation {
+        std::int64_t room = 0;
+        std::string userNo;
+    };
 
     struct Line {
         std::size_t server = 0;
@@ -71,6 +78,9 @@ public:
     void SendNotice(const ChatNotice& notice);
 
     std::vector<Line> Lines() const;
+    // Expulsions are taken from a guild's master or sub-master only (none are taken without this check).
+    void SetGuildGradeCheck(GuildGradeCheck check);
+    std::vector<Deportation> Deportations() const;
     std::size_t LogonCount(std::size_t server) const;
     // The room each signed-on client of that server is in.
     std::vector<std::int64_t> Rooms(std::size_t server) const;

@@ -201,7 +201,8 @@ struct FileWarCastle {
 struct FileShared {
     std::vector<FileRaidBoss> raids;
     FileWarCastle warCastle;
-    ENG_RECORD(FileShared, ENG_FIELD(raids), ENG_FIELD(warCastle))
+    GuildWorld guilds;
+    ENG_RECORD(FileShared, ENG_FIELD(raids), ENG_FIELD(warCastle), ENG_FIELD(guilds))
 };
 
 struct FileWhole {
@@ -518,6 +519,7 @@ std::string AccountFile::Assemble(const std::vector<std::string>& accountTexts,
     stored.warCastle = {castle.guildSeq,
                         {castle.gateMaxHp.begin(), castle.gateMaxHp.end()},
                         {castle.gateHp.begin(), castle.gateHp.end()}};
+    stored.guilds = shared.guilds;
     std::size_t size = 64;
     for (const std::string& text : accountTexts) {
         size += text.size() + 1;
@@ -578,6 +580,7 @@ bool AccountFile::Decode(const std::string& text, Contents& contents) {
     contents.shared.warCastle.guildSeq = whole.shared.warCastle.guildSeq;
     FileArrayOfList(whole.shared.warCastle.gateMaxHp, contents.shared.warCastle.gateMaxHp);
     FileArrayOfList(whole.shared.warCastle.gateHp, contents.shared.warCastle.gateHp);
+    contents.shared.guilds = whole.shared.guilds;
     return true;
 }
 

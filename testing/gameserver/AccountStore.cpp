@@ -1,4 +1,5 @@
 #include "testing/gameserver/AccountStore.h"
+#include "testing/gameserver/GuildHandlers.h"
 #include "testing/gameserver/EventRules.h"
 
 #include "client/net/login/WebPacketUserLogin.h"
@@ -516,6 +517,17 @@ std::optional<std::string> AccountStore::Answer(const std::string& packet, const
         }
         reply.attendInfoList = m_AttendanceRules.Boards(account->social, ServerNow());
         reply.push_alram = account->push;
+        // The guild the account belongs to, as the guild families keep it.
+        if (const std::uint64_t guildSeq = GuildHandlers::GuildOf(*this, account->userNo)) {
+            reply.guild_seq = guildSeq;
+            reply.guild_grade = static_cast<std::uint8_t>(GuildHandlers::GradeOf(*this, account->userNo, guildSeq));
+            reply.guild_level = 1;
+            for (const GuildRecord& guild : m_Shared.guilds.guilds) {
+                if (guild.info.guild_seq == guildSeq) {
+                    reply.guild_name = guild.info.guild_name;
+                }
+            }
+        }
         reply.chatServer = m_ChatPeers ? m_ChatPeers->community : std::vector<std::string>{chatHost};
         reply.chatGuildServer = m_ChatPeers ? m_ChatPeers->guild : std::vector<std::string>{chatHost};
         reply.chatServerPort = m_ChatPeers ? m_ChatPeers->port : 1605;

@@ -10,6 +10,7 @@
 #include "testing/gameserver/AttendanceHandlers.h"
 #include "testing/gameserver/GrowthHandlers.h"
 #include "testing/gameserver/HandlerSupport.h"
+#include "testing/gameserver/GuildHandlers.h"
 #include "testing/gameserver/LobbyHandlers.h"
 #include "testing/gameserver/FriendHandlers.h"
 #include "testing/gameserver/ModeHandlers.h"
@@ -158,6 +159,8 @@ struct GameServer::Impl {
                 reply = *friends;
             } else if (auto shop = ShopHandlers::Answer(accounts, packet, entry.json)) {
                 reply = *shop;
+            } else if (auto guild = GuildHandlers::Answer(accounts, packet, entry.json)) {
+                reply = *guild;
             } else if (auto lobbyAnswer = LobbyHandlers::Answer(accounts, packet, entry.json)) {
                 reply = *lobbyAnswer;
             } else if (TradeMarket::IsTradePacket(packet)) {
@@ -454,6 +457,11 @@ std::optional<std::uint64_t> GameServer::UserNoOfSession(const std::string& sess
     std::lock_guard lock(m_Impl->mutex);
     AccountStore::Account* account = m_Impl->accounts.FindBySession(sessionKey);
     return account ? std::optional<std::uint64_t>(account->userNo) : std::nullopt;
+}
+
+NGuildGrade GameServer::GuildGradeOf(std::uint64_t userNo, std::uint64_t guildSeq) const {
+    std::lock_guard lock(m_Impl->mutex);
+    return GuildHandlers::GradeOf(m_Impl->accounts, userNo, guildSeq);
 }
 
 std::size_t GameServer::LeagueRivalCount() const {

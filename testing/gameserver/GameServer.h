@@ -1,6 +1,7 @@
 #pragma once
 
 #include "client/data/NSecurityData.h"
+#include "client/net/wire/NGuildGrade.h"
 #include "testing/gameserver/AccountStore.h"
 #include "testing/gameserver/AccountSummary.h"
 #include "testing/gameserver/EventRules.h"
@@ -128,6 +129,8 @@ public:
     void SetChatPeers(AccountStore::ChatPeers peers);
     // The account number of a signed-in session key (the chat servers' logon check), if any.
     std::optional<std::uint64_t> UserNoOfSession(const std::string& sessionKey) const;
+    // The account's grade in that guild (None when it is no member): the chat server's expulsion check.
+    NGuildGrade GuildGradeOf(std::uint64_t userNo, std::uint64_t guildSeq) const;
     // The rival accounts the league prepared, which no player made.
     std::size_t LeagueRivalCount() const;
     // The summary of the account of that user id as the server holds it (level by the client's experience

@@ -2,8 +2,6 @@
 #include "testing/gameserver/HandlerSupport.h"
 
 #include "client/data/NConstantsCS.h"
-#include "client/net/packets/guild/WebPacketGuildSkillInfo.h"
-#include "client/net/packets/guild/WebPacketGuildSupportGold.h"
 #include "client/net/packets/heroes/WebPacketSkillMacroInfo.h"
 #include "client/net/packets/items/WebPacketCollectionInfo.h"
 #include "client/net/packets/items/WebPacketItemListAll.h"
@@ -75,19 +73,6 @@ std::string ExchangeGold(Account& account, const std::string& json) {
     return Answer(reply);
 }
 
-std::string GuildSupportGold(Account& account, const std::string&) {
-    account.userInfo.gold += NConstantsCS::GuildSetting::SupportGoldPerTime;
-    WebPacket::GuildSupportGoldRecords::Response reply;
-    reply.after_gold = static_cast<std::uint32_t>(account.userInfo.gold);
-    reply.update_time = eng::DateTime::Now();
-    return Answer(reply);
-}
-
-// The stand-in's guilds have researched no skills.
-std::string GuildSkillInfo(Account&, const std::string&) {
-    return Answer(WebPacket::GuildSkillInfoRecords::Response{});
-}
-
 }  // namespace
 
 const std::map<std::string, LobbyHandlers::Handler>& LobbyHandlers::Table() {
@@ -99,8 +84,6 @@ const std::map<std::string, LobbyHandlers::Handler>& LobbyHandlers::Table() {
         {"EventDisplay", EventDisplay},
         {"CheckRuby", CheckRuby},
         {"ExchangeGold", ExchangeGold},
-        {"GuildSupportGold", GuildSupportGold},
-        {"GuildSkillInfo", GuildSkillInfo},
     };
     return table;
 }

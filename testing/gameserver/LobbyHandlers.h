@@ -10,8 +10,8 @@
 namespace testing_gameserver {
 
 // The stand-in's answers to the lobby's refreshes of the other stores (items, achievements, collections,
-// skill macros, tutorials, event display) and to the ruby check and the guild's support gold
-// and skills: one handler per packet, over the stored accounts.
+// skill macros, tutorials, event display) and to the ruby check: one handler per packet, over the stored
+// accounts.
 class LobbyHandlers {
 public:
     // The plain reply to a request of the signed-in account.

@@ -259,6 +259,11 @@ bool LocalPeers::StartChat(const std::string& samples) {
     GameServer* server = m_Server.get();
     m_Chat = std::make_unique<testing_chatserver::ChatServer>(
         secrets, [server](const std::string& key) { return server->UserNoOfSession(key); });
+    m_Chat->SetGuildGradeCheck([server](std::uint64_t userNo, std::int64_t guildSeq) {
+        return guildSeq <= 0 ? 0
+                             : static_cast<std::int32_t>(
+                                   server->GuildGradeOf(userNo, static_cast<std::uint64_t>(guildSeq)));
+    });
     if (!m_Chat->ReadNotices(samples, m_Error)) {
         return false;
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "client/data/NLevelOfDifficulty.h"
+#include "testing/gameserver/GuildState.h"
 #include "client/net/wire/NRewardReposit.h"
 #include "client/net/wire/NRewardWay.h"
 #include "client/net/wire/NetCardInfo.h"
@@ -246,6 +247,8 @@ struct SharedModeState {
         std::array<std::int64_t, 4> gateHp{1000, 1000, 1000, 1000};
     };
     WarCastle warCastle;
+    // The guilds, their members and requests (GuildHandlers.cpp).
+    GuildWorld guilds;
 };
 
 }  // namespace testing_gameserver

@@ -32,7 +32,8 @@ NGuildInstance* NGuildInven::MyGuildInst() const {
     if (!ExistGuild() || !NUserInstance::sm_Instance) {
         return nullptr;
     }
-    return m_MyGuildInst.get();
+    auto found = _GuildInsts.find(m_GuildSeq);
+    return found == _GuildInsts.end() ? nullptr : found->second.get();
 }
 
 const NetGuildMemberInfo* NGuildInven::Find_GuildMember(std::uint64_t userSeq) const {
@@ -46,10 +47,10 @@ const NetGuildMemberInfo* NGuildInven::Find_GuildMember(std::uint64_t userSeq) c
                          [userSeq](const NetGuildMemberInfo& m) { return m.user_seq == userSeq; });
         return found == members.end() ? nullptr : &*found;
     };
-    if (const NetGuildMemberInfo* member = findIn(m_MyGuildInst.get())) {
+    if (const NetGuildMemberInfo* member = findIn(MyGuildInst())) {
         return member;
     }
-    for (const auto& [seq, guild] : m_GuildCache) {
+    for (const auto& [seq, guild] : _GuildInsts) {
         if (const NetGuildMemberInfo* member = findIn(guild.get())) {
             return member;
         }
@@ -58,9 +59,14 @@ const NetGuildMemberInfo* NGuildInven::Find_GuildMember(std::uint64_t userSeq) c
 }
 
 bool NGuildInven::IsMaster() const {
-    const NGuildInstance* guild = MyGuildInst();
-    return guild &&
-           guild->BaseInfo().guild_master_nickname == NUserInstance::sm_Instance->BaseInfo().nick_name;
+    // Nicknames can be changed and repeated; the user number cannot.
+    if (!MyGuildInst()) {
+        return false;
+    }
+    if (const NetGuildMemberInfo* master = GetMaster()) {
+        return master->user_seq == NUserInstance::sm_Instance->UserSeq();
+    }
+    return m_GuildGrade == NGuildGrade::Master;
 }
 
 NTroopDic::CardPtr NGuildInven::Find_CardInst(std::string_view seq) const {
@@ -106,8 +112,8 @@ int NGuildInven::GetStorageSpace(const NItemInstance* item) const {
 }
 
 std::shared_ptr<NGuildInstance> NGuildInven::Find_GuildInst(std::uint64_t guildSeq) const {
-    auto found = m_GuildCache.find(guildSeq);
-    return found == m_GuildCache.end() ? nullptr : found->second;
+    auto found = _GuildInsts.find(guildSeq);
+    return found == _GuildInsts.end() ? nullptr : found->second;
 }
 
 const NetGuildLabInfo* NGuildInven::FindGuildLabinfo(NGuildLaboratory guildTechType) const {
@@ -195,9 +201,16 @@ void NGuildInven::SetGuildSkillInfo(const std::vector<NetGuildSkillInfo>& list) 
     }
 }
 
-// The session reset empties this store for the next account.
-static const NSessionStores::Join kGuildInvenStore{4, "NGuildInven",
-                                                   &NSessionStores::ClearInstance<NGuildInven>};
+// The session reset empties this store for the next account: leaving a guild keeps its name and level,
+// another account must not.
+static void ResetGuildInvenForNextAccount() {
+    if (NGuildInven* store = NGuildInven::sm_Instance.Get()) {
+        store->Clear();
+        store->m_GuildName.clear();
+        store->SetGuildLevel(1);
+    }
+}
+static const NSessionStores::Join kGuildInvenStore{4, "NGuildInven", &ResetGuildInvenForNextAccount};
 
 int NGuildInven::GetTotalGateDamage() {
     const std::optional<NEnemySideTally> enemy = sm_EnemySideQuery ? sm_EnemySideQuery() : std::nullopt;
@@ -213,4 +226,260 @@ int NGuildInven::GetTotalGateDamage() {
                                             static_cast<float>(factor))
                          : 0;
     return std::clamp(bonus + part, 0, factor + bonus);
+}
+
+namespace {
+
+// The own guild's record is asked again at most this often unless forced.
+const eng::TimeSpan kGuildInfoWait = eng::TimeSpan::FromMinutes(10);
+
+std::string TwoDigits(int value) {
+    return value < 10 ? "0" + std::to_string(value) : std::to_string(value);
+}
+
+}  // namespace
+
+void NGuildInven::DirtyClear() {
+    m_Dirty_MemberNotify = true;
+    m_Dirty_GuildCastleInfo = true;
+    m_Dirty_EnemyGuildCastleInfo = true;
+    m_Dirty_GuildWarInfo = true;
+    m_Dirty_SubMasterPermission = true;
+    m_Dirty_GuildSendTroopsList = true;
+    m_Dirty_GuildLabTechInfo = true;
+    m_Dirty_GuildLabSkillInfo = true;
+    m_Dirty_GuildTrainingInfo = true;
+    m_Dirty_GuildWarSimpleInfo = true;
+    m_Dirty_Recommends = true;
+    m_Dirty_GuildJoinReqList = true;
+    m_Dirty_GuildJoinReqRecvList = true;
+    m_IsGuildNewMember = false;
+    m_IsGuildReqMember = false;
+    m_Dirty_GuildMyInfoUpdate = true;
+    m_Dirty_GuildGoldInfoUpdate = true;
+    m_Dirty_GuildRewardInfo = true;
+    m_Dirty_Attend = true;
+    m_IsAttendReward = false;
+    m_IsContributivenessReward = false;
+    m_IsTaxReward = false;
+    m_Dirty_MyGuildTroopFormationInfo = true;
+    m_Dirty_ContributivenessRank = true;
+    m_Dirty_GuildWarHistory = true;
+    m_Dirty_StorageInven = true;
+}
+
+void NGuildInven::Clear() {
+    m_GuildSeq = 0;
+    m_GuildGrade = NGuildGrade::Normal;
+    GuildWarInst.reset();
+    DirtyClear();
+    // The permissions belong to the guild just left: a later guild's sub-master must not inherit them.
+    m_GuildPermission.reset();
+    InfoClear();
+}
+
+void NGuildInven::InfoClear() {
+    _Requests.clear();
+    _RequestRecvs.clear();
+    _Recommends.clear();
+    _GuildInsts.clear();
+    SearchInfo = 0;
+    m_MySendTroops.clear();
+    _RankList.clear();
+    m_RankPageInFlight = false;
+    if (m_GuildHistoryList) {
+        m_GuildHistoryList->clear();
+    }
+    m_GuildLabInfo.clear();
+    GuildSkillInfo.clear();
+    m_TrainingInfoList.clear();
+    m_GuildStorageItems.clear();
+}
+
+std::string NGuildInven::GuildName() const {
+    const NGuildInstance* guild = MyGuildInst();
+    return guild ? guild->BaseInfo().guild_name : m_GuildName;
+}
+
+NetGuildPermission& NGuildInven::GuildPermission() {
+    if (!m_GuildPermission) {
+        m_GuildPermission.emplace();
+    }
+    return *m_GuildPermission;
+}
+
+bool NGuildInven::HaveAuthority(NGuildAuthority authority) {
+    if (m_GuildGrade == NGuildGrade::Master) {
+        return true;
+    }
+    if (m_GuildGrade != NGuildGrade::SubMaster) {
+        return false;
+    }
+    const NetGuildPermission& permission = GuildPermission();
+    switch (authority) {
+        case NGuildAuthority::Deportation:
+            return permission.deportation;
+        case NGuildAuthority::Join:
+            return permission.join;
+        case NGuildAuthority::Laboratory:
+            return permission.laboratory;
+        case NGuildAuthority::Notice:
+            return permission.notice;
+        case NGuildAuthority::JoinCondition:
+            return permission.joincondition;
+        case NGuildAuthority::SendTroop:
+            return permission.sendtroop;
+        case NGuildAuthority::Dungeon:
+            return permission.dungeon;
+        case NGuildAuthority::Gold:
+            return permission.gold;
+        default:
+            return false;
+    }
+}
+
+bool NGuildInven::IsLobbyNew() const {
+    return m_IsAttendReward || m_IsContributivenessReward || m_IsTaxReward || m_NewTraining ||
+           m_IsGuildReqMember || m_NewSkill > 0;
+}
+
+void NGuildInven::Push_GuildInfo(const NetGuildInfo& net) {
+    auto found = _GuildInsts.find(net.guild_seq);
+    if (found != _GuildInsts.end() && found->second) {
+        found->second->BaseInfo() = net;
+        return;
+    }
+    _GuildInsts[net.guild_seq] = std::make_shared<NGuildInstance>(net);
+}
+
+void NGuildInven::Push_GuildInfo(const std::vector<NetGuildInfo>& nets) {
+    for (const NetGuildInfo& net : nets) {
+        Push_GuildInfo(net);
+    }
+}
+
+std::shared_ptr<NGuildInstance> NGuildInven::Push_GuildInst(std::uint64_t guildSeq,
+                                                            const std::string& guildName) {
+    if (guildSeq == 0) {
+        return nullptr;
+    }
+    if (auto held = Find_GuildInst(guildSeq)) {
+        return held;
+    }
+    NetGuildInfo bare;
+    bare.guild_seq = guildSeq;
+    bare.guild_name = guildName;
+    Push_GuildInfo(bare);
+    return Find_GuildInst(guildSeq);
+}
+
+const NetGuildInfo* NGuildInven::Find_NetGuildInfo(std::uint64_t guildSeq) const {
+    auto found = _GuildInsts.find(guildSeq);
+    return found == _GuildInsts.end() || !found->second ? nullptr : &found->second->BaseInfo();
+}
+
+NGuildGrade NGuildInven::GetGuildGrade(std::uint64_t userSeq) const {
+    const NGuildInstance* guild = MyGuildInst();
+    return guild ? guild->GetGuildGrade(userSeq) : NGuildGrade::Normal;
+}
+
+const NetGuildMemberInfo* NGuildInven::GetMaster() const {
+    const NGuildInstance* guild = MyGuildInst();
+    if (!guild) {
+        return nullptr;
+    }
+    auto found =
+        std::ranges::find(guild->m_MemberList, NGuildGrade::Master, &NetGuildMemberInfo::guild_member_grade);
+    return found == guild->m_MemberList.end() ? nullptr : &*found;
+}
+
+std::uint64_t NGuildInven::GetMasterUserSeq() const {
+    const NetGuildMemberInfo* master = GetMaster();
+    return master ? master->user_seq : 0;
+}
+
+void NGuildInven::UpdateChangeGuildGrade(std::uint64_t userSeq, NGuildGrade grade) {
+    NGuildInstance* guild = MyGuildInst();
+    if (!guild) {
+        return;
+    }
+    for (NetGuildMemberInfo& member : guild->m_MemberList) {
+        if (member.user_seq == userSeq) {
+            member.guild_member_grade = grade;
+        }
+    }
+}
+
+bool NGuildInven::IsGuildEnableTime() const {
+    if (WarEnableStart == eng::DateTime::MinValue() || WarEnableEnd == eng::DateTime::MinValue()) {
+        return false;
+    }
+    const eng::DateTime now = NSession::ServerNow();
+    return WarEnableStart <= now && WarEnableEnd >= now;
+}
+
+std::string NGuildInven::GetGuildEnableTimeString() const {
+    if (WarEnableStart == eng::DateTime::MinValue() || WarEnableEnd == eng::DateTime::MinValue()) {
+        return {};
+    }
+    const eng::DateTime now = NSession::ServerNow();
+    eng::TimeSpan span = IsGuildEnableTime() ? WarEnableEnd - now : WarEnableStart - now;
+    // Past the window and before the next castle answer moves it the span is negative: show zero.
+    if (span.Ticks() < 0) {
+        span = eng::TimeSpan();
+    }
+    return TwoDigits(span.Hours()) + ":" + TwoDigits(span.Minutes()) + ":" + TwoDigits(span.Seconds());
+}
+
+std::string NGuildInven::GetGuildMarkFrame(int idx) {
+    using Setting = NConstantsCS::GuildSetting;
+    return Setting::MarkSpriteName(Setting::GuildMarkFramePrefix, idx);
+}
+
+std::string NGuildInven::GetGuildMarkSymbol(int idx) {
+    using Setting = NConstantsCS::GuildSetting;
+    return Setting::MarkSpriteName(Setting::GuildMarkSymbolPrefix, idx);
+}
+
+int NGuildInven::FindGuildMarkIndex(std::string_view strName) {
+    using Setting = NConstantsCS::GuildSetting;
+    // The layers' sprite names carry a prefix and a number; anything else (a bare prefix) is no mark.
+    for (std::string_view prefix : {Setting::GuildMarkFramePrefix, Setting::GuildMarkSymbolPrefix}) {
+        const std::size_t at = strName.find(prefix);
+        if (at != std::string_view::npos) {
+            return Setting::MarkIndex(prefix, strName.substr(at)).value_or(0);
+        }
+    }
+    return 0;
+}
+
+bool NGuildInven::Request_GuildInfo(std::uint64_t guild_seq, bool force) {
+    const bool held = Find_GuildInst(guild_seq) != nullptr;
+    if (guild_seq == m_GuildSeq) {
+        const eng::DateTime now = NSession::ServerNow();
+        if (force || now - LastGuildInfoTime > kGuildInfoWait) {
+            LastGuildInfoTime = now;
+        } else if (held) {
+            return false;
+        }
+    } else if (held) {
+        return false;
+    }
+    NSession* session = NSession::sm_Session();
+    if (!session) {
+        return false;
+    }
+    session->StartTask(session->Process_GuildInfo(guild_seq, false), "Process_GuildInfo");
+    return true;
+}
+
+bool NGuildInven::Request_GuildSubMasterPermission() {
+    if (!m_Dirty_SubMasterPermission) {
+        return false;
+    }
+    m_Dirty_SubMasterPermission = false;
+    if (NSession* session = NSession::sm_Session()) {
+        session->StartTask(session->Process_GuildSubMasterPermission(), "Process_GuildSubMasterPermission");
+    }
+    return true;
 }

@@ -2,10 +2,17 @@
 
 #include "client/model/NTroopDic.h"
 #include "client/model/battle/NEnemySideTally.h"
+#include "client/model/guild/NGuildAuthority.h"
 #include "client/model/guild/NGuildInstance.h"
+#include "client/model/guild/NGuildLastScreen.h"
 #include "client/model/guild/NGuildWarInstance.h"
+#include "client/net/wire/NGuildGrade.h"
 #include "client/net/wire/NGuildWarState.h"
+#include "client/net/wire/NetGuildHistory.h"
+#include "client/net/wire/NetGuildJoinReqInfo.h"
+#include "client/net/wire/NetGuildJoinReqRecvInfo.h"
 #include "client/net/wire/NetGuildLabInfo.h"
+#include "client/net/wire/NetGuildPermission.h"
 #include "client/net/wire/NetGuildSkillInfo.h"
 #include "client/net/wire/NetGuildTrainingInfo.h"
 #include "engine/core/Component.h"
@@ -36,19 +43,121 @@ public:
     int GuildLevel() const { return m_GuildLevel; }
     // Never below 1.
     void SetGuildLevel(int level) { m_GuildLevel = level < 1 ? 1 : level; }
-    // Forgets the account's guild.
-    void Clear() {
-        m_GuildSeq = 0;
-        m_GuildLevel = 1;
-        m_GuildName.clear();
-        m_GuildGrade = 0;
-        m_MyGuildInst.reset();
-        m_GuildLabInfo.clear();
-        m_TrainingInfoList.clear();
-        GuildSkillInfo.clear();
-        m_Dirty_GuildLabSkillInfo = true;
-        m_Dirty_GuildWarSimpleInfo = true;
-    }
+    // Forgets the own guild: grade back to Normal, no war, every dirty mark set again (the war-result wait
+    // excepted), the reward marks off, then InfoClear. Name, level, last screen, permissions and the refresh
+    // times stay.
+    void Clear();
+    // The marks of Clear without forgetting the guild.
+    void DirtyClear();
+    // Empties every list and the dictionary of guilds seen.
+    void InfoClear();
+
+    NGuildGrade GuildGrade() const { return m_GuildGrade; }
+    void SetGuildGrade(NGuildGrade grade) { m_GuildGrade = grade; }
+    // The own guild's record name when it is held, else the name the login gave.
+    std::string GuildName() const;
+    NGuildLastScreen GuildLastScreen() const { return m_GuildLastScreen; }
+    void SetGuildLastScreen(NGuildLastScreen screen) { m_GuildLastScreen = screen; }
+    // The sub-master permissions; all false until an answer told them.
+    NetGuildPermission& GuildPermission();
+    void SetGuildPermission(NetGuildPermission permission) { m_GuildPermission = permission; }
+    // A master holds every authority, a sub-master those the permissions allow, anyone else none.
+    bool HaveAuthority(NGuildAuthority authority);
+    // A lobby mark: a reward to take, training news, a waiting join request or skills under research.
+    bool IsLobbyNew() const;
+
+    // Adds the record, or replaces the record of a guild already seen (its members and castle stay).
+    void Push_GuildInfo(const NetGuildInfo& net);
+    void Push_GuildInfo(const std::vector<NetGuildInfo>& nets);
+    // The entry of the guild, made bare when not yet seen; none for 0.
+    std::shared_ptr<NGuildInstance> Push_GuildInst(std::uint64_t guildSeq, const std::string& guildName);
+    const NetGuildInfo* Find_NetGuildInfo(std::uint64_t guildSeq) const;
+    // A member's grade in the own guild; Normal without the own guild's record.
+    NGuildGrade GetGuildGrade(std::uint64_t userSeq) const;
+    // The first member of the own guild holding Master, or none; and its user number (0 for none).
+    const NetGuildMemberInfo* GetMaster() const;
+    std::uint64_t GetMasterUserSeq() const;
+    void UpdateChangeGuildGrade(std::uint64_t userSeq, NGuildGrade grade);
+
+    // The daily war-matching window; both ends inclusive, closed while either bound is unset.
+    bool IsGuildEnableTime() const;
+    // Time to the window's next edge as hh:mm:ss; empty while the window is unset.
+    std::string GetGuildEnableTimeString() const;
+    eng::DateTime WarEnableStart;
+    eng::DateTime WarEnableEnd;
+
+    // Emblem sprite names ("GuildFrame03") and the number a layer's sprite name carries (0 for none).
+    static std::string GetGuildMarkFrame(int idx);
+    static std::string GetGuildMarkSymbol(int idx);
+    static int FindGuildMarkIndex(std::string_view strName);
+
+    // Asks for a guild's record: the own guild when forced or more than 10 minutes after the last ask (or
+    // when not held), another guild only while it is not held. True when a request went out.
+    bool Request_GuildInfo(std::uint64_t guild_seq, bool force);
+    // Asks for the sub-master permissions once per dirty mark.
+    bool Request_GuildSubMasterPermission();
+
+    // Membership (NGuildInvenMembers.cpp).
+    // The guild's member list when marked dirty, more than 5 minutes after the last ask, or forced.
+    bool Request_GuildMemberList(std::uint64_t guild_seq, bool force);
+    void Push_GuildMembers(std::uint64_t guild_seq, const std::vector<NetGuildMemberInfo>& members);
+    void Push_GuildMember(std::uint64_t guild_seq, const NetGuildMemberInfo& member);
+    void Pop_GuildMember(std::uint64_t guild_seq, std::uint64_t user_seq);
+    const NetGuildMemberInfo* Find_GuildMember(std::uint64_t guild_seq, std::uint64_t user_seq) const;
+    // The join requests the player sent: fetched once while guildless, then kept by the replies.
+    bool Request_GuildJoinReqList();
+    bool IsExist_JoinReq(std::uint64_t guild_seq) const;
+    void Push_JoinReqList(const std::vector<NetGuildJoinReqInfo>& list);
+    // One entry per guild: a second request to the same guild refreshes the entry.
+    void Push_JoinReq(const NetGuildJoinReqInfo& guild);
+    void Pop_JoinReq(std::uint64_t guild_seq);
+    const std::vector<NetGuildJoinReqInfo>& Requests() const { return _Requests; }
+    // The join requests the own guild received; refused while a fetch is outstanding.
+    bool Request_GuildJoinReqRecvList();
+    void Push_GuildJoinReqRecvList(const std::vector<NetGuildJoinReqRecvInfo>& list);
+    void Pop_GuildJoinReqRecv(std::uint64_t seq);
+    // A received-list fetch that failed: the next call asks again.
+    void RearmGuildJoinReqRecvList() { m_Dirty_GuildJoinReqRecvList = true; }
+    const std::vector<NetGuildJoinReqRecvInfo>& RequestRecvs() const { return _RequestRecvs; }
+    // Recommendations: at least 1 minute apart unless marked dirty.
+    bool Request_GuildRecommendList();
+    void Push_Recommends(const std::vector<NetGuildInfo>& list);
+    const std::vector<NetGuildInfo>& Recommends() const { return _Recommends; }
+    // Ranking pages of RANK_PAGE_MAX guilds; one page request at a time.
+    bool Request_GuildRankList(int page_mark, bool myGuildRank, bool bForce);
+    void Push_Rank(const std::vector<NetGuildInfo>& list);
+    // The page answer (or its failure) arrived: the next page may be asked.
+    void RankPageSettled() { m_RankPageInFlight = false; }
+    void ClearRankList() { _RankList.clear(); }
+    const std::vector<NetGuildInfo>& RankList() const { return _RankList; }
+    int GetFirstRank() const;
+    int GetRankPage() const;
+    // The guild log: more than 1 minute apart unless forced (a forced ask starts from the top).
+    bool Request_GuildHistory(bool forceReq);
+    std::uint64_t GetLastHistoryIndex() const;
+    // Merges a page into the log: entries already held (kind, time and text) are dropped once each, the
+    // rest appended, the tail moved to the new count and the log sorted newest first.
+    void AddGuildHistoryList(const std::vector<NetGuildHistory>& list);
+    void ClearGuildHistoryList();
+    const std::optional<std::vector<NetGuildHistory>>& GuildHistoryList() const { return m_GuildHistoryList; }
+    // Own membership and member news: every 5 minutes, or at once when asked so.
+    bool Request_GuildMyInfoUpdate(bool bImmediately);
+    bool Request_GuildMemberNotify();
+    // The newest member registration the last member news told (the root screen's new-member mark).
+    eng::DateTime m_LastMemberRegTime;
+
+    // Attendance, rewards and gold (NGuildInvenRewards.cpp).
+    // Attendance and the reward state once per calendar day (the reward state also when forced). True when
+    // at least one went out.
+    bool Request_Guild_AttendenceAndRewardInfo(bool bForce);
+    // An attendance that failed is asked again on the next check.
+    void RearmAttendence() { m_Dirty_Attend = true; }
+    // The guild's gold, at most once a minute unless asked at once.
+    bool Request_GuildGoldInfoUpdate(bool bImmediately);
+    bool IsReward() const { return m_IsAttendReward || m_IsContributivenessReward || m_IsTaxReward; }
+    // The player's gold sends today (the own member row, by user number); 0 without the gold authority.
+    std::uint8_t GetSendGoldCount();
+    void SetSendGoldCount(std::uint8_t sendGold);
 
     // Starts the war-state poll. The compact war-state request sends nothing to the server, so the poll only
     // records when it was started; the war state follows the war, castle and guild answers.
@@ -73,8 +182,10 @@ public:
     bool m_Dirty_GuildWarSimpleInfo = true;
     // The player's guild, or none without a guild or without a player account.
     NGuildInstance* MyGuildInst() const;
-    void SetMyGuildInst(std::shared_ptr<NGuildInstance> guild) { m_MyGuildInst = std::move(guild); }
-    // The player has a guild whose master's nickname is the player's.
+    // Files the record as the own guild's entry (under the own guild number).
+    void SetMyGuildInst(std::shared_ptr<NGuildInstance> guild) { _GuildInsts[m_GuildSeq] = std::move(guild); }
+    // The player is the own guild's master: the member holding Master is the player (by user number), or,
+    // before the member list came, the grade the server gave the player.
     bool IsMaster() const;
     // The war state of the player's guild; None without a guild.
     NGuildWarState WarState() const;
@@ -97,7 +208,7 @@ public:
     // A guild record seen before (the enemy of a war among them), or none.
     std::shared_ptr<NGuildInstance> Find_GuildInst(std::uint64_t guildSeq) const;
     void AddGuildInst(std::uint64_t guildSeq, std::shared_ptr<NGuildInstance> guild) {
-        m_GuildCache[guildSeq] = std::move(guild);
+        _GuildInsts[guildSeq] = std::move(guild);
     }
 
     // The member with that user sequence number among every guild known (the player's and those seen), or
@@ -123,6 +234,33 @@ public:
     static float GetSkillAbility_ApAdd(std::uint32_t level);
     static float GetSkillAbility_ResistAdd(std::uint32_t level);
     static float GetSkillAbility_LifeAdd(std::uint32_t level);
+    // The laboratories' level formulas (NGuildInvenFormulas.cpp): single-precision steps each rounded on its
+    // own, results rounded to the nearest whole number with halves to even.
+    static int GetLabAbility_Castle_MaxGuildMember(std::uint16_t level);
+    static int GetLabAbility_Castle_GuildSupportGold(std::uint16_t level);
+    static int GetLabAbility_Castle_MaxGuildSupportGold(std::uint16_t level);
+    static int GetLabAbility_Castle_Building(std::uint16_t level);
+    static int GetLabAbility_Shop_ProductLevel(std::uint16_t level);
+    static int GetLabAbility_Shop_PurchaseCnt(std::uint16_t level);
+    static int GetLabAbility_Dungeon_Difficult(std::uint16_t level);
+    static int GetLabAbility_Dungeon_DunCnt(std::uint16_t level);
+    static int GetLabAbility_Dungeon_DunUseCnt(std::uint16_t level);
+    static int GetLabAbility_Gate_GateLevel(std::uint16_t labLevel);
+    static int GetLabAbility_Castle_Hp(std::uint32_t gateLevel);
+    static int GetLabAbility_Training_TrainMemberCnt(std::uint16_t level);
+    static int GetLabAbility_Training_NextTrainMemberCnt(std::uint16_t level);
+    static int GetLabAbility_Training_NeedFlag(std::uint16_t level);
+    static int GetTrainingExp(double total_min, float exp_per_min);
+    static int GetLabAbility_Skill_SkillLevel(std::uint16_t level);
+    static int GetLabAbility_Skill_NeedLabLevel(std::uint16_t toLevel);
+    static float GetSkillAbility_CardChance(std::uint32_t level);
+    static float GetSkillAbility_GoldPersent(std::uint32_t level);
+    static float GetSkillAbility_ItemChance(std::uint32_t level);
+    // Research of level L (from L - 1): guild gold and minutes.
+    static std::uint32_t GuildLabResearchGold(NGuildLaboratory labType, std::uint16_t labLevel);
+    static int GuildLabResearchTime(NGuildLaboratory labType, std::uint16_t toLevel);
+    static int GetResearch_SkillMin(int level);
+    static std::uint32_t GetResearch_SkillGold(std::uint16_t skillLevel);
     static int GetLabAbility_Gate_ADAP(std::uint32_t gateLevel);
     static int GetLabAbility_Gate_ArmorRegi(std::uint32_t gateLevel);
     static int GetLabAbility_Gate_Hp(std::uint32_t gateLevel);
@@ -145,9 +283,62 @@ public:
     NGuildWarState LastWarState = NGuildWarState::None;
     std::uint64_t m_GuildSeq = 0;
     std::string m_GuildName;
-    std::uint8_t m_GuildGrade = 0;
+    NGuildGrade m_GuildGrade = NGuildGrade::Normal;
+    NGuildLastScreen m_GuildLastScreen = NGuildLastScreen::None;
+    std::uint64_t SearchInfo = 0;
+
+    // Dirty marks: the cached data must be asked again (all true at first).
+    bool m_Dirty_Recommends = true;
+    bool m_Dirty_GuildJoinReqList = true;
+    bool m_Dirty_GuildJoinReqRecvList = true;
+    bool m_Dirty_GuildSendTroopsList = true;
+    bool m_Dirty_GuildLabTechInfo = true;
+    bool m_Dirty_GuildTrainingInfo = true;
+    bool m_Dirty_GuildCastleInfo = true;
+    bool m_Dirty_GuildWarInfo = true;
+    bool m_Dirty_SubMasterPermission = true;
+    bool m_Dirty_MemberNotify = true;
+    bool m_Dirty_GuildMyInfoUpdate = true;
+    bool m_Dirty_GuildGoldInfoUpdate = true;
+    bool m_Dirty_GuildRewardInfo = true;
+    bool m_Dirty_MyGuildTroopFormationInfo = true;
+    bool m_Dirty_ContributivenessRank = true;
+    bool m_Dirty_GuildWarHistory = true;
+    bool m_Dirty_StorageInven = true;
+    bool m_Dirty_WarResultWait = true;
+
+    // When each request last went out.
+    eng::DateTime LastWarInfoTime;
+    eng::DateTime LastCastleInfo;
+    eng::DateTime LastSendTroopTime;
+    eng::DateTime LastGateTroopInfoTime;
+    eng::DateTime LastWarHistoryTime;
+    eng::DateTime LastContributivenessRankTime;
+    eng::DateTime LastRewardTime;
+    eng::DateTime LastRecommendTime;
+    eng::DateTime LastHistoryTime;
+    eng::DateTime LastGuildInfoTime;
     eng::DateTime LastRepairTime;
+    eng::DateTime LastNewMemberTime;
+    eng::DateTime LastGuildMyInfoTime;
+    eng::DateTime LastGuildGoldInfoTime;
+    eng::DateTime LastGuildLabInfoTime;
     eng::DateTime LastEngineerSendTime;
+
+    // Member news and the reward state.
+    bool m_IsGuildNewMember = false;
+    bool m_IsGuildReqMember = false;
+    bool m_Dirty_Attend = true;
+    bool m_IsAttendReward = false;
+    bool m_IsContributivenessReward = false;
+    int m_ContributivenessRewardIndex = 0;
+    bool m_IsTaxReward = false;
+    int m_TaxRewardIndex = 0;
+    int m_GuildWarRewardIndex = 0;
+    int m_NewLab = 0;
+    int m_NewSkill = 0;
+    bool m_NewTraining = false;
+    int m_GuildHistoryTail = 0;
     // The guild news mark.
     bool IsNew = false;
     int m_GuildLevel = 1;
@@ -161,9 +352,16 @@ public:
     static inline std::function<std::optional<NEnemySideTally>()> sm_EnemySideQuery;
 
 private:
-    std::shared_ptr<NGuildInstance> m_MyGuildInst;
+    // Every guild record seen, by guild number; the own guild's among them.
+    std::map<std::uint64_t, std::shared_ptr<NGuildInstance>> _GuildInsts;
     NTroopDic::CardList m_MySendTroops;
-    std::map<std::uint64_t, std::shared_ptr<NGuildInstance>> m_GuildCache;
+    std::optional<NetGuildPermission> m_GuildPermission;
+    std::vector<NetGuildJoinReqInfo> _Requests;
+    std::vector<NetGuildJoinReqRecvInfo> _RequestRecvs;
+    std::vector<NetGuildInfo> _Recommends;
+    std::vector<NetGuildInfo> _RankList;
+    bool m_RankPageInFlight = false;
+    std::optional<std::vector<NetGuildHistory>> m_GuildHistoryList;
 };
 
 ENG_OPERATIONS(NGuildInven)

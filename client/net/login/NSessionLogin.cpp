@@ -82,7 +82,7 @@ void ApplyGuild(const LoginReply& reply) {
     if (NGuildInven* guild = NGuildInven::sm_Instance.Get()) {
         guild->m_GuildSeq = reply.guild_seq;
         guild->m_GuildName = reply.guild_name;
-        guild->m_GuildGrade = reply.guild_grade;
+        guild->m_GuildGrade = static_cast<NGuildGrade>(reply.guild_grade);
         guild->SetGuildLevel(static_cast<int>(std::min<std::uint32_t>(reply.guild_level, 1000000)));
     }
 }

@@ -27,7 +27,11 @@
 #include "client/net/wire/NTradeFilterType.h"
 #include "client/net/wire/NGameResult.h"
 #include "client/net/wire/NTroopsNo.h"
+#include "client/net/wire/NGuildGrade.h"
 #include "client/net/wire/NetFriendInfo.h"
+#include "client/net/wire/NetGuildInfo.h"
+#include "client/net/wire/NetGuildJoinReqRecvInfo.h"
+#include "client/net/wire/NetGuildPermission.h"
 #include "client/net/wire/NetUseMaterial.h"
 #include "client/net/wire/PlatformCode.h"
 #include "client/net/wire/PushRecvCode.h"
@@ -635,8 +639,45 @@ public:
     // Spends use_ruby on gold; the reply sets both balances, closes the exchange dialog's wait cover and
     // then runs method (when given).
     eng::Task Process_ExchangeGold(std::uint32_t use_ruby, std::optional<NEventDelegate> method);
-    eng::Task Process_GuildSupportGold();
     eng::Task Process_GuildSkillInfo(std::uint32_t complete_key);
+    // The guild's families (packets/guild): each sends once and applies its reply on success only.
+    eng::Task Process_GuildNameCheck(std::string check_name);
+    eng::Task Process_GuildCreate(std::string guild_name, std::string introduction, std::uint32_t masterBattlePoint,
+                                  bool publicGuild, std::vector<int> makeLayer, int joinUserLevel, int joinBattle);
+    eng::Task Process_GuildInfo(std::uint64_t guild_seq, bool detailDlg);
+    eng::Task Process_GuildInfoEdit(NetGuildInfo guildInfo, bool permissionCondi, bool permissionNotice,
+                                    bool permissionGold);
+    eng::Task Process_GuildSearch(std::string find_name);
+    eng::Task Process_GuildRecommendList();
+    eng::Task Process_GuildRankList(int startRank, bool myGuildRank);
+    eng::Task Process_GuildClosure();
+    eng::Task Process_GuildSecede();
+    eng::Task Process_GuildHistoryList();
+    eng::Task Process_GuildJoinPublic(std::uint64_t guild_seq, std::uint32_t battle_point);
+    eng::Task Process_GuildJoinReq(NetGuildInfo guild_info, std::uint32_t battle_point);
+    eng::Task Process_GuildJoinReqList();
+    eng::Task Process_GuildJoinReqRecvList();
+    eng::Task Process_GuildJoinReqAccept(NetGuildJoinReqRecvInfo info);
+    eng::Task Process_GuildJoinReqReject(std::uint64_t reject_user_seq);
+    eng::Task Process_GuildJoinReqCancle(std::uint64_t guild_seq);
+    eng::Task Process_GuildMemberList(std::uint64_t guild_seq);
+    eng::Task Process_GuildMemberDeportation(std::uint64_t deportation_user_seq);
+    eng::Task Process_GuildMemberGradeChange(std::uint64_t userSeq, NGuildGrade grade);
+    eng::Task Process_GuildSubMasterPermission();
+    eng::Task Process_GuildSubMasterPermissionEdit(NetGuildPermission guildPermission);
+    eng::Task Process_GuildMemberNotify();
+    eng::Task Process_GuildMyInfoUpdate();
+    // The result-code boxes' callbacks: read the own membership, or the received requests, again at once.
+    void UpdateGuildMyInfo();
+    void UpdateGuildJoinReqRecvList();
+    eng::Task Process_GuildAttendence();
+    eng::Task Process_GuildAttendenceReward();
+    eng::Task Process_GuildRewardInfo();
+    eng::Task Process_GuildContributivenessReward();
+    eng::Task Process_GuildTaxReward();
+    eng::Task Process_GuildSupportGold();
+    eng::Task Process_GuildGoldInfo();
+    eng::Task Process_GuildGoldSend(std::uint64_t to_user_seq, std::uint32_t gold, std::string nickName);
     // The guild chat server for the guild: an unsigned index into the list, so every member of one guild
     // meets on the same server; none for an empty list or without a guild.
     static std::optional<std::size_t> GuildChatServerIndex(std::uint64_t guildSeq, std::size_t listSize);

@@ -248,6 +248,8 @@ TEST_F(HeroDragDropTest, GuildCastleEditRefusesMembersAndWar) {
         info.guild_master_nickname = c.master;
         info.guild_war_state = c.war;
         guild->SetMyGuildInst(std::make_shared<NGuildInstance>(info));
+        // The master is known by grade (the server's word for this account), not by nickname.
+        guild->SetGuildGrade(std::string(c.master) == "Ann" ? NGuildGrade::Master : NGuildGrade::Normal);
         m_Hero->m_NetCardInfo.SetDeckSlotPos(TroopType::Troop_Base, NTroopsNo::TroopsNo_1, 2);
         m_Session->SetSessionAction(NSessionAction::SessionAction_GuildCastleEdit);
         Recorder& recorder = UseRecorder();

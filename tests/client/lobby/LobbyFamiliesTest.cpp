@@ -218,14 +218,14 @@ TEST_F(LobbyFamiliesTest, EachFamilySendsItsPacketAndBodyAndAppliesItsAnswer) {
              EXPECT_EQ(dialog->m_TxFreeRuby->Text(), "500");
              EXPECT_EQ(dialog->m_TxPayRuby->Text(), "0");
          }},
-        {"the support gold adds the guild's gift to the gold",
-         "",
+        {"the support gold sets the gold the answer gives",
+         R"({"ret_code":0,"after_gold":2000})",
          [](LobbyFamiliesTest& t) { return t.m_Session->Process_GuildSupportGold(); },
          "GuildSupportGold",
          {"session_key"},
          {},
          [](LobbyFamiliesTest& t) {
-             EXPECT_EQ(t.m_User->Gold(), kGold + NConstantsCS::GuildSetting::SupportGoldPerTime);
+             EXPECT_EQ(t.m_User->Gold(), 2000);
              EXPECT_NE(t.m_User->m_SupportGoldTime(), eng::DateTime());
          }},
         {"the guild skills merge by skill",

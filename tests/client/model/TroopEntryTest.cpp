@@ -69,6 +69,7 @@ protected:
         m_Guilds->m_GuildSeq = 9;
         auto guild = std::make_shared<NGuildInstance>();
         guild->BaseInfo().guild_master_nickname = master;
+        m_Guilds->SetGuildGrade(master == "Lead" ? NGuildGrade::Master : NGuildGrade::Normal);
         guild->BaseInfo().guild_war_state = war;
         m_Guilds->SetMyGuildInst(guild);
     }

@@ -12,7 +12,6 @@
 #include "client/model/items/NItemInven.h"
 #include "client/model/shop/NShopInven.h"
 #include "client/net/packets/guild/WebPacketGuildSkillInfo.h"
-#include "client/net/packets/guild/WebPacketGuildSupportGold.h"
 #include "client/net/packets/heroes/WebPacketSkillMacroInfo.h"
 #include "client/net/packets/items/WebPacketCollectionInfo.h"
 #include "client/net/packets/items/WebPacketItemListAll.h"
@@ -147,18 +146,6 @@ eng::Task NSession::Process_ExchangeGold(std::uint32_t use_ruby, std::optional<N
         if (std::optional<NEventDelegate> callback = method) {
             callback->Execute();
         }
-    });
-    co_return;
-}
-
-eng::Task NSession::Process_GuildSupportGold() {
-    auto packet = std::make_shared<WebPacket::GuildSupportGold>();
-    packet->Send([packet] {
-        if (NUserInstance* user = NUserInstance::sm_Instance.Get()) {
-            user->SetGold(packet->RecvPacket().after_gold);
-            user->Setm_SupportGoldTime(NSession::ServerNow());
-        }
-        NSessionHooks::OnWalletChanged.Run();
     });
     co_return;
 }

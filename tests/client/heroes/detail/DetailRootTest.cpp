@@ -56,6 +56,7 @@ public:
     }
     void SetGuild(bool master, bool war) {
         m_Guild->BaseInfo().guild_master_nickname = master ? m_User->BaseInfo().nick_name : "someone else";
+        m_Guilds->SetGuildGrade(master ? NGuildGrade::Master : NGuildGrade::Normal);
         m_Guild->BaseInfo().guild_war_state = war ? NGuildWarState::War : NGuildWarState::None;
     }
     // Back to the baseline: level 30, enhance 5, in no troop, unlocked, owned for good, not the leader.

@@ -372,6 +372,26 @@ TEST_F(NetManagerTest, AnExpulsionFromNoMasterIsRefusedAndChangesNothing) {
     EXPECT_TRUE(m_Store->Tips().empty());
 }
 
+TEST_F(NetManagerTest, AnExpulsionIsTakenFromTheGuildsMasterOrSubMasterOnly) {
+    auto* guild = eng::SceneObject::Create("Guild")->AddComponent<NGuildInven>();
+    guild->m_GuildSeq = 7;
+    std::int32_t grade = static_cast<std::int32_t>(NGuildGrade::Normal);
+    m_Chat->SetGuildGradeCheck(
+        [&grade](std::uint64_t, std::int64_t guildSeq) { return guildSeq == 7 ? grade : 0; });
+    NetManager* net = MakeManager();
+    net->Connect_ChatGuild();
+    ASSERT_TRUE(InRoom("guild 127.0.0.3 room 7"));
+    ASSERT_TRUE(RunUntil([&] { return m_Chat->LogonCount(m_Chat->GuildServer()) == 1; }));
+    net->RequestUserDeportation(44);
+    RunUntil([] { return false; }, 30);
+    EXPECT_TRUE(m_Chat->Deportations().empty()) << "an ordinary member expels no one";
+    grade = static_cast<std::int32_t>(NGuildGrade::SubMaster);
+    net->RequestUserDeportation(44);
+    ASSERT_TRUE(RunUntil([&] { return !m_Chat->Deportations().empty(); }));
+    EXPECT_EQ(m_Chat->Deportations()[0].room, 7);
+    EXPECT_EQ(m_Chat->Deportations()[0].userNo, "44");
+}
+
 TEST_F(NetManagerTest, NoSecretOfTheLogonReachesTheLog) {
     eng::testing::LogCapture log;
     m_Chat->SetFault(0, ChatFault::Full);

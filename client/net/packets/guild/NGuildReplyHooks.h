@@ -1,0 +1,36 @@
+#pragma once
+
+#include "engine/core/Hooks.h"
+
+#include <cstdint>
+
+// What a guild reply changed, for the guild screens (a higher room) to redraw; each screen skips what does
+// not concern it and does nothing when it is not open.
+enum class NGuildRedraw : std::int32_t {
+    // The name check passed (the creation dialog's overlap check).
+    NameChecked,
+    // A guild was founded: the creation dialog closes.
+    Created,
+    // The player's membership changed (founded, joined, left, closed, or the server's answer differs): the
+    // guild scene rebuilds its main screen, the guildless dialogs close, the top menu refreshes.
+    Membership,
+    // A guild record changed (information, edit, search, recommendations, ranking, attendance, gold).
+    GuildInfo,
+    // A guild's member list or a member's grade changed.
+    Members,
+    // The sent or received join requests changed.
+    JoinRequests,
+    // The guild log changed.
+    History,
+    // The sub-master permissions changed.
+    Permission,
+    // The reward and member-news marks changed.
+    NewMarks,
+};
+
+struct NGuildReplyHooks {
+    static inline eng::Hooks<NGuildRedraw> OnRedraw;
+    static void Redraw(NGuildRedraw what) { OnRedraw.Run(what); }
+    // The guild chat follows the player's guild: with a guild, dropped and joined again for it.
+    static void ReconnectGuildChat();
+};

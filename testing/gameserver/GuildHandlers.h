@@ -1,0 +1,38 @@
+#pragma once
+
+#include "client/net/wire/NGuildGrade.h"
+#include "testing/gameserver/AccountStore.h"
+
+#include <functional>
+#include <map>
+#include <optional>
+#include <string>
+
+namespace testing_gameserver {
+
+// The stand-in's answers to the guild families of founding, membership, attendance, rewards and gold, over
+// the guilds kept with the accounts. What the client only pre-checks (grades, permissions, wealth, join
+// conditions, the support cool-down) is refused here by result code, with nothing changed.
+class GuildHandlers {
+public:
+    using Handler = std::function<std::string(AccountStore& store, AccountStore::Account& account,
+                                              const std::string& requestJson)>;
+    static const std::map<std::string, Handler>& Table();
+    // The reply for the packet, or none when it is not one of these packets. A request without a signed-in
+    // session is refused.
+    static std::optional<std::string> Answer(AccountStore& store, const std::string& packet,
+                                             const std::string& requestJson);
+    // The account's grade in that guild; None when it is no member (the chat server's expulsion check).
+    static NGuildGrade GradeOf(AccountStore& store, std::uint64_t userNo, std::uint64_t guildSeq);
+    // The account's guild number, 0 for none (the login answer).
+    static std::uint64_t GuildOf(AccountStore& store, std::uint64_t userNo);
+
+    // The seeded guild, of the stand-in's own stored accounts, and the applicant (a stored account in no
+    // guild, made when the earlier ones found one) who asks to join every new guild.
+    static constexpr std::uint64_t kSeedGuildSeq = 501;
+    static constexpr const char* kSeedGuildName = "Lantern Keepers";
+    static constexpr const char* kApplicantIdPrefix = "guild-applicant-";
+    static constexpr const char* kApplicantName = "Wanderer";
+};
+
+}  // namespace testing_gameserver

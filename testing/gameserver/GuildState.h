@@ -1,0 +1,46 @@
+#pragma once
+
+#include "client/net/wire/NetGuildHistory.h"
+#include "client/net/wire/NetGuildInfo.h"
+#include "client/net/wire/NetGuildJoinReqRecvInfo.h"
+#include "client/net/wire/NetGuildMemberInfo.h"
+#include "client/net/wire/NetGuildPermission.h"
+#include "engine/codec/Record.h"
+#include "engine/text/DateTime.h"
+
+#include <cstdint>
+#include <map>
+#include <vector>
+
+namespace testing_gameserver {
+
+// One guild as the stand-in keeps it: its record, members (grades among them), the join requests it
+// received, its sub-master permissions and its log. Stored in the account file as it stands, so no member has
+// an initialiser other than zero.
+struct GuildRecord {
+    NetGuildInfo info;
+    std::vector<NetGuildMemberInfo> members;
+    std::vector<NetGuildJoinReqRecvInfo> requests;
+    NetGuildPermission permission;
+    std::vector<NetGuildHistory> history;
+    // When the last member joined, and the last join request came.
+    eng::DateTime memberRegTime;
+    eng::DateTime joinReqTime;
+    ENG_RECORD(GuildRecord, ENG_FIELD(info), ENG_FIELD(members), ENG_FIELD(requests), ENG_FIELD(permission),
+               ENG_FIELD(history), ENG_FIELD(memberRegTime), ENG_FIELD(joinReqTime))
+};
+
+// Every guild of the stand-in, shared by all accounts, with the per-account guild days: the last attendance,
+// the last support gold and the rewards claimed (by account number).
+struct GuildWorld {
+    std::vector<GuildRecord> guilds;
+    std::uint64_t lastGuildSeq = 0;
+    bool seeded = false;
+    std::map<std::uint64_t, eng::DateTime> attendDays;
+    std::map<std::uint64_t, eng::DateTime> supportGoldTimes;
+    std::map<std::uint64_t, eng::DateTime> attendRewardDays;
+    ENG_RECORD(GuildWorld, ENG_FIELD(guilds), ENG_FIELD(lastGuildSeq), ENG_FIELD(seeded),
+               ENG_FIELD(attendDays), ENG_FIELD(supportGoldTimes), ENG_FIELD(attendRewardDays))
+};
+
+}  // namespace testing_gameserver

@@ -1,0 +1,252 @@
+// The stand-in's guilds: founding for its price, membership by request or public join under the guild's
+// conditions, grades and permissions enforced by result code, the support gold once per cool-down and to
+// members only, and the seeded applicant of every new guild. A refused request changes nothing.
+#include "client/data/NConstantsCS.h"
+#include "client/net/packets/guild/WebPacketGuildFounding.h"
+#include "client/net/packets/guild/WebPacketGuildMembership.h"
+#include "client/net/packets/guild/WebPacketGuildRewards.h"
+#include "engine/codec/JsonCodec.h"
+#include "testing/gameserver/AccountFile.h"
+#include "testing/gameserver/AccountStore.h"
+#include "testing/gameserver/GuildHandlers.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+using testing_gameserver::AccountStore;
+using testing_gameserver::GuildHandlers;
+using C = WebResultCode;
+
+constexpr std::uint32_t kPrice = NConstantsCS::GuildCreateDefine::NEED_GOLD_GUILD_CREATE;
+
+class GuildRulesTest : public ::testing::Test {
+public:
+    void SetUp() override {
+        for (const char* name : {"ann", "bob", "cid"}) {
+            m_Store.SetHeroes(name, {});
+            AccountStore::Account& account = Of(name);
+            account.sessionKey = std::string("key-") + name;
+            account.nickName = std::string("Nick ") + name;
+            account.userInfo.gold = kPrice + 500;
+        }
+    }
+    AccountStore::Account& Of(const char* name) {
+        return *m_Store.FindByUserNo(m_Store.FindBySocialId(name)->userNo);
+    }
+    std::string No(const char* name) { return std::to_string(Of(name).userNo); }
+    std::string Ask(const char* who, const std::string& packet, const std::string& members = "") {
+        const std::string json = "{\"session_key\":\"key-" + std::string(who) + "\"" +
+                                 (members.empty() ? "" : "," + members) + "}";
+        return GuildHandlers::Answer(m_Store, packet, json).value_or("");
+    }
+    static C Code(const std::string& body) {
+        ResponsePacketHeader reply;
+        EXPECT_TRUE(eng::JsonCodec::Decode(body, reply)) << body;
+        return reply.ret_code;
+    }
+    std::uint64_t Found(const char* who, const std::string& name, bool open = false) {
+        WebPacket::GuildCreateRecords::Response reply;
+        const std::string body =
+            Ask(who, "GuildCreate", "\"guild_name\":\"" + name + "\"" + (open ? ",\"guild_autoreg\":1" : ""));
+        EXPECT_TRUE(eng::JsonCodec::Decode(body, reply)) << body;
+        EXPECT_EQ(reply.ret_code, C::OK) << body;
+        return reply.guild_seq;
+    }
+    std::string State() {
+        return testing_gameserver::AccountFile::Encode(m_Store.Accounts(), m_Store.Shared());
+    }
+    NGuildGrade Grade(const char* who, std::uint64_t guild) {
+        return GuildHandlers::GradeOf(m_Store, Of(who).userNo, guild);
+    }
+
+    AccountStore m_Store;
+};
+
+TEST_F(GuildRulesTest, FoundingTakesThePriceOnceAndRefusesTakenNamesAndSecondGuilds) {
+    Of("cid").userInfo.gold = kPrice - 1;
+    ASSERT_EQ(Code(Ask("cid", "GuildNameCheck", R"("guild_name":"Alpha")")), C::OK);
+    const std::string before = State();
+    EXPECT_EQ(Code(Ask("cid", "GuildCreate", R"("guild_name":"Alpha")")), C::ERROR_NOT_ENOUGH_GOLD);
+    EXPECT_EQ(Code(Ask("ann", "GuildCreate", R"("guild_name":"A")")),
+              C::ERROR_GUILD_CREATE_GUILD_NAME_LENGTH);
+    EXPECT_EQ(State(), before) << "a refused founding changes nothing";
+
+    const std::uint64_t alpha = Found("ann", "Alpha");
+    EXPECT_NE(alpha, 0u);
+    EXPECT_EQ(Of("ann").userInfo.gold, 500u);
+    EXPECT_EQ(Grade("ann", alpha), NGuildGrade::Master);
+
+    const std::string founded = State();
+    EXPECT_EQ(Code(Ask("bob", "GuildNameCheck", R"("guild_name":"Alpha")")),
+              C::ERROR_GUILD_CREATE_DUPLICATE_GUILD_NAME);
+    EXPECT_EQ(Code(Ask("bob", "GuildCreate", R"("guild_name":"Alpha")")),
+              C::ERROR_GUILD_CREATE_DUPLICATE_GUILD_NAME);
+    Of("ann").userInfo.gold = kPrice;
+    const std::string rich = State();
+    EXPECT_EQ(Code(Ask("ann", "GuildCreate", R"("guild_name":"Beta")")), C::ERROR_GUILD_CREATE_ALREADY_GUILD);
+    EXPECT_EQ(State(), rich);
+    EXPECT_EQ(Of("bob").userInfo.gold, kPrice + 500) << "no gold taken for a refused name";
+    (void)founded;
+}
+
+TEST_F(GuildRulesTest, GradesAndPermissionsAreEnforcedAndRefusalsChangeNothing) {
+    const std::uint64_t guild = Found("ann", "Alpha");
+    // The seeded applicant is turned away first, so that only bob asks.
+    WebPacket::GuildJoinReqRecvListRecords::Response waiting;
+    ASSERT_TRUE(eng::JsonCodec::Decode(Ask("ann", "GuildJoinReqRecvList"), waiting));
+    ASSERT_EQ(waiting.user_list.size(), 1u);
+    ASSERT_EQ(Code(Ask("ann", "GuildJoinReqReject",
+                       "\"reject_user_seq\":" + std::to_string(waiting.user_list[0].user_seq))),
+              C::OK);
+    const std::string seq = std::to_string(guild);
+    struct Case {
+        const char* who;
+        const char* packet;
+        std::string members;
+        C code;
+    };
+    const Case cases[] = {
+        {"bob", "GuildJoinPublic", "\"guild_seq\":" + seq, C::ERROR_GUILD_JOIN_PUBLIC_NOT_PUBLIC},
+        {"bob", "GuildJoinReq", "\"guild_seq\":" + seq, C::OK},
+        {"bob", "GuildJoinReq", "\"guild_seq\":" + seq, C::ERROR_GUILD_JOIN_REQ_ALREADY_REQ},
+        {"cid", "GuildJoinReqAccept", "\"approve_user_seq\":" + No("bob"), C::ERROR_GUILD_SEQ},
+        {"ann", "GuildJoinReqAccept", "\"approve_user_seq\":" + No("cid"),
+         C::ERROR_GUILD_JOIN_REQ_ACCEPT_USER_CANCEL},
+        {"ann", "GuildJoinReqAccept", "\"approve_user_seq\":" + No("bob"), C::OK},
+        {"bob", "GuildMemberGradeChange", "\"user_seq\":" + No("ann") + ",\"grade\":5",
+         C::ERROR_GUILD_PERMISSION},
+        {"bob", "GuildMemberDeportation", "\"deportation_user_seq\":" + No("ann"), C::ERROR_GUILD_PERMISSION},
+        {"bob", "GuildJoinReqRecvList", "", C::ERROR_GUILD_PERMISSION},
+        {"bob", "GuildSubMasterPermissionEdit", R"("permission":{"join":true})", C::ERROR_GUILD_PERMISSION},
+        {"bob", "GuildInfoEdit", R"("guild_notice":"mine","isNotice":true)", C::ERROR_GUILD_PERMISSION},
+        {"bob", "GuildGoldSend", "\"to_user_seq\":" + No("ann") + ",\"gold\":10", C::ERROR_GUILD_PERMISSION},
+        {"ann", "GuildMemberGradeChange", "\"user_seq\":" + No("bob") + ",\"grade\":2", C::OK},
+        {"bob", "GuildJoinReqRecvList", "", C::ERROR_GUILD_PERMISSION},
+        {"ann", "GuildSubMasterPermissionEdit", R"("permission":{"join":true})", C::OK},
+        {"bob", "GuildJoinReqRecvList", "", C::OK},
+        {"bob", "GuildMemberDeportation", "\"deportation_user_seq\":" + No("ann"), C::ERROR_GUILD_PERMISSION},
+        {"ann", "GuildGoldSend", "\"to_user_seq\":" + No("bob") + ",\"gold\":10",
+         C::ERROR_GUILD_GOLD_SEND_NOT_ENOUGHT_GOLD},
+        {"ann", "GuildSecede", "", C::ERROR_GUILD_SECEDE_GUILD_GRADE},
+        {"ann", "GuildClosure", "", C::ERROR_GUILD_CLOSURE_GUILD_MEMBER_NOT_ONE},
+        {"cid", "GuildSecede", "", C::ERROR_GUILD_SECEDE_GUILD_SEQ},
+        {"ann", "GuildMemberDeportation", "\"deportation_user_seq\":" + No("cid"),
+         C::ERROR_GUILD_TARGET_NOT_MEMBER},
+        {"ann", "GuildMemberDeportation", "\"deportation_user_seq\":" + No("bob"), C::OK},
+        {"bob", "GuildSecede", "", C::ERROR_GUILD_SECEDE_GUILD_SEQ},
+        {"ann", "GuildClosure", "", C::OK},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.who) + " " + c.packet + " " + c.members);
+        const std::string before = State();
+        EXPECT_EQ(Code(Ask(c.who, c.packet, c.members)), c.code);
+        if (c.code != C::OK) {
+            EXPECT_EQ(State(), before);
+        }
+    }
+    EXPECT_EQ(GuildHandlers::GuildOf(m_Store, Of("ann").userNo), 0u);
+}
+
+TEST_F(GuildRulesTest, HandingTheMastershipOverSwapsBothGrades) {
+    const std::uint64_t guild = Found("ann", "Alpha", true);
+    ASSERT_EQ(Code(Ask("bob", "GuildJoinPublic", "\"guild_seq\":" + std::to_string(guild))), C::OK);
+    ASSERT_EQ(Code(Ask("ann", "GuildMemberGradeChange", "\"user_seq\":" + No("bob") + ",\"grade\":1")),
+              C::OK);
+    EXPECT_EQ(Grade("ann", guild), NGuildGrade::Normal);
+    EXPECT_EQ(Grade("bob", guild), NGuildGrade::Master);
+    WebPacket::GuildInfoRecords::Response info;
+    ASSERT_TRUE(
+        eng::JsonCodec::Decode(Ask("cid", "GuildInfo", "\"guild_seq\":" + std::to_string(guild)), info));
+    ASSERT_TRUE(info.guild_info);
+    EXPECT_EQ(info.guild_info->guild_master_nickname, "Nick bob");
+    EXPECT_EQ(Code(Ask("ann", "GuildSecede")), C::OK) << "the former master may now leave";
+}
+
+TEST_F(GuildRulesTest, PublicJoinChecksTheGuildsConditionsAndRoom) {
+    const std::uint64_t guild = Found("ann", "Alpha", true);
+    const std::string seq = std::to_string(guild);
+    ASSERT_EQ(
+        Code(Ask(
+            "ann", "GuildInfoEdit",
+            R"("guild_autoreg":1,"conditionBattlePoint":900,"conditionUserLevel":1,"isJoinCondition":true)")),
+        C::OK);
+    const std::string before = State();
+    EXPECT_EQ(Code(Ask("bob", "GuildJoinPublic", "\"guild_seq\":" + seq + ",\"battle_point\":899")),
+              C::ERROR_GUILD_JOIN_PUBLIC_CONDITION_BATTLEPOINT);
+    EXPECT_EQ(State(), before);
+    EXPECT_EQ(Code(Ask("bob", "GuildJoinPublic", "\"guild_seq\":" + seq + ",\"battle_point\":900")), C::OK);
+    EXPECT_EQ(Code(Ask("bob", "GuildJoinPublic", "\"guild_seq\":" + seq + ",\"battle_point\":900")),
+              C::ERROR_GUILD_JOIN_PUBLIC_GUILD_SEQ_NOT_ZERO);
+    // Fill the guild to its room, then one more is refused.
+    for (int i = 0; i < NConstantsCS::GuildDefine::GUILD_DEFAULT_MEMBER_COUNT - 2; ++i) {
+        const std::string name = "filler" + std::to_string(i);
+        m_Store.SetHeroes(name, {});
+        AccountStore::Account& filler = *m_Store.FindByUserNo(m_Store.FindBySocialId(name)->userNo);
+        filler.sessionKey = "key-" + name;
+        ASSERT_EQ(
+            Code(Ask(name.c_str(), "GuildJoinPublic", "\"guild_seq\":" + seq + ",\"battle_point\":900")),
+            C::OK);
+    }
+    EXPECT_EQ(Code(Ask("cid", "GuildJoinPublic", "\"guild_seq\":" + seq + ",\"battle_point\":900")),
+              C::ERROR_GUILD_JOIN_PUBLIC_MEMBER_CNT);
+}
+
+TEST_F(GuildRulesTest, SupportGoldPaysMembersOncePerCoolDown) {
+    EXPECT_EQ(Code(Ask("bob", "GuildSupportGold")), C::ERROR_GUILD_SEQ) << "no guild, no support";
+    Found("ann", "Alpha");
+    const std::uint32_t gold = Of("ann").userInfo.gold;
+    WebPacket::GuildSupportGoldRecords::Response reply;
+    ASSERT_TRUE(eng::JsonCodec::Decode(Ask("ann", "GuildSupportGold"), reply));
+    ASSERT_EQ(reply.ret_code, C::OK);
+    EXPECT_EQ(Of("ann").userInfo.gold, gold + NConstantsCS::GuildSetting::SupportGoldPerTime);
+    EXPECT_EQ(reply.after_gold, Of("ann").userInfo.gold);
+    EXPECT_EQ(Code(Ask("ann", "GuildSupportGold")), C::ERROR_GUILD_SUPPORT_GOLD_SUPPORT_TIME);
+    EXPECT_EQ(Of("ann").userInfo.gold, gold + NConstantsCS::GuildSetting::SupportGoldPerTime);
+}
+
+TEST_F(GuildRulesTest, EveryNewGuildHasTheSeededApplicantWaiting) {
+    Found("ann", "Alpha");
+    WebPacket::GuildJoinReqRecvListRecords::Response list;
+    ASSERT_TRUE(eng::JsonCodec::Decode(Ask("ann", "GuildJoinReqRecvList"), list));
+    ASSERT_EQ(list.user_list.size(), 1u);
+    const NetGuildJoinReqRecvInfo applicant = list.user_list[0];
+    EXPECT_TRUE(applicant.nick_name.starts_with(GuildHandlers::kApplicantName));
+    ASSERT_EQ(
+        Code(Ask("ann", "GuildJoinReqAccept", "\"approve_user_seq\":" + std::to_string(applicant.user_seq))),
+        C::OK);
+    WebPacket::GuildMemberListRecords::Response members;
+    ASSERT_TRUE(eng::JsonCodec::Decode(
+        Ask("ann", "GuildMemberList",
+            "\"guild_seq\":" + std::to_string(GuildHandlers::GuildOf(m_Store, Of("ann").userNo))),
+        members));
+    EXPECT_EQ(members.guild_members.size(), 2u);
+    // The next guild meets a new applicant: the first has found its guild.
+    Found("bob", "Beta");
+    ASSERT_TRUE(eng::JsonCodec::Decode(Ask("bob", "GuildJoinReqRecvList"), list));
+    ASSERT_EQ(list.user_list.size(), 1u);
+    EXPECT_NE(list.user_list[0].user_seq, applicant.user_seq);
+    EXPECT_EQ(GuildHandlers::GradeOf(m_Store, applicant.user_seq,
+                                     GuildHandlers::GuildOf(m_Store, Of("ann").userNo)),
+              NGuildGrade::Normal);
+}
+
+TEST_F(GuildRulesTest, TheSeededGuildHoldsStoredAccountsAndTheGuildsSurviveTheFile) {
+    WebPacket::GuildSearchRecords::Response found;
+    ASSERT_TRUE(eng::JsonCodec::Decode(
+        Ask("ann", "GuildSearch", std::string("\"guild_name\":\"") + GuildHandlers::kSeedGuildName + "\""),
+        found));
+    ASSERT_TRUE(found.guild_info);
+    EXPECT_EQ(found.guild_info->guild_membercnt, 3u) << "the stand-in's own accounts";
+    EXPECT_EQ(Grade("ann", GuildHandlers::kSeedGuildSeq), NGuildGrade::None);
+    Found("ann", "Alpha");
+    testing_gameserver::AccountFile::Contents contents;
+    ASSERT_TRUE(testing_gameserver::AccountFile::Decode(State(), contents));
+    ASSERT_EQ(contents.shared.guilds.guilds.size(), 2u);
+    EXPECT_EQ(contents.shared.guilds.guilds[1].info.guild_name, "Alpha");
+    EXPECT_EQ(contents.shared.guilds.guilds[1].members.size(), 1u);
+}
+
+}  // namespace
