@@ -5,6 +5,7 @@
 #include "client/content/NContentHooks.h"
 #include "client/lobby/NSceneLobbyRootGui.h"
 #include "client/model/social/NFriendInven.h"
+#include "client/net/packets/guild/NGuildReplyHooks.h"
 #include "client/net/packets/social/NFriendReplyHooks.h"
 #include "client/social/friends/NFriendInfoBaseGui.h"
 #include "client/social/friends/NSceneFriendRootGui.h"
@@ -30,7 +31,14 @@ void NContentHooks::InstallFriendNet() {
     });
     NFriendInven::sm_OnRecipientsChanged.Add([] {
         if (NPostSendSelect* select = NPostSendSelect::sm_Instance.Get()) {
-            select->UpdateGui();
+            select->UpdateGuiFrame();
+        }
+    });
+    // The letter's guild group lists the own guild's members.
+    NGuildReplyHooks::OnRedraw.Add([](NGuildRedraw what) {
+        NPostSendSelect* select = NPostSendSelect::sm_Instance.Get();
+        if (select && (what == NGuildRedraw::Members || what == NGuildRedraw::Membership)) {
+            select->UpdateGuiFrame();
         }
     });
     NFriendReplyHooks::OnFriendInfoChanged.Add(

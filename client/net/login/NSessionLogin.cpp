@@ -131,6 +131,8 @@ void ApplyUserLogin(NSession& session, const LoginReply& reply) {
     ApplyGuild(reply);
     NUserInstance* user = NUserInstance::sm_Instance.Get();
     if (user) {
+        // The player's own rows (rankings, guild members, visits) are found by this number, not the nickname.
+        user->SetUserSeq(SessionUserNumber(firstPiece));
         user->BuildAttendenceInstance(reply.attendInfoList);
         user->m_Invade_history = reply.invade_history;
         user->SetLastRaid(reply.raid_seq);

@@ -3,7 +3,10 @@
 #include "client/app/NManagerBase.h"
 #include "client/app/NUtil.h"
 #include "client/gui/NMessageBoxSlots.h"
+#include "client/model/NUserInstance.h"
+#include "client/model/guild/NGuildInven.h"
 #include "client/model/social/NFriendInven.h"
+#include "client/net/session/NSession.h"
 #include "client/resources/NObjectTemplate.h"
 #include "client/social/friends/NSceneFriendRootGui.h"
 #include "client/social/post/NPostSendMessage.h"
@@ -15,20 +18,52 @@
 
 namespace {
 
+// A row of the selection: the player a letter would go to.
+struct Recipient {
+    std::string userSeq;
+    std::string nickName;
+    std::uint32_t masterCardIndex = 0;
+};
+
 // The players a letter can go to: the game friends, then the search's player when it is not one of them.
-std::vector<std::shared_ptr<NFriendInstance>> Recipients() {
-    std::vector<std::shared_ptr<NFriendInstance>> players;
+std::vector<Recipient> FriendRecipients() {
+    std::vector<Recipient> players;
     const NFriendInven* friends = NFriendInven::sm_Instance.Get();
     if (!friends) {
         return players;
     }
-    players = friends->m_GameFriendDictionary;
+    for (const auto& entry : friends->m_GameFriendDictionary) {
+        players.push_back({entry->friend_id, entry->friend_name, 0});
+    }
     for (const auto& found : friends->m_RecommendFriendDictionary) {
         if (!friends->Find(FriendListType::GameFriend, found->friend_id)) {
-            players.push_back(found);
+            players.push_back({found->friend_id, found->friend_name, 0});
         }
     }
     return players;
+}
+
+// The own guild's other members, in the member list's order; the player is known by the user number.
+std::vector<Recipient> GuildRecipients() {
+    std::vector<Recipient> players;
+    const NGuildInven* guilds = NGuildInven::sm_Instance.Get();
+    const NGuildInstance* own = guilds ? guilds->MyGuildInst() : nullptr;
+    if (!own) {
+        return players;
+    }
+    const NUserInstance* user = NUserInstance::sm_Instance.Get();
+    const std::uint64_t self = user ? user->UserSeq() : 0;
+    for (const NetGuildMemberInfo& member : own->m_MemberList) {
+        if (member.user_seq != self) {
+            players.push_back(
+                {std::to_string(member.user_seq), member.user_nickname, member.master_card_index});
+        }
+    }
+    return players;
+}
+
+std::vector<Recipient> Recipients(NPostSendSelect::Group group) {
+    return group == NPostSendSelect::Group::Guild ? GuildRecipients() : FriendRecipients();
 }
 
 }  // namespace
@@ -40,7 +75,7 @@ void NPostSendSelect::Awake() {
 
 void NPostSendSelect::Start() {
     NGuiBase::Start();
-    UpdateGui();
+    UpdateGuiFrame();
 }
 
 void NPostSendSelect::OnDestroy() {
@@ -51,7 +86,35 @@ void NPostSendSelect::OnDestroy() {
 }
 
 std::size_t NPostSendSelect::RowCount() const {
-    return Recipients().size();
+    return Recipients(m_Group).size();
+}
+
+void NPostSendSelect::UpdateGuiFrame() {
+    if (m_Group == Group::Guild) {
+        const NGuildInven* guilds = NGuildInven::sm_Instance.Get();
+        const NGuildInstance* own = guilds ? guilds->MyGuildInst() : nullptr;
+        NSession* session = NSession::Existing();
+        if (own && own->m_MemberList.empty() && session) {
+            // The member list's answer redraws the dialog again.
+            session->StartTask(session->Process_GuildMemberList(own->BaseInfo().guild_seq));
+        }
+    }
+    UpdateGui();
+}
+
+void NPostSendSelect::OnClick_FriendGroup() {
+    m_Group = Group::Friend;
+    UpdateGuiFrame();
+}
+
+void NPostSendSelect::OnClick_GuildGroup() {
+    m_Group = Group::Guild;
+    const NGuildInven* guilds = NGuildInven::sm_Instance.Get();
+    const NGuildInstance* own = guilds ? guilds->MyGuildInst() : nullptr;
+    if (NSession* session = NSession::Existing(); own && session) {
+        session->StartTask(session->Process_GuildInfo(own->BaseInfo().guild_seq, false));
+    }
+    UpdateGuiFrame();
 }
 
 void NPostSendSelect::UpdateGui() {
@@ -59,7 +122,7 @@ void NPostSendSelect::UpdateGui() {
     if (!grid) {
         return;
     }
-    const std::vector<std::shared_ptr<NFriendInstance>> players = Recipients();
+    const std::vector<Recipient> players = Recipients(m_Group);
     // Rows are kept: the ones past the list wait hidden.
     while (m_Rows.size() < players.size()) {
         const std::size_t row = m_Rows.size();
@@ -78,7 +141,7 @@ void NPostSendSelect::UpdateGui() {
         }
         label->Owner().Parent()->SetActive(i < players.size());
         if (i < players.size()) {
-            label->SetText(eng::GuiLabel::EscapeMarkup(players[i]->friend_name));
+            label->SetText(eng::GuiLabel::EscapeMarkup(players[i].nickName));
         }
     }
 }
@@ -88,7 +151,7 @@ void NPostSendSelect::OnClick_FriendSearch() {
 }
 
 void NPostSendSelect::Select(std::size_t row) {
-    const std::vector<std::shared_ptr<NFriendInstance>> players = Recipients();
+    const std::vector<Recipient> players = Recipients(m_Group);
     NManagerBase* manager = NManagerBase::sm_BaseInstance.Get();
     if (row >= players.size() || !manager) {
         return;
@@ -100,8 +163,9 @@ void NPostSendSelect::Select(std::size_t row) {
         return;
     }
     NetFriendInfo receiver;
-    receiver.user_seq = players[row]->friend_id;
-    receiver.nick_name = players[row]->friend_name;
+    receiver.user_seq = players[row].userSeq;
+    receiver.nick_name = players[row].nickName;
+    receiver.master_card_index = players[row].masterCardIndex;
     composer->UpdateSetPost(receiver);
 }
 
@@ -119,5 +183,9 @@ void NPostSendSelect::RegisterTemplate() {
         NMessageBoxSlots::AddButton(root, "Btn_Search", 160.0f, 230.0f, dialog, "OnClick_FriendSearch",
                                     "Label_Search");
         NMessageBoxSlots::AddButton(root, "Btn_Close", 0.0f, -230.0f, dialog, "OnClick_Close", "Tag_Close");
+        NMessageBoxSlots::AddButton(root, "Btn_FriendGroup", -250.0f, 230.0f, dialog, "OnClick_FriendGroup",
+                                    "Label_Post_Friend");
+        NMessageBoxSlots::AddButton(root, "Btn_GuildGroup", -250.0f, 170.0f, dialog, "OnClick_GuildGroup",
+                                    "Label_Post_Guild");
     });
 }

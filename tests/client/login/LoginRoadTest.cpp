@@ -210,6 +210,8 @@ TEST_F(LoginRoadTest, AFreshPlayerReachesTheRegistrationAndReturnsAsTheSameAccou
     ASSERT_FALSE(Session()->SessoinKey().empty());
     EXPECT_EQ(Session()->SessoinKey().substr(0, 5), "1001:");
     EXPECT_EQ(NConfigManager::LastSessionKey(), "1001");
+    // The player's own rows elsewhere (rankings, guild members) are found by this number.
+    EXPECT_EQ(NUserInstance::sm_Instance->UserSeq(), 1001u);
     EXPECT_TRUE(NConfigManager::IsUserLogined());
     EXPECT_EQ(Session()->ToSceneStage(), NSceneStage::SceneStage_RegistLoading);
     EXPECT_EQ(Session()->m_CommunityServerIP, "127.0.0.1");

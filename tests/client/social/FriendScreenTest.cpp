@@ -123,6 +123,8 @@ TEST(SelfIntroductionTest, TheDialogRefusesEmptyShortLongTexts) {
 
 }  // namespace
 
+#include "client/model/guild/NGuildInven.h"
+#include "client/net/packets/guild/NGuildReplyHooks.h"
 #include "client/social/post/NPostSendMessage.h"
 #include "client/social/post/NPostSendSelect.h"
 
@@ -157,6 +159,51 @@ TEST_F(FriendScreenTest, ALetterGoesToThePlayerChosenFromTheRecipients) {
     EXPECT_NE(LastPosted("PostSend").find("See you at the arena"), std::string::npos);
     RunPaced([] { return false; }, 30);
     EXPECT_FALSE(NPostSendMessage::sm_Instance.Get()) << "the composer closes once sent";
+}
+
+TEST_F(FriendScreenTest, TheGuildGroupListsTheOtherMembersAndAsksForTheListWhileNoneIsHeld) {
+    auto* guilds = eng::SceneObject::Create("Guilds")->AddComponent<NGuildInven>();
+    guilds->m_GuildSeq = 9;
+    NetGuildInfo info;
+    info.guild_seq = 9;
+    info.guild_name = "Alpha";
+    guilds->Push_GuildInfo(info);
+    eng::SceneObject* object = NManagerBase::sm_BaseInstance->PushDialog(
+        NPostSendSelect::kPath, GameLoad::CachingType::Mortality_LoadStep);
+    ASSERT_NE(object, nullptr);
+    NPostSendSelect* select = object->GetComponent<NPostSendSelect>();
+    RunPaced([] { return false; }, 2);
+    const std::size_t before = m_Server->Requests().size();
+    select->OnClick_GuildGroup();
+    RunQueue();
+    EXPECT_EQ(select->ShownGroup(), NPostSendSelect::Group::Guild);
+    std::vector<std::string> asked;
+    for (std::size_t i = before; i < m_Server->Requests().size(); ++i) {
+        asked.push_back(m_Server->Requests()[i].packet);
+    }
+    EXPECT_EQ(asked, (std::vector<std::string>{"GuildInfo", "GuildMemberList"}));
+    EXPECT_EQ(select->RowCount(), 0u);
+
+    // The member list came: the player (by user number, whatever the nickname) is no recipient.
+    NetGuildMemberInfo me;
+    me.user_seq = m_User->UserSeq();
+    me.user_nickname = "Bea";
+    NetGuildMemberInfo other;
+    other.user_seq = me.user_seq + 1;
+    other.user_nickname = "Bea";
+    other.master_card_index = 1002;
+    guilds->Push_GuildMembers(9, {me, other});
+    NGuildReplyHooks::Redraw(NGuildRedraw::Members);
+    ASSERT_EQ(select->RowCount(), 1u);
+    select->Select(0);
+    RunPaced([] { return false; }, 2);
+    NPostSendMessage* composer = NPostSendMessage::sm_Instance.Get();
+    ASSERT_NE(composer, nullptr);
+    EXPECT_EQ(composer->m_TxReceiver->Text(), "Bea");
+    const std::size_t held = m_Server->Requests().size();
+    select->UpdateGuiFrame();
+    RunQueue();
+    EXPECT_EQ(m_Server->Requests().size(), held) << "a held member list is drawn, not asked again";
 }
 
 }  // namespace
