@@ -5,6 +5,7 @@
 #include "client/data/NCardData.h"
 #include "client/data/NChanceTable.h"
 #include "client/data/NChanceTableData.h"
+#include "client/data/NConstants.h"
 #include "client/data/NDataManager.h"
 #include "client/data/NDiceEventData.h"
 #include "client/data/NInAppData.h"
@@ -134,7 +135,12 @@ TEST_F(ItemTablesTest, SamplePackReadsEveryItemTableWithoutErrors) {
     EXPECT_TRUE(d.FindItemData(5004)->IsCountItem());
     EXPECT_FLOAT_EQ(d.FindItemData(5007)->m_EnhanceAmp, 2.5f);
     EXPECT_EQ(d.FindItemDataByMaterial(5006)->m_ItemIndex, 5006);
-    EXPECT_EQ(d.m_ItemDataMap.Size(), 70u);
+    EXPECT_EQ(d.m_ItemDataMap.Size(), 71u);
+    // Paid gold is listed by the row under the currency's item id; the first gold row by type stays 5004.
+    const auto goldRow = d.FindItemData(NConstants::GetWealthDataIndex(NRewardReposit::GoldInven));
+    ASSERT_TRUE(goldRow);
+    EXPECT_EQ(goldRow->m_ItemType, NItemType::Gold);
+    EXPECT_EQ(d.FindItemDataByType(NItemType::Gold)->m_ItemIndex, 5004);
     // Equipment of every type and grade, and a charm for every equipment type.
     for (int type = static_cast<int>(NItemType::Weapon); type <= static_cast<int>(NItemType::Necklace);
          ++type) {
