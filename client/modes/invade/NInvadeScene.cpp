@@ -16,6 +16,7 @@
 #include "client/modes/invade/NPanelInvadeDefenceToolDlg.h"
 #include "client/modes/invade/NPanelInvadeGatheEnhanceDlg.h"
 #include "client/modes/invade/NPanelInvadeGatherDlg.h"
+#include "client/modes/invade/NPanelInvadeRewardGui.h"
 #include "client/modes/invade/NPanelInvadeStartDlg.h"
 #include "client/modes/invade/NSceneInvadeRootGui.h"
 #include "client/resources/NObjectTemplate.h"
@@ -101,6 +102,7 @@ void NInvadeManager::RegisterScene() {
     NPanelInvadeGatheEnhanceDlg::RegisterTemplate();
     NPanelInvadeDefenceToolDlg::RegisterTemplate();
     NPanelInvadeStartDlg::RegisterTemplate();
+    NPanelInvadeRewardGui::RegisterTemplate();
     eng::SceneManager::Register(kScenePath, [](eng::Scene&) {
         NObjectTemplate::Find(NClientPaths::kUiRootPath)->Instantiate();
         eng::SceneObject* object = eng::SceneObject::Create("NInvadeManager");
