@@ -13,6 +13,7 @@
 #include "client/modes/invade/NMercenaryDlg.h"
 #include "client/modes/invade/NMercenaryRankGui.h"
 #include "client/modes/invade/NMercenaryRankInvenGui.h"
+#include "client/modes/invade/NPanelInvadeDefenceEnchantDlg.h"
 #include "client/modes/invade/NPanelInvadeDefenceToolDlg.h"
 #include "client/modes/invade/NPanelInvadeGatheEnhanceDlg.h"
 #include "client/modes/invade/NPanelInvadeGatherDlg.h"
@@ -101,6 +102,7 @@ void NInvadeManager::RegisterScene() {
     NPanelInvadeGatherDlg::RegisterTemplate();
     NPanelInvadeGatheEnhanceDlg::RegisterTemplate();
     NPanelInvadeDefenceToolDlg::RegisterTemplate();
+    NPanelInvadeDefenceEnchantDlg::RegisterTemplates();
     NPanelInvadeStartDlg::RegisterTemplate();
     NPanelInvadeRewardGui::RegisterTemplate();
     eng::SceneManager::Register(kScenePath, [](eng::Scene&) {
