@@ -40,6 +40,14 @@ const char* ModeNameKey(int enchantType) {
     }
 }
 
+// A side's level, enchant and grade; empty without its card.
+void ShowFigures(const NCardInstance* card, const eng::Ref<eng::GuiLabel>& level, const eng::Ref<eng::GuiLabel>& enchant,
+                 const eng::Ref<eng::GuiLabel>& grade) {
+    SetText(level, card ? std::to_string(card->Level()) : std::string());
+    SetText(enchant, card ? std::to_string(card->GetCardEnhance()) : std::string());
+    SetText(grade, card && card->CardData() ? std::to_string(card->CardData()->m_InitGrade) : std::string());
+}
+
 std::string Price(std::uint32_t price) {
     return eng::TextFormat::Format("{0}", NUtil::GetMoneyString(std::to_string(price)));
 }
@@ -146,11 +154,7 @@ void NPanelInvadeDefenceEnchantDlg::SetSelectAbility() {
         }
     }
     NInvadeGuiParts::ShowCardIn(m_HeroCardInfoGuiParent, m_HeroCardInfoGuiObj, m_HeroCardInfoGuiPrefab, m_SelectCard);
-    SetText(m_TxBeforeLevel, m_SelectCard ? std::to_string(m_SelectCard->Level()) : std::string());
-    SetText(m_TxBeforeEnchant, m_SelectCard ? std::to_string(m_SelectCard->GetCardEnhance()) : std::string());
-    SetText(m_TxBeforeGrade, m_SelectCard && m_SelectCard->CardData()
-                                 ? std::to_string(m_SelectCard->CardData()->m_InitGrade)
-                                 : std::string());
+    ShowFigures(m_SelectCard.get(), m_TxBeforeLevel, m_TxBeforeEnchant, m_TxBeforeGrade);
     if (!m_SelectCard) {
         return;
     }
@@ -203,11 +207,7 @@ void NPanelInvadeDefenceEnchantDlg::SetAfterAbility() {
             }
         }
     }
-    SetText(m_TxAfterLevel, m_AfterCard ? std::to_string(m_AfterCard->Level()) : std::string());
-    SetText(m_TxAfterEnchant, m_AfterCard ? std::to_string(m_AfterCard->GetCardEnhance()) : std::string());
-    SetText(m_TxAfterGrade, m_AfterCard && m_AfterCard->CardData()
-                                ? std::to_string(m_AfterCard->CardData()->m_InitGrade)
-                                : std::string());
+    ShowFigures(m_AfterCard.get(), m_TxAfterLevel, m_TxAfterEnchant, m_TxAfterGrade);
     if (m_HeroCardInfoGuiParentAfter) {
         NInvadeGuiParts::ShowCardIn(m_HeroCardInfoGuiParentAfter, m_HeroCardInfoGuiObjAfter, m_HeroCardInfoGuiPrefab,
                                     m_AfterCard);
