@@ -295,6 +295,9 @@ void AccountStore::SetLeague(LeagueSettings settings) {
         if (rival.battlePoint != 0) {
             account.modes.battlePoints[static_cast<int>(TroopType::Troop_Pvp)] = rival.battlePoint;
         }
+        account.modes.goldOre = rival.goldOre;
+        account.modes.invadeWeapons = rival.invadeWeapons;
+        account.modes.invadeWeaponTroops = rival.invadeWeaponTroops;
     }
     Save();
 }

@@ -2,6 +2,8 @@
 
 #include "client/data/TierGroup.h"
 #include "client/net/wire/NetCardInfo.h"
+#include "client/net/wire/NetInvadeWeapon.h"
+#include "client/net/wire/NetInvadeWeaponTroop.h"
 #include "client/net/wire/NetPvpHistoryInfo.h"
 #include "engine/codec/Record.h"
 #include "engine/text/DateTime.h"
@@ -26,8 +28,13 @@ struct LeagueSettings {
         std::vector<NetCardInfo> heroes;
         // The league troop's battle power, as a player's client would have reported it.
         std::uint32_t battlePoint = 0;
+        // The invasion base it is found with: the ore stored, its defence tools and where they stand.
+        std::uint32_t goldOre = 0;
+        std::vector<NetInvadeWeapon> invadeWeapons;
+        std::vector<NetInvadeWeaponTroop> invadeWeaponTroops;
         ENG_RECORD(Rival, ENG_FIELD(socialId), ENG_FIELD(nickName), ENG_FIELD(pvpPoint), ENG_FIELD(heroes),
-                   ENG_FIELD(battlePoint))
+                   ENG_FIELD(battlePoint), ENG_FIELD(goldOre), ENG_FIELD(invadeWeapons),
+                   ENG_FIELD(invadeWeaponTroops))
     };
     // A past season's place: the account (by its user id) that held it.
     struct Famer {

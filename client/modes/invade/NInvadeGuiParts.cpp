@@ -1,6 +1,8 @@
 #include "client/modes/invade/NInvadeGuiParts.h"
 
 #include "client/gui/NGuiBase.h"
+#include "client/heroes/NUpdateCardInstInfo.h"
+#include "engine/core/World.h"
 #include "engine/core/SceneObject.h"
 #include "engine/gui/GuiButton.h"
 #include "engine/gui/GuiLabel.h"
@@ -31,6 +33,27 @@ void SwitchButton(const eng::Ref<eng::SceneObject>& object, bool enabled) {
         if (eng::GuiButton* button = live->GetComponent<eng::GuiButton>()) {
             NGuiBase::SwitchButton(*button, enabled);
         }
+    }
+}
+
+void ShowCardIn(const eng::Ref<eng::SceneObject>& parent, eng::Ref<eng::SceneObject>& shown,
+                const std::optional<NObjectTemplate>& prefab, const std::shared_ptr<NCardInstance>& card) {
+    eng::SceneObject* under = parent.Get();
+    if (!under) {
+        return;
+    }
+    if (eng::SceneObject* old = shown.Get()) {
+        eng::World::DestroyImmediate(old);
+    }
+    eng::SceneObject* object = prefab ? prefab->Instantiate(under) : nullptr;
+    if (!object) {
+        object = eng::SceneObject::Create("HeroCard", under);
+        object->AddComponent<NUpdateCardInstInfo>();
+    }
+    shown = eng::Ref<eng::SceneObject>(object);
+    NUpdateCardInstInfo* info = object->GetComponent<NUpdateCardInstInfo>();
+    if (info && card) {
+        info->SetCard_Inst(card);
     }
 }
 

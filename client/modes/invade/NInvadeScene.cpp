@@ -13,9 +13,11 @@
 #include "client/modes/invade/NMercenaryDlg.h"
 #include "client/modes/invade/NMercenaryRankGui.h"
 #include "client/modes/invade/NMercenaryRankInvenGui.h"
+#include "client/modes/invade/NPanelInvadeDefenceEnchantDlg.h"
 #include "client/modes/invade/NPanelInvadeDefenceToolDlg.h"
 #include "client/modes/invade/NPanelInvadeGatheEnhanceDlg.h"
 #include "client/modes/invade/NPanelInvadeGatherDlg.h"
+#include "client/modes/invade/NPanelInvadeRewardGui.h"
 #include "client/modes/invade/NPanelInvadeStartDlg.h"
 #include "client/modes/invade/NSceneInvadeRootGui.h"
 #include "client/resources/NObjectTemplate.h"
@@ -100,7 +102,9 @@ void NInvadeManager::RegisterScene() {
     NPanelInvadeGatherDlg::RegisterTemplate();
     NPanelInvadeGatheEnhanceDlg::RegisterTemplate();
     NPanelInvadeDefenceToolDlg::RegisterTemplate();
+    NPanelInvadeDefenceEnchantDlg::RegisterTemplates();
     NPanelInvadeStartDlg::RegisterTemplate();
+    NPanelInvadeRewardGui::RegisterTemplate();
     eng::SceneManager::Register(kScenePath, [](eng::Scene&) {
         NObjectTemplate::Find(NClientPaths::kUiRootPath)->Instantiate();
         eng::SceneObject* object = eng::SceneObject::Create("NInvadeManager");

@@ -14,6 +14,7 @@
 #include "client/model/modes/NInvadeInven.h"
 #include "client/modes/invade/NDefenceToolInstance.h"
 #include "client/modes/invade/NInvadeGuiParts.h"
+#include "client/modes/invade/NPanelInvadeDefenceEnchantDlg.h"
 #include "client/net/session/NSession.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/World.h"
@@ -134,24 +135,7 @@ void NPanelInvadeDefenceToolDlg::SetTroopPosition(std::uint8_t troopSlot) {
 }
 
 void NPanelInvadeDefenceToolDlg::ShowCard(const std::shared_ptr<NCardInstance>& card) {
-    eng::SceneObject* parent = m_HeroCardInfoGuiParent.Get();
-    if (!parent) {
-        return;
-    }
-    if (eng::SceneObject* old = m_HeroCardInfoGuiObj.Get()) {
-        eng::World::DestroyImmediate(old);
-    }
-    // The template's card widget when it names one, else a bare card widget.
-    eng::SceneObject* object = m_HeroCardInfoGuiPrefab ? m_HeroCardInfoGuiPrefab->Instantiate(parent) : nullptr;
-    if (!object) {
-        object = eng::SceneObject::Create("HeroCard", parent);
-        object->AddComponent<NUpdateCardInstInfo>();
-    }
-    m_HeroCardInfoGuiObj = eng::Ref<eng::SceneObject>(object);
-    NUpdateCardInstInfo* info = object->GetComponent<NUpdateCardInstInfo>();
-    if (info && card) {
-        info->SetCard_Inst(card);
-    }
+    NInvadeGuiParts::ShowCardIn(m_HeroCardInfoGuiParent, m_HeroCardInfoGuiObj, m_HeroCardInfoGuiPrefab, card);
 }
 
 void NPanelInvadeDefenceToolDlg::SetSelectDefenceTool(std::shared_ptr<NDefenceToolInstance> tool) {
@@ -268,6 +252,15 @@ void NPanelInvadeDefenceToolDlg::TroopOut(std::uint8_t slot) {
 }
 
 void NPanelInvadeDefenceToolDlg::OnClick_TroopOut1() { TroopOut(1); }
+void NPanelInvadeDefenceToolDlg::OnClick_LevelUp() { OpenGrowth(NPanelInvadeDefenceEnchantDlg::kLevelUp); }
+void NPanelInvadeDefenceToolDlg::OnClick_Enchant() { OpenGrowth(NPanelInvadeDefenceEnchantDlg::kEnchant); }
+void NPanelInvadeDefenceToolDlg::OnClick_Evolve() { OpenGrowth(NPanelInvadeDefenceEnchantDlg::kEvolve); }
+
+void NPanelInvadeDefenceToolDlg::OpenGrowth(int enchantType) {
+    if (m_SelectDefenceTool && m_SelectDefenceTool->InvadeDefenceToolData()) {
+        NPanelInvadeDefenceEnchantDlg::Open(enchantType, m_SelectDefenceTool);
+    }
+}
 void NPanelInvadeDefenceToolDlg::OnClick_TroopOut2() { TroopOut(2); }
 
 void NPanelInvadeDefenceToolDlg::RegisterTemplate() {
@@ -295,9 +288,9 @@ void NPanelInvadeDefenceToolDlg::RegisterTemplate() {
         dlg->m_BtnTroopOut1 = button(*select, "Btn_TroopOut1", -120.0f, -60.0f, "OnClick_TroopOut1");
         dlg->m_BtnTroopIn2 = button(*select, "Btn_TroopIn2", 120.0f, -60.0f, "OnClick_TroopIn2");
         dlg->m_BtnTroopOut2 = button(*select, "Btn_TroopOut2", 120.0f, -60.0f, "OnClick_TroopOut2");
-        dlg->m_BtnLevelUp = button(*select, "Btn_LevelUp", 0.0f, -140.0f, "OnClick_Close");
-        dlg->m_BtnEnchant = button(*select, "Btn_Enchant", 0.0f, -140.0f, "OnClick_Close");
-        dlg->m_BtnEvolve = button(*select, "Btn_Evolve", 0.0f, -140.0f, "OnClick_Close");
+        dlg->m_BtnLevelUp = button(*select, "Btn_LevelUp", 0.0f, -140.0f, "OnClick_LevelUp");
+        dlg->m_BtnEnchant = button(*select, "Btn_Enchant", 0.0f, -140.0f, "OnClick_Enchant");
+        dlg->m_BtnEvolve = button(*select, "Btn_Evolve", 0.0f, -140.0f, "OnClick_Evolve");
         dlg->m_TxBtnLevelUp = label(*dlg->m_BtnLevelUp.Get(), "lbCaption", 0.0f, 0.0f);
         dlg->m_TxBtnEnchant = label(*dlg->m_BtnEnchant.Get(), "lbCaption", 0.0f, 0.0f);
         dlg->m_TxBtnEvolve = label(*dlg->m_BtnEvolve.Get(), "lbCaption", 0.0f, 0.0f);

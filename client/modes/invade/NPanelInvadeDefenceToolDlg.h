@@ -61,6 +61,10 @@ public:
     void SendTroopIn(std::uint8_t tarSlot);
     void OnClick_TroopOut1();
     void OnClick_TroopOut2();
+    // The growth buttons open the enchant dialog of their step for the selected tool.
+    void OnClick_LevelUp();
+    void OnClick_Enchant();
+    void OnClick_Evolve();
     // A listed row's button: selects the tool of that row (named "Row{i}").
     void OnClick_SelectRow();
 
@@ -72,6 +76,7 @@ private:
     void AskTroopIn(int position, const char* onYes);
     void TroopOut(std::uint8_t slot);
     void ShowCard(const std::shared_ptr<NCardInstance>& card);
+    void OpenGrowth(int enchantType);
 
     NTroopsNo m_SelectTroopsNo = NTroopsNo::TroopsNo_None;
     std::shared_ptr<NDefenceToolInstance> m_SelectDefenceTool;
@@ -80,4 +85,4 @@ private:
 
 ENG_OPERATIONS(NPanelInvadeDefenceToolDlg, ENG_OP(OnClick_TroopIn1), ENG_OP(OnClick_TroopIn2), ENG_OP(ProcTroopIn1),
                ENG_OP(ProcTroopIn2), ENG_OP(OnClick_TroopOut1), ENG_OP(OnClick_TroopOut2),
-               ENG_OP(OnClick_SelectRow))
+               ENG_OP(OnClick_SelectRow), ENG_OP(OnClick_LevelUp), ENG_OP(OnClick_Enchant), ENG_OP(OnClick_Evolve))

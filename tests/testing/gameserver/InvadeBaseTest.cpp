@@ -205,3 +205,39 @@ TEST_F(InvadeBaseTest, AGatherAboveTheStoredOreOrAStudyWithoutGoldIsRefusedWithN
 }
 
 }  // namespace
+
+namespace {
+
+// A league rival prepared with a base is found with its ore and its placed tools; a rival the store already
+// keeps plays on with what it has.
+TEST(InvadeRivalBaseTest, APreparedRivalsBaseIsFoundWithItsOreAndTools) {
+    using testing_gameserver::LeagueSettings;
+    AccountStore store;
+    store.SetHeroes("attacker", {});
+    LeagueSettings league;
+    LeagueSettings::Rival& rival = league.rivals.emplace_back();
+    rival.socialId = "rival";
+    rival.nickName = "Brann";
+    rival.goldOre = 2000;
+    rival.invadeWeapons = {{1, 3, 0, 0}};
+    rival.invadeWeaponTroops = {{1, 1, 1}};
+    store.SetLeague(league);
+    AccountStore::Account* attacker = store.FindByUserNo(store.FindBySocialId("attacker")->userNo);
+    const std::string json = ModeHandlers::Table().at("InvadeFindMatch")(
+        store, *attacker, eng::JsonCodec::Encode(WebPacket::InvadeFindMatchRecords::Request{}));
+    WebPacket::InvadeFindMatchRecords::Response found;
+    ASSERT_TRUE(eng::JsonCodec::Decode(json, found)) << json;
+    EXPECT_EQ(found.nick_name, "Brann");
+    EXPECT_EQ(found.gold_ore, 2000u);
+    ASSERT_EQ(found.weaponList.size(), 1u);
+    EXPECT_EQ(found.weaponList[0].lv, 3);
+    ASSERT_EQ(found.weaponTroopList.size(), 1u);
+    EXPECT_EQ(found.weaponTroopList[0].troop_slot, 1);
+
+    // Set up again (as at the next start on the same account file): the stored base is not reset.
+    store.FindByUserNo(store.FindBySocialId("rival")->userNo)->modes.goldOre = 600;
+    store.SetLeague(league);
+    EXPECT_EQ(store.FindBySocialId("rival")->modes.goldOre, 600u);
+}
+
+}  // namespace

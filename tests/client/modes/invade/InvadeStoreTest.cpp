@@ -11,7 +11,9 @@
 #include "client/modes/invade/NInvadeTroopGui.h"
 #include "client/modes/invade/NPanelInvadeStartDlg.h"
 #include "client/net/session/NSession.h"
+#include "engine/gui/GuiButton.h"
 #include "engine/gui/GuiLabel.h"
+#include "client/modes/invade/NPanelInvadeDefenceEnchantDlg.h"
 #include "client/modes/invade/NPanelInvadeDefenceToolDlg.h"
 #include "engine/core/SceneObject.h"
 #include "tests/client/modes/ModeServerFixture.h"
@@ -19,6 +21,7 @@
 #include "engine/testing/Testing.h"
 #include "tests/support/TableRows.h"
 
+#include <optional>
 #include <tuple>
 
 namespace {
@@ -340,4 +343,110 @@ TEST_F(InvadeStoreTest, TheInfoPanelShowsTheShieldAndAsksAgainOnlyWhenTheMineHas
     EXPECT_GT(m_Invade->m_NextGatheringTime, now);
 }
 
+TEST(InvadeEnchantPriceTest, LevelsAndEnchantsByStepsAndAnEvolveByTheGradeReached) {
+    using Dlg = NPanelInvadeDefenceEnchantDlg;
+    struct Case {
+        int type;
+        bool ruby;
+        int current;
+        int target;
+        std::optional<int> evolve;
+        std::uint32_t price;
+    };
+    const Case cases[] = {
+        {Dlg::kLevelUp, true, 12, 13, 0, 10},        {Dlg::kLevelUp, false, 12, 13, 0, 40000},
+        {Dlg::kLevelUp, true, 12, 30, 0, 180},       {Dlg::kLevelUp, false, 12, 30, 0, 720000},
+        {Dlg::kLevelUp, true, 30, 30, 0, 0},         {Dlg::kLevelUp, true, 14, 13, 0, 0},
+        {Dlg::kEnchant, true, 3, 4, 0, 100},         {Dlg::kEnchant, false, 3, 5, 0, 800000},
+        {Dlg::kEvolve, true, 0, 0, 2, 600},          {Dlg::kEvolve, false, 0, 0, 2, 18},
+        {Dlg::kEvolve, true, 0, 0, 0, 200},          {Dlg::kEvolve, true, 0, 0, 4, 1000},
+        {Dlg::kEvolve, true, 0, 0, std::nullopt, 200}, {Dlg::kEvolve, false, 0, 0, std::nullopt, 6},
+        {7, true, 0, 5, 0, 0},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(Dlg::CostPrice(c.type, c.ruby, c.current, c.target, c.evolve), c.price)
+            << c.type << " " << c.ruby << " " << c.current << "->" << c.target;
+    }
+}
+
+class InvadeEnchantDlgTest : public InvadeStoreTest {
+public:
+    NPanelInvadeDefenceEnchantDlg* Open(int type, int weapon) {
+        NPanelInvadeDefenceEnchantDlg::RegisterTemplates();
+        const char* path = type == NPanelInvadeDefenceEnchantDlg::kEvolve ? NPanelInvadeDefenceEnchantDlg::kEvolvePath
+                                                                          : NPanelInvadeDefenceEnchantDlg::kPath;
+        eng::SceneObject* object = NObjectTemplate::Find(path)->Instantiate();
+        eng::testing::RunFrames(1);
+        auto* dlg = object->GetComponent<NPanelInvadeDefenceEnchantDlg>();
+        auto tool = std::make_shared<NDefenceToolInstance>();
+        tool->SetInvadeDefenceToolData(m_Data->FindInvadeDefenceToolData(weapon));
+        dlg->SetSelectDefenceTool(type, tool);
+        return dlg;
+    }
+};
+
+TEST_F(InvadeEnchantDlgTest, ALevelUpOpensOneStepOnAndTheCountRunsFromNoneToTheTop) {
+    m_Invade->WeaponList = {{7, 12, 0, 0}};
+    NPanelInvadeDefenceEnchantDlg* dlg = Open(NPanelInvadeDefenceEnchantDlg::kLevelUp, 7);
+    EXPECT_EQ(dlg->m_AfterEnchantLevel, 13);
+    EXPECT_EQ(dlg->m_TxEnchantLevel->Text(), "1");
+    EXPECT_EQ(dlg->m_TxRuby->Text(), "10");
+    EXPECT_EQ(dlg->m_TxGold->Text(), "40,000");
+    EXPECT_EQ(dlg->m_TxBeforeLevel->Text(), "12");
+    EXPECT_EQ(dlg->m_TxAfterLevel->Text(), "13");
+    EXPECT_FALSE(dlg->m_ObjEnchantNum.Get() == nullptr);
+    EXPECT_TRUE(dlg->m_ObjEnchantNum->ActiveSelf());
+    dlg->OnClick_EnchantMax();
+    EXPECT_EQ(dlg->m_TxEnchantLevel->Text(), "18");
+    EXPECT_EQ(dlg->m_TxRuby->Text(), "180");
+    EXPECT_EQ(dlg->m_TxGold->Text(), "720,000");
+    EXPECT_EQ(dlg->m_TxAfterLevel->Text(), "30");
+    dlg->OnClick_EnchantPlus();
+    EXPECT_EQ(dlg->m_AfterEnchantLevel, 30) << "not past the top";
+    for (int i = 0; i < 20; ++i) {
+        dlg->OnClick_EnchantMinus();
+    }
+    EXPECT_EQ(dlg->m_AfterEnchantLevel, 12) << "down to no step, never below";
+    EXPECT_EQ(dlg->m_TxEnchantLevel->Text(), "0");
+    EXPECT_EQ(dlg->m_TxRuby->Text(), "0");
+    EXPECT_FALSE(dlg->m_BtnRuby->GetComponent<eng::GuiButton>()->Enabled()) << "nothing to pay for";
+    EXPECT_FALSE(dlg->m_BtnGold->GetComponent<eng::GuiButton>()->Enabled());
+    dlg->OnClick_EnchantPlus();
+    EXPECT_TRUE(dlg->m_BtnRuby->GetComponent<eng::GuiButton>()->Enabled());
+}
+
+TEST_F(InvadeEnchantDlgTest, AnEnchantStopsAtFiveAndKeepsTheLevel) {
+    m_Invade->WeaponList = {{7, 30, 3, 0}};
+    NPanelInvadeDefenceEnchantDlg* dlg = Open(NPanelInvadeDefenceEnchantDlg::kEnchant, 7);
+    EXPECT_EQ(dlg->m_AfterEnchantLevel, 4);
+    EXPECT_EQ(dlg->m_TxRuby->Text(), "100");
+    EXPECT_EQ(dlg->m_TxGold->Text(), "400,000");
+    dlg->OnClick_EnchantPlus();
+    EXPECT_EQ(dlg->m_TxEnchantLevel->Text(), "2");
+    EXPECT_EQ(dlg->m_TxRuby->Text(), "200");
+    EXPECT_EQ(dlg->m_TxGold->Text(), "800,000");
+    dlg->OnClick_EnchantPlus();
+    EXPECT_EQ(dlg->m_AfterEnchantLevel, 5);
+    EXPECT_EQ(dlg->m_TxAfterEnchant->Text(), "5");
+    EXPECT_EQ(dlg->m_TxAfterLevel->Text(), "30");
+    EXPECT_EQ(dlg->m_TxBeforeEnchant->Text(), "3");
+}
+
+TEST_F(InvadeEnchantDlgTest, AnEvolvePreviewsTheNextGradeAtLevelOneAndWantsItsMithril) {
+    m_Invade->WeaponList = {{7, 30, 5, 1}};
+    NPanelInvadeDefenceEnchantDlg* dlg = Open(NPanelInvadeDefenceEnchantDlg::kEvolve, 7);
+    EXPECT_EQ(dlg->m_TxRuby->Text(), "400");
+    EXPECT_EQ(dlg->m_TxMithril->Text(), "12");
+    EXPECT_EQ(dlg->m_TxBeforeGrade->Text(), "2");
+    EXPECT_EQ(dlg->m_TxAfterGrade->Text(), "3");
+    EXPECT_EQ(dlg->m_TxAfterLevel->Text(), "1");
+    EXPECT_EQ(dlg->m_TxAfterEnchant->Text(), "0");
+    EXPECT_EQ(dlg->m_BtnGold.Get(), nullptr);
+    EXPECT_EQ(dlg->StepCount(), 1);
+    // No mithril held: the shortage is told and nothing is sent.
+    dlg->OnClick_Mithril();
+    RunQueue();
+    EXPECT_EQ(LastPosted("InvadeWeaponEnhance"), "");
+    EXPECT_NE(NPanelInvadeDefenceEnchantDlg::sm_Instance.Get(), nullptr) << "the dialog stays open";
+}
 }  // namespace
