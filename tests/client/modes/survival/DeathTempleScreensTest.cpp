@@ -98,8 +98,10 @@ TEST_F(DeathTempleScreensTest, TheIntervalPanelReportsItsWaveOnce) {
     auto* panel = object->AddComponent<NPanelSurvivalIntervalGui>();
     eng::SceneObject* caption = eng::SceneObject::Create("Caption", object);
     panel->m_TxCaption = eng::Ref<eng::GuiLabel>(caption->AddComponent<eng::GuiLabel>());
-    panel->m_ContinueWaitTime = 0.01f;
+    panel->m_ContinueWaitTime = 5.0f;
     eng::testing::RunFrames(1);
+    // Both reach the panel before the frame ends, when its close takes it away.
+    panel->OnClick_Continue();
     panel->OnClick_Continue();
     eng::testing::RunFrames(2);
     ASSERT_TRUE(RunQueue());
