@@ -196,7 +196,8 @@ public:
     // Sorts heroes by CardSort with every value taken once per hero.
     void SortCards(CardList& cards) const;
 
-private:
+protected:
+    // The fill steps a list of other heroes (a visited player's) runs over its own collection.
     struct Groups {
         CardList amp_cards;
         CardList new_cards;
@@ -223,6 +224,7 @@ private:
     void DestroyCard(NUpdateCardInstInfo* card);
     eng::Task UpdateGuiCo();
 
+private:
     std::string m_EmptyMessage;
 };
 

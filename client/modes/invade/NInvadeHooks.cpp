@@ -6,6 +6,7 @@
 #include "client/modes/invade/NPanelInvadeStartDlg.h"
 #include "client/modes/invade/NPanelInvadeGatherDlg.h"
 #include "client/modes/invade/NSceneInvadeRootGui.h"
+#include "client/modes/invade/NSceneVisitHeroRootGui.h"
 #include "client/net/packets/modes/NModeReplyHooks.h"
 
 namespace NInvadeHooks {
@@ -21,6 +22,11 @@ void RedrawScreen() {
 }  // namespace
 
 void Install() {
+    NModeReplyHooks::OnVisitHeroDetail.Add([] {
+        if (NSceneVisitHeroRootGui* screen = NSceneVisitHeroRootGui::sm_Instance.Get()) {
+            screen->UpdateDetailPlayer();
+        }
+    });
     NModeReplyHooks::OnInvadeTargetFound.Add([](bool revenge) {
         if (NPanelInvadeStartDlg* dialog = NPanelInvadeStartDlg::sm_Instance.Get()) {
             if (!revenge) {
