@@ -219,6 +219,9 @@ protected:
     bool InStageTroop(const NCardInstance& hero) const;
     void AddCardGui(const CardList& cards, const std::vector<std::uint64_t>* selecteds,
                     const GroupCountMap& cardGroupCountMap);
+    // The fill's body: the heroes classified into the five groups, each sorted (the new-first and
+    // enhanced-first orderings off), their cards added group by group, the shown count set; the groups.
+    Groups AddClassifiedCards(const CardList& heroes, const std::vector<std::uint64_t>* selecteds);
     // The active and pooled cards of the grid, in child order.
     std::vector<NUpdateCardInstInfo*> Cards(bool activeOnly) const;
     void DestroyCard(NUpdateCardInstInfo* card);

@@ -30,6 +30,16 @@ struct Panels {
 // equipment on the right, the skills below.
 Panels Build(eng::SceneObject& root);
 
+// Keeps the built panels in a screen's fields of the same names.
+template <class Screen>
+void Keep(Screen& screen, const Panels& panels) {
+    screen.m_Table = decltype(screen.m_Table)(panels.table);
+    screen.m_UpdateCardInstInfo = decltype(screen.m_UpdateCardInstInfo)(panels.card);
+    screen.m_UpdateAbilityInfo = decltype(screen.m_UpdateAbilityInfo)(panels.stats);
+    screen.m_ItemInvenGui = decltype(screen.m_ItemInvenGui)(panels.items);
+    screen.m_SkillInvenGui = decltype(screen.m_SkillInvenGui)(panels.skills);
+}
+
 // The card and the equipment panel show the hero; nothing for none.
 void ShowHero(const Panels& panels, const std::shared_ptr<NCardInstance>& cardInst);
 // The stats and the skill list show the unit; nothing for none.

@@ -38,12 +38,7 @@ constexpr float kIntroSeconds = 0.5f;
 void RegisterHeroDetailRoot() {
     NObjectTemplate::Register(kHeroDetailRootPath, "UI", [](eng::SceneObject& root) {
         auto* screen = root.AddComponent<NSceneHeroDetailRootGui>();
-        const NHeroDetailPanels::Panels panels = NHeroDetailPanels::Build(root);
-        screen->m_Table = eng::Ref<eng::GuiTable>(panels.table);
-        screen->m_UpdateCardInstInfo = eng::Ref<NUpdateCardInstInfo>(panels.card);
-        screen->m_UpdateAbilityInfo = eng::Ref<NUpdateAbilityInfo>(panels.stats);
-        screen->m_ItemInvenGui = eng::Ref<NItemInvenGui>(panels.items);
-        screen->m_SkillInvenGui = eng::Ref<NSkillInvenGui>(panels.skills);
+        NHeroDetailPanels::Keep(*screen, NHeroDetailPanels::Build(root));
         eng::GuiButton* back = NMessageBoxSlots::AddButton(root, "Btn_Back", -560.0f, 320.0f, screen,
                                                            "OnClick_PreStage", "Tag_Back");
         screen->m_lbBack = eng::Ref<eng::GuiLabel>(NMessageBoxSlots::FindLabel(back->Owner(), "Tag_Back"));

@@ -7,7 +7,6 @@
 #include "engine/gui/GuiToggle.h"
 
 #include <algorithm>
-#include <array>
 
 void NVisitHeroDeckInvenGui::Start() {
     NHeroDeckInvenGui::Start();
@@ -34,21 +33,8 @@ void NVisitHeroDeckInvenGui::UpdateHeroDeckInven() {
     }
     const std::vector<std::uint64_t>* selecteds = SelectedObjects();
     UnActiveChild();
-    Groups groups;
-    GroupCountMap cardGroupCountMap;
     const NVisitInven* visit = NVisitInven::sm_Instance.Get();
-    GetCardClassifying(visit ? visit->TroopDic().GetDeckCardList() : CardList{}, groups, cardGroupCountMap);
-    m_bFirstNewTopSort = false;
-    m_bFirstEnhanceAmpTopSort = false;
-    const std::array<CardList*, 5> order{&groups.amp_cards, &groups.new_cards, &groups.troop_in_cards,
-                                         &groups.guild_in_cards, &groups.other_cards};
-    for (CardList* group : order) {
-        SortCards(*group);
-    }
-    m_ViewHeroCount = 0;
-    for (CardList* group : order) {
-        AddCardGui(*group, selecteds, cardGroupCountMap);
-    }
+    AddClassifiedCards(visit ? visit->TroopDic().GetDeckCardList() : CardList{}, selecteds);
     if (m_bFirstSort) {
         const std::vector<NUpdateCardInstInfo*> cards = Cards(true);
         NVisitHeroManager* manager = NVisitHeroManager::sm_Instance.Get();

@@ -50,12 +50,7 @@ void AddHeroList(eng::SceneObject& root, NSceneVisitHeroRootGui& screen) {
 void RegisterVisitHeroRoot() {
     NObjectTemplate::Register(kVisitHeroRootPath, "UI", [](eng::SceneObject& root) {
         auto* screen = root.AddComponent<NSceneVisitHeroRootGui>();
-        const NHeroDetailPanels::Panels panels = NHeroDetailPanels::Build(root);
-        screen->m_Table = eng::Ref<eng::GuiTable>(panels.table);
-        screen->m_UpdateCardInstInfo = eng::Ref<NUpdateCardInstInfo>(panels.card);
-        screen->m_UpdateAbilityInfo = eng::Ref<NUpdateAbilityInfo>(panels.stats);
-        screen->m_ItemInvenGui = eng::Ref<NItemInvenGui>(panels.items);
-        screen->m_SkillInvenGui = eng::Ref<NSkillInvenGui>(panels.skills);
+        NHeroDetailPanels::Keep(*screen, NHeroDetailPanels::Build(root));
         NMessageBoxSlots::AddButton(root, "Btn_Back", -560.0f, 320.0f, screen, "OnClick_PreStage", "Tag_Back");
         screen->m_lbVisitFriend =
             eng::Ref<eng::GuiLabel>(NMessageBoxSlots::AddLabelAt(root, "lbVisitFriend", -380.0f, 320.0f, 300));
