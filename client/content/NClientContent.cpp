@@ -159,6 +159,7 @@
 #include "client/modes/arena/NArenaManager.h"
 #include "client/modes/invade/NInvadeManager.h"
 #include "client/modes/invade/NSceneVisitRootGui.h"
+#include "client/modes/invade/NVisitHeroManager.h"
 #include "client/modes/raid/NRaidRewardGui.h"
 #include "client/modes/story/NStoryManager.h"
 #include "client/modes/survival/NSurvivalManager.h"
@@ -505,6 +506,7 @@ void NClientContent::Register() {
     NChallengeManager::RegisterScene();
     NInvadeManager::RegisterScene();
     NSceneVisitRootGui::RegisterTemplate();
+    NVisitHeroManager::RegisterScene();
     NLotteryManager::RegisterScenes();
     NItemEnhanceManager::RegisterScene();
     NCardPotentialManager::RegisterScene();

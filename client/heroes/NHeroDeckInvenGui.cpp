@@ -488,9 +488,24 @@ void NHeroDeckInvenGui::UpdateHeroDeckInvenBySession(bool /*bRefresh*/) {
     }
     const std::vector<std::uint64_t>* selecteds = SelectedObjects();
     UnActiveChild();
+    Groups groups = AddClassifiedCards(NCardTroopInven::TroopDic().GetDeckCardList(), selecteds);
+    const std::array<CardList*, 5> order{&groups.amp_cards, &groups.new_cards, &groups.troop_in_cards,
+                                         &groups.guild_in_cards, &groups.other_cards};
+    if (NSceneHeroRootGui::sm_Instance) {
+        NCardTroopInven::ClearSortCardList();
+        for (CardList* group : order) {
+            NCardTroopInven::AddSortCard(*group);
+        }
+    }
+    ResetPosition();
+    UpdateHeroCounter();
+}
+
+NHeroDeckInvenGui::Groups NHeroDeckInvenGui::AddClassifiedCards(const CardList& heroes,
+                                                                const std::vector<std::uint64_t>* selecteds) {
     Groups groups;
     GroupCountMap cardGroupCountMap;
-    GetCardClassifying(NCardTroopInven::TroopDic().GetDeckCardList(), groups, cardGroupCountMap);
+    GetCardClassifying(heroes, groups, cardGroupCountMap);
     m_bFirstEnhanceAmpTopSort = false;
     m_bFirstNewTopSort = false;
     m_bFirstExpAmpTopSort = false;
@@ -503,14 +518,7 @@ void NHeroDeckInvenGui::UpdateHeroDeckInvenBySession(bool /*bRefresh*/) {
     for (CardList* group : order) {
         AddCardGui(*group, selecteds, cardGroupCountMap);
     }
-    if (NSceneHeroRootGui::sm_Instance) {
-        NCardTroopInven::ClearSortCardList();
-        for (CardList* group : order) {
-            NCardTroopInven::AddSortCard(*group);
-        }
-    }
-    ResetPosition();
-    UpdateHeroCounter();
+    return groups;
 }
 
 void NHeroDeckInvenGui::AddCardGui(const CardList& cards, const std::vector<std::uint64_t>* selecteds,

@@ -196,7 +196,8 @@ public:
     // Sorts heroes by CardSort with every value taken once per hero.
     void SortCards(CardList& cards) const;
 
-private:
+protected:
+    // The fill steps a list of other heroes (a visited player's) runs over its own collection.
     struct Groups {
         CardList amp_cards;
         CardList new_cards;
@@ -218,11 +219,15 @@ private:
     bool InStageTroop(const NCardInstance& hero) const;
     void AddCardGui(const CardList& cards, const std::vector<std::uint64_t>* selecteds,
                     const GroupCountMap& cardGroupCountMap);
+    // The fill's body: the heroes classified into the five groups, each sorted (the new-first and
+    // enhanced-first orderings off), their cards added group by group, the shown count set; the groups.
+    Groups AddClassifiedCards(const CardList& heroes, const std::vector<std::uint64_t>* selecteds);
     // The active and pooled cards of the grid, in child order.
     std::vector<NUpdateCardInstInfo*> Cards(bool activeOnly) const;
     void DestroyCard(NUpdateCardInstInfo* card);
     eng::Task UpdateGuiCo();
 
+private:
     std::string m_EmptyMessage;
 };
 

@@ -339,6 +339,19 @@ AccountStore::Account& AccountStore::NewAccount(const std::string& socialId) {
     }
     if (m_StartAccount) {
         m_StartAccount->ApplyTo(fresh.userInfo, fresh.platform, fresh.heroes, fresh.modes);
+        // The sample rivals, created through here too, are the friends, not the ones befriending.
+        const bool rival = std::any_of(m_League.rivals.begin(), m_League.rivals.end(),
+                                       [&socialId](const LeagueSettings::Rival& r) { return r.socialId == socialId; });
+        const eng::DateTime now = eng::DateTime::Now();
+        for (const std::string& name : rival ? std::vector<std::string>{} : m_StartAccount->friends) {
+            for (Account& other : m_Accounts) {
+                if (other.nickName == name) {
+                    fresh.social.friends[other.userNo] = now;
+                    other.social.friends[fresh.userNo] = now;
+                    m_Touched.insert(other.userNo);
+                }
+            }
+        }
     }
     m_Touched.insert(fresh.userNo);
     m_Accounts.push_back(std::move(fresh));

@@ -44,8 +44,8 @@ public:
         : m_Heroes(heroes), m_Stages(stages), m_Achievements(achievements) {}
 
     bool Read(const Json& root, StartAccount& into) {
-        static const std::set<std::string> kKeys = {"accountType", "level", "wealth",      "stages",
-                                                    "heroes",      "items", "achievements"};
+        static const std::set<std::string> kKeys = {"accountType", "level", "wealth",       "stages",
+                                                    "heroes",      "items", "achievements", "friends"};
         if (!Keys(root, "", kKeys)) {
             return false;
         }
@@ -79,7 +79,8 @@ public:
                 into.wealth[name] = count;
             }
         }
-        return Stages(root, into) && Heroes(root, into) && Items(root, into) && Achievements(root, into);
+        return Stages(root, into) && Heroes(root, into) && Items(root, into) && Achievements(root, into) &&
+               Friends(root, into);
     }
 
     const std::string& Error() const { return m_Error; }
@@ -209,6 +210,20 @@ private:
             list.push_back(item);
         }
         into.items = std::move(list);
+        return true;
+    }
+
+    bool Friends(const Json& root, StartAccount& into) {
+        if (!List(root, "friends") || !root.contains("friends")) {
+            return m_Error.empty();
+        }
+        const Json& list = root["friends"];
+        for (std::size_t i = 0; i < list.size(); ++i) {
+            if (!list[i].is_string() || list[i].get<std::string>().empty()) {
+                return Fail("friends[" + std::to_string(i) + "]", "must be a nickname");
+            }
+            into.friends.push_back(list[i].get<std::string>());
+        }
         return true;
     }
 

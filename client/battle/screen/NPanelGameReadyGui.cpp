@@ -304,6 +304,9 @@ void NPanelGameReadyGui::OnClick_GameStart() {
             break;
         default:
             // The visit and friend screens start their own battles from their roots.
+            if (sm_OnOwnStart) {
+                sm_OnOwnStart(CurrentStage());
+            }
             break;
     }
 }

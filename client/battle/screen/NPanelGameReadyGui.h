@@ -7,6 +7,7 @@
 #include "client/net/wire/NTroopsNo.h"
 #include "client/net/wire/TroopType.h"
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -35,6 +36,9 @@ public:
     // The captions the opening screen sets before it pushes the panel.
     static inline std::string sm_titleName;
     static inline std::string sm_troopName;
+    // The start pressed outside a battle on a screen that starts its own (the visit and friend screens'
+    // friendly match), with that screen's stage; nothing when unset.
+    static inline std::function<void(NSceneStage)> sm_OnOwnStart;
 
     // The troop shown, by slot, with its stored formation (the troop replies read it).
     NTroopSlots m_Troop;

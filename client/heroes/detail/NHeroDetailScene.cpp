@@ -9,6 +9,7 @@
 #include "client/gui/NMessageBoxSlots.h"
 #include "client/heroes/NUpdateCardInstInfo.h"
 #include "client/heroes/detail/NHeroDetailManager.h"
+#include "client/heroes/detail/NHeroDetailPanels.h"
 #include "client/heroes/detail/NSceneHeroDetailRootGui.h"
 #include "client/heroes/detail/NSkillInvenGui.h"
 #include "client/heroes/detail/NUpdateAbilityInfo.h"
@@ -34,51 +35,10 @@ constexpr const char* kHeroDetailRootPath = "bundle/gui/hero/NSceneHeroDetailRoo
 // The entry cut-scene's length: the camera fits the unit once it has ended.
 constexpr float kIntroSeconds = 0.5f;
 
-eng::SceneObject* HeroDetailChild(eng::SceneObject& parent, const char* name, float x, float y) {
-    eng::SceneObject* object = eng::SceneObject::Create(name, &parent);
-    object->SetLocalPosition({x, y, 0.0f});
-    return object;
-}
-
 void RegisterHeroDetailRoot() {
     NObjectTemplate::Register(kHeroDetailRootPath, "UI", [](eng::SceneObject& root) {
         auto* screen = root.AddComponent<NSceneHeroDetailRootGui>();
-        eng::SceneObject* table = HeroDetailChild(root, "Table", -460.0f, 200.0f);
-        screen->m_Table = eng::Ref<eng::GuiTable>(table->AddComponent<eng::GuiTable>());
-        eng::SceneObject* card = HeroDetailChild(*table, "Card", 0.0f, 0.0f);
-        card->AddComponent<eng::GuiSprite>()->SetDimensions(150, 200);
-        auto* widget = card->AddComponent<NUpdateCardInstInfo>();
-        widget->TxName = eng::Ref<eng::GuiLabel>(NMessageBoxSlots::AddLabel(*card, "TxName", -120.0f));
-        screen->m_UpdateCardInstInfo = eng::Ref<NUpdateCardInstInfo>(widget);
-        eng::SceneObject* stats = HeroDetailChild(*table, "AbilityInfo", 0.0f, -260.0f);
-        auto* ability = stats->AddComponent<NUpdateAbilityInfo>();
-        constexpr NAbilityRows::Row kShown[] = {NAbilityRows::Row::Life, NAbilityRows::Row::Attack,
-                                                NAbilityRows::Row::Defence};
-        NAbilityRows::AddLabels(*stats, ability->m_RowLabels, kShown);
-        screen->m_UpdateAbilityInfo = eng::Ref<NUpdateAbilityInfo>(ability);
-
-        eng::SceneObject* inven = HeroDetailChild(root, "ItemInven", 420.0f, 0.0f);
-        inven->AddComponent<eng::GuiSprite>()->SetDimensions(360, 480);
-        auto* items = inven->AddComponent<NItemInvenGui>();
-        items->m_lbHeroName =
-            eng::Ref<eng::GuiLabel>(NMessageBoxSlots::AddLabel(*inven, "TxHeroName", 200.0f));
-        items->m_lbHeroLevel =
-            eng::Ref<eng::GuiLabel>(NMessageBoxSlots::AddLabel(*inven, "TxHeroLevel", 160.0f));
-        for (std::size_t i = 0; i < NItemInvenGui::kEquipTypes; ++i) {
-            const std::string name = "EquipSlot" + std::to_string(i + 1);
-            eng::SceneObject* slot =
-                HeroDetailChild(*inven, name.c_str(), -90.0f + 180.0f * static_cast<float>(i % 2),
-                                80.0f - 100.0f * static_cast<float>(i / 2));
-            auto* picture = slot->AddComponent<eng::GuiSprite>();
-            picture->SetDimensions(90, 90);
-            picture->SetCollider(true);
-            auto* item = slot->AddComponent<NUpdateItemInfo>();
-            slot->AddComponent<eng::GuiButton>()->onClick.emplace_back(item, "OnClick_ItemDetail");
-            items->mItemInfo[i] = eng::Ref<NUpdateItemInfo>(item);
-        }
-        screen->m_ItemInvenGui = eng::Ref<NItemInvenGui>(items);
-        eng::SceneObject* skills = HeroDetailChild(root, "SkillInven", 0.0f, -220.0f);
-        screen->m_SkillInvenGui = eng::Ref<NSkillInvenGui>(NSkillInvenGui::AddTo(*skills));
+        NHeroDetailPanels::Keep(*screen, NHeroDetailPanels::Build(root));
         eng::GuiButton* back = NMessageBoxSlots::AddButton(root, "Btn_Back", -560.0f, 320.0f, screen,
                                                            "OnClick_PreStage", "Tag_Back");
         screen->m_lbBack = eng::Ref<eng::GuiLabel>(NMessageBoxSlots::FindLabel(back->Owner(), "Tag_Back"));

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "client/gui/NSceneRootGuiBase.h"
+#include "client/heroes/detail/NHeroDetailPanels.h"
 
 #include <memory>
 
@@ -40,6 +41,9 @@ public:
     void SetSkillInvenPlayer(NPlayer* player);
     // Redraws the skill panel and the equipment panel for what they hold.
     void UpdateDetailPlayer();
+
+private:
+    NHeroDetailPanels::Panels DetailPanels() const;
 };
 
 ENG_OPERATIONS(NSceneHeroDetailRootGui, ENG_OP(OnClick_PreStage), ENG_OP(UpdateDetailPlayer))

@@ -6,6 +6,10 @@
 #include "client/modes/invade/NPanelInvadeStartDlg.h"
 #include "client/modes/invade/NPanelInvadeGatherDlg.h"
 #include "client/modes/invade/NSceneInvadeRootGui.h"
+#include "client/modes/invade/NSceneVisitHeroRootGui.h"
+#include "client/modes/invade/NSceneVisitRootGui.h"
+#include "client/battle/screen/NPanelGameReadyGui.h"
+#include "client/model/modes/NVisitInven.h"
 #include "client/net/packets/modes/NModeReplyHooks.h"
 
 namespace NInvadeHooks {
@@ -21,6 +25,24 @@ void RedrawScreen() {
 }  // namespace
 
 void Install() {
+    // The battle-ready panel's start of a friendly match: against the visited player on the visit screen,
+    // against the friend chosen on the friend list on the friend screen.
+    NPanelGameReadyGui::sm_OnOwnStart = [](NSceneStage stage) {
+        if (stage == NSceneStage::SceneStage_LobbyVisit) {
+            if (NSceneVisitRootGui* visit = NSceneVisitRootGui::sm_Instance.Get()) {
+                visit->StartPvpGameWidhFriend();
+            }
+        } else if (stage == NSceneStage::SceneStage_Friend) {
+            if (NVisitInven* store = NVisitInven::sm_Instance.Get()) {
+                store->StartPvpGameWidhFriend();
+            }
+        }
+    };
+    NModeReplyHooks::OnVisitHeroDetail.Add([] {
+        if (NSceneVisitHeroRootGui* screen = NSceneVisitHeroRootGui::sm_Instance.Get()) {
+            screen->UpdateDetailPlayer();
+        }
+    });
     NModeReplyHooks::OnInvadeTargetFound.Add([](bool revenge) {
         if (NPanelInvadeStartDlg* dialog = NPanelInvadeStartDlg::sm_Instance.Get()) {
             if (!revenge) {

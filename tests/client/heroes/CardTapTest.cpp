@@ -283,7 +283,7 @@ TEST_F(CardTapTest, EachStageAndLiveScreenLeadsWhereItsRowSays) {
          [](CardTapTest& t) { EXPECT_EQ(t.m_Session->SelectCardGuid(), "2"); }},
         {"visit: the scene shows the hero", S::SceneStage_VisitHero, 2,
          [](CardTapTest& t) { t.Live<NVisitHeroManager>("Visit"); },
-         [](CardTapTest&) { EXPECT_EQ(NVisitHeroManager::sm_Instance->m_VisitCardInst, Hero(2)); }},
+         [](CardTapTest&) { EXPECT_EQ(NVisitHeroManager::sm_Instance->m_CardInstance, Hero(2)); }},
         {"practice pick: the row fills an enemy slot", S::SceneStage_GameView, 3,
          [](CardTapTest& t) { t.Live<NPraticeTargetPickDlg>("Pick"); },
          [](CardTapTest&) {

@@ -44,7 +44,8 @@ TEST_F(StartAccountTest, ABadFileIsRefusedNamingTheKeyPathAndTheReason) {
         const char* says;
     } cases[] = {
         {R"({"gold": 5})",
-         "gold: unknown key (known: accountType, achievements, heroes, items, level, stages, wealth)"},
+         "gold: unknown key (known: accountType, achievements, friends, heroes, items, level, stages, wealth)"},
+        {R"({"friends": ["Sela", 5]})", "friends[1]: must be a nickname"},
         {R"({"wealth": {"gems": 5}})", "wealth.gems: is no counter ("},
         {R"({"wealth": {"gold": "lots"}})", "wealth.gold: must be a whole number between 0 and 2000000000"},
         {R"({"wealth": {"gold": -1}})", "wealth.gold: must be a whole number between 0 and 2000000000"},
@@ -145,11 +146,37 @@ TEST_F(StartAccountTest, EveryNewAccountStartsWithTheFilesValues) {
     EXPECT_TRUE(account->modes.achievementChanges.contains(9001)) << "the next answer carries it";
 }
 
+// The named rivals are the new player's friends on both accounts; the rivals, made by the same road, befriend
+// nobody; a name no account carries is passed over.
+TEST_F(StartAccountTest, ANewPlayerIsTheNamedRivalsFriend) {
+    const std::optional<StartAccount> start = Read(R"({"friends": ["Brann", "Nobody"]})");
+    ASSERT_TRUE(start) << m_Error;
+    AccountStore store;
+    store.SetStartAccount(*start);
+    LeagueSettings league;
+    for (const char* name : {"Brann", "Sela"}) {
+        LeagueSettings::Rival& rival = league.rivals.emplace_back();
+        rival.socialId = std::string("rival-") + name;
+        rival.nickName = name;
+    }
+    store.SetLeague(league);
+    ASSERT_TRUE(store.Answer("UserLogin", "{\"social_id\":\"guest-1\"}", "host"));
+    const AccountStore::Account* player = store.FindBySocialId("guest-1");
+    const AccountStore::Account* brann = store.FindBySocialId("rival-Brann");
+    const AccountStore::Account* sela = store.FindBySocialId("rival-Sela");
+    ASSERT_TRUE(player && brann && sela);
+    EXPECT_EQ(player->social.friends.size(), 1u);
+    EXPECT_TRUE(player->social.friends.contains(brann->userNo));
+    EXPECT_TRUE(brann->social.friends.contains(player->userNo));
+    EXPECT_FALSE(sela->social.friends.contains(brann->userNo)) << "rivals befriend nobody";
+    EXPECT_EQ(brann->social.friends.size(), 1u);
+}
+
 TEST_F(StartAccountTest, TheFixtureOfTheScriptsFolderReads) {
     std::string error;
     EXPECT_TRUE(StartAccount::ReadWithSamples("testing/scripts/accounts/rich.json", "samples", error))
         << error;
-    for (const char* file : {"hero-compose.json", "hero-transcend.json", "social.json"}) {
+    for (const char* file : {"hero-compose.json", "hero-transcend.json", "social.json", "invasion.json"}) {
         EXPECT_TRUE(
             StartAccount::ReadWithSamples(std::string("testing/scripts/accounts/") + file, "samples", error))
             << error;

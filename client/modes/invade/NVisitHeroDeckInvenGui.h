@@ -1,0 +1,17 @@
+#pragma once
+
+#include "client/heroes/NHeroDeckInvenGui.h"
+
+// The visited player's heroes in the visit hero scene: the hero list's groups, filters and order over the
+// visit store's heroes instead of the player's own; the first fill shows its first hero.
+class NVisitHeroDeckInvenGui : public NHeroDeckInvenGui {
+    ENG_CLASS(NVisitHeroDeckInvenGui, NHeroDeckInvenGui)
+public:
+    // The next fill is the first.
+    bool m_bFirstSort = true;
+
+    void Start() override;
+    void UpdateHeroDeckInven() override;
+};
+
+ENG_OPERATIONS(NVisitHeroDeckInvenGui)
