@@ -901,7 +901,8 @@ void FinishResearches(GuildRecord& guild, eng::DateTime now) {
             ++lab.labLevel;
             lab.labState = NGuildLabState::Normal;
             AddHistory(guild, NGuildHistory::Guild_History_Lab_Research_Clear,
-                       std::to_string(static_cast<int>(lab.labType)) + "," + std::to_string(lab.labLevel), now);
+                       std::to_string(static_cast<int>(lab.labType)) + "," + std::to_string(lab.labLevel),
+                       now);
         }
     }
     for (NetGuildSkillInfo& skill : guild.skills) {
@@ -924,8 +925,8 @@ Membership ResearchMembership(AccountStore& store, const Account& account) {
 }
 
 // Why the account may not spend gold and rubies on an assist: nothing spent, or more than it holds.
-std::optional<WebResultCode> AssistWealthRefusal(const Account& account, std::uint32_t gold, std::uint32_t ruby,
-                                                 WebResultCode nothingSpent) {
+std::optional<WebResultCode> AssistWealthRefusal(const Account& account, std::uint32_t gold,
+                                                 std::uint32_t ruby, WebResultCode nothingSpent) {
     if (gold == 0 && ruby == 0) {
         return nothingSpent;
     }
@@ -1002,9 +1003,11 @@ std::string LabResearch(AccountStore& store, Account& account, const std::string
     mine.guild->info.guild_gold -= price;
     NetGuildLabInfo& lab = LabOf(*mine.guild, request.labType);
     lab.labState = NGuildLabState::Research;
-    lab.labResearchDate = now.AddMinutes(NGuildInven::GuildLabResearchTime(request.labType, request.labLevel));
+    lab.labResearchDate =
+        now.AddMinutes(NGuildInven::GuildLabResearchTime(request.labType, request.labLevel));
     AddHistory(*mine.guild, NGuildHistory::Guild_History_Lab_Research,
-               std::to_string(static_cast<int>(request.labType)) + "," + std::to_string(request.labLevel), now);
+               std::to_string(static_cast<int>(request.labType)) + "," + std::to_string(request.labLevel),
+               now);
     WebPacket::GuildLabResearchRecords::Response reply;
     reply.labInfo = lab;
     reply.guildGold = mine.guild->info.guild_gold;
@@ -1044,8 +1047,8 @@ std::string LabResearchAssist(AccountStore& store, Account& account, const std::
     if (AssistTooLate(lab->labResearchDate, now)) {
         return Code(C::ERROR_GUILD_LAB_RESEARCH_ABLE_TIME_MIN);
     }
-    if (auto refused =
-            AssistWealthRefusal(account, request.spendGold, request.spendRuby, C::ERROR_GUILD_LAB_ASSIST_WEALTH_IS_NONE)) {
+    if (auto refused = AssistWealthRefusal(account, request.spendGold, request.spendRuby,
+                                           C::ERROR_GUILD_LAB_ASSIST_WEALTH_IS_NONE)) {
         return Code(*refused);
     }
     Assist(account, lab->labResearchDate, request.spendGold, request.spendRuby);
@@ -1078,8 +1081,8 @@ std::string SkillResearch(AccountStore& store, Account& account, const std::stri
         return Code(C::ERROR_GUILD_PERMISSION);
     }
     NDataManager* data = NDataManager::sm_Instance.Get();
-    NRowRef<NGuildSkillData> row = data ? data->FindGuildSkillData(static_cast<int>(request.skillSeq))
-                                        : NRowRef<NGuildSkillData>{};
+    NRowRef<NGuildSkillData> row =
+        data ? data->FindGuildSkillData(static_cast<int>(request.skillSeq)) : NRowRef<NGuildSkillData>{};
     if (!row) {
         return Code(C::ERROR_GUILD_SKILL_NO_RESEARCH_PRE_SKILL);
     }
@@ -1190,11 +1193,12 @@ std::string CardSendTraining(AccountStore& store, Account& account, const std::s
             return Code(C::ERROR_GUILD_TRAINING_LEVEL_ZERO);
         }
         if (held != trainings.end() || hero->card_guild_training != 0 ||
-            static_cast<int>(trainings.size()) >= NGuildInven::GetLabAbility_Training_TrainMemberCnt(labLevel)) {
+            static_cast<int>(trainings.size()) >=
+                NGuildInven::GetLabAbility_Training_TrainMemberCnt(labLevel)) {
             return Code(C::ERROR_GUILD_TRAINING_IS_FULL);
         }
-        const std::uint32_t cap = RewardGrants::HeroExpCap(store.Groups().GradeOf(hero->card_index),
-                                                           hero->card_transcendence);
+        const std::uint32_t cap =
+            RewardGrants::HeroExpCap(store.Groups().GradeOf(hero->card_index), hero->card_transcendence);
         if (hero->card_exp >= cap) {
             return Code(C::ERROR_GUILD_TRAINING_CARD_MAX_LEVEL);
         }
@@ -1210,12 +1214,15 @@ std::string CardSendTraining(AccountStore& store, Account& account, const std::s
         if (held == trainings.end()) {
             return Code(C::ERROR_GUILD_TRAINING_LEVEL_ZERO);
         }
-        const int gained = NGuildInven::GetTrainingExp((now - held->trainingEnterDate).TotalMinutes(),
-                                                       NGuildInven::GetLabAbility_Training_ExpPerTime(labLevel));
-        const std::uint32_t cap = RewardGrants::HeroExpCap(store.Groups().GradeOf(hero->card_index),
-                                                           hero->card_transcendence);
-        const std::uint64_t exp = static_cast<std::uint64_t>(hero->card_exp) + static_cast<std::uint64_t>(gained);
-        hero->card_exp = static_cast<std::uint32_t>(std::min<std::uint64_t>(exp, std::max(cap, hero->card_exp)));
+        const int gained =
+            NGuildInven::GetTrainingExp((now - held->trainingEnterDate).TotalMinutes(),
+                                        NGuildInven::GetLabAbility_Training_ExpPerTime(labLevel));
+        const std::uint32_t cap =
+            RewardGrants::HeroExpCap(store.Groups().GradeOf(hero->card_index), hero->card_transcendence);
+        const std::uint64_t exp =
+            static_cast<std::uint64_t>(hero->card_exp) + static_cast<std::uint64_t>(gained);
+        hero->card_exp =
+            static_cast<std::uint32_t>(std::min<std::uint64_t>(exp, std::max(cap, hero->card_exp)));
         hero->card_guild_training = 0;
         reply.trainingEnterDate = held->trainingEnterDate;
         trainings.erase(held);
@@ -1265,12 +1272,14 @@ std::string ItemAdd(AccountStore& store, Account& account, const std::string& js
         if (!item) {
             return Code(C::ERROR_GUILD_INVEN_NOT_EXIST_ITEM_SEQ);
         }
-        const auto sameStack = std::ranges::count(request.add_item_list, material.ItemSeq, &NetUseMaterial::ItemSeq);
+        const auto sameStack =
+            std::ranges::count(request.add_item_list, material.ItemSeq, &NetUseMaterial::ItemSeq);
         if (material.UseCount == 0 || material.UseCount > item->item_count || sameStack > 1) {
             return Code(C::ERROR_GUILD_INVEN_ITEM_COUNT);
         }
     }
-    if (mine.guild->storage.size() + request.add_item_list.size() > NConstantsCS::GuildInven::MAX_INVEN_SLOT) {
+    if (mine.guild->storage.size() + request.add_item_list.size() >
+        NConstantsCS::GuildInven::MAX_INVEN_SLOT) {
         return Code(C::ERROR_GUILD_INVEN_MAX);
     }
     const std::uint64_t price =
@@ -1302,7 +1311,8 @@ std::string ItemAdd(AccountStore& store, Account& account, const std::string& js
 
 // The items a member received today; a new day starts from none.
 std::uint8_t ReceivedToday(const NetGuildMemberInfo& member, eng::DateTime now) {
-    return member.item_recv_dt != eng::DateTime() && SameDay(member.item_recv_dt, now) ? member.item_recv_cnt : 0;
+    return member.item_recv_dt != eng::DateTime() && SameDay(member.item_recv_dt, now) ? member.item_recv_cnt
+                                                                                       : 0;
 }
 
 // Each stack withdrawn costs the guild TO_GUILD_GOLD; a member receives at most MAX_RECV_ITEM_COUNT a day.
@@ -1328,7 +1338,8 @@ std::string ItemOut(AccountStore& store, Account& account, const std::string& js
         if (!stored) {
             return Code(C::ERROR_GUILD_INVEN_NOT_EXIST_ITEM_SEQ);
         }
-        const auto sameStack = std::ranges::count(request.out_item_list, material.ItemSeq, &NetUseMaterial::ItemSeq);
+        const auto sameStack =
+            std::ranges::count(request.out_item_list, material.ItemSeq, &NetUseMaterial::ItemSeq);
         if (material.UseCount == 0 || material.UseCount > stored->item_count || sameStack > 1) {
             return Code(C::ERROR_GUILD_INVEN_ITEM_COUNT);
         }

@@ -4,11 +4,11 @@
 #include "client/net/wire/NetGuildInfo.h"
 #include "client/net/wire/NetGuildJoinReqRecvInfo.h"
 #include "client/net/wire/NetGuildLabInfo.h"
+#include "client/net/wire/NetGuildMemberInfo.h"
+#include "client/net/wire/NetGuildPermission.h"
 #include "client/net/wire/NetGuildSkillInfo.h"
 #include "client/net/wire/NetGuildTrainingInfo.h"
 #include "client/net/wire/NetItemInfo.h"
-#include "client/net/wire/NetGuildMemberInfo.h"
-#include "client/net/wire/NetGuildPermission.h"
 #include "engine/codec/Record.h"
 #include "engine/text/DateTime.h"
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "client/data/NGuildSkillType.h"
 #include "client/model/NTroopDic.h"
 #include "client/model/battle/NEnemySideTally.h"
 #include "client/model/guild/NGuildAuthority.h"
@@ -16,7 +17,6 @@
 #include "client/net/wire/NetGuildSkillInfo.h"
 #include "client/net/wire/NetGuildTrainingInfo.h"
 #include "client/net/wire/NetItemInfo.h"
-#include "client/data/NGuildSkillType.h"
 #include "engine/core/Component.h"
 #include "engine/text/DateTime.h"
 

@@ -143,7 +143,8 @@ const NetGuildSkillInfo* NGuildInven::FindGuildSkillinfo(NGuildSkillType guildSk
 }
 
 void NGuildInven::RemoveGuildTraininfo(std::uint64_t cardSeq) {
-    std::erase_if(m_TrainingInfoList, [cardSeq](const NetGuildTrainingInfo& t) { return t.cardSeq == cardSeq; });
+    std::erase_if(m_TrainingInfoList,
+                  [cardSeq](const NetGuildTrainingInfo& t) { return t.cardSeq == cardSeq; });
 }
 
 int NGuildInven::GetGuildTrainSlotCount() const {
@@ -162,12 +163,13 @@ int NGuildInven::GetTraingNeedFlag() const {
 }
 
 void NGuildInven::Update_NewLab() {
-    m_NewLab = static_cast<int>(std::ranges::count(m_GuildLabInfo, NGuildLabState::Research, &NetGuildLabInfo::labState));
+    m_NewLab = static_cast<int>(
+        std::ranges::count(m_GuildLabInfo, NGuildLabState::Research, &NetGuildLabInfo::labState));
 }
 
 void NGuildInven::Update_NewSkill() {
-    m_NewSkill =
-        static_cast<int>(std::ranges::count(GuildSkillInfo, NGuildSkillState::Research, &NetGuildSkillInfo::skillState));
+    m_NewSkill = static_cast<int>(
+        std::ranges::count(GuildSkillInfo, NGuildSkillState::Research, &NetGuildSkillInfo::skillState));
 }
 
 void NGuildInven::Update_NewTraining() {

@@ -684,11 +684,11 @@ public:
     eng::Task Process_GuildLabResearch(NGuildLaboratory labType, std::uint16_t labLevel);
     eng::Task Process_GuildLabResearchCancel(NGuildLaboratory labType);
     // Sends the packet "GuildLabResearchAssist".
-    eng::Task Process_GuildLabReasearchAssist(NGuildLaboratory labType, std::uint16_t labLevel, std::uint32_t gold,
-                                              std::uint32_t ruby);
+    eng::Task Process_GuildLabReasearchAssist(NGuildLaboratory labType, std::uint16_t labLevel,
+                                              std::uint32_t gold, std::uint32_t ruby);
     eng::Task Process_GuildSkillResearch(std::uint32_t skillSeq, std::uint16_t labLevel);
-    eng::Task Process_GuildSkillResearchAssist(std::uint32_t skillSeq, std::uint16_t skillLevel, std::uint32_t gold,
-                                               std::uint32_t ruby);
+    eng::Task Process_GuildSkillResearchAssist(std::uint32_t skillSeq, std::uint16_t skillLevel,
+                                               std::uint32_t gold, std::uint32_t ruby);
     eng::Task Process_GuildTrainingInfo();
     eng::Task Process_GuildCardSendTraining(std::uint64_t cardSeq, std::uint8_t sendType);
     eng::Task Process_GuildInven(std::uint64_t guild_seq);

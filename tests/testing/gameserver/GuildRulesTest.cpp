@@ -2,9 +2,9 @@
 // conditions, grades and permissions enforced by result code, the support gold once per cool-down and to
 // members only, and the seeded applicant of every new guild. A refused request changes nothing.
 #include "client/data/NConstantsCS.h"
+#include "client/model/guild/NGuildInven.h"
 #include "client/net/packets/guild/WebPacketGuildFounding.h"
 #include "client/net/packets/guild/WebPacketGuildMembership.h"
-#include "client/model/guild/NGuildInven.h"
 #include "client/net/packets/guild/WebPacketGuildResearch.h"
 #include "client/net/packets/guild/WebPacketGuildRewards.h"
 #include "engine/codec/JsonCodec.h"
@@ -277,8 +277,10 @@ TEST_F(GuildRulesTest, ResearchCostsGuildGoldByTheRulesAndRefusalsChangeNothing)
     const RuleCase cases[] = {
         {"bob", "GuildLabResearch", R"("labLevel":2)", C::ERROR_GUILD_PERMISSION},
         {"ann", "GuildLabResearch", R"("labLevel":3)", C::ERROR_GUILD_LAB_RESEARCH_STATE_NOT_ZERO},
-        {"ann", "GuildLabResearch", R"("labType":3,"labLevel":2)", C::ERROR_GUILD_LAB_RESEARCH_STATE_NOT_ZERO},
-        {"ann", "GuildLabResearch", R"("labType":1,"labLevel":2)", C::ERROR_GUILD_LAB_NOT_ENOUGH_CASTLE_LEVEL},
+        {"ann", "GuildLabResearch", R"("labType":3,"labLevel":2)",
+         C::ERROR_GUILD_LAB_RESEARCH_STATE_NOT_ZERO},
+        {"ann", "GuildLabResearch", R"("labType":1,"labLevel":2)",
+         C::ERROR_GUILD_LAB_NOT_ENOUGH_CASTLE_LEVEL},
         {"ann", "GuildLabResearchCancel", "", C::ERROR_GUILD_LAB_RESEARCH_STATE_NOT_ZERO},
         {"ann", "GuildLabResearch", R"("labLevel":2)", C::OK},
         {"ann", "GuildLabResearch", R"("labLevel":2)", C::ERROR_GUILD_LAB_IS_RESEARCHING},
@@ -330,21 +332,25 @@ TEST_F(GuildRulesTest, TheStorageTakesDepositsForGoldAndGivesAMemberTwoItemsADay
     const RuleCase deposits[] = {
         {"ann", "GuildItemAdd", R"("add_item_list":[{"ItemSeq":99,"UseCount":1}])",
          C::ERROR_GUILD_INVEN_NOT_EXIST_ITEM_SEQ},
-        {"ann", "GuildItemAdd", R"("add_item_list":[{"ItemSeq":11,"UseCount":6}])", C::ERROR_GUILD_INVEN_ITEM_COUNT},
-        {"ann", "GuildItemAdd", R"("add_item_list":[{"ItemSeq":11,"UseCount":2},{"ItemSeq":12,"UseCount":1}])",
-         C::OK},
+        {"ann", "GuildItemAdd", R"("add_item_list":[{"ItemSeq":11,"UseCount":6}])",
+         C::ERROR_GUILD_INVEN_ITEM_COUNT},
+        {"ann", "GuildItemAdd",
+         R"("add_item_list":[{"ItemSeq":11,"UseCount":2},{"ItemSeq":12,"UseCount":1}])", C::OK},
         {"bob", "GuildItemAdd", R"("add_item_list":[{"ItemSeq":13,"UseCount":1}])",
          C::ERROR_GUILD_INVEN_NOT_EXIST_ITEM_SEQ},
-        {"bob", "GuildItemOut", "\"toUserSeq\":" + No("bob") + R"(,"out_item_list":[{"ItemSeq":900000,"UseCount":1}])",
+        {"bob", "GuildItemOut",
+         "\"toUserSeq\":" + No("bob") + R"(,"out_item_list":[{"ItemSeq":900000,"UseCount":1}])",
          C::ERROR_GUILD_PERMISSION},
-        {"ann", "GuildItemOut", "\"toUserSeq\":" + No("cid") + R"(,"out_item_list":[{"ItemSeq":900000,"UseCount":1}])",
+        {"ann", "GuildItemOut",
+         "\"toUserSeq\":" + No("cid") + R"(,"out_item_list":[{"ItemSeq":900000,"UseCount":1}])",
          C::ERROR_GUILD_TARGET_NOT_MEMBER},
         {"ann", "GuildItemOut",
          "\"toUserSeq\":" + No("bob") +
              R"(,"out_item_list":[{"ItemSeq":900000,"UseCount":2},{"ItemSeq":900001,"UseCount":1}])",
          C::OK},
         {"ann", "GuildItemAdd", R"("add_item_list":[{"ItemSeq":13,"UseCount":1}])", C::OK},
-        {"ann", "GuildItemOut", "\"toUserSeq\":" + No("bob") + R"(,"out_item_list":[{"ItemSeq":900000,"UseCount":1}])",
+        {"ann", "GuildItemOut",
+         "\"toUserSeq\":" + No("bob") + R"(,"out_item_list":[{"ItemSeq":900000,"UseCount":1}])",
          C::ERROR_GUILD_INVEN_RECV_ITEM_CNT},
     };
     for (const RuleCase& c : deposits) {
@@ -358,7 +364,8 @@ TEST_F(GuildRulesTest, TheStorageTakesDepositsForGoldAndGivesAMemberTwoItemsADay
     EXPECT_EQ(Of("ann").userInfo.gold, 0u);
     EXPECT_EQ(record->info.guild_gold, 0u);
     WebPacket::GuildInvenRecords::Response storage;
-    ASSERT_TRUE(eng::JsonCodec::Decode(Ask("bob", "GuildInven", "\"guild_seq\":" + std::to_string(guild)), storage));
+    ASSERT_TRUE(
+        eng::JsonCodec::Decode(Ask("bob", "GuildInven", "\"guild_seq\":" + std::to_string(guild)), storage));
     ASSERT_EQ(storage.item_list.size(), 1u) << "the two withdrawn stacks left, the third deposit stays";
     EXPECT_EQ(storage.item_list[0].item_count, 1u);
     const auto& bobItems = Of("bob").modes.items;

@@ -232,8 +232,8 @@ eng::Task NSession::Process_GuildSkillResearchAssist(std::uint32_t skillSeq, std
         }
         NSessionHooks::OnWalletChanged.Run();
         NDataManager* data = NDataManager::sm_Instance.Get();
-        if (NRowRef<NGuildSkillData> row = data ? data->FindGuildSkillData(static_cast<int>(skillSeq))
-                                                : NRowRef<NGuildSkillData>{}) {
+        if (NRowRef<NGuildSkillData> row =
+                data ? data->FindGuildSkillData(static_cast<int>(skillSeq)) : NRowRef<NGuildSkillData>{}) {
             AssistNotice("LAB_SKILL_" + eng::EnumToString(row->m_GuildSkillType), AssistMinutes(gold, ruby));
         }
     });
@@ -273,7 +273,8 @@ eng::Task NSession::Process_GuildCardSendTraining(std::uint64_t cardSeq, std::ui
             NHeroReplyHooks::OnHeroInvenChanged.Run(true);
         }
         if (NGuildInven* guilds = Guilds()) {
-            auto held = std::ranges::find(guilds->m_TrainingInfoList, cardSeq, &NetGuildTrainingInfo::cardSeq);
+            auto held =
+                std::ranges::find(guilds->m_TrainingInfoList, cardSeq, &NetGuildTrainingInfo::cardSeq);
             if (!sending) {
                 guilds->RemoveGuildTraininfo(cardSeq);
             } else if (held != guilds->m_TrainingInfoList.end()) {
@@ -346,20 +347,20 @@ eng::Task NSession::Process_GuildItemOut(std::uint64_t toUserSeq, std::vector<Ne
         },
         [packet] {
             switch (packet->RecvPacket().ret_code) {
-            case WebResultCode::ERROR_GUILD_INVEN_NOT_EXIST_ITEM_SEQ:
-            case WebResultCode::ERROR_GUILD_INVEN_NOT_EXIST_ITEM_INDEX:
-            case WebResultCode::ERROR_GUILD_INVEN_DIFF_ITEM_INDEX:
-                FetchStorageAgain();
-                break;
-            case WebResultCode::ERROR_GUILD_INVEN_RECV_ITEM_CNT: {
-                NGuildInven* guilds = Guilds();
-                if (guilds && guilds->MyGuildInst()) {
-                    guilds->Request_GuildMemberList(guilds->m_GuildSeq, true);
+                case WebResultCode::ERROR_GUILD_INVEN_NOT_EXIST_ITEM_SEQ:
+                case WebResultCode::ERROR_GUILD_INVEN_NOT_EXIST_ITEM_INDEX:
+                case WebResultCode::ERROR_GUILD_INVEN_DIFF_ITEM_INDEX:
+                    FetchStorageAgain();
+                    break;
+                case WebResultCode::ERROR_GUILD_INVEN_RECV_ITEM_CNT: {
+                    NGuildInven* guilds = Guilds();
+                    if (guilds && guilds->MyGuildInst()) {
+                        guilds->Request_GuildMemberList(guilds->m_GuildSeq, true);
+                    }
+                    break;
                 }
-                break;
-            }
-            default:
-                break;
+                default:
+                    break;
             }
         });
     co_return;

@@ -163,8 +163,8 @@ struct GuildItemOutRecords {
         std::vector<NetItemInfo> guild_item_list;
         std::uint64_t po_guild_gold = 0;
         std::uint8_t po_item_recv_cnt = 0;
-        ENG_RECORD_DERIVED(Response, ResponsePacketHeader, ENG_FIELD(guild_item_list), ENG_FIELD(po_guild_gold),
-                           ENG_FIELD(po_item_recv_cnt))
+        ENG_RECORD_DERIVED(Response, ResponsePacketHeader, ENG_FIELD(guild_item_list),
+                           ENG_FIELD(po_guild_gold), ENG_FIELD(po_item_recv_cnt))
     };
 };
 

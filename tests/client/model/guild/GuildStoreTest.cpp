@@ -293,7 +293,6 @@ TEST_F(GuildStoreTest, TheGoldSendCountIsTheOwnRowByUserNumberWithTheGoldRight) 
     EXPECT_EQ(m_Guilds->Find_GuildMember(9, 5)->gold_send_cnt, 4);
 }
 
-
 TEST_F(GuildStoreTest, LaboratoryAndResearchFormulasGiveTheServersValues) {
     using G = NGuildInven;
     using L = NGuildLaboratory;
@@ -387,7 +386,8 @@ TEST_F(GuildStoreTest, LabAndSkillMergesKeepRecordsTheAnswerLeftOutAndCountResea
     ASSERT_EQ(m_Guilds->m_GuildLabInfo.size(), 2u);
     EXPECT_EQ(m_Guilds->FindGuildLabinfo(NGuildLaboratory::Castle)->labLevel, 4);
 
-    m_Guilds->SetGuildSkillInfo({{1, 2, NGuildSkillState::Research, {}}, {2, 1, NGuildSkillState::Research, {}}});
+    m_Guilds->SetGuildSkillInfo(
+        {{1, 2, NGuildSkillState::Research, {}}, {2, 1, NGuildSkillState::Research, {}}});
     EXPECT_EQ(m_Guilds->m_NewSkill, 2);
     m_Guilds->SetGuildSkillInfo({{1, 3, NGuildSkillState::Normal, {}}});
     EXPECT_EQ(m_Guilds->m_NewSkill, 1);
