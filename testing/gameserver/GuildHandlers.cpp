@@ -6,7 +6,10 @@
 #include "client/net/packets/guild/WebPacketGuildFounding.h"
 #include "client/net/packets/guild/WebPacketGuildMembership.h"
 #include "client/net/packets/guild/WebPacketGuildRewards.h"
-#include "client/net/packets/guild/WebPacketGuildSkillInfo.h"
+#include "client/data/NGuildSkillData.h"
+#include "client/model/guild/NGuildInven.h"
+#include "client/net/packets/guild/WebPacketGuildResearch.h"
+#include "testing/gameserver/RewardGrants.h"
 #include "engine/text/Utf.h"
 #include "testing/gameserver/HandlerSupport.h"
 
@@ -854,12 +857,524 @@ std::string GoldSend(AccountStore& store, Account& account, const std::string& j
     return Answer(reply);
 }
 
-// The guild's researched skills: members only. The stand-in's guilds research none yet.
+// Research, training and storage.
+
+using Lab = NConstantsCS::GuildLaboratory;
+
+// The level of the guild's laboratory of that kind: a guild starts with its castle at level 1.
+std::uint16_t LabLevelOf(const GuildRecord& guild, NGuildLaboratory type) {
+    auto found = std::ranges::find(guild.labs, type, &NetGuildLabInfo::labType);
+    if (found != guild.labs.end()) {
+        return found->labLevel;
+    }
+    return type == NGuildLaboratory::Castle ? 1 : 0;
+}
+
+// The guild's laboratory of that kind, made when missing (only for a change that goes through).
+NetGuildLabInfo& LabOf(GuildRecord& guild, NGuildLaboratory type) {
+    auto found = std::ranges::find(guild.labs, type, &NetGuildLabInfo::labType);
+    if (found != guild.labs.end()) {
+        return *found;
+    }
+    NetGuildLabInfo lab;
+    lab.labType = type;
+    lab.labLevel = type == NGuildLaboratory::Castle ? 1 : 0;
+    guild.labs.push_back(lab);
+    return guild.labs.back();
+}
+
+NetGuildSkillInfo& SkillOf(GuildRecord& guild, std::uint32_t skillSeq) {
+    auto found = std::ranges::find(guild.skills, skillSeq, &NetGuildSkillInfo::skillSeq);
+    if (found != guild.skills.end()) {
+        return *found;
+    }
+    NetGuildSkillInfo skill;
+    skill.skillSeq = skillSeq;
+    guild.skills.push_back(skill);
+    return guild.skills.back();
+}
+
+// Researches whose time is up reach their level.
+void FinishResearches(GuildRecord& guild, eng::DateTime now) {
+    for (NetGuildLabInfo& lab : guild.labs) {
+        if (lab.labState == NGuildLabState::Research && lab.labResearchDate <= now) {
+            ++lab.labLevel;
+            lab.labState = NGuildLabState::Normal;
+            AddHistory(guild, NGuildHistory::Guild_History_Lab_Research_Clear,
+                       std::to_string(static_cast<int>(lab.labType)) + "," + std::to_string(lab.labLevel),
+                       now);
+        }
+    }
+    for (NetGuildSkillInfo& skill : guild.skills) {
+        if (skill.skillState == NGuildSkillState::Research && skill.skillResearchDate <= now) {
+            ++skill.skillLevel;
+            skill.skillState = NGuildSkillState::Normal;
+            AddHistory(guild, NGuildHistory::Guild_History_Skill_Research_Clear,
+                       std::to_string(skill.skillSeq) + "," + std::to_string(skill.skillLevel), now);
+        }
+    }
+}
+
+// The member's guild with its researches brought up to now; none for a guildless account.
+Membership ResearchMembership(AccountStore& store, const Account& account) {
+    Membership mine = MembershipOf(store, account);
+    if (mine.guild) {
+        FinishResearches(*mine.guild, store.ServerNow());
+    }
+    return mine;
+}
+
+// Why the account may not spend gold and rubies on an assist: nothing spent, or more than it holds.
+std::optional<WebResultCode> AssistWealthRefusal(const Account& account, std::uint32_t gold,
+                                                 std::uint32_t ruby, WebResultCode nothingSpent) {
+    if (gold == 0 && ruby == 0) {
+        return nothingSpent;
+    }
+    if (gold > account.userInfo.gold) {
+        return C::ERROR_NOT_ENOUGH_GOLD;
+    }
+    if (ruby > account.userInfo.ruby) {
+        return C::ERROR_NOT_ENOUGH_RUBY;
+    }
+    return std::nullopt;
+}
+
+// Takes the assist's minutes off a running research.
+void Assist(Account& account, eng::DateTime& researchEnd, std::uint32_t gold, std::uint32_t ruby) {
+    account.userInfo.gold -= gold;
+    account.userInfo.ruby -= ruby;
+    const int minutes = static_cast<int>(gold / Lab::ASSIST_MIN_PER_GOLD + ruby / Lab::ASSIST_MIN_PER_RUBY);
+    researchEnd = researchEnd.AddMinutes(-static_cast<double>(minutes));
+}
+
+bool AssistTooLate(eng::DateTime researchEnd, eng::DateTime now) {
+    return (researchEnd - now).TotalMinutes() <= Lab::ASSIST_ABLE_MIN;
+}
+
+std::string LabInfo(AccountStore& store, Account& account, const std::string&) {
+    Membership mine = ResearchMembership(store, account);
+    if (!mine.guild) {
+        return Code(C::ERROR_GUILD_SEQ);
+    }
+    WebPacket::GuildLabInfoRecords::Response reply;
+    reply.labInfoList = mine.guild->labs;
+    if (std::ranges::find(reply.labInfoList, NGuildLaboratory::Castle, &NetGuildLabInfo::labType) ==
+        reply.labInfoList.end()) {
+        NetGuildLabInfo castle;
+        castle.labLevel = LabLevelOf(*mine.guild, NGuildLaboratory::Castle);
+        reply.labInfoList.insert(reply.labInfoList.begin(), castle);
+    }
+    return Answer(reply);
+}
+
+std::string LabResearch(AccountStore& store, Account& account, const std::string& json) {
+    const auto request = handler::Read<WebPacket::GuildLabResearchRecords::Request>(json);
+    Membership mine = ResearchMembership(store, account);
+    if (!mine.guild) {
+        return Code(C::ERROR_GUILD_SEQ);
+    }
+    if (!Allows(*mine.guild, *mine.member, &NetGuildPermission::laboratory)) {
+        return Code(C::ERROR_GUILD_PERMISSION);
+    }
+    if (request.labType < NGuildLaboratory::Castle || request.labType >= NGuildLaboratory::Max) {
+        return Code(C::ERROR_GUILD_LAB_MAX_LEVEL);
+    }
+    const std::uint16_t castleLevel = LabLevelOf(*mine.guild, NGuildLaboratory::Castle);
+    const std::uint16_t level = LabLevelOf(*mine.guild, request.labType);
+    auto held = std::ranges::find(mine.guild->labs, request.labType, &NetGuildLabInfo::labType);
+    if (held != mine.guild->labs.end() && held->labState != NGuildLabState::Normal) {
+        return Code(C::ERROR_GUILD_LAB_IS_RESEARCHING);
+    }
+    if (level >= Lab::MAX_LABORATORY_LEVEL) {
+        return Code(C::ERROR_GUILD_LAB_MAX_LEVEL);
+    }
+    if (request.labLevel != level + 1) {
+        return Code(C::ERROR_GUILD_LAB_RESEARCH_STATE_NOT_ZERO);
+    }
+    if (request.labType != NGuildLaboratory::Castle &&
+        request.labLevel > NGuildInven::GetLabAbility_Castle_Building(castleLevel)) {
+        return Code(C::ERROR_GUILD_LAB_NOT_ENOUGH_CASTLE_LEVEL);
+    }
+    const std::uint32_t price = NGuildInven::GuildLabResearchGold(request.labType, request.labLevel);
+    if (mine.guild->info.guild_gold < price) {
+        return Code(C::ERROR_NOT_ENOUGH_GOLD);
+    }
+    const eng::DateTime now = store.ServerNow();
+    mine.guild->info.guild_gold -= price;
+    NetGuildLabInfo& lab = LabOf(*mine.guild, request.labType);
+    lab.labState = NGuildLabState::Research;
+    lab.labResearchDate =
+        now.AddMinutes(NGuildInven::GuildLabResearchTime(request.labType, request.labLevel));
+    AddHistory(*mine.guild, NGuildHistory::Guild_History_Lab_Research,
+               std::to_string(static_cast<int>(request.labType)) + "," + std::to_string(request.labLevel),
+               now);
+    WebPacket::GuildLabResearchRecords::Response reply;
+    reply.labInfo = lab;
+    reply.guildGold = mine.guild->info.guild_gold;
+    return Answer(reply);
+}
+
+// A stopped research is not repaid.
+std::string LabResearchCancel(AccountStore& store, Account& account, const std::string& json) {
+    const auto request = handler::Read<WebPacket::GuildLabResearchCancelRecords::Request>(json);
+    Membership mine = ResearchMembership(store, account);
+    if (!mine.guild) {
+        return Code(C::ERROR_GUILD_SEQ);
+    }
+    if (!Allows(*mine.guild, *mine.member, &NetGuildPermission::laboratory)) {
+        return Code(C::ERROR_GUILD_PERMISSION);
+    }
+    auto lab = std::ranges::find(mine.guild->labs, request.labType, &NetGuildLabInfo::labType);
+    if (lab == mine.guild->labs.end() || lab->labState != NGuildLabState::Research) {
+        return Code(C::ERROR_GUILD_LAB_RESEARCH_STATE_NOT_ZERO);
+    }
+    lab->labState = NGuildLabState::Normal;
+    return Answer(ResponsePacketHeader{});
+}
+
+std::string LabResearchAssist(AccountStore& store, Account& account, const std::string& json) {
+    const auto request = handler::Read<WebPacket::GuildLabResearchAssistRecords::Request>(json);
+    Membership mine = ResearchMembership(store, account);
+    if (!mine.guild) {
+        return Code(C::ERROR_GUILD_SEQ);
+    }
+    auto lab = std::ranges::find(mine.guild->labs, request.labType, &NetGuildLabInfo::labType);
+    if (lab == mine.guild->labs.end() || lab->labState != NGuildLabState::Research ||
+        lab->labLevel != request.labLevel) {
+        return Code(C::ERROR_GUILD_LAB_RESEARCH_STATE_NOT_ZERO);
+    }
+    const eng::DateTime now = store.ServerNow();
+    if (AssistTooLate(lab->labResearchDate, now)) {
+        return Code(C::ERROR_GUILD_LAB_RESEARCH_ABLE_TIME_MIN);
+    }
+    if (auto refused = AssistWealthRefusal(account, request.spendGold, request.spendRuby,
+                                           C::ERROR_GUILD_LAB_ASSIST_WEALTH_IS_NONE)) {
+        return Code(*refused);
+    }
+    Assist(account, lab->labResearchDate, request.spendGold, request.spendRuby);
+    AddHistory(*mine.guild, NGuildHistory::Guild_Histroy_Lab_Research_Assist,
+               account.nickName + "," + std::to_string(static_cast<int>(request.labType)), now);
+    WebPacket::GuildLabResearchAssistRecords::Response reply;
+    reply.labInfo = *lab;
+    reply.userGold = account.userInfo.gold;
+    reply.userRuby = account.userInfo.ruby;
+    return Answer(reply);
+}
+
 std::string SkillInfo(AccountStore& store, Account& account, const std::string&) {
+    Membership mine = ResearchMembership(store, account);
+    if (!mine.guild) {
+        return Code(C::ERROR_GUILD_SEQ);
+    }
+    WebPacket::GuildSkillInfoRecords::Response reply;
+    reply.guildSkillInfoList = mine.guild->skills;
+    return Answer(reply);
+}
+
+std::string SkillResearch(AccountStore& store, Account& account, const std::string& json) {
+    const auto request = handler::Read<WebPacket::GuildSkillResearchRecords::Request>(json);
+    Membership mine = ResearchMembership(store, account);
+    if (!mine.guild) {
+        return Code(C::ERROR_GUILD_SEQ);
+    }
+    if (!Allows(*mine.guild, *mine.member, &NetGuildPermission::laboratory)) {
+        return Code(C::ERROR_GUILD_PERMISSION);
+    }
+    NDataManager* data = NDataManager::sm_Instance.Get();
+    NRowRef<NGuildSkillData> row =
+        data ? data->FindGuildSkillData(static_cast<int>(request.skillSeq)) : NRowRef<NGuildSkillData>{};
+    if (!row) {
+        return Code(C::ERROR_GUILD_SKILL_NO_RESEARCH_PRE_SKILL);
+    }
+    auto held = std::ranges::find(mine.guild->skills, request.skillSeq, &NetGuildSkillInfo::skillSeq);
+    const std::uint16_t level = held == mine.guild->skills.end() ? 0 : held->skillLevel;
+    if (held != mine.guild->skills.end() && held->skillState != NGuildSkillState::Normal) {
+        return Code(C::ERROR_GUILD_SKILL_RESEARCH_STATE_NOT_ZERO);
+    }
+    if (level >= NConstantsCS::GuildSkill::MAX_SKILL_LEVEL) {
+        return Code(C::ERROR_GUILD_SKILL_MAX_LEVEL);
+    }
+    if (request.skillLevel != level + 1) {
+        return Code(C::ERROR_GUILD_SKILL_RESEARCH_STATE_NOT_ZERO);
+    }
+    const std::uint16_t skillLab = LabLevelOf(*mine.guild, NGuildLaboratory::Skill);
+    if (skillLab < row->m_LabEnhance ||
+        request.skillLevel > NGuildInven::GetLabAbility_Skill_SkillLevel(skillLab)) {
+        return Code(C::ERROR_GUILD_SKILL_NOT_ENOUGH_SKILL_LEVEL);
+    }
+    if (row->m_ParentId != 0) {
+        auto parent = std::ranges::find(mine.guild->skills, static_cast<std::uint32_t>(row->m_ParentId),
+                                        &NetGuildSkillInfo::skillSeq);
+        if (parent == mine.guild->skills.end() || parent->skillLevel < row->m_ParentEnhance) {
+            return Code(C::ERROR_GUILD_SKILL_NO_RESEARCH_PRE_SKILL);
+        }
+    }
+    const std::uint32_t price = NGuildInven::GetResearch_SkillGold(request.skillLevel);
+    if (mine.guild->info.guild_gold < price) {
+        return Code(C::ERROR_NOT_ENOUGH_GOLD);
+    }
+    const eng::DateTime now = store.ServerNow();
+    mine.guild->info.guild_gold -= price;
+    NetGuildSkillInfo& skill = SkillOf(*mine.guild, request.skillSeq);
+    skill.skillState = NGuildSkillState::Research;
+    skill.skillResearchDate = now.AddMinutes(NGuildInven::GetResearch_SkillMin(request.skillLevel));
+    AddHistory(*mine.guild, NGuildHistory::Guild_History_Skill_Research,
+               std::to_string(request.skillSeq) + "," + std::to_string(request.skillLevel), now);
+    WebPacket::GuildSkillResearchRecords::Response reply;
+    reply.guildSkillInfo = skill;
+    reply.guildGold = mine.guild->info.guild_gold;
+    return Answer(reply);
+}
+
+// The answer carries only the counters the assist spent from, as the server sends it.
+std::string SkillResearchAssist(AccountStore& store, Account& account, const std::string& json) {
+    const auto request = handler::Read<WebPacket::GuildSkillResearchAssistRecords::Request>(json);
+    Membership mine = ResearchMembership(store, account);
+    if (!mine.guild) {
+        return Code(C::ERROR_GUILD_SEQ);
+    }
+    auto skill = std::ranges::find(mine.guild->skills, request.skillSeq, &NetGuildSkillInfo::skillSeq);
+    if (skill == mine.guild->skills.end() || skill->skillState != NGuildSkillState::Research ||
+        skill->skillLevel != request.skillLevel) {
+        return Code(C::ERROR_GUILD_SKILL_RESEARCH_STATE_NOT_ZERO);
+    }
+    const eng::DateTime now = store.ServerNow();
+    if (AssistTooLate(skill->skillResearchDate, now)) {
+        return Code(C::ERROR_GUILD_SKILL_RESEARCH_ABLE_TIME_MIN);
+    }
+    if (auto refused = AssistWealthRefusal(account, request.spendGold, request.spendRuby,
+                                           C::ERROR_GUILD_LAB_ASSIST_WEALTH_IS_NONE)) {
+        return Code(*refused);
+    }
+    Assist(account, skill->skillResearchDate, request.spendGold, request.spendRuby);
+    AddHistory(*mine.guild, NGuildHistory::Guild_Histroy_Skill_Research_Assist,
+               account.nickName + "," + std::to_string(request.skillSeq), now);
+    WebPacket::GuildSkillResearchAssistRecords::Response reply;
+    reply.guildSkillInfo = *skill;
+    reply.afterGold = request.spendGold != 0 ? account.userInfo.gold : 0;
+    reply.afterRuby = request.spendRuby != 0 ? account.userInfo.ruby : 0;
+    return Answer(reply);
+}
+
+std::string TrainingInfo(AccountStore& store, Account& account, const std::string&) {
     if (!MembershipOf(store, account).guild) {
         return Code(C::ERROR_GUILD_SEQ);
     }
-    return Answer(WebPacket::GuildSkillInfoRecords::Response{});
+    WebPacket::GuildTrainingInfoRecords::Response reply;
+    const GuildWorld& world = World(store);
+    if (auto found = world.trainings.find(account.userNo); found != world.trainings.end()) {
+        reply.trainingInfoList = found->second;
+    }
+    return Answer(reply);
+}
+
+// Sending costs the training laboratory's flags; bringing back pays the experience of the whole 10-minute
+// steps spent, up to the hero's cap.
+std::string CardSendTraining(AccountStore& store, Account& account, const std::string& json) {
+    const auto request = handler::Read<WebPacket::GuildCardSendTrainingRecords::Request>(json);
+    Membership mine = ResearchMembership(store, account);
+    if (!mine.guild) {
+        return Code(C::ERROR_GUILD_SEQ);
+    }
+    NetCardInfo* hero = handler::FindHero(account, request.cardSeq);
+    if (!hero) {
+        return Code(C::ERROR_GUILD_TRAINING_LEVEL_ZERO);
+    }
+    GuildWorld& world = World(store);
+    auto found = world.trainings.find(account.userNo);
+    std::vector<NetGuildTrainingInfo> none;
+    std::vector<NetGuildTrainingInfo>& trainings = found == world.trainings.end() ? none : found->second;
+    auto held = std::ranges::find(trainings, request.cardSeq, &NetGuildTrainingInfo::cardSeq);
+    const std::uint16_t labLevel = LabLevelOf(*mine.guild, NGuildLaboratory::Training);
+    const eng::DateTime now = store.ServerNow();
+    WebPacket::GuildCardSendTrainingRecords::Response reply;
+    if (request.sendType != 0) {
+        if (labLevel == 0) {
+            return Code(C::ERROR_GUILD_TRAINING_LEVEL_ZERO);
+        }
+        if (held != trainings.end() || hero->card_guild_training != 0 ||
+            static_cast<int>(trainings.size()) >=
+                NGuildInven::GetLabAbility_Training_TrainMemberCnt(labLevel)) {
+            return Code(C::ERROR_GUILD_TRAINING_IS_FULL);
+        }
+        const std::uint32_t cap =
+            RewardGrants::HeroExpCap(store.Groups().GradeOf(hero->card_index), hero->card_transcendence);
+        if (hero->card_exp >= cap) {
+            return Code(C::ERROR_GUILD_TRAINING_CARD_MAX_LEVEL);
+        }
+        const auto flags = static_cast<std::uint32_t>(NGuildInven::GetLabAbility_Training_NeedFlag(labLevel));
+        if (account.userInfo.flag < flags) {
+            return Code(C::ERROR_NOT_ENOUGH_FLAG);
+        }
+        account.userInfo.flag -= flags;
+        hero->card_guild_training = 1;
+        world.trainings[account.userNo].push_back({request.cardSeq, now});
+        reply.trainingEnterDate = now;
+    } else {
+        if (held == trainings.end()) {
+            return Code(C::ERROR_GUILD_TRAINING_LEVEL_ZERO);
+        }
+        const int gained =
+            NGuildInven::GetTrainingExp((now - held->trainingEnterDate).TotalMinutes(),
+                                        NGuildInven::GetLabAbility_Training_ExpPerTime(labLevel));
+        const std::uint32_t cap =
+            RewardGrants::HeroExpCap(store.Groups().GradeOf(hero->card_index), hero->card_transcendence);
+        const std::uint64_t exp =
+            static_cast<std::uint64_t>(hero->card_exp) + static_cast<std::uint64_t>(gained);
+        hero->card_exp =
+            static_cast<std::uint32_t>(std::min<std::uint64_t>(exp, std::max(cap, hero->card_exp)));
+        hero->card_guild_training = 0;
+        reply.trainingEnterDate = held->trainingEnterDate;
+        trainings.erase(held);
+    }
+    reply.cardExp = hero->card_exp;
+    reply.userFlag = account.userInfo.flag;
+    return Answer(reply);
+}
+
+std::string Inven(AccountStore& store, Account& account, const std::string& json) {
+    const auto request = handler::Read<WebPacket::GuildInvenRecords::Request>(json);
+    Membership mine = MembershipOf(store, account);
+    if (!mine.guild || mine.guild->info.guild_seq != request.guild_seq) {
+        return Code(C::ERROR_GUILD_SEQ);
+    }
+    WebPacket::GuildInvenRecords::Response reply;
+    reply.item_list = mine.guild->storage;
+    return Answer(reply);
+}
+
+NetItemInfo* FindStored(GuildRecord& guild, std::uint64_t seq) {
+    auto found = std::ranges::find(guild.storage, seq, &NetItemInfo::item_seq);
+    return found == guild.storage.end() ? nullptr : &*found;
+}
+
+// Storage stacks are numbered past every number the guild's storage used.
+std::uint64_t NextStorageSeq(const GuildRecord& guild) {
+    std::uint64_t next = 900000;
+    for (const NetItemInfo& item : guild.storage) {
+        next = std::max(next, item.item_seq + 1);
+    }
+    return next;
+}
+
+// Each stack deposited costs the member TO_MEMBER_GOLD and takes a storage slot.
+std::string ItemAdd(AccountStore& store, Account& account, const std::string& json) {
+    const auto request = handler::Read<WebPacket::GuildItemAddRecords::Request>(json);
+    Membership mine = MembershipOf(store, account);
+    if (!mine.guild) {
+        return Code(C::ERROR_GUILD_SEQ);
+    }
+    if (request.add_item_list.empty()) {
+        return Code(C::ERROR_GUILD_INVEN_ITEM_COUNT);
+    }
+    for (const NetUseMaterial& material : request.add_item_list) {
+        const NetItemInfo* item = handler::FindItem(account, material.ItemSeq);
+        if (!item) {
+            return Code(C::ERROR_GUILD_INVEN_NOT_EXIST_ITEM_SEQ);
+        }
+        const auto sameStack =
+            std::ranges::count(request.add_item_list, material.ItemSeq, &NetUseMaterial::ItemSeq);
+        if (material.UseCount == 0 || material.UseCount > item->item_count || sameStack > 1) {
+            return Code(C::ERROR_GUILD_INVEN_ITEM_COUNT);
+        }
+    }
+    if (mine.guild->storage.size() + request.add_item_list.size() >
+        NConstantsCS::GuildInven::MAX_INVEN_SLOT) {
+        return Code(C::ERROR_GUILD_INVEN_MAX);
+    }
+    const std::uint64_t price =
+        static_cast<std::uint64_t>(NConstantsCS::GuildInven::TO_MEMBER_GOLD) * request.add_item_list.size();
+    if (account.userInfo.gold < price) {
+        return Code(C::ERROR_NOT_ENOUGH_GOLD);
+    }
+    account.userInfo.gold -= static_cast<std::uint32_t>(price);
+    const eng::DateTime now = store.ServerNow();
+    for (const NetUseMaterial& material : request.add_item_list) {
+        NetItemInfo* item = handler::FindItem(account, material.ItemSeq);
+        NetItemInfo stored = *item;
+        stored.item_seq = NextStorageSeq(*mine.guild);
+        stored.item_count = material.UseCount;
+        stored.card_seq = 0;
+        mine.guild->storage.push_back(stored);
+        item->item_count -= material.UseCount;
+        AddHistory(*mine.guild, NGuildHistory::Guild_History_inven_Add,
+                   account.nickName + "," + std::to_string(stored.item_index) + "," +
+                       std::to_string(material.UseCount),
+                   now);
+    }
+    std::erase_if(account.modes.items, [](const NetItemInfo& item) { return item.item_count == 0; });
+    WebPacket::GuildItemAddRecords::Response reply;
+    reply.po_gold = account.userInfo.gold;
+    reply.guild_item_list = mine.guild->storage;
+    return Answer(reply);
+}
+
+// The items a member received today; a new day starts from none.
+std::uint8_t ReceivedToday(const NetGuildMemberInfo& member, eng::DateTime now) {
+    return member.item_recv_dt != eng::DateTime() && SameDay(member.item_recv_dt, now) ? member.item_recv_cnt
+                                                                                       : 0;
+}
+
+// Each stack withdrawn costs the guild TO_GUILD_GOLD; a member receives at most MAX_RECV_ITEM_COUNT a day.
+std::string ItemOut(AccountStore& store, Account& account, const std::string& json) {
+    const auto request = handler::Read<WebPacket::GuildItemOutRecords::Request>(json);
+    Membership mine = MembershipOf(store, account);
+    if (!mine.guild) {
+        return Code(C::ERROR_GUILD_SEQ);
+    }
+    if (!Allows(*mine.guild, *mine.member, &NetGuildPermission::gold)) {
+        return Code(C::ERROR_GUILD_PERMISSION);
+    }
+    NetGuildMemberInfo* target = FindMember(*mine.guild, request.toUserSeq);
+    Account* receiver = store.FindByUserNo(request.toUserSeq);
+    if (!target || !receiver) {
+        return Code(C::ERROR_GUILD_TARGET_NOT_MEMBER);
+    }
+    if (request.out_item_list.empty()) {
+        return Code(C::ERROR_GUILD_INVEN_ITEM_OUT_COUNT);
+    }
+    for (const NetUseMaterial& material : request.out_item_list) {
+        const NetItemInfo* stored = FindStored(*mine.guild, material.ItemSeq);
+        if (!stored) {
+            return Code(C::ERROR_GUILD_INVEN_NOT_EXIST_ITEM_SEQ);
+        }
+        const auto sameStack =
+            std::ranges::count(request.out_item_list, material.ItemSeq, &NetUseMaterial::ItemSeq);
+        if (material.UseCount == 0 || material.UseCount > stored->item_count || sameStack > 1) {
+            return Code(C::ERROR_GUILD_INVEN_ITEM_COUNT);
+        }
+    }
+    const eng::DateTime now = store.ServerNow();
+    const std::size_t received = ReceivedToday(*target, now) + request.out_item_list.size();
+    if (received > NConstantsCS::GuildInven::MAX_RECV_ITEM_COUNT) {
+        return Code(C::ERROR_GUILD_INVEN_RECV_ITEM_CNT);
+    }
+    const std::uint64_t price =
+        static_cast<std::uint64_t>(NConstantsCS::GuildInven::TO_GUILD_GOLD) * request.out_item_list.size();
+    if (mine.guild->info.guild_gold < price) {
+        return Code(C::ERROR_NOT_ENOUGH_GOLD);
+    }
+    mine.guild->info.guild_gold -= price;
+    for (const NetUseMaterial& material : request.out_item_list) {
+        NetItemInfo* stored = FindStored(*mine.guild, material.ItemSeq);
+        NetItemInfo given = *stored;
+        given.item_seq = RewardGrants::NextItemSeq(*receiver);
+        given.item_count = material.UseCount;
+        receiver->modes.items.push_back(given);
+        stored->item_count -= material.UseCount;
+        AddHistory(*mine.guild, NGuildHistory::Guild_History_inven_Out,
+                   target->user_nickname + "," + std::to_string(given.item_index) + "," +
+                       std::to_string(material.UseCount),
+                   now);
+    }
+    std::erase_if(mine.guild->storage, [](const NetItemInfo& item) { return item.item_count == 0; });
+    target->item_recv_cnt = static_cast<std::uint8_t>(received);
+    target->item_recv_dt = now;
+    WebPacket::GuildItemOutRecords::Response reply;
+    reply.guild_item_list = mine.guild->storage;
+    reply.po_guild_gold = mine.guild->info.guild_gold;
+    reply.po_item_recv_cnt = target->item_recv_cnt;
+    return Answer(reply);
 }
 
 }  // namespace
@@ -900,6 +1415,17 @@ const std::map<std::string, GuildHandlers::Handler>& GuildHandlers::Table() {
         {"GuildGoldInfo", guild_families::GoldInfo},
         {"GuildGoldSend", guild_families::GoldSend},
         {"GuildSkillInfo", guild_families::SkillInfo},
+        {"GuildLabInfo", guild_families::LabInfo},
+        {"GuildLabResearch", guild_families::LabResearch},
+        {"GuildLabResearchCancel", guild_families::LabResearchCancel},
+        {"GuildLabResearchAssist", guild_families::LabResearchAssist},
+        {"GuildSkillResearch", guild_families::SkillResearch},
+        {"GuildSkillResearchAssist", guild_families::SkillResearchAssist},
+        {"GuildTrainingInfo", guild_families::TrainingInfo},
+        {"GuildCardSendTraining", guild_families::CardSendTraining},
+        {"GuildInven", guild_families::Inven},
+        {"GuildItemAdd", guild_families::ItemAdd},
+        {"GuildItemOut", guild_families::ItemOut},
     };
     return table;
 }

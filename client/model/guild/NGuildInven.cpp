@@ -11,13 +11,6 @@
 #include <algorithm>
 #include <limits>
 
-namespace {
-
-// The skill list is asked for again at most this often unless forced.
-constexpr double kSkillInfoWaitSeconds = 10.0;
-
-}  // namespace
-
 void NGuildInven::Awake() {
     sm_Instance = eng::Ref<NGuildInven>(this);
 }
@@ -137,26 +130,6 @@ void NGuildInven::Start_Request_GuildWarSimpleInfo(bool /*restart*/) {
     m_WarSimpleInfoLastTime = NSession::ServerNow();
 }
 
-bool NGuildInven::Request_GuildSkillInfo(bool force, std::uint32_t complete_key) {
-    NSession* session = NSession::sm_Session();
-    if (!session) {
-        return false;
-    }
-    const eng::DateTime now = session->GetServerTimeNow();
-    if (!force) {
-        if ((now - LastGuildSkillInfoTime).TotalSeconds() > kSkillInfoWaitSeconds) {
-            m_Dirty_GuildLabSkillInfo = true;
-        }
-        if (!m_Dirty_GuildLabSkillInfo) {
-            return false;
-        }
-    }
-    LastGuildSkillInfoTime = now;
-    m_Dirty_GuildLabSkillInfo = false;
-    session->StartTask(session->Process_GuildSkillInfo(complete_key), "Process_GuildSkillInfo");
-    return true;
-}
-
 double NGuildInven::RefreshSecond() const {
     using War = NConstantsCS::GuildWarDefine;
     const NGuildWarState state = WarState();
@@ -184,21 +157,6 @@ bool NGuildInven::RefreshEnemyCastleInfo(bool bForce) {
                            "Process_GuildCastleInfo");
     }
     return true;
-}
-
-void NGuildInven::SetGuildSkillInfo(const std::vector<NetGuildSkillInfo>& list) {
-    if (GuildSkillInfo.empty()) {
-        GuildSkillInfo = list;
-        return;
-    }
-    for (const NetGuildSkillInfo& skill : list) {
-        auto held = std::ranges::find(GuildSkillInfo, skill.skillSeq, &NetGuildSkillInfo::skillSeq);
-        if (held == GuildSkillInfo.end()) {
-            GuildSkillInfo.push_back(skill);
-        } else {
-            *held = skill;
-        }
-    }
 }
 
 // The session reset empties this store for the next account: leaving a guild keeps its name and level,

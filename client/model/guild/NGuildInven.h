@@ -1,5 +1,6 @@
 #pragma once
 
+#include "client/data/NGuildSkillType.h"
 #include "client/model/NTroopDic.h"
 #include "client/model/battle/NEnemySideTally.h"
 #include "client/model/guild/NGuildAuthority.h"
@@ -15,6 +16,7 @@
 #include "client/net/wire/NetGuildPermission.h"
 #include "client/net/wire/NetGuildSkillInfo.h"
 #include "client/net/wire/NetGuildTrainingInfo.h"
+#include "client/net/wire/NetItemInfo.h"
 #include "engine/core/Component.h"
 #include "engine/text/DateTime.h"
 
@@ -269,6 +271,42 @@ public:
     // replies last told them.
     std::vector<NetGuildLabInfo> m_GuildLabInfo;
     std::vector<NetGuildTrainingInfo> m_TrainingInfoList;
+
+    // Research, training and storage (NGuildInvenResearch.cpp).
+    // The laboratories when forced, marked stale or more than 10 s after the last ask; completeLab names the
+    // laboratory whose research the caller believes finished (Max for none). True when the request went out.
+    bool Request_GuildLabInfo(bool force, NGuildLaboratory completeLab);
+    // The training list when forced or marked stale (no time throttle).
+    bool Request_GuildTrainingInfo(bool force);
+    // The storage once per stale mark; true when the mark was taken, even without a session.
+    bool Request_StorageInven();
+    // Merges an answer's laboratories (same kind updated, others appended) and counts the researches; an
+    // empty answer changes nothing.
+    void UpdateGuildLabinfo(const std::vector<NetGuildLabInfo>& list);
+    // Writes a research answer's record into the laboratory's (appended when not held).
+    void SetGuildLabinfo(const NetGuildLabInfo& lab);
+    // Writes a research answer's record into the skill's (appended when not held).
+    void SetGuildSkillinfo(const NetGuildSkillInfo& skill);
+    NetGuildSkillInfo* FindGuildSkillinfo(std::uint32_t guildSkillSeq);
+    // The first skill whose row is of that kind; skills without a row are skipped.
+    const NetGuildSkillInfo* FindGuildSkillinfo(NGuildSkillType guildSkillType) const;
+    void RemoveGuildTraininfo(std::uint64_t cardSeq);
+    // Training slots of the training laboratory (none without one) against the heroes in training.
+    bool IsEmptyGuildTrainSlot() const;
+    int GetGuildTrainSlotCount() const;
+    // The flags one hero's training costs at the training laboratory's level (0 without one).
+    int GetTraingNeedFlag() const;
+    // The marks: laboratories and skills under research, and a hero whose training reached the top level.
+    void Update_NewLab();
+    void Update_NewSkill();
+    void Update_NewTraining();
+    // The storage: cleared first when asked, every entry put (a count of 0 removes the stack), and marked
+    // stale so that the next ask fetches again.
+    void UpdateItems(const std::vector<NetItemInfo>& items, bool bForceClear);
+    void UpdateItem(const NetItemInfo& item);
+    void AddItem(const NetItemInfo& item);
+    // Storage items that member may still receive today: all of them on a new calendar day.
+    static int GetRecvItemCnt(const NetGuildMemberInfo* net);
 
     // The current guild war, or none.
     std::shared_ptr<NGuildWarInstance> GuildWarInst;

@@ -28,6 +28,7 @@
 #include "client/net/wire/NGameResult.h"
 #include "client/net/wire/NTroopsNo.h"
 #include "client/net/wire/NGuildGrade.h"
+#include "client/net/wire/NGuildLaboratory.h"
 #include "client/net/wire/NetFriendInfo.h"
 #include "client/net/wire/NetGuildInfo.h"
 #include "client/net/wire/NetGuildJoinReqRecvInfo.h"
@@ -678,6 +679,21 @@ public:
     eng::Task Process_GuildSupportGold();
     eng::Task Process_GuildGoldInfo();
     eng::Task Process_GuildGoldSend(std::uint64_t to_user_seq, std::uint32_t gold, std::string nickName);
+    // Research, training and storage (packets/guild/NSessionGuildResearch.cpp).
+    eng::Task Process_GuildLabInfo(NGuildLaboratory completeLab);
+    eng::Task Process_GuildLabResearch(NGuildLaboratory labType, std::uint16_t labLevel);
+    eng::Task Process_GuildLabResearchCancel(NGuildLaboratory labType);
+    // Sends the packet "GuildLabResearchAssist".
+    eng::Task Process_GuildLabReasearchAssist(NGuildLaboratory labType, std::uint16_t labLevel,
+                                              std::uint32_t gold, std::uint32_t ruby);
+    eng::Task Process_GuildSkillResearch(std::uint32_t skillSeq, std::uint16_t labLevel);
+    eng::Task Process_GuildSkillResearchAssist(std::uint32_t skillSeq, std::uint16_t skillLevel,
+                                               std::uint32_t gold, std::uint32_t ruby);
+    eng::Task Process_GuildTrainingInfo();
+    eng::Task Process_GuildCardSendTraining(std::uint64_t cardSeq, std::uint8_t sendType);
+    eng::Task Process_GuildInven(std::uint64_t guild_seq);
+    eng::Task Process_GuildItemAdd(std::vector<NetUseMaterial> add_item_list);
+    eng::Task Process_GuildItemOut(std::uint64_t toUserSeq, std::vector<NetUseMaterial> out_item_list);
     // The guild chat server for the guild: an unsigned index into the list, so every member of one guild
     // meets on the same server; none for an empty list or without a guild.
     static std::optional<std::size_t> GuildChatServerIndex(std::uint64_t guildSeq, std::size_t listSize);

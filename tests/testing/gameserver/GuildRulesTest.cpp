@@ -2,8 +2,10 @@
 // conditions, grades and permissions enforced by result code, the support gold once per cool-down and to
 // members only, and the seeded applicant of every new guild. A refused request changes nothing.
 #include "client/data/NConstantsCS.h"
+#include "client/model/guild/NGuildInven.h"
 #include "client/net/packets/guild/WebPacketGuildFounding.h"
 #include "client/net/packets/guild/WebPacketGuildMembership.h"
+#include "client/net/packets/guild/WebPacketGuildResearch.h"
 #include "client/net/packets/guild/WebPacketGuildRewards.h"
 #include "engine/codec/JsonCodec.h"
 #include "testing/gameserver/AccountFile.h"
@@ -12,6 +14,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 namespace {
@@ -247,6 +250,126 @@ TEST_F(GuildRulesTest, TheSeededGuildHoldsStoredAccountsAndTheGuildsSurviveTheFi
     ASSERT_EQ(contents.shared.guilds.guilds.size(), 2u);
     EXPECT_EQ(contents.shared.guilds.guilds[1].info.guild_name, "Alpha");
     EXPECT_EQ(contents.shared.guilds.guilds[1].members.size(), 1u);
+}
+
+// A guild of ann (master) and bob (member), with that much guild gold.
+struct RuleCase {
+    const char* who;
+    const char* packet;
+    std::string members;
+    C code;
+};
+
+TEST_F(GuildRulesTest, ResearchCostsGuildGoldByTheRulesAndRefusalsChangeNothing) {
+    const std::uint64_t guild = Found("ann", "Alpha", true);
+    ASSERT_EQ(Code(Ask("bob", "GuildJoinPublic", "\"guild_seq\":" + std::to_string(guild))), C::OK);
+    auto& guilds = m_Store.Shared().guilds.guilds;
+    auto record = std::ranges::find(guilds, guild, [](const auto& g) { return g.info.guild_seq; });
+    ASSERT_NE(record, guilds.end());
+    // The castle's level 2: 2 x 15000 + 2 x 2 x 10000.
+    const std::uint32_t price = NGuildInven::GuildLabResearchGold(NGuildLaboratory::Castle, 2);
+    ASSERT_EQ(price, 70000u);
+    record->info.guild_gold = price - 1;
+    EXPECT_EQ(Code(Ask("ann", "GuildLabResearch", R"("labLevel":2)")), C::ERROR_NOT_ENOUGH_GOLD);
+    record->info.guild_gold = price + 30;
+    // A training laboratory of level 1 may not pass the castle's building level (1).
+    record->labs.push_back({NGuildLaboratory::Training, 1, NGuildLabState::Normal, {}});
+    const RuleCase cases[] = {
+        {"bob", "GuildLabResearch", R"("labLevel":2)", C::ERROR_GUILD_PERMISSION},
+        {"ann", "GuildLabResearch", R"("labLevel":3)", C::ERROR_GUILD_LAB_RESEARCH_STATE_NOT_ZERO},
+        {"ann", "GuildLabResearch", R"("labType":3,"labLevel":2)",
+         C::ERROR_GUILD_LAB_RESEARCH_STATE_NOT_ZERO},
+        {"ann", "GuildLabResearch", R"("labType":1,"labLevel":2)",
+         C::ERROR_GUILD_LAB_NOT_ENOUGH_CASTLE_LEVEL},
+        {"ann", "GuildLabResearchCancel", "", C::ERROR_GUILD_LAB_RESEARCH_STATE_NOT_ZERO},
+        {"ann", "GuildLabResearch", R"("labLevel":2)", C::OK},
+        {"ann", "GuildLabResearch", R"("labLevel":2)", C::ERROR_GUILD_LAB_IS_RESEARCHING},
+        {"bob", "GuildLabResearchAssist", R"("labLevel":1)", C::ERROR_GUILD_LAB_ASSIST_WEALTH_IS_NONE},
+        {"bob", "GuildLabResearchAssist", R"("labLevel":2,"spendGold":30000)",
+         C::ERROR_GUILD_LAB_RESEARCH_STATE_NOT_ZERO},
+        {"bob", "GuildLabResearchAssist", R"("labLevel":1,"spendRuby":10)", C::ERROR_NOT_ENOUGH_RUBY},
+        {"bob", "GuildLabResearchAssist", R"("labLevel":1,"spendGold":30000)", C::OK},
+        {"cid", "GuildLabInfo", "", C::ERROR_GUILD_SEQ},
+    };
+    for (const RuleCase& c : cases) {
+        SCOPED_TRACE(std::string(c.who) + " " + c.packet + " " + c.members);
+        const std::string before = State();
+        EXPECT_EQ(Code(Ask(c.who, c.packet, c.members)), c.code);
+        if (c.code != C::OK) {
+            EXPECT_EQ(State(), before);
+        }
+    }
+    EXPECT_EQ(record->info.guild_gold, 30u);
+    EXPECT_EQ(Of("bob").userInfo.gold, kPrice + 500 - 30000);
+    WebPacket::GuildLabInfoRecords::Response labs;
+    ASSERT_TRUE(eng::JsonCodec::Decode(Ask("bob", "GuildLabInfo"), labs));
+    ASSERT_EQ(labs.labInfoList.size(), 2u) << "the castle and the training laboratory";
+    auto castle = std::ranges::find(labs.labInfoList, NGuildLaboratory::Castle, &NetGuildLabInfo::labType);
+    ASSERT_NE(castle, labs.labInfoList.end());
+    EXPECT_EQ(castle->labState, NGuildLabState::Research);
+    EXPECT_EQ(castle->labLevel, 1) << "the level under research counts once its time is up";
+    // 800 x 2 minutes for level 2, less the assist's 10.
+    const double left = (castle->labResearchDate - m_Store.ServerNow()).TotalMinutes();
+    EXPECT_NEAR(left, 1590.0, 1.0);
+}
+
+TEST_F(GuildRulesTest, TheStorageTakesDepositsForGoldAndGivesAMemberTwoItemsADay) {
+    const std::uint64_t guild = Found("ann", "Alpha", true);
+    ASSERT_EQ(Code(Ask("bob", "GuildJoinPublic", "\"guild_seq\":" + std::to_string(guild))), C::OK);
+    auto& guilds = m_Store.Shared().guilds.guilds;
+    auto record = std::ranges::find(guilds, guild, [](const auto& g) { return g.info.guild_seq; });
+    ASSERT_NE(record, guilds.end());
+    std::vector<NetItemInfo> items(3);
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        items[i].item_seq = 11 + i;
+        items[i].item_index = 5001;
+        items[i].item_count = i == 0 ? 5 : 1;
+    }
+    m_Store.SetItems("ann", items);
+    constexpr std::uint32_t kFee = NConstantsCS::GuildInven::TO_MEMBER_GOLD;
+    Of("ann").userInfo.gold = 3 * kFee;
+    record->info.guild_gold = 2 * NConstantsCS::GuildInven::TO_GUILD_GOLD;
+    const RuleCase deposits[] = {
+        {"ann", "GuildItemAdd", R"("add_item_list":[{"ItemSeq":99,"UseCount":1}])",
+         C::ERROR_GUILD_INVEN_NOT_EXIST_ITEM_SEQ},
+        {"ann", "GuildItemAdd", R"("add_item_list":[{"ItemSeq":11,"UseCount":6}])",
+         C::ERROR_GUILD_INVEN_ITEM_COUNT},
+        {"ann", "GuildItemAdd",
+         R"("add_item_list":[{"ItemSeq":11,"UseCount":2},{"ItemSeq":12,"UseCount":1}])", C::OK},
+        {"bob", "GuildItemAdd", R"("add_item_list":[{"ItemSeq":13,"UseCount":1}])",
+         C::ERROR_GUILD_INVEN_NOT_EXIST_ITEM_SEQ},
+        {"bob", "GuildItemOut",
+         "\"toUserSeq\":" + No("bob") + R"(,"out_item_list":[{"ItemSeq":900000,"UseCount":1}])",
+         C::ERROR_GUILD_PERMISSION},
+        {"ann", "GuildItemOut",
+         "\"toUserSeq\":" + No("cid") + R"(,"out_item_list":[{"ItemSeq":900000,"UseCount":1}])",
+         C::ERROR_GUILD_TARGET_NOT_MEMBER},
+        {"ann", "GuildItemOut",
+         "\"toUserSeq\":" + No("bob") +
+             R"(,"out_item_list":[{"ItemSeq":900000,"UseCount":2},{"ItemSeq":900001,"UseCount":1}])",
+         C::OK},
+        {"ann", "GuildItemAdd", R"("add_item_list":[{"ItemSeq":13,"UseCount":1}])", C::OK},
+        {"ann", "GuildItemOut",
+         "\"toUserSeq\":" + No("bob") + R"(,"out_item_list":[{"ItemSeq":900000,"UseCount":1}])",
+         C::ERROR_GUILD_INVEN_RECV_ITEM_CNT},
+    };
+    for (const RuleCase& c : deposits) {
+        SCOPED_TRACE(std::string(c.who) + " " + c.packet + " " + c.members);
+        const std::string before = State();
+        EXPECT_EQ(Code(Ask(c.who, c.packet, c.members)), c.code);
+        if (c.code != C::OK) {
+            EXPECT_EQ(State(), before);
+        }
+    }
+    EXPECT_EQ(Of("ann").userInfo.gold, 0u);
+    EXPECT_EQ(record->info.guild_gold, 0u);
+    WebPacket::GuildInvenRecords::Response storage;
+    ASSERT_TRUE(
+        eng::JsonCodec::Decode(Ask("bob", "GuildInven", "\"guild_seq\":" + std::to_string(guild)), storage));
+    ASSERT_EQ(storage.item_list.size(), 1u) << "the two withdrawn stacks left, the third deposit stays";
+    EXPECT_EQ(storage.item_list[0].item_count, 1u);
+    const auto& bobItems = Of("bob").modes.items;
+    EXPECT_EQ(std::ranges::count(bobItems, 5001u, &NetItemInfo::item_index), 2);
 }
 
 }  // namespace

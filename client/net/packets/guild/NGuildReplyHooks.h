@@ -26,6 +26,12 @@ enum class NGuildRedraw : std::int32_t {
     Permission,
     // The reward and member-news marks changed.
     NewMarks,
+    // The laboratories, guild skills, heroes in training or the storage's items changed (the economy
+    // screens redraw what they show of them).
+    Laboratory,
+    Skills,
+    Training,
+    Storage,
 };
 
 struct NGuildReplyHooks {

@@ -4,14 +4,11 @@
 #include "client/app/NConfigManager.h"
 #include "client/app/NManagerBase.h"
 #include "client/app/NUtil.h"
-#include "client/gui/NNotice.h"
 #include "client/gui/NPopupMessageBoxScreenCover.h"
 #include "client/model/NUserInstance.h"
-#include "client/model/guild/NGuildInven.h"
 #include "client/model/items/NCollectionInven.h"
 #include "client/model/items/NItemInven.h"
 #include "client/model/shop/NShopInven.h"
-#include "client/net/packets/guild/WebPacketGuildSkillInfo.h"
 #include "client/net/packets/heroes/WebPacketSkillMacroInfo.h"
 #include "client/net/packets/items/WebPacketCollectionInfo.h"
 #include "client/net/packets/items/WebPacketItemListAll.h"
@@ -146,25 +143,6 @@ eng::Task NSession::Process_ExchangeGold(std::uint32_t use_ruby, std::optional<N
         if (std::optional<NEventDelegate> callback = method) {
             callback->Execute();
         }
-    });
-    co_return;
-}
-
-eng::Task NSession::Process_GuildSkillInfo(std::uint32_t complete_key) {
-    auto packet = std::make_shared<WebPacket::GuildSkillInfo>();
-    packet->SendPacket().skillSeq = complete_key;
-    packet->Send([packet, complete_key] {
-        const auto& list = packet->RecvPacket().guildSkillInfoList;
-        if (complete_key != 0) {
-            auto done = std::ranges::find(list, complete_key, &NetGuildSkillInfo::skillSeq);
-            if (done != list.end() && done->skillState == NGuildSkillState::Normal) {
-                NNotice::OpenNotice(NUtil::Localize("LAB_SKILL_Dev_Finish"));
-            }
-        }
-        if (NGuildInven* guild = NGuildInven::sm_Instance.Get()) {
-            guild->SetGuildSkillInfo(list);
-        }
-        NSessionHooks::OnNewMarksChanged.Run();
     });
     co_return;
 }

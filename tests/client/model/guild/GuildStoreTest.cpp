@@ -3,6 +3,7 @@
 // the war window and the once-a-day attendance check.
 #include "client/model/NUserInstance.h"
 #include "client/model/guild/NGuildInven.h"
+#include "client/model/items/NItemInstance.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/World.h"
 #include "tests/support/ClientTest.h"
@@ -292,7 +293,6 @@ TEST_F(GuildStoreTest, TheGoldSendCountIsTheOwnRowByUserNumberWithTheGoldRight) 
     EXPECT_EQ(m_Guilds->Find_GuildMember(9, 5)->gold_send_cnt, 4);
 }
 
-
 TEST_F(GuildStoreTest, LaboratoryAndResearchFormulasGiveTheServersValues) {
     using G = NGuildInven;
     using L = NGuildLaboratory;
@@ -345,6 +345,90 @@ TEST_F(GuildStoreTest, LaboratoryAndResearchFormulasGiveTheServersValues) {
     }
     EXPECT_FLOAT_EQ(G::GetSkillAbility_CardChance(3), 5.0f);
     EXPECT_FLOAT_EQ(G::GetSkillAbility_LifeAdd(2), 55.0f);
+}
+
+TEST_F(GuildStoreTest, AMemberReceivesTwoStorageItemsPerCalendarDay) {
+    PinClock(At(2026, 3, 14, 9));
+    struct Case {
+        const char* name;
+        std::uint8_t count;
+        eng::DateTime received;
+        int left;
+    };
+    const Case cases[] = {
+        {"two today", 2, At(2026, 3, 14, 1), 0},
+        {"two on an earlier day", 2, At(2026, 3, 13, 23), 2},
+        {"the same day of another month", 2, At(2026, 2, 14, 9), 2},
+        {"one, never received", 1, eng::DateTime(), 1},
+        {"more than the limit today", 5, At(2026, 3, 14, 8), 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        NetGuildMemberInfo member;
+        member.item_recv_cnt = c.count;
+        member.item_recv_dt = c.received;
+        EXPECT_EQ(NGuildInven::GetRecvItemCnt(&member), c.left);
+    }
+    EXPECT_EQ(NGuildInven::GetRecvItemCnt(nullptr), 0);
+}
+
+TEST_F(GuildStoreTest, LabAndSkillMergesKeepRecordsTheAnswerLeftOutAndCountResearches) {
+    NetGuildLabInfo castle{NGuildLaboratory::Castle, 3, NGuildLabState::Research, {}};
+    NetGuildLabInfo shop{NGuildLaboratory::Shop, 1, NGuildLabState::Normal, {}};
+    m_Guilds->UpdateGuildLabinfo({castle, shop});
+    EXPECT_EQ(m_Guilds->m_NewLab, 1);
+    m_Guilds->UpdateGuildLabinfo({});
+    EXPECT_EQ(m_Guilds->m_NewLab, 1) << "an empty answer changes nothing";
+    castle.labState = NGuildLabState::Normal;
+    castle.labLevel = 4;
+    m_Guilds->UpdateGuildLabinfo({castle});
+    EXPECT_EQ(m_Guilds->m_NewLab, 0);
+    ASSERT_EQ(m_Guilds->m_GuildLabInfo.size(), 2u);
+    EXPECT_EQ(m_Guilds->FindGuildLabinfo(NGuildLaboratory::Castle)->labLevel, 4);
+
+    m_Guilds->SetGuildSkillInfo(
+        {{1, 2, NGuildSkillState::Research, {}}, {2, 1, NGuildSkillState::Research, {}}});
+    EXPECT_EQ(m_Guilds->m_NewSkill, 2);
+    m_Guilds->SetGuildSkillInfo({{1, 3, NGuildSkillState::Normal, {}}});
+    EXPECT_EQ(m_Guilds->m_NewSkill, 1);
+    ASSERT_NE(m_Guilds->FindGuildSkillinfo(2u), nullptr) << "a skill the answer left out stays";
+    EXPECT_EQ(m_Guilds->FindGuildSkillinfo(1u)->skillLevel, 3);
+}
+
+TEST_F(GuildStoreTest, StorageUpdatesReplaceStacksAndACountOfZeroRemovesOne) {
+    NetItemInfo a;
+    a.item_seq = 1;
+    a.item_count = 4;
+    NetItemInfo b = a;
+    b.item_seq = 2;
+    m_Guilds->m_Dirty_StorageInven = false;
+    m_Guilds->UpdateItems({a, b}, true);
+    EXPECT_TRUE(m_Guilds->m_Dirty_StorageInven);
+    ASSERT_EQ(m_Guilds->m_GuildStorageItems.size(), 2u);
+    a.item_count = 0;
+    m_Guilds->UpdateItem(a);
+    ASSERT_EQ(m_Guilds->m_GuildStorageItems.size(), 1u);
+    EXPECT_EQ(m_Guilds->m_GuildStorageItems[0]->ItemSeq(), 2u);
+    // Without a session the mark is still taken.
+    EXPECT_TRUE(m_Guilds->Request_StorageInven());
+    EXPECT_FALSE(m_Guilds->Request_StorageInven());
+}
+
+TEST_F(GuildStoreTest, TrainingSlotsFollowTheTrainingLaboratory) {
+    EXPECT_FALSE(m_Guilds->IsEmptyGuildTrainSlot());
+    EXPECT_EQ(m_Guilds->GetTraingNeedFlag(), 0);
+    m_Guilds->UpdateGuildLabinfo({{NGuildLaboratory::Training, 4, NGuildLabState::Normal, {}}});
+    EXPECT_EQ(m_Guilds->GetGuildTrainSlotCount(), 2);
+    EXPECT_EQ(m_Guilds->GetTraingNeedFlag(), 156);
+    m_Guilds->m_TrainingInfoList = {{1, {}}, {2, {}}, {3, {}}};
+    EXPECT_EQ(m_Guilds->GetGuildTrainSlotCount(), -1) << "the server may hold more than the level allows";
+    EXPECT_FALSE(m_Guilds->IsEmptyGuildTrainSlot());
+    m_Guilds->RemoveGuildTraininfo(2);
+    m_Guilds->RemoveGuildTraininfo(2);
+    EXPECT_EQ(m_Guilds->m_TrainingInfoList.size(), 2u);
+    EXPECT_FALSE(m_Guilds->IsEmptyGuildTrainSlot());
+    m_Guilds->RemoveGuildTraininfo(1);
+    EXPECT_TRUE(m_Guilds->IsEmptyGuildTrainSlot());
 }
 
 }  // namespace
