@@ -359,7 +359,7 @@ struct ResearchBodyCase {
     std::vector<std::string> absent;
 };
 
-TEST_F(GuildFamiliesTest, EachFamilySendsItsPacketWithDefaultsLeftOut) {
+TEST_F(GuildFamiliesTest, TheResearchFamiliesSendTheirPacketsWithDefaultsLeftOut) {
     const ResearchBodyCase cases[] = {
         {"the lab list after the castle's research leaves the castle (0) out",
          [](NSession& s) { return s.Process_GuildLabInfo(NGuildLaboratory::Castle); },
