@@ -1050,6 +1050,7 @@ UI_TERMS = {
     "Message_SelfIntro_Err3": "An introduction holds 2 to {0} characters.",
     "Message_SelfIntro_Err4": "The introduction holds a word that cannot be used.",
     "Label_Friend_Honor": "Honour",
+    "Label_LAB_ASSIST_RESULT": "{0}: research sped up by {1} min",
     "Label_Post_Friend": "Friends",
     "Label_Post_Guild": "Guild members",
     "Label_Friend_Delete": "Remove",
