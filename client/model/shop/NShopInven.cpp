@@ -1,5 +1,8 @@
 #include "client/model/shop/NShopInven.h"
 
+#include "engine/core/SceneObject.h"
+#include "engine/gui/GuiLabel.h"
+
 #include "client/app/NManagerBase.h"
 #include "client/app/NUtil.h"
 #include "client/data/NDataManager.h"
@@ -232,4 +235,10 @@ bool NShopInven::IsPolicyVisible() {
     NDataManager* data = NDataManager::sm_Instance.Get();
     const auto policy = data ? data->PolicyData() : nullptr;
     return !data || (policy && policy->m_Visible > 0);
+}
+
+void NShopInven::UpdatePolicyGui(eng::GuiLabel* label) {
+    if (label) {
+        label->Owner().SetActive(IsPolicyVisible());
+    }
 }

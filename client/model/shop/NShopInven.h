@@ -12,6 +12,10 @@
 #include <string>
 #include <vector>
 
+namespace eng {
+class GuiLabel;
+}  // namespace eng
+
 class NCardInstance;
 class NItemInstance;
 class NProductInstance;
@@ -97,4 +101,6 @@ public:
     std::string GetCashPrice(int productIndex) const;
     // The purchase-cancellation policy line is shown: always without the tables, else as the policy row says.
     static bool IsPolicyVisible();
+    // Shows or hides the policy line by IsPolicyVisible.
+    static void UpdatePolicyGui(eng::GuiLabel* label);
 };

@@ -24,9 +24,7 @@
 
 void NEventChargeStep::Start() {
     Init();
-    if (eng::GuiLabel* policy = m_TxPolicy.Get()) {
-        policy->Owner().SetActive(NShopInven::IsPolicyVisible());
-    }
+    NShopInven::UpdatePolicyGui(m_TxPolicy.Get());
 }
 
 void NEventChargeStep::Init() {
