@@ -9,7 +9,7 @@
 #include "client/lobby/NUpdateUserInfoGui.h"
 #include "client/model/NCardInstance.h"
 #include "client/model/NUserInstance.h"
-#include "client/shop/NTopMenuWealthInfo.h"
+#include "client/shop/catalogue/NTopMenuWealthInfo.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/World.h"

@@ -40,8 +40,8 @@
 #include "client/net/session/NSessionStores.h"
 #include "client/resources/AssetLoader.h"
 #include "client/resources/NObjectTemplate.h"
-#include "client/shop/NSkipWealthDlg.h"
-#include "client/shop/NWealthChargeMsgBoxGui.h"
+#include "client/shop/screens/NSkipWealthDlg.h"
+#include "client/shop/screens/NWealthChargeMsgBoxGui.h"
 #include "engine/core/Log.h"
 #include "engine/text/TextFormat.h"
 

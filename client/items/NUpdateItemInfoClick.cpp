@@ -45,7 +45,7 @@
 #include "client/modes/adventure/NAdventureDropItemDlgGui.h"
 #include "client/modes/adventure/NStartCrystalDungeonDlg.h"
 #include "client/net/session/NSession.h"
-#include "client/shop/NShopManager.h"
+#include "client/shop/screens/NShopManager.h"
 #include "client/social/NForumWebpage.h"
 #include "client/social/post/NPostItemChoiceGui.h"
 #include "engine/core/SceneObject.h"

@@ -15,7 +15,7 @@
 #include "client/modes/invade/NPanelInvadeNotifyPopup.h"
 #include "client/modes/invade/NSceneVisitRootGui.h"
 #include "client/resources/NLobbyLoading.h"
-#include "client/shop/NPanelCheckRubbyDlg.h"
+#include "client/shop/screens/NPanelCheckRubbyDlg.h"
 #include "client/social/chat/NChatWindowGui.h"
 #include "client/social/NLobbyNotifyManagerGui.h"
 #include "engine/core/SceneManager.h"

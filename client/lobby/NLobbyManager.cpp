@@ -27,7 +27,7 @@
 #include "client/net/session/NSession.h"
 #include "client/resources/AssetLoader.h"
 #include "client/resources/NLoadingBlockGui.h"
-#include "client/shop/NInAppBillingManager.h"
+#include "client/shop/purchase/NInAppBillingManager.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"

@@ -12,7 +12,7 @@
 #include "client/model/battle/NStageInstance.h"
 #include "client/model/items/NItemInven.h"
 #include "client/modes/daily/NDailyDungeonManager.h"
-#include "client/shop/NYSPriceDlg.h"
+#include "client/shop/screens/NYSPriceDlg.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/World.h"

@@ -2,7 +2,7 @@
 
 #include "client/app/NSceneStage.h"
 #include "client/gui/NGuiBase.h"
-#include "client/shop/NSceneSummonShopRootGui.h"
+#include "client/shop/summon/NSceneSummonShopRootGui.h"
 
 // The grow-stronger advice the result buttons open after a battle: shortcuts from the battle to the growth
 // screens, returning to the mode's own screen afterwards, and the picture pages.

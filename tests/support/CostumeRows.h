@@ -5,7 +5,7 @@
 #include "client/data/NProductData.h"
 #include "client/gui/NOkMessageBox.h"
 #include "client/model/shop/NProductInstance.h"
-#include "client/shop/summon/NPanelProductPurchaseGui.h"
+#include "client/shop/purchase/NPanelProductPurchaseGui.h"
 #include "engine/core/SceneObject.h"
 #include "tests/support/DialogStack.h"
 #include "tests/support/TableRows.h"

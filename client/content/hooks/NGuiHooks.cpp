@@ -22,7 +22,7 @@
 #include "client/modes/daily/NStartDailyGameDlg.h"
 #include "client/modes/towers/NStartInfiGameDlg.h"
 #include "client/net/session/NSession.h"
-#include "client/shop/NPackageDlg.h"
+#include "client/shop/packages/NPackageDlg.h"
 #include "client/social/achievements/NAdventureSchoolDlgGui.h"
 #include "client/social/chat/NChatWindowGui.h"
 #include "client/social/post/NPostBoxGui.h"

@@ -22,9 +22,9 @@
 #include "client/social/events/NEventDlg.h"
 #include "client/modes/adventure/NSceneAdventureRootGui.h"
 #include "client/modes/challenge/NSceneChallengeTierGui.h"
-#include "client/shop/Hubkit_StoreManager.h"
-#include "client/shop/NSceneShopRootGui.h"
-#include "client/shop/NYSPriceDlg.h"
+#include "client/shop/purchase/Hubkit_StoreManager.h"
+#include "client/shop/screens/NSceneShopRootGui.h"
+#include "client/shop/screens/NYSPriceDlg.h"
 
 #include <optional>
 

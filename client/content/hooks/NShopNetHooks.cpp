@@ -11,11 +11,11 @@
 #include "client/net/session/NSession.h"
 #include "client/resources/NObjectTemplate.h"
 #include "client/lobby/NSceneLobbyRootGui.h"
-#include "client/shop/NInAppBillingManager.h"
-#include "client/shop/NMessageBoxGuestCash.h"
-#include "client/shop/NSceneSummonShopRootGui.h"
-#include "client/shop/NShopProductGui.h"
-#include "client/shop/summon/NPanelProductPurchaseGui.h"
+#include "client/shop/purchase/NInAppBillingManager.h"
+#include "client/shop/screens/NMessageBoxGuestCash.h"
+#include "client/shop/summon/NSceneSummonShopRootGui.h"
+#include "client/shop/screens/NShopProductGui.h"
+#include "client/shop/purchase/NPanelProductPurchaseGui.h"
 #include "client/shop/summon/NPanelShopMileageChangeDlg.h"
 
 #include <string>

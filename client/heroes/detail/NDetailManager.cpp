@@ -19,7 +19,7 @@
 #include "client/model/battle/NStageInstance.h"
 #include "client/model/guild/NGuildInven.h"
 #include "client/net/session/NSession.h"
-#include "client/shop/NOkPriceDlg.h"
+#include "client/shop/screens/NOkPriceDlg.h"
 #include "engine/cinema/CutScene.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"

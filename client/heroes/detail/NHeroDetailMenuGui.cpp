@@ -27,7 +27,7 @@
 #include "client/model/NUserInstance.h"
 #include "client/net/session/NSession.h"
 #include "client/resources/NObjectTemplate.h"
-#include "client/shop/NOkPriceDlg.h"
+#include "client/shop/screens/NOkPriceDlg.h"
 #include "engine/core/SceneObject.h"
 #include "engine/gui/GuiButton.h"
 #include "engine/gui/GuiSprite.h"

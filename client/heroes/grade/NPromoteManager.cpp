@@ -15,7 +15,7 @@
 #include "client/model/NUserInstance.h"
 #include "client/model/items/NItemInven.h"
 #include "client/net/session/NSession.h"
-#include "client/shop/NExchangeWealthDlg.h"
+#include "client/shop/screens/NExchangeWealthDlg.h"
 
 #include <algorithm>
 

@@ -12,7 +12,7 @@
 #include "client/model/items/NItemInstance.h"
 #include "client/model/items/NItemInven.h"
 #include "client/net/session/NSession.h"
-#include "client/shop/NExchangeWealthDlg.h"
+#include "client/shop/screens/NExchangeWealthDlg.h"
 
 #include <algorithm>
 

@@ -7,8 +7,8 @@
 #include "client/model/NUserInstance.h"
 #include "client/model/items/NItemInstance.h"
 #include "client/net/session/NSession.h"
-#include "client/shop/NExchangeWealthDlg.h"
-#include "client/shop/NOkPriceDlg.h"
+#include "client/shop/screens/NExchangeWealthDlg.h"
+#include "client/shop/screens/NOkPriceDlg.h"
 
 #include <algorithm>
 #include <string>

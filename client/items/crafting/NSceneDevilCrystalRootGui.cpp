@@ -13,7 +13,7 @@
 #include "client/model/NCardTroopInven.h"
 #include "client/model/shop/NShopInven.h"
 #include "client/resources/AssetLoader.h"
-#include "client/shop/NYSPriceDlg.h"
+#include "client/shop/screens/NYSPriceDlg.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"

@@ -22,7 +22,7 @@
 #include "client/model/items/NItemInven.h"
 #include "client/model/shop/NShopInven.h"
 #include "client/net/session/NSession.h"
-#include "client/shop/NExchangeWealthDlg.h"
+#include "client/shop/screens/NExchangeWealthDlg.h"
 #include "engine/core/SceneObject.h"
 #include "engine/gui/GuiButton.h"
 #include "engine/gui/GuiLabel.h"

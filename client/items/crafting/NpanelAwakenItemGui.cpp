@@ -22,7 +22,7 @@
 #include "client/model/shop/NShopPackageInven.h"
 #include "client/net/session/NSession.h"
 #include "client/resources/NObjectTemplate.h"
-#include "client/shop/NMessageBoxGoShop.h"
+#include "client/shop/screens/NMessageBoxGoShop.h"
 #include "engine/cinema/CutScene.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/World.h"

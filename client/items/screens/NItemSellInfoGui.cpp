@@ -12,8 +12,8 @@
 #include "client/model/items/NItemInstance.h"
 #include "client/model/items/NItemInven.h"
 #include "client/net/session/NSession.h"
-#include "client/shop/NSkipWealthDlg.h"
-#include "client/shop/NYSPriceDlg.h"
+#include "client/shop/screens/NSkipWealthDlg.h"
+#include "client/shop/screens/NYSPriceDlg.h"
 #include "engine/gui/GuiLabel.h"
 #include "engine/text/TextFormat.h"
 

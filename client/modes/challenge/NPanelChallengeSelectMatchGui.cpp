@@ -12,7 +12,7 @@
 #include "client/modes/challenge/NChallengeManager.h"
 #include "client/modes/challenge/NChallengeSelectMatchObjGui.h"
 #include "client/modes/challenge/NSceneChallengeRootGui.h"
-#include "client/shop/NYNRubyMessageBox.h"
+#include "client/shop/screens/NYNRubyMessageBox.h"
 #include "engine/core/SceneObject.h"
 #include "engine/gui/GuiLabel.h"
 

@@ -19,7 +19,7 @@
 #include "client/modes/challenge/NPanelChallengeSelectMatchDetailGui.h"
 #include "client/modes/challenge/NPanelChallengeSelectMatchGui.h"
 #include "client/net/session/NSession.h"
-#include "client/shop/NYNRubyMessageBox.h"
+#include "client/shop/screens/NYNRubyMessageBox.h"
 #include "engine/core/SceneObject.h"
 #include "engine/gui/GuiButton.h"
 #include "engine/gui/GuiLabel.h"

@@ -15,7 +15,7 @@
 #include "client/modes/invade/NInvadeGuiParts.h"
 #include "client/net/session/NSession.h"
 #include "client/net/wire/NetUseMaterial.h"
-#include "client/shop/NExchangeWealthDlg.h"
+#include "client/shop/screens/NExchangeWealthDlg.h"
 #include "engine/core/SceneObject.h"
 #include "engine/gui/GuiButton.h"
 #include "engine/gui/GuiLabel.h"

@@ -5,7 +5,7 @@
 #include "client/model/items/NItemInstance.h"
 #include "client/model/shop/NShopInven.h"
 #include "client/shop/lottery/NLotteryManager.h"
-#include "client/shop/summon/NPanelProductPurchaseGui.h"
+#include "client/shop/purchase/NPanelProductPurchaseGui.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
 #include "engine/gui/GuiLabel.h"

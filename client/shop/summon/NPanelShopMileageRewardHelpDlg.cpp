@@ -4,7 +4,7 @@
 #include "client/data/NConstantsCS.h"
 #include "client/gui/NMessageBoxSlots.h"
 #include "client/shop/summon/NPanelShopMileageChangeDlg.h"
-#include "client/shop/summon/NShopMileageRewardTableDlg.h"
+#include "client/shop/screens/NShopMileageRewardTableDlg.h"
 #include "engine/core/SceneObject.h"
 
 void NPanelShopMileageRewardHelpDlg::ShowGrade(int grade) {

@@ -4,7 +4,7 @@
 #include "client/gui/NOkMessageBoxV4.h"
 #include "client/gui/NYNMessageBox.h"
 #include "client/gui/NYNMessageBoxV2.h"
-#include "client/shop/NPackageDlg.h"
+#include "client/shop/packages/NPackageDlg.h"
 #include "engine/gui/GuiLabel.h"
 #include "tests/support/ClientTest.h"
 

@@ -4,7 +4,7 @@
 #include "client/gui/NYNMessageBox.h"
 #include "client/heroes/NHeroSellInfoGui.h"
 #include "client/model/NUserInstance.h"
-#include "client/shop/NYSPriceDlg.h"
+#include "client/shop/screens/NYSPriceDlg.h"
 #include "engine/codec/JsonCodec.h"
 #include "engine/core/World.h"
 #include "tests/client/heroes/HeroListFixture.h"

@@ -6,7 +6,7 @@
 #include "client/gui/NYNMessageBox.h"
 #include "client/heroes/growth/NSceneSuccessorRootGui.h"
 #include "client/heroes/growth/NSuccessorManager.h"
-#include "client/shop/NExchangeWealthDlg.h"
+#include "client/shop/screens/NExchangeWealthDlg.h"
 #include "engine/gui/GuiSlider.h"
 #include "tests/client/heroes/HeroRaiseFixture.h"
 #include "tests/support/ReplyCodes.h"

@@ -14,7 +14,7 @@
 #include "client/items/crafting/NUpdateAwakenItemInfo.h"
 #include "client/items/crafting/NpanelAwakenItemGui.h"
 #include "client/model/items/NItemInven.h"
-#include "client/shop/NExchangeWealthDlg.h"
+#include "client/shop/screens/NExchangeWealthDlg.h"
 #include "engine/cinema/CutScene.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/World.h"

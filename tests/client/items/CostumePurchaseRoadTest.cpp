@@ -10,7 +10,7 @@
 #include "client/items/costumes/NSceneCostumeSetRootGui.h"
 #include "client/model/NCardTroopInven.h"
 #include "client/model/items/NCostumeInven.h"
-#include "client/shop/summon/NPanelProductPurchaseGui.h"
+#include "client/shop/purchase/NPanelProductPurchaseGui.h"
 #include "engine/core/SceneObject.h"
 #include "engine/gui/GuiButton.h"
 #include "engine/gui/GuiGrid.h"

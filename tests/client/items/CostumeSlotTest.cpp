@@ -9,7 +9,7 @@
 #include "client/model/items/NCostumeInven.h"
 #include "client/model/shop/NShopInven.h"
 #include "client/resources/NObjectTemplate.h"
-#include "client/shop/summon/NPanelProductPurchaseGui.h"
+#include "client/shop/purchase/NPanelProductPurchaseGui.h"
 #include "client/model/shop/NProductInstance.h"
 #include "engine/core/SceneObject.h"
 #include "engine/gui/GuiLabel.h"

@@ -18,7 +18,7 @@
 #include "client/model/items/NItemInven.h"
 #include "client/net/session/NSession.h"
 #include "client/net/session/NSessionAction.h"
-#include "client/shop/NYSPriceDlg.h"
+#include "client/shop/screens/NYSPriceDlg.h"
 #include "engine/cinema/CutScene.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/SceneObject.h"

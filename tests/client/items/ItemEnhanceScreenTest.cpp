@@ -11,7 +11,7 @@
 #include "client/items/crafting/NSceneItemEnhanceRootGui.h"
 #include "client/model/items/NItemInven.h"
 #include "client/net/session/NSession.h"
-#include "client/shop/NOkPriceDlg.h"
+#include "client/shop/screens/NOkPriceDlg.h"
 #include "engine/cinema/CutScene.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"

@@ -20,7 +20,7 @@
 #include "client/net/platform/NGreeWebview.h"
 #include "client/net/session/NSession.h"
 #include "client/resources/NObjectTemplate.h"
-#include "client/shop/NShopManager.h"
+#include "client/shop/screens/NShopManager.h"
 #include "client/social/NForumWebpage.h"
 #include "client/social/post/NPostItemChoiceGui.h"
 #include "engine/core/SceneObject.h"

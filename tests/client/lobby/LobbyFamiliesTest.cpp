@@ -13,7 +13,7 @@
 #include "client/model/shop/NShopInven.h"
 #include "client/model/shop/NShopPackageInven.h"
 #include "client/model/social/NAchieveInven.h"
-#include "client/shop/NPanelCheckRubbyDlg.h"
+#include "client/shop/screens/NPanelCheckRubbyDlg.h"
 #include "engine/gui/GuiLabel.h"
 #include "tests/client/modes/ModeServerFixture.h"
 #include "tests/support/TableRows.h"

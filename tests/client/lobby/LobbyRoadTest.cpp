@@ -9,7 +9,7 @@
 #include "client/net/session/NSession.h"
 #include "client/resources/AssetLoader.h"
 #include "client/resources/NBundleCache.h"
-#include "client/shop/NTopMenuWealthInfo.h"
+#include "client/shop/catalogue/NTopMenuWealthInfo.h"
 #include "engine/core/SceneManager.h"
 #include "engine/gui/GuiLabel.h"
 #include "engine/net/Http.h"

@@ -2,7 +2,7 @@
 #include "client/lobby/NPanelTopMenu.h"
 #include "client/model/NUserInstance.h"
 #include "client/net/session/NSession.h"
-#include "client/shop/NTopMenuWealthInfo.h"
+#include "client/shop/catalogue/NTopMenuWealthInfo.h"
 #include "engine/core/SceneObject.h"
 #include "engine/gui/GuiLabel.h"
 #include "engine/gui/GuiTable.h"

@@ -7,7 +7,7 @@
 #include "client/model/battle/NStageInstance.h"
 #include "client/model/social/NAchieveInven.h"
 #include "client/net/session/NSession.h"
-#include "client/shop/NInAppBillingManager.h"
+#include "client/shop/purchase/NInAppBillingManager.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/World.h"
 #include "engine/net/Http.h"

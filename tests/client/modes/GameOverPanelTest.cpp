@@ -6,7 +6,7 @@
 #include "client/battle/screen/results/NGameResultButtonContainer.h"
 #include "client/gui/NOkMessageBox.h"
 #include "client/model/modes/NRepeatGameInven.h"
-#include "client/shop/NYSPriceDlg.h"
+#include "client/shop/screens/NYSPriceDlg.h"
 #include "engine/gui/GuiLabel.h"
 #include "engine/i18n/TermStore.h"
 #include "tests/client/modes/ModeServerFixture.h"

@@ -8,7 +8,7 @@
 #include "client/net/packets/social/NetManager.h"
 #include "client/net/session/NBattleStartHooks.h"
 #include "client/net/session/NSession.h"
-#include "client/shop/NSceneSummonShopRootGui.h"
+#include "client/shop/summon/NSceneSummonShopRootGui.h"
 #include "client/social/NChatManager.h"
 #include "client/social/chat/NChatGroupGui.h"
 #include "client/social/chat/NChatInput.h"

@@ -6,7 +6,7 @@
 #include "client/lobby/NPanelTopMenu.h"
 #include "client/model/NUserInstance.h"
 #include "client/net/wire/NetRewardData.h"
-#include "client/shop/NTopMenuWealthInfo.h"
+#include "client/shop/catalogue/NTopMenuWealthInfo.h"
 #include "client/social/NChatManager.h"
 #include "client/social/chat/NChatGetInfoFormGui.h"
 #include "client/social/chat/NChatGroupGui.h"

@@ -1,6 +1,6 @@
 #include "client/social/events/pages/NEventCardShop.h"
 
-#include "client/shop/NSceneSummonShopRootGui.h"
+#include "client/shop/summon/NSceneSummonShopRootGui.h"
 #include "client/social/events/pages/NEventShopPageSupport.h"
 #include "engine/core/SceneObject.h"
 #include "engine/gui/GuiLabel.h"

@@ -4,7 +4,7 @@
 #include "client/data/NCardData.h"
 #include "client/data/NDataManager.h"
 #include "client/data/NItemData.h"
-#include "client/shop/NSceneSummonShopRootGui.h"
+#include "client/shop/summon/NSceneSummonShopRootGui.h"
 #include "client/social/events/pages/NEventShopPageSupport.h"
 #include "engine/core/SceneObject.h"
 #include "engine/gui/GuiLabel.h"

@@ -5,7 +5,7 @@
 #include "client/data/NDataManager.h"
 #include "client/data/NItemData.h"
 #include "client/net/session/NSession.h"
-#include "client/shop/NSceneSummonShopRootGui.h"
+#include "client/shop/summon/NSceneSummonShopRootGui.h"
 #include "client/social/events/pages/NEventLimitCard.h"
 #include "client/social/events/pages/NEventShopPageSupport.h"
 #include "engine/core/SceneObject.h"

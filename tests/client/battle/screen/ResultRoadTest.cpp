@@ -13,7 +13,7 @@
 #include "client/lobby/NSceneLobbyRootGui.h"
 #include "client/model/NUserInstance.h"
 #include "client/model/battle/NStageInstance.h"
-#include "client/shop/NYSPriceDlg.h"
+#include "client/shop/screens/NYSPriceDlg.h"
 #include "engine/core/SceneManager.h"
 #include "engine/testing/Testing.h"
 #include "testing/player/LoginWalk.h"

@@ -6,7 +6,7 @@
 #include "client/heroes/NUpdateCardInstInfo.h"
 #include "client/heroes/detail/NRandomLevelResultDlg.h"
 #include "client/model/guild/NGuildInven.h"
-#include "client/shop/NOkPriceDlg.h"
+#include "client/shop/screens/NOkPriceDlg.h"
 #include "engine/gui/GuiToggle.h"
 #include "tests/client/heroes/detail/DetailStageFixture.h"
 #include "tests/support/DialogStack.h"

@@ -15,7 +15,7 @@
 #include "client/heroes/growth/NSkillEnhanceInfo.h"
 #include "client/items/screens/NRecommandItemDlg.h"
 #include "client/model/guild/NGuildInven.h"
-#include "client/shop/NOkPriceDlg.h"
+#include "client/shop/screens/NOkPriceDlg.h"
 #include "engine/gui/GuiButton.h"
 #include "engine/gui/GuiCamera.h"
 #include "engine/gui/GuiSprite.h"

@@ -10,7 +10,7 @@
 #include "client/heroes/growth/NEnhanceResultDlg.h"
 #include "client/heroes/growth/NHeroEnhanceGui.h"
 #include "client/heroes/growth/NSceneEnhanceRootGui.h"
-#include "client/shop/NExchangeWealthDlg.h"
+#include "client/shop/screens/NExchangeWealthDlg.h"
 #include "engine/core/SceneObject.h"
 #include "engine/gui/GuiLabel.h"
 #include "engine/gui/GuiProgressBar.h"

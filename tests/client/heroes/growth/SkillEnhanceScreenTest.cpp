@@ -16,7 +16,7 @@
 #include "client/model/items/NItemInven.h"
 #include "client/net/packets/heroes/WebPacketSkillEnhance.h"
 #include "client/resources/NObjectTemplate.h"
-#include "client/shop/NExchangeWealthDlg.h"
+#include "client/shop/screens/NExchangeWealthDlg.h"
 #include "engine/core/SceneObject.h"
 #include "engine/gui/GuiButton.h"
 #include "engine/gui/GuiLabel.h"

@@ -11,7 +11,7 @@
 #include "client/modes/invade/NMercenaryDlg.h"
 #include "client/modes/invade/NPanelMercenaryDownPaymentDlg.h"
 #include "client/net/platform/NWebPage.h"
-#include "client/shop/NOkPriceDlg.h"
+#include "client/shop/screens/NOkPriceDlg.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/World.h"
 #include "engine/gui/GuiLabel.h"

@@ -15,7 +15,7 @@
 #include "client/modes/challenge/NPanelChallengeSelectMatchDetailGui.h"
 #include "client/modes/challenge/NPanelChallengeSelectMatchGui.h"
 #include "client/modes/challenge/NSceneChallengeRootGui.h"
-#include "client/shop/NYNRubyMessageBox.h"
+#include "client/shop/screens/NYNRubyMessageBox.h"
 #include "engine/core/SceneObject.h"
 #include "engine/gui/GuiButton.h"
 #include "engine/gui/GuiGrid.h"

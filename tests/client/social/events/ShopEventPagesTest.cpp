@@ -6,7 +6,7 @@
 #include "client/model/shop/NShopInven.h"
 #include "client/model/social/NEventInven.h"
 #include "client/resources/NObjectTemplate.h"
-#include "client/shop/NSceneSummonShopRootGui.h"
+#include "client/shop/summon/NSceneSummonShopRootGui.h"
 #include "client/social/events/NEventDlg.h"
 #include "client/social/events/pages/NEventCardShop.h"
 #include "client/social/events/pages/NEventFirstRubyPurchase.h"

@@ -10,7 +10,7 @@
 #include "client/model/social/NEventInven.h"
 #include "client/net/login/NPlatformLoginManager.h"
 #include "client/net/session/NSession.h"
-#include "client/shop/NMessageBoxGuestCash.h"
+#include "client/shop/screens/NMessageBoxGuestCash.h"
 #include "client/social/events/NEventDlg.h"
 #include "client/social/events/pages/NEventChargeStep.h"
 #include "engine/core/SceneObject.h"

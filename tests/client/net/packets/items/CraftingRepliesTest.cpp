@@ -8,7 +8,7 @@
 #include "client/items/NUpdateItemInfo.h"
 #include "client/gui/NMessageBoxYesNo.h"
 #include "client/items/crafting/NItemAmplifyProtectionGui.h"
-#include "client/shop/NExchangeWealthDlg.h"
+#include "client/shop/screens/NExchangeWealthDlg.h"
 #include "client/items/crafting/NItemEnhanceManager.h"
 #include "client/items/crafting/NSceneItemEnhanceRootGui.h"
 #include "client/items/crafting/NSceneItemMakeRootGuiV3.h"

@@ -16,7 +16,7 @@
 #include "client/model/NCardTroopInven.h"
 #include "client/model/NUserInstance.h"
 #include "client/model/items/NItemInven.h"
-#include "client/shop/NYSPriceDlg.h"
+#include "client/shop/screens/NYSPriceDlg.h"
 #include "client/social/achievements/NAchieveRewardResultDlg.h"
 #include "engine/codec/JsonCodec.h"
 #include "engine/gui/GuiLabel.h"

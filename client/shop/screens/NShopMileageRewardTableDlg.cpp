@@ -1,4 +1,4 @@
-#include "client/shop/summon/NShopMileageRewardTableDlg.h"
+#include "client/shop/screens/NShopMileageRewardTableDlg.h"
 
 #include "client/data/NDataManager.h"
 #include "client/data/NProductData.h"

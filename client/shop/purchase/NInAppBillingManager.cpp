@@ -1,4 +1,4 @@
-#include "client/shop/NInAppBillingManager.h"
+#include "client/shop/purchase/NInAppBillingManager.h"
 
 #include "client/app/NApplication.h"
 #include "client/app/NUtil.h"

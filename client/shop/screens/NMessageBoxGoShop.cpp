@@ -1,4 +1,4 @@
-#include "client/shop/NMessageBoxGoShop.h"
+#include "client/shop/screens/NMessageBoxGoShop.h"
 
 #include "client/app/NManagerBase.h"
 #include "client/app/NSceneStage.h"
@@ -7,7 +7,7 @@
 #include "client/model/shop/NShopInven.h"
 #include "client/net/session/NSession.h"
 #include "client/resources/NObjectTemplate.h"
-#include "client/shop/NSceneShopRootGui.h"
+#include "client/shop/screens/NSceneShopRootGui.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/World.h"
 #include "engine/gui/GuiLabel.h"

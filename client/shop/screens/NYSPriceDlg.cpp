@@ -1,4 +1,4 @@
-#include "client/shop/NYSPriceDlg.h"
+#include "client/shop/screens/NYSPriceDlg.h"
 
 #include "client/app/NUtil.h"
 #include "engine/core/SceneObject.h"

@@ -1,4 +1,4 @@
-#include "client/shop/NShopManager.h"
+#include "client/shop/screens/NShopManager.h"
 
 void NShopManager::Awake() {
     NManagerBase::Awake();

@@ -1,4 +1,4 @@
-#include "client/shop/NPanelCheckRubbyDlg.h"
+#include "client/shop/screens/NPanelCheckRubbyDlg.h"
 
 #include "client/gui/NMessageBoxSlots.h"
 #include "engine/core/SceneObject.h"

@@ -1,4 +1,4 @@
-#include "client/shop/NExchangeWealthDlg.h"
+#include "client/shop/screens/NExchangeWealthDlg.h"
 
 #include "client/app/NUtil.h"
 #include "client/data/NConstantsCS.h"

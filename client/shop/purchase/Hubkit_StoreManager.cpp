@@ -1,4 +1,4 @@
-#include "client/shop/Hubkit_StoreManager.h"
+#include "client/shop/purchase/Hubkit_StoreManager.h"
 
 #include "client/net/platform/Hubkit_ActivityProxy.h"
 

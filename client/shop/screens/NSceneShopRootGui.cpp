@@ -1,4 +1,4 @@
-#include "client/shop/NSceneShopRootGui.h"
+#include "client/shop/screens/NSceneShopRootGui.h"
 
 #include "client/app/NManagerBase.h"
 #include "client/model/shop/NShopInven.h"

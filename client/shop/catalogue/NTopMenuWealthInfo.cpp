@@ -1,4 +1,4 @@
-#include "client/shop/NTopMenuWealthInfo.h"
+#include "client/shop/catalogue/NTopMenuWealthInfo.h"
 
 #include "client/app/NRealTimeAlarm.h"
 #include "client/app/NUtil.h"

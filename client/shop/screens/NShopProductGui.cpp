@@ -1,4 +1,4 @@
-#include "client/shop/NShopProductGui.h"
+#include "client/shop/screens/NShopProductGui.h"
 
 #include "client/app/NManagerBase.h"
 #include "client/app/NUtil.h"
@@ -6,7 +6,7 @@
 #include "client/gui/NOkMessageBox.h"
 #include "client/model/shop/NProductInstance.h"
 #include "client/model/shop/NShopInven.h"
-#include "client/shop/summon/NPanelProductPurchaseGui.h"
+#include "client/shop/purchase/NPanelProductPurchaseGui.h"
 #include "engine/core/SceneObject.h"
 
 void NShopProductGui::OnClick_Purchase() {

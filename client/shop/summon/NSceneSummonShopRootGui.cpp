@@ -1,4 +1,4 @@
-#include "client/shop/NSceneSummonShopRootGui.h"
+#include "client/shop/summon/NSceneSummonShopRootGui.h"
 
 #include "client/data/NDataManager.h"
 #include "client/data/NProductData.h"
@@ -9,9 +9,9 @@
 #include "client/model/social/NEventInven.h"
 #include "client/net/session/NSession.h"
 #include "client/resources/NObjectTemplate.h"
-#include "client/shop/NSummonShopManager.h"
+#include "client/shop/summon/NSummonShopManager.h"
 #include "client/shop/summon/NPanelChanceTableDlg.h"
-#include "client/shop/summon/NPanelProductPurchaseGui.h"
+#include "client/shop/purchase/NPanelProductPurchaseGui.h"
 #include "client/shop/summon/NPanelShopMileageChangeDlg.h"
 #include "client/shop/summon/NPanelShopMileageRewardHelpDlg.h"
 #include "engine/core/SceneObject.h"

@@ -1,4 +1,4 @@
-#include "client/shop/NSkipWealthDlg.h"
+#include "client/shop/screens/NSkipWealthDlg.h"
 
 #include "client/app/NUtil.h"
 #include "client/data/NDataManager.h"

@@ -1,4 +1,4 @@
-#include "client/shop/summon/NPanelProductPurchaseGui.h"
+#include "client/shop/purchase/NPanelProductPurchaseGui.h"
 
 #include "client/app/NUtil.h"
 #include "client/data/NCardData.h"

@@ -1,4 +1,4 @@
-#include "client/shop/NYNRubyMessageBox.h"
+#include "client/shop/screens/NYNRubyMessageBox.h"
 
 #include "engine/core/SceneObject.h"
 #include "engine/gui/GuiLabel.h"

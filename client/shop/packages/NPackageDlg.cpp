@@ -1,4 +1,4 @@
-#include "client/shop/NPackageDlg.h"
+#include "client/shop/packages/NPackageDlg.h"
 
 void NPackageDlg::Awake() {
     sm_Instance = eng::Ref<NPackageDlg>(this);

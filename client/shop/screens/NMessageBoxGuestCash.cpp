@@ -1,11 +1,11 @@
-#include "client/shop/NMessageBoxGuestCash.h"
+#include "client/shop/screens/NMessageBoxGuestCash.h"
 
 #include "client/app/NGameOptionGui.h"
 #include "client/app/NManagerBase.h"
 #include "client/app/NUtil.h"
 #include "client/gui/NMessageBoxSlots.h"
 #include "client/resources/NObjectTemplate.h"
-#include "client/shop/NInAppBillingManager.h"
+#include "client/shop/purchase/NInAppBillingManager.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/World.h"
 

@@ -1,4 +1,4 @@
-#include "client/shop/NWealthChargeMsgBoxGui.h"
+#include "client/shop/screens/NWealthChargeMsgBoxGui.h"
 
 #include "client/app/NUtil.h"
 #include "client/data/NDataManager.h"
