@@ -3,6 +3,7 @@
 #include "client/app/NManagerBase.h"
 #include "client/app/NUtil.h"
 #include "client/gui/NGuiBase.h"
+#include "client/net/session/NSession.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/SceneObject.h"
@@ -18,6 +19,7 @@
 #include "engine/text/NumberText.h"
 #include "engine/text/Utf.h"
 #include "testing/player/LoginWalk.h"
+#include "testing/player/RawRequest.h"
 
 #include <algorithm>
 #include <array>
@@ -563,6 +565,15 @@ bool CommandPlayer::Advance() {
                 return true;
             }
             return false;
+        }
+        case Kind::Send: {
+            if (!NSession::Existing()) {
+                return Fail("no game session to send " + command.first + " through");
+            }
+            auto request = std::make_shared<RawRequest>(command.first, command.second);
+            request->Send({}, {});
+            m_Report("send " + command.first + " " + command.second);
+            return true;
         }
         case Kind::Quit:
             m_Quit = true;

@@ -3,6 +3,8 @@
 #include "engine/text/NumberText.h"
 #include "engine/text/Utf.h"
 
+#include <nlohmann/json.hpp>
+
 #include <array>
 #include <vector>
 
@@ -95,7 +97,7 @@ constexpr std::array<KeyName, 3> kKeyNames{{
     {"Escape", eng::KeyCode::Escape},
 }};
 
-constexpr std::array<Form, 9> kForms{{
+constexpr std::array<Form, 10> kForms{{
     {"dump", PlayerCommand::Kind::Dump, 1, 2, "dump [PATH]"},
     {"tap", PlayerCommand::Kind::Tap, 2, 2, "tap PATH"},
     {"drag", PlayerCommand::Kind::Drag, 3, 3, "drag PATH PATH"},
@@ -105,8 +107,70 @@ constexpr std::array<Form, 9> kForms{{
      "wait N | wait SECONDSs | wait scene NAME [N] | wait dialog NAME [N]"},
     {"walk", PlayerCommand::Kind::Walk, 2, 2, "walk lobby | walk title"},
     {"expect", PlayerCommand::Kind::Expect, 2, 3, "expect TEXT [N] | expect not TEXT"},
+    {"send", PlayerCommand::Kind::Send, 3, 3, "send PACKET {JSON}"},
     {"quit", PlayerCommand::Kind::Quit, 1, 1, "quit"},
 }};
+
+// A packet name is a family's name: letters, digits and '_' only, so that it cannot change the address it
+// is posted to.
+bool PacketName(std::string_view text) {
+    if (text.empty() || text.size() > 64) {
+        return false;
+    }
+    for (char c : text) {
+        const bool word = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_';
+        if (!word) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// "send PACKET {JSON}": the JSON is the rest of the line as typed (its quotes are the JSON's own), one
+// object whose members are not the session's.
+std::optional<PlayerCommand> ParseSend(std::string_view text, int lineNumber, std::string& error) {
+    static constexpr const char* kUsage = "usage: send PACKET {JSON}";
+    std::size_t i = 4;
+    while (i < text.size() && IsBlank(text[i])) {
+        ++i;
+    }
+    std::size_t end = i;
+    while (end < text.size() && !IsBlank(text[end])) {
+        ++end;
+    }
+    const std::string_view packet = text.substr(i, end - i);
+    std::string_view json = text.substr(end);
+    while (!json.empty() && IsBlank(json.front())) {
+        json.remove_prefix(1);
+    }
+    while (!json.empty() && IsBlank(json.back())) {
+        json.remove_suffix(1);
+    }
+    if (packet.empty() || json.empty()) {
+        error = kUsage;
+        return std::nullopt;
+    }
+    if (!PacketName(packet)) {
+        error = PlayerCommand::Quoted(packet) + " is not a packet name";
+        return std::nullopt;
+    }
+    const nlohmann::json body = nlohmann::json::parse(json, nullptr, false);
+    if (body.is_discarded() || !body.is_object()) {
+        error = "the request must be one JSON object";
+        return std::nullopt;
+    }
+    if (body.contains("session_key") || body.contains("client_version")) {
+        error = "the session's members are the session's own";
+        return std::nullopt;
+    }
+    PlayerCommand command;
+    command.kind = PlayerCommand::Kind::Send;
+    command.line = lineNumber;
+    command.source = std::string(text);
+    command.first = std::string(packet);
+    command.second = body.dump();
+    return command;
+}
 
 }  // namespace
 
@@ -137,6 +201,14 @@ std::optional<PlayerCommand> PlayerCommand::Parse(std::string_view text, int lin
     if (text.size() > kMaxLineLength) {
         error = "line longer than " + std::to_string(kMaxLineLength) + " characters";
         return std::nullopt;
+    }
+    // A send's JSON keeps its own quotes: the line is not split into words.
+    std::string_view head = text;
+    while (!head.empty() && IsBlank(head.front())) {
+        head.remove_prefix(1);
+    }
+    if (head.substr(0, 4) == "send" && (head.size() == 4 || IsBlank(head[4]))) {
+        return ParseSend(head, lineNumber, error);
     }
     std::vector<std::string> words;
     if (!SplitWords(text, words)) {
@@ -172,7 +244,7 @@ std::optional<PlayerCommand> PlayerCommand::Parse(std::string_view text, int lin
     }
     if (!form) {
         error = "unknown command " + Quoted(words.front()) +
-                " (dump, tap, drag, type, key, wait, walk, expect, quit)";
+                " (dump, tap, drag, type, key, wait, walk, expect, send, quit)";
         return std::nullopt;
     }
     if (words.size() < form->minWords || words.size() > form->maxWords) {

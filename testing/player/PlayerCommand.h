@@ -27,6 +27,9 @@ namespace testing_player {
 //                             most N frames
 //   expect not TEXT           fails when a line holding TEXT came since the last expectation (it moves no
 //                             mark itself)
+//   send PACKET {JSON}        the request as typed (the session's key and version added), past every check
+//                             of the screens, so that a run shows the server's own refusal; its answer
+//                             comes as any request's "request PACKET: CODE" line
 //   quit                      the end of the commands
 // A path or text with blanks is written in double quotes; '#' starts a comment line. A path names objects
 // only, from the root down ("UI Root/UI Camera/NSceneLobbyRootGui/Btn_Hero"); where siblings share a name
@@ -47,6 +50,7 @@ struct PlayerCommand {
         Walk,
         Expect,
         ExpectNot,
+        Send,
         Quit
     };
     // Where a walk goes.
@@ -61,9 +65,9 @@ struct PlayerCommand {
 
     Kind kind = Kind::Dump;
     // The object path (dump, tap, drag's start, type), the scene or dialog name (waits), the text of an
-    // expectation.
+    // expectation, the packet of a send.
     std::string first;
-    // Drag's end path, type's text.
+    // Drag's end path, type's text, a send's JSON object.
     std::string second;
     // The key of a `key NAME`.
     eng::KeyCode key = eng::KeyCode::None;
@@ -84,9 +88,10 @@ struct PlayerCommand {
     // characters and bytes that are not UTF-8 written as "\xNN", so that a bad word never reaches the
     // transcript raw.
     static std::string Quoted(std::string_view text);
-    // Tap, drag, type and key: the commands that give the client input, which an input log keeps.
+    // Tap, drag, type, key and send: the commands that give the client input, which an input log keeps.
     bool IsInput() const {
-        return kind == Kind::Tap || kind == Kind::Drag || kind == Kind::Type || kind == Kind::Key;
+        return kind == Kind::Tap || kind == Kind::Drag || kind == Kind::Type || kind == Kind::Key ||
+               kind == Kind::Send;
     }
 };
 

@@ -1,12 +1,15 @@
 #include "testing/player/CommandPlayer.h"
 
+#include "client/net/session/NSession.h"
 #include "engine/gui/GuiButton.h"
 #include "engine/gui/GuiInput.h"
 #include "engine/input/Input.h"
 #include "testing/player/PlayerCommand.h"
+#include "testing/player/RawRequest.h"
 #include "tests/engine/gui/GuiFixture.h"
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include <string>
 #include <vector>
@@ -209,7 +212,7 @@ TEST_F(CommandPlayerTest, ABadLineIsKeptAndItsWordIsPrintedEscaped) {
     ASSERT_EQ(m_Reports.size(), 3u);
     EXPECT_EQ(m_Reports[0],
               "line 2: error: unknown command \"fl\\xfe\\x1by\" (dump, tap, drag, type, key, wait, walk, expect, "
-              "quit)");
+              "send, quit)");
     EXPECT_EQ(m_Reports[1], "line 3: error: \"\xc3\xa9\\x80\" is not a number of frames");
     EXPECT_EQ(m_Player.BadLine(), m_Reports[0]) << "the first bad line";
     EXPECT_TRUE(m_Player.Failure().empty());
@@ -253,6 +256,58 @@ TEST(PlayerCommandTest, WalkExpectAndSecondWaitsReadTheirForms) {
             EXPECT_FALSE(command->IsInput()) << c.line;
         }
     }
+}
+
+// A send keeps its JSON as typed (quotes and blanks are the JSON's own) and refuses what could change where
+// or as whom it is posted.
+TEST(PlayerCommandTest, SendReadsAPacketNameAndOneJsonObject) {
+    using testing_player::PlayerCommand;
+    struct Case {
+        const char* line;
+        const char* packet;
+        const char* json;
+        const char* error;
+    };
+    for (const Case& c : {
+             Case{"send EventThrowDice {}", "EventThrowDice", "{}", ""},
+             Case{"  send EventClear { \"eventType\": 1007, \"name\": \"a b\" }", "EventClear",
+                  "{\"eventType\":1007,\"name\":\"a b\"}", ""},
+             Case{"send EventClear", "", "", "usage: send PACKET {JSON}"},
+             Case{"send", "", "", "usage: send PACKET {JSON}"},
+             Case{"send ../admin {}", "", "", "\"../admin\" is not a packet name"},
+             Case{"send EventClear [1,2]", "", "", "the request must be one JSON object"},
+             Case{"send EventClear {\"eventType\":", "", "", "the request must be one JSON object"},
+             Case{"send EventClear {\"session_key\":\"x\"}", "", "", "the session's members are the session's own"},
+             Case{"sender x {}", "", "", "unknown command \"sender\" (dump, tap, drag, type, key, wait, walk, "
+                                         "expect, send, quit)"},
+         }) {
+        std::string error;
+        const std::optional<PlayerCommand> command = PlayerCommand::Parse(c.line, 1, error);
+        EXPECT_EQ(error, c.error) << c.line;
+        ASSERT_EQ(command.has_value(), std::string(c.error).empty()) << c.line;
+        if (command) {
+            EXPECT_EQ(command->kind, PlayerCommand::Kind::Send) << c.line;
+            EXPECT_EQ(command->first, c.packet) << c.line;
+            EXPECT_EQ(command->second, c.json) << c.line;
+            EXPECT_TRUE(command->IsInput()) << "an input log replays it: " << c.line;
+        }
+    }
+}
+
+// The body is the session's header with the script's members added; the header's own members stay.
+TEST(RawRequestTest, TheBodyIsTheHeaderWithTheScriptsMembers) {
+    const testing_player::RawRequest request("EventClear", R"({"eventType":1007,"client_version":"0.0"})");
+    const nlohmann::json body = nlohmann::json::parse(request.EncodeRequest());
+    EXPECT_EQ(body.at("eventType"), 1007);
+    EXPECT_EQ(body.at("client_version"), NSession::ClientVersionText());
+    EXPECT_EQ(request.PacketName(), "EventClear");
+}
+
+// Without a game session there is nothing to send through: the line fails and says so.
+TEST_F(CommandPlayerTest, ASendWithoutASessionFails) {
+    Play({"send EventThrowDice {}"});
+    ASSERT_FALSE(m_Reports.empty());
+    EXPECT_EQ(m_Reports.back(), "line 1: error: no game session to send EventThrowDice through");
 }
 
 // An expectation looks at the lines since the last one: a line seen once meets one expectation only, and
