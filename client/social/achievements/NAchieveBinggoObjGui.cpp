@@ -39,12 +39,12 @@ NAchieveBinggoObjGui* NAchieveBinggoObjGui::Create(eng::SceneObject& board, int 
         eng::Ref<eng::GuiLabel>(NMessageBoxSlots::AddLabelAt(*object, "TxProgress", 0.0f, 10.0f, 160));
     cell->m_TxState =
         eng::Ref<eng::GuiLabel>(NMessageBoxSlots::AddLabelAt(*object, "TxState", 0.0f, -20.0f, 160));
-    cell->m_BtnTake =
+    cell->m_RewardTake =
         eng::Ref<eng::SceneObject>(&NMessageBoxSlots::AddButton(*object, "Btn_Take", 0.0f, -50.0f, cell,
                                                                 "OnClick_Take", "Label_Achieve_Take")
                                         ->Owner());
     // Until its achievement is known a cell shows no take and the state None.
-    cell->m_BtnTake->SetActive(false);
+    cell->m_RewardTake->SetActive(false);
     const std::pair<const char*, const char*> states[] = {{"State_None", "bingo_none"},
                                                           {"State_Complete", "bingo_complete"},
                                                           {"State_Rewarded", "bingo_rewarded"}};

@@ -138,7 +138,7 @@ void NAchieveObjectGui::UpdateGui() {
     if (eng::GuiLabel* label = m_TxState.Get()) {
         label->SetText(StateText(state));
     }
-    if (eng::SceneObject* take = m_BtnTake.Get()) {
+    if (eng::SceneObject* take = m_RewardTake.Get()) {
         take->SetActive(state == NAchieveState::Complete);
     }
     if (eng::SceneObject* clear = m_Clear.Get()) {
@@ -180,7 +180,7 @@ void NAchieveObjectGui::BuildRow(eng::SceneObject& object, NAchieveObjectGui& en
         eng::Ref<eng::GuiLabel>(NMessageBoxSlots::AddLabelAt(object, "TxProgress", -40.0f, 0.0f, 120));
     entry.m_TxState =
         eng::Ref<eng::GuiLabel>(NMessageBoxSlots::AddLabelAt(object, "TxState", 100.0f, 0.0f, 120));
-    entry.m_BtnTake =
+    entry.m_RewardTake =
         eng::Ref<eng::SceneObject>(&NMessageBoxSlots::AddButton(object, "Btn_Take", 260.0f, 0.0f, &entry,
                                                                 "OnClick_Take", "Label_Achieve_Take")
                                         ->Owner());

@@ -32,7 +32,7 @@ public:
     eng::Ref<eng::GuiLabel> m_TxDesc;
     eng::Ref<eng::GuiLabel> m_TxProgress;
     eng::Ref<eng::GuiLabel> m_TxState;
-    eng::Ref<eng::SceneObject> m_BtnTake;
+    eng::Ref<eng::SceneObject> m_RewardTake;
     // Optional: the cleared mark, the shortcut button, the progress bar and the reward's two slots (the one
     // that fits shows).
     eng::Ref<eng::SceneObject> m_Clear;

@@ -131,8 +131,8 @@ TEST_F(AchievementClaimTest, TheAchievementDialogShowsEachAchievementAndClaimsAC
     NAchieveObjectGui* first = dialog->Rows()[0];
     EXPECT_EQ(first->AchievementId(), 7);
     EXPECT_EQ(first->m_TxState->Text(), "Complete");
-    EXPECT_TRUE(first->m_BtnTake->ActiveSelf());
-    EXPECT_FALSE(dialog->Rows()[1]->m_BtnTake->ActiveSelf()) << "a running achievement has nothing to take";
+    EXPECT_TRUE(first->m_RewardTake->ActiveSelf());
+    EXPECT_FALSE(dialog->Rows()[1]->m_RewardTake->ActiveSelf()) << "a running achievement has nothing to take";
 
     m_Server->SetReply("TakeAchievementReward", R"({"ret_code":0,"rewardedIndexList":[7]})");
     m_Achievements->Dirty_Reward = true;

@@ -28,11 +28,9 @@ void NEventCollectionItem::Init(int index, const NetEventInfo& eventInfo, int ne
     if (!data) {
         return;
     }
-    if (eng::GuiSprite* icon = m_SpEventItem.Get()) {
-        if (const auto row = data->FindItemData(
-                static_cast<int>(NConstantsCS::EventGame::EVENT_EXCHANGEOBJECT_ITEM_INDEX))) {
-            icon->SetSpriteName(row->GetItemSpriteName());
-        }
+    m_EventItemData = data->FindItemData(static_cast<int>(NConstantsCS::EventGame::EVENT_EXCHANGEOBJECT_ITEM_INDEX));
+    if (eng::GuiSprite* icon = m_SpEventItem.Get(); icon && m_EventItemData) {
+        icon->SetSpriteName(m_EventItemData->GetItemSpriteName());
     }
     if (const auto reward = data->FindRewardData(rewardItem)) {
         UpdateReward(reward.get());

@@ -4,6 +4,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
 
+#include <memory>
 #include <optional>
 
 namespace eng {
@@ -12,6 +13,7 @@ class GuiLabel;
 class GuiSprite;
 }  // namespace eng
 
+class NItemData;
 class NUpdateCardInstInfo;
 class NUpdateItemInfo;
 struct NRewardData;
@@ -25,6 +27,8 @@ public:
     // A copy of the record the row was last given; the page hands every refresh's record on.
     std::optional<NetEventInfo> m_EventInfo;
     int m_NeedCount = 0;
+    // The event item's row, looked up by Init (null when the table lacks it).
+    std::shared_ptr<const NItemData> m_EventItemData;
 
     eng::Ref<eng::GuiSprite> m_SpEventItem;
     eng::Ref<eng::GuiLabel> m_TxCount;

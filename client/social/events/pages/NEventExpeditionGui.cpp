@@ -143,7 +143,7 @@ void NEventExpeditionGui::RegisterTemplates() {
                 eng::Ref<eng::SceneObject>(NMessageBoxSlots::AddChild(*object, "Clear", 0.0f, 0.0f));
             tile->m_MoveTarget =
                 eng::Ref<eng::SceneObject>(NMessageBoxSlots::AddChild(*object, "MoveTarget", 0.0f, 20.0f));
-            tile->m_BtnTake = eng::Ref<eng::SceneObject>(
+            tile->m_RewardTake = eng::Ref<eng::SceneObject>(
                 &NMessageBoxSlots::AddButton(*object, "Btn_Take", 0.0f, -50.0f, tile, "OnClick_Take",
                                              "Label_Achieve_Take")
                      ->Owner());

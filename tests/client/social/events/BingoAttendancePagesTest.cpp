@@ -138,7 +138,7 @@ TEST_F(EventBoardPagesTest, BingoMarkFollowsACompletedCellAndOneBoardOpensAtATim
     EXPECT_EQ(missing->m_TxName->Text(), "");
     EXPECT_TRUE(missing->m_BinggoState[0]->ActiveSelf());
     EXPECT_FALSE(missing->m_BinggoState[1]->ActiveSelf() || missing->m_BinggoState[2]->ActiveSelf());
-    EXPECT_FALSE(missing->m_BtnTake->ActiveSelf());
+    EXPECT_FALSE(missing->m_RewardTake->ActiveSelf());
 
     // Taken: the mark goes out.
     BingoCells({{9101, NAchieveState::Rewarded}});

@@ -254,7 +254,7 @@ TEST_F(MissionPagesTest, AnAppointTargetRowDrawsTheCurrentStepInFull) {
         EXPECT_EQ(entry->m_TxDesc->Text(), std::string(c.target) + " in the event");
         EXPECT_EQ(entry->m_TxProgress->Text(), c.progress);
         EXPECT_FLOAT_EQ(entry->m_ProgressBar->Value(), c.bar);
-        EXPECT_EQ(entry->m_BtnTake->ActiveSelf(), c.take);
+        EXPECT_EQ(entry->m_RewardTake->ActiveSelf(), c.take);
         EXPECT_EQ(entry->m_Clear->ActiveSelf(), c.cleared);
         EXPECT_FALSE(entry->m_Shortcut->Owner().ActiveSelf()) << "the step names no screen";
     }
