@@ -4,6 +4,7 @@
 #include "client/app/NClientPaths.h"
 #include "client/gui/NMessageBoxSlots.h"
 #include "client/heroes/NUpdateCardInstInfo.h"
+#include "client/modes/invade/NInvadeBattlePanels.h"
 #include "client/modes/invade/NInvadeHistoryListGui.h"
 #include "client/modes/invade/NInvadeInfoGui.h"
 #include "client/modes/invade/NInvadeManager.h"
@@ -20,6 +21,7 @@
 #include "client/modes/invade/NPanelInvadeRewardGui.h"
 #include "client/modes/invade/NPanelInvadeStartDlg.h"
 #include "client/modes/invade/NSceneInvadeRootGui.h"
+#include "client/modes/invade/NSceneLobbyInvadeRootGui.h"
 #include "client/resources/NObjectTemplate.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/SceneObject.h"
@@ -105,6 +107,10 @@ void NInvadeManager::RegisterScene() {
     NPanelInvadeDefenceEnchantDlg::RegisterTemplates();
     NPanelInvadeStartDlg::RegisterTemplate();
     NPanelInvadeRewardGui::RegisterTemplate();
+    NSceneLobbyInvadeRootGui::RegisterTemplate();
+    NPanelInvadeIntroGui::RegisterTemplate();
+    NPanelInvadeClearGui::RegisterTemplate();
+    NPanelInvadeOver::RegisterTemplate();
     eng::SceneManager::Register(kScenePath, [](eng::Scene&) {
         NObjectTemplate::Find(NClientPaths::kUiRootPath)->Instantiate();
         eng::SceneObject* object = eng::SceneObject::Create("NInvadeManager");
