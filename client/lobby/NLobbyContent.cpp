@@ -13,6 +13,7 @@
 #include "client/lobby/NRtLobbyManager.h"
 #include "client/lobby/NSceneLobbyRootGui.h"
 #include "client/modes/invade/NPanelInvadeNotifyPopup.h"
+#include "client/modes/invade/NSceneLobbyInvadeRootGui.h"
 #include "client/modes/invade/NSceneVisitRootGui.h"
 #include "client/resources/NLobbyLoading.h"
 #include "client/shop/screens/NPanelCheckRubbyDlg.h"
@@ -38,6 +39,7 @@ void BuildLobby(int level) {
     manager->m_SessionPath = NClientPaths::kSessionPath;
     manager->m_MainGuiPath = NSceneLobbyRootGui::kPath;
     manager->m_LobbyVisitRootGuiPath = NSceneVisitRootGui::kPath;
+    manager->m_LobbyInvadeRootGuiPath = NSceneLobbyInvadeRootGui::kPath;
     manager->m_TopMenu = NManagerBase::NTopMenu::TopMenu_AS_G_R_D;
     manager->m_BgmList.clear();
     eng::SceneObject* scenery = eng::SceneObject::Create("LobbyLv" + std::to_string(level));

@@ -1,10 +1,9 @@
 #pragma once
 
 #include "engine/gui/GuiWidget.h"
+#include "engine/scene3d/Camera.h"
 
 namespace eng {
-
-class Camera;
 
 // A rectangle of the GUI through which a 3D camera is seen: each frame the target camera's viewport becomes
 // the widget's rectangle on the screen, as the source camera (the one that draws the GUI) places it.

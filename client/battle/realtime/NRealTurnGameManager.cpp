@@ -13,6 +13,7 @@
 #include "client/battle/screen/tactical/NTacticalSystemGui.h"
 #include "client/battle/units/NAiBase.h"
 #include "client/battle/units/NPlayer.h"
+#include "client/data/NConstants.h"
 #include "client/data/NConstantsCS.h"
 #include "client/data/NCutSceneData.h"
 #include "client/data/NSkillData.h"
@@ -293,6 +294,10 @@ void NRealTurnGameManager::OnGameState_IntroWave() {
         StartIntroOnPlayPath();
     }
     ShowDeathTempleFloor();
+    // Each invasion wave names the opponent's troop it brings.
+    if (GetGameMode() == NGameMode::Invade) {
+        SetGameGui(std::string_view(NConstants::NPanelInvadeIntroGui_Path));
+    }
 }
 
 eng::Task NRealTurnGameManager::OnGameState_IntroWaveCo(float waitTime) {

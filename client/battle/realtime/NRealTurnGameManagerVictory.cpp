@@ -6,6 +6,7 @@
 #include "client/battle/realtime/input/NPickManagerBase.h"
 #include "client/battle/screen/NSceneGameRootGui.h"
 #include "client/battle/units/NPlayer.h"
+#include "client/data/NConstants.h"
 #include "client/gui/NTooltip.h"
 #include "client/model/battle/NStageInstance.h"
 #include "client/net/session/NSession.h"
@@ -60,6 +61,8 @@ std::string_view NRealTurnGameManager::ClearGuiPath(NGameMode mode) {
         case NGameMode::DailyDungeon:
         case NGameMode::Event:
             return "bundle/gui/ingame/NPanelBattleGameClearGuiPreFab.prefab";
+        case NGameMode::Invade:
+            return NConstants::NPanelInvadeClearGui_Path;
         default:
             return {};
     }
@@ -145,8 +148,8 @@ eng::Task NRealTurnGameManager::OnGameState_GameClearCo(float waitTime) {
         clearGuiTime = kFailedClearGuiTime;
     }
     SetGameGui(ClearGuiPath(mode));
-    // The quest's reward is the quest board's to show.
-    if (mode == NGameMode::Quest) {
+    // The quest's reward is the quest board's to show; the invasion's clear banner leads on to it itself.
+    if (mode == NGameMode::Quest || (mode == NGameMode::Invade && LoadStepTemplate(ClearGuiPath(mode)))) {
         co_return;
     }
     if (clearGuiTime > 0.0f) {

@@ -4,9 +4,11 @@
 #include "client/app/NClientPaths.h"
 #include "client/gui/NMessageBoxSlots.h"
 #include "client/heroes/NUpdateCardInstInfo.h"
+#include "client/modes/invade/NInvadeBattlePanels.h"
 #include "client/modes/invade/NInvadeHistoryListGui.h"
 #include "client/modes/invade/NInvadeInfoGui.h"
 #include "client/modes/invade/NInvadeManager.h"
+#include "client/modes/invade/NInvadeTroopGui.h"
 #include "client/modes/invade/NInvadeSceneParts.h"
 #include "client/modes/invade/NMercenaryCardGui.h"
 #include "client/modes/invade/NMercenaryDeckInvenGui.h"
@@ -19,7 +21,9 @@
 #include "client/modes/invade/NPanelInvadeGatherDlg.h"
 #include "client/modes/invade/NPanelInvadeRewardGui.h"
 #include "client/modes/invade/NPanelInvadeStartDlg.h"
+#include "client/modes/invade/NPanelInvadeTroopDlg.h"
 #include "client/modes/invade/NSceneInvadeRootGui.h"
+#include "client/modes/invade/NSceneLobbyInvadeRootGui.h"
 #include "client/resources/NObjectTemplate.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/SceneObject.h"
@@ -29,10 +33,13 @@
 #include "engine/gui/GuiSprite.h"
 #include "engine/gui/GuiTable.h"
 
+#include <string>
+
 namespace invade_scene {
 namespace {
 
 constexpr const char* kHeroListPath = "bundle/gui/hero/NHeroDeckInvenGui.prefab";
+constexpr const char* kTroopInMarkerPath = "bundle/gui/hero/NHeroTroopInGui.prefab";
 
 using invade_parts::Mark;
 using invade_parts::ScrolledGrid;
@@ -88,6 +95,19 @@ void RegisterRoot() {
         listParent->AddComponent<eng::GuiSprite>()->SetDimensions(560, 600);
         screen->m_HeroDeckInvenGuiParent = eng::Ref<eng::SceneObject>(listParent);
         screen->m_HeroDeckInvenGuiPrefab = NObjectTemplate::Find(kHeroListPath);
+        // The three invasion troops: three hero places and two tool places each, with the slot markers' path.
+        for (int t = 0; t < 3; ++t) {
+            eng::SceneObject* place = NMessageBoxSlots::AddChild(*troop, "NInvadeTroopGui" + std::to_string(t + 1),
+                                                                 -300.0f, 200.0f - 200.0f * static_cast<float>(t));
+            auto* widget = place->AddComponent<NInvadeTroopGui>();
+            widget->m_TxFormation = LabelAt(*place, "TxFormation", -200.0f, 60.0f);
+            for (int position = 1; position <= 5; ++position) {
+                widget->m_DeckParentList.emplace_back(NMessageBoxSlots::AddChild(
+                    *place, "Deck" + std::to_string(position), -200.0f + 100.0f * static_cast<float>(position), 0.0f));
+            }
+            screen->m_InvadeTroopGuiList.emplace_back(widget);
+        }
+        screen->m_HeroTroopInGuiPath = kTroopInMarkerPath;
         screen->m_ModeGuis = {eng::Ref<eng::SceneObject>(info), eng::Ref<eng::SceneObject>(troop)};
     });
 }
@@ -105,6 +125,11 @@ void NInvadeManager::RegisterScene() {
     NPanelInvadeDefenceEnchantDlg::RegisterTemplates();
     NPanelInvadeStartDlg::RegisterTemplate();
     NPanelInvadeRewardGui::RegisterTemplate();
+    NSceneLobbyInvadeRootGui::RegisterTemplate();
+    NPanelInvadeIntroGui::RegisterTemplate();
+    NPanelInvadeClearGui::RegisterTemplate();
+    NPanelInvadeOver::RegisterTemplate();
+    NPanelInvadeTroopDlg::RegisterTemplate();
     eng::SceneManager::Register(kScenePath, [](eng::Scene&) {
         NObjectTemplate::Find(NClientPaths::kUiRootPath)->Instantiate();
         eng::SceneObject* object = eng::SceneObject::Create("NInvadeManager");

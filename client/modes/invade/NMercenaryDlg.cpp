@@ -22,6 +22,7 @@
 #include "client/shop/screens/NExchangeWealthDlg.h"
 #include "client/shop/screens/NOkPriceDlg.h"
 #include "client/shop/screens/NYSPriceDlg.h"
+#include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
 #include "engine/gui/GuiButton.h"
 #include "engine/gui/GuiLabel.h"

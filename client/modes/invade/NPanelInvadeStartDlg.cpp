@@ -12,12 +12,17 @@
 #include "client/net/session/NSession.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
+#include "engine/gui/GuiButton.h"
 #include "engine/gui/GuiLabel.h"
+#include "engine/gui/GuiWidget.h"
 #include "engine/text/TextFormat.h"
 
 #include <string>
 
 namespace {
+
+// The hero card the title hero is drawn with.
+constexpr const char* kMasterCardPath = "bundle/gui/hero/NHeroDeckCard.prefab";
 
 using NInvadeGuiParts::SetText;
 using NInvadeGuiParts::Show;
@@ -50,6 +55,9 @@ void NPanelInvadeStartDlg::ShowMatchInfo(bool show, bool revenge) {
     Show(m_MatchInfoObj, show);
     Show(m_NoneInfoObj, !show);
     NInvadeGuiParts::SwitchButton(m_BtnSearch, !revenge);
+    if (eng::GuiWidget* face = m_SpBtnMatchInfo.Get()) {
+        face->SetAlpha(show ? 1.0f : 0.5f);
+    }
 }
 
 void NPanelInvadeStartDlg::Draw(bool revenge) {
@@ -75,6 +83,15 @@ void NPanelInvadeStartDlg::Draw(bool revenge) {
     for (std::size_t i = 0; i < m_MatchTroopList.size(); ++i) {
         if (NInvadeTroopGui* troop = m_MatchTroopList[i].Get()) {
             troop->UpdateInvadeTroopGui(target->m_TroopDic, static_cast<int>(i) + 1, true);
+        }
+    }
+    if (m_MasterParent.Get() && m_MasterPrefab && target->m_MasterInst) {
+        NInvadeGuiParts::ShowCardIn(m_MasterParent, m_MasterGui, m_MasterPrefab, target->m_MasterInst);
+        // The match's card is a picture only; the revenge target's still answers a tap.
+        if (eng::SceneObject* card = m_MasterGui.Get()) {
+            if (auto* widget = card->GetComponent<eng::GuiWidget>()) {
+                widget->SetCollider(revenge);
+            }
         }
     }
 }
@@ -168,11 +185,15 @@ void NPanelInvadeStartDlg::RegisterTemplate() {
             }
             dlg->m_MatchTroopList.emplace_back(troop);
         }
+        dlg->m_MasterParent = eng::Ref<eng::SceneObject>(NMessageBoxSlots::AddChild(*match, "Master", -420.0f, 230.0f));
+        dlg->m_MasterPrefab = NObjectTemplate::Find(kMasterCardPath);
         dlg->m_lbCount = label(root, "lbCount", 400.0f, 250.0f);
         eng::GuiButton* search = NMessageBoxSlots::AddButton(root, "Btn_Search", -200.0f, -280.0f, dlg, "OnClick_Search", "Label");
         dlg->m_BtnSearch = eng::Ref<eng::SceneObject>(&search->Owner());
         dlg->m_lbResearchCount = label(search->Owner(), "lbResearchCount", 0.0f, 0.0f);
-        NMessageBoxSlots::AddButton(root, "Btn_Start", 200.0f, -280.0f, dlg, "OnClick_StartInvade", "Label");
+        eng::GuiButton* start =
+            NMessageBoxSlots::AddButton(root, "Btn_Start", 200.0f, -280.0f, dlg, "OnClick_StartInvade", "Label");
+        dlg->m_SpBtnMatchInfo = eng::Ref<eng::GuiWidget>(start->Owner().GetComponent<eng::GuiWidget>());
         NMessageBoxSlots::AddButton(root, "Btn_Close", 460.0f, 290.0f, dlg, "OnClick_Close", "Label_Ok");
     });
 }

@@ -2,6 +2,7 @@
 
 #include "client/gui/NGuiBase.h"
 
+#include <optional>
 #include <vector>
 
 namespace eng {
@@ -24,6 +25,12 @@ public:
     eng::Ref<eng::GuiLabel> m_TxUserName, m_TxUserLevel, m_TxGuildNameTag, m_TxGuildName, m_TxGoldOreCount;
     eng::Ref<eng::GuiLabel> m_lbResearchCount, m_lbCount;
     std::vector<eng::Ref<NInvadeTroopGui>> m_MatchTroopList;
+    // Where and from what the opponent's title-hero card is made, and the card made.
+    eng::Ref<eng::SceneObject> m_MasterParent;
+    std::optional<NObjectTemplate> m_MasterPrefab;
+    eng::Ref<eng::SceneObject> m_MasterGui;
+    // The start button's face: full with an opponent, half without.
+    eng::Ref<eng::GuiWidget> m_SpBtnMatchInfo;
     float m_AutoDestoryCount = AUTO_CANCLE_TIME;
     float m_ResearchTime = 0.0f;
 

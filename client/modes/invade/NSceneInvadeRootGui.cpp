@@ -10,18 +10,23 @@
 #include "client/gui/NYNMessageBoxV2.h"
 #include "client/heroes/GameSort.h"
 #include "client/heroes/NHeroDeckInvenGui.h"
+#include "client/heroes/NHeroTroopInGui.h"
 #include "client/heroes/NPanelAutoDeckDlg.h"
 #include "client/model/NCardTroopInven.h"
 #include "client/model/NUserInstance.h"
 #include "client/model/modes/NInvadeInven.h"
 #include "client/model/modes/NRepeatGameInven.h"
 #include "client/modes/invade/NInvadeManager.h"
+#include "client/modes/invade/NInvadeTroopGui.h"
+#include "client/resources/AssetLoader.h"
 #include "client/net/session/NSession.h"
 #include "client/resources/GameLoad.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/World.h"
 #include "engine/gui/GuiLabel.h"
 #include "engine/gui/GuiWidget.h"
+
+#include <algorithm>
 
 void NSceneInvadeRootGui::Awake() {
     NSceneRootGuiBase::Awake();
@@ -139,11 +144,52 @@ void NSceneInvadeRootGui::UpdateTroopList() {
     for (std::size_t i = 0; i < m_TroopList.size(); ++i) {
         m_TroopList[i].Fill(TroopType::Troop_Invade, static_cast<NTroopsNo>(i + 1));
     }
+    for (std::size_t i = 0; i < m_InvadeTroopGuiList.size(); ++i) {
+        if (NInvadeTroopGui* troop = m_InvadeTroopGuiList[i].Get()) {
+            troop->UpdateInvadeTroopGui(NCardTroopInven::TroopDic(), static_cast<int>(i) + 1, false);
+        }
+    }
 }
 
 void NSceneInvadeRootGui::ClearTroopInGuiList() {
+    for (const eng::Ref<eng::SceneObject>& marker : m_TroopInGuiList) {
+        if (eng::SceneObject* standing = marker.Get()) {
+            eng::World::Destroy(standing);
+        }
+    }
+    m_TroopInGuiList.clear();
     m_DeckInfo.Clear();
     m_DeckSlot = 0;
+}
+
+void NSceneInvadeRootGui::UpdateInvadeTroopIn(bool /*forMove*/) {
+    if (m_HeroTroopInGuiPath.empty()) {
+        return;
+    }
+    const std::shared_ptr<const NObjectTemplate> marker =
+        AssetLoader::LoadAsset<NObjectTemplate>(m_HeroTroopInGuiPath, true, GameLoad::CachingType::Mortality_LoadStep);
+    if (!marker) {
+        return;
+    }
+    ClearTroopInGuiList();
+    for (std::size_t i = 0; i < m_InvadeTroopGuiList.size(); ++i) {
+        const NInvadeTroopGui* troop = m_InvadeTroopGuiList[i].Get();
+        if (!troop) {
+            continue;
+        }
+        const std::size_t heroSlots = std::min<std::size_t>(troop->m_DeckParentList.size(), 3);
+        for (std::size_t slot = 0; slot < heroSlots; ++slot) {
+            eng::SceneObject* anchor = troop->m_DeckParentList[slot].Get();
+            eng::SceneObject* made = anchor ? marker->Instantiate(anchor) : nullptr;
+            if (!made) {
+                continue;
+            }
+            if (auto* troopIn = made->GetComponent<NHeroTroopInGui>()) {
+                troopIn->InitTroopIn(static_cast<int>(slot) + 1, static_cast<NTroopsNo>(i + 1));
+            }
+            m_TroopInGuiList.emplace_back(made);
+        }
+    }
 }
 
 void NSceneInvadeRootGui::SetDeckInfoGui(NTroopsNo troopNo, std::uint8_t slot) {

@@ -10,6 +10,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace eng {
 class GuiLabel;
@@ -17,6 +18,7 @@ class SceneObject;
 }  // namespace eng
 class NCardInstance;
 class NInvadeInfoGui;
+class NInvadeTroopGui;
 
 // The invasion screen: its information mode (find a match, consecutive invasions, the gold mine's dialogs)
 // and its troop mode (the three invasion troops beside a hero list), and what the account model tells it
@@ -45,6 +47,11 @@ public:
     eng::Ref<eng::SceneObject> m_HeroDeckInvenGuiObj;
     // The information mode's panel of the base and the mine.
     eng::Ref<NInvadeInfoGui> m_InvadeInfoGui;
+    // One widget per invasion troop: element i shows troop i + 1.
+    std::vector<eng::Ref<NInvadeTroopGui>> m_InvadeTroopGuiList;
+    // The slot marker's template path, and the markers standing.
+    std::string m_HeroTroopInGuiPath;
+    std::vector<eng::Ref<eng::SceneObject>> m_TroopInGuiList;
     // The gather dialog opened from here, for the gather answer to refresh.
     eng::Ref<eng::SceneObject> m_InvadeGaterDlg;
 
@@ -63,10 +70,13 @@ public:
     void SetModeGui(eMode mode);
     // Redraws the shown mode: the back title, and in the troop mode the invasion troops and a new hero list.
     void UpdateModeGui();
-    // Redraws each invasion troop.
+    // Redraws each invasion troop, its slots and its widget.
     void UpdateTroopList();
-    // Takes the shown troop's hero widgets away.
+    // Takes the slot markers (and the shown troop's slots) away.
     void ClearTroopInGuiList();
+    // Places a slot marker on each hero position (1 to 3, never the tools') of every troop widget; the flag
+    // is not read.
+    void UpdateInvadeTroopIn(bool forMove);
     // Shows one invasion troop; the slot is the one to pick out (0 for none).
     void SetDeckInfoGui(NTroopsNo troopNo, std::uint8_t slot);
     // Refreshes one hero's card in the troop mode's hero list.

@@ -83,6 +83,7 @@ TEST_F(VictoryStatesTest, EachModeShowsItsClearPanelAndItsRewardPanelAfterTheCle
         const char* clear;  // "" for none
         float clearTime;    // seconds before the reward state; 0 for never
         const char* reward;
+        bool clearLeaves = false;  // the clear banner removes itself as it hands over to the reward
     };
     const Case cases[] = {
         {NGameMode::Adventure, true, "NPanelGameClearGuiPreFab", 4.5f, "NPanelRewardGuiPreFab"},
@@ -96,8 +97,9 @@ TEST_F(VictoryStatesTest, EachModeShowsItsClearPanelAndItsRewardPanelAfterTheCle
         {NGameMode::Event, true, "NPanelBattleGameClearGuiPreFab", 4.5f, "NPanelRewardGuiPreFab"},
         // The quest board shows the quest's reward: the clear never goes on.
         {NGameMode::Quest, true, "NPanelBattleGameClearGuiPreFab", 0.0f, ""},
-        {NGameMode::Invade, true, "", 4.5f, "NPanelInvadeRewardGui"},
-        {NGameMode::Invade, false, "", 0.5f, "NPanelInvadeRewardGui"},
+        // The invasion's clear banner stands its presentation, whatever the outcome, and then leads on.
+        {NGameMode::Invade, true, "NPanelInvadeClearGui", 4.5f, "NPanelInvadeRewardGui", true},
+        {NGameMode::Invade, false, "NPanelInvadeClearGui", 4.5f, "NPanelInvadeRewardGui", true},
         {NGameMode::GuildWar, false, "", 0.5f, "NPanelGuildRewardGui"},
         {NGameMode::DeathTemple, false, "", 0.5f, "NPanelSurvivalRewardGui"},
         {NGameMode::Challenge, true, "", 4.5f, "NPanelChallengeRewardGuiPreFab"},
@@ -119,7 +121,7 @@ TEST_F(VictoryStatesTest, EachModeShowsItsClearPanelAndItsRewardPanelAfterTheCle
         if (c.clearTime > 0.0f) {
             eng::testing::RunFrames(12);
             EXPECT_EQ(battle->GetGameState(), S::NGameState_GameReward) << what;
-            std::vector<std::string> both = clear;
+            std::vector<std::string> both = c.clearLeaves ? std::vector<std::string>{} : clear;
             both.emplace_back(c.reward);
             EXPECT_EQ(Shown(), both) << what;
         }
