@@ -659,8 +659,9 @@ def campaign_terms():
     for item, name in ITEM_NAMES.items():
         terms[f"Item_Name_{item}"] = name
         terms[f"Item_Desc_{item}"] = name + "."
-    # The gold and ruby rows name their terms by word, not by index.
-    for word in ("Gold", "Ruby"):
+    # The currency rows name their terms by word, not by index.
+    for word in ("Gold", "Ruby", "Diamond", "Honor", "Crystal", "Flag", "Scales", "Seal", "Trophy", "Scales2",
+                 "Scales3"):
         terms[f"Item_Name_{word}"] = word
         terms[f"Item_Desc_{word}"] = word + "."
     for world, name in WORLD_NAMES.items():

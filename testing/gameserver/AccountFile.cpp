@@ -103,6 +103,7 @@ struct FileModeState {
     eng::DateTime deathTempleSeasonStart;
     std::uint32_t deathTempleSeasonReward;
     std::uint32_t deathTempleSeasonRewardData;
+    std::uint64_t deathTempleSeasonId;
     std::uint32_t guildWarContribution;
     std::uint8_t dailyStarts;
     eng::DateTime dailyStartDay;
@@ -146,7 +147,7 @@ struct FileModeState {
                ENG_FIELD(raidAttacks), ENG_FIELD(raidTickets), ENG_FIELD(raidRewarded),
                ENG_FIELD(deathTempleKeptScore), ENG_FIELD(deathTempleKeptWave),
                ENG_FIELD(deathTempleSkullTime), ENG_FIELD(deathTempleSeasonStart), ENG_FIELD(deathTempleSeasonReward),
-               ENG_FIELD(deathTempleSeasonRewardData),
+               ENG_FIELD(deathTempleSeasonRewardData), ENG_FIELD(deathTempleSeasonId),
                ENG_FIELD(guildWarContribution), ENG_FIELD(dailyStarts), ENG_FIELD(dailyStartDay), ENG_FIELD(dailyCleared), ENG_FIELD(towerPattern), ENG_FIELD(towerNextUpdate), ENG_FIELD(eventSteps), ENG_FIELD(eventProgress),
                ENG_FIELD(items), ENG_FIELD(tutorials), ENG_FIELD(collectionTakes), ENG_FIELD(skillMacros),
                ENG_FIELD(cardLibrary),
@@ -338,6 +339,7 @@ FileModeState FileModesOf(const ModeState& m) {
     f.deathTempleSeasonStart = m.deathTempleSeasonStart;
     f.deathTempleSeasonReward = m.deathTempleSeasonReward;
     f.deathTempleSeasonRewardData = m.deathTempleSeasonRewardData;
+    f.deathTempleSeasonId = m.deathTempleSeasonId;
     f.guildWarContribution = m.guildWarContribution;
     f.dailyStarts = m.dailyStarts;
     f.dailyStartDay = m.dailyStartDay;
@@ -430,6 +432,7 @@ ModeState ModesOfFile(const FileModeState& f) {
     m.deathTempleSeasonStart = f.deathTempleSeasonStart;
     m.deathTempleSeasonReward = f.deathTempleSeasonReward;
     m.deathTempleSeasonRewardData = f.deathTempleSeasonRewardData;
+    m.deathTempleSeasonId = f.deathTempleSeasonId;
     m.guildWarContribution = f.guildWarContribution;
     m.dailyStarts = f.dailyStarts;
     m.dailyStartDay = f.dailyStartDay;

@@ -17,6 +17,7 @@
 #include "testing/gameserver/ModeState.h"
 #include "testing/gameserver/SocialState.h"
 #include "testing/gameserver/StartAccount.h"
+#include "testing/gameserver/TempleRewardRules.h"
 
 #include <cstdint>
 #include <map>
@@ -164,6 +165,9 @@ public:
     // The attendance boards the server judges.
     void SetAttendanceRules(AttendanceRules rules) { m_AttendanceRules = std::move(rules); }
     const AttendanceRules& Attendance() const { return m_AttendanceRules; }
+    // The death temple's season rewards, which an ended season settles into.
+    void SetTempleRewards(TempleRewardRules rules) { m_TempleRewards = std::move(rules); }
+    const TempleRewardRules& TempleRewards() const { return m_TempleRewards; }
     // The shop's products the server sells.
     void SetShopRules(ShopRules rules) { m_ShopRules = std::move(rules); }
     // The key the phone store signs its purchase data with (shared with the store, as a real server holds
@@ -230,6 +234,7 @@ private:
     SharedModeState m_Shared;
     AchievementRules m_AchievementRules;
     AttendanceRules m_AttendanceRules;
+    TempleRewardRules m_TempleRewards;
     ShopRules m_ShopRules;
     std::string m_StoreSigningKey;
     std::shared_ptr<const EventRules> m_EventRules;

@@ -357,6 +357,11 @@ void GameServer::SetAttendanceRules(AttendanceRules rules) {
     m_Impl->accounts.SetAttendanceRules(std::move(rules));
 }
 
+void GameServer::SetTempleRewards(TempleRewardRules rules) {
+    std::lock_guard<std::mutex> lock(m_Impl->mutex);
+    m_Impl->accounts.SetTempleRewards(std::move(rules));
+}
+
 void GameServer::SetShopRules(ShopRules rules) {
     std::lock_guard<std::mutex> lock(m_Impl->mutex);
     m_Impl->accounts.SetShopRules(std::move(rules));

@@ -93,6 +93,8 @@ public:
     void SetAchievementRules(AchievementRules rules);
     // The attendance boards the server judges, and its clock moved by whole days (the settable server day).
     void SetAttendanceRules(AttendanceRules rules);
+    // The death temple's season rewards, which an ended season settles into.
+    void SetTempleRewards(TempleRewardRules rules);
     void SetShopRules(ShopRules rules);
     // The phone store's signing key, by which store receipts are checked.
     void SetStoreSigningKey(std::string key);

@@ -138,6 +138,14 @@ bool LocalPeers::Start(const std::string& samples, const std::string& accountFil
         return false;
     }
     m_Server->SetAttendanceRules(std::move(*attendance));
+    // The death temple's season rewards, so that an ended season pays what the reward table shows.
+    std::optional<TempleRewardRules> temple =
+        TempleRewardRules::Read((fs::path(samples) / "bundle/xml").string(), tableError);
+    if (!temple) {
+        m_Error = "the sample death temple reward table does not read: " + tableError;
+        return false;
+    }
+    m_Server->SetTempleRewards(std::move(*temple));
     // The shop's products, so that a summon costs and grants what the client's tables say.
     std::optional<ShopRules> shop = ShopRules::Read((fs::path(samples) / "bundle/xml").string(), tableError);
     if (!shop) {

@@ -141,6 +141,9 @@ struct ModeState {
     eng::DateTime deathTempleSeasonStart;
     std::uint32_t deathTempleSeasonReward = 0;
     std::uint32_t deathTempleSeasonRewardData = 0;
+    // The season the league points and best run count in (0: none yet); once it is over they settle
+    // into its reward.
+    std::uint64_t deathTempleSeasonId = 0;
     // The damage this account's gate attacks did in the guild war.
     std::uint32_t guildWarContribution = 0;
     // The daily dungeon's starts on dailyStartDay (midnight of that day): the first of a day is the free

@@ -44,8 +44,9 @@ public:
         : m_Heroes(heroes), m_Stages(stages), m_Achievements(achievements) {}
 
     bool Read(const Json& root, StartAccount& into) {
-        static const std::set<std::string> kKeys = {"accountType", "level", "wealth",       "stages",
-                                                    "heroes",      "items", "achievements", "friends"};
+        static const std::set<std::string> kKeys = {"accountType", "level",        "wealth",
+                                                    "stages",      "heroes",       "items",
+                                                    "achievements", "friends",     "deathTempleSeasonReward"};
         if (!Keys(root, "", kKeys)) {
             return false;
         }
@@ -55,6 +56,13 @@ public:
                 return Fail("accountType", "must be \"guest\" or \"normal\"");
             }
             into.accountType = type.get<std::string>();
+        }
+        if (root.contains("deathTempleSeasonReward")) {
+            std::uint32_t row = 0;
+            if (!Whole(root["deathTempleSeasonReward"], "deathTempleSeasonReward", 1, 0xFFFFFFFFu, row)) {
+                return false;
+            }
+            into.deathTempleSeasonReward = row;
         }
         if (root.contains("level")) {
             std::uint32_t level = 0;
@@ -371,6 +379,10 @@ void StartAccount::ApplyTo(NetUserInfo& userInfo, std::int32_t& platform,
         progress.state = entry.state;
         progress.count = entry.count;
         modes.achievementChanges.insert(entry.id);
+    }
+    if (deathTempleSeasonReward) {
+        modes.deathTempleSeasonReward = 1;
+        modes.deathTempleSeasonRewardData = *deathTempleSeasonReward;
     }
     if (accountType) {
         platform =

@@ -18,8 +18,8 @@ class CardGroups;
 
 // What every new account of a run starts with beside (or instead of) the sample pack's start values, as a
 // --start-account file gives it: wealth counters, the account level, adventure stages cleared with their
-// stars, heroes with level, grade, enhance level and troop slot, items with counts, the account type and
-// friends among the accounts already kept. The
+// stars, heroes with level, grade, enhance level and troop slot, items with counts, the account type,
+// friends among the accounts already kept and a death temple season reward waiting. The
 // file is read strictly: an unknown key, a wrong type or a hero or stage the sample tables do not know
 // refuses it whole.
 struct StartAccount {
@@ -56,6 +56,8 @@ struct StartAccount {
     // Nicknames of accounts already in the store (the sample rivals) that are the new account's friends,
     // both ways, from its creation; a name no account carries is passed over.
     std::vector<std::string> friends;
+    // A death temple season reward waiting from a past season: its row of the death temple reward table.
+    std::optional<std::uint32_t> deathTempleSeasonReward;
 
     // The file, checked against the hero table, the adventure stages and the achievement table; none, with
     // `error` as "FILE: key.path: reason", when it does not read or check.

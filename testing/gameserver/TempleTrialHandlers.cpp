@@ -259,6 +259,21 @@ std::string RoadTrialSkip(AccountStore&, Account& account, const std::string& js
     return Answer(reply);
 }
 
+// A post for each reward line, heroes in the hero group.
+void PostRewards(Account& account, const std::vector<NetRewardData>& rewards, const std::string& message,
+                 std::uint32_t arg1) {
+    for (const NetRewardData& reward : rewards) {
+        NetPostInfo post;
+        const bool hero = reward.RewardReposit == NRewardReposit::CardInven;
+        post.postGroup = static_cast<std::uint8_t>(hero ? POST_GROUP::CARD : POST_GROUP::GIFT);
+        post.senderNickname = "Game Master";
+        post.message = message;
+        post.arg1 = arg1;
+        post.package = reward;
+        AccountStore::AddPost(account, std::move(post));
+    }
+}
+
 // The run's reward as the client lists it: every gate passed, its items scaled by the difficulty chosen
 // for it (difficulty / 10, truncated; nothing at 0), heroes whole and one post each, equal items summed.
 std::vector<NetRewardData> RoadTrialRewards(const AccountStore& store, const NetRoadTrialInfo& run) {
@@ -307,14 +322,7 @@ std::string RoadTrialReward(AccountStore& store, Account& account, const std::st
     if (account.social.posts.size() + rewards.size() >= kPostMax) {
         return Code(C::ERROR_POST_MAX);
     }
-    for (const NetRewardData& reward : rewards) {
-        NetPostInfo post;
-        const bool hero = reward.RewardReposit == NRewardReposit::CardInven;
-        post.postGroup = static_cast<std::uint8_t>(hero ? POST_GROUP::CARD : POST_GROUP::GIFT);
-        post.senderNickname = "Game Master";
-        post.package = reward;
-        AccountStore::AddPost(account, std::move(post));
-    }
+    PostRewards(account, rewards, {}, 0);
     run.isReward = true;
     WebPacket::RoadTrialRewardRecords::Response reply;
     reply.roadTrialInfo = run;
@@ -378,6 +386,42 @@ TempleSeason SeasonAt(Account& account, eng::DateTime now) {
     return season;
 }
 
+// An ended season settles into its reward: the account's place among the accounts with league points
+// earns the first season row of the reward table that covers it, to be claimed once; the league points and
+// the best run start again with the new season. A record that names no season yet counts in the running one.
+void SettleSeason(const AccountStore& store, Account& account, const TempleSeason& season) {
+    ModeState& modes = account.modes;
+    if (modes.deathTempleSeasonId == 0) {
+        modes.deathTempleSeasonId = season.id;
+        return;
+    }
+    if (modes.deathTempleSeasonId >= season.id) {
+        return;
+    }
+    if (modes.deathTempleLp > 0) {
+        std::uint64_t rank = 1;
+        std::uint64_t ranked = 0;
+        for (const Account& other : store.Accounts()) {
+            ranked += other.modes.deathTempleLp > 0 ? 1 : 0;
+            rank += other.modes.deathTempleLp > modes.deathTempleLp ? 1 : 0;
+        }
+        if (const TempleRewardRules::Row* row = store.TempleRewards().ForPlace(rank, ranked)) {
+            modes.deathTempleSeasonReward = static_cast<std::uint32_t>(modes.deathTempleSeasonId);
+            modes.deathTempleSeasonRewardData = row->id;
+        }
+    }
+    modes.deathTempleLp = 0;
+    modes.deathTempleBest = 0;
+    modes.deathTempleSeasonId = season.id;
+}
+
+// The season running now, the account's record settled into it first.
+TempleSeason CurrentSeason(const AccountStore& store, Account& account, eng::DateTime now) {
+    const TempleSeason season = SeasonAt(account, now);
+    SettleSeason(store, account, season);
+    return season;
+}
+
 std::uint32_t SurvivalPoints(std::uint32_t wave) {
     const std::uint32_t w = std::min(wave, kMaxWave);
     return static_cast<std::uint32_t>(std::lround(static_cast<float>(w * w) * 0.8f));
@@ -420,7 +464,7 @@ NetDeathTempleInfo DeathTempleRecord(const AccountStore& store, const Account& a
 std::string DeathTempleInfo(AccountStore& store, Account& account, const std::string&) {
     const eng::DateTime now = store.ServerNow();
     RegainSkulls(account, now);
-    const TempleSeason season = SeasonAt(account, now);
+    const TempleSeason season = CurrentSeason(store, account, now);
     WebPacket::DeathTempleInfoRecords::Response reply;
     reply.skull = static_cast<std::uint16_t>(std::min<std::uint32_t>(account.userInfo.skull, 0xFFFF));
     reply.skull_last_update_time = account.modes.deathTempleSkullTime;
@@ -440,7 +484,7 @@ std::string DeathTempleInfo(AccountStore& store, Account& account, const std::st
 std::string DeathTempleStartGame(AccountStore& store, Account& account, const std::string& json) {
     auto request = Read<WebPacket::DeathTempleStartGameRecords::Request>(json);
     const eng::DateTime now = store.ServerNow();
-    if (!SeasonAt(account, now).Running(now)) {
+    if (!CurrentSeason(store, account, now).Running(now)) {
         return Code(C::ERROR_DEATH_TEMPLE_START_NO_SEASON);
     }
     // A kept run must be collected before the next one.
@@ -486,7 +530,7 @@ std::string DeathTemplelClearGame(AccountStore& store, Account& account, const s
         return Code(C::ERROR_DEATH_TEMPLE_CLEAR_WAVE);
     }
     const eng::DateTime now = store.ServerNow();
-    if (!SeasonAt(account, now).Running(now)) {
+    if (!CurrentSeason(store, account, now).Running(now)) {
         return Code(C::ERROR_DEATH_TEMPLE_CLEAR_NO_SEASON);
     }
     attempt->spent = true;
@@ -568,12 +612,30 @@ std::string DeathTempleReward(AccountStore&, Account& account, const std::string
     return Answer(reply);
 }
 
-// The season reward the account holds, claimed once; without one the claim is refused.
-std::string DeathTempleSeasonReward(AccountStore&, Account& account, const std::string&) {
+// The season reward the account holds, claimed once into the post box (a post per reward, as the client
+// marks the box stale on this answer); without one, or with a box that cannot hold it, the claim is refused
+// and nothing changes.
+std::string DeathTempleSeasonReward(AccountStore& store, Account& account, const std::string&) {
+    CurrentSeason(store, account, store.ServerNow());
     ModeState& modes = account.modes;
     if (modes.deathTempleSeasonReward == 0) {
         return Code(C::ERROR_DEATH_TEMPLE_REWARD_SEASON);
     }
+    std::vector<NetRewardData> rewards;
+    if (const TempleRewardRules::Row* row = store.TempleRewards().Find(modes.deathTempleSeasonRewardData)) {
+        for (const StageReward& entry : row->rewards) {
+            const std::optional<StageReward> drawn = RewardGrants::Draw(store.Drawing(), entry);
+            if (!drawn || drawn->count == 0) {
+                continue;
+            }
+            rewards.push_back(RewardGrants::Line(drawn->reposit, NRewardWay::Post, drawn->count, 0));
+            rewards.back().RewardIndex = drawn->index;
+        }
+    }
+    if (!rewards.empty() && account.social.posts.size() + rewards.size() >= kPostMax) {
+        return Code(C::ERROR_POST_MAX);
+    }
+    PostRewards(account, rewards, "Death temple season reward", modes.deathTempleSeasonRewardData);
     modes.deathTempleSeasonReward = 0;
     modes.deathTempleSeasonRewardData = 0;
     return Code(C::OK);

@@ -6,6 +6,7 @@
 #include "client/battle/screen/results/NGameResultButtonContainer.h"
 #include "client/gui/NMessageBoxSlots.h"
 #include "client/gui/NUINumberCounter.h"
+#include "client/heroes/NUpdateCardInstInfo.h"
 #include "client/items/NUpdateItemInfo.h"
 #include "client/modes/NPanelSurvivalIntervalGui.h"
 #include "client/modes/adventure/NStageRewadFrame.h"
@@ -45,6 +46,9 @@ using NChallengeTemplateParts::Sprite;
 constexpr const char* kRankRowPath = "bundle/gui/survival/NSurvivalRankObjGui.prefab";
 constexpr const char* kRewardRowPath = "bundle/gui/survival/NSurvivalRewardObjectGui.prefab";
 constexpr const char* kRewardItemPath = "bundle/gui/survival/NSurvivalRewardItem.prefab";
+constexpr const char* kHeroIconPath = "bundle/gui/survival/NSurvivalHeroIcon.prefab";
+// One hero icon a troop slot.
+constexpr int kTroopSlots = 5;
 constexpr int kPageGroup = 62;
 constexpr int kRewardTabGroup = 72;
 constexpr int kPointLabels = 6;
@@ -119,6 +123,22 @@ void RegisterRewardTable() {
     });
 }
 
+// A troop hero on the league panel; a tap leads to the death temple's deck.
+void RegisterHeroIcon() {
+    NObjectTemplate::Register(kHeroIconPath, "UI", [](eng::SceneObject& root) {
+        root.AddComponent<eng::GuiSprite>()->SetDimensions(64, 64);
+        auto* card = root.AddComponent<NUpdateCardInstInfo>();
+        card->SpIcon = Sprite(root, "SpIcon", 0.0f, 0.0f);
+        card->TxLevel = Label(root, "TxLevel", 0.0f, -40.0f);
+        auto* button = root.AddComponent<eng::GuiButton>();
+        button->onClick.emplace_back([] {
+            if (NSurvivalManager* manager = NSurvivalManager::sm_Instance.Get()) {
+                manager->ChangeToSurvivalDeck();
+            }
+        });
+    });
+}
+
 NSurvivalInfoGui* BuildInfo(eng::SceneObject& root) {
     eng::SceneObject* object = NMessageBoxSlots::AddChild(root, "NSurvivalInfoGui", -320.0f, 60.0f);
     auto* info = object->AddComponent<NSurvivalInfoGui>();
@@ -139,6 +159,12 @@ NSurvivalInfoGui* BuildInfo(eng::SceneObject& root) {
     info->m_SliderTime = eng::Ref<eng::GuiProgressBar>(bar->AddComponent<eng::GuiSlider>());
     info->m_NoneSeasonGroup = Mark(*object, "NoneSeasonGroup");
     info->m_NewRewardMark = Mark(*object, "NewRewardMark");
+    info->m_objIcon = NObjectTemplate::Find(kHeroIconPath);
+    for (int slot = 0; slot < kTroopSlots; ++slot) {
+        const std::string name = "Icon" + std::to_string(slot + 1);
+        info->m_wgtIcon.emplace_back(
+            NMessageBoxSlots::AddChild(*object, name, -140.0f + 70.0f * slot, -110.0f));
+    }
     return info;
 }
 
@@ -265,6 +291,7 @@ void RegisterResult() {
 }  // namespace NSurvivalTemplates
 
 void NSurvivalManager::RegisterScene() {
+    NSurvivalTemplates::RegisterHeroIcon();
     NSurvivalTemplates::RegisterRankRow();
     NSurvivalTemplates::RegisterRewardRow();
     NSurvivalTemplates::RegisterRewardTable();

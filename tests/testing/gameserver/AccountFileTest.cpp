@@ -96,6 +96,7 @@ AccountStore::Account FullAccount() {
     m.deathTempleSeasonStart = *eng::DateTime::FromParts(2026, 5, 10);
     m.deathTempleSeasonReward = 77;
     m.deathTempleSeasonRewardData = 78;
+    m.deathTempleSeasonId = 79;
     m.guildWarContribution = 23;
     m.dailyStarts = 24;
     m.dailyStartDay = eng::DateTime(2026, 5, 7, 0, 0, 0);

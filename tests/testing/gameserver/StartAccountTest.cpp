@@ -44,7 +44,8 @@ TEST_F(StartAccountTest, ABadFileIsRefusedNamingTheKeyPathAndTheReason) {
         const char* says;
     } cases[] = {
         {R"({"gold": 5})",
-         "gold: unknown key (known: accountType, achievements, friends, heroes, items, level, stages, wealth)"},
+         "gold: unknown key (known: accountType, achievements, deathTempleSeasonReward, friends, heroes, items, "
+         "level, stages, wealth)"},
         {R"({"friends": ["Sela", 5]})", "friends[1]: must be a nickname"},
         {R"({"wealth": {"gems": 5}})", "wealth.gems: is no counter ("},
         {R"({"wealth": {"gold": "lots"}})", "wealth.gold: must be a whole number between 0 and 2000000000"},
@@ -73,6 +74,8 @@ TEST_F(StartAccountTest, ABadFileIsRefusedNamingTheKeyPathAndTheReason) {
         {R"({"items": [{"item": 5015, "count": 0}]})",
          "items[0].count: must be a whole number between 1 and 1000000"},
         {R"({"accountType": "vip"})", "accountType: must be \"guest\" or \"normal\""},
+        {R"({"deathTempleSeasonReward": 0})",
+         "deathTempleSeasonReward: must be a whole number between 1 and 4294967295"},
         {R"({"achievements": [{"achievement": 8999}]})",
          "achievements[0].achievement: 8999 is no active achievement of the achievement table"},
         {R"({"achievements": [{"achievement": 9001, "step": 2}]})",

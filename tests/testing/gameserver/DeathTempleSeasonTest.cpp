@@ -1,0 +1,140 @@
+// The stand-in's death temple seasons: an ended season settles the account's place into the reward table's
+// row for it, which the claim files into the post box once; refusals change nothing.
+#include "client/net/packets/modes/WebPacketDeathTempleInfo.h"
+#include "client/net/packets/modes/WebPacketDeathTempleSeasonReward.h"
+#include "engine/codec/JsonCodec.h"
+#include "testing/gameserver/AccountStore.h"
+#include "testing/gameserver/ModeHandlers.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+using testing_gameserver::AccountStore;
+using testing_gameserver::ModeHandlers;
+using testing_gameserver::StageReward;
+using testing_gameserver::TempleRewardRules;
+using C = WebResultCode;
+
+StageReward SeasonGold(std::uint32_t count) {
+    StageReward entry;
+    entry.reposit = NRewardReposit::GoldInven;
+    entry.count = count;
+    entry.chance = 100.0f;
+    return entry;
+}
+
+// The sample table's shape: first place, places 2 to 10, a tier row (no season row), the top 10 per cent.
+TempleRewardRules SampleRules() {
+    TempleRewardRules rules;
+    rules.rows = {{1, 1, 1, 1, {SeasonGold(1000)}},
+                  {2, 1, 2, 10, {SeasonGold(500), SeasonGold(50)}},
+                  {3, 2, 0, 10, {SeasonGold(7)}},
+                  {5, 4, 0, 10, {SeasonGold(100)}}};
+    return rules;
+}
+
+class DeathTempleSeasonTest : public ::testing::Test {
+public:
+    void SetUp() override {
+        m_Store.SetTempleRewards(SampleRules());
+        m_Store.SetHeroes("rival", {});
+        m_Store.SetHeroes("player", {});
+        m_Rival = m_Store.FindByUserNo(m_Store.FindBySocialId("rival")->userNo);
+        m_Player = m_Store.FindByUserNo(m_Store.FindBySocialId("player")->userNo);
+        // Both records begin in the running season.
+        Info(*m_Rival);
+        Info(*m_Player);
+    }
+    std::string Ask(AccountStore::Account& account, const std::string& packet) {
+        return ModeHandlers::Table().at(packet)(m_Store, account, "{}");
+    }
+    WebPacket::DeathTempleInfoRecords::Response Info(AccountStore::Account& account) {
+        WebPacket::DeathTempleInfoRecords::Response reply;
+        const std::string json = Ask(account, "DeathTempleInfo");
+        EXPECT_TRUE(eng::JsonCodec::Decode(json, reply)) << json;
+        return reply;
+    }
+    C Claim() {
+        WebPacket::DeathTempleSeasonRewardRecords::Response reply;
+        const std::string json = Ask(*m_Player, "DeathTempleSeasonReward");
+        EXPECT_TRUE(eng::JsonCodec::Decode(json, reply)) << json;
+        return reply.ret_code;
+    }
+    // Past the season's end and its settlement.
+    void NextSeason() { m_Store.SetDayOffset(14); }
+
+    AccountStore m_Store;
+    AccountStore::Account* m_Rival = nullptr;
+    AccountStore::Account* m_Player = nullptr;
+};
+
+TEST(DeathTempleRewardRowsTest, APlaceEarnsTheFirstSeasonRowThatCoversIt) {
+    const TempleRewardRules rules = SampleRules();
+    struct Case {
+        std::uint64_t rank;
+        std::uint64_t ranked;
+        std::uint32_t row;  // 0: none
+    };
+    const Case cases[] = {
+        {1, 1, 1},     {2, 2, 2},   {10, 40, 2}, {11, 200, 5}, {20, 200, 5},
+        {21, 200, 0},  {11, 50, 0}, {0, 5, 0},   {1, 0, 0},
+    };
+    for (const Case& c : cases) {
+        const TempleRewardRules::Row* row = rules.ForPlace(c.rank, c.ranked);
+        EXPECT_EQ(row ? row->id : 0u, c.row) << "place " << c.rank << " of " << c.ranked;
+    }
+}
+
+TEST_F(DeathTempleSeasonTest, AnEndedSeasonSettlesIntoItsRewardWhichIsClaimedOnceIntoThePostBox) {
+    m_Rival->modes.deathTempleLp = 50;
+    m_Player->modes.deathTempleLp = 30;
+    m_Player->modes.deathTempleBest = 80;
+    EXPECT_EQ(Info(*m_Player).last_season_reward_data_id, 0u) << "the season is still running";
+
+    NextSeason();
+    const auto reply = Info(*m_Player);
+    EXPECT_EQ(reply.last_season_reward_id, 1u) << "the ended season's id";
+    EXPECT_EQ(reply.last_season_reward_data_id, 2u) << "second place: places 2 to 10";
+    ASSERT_TRUE(reply.deathTempleInfo);
+    EXPECT_EQ(reply.deathTempleInfo->lp, 0u) << "the new season starts from nothing";
+    EXPECT_EQ(m_Player->modes.deathTempleBest, 0u);
+    EXPECT_EQ(Info(*m_Player).last_season_reward_data_id, 2u) << "settled once, kept until claimed";
+
+    ASSERT_EQ(Claim(), C::OK);
+    ASSERT_EQ(m_Player->social.posts.size(), 2u) << "a post per reward of the row";
+    ASSERT_TRUE(m_Player->social.posts[0].package && m_Player->social.posts[1].package);
+    EXPECT_EQ(m_Player->social.posts[0].package->RewardReposit, NRewardReposit::GoldInven);
+    EXPECT_EQ(m_Player->social.posts[0].package->RewardCount, 500u);
+    EXPECT_EQ(m_Player->social.posts[1].package->RewardCount, 50u);
+    EXPECT_EQ(Info(*m_Player).last_season_reward_id, 0u);
+
+    EXPECT_EQ(Claim(), C::ERROR_DEATH_TEMPLE_REWARD_SEASON) << "a second claim";
+    EXPECT_EQ(m_Player->social.posts.size(), 2u);
+}
+
+TEST_F(DeathTempleSeasonTest, ASeasonWithoutPointsOrAPlaceOutsideTheTableSettlesIntoNothing) {
+    m_Rival->modes.deathTempleLp = 50;
+    NextSeason();
+    EXPECT_EQ(Info(*m_Player).last_season_reward_id, 0u) << "no points in the season";
+    EXPECT_EQ(Claim(), C::ERROR_DEATH_TEMPLE_REWARD_SEASON);
+    EXPECT_TRUE(m_Player->social.posts.empty());
+}
+
+TEST_F(DeathTempleSeasonTest, AFullPostBoxRefusesTheClaimAndKeepsTheReward) {
+    m_Player->modes.deathTempleLp = 30;
+    NextSeason();
+    for (int k = 0; k < 99; ++k) {
+        AccountStore::AddPost(*m_Player, NetPostInfo{});
+    }
+    EXPECT_EQ(Claim(), C::ERROR_POST_MAX);
+    EXPECT_EQ(m_Player->social.posts.size(), 99u);
+    EXPECT_EQ(m_Player->modes.deathTempleSeasonRewardData, 1u) << "first place, still waiting";
+    m_Player->social.posts.pop_back();
+    EXPECT_EQ(Claim(), C::OK) << "room for the one post";
+    EXPECT_EQ(m_Player->social.posts.size(), 99u);
+}
+
+}  // namespace
