@@ -1,6 +1,8 @@
 // The arena, dual and multi scenes as the sample bundle lists them: each a manager with its root screen of
 // buttons, and the arena deck scene.
 #include "client/app/NClientPaths.h"
+#include "client/app/NUtil.h"
+#include "client/gui/NGuiBase.h"
 #include "client/gui/NMessageBoxSlots.h"
 #include "client/model/modes/NArenaInven.h"
 #include "client/modes/arena/NArenaDeckManager.h"
@@ -15,6 +17,7 @@
 #include "client/resources/NObjectTemplate.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/SceneObject.h"
+#include "engine/gui/GuiLabel.h"
 
 namespace {
 
@@ -46,9 +49,22 @@ Manager* BuildManagerScene(const char* name) {
     return manager;
 }
 
+constexpr const char* kDualPermissionPath = "bundle/gui/dual/NPanelDualRegPermissionDlg.prefab";
+
+// The dual registration permission dialog: no dual battle is run, so it says so and closes.
+void RegisterDualPermission() {
+    NObjectTemplate::Register(kDualPermissionPath, "UI", [](eng::SceneObject& root) {
+        auto* dialog = root.AddComponent<NGuiBase>();
+        NMessageBoxSlots::BuildFrame(root, *dialog, 600, 320);
+        NMessageBoxSlots::AddLabel(root, "TxNotice", 40.0f)->SetText(NUtil::Localize("Message_Common_ComingSoon"));
+        NMessageBoxSlots::AddButton(root, "Btn_Close", 0.0f, -110.0f, dialog, "OnClick_Close", "Tag_Confirm");
+    });
+}
+
 }  // namespace
 
 void NArenaManager::RegisterScene() {
+    RegisterDualPermission();
     RegisterRoot<NSceneArenaRootGui>(kMainGuiPath, {{"Btn_Back", "OnClick_PreStage"},
                                                     {"Btn_Deck", "OnClick_ChangeSurvivalDeck"},
                                                     {"Btn_Start", "OnClick_StartArena"}});
@@ -66,7 +82,10 @@ void NArenaManager::RegisterScene() {
     });
     NArenaDeckManager::RegisterScene();
     eng::SceneManager::Register(NDualManager::kScenePath,
-                                [](eng::Scene&) { BuildManagerScene<NDualManager>("NDualManager"); });
+                                [](eng::Scene&) {
+                                    BuildManagerScene<NDualManager>("NDualManager")->m_DualRegPermissionPreFab =
+                                        NObjectTemplate::Find(kDualPermissionPath);
+                                });
     eng::SceneManager::Register(NDualPickManager::kScenePath,
                                 [](eng::Scene&) { BuildManagerScene<NDualPickManager>("NDualPickManager"); });
     eng::SceneManager::Register(NMultiManager::kScenePath,

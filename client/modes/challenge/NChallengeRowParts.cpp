@@ -66,13 +66,17 @@ void ShowTierOfPoints(std::uint32_t points, const eng::Ref<eng::GuiLabel>& name,
              groupEmblem, tierEmblem, number);
 }
 
-void PlaceRow(eng::SceneObject& row, eng::GuiScrollView* scroll, const std::string& name) {
+void PlaceRow(eng::SceneObject& row, eng::GuiScrollView* scroll, const std::string& name, bool made) {
     row.SetActive(true);
     row.SetName(name);
-    if (eng::GuiWidget* widget = row.GetComponent<eng::GuiWidget>(); widget && scroll) {
+    // A row is stretched once, when it is made: a reused row already spans the view, and anchors left on
+    // it would place it again each time it is shown.
+    if (eng::GuiWidget* widget = row.GetComponent<eng::GuiWidget>(); made && widget && scroll) {
         widget->LeftAnchor() = {eng::Ref<eng::SceneObject>(&scroll->Owner()), 0.0f, 0.0f};
         widget->RightAnchor() = {eng::Ref<eng::SceneObject>(&scroll->Owner()), 1.0f, 0.0f};
         widget->UpdateAnchors();
+        widget->LeftAnchor() = {};
+        widget->RightAnchor() = {};
     }
 }
 

@@ -41,8 +41,9 @@ void ShowTier(TierGroup group, Tier tier, const eng::Ref<eng::GuiLabel>& name,
 void ShowTierOfPoints(std::uint32_t points, const eng::Ref<eng::GuiLabel>& name,
                       const eng::Ref<eng::GuiSprite>& groupEmblem, const eng::Ref<eng::GuiSprite>& tierEmblem,
                       const eng::Ref<eng::GuiLabel>& number);
-// Names the row, activates it and lets it span the scroll view's width when there is one.
-void PlaceRow(eng::SceneObject& row, eng::GuiScrollView* scroll, const std::string& name);
+// Names the row and activates it; a row just made is stretched to the scroll view's width when there is
+// one (anchored to its sides, placed, the anchors removed).
+void PlaceRow(eng::SceneObject& row, eng::GuiScrollView* scroll, const std::string& name, bool made);
 
 // One row per present entry (named "{prefix}{i}" by its index), handed its entry by set: the grid's rows
 // are reused in their order, new ones made from the template past them, and the rows left over pooled
@@ -59,6 +60,7 @@ void FillGrid(eng::GuiGrid& grid, const NObjectTemplate& child, eng::GuiScrollVi
             continue;
         }
         eng::SceneObject* object = nullptr;
+        bool made = false;
         while (!object && next < pool.ChildCount()) {
             eng::SceneObject* pooled = pool.GetChild(next++);
             object = pooled->GetComponent<T>() ? pooled : nullptr;
@@ -66,12 +68,13 @@ void FillGrid(eng::GuiGrid& grid, const NObjectTemplate& child, eng::GuiScrollVi
         if (!object) {
             object = NGuiBase::AddChild(&pool, child, false);
             next = pool.ChildCount();
+            made = true;
         }
         T* row = object ? object->GetComponent<T>() : nullptr;
         if (!row) {
             continue;
         }
-        PlaceRow(*object, scroll, prefix + std::to_string(i));
+        PlaceRow(*object, scroll, prefix + std::to_string(i), made);
         set(*row, rows[i]);
     }
     for (int i = 0; i < pool.ChildCount(); ++i) {

@@ -135,12 +135,26 @@ TEST_F(ItemTablesTest, SamplePackReadsEveryItemTableWithoutErrors) {
     EXPECT_TRUE(d.FindItemData(5004)->IsCountItem());
     EXPECT_FLOAT_EQ(d.FindItemData(5007)->m_EnhanceAmp, 2.5f);
     EXPECT_EQ(d.FindItemDataByMaterial(5006)->m_ItemIndex, 5006);
-    EXPECT_EQ(d.m_ItemDataMap.Size(), 71u);
+    EXPECT_EQ(d.m_ItemDataMap.Size(), 81u);
     // Paid gold is listed by the row under the currency's item id; the first gold row by type stays 5004.
     const auto goldRow = d.FindItemData(NConstants::GetWealthDataIndex(NRewardReposit::GoldInven));
     ASSERT_TRUE(goldRow);
     EXPECT_EQ(goldRow->m_ItemType, NItemType::Gold);
     EXPECT_EQ(d.FindItemDataByType(NItemType::Gold)->m_ItemIndex, 5004);
+    // Every currency a reward list shows has its row under its lookup id, of its own type.
+    const std::pair<NRewardReposit, NItemType> currencies[] = {
+        {NRewardReposit::RubyInven, NItemType::Ruby},       {NRewardReposit::DiamondInven, NItemType::Diamond},
+        {NRewardReposit::HonorInven, NItemType::Honor},     {NRewardReposit::CrystalInven, NItemType::Crystal},
+        {NRewardReposit::ScalesInven, NItemType::Scales},   {NRewardReposit::SealInven, NItemType::Seal},
+        {NRewardReposit::TrophyInven, NItemType::Trophy},   {NRewardReposit::Scales2Inven, NItemType::Scales2},
+        {NRewardReposit::Scales3Inven, NItemType::Scales3},
+    };
+    for (const auto& [reposit, type] : currencies) {
+        const auto row = NConstants::GetWealthData(reposit);
+        ASSERT_TRUE(row) << static_cast<int>(reposit);
+        EXPECT_EQ(row->m_ItemType, type) << static_cast<int>(reposit);
+    }
+    EXPECT_EQ(d.FindItemDataByType(NItemType::Ruby)->m_ItemIndex, 5005) << "the first ruby row by type stays";
     // Equipment of every type and grade, and a charm for every equipment type.
     for (int type = static_cast<int>(NItemType::Weapon); type <= static_cast<int>(NItemType::Necklace);
          ++type) {
