@@ -12,13 +12,13 @@
 
 namespace {
 
-constexpr const char* kRowPath = "tests/invade/LogRow";
+constexpr const char* kInvadeLogRowPath = "tests/invade/LogRow";
 
 class InvadeLogListsTest : public modestest::ModeServerTest {
 public:
     void SetUp() override {
         ModeServerTest::SetUp();
-        NObjectTemplate::Register(kRowPath, "UI", [](eng::SceneObject& root) { root.AddComponent<NInvadeObjectBaseGui>(); });
+        NObjectTemplate::Register(kInvadeLogRowPath, "UI", [](eng::SceneObject& root) { root.AddComponent<NInvadeObjectBaseGui>(); });
     }
     template <typename List>
     List* MakeList(bool active) {
@@ -27,7 +27,7 @@ public:
         auto* list = object->AddComponent<List>();
         list->mScrollView = eng::Ref<eng::GuiScrollView>(object->AddComponent<eng::GuiScrollView>());
         list->mGrid = eng::Ref<eng::GuiGrid>(eng::SceneObject::Create("Grid", object)->AddComponent<eng::GuiGrid>());
-        list->mChildPrefab = NObjectTemplate::Find(kRowPath);
+        list->mChildPrefab = NObjectTemplate::Find(kInvadeLogRowPath);
         return list;
     }
     static NInvadeBattleLogInfo Entry(const std::string& name) {

@@ -12,18 +12,18 @@
 
 namespace {
 
-constexpr const char* kRowPath = "bundle/gui/test/LeagueFillRow.prefab";
+constexpr const char* kFillRowPath = "bundle/gui/test/LeagueFillRow.prefab";
 
 class LeagueRowFillTest : public testsupport::FrameTest {};
 
 TEST_F(LeagueRowFillTest, ARowIsStretchedOnceWhenMadeAndReusedAsItStands) {
-    NObjectTemplate::Register(kRowPath, "UI",
+    NObjectTemplate::Register(kFillRowPath, "UI",
                               [](eng::SceneObject& root) { root.AddComponent<eng::GuiSprite>()->SetDimensions(100, 70); });
     eng::SceneObject* view = eng::SceneObject::Create("Scroll");
     view->AddComponent<eng::GuiSprite>()->SetDimensions(600, 400);
     auto* scroll = view->AddComponent<eng::GuiScrollView>();
     auto* grid = eng::SceneObject::Create("Grid", view)->AddComponent<eng::GuiGrid>();
-    const std::optional<NObjectTemplate> child = NObjectTemplate::Find(kRowPath);
+    const std::optional<NObjectTemplate> child = NObjectTemplate::Find(kFillRowPath);
     ASSERT_TRUE(child);
     const std::vector<int> rows = {1, 2, 3};
     auto fill = [&] {
