@@ -22,6 +22,7 @@
 #include "client/modes/roadtrial/NRoadTrialManager.h"
 #include "client/modes/roadtrial/NSceneRoadTrialRootGui.h"
 #include "client/resources/NObjectTemplate.h"
+#include "engine/audio/AudioClip.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/SceneObject.h"
 #include "engine/gui/GuiButton.h"
@@ -41,6 +42,8 @@ namespace {
 constexpr const char* kGatePath = "bundle/gui/roadTrial/NRoadTrialGateGui.prefab";
 constexpr const char* kBigGatePath = "bundle/gui/roadTrial/NRoadTrialBigGateGui.prefab";
 constexpr const char* kGateEffPath = "bundle/gui/roadTrial/fxRoadTrialCurGate.prefab";
+constexpr const char* kWinMusic = "bundle/sound/bgm/bgm_roadtrial_win";
+constexpr const char* kLoseMusic = "bundle/sound/bgm/bgm_roadtrial_lose";
 constexpr const char* kItemRowPath = "bundle/gui/roadTrial/NRoadTrialRewardItem.prefab";
 constexpr const char* kHeroRowPath = "bundle/gui/roadTrial/NRoadTrialRewardHero.prefab";
 constexpr const char* kCardIconPath = "bundle/gui/hero/pfHeroCardInfoGuiSmall";
@@ -277,6 +280,9 @@ void RegisterRewardDialogs() {
         panel->m_objIcon = NObjectTemplate::Find(kCardIconPath);
         panel->m_wgtIcon = Slots(root, "wgtIcon", kDeckSlots, 100.0f);
         panel->m_RoadTrialRewardDlg = eng::Ref<NPanelRoadTrialRewardDlg>(EmbeddedRewardList(root, -80.0f));
+        // The gate's end music: a short fanfare on a win, a short lament on a loss.
+        panel->m_WinSound = eng::AudioClip::Create(kWinMusic, 6.0f);
+        panel->m_LoseSound = eng::AudioClip::Create(kLoseMusic, 6.0f);
     });
 }
 
