@@ -839,6 +839,8 @@ UI_TERMS = {
     "Label_Win": "Win",
     "Label_Lose": "Loss",
     "Format_RankingsRange": "Ranks {0} to {1}",
+    "Format_RankingsRange_DeathTemple": "the top {0}%",
+    "Message_DeathTower_RewardNotice": "The season is over: you finished at {0}. {2} {1} wait in your post box.",
     "Format_PointOver": "{0} points or more",
     "FormatChallengeRewardDia": "{0} diamonds",
     "FormatChallengeRewardItem": "{0} x{1}",

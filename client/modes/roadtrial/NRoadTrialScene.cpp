@@ -22,7 +22,9 @@
 #include "client/modes/roadtrial/NRoadTrialManager.h"
 #include "client/modes/roadtrial/NSceneRoadTrialRootGui.h"
 #include "client/resources/NObjectTemplate.h"
+#include "engine/audio/AudioClip.h"
 #include "engine/core/SceneManager.h"
+#include "engine/gui/GuiTweenAlpha.h"
 #include "engine/core/SceneObject.h"
 #include "engine/gui/GuiButton.h"
 #include "engine/gui/GuiGrid.h"
@@ -41,6 +43,8 @@ namespace {
 constexpr const char* kGatePath = "bundle/gui/roadTrial/NRoadTrialGateGui.prefab";
 constexpr const char* kBigGatePath = "bundle/gui/roadTrial/NRoadTrialBigGateGui.prefab";
 constexpr const char* kGateEffPath = "bundle/gui/roadTrial/fxRoadTrialCurGate.prefab";
+constexpr const char* kWinMusic = "bundle/sound/bgm/bgm_roadtrial_win";
+constexpr const char* kLoseMusic = "bundle/sound/bgm/bgm_roadtrial_lose";
 constexpr const char* kItemRowPath = "bundle/gui/roadTrial/NRoadTrialRewardItem.prefab";
 constexpr const char* kHeroRowPath = "bundle/gui/roadTrial/NRoadTrialRewardHero.prefab";
 constexpr const char* kCardIconPath = "bundle/gui/hero/pfHeroCardInfoGuiSmall";
@@ -112,8 +116,15 @@ void RegisterRows() {
             gate->m_TxGateName = Label(root, "TxGateName", 0.0f, -60.0f);
         });
     }
+    // The gate in hand's marker pulses; the engine has no particle effect for screens, so its effects are
+    // animated sprites.
     NObjectTemplate::Register(kGateEffPath, "UI", [](eng::SceneObject& root) {
         root.AddComponent<eng::GuiSprite>()->SetSpriteName("fx_cur_gate");
+        auto* pulse = root.AddComponent<eng::GuiTweenScale>();
+        pulse->SetFrom(eng::Vector3(1.0f));
+        pulse->SetTo(eng::Vector3(1.15f));
+        pulse->SetDuration(0.8f);
+        pulse->SetStyle(eng::GuiTweener::Style::PingPong);
     });
 }
 
@@ -133,7 +144,14 @@ void RegisterRoot() {
             eng::SceneObject* slot = NMessageBoxSlots::AddChild(
                 *road, "Gate" + std::to_string(k + 1), -450.0f + 200.0f * static_cast<float>(k), 0.0f);
             screen->m_RoadTrialGateObjList.emplace_back(slot);
-            screen->m_RoadTrialGateFxObjList.push_back(Mark(*slot, "RoadFx", false));
+            // The road up to the gate in hand glows.
+            eng::Ref<eng::SceneObject> road = Mark(*slot, "RoadFx", false);
+            auto* glow = road->AddComponent<eng::GuiTweenAlpha>();
+            glow->SetFrom(0.5f);
+            glow->SetTo(1.0f);
+            glow->SetDuration(1.2f);
+            glow->SetStyle(eng::GuiTweener::Style::PingPong);
+            screen->m_RoadTrialGateFxObjList.push_back(road);
         }
         auto* scale = road->AddComponent<eng::GuiTweenScale>();
         scale->SetFrom(eng::Vector3(0.95f));
@@ -277,6 +295,9 @@ void RegisterRewardDialogs() {
         panel->m_objIcon = NObjectTemplate::Find(kCardIconPath);
         panel->m_wgtIcon = Slots(root, "wgtIcon", kDeckSlots, 100.0f);
         panel->m_RoadTrialRewardDlg = eng::Ref<NPanelRoadTrialRewardDlg>(EmbeddedRewardList(root, -80.0f));
+        // The gate's end music: a short fanfare on a win, a short lament on a loss.
+        panel->m_WinSound = eng::AudioClip::Create(kWinMusic, 6.0f);
+        panel->m_LoseSound = eng::AudioClip::Create(kLoseMusic, 6.0f);
     });
 }
 

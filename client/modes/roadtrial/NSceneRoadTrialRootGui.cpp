@@ -8,6 +8,8 @@
 #include "client/modes/roadtrial/NPanelRoadTrialRewardDlg.h"
 #include "client/modes/roadtrial/NPanelRoadTrialSelectLODDlg.h"
 #include "client/modes/roadtrial/NPanelRoadTrialSkipDlg.h"
+
+#include <algorithm>
 #include "client/modes/roadtrial/NPanelRoadTrialStartDlg.h"
 #include "client/modes/roadtrial/NRoadTrialGateGui.h"
 #include "client/modes/roadtrial/NRoadTrialInfoGui.h"
@@ -130,6 +132,7 @@ void NSceneRoadTrialRootGui::UpdateSceneRootGui(bool bFocus) {
         }
     }
     const int cleared = run->stageClearIndex;
+    m_ReachedGates = std::max(m_ReachedGates, cleared);
     if (cleared < slots && m_RoadTrialGateObjList[cleared] && m_CurGateEff) {
         m_CurGateEff->SetParent(m_RoadTrialGateObjList[cleared].Get());
         m_CurGateEff->SetLocalPosition(eng::Vector3(0.0f));
@@ -305,7 +308,25 @@ eng::Task NSceneRoadTrialRootGui::FocusTarget(eng::GuiPanel* panel, eng::Vector3
     }
 }
 
+void NSceneRoadTrialRootGui::OfferSkipAfterReset() {
+    const NRoadTrialInven* store = NRoadTrialInven::sm_Instance.Get();
+    const NetRoadTrialInfo* run = Run();
+    NPanelRoadTrialSkipDlg* panel = m_RoadTrialSkipDlg.Get();
+    if (!store || !run || !panel || !store->RoadTrialInit || run->stageClearIndex != 0 || run->initCount == 0 ||
+        run->initCount == m_SkipOfferedFor) {
+        return;
+    }
+    m_SkipOfferedFor = run->initCount;
+    if (m_ReachedGates == 0) {
+        return;
+    }
+    m_Gate = m_ReachedGates;
+    panel->Owner().SetActive(true);
+    panel->UpdateRoadTrialSkipDlg();
+}
+
 void NSceneRoadTrialRootGui::LateUpdate() {
+    OfferSkipAfterReset();
     eng::GuiScrollView* view = m_FocusScrollView.Get();
     if (!view) {
         return;

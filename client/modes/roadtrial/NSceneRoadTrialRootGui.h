@@ -84,6 +84,8 @@ public:
     void OnClick_GetReward();
     void OnClick_OpenHelp();
     static int GetSkipRuby(int) { return 0; }
+    // Right after a reset the screen offers its skip panel once, to the gate the run had reached before it.
+    void OfferSkipAfterReset();
     // The help address when it is https on the help host; empty otherwise.
     static std::string HelpPageAddress(std::string_view url);
 
@@ -91,6 +93,10 @@ private:
     // The season's settlement: the message names its two times. True when refused.
     static bool RefuseInSettlement();
     static void PushDialog(const char* path);
+    // The most gates the run had passed while the screen was open, and the reset count the skip panel was
+    // last offered for.
+    int m_ReachedGates = 0;
+    int m_SkipOfferedFor = -1;
 };
 
 ENG_OPERATIONS(NSceneRoadTrialRootGui, ENG_OP(OnClick_PreStage), ENG_OP(OnClick_ChangeRoadTrialDeck),

@@ -1,7 +1,10 @@
 #include "client/modes/survival/NSurvivalRewardNoticeGui.h"
 
+#include "client/app/NUtil.h"
+#include "client/data/NRewardData.h"
 #include "client/data/NRewardDeathTempleData.h"
 #include "client/gui/NMessageBoxSlots.h"
+#include "client/modes/challenge/NChallengeRewardObjectGui.h"
 #include "engine/core/SceneObject.h"
 #include "engine/gui/GuiLabel.h"
 #include "engine/text/TextFormat.h"
@@ -17,14 +20,29 @@ void NSurvivalRewardNoticeGui::OnDestroy() {
     }
 }
 
+std::string NSurvivalRewardNoticeGui::PlaceText(const NRewardDeathTempleData& row) {
+    if (row.m_RewardType == 4) {
+        return eng::TextFormat::Format(NUtil::Localize("Format_RankingsRange_DeathTemple"), row.m_RankMax);
+    }
+    if (row.m_RewardType != 1) {
+        return {};
+    }
+    return row.m_RankMin == row.m_RankMax
+               ? eng::TextFormat::Format(NUtil::Localize("Format_Rankings"), row.m_RankMin)
+               : eng::TextFormat::Format(NUtil::Localize("Format_RankingsRange"), row.m_RankMin, row.m_RankMax);
+}
+
 void NSurvivalRewardNoticeGui::UpdateGui(const NRewardDeathTempleData& row) {
     m_Row = std::make_shared<const NRewardDeathTempleData>(row);
-    if (eng::GuiLabel* label = m_TxRank.Get()) {
-        // A band by rank names its ranks; a band by share names its top percentage.
-        label->SetText(row.m_RewardType == 2 ? eng::TextFormat::Format("{0}%", row.m_RankMax)
-                       : row.m_RankMin == row.m_RankMax
-                           ? eng::TextFormat::Format("{0}", row.m_RankMin)
-                           : eng::TextFormat::Format("{0} - {1}", row.m_RankMin, row.m_RankMax));
+    const NRewardData* reward = row.m_RewardData.get();
+    if (!reward) {
+        return;
+    }
+    const int rubies =
+        NChallengeRewardObjectGui::FirstCountOf(reward, static_cast<int>(NRewardReposit::RubyInven));
+    if (eng::GuiLabel* label = m_Message.Get()) {
+        label->SetText(eng::TextFormat::Format(NUtil::Localize("Message_DeathTower_RewardNotice"), PlaceText(row),
+                                               NUtil::Localize("Item_NS_Ruby"), rubies));
     }
 }
 
@@ -32,7 +50,7 @@ void NSurvivalRewardNoticeGui::RegisterTemplate() {
     NObjectTemplate::Register(kPath, "UI", [](eng::SceneObject& root) {
         auto* notice = root.AddComponent<NSurvivalRewardNoticeGui>();
         NMessageBoxSlots::BuildFrame(root, *notice, 500, 300);
-        notice->m_TxRank = eng::Ref<eng::GuiLabel>(NMessageBoxSlots::AddLabel(root, "TxRank", 40.0f));
+        notice->m_Message = eng::Ref<eng::GuiLabel>(NMessageBoxSlots::AddLabel(root, "Message", 40.0f));
         NMessageBoxSlots::AddButton(root, "Btn_Close", 0.0f, -110.0f, notice, "OnClick_Close", "Tag_Confirm");
     });
 }

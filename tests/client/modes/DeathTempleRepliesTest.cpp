@@ -1,11 +1,15 @@
 // The death temple's season, kept-run and run-end answers, over scripted answers of the stand-in.
+#include "client/app/NUtil.h"
+#include "client/data/NRewardData.h"
 #include "client/data/NRewardDeathTempleData.h"
 #include "client/modes/survival/NSurvivalInfoGui.h"
 #include "client/modes/survival/NSurvivalRewardNoticeGui.h"
 #include "engine/gui/GuiLabel.h"
+#include "engine/text/TextFormat.h"
 #include "tests/client/modes/ModeServerFixture.h"
 
 #include <memory>
+#include <string>
 
 namespace {
 
@@ -19,6 +23,12 @@ TEST_F(DeathTempleRepliesTest, TheSeasonAnswerShowsItsBandWhenTheTableHasItAndEm
     band.m_RewardType = 1;
     band.m_RankMin = 4;
     band.m_RankMax = 10;
+    auto bundle = std::make_shared<NRewardData>();
+    auto rubies = std::make_shared<NRewardData::NRewardAmountInfo>();
+    rubies->m_Reposit = NRewardReposit::RubyInven;
+    rubies->m_CountMin = rubies->m_CountMax = 300;
+    bundle->AddReward(rubies);
+    band.m_RewardData = bundle;
     m_Data->m_RewardDeathTempleDataLoad = true;
     m_Data->m_RewardDeathTempleDataMap.Insert(12, std::make_shared<NRewardDeathTempleData>(band));
     eng::SceneObject* screen = eng::SceneObject::Create("SurvivalScreen");
@@ -42,12 +52,40 @@ TEST_F(DeathTempleRepliesTest, TheSeasonAnswerShowsItsBandWhenTheTableHasItAndEm
         if (notice) {
             ASSERT_NE(notice->Row(), nullptr);
             EXPECT_EQ(notice->Row()->m_Index, 12);
-            EXPECT_EQ(notice->m_TxRank.Get()->Text(), "4 - 10");
+            EXPECT_EQ(notice->m_Message.Get()->Text(),
+                      eng::TextFormat::Format(NUtil::Localize("Message_DeathTower_RewardNotice"),
+                                              NSurvivalRewardNoticeGui::PlaceText(band),
+                                              NUtil::Localize("Item_NS_Ruby"), 300));
             eng::World::DestroyImmediate(&notice->Owner());
         }
         EXPECT_EQ(info.m_seasonReward, 0u);
         EXPECT_EQ(info.m_seasonRewardID, 0u);
         EXPECT_FALSE(widget->m_NewRewardMark.Get()->ActiveSelf());
+    }
+}
+
+// The notice's place: a top share (type 4), one place or a range of places (type 1); other kinds name none
+// (a tier row, type 2, once read as a share).
+TEST_F(DeathTempleRepliesTest, TheSeasonNoticeNamesThePlaceByTheRowsKind) {
+    struct Case {
+        std::int32_t type;
+        std::uint32_t low;
+        std::uint32_t high;
+        std::string place;
+    };
+    const Case cases[] = {
+        {4, 0, 10, eng::TextFormat::Format(NUtil::Localize("Format_RankingsRange_DeathTemple"), 10)},
+        {1, 3, 3, eng::TextFormat::Format(NUtil::Localize("Format_Rankings"), 3)},
+        {1, 4, 10, eng::TextFormat::Format(NUtil::Localize("Format_RankingsRange"), 4, 10)},
+        {2, 0, 10, ""},
+        {3, 0, 0, ""},
+    };
+    for (const Case& c : cases) {
+        NRewardDeathTempleData row;
+        row.m_RewardType = c.type;
+        row.m_RankMin = c.low;
+        row.m_RankMax = c.high;
+        EXPECT_EQ(NSurvivalRewardNoticeGui::PlaceText(row), c.place) << "type " << c.type;
     }
 }
 

@@ -14,6 +14,7 @@
 #include "client/modes/roadtrial/NPanelRoadTrialRewardDlg.h"
 #include "client/modes/roadtrial/NPanelRoadTrialRewardGui.h"
 #include "client/modes/roadtrial/NPanelRoadTrialSelectLODDlg.h"
+#include "client/modes/roadtrial/NPanelRoadTrialSkipDlg.h"
 #include "client/modes/roadtrial/NPanelRoadTrialStartDlg.h"
 #include "client/modes/roadtrial/NRoadTrialManager.h"
 #include "client/modes/roadtrial/NSceneRoadTrialRootGui.h"
@@ -85,6 +86,35 @@ TEST_F(RoadTrialScreensTest, AnEarlierDaysRewardOpensItsDialogOnceHoweverOftenTh
     eng::World::DestroyImmediate(&NPanelRoadTrialRewardDlg::sm_Instance->Owner());
     run.stageClearIndex = 0;
     EXPECT_FALSE(NSceneRoadTrialRootGui::UpdatePrevExistRewardGui());
+}
+
+// Right after a reset the screen offers its skip panel, once, to the gate the run had reached; a screen that
+// saw no gate passed offers nothing.
+TEST_F(RoadTrialScreensTest, AResetOffersTheSkipPanelOnceToTheGateReachedBefore) {
+    const std::optional<NObjectTemplate> root = NObjectTemplate::Find(NRoadTrialManager::kMainGuiPath);
+    ASSERT_TRUE(root);
+    NSceneRoadTrialRootGui* screen = root->Instantiate()->GetComponent<NSceneRoadTrialRootGui>();
+    ASSERT_NE(screen, nullptr);
+    eng::testing::RunFrames(2);
+    NPanelRoadTrialSkipDlg* panel = screen->RoadTrialSkipDlg();
+    ASSERT_NE(panel, nullptr);
+    Run(3);
+    screen->UpdateSceneRootGui(false);
+    eng::testing::RunFrames(2);
+    EXPECT_FALSE(panel->Owner().ActiveSelf()) << "no reset yet";
+    NetRoadTrialInfo& reset = Run(0);
+    reset.initCount = 1;
+    screen->UpdateSceneRootGui(false);
+    eng::testing::RunFrames(1);
+    EXPECT_FALSE(panel->Owner().ActiveSelf()) << "the reset's answer is not applied yet";
+    m_RoadTrial->RoadTrialInit = true;
+    eng::testing::RunFrames(2);
+    ASSERT_TRUE(panel->Owner().ActiveSelf());
+    EXPECT_EQ(screen->Gate(), 3);
+    EXPECT_EQ(panel->m_TxRoundCnt->Text(), "3");
+    panel->Owner().SetActive(false);
+    eng::testing::RunFrames(2);
+    EXPECT_FALSE(panel->Owner().ActiveSelf()) << "offered once a reset";
 }
 
 TEST_F(RoadTrialScreensTest, WithThePostBoxFullTheBackKeyLeavesLikeTheLobbyButtonAndClaimsNothing) {
