@@ -965,7 +965,7 @@ void NCardManager::SetGuildSkill(NPlayer* nPlayer) {
             // Outside a war the gates stand at level 1; in a war at the level of the gate under attack.
             int gateLevel = 1;
             if (guilds->GuildWarInst) {
-                gateLevel = castle->GetGateLevel(guilds->GuildWarInst->TryGuildGate);
+                gateLevel = castle->GetGateLevel(guilds->GuildWarInst->TryGuildGate());
             }
             for (int buff : kGateBuffs) {
                 if (std::shared_ptr<const NBuffData> row = data->FindBuffData(buff)) {

@@ -414,7 +414,7 @@ eng::Task NEnemyManager::SpawnGuildWar() {
     NGuildInven* guilds = NGuildInven::sm_Instance.Get();
     NGuildGate gate = NGuildGate::GateDoor;
     if (guilds && guilds->GuildWarInst) {
-        gate = guilds->GuildWarInst->TryGuildGate;
+        gate = guilds->GuildWarInst->TryGuildGate();
     }
     std::shared_ptr<NGuildInstance> rival = guilds ? guilds->Find_GuildInst(guilds->EnemyGuildSeq) : nullptr;
     if (!rival) {

@@ -484,7 +484,7 @@ void NLoadingManager::GuildWarRegist() {
     if (!guilds) {
         return;
     }
-    NGuildGate gate = guilds->GuildWarInst ? guilds->GuildWarInst->TryGuildGate : NGuildGate::GateDoor;
+    NGuildGate gate = guilds->GuildWarInst ? guilds->GuildWarInst->TryGuildGate() : NGuildGate::GateDoor;
     std::shared_ptr<NGuildInstance> enemy = guilds->Find_GuildInst(guilds->EnemyGuildSeq);
     if (!enemy || !enemy->GuildCastleInst) {
         return;

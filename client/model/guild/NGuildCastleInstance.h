@@ -3,98 +3,61 @@
 #include "client/model/NTroopDic.h"
 #include "client/model/guild/NGuildGate.h"
 #include "client/net/wire/NFormationType.h"
+#include "client/net/wire/NTroopsNo.h"
 #include "client/net/wire/NetGuildCastleInfo.h"
 
-#include <algorithm>
-#include <array>
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <vector>
 
-// A guild's castle: the heroes defending its gates (troop number = gate) and each gate's formation.
+// A guild's castle: the server's castle answer as it came, the heroes defending its gates (troop number =
+// gate) and the level of each formation.
 class NGuildCastleInstance {
 public:
-    // The formation of gates 1 to 4; FormationType_32 for any other gate.
-    NFormationType GetDeckCampType(NGuildGate gate) const {
-        auto index = static_cast<int>(gate) - 1;
-        return index >= 0 && index < static_cast<int>(m_GateCampType.size())
-                   ? m_GateCampType[static_cast<std::size_t>(index)]
-                   : NFormationType::FormationType_32;
-    }
-    void SetDeckCampType(NGuildGate gate, NFormationType formation) {
-        auto index = static_cast<int>(gate) - 1;
-        if (index >= 0 && index < static_cast<int>(m_GateCampType.size())) {
-            m_GateCampType[static_cast<std::size_t>(index)] = formation;
-        }
-    }
+    // An empty castle record (no hit points, levels 0, no formations) that has received nothing yet: the
+    // screens wait for the server's answer rather than show four fallen gates.
+    NGuildCastleInstance();
+    // The castle as a record told it; received when there is a record.
+    explicit NGuildCastleInstance(std::optional<NetGuildCastleInfo> baseInfo);
+
+    // Replaces the record whole; a record marks the castle received, none leaves the mark as it was.
+    void SetNetGuildCastleInfo(std::optional<NetGuildCastleInfo> net);
+    const std::optional<NetGuildCastleInfo>& BaseInfo() const { return _BaseInfo; }
+    std::optional<NetGuildCastleInfo>& BaseInfo() { return _BaseInfo; }
+    bool RecvCastleInfo() const { return m_RecvCastleInfo; }
+    std::string GetCastleName() const { return {}; }
+
+    // The hit points of gate 1 to 4; 0 without a record or for another gate.
+    std::int64_t GetGateHPMax(NGuildGate gate) const;
+    std::int64_t GetGateHP(NGuildGate gate) const;
+    // The level of gate 1 to 4 from the record; 1 without a record or for another gate.
+    std::uint32_t GetGateLevel(NGuildGate gate) const;
+    // Writes a gate's current hit points, clamped to 0 and the gate's maximum; nothing without a record or
+    // for another gate.
+    void SetGateHp(NGuildGate gate, std::int64_t hp);
+    // The first gate, 1 to 4, still standing (the order gates fall in); 0 when all fell or without a record.
+    int GetAttackEnableGateIdx() const;
+
+    // The formation of gate 1 to 4 from the record; FormationType_32 for another gate or without a record.
+    NFormationType GetDeckCampType(NGuildGate gate) const;
+    // Writes a gate's formation into the record; another gate or a missing record is ignored.
+    void SetDeckCampType(NGuildGate gate, NFormationType formation);
+    // The castle's level of a formation (entry type - 1); 1 for a type outside the table.
+    int GetDeckCampLevel(NFormationType type) const;
+    void SetDeckCampLevel(NFormationType type, std::uint8_t level);
+
+    // The heroes of the gate's defending troop.
+    NTroopDic::CardList GetDeckList(NGuildGate gate) const;
+    // The record's slot list of the gate troops: every entry of the troop dropped; one slot's hero set
+    // (a card index above 0) or removed (0 or below). Nothing without a record.
+    void RemoveTroopSimple(NTroopsNo troopsNo);
+    void UpdateTroopSimple(NTroopsNo troopsNo, std::uint8_t slot, int cardIndex, std::uint64_t card_seq);
 
     NTroopDic TroopDic;
 
-    // The castle record, once the server sent it.
-    std::optional<NetGuildCastleInfo> m_CastleInfo;
-    // The level of gate 1 to 4 from the record; 1 without a record or for another gate.
-    std::uint32_t GetGateLevel(NGuildGate gate) const {
-        if (!m_CastleInfo) {
-            return 1;
-        }
-        switch (gate) {
-            case NGuildGate::GateDoor:
-                return m_CastleInfo->castle_gate_1_level;
-            case NGuildGate::GateWall:
-                return m_CastleInfo->castle_gate_2_level;
-            case NGuildGate::GateTower:
-                return m_CastleInfo->castle_gate_3_level;
-            case NGuildGate::GateRoom:
-                return m_CastleInfo->castle_gate_4_level;
-            default:
-                return 1;
-        }
-    }
-    // The hit points of gate 1 to 4; 0 without a record or for another gate.
-    std::int64_t GetGateHPMax(NGuildGate gate) const {
-        const std::int64_t* hp = m_CastleInfo ? GateHpField(*m_CastleInfo, gate, true) : nullptr;
-        return hp ? *hp : 0;
-    }
-    std::int64_t GetGateHP(NGuildGate gate) const {
-        const std::int64_t* hp = m_CastleInfo ? GateHpField(*m_CastleInfo, gate, false) : nullptr;
-        return hp ? *hp : 0;
-    }
-    // Writes a gate's current hit points, clamped to 0 and the gate's maximum; nothing without a record or
-    // for another gate.
-    void SetGateHp(NGuildGate gate, std::int64_t hp) {
-        std::int64_t* current = m_CastleInfo ? GateHpField(*m_CastleInfo, gate, false) : nullptr;
-        if (current) {
-            *current = std::min(std::max<std::int64_t>(hp, 0), GetGateHPMax(gate));
-        }
-    }
-    // The castle's level of a formation (entry type - 1); 1 for a type outside the table.
-    std::vector<std::uint8_t> m_DeckCampLevel = std::vector<std::uint8_t>(9, 0);
-    int GetDeckCampLevel(NFormationType type) const {
-        const auto index = static_cast<int>(type) - 1;
-        return index >= 0 && index < static_cast<int>(m_DeckCampLevel.size())
-                   ? m_DeckCampLevel[static_cast<std::size_t>(index)]
-                   : 1;
-    }
-
 private:
-    // The record's maximum or current hit points of gate 1 to 4, or none.
-    template <class Info>
-    static auto GateHpField(Info& info, NGuildGate gate, bool max) -> decltype(&info.castle_gate_1_max_hp) {
-        switch (gate) {
-            case NGuildGate::GateDoor:
-                return max ? &info.castle_gate_1_max_hp : &info.castle_gate_1_current_hp;
-            case NGuildGate::GateWall:
-                return max ? &info.castle_gate_2_max_hp : &info.castle_gate_2_current_hp;
-            case NGuildGate::GateTower:
-                return max ? &info.castle_gate_3_max_hp : &info.castle_gate_3_current_hp;
-            case NGuildGate::GateRoom:
-                return max ? &info.castle_gate_4_max_hp : &info.castle_gate_4_current_hp;
-            default:
-                return nullptr;
-        }
-    }
-
-    std::array<NFormationType, 4> m_GateCampType{
-        NFormationType::FormationType_32, NFormationType::FormationType_32, NFormationType::FormationType_32,
-        NFormationType::FormationType_32};
+    std::optional<NetGuildCastleInfo> _BaseInfo;
+    bool m_RecvCastleInfo = false;
+    std::vector<std::uint8_t> m_TroopFmtLevel;
 };

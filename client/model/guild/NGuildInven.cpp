@@ -88,17 +88,19 @@ int NGuildInven::GetStorageSpace(const NItemInstance* item) const {
     if (!item) {
         return 0;
     }
+    // More stacks than the storage's slots (the server's word) leave no room rather than a debt.
     const std::int64_t freeSlots =
-        std::max<std::int64_t>(0, static_cast<std::int64_t>(m_GuildStorageMax) -
+        std::max<std::int64_t>(0, static_cast<std::int64_t>(NConstantsCS::GuildInven::MAX_INVEN_SLOT) -
                                       static_cast<std::int64_t>(m_GuildStorageItems.size()));
     const std::int64_t stack = item->ItemData() ? item->ItemData()->m_ItemCountMax : 0;
     if (!item->IsCountItem() || stack <= 0) {
-        return static_cast<int>(std::min<std::int64_t>(freeSlots, std::numeric_limits<int>::max()));
+        return static_cast<int>(freeSlots);
     }
     std::int64_t room = freeSlots * stack;
     for (const std::shared_ptr<NItemInstance>& stored : m_GuildStorageItems) {
         if (stored && stored->ItemIndex() == item->ItemIndex()) {
-            room += std::max<std::int64_t>(0, stack - stored->ItemCount());
+            room +=
+                std::clamp<std::int64_t>(stack - static_cast<std::int64_t>(stored->ItemCount()), 0, stack);
         }
     }
     return static_cast<int>(std::min<std::int64_t>(room, std::numeric_limits<int>::max()));

@@ -200,12 +200,15 @@ public:
     const NTroopDic::CardList& MySendTroops() const { return m_MySendTroops; }
     void Update_MySendTroops();
 
-    // The guild storage as its replies last told it: the stored items and the number of slots.
+    // The guild storage as its replies last told it, one entry per stack.
     std::vector<std::shared_ptr<NItemInstance>> m_GuildStorageItems;
-    int m_GuildStorageMax = 0;
-    // What the storage still takes of the item: its free slots, and for a stacking item the free slots
-    // times its stack size plus the room left in the stored stacks of the same item.
+    // What the storage still takes of the item: its free slots (of MAX_INVEN_SLOT), and for a stacking item
+    // the free slots times its stack size plus the room left in the stored stacks of the same item.
     int GetStorageSpace(const NItemInstance* item) const;
+    // The skill's sprite ("skGuildAd"): a skill and its added-amount kind share their base kind's sprite.
+    static std::string GetSkillSpriteName(NGuildSkillType eType);
+    // The castle's remaining health, 0 to 1: each standing gate weighs a quarter by its share of hit points.
+    static float GetGuildHpValue(const NGuildCastleInstance* ci);
 
     // A guild record seen before (the enemy of a war among them), or none.
     std::shared_ptr<NGuildInstance> Find_GuildInst(std::uint64_t guildSeq) const;
@@ -312,7 +315,7 @@ public:
     std::shared_ptr<NGuildWarInstance> GuildWarInst;
     // The enemy guild of the current war; 0 when none. The gate of its castle the player attacks.
     std::uint64_t EnemyGuildSeq = 0;
-    NGuildGate EnemyGuildGate = NGuildGate::None;
+    NGuildGate EnemyGuildGate = NGuildGate::GateNone;
     // What the last gate attack's answer told: the damage it counted for the player, the player's war
     // total, and the gold it paid; and the war state the last attack ended in.
     std::uint32_t m_GetWar_Contributiveness = 0;

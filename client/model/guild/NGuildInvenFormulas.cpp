@@ -189,3 +189,20 @@ std::uint32_t NGuildInven::GetResearch_SkillGold(std::uint16_t skillLevel) {
     }
     return static_cast<std::uint32_t>(value);
 }
+
+float NGuildInven::GetGuildHpValue(const NGuildCastleInstance* ci) {
+    if (!ci) {
+        return 0.0f;
+    }
+    float value = 0.0f;
+    for (const NGuildGate gate :
+         {NGuildGate::GateDoor, NGuildGate::GateWall, NGuildGate::GateTower, NGuildGate::GateRoom}) {
+        const std::int64_t current = ci->GetGateHP(gate);
+        if (current <= 0) {
+            continue;
+        }
+        const float share = static_cast<float>(current) / static_cast<float>(ci->GetGateHPMax(gate)) * 0.25f;
+        value += std::clamp(share, 0.0f, 0.25f);
+    }
+    return value;
+}

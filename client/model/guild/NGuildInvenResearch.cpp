@@ -223,3 +223,26 @@ int NGuildInven::GetRecvItemCnt(const NetGuildMemberInfo* net) {
     }
     return left;
 }
+
+std::string NGuildInven::GetSkillSpriteName(NGuildSkillType eType) {
+    switch (eType) {
+        case NGuildSkillType::AdAdd:
+            eType = NGuildSkillType::Ad;
+            break;
+        case NGuildSkillType::ArmorAdd:
+            eType = NGuildSkillType::Armor;
+            break;
+        case NGuildSkillType::ApAdd:
+            eType = NGuildSkillType::Ap;
+            break;
+        case NGuildSkillType::ResistAdd:
+            eType = NGuildSkillType::Resist;
+            break;
+        case NGuildSkillType::LifeAdd:
+            eType = NGuildSkillType::Life;
+            break;
+        default:
+            break;
+    }
+    return "skGuild" + eng::EnumToString(eType);
+}

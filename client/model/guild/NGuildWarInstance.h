@@ -6,11 +6,21 @@
 
 #include <vector>
 
-// The guild war being fought: its record and the enemy gate the player attacks.
+// The guild war being fought: the server's war answer, the enemy gate the player attacks and the enemy
+// guild's skills in the current attack battle.
 class NGuildWarInstance {
 public:
+    explicit NGuildWarInstance(NetGuildWarInfo info = {}) : m_NetGuildWarInfo(std::move(info)) {}
+
+    // A later war answer replaces the record; the gate and the skills stay.
+    void UpdateNetGuildInfo(NetGuildWarInfo info) { m_NetGuildWarInfo = std::move(info); }
+    NGuildGate TryGuildGate() const { return m_TryGuildGate; }
+    void SetTryGuildGate(NGuildGate gate) { m_TryGuildGate = gate; }
+
     NetGuildWarInfo m_NetGuildWarInfo;
-    NGuildGate TryGuildGate = NGuildGate::GateDoor;
-    // The guild skills of the guild fought.
+    // The guild skills of the guild fought, written by the attack's start answer.
     std::vector<NetGuildSkillSimpleInfo> m_GuildSkillInfoList;
+
+private:
+    NGuildGate m_TryGuildGate = NGuildGate::GateNone;
 };

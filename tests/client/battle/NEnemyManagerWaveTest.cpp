@@ -255,6 +255,8 @@ TEST_F(EnemyManagerTest, OpponentDecksOfTheLeaguesAndTheGuildWar) {
              guilds->EnemyGuildSeq = 44;
              auto rival = std::make_shared<NGuildInstance>();
              rival->GuildCastleInst = std::make_shared<NGuildCastleInstance>();
+             // The castle answer's door formation: two in front, three behind.
+             rival->GuildCastleInst->SetDeckCampType(NGuildGate::GateDoor, NFormationType::FormationType_32);
              guilds->AddGuildInst(44, rival);
          },
          [](NEnemyManager& e) { return e.SpawnGuildWar(); },

@@ -217,7 +217,7 @@ TEST_F(TeamBuffsTest, OtherModesGiveOpponentsNoOwnersBuffs) {
 
 TEST_F(TeamBuffsTest, CastleHeroesTakeTheGateBuffsAtTheGatesLevel) {
     auto castle = std::make_shared<NGuildCastleInstance>();
-    castle->m_CastleInfo.emplace().castle_gate_2_level = 4;
+    castle->BaseInfo()->castle_gate_2_level = 4;
     castle->TroopDic.TroopJoin(m_OwnHero);
     // A guild without researched skills.
     m_Guilds->Clear();
@@ -234,7 +234,7 @@ TEST_F(TeamBuffsTest, CastleHeroesTakeTheGateBuffsAtTheGatesLevel) {
         m_Guilds->GuildWarInst.reset();
         if (c.war) {
             m_Guilds->GuildWarInst = std::make_shared<NGuildWarInstance>();
-            m_Guilds->GuildWarInst->TryGuildGate = NGuildGate::GateWall;
+            m_Guilds->GuildWarInst->SetTryGuildGate(NGuildGate::GateWall);
         }
         NPlayer* own = MakeUnit(m_OwnHero, NTeamFlag::User);
         NCardManager::SetGuildSkill(own);

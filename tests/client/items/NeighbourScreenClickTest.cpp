@@ -1,6 +1,7 @@
 // Item slot clicks that reach the screens around the item screens: the mail item choice, the shop, the
 // guild storage, the adventure drop list, the forum page and the package offers' touch report.
 #include "client/data/NCardData.h"
+#include "client/data/NConstantsCS.h"
 #include "client/data/NItemData.h"
 #include "client/data/NPolicyData.h"
 #include "client/gui/NNotice.h"
@@ -72,6 +73,17 @@ protected:
         record.item_index = index;
         record.item_count = static_cast<std::uint32_t>(count);
         return std::make_shared<NItemInstance>(std::make_shared<NItemInfo>(record));
+    }
+    // A storage of the listed stacks with that many slots left besides them: the rest of its slots hold
+    // blades of their own stacks.
+    static std::vector<std::shared_ptr<NItemInstance>> Storage(
+        int freeSlots, std::vector<std::shared_ptr<NItemInstance>> listed) {
+        const int fillers = static_cast<int>(NConstantsCS::GuildInven::MAX_INVEN_SLOT) - freeSlots -
+                            static_cast<int>(listed.size());
+        for (int i = 0; i < fillers; ++i) {
+            listed.push_back(Stored(2000 + static_cast<std::uint64_t>(i), kNeighbourScreenClickBlade, 1));
+        }
+        return listed;
     }
     // Takes every dialog of the last click away.
     static void CloseDialogs() {
@@ -156,8 +168,7 @@ TEST_F(NeighbourScreenClickTest, GuildStorageClicksOpenTheStorageItemDialogOrSay
     for (const Case& c : cases) {
         CloseDialogs();
         storage->m_Mode = c.mode;
-        guilds->m_GuildStorageItems = {stored};
-        guilds->m_GuildStorageMax = c.slots;
+        guilds->m_GuildStorageItems = Storage(c.slots - 1, {stored});
         m_Slot->SetItem_Inst(c.item());
         m_Slot->OnClick_ItemDetail();
         eng::testing::RunFrames(1);
@@ -182,10 +193,16 @@ TEST_F(NeighbourScreenClickTest, TheStorageTakesWhatItsFreeSlotsAndItsStacksOfTh
         int space;
     };
     const Case cases[] = {
-        {"an empty storage of 3: a blade", 3, {}, Held(501), 3},
+        {"three free slots: a blade", 3, {}, Held(501), 3},
         {"full: a blade", 1, {Stored(900, kNeighbourScreenClickBlade, 1)}, Held(501), 0},
         {"two free slots of 99 ore", 3, {Stored(901, kNeighbourScreenClickOre, 90)}, Held(611), 2 * 99 + 9},
         {"full, but a stack has room", 1, {Stored(901, kNeighbourScreenClickOre, 90)}, Held(611), 9},
+        {"all thirty slots taken, one of them 40 ore",
+         1,
+         {Stored(901, kNeighbourScreenClickOre, 40)},
+         Held(611),
+         59},
+        {"all thirty slots taken: a blade", 1, {Stored(901, kNeighbourScreenClickOre, 40)}, Held(501), 0},
         {"stored beyond its slots",
          1,
          {Stored(900, kNeighbourScreenClickBlade, 1), Stored(902, kNeighbourScreenClickBlade, 1)},
@@ -194,8 +211,7 @@ TEST_F(NeighbourScreenClickTest, TheStorageTakesWhatItsFreeSlotsAndItsStacksOfTh
         {"no item", 3, {}, nullptr, 0},
     };
     for (const Case& c : cases) {
-        guilds.m_GuildStorageMax = c.slots;
-        guilds.m_GuildStorageItems = c.stored;
+        guilds.m_GuildStorageItems = Storage(c.slots - static_cast<int>(c.stored.size()), c.stored);
         EXPECT_EQ(guilds.GetStorageSpace(c.item.get()), c.space) << c.what;
     }
 }

@@ -29,7 +29,7 @@ public:
         castle.castle_gate_3_max_hp = castle.castle_gate_4_max_hp = kGateHp;
         castle.castle_gate_1_current_hp = castle.castle_gate_2_current_hp = kGateHp;
         castle.castle_gate_3_current_hp = castle.castle_gate_4_current_hp = kGateHp;
-        enemy->GuildCastleInst->m_CastleInfo = castle;
+        enemy->GuildCastleInst->SetNetGuildCastleInfo(castle);
         m_Guilds->AddGuildInst(kEnemyGuild, enemy);
         m_Castle = enemy->GuildCastleInst.get();
     }
@@ -117,12 +117,12 @@ TEST_F(GuildWarClearTest, TheBeatenGateTroopReportsTheAttackWon) {
 }
 
 TEST(GuildCastleGateTest, GateHitPointsAreClampedToTheGatesRangeAndOtherGatesIgnored) {
-    NGuildCastleInstance castle;
+    NGuildCastleInstance castle{std::nullopt};
     castle.SetGateHp(G::GateWall, 5);
     EXPECT_EQ(castle.GetGateHP(G::GateWall), 0) << "without a record nothing is kept";
     NetGuildCastleInfo info;
     info.castle_gate_2_max_hp = 5'000'000'000LL;
-    castle.m_CastleInfo = info;
+    castle.SetNetGuildCastleInfo(info);
     struct Case {
         G gate;
         std::int64_t written;
@@ -131,7 +131,7 @@ TEST(GuildCastleGateTest, GateHitPointsAreClampedToTheGatesRangeAndOtherGatesIgn
     const Case cases[] = {{G::GateWall, -5, 0},
                           {G::GateWall, 5'000'000'001LL, 5'000'000'000LL},
                           {G::GateWall, 4'000'000'000LL, 4'000'000'000LL},
-                          {G::None, 7, 0}};
+                          {G::GateNone, 7, 0}};
     for (const Case& c : cases) {
         castle.SetGateHp(c.gate, c.written);
         EXPECT_EQ(castle.GetGateHP(c.gate), c.read) << c.written;

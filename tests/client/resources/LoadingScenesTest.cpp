@@ -725,7 +725,7 @@ TEST_F(BattleLoadingTest, GuildWarDefendersOfTheGateUnderAttack) {
     door.SetDeckSlotPos(TroopType::Troop_GuildGate, NTroopsNo::TroopsNo_1, 1);
     castle.PlacementCard(door);
     guilds->GuildWarInst = std::make_shared<NGuildWarInstance>();
-    guilds->GuildWarInst->TryGuildGate = NGuildGate::GateWall;
+    guilds->GuildWarInst->SetTryGuildGate(NGuildGate::GateWall);
     Load();
     EXPECT_EQ(AssetLoader::sm_Instance->PoolingList(), std::vector<std::string>{HeroPath(102)});
 }

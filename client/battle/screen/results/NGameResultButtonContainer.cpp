@@ -543,7 +543,8 @@ void NGameResultButtonContainer::RepeatGuildWar() {
     if (NGuildWarAttackDlg::sm_Instance.Get()) {
         return;
     }
-    const NGuildGate gate = guilds->GuildWarInst ? guilds->GuildWarInst->TryGuildGate : NGuildGate::GateDoor;
+    const NGuildGate gate =
+        guilds->GuildWarInst ? guilds->GuildWarInst->TryGuildGate() : NGuildGate::GateDoor;
     NManagerBase* manager = NManagerBase::sm_BaseInstance.Get();
     eng::SceneObject* made = manager ? manager->PushDialog(NConstants::NGuildWarAttackDlg_Path,
                                                            GameLoad::CachingType::Mortality_LoadStep)

@@ -94,7 +94,7 @@ eng::Task NSession::Process_GuildCastleInfo(std::uint64_t guildSeq) {
             return;
         }
         if (auto guild = guilds->Find_GuildInst(guildSeq); guild && guild->GuildCastleInst) {
-            guild->GuildCastleInst->m_CastleInfo = packet->RecvPacket().guild_castle;
+            guild->GuildCastleInst->SetNetGuildCastleInfo(packet->RecvPacket().guild_castle);
         }
     });
     co_return;

@@ -15,7 +15,7 @@ namespace WebPacket {
 struct GuildWarStartGameRecords {
     struct Request : RequestPacketHeader {
         std::uint64_t enemy_guild_seq = 0;
-        NGuildGate gate = NGuildGate::None;
+        NGuildGate gate = NGuildGate::GateNone;
         ENG_RECORD_DERIVED(Request, RequestPacketHeader, ENG_FIELD(enemy_guild_seq), ENG_FIELD(gate))
     };
     struct Response : ResponsePacketHeader {

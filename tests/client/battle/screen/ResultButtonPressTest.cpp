@@ -216,7 +216,7 @@ std::vector<Press> Presses() {
              auto* guilds = t.m_Stage->Owner().AddComponent<NGuildInven>();
              guilds->GuildWarInst = std::make_shared<NGuildWarInstance>();
              guilds->GuildWarInst->m_NetGuildWarInfo.enemy_guild_seq = 77;
-             guilds->GuildWarInst->TryGuildGate = NGuildGate::GateTower;
+             guilds->GuildWarInst->SetTryGuildGate(NGuildGate::GateTower);
          },
          [](ResultButtonPressTest& t) {
              EXPECT_EQ(t.Posted("GuildCastleInfo"), 1u) << "the enemy castle, refreshed";
