@@ -231,12 +231,15 @@ void NInAppBillingManager::OnProcessingPurchasedProduct(const eng::StoreKit::Pur
     }
 }
 
+// An empty setting names no currency: the default stands.
 std::string NInAppBillingManager::GetMonetaryUnitString() {
-    return eng::Platform::Config().Get("shop.currency", "JPY");
+    const std::string unit = eng::Platform::Config().Get("shop.currency");
+    return unit.empty() ? "JPY" : unit;
 }
 
 std::string NInAppBillingManager::GetCurrencySign() {
-    return eng::Platform::Config().Get("shop.currencySign", "\xEF\xBF\xA5");
+    const std::string sign = eng::Platform::Config().Get("shop.currencySign");
+    return sign.empty() ? "\xEF\xBF\xA5" : sign;
 }
 
 void NInAppBillingManager::PurchaseConsume(const NetPurchaseInfo& purchaseInfo, std::uint16_t currency,

@@ -11,6 +11,7 @@
 #include "client/net/platform/Hubkit_ActivityProxy.h"
 #include "client/net/platform/Hubkit_KelvoaManager.h"
 #include "client/net/wire/NetPurchaseInfo.h"
+#include "client/shop/purchase/Hubkit_StoreManager.h"
 #include "client/shop/purchase/NInAppBillingManager.h"
 #include "client/shop/purchase/NOneStoreManager.h"
 #include "client/shop/purchase/NSteamManager.h"
@@ -291,6 +292,55 @@ TEST_F(StoreRoadsTest, ARegionalReceiptTheServerCannotCheckIsRefused) {
         EXPECT_EQ(replies.Codes(), std::vector<C>{C::ERROR_SHOP_RECEIPT_KEY});
         EXPECT_EQ(ServerRuby(), kRuby);
     }
+}
+
+TEST_F(StoreRoadsTest, TheConsumedPurchasesReportNamesTheCurrencySetting) {
+    struct Case {
+        const char* setting;
+        const char* currency;
+    };
+    const Case cases[] = {{"", "JPY"}, {"USD", "USD"}};
+    NetPurchaseInfo receipt;
+    receipt.store_prod_id = "sample.ruby.1";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.currency);
+        eng::NativeBridge& bridge = eng::Platform::GetNativeBridge();
+        bridge.ClearCalls();
+        eng::Platform::Config().Set("shop.currency", c.setting);
+        NInAppBillingManager::PurchaseConsume(receipt, 0, 0.99, 0.0);
+        const auto calls = bridge.CallsOf("sendPayment");
+        ASSERT_EQ(calls.size(), 1u);
+        EXPECT_EQ(calls[0].arguments, (std::vector<std::string>{"sample.ruby.1", "1", c.currency, "0.99"}));
+    }
+    // A record without a store product id reports and consumes nothing.
+    eng::Platform::GetNativeBridge().ClearCalls();
+    NInAppBillingManager::PurchaseConsume(NetPurchaseInfo{}, 0, 0.99, 0.0);
+    EXPECT_TRUE(eng::Platform::GetNativeBridge().CallsOf("sendPayment").empty());
+}
+
+TEST(PublisherStoreTest, TheSdksProductDetailsAreReadRecordByRecord) {
+    Hubkit_StoreManager store;
+    // Two whole records and a trailing field; the second price is no number.
+    store.OnPurchaseProducts("a|$0.99|A|first|990000|USD|b|$1.99|B|second|lots|USD|c");
+    ASSERT_EQ(store.Products.size(), 2u);
+    EXPECT_EQ(store.Products[0].priceMicros, 990000);
+    EXPECT_EQ(store.Products[1].title, "B");
+    EXPECT_EQ(store.Products[1].priceMicros, Hubkit_StoreManager::kUnknownPriceMicros);
+    // A later answer replaces a known product's details in place.
+    store.OnPurchaseProducts("a|$1.09|A2|first|1090000|USD");
+    ASSERT_EQ(store.Products.size(), 2u);
+    EXPECT_EQ(store.GetProductDetails("a")->priceMicros, 1090000);
+    EXPECT_EQ(store.GetProductDetails("z"), nullptr);
+
+    // The product list goes to the SDK once a run.
+    eng::Platform::Reset();
+    store.m_ListProductList = {"a", "b"};
+    store.LoadStore();
+    store.LoadStore();
+    const auto calls = eng::Platform::GetNativeBridge().CallsOf("LoadStore");
+    ASSERT_EQ(calls.size(), 1u);
+    EXPECT_EQ(calls[0].arguments, std::vector<std::string>{"a,b"});
+    eng::Platform::Reset();
 }
 
 class DesktopStoreTest : public StoreRoadsTest {
