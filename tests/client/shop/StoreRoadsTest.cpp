@@ -343,6 +343,17 @@ TEST(PublisherStoreTest, TheSdksProductDetailsAreReadRecordByRecord) {
     eng::Platform::Reset();
 }
 
+TEST(DesktopItemTest, TheSevenNumberedProductsAreTheStoresItemsOneToSeven) {
+    struct Case {
+        int productIndex;
+        const char* item;
+    };
+    const Case cases[] = {{100000, "1"}, {100003, "4"}, {100006, "7"}, {100007, "store.id"}, {99999, "store.id"}};
+    for (const Case& c : cases) {
+        EXPECT_EQ(NSteamManager::ItemIdOf("store.id", c.productIndex), c.item) << c.productIndex;
+    }
+}
+
 class DesktopStoreTest : public StoreRoadsTest {
 public:
     void SetUp() override {
