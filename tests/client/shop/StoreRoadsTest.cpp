@@ -267,6 +267,41 @@ TEST_F(StoreRoadsTest, OverlappingRegionalPaymentsEachSendTheirOwnReceipt) {
     EXPECT_EQ(m_Server->PostCount("ShopPurchase"), 2u);
 }
 
+TEST_F(StoreRoadsTest, ARefusedRegionalPaymentShowsTheStoresOwnMessageAndSendsNothing) {
+    m_Constants->SLV_market = MarketType::OneStore;
+    NInAppBillingManager::init();
+    Settle(2);
+    struct Case {
+        const char* fault;
+        const char* message;
+    };
+    const Case cases[] = {{"cancel", "The payment was cancelled."}, {"error", "The payment failed."}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.fault);
+        eng::Platform::Config().Set("store.purchase", c.fault);
+        ASSERT_TRUE(NInAppBillingManager::RequestPurchase(kFirst));
+        Settle();
+        EXPECT_EQ(Notice(), c.message) << "shown as the store wrote it";
+        EXPECT_EQ(m_Server->PostCount("ShopPurchase"), 0u);
+        NOkMessageBox::CloseMessageBox();
+    }
+}
+
+TEST_F(StoreRoadsTest, TheRegionalHistoryRestoresEveryValidProductInOrder) {
+    m_Constants->SLV_market = MarketType::OneStore;
+    NInAppBillingManager::init();
+    Settle(2);
+    ASSERT_NE(NOneStoreManager::sm_Instance.Get(), nullptr);
+    NOneStoreManager::sm_Instance->CommandResponse(
+        R"({"method":"request_purchase_history","result":{"code":"0000","product":[)"
+        R"({"id":"sample.ruby.1","validity":2,"startDate":"d1"},{"id":"sample.ruby.2","validity":0},)"
+        R"({"id":"sample.ruby.2","validity":1,"startDate":"d3"}]}})");
+    Settle();
+    EXPECT_EQ(m_Server->PostCount("ShopPurchase"), 2u);
+    ExpectBody("ShopPurchase", {"restore\":true", "store_prod_id\":\"sample.ruby.2\"", "receipt_key\":\"d3\""}, {});
+    EXPECT_EQ(ServerRuby(), kRuby) << "a restore without a receipt cannot be checked, so it grants nothing";
+}
+
 TEST_F(StoreRoadsTest, ARegionalReceiptTheServerCannotCheckIsRefused) {
     m_Constants->SLV_market = MarketType::OneStore;
     const std::uint64_t number = IssueNumber(kFirst);
