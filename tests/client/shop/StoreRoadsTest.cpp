@@ -21,6 +21,7 @@
 #include "engine/platform/PlatformConfig.h"
 #include "engine/platform/StoreKit.h"
 #include "tests/client/modes/ModeServerFixture.h"
+#include "tests/client/shop/CashProducts.h"
 #include "tests/support/ReplyCodes.h"
 #include "tests/support/TableRows.h"
 
@@ -35,7 +36,6 @@ namespace {
 
 using C = WebResultCode;
 using testing_gameserver::ShopRules;
-using testing_gameserver::StageReward;
 
 constexpr const char* kKey = "store key of the test";
 constexpr const char* kPartnerKey = "0123456789abcdef0123456789abcdef";
@@ -59,25 +59,9 @@ public:
         std::vector<NInAppData> inApp;
         ShopRules rules;
         for (int id : {kFirst, kSecond}) {
-            NProductData& row = rows.emplace_back();
-            row.m_ProductIndex = id;
-            row.m_ProductType = NProductType::Cash;
-            row.m_SellingState = NSellingState::Selling;
-            ShopRules::Product& product = rules.products[static_cast<std::uint32_t>(id)];
-            product.id = static_cast<std::uint32_t>(id);
-            product.selling = true;
-            product.cash = true;
-            StageReward ruby;
-            ruby.reposit = NRewardReposit::RubyInven;
-            ruby.count = kPackageRuby;
-            ruby.chance = 100.0f;
-            product.rewards = {ruby};
-            rules.tableOrder.push_back(product.id);
-            ShopRules::CashProduct& cash = rules.cashProducts[product.id];
-            cash.shop_index = product.id;
-            cash.market_productid = "sample.ruby." + std::to_string(id - 8300);
-            cash.price = 0.99 * (id - 8300);
-            inApp.emplace_back().m_ProductID = cash.market_productid;
+            shoptest::AddCashProduct(rows, rules, id, kPackageRuby, "sample.ruby." + std::to_string(id - 8300),
+                                     0.99 * (id - 8300));
+            inApp.emplace_back().m_ProductID = "sample.ruby." + std::to_string(id - 8300);
         }
         testsupport::SetTableRows(m_Data->m_InAppDataLoad, m_Data->m_InAppDataMap, std::move(inApp),
                                   &NInAppData::m_ProductID);
