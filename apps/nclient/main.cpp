@@ -11,6 +11,8 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
+#include "engine/platform/Platform.h"
+#include "engine/platform/PlatformConfig.h"
 #include "engine/prefs/Settings.h"
 #include "engine/text/EnumTable.h"
 #include "engine/text/NumberText.h"
@@ -262,6 +264,8 @@ int main(int argc, char** argv) {
     const std::set<std::string> dataFiles = FileNames(options.dataFolder);
     eng::Settings::SetPath((fs::path(options.dataFolder) / "settings").string());
     NBundleCache::SetFolder((fs::path(options.dataFolder) / "bundles").string());
+    // The local store keeps what the player paid and the game did not yet settle, as a store does.
+    eng::Platform::Config().Set("store.ownedFile", (fs::path(options.dataFolder) / "store-owned.json").string());
 
     // The stand-ins on loopback (the game server, which is also the service-info host, and the resource
     // host), unless the run is pointed at a service-info host of its own.

@@ -92,6 +92,9 @@ void NLobbyManager::Start() {
         StartTask(LoadLobbyGuiCo(), "LoadLobbyGuiCo");
     }
     NInAppBillingManager::init();
+    if (NInAppBillingManager* store = NInAppBillingManager::sm_Instance.Get()) {
+        store->ProcessTWRequestInfos();
+    }
 }
 
 eng::Task NLobbyManager::LoadLobbyGuiCo() {

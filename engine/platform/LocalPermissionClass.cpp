@@ -7,15 +7,7 @@
 #include <nlohmann/json.hpp>
 
 namespace eng {
-namespace {
-
 // Every method takes the activity first, then its own arguments.
-std::string Argument(const NativeBridge::Arguments& arguments, std::size_t index) {
-    return index < arguments.size() ? arguments[index] : std::string();
-}
-
-}  // namespace
-
 void LocalPermissionClass::Install(NativeBridge& bridge, std::string_view className, std::string answerObject,
                                    std::string answerOperation) {
     if (bridge.HasHandler(className, "requestPermission")) {
@@ -42,15 +34,15 @@ void LocalPermissionClass::Install(NativeBridge& bridge, std::string_view classN
             return std::string();
         });
     bridge.SetHandler(className, "getPermissionStatus", [](const NativeBridge::Arguments& arguments) {
-        return std::to_string(static_cast<int>(Platform::GetPermissions().Status(Argument(arguments, 1))));
+        return std::to_string(static_cast<int>(Platform::GetPermissions().Status(NativeBridge::Argument(arguments, 1))));
     });
     bridge.SetHandler(className, "checkSelfPermission", [](const NativeBridge::Arguments& arguments) {
-        return std::string(Platform::GetPermissions().IsGranted(Argument(arguments, 1)) ? "0" : "-1");
+        return std::string(Platform::GetPermissions().IsGranted(NativeBridge::Argument(arguments, 1)) ? "0" : "-1");
     });
     bridge.SetHandler(
         className, "shouldShowRequestPermissionRationale", [](const NativeBridge::Arguments& arguments) {
             return std::string(
-                Platform::GetPermissions().ShouldShowRationale(Argument(arguments, 1)) ? "true" : "false");
+                Platform::GetPermissions().ShouldShowRationale(NativeBridge::Argument(arguments, 1)) ? "true" : "false");
         });
     bridge.SetHandler(className, "gotoAppSettings", [](const NativeBridge::Arguments&) {
         Platform::GetPermissions().OpenApplicationSettings();

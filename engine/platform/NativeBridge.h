@@ -42,6 +42,10 @@ public:
     // The values of a native text message: an answer with several values joins them with "|". Every
     // separator counts, so an empty message is one empty value and a trailing "|" adds an empty one.
     static std::vector<std::string_view> SplitValues(std::string_view message);
+    // The call's argument at the index; the empty text past the end.
+    static std::string Argument(const Arguments& arguments, std::size_t index) {
+        return index < arguments.size() ? arguments[index] : std::string();
+    }
 
     // Queues the text for the operation of the active scene object of that name (its first component that
     // answers it with a text). A message that finds no object or no receiver is logged and dropped.

@@ -349,6 +349,7 @@ UI_TERMS = {
     "Message_Shop_Send_Post": "Your purchase was sent to your post box.",
     "Message_Shop_SoldOut": "Sold out.",
     "SystemMSG_ResotrePurchase_Success": "Your earlier purchase was restored.",
+    "SystemMSG_ResotrePurchase": "Restoring your earlier purchase...",
     "Message_Common_NotEnoughtJewelCount": "You need {0} more rubies.",
     "Message_Common_NotEnoughtLightKey_Name": "Not enough light keys",
     "Message_Common_NotEnoughtLightKey": "You do not have enough light keys.",

@@ -132,6 +132,7 @@ struct FileModeState {
     std::int32_t birthdayRewardYear;
     std::vector<PurchaseNumber> purchaseNumbers;
     std::vector<std::string> storeOrders;
+    std::vector<PublisherOrder> publisherOrders;
     MercenaryAccount mercenary;
     ENG_RECORD(FileModeState, ENG_FIELD(attempts), ENG_FIELD(resultRequests), ENG_FIELD(adventureDepth),
                ENG_FIELD(adventureStars), ENG_FIELD(adventureStarRewards), ENG_FIELD(adventureEpicCharge),
@@ -155,7 +156,7 @@ struct FileModeState {
                ENG_FIELD(formationLevels), ENG_FIELD(battlePoints), ENG_FIELD(itemBuffs), ENG_FIELD(costumes),
                ENG_FIELD(quests), ENG_FIELD(lastQuestPage), ENG_FIELD(composeResult),
                ENG_FIELD(composeRetryDiamond), ENG_FIELD(shopProducts), ENG_FIELD(birthdayRewardYear),
-               ENG_FIELD(purchaseNumbers), ENG_FIELD(storeOrders),
+               ENG_FIELD(purchaseNumbers), ENG_FIELD(storeOrders), ENG_FIELD(publisherOrders),
                ENG_FIELD(mercenary))
 };
 
@@ -370,6 +371,7 @@ FileModeState FileModesOf(const ModeState& m) {
     f.birthdayRewardYear = m.birthdayRewardYear;
     f.purchaseNumbers = m.purchaseNumbers;
     f.storeOrders = m.storeOrders;
+    f.publisherOrders = m.publisherOrders;
     f.mercenary = m.mercenary;
     return f;
 }
@@ -463,6 +465,7 @@ ModeState ModesOfFile(const FileModeState& f) {
     m.birthdayRewardYear = f.birthdayRewardYear;
     m.purchaseNumbers = f.purchaseNumbers;
     m.storeOrders = f.storeOrders;
+    m.publisherOrders = f.publisherOrders;
     m.mercenary = f.mercenary;
     return m;
 }

@@ -16,10 +16,12 @@
 #include "testing/gameserver/ItemKinds.h"
 #include "testing/gameserver/ModeState.h"
 #include "testing/gameserver/SocialState.h"
+#include "testing/gameserver/PartnerApi.h"
 #include "testing/gameserver/StartAccount.h"
 #include "testing/gameserver/TempleRewardRules.h"
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -174,6 +176,23 @@ public:
     // the store's key); empty: no store receipt is taken.
     void SetStoreSigningKey(std::string key) { m_StoreSigningKey = std::move(key); }
     const std::string& StoreSigningKey() const { return m_StoreSigningKey; }
+    // Changes the account of that user id (made when missing) and saves it.
+    void Change(const std::string& socialId, const std::function<void(Account&)>& change) {
+        change(AccountOf(socialId));
+        Save();
+    }
+    // How many checks of a publisher order answer "no notice yet" before the publisher's notice arrives.
+    void SetPublisherNoticeChecks(std::int32_t checks) { m_PublisherNoticeChecks = checks; }
+    std::int32_t PublisherNoticeChecks() const { return m_PublisherNoticeChecks; }
+    // The desktop store's partner interface the server calls, with the publisher key and the game's
+    // application id there (the server's own settings).
+    PartnerApi& DesktopPartner() { return m_DesktopPartner; }
+    void SetDesktopStore(std::string publisherKey, std::string appId) {
+        m_DesktopPublisherKey = std::move(publisherKey);
+        m_DesktopAppId = std::move(appId);
+    }
+    const std::string& DesktopPublisherKey() const { return m_DesktopPublisherKey; }
+    const std::string& DesktopAppId() const { return m_DesktopAppId; }
     const ShopRules& Shop() const { return m_ShopRules; }
     // The timed events the server runs (none until set).
     void SetEventRules(std::shared_ptr<const EventRules> rules) { m_EventRules = std::move(rules); }
@@ -237,6 +256,10 @@ private:
     TempleRewardRules m_TempleRewards;
     ShopRules m_ShopRules;
     std::string m_StoreSigningKey;
+    std::int32_t m_PublisherNoticeChecks = 0;
+    PartnerApi m_DesktopPartner;
+    std::string m_DesktopPublisherKey;
+    std::string m_DesktopAppId;
     std::shared_ptr<const EventRules> m_EventRules;
     std::int32_t m_DayOffset = 0;
     ItemKinds m_ItemKinds;

@@ -16,6 +16,7 @@
 #include "testing/gameserver/ModeHandlers.h"
 #include "testing/gameserver/PostHandlers.h"
 #include "testing/gameserver/ShopHandlers.h"
+#include "testing/gameserver/StoreReceipts.h"
 #include "testing/gameserver/TradeMarket.h"
 
 #include <httplib.h>
@@ -159,6 +160,8 @@ struct GameServer::Impl {
                 reply = *friends;
             } else if (auto shop = ShopHandlers::Answer(accounts, packet, entry.json)) {
                 reply = *shop;
+            } else if (auto check = StoreReceipts::Answer(accounts, packet, entry.json)) {
+                reply = *check;
             } else if (auto guild = GuildHandlers::Answer(accounts, packet, entry.json)) {
                 reply = *guild;
             } else if (auto lobbyAnswer = LobbyHandlers::Answer(accounts, packet, entry.json)) {
@@ -370,6 +373,30 @@ void GameServer::SetShopRules(ShopRules rules) {
 void GameServer::SetStoreSigningKey(std::string key) {
     std::lock_guard<std::mutex> lock(m_Impl->mutex);
     m_Impl->accounts.SetStoreSigningKey(std::move(key));
+}
+
+void GameServer::NotePublisherPayment(const std::string& socialId, std::string orderId,
+                                      std::uint64_t purchaseSeq) {
+    std::lock_guard<std::mutex> lock(m_Impl->mutex);
+    m_Impl->accounts.Change(socialId, [&](AccountStore::Account& account) {
+        StoreReceipts::NotePublisherPayment(m_Impl->accounts, account, std::move(orderId), purchaseSeq);
+    });
+}
+
+void GameServer::SetPublisherNoticeChecks(std::int32_t checks) {
+    std::lock_guard<std::mutex> lock(m_Impl->mutex);
+    m_Impl->accounts.SetPublisherNoticeChecks(checks);
+}
+
+void GameServer::SetDesktopStore(std::string publisherKey, std::string appId) {
+    std::lock_guard<std::mutex> lock(m_Impl->mutex);
+    m_Impl->accounts.DesktopPartner().SetPublisherKey(publisherKey);
+    m_Impl->accounts.SetDesktopStore(std::move(publisherKey), std::move(appId));
+}
+
+PartnerApi& GameServer::DesktopPartner() {
+    // The partner keeps its own lock: the store's overlay answers it from another thread.
+    return m_Impl->accounts.DesktopPartner();
 }
 
 void GameServer::SetEventRules(EventRules rules) {

@@ -98,6 +98,14 @@ public:
     void SetShopRules(ShopRules rules);
     // The phone store's signing key, by which store receipts are checked.
     void SetStoreSigningKey(std::string key);
+    // The publisher's notice of a payment (the SDK's order id, the purchase number paid) for the account;
+    // it reaches the server's checks after the settable number of checks.
+    void NotePublisherPayment(const std::string& socialId, std::string orderId, std::uint64_t purchaseSeq);
+    void SetPublisherNoticeChecks(std::int32_t checks);
+    // The desktop store: the partner key and application id the server calls its partner interface with;
+    // the partner interface itself, whose overlay side the local store kit answers.
+    void SetDesktopStore(std::string publisherKey, std::string appId);
+    PartnerApi& DesktopPartner();
     // The timed events the server runs and judges the claims of.
     void SetEventRules(EventRules rules);
     void SetDayOffset(std::int32_t days);

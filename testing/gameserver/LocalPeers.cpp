@@ -11,10 +11,12 @@
 #include "client/net/wire/NetUserInfo.h"
 #include "engine/codec/JsonCodec.h"
 #include "engine/crypto/Base64.h"
+#include "engine/crypto/Digest.h"
 #include "engine/crypto/SecureRandom.h"
 #include "engine/platform/Files.h"
 #include "engine/platform/Platform.h"
 #include "engine/platform/PlatformConfig.h"
+#include "engine/platform/StoreKit.h"
 #include "engine/prefs/ProtectedSettingsStore.h"
 #include "engine/prefs/Settings.h"
 #include "testing/gameserver/AdventureTables.h"
@@ -29,6 +31,9 @@
 namespace testing_gameserver {
 
 namespace {
+
+// The game's application id at the desktop store in the local run.
+constexpr const char* kDesktopAppId = "480";
 
 struct StartHeroes {
     std::vector<NetCardInfo> heroes;
@@ -63,6 +68,12 @@ bool ReadStartFile(const std::string& samples, const char* name, T& into, std::s
 }
 
 }  // namespace
+
+LocalPeers::~LocalPeers() {
+    if (m_TellsStoreKit) {
+        eng::Platform::GetStoreKit().SetApprovalListener(nullptr);
+    }
+}
 
 bool LocalPeers::Start(const std::string& samples, const std::string& accountFile) {
     namespace fs = std::filesystem;
@@ -163,6 +174,17 @@ bool LocalPeers::Start(const std::string& samples, const std::string& accountFil
     m_Server->SetStoreSigningKey(storeKey);
     if (m_GiveClientChatLogon) {
         eng::Platform::Config().Set("store.signingKey", storeKey);
+    }
+    // The desktop store's partner key is the server's alone (32 hexadecimal characters, drawn per run); the
+    // store kit's overlay tells the partner what the player answered, as the store's own side would.
+    m_Server->SetDesktopStore(eng::Digest::Md5Hex(eng::SecureRandom::Bytes(32)), kDesktopAppId);
+    if (m_GiveClientChatLogon) {
+        m_TellsStoreKit = true;
+        eng::Platform::Config().Set("shop.desktopAppId", kDesktopAppId);
+        testing_gameserver::GameServer* server = m_Server.get();
+        eng::Platform::GetStoreKit().SetApprovalListener([server](std::uint64_t orderId, bool authorised) {
+            server->DesktopPartner().Authorise(orderId, authorised);
+        });
     }
     // The timed events around the server's today, with the reward rows their claims pay.
     std::optional<EventRules> events =

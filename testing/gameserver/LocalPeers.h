@@ -15,6 +15,11 @@ namespace testing_gameserver {
 // service-host list for the test servers names the game server.
 class LocalPeers {
 public:
+    LocalPeers() = default;
+    // The local store kit stops telling this run's desktop partner.
+    ~LocalPeers();
+    LocalPeers(const LocalPeers&) = delete;
+    LocalPeers& operator=(const LocalPeers&) = delete;
     // The security data, the packed bundles and the new players' wealth, heroes, items and tutorials
     // (GameServer/StartWealth.json, StartHeroes.json, StartItems.json, StartTutorials.json) come from the
     // sample folder; the accounts live in accountFile when it is given. False, with the reason in Error(), when anything is
@@ -43,6 +48,7 @@ private:
     std::string m_Error;
     int m_Port = 0;
     bool m_GiveClientChatLogon = true;
+    bool m_TellsStoreKit = false;
     std::optional<StartAccount> m_StartAccount;
 };
 

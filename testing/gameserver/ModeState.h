@@ -51,6 +51,17 @@ struct PurchaseNumber {
     ENG_RECORD(PurchaseNumber, ENG_FIELD(seq), ENG_FIELD(productId), ENG_FIELD(market), ENG_FIELD(spent))
 };
 
+// A payment of the regional publisher's SDK as the publisher's notice told it: the SDK's order id, the
+// purchase number it paid, how many checks the notice still takes to arrive, and whether it was granted.
+struct PublisherOrder {
+    std::string orderId;
+    std::uint64_t seq = 0;
+    std::int32_t checksBeforeNotice = 0;
+    bool granted = false;
+    ENG_RECORD(PublisherOrder, ENG_FIELD(orderId), ENG_FIELD(seq), ENG_FIELD(checksBeforeNotice),
+               ENG_FIELD(granted))
+};
+
 // What the stand-in keeps of one account's game modes, beside its wealth in the account record: the
 // attempts it has started, campaign progress and the league.
 struct ModeState {
@@ -192,6 +203,7 @@ struct ModeState {
     // receipt that names it), and the store orders whose receipts were taken.
     std::vector<PurchaseNumber> purchaseNumbers;
     std::vector<std::string> storeOrders;
+    std::vector<PublisherOrder> publisherOrders;
     // The mercenary lent and hired.
     MercenaryAccount mercenary;
 };

@@ -13,6 +13,7 @@
 #include "testing/gameserver/EventRules.h"
 #include "testing/gameserver/HandlerSupport.h"
 #include "testing/gameserver/RewardGrants.h"
+#include "testing/gameserver/StoreReceipts.h"
 
 #include <algorithm>
 
@@ -266,8 +267,13 @@ std::string ShopRequestPurchaseID(AccountStore& store, Account& account, const s
             return Code(step);
         }
     }
+    const std::uint64_t seq = kFirstPurchaseNumber + account.modes.purchaseNumbers.size();
+    if (const C opened = StoreReceipts::OpenTransaction(store, account, *request.purchase, seq, product->id, *cash);
+        opened != C::OK) {
+        return Code(opened);
+    }
     PurchaseNumber& number = account.modes.purchaseNumbers.emplace_back();
-    number.seq = kFirstPurchaseNumber + account.modes.purchaseNumbers.size() - 1;
+    number.seq = seq;
     number.productId = product->id;
     number.market = static_cast<std::int32_t>(request.purchase->market);
     WebPacket::ShopRequestPurchaseIDRecords::Response reply;
@@ -279,21 +285,14 @@ std::string ShopRequestPurchaseID(AccountStore& store, Account& account, const s
 // A store receipt is taken only as a real server takes it: signed by the store, for a purchase number this
 // server issued to this account for that product on that market and not spent, an order not taken before.
 // The number found is given back.
-C CheckReceipt(const AccountStore& store, Account& account, const NetPurchaseInfo& receipt,
+C CheckReceipt(AccountStore& store, Account& account, const NetPurchaseInfo& receipt,
                PurchaseNumber*& number) {
-    const std::string& key = store.StoreSigningKey();
-    eng::StoreKit::PurchaseData data;
-    if (key.empty() || receipt.receipt_json.empty() ||
-        !eng::Digest::ConstantTimeEquals(eng::StoreKit::Sign(key, receipt.receipt_json), receipt.receipt) ||
-        !eng::JsonCodec::Decode(receipt.receipt_json, data)) {
-        return C::ERROR_SHOP_RECEIPT_KEY;
-    }
-    if (data.productId != receipt.store_prod_id || data.orderId != receipt.receipt_key ||
-        data.developerPayload != std::to_string(receipt.purchase_seq)) {
-        return C::ERROR_SHOP_RECEIPT_KEY;
+    if (const C proof = StoreReceipts::CheckStoreProof(store, receipt); proof != C::OK) {
+        return proof;
     }
     const auto& orders = account.modes.storeOrders;
-    if (std::find(orders.begin(), orders.end(), data.orderId) != orders.end()) {
+    if (!receipt.receipt_key.empty() &&
+        std::find(orders.begin(), orders.end(), receipt.receipt_key) != orders.end()) {
         return C::ERROR_SHOP_OVERLAP_RECEIPT;
     }
     auto& numbers = account.modes.purchaseNumbers;
@@ -307,7 +306,7 @@ C CheckReceipt(const AccountStore& store, Account& account, const NetPurchaseInf
         return C::ERROR_SHOP_CONSUME_PRODUCT;
     }
     const ShopRules::CashProduct* cash = store.Shop().FindCash(found->productId);
-    if (!cash || cash->market_productid != data.productId ||
+    if (!cash || (receipt.market != MarketType::Steam && cash->market_productid != receipt.store_prod_id) ||
         found->market != static_cast<std::int32_t>(receipt.market)) {
         return C::ERROR_SHOP_CHECK_PAYLOAD_STEP2;
     }
@@ -326,6 +325,9 @@ std::string StorePurchase(AccountStore& store, Account& account, const NetPurcha
     const ShopRules::CashProduct* cash = nullptr;
     if (const C code = JudgeCash(store, account, number->productId, product, cash); code != C::OK) {
         return Code(code);
+    }
+    if (const C settled = StoreReceipts::Settle(store, receipt); settled != C::OK) {
+        return Code(settled);
     }
     WebPacket::ShopPurchaseRecords::Response reply;
     const EventRules* events = store.Events();

@@ -8,6 +8,7 @@
 #include "client/items/costumes/NSceneCostumeSetRootGui.h"
 #include "client/model/shop/NProductInstance.h"
 #include "client/net/packets/shop/NShopReplyHooks.h"
+#include "client/net/platform/Hubkit_KelvoaManager.h"
 #include "client/net/session/NSession.h"
 #include "client/resources/NObjectTemplate.h"
 #include "client/lobby/NSceneLobbyRootGui.h"
@@ -30,6 +31,20 @@ constexpr const char* kBirthdayRewardPath = "bundle/gui/shop/NBirthdayRewardDlg"
 void NContentHooks::InstallShopNet() {
     NShopReplyHooks::OnPurchaseNumberIssued.Add(&NInAppBillingManager::PurchaseProduct);
     NShopReplyHooks::OnStoreReceiptSettled.Add(&NInAppBillingManager::PurchaseConsume);
+    // The publisher SDK's pay-success callback starts the check of its order; a check that succeeded lets
+    // the next queued order go out.
+    Hubkit_KelvoaManager::sm_StartPurchaseCheck = [](const std::string& orderId, float wait, bool restore) {
+        if (NSession* session = NSession::sm_Session()) {
+            session->StartTask(session->Process_ShopRequestPurchaseCheckWaitTime(orderId, wait, restore),
+                               "Process_ShopRequestPurchaseCheckWaitTime");
+        }
+    };
+    NShopReplyHooks::OnPurchaseCheckSucceeded.Add([] {
+        NInAppBillingManager* store = NInAppBillingManager::sm_Instance.Get();
+        if (store && !store->TWRequestInfos.empty()) {
+            store->SetTWDirty(true);
+        }
+    });
     NMessageBoxGuestCash::OnAccountLinkOpened.Add([] {
         if (NSceneLobbyRootGui* lobby = NSceneLobbyRootGui::sm_Instance.Get()) {
             lobby->CloseTgFolder();

@@ -428,6 +428,11 @@ public:
     // The purchase number of a store purchase (retried by the transport like other requests); the reply
     // opens the store's payment with it. A refusal leaves only the result code's message.
     virtual eng::Task Process_ShopRequestPurchaseID(int productIndex);
+    // Whether the publisher's payment notice of the order reached the server (NSessionShopCheck.cpp); the
+    // reply applies the order's purchase, a "not yet" asks again after 5 s, at most four sends an order.
+    virtual eng::Task Process_ShopRequestPurchaseCheck(std::string commonOrderId, bool bRestore);
+    // The check of the order after waitTime seconds.
+    eng::Task Process_ShopRequestPurchaseCheckWaitTime(std::string commonOrderId, float waitTime, bool brstore);
     // A store purchase's record as every store road fills it before the store's own fields: market,
     // platform, user type, country and language.
     static NetPurchaseInfo NewPurchaseInfo();
@@ -713,8 +718,9 @@ public:
     std::string m_ChatGuildServerIP;
     std::uint16_t m_GuildServerPort = 1605;
     bool DirtyDisplay = true;
-    // Tries of the regional publisher's purchase check so far (the shop allows three retries).
-    std::int32_t m_Kelvoa_PurchaseCheckTryCnt = 0;
+    // Refused tries of the regional publisher's purchase check so far, per order (the shop allows three
+    // retries an order): one order's refusals never use up another's.
+    std::map<std::string, std::int32_t> m_Kelvoa_PurchaseCheckTryCnt;
     eng::DateTime LastDisplayTime = eng::DateTime::MinValue();
 
     // The enemy troop drawn for each wave of the battle being loaded; the battle spawns these.

@@ -3,20 +3,33 @@
 #include "client/app/NApplication.h"
 #include "client/app/NUtil.h"
 #include "client/data/NConstants.h"
+#include "client/data/NDataManager.h"
+#include "client/data/NInAppData.h"
 #include "client/gui/NOkMessageBox.h"
+#include "client/gui/NPopupMessageBox.h"
 #include "client/gui/NPopupNoTouchBox.h"
 #include "client/net/platform/NPartyTrackManager.h"
 #include "client/net/platform/NPermissionInterface.h"
 #include "client/net/session/NSession.h"
+#include "client/shop/purchase/NOneStoreManager.h"
+#include "client/shop/purchase/NSteamManager.h"
 #include "engine/core/Log.h"
 #include "engine/platform/Platform.h"
+#include "engine/platform/PlatformConfig.h"
 #include "engine/text/NumberText.h"
 
 namespace {
 
+// The pending publisher order's first check waits for the publisher's notice to reach the server.
+constexpr float kPublisherCheckSeconds = 3.0f;
+
 bool IsRegionalMarket() {
     const NConstants* constants = NConstants::sm_Instance.Get();
     return constants && constants->SLV_market == MarketType::OneStore;
+}
+
+bool IsDesktopMarket() {
+    return NApplication::GetMarketType() == MarketType::Steam;
 }
 
 void ShowNotice(std::string_view caption, std::string_view text) {
@@ -26,6 +39,22 @@ void ShowNotice(std::string_view caption, std::string_view text) {
 std::string WithCode(const eng::StoreKit::Report& result) {
     return NUtil::Localize("Message_CashShop_GoogleStore_Connect_Failed") + "\n( " +
            std::to_string(result.code) + " )";
+}
+
+eng::StoreKit& Store() {
+    return eng::Platform::GetStoreKit();
+}
+
+// The first purchase the store still holds as owned, when the store knows its product's details too (the
+// restore check) or whatever it knows (the restore itself).
+const eng::StoreKit::Purchase* FirstOwned(bool withDetails) {
+    for (const eng::StoreKit::Purchase& purchase : Store().OwnedPurchases()) {
+        if (Store().IsOwned(purchase.productId) &&
+            (!withDetails || Store().FindProductDetails(purchase.productId))) {
+            return &purchase;
+        }
+    }
+    return nullptr;
 }
 
 }  // namespace
@@ -46,29 +75,80 @@ void NInAppBillingManager::init() {
     }
     s_isInited = true;
     if (IsRegionalMarket()) {
-        // The regional store's adapter is not on this machine: its market buys nothing in the store.
+        NOneStoreManager::init();
         return;
     }
-    eng::StoreKit& store = eng::Platform::GetStoreKit();
-    store.SetPurchaseListener(&NInAppBillingManager::OnProductPurchased);
-    store.SetConsumeListener(&NInAppBillingManager::OnProductConsumed);
+    LoadStoreByData();
+    eng::StoreKit& store = Store();
     if (!store.IsBillingConnected()) {
+        store.SetPurchaseListener(&NInAppBillingManager::OnProductPurchased);
+        store.SetConsumeListener(&NInAppBillingManager::OnProductConsumed);
         store.SetConnectListener(&NInAppBillingManager::OnBillingConnected);
         store.ConnectBilling();
     }
 }
 
+std::vector<std::shared_ptr<const NInAppData>> NInAppBillingManager::GetPatch_InAppDatas() {
+    std::vector<std::shared_ptr<const NInAppData>> rows;
+    NDataManager* data = NDataManager::sm_Instance.Get();
+    if (!data) {
+        return rows;
+    }
+    for (const auto& [id, row] : data->DATA_INAPP_MAP()) {
+        if (row && !row->m_ProductID.empty()) {
+            rows.push_back(row);
+        }
+    }
+    return rows;
+}
+
+void NInAppBillingManager::LoadStoreByData() {
+    const auto rows = GetPatch_InAppDatas();
+    eng::Log::Debug("LoadStoreByData - InAppCount : " + std::to_string(rows.size()));
+    for (const auto& row : rows) {
+        Store().AddProductId(row->m_ProductID);
+    }
+}
+
+std::string NInAppBillingManager::GetProductNameByID(std::string_view productID) {
+    NDataManager* data = NDataManager::sm_Instance.Get();
+    NRowRef<NInAppData> row = data ? data->FindInAppData(productID) : NRowRef<NInAppData>();
+    return row ? row->m_ProductTitle : std::string();
+}
+
 bool NInAppBillingManager::IsBillingConnected() {
-    return eng::Platform::GetStoreKit().IsBillingConnected();
+    return Store().IsBillingConnected();
 }
 
 bool NInAppBillingManager::CanStartPurchase() {
-    return IsRegionalMarket() || IsBillingConnected();
+    return IsRegionalMarket() || IsDesktopMarket() || IsBillingConnected();
 }
 
 void NInAppBillingManager::OnBillingConnected(const eng::StoreKit::Report& result) {
-    eng::Platform::GetStoreKit().SetConnectListener(nullptr);
+    Store().SetConnectListener(nullptr);
+    if (result.success) {
+        RetrieveProducDetails();
+    }
     eng::Log::Debug("OnBillingConnected - Connection Responce: " + std::to_string(result.code) + " " +
+                    result.message);
+}
+
+void NInAppBillingManager::RetrieveProducDetails() {
+    if (!Store().IsBillingConnected()) {
+        return;
+    }
+    Store().SetDetailsListener(&NInAppBillingManager::OnRetrieveProductsFinised);
+    Store().RetrieveProductDetails();
+}
+
+void NInAppBillingManager::OnRetrieveProductsFinised(const eng::StoreKit::Report& result) {
+    Store().SetDetailsListener(nullptr);
+    if (result.success) {
+        ResotrePurchaseMessageBox();
+    } else {
+        ShowNotice("", WithCode(result));
+    }
+    eng::Log::Debug("OnRetrieveProductsFinised - Connection Response: " + std::to_string(result.code) + " " +
                     result.message);
 }
 
@@ -85,18 +165,25 @@ bool NInAppBillingManager::RequestPurchase(int productIndex) {
 
 void NInAppBillingManager::PurchaseProduct(const std::string& productID, const std::string& payload,
                                            int productIndex) {
-    (void)productIndex;
     if (productID.empty()) {
         NPopupNoTouchBox::ClosePopupNoTouchBox();
         ShowNotice("Label_Common_Notify", NUtil::Localize("Message_EmptyString_ProductID"));
         return;
     }
     if (IsRegionalMarket()) {
-        NPopupNoTouchBox::ClosePopupNoTouchBox();
-        eng::Log::Error("NInAppBillingManager - PurchaseProduct: no regional store adapter");
+        if (NOneStoreManager* regional = NOneStoreManager::sm_Instance.Get()) {
+            regional->RequestPaymenet(productID, payload, productIndex);
+        } else {
+            eng::Log::Error("NInAppBillingManager - RequestPaymenet: no regional store adapter");
+        }
         return;
     }
-    eng::Platform::GetStoreKit().PurchaseProduct(productID, payload);
+    if (IsDesktopMarket()) {
+        // The desktop store's transaction was opened by the server with the purchase number.
+        NSteamManager::Instance()->InitTxn(productID, payload, productIndex);
+        return;
+    }
+    Store().PurchaseProduct(productID, payload);
 }
 
 void NInAppBillingManager::OnProductPurchased(const eng::StoreKit::Report& result) {
@@ -144,6 +231,17 @@ void NInAppBillingManager::OnProcessingPurchasedProduct(const eng::StoreKit::Pur
     }
 }
 
+// An empty setting names no currency: the default stands.
+std::string NInAppBillingManager::GetMonetaryUnitString() {
+    const std::string unit = eng::Platform::Config().Get("shop.currency");
+    return unit.empty() ? "JPY" : unit;
+}
+
+std::string NInAppBillingManager::GetCurrencySign() {
+    const std::string sign = eng::Platform::Config().Get("shop.currencySign");
+    return sign.empty() ? "\xEF\xBF\xA5" : sign;
+}
+
 void NInAppBillingManager::PurchaseConsume(const NetPurchaseInfo& purchaseInfo, std::uint16_t currency,
                                            double cash_price, double cash_price_kr) {
     (void)currency;
@@ -153,16 +251,73 @@ void NInAppBillingManager::PurchaseConsume(const NetPurchaseInfo& purchaseInfo, 
     }
     eng::Log::Debug("ClosePopupNoTouchBox - PurchaseConsume");
     NPopupNoTouchBox::ClosePopupNoTouchBox();
-    NPartyTrackManager::SendPayment(purchaseInfo.store_prod_id, 1, "JPY", cash_price);
+    NPartyTrackManager::SendPayment(purchaseInfo.store_prod_id, 1, GetMonetaryUnitString(), cash_price);
     if (IsRegionalMarket()) {
+        if (NOneStoreManager* regional = NOneStoreManager::sm_Instance.Get()) {
+            regional->Consume(purchaseInfo.store_prod_id);
+        }
         return;
     }
-    eng::Platform::GetStoreKit().ConsumeProduct(purchaseInfo.store_prod_id);
+    if (IsDesktopMarket()) {
+        // The server finalised the desktop store's transaction: nothing is held here.
+        return;
+    }
+    Store().ConsumeProduct(purchaseInfo.store_prod_id);
 }
 
 void NInAppBillingManager::OnProductConsumed(const eng::StoreKit::Report& result) {
-    if (!result.success) {
+    if (result.success) {
+        OnProcessingConsumeProduct(result.purchase);
+    } else {
         ShowNotice("", WithCode(result));
     }
     eng::Log::Debug("Cousume Responce: " + std::to_string(result.code) + " " + result.message);
+}
+
+void NInAppBillingManager::OnProcessingConsumeProduct(const eng::StoreKit::Purchase&) {
+    ResotrePurchaseMessageBox();
+}
+
+void NInAppBillingManager::ResotrePurchaseMessageBox() {
+    NInAppBillingManager* bridge = sm_Instance.Get();
+    if (bridge && FirstOwned(true)) {
+        bridge->ResotrePurchase();
+    }
+}
+
+void NInAppBillingManager::ReqRestorePurchase() {
+    ResotrePurchaseMessageBox();
+}
+
+void NInAppBillingManager::ResotrePurchase() {
+    const eng::StoreKit::Purchase* owned = FirstOwned(false);
+    if (!owned) {
+        return;
+    }
+    // The purchase's order id, token and payload stay out of the log.
+    eng::Log::Debug("Purchase ProductId = " + owned->productId);
+    std::optional<NetPurchaseInfo> receipt = ReceiptOf(*owned, true);
+    NSession* session = NSession::sm_Session();
+    if (!receipt || !session) {
+        return;
+    }
+    NPopupMessageBox::OpenPopupMessageBox(NUtil::Localize("SystemMSG_ResotrePurchase"), true, false);
+    session->StartTask(session->Process_ShopPurchase(nullptr, false, std::move(receipt), false),
+                       "Process_ShopPurchase");
+}
+
+void NInAppBillingManager::ProcessTWRequestInfos() {
+    if (!m_TWDirty || TWRequestInfos.empty()) {
+        return;
+    }
+    m_TWDirty = false;
+    NSession* session = NSession::sm_Session();
+    if (!session) {
+        return;
+    }
+    NPopupNoTouchBox::OpenPopupNoTouchBox(true);
+    session->StartTask(session->Process_ShopRequestPurchaseCheckWaitTime(TWRequestInfos.front().order_id_hubkit,
+                                                                         kPublisherCheckSeconds, true),
+                       "Process_ShopRequestPurchaseCheckWaitTime");
+    TWRequestInfos.erase(TWRequestInfos.begin());
 }

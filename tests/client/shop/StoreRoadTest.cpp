@@ -18,6 +18,7 @@
 #include "engine/platform/StoreKit.h"
 #include "testing/gameserver/EventRules.h"
 #include "tests/client/modes/ModeServerFixture.h"
+#include "tests/client/shop/CashProducts.h"
 #include "tests/support/ReplyCodes.h"
 #include "tests/support/TableRows.h"
 
@@ -29,7 +30,6 @@ namespace {
 using C = WebResultCode;
 using testing_gameserver::EventRules;
 using testing_gameserver::ShopRules;
-using testing_gameserver::StageReward;
 
 constexpr const char* kKey = "store key of the test";
 
@@ -51,27 +51,11 @@ public:
         std::vector<NProductData> rows;
         ShopRules rules;
         for (int id : {kStep1, kStep2, kStep3}) {
-            NProductData& row = rows.emplace_back();
-            row.m_ProductIndex = id;
-            row.m_needGroup = 82;
-            row.m_ProductType = NProductType::Cash;
-            row.m_SellingState = NSellingState::Selling;
-            ShopRules::Product& product = rules.products[static_cast<std::uint32_t>(id)];
-            product.id = static_cast<std::uint32_t>(id);
-            product.selling = true;
-            product.cash = true;
+            ShopRules::Product& product = shoptest::AddCashProduct(
+                rows, rules, id, kPackageRuby, "sample.step." + std::to_string(id - 8200), 120.0 * (id - 8200));
+            rows.back().m_needGroup = 82;
             product.maxBuy = 1;
             product.needGroup = 82;
-            StageReward ruby;
-            ruby.reposit = NRewardReposit::RubyInven;
-            ruby.count = kPackageRuby;
-            ruby.chance = 100.0f;
-            product.rewards = {ruby};
-            rules.tableOrder.push_back(product.id);
-            ShopRules::CashProduct& cash = rules.cashProducts[product.id];
-            cash.shop_index = product.id;
-            cash.market_productid = "sample.step." + std::to_string(id - 8200);
-            cash.price = 120.0 * (id - 8200);
         }
         testsupport::SetTableRows(m_Data->m_ProductDataLoad, m_Data->m_ProductDataMap, std::move(rows),
                                   &NProductData::m_ProductIndex);

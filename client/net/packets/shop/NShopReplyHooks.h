@@ -23,4 +23,6 @@ struct NShopReplyHooks {
     // The server granted a store receipt or already held it: the bridge consumes the purchase in the store
     // (currency, cash price, cash price in won).
     static inline eng::Hooks<const NetPurchaseInfo&, std::uint16_t, double, double> OnStoreReceiptSettled;
+    // A publisher order's check succeeded: the bridge lets its next queued order go out.
+    static inline eng::Hooks<> OnPurchaseCheckSucceeded;
 };
