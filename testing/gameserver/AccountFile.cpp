@@ -132,6 +132,7 @@ struct FileModeState {
     std::vector<PurchaseNumber> purchaseNumbers;
     std::vector<std::string> storeOrders;
     MercenaryAccount mercenary;
+    std::uint32_t paidRuby = 0;
     ENG_RECORD(FileModeState, ENG_FIELD(attempts), ENG_FIELD(resultRequests), ENG_FIELD(adventureDepth),
                ENG_FIELD(adventureStars), ENG_FIELD(adventureStarRewards), ENG_FIELD(adventureEpicCharge),
                ENG_FIELD(crystalCharge), ENG_FIELD(crystalOpenUntil), ENG_FIELD(pvpPoint), ENG_FIELD(pvpWin),
@@ -155,7 +156,7 @@ struct FileModeState {
                ENG_FIELD(quests), ENG_FIELD(lastQuestPage), ENG_FIELD(composeResult),
                ENG_FIELD(composeRetryDiamond), ENG_FIELD(shopProducts), ENG_FIELD(birthdayRewardYear),
                ENG_FIELD(purchaseNumbers), ENG_FIELD(storeOrders),
-               ENG_FIELD(mercenary))
+               ENG_FIELD(mercenary), ENG_FIELD(paidRuby))
 };
 
 struct FileAccount {
@@ -369,6 +370,7 @@ FileModeState FileModesOf(const ModeState& m) {
     f.purchaseNumbers = m.purchaseNumbers;
     f.storeOrders = m.storeOrders;
     f.mercenary = m.mercenary;
+    f.paidRuby = m.paidRuby;
     return f;
 }
 
@@ -460,6 +462,7 @@ ModeState ModesOfFile(const FileModeState& f) {
     m.birthdayRewardYear = f.birthdayRewardYear;
     m.purchaseNumbers = f.purchaseNumbers;
     m.storeOrders = f.storeOrders;
+    m.paidRuby = f.paidRuby;
     m.mercenary = f.mercenary;
     return m;
 }

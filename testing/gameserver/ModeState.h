@@ -189,6 +189,9 @@ struct ModeState {
     // receipt that names it), and the store orders whose receipts were taken.
     std::vector<PurchaseNumber> purchaseNumbers;
     std::vector<std::string> storeOrders;
+    // The part of the ruby balance bought in a store (the rest was given free); spending takes free ruby
+    // first, so it is at most the balance.
+    std::uint32_t paidRuby = 0;
     // The mercenary lent and hired.
     MercenaryAccount mercenary;
 };

@@ -10,6 +10,7 @@
 #include "client/model/items/NCollectionInven.h"
 #include "client/model/items/NItemInven.h"
 #include "client/model/modes/NVisitInven.h"
+#include "client/model/shop/NProductInstance.h"
 #include "client/model/shop/NShopInven.h"
 #include "client/model/shop/NShopPackageInven.h"
 #include "client/model/social/NAchieveInven.h"
@@ -140,8 +141,8 @@ TEST_F(LobbyFamiliesTest, EachFamilySendsItsPacketAndBodyAndAppliesItsAnswer) {
          {},
          [](LobbyFamiliesTest& t) {
              EXPECT_FALSE(NShopInven::Instance().DirtyFlag);
-             ASSERT_EQ(NShopInven::Instance().m_ShopInfoList.size(), 1u);
-             EXPECT_EQ(NShopInven::Instance().m_ShopInfoList[0].ProductId, 10101u);
+             ASSERT_EQ(NShopInven::Instance().m_ProductInstMap.size(), 1u);
+             EXPECT_EQ(NShopInven::Instance().m_ProductInstMap.begin()->second->BaseInfo().ProductId, 10101u);
              EXPECT_EQ(t.m_User->Mileage(), 33u);
          }},
         {"the achievement list is the headers alone",
