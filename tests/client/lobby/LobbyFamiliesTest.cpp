@@ -131,8 +131,13 @@ TEST_F(LobbyFamiliesTest, EachFamilySendsItsPacketAndBodyAndAppliesItsAnswer) {
          {},
          [](LobbyFamiliesTest& t) { EXPECT_FALSE(t.m_User->DirtySkillMacro()); }},
         {"the shop catalogue",
-         R"({"ret_code":0,"shopInfo":[{"ProductId":10101,"BuyCount":1}],"mileage":33})",
+         R"({"ret_code":0,"shopInfo":[{"ProductId":10101,"BuyCount":1},{"ProductId":99999}],"mileage":33})",
          [](LobbyFamiliesTest& t) {
+             // A record whose product has no row is dropped.
+             NProductData free;
+             free.m_ProductIndex = 10101;
+             testsupport::SetTableRows(t.m_Data->m_ProductDataLoad, t.m_Data->m_ProductDataMap, {free},
+                                       &NProductData::m_ProductIndex);
              NShopInven::Instance().DirtyFlag = true;
              return t.m_Session->Process_ShopInfo();
          },

@@ -204,6 +204,8 @@ TEST_F(LobbyTablesTest, AchievementItemAndFreeSummonMarksAskTheirStores) {
     NProductData summon;
     summon.m_ProductIndex = 10104;
     summon.m_waitMin = 60;
+    // A free summon's cool-down is its row's: first-buy cool-down products only.
+    summon.m_ProductType = NProductType::CoolTimeFirstBuy;
     testsupport::SetTableRows(data->m_ProductDataLoad, data->m_ProductDataMap, {summon},
                               &NProductData::m_ProductIndex);
     auto* achievements = eng::SceneObject::Create("Achievements")->AddComponent<NAchieveInven>();
