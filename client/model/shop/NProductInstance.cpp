@@ -12,14 +12,18 @@ namespace {
 
 std::shared_ptr<const NProductData> RowOf(std::uint32_t productId) {
     NDataManager* data = NDataManager::sm_Instance.Get();
-    return data ? std::shared_ptr<const NProductData>(data->FindProductData(static_cast<int>(productId))) : nullptr;
+    return data ? std::shared_ptr<const NProductData>(data->FindProductData(static_cast<int>(productId)))
+                : nullptr;
 }
 
-bool IsOpen(eng::DateTime start, eng::DateTime end, eng::DateTime now) { return start <= now && end >= now; }
+bool IsOpen(eng::DateTime start, eng::DateTime end, eng::DateTime now) {
+    return start <= now && end >= now;
+}
 
 }  // namespace
 
-NProductInstance::NProductInstance(NetShopInfo info) : m_ProductData(RowOf(info.ProductId)), m_BaseInfo(info) {}
+NProductInstance::NProductInstance(NetShopInfo info)
+    : m_ProductData(RowOf(info.ProductId)), m_BaseInfo(info) {}
 
 std::shared_ptr<NProductInstance> NProductInstance::FromInfo(const NetShopInfo& info) {
     auto instance = std::make_shared<NProductInstance>(info);
@@ -31,17 +35,27 @@ int NProductInstance::PriceOr(Price price, bool serialSale) const {
     return m_ProductData ? (m_ProductData.get()->*price)(serialSale) : -1;
 }
 
-int NProductInstance::GetJewelPrice(bool serialSale) const { return PriceOr(&NProductData::GetJewelPrice, serialSale); }
-int NProductInstance::GetGoldPrice(bool serialSale) const { return PriceOr(&NProductData::GetGoldPrice, serialSale); }
-int NProductInstance::GetMedalPrice(bool serialSale) const { return PriceOr(&NProductData::GetMedalPrice, serialSale); }
-int NProductInstance::GetHonorPrice(bool serialSale) const { return PriceOr(&NProductData::GetHonorPrice, serialSale); }
+int NProductInstance::GetJewelPrice(bool serialSale) const {
+    return PriceOr(&NProductData::GetJewelPrice, serialSale);
+}
+int NProductInstance::GetGoldPrice(bool serialSale) const {
+    return PriceOr(&NProductData::GetGoldPrice, serialSale);
+}
+int NProductInstance::GetMedalPrice(bool serialSale) const {
+    return PriceOr(&NProductData::GetMedalPrice, serialSale);
+}
+int NProductInstance::GetHonorPrice(bool serialSale) const {
+    return PriceOr(&NProductData::GetHonorPrice, serialSale);
+}
 int NProductInstance::GetTrophyPrice(bool serialSale) const {
     return PriceOr(&NProductData::GetTrophyPrice, serialSale);
 }
 int NProductInstance::GetDiamondPrice(bool serialSale) const {
     return PriceOr(&NProductData::GetDiamondPrice, serialSale);
 }
-int NProductInstance::GetFlagPrice(bool serialSale) const { return PriceOr(&NProductData::GetFlagPrice, serialSale); }
+int NProductInstance::GetFlagPrice(bool serialSale) const {
+    return PriceOr(&NProductData::GetFlagPrice, serialSale);
+}
 int NProductInstance::GetDragonScalesPrice(bool serialSale) const {
     return PriceOr(&NProductData::GetDragonScalesPrice, serialSale);
 }
@@ -52,16 +66,20 @@ int NProductInstance::GetDragonScales3Price(bool serialSale) const {
     return PriceOr(&NProductData::GetDragonScales3Price, serialSale);
 }
 
-bool NProductInstance::IsCashProduct() const { return m_ProductData && m_ProductData->IsCashProduct(); }
+bool NProductInstance::IsCashProduct() const {
+    return m_ProductData && m_ProductData->IsCashProduct();
+}
 
-bool NProductInstance::IsSaveMileage() const { return m_ProductData && m_ProductData->IsSaveMileage(); }
+bool NProductInstance::IsSaveMileage() const {
+    return m_ProductData && m_ProductData->IsSaveMileage();
+}
 
 bool NProductInstance::IsMileageProduct() const {
     return m_ProductData && NConstantsCS::Shop_Mileage::IsMileageProduct(m_ProductData->m_ProductIndex);
 }
 
-bool NProductInstance::GetProductEnable(const NetCashProductInfo* net, eng::DateTime now, eng::DateTime& start,
-                                        eng::DateTime& end) {
+bool NProductInstance::GetProductEnable(const NetCashProductInfo* net, eng::DateTime now,
+                                        eng::DateTime& start, eng::DateTime& end) {
     if (!net) {
         start = eng::DateTime::MinValue();
         end = eng::DateTime::MaxValue();
@@ -82,7 +100,8 @@ bool NProductInstance::GetProductPossibleBuy(const NetCashProductInfo* net, eng:
     return IsOpen(start, end, now);
 }
 
-bool NProductInstance::GetProductEnable(const NetCashProductInfo* net, eng::DateTime& start, eng::DateTime& end) {
+bool NProductInstance::GetProductEnable(const NetCashProductInfo* net, eng::DateTime& start,
+                                        eng::DateTime& end) {
     return GetProductEnable(net, NSession::ServerNow(), start, end);
 }
 

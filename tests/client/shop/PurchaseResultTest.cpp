@@ -30,14 +30,14 @@ using NAttendanceType = NAttendanceData::NAttendanceType;
 
 class PurchaseResultTest : public modestest::ModeServerTest {
 public:
-    static constexpr int kLimited = 9201;   // gold page, into the inventories, three a week
-    static constexpr int kPost = 9202;      // gold page, into the post box
-    static constexpr int kHeroPost = 9203;  // gold page, into the hero post
-    static constexpr int kAchieve = 9204;   // achievement page
-    static constexpr int kDaily = 9205;     // daily page, 100 a day
-    static constexpr int kGameKey = 9206;   // game key page
-    static constexpr int kDailyNone = 9207; // daily page, no daily reward
-    static constexpr int kSevenDay = 9208;  // the seven-day ruby package
+    static constexpr int kLimited = 9201;    // gold page, into the inventories, three a week
+    static constexpr int kPost = 9202;       // gold page, into the post box
+    static constexpr int kHeroPost = 9203;   // gold page, into the hero post
+    static constexpr int kAchieve = 9204;    // achievement page
+    static constexpr int kDaily = 9205;      // daily page, 100 a day
+    static constexpr int kGameKey = 9206;    // game key page
+    static constexpr int kDailyNone = 9207;  // daily page, no daily reward
+    static constexpr int kSevenDay = 9208;   // the seven-day ruby package
     static constexpr std::uint32_t kDailyBoard = 71;
 
     void SetUp() override {
@@ -76,7 +76,8 @@ public:
         rewards->AddReward(ruby);
         daily.m_RewardData = rewards;
         add(kGameKey, NShopPage::ShopPage_GameKey, NGiveType::Normal);
-        add(kDailyNone, NShopPage::ShopPage_Daily, NGiveType::Normal).m_Attendence = static_cast<int>(kDailyBoard);
+        add(kDailyNone, NShopPage::ShopPage_Daily, NGiveType::Normal).m_Attendence =
+            static_cast<int>(kDailyBoard);
         add(kSevenDay, NShopPage::ShopPage_Package, NGiveType::Post).m_Attendence =
             static_cast<int>(NShopPackageInven::SEVEN_DAY_RUBY_ATTEN_INDEX);
         testsupport::SetTableRows(m_Data->m_ProductDataLoad, m_Data->m_ProductDataMap, std::move(rows),
@@ -86,8 +87,8 @@ public:
         boards[0].m_AttendanceType = NAttendanceType::DailyRuby;
         boards[1].m_DataIndex = NShopPackageInven::SEVEN_DAY_RUBY_ATTEN_INDEX;
         boards[1].m_AttendanceType = NAttendanceType::PackageDay7;
-        testsupport::SetTableRows(m_Data->m_AttendanceDataLoad, m_Data->m_AttendanceDataMap, std::move(boards),
-                                  &NAttendanceData::m_DataIndex);
+        testsupport::SetTableRows(m_Data->m_AttendanceDataLoad, m_Data->m_AttendanceDataMap,
+                                  std::move(boards), &NAttendanceData::m_DataIndex);
         NShopInven::Instance() = NShopInven();
     }
     void TearDown() override {
@@ -98,7 +99,8 @@ public:
         ModeServerTest::TearDown();
     }
     std::shared_ptr<NProductInstance> Product(int id) {
-        return std::make_shared<NProductInstance>(std::shared_ptr<const NProductData>(m_Data->FindProductData(id)));
+        return std::make_shared<NProductInstance>(
+            std::shared_ptr<const NProductData>(m_Data->FindProductData(id)));
     }
     // A fresh post store, so that each case's refresh is asked afresh.
     void FreshPost() {
@@ -131,7 +133,8 @@ TEST_F(PurchaseResultTest, TheMessageFollowsTheStageThePageTheDeliveryAndTheRest
     const Case cases[] = {
         // The lobby: the post box's message, a restore in its box; the limit update, no post refresh.
         {S::SceneStage_Lobby, kLimited, true, false, "post Bag", "", true, Post::None},
-        {S::SceneStage_Lobby, kPost, false, true, "", "restored\n\npost Product_Name_9202", false, Post::None},
+        {S::SceneStage_Lobby, kPost, false, true, "", "restored\n\npost Product_Name_9202", false,
+         Post::None},
         {S::SceneStage_Lobby, 9999, false, false, "", "", false, Post::None},
         // The shop screens: by page and delivery, the daily amount only from 1 on.
         {S::SceneStage_Shop, kLimited, true, false, "complete Bag", "", true, Post::List},
@@ -160,7 +163,8 @@ TEST_F(PurchaseResultTest, TheMessageFollowsTheStageThePageTheDeliveryAndTheRest
     const std::vector<NetEventInfo> events;
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.product) + " in " + eng::EnumToString(c.stage) +
-                     (c.fromProduct ? " from the product" : " from a store") + (c.restore ? ", restored" : ""));
+                     (c.fromProduct ? " from the product" : " from a store") +
+                     (c.restore ? ", restored" : ""));
         ClearShown();
         FreshPost();
         const std::size_t catalogue = m_Server->PostCount("ShopProductInfo");
@@ -168,7 +172,8 @@ TEST_F(PurchaseResultTest, TheMessageFollowsTheStageThePageTheDeliveryAndTheRest
         const std::size_t cards = m_Server->PostCount("GetPostCardList");
         m_Session->SetCurrentStage(c.stage);
         m_Session->ShopPurchase(static_cast<std::uint32_t>(c.product), std::nullopt,
-                                c.fromProduct ? Product(c.product) : nullptr, &none, nullptr, &events, c.restore);
+                                c.fromProduct ? Product(c.product) : nullptr, &none, nullptr, &events,
+                                c.restore);
         RunPaced([] { return NNotice::sm_Instance.Get() != nullptr; }, 3);
         const NNotice* shown = NNotice::sm_Instance.Get();
         EXPECT_EQ(shown ? shown->NOTICE() : std::string(), c.notice);
@@ -219,7 +224,8 @@ TEST_F(PurchaseResultTest, AProductRecordJoinsTheCatalogueAndBecomesTheInstanceI
     EXPECT_EQ(NShopInven::Instance().FindProductInst(kLimited), held);
     EXPECT_EQ(held->BaseInfo().BuyCount, 3);
     ASSERT_TRUE(RunQueue());
-    EXPECT_EQ(m_Server->PostCount("ShopProductInfo") - catalogue, 2u) << "each limited purchase reads it again";
+    EXPECT_EQ(m_Server->PostCount("ShopProductInfo") - catalogue, 2u)
+        << "each limited purchase reads it again";
 }
 
 }  // namespace

@@ -26,14 +26,16 @@ using testing_gameserver::ShopRules;
 using testing_gameserver::StageReward;
 using Grade = NShopInven::MileageGrade;
 
-eng::DateTime At(int day, int hour = 12) { return *eng::DateTime::FromParts(2031, 3, day, hour, 0, 0); }
+eng::DateTime At(int day, int hour = 12) {
+    return *eng::DateTime::FromParts(2031, 3, day, hour, 0, 0);
+}
 
 class ShopCatalogueTest : public modestest::ModeServerTest {
 public:
-    static constexpr int kWeekly = 9101;   // 50 gold, five a week
-    static constexpr int kPlain = 9102;    // 30 ruby, no limit
-    static constexpr int kDaily = 9103;    // 10 ruby, two a day
-    static constexpr int kReady = 9104;    // not yet on sale
+    static constexpr int kWeekly = 9101;  // 50 gold, five a week
+    static constexpr int kPlain = 9102;   // 30 ruby, no limit
+    static constexpr int kDaily = 9103;   // 10 ruby, two a day
+    static constexpr int kReady = 9104;   // not yet on sale
     static constexpr int kFreeHero = NShopInven::m_HighHero_1_Free_Index;
     static constexpr int kFreeLowHero = NShopInven::m_LowHero_1_Free_Index;
     static constexpr int kFreeDevil = NShopInven::m_LowDevil_Free_Index;
@@ -51,7 +53,8 @@ public:
 
         std::vector<NProductData> rows;
         ShopRules rules;
-        auto add = [&](int id, NProductType type, int maxBuy, WealthType wealth, int price, NSellingState state) {
+        auto add = [&](int id, NProductType type, int maxBuy, WealthType wealth, int price,
+                       NSellingState state) {
             NProductData& row = rows.emplace_back();
             row.m_ProductIndex = id;
             row.m_ProductType = type;
@@ -115,7 +118,8 @@ public:
     }
     const NProductData* Row(int id) { return m_Data->FindProductData(id).get(); }
     bool Buy(int id) {
-        auto product = std::make_shared<NProductInstance>(std::shared_ptr<const NProductData>(m_Data->FindProductData(id)));
+        auto product = std::make_shared<NProductInstance>(
+            std::shared_ptr<const NProductData>(m_Data->FindProductData(id)));
         return Run(m_Session->Process_ShopPurchase(product, false, std::nullopt, true));
     }
     bool ReadCatalogue() {
@@ -154,10 +158,10 @@ TEST_F(ShopCatalogueTest, TheAnswerKeepsTheLaterRecordDropsRowlessOnesAndIndexes
 TEST_F(ShopCatalogueTest, BuyStatesFollowTheRowTheLimitAndTheCount) {
     struct Case {
         int product;
-        int bought;                    // -1: no instance
+        int bought;  // -1: no instance
         std::optional<NetCashProductInfo> cash;
         NSellingState state;
-        const char* message;           // empty: no message
+        const char* message;  // empty: no message
     };
     const Case cases[] = {
         {kWeekly, -1, std::nullopt, NSellingState::Selling, ""},
@@ -185,7 +189,8 @@ TEST_F(ShopCatalogueTest, BuyStatesFollowTheRowTheLimitAndTheCount) {
         }
         shop.ApplyShopInfo(held, cash, {});
         EXPECT_EQ(shop.GetBuyProductState(Row(c.product)), c.state);
-        EXPECT_EQ(shop.GetBuyProductErrorMessage(Row(c.product)), NUtil::Localize(c.message).empty() ? "" : NUtil::Localize(c.message));
+        EXPECT_EQ(shop.GetBuyProductErrorMessage(Row(c.product)),
+                  NUtil::Localize(c.message).empty() ? "" : NUtil::Localize(c.message));
     }
     EXPECT_EQ(shop.GetBuyProductState(nullptr), NSellingState::SoldOut);
     EXPECT_EQ(shop.GetBuyProductErrorMessage(nullptr), NUtil::Localize("Message_Shop_SoldOut"));
@@ -197,12 +202,16 @@ TEST_F(ShopCatalogueTest, LimitLinesShowWhatIsLeftOfTheirKind) {
         std::uint8_t restrict;
         std::uint32_t count;
         std::uint16_t bought;
-        const char* plain;   // from the record alone
-        const char* left;    // after the instance's purchases
+        const char* plain;  // from the record alone
+        const char* left;   // after the instance's purchases
     };
     const Case cases[] = {
-        {1, 3, 1, "month 3/3", "month 2/3"}, {2, 5, 5, "week 5/5", "week 0/5"}, {3, 2, 7, "day 2/2", "day 0/2"},
-        {4, 1, 0, "once 1", "once 1"},        {0, 5, 1, "", ""},                  {9, 5, 1, "", ""},
+        {1, 3, 1, "month 3/3", "month 2/3"},
+        {2, 5, 5, "week 5/5", "week 0/5"},
+        {3, 2, 7, "day 2/2", "day 0/2"},
+        {4, 1, 0, "once 1", "once 1"},
+        {0, 5, 1, "", ""},
+        {9, 5, 1, "", ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(static_cast<int>(c.restrict));
@@ -221,13 +230,13 @@ TEST_F(ShopCatalogueTest, LimitLinesShowWhatIsLeftOfTheirKind) {
 TEST_F(ShopCatalogueTest, AWideSaleWindowOpensFromItsDisplayStart) {
     struct Case {
         std::uint32_t productType;
-        int now;          // day of the month
-        bool enabled;     // GetProductEnable
-        bool buyable;     // GetProductPossibleBuy
+        int now;       // day of the month
+        bool enabled;  // GetProductEnable
+        bool buyable;  // GetProductPossibleBuy
     };
     // Sale from the 10th to the 20th, display from the 9th to the 22nd.
     const Case cases[] = {
-        {5, 8, false, false}, {5, 9, true, false}, {5, 10, true, true},  {5, 21, true, false},
+        {5, 8, false, false},  {5, 9, true, false},  {5, 10, true, true}, {5, 21, true, false},
         {5, 23, false, false}, {1, 9, false, false}, {1, 15, true, true}, {1, 21, false, false},
     };
     NetCashProductInfo cash = Cash(kPlain, 0, 0);
@@ -260,8 +269,8 @@ TEST_F(ShopCatalogueTest, MileageGradesAndTheirRewardProducts) {
         int product;  // 0: none
     };
     const Case cases[] = {
-        {0, Grade::Grade_None, 0},    {254, Grade::Grade_None, 0},  {255, Grade::Grade_B, 50001},
-        {359, Grade::Grade_B, 50001}, {360, Grade::Grade_A, 0},     {1500, Grade::Grade_SS, 0},
+        {0, Grade::Grade_None, 0},    {254, Grade::Grade_None, 0},   {255, Grade::Grade_B, 50001},
+        {359, Grade::Grade_B, 50001}, {360, Grade::Grade_A, 0},      {1500, Grade::Grade_SS, 0},
         {2999, Grade::Grade_SS, 0},   {3000, Grade::Grade_R, 50005}, {90000, Grade::Grade_R, 50005},
     };
     for (const Case& c : cases) {
@@ -439,8 +448,9 @@ TEST_F(ShopCatalogueTest, AnExchangeSetsBothBalancesFromTheAnswerAndARefusalNone
 
 TEST_F(ShopCatalogueTest, TheRubyCheckSplitsBoughtAndFreeRuby) {
     std::pair<std::uint32_t, std::uint32_t> shown;
-    NLobbyStoreHooks::OnRubyBalanceReceived.Add(
-        [&shown](std::uint32_t freeRuby, std::uint32_t payRuby) { shown = {freeRuby, payRuby}; });
+    NLobbyStoreHooks::OnRubyBalanceReceived.Add([&shown](std::uint32_t freeRuby, std::uint32_t payRuby) {
+        shown = {freeRuby, payRuby};
+    });
     ASSERT_TRUE(Run(m_Session->Process_CheckRuby()));
     EXPECT_EQ(shown.first, kRuby) << "nothing bought in a store: all of it is free";
     EXPECT_EQ(shown.second, 0u);

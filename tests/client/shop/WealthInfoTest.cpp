@@ -8,7 +8,9 @@
 
 namespace {
 
-eng::DateTime Noon() { return *eng::DateTime::FromParts(2031, 1, 2, 12, 0, 0); }
+eng::DateTime Noon() {
+    return *eng::DateTime::FromParts(2031, 1, 2, 12, 0, 0);
+}
 
 class WealthInfoTest : public ::testing::Test {
 protected:
