@@ -6,6 +6,7 @@
 #include "client/data/NProductData.h"
 #include "client/model/shop/NProductInstance.h"
 #include "client/model/shop/NShopInven.h"
+#include "client/model/shop/WealthInfo.h"
 #include "client/net/packets/lobby/NLobbyStoreHooks.h"
 #include "client/net/packets/shop/WebPacketShopProductInfo.h"
 #include "client/net/wire/NetPurchaseInfo.h"
@@ -454,6 +455,24 @@ TEST_F(ShopCatalogueTest, TheRubyCheckSplitsBoughtAndFreeRuby) {
     ASSERT_TRUE(Run(m_Session->Process_CheckRuby()));
     EXPECT_EQ(shown.first, kRuby) << "nothing bought in a store: all of it is free";
     EXPECT_EQ(shown.second, 0u);
+}
+
+TEST_F(ShopCatalogueTest, TheStandInChargesOnItsOwnClock) {
+    eng::DateTime::SetClock([] { return At(12).Ticks(); });
+    ASSERT_TRUE(RunQueue());
+    NetUserInfo info = m_Server->FindAccount("mode")->userInfo;
+    // Two daggers (1800 s each) came due since the last charge, 100 s into the third.
+    info.dagger = 2;
+    info.dagger_update_time = At(12).AddSeconds(-3700);
+    m_Server->SetUserInfo("mode", info);
+    WealthInfo* dagger = m_User->GetWealthInfo(WealthType::Dagger);
+    ASSERT_NE(dagger, nullptr);
+    ASSERT_FALSE(dagger->IsLock());
+    dagger->Request_WealthInfo();
+    ASSERT_TRUE(RunQueue());
+    EXPECT_EQ(dagger->Count(), 4u);
+    EXPECT_EQ(dagger->LastUpdateTime(), At(12).AddSeconds(-100));
+    EXPECT_EQ(m_Server->FindAccount("mode")->userInfo.dagger, 4u);
 }
 
 }  // namespace
