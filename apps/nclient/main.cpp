@@ -1,4 +1,6 @@
 #include "apps/nclient/RunOptions.h"
+#include "client/model/shop/NShopInven.h"
+#include "client/net/packets/shop/NShopReplyHooks.h"
 #include "client/app/NConfigManager.h"
 #include "client/content/NClientContent.h"
 #include "client/data/NLevelOfDifficulty.h"
@@ -321,6 +323,10 @@ int main(int argc, char** argv) {
         testing_player::RequestWatch::Listen([requestDetail](const NetProxyBase::ReplyNote& note) {
             Step(testing_player::RequestWatch::Line(note, requestDetail));
         });
+    // The catalogue the lobby reads says how many products the shop holds.
+    NShopReplyHooks::OnShopInfoReceived.Add([] {
+        Step("shop catalogue: " + std::to_string(NShopInven::Instance().ProductInstMap().size()) + " products");
+    });
     // Every battle of the run, whoever plays it, ends in one line with its result and end state.
     testing_player::BattleWatch battles([&recorder](const std::string& line) {
         Step(line);

@@ -347,6 +347,7 @@ UI_TERMS = {
     "Message_Common_NotEnoughtJewel_Name": "Not enough rubies",
     "Message_Shop_Purchase_Complete": "The purchase is complete.",
     "Message_Shop_Send_Post": "Your purchase was sent to your post box.",
+    "Message_Shop_Purchase_Complete_Daily": "The purchase is complete. You receive {0} every day.",
     "Message_Shop_SoldOut": "Sold out.",
     "SystemMSG_ResotrePurchase_Success": "Your earlier purchase was restored.",
     "SystemMSG_ResotrePurchase": "Restoring your earlier purchase...",

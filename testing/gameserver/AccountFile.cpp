@@ -134,6 +134,7 @@ struct FileModeState {
     std::vector<std::string> storeOrders;
     std::vector<PublisherOrder> publisherOrders;
     MercenaryAccount mercenary;
+    std::uint32_t paidRuby = 0;
     ENG_RECORD(FileModeState, ENG_FIELD(attempts), ENG_FIELD(resultRequests), ENG_FIELD(adventureDepth),
                ENG_FIELD(adventureStars), ENG_FIELD(adventureStarRewards), ENG_FIELD(adventureEpicCharge),
                ENG_FIELD(crystalCharge), ENG_FIELD(crystalOpenUntil), ENG_FIELD(pvpPoint), ENG_FIELD(pvpWin),
@@ -157,7 +158,7 @@ struct FileModeState {
                ENG_FIELD(quests), ENG_FIELD(lastQuestPage), ENG_FIELD(composeResult),
                ENG_FIELD(composeRetryDiamond), ENG_FIELD(shopProducts), ENG_FIELD(birthdayRewardYear),
                ENG_FIELD(purchaseNumbers), ENG_FIELD(storeOrders), ENG_FIELD(publisherOrders),
-               ENG_FIELD(mercenary))
+               ENG_FIELD(mercenary), ENG_FIELD(paidRuby))
 };
 
 struct FileAccount {
@@ -373,6 +374,7 @@ FileModeState FileModesOf(const ModeState& m) {
     f.storeOrders = m.storeOrders;
     f.publisherOrders = m.publisherOrders;
     f.mercenary = m.mercenary;
+    f.paidRuby = m.paidRuby;
     return f;
 }
 
@@ -466,6 +468,7 @@ ModeState ModesOfFile(const FileModeState& f) {
     m.purchaseNumbers = f.purchaseNumbers;
     m.storeOrders = f.storeOrders;
     m.publisherOrders = f.publisherOrders;
+    m.paidRuby = f.paidRuby;
     m.mercenary = f.mercenary;
     return m;
 }

@@ -11,6 +11,8 @@
 #include "client/net/session/WebPacketEventDisplay.h"
 #include "engine/codec/JsonCodec.h"
 
+#include <algorithm>
+
 namespace testing_gameserver {
 
 namespace {
@@ -54,7 +56,9 @@ std::string EventDisplay(Account&, const std::string&) {
 // Every ruby of the stand-in's accounts was given, none bought.
 std::string CheckRuby(Account& account, const std::string&) {
     WebPacket::CheckRubyRecords::Response reply;
-    reply.free_ruby = account.userInfo.ruby;
+    // Ruby spent is taken from the free part first: the bought part is at most the balance.
+    reply.pay_ruby = std::min(account.modes.paidRuby, account.userInfo.ruby);
+    reply.free_ruby = account.userInfo.ruby - reply.pay_ruby;
     return Answer(reply);
 }
 

@@ -402,36 +402,62 @@ std::string FriendlyMatch(AccountStore& store, Account&, const std::string& json
     return Answer(reply);
 }
 
-// The stored count of an auto-charging wealth; the stand-in charges nothing over time.
-std::string SyncData(AccountStore&, Account& account, const std::string& json) {
+// One auto-charging counter on the stand-in's own clock: one unit each interval up to the cap, counted from
+// the last charge; a counter at its cap restarts its clock when it drops below.
+void Charge(std::uint32_t& count, eng::DateTime& last, std::uint32_t cap, double seconds, eng::DateTime now) {
+    if (count >= cap || last == eng::DateTime::MinValue() || last > now) {
+        last = now;
+        return;
+    }
+    const auto units = static_cast<std::uint64_t>((now - last).TotalSeconds() / seconds);
+    const std::uint64_t added = std::min<std::uint64_t>(units, cap - count);
+    count += static_cast<std::uint32_t>(added);
+    last = count >= cap ? now : last + eng::TimeSpan::FromSeconds(static_cast<double>(units) * seconds);
+}
+
+// The count of a wealth after the charges that came due, with the time of its last charge; the other
+// counters as they are stored.
+std::string SyncData(AccountStore& store, Account& account, const std::string& json) {
+    using Define = NConstantsCS::WealthDefine;
     auto request = Read<WebPacket::SyncDataRecords::Request>(json);
-    const NetUserInfo& user = account.userInfo;
+    NetUserInfo& user = account.userInfo;
+    const eng::DateTime now = store.ServerNow();
     WebPacket::SyncDataRecords::Response reply;
     reply.eWealthType = request.eWealthType;
+    reply.LastUpdateTime = now;
+    auto charged = [&](std::uint32_t& count, eng::DateTime& last, std::uint32_t cap, double seconds) {
+        Charge(count, last, cap, seconds, now);
+        reply.LastUpdateTime = last;
+        return count;
+    };
+    std::uint32_t count = 0;
     switch (request.eWealthType) {
         case WealthType::Crystal:
         case WealthType::Gcrystal:
-            reply.count = user.crystal;
+            count = charged(user.crystal, user.gcrystal_update_time, Define::GCRYSTAL_AUTO_CHARGE_SUM_FACTOR,
+                            Define::CRYSTAL_AUTO_CHARGE_SEC);
             break;
         case WealthType::Dagger:
-            reply.count = user.dagger;
-            break;
-        case WealthType::LightKey:
-            reply.count = user.light_key;
-            break;
-        case WealthType::Portal:
-            reply.count = user.portal;
+            count = charged(user.dagger, user.dagger_update_time, Define::DAGGER_AUTO_CHARGE_CNT_MAX,
+                            Define::DAGGER_AUTO_CHARGE_SEC);
             break;
         case WealthType::Skull:
-            reply.count = user.skull;
+            count = charged(user.skull, user.skull_update_time, Define::SKULL_AUTO_CHARGE_CNT_MAX,
+                            Define::SKULL_AUTO_CHARGE_SEC);
+            break;
+        case WealthType::LightKey:
+            count = user.light_key;
+            break;
+        case WealthType::Portal:
+            count = user.portal;
             break;
         case WealthType::Flag:
-            reply.count = user.flag;
+            count = user.flag;
             break;
         default:
             break;
     }
-    reply.update_time = eng::DateTime::Now();
+    reply.SyncValue = static_cast<std::int32_t>(std::min<std::uint32_t>(count, 0x7fffffffu));
     return Answer(reply);
 }
 

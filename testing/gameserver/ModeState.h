@@ -204,6 +204,9 @@ struct ModeState {
     std::vector<PurchaseNumber> purchaseNumbers;
     std::vector<std::string> storeOrders;
     std::vector<PublisherOrder> publisherOrders;
+    // The part of the ruby balance bought in a store (the rest was given free); spending takes free ruby
+    // first, so it is at most the balance.
+    std::uint32_t paidRuby = 0;
     // The mercenary lent and hired.
     MercenaryAccount mercenary;
 };

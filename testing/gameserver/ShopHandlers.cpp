@@ -51,6 +51,17 @@ auto* Bought(AccountT& account, std::uint32_t productId) {
     return found == held.end() ? nullptr : &*found;
 }
 
+// The purchases of a product in a limit period that has ended no longer count.
+void RenewPeriods(AccountStore& store, Account& account) {
+    const eng::DateTime now = store.ServerNow();
+    for (NetShopInfo& held : account.modes.shopProducts) {
+        const ShopRules::Product* product = store.Shop().Find(held.ProductId);
+        if (product && held.BuyCount > 0 && !ShopRules::InSamePeriod(product->type, held.StartCooltime, now)) {
+            held.BuyCount = 0;
+        }
+    }
+}
+
 // Counts one more purchase of the product on the account; the product's record as it now stands.
 NetShopInfo CountPurchase(AccountStore& store, Account& account, std::uint32_t productId) {
     NetShopInfo* held = Bought(account, productId);
@@ -240,6 +251,9 @@ C JudgeCash(const AccountStore& store, const Account& account, std::uint32_t pro
     if (product->maxBuy > 0 && held && held->BuyCount >= product->maxBuy) {
         return C::ERROR_SHOP_BUY_CNT;
     }
+    if (cash->sell_restrict != 0 && held && held->BuyCount >= cash->sell_restrict_cnt) {
+        return C::ERROR_SHOP_BUY_CNT;
+    }
     return C::OK;
 }
 
@@ -249,6 +263,7 @@ std::vector<std::uint32_t> StepChain(const AccountStore& store, std::uint32_t pr
 
 // A purchase number for a store product, bound to the account, the product and the market.
 std::string ShopRequestPurchaseID(AccountStore& store, Account& account, const std::string& json) {
+    RenewPeriods(store, account);
     const auto request = handler::Read<WebPacket::ShopRequestPurchaseIDRecords::Request>(json);
     const ShopRules::Product* product = nullptr;
     const ShopRules::CashProduct* cash = nullptr;
@@ -342,7 +357,11 @@ std::string StorePurchase(AccountStore& store, Account& account, const NetPurcha
     }
     number->spent = true;
     account.modes.storeOrders.push_back(receipt.receipt_key);
+    const std::uint32_t rubyBefore = account.userInfo.ruby;
     RewardGrants::Grant(account, store.Drawing(), product->rewards, NRewardWay::Shop, reply.packages);
+    if (account.userInfo.ruby > rubyBefore) {
+        account.modes.paidRuby += account.userInfo.ruby - rubyBefore;
+    }
     reply.productInfo = CountPurchase(store, account, product->id);
     reply.product_id = product->id;
     reply.cash_price = cash->price;
@@ -351,22 +370,55 @@ std::string StorePurchase(AccountStore& store, Account& account, const NetPurcha
     return Answer(reply);
 }
 
-// The catalogue: the account's bought products and the store products with their prices.
+// The catalogue: every listed product of the table in its order, with the account's purchases of the
+// current limit period, and the store products with their prices and sale rules.
 std::string ShopProductInfo(AccountStore& store, Account& account, const std::string&) {
+    RenewPeriods(store, account);
     WebPacket::ShopProductInfoRecords::Response reply;
-    reply.shopInfo = account.modes.shopProducts;
+    const ShopRules& shop = store.Shop();
+    std::vector<std::uint32_t> order = shop.tableOrder;
+    if (order.empty()) {
+        for (const auto& [id, product] : shop.products) {
+            order.push_back(id);
+        }
+    }
+    for (std::uint32_t id : order) {
+        const ShopRules::Product& product = shop.products.at(id);
+        const NetShopInfo* held = Bought(account, id);
+        if (!held && !product.listed && !product.selling) {
+            continue;
+        }
+        NetShopInfo& record = reply.shopInfo.emplace_back(held ? *held : NetShopInfo{});
+        record.ProductId = id;
+        record.Type = product.type;
+    }
+    // A product bought once and no longer in the table keeps its record.
+    for (const NetShopInfo& held : account.modes.shopProducts) {
+        if (!shop.Find(held.ProductId)) {
+            reply.shopInfo.push_back(held);
+        }
+    }
     reply.mileage = account.userInfo.mileage;
-    for (const auto& [id, cash] : store.Shop().cashProducts) {
+    for (const auto& [id, cash] : shop.cashProducts) {
         NetCashProductInfo& record = reply.cash_product_list.emplace_back();
         record.shop_index = id;
         record.price = cash.price;
         record.price_kr = cash.price_kr;
         record.use_yn = "Y";
+        record.sell_restrict = cash.sell_restrict;
+        record.sell_restrict_cnt = cash.sell_restrict_cnt;
+        record.product_type = cash.product_type;
+        record.start_date = cash.start_date;
+        record.end_date = cash.end_date == eng::DateTime::MinValue() ? eng::DateTime::MaxValue() : cash.end_date;
+        record.show_start_date = cash.show_start_date;
+        record.show_end_date =
+            cash.show_end_date == eng::DateTime::MinValue() ? record.end_date : cash.show_end_date;
     }
     return Answer(reply);
 }
 
 std::string ShopPurchase(AccountStore& store, Account& account, const std::string& json) {
+    RenewPeriods(store, account);
     const auto request = handler::Read<WebPacket::ShopPurchaseRecords::Request>(json);
     if (request.purchase) {
         return StorePurchase(store, account, *request.purchase);
@@ -394,6 +446,7 @@ std::string ShopPurchase(AccountStore& store, Account& account, const std::strin
     return Answer(reply);
 }
 std::string ExclusiveItemLottery(AccountStore& store, Account& account, const std::string& json) {
+    RenewPeriods(store, account);
     const auto request = handler::Read<WebPacket::ExclusiveItemLotteryRecords::Request>(json);
     const ShopRules::Product* product = nullptr;
     const C code = Judge(store, account, request.product_id, request.Discount, product);

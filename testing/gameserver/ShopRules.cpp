@@ -92,6 +92,9 @@ std::optional<ShopRules> ShopRules::Read(const std::string& folder, std::string&
         product.diamondPrice = table::Number(row, "diamondPrice");
         product.needGroup = static_cast<std::int32_t>(table::Number(row, "needGroup"));
         product.page = TextOf(row, "shopPage");
+        product.type = eng::EnumParse<NProductType>(TextOf(row, "ProductType")).value_or(NProductType::Normal);
+        const std::string state = TextOf(row, "sellingState");
+        product.listed = !state.empty() && state != "None";
         if (auto found = rewards->find(table::Number(row, "rewardId")); found != rewards->end()) {
             product.rewards = found->second;
         }
@@ -111,6 +114,23 @@ std::optional<ShopRules> ShopRules::Read(const std::string& folder, std::string&
         return std::nullopt;
     }
     return rules;
+}
+
+bool ShopRules::InSamePeriod(NProductType type, eng::DateTime bought, eng::DateTime now) {
+    constexpr std::int64_t kDay = eng::TimeSpan::TicksPerDay;
+    const std::int64_t boughtDay = bought.Ticks() / kDay;
+    const std::int64_t today = now.Ticks() / kDay;
+    switch (type) {
+        case NProductType::LimitCountDay:
+            return boughtDay == today;
+        case NProductType::LimitCountWeek:
+            // Day 0 of the calendar is a Monday.
+            return boughtDay / 7 == today / 7;
+        case NProductType::LimitCountMonth:
+            return bought.Year() == now.Year() && bought.Month() == now.Month();
+        default:
+            return true;
+    }
 }
 
 std::optional<std::uint32_t> ShopRules::CostumeGroupOf(std::uint32_t costume) const {

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "client/model/shop/WealthType.h"
+#include "client/net/wire/NProductType.h"
+#include "engine/text/DateTime.h"
 #include "engine/codec/Record.h"
 #include "testing/gameserver/StageReward.h"
 
@@ -36,6 +38,10 @@ struct ShopRules {
         // The products of one need group are bought in table order (the step packages of an event).
         std::int32_t needGroup = 0;
         std::string page;
+        // How the product is limited (the table's ProductType), which sets the period its count runs in.
+        NProductType type = NProductType::Normal;
+        // Listed in the catalogue (a selling state other than None).
+        bool listed = false;
 
         // The price with the repurchase discount when asked for.
         std::uint32_t PriceOf(bool discount) const;
@@ -49,11 +55,26 @@ struct ShopRules {
         std::string market_productid;
         double price = 0.0;
         double price_kr = 0.0;
+        // The sale rules sent with the catalogue: the limit kind and count, the product type and the sale and
+        // display windows (an unset end is open).
+        std::uint8_t sell_restrict = 0;
+        std::uint32_t sell_restrict_cnt = 0;
+        std::uint32_t product_type = 0;
+        eng::DateTime start_date;
+        eng::DateTime end_date;
+        eng::DateTime show_start_date;
+        eng::DateTime show_end_date;
         ENG_RECORD(CashProduct, ENG_FIELD(shop_index), ENG_FIELD(market_productid), ENG_FIELD(price),
-                   ENG_FIELD(price_kr))
+                   ENG_FIELD(price_kr), ENG_FIELD(sell_restrict), ENG_FIELD(sell_restrict_cnt),
+                   ENG_FIELD(product_type), ENG_FIELD(start_date), ENG_FIELD(end_date), ENG_FIELD(show_start_date),
+                   ENG_FIELD(show_end_date))
     };
 
     std::map<std::uint32_t, Product> products;
+    // Whether a purchase counted at `bought` still counts at `now`: the day, week (from Monday) and month
+    // limits start again with their period; the other limits never do.
+    static bool InSamePeriod(NProductType type, eng::DateTime bought, eng::DateTime now);
+
     // The product ids in the table's order.
     std::vector<std::uint32_t> tableOrder;
     // The store products, by product id.

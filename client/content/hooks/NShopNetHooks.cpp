@@ -7,6 +7,10 @@
 #include "client/items/costumes/NSceneCostumeRootGui.h"
 #include "client/items/costumes/NSceneCostumeSetRootGui.h"
 #include "client/model/shop/NProductInstance.h"
+#include "client/model/shop/NShopInven.h"
+#include "client/net/platform/NWebPage.h"
+#include "client/shop/screens/NSceneShopRootGui.h"
+#include "client/social/NChatManager.h"
 #include "client/net/packets/shop/NShopReplyHooks.h"
 #include "client/net/platform/Hubkit_KelvoaManager.h"
 #include "client/net/session/NSession.h"
@@ -29,6 +33,8 @@ constexpr const char* kBirthdayRewardPath = "bundle/gui/shop/NBirthdayRewardDlg"
 }  // namespace
 
 void NContentHooks::InstallShopNet() {
+    NShopReplyHooks::RestoreTargetQuery = nullptr;
+    NShopInven::sm_OpenWebPageQuery = nullptr;
     NShopReplyHooks::OnPurchaseNumberIssued.Add(&NInAppBillingManager::PurchaseProduct);
     NShopReplyHooks::OnStoreReceiptSettled.Add(&NInAppBillingManager::PurchaseConsume);
     // The publisher SDK's pay-success callback starts the check of its order; a check that succeeded lets
@@ -72,6 +78,16 @@ void NContentHooks::InstallShopNet() {
             set->UpdateGui();
         }
     });
+    NShopReplyHooks::OnShopListChanged.Add([] {
+        if (NSceneShopRootGui::sm_Instance.Get()) {
+            NShopInven::Instance().DirtyInfoFlag = true;
+        }
+    });
+    NShopReplyHooks::OnPurchaseAnnounced.Add([](bool ten, const std::vector<NetRewardData>& packages) {
+        NChatManager::Broadcast_Chat(ten ? NBroadcastChatWay::ShopTen : NBroadcastChatWay::Shop, &packages);
+    });
+    NShopReplyHooks::RestoreTargetQuery = []() -> eng::Component* { return NInAppBillingManager::sm_Instance.Get(); };
+    NShopInven::sm_OpenWebPageQuery = [](std::string_view url) { NWebPage::OpenWebPage(url, "", false); };
     NShopProductGui::sm_OpenCostumeSetQuery = [](int productIndex) {
         NCostumeSetManager::ProductID = productIndex;
         NSession* session = NSession::sm_Session();

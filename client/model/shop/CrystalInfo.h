@@ -6,4 +6,6 @@
 class CrystalInfo : public WealthInfo {
 public:
     CrystalInfo();
+    void OnRecv_Count(int count) override;
+    std::string DisplayCount() const override { return WealthInfo::DisplayCount(); }
 };

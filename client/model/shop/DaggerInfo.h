@@ -6,4 +6,5 @@
 class DaggerInfo : public WealthInfo {
 public:
     DaggerInfo();
+    void OnRecv_Count(int count) override;
 };

@@ -10,6 +10,7 @@
 #include "client/model/NUserInstance.h"
 #include "client/model/items/NItemInstance.h"
 #include "client/model/items/NItemInven.h"
+#include "client/model/shop/NProductInstance.h"
 #include "client/model/shop/NShopInven.h"
 #include "client/model/social/NAchieveInven.h"
 #include "client/model/social/NEventInven.h"
@@ -102,12 +103,14 @@ NShopPackageInven& NShopPackageInven::Instance() {
 }
 
 bool NShopPackageInven::IsBought(int productIndex) {
-    return NShopInven::Instance().FindProductInst(productIndex) != nullptr;
+    // The catalogue lists products never bought too: bought means counted at least once.
+    const auto held = NShopInven::Instance().FindProductInst(productIndex);
+    return held && held->BaseInfo().BuyCount > 0;
 }
 
 int NShopPackageInven::BuyCount(int productIndex) {
-    const NetShopInfo* held = NShopInven::Instance().FindProductInst(productIndex);
-    return held ? held->BuyCount : 0;
+    const auto held = NShopInven::Instance().FindProductInst(productIndex);
+    return held ? held->BaseInfo().BuyCount : 0;
 }
 
 void NShopPackageInven::Show_CRM_ShortOfWealth(WealthType wealth) {
@@ -128,6 +131,14 @@ void NShopPackageInven::Show_CRM_Touch_Item(const NItemInstance* item, const NIt
 
 void NShopPackageInven::Show_CRM(NCRMProductData::CONDITION_TYPE kind, std::vector<std::string> params) {
     m_LastCRMTrigger = CRMTrigger{kind, std::move(params)};
+}
+
+void NShopPackageInven::RemoveAttendenceList(std::uint32_t attendenceIndex) {
+    if (NUserInstance* user = NUserInstance::sm_Instance.Get()) {
+        std::erase_if(user->m_AttendenceCheckList, [attendenceIndex](const NetAttendenceCheckInfo& check) {
+            return check.AttendenceIndex == attendenceIndex;
+        });
+    }
 }
 
 NAttendanceType NShopPackageInven::GetAttenceTypeFromProduct(const NProductData* productData) {

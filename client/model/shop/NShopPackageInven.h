@@ -64,11 +64,13 @@ public:
     // "0") and the name of its type. Nothing without both the item and its row.
     void Show_CRM_Touch_Item(const NItemInstance* item, const NItemData* row);
 
-    // Whether the shop's catalogue holds the player's state of that product: it counts as bought.
+    // Whether the player bought that product: the catalogue counts it at least once.
     static bool IsBought(int productIndex);
     // How often the player bought that product; 0 while the catalogue holds none.
     static int BuyCount(int productIndex);
     // The attendance kind of a product on sale with an attendance board; Default otherwise.
+    // Drops the player's attendance-check records of that attendance.
+    static void RemoveAttendenceList(std::uint32_t attendenceIndex);
     static NAttendanceData::NAttendanceType GetAttenceTypeFromProduct(const NProductData* productData);
     // The first product on sale of the daily page whose board is of that kind, or null.
     static std::shared_ptr<const NProductData> GetProductDataFromAttenceType(

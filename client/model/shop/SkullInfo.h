@@ -6,4 +6,5 @@
 class SkullInfo : public WealthInfo {
 public:
     SkullInfo();
+    void OnRecv_Count(int count) override;
 };

@@ -1,10 +1,13 @@
 #include "client/model/shop/WealthInfo.h"
 
+#include "client/app/NUtil.h"
 #include "client/data/NConstants.h"
+#include "engine/text/TextFormat.h"
 #include "client/model/NUserInstance.h"
 #include "client/net/session/NSession.h"
 #include "client/net/session/WebPacketSyncData.h"
 
+#include <algorithm>
 #include <memory>
 
 WealthInfo::WealthInfo(WealthType type, std::uint32_t maxCount, std::uint32_t autoChargeMaxCount,
@@ -18,24 +21,31 @@ eng::TimeSpan WealthInfo::Lead() const {
     return m_Interval + eng::TimeSpan::FromSeconds(NConstants::SERVER_SYNC_WAIT_TIME);
 }
 
+void WealthInfo::Update_NextTime(eng::DateTime prep_update_time) {
+    if (IsAutoCharge()) {
+        m_NextUpdateTime = prep_update_time + Lead();
+    }
+}
+
 void WealthInfo::SetCount(std::uint32_t count) {
-    if (m_Count >= m_AutoChargeMaxCount && count < m_AutoChargeMaxCount) {
-        m_NextUpdateTime = NUserInstance::GetNow() + Lead();
+    if (IsAutoCharge() && m_Count >= m_AutoChargeMaxCount && count < m_AutoChargeMaxCount) {
+        Update_NextTime(NUserInstance::GetNow());
     }
     m_Count = count;
 }
 
 bool WealthInfo::IsDirty(eng::DateTime now) const {
-    if (m_IsDirty && m_RetryTime <= now) {
+    if (m_IsDirty) {
         return true;
     }
-    return m_Count < m_AutoChargeMaxCount && m_NextUpdateTime <= now;
+    return IsAutoCharge() && m_Count < m_AutoChargeMaxCount && m_NextUpdateTime <= now;
 }
 
 void WealthInfo::Update_RemainedTime(eng::DateTime now) {
-    eng::DateTime latest = now + Lead();
-    if (m_NextUpdateTime > latest) {
-        m_NextUpdateTime = latest;
+    m_RemainedUpdaetTime = m_NextUpdateTime - now;
+    // The clock went back: the next charge is never more than one interval away.
+    if (m_RemainedUpdaetTime > Lead()) {
+        m_NextUpdateTime = now + Lead();
     }
 }
 
@@ -45,6 +55,18 @@ eng::TimeSpan WealthInfo::RemainedUpdaetTime(eng::DateTime now) const {
 
 eng::TimeSpan WealthInfo::RemainedUpdaetTime() const {
     return RemainedUpdaetTime(NUserInstance::GetNow());
+}
+
+std::string WealthInfo::DisplayCount() const {
+    const std::string count = NUtil::GetMoneyString(std::to_string(m_Count));
+    if (m_Count < m_AutoChargeMaxCount) {
+        return eng::TextFormat::Format("{0}/{1}", count, m_AutoChargeMaxCount);
+    }
+    return count;
+}
+
+std::string WealthInfo::DisplayTime() const {
+    return m_Count < m_AutoChargeMaxCount ? NUtil::GetTimeSimpleString(m_RemainedUpdaetTime) : std::string();
 }
 
 void WealthInfo::Request_WealthInfo() {
@@ -70,7 +92,8 @@ void WealthInfo::Request_WealthInfo() {
         [packet, current] {
             if (WealthInfo* info = current()) {
                 const auto& reply = packet->RecvPacket();
-                info->OnSyncReply(reply.count, reply.update_time, NUserInstance::GetNow());
+                info->OnSyncReply(static_cast<std::uint32_t>(std::max(reply.SyncValue, 0)), reply.LastUpdateTime,
+                                  NUserInstance::GetNow());
             }
         },
         [current] {
@@ -84,27 +107,19 @@ void WealthInfo::OnSyncReply(std::uint32_t count, eng::DateTime lastUpdateTime, 
     m_IsLock = false;
     m_IsReady = true;
     m_IsDirty = false;
-    NUserInstance* user = NUserInstance::sm_Instance.Get();
-    if (user && m_WealthType == WealthType::Crystal) {
-        user->SetCrystal(count);
-    } else if (user && m_WealthType == WealthType::Dagger) {
-        user->SetDagger(count);
-    } else {
-        SetCount(count);
-    }
+    OnRecv_Count(static_cast<int>(count));
     // The account setters hand the count on only to a registered object; this one may be on its own.
     m_Count = count;
     m_LastUpdateTime = lastUpdateTime;
-    m_NextUpdateTime = lastUpdateTime + Lead();
-    if (m_NextUpdateTime <= now && m_Count < m_AutoChargeMaxCount) {
-        m_IsDirty = true;
-        m_RetryTime = now + eng::TimeSpan::FromSeconds(kRetrySeconds);
-        m_NextUpdateTime = m_RetryTime;
+    Update_NextTime(m_LastUpdateTime);
+    if (IsAutoCharge() && m_NextUpdateTime <= now && count < m_AutoChargeMaxCount) {
+        // A charge the server should already have made is missing: ask again a full interval later.
+        m_LastUpdateTime = now + eng::TimeSpan::FromSeconds(kRetrySeconds);
+        Update_NextTime(m_LastUpdateTime);
     }
 }
 
 void WealthInfo::OnSyncFailed(eng::DateTime now) {
     m_IsLock = false;
-    m_IsDirty = true;
-    m_RetryTime = now + eng::TimeSpan::FromSeconds(kRetrySeconds);
+    m_NextUpdateTime = now + eng::TimeSpan::FromSeconds(kRetrySeconds);
 }

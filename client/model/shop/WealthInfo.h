@@ -5,6 +5,7 @@
 #include "engine/text/TimeSpan.h"
 
 #include <cstdint>
+#include <string>
 
 // The auto-charging state of one currency. The server does the charging: this object only knows the cap, the
 // interval and the next charge time, and asks the server for the current count once that time has passed.
@@ -17,6 +18,16 @@ public:
     WealthInfo& operator=(const WealthInfo&) = delete;
 
     WealthType Type() const { return m_WealthType; }
+    // Every kind refills by itself up to its cap.
+    virtual bool IsAutoCharge() const { return true; }
+    // The count grouped by threes; below the cap "{0}/{1}" with the cap written plainly.
+    virtual std::string DisplayCount() const;
+    // The time to the next charge as a short time text while below the cap; empty at or above it.
+    virtual std::string DisplayTime() const;
+    // The next charge is one interval plus the server's wait after that time.
+    virtual void Update_NextTime(eng::DateTime prep_update_time);
+    // The count a sync answer gave, stored where the kind keeps it.
+    virtual void OnRecv_Count(int count) = 0;
     // Synchronised with the server at least once.
     bool IsReady() const { return m_IsReady; }
     std::uint32_t Count() const { return m_Count; }
@@ -37,6 +48,8 @@ public:
     // Time left until the next charge (zero once it is due).
     eng::TimeSpan RemainedUpdaetTime(eng::DateTime now) const;
     eng::TimeSpan RemainedUpdaetTime() const;
+    // The span the last tick left, as the counters show it.
+    eng::TimeSpan LastRemainedTime() const { return m_RemainedUpdaetTime; }
     eng::DateTime NextUpdateTime() const { return m_NextUpdateTime; }
     void SetNextUpdateTime(eng::DateTime time) { m_NextUpdateTime = time; }
     eng::DateTime LastUpdateTime() const { return m_LastUpdateTime; }
@@ -46,10 +59,15 @@ public:
     // What a sync reply does: the server's count (the crystal and dagger through the account's setters), the
     // ready mark, the last and next charge times; still due means another try 10 seconds later.
     void OnSyncReply(std::uint32_t count, eng::DateTime lastUpdateTime, eng::DateTime now);
-    // A failed sync unlocks and tries again 10 seconds later.
+    // A failed sync unlocks and, below the cap, tries again 10 seconds later; at the cap it waits until
+    // something marks it due.
     void OnSyncFailed(eng::DateTime now);
 
     static constexpr double kRetrySeconds = 10.0;
+
+protected:
+    // Stores the count without the charge-cycle test of SetCount.
+    void StoreCount(std::uint32_t count) { m_Count = count; }
 
 private:
     eng::TimeSpan Lead() const;
@@ -62,7 +80,8 @@ private:
     bool m_IsReady = false;
     bool m_IsLock = false;
     bool m_IsDirty = true;
-    eng::DateTime m_RetryTime;
+    // The time span the last tick found to the next charge.
+    eng::TimeSpan m_RemainedUpdaetTime;
     eng::DateTime m_NextUpdateTime;
     eng::DateTime m_LastUpdateTime;
 };

@@ -1,4 +1,5 @@
 #include "client/net/platform/NWebPage.h"
+#include "client/model/shop/NShopInven.h"
 
 #include "client/app/NConfigManager.h"
 #include "client/app/NGameOptionGui.h"
@@ -93,10 +94,7 @@ NWebPage* NWebPage::OpenHelpPage(std::string_view path) {
 }
 
 NWebPage* NWebPage::OpenWebPagePolicy() {
-    if (!sm_StudioHost.starts_with("https://")) {
-        return nullptr;
-    }
-    return OpenWebPage(sm_StudioHost + "/policy/cancel.html", "", false);
+    return OpenWebPage(NShopInven::PolicyPageUrl(), "", false);
 }
 
 NWebPage* NWebPage::OpenFaqPage(std::string_view title) {

@@ -64,6 +64,7 @@ class NProductInstance;
 struct NetPurchaseInfo;
 struct NetRewardData;
 struct NetShopInfo;
+struct NProductData;
 struct NetEventInfo;
 
 // The game-server session: one persistent object for the whole run. Besides the requests it keeps where
@@ -442,6 +443,11 @@ public:
                       std::shared_ptr<NProductInstance> productInst, const std::vector<NetRewardData>* packages,
                       const std::vector<NetRewardData>* show_packages, const std::vector<NetEventInfo>* eventInfo,
                       bool bRestore);
+    // The message and follow-up of a purchase by the stage, the product's page and delivery and whether it
+    // started from a catalogue product: the notice or the restore box, the limit update and the post refresh.
+    void ShowPurchaseResult(NSceneStage stage, std::uint32_t product_id,
+                            const std::shared_ptr<const NProductData>& soldRow,
+                            const std::shared_ptr<NProductInstance>& productInst, bool bRestore);
     // The birthday gift; the reply marks it taken and applies it.
     eng::Task Process_BirthdayReward();
     // The signed-in and linked codes after a link of `linked`, in the sign-in manager and the saved

@@ -16,10 +16,11 @@ struct SyncDataRecords {
     };
     struct Response : ResponsePacketHeader {
         WealthType eWealthType = WealthType::None;
-        std::uint32_t count = 0;
-        eng::DateTime update_time;
-        ENG_RECORD_DERIVED(Response, ResponsePacketHeader, ENG_FIELD(eWealthType), ENG_FIELD(count),
-                           ENG_FIELD(update_time))
+        // The current count and the server's time of the last charge.
+        std::int32_t SyncValue = 0;
+        eng::DateTime LastUpdateTime;
+        ENG_RECORD_DERIVED(Response, ResponsePacketHeader, ENG_FIELD(eWealthType), ENG_FIELD(SyncValue),
+                           ENG_FIELD(LastUpdateTime))
     };
 };
 

@@ -8,6 +8,7 @@
 #include "client/gui/NOkMessageBox.h"
 #include "client/gui/NPopupMessageBox.h"
 #include "client/gui/NPopupNoTouchBox.h"
+#include "client/model/shop/NShopInven.h"
 #include "client/net/platform/NPartyTrackManager.h"
 #include "client/net/platform/NPermissionInterface.h"
 #include "client/net/session/NSession.h"
@@ -231,15 +232,12 @@ void NInAppBillingManager::OnProcessingPurchasedProduct(const eng::StoreKit::Pur
     }
 }
 
-// An empty setting names no currency: the default stands.
 std::string NInAppBillingManager::GetMonetaryUnitString() {
-    const std::string unit = eng::Platform::Config().Get("shop.currency");
-    return unit.empty() ? "JPY" : unit;
+    return NShopInven::CurrencyCode();
 }
 
 std::string NInAppBillingManager::GetCurrencySign() {
-    const std::string sign = eng::Platform::Config().Get("shop.currencySign");
-    return sign.empty() ? "\xEF\xBF\xA5" : sign;
+    return NShopInven::CurrencySign();
 }
 
 void NInAppBillingManager::PurchaseConsume(const NetPurchaseInfo& purchaseInfo, std::uint16_t currency,

@@ -80,8 +80,7 @@ public:
     void ReqRestorePurchase();
 
     static void PurchaseEventLog() {}
-    // The currency of the attribution report and the shop's sign for it: settings ("shop.currency",
-    // "shop.currencySign"), "JPY" and the full-width yen sign when unset.
+    // The currency of the attribution report and the shop's sign for it (the shop store's settings).
     static std::string GetMonetaryUnitString();
     static std::string GetCurrencySign();
 

@@ -97,8 +97,8 @@ std::shared_ptr<NProductInstance> NSceneSummonShopRootGui::ProductInstance(std::
         return nullptr;
     }
     auto instance = std::make_shared<NProductInstance>(row);
-    if (const NetShopInfo* held = NShopInven::Instance().FindProductInst(row->m_ProductIndex)) {
-        instance->SetBaseInfo(*held);
+    if (const auto held = NShopInven::Instance().FindProductInst(row->m_ProductIndex)) {
+        instance->SetBaseInfo(held->BaseInfo());
     }
     return instance;
 }

@@ -188,7 +188,12 @@ protected:
         // A still clock, so that the time left reads exactly as set.
         const std::int64_t now = eng::DateTime::UtcNow().Ticks();
         eng::DateTime::SetClock([now] { return now; });
-        auto info = std::make_unique<WealthInfo>(type, 9999, max, interval);
+        // Any wealth with that cap and interval, its count set here rather than by a sync answer.
+        struct AnyWealthInfo : WealthInfo {
+            using WealthInfo::WealthInfo;
+            void OnRecv_Count(int) override {}
+        };
+        auto info = std::make_unique<AnyWealthInfo>(type, 9999, max, interval);
         info->SetCount(count);
         info->SetNextUpdateTime(NUserInstance::GetNow() + eng::TimeSpan::FromSeconds(left));
         m_User->SetWealthInfo(type, std::move(info));

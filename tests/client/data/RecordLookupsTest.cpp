@@ -19,6 +19,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <map>
 #include <string>
 #include <vector>
@@ -64,7 +66,7 @@ TEST_F(SampleLookupsTest, LookupsReadTheirTableOnFirstUseAndMissQuietly) {
 }
 
 TEST_F(SampleLookupsTest, WholeTablesAndPageListsKeepFileOrder) {
-    EXPECT_EQ(m_Data->DATA_PRODUCT_MAP().Size(), 15u);
+    EXPECT_EQ(m_Data->DATA_PRODUCT_MAP().Size(), 32u);
     EXPECT_EQ(m_Data->DATA_INAPP_MAP().Size(), 2u);
     EXPECT_EQ(m_Data->DATA_ITEM_MAP().Size(), 81u);
     EXPECT_FALSE(m_Data->DATA_ITEMCOMBINE_MAP().Empty());
@@ -77,15 +79,17 @@ TEST_F(SampleLookupsTest, WholeTablesAndPageListsKeepFileOrder) {
         packages.push_back(product->m_ProductIndex);
     }
     EXPECT_EQ(packages, (std::vector<int>{8004, 8005}));
-    EXPECT_TRUE(m_Data->FindProductDataList(NShopPage::ShopPage_Trophy).empty());
+    ASSERT_EQ(m_Data->FindProductDataList(NShopPage::ShopPage_Trophy).size(), 1u);
+    EXPECT_EQ(m_Data->FindProductDataList(NShopPage::ShopPage_Trophy).front()->m_ProductIndex, 8316);
 
     // A page's list is kept between look-ups but follows every change of the product table.
     auto trophy = std::make_shared<NProductData>();
     trophy->m_ProductIndex = 8100;
     trophy->m_ShopPage = NShopPage::ShopPage_Trophy;
     m_Data->m_ProductDataMap.Insert(8100, trophy);
-    ASSERT_EQ(m_Data->FindProductDataList(NShopPage::ShopPage_Trophy).size(), 1u);
-    EXPECT_EQ(m_Data->FindProductDataList(NShopPage::ShopPage_Trophy).front()->m_ProductIndex, 8100);
+    const auto& listed = m_Data->FindProductDataList(NShopPage::ShopPage_Trophy);
+    ASSERT_EQ(listed.size(), 2u);
+    EXPECT_TRUE(std::any_of(listed.begin(), listed.end(), [](const auto& row) { return row->m_ProductIndex == 8100; }));
     m_Data->m_ProductDataMap.Clear();
     m_Data->m_ProductDataMap.Insert(8004, trophy);
     EXPECT_EQ(m_Data->FindProductDataList(NShopPage::ShopPage_Package).size(), 0u)

@@ -78,8 +78,8 @@ protected:
     }
 
     void TearDown() override {
-        NShopInven::Instance().m_ShopInfoList.clear();
-        NShopInven::Instance().m_CashProductList.clear();
+        NShopInven::Instance().Clear();
+        NShopInven::Instance().SetNetCashProductInfoList({});
         NCardTroopInven::Clear();
         ClientTest::TearDown();
     }
@@ -95,12 +95,12 @@ protected:
         }
         testsupport::SetTableRows(m_Data->m_ProductDataLoad, m_Data->m_ProductDataMap, std::move(rows),
                                   &NProductData::m_ProductIndex);
-        NShopInven::Instance().m_ShopInfoList.clear();
+        NShopInven::Instance().Clear();
         if (bought > 0) {
             NetShopInfo info;
             info.ProductId = 900;
             info.BuyCount = bought;
-            NShopInven::Instance().m_ShopInfoList.push_back(info);
+            NShopInven::Instance().m_ProductInstMap[static_cast<int>(info.ProductId)] = std::make_shared<NProductInstance>(info);
         }
     }
     void JoinHero(std::uint32_t row, std::uint64_t seq) {
@@ -194,13 +194,13 @@ TEST_F(CostumeSetScreenTest, ThePurchaseIsRefusedOffSaleAndAtTheLimit) {
     for (const Case& c : cases) {
         SCOPED_TRACE(eng::EnumToString(c.state) + " bought " + std::to_string(c.bought));
         SellSetAs(c.state, c.maxBuy, c.bought);
-        NShopInven::Instance().m_CashProductList.clear();
+        NShopInven::Instance().SetNetCashProductInfoList({});
         if (c.cashLimit) {
             NetCashProductInfo cash;
             cash.shop_index = 900;
             cash.sell_restrict = 1;
             cash.sell_restrict_cnt = 1;
-            NShopInven::Instance().m_CashProductList.push_back(cash);
+            NShopInven::Instance().SetNetCashProductInfoList({cash});
         }
         NSceneCostumeSetRootGui* screen = Open(900);
         screen->OnClick_Purchase();

@@ -46,8 +46,8 @@ protected:
         m_Slot->SetCostumeData(m_Data->m_CostumeDataMap.Share(5));
     }
     void TearDown() override {
-        NShopInven::Instance().m_ShopInfoList.clear();
-        NShopInven::Instance().m_CashProductList.clear();
+        NShopInven::Instance().Clear();
+        NShopInven::Instance().SetNetCashProductInfoList({});
         ClientTest::TearDown();
     }
     // The costume's product in that sale state, bought that often, with that limit.
@@ -57,12 +57,12 @@ protected:
         product.m_maxBuy = maxBuy;
         testsupport::SetTableRows(m_Data->m_ProductDataLoad, m_Data->m_ProductDataMap, {product},
                                   &NProductData::m_ProductIndex);
-        NShopInven::Instance().m_ShopInfoList.clear();
+        NShopInven::Instance().Clear();
         if (bought > 0) {
             NetShopInfo info;
             info.ProductId = 8005;
             info.BuyCount = bought;
-            NShopInven::Instance().m_ShopInfoList.push_back(info);
+            NShopInven::Instance().m_ProductInstMap[static_cast<int>(info.ProductId)] = std::make_shared<NProductInstance>(info);
         }
     }
     NDataManager* m_Data = nullptr;

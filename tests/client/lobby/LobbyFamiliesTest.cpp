@@ -10,6 +10,7 @@
 #include "client/model/items/NCollectionInven.h"
 #include "client/model/items/NItemInven.h"
 #include "client/model/modes/NVisitInven.h"
+#include "client/model/shop/NProductInstance.h"
 #include "client/model/shop/NShopInven.h"
 #include "client/model/shop/NShopPackageInven.h"
 #include "client/model/social/NAchieveInven.h"
@@ -130,8 +131,13 @@ TEST_F(LobbyFamiliesTest, EachFamilySendsItsPacketAndBodyAndAppliesItsAnswer) {
          {},
          [](LobbyFamiliesTest& t) { EXPECT_FALSE(t.m_User->DirtySkillMacro()); }},
         {"the shop catalogue",
-         R"({"ret_code":0,"shopInfo":[{"ProductId":10101,"BuyCount":1}],"mileage":33})",
+         R"({"ret_code":0,"shopInfo":[{"ProductId":10101,"BuyCount":1},{"ProductId":99999}],"mileage":33})",
          [](LobbyFamiliesTest& t) {
+             // A record whose product has no row is dropped.
+             NProductData free;
+             free.m_ProductIndex = 10101;
+             testsupport::SetTableRows(t.m_Data->m_ProductDataLoad, t.m_Data->m_ProductDataMap, {free},
+                                       &NProductData::m_ProductIndex);
              NShopInven::Instance().DirtyFlag = true;
              return t.m_Session->Process_ShopInfo();
          },
@@ -140,8 +146,8 @@ TEST_F(LobbyFamiliesTest, EachFamilySendsItsPacketAndBodyAndAppliesItsAnswer) {
          {},
          [](LobbyFamiliesTest& t) {
              EXPECT_FALSE(NShopInven::Instance().DirtyFlag);
-             ASSERT_EQ(NShopInven::Instance().m_ShopInfoList.size(), 1u);
-             EXPECT_EQ(NShopInven::Instance().m_ShopInfoList[0].ProductId, 10101u);
+             ASSERT_EQ(NShopInven::Instance().m_ProductInstMap.size(), 1u);
+             EXPECT_EQ(NShopInven::Instance().m_ProductInstMap.begin()->second->BaseInfo().ProductId, 10101u);
              EXPECT_EQ(t.m_User->Mileage(), 33u);
          }},
         {"the achievement list is the headers alone",

@@ -7,6 +7,7 @@
 #include "client/data/NProductData.h"
 #include "client/lobby/NSceneLobbyRootGui.h"
 #include "client/model/NUserInstance.h"
+#include "client/model/shop/NProductInstance.h"
 #include "client/model/shop/NShopInven.h"
 #include "client/model/shop/NShopPackageInven.h"
 #include "client/model/social/NAchieveInven.h"
@@ -87,9 +88,10 @@ protected:
     // The catalogue holds the player's state of these products: they are bought.
     static void Bought(std::initializer_list<std::uint32_t> ids) {
         for (std::uint32_t id : ids) {
-            NetShopInfo& held = NShopInven::Instance().m_ShopInfoList.emplace_back();
+            NetShopInfo held;
             held.ProductId = id;
             held.BuyCount = 1;
+            NShopInven::Instance().m_ProductInstMap[static_cast<int>(id)] = std::make_shared<NProductInstance>(held);
         }
     }
     void Board(std::uint32_t index, std::uint8_t day, bool rewarded) {
@@ -126,7 +128,7 @@ TEST_F(LobbyPackagesTest, ADailyPackageShowsWhenSoldBoughtAndInItsPeriodAndThenS
         {"last day", true, 30, true},
     };
     for (const Case& c : cases) {
-        NShopInven::Instance().m_ShopInfoList.clear();
+        NShopInven::Instance().Clear();
         if (c.bought) {
             Bought({501});
         }

@@ -20,6 +20,7 @@
 #include "client/model/items/NItemInstance.h"
 #include "client/model/items/NItemInven.h"
 #include "client/model/modes/NRoadTrialInven.h"
+#include "client/model/shop/NProductInstance.h"
 #include "client/model/shop/NShopInven.h"
 #include "client/model/social/NAchieveInven.h"
 #include "client/model/social/NEventInven.h"
@@ -153,7 +154,9 @@ TEST_F(LobbyTablesTest, MarksLightFromTheirStoresAndShortMarkListsAreSkipped) {
     m_User->SetShowRaid(true);
     // Both free summons were used and have no cool-down: no free summon waits.
     for (std::uint32_t product : {10101u, 10104u}) {
-        NShopInven::Instance().m_ShopInfoList.emplace_back().ProductId = product;
+        NetShopInfo used;
+        used.ProductId = product;
+        NShopInven::Instance().m_ProductInstMap[static_cast<int>(product)] = std::make_shared<NProductInstance>(used);
     }
     auto* screen = eng::SceneObject::Create("Lobby")->AddComponent<NSceneLobbyRootGui>();
     screen->m_objBattleNew = eng::Ref<eng::SceneObject>(eng::SceneObject::Create("BattleNew"));
@@ -201,6 +204,8 @@ TEST_F(LobbyTablesTest, AchievementItemAndFreeSummonMarksAskTheirStores) {
     NProductData summon;
     summon.m_ProductIndex = 10104;
     summon.m_waitMin = 60;
+    // A free summon's cool-down is its row's: first-buy cool-down products only.
+    summon.m_ProductType = NProductType::CoolTimeFirstBuy;
     testsupport::SetTableRows(data->m_ProductDataLoad, data->m_ProductDataMap, {summon},
                               &NProductData::m_ProductIndex);
     auto* achievements = eng::SceneObject::Create("Achievements")->AddComponent<NAchieveInven>();
@@ -248,9 +253,13 @@ TEST_F(LobbyTablesTest, AchievementItemAndFreeSummonMarksAskTheirStores) {
     eng::DateTime::SetClock([] { return eng::DateTime(2031, 5, 6, 12, 0, 0).Ticks(); });
     EXPECT_TRUE(NSceneLobbyRootGui::IsNewMark(M::SummonShop));
     NShopInven& shop = NShopInven::Instance();
-    shop.m_ShopInfoList.emplace_back().ProductId = 10101;
-    NetShopInfo& coolDown = shop.m_ShopInfoList.emplace_back();
-    coolDown.ProductId = 10104;
+    NetShopInfo used;
+    used.ProductId = 10101;
+    shop.m_ProductInstMap[10101] = std::make_shared<NProductInstance>(used);
+    NetShopInfo waiting;
+    waiting.ProductId = 10104;
+    shop.m_ProductInstMap[10104] = std::make_shared<NProductInstance>(waiting);
+    NetShopInfo& coolDown = shop.m_ProductInstMap[10104]->BaseInfo();
     coolDown.Type = NProductType::CoolTimeMaxBuy;
     const std::pair<int, bool> waits[] = {{30, false}, {60, true}, {90, true}};
     for (const auto& [minutesAgo, free] : waits) {

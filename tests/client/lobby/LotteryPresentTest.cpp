@@ -23,7 +23,7 @@ using From = InLotteryForm;
 class LotteryPresentTest : public testsupport::ClientTest {
 protected:
     void TearDown() override {
-        NShopInven::Instance().Clear();
+        NShopInven::Instance().ResetForAccount();
         ClientTest::TearDown();
     }
 };
@@ -65,7 +65,7 @@ TEST_F(LotteryPresentTest, TheWaitingHeroesOrItemsPickTheLotteryScene) {
     eng::testing::LogCapture quiet;
     NShopInven& shop = NShopInven::Instance();
     for (const Case& c : cases) {
-        shop.Clear();
+        shop.ResetForAccount();
         for (int i = 0; i < c.heroes; ++i) {
             shop.m_TryShopCards.push_back(std::make_shared<NCardInstance>());
         }
@@ -95,7 +95,7 @@ TEST_F(LotteryPresentTest, NothingIsPresentedWithoutAManagerOrASession) {
 class MadeHeroPresentTest : public modestest::ModeServerTest {
 protected:
     void TearDown() override {
-        NShopInven::Instance().Clear();
+        NShopInven::Instance().ResetForAccount();
         ModeServerTest::TearDown();
     }
 };

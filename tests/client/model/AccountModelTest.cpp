@@ -150,15 +150,20 @@ TEST_F(AccountModelTest, StateObjectAsksOnlyWhenDueAndRetriesAfterTenSeconds) {
     crystal.SetNextUpdateTime(now + eng::TimeSpan::FromSeconds(5000));
     crystal.Update_RemainedTime(now);
     EXPECT_EQ(crystal.RemainedUpdaetTime(now), eng::TimeSpan::FromSeconds(605));
-    // A reply whose next time is already past, still below the cap, tries again ten seconds later.
+    // A reply whose next time is already past, still below the cap, asks again a full interval after ten
+    // seconds from now.
     crystal.OnSyncReply(20, now - eng::TimeSpan::FromSeconds(700), now);
-    EXPECT_FALSE(crystal.IsDirty(now + eng::TimeSpan::FromSeconds(9)));
-    EXPECT_TRUE(crystal.IsDirty(now + eng::TimeSpan::FromSeconds(10)));
-    crystal.OnSyncReply(60, now, now);
+    EXPECT_FALSE(crystal.IsDirty(now + eng::TimeSpan::FromSeconds(614)));
+    EXPECT_TRUE(crystal.IsDirty(now + eng::TimeSpan::FromSeconds(615)));
+    // A failed sync is asked again ten seconds later below the cap, and not at the cap.
+    crystal.OnSyncReply(20, now, now);
     crystal.OnSyncFailed(now);
     EXPECT_FALSE(crystal.IsLock());
     EXPECT_FALSE(crystal.IsDirty(now + eng::TimeSpan::FromSeconds(9)));
     EXPECT_TRUE(crystal.IsDirty(now + eng::TimeSpan::FromSeconds(10)));
+    crystal.OnSyncReply(60, now, now);
+    crystal.OnSyncFailed(now);
+    EXPECT_FALSE(crystal.IsDirty(now + eng::TimeSpan::FromSeconds(3600)));
 }
 
 TEST_F(AccountModelTest, CrystalCapGrowsWithTheAccountLevel) {

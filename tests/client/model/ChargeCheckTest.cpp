@@ -27,8 +27,8 @@ protected:
         m_TopMenu = eng::SceneObject::Create("TopMenu")->AddComponent<NPanelTopMenu>();
         m_TopMenu->MainWealthType = WealthType::Crystal;
         // Synchronised at noon with 42 crystals: the next one is due at 12:10:05.
-        m_Server->SetReply("SyncData", R"({"ret_code":0,"eWealthType":3,"count":42,)"
-                                       R"("update_time":"2031-01-02T12:00:00"})");
+        m_Server->SetReply("SyncData", R"({"ret_code":0,"eWealthType":3,"SyncValue":42,)"
+                                       R"("LastUpdateTime":"2031-01-02T12:00:00"})");
     }
     void TearDown() override {
         eng::DateTime::SetClock({});

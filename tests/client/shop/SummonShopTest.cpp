@@ -105,7 +105,7 @@ TEST_F(SummonShopTest, ASummonIsPaidDrawnAndHandedToThePresentation) {
     ASSERT_NE(shop.m_TryShopProductInst, nullptr);
     EXPECT_EQ(shop.m_TryShopProductInst->ProductData()->m_ProductIndex, kHeroSummon);
     ASSERT_NE(shop.FindProductInst(kHeroSummon), nullptr) << "the product's new record joins the catalogue";
-    EXPECT_EQ(shop.FindProductInst(kHeroSummon)->BuyCount, 1u);
+    EXPECT_EQ(shop.FindProductInst(kHeroSummon)->BaseInfo().BuyCount, 1u);
 }
 
 TEST_F(SummonShopTest, CharmAndPotentialSummonsGoOutOnTheirOwnFamily) {

@@ -121,6 +121,7 @@ AccountStore::Account FullAccount() {
     m.composeRetryDiamond = 35;
     m.shopProducts.emplace_back().ProductId = 8003;
     m.birthdayRewardYear = 36;
+    m.paidRuby = 79;
     m.mercenary.hireOwner = 37;
     NetAttendenceInfo board;
     board.AttendenceIndex = 6;

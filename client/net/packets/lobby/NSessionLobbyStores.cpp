@@ -9,6 +9,10 @@
 #include "client/model/items/NCollectionInven.h"
 #include "client/model/items/NItemInven.h"
 #include "client/model/shop/NShopInven.h"
+#include "client/model/shop/NShopPackageInven.h"
+#include "client/data/NConstants.h"
+#include "engine/platform/Device.h"
+#include "engine/platform/Platform.h"
 #include "client/net/packets/heroes/WebPacketSkillMacroInfo.h"
 #include "client/net/packets/items/WebPacketCollectionInfo.h"
 #include "client/net/packets/items/WebPacketItemListAll.h"
@@ -69,22 +73,37 @@ eng::Task NSession::Process_CollectionInfo() {
     co_return;
 }
 
+// The market the catalogue is asked for: the phone store on iPhone, the regional store when the build is
+// made for it, else the Android market (also on every other platform).
+static MarketType CatalogueMarket() {
+    const eng::RuntimePlatform platform = eng::Platform::GetDevice().Platform();
+    if (platform == eng::RuntimePlatform::IPhonePlayer) {
+        return MarketType::AppStore;
+    }
+    const NConstants* constants = NConstants::sm_Instance.Get();
+    if (platform == eng::RuntimePlatform::Android && constants && constants->SLV_market == MarketType::OneStore) {
+        return MarketType::OneStore;
+    }
+    return MarketType::AndroidMarket;
+}
+
 eng::Task NSession::Process_ShopInfo() {
     auto packet = std::make_shared<WebPacket::ShopProductInfo>();
     packet->SetIsScreenCover(false);
+    packet->SendPacket().market_code = static_cast<std::uint8_t>(CatalogueMarket());
     packet->Send([packet] {
         auto& reply = packet->RecvPacket();
-        NShopInven& shop = NShopInven::Instance();
-        shop.DirtyFlag = false;
-        shop.m_ShopInfoList = std::move(reply.shopInfo);
-        shop.m_CashProductList = std::move(reply.cash_product_list);
-        shop.m_CashProductMarkList = std::move(reply.cash_product_mark_list);
+        NShopInven::Instance().ApplyShopInfo(std::move(reply.shopInfo), std::move(reply.cash_product_list),
+                                             std::move(reply.cash_product_mark_list));
         if (NUserInstance* user = NUserInstance::sm_Instance.Get()) {
             user->SetMileage(reply.mileage);
         }
+        // The open shop screens redraw (the shop on the page tried), then the lobby's marks, the package and
+        // event windows, and the offers get their chance to show.
         NShopReplyHooks::OnShopInfoReceived.Run();
         NSessionHooks::OnNewMarksChanged.Run();
         NSocialReplyHooks::OnEventInfoChanged.Run();
+        NShopPackageInven::Instance().Show_CRM(NCRMProductData::CONDITION_TYPE::None);
     });
     co_return;
 }
@@ -132,6 +151,8 @@ eng::Task NSession::Process_CheckRuby() {
 
 eng::Task NSession::Process_ExchangeGold(std::uint32_t use_ruby, std::optional<NEventDelegate> method) {
     auto packet = std::make_shared<WebPacket::ExchangeGold>();
+    // The exchange dialog covers the screen with its own wait message, which the reply closes.
+    packet->SetIsScreenCover(false);
     packet->SendPacket().spendRubyNum = use_ruby;
     packet->Send([packet, method = std::move(method)] {
         if (NUserInstance* user = NUserInstance::sm_Instance.Get()) {

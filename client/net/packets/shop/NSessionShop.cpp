@@ -11,6 +11,10 @@
 #include "client/model/NUserInstance.h"
 #include "client/model/shop/NProductInstance.h"
 #include "client/model/shop/NShopInven.h"
+#include "client/model/shop/NShopPackageInven.h"
+#include "client/data/NAttendanceData.h"
+#include "client/data/NRewardData.h"
+#include "engine/text/TextFormat.h"
 #include "client/model/social/NEventInven.h"
 #include "client/model/social/NPostInven.h"
 #include "client/net/login/NPlatformLoginManager.h"
@@ -44,18 +48,6 @@ bool IsSummonScene(NSceneStage stage) {
            stage == S::SceneStage_LotteryItem_10;
 }
 
-// The notice of a purchase by how the product is delivered; none for hero cards sent to the post box.
-std::string DeliveryMessage(const NProductData& row) {
-    switch (row.m_GiveType) {
-        case NGiveType::Post:
-            return NUtil::Localize("Message_Shop_Send_Post");
-        case NGiveType::Post_Card:
-            return {};
-        default:
-            return NUtil::Localize("Message_Shop_Purchase_Complete");
-    }
-}
-
 // The presentation starts empty and remembers the product, so that its scene can repeat the purchase.
 void HandOver(std::shared_ptr<NProductInstance> productInst, bool serialSale) {
     NShopInven& shop = NShopInven::Instance();
@@ -69,26 +61,102 @@ bool IsShopScreen(NSceneStage stage) {
     return stage == S::SceneStage_Guild || stage == S::SceneStage_Shop || stage == S::SceneStage_ShopPackage;
 }
 
-// The notice of a purchase outside the summon presentation, by the stage, the product's page and whether
-// the purchase started from a catalogue product (none: a store's or the publisher's purchase).
-std::string PurchaseMessage(NSceneStage stage, const NProductData& row, bool fromProduct) {
-    const bool completePage =
-        row.m_ShopPage == NShopPage::ShopPage_Achievement || row.m_ShopPage == NShopPage::ShopPage_Daily;
-    if (stage == NSceneStage::SceneStage_Lobby) {
-        return NUtil::Localize("Message_Shop_Send_Post");
-    }
-    if (completePage) {
-        return NUtil::Localize("Message_Shop_Purchase_Complete");
-    }
-    if (!fromProduct) {
-        return NUtil::Localize(IsShopScreen(stage) || IsSummonScene(stage) ? "Message_Shop_Send_Post"
-                                                                           : "Message_Shop_Purchase_Complete");
-    }
-    if (!IsShopScreen(stage) && row.m_ShopPage == NShopPage::ShopPage_GameKey) {
-        return {};
-    }
-    return DeliveryMessage(row);
+using NAttendanceType = NAttendanceData::NAttendanceType;
+
+bool IsDailyAttendance(const NProductData& row) {
+    const NAttendanceType type = NShopPackageInven::GetAttenceTypeFromProduct(&row);
+    return type == NAttendanceType::DailyRuby || type == NAttendanceType::DailyGold;
 }
+
+// What a daily package gives each day: the least count of the first reward of the row's reward data.
+int DailyAmount(const NProductData& row) {
+    if (!row.m_RewardData || row.m_RewardData->m_Rewards.empty() || !row.m_RewardData->m_Rewards.front()) {
+        return 0;
+    }
+    return row.m_RewardData->m_Rewards.front()->GetCount(NRewardData::NRewardBase::CountType::Min);
+}
+
+// The purchase's message: a localised format filled with the product's name, or, for the daily package
+// text, with the daily amount.
+struct PurchaseMessage {
+    std::string key;
+    std::string text;
+};
+
+PurchaseMessage Message(const char* key, const NProductData& row) {
+    return {key, eng::TextFormat::Format(NUtil::Localize(key), row.GetProductNameNS())};
+}
+
+PurchaseMessage DailyMessage(const NProductData& row) {
+    return {"Message_Shop_Purchase_Complete_Daily",
+            eng::TextFormat::Format(NUtil::Localize("Message_Shop_Purchase_Complete_Daily"), DailyAmount(row))};
+}
+
+// The message of a purchase started from a catalogue product, on the achievement and daily pages and by
+// the product's delivery elsewhere (none for heroes sent to the hero post); the daily text on the shop
+// screens only for an amount of at least 1.
+std::optional<PurchaseMessage> ProductMessage(const NProductData& row, bool onShopScreen) {
+    switch (row.m_ShopPage) {
+        case NShopPage::ShopPage_Achievement:
+            return Message("Message_Shop_Purchase_Complete", row);
+        case NShopPage::ShopPage_Daily:
+            if (IsDailyAttendance(row) && (!onShopScreen || DailyAmount(row) >= 1)) {
+                return DailyMessage(row);
+            }
+            return Message("Message_Shop_Purchase_Complete", row);
+        case NShopPage::ShopPage_GameKey:
+            if (!onShopScreen) {
+                return std::nullopt;
+            }
+            break;
+        default:
+            break;
+    }
+    switch (row.m_GiveType) {
+        case NGiveType::Post:
+            return Message("Message_Shop_Send_Post", row);
+        case NGiveType::Post_Card:
+            return std::nullopt;
+        default:
+            return Message("Message_Shop_Purchase_Complete", row);
+    }
+}
+
+// The message of a purchase that started in a store (no catalogue product): the achievement and daily
+// pages as above, any other page says the goods went to the post box.
+PurchaseMessage StoreMessage(const NProductData& row) {
+    if (row.m_ShopPage == NShopPage::ShopPage_Achievement) {
+        return Message("Message_Shop_Purchase_Complete", row);
+    }
+    if (row.m_ShopPage == NShopPage::ShopPage_Daily) {
+        return IsDailyAttendance(row) ? DailyMessage(row) : Message("Message_Shop_Purchase_Complete", row);
+    }
+    return Message("Message_Shop_Send_Post", row);
+}
+
+void ShowNotice(const PurchaseMessage& message) {
+    eng::Log::Debug(message.text);
+    NNotice::OpenNotice(message.text);
+}
+
+// A restored store purchase says so in a box whose closing runs the next restore step; any other purchase
+// shows its message as a notice.
+void ShowRestoreBoxOrNotice(const PurchaseMessage& message, bool restore) {
+    if (!restore) {
+        ShowNotice(message);
+        return;
+    }
+    eng::Log::Debug(message.text);
+    eng::Component* billing = NShopReplyHooks::RestoreTargetQuery ? NShopReplyHooks::RestoreTargetQuery() : nullptr;
+    NOkMessageBox::OpenMessageBox(
+        NUtil::Localize("Label_Common_Notify"),
+        eng::TextFormat::Format("{0}\n\n{1}", NUtil::Localize("SystemMSG_ResotrePurchase_Success"), message.text),
+        billing, billing ? "ReqRestorePurchase" : "");
+}
+
+void LogNotFound() { eng::Log::Debug("Not Found ProductData"); }
+
+void LimitUpdate(int productIndex) { NShopInven::Instance().UpdateRestrictCount(productIndex); }
 
 void RefreshPost(bool cards) {
     NPostInven* post = NPostInven::sm_Instance.Get();
@@ -223,6 +291,12 @@ void NSession::ShopPurchase(std::uint32_t product_id, const std::optional<NetSho
     if (!packages || !eventInfo) {
         return;
     }
+    NDataManager* data = NDataManager::sm_Instance.Get();
+    const auto soldRow = data ? std::shared_ptr<const NProductData>(data->FindProductData(static_cast<int>(product_id)))
+                              : nullptr;
+    if (soldRow && NShopPackageInven::GetAttenceTypeFromProduct(soldRow.get()) == NAttendanceType::PackageDay7) {
+        NShopPackageInven::RemoveAttendenceList(NShopPackageInven::ATTENDENCE_7DAY_RUBY);
+    }
     if (!packages->empty()) {
         NUserInstance::ApplyRewardDatas(packages);
     }
@@ -233,45 +307,83 @@ void NSession::ShopPurchase(std::uint32_t product_id, const std::optional<NetSho
     if (NEventInven* events = NEventInven::sm_Instance.Get()) {
         events->SetEventInfo(*eventInfo);
     }
-    shop.AddTryShopRewards(*packages);
-    if (show_packages) {
-        shop.AddTryShopRewards(*show_packages);
+    NShopReplyHooks::OnShopListChanged.Run();
+    for (const auto* list : {packages, show_packages}) {
+        if (!list) {
+            continue;
+        }
+        for (const NetRewardData& reward : *list) {
+            eng::Log::Debug("NetRewardData :" + eng::EnumToString(reward.RewardReposit));
+        }
+        shop.AddTryShopRewards(*list);
+    }
+    if (!packages->empty()) {
+        // One hero or item waiting is a single draw, several a ten-draw; nothing waiting announces nothing.
+        const std::size_t waiting = !shop.m_TryShopCards.empty() ? shop.m_TryShopCards.size() : shop.m_TryShopItems.size();
+        if (waiting > 0) {
+            NShopReplyHooks::OnPurchaseAnnounced.Run(waiting > 1, *packages);
+        }
     }
     if (NManagerBase* manager = NManagerBase::sm_BaseInstance.Get()) {
         manager->SetIsChatNoticeView(false);
     }
     const NSceneStage stage = CurrentStage();
     eng::Log::Debug("CurrentStage : " + eng::EnumToString(stage));
-    std::shared_ptr<const NProductData> row = productInst ? productInst->ProductData() : nullptr;
-    if (!row) {
-        if (NDataManager* data = NDataManager::sm_Instance.Get()) {
-            row = data->FindProductData(static_cast<int>(product_id));
-        }
-    }
-    std::string message;
-    if (!row) {
-        eng::Log::Debug("Not Found ProductData");
-    } else if (IsSummonScene(stage) && productInst) {
-        if (row->m_GiveType == NGiveType::Post) {
-            message = NUtil::Localize("Message_Shop_Send_Post");
-        } else {
-            shop.TryLotteryPresent(InLotteryForm::Shop);
-        }
-    } else {
-        message = PurchaseMessage(stage, *row, productInst != nullptr);
-    }
-    if (!message.empty()) {
-        eng::Log::Debug(message);
-        NNotice::OpenNotice(bRestore ? NUtil::Localize("SystemMSG_ResotrePurchase_Success") + "\n\n" + message
-                                     : message);
-    }
-    if (stage != NSceneStage::SceneStage_Lobby) {
-        RefreshPost(IsSummonScene(stage));
-    }
+    ShowPurchaseResult(stage, product_id, soldRow, productInst, bRestore);
     NSessionHooks::OnWalletChanged.Run();
     NSessionHooks::OnNewMarksChanged.Run();
     NShopReplyHooks::OnPurchaseApplied.Run();
     NSocialReplyHooks::OnEventInfoChanged.Run();
+}
+
+void NSession::ShowPurchaseResult(NSceneStage stage, std::uint32_t product_id,
+                                  const std::shared_ptr<const NProductData>& soldRow,
+                                  const std::shared_ptr<NProductInstance>& productInst, bool bRestore) {
+    const int soldIndex = static_cast<int>(product_id);
+    const NProductData* row = productInst ? productInst->ProductData().get() : soldRow.get();
+    if (stage == NSceneStage::SceneStage_Lobby) {
+        if (!soldRow) {
+            LogNotFound();
+        } else if (bRestore) {
+            ShowRestoreBoxOrNotice(Message("Message_Shop_Send_Post", *soldRow), true);
+        } else {
+            const bool sevenDayEvent = row && productInst && NShopPackageInven::GetAttenceTypeFromProduct(row) ==
+                                                                 NAttendanceType::PackageDay7Event;
+            ShowNotice(sevenDayEvent ? Message("Message_Shop_Purchase_Complete", *row)
+                                     : Message("Message_Shop_Send_Post", *soldRow));
+        }
+        LimitUpdate(soldIndex);
+        return;
+    }
+    const bool shopScreen = IsShopScreen(stage);
+    const bool summonScene = IsSummonScene(stage);
+    if (productInst) {
+        if (!row) {
+            LogNotFound();
+        } else if (summonScene) {
+            if (row->m_GiveType == NGiveType::Post) {
+                ShowNotice(Message("Message_Shop_Send_Post", *row));
+            } else {
+                NShopInven::Instance().TryLotteryPresent(InLotteryForm::Shop);
+            }
+        } else {
+            if (std::optional<PurchaseMessage> message = ProductMessage(*row, shopScreen)) {
+                ShowNotice(*message);
+            }
+            LimitUpdate(row->m_ProductIndex);
+        }
+        RefreshPost(summonScene);
+        return;
+    }
+    if (!row) {
+        LogNotFound();
+    } else if (shopScreen || summonScene) {
+        ShowRestoreBoxOrNotice(StoreMessage(*row), bRestore);
+        LimitUpdate(soldIndex);
+    } else {
+        ShowNotice(Message("Message_Shop_Purchase_Complete", *row));
+    }
+    RefreshPost(summonScene);
 }
 
 eng::Task NSession::Process_BirthdayReward() {

@@ -4,7 +4,12 @@
 #include "client/net/wire/NetRewardData.h"
 #include "engine/core/Hooks.h"
 
+namespace eng {
+class Component;
+}  // namespace eng
+
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -15,6 +20,14 @@ struct NShopReplyHooks {
     static inline eng::Hooks<> OnShopInfoReceived;
     // A purchase was applied: the mileage exchange dialog closes and the summon shop's mileage redraws.
     static inline eng::Hooks<> OnPurchaseApplied;
+    // A purchase's answer changed the catalogue: the open shop screen marks its list stale and rebuilds it.
+    static inline eng::Hooks<> OnShopListChanged;
+    // A purchase gave heroes or items to present: the chat announces its rare ones (a ten-draw when several
+    // wait).
+    static inline eng::Hooks<bool, const std::vector<NetRewardData>&> OnPurchaseAnnounced;
+    // The component whose "ReqRestorePurchase" continues the restore when the restore box closes; unset:
+    // none, the box only closes.
+    static inline std::function<eng::Component*()> RestoreTargetQuery;
     // The birthday gift was given (the player holds it): its dialog shows it.
     static inline eng::Hooks<const std::vector<NetRewardData>&> OnBirthdayRewardReceived;
     // The server issued a purchase number: the store bridge opens the store's payment for the store product

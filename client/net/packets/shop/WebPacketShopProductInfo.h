@@ -11,9 +11,12 @@
 namespace WebPacket {
 
 // The shop catalogue's state for the player ("ShopProductInfo"): each product's purchase record, the
-// real-money products with their marks, and the mileage. The request carries only the header.
+// real-money products with their marks, and the mileage. The request names the client's market.
 struct ShopProductInfoRecords {
-    using Request = RequestPacketHeader;
+    struct Request : RequestPacketHeader {
+        std::uint8_t market_code = 0;
+        ENG_RECORD_DERIVED(Request, RequestPacketHeader, ENG_FIELD(market_code))
+    };
     struct Response : ResponsePacketHeader {
         std::vector<NetShopInfo> shopInfo;
         std::vector<NetCashProductInfo> cash_product_list;

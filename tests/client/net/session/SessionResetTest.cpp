@@ -165,7 +165,7 @@ const StoreRow kStoreRows[] = {
      // Emptied here means marked for fetching again.
      [] {
          return NShopInven::Instance().DirtyFlag &&
-                NShopInven::Instance().TryShopPage == NShopPage::ShopPage_None &&
+                NShopInven::Instance().TryShopPage == NShopPage::ShopPage_Package &&
                 NShopInven::Instance().m_TryShopCards.empty() &&
                 NShopInven::Instance().m_TryShopItems.empty();
      }},

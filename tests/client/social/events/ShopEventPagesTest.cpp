@@ -63,7 +63,7 @@ protected:
         eng::Settings::Main().DeleteKey(NEventInven::VAR_EVENT_FIRST_PURCHASE_BEGINE_DATE);
         eng::TermStore::Get().ClearSources();
         eng::TermStore::Get().SetCurrentLanguage("");
-        NShopInven::Instance().Clear();
+        NShopInven::Instance().ResetForAccount();
         eng::DateTime::SetClock({});
         FrameTest::TearDown();
     }

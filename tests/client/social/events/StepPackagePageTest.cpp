@@ -6,6 +6,7 @@
 #include "client/data/NProductData.h"
 #include "client/gui/NOkMessageBox.h"
 #include "client/gui/NPopupNoTouchBox.h"
+#include "client/model/shop/NProductInstance.h"
 #include "client/model/shop/NShopInven.h"
 #include "client/model/social/NEventInven.h"
 #include "client/net/login/NPlatformLoginManager.h"
@@ -47,14 +48,15 @@ protected:
         }
         testsupport::SetTableRows(data->m_ProductDataLoad, data->m_ProductDataMap, rows,
                                   &NProductData::m_ProductIndex);
-        NShopInven::Instance().m_CashProductList.clear();
-        NetCashProductInfo& cash = NShopInven::Instance().m_CashProductList.emplace_back();
+        std::vector<NetCashProductInfo> list(1);
+        NetCashProductInfo& cash = list.front();
         cash.shop_index = 801;
         cash.price = 1200;
+        NShopInven::Instance().SetNetCashProductInfoList(std::move(list));
     }
     void TearDown() override {
         NPlatformLoginManager::PlatformType = PlatformCode::None;
-        NShopInven::Instance().m_CashProductList.clear();
+        NShopInven::Instance().SetNetCashProductInfoList({});
         eng::DateTime::SetClock({});
         ClientTest::TearDown();
     }
@@ -132,7 +134,7 @@ TEST_F(StepPackagePageTest, AnEarlierStepCanBeViewedWithItsPriceButNotBought) {
     eng::testing::RunFrames(1);
     EXPECT_EQ(ShownPage(*page), 0);
     EXPECT_EQ(page->m_Step, 801);
-    EXPECT_EQ(page->m_TxPrice->Text(), "\xc2\xa5 1200");
+    EXPECT_EQ(page->m_TxPrice->Text(), "\xc2\xa5 1,200");
     EXPECT_FALSE(page->m_BtnBuy->IsEnabled());
     // A press on a step page that is not for sale starts nothing.
     page->OnClick_Buy();
