@@ -5,6 +5,7 @@
 #include "client/gui/NMessageBoxSlots.h"
 #include "client/heroes/NUpdateCardInstInfo.h"
 #include "client/modes/invade/NInvadeBattlePanels.h"
+#include "client/modes/invade/NInvadeDefenceToolObjGui.h"
 #include "client/modes/invade/NInvadeHistoryListGui.h"
 #include "client/modes/invade/NInvadeInfoGui.h"
 #include "client/modes/invade/NInvadeManager.h"
@@ -130,6 +131,7 @@ void NInvadeManager::RegisterScene() {
     NPanelInvadeClearGui::RegisterTemplate();
     NPanelInvadeOver::RegisterTemplate();
     NPanelInvadeTroopDlg::RegisterTemplate();
+    NInvadeDefenceToolObjGui::RegisterTemplate();
     eng::SceneManager::Register(kScenePath, [](eng::Scene&) {
         NObjectTemplate::Find(NClientPaths::kUiRootPath)->Instantiate();
         eng::SceneObject* object = eng::SceneObject::Create("NInvadeManager");
