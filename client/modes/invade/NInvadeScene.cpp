@@ -5,6 +5,7 @@
 #include "client/gui/NMessageBoxSlots.h"
 #include "client/heroes/NUpdateCardInstInfo.h"
 #include "client/modes/invade/NInvadeBattlePanels.h"
+#include "client/modes/invade/NInvadeDefenceToolObjGui.h"
 #include "client/modes/invade/NInvadeHistoryListGui.h"
 #include "client/modes/invade/NInvadeInfoGui.h"
 #include "client/modes/invade/NInvadeManager.h"
@@ -105,6 +106,8 @@ void RegisterRoot() {
                 widget->m_DeckParentList.emplace_back(NMessageBoxSlots::AddChild(
                     *place, "Deck" + std::to_string(position), -200.0f + 100.0f * static_cast<float>(position), 0.0f));
             }
+            NMessageBoxSlots::AddButton(*place, "Btn_DefenceTool", 360.0f, 0.0f, widget, "OnClick_DefenceTool", "Label");
+            NMessageBoxSlots::AddButton(*place, "Btn_Formation", -200.0f, -60.0f, widget, "OnClick_Formation", "Label");
             screen->m_InvadeTroopGuiList.emplace_back(widget);
         }
         screen->m_HeroTroopInGuiPath = kTroopInMarkerPath;
@@ -130,6 +133,7 @@ void NInvadeManager::RegisterScene() {
     NPanelInvadeClearGui::RegisterTemplate();
     NPanelInvadeOver::RegisterTemplate();
     NPanelInvadeTroopDlg::RegisterTemplate();
+    NInvadeDefenceToolObjGui::RegisterTemplate();
     eng::SceneManager::Register(kScenePath, [](eng::Scene&) {
         NObjectTemplate::Find(NClientPaths::kUiRootPath)->Instantiate();
         eng::SceneObject* object = eng::SceneObject::Create("NInvadeManager");

@@ -6,7 +6,10 @@
 #include "client/model/NCardTroopInven.h"
 #include "client/model/NTroopDic.h"
 #include "client/model/modes/NInvadeInven.h"
+#include "client/modes/invade/NInvadeManager.h"
+#include "client/modes/invade/NPanelInvadeDefenceToolDlg.h"
 #include "client/modes/invade/NSceneInvadeRootGui.h"
+#include "client/resources/GameLoad.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/World.h"
 #include "engine/gui/GuiLabel.h"
@@ -71,5 +74,24 @@ void NInvadeTroopGui::UpdateInvadeTroopGui(const NTroopDic& troopDic, int troops
         if (screen) {
             screen->UpdateHeroDeckInvenGui(card);
         }
+    }
+}
+
+void NInvadeTroopGui::OnClick_Formation() {
+    NInvadeManager* manager = NInvadeManager::sm_Instance.Get();
+    if (!manager) {
+        return;
+    }
+    NCardTroopInven::SetSelectedTroopsNo(static_cast<int>(m_TroopsNo));
+    manager->PushDialog(kFormationDlgPath, GameLoad::CachingType::Mortality_LoadStep);
+}
+
+void NInvadeTroopGui::OnClick_DefenceTool() {
+    NInvadeManager* manager = NInvadeManager::sm_Instance.Get();
+    eng::SceneObject* object =
+        manager ? manager->PushDialog(NConstants::NPanelInvadeDefenceToolDlg_Path, GameLoad::CachingType::Mortality_LoadStep)
+                : nullptr;
+    if (auto* dialog = object ? object->GetComponent<NPanelInvadeDefenceToolDlg>() : nullptr) {
+        dialog->SetSelectTroopsNo(m_TroopsNo);
     }
 }

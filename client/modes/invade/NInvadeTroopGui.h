@@ -20,6 +20,8 @@ class NUpdateCardInstInfo;
 class NInvadeTroopGui : public eng::Component {
     ENG_CLASS(NInvadeTroopGui, eng::Component)
 public:
+    static constexpr const char* kFormationDlgPath = "bundle/gui/hero/NPanelHeroCamp.prefab";
+
     // The anchor of each position (index = position - 1).
     std::vector<eng::Ref<eng::SceneObject>> m_DeckParentList;
     eng::Ref<eng::GuiLabel> m_TxFormation;
@@ -29,8 +31,12 @@ public:
     // Draws troop troopsNo of troopDic; matchTarget takes the formation and tools of the opponent in play,
     // otherwise the player's own.
     void UpdateInvadeTroopGui(const NTroopDic& troopDic, int troopsNo, bool matchTarget);
+    // The formation dialog for this troop, the hero collection's selected troop becoming it.
+    void OnClick_Formation();
+    // The defence-tool dialog of this troop.
+    void OnClick_DefenceTool();
     // The formation the widget names: the opponent's own for a match target, else the player's troop's.
     static NFormationType FormationOf(int troopsNo, bool matchTarget);
 };
 
-ENG_OPERATIONS(NInvadeTroopGui)
+ENG_OPERATIONS(NInvadeTroopGui, ENG_OP(OnClick_Formation), ENG_OP(OnClick_DefenceTool))

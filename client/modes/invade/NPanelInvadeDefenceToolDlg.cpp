@@ -13,6 +13,7 @@
 #include "client/model/NCardInstance.h"
 #include "client/model/modes/NInvadeInven.h"
 #include "client/modes/invade/NDefenceToolInstance.h"
+#include "client/modes/invade/NInvadeDefenceToolObjGui.h"
 #include "client/modes/invade/NInvadeGuiParts.h"
 #include "client/modes/invade/NPanelInvadeDefenceEnchantDlg.h"
 #include "client/net/session/NSession.h"
@@ -28,8 +29,6 @@ namespace {
 
 using NInvadeGuiParts::SetText;
 using NInvadeGuiParts::Show;
-
-constexpr const char* kRowPath = "bundle/gui/invade/NInvadeDefenceToolObjGui.prefab";
 
 std::shared_ptr<NDefenceToolInstance> ToolOf(std::shared_ptr<const NInvadeDefenceToolData> row) {
     auto tool = std::make_shared<NDefenceToolInstance>();
@@ -99,11 +98,21 @@ void NPanelInvadeDefenceToolDlg::UpdateInvadeDefenceToolDlg() {
             eng::World::DestroyImmediate(grid->GetChild(i));
         }
         for (std::size_t i = 0; i < m_Listed.size(); ++i) {
-            eng::SceneObject* row = eng::SceneObject::Create("Row" + std::to_string(i), grid);
-            NMessageBoxSlots::AddButton(*row, "Btn_Select", 0.0f, 0.0f, this, "OnClick_SelectRow", "Label");
-            const auto card = m_Listed[i]->InvadeDefenceToolData()->CardData();
-            NMessageBoxSlots::AddLabelAt(*row, "lbName", 120.0f, 0.0f, 200)
-                ->SetText(card ? card->GetCardNameNS() : std::string());
+            const std::string name = "Row" + std::to_string(i);
+            eng::SceneObject* row = m_RowPrefab ? m_RowPrefab->Instantiate(grid) : nullptr;
+            if (row) {
+                // The tool's own row: its card, portrait and stats; a tap selects it.
+                row->SetName(name);
+                if (auto* shown = row->GetComponent<NInvadeDefenceToolObjGui>()) {
+                    shown->SetDefenceToolInstance(m_Listed[i]);
+                }
+            } else {
+                row = eng::SceneObject::Create(name, grid);
+                NMessageBoxSlots::AddButton(*row, "Btn_Select", 0.0f, 0.0f, this, "OnClick_SelectRow", "Label");
+                const auto card = m_Listed[i]->InvadeDefenceToolData()->CardData();
+                NMessageBoxSlots::AddLabelAt(*row, "lbName", 120.0f, 0.0f, 200)
+                    ->SetText(card ? card->GetCardNameNS() : std::string());
+            }
             row->SetLocalPosition(eng::Vector3{0.0f, -70.0f * static_cast<float>(i), 0.0f});
         }
     }
@@ -184,9 +193,16 @@ void NPanelInvadeDefenceToolDlg::UpdateButton(const NCardInstance& cardInst) {
 }
 
 void NPanelInvadeDefenceToolDlg::UpdateWeaponEnchant(int /*lv*/, int /*enchant*/, int /*evolve*/) {
-    // The store already holds the grown tool: the selection is drawn again from it.
+    // The store already holds the grown tool: the selection and the rows are drawn again from it.
     if (m_SelectDefenceTool) {
         SetSelectDefenceTool(m_SelectDefenceTool);
+    }
+    if (eng::SceneObject* grid = m_Grid.Get()) {
+        for (int i = 0; i < grid->ChildCount(); ++i) {
+            if (auto* row = grid->GetChild(i)->GetComponent<NInvadeDefenceToolObjGui>()) {
+                row->SetDefenceToolInstance(row->DefenceToolInstance());
+            }
+        }
     }
 }
 
@@ -275,6 +291,7 @@ void NPanelInvadeDefenceToolDlg::RegisterTemplate() {
         };
         dlg->m_TxCaption = label(root, "lbCaption", 0.0f, 290.0f);
         dlg->m_Grid = eng::Ref<eng::SceneObject>(NMessageBoxSlots::AddChild(root, "ToolList", -300.0f, 200.0f));
+        dlg->m_RowPrefab = NObjectTemplate::Find(NInvadeDefenceToolObjGui::kPath);
         eng::SceneObject* none = NMessageBoxSlots::AddChild(root, "NoneSelect", 200.0f, 0.0f);
         label(*none, "lbNoneSelect", 0.0f, 0.0f);
         dlg->m_NoneSelectToolObj = eng::Ref<eng::SceneObject>(none);

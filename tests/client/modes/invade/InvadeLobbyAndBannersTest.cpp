@@ -6,6 +6,9 @@
 #include "client/model/NCardInstance.h"
 #include "client/model/modes/NInvadeInfoInstance.h"
 #include "client/modes/invade/NInvadeBattlePanels.h"
+#include "client/modes/invade/NInvadeDefenceToolObjGui.h"
+#include "client/modes/invade/NInvadeHistoryListGui.h"
+#include "client/modes/invade/NPanelInvadeTroopDlg.h"
 #include "client/modes/invade/NSceneLobbyInvadeRootGui.h"
 #include "client/shop/screens/NOkPriceDlg.h"
 #include "engine/core/SceneObject.h"
@@ -16,6 +19,8 @@
 #include "tests/support/TableRows.h"
 
 #include <algorithm>
+#include <fstream>
+#include <set>
 #include <string>
 
 namespace {
@@ -158,6 +163,22 @@ TEST_F(InvadeBannersTest, TheClearMarksTheBeatenTroopsAndShowsTheirCaptionThenGo
         banner->DestroySelf();
         eng::testing::RunFrames(1);
         EXPECT_EQ(held.Get(), nullptr) << "the banner removes itself";
+    }
+}
+
+// The asset loader finds a template only in a bundle that lists it: a row or panel left out of the gui
+// bundle's list is never shown in the client (the history rows were not listed, so the history stayed empty).
+TEST(InvadeTemplatesTest, EveryInvasionTemplateTheLoaderOpensIsListedByTheGuiBundle) {
+    std::ifstream in("samples/bundle/gui/bundle.templates");
+    std::set<std::string> listed;
+    for (std::string line; std::getline(in, line);) {
+        listed.insert(line);
+    }
+    ASSERT_FALSE(listed.empty());
+    for (const char* path : {NInvadeHistoryListGui::kRowPath, NSceneLobbyInvadeRootGui::kPath,
+                             NPanelInvadeIntroGui::kPath, NPanelInvadeClearGui::kPath, NPanelInvadeOver::kPath,
+                             NPanelInvadeTroopDlg::kPath, NInvadeDefenceToolObjGui::kPath}) {
+        EXPECT_TRUE(listed.count(path)) << path;
     }
 }
 

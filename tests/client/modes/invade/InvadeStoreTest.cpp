@@ -5,6 +5,7 @@
 #include "client/data/NConstants.h"
 #include "client/data/NInvadeDefenceToolData.h"
 #include "client/model/NCardInstance.h"
+#include "client/battle/units/NPlayer.h"
 #include "client/modes/invade/NDefenceToolInstance.h"
 #include "client/modes/invade/NInvadeInfoGui.h"
 #include "client/modes/invade/NInvadeObjectBaseGui.h"
@@ -14,6 +15,7 @@
 #include "engine/gui/GuiButton.h"
 #include "engine/gui/GuiLabel.h"
 #include "client/modes/invade/NPanelInvadeDefenceEnchantDlg.h"
+#include "client/modes/invade/NInvadeDefenceToolObjGui.h"
 #include "client/modes/invade/NPanelInvadeDefenceToolDlg.h"
 #include "engine/core/SceneObject.h"
 #include "tests/client/modes/ModeServerFixture.h"
@@ -38,6 +40,7 @@ public:
             card.m_CardIndex = index;
             card.m_CardGroup = group;
             card.m_InitGrade = grade;
+            card.m_IconName = "spCard" + std::to_string(index);
         }
         testsupport::SetTableRows(m_Data->m_CardDataLoad, m_Data->m_CardDataMap, std::move(cards),
                                   &NCardData::m_CardIndex);
@@ -449,4 +452,49 @@ TEST_F(InvadeEnchantDlgTest, AnEvolvePreviewsTheNextGradeAtLevelOneAndWantsItsMi
     EXPECT_EQ(LastPosted("InvadeWeaponEnhance"), "");
     EXPECT_NE(NPanelInvadeDefenceEnchantDlg::sm_Instance.Get(), nullptr) << "the dialog stays open";
 }
+}  // namespace
+
+namespace {
+
+// A tool row draws the owned tool as the card of its current grade, with the owned level and enchant, and a
+// tool not owned with its own row's portrait; a tap selects the tool only while the tool dialog is open.
+TEST_F(InvadeStoreTest, AToolRowShowsTheOwnedGradesCardAndStatsAndSelectsItsTool) {
+    m_Invade->WeaponList = {{7, 30, 5, 2}};
+    NInvadeDefenceToolObjGui::RegisterTemplate();
+    const auto rowOf = [&](int id) {
+        eng::SceneObject* object = NObjectTemplate::Find(NInvadeDefenceToolObjGui::kPath)->Instantiate();
+        auto* row = object->GetComponent<NInvadeDefenceToolObjGui>();
+        auto tool = std::make_shared<NDefenceToolInstance>();
+        tool->SetInvadeDefenceToolData(m_Data->FindInvadeDefenceToolData(id));
+        row->SetDefenceToolInstance(tool);
+        return row;
+    };
+    NInvadeDefenceToolObjGui* owned = rowOf(7);
+    const NCardInstance* card = owned->m_Player.Get()->CardInst();
+    ASSERT_NE(card, nullptr);
+    EXPECT_EQ(card->CardData()->m_CardIndex, 502) << "evolve 2 stands as grade 3 of the group";
+    EXPECT_EQ(card->Level(), 30);
+    EXPECT_EQ(card->GetCardEnhance(), 5);
+    EXPECT_EQ(owned->Ability(), owned->m_Player.Get()->m_Ability.Get()) << "the stats are the unit's";
+    EXPECT_EQ(owned->m_CardPic.Get()->SpriteName(), "spCard502");
+
+    NInvadeDefenceToolObjGui* notOwned = rowOf(8);
+    EXPECT_EQ(notOwned->m_Player.Get()->CardInst(), nullptr) << "no card of its own";
+    EXPECT_EQ(notOwned->m_CardPic.Get()->SpriteName(), "spCard600");
+
+    notOwned->OnClick_SelectDefenceTool();  // no dialog open: nothing
+    NPanelInvadeDefenceToolDlg::RegisterTemplate();
+    eng::SceneObject* object = NObjectTemplate::Find(NConstants::NPanelInvadeDefenceToolDlg_Path)->Instantiate();
+    auto* dialog = object->GetComponent<NPanelInvadeDefenceToolDlg>();
+    dialog->SetSelectTroopsNo(NTroopsNo::TroopsNo_1);
+    eng::testing::RunFrames(1);
+    owned->OnClick_SelectDefenceTool();
+    EXPECT_EQ(dialog->SelectDefenceToolInstance(), owned->DefenceToolInstance());
+    // The dialog's own list is made of these rows.
+    ASSERT_EQ(dialog->ListedTools().size(), 1u);
+    const auto* listed = dialog->m_Grid.Get()->GetChild(0)->GetComponent<NInvadeDefenceToolObjGui>();
+    ASSERT_NE(listed, nullptr);
+    EXPECT_EQ(listed->DefenceToolInstance(), dialog->ListedTools()[0]);
+}
+
 }  // namespace

@@ -8,6 +8,7 @@
 #include "client/model/NCardTroopInven.h"
 #include "client/modes/invade/NInvadeManager.h"
 #include "client/modes/invade/NInvadeTroopGui.h"
+#include "client/modes/invade/NPanelInvadeDefenceToolDlg.h"
 #include "client/modes/invade/NPanelInvadeStartDlg.h"
 #include "client/modes/invade/NPanelInvadeTroopDlg.h"
 #include "client/modes/invade/NSceneInvadeRootGui.h"
@@ -126,6 +127,25 @@ TEST_F(InvadeTroopDialogsTest, TheTitleHeroCardIsAPictureForAMatchAndTappableFor
         eng::World::DestroyImmediate(object);
     }
     m_Invade->IsRevengeState = false;
+}
+
+// A troop widget's buttons work on its own troop: the tool dialog opens on it, the formation makes it the
+// collection's selected troop.
+TEST_F(InvadeTroopDialogsTest, ATroopWidgetsButtonsWorkOnItsOwnTroop) {
+    NPanelInvadeDefenceToolDlg::RegisterTemplate();
+    eng::SceneObject* managerObject = eng::SceneObject::Create("Invade");
+    managerObject->AddComponent<NInvadeManager>();
+    eng::SceneObject* object = eng::SceneObject::Create("Troop");
+    auto* troop = object->AddComponent<NInvadeTroopGui>();
+    troop->m_TroopsNo = NTroopsNo::TroopsNo_3;
+    troop->OnClick_DefenceTool();
+    ASSERT_TRUE(NPanelInvadeDefenceToolDlg::sm_Instance);
+    EXPECT_EQ(NPanelInvadeDefenceToolDlg::sm_Instance->SelectTroopsNo(), NTroopsNo::TroopsNo_3);
+    troop->OnClick_Formation();
+    EXPECT_EQ(NCardTroopInven::SelectedTroopsNo(), 3);
+    eng::World::DestroyImmediate(&NPanelInvadeDefenceToolDlg::sm_Instance->Owner());
+    eng::World::DestroyImmediate(object);
+    eng::World::DestroyImmediate(managerObject);
 }
 
 }  // namespace
