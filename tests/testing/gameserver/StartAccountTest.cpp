@@ -72,7 +72,7 @@ TEST_F(StartAccountTest, ABadFileIsRefusedNamingTheKeyPathAndTheReason) {
          "stages[0].stars: must be a whole number between 1 and 3"},
         {R"({"items": [{"item": 5015, "count": 0}]})",
          "items[0].count: must be a whole number between 1 and 1000000"},
-        {R"({"accountType": "vip"})", "accountType: must be \"guest\" or \"normal\""},
+        {R"({"accountType": "vip"})", "accountType: must be \"guest\", \"normal\" or \"dev\""},
         {R"({"achievements": [{"achievement": 8999}]})",
          "achievements[0].achievement: 8999 is no active achievement of the achievement table"},
         {R"({"achievements": [{"achievement": 9001, "step": 2}]})",
