@@ -8,6 +8,7 @@
 #include "client/net/session/NSession.h"
 #include "client/resources/NObjectTemplate.h"
 #include "engine/gui/GuiInput.h"
+#include "engine/gui/GuiLabel.h"
 #include "engine/gui/GuiSlider.h"
 #include "engine/testing/Testing.h"
 #include "tests/client/modes/ModeServerFixture.h"

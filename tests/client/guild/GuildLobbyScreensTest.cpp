@@ -2,17 +2,20 @@
 // emblem draw, the level progress, the member-news mark's saved time, the restore of the last guild screen,
 // the rank movement text and the join conditions.
 #include "client/app/NConfigManager.h"
+#include "client/app/NUtil.h"
 #include "client/data/NDataManager.h"
 #include "client/data/NConstantsCS.h"
 #include "client/guild/NSceneGuildRootGui.h"
 #include "client/guild/lobby/NGuildSRObjectGui.h"
 #include "client/guild/lobby/NPanelGuildCreateDlg.h"
 #include "client/guild/lobby/NUpdateGuildInfoGui.h"
+#include "client/model/NUserInstance.h"
 #include "client/model/guild/NGuildInven.h"
 #include "engine/core/Random.h"
 #include "engine/core/SceneObject.h"
 #include "engine/gui/GuiLabel.h"
 #include "engine/testing/Testing.h"
+#include "engine/text/TextFormat.h"
 #include "tests/support/ClientTest.h"
 #include "tests/support/DialogStack.h"
 
@@ -26,7 +29,10 @@ class GuildLobbyScreensTest : public testsupport::ClientTest {
 protected:
     void SetUp() override {
         ClientTest::SetUp();
-        eng::SceneObject* stores = eng::SceneObject::Create("GuildStore");
+        MakeScreen();
+        eng::SceneObject* stores = eng::SceneObject::Create("Stores");
+        stores->AddComponent<NDataManager>();
+        stores->AddComponent<NUserInstance>();
         m_Guild = stores->AddComponent<NGuildInven>();
     }
     // The player's guild 9 in the given war state.
@@ -43,12 +49,12 @@ protected:
 
 TEST_F(GuildLobbyScreensTest, NameRulesRefuseInTheirOrder) {
     struct Case {
-        const char* name;
+        std::string name;
         const char* refusal;  // null: accepted
     };
     const Case cases[] = {
         {"", "Message_Guild_Create_NemeErr0"},
-        {"Guild_Name_Enter", "Message_Guild_Create_NemeErr0"},
+        {NUtil::Localize("Guild_Name_Enter"), "Message_Guild_Create_NemeErr0"},
         {"A", "Message_Guild_Create_NemeErr1"},
         {"Ab", nullptr},
         {"Hearth2026abcd", nullptr},                                   // 14 letters and digits
@@ -64,7 +70,7 @@ TEST_F(GuildLobbyScreensTest, NameRulesRefuseInTheirOrder) {
         const std::optional<std::string_view> refused = NPanelGuildCreateDlg::NameRefusal(c.name);
         if (c.refusal) {
             ASSERT_TRUE(refused) << c.name;
-            EXPECT_EQ(*refused, c.refusal) << c.name;
+            EXPECT_EQ(*refused, std::string_view(c.refusal)) << c.name;
         } else {
             EXPECT_FALSE(refused) << c.name << " refused with " << refused.value_or("");
         }
@@ -200,7 +206,7 @@ TEST_F(GuildLobbyScreensTest, RankMovementText) {
     }
 }
 
-TEST_F(GuildLobbyScreensTest, JoinConditionsOfZeroLetEveryoneThroughAndAPowerShortfallIsRefused) {
+TEST_F(GuildLobbyScreensTest, JoinConditionsOfZeroLetEveryoneThroughAndAShortfallIsRefused) {
     auto* row = eng::SceneObject::Create("Row")->AddComponent<NGuildSRObjectGui>();
     NetGuildInfo guild;
     guild.guild_seq = 77;
@@ -209,12 +215,14 @@ TEST_F(GuildLobbyScreensTest, JoinConditionsOfZeroLetEveryoneThroughAndAPowerSho
     EXPECT_EQ(testsupport::OkBoxText(), "");
     row->m_GuildInfo->condition_user_battle_point = 50000;
     EXPECT_FALSE(row->CheckGuildJoinCondition());
-    EXPECT_EQ(testsupport::OkBoxText(), "Fomat_Guild_Join_Condition_001");
+    EXPECT_EQ(testsupport::OkBoxText(),
+              eng::TextFormat::Format(NUtil::Localize("Fomat_Guild_Join_Condition_001"), 50000));
     NOkMessageBox::CloseMessageBox();
-    // Without a player model the level is not checked.
     row->m_GuildInfo->condition_user_battle_point = 0;
     row->m_GuildInfo->condition_user_level = 30;
-    EXPECT_TRUE(row->CheckGuildJoinCondition());
+    ASSERT_LT(NUserInstance::sm_Instance->UserLevel(), 30);
+    EXPECT_FALSE(row->CheckGuildJoinCondition());
+    EXPECT_EQ(testsupport::OkBoxText(), eng::TextFormat::Format(NUtil::Localize("Fomat_Guild_Join_Condition_002"), 30));
 }
 
 }  // namespace
