@@ -19,7 +19,8 @@ inline constexpr const char* kDetailDlg = "bundle/gui/guild/NPanelGuildDetailDlg
 inline constexpr const char* kMarkSelectDlg = "bundle/gui/guild/NPanelGuildMarkSelectGui.prefab";
 inline constexpr const char* kEditDlg = "bundle/gui/guild/NGuildEditDlgGui.prefab";
 inline constexpr const char* kLevelConditionDlg = "bundle/gui/guild/NPanelGuildJoinLevelConditionDlg.prefab";
-inline constexpr const char* kBattleConditionDlg = "bundle/gui/guild/NPanelGuildJoinBattleConditionDlg.prefab";
+inline constexpr const char* kBattleConditionDlg =
+    "bundle/gui/guild/NPanelGuildJoinBattleConditionDlg.prefab";
 inline constexpr const char* kNoticeDlg = "bundle/gui/guild/NPanelGuildNoticeDlg.prefab";
 inline constexpr const char* kManagementDlg = "bundle/gui/guild/NPanelGuildManagementDlg.prefab";
 inline constexpr const char* kMyRankDlg = "bundle/gui/guild/NPanelMyGuildRankDlg.prefab";

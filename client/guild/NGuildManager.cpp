@@ -77,8 +77,8 @@ void NGuildManager::StartGuildInvadeGame() {
 void NGuildManager::VisitUser(std::uint64_t user_seq, const std::string& nickName) {
     const NUserInstance* user = NUserInstance::sm_Instance.Get();
     if (user && user_seq == user->UserSeq()) {
-        NOkMessageBox::OpenMessageBox(NUtil::Localize("Label_Common_Notify"), NUtil::Localize("ERROR_VISIT_MYSELF"),
-                                      nullptr, "");
+        NOkMessageBox::OpenMessageBox(NUtil::Localize("Label_Common_Notify"),
+                                      NUtil::Localize("ERROR_VISIT_MYSELF"), nullptr, "");
         return;
     }
     if (NSession* session = NSession::Existing()) {
@@ -110,8 +110,9 @@ void NGuildManager::OpenGuildMemberDeportation() {
     if (!guild || !guild->MyGuildInst()) {
         return;
     }
-    NOkMessageBox::OpenMessageBox(NUtil::Localize("Label_Common_Notify"), NUtil::Localize("Message_Guild_Kick_System"),
-                                  this, "GuildMemberDeportation");
+    NOkMessageBox::OpenMessageBox(NUtil::Localize("Label_Common_Notify"),
+                                  NUtil::Localize("Message_Guild_Kick_System"), this,
+                                  "GuildMemberDeportation");
 }
 
 void NGuildManager::GuildMemberDeportation() {

@@ -42,5 +42,6 @@ public:
     static inline eng::Hooks<> sm_OnJoinReqListChanged;
 };
 
-ENG_OPERATIONS(NGuildManager, ENG_OP(ChangeToPreSceneStage), ENG_OP(ChangeToSendTroop), ENG_OP(ChangeToDetail),
-               ENG_OP(StartGuildInvadeGame), ENG_OP(AlreadyInGuild), ENG_OP(GuildMemberDeportation))
+ENG_OPERATIONS(NGuildManager, ENG_OP(ChangeToPreSceneStage), ENG_OP(ChangeToSendTroop),
+               ENG_OP(ChangeToDetail), ENG_OP(StartGuildInvadeGame), ENG_OP(AlreadyInGuild),
+               ENG_OP(GuildMemberDeportation))

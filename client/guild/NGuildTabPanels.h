@@ -13,7 +13,8 @@ class SceneObject;
 // tabs' open panels (their close notice) and makes its own through the guild manager when it is not open.
 class NGuildTabPanels {
 public:
-    explicit NGuildTabPanels(std::vector<const char*> paths) : m_Paths(std::move(paths)), m_Panels(m_Paths.size()) {}
+    explicit NGuildTabPanels(std::vector<const char*> paths)
+        : m_Paths(std::move(paths)), m_Panels(m_Paths.size()) {}
 
     // The panel is made under the parent (the root screen), so that it goes with it.
     void Show(std::size_t tab, eng::SceneObject& parent);

@@ -1,6 +1,5 @@
 #include "client/guild/NSceneGuildRootGui.h"
 
-#include "client/guild/NGuildWidgets.h"
 #include "client/app/NConfigManager.h"
 #include "client/data/NConstants.h"
 #include "client/data/NDataManager.h"
@@ -8,6 +7,7 @@
 #include "client/gui/NResizeGridOnlyWidth.h"
 #include "client/guild/NGuildGuiPaths.h"
 #include "client/guild/NGuildManager.h"
+#include "client/guild/NGuildWidgets.h"
 #include "client/guild/economy/NGuildTrainingGui.h"
 #include "client/guild/war/NGuildWarAttackDlg.h"
 #include "client/model/NUserInstance.h"
@@ -21,7 +21,6 @@
 #include "engine/gui/GuiToggle.h"
 
 #include <string>
-
 
 namespace {
 
@@ -112,12 +111,24 @@ void NSceneGuildRootGui::UpdateToggleReservation() {
         m_MenuIndex = Menu::GM_CASTLE;
     }
     switch (m_MenuIndex) {
-        case Menu::GM_LOBBY: OnToggle_Lobby(); break;
-        case Menu::GM_MEMBER: OnToggle_Member(); break;
-        case Menu::GM_CASTLE: OnToggle_Castle(); break;
-        case Menu::GM_LABORATORY: OnToggle_Laboratory(); break;
-        case Menu::GM_SHOP: OnToggle_Shop(); break;
-        case Menu::GM_RANK: OnToggle_Rank(); break;
+        case Menu::GM_LOBBY:
+            OnToggle_Lobby();
+            break;
+        case Menu::GM_MEMBER:
+            OnToggle_Member();
+            break;
+        case Menu::GM_CASTLE:
+            OnToggle_Castle();
+            break;
+        case Menu::GM_LABORATORY:
+            OnToggle_Laboratory();
+            break;
+        case Menu::GM_SHOP:
+            OnToggle_Shop();
+            break;
+        case Menu::GM_RANK:
+            OnToggle_Rank();
+            break;
         case Menu::GM_DUNGEN: {
             OnToggle_Lobby();
             NGuildManager* manager = NGuildManager::sm_Instance.Get();
@@ -126,7 +137,8 @@ void NSceneGuildRootGui::UpdateToggleReservation() {
             }
             break;
         }
-        default: break;
+        default:
+            break;
     }
 }
 
@@ -237,18 +249,20 @@ void NSceneGuildRootGui::RegisterTemplate() {
         auto* screen = root.AddComponent<NSceneGuildRootGui>();
         static constexpr const char* kTabs[] = {"Tab_Lobby",      "Tab_Member", "Tab_Castle", "Tab_Dungeon",
                                                 "Tab_Laboratory", "Tab_Shop",   "Tab_Rank"};
-        static constexpr const char* kHandlers[] = {"OnToggle_Lobby",      "OnToggle_Member", "OnToggle_Castle",
-                                                    "OnToggle_Dungeon",    "OnToggle_Laboratory",
-                                                    "OnToggle_Shop",       "OnToggle_Rank"};
+        static constexpr const char* kHandlers[] = {
+            "OnToggle_Lobby",      "OnToggle_Member", "OnToggle_Castle", "OnToggle_Dungeon",
+            "OnToggle_Laboratory", "OnToggle_Shop",   "OnToggle_Rank"};
         eng::SceneObject* row = NMessageBoxSlots::AddChild(root, "TabGrid", 0.0f, 300.0f);
         for (int i = 0; i < 7; ++i) {
-            eng::GuiToggle* toggle = NMessageBoxSlots::AddToggle(*row, kTabs[i], -480.0f + 130.0f * i, 0.0f, kMemberTabGroup);
+            eng::GuiToggle* toggle =
+                NMessageBoxSlots::AddToggle(*row, kTabs[i], -480.0f + 130.0f * i, 0.0f, kMemberTabGroup);
             toggle->onChange.emplace_back(screen, kHandlers[i]);
             screen->m_GuildToggles.emplace_back(toggle);
             screen->m_GuildTabs.emplace_back(&toggle->Owner());
         }
         const auto mark = [&](const char* name, std::size_t tab) {
-            eng::SceneObject* object = NMessageBoxSlots::AddChild(*screen->m_GuildTabs[tab].Get(), name, 50.0f, 25.0f);
+            eng::SceneObject* object =
+                NMessageBoxSlots::AddChild(*screen->m_GuildTabs[tab].Get(), name, 50.0f, 25.0f);
             object->AddComponent<eng::GuiSprite>()->SetSpriteName("icon_new");
             object->SetActive(false);
             return eng::Ref<eng::SceneObject>(object);
@@ -259,7 +273,7 @@ void NSceneGuildRootGui::RegisterTemplate() {
         screen->m_NewLabObj = mark("New_Laboratory", 4);
         screen->m_NewLabCount = eng::Ref<eng::GuiLabel>(
             NMessageBoxSlots::AddLabelAt(*screen->m_NewLabObj.Get(), "TxCount", 0.0f, 0.0f, 40));
-        NMessageBoxSlots::AddButton(root, "Btn_Back", -560.0f, 330.0f, screen, "OnClick_ChangeToPreSceneStage",
-                                    "Tag_Back");
+        NMessageBoxSlots::AddButton(root, "Btn_Back", -560.0f, 330.0f, screen,
+                                    "OnClick_ChangeToPreSceneStage", "Tag_Back");
     });
 }

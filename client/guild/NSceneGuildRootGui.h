@@ -1,7 +1,7 @@
 #pragma once
 
-#include "client/guild/NGuildTabPanels.h"
 #include "client/gui/NSceneRootGuiBase.h"
+#include "client/guild/NGuildTabPanels.h"
 #include "client/model/guild/NGuildGate.h"
 #include "engine/core/Hooks.h"
 #include "engine/text/DateTime.h"
@@ -83,5 +83,5 @@ private:
 };
 
 ENG_OPERATIONS(NSceneGuildRootGui, ENG_OP(OnToggle_Lobby), ENG_OP(OnToggle_Member), ENG_OP(OnToggle_Castle),
-               ENG_OP(OnToggle_Dungeon), ENG_OP(OnToggle_Laboratory), ENG_OP(OnToggle_Shop), ENG_OP(OnToggle_Rank),
-               ENG_OP(OnClick_ChangeToPreSceneStage))
+               ENG_OP(OnToggle_Dungeon), ENG_OP(OnToggle_Laboratory), ENG_OP(OnToggle_Shop),
+               ENG_OP(OnToggle_Rank), ENG_OP(OnClick_ChangeToPreSceneStage))

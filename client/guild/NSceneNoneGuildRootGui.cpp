@@ -70,13 +70,15 @@ void NSceneNoneGuildRootGui::RegisterTemplate() {
         static constexpr const char* kHandlers[] = {"OnToggle_GuildJoin", "OnToggle_GuildRank",
                                                     "OnToggle_GuildCreate", "OnToggle_GuildRequest"};
         for (int i = 0; i < 4; ++i) {
-            eng::GuiToggle* toggle = NMessageBoxSlots::AddToggle(root, kTabs[i], -450.0f + 130.0f * i, 300.0f, kGuildlessTabGroup);
+            eng::GuiToggle* toggle =
+                NMessageBoxSlots::AddToggle(root, kTabs[i], -450.0f + 130.0f * i, 300.0f, kGuildlessTabGroup);
             toggle->onChange.emplace_back(screen, kHandlers[i]);
             if (i == 0) {
                 toggle->SetStartsActive(true);
             }
             screen->m_GuildToggles.emplace_back(toggle);
         }
-        NMessageBoxSlots::AddButton(root, "Btn_Back", -560.0f, 330.0f, screen, "OnClick_PreStage", "Tag_Back");
+        NMessageBoxSlots::AddButton(root, "Btn_Back", -560.0f, 330.0f, screen, "OnClick_PreStage",
+                                    "Tag_Back");
     });
 }

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "client/guild/NGuildTabPanels.h"
 #include "client/gui/NSceneRootGuiBase.h"
+#include "client/guild/NGuildTabPanels.h"
 
 #include <vector>
 
@@ -39,5 +39,5 @@ private:
     NGuildTabPanels m_Panels;
 };
 
-ENG_OPERATIONS(NSceneNoneGuildRootGui, ENG_OP(OnClick_PreStage), ENG_OP(OnToggle_GuildJoin), ENG_OP(OnToggle_GuildRank),
-               ENG_OP(OnToggle_GuildCreate), ENG_OP(OnToggle_GuildRequest))
+ENG_OPERATIONS(NSceneNoneGuildRootGui, ENG_OP(OnClick_PreStage), ENG_OP(OnToggle_GuildJoin),
+               ENG_OP(OnToggle_GuildRank), ENG_OP(OnToggle_GuildCreate), ENG_OP(OnToggle_GuildRequest))

@@ -64,8 +64,12 @@ void Redraw(NGuildRedraw what) {
                 create->RecvOverlapCheck(true);
             }
             break;
-        case NGuildRedraw::Membership: MembershipChanged(); break;
-        case NGuildRedraw::GuildInfo: GuildInfoChanged(); break;
+        case NGuildRedraw::Membership:
+            MembershipChanged();
+            break;
+        case NGuildRedraw::GuildInfo:
+            GuildInfoChanged();
+            break;
         case NGuildRedraw::Members:
             if (NPanelGuildDetailDlg* detail = NPanelGuildDetailDlg::sm_Instance.Get()) {
                 detail->UpdateGui();
@@ -87,7 +91,9 @@ void Redraw(NGuildRedraw what) {
         case NGuildRedraw::NewMarks:
         case NGuildRedraw::Laboratory:
         case NGuildRedraw::Skills:
-        case NGuildRedraw::Training: NewMarksChanged(); break;
+        case NGuildRedraw::Training:
+            NewMarksChanged();
+            break;
         case NGuildRedraw::MemberNews: {
             NSceneGuildRootGui* root = NSceneGuildRootGui::sm_Instance.Get();
             const NGuildInven* guild = NGuildInven::sm_Instance.Get();
@@ -96,7 +102,8 @@ void Redraw(NGuildRedraw what) {
             }
             break;
         }
-        default: break;
+        default:
+            break;
     }
 }
 
@@ -104,7 +111,8 @@ void Redraw(NGuildRedraw what) {
 
 void NContentHooks::InstallGuildScreens() {
     NGuildReplyHooks::OnRedraw.Add(&Redraw);
-    NGuildReplyHooks::OnGuildDetail.Add([](std::uint64_t guildSeq) { NGuildSRObjectGui::OpenDetail(guildSeq); });
+    NGuildReplyHooks::OnGuildDetail.Add(
+        [](std::uint64_t guildSeq) { NGuildSRObjectGui::OpenDetail(guildSeq); });
     // A last screen set while the member root screen shows is for the next root screen to restore.
     NGuildInven::sm_OnGuildLastScreenSet.Add([] {
         if (NSceneGuildRootGui* root = NSceneGuildRootGui::sm_Instance.Get()) {

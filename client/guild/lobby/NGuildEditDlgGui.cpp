@@ -67,8 +67,8 @@ void NGuildEditDlgGui::OnChange_TexSlider() {
 }
 
 void NGuildEditDlgGui::OnClick_Destroy() {
-    NYNMessageBox::OpenMessageBox(NUtil::Localize("Label_Common_Notify"), NUtil::Localize("DestroyGuild"), this,
-                                  "OnDestroyGuild", nullptr, "");
+    NYNMessageBox::OpenMessageBox(NUtil::Localize("Label_Common_Notify"), NUtil::Localize("DestroyGuild"),
+                                  this, "OnDestroyGuild", nullptr, "");
 }
 
 void NGuildEditDlgGui::OnDestroyGuild() {
@@ -106,9 +106,11 @@ void NGuildEditDlgGui::OnClick_Save() {
         // Each part goes only when the player may change it and it did change.
         const bool condition = guild->HaveAuthority(NGuildAuthority::JoinCondition) &&
                                edited.guild_autoreg != before.guild_autoreg;
-        const bool notice = guild->HaveAuthority(NGuildAuthority::Notice) &&
-                            (edited.guild_notice != before.guild_notice || edited.guild_intro != before.guild_intro);
-        const bool gold = guild->HaveAuthority(NGuildAuthority::Gold) && edited.guild_taxratio != before.guild_taxratio;
+        const bool notice =
+            guild->HaveAuthority(NGuildAuthority::Notice) &&
+            (edited.guild_notice != before.guild_notice || edited.guild_intro != before.guild_intro);
+        const bool gold =
+            guild->HaveAuthority(NGuildAuthority::Gold) && edited.guild_taxratio != before.guild_taxratio;
         if (condition || notice || gold) {
             session->StartTask(session->Process_GuildInfoEdit(std::move(edited), condition, notice, gold));
         }
@@ -131,16 +133,20 @@ void NGuildEditDlgGui::RegisterTemplate() {
         };
         dialog->mNotice = input("InputNotice", 150.0f);
         dialog->mIntroduction = input("InputIntro", 70.0f);
-        dialog->mPublic = eng::Ref<eng::GuiToggle>(NMessageBoxSlots::AddToggle(root, "Tg_Public", -100.0f, 0.0f, 39035));
-        dialog->mPrivate = eng::Ref<eng::GuiToggle>(NMessageBoxSlots::AddToggle(root, "Tg_Private", 100.0f, 0.0f, 39035));
+        dialog->mPublic =
+            eng::Ref<eng::GuiToggle>(NMessageBoxSlots::AddToggle(root, "Tg_Public", -100.0f, 0.0f, 39035));
+        dialog->mPrivate =
+            eng::Ref<eng::GuiToggle>(NMessageBoxSlots::AddToggle(root, "Tg_Private", 100.0f, 0.0f, 39035));
         eng::SceneObject* slider = NMessageBoxSlots::AddChild(root, "TaxSlider", 0.0f, -70.0f);
         auto* bar = slider->AddComponent<eng::GuiSprite>();
         bar->SetDimensions(400, 30);
         bar->SetCollider(true);
         dialog->m_TexSlider = eng::Ref<eng::GuiSlider>(slider->AddComponent<eng::GuiSlider>());
         dialog->m_TexSlider->onChange.emplace_back(dialog, "OnChange_TexSlider");
-        dialog->m_TxTex = eng::Ref<eng::GuiLabel>(NMessageBoxSlots::AddLabelAt(root, "TxTax", 250.0f, -70.0f, 100));
-        NMessageBoxSlots::AddButton(root, "Btn_Destroy", -200.0f, -180.0f, dialog, "OnClick_Destroy", "Label_Guild_Closure");
+        dialog->m_TxTex =
+            eng::Ref<eng::GuiLabel>(NMessageBoxSlots::AddLabelAt(root, "TxTax", 250.0f, -70.0f, 100));
+        NMessageBoxSlots::AddButton(root, "Btn_Destroy", -200.0f, -180.0f, dialog, "OnClick_Destroy",
+                                    "Label_Guild_Closure");
         NMessageBoxSlots::AddButton(root, "Btn_Save", 200.0f, -180.0f, dialog, "OnClick_Save", "Label_Save");
     });
 }

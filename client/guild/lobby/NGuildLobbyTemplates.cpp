@@ -38,11 +38,14 @@ void RegisterRequestRow() {
         row->m_GuildIntro = label("TxIntro", 150.0f, 0.0f, 220);
         eng::SceneObject* tier = NMessageBoxSlots::AddChild(root, "Tier", -330.0f, 0.0f);
         row->m_GuildTierEmblem = eng::Ref<eng::GuiSprite>(tier->AddComponent<eng::GuiSprite>());
-        row->m_GuildTireNum = eng::Ref<eng::GuiLabel>(NMessageBoxSlots::AddLabelAt(*tier, "TxTierNum", 0.0f, 0.0f, 40));
+        row->m_GuildTireNum =
+            eng::Ref<eng::GuiLabel>(NMessageBoxSlots::AddLabelAt(*tier, "TxTierNum", 0.0f, 0.0f, 40));
         eng::GuiButton* cancel =
             NMessageBoxSlots::AddButton(root, "Btn_Cancel", 380.0f, 0.0f, row, "OnClick_Cancel", "TxCancel");
-        row->m_labelCancleBtn = eng::Ref<eng::GuiLabel>(NMessageBoxSlots::FindLabel(cancel->Owner(), "TxCancel"));
-        NMessageBoxSlots::AddButton(root, "Btn_Info", 250.0f, -30.0f, row, "OnClick_Infomation", "Label_Guild_Info");
+        row->m_labelCancleBtn =
+            eng::Ref<eng::GuiLabel>(NMessageBoxSlots::FindLabel(cancel->Owner(), "TxCancel"));
+        NMessageBoxSlots::AddButton(root, "Btn_Info", 250.0f, -30.0f, row, "OnClick_Infomation",
+                                    "Label_Guild_Info");
         eng::SceneObject* reject = NMessageBoxSlots::AddChild(root, "Reject", 300.0f, 30.0f);
         row->m_objReject = eng::Ref<eng::SceneObject>(reject);
     });

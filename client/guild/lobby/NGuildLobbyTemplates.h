@@ -9,5 +9,6 @@ class SceneObject;
 namespace NGuildLobbyTemplates {
 void Register();
 // A scrolling list's view and grid under the root at (x, y), its rows made from the row template.
-void AddRows(eng::SceneObject& root, NAddScrollViewItem& list, const char* rowPath, float cellHeight, float x, float y);
+void AddRows(eng::SceneObject& root, NAddScrollViewItem& list, const char* rowPath, float cellHeight, float x,
+             float y);
 }  // namespace NGuildLobbyTemplates

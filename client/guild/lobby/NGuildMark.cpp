@@ -27,8 +27,9 @@ void NGuildMark::InitGuildMark(const std::optional<std::vector<int>>& layerList)
     std::vector<std::string> names;
     for (std::size_t i = 0; i < layerList->size(); ++i) {
         const int index = (*layerList)[i];
-        names.push_back(i == 0 ? NGuildInven::GetGuildMarkFrame(index)
-                               : i == 1 ? NGuildInven::GetGuildMarkSymbol(index) : std::string());
+        names.push_back(i == 0   ? NGuildInven::GetGuildMarkFrame(index)
+                        : i == 1 ? NGuildInven::GetGuildMarkSymbol(index)
+                                 : std::string());
     }
     InitGuildMark(names);
 }

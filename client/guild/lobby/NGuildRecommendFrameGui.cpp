@@ -70,9 +70,11 @@ void NGuildRecommendFrameGui::Update() {
     std::string text = NUtil::Localize("Label_RefreshPossible");
     bool enabled = true;
     if (guild && !guild->m_Dirty_Recommends) {
-        const eng::TimeSpan left = guild->LastRecommendTime.Add(eng::TimeSpan::FromMinutes(1)) - NSession::ServerNow();
+        const eng::TimeSpan left =
+            guild->LastRecommendTime.Add(eng::TimeSpan::FromMinutes(1)) - NSession::ServerNow();
         if (left.Ticks() > 0) {
-            text = eng::TextFormat::Format(NUtil::Localize("Label_RefreshPossibleTime"), NUtil::GetTimeString(left));
+            text = eng::TextFormat::Format(NUtil::Localize("Label_RefreshPossibleTime"),
+                                           NUtil::GetTimeString(left));
             enabled = false;
         }
     }
@@ -110,8 +112,8 @@ void NGuildRecommendFrameGui::OnClick_FindGuild() {
 
 void NGuildRecommendFrameGui::AddParts(eng::SceneObject& root, NGuildRecommendFrameGui& list) {
     NGuildLobbyTemplates::AddRows(root, list, NGuildSRObjectGui::kPath, 100.0f, 0.0f, 100.0f);
-    list.m_btnReflash = eng::Ref<eng::GuiButton>(
-        NMessageBoxSlots::AddButton(root, "Btn_Refresh", 420.0f, 250.0f, &list, "OnClick_Reflash", "Label_Refresh"));
+    list.m_btnReflash = eng::Ref<eng::GuiButton>(NMessageBoxSlots::AddButton(
+        root, "Btn_Refresh", 420.0f, 250.0f, &list, "OnClick_Reflash", "Label_Refresh"));
     list.m_TxReflashTime =
         eng::Ref<eng::GuiLabel>(NMessageBoxSlots::AddLabelAt(root, "TxRefreshTime", 200.0f, 250.0f, 240));
     eng::SceneObject* search = NMessageBoxSlots::AddChild(root, "InputFind", -200.0f, 250.0f);
@@ -121,6 +123,7 @@ void NGuildRecommendFrameGui::AddParts(eng::SceneObject& root, NGuildRecommendFr
     list.m_GuildFindInput = eng::Ref<eng::GuiInput>(search->AddComponent<eng::GuiInput>());
     NMessageBoxSlots::AddButton(root, "Btn_Find", 0.0f, 250.0f, &list, "OnClick_FindGuild", "Label_Search");
     eng::SceneObject* notFound = NMessageBoxSlots::AddChild(root, "NotFind", 0.0f, 100.0f);
-    NMessageBoxSlots::AddLabelAt(*notFound, "TxNotFind", 0.0f, 0.0f, 400)->SetText(NUtil::Localize("Label_Guild_NotFind"));
+    NMessageBoxSlots::AddLabelAt(*notFound, "TxNotFind", 0.0f, 0.0f, 400)
+        ->SetText(NUtil::Localize("Label_Guild_NotFind"));
     list.m_objNotFind = eng::Ref<eng::SceneObject>(notFound);
 }

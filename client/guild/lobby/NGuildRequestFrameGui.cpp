@@ -1,9 +1,9 @@
 #include "client/guild/lobby/NGuildRequestFrameGui.h"
 
-#include "client/guild/NGuildWidgets.h"
 #include "client/app/NUtil.h"
 #include "client/data/NDataManager.h"
 #include "client/gui/NYNMessageBox.h"
+#include "client/guild/NGuildWidgets.h"
 #include "client/guild/lobby/NGuildMark.h"
 #include "client/guild/lobby/NGuildSRObjectGui.h"
 #include "client/model/guild/NGuildInven.h"
@@ -12,22 +12,24 @@
 #include "engine/gui/GuiLabel.h"
 #include "engine/text/TextFormat.h"
 
-
-
 void NGuildRequestObjGui::UpdateGui() {
     if (!m_ReqInfo) {
         return;
     }
     const NetGuildJoinReqInfo& info = *m_ReqInfo;
     const bool refused = info.is_reject != 0;
-    NGuildWidgets::SetText(m_MasetName, refused ? NUtil::Localize("Label_Guild_Reject") : eng::GuiLabel::EscapeMarkup(info.guild_master_nickname));
-    NGuildWidgets::SetText(m_GuildName, eng::TextFormat::Format("{0} {1}",
-                                                 eng::TextFormat::Format("Lv.{0}", NDataManager::GetGuildLevel(info.guild_point)),
-                                                 eng::GuiLabel::EscapeMarkup(info.guild_name)));
+    NGuildWidgets::SetText(m_MasetName, refused ? NUtil::Localize("Label_Guild_Reject")
+                                                : eng::GuiLabel::EscapeMarkup(info.guild_master_nickname));
+    NGuildWidgets::SetText(
+        m_GuildName,
+        eng::TextFormat::Format(
+            "{0} {1}", eng::TextFormat::Format("Lv.{0}", NDataManager::GetGuildLevel(info.guild_point)),
+            eng::GuiLabel::EscapeMarkup(info.guild_name)));
     NGuildWidgets::SetText(m_GuildIntro, eng::GuiLabel::EscapeMarkup(info.guild_intro));
     NGuildWidgets::SetText(mGuildRank, info.rank == 0 ? "-" : std::to_string(info.rank));
     NGuildWidgets::SetText(mGuildLastRank, NGuildSRObjectGui::RankMoveText(info.rank, info.lastWeekRank));
-    NGuildWidgets::SetText(m_labelCancleBtn, NUtil::Localize(refused ? "Label_Common_Confirm" : "Label_Common_Cancel"));
+    NGuildWidgets::SetText(m_labelCancleBtn,
+                           NUtil::Localize(refused ? "Label_Common_Confirm" : "Label_Common_Cancel"));
     if (eng::SceneObject* reject = m_objReject.Get()) {
         reject->SetActive(refused);
     }
@@ -43,8 +45,8 @@ eng::Task NGuildRequestObjGui::UpdateGuiCo() {
 }
 
 void NGuildRequestObjGui::OnClick_Cancel() {
-    NYNMessageBox::OpenMessageBox(NUtil::Localize("Label_Common_Notify"), NUtil::Localize("CancelGuildJoin"), this,
-                                  "Notify_Cancel", nullptr, "");
+    NYNMessageBox::OpenMessageBox(NUtil::Localize("Label_Common_Notify"), NUtil::Localize("CancelGuildJoin"),
+                                  this, "Notify_Cancel", nullptr, "");
 }
 
 void NGuildRequestObjGui::Notify_Cancel() {

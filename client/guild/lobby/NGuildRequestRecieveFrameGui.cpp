@@ -1,6 +1,5 @@
 #include "client/guild/lobby/NGuildRequestRecieveFrameGui.h"
 
-#include "client/guild/NGuildWidgets.h"
 #include "client/app/NUtil.h"
 #include "client/data/NCardData.h"
 #include "client/data/NDataManager.h"
@@ -8,6 +7,7 @@
 #include "client/gui/NOkMessageBox.h"
 #include "client/gui/NYNMessageBox.h"
 #include "client/guild/NGuildManager.h"
+#include "client/guild/NGuildWidgets.h"
 #include "client/guild/lobby/NGuildLobbyTemplates.h"
 #include "client/model/guild/NGuildInven.h"
 #include "client/net/session/NSession.h"
@@ -16,8 +16,6 @@
 #include "engine/gui/GuiLabel.h"
 #include "engine/gui/GuiSprite.h"
 #include "engine/text/TextFormat.h"
-
-
 
 std::string NGuildRequestRecieveObjGui::ConnectTimeText(eng::TimeSpan elapsed) {
     std::string when;
@@ -50,8 +48,11 @@ void NGuildRequestRecieveObjGui::Draw() {
     }
     const NetGuildJoinReqRecvInfo& info = *_ReqRecvInfo;
     NGuildWidgets::SetText(mMemberLevel, eng::TextFormat::Format("Lv.{0}", info.user_level));
-    NGuildWidgets::SetText(mMemberName, eng::TextFormat::Format("{0}({1})", eng::GuiLabel::EscapeMarkup(info.nick_name), info.user_seq));
-    NGuildWidgets::SetText(mMemberTroopBattle, NUtil::GetMoneyString(static_cast<double>(info.battle_point), 0));
+    NGuildWidgets::SetText(
+        mMemberName,
+        eng::TextFormat::Format("{0}({1})", eng::GuiLabel::EscapeMarkup(info.nick_name), info.user_seq));
+    NGuildWidgets::SetText(mMemberTroopBattle,
+                           NUtil::GetMoneyString(static_cast<double>(info.battle_point), 0));
     NDataManager* data = NDataManager::sm_Instance.Get();
     if (!data) {
         return;
@@ -80,14 +81,19 @@ bool NGuildRequestRecieveObjGui::MayDecide() {
     return false;
 }
 
-void NGuildRequestRecieveObjGui::OnClick_Accept() {
+void NGuildRequestRecieveObjGui::AskDecision(const char* question, const char* answer) {
     if (!_ReqRecvInfo || !MayDecide()) {
         return;
     }
-    NYNMessageBox::OpenMessageBox(NUtil::Localize("Label_Common_Notify"),
-                                  eng::TextFormat::Format("{0} {1}", eng::GuiLabel::EscapeMarkup(_ReqRecvInfo->nick_name),
-                                                          NUtil::Localize("WillAcceptGuildJoin")),
-                                  this, "OnNotify_Accept", nullptr, "");
+    NYNMessageBox::OpenMessageBox(
+        NUtil::Localize("Label_Common_Notify"),
+        eng::TextFormat::Format("{0} {1}", eng::GuiLabel::EscapeMarkup(_ReqRecvInfo->nick_name),
+                                NUtil::Localize(question)),
+        this, answer, nullptr, "");
+}
+
+void NGuildRequestRecieveObjGui::OnClick_Accept() {
+    AskDecision("WillAcceptGuildJoin", "OnNotify_Accept");
 }
 
 void NGuildRequestRecieveObjGui::OnNotify_Accept() {
@@ -98,13 +104,7 @@ void NGuildRequestRecieveObjGui::OnNotify_Accept() {
 }
 
 void NGuildRequestRecieveObjGui::OnClick_Reject() {
-    if (!_ReqRecvInfo || !MayDecide()) {
-        return;
-    }
-    NYNMessageBox::OpenMessageBox(NUtil::Localize("Label_Common_Notify"),
-                                  eng::TextFormat::Format("{0} {1}", eng::GuiLabel::EscapeMarkup(_ReqRecvInfo->nick_name),
-                                                          NUtil::Localize("WillRejectGuildJoin")),
-                                  this, "OnNotify_Reject", nullptr, "");
+    AskDecision("WillRejectGuildJoin", "OnNotify_Reject");
 }
 
 void NGuildRequestRecieveObjGui::OnNotify_Reject() {
@@ -154,7 +154,8 @@ void NGuildRequestRecieveFrameGui::UpdateRequestRecieveFrameGui() {
         }
         for (const NetGuildJoinReqRecvInfo& request : requests) {
             eng::SceneObject* object = AddItem(mChildPrefab, false);
-            if (NGuildRequestRecieveObjGui* row = object ? object->GetComponent<NGuildRequestRecieveObjGui>() : nullptr) {
+            if (NGuildRequestRecieveObjGui* row =
+                    object ? object->GetComponent<NGuildRequestRecieveObjGui>() : nullptr) {
                 row->_ReqRecvInfo = request;
                 row->StartTask(row->UpdateGuiCo(), "UpdateGuiCo");
             }
@@ -168,7 +169,8 @@ NGuildRequestRecieveFrameGui* NGuildRequestRecieveFrameGui::AddTo(eng::SceneObje
     auto* list = object->AddComponent<NGuildRequestRecieveFrameGui>();
     NGuildLobbyTemplates::AddRows(*object, *list, NGuildRequestRecieveObjGui::kPath, 90.0f, 0.0f, 100.0f);
     eng::SceneObject* none = NMessageBoxSlots::AddChild(*object, "NoJoinUser", 0.0f, 100.0f);
-    NMessageBoxSlots::AddLabelAt(*none, "TxNoJoinUser", 0.0f, 0.0f, 400)->SetText(NUtil::Localize("Label_Guild_NoJoinUser"));
+    NMessageBoxSlots::AddLabelAt(*none, "TxNoJoinUser", 0.0f, 0.0f, 400)
+        ->SetText(NUtil::Localize("Label_Guild_NoJoinUser"));
     list->m_NoJoinUser = eng::Ref<eng::SceneObject>(none);
     return list;
 }
@@ -180,15 +182,20 @@ void NGuildRequestRecieveFrameGui::RegisterTemplate() {
         root.AddComponent<eng::GuiSprite>()->SetDimensions(900, 80);
         eng::SceneObject* icon = NMessageBoxSlots::AddChild(root, "Icon", -400.0f, 0.0f);
         row->mMemberIconFrame = eng::Ref<eng::GuiSprite>(icon->AddComponent<eng::GuiSprite>());
-        row->mMemberIcon = eng::Ref<eng::GuiSprite>(NMessageBoxSlots::AddChild(*icon, "Hero", 0, 0)->AddComponent<eng::GuiSprite>());
-        row->mMemberLevel = eng::Ref<eng::GuiLabel>(NMessageBoxSlots::AddLabelAt(root, "TxLevel", -300.0f, 20.0f, 100));
-        row->mMemberName = eng::Ref<eng::GuiLabel>(NMessageBoxSlots::AddLabelAt(root, "TxName", -150.0f, 20.0f, 260));
+        row->mMemberIcon = eng::Ref<eng::GuiSprite>(
+            NMessageBoxSlots::AddChild(*icon, "Hero", 0, 0)->AddComponent<eng::GuiSprite>());
+        row->mMemberLevel =
+            eng::Ref<eng::GuiLabel>(NMessageBoxSlots::AddLabelAt(root, "TxLevel", -300.0f, 20.0f, 100));
+        row->mMemberName =
+            eng::Ref<eng::GuiLabel>(NMessageBoxSlots::AddLabelAt(root, "TxName", -150.0f, 20.0f, 260));
         row->mMemberTroopBattle =
             eng::Ref<eng::GuiLabel>(NMessageBoxSlots::AddLabelAt(root, "TxBattle", -150.0f, -20.0f, 200));
         row->mMemberConnectTime =
             eng::Ref<eng::GuiLabel>(NMessageBoxSlots::AddLabelAt(root, "TxConnectTime", 60.0f, -20.0f, 260));
-        NMessageBoxSlots::AddButton(root, "Btn_Accept", 230.0f, 0.0f, row, "OnClick_Accept", "Label_Guild_Accept");
-        NMessageBoxSlots::AddButton(root, "Btn_Reject", 400.0f, 0.0f, row, "OnClick_Reject", "Label_Guild_Reject");
+        NMessageBoxSlots::AddButton(root, "Btn_Accept", 230.0f, 0.0f, row, "OnClick_Accept",
+                                    "Label_Guild_Accept");
+        NMessageBoxSlots::AddButton(root, "Btn_Reject", 400.0f, 0.0f, row, "OnClick_Reject",
+                                    "Label_Guild_Reject");
         NMessageBoxSlots::AddButton(root, "Btn_Visit", 60.0f, 25.0f, row, "OnClick_Visit", "Label_Visit");
     });
 }

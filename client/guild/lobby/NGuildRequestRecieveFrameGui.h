@@ -37,6 +37,8 @@ public:
 private:
     void Draw();
     bool MayDecide();
+    // The yes/no box naming the applicant; yes runs the answer operation.
+    void AskDecision(const char* question, const char* answer);
 };
 
 // The join requests the guild received, asked for each time the list shows (when marked stale).
@@ -57,6 +59,6 @@ public:
     void UpdateRequestRecieveFrameGui();
 };
 
-ENG_OPERATIONS(NGuildRequestRecieveObjGui, ENG_OP(OnClick_Accept), ENG_OP(OnNotify_Accept), ENG_OP(OnClick_Reject),
-               ENG_OP(OnNotify_Reject), ENG_OP(OnClick_Visit))
+ENG_OPERATIONS(NGuildRequestRecieveObjGui, ENG_OP(OnClick_Accept), ENG_OP(OnNotify_Accept),
+               ENG_OP(OnClick_Reject), ENG_OP(OnNotify_Reject), ENG_OP(OnClick_Visit))
 ENG_OPERATIONS(NGuildRequestRecieveFrameGui)

@@ -1,6 +1,5 @@
 #include "client/guild/lobby/NGuildSRObjectGui.h"
 
-#include "client/guild/NGuildWidgets.h"
 #include "client/app/NUtil.h"
 #include "client/data/NDataManager.h"
 #include "client/gui/NMessageBoxSlots.h"
@@ -8,6 +7,7 @@
 #include "client/gui/NYNMessageBox.h"
 #include "client/guild/NGuildGuiPaths.h"
 #include "client/guild/NGuildManager.h"
+#include "client/guild/NGuildWidgets.h"
 #include "client/guild/lobby/NGuildMark.h"
 #include "client/guild/lobby/NPanelGuildCreateDlg.h"
 #include "client/guild/lobby/NPanelGuildDetailDlg.h"
@@ -21,8 +21,6 @@
 #include "engine/gui/GuiLabel.h"
 #include "engine/gui/GuiSprite.h"
 #include "engine/text/TextFormat.h"
-
-
 
 std::string NGuildSRObjectGui::RankMoveText(std::uint64_t rank, std::uint64_t lastWeekRank) {
     if (rank == 0) {
@@ -74,8 +72,10 @@ void NGuildSRObjectGui::UpdateGuildSRObjGui() {
     NGuildWidgets::SetText(mGuildRank, info.rank == 0 ? "-" : std::to_string(info.rank));
     NGuildWidgets::SetText(mGuildIntro, eng::GuiLabel::EscapeMarkup(info.guild_intro));
     NGuildWidgets::SetText(mGuildLastRank, RankMoveText(info.rank, info.lastWeekRank));
-    NGuildWidgets::SetText(mGuildMember, eng::TextFormat::Format("{0}/{1}", info.guild_membercnt,
-                                                  NGuildInven::GetLabAbility_Castle_MaxGuildMember(info.guild_castle_level)));
+    NGuildWidgets::SetText(
+        mGuildMember,
+        eng::TextFormat::Format("{0}/{1}", info.guild_membercnt,
+                                NGuildInven::GetLabAbility_Castle_MaxGuildMember(info.guild_castle_level)));
     if (NGuildMark* mark = mGuildMark.Get()) {
         mark->InitGuildMark(std::vector<int>{info.guild_mark_layer1, info.guild_mark_layer2});
     }
@@ -97,9 +97,10 @@ void NGuildSRObjectGui::OnClick_JoinBtn() {
         return;
     }
     const bool open = m_GuildInfo->guild_autoreg != 0;
-    NYNMessageBox::OpenMessageBox(NUtil::Localize("Label_Common_Notify"),
-                                  NUtil::Localize(open ? "Message_Guild_Are_You_Join" : "Message_Guild_Are_You_Join_Req"),
-                                  this, open ? "OnNotify_Join" : "OnNotify_Request", nullptr, "");
+    NYNMessageBox::OpenMessageBox(
+        NUtil::Localize("Label_Common_Notify"),
+        NUtil::Localize(open ? "Message_Guild_Are_You_Join" : "Message_Guild_Are_You_Join_Req"), this,
+        open ? "OnNotify_Join" : "OnNotify_Request", nullptr, "");
 }
 
 void NGuildSRObjectGui::OnNotify_Join() {
@@ -107,8 +108,8 @@ void NGuildSRObjectGui::OnNotify_Join() {
         return;
     }
     if (NSession* session = NSession::Existing()) {
-        session->StartTask(
-            session->Process_GuildJoinPublic(m_GuildInfo->guild_seq, NPanelGuildCreateDlg::BaseTroopBattlePoint()));
+        session->StartTask(session->Process_GuildJoinPublic(m_GuildInfo->guild_seq,
+                                                            NPanelGuildCreateDlg::BaseTroopBattlePoint()));
     }
 }
 
@@ -117,7 +118,8 @@ void NGuildSRObjectGui::OnNotify_Request() {
         return;
     }
     if (NSession* session = NSession::Existing()) {
-        session->StartTask(session->Process_GuildJoinReq(*m_GuildInfo, NPanelGuildCreateDlg::BaseTroopBattlePoint()));
+        session->StartTask(
+            session->Process_GuildJoinReq(*m_GuildInfo, NPanelGuildCreateDlg::BaseTroopBattlePoint()));
     }
 }
 
@@ -127,17 +129,19 @@ bool NGuildSRObjectGui::CheckGuildJoinCondition() {
     }
     const std::uint32_t needPower = m_GuildInfo->condition_user_battle_point;
     if (needPower != 0 && NCardTroopInven::GetBestTroopBattlePower() < needPower) {
-        NOkMessageBox::OpenMessageBox(NUtil::Localize("Label_Common_Notify"),
-                                      eng::TextFormat::Format(NUtil::Localize("Fomat_Guild_Join_Condition_001"), needPower),
-                                      nullptr, "");
+        NOkMessageBox::OpenMessageBox(
+            NUtil::Localize("Label_Common_Notify"),
+            eng::TextFormat::Format(NUtil::Localize("Fomat_Guild_Join_Condition_001"), needPower), nullptr,
+            "");
         return false;
     }
     const std::uint32_t needLevel = m_GuildInfo->condition_user_level;
     const NUserInstance* user = NUserInstance::sm_Instance.Get();
     if (needLevel != 0 && user && user->UserLevel() < static_cast<int>(needLevel)) {
-        NOkMessageBox::OpenMessageBox(NUtil::Localize("Label_Common_Notify"),
-                                      eng::TextFormat::Format(NUtil::Localize("Fomat_Guild_Join_Condition_002"), needLevel),
-                                      nullptr, "");
+        NOkMessageBox::OpenMessageBox(
+            NUtil::Localize("Label_Common_Notify"),
+            eng::TextFormat::Format(NUtil::Localize("Fomat_Guild_Join_Condition_002"), needLevel), nullptr,
+            "");
         return false;
     }
     return true;
@@ -156,7 +160,8 @@ void NGuildSRObjectGui::OpenDetail(std::uint64_t guildSeq) {
     if (!manager || NPanelGuildDetailDlg::sm_Instance) {
         return;
     }
-    eng::SceneObject* object = manager->PushDialog(NGuildGuiPaths::kDetailDlg, GameLoad::CachingType::Mortality_LoadStep);
+    eng::SceneObject* object =
+        manager->PushDialog(NGuildGuiPaths::kDetailDlg, GameLoad::CachingType::Mortality_LoadStep);
     if (NPanelGuildDetailDlg* detail = object ? object->GetComponent<NPanelGuildDetailDlg>() : nullptr) {
         detail->SetBaseInfo(known->BaseInfo());
         detail->UpdateGui();
@@ -199,13 +204,19 @@ void NGuildSRObjectGui::RegisterTemplate() {
         row->mGuildPoint = label("TxPoint", 40.0f, 20.0f, 100);
         row->mGuildMember = label("TxMember", 40.0f, -20.0f, 100);
         row->mGuildIntro = label("TxIntro", 200.0f, 0.0f, 200);
-        row->m_GuildPublic = eng::Ref<eng::SceneObject>(NMessageBoxSlots::AddChild(root, "Public", 330.0f, 30.0f));
-        row->m_GuildProtected = eng::Ref<eng::SceneObject>(NMessageBoxSlots::AddChild(root, "Protected", 330.0f, 30.0f));
-        row->m_Emphasize = eng::Ref<eng::SceneObject>(NMessageBoxSlots::AddChild(root, "Emphasize", 0.0f, 0.0f));
+        row->m_GuildPublic =
+            eng::Ref<eng::SceneObject>(NMessageBoxSlots::AddChild(root, "Public", 330.0f, 30.0f));
+        row->m_GuildProtected =
+            eng::Ref<eng::SceneObject>(NMessageBoxSlots::AddChild(root, "Protected", 330.0f, 30.0f));
+        row->m_Emphasize =
+            eng::Ref<eng::SceneObject>(NMessageBoxSlots::AddChild(root, "Emphasize", 0.0f, 0.0f));
         eng::SceneObject* tier = NMessageBoxSlots::AddChild(root, "Tier", -330.0f, 0.0f);
         row->m_GuildTierEmblem = eng::Ref<eng::GuiSprite>(tier->AddComponent<eng::GuiSprite>());
-        row->m_GuildTireNum = eng::Ref<eng::GuiLabel>(NMessageBoxSlots::AddLabelAt(*tier, "TxTierNum", 0.0f, 0.0f, 40));
-        NMessageBoxSlots::AddButton(root, "Btn_Join", 380.0f, -20.0f, row, "OnClick_JoinBtn", "Label_Guild_Join");
-        NMessageBoxSlots::AddButton(root, "Btn_Info", 220.0f, -30.0f, row, "OnClick_Infomation", "Label_Guild_Info");
+        row->m_GuildTireNum =
+            eng::Ref<eng::GuiLabel>(NMessageBoxSlots::AddLabelAt(*tier, "TxTierNum", 0.0f, 0.0f, 40));
+        NMessageBoxSlots::AddButton(root, "Btn_Join", 380.0f, -20.0f, row, "OnClick_JoinBtn",
+                                    "Label_Guild_Join");
+        NMessageBoxSlots::AddButton(root, "Btn_Info", 220.0f, -30.0f, row, "OnClick_Infomation",
+                                    "Label_Guild_Info");
     });
 }

@@ -24,7 +24,8 @@ public:
     static void RegisterTemplate();
 
     std::optional<NetGuildInfo> m_GuildInfo;
-    eng::Ref<eng::GuiLabel> mGuildName, mGuildMaster, mGuildPoint, mGuildRank, mGuildLastRank, mGuildMember, mGuildIntro;
+    eng::Ref<eng::GuiLabel> mGuildName, mGuildMaster, mGuildPoint, mGuildRank, mGuildLastRank, mGuildMember,
+        mGuildIntro;
     eng::Ref<NGuildMark> mGuildMark;
     eng::Ref<eng::SceneObject> m_GuildPublic, m_GuildProtected;
     eng::Ref<eng::GuiSprite> m_GuildTierEmblem;

@@ -60,7 +60,8 @@ std::optional<std::string_view> NPanelGuildCreateDlg::NameRefusal(std::string_vi
 }
 
 int NPanelGuildCreateDlg::RandomFrame() {
-    // A whole-number draw leaves out its upper bound: one past the count, so that the last frame is drawn too.
+    // A whole-number draw leaves out its upper bound: one past the count, so that the last frame is drawn
+    // too.
     return eng::Random::Range(1, Setting::GuildMarkFrameCount + 1);
 }
 
@@ -76,7 +77,8 @@ std::uint32_t NPanelGuildCreateDlg::BaseTroopBattlePoint() {
 }
 
 std::string NPanelGuildCreateDlg::ConditionText(int value, const char* format) {
-    return value < 1 ? NUtil::Localize("Label_None") : eng::TextFormat::Format(NUtil::Localize(format), value);
+    return value < 1 ? NUtil::Localize("Label_None")
+                     : eng::TextFormat::Format(NUtil::Localize(format), value);
 }
 
 void NPanelGuildCreateDlg::Awake() {
@@ -193,21 +195,22 @@ void NPanelGuildCreateDlg::OnClick_CreateGuild() {
         for (std::size_t i = 0; i < mark->m_GuildMarkLayerList.size(); ++i) {
             const eng::GuiSprite* layer = mark->m_GuildMarkLayerList[i].Get();
             if (layer && NGuildInven::FindGuildMarkIndex(layer->SpriteName()) == 0) {
-                NOkMessageBox::OpenNotice(i == 0 ? "Message_Guild_Create_MarkErr2" : "Message_Guild_Create_MarkErr1");
+                NOkMessageBox::OpenNotice(i == 0 ? "Message_Guild_Create_MarkErr2"
+                                                 : "Message_Guild_Create_MarkErr1");
                 return;
             }
         }
     }
     NYSPriceDlg::OpenNYSPriceDlg(NUtil::Localize("Label_Common_Notify"),
                                  eng::TextFormat::Format(NUtil::Localize("Fomat_Guild_Create"), name),
-                                 NUtil::Localize("Label_Create"), WealthType::Gold, static_cast<int>(kPrice), this,
-                                 "Send_CreateGuild", nullptr, "");
+                                 NUtil::Localize("Label_Create"), WealthType::Gold, static_cast<int>(kPrice),
+                                 this, "Send_CreateGuild", nullptr, "");
 }
 
 void NPanelGuildCreateDlg::Send_CreateGuild() {
     if (!NUserInstance::CheckWealthBalance(WealthType::Gold, kPrice)) {
-        NExchangeWealthDlg::OpenMessageBox(WealthType::Ruby, WealthType::Gold, kPrice, this, "Send_CreateGuild",
-                                           nullptr, "");
+        NExchangeWealthDlg::OpenMessageBox(WealthType::Ruby, WealthType::Gold, kPrice, this,
+                                           "Send_CreateGuild", nullptr, "");
         return;
     }
     std::vector<int> makeLayer;
@@ -295,9 +298,11 @@ void NPanelGuildCreateDlg::RegisterTemplate() {
         auto* dialog = root.AddComponent<NPanelGuildCreateDlg>();
         dialog->m_CreateMark = eng::Ref<NGuildMark>(NGuildMark::AddTo(root, "CreateMark", -400.0f, 150.0f));
         eng::SceneObject* prompt = NMessageBoxSlots::AddChild(root, "SelectMark", -400.0f, 80.0f);
-        NMessageBoxSlots::AddLabelAt(*prompt, "TxSelectMark", 0.0f, 0.0f, 200)->SetText(NUtil::Localize("Plz_GuildMarkSelect"));
+        NMessageBoxSlots::AddLabelAt(*prompt, "TxSelectMark", 0.0f, 0.0f, 200)
+            ->SetText(NUtil::Localize("Plz_GuildMarkSelect"));
         dialog->m_objSelectMark = eng::Ref<eng::SceneObject>(prompt);
-        const auto input = [&](const char* name, float y, eng::Ref<eng::GuiInput>& field, eng::Ref<eng::GuiLabel>& text) {
+        const auto input = [&](const char* name, float y, eng::Ref<eng::GuiInput>& field,
+                               eng::Ref<eng::GuiLabel>& text) {
             eng::SceneObject* object = NMessageBoxSlots::AddChild(root, name, 0.0f, y);
             auto* area = object->AddComponent<eng::GuiSprite>();
             area->SetDimensions(400, 60);
@@ -317,23 +322,26 @@ void NPanelGuildCreateDlg::RegisterTemplate() {
         dialog->m_OverlapCheck->SetIsEnabled(false);
         NMessageBoxSlots::AddButton(root, "Btn_NameCheck", 280.0f, 200.0f, dialog, "OnClick_OverlapCheck",
                                     "Label_Guild_NameCheck");
-        dialog->m_TgPublicList.emplace_back(NMessageBoxSlots::AddToggle(root, "Tg_Public", -100.0f, 40.0f, 39033));
-        dialog->m_TgPublicList.emplace_back(NMessageBoxSlots::AddToggle(root, "Tg_Request", 100.0f, 40.0f, 39033));
+        dialog->m_TgPublicList.emplace_back(
+            NMessageBoxSlots::AddToggle(root, "Tg_Public", -100.0f, 40.0f, 39033));
+        dialog->m_TgPublicList.emplace_back(
+            NMessageBoxSlots::AddToggle(root, "Tg_Request", 100.0f, 40.0f, 39033));
         dialog->m_TgPublicList[0]->SetStartsActive(true);
-        dialog->m_TxJoinUserLevel =
-            eng::Ref<eng::GuiLabel>(NMessageBoxSlots::AddLabelAt(root, "TxJoinUserLevel", -100.0f, -30.0f, 200));
+        dialog->m_TxJoinUserLevel = eng::Ref<eng::GuiLabel>(
+            NMessageBoxSlots::AddLabelAt(root, "TxJoinUserLevel", -100.0f, -30.0f, 200));
         dialog->m_TxJoinBattle =
             eng::Ref<eng::GuiLabel>(NMessageBoxSlots::AddLabelAt(root, "TxJoinBattle", -100.0f, -80.0f, 200));
-        NMessageBoxSlots::AddButton(root, "Btn_JoinLevel", 150.0f, -30.0f, dialog, "OnClick_OpenGuildJoinUserLevelDlg",
-                                    "Label_Select");
-        NMessageBoxSlots::AddButton(root, "Btn_JoinBattle", 150.0f, -80.0f, dialog, "OnClick_OpenGuildJoinBattleDlg",
-                                    "Label_Select");
+        NMessageBoxSlots::AddButton(root, "Btn_JoinLevel", 150.0f, -30.0f, dialog,
+                                    "OnClick_OpenGuildJoinUserLevelDlg", "Label_Select");
+        NMessageBoxSlots::AddButton(root, "Btn_JoinBattle", 150.0f, -80.0f, dialog,
+                                    "OnClick_OpenGuildJoinBattleDlg", "Label_Select");
         NMessageBoxSlots::AddButton(root, "Btn_RandMark", -400.0f, 20.0f, dialog, "OnClick_RandGuildMark",
                                     "Label_Guild_RandMark");
-        NMessageBoxSlots::AddButton(root, "Btn_SelectMark", -400.0f, -40.0f, dialog, "OnClick_PushMarkSelectDlg",
-                                    "Label_Guild_SelectMark");
+        NMessageBoxSlots::AddButton(root, "Btn_SelectMark", -400.0f, -40.0f, dialog,
+                                    "OnClick_PushMarkSelectDlg", "Label_Guild_SelectMark");
         dialog->m_TxGuildGold =
             eng::Ref<eng::GuiLabel>(NMessageBoxSlots::AddLabelAt(root, "TxGuildGold", 0.0f, -160.0f, 200));
-        NMessageBoxSlots::AddButton(root, "Btn_Create", 200.0f, -160.0f, dialog, "OnClick_CreateGuild", "Label_Create");
+        NMessageBoxSlots::AddButton(root, "Btn_Create", 200.0f, -160.0f, dialog, "OnClick_CreateGuild",
+                                    "Label_Create");
     });
 }

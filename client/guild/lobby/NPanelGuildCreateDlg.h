@@ -77,6 +77,6 @@ private:
 };
 
 ENG_OPERATIONS(NPanelGuildCreateDlg, ENG_OP(OnClick_OverlapCheck), ENG_OP(UpdateOverlapCheck),
-               ENG_OP(OnClick_CreateGuild), ENG_OP(Send_CreateGuild), ENG_OP(OnClick_OpenGuildJoinUserLevelDlg),
-               ENG_OP(OnClick_OpenGuildJoinBattleDlg), ENG_OP(OnClick_PushMarkSelectDlg),
-               ENG_OP(OnClick_RandGuildMark), ENG_OP(SelectGuildMark))
+               ENG_OP(OnClick_CreateGuild), ENG_OP(Send_CreateGuild),
+               ENG_OP(OnClick_OpenGuildJoinUserLevelDlg), ENG_OP(OnClick_OpenGuildJoinBattleDlg),
+               ENG_OP(OnClick_PushMarkSelectDlg), ENG_OP(OnClick_RandGuildMark), ENG_OP(SelectGuildMark))

@@ -35,7 +35,8 @@ void NPanelGuildDetailDlg::UpdateGui() {
     }
     ClearScrollView();
     NGuildInven* guild = NGuildInven::sm_Instance.Get();
-    const std::shared_ptr<NGuildInstance> shown = guild && m_BaseInfo ? guild->Find_GuildInst(m_BaseInfo->guild_seq) : nullptr;
+    const std::shared_ptr<NGuildInstance> shown =
+        guild && m_BaseInfo ? guild->Find_GuildInst(m_BaseInfo->guild_seq) : nullptr;
     if (!shown) {
         return;
     }
@@ -59,7 +60,8 @@ void NPanelGuildDetailDlg::UpdateGui() {
             name->SetText(eng::GuiLabel::EscapeMarkup(member.user_nickname));
         }
         if (eng::GuiLabel* grade = NMessageBoxSlots::FindLabel(*row, "TxGrade")) {
-            grade->SetText(NUtil::Localize("Label_Guild_Grade_" + eng::EnumToString(member.guild_member_grade)));
+            grade->SetText(
+                NUtil::Localize("Label_Guild_Grade_" + eng::EnumToString(member.guild_member_grade)));
         }
         if (eng::GuiLabel* level = NMessageBoxSlots::FindLabel(*row, "TxLevel")) {
             level->SetText(eng::TextFormat::Format("Lv.{0}", member.user_level));
@@ -84,6 +86,7 @@ void NPanelGuildDetailDlg::RegisterTemplate() {
         NUpdateGuildInfoGui::AddElements(*info, *block);
         dialog->m_GuildInfoGui = eng::Ref<NUpdateGuildInfoGui>(block);
         NGuildLobbyTemplates::AddRows(root, *dialog, kMemberRowPath, 64.0f, 0.0f, -150.0f);
-        NMessageBoxSlots::AddButton(root, "Btn_Close", 480.0f, 270.0f, dialog, "OnClick_Close", "Label_Close");
+        NMessageBoxSlots::AddButton(root, "Btn_Close", 480.0f, 270.0f, dialog, "OnClick_Close",
+                                    "Label_Close");
     });
 }

@@ -29,8 +29,8 @@ void NPanelGuildJoinConditionDlg::AddCells(eng::SceneObject& root, NPanelGuildJo
     NMessageBoxSlots::BuildFrame(root, picker, 500, 120 + 70 * static_cast<int>(values.size()));
     for (std::size_t i = 0; i < values.size(); ++i) {
         const std::string name = "Cell" + std::to_string(values[i]);
-        eng::GuiButton* button = NMessageBoxSlots::AddButton(root, name.c_str(), 0.0f,
-                                                             160.0f - 70.0f * static_cast<float>(i), nullptr, "", "TxValue");
+        eng::GuiButton* button = NMessageBoxSlots::AddButton(
+            root, name.c_str(), 0.0f, 160.0f - 70.0f * static_cast<float>(i), nullptr, "", "TxValue");
         button->onClick.clear();
         const int value = values[i];
         eng::Ref<NPanelGuildJoinConditionDlg> owner(&picker);
@@ -39,8 +39,8 @@ void NPanelGuildJoinConditionDlg::AddCells(eng::SceneObject& root, NPanelGuildJo
                 click(*target, value);
             }
         });
-        picker.m_ConditionList.push_back({eng::Ref<eng::GuiLabel>(NMessageBoxSlots::FindLabel(button->Owner(), "TxValue")),
-                                          value});
+        picker.m_ConditionList.push_back(
+            {eng::Ref<eng::GuiLabel>(NMessageBoxSlots::FindLabel(button->Owner(), "TxValue")), value});
     }
 }
 
@@ -72,8 +72,9 @@ void NPanelGuildJoinLevelConditionDlg::RegisterTemplate() {
 void NPanelGuildJoinBattleConditionDlg::RegisterTemplate() {
     NObjectTemplate::Register(NGuildGuiPaths::kBattleConditionDlg, "GuiPopup", [](eng::SceneObject& root) {
         auto* picker = root.AddComponent<NPanelGuildJoinBattleConditionDlg>();
-        AddCells(root, *picker, {0, 5000, 10000, 30000, 50000, 100000}, [](NPanelGuildJoinConditionDlg& self, int value) {
-            static_cast<NPanelGuildJoinBattleConditionDlg&>(self).OnClick_TroopBattle(value);
-        });
+        AddCells(root, *picker, {0, 5000, 10000, 30000, 50000, 100000},
+                 [](NPanelGuildJoinConditionDlg& self, int value) {
+                     static_cast<NPanelGuildJoinBattleConditionDlg&>(self).OnClick_TroopBattle(value);
+                 });
     });
 }

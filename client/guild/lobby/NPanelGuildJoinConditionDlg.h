@@ -27,8 +27,8 @@ public:
 protected:
     virtual const char* Format() const = 0;
     // Builds a picker's cells with their values.
-    static void AddCells(eng::SceneObject& root, NPanelGuildJoinConditionDlg& picker, const std::vector<int>& values,
-                         void (*click)(NPanelGuildJoinConditionDlg&, int));
+    static void AddCells(eng::SceneObject& root, NPanelGuildJoinConditionDlg& picker,
+                         const std::vector<int>& values, void (*click)(NPanelGuildJoinConditionDlg&, int));
 };
 
 class NPanelGuildJoinLevelConditionDlg : public NPanelGuildJoinConditionDlg {

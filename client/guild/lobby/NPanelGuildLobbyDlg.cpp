@@ -1,11 +1,11 @@
 #include "client/guild/lobby/NPanelGuildLobbyDlg.h"
 
-#include "client/guild/NGuildWidgets.h"
 #include "client/app/NUtil.h"
 #include "client/gui/NMessageBoxSlots.h"
 #include "client/gui/NOkMessageBox.h"
 #include "client/guild/NGuildGuiPaths.h"
 #include "client/guild/NGuildManager.h"
+#include "client/guild/NGuildWidgets.h"
 #include "client/guild/economy/NGuildTrainingGui.h"
 #include "client/guild/lobby/NGuildInfoGui.h"
 #include "client/model/guild/NGuildInven.h"
@@ -19,7 +19,6 @@
 
 #include <algorithm>
 #include <string>
-
 
 namespace {
 
@@ -90,7 +89,8 @@ void NPanelGuildLobbyDlg::UpdateTimer() {
     }
     m_TimerUpdate = true;
     if (eng::GuiLabel* label = m_TxGuildRefresh.Get()) {
-        label->SetText(eng::TextFormat::Format("{0}", static_cast<int>(eng::NumberText::RoundHalfEven(left, 0))));
+        label->SetText(
+            eng::TextFormat::Format("{0}", static_cast<int>(eng::NumberText::RoundHalfEven(left, 0))));
     }
     if (eng::GuiSprite* fill = m_spGuildRefresh.Get()) {
         fill->SetFillAmount(std::clamp(static_cast<float>(left / kRefreshSeconds), 0.0f, 1.0f));
@@ -203,10 +203,12 @@ void NPanelGuildLobbyDlg::RegisterTemplate() {
             {"Btn_Storage", "OnClick_GuildStorage", "Label_Guild_Storage", 300.0f, -200.0f},
         };
         for (const Button& button : kButtons) {
-            NMessageBoxSlots::AddButton(root, button.name, button.x, button.y, dialog, button.op, button.text);
+            NMessageBoxSlots::AddButton(root, button.name, button.x, button.y, dialog, button.op,
+                                        button.text);
         }
         eng::SceneObject* tax = NMessageBoxSlots::AddChild(root, "TaxSet", 450.0f, 110.0f);
-        NMessageBoxSlots::AddButton(*tax, "Btn_Tax", 0.0f, 0.0f, dialog, "OnClick_TexEdit", "Label_Guild_Tax");
+        NMessageBoxSlots::AddButton(*tax, "Btn_Tax", 0.0f, 0.0f, dialog, "OnClick_TexEdit",
+                                    "Label_Guild_Tax");
         NMessageBoxSlots::AddButton(*tax, "Btn_GoldRefresh", 0.0f, -40.0f, dialog, "OnClick_GoldReflash",
                                     "Label_Refresh");
         dialog->m_TaxSet = eng::Ref<eng::SceneObject>(tax);
@@ -220,7 +222,7 @@ void NPanelGuildLobbyDlg::RegisterTemplate() {
         dialog->m_NewRewardMarkObj = mark("New_Reward", -120.0f);
         dialog->m_NewTrainingMarkObj = mark("New_Training", 30.0f);
         dialog->m_NewSkillMarkObj = mark("New_Skill", 180.0f);
-        dialog->m_NewSkillCount =
-            eng::Ref<eng::GuiLabel>(NMessageBoxSlots::AddLabelAt(*dialog->m_NewSkillMarkObj.Get(), "TxCount", 0, 0, 40));
+        dialog->m_NewSkillCount = eng::Ref<eng::GuiLabel>(
+            NMessageBoxSlots::AddLabelAt(*dialog->m_NewSkillMarkObj.Get(), "TxCount", 0, 0, 40));
     });
 }

@@ -51,7 +51,7 @@ public:
     void OnClick_GuildStorage();
 };
 
-ENG_OPERATIONS(NPanelGuildLobbyDlg, ENG_OP(OnClick_GuildReflash), ENG_OP(OnClick_NoticeEdit), ENG_OP(OnClick_GuildEdit),
-               ENG_OP(OnClick_RankDetail), ENG_OP(OnClick_TexEdit), ENG_OP(OnClick_GoldReflash),
-               ENG_OP(OnClick_GuildReward), ENG_OP(OnClick_GuildTraninig), ENG_OP(OnClick_GuildSkillDev),
-               ENG_OP(OnClick_GuildStorage))
+ENG_OPERATIONS(NPanelGuildLobbyDlg, ENG_OP(OnClick_GuildReflash), ENG_OP(OnClick_NoticeEdit),
+               ENG_OP(OnClick_GuildEdit), ENG_OP(OnClick_RankDetail), ENG_OP(OnClick_TexEdit),
+               ENG_OP(OnClick_GoldReflash), ENG_OP(OnClick_GuildReward), ENG_OP(OnClick_GuildTraninig),
+               ENG_OP(OnClick_GuildSkillDev), ENG_OP(OnClick_GuildStorage))

@@ -144,7 +144,8 @@ void NPanelGuildMarkSelectGui::RegisterTemplate() {
         auto* dialog = root.AddComponent<NPanelGuildMarkSelectGui>();
         NMessageBoxSlots::BuildFrame(root, *dialog, 1100, 600);
         dialog->m_CreateMark = eng::Ref<NGuildMark>(NGuildMark::AddTo(root, "Preview", 0.0f, 200.0f));
-        dialog->m_objSelectMark = eng::Ref<eng::SceneObject>(NMessageBoxSlots::AddChild(root, "SelectMark", 0.0f, 140.0f));
+        dialog->m_objSelectMark =
+            eng::Ref<eng::SceneObject>(NMessageBoxSlots::AddChild(root, "SelectMark", 0.0f, 140.0f));
         for (int i = 0; i < 2; ++i) {
             eng::GuiToggle* toggle = NMessageBoxSlots::AddToggle(root, i == 0 ? "Tab_Frame" : "Tab_Symbol",
                                                                  -300.0f + 600.0f * i, 100.0f, 39034);
@@ -155,10 +156,13 @@ void NPanelGuildMarkSelectGui::RegisterTemplate() {
         dialog->m_SpGuildFrameFrame = eng::Ref<eng::GuiSprite>(frameMark->AddComponent<eng::GuiSprite>());
         eng::SceneObject* symbolMark = NMessageBoxSlots::AddChild(root, "SymbolChoosing", 300.0f, 60.0f);
         dialog->m_SpGuildSimbolFrame = eng::Ref<eng::GuiSprite>(symbolMark->AddComponent<eng::GuiSprite>());
-        dialog->m_FrameGrid = eng::Ref<eng::SceneObject>(NMessageBoxSlots::AddChild(root, "FrameGrid", 0.0f, 0.0f));
-        dialog->m_SymbolGrid = eng::Ref<eng::SceneObject>(NMessageBoxSlots::AddChild(root, "SymbolGrid", 0.0f, -100.0f));
+        dialog->m_FrameGrid =
+            eng::Ref<eng::SceneObject>(NMessageBoxSlots::AddChild(root, "FrameGrid", 0.0f, 0.0f));
+        dialog->m_SymbolGrid =
+            eng::Ref<eng::SceneObject>(NMessageBoxSlots::AddChild(root, "SymbolGrid", 0.0f, -100.0f));
         NMessageBoxSlots::AddButton(root, "Btn_Rand", -150.0f, -220.0f, dialog, "OnClick_RandGuildMark",
                                     "Label_Guild_RandMark");
-        NMessageBoxSlots::AddButton(root, "Btn_Ok", 150.0f, -220.0f, dialog, "OnClick_Ok", "Label_Common_Confirm");
+        NMessageBoxSlots::AddButton(root, "Btn_Ok", 150.0f, -220.0f, dialog, "OnClick_Ok",
+                                    "Label_Common_Confirm");
     });
 }

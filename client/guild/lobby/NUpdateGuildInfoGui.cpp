@@ -1,9 +1,9 @@
 #include "client/guild/lobby/NUpdateGuildInfoGui.h"
 
-#include "client/guild/NGuildWidgets.h"
 #include "client/app/NUtil.h"
 #include "client/data/NDataManager.h"
 #include "client/gui/NMessageBoxSlots.h"
+#include "client/guild/NGuildWidgets.h"
 #include "client/guild/lobby/NGuildMark.h"
 #include "client/model/guild/NGuildInven.h"
 #include "client/model/modes/NPvpInfo.h"
@@ -16,7 +16,6 @@
 #include "engine/text/TextFormat.h"
 
 #include <algorithm>
-
 
 namespace {
 
@@ -34,7 +33,8 @@ float NUpdateGuildInfoGui::LevelProgress(std::uint64_t guild_exp) {
     const int level = NDataManager::GetGuildLevel(guild_exp);
     const auto exp = static_cast<std::uint32_t>(guild_exp);
     const std::uint32_t have = exp - NDataManager::GetGuildLevelExp(level);
-    const std::uint32_t span = NDataManager::GetGuildLevelExp(level + 1) - NDataManager::GetGuildLevelExp(level);
+    const std::uint32_t span =
+        NDataManager::GetGuildLevelExp(level + 1) - NDataManager::GetGuildLevelExp(level);
     // At the top level the next level's experience is this level's: there is no way left to go.
     if (span == 0) {
         return 1.0f;
@@ -48,24 +48,31 @@ void NUpdateGuildInfoGui::UpdateGui_GuildInfomation() {
     if (NGuildMark* mark = m_Mark.Get()) {
         mark->Owner().SetActive(info != nullptr);
         if (info) {
-            mark->InitGuildMark(std::vector<std::string>{NGuildInven::GetGuildMarkFrame(info->guild_mark_layer1),
-                                                         NGuildInven::GetGuildMarkSymbol(info->guild_mark_layer2)});
+            mark->InitGuildMark(
+                std::vector<std::string>{NGuildInven::GetGuildMarkFrame(info->guild_mark_layer1),
+                                         NGuildInven::GetGuildMarkSymbol(info->guild_mark_layer2)});
         }
     }
     std::string name;
     if (info) {
-        name = m_NameType == NameType::LvName ? eng::TextFormat::Format("Lv.{0} {1}", level, Escaped(info->guild_name))
-                                              : Escaped(info->guild_name);
+        name = m_NameType == NameType::LvName
+                   ? eng::TextFormat::Format("Lv.{0} {1}", level, Escaped(info->guild_name))
+                   : Escaped(info->guild_name);
     }
     NGuildWidgets::SetText(m_GuildName, name);
-    NGuildWidgets::SetText(m_GuildNotice, info && !info->guild_notice.empty() ? Escaped(info->guild_notice)
-                                                               : NUtil::Localize("Message_Guild_NoNotice"));
-    NGuildWidgets::SetText(m_GuildIntro, info && !info->guild_intro.empty() ? Escaped(info->guild_intro)
-                                                             : NUtil::Localize("Message_Guild_NoIntro"));
+    NGuildWidgets::SetText(m_GuildNotice, info && !info->guild_notice.empty()
+                                              ? Escaped(info->guild_notice)
+                                              : NUtil::Localize("Message_Guild_NoNotice"));
+    NGuildWidgets::SetText(m_GuildIntro, info && !info->guild_intro.empty()
+                                             ? Escaped(info->guild_intro)
+                                             : NUtil::Localize("Message_Guild_NoIntro"));
     NGuildWidgets::SetText(m_GuildMaster, info ? Escaped(info->guild_master_nickname) : "-");
-    NGuildWidgets::SetText(m_GuildGold, info ? NUtil::GetMoneyString(static_cast<double>(info->guild_gold), 0) : "-");
-    NGuildWidgets::SetText(m_GuildTaxRatio, info ? eng::TextFormat::Format("{0}%", info->guild_taxratio) : "-%");
-    NGuildWidgets::SetText(m_GuildPoint, info ? NUtil::GetMoneyString(static_cast<double>(info->rank_point), 0) : "0");
+    NGuildWidgets::SetText(m_GuildGold,
+                           info ? NUtil::GetMoneyString(static_cast<double>(info->guild_gold), 0) : "-");
+    NGuildWidgets::SetText(m_GuildTaxRatio,
+                           info ? eng::TextFormat::Format("{0}%", info->guild_taxratio) : "-%");
+    NGuildWidgets::SetText(m_GuildPoint,
+                           info ? NUtil::GetMoneyString(static_cast<double>(info->rank_point), 0) : "0");
     const bool open = info && info->guild_autoreg != 0;
     if (eng::SceneObject* object = m_GuildPublic.Get()) {
         object->SetActive(open);
@@ -76,7 +83,8 @@ void NUpdateGuildInfoGui::UpdateGui_GuildInfomation() {
     NGuildWidgets::SetText(m_GuildLevel, info ? eng::TextFormat::Format("Lv.{0}", level) : "");
     std::string rank;
     if (info) {
-        rank = info->rank != 0 ? eng::TextFormat::Format(NUtil::Localize("Format_Rankings"), info->rank) : "NEW";
+        rank =
+            info->rank != 0 ? eng::TextFormat::Format(NUtil::Localize("Format_Rankings"), info->rank) : "NEW";
     }
     NGuildWidgets::SetText(m_GuildRank, rank);
     const float progress = info ? LevelProgress(info->guild_exp) : 0.0f;
@@ -85,7 +93,8 @@ void NUpdateGuildInfoGui::UpdateGui_GuildInfomation() {
     }
     const double percent = std::clamp(eng::NumberText::RoundHalfEven(progress * 100.0, 0), 0.0, 100.0);
     NGuildWidgets::SetText(m_LevelPercent, eng::TextFormat::Format("{0}%", static_cast<int>(percent)));
-    NGuildWidgets::SetText(m_GuildWarStep, info ? NUtil::Localize("GuildWar_" + eng::EnumToString(info->guild_war_state)) : "");
+    NGuildWidgets::SetText(
+        m_GuildWarStep, info ? NUtil::Localize("GuildWar_" + eng::EnumToString(info->guild_war_state)) : "");
     const std::uint32_t lp = GuildTirePoint();
     const Tier tier = NDataManager::FindGuildWarTierByLP(lp);
     const TierGroup group = NDataManager::FindGuildWarTierGroupByLP(lp);
@@ -124,6 +133,8 @@ void NUpdateGuildInfoGui::AddElements(eng::SceneObject& parent, NUpdateGuildInfo
     gui.m_TxGuildTierPoint = label("TxGuildTierPoint", 150.0f, -50.0f);
     eng::SceneObject* slider = NMessageBoxSlots::AddChild(parent, "LevelSlider", -150.0f, 150.0f);
     gui.m_GuildLevelSlider = eng::Ref<eng::GuiProgressBar>(slider->AddComponent<eng::GuiProgressBar>());
-    gui.m_GuildPublic = eng::Ref<eng::SceneObject>(NMessageBoxSlots::AddChild(parent, "Public", 300.0f, 200.0f));
-    gui.m_GuildPrivate = eng::Ref<eng::SceneObject>(NMessageBoxSlots::AddChild(parent, "Private", 300.0f, 200.0f));
+    gui.m_GuildPublic =
+        eng::Ref<eng::SceneObject>(NMessageBoxSlots::AddChild(parent, "Public", 300.0f, 200.0f));
+    gui.m_GuildPrivate =
+        eng::Ref<eng::SceneObject>(NMessageBoxSlots::AddChild(parent, "Private", 300.0f, 200.0f));
 }

@@ -24,9 +24,9 @@ public:
 
     eng::Ref<NGuildMark> m_Mark;
     NameType m_NameType = NameType::OnlyName;
-    eng::Ref<eng::GuiLabel> m_GuildName, m_GuildNotice, m_GuildIntro, m_GuildMaster, m_GuildGold, m_GuildTaxRatio,
-        m_GuildPoint, m_GuildLevel, m_LevelPercent, m_GuildRank, m_GuildWarStep, m_TxGuildTier, m_TxGuildTierPoint,
-        m_GuildTireNum;
+    eng::Ref<eng::GuiLabel> m_GuildName, m_GuildNotice, m_GuildIntro, m_GuildMaster, m_GuildGold,
+        m_GuildTaxRatio, m_GuildPoint, m_GuildLevel, m_LevelPercent, m_GuildRank, m_GuildWarStep,
+        m_TxGuildTier, m_TxGuildTierPoint, m_GuildTireNum;
     eng::Ref<eng::GuiProgressBar> m_GuildLevelSlider;
     eng::Ref<eng::SceneObject> m_GuildPublic, m_GuildPrivate;
     eng::Ref<eng::GuiSprite> m_GuildTierEmblem;

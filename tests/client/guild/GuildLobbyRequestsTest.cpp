@@ -1,9 +1,9 @@
 // The guild lobby's and the edit dialog's requests against the stand-in: the refresh's 10-second cool-down
 // and the edits the edit dialog's Save sends.
 #include "client/data/NConstantsCS.h"
+#include "client/guild/NGuildGuiPaths.h"
 #include "client/guild/lobby/NGuildEditDlgGui.h"
 #include "client/guild/lobby/NPanelGuildLobbyDlg.h"
-#include "client/guild/NGuildGuiPaths.h"
 #include "client/model/guild/NGuildInven.h"
 #include "client/net/session/NSession.h"
 #include "client/resources/NObjectTemplate.h"

@@ -3,8 +3,8 @@
 // the rank movement text and the join conditions.
 #include "client/app/NConfigManager.h"
 #include "client/app/NUtil.h"
-#include "client/data/NDataManager.h"
 #include "client/data/NConstantsCS.h"
+#include "client/data/NDataManager.h"
 #include "client/guild/NSceneGuildRootGui.h"
 #include "client/guild/lobby/NGuildSRObjectGui.h"
 #include "client/guild/lobby/NPanelGuildCreateDlg.h"
@@ -57,12 +57,12 @@ TEST_F(GuildLobbyScreensTest, NameRulesRefuseInTheirOrder) {
         {NUtil::Localize("Guild_Name_Enter"), "Message_Guild_Create_NemeErr0"},
         {"A", "Message_Guild_Create_NemeErr1"},
         {"Ab", nullptr},
-        {"Hearth2026abcd", nullptr},                                   // 14 letters and digits
-        {"Hearth2026abcde", "Message_Guild_Create_NemeErr1"},          // 15
+        {"Hearth2026abcd", nullptr},                                                // 14 letters and digits
+        {"Hearth2026abcde", "Message_Guild_Create_NemeErr1"},                       // 15
         {"\xE6\x97\xA5\xE6\x9C\xAC\xE3\x82\xAE\xE3\x83\xAB\xE3\x83\x89", nullptr},  // 5 CJK and kana
         {"\xE6\x97\xA5\xE6\x9C\xAC\xE6\x97\xA5\xE6\x9C\xAC\xE6\x97\xA5\xE6\x9C\xAC\xE6\x97\xA5\xE6\x9C\xAC",
-         "Message_Guild_Create_NemeErr1"},                             // 8 ideographs
-        {"Ab cd", "Message_Guild_Create_NemeErr3"},                    // a space
+         "Message_Guild_Create_NemeErr1"},                              // 8 ideographs
+        {"Ab cd", "Message_Guild_Create_NemeErr3"},                     // a space
         {"\xEA\xB0\x80\xEB\x82\x98", "Message_Guild_Create_NemeErr3"},  // hangul
         {"Ab!", "Message_Guild_Create_NemeErr3"},
     };
@@ -136,9 +136,9 @@ TEST_F(GuildLobbyScreensTest, TheMemberMarkReadsTheSavedTimeInItsInvariantFormAn
         bool marked;
     };
     const Case cases[] = {
-        {seen, false},                    // the same registration again
-        {seen.AddSeconds(1), true},       // a member registered since
-        {seen, false},                    // older than the last seen
+        {seen, false},               // the same registration again
+        {seen.AddSeconds(1), true},  // a member registered since
+        {seen, false},               // older than the last seen
     };
     for (const Case& c : cases) {
         root->UpdateGuildMemberRegTime(c.news);
@@ -222,7 +222,8 @@ TEST_F(GuildLobbyScreensTest, JoinConditionsOfZeroLetEveryoneThroughAndAShortfal
     row->m_GuildInfo->condition_user_level = 30;
     ASSERT_LT(NUserInstance::sm_Instance->UserLevel(), 30);
     EXPECT_FALSE(row->CheckGuildJoinCondition());
-    EXPECT_EQ(testsupport::OkBoxText(), eng::TextFormat::Format(NUtil::Localize("Fomat_Guild_Join_Condition_002"), 30));
+    EXPECT_EQ(testsupport::OkBoxText(),
+              eng::TextFormat::Format(NUtil::Localize("Fomat_Guild_Join_Condition_002"), 30));
 }
 
 }  // namespace
