@@ -1143,6 +1143,7 @@ UI_TERMS = {
     "Label_RefreshPossible": "Refresh ready",
     "Label_RefreshPossibleTime": "Refresh in {0}",
     "Label_Common_Cancel": "Cancel",
+    "Label_Common_Confirm": "OK",
     "Label_Common_LastAccessTime": "Last seen",
     "Label_Common_MomentAgo": "a moment ago",
     "Fomat_Time_H_M": "{0} h {1} min ago",
