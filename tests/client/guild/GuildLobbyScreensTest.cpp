@@ -5,6 +5,7 @@
 #include "client/app/NUtil.h"
 #include "client/data/NConstantsCS.h"
 #include "client/data/NDataManager.h"
+#include "client/guild/NGuildManager.h"
 #include "client/guild/NSceneGuildRootGui.h"
 #include "client/guild/lobby/NGuildSRObjectGui.h"
 #include "client/guild/lobby/NPanelGuildCreateDlg.h"
@@ -21,6 +22,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 
 namespace {
@@ -224,6 +226,34 @@ TEST_F(GuildLobbyScreensTest, JoinConditionsOfZeroLetEveryoneThroughAndAShortfal
     EXPECT_FALSE(row->CheckGuildJoinCondition());
     EXPECT_EQ(testsupport::OkBoxText(),
               eng::TextFormat::Format(NUtil::Localize("Fomat_Guild_Join_Condition_002"), 30));
+}
+
+TEST_F(GuildLobbyScreensTest, EnteringTheSceneSetsTheTopMenuByMembershipAndStacksOneGuildStage) {
+    struct Case {
+        bool member;
+        NManagerBase::NTopMenu menu;
+    };
+    const Case cases[] = {
+        {false, NManagerBase::NTopMenu::TopMenu_GF_G_R_D__C},
+        {true, NManagerBase::NTopMenu::TopMenu_GuildGold_GF_G_R__C},
+        {true, NManagerBase::NTopMenu::TopMenu_GuildGold_GF_G_R__C},  // entered again
+    };
+    for (const Case& c : cases) {
+        if (c.member) {
+            Belong(NGuildWarState::None);
+        }
+        m_Guild->m_Dirty_GuildWarSimpleInfo = true;
+        auto* manager = eng::SceneObject::Create("GuildManager")->AddComponent<NGuildManager>();
+        manager->m_SessionPath = NClientContent::kSessionPath;
+        eng::testing::RunFrames(1);
+        EXPECT_EQ(manager->m_TopMenu, c.menu) << c.member;
+        EXPECT_EQ(m_Guild->m_Dirty_GuildWarSimpleInfo, !c.member) << "the war-state poll starts with a guild";
+        const NSession* session = NSession::Existing();
+        ASSERT_NE(session, nullptr);
+        EXPECT_EQ(std::ranges::count(session->SceneStageStack(), NSceneStage::SceneStage_Guild), 1);
+        eng::World::Destroy(&manager->Owner());
+        eng::testing::RunFrames(1);
+    }
 }
 
 }  // namespace
