@@ -43,6 +43,9 @@ void GuildInfoChanged() {
     if (NGuildRecommendFrameGui* list = NGuildRecommendFrameGui::sm_Instance.Get()) {
         list->UpRecommendFrameGui();
     }
+    if (NGuildFindFrameGui* found = NGuildFindFrameGui::sm_Instance.Get()) {
+        found->UpdateGuildFindFrameGui();
+    }
     if (NPanelGuildDetailDlg* detail = NPanelGuildDetailDlg::sm_Instance.Get()) {
         detail->UpdateGui();
     }

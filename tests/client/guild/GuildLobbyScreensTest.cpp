@@ -7,6 +7,7 @@
 #include "client/data/NDataManager.h"
 #include "client/guild/NGuildManager.h"
 #include "client/guild/NSceneGuildRootGui.h"
+#include "client/guild/lobby/NGuildRequestRecieveFrameGui.h"
 #include "client/guild/lobby/NGuildSRObjectGui.h"
 #include "client/guild/lobby/NPanelGuildCreateDlg.h"
 #include "client/guild/lobby/NUpdateGuildInfoGui.h"
@@ -253,6 +254,51 @@ TEST_F(GuildLobbyScreensTest, EnteringTheSceneSetsTheTopMenuByMembershipAndStack
         EXPECT_EQ(std::ranges::count(session->SceneStageStack(), NSceneStage::SceneStage_Guild), 1);
         eng::World::Destroy(&manager->Owner());
         eng::testing::RunFrames(1);
+    }
+}
+
+TEST_F(GuildLobbyScreensTest, AReceivedRequestNeedsTheJoinAuthorityAndTellsTheLastLogin) {
+    Belong(NGuildWarState::None);
+    auto* row = eng::SceneObject::Create("Row")->AddComponent<NGuildRequestRecieveObjGui>();
+    NetGuildJoinReqRecvInfo asked;
+    asked.user_seq = 42;
+    asked.nick_name = "Mira";
+    row->_ReqRecvInfo = asked;
+    struct Case {
+        NGuildGrade grade;
+        bool joinPermission;
+        bool refused;
+    };
+    const Case cases[] = {
+        {NGuildGrade::Normal, false, true},
+        {NGuildGrade::SubMaster, false, true},
+        {NGuildGrade::SubMaster, true, false},
+        {NGuildGrade::Master, false, false},
+    };
+    for (const Case& c : cases) {
+        m_Guild->SetGuildGrade(c.grade);
+        NetGuildPermission permission;
+        permission.join = c.joinPermission;
+        m_Guild->SetGuildPermission(permission);
+        row->OnClick_Accept();
+        EXPECT_EQ(testsupport::OkBoxText() == NUtil::Localize("ERROR_GUILD_PERMISSION"), c.refused)
+            << static_cast<int>(c.grade) << " " << c.joinPermission;
+        NOkMessageBox::CloseMessageBox();
+    }
+    const std::string last = NUtil::Localize("Label_Common_LastAccessTime");
+    struct Elapsed {
+        eng::TimeSpan elapsed;
+        std::string text;
+    };
+    const Elapsed times[] = {
+        {eng::TimeSpan::FromMinutes(59), last + " " + NUtil::Localize("Label_Common_MomentAgo")},
+        {eng::TimeSpan::FromMinutes(25 * 60),
+         last + " " + eng::TextFormat::Format(NUtil::Localize("Fomat_Time_D_H"), 1, 1)},
+        {eng::TimeSpan::FromMinutes(3 * 24 * 60),
+         last + " " + eng::TextFormat::Format(NUtil::Localize("Fomat_Time_D_Ago"), 3)},
+    };
+    for (const Elapsed& t : times) {
+        EXPECT_EQ(NGuildRequestRecieveObjGui::ConnectTimeText(t.elapsed), t.text);
     }
 }
 
