@@ -5,17 +5,22 @@
 #include "client/app/NUtil.h"
 #include "client/data/NConstantsCS.h"
 #include "client/data/NDataManager.h"
+#include "client/guild/NGuildGuiPaths.h"
 #include "client/guild/NGuildManager.h"
 #include "client/guild/NSceneGuildRootGui.h"
+#include "client/guild/lobby/NGuildMark.h"
 #include "client/guild/lobby/NGuildRequestRecieveFrameGui.h"
 #include "client/guild/lobby/NGuildSRObjectGui.h"
 #include "client/guild/lobby/NPanelGuildCreateDlg.h"
 #include "client/guild/lobby/NUpdateGuildInfoGui.h"
 #include "client/model/NUserInstance.h"
 #include "client/model/guild/NGuildInven.h"
+#include "client/resources/NObjectTemplate.h"
 #include "engine/core/Random.h"
 #include "engine/core/SceneObject.h"
+#include "engine/gui/GuiInput.h"
 #include "engine/gui/GuiLabel.h"
+#include "engine/gui/GuiSprite.h"
 #include "engine/testing/Testing.h"
 #include "engine/text/TextFormat.h"
 #include "tests/support/ClientTest.h"
@@ -300,6 +305,47 @@ TEST_F(GuildLobbyScreensTest, AReceivedRequestNeedsTheJoinAuthorityAndTellsTheLa
     for (const Elapsed& t : times) {
         EXPECT_EQ(NGuildRequestRecieveObjGui::ConnectTimeText(t.elapsed), t.text);
     }
+}
+
+TEST_F(GuildLobbyScreensTest, TheEmblemDrawsWhatItIsGivenAndFoundingAsksForTheFrameFirst) {
+    auto* mark = NGuildMark::AddTo(*eng::SceneObject::Create("Holder"), "Mark", 0.0f, 0.0f);
+    mark->InitGuildMark(std::optional<std::vector<int>>(std::vector<int>{5}));
+    EXPECT_TRUE(mark->m_GuildMarkLayerList[0]->Owner().ActiveSelf());
+    EXPECT_EQ(mark->m_GuildMarkLayerList[0]->SpriteName(), "GuildFrame05");
+    EXPECT_FALSE(mark->m_GuildMarkLayerList[1]->Owner().ActiveSelf())
+        << "a one-layer list draws the frame only";
+    mark->InitGuildMark(std::optional<std::vector<int>>());
+    EXPECT_FALSE(mark->m_GuildMarkLayerList[0]->Owner().ActiveSelf()) << "no list hides the emblem";
+
+    auto* create = NObjectTemplate::Find(NGuildGuiPaths::kCreateDlg)
+                       ->Instantiate()
+                       ->GetComponent<NPanelGuildCreateDlg>();
+    ASSERT_NE(create, nullptr);
+    eng::testing::RunFrames(1);
+    create->m_NameInput->SetValue("Hearth");
+    create->RecvOverlapCheck(true);
+    struct Case {
+        int frame;
+        int symbol;
+        const char* message;
+    };
+    const Case cases[] = {
+        {0, 0, "Message_Guild_Create_MarkErr2"},
+        {3, 0, "Message_Guild_Create_MarkErr1"},
+        {0, 7, "Message_Guild_Create_MarkErr2"},
+    };
+    for (const Case& c : cases) {
+        create->OnNotify_SelectGuildMark(0, c.frame);
+        create->OnNotify_SelectGuildMark(1, c.symbol);
+        create->OnClick_CreateGuild();
+        EXPECT_EQ(testsupport::OkBoxText(), NUtil::Localize(c.message)) << c.frame << " " << c.symbol;
+        NOkMessageBox::CloseMessageBox();
+    }
+    // A changed name takes the check away.
+    create->m_NameInput->SetValue("Hearths");
+    EXPECT_FALSE(create->m_OverlabCheck);
+    create->OnClick_CreateGuild();
+    EXPECT_EQ(testsupport::OkBoxText(), NUtil::Localize("Message_Guild_Create_NameCheck"));
 }
 
 }  // namespace
