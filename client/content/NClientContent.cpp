@@ -40,6 +40,7 @@
 #include "client/gui/NTooltip.h"
 #include "client/gui/NYNMessageBox.h"
 #include "client/gui/NYNMessageBoxV2.h"
+#include "client/guild/NRtGuildManager.h"
 #include "client/guild/economy/NPanelGuildStorageItemInfoDlg.h"
 #include "client/heroes/NHeroGradeSelectDlg.h"
 #include "client/heroes/NPanelAccountSkillInfoGui.h"
@@ -452,6 +453,7 @@ void NClientContent::Register() {
     NContentHooks::InstallBooks();
     NContentHooks::InstallSocialNet();
     NContentHooks::InstallShopNet();
+    NContentHooks::InstallGuildScreens();
     eng::Layers::Define(kUiLayer, "UI");
     eng::Layers::Define(kGuiPopupLayer, "GuiPopup");
     RegisterTemplates();
@@ -470,6 +472,7 @@ void NClientContent::Register() {
     NSurvivalManager::RegisterScene();
     NPracticeManager::RegisterScene();
     NRtHeroManager::RegisterScene();
+    NRtGuildManager::RegisterScene();
     NDetailManager::RegisterScene();
     NHeroDetailManager::RegisterScene();
     NItemTradeManager::RegisterScene();

@@ -517,8 +517,9 @@ std::optional<std::string> AccountStore::Answer(const std::string& packet, const
         account->sessionKey = std::to_string(account->userNo) + ":" + eng::SecureRandom::Uuid();
         OpenFirstStage(*account);
         WebPacket::UserLoginRecords::Response reply;
-        reply.user_type = account->platform == static_cast<std::int32_t>(PlatformCode::Guest)
-                              ? UserTypeCode::Guest
+        reply.user_type = account->platform == static_cast<std::int32_t>(PlatformCode::Guest) ? UserTypeCode::Guest
+                          : account->platform == static_cast<std::int32_t>(PlatformCode::Dev)
+                              ? UserTypeCode::QA
                               : UserTypeCode::Normal;
         reply.session_key = account->sessionKey;
         reply.user_info = account->userInfo;

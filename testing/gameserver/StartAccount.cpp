@@ -52,8 +52,8 @@ public:
         }
         if (root.contains("accountType")) {
             const Json& type = root["accountType"];
-            if (!type.is_string() || (type != "guest" && type != "normal")) {
-                return Fail("accountType", "must be \"guest\" or \"normal\"");
+            if (!type.is_string() || (type != "guest" && type != "normal" && type != "dev")) {
+                return Fail("accountType", "must be \"guest\", \"normal\" or \"dev\"");
             }
             into.accountType = type.get<std::string>();
         }
@@ -385,8 +385,11 @@ void StartAccount::ApplyTo(NetUserInfo& userInfo, std::int32_t& platform,
         modes.deathTempleSeasonRewardData = *deathTempleSeasonReward;
     }
     if (accountType) {
-        platform =
-            static_cast<std::int32_t>(*accountType == "guest" ? PlatformCode::Guest : PlatformCode::Hubkit);
+        // A developer's account logs in as staff, past the content gates a sample account cannot reach.
+        const PlatformCode code = *accountType == "guest" ? PlatformCode::Guest
+                                  : *accountType == "dev" ? PlatformCode::Dev
+                                                          : PlatformCode::Hubkit;
+        platform = static_cast<std::int32_t>(code);
     }
 }
 

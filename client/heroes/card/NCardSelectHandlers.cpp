@@ -10,6 +10,7 @@
 #include "client/gui/NPopupManager.h"
 #include "client/guild/NSceneGuildRootGui.h"
 #include "client/guild/economy/NGuildTrainingGui.h"
+#include "client/guild/war/NGuildWarAttackDlg.h"
 #include "client/guild/war/NPanelGuildSendDeckTroopDlg.h"
 #include "client/heroes/NHeroDeckInvenGui.h"
 #include "client/heroes/NHeroDecompositionGui.h"
@@ -309,6 +310,11 @@ void BooksDetail(NCardTap& tap) {
                 }
             } else if (stage == NSceneStage::SceneStage_Guild) {
                 NSceneGuildRootGui::SetToggleReservation(NSceneGuildRootGui::GuildMenu::GM_CASTLE);
+                // The hero came from a gate's attack dialog: the return opens that gate's dialog again.
+                NGuildInven* guild = NGuildInven::sm_Instance.Get();
+                if (const NGuildWarAttackDlg* attack = NGuildWarAttackDlg::sm_Instance.Get(); guild && attack) {
+                    guild->SetGuildLastScreen(static_cast<NGuildLastScreen>(attack->GuildGate()));
+                }
             }
         }
     }

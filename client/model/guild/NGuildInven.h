@@ -18,6 +18,7 @@
 #include "client/net/wire/NetGuildTrainingInfo.h"
 #include "client/net/wire/NetItemInfo.h"
 #include "engine/core/Component.h"
+#include "engine/core/Hooks.h"
 #include "engine/text/DateTime.h"
 
 #include <cstdint>
@@ -59,7 +60,12 @@ public:
     // The own guild's record name when it is held, else the name the login gave.
     std::string GuildName() const;
     NGuildLastScreen GuildLastScreen() const { return m_GuildLastScreen; }
-    void SetGuildLastScreen(NGuildLastScreen screen) { m_GuildLastScreen = screen; }
+    // Setting it first tells the open member root screen, which then leaves it to the next root screen.
+    void SetGuildLastScreen(NGuildLastScreen screen) {
+        sm_OnGuildLastScreenSet.Run();
+        m_GuildLastScreen = screen;
+    }
+    static inline eng::Hooks<> sm_OnGuildLastScreenSet;
     // The sub-master permissions; all false until an answer told them.
     NetGuildPermission& GuildPermission();
     void SetGuildPermission(NetGuildPermission permission) { m_GuildPermission = permission; }

@@ -27,6 +27,7 @@
 #include "engine/gui/GuiButton.h"
 #include "engine/gui/GuiLabel.h"
 #include "engine/gui/GuiToggle.h"
+#include "engine/core/Log.h"
 #include "engine/text/TextFormat.h"
 
 #include <algorithm>

@@ -73,7 +73,7 @@ TEST_F(StartAccountTest, ABadFileIsRefusedNamingTheKeyPathAndTheReason) {
          "stages[0].stars: must be a whole number between 1 and 3"},
         {R"({"items": [{"item": 5015, "count": 0}]})",
          "items[0].count: must be a whole number between 1 and 1000000"},
-        {R"({"accountType": "vip"})", "accountType: must be \"guest\" or \"normal\""},
+        {R"({"accountType": "vip"})", "accountType: must be \"guest\", \"normal\" or \"dev\""},
         {R"({"deathTempleSeasonReward": 0})",
          "deathTempleSeasonReward: must be a whole number between 1 and 4294967295"},
         {R"({"achievements": [{"achievement": 8999}]})",

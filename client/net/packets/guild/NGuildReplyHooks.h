@@ -26,6 +26,8 @@ enum class NGuildRedraw : std::int32_t {
     Permission,
     // The reward and member-news marks changed.
     NewMarks,
+    // The member news told the newest member registration (the member tab's mark).
+    MemberNews,
     // The laboratories, guild skills, heroes in training or the storage's items changed (the economy
     // screens redraw what they show of them).
     Laboratory,
@@ -34,9 +36,14 @@ enum class NGuildRedraw : std::int32_t {
     Storage,
 };
 
+// The settings key of the platform achievement for belonging to a guild (founding or joining one).
+inline constexpr const char* kGuildAchievementKey = "achievement.guildMember";
+
 struct NGuildReplyHooks {
     static inline eng::Hooks<NGuildRedraw> OnRedraw;
     static void Redraw(NGuildRedraw what) { OnRedraw.Run(what); }
+    // A guild's record was asked for its detail dialog and came: the dialog opens on it.
+    static inline eng::Hooks<std::uint64_t> OnGuildDetail;
     // The guild chat follows the player's guild: with a guild, dropped and joined again for it.
     static void ReconnectGuildChat();
 };

@@ -4,6 +4,7 @@
 #include "client/model/NCardTroopInven.h"
 #include "client/model/NUserInstance.h"
 #include "client/model/guild/NGuildInven.h"
+#include "client/model/social/NAchieveInven.h"
 #include "client/net/packets/guild/NGuildReplyHooks.h"
 #include "client/net/packets/guild/WebPacketGuildFounding.h"
 #include "client/net/packets/social/NetManager.h"
@@ -103,6 +104,7 @@ eng::Task NSession::Process_GuildCreate(std::string guild_name, std::string intr
         NGuildReplyHooks::Redraw(NGuildRedraw::History);
         NSessionHooks::OnWalletChanged.Run();
         NGuildReplyHooks::ReconnectGuildChat();
+        NAchieveInven::UnlockPlatformAchievement(kGuildAchievementKey);
     });
     co_return;
 }
@@ -115,9 +117,10 @@ eng::Task NSession::Process_GuildInfo(std::uint64_t guild_seq, bool detailDlg) {
         if (guilds && packet->RecvPacket().guild_info) {
             guilds->Push_GuildInfo(*packet->RecvPacket().guild_info);
         }
-        // The detail dialog opened from a guild row is a screen's business; the redraw tells it either way.
-        (void)detailDlg;
         NGuildReplyHooks::Redraw(NGuildRedraw::GuildInfo);
+        if (detailDlg && packet->RecvPacket().guild_info) {
+            NGuildReplyHooks::OnGuildDetail.Run(packet->RecvPacket().guild_info->guild_seq);
+        }
         NSessionHooks::OnWalletChanged.Run();
     });
     co_return;

@@ -5,6 +5,7 @@
 #include "client/model/NCardTroopInven.h"
 #include "client/model/NUserInstance.h"
 #include "client/model/guild/NGuildInven.h"
+#include "client/model/social/NAchieveInven.h"
 #include "client/net/packets/guild/NGuildReplyHooks.h"
 #include "client/net/packets/guild/WebPacketGuildMembership.h"
 #include "client/net/packets/social/NetManager.h"
@@ -28,6 +29,7 @@ eng::Task NSession::Process_GuildJoinPublic(std::uint64_t guild_seq, std::uint32
         NGuildReplyHooks::Redraw(NGuildRedraw::History);
         NSessionHooks::OnWalletChanged.Run();
         NGuildReplyHooks::ReconnectGuildChat();
+        NAchieveInven::UnlockPlatformAchievement(kGuildAchievementKey);
     });
     co_return;
 }
@@ -221,6 +223,7 @@ eng::Task NSession::Process_GuildMemberNotify() {
             guilds->m_LastMemberRegTime = reply.guild_member_reg_time;
             guilds->m_IsGuildReqMember = reply.guild_join_reg_time > eng::DateTime::MinValue();
         }
+        NGuildReplyHooks::Redraw(NGuildRedraw::MemberNews);
         NGuildReplyHooks::Redraw(NGuildRedraw::NewMarks);
         NSessionHooks::OnNewMarksChanged.Run();
     });

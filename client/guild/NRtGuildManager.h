@@ -1,0 +1,30 @@
+#pragma once
+
+#include "client/guild/NGuildManager.h"
+
+#include <string>
+
+// The guild scene's own manager: the guild's background requests and the main screen by membership (the
+// member's root screen, or the screen of a player without a guild).
+class NRtGuildManager : public NGuildManager {
+    ENG_CLASS(NRtGuildManager, NGuildManager)
+public:
+    static inline eng::Ref<NRtGuildManager> sm_Instance;
+    static constexpr const char* kScenePath = "bundle/scene/guild/sceneGuild_001";
+    static void RegisterScene();
+
+    std::string m_NoneGuildMenberGuiPath;
+    int m_GuildLobbyIdx = 0;
+
+    void Awake() override;
+    void Start() override;
+    void Update() override;
+    void OnDestroy() override;
+    void SetMainGui() override;
+    using NManagerBase::SetMainGui;
+    void OnNotify_SimpleTap(eng::SceneObject* pickedObject) override;
+    // The laboratories, guild skills and heroes in training, each as its throttle allows.
+    void Request_Infos();
+};
+
+ENG_OPERATIONS(NRtGuildManager)

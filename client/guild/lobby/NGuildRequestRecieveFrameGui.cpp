@@ -1,0 +1,201 @@
+#include "client/guild/lobby/NGuildRequestRecieveFrameGui.h"
+
+#include "client/app/NUtil.h"
+#include "client/data/NCardData.h"
+#include "client/data/NDataManager.h"
+#include "client/gui/NMessageBoxSlots.h"
+#include "client/gui/NOkMessageBox.h"
+#include "client/gui/NYNMessageBox.h"
+#include "client/guild/NGuildManager.h"
+#include "client/guild/NGuildWidgets.h"
+#include "client/guild/lobby/NGuildLobbyTemplates.h"
+#include "client/model/guild/NGuildInven.h"
+#include "client/net/session/NSession.h"
+#include "client/resources/NObjectTemplate.h"
+#include "engine/core/SceneObject.h"
+#include "engine/gui/GuiLabel.h"
+#include "engine/gui/GuiSprite.h"
+#include "engine/text/TextFormat.h"
+
+std::string NGuildRequestRecieveObjGui::ConnectTimeText(eng::TimeSpan elapsed) {
+    std::string when;
+    if (elapsed.TotalMinutes() < 60.0) {
+        when = NUtil::Localize("Label_Common_MomentAgo");
+    } else if (elapsed.TotalHours() < 24.0) {
+        when = eng::TextFormat::Format(NUtil::Localize("Fomat_Time_H_M"), elapsed.Hours(), elapsed.Minutes());
+    } else if (elapsed.TotalHours() < 48.0) {
+        when = eng::TextFormat::Format(NUtil::Localize("Fomat_Time_D_H"), elapsed.Days(), elapsed.Hours());
+    } else {
+        when = eng::TextFormat::Format(NUtil::Localize("Fomat_Time_D_Ago"), elapsed.Days());
+    }
+    return eng::TextFormat::Format("{0} {1}", NUtil::Localize("Label_Common_LastAccessTime"), when);
+}
+
+void NGuildRequestRecieveObjGui::Update() {
+    if (_ReqRecvInfo && mMemberConnectTime) {
+        mMemberConnectTime->SetText(ConnectTimeText(NSession::ServerNow() - _ReqRecvInfo->last_login_time));
+    }
+}
+
+eng::Task NGuildRequestRecieveObjGui::UpdateGuiCo() {
+    co_await eng::EndOfFrame{};
+    Draw();
+}
+
+void NGuildRequestRecieveObjGui::Draw() {
+    if (!_ReqRecvInfo) {
+        return;
+    }
+    const NetGuildJoinReqRecvInfo& info = *_ReqRecvInfo;
+    NGuildWidgets::SetText(mMemberLevel, eng::TextFormat::Format("Lv.{0}", info.user_level));
+    NGuildWidgets::SetText(
+        mMemberName,
+        eng::TextFormat::Format("{0}({1})", eng::GuiLabel::EscapeMarkup(info.nick_name), info.user_seq));
+    NGuildWidgets::SetText(mMemberTroopBattle,
+                           NUtil::GetMoneyString(static_cast<double>(info.battle_point), 0));
+    NDataManager* data = NDataManager::sm_Instance.Get();
+    if (!data) {
+        return;
+    }
+    const NRowRef<NCardData> hero = data->FindCardData(info.master_card_index);
+    if (!hero) {
+        return;
+    }
+    if (eng::GuiSprite* icon = mMemberIcon.Get()) {
+        if (const std::shared_ptr<const NObjectTemplate> atlas = hero->GetCardAtlas(false)) {
+            icon->SetAtlasName(atlas->path);
+        }
+        icon->SetSpriteName(hero->GetCardSpriteName(false));
+    }
+    if (eng::GuiSprite* frame = mMemberIconFrame.Get()) {
+        frame->SetColor(hero->GetCardAttributeColor(1.0f));
+    }
+}
+
+bool NGuildRequestRecieveObjGui::MayDecide() {
+    NGuildInven* guild = NGuildInven::sm_Instance.Get();
+    if (guild && guild->HaveAuthority(NGuildAuthority::Join)) {
+        return true;
+    }
+    NOkMessageBox::OpenNotice("ERROR_GUILD_PERMISSION");
+    return false;
+}
+
+void NGuildRequestRecieveObjGui::AskDecision(const char* question, const char* answer) {
+    if (!_ReqRecvInfo || !MayDecide()) {
+        return;
+    }
+    NYNMessageBox::OpenMessageBox(
+        NUtil::Localize("Label_Common_Notify"),
+        eng::TextFormat::Format("{0} {1}", eng::GuiLabel::EscapeMarkup(_ReqRecvInfo->nick_name),
+                                NUtil::Localize(question)),
+        this, answer, nullptr, "");
+}
+
+void NGuildRequestRecieveObjGui::OnClick_Accept() {
+    AskDecision("WillAcceptGuildJoin", "OnNotify_Accept");
+}
+
+void NGuildRequestRecieveObjGui::OnNotify_Accept() {
+    NSession* session = NSession::Existing();
+    if (_ReqRecvInfo && session) {
+        session->StartTask(session->Process_GuildJoinReqAccept(*_ReqRecvInfo));
+    }
+}
+
+void NGuildRequestRecieveObjGui::OnClick_Reject() {
+    AskDecision("WillRejectGuildJoin", "OnNotify_Reject");
+}
+
+void NGuildRequestRecieveObjGui::OnNotify_Reject() {
+    NSession* session = NSession::Existing();
+    if (_ReqRecvInfo && session) {
+        session->StartTask(session->Process_GuildJoinReqReject(_ReqRecvInfo->user_seq));
+    }
+}
+
+void NGuildRequestRecieveObjGui::OnClick_Visit() {
+    if (_ReqRecvInfo) {
+        NGuildManager::VisitUser(_ReqRecvInfo->user_seq, _ReqRecvInfo->nick_name);
+    }
+}
+
+void NGuildRequestRecieveFrameGui::OnEnable() {
+    NAddScrollViewItem::OnEnable();
+    if (NGuildInven* guild = NGuildInven::sm_Instance.Get()) {
+        guild->Request_GuildJoinReqRecvList();
+    }
+    UpdateRequestRecieveFrameGui();
+}
+
+void NGuildRequestRecieveFrameGui::Start() {
+    NAddScrollViewItem::Start();
+    sm_Instance = eng::Ref<NGuildRequestRecieveFrameGui>(this);
+    if (eng::SceneObject* none = m_NoJoinUser.Get()) {
+        none->SetActive(false);
+    }
+    UpdateRequestRecieveFrameGui();
+}
+
+void NGuildRequestRecieveFrameGui::OnDestroy() {
+    NAddScrollViewItem::OnDestroy();
+    if (sm_Instance.Get() == this) {
+        sm_Instance.Reset();
+    }
+}
+
+void NGuildRequestRecieveFrameGui::UpdateRequestRecieveFrameGui() {
+    ClearScrollView();
+    const NGuildInven* guild = NGuildInven::sm_Instance.Get();
+    if (guild) {
+        const auto& requests = guild->RequestRecvs();
+        if (eng::SceneObject* none = m_NoJoinUser.Get()) {
+            none->SetActive(requests.empty());
+        }
+        for (const NetGuildJoinReqRecvInfo& request : requests) {
+            eng::SceneObject* object = AddItem(mChildPrefab, false);
+            if (NGuildRequestRecieveObjGui* row =
+                    object ? object->GetComponent<NGuildRequestRecieveObjGui>() : nullptr) {
+                row->_ReqRecvInfo = request;
+                row->StartTask(row->UpdateGuiCo(), "UpdateGuiCo");
+            }
+        }
+    }
+    ResetPosition();
+}
+
+NGuildRequestRecieveFrameGui* NGuildRequestRecieveFrameGui::AddTo(eng::SceneObject& parent) {
+    eng::SceneObject* object = NMessageBoxSlots::AddChild(parent, "RequestRecieveFrame", 0.0f, 0.0f);
+    auto* list = object->AddComponent<NGuildRequestRecieveFrameGui>();
+    NGuildLobbyTemplates::AddRows(*object, *list, NGuildRequestRecieveObjGui::kPath, 90.0f, 0.0f, 100.0f);
+    eng::SceneObject* none = NMessageBoxSlots::AddChild(*object, "NoJoinUser", 0.0f, 100.0f);
+    NMessageBoxSlots::AddLabelAt(*none, "TxNoJoinUser", 0.0f, 0.0f, 400)
+        ->SetText(NUtil::Localize("Label_Guild_NoJoinUser"));
+    list->m_NoJoinUser = eng::Ref<eng::SceneObject>(none);
+    return list;
+}
+
+void NGuildRequestRecieveFrameGui::RegisterTemplate() {
+    NObjectTemplate::Register(kPath, "UI", [](eng::SceneObject& root) { AddTo(root); });
+    NObjectTemplate::Register(NGuildRequestRecieveObjGui::kPath, "UI", [](eng::SceneObject& root) {
+        auto* row = root.AddComponent<NGuildRequestRecieveObjGui>();
+        root.AddComponent<eng::GuiSprite>()->SetDimensions(900, 80);
+        eng::SceneObject* icon = NMessageBoxSlots::AddChild(root, "Icon", -400.0f, 0.0f);
+        row->mMemberIconFrame = eng::Ref<eng::GuiSprite>(icon->AddComponent<eng::GuiSprite>());
+        row->mMemberIcon = eng::Ref<eng::GuiSprite>(
+            NMessageBoxSlots::AddChild(*icon, "Hero", 0, 0)->AddComponent<eng::GuiSprite>());
+        row->mMemberLevel =
+            eng::Ref<eng::GuiLabel>(NMessageBoxSlots::AddLabelAt(root, "TxLevel", -300.0f, 20.0f, 100));
+        row->mMemberName =
+            eng::Ref<eng::GuiLabel>(NMessageBoxSlots::AddLabelAt(root, "TxName", -150.0f, 20.0f, 260));
+        row->mMemberTroopBattle =
+            eng::Ref<eng::GuiLabel>(NMessageBoxSlots::AddLabelAt(root, "TxBattle", -150.0f, -20.0f, 200));
+        row->mMemberConnectTime =
+            eng::Ref<eng::GuiLabel>(NMessageBoxSlots::AddLabelAt(root, "TxConnectTime", 60.0f, -20.0f, 260));
+        NMessageBoxSlots::AddButton(root, "Btn_Accept", 230.0f, 0.0f, row, "OnClick_Accept",
+                                    "Label_Guild_Accept");
+        NMessageBoxSlots::AddButton(root, "Btn_Reject", 400.0f, 0.0f, row, "OnClick_Reject",
+                                    "Label_Guild_Reject");
+        NMessageBoxSlots::AddButton(root, "Btn_Visit", 60.0f, 25.0f, row, "OnClick_Visit", "Label_Visit");
+    });
+}

@@ -1,0 +1,79 @@
+// The guild lobby's and the edit dialog's requests against the stand-in: the refresh's 10-second cool-down
+// and the edits the edit dialog's Save sends.
+#include "client/data/NConstantsCS.h"
+#include "client/guild/NGuildGuiPaths.h"
+#include "client/guild/lobby/NGuildEditDlgGui.h"
+#include "client/guild/lobby/NPanelGuildLobbyDlg.h"
+#include "client/model/guild/NGuildInven.h"
+#include "client/net/session/NSession.h"
+#include "client/resources/NObjectTemplate.h"
+#include "engine/gui/GuiInput.h"
+#include "engine/gui/GuiLabel.h"
+#include "engine/gui/GuiSlider.h"
+#include "engine/testing/Testing.h"
+#include "tests/client/modes/ModeServerFixture.h"
+
+namespace {
+
+class GuildLobbyRequestsTest : public modestest::ModeServerTest {
+public:
+    void SetUp() override {
+        ModeServerTest::SetUp();
+        eng::SceneObject* stores = eng::SceneObject::Create("GuildStore");
+        stores->DontDestroyOnLoad();
+        m_Guild = stores->AddComponent<NGuildInven>();
+        m_Server->SetUserInfo("mode", [&] {
+            NetUserInfo rich;
+            rich.gold = NConstantsCS::GuildCreateDefine::NEED_GOLD_GUILD_CREATE;
+            return rich;
+        }());
+        Login();
+        ASSERT_TRUE(Run(m_Session->Process_GuildCreate("Hearth", "", 0, true, {1, 2}, 0, 0)));
+        ASSERT_TRUE(m_Guild->MyGuildInst());
+    }
+    template <class T>
+    T* Open(const char* path) {
+        eng::SceneObject* object = NObjectTemplate::Find(path)->Instantiate();
+        eng::testing::RunFrames(1);
+        RunQueue();
+        return object->GetComponent<T>();
+    }
+    NGuildInven* m_Guild = nullptr;
+};
+
+TEST_F(GuildLobbyRequestsTest, TheRefreshAsksOnceWithinTenSecondsAndAgainAfterThem) {
+    NPanelGuildLobbyDlg::m_LastRefreshTime = eng::DateTime();
+    auto* lobby = Open<NPanelGuildLobbyDlg>(NGuildGuiPaths::kLobbyDlg);
+    ASSERT_NE(lobby, nullptr);
+    EXPECT_EQ(lobby->m_TxGuildRefresh->Text(), "") << "the first lobby of the run shows no cool-down";
+    const std::size_t before = m_Server->PostCount("GuildInfo");
+    lobby->OnClick_GuildReflash();
+    RunQueue();
+    EXPECT_EQ(m_Server->PostCount("GuildInfo"), before + 1);
+    EXPECT_EQ(lobby->m_TxGuildRefresh->Text(), "10");
+    lobby->OnClick_GuildReflash();
+    RunQueue();
+    EXPECT_EQ(m_Server->PostCount("GuildInfo"), before + 1) << "within the cool-down nothing is asked";
+    NPanelGuildLobbyDlg::m_LastRefreshTime = NSession::ServerNow().AddSeconds(-1.7);
+    lobby->UpdateTimer();
+    EXPECT_EQ(lobby->m_TxGuildRefresh->Text(), "8");
+    NPanelGuildLobbyDlg::m_LastRefreshTime = NSession::ServerNow().AddSeconds(-11.0);
+    lobby->OnClick_GuildReflash();
+    RunQueue();
+    EXPECT_EQ(m_Server->PostCount("GuildInfo"), before + 2);
+}
+
+TEST_F(GuildLobbyRequestsTest, TheEditDialogsSaveSendsTheEdits) {
+    auto* edit = Open<NGuildEditDlgGui>(NGuildGuiPaths::kEditDlg);
+    ASSERT_NE(edit, nullptr);
+    edit->mNotice->SetValue("Meet at dawn");
+    edit->m_TexSlider->SetValue(0.3f);
+    edit->OnClick_Save();
+    RunQueue();
+    ASSERT_EQ(m_Server->PostCount("GuildInfoEdit"), 1u) << "Save sends what was edited";
+    ExpectBody("GuildInfoEdit", {R"(guild_notice":"Meet at dawn")", R"(guild_taxratio":30)"}, {});
+    EXPECT_EQ(m_Guild->MyGuildInst()->BaseInfo().guild_notice, "Meet at dawn");
+    EXPECT_EQ(m_Guild->MyGuildInst()->BaseInfo().guild_taxratio, 30);
+}
+
+}  // namespace
