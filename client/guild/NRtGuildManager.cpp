@@ -29,7 +29,7 @@ void NRtGuildManager::Start() {
         guild->Request_GuildMyInfoUpdate(false);
         Request_Infos();
     }
-    SetCameraToGate(NGuildGate::None);
+    SetCameraToGate(NGuildGate::GateNone);
 }
 
 void NRtGuildManager::Update() {
@@ -78,7 +78,7 @@ void NRtGuildManager::SetMainGui() {
 }
 
 void NRtGuildManager::OnNotify_SimpleTap(eng::SceneObject* /*pickedObject*/) {
-    SetCameraToGate(NGuildGate::None);
+    SetCameraToGate(NGuildGate::GateNone);
 }
 
 void NRtGuildManager::RegisterScene() {

@@ -216,7 +216,7 @@ void NSceneGuildRootGui::OpenGuildAttackDlg(NGuildGate guildGate) {
         stages->TryGameData().SetTryStageData(std::move(row));
     }
     if (NGuildInven* guild = NGuildInven::sm_Instance.Get(); guild && guild->GuildWarInst) {
-        guild->GuildWarInst->TryGuildGate = guildGate;
+        guild->GuildWarInst->SetTryGuildGate(guildGate);
     }
     dialog->SetGuildGate(guildGate);
 }

@@ -18,6 +18,7 @@
 #include "engine/text/EnumTable.h"
 #include "engine/text/TextFormat.h"
 
+#include <algorithm>
 #include <memory>
 #include <string>
 
