@@ -41,6 +41,13 @@
 #include "client/gui/NYNMessageBox.h"
 #include "client/gui/NYNMessageBoxV2.h"
 #include "client/guild/economy/NPanelGuildStorageItemInfoDlg.h"
+#include "client/guild/members/NGuildMemberObjectGui.h"
+#include "client/guild/members/NPanelGuildManagementDlg.h"
+#include "client/guild/members/NPanelGuildMemberDlg.h"
+#include "client/guild/members/NPanelGuildMemberOptDlg.h"
+#include "client/guild/records/NGuildLogGui.h"
+#include "client/guild/records/NGuildRewardObjectGui.h"
+#include "client/guild/records/NPanelGuildCommonRewardDlg.h"
 #include "client/heroes/NHeroGradeSelectDlg.h"
 #include "client/heroes/NPanelAccountSkillInfoGui.h"
 #include "client/heroes/NPanelDeckAbilityGuiDlg.h"
@@ -452,6 +459,7 @@ void NClientContent::Register() {
     NContentHooks::InstallBooks();
     NContentHooks::InstallSocialNet();
     NContentHooks::InstallShopNet();
+    NContentHooks::InstallGuildMemberScreens();
     eng::Layers::Define(kUiLayer, "UI");
     eng::Layers::Define(kGuiPopupLayer, "GuiPopup");
     RegisterTemplates();
@@ -603,6 +611,13 @@ void NClientContent::Register() {
     NPanelChatSimpleNoticeGui::RegisterTemplate();
     NPanelChatGMNoticeGui::RegisterTemplate();
     NUserInfoDlg::RegisterTemplate();
+    NGuildMemberObjectGui::RegisterTemplate();
+    NPanelGuildMemberDlg::RegisterTemplate();
+    NPanelGuildMemberOptDlg::RegisterTemplate();
+    NPanelGuildManagementDlg::RegisterTemplate();
+    NGuildLogGui::RegisterTemplate();
+    NGuildRewardObjectGui::RegisterTemplate();
+    NPanelGuildCommonRewardDlg::RegisterTemplate();
     NNotifyObjGui::RegisterTemplate();
     NEventWebpage::RegisterTemplate();
     NEventPromotionWebpage::RegisterTemplate();

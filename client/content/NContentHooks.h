@@ -19,4 +19,5 @@ struct NContentHooks {
     static void InstallChatScreens(); // client/social/chat's info dialogs, shop tabs and console
     static void InstallShopNet();     // client/net/packets/shop's catalogue, purchase and birthday replies
     static void InstallNotices();     // the notice store's toasts and the notice board's promotion page
+    static void InstallGuildMemberScreens(); // the guild's member, management, log and reward screens
 };
