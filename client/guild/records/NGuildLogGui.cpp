@@ -80,21 +80,32 @@ void NGuildLogGui::UpdateGuildLogGui() {
     if (!guilds || !grid) {
         return;
     }
-    UnActiveChild(grid);
-    // The store keeps its log newest first (a stable order for entries of one time).
+    // Row i shows entry i of the store's log, which the store keeps newest first (a stable order for
+    // entries of one time). A page of older entries lands after the rows shown, so the rows before it keep
+    // their entries and are not drawn again. The log's entries are distinct records, so no row of this pass
+    // already shows the entry at hand.
+    eng::SceneObject& rows = grid->Owner();
+    int at = 0;
     if (const auto& list = guilds->GuildHistoryList()) {
         for (const NetGuildHistory& entry : *list) {
-            if (FindGuildLogObjGui(&entry)) {
-                continue;
-            }
-            eng::SceneObject* row = GetUnActiveChild(grid);
+            eng::SceneObject* row = at < rows.ChildCount() ? rows.GetChild(at) : nullptr;
             if (!row && m_Template) {
-                row = AddChild(&grid->Owner(), *m_Template, false);
+                row = AddChild(&rows, *m_Template, false);
             }
-            if (NGuildLogObjGui* log = row ? row->GetComponent<NGuildLogObjGui>() : nullptr) {
+            NGuildLogObjGui* log = row ? row->GetComponent<NGuildLogObjGui>() : nullptr;
+            if (!log) {
+                break;
+            }
+            ++at;
+            if (!row->ActiveSelf()) {
                 row->SetActive(true);
-                log->SetGuildHistory(&entry);
             }
+            log->SetGuildHistory(&entry);
+        }
+    }
+    for (int i = at; i < rows.ChildCount(); ++i) {
+        if (eng::SceneObject* row = rows.GetChild(i); row->ActiveSelf()) {
+            row->SetActive(false);
         }
     }
     grid->Reposition();

@@ -93,6 +93,13 @@ void NGuildLogObjGui::SetGuildHistory(const NetGuildHistory* history) {
         m_GuildHistory.reset();
         return;
     }
+    // The same entry again (a redraw after a page of older entries) keeps the text it shows.
+    const bool same = m_GuildHistory && m_GuildHistory->Sub_Cd == history->Sub_Cd &&
+                      m_GuildHistory->reg_time == history->reg_time &&
+                      m_GuildHistory->History_Data == history->History_Data;
+    if (same) {
+        return;
+    }
     m_GuildHistory = *history;
     UpdateGuildLogObjGui();
 }
