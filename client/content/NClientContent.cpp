@@ -45,6 +45,10 @@
 #include "client/guild/members/NPanelGuildManagementDlg.h"
 #include "client/guild/members/NPanelGuildMemberDlg.h"
 #include "client/guild/members/NPanelGuildMemberOptDlg.h"
+#include "client/guild/members/NPanelGuildMemberSelectDlg.h"
+#include "client/guild/members/NPanelGuildNoticeDlg.h"
+#include "client/guild/records/NGuildRankFrameGui.h"
+#include "client/guild/records/NPanelMyGuildRankDlg.h"
 #include "client/guild/records/NGuildLogGui.h"
 #include "client/guild/records/NGuildRewardObjectGui.h"
 #include "client/guild/records/NPanelGuildCommonRewardDlg.h"
@@ -618,6 +622,10 @@ void NClientContent::Register() {
     NGuildLogGui::RegisterTemplate();
     NGuildRewardObjectGui::RegisterTemplate();
     NPanelGuildCommonRewardDlg::RegisterTemplate();
+    NPanelGuildNoticeDlg::RegisterTemplate();
+    NPanelGuildMemberSelectDlg::RegisterTemplate();
+    NGuildRankFrameGui::RegisterTemplate();
+    NPanelMyGuildRankDlg::RegisterTemplate();
     NNotifyObjGui::RegisterTemplate();
     NEventWebpage::RegisterTemplate();
     NEventPromotionWebpage::RegisterTemplate();

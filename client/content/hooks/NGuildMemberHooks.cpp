@@ -4,6 +4,8 @@
 #include "client/guild/members/NPanelGuildManagementDlg.h"
 #include "client/guild/members/NPanelGuildMemberOptDlg.h"
 #include "client/guild/records/NGuildLogGui.h"
+#include "client/guild/records/NGuildRankFrameGui.h"
+#include "client/guild/records/NPanelMyGuildRankDlg.h"
 #include "client/guild/records/NPanelGuildCommonRewardDlg.h"
 #include "client/net/packets/guild/NGuildReplyHooks.h"
 
@@ -25,8 +27,12 @@ void NContentHooks::InstallGuildMemberScreens() {
             }
             break;
         case NGuildRedraw::GuildInfo:
-            if (NPanelGuildManagementDlg* management = NPanelGuildManagementDlg::sm_Instance.Get()) {
-                management->UpdateGuildManagementDlg();
+            // The ranking answers come as guild records.
+            if (NGuildRankFrameGui* rank = NGuildRankFrameGui::sm_Instance.Get()) {
+                rank->UpdateGuildRankFrameGui();
+            }
+            if (NPanelMyGuildRankDlg* rank = NPanelMyGuildRankDlg::sm_Instance.Get()) {
+                rank->UpdateMyGuildRankDlg();
             }
             break;
         case NGuildRedraw::Permission:

@@ -9,12 +9,15 @@
 #include "client/guild/members/NPanelGuildManagementDlg.h"
 #include "client/guild/members/NPanelGuildMemberDlg.h"
 #include "client/guild/members/NPanelGuildMemberOptDlg.h"
+#include "client/guild/members/NPanelGuildNoticeDlg.h"
+#include "client/guild/records/NGuildRewardObjectGui.h"
 #include "client/guild/records/NPanelGuildCommonRewardDlg.h"
 #include "client/model/guild/NGuildInven.h"
 #include "engine/core/SceneObject.h"
 #include "engine/gui/GuiButton.h"
 #include "engine/gui/GuiLabel.h"
 #include "engine/gui/GuiToggle.h"
+#include "engine/text/TextFormat.h"
 #include "tests/client/modes/ModeServerFixture.h"
 
 #include <string>
@@ -293,6 +296,48 @@ TEST_F(GuildMemberScreensTest, TheRewardDialogShowsTheClaimableRewardsAndRefuses
     EXPECT_EQ(Notice(), NUtil::Localize("Message_Guild_Already_GuildTaxReward"));
     RunQueue();
     EXPECT_EQ(m_Server->PostCount("GuildTaxReward"), 0u);
+}
+
+TEST_F(GuildMemberScreensTest, AnUnchangedNoticeIsRefusedAndAChangedOneKeepsTheIntroduction) {
+    Belong(NGuildGrade::Master);
+    m_Guild->MyGuildInst()->BaseInfo().guild_notice = "Raid at nine";
+    auto* dialog = Open<NPanelGuildNoticeDlg>(NPanelGuildNoticeDlg::kPath);
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(dialog->m_TxGuildNotice->Text(), "Raid at nine");
+    dialog->OnClick_GuildNotice();
+    EXPECT_EQ(Notice(), NUtil::Localize("ERROR_GUILD_PERMISSION_NO_CHANGE"));
+    RunQueue();
+    EXPECT_EQ(m_Server->PostCount("GuildInfoEdit"), 0u);
+    dialog->m_TxGuildNotice->SetText("Raid at ten");
+    dialog->OnClick_GuildNotice();
+    RunQueue();
+    ASSERT_EQ(m_Server->PostCount("GuildInfoEdit"), 1u);
+    ExpectBody("GuildInfoEdit", {R"(guild_notice":"Raid at ten")", R"(guild_intro":"Welcome")"}, {});
+    // A normal member may not change it.
+    m_Guild->SetGuildGrade(NGuildGrade::Normal);
+    EXPECT_EQ(NPanelGuildNoticeDlg::Refusal("Other"), "ERROR_GUILD_PERMISSION_NOTICE");
+}
+
+TEST_F(GuildMemberScreensTest, ARewardBandShowsOneRankOrARange) {
+    struct Case {
+        int min, max;
+        std::string text;
+    };
+    const Case cases[] = {{1, 1, eng::TextFormat::Format(NUtil::Localize("Format_Rankings"), 1)},
+                          {4, 10, eng::TextFormat::Format(NUtil::Localize("Format_RankingsRange"), 4, 10)}};
+    for (const Case& c : cases) {
+        eng::SceneObject* object = eng::SceneObject::Create("Band");
+        auto* row = object->AddComponent<NGuildRewardObjectGui>();
+        row->m_Rank = eng::Ref<eng::GuiLabel>(eng::SceneObject::Create("Rank", object)->AddComponent<eng::GuiLabel>());
+        row->m_SelectMark = eng::Ref<eng::SceneObject>(eng::SceneObject::Create("Mark", object));
+        NGuildRewardData band;
+        band.m_RankMin = c.min;
+        band.m_RankMax = c.max;
+        row->SetRewardData(band);
+        EXPECT_EQ(row->m_Rank->Text(), c.text) << c.min << "-" << c.max;
+        EXPECT_FALSE(row->m_SelectMark->ActiveSelf()) << "nothing selected";
+        eng::World::DestroyImmediate(object);
+    }
 }
 
 }  // namespace
