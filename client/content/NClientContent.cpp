@@ -52,6 +52,7 @@
 #include "client/guild/records/NGuildLogGui.h"
 #include "client/guild/records/NGuildRewardObjectGui.h"
 #include "client/guild/records/NPanelGuildCommonRewardDlg.h"
+#include "client/guild/records/NPanelGuildCommonRewardHelpDlg.h"
 #include "client/heroes/NHeroGradeSelectDlg.h"
 #include "client/heroes/NPanelAccountSkillInfoGui.h"
 #include "client/heroes/NPanelDeckAbilityGuiDlg.h"
@@ -622,6 +623,7 @@ void NClientContent::Register() {
     NGuildLogGui::RegisterTemplate();
     NGuildRewardObjectGui::RegisterTemplate();
     NPanelGuildCommonRewardDlg::RegisterTemplate();
+    NPanelGuildCommonRewardHelpDlg::RegisterTemplate();
     NPanelGuildNoticeDlg::RegisterTemplate();
     NPanelGuildMemberSelectDlg::RegisterTemplate();
     NGuildRankFrameGui::RegisterTemplate();

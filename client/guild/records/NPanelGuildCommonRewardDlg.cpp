@@ -64,37 +64,46 @@ std::vector<NGuildRewardObjectGui*> NPanelGuildCommonRewardDlg::Rows(eng::GuiGri
     return rows;
 }
 
-eng::SceneObject* NPanelGuildCommonRewardDlg::FillTable(eng::GuiGrid* grid, std::uint8_t pointType, int memberBand,
-                                                        bool claimable) {
+void NPanelGuildCommonRewardDlg::ShowBands(eng::GuiGrid* grid, const std::optional<NObjectTemplate>& rowTemplate,
+                                           std::uint8_t pointType,
+                                           const std::function<void(NGuildRewardObjectGui&)>& draw) {
     NDataManager* data = NDataManager::sm_Instance.Get();
     if (!grid) {
-        return nullptr;
+        return;
     }
+    // The rows of an earlier draw are pooled first: the table shows once however often it is drawn.
     UnActiveChild(grid);
-    eng::SceneObject* band = nullptr;
     if (data) {
         for (const auto& [id, row] : data->GuildRewardDataMap()) {
             if (!row || row->m_PointType != pointType) {
                 continue;
             }
             eng::SceneObject* object = GetUnActiveChild(grid);
-            if (!object && m_ChildTemplate) {
-                object = AddChild(&grid->Owner(), *m_ChildTemplate, false);
+            if (!object && rowTemplate) {
+                object = AddChild(&grid->Owner(), *rowTemplate, false);
             }
-            auto* line = object ? object->GetComponent<NGuildRewardObjectGui>() : nullptr;
-            if (!line) {
-                continue;
-            }
-            object->SetActive(true);
-            line->SetRewardData(*row);
-            const bool mine = row->m_RewardId == memberBand;
-            line->UpdateGui(mine, !claimable);
-            if (mine) {
-                band = object;
+            if (auto* line = object ? object->GetComponent<NGuildRewardObjectGui>() : nullptr) {
+                object->SetActive(true);
+                line->SetRewardData(*row);
+                if (draw) {
+                    draw(*line);
+                }
             }
         }
     }
     grid->Reposition();
+}
+
+eng::SceneObject* NPanelGuildCommonRewardDlg::FillTable(eng::GuiGrid* grid, std::uint8_t pointType, int memberBand,
+                                                        bool claimable) {
+    eng::SceneObject* band = nullptr;
+    ShowBands(grid, m_ChildTemplate, pointType, [&](NGuildRewardObjectGui& line) {
+        const bool mine = line.RewardData()->m_RewardId == memberBand;
+        line.UpdateGui(mine, !claimable);
+        if (mine) {
+            band = &line.Owner();
+        }
+    });
     return band;
 }
 

@@ -4,6 +4,7 @@
 #include "client/resources/NObjectTemplate.h"
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -61,6 +62,10 @@ public:
     void OnClick_Reward();
     // The rows of a band table shown (active rows of its grid, in order).
     static std::vector<NGuildRewardObjectGui*> Rows(eng::GuiGrid* grid);
+    // Shows the table's bands of that point type in the grid (rows pooled, or made from the template), each
+    // given its band and then drawn.
+    static void ShowBands(eng::GuiGrid* grid, const std::optional<NObjectTemplate>& rowTemplate,
+                          std::uint8_t pointType, const std::function<void(NGuildRewardObjectGui&)>& draw);
 
     static void RegisterTemplate();
 

@@ -11,6 +11,9 @@
 #include "client/guild/members/NPanelGuildMemberOptDlg.h"
 #include "client/guild/members/NPanelGuildNoticeDlg.h"
 #include "client/guild/records/NGuildRewardObjectGui.h"
+#include "client/guild/records/NPanelGuildCommonRewardHelpDlg.h"
+#include "client/data/NDataManager.h"
+#include "client/data/NGuildRewardData.h"
 #include "client/guild/records/NPanelGuildCommonRewardDlg.h"
 #include "client/model/guild/NGuildInven.h"
 #include "engine/core/SceneObject.h"
@@ -316,6 +319,32 @@ TEST_F(GuildMemberScreensTest, AnUnchangedNoticeIsRefusedAndAChangedOneKeepsTheI
     // A normal member may not change it.
     m_Guild->SetGuildGrade(NGuildGrade::Normal);
     EXPECT_EQ(NPanelGuildNoticeDlg::Refusal("Other"), "ERROR_GUILD_PERMISSION_NOTICE");
+}
+
+TEST_F(GuildMemberScreensTest, TheHelpShowsEachTableOnceHoweverOftenItIsAsked) {
+    NDataManager* data = NDataManager::sm_Instance.Get();
+    ASSERT_NE(data, nullptr);
+    data->m_GuildRewardLoad = true;
+    data->m_GuildRewardDataMap.Clear();
+    for (int id = 1; id <= 3; ++id) {
+        auto band = std::make_shared<NGuildRewardData>();
+        band->m_Id = id;
+        band->m_PointType = id == 3 ? 1 : 0;
+        band->m_RankMin = id;
+        band->m_RankMax = id;
+        data->m_GuildRewardDataMap.Insert(id, band);
+    }
+    auto* dialog = Open<NPanelGuildCommonRewardHelpDlg>(NPanelGuildCommonRewardHelpDlg::kPath);
+    ASSERT_NE(dialog, nullptr);
+    for (int call = 0; call < 3; ++call) {
+        dialog->UpdateRewardData(NGuildRewardType::CONTRIBUTIVENESS);
+    }
+    EXPECT_EQ(NPanelGuildCommonRewardDlg::Rows(dialog->m_GridContributiveness.Get()).size(), 2u)
+        << "the contribution bands once, not once per call";
+    EXPECT_TRUE(Shown(dialog->m_Contributiveness));
+    dialog->UpdateRewardData(NGuildRewardType::TAX);
+    EXPECT_EQ(NPanelGuildCommonRewardDlg::Rows(dialog->m_GridTax.Get()).size(), 1u);
+    EXPECT_FALSE(Shown(dialog->m_Contributiveness));
 }
 
 TEST_F(GuildMemberScreensTest, ARewardBandShowsOneRankOrARange) {
