@@ -156,6 +156,22 @@ TEST_F(GuildMemberScreensTest, TheMemberDialogListsTheHeldMembersWithTodaysAtten
     EXPECT_EQ(m_Server->PostCount("GuildMemberList"), before + 1);
 }
 
+TEST_F(GuildMemberScreensTest, TheOwnRowIsTheOneOfThePlayersUserNumber) {
+    Belong(NGuildGrade::Master);
+    // Another member who carries the player's nickname (nicknames are not unique over time).
+    NetGuildMemberInfo twin = Member(777, m_User->m_NickName().c_str(), NGuildGrade::Normal);
+    m_Guild->Push_GuildMember(9, twin);
+    NPanelGuildMemberDlg* dialog = Open<NPanelGuildMemberDlg>(NPanelGuildMemberDlg::kPath);
+    ASSERT_NE(dialog, nullptr);
+    int own = 0;
+    for (NGuildMemberObjectGui* row : dialog->Rows()) {
+        const bool mine = row->m_MemberInfo.user_seq == m_User->UserSeq();
+        own += mine ? 1 : 0;
+        EXPECT_EQ(Shown(row->mPostSend), !mine) << row->m_MemberInfo.user_seq << ": a letter to anyone but oneself";
+    }
+    EXPECT_EQ(own, 1);
+}
+
 TEST_F(GuildMemberScreensTest, TheOptionsShowWhatThePlayersGradeMayDoToTheTarget) {
     struct Case {
         NGuildGrade mine;
