@@ -28,11 +28,10 @@ constexpr int kPage = 20;
 
 // The pages' texts, newest first as the server pages them, of kinds with and without fields.
 std::vector<std::string> HistoryPages(int entries) {
-    static const NGuildHistory kinds[] = {NGuildHistory::Guild_History_Join_Req_Accept,
-                                          NGuildHistory::Guild_History_Gold_Send,
-                                          NGuildHistory::Guild_History_Member_Grade_Change,
-                                          NGuildHistory::Guild_History_Attendence,
-                                          NGuildHistory::Guild_Histroy_Lab_Research_Assist};
+    static const NGuildHistory kinds[] = {
+        NGuildHistory::Guild_History_Join_Req_Accept, NGuildHistory::Guild_History_Gold_Send,
+        NGuildHistory::Guild_History_Member_Grade_Change, NGuildHistory::Guild_History_Attendence,
+        NGuildHistory::Guild_Histroy_Lab_Research_Assist};
     const eng::DateTime start(2026, 1, 1);
     std::vector<std::string> pages;
     for (int first = 0; first < entries; first += kPage) {

@@ -41,7 +41,8 @@ void NGuildMemberFrameGui::InitSort() {
     using GameSort::NGuildMemberSort;
     for (NGuildMemberSort key : {NGuildMemberSort::Authority, NGuildMemberSort::BattlePoint,
                                  NGuildMemberSort::Contribution, NGuildMemberSort::Tax}) {
-        std::string name = NUtil::Localize(eng::TextFormat::Format("GuildMemberSort_{0}", eng::EnumToString(key)));
+        std::string name =
+            NUtil::Localize(eng::TextFormat::Format("GuildMemberSort_{0}", eng::EnumToString(key)));
         if (!name.empty() && std::ranges::find(m_SortName, name) == m_SortName.end()) {
             m_SortName.push_back(name);
             popup->AddItem(name);
@@ -52,8 +53,8 @@ void NGuildMemberFrameGui::InitSort() {
     }
 }
 
-std::vector<const NetGuildMemberInfo*> NGuildMemberFrameGui::Sorted(const std::vector<NetGuildMemberInfo>& members,
-                                                                    GameSort::NGuildMemberSort sort, bool high) {
+std::vector<const NetGuildMemberInfo*> NGuildMemberFrameGui::Sorted(
+    const std::vector<NetGuildMemberInfo>& members, GameSort::NGuildMemberSort sort, bool high) {
     std::vector<const NetGuildMemberInfo*> order;
     order.reserve(members.size());
     for (const NetGuildMemberInfo& member : members) {
@@ -133,13 +134,17 @@ void NGuildMemberFrameGui::BuildList(eng::SceneObject& root, NGuildMemberFrameGu
     grid->SetCellHeight(110.0f);
     list.mGrid = eng::Ref<eng::GuiGrid>(grid);
     list.mChildPrefab = NObjectTemplate::Find(NGuildMemberObjectGui::kPath);
-    list.m_txAttendance = eng::Ref<eng::GuiLabel>(NMessageBoxSlots::AddLabelAt(root, "TxAttendance", -250.0f, 260.0f, 120));
-    auto* popup = NMessageBoxSlots::AddChild(root, "PopupSort", 0.0f, 260.0f)->AddComponent<eng::GuiPopupList>();
+    list.m_txAttendance =
+        eng::Ref<eng::GuiLabel>(NMessageBoxSlots::AddLabelAt(root, "TxAttendance", -250.0f, 260.0f, 120));
+    auto* popup =
+        NMessageBoxSlots::AddChild(root, "PopupSort", 0.0f, 260.0f)->AddComponent<eng::GuiPopupList>();
     list.m_PopupSort = eng::Ref<eng::GuiPopupList>(popup);
     // The toggle holds the direction; its button flips it through the list, so that the list redraws.
-    auto* toggle = NMessageBoxSlots::AddChild(root, "Tg_HighLow", 160.0f, 260.0f)->AddComponent<eng::GuiToggle>();
+    auto* toggle =
+        NMessageBoxSlots::AddChild(root, "Tg_HighLow", 160.0f, 260.0f)->AddComponent<eng::GuiToggle>();
     toggle->SetStartsActive(true);
     toggle->Set(true);
     list.m_HighLow = eng::Ref<eng::GuiToggle>(toggle);
-    NMessageBoxSlots::AddButton(root, "Btn_HighLow", 240.0f, 260.0f, &list, "OnClick_HighLow", "Label_Guild_HighLow");
+    NMessageBoxSlots::AddButton(root, "Btn_HighLow", 240.0f, 260.0f, &list, "OnClick_HighLow",
+                                "Label_Guild_HighLow");
 }

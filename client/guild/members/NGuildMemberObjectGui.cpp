@@ -4,9 +4,9 @@
 #include "client/app/NUtil.h"
 #include "client/data/NConstantsCS.h"
 #include "client/gui/NMessageBoxSlots.h"
-#include "client/guild/NGuildScreenParts.h"
 #include "client/gui/NOkMessageBox.h"
 #include "client/guild/NGuildManager.h"
+#include "client/guild/NGuildScreenParts.h"
 #include "client/guild/economy/NGuildStorageDlg.h"
 #include "client/guild/members/NGuildMemberFrameGui.h"
 #include "client/guild/members/NPanelGuildMemberOptDlg.h"
@@ -62,7 +62,8 @@ std::string NGuildMemberObjectGui::ConnectTimeText(eng::TimeSpan elapsed) {
 
 void NGuildMemberObjectGui::Update() {
     if (m_HasMember && mMemberConnectTime) {
-        NGuildScreenParts::SetText(mMemberConnectTime, ConnectTimeText(NSession::ServerNow() - m_MemberInfo.last_login_time));
+        NGuildScreenParts::SetText(mMemberConnectTime,
+                                   ConnectTimeText(NSession::ServerNow() - m_MemberInfo.last_login_time));
     }
 }
 
@@ -72,14 +73,17 @@ void NGuildMemberObjectGui::UpdateGuildMemberObjectGui() {
     }
     const NetGuildMemberInfo& m = m_MemberInfo;
     // Nicknames are other players' text: shown as written, never as markup.
-    NGuildScreenParts::SetText(mMemberName, eng::TextFormat::Format("{0}({1})", eng::GuiLabel::EscapeMarkup(m.user_nickname),
-                                                 m.user_seq));
-    NGuildScreenParts::SetText(mMemberGrade, NUtil::Localize("Label_Guild_" + eng::EnumToString(m.guild_member_grade)));
+    NGuildScreenParts::SetText(
+        mMemberName,
+        eng::TextFormat::Format("{0}({1})", eng::GuiLabel::EscapeMarkup(m.user_nickname), m.user_seq));
+    NGuildScreenParts::SetText(mMemberGrade,
+                               NUtil::Localize("Label_Guild_" + eng::EnumToString(m.guild_member_grade)));
     if (eng::GuiSprite* grade = m_Grade.Get()) {
-        const bool marked = m.guild_member_grade == NGuildGrade::Master ||
-                            m.guild_member_grade == NGuildGrade::SubMaster;
+        const bool marked =
+            m.guild_member_grade == NGuildGrade::Master || m.guild_member_grade == NGuildGrade::SubMaster;
         grade->Owner().SetActive(marked);
-        grade->SetColor(m.guild_member_grade == NGuildGrade::Master ? eng::Color::Yellow() : eng::Color::Gray());
+        grade->SetColor(m.guild_member_grade == NGuildGrade::Master ? eng::Color::Yellow()
+                                                                    : eng::Color::Gray());
     }
     NGuildScreenParts::SetText(mMemberLevel, eng::TextFormat::Format("Lv.{0}", m.user_level));
     NGuildScreenParts::SetText(mMemberTax, NUtil::GetMoneyString(m.tax, 0));
@@ -96,8 +100,9 @@ void NGuildMemberObjectGui::UpdateGuildMemberObjectGui() {
     NGuildScreenParts::Show(mContributeObj, true);
     NGuildScreenParts::Show(mTaxObj, m_ShowTax);
     const int receivable = NGuildInven::GetRecvItemCnt(&m);
-    NGuildScreenParts::SetText(m_RemaindSendCount, eng::TextFormat::Format(NUtil::Localize("Guild_Storage_DailyLimit"), receivable,
-                                                        NConstantsCS::GuildInven::MAX_RECV_ITEM_COUNT));
+    NGuildScreenParts::SetText(
+        m_RemaindSendCount, eng::TextFormat::Format(NUtil::Localize("Guild_Storage_DailyLimit"), receivable,
+                                                    NConstantsCS::GuildInven::MAX_RECV_ITEM_COUNT));
     NGuildScreenParts::Tint(m_ItemSend, receivable > 0);
 }
 
@@ -123,7 +128,8 @@ void NGuildMemberObjectGui::OnClick_Visit() {
 
 void NGuildMemberObjectGui::OnClick_Option() {
     NGuildInven* guilds = NGuildInven::sm_Instance.Get();
-    if (!guilds || (guilds->m_GuildGrade != NGuildGrade::Master && guilds->m_GuildGrade != NGuildGrade::SubMaster)) {
+    if (!guilds ||
+        (guilds->m_GuildGrade != NGuildGrade::Master && guilds->m_GuildGrade != NGuildGrade::SubMaster)) {
         NOkMessageBox::OpenNotice("Message_Guild_NeedPowerErr");
         return;
     }
@@ -168,13 +174,16 @@ void NGuildMemberObjectGui::RegisterTemplate() {
         row->m_RemaindSendCount = label("RemaindSendCount", 200.0f, -10.0f, 140);
         eng::SceneObject* contribute = NMessageBoxSlots::AddChild(root, "ContributeObj", 180.0f, 20.0f);
         row->mContributeObj = eng::Ref<eng::SceneObject>(contribute);
-        row->mMemberContribute =
-            eng::Ref<eng::GuiLabel>(NMessageBoxSlots::AddLabelAt(*contribute, "MemberContribute", 0.0f, 0.0f, 100));
+        row->mMemberContribute = eng::Ref<eng::GuiLabel>(
+            NMessageBoxSlots::AddLabelAt(*contribute, "MemberContribute", 0.0f, 0.0f, 100));
         eng::SceneObject* tax = NMessageBoxSlots::AddChild(root, "TaxObj", 260.0f, 20.0f);
         row->mTaxObj = eng::Ref<eng::SceneObject>(tax);
-        row->mMemberTax = eng::Ref<eng::GuiLabel>(NMessageBoxSlots::AddLabelAt(*tax, "MemberTax", 0.0f, 0.0f, 100));
-        row->mAttendObj = eng::Ref<eng::SceneObject>(NMessageBoxSlots::AddChild(root, "AttendObj", -280.0f, 0.0f));
-        auto* grade = NMessageBoxSlots::AddChild(root, "GradeMark", -300.0f, 20.0f)->AddComponent<eng::GuiSprite>();
+        row->mMemberTax =
+            eng::Ref<eng::GuiLabel>(NMessageBoxSlots::AddLabelAt(*tax, "MemberTax", 0.0f, 0.0f, 100));
+        row->mAttendObj =
+            eng::Ref<eng::SceneObject>(NMessageBoxSlots::AddChild(root, "AttendObj", -280.0f, 0.0f));
+        auto* grade =
+            NMessageBoxSlots::AddChild(root, "GradeMark", -300.0f, 20.0f)->AddComponent<eng::GuiSprite>();
         grade->SetSpriteName("GuildGradeMark");
         row->m_Grade = eng::Ref<eng::GuiSprite>(grade);
         auto button = [&](const char* name, float x, const char* operation, const char* text) {

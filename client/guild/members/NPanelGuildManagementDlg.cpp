@@ -150,18 +150,19 @@ NetGuildPermission NPanelGuildManagementDlg::TogglePermission() const {
 void NPanelGuildManagementDlg::SetGuildJoinCondition_UserLevel(int joinUserLevel) {
     m_JoinUserLevel = joinUserLevel;
     if (eng::GuiLabel* label = m_TxJoinUserLevel.Get()) {
-        label->SetText(joinUserLevel < 1
-                           ? NUtil::Localize("Label_None")
-                           : eng::TextFormat::Format(NUtil::Localize("Fomat_Guild_Condition_Level"), joinUserLevel));
+        label->SetText(
+            joinUserLevel < 1
+                ? NUtil::Localize("Label_None")
+                : eng::TextFormat::Format(NUtil::Localize("Fomat_Guild_Condition_Level"), joinUserLevel));
     }
 }
 
 void NPanelGuildManagementDlg::SetGuildJoinCondition_Battle(int joinBattle) {
     m_JoinBattle = joinBattle;
     if (eng::GuiLabel* label = m_TxJoinBattle.Get()) {
-        label->SetText(joinBattle < 1
-                           ? NUtil::Localize("Label_None")
-                           : eng::TextFormat::Format(NUtil::Localize("Fomat_Guild_Condition_Battle"), joinBattle));
+        label->SetText(joinBattle < 1 ? NUtil::Localize("Label_None")
+                                      : eng::TextFormat::Format(
+                                            NUtil::Localize("Fomat_Guild_Condition_Battle"), joinBattle));
     }
 }
 
@@ -230,7 +231,8 @@ void NPanelGuildManagementDlg::OnClick_GuildInfoEdit() {
     }
     const eng::GuiLabel* intro = m_TxGuildIntro.Get();
     const std::string text = intro ? intro->Text() : std::string();
-    const bool introChanged = intro && GameSort::SortTool::NameCollator().Compare(text, current.guild_intro) != 0;
+    const bool introChanged =
+        intro && GameSort::SortTool::NameCollator().Compare(text, current.guild_intro) != 0;
     if (ManagementForbidden(text)) {
         NOkMessageBox::OpenNotice("Message_Guild_Create_NemeErr5");
         return;
@@ -303,8 +305,8 @@ void NPanelGuildManagementDlg::RegisterTemplate() {
         const char* pages[] = {"RequestFrame", "JoinSettingFrame", "AuthorityFrame"};
         std::vector<eng::SceneObject*> frames;
         for (int i = 0; i < 3; ++i) {
-            eng::GuiToggle* tab =
-                NMessageBoxSlots::AddToggle(root, std::string("Tg_") + pages[i], -240.0f + 160.0f * i, 270.0f, 7);
+            eng::GuiToggle* tab = NMessageBoxSlots::AddToggle(root, std::string("Tg_") + pages[i],
+                                                              -240.0f + 160.0f * i, 270.0f, 7);
             tab->onChange.emplace_back(dialog, tabs[i]);
             dialog->m_TgFrameList.emplace_back(tab);
             eng::SceneObject* frame = NMessageBoxSlots::AddChild(root, pages[i], 0.0f, 0.0f);
@@ -320,14 +322,14 @@ void NPanelGuildManagementDlg::RegisterTemplate() {
             reg->onChange.emplace_back(dialog, "OnClick_ToggleAutoReg");
             dialog->m_TgPublicList.emplace_back(reg);
         }
-        dialog->m_TxJoinUserLevel =
-            eng::Ref<eng::GuiLabel>(NMessageBoxSlots::AddLabelAt(join, "TxJoinUserLevel", -120.0f, 100.0f, 200));
+        dialog->m_TxJoinUserLevel = eng::Ref<eng::GuiLabel>(
+            NMessageBoxSlots::AddLabelAt(join, "TxJoinUserLevel", -120.0f, 100.0f, 200));
         dialog->m_TxJoinBattle =
             eng::Ref<eng::GuiLabel>(NMessageBoxSlots::AddLabelAt(join, "TxJoinBattle", 120.0f, 100.0f, 200));
         NMessageBoxSlots::AddButton(join, "Btn_JoinUserLevel", -120.0f, 50.0f, dialog,
                                     "OnClick_OpenGuildJoinUserLevelDlg", "Label_Guild_JoinLevel");
-        NMessageBoxSlots::AddButton(join, "Btn_JoinBattle", 120.0f, 50.0f, dialog, "OnClick_OpenGuildJoinBattleDlg",
-                                    "Label_Guild_JoinBattle");
+        NMessageBoxSlots::AddButton(join, "Btn_JoinBattle", 120.0f, 50.0f, dialog,
+                                    "OnClick_OpenGuildJoinBattleDlg", "Label_Guild_JoinBattle");
         dialog->m_TxGuildIntro =
             eng::Ref<eng::GuiLabel>(NMessageBoxSlots::AddLabelAt(join, "TxGuildIntro", 0.0f, -40.0f, 560));
         NMessageBoxSlots::AddButton(join, "Btn_GuildInfoEdit", 0.0f, -200.0f, dialog, "OnClick_GuildInfoEdit",

@@ -18,8 +18,10 @@ class NPanelGuildManagementDlg : public NGuiBase {
     ENG_CLASS(NPanelGuildManagementDlg, NGuiBase)
 public:
     static constexpr const char* kPath = "bundle/gui/guild/NPanelGuildManagementDlg.prefab";
-    static constexpr const char* kLevelConditionPath = "bundle/gui/guild/NPanelGuildJoinLevelConditionDlg.prefab";
-    static constexpr const char* kBattleConditionPath = "bundle/gui/guild/NPanelGuildJoinBattleConditionDlg.prefab";
+    static constexpr const char* kLevelConditionPath =
+        "bundle/gui/guild/NPanelGuildJoinLevelConditionDlg.prefab";
+    static constexpr const char* kBattleConditionPath =
+        "bundle/gui/guild/NPanelGuildJoinBattleConditionDlg.prefab";
     static inline eng::Ref<NPanelGuildManagementDlg> sm_Instance;
 
     std::vector<eng::Ref<eng::GuiToggle>> m_TgFrameList;
@@ -79,5 +81,6 @@ private:
 ENG_OPERATIONS(NPanelGuildManagementDlg, ENG_OP(OnToggle_RequestFrame), ENG_OP(OnToggle_JoinSetting),
                ENG_OP(OnToggle_Authority), ENG_OP(OnClick_OpenGuildJoinUserLevelDlg),
                ENG_OP(OnClick_OpenGuildJoinBattleDlg), ENG_OP(OnClick_ToggleAutoReg),
-               ENG_OP(OnSubmit_ChangeGuildIntro), ENG_OP(OnClick_GuildInfoEdit), ENG_OP(OnClick_GuildPermission),
-               ENG_OP(OnClick_Closure), ENG_OP(Send_Closure), ENG_OP(OnClick_Secede), ENG_OP(Send_Secede))
+               ENG_OP(OnSubmit_ChangeGuildIntro), ENG_OP(OnClick_GuildInfoEdit),
+               ENG_OP(OnClick_GuildPermission), ENG_OP(OnClick_Closure), ENG_OP(Send_Closure),
+               ENG_OP(OnClick_Secede), ENG_OP(Send_Secede))

@@ -109,8 +109,8 @@ void NPanelGuildMemberDlg::RegisterTemplate() {
         auto* dialog = root.AddComponent<NPanelGuildMemberDlg>();
         NMessageBoxSlots::BuildFrame(root, *dialog, 720, 620);
         BuildList(root, *dialog);
-        dialog->m_TxReflashTime =
-            eng::Ref<eng::GuiLabel>(NMessageBoxSlots::AddLabelAt(root, "TxReflashTime", 200.0f, -280.0f, 240));
+        dialog->m_TxReflashTime = eng::Ref<eng::GuiLabel>(
+            NMessageBoxSlots::AddLabelAt(root, "TxReflashTime", 200.0f, -280.0f, 240));
         NMessageBoxSlots::AddButton(root, "Btn_Secede", -200.0f, -280.0f, dialog, "OnClick_Secede",
                                     "Label_Guild_Secede");
         NMessageBoxSlots::AddButton(root, "Btn_Closure", -60.0f, -280.0f, dialog, "OnClick_Closure",

@@ -3,10 +3,10 @@
 #include "client/app/NUtil.h"
 #include "client/data/NConstantsCS.h"
 #include "client/gui/NMessageBoxSlots.h"
-#include "client/guild/NGuildScreenParts.h"
 #include "client/gui/NMessageBoxYesNo.h"
 #include "client/gui/NOkMessageBox.h"
 #include "client/guild/NGuildManager.h"
+#include "client/guild/NGuildScreenParts.h"
 #include "client/guild/economy/NGuildStorageDlg.h"
 #include "client/model/guild/NGuildInven.h"
 #include "client/net/session/NSession.h"
@@ -18,7 +18,8 @@
 
 namespace {
 
-void AskMemberOption(NPanelGuildMemberOptDlg* dialog, const char* term, const std::string& nickname, const char* yes) {
+void AskMemberOption(NPanelGuildMemberOptDlg* dialog, const char* term, const std::string& nickname,
+                     const char* yes) {
     NMessageBoxYesNo::OpenMessageBoxYesNo(
         eng::TextFormat::Format(NUtil::Localize(term), eng::GuiLabel::EscapeMarkup(nickname)),
         NMessageBoxSlots::MakeRecord(dialog, yes), std::nullopt);
@@ -70,25 +71,27 @@ void NPanelGuildMemberOptDlg::UpdateGuildMemberOptDlg() {
     NGuildScreenParts::Show(m_BtnDeportation, false);
     const bool officer = mine == NGuildGrade::Master || mine == NGuildGrade::SubMaster;
     if (officer) {
-        NGuildScreenParts::Show(m_BtnItemToUser, mine == NGuildGrade::Master || (guilds && guilds->HaveAuthority(NGuildAuthority::Gold)));
+        NGuildScreenParts::Show(
+            m_BtnItemToUser,
+            mine == NGuildGrade::Master || (guilds && guilds->HaveAuthority(NGuildAuthority::Gold)));
     }
     if (mine == NGuildGrade::Master) {
         switch (target) {
-        case NGuildGrade::Normal:
-            NGuildScreenParts::Show(m_BtnGradeToMaster, false);
-            NGuildScreenParts::Show(m_BtnGradeToNormal, false);
-            NGuildScreenParts::Show(m_BtnDeportation, true);
-            break;
-        case NGuildGrade::SubMaster:
-            NGuildScreenParts::Show(m_BtnGradeToSubMaster, false);
-            break;
-        case NGuildGrade::Master:
-            NGuildScreenParts::Show(m_BtnGradeToMaster, false);
-            NGuildScreenParts::Show(m_BtnGradeToSubMaster, false);
-            NGuildScreenParts::Show(m_BtnGradeToNormal, false);
-            break;
-        default:
-            break;
+            case NGuildGrade::Normal:
+                NGuildScreenParts::Show(m_BtnGradeToMaster, false);
+                NGuildScreenParts::Show(m_BtnGradeToNormal, false);
+                NGuildScreenParts::Show(m_BtnDeportation, true);
+                break;
+            case NGuildGrade::SubMaster:
+                NGuildScreenParts::Show(m_BtnGradeToSubMaster, false);
+                break;
+            case NGuildGrade::Master:
+                NGuildScreenParts::Show(m_BtnGradeToMaster, false);
+                NGuildScreenParts::Show(m_BtnGradeToSubMaster, false);
+                NGuildScreenParts::Show(m_BtnGradeToNormal, false);
+                break;
+            default:
+                break;
         }
     } else if (mine == NGuildGrade::SubMaster || mine == NGuildGrade::Normal) {
         if (target != NGuildGrade::None) {
@@ -96,7 +99,8 @@ void NPanelGuildMemberOptDlg::UpdateGuildMemberOptDlg() {
             NGuildScreenParts::Show(m_BtnGradeToSubMaster, false);
             NGuildScreenParts::Show(m_BtnGradeToNormal, false);
         }
-        NGuildScreenParts::Show(m_BtnDeportation, mine == NGuildGrade::SubMaster && target == NGuildGrade::Normal);
+        NGuildScreenParts::Show(m_BtnDeportation,
+                                mine == NGuildGrade::SubMaster && target == NGuildGrade::Normal);
     }
     if (eng::GuiGrid* grid = m_Grid.Get()) {
         grid->Reposition();
@@ -209,22 +213,28 @@ void NPanelGuildMemberOptDlg::RegisterTemplate() {
     NObjectTemplate::Register(kPath, "UI", [](eng::SceneObject& root) {
         auto* dialog = root.AddComponent<NPanelGuildMemberOptDlg>();
         NMessageBoxSlots::BuildFrame(root, *dialog, 480, 520);
-        dialog->m_TxUserName = eng::Ref<eng::GuiLabel>(NMessageBoxSlots::AddLabel(root, "TxUserName", 210.0f));
-        dialog->m_TxUserGrade = eng::Ref<eng::GuiLabel>(NMessageBoxSlots::AddLabel(root, "TxUserGrade", 170.0f));
+        dialog->m_TxUserName =
+            eng::Ref<eng::GuiLabel>(NMessageBoxSlots::AddLabel(root, "TxUserName", 210.0f));
+        dialog->m_TxUserGrade =
+            eng::Ref<eng::GuiLabel>(NMessageBoxSlots::AddLabel(root, "TxUserGrade", 170.0f));
         eng::SceneObject* gridObject = NMessageBoxSlots::AddChild(root, "Grid", 0.0f, 100.0f);
         auto* grid = gridObject->AddComponent<eng::GuiGrid>();
         grid->SetCellHeight(64.0f);
         dialog->m_Grid = eng::Ref<eng::GuiGrid>(grid);
         auto button = [&](const char* name, const char* operation, const char* text) {
             return eng::Ref<eng::SceneObject>(
-                &NMessageBoxSlots::AddButton(*gridObject, name, 0.0f, 0.0f, dialog, operation, text)->Owner());
+                &NMessageBoxSlots::AddButton(*gridObject, name, 0.0f, 0.0f, dialog, operation, text)
+                     ->Owner());
         };
         dialog->m_BtnItemToUser = button("Btn_ItemToUser", "OnClick_ItemToUser", "Label_Guild_ItemSend");
-        dialog->m_BtnGradeToMaster = button("Btn_GradeToMaster", "OnClick_NominateMaster", "Label_Guild_NominateMaster");
+        dialog->m_BtnGradeToMaster =
+            button("Btn_GradeToMaster", "OnClick_NominateMaster", "Label_Guild_NominateMaster");
         dialog->m_BtnGradeToSubMaster =
             button("Btn_GradeToSubMaster", "OnClick_NominateSubMaster", "Label_Guild_NominateSubMaster");
-        dialog->m_BtnGradeToNormal = button("Btn_GradeToNormal", "OnClick_DismissSubMaster", "Label_Guild_DismissSubMaster");
-        dialog->m_BtnDeportation = button("Btn_Deportation", "OnClick_Deportation", "Label_Guild_Deportation");
+        dialog->m_BtnGradeToNormal =
+            button("Btn_GradeToNormal", "OnClick_DismissSubMaster", "Label_Guild_DismissSubMaster");
+        dialog->m_BtnDeportation =
+            button("Btn_Deportation", "OnClick_Deportation", "Label_Guild_Deportation");
         button("Btn_GoldSend", "OnClick_GoldSend", "Label_Guild_GoldSend");
         NMessageBoxSlots::AddButton(root, "Btn_Close", 210.0f, 230.0f, dialog, "OnClick_Close", "Tag_Close");
     });

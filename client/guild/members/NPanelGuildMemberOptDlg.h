@@ -56,6 +56,7 @@ private:
 };
 
 ENG_OPERATIONS(NPanelGuildMemberOptDlg, ENG_OP(OnClick_GoldSend), ENG_OP(OnClick_TransferMaster),
-               ENG_OP(OnClick_NominateMaster), ENG_OP(OnClick_NominateSubMaster), ENG_OP(OnClick_DismissSubMaster),
-               ENG_OP(OnClick_Deportation), ENG_OP(OnClick_ItemToUser), ENG_OP(_NominateMaster),
-               ENG_OP(_NominateSubMaster), ENG_OP(_DismissSubMaster), ENG_OP(_Deportation))
+               ENG_OP(OnClick_NominateMaster), ENG_OP(OnClick_NominateSubMaster),
+               ENG_OP(OnClick_DismissSubMaster), ENG_OP(OnClick_Deportation), ENG_OP(OnClick_ItemToUser),
+               ENG_OP(_NominateMaster), ENG_OP(_NominateSubMaster), ENG_OP(_DismissSubMaster),
+               ENG_OP(_Deportation))

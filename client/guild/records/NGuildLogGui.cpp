@@ -41,8 +41,9 @@ void NGuildLogGui::OnEnable() {
 
 void NGuildLogGui::OnDisable() {
     if (eng::GuiScrollView* view = m_UIScrollView.Get()) {
-        std::erase_if(view->onDragFinished,
-                      [this](const eng::GuiCallback& c) { return c.target == this && c.operation == "OnDragFinished"; });
+        std::erase_if(view->onDragFinished, [this](const eng::GuiCallback& c) {
+            return c.target == this && c.operation == "OnDragFinished";
+        });
     }
 }
 

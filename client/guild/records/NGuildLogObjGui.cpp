@@ -133,71 +133,71 @@ std::unique_ptr<NGuildLogObjGui::LogLine> NGuildLogObjGui::GetLogString() const 
     line.m_Format = NUtil::Localize("Fomat_" + eng::EnumToString(entry.Sub_Cd));
     using H = NGuildHistory;
     switch (entry.Sub_Cd) {
-    case H::Guild_History_Create:
-    case H::Guild_History_Join_Public:
-    case H::Guild_History_Secede:
-    case H::Guild_History_Member_Deportation:
-    case H::Guild_History_Join_Req_Accept:
-    case H::Guild_History_Tax_Change:
-        line.AddWord(GetString(f, 0), kLogGreen);
-        break;
-    case H::Guild_History_Member_Grade_Change:
-        line.AddWord(GetString(f, 0));
-        line.AddWord(NUtil::Localize("Label_Guild_" +
-                                     eng::EnumToString(static_cast<NGuildGrade>(GetInt(f, 1)))),
-                     kLogRed);
-        break;
-    case H::Guild_History_Gold_Send:
-        line.AddWord(GetString(f, 0));
-        line.AddWord(GetString(f, 1));
-        line.AddWord(LogNumber(f, 2), kLogGold);
-        break;
-    case H::Guild_History_Lab_Research:
-        line.AddWord(GetString(f, 0));
-        line.AddWord(LogNumber(f, 2));
-        line.AddWord(LogLaboratoryName(GetInt(f, 1)));
-        break;
-    case H::Guild_Histroy_Lab_Research_Assist:
-        line.AddWord(GetString(f, 0));
-        line.AddWord(LogLaboratoryName(GetInt(f, 1)));
-        line.AddWord(LogNumber(f, 2), kLogRed);
-        break;
-    case H::Guild_History_Lab_Research_Clear:
-        line.AddWord(LogNumber(f, 1));
-        line.AddWord(LogLaboratoryName(GetInt(f, 0)));
-        break;
-    case H::Guild_History_Skill_Research:
-        line.AddWord(GetString(f, 0));
-        line.AddWord(LogNumber(f, 2));
-        line.AddWord(LogSkillName(GetInt(f, 1)));
-        break;
-    case H::Guild_Histroy_Skill_Research_Assist:
-        line.AddWord(GetString(f, 0));
-        line.AddWord(LogSkillName(GetInt(f, 1)));
-        line.AddWord(LogNumber(f, 2), kLogRed);
-        break;
-    case H::Guild_History_Skill_Research_Clear:
-        line.AddWord(LogNumber(f, 1));
-        line.AddWord(LogSkillName(GetInt(f, 0)));
-        break;
-    case H::Guild_History_inven_Add:
-        line.AddWord(GetString(f, 0));
-        LogItemWord(line, GetInt(f, 1));
-        line.AddWord(LogNumber(f, 2));
-        break;
-    case H::Guild_History_inven_Out:
-        line.AddWord(GetString(f, 0));
-        line.AddWord(GetString(f, 1));
-        LogItemWord(line, GetInt(f, 2));
-        line.AddWord(LogNumber(f, 3));
-        break;
-    case H::Guild_History_Guild_War_Reward:
-    case H::Guild_History_Guild_War_Match:
-    case H::Guild_History_Guild_War_Match_Cancle:
-        line.AddWord(LogNumber(f, 0));
-        break;
-    default:
-        return nullptr;
+        case H::Guild_History_Create:
+        case H::Guild_History_Join_Public:
+        case H::Guild_History_Secede:
+        case H::Guild_History_Member_Deportation:
+        case H::Guild_History_Join_Req_Accept:
+        case H::Guild_History_Tax_Change:
+            line.AddWord(GetString(f, 0), kLogGreen);
+            break;
+        case H::Guild_History_Member_Grade_Change:
+            line.AddWord(GetString(f, 0));
+            line.AddWord(
+                NUtil::Localize("Label_Guild_" + eng::EnumToString(static_cast<NGuildGrade>(GetInt(f, 1)))),
+                kLogRed);
+            break;
+        case H::Guild_History_Gold_Send:
+            line.AddWord(GetString(f, 0));
+            line.AddWord(GetString(f, 1));
+            line.AddWord(LogNumber(f, 2), kLogGold);
+            break;
+        case H::Guild_History_Lab_Research:
+            line.AddWord(GetString(f, 0));
+            line.AddWord(LogNumber(f, 2));
+            line.AddWord(LogLaboratoryName(GetInt(f, 1)));
+            break;
+        case H::Guild_Histroy_Lab_Research_Assist:
+            line.AddWord(GetString(f, 0));
+            line.AddWord(LogLaboratoryName(GetInt(f, 1)));
+            line.AddWord(LogNumber(f, 2), kLogRed);
+            break;
+        case H::Guild_History_Lab_Research_Clear:
+            line.AddWord(LogNumber(f, 1));
+            line.AddWord(LogLaboratoryName(GetInt(f, 0)));
+            break;
+        case H::Guild_History_Skill_Research:
+            line.AddWord(GetString(f, 0));
+            line.AddWord(LogNumber(f, 2));
+            line.AddWord(LogSkillName(GetInt(f, 1)));
+            break;
+        case H::Guild_Histroy_Skill_Research_Assist:
+            line.AddWord(GetString(f, 0));
+            line.AddWord(LogSkillName(GetInt(f, 1)));
+            line.AddWord(LogNumber(f, 2), kLogRed);
+            break;
+        case H::Guild_History_Skill_Research_Clear:
+            line.AddWord(LogNumber(f, 1));
+            line.AddWord(LogSkillName(GetInt(f, 0)));
+            break;
+        case H::Guild_History_inven_Add:
+            line.AddWord(GetString(f, 0));
+            LogItemWord(line, GetInt(f, 1));
+            line.AddWord(LogNumber(f, 2));
+            break;
+        case H::Guild_History_inven_Out:
+            line.AddWord(GetString(f, 0));
+            line.AddWord(GetString(f, 1));
+            LogItemWord(line, GetInt(f, 2));
+            line.AddWord(LogNumber(f, 3));
+            break;
+        case H::Guild_History_Guild_War_Reward:
+        case H::Guild_History_Guild_War_Match:
+        case H::Guild_History_Guild_War_Match_Cancle:
+            line.AddWord(LogNumber(f, 0));
+            break;
+        default:
+            return nullptr;
     }
     return first;
 }

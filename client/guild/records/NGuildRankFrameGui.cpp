@@ -61,8 +61,8 @@ void NGuildRankFrameGui::UpdateGuildRankFrameGui() {
     FillRankRows(*this, m_TxPage.Get());
 }
 
-void NGuildRankFrameGui::BuildList(eng::SceneObject& root, NAddScrollViewItem& list, eng::Ref<eng::GuiLabel>& page,
-                                   eng::Component* pager) {
+void NGuildRankFrameGui::BuildList(eng::SceneObject& root, NAddScrollViewItem& list,
+                                   eng::Ref<eng::GuiLabel>& page, eng::Component* pager) {
     eng::SceneObject* view = eng::SceneObject::Create("Scroll", &root);
     list.mScrollView = eng::Ref<eng::GuiScrollView>(view->AddComponent<eng::GuiScrollView>());
     auto* grid = eng::SceneObject::Create("Grid", view)->AddComponent<eng::GuiGrid>();

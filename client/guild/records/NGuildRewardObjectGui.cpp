@@ -54,7 +54,8 @@ void NGuildRewardObjectGui::UpdateGui(bool Select, bool Rewarded) {
         return;
     }
     if (gold >= 1) {
-        label->SetText(eng::TextFormat::Format(NUtil::Localize("Fomat_Reward_RewardGold"), NUtil::GetMoneyString(gold, 0)));
+        label->SetText(eng::TextFormat::Format(NUtil::Localize("Fomat_Reward_RewardGold"),
+                                               NUtil::GetMoneyString(gold, 0)));
     } else if (ruby >= 1) {
         label->SetText(eng::TextFormat::Format(NUtil::Localize("Fomat_Reward_RewardRuby"), ruby));
     } else if (flag >= 1) {
@@ -66,8 +67,11 @@ void NGuildRewardObjectGui::RegisterTemplate() {
     NObjectTemplate::Register(kPath, "UI", [](eng::SceneObject& root) {
         auto* row = root.AddComponent<NGuildRewardObjectGui>();
         row->m_Rank = eng::Ref<eng::GuiLabel>(NMessageBoxSlots::AddLabelAt(root, "Rank", -150.0f, 0.0f, 200));
-        row->m_Reward = eng::Ref<eng::GuiLabel>(NMessageBoxSlots::AddLabelAt(root, "Reward", 100.0f, 0.0f, 240));
-        row->m_SelectMark = eng::Ref<eng::SceneObject>(NMessageBoxSlots::AddChild(root, "SelectMark", -260.0f, 0.0f));
-        row->m_Rewarded = eng::Ref<eng::SceneObject>(NMessageBoxSlots::AddChild(root, "Rewarded", 240.0f, 0.0f));
+        row->m_Reward =
+            eng::Ref<eng::GuiLabel>(NMessageBoxSlots::AddLabelAt(root, "Reward", 100.0f, 0.0f, 240));
+        row->m_SelectMark =
+            eng::Ref<eng::SceneObject>(NMessageBoxSlots::AddChild(root, "SelectMark", -260.0f, 0.0f));
+        row->m_Rewarded =
+            eng::Ref<eng::SceneObject>(NMessageBoxSlots::AddChild(root, "Rewarded", 240.0f, 0.0f));
     });
 }

@@ -6,9 +6,9 @@
 #include "client/data/NGuildRewardData.h"
 #include "client/data/NRewardData.h"
 #include "client/gui/NMessageBoxSlots.h"
-#include "client/guild/NGuildScreenParts.h"
 #include "client/gui/NOkMessageBox.h"
 #include "client/gui/NScrollCenter.h"
+#include "client/guild/NGuildScreenParts.h"
 #include "client/guild/records/NGuildRewardObjectGui.h"
 #include "client/items/NUpdateItemInfo.h"
 #include "client/model/guild/NGuildInven.h"
@@ -57,14 +57,16 @@ std::vector<NGuildRewardObjectGui*> NPanelGuildCommonRewardDlg::Rows(eng::GuiGri
     }
     for (int i = 0; i < grid->Owner().ChildCount(); ++i) {
         eng::SceneObject* child = grid->Owner().GetChild(i);
-        if (auto* row = child && child->ActiveSelf() ? child->GetComponent<NGuildRewardObjectGui>() : nullptr) {
+        if (auto* row =
+                child && child->ActiveSelf() ? child->GetComponent<NGuildRewardObjectGui>() : nullptr) {
             rows.push_back(row);
         }
     }
     return rows;
 }
 
-void NPanelGuildCommonRewardDlg::ShowBands(eng::GuiGrid* grid, const std::optional<NObjectTemplate>& rowTemplate,
+void NPanelGuildCommonRewardDlg::ShowBands(eng::GuiGrid* grid,
+                                           const std::optional<NObjectTemplate>& rowTemplate,
                                            std::uint8_t pointType,
                                            const std::function<void(NGuildRewardObjectGui&)>& draw) {
     NDataManager* data = NDataManager::sm_Instance.Get();
@@ -94,8 +96,8 @@ void NPanelGuildCommonRewardDlg::ShowBands(eng::GuiGrid* grid, const std::option
     grid->Reposition();
 }
 
-eng::SceneObject* NPanelGuildCommonRewardDlg::FillTable(eng::GuiGrid* grid, std::uint8_t pointType, int memberBand,
-                                                        bool claimable) {
+eng::SceneObject* NPanelGuildCommonRewardDlg::FillTable(eng::GuiGrid* grid, std::uint8_t pointType,
+                                                        int memberBand, bool claimable) {
     eng::SceneObject* band = nullptr;
     ShowBands(grid, m_ChildTemplate, pointType, [&](NGuildRewardObjectGui& line) {
         const bool mine = line.RewardData()->m_RewardId == memberBand;
@@ -110,7 +112,8 @@ eng::SceneObject* NPanelGuildCommonRewardDlg::FillTable(eng::GuiGrid* grid, std:
 void NPanelGuildCommonRewardDlg::FillAttendence() {
     NDataManager* data = NDataManager::sm_Instance.Get();
     NRowRef<NRewardData> reward =
-        data ? data->FindRewardData(NConstantsCS::GuildSetting::Guild_Attendence_Reward_Id) : NRowRef<NRewardData>();
+        data ? data->FindRewardData(NConstantsCS::GuildSetting::Guild_Attendence_Reward_Id)
+             : NRowRef<NRewardData>();
     if (reward) {
         for (const auto& entry : reward->m_Rewards) {
             if (!entry) {
@@ -118,11 +121,20 @@ void NPanelGuildCommonRewardDlg::FillAttendence() {
             }
             NUpdateItemInfo* widget = nullptr;
             switch (entry->Reposit()) {
-            case NRewardReposit::GoldInven: widget = m_RewardGold.Get(); break;
-            case NRewardReposit::RubyInven: widget = m_RewardRuby.Get(); break;
-            case NRewardReposit::FlagInven: widget = m_RewardFlag.Get(); break;
-            case NRewardReposit::CrystalInven: widget = m_RewardCrystal.Get(); break;
-            default: break;
+                case NRewardReposit::GoldInven:
+                    widget = m_RewardGold.Get();
+                    break;
+                case NRewardReposit::RubyInven:
+                    widget = m_RewardRuby.Get();
+                    break;
+                case NRewardReposit::FlagInven:
+                    widget = m_RewardFlag.Get();
+                    break;
+                case NRewardReposit::CrystalInven:
+                    widget = m_RewardCrystal.Get();
+                    break;
+                default:
+                    break;
             }
             if (widget) {
                 widget->Owner().SetActive(true);
@@ -138,7 +150,8 @@ void NPanelGuildCommonRewardDlg::FillAttendence() {
 void NPanelGuildCommonRewardDlg::UpdateGui() {
     const NGuildInven* guilds = NGuildInven::sm_Instance.Get();
     if (guilds) {
-        const bool marks[] = {guilds->m_IsContributivenessReward, guilds->m_IsTaxReward, guilds->m_IsAttendReward};
+        const bool marks[] = {guilds->m_IsContributivenessReward, guilds->m_IsTaxReward,
+                              guilds->m_IsAttendReward};
         for (std::size_t i = 0; i < 3 && i < m_NewMarks.size(); ++i) {
             NGuildScreenParts::Show(m_NewMarks[i], marks[i]);
         }
@@ -165,26 +178,26 @@ void NPanelGuildCommonRewardDlg::UpdateGui() {
         }
     };
     switch (m_SelectType) {
-    case NGuildRewardType::CONTRIBUTIVENESS:
-        flag = guilds && guilds->m_IsContributivenessReward;
-        desc = NUtil::Localize("Label_Guild_Contributiveness_RewardDesc");
-        page(m_SelectType);
-        table(m_GridContributiveness.Get(), m_SVContributiveness.Get(), 0,
-              guilds ? guilds->m_ContributivenessRewardIndex : 0);
-        break;
-    case NGuildRewardType::TAX:
-        flag = guilds && guilds->m_IsTaxReward;
-        desc = NUtil::Localize("Label_Guild_Tax_RewardDesc");
-        page(m_SelectType);
-        table(m_GridTax.Get(), m_SVTax.Get(), 1, guilds ? guilds->m_TaxRewardIndex : 0);
-        break;
-    case NGuildRewardType::ATTENDENCE:
-        flag = guilds && guilds->m_IsAttendReward;
-        NGuildScreenParts::Show(m_RewardedObject, !flag);
-        desc = NUtil::Localize("Label_Guild_Attend_RewardDesc");
-        page(m_SelectType);
-        FillAttendence();
-        break;
+        case NGuildRewardType::CONTRIBUTIVENESS:
+            flag = guilds && guilds->m_IsContributivenessReward;
+            desc = NUtil::Localize("Label_Guild_Contributiveness_RewardDesc");
+            page(m_SelectType);
+            table(m_GridContributiveness.Get(), m_SVContributiveness.Get(), 0,
+                  guilds ? guilds->m_ContributivenessRewardIndex : 0);
+            break;
+        case NGuildRewardType::TAX:
+            flag = guilds && guilds->m_IsTaxReward;
+            desc = NUtil::Localize("Label_Guild_Tax_RewardDesc");
+            page(m_SelectType);
+            table(m_GridTax.Get(), m_SVTax.Get(), 1, guilds ? guilds->m_TaxRewardIndex : 0);
+            break;
+        case NGuildRewardType::ATTENDENCE:
+            flag = guilds && guilds->m_IsAttendReward;
+            NGuildScreenParts::Show(m_RewardedObject, !flag);
+            desc = NUtil::Localize("Label_Guild_Attend_RewardDesc");
+            page(m_SelectType);
+            FillAttendence();
+            break;
     }
     if (eng::GuiLabel* label = m_Desc.Get()) {
         label->SetText(desc);
@@ -201,27 +214,27 @@ void NPanelGuildCommonRewardDlg::OnClick_Reward() {
     }
     NSession* session = NSession::Existing();
     switch (m_SelectType) {
-    case NGuildRewardType::CONTRIBUTIVENESS:
-        if (!guilds->m_IsContributivenessReward) {
-            NOkMessageBox::OpenNotice("Message_Guild_Already_ContributivenessReward");
-        } else if (session) {
-            session->StartTask(session->Process_GuildContributivenessReward());
-        }
-        break;
-    case NGuildRewardType::TAX:
-        if (!guilds->m_IsTaxReward) {
-            NOkMessageBox::OpenNotice("Message_Guild_Already_GuildTaxReward");
-        } else if (session) {
-            session->StartTask(session->Process_GuildTaxReward());
-        }
-        break;
-    case NGuildRewardType::ATTENDENCE:
-        if (!guilds->m_IsAttendReward) {
-            NOkMessageBox::OpenNotice("Message_Guild_Already_AttendReward");
-        } else if (session) {
-            session->StartTask(session->Process_GuildAttendenceReward());
-        }
-        break;
+        case NGuildRewardType::CONTRIBUTIVENESS:
+            if (!guilds->m_IsContributivenessReward) {
+                NOkMessageBox::OpenNotice("Message_Guild_Already_ContributivenessReward");
+            } else if (session) {
+                session->StartTask(session->Process_GuildContributivenessReward());
+            }
+            break;
+        case NGuildRewardType::TAX:
+            if (!guilds->m_IsTaxReward) {
+                NOkMessageBox::OpenNotice("Message_Guild_Already_GuildTaxReward");
+            } else if (session) {
+                session->StartTask(session->Process_GuildTaxReward());
+            }
+            break;
+        case NGuildRewardType::ATTENDENCE:
+            if (!guilds->m_IsAttendReward) {
+                NOkMessageBox::OpenNotice("Message_Guild_Already_AttendReward");
+            } else if (session) {
+                session->StartTask(session->Process_GuildAttendenceReward());
+            }
+            break;
     }
 }
 
@@ -232,8 +245,8 @@ void NPanelGuildCommonRewardDlg::RegisterTemplate() {
         const char* tabs[] = {"SelectContributiveness", "SelectTax", "SelectAttendence"};
         const char* names[] = {"Contributiveness", "Tax", "Attendence"};
         for (int i = 0; i < 3; ++i) {
-            eng::GuiToggle* tab =
-                NMessageBoxSlots::AddToggle(root, std::string("Tg_") + names[i], -200.0f + 200.0f * i, 260.0f, 9);
+            eng::GuiToggle* tab = NMessageBoxSlots::AddToggle(root, std::string("Tg_") + names[i],
+                                                              -200.0f + 200.0f * i, 260.0f, 9);
             tab->onChange.emplace_back(dialog, tabs[i]);
             dialog->m_Toggles.emplace_back(tab);
             dialog->m_NewMarks.emplace_back(
@@ -248,12 +261,13 @@ void NPanelGuildCommonRewardDlg::RegisterTemplate() {
             grid = eng::Ref<eng::GuiGrid>(g);
             return eng::Ref<eng::SceneObject>(page);
         };
-        dialog->m_Contributiveness = table("ContributivenessPage", dialog->m_SVContributiveness,
-                                           dialog->m_GridContributiveness);
+        dialog->m_Contributiveness =
+            table("ContributivenessPage", dialog->m_SVContributiveness, dialog->m_GridContributiveness);
         dialog->m_Tax = table("TaxPage", dialog->m_SVTax, dialog->m_GridTax);
         eng::SceneObject* attend = NMessageBoxSlots::AddChild(root, "AttendencePage", 0.0f, 0.0f);
         dialog->m_Attendence = eng::Ref<eng::SceneObject>(attend);
-        dialog->m_RewardedObject = eng::Ref<eng::SceneObject>(NMessageBoxSlots::AddChild(*attend, "Rewarded", 200.0f, 0.0f));
+        dialog->m_RewardedObject =
+            eng::Ref<eng::SceneObject>(NMessageBoxSlots::AddChild(*attend, "Rewarded", 200.0f, 0.0f));
         eng::SceneObject* items = NMessageBoxSlots::AddChild(*attend, "Grid", 0.0f, 60.0f);
         dialog->m_GridAttendence = eng::Ref<eng::GuiGrid>(items->AddComponent<eng::GuiGrid>());
         auto item = [&](const char* name) {

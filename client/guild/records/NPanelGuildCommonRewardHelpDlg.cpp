@@ -37,48 +37,49 @@ void NPanelGuildCommonRewardHelpDlg::UpdateRewardData(NGuildRewardType rewardTyp
         NGuildScreenParts::Show(m_Attendence, shown == NGuildRewardType::ATTENDENCE);
     };
     switch (rewardType) {
-    case NGuildRewardType::CONTRIBUTIVENESS:
-        NGuildScreenParts::SetText(m_lbTitle, NUtil::Localize("Label_Guild_ContributivenessReward"));
-        page(rewardType);
-        FillBands(m_GridContributiveness.Get(), 0);
-        break;
-    case NGuildRewardType::TAX:
-        NGuildScreenParts::SetText(m_lbTitle, NUtil::Localize("Label_Guild_TaxReward"));
-        page(rewardType);
-        FillBands(m_GridTax.Get(), 1);
-        break;
-    case NGuildRewardType::ATTENDENCE: {
-        NGuildScreenParts::SetText(m_lbTitle, NUtil::Localize("Label_Guild_AttendReward"));
-        page(rewardType);
-        NDataManager* data = NDataManager::sm_Instance.Get();
-        NRowRef<NRewardData> reward = data ? data->FindRewardData(NConstantsCS::GuildSetting::Guild_Attendence_Reward_Id)
-                                           : NRowRef<NRewardData>();
-        if (!reward) {
+        case NGuildRewardType::CONTRIBUTIVENESS:
+            NGuildScreenParts::SetText(m_lbTitle, NUtil::Localize("Label_Guild_ContributivenessReward"));
+            page(rewardType);
+            FillBands(m_GridContributiveness.Get(), 0);
             break;
-        }
-        auto eventReward = [&reward](NRewardReposit reposit) {
+        case NGuildRewardType::TAX:
+            NGuildScreenParts::SetText(m_lbTitle, NUtil::Localize("Label_Guild_TaxReward"));
+            page(rewardType);
+            FillBands(m_GridTax.Get(), 1);
+            break;
+        case NGuildRewardType::ATTENDENCE: {
+            NGuildScreenParts::SetText(m_lbTitle, NUtil::Localize("Label_Guild_AttendReward"));
+            page(rewardType);
+            NDataManager* data = NDataManager::sm_Instance.Get();
+            NRowRef<NRewardData> reward =
+                data ? data->FindRewardData(NConstantsCS::GuildSetting::Guild_Attendence_Reward_Id)
+                     : NRowRef<NRewardData>();
+            if (!reward) {
+                break;
+            }
+            auto eventReward = [&reward](NRewardReposit reposit) {
+                for (const auto& entry : reward->m_Rewards) {
+                    if (entry && entry->Reposit() == reposit && entry->m_RewardObtain == NRewardWay::Event) {
+                        return true;
+                    }
+                }
+                return false;
+            };
             for (const auto& entry : reward->m_Rewards) {
-                if (entry && entry->Reposit() == reposit && entry->m_RewardObtain == NRewardWay::Event) {
-                    return true;
+                if (!entry) {
+                    continue;
+                }
+                const int count = entry->GetCount(NRewardData::NRewardBase::CountType::Min);
+                if (entry->Reposit() == NRewardReposit::FlagInven && eventReward(NRewardReposit::FlagInven) &&
+                    m_AttendRewardFlag) {
+                    m_AttendRewardFlag->SetItemCount(count);
+                } else if (entry->Reposit() == NRewardReposit::CrystalInven &&
+                           eventReward(NRewardReposit::CrystalInven) && m_AttendRewardCrystal) {
+                    m_AttendRewardCrystal->SetItemCount(count);
                 }
             }
-            return false;
-        };
-        for (const auto& entry : reward->m_Rewards) {
-            if (!entry) {
-                continue;
-            }
-            const int count = entry->GetCount(NRewardData::NRewardBase::CountType::Min);
-            if (entry->Reposit() == NRewardReposit::FlagInven && eventReward(NRewardReposit::FlagInven) &&
-                m_AttendRewardFlag) {
-                m_AttendRewardFlag->SetItemCount(count);
-            } else if (entry->Reposit() == NRewardReposit::CrystalInven && eventReward(NRewardReposit::CrystalInven) &&
-                       m_AttendRewardCrystal) {
-                m_AttendRewardCrystal->SetItemCount(count);
-            }
+            break;
         }
-        break;
-    }
     }
 }
 
@@ -108,7 +109,8 @@ void NPanelGuildCommonRewardHelpDlg::RegisterTemplate() {
         dialog->m_ChildTemplate = NObjectTemplate::Find(NGuildRewardObjectGui::kPath);
         const char* tabs[] = {"ShowContributiveness", "ShowTax", "ShowAttendence"};
         for (int i = 0; i < 3; ++i) {
-            NMessageBoxSlots::AddButton(root, tabs[i], -200.0f + 200.0f * i, 200.0f, dialog, tabs[i], tabs[i]);
+            NMessageBoxSlots::AddButton(root, tabs[i], -200.0f + 200.0f * i, 200.0f, dialog, tabs[i],
+                                        tabs[i]);
         }
         NMessageBoxSlots::AddButton(root, "Btn_Close", 300.0f, 260.0f, dialog, "OnClick_Close", "Tag_Close");
     });

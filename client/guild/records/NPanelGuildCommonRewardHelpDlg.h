@@ -45,4 +45,5 @@ private:
     void FillBands(eng::GuiGrid* grid, std::uint8_t pointType);
 };
 
-ENG_OPERATIONS(NPanelGuildCommonRewardHelpDlg, ENG_OP(ShowContributiveness), ENG_OP(ShowTax), ENG_OP(ShowAttendence))
+ENG_OPERATIONS(NPanelGuildCommonRewardHelpDlg, ENG_OP(ShowContributiveness), ENG_OP(ShowTax),
+               ENG_OP(ShowAttendence))

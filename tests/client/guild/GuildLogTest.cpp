@@ -138,7 +138,8 @@ TEST_F(GuildLogTest, MissingOddAndForeignFieldsAreSafe) {
         SCOPED_TRACE(c.data.substr(0, 20));
         EXPECT_EQ(SecondLine(Entry(c.kind, c.data)), c.line);
     }
-    EXPECT_EQ(NGuildLogObjGui::SplitFields(std::string(100000, ',')).size(), NGuildLogObjGui::kMaxHistoryFields);
+    EXPECT_EQ(NGuildLogObjGui::SplitFields(std::string(100000, ',')).size(),
+              NGuildLogObjGui::kMaxHistoryFields);
     EXPECT_EQ(NGuildLogObjGui::SplitFields("a,,b").size(), 3u);
     EXPECT_TRUE(NGuildLogObjGui::SplitFields("").empty());
 }
@@ -171,7 +172,8 @@ TEST_F(GuildLogTest, AReusedRowDropsTheTextOfItsPreviousEntry) {
     const auto terms = LogTerms();
     eng::SceneObject* object = eng::SceneObject::Create("LogRow");
     auto* row = object->AddComponent<NGuildLogObjGui>();
-    row->m_TxLog = eng::Ref<eng::GuiLabel>(eng::SceneObject::Create("TxLog", object)->AddComponent<eng::GuiLabel>());
+    row->m_TxLog =
+        eng::Ref<eng::GuiLabel>(eng::SceneObject::Create("TxLog", object)->AddComponent<eng::GuiLabel>());
     const NetGuildHistory created = Entry(NGuildHistory::Guild_History_Create, "Alpha");
     row->SetGuildHistory(&created);
     EXPECT_NE(row->m_TxLog->Text().find("Alpha"), std::string::npos);

@@ -3,6 +3,8 @@
 // refusals, and the reward dialog's tabs and claims.
 #include "client/app/NManagerBase.h"
 #include "client/app/NUtil.h"
+#include "client/data/NDataManager.h"
+#include "client/data/NGuildRewardData.h"
 #include "client/gui/NOkMessageBox.h"
 #include "client/guild/members/NGuildMemberFrameGui.h"
 #include "client/guild/members/NGuildMemberObjectGui.h"
@@ -11,10 +13,8 @@
 #include "client/guild/members/NPanelGuildMemberOptDlg.h"
 #include "client/guild/members/NPanelGuildNoticeDlg.h"
 #include "client/guild/records/NGuildRewardObjectGui.h"
-#include "client/guild/records/NPanelGuildCommonRewardHelpDlg.h"
-#include "client/data/NDataManager.h"
-#include "client/data/NGuildRewardData.h"
 #include "client/guild/records/NPanelGuildCommonRewardDlg.h"
+#include "client/guild/records/NPanelGuildCommonRewardHelpDlg.h"
 #include "client/model/guild/NGuildInven.h"
 #include "engine/core/SceneObject.h"
 #include "engine/gui/GuiButton.h"
@@ -28,8 +28,8 @@
 
 namespace {
 
-NetGuildMemberInfo Member(std::uint64_t seq, const char* nick, NGuildGrade grade, std::uint32_t contribution = 0,
-                          int updatedMinute = 0) {
+NetGuildMemberInfo Member(std::uint64_t seq, const char* nick, NGuildGrade grade,
+                          std::uint32_t contribution = 0, int updatedMinute = 0) {
     NetGuildMemberInfo m;
     m.user_seq = seq;
     m.user_nickname = nick;
@@ -78,13 +78,11 @@ TEST(GuildMemberOrderTest, AttendanceCountsOnlyTodaysCalendarDate) {
         bool attended;
     };
     const Case cases[] = {
-        {"2026-12-31", true},
-        {"2026-12-31 08:30:00", true},
+        {"2026-12-31", true},  {"2026-12-31 08:30:00", true},
         {"2026-11-31", false},  // no such date
         {"2026-10-31", false},  // the same day of an earlier month
         {"2025-12-31", false},  // a year back
-        {"2026-12-30", false},
-        {"", false},
+        {"2026-12-30", false}, {"", false},
         {"yesterday", false},
     };
     for (const Case& c : cases) {
@@ -114,8 +112,8 @@ public:
         m_Guild->Push_GuildInfo(info);
         NetGuildMemberInfo me = Member(m_User->UserSeq(), m_User->m_NickName().c_str(), grade);
         me.attendence_day = eng::DateTime::Now().ToString("yyyy-MM-dd");
-        NetGuildMemberInfo sue = Member(kSue, "Sue", grade == NGuildGrade::SubMaster ? NGuildGrade::Master
-                                                                                      : NGuildGrade::SubMaster);
+        NetGuildMemberInfo sue = Member(
+            kSue, "Sue", grade == NGuildGrade::SubMaster ? NGuildGrade::Master : NGuildGrade::SubMaster);
         m_Guild->Push_GuildMembers(9, {me, Member(kBob, "Bob", NGuildGrade::Normal), sue});
         m_Guild->MyGuildInst()->m_Dirty_Members = false;
         m_Guild->MyGuildInst()->m_Dirty_Members_Time = NSession::ServerNow();
@@ -167,7 +165,8 @@ TEST_F(GuildMemberScreensTest, TheOwnRowIsTheOneOfThePlayersUserNumber) {
     for (NGuildMemberObjectGui* row : dialog->Rows()) {
         const bool mine = row->m_MemberInfo.user_seq == m_User->UserSeq();
         own += mine ? 1 : 0;
-        EXPECT_EQ(Shown(row->mPostSend), !mine) << row->m_MemberInfo.user_seq << ": a letter to anyone but oneself";
+        EXPECT_EQ(Shown(row->mPostSend), !mine)
+            << row->m_MemberInfo.user_seq << ": a letter to anyone but oneself";
     }
     EXPECT_EQ(own, 1);
 }
@@ -236,8 +235,8 @@ TEST_F(GuildMemberScreensTest, EachPermissionToggleIsItsOwnFlag) {
     NPanelGuildManagementDlg* dialog = Open<NPanelGuildManagementDlg>(NPanelGuildManagementDlg::kPath);
     ASSERT_NE(dialog, nullptr);
     ASSERT_EQ(dialog->m_TgAuthorityList.size(), 8u);
-    const char* fields[] = {"deportation", "joincondition", "join",    "sendtroop",
-                            "laboratory",  "dungeon",       "notice",  "gold"};
+    const char* fields[] = {"deportation", "joincondition", "join",   "sendtroop",
+                            "laboratory",  "dungeon",       "notice", "gold"};
     for (std::size_t i = 0; i < 8; ++i) {
         SCOPED_TRACE(fields[i]);
         // The store's permission shows on its toggle alone.
@@ -373,7 +372,8 @@ TEST_F(GuildMemberScreensTest, ARewardBandShowsOneRankOrARange) {
     for (const Case& c : cases) {
         eng::SceneObject* object = eng::SceneObject::Create("Band");
         auto* row = object->AddComponent<NGuildRewardObjectGui>();
-        row->m_Rank = eng::Ref<eng::GuiLabel>(eng::SceneObject::Create("Rank", object)->AddComponent<eng::GuiLabel>());
+        row->m_Rank =
+            eng::Ref<eng::GuiLabel>(eng::SceneObject::Create("Rank", object)->AddComponent<eng::GuiLabel>());
         row->m_SelectMark = eng::Ref<eng::SceneObject>(eng::SceneObject::Create("Mark", object));
         NGuildRewardData band;
         band.m_RankMin = c.min;
