@@ -43,6 +43,7 @@
 #include "client/guild/economy/NPanelGuildStorageItemInfoDlg.h"
 #include "client/guild/members/NGuildMemberObjectGui.h"
 #include "client/guild/members/NPanelGuildManagementDlg.h"
+#include "client/guild/members/NPanelGuildMemberDetailDlg.h"
 #include "client/guild/members/NPanelGuildMemberDlg.h"
 #include "client/guild/members/NPanelGuildMemberOptDlg.h"
 #include "client/guild/members/NPanelGuildMemberSelectDlg.h"
@@ -626,6 +627,7 @@ void NClientContent::Register() {
     NPanelGuildCommonRewardHelpDlg::RegisterTemplate();
     NPanelGuildNoticeDlg::RegisterTemplate();
     NPanelGuildMemberSelectDlg::RegisterTemplate();
+    NPanelGuildMemberDetailDlg::RegisterTemplate();
     NGuildRankFrameGui::RegisterTemplate();
     NPanelMyGuildRankDlg::RegisterTemplate();
     NNotifyObjGui::RegisterTemplate();

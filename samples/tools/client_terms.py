@@ -1176,6 +1176,7 @@ UI_TERMS = {
     "Message_Guild_Already_AttendReward": "The attendance reward is already taken.",
     "Fomat_Reward_RewardGold": "{0} gold",
     "Label_Guild_ContributivenessReward": "Contribution rewards",
+    "ServiceReady": "This is not open yet.",
     "Label_Guild_TaxReward": "Tax rewards",
     "Label_Guild_AttendReward": "Attendance reward",
     "Fomat_Reward_RewardRuby": "{0} rubies",

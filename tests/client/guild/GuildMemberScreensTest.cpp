@@ -9,6 +9,7 @@
 #include "client/guild/members/NGuildMemberFrameGui.h"
 #include "client/guild/members/NGuildMemberObjectGui.h"
 #include "client/guild/members/NPanelGuildManagementDlg.h"
+#include "client/guild/members/NPanelGuildMemberDetailDlg.h"
 #include "client/guild/members/NPanelGuildMemberDlg.h"
 #include "client/guild/members/NPanelGuildMemberOptDlg.h"
 #include "client/guild/members/NPanelGuildNoticeDlg.h"
@@ -360,6 +361,22 @@ TEST_F(GuildMemberScreensTest, TheHelpShowsEachTableOnceHoweverOftenItIsAsked) {
     dialog->UpdateRewardData(NGuildRewardType::TAX);
     EXPECT_EQ(NPanelGuildCommonRewardDlg::Rows(dialog->m_GridTax.Get()).size(), 1u);
     EXPECT_FALSE(Shown(dialog->m_Contributiveness));
+}
+
+TEST_F(GuildMemberScreensTest, TheMemberCardShowsTheAccountLevelOfTheExperience) {
+    NetGuildMemberInfo member = Member(42, "[b]Ann", NGuildGrade::Normal);
+    member.user_level = 99;  // not what the card shows
+    member.user_exp = static_cast<std::uint32_t>(NDataManager::GetUserLevelExp(3));
+    eng::SceneObject* object = NManagerBase::sm_BaseInstance->PushDialog(
+        NPanelGuildMemberDetailDlg::kPath, GameLoad::CachingType::Mortality_LoadStep);
+    ASSERT_NE(object, nullptr);
+    auto* dialog = object->GetComponent<NPanelGuildMemberDetailDlg>();
+    dialog->SetNetGuildMemberInfo(member);
+    RunPaced([] { return false; }, 2);
+    EXPECT_EQ(dialog->m_TxUserName->Text(), eng::GuiLabel::EscapeMarkup("[b]Ann") + "(42)");
+    EXPECT_EQ(dialog->m_TxUserLevel->Text(),
+              std::to_string(NDataManager::GetUserLevel(static_cast<int>(member.user_exp))));
+    EXPECT_NE(dialog->m_TxUserLevel->Text(), "99");
 }
 
 TEST_F(GuildMemberScreensTest, ARewardBandShowsOneRankOrARange) {
