@@ -42,6 +42,19 @@
 #include "client/gui/NYNMessageBoxV2.h"
 #include "client/guild/NRtGuildManager.h"
 #include "client/guild/economy/NPanelGuildStorageItemInfoDlg.h"
+#include "client/guild/members/NGuildMemberObjectGui.h"
+#include "client/guild/members/NPanelGuildManagementDlg.h"
+#include "client/guild/members/NPanelGuildMemberDetailDlg.h"
+#include "client/guild/members/NPanelGuildMemberDlg.h"
+#include "client/guild/members/NPanelGuildMemberOptDlg.h"
+#include "client/guild/members/NPanelGuildMemberSelectDlg.h"
+#include "client/guild/members/NPanelGuildNoticeDlg.h"
+#include "client/guild/records/NGuildRankFrameGui.h"
+#include "client/guild/records/NPanelMyGuildRankDlg.h"
+#include "client/guild/records/NGuildLogGui.h"
+#include "client/guild/records/NGuildRewardObjectGui.h"
+#include "client/guild/records/NPanelGuildCommonRewardDlg.h"
+#include "client/guild/records/NPanelGuildCommonRewardHelpDlg.h"
 #include "client/heroes/NHeroGradeSelectDlg.h"
 #include "client/heroes/NPanelAccountSkillInfoGui.h"
 #include "client/heroes/NPanelDeckAbilityGuiDlg.h"
@@ -454,6 +467,7 @@ void NClientContent::Register() {
     NContentHooks::InstallSocialNet();
     NContentHooks::InstallShopNet();
     NContentHooks::InstallGuildScreens();
+    NContentHooks::InstallGuildMemberScreens();
     eng::Layers::Define(kUiLayer, "UI");
     eng::Layers::Define(kGuiPopupLayer, "GuiPopup");
     RegisterTemplates();
@@ -606,6 +620,19 @@ void NClientContent::Register() {
     NPanelChatSimpleNoticeGui::RegisterTemplate();
     NPanelChatGMNoticeGui::RegisterTemplate();
     NUserInfoDlg::RegisterTemplate();
+    NGuildMemberObjectGui::RegisterTemplate();
+    NPanelGuildMemberDlg::RegisterTemplate();
+    NPanelGuildMemberOptDlg::RegisterTemplate();
+    NPanelGuildManagementDlg::RegisterTemplate();
+    NGuildLogGui::RegisterTemplate();
+    NGuildRewardObjectGui::RegisterTemplate();
+    NPanelGuildCommonRewardDlg::RegisterTemplate();
+    NPanelGuildCommonRewardHelpDlg::RegisterTemplate();
+    NPanelGuildNoticeDlg::RegisterTemplate();
+    NPanelGuildMemberSelectDlg::RegisterTemplate();
+    NPanelGuildMemberDetailDlg::RegisterTemplate();
+    NGuildRankFrameGui::RegisterTemplate();
+    NPanelMyGuildRankDlg::RegisterTemplate();
     NNotifyObjGui::RegisterTemplate();
     NEventWebpage::RegisterTemplate();
     NEventPromotionWebpage::RegisterTemplate();

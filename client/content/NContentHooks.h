@@ -20,4 +20,5 @@ struct NContentHooks {
     static void InstallShopNet();     // client/net/packets/shop's catalogue, purchase and birthday replies
     static void InstallNotices();     // the notice store's toasts and the notice board's promotion page
     static void InstallGuildScreens(); // client/net/packets/guild's replies to the guild scene and lobby screens
+    static void InstallGuildMemberScreens(); // the guild's member, management, log and reward screens
 };

@@ -3,6 +3,7 @@
 #include "client/app/NUtil.h"
 #include "client/battle/screen/NPanelGameReadyGui.h"
 #include "client/content/NContentHooks.h"
+#include "client/guild/members/NGuildMemberFrameGui.h"
 #include "client/lobby/NSceneLobbyRootGui.h"
 #include "client/model/social/NFriendInven.h"
 #include "client/net/packets/guild/NGuildReplyHooks.h"
@@ -39,6 +40,12 @@ void NContentHooks::InstallFriendNet() {
         NPostSendSelect* select = NPostSendSelect::sm_Instance.Get();
         if (select && (what == NGuildRedraw::Members || what == NGuildRedraw::Membership)) {
             select->UpdateGuiFrame();
+        }
+    });
+    // The open guild member list redraws, so that its friend-request buttons follow.
+    NFriendReplyHooks::OnInviteSent.Add([](const std::string&) {
+        if (NGuildMemberFrameGui* list = NGuildMemberFrameGui::sm_Instance.Get()) {
+            list->UpdateGuildMemberFrameGui();
         }
     });
     NFriendReplyHooks::OnFriendInfoChanged.Add(

@@ -225,23 +225,42 @@ void NGuildInven::AddGuildHistoryList(const std::vector<NetGuildHistory>& list) 
     if (!m_GuildHistoryList) {
         m_GuildHistoryList.emplace();
     }
-    std::vector<NetGuildHistory> fresh = list;
+    std::vector<NetGuildHistory>& held = *m_GuildHistoryList;
     auto same = [](const NetGuildHistory& a, const NetGuildHistory& b) {
         return a.Sub_Cd == b.Sub_Cd && a.reg_time == b.reg_time && a.History_Data == b.History_Data;
     };
-    for (const NetGuildHistory& held : *m_GuildHistoryList) {
-        auto repeat = std::ranges::find_if(fresh, [&](const NetGuildHistory& e) { return same(held, e); });
-        if (repeat != fresh.end()) {
-            fresh.erase(repeat);
+    // The log is held newest first, so the held entries of an incoming entry's time are found by halving,
+    // and a page costs its own length, not the log's. Each held entry drops at most one equal incoming one.
+    auto newer = [](const NetGuildHistory& a, const NetGuildHistory& b) { return a.reg_time > b.reg_time; };
+    std::vector<std::size_t> spent;
+    std::vector<NetGuildHistory> fresh;
+    fresh.reserve(list.size());
+    for (const NetGuildHistory& entry : list) {
+        const auto [first, last] = std::equal_range(held.begin(), held.end(), entry, newer);
+        bool repeat = false;
+        for (auto it = first; it != last && !repeat; ++it) {
+            const auto at = static_cast<std::size_t>(it - held.begin());
+            if (same(*it, entry) && std::ranges::find(spent, at) == spent.end()) {
+                spent.push_back(at);
+                repeat = true;
+            }
+        }
+        if (!repeat) {
+            fresh.push_back(entry);
         }
     }
     if (fresh.empty()) {
         return;
     }
-    m_GuildHistoryList->insert(m_GuildHistoryList->end(), fresh.begin(), fresh.end());
-    m_GuildHistoryTail = static_cast<int>(m_GuildHistoryList->size());
-    // Stable, so that entries of the same time keep the order the server gave them.
-    std::ranges::stable_sort(*m_GuildHistoryList, std::ranges::greater{}, &NetGuildHistory::reg_time);
+    // Stable, so that entries of the same time keep the order the server gave them, after those held.
+    std::ranges::stable_sort(fresh, newer);
+    const bool allOlder = held.empty() || !newer(fresh.front(), held.back());
+    const auto middle = static_cast<std::ptrdiff_t>(held.size());
+    held.insert(held.end(), std::make_move_iterator(fresh.begin()), std::make_move_iterator(fresh.end()));
+    if (!allOlder) {
+        std::inplace_merge(held.begin(), held.begin() + middle, held.end(), newer);
+    }
+    m_GuildHistoryTail = static_cast<int>(held.size());
 }
 
 void NGuildInven::ClearGuildHistoryList() {

@@ -18,6 +18,7 @@
 #include "client/modes/invade/NMercenaryRankInvenGui.h"
 #include "client/modes/invade/NPanelMercenaryDownPaymentDlg.h"
 #include "client/net/platform/NWebPage.h"
+#include "engine/core/Log.h"
 #include "client/net/session/NSession.h"
 #include "client/shop/screens/NExchangeWealthDlg.h"
 #include "client/shop/screens/NOkPriceDlg.h"

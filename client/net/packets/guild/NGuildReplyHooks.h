@@ -20,6 +20,8 @@ enum class NGuildRedraw : std::int32_t {
     Members,
     // The sent or received join requests changed.
     JoinRequests,
+    // A join request was accepted: the new member comes with the next member list.
+    MemberJoined,
     // The guild log changed.
     History,
     // The sub-master permissions changed.

@@ -99,6 +99,7 @@ eng::Task NSession::Process_GuildJoinReqAccept(NetGuildJoinReqRecvInfo info) {
             }
         }
         NGuildReplyHooks::Redraw(NGuildRedraw::JoinRequests);
+        NGuildReplyHooks::Redraw(NGuildRedraw::MemberJoined);
     });
     co_return;
 }

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "engine/core/Object.h"
+#include "engine/core/SceneObject.h"
+#include "engine/gui/GuiLabel.h"
+#include "engine/gui/GuiSprite.h"
+#include "engine/math/Color.h"
+
+#include <string>
+
+// The guild screens' steps on widgets their templates may leave out: a missing widget is skipped.
+namespace NGuildScreenParts {
+
+inline void Show(const eng::Ref<eng::SceneObject>& object, bool shown) {
+    if (eng::SceneObject* o = object.Get()) {
+        o->SetActive(shown);
+    }
+}
+
+inline void SetText(const eng::Ref<eng::GuiLabel>& label, std::string text) {
+    if (eng::GuiLabel* l = label.Get()) {
+        l->SetText(std::move(text));
+    }
+}
+
+// White when usable, grey when not.
+inline void Tint(const eng::Ref<eng::GuiSprite>& sprite, bool white) {
+    if (eng::GuiSprite* s = sprite.Get()) {
+        s->SetColor(white ? eng::Color::White() : eng::Color::Gray());
+    }
+}
+
+}  // namespace NGuildScreenParts

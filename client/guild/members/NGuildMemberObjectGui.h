@@ -1,0 +1,59 @@
+#pragma once
+
+#include "client/net/wire/NetGuildMemberInfo.h"
+#include "engine/core/Component.h"
+#include "engine/text/DateTime.h"
+
+#include <string>
+
+namespace eng {
+class GuiLabel;
+class GuiSprite;
+class SceneObject;
+}  // namespace eng
+
+// One member of a guild's member list: name, grade, level, figures, attendance and the row's buttons.
+class NGuildMemberObjectGui : public eng::Component {
+    ENG_CLASS(NGuildMemberObjectGui, eng::Component)
+public:
+    // The member shown (the list's record: the row keeps a copy).
+    NetGuildMemberInfo m_MemberInfo;
+    bool m_HasMember = false;
+    eng::Ref<eng::GuiLabel> mMemberName;
+    eng::Ref<eng::GuiLabel> mMemberGrade;
+    eng::Ref<eng::GuiLabel> mMemberLevel;
+    eng::Ref<eng::GuiLabel> mMemberContribute;
+    eng::Ref<eng::GuiLabel> mMemberTroopBattle;
+    eng::Ref<eng::GuiLabel> mMemberConnectTime;
+    eng::Ref<eng::GuiLabel> mMemberTax;
+    eng::Ref<eng::GuiLabel> m_RemaindSendCount;
+    eng::Ref<eng::GuiSprite> mInvite;
+    eng::Ref<eng::GuiSprite> mOpition;
+    eng::Ref<eng::GuiSprite> m_ItemSend;
+    eng::Ref<eng::SceneObject> mAttendObj;
+    eng::Ref<eng::SceneObject> mPostSend;
+    eng::Ref<eng::SceneObject> mContributeObj;
+    eng::Ref<eng::SceneObject> mTaxObj;
+    eng::Ref<eng::GuiSprite> m_Grade;
+    bool m_ShowTax = false;
+
+    void SetMember(const NetGuildMemberInfo& member);
+    void Update() override;
+    virtual void UpdateGuildMemberObjectGui();
+    bool IsAttendence() const;
+    // The member attended on now's calendar date (day, month and year); an unreadable date never counts.
+    static bool IsAttendence(const NetGuildMemberInfo& member, eng::DateTime now);
+    // "Label_Common_LastAccessTime" and how long ago, by the elapsed time.
+    static std::string ConnectTimeText(eng::TimeSpan elapsed);
+
+    void OnClick_ItemSend();
+    void OnClick_Visit();
+    void OnClick_Option();
+    void OnClick_SendMessge();
+
+    static constexpr const char* kPath = "bundle/gui/guild/NGuildMemberObjectGui.prefab";
+    static void RegisterTemplate();
+};
+
+ENG_OPERATIONS(NGuildMemberObjectGui, ENG_OP(OnClick_ItemSend), ENG_OP(OnClick_Visit), ENG_OP(OnClick_Option),
+               ENG_OP(OnClick_SendMessge))

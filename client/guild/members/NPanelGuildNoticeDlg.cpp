@@ -1,0 +1,88 @@
+#include "client/guild/members/NPanelGuildNoticeDlg.h"
+
+#include "client/app/NBadWordManager.h"
+#include "client/gui/NMessageBoxSlots.h"
+#include "client/gui/NOkMessageBox.h"
+#include "client/heroes/GameSort.h"
+#include "client/model/guild/NGuildInven.h"
+#include "client/net/session/NSession.h"
+#include "engine/core/SceneObject.h"
+#include "engine/gui/GuiLabel.h"
+#include "engine/text/TextCollator.h"
+
+void NPanelGuildNoticeDlg::Awake() {
+    NGuiBase::Awake();
+    sm_Instance = eng::Ref<NPanelGuildNoticeDlg>(this);
+}
+
+void NPanelGuildNoticeDlg::Start() {
+    NGuiBase::Start();
+    UpdateGuildNoticeDlg();
+}
+
+void NPanelGuildNoticeDlg::OnDestroy() {
+    NGuiBase::OnDestroy();
+    if (sm_Instance.Get() == this) {
+        sm_Instance.Reset();
+    }
+}
+
+void NPanelGuildNoticeDlg::UpdateGuildNoticeDlg() {
+    const NGuildInven* guilds = NGuildInven::sm_Instance.Get();
+    const NGuildInstance* own = guilds ? guilds->MyGuildInst() : nullptr;
+    if (eng::GuiLabel* label = m_TxGuildNotice.Get(); label && own) {
+        // The editor's text is the notice as written, edited as plain text.
+        label->SetText(own->BaseInfo().guild_notice);
+    }
+}
+
+std::string NPanelGuildNoticeDlg::Refusal(const std::string& text) {
+    NBadWordManager* words = NBadWordManager::sm_Instance.Get();
+    if (words && words->IsBadWordContain(text)) {
+        return "Message_Guild_Edit_Err1";
+    }
+    NGuildInven* guilds = NGuildInven::sm_Instance.Get();
+    if (!guilds || !guilds->HaveAuthority(NGuildAuthority::Notice)) {
+        return "ERROR_GUILD_PERMISSION_NOTICE";
+    }
+    const NGuildInstance* own = guilds->MyGuildInst();
+    const std::string current = own ? own->BaseInfo().guild_notice : std::string();
+    if (GameSort::SortTool::NameCollator().Compare(text, current) == 0) {
+        return "ERROR_GUILD_PERMISSION_NO_CHANGE";
+    }
+    return "";
+}
+
+void NPanelGuildNoticeDlg::OnClick_GuildNotice() {
+    eng::GuiLabel* label = m_TxGuildNotice.Get();
+    if (!label) {
+        OnClick_Close();
+        return;
+    }
+    const std::string text = label->Text();
+    if (const std::string refusal = Refusal(text); !refusal.empty()) {
+        NOkMessageBox::OpenNotice(refusal);
+        return;
+    }
+    const NGuildInven* guilds = NGuildInven::sm_Instance.Get();
+    const NGuildInstance* own = guilds ? guilds->MyGuildInst() : nullptr;
+    NetGuildInfo edit;
+    edit.guild_notice = text;
+    edit.guild_intro = own ? own->BaseInfo().guild_intro : std::string();
+    if (NSession* session = NSession::Existing()) {
+        session->StartTask(session->Process_GuildInfoEdit(edit, false, true, false));
+    }
+    OnClick_Close();
+}
+
+void NPanelGuildNoticeDlg::RegisterTemplate() {
+    NObjectTemplate::Register(kPath, "UI", [](eng::SceneObject& root) {
+        auto* dialog = root.AddComponent<NPanelGuildNoticeDlg>();
+        NMessageBoxSlots::BuildFrame(root, *dialog, 600, 400);
+        dialog->m_TxGuildNotice =
+            eng::Ref<eng::GuiLabel>(NMessageBoxSlots::AddLabelAt(root, "TxGuildNotice", 0.0f, 40.0f, 520));
+        NMessageBoxSlots::AddButton(root, "Btn_GuildNotice", -100.0f, -140.0f, dialog, "OnClick_GuildNotice",
+                                    "Label_Guild_Apply");
+        NMessageBoxSlots::AddButton(root, "Btn_Close", 100.0f, -140.0f, dialog, "OnClick_Close", "Tag_Close");
+    });
+}

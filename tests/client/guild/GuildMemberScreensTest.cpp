@@ -1,0 +1,405 @@
+// The guild's member screens against the stand-in: the member order by each key, today's attendance by
+// calendar date, the options a grade may use, the management dialog's permission toggles and edit
+// refusals, and the reward dialog's tabs and claims.
+#include "client/app/NManagerBase.h"
+#include "client/app/NUtil.h"
+#include "client/data/NDataManager.h"
+#include "client/data/NGuildRewardData.h"
+#include "client/gui/NOkMessageBox.h"
+#include "client/guild/members/NGuildMemberFrameGui.h"
+#include "client/guild/members/NGuildMemberObjectGui.h"
+#include "client/guild/members/NPanelGuildManagementDlg.h"
+#include "client/guild/members/NPanelGuildMemberDetailDlg.h"
+#include "client/guild/members/NPanelGuildMemberDlg.h"
+#include "client/guild/members/NPanelGuildMemberOptDlg.h"
+#include "client/guild/members/NPanelGuildNoticeDlg.h"
+#include "client/guild/records/NGuildRewardObjectGui.h"
+#include "client/guild/records/NPanelGuildCommonRewardDlg.h"
+#include "client/guild/records/NPanelGuildCommonRewardHelpDlg.h"
+#include "client/model/guild/NGuildInven.h"
+#include "engine/core/SceneObject.h"
+#include "engine/gui/GuiButton.h"
+#include "engine/gui/GuiLabel.h"
+#include "engine/gui/GuiToggle.h"
+#include "engine/text/TextFormat.h"
+#include "tests/client/modes/ModeServerFixture.h"
+
+#include <string>
+#include <vector>
+
+namespace {
+
+NetGuildMemberInfo Member(std::uint64_t seq, const char* nick, NGuildGrade grade,
+                          std::uint32_t contribution = 0, int updatedMinute = 0) {
+    NetGuildMemberInfo m;
+    m.user_seq = seq;
+    m.user_nickname = nick;
+    m.guild_member_grade = grade;
+    m.contributiveness = contribution;
+    m.contributiveness_update_dt = *eng::DateTime::FromParts(2026, 1, 1, 0, updatedMinute);
+    return m;
+}
+
+std::vector<std::string> Names(const std::vector<const NetGuildMemberInfo*>& order) {
+    std::vector<std::string> names;
+    for (const NetGuildMemberInfo* m : order) {
+        names.push_back(m->user_nickname);
+    }
+    return names;
+}
+
+TEST(GuildMemberOrderTest, EachKeyOrdersTheMembersAndLowFirstReversesIt) {
+    using S = GameSort::NGuildMemberSort;
+    const std::vector<NetGuildMemberInfo> members = {
+        Member(1, "Cid", NGuildGrade::Normal, 300, 30), Member(2, "Amy", NGuildGrade::SubMaster, 200, 0),
+        Member(3, "Bo", NGuildGrade::Master, 300, 10), Member(4, "Abe", NGuildGrade::Normal, 100, 0)};
+    struct Case {
+        S key;
+        bool high;
+        std::vector<std::string> order;
+    };
+    const Case cases[] = {
+        // Equal contributions: who reached it earlier first.
+        {S::Contribution, true, {"Bo", "Cid", "Amy", "Abe"}},
+        {S::Contribution, false, {"Abe", "Amy", "Cid", "Bo"}},
+        // Grades: master, sub-masters, the rest by nickname.
+        {S::Authority, true, {"Bo", "Amy", "Abe", "Cid"}},
+        {S::Authority, false, {"Cid", "Abe", "Amy", "Bo"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(eng::EnumToString(c.key) + (c.high ? " high" : " low"));
+        EXPECT_EQ(Names(NGuildMemberFrameGui::Sorted(members, c.key, c.high)), c.order);
+    }
+}
+
+TEST(GuildMemberOrderTest, AttendanceCountsOnlyTodaysCalendarDate) {
+    const eng::DateTime now = *eng::DateTime::FromParts(2026, 12, 31, 15, 0);
+    struct Case {
+        const char* day;
+        bool attended;
+    };
+    const Case cases[] = {
+        {"2026-12-31", true},  {"2026-12-31 08:30:00", true},
+        {"2026-11-31", false},  // no such date
+        {"2026-10-31", false},  // the same day of an earlier month
+        {"2025-12-31", false},  // a year back
+        {"2026-12-30", false}, {"", false},
+        {"yesterday", false},
+    };
+    for (const Case& c : cases) {
+        NetGuildMemberInfo m = Member(1, "Amy", NGuildGrade::Normal);
+        m.attendence_day = c.day;
+        EXPECT_EQ(NGuildMemberObjectGui::IsAttendence(m, now), c.attended) << c.day;
+    }
+}
+
+class GuildMemberScreensTest : public modestest::ModeServerTest {
+public:
+    void SetUp() override {
+        ModeServerTest::SetUp();
+        eng::SceneObject* stores = eng::SceneObject::Create("GuildStore");
+        stores->DontDestroyOnLoad();
+        m_Guild = stores->AddComponent<NGuildInven>();
+    }
+    // The player's guild 9 with the player (at that grade), Bob (normal) and Sue (sub-master); the member
+    // list just fetched, so that a screen draws it without asking.
+    void Belong(NGuildGrade grade) {
+        m_Guild->m_GuildSeq = 9;
+        m_Guild->SetGuildGrade(grade);
+        NetGuildInfo info;
+        info.guild_seq = 9;
+        info.guild_membercnt = 3;
+        info.guild_intro = "Welcome";
+        m_Guild->Push_GuildInfo(info);
+        NetGuildMemberInfo me = Member(m_User->UserSeq(), m_User->m_NickName().c_str(), grade);
+        me.attendence_day = eng::DateTime::Now().ToString("yyyy-MM-dd");
+        NetGuildMemberInfo sue = Member(
+            kSue, "Sue", grade == NGuildGrade::SubMaster ? NGuildGrade::Master : NGuildGrade::SubMaster);
+        m_Guild->Push_GuildMembers(9, {me, Member(kBob, "Bob", NGuildGrade::Normal), sue});
+        m_Guild->MyGuildInst()->m_Dirty_Members = false;
+        m_Guild->MyGuildInst()->m_Dirty_Members_Time = NSession::ServerNow();
+    }
+    template <class T>
+    T* Open(const char* path) {
+        eng::SceneObject* object =
+            NManagerBase::sm_BaseInstance->PushDialog(path, GameLoad::CachingType::Mortality_LoadStep);
+        RunPaced([] { return false; }, 2);
+        return object ? object->GetComponent<T>() : nullptr;
+    }
+    static std::string Notice() {
+        return NOkMessageBox::sm_OkMessageBox && NOkMessageBox::sm_ContentText
+                   ? NOkMessageBox::sm_ContentText->Text()
+                   : std::string();
+    }
+    static bool Shown(const eng::Ref<eng::SceneObject>& object) { return object && object->ActiveSelf(); }
+    static constexpr std::uint64_t kBob = 555;
+    static constexpr std::uint64_t kSue = 556;
+    NGuildInven* m_Guild = nullptr;
+};
+
+TEST_F(GuildMemberScreensTest, TheMemberDialogListsTheHeldMembersWithTodaysAttendance) {
+    Belong(NGuildGrade::Master);
+    const std::size_t before = m_Server->PostCount("GuildMemberList");
+    NPanelGuildMemberDlg* dialog = Open<NPanelGuildMemberDlg>(NPanelGuildMemberDlg::kPath);
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(m_Server->PostCount("GuildMemberList"), before) << "the list is fresh: nothing asked";
+    const std::vector<NGuildMemberObjectGui*> rows = dialog->Rows();
+    ASSERT_EQ(rows.size(), 3u);
+    EXPECT_EQ(rows[0]->m_MemberInfo.user_seq, m_User->UserSeq()) << "the master first";
+    EXPECT_EQ(dialog->m_txAttendance->Text(), "1/3");
+    EXPECT_FALSE(dialog->m_TxReflashTime->Text().empty()) << "the refresh timer runs";
+    // Five minutes on, the timer empties and asks once.
+    m_Guild->MyGuildInst()->m_Dirty_Members_Time = NSession::ServerNow().Add(eng::TimeSpan::FromMinutes(-6));
+    RunPaced([] { return false; }, 3);
+    RunQueue();
+    EXPECT_EQ(m_Server->PostCount("GuildMemberList"), before + 1);
+}
+
+TEST_F(GuildMemberScreensTest, TheOwnRowIsTheOneOfThePlayersUserNumber) {
+    Belong(NGuildGrade::Master);
+    // Another member who carries the player's nickname (nicknames are not unique over time).
+    NetGuildMemberInfo twin = Member(777, m_User->m_NickName().c_str(), NGuildGrade::Normal);
+    m_Guild->Push_GuildMember(9, twin);
+    NPanelGuildMemberDlg* dialog = Open<NPanelGuildMemberDlg>(NPanelGuildMemberDlg::kPath);
+    ASSERT_NE(dialog, nullptr);
+    int own = 0;
+    for (NGuildMemberObjectGui* row : dialog->Rows()) {
+        const bool mine = row->m_MemberInfo.user_seq == m_User->UserSeq();
+        own += mine ? 1 : 0;
+        EXPECT_EQ(Shown(row->mPostSend), !mine)
+            << row->m_MemberInfo.user_seq << ": a letter to anyone but oneself";
+    }
+    EXPECT_EQ(own, 1);
+}
+
+TEST_F(GuildMemberScreensTest, TheOptionsShowWhatThePlayersGradeMayDoToTheTarget) {
+    struct Case {
+        NGuildGrade mine;
+        std::uint64_t target;
+        bool gold;  // the sub-masters' gold permission
+        bool item, master, subMaster, normal, expel;
+    };
+    // The template shows every button: a button a row leaves alone stays shown.
+    const Case cases[] = {
+        {NGuildGrade::Master, kBob, false, true, false, true, false, true},
+        {NGuildGrade::Master, kSue, false, true, true, false, true, false},
+        {NGuildGrade::SubMaster, kBob, true, true, false, false, false, true},
+        {NGuildGrade::SubMaster, kBob, false, false, false, false, false, true},
+        {NGuildGrade::Normal, kBob, false, true, false, false, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(eng::EnumToString(c.mine) + " on " + std::to_string(c.target));
+        Belong(c.mine);
+        NetGuildPermission permission;
+        permission.gold = c.gold;
+        m_Guild->SetGuildPermission(permission);
+        NPanelGuildMemberOptDlg* dialog = Open<NPanelGuildMemberOptDlg>(NPanelGuildMemberOptDlg::kPath);
+        ASSERT_NE(dialog, nullptr);
+        dialog->SetMemberInfo(*m_Guild->Find_GuildMember(9, c.target));
+        EXPECT_EQ(Shown(dialog->m_BtnItemToUser), c.item);
+        EXPECT_EQ(Shown(dialog->m_BtnGradeToMaster), c.master);
+        EXPECT_EQ(Shown(dialog->m_BtnGradeToSubMaster), c.subMaster);
+        EXPECT_EQ(Shown(dialog->m_BtnGradeToNormal), c.normal);
+        EXPECT_EQ(Shown(dialog->m_BtnDeportation), c.expel);
+        eng::World::DestroyImmediate(&dialog->Owner());
+    }
+}
+
+TEST_F(GuildMemberScreensTest, GradeActionsAreRefusedWithoutTheRightAndSendNothing) {
+    Belong(NGuildGrade::SubMaster);
+    NPanelGuildMemberOptDlg* dialog = Open<NPanelGuildMemberOptDlg>(NPanelGuildMemberOptDlg::kPath);
+    ASSERT_NE(dialog, nullptr);
+    dialog->SetMemberInfo(*m_Guild->Find_GuildMember(9, kBob));
+    // A sub-master without the expulsion permission sees the button but is refused.
+    dialog->OnClick_Deportation();
+    EXPECT_EQ(Notice(), NUtil::Localize("ERROR_GUILD_PERMISSION"));
+    dialog->_NominateSubMaster();
+    EXPECT_EQ(Notice(), NUtil::Localize("ERROR_GUILD_PERMISSION"));
+    RunQueue();
+    EXPECT_EQ(m_Server->PostCount("GuildMemberDeportation"), 0u);
+    EXPECT_EQ(m_Server->PostCount("GuildMemberGradeChange"), 0u);
+}
+
+TEST_F(GuildMemberScreensTest, MasteryGoesOnlyToAMemberSeenWithinTwentyDays) {
+    Belong(NGuildGrade::Master);
+    NPanelGuildMemberOptDlg* dialog = Open<NPanelGuildMemberOptDlg>(NPanelGuildMemberOptDlg::kPath);
+    ASSERT_NE(dialog, nullptr);
+    NetGuildMemberInfo bob = *m_Guild->Find_GuildMember(9, kBob);
+    bob.last_login_time = NSession::ServerNow().Add(eng::TimeSpan::FromDays(-20));
+    dialog->SetMemberInfo(bob);
+    dialog->OnClick_NominateMaster();
+    EXPECT_EQ(Notice(), NUtil::Localize("Guild_NominateMaster_LongTimeNotLogin"));
+}
+
+TEST_F(GuildMemberScreensTest, EachPermissionToggleIsItsOwnFlag) {
+    Belong(NGuildGrade::Master);
+    NPanelGuildManagementDlg* dialog = Open<NPanelGuildManagementDlg>(NPanelGuildManagementDlg::kPath);
+    ASSERT_NE(dialog, nullptr);
+    ASSERT_EQ(dialog->m_TgAuthorityList.size(), 8u);
+    const char* fields[] = {"deportation", "joincondition", "join",   "sendtroop",
+                            "laboratory",  "dungeon",       "notice", "gold"};
+    for (std::size_t i = 0; i < 8; ++i) {
+        SCOPED_TRACE(fields[i]);
+        // The store's permission shows on its toggle alone.
+        NetGuildPermission permission;
+        permission.*NPanelGuildManagementDlg::PermissionFlags[i] = true;
+        m_Guild->SetGuildPermission(permission);
+        dialog->UpdateGuildSubMasterPermission();
+        for (std::size_t t = 0; t < 8; ++t) {
+            EXPECT_EQ(dialog->m_TgAuthorityList[t]->Value(), t == i) << t;
+        }
+        // Applying sends that flag alone.
+        dialog->OnClick_GuildPermission();
+        RunQueue();
+        std::vector<std::string> absent;
+        for (std::size_t t = 0; t < 8; ++t) {
+            if (t != i) {
+                absent.emplace_back(fields[t]);
+            }
+        }
+        ExpectBody("GuildSubMasterPermissionEdit", {std::string(fields[i]) + "\":true"}, absent);
+    }
+    // Only the master edits the permissions.
+    const std::size_t sent = m_Server->PostCount("GuildSubMasterPermissionEdit");
+    m_Guild->SetGuildGrade(NGuildGrade::SubMaster);
+    dialog->OnClick_GuildPermission();
+    RunQueue();
+    EXPECT_EQ(Notice(), NUtil::Localize("ERROR_GUILD_PERMISSION"));
+    EXPECT_EQ(m_Server->PostCount("GuildSubMasterPermissionEdit"), sent);
+}
+
+TEST_F(GuildMemberScreensTest, TheJoinSettingsSendOnlyWhatChangedAndWhatTheGradeMay) {
+    Belong(NGuildGrade::SubMaster);
+    NetGuildPermission permission;
+    permission.notice = true;  // the introduction, not the join conditions
+    m_Guild->SetGuildPermission(permission);
+    NPanelGuildManagementDlg* dialog = Open<NPanelGuildManagementDlg>(NPanelGuildManagementDlg::kPath);
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_TRUE(Shown(dialog->m_btnSecede));
+    EXPECT_FALSE(Shown(dialog->m_btnClosure));
+    EXPECT_EQ(dialog->m_TxJoinUserLevel->Text(), NUtil::Localize("Label_None"));
+    dialog->OnClick_GuildInfoEdit();
+    EXPECT_EQ(Notice(), NUtil::Localize("ERROR_GUILD_PERMISSION_NO_CHANGE"));
+    dialog->SetGuildJoinCondition_UserLevel(35);
+    dialog->m_TxGuildIntro->SetText("Hello all");
+    dialog->OnClick_GuildInfoEdit();
+    EXPECT_EQ(Notice(), NUtil::Localize("ERROR_GUILD_PERMISSION_JOIN_CONDITION"));
+    RunQueue();
+    EXPECT_EQ(m_Server->PostCount("GuildInfoEdit"), 0u);
+    // The introduction alone goes out, the conditions flag off.
+    dialog->SetGuildJoinCondition_UserLevel(0);
+    dialog->OnClick_GuildInfoEdit();
+    RunQueue();
+    ASSERT_EQ(m_Server->PostCount("GuildInfoEdit"), 1u);
+    ExpectBody("GuildInfoEdit", {R"(guild_intro":"Hello all")"}, {"condition_user_level"});
+}
+
+TEST_F(GuildMemberScreensTest, TheRewardDialogShowsTheClaimableRewardsAndRefusesATakenOne) {
+    Belong(NGuildGrade::Normal);
+    m_Guild->m_IsAttendReward = true;
+    m_Guild->m_IsContributivenessReward = true;
+    m_Guild->m_IsTaxReward = false;
+    auto* dialog = Open<NPanelGuildCommonRewardDlg>(NPanelGuildCommonRewardDlg::kPath);
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(dialog->m_SelectType, NGuildRewardType::ATTENDENCE);
+    EXPECT_TRUE(Shown(dialog->m_NewMarks[2]));
+    EXPECT_TRUE(Shown(dialog->m_NewMarks[0]));
+    EXPECT_FALSE(Shown(dialog->m_NewMarks[1]));
+    EXPECT_TRUE(Shown(dialog->m_Attendence));
+    EXPECT_FALSE(Shown(dialog->m_RewardedObject)) << "not yet taken";
+    EXPECT_TRUE(dialog->m_RewardButton->Enabled());
+    dialog->SelectRewardTab(1);
+    EXPECT_TRUE(Shown(dialog->m_Tax));
+    EXPECT_FALSE(dialog->m_RewardButton->Enabled());
+    dialog->OnClick_Reward();
+    EXPECT_EQ(Notice(), NUtil::Localize("Message_Guild_Already_GuildTaxReward"));
+    RunQueue();
+    EXPECT_EQ(m_Server->PostCount("GuildTaxReward"), 0u);
+}
+
+TEST_F(GuildMemberScreensTest, AnUnchangedNoticeIsRefusedAndAChangedOneKeepsTheIntroduction) {
+    Belong(NGuildGrade::Master);
+    m_Guild->MyGuildInst()->BaseInfo().guild_notice = "Raid at nine";
+    auto* dialog = Open<NPanelGuildNoticeDlg>(NPanelGuildNoticeDlg::kPath);
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(dialog->m_TxGuildNotice->Text(), "Raid at nine");
+    dialog->OnClick_GuildNotice();
+    EXPECT_EQ(Notice(), NUtil::Localize("ERROR_GUILD_PERMISSION_NO_CHANGE"));
+    RunQueue();
+    EXPECT_EQ(m_Server->PostCount("GuildInfoEdit"), 0u);
+    dialog->m_TxGuildNotice->SetText("Raid at ten");
+    dialog->OnClick_GuildNotice();
+    RunQueue();
+    ASSERT_EQ(m_Server->PostCount("GuildInfoEdit"), 1u);
+    ExpectBody("GuildInfoEdit", {R"(guild_notice":"Raid at ten")", R"(guild_intro":"Welcome")"}, {});
+    // A normal member may not change it.
+    m_Guild->SetGuildGrade(NGuildGrade::Normal);
+    EXPECT_EQ(NPanelGuildNoticeDlg::Refusal("Other"), "ERROR_GUILD_PERMISSION_NOTICE");
+}
+
+TEST_F(GuildMemberScreensTest, TheHelpShowsEachTableOnceHoweverOftenItIsAsked) {
+    NDataManager* data = NDataManager::sm_Instance.Get();
+    ASSERT_NE(data, nullptr);
+    data->m_GuildRewardLoad = true;
+    data->m_GuildRewardDataMap.Clear();
+    for (int id = 1; id <= 3; ++id) {
+        auto band = std::make_shared<NGuildRewardData>();
+        band->m_Id = id;
+        band->m_PointType = id == 3 ? 1 : 0;
+        band->m_RankMin = id;
+        band->m_RankMax = id;
+        data->m_GuildRewardDataMap.Insert(id, band);
+    }
+    auto* dialog = Open<NPanelGuildCommonRewardHelpDlg>(NPanelGuildCommonRewardHelpDlg::kPath);
+    ASSERT_NE(dialog, nullptr);
+    for (int call = 0; call < 3; ++call) {
+        dialog->UpdateRewardData(NGuildRewardType::CONTRIBUTIVENESS);
+    }
+    EXPECT_EQ(NPanelGuildCommonRewardDlg::Rows(dialog->m_GridContributiveness.Get()).size(), 2u)
+        << "the contribution bands once, not once per call";
+    EXPECT_TRUE(Shown(dialog->m_Contributiveness));
+    dialog->UpdateRewardData(NGuildRewardType::TAX);
+    EXPECT_EQ(NPanelGuildCommonRewardDlg::Rows(dialog->m_GridTax.Get()).size(), 1u);
+    EXPECT_FALSE(Shown(dialog->m_Contributiveness));
+}
+
+TEST_F(GuildMemberScreensTest, TheMemberCardShowsTheAccountLevelOfTheExperience) {
+    NetGuildMemberInfo member = Member(42, "[b]Ann", NGuildGrade::Normal);
+    member.user_level = 99;  // not what the card shows
+    member.user_exp = static_cast<std::uint32_t>(NDataManager::GetUserLevelExp(3));
+    eng::SceneObject* object = NManagerBase::sm_BaseInstance->PushDialog(
+        NPanelGuildMemberDetailDlg::kPath, GameLoad::CachingType::Mortality_LoadStep);
+    ASSERT_NE(object, nullptr);
+    auto* dialog = object->GetComponent<NPanelGuildMemberDetailDlg>();
+    dialog->SetNetGuildMemberInfo(member);
+    RunPaced([] { return false; }, 2);
+    EXPECT_EQ(dialog->m_TxUserName->Text(), eng::GuiLabel::EscapeMarkup("[b]Ann") + "(42)");
+    EXPECT_EQ(dialog->m_TxUserLevel->Text(),
+              std::to_string(NDataManager::GetUserLevel(static_cast<int>(member.user_exp))));
+    EXPECT_NE(dialog->m_TxUserLevel->Text(), "99");
+}
+
+TEST_F(GuildMemberScreensTest, ARewardBandShowsOneRankOrARange) {
+    struct Case {
+        int min, max;
+        std::string text;
+    };
+    const Case cases[] = {{1, 1, eng::TextFormat::Format(NUtil::Localize("Format_Rankings"), 1)},
+                          {4, 10, eng::TextFormat::Format(NUtil::Localize("Format_RankingsRange"), 4, 10)}};
+    for (const Case& c : cases) {
+        eng::SceneObject* object = eng::SceneObject::Create("Band");
+        auto* row = object->AddComponent<NGuildRewardObjectGui>();
+        row->m_Rank =
+            eng::Ref<eng::GuiLabel>(eng::SceneObject::Create("Rank", object)->AddComponent<eng::GuiLabel>());
+        row->m_SelectMark = eng::Ref<eng::SceneObject>(eng::SceneObject::Create("Mark", object));
+        NGuildRewardData band;
+        band.m_RankMin = c.min;
+        band.m_RankMax = c.max;
+        row->SetRewardData(band);
+        EXPECT_EQ(row->m_Rank->Text(), c.text) << c.min << "-" << c.max;
+        EXPECT_FALSE(row->m_SelectMark->ActiveSelf()) << "nothing selected";
+        eng::World::DestroyImmediate(object);
+    }
+}
+
+}  // namespace
