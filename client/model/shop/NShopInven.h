@@ -66,6 +66,8 @@ public:
     std::vector<NetCashProductMarkInfo> m_CashProductMarkList;
     // A new day began: the day-bound products must be fetched again.
     bool DirtyDay = false;
+    // The catalogue is fetched again for a new day: the shop's list keeps its place when it redraws.
+    bool DirtyInfoFlag = false;
     // The heroes and items the summoning presentation shows next, gained outside the shop.
     std::vector<std::shared_ptr<NCardInstance>> m_TryShopCards;
     std::vector<std::shared_ptr<NItemInstance>> m_TryShopItems;
