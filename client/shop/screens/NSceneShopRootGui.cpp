@@ -89,7 +89,8 @@ void NSceneShopRootGui::UpdateShopInfo() {
     }
     NShopInven& shop = NShopInven::Instance();
     NSession* session = NSession::sm_Session();
-    if (shop.DirtyDay && session) {
+    // Only a signed-in session can ask; before the login answer the catalogue comes with the lobby.
+    if (shop.DirtyDay && session && !session->SessoinKey().empty()) {
         shop.DirtyDay = false;
         shop.DirtyInfoFlag = true;
         session->StartTask(session->Process_ShopInfo(), "Process_ShopInfo");
