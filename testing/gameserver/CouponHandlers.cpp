@@ -2,10 +2,10 @@
 
 #include "client/net/packets/lobby/WebPacketCouponReward.h"
 #include "client/net/packets/shop/WebPacketBirthdayRegister.h"
-#include "engine/codec/JsonCodec.h"
 #include "testing/gameserver/HandlerSupport.h"
 
 #include <algorithm>
+#include <nlohmann/json.hpp>
 
 namespace testing_gameserver::coupon_handlers {
 
@@ -29,15 +29,11 @@ constexpr Coupon kCoupons[] = {
 constexpr int kUnknownCoupon = 1;
 constexpr int kCouponUsed = 2;
 
-struct Verdict {
-    int Code = 0;
-    std::string Msg;
-    ENG_RECORD(Verdict, ENG_FIELD(Code), ENG_FIELD(Msg))
-};
-
 std::string VerdictAnswer(int code, std::string message) {
     WebPacket::CouponRewardRecords::Response reply;
-    reply.OutputString = eng::JsonCodec::Encode(Verdict{code, std::move(message)});
+    // Written by hand: the record writer leaves a 0 out, and the client reads no code as no verdict.
+    nlohmann::json verdict = {{"Code", code}, {"Msg", std::move(message)}};
+    reply.OutputString = verdict.dump();
     return handler::Answer(reply);
 }
 
