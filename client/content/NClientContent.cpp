@@ -193,7 +193,12 @@
 #include "client/net/session/NSession.h"
 #include "client/resources/AssetLoader.h"
 #include "client/resources/NLoadingBlockGui.h"
+#include "client/shop/birthday/NBirthdayAgreementDlg.h"
+#include "client/shop/birthday/NBirthdayRewardDlg.h"
+#include "client/shop/birthday/NBirthdaySetDlg.h"
 #include "client/shop/screens/NExchangeWealthDlg.h"
+#include "client/shop/screens/NShopChoiceDlg.h"
+#include "client/shop/screens/NShopManager.h"
 #include "client/shop/purchase/NInAppBillingManager.h"
 #include "client/shop/screens/NMessageBoxGoShop.h"
 #include "client/shop/screens/NMessageBoxGuestCash.h"
@@ -520,6 +525,7 @@ void NClientContent::Register() {
     NDevilCrystalManager::RegisterScene();
     NFriendManager::RegisterScene();
     NSummonShopManager::RegisterScene();
+    NShopManager::RegisterScene();
     NChallengeManager::RegisterScene();
     NInvadeManager::RegisterScene();
     NSceneVisitRootGui::RegisterTemplate();
@@ -607,12 +613,17 @@ void NClientContent::Register() {
     NCollectionDlg::RegisterTemplate();
     NBookChoiceDlg::RegisterTemplate();
     NSceneLobbyRootGui::sm_OpenBookChoice = [] { NBookChoiceDlg::OpenBookChoice(); };
+    NSceneLobbyRootGui::sm_OpenShopChoice = [] { NShopChoiceDlg::OpenShopChoice(); };
     NCostumeObjGui::RegisterTemplate();
     // Hero detail dialogs: emotions, back story, skill-stone extraction.
     NPanelCardEmotionDlg::RegisterTemplates();
     NPanelHeroSkillStoneExtractionDlg::RegisterTemplate();
     // Shop, guild and social screens that the item and troop screens open.
     NExchangeWealthDlg::RegisterTemplate();
+    // The birthday dialogs before a real-money purchase, and the birthday gift's.
+    NBirthdayAgreementDlg::RegisterTemplate();
+    NBirthdaySetDlg::RegisterTemplate();
+    NBirthdayRewardDlg::RegisterTemplate();
     NPanelGuildStorageItemInfoDlg::RegisterTemplate();
     NForumWebpage::RegisterTemplate();
     NChatGetInfoFormGui::RegisterTemplate();

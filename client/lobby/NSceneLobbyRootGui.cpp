@@ -715,6 +715,13 @@ void NSceneLobbyRootGui::OnClick_SpecialEvent() {
     CloseTgFolder();
 }
 
+void NSceneLobbyRootGui::OnClick_ShopChoice() {
+    if (sm_OpenShopChoice) {
+        sm_OpenShopChoice();
+    }
+    CloseTgFolder();
+}
+
 void NSceneLobbyRootGui::OnClick_BookChoice() {
     if (sm_OpenBookChoice) {
         sm_OpenBookChoice();
@@ -881,7 +888,7 @@ void NSceneLobbyRootGui::RegisterTemplate() {
             {"Btn_Hero", "ChangeToHero", -400.0f, -250.0f},
             {"Btn_Item", "ChangeToItem", -250.0f, -250.0f},
             {"Btn_ItemMake", "ChangeToItemMake", -100.0f, -250.0f},
-            {"Btn_Shop", "ChangeToShop", 50.0f, -250.0f},
+            {"Btn_Shop", "OnClick_ShopChoice", 50.0f, -250.0f},
             {"Btn_SummonShop", "ChangeToSummonShop", 100.0f, 250.0f},
             {"Btn_Guild", "ChangeToGuild", 250.0f, 250.0f},
             {"Btn_Post", "OnClick_OpenPostDlg", 400.0f, 250.0f},

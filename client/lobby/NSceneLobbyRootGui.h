@@ -153,6 +153,8 @@ public:
     // start-up), and the button folder closes.
     void OnClick_BookChoice();
     static inline std::function<void()> sm_OpenBookChoice;
+    // The shop button's choice of shop; filled at start-up (the shop lies in a room the lobby cannot include).
+    static inline std::function<void()> sm_OpenShopChoice;
     void FolderIcon(bool show);
     void RightFolderIcon(bool show);
 
@@ -166,6 +168,8 @@ public:
     void ChangeToAventure();
     void ChangeToAchievement();
     void ChangeToShop();
+    // The shop button: which shop to open.
+    void OnClick_ShopChoice();
     void ChangeToSummonShop();
     void ChangeToCompose();
     void ChangeToSpecialCompose();
@@ -236,7 +240,7 @@ private:
 
 ENG_OPERATIONS(NSceneLobbyRootGui, ENG_OP(UpdateSceneLobbyRootGui), ENG_OP(UpdateNewMarks),
                ENG_OP(OnBattleNew), ENG_OP(UpdateEvent), ENG_OP(UpdateBuff), ENG_OP(CloseTgFolder), ENG_OP(OnClick_ComposeChoice),
-               ENG_OP(ChangeToAventure), ENG_OP(ChangeToAchievement), ENG_OP(ChangeToShop),
+               ENG_OP(ChangeToAventure), ENG_OP(ChangeToAchievement), ENG_OP(ChangeToShop), ENG_OP(OnClick_ShopChoice),
                ENG_OP(ChangeToSummonShop), ENG_OP(ChangeToCompose), ENG_OP(ChangeToSpecialCompose),
                ENG_OP(ChangeToHero), ENG_OP(ChangeToItem), ENG_OP(ChangeToFriend), ENG_OP(ChangeToBooks),
                ENG_OP(ChangeToRune), ENG_OP(ChangeToInvade), ENG_OP(ChangeToMulti), ENG_OP(ChangeToItemMake),

@@ -158,10 +158,11 @@ std::string GuiLabel::StripMarkup(std::string_view text) {
 std::vector<GuiLabel::Run> GuiLabel::ParseMarkup(std::string_view text, const Color& base) {
     std::vector<Run> runs;
     std::vector<Color> stack{base};
+    int struck = 0;
     std::string current;
     auto flush = [&] {
         if (!current.empty()) {
-            runs.push_back({current, stack.back()});
+            runs.push_back({current, stack.back(), struck > 0});
             current.clear();
         }
     };
@@ -171,6 +172,13 @@ std::vector<GuiLabel::Run> GuiLabel::ParseMarkup(std::string_view text, const Co
             if (text.substr(i, 2) == "[[") {
                 current += '[';
                 i += 2;
+                continue;
+            }
+            if (text.substr(i, 3) == "[s]" || text.substr(i, 4) == "[/s]") {
+                flush();
+                const bool opens = text[i + 1] == 's';
+                struck = opens ? struck + 1 : std::max(struck - 1, 0);
+                i += opens ? 3 : 4;
                 continue;
             }
             if (text.substr(i, 3) == "[-]") {
@@ -371,6 +379,16 @@ void GuiLabel::DumpFields(std::string& out) const {
         }
     }
     out += fmt::format(" text=\"{}\"", escaped);
+    // Struck-through text reads like the rest in the plain text: the dump names it apart.
+    std::string struck;
+    for (const Run& run : ColoredRuns()) {
+        if (run.struck) {
+            struck += run.text;
+        }
+    }
+    if (!struck.empty()) {
+        out += fmt::format(" struck=\"{}\"", struck);
+    }
     if (sm_TermKeyQuery) {
         if (const std::string key = sm_TermKeyQuery(Text()); !key.empty()) {
             out += " key=" + key;

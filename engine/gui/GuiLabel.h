@@ -20,10 +20,11 @@ public:
 
     enum class Overflow { ShrinkContent, ClampContent, ResizeFreely, ResizeHeight };
 
-    // A run of text in one colour.
+    // A run of text in one colour; "[s]...[/s]" strikes its text through (an old price beside a new one).
     struct Run {
         std::string text;
         Color color;
+        bool struck = false;
     };
 
     const std::string& Text() const { return m_Text; }

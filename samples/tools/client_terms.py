@@ -1298,6 +1298,22 @@ UI_TERMS = {
     "GuildLaboratory_Wall": "the wall",
     "GuildLaboratory_Tower": "the tower",
     "GuildLaboratory_Room": "the room",
+    # The shop's purchase dialog, its birthday dialogs and its screens.
+    "Label_Shop_CanNotBuy": "Not available",
+    "SoldOut": "Sold out",
+    "Shop_Product_SelWait": "On sale soon",
+    "Label_Shop_NextPackageOpen": "Buy this package to open the next one.",
+    "Label_Shop_Sale_Free": "Free",
+    "Product_Restrict_Month": "{0}/{1} left this month",
+    "Product_Restrict_Week": "{0}/{1} left this week",
+    "Product_Restrict_Day": "{0}/{1} left today",
+    "Product_Restrict_One": "{0} left",
+    "Label_Birthday": "{0}-{1:D2}-{2:D2}",
+    "Label_Birthday_Agreement_Title": "Your birthday",
+    "Label_Birthday_Agreement_Desc": "Register your date of birth before your first purchase?",
+    "Message_Birthday_Future": "A date of birth cannot lie in the future.",
+    "Label_Shop": "Shop",
+    "Label_SummonShop": "Summon shop",
 }
 
 # The names of the sample pack's buff kinds (BuffType.xml's buffNs and deBuffNs cells), shown over the units.

@@ -59,6 +59,7 @@
 #include "engine/codec/JsonCodec.h"
 #include "engine/crypto/SecureRandom.h"
 #include "engine/math/Saturate.h"
+#include "testing/gameserver/CouponHandlers.h"
 #include "testing/gameserver/QuestHandlers.h"
 #include "testing/gameserver/RewardGrants.h"
 
@@ -639,6 +640,8 @@ const std::map<std::string, ModeHandlers::Handler>& ModeHandlers::Table() {
             {"QuestStageClear", QuestStageClear},
             {"QuestPage", quest_handlers::QuestPage},
             {"QuestTalkSelect", quest_handlers::QuestTalkSelect},
+            {"CouponReward", coupon_handlers::CouponReward},
+            {"BirthdayRegister", coupon_handlers::BirthdayRegister},
             {"AdventureStoryInfo", StoryHandlers::AdventureStoryInfo},
             {"AdventureStoryStart", AdventureStoryStart},
             {"AdventureStoryClear", AdventureStoryClear},

@@ -33,11 +33,14 @@ struct SocialState {
     std::map<std::uint64_t, eng::DateTime> honorTimes;
     // The self-introduction friends see.
     std::string introduction;
+    // The coupon codes the account redeemed, each once.
+    std::vector<std::string> coupons;
 
     ENG_RECORD(SocialState, ENG_FIELD(attendances), ENG_FIELD(attendanceChecks),
                ENG_FIELD(attendanceClaimDays), ENG_FIELD(attendanceOpened), ENG_FIELD(posts),
                ENG_FIELD(lastPostSeq), ENG_FIELD(friends), ENG_FIELD(friendRequestsSent),
-               ENG_FIELD(friendRequestsRecv), ENG_FIELD(honorTimes), ENG_FIELD(introduction))
+               ENG_FIELD(friendRequestsRecv), ENG_FIELD(honorTimes), ENG_FIELD(introduction),
+               ENG_FIELD(coupons))
 };
 
 // The posts every new account finds in its post box (a sample start file, like the start wealth): their

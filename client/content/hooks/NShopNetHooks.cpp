@@ -16,6 +16,8 @@
 #include "client/net/session/NSession.h"
 #include "client/resources/NObjectTemplate.h"
 #include "client/lobby/NSceneLobbyRootGui.h"
+#include "client/shop/birthday/NBirthdayRewardDlg.h"
+#include "client/shop/birthday/NBirthdaySetDlg.h"
 #include "client/shop/purchase/NInAppBillingManager.h"
 #include "client/shop/screens/NMessageBoxGuestCash.h"
 #include "client/shop/summon/NSceneSummonShopRootGui.h"
@@ -24,13 +26,6 @@
 #include "client/shop/summon/NPanelShopMileageChangeDlg.h"
 
 #include <string>
-
-namespace {
-
-// The birthday gift's dialog belongs to the shop's birthday dialogs; it opens where its template exists.
-constexpr const char* kBirthdayRewardPath = "bundle/gui/shop/NBirthdayRewardDlg";
-
-}  // namespace
 
 void NContentHooks::InstallShopNet() {
     NShopReplyHooks::RestoreTargetQuery = nullptr;
@@ -105,10 +100,22 @@ void NContentHooks::InstallShopNet() {
             dialog->InitProductPurchaseGui(std::move(product), true);
         }
     };
-    NShopReplyHooks::OnBirthdayRewardReceived.Add([](const std::vector<NetRewardData>&) {
+    NShopReplyHooks::OnBirthdayRewardReceived.Add([](const std::vector<NetRewardData>& packages) {
         NManagerBase* manager = NManagerBase::sm_BaseInstance.Get();
-        if (manager && NObjectTemplate::Find(kBirthdayRewardPath)) {
-            manager->PushDialog(kBirthdayRewardPath, GameLoad::CachingType::Mortality_LoadStep);
+        eng::SceneObject* pushed =
+            manager ? manager->PushDialog(NBirthdayRewardDlg::kPath, GameLoad::CachingType::Mortality_LoadStep)
+                    : nullptr;
+        if (auto* dialog = pushed ? pushed->GetComponent<NBirthdayRewardDlg>() : nullptr) {
+            dialog->m_Packages = packages;
+        }
+    });
+    // The registered birthday lets the held purchase go on; the picker closes.
+    NShopReplyHooks::OnBirthdayRegistered.Add([] {
+        NBirthdaySetDlg* picker = NBirthdaySetDlg::sm_Instance.Get();
+        if (picker && picker->m_AwaitingRegister) {
+            picker->m_AwaitingRegister = false;
+            NPanelProductPurchaseGui::GlobalShopPurchanse(picker->m_ProdectInst, picker->m_SerialSale, nullptr);
+            picker->OnClick_Close();
         }
     });
 }

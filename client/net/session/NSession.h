@@ -450,6 +450,8 @@ public:
                             const std::shared_ptr<NProductInstance>& productInst, bool bRestore);
     // The birthday gift; the reply marks it taken and applies it.
     eng::Task Process_BirthdayReward();
+    // Registers the date of birth; the reply stores it and lets the birthday dialog resume its purchase.
+    eng::Task Process_BirthdayRegister(eng::DateTime Birthday);
     // The signed-in and linked codes after a link of `linked`, in the sign-in manager and the saved
     // settings; a guest account that the reply turned into the linked one forgets its user id when
     // `fromReply` is set.

@@ -1,5 +1,6 @@
 #include "client/shop/purchase/NPanelProductPurchaseGui.h"
 
+#include "client/app/NManagerBase.h"
 #include "client/app/NUtil.h"
 #include "client/data/NCardData.h"
 #include "client/data/NCostumeData.h"
@@ -11,10 +12,21 @@
 #include "client/model/NUserInstance.h"
 #include "client/model/items/NCostumeInven.h"
 #include "client/model/shop/NProductInstance.h"
+#include "client/model/shop/NShopInven.h"
+#include "client/model/social/NEventInven.h"
+#include "client/net/platform/NWebPage.h"
 #include "client/net/session/NSession.h"
+#include "client/net/wire/NetCashProductInfo.h"
 #include "client/net/wire/NetPurchaseInfo.h"
+#include "client/shop/birthday/NBirthdayAgreementDlg.h"
+#include "client/shop/purchase/NInAppBillingManager.h"
+#include "client/shop/purchase/ProductRules.h"
+#include "client/shop/screens/NMessageBoxGuestCash.h"
+#include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
+#include "engine/gui/GuiButton.h"
 #include "engine/gui/GuiLabel.h"
+#include "engine/gui/GuiSprite.h"
 #include "engine/text/TextFormat.h"
 
 #include <algorithm>
@@ -94,9 +106,57 @@ std::string MissingHeroNames(const NProductData& row) {
 
 }  // namespace
 
+// The dialog's drawing steps (named apart: the unity build joins sources).
+namespace view {
+namespace {
+
+void SetActive(const eng::Ref<eng::SceneObject>& object, bool active) {
+    if (eng::SceneObject* shown = object.Get()) {
+        shown->SetActive(active);
+    }
+}
+
+void SetText(const eng::Ref<eng::GuiLabel>& label, const std::string& text) {
+    if (eng::GuiLabel* shown = label.Get()) {
+        shown->SetText(text);
+    }
+}
+
+std::string Money(int amount) {
+    return NUtil::GetMoneyString(std::to_string(amount));
+}
+
+// The free summons show "free" in the ruby or the honor label.
+constexpr int kFreeRubyProducts[] = {10101, 10201, 10111, 10114};
+constexpr int kFreeHonorProducts[] = {10104, 10204, 10305};
+
+bool Contains(const int (&list)[4], int index) {
+    return std::find(std::begin(list), std::end(list), index) != std::end(list);
+}
+bool Contains(const int (&list)[3], int index) {
+    return std::find(std::begin(list), std::end(list), index) != std::end(list);
+}
+
+}  // namespace
+}  // namespace view
+
 void NPanelProductPurchaseGui::Awake() {
     NGuiBase::Awake();
     sm_Instance = eng::Ref<NPanelProductPurchaseGui>(this);
+}
+
+void NPanelProductPurchaseGui::Start() {
+    m_NeedProductPrev.reset();
+    m_NeedProductNext.reset();
+    NGuiBase::Start();
+    UpdateProductPurchaseGui();
+    if (eng::GuiLabel* policy = m_TxPolicy.Get()) {
+        NShopInven::UpdatePolicyGui(policy);
+    }
+}
+
+void NPanelProductPurchaseGui::Update() {
+    UpdateEventDiscount();
 }
 
 void NPanelProductPurchaseGui::OnDestroy() {
@@ -108,50 +168,322 @@ void NPanelProductPurchaseGui::OnDestroy() {
 
 void NPanelProductPurchaseGui::InitProductPurchaseGui(std::shared_ptr<NProductInstance> proInst,
                                                       bool serialSale) {
-    m_ProductInst = std::move(proInst);
+    m_ProdectInst = std::move(proInst);
     m_SerialSale = serialSale;
-    const NProductData* row = m_ProductInst ? m_ProductInst->ProductData().get() : nullptr;
+    UpdateProductPurchaseGui();
+}
+
+void NPanelProductPurchaseGui::UpdateProductPurchaseGui() {
+    if (!m_ProdectInst) {
+        eng::Log::Warning("UpdateProductPurchaseGui::m_ProdectInst is null");
+        return;
+    }
+    const NProductData* row = m_ProdectInst->ProductData().get();
+    if (!row) {
+        eng::Log::Warning("UpdateProductPurchaseGui::ProductData,m_ItemData is null");
+        return;
+    }
+    const int index = row->m_ProductIndex;
+    const bool serial = m_SerialSale;
+    UpdateEvent(m_ProdectInst.get(), m_txDragonScales.Get(), row->GetDragonScalesPrice(serial));
+    UpdateEvent(m_ProdectInst.get(), m_txDragonScales2.Get(), row->GetDragonScales2Price(serial));
+    UpdateEvent(m_ProdectInst.get(), m_txDragonScales3.Get(), row->GetDragonScales3Price(serial));
+    view::SetText(m_txProductName, row->GetProductNameNS());
+    for (auto* sprite : {&m_spGold, &m_spJewel, &m_spJewelDia, &m_spHonor, &m_spTrophy, &m_spDia, &m_spFlag,
+                         &m_spDragonScales, &m_spDragonScales2, &m_spDragonScales3, &m_spCash}) {
+        view::SetActive(*sprite, false);
+    }
+    const auto bands = {&m_ObjBandHot,   &m_ObjBandNew,   &m_ObjBandSale,
+                        &m_ObjBandBonus, &m_ObjBandEvent, &m_ObjBandRenewal};
+    for (auto* band : bands) {
+        view::SetActive(*band, false);
+    }
+    if (eng::GuiLabel* line = m_txBuyCondition.Get()) {
+        line->Owner().SetActive(false);
+    }
+    // Event band: the first-ruby-purchase event, else the total-cash event.
+    if (const NEventInven* events = NEventInven::sm_Instance.Get()) {
+        const bool marked = events->IsEventProduct(row, NEventType::ShopFirstRubyPurchase) ||
+                            events->IsEventProduct(row, NEventType::ShopTotalCash);
+        view::SetActive(m_ObjBandEvent, marked);
+    }
+    // A catalogue mark replaces every band with its own.
+    if (const std::optional<int> mark = product_rules::MarkOf(index)) {
+        for (auto* band : bands) {
+            view::SetActive(*band, false);
+        }
+        view::SetActive(*mark == 1   ? m_ObjBandNew
+                        : *mark == 2 ? m_ObjBandHot
+                        : *mark == 3 ? m_ObjBandRenewal
+                                     : eng::Ref<eng::SceneObject>(),
+                        true);
+    }
+    // The buy-limit line.
+    const NShopInven& shop = NShopInven::Instance();
+    const NetCashProductInfo* record = shop.FindCashProductInfo(index);
+    const NetShopInfo* held = shop.FindProductInst(index);
+    auto showLimit = [this](const std::string& text) {
+        if (eng::GuiLabel* line = m_txBuyCondition.Get()) {
+            line->Owner().SetActive(true);
+            line->SetText(text);
+        }
+    };
+    if (record) {
+        const int limit = static_cast<int>(record->sell_restrict_cnt);
+        if (row->m_ProductType == NProductType::Cash) {
+            showLimit(product_rules::RestrictText(record->sell_restrict,
+                                                  held ? limit - held->BuyCount : limit, limit));
+        } else {
+            showLimit(product_rules::LimitTypeText(row->m_ProductType, row->m_maxBuy, row->m_maxBuy));
+        }
+    } else if (!held) {
+        showLimit(product_rules::LimitTypeText(row->m_ProductType, row->m_maxBuy, row->m_maxBuy));
+    } else if (row->m_SellingState == NSellingState::Selling ||
+               row->m_SellingState == NSellingState::ApproachingSoldOut) {
+        showLimit(
+            product_rules::LimitTypeText(row->m_ProductType, row->m_maxBuy - held->BuyCount, row->m_maxBuy));
+    }
+    UpdatePackageProduct();
+    // One price, the first that applies.
+    auto show = [](const eng::Ref<eng::SceneObject>& sprite, const eng::Ref<eng::GuiLabel>& label,
+                   int amount) {
+        view::SetActive(sprite, true);
+        view::SetText(label, view::Money(amount));
+    };
+    const int ruby = row->GetJewelPrice(serial);
+    const int diamond = row->GetDiamondPrice(serial);
+    std::string summary;
+    if (!row->m_CostumeSet.empty()) {
+        const std::vector<Price> set = PricesOf(*row, serial);
+        view::SetActive(m_spJewelDia, true);
+        view::SetText(m_txJDJewel, view::Money(set[0].amount));
+        view::SetText(m_txJDDia, view::Money(set[1].amount));
+    } else if (const int gold = row->GetGoldPrice(serial); gold > 0) {
+        show(m_spGold, m_txGold, gold);
+    } else if (ruby > 0 && diamond > 0) {
+        view::SetActive(m_spJewelDia, true);
+        view::SetText(m_txJDJewel, view::Money(ruby));
+        view::SetText(m_txJDDia, view::Money(diamond));
+    } else {
+        const struct {
+            int amount;
+            const eng::Ref<eng::SceneObject>& sprite;
+            const eng::Ref<eng::GuiLabel>& label;
+        } singles[] = {{ruby, m_spJewel, m_txJewel},
+                       {row->GetHonorPrice(serial), m_spHonor, m_txHonor},
+                       {row->GetTrophyPrice(serial), m_spTrophy, m_txTrophy},
+                       {diamond, m_spDia, m_txDia},
+                       {row->GetFlagPrice(serial), m_spFlag, m_txFlag},
+                       {row->GetDragonScalesPrice(serial), m_spDragonScales, m_txDragonScales},
+                       {row->GetDragonScales2Price(serial), m_spDragonScales2, m_txDragonScales2},
+                       {row->GetDragonScales3Price(serial), m_spDragonScales3, m_txDragonScales3}};
+        bool shown = false;
+        for (const auto& single : singles) {
+            if (single.amount > 0) {
+                show(single.sprite, single.label, single.amount);
+                shown = true;
+                break;
+            }
+        }
+        if (!shown && record) {
+            view::SetActive(m_spCash, true);
+            view::SetText(m_txCash, shop.GetCashPrice(index));
+            summary = shop.GetCashPrice(index);
+        } else if (!shown && view::Contains(view::kFreeRubyProducts, index)) {
+            view::SetActive(m_spJewel, true);
+            view::SetText(m_txJewel, NUtil::Localize("Label_Shop_Sale_Free"));
+        } else if (!shown && view::Contains(view::kFreeHonorProducts, index)) {
+            view::SetActive(m_spHonor, true);
+            view::SetText(m_txHonor, NUtil::Localize("Label_Shop_Sale_Free"));
+        }
+    }
+    for (const Price& price : PricesOf(*row, serial)) {
+        if (price.amount > 0) {
+            summary = eng::TextFormat::Format("{0} {1:#,0}", eng::EnumToString(price.wealth), price.amount);
+            break;
+        }
+    }
+    view::SetText(m_TxPrice, summary);
+    const bool noDetail =
+        row->m_ShopPage == NShopPage::ShopPage_Achievement || row->m_ShopPage == NShopPage::ShopPage_Daily;
+    view::SetText(m_txCashDesc, noDetail ? std::string() : row->GetProductDetailDescNS());
+}
+
+void NPanelProductPurchaseGui::UpdateEvent(const NProductInstance* productInst, eng::GuiLabel* txPrice,
+                                           int price) {
+    const NProductData* row = productInst ? productInst->ProductData().get() : nullptr;
+    if (!row || !txPrice) {
+        return;
+    }
+    if (std::string text = product_rules::DiscountText(row->m_ProductIndex, price); !text.empty()) {
+        txPrice->SetText(std::move(text));
+    }
+}
+
+void NPanelProductPurchaseGui::UpdateEventDiscount() {
+    const NProductData* row = m_ProdectInst ? m_ProdectInst->ProductData().get() : nullptr;
     if (!row) {
         return;
     }
-    if (eng::GuiLabel* label = m_TxName.Get()) {
-        label->SetText(row->GetProductNameNS());
-    }
-    if (eng::GuiLabel* label = m_TxPrice.Get()) {
-        for (const Price& price : PricesOf(*row, serialSale)) {
-            if (price.amount > 0) {
-                label->SetText(eng::TextFormat::Format("{0} {1:#,0}", eng::EnumToString(price.wealth), price.amount));
-                break;
-            }
+    const bool serial = m_SerialSale;
+    const std::pair<int, eng::GuiLabel*> prices[] = {
+        {row->GetGoldPrice(serial), m_txGold.Get()},
+        {row->GetJewelPrice(serial), m_txJewel.Get()},
+        {row->GetHonorPrice(serial), m_txHonor.Get()},
+        {row->GetTrophyPrice(serial), m_txTrophy.Get()},
+        {row->GetDiamondPrice(serial), m_txDia.Get()},
+        {row->GetFlagPrice(serial), m_txFlag.Get()},
+        {row->GetDragonScalesPrice(serial), m_txDragonScales.Get()},
+        {row->GetDragonScales2Price(serial), m_txDragonScales2.Get()},
+        {row->GetDragonScales3Price(serial), m_txDragonScales3.Get()}};
+    for (const auto& [price, label] : prices) {
+        if (price >= 1) {
+            UpdateEvent(m_ProdectInst.get(), label, price);
+            return;
         }
     }
 }
 
-void NPanelProductPurchaseGui::OnClick_Yes() {
-    GlobalShopPurchanse(m_ProductInst, m_SerialSale, this);
+void NPanelProductPurchaseGui::UpdatePackageProduct() {
+    UpdatePurchaseButton(true, false);
+    view::SetActive(m_BtnPackagePrev, false);
+    view::SetActive(m_BtnPackageNext, false);
+    if (eng::GuiLabel* hint = m_txPackage.Get()) {
+        hint->Owner().SetActive(false);
+    }
+    const NProductData* row = m_ProdectInst ? m_ProdectInst->ProductData().get() : nullptr;
+    if (!row) {
+        return;
+    }
+    const NShopInven& shop = NShopInven::Instance();
+    const NetCashProductInfo* record = shop.FindCashProductInfo(row->m_ProductIndex);
+    const bool limited = record && record->sell_restrict != 0;
+    const int ownCount = product_rules::BuyCountOf(row->m_ProductIndex);
+    const bool ownHeld = shop.FindProductInst(row->m_ProductIndex) != nullptr;
+    if (row->m_needGroup >= 1) {
+        m_NeedProductPrev.reset();
+        m_NeedProductNext.reset();
+        if (const auto chain = NShopInven::FindProductListByNeedGroup(row->m_ProductIndex, row->m_ShopPage)) {
+            for (const auto& other : *chain) {
+                if (other->m_ProductIndex < row->m_ProductIndex) {
+                    m_NeedProductPrev = other;
+                } else if (other->m_ProductIndex > row->m_ProductIndex && !m_NeedProductNext) {
+                    m_NeedProductNext = other;
+                }
+            }
+        }
+        if (m_NeedProductPrev) {
+            view::SetActive(m_BtnPackagePrev, true);
+            const NetShopInfo* prev = shop.FindProductInst(m_NeedProductPrev->m_ProductIndex);
+            // The chain is bought in order: the previous package first, up to its limit.
+            if (!prev || (limited && prev->BuyCount < record->sell_restrict_cnt)) {
+                UpdatePurchaseButton(false, false);
+            }
+        }
+        if (limited && ownHeld && ownCount >= static_cast<int>(record->sell_restrict_cnt)) {
+            UpdatePurchaseButton(false, true);
+        }
+        if (m_NeedProductNext) {
+            view::SetActive(m_BtnPackageNext, true);
+            if (!shop.FindProductInst(m_NeedProductNext->m_ProductIndex) &&
+                (!ownHeld || (limited && ownCount < static_cast<int>(record->sell_restrict_cnt)))) {
+                if (eng::GuiLabel* hint = m_txPackage.Get()) {
+                    hint->Owner().SetActive(true);
+                    hint->SetText(NUtil::Localize("Label_Shop_NextPackageOpen"));
+                }
+            }
+        }
+    }
+    const eng::DateTime now = product_rules::Now();
+    if (record && !product_rules::InSaleWindow(*record, now)) {
+        UpdatePurchaseButton(false, false);
+        view::SetText(m_txYes,
+                      NUtil::Localize(product_rules::IsSaleWaiting(*record, now) ? "Shop_Product_SelWait"
+                                                                                 : "Label_Shop_SoldOut"));
+    }
 }
 
-void NPanelProductPurchaseGui::GlobalShopPurchanse(std::shared_ptr<NProductInstance> prodectInst, bool serialSale,
+void NPanelProductPurchaseGui::UpdatePurchaseButton(bool normal, bool soldout) {
+    if (eng::GuiButton* button = m_BtnPurchase.Get()) {
+        button->SetIsEnabled(normal);
+    }
+    view::SetText(m_txYes, NUtil::Localize(normal    ? "Label_Shop_Buy"
+                                           : soldout ? "SoldOut"
+                                                     : "Label_Shop_CanNotBuy"));
+}
+
+void NPanelProductPurchaseGui::ShowChainNeighbour(const std::shared_ptr<const NProductData>& row) {
+    if (!row) {
+        return;
+    }
+    m_ProdectInst = std::make_shared<NProductInstance>(row);
+    UpdateProductPurchaseGui();
+}
+
+void NPanelProductPurchaseGui::OnClick_PackagePrev() {
+    ShowChainNeighbour(m_NeedProductPrev);
+}
+
+void NPanelProductPurchaseGui::OnClick_PackageNext() {
+    ShowChainNeighbour(m_NeedProductNext);
+}
+
+void NPanelProductPurchaseGui::OnClick_Policy() {
+    NWebPage::OpenWebPagePolicy();
+}
+
+void NPanelProductPurchaseGui::OnClick_Yes() {
+    GlobalShopPurchanse(m_ProdectInst, m_SerialSale, this);
+}
+
+void NPanelProductPurchaseGui::GlobalShopPurchanse(std::shared_ptr<NProductInstance> prodectInst,
+                                                   bool serialSale,
                                                    NPanelProductPurchaseGui* productPurchaseGui) {
     const NProductData* row = prodectInst ? prodectInst->ProductData().get() : nullptr;
     if (!row) {
         return;
     }
-    auto close = [productPurchaseGui] {
-        if (productPurchaseGui) {
-            productPurchaseGui->OnClick_Close();
+    // The dialog may be gone by the time a birthday dialog resumes the purchase.
+    const eng::Ref<NPanelProductPurchaseGui> dialog(productPurchaseGui);
+    auto close = [&dialog] {
+        if (NPanelProductPurchaseGui* open = dialog.Get()) {
+            open->OnClick_Close();
         }
     };
+    const NUserInstance* user = NUserInstance::sm_Instance.Get();
+    // A first real-money purchase asks for a birthday; the purchase waits in the agreement dialog.
+    if (!NUserInstance::IsLockContent(NPolicyLockContent::BirthDay, true) && row->IsCashProduct() &&
+        !NBirthdayAgreementDlg::sm_Instance && user && !user->IsSetBirthday()) {
+        NManagerBase* manager = NManagerBase::sm_BaseInstance.Get();
+        eng::SceneObject* pushed = manager ? manager->PushDialog(NBirthdayAgreementDlg::kPath,
+                                                                 GameLoad::CachingType::Mortality_LoadStep)
+                                           : nullptr;
+        if (auto* agreement = pushed ? pushed->GetComponent<NBirthdayAgreementDlg>() : nullptr) {
+            agreement->m_ProdectInst = prodectInst;
+            agreement->m_SerialSale = serialSale;
+            close();
+            return;
+        }
+    }
+    const int index = row->m_ProductIndex;
+    const int percent = product_rules::RunningDiscount(index);
+    const bool discounted = NEventInven::sm_Instance && NEventInven::sm_Instance->IsRemainTimeEvent(
+                                                            NEventType::ShopRepurchaseDiscount, index);
     // A costume no hero of the player can wear is not sold.
     if (const std::string missing = MissingHeroNames(*row); !missing.empty()) {
-        NOkMessageBox::OpenMessageBox(NUtil::Localize("Label_Common_Notify"),
-                                      NUtil::Localize("Error_CostumeSet_NotExistHero") + "\n(" + missing + ")",
-                                      nullptr, "");
+        NOkMessageBox::OpenMessageBox(
+            NUtil::Localize("Label_Common_Notify"),
+            NUtil::Localize("Error_CostumeSet_NotExistHero") + "\n(" + missing + ")", nullptr, "");
         return;
     }
-    for (const Price& price : PricesOf(*row, serialSale)) {
+    for (Price price : PricesOf(*row, serialSale)) {
         if (price.amount < 1) {
             continue;
+        }
+        // The discount lowers the ruby and honor asked for; gold is checked at its full price even while the
+        // label shows it discounted, as the server charges it.
+        if (price.wealth == WealthType::Ruby || price.wealth == WealthType::Honor) {
+            price.amount = product_rules::Discounted(price.amount, percent);
         }
         if (price.wealth == WealthType::Ruby) {
             // The ruby check opens its own box that offers the shop.
@@ -168,26 +500,96 @@ void NPanelProductPurchaseGui::GlobalShopPurchanse(std::shared_ptr<NProductInsta
             return;
         }
     }
+    if (NShopInven::Instance().FindCashProductInfo(index)) {
+        if (NUserInstance::IsGuestLogin()) {
+            NMessageBoxGuestCash::OpenMessagGuestCash(index);
+            close();
+            return;
+        }
+        // The store road; a store out of reach says so and the dialog stays.
+        if (NInAppBillingManager::RequestPurchase(index)) {
+            close();
+        }
+        return;
+    }
     if (row->IsCashProduct()) {
-        NOkMessageBox::OpenMessageBox(NUtil::Localize("Label_Common_Notify"), NUtil::Localize("Message_Shop_SoldOut"),
-                                      nullptr, "");
+        NOkMessageBox::OpenMessageBox(NUtil::Localize("Label_Common_Notify"),
+                                      NUtil::Localize("Message_Shop_SoldOut"), nullptr, "");
         return;
     }
     if (NSession* session = NSession::sm_Session()) {
-        session->StartTask(session->Process_ShopPurchase(std::move(prodectInst), serialSale, std::nullopt, true),
-                           "Process_ShopPurchase");
+        session->StartTask(
+            session->Process_ShopPurchase(std::move(prodectInst), discounted, std::nullopt, true),
+            "Process_ShopPurchase");
     }
     close();
 }
 
+namespace {
+
+// A price sprite with its label, hidden until the refresh shows it.
+void AddPrice(eng::SceneObject& root, const char* name, float x, eng::Ref<eng::SceneObject>& sprite,
+              eng::Ref<eng::GuiLabel>& label) {
+    eng::SceneObject* object = NMessageBoxSlots::AddChild(root, name, x, 10.0f);
+    object->AddComponent<eng::GuiSprite>()->SetDimensions(30, 30);
+    sprite = eng::Ref<eng::SceneObject>(object);
+    label = eng::Ref<eng::GuiLabel>(NMessageBoxSlots::AddLabelAt(*object, "TxAmount", 60.0f, 0.0f, 160));
+    object->SetActive(false);
+}
+
+eng::Ref<eng::SceneObject> AddBand(eng::SceneObject& root, const char* name) {
+    eng::SceneObject* band = NMessageBoxSlots::AddChild(root, name, -200.0f, 120.0f);
+    band->SetActive(false);
+    return eng::Ref<eng::SceneObject>(band);
+}
+
+}  // namespace
+
 void NPanelProductPurchaseGui::RegisterTemplate() {
     const auto build = [](eng::SceneObject& root) {
         auto* dialog = root.AddComponent<NPanelProductPurchaseGui>();
-        NMessageBoxSlots::BuildFrame(root, *dialog, 500, 300);
-        dialog->m_TxName = eng::Ref<eng::GuiLabel>(NMessageBoxSlots::AddLabel(root, "TxName", 60.0f));
-        dialog->m_TxPrice = eng::Ref<eng::GuiLabel>(NMessageBoxSlots::AddLabel(root, "TxPrice", 0.0f));
-        NMessageBoxSlots::AddButton(root, "Btn_Yes", -90.0f, -110.0f, dialog, "OnClick_Yes", "Tag_Confirm");
-        NMessageBoxSlots::AddButton(root, "Btn_Close", 90.0f, -110.0f, dialog, "OnClick_Close", "Tag_Close");
+        NMessageBoxSlots::BuildFrame(root, *dialog, 500, 360);
+        dialog->m_txProductName = eng::Ref<eng::GuiLabel>(NMessageBoxSlots::AddLabel(root, "TxName", 110.0f));
+        dialog->m_txCashDesc = eng::Ref<eng::GuiLabel>(NMessageBoxSlots::AddLabel(root, "TxDesc", 70.0f));
+        dialog->m_TxPrice = eng::Ref<eng::GuiLabel>(NMessageBoxSlots::AddLabel(root, "TxPrice", 40.0f));
+        AddPrice(root, "spGold", -40.0f, dialog->m_spGold, dialog->m_txGold);
+        AddPrice(root, "spJewel", -40.0f, dialog->m_spJewel, dialog->m_txJewel);
+        AddPrice(root, "spJewelDia", -120.0f, dialog->m_spJewelDia, dialog->m_txJDJewel);
+        dialog->m_txJDDia = eng::Ref<eng::GuiLabel>(
+            NMessageBoxSlots::AddLabelAt(*dialog->m_spJewelDia.Get(), "TxDia", 200.0f, 0.0f, 120));
+        AddPrice(root, "spHonor", -40.0f, dialog->m_spHonor, dialog->m_txHonor);
+        AddPrice(root, "spTrophy", -40.0f, dialog->m_spTrophy, dialog->m_txTrophy);
+        AddPrice(root, "spDia", -40.0f, dialog->m_spDia, dialog->m_txDia);
+        AddPrice(root, "spFlag", -40.0f, dialog->m_spFlag, dialog->m_txFlag);
+        AddPrice(root, "spDragonScales", -40.0f, dialog->m_spDragonScales, dialog->m_txDragonScales);
+        AddPrice(root, "spDragonScales2", -40.0f, dialog->m_spDragonScales2, dialog->m_txDragonScales2);
+        AddPrice(root, "spDragonScales3", -40.0f, dialog->m_spDragonScales3, dialog->m_txDragonScales3);
+        AddPrice(root, "spCash", -40.0f, dialog->m_spCash, dialog->m_txCash);
+        dialog->m_ObjBandHot = AddBand(root, "BandHot");
+        dialog->m_ObjBandNew = AddBand(root, "BandNew");
+        dialog->m_ObjBandSale = AddBand(root, "BandSale");
+        dialog->m_ObjBandBonus = AddBand(root, "BandBonus");
+        dialog->m_ObjBandEvent = AddBand(root, "BandEvent");
+        dialog->m_ObjBandRenewal = AddBand(root, "BandRenewal");
+        dialog->m_txBuyCondition =
+            eng::Ref<eng::GuiLabel>(NMessageBoxSlots::AddLabel(root, "TxBuyCondition", -30.0f));
+        dialog->m_txPackage = eng::Ref<eng::GuiLabel>(NMessageBoxSlots::AddLabel(root, "TxPackage", -60.0f));
+        dialog->m_TxPolicy = eng::Ref<eng::GuiLabel>(NMessageBoxSlots::AddLabel(root, "TxPolicy", -90.0f));
+        eng::GuiButton* yes = NMessageBoxSlots::AddButton(root, "Btn_Yes", -90.0f, -140.0f, dialog,
+                                                          "OnClick_Yes", "Tag_Confirm");
+        dialog->m_BtnPurchase = eng::Ref<eng::GuiButton>(yes);
+        dialog->m_txYes = eng::Ref<eng::GuiLabel>(NMessageBoxSlots::FindLabel(yes->Owner(), "Tag_Confirm"));
+        NMessageBoxSlots::AddButton(root, "Btn_Close", 90.0f, -140.0f, dialog, "OnClick_Close", "Tag_Close");
+        dialog->m_BtnPackagePrev = eng::Ref<eng::SceneObject>(
+            &NMessageBoxSlots::AddButton(root, "Btn_PackagePrev", -230.0f, 0.0f, dialog,
+                                         "OnClick_PackagePrev", "Label_Prev")
+                 ->Owner());
+        dialog->m_BtnPackageNext = eng::Ref<eng::SceneObject>(
+            &NMessageBoxSlots::AddButton(root, "Btn_PackageNext", 230.0f, 0.0f, dialog, "OnClick_PackageNext",
+                                         "Label_Next")
+                 ->Owner());
+        dialog->m_BtnPackagePrev->SetActive(false);
+        dialog->m_BtnPackageNext->SetActive(false);
     };
     NObjectTemplate::Register(kPath, "UI", build);
     NObjectTemplate::Register(kV2Path, "UI", build);

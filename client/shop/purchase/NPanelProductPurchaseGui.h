@@ -5,13 +5,16 @@
 #include <memory>
 
 class NProductInstance;
+struct NProductData;
 
 namespace eng {
+class GuiButton;
 class GuiLabel;
-}
+}  // namespace eng
 
-// The purchase dialog of one product: its name and price, and the yes button that checks the balance and
-// starts the purchase for game currency.
+// The purchase dialog of one product: name, detail, one price, bands, the buy-limit line, the package
+// chain, and the yes button that checks and starts the purchase (game currency, or the store for a
+// real-money product). A running repurchase discount is redrawn every frame.
 class NPanelProductPurchaseGui : public NGuiBase {
     ENG_CLASS(NPanelProductPurchaseGui, NGuiBase)
 public:
@@ -20,27 +23,61 @@ public:
     static constexpr const char* kV2Path = "bundle/gui/shop/NPurchaseV2GuiPreFab.prefab";
     static inline eng::Ref<NPanelProductPurchaseGui> sm_Instance;
 
-    eng::Ref<eng::GuiLabel> m_TxName;
+    eng::Ref<eng::GuiLabel> m_txYes;
+    eng::Ref<eng::GuiButton> m_BtnPurchase;
+    // The price sprites (each the parent of its label) and labels.
+    eng::Ref<eng::SceneObject> m_spGold, m_spJewel, m_spJewelDia, m_spHonor, m_spTrophy, m_spDia, m_spFlag,
+        m_spDragonScales, m_spDragonScales2, m_spDragonScales3, m_spCash;
+    eng::Ref<eng::GuiLabel> m_txGold, m_txJewel, m_txHonor, m_txTrophy, m_txDia, m_txFlag, m_txDragonScales,
+        m_txDragonScales2, m_txDragonScales3, m_txCash, m_txJDJewel, m_txJDDia;
+    eng::Ref<eng::GuiLabel> m_txCashDesc;
+    eng::Ref<eng::GuiLabel> m_txProductName;
+    eng::Ref<eng::GuiLabel> m_txBuyCondition;
+    eng::Ref<eng::SceneObject> m_ObjBandHot, m_ObjBandNew, m_ObjBandSale, m_ObjBandBonus, m_ObjBandEvent,
+        m_ObjBandRenewal;
+    eng::Ref<eng::GuiLabel> m_txPackage;
+    eng::Ref<eng::SceneObject> m_BtnPackagePrev, m_BtnPackageNext;
+    eng::Ref<eng::GuiLabel> m_TxPolicy;
+    // The shown price in one line, its wealth named: what the scripted runs read.
     eng::Ref<eng::GuiLabel> m_TxPrice;
+    std::shared_ptr<const NProductData> m_NeedProductPrev;
+    std::shared_ptr<const NProductData> m_NeedProductNext;
 
     void Awake() override;
+    void Start() override;
+    void Update() override;
     void OnDestroy() override;
 
-    // Fills the dialog with the product.
+    // Keeps the product and the serial-sale flag, and draws them.
     void InitProductPurchaseGui(std::shared_ptr<NProductInstance> proInst, bool serialSale);
-    const std::shared_ptr<NProductInstance>& Product() const { return m_ProductInst; }
+    const std::shared_ptr<NProductInstance>& Product() const { return m_ProdectInst; }
+    void UpdateProductPurchaseGui();
+    // The first price's label follows the product's repurchase discount.
+    void UpdateEventDiscount();
+    // Writes the price with the running repurchase discount struck through and applied; a product without a
+    // discount event leaves the label as it is.
+    static void UpdateEvent(const NProductInstance* productInst, eng::GuiLabel* txPrice, int price);
+    void UpdatePackageProduct();
+    void UpdatePurchaseButton(bool normal, bool soldout);
     void OnClick_Yes();
-    // Checks the product's prices against the player's balances (a shortage shows its box and leaves the
-    // dialog open) and starts the purchase; a product sold only for real money is refused as sold out. The
-    // dialog given closes once the purchase is on its way.
+    void OnClick_PackagePrev();
+    void OnClick_PackageNext();
+    void OnClick_Policy();
+    // The purchase road: the birthday agreement before a first real-money purchase, the costume heroes, the
+    // balances (ruby and honor at the running discount; gold at full price), then the store road for a
+    // real-money product, the purchase for game currency, or sold out. The dialog given closes once the
+    // purchase, the guest warning or the birthday dialog took over, or the ruby shortage box opened.
     static void GlobalShopPurchanse(std::shared_ptr<NProductInstance> prodectInst, bool serialSale,
                                     NPanelProductPurchaseGui* productPurchaseGui);
 
     static void RegisterTemplate();
 
 private:
-    std::shared_ptr<NProductInstance> m_ProductInst;
+    void ShowChainNeighbour(const std::shared_ptr<const NProductData>& row);
+
+    std::shared_ptr<NProductInstance> m_ProdectInst;
     bool m_SerialSale = false;
 };
 
-ENG_OPERATIONS(NPanelProductPurchaseGui, ENG_OP(OnClick_Yes))
+ENG_OPERATIONS(NPanelProductPurchaseGui, ENG_OP(OnClick_Yes), ENG_OP(OnClick_PackagePrev),
+               ENG_OP(OnClick_PackageNext), ENG_OP(OnClick_Policy))

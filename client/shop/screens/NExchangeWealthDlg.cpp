@@ -11,7 +11,9 @@
 #include "engine/gui/GuiLabel.h"
 #include "engine/gui/GuiSprite.h"
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
 #include <string>
 
 namespace {
@@ -50,13 +52,16 @@ void NExchangeWealthDlg::ExchangeWealth(WealthType use, WealthType exchange, std
     if (rubyRate <= 0.0 || Rate::GOLD == 0) {
         return;
     }
-    float units = 0.0f;
+    // Whole units in integers: single precision loses the last gold above 16.7 million and under-charges.
+    std::int64_t units = 0;
     if (held < static_cast<std::int64_t>(total_need_wealth)) {
-        const auto missing = static_cast<float>(static_cast<std::int64_t>(total_need_wealth) - held);
-        units = std::ceil(missing / static_cast<float>(Rate::GOLD));
+        const std::int64_t missing = static_cast<std::int64_t>(total_need_wealth) - held;
+        const auto rate = static_cast<std::int64_t>(Rate::GOLD);
+        units = (missing + rate - 1) / rate;
     }
-    use_count = static_cast<int>(std::lround(rubyRate * units));
-    exchange_count = static_cast<int>(std::ceil(static_cast<double>(Rate::GOLD) * units));
+    constexpr auto kMax = static_cast<std::int64_t>(std::numeric_limits<int>::max());
+    use_count = static_cast<int>(std::min<std::int64_t>(std::llround(rubyRate * static_cast<double>(units)), kMax));
+    exchange_count = static_cast<int>(std::min<std::int64_t>(static_cast<std::int64_t>(Rate::GOLD) * units, kMax));
 }
 
 void NExchangeWealthDlg::OpenMessageBox(WealthType use, WealthType exchange, std::uint32_t total_need_wealth,
@@ -123,7 +128,8 @@ void NExchangeWealthDlg::OnClick_Exchange() {
     int exchangeCount = 0;
     ExchangeWealth(m_Use, m_Exchange, m_TotalWealthNeed, useCount, exchangeCount);
     NSession* session = NSession::Existing();
-    if (NUserInstance::CheckWealthBalance(m_Use, useCount, 2) && session && m_Use == WealthType::Ruby &&
+    // Nothing is missing: an exchange of 0 ruby would only cost the server a round trip.
+    if (useCount > 0 && NUserInstance::CheckWealthBalance(m_Use, useCount, 2) && session && m_Use == WealthType::Ruby &&
         m_Exchange == WealthType::Gold) {
         NPopupMessageBoxScreenCover::OpenPopupMessageBox(NUtil::Localize("SystemMSG_WaitForServer"), true,
                                                          false);

@@ -24,6 +24,7 @@
 #include "client/net/session/NSession.h"
 #include "client/resources/NObjectTemplate.h"
 #include "engine/core/SceneObject.h"
+#include "engine/core/World.h"
 #include "engine/crypto/Aes256.h"
 #include "engine/gui/GuiLabel.h"
 #include "engine/net/Http.h"
@@ -360,6 +361,39 @@ TEST_F(CouponDialogTest, SuccessShowsInWhiteWithAToast) {
     EXPECT_FALSE(m_Coupon->m_TxResult->Text().empty());
     EXPECT_EQ(m_Coupon->m_TxResult->GetColor(), eng::Color::White());
     EXPECT_TRUE(NNotice::sm_Instance);
+}
+
+TEST_F(CouponDialogTest, TheAnswerTextIsAVerdictOnlyWithAnIntegerCode) {
+    struct Case {
+        const char* output;  // the JSON text of OutputString
+        const char* result;  // the page's result line afterwards
+        const char* notice;  // the toast, or empty
+    };
+    const Case cases[] = {
+        {R"({\"Code\":3,\"Msg\":\"expired\"})", "expired", ""},
+        {R"({\"Code\":4294967296,\"Msg\":\"far\"})", "far", ""},
+        {R"([1,2])", "", ""},
+        {R"(not json)", "", ""},
+        {R"({\"Msg\":\"no code\"})", "", R"({"Msg":"no code"})"},
+        {R"({\"Code\":\"7\",\"Msg\":\"text code\"})", "", R"({"Code":"7","Msg":"text code"})"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.output);
+        UseRecorder(std::string(R"({"ret_code":0,"OutputString":")") + c.output + "\"}");
+        m_Coupon->m_TxResult->SetText("");
+        if (NNotice* shown = NNotice::sm_Instance.Get()) {
+            eng::World::DestroyImmediate(&shown->Owner());
+        }
+        m_Coupon->m_UiCoupon->SetValue("CODE");
+        m_Coupon->OnClick_Submit();
+        ASSERT_TRUE(RunQueue());
+        eng::testing::RunFrames(1);
+        EXPECT_EQ(m_Coupon->m_TxResult->Text(), c.result);
+        if (*c.result) {
+            EXPECT_EQ(m_Coupon->m_TxResult->GetColor(), eng::Color::Red());
+        }
+        EXPECT_EQ(NNotice::sm_Instance ? NNotice::sm_Instance->NOTICE() : std::string(), c.notice);
+    }
 }
 
 class PublisherMenuTest : public GameOptionControlsTest {

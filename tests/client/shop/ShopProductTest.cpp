@@ -64,12 +64,21 @@ TEST_F(ShopProductTest, ASetOffSaleSaysSoAndStaysPut) {
 }
 
 TEST_F(ShopProductTest, AnotherProductOpensThePurchaseDialog) {
+    // The guild's slots push the dialog by its path; the shop scenes push their managers' templates.
+    NSession::sm_Session()->SetCurrentStage(NSceneStage::SceneStage_Guild);
     Product(8, NSellingState::Selling, {})->OnClick_Purchase();
     eng::testing::RunFrames(1);
     NPanelProductPurchaseGui* dialog = NPanelProductPurchaseGui::sm_Instance.Get();
     ASSERT_NE(dialog, nullptr);
     EXPECT_EQ(dialog->Product()->ProductData()->m_ProductIndex, 8);
     EXPECT_EQ(dialog->m_TxPrice->Text(), "Ruby 100");
+}
+
+TEST_F(ShopProductTest, NoDialogOpensOutsideTheShopScenesAndTheGuild) {
+    NSession::sm_Session()->SetCurrentStage(NSceneStage::SceneStage_Lobby);
+    Product(8, NSellingState::Selling, {})->OnClick_Purchase();
+    eng::testing::RunFrames(1);
+    EXPECT_EQ(NPanelProductPurchaseGui::sm_Instance.Get(), nullptr);
 }
 
 }  // namespace shopproduct

@@ -1,6 +1,8 @@
 #include "GuiFixture.h"
+#include "engine/gui/GuiCenterOnChild.h"
 #include "engine/gui/GuiGrid.h"
 #include "engine/gui/GuiTable.h"
+#include "engine/gui/GuiWrapContent.h"
 
 #include <cmath>
 
@@ -114,6 +116,38 @@ TEST_F(GuiLayoutTest, TableSizesColumnsAndRowsByTheirLargestChild) {
     table->SetCellAlignment(eng::GuiPivot::Center);
     table->Reposition();
     EXPECT_EQ(LocalPositions(children), (Positions{{55, 25}, {145, 25}, {55, 70}}));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(GuiLayoutTest, WrapListCentresItsWheelsChildAndTurnsAroundTheEnds) {
+    eng::SceneObject* list = eng::SceneObject::Create("Days");
+    auto* wheel = list->AddComponent<eng::GuiCenterOnChild>();
+    auto* wrap = list->AddComponent<eng::GuiWrapContent>();
+    wrap->SetItemSize(10);
+    std::vector<eng::SceneObject*> entries;
+    for (const char* name : {"01", "02", "03", "04", "05"}) {
+        entries.push_back(eng::SceneObject::Create(name, list));
+    }
+    auto heights = [&] {
+        std::vector<float> ys;
+        for (eng::SceneObject* entry : entries) {
+            ys.push_back(entry->LocalPosition().y);
+        }
+        return ys;
+    };
+    wrap->WrapContent();  // no centre yet: the first entry
+    EXPECT_EQ(heights(), (std::vector<float>{0, -10, -20, 20, 10}));
+    ASSERT_TRUE(wrap->Step(-1));  // back past the first entry: the last
+    EXPECT_EQ(wheel->CenteredObject(), entries[4]);
+    EXPECT_EQ(heights(), (std::vector<float>{-10, -20, 20, 10, 0}));
+    ASSERT_TRUE(wrap->Step(7));
+    EXPECT_EQ(wheel->CenteredObject()->Name(), "02");
+    EXPECT_EQ(heights(), (std::vector<float>{10, 0, -10, -20, 20}));
+    eng::SceneObject* bare = eng::SceneObject::Create("Bare");
+    EXPECT_FALSE(bare->AddComponent<eng::GuiWrapContent>()->Step(1)) << "no wheel";
 }
 
 }  // namespace

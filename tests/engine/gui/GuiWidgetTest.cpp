@@ -143,6 +143,27 @@ TEST_F(GuiWidgetTest, LabelStripsColourMarkupAndMeasuresWithTheFixedFont) {
                     30.0f);  // a wide Hangul syllable
 }
 
+TEST_F(GuiWidgetTest, LabelStrikesThroughMarkedTextAndNamesItInTheDump) {
+    auto* label = Widget<eng::GuiLabel>("Price", &m_Panel->Owner(), 0, 0, 100, 20, 0, false);
+    label->SetText("[s]300[/s] [ff0000]255[-]");
+    EXPECT_EQ(label->ProcessedText(), "300 255");
+    const auto runs = label->ColoredRuns();
+    ASSERT_EQ(runs.size(), 3u);
+    EXPECT_TRUE(runs[0].struck);
+    EXPECT_EQ(runs[0].text, "300");
+    EXPECT_FALSE(runs[1].struck);
+    EXPECT_FALSE(runs[2].struck);
+    EXPECT_EQ(runs[2].color, eng::Color::Red());
+    std::string dump;
+    label->DumpFields(dump);
+    EXPECT_NE(dump.find(R"(struck="300")"), std::string::npos) << dump;
+    // A closing tag without its opening one strikes nothing; "[[s]" is a bracket and a letter.
+    EXPECT_EQ(eng::GuiLabel::StripMarkup("a[/s]b[[s]"), "ab[s]");
+    for (const auto& run : eng::GuiLabel::ParseMarkup("a[/s]b[[s]", eng::Color::White())) {
+        EXPECT_FALSE(run.struck);
+    }
+}
+
 TEST_F(GuiWidgetTest, LabelOverflowModes) {
     struct Case {
         eng::GuiLabel::Overflow overflow;

@@ -17,13 +17,16 @@
 #include "engine/core/Log.h"
 #include "engine/text/TextFormat.h"
 
+#include <algorithm>
+#include <limits>
 #include <memory>
+#include <optional>
 
 namespace {
 
-// The coupon service's answer text.
+// The coupon service's answer text; an answer without its code is no verdict (it is shown as it stands).
 struct CouponAnswer {
-    int Code = 0;
+    std::optional<std::int64_t> Code;
     std::string Msg;
     ENG_RECORD(CouponAnswer, ENG_FIELD(Code), ENG_FIELD(Msg))
 };
@@ -111,14 +114,17 @@ eng::Task NSession::Process_CouponReward(std::string coupon, Coupon_platformCode
             return;
         }
         CouponAnswer answer;
-        if (!eng::JsonCodec::Decode(text, answer)) {
+        if (!eng::JsonCodec::Decode(text, answer) || !answer.Code) {
             NNotice::OpenNotice(text);
             return;
         }
         NGameOptionCouponDlg* dialog = NGameOptionCouponDlg::sm_Instance.Get();
-        if (answer.Code != 0) {
+        if (*answer.Code != 0) {
             if (dialog) {
-                dialog->SetResultMsg(answer.Code, answer.Msg);
+                // A code beyond 32 bits stays a refusal (red), never wrapping to 0.
+                const auto code = std::clamp<std::int64_t>(*answer.Code, std::numeric_limits<int>::min(),
+                                                           std::numeric_limits<int>::max());
+                dialog->SetResultMsg(static_cast<int>(code), answer.Msg);
             }
             return;
         }

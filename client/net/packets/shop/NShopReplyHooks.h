@@ -30,6 +30,9 @@ struct NShopReplyHooks {
     static inline std::function<eng::Component*()> RestoreTargetQuery;
     // The birthday gift was given (the player holds it): its dialog shows it.
     static inline eng::Hooks<const std::vector<NetRewardData>&> OnBirthdayRewardReceived;
+    // The birthday was registered (the player model holds it): the open birthday dialog resumes the purchase
+    // it held and closes.
+    static inline eng::Hooks<> OnBirthdayRegistered;
     // The server issued a purchase number: the store bridge opens the store's payment for the store product
     // id with the number (decimal text) as payload.
     static inline eng::Hooks<const std::string&, const std::string&, int> OnPurchaseNumberIssued;

@@ -49,6 +49,9 @@ TEST_F(ExchangeWealthPrice, TheMissingGoldIsBoughtInWholeUnitsOfTheBasicRate) {
         {"more than needed held", WealthType::Ruby, WealthType::Gold, 100, 3'000, 0, 0},
         {"gold paying for gold", WealthType::Gold, WealthType::Gold, 10'000, 0, 0, 0},
         {"ruby for ruby", WealthType::Ruby, WealthType::Ruby, 10'000, 0, 0, 0},
+        // Above 16.7 million the last gold of the shortfall must still cost a whole unit.
+        {"20,000,001 short: 5,001 units", WealthType::Ruby, WealthType::Gold, 20'000'001, 0, 50'010, 20'004'000},
+        {"16,777,217 short", WealthType::Ruby, WealthType::Gold, 16'777'217, 0, 41'950, 16'780'000},
     };
     NUserInstance* user = eng::SceneObject::Create("User")->AddComponent<NUserInstance>();
     for (const Case& c : cases) {
@@ -164,6 +167,15 @@ TEST_F(ExchangeGoldTest, NoExchangeIsSentShortOfRubyOrForNoWealthAndARefusalChan
     NExchangeWealthDlg::OpenMessageBox(WealthType::None, WealthType::Gold, 10'000, nullptr, "", nullptr, "");
     NExchangeWealthDlg::OpenMessageBox(WealthType::Ruby, WealthType::None, 10'000, nullptr, "", nullptr, "");
     EXPECT_FALSE(NExchangeWealthDlg::sm_EWMessageBox) << "nothing opens for no wealth";
+
+    // Holding what is needed: the dialog shows 0 for 0 and exchanging sends nothing.
+    NExchangeWealthDlg::OpenMessageBox(WealthType::Ruby, WealthType::Gold, 1'000, nullptr, "", nullptr, "");
+    ASSERT_TRUE(NExchangeWealthDlg::sm_Instance);
+    EXPECT_EQ(Text(NExchangeWealthDlg::sm_Instance->m_UseCount), "0");
+    NExchangeWealthDlg::sm_Instance->OnClick_Exchange();
+    eng::testing::RunFrames(30);
+    EXPECT_FALSE(NExchangeWealthDlg::sm_Instance);
+    EXPECT_TRUE(Sent().empty()) << "no exchange of 0 ruby";
 
     // 100,000 gold would cost 250 ruby of the 100 held: the shortage box opens, nothing is sent.
     NExchangeWealthDlg::OpenMessageBox(WealthType::Ruby, WealthType::Gold, 100'000, nullptr, "", nullptr, "");

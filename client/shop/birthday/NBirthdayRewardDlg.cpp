@@ -1,0 +1,78 @@
+#include "client/shop/birthday/NBirthdayRewardDlg.h"
+
+#include "client/battle/NcAutoDestruct.h"
+#include "client/data/NConstants.h"
+#include "client/data/NDataManager.h"
+#include "client/gui/NMessageBoxSlots.h"
+#include "client/items/NUpdateItemInfo.h"
+#include "client/model/items/NItemInstance.h"
+#include "client/resources/NObjectTemplate.h"
+#include "engine/core/SceneObject.h"
+
+#include <memory>
+
+void NBirthdayRewardDlg::Awake() {
+    sm_Instance = eng::Ref<NBirthdayRewardDlg>(this);
+}
+
+void NBirthdayRewardDlg::OnDestroy() {
+    NGuiBase::OnDestroy();
+    if (sm_Instance.Get() == this) {
+        sm_Instance.Reset();
+    }
+}
+
+int NBirthdayRewardDlg::ItemIndexOf(const NetRewardData& reward) {
+    using R = NRewardReposit;
+    switch (reward.RewardReposit) {
+        case R::CardInven:
+            return 0;
+        case R::GoldInven:
+        case R::RubyInven:
+        case R::CrystalInven:
+        case R::HonorInven:
+        case R::ScalesInven:
+        case R::SealInven:
+        case R::TrophyInven:
+        case R::Scales2Inven:
+        case R::Scales3Inven:
+            return NConstants::GetWealthDataIndex(reward.RewardReposit);
+        default:
+            return static_cast<int>(reward.RewardIndex);
+    }
+}
+
+void NBirthdayRewardDlg::Start() {
+    NGuiBase::Start();
+    NUpdateItemInfo* widget = m_ItemInfo.Get();
+    NDataManager* data = NDataManager::sm_Instance.Get();
+    if (m_Packages.empty() || !widget || !data) {
+        return;
+    }
+    const NetRewardData& first = m_Packages.front();
+    const int index = ItemIndexOf(first);
+    const auto row = index > 0 ? data->FindItemData(index) : NRowRef<NItemData>();
+    if (!row) {
+        return;
+    }
+    auto item = std::make_shared<NItemInstance>(std::shared_ptr<const NItemData>(row));
+    item->SetItemCount(static_cast<int>(first.RewardCount));
+    widget->SetItem_Inst(std::move(item));
+}
+
+void NBirthdayRewardDlg::OnClick_Ok() {
+    if (NcAutoDestruct* effect = m_CloseAutoDestruct.Get()) {
+        effect->SetEnabled(true);
+    }
+    OnClick_Close();
+}
+
+void NBirthdayRewardDlg::RegisterTemplate() {
+    NObjectTemplate::Register(kPath, "UI", [](eng::SceneObject& root) {
+        auto* dialog = root.AddComponent<NBirthdayRewardDlg>();
+        NMessageBoxSlots::BuildTextFrame(root, *dialog);
+        eng::SceneObject* slot = NMessageBoxSlots::AddChild(root, "ItemInfo", 0.0f, 0.0f);
+        dialog->m_ItemInfo = eng::Ref<NUpdateItemInfo>(slot->AddComponent<NUpdateItemInfo>());
+        NMessageBoxSlots::AddButton(root, "Btn_Ok", 0.0f, -110.0f, dialog, "OnClick_Ok", "Label_Ok");
+    });
+}

@@ -1,0 +1,111 @@
+#include "client/shop/purchase/ProductRules.h"
+
+#include "client/app/NUtil.h"
+#include "client/model/NUserInstance.h"
+#include "client/model/shop/NShopInven.h"
+#include "client/model/social/NEventInven.h"
+#include "client/net/wire/NetCashProductInfo.h"
+#include "client/net/wire/NetEventInfo.h"
+#include "engine/text/TextFormat.h"
+
+#include <algorithm>
+
+namespace product_rules {
+
+int Discounted(int price, int percent) {
+    const std::int64_t scaled = static_cast<std::int64_t>(price) * percent;
+    const std::int64_t off = scaled >= 0 ? (scaled + 50) / 100 : -((-scaled + 50) / 100);
+    return static_cast<int>(price - off);
+}
+
+int DiscountPercent(const NetEventInfo& event) {
+    return event.UserData1 != 0 ? event.UserData1 : event.Data1;
+}
+
+int RunningDiscount(int productIndex) {
+    const NEventInven* events = NEventInven::sm_Instance.Get();
+    if (!events || !events->IsRemainTimeEvent(NEventType::ShopRepurchaseDiscount, productIndex)) {
+        return 0;
+    }
+    const NetEventInfo* event = events->GetEnableEvent(NEventType::ShopRepurchaseDiscount, productIndex);
+    return event ? DiscountPercent(*event) : 0;
+}
+
+std::string DiscountText(int productIndex, int price) {
+    const NEventInven* events = NEventInven::sm_Instance.Get();
+    const NetEventInfo* event =
+        events ? events->GetEnableEvent(NEventType::ShopRepurchaseDiscount, productIndex) : nullptr;
+    if (!event) {
+        return {};
+    }
+    const std::string plain = NUtil::GetMoneyString(std::to_string(price));
+    if (events->GetRemainDateEvent(event).TotalSeconds() <= 0.0) {
+        return plain;
+    }
+    const int discounted = Discounted(price, DiscountPercent(*event));
+    return eng::TextFormat::Format("[s]{0}[/s] {1}", plain,
+                                   NUtil::GetMoneyString(std::to_string(discounted)));
+}
+
+eng::DateTime Now() {
+    return NUserInstance::GetNow();
+}
+
+bool InSaleWindow(const NetCashProductInfo& record, const eng::DateTime& now) {
+    return record.start_date <= now && now <= record.end_date;
+}
+
+bool InShowWindow(const NetCashProductInfo& record, const eng::DateTime& now) {
+    return record.show_start_date <= now && now <= record.show_end_date;
+}
+
+bool IsSaleWaiting(const NetCashProductInfo& record, const eng::DateTime& now) {
+    return record.product_type == 5 && now < record.start_date && record.show_start_date <= now;
+}
+
+std::optional<int> MarkOf(int productIndex) {
+    for (const auto& mark : NShopInven::Instance().m_CashProductMarkList) {
+        if (static_cast<int>(mark.shop_index) == productIndex) {
+            return mark.mark;
+        }
+    }
+    return std::nullopt;
+}
+
+int BuyCountOf(int productIndex) {
+    const NetShopInfo* info = NShopInven::Instance().FindProductInst(productIndex);
+    return info ? info->BuyCount : 0;
+}
+
+std::string RestrictText(int sellRestrict, int remaining, int limit) {
+    remaining = std::max(remaining, 0);
+    switch (sellRestrict) {
+        case 1:
+            return eng::TextFormat::Format(NUtil::Localize("Product_Restrict_Month"), remaining, limit);
+        case 2:
+            return eng::TextFormat::Format(NUtil::Localize("Product_Restrict_Week"), remaining, limit);
+        case 3:
+            return eng::TextFormat::Format(NUtil::Localize("Product_Restrict_Day"), remaining, limit);
+        case 4:
+            return eng::TextFormat::Format(NUtil::Localize("Product_Restrict_One"), remaining);
+        default:
+            return {};
+    }
+}
+
+std::string LimitTypeText(NProductType type, int remaining, int limit) {
+    switch (type) {
+        case NProductType::LimitCountMonth:
+            return RestrictText(1, remaining, limit);
+        case NProductType::LimitCountWeek:
+            return RestrictText(2, remaining, limit);
+        case NProductType::LimitCountDay:
+            return RestrictText(3, remaining, limit);
+        case NProductType::LimitCountAccount:
+            return RestrictText(4, remaining, limit);
+        default:
+            return {};
+    }
+}
+
+}  // namespace product_rules

@@ -1,0 +1,272 @@
+// The purchase dialog: its price by the repurchase discount (struck through while the window is open), the
+// balances checked at the discounted ruby and the full gold price, and a first real-money purchase held
+// by the birthday dialogs until the birthday is registered or declined.
+#include "client/data/NProductData.h"
+#include "client/gui/NOkMessageBox.h"
+#include "client/model/shop/NProductInstance.h"
+#include "client/model/shop/NShopInven.h"
+#include "client/model/social/NEventInven.h"
+#include "client/shop/birthday/NBirthdayAgreementDlg.h"
+#include "client/shop/birthday/NBirthdaySetDlg.h"
+#include "client/shop/purchase/NPanelProductPurchaseGui.h"
+#include "client/shop/purchase/ProductRules.h"
+#include "client/shop/screens/NYSPriceDlg.h"
+#include "engine/gui/GuiCenterOnChild.h"
+#include "engine/gui/GuiLabel.h"
+#include "engine/text/TextFormat.h"
+#include "tests/client/modes/ModeServerFixture.h"
+#include "tests/support/TableRows.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(RepurchaseDiscount, ThePercentageIsRoundedHalfAwayFromZero) {
+    struct Case {
+        int price;
+        int percent;
+        int paid;
+    };
+    const Case cases[] = {
+        {300, 15, 255}, {10, 25, 7},  // 2.5 off rounds to 3
+        {99, 50, 49},                 // 49.5 off rounds to 50
+        {1, 50, 0},     {1, 49, 1},  {1000, 0, 1000}, {0, 30, 0}, {200, 100, 0},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(product_rules::Discounted(c.price, c.percent), c.paid)
+            << c.price << " at " << c.percent << " %";
+    }
+}
+
+class PurchaseDialogTest : public modestest::ModeServerTest {
+protected:
+    static constexpr int kRubyProduct = 7001;
+    static constexpr int kGoldProduct = 7002;
+    static constexpr int kCashProduct = 7003;
+
+    void SetUp() override {
+        ModeServerTest::SetUp();
+        NProductData ruby;
+        ruby.m_ProductIndex = kRubyProduct;
+        ruby.m_SellingState = NSellingState::Selling;
+        ruby.m_JewelPrice = 300;
+        NProductData gold = ruby;
+        gold.m_ProductIndex = kGoldProduct;
+        gold.m_JewelPrice = 0;
+        gold.m_GoldPrice = 1'100;
+        NProductData cash = ruby;
+        cash.m_ProductIndex = kCashProduct;
+        cash.m_JewelPrice = 0;
+        cash.m_ProductType = NProductType::Cash;
+        testsupport::SetTableRows(m_Data->m_ProductDataLoad, m_Data->m_ProductDataMap, {ruby, gold, cash},
+                                  &NProductData::m_ProductIndex);
+    }
+    void TearDown() override {
+        NShopInven::Instance() = NShopInven();
+        ModeServerTest::TearDown();
+    }
+    // A repurchase discount of that many percent on each product, its window opened that many minutes ago
+    // for 60 minutes.
+    void Discount(int percent, int openedMinutesAgo) {
+        std::vector<NetEventInfo> events;
+        for (int product : {kRubyProduct, kGoldProduct}) {
+            NetEventInfo& event = events.emplace_back();
+            event.eventType = NEventType::ShopRepurchaseDiscount;
+            event.eventNum = product;
+            event.Data1 = percent;
+            event.Data4 = 60;
+            event.beginDate = eng::DateTime::Now().AddDays(-1);
+            event.endDate = eng::DateTime::Now().AddDays(1);
+            event.endHour = 24;
+            event.resetDate = NUserInstance::GetNow().AddMinutes(-openedMinutesAgo);
+        }
+        m_Events->SetEventInfoList(events);
+    }
+    NPanelProductPurchaseGui* Open(int product) {
+        eng::SceneObject* pushed = NManagerBase::sm_BaseInstance->PushDialog(
+            NPanelProductPurchaseGui::kPath, GameLoad::CachingType::Mortality_LoadStep);
+        auto* dialog = pushed ? pushed->GetComponent<NPanelProductPurchaseGui>() : nullptr;
+        if (dialog) {
+            dialog->InitProductPurchaseGui(
+                std::make_shared<NProductInstance>(m_Data->FindProductData(product)), true);
+            eng::testing::RunFrames(2);
+        }
+        return dialog;
+    }
+    std::size_t Sent(const std::string& packet) const {
+        std::size_t count = 0;
+        for (const auto& request : m_Server->Requests()) {
+            count += request.packet == packet ? 1 : 0;
+        }
+        return count;
+    }
+};
+
+TEST_F(PurchaseDialogTest, TheRubyPriceIsStruckThroughWhileTheWindowIsOpenAndCheckedDiscounted) {
+    Discount(15, 10);
+    NPanelProductPurchaseGui* dialog = Open(kRubyProduct);
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(dialog->m_txJewel->Text(), "[s]300[/s] 255");
+    EXPECT_TRUE(dialog->m_spJewel->ActiveSelf());
+
+    // 255 ruby held buys it: the discounted price is what is checked, the discount flag is sent.
+    m_User->SetRuby(255);
+    dialog->OnClick_Yes();
+    ASSERT_TRUE(RunQueue());
+    EXPECT_FALSE(NYSPriceDlg::sm_Instance) << "no shortage";
+    EXPECT_NE(LastPosted("ShopPurchase").find(R"("Discount":true)"), std::string::npos)
+        << LastPosted("ShopPurchase");
+
+    // Once the window has passed the plain price shows again.
+    Discount(15, 61);
+    dialog = Open(kRubyProduct);
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(dialog->m_txJewel->Text(), "300");
+}
+
+TEST_F(PurchaseDialogTest, GoldIsCheckedAtItsFullPriceThoughItShowsDiscounted) {
+    Discount(15, 10);
+    m_User->SetGold(1'000);  // enough for 935, short of 1,100
+    NPanelProductPurchaseGui* dialog = Open(kGoldProduct);
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(dialog->m_txGold->Text(), "[s]1,100[/s] 935");
+    dialog->OnClick_Yes();
+    eng::testing::RunFrames(1);
+    EXPECT_TRUE(NOkMessageBox::sm_OkMessageBox) << "the gold shortage";
+    EXPECT_TRUE(NPanelProductPurchaseGui::sm_Instance) << "the dialog stays";
+    ASSERT_TRUE(RunQueue());
+    EXPECT_EQ(Sent("ShopPurchase"), 0u);
+}
+
+TEST_F(PurchaseDialogTest, AProductWithoutADiscountEventKeepsItsPlainPrice) {
+    NPanelProductPurchaseGui* dialog = Open(kRubyProduct);
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(dialog->m_txJewel->Text(), "300");
+    EXPECT_FALSE(dialog->m_spGold->ActiveSelf());
+    EXPECT_EQ(dialog->m_TxPrice->Text(), "Ruby 300");
+}
+
+class BirthdayRoadTest : public PurchaseDialogTest {
+protected:
+    void SetUp() override {
+        PurchaseDialogTest::SetUp();
+        m_User->m_Birthday = eng::DateTime(1900, 1, 1);
+        NetCashProductInfo record;
+        record.shop_index = kCashProduct;
+        record.sell_restrict = 0;
+        record.use_yn = "y";
+        record.start_date = eng::DateTime::Now().AddDays(-1);
+        record.end_date = eng::DateTime::Now().AddDays(1);
+        NShopInven::Instance().m_CashProductList = {record};
+    }
+    // The picker as the agreement's yes opens it, holding the cash product.
+    void GlobalShopPurchaseHeld() {
+        eng::SceneObject* pushed = NManagerBase::sm_BaseInstance->PushDialog(
+            NBirthdaySetDlg::kPath, GameLoad::CachingType::Mortality_LoadStep);
+        ASSERT_NE(pushed, nullptr);
+        pushed->GetComponent<NBirthdaySetDlg>()->m_ProdectInst =
+            std::make_shared<NProductInstance>(m_Data->FindProductData(kCashProduct));
+        eng::testing::RunFrames(2);
+    }
+};
+
+TEST_F(BirthdayRoadTest, AFirstCashPurchaseWaitsForTheBirthdayAndGoesOnOnceItIsRegistered) {
+    NPanelProductPurchaseGui* dialog = Open(kCashProduct);
+    ASSERT_NE(dialog, nullptr);
+    dialog->OnClick_Yes();
+    eng::testing::RunFrames(30);
+    ASSERT_TRUE(NBirthdayAgreementDlg::sm_Instance);
+    EXPECT_FALSE(NPanelProductPurchaseGui::sm_Instance) << "the agreement takes over";
+    NBirthdayAgreementDlg::sm_Instance->OnClick_Yes();
+    eng::testing::RunFrames(30);
+    EXPECT_FALSE(NBirthdayAgreementDlg::sm_Instance);
+    NBirthdaySetDlg* picker = NBirthdaySetDlg::sm_Instance.Get();
+    ASSERT_NE(picker, nullptr);
+    EXPECT_EQ(picker->m_ProdectInst->ProductData()->m_ProductIndex, kCashProduct);
+    // 1990-05-17.
+    picker->m_C_FYear->CenterOn("19");
+    picker->m_C_BYear->CenterOn("90");
+    picker->m_C_Month->CenterOn("05");
+    eng::testing::RunFrames(1);
+    picker->m_C_Day->CenterOn("17");
+    picker->OnClick_SetBirthday();
+    ASSERT_TRUE(RunQueue());
+    eng::testing::RunFrames(30);
+    ASSERT_TRUE(m_User->m_Birthday);
+    EXPECT_EQ(*m_User->m_Birthday, eng::DateTime(1990, 5, 17));
+    EXPECT_FALSE(NBirthdaySetDlg::sm_Instance) << "the registration's answer closes the picker";
+    // The held purchase went on: the store road asks for its number (or says the store is out of reach).
+    EXPECT_TRUE(Sent("ShopRequestPurchaseID") == 1 || NOkMessageBox::sm_OkMessageBox);
+    EXPECT_NE(LastPosted("BirthdayRegister").find("1990-05-17"), std::string::npos)
+        << LastPosted("BirthdayRegister");
+}
+
+TEST_F(BirthdayRoadTest, ADeclineRegistersTheMarkAndGoesOnOnlyWherePublishersSellWithoutABirthday) {
+    struct Case {
+        NSession::Publisher publisher;
+        bool goesOn;
+    };
+    for (const Case c : {Case{NSession::Publisher::Kelvoa, true}, Case{NSession::Publisher::Tarn, false}}) {
+        SCOPED_TRACE(eng::EnumToString(c.publisher));
+        m_Session->m_publisher = c.publisher;
+        m_User->m_Birthday = eng::DateTime(1900, 1, 1);
+        const std::size_t before = Sent("BirthdayRegister");
+        NPanelProductPurchaseGui::GlobalShopPurchanse(
+            std::make_shared<NProductInstance>(m_Data->FindProductData(kCashProduct)), true, nullptr);
+        eng::testing::RunFrames(1);
+        ASSERT_TRUE(NBirthdayAgreementDlg::sm_Instance);
+        NBirthdayAgreementDlg::sm_Instance->OnClick_Close();
+        NBirthdayAgreementDlg::sm_Instance->OnClick_Close();  // a second press during the close
+        ASSERT_TRUE(RunQueue());
+        eng::testing::RunFrames(30);
+        EXPECT_FALSE(NBirthdayAgreementDlg::sm_Instance);
+        EXPECT_EQ(Sent("BirthdayRegister") - before, c.goesOn ? 1u : 0u);
+        EXPECT_EQ(m_User->IsSetBirthday(), c.goesOn) << "the declined mark counts as registered";
+        NOkMessageBox::CloseMessageBox();
+    }
+}
+
+TEST_F(BirthdayRoadTest, ThePickerKeepsTheDayInItsMonthAndRefusesAFutureDate) {
+    // The clamp as the wheels turn: a year change from a leap year must not leave 29 February.
+    struct Case {
+        int year, month, day, kept;
+    };
+    for (const Case c : {Case{2000, 2, 29, 29}, Case{2001, 2, 29, 28}, Case{2001, 2, 31, 28},
+                         Case{2024, 4, 31, 30}, Case{1999, 12, 0, 1}}) {
+        EXPECT_EQ(NBirthdaySetDlg::ClampDay(c.year, c.month, c.day), c.kept) << c.year << "-" << c.month;
+    }
+    const eng::DateTime today(2026, 6, 15);
+    EXPECT_EQ(NBirthdaySetDlg::FormDate(2026, 6, 15, today), eng::DateTime(2026, 6, 15));
+    EXPECT_FALSE(NBirthdaySetDlg::FormDate(2026, 6, 16, today)) << "tomorrow";
+    EXPECT_FALSE(NBirthdaySetDlg::FormDate(2099, 1, 1, today));
+
+    // The dialog: February 2000 offers 29 days; turning the year to 2001 rebuilds the day wheel to 28 and
+    // centres the 28th.
+    GlobalShopPurchaseHeld();
+    NBirthdaySetDlg* picker = NBirthdaySetDlg::sm_Instance.Get();
+    ASSERT_NE(picker, nullptr);
+    picker->m_C_FYear->CenterOn("20");
+    picker->m_C_BYear->CenterOn("00");
+    picker->m_C_Month->CenterOn("02");
+    eng::testing::RunFrames(1);
+    EXPECT_EQ(picker->m_C_Day->Owner().ChildCount(), 29);
+    picker->m_C_Day->CenterOn("29");
+    picker->m_C_BYear->CenterOn("01");
+    eng::testing::RunFrames(1);
+    EXPECT_EQ(picker->m_C_Day->Owner().ChildCount(), 28);
+    EXPECT_EQ(NBirthdaySetDlg::GetNumber(picker->m_C_Day.Get()), 28);
+    EXPECT_EQ(NBirthdaySetDlg::GetNumber(picker->m_C_BYear.Get()), 1);
+
+    // A date after today sends nothing and keeps the picker open.
+    picker->m_C_BYear->CenterOn(eng::TextFormat::Format("{0:D2}", eng::DateTime::Now().Year() % 100 + 1));
+    eng::testing::RunFrames(1);
+    const std::size_t before = Sent("BirthdayRegister");
+    picker->OnClick_SetBirthday();
+    ASSERT_TRUE(RunQueue());
+    eng::testing::RunFrames(1);
+    EXPECT_EQ(Sent("BirthdayRegister"), before);
+    EXPECT_TRUE(NOkMessageBox::sm_OkMessageBox);
+    EXPECT_TRUE(NBirthdaySetDlg::sm_Instance);
+}
+
+}  // namespace

@@ -1,0 +1,111 @@
+// The shop screen's list: the rows of the page on sale and shown (a real-money record's "use_yn" and show
+// window), a follow-up only after its predecessor was bought and then in its place, and the order unsold
+// first, then mark 1, 3, 2, other marks, unmarked, each by page slot.
+#include "client/data/NDataManager.h"
+#include "client/data/NProductData.h"
+#include "client/model/shop/NShopInven.h"
+#include "client/net/wire/NetCashProductInfo.h"
+#include "client/shop/screens/NSceneShopRootGui.h"
+#include "engine/core/SceneObject.h"
+#include "tests/support/ClientTest.h"
+#include "tests/support/TableRows.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class ShopScreenTest : public testsupport::ClientTest {
+protected:
+    void SetUp() override {
+        ClientTest::SetUp();
+        m_Data = eng::SceneObject::Create("NDataManager")->AddComponent<NDataManager>();
+    }
+    void TearDown() override {
+        NShopInven::Instance() = NShopInven();
+        ClientTest::TearDown();
+    }
+    static NProductData Row(int index, int slot) {
+        NProductData row;
+        row.m_ProductIndex = index;
+        row.m_PageSlot = slot;
+        row.m_ShopPage = NShopPage::ShopPage_Gold;
+        row.m_SellingState = NSellingState::Selling;
+        row.m_JewelPrice = 10;
+        return row;
+    }
+    static NetCashProductInfo Record(int index, const char* use) {
+        NetCashProductInfo record;
+        record.shop_index = static_cast<std::uint32_t>(index);
+        record.use_yn = use;
+        record.show_start_date = eng::DateTime::Now().AddDays(-1);
+        record.show_end_date = eng::DateTime::Now().AddDays(1);
+        record.start_date = record.show_start_date;
+        record.end_date = record.show_end_date;
+        return record;
+    }
+    static NetShopInfo Bought(int index, int count) {
+        NetShopInfo info;
+        info.ProductId = static_cast<std::uint32_t>(index);
+        info.BuyCount = static_cast<std::uint16_t>(count);
+        return info;
+    }
+    std::vector<int> Shown() const {
+        std::vector<int> indexes;
+        for (const auto& row : NSceneShopRootGui::ShownProducts(NShopPage::ShopPage_Gold)) {
+            indexes.push_back(row->m_ProductIndex);
+        }
+        return indexes;
+    }
+    NDataManager* m_Data = nullptr;
+};
+
+TEST_F(ShopScreenTest, ThePageListsWhatIsOnSaleAndShownAndAFollowUpInItsPredecessorsPlace) {
+    NProductData off = Row(1, 1);
+    off.m_SellingState = NSellingState::None;
+    NProductData follow = Row(5, 5);
+    follow.m_needProduct = 4;
+    NProductData other = Row(9, 9);
+    other.m_ShopPage = NShopPage::ShopPage_Ruby;
+    testsupport::SetTableRows(m_Data->m_ProductDataLoad, m_Data->m_ProductDataMap,
+                              {off, Row(2, 2), Row(3, 3), Row(4, 4), follow, other, Row(6, 6)},
+                              &NProductData::m_ProductIndex);
+    NetCashProductInfo hidden = Record(6, "y");
+    hidden.show_end_date = eng::DateTime::Now().AddDays(-1);
+    NShopInven::Instance().m_CashProductList = {Record(2, "N"), Record(3, "Y"), hidden};
+    EXPECT_EQ(Shown(), (std::vector<int>{3, 4})) << "off sale, 'N', past its show window, or another page";
+
+    NShopInven::Instance().m_ShopInfoList = {Bought(4, 0)};
+    EXPECT_EQ(Shown(), (std::vector<int>{3, 4})) << "a predecessor held but never bought";
+    NShopInven::Instance().m_ShopInfoList = {Bought(4, 1)};
+    EXPECT_EQ(Shown(), (std::vector<int>{3, 5})) << "the follow-up replaces its bought predecessor";
+}
+
+TEST_F(ShopScreenTest, UnsoldComeFirstThenByMarkThenBySlot) {
+    std::vector<NProductData> rows;
+    for (int i = 1; i <= 7; ++i) {
+        NProductData row = Row(i, 8 - i);  // slots in reverse of the indexes
+        row.m_ProductType = NProductType::LimitCountDay;
+        row.m_maxBuy = 1;
+        rows.push_back(row);
+    }
+    testsupport::SetTableRows(m_Data->m_ProductDataLoad, m_Data->m_ProductDataMap, rows,
+                              &NProductData::m_ProductIndex);
+    NShopInven& shop = NShopInven::Instance();
+    // 1 sold out with mark 1; marks 2, 3, 1 and 9 on 2 to 5; 6 and 7 unmarked.
+    shop.m_ShopInfoList = {Bought(1, 1), Bought(2, 0)};
+    shop.m_CashProductMarkList = {{1, 1}, {2, 2}, {3, 3}, {4, 1}, {5, 9}};
+    EXPECT_EQ(Shown(), (std::vector<int>{4, 3, 2, 5, 7, 6, 1}));
+    EXPECT_TRUE(NSceneShopRootGui::IsSoldOut(m_Data->FindProductData(1).get()));
+    EXPECT_FALSE(NSceneShopRootGui::IsSoldOut(m_Data->FindProductData(2).get()));
+    EXPECT_FALSE(NSceneShopRootGui::IsSoldOut(nullptr));
+}
+
+TEST_F(ShopScreenTest, OpeningWithNoPageChosenShowsThePackagePage) {
+    NShopInven::Instance().TryShopPage = NShopPage::ShopPage_None;
+    auto* screen = eng::SceneObject::Create("Shop")->AddComponent<NSceneShopRootGui>();
+    screen->UpdateTabPage();
+    EXPECT_EQ(screen->m_ShopPage, NShopPage::ShopPage_Package);
+    EXPECT_EQ(NShopInven::Instance().TryShopPage, NShopPage::ShopPage_Package);
+}
+
+}  // namespace
