@@ -221,7 +221,8 @@ void NPanelProductPurchaseGui::UpdateProductPurchaseGui() {
     // The buy-limit line.
     const NShopInven& shop = NShopInven::Instance();
     const NetCashProductInfo* record = shop.FindCashProductInfo(index);
-    const NetShopInfo* held = shop.FindProductInst(index);
+    const std::shared_ptr<NProductInstance> heldInst = shop.FindProductInst(index);
+    const NetShopInfo* held = heldInst ? &heldInst->BaseInfo() : nullptr;
     auto showLimit = [this](const std::string& text) {
         if (eng::GuiLabel* line = m_txBuyCondition.Get()) {
             line->Owner().SetActive(true);
@@ -374,7 +375,8 @@ void NPanelProductPurchaseGui::UpdatePackageProduct() {
         }
         if (m_NeedProductPrev) {
             view::SetActive(m_BtnPackagePrev, true);
-            const NetShopInfo* prev = shop.FindProductInst(m_NeedProductPrev->m_ProductIndex);
+            const std::shared_ptr<NProductInstance> prevInst = shop.FindProductInst(m_NeedProductPrev->m_ProductIndex);
+            const NetShopInfo* prev = prevInst ? &prevInst->BaseInfo() : nullptr;
             // The chain is bought in order: the previous package first, up to its limit.
             if (!prev || (limited && prev->BuyCount < record->sell_restrict_cnt)) {
                 UpdatePurchaseButton(false, false);

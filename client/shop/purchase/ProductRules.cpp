@@ -2,6 +2,7 @@
 
 #include "client/app/NUtil.h"
 #include "client/model/NUserInstance.h"
+#include "client/model/shop/NProductInstance.h"
 #include "client/model/shop/NShopInven.h"
 #include "client/model/social/NEventInven.h"
 #include "client/net/wire/NetCashProductInfo.h"
@@ -64,17 +65,15 @@ bool IsSaleWaiting(const NetCashProductInfo& record, const eng::DateTime& now) {
 }
 
 std::optional<int> MarkOf(int productIndex) {
-    for (const auto& mark : NShopInven::Instance().m_CashProductMarkList) {
-        if (static_cast<int>(mark.shop_index) == productIndex) {
-            return mark.mark;
-        }
+    if (const NetCashProductMarkInfo* mark = NShopInven::Instance().FindProductMarkInfo(productIndex)) {
+        return mark->mark;
     }
     return std::nullopt;
 }
 
 int BuyCountOf(int productIndex) {
-    const NetShopInfo* info = NShopInven::Instance().FindProductInst(productIndex);
-    return info ? info->BuyCount : 0;
+    const std::shared_ptr<NProductInstance> held = NShopInven::Instance().FindProductInst(productIndex);
+    return held ? held->BaseInfo().BuyCount : 0;
 }
 
 std::string RestrictText(int sellRestrict, int remaining, int limit) {

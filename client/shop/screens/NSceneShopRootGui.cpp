@@ -129,7 +129,8 @@ bool NSceneShopRootGui::IsSoldOut(const NProductData* row) {
         return false;
     }
     const NShopInven& shop = NShopInven::Instance();
-    const NetShopInfo* held = shop.FindProductInst(row->m_ProductIndex);
+    const std::shared_ptr<NProductInstance> heldInst = shop.FindProductInst(row->m_ProductIndex);
+    const NetShopInfo* held = heldInst ? &heldInst->BaseInfo() : nullptr;
     if (const NetCashProductInfo* record = shop.FindCashProductInfo(row->m_ProductIndex)) {
         return held && static_cast<int>(record->sell_restrict_cnt) - held->BuyCount < 1 &&
                record->sell_restrict >= 1 && record->sell_restrict <= 4;
@@ -174,7 +175,8 @@ std::vector<std::shared_ptr<const NProductData>> NSceneShopRootGui::ShownProduct
         }
         if (row->m_needProduct > 0) {
             // A follow-up shows once its predecessor was bought, in the predecessor's place.
-            const NetShopInfo* before = shop.FindProductInst(row->m_needProduct);
+            const std::shared_ptr<NProductInstance> beforeInst = shop.FindProductInst(row->m_needProduct);
+            const NetShopInfo* before = beforeInst ? &beforeInst->BaseInfo() : nullptr;
             if (!before || before->BuyCount == 0) {
                 continue;
             }
@@ -211,10 +213,9 @@ void NSceneShopRootGui::UpdateSceneShopRootGui() {
         }
         slot->SetName(std::string(kSlotName) + std::to_string(row->m_ProductIndex));
         widget->Clear();
-        if (const NetShopInfo* held = shop.FindProductInst(row->m_ProductIndex)) {
-            auto instance = std::make_shared<NProductInstance>(row);
-            instance->SetBaseInfo(*held);
-            widget->UpdateProduct(std::move(instance));
+        // A product the catalogue holds shows the catalogue's own instance, which purchases update in place.
+        if (std::shared_ptr<NProductInstance> held = shop.FindProductInst(row->m_ProductIndex)) {
+            widget->UpdateProduct(std::move(held));
         } else {
             widget->UpdateProduct(row);
         }

@@ -95,7 +95,8 @@ void NShopProductGui::UpdateProduct(std::shared_ptr<const NProductData> prodData
     slot_view::Write(m_txProductDesc, row->GetProductDescNS());
     const NShopInven& shop = NShopInven::Instance();
     const NetCashProductInfo* record = shop.FindCashProductInfo(row->m_ProductIndex);
-    const NetShopInfo* held = shop.FindProductInst(row->m_ProductIndex);
+    const std::shared_ptr<NProductInstance> heldInst = shop.FindProductInst(row->m_ProductIndex);
+    const NetShopInfo* held = heldInst ? &heldInst->BaseInfo() : nullptr;
     const int bought = held ? held->BuyCount : 0;
     std::string limit;
     bool soldOut = false;

@@ -157,7 +157,7 @@ protected:
         record.use_yn = "y";
         record.start_date = eng::DateTime::Now().AddDays(-1);
         record.end_date = eng::DateTime::Now().AddDays(1);
-        NShopInven::Instance().m_CashProductList = {record};
+        NShopInven::Instance().SetNetCashProductInfoList({record});
     }
     // The picker as the agreement's yes opens it, holding the cash product.
     void GlobalShopPurchaseHeld() {

@@ -43,6 +43,11 @@ protected:
         record.end_date = record.show_end_date;
         return record;
     }
+    // The catalogue holds these records, its real-money lists kept.
+    static void Hold(std::vector<NetShopInfo> infos) {
+        NShopInven& shop = NShopInven::Instance();
+        shop.ApplyShopInfo(std::move(infos), shop.NetCashProductInfoList(), shop.NetProductMarkList());
+    }
     static NetShopInfo Bought(int index, int count) {
         NetShopInfo info;
         info.ProductId = static_cast<std::uint32_t>(index);
@@ -71,12 +76,12 @@ TEST_F(ShopScreenTest, ThePageListsWhatIsOnSaleAndShownAndAFollowUpInItsPredeces
                               &NProductData::m_ProductIndex);
     NetCashProductInfo hidden = Record(6, "y");
     hidden.show_end_date = eng::DateTime::Now().AddDays(-1);
-    NShopInven::Instance().m_CashProductList = {Record(2, "N"), Record(3, "Y"), hidden};
+    NShopInven::Instance().SetNetCashProductInfoList({Record(2, "N"), Record(3, "Y"), hidden});
     EXPECT_EQ(Shown(), (std::vector<int>{3, 4})) << "off sale, 'N', past its show window, or another page";
 
-    NShopInven::Instance().m_ShopInfoList = {Bought(4, 0)};
+    Hold({Bought(4, 0)});
     EXPECT_EQ(Shown(), (std::vector<int>{3, 4})) << "a predecessor held but never bought";
-    NShopInven::Instance().m_ShopInfoList = {Bought(4, 1)};
+    Hold({Bought(4, 1)});
     EXPECT_EQ(Shown(), (std::vector<int>{3, 5})) << "the follow-up replaces its bought predecessor";
 }
 
@@ -92,8 +97,8 @@ TEST_F(ShopScreenTest, UnsoldComeFirstThenByMarkThenBySlot) {
                               &NProductData::m_ProductIndex);
     NShopInven& shop = NShopInven::Instance();
     // 1 sold out with mark 1; marks 2, 3, 1 and 9 on 2 to 5; 6 and 7 unmarked.
-    shop.m_ShopInfoList = {Bought(1, 1), Bought(2, 0)};
-    shop.m_CashProductMarkList = {{1, 1}, {2, 2}, {3, 3}, {4, 1}, {5, 9}};
+    shop.SetNetProductMarkList({{1, 1}, {2, 2}, {3, 3}, {4, 1}, {5, 9}});
+    Hold({Bought(1, 1), Bought(2, 0)});
     EXPECT_EQ(Shown(), (std::vector<int>{4, 3, 2, 5, 7, 6, 1}));
     EXPECT_TRUE(NSceneShopRootGui::IsSoldOut(m_Data->FindProductData(1).get()));
     EXPECT_FALSE(NSceneShopRootGui::IsSoldOut(m_Data->FindProductData(2).get()));
