@@ -376,7 +376,18 @@ struct ChatServer::Impl : eng::RpcHost {
                 return true;
             }
             deportations.push_back({link.room, userNo});
-            proxy.ResponseDeportation(remote, reliable, ChatResultCode::OK);
+            // The answer is the expelled member's notice: it goes to that member's connections in the room,
+            // never back to the one who expelled (whose client would take itself for expelled).
+            std::vector<eng::HostID> expelled;
+            for (const eng::HostID member : RoomMembers(link.server, link.room)) {
+                const auto found = links.find(member);
+                if (found != links.end() && std::to_string(found->second->userNo) == userNo) {
+                    expelled.push_back(member);
+                }
+            }
+            if (!expelled.empty()) {
+                proxy.ResponseDeportation(expelled, reliable, ChatResultCode::OK);
+            }
             return true;
         };
     }

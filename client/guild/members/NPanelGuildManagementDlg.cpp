@@ -6,6 +6,7 @@
 #include "client/gui/NMessageBoxYesNo.h"
 #include "client/gui/NOkMessageBox.h"
 #include "client/guild/NGuildManager.h"
+#include "client/guild/lobby/NGuildRequestRecieveFrameGui.h"
 #include "client/guild/members/NPanelGuildMemberDlg.h"
 #include "client/heroes/GameSort.h"
 #include "client/model/guild/NGuildInven.h"
@@ -315,6 +316,8 @@ void NPanelGuildManagementDlg::RegisterTemplate() {
             frames.push_back(frame);
         }
         dialog->m_TgFrameList[0]->SetStartsActive(true);
+        // The request page is the received-requests list of the guild lobby's room.
+        NGuildRequestRecieveFrameGui::AddTo(*frames[0]);
         eng::SceneObject& join = *frames[1];
         for (int i = 0; i < 2; ++i) {
             eng::GuiToggle* reg = NMessageBoxSlots::AddToggle(join, i == 0 ? "Tg_AutoRegOn" : "Tg_AutoRegOff",

@@ -390,6 +390,9 @@ TEST_F(NetManagerTest, AnExpulsionIsTakenFromTheGuildsMasterOrSubMasterOnly) {
     ASSERT_TRUE(RunUntil([&] { return !m_Chat->Deportations().empty(); }));
     EXPECT_EQ(m_Chat->Deportations()[0].room, 7);
     EXPECT_EQ(m_Chat->Deportations()[0].userNo, "44");
+    RunUntil([] { return false; }, 30);
+    EXPECT_EQ(guild->m_GuildSeq, 7u) << "the notice is the expelled member's, not the sub-master's";
+    EXPECT_TRUE(net->IsConnect_Guild());
 }
 
 TEST_F(NetManagerTest, NoSecretOfTheLogonReachesTheLog) {
