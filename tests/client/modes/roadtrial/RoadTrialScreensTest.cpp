@@ -95,7 +95,8 @@ TEST_F(RoadTrialScreensTest, AResetOffersTheSkipPanelOnceToTheGateReachedBefore)
     ASSERT_TRUE(root);
     NSceneRoadTrialRootGui* screen = root->Instantiate()->GetComponent<NSceneRoadTrialRootGui>();
     ASSERT_NE(screen, nullptr);
-    eng::testing::RunFrames(2);
+    // The screen's own requests are answered first, so that their answers cannot replace the runs set below.
+    ASSERT_TRUE(RunQueue());
     NPanelRoadTrialSkipDlg* panel = screen->RoadTrialSkipDlg();
     ASSERT_NE(panel, nullptr);
     Run(3);
