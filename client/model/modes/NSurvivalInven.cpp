@@ -13,7 +13,7 @@
 void NDeathTempleInfo::SetSurvivalLeaguePoint(std::uint32_t lp) {
     m_Tier = NDataManager::FindPvpTierByLP(lp);
     m_TierGroup = NDataManager::FindPvpTierGroupByLP(lp);
-    m_Lp = lp;
+    m_SurvivalLeaguePoint = lp;
 }
 
 bool NDeathTempleInfo::IsSeason() const {

@@ -42,7 +42,7 @@ struct NDeathTempleInfo {
     eng::DateTime m_SeasonEndTime;
     // When the season's settlement ends; nothing is asked between the season's end and this.
     eng::DateTime m_CalculateEndTime;
-    std::uint32_t SurvivalLeaguePoint() const { return m_Lp; }
+    std::uint32_t SurvivalLeaguePoint() const { return m_SurvivalLeaguePoint; }
     void SetSurvivalLeaguePoint(std::uint32_t lp);
     Tier SurvivalTier() const { return m_Tier; }
     TierGroup SurvivalTierGroup() const { return m_TierGroup; }
@@ -50,7 +50,7 @@ struct NDeathTempleInfo {
     bool IsSeason() const;
 
 private:
-    std::uint32_t m_Lp = 0;
+    std::uint32_t m_SurvivalLeaguePoint = 0;
     Tier m_Tier = Tier::None;
     TierGroup m_TierGroup = TierGroup::None;
 };
