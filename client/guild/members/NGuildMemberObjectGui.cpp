@@ -7,6 +7,7 @@
 #include "client/gui/NOkMessageBox.h"
 #include "client/guild/NGuildManager.h"
 #include "client/guild/NGuildScreenParts.h"
+#include "client/guild/NSceneGuildRootGui.h"
 #include "client/guild/economy/NGuildStorageDlg.h"
 #include "client/guild/members/NGuildMemberFrameGui.h"
 #include "client/guild/members/NPanelGuildMemberOptDlg.h"
@@ -121,8 +122,25 @@ void NGuildMemberObjectGui::OnClick_ItemSend() {
 }
 
 void NGuildMemberObjectGui::OnClick_Visit() {
-    if (m_HasMember && IsOwnMemberRow(m_MemberInfo)) {
+    if (!m_HasMember) {
+        return;
+    }
+    if (IsOwnMemberRow(m_MemberInfo)) {
         NGuildScreenParts::Tint(mInvite, false);
+    }
+    if (NGuildManager* manager = NGuildManager::sm_Instance.Get()) {
+        manager->ChangeToVisit(m_MemberInfo.user_seq, m_MemberInfo.user_nickname);
+    }
+}
+
+void NGuildMemberObjectGui::OnClick_VisitMemberTab() {
+    if (!m_HasMember) {
+        return;
+    }
+    OnClick_Visit();
+    NSceneGuildRootGui::SetToggleReservation(NSceneGuildRootGui::GuildMenu::GM_MEMBER);
+    if (NGuildInven* guilds = NGuildInven::sm_Instance.Get()) {
+        guilds->SetGuildLastScreen(NGuildLastScreen::Guild_Member);
     }
 }
 

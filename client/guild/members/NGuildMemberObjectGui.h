@@ -47,7 +47,10 @@ public:
     static std::string ConnectTimeText(eng::TimeSpan elapsed);
 
     void OnClick_ItemSend();
+    // Visits the member's lobby (one's own row greys the button and shows "ERROR_VISIT_MYSELF"); the member-tab
+    // form also brings the player back to the member tab.
     void OnClick_Visit();
+    void OnClick_VisitMemberTab();
     void OnClick_Option();
     void OnClick_SendMessge();
 
@@ -55,5 +58,5 @@ public:
     static void RegisterTemplate();
 };
 
-ENG_OPERATIONS(NGuildMemberObjectGui, ENG_OP(OnClick_ItemSend), ENG_OP(OnClick_Visit), ENG_OP(OnClick_Option),
-               ENG_OP(OnClick_SendMessge))
+ENG_OPERATIONS(NGuildMemberObjectGui, ENG_OP(OnClick_ItemSend), ENG_OP(OnClick_Visit),
+               ENG_OP(OnClick_VisitMemberTab), ENG_OP(OnClick_Option), ENG_OP(OnClick_SendMessge))

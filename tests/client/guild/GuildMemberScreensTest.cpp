@@ -3,9 +3,12 @@
 // refusals, and the reward dialog's tabs and claims.
 #include "client/app/NManagerBase.h"
 #include "client/app/NUtil.h"
+#include "client/content/NClientContent.h"
 #include "client/data/NDataManager.h"
 #include "client/data/NGuildRewardData.h"
 #include "client/gui/NOkMessageBox.h"
+#include "client/guild/NGuildManager.h"
+#include "client/guild/NSceneGuildRootGui.h"
 #include "client/guild/members/NGuildMemberFrameGui.h"
 #include "client/guild/members/NGuildMemberObjectGui.h"
 #include "client/guild/members/NPanelGuildManagementDlg.h"
@@ -18,6 +21,7 @@
 #include "client/guild/records/NPanelGuildCommonRewardHelpDlg.h"
 #include "client/model/guild/NGuildInven.h"
 #include "engine/core/SceneObject.h"
+#include "engine/core/World.h"
 #include "engine/gui/GuiButton.h"
 #include "engine/gui/GuiLabel.h"
 #include "engine/gui/GuiToggle.h"
@@ -170,6 +174,37 @@ TEST_F(GuildMemberScreensTest, TheOwnRowIsTheOneOfThePlayersUserNumber) {
             << row->m_MemberInfo.user_seq << ": a letter to anyone but oneself";
     }
     EXPECT_EQ(own, 1);
+}
+
+// A row's visit goes to that member's lobby; one's own row greys its button and visits no one; the member-tab
+// form also brings the player back to the member tab.
+TEST_F(GuildMemberScreensTest, AMemberRowVisitsThatMemberAndTheTabFormComesBackToTheMembers) {
+    Belong(NGuildGrade::Master);
+    auto* manager = eng::SceneObject::Create("GuildManager")->AddComponent<NGuildManager>();
+    manager->m_SessionPath = NClientContent::kSessionPath;
+    RunPaced([] { return false; }, 1);
+    NPanelGuildMemberDlg* dialog = Open<NPanelGuildMemberDlg>(NPanelGuildMemberDlg::kPath);
+    ASSERT_NE(dialog, nullptr);
+    NGuildMemberObjectGui* own = nullptr;
+    NGuildMemberObjectGui* bob = nullptr;
+    for (NGuildMemberObjectGui* row : dialog->Rows()) {
+        own = row->m_MemberInfo.user_seq == m_User->UserSeq() ? row : own;
+        bob = row->m_MemberInfo.user_seq == kBob ? row : bob;
+    }
+    ASSERT_NE(own, nullptr);
+    ASSERT_NE(bob, nullptr);
+    const std::size_t before = m_Server->PostCount("Visit");
+    own->OnClick_Visit();
+    RunQueue();
+    EXPECT_EQ(Notice(), NUtil::Localize("ERROR_VISIT_MYSELF"));
+    EXPECT_EQ(m_Server->PostCount("Visit"), before);
+    NSceneGuildRootGui::SetToggleReservation(NSceneGuildRootGui::GuildMenu::GM_LOBBY);
+    bob->OnClick_VisitMemberTab();
+    RunQueue();
+    EXPECT_EQ(m_Server->PostCount("Visit"), before + 1);
+    EXPECT_EQ(NSceneGuildRootGui::ToggleReservation(), NSceneGuildRootGui::GuildMenu::GM_MEMBER);
+    EXPECT_EQ(m_Guild->GuildLastScreen(), NGuildLastScreen::Guild_Member);
+    NSceneGuildRootGui::SetToggleReservation(NSceneGuildRootGui::GuildMenu::GM_LOBBY);
 }
 
 TEST_F(GuildMemberScreensTest, TheOptionsShowWhatThePlayersGradeMayDoToTheTarget) {
