@@ -54,6 +54,7 @@
 #include "client/guild/records/NGuildLogGui.h"
 #include "client/guild/records/NGuildRewardObjectGui.h"
 #include "client/guild/records/NPanelGuildCommonRewardDlg.h"
+#include "client/guild/records/NPanelGuildAttendDlg.h"
 #include "client/guild/records/NPanelGuildCommonRewardHelpDlg.h"
 #include "client/heroes/NHeroGradeSelectDlg.h"
 #include "client/heroes/NPanelAccountSkillInfoGui.h"
@@ -639,6 +640,8 @@ void NClientContent::Register() {
     NGuildRewardObjectGui::RegisterTemplate();
     NPanelGuildCommonRewardDlg::RegisterTemplate();
     NPanelGuildCommonRewardHelpDlg::RegisterTemplate();
+    NPanelGuildAttendDlg::RegisterTemplate();
+    NPanelGuildAttendHelpDlg::RegisterTemplate();
     NPanelGuildNoticeDlg::RegisterTemplate();
     NPanelGuildMemberSelectDlg::RegisterTemplate();
     NPanelGuildMemberDetailDlg::RegisterTemplate();

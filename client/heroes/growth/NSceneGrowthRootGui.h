@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "client/gui/NSceneRootGuiBase.h"
+#include "client/resources/NObjectTemplate.h"
 
 #include <optional>
 #include <vector>
@@ -15,7 +16,6 @@ class GuiTweenAlpha;
 class NCardInstance;
 class NHeroDeckInvenGui;
 class NUpdateCardInstInfo;
-struct NObjectTemplate;
 
 // What the growth stages' root screens share: the material hero slots, their scroll list and the count of
 // chosen materials against the rule's maximum.

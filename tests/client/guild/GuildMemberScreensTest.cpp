@@ -18,6 +18,8 @@
 #include "client/guild/members/NPanelGuildNoticeDlg.h"
 #include "client/guild/records/NGuildRewardObjectGui.h"
 #include "client/guild/records/NPanelGuildCommonRewardDlg.h"
+#include "client/guild/lobby/NGuildMark.h"
+#include "client/guild/records/NPanelGuildAttendDlg.h"
 #include "client/guild/records/NPanelGuildCommonRewardHelpDlg.h"
 #include "client/model/guild/NGuildInven.h"
 #include "engine/core/SceneObject.h"
@@ -438,3 +440,18 @@ TEST_F(GuildMemberScreensTest, ARewardBandShowsOneRankOrARange) {
 }
 
 }  // namespace
+
+// The attendance dialog draws the own guild's emblem, frame and symbol; without a guild record it draws none.
+TEST_F(GuildMemberScreensTest, TheAttendanceDialogShowsTheOwnGuildsEmblem) {
+    Belong(NGuildGrade::Normal);
+    m_Guild->MyGuildInst()->BaseInfo().guild_mark_layer1 = 3;
+    m_Guild->MyGuildInst()->BaseInfo().guild_mark_layer2 = 18;
+    auto* dialog = Open<NPanelGuildAttendDlg>(NPanelGuildAttendDlg::kPath);
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(NPanelGuildAttendDlg::sm_Instance.Get(), dialog);
+    const auto& layers = dialog->m_GuildMark->m_GuildMarkLayerList;
+    ASSERT_EQ(layers.size(), 2u);
+    EXPECT_EQ(layers[0]->SpriteName(), NGuildInven::GetGuildMarkFrame(3));
+    EXPECT_EQ(layers[1]->SpriteName(), NGuildInven::GetGuildMarkSymbol(18));
+    EXPECT_FALSE(layers[1]->SpriteName().empty());
+}
