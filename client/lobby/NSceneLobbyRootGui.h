@@ -2,6 +2,7 @@
 
 #include "client/app/NRealTimeAlarm.h"
 #include "client/data/NBuffType.h"
+#include "client/data/NConstants.h"
 #include "client/resources/NObjectTemplate.h"
 #include "engine/core/Component.h"
 #include "engine/text/EnumTable.h"
@@ -34,7 +35,7 @@ public:
     static constexpr const char* kBattleMenuPath = "bundle/gui/lobby/NBattleSelectDlgPrefab.prefab";
     static constexpr const char* kAccountSkillPath = "bundle/gui/skill/NAccountSkillDlgPrefab.prefab";
     static constexpr const char* kBingGoPath = "bundle/gui/event/NEventBingGoDlg.prefab";
-    static constexpr const char* kMercenaryPath = "bundle/gui/mercenary/NPanelMercenaryDlg.prefab";
+    static constexpr const char* kMercenaryPath = NConstants::NPanelMercenaryDlg_Path;
     // The survey page, opened in the device's browser; a setting, opened only over https.
     static inline std::string sm_SurveyUrl = "https://survey.example.invalid";
     static constexpr const char* kPackage7DayPath = "bundle/gui/shopPackage/NPackage7DayDlg.prefab";

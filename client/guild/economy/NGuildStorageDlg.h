@@ -1,5 +1,6 @@
 #pragma once
 
+#include "client/data/NConstants.h"
 #include "client/gui/NGuiBase.h"
 
 #include <cstdint>
@@ -12,7 +13,7 @@ public:
 
     static constexpr int kModeDeposit = 0;
     static constexpr int kModeTakeOut = 1;
-    static constexpr const char* kPath = "bundle/gui/guild/NGuildStorageDlg.prefab";
+    static constexpr const char* kPath = NConstants::NGuildStorageDlg_Path;
     int m_Mode = kModeDeposit;
     // The member who receives what is taken out (0: the player).
     std::uint64_t m_SelectGuildUserSeq = 0;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "client/data/NConstants.h"
 #include "client/gui/NGuiBase.h"
 #include "client/net/wire/NetGuildPermission.h"
 
@@ -17,7 +18,7 @@ class SceneObject;
 class NPanelGuildManagementDlg : public NGuiBase {
     ENG_CLASS(NPanelGuildManagementDlg, NGuiBase)
 public:
-    static constexpr const char* kPath = "bundle/gui/guild/NPanelGuildManagementDlg.prefab";
+    static constexpr const char* kPath = NConstants::NPanelGuildManagementDlg_Path;
     static constexpr const char* kLevelConditionPath =
         "bundle/gui/guild/NPanelGuildJoinLevelConditionDlg.prefab";
     static constexpr const char* kBattleConditionPath =

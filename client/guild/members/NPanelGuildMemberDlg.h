@@ -1,5 +1,6 @@
 #pragma once
 
+#include "client/data/NConstants.h"
 #include "client/guild/members/NGuildMemberFrameGui.h"
 
 namespace eng {
@@ -10,7 +11,7 @@ class GuiLabel;
 class NPanelGuildMemberDlg : public NGuildMemberFrameGui {
     ENG_CLASS(NPanelGuildMemberDlg, NGuildMemberFrameGui)
 public:
-    static constexpr const char* kPath = "bundle/gui/guild/NPanelGuildMemberDlg.prefab";
+    static constexpr const char* kPath = NConstants::NPanelGuildMemberDlg_Path;
     static inline eng::Ref<NPanelGuildMemberDlg> sm_Instance;
 
     eng::Ref<eng::GuiLabel> m_TxReflashTime;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "client/data/NConstants.h"
 #include "client/gui/NGuiBase.h"
 #include "client/net/wire/NetGuildMemberInfo.h"
 
@@ -13,8 +14,8 @@ class SceneObject;
 class NPanelGuildMemberOptDlg : public NGuiBase {
     ENG_CLASS(NPanelGuildMemberOptDlg, NGuiBase)
 public:
-    static constexpr const char* kPath = "bundle/gui/guild/NPanelGuildMemberOptDlg.prefab";
-    static constexpr const char* kGoldSendPath = "bundle/gui/guild/NPanelGuildGoldSendDlg.prefab";
+    static constexpr const char* kPath = NConstants::NPanelGuildMemberOptDlg_Path;
+    static constexpr const char* kGoldSendPath = NConstants::NPanelGuildGoldSendDlg_Path;
     static inline eng::Ref<NPanelGuildMemberOptDlg> sm_Instance;
 
     eng::Ref<eng::GuiLabel> m_TxUserName;

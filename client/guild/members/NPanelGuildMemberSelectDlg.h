@@ -1,5 +1,6 @@
 #pragma once
 
+#include "client/data/NConstants.h"
 #include "client/guild/members/NGuildMemberFrameGui.h"
 
 // The member list from which the guild storage's keeper picks who receives items; its rows' item button
@@ -7,7 +8,7 @@
 class NPanelGuildMemberSelectDlg : public NGuildMemberFrameGui {
     ENG_CLASS(NPanelGuildMemberSelectDlg, NGuildMemberFrameGui)
 public:
-    static constexpr const char* kPath = "bundle/gui/guild/NPanelGuildMemberSelectDlg.prefab";
+    static constexpr const char* kPath = NConstants::NPanelGuildMemberSelectDlg_Path;
     static inline eng::Ref<NPanelGuildMemberSelectDlg> sm_NPanelGuildMemberSelectDlg;
 
     void Awake() override;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "client/data/NConstants.h"
 #include "client/gui/NGuiBase.h"
 
 #include <string>
@@ -12,7 +13,7 @@ class GuiLabel;
 class NPanelGuildNoticeDlg : public NGuiBase {
     ENG_CLASS(NPanelGuildNoticeDlg, NGuiBase)
 public:
-    static constexpr const char* kPath = "bundle/gui/guild/NPanelGuildNoticeDlg.prefab";
+    static constexpr const char* kPath = NConstants::NPanelGuildNoticeDlg_Path;
     static inline eng::Ref<NPanelGuildNoticeDlg> sm_Instance;
 
     eng::Ref<eng::GuiLabel> m_TxGuildNotice;

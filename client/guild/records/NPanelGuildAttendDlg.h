@@ -1,5 +1,6 @@
 #pragma once
 
+#include "client/data/NConstants.h"
 #include "client/gui/NGuiBase.h"
 
 #include <vector>
@@ -16,7 +17,7 @@ class NUpdateItemInfo;
 class NPanelGuildAttendDlg : public NGuiBase {
     ENG_CLASS(NPanelGuildAttendDlg, NGuiBase)
 public:
-    static constexpr const char* kPath = "bundle/gui/guild/NPanelGuildAttendDlg.prefab";
+    static constexpr const char* kPath = NConstants::NPanelGuildAttendDlg_Path;
     static inline eng::Ref<NPanelGuildAttendDlg> sm_Instance;
 
     eng::Ref<NGuildMark> m_GuildMark;
@@ -39,7 +40,7 @@ ENG_OPERATIONS(NPanelGuildAttendDlg)
 class NPanelGuildAttendHelpDlg : public NGuiBase {
     ENG_CLASS(NPanelGuildAttendHelpDlg, NGuiBase)
 public:
-    static constexpr const char* kPath = "bundle/gui/guild/NPanelGuildAttendHelpDlg.prefab";
+    static constexpr const char* kPath = NConstants::NPanelGuildAttendHelpDlg_Path;
     static inline eng::Ref<NPanelGuildAttendHelpDlg> sm_Instance;
 
     void Awake() override;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "client/data/NConstants.h"
 #include "client/gui/NGuiBase.h"
 #include "client/resources/NObjectTemplate.h"
 
@@ -26,7 +27,7 @@ enum class NGuildRewardType : std::int32_t { CONTRIBUTIVENESS = 0, TAX = 1, ATTE
 class NPanelGuildCommonRewardDlg : public NGuiBase {
     ENG_CLASS(NPanelGuildCommonRewardDlg, NGuiBase)
 public:
-    static constexpr const char* kPath = "bundle/gui/guild/NPanelGuildCommonRewardDlg.prefab";
+    static constexpr const char* kPath = NConstants::NPanelGuildCommonRewardDlg_Path;
     static inline eng::Ref<NPanelGuildCommonRewardDlg> sm_Instance;
 
     NGuildRewardType m_SelectType = NGuildRewardType::ATTENDENCE;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "client/data/NConstants.h"
 #include "client/gui/NGuiBase.h"
 #include "client/guild/records/NPanelGuildCommonRewardDlg.h"
 #include "client/resources/NObjectTemplate.h"
@@ -17,7 +18,7 @@ class NUpdateItemInfo;
 class NPanelGuildCommonRewardHelpDlg : public NGuiBase {
     ENG_CLASS(NPanelGuildCommonRewardHelpDlg, NGuiBase)
 public:
-    static constexpr const char* kPath = "bundle/gui/guild/NPanelGuildCommonRewardHelpDlg.prefab";
+    static constexpr const char* kPath = NConstants::NPanelGuildCommonRewardHelpDlg_Path;
     static inline eng::Ref<NPanelGuildCommonRewardHelpDlg> sm_Instance;
 
     eng::Ref<eng::SceneObject> m_Attendence;

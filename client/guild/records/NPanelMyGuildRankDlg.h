@@ -1,5 +1,6 @@
 #pragma once
 
+#include "client/data/NConstants.h"
 #include "client/gui/NAddScrollViewItem.h"
 
 #include <vector>
@@ -13,7 +14,7 @@ class GuiToggle;
 class NPanelMyGuildRankDlg : public NAddScrollViewItem {
     ENG_CLASS(NPanelMyGuildRankDlg, NAddScrollViewItem)
 public:
-    static constexpr const char* kPath = "bundle/gui/guild/NPanelMyGuildRankDlg.prefab";
+    static constexpr const char* kPath = NConstants::NPanelMyGuildRankDlg_Path;
     static inline eng::Ref<NPanelMyGuildRankDlg> sm_Instance;
 
     std::vector<eng::Ref<eng::GuiToggle>> m_Toggles;

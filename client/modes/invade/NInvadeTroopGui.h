@@ -1,5 +1,6 @@
 #pragma once
 
+#include "client/data/NConstants.h"
 #include "client/net/wire/NFormationType.h"
 #include "client/net/wire/NTroopsNo.h"
 #include "engine/core/Component.h"
@@ -20,7 +21,7 @@ class NUpdateCardInstInfo;
 class NInvadeTroopGui : public eng::Component {
     ENG_CLASS(NInvadeTroopGui, eng::Component)
 public:
-    static constexpr const char* kFormationDlgPath = "bundle/gui/hero/NPanelHeroCamp.prefab";
+    static constexpr const char* kFormationDlgPath = NConstants::NPanelHeroCamp_Path;
 
     // The anchor of each position (index = position - 1).
     std::vector<eng::Ref<eng::SceneObject>> m_DeckParentList;

@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "client/data/NConstants.h"
 #include "client/gui/NGuiBase.h"
 #include "client/model/modes/NMercenaryInven.h"
 
@@ -28,7 +29,7 @@ class NUpdateCardInstInfo;
 class NMercenaryDlg : public NGuiBase {
     ENG_CLASS(NMercenaryDlg, NGuiBase)
 public:
-    static constexpr const char* kPath = "bundle/gui/mercenary/NPanelMercenaryDlg.prefab";
+    static constexpr const char* kPath = NConstants::NPanelMercenaryDlg_Path;
     static constexpr const char* kBarePath = "bundle/gui/mercenary/NPanelMercenaryDlg";
     static constexpr const char* kPricePath = "bundle/gui/shop/NOkPriceDlgPreFab.prefab";
     // The tabs, by index.

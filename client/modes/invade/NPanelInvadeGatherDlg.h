@@ -1,5 +1,6 @@
 #pragma once
 
+#include "client/data/NConstants.h"
 #include "client/gui/NGuiBase.h"
 
 #include <cstdint>
@@ -18,7 +19,7 @@ class SceneObject;
 class NPanelInvadeGatherDlg : public NGuiBase {
     ENG_CLASS(NPanelInvadeGatherDlg, NGuiBase)
 public:
-    static constexpr const char* kPath = "bundle/gui/invade/NPanelInvadeGatherDlg.prefab";
+    static constexpr const char* kPath = NConstants::NPanelInvadeGatherDlg_Path;
     static inline eng::Ref<NPanelInvadeGatherDlg> sm_Instance;
 
     std::int64_t m_ToGold = 0;

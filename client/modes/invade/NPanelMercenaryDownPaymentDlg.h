@@ -1,5 +1,6 @@
 #pragma once
 
+#include "client/data/NConstants.h"
 #include "client/gui/NGuiBase.h"
 
 namespace eng {
@@ -12,7 +13,7 @@ class GuiSlider;
 class NPanelMercenaryDownPaymentDlg : public NGuiBase {
     ENG_CLASS(NPanelMercenaryDownPaymentDlg, NGuiBase)
 public:
-    static constexpr const char* kPath = "bundle/gui/mercenary/NPanelMercenaryDownPaymentDlg.prefab";
+    static constexpr const char* kPath = NConstants::NPanelMercenaryDownPaymentDlg_Path;
     static constexpr int ASKING_PRICE = 100;
     static inline eng::Ref<NPanelMercenaryDownPaymentDlg> sm_Instance;
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "client/data/NConstants.h"
 #include "client/gui/NSceneRootGuiBase.h"
 #include "client/model/NTroopSlots.h"
 #include "client/net/wire/NTroopsNo.h"
@@ -28,9 +29,9 @@ class NSceneInvadeRootGui : public NSceneRootGuiBase {
 public:
     enum class eMode : std::int32_t { Info = 0, Troop = 1, Max = 2 };
 
-    static constexpr const char* kGatherDlgPath = "bundle/gui/invade/NPanelInvadeGatherDlg.prefab";
+    static constexpr const char* kGatherDlgPath = NConstants::NPanelInvadeGatherDlg_Path;
     static constexpr const char* kGatherEnhanceDlgPath = "bundle/gui/invade/NPanelInvadeGatheEnhanceDlg.prefab";
-    static constexpr const char* kAutoDeckDlgPath = "bundle/gui/hero/NPanelAutoDeckDlg.prefab";
+    static constexpr const char* kAutoDeckDlgPath = NConstants::NPanelAutoDeckDlg_Path;
 
     static inline eng::Ref<NSceneInvadeRootGui> sm_Instance;
     // The mode the next start opens; kept across scenes, so coming back from another scene can land in the

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "client/data/NConstants.h"
 #include "client/gui/NGuiBase.h"
 
 // The lobby's shop button asks which shop to open: the common shop or the summon shop (marked new while a
@@ -7,7 +8,7 @@
 class NShopChoiceDlg : public NGuiBase {
     ENG_CLASS(NShopChoiceDlg, NGuiBase)
 public:
-    static constexpr const char* kPath = "bundle/gui/shop/NShopChoiceDlg.prefab";
+    static constexpr const char* kPath = NConstants::NShopChoiceDlg_Path;
     static inline eng::Ref<NShopChoiceDlg> sm_Instance;
 
     eng::Ref<eng::SceneObject> m_CommomShopNew;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "client/data/NConstants.h"
 #include "client/gui/NGuiBase.h"
 
 #include <cstdint>
@@ -12,7 +13,7 @@ class GuiLabel;
 class NShopMileageRewardTableDlg : public NGuiBase {
     ENG_CLASS(NShopMileageRewardTableDlg, NGuiBase)
 public:
-    static constexpr const char* kPath = "bundle/gui/shop/NPanelShopMileageRewardTableDlg.prefab";
+    static constexpr const char* kPath = NConstants::NPanelShopMileageRewardTableDlg_Path;
     static inline eng::Ref<NShopMileageRewardTableDlg> sm_Instance;
     // The product whose reward the table shows next.
     static inline std::int32_t sm_MileageProductIndex = 0;
