@@ -52,6 +52,8 @@
 #include "client/guild/records/NGuildRankFrameGui.h"
 #include "client/guild/records/NPanelMyGuildRankDlg.h"
 #include "client/guild/records/NGuildLogGui.h"
+#include "client/guild/records/NGuildRankRewardGui.h"
+#include "client/guild/records/NPanelGuildRankDlg.h"
 #include "client/guild/records/NGuildRewardObjectGui.h"
 #include "client/guild/records/NPanelGuildCommonRewardDlg.h"
 #include "client/guild/records/NPanelGuildAttendDlg.h"
@@ -647,6 +649,8 @@ void NClientContent::Register() {
     NPanelGuildMemberDetailDlg::RegisterTemplate();
     NGuildRankFrameGui::RegisterTemplate();
     NPanelMyGuildRankDlg::RegisterTemplate();
+    NPanelGuildRankDlg::RegisterTemplate();
+    NGuildRankRewardGui::RegisterTemplate();
     NNotifyObjGui::RegisterTemplate();
     NEventWebpage::RegisterTemplate();
     NEventPromotionWebpage::RegisterTemplate();

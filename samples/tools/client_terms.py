@@ -849,6 +849,7 @@ UI_TERMS = {
     "Format_RankingsRange_DeathTemple": "the top {0}%",
     "Message_DeathTower_RewardNotice": "The season is over: you finished at {0}. {2} {1} wait in your post box.",
     "Format_PointOver": "{0} points or more",
+    "FormatChallengeRewardRuby": "{0} rubies",
     "FormatChallengeRewardDia": "{0} diamonds",
     "FormatChallengeRewardItem": "{0} x{1}",
     "FormatTagPvpTierFirstReward": "First time in {0}",

@@ -239,3 +239,17 @@ int NGuildLogObjGui::GetInt(const std::vector<std::string>& array, std::size_t i
 std::string NGuildLogObjGui::GetString(const std::vector<std::string>& array, std::size_t index) {
     return index < array.size() ? array[index] : std::string();
 }
+
+void NGuildLogObjGui::SplitHistoryData(std::string_view text, std::string& name1, int& value) {
+    const std::vector<std::string> fields = SplitFields(text);
+    name1 = GetString(fields, 0);
+    value = GetInt(fields, 1);
+}
+
+void NGuildLogObjGui::SplitHistoryData(std::string_view text, std::string& name1, std::string& name2,
+                                       int& value) {
+    const std::vector<std::string> fields = SplitFields(text);
+    name1 = GetString(fields, 0);
+    name2 = GetString(fields, 1);
+    value = GetInt(fields, 2);
+}

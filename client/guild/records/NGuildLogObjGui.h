@@ -59,6 +59,9 @@ public:
     static std::vector<std::string> SplitFields(std::string_view data);
     static int GetInt(const std::vector<std::string>& array, std::size_t index);
     static std::string GetString(const std::vector<std::string>& array, std::size_t index);
+    // The text's first field (or first two) and the number after them (0 when missing or not a number).
+    static void SplitHistoryData(std::string_view text, std::string& name1, int& value);
+    static void SplitHistoryData(std::string_view text, std::string& name1, std::string& name2, int& value);
 
 private:
     std::optional<NetGuildHistory> m_GuildHistory;

@@ -7,6 +7,7 @@
 #include "engine/gui/GuiGrid.h"
 #include "engine/gui/GuiLabel.h"
 #include "engine/gui/GuiScrollView.h"
+#include "engine/gui/GuiWidget.h"
 
 void NGuildRankFrameGui::Awake() {
     NAddScrollViewItem::Awake();
@@ -32,7 +33,19 @@ void NGuildRankFrameGui::ReqRankList(int pageStep) {
     }
 }
 
-void NGuildRankFrameGui::FillRankRows(NAddScrollViewItem& list, eng::GuiLabel* page) {
+void NGuildRankFrameGui::FitRowWidth(eng::SceneObject& row, eng::GuiScrollView* view) {
+    eng::GuiWidget* widget = row.GetComponent<eng::GuiWidget>();
+    if (!widget || !view) {
+        return;
+    }
+    // Anchored to the view's sides once, placed, then let go: the grid places the row from there.
+    widget->LeftAnchor() = eng::GuiAnchor{eng::Ref<eng::SceneObject>(&view->Owner()), 0.0f, 0.0f};
+    widget->RightAnchor() = eng::GuiAnchor{eng::Ref<eng::SceneObject>(&view->Owner()), 1.0f, 0.0f};
+    widget->UpdateAnchors();
+    widget->ClearAnchors();
+}
+
+void NGuildRankFrameGui::FillRankRows(NAddScrollViewItem& list, eng::GuiLabel* page, bool fitWidth) {
     list.UnActiveChild();
     const NGuildInven* guilds = NGuildInven::sm_Instance.Get();
     if (!guilds) {
@@ -47,7 +60,10 @@ void NGuildRankFrameGui::FillRankRows(NAddScrollViewItem& list, eng::GuiLabel* p
         }
         eng::SceneObject* object = list.AddItem(list.mChildPrefab, false);
         if (auto* row = object ? object->GetComponent<NGuildRankObjGui>() : nullptr) {
-            row->SetGuildInfo(guild);
+            if (fitWidth) {
+                FitRowWidth(*object, list.mScrollView.Get());
+            }
+            row->m_GuildInfo = guild;
             row->UpdateGuildSRObjGui();
         }
     }
@@ -58,7 +74,12 @@ void NGuildRankFrameGui::FillRankRows(NAddScrollViewItem& list, eng::GuiLabel* p
 }
 
 void NGuildRankFrameGui::UpdateGuildRankFrameGui() {
-    FillRankRows(*this, m_TxPage.Get());
+    FillRankRows(*this, m_TxPage.Get(), true);
+}
+
+eng::Task NGuildRankFrameGui::UpdateGuildRankFrameGuiCo() {
+    co_await eng::EndOfFrame{};
+    UpdateGuildRankFrameGui();
 }
 
 void NGuildRankFrameGui::BuildList(eng::SceneObject& root, NAddScrollViewItem& list,

@@ -1,9 +1,12 @@
 #pragma once
 
 #include "client/gui/NAddScrollViewItem.h"
+#include "engine/core/Task.h"
 
 namespace eng {
 class GuiLabel;
+class GuiScrollView;
+class SceneObject;
 }  // namespace eng
 
 // The guild scene's ranking page: the store's rank list, a page of guilds at a time.
@@ -24,9 +27,13 @@ public:
     void PrevPage() { ReqRankList(-1); }
     void NextPage() { ReqRankList(1); }
     virtual void UpdateGuildRankFrameGui();
+    // Redraws at the end of the frame.
+    eng::Task UpdateGuildRankFrameGuiCo();
 
-    // The rows' list of a ranking screen; the own-guild tab's dialog shares it.
-    static void FillRankRows(NAddScrollViewItem& list, eng::GuiLabel* page);
+    // The rows' list of a ranking screen; the own-guild tab's dialog shares it (without fitting the rows).
+    static void FillRankRows(NAddScrollViewItem& list, eng::GuiLabel* page, bool fitWidth);
+    // Gives a row the scroll view's width.
+    static void FitRowWidth(eng::SceneObject& row, eng::GuiScrollView* view);
     static void BuildList(eng::SceneObject& root, NAddScrollViewItem& list, eng::Ref<eng::GuiLabel>& page,
                           eng::Component* pager);
     static void RegisterTemplate();

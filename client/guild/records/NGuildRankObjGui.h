@@ -1,22 +1,19 @@
 #pragma once
 
-#include "client/net/wire/NetGuildInfo.h"
-#include "engine/core/Component.h"
+#include "client/guild/lobby/NGuildSRObjectGui.h"
 
 namespace eng {
 class GuiLabel;
 }  // namespace eng
 
-// One guild of the ranking: its name and master and its war figures.
-class NGuildRankObjGui : public eng::Component {
-    ENG_CLASS(NGuildRankObjGui, eng::Component)
+// One guild of the ranking: the guild row's name, master, emblem and tier, and the guild's war figures.
+class NGuildRankObjGui : public NGuildSRObjectGui {
+    ENG_CLASS(NGuildRankObjGui, NGuildSRObjectGui)
 public:
     static constexpr const char* kPath = "bundle/gui/guild/NGuildRankObjGui.prefab";
 
-    NetGuildInfo m_GuildInfo;
+    // The number of the rank label; the template's (nothing sets it).
     int m_GuildRank = 0;
-    eng::Ref<eng::GuiLabel> m_TxGuildName;
-    eng::Ref<eng::GuiLabel> m_TxGuildMaster;
     eng::Ref<eng::GuiLabel> m_TxGuildRank;
     eng::Ref<eng::GuiLabel> m_WarRank;
     eng::Ref<eng::GuiLabel> m_WarMMR;
@@ -28,8 +25,9 @@ public:
     eng::Ref<eng::GuiLabel> m_WarSuccessiveWin;
     eng::Ref<eng::GuiLabel> m_WarSuccessiveLose;
 
-    void SetGuildInfo(const NetGuildInfo& info) { m_GuildInfo = info; }
-    virtual void UpdateGuildSRObjGui();
+    void Start() override;
+    // The war figures, then the guild row's own texts.
+    void UpdateGuildSRObjGui() override;
 
     static void RegisterTemplate();
 };

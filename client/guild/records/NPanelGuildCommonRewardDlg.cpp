@@ -172,9 +172,7 @@ void NPanelGuildCommonRewardDlg::UpdateGui() {
         eng::SceneObject* row = FillTable(grid, pointType, band, flag);
         if (view) {
             view->ResetPosition();
-            if (row) {
-                NScrollCenterOn(*view, *row);
-            }
+            UpdateCOC(view, row);
         }
     };
     switch (m_SelectType) {
@@ -204,6 +202,12 @@ void NPanelGuildCommonRewardDlg::UpdateGui() {
     }
     if (eng::GuiButton* button = m_RewardButton.Get()) {
         SwitchButton(*button, flag);
+    }
+}
+
+void NPanelGuildCommonRewardDlg::UpdateCOC(eng::GuiScrollView* view, eng::SceneObject* row) {
+    if (view && row) {
+        NScrollCenterOn(*view, *row);
     }
 }
 

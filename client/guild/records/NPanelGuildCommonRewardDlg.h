@@ -61,6 +61,8 @@ public:
     void SelectAttendence() { SelectIfOn(2); }
     void UpdateGui();
     void OnClick_Reward();
+    // Centres the scroll view on the row (the member's band).
+    static void UpdateCOC(eng::GuiScrollView* view, eng::SceneObject* row);
     // The rows of a band table shown (active rows of its grid, in order).
     static std::vector<NGuildRewardObjectGui*> Rows(eng::GuiGrid* grid);
     // Shows the table's bands of that point type in the grid (rows pooled, or made from the template), each

@@ -55,7 +55,7 @@ void NPanelMyGuildRankDlg::UpdateMyGuildRankDlg() {
     if (tab < m_Toggles.size() && m_Toggles[tab]) {
         m_Toggles[tab]->Set(true);
     }
-    NGuildRankFrameGui::FillRankRows(*this, m_TxPage.Get());
+    NGuildRankFrameGui::FillRankRows(*this, m_TxPage.Get(), false);
     UpdateCOC();
 }
 
@@ -70,7 +70,7 @@ void NPanelMyGuildRankDlg::UpdateCOC() {
     for (int i = 0; i < rows.ChildCount(); ++i) {
         eng::SceneObject* row = rows.GetChild(i);
         auto* rank = row && row->ActiveSelf() ? row->GetComponent<NGuildRankObjGui>() : nullptr;
-        if (rank && rank->m_GuildInfo.guild_seq == guilds->m_GuildSeq) {
+        if (rank && rank->m_GuildInfo && rank->m_GuildInfo->guild_seq == guilds->m_GuildSeq) {
             NScrollCenterOn(*view, *row);
             return;
         }
