@@ -1142,6 +1142,7 @@ UI_TERMS = {
     "Label_Guild_Notice": "Notice",
     "Label_Guild_Management": "Management",
     "Label_Guild_Rank": "Ranking",
+    "Label_Help": "Help",
     "Label_Guild_Training": "Training",
     "Label_Guild_Skill": "Guild skills",
     "Label_Guild_Storage": "Storage",

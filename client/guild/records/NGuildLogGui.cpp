@@ -2,11 +2,13 @@
 
 #include "client/gui/NMessageBoxSlots.h"
 #include "client/guild/records/NGuildLogObjGui.h"
+#include "client/guild/records/NGuildRankFrameGui.h"
 #include "client/model/guild/NGuildInven.h"
 #include "engine/core/SceneObject.h"
 #include "engine/gui/GuiButton.h"
 #include "engine/gui/GuiGrid.h"
 #include "engine/gui/GuiLabel.h"
+#include "engine/gui/GuiPanel.h"
 #include "engine/gui/GuiProgressBar.h"
 #include "engine/gui/GuiScrollView.h"
 #include "engine/gui/GuiWidget.h"
@@ -91,7 +93,10 @@ void NGuildLogGui::UpdateGuildLogGui() {
         for (const NetGuildHistory& entry : *list) {
             eng::SceneObject* row = at < rows.ChildCount() ? rows.GetChild(at) : nullptr;
             if (!row && m_Template) {
-                row = AddChild(&rows, *m_Template, false);
+                // A new row takes the list's width once.
+                if ((row = AddChild(&rows, *m_Template, false))) {
+                    NGuildRankFrameGui::FitRowWidth(*row, m_UIScrollView.Get());
+                }
             }
             NGuildLogObjGui* log = row ? row->GetComponent<NGuildLogObjGui>() : nullptr;
             if (!log) {
@@ -130,6 +135,9 @@ void NGuildLogGui::RegisterTemplate() {
         auto* log = root.AddComponent<NGuildLogGui>();
         NMessageBoxSlots::BuildFrame(root, *log, 620, 560);
         eng::SceneObject* view = eng::SceneObject::Create("Scroll", &root);
+        auto* clip = view->AddComponent<eng::GuiPanel>();
+        clip->SetClipping(eng::GuiPanel::Clipping::SoftClip);
+        clip->SetBaseClipRegion({0.0f, 0.0f, 580.0f, 460.0f});
         log->m_UIScrollView = eng::Ref<eng::GuiScrollView>(view->AddComponent<eng::GuiScrollView>());
         auto* bar = eng::SceneObject::Create("ScrollBar", &root)->AddComponent<eng::GuiProgressBar>();
         log->m_UIScrollView->SetVerticalScrollBar(bar);

@@ -6,6 +6,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/gui/GuiGrid.h"
 #include "engine/gui/GuiLabel.h"
+#include "engine/gui/GuiPanel.h"
 #include "engine/gui/GuiScrollView.h"
 #include "engine/gui/GuiWidget.h"
 
@@ -35,7 +36,9 @@ void NGuildRankFrameGui::ReqRankList(int pageStep) {
 
 void NGuildRankFrameGui::FitRowWidth(eng::SceneObject& row, eng::GuiScrollView* view) {
     eng::GuiWidget* widget = row.GetComponent<eng::GuiWidget>();
-    if (!widget || !view) {
+    const eng::GuiPanel* panel = view ? view->Owner().GetComponent<eng::GuiPanel>() : nullptr;
+    // Only a view with a rectangle of its own (its clipping) has a width to give.
+    if (!widget || !panel || !panel->HasClipping()) {
         return;
     }
     // Anchored to the view's sides once, placed, then let go: the grid places the row from there.
@@ -85,6 +88,9 @@ eng::Task NGuildRankFrameGui::UpdateGuildRankFrameGuiCo() {
 void NGuildRankFrameGui::BuildList(eng::SceneObject& root, NAddScrollViewItem& list,
                                    eng::Ref<eng::GuiLabel>& page, eng::Component* pager) {
     eng::SceneObject* view = eng::SceneObject::Create("Scroll", &root);
+    auto* clip = view->AddComponent<eng::GuiPanel>();
+    clip->SetClipping(eng::GuiPanel::Clipping::SoftClip);
+    clip->SetBaseClipRegion({0.0f, 0.0f, 600.0f, 440.0f});
     list.mScrollView = eng::Ref<eng::GuiScrollView>(view->AddComponent<eng::GuiScrollView>());
     auto* grid = eng::SceneObject::Create("Grid", view)->AddComponent<eng::GuiGrid>();
     grid->SetCellHeight(70.0f);

@@ -45,10 +45,10 @@ void NGuildRankObjGui::RegisterTemplate() {
         row->mGuildMark = eng::Ref<NGuildMark>(NGuildMark::AddTo(root, "GuildMark", -270.0f, 0.0f));
         row->mGuildRank = label("TxRank", -220.0f, 15.0f, 50);
         row->mGuildLastRank = label("TxLastRank", -220.0f, -15.0f, 50);
-        row->mGuildName = label("TxGuildName", -120.0f, 15.0f);
-        row->mGuildMaster = label("TxGuildMaster", -120.0f, -15.0f);
-        row->mGuildMember = label("TxMember", 10.0f, -15.0f, 60);
-        row->m_WarLP = label("WarLP", 10.0f, 15.0f, 60);
+        row->mGuildName = label("TxGuildName", -90.0f, 15.0f, 200);
+        row->mGuildMaster = label("TxGuildMaster", -90.0f, -15.0f, 200);
+        row->mGuildMember = label("TxMember", 45.0f, -15.0f, 60);
+        row->m_WarLP = label("WarLP", 45.0f, 15.0f, 60);
         row->m_WarRecord = label("WarRecord", 140.0f, 15.0f);
         row->m_WarSuccessiveWin = label("WarSuccessiveWin", 140.0f, -15.0f);
         row->m_Emphasize =

@@ -1,6 +1,8 @@
 #include "client/guild/records/NPanelGuildAttendDlg.h"
 
 #include "client/gui/NMessageBoxSlots.h"
+#include "client/guild/NGuildManager.h"
+#include "client/guild/NGuildScreenParts.h"
 #include "client/guild/lobby/NGuildMark.h"
 #include "client/model/guild/NGuildInstance.h"
 #include "client/model/guild/NGuildInven.h"
@@ -33,6 +35,15 @@ void NPanelGuildAttendDlg::UpdateGuildAttendDlg() {
     }
     const NetGuildInfo& info = own->BaseInfo();
     mark->InitGuildMark(std::vector<int>{info.guild_mark_layer1, info.guild_mark_layer2});
+    // The name is the players' own text: shown as written.
+    NGuildScreenParts::SetText(m_TxGuildName, eng::GuiLabel::EscapeMarkup(info.guild_name));
+}
+
+void NPanelGuildAttendDlg::OnClick_Help() {
+    NGuildManager* manager = NGuildManager::sm_Instance.Get();
+    if (manager && !NPanelGuildAttendHelpDlg::sm_Instance) {
+        manager->PushDialog(NPanelGuildAttendHelpDlg::kPath, GameLoad::CachingType::Mortality_LoadStep);
+    }
 }
 
 void NPanelGuildAttendDlg::RegisterTemplate() {
@@ -42,6 +53,7 @@ void NPanelGuildAttendDlg::RegisterTemplate() {
         dialog->m_GuildMark = eng::Ref<NGuildMark>(NGuildMark::AddTo(root, "GuildMark", 0.0f, 90.0f));
         dialog->m_TxGuildName =
             eng::Ref<eng::GuiLabel>(NMessageBoxSlots::AddLabelAt(root, "TxGuildName", 0.0f, 20.0f, 400));
+        NMessageBoxSlots::AddButton(root, "Btn_Help", 40.0f, 170.0f, dialog, "OnClick_Help", "Label_Help");
         NMessageBoxSlots::AddButton(root, "Btn_Close", 230.0f, 170.0f, dialog, "OnClick_Close", "Tag_Close");
     });
 }

@@ -30,11 +30,13 @@ public:
     void OnDestroy() override;
     // Draws the own guild's two emblem layers; nothing without the store or the own guild's record.
     void UpdateGuildAttendDlg();
+    // The template's help button: the attendance help.
+    void OnClick_Help();
 
     static void RegisterTemplate();
 };
 
-ENG_OPERATIONS(NPanelGuildAttendDlg)
+ENG_OPERATIONS(NPanelGuildAttendDlg, ENG_OP(OnClick_Help))
 
 // The attendance help: a screen without content of its own.
 class NPanelGuildAttendHelpDlg : public NGuiBase {

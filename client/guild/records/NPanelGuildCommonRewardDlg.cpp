@@ -8,8 +8,11 @@
 #include "client/gui/NMessageBoxSlots.h"
 #include "client/gui/NOkMessageBox.h"
 #include "client/gui/NScrollCenter.h"
+#include "client/guild/NGuildManager.h"
 #include "client/guild/NGuildScreenParts.h"
 #include "client/guild/records/NGuildRewardObjectGui.h"
+#include "client/guild/records/NPanelGuildAttendDlg.h"
+#include "client/guild/records/NPanelGuildCommonRewardHelpDlg.h"
 #include "client/items/NUpdateItemInfo.h"
 #include "client/model/guild/NGuildInven.h"
 #include "client/net/session/NSession.h"
@@ -205,6 +208,25 @@ void NPanelGuildCommonRewardDlg::UpdateGui() {
     }
 }
 
+void NPanelGuildCommonRewardDlg::OnClick_Help() {
+    NGuildManager* manager = NGuildManager::sm_Instance.Get();
+    if (!manager || NPanelGuildCommonRewardHelpDlg::sm_Instance) {
+        return;
+    }
+    eng::SceneObject* object =
+        manager->PushDialog(NPanelGuildCommonRewardHelpDlg::kPath, GameLoad::CachingType::Mortality_LoadStep);
+    if (auto* help = object ? object->GetComponent<NPanelGuildCommonRewardHelpDlg>() : nullptr) {
+        help->UpdateRewardData(m_SelectType);
+    }
+}
+
+void NPanelGuildCommonRewardDlg::OnClick_AttendInfo() {
+    NGuildManager* manager = NGuildManager::sm_Instance.Get();
+    if (manager && !NPanelGuildAttendDlg::sm_Instance) {
+        manager->PushDialog(NPanelGuildAttendDlg::kPath, GameLoad::CachingType::Mortality_LoadStep);
+    }
+}
+
 void NPanelGuildCommonRewardDlg::UpdateCOC(eng::GuiScrollView* view, eng::SceneObject* row) {
     if (view && row) {
         NScrollCenterOn(*view, *row);
@@ -272,6 +294,8 @@ void NPanelGuildCommonRewardDlg::RegisterTemplate() {
         dialog->m_Attendence = eng::Ref<eng::SceneObject>(attend);
         dialog->m_RewardedObject =
             eng::Ref<eng::SceneObject>(NMessageBoxSlots::AddChild(*attend, "Rewarded", 200.0f, 0.0f));
+        NMessageBoxSlots::AddButton(*attend, "Btn_AttendInfo", -200.0f, -120.0f, dialog, "OnClick_AttendInfo",
+                                    "Label_Guild_AttendReward");
         eng::SceneObject* items = NMessageBoxSlots::AddChild(*attend, "Grid", 0.0f, 60.0f);
         dialog->m_GridAttendence = eng::Ref<eng::GuiGrid>(items->AddComponent<eng::GuiGrid>());
         auto item = [&](const char* name) {
@@ -286,6 +310,7 @@ void NPanelGuildCommonRewardDlg::RegisterTemplate() {
         dialog->m_Desc = eng::Ref<eng::GuiLabel>(NMessageBoxSlots::AddLabel(root, "Desc", -200.0f));
         dialog->m_RewardButton = eng::Ref<eng::GuiButton>(NMessageBoxSlots::AddButton(
             root, "Btn_Reward", 0.0f, -260.0f, dialog, "OnClick_Reward", "Label_Guild_Reward"));
+        NMessageBoxSlots::AddButton(root, "Btn_Help", 150.0f, 270.0f, dialog, "OnClick_Help", "Label_Help");
         NMessageBoxSlots::AddButton(root, "Btn_Close", 330.0f, 270.0f, dialog, "OnClick_Close", "Tag_Close");
     });
 }

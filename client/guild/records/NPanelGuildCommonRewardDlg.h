@@ -61,6 +61,10 @@ public:
     void SelectAttendence() { SelectIfOn(2); }
     void UpdateGui();
     void OnClick_Reward();
+    // The template's help button: the reward tables of the shown tab's kind.
+    void OnClick_Help();
+    // The attendance page's button: the guild's attendance dialog.
+    void OnClick_AttendInfo();
     // Centres the scroll view on the row (the member's band).
     static void UpdateCOC(eng::GuiScrollView* view, eng::SceneObject* row);
     // The rows of a band table shown (active rows of its grid, in order).
@@ -80,4 +84,5 @@ private:
 };
 
 ENG_OPERATIONS(NPanelGuildCommonRewardDlg, ENG_OP(SelectContributiveness), ENG_OP(SelectTax),
-               ENG_OP(SelectAttendence), ENG_OP(UpdateGui), ENG_OP(OnClick_Reward))
+               ENG_OP(SelectAttendence), ENG_OP(UpdateGui), ENG_OP(OnClick_Reward), ENG_OP(OnClick_Help),
+               ENG_OP(OnClick_AttendInfo))
