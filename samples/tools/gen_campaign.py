@@ -425,6 +425,21 @@ def raid_reward_row():
         "  </RewardData>")
 
 
+# The guild's daily attendance reward (the client's rule constant names row 120100): gold and crystals,
+# both given as an event reward, which the reward dialog and its help show.
+GUILD_ATTENDANCE_REWARD = 120100
+
+
+def guild_attendance_reward_row():
+    return (
+        f"  <RewardData><id>{GUILD_ATTENDANCE_REWARD}</id>\n"
+        "    <rewardGoldList><rewardGoldInfo><obtainPath>Event</obtainPath><obtainChance>100</obtainChance>"
+        "<countMin>3000</countMin><countMax>3000</countMax></rewardGoldInfo></rewardGoldList>\n"
+        "    <rewardCrystalList><rewardCrystalInfo><obtainPath>Event</obtainPath><obtainChance>100</obtainChance>"
+        "<countMin>10</countMin><countMax>10</countMax></rewardCrystalInfo></rewardCrystalList>\n"
+        "  </RewardData>")
+
+
 # The road trial's ten gates (rows 71000 to 71009, gate k + 1 on row 71000 + k) with a reward row each
 # (7700 + k): gold and a material on a clear, both scaled by the gate's difficulty when the run's reward is
 # taken. The battle is the matched opponent's troop; the row's one wave only keeps it a whole stage row.
@@ -768,6 +783,7 @@ def main():
     for floor in range(1, TOWER_FLOORS + 1):
         rewards[7200 + floor] = tower_reward_row(floor)
     rewards[RAID_REWARD_NORMAL] = raid_reward_row()
+    rewards[GUILD_ATTENDANCE_REWARD] = guild_attendance_reward_row()
     for k in range(ROAD_TRIAL_GATES):
         rewards[ROAD_TRIAL_REWARD + k] = road_trial_reward_row(k)
     reward_keys = set(rewards)

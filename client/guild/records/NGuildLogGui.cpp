@@ -142,6 +142,7 @@ void NGuildLogGui::RegisterTemplate() {
         auto* bar = eng::SceneObject::Create("ScrollBar", &root)->AddComponent<eng::GuiProgressBar>();
         log->m_UIScrollView->SetVerticalScrollBar(bar);
         auto* grid = eng::SceneObject::Create("Grid", view)->AddComponent<eng::GuiGrid>();
+        grid->SetArrangement(eng::GuiGrid::Arrangement::Vertical);
         grid->SetCellHeight(74.0f);
         log->m_UIGrid = eng::Ref<eng::GuiGrid>(grid);
         log->m_Template = NObjectTemplate::Find(kRowPath);

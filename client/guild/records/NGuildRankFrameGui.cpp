@@ -93,6 +93,7 @@ void NGuildRankFrameGui::BuildList(eng::SceneObject& root, NAddScrollViewItem& l
     clip->SetBaseClipRegion({0.0f, 0.0f, 600.0f, 440.0f});
     list.mScrollView = eng::Ref<eng::GuiScrollView>(view->AddComponent<eng::GuiScrollView>());
     auto* grid = eng::SceneObject::Create("Grid", view)->AddComponent<eng::GuiGrid>();
+    grid->SetArrangement(eng::GuiGrid::Arrangement::Vertical);
     grid->SetCellHeight(70.0f);
     list.mGrid = eng::Ref<eng::GuiGrid>(grid);
     list.mChildPrefab = NObjectTemplate::Find(NGuildRankObjGui::kPath);

@@ -139,6 +139,7 @@ void NGuildRankRewardGui::RegisterTemplate() {
             eng::Ref<eng::GuiLabel>(NMessageBoxSlots::AddLabelAt(*rankPoint, "Desc", 0.0f, -20.0f, 160));
         eng::SceneObject* rewards = NMessageBoxSlots::AddChild(root, "RewardGrid", 120.0f, 25.0f);
         auto* grid = rewards->AddComponent<eng::GuiGrid>();
+        grid->SetArrangement(eng::GuiGrid::Arrangement::Vertical);
         grid->SetCellHeight(25.0f);
         row->m_RewardGrid = eng::Ref<eng::GuiGrid>(grid);
         for (int i = 0; i < 3; ++i) {

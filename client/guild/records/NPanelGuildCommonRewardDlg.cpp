@@ -20,6 +20,7 @@
 #include "engine/gui/GuiButton.h"
 #include "engine/gui/GuiGrid.h"
 #include "engine/gui/GuiLabel.h"
+#include "engine/gui/GuiPanel.h"
 #include "engine/gui/GuiScrollView.h"
 #include "engine/gui/GuiToggle.h"
 
@@ -264,6 +265,15 @@ void NPanelGuildCommonRewardDlg::OnClick_Reward() {
     }
 }
 
+NUpdateItemInfo* NPanelGuildCommonRewardDlg::AddRewardItem(eng::SceneObject& parent, const char* name,
+                                                           float x) {
+    eng::SceneObject* object = NMessageBoxSlots::AddChild(parent, name, x, 0.0f);
+    auto* widget = object->AddComponent<NUpdateItemInfo>();
+    widget->TxCount =
+        eng::Ref<eng::GuiLabel>(NMessageBoxSlots::AddLabelAt(*object, "TxCount", 0.0f, -40.0f, 100));
+    return widget;
+}
+
 void NPanelGuildCommonRewardDlg::RegisterTemplate() {
     NObjectTemplate::Register(kPath, "UI", [](eng::SceneObject& root) {
         auto* dialog = root.AddComponent<NPanelGuildCommonRewardDlg>();
@@ -281,8 +291,12 @@ void NPanelGuildCommonRewardDlg::RegisterTemplate() {
         auto table = [&](const char* name, eng::Ref<eng::GuiScrollView>& view, eng::Ref<eng::GuiGrid>& grid) {
             eng::SceneObject* page = NMessageBoxSlots::AddChild(root, name, 0.0f, 0.0f);
             eng::SceneObject* scroll = eng::SceneObject::Create("Scroll", page);
+            auto* clip = scroll->AddComponent<eng::GuiPanel>();
+            clip->SetClipping(eng::GuiPanel::Clipping::SoftClip);
+            clip->SetBaseClipRegion({0.0f, 0.0f, 600.0f, 300.0f});
             view = eng::Ref<eng::GuiScrollView>(scroll->AddComponent<eng::GuiScrollView>());
             auto* g = eng::SceneObject::Create("Grid", scroll)->AddComponent<eng::GuiGrid>();
+            g->SetArrangement(eng::GuiGrid::Arrangement::Vertical);
             g->SetCellHeight(60.0f);
             grid = eng::Ref<eng::GuiGrid>(g);
             return eng::Ref<eng::SceneObject>(page);
@@ -298,9 +312,11 @@ void NPanelGuildCommonRewardDlg::RegisterTemplate() {
                                     "Label_Guild_AttendReward");
         eng::SceneObject* items = NMessageBoxSlots::AddChild(*attend, "Grid", 0.0f, 60.0f);
         dialog->m_GridAttendence = eng::Ref<eng::GuiGrid>(items->AddComponent<eng::GuiGrid>());
+        // Hidden until the attendance reward names its currency.
         auto item = [&](const char* name) {
-            return eng::Ref<NUpdateItemInfo>(
-                NMessageBoxSlots::AddChild(*items, name, 0.0f, 0.0f)->AddComponent<NUpdateItemInfo>());
+            NUpdateItemInfo* widget = AddRewardItem(*items, name, 0.0f);
+            widget->Owner().SetActive(false);
+            return eng::Ref<NUpdateItemInfo>(widget);
         };
         dialog->m_RewardGold = item("RewardGold");
         dialog->m_RewardRuby = item("RewardRuby");

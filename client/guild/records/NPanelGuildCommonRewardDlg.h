@@ -74,6 +74,8 @@ public:
     static void ShowBands(eng::GuiGrid* grid, const std::optional<NObjectTemplate>& rowTemplate,
                           std::uint8_t pointType, const std::function<void(NGuildRewardObjectGui&)>& draw);
 
+    // A currency widget of the attendance reward, with its count label.
+    static NUpdateItemInfo* AddRewardItem(eng::SceneObject& parent, const char* name, float x);
     static void RegisterTemplate();
 
 private:

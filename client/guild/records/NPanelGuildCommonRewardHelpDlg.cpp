@@ -91,6 +91,7 @@ void NPanelGuildCommonRewardHelpDlg::RegisterTemplate() {
         auto table = [&](const char* name, eng::Ref<eng::GuiGrid>& grid) {
             eng::SceneObject* page = NMessageBoxSlots::AddChild(root, name, 0.0f, 0.0f);
             auto* g = eng::SceneObject::Create("Grid", page)->AddComponent<eng::GuiGrid>();
+            g->SetArrangement(eng::GuiGrid::Arrangement::Vertical);
             g->SetCellHeight(60.0f);
             grid = eng::Ref<eng::GuiGrid>(g);
             return eng::Ref<eng::SceneObject>(page);
@@ -100,8 +101,7 @@ void NPanelGuildCommonRewardHelpDlg::RegisterTemplate() {
         eng::SceneObject* attend = NMessageBoxSlots::AddChild(root, "AttendencePage", 0.0f, 0.0f);
         dialog->m_Attendence = eng::Ref<eng::SceneObject>(attend);
         auto item = [&](const char* name, float x) {
-            return eng::Ref<NUpdateItemInfo>(
-                NMessageBoxSlots::AddChild(*attend, name, x, 0.0f)->AddComponent<NUpdateItemInfo>());
+            return eng::Ref<NUpdateItemInfo>(NPanelGuildCommonRewardDlg::AddRewardItem(*attend, name, x));
         };
         dialog->m_AttendRewardCrystal = item("AttendRewardCrystal", -150.0f);
         dialog->m_AttendRewardGold = item("AttendRewardGold", 0.0f);

@@ -86,9 +86,8 @@ void NPanelMyGuildRankDlg::RegisterTemplate() {
         const char* tabs[] = {"OnClick_MyRank", "OnClick_AllRank"};
         const char* names[] = {"Tg_MyRank", "Tg_AllRank"};
         for (int i = 0; i < 2; ++i) {
-            auto* toggle = NMessageBoxSlots::AddChild(root, names[i], -120.0f + 240.0f * i, 270.0f)
-                               ->AddComponent<eng::GuiToggle>();
-            toggle->SetGroup(11);
+            eng::GuiToggle* toggle =
+                NMessageBoxSlots::AddToggle(root, names[i], -120.0f + 240.0f * i, 270.0f, 11);
             dialog->m_Toggles.emplace_back(toggle);
             toggle->Owner().AddComponent<eng::GuiButton>()->onClick.emplace_back(dialog, tabs[i]);
         }

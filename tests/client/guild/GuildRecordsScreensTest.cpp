@@ -3,26 +3,37 @@
 // and the history data's field split.
 #include "client/app/NManagerBase.h"
 #include "client/app/NUtil.h"
+#include "client/data/NConstantsCS.h"
 #include "client/data/NDataManager.h"
+#include "client/data/NGuildRewardData.h"
 #include "client/data/NGuildWarRankPointData.h"
 #include "client/data/NGuildWarRewardData.h"
 #include "client/data/NRewardData.h"
 #include "client/guild/lobby/NGuildSRObjectGui.h"
 #include "client/guild/records/NGuildContributivenessGui.h"
+#include "client/guild/records/NGuildLogGui.h"
 #include "client/guild/records/NGuildLogObjGui.h"
 #include "client/guild/records/NGuildRankFrameGui.h"
 #include "client/guild/records/NGuildRankObjGui.h"
 #include "client/guild/records/NGuildRankRewardGui.h"
+#include "client/guild/records/NGuildRewardObjectGui.h"
+#include "client/guild/records/NPanelGuildCommonRewardDlg.h"
 #include "client/guild/records/NPanelGuildRankDlg.h"
+#include "client/guild/records/NPanelMyGuildRankDlg.h"
+#include "client/items/NUpdateItemInfo.h"
 #include "client/model/guild/NGuildInven.h"
 #include "client/model/modes/NPvpInfo.h"
 #include "client/resources/NObjectTemplate.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/World.h"
+#include "engine/gui/GuiButton.h"
 #include "engine/gui/GuiGrid.h"
 #include "engine/gui/GuiLabel.h"
+#include "engine/gui/GuiPanel.h"
+#include "engine/gui/GuiProgressBar.h"
 #include "engine/gui/GuiScrollView.h"
 #include "engine/gui/GuiSprite.h"
+#include "engine/gui/GuiToggle.h"
 #include "engine/text/EnumTable.h"
 #include "engine/text/TextFormat.h"
 #include "tests/client/modes/ModeServerFixture.h"
@@ -83,6 +94,36 @@ public:
         }
         return rows;
     }
+    // A reward row of these currency amounts under the id (the sample's row stays when it has one).
+    static void RewardRow(int id, std::vector<std::pair<NRewardReposit, int>> amounts) {
+        NDataManager* data = NDataManager::sm_Instance.Get();
+        data->FindRewardData(id);  // the table read first, so that the row is not read over
+        auto row = std::make_shared<NRewardData>();
+        row->m_RewardIndex = id;
+        for (const auto& [reposit, count] : amounts) {
+            auto entry = std::make_shared<NRewardData::NRewardAmountInfo>();
+            entry->m_Reposit = reposit;
+            entry->m_CountMin = entry->m_CountMax = count;
+            entry->m_RewardObtain = NRewardWay::Event;
+            row->AddReward(entry);
+        }
+        data->m_RewardDataMap.Insert(id, row);
+    }
+    // Contribution bands 1 to count (ranks i to i, reward 900 + i) and one tax band.
+    static void Bands(int count) {
+        NDataManager* data = NDataManager::sm_Instance.Get();
+        data->m_GuildRewardLoad = true;
+        data->m_GuildRewardDataMap.Clear();
+        for (int id = 1; id <= count + 1; ++id) {
+            auto band = std::make_shared<NGuildRewardData>();
+            band->m_Id = id;
+            band->m_PointType = id > count ? 1 : 0;
+            band->m_RankMin = band->m_RankMax = id;
+            band->m_RewardId = 900 + id;
+            data->m_GuildRewardDataMap.Insert(id, band);
+        }
+    }
+    static bool Shown(const eng::Ref<eng::SceneObject>& object) { return object && object->ActiveSelf(); }
     static std::string Text(const eng::Ref<eng::GuiLabel>& label) { return label ? label->Text() : "<none>"; }
     NGuildInven* m_Guild = nullptr;
 };
@@ -114,6 +155,51 @@ TEST_F(GuildRecordsScreensTest, TheRankingPageListsThePagesGuildsAsGuildRowsWith
     eng::World::DestroyImmediate(&page->Owner());
     EXPECT_FALSE(NPanelGuildRankDlg::sm_Instance);
     EXPECT_FALSE(NGuildRankFrameGui::sm_Instance);
+}
+
+// On the own guild's tab the list moves onto the own guild's row; on the whole ranking it stays at its start.
+TEST_F(GuildRecordsScreensTest, TheOwnGuildsTabMovesOntoItsRowAndTheWholeRankingStaysAtItsStart) {
+    auto* dialog = Open<NPanelMyGuildRankDlg>(NPanelMyGuildRankDlg::kPath);
+    ASSERT_NE(dialog, nullptr);
+    RunQueue();
+    m_Guild->m_GuildSeq = 9;
+    std::vector<NetGuildInfo> page;
+    for (std::uint64_t rank = 1; rank <= 10; ++rank) {
+        NetGuildInfo& g = page.emplace_back();
+        g.guild_seq = rank == 9 ? 9 : 100 + rank;
+        g.rank = rank;
+    }
+    m_Guild->Push_Rank(page);
+    const eng::GuiPanel* panel = dialog->mScrollView->Owner().GetComponent<eng::GuiPanel>();
+    ASSERT_NE(panel, nullptr);
+    dialog->m_SelectIndex = 1;
+    dialog->UpdateMyGuildRankDlg();
+    const float start = panel->ClipOffset().y;
+    dialog->m_SelectIndex = 0;
+    dialog->UpdateMyGuildRankDlg();
+    EXPECT_NE(panel->ClipOffset().y, start);
+    EXPECT_TRUE(dialog->m_Toggles[0]->Value());
+}
+
+// A drag that ends beyond nine tenths of the log asks for the next page (the store's minute allowing) and
+// keeps the bar's value for the redraw; exactly nine tenths asks nothing.
+TEST_F(GuildRecordsScreensTest, TheLogAsksForMoreOnlyWhenDraggedBeyondNineTenths) {
+    auto* log = Open<NGuildLogGui>(NGuildLogGui::kPath);
+    ASSERT_NE(log, nullptr);
+    RunQueue();
+    const std::size_t asked = m_Server->PostCount("GuildHistory");
+    eng::GuiProgressBar* bar = log->m_UIScrollView->VerticalScrollBar();
+    ASSERT_NE(bar, nullptr);
+    m_Guild->LastHistoryTime = eng::DateTime();
+    bar->SetValue(0.9f);
+    log->OnDragFinished();
+    RunQueue();
+    EXPECT_EQ(m_Server->PostCount("GuildHistory"), asked);
+    bar->SetValue(0.95f);
+    log->OnDragFinished();
+    RunQueue();
+    EXPECT_EQ(m_Server->PostCount("GuildHistory"), asked + 1);
+    EXPECT_FLOAT_EQ(log->mLastScrollVertical, 0.95f);
 }
 
 // A ranking row draws each war figure, then the guild row's texts with the other players' text escaped; a
@@ -285,6 +371,78 @@ TEST_F(GuildRecordsScreensTest, TheListsWithoutContentRegisterThemselvesAndTheNe
     EXPECT_FALSE(NGuildHonorFrameGui::sm_Instance);
     EXPECT_FALSE(NGuildNewsFrameGui::sm_Instance);
     EXPECT_FALSE(NGuildContributivenessGui::sm_Instance);
+}
+
+// The contribution tab marks the member's band, stamps it once its reward is taken and moves the list onto
+// it; a band that names no row marks nothing and leaves the list at its start.
+TEST_F(GuildRecordsScreensTest, TheContributionTabMarksAndCentresTheMembersBand) {
+    Bands(10);
+    m_Guild->m_IsContributivenessReward = false;
+    m_Guild->m_ContributivenessRewardIndex = 42;  // no band's
+    auto* dialog = Open<NPanelGuildCommonRewardDlg>(NPanelGuildCommonRewardDlg::kPath);
+    ASSERT_NE(dialog, nullptr);
+    dialog->SelectRewardTab(static_cast<int>(NGuildRewardType::CONTRIBUTIVENESS));
+    const eng::GuiPanel* panel = dialog->m_SVContributiveness->Owner().GetComponent<eng::GuiPanel>();
+    ASSERT_NE(panel, nullptr);
+    const float start = panel->ClipOffset().y;
+    for (NGuildRewardObjectGui* row :
+         NPanelGuildCommonRewardDlg::Rows(dialog->m_GridContributiveness.Get())) {
+        EXPECT_FALSE(Shown(row->m_SelectMark));
+    }
+
+    m_Guild->m_ContributivenessRewardIndex = 906;
+    dialog->UpdateGui();
+    std::vector<NGuildRewardObjectGui*> rows =
+        NPanelGuildCommonRewardDlg::Rows(dialog->m_GridContributiveness.Get());
+    ASSERT_EQ(rows.size(), 10u);
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        EXPECT_EQ(Shown(rows[i]->m_SelectMark), i == 5) << i;
+        EXPECT_EQ(Shown(rows[i]->m_Rewarded), i == 5) << i;
+    }
+    EXPECT_FALSE(dialog->m_RewardButton->Enabled());
+    EXPECT_NE(panel->ClipOffset().y, start) << "moved onto the member's band";
+
+    // Claimable: marked, not stamped, the button on.
+    m_Guild->m_IsContributivenessReward = true;
+    dialog->UpdateGui();
+    rows = NPanelGuildCommonRewardDlg::Rows(dialog->m_GridContributiveness.Get());
+    EXPECT_TRUE(Shown(rows[5]->m_SelectMark));
+    EXPECT_FALSE(Shown(rows[5]->m_Rewarded));
+    EXPECT_TRUE(dialog->m_RewardButton->Enabled());
+
+    m_Guild->m_ContributivenessRewardIndex = 42;
+    dialog->UpdateGui();
+    EXPECT_EQ(panel->ClipOffset().y, start) << "back at its start";
+}
+
+// A band shows the first reward of gold, rubies and flags that it holds.
+TEST_F(GuildRecordsScreensTest, ABandShowsItsFirstHeldRewardOfGoldRubiesAndFlags) {
+    Bands(1);
+    RewardRow(901, {{NRewardReposit::RubyInven, 50}, {NRewardReposit::FlagInven, 10}});
+    auto* dialog = Open<NPanelGuildCommonRewardDlg>(NPanelGuildCommonRewardDlg::kPath);
+    ASSERT_NE(dialog, nullptr);
+    dialog->SelectRewardTab(static_cast<int>(NGuildRewardType::CONTRIBUTIVENESS));
+    const std::vector<NGuildRewardObjectGui*> rows =
+        NPanelGuildCommonRewardDlg::Rows(dialog->m_GridContributiveness.Get());
+    ASSERT_EQ(rows.size(), 1u);
+    EXPECT_EQ(rows[0]->m_Reward->Text(),
+              eng::TextFormat::Format(NUtil::Localize("Fomat_Reward_RewardRuby"), 50));
+}
+
+// The attendance page shows the widgets of the currencies the attendance reward holds, with their counts;
+// the others stay as the template has them (hidden).
+TEST_F(GuildRecordsScreensTest, TheAttendancePageShowsTheCurrenciesOfTheAttendanceReward) {
+    RewardRow(NConstantsCS::GuildSetting::Guild_Attendence_Reward_Id,
+              {{NRewardReposit::GoldInven, 3000}, {NRewardReposit::CrystalInven, 10}});
+    m_Guild->m_IsAttendReward = true;
+    auto* dialog = Open<NPanelGuildCommonRewardDlg>(NPanelGuildCommonRewardDlg::kPath);
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_TRUE(dialog->m_RewardGold->Owner().ActiveSelf());
+    EXPECT_EQ(dialog->m_RewardGold->TxCount->Text(), "x3,000");
+    EXPECT_TRUE(dialog->m_RewardCrystal->Owner().ActiveSelf());
+    EXPECT_EQ(dialog->m_RewardCrystal->TxCount->Text(), "x10");
+    EXPECT_FALSE(dialog->m_RewardRuby->Owner().ActiveSelf());
+    EXPECT_FALSE(dialog->m_RewardFlag->Owner().ActiveSelf());
 }
 
 TEST(GuildHistorySplitTest, TheNamesAndTheNumberAfterThem) {
