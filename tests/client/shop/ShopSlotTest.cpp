@@ -11,9 +11,11 @@
 #include "client/net/wire/NetCashProductInfo.h"
 #include "client/net/wire/NetEventInfo.h"
 #include "client/resources/NObjectTemplate.h"
+#include "client/shop/screens/NSceneShopRootGui.h"
 #include "client/shop/screens/NShopProductGui.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/World.h"
+#include "engine/gui/GuiGrid.h"
 #include "engine/gui/GuiLabel.h"
 #include "engine/testing/Testing.h"
 #include "tests/support/ClientTest.h"
@@ -311,6 +313,40 @@ TEST_F(ShopSlotTest, ARefillReplacesTheDisplayModel) {
     slot->UpdateProduct(std::shared_ptr<const NProductData>(m_Data->FindProductData(61)));
     eng::testing::RunFrames(1);
     EXPECT_FALSE(slot->m_ProductPrefabObj) << "a row without a model leaves none";
+}
+
+TEST_F(ShopSlotTest, AProductLeavingItsShowWindowDropsOutWithoutCoveringTheNextProduct) {
+    NProductData leaving = Row(70);
+    leaving.m_ShopPage = NShopPage::ShopPage_Gold;
+    leaving.m_PageSlot = 1;
+    NProductData next = Row(71);
+    next.m_ShopPage = NShopPage::ShopPage_Gold;
+    next.m_PageSlot = 2;
+    next.m_GoldPrice = 300;
+    SetRows({leaving, next});
+    NShopInven::Instance().SetNetCashProductInfoList({Record(70, 0, 0)});
+    // The shop screen's list, its own frame step kept out (it would ask the server for the catalogue).
+    auto* screen = eng::SceneObject::Create("Shop")->AddComponent<NSceneShopRootGui>();
+    auto* grid = eng::SceneObject::Create("ProductList")->AddComponent<eng::GuiGrid>();
+    screen->m_ShopProductFrameGui = eng::Ref<eng::GuiGrid>(grid);
+    screen->m_ShopPage = NShopPage::ShopPage_Gold;
+    screen->Owner().SetActive(false);
+    screen->UpdateSceneShopRootGui();
+    ASSERT_EQ(grid->GetChildList().size(), 2u);
+    eng::SceneObject* first = grid->GetChildList().front();
+
+    // Its sale and show windows both end: the next frame drops it and the first slot shows the next product.
+    NetCashProductInfo ended = Record(70, 0, 0);
+    ended.show_end_date = eng::DateTime::Now().AddHours(-1);
+    ended.end_date = ended.show_end_date;
+    NShopInven::Instance().SetNetCashProductInfoList({ended});
+    eng::testing::RunFrames(1);
+    ASSERT_EQ(grid->GetChildList().size(), 1u);
+    ASSERT_EQ(grid->GetChildList().front(), first);
+    auto* slot = first->GetComponent<NShopProductGui>();
+    EXPECT_EQ(slot->m_ProductData->m_ProductIndex, 71);
+    EXPECT_EQ(ShownPrices(*slot), std::vector<std::string>{"GoldPriceBase"});
+    EXPECT_FALSE(slot->m_SoldoutBase->ActiveSelf()) << "the dropped product's cover";
 }
 
 }  // namespace shopslot
