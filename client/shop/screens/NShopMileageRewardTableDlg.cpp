@@ -50,7 +50,8 @@ void NShopMileageRewardTableDlg::UpdateMileageReward() {
             desc->SetText(row->GetProductDetailDescNS());
         }
         const std::vector<NRewardReposit> items = {NRewardReposit::ItemInven};
-        for (const NRewardData::RewardInfo& reward : row->m_RewardData->GetRewards(NRewardWay::Shop, &items)) {
+        for (const NRewardData::RewardInfo& reward :
+             row->m_RewardData->GetRewards(NRewardWay::Shop, &items)) {
             std::shared_ptr<const NItemData> item = data->FindItemData(reward.index);
             if (!item) {
                 continue;
@@ -76,8 +77,10 @@ void NShopMileageRewardTableDlg::RegisterTemplate() {
     NObjectTemplate::Register(kPath, "UI", [](eng::SceneObject& root) {
         auto* dialog = root.AddComponent<NShopMileageRewardTableDlg>();
         NMessageBoxSlots::BuildFrame(root, *dialog, 640, 400);
-        dialog->m_RewardTitle = eng::Ref<eng::GuiLabel>(NMessageBoxSlots::AddLabel(root, "TxRewardTitle", 160.0f));
-        dialog->m_RewardDesc = eng::Ref<eng::GuiLabel>(NMessageBoxSlots::AddLabel(root, "TxRewardDesc", 120.0f));
+        dialog->m_RewardTitle =
+            eng::Ref<eng::GuiLabel>(NMessageBoxSlots::AddLabel(root, "TxRewardTitle", 160.0f));
+        dialog->m_RewardDesc =
+            eng::Ref<eng::GuiLabel>(NMessageBoxSlots::AddLabel(root, "TxRewardDesc", 120.0f));
         eng::SceneObject* view = NMessageBoxSlots::AddChild(root, "ScrollView", 0.0f, 0.0f);
         dialog->m_ScrollView = eng::Ref<eng::GuiScrollView>(view->AddComponent<eng::GuiScrollView>());
         auto* grid = NMessageBoxSlots::AddChild(*view, "Grid", -240.0f, 60.0f)->AddComponent<eng::GuiGrid>();

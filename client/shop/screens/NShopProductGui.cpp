@@ -180,7 +180,8 @@ void NShopProductGui::ShowPrice(const NProductData& row) {
                     m_txDragonScales3Price}};
     for (const auto& single : singles) {
         if (single.amount > 0) {
-            show(single.base, single.label, slot_view::Money(single.amount), named(single.wealth, single.amount));
+            show(single.base, single.label, slot_view::Money(single.amount),
+                 named(single.wealth, single.amount));
             return;
         }
     }
@@ -216,15 +217,17 @@ void NShopProductGui::ShowLimitLine(const NProductData& row, const NetCashProduc
     }
 }
 
-void NShopProductGui::UpdateLimitCount(const NProductInstance& productInst, const NetCashProductInfo& record) {
+void NShopProductGui::UpdateLimitCount(const NProductInstance& productInst,
+                                       const NetCashProductInfo& record) {
     if (!m_txBuyCondition) {
         return;
     }
     slot_view::Show(m_txBuyCondition, true);
     const auto most = static_cast<std::int64_t>(record.sell_restrict_cnt);
     const std::int64_t left = std::max<std::int64_t>(most - productInst.BaseInfo().BuyCount, 0);
-    slot_view::Write(m_txBuyCondition, product_rules::RestrictText(record.sell_restrict, static_cast<int>(left),
-                                                                   static_cast<int>(most)));
+    slot_view::Write(
+        m_txBuyCondition,
+        product_rules::RestrictText(record.sell_restrict, static_cast<int>(left), static_cast<int>(most)));
 }
 
 void NShopProductGui::UpdateLimitCount(const NProductData* /*prodData*/, const NetCashProductInfo& record) {
@@ -255,9 +258,9 @@ void NShopProductGui::UpdateEvent(const NProductData& prodData) {
     }
     if (events->IsEventProduct(&prodData, NEventType::ShopFirstRubyPurchase)) {
         if (const NetEventInfo* first = events->GetEnableEvent(NEventType::ShopFirstRubyPurchase)) {
-            slot_view::Write(m_txEventCount, eng::TextFormat::Format("{0}/{1}",
-                                                                     std::max(first->Data1 - first->UserData1, 0),
-                                                                     first->Data1));
+            slot_view::Write(m_txEventCount,
+                             eng::TextFormat::Format("{0}/{1}", std::max(first->Data1 - first->UserData1, 0),
+                                                     first->Data1));
         }
         slot_view::Show(m_ObjBandEvent, true);
         return;
@@ -267,12 +270,28 @@ void NShopProductGui::UpdateEvent(const NProductData& prodData) {
 }
 
 void NShopProductGui::ClearPriceBase() {
-    for (auto* object :
-         {&m_BuyBase, &m_GoldPriceBase, &m_JewelDiaPriceBase, &m_JewelPriceBase, &m_HonorPriceBase,
-          &m_TrophyPriceBase, &m_DiaPriceBase, &m_FlagPriceBase, &m_DragonScalesPriceBase,
-          &m_DragonScales2PriceBase, &m_DragonScales3PriceBase, &m_CashPriceBase, &m_DiaBonusBase, &m_SoldoutBase,
-          &m_SelWaitBase, &m_ObjBandHot, &m_ObjBandNew, &m_ObjBandSale, &m_ObjBandBonus, &m_ObjBandEvent,
-          &m_objTableBtn, &m_ObjBandRenewal}) {
+    for (auto* object : {&m_BuyBase,
+                         &m_GoldPriceBase,
+                         &m_JewelDiaPriceBase,
+                         &m_JewelPriceBase,
+                         &m_HonorPriceBase,
+                         &m_TrophyPriceBase,
+                         &m_DiaPriceBase,
+                         &m_FlagPriceBase,
+                         &m_DragonScalesPriceBase,
+                         &m_DragonScales2PriceBase,
+                         &m_DragonScales3PriceBase,
+                         &m_CashPriceBase,
+                         &m_DiaBonusBase,
+                         &m_SoldoutBase,
+                         &m_SelWaitBase,
+                         &m_ObjBandHot,
+                         &m_ObjBandNew,
+                         &m_ObjBandSale,
+                         &m_ObjBandBonus,
+                         &m_ObjBandEvent,
+                         &m_objTableBtn,
+                         &m_ObjBandRenewal}) {
         slot_view::Show(*object, false);
     }
     slot_view::Write(m_txPrice, "");
@@ -286,9 +305,9 @@ void NShopProductGui::ShowBonusDiamonds(const NProductData& row) {
         if (reward && reward->m_RewardObtain == NRewardWay::ShopBonus &&
             reward->Reposit() == NRewardReposit::DiamondInven) {
             slot_view::Show(m_DiaBonusBase, true);
-            slot_view::Write(m_txBonusDia,
-                             eng::TextFormat::Format(NUtil::Localize("Product_NS_Bonus_Dia"),
-                                                     reward->GetCount(NRewardData::NRewardBase::CountType::Min)));
+            slot_view::Write(m_txBonusDia, eng::TextFormat::Format(
+                                               NUtil::Localize("Product_NS_Bonus_Dia"),
+                                               reward->GetCount(NRewardData::NRewardBase::CountType::Min)));
             return;
         }
     }
@@ -354,8 +373,8 @@ void NShopProductGui::OnClick_Purchase() {
         return;
     }
     auto notify = [](const char* message) {
-        NOkMessageBox::OpenMessageBox(NUtil::Localize("Label_Common_Notify"), NUtil::Localize(message), nullptr,
-                                      "");
+        NOkMessageBox::OpenMessageBox(NUtil::Localize("Label_Common_Notify"), NUtil::Localize(message),
+                                      nullptr, "");
     };
     switch (row->m_SellingState) {
         case NSellingState::Selling:
@@ -462,7 +481,8 @@ void NShopProductGui::RegisterTemplate() {
             eng::Ref<eng::GuiLabel>(NMessageBoxSlots::AddLabelAt(*pair, "TxJDDiaPrice", 120.0f, 0.0f, 120));
         AddPriceBase(root, "JewelPriceBase", "TxJewelPrice", slot->m_JewelPriceBase, slot->m_txJewelPrice);
         AddPriceBase(root, "HonorPriceBase", "TxHonorPrice", slot->m_HonorPriceBase, slot->m_txHonorPrice);
-        AddPriceBase(root, "TrophyPriceBase", "TxTrophyPrice", slot->m_TrophyPriceBase, slot->m_txTrophyPrice);
+        AddPriceBase(root, "TrophyPriceBase", "TxTrophyPrice", slot->m_TrophyPriceBase,
+                     slot->m_txTrophyPrice);
         AddPriceBase(root, "DiaPriceBase", "TxDiaPrice", slot->m_DiaPriceBase, slot->m_txDiaPrice);
         AddPriceBase(root, "FlagPriceBase", "TxFlagPrice", slot->m_FlagPriceBase, slot->m_txFlagPrice);
         AddPriceBase(root, "DragonScalesPriceBase", "TxDragonScalesPrice", slot->m_DragonScalesPriceBase,
@@ -493,9 +513,10 @@ void NShopProductGui::RegisterTemplate() {
         slot->m_ObjBandBonus = AddHidden(root, "BandBonus", -420.0f, 30.0f);
         slot->m_ObjBandEvent = AddHidden(root, "BandEvent", -420.0f, 30.0f);
         slot->m_ObjBandRenewal = AddHidden(root, "BandRenewal", -420.0f, 30.0f);
-        slot->m_objTableBtn = eng::Ref<eng::SceneObject>(
-            &NMessageBoxSlots::AddButton(root, "Btn_Table", 190.0f, 0.0f, slot, "OnClick_ShowList", "Tag_List")
-                 ->Owner());
+        slot->m_objTableBtn =
+            eng::Ref<eng::SceneObject>(&NMessageBoxSlots::AddButton(root, "Btn_Table", 190.0f, 0.0f, slot,
+                                                                    "OnClick_ShowList", "Tag_List")
+                                            ->Owner());
         slot->m_objTableBtn->SetActive(false);
         NMessageBoxSlots::AddButton(root, "Btn_Purchase", 360.0f, 0.0f, slot, "OnClick_Purchase",
                                     "Tag_Purchase");

@@ -41,8 +41,8 @@ public:
     eng::Ref<eng::GuiLabel> m_txBonusDia;
     eng::Ref<eng::SceneObject> m_SoldoutBase, m_SelWaitBase;
     eng::Ref<eng::GuiLabel> m_txSoldout;
-    eng::Ref<eng::GuiLabel> m_txProductName, m_txProductDesc, m_txProductCount, m_txBuyCondition, m_txBuyTimer,
-        m_txSellingState_RemainCount, m_txSellingState_SellingState;
+    eng::Ref<eng::GuiLabel> m_txProductName, m_txProductDesc, m_txProductCount, m_txBuyCondition,
+        m_txBuyTimer, m_txSellingState_RemainCount, m_txSellingState_SellingState;
     // The shown price in one line with its wealth's name ("Ruby 45"): what the scripted runs read.
     eng::Ref<eng::GuiLabel> m_txPrice;
     eng::Ref<eng::SceneObject> m_objTableBtn;

@@ -51,7 +51,8 @@ protected:
             heroes[i].m_CardIndex = i + 1;
             heroes[i].m_InitGrade = grades[i];
         }
-        testsupport::SetTableRows(m_Data->m_CardDataLoad, m_Data->m_CardDataMap, heroes, &NCardData::m_CardIndex);
+        testsupport::SetTableRows(m_Data->m_CardDataLoad, m_Data->m_CardDataMap, heroes,
+                                  &NCardData::m_CardIndex);
         std::vector<NItemData> items(4);
         items[0].m_ItemIndex = 11;
         items[0].m_ItemGrade = 2;
@@ -61,7 +62,8 @@ protected:
         items[2].m_ChanceId = 30;
         items[3].m_ItemIndex = 21;
         items[3].m_ChanceId = 31;
-        testsupport::SetTableRows(m_Data->m_ItemDataLoad, m_Data->m_ItemDataMap, items, &NItemData::m_ItemIndex);
+        testsupport::SetTableRows(m_Data->m_ItemDataLoad, m_Data->m_ItemDataMap, items,
+                                  &NItemData::m_ItemIndex);
         testsupport::SetTableRows(m_Data->m_ChanceTableLoad, m_Data->m_ChanceTableMap,
                                   {Chance(30, NRewardReposit::CardInven, {40, 41}),
                                    Chance(31, NRewardReposit::ItemInven, {42, 43})},
@@ -107,7 +109,8 @@ protected:
         return item;
     }
     // A product of that index giving those entries.
-    void SetProducts(std::vector<std::pair<int, std::vector<std::shared_ptr<NRewardData::NRewardBase>>>> list) {
+    void SetProducts(
+        std::vector<std::pair<int, std::vector<std::shared_ptr<NRewardData::NRewardBase>>>> list) {
         std::vector<NProductData> rows;
         for (auto& [index, entries] : list) {
             auto reward = std::make_shared<NRewardData>();
@@ -162,8 +165,9 @@ TEST_F(ProductTablesTest, ABoxOfHeroesListsEachHeroOnceHighestGradeFirst) {
 }
 
 TEST_F(ProductTablesTest, AnItemInTwoDataRowsOfABoxIsListedTwiceEachOnce) {
-    SetProducts({{1, {Item(NRewardWay::Shop, 21, 5), Item(NRewardWay::Shop, 12, 3),
-                      Item(NRewardWay::Clear, 11, 9)}}});
+    SetProducts(
+        {{1,
+          {Item(NRewardWay::Shop, 21, 5), Item(NRewardWay::Shop, 12, 3), Item(NRewardWay::Clear, 11, 9)}}});
     EXPECT_EQ(Items(Contents(1)), (std::vector<std::pair<int, int>>{{12, 3}, {11, 1}, {11, 1}}))
         << "grade 4 first; the box's item once per data row, count 1; another way's entry left out";
 }
@@ -234,8 +238,8 @@ TEST_F(ProductTablesTest, ThePriceGroupListsTheStorePriceThenEachGameCurrencyNex
             EXPECT_EQ(price->m_WealthIcons[i]->ActiveSelf(), i == wealth) << shown.back() << " icon " << i;
         }
     }
-    EXPECT_EQ(shown, (std::vector<std::string>{"None \xc2\xa5 1,200", "Gold 900", "Diamond 36",
-                                               "DragonScales3 2"}));
+    EXPECT_EQ(shown,
+              (std::vector<std::string>{"None \xc2\xa5 1,200", "Gold 900", "Diamond 36", "DragonScales3 2"}));
 
     // Set again, the entries are reused.
     group->SetProductInstance(std::make_shared<NProductInstance>(m_Data->FindProductData(7)));

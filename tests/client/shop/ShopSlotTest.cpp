@@ -1,7 +1,7 @@
 // A shop slot's fill: one price in its wealth's container (serial-sale price, gold before a ruby-and-diamond
 // pair, the store price last), the costume set's plain buy button, the buy-limit line and the sold-out cover,
-// the catalogue's mark bands over the first-purchase band, the bonus-diamond line, the sale countdown with its
-// covers, and the display model that a refill replaces.
+// the catalogue's mark bands over the first-purchase band, the bonus-diamond line, the sale countdown with
+// its covers, and the display model that a refill replaces.
 #include "client/data/NDataManager.h"
 #include "client/data/NProductData.h"
 #include "client/data/NRewardData.h"
@@ -79,11 +79,11 @@ protected:
     // The names of the slot's price containers that show.
     static std::vector<std::string> ShownPrices(const NShopProductGui& slot) {
         std::vector<std::string> shown;
-        for (const auto* base : {&slot.m_GoldPriceBase, &slot.m_JewelDiaPriceBase, &slot.m_JewelPriceBase,
-                                 &slot.m_HonorPriceBase, &slot.m_TrophyPriceBase, &slot.m_DiaPriceBase,
-                                 &slot.m_FlagPriceBase, &slot.m_DragonScalesPriceBase,
-                                 &slot.m_DragonScales2PriceBase, &slot.m_DragonScales3PriceBase,
-                                 &slot.m_CashPriceBase, &slot.m_BuyBase}) {
+        for (const auto* base :
+             {&slot.m_GoldPriceBase, &slot.m_JewelDiaPriceBase, &slot.m_JewelPriceBase,
+              &slot.m_HonorPriceBase, &slot.m_TrophyPriceBase, &slot.m_DiaPriceBase, &slot.m_FlagPriceBase,
+              &slot.m_DragonScalesPriceBase, &slot.m_DragonScales2PriceBase, &slot.m_DragonScales3PriceBase,
+              &slot.m_CashPriceBase, &slot.m_BuyBase}) {
             if ((*base)->ActiveSelf()) {
                 shown.push_back((*base)->Name());
             }
@@ -111,24 +111,53 @@ TEST_F(ShopSlotTest, TheFirstPriceThatAppliesShowsInItsWealthsContainer) {
         std::string text;
     };
     const Case cases[] = {
-        {"gold before ruby", [](NProductData& r) { r.m_GoldPrice = 1'000; r.m_JewelPrice = 50; },
-         {"GoldPriceBase"}, "1,000"},
-        {"ruby and diamond together", [](NProductData& r) { r.m_JewelPrice = 50; r.m_DiamondPrice = 7; },
-         {"JewelDiaPriceBase"}, "50"},
+        {"gold before ruby",
+         [](NProductData& r) {
+             r.m_GoldPrice = 1'000;
+             r.m_JewelPrice = 50;
+         },
+         {"GoldPriceBase"},
+         "1,000"},
+        {"ruby and diamond together",
+         [](NProductData& r) {
+             r.m_JewelPrice = 50;
+             r.m_DiamondPrice = 7;
+         },
+         {"JewelDiaPriceBase"},
+         "50"},
         {"ruby alone", [](NProductData& r) { r.m_JewelPrice = 50; }, {"JewelPriceBase"}, "50"},
-        {"honour before diamond", [](NProductData& r) { r.m_HonorPrice = 30; r.m_DiamondPrice = 7; },
-         {"HonorPriceBase"}, "30"},
+        {"honour before diamond",
+         [](NProductData& r) {
+             r.m_HonorPrice = 30;
+             r.m_DiamondPrice = 7;
+         },
+         {"HonorPriceBase"},
+         "30"},
         {"trophy", [](NProductData& r) { r.m_TrophyPrice = 12; }, {"TrophyPriceBase"}, "12"},
         {"diamond alone", [](NProductData& r) { r.m_DiamondPrice = 7; }, {"DiaPriceBase"}, "7"},
         {"flag", [](NProductData& r) { r.m_FlagPrice = 3; }, {"FlagPriceBase"}, "3"},
-        {"dragon scales 2", [](NProductData& r) { r.m_DragonScale2Price = 4; }, {"DragonScales2PriceBase"},
+        {"dragon scales 2",
+         [](NProductData& r) { r.m_DragonScale2Price = 4; },
+         {"DragonScales2PriceBase"},
          "4"},
-        {"dragon scales 3", [](NProductData& r) { r.m_DragonScale3Price = 5; }, {"DragonScales3PriceBase"},
+        {"dragon scales 3",
+         [](NProductData& r) { r.m_DragonScale3Price = 5; },
+         {"DragonScales3PriceBase"},
          "5"},
-        {"the serial-sale price", [](NProductData& r) { r.m_GoldPrice = 1'000; r.m_SerialSale = 0.15f; },
-         {"GoldPriceBase"}, "850"},
+        {"the serial-sale price",
+         [](NProductData& r) {
+             r.m_GoldPrice = 1'000;
+             r.m_SerialSale = 0.15f;
+         },
+         {"GoldPriceBase"},
+         "850"},
         {"a costume set: the buy button, no price",
-         [](NProductData& r) { r.m_JewelPrice = 50; r.m_CostumeSet = {1, 2}; }, {"BuyBase"}, ""},
+         [](NProductData& r) {
+             r.m_JewelPrice = 50;
+             r.m_CostumeSet = {1, 2};
+         },
+         {"BuyBase"},
+         ""},
     };
     for (const Case& c : cases) {
         NProductData row = Row(10);
@@ -136,18 +165,17 @@ TEST_F(ShopSlotTest, TheFirstPriceThatAppliesShowsInItsWealthsContainer) {
         SetRows({row});
         NShopProductGui* slot = Slot(10);
         EXPECT_EQ(ShownPrices(*slot), c.shown) << c.name;
-        const std::string shown = c.shown.front() == "GoldPriceBase"       ? slot->m_txGoldPrice->Text()
-                                  : c.shown.front() == "JewelDiaPriceBase" ? slot->m_txJDJewelPrice->Text()
-                                  : c.shown.front() == "JewelPriceBase"    ? slot->m_txJewelPrice->Text()
-                                  : c.shown.front() == "HonorPriceBase"    ? slot->m_txHonorPrice->Text()
-                                  : c.shown.front() == "TrophyPriceBase"   ? slot->m_txTrophyPrice->Text()
-                                  : c.shown.front() == "DiaPriceBase"      ? slot->m_txDiaPrice->Text()
-                                  : c.shown.front() == "FlagPriceBase"     ? slot->m_txFlagPrice->Text()
-                                  : c.shown.front() == "DragonScales2PriceBase"
-                                      ? slot->m_txDragonScales2Price->Text()
-                                  : c.shown.front() == "DragonScales3PriceBase"
-                                      ? slot->m_txDragonScales3Price->Text()
-                                      : std::string();
+        const std::string shown =
+            c.shown.front() == "GoldPriceBase"            ? slot->m_txGoldPrice->Text()
+            : c.shown.front() == "JewelDiaPriceBase"      ? slot->m_txJDJewelPrice->Text()
+            : c.shown.front() == "JewelPriceBase"         ? slot->m_txJewelPrice->Text()
+            : c.shown.front() == "HonorPriceBase"         ? slot->m_txHonorPrice->Text()
+            : c.shown.front() == "TrophyPriceBase"        ? slot->m_txTrophyPrice->Text()
+            : c.shown.front() == "DiaPriceBase"           ? slot->m_txDiaPrice->Text()
+            : c.shown.front() == "FlagPriceBase"          ? slot->m_txFlagPrice->Text()
+            : c.shown.front() == "DragonScales2PriceBase" ? slot->m_txDragonScales2Price->Text()
+            : c.shown.front() == "DragonScales3PriceBase" ? slot->m_txDragonScales3Price->Text()
+                                                          : std::string();
         EXPECT_EQ(shown, c.text) << c.name;
         if (c.shown.front() == "JewelDiaPriceBase") {
             EXPECT_EQ(slot->m_txJDDiaPrice->Text(), "7");
