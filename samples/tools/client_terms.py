@@ -1307,6 +1307,8 @@ UI_TERMS = {
     "Message_Birthday_Future": "A date of birth cannot lie in the future.",
     "Label_Shop": "Shop",
     "Label_SummonShop": "Summon shop",
+    # ---- the shop slot's bonus line ----
+    "Product_NS_Bonus_Dia": "+{0} bonus diamonds",
 }
 
 # The names of the sample pack's buff kinds (BuffType.xml's buffNs and deBuffNs cells), shown over the units.

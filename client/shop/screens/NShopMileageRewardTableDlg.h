@@ -2,14 +2,20 @@
 
 #include "client/data/NConstants.h"
 #include "client/gui/NGuiBase.h"
+#include "client/resources/NObjectTemplate.h"
+#include "engine/core/Task.h"
 
 #include <cstdint>
+#include <optional>
 
 namespace eng {
+class GuiGrid;
 class GuiLabel;
-}
+class GuiScrollView;
+}  // namespace eng
 
-// The mileage reward table: the product a mileage grade buys, named by the help dialog's grade buttons.
+// The mileage reward table: the name, detail and item rewards of the product a mileage grade buys, named
+// by the help dialog's grade buttons.
 class NShopMileageRewardTableDlg : public NGuiBase {
     ENG_CLASS(NShopMileageRewardTableDlg, NGuiBase)
 public:
@@ -18,15 +24,21 @@ public:
     // The product whose reward the table shows next.
     static inline std::int32_t sm_MileageProductIndex = 0;
 
-    eng::Ref<eng::GuiLabel> m_TxProduct;
+    eng::Ref<eng::GuiLabel> m_RewardTitle, m_RewardDesc;
+    eng::Ref<eng::GuiGrid> m_Grid;
+    eng::Ref<eng::GuiScrollView> m_ScrollView;
+    // Template of one item entry.
+    std::optional<NObjectTemplate> m_ChildPrefab;
 
-    void Awake() override;
     void Start() override;
     void OnDestroy() override;
-    // Shows the product's name.
-    void UpdateGui();
+    // Fills the table for sm_MileageProductIndex: its title, detail and the shop's item rewards.
+    void UpdateMileageReward();
 
     static void RegisterTemplate();
+
+private:
+    eng::Task UpdateGuiCo();
 };
 
 ENG_OPERATIONS(NShopMileageRewardTableDlg)

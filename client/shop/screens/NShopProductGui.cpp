@@ -2,24 +2,35 @@
 
 #include "client/app/NManagerBase.h"
 #include "client/app/NUtil.h"
+#include "client/data/NDataManager.h"
 #include "client/data/NProductData.h"
+#include "client/data/NRewardData.h"
 #include "client/gui/NMessageBoxSlots.h"
 #include "client/gui/NOkMessageBox.h"
 #include "client/model/shop/NProductInstance.h"
 #include "client/model/shop/NShopInven.h"
+#include "client/model/social/NEventInven.h"
 #include "client/net/session/NSession.h"
 #include "client/net/wire/NetCashProductInfo.h"
+#include "client/net/wire/NetEventInfo.h"
 #include "client/resources/NObjectTemplate.h"
 #include "client/shop/purchase/NPanelProductPurchaseGui.h"
 #include "client/shop/purchase/ProductRules.h"
+#include "client/shop/screens/NPriceGui.h"
+#include "client/shop/screens/NProductConfirmGui.h"
+#include "client/shop/screens/NProductTableGui.h"
 #include "client/shop/screens/NSceneShopRootGui.h"
 #include "client/shop/screens/NShopManager.h"
 #include "client/shop/summon/NSummonShopManager.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
+#include "engine/core/World.h"
 #include "engine/gui/GuiLabel.h"
 #include "engine/gui/GuiSprite.h"
 #include "engine/text/TextFormat.h"
+
+#include <algorithm>
+#include <string>
 
 namespace slot_view {
 namespace {
@@ -30,45 +41,30 @@ void Show(const eng::Ref<eng::SceneObject>& object, bool shown) {
     }
 }
 
+void Show(const eng::Ref<eng::GuiLabel>& label, bool shown) {
+    if (eng::GuiLabel* target = label.Get()) {
+        target->Owner().SetActive(shown);
+    }
+}
+
 void Write(const eng::Ref<eng::GuiLabel>& label, const std::string& text) {
     if (eng::GuiLabel* target = label.Get()) {
         target->SetText(text);
     }
 }
 
-// The first price that applies, as the slot shows it ("Gold 1,000"); the cash price without any.
-std::string PriceText(const NProductData& row) {
-    const std::pair<WealthType, int> prices[] = {
-        {WealthType::Gold, row.GetGoldPrice(true)},
-        {WealthType::Ruby, row.GetJewelPrice(true)},
-        {WealthType::Honor, row.GetHonorPrice(true)},
-        {WealthType::Trophy, row.GetTrophyPrice(true)},
-        {WealthType::Diamond, row.GetDiamondPrice(true)},
-        {WealthType::Flag, row.GetFlagPrice(true)},
-        {WealthType::DragonScales, row.GetDragonScalesPrice(true)},
-        {WealthType::DragonScales2, row.GetDragonScales2Price(true)},
-        {WealthType::DragonScales3, row.GetDragonScales3Price(true)}};
-    const int ruby = row.GetJewelPrice(true);
-    const int diamond = row.GetDiamondPrice(true);
-    if (row.GetGoldPrice(true) < 1 && ruby > 0 && diamond > 0) {
-        return eng::TextFormat::Format("Ruby {0:#,0} Diamond {1:#,0}", ruby, diamond);
-    }
-    for (const auto& [wealth, amount] : prices) {
-        if (amount > 0) {
-            return eng::TextFormat::Format("{0} {1:#,0}", eng::EnumToString(wealth), amount);
-        }
-    }
-    return NShopInven::Instance().GetCashPrice(row.m_ProductIndex);
+std::string Money(int amount) {
+    return NUtil::GetMoneyString(std::to_string(amount));
 }
 
 }  // namespace
 }  // namespace slot_view
 
-const NProductData* NShopProductGui::Row() const {
+std::shared_ptr<const NProductData> NShopProductGui::Row() const {
     if (m_ProductData) {
-        return m_ProductData.get();
+        return m_ProductData;
     }
-    return m_ProductInst ? m_ProductInst->ProductData().get() : nullptr;
+    return m_ProductInst ? m_ProductInst->ProductData() : nullptr;
 }
 
 void NShopProductGui::Clear() {
@@ -87,35 +83,247 @@ void NShopProductGui::UpdateProduct(std::shared_ptr<const NProductData> prodData
     if (!row) {
         return;
     }
-    slot_view::Show(m_SoldoutBase, false);
-    slot_view::Show(m_SelWaitBase, false);
-    slot_view::Show(m_BuyBase, !row->m_CostumeSet.empty());
-    slot_view::Write(m_txPrice, row->m_CostumeSet.empty() ? slot_view::PriceText(*row) : std::string());
-    slot_view::Write(m_txProductName, row->GetProductNameNS());
+    ClearPriceBase();
+    UpdateEvent(*row);
+    ShowPrice(*row);
+    if (!row->m_CostumeSet.empty()) {
+        ClearPriceBase();
+        slot_view::Show(m_BuyBase, true);
+    }
     slot_view::Write(m_txProductDesc, row->GetProductDescNS());
+    slot_view::Write(m_txProductName, row->GetProductNameNS());
+    slot_view::Show(m_objTableBtn, row->m_ShowList);
+    slot_view::Show(m_txSellingState_RemainCount, false);
+    slot_view::Show(m_txSellingState_SellingState, false);
+    slot_view::Show(m_txBuyCondition, false);
+    // The first-purchase band, while the event still gives its reward.
+    NDataManager* data = NDataManager::sm_Instance.Get();
+    if (const NEventInven* events = NEventInven::sm_Instance.Get();
+        events && data && data->FindRewardData(row->m_FirstBuyReward)) {
+        const NetEventInfo* first = events->GetEnableEvent(NEventType::ShopFirstRubyPurchase);
+        if (first && first->UserData2 < first->Data1) {
+            slot_view::Show(m_ObjBandEvent, true);
+        }
+    }
+    // A catalogue mark replaces every band with its own.
     const NShopInven& shop = NShopInven::Instance();
+    if (const NetCashProductMarkInfo* mark = shop.FindProductMarkInfo(row->m_ProductIndex)) {
+        for (auto* band : {&m_ObjBandHot, &m_ObjBandNew, &m_ObjBandSale, &m_ObjBandBonus, &m_ObjBandEvent,
+                           &m_ObjBandRenewal}) {
+            slot_view::Show(*band, false);
+        }
+        slot_view::Show(mark->mark == 3   ? m_ObjBandRenewal
+                        : mark->mark == 2 ? m_ObjBandHot
+                        : mark->mark == 1 ? m_ObjBandNew
+                                          : eng::Ref<eng::SceneObject>(),
+                        true);
+    }
     const NetCashProductInfo* record = shop.FindCashProductInfo(row->m_ProductIndex);
-    const std::shared_ptr<NProductInstance> heldInst = shop.FindProductInst(row->m_ProductIndex);
-    const NetShopInfo* held = heldInst ? &heldInst->BaseInfo() : nullptr;
-    const int bought = held ? held->BuyCount : 0;
-    std::string limit;
+    ShowLimitLine(*row, record);
+    const std::shared_ptr<NProductInstance> held = shop.FindProductInst(row->m_ProductIndex);
     bool soldOut = false;
     if (record) {
-        const int most = static_cast<int>(record->sell_restrict_cnt);
-        limit = row->m_ProductType == NProductType::Cash
-                    ? product_rules::RestrictText(record->sell_restrict, held ? most - bought : most, most)
-                    : product_rules::LimitTypeText(row->m_ProductType, row->m_maxBuy, row->m_maxBuy);
-        soldOut = held && record->sell_restrict != 0 && most - bought < 1;
-    } else {
-        limit = product_rules::LimitTypeText(row->m_ProductType, row->m_maxBuy - bought, row->m_maxBuy);
-        soldOut = held && row->m_maxBuy > 0 && row->m_maxBuy - bought < 1;
+        soldOut = held && record->sell_restrict != 0 &&
+                  static_cast<std::int64_t>(record->sell_restrict_cnt) - held->BaseInfo().BuyCount < 1;
+    } else if (held && held->ProductData()) {
+        const int most = held->ProductData()->m_maxBuy;
+        soldOut = most > 0 && most - held->BaseInfo().BuyCount < 1;
     }
-    slot_view::Write(m_txBuyCondition, limit);
     if (soldOut) {
-        slot_view::Write(m_txPrice, "");
+        ClearPriceBase();
         slot_view::Show(m_SoldoutBase, true);
         slot_view::Write(m_txSoldout, NUtil::Localize("Label_Shop_SoldOut"));
     }
+    ShowBonusDiamonds(*row);
+    slot_view::Write(m_txProductCount, "");
+    ShowDisplayModel(*row);
+}
+
+void NShopProductGui::ShowPrice(const NProductData& row) {
+    const int ruby = row.GetJewelPrice(true);
+    const int diamond = row.GetDiamondPrice(true);
+    const NShopInven& shop = NShopInven::Instance();
+    auto show = [this](const eng::Ref<eng::SceneObject>& base, const eng::Ref<eng::GuiLabel>& label,
+                       const std::string& text, const std::string& summary) {
+        slot_view::Show(base, true);
+        slot_view::Write(label, text);
+        slot_view::Write(m_txPrice, summary);
+    };
+    auto named = [](WealthType wealth, int amount) {
+        return eng::TextFormat::Format("{0} {1:#,0}", eng::EnumToString(wealth), amount);
+    };
+    if (const int gold = row.GetGoldPrice(true); gold > 0) {
+        show(m_GoldPriceBase, m_txGoldPrice, slot_view::Money(gold), named(WealthType::Gold, gold));
+        return;
+    }
+    if (ruby > 0 && diamond > 0) {
+        show(m_JewelDiaPriceBase, m_txJDJewelPrice, slot_view::Money(ruby),
+             eng::TextFormat::Format("Ruby {0:#,0} Diamond {1:#,0}", ruby, diamond));
+        slot_view::Write(m_txJDDiaPrice, slot_view::Money(diamond));
+        return;
+    }
+    const struct {
+        WealthType wealth;
+        int amount;
+        const eng::Ref<eng::SceneObject>& base;
+        const eng::Ref<eng::GuiLabel>& label;
+    } singles[] = {{WealthType::Ruby, ruby, m_JewelPriceBase, m_txJewelPrice},
+                   {WealthType::Honor, row.GetHonorPrice(true), m_HonorPriceBase, m_txHonorPrice},
+                   {WealthType::Trophy, row.GetTrophyPrice(true), m_TrophyPriceBase, m_txTrophyPrice},
+                   {WealthType::Diamond, diamond, m_DiaPriceBase, m_txDiaPrice},
+                   {WealthType::Flag, row.GetFlagPrice(true), m_FlagPriceBase, m_txFlagPrice},
+                   {WealthType::DragonScales, row.GetDragonScalesPrice(true), m_DragonScalesPriceBase,
+                    m_txDragonScalesPrice},
+                   {WealthType::DragonScales2, row.GetDragonScales2Price(true), m_DragonScales2PriceBase,
+                    m_txDragonScales2Price},
+                   {WealthType::DragonScales3, row.GetDragonScales3Price(true), m_DragonScales3PriceBase,
+                    m_txDragonScales3Price}};
+    for (const auto& single : singles) {
+        if (single.amount > 0) {
+            show(single.base, single.label, slot_view::Money(single.amount),
+                 named(single.wealth, single.amount));
+            return;
+        }
+    }
+    if (shop.FindCashProductInfo(row.m_ProductIndex)) {
+        const std::string cash = shop.GetCashPrice(row.m_ProductIndex);
+        show(m_CashPriceBase, m_txCashPrice, cash, cash);
+    }
+}
+
+void NShopProductGui::ShowLimitLine(const NProductData& row, const NetCashProductInfo* record) {
+    const NShopInven& shop = NShopInven::Instance();
+    const std::shared_ptr<NProductInstance> held = shop.FindProductInst(row.m_ProductIndex);
+    if (record) {
+        NDataManager* data = NDataManager::sm_Instance.Get();
+        const auto tableRow = data ? data->FindProductData(row.m_ProductIndex) : nullptr;
+        if (tableRow && tableRow->m_ProductType == NProductType::Cash) {
+            if (held) {
+                UpdateLimitCount(*held, *record);
+            } else {
+                UpdateLimitCount(nullptr, *record);
+            }
+        } else {
+            slot_view::Show(m_txBuyCondition, true);
+            UpdateLimitCount(row, 0);
+        }
+        return;
+    }
+    if (!held) {
+        UpdateLimitCount(row, 0);
+    } else if (held->ProductData() && (row.m_SellingState == NSellingState::Selling ||
+                                       row.m_SellingState == NSellingState::ApproachingSoldOut)) {
+        UpdateLimitCount(*held->ProductData(), held->BaseInfo().BuyCount);
+    }
+}
+
+void NShopProductGui::UpdateLimitCount(const NProductInstance& productInst,
+                                       const NetCashProductInfo& record) {
+    if (!m_txBuyCondition) {
+        return;
+    }
+    slot_view::Show(m_txBuyCondition, true);
+    const auto most = static_cast<std::int64_t>(record.sell_restrict_cnt);
+    const std::int64_t left = std::max<std::int64_t>(most - productInst.BaseInfo().BuyCount, 0);
+    slot_view::Write(
+        m_txBuyCondition,
+        product_rules::RestrictText(record.sell_restrict, static_cast<int>(left), static_cast<int>(most)));
+}
+
+void NShopProductGui::UpdateLimitCount(const NProductData* /*prodData*/, const NetCashProductInfo& record) {
+    if (!m_txBuyCondition) {
+        return;
+    }
+    slot_view::Show(m_txBuyCondition, true);
+    const int most = static_cast<int>(record.sell_restrict_cnt);
+    slot_view::Write(m_txBuyCondition, product_rules::RestrictText(record.sell_restrict, most, most));
+    slot_view::Show(m_txSellingState_SellingState, false);
+}
+
+void NShopProductGui::UpdateLimitCount(const NProductData& prodData, int buyCount) {
+    if (!m_txBuyCondition || prodData.m_ProductType == NProductType::Cash) {
+        return;
+    }
+    slot_view::Show(m_txBuyCondition, true);
+    slot_view::Write(m_txBuyCondition,
+                     product_rules::LimitTypeText(prodData.m_ProductType, prodData.m_maxBuy - buyCount,
+                                                  prodData.m_maxBuy));
+}
+
+void NShopProductGui::UpdateEvent(const NProductData& prodData) {
+    slot_view::Show(m_objEvent, false);
+    const NEventInven* events = NEventInven::sm_Instance.Get();
+    if (!events) {
+        return;
+    }
+    if (events->IsEventProduct(&prodData, NEventType::ShopFirstRubyPurchase)) {
+        if (const NetEventInfo* first = events->GetEnableEvent(NEventType::ShopFirstRubyPurchase)) {
+            slot_view::Write(m_txEventCount,
+                             eng::TextFormat::Format("{0}/{1}", std::max(first->Data1 - first->UserData1, 0),
+                                                     first->Data1));
+        }
+        slot_view::Show(m_ObjBandEvent, true);
+        return;
+    }
+    // A total-cash event product shows no band of its own here, nor does any other product.
+    slot_view::Show(m_ObjBandEvent, false);
+}
+
+void NShopProductGui::ClearPriceBase() {
+    for (auto* object : {&m_BuyBase,
+                         &m_GoldPriceBase,
+                         &m_JewelDiaPriceBase,
+                         &m_JewelPriceBase,
+                         &m_HonorPriceBase,
+                         &m_TrophyPriceBase,
+                         &m_DiaPriceBase,
+                         &m_FlagPriceBase,
+                         &m_DragonScalesPriceBase,
+                         &m_DragonScales2PriceBase,
+                         &m_DragonScales3PriceBase,
+                         &m_CashPriceBase,
+                         &m_DiaBonusBase,
+                         &m_SoldoutBase,
+                         &m_SelWaitBase,
+                         &m_ObjBandHot,
+                         &m_ObjBandNew,
+                         &m_ObjBandSale,
+                         &m_ObjBandBonus,
+                         &m_ObjBandEvent,
+                         &m_objTableBtn,
+                         &m_ObjBandRenewal}) {
+        slot_view::Show(*object, false);
+    }
+    slot_view::Write(m_txPrice, "");
+}
+
+void NShopProductGui::ShowBonusDiamonds(const NProductData& row) {
+    if (!row.m_RewardData) {
+        return;
+    }
+    for (const auto& reward : row.m_RewardData->m_Rewards) {
+        if (reward && reward->m_RewardObtain == NRewardWay::ShopBonus &&
+            reward->Reposit() == NRewardReposit::DiamondInven) {
+            slot_view::Show(m_DiaBonusBase, true);
+            slot_view::Write(m_txBonusDia, eng::TextFormat::Format(
+                                               NUtil::Localize("Product_NS_Bonus_Dia"),
+                                               reward->GetCount(NRewardData::NRewardBase::CountType::Min)));
+            return;
+        }
+    }
+}
+
+void NShopProductGui::ShowDisplayModel(const NProductData& row) {
+    if (eng::SceneObject* old = m_ProductPrefabObj.Get()) {
+        eng::World::Destroy(old);
+    }
+    m_ProductPrefabObj.Reset();
+    NManagerBase* manager = NManagerBase::sm_BaseInstance.Get();
+    if (!manager || row.m_ProductPrefabPath.empty()) {
+        return;
+    }
+    m_ProductPrefabObj = eng::Ref<eng::SceneObject>(
+        manager->PushDialog(row.m_ProductPrefabPath, &Owner(), GameLoad::CachingType::Mortality_LoadStep));
 }
 
 void NShopProductGui::Update() {
@@ -123,7 +331,7 @@ void NShopProductGui::Update() {
 }
 
 void NShopProductGui::UpdateTimer() {
-    const NProductData* row = Row();
+    const std::shared_ptr<const NProductData> row = Row();
     if (!row || !Owner().ActiveInHierarchy()) {
         return;
     }
@@ -134,11 +342,12 @@ void NShopProductGui::UpdateTimer() {
     }
     const eng::DateTime now = product_rules::Now();
     if (!product_rules::InShowWindow(*record, now)) {
-        // Past its show window the product leaves the list.
+        // Past its show window the product leaves the list; the rebuild has put this slot away or given it
+        // another product, so nothing more is drawn here.
         if (NSceneShopRootGui* shop = NSceneShopRootGui::sm_Instance.Get()) {
             shop->UpdateSceneShopRootGui();
+            return;
         }
-        return;
     }
     if (product_rules::InSaleWindow(*record, now)) {
         if (record->product_type == 5) {
@@ -146,7 +355,7 @@ void NShopProductGui::UpdateTimer() {
         }
         return;
     }
-    slot_view::Write(m_txPrice, "");
+    ClearPriceBase();
     const bool waiting = product_rules::IsSaleWaiting(*record, now);
     if (waiting) {
         slot_view::Write(m_txBuyTimer, NUtil::GetTimeString(record->start_date - now));
@@ -158,13 +367,30 @@ void NShopProductGui::UpdateTimer() {
 }
 
 void NShopProductGui::OnClick_Purchase() {
-    const NProductData* row = Row();
+    const std::shared_ptr<const NProductData> row = Row();
     if (!row) {
         eng::Log::Error("OnClick_Purchase::m_ProductData is null.");
         return;
     }
-    if (const std::string message = NShopInven::Instance().GetBuyProductErrorMessage(row); !message.empty()) {
-        NOkMessageBox::OpenMessageBox(NUtil::Localize("Label_Common_Notify"), message, nullptr, "");
+    auto notify = [](const char* message) {
+        NOkMessageBox::OpenMessageBox(NUtil::Localize("Label_Common_Notify"), NUtil::Localize(message),
+                                      nullptr, "");
+    };
+    switch (row->m_SellingState) {
+        case NSellingState::Selling:
+        case NSellingState::ApproachingSoldOut:
+            break;
+        case NSellingState::Ready:
+            notify("Message_Shop_Ready");
+            return;
+        case NSellingState::SoldOut:
+            notify("Message_Shop_SoldOut");
+            return;
+        default:
+            return;
+    }
+    if (NShopInven::Instance().IsBuyLimitReached(*row)) {
+        notify("ERROR_SHOP_MAX_BUY_COUNT");
         return;
     }
     if (!row->m_CostumeSet.empty()) {
@@ -173,7 +399,7 @@ void NShopProductGui::OnClick_Purchase() {
         }
         return;
     }
-    auto product = m_ProductInst ? m_ProductInst : std::make_shared<NProductInstance>(m_ProductData);
+    auto product = m_ProductInst ? m_ProductInst : std::make_shared<NProductInstance>(row);
     NManagerBase* manager = NManagerBase::sm_BaseInstance.Get();
     const NSession* session = NSession::sm_Session();
     const NSceneStage stage = session ? session->CurrentStage() : NSceneStage::SceneStage_None;
@@ -191,31 +417,112 @@ void NShopProductGui::OnClick_Purchase() {
     }
 }
 
+void NShopProductGui::OnClick_ShowList() {
+    const std::shared_ptr<const NProductData> row = Row();
+    if (!row) {
+        return;
+    }
+    NProductTableGui* table = NProductTableGui::sm_Instance.Get();
+    if (!table) {
+        if (NManagerBase* manager = NManagerBase::sm_BaseInstance.Get()) {
+            eng::SceneObject* pushed =
+                manager->PushDialog(NProductTableGui::kPath, GameLoad::CachingType::Mortality_LoadStep);
+            table = pushed ? pushed->GetComponent<NProductTableGui>() : nullptr;
+        }
+    }
+    if (table) {
+        table->StartTask(table->UpdateGui(row), "UpdateGui");
+    }
+}
+
+namespace {
+
+// A price container with its icon and label, hidden until a fill shows it.
+eng::SceneObject* AddPriceBase(eng::SceneObject& root, const char* name, const char* labelName,
+                               eng::Ref<eng::SceneObject>& base, eng::Ref<eng::GuiLabel>& label) {
+    eng::SceneObject* object = NMessageBoxSlots::AddChild(root, name, 60.0f, 0.0f);
+    eng::SceneObject* icon = NMessageBoxSlots::AddChild(*object, "Icon", -40.0f, 0.0f);
+    icon->AddComponent<eng::GuiSprite>()->SetDimensions(30, 30);
+    label = eng::Ref<eng::GuiLabel>(NMessageBoxSlots::AddLabelAt(*object, labelName, 40.0f, 0.0f, 120));
+    object->SetActive(false);
+    base = eng::Ref<eng::SceneObject>(object);
+    return object;
+}
+
+eng::Ref<eng::SceneObject> AddHidden(eng::SceneObject& parent, const char* name, float x, float y) {
+    eng::SceneObject* object = NMessageBoxSlots::AddChild(parent, name, x, y);
+    object->SetActive(false);
+    return eng::Ref<eng::SceneObject>(object);
+}
+
+}  // namespace
+
 void NShopProductGui::RegisterTemplate() {
+    NProductTableGui::RegisterTemplate();
+    NPriceGui::RegisterTemplate();
+    NProductConfirmGui::RegisterTemplate();
     NObjectTemplate::Register(kPath, "UI", [](eng::SceneObject& root) {
         auto* slot = root.AddComponent<NShopProductGui>();
-        slot->m_txProductName =
-            eng::Ref<eng::GuiLabel>(NMessageBoxSlots::AddLabelAt(root, "TxName", -300.0f, 20.0f, 300));
-        slot->m_txProductDesc =
-            eng::Ref<eng::GuiLabel>(NMessageBoxSlots::AddLabelAt(root, "TxDesc", -300.0f, -20.0f, 300));
-        slot->m_txPrice =
-            eng::Ref<eng::GuiLabel>(NMessageBoxSlots::AddLabelAt(root, "TxPrice", 0.0f, 0.0f, 220));
-        slot->m_txBuyCondition =
-            eng::Ref<eng::GuiLabel>(NMessageBoxSlots::AddLabelAt(root, "TxBuyCondition", 180.0f, 20.0f, 160));
-        slot->m_txBuyTimer =
-            eng::Ref<eng::GuiLabel>(NMessageBoxSlots::AddLabelAt(root, "TxBuyTimer", 180.0f, -20.0f, 160));
-        eng::SceneObject* soldOut = NMessageBoxSlots::AddChild(root, "SoldoutBase", 0.0f, 0.0f);
-        slot->m_txSoldout =
-            eng::Ref<eng::GuiLabel>(NMessageBoxSlots::AddLabelAt(*soldOut, "TxSoldout", 0.0f, 0.0f, 200));
-        soldOut->SetActive(false);
-        slot->m_SoldoutBase = eng::Ref<eng::SceneObject>(soldOut);
-        eng::SceneObject* waiting = NMessageBoxSlots::AddChild(root, "SelWaitBase", 0.0f, 0.0f);
-        waiting->SetActive(false);
-        slot->m_SelWaitBase = eng::Ref<eng::SceneObject>(waiting);
-        eng::SceneObject* buy = NMessageBoxSlots::AddChild(root, "BuyBase", 0.0f, 0.0f);
-        buy->SetActive(false);
-        slot->m_BuyBase = eng::Ref<eng::SceneObject>(buy);
+        auto label = [&root](const char* name, float x, float y, int width) {
+            return eng::Ref<eng::GuiLabel>(NMessageBoxSlots::AddLabelAt(root, name, x, y, width));
+        };
+        slot->m_txProductName = label("TxName", -300.0f, 20.0f, 300);
+        slot->m_txProductDesc = label("TxDesc", -300.0f, -20.0f, 300);
+        slot->m_txProductCount = label("TxProductCount", -120.0f, 20.0f, 60);
+        slot->m_txPrice = label("TxPrice", 0.0f, 30.0f, 220);
+        slot->m_txBuyCondition = label("TxBuyCondition", 180.0f, 20.0f, 160);
+        slot->m_txBuyTimer = label("TxBuyTimer", 180.0f, -20.0f, 160);
+        slot->m_txSellingState_RemainCount = label("TxSellingState_RemainCount", 180.0f, 0.0f, 160);
+        slot->m_txSellingState_SellingState = label("TxSellingState_SellingState", 180.0f, 0.0f, 160);
+        AddPriceBase(root, "GoldPriceBase", "TxGoldPrice", slot->m_GoldPriceBase, slot->m_txGoldPrice);
+        eng::SceneObject* pair = AddPriceBase(root, "JewelDiaPriceBase", "TxJDJewelPrice",
+                                              slot->m_JewelDiaPriceBase, slot->m_txJDJewelPrice);
+        slot->m_txJDDiaPrice =
+            eng::Ref<eng::GuiLabel>(NMessageBoxSlots::AddLabelAt(*pair, "TxJDDiaPrice", 120.0f, 0.0f, 120));
+        AddPriceBase(root, "JewelPriceBase", "TxJewelPrice", slot->m_JewelPriceBase, slot->m_txJewelPrice);
+        AddPriceBase(root, "HonorPriceBase", "TxHonorPrice", slot->m_HonorPriceBase, slot->m_txHonorPrice);
+        AddPriceBase(root, "TrophyPriceBase", "TxTrophyPrice", slot->m_TrophyPriceBase,
+                     slot->m_txTrophyPrice);
+        AddPriceBase(root, "DiaPriceBase", "TxDiaPrice", slot->m_DiaPriceBase, slot->m_txDiaPrice);
+        AddPriceBase(root, "FlagPriceBase", "TxFlagPrice", slot->m_FlagPriceBase, slot->m_txFlagPrice);
+        AddPriceBase(root, "DragonScalesPriceBase", "TxDragonScalesPrice", slot->m_DragonScalesPriceBase,
+                     slot->m_txDragonScalesPrice);
+        AddPriceBase(root, "DragonScales2PriceBase", "TxDragonScales2Price", slot->m_DragonScales2PriceBase,
+                     slot->m_txDragonScales2Price);
+        AddPriceBase(root, "DragonScales3PriceBase", "TxDragonScales3Price", slot->m_DragonScales3PriceBase,
+                     slot->m_txDragonScales3Price);
+        AddPriceBase(root, "CashPriceBase", "TxCashPrice", slot->m_CashPriceBase, slot->m_txCashPrice);
+        eng::SceneObject* bonus = NMessageBoxSlots::AddChild(root, "DiaBonusBase", 60.0f, -30.0f);
+        slot->m_txBonusDia =
+            eng::Ref<eng::GuiLabel>(NMessageBoxSlots::AddLabelAt(*bonus, "TxBonusDia", 0.0f, 0.0f, 160));
+        bonus->SetActive(false);
+        slot->m_DiaBonusBase = eng::Ref<eng::SceneObject>(bonus);
+        slot->m_SoldoutBase = AddHidden(root, "SoldoutBase", 0.0f, 0.0f);
+        slot->m_txSoldout = eng::Ref<eng::GuiLabel>(
+            NMessageBoxSlots::AddLabelAt(*slot->m_SoldoutBase.Get(), "TxSoldout", 0.0f, 0.0f, 200));
+        slot->m_SelWaitBase = AddHidden(root, "SelWaitBase", 0.0f, 0.0f);
+        slot->m_BuyBase = AddHidden(root, "BuyBase", 60.0f, 0.0f);
+        NMessageBoxSlots::AddButton(*slot->m_BuyBase.Get(), "Btn_Buy", 0.0f, 0.0f, slot, "OnClick_Purchase",
+                                    "Tag_Purchase");
+        slot->m_objEvent = AddHidden(root, "Event", -380.0f, 30.0f);
+        slot->m_txEventCount = eng::Ref<eng::GuiLabel>(
+            NMessageBoxSlots::AddLabelAt(*slot->m_objEvent.Get(), "TxEventCount", 0.0f, 0.0f, 80));
+        slot->m_ObjBandHot = AddHidden(root, "BandHot", -420.0f, 30.0f);
+        slot->m_ObjBandNew = AddHidden(root, "BandNew", -420.0f, 30.0f);
+        slot->m_ObjBandSale = AddHidden(root, "BandSale", -420.0f, 30.0f);
+        slot->m_ObjBandBonus = AddHidden(root, "BandBonus", -420.0f, 30.0f);
+        slot->m_ObjBandEvent = AddHidden(root, "BandEvent", -420.0f, 30.0f);
+        slot->m_ObjBandRenewal = AddHidden(root, "BandRenewal", -420.0f, 30.0f);
+        slot->m_objTableBtn =
+            eng::Ref<eng::SceneObject>(&NMessageBoxSlots::AddButton(root, "Btn_Table", 190.0f, 0.0f, slot,
+                                                                    "OnClick_ShowList", "Tag_List")
+                                            ->Owner());
+        slot->m_objTableBtn->SetActive(false);
         NMessageBoxSlots::AddButton(root, "Btn_Purchase", 360.0f, 0.0f, slot, "OnClick_Purchase",
                                     "Tag_Purchase");
+    });
+    // The sample pack's product picture: a framed sprite under the slot.
+    NObjectTemplate::Register(kSamplePicturePath, "UI", [](eng::SceneObject& root) {
+        root.AddComponent<eng::GuiSprite>()->SetDimensions(80, 80);
     });
 }

@@ -10,7 +10,7 @@
 void NPanelShopMileageRewardHelpDlg::ShowGrade(int grade) {
     NShopMileageRewardTableDlg::sm_MileageProductIndex = NConstantsCS::Shop_Mileage::GradeProduct(grade);
     if (NShopMileageRewardTableDlg* open = NShopMileageRewardTableDlg::sm_Instance.Get()) {
-        open->UpdateGui();
+        open->UpdateMileageReward();
         return;
     }
     if (NManagerBase* manager = NManagerBase::sm_BaseInstance.Get()) {

@@ -1,0 +1,41 @@
+#include "client/shop/screens/NPriceGui.h"
+
+#include "client/app/NUtil.h"
+#include "client/resources/NObjectTemplate.h"
+#include "client/shop/screens/NYSPriceDlg.h"
+#include "engine/core/SceneObject.h"
+#include "engine/gui/GuiLabel.h"
+#include "engine/gui/GuiTable.h"
+
+void NPriceGui::SetGui(WealthType wealth, std::uint32_t price, std::string fix) {
+    m_Wealth = wealth;
+    m_Price = price;
+    m_Fix = std::move(fix);
+    m_NeedUpdate = true;
+}
+
+void NPriceGui::Update() {
+    if (m_NeedUpdate) {
+        m_NeedUpdate = false;
+        UpdateGui();
+    }
+}
+
+void NPriceGui::UpdateGui() {
+    NYSPriceDlg::ShowPrice(m_WealthIcons, nullptr, m_Wealth, 0);
+    if (eng::GuiLabel* label = m_lbPrice.Get()) {
+        // The short form: from a thousand on in whole thousands, as the offers' narrow price rows read it.
+        label->SetText(!m_Fix.empty() ? m_Fix : NUtil::GetMoneyString(static_cast<double>(m_Price), 0));
+    }
+    if (eng::GuiTable* table = m_UITable.Get()) {
+        table->Reposition();
+    }
+}
+
+void NPriceGui::RegisterTemplate() {
+    NObjectTemplate::Register(kPath, "UI", [](eng::SceneObject& root) {
+        auto* entry = root.AddComponent<NPriceGui>();
+        entry->m_UITable = eng::Ref<eng::GuiTable>(root.AddComponent<eng::GuiTable>());
+        NYSPriceDlg::AddPriceLine(root, entry->m_lbPrice, entry->m_WealthIcons);
+    });
+}
