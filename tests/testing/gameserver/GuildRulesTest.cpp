@@ -373,3 +373,60 @@ TEST_F(GuildRulesTest, TheStorageTakesDepositsForGoldAndGivesAMemberTwoItemsADay
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(GuildRulesTest, TheCastleLaboratorysLevelGivesTheGuildItsRoom) {
+    const std::uint64_t guild = Found("ann", "Alpha", true);
+    auto& guilds = m_Store.Shared().guilds.guilds;
+    auto record = std::ranges::find(guilds, guild, [](const auto& g) { return g.info.guild_seq; });
+    ASSERT_NE(record, guilds.end());
+    // A castle of level 2 holds 15 members: the tenth and eleventh joiners still come in.
+    record->labs.push_back({NGuildLaboratory::Castle, 2, NGuildLabState::Normal, {}});
+    const int room = NGuildInven::GetLabAbility_Castle_MaxGuildMember(2);
+    ASSERT_EQ(room, 15);
+    for (int i = 1; i < room; ++i) {
+        const std::string name = "joiner" + std::to_string(i);
+        m_Store.SetHeroes(name, {});
+        Of(name.c_str()).sessionKey = "key-" + name;
+        ASSERT_EQ(Code(Ask(name.c_str(), "GuildJoinPublic", "\"guild_seq\":" + std::to_string(guild))), C::OK)
+            << i;
+    }
+    const std::string before = State();
+    EXPECT_EQ(Code(Ask("bob", "GuildJoinPublic", "\"guild_seq\":" + std::to_string(guild))),
+              C::ERROR_GUILD_JOIN_PUBLIC_MEMBER_CNT);
+    EXPECT_EQ(State(), before);
+}
+
+TEST_F(GuildRulesTest, GoldSendsAreCountedPerDayAndANewDayGivesThemAgain) {
+    const std::uint64_t guild = Found("ann", "Alpha", true);
+    ASSERT_EQ(Code(Ask("bob", "GuildJoinPublic", "\"guild_seq\":" + std::to_string(guild))), C::OK);
+    auto& guilds = m_Store.Shared().guilds.guilds;
+    auto record = std::ranges::find(guilds, guild, [](const auto& g) { return g.info.guild_seq; });
+    ASSERT_NE(record, guilds.end());
+    record->info.guild_gold = 1000000;
+    const std::string send = "\"to_user_seq\":" + No("bob") + ",\"gold\":100";
+    for (int i = 1; i <= NConstantsCS::GuildDefine::SEND_GOLD_DAILY_MAX_CNT; ++i) {
+        WebPacket::GuildGoldSendRecords::Response reply;
+        ASSERT_TRUE(eng::JsonCodec::Decode(Ask("ann", "GuildGoldSend", send), reply));
+        ASSERT_EQ(reply.ret_code, C::OK);
+        EXPECT_EQ(reply.send_cnt, i);
+    }
+    const std::string before = State();
+    EXPECT_EQ(Code(Ask("ann", "GuildGoldSend", send)), C::ERROR_GUILD_GOLD_SEND_CNT);
+    EXPECT_EQ(State(), before);
+
+    m_Store.SetDayOffset(1);
+    WebPacket::GuildMemberListRecords::Response members;
+    ASSERT_TRUE(eng::JsonCodec::Decode(Ask("ann", "GuildMemberList", "\"guild_seq\":" + std::to_string(guild)),
+                                       members));
+    for (const NetGuildMemberInfo& member : members.guild_members) {
+        EXPECT_EQ(member.gold_send_cnt, 0) << "yesterday's sends do not count today";
+    }
+    WebPacket::GuildGoldSendRecords::Response reply;
+    ASSERT_TRUE(eng::JsonCodec::Decode(Ask("ann", "GuildGoldSend", send), reply));
+    EXPECT_EQ(reply.ret_code, C::OK);
+    EXPECT_EQ(reply.send_cnt, 1);
+}
+
+}  // namespace
