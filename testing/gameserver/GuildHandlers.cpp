@@ -2,16 +2,16 @@
 
 #include "client/data/NConstantsCS.h"
 #include "client/data/NDataManager.h"
+#include "client/data/NGuildSkillData.h"
+#include "client/model/guild/NGuildInven.h"
 #include "client/model/social/NPostInstance.h"
 #include "client/net/packets/guild/WebPacketGuildFounding.h"
 #include "client/net/packets/guild/WebPacketGuildMembership.h"
-#include "client/net/packets/guild/WebPacketGuildRewards.h"
-#include "client/data/NGuildSkillData.h"
-#include "client/model/guild/NGuildInven.h"
 #include "client/net/packets/guild/WebPacketGuildResearch.h"
-#include "testing/gameserver/RewardGrants.h"
+#include "client/net/packets/guild/WebPacketGuildRewards.h"
 #include "engine/text/Utf.h"
 #include "testing/gameserver/HandlerSupport.h"
+#include "testing/gameserver/RewardGrants.h"
 
 #include <algorithm>
 #include <limits>
@@ -210,7 +210,8 @@ std::optional<WebResultCode> JoinRefusal(const Membership& mine) {
 // The requests the user sent lapse once the user is in a guild.
 void DropRequestsOf(GuildWorld& world, std::uint64_t userNo) {
     for (GuildRecord& guild : world.guilds) {
-        std::erase_if(guild.requests, [userNo](const NetGuildJoinReqRecvInfo& r) { return r.user_seq == userNo; });
+        std::erase_if(guild.requests,
+                      [userNo](const NetGuildJoinReqRecvInfo& r) { return r.user_seq == userNo; });
     }
 }
 

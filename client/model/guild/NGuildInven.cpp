@@ -258,7 +258,8 @@ void NGuildInven::InfoClear() {
 
 int NGuildInven::GuildLevel() const {
     if (const NGuildInstance* guild = MyGuildInst()) {
-        m_GuildLevel = std::clamp(guild->Level(), 1, static_cast<int>(NConstantsCS::Restriction::MaxGuildLevel));
+        m_GuildLevel =
+            std::clamp(guild->Level(), 1, static_cast<int>(NConstantsCS::Restriction::MaxGuildLevel));
     }
     return m_GuildLevel;
 }

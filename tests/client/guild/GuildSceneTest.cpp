@@ -71,7 +71,8 @@ TEST_F(GuildSceneTest, TheCastleTabHidesWhileLockedAndShowsItsOwnTopMenu) {
     for (const bool locked : {false, true}) {
         m_Data->m_PolicyData = std::make_shared<NPolicyData>();
         if (locked) {
-            m_Data->m_PolicyData->m_LockContent.push_back({NPlatform::Android, NPolicyLockContent::Guild_Catle});
+            m_Data->m_PolicyData->m_LockContent.push_back(
+                {NPlatform::Android, NPolicyLockContent::Guild_Catle});
         }
         NSceneGuildRootGui* root = OpenRoot();
         ASSERT_NE(root, nullptr);

@@ -420,8 +420,8 @@ TEST_F(GuildRulesTest, GoldSendsAreCountedPerDayAndANewDayGivesThemAgain) {
 
     m_Store.SetDayOffset(1);
     WebPacket::GuildMemberListRecords::Response members;
-    ASSERT_TRUE(eng::JsonCodec::Decode(Ask("ann", "GuildMemberList", "\"guild_seq\":" + std::to_string(guild)),
-                                       members));
+    ASSERT_TRUE(eng::JsonCodec::Decode(
+        Ask("ann", "GuildMemberList", "\"guild_seq\":" + std::to_string(guild)), members));
     for (const NetGuildMemberInfo& member : members.guild_members) {
         EXPECT_EQ(member.gold_send_cnt, 0) << "yesterday's sends do not count today";
     }

@@ -28,7 +28,8 @@ NetGuildCardInfo Card(std::uint64_t seq, NTroopsNo troop, std::uint8_t slot) {
 
 std::vector<std::uint64_t> GateSeqs(const NGuildInstance& guild, NTroopsNo troop) {
     std::vector<std::uint64_t> seqs;
-    for (const auto& hero : guild.GuildCastleInst->TroopDic.GetDeckCardList(TroopType::Troop_GuildGate, troop)) {
+    for (const auto& hero :
+         guild.GuildCastleInst->TroopDic.GetDeckCardList(TroopType::Troop_GuildGate, troop)) {
         seqs.push_back(hero->Card_Seq());
     }
     std::ranges::sort(seqs);

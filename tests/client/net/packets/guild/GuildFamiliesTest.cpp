@@ -580,9 +580,10 @@ TEST_F(GuildFamiliesTest, AGuildSeenKeepsTheCastleItsCastleAnswerTold) {
     NGuildCastleInstance* castle = m_Guild->MyGuildInst()->GuildCastleInst.get();
     ASSERT_NE(castle, nullptr) << "every guild record owns a castle from the start";
     EXPECT_FALSE(castle->RecvCastleInfo());
-    m_Server->SetReply("GuildCastleInfo",
-                       R"({"ret_code":0,"guild_castle":{"castle_gate_1_max_hp":500,"castle_gate_1_current_hp":)"
-                       R"(300,"castle_gate_2_level":4}})");
+    m_Server->SetReply(
+        "GuildCastleInfo",
+        R"({"ret_code":0,"guild_castle":{"castle_gate_1_max_hp":500,"castle_gate_1_current_hp":)"
+        R"(300,"castle_gate_2_level":4}})");
     ASSERT_TRUE(Run(m_Session->Process_GuildCastleInfo(9)));
     EXPECT_TRUE(castle->RecvCastleInfo()) << LastPosted("GuildCastleInfo");
     EXPECT_EQ(castle->GetGateHP(NGuildGate::GateDoor), 300);
