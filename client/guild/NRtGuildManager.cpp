@@ -15,6 +15,7 @@
 void NRtGuildManager::Awake() {
     NGuildManager::Awake();
     sm_Instance = eng::Ref<NRtGuildManager>(this);
+    m_GateDestroyEffList = {};
 }
 
 void NRtGuildManager::Start() {

@@ -2,6 +2,9 @@
 
 #include "client/guild/NGuildManager.h"
 
+#include "engine/core/Object.h"
+
+#include <array>
 #include <string>
 
 // The guild scene's own manager: the guild's background requests and the main screen by membership (the
@@ -15,6 +18,8 @@ public:
 
     std::string m_NoneGuildMenberGuiPath;
     int m_GuildLobbyIdx = 0;
+    // The gates' destruction effects now shown, gate 1 at index 0 (the castle's effects fill them).
+    std::array<eng::Ref<eng::SceneObject>, 4> m_GateDestroyEffList;
 
     void Awake() override;
     void Start() override;

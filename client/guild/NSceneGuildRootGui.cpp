@@ -20,6 +20,7 @@
 #include "engine/gui/GuiSprite.h"
 #include "engine/gui/GuiToggle.h"
 
+#include <algorithm>
 #include <string>
 
 namespace {
@@ -142,13 +143,27 @@ void NSceneGuildRootGui::UpdateToggleReservation() {
     }
 }
 
+bool NSceneGuildRootGui::TurnedOff() const {
+    // Choosing a tab turns the open tab's toggle off first, which calls that tab's handler too: that call
+    // must not open the tab again (both toggles would stay on, and the old tab could not be chosen back).
+    const eng::GuiToggle* sender = eng::GuiToggle::Current();
+    return sender && !sender->Value() &&
+           std::ranges::any_of(m_GuildToggles, [sender](const auto& t) { return t.Get() == sender; });
+}
+
 void NSceneGuildRootGui::OpenTab(GuildMenu menu) {
+    if (TurnedOff()) {
+        return;
+    }
     m_MenuIndex = menu;
     m_Panels.Show(static_cast<std::size_t>(menu), Owner());
     UpdateToggle();
 }
 
 void NSceneGuildRootGui::OnToggle_Member() {
+    if (TurnedOff()) {
+        return;
+    }
     NGuildWidgets::Show(m_NewMemberObj, false);
     m_MenuIndex = Menu::GM_MEMBER;
     m_Panels.Show(static_cast<std::size_t>(Menu::GM_MEMBER), Owner());

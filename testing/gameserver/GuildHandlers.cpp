@@ -2,16 +2,16 @@
 
 #include "client/data/NConstantsCS.h"
 #include "client/data/NDataManager.h"
+#include "client/data/NGuildSkillData.h"
+#include "client/model/guild/NGuildInven.h"
 #include "client/model/social/NPostInstance.h"
 #include "client/net/packets/guild/WebPacketGuildFounding.h"
 #include "client/net/packets/guild/WebPacketGuildMembership.h"
-#include "client/net/packets/guild/WebPacketGuildRewards.h"
-#include "client/data/NGuildSkillData.h"
-#include "client/model/guild/NGuildInven.h"
 #include "client/net/packets/guild/WebPacketGuildResearch.h"
-#include "testing/gameserver/RewardGrants.h"
+#include "client/net/packets/guild/WebPacketGuildRewards.h"
 #include "engine/text/Utf.h"
 #include "testing/gameserver/HandlerSupport.h"
+#include "testing/gameserver/RewardGrants.h"
 
 #include <algorithm>
 #include <limits>
@@ -169,8 +169,12 @@ bool NameLengthOk(const std::string& name) {
            length <= static_cast<std::size_t>(NConstantsCS::GuildSetting::Guild_Name_Length_Max);
 }
 
-std::size_t MemberMax() {
-    return Define::GUILD_DEFAULT_MEMBER_COUNT;
+std::uint16_t LabLevelOf(const GuildRecord& guild, NGuildLaboratory type);
+
+// The room the guild's castle laboratory gives (10 at its first level).
+std::size_t MemberMax(const GuildRecord& guild) {
+    return static_cast<std::size_t>(
+        NGuildInven::GetLabAbility_Castle_MaxGuildMember(LabLevelOf(guild, NGuildLaboratory::Castle)));
 }
 
 // What the member's grade and the guild's permissions allow.
@@ -206,12 +210,19 @@ std::optional<WebResultCode> JoinRefusal(const Membership& mine) {
 // The requests the user sent lapse once the user is in a guild.
 void DropRequestsOf(GuildWorld& world, std::uint64_t userNo) {
     for (GuildRecord& guild : world.guilds) {
-        std::erase_if(guild.requests, [userNo](const NetGuildJoinReqRecvInfo& r) { return r.user_seq == userNo; });
+        std::erase_if(guild.requests,
+                      [userNo](const NetGuildJoinReqRecvInfo& r) { return r.user_seq == userNo; });
     }
 }
 
 bool SameDay(eng::DateTime a, eng::DateTime b) {
     return a.Date() == b.Date();
+}
+
+// The member's gold sends of today: a count of an earlier day is spent.
+std::uint8_t GoldSendsToday(const GuildWorld& world, const NetGuildMemberInfo& member, eng::DateTime now) {
+    auto sent = world.goldSendDays.find(member.user_seq);
+    return sent != world.goldSendDays.end() && SameDay(sent->second, now) ? member.gold_send_cnt : 0;
 }
 
 // Founding and information.
@@ -447,7 +458,7 @@ std::string JoinPublic(AccountStore& store, Account& account, const std::string&
     if (request.battle_point < guild->info.condition_user_battle_point) {
         return Code(C::ERROR_GUILD_JOIN_PUBLIC_CONDITION_BATTLEPOINT);
     }
-    if (guild->members.size() >= MemberMax()) {
+    if (guild->members.size() >= MemberMax(*guild)) {
         return Code(C::ERROR_GUILD_JOIN_PUBLIC_MEMBER_CNT);
     }
     const eng::DateTime now = store.ServerNow();
@@ -536,7 +547,7 @@ std::string JoinReqAccept(AccountStore& store, Account& account, const std::stri
     if (GuildOfUser(world, request.approve_user_seq)) {
         return Code(C::ERROR_GUILD_JOIN_REQ_ACCEPT_EXISTS);
     }
-    if (mine.guild->members.size() >= MemberMax()) {
+    if (mine.guild->members.size() >= MemberMax(*mine.guild)) {
         return Code(C::ERROR_GUILD_JOIN_REQ_ACCEPT_MAX_COUNT);
     }
     const eng::DateTime now = store.ServerNow();
@@ -600,6 +611,9 @@ std::string MemberList(AccountStore& store, Account&, const std::string& json) {
     }
     WebPacket::GuildMemberListRecords::Response reply;
     reply.guild_members = guild->members;
+    for (NetGuildMemberInfo& member : reply.guild_members) {
+        member.gold_send_cnt = GoldSendsToday(World(store), member, store.ServerNow());
+    }
     return Answer(reply);
 }
 
@@ -835,6 +849,9 @@ std::string GoldSend(AccountStore& store, Account& account, const std::string& j
     if (!target) {
         return Code(C::ERROR_GUILD_TARGET_NOT_MEMBER);
     }
+    GuildWorld& world = World(store);
+    const eng::DateTime now = store.ServerNow();
+    mine.member->gold_send_cnt = GoldSendsToday(world, *mine.member, now);
     if (mine.member->gold_send_cnt >= Define::SEND_GOLD_DAILY_MAX_CNT) {
         return Code(C::ERROR_GUILD_GOLD_SEND_CNT);
     }
@@ -845,6 +862,7 @@ std::string GoldSend(AccountStore& store, Account& account, const std::string& j
     }
     mine.guild->info.guild_gold -= request.gold;
     ++mine.member->gold_send_cnt;
+    world.goldSendDays[account.userNo] = now;
     if (Account* receiver = store.FindByUserNo(request.to_user_seq)) {
         const std::uint64_t gold = static_cast<std::uint64_t>(receiver->userInfo.gold) + request.gold;
         receiver->userInfo.gold = static_cast<std::uint32_t>(std::min<std::uint64_t>(gold, 0xffffffff));

@@ -41,7 +41,7 @@ struct GuildRecord {
 };
 
 // Every guild of the stand-in, shared by all accounts, with the per-account guild days: the last attendance,
-// the last support gold and the rewards claimed (by account number).
+// the last support gold, the rewards claimed and the last gold sent (by account number).
 struct GuildWorld {
     std::vector<GuildRecord> guilds;
     std::uint64_t lastGuildSeq = 0;
@@ -49,11 +49,13 @@ struct GuildWorld {
     std::map<std::uint64_t, eng::DateTime> attendDays;
     std::map<std::uint64_t, eng::DateTime> supportGoldTimes;
     std::map<std::uint64_t, eng::DateTime> attendRewardDays;
+    // When each account last sent guild gold: its send count is of that day.
+    std::map<std::uint64_t, eng::DateTime> goldSendDays;
     // Each account's heroes in its guild's training.
     std::map<std::uint64_t, std::vector<NetGuildTrainingInfo>> trainings;
     ENG_RECORD(GuildWorld, ENG_FIELD(guilds), ENG_FIELD(lastGuildSeq), ENG_FIELD(seeded),
                ENG_FIELD(attendDays), ENG_FIELD(supportGoldTimes), ENG_FIELD(attendRewardDays),
-               ENG_FIELD(trainings))
+               ENG_FIELD(goldSendDays), ENG_FIELD(trainings))
 };
 
 }  // namespace testing_gameserver

@@ -91,13 +91,13 @@ int NGuildInven::GetStorageSpace(const NItemInstance* item) const {
     // More stacks than the storage's slots (the server's word) leave no room rather than a debt.
     const std::int64_t freeSlots =
         std::max<std::int64_t>(0, static_cast<std::int64_t>(NConstantsCS::GuildInven::MAX_INVEN_SLOT) -
-                                      static_cast<std::int64_t>(m_GuildStorageItems.size()));
+                                      static_cast<std::int64_t>(m_StorageItemMap.size()));
     const std::int64_t stack = item->ItemData() ? item->ItemData()->m_ItemCountMax : 0;
     if (!item->IsCountItem() || stack <= 0) {
         return static_cast<int>(freeSlots);
     }
     std::int64_t room = freeSlots * stack;
-    for (const std::shared_ptr<NItemInstance>& stored : m_GuildStorageItems) {
+    for (const std::shared_ptr<NItemInstance>& stored : m_StorageItemMap) {
         if (stored && stored->ItemIndex() == item->ItemIndex()) {
             room +=
                 std::clamp<std::int64_t>(stack - static_cast<std::int64_t>(stored->ItemCount()), 0, stack);
@@ -253,7 +253,19 @@ void NGuildInven::InfoClear() {
     m_GuildLabInfo.clear();
     GuildSkillInfo.clear();
     m_TrainingInfoList.clear();
-    m_GuildStorageItems.clear();
+    m_StorageItemMap.clear();
+}
+
+int NGuildInven::GuildLevel() const {
+    if (const NGuildInstance* guild = MyGuildInst()) {
+        m_GuildLevel =
+            std::clamp(guild->Level(), 1, static_cast<int>(NConstantsCS::Restriction::MaxGuildLevel));
+    }
+    return m_GuildLevel;
+}
+
+void NGuildInven::SetGuildLevel(int level) {
+    m_GuildLevel = std::clamp(level, 1, static_cast<int>(NConstantsCS::Restriction::MaxGuildLevel));
 }
 
 std::string NGuildInven::GuildName() const {

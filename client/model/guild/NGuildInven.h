@@ -43,9 +43,13 @@ public:
 
     // The player belongs to a guild (guild sequence not 0).
     bool ExistGuild() const { return m_GuildSeq != 0; }
-    int GuildLevel() const { return m_GuildLevel; }
-    // Never below 1.
-    void SetGuildLevel(int level) { m_GuildLevel = level < 1 ? 1 : level; }
+    // The own guild's number; 0 for none.
+    std::uint64_t GuildSeq() const { return m_GuildSeq; }
+    void SetGuildSeq(std::uint64_t guildSeq) { m_GuildSeq = guildSeq; }
+    // The own guild's level: its record's (kept as the last known) while it is held, else the level the
+    // login gave; 0 before any. Set or read, it stays within 1 and the highest guild level.
+    int GuildLevel() const;
+    void SetGuildLevel(int level);
     // Forgets the own guild: grade back to Normal, no war, every dirty mark set again (the war-result wait
     // excepted), the reward marks off, then InfoClear. Name, level, last screen, permissions and the refresh
     // times stay.
@@ -112,9 +116,15 @@ public:
     void Push_GuildMember(std::uint64_t guild_seq, const NetGuildMemberInfo& member);
     void Pop_GuildMember(std::uint64_t guild_seq, std::uint64_t user_seq);
     const NetGuildMemberInfo* Find_GuildMember(std::uint64_t guild_seq, std::uint64_t user_seq) const;
+    // The first member of the guild whose nickname is exactly that text (case counts). Nicknames change
+    // and repeat, so the player's own row is found by user number instead.
+    const NetGuildMemberInfo* Find_GuildMemberByNickName(std::uint64_t guild_seq,
+                                                         std::string_view nick_name) const;
     // The join requests the player sent: fetched once while guildless, then kept by the replies.
     bool Request_GuildJoinReqList();
     bool IsExist_JoinReq(std::uint64_t guild_seq) const;
+    bool Exit_RequestGuild(std::uint64_t guild_seq) const { return IsExist_JoinReq(guild_seq); }
+    bool IsJoinRequest() const { return !_Requests.empty(); }
     void Push_JoinReqList(const std::vector<NetGuildJoinReqInfo>& list);
     // One entry per guild: a second request to the same guild refreshes the entry.
     void Push_JoinReq(const NetGuildJoinReqInfo& guild);
@@ -140,6 +150,7 @@ public:
     const std::vector<NetGuildInfo>& RankList() const { return _RankList; }
     int GetFirstRank() const;
     int GetRankPage() const;
+    int GetRankListCount() const { return static_cast<int>(_RankList.size()); }
     // The guild log: more than 1 minute apart unless forced (a forced ask starts from the top).
     bool Request_GuildHistory(bool forceReq);
     std::uint64_t GetLastHistoryIndex() const;
@@ -207,7 +218,8 @@ public:
     void Update_MySendTroops();
 
     // The guild storage as its replies last told it, one entry per stack.
-    std::vector<std::shared_ptr<NItemInstance>> m_GuildStorageItems;
+    std::vector<std::shared_ptr<NItemInstance>> m_StorageItemMap;
+    const std::vector<std::shared_ptr<NItemInstance>>& StorageItemMap() const { return m_StorageItemMap; }
     // What the storage still takes of the item: its free slots (of MAX_INVEN_SLOT), and for a stacking item
     // the free slots times its stack size plus the room left in the stored stacks of the same item.
     int GetStorageSpace(const NItemInstance* item) const;
@@ -280,6 +292,13 @@ public:
     // replies last told them.
     std::vector<NetGuildLabInfo> m_GuildLabInfo;
     std::vector<NetGuildTrainingInfo> m_TrainingInfoList;
+    const std::vector<NetGuildLabInfo>& GuildLabInfo() const { return m_GuildLabInfo; }
+    void SetGuildLabInfo(std::vector<NetGuildLabInfo> list) { m_GuildLabInfo = std::move(list); }
+    const std::vector<NetGuildTrainingInfo>& TrainingInfoList() const { return m_TrainingInfoList; }
+    void SetTrainingInfoList(std::vector<NetGuildTrainingInfo> list) { m_TrainingInfoList = std::move(list); }
+    int NewLab() const { return m_NewLab; }
+    int NewSkill() const { return m_NewSkill; }
+    bool NewTraining() const { return m_NewTraining; }
 
     // Research, training and storage (NGuildInvenResearch.cpp).
     // The laboratories when forced, marked stale or more than 10 s after the last ask; completeLab names the
@@ -388,7 +407,8 @@ public:
     int m_GuildHistoryTail = 0;
     // The guild news mark.
     bool IsNew = false;
-    int m_GuildLevel = 1;
+    // Written by the level's getter too (the last level a record told).
+    mutable int m_GuildLevel = 0;
     // The guild's researched skills, as the guild replies last told them.
     std::vector<NetGuildSkillInfo> GuildSkillInfo;
 

@@ -79,6 +79,16 @@ const NetGuildMemberInfo* NGuildInven::Find_GuildMember(std::uint64_t guild_seq,
     return guild ? guild->FindMember(user_seq) : nullptr;
 }
 
+const NetGuildMemberInfo* NGuildInven::Find_GuildMemberByNickName(std::uint64_t guild_seq,
+                                                                  std::string_view nick_name) const {
+    std::shared_ptr<NGuildInstance> guild = Find_GuildInst(guild_seq);
+    if (!guild) {
+        return nullptr;
+    }
+    auto found = std::ranges::find(guild->m_MemberList, nick_name, &NetGuildMemberInfo::user_nickname);
+    return found == guild->m_MemberList.end() ? nullptr : &*found;
+}
+
 bool NGuildInven::Request_GuildJoinReqList() {
     if (!NSession::sm_Session() || m_GuildSeq != 0 || !m_Dirty_GuildJoinReqList) {
         return false;

@@ -187,7 +187,7 @@ void NGuildInven::Update_NewTraining() {
 
 void NGuildInven::UpdateItems(const std::vector<NetItemInfo>& items, bool bForceClear) {
     if (bForceClear) {
-        m_GuildStorageItems.clear();
+        m_StorageItemMap.clear();
     }
     // Always stale afterwards: a deposit or withdrawal fetches the storage again through this mark.
     m_Dirty_StorageInven = true;
@@ -197,7 +197,7 @@ void NGuildInven::UpdateItems(const std::vector<NetItemInfo>& items, bool bForce
 }
 
 void NGuildInven::UpdateItem(const NetItemInfo& item) {
-    std::erase_if(m_GuildStorageItems, [&item](const std::shared_ptr<NItemInstance>& stored) {
+    std::erase_if(m_StorageItemMap, [&item](const std::shared_ptr<NItemInstance>& stored) {
         return stored && stored->ItemSeq() == item.item_seq;
     });
     AddItem(item);
@@ -207,7 +207,7 @@ void NGuildInven::AddItem(const NetItemInfo& item) {
     if (item.item_count == 0) {
         return;
     }
-    m_GuildStorageItems.push_back(
+    m_StorageItemMap.push_back(
         std::make_shared<NItemInstance>(std::make_shared<NItemInfo>(NItemInfo::ConverToNItemInfo(item))));
 }
 

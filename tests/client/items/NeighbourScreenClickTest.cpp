@@ -168,7 +168,7 @@ TEST_F(NeighbourScreenClickTest, GuildStorageClicksOpenTheStorageItemDialogOrSay
     for (const Case& c : cases) {
         CloseDialogs();
         storage->m_Mode = c.mode;
-        guilds->m_GuildStorageItems = Storage(c.slots - 1, {stored});
+        guilds->m_StorageItemMap = Storage(c.slots - 1, {stored});
         m_Slot->SetItem_Inst(c.item());
         m_Slot->OnClick_ItemDetail();
         eng::testing::RunFrames(1);
@@ -211,7 +211,7 @@ TEST_F(NeighbourScreenClickTest, TheStorageTakesWhatItsFreeSlotsAndItsStacksOfTh
         {"no item", 3, {}, nullptr, 0},
     };
     for (const Case& c : cases) {
-        guilds.m_GuildStorageItems = Storage(c.slots - static_cast<int>(c.stored.size()), c.stored);
+        guilds.m_StorageItemMap = Storage(c.slots - static_cast<int>(c.stored.size()), c.stored);
         EXPECT_EQ(guilds.GetStorageSpace(c.item.get()), c.space) << c.what;
     }
 }

@@ -61,6 +61,12 @@ public:
     std::string State() {
         return testing_gameserver::AccountFile::Encode(m_Store.Accounts(), m_Store.Shared());
     }
+    // The stand-in's own record of the guild, or none.
+    testing_gameserver::GuildRecord* RecordOf(std::uint64_t guild) {
+        auto& guilds = m_Store.Shared().guilds.guilds;
+        auto found = std::ranges::find(guilds, guild, [](const auto& g) { return g.info.guild_seq; });
+        return found == guilds.end() ? nullptr : &*found;
+    }
     NGuildGrade Grade(const char* who, std::uint64_t guild) {
         return GuildHandlers::GradeOf(m_Store, Of(who).userNo, guild);
     }
@@ -263,9 +269,8 @@ struct RuleCase {
 TEST_F(GuildRulesTest, ResearchCostsGuildGoldByTheRulesAndRefusalsChangeNothing) {
     const std::uint64_t guild = Found("ann", "Alpha", true);
     ASSERT_EQ(Code(Ask("bob", "GuildJoinPublic", "\"guild_seq\":" + std::to_string(guild))), C::OK);
-    auto& guilds = m_Store.Shared().guilds.guilds;
-    auto record = std::ranges::find(guilds, guild, [](const auto& g) { return g.info.guild_seq; });
-    ASSERT_NE(record, guilds.end());
+    testing_gameserver::GuildRecord* record = RecordOf(guild);
+    ASSERT_NE(record, nullptr);
     // The castle's level 2: 2 x 15000 + 2 x 2 x 10000.
     const std::uint32_t price = NGuildInven::GuildLabResearchGold(NGuildLaboratory::Castle, 2);
     ASSERT_EQ(price, 70000u);
@@ -316,9 +321,8 @@ TEST_F(GuildRulesTest, ResearchCostsGuildGoldByTheRulesAndRefusalsChangeNothing)
 TEST_F(GuildRulesTest, TheStorageTakesDepositsForGoldAndGivesAMemberTwoItemsADay) {
     const std::uint64_t guild = Found("ann", "Alpha", true);
     ASSERT_EQ(Code(Ask("bob", "GuildJoinPublic", "\"guild_seq\":" + std::to_string(guild))), C::OK);
-    auto& guilds = m_Store.Shared().guilds.guilds;
-    auto record = std::ranges::find(guilds, guild, [](const auto& g) { return g.info.guild_seq; });
-    ASSERT_NE(record, guilds.end());
+    testing_gameserver::GuildRecord* record = RecordOf(guild);
+    ASSERT_NE(record, nullptr);
     std::vector<NetItemInfo> items(3);
     for (std::size_t i = 0; i < items.size(); ++i) {
         items[i].item_seq = 11 + i;
@@ -370,6 +374,61 @@ TEST_F(GuildRulesTest, TheStorageTakesDepositsForGoldAndGivesAMemberTwoItemsADay
     EXPECT_EQ(storage.item_list[0].item_count, 1u);
     const auto& bobItems = Of("bob").modes.items;
     EXPECT_EQ(std::ranges::count(bobItems, 5001u, &NetItemInfo::item_index), 2);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(GuildRulesTest, TheCastleLaboratorysLevelGivesTheGuildItsRoom) {
+    const std::uint64_t guild = Found("ann", "Alpha", true);
+    testing_gameserver::GuildRecord* record = RecordOf(guild);
+    ASSERT_NE(record, nullptr);
+    // A castle of level 2 holds 15 members: the tenth and eleventh joiners still come in.
+    record->labs.push_back({NGuildLaboratory::Castle, 2, NGuildLabState::Normal, {}});
+    const int room = NGuildInven::GetLabAbility_Castle_MaxGuildMember(2);
+    ASSERT_EQ(room, 15);
+    for (int i = 1; i < room; ++i) {
+        const std::string name = "joiner" + std::to_string(i);
+        m_Store.SetHeroes(name, {});
+        Of(name.c_str()).sessionKey = "key-" + name;
+        ASSERT_EQ(Code(Ask(name.c_str(), "GuildJoinPublic", "\"guild_seq\":" + std::to_string(guild))), C::OK)
+            << i;
+    }
+    const std::string before = State();
+    EXPECT_EQ(Code(Ask("bob", "GuildJoinPublic", "\"guild_seq\":" + std::to_string(guild))),
+              C::ERROR_GUILD_JOIN_PUBLIC_MEMBER_CNT);
+    EXPECT_EQ(State(), before);
+}
+
+TEST_F(GuildRulesTest, GoldSendsAreCountedPerDayAndANewDayGivesThemAgain) {
+    const std::uint64_t guild = Found("ann", "Alpha", true);
+    ASSERT_EQ(Code(Ask("bob", "GuildJoinPublic", "\"guild_seq\":" + std::to_string(guild))), C::OK);
+    testing_gameserver::GuildRecord* record = RecordOf(guild);
+    ASSERT_NE(record, nullptr);
+    record->info.guild_gold = 1000000;
+    const std::string send = "\"to_user_seq\":" + No("bob") + ",\"gold\":100";
+    for (int i = 1; i <= NConstantsCS::GuildDefine::SEND_GOLD_DAILY_MAX_CNT; ++i) {
+        WebPacket::GuildGoldSendRecords::Response reply;
+        ASSERT_TRUE(eng::JsonCodec::Decode(Ask("ann", "GuildGoldSend", send), reply));
+        ASSERT_EQ(reply.ret_code, C::OK);
+        EXPECT_EQ(reply.send_cnt, i);
+    }
+    const std::string before = State();
+    EXPECT_EQ(Code(Ask("ann", "GuildGoldSend", send)), C::ERROR_GUILD_GOLD_SEND_CNT);
+    EXPECT_EQ(State(), before);
+
+    m_Store.SetDayOffset(1);
+    WebPacket::GuildMemberListRecords::Response members;
+    ASSERT_TRUE(eng::JsonCodec::Decode(
+        Ask("ann", "GuildMemberList", "\"guild_seq\":" + std::to_string(guild)), members));
+    for (const NetGuildMemberInfo& member : members.guild_members) {
+        EXPECT_EQ(member.gold_send_cnt, 0) << "yesterday's sends do not count today";
+    }
+    WebPacket::GuildGoldSendRecords::Response reply;
+    ASSERT_TRUE(eng::JsonCodec::Decode(Ask("ann", "GuildGoldSend", send), reply));
+    EXPECT_EQ(reply.ret_code, C::OK);
+    EXPECT_EQ(reply.send_cnt, 1);
 }
 
 }  // namespace

@@ -404,11 +404,11 @@ TEST_F(GuildStoreTest, StorageUpdatesReplaceStacksAndACountOfZeroRemovesOne) {
     m_Guilds->m_Dirty_StorageInven = false;
     m_Guilds->UpdateItems({a, b}, true);
     EXPECT_TRUE(m_Guilds->m_Dirty_StorageInven);
-    ASSERT_EQ(m_Guilds->m_GuildStorageItems.size(), 2u);
+    ASSERT_EQ(m_Guilds->m_StorageItemMap.size(), 2u);
     a.item_count = 0;
     m_Guilds->UpdateItem(a);
-    ASSERT_EQ(m_Guilds->m_GuildStorageItems.size(), 1u);
-    EXPECT_EQ(m_Guilds->m_GuildStorageItems[0]->ItemSeq(), 2u);
+    ASSERT_EQ(m_Guilds->m_StorageItemMap.size(), 1u);
+    EXPECT_EQ(m_Guilds->m_StorageItemMap[0]->ItemSeq(), 2u);
     // Without a session the mark is still taken.
     EXPECT_TRUE(m_Guilds->Request_StorageInven());
     EXPECT_FALSE(m_Guilds->Request_StorageInven());

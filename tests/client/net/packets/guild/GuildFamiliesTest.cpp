@@ -485,8 +485,8 @@ TEST_F(GuildFamiliesTest, RepliesWriteTheStoreAndTheWalletAndAnErrorWritesNothin
          R"({"ret_code":0,"item_list":[{"item_seq":1,"item_count":3},{"item_seq":2}]})",
          [](NSession& s) { return s.Process_GuildInven(9); },
          [](GuildFamiliesTest& t) {
-             ASSERT_EQ(t.m_Guild->m_GuildStorageItems.size(), 1u) << "a stack of 0 is not stored";
-             EXPECT_EQ(t.m_Guild->m_GuildStorageItems[0]->ItemSeq(), 1u);
+             ASSERT_EQ(t.m_Guild->m_StorageItemMap.size(), 1u) << "a stack of 0 is not stored";
+             EXPECT_EQ(t.m_Guild->m_StorageItemMap[0]->ItemSeq(), 1u);
              EXPECT_TRUE(t.m_Guild->m_Dirty_StorageInven);
          }},
     };
@@ -498,7 +498,7 @@ TEST_F(GuildFamiliesTest, RepliesWriteTheStoreAndTheWalletAndAnErrorWritesNothin
         m_User->SetRuby(50);
         m_User->SetFlag(300);
         m_Guild->m_TrainingInfoList = {{42, eng::DateTime::UtcNow()}};
-        m_Guild->m_GuildStorageItems = {std::make_shared<NItemInstance>()};
+        m_Guild->m_StorageItemMap = {std::make_shared<NItemInstance>()};
         m_Guild->m_Dirty_StorageInven = false;
         m_Server->SetReply(c.packet, R"({"ret_code":444301})");
         Run(c.start(*m_Session));
@@ -508,7 +508,7 @@ TEST_F(GuildFamiliesTest, RepliesWriteTheStoreAndTheWalletAndAnErrorWritesNothin
         EXPECT_TRUE(m_Guild->GuildSkillInfo.empty());
         EXPECT_TRUE(m_Guild->m_GuildLabInfo.empty());
         EXPECT_EQ(m_Guild->m_TrainingInfoList.size(), 1u);
-        EXPECT_EQ(m_Guild->m_GuildStorageItems.size(), 1u);
+        EXPECT_EQ(m_Guild->m_StorageItemMap.size(), 1u);
         EXPECT_EQ(m_Guild->MyGuildInst()->BaseInfo().guild_gold, 1000u);
         m_Server->SetReply(c.packet, c.reply);
         ASSERT_TRUE(Run(c.start(*m_Session)));
@@ -569,6 +569,25 @@ TEST_F(GuildFamiliesTest, TheLabListIsAskedAgainOnlyAfterTenSeconds) {
     EXPECT_FALSE(m_Guild->Request_StorageInven());
     eng::DateTime::SetClock({});
     RunQueue();
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(GuildFamiliesTest, AGuildSeenKeepsTheCastleItsCastleAnswerTold) {
+    Belong(NGuildGrade::Master);
+    NGuildCastleInstance* castle = m_Guild->MyGuildInst()->GuildCastleInst.get();
+    ASSERT_NE(castle, nullptr) << "every guild record owns a castle from the start";
+    EXPECT_FALSE(castle->RecvCastleInfo());
+    m_Server->SetReply(
+        "GuildCastleInfo",
+        R"({"ret_code":0,"guild_castle":{"castle_gate_1_max_hp":500,"castle_gate_1_current_hp":)"
+        R"(300,"castle_gate_2_level":4}})");
+    ASSERT_TRUE(Run(m_Session->Process_GuildCastleInfo(9)));
+    EXPECT_TRUE(castle->RecvCastleInfo()) << LastPosted("GuildCastleInfo");
+    EXPECT_EQ(castle->GetGateHP(NGuildGate::GateDoor), 300);
+    EXPECT_EQ(castle->GetGateLevel(NGuildGate::GateWall), 4u);
 }
 
 }  // namespace
