@@ -33,46 +33,53 @@ void NGuildInstance::OnGuildWarCastleTroop(NGuildGate guildGate, const NetCastle
     }
     NTroopDic& heroes = castle->TroopDic;
     const auto troopNo = static_cast<NTroopsNo>(guildGate);
-    const auto& cards = castleGateTroop.troop_card_list;
-    for (const NTroopDic::CardPtr& held : heroes.GetDeckCardList(TroopType::Troop_GuildGate, troopNo)) {
-        const bool stays = std::ranges::any_of(
-            cards, [&](const NetGuildCardInfo& card) { return card.card_seq == held->Card_Seq(); });
-        if (held && !stays) {
-            heroes.Withdraw(held.get());
-        }
-    }
-    for (const NetGuildCardInfo& card : cards) {
-        // A hero moved from another gate (or placed again) ends in the answer's slot only, once.
-        if (NTroopDic::CardPtr moved = heroes.FindCardInst(card.card_seq)) {
-            heroes.Withdraw(moved.get());
-        }
-        NCardInfo info;
-        info.user_seq = card.user_seq;
-        info.card_seq = card.card_seq;
-        info.card_index = card.card_index;
-        info.card_exp = card.card_exp;
-        info.costume_index = card.costume;
-        info.card_enhance_point = card.card_enhance_point;
-        info.card_transcendence = card.card_transcendence;
-        auto hero = std::make_shared<NCardInstance>(std::move(info));
-        hero->Owner_NickName = card.nick_name;
-        hero->SetDeckSlotPos(TroopType::Troop_GuildGate, card.troop_num, card.troop_slot_pos);
-        NItemInfoList items;
-        for (const NetItemInfo& item : castleGateTroop.item_list) {
-            if (item.card_seq == card.card_seq) {
-                items.push_back(std::make_shared<NItemInfo>(NItemInfo::ConverToNItemInfo(item)));
+    // Without a card list the gate keeps its defenders; only its formation changes.
+    if (castleGateTroop.troop_card_list) {
+        const auto& cards = *castleGateTroop.troop_card_list;
+        const std::vector<NetItemInfo> noItems;
+        const std::vector<NetCardSkillInfo> noSkills;
+        const auto& itemList = castleGateTroop.item_list ? *castleGateTroop.item_list : noItems;
+        const auto& skillList = castleGateTroop.skill_list ? *castleGateTroop.skill_list : noSkills;
+        for (const NTroopDic::CardPtr& held : heroes.GetDeckCardList(TroopType::Troop_GuildGate, troopNo)) {
+            const bool stays = std::ranges::any_of(
+                cards, [&](const NetGuildCardInfo& card) { return card.card_seq == held->Card_Seq(); });
+            if (held && !stays) {
+                heroes.Withdraw(held.get());
             }
         }
-        if (!items.empty()) {
-            hero->EquipItem(items);
+        for (const NetGuildCardInfo& card : cards) {
+            // A hero moved from another gate (or placed again) ends in the answer's slot only, once.
+            if (NTroopDic::CardPtr moved = heroes.FindCardInst(card.card_seq)) {
+                heroes.Withdraw(moved.get());
+            }
+            NCardInfo info;
+            info.user_seq = card.user_seq;
+            info.card_seq = card.card_seq;
+            info.card_index = card.card_index;
+            info.card_exp = card.card_exp;
+            info.costume_index = card.costume;
+            info.card_enhance_point = card.card_enhance_point;
+            info.card_transcendence = card.card_transcendence;
+            auto hero = std::make_shared<NCardInstance>(std::move(info));
+            hero->Owner_NickName = card.nick_name;
+            hero->SetDeckSlotPos(TroopType::Troop_GuildGate, card.troop_num, card.troop_slot_pos);
+            NItemInfoList items;
+            for (const NetItemInfo& item : itemList) {
+                if (item.card_seq == card.card_seq) {
+                    items.push_back(std::make_shared<NItemInfo>(NItemInfo::ConverToNItemInfo(item)));
+                }
+            }
+            if (!items.empty()) {
+                hero->EquipItem(items);
+            }
+            std::vector<NCardSkillInfo> skills;
+            std::ranges::copy_if(skillList, std::back_inserter(skills),
+                                 [&](const NetCardSkillInfo& skill) { return skill.card_seq == card.card_seq; });
+            if (!skills.empty()) {
+                hero->SetSkillInfo(std::move(skills));
+            }
+            heroes.TroopJoin(hero);
         }
-        std::vector<NCardSkillInfo> skills;
-        std::ranges::copy_if(castleGateTroop.skill_list, std::back_inserter(skills),
-                             [&](const NetCardSkillInfo& skill) { return skill.card_seq == card.card_seq; });
-        if (!skills.empty()) {
-            hero->SetSkillInfo(std::move(skills));
-        }
-        heroes.TroopJoin(hero);
     }
     castle->SetDeckCampType(guildGate, castleGateTroop.fmt);
     castle->SetDeckCampLevel(castleGateTroop.fmt, castleGateTroop.fmt_lv);

@@ -7,13 +7,15 @@
 #include "engine/codec/Record.h"
 
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 // The troop defending one castle gate.
 struct NetCastleGateTroop {
-    std::vector<NetGuildCardInfo> troop_card_list;
-    std::vector<NetItemInfo> item_list;
-    std::vector<NetCardSkillInfo> skill_list;
+    // Absent lists are not empty ones: an answer without its card list leaves the gate's defenders standing.
+    std::optional<std::vector<NetGuildCardInfo>> troop_card_list;
+    std::optional<std::vector<NetItemInfo>> item_list;
+    std::optional<std::vector<NetCardSkillInfo>> skill_list;
     NFormationType fmt = NFormationType::FormationType_None;
     std::uint8_t fmt_lv = 0;
 

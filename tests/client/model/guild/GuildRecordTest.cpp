@@ -39,13 +39,13 @@ std::vector<std::uint64_t> GateSeqs(const NGuildInstance& guild, NTroopsNo troop
 TEST(GuildRecordTest, AGateTroopIsRebuiltFromTheServersTroop) {
     NGuildInstance guild;
     NetCastleGateTroop wall;
-    wall.troop_card_list = {Card(1, NTroopsNo::TroopsNo_2, 1), Card(2, NTroopsNo::TroopsNo_2, 2)};
+    wall.troop_card_list = std::vector{Card(1, NTroopsNo::TroopsNo_2, 1), Card(2, NTroopsNo::TroopsNo_2, 2)};
     NetItemInfo sword;
     sword.card_seq = 2;
     sword.item_seq = 70;
     sword.item_index = 5001;
     sword.item_count = 1;
-    wall.item_list = {sword};
+    wall.item_list = std::vector{sword};
     wall.fmt = NFormationType::FormationType_41;
     wall.fmt_lv = 3;
     guild.OnGuildWarCastleTroop(NGuildGate::GateWall, wall);
@@ -59,14 +59,24 @@ TEST(GuildRecordTest, AGateTroopIsRebuiltFromTheServersTroop) {
 
     // Hero 2 moves to the tower: it stands there once, and the wall keeps only hero 1.
     NetCastleGateTroop tower;
-    tower.troop_card_list = {Card(2, NTroopsNo::TroopsNo_3, 4)};
+    tower.troop_card_list = std::vector{Card(2, NTroopsNo::TroopsNo_3, 4)};
     guild.OnGuildWarCastleTroop(NGuildGate::GateTower, tower);
     EXPECT_EQ(GateSeqs(guild, NTroopsNo::TroopsNo_3), (std::vector<std::uint64_t>{2}));
     EXPECT_EQ(GateSeqs(guild, NTroopsNo::TroopsNo_2), (std::vector<std::uint64_t>{1}));
     EXPECT_EQ(castle.TroopDic.GetDeckCardList().size(), 2u);
 
+    // An answer without a card list keeps the gate's defenders and sets its formation only.
+    NetCastleGateTroop formationOnly;
+    formationOnly.fmt = NFormationType::FormationType_14;
+    formationOnly.fmt_lv = 5;
+    guild.OnGuildWarCastleTroop(NGuildGate::GateWall, formationOnly);
+    EXPECT_EQ(GateSeqs(guild, NTroopsNo::TroopsNo_2), (std::vector<std::uint64_t>{1}));
+    EXPECT_EQ(castle.GetDeckCampType(NGuildGate::GateWall), NFormationType::FormationType_14);
+    EXPECT_EQ(castle.GetDeckCampLevel(NFormationType::FormationType_14), 5);
+
     // An empty troop empties the gate and still sets its formation.
     NetCastleGateTroop empty;
+    empty.troop_card_list.emplace();
     empty.fmt = NFormationType::FormationType_23;
     empty.fmt_lv = 2;
     guild.OnGuildWarCastleTroop(NGuildGate::GateWall, empty);
