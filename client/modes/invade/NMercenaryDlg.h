@@ -49,7 +49,7 @@ public:
     int m_LastSelectIdx = static_cast<int>(RestoreGui::Hire);
     eng::Ref<NMercenaryDeckInvenGui> m_MercenaryDeckInvenGui;
     eng::Ref<NHeroDeckInvenGui> m_NHeroDeckInvenGui;
-    eng::Ref<NMercenaryRankInvenGui> m_MercenaryRankInvenGui;
+    eng::Ref<NMercenaryRankInvenGui> m_NMercenaryRankInvenGui;
     eng::Ref<NMercenaryCardGui> m_MercenaryHireCurrent;
     eng::Ref<NMercenaryCardGui> m_MercenaryHireSelect;
     eng::Ref<NMercenaryCardGui> m_MercenaryRegiCurrent;
