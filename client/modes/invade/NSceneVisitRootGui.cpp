@@ -204,7 +204,8 @@ void NSceneVisitRootGui::OnClick_Pvp() {
     NPanelGameReadyGui::sm_titleName = NUtil::Localize("Label_Challenge_Ready");
     NPanelGameReadyGui::sm_troopName = NUtil::Localize("Label_Challenge_Mode");
     if (NManagerBase* manager = NManagerBase::sm_BaseInstance.Get()) {
-        manager->PushDialog(kReadyPath, GameLoad::CachingType::Mortality_LoadStep);
+        // By the path the gui bundle lists it under, as the friend list opens it.
+        manager->PushDialog(NPanelGameReadyGui::kPath, GameLoad::CachingType::Mortality_LoadStep);
     }
 }
 
