@@ -19,6 +19,7 @@
 #include "tests/support/TableRows.h"
 
 #include <limits>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -77,6 +78,37 @@ TEST_F(MercenaryDialogTest, AHireHoldsAtItsVeryEndAndItsTimeLeftEndsJustBefore) 
     EXPECT_EQ(NMercenaryInven::GetEnhanceRuby(3), 600);
     m_Mercenaries->SetEnhance(12);
     EXPECT_EQ(m_Mercenaries->Enhance(), 10);
+}
+
+TEST_F(MercenaryDialogTest, OnlyTheModesThatTakeAMercenaryGetTheHireInForce) {
+    using M = NGameMode;
+    const auto saved = NMercenaryInven::sm_BattleGameModeQuery;
+    std::optional<NGameMode> running;
+    NMercenaryInven::sm_BattleGameModeQuery = [&running] { return running; };
+    auto hero = std::make_shared<NCardInstance>();
+    m_Mercenaries->SetHireMercenary(hero, 300);
+    struct Case {
+        std::optional<NGameMode> mode;
+        int hoursLeft;
+        bool given;
+    } cases[] = {
+        {M::Adventure, 1, true},   {M::CrystalDungeon, 1, true}, {M::Infinity, 1, true},
+        {M::Dragon, 1, true},      {M::DeathTemple, 1, true},    {M::Raid, 1, true},
+        {M::Raid, -1, false},      {M::Invade, 1, false},        {M::Challenge, 1, false},
+        {M::PvPFriend, 1, false},  {M::GuildWar, 1, false},      {M::RoadTrial, 1, false},
+        {M::Story, 1, false},      {M::DailyDungeon, 1, false},  {std::nullopt, 1, false},
+    };
+    for (const Case& c : cases) {
+        running = c.mode;
+        m_Mercenaries->SetHireExpire(NSession::ServerNow().AddHours(c.hoursLeft));
+        const auto given = m_Mercenaries->GetMercenaryInfoForGame();
+        EXPECT_EQ(given.has_value(), c.given) << (c.mode ? eng::EnumToString(*c.mode) : std::string("no battle")) << " " << c.hoursLeft;
+        if (given) {
+            EXPECT_EQ(given->card, hero);
+            EXPECT_EQ(given->downPayment, 300u);
+        }
+    }
+    NMercenaryInven::sm_BattleGameModeQuery = saved;
 }
 
 TEST_F(MercenaryDialogTest, AHireKeepsTheChosenMercenaryAndTheServersEndWhenTheListWasAskedAgain) {
