@@ -15,7 +15,9 @@
 #include "client/modes/invade/NPanelInvadeGatheEnhanceDlg.h"
 #include "client/modes/invade/NPanelInvadeGatherDlg.h"
 #include "engine/gui/GuiInput.h"
+#include "client/shop/screens/NExchangeWealthDlg.h"
 #include "engine/core/World.h"
+#include "engine/gui/GuiButton.h"
 #include "engine/gui/GuiLabel.h"
 #include "engine/testing/Testing.h"
 #include "tests/client/modes/ModeServerFixture.h"
@@ -129,6 +131,44 @@ TEST_F(InvadeMineDialogsTest, TheMineStudyChoosesLevelsAndSumsTheirGold) {
         }
         eng::World::DestroyImmediate(&dialog->Owner());
     }
+}
+
+TEST_F(InvadeMineDialogsTest, OreExactlyCoveringThePlanLeavesNothingAndStillGathers) {
+    m_Invade->m_Gold_Ore = 1000;
+    m_Invade->m_MiningCount = 2;
+    NPanelInvadeGatherDlg* dialog = Open<NPanelInvadeGatherDlg>();
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(dialog->m_TxGoldOreCount->Text(), "1000") << "nothing planned, the whole store left";
+    dialog->OnClick_GoldBar_Up();
+    EXPECT_EQ(dialog->m_TxNeedGoldOreCount->Text(), "1000");
+    EXPECT_EQ(dialog->m_TxNeedGoldOreCount->GetColor(), eng::Color::Red()) << "need is not below the store";
+    EXPECT_EQ(dialog->m_TxGoldOreCount->Text(), "0");
+    EXPECT_EQ(dialog->m_TxGoldOreCount->GetColor(), eng::Color::White());
+    EXPECT_TRUE(dialog->m_BtnGather->GetComponent<eng::GuiButton>()->Enabled());
+    dialog->OnClick_GoldBar_Up();
+    EXPECT_EQ(dialog->m_TxGoldOreCount->Text(), "-1000") << "short: the ore left reads negative";
+    EXPECT_EQ(dialog->m_TxGoldOreCount->GetColor(), eng::Color::Red());
+    EXPECT_FALSE(dialog->m_BtnGather->GetComponent<eng::GuiButton>()->Enabled());
+}
+
+TEST_F(InvadeMineDialogsTest, AStudyShortOfGoldShowsItsCostInRedAndOffersTheExchangeInsteadOfSending) {
+    m_Invade->m_MineEnhance = 1;
+    NPanelInvadeGatheEnhanceDlg* dialog = Open<NPanelInvadeGatheEnhanceDlg>();
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(dialog->m_TxMiningEnhanceGold->Text(), "[ff0000]12,000") << kGold << " gold held";
+    dialog->SendPacketMiningEnhance();
+    ASSERT_TRUE(RunQueue());
+    EXPECT_EQ(LastPosted("InvadeMineEnhance"), "");
+    EXPECT_NE(NExchangeWealthDlg::sm_Instance.Get(), nullptr);
+    eng::World::DestroyImmediate(&dialog->Owner());
+    // At the top the enhance button gives way to the top-level mark and the cost reads "0".
+    m_Invade->m_MineEnhance = 40;
+    dialog = Open<NPanelInvadeGatheEnhanceDlg>();
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_FALSE(dialog->m_BtnEnchant->ActiveSelf());
+    EXPECT_TRUE(dialog->m_BtnEnchantMax->ActiveSelf());
+    EXPECT_EQ(dialog->m_TxMiningEnhanceGold->Text(), "0");
+    EXPECT_EQ(dialog->m_TxEnchantLevel->Text(), "0");
 }
 
 }  // namespace
