@@ -322,4 +322,26 @@ TEST_F(InvadeEnchantSidesTest, ATemplateWithoutAUnitOrAStatPanelShowsNothing) {
     }
 }
 
+TEST_F(InvadeEnchantSidesTest, APaymentSendsTheStepsBoughtAndClosesAShortOneOffersTheExchange) {
+    m_Invade->WeaponList = {{7, 12, 0, 0}};
+    // Pushed on the screen's dialog stack, as the tool dialog opens it.
+    auto tool = std::make_shared<NDefenceToolInstance>();
+    tool->SetInvadeDefenceToolData(m_Data->FindInvadeDefenceToolData(7));
+    Dlg* dlg = Dlg::Open(Dlg::kLevelUp, tool);
+    ASSERT_NE(dlg, nullptr);
+    eng::testing::RunFrames(1);
+    dlg->OnClick_EnchantPlus();
+    // 40,000 gold a level against the account's 1,000: the exchange is offered and nothing is sent.
+    dlg->OnClick_Gold();
+    ASSERT_TRUE(RunQueue());
+    EXPECT_EQ(LastPosted("InvadeWeaponEnhance"), "");
+    EXPECT_NE(NExchangeWealthDlg::sm_Instance.Get(), nullptr);
+    EXPECT_NE(Dlg::sm_Instance.Get(), nullptr) << "the dialog stays";
+    // Two levels for 20 rubies of the account's 500.
+    dlg->OnClick_Ruby();
+    ASSERT_TRUE(RunQueue());
+    ExpectBody("InvadeWeaponEnhance", {"weapon_index\":7", "enhance_num\":2", "is_ruby\":1"}, {"enhance_type"});
+    EXPECT_TRUE(eng::testing::RunUntil([] { return !Dlg::sm_Instance; }, 120)) << "closed once the payment went out";
+}
+
 }  // namespace invade_enchant_sides
