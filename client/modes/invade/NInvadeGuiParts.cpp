@@ -4,8 +4,8 @@
 #include "client/battle/units/NPlayer.h"
 #include "client/gui/NGuiBase.h"
 #include "client/heroes/NUpdateCardInstInfo.h"
-#include "engine/core/World.h"
 #include "engine/core/SceneObject.h"
+#include "engine/core/World.h"
 #include "engine/gui/GuiButton.h"
 #include "engine/gui/GuiLabel.h"
 

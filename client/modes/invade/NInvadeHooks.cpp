@@ -1,15 +1,15 @@
 #include "client/modes/invade/NInvadeHooks.h"
 
+#include "client/battle/screen/NPanelGameReadyGui.h"
+#include "client/model/modes/NVisitInven.h"
 #include "client/modes/invade/NInvadeHistoryListGui.h"
 #include "client/modes/invade/NPanelInvadeDefenceToolDlg.h"
 #include "client/modes/invade/NPanelInvadeGatheEnhanceDlg.h"
-#include "client/modes/invade/NPanelInvadeStartDlg.h"
 #include "client/modes/invade/NPanelInvadeGatherDlg.h"
+#include "client/modes/invade/NPanelInvadeStartDlg.h"
 #include "client/modes/invade/NSceneInvadeRootGui.h"
 #include "client/modes/invade/NSceneVisitHeroRootGui.h"
 #include "client/modes/invade/NSceneVisitRootGui.h"
-#include "client/battle/screen/NPanelGameReadyGui.h"
-#include "client/model/modes/NVisitInven.h"
 #include "client/net/packets/modes/NModeReplyHooks.h"
 #include "client/net/packets/social/NFriendReplyHooks.h"
 

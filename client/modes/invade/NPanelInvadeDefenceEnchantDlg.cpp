@@ -1,12 +1,12 @@
 #include "client/modes/invade/NPanelInvadeDefenceEnchantDlg.h"
 
+#include "client/app/NManagerBase.h"
 #include "client/app/NUtil.h"
 #include "client/battle/ability/NAbilityBase.h"
 #include "client/battle/units/NPlayer.h"
 #include "client/data/NCardData.h"
 #include "client/data/NConstantsCS.h"
 #include "client/data/NInvadeDefenceToolData.h"
-#include "client/app/NManagerBase.h"
 #include "client/gui/NMessageBoxSlots.h"
 #include "client/gui/NOkMessageBox.h"
 #include "client/heroes/detail/NAbilityRows.h"
@@ -124,18 +124,20 @@ int NPanelInvadeDefenceEnchantDlg::Bound() const {
 bool NPanelInvadeDefenceEnchantDlg::HasSides() const {
     const NPlayer* before = m_SelectPlayer.Get();
     const NPlayer* after = m_AfterPlayer.Get();
-    return before && before->m_Ability.Get() && after && after->m_Ability.Get() && m_SelectAbilityInfo.Get() &&
-           m_AfterAbilityInfo.Get();
+    return before && before->m_Ability.Get() && after && after->m_Ability.Get() &&
+           m_SelectAbilityInfo.Get() && m_AfterAbilityInfo.Get();
 }
 
 std::shared_ptr<NCardInstance> NPanelInvadeDefenceEnchantDlg::OwnedGradeCard() const {
     const NInvadeInven* invade = NInvadeInven::sm_Instance.Get();
     const std::shared_ptr<NCardInstance> owned =
-        invade && ToolId() > 0 ? invade->CreateDefenceToolCardInstance(static_cast<std::uint32_t>(ToolId())) : nullptr;
+        invade && ToolId() > 0 ? invade->CreateDefenceToolCardInstance(static_cast<std::uint32_t>(ToolId()))
+                               : nullptr;
     if (!owned) {
         return nullptr;
     }
-    const std::shared_ptr<const NCardData> row = NInvadeInven::FindCardData(ToolId(), owned->m_CardTranscendence() + 1);
+    const std::shared_ptr<const NCardData> row =
+        NInvadeInven::FindCardData(ToolId(), owned->m_CardTranscendence() + 1);
     if (!row) {
         return nullptr;
     }
@@ -199,7 +201,8 @@ void NPanelInvadeDefenceEnchantDlg::SetSelectAbility() {
         stats->SetAbility(card ? unit->m_Ability.Get() : nullptr);
     }
     const std::shared_ptr<NCardInstance> shown = card ? std::make_shared<NCardInstance>(*card) : nullptr;
-    NInvadeGuiParts::ShowCardIn(m_HeroCardInfoGuiParent, m_HeroCardInfoGuiObj, m_HeroCardInfoGuiPrefab, shown);
+    NInvadeGuiParts::ShowCardIn(m_HeroCardInfoGuiParent, m_HeroCardInfoGuiObj, m_HeroCardInfoGuiPrefab,
+                                shown);
     ShowFigures(card, m_TxBeforeLevel, m_TxBeforeEnchant, m_TxBeforeGrade);
     if (!card) {
         return;
@@ -255,8 +258,8 @@ void NPanelInvadeDefenceEnchantDlg::SetAfterAbility() {
     }
     ShowFigures(after.get(), m_TxAfterLevel, m_TxAfterEnchant, m_TxAfterGrade);
     if (m_HeroCardInfoGuiParentAfter) {
-        NInvadeGuiParts::ShowCardIn(m_HeroCardInfoGuiParentAfter, m_HeroCardInfoGuiObjAfter, m_HeroCardInfoGuiPrefab,
-                                    after);
+        NInvadeGuiParts::ShowCardIn(m_HeroCardInfoGuiParentAfter, m_HeroCardInfoGuiObjAfter,
+                                    m_HeroCardInfoGuiPrefab, after);
     }
 }
 
@@ -390,7 +393,8 @@ void NPanelInvadeDefenceEnchantDlg::RegisterTemplates() {
         dlg->m_TxBeforeEnchant = label(*before, "lbEnchant", 0.0f, -40.0f);
         dlg->m_TxBeforeGrade = label(*before, "lbGrade", 0.0f, -80.0f);
         dlg->m_SelectPlayer = NInvadeGuiParts::AddStatsUnit(root, "SelectPlayer");
-        auto* beforeStats = NMessageBoxSlots::AddChild(*before, "AbilityInfo", 0.0f, -160.0f)->AddComponent<NUpdateAbilityInfo>();
+        auto* beforeStats = NMessageBoxSlots::AddChild(*before, "AbilityInfo", 0.0f, -160.0f)
+                                ->AddComponent<NUpdateAbilityInfo>();
         NAbilityRows::AddLabels(beforeStats->Owner(), beforeStats->m_RowLabels, kToolStatRows);
         dlg->m_SelectAbilityInfo = eng::Ref<NUpdateAbilityInfo>(beforeStats);
         eng::SceneObject* after = NMessageBoxSlots::AddChild(root, "After", 250.0f, 60.0f);
@@ -399,7 +403,8 @@ void NPanelInvadeDefenceEnchantDlg::RegisterTemplates() {
         dlg->m_TxAfterEnchant = label(*after, "lbEnchant", 0.0f, -40.0f);
         dlg->m_TxAfterGrade = label(*after, "lbGrade", 0.0f, -80.0f);
         dlg->m_AfterPlayer = NInvadeGuiParts::AddStatsUnit(root, "AfterPlayer");
-        auto* afterStats = NMessageBoxSlots::AddChild(*after, "AbilityInfo", 0.0f, -160.0f)->AddComponent<NAfterAbilityInfo>();
+        auto* afterStats = NMessageBoxSlots::AddChild(*after, "AbilityInfo", 0.0f, -160.0f)
+                               ->AddComponent<NAfterAbilityInfo>();
         NAbilityRows::AddLabels(afterStats->Owner(), afterStats->m_RowLabels, kToolStatRows);
         dlg->m_AfterAbilityInfo = eng::Ref<NAfterAbilityInfo>(afterStats);
         dlg->m_BtnRuby = button("Btn_Ruby", -200.0f, -250.0f, "OnClick_Ruby");

@@ -14,10 +14,10 @@
 #include "client/modes/invade/NPanelInvadeDefenceEnchantDlg.h"
 #include "client/modes/invade/NPanelInvadeGatheEnhanceDlg.h"
 #include "client/modes/invade/NPanelInvadeGatherDlg.h"
-#include "engine/gui/GuiInput.h"
 #include "client/shop/screens/NExchangeWealthDlg.h"
 #include "engine/core/World.h"
 #include "engine/gui/GuiButton.h"
+#include "engine/gui/GuiInput.h"
 #include "engine/gui/GuiLabel.h"
 #include "engine/testing/Testing.h"
 #include "tests/client/modes/ModeServerFixture.h"
@@ -185,7 +185,8 @@ public:
     void SetUp() override {
         ModeServerTest::SetUp();
         std::vector<NCardData> cards;
-        for (const auto& [index, grade] : std::vector<std::pair<int, int>>{{500, 1}, {501, 2}, {502, 3}, {600, 1}}) {
+        for (const auto& [index, grade] :
+             std::vector<std::pair<int, int>>{{500, 1}, {501, 2}, {502, 3}, {600, 1}}) {
             NCardData& card = cards.emplace_back();
             card.m_CardIndex = index;
             card.m_CardGroup = index < 600 ? 500 : 600;
@@ -223,7 +224,8 @@ public:
     // The dialog of the mode from its template, with a hook to take widgets away before the tool is set.
     template <class Strip>
     Dlg* Open(int type, int weapon, Strip strip) {
-        eng::SceneObject* object = NObjectTemplate::Find(type == Dlg::kEvolve ? Dlg::kEvolvePath : Dlg::kPath)->Instantiate();
+        eng::SceneObject* object =
+            NObjectTemplate::Find(type == Dlg::kEvolve ? Dlg::kEvolvePath : Dlg::kPath)->Instantiate();
         eng::testing::RunFrames(1);
         auto* dlg = object->GetComponent<Dlg>();
         strip(*dlg);
@@ -285,7 +287,8 @@ TEST_F(InvadeEnchantSidesTest, AnEvolvePreviewsTheNextGradesCardAtLevelOneBeside
     EXPECT_EQ(after->CardData()->m_CardIndex, 502);
     EXPECT_EQ(after->Level(), 1);
     EXPECT_EQ(after->GetCardEnhance(), 0);
-    EXPECT_EQ(Text(dlg->m_AfterAbilityInfo->Labels(Row::Life).add), "") << "level 1 has less life than level 30";
+    EXPECT_EQ(Text(dlg->m_AfterAbilityInfo->Labels(Row::Life).add), "")
+        << "level 1 has less life than level 30";
     EXPECT_EQ(LifeTotal(dlg->m_AfterAbilityInfo->Ability()), LifeTotal(dlg->m_AfterPlayer->m_Ability.Get()));
 }
 
@@ -340,8 +343,10 @@ TEST_F(InvadeEnchantSidesTest, APaymentSendsTheStepsBoughtAndClosesAShortOneOffe
     // Two levels for 20 rubies of the account's 500.
     dlg->OnClick_Ruby();
     ASSERT_TRUE(RunQueue());
-    ExpectBody("InvadeWeaponEnhance", {"weapon_index\":7", "enhance_num\":2", "is_ruby\":1"}, {"enhance_type"});
-    EXPECT_TRUE(eng::testing::RunUntil([] { return !Dlg::sm_Instance; }, 120)) << "closed once the payment went out";
+    ExpectBody("InvadeWeaponEnhance", {"weapon_index\":7", "enhance_num\":2", "is_ruby\":1"},
+               {"enhance_type"});
+    EXPECT_TRUE(eng::testing::RunUntil([] { return !Dlg::sm_Instance; }, 120))
+        << "closed once the payment went out";
 }
 
 }  // namespace invade_enchant_sides

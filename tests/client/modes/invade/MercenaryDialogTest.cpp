@@ -92,17 +92,18 @@ TEST_F(MercenaryDialogTest, OnlyTheModesThatTakeAMercenaryGetTheHireInForce) {
         int hoursLeft;
         bool given;
     } cases[] = {
-        {M::Adventure, 1, true},   {M::CrystalDungeon, 1, true}, {M::Infinity, 1, true},
-        {M::Dragon, 1, true},      {M::DeathTemple, 1, true},    {M::Raid, 1, true},
-        {M::Raid, -1, false},      {M::Invade, 1, false},        {M::Challenge, 1, false},
-        {M::PvPFriend, 1, false},  {M::GuildWar, 1, false},      {M::RoadTrial, 1, false},
-        {M::Story, 1, false},      {M::DailyDungeon, 1, false},  {std::nullopt, 1, false},
+        {M::Adventure, 1, true},  {M::CrystalDungeon, 1, true}, {M::Infinity, 1, true},
+        {M::Dragon, 1, true},     {M::DeathTemple, 1, true},    {M::Raid, 1, true},
+        {M::Raid, -1, false},     {M::Invade, 1, false},        {M::Challenge, 1, false},
+        {M::PvPFriend, 1, false}, {M::GuildWar, 1, false},      {M::RoadTrial, 1, false},
+        {M::Story, 1, false},     {M::DailyDungeon, 1, false},  {std::nullopt, 1, false},
     };
     for (const Case& c : cases) {
         running = c.mode;
         m_Mercenaries->SetHireExpire(NSession::ServerNow().AddHours(c.hoursLeft));
         const auto given = m_Mercenaries->GetMercenaryInfoForGame();
-        EXPECT_EQ(given.has_value(), c.given) << (c.mode ? eng::EnumToString(*c.mode) : std::string("no battle")) << " " << c.hoursLeft;
+        EXPECT_EQ(given.has_value(), c.given)
+            << (c.mode ? eng::EnumToString(*c.mode) : std::string("no battle")) << " " << c.hoursLeft;
         if (given) {
             EXPECT_EQ(given->card, hero);
             EXPECT_EQ(given->downPayment, 300u);
