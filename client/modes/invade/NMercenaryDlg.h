@@ -31,7 +31,6 @@ class NMercenaryDlg : public NGuiBase {
 public:
     static constexpr const char* kPath = NConstants::NPanelMercenaryDlg_Path;
     static constexpr const char* kBarePath = "bundle/gui/mercenary/NPanelMercenaryDlg";
-    static constexpr const char* kPricePath = "bundle/gui/shop/NOkPriceDlgPreFab.prefab";
     // The tabs, by index.
     enum class RestoreGui : std::int32_t { None = -1, Hire = 0, Regist = 1, Rank = 2, Enhance = 3 };
 
