@@ -7,9 +7,11 @@
 #include "client/data/NCardData.h"
 #include "client/data/NCardFactorData.h"
 #include "client/data/NInvadeDefenceToolData.h"
+#include "client/data/NItemData.h"
 #include "client/heroes/detail/NAfterAbilityInfo.h"
 #include "client/heroes/detail/NUpdateAbilityInfo.h"
 #include "client/model/NCardInstance.h"
+#include "client/model/items/NItemInven.h"
 #include "client/modes/invade/NDefenceToolInstance.h"
 #include "client/modes/invade/NPanelInvadeDefenceEnchantDlg.h"
 #include "client/modes/invade/NPanelInvadeGatheEnhanceDlg.h"
@@ -347,6 +349,38 @@ TEST_F(InvadeEnchantSidesTest, APaymentSendsTheStepsBoughtAndClosesAShortOneOffe
                {"enhance_type"});
     EXPECT_TRUE(eng::testing::RunUntil([] { return !Dlg::sm_Instance; }, 120))
         << "closed once the payment went out";
+}
+
+TEST_F(InvadeEnchantSidesTest, AnEvolveIsPaidInMithrilOnlyWhenTheStockCoversThePrice) {
+    // Evolve 2 costs (2 + 1) x 6 = 18 mithril items.
+    m_Invade->WeaponList = {{7, 30, 5, 2}};
+    NItemData mithril;
+    mithril.m_ItemIndex = 7700;
+    mithril.m_ItemType = NItemType::Mithril;
+    mithril.m_ItemUseType = NItemUseType::Count;
+    testsupport::SetTableRows(m_Data->m_ItemDataLoad, m_Data->m_ItemDataMap, std::vector<NItemData>{mithril},
+                              &NItemData::m_ItemIndex);
+    for (const std::uint32_t held : {17u, 18u}) {
+        SCOPED_TRACE(held);
+        NetItemInfo stack;
+        stack.item_seq = 880;
+        stack.item_index = 7700;
+        stack.item_count = held;
+        NItemInven::Instance().RecvItemListAll({stack});
+        Dlg* dlg = Open(Dlg::kEvolve, 7);
+        EXPECT_EQ(Text(dlg->m_TxMithril), "18");
+        dlg->OnClick_Mithril();
+        ASSERT_TRUE(RunQueue());
+        const std::string body = LastPosted("InvadeWeaponEnhance");
+        if (held < 18) {
+            EXPECT_EQ(body, "") << "17 of 18: the shortage is told, nothing is sent";
+        } else {
+            EXPECT_NE(body.find("\"matList\""), std::string::npos) << body;
+            EXPECT_NE(body.find("880"), std::string::npos) << "the stack paid with: " << body;
+            EXPECT_EQ(body.find("is_ruby"), std::string::npos) << body;
+        }
+        eng::World::DestroyImmediate(&dlg->Owner());
+    }
 }
 
 }  // namespace invade_enchant_sides
