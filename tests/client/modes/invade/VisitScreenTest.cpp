@@ -145,6 +145,12 @@ TEST_F(VisitScreenTest, ThePanelEscapesTheNicknameAndShowsANeutralCardForAnUnkno
     ASSERT_NE(panel, nullptr);
     panel->UpdateGui();
     EXPECT_EQ(panel->m_TxNickName.Get()->Text(), eng::GuiLabel::EscapeMarkup("[ff0000]Red[-]") + "(1002)");
+    // The user number is the answer's text too.
+    m_Visit->m_FriendInfo.user_seq = "[00ff00]1002";
+    panel->UpdateGui();
+    EXPECT_EQ(panel->m_TxNickName.Get()->Text(),
+              eng::GuiLabel::EscapeMarkup("[ff0000]Red[-]") + "(" + eng::GuiLabel::EscapeMarkup("[00ff00]1002") + ")");
+    m_Visit->m_FriendInfo.user_seq = "1002";
     EXPECT_EQ(panel->m_Intro.Get()->Text(), NUtil::Localize("Label_Default_Self_Introduction"));
     EXPECT_EQ(panel->m_MasterCard.Get()->SpriteName(), std::string(NVisitUserInfoGui::kFallbackSprite));
     for (char c : std::string(NVisitUserInfoGui::kFallbackSprite)) {
