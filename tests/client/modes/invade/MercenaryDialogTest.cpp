@@ -14,7 +14,9 @@
 #include "client/shop/screens/NOkPriceDlg.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/World.h"
+#include "engine/gui/GuiButton.h"
 #include "engine/gui/GuiLabel.h"
+#include "engine/text/TextFormat.h"
 #include "tests/client/modes/invade/MercenaryFixture.h"
 #include "tests/support/TableRows.h"
 
@@ -134,6 +136,38 @@ TEST_F(MercenaryDialogTest, AHireKeepsTheChosenMercenaryAndTheServersEndWhenTheL
     EXPECT_FALSE(dialog->HireSelectInfo());
     EXPECT_TRUE(m_Mercenaries->IsEffectiveHire());
     EXPECT_EQ(m_Server->FindAccount("league-rival")->modes.mercenary.profits, 400u);
+}
+
+TEST_F(MercenaryDialogTest, ADismissalEndsTheHireAndASettlementShowsTheProfitTheTaxAndThePay) {
+    NMercenaryDlg* dialog = ChooseRival();
+    ASSERT_NE(dialog, nullptr);
+    dialog->Try_HireMercenary();
+    ASSERT_TRUE(RunQueue());
+    ASSERT_TRUE(m_Mercenaries->IsEffectiveHire());
+    dialog->UpdateLastFrame();
+    EXPECT_TRUE(dialog->m_BtnFire->IsEnabled());
+    dialog->Try_FireMercenary();
+    ASSERT_TRUE(RunQueue());
+    EXPECT_EQ(m_Mercenaries->HireInfo().card, nullptr);
+    EXPECT_FALSE(dialog->m_BtnFire->IsEnabled()) << "nothing left to dismiss";
+    EXPECT_EQ(m_Server->FindAccount("mode")->modes.mercenary.hireOwner, 0u);
+
+    // 1,000 gold of profits settled for 800: 200 withheld at 20 per cent.
+    m_Server->SetReply("GetMercenaryProfits",
+                       R"({"ret_code":0,"po_gold":1800,"v_profits_gold":1000,"po_profits_gold":800})");
+    m_Mercenaries->ProfitsGold = 1000;
+    dialog->OnClick_Tab(static_cast<int>(NMercenaryDlg::RestoreGui::Rank));
+    EXPECT_TRUE(dialog->m_BtnCalcul->IsEnabled());
+    dialog->OnClick_Calcul();
+    ASSERT_TRUE(RunQueue());
+    EXPECT_EQ(m_Mercenaries->ProfitsGold, 0u);
+    EXPECT_EQ(m_User->Gold(), 1800);
+    const NOkPriceDlg* receipt = eng::World::Get().FindObjectOfType<NOkPriceDlg>();
+    ASSERT_NE(receipt, nullptr);
+    EXPECT_EQ(receipt->m_strCaption, NUtil::Localize("Mercenary_Calcul_Complete"));
+    EXPECT_EQ(receipt->m_strContent, eng::TextFormat::Format(NUtil::Localize("Mercenary_Calcul_Do_Ask"), 1000, -200, 20));
+    EXPECT_EQ(PriceShown(), (std::vector<std::pair<WealthType, int>>{{WealthType::Gold, 800}}));
+    EXPECT_FALSE(dialog->m_BtnCalcul->IsEnabled()) << "nothing left to settle";
 }
 
 TEST_F(MercenaryDialogTest, AHireWithoutTheGoldAsksNothing) {
