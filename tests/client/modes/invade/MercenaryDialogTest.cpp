@@ -3,6 +3,7 @@
 // payment dialog's steps and the enhance tab's steppers.
 #include "client/app/NUtil.h"
 #include "client/data/NConstantsCS.h"
+#include "client/gui/NOkMessageBox.h"
 #include "client/heroes/NUpdateCardInstInfo.h"
 #include "client/model/NCardTroopInven.h"
 #include "client/model/modes/NMercenaryInven.h"
@@ -168,6 +169,18 @@ TEST_F(MercenaryDialogTest, ADismissalEndsTheHireAndASettlementShowsTheProfitThe
     EXPECT_EQ(receipt->m_strContent, eng::TextFormat::Format(NUtil::Localize("Mercenary_Calcul_Do_Ask"), 1000, -200, 20));
     EXPECT_EQ(PriceShown(), (std::vector<std::pair<WealthType, int>>{{WealthType::Gold, 800}}));
     EXPECT_FALSE(dialog->m_BtnCalcul->IsEnabled()) << "nothing left to settle";
+}
+
+TEST_F(MercenaryDialogTest, TheChosenMercenarysDetailIsRefusedDuringABattle) {
+    NMercenaryDlg* dialog = ChooseRival();
+    ASSERT_NE(dialog, nullptr);
+    m_Session->SetCurrentStage(NSceneStage::SceneStage_Game);
+    m_Session->SetToSceneStage(NSceneStage::SceneStage_None);
+    dialog->OnClick_HireSelect_Detail();
+    const eng::GuiLabel* text = NOkMessageBox::sm_ContentText.Get();
+    ASSERT_NE(text, nullptr);
+    EXPECT_EQ(text->Text(), NUtil::Localize("Message_InGame_Cant_To_MercenaryDetail"));
+    EXPECT_EQ(m_Session->ToSceneStage(), NSceneStage::SceneStage_None) << "the battle stays";
 }
 
 TEST_F(MercenaryDialogTest, AHireWithoutTheGoldAsksNothing) {
