@@ -136,7 +136,7 @@ std::string MercenaryHire(AccountStore& store, Account& account, const std::stri
     state.hireOwner = owner->userNo;
     state.hireCard = lent->card_seq;
     state.hirePrice = price;
-    state.hireExpire = eng::DateTime::Now().Add(eng::TimeSpan::FromHours(Mercenary::HIRE_TIME_HOUR));
+    state.hireExpire = store.ServerNow().Add(eng::TimeSpan::FromHours(Mercenary::HIRE_TIME_HOUR));
     owner->modes.mercenary.profits += price;
     ++owner->modes.mercenary.totalHired;
     ++owner->modes.mercenary.hired;

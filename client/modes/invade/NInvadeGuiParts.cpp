@@ -1,9 +1,11 @@
 #include "client/modes/invade/NInvadeGuiParts.h"
 
+#include "client/battle/ability/NAbilityBase.h"
+#include "client/battle/units/NPlayer.h"
 #include "client/gui/NGuiBase.h"
 #include "client/heroes/NUpdateCardInstInfo.h"
-#include "engine/core/World.h"
 #include "engine/core/SceneObject.h"
+#include "engine/core/World.h"
 #include "engine/gui/GuiButton.h"
 #include "engine/gui/GuiLabel.h"
 
@@ -55,6 +57,14 @@ void ShowCardIn(const eng::Ref<eng::SceneObject>& parent, eng::Ref<eng::SceneObj
     if (info && card) {
         info->SetCard_Inst(card);
     }
+}
+
+eng::Ref<NPlayer> AddStatsUnit(eng::SceneObject& parent, const char* name) {
+    eng::SceneObject* object = eng::SceneObject::Create(name, &parent);
+    auto* ability = object->AddComponent<NAbilityBase>();
+    auto* unit = object->AddComponent<NPlayer>();
+    unit->m_Ability = eng::Ref<NAbilityBase>(ability);
+    return eng::Ref<NPlayer>(unit);
 }
 
 }  // namespace NInvadeGuiParts

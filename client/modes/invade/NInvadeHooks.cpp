@@ -1,16 +1,17 @@
 #include "client/modes/invade/NInvadeHooks.h"
 
+#include "client/battle/screen/NPanelGameReadyGui.h"
+#include "client/model/modes/NVisitInven.h"
 #include "client/modes/invade/NInvadeHistoryListGui.h"
 #include "client/modes/invade/NPanelInvadeDefenceToolDlg.h"
 #include "client/modes/invade/NPanelInvadeGatheEnhanceDlg.h"
-#include "client/modes/invade/NPanelInvadeStartDlg.h"
 #include "client/modes/invade/NPanelInvadeGatherDlg.h"
+#include "client/modes/invade/NPanelInvadeStartDlg.h"
 #include "client/modes/invade/NSceneInvadeRootGui.h"
 #include "client/modes/invade/NSceneVisitHeroRootGui.h"
 #include "client/modes/invade/NSceneVisitRootGui.h"
-#include "client/battle/screen/NPanelGameReadyGui.h"
-#include "client/model/modes/NVisitInven.h"
 #include "client/net/packets/modes/NModeReplyHooks.h"
+#include "client/net/packets/social/NFriendReplyHooks.h"
 
 namespace NInvadeHooks {
 
@@ -38,6 +39,19 @@ void Install() {
             }
         }
     };
+    // The visit screen follows the friend answers about the visited player: a request sent, honour sent.
+    NFriendReplyHooks::OnInviteSent.Add([](const std::string& userSeq) {
+        NSceneVisitRootGui* visit = NSceneVisitRootGui::sm_Instance.Get();
+        const NVisitInven* store = NVisitInven::sm_Instance.Get();
+        if (visit && store && store->m_FriendInfo.user_seq == userSeq) {
+            visit->UpdateFriendState(NFriendState::SendRequest);
+        }
+    });
+    NFriendReplyHooks::OnHonorSent.Add([](const eng::DateTime& sendTime) {
+        if (NSceneVisitRootGui* visit = NSceneVisitRootGui::sm_Instance.Get()) {
+            visit->UpdateHonorTime(sendTime);
+        }
+    });
     NModeReplyHooks::OnVisitHeroDetail.Add([] {
         if (NSceneVisitHeroRootGui* screen = NSceneVisitHeroRootGui::sm_Instance.Get()) {
             screen->UpdateDetailPlayer();

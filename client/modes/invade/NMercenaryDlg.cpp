@@ -277,7 +277,7 @@ void NMercenaryDlg::UpdateRank() {
     SetMercenaryLabel(m_lbHireCnt, MercenaryMoney(store ? store->HireCount : 0));
     SetMercenaryLabel(m_lbProfits, MercenaryMoney(store ? store->ProfitsGold : 0));
     if (!store || !store->Request_MercenaryRankInfo(false)) {
-        if (NMercenaryRankInvenGui* list = m_MercenaryRankInvenGui.Get()) {
+        if (NMercenaryRankInvenGui* list = m_NMercenaryRankInvenGui.Get()) {
             list->UpdateGui();
         }
     }

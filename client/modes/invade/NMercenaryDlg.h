@@ -31,7 +31,6 @@ class NMercenaryDlg : public NGuiBase {
 public:
     static constexpr const char* kPath = NConstants::NPanelMercenaryDlg_Path;
     static constexpr const char* kBarePath = "bundle/gui/mercenary/NPanelMercenaryDlg";
-    static constexpr const char* kPricePath = "bundle/gui/shop/NOkPriceDlgPreFab.prefab";
     // The tabs, by index.
     enum class RestoreGui : std::int32_t { None = -1, Hire = 0, Regist = 1, Rank = 2, Enhance = 3 };
 
@@ -49,7 +48,7 @@ public:
     int m_LastSelectIdx = static_cast<int>(RestoreGui::Hire);
     eng::Ref<NMercenaryDeckInvenGui> m_MercenaryDeckInvenGui;
     eng::Ref<NHeroDeckInvenGui> m_NHeroDeckInvenGui;
-    eng::Ref<NMercenaryRankInvenGui> m_MercenaryRankInvenGui;
+    eng::Ref<NMercenaryRankInvenGui> m_NMercenaryRankInvenGui;
     eng::Ref<NMercenaryCardGui> m_MercenaryHireCurrent;
     eng::Ref<NMercenaryCardGui> m_MercenaryHireSelect;
     eng::Ref<NMercenaryCardGui> m_MercenaryRegiCurrent;

@@ -141,7 +141,7 @@ void BuildRankTab(eng::SceneObject& frame, NMercenaryDlg& dialog) {
     rank->m_ScrollView = eng::Ref<eng::GuiScrollView>(view);
     rank->m_Grid = eng::Ref<eng::GuiGrid>(grid);
     rank->m_Prefab = NObjectTemplate::Find(NMercenaryRankInvenGui::kRowPath);
-    dialog.m_MercenaryRankInvenGui = eng::Ref<NMercenaryRankInvenGui>(rank);
+    dialog.m_NMercenaryRankInvenGui = eng::Ref<NMercenaryRankInvenGui>(rank);
 }
 
 // The enhancement tab: the level and stay now and next, the levels to add with their steppers, the price and

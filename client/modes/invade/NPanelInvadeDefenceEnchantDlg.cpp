@@ -1,12 +1,17 @@
 #include "client/modes/invade/NPanelInvadeDefenceEnchantDlg.h"
 
+#include "client/app/NManagerBase.h"
 #include "client/app/NUtil.h"
+#include "client/battle/ability/NAbilityBase.h"
+#include "client/battle/units/NPlayer.h"
 #include "client/data/NCardData.h"
 #include "client/data/NConstantsCS.h"
 #include "client/data/NInvadeDefenceToolData.h"
-#include "client/app/NManagerBase.h"
 #include "client/gui/NMessageBoxSlots.h"
 #include "client/gui/NOkMessageBox.h"
+#include "client/heroes/detail/NAbilityRows.h"
+#include "client/heroes/detail/NAfterAbilityInfo.h"
+#include "client/heroes/detail/NUpdateAbilityInfo.h"
 #include "client/model/NCardInstance.h"
 #include "client/model/NUserInstance.h"
 #include "client/model/items/NItemInven.h"
@@ -49,6 +54,11 @@ void ShowFigures(const NCardInstance* card, const eng::Ref<eng::GuiLabel>& level
     SetText(grade, card && card->CardData() ? std::to_string(card->CardData()->m_InitGrade) : std::string());
 }
 
+// The rows a tool's two stat panels show.
+constexpr NAbilityRows::Row kToolStatRows[] = {NAbilityRows::Row::Life, NAbilityRows::Row::Attack,
+                                               NAbilityRows::Row::Defence, NAbilityRows::Row::MagicPower,
+                                               NAbilityRows::Row::MagicReg};
+
 std::string Price(std::uint32_t price) {
     return eng::TextFormat::Format("{0}", NUtil::GetMoneyString(std::to_string(price)));
 }
@@ -89,15 +99,53 @@ int NPanelInvadeDefenceEnchantDlg::ToolId() const {
                : 0;
 }
 
+const NCardInstance* NPanelInvadeDefenceEnchantDlg::SelectCard() const {
+    const NPlayer* unit = m_SelectPlayer.Get();
+    return unit ? unit->CardInst() : nullptr;
+}
+
+const NCardInstance* NPanelInvadeDefenceEnchantDlg::AfterCard() const {
+    const NPlayer* unit = m_AfterPlayer.Get();
+    return unit ? unit->CardInst() : nullptr;
+}
+
 int NPanelInvadeDefenceEnchantDlg::CurrentValue() const {
-    if (!m_SelectCard) {
+    const NCardInstance* card = SelectCard();
+    if (!card) {
         return 0;
     }
-    return m_EnchantType == kEnchant ? m_SelectCard->GetCardEnhance() : m_SelectCard->Level();
+    return m_EnchantType == kEnchant ? card->GetCardEnhance() : card->Level();
 }
 
 int NPanelInvadeDefenceEnchantDlg::Bound() const {
     return m_EnchantType == kEnchant ? D::INVADE_WEAPON_MAX_ENHANCE : D::INVADE_WEAPON_MAX_LEVEL;
+}
+
+bool NPanelInvadeDefenceEnchantDlg::HasSides() const {
+    const NPlayer* before = m_SelectPlayer.Get();
+    const NPlayer* after = m_AfterPlayer.Get();
+    return before && before->m_Ability.Get() && after && after->m_Ability.Get() &&
+           m_SelectAbilityInfo.Get() && m_AfterAbilityInfo.Get();
+}
+
+std::shared_ptr<NCardInstance> NPanelInvadeDefenceEnchantDlg::OwnedGradeCard() const {
+    const NInvadeInven* invade = NInvadeInven::sm_Instance.Get();
+    const std::shared_ptr<NCardInstance> owned =
+        invade && ToolId() > 0 ? invade->CreateDefenceToolCardInstance(static_cast<std::uint32_t>(ToolId()))
+                               : nullptr;
+    if (!owned) {
+        return nullptr;
+    }
+    const std::shared_ptr<const NCardData> row =
+        NInvadeInven::FindCardData(ToolId(), owned->m_CardTranscendence() + 1);
+    if (!row) {
+        return nullptr;
+    }
+    auto card = std::make_shared<NCardInstance>(row);
+    card->SetLevel(owned->Level());
+    card->SetEnchance(owned->GetCardEnhance());
+    card->SetCardTranscendence(owned->m_CardTranscendence());
+    return card;
 }
 
 std::uint32_t NPanelInvadeDefenceEnchantDlg::GetCostPrice(int enchantType, bool isRuby) const {
@@ -109,14 +157,15 @@ std::uint32_t NPanelInvadeDefenceEnchantDlg::GetCostPrice(int enchantType, bool 
         evolve = owned->m_CardTranscendence();
     }
     // Without the tool as it is there are no steps to price.
-    const int current = m_SelectCard ? CurrentValue() : m_AfterEnchantLevel;
+    const int current = SelectCard() ? CurrentValue() : m_AfterEnchantLevel;
     return CostPrice(enchantType, isRuby, current, m_AfterEnchantLevel, evolve);
 }
 
 void NPanelInvadeDefenceEnchantDlg::SetSelectDefenceTool(int enchantType,
                                                          std::shared_ptr<NDefenceToolInstance> defenceToolInstance) {
     m_EnchantType = enchantType;
-    if (!defenceToolInstance || !defenceToolInstance->InvadeDefenceToolData() || !NInvadeInven::sm_Instance) {
+    if (!defenceToolInstance || !defenceToolInstance->InvadeDefenceToolData() || !HasSides() ||
+        !NInvadeInven::sm_Instance) {
         return;
     }
     m_SelectDefenceToolInstance = std::move(defenceToolInstance);
@@ -130,8 +179,8 @@ void NPanelInvadeDefenceEnchantDlg::SetSelectDefenceTool(int enchantType,
     Show(m_BtnRuby, true);
     Show(m_BtnGold, counted);
     Show(m_BtnMithril, !counted);
-    SetSelectAbility();
     ShowPrices();
+    SetSelectAbility();
     SetAfterAbility();
 }
 
@@ -141,22 +190,21 @@ void NPanelInvadeDefenceEnchantDlg::ShowPrices() {
 }
 
 void NPanelInvadeDefenceEnchantDlg::SetSelectAbility() {
-    const NInvadeInven* invade = NInvadeInven::sm_Instance.Get();
-    std::shared_ptr<NCardInstance> owned =
-        invade ? invade->CreateDefenceToolCardInstance(static_cast<std::uint32_t>(ToolId())) : nullptr;
-    m_SelectCard.reset();
-    if (owned) {
-        if (std::shared_ptr<const NCardData> row =
-                NInvadeInven::FindCardData(ToolId(), owned->m_CardTranscendence() + 1)) {
-            m_SelectCard = std::make_shared<NCardInstance>(row);
-            m_SelectCard->SetLevel(owned->Level());
-            m_SelectCard->SetEnchance(owned->GetCardEnhance());
-            m_SelectCard->SetCardTranscendence(owned->m_CardTranscendence());
-        }
+    NPlayer* unit = m_SelectPlayer.Get();
+    if (!unit) {
+        return;
     }
-    NInvadeGuiParts::ShowCardIn(m_HeroCardInfoGuiParent, m_HeroCardInfoGuiObj, m_HeroCardInfoGuiPrefab, m_SelectCard);
-    ShowFigures(m_SelectCard.get(), m_TxBeforeLevel, m_TxBeforeEnchant, m_TxBeforeGrade);
-    if (!m_SelectCard) {
+    // A tool not owned has no present state: its side stays empty.
+    unit->BuildPlayerNoModel(OwnedGradeCard());
+    const NCardInstance* card = unit->CardInst();
+    if (NUpdateAbilityInfo* stats = m_SelectAbilityInfo.Get()) {
+        stats->SetAbility(card ? unit->m_Ability.Get() : nullptr);
+    }
+    const std::shared_ptr<NCardInstance> shown = card ? std::make_shared<NCardInstance>(*card) : nullptr;
+    NInvadeGuiParts::ShowCardIn(m_HeroCardInfoGuiParent, m_HeroCardInfoGuiObj, m_HeroCardInfoGuiPrefab,
+                                shown);
+    ShowFigures(card, m_TxBeforeLevel, m_TxBeforeEnchant, m_TxBeforeGrade);
+    if (!card) {
         return;
     }
     int target = m_AfterEnchantLevel;
@@ -168,50 +216,50 @@ void NPanelInvadeDefenceEnchantDlg::SetSelectAbility() {
 }
 
 void NPanelInvadeDefenceEnchantDlg::SetAfterAbility() {
-    const NInvadeInven* invade = NInvadeInven::sm_Instance.Get();
-    std::shared_ptr<NCardInstance> owned =
-        invade ? invade->CreateDefenceToolCardInstance(static_cast<std::uint32_t>(ToolId())) : nullptr;
-    m_AfterCard.reset();
-    if (owned) {
-        if (std::shared_ptr<const NCardData> row =
-                NInvadeInven::FindCardData(ToolId(), owned->m_CardTranscendence() + 1)) {
-            m_AfterCard = std::make_shared<NCardInstance>(row);
-        }
+    NPlayer* unit = m_AfterPlayer.Get();
+    if (!unit) {
+        return;
     }
-    if (m_AfterCard) {
+    std::shared_ptr<NCardInstance> after = OwnedGradeCard();
+    const NCardInstance* before = SelectCard();
+    if (after) {
         switch (m_EnchantType) {
             case kLevelUp:
-                m_AfterCard->SetLevel(m_AfterEnchantLevel);
-                m_AfterCard->SetEnchance(owned->GetCardEnhance());
-                m_AfterCard->SetCardTranscendence(owned->m_CardTranscendence());
+                after->SetLevel(m_AfterEnchantLevel);
                 break;
             case kEnchant:
-                if (m_SelectCard) {
-                    m_AfterCard->SetLevel(m_SelectCard->Level());
-                    m_AfterCard->SetEnchance(m_SelectCard->GetCardEnhance());
+                if (before) {
+                    after->SetLevel(before->Level());
+                    after->SetEnchance(before->GetCardEnhance());
                 }
                 if (m_AfterEnchantLevel <= D::INVADE_WEAPON_MAX_ENHANCE) {
-                    m_AfterCard->SetEnchance(m_AfterEnchantLevel);
+                    after->SetEnchance(m_AfterEnchantLevel);
                 }
                 break;
             default: {
                 // An evolve's preview: the next grade's card at level 1 without enchant.
-                m_AfterCard->SetLevel(1);
-                m_AfterCard->SetEnchance(0);
-                const int grade = m_AfterCard->CardData() ? m_AfterCard->CardData()->m_InitGrade : 0;
+                after->SetLevel(1);
+                after->SetEnchance(0);
+                const int grade = after->CardData() ? after->CardData()->m_InitGrade : 0;
                 if (grade > 0 && grade <= D::INVADE_WEAPON_MAX_EVOLVE) {
                     if (std::shared_ptr<const NCardData> next = NInvadeInven::FindCardData(ToolId(), grade + 1)) {
-                        m_AfterCard->SetCardData(next);
+                        after->SetCardData(next);
                     }
                 }
                 break;
             }
         }
     }
-    ShowFigures(m_AfterCard.get(), m_TxAfterLevel, m_TxAfterEnchant, m_TxAfterGrade);
+    unit->BuildPlayerNoModel(after);
+    const NPlayer* beforeUnit = m_SelectPlayer.Get();
+    if (NAfterAbilityInfo* stats = m_AfterAbilityInfo.Get()) {
+        stats->SetAbility(after ? unit->m_Ability.Get() : nullptr);
+        stats->UpdateGui(beforeUnit && before ? beforeUnit->m_Ability.Get() : nullptr);
+    }
+    ShowFigures(after.get(), m_TxAfterLevel, m_TxAfterEnchant, m_TxAfterGrade);
     if (m_HeroCardInfoGuiParentAfter) {
-        NInvadeGuiParts::ShowCardIn(m_HeroCardInfoGuiParentAfter, m_HeroCardInfoGuiObjAfter, m_HeroCardInfoGuiPrefab,
-                                    m_AfterCard);
+        NInvadeGuiParts::ShowCardIn(m_HeroCardInfoGuiParentAfter, m_HeroCardInfoGuiObjAfter,
+                                    m_HeroCardInfoGuiPrefab, after);
     }
 }
 
@@ -220,7 +268,7 @@ void NPanelInvadeDefenceEnchantDlg::SetEnchantLevel(int level) {
     if (m_EnchantType == kEvolve) {
         return;
     }
-    if (m_SelectCard) {
+    if (SelectCard()) {
         const int current = CurrentValue();
         SetText(m_TxEnchantLevel, eng::TextFormat::Format("{0}", std::max(level - current, 0)));
         SetStateButton(m_EnchantType, current < level);
@@ -238,14 +286,14 @@ void NPanelInvadeDefenceEnchantDlg::SetStateButton(int /*enchantType*/, bool sta
 }
 
 int NPanelInvadeDefenceEnchantDlg::StepCount() const {
-    if (m_EnchantType == kEvolve || !m_SelectCard) {
+    if (m_EnchantType == kEvolve || !SelectCard()) {
         return 1;
     }
     return m_AfterEnchantLevel - CurrentValue();
 }
 
 void NPanelInvadeDefenceEnchantDlg::OnClick_EnchantMinus() {
-    if (m_SelectCard && CurrentValue() < m_AfterEnchantLevel) {
+    if (SelectCard() && CurrentValue() < m_AfterEnchantLevel) {
         SetEnchantLevel(m_AfterEnchantLevel - 1);
     }
 }
@@ -344,11 +392,21 @@ void NPanelInvadeDefenceEnchantDlg::RegisterTemplates() {
         dlg->m_TxBeforeLevel = label(*before, "lbLevel", 0.0f, 0.0f);
         dlg->m_TxBeforeEnchant = label(*before, "lbEnchant", 0.0f, -40.0f);
         dlg->m_TxBeforeGrade = label(*before, "lbGrade", 0.0f, -80.0f);
+        dlg->m_SelectPlayer = NInvadeGuiParts::AddStatsUnit(root, "SelectPlayer");
+        auto* beforeStats = NMessageBoxSlots::AddChild(*before, "AbilityInfo", 0.0f, -160.0f)
+                                ->AddComponent<NUpdateAbilityInfo>();
+        NAbilityRows::AddLabels(beforeStats->Owner(), beforeStats->m_RowLabels, kToolStatRows);
+        dlg->m_SelectAbilityInfo = eng::Ref<NUpdateAbilityInfo>(beforeStats);
         eng::SceneObject* after = NMessageBoxSlots::AddChild(root, "After", 250.0f, 60.0f);
         dlg->m_HeroCardInfoGuiParentAfter = eng::Ref<eng::SceneObject>(NMessageBoxSlots::AddChild(*after, "CardParent", 0.0f, 100.0f));
         dlg->m_TxAfterLevel = label(*after, "lbLevel", 0.0f, 0.0f);
         dlg->m_TxAfterEnchant = label(*after, "lbEnchant", 0.0f, -40.0f);
         dlg->m_TxAfterGrade = label(*after, "lbGrade", 0.0f, -80.0f);
+        dlg->m_AfterPlayer = NInvadeGuiParts::AddStatsUnit(root, "AfterPlayer");
+        auto* afterStats = NMessageBoxSlots::AddChild(*after, "AbilityInfo", 0.0f, -160.0f)
+                               ->AddComponent<NAfterAbilityInfo>();
+        NAbilityRows::AddLabels(afterStats->Owner(), afterStats->m_RowLabels, kToolStatRows);
+        dlg->m_AfterAbilityInfo = eng::Ref<NAfterAbilityInfo>(afterStats);
         dlg->m_BtnRuby = button("Btn_Ruby", -200.0f, -250.0f, "OnClick_Ruby");
         dlg->m_TxRuby = label(*dlg->m_BtnRuby.Get(), "lbPrice", 0.0f, 0.0f);
         if (evolve) {

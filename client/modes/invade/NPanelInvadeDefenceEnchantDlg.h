@@ -10,8 +10,11 @@
 #include <optional>
 #include <vector>
 
+class NAfterAbilityInfo;
 class NCardInstance;
 class NDefenceToolInstance;
+class NPlayer;
+class NUpdateAbilityInfo;
 namespace eng {
 class GuiLabel;
 class SceneObject;
@@ -34,9 +37,13 @@ public:
     std::shared_ptr<NDefenceToolInstance> m_SelectDefenceToolInstance;
     int m_EnchantType = kLevelUp;
     std::int32_t m_AfterEnchantLevel = 0;
-    // The tool as it is and after the step, each shown by a hero card widget.
-    std::shared_ptr<NCardInstance> m_SelectCard;
-    std::shared_ptr<NCardInstance> m_AfterCard;
+    // The tool as it is and after the step: each side's unit holds its card and works out its stats (no
+    // model), its stat panel shows them (the after panel beside the before stats) and a hero card widget
+    // draws the card.
+    eng::Ref<NPlayer> m_SelectPlayer;
+    eng::Ref<NUpdateAbilityInfo> m_SelectAbilityInfo;
+    eng::Ref<NPlayer> m_AfterPlayer;
+    eng::Ref<NAfterAbilityInfo> m_AfterAbilityInfo;
     std::optional<NObjectTemplate> m_HeroCardInfoGuiPrefab;
     eng::Ref<eng::SceneObject> m_HeroCardInfoGuiParent, m_HeroCardInfoGuiObj;
     eng::Ref<eng::SceneObject> m_HeroCardInfoGuiParentAfter, m_HeroCardInfoGuiObjAfter;
@@ -65,6 +72,9 @@ public:
     void SetStateButton(int enchantType, bool stateNormal);
     // The level (level-up) or enchant count (enchant) of the tool as it is; 0 without one.
     int CurrentValue() const;
+    // The cards the two sides' units hold; null without one.
+    const NCardInstance* SelectCard() const;
+    const NCardInstance* AfterCard() const;
     // The steps the pay buttons send: target − current for levels and enchants, 1 for an evolve.
     int StepCount() const;
 
@@ -82,6 +92,10 @@ public:
 private:
     int Bound() const;
     int ToolId() const;
+    // Both units with their abilities and both stat panels: the dialog shows nothing without them.
+    bool HasSides() const;
+    // The owned tool as a card of its current grade (owned level, enchant and evolve); null when not owned.
+    std::shared_ptr<NCardInstance> OwnedGradeCard() const;
     void ShowPrices();
     void Send(int isRuby, std::vector<NetUseMaterial> materials);
 };

@@ -204,7 +204,8 @@ void NSceneVisitRootGui::OnClick_Pvp() {
     NPanelGameReadyGui::sm_titleName = NUtil::Localize("Label_Challenge_Ready");
     NPanelGameReadyGui::sm_troopName = NUtil::Localize("Label_Challenge_Mode");
     if (NManagerBase* manager = NManagerBase::sm_BaseInstance.Get()) {
-        manager->PushDialog(kReadyPath, GameLoad::CachingType::Mortality_LoadStep);
+        // By the path the gui bundle lists it under, as the friend list opens it.
+        manager->PushDialog(NPanelGameReadyGui::kPath, GameLoad::CachingType::Mortality_LoadStep);
     }
 }
 
@@ -249,7 +250,9 @@ void NVisitUserInfoGui::UpdateGui() {
         level->SetText(std::to_string(NDataManager::GetUserLevel(static_cast<int>(record->user_exp))));
     }
     if (eng::GuiLabel* nick = m_TxNickName.Get()) {
-        nick->SetText(eng::GuiLabel::EscapeMarkup(record->nick_name) + "(" + record->user_seq + ")");
+        // Both come from the other player's record: markup in either stays text.
+        nick->SetText(eng::TextFormat::Format("{0}({1})", eng::GuiLabel::EscapeMarkup(record->nick_name),
+                                              eng::GuiLabel::EscapeMarkup(record->user_seq)));
     }
     if (eng::GuiLabel* intro = m_Intro.Get()) {
         intro->SetText(record->self_introduction.empty() ? NUtil::Localize("Label_Default_Self_Introduction")

@@ -20,8 +20,6 @@ class NSceneVisitRootGui : public NSceneRootGuiBase {
     ENG_CLASS(NSceneVisitRootGui, NSceneRootGuiBase)
 public:
     static constexpr const char* kPath = "bundle/gui/visit/NSceneVisitRootGui.prefab";
-    static constexpr const char* kReadyPath = "bundle/gui/raid/NPanelGameReadyGuiPreFab.prefab";
-    static constexpr const char* kPostPath = "bundle/gui/post/NPostSendBoxPrefab.prefab";
     static inline eng::Ref<NSceneVisitRootGui> sm_Instance;
 
     eng::Ref<eng::GuiGrid> m_Grid;

@@ -3,10 +3,14 @@
 #include "client/heroes/NUpdateCardInstInfo.h"
 #include "client/model/modes/NVisitInven.h"
 #include "client/modes/invade/NVisitHeroManager.h"
+#include "engine/core/SceneObject.h"
+#include "engine/gui/GuiButton.h"
+#include "engine/gui/GuiLabel.h"
 #include "engine/gui/GuiPopupList.h"
 #include "engine/gui/GuiToggle.h"
 
 #include <algorithm>
+#include <string>
 
 void NVisitHeroDeckInvenGui::Start() {
     NHeroDeckInvenGui::Start();
@@ -45,4 +49,23 @@ void NVisitHeroDeckInvenGui::UpdateHeroDeckInven() {
     }
     ResetPosition();
     UpdateHeroCounter();
+}
+
+void NVisitHeroDeckInvenGui::UpdateHeroCounter() {
+    const NVisitInven* visit = NVisitInven::sm_Instance.Get();
+    const std::size_t count = visit ? visit->TroopDic().GetDeckCardList().size() : 0;
+    if (eng::GuiLabel* label = m_txHeroCounter.Get()) {
+        label->Owner().SetActive(count > 0);
+        label->SetText(std::to_string(count));
+    }
+    if (eng::GuiLabel* label = m_txHeroCounterMax.Get()) {
+        label->Owner().SetActive(false);
+    }
+    if (eng::GuiLabel* label = m_lbEmptyMessage.Get()) {
+        label->SetText(EmptyMessage());
+        label->Owner().SetActive(m_ViewHeroCount < 1);
+    }
+    if (eng::GuiButton* button = m_BtnExtend.Get()) {
+        button->Owner().SetActive(false);
+    }
 }

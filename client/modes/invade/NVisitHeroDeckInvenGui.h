@@ -12,6 +12,9 @@ public:
 
     void Start() override;
     void UpdateHeroDeckInven() override;
+    // The counter counts the visited player's heroes, not the player's own. That player's capacity is not
+    // known here, so the maximum and the extend button stay hidden.
+    void UpdateHeroCounter() override;
 };
 
 ENG_OPERATIONS(NVisitHeroDeckInvenGui)

@@ -3,6 +3,7 @@
 // payment dialog's steps and the enhance tab's steppers.
 #include "client/app/NUtil.h"
 #include "client/data/NConstantsCS.h"
+#include "client/gui/NOkMessageBox.h"
 #include "client/heroes/NUpdateCardInstInfo.h"
 #include "client/model/NCardTroopInven.h"
 #include "client/model/modes/NMercenaryInven.h"
@@ -14,11 +15,14 @@
 #include "client/shop/screens/NOkPriceDlg.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/World.h"
+#include "engine/gui/GuiButton.h"
 #include "engine/gui/GuiLabel.h"
+#include "engine/text/TextFormat.h"
 #include "tests/client/modes/invade/MercenaryFixture.h"
 #include "tests/support/TableRows.h"
 
 #include <limits>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -79,6 +83,38 @@ TEST_F(MercenaryDialogTest, AHireHoldsAtItsVeryEndAndItsTimeLeftEndsJustBefore) 
     EXPECT_EQ(m_Mercenaries->Enhance(), 10);
 }
 
+TEST_F(MercenaryDialogTest, OnlyTheModesThatTakeAMercenaryGetTheHireInForce) {
+    using M = NGameMode;
+    const auto saved = NMercenaryInven::sm_BattleGameModeQuery;
+    std::optional<NGameMode> running;
+    NMercenaryInven::sm_BattleGameModeQuery = [&running] { return running; };
+    auto hero = std::make_shared<NCardInstance>();
+    m_Mercenaries->SetHireMercenary(hero, 300);
+    struct Case {
+        std::optional<NGameMode> mode;
+        int hoursLeft;
+        bool given;
+    } cases[] = {
+        {M::Adventure, 1, true},  {M::CrystalDungeon, 1, true}, {M::Infinity, 1, true},
+        {M::Dragon, 1, true},     {M::DeathTemple, 1, true},    {M::Raid, 1, true},
+        {M::Raid, -1, false},     {M::Invade, 1, false},        {M::Challenge, 1, false},
+        {M::PvPFriend, 1, false}, {M::GuildWar, 1, false},      {M::RoadTrial, 1, false},
+        {M::Story, 1, false},     {M::DailyDungeon, 1, false},  {std::nullopt, 1, false},
+    };
+    for (const Case& c : cases) {
+        running = c.mode;
+        m_Mercenaries->SetHireExpire(NSession::ServerNow().AddHours(c.hoursLeft));
+        const auto given = m_Mercenaries->GetMercenaryInfoForGame();
+        EXPECT_EQ(given.has_value(), c.given)
+            << (c.mode ? eng::EnumToString(*c.mode) : std::string("no battle")) << " " << c.hoursLeft;
+        if (given) {
+            EXPECT_EQ(given->card, hero);
+            EXPECT_EQ(given->downPayment, 300u);
+        }
+    }
+    NMercenaryInven::sm_BattleGameModeQuery = saved;
+}
+
 TEST_F(MercenaryDialogTest, AHireKeepsTheChosenMercenaryAndTheServersEndWhenTheListWasAskedAgain) {
     NMercenaryDlg* dialog = ChooseRival();
     ASSERT_NE(dialog, nullptr);
@@ -101,6 +137,50 @@ TEST_F(MercenaryDialogTest, AHireKeepsTheChosenMercenaryAndTheServersEndWhenTheL
     EXPECT_FALSE(dialog->HireSelectInfo());
     EXPECT_TRUE(m_Mercenaries->IsEffectiveHire());
     EXPECT_EQ(m_Server->FindAccount("league-rival")->modes.mercenary.profits, 400u);
+}
+
+TEST_F(MercenaryDialogTest, ADismissalEndsTheHireAndASettlementShowsTheProfitTheTaxAndThePay) {
+    NMercenaryDlg* dialog = ChooseRival();
+    ASSERT_NE(dialog, nullptr);
+    dialog->Try_HireMercenary();
+    ASSERT_TRUE(RunQueue());
+    ASSERT_TRUE(m_Mercenaries->IsEffectiveHire());
+    dialog->UpdateLastFrame();
+    EXPECT_TRUE(dialog->m_BtnFire->IsEnabled());
+    dialog->Try_FireMercenary();
+    ASSERT_TRUE(RunQueue());
+    EXPECT_EQ(m_Mercenaries->HireInfo().card, nullptr);
+    EXPECT_FALSE(dialog->m_BtnFire->IsEnabled()) << "nothing left to dismiss";
+    EXPECT_EQ(m_Server->FindAccount("mode")->modes.mercenary.hireOwner, 0u);
+
+    // 1,000 gold of profits settled for 800: 200 withheld at 20 per cent.
+    m_Server->SetReply("GetMercenaryProfits",
+                       R"({"ret_code":0,"po_gold":1800,"v_profits_gold":1000,"po_profits_gold":800})");
+    m_Mercenaries->ProfitsGold = 1000;
+    dialog->OnClick_Tab(static_cast<int>(NMercenaryDlg::RestoreGui::Rank));
+    EXPECT_TRUE(dialog->m_BtnCalcul->IsEnabled());
+    dialog->OnClick_Calcul();
+    ASSERT_TRUE(RunQueue());
+    EXPECT_EQ(m_Mercenaries->ProfitsGold, 0u);
+    EXPECT_EQ(m_User->Gold(), 1800);
+    const NOkPriceDlg* receipt = eng::World::Get().FindObjectOfType<NOkPriceDlg>();
+    ASSERT_NE(receipt, nullptr);
+    EXPECT_EQ(receipt->m_strCaption, NUtil::Localize("Mercenary_Calcul_Complete"));
+    EXPECT_EQ(receipt->m_strContent, eng::TextFormat::Format(NUtil::Localize("Mercenary_Calcul_Do_Ask"), 1000, -200, 20));
+    EXPECT_EQ(PriceShown(), (std::vector<std::pair<WealthType, int>>{{WealthType::Gold, 800}}));
+    EXPECT_FALSE(dialog->m_BtnCalcul->IsEnabled()) << "nothing left to settle";
+}
+
+TEST_F(MercenaryDialogTest, TheChosenMercenarysDetailIsRefusedDuringABattle) {
+    NMercenaryDlg* dialog = ChooseRival();
+    ASSERT_NE(dialog, nullptr);
+    m_Session->SetCurrentStage(NSceneStage::SceneStage_Game);
+    m_Session->SetToSceneStage(NSceneStage::SceneStage_None);
+    dialog->OnClick_HireSelect_Detail();
+    const eng::GuiLabel* text = NOkMessageBox::sm_ContentText.Get();
+    ASSERT_NE(text, nullptr);
+    EXPECT_EQ(text->Text(), NUtil::Localize("Message_InGame_Cant_To_MercenaryDetail"));
+    EXPECT_EQ(m_Session->ToSceneStage(), NSceneStage::SceneStage_None) << "the battle stays";
 }
 
 TEST_F(MercenaryDialogTest, AHireWithoutTheGoldAsksNothing) {

@@ -162,7 +162,7 @@ TEST_F(MercenaryListsTest, UnknownHeroesAreLeftOutOfBothListsAndKeepTheirRankNum
     NMercenaryDlg* dialog = OpenDialog();
     ASSERT_NE(dialog, nullptr);
     NMercenaryDeckInvenGui* hire = dialog->m_MercenaryDeckInvenGui.Get();
-    NMercenaryRankInvenGui* rank = dialog->m_MercenaryRankInvenGui.Get();
+    NMercenaryRankInvenGui* rank = dialog->m_NMercenaryRankInvenGui.Get();
     ASSERT_TRUE(hire && rank);
     for (int pass = 0; pass < 2; ++pass) {  // the second pass reuses the pooled rows
         hire->UpdateGui();

@@ -10,6 +10,7 @@
 #include "client/modes/invade/NVisitHeroManager.h"
 #include "client/net/packets/modes/NModeReplyHooks.h"
 #include "engine/cinema/CutScene.h"
+#include "engine/gui/GuiLabel.h"
 #include "tests/client/heroes/detail/DetailStageFixture.h"
 
 #include <algorithm>
@@ -153,6 +154,22 @@ TEST_F(VisitHeroStageTest, HallOfFameHeroesAndAnEmptyListAskNothing) {
     EXPECT_FALSE(m_Stage->m_CardInstance);
     EXPECT_FALSE(Shown());
     EXPECT_EQ(DetailAsks(), asks);
+}
+
+TEST_F(VisitHeroStageTest, TheCounterCountsTheVisitedHeroesNotThePlayersOwn) {
+    File({DetailRecord(1, kWarrior, 5), DetailRecord(2, kWarrior, 6), DetailRecord(3, kMage, 7)});
+    ListRivalHeroes();
+    MakeStage();
+    NVisitHeroDeckInvenGui* list = m_Root->m_HeroList.Get();
+    const auto label = [list](const char* name) {
+        return eng::Ref<eng::GuiLabel>(
+            eng::SceneObject::Create(name, &list->Owner())->AddComponent<eng::GuiLabel>());
+    };
+    list->m_txHeroCounter = label("HeroCounter");
+    list->m_txHeroCounterMax = label("HeroCounterMax");
+    ASSERT_TRUE(eng::testing::RunUntil([this] { return m_Unit->ExistModel(); }, 30));
+    EXPECT_EQ(list->m_txHeroCounter->Text(), "2") << "the rival's two heroes, not the player's three";
+    EXPECT_FALSE(list->m_txHeroCounterMax->Owner().ActiveSelf()) << "another player's capacity is not known";
 }
 
 TEST_F(VisitHeroStageTest, TheZoomMovesTheTargetBetweenTheUnitsViewAndHitPoints) {

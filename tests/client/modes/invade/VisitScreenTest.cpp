@@ -3,8 +3,11 @@
 #include "client/app/NUtil.h"
 #include "client/model/modes/NVisitInven.h"
 #include "client/model/social/NFriendInstance.h"
+#include "client/modes/invade/NInvadeHooks.h"
 #include "client/modes/invade/NSceneVisitRootGui.h"
+#include "client/net/packets/social/NFriendReplyHooks.h"
 #include "client/resources/NObjectTemplate.h"
+#include "engine/core/Hooks.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/World.h"
 #include "engine/gui/GuiButton.h"
@@ -111,6 +114,29 @@ TEST_F(VisitScreenTest, AStrangersMenuFollowsTheFriendStateAndANumberlessPlayerI
     }
 }
 
+TEST_F(VisitScreenTest, TheFriendAnswersAboutTheVisitedPlayerReachTheScreen) {
+    eng::HookList::ClearAll();
+    NInvadeHooks::Install();
+    const auto rival = m_Server->FindAccount("league-rival");
+    ASSERT_TRUE(rival);
+    Visited(NFriendState::NotFriend, std::to_string(rival->userNo));
+    NSceneVisitRootGui* screen = OpenScreen();
+    ASSERT_NE(screen, nullptr);
+    ASSERT_TRUE(screen->m_BtnFriend.Get()->IsEnabled());
+    // A friend request to the visited player: the screen knows it was sent.
+    ASSERT_TRUE(Run(m_Session->Process_FriendInviteSend(m_Visit->m_FriendInfo.user_seq, "")));
+    EXPECT_EQ(m_Visit->m_FriendInfo.state, NFriendState::SendRequest);
+    EXPECT_FALSE(screen->m_BtnFriend.Get()->IsEnabled());
+    // Honour sent now: the day's wait starts from the answer's time.
+    Visited(NFriendState::Friend, std::to_string(rival->userNo));
+    screen->UpdateVisitMenu(true);
+    ASSERT_TRUE(screen->m_BtnHonor.Get()->IsEnabled());
+    NFriendReplyHooks::OnHonorSent.Run(NSession::ServerNow());
+    EXPECT_FALSE(screen->m_BtnHonor.Get()->IsEnabled());
+    EXPECT_TRUE(screen->m_txtLastCoinTime.Get()->Owner().ActiveSelf());
+    eng::HookList::ClearAll();
+}
+
 TEST_F(VisitScreenTest, ThePanelEscapesTheNicknameAndShowsANeutralCardForAnUnknownHero) {
     Visited(NFriendState::Friend);
     NSceneVisitRootGui* screen = OpenScreen();
@@ -119,6 +145,12 @@ TEST_F(VisitScreenTest, ThePanelEscapesTheNicknameAndShowsANeutralCardForAnUnkno
     ASSERT_NE(panel, nullptr);
     panel->UpdateGui();
     EXPECT_EQ(panel->m_TxNickName.Get()->Text(), eng::GuiLabel::EscapeMarkup("[ff0000]Red[-]") + "(1002)");
+    // The user number is the answer's text too.
+    m_Visit->m_FriendInfo.user_seq = "[00ff00]1002";
+    panel->UpdateGui();
+    EXPECT_EQ(panel->m_TxNickName.Get()->Text(),
+              eng::GuiLabel::EscapeMarkup("[ff0000]Red[-]") + "(" + eng::GuiLabel::EscapeMarkup("[00ff00]1002") + ")");
+    m_Visit->m_FriendInfo.user_seq = "1002";
     EXPECT_EQ(panel->m_Intro.Get()->Text(), NUtil::Localize("Label_Default_Self_Introduction"));
     EXPECT_EQ(panel->m_MasterCard.Get()->SpriteName(), std::string(NVisitUserInfoGui::kFallbackSprite));
     for (char c : std::string(NVisitUserInfoGui::kFallbackSprite)) {
