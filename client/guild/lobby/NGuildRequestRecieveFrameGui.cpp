@@ -1,14 +1,13 @@
 #include "client/guild/lobby/NGuildRequestRecieveFrameGui.h"
 
 #include "client/app/NUtil.h"
-#include "client/data/NCardData.h"
-#include "client/data/NDataManager.h"
 #include "client/gui/NMessageBoxSlots.h"
 #include "client/gui/NOkMessageBox.h"
 #include "client/gui/NYNMessageBox.h"
 #include "client/guild/NGuildManager.h"
 #include "client/guild/NGuildWidgets.h"
 #include "client/guild/lobby/NGuildLobbyTemplates.h"
+#include "client/guild/members/NGuildMemberObjectGui.h"
 #include "client/model/guild/NGuildInven.h"
 #include "client/net/session/NSession.h"
 #include "client/resources/NObjectTemplate.h"
@@ -53,23 +52,7 @@ void NGuildRequestRecieveObjGui::Draw() {
         eng::TextFormat::Format("{0}({1})", eng::GuiLabel::EscapeMarkup(info.nick_name), info.user_seq));
     NGuildWidgets::SetText(mMemberTroopBattle,
                            NUtil::GetMoneyString(static_cast<double>(info.battle_point), 0));
-    NDataManager* data = NDataManager::sm_Instance.Get();
-    if (!data) {
-        return;
-    }
-    const NRowRef<NCardData> hero = data->FindCardData(info.master_card_index);
-    if (!hero) {
-        return;
-    }
-    if (eng::GuiSprite* icon = mMemberIcon.Get()) {
-        if (const std::shared_ptr<const NObjectTemplate> atlas = hero->GetCardAtlas(false)) {
-            icon->SetAtlasName(atlas->path);
-        }
-        icon->SetSpriteName(hero->GetCardSpriteName(false));
-    }
-    if (eng::GuiSprite* frame = mMemberIconFrame.Get()) {
-        frame->SetColor(hero->GetCardAttributeColor(1.0f));
-    }
+    NGuildMemberObjectGui::ShowPortrait(mMemberIcon, mMemberIconFrame, info.master_card_index, 1.0f);
 }
 
 bool NGuildRequestRecieveObjGui::MayDecide() {

@@ -12,7 +12,9 @@
 #include "client/guild/lobby/NGuildRequestRecieveFrameGui.h"
 #include "client/guild/lobby/NGuildSRObjectGui.h"
 #include "client/guild/lobby/NPanelGuildCreateDlg.h"
+#include "client/guild/lobby/NPanelGuildDetailDlg.h"
 #include "client/guild/lobby/NUpdateGuildInfoGui.h"
+#include "client/guild/members/NGuildMemberObjectGui.h"
 #include "client/model/NUserInstance.h"
 #include "client/model/guild/NGuildInven.h"
 #include "client/resources/NObjectTemplate.h"
@@ -212,6 +214,40 @@ TEST_F(GuildLobbyScreensTest, RankMovementText) {
     for (const Case& c : cases) {
         EXPECT_EQ(NGuildSRObjectGui::RankMoveText(c.rank, c.lastWeek), c.text) << c.rank << " " << c.lastWeek;
     }
+}
+
+// Any guild's detail lists its members on the member rows the member list uses: the master, the sub-masters,
+// then the rest by nickname.
+TEST_F(GuildLobbyScreensTest, TheDetailDialogListsTheGuildsMembersOnMemberRowsMasterFirst) {
+    NetGuildInfo other;
+    other.guild_seq = 31;
+    other.guild_name = "Lantern Keepers";
+    m_Guild->Push_GuildInfo(other);
+    const auto member = [](std::uint64_t seq, const char* nick, NGuildGrade grade) {
+        NetGuildMemberInfo m;
+        m.user_seq = seq;
+        m.user_nickname = nick;
+        m.guild_member_grade = grade;
+        m.user_level = 12;
+        return m;
+    };
+    m_Guild->Push_GuildMembers(31, {member(1, "Cid", NGuildGrade::Normal), member(2, "Bo", NGuildGrade::SubMaster),
+                                    member(3, "Amy", NGuildGrade::Normal), member(4, "Zed", NGuildGrade::Master)});
+    m_Guild->Find_GuildInst(31)->m_Dirty_Members = false;
+    auto* detail = NObjectTemplate::Find(NGuildGuiPaths::kDetailDlg)
+                       ->Instantiate()
+                       ->GetComponent<NPanelGuildDetailDlg>();
+    ASSERT_NE(detail, nullptr);
+    detail->SetBaseInfo(other);
+    detail->UpdateGui();
+    std::vector<std::string> names;
+    for (int i = 0; NGuildMemberObjectGui* row = detail->GetItemAt<NGuildMemberObjectGui>(i); ++i) {
+        if (row->Owner().ActiveSelf()) {
+            names.push_back(row->m_MemberInfo.user_nickname);
+            EXPECT_EQ(row->mMemberLevel->Text(), "Lv.12");
+        }
+    }
+    EXPECT_EQ(names, (std::vector<std::string>{"Zed", "Bo", "Amy", "Cid"}));
 }
 
 TEST_F(GuildLobbyScreensTest, JoinConditionsOfZeroLetEveryoneThroughAndAShortfallIsRefused) {

@@ -4,6 +4,7 @@
 #include "client/app/NManagerBase.h"
 #include "client/app/NUtil.h"
 #include "client/content/NClientContent.h"
+#include "client/data/NCardData.h"
 #include "client/data/NDataManager.h"
 #include "client/data/NGuildRewardData.h"
 #include "client/gui/NOkMessageBox.h"
@@ -29,6 +30,7 @@
 #include "engine/gui/GuiToggle.h"
 #include "engine/text/TextFormat.h"
 #include "tests/client/modes/ModeServerFixture.h"
+#include "tests/support/TableRows.h"
 
 #include <string>
 #include <vector>
@@ -140,6 +142,7 @@ public:
     static bool Shown(const eng::Ref<eng::SceneObject>& object) { return object && object->ActiveSelf(); }
     static constexpr std::uint64_t kBob = 555;
     static constexpr std::uint64_t kSue = 556;
+    static constexpr std::uint32_t kTitleHero = 1001;
     NGuildInven* m_Guild = nullptr;
 };
 
@@ -266,6 +269,47 @@ TEST_F(GuildMemberScreensTest, MasteryGoesOnlyToAMemberSeenWithinTwentyDays) {
     dialog->SetMemberInfo(bob);
     dialog->OnClick_NominateMaster();
     EXPECT_EQ(Notice(), NUtil::Localize("Guild_NominateMaster_LongTimeNotLogin"));
+}
+
+// A member's title hero shows on his row and card: the hero's portrait in a frame of the hero's attribute
+// colour; a hero the table does not hold leaves the portrait empty.
+TEST_F(GuildMemberScreensTest, TheMemberRowAndCardShowTheTitleHerosPortraitInItsAttributeFrame) {
+    Belong(NGuildGrade::Master);
+    NCardData row;
+    row.m_CardIndex = kTitleHero;
+    row.m_IconName = "icon_hero_1001";
+    row.m_Attribute = NAttribute::Water;
+    testsupport::SetTableRows(NDataManager::sm_Instance->m_CardDataLoad, NDataManager::sm_Instance->m_CardDataMap,
+                              std::vector<NCardData>{row}, &NCardData::m_CardIndex);
+    const NRowRef<NCardData> hero = NDataManager::sm_Instance->FindCardData(kTitleHero);
+    ASSERT_TRUE(hero);
+    for (NetGuildMemberInfo& member : m_Guild->MyGuildInst()->m_MemberList) {
+        member.master_card_index = member.user_seq == kBob ? kTitleHero : 424242;
+    }
+    NPanelGuildMemberDlg* dialog = Open<NPanelGuildMemberDlg>(NPanelGuildMemberDlg::kPath);
+    ASSERT_NE(dialog, nullptr);
+    for (NGuildMemberObjectGui* row : dialog->Rows()) {
+        SCOPED_TRACE(row->m_MemberInfo.user_nickname);
+        ASSERT_TRUE(row->mMemberIcon && row->mMemberIconFrame);
+        if (row->m_MemberInfo.user_seq == kBob) {
+            EXPECT_EQ(row->mMemberIcon->SpriteName(), "icon_hero_1001");
+            EXPECT_EQ(row->mMemberIconFrame->GetColor(), hero->GetCardAttributeColor(1.0f));
+            EXPECT_NE(row->mMemberIconFrame->GetColor(), eng::Color::White());
+        } else {
+            EXPECT_EQ(row->mMemberIcon->SpriteName(), "");
+        }
+    }
+    // The card's frame keeps its own alpha.
+    eng::SceneObject* object = NManagerBase::sm_BaseInstance->PushDialog(
+        NPanelGuildMemberDetailDlg::kPath, GameLoad::CachingType::Mortality_LoadStep);
+    ASSERT_NE(object, nullptr);
+    auto* card = object->GetComponent<NPanelGuildMemberDetailDlg>();
+    ASSERT_TRUE(card->m_SpPortrait && card->m_SpPortraitFrame);
+    const float alpha = card->m_SpPortraitFrame->Alpha();
+    card->SetNetGuildMemberInfo(*m_Guild->Find_GuildMember(9, kBob));
+    RunPaced([] { return false; }, 2);
+    EXPECT_EQ(card->m_SpPortrait->SpriteName(), "icon_hero_1001");
+    EXPECT_EQ(card->m_SpPortraitFrame->GetColor(), hero->GetCardAttributeColor(alpha));
 }
 
 TEST_F(GuildMemberScreensTest, EachPermissionToggleIsItsOwnFlag) {
