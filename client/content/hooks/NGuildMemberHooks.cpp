@@ -1,5 +1,6 @@
 // The guild replies' redraws of the member, management, log and reward screens.
 #include "client/content/NContentHooks.h"
+#include "client/guild/lobby/NPanelGuildJoinConditionDlg.h"
 #include "client/guild/members/NGuildMemberFrameGui.h"
 #include "client/guild/members/NPanelGuildManagementDlg.h"
 #include "client/guild/members/NPanelGuildMemberOptDlg.h"
@@ -52,6 +53,17 @@ void NContentHooks::InstallGuildMemberScreens() {
                 break;
             default:
                 break;
+        }
+    });
+    // A picked join condition goes to the open management dialog too.
+    NPanelGuildJoinLevelConditionDlg::sm_OnPicked.Add([](int userLevel) {
+        if (NPanelGuildManagementDlg* management = NPanelGuildManagementDlg::sm_Instance.Get()) {
+            management->SetGuildJoinCondition_UserLevel(userLevel);
+        }
+    });
+    NPanelGuildJoinBattleConditionDlg::sm_OnPicked.Add([](int battlePoint) {
+        if (NPanelGuildManagementDlg* management = NPanelGuildManagementDlg::sm_Instance.Get()) {
+            management->SetGuildJoinCondition_Battle(battlePoint);
         }
     });
 }

@@ -8,18 +8,27 @@
 #include "client/guild/NGuildGuiPaths.h"
 #include "client/guild/NGuildManager.h"
 #include "client/guild/NSceneGuildRootGui.h"
+#include "client/guild/lobby/NGuildCreateGui.h"
+#include "client/guild/lobby/NGuildFindObjGui.h"
+#include "client/guild/lobby/NGuildLobby.h"
+#include "client/guild/lobby/NGuildManagement.h"
+#include "client/guild/lobby/NGuildMapGui.h"
 #include "client/guild/lobby/NGuildMark.h"
 #include "client/guild/lobby/NGuildRequestRecieveFrameGui.h"
 #include "client/guild/lobby/NGuildSRObjectGui.h"
 #include "client/guild/lobby/NPanelGuildCreateDlg.h"
 #include "client/guild/lobby/NPanelGuildDetailDlg.h"
 #include "client/guild/lobby/NUpdateGuildInfoGui.h"
+#include "client/guild/lobby/NUpdateGuildMembersGui.h"
 #include "client/guild/members/NGuildMemberObjectGui.h"
+#include "client/guild/members/NGuildNotifyObjGui.h"
+#include "client/guild/members/NGuildOptFrameGui.h"
 #include "client/model/NUserInstance.h"
 #include "client/model/guild/NGuildInven.h"
 #include "client/resources/NObjectTemplate.h"
 #include "engine/core/Random.h"
 #include "engine/core/SceneObject.h"
+#include "engine/gui/GuiGrid.h"
 #include "engine/gui/GuiInput.h"
 #include "engine/gui/GuiLabel.h"
 #include "engine/gui/GuiSprite.h"
@@ -121,8 +130,12 @@ TEST_F(GuildLobbyScreensTest, LevelProgressIsFullAtTheCapAndAFractionBelowIt) {
     capped.guild_exp = 4'000'000'000ull;
     capped.guild_name = "[ff0000]Red";
     capped.rank = 0;
+    capped.guild_gold = 1234567;
+    capped.rank_point = 2500;
     info->SetBaseInfo(capped);
     info->UpdateGui_GuildInfomation();
+    EXPECT_EQ(info->m_GuildGold->Text(), "1234567") << "gold and points as plain numbers";
+    EXPECT_EQ(info->m_GuildPoint->Text(), "2500");
     EXPECT_FLOAT_EQ(NUpdateGuildInfoGui::LevelProgress(capped.guild_exp), 1.0f);
     EXPECT_EQ(info->m_LevelPercent->Text(), "100%");
     EXPECT_EQ(info->m_GuildRank->Text(), "NEW");
@@ -248,6 +261,29 @@ TEST_F(GuildLobbyScreensTest, TheDetailDialogListsTheGuildsMembersOnMemberRowsMa
         }
     }
     EXPECT_EQ(names, (std::vector<std::string>{"Zed", "Bo", "Amy", "Cid"}));
+}
+
+// The search list's rows are guild rows; the old option frame's one working step empties its grid at once.
+TEST_F(GuildLobbyScreensTest, TheSearchRowDrawsAGuildRowAndTheOptionFrameEmptiesItsGrid) {
+    eng::SceneObject* holder = eng::SceneObject::Create("Found");
+    auto* row = holder->AddComponent<NGuildFindObjGui>();
+    row->mGuildName =
+        eng::Ref<eng::GuiLabel>(eng::SceneObject::Create("Name", holder)->AddComponent<eng::GuiLabel>());
+    NetGuildInfo found;
+    found.guild_seq = 31;
+    found.guild_name = "Lantern Keepers";
+    row->m_GuildInfo = found;
+    eng::testing::RunFrames(1);
+    EXPECT_EQ(row->mGuildName->Text(), "Lantern Keepers");
+
+    auto* frame = eng::SceneObject::Create("Options")->AddComponent<NGuildOptFrameGui>();
+    auto* grid = eng::SceneObject::Create("Grid", &frame->Owner())->AddComponent<eng::GuiGrid>();
+    frame->m_GuildOptGrid = eng::Ref<eng::GuiGrid>(grid);
+    for (int i = 0; i < 3; ++i) {
+        eng::SceneObject::Create("Row", &grid->Owner());
+    }
+    frame->ClearGuildOptGrid();
+    EXPECT_EQ(grid->Owner().ChildCount(), 0);
 }
 
 TEST_F(GuildLobbyScreensTest, JoinConditionsOfZeroLetEveryoneThroughAndAShortfallIsRefused) {

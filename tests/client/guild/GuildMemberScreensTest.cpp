@@ -9,7 +9,10 @@
 #include "client/data/NGuildRewardData.h"
 #include "client/gui/NOkMessageBox.h"
 #include "client/guild/NGuildManager.h"
+#include "client/guild/NGuildGuiPaths.h"
 #include "client/guild/NSceneGuildRootGui.h"
+#include "client/guild/lobby/NPanelGuildCreateDlg.h"
+#include "client/guild/lobby/NPanelGuildJoinConditionDlg.h"
 #include "client/guild/members/NGuildMemberFrameGui.h"
 #include "client/guild/members/NGuildMemberObjectGui.h"
 #include "client/guild/members/NPanelGuildManagementDlg.h"
@@ -26,6 +29,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/World.h"
 #include "engine/gui/GuiButton.h"
+#include "engine/gui/GuiInput.h"
 #include "engine/gui/GuiLabel.h"
 #include "engine/gui/GuiToggle.h"
 #include "engine/text/TextFormat.h"
@@ -373,6 +377,54 @@ TEST_F(GuildMemberScreensTest, TheJoinSettingsSendOnlyWhatChangedAndWhatTheGrade
     RunQueue();
     ASSERT_EQ(m_Server->PostCount("GuildInfoEdit"), 1u);
     ExpectBody("GuildInfoEdit", {R"(guild_intro":"Hello all")"}, {"condition_user_level"});
+}
+
+// A picked join condition reaches both the founding dialog and the management dialog when both are open.
+TEST_F(GuildMemberScreensTest, APickedConditionGoesToTheManagementDialogAndTheFoundingDialog) {
+    Belong(NGuildGrade::Master);
+    auto* management = Open<NPanelGuildManagementDlg>(NPanelGuildManagementDlg::kPath);
+    auto* create = Open<NPanelGuildCreateDlg>(NGuildGuiPaths::kCreateDlg);
+    auto* level = Open<NPanelGuildJoinLevelConditionDlg>(NGuildGuiPaths::kLevelConditionDlg);
+    ASSERT_TRUE(management && create && level);
+    level->OnClick_UserLevel(35);
+    EXPECT_EQ(management->m_JoinUserLevel, 35);
+    EXPECT_EQ(management->m_TxJoinUserLevel->Text(),
+              eng::TextFormat::Format(NUtil::Localize("Fomat_Guild_Condition_Level"), 35));
+    EXPECT_EQ(create->m_JoinUserLevel, 35);
+    auto* battle = Open<NPanelGuildJoinBattleConditionDlg>(NGuildGuiPaths::kBattleConditionDlg);
+    ASSERT_NE(battle, nullptr);
+    battle->OnClick_TroopBattle(50000);
+    EXPECT_EQ(management->m_JoinBattle, 50000);
+    EXPECT_EQ(create->m_JoinBattle, 50000);
+    // The picked level goes out with the apply button.
+    management->OnClick_GuildInfoEdit();
+    RunQueue();
+    ExpectBody("GuildInfoEdit", {R"(conditionUserLevel":35)", R"(conditionBattlePoint":50000)"}, {});
+}
+
+// The introduction is typed into its input; a member without the notice right finds it put back when he ends
+// the editing.
+TEST_F(GuildMemberScreensTest, AnIntroductionEditedWithoutTheNoticeRightIsPutBack) {
+    struct Case {
+        NGuildGrade grade;
+        bool kept;
+    };
+    const Case cases[] = {{NGuildGrade::Normal, false}, {NGuildGrade::Master, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(eng::EnumToString(c.grade));
+        Belong(c.grade);
+        auto* dialog = Open<NPanelGuildManagementDlg>(NPanelGuildManagementDlg::kPath);
+        ASSERT_NE(dialog, nullptr);
+        ASSERT_TRUE(dialog->m_IntroInput);
+        EXPECT_EQ(dialog->m_TxGuildIntro->Text(), "Welcome");
+        dialog->m_IntroInput->SetIsSelected(true);
+        dialog->m_IntroInput->SetValue("Come one, come all");
+        dialog->m_IntroInput->OnSubmit();
+        EXPECT_EQ(dialog->m_TxGuildIntro->Text(), c.kept ? "Come one, come all" : "Welcome");
+        EXPECT_EQ(Notice() == NUtil::Localize("ERROR_GUILD_PERMISSION"), !c.kept);
+        NOkMessageBox::CloseMessageBox();
+        eng::World::DestroyImmediate(&dialog->Owner());
+    }
 }
 
 TEST_F(GuildMemberScreensTest, TheRewardDialogShowsTheClaimableRewardsAndRefusesATakenOne) {
