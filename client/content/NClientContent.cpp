@@ -41,6 +41,7 @@
 #include "client/gui/NYNMessageBox.h"
 #include "client/gui/NYNMessageBoxV2.h"
 #include "client/guild/NRtGuildManager.h"
+#include "client/guild/economy/NPanelGuildGoldSendDlg.h"
 #include "client/guild/economy/NPanelGuildStorageItemInfoDlg.h"
 #include "client/guild/members/NGuildMemberObjectGui.h"
 #include "client/guild/members/NPanelGuildManagementDlg.h"
@@ -645,6 +646,7 @@ void NClientContent::Register() {
     NPanelGuildNoticeDlg::RegisterTemplate();
     NPanelGuildMemberSelectDlg::RegisterTemplate();
     NPanelGuildMemberDetailDlg::RegisterTemplate();
+    NPanelGuildGoldSendDlg::RegisterTemplate();
     NGuildRankFrameGui::RegisterTemplate();
     NPanelMyGuildRankDlg::RegisterTemplate();
     NNotifyObjGui::RegisterTemplate();

@@ -1305,6 +1305,9 @@ UI_TERMS = {
     "Message_Birthday_Future": "A date of birth cannot lie in the future.",
     "Label_Shop": "Shop",
     "Label_SummonShop": "Summon shop",
+    "Message_Guild_SendGold_Err1": "Send from {0} to {1} gold at a time.",
+    "Message_Guild_SendGold_Err2": "The guild's gold was sent as often as a day allows.",
+    "Guild_Gold_Send_Confirm": "Send {1} guild gold to {0}?",
 }
 
 # The names of the sample pack's buff kinds (BuffType.xml's buffNs and deBuffNs cells), shown over the units.

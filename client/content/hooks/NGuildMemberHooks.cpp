@@ -1,5 +1,6 @@
 // The guild replies' redraws of the member, management, log and reward screens.
 #include "client/content/NContentHooks.h"
+#include "client/guild/economy/NPanelGuildGoldSendDlg.h"
 #include "client/guild/lobby/NPanelGuildJoinConditionDlg.h"
 #include "client/guild/members/NGuildMemberFrameGui.h"
 #include "client/guild/members/NPanelGuildManagementDlg.h"
@@ -28,6 +29,10 @@ void NContentHooks::InstallGuildMemberScreens() {
                 }
                 break;
             case NGuildRedraw::GuildInfo:
+                // The gold-send answer comes as the guild's record.
+                if (NPanelGuildGoldSendDlg* send = NPanelGuildGoldSendDlg::sm_Instance.Get()) {
+                    send->UpdateGuildGoldSendDlg();
+                }
                 // The ranking answers come as guild records.
                 if (NGuildRankFrameGui* rank = NGuildRankFrameGui::sm_Instance.Get()) {
                     rank->UpdateGuildRankFrameGui();

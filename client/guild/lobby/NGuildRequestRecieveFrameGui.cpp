@@ -51,7 +51,7 @@ void NGuildRequestRecieveObjGui::Draw() {
         mMemberName,
         eng::TextFormat::Format("{0}({1})", eng::GuiLabel::EscapeMarkup(info.nick_name), info.user_seq));
     NGuildWidgets::SetText(mMemberTroopBattle,
-                           NUtil::GetMoneyString(static_cast<double>(info.battle_point), 0));
+                           NUtil::GetMoneyString(std::to_string(info.battle_point)));
     NGuildMemberObjectGui::ShowPortrait(mMemberIcon, mMemberIconFrame, info.master_card_index, 1.0f);
 }
 

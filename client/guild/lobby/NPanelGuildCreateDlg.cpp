@@ -99,7 +99,7 @@ void NPanelGuildCreateDlg::Start() {
     OnNotify_SelectGuildMark(0, 0);
     OnNotify_SelectGuildMark(1, 0);
     if (eng::GuiLabel* gold = m_TxGuildGold.Get()) {
-        gold->SetText(NUtil::GetMoneyString(static_cast<double>(kPrice), 0));
+        gold->SetText(NUtil::GetMoneyString(std::to_string(kPrice)));
     }
     if (eng::GuiInput* input = m_NameInput.Get()) {
         input->SetDefaultText(NUtil::Localize("Guild_Name_Enter"));

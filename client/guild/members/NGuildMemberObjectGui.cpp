@@ -104,9 +104,9 @@ void NGuildMemberObjectGui::UpdateGuildMemberObjectGui() {
     }
     NGuildScreenParts::SetText(mMemberLevel, eng::TextFormat::Format("Lv.{0}", m.user_level));
     ShowPortrait(mMemberIcon, mMemberIconFrame, m.master_card_index, 1.0f);
-    NGuildScreenParts::SetText(mMemberTax, NUtil::GetMoneyString(m.tax, 0));
-    NGuildScreenParts::SetText(mMemberContribute, NUtil::GetMoneyString(m.contributiveness, 0));
-    NGuildScreenParts::SetText(mMemberTroopBattle, NUtil::GetMoneyString(m.battle_point, 0));
+    NGuildScreenParts::SetText(mMemberTax, NUtil::GetMoneyString(std::to_string(m.tax)));
+    NGuildScreenParts::SetText(mMemberContribute, NUtil::GetMoneyString(std::to_string(m.contributiveness)));
+    NGuildScreenParts::SetText(mMemberTroopBattle, NUtil::GetMoneyString(std::to_string(m.battle_point)));
     NGuildScreenParts::Show(mAttendObj, IsAttendence());
     const bool own = IsOwnMemberRow(m);
     NGuildScreenParts::Show(mPostSend, !own);

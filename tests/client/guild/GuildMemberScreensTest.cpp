@@ -11,6 +11,7 @@
 #include "client/guild/NGuildManager.h"
 #include "client/guild/NGuildGuiPaths.h"
 #include "client/guild/NSceneGuildRootGui.h"
+#include "client/guild/economy/NPanelGuildGoldSendDlg.h"
 #include "client/guild/lobby/NPanelGuildCreateDlg.h"
 #include "client/guild/lobby/NPanelGuildJoinConditionDlg.h"
 #include "client/guild/members/NGuildMemberFrameGui.h"
@@ -276,7 +277,7 @@ TEST_F(GuildMemberScreensTest, MasteryGoesOnlyToAMemberSeenWithinTwentyDays) {
 }
 
 // A member's title hero shows on his row and card: the hero's portrait in a frame of the hero's attribute
-// colour; a hero the table does not hold leaves the portrait empty.
+// colour; a hero the table does not hold leaves the portrait empty. The row's figures are grouped by thousands.
 TEST_F(GuildMemberScreensTest, TheMemberRowAndCardShowTheTitleHerosPortraitInItsAttributeFrame) {
     Belong(NGuildGrade::Master);
     NCardData row;
@@ -289,6 +290,7 @@ TEST_F(GuildMemberScreensTest, TheMemberRowAndCardShowTheTitleHerosPortraitInIts
     ASSERT_TRUE(hero);
     for (NetGuildMemberInfo& member : m_Guild->MyGuildInst()->m_MemberList) {
         member.master_card_index = member.user_seq == kBob ? kTitleHero : 424242;
+        member.battle_point = 123456;
     }
     NPanelGuildMemberDlg* dialog = Open<NPanelGuildMemberDlg>(NPanelGuildMemberDlg::kPath);
     ASSERT_NE(dialog, nullptr);
@@ -299,6 +301,7 @@ TEST_F(GuildMemberScreensTest, TheMemberRowAndCardShowTheTitleHerosPortraitInIts
             EXPECT_EQ(row->mMemberIcon->SpriteName(), "icon_hero_1001");
             EXPECT_EQ(row->mMemberIconFrame->GetColor(), hero->GetCardAttributeColor(1.0f));
             EXPECT_NE(row->mMemberIconFrame->GetColor(), eng::Color::White());
+            EXPECT_EQ(row->mMemberTroopBattle->Text(), "123,456") << "figures grouped by thousands";
         } else {
             EXPECT_EQ(row->mMemberIcon->SpriteName(), "");
         }
@@ -314,6 +317,66 @@ TEST_F(GuildMemberScreensTest, TheMemberRowAndCardShowTheTitleHerosPortraitInIts
     RunPaced([] { return false; }, 2);
     EXPECT_EQ(card->m_SpPortrait->SpriteName(), "icon_hero_1001");
     EXPECT_EQ(card->m_SpPortraitFrame->GetColor(), hero->GetCardAttributeColor(alpha));
+}
+
+// The gold-send dialog opened from a member's options is for that member; it refuses what the guild's rules
+// refuse, sending nothing, and sends the amount typed once confirmed.
+TEST_F(GuildMemberScreensTest, GoldGoesToTheChosenMemberWithinTheAmountAndDailyLimits) {
+    Belong(NGuildGrade::Master);
+    auto* manager = eng::SceneObject::Create("GuildManager")->AddComponent<NGuildManager>();
+    manager->m_SessionPath = NClientContent::kSessionPath;
+    RunPaced([] { return false; }, 1);
+    auto* options = Open<NPanelGuildMemberOptDlg>(NPanelGuildMemberOptDlg::kPath);
+    ASSERT_NE(options, nullptr);
+    options->SetMemberInfo(*m_Guild->Find_GuildMember(9, kBob));
+    options->OnClick_GoldSend();
+    RunPaced([] { return false; }, 2);
+    NPanelGuildGoldSendDlg* send = NPanelGuildGoldSendDlg::sm_Instance.Get();
+    ASSERT_NE(send, nullptr);
+    EXPECT_EQ(send->ToUserSeq(), kBob);
+    EXPECT_EQ(send->NickName(), "Bob");
+    EXPECT_EQ(send->m_TxSendCount->Text(), "5/5");
+    NetGuildMemberInfo* mine = nullptr;
+    for (NetGuildMemberInfo& member : m_Guild->MyGuildInst()->m_MemberList) {
+        mine = member.user_seq == m_User->UserSeq() ? &member : mine;
+    }
+    ASSERT_NE(mine, nullptr);
+    const std::string range = eng::TextFormat::Format(NUtil::Localize("Message_Guild_SendGold_Err1"), "1,000",
+                                                      "50,000");
+    struct Case {
+        const char* amount;
+        std::uint8_t sentToday;
+        NGuildGrade grade;
+        std::string refusal;
+    };
+    const Case cases[] = {
+        {"999", 0, NGuildGrade::Master, range},
+        {"50001", 0, NGuildGrade::Master, range},
+        {"12a", 0, NGuildGrade::Master, range},
+        {"1000", 5, NGuildGrade::Master, NUtil::Localize("Message_Guild_SendGold_Err2")},
+        {"1000", 0, NGuildGrade::Normal, NUtil::Localize("ERROR_GUILD_PERMISSION")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.amount);
+        m_Guild->SetGuildGrade(c.grade);
+        mine->gold_send_cnt = c.sentToday;
+        send->m_GoldInput->SetValue(c.amount);
+        send->OnClick_Send();
+        EXPECT_EQ(Notice(), c.refusal);
+        NOkMessageBox::CloseMessageBox();
+        send->Send_Gold();
+    }
+    RunQueue();
+    EXPECT_EQ(m_Server->PostCount("GuildGoldSend"), 0u);
+    m_Guild->SetGuildGrade(NGuildGrade::Master);
+    mine->gold_send_cnt = 4;
+    send->m_GoldInput->SetValue("50000");
+    EXPECT_EQ(send->m_TxSendCount->Text(), "1/5");
+    send->OnClick_Send();
+    EXPECT_EQ(Notice(), "") << "a confirmation, not a refusal";
+    send->Send_Gold();
+    RunQueue();
+    ExpectBody("GuildGoldSend", {"to_user_seq\":555", "gold\":50000"}, {});
 }
 
 TEST_F(GuildMemberScreensTest, EachPermissionToggleIsItsOwnFlag) {
