@@ -18,6 +18,7 @@
 #include "client/guild/lobby/NGuildSRObjectGui.h"
 #include "client/guild/lobby/NPanelGuildCreateDlg.h"
 #include "client/guild/lobby/NPanelGuildDetailDlg.h"
+#include "client/guild/lobby/NPanelGuildMarkSelectGui.h"
 #include "client/guild/lobby/NUpdateGuildInfoGui.h"
 #include "client/guild/lobby/NUpdateGuildMembersGui.h"
 #include "client/guild/members/NGuildMemberObjectGui.h"
@@ -284,6 +285,41 @@ TEST_F(GuildLobbyScreensTest, TheSearchRowDrawsAGuildRowAndTheOptionFrameEmpties
     }
     frame->ClearGuildOptGrid();
     EXPECT_EQ(grid->Owner().ChildCount(), 0);
+}
+
+// The emblem selection lays out the 18 frames and 18 symbols in index order; a cell's click chooses into the
+// selection, and only a full choice goes to the founding dialog.
+TEST_F(GuildLobbyScreensTest, TheEmblemSelectionOffersEveryFrameAndSymbolAndHandsOnAFullChoice) {
+    auto* create = NObjectTemplate::Find(NGuildGuiPaths::kCreateDlg)
+                       ->Instantiate()
+                       ->GetComponent<NPanelGuildCreateDlg>();
+    auto* select = NObjectTemplate::Find(NGuildGuiPaths::kMarkSelectDlg)
+                       ->Instantiate()
+                       ->GetComponent<NPanelGuildMarkSelectGui>();
+    ASSERT_TRUE(create && select);
+    eng::testing::RunFrames(1);
+    const auto cell = [](const eng::Ref<eng::GuiGrid>& grid, int index) {
+        return grid->Owner().GetChild(index - 1)->GetComponent<NGuildMark>();
+    };
+    for (const auto* grid : {&select->m_FrameGrid, &select->m_SymbolGrid}) {
+        ASSERT_EQ((*grid)->Owner().ChildCount(), 18);
+    }
+    EXPECT_EQ(cell(select->m_FrameGrid, 18)->m_GuildMarkLayerList[0]->SpriteName(), "GuildFrame18");
+    EXPECT_EQ(cell(select->m_SymbolGrid, 1)->m_GuildMarkLayerList[1]->SpriteName(), "GuildSymbol01");
+    EXPECT_LT(cell(select->m_FrameGrid, 1)->Owner().LocalPosition().x,
+              cell(select->m_FrameGrid, 2)->Owner().LocalPosition().x)
+        << "the grid lays the cells out";
+    cell(select->m_FrameGrid, 5)->OnClick_Click();
+    EXPECT_EQ(select->FrameIndex, 5);
+    EXPECT_EQ(create->FrameIndex, 0) << "the founding dialog waits for the confirmation";
+    select->OnClick_Ok();
+    EXPECT_EQ(testsupport::OkBoxText(), NUtil::Localize("Plz_GuildMarkSelect_Symbol"));
+    NOkMessageBox::CloseMessageBox();
+    cell(select->m_SymbolGrid, 18)->OnClick_Click();
+    select->OnClick_Ok();
+    EXPECT_EQ(create->FrameIndex, 5);
+    EXPECT_EQ(create->SymbolIndex, 18);
+    EXPECT_FALSE(create->m_objSelectMark->ActiveSelf());
 }
 
 TEST_F(GuildLobbyScreensTest, JoinConditionsOfZeroLetEveryoneThroughAndAShortfallIsRefused) {
