@@ -18,6 +18,7 @@
 #include "client/guild/lobby/NGuildSRObjectGui.h"
 #include "client/guild/lobby/NPanelGuildCreateDlg.h"
 #include "client/guild/lobby/NPanelGuildDetailDlg.h"
+#include "client/guild/lobby/NPanelGuildLobbyDlg.h"
 #include "client/guild/lobby/NPanelGuildMarkSelectGui.h"
 #include "client/guild/lobby/NUpdateGuildInfoGui.h"
 #include "client/guild/lobby/NUpdateGuildMembersGui.h"
@@ -320,6 +321,42 @@ TEST_F(GuildLobbyScreensTest, TheEmblemSelectionOffersEveryFrameAndSymbolAndHand
     EXPECT_EQ(create->FrameIndex, 5);
     EXPECT_EQ(create->SymbolIndex, 18);
     EXPECT_FALSE(create->m_objSelectMark->ActiveSelf());
+}
+
+// The lobby shows the notice editor and the tax controls to whom the guild grants them; a notice edit reached
+// without the right is refused.
+TEST_F(GuildLobbyScreensTest, TheLobbyOffersTheNoticeAndTaxToThoseWithTheRight) {
+    Belong(NGuildWarState::None);
+    struct Case {
+        NGuildGrade grade;
+        bool notice;  // the sub-masters' notice permission
+        bool gold;    // and their gold permission
+        bool noticeShown, taxShown;
+    };
+    const Case cases[] = {
+        {NGuildGrade::Master, false, false, true, true},
+        {NGuildGrade::SubMaster, true, false, true, false},
+        {NGuildGrade::SubMaster, false, true, false, true},
+        {NGuildGrade::Normal, true, true, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(eng::EnumToString(c.grade));
+        m_Guild->SetGuildGrade(c.grade);
+        NetGuildPermission permission;
+        permission.notice = c.notice;
+        permission.gold = c.gold;
+        m_Guild->SetGuildPermission(permission);
+        auto* lobby =
+            NObjectTemplate::Find(NGuildGuiPaths::kLobbyDlg)->Instantiate()->GetComponent<NPanelGuildLobbyDlg>();
+        ASSERT_NE(lobby, nullptr);
+        eng::testing::RunFrames(1);
+        EXPECT_EQ(lobby->m_SpNoticeEdit->Owner().ActiveSelf(), c.noticeShown);
+        EXPECT_EQ(lobby->m_TaxSet->ActiveSelf(), c.taxShown);
+        lobby->OnClick_NoticeEdit();
+        EXPECT_EQ(testsupport::OkBoxText() == NUtil::Localize("ERROR_GUILD_PERMISSION"), !c.noticeShown);
+        NOkMessageBox::CloseMessageBox();
+        eng::World::DestroyImmediate(&lobby->Owner());
+    }
 }
 
 TEST_F(GuildLobbyScreensTest, JoinConditionsOfZeroLetEveryoneThroughAndAShortfallIsRefused) {
