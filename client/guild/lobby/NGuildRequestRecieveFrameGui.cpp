@@ -179,6 +179,6 @@ void NGuildRequestRecieveFrameGui::RegisterTemplate() {
                                     "Label_Guild_Accept");
         NMessageBoxSlots::AddButton(root, "Btn_Reject", 400.0f, 0.0f, row, "OnClick_Reject",
                                     "Label_Guild_Reject");
-        NMessageBoxSlots::AddButton(root, "Btn_Visit", 60.0f, 25.0f, row, "OnClick_Visit", "Label_Visit");
+        NMessageBoxSlots::AddButton(root, "Btn_Visit", 60.0f, 25.0f, row, "OnClick_Visit", "Label_Friend_Visit");
     });
 }
