@@ -89,7 +89,8 @@ void NPanelGuildGoldSendDlg::OnClick_Send() {
         return;
     }
     NMessageBoxYesNo::OpenMessageBoxYesNo(
-        eng::TextFormat::Format(NUtil::Localize("Guild_Gold_Send_Confirm"), eng::GuiLabel::EscapeMarkup(m_NickName),
+        eng::TextFormat::Format(NUtil::Localize("Guild_Gold_Send_Confirm"),
+                                eng::GuiLabel::EscapeMarkup(m_NickName),
                                 NUtil::GetMoneyString(std::to_string(amount))),
         NMessageBoxSlots::MakeRecord(this, "Send_Gold"), std::nullopt);
 }
@@ -109,7 +110,8 @@ void NPanelGuildGoldSendDlg::RegisterTemplate() {
     NObjectTemplate::Register(kPath, "UI", [](eng::SceneObject& root) {
         auto* dialog = root.AddComponent<NPanelGuildGoldSendDlg>();
         NMessageBoxSlots::BuildFrame(root, *dialog, 560, 420);
-        dialog->m_TxNickName = eng::Ref<eng::GuiLabel>(NMessageBoxSlots::AddLabel(root, "TxNickName", 150.0f));
+        dialog->m_TxNickName =
+            eng::Ref<eng::GuiLabel>(NMessageBoxSlots::AddLabel(root, "TxNickName", 150.0f));
         dialog->m_TxGuildGold =
             eng::Ref<eng::GuiLabel>(NMessageBoxSlots::AddLabel(root, "TxGuildGold", 100.0f));
         dialog->m_TxSendCount =

@@ -48,4 +48,5 @@ private:
     std::string m_NickName;
 };
 
-ENG_OPERATIONS(NPanelGuildGoldSendDlg, ENG_OP(UpdateGuildGoldSendDlg), ENG_OP(OnClick_Send), ENG_OP(Send_Gold))
+ENG_OPERATIONS(NPanelGuildGoldSendDlg, ENG_OP(UpdateGuildGoldSendDlg), ENG_OP(OnClick_Send),
+               ENG_OP(Send_Gold))

@@ -50,8 +50,7 @@ void NGuildRequestRecieveObjGui::Draw() {
     NGuildWidgets::SetText(
         mMemberName,
         eng::TextFormat::Format("{0}({1})", eng::GuiLabel::EscapeMarkup(info.nick_name), info.user_seq));
-    NGuildWidgets::SetText(mMemberTroopBattle,
-                           NUtil::GetMoneyString(std::to_string(info.battle_point)));
+    NGuildWidgets::SetText(mMemberTroopBattle, NUtil::GetMoneyString(std::to_string(info.battle_point)));
     NGuildMemberObjectGui::ShowPortrait(mMemberIcon, mMemberIconFrame, info.master_card_index, 1.0f);
 }
 
@@ -179,6 +178,7 @@ void NGuildRequestRecieveFrameGui::RegisterTemplate() {
                                     "Label_Guild_Accept");
         NMessageBoxSlots::AddButton(root, "Btn_Reject", 400.0f, 0.0f, row, "OnClick_Reject",
                                     "Label_Guild_Reject");
-        NMessageBoxSlots::AddButton(root, "Btn_Visit", 60.0f, 25.0f, row, "OnClick_Visit", "Label_Friend_Visit");
+        NMessageBoxSlots::AddButton(root, "Btn_Visit", 60.0f, 25.0f, row, "OnClick_Visit",
+                                    "Label_Friend_Visit");
     });
 }

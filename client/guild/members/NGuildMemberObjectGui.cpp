@@ -14,8 +14,8 @@
 #include "client/guild/members/NGuildMemberFrameGui.h"
 #include "client/guild/members/NPanelGuildMemberOptDlg.h"
 #include "client/model/NUserInstance.h"
-#include "client/modes/challenge/NChallengeRowParts.h"
 #include "client/model/guild/NGuildInven.h"
+#include "client/modes/challenge/NChallengeRowParts.h"
 #include "client/net/session/NSession.h"
 #include "client/net/wire/NetFriendInfo.h"
 #include "client/social/post/NPostSendMessage.h"
@@ -64,8 +64,9 @@ std::string NGuildMemberObjectGui::ConnectTimeText(eng::TimeSpan elapsed) {
     return eng::TextFormat::Format("{0} {1}", NUtil::Localize("Label_Common_LastAccessTime"), ago);
 }
 
-void NGuildMemberObjectGui::ShowPortrait(const eng::Ref<eng::GuiSprite>& icon, const eng::Ref<eng::GuiSprite>& frame,
-                                         std::uint32_t cardIndex, float frameAlpha) {
+void NGuildMemberObjectGui::ShowPortrait(const eng::Ref<eng::GuiSprite>& icon,
+                                         const eng::Ref<eng::GuiSprite>& frame, std::uint32_t cardIndex,
+                                         float frameAlpha) {
     NDataManager* data = NDataManager::sm_Instance.Get();
     const NRowRef<NCardData> hero = data ? data->FindCardData(cardIndex) : nullptr;
     if (!hero) {
@@ -221,7 +222,8 @@ void NGuildMemberObjectGui::RegisterTemplate() {
         auto* iconFrame = icon->AddComponent<eng::GuiSprite>();
         iconFrame->SetDimensions(84, 84);
         row->mMemberIconFrame = eng::Ref<eng::GuiSprite>(iconFrame);
-        auto* portrait = NMessageBoxSlots::AddChild(*icon, "Hero", 0.0f, 0.0f)->AddComponent<eng::GuiSprite>();
+        auto* portrait =
+            NMessageBoxSlots::AddChild(*icon, "Hero", 0.0f, 0.0f)->AddComponent<eng::GuiSprite>();
         portrait->SetDimensions(76, 76);
         row->mMemberIcon = eng::Ref<eng::GuiSprite>(portrait);
         auto* grade =

@@ -57,7 +57,8 @@ void NPanelGuildMemberDetailDlg::RegisterTemplate() {
         frame->SetDimensions(104, 104);
         frame->SetAlpha(0.8f);
         dialog->m_SpPortraitFrame = eng::Ref<eng::GuiSprite>(frame);
-        auto* hero = NMessageBoxSlots::AddChild(*portrait, "Hero", 0.0f, 0.0f)->AddComponent<eng::GuiSprite>();
+        auto* hero =
+            NMessageBoxSlots::AddChild(*portrait, "Hero", 0.0f, 0.0f)->AddComponent<eng::GuiSprite>();
         hero->SetDimensions(96, 96);
         dialog->m_SpPortrait = eng::Ref<eng::GuiSprite>(hero);
         NMessageBoxSlots::AddButton(root, "Btn_Visit", -100.0f, -120.0f, dialog, "OnClick_Visit",

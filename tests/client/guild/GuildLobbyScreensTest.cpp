@@ -246,8 +246,9 @@ TEST_F(GuildLobbyScreensTest, TheDetailDialogListsTheGuildsMembersOnMemberRowsMa
         m.user_level = 12;
         return m;
     };
-    m_Guild->Push_GuildMembers(31, {member(1, "Cid", NGuildGrade::Normal), member(2, "Bo", NGuildGrade::SubMaster),
-                                    member(3, "Amy", NGuildGrade::Normal), member(4, "Zed", NGuildGrade::Master)});
+    m_Guild->Push_GuildMembers(
+        31, {member(1, "Cid", NGuildGrade::Normal), member(2, "Bo", NGuildGrade::SubMaster),
+             member(3, "Amy", NGuildGrade::Normal), member(4, "Zed", NGuildGrade::Master)});
     m_Guild->Find_GuildInst(31)->m_Dirty_Members = false;
     auto* detail = NObjectTemplate::Find(NGuildGuiPaths::kDetailDlg)
                        ->Instantiate()
@@ -346,8 +347,9 @@ TEST_F(GuildLobbyScreensTest, TheLobbyOffersTheNoticeAndTaxToThoseWithTheRight) 
         permission.notice = c.notice;
         permission.gold = c.gold;
         m_Guild->SetGuildPermission(permission);
-        auto* lobby =
-            NObjectTemplate::Find(NGuildGuiPaths::kLobbyDlg)->Instantiate()->GetComponent<NPanelGuildLobbyDlg>();
+        auto* lobby = NObjectTemplate::Find(NGuildGuiPaths::kLobbyDlg)
+                          ->Instantiate()
+                          ->GetComponent<NPanelGuildLobbyDlg>();
         ASSERT_NE(lobby, nullptr);
         eng::testing::RunFrames(1);
         EXPECT_EQ(lobby->m_SpNoticeEdit->Owner().ActiveSelf(), c.noticeShown);

@@ -277,15 +277,17 @@ TEST_F(GuildMemberScreensTest, MasteryGoesOnlyToAMemberSeenWithinTwentyDays) {
 }
 
 // A member's title hero shows on his row and card: the hero's portrait in a frame of the hero's attribute
-// colour; a hero the table does not hold leaves the portrait empty. The row's figures are grouped by thousands.
+// colour; a hero the table does not hold leaves the portrait empty. The row's figures are grouped by
+// thousands.
 TEST_F(GuildMemberScreensTest, TheMemberRowAndCardShowTheTitleHerosPortraitInItsAttributeFrame) {
     Belong(NGuildGrade::Master);
     NCardData row;
     row.m_CardIndex = kTitleHero;
     row.m_IconName = "icon_hero_1001";
     row.m_Attribute = NAttribute::Water;
-    testsupport::SetTableRows(NDataManager::sm_Instance->m_CardDataLoad, NDataManager::sm_Instance->m_CardDataMap,
-                              std::vector<NCardData>{row}, &NCardData::m_CardIndex);
+    testsupport::SetTableRows(NDataManager::sm_Instance->m_CardDataLoad,
+                              NDataManager::sm_Instance->m_CardDataMap, std::vector<NCardData>{row},
+                              &NCardData::m_CardIndex);
     const NRowRef<NCardData> hero = NDataManager::sm_Instance->FindCardData(kTitleHero);
     ASSERT_TRUE(hero);
     for (NetGuildMemberInfo& member : m_Guild->MyGuildInst()->m_MemberList) {
@@ -341,8 +343,8 @@ TEST_F(GuildMemberScreensTest, GoldGoesToTheChosenMemberWithinTheAmountAndDailyL
         mine = member.user_seq == m_User->UserSeq() ? &member : mine;
     }
     ASSERT_NE(mine, nullptr);
-    const std::string range = eng::TextFormat::Format(NUtil::Localize("Message_Guild_SendGold_Err1"), "1,000",
-                                                      "50,000");
+    const std::string range =
+        eng::TextFormat::Format(NUtil::Localize("Message_Guild_SendGold_Err1"), "1,000", "50,000");
     struct Case {
         const char* amount;
         std::uint8_t sentToday;
