@@ -43,6 +43,7 @@
 #include "client/guild/NRtGuildManager.h"
 #include "client/guild/economy/NPanelGuildGoldSendDlg.h"
 #include "client/guild/economy/NPanelGuildStorageItemInfoDlg.h"
+#include "client/guild/economy/NPanelGuildTexDlg.h"
 #include "client/guild/members/NGuildMemberObjectGui.h"
 #include "client/guild/members/NPanelGuildManagementDlg.h"
 #include "client/guild/members/NPanelGuildMemberDetailDlg.h"
@@ -647,6 +648,7 @@ void NClientContent::Register() {
     NPanelGuildMemberSelectDlg::RegisterTemplate();
     NPanelGuildMemberDetailDlg::RegisterTemplate();
     NPanelGuildGoldSendDlg::RegisterTemplate();
+    NPanelGuildTexDlg::RegisterTemplate();
     NGuildRankFrameGui::RegisterTemplate();
     NPanelMyGuildRankDlg::RegisterTemplate();
     NNotifyObjGui::RegisterTemplate();

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "client/data/NConstants.h"
+#include "client/gui/NGuiBase.h"
+
+namespace eng {
+class GuiLabel;
+class GuiSlider;
+}  // namespace eng
+
+// The guild's tax ratio: a slider from 0 to the highest ratio, applied by the players who hold the guild's
+// gold.
+class NPanelGuildTexDlg : public NGuiBase {
+    ENG_CLASS(NPanelGuildTexDlg, NGuiBase)
+public:
+    static constexpr const char* kPath = NConstants::NPanelGuildTexDlg_Path;
+    static inline eng::Ref<NPanelGuildTexDlg> sm_Instance;
+    static void RegisterTemplate();
+
+    eng::Ref<eng::GuiSlider> m_TexSlider;
+    eng::Ref<eng::GuiLabel> m_TxTex;
+
+    void Awake() override;
+    void Start() override;
+    void OnDestroy() override;
+
+    void OnChange_TexSlider();
+    void OnClick_TexApply();
+    // The slider's ratio in whole per cent, 0 to the highest ratio.
+    int TaxRatio() const;
+};
+
+ENG_OPERATIONS(NPanelGuildTexDlg, ENG_OP(OnChange_TexSlider), ENG_OP(OnClick_TexApply))
