@@ -6,6 +6,7 @@
 #include "client/gui/NMessageBoxSlots.h"
 #include "client/gui/NMessageBoxYesNo.h"
 #include "client/gui/NOkMessageBox.h"
+#include "client/guild/NGuildGuiPaths.h"
 #include "client/guild/NGuildManager.h"
 #include "client/guild/lobby/NGuildRequestRecieveFrameGui.h"
 #include "client/guild/members/NPanelGuildMemberDlg.h"
@@ -188,11 +189,11 @@ void NPanelGuildManagementDlg::OpenCondition(const char* path) {
 }
 
 void NPanelGuildManagementDlg::OnClick_OpenGuildJoinUserLevelDlg() {
-    OpenCondition(kLevelConditionPath);
+    OpenCondition(NGuildGuiPaths::kLevelConditionDlg);
 }
 
 void NPanelGuildManagementDlg::OnClick_OpenGuildJoinBattleDlg() {
-    OpenCondition(kBattleConditionPath);
+    OpenCondition(NGuildGuiPaths::kBattleConditionDlg);
 }
 
 void NPanelGuildManagementDlg::OnClick_ToggleAutoReg() {

@@ -21,10 +21,6 @@ class NPanelGuildManagementDlg : public NGuiBase {
     ENG_CLASS(NPanelGuildManagementDlg, NGuiBase)
 public:
     static constexpr const char* kPath = NConstants::NPanelGuildManagementDlg_Path;
-    static constexpr const char* kLevelConditionPath =
-        "bundle/gui/guild/NPanelGuildJoinLevelConditionDlg.prefab";
-    static constexpr const char* kBattleConditionPath =
-        "bundle/gui/guild/NPanelGuildJoinBattleConditionDlg.prefab";
     static inline eng::Ref<NPanelGuildManagementDlg> sm_Instance;
 
     std::vector<eng::Ref<eng::GuiToggle>> m_TgFrameList;
