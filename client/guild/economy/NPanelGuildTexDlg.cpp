@@ -74,18 +74,22 @@ void NPanelGuildTexDlg::OnClick_TexApply() {
     }
 }
 
+void NPanelGuildTexDlg::AddTaxSlider(eng::SceneObject& root, eng::Component* owner, float x, float y,
+                                     eng::Ref<eng::GuiSlider>& slider, eng::Ref<eng::GuiLabel>& label) {
+    eng::SceneObject* object = NMessageBoxSlots::AddChild(root, "TaxSlider", x, y);
+    auto* bar = object->AddComponent<eng::GuiSprite>();
+    bar->SetDimensions(400, 30);
+    bar->SetCollider(true);
+    slider = eng::Ref<eng::GuiSlider>(object->AddComponent<eng::GuiSlider>());
+    slider->onChange.emplace_back(owner, "OnChange_TexSlider");
+    label = eng::Ref<eng::GuiLabel>(NMessageBoxSlots::AddLabelAt(root, "TxTax", x + 250.0f, y, 100));
+}
+
 void NPanelGuildTexDlg::RegisterTemplate() {
     NObjectTemplate::Register(kPath, "UI", [](eng::SceneObject& root) {
         auto* dialog = root.AddComponent<NPanelGuildTexDlg>();
         NMessageBoxSlots::BuildFrame(root, *dialog, 560, 360);
-        eng::SceneObject* slider = NMessageBoxSlots::AddChild(root, "TaxSlider", -40.0f, 40.0f);
-        auto* bar = slider->AddComponent<eng::GuiSprite>();
-        bar->SetDimensions(400, 30);
-        bar->SetCollider(true);
-        dialog->m_TexSlider = eng::Ref<eng::GuiSlider>(slider->AddComponent<eng::GuiSlider>());
-        dialog->m_TexSlider->onChange.emplace_back(dialog, "OnChange_TexSlider");
-        dialog->m_TxTex =
-            eng::Ref<eng::GuiLabel>(NMessageBoxSlots::AddLabelAt(root, "TxTax", 210.0f, 40.0f, 100));
+        AddTaxSlider(root, dialog, -40.0f, 40.0f, dialog->m_TexSlider, dialog->m_TxTex);
         NMessageBoxSlots::AddButton(root, "Btn_TaxApply", -100.0f, -110.0f, dialog, "OnClick_TexApply",
                                     "Label_Guild_Apply");
         NMessageBoxSlots::AddButton(root, "Btn_Close", 100.0f, -110.0f, dialog, "OnClick_Close", "Tag_Close");

@@ -16,6 +16,10 @@ public:
     static constexpr const char* kPath = NConstants::NPanelGuildTexDlg_Path;
     static inline eng::Ref<NPanelGuildTexDlg> sm_Instance;
     static void RegisterTemplate();
+    // A tax slider at (x, y) under the root with its per-cent label beside it; its change runs the owner's
+    // OnChange_TexSlider. The old edit dialog's tax slider is one too.
+    static void AddTaxSlider(eng::SceneObject& root, eng::Component* owner, float x, float y,
+                             eng::Ref<eng::GuiSlider>& slider, eng::Ref<eng::GuiLabel>& label);
 
     eng::Ref<eng::GuiSlider> m_TexSlider;
     eng::Ref<eng::GuiLabel> m_TxTex;
