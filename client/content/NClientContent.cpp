@@ -41,7 +41,9 @@
 #include "client/gui/NYNMessageBox.h"
 #include "client/gui/NYNMessageBoxV2.h"
 #include "client/guild/NRtGuildManager.h"
+#include "client/guild/economy/NPanelGuildGoldSendDlg.h"
 #include "client/guild/economy/NPanelGuildStorageItemInfoDlg.h"
+#include "client/guild/economy/NPanelGuildTexDlg.h"
 #include "client/guild/members/NGuildMemberObjectGui.h"
 #include "client/guild/members/NPanelGuildManagementDlg.h"
 #include "client/guild/members/NPanelGuildMemberDetailDlg.h"
@@ -647,6 +649,8 @@ void NClientContent::Register() {
     NPanelGuildNoticeDlg::RegisterTemplate();
     NPanelGuildMemberSelectDlg::RegisterTemplate();
     NPanelGuildMemberDetailDlg::RegisterTemplate();
+    NPanelGuildGoldSendDlg::RegisterTemplate();
+    NPanelGuildTexDlg::RegisterTemplate();
     NGuildRankFrameGui::RegisterTemplate();
     NPanelMyGuildRankDlg::RegisterTemplate();
     NPanelGuildRankDlg::RegisterTemplate();

@@ -1309,6 +1309,9 @@ UI_TERMS = {
     "Label_SummonShop": "Summon shop",
     # ---- the shop slot's bonus line ----
     "Product_NS_Bonus_Dia": "+{0} bonus diamonds",
+    "Message_Guild_SendGold_Err1": "Send from {0} to {1} gold at a time.",
+    "Message_Guild_SendGold_Err2": "The guild's gold was sent as often as a day allows.",
+    "Guild_Gold_Send_Confirm": "Send {1} guild gold to {0}?",
 }
 
 # The names of the sample pack's buff kinds (BuffType.xml's buffNs and deBuffNs cells), shown over the units.

@@ -40,6 +40,15 @@ std::uint32_t LevelOf(const Account& account) {
         static_cast<int>(std::min<std::uint64_t>(account.userInfo.user_exp, 0x7fffffff))));
 }
 
+// The hero a guild's rows show for the player: the chosen title hero, else the first one held.
+std::uint32_t TitleHeroIndex(const Account& account) {
+    const auto chosen = std::ranges::find(account.heroes, account.masterCardSeq, &NetCardInfo::card_seq);
+    if (account.masterCardSeq != 0 && chosen != account.heroes.end()) {
+        return chosen->card_index;
+    }
+    return account.heroes.empty() ? 0 : account.heroes.front().card_index;
+}
+
 NetGuildMemberInfo MemberOf(const Account& account, NGuildGrade grade, eng::DateTime now) {
     NetGuildMemberInfo member;
     member.user_seq = account.userNo;
@@ -55,6 +64,7 @@ NetGuildMemberInfo MemberOf(const Account& account, NGuildGrade grade, eng::Date
 NetGuildJoinReqRecvInfo RequestOf(const Account& account, std::uint32_t battlePoint, eng::DateTime now) {
     NetGuildJoinReqRecvInfo request;
     request.user_seq = account.userNo;
+    request.master_card_index = TitleHeroIndex(account);
     request.nick_name = account.nickName;
     request.user_level = LevelOf(account);
     request.battle_point = battlePoint;
@@ -611,8 +621,12 @@ std::string MemberList(AccountStore& store, Account&, const std::string& json) {
     }
     WebPacket::GuildMemberListRecords::Response reply;
     reply.guild_members = guild->members;
+    // Each member's title hero as his account holds it now, and today's gold sends.
     for (NetGuildMemberInfo& member : reply.guild_members) {
         member.gold_send_cnt = GoldSendsToday(World(store), member, store.ServerNow());
+        if (const Account* holder = store.FindByUserNo(member.user_seq)) {
+            member.master_card_index = TitleHeroIndex(*holder);
+        }
     }
     return Answer(reply);
 }

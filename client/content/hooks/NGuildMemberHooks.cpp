@@ -1,5 +1,7 @@
 // The guild replies' redraws of the member, management, log and reward screens.
 #include "client/content/NContentHooks.h"
+#include "client/guild/economy/NPanelGuildGoldSendDlg.h"
+#include "client/guild/lobby/NPanelGuildJoinConditionDlg.h"
 #include "client/guild/members/NGuildMemberFrameGui.h"
 #include "client/guild/members/NPanelGuildManagementDlg.h"
 #include "client/guild/members/NPanelGuildMemberOptDlg.h"
@@ -27,6 +29,10 @@ void NContentHooks::InstallGuildMemberScreens() {
                 }
                 break;
             case NGuildRedraw::GuildInfo:
+                // The gold-send answer comes as the guild's record.
+                if (NPanelGuildGoldSendDlg* send = NPanelGuildGoldSendDlg::sm_Instance.Get()) {
+                    send->UpdateGuildGoldSendDlg();
+                }
                 // The ranking answers come as guild records.
                 if (NGuildRankFrameGui* rank = NGuildRankFrameGui::sm_Instance.Get()) {
                     rank->UpdateGuildRankFrameGui();
@@ -52,6 +58,17 @@ void NContentHooks::InstallGuildMemberScreens() {
                 break;
             default:
                 break;
+        }
+    });
+    // A picked join condition goes to the open management dialog too.
+    NPanelGuildJoinLevelConditionDlg::sm_OnPicked.Add([](int userLevel) {
+        if (NPanelGuildManagementDlg* management = NPanelGuildManagementDlg::sm_Instance.Get()) {
+            management->SetGuildJoinCondition_UserLevel(userLevel);
+        }
+    });
+    NPanelGuildJoinBattleConditionDlg::sm_OnPicked.Add([](int battlePoint) {
+        if (NPanelGuildManagementDlg* management = NPanelGuildManagementDlg::sm_Instance.Get()) {
+            management->SetGuildJoinCondition_Battle(battlePoint);
         }
     });
 }

@@ -5,6 +5,7 @@
 #include "client/gui/NOkMessageBox.h"
 #include "client/gui/NYNMessageBox.h"
 #include "client/guild/NGuildGuiPaths.h"
+#include "client/guild/economy/NPanelGuildTexDlg.h"
 #include "client/model/guild/NGuildInven.h"
 #include "client/net/session/NSession.h"
 #include "client/resources/NObjectTemplate.h"
@@ -137,14 +138,7 @@ void NGuildEditDlgGui::RegisterTemplate() {
             eng::Ref<eng::GuiToggle>(NMessageBoxSlots::AddToggle(root, "Tg_Public", -100.0f, 0.0f, 39035));
         dialog->mPrivate =
             eng::Ref<eng::GuiToggle>(NMessageBoxSlots::AddToggle(root, "Tg_Private", 100.0f, 0.0f, 39035));
-        eng::SceneObject* slider = NMessageBoxSlots::AddChild(root, "TaxSlider", 0.0f, -70.0f);
-        auto* bar = slider->AddComponent<eng::GuiSprite>();
-        bar->SetDimensions(400, 30);
-        bar->SetCollider(true);
-        dialog->m_TexSlider = eng::Ref<eng::GuiSlider>(slider->AddComponent<eng::GuiSlider>());
-        dialog->m_TexSlider->onChange.emplace_back(dialog, "OnChange_TexSlider");
-        dialog->m_TxTex =
-            eng::Ref<eng::GuiLabel>(NMessageBoxSlots::AddLabelAt(root, "TxTax", 250.0f, -70.0f, 100));
+        NPanelGuildTexDlg::AddTaxSlider(root, dialog, 0.0f, -70.0f, dialog->m_TexSlider, dialog->m_TxTex);
         NMessageBoxSlots::AddButton(root, "Btn_Destroy", -200.0f, -180.0f, dialog, "OnClick_Destroy",
                                     "Label_Guild_Closure");
         NMessageBoxSlots::AddButton(root, "Btn_Save", 200.0f, -180.0f, dialog, "OnClick_Save", "Label_Save");

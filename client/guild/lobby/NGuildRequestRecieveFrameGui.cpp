@@ -1,14 +1,13 @@
 #include "client/guild/lobby/NGuildRequestRecieveFrameGui.h"
 
 #include "client/app/NUtil.h"
-#include "client/data/NCardData.h"
-#include "client/data/NDataManager.h"
 #include "client/gui/NMessageBoxSlots.h"
 #include "client/gui/NOkMessageBox.h"
 #include "client/gui/NYNMessageBox.h"
 #include "client/guild/NGuildManager.h"
 #include "client/guild/NGuildWidgets.h"
 #include "client/guild/lobby/NGuildLobbyTemplates.h"
+#include "client/guild/members/NGuildMemberObjectGui.h"
 #include "client/model/guild/NGuildInven.h"
 #include "client/net/session/NSession.h"
 #include "client/resources/NObjectTemplate.h"
@@ -51,25 +50,8 @@ void NGuildRequestRecieveObjGui::Draw() {
     NGuildWidgets::SetText(
         mMemberName,
         eng::TextFormat::Format("{0}({1})", eng::GuiLabel::EscapeMarkup(info.nick_name), info.user_seq));
-    NGuildWidgets::SetText(mMemberTroopBattle,
-                           NUtil::GetMoneyString(static_cast<double>(info.battle_point), 0));
-    NDataManager* data = NDataManager::sm_Instance.Get();
-    if (!data) {
-        return;
-    }
-    const NRowRef<NCardData> hero = data->FindCardData(info.master_card_index);
-    if (!hero) {
-        return;
-    }
-    if (eng::GuiSprite* icon = mMemberIcon.Get()) {
-        if (const std::shared_ptr<const NObjectTemplate> atlas = hero->GetCardAtlas(false)) {
-            icon->SetAtlasName(atlas->path);
-        }
-        icon->SetSpriteName(hero->GetCardSpriteName(false));
-    }
-    if (eng::GuiSprite* frame = mMemberIconFrame.Get()) {
-        frame->SetColor(hero->GetCardAttributeColor(1.0f));
-    }
+    NGuildWidgets::SetText(mMemberTroopBattle, NUtil::GetMoneyString(std::to_string(info.battle_point)));
+    NGuildMemberObjectGui::ShowPortrait(mMemberIcon, mMemberIconFrame, info.master_card_index, 1.0f);
 }
 
 bool NGuildRequestRecieveObjGui::MayDecide() {
@@ -196,6 +178,7 @@ void NGuildRequestRecieveFrameGui::RegisterTemplate() {
                                     "Label_Guild_Accept");
         NMessageBoxSlots::AddButton(root, "Btn_Reject", 400.0f, 0.0f, row, "OnClick_Reject",
                                     "Label_Guild_Reject");
-        NMessageBoxSlots::AddButton(root, "Btn_Visit", 60.0f, 25.0f, row, "OnClick_Visit", "Label_Visit");
+        NMessageBoxSlots::AddButton(root, "Btn_Visit", 60.0f, 25.0f, row, "OnClick_Visit",
+                                    "Label_Friend_Visit");
     });
 }

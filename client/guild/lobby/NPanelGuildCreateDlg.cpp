@@ -18,6 +18,7 @@
 #include "client/shop/screens/NYSPriceDlg.h"
 #include "engine/core/Random.h"
 #include "engine/core/SceneObject.h"
+#include "engine/gui/GuiButton.h"
 #include "engine/gui/GuiInput.h"
 #include "engine/gui/GuiLabel.h"
 #include "engine/gui/GuiToggle.h"
@@ -98,7 +99,7 @@ void NPanelGuildCreateDlg::Start() {
     OnNotify_SelectGuildMark(0, 0);
     OnNotify_SelectGuildMark(1, 0);
     if (eng::GuiLabel* gold = m_TxGuildGold.Get()) {
-        gold->SetText(NUtil::GetMoneyString(static_cast<double>(kPrice), 0));
+        gold->SetText(NUtil::GetMoneyString(std::to_string(kPrice)));
     }
     if (eng::GuiInput* input = m_NameInput.Get()) {
         input->SetDefaultText(NUtil::Localize("Guild_Name_Enter"));
@@ -254,8 +255,9 @@ void NPanelGuildCreateDlg::SetGuildJoinCondition_Battle(int joinBattle) {
 }
 
 void NPanelGuildCreateDlg::OnClick_PushMarkSelectDlg() {
-    if (NManagerBase* manager = NManagerBase::sm_BaseInstance.Get()) {
-        manager->PushDialog(NGuildGuiPaths::kMarkSelectDlg, GameLoad::CachingType::Mortality_LoadStep);
+    NManagerBase* manager = NManagerBase::sm_BaseInstance.Get();
+    if (manager && !m_SelectMarkDlg.empty()) {
+        manager->PushDialog(m_SelectMarkDlg, GameLoad::CachingType::Mortality_LoadStep);
     }
 }
 
@@ -341,7 +343,8 @@ void NPanelGuildCreateDlg::RegisterTemplate() {
                                     "OnClick_PushMarkSelectDlg", "Label_Guild_SelectMark");
         dialog->m_TxGuildGold =
             eng::Ref<eng::GuiLabel>(NMessageBoxSlots::AddLabelAt(root, "TxGuildGold", 0.0f, -160.0f, 200));
-        NMessageBoxSlots::AddButton(root, "Btn_Create", 200.0f, -160.0f, dialog, "OnClick_CreateGuild",
-                                    "Label_Create");
+        dialog->m_CreateButton = eng::Ref<eng::GuiButton>(NMessageBoxSlots::AddButton(
+            root, "Btn_Create", 200.0f, -160.0f, dialog, "OnClick_CreateGuild", "Label_Create"));
+        dialog->m_SelectMarkDlg = NGuildGuiPaths::kMarkSelectDlg;
     });
 }

@@ -9,6 +9,7 @@
 #include <vector>
 
 namespace eng {
+class GuiButton;
 class GuiInput;
 class GuiLabel;
 class GuiToggle;
@@ -25,6 +26,8 @@ public:
 
     int SymbolIndex = 0;
     int FrameIndex = 0;
+    // The founding button, wired by the template to OnClick_CreateGuild.
+    eng::Ref<eng::GuiButton> m_CreateButton;
     eng::Ref<NGuildMark> m_CreateMark;
     eng::Ref<eng::GuiToggle> m_OverlapCheck;
     eng::Ref<eng::GuiInput> m_NameInput;
@@ -38,6 +41,8 @@ public:
     eng::Ref<eng::SceneObject> m_objSelectMark;
     int m_JoinUserLevel = 0;
     int m_JoinBattle = 0;
+    // The emblem selection dialog's template; none pushes nothing.
+    std::string m_SelectMarkDlg;
     std::string m_CheckGuildName;
     bool m_OverlabCheck = false;
 

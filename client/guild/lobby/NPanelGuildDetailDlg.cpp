@@ -1,18 +1,14 @@
 #include "client/guild/lobby/NPanelGuildDetailDlg.h"
 
-#include "client/app/NUtil.h"
 #include "client/gui/NMessageBoxSlots.h"
 #include "client/guild/NGuildGuiPaths.h"
 #include "client/guild/lobby/NGuildLobbyTemplates.h"
 #include "client/guild/lobby/NUpdateGuildInfoGui.h"
+#include "client/guild/members/NGuildMemberObjectGui.h"
 #include "client/heroes/GameSort.h"
 #include "client/model/guild/NGuildInven.h"
 #include "client/resources/NObjectTemplate.h"
 #include "engine/core/SceneObject.h"
-#include "engine/gui/GuiLabel.h"
-#include "engine/gui/GuiSprite.h"
-#include "engine/text/EnumTable.h"
-#include "engine/text/TextFormat.h"
 
 #include <algorithm>
 
@@ -52,31 +48,16 @@ void NPanelGuildDetailDlg::UpdateGui() {
                          return GameSort::SortTool::SortNetMember(&a, &b) < 0;
                      });
     for (const NetGuildMemberInfo& member : shown->m_MemberList) {
-        eng::SceneObject* row = AddItem(mChildPrefab, false);
-        if (!row) {
-            continue;
-        }
-        if (eng::GuiLabel* name = NMessageBoxSlots::FindLabel(*row, "TxName")) {
-            name->SetText(eng::GuiLabel::EscapeMarkup(member.user_nickname));
-        }
-        if (eng::GuiLabel* grade = NMessageBoxSlots::FindLabel(*row, "TxGrade")) {
-            grade->SetText(
-                NUtil::Localize("Label_Guild_Grade_" + eng::EnumToString(member.guild_member_grade)));
-        }
-        if (eng::GuiLabel* level = NMessageBoxSlots::FindLabel(*row, "TxLevel")) {
-            level->SetText(eng::TextFormat::Format("Lv.{0}", member.user_level));
+        eng::SceneObject* object = AddItem(mChildPrefab, false);
+        if (NGuildMemberObjectGui* row = object ? object->GetComponent<NGuildMemberObjectGui>() : nullptr) {
+            row->SetMember(member);
+            row->UpdateGuildMemberObjectGui();
         }
     }
     ResetPosition();
 }
 
 void NPanelGuildDetailDlg::RegisterTemplate() {
-    NObjectTemplate::Register(kMemberRowPath, "UI", [](eng::SceneObject& root) {
-        root.AddComponent<eng::GuiSprite>()->SetDimensions(600, 60);
-        NMessageBoxSlots::AddLabelAt(root, "TxGrade", -220.0f, 0.0f, 140);
-        NMessageBoxSlots::AddLabelAt(root, "TxName", -20.0f, 0.0f, 240);
-        NMessageBoxSlots::AddLabelAt(root, "TxLevel", 200.0f, 0.0f, 100);
-    });
     NObjectTemplate::Register(NGuildGuiPaths::kDetailDlg, "GuiPopup", [](eng::SceneObject& root) {
         auto* dialog = root.AddComponent<NPanelGuildDetailDlg>();
         NMessageBoxSlots::BuildFrame(root, *dialog, 1100, 640);
@@ -85,7 +66,7 @@ void NPanelGuildDetailDlg::RegisterTemplate() {
         block->m_NameType = NUpdateGuildInfoGui::NameType::LvName;
         NUpdateGuildInfoGui::AddElements(*info, *block);
         dialog->m_GuildInfoGui = eng::Ref<NUpdateGuildInfoGui>(block);
-        NGuildLobbyTemplates::AddRows(root, *dialog, kMemberRowPath, 64.0f, 0.0f, -150.0f);
+        NGuildLobbyTemplates::AddRows(root, *dialog, NGuildMemberObjectGui::kPath, 110.0f, 0.0f, -150.0f);
         NMessageBoxSlots::AddButton(root, "Btn_Close", 480.0f, 270.0f, dialog, "OnClick_Close",
                                     "Label_Close");
     });

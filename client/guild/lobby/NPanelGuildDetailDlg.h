@@ -13,7 +13,6 @@ class NPanelGuildDetailDlg : public NAddScrollViewItem {
     ENG_CLASS(NPanelGuildDetailDlg, NAddScrollViewItem)
 public:
     static inline eng::Ref<NPanelGuildDetailDlg> sm_Instance;
-    static constexpr const char* kMemberRowPath = "bundle/gui/guild/NPanelGuildDetailMemberRow.prefab";
     static void RegisterTemplate();
 
     eng::Ref<NUpdateGuildInfoGui> m_GuildInfoGui;

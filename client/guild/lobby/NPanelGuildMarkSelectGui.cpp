@@ -10,6 +10,7 @@
 #include "client/resources/NObjectTemplate.h"
 #include "engine/core/SceneObject.h"
 #include "engine/gui/GuiButton.h"
+#include "engine/gui/GuiGrid.h"
 #include "engine/gui/GuiSprite.h"
 #include "engine/gui/GuiToggle.h"
 
@@ -27,13 +28,14 @@ void SetLayer(NGuildMark* mark, int i, const std::string& sprite) {
     }
 }
 
-// One cell per index under the grid, each an emblem showing only that layer.
-void FillGrid(eng::SceneObject* grid, int count, int layer) {
+// One cell per index under the grid, in index order, each an emblem showing only that layer; then the grid
+// lays them out.
+void FillGrid(eng::GuiGrid* grid, int count, int layer) {
     if (!grid) {
         return;
     }
     for (int index = 1; index <= count; ++index) {
-        NGuildMark* cell = NGuildMark::AddTo(*grid, "Cell", -480.0f + 60.0f * (index - 1), 0.0f);
+        NGuildMark* cell = NGuildMark::AddTo(grid->Owner(), "Cell", 0.0f, 0.0f);
         eng::GuiSprite* shown = cell->m_GuildMarkLayerList[static_cast<std::size_t>(layer)].Get();
         shown->SetCollider(true);
         auto* button = shown->Owner().AddComponent<eng::GuiButton>();
@@ -41,6 +43,7 @@ void FillGrid(eng::SceneObject* grid, int count, int layer) {
         cell->InitGuildMark(layer, layer == 0 ? NGuildInven::GetGuildMarkFrame(index)
                                               : NGuildInven::GetGuildMarkSymbol(index));
     }
+    grid->Reposition();
 }
 
 }  // namespace
@@ -156,10 +159,16 @@ void NPanelGuildMarkSelectGui::RegisterTemplate() {
         dialog->m_SpGuildFrameFrame = eng::Ref<eng::GuiSprite>(frameMark->AddComponent<eng::GuiSprite>());
         eng::SceneObject* symbolMark = NMessageBoxSlots::AddChild(root, "SymbolChoosing", 300.0f, 60.0f);
         dialog->m_SpGuildSimbolFrame = eng::Ref<eng::GuiSprite>(symbolMark->AddComponent<eng::GuiSprite>());
-        dialog->m_FrameGrid =
-            eng::Ref<eng::SceneObject>(NMessageBoxSlots::AddChild(root, "FrameGrid", 0.0f, 0.0f));
-        dialog->m_SymbolGrid =
-            eng::Ref<eng::SceneObject>(NMessageBoxSlots::AddChild(root, "SymbolGrid", 0.0f, -100.0f));
+        const auto grid = [&](const char* name, float y) {
+            auto* cells = NMessageBoxSlots::AddChild(root, name, -510.0f, y)->AddComponent<eng::GuiGrid>();
+            cells->SetArrangement(eng::GuiGrid::Arrangement::Horizontal);
+            cells->SetCellWidth(60.0f);
+            cells->SetCellHeight(70.0f);
+            cells->SetMaxPerLine(18);
+            return eng::Ref<eng::GuiGrid>(cells);
+        };
+        dialog->m_FrameGrid = grid("FrameGrid", 0.0f);
+        dialog->m_SymbolGrid = grid("SymbolGrid", -100.0f);
         NMessageBoxSlots::AddButton(root, "Btn_Rand", -150.0f, -220.0f, dialog, "OnClick_RandGuildMark",
                                     "Label_Guild_RandMark");
         NMessageBoxSlots::AddButton(root, "Btn_Ok", 150.0f, -220.0f, dialog, "OnClick_Ok",

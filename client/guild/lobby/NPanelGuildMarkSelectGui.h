@@ -6,6 +6,7 @@
 #include <vector>
 
 namespace eng {
+class GuiGrid;
 class GuiSprite;
 class GuiToggle;
 }  // namespace eng
@@ -26,8 +27,8 @@ public:
     std::vector<eng::Ref<eng::GuiToggle>> m_TgList;
     eng::Ref<eng::GuiSprite> m_SpGuildSimbolFrame;
     eng::Ref<eng::GuiSprite> m_SpGuildFrameFrame;
-    eng::Ref<eng::SceneObject> m_FrameGrid;
-    eng::Ref<eng::SceneObject> m_SymbolGrid;
+    eng::Ref<eng::GuiGrid> m_FrameGrid;
+    eng::Ref<eng::GuiGrid> m_SymbolGrid;
 
     void Awake() override;
     void Start() override;

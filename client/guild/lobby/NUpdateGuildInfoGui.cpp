@@ -67,12 +67,10 @@ void NUpdateGuildInfoGui::UpdateGui_GuildInfomation() {
                                              ? Escaped(info->guild_intro)
                                              : NUtil::Localize("Message_Guild_NoIntro"));
     NGuildWidgets::SetText(m_GuildMaster, info ? Escaped(info->guild_master_nickname) : "-");
-    NGuildWidgets::SetText(m_GuildGold,
-                           info ? NUtil::GetMoneyString(static_cast<double>(info->guild_gold), 0) : "-");
+    NGuildWidgets::SetText(m_GuildGold, info ? std::to_string(info->guild_gold) : "-");
     NGuildWidgets::SetText(m_GuildTaxRatio,
                            info ? eng::TextFormat::Format("{0}%", info->guild_taxratio) : "-%");
-    NGuildWidgets::SetText(m_GuildPoint,
-                           info ? NUtil::GetMoneyString(static_cast<double>(info->rank_point), 0) : "0");
+    NGuildWidgets::SetText(m_GuildPoint, info ? std::to_string(info->rank_point) : "0");
     const bool open = info && info->guild_autoreg != 0;
     if (eng::SceneObject* object = m_GuildPublic.Get()) {
         object->SetActive(open);

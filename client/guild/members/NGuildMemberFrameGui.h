@@ -10,6 +10,7 @@
 namespace eng {
 class GuiLabel;
 class GuiPopupList;
+class GuiSprite;
 class GuiToggle;
 }  // namespace eng
 struct NetGuildMemberInfo;
@@ -23,6 +24,8 @@ public:
     static inline eng::Ref<NGuildMemberFrameGui> sm_Instance;
 
     eng::Ref<eng::GuiLabel> m_txAttendance;
+    // The new-member mark of a template that has one; the list leaves it as the template sets it.
+    eng::Ref<eng::GuiSprite> m_NewMember;
     eng::Ref<eng::GuiPopupList> m_PopupSort;
     eng::Ref<eng::GuiToggle> m_HighLow;
     std::vector<std::string> m_SortName;

@@ -2,7 +2,9 @@
 
 #include "client/app/NManagerBase.h"
 #include "client/app/NUtil.h"
+#include "client/data/NCardData.h"
 #include "client/data/NConstantsCS.h"
+#include "client/data/NDataManager.h"
 #include "client/gui/NMessageBoxSlots.h"
 #include "client/gui/NOkMessageBox.h"
 #include "client/guild/NGuildManager.h"
@@ -13,6 +15,7 @@
 #include "client/guild/members/NPanelGuildMemberOptDlg.h"
 #include "client/model/NUserInstance.h"
 #include "client/model/guild/NGuildInven.h"
+#include "client/modes/challenge/NChallengeRowParts.h"
 #include "client/net/session/NSession.h"
 #include "client/net/wire/NetFriendInfo.h"
 #include "client/social/post/NPostSendMessage.h"
@@ -61,6 +64,20 @@ std::string NGuildMemberObjectGui::ConnectTimeText(eng::TimeSpan elapsed) {
     return eng::TextFormat::Format("{0} {1}", NUtil::Localize("Label_Common_LastAccessTime"), ago);
 }
 
+void NGuildMemberObjectGui::ShowPortrait(const eng::Ref<eng::GuiSprite>& icon,
+                                         const eng::Ref<eng::GuiSprite>& frame, std::uint32_t cardIndex,
+                                         float frameAlpha) {
+    NDataManager* data = NDataManager::sm_Instance.Get();
+    const NRowRef<NCardData> hero = data ? data->FindCardData(cardIndex) : nullptr;
+    if (!hero) {
+        return;
+    }
+    NChallengeRowParts::ShowTitleCard(icon, cardIndex);
+    if (eng::GuiSprite* border = frame.Get()) {
+        border->SetColor(hero->GetCardAttributeColor(frameAlpha));
+    }
+}
+
 void NGuildMemberObjectGui::Update() {
     if (m_HasMember && mMemberConnectTime) {
         NGuildScreenParts::SetText(mMemberConnectTime,
@@ -87,9 +104,10 @@ void NGuildMemberObjectGui::UpdateGuildMemberObjectGui() {
                                                                     : eng::Color::Gray());
     }
     NGuildScreenParts::SetText(mMemberLevel, eng::TextFormat::Format("Lv.{0}", m.user_level));
-    NGuildScreenParts::SetText(mMemberTax, NUtil::GetMoneyString(m.tax, 0));
-    NGuildScreenParts::SetText(mMemberContribute, NUtil::GetMoneyString(m.contributiveness, 0));
-    NGuildScreenParts::SetText(mMemberTroopBattle, NUtil::GetMoneyString(m.battle_point, 0));
+    ShowPortrait(mMemberIcon, mMemberIconFrame, m.master_card_index, 1.0f);
+    NGuildScreenParts::SetText(mMemberTax, NUtil::GetMoneyString(std::to_string(m.tax)));
+    NGuildScreenParts::SetText(mMemberContribute, NUtil::GetMoneyString(std::to_string(m.contributiveness)));
+    NGuildScreenParts::SetText(mMemberTroopBattle, NUtil::GetMoneyString(std::to_string(m.battle_point)));
     NGuildScreenParts::Show(mAttendObj, IsAttendence());
     const bool own = IsOwnMemberRow(m);
     NGuildScreenParts::Show(mPostSend, !own);
@@ -200,6 +218,14 @@ void NGuildMemberObjectGui::RegisterTemplate() {
             eng::Ref<eng::GuiLabel>(NMessageBoxSlots::AddLabelAt(*tax, "MemberTax", 0.0f, 0.0f, 100));
         row->mAttendObj =
             eng::Ref<eng::SceneObject>(NMessageBoxSlots::AddChild(root, "AttendObj", -280.0f, 0.0f));
+        eng::SceneObject* icon = NMessageBoxSlots::AddChild(root, "MemberIcon", -360.0f, 0.0f);
+        auto* iconFrame = icon->AddComponent<eng::GuiSprite>();
+        iconFrame->SetDimensions(84, 84);
+        row->mMemberIconFrame = eng::Ref<eng::GuiSprite>(iconFrame);
+        auto* portrait =
+            NMessageBoxSlots::AddChild(*icon, "Hero", 0.0f, 0.0f)->AddComponent<eng::GuiSprite>();
+        portrait->SetDimensions(76, 76);
+        row->mMemberIcon = eng::Ref<eng::GuiSprite>(portrait);
         auto* grade =
             NMessageBoxSlots::AddChild(root, "GradeMark", -300.0f, 20.0f)->AddComponent<eng::GuiSprite>();
         grade->SetSpriteName("GuildGradeMark");

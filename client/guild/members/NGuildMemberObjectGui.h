@@ -4,6 +4,7 @@
 #include "engine/core/Component.h"
 #include "engine/text/DateTime.h"
 
+#include <cstdint>
 #include <string>
 
 namespace eng {
@@ -27,6 +28,8 @@ public:
     eng::Ref<eng::GuiLabel> mMemberConnectTime;
     eng::Ref<eng::GuiLabel> mMemberTax;
     eng::Ref<eng::GuiLabel> m_RemaindSendCount;
+    eng::Ref<eng::GuiSprite> mMemberIcon;
+    eng::Ref<eng::GuiSprite> mMemberIconFrame;
     eng::Ref<eng::GuiSprite> mInvite;
     eng::Ref<eng::GuiSprite> mOpition;
     eng::Ref<eng::GuiSprite> m_ItemSend;
@@ -45,10 +48,15 @@ public:
     static bool IsAttendence(const NetGuildMemberInfo& member, eng::DateTime now);
     // "Label_Common_LastAccessTime" and how long ago, by the elapsed time.
     static std::string ConnectTimeText(eng::TimeSpan elapsed);
+    // A player's title hero as the guild's member and applicant rows show it: the hero's own portrait (not
+    // its successor's) and the frame in the hero's attribute colour at the given alpha. A hero the table does
+    // not hold leaves both as they were.
+    static void ShowPortrait(const eng::Ref<eng::GuiSprite>& icon, const eng::Ref<eng::GuiSprite>& frame,
+                             std::uint32_t cardIndex, float frameAlpha);
 
     void OnClick_ItemSend();
-    // Visits the member's lobby (one's own row greys the button and shows "ERROR_VISIT_MYSELF"); the member-tab
-    // form also brings the player back to the member tab.
+    // Visits the member's lobby (one's own row greys the button and shows "ERROR_VISIT_MYSELF"); the
+    // member-tab form also brings the player back to the member tab.
     void OnClick_Visit();
     void OnClick_VisitMemberTab();
     void OnClick_Option();

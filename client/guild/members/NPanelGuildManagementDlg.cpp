@@ -2,9 +2,11 @@
 
 #include "client/app/NBadWordManager.h"
 #include "client/app/NUtil.h"
+#include "client/data/NConstantsCS.h"
 #include "client/gui/NMessageBoxSlots.h"
 #include "client/gui/NMessageBoxYesNo.h"
 #include "client/gui/NOkMessageBox.h"
+#include "client/guild/NGuildGuiPaths.h"
 #include "client/guild/NGuildManager.h"
 #include "client/guild/lobby/NGuildRequestRecieveFrameGui.h"
 #include "client/guild/members/NPanelGuildMemberDlg.h"
@@ -13,7 +15,9 @@
 #include "client/net/session/NSession.h"
 #include "engine/core/SceneObject.h"
 #include "engine/gui/GuiButton.h"
+#include "engine/gui/GuiInput.h"
 #include "engine/gui/GuiLabel.h"
+#include "engine/gui/GuiSprite.h"
 #include "engine/gui/GuiToggle.h"
 #include "engine/text/TextCollator.h"
 #include "engine/text/TextFormat.h"
@@ -88,10 +92,17 @@ void NPanelGuildManagementDlg::UpdateGuildManagementDlg() {
     const NetGuildInfo& info = own->BaseInfo();
     SetGuildJoinCondition_UserLevel(static_cast<int>(info.condition_user_level));
     SetGuildJoinCondition_Battle(static_cast<int>(info.condition_user_battle_point));
-    if (eng::GuiLabel* intro = m_TxGuildIntro.Get()) {
-        intro->SetText(info.guild_intro);
-    }
+    ShowIntro(info.guild_intro);
     ResetAutoReg();
+}
+
+void NPanelGuildManagementDlg::ShowIntro(const std::string& intro) {
+    // Through the input when there is one: the input keeps the text its label shows.
+    if (eng::GuiInput* input = m_IntroInput.Get()) {
+        input->SetValue(intro);
+    } else if (eng::GuiLabel* label = m_TxGuildIntro.Get()) {
+        label->SetText(intro);
+    }
 }
 
 void NPanelGuildManagementDlg::ResetAutoReg() {
@@ -178,11 +189,11 @@ void NPanelGuildManagementDlg::OpenCondition(const char* path) {
 }
 
 void NPanelGuildManagementDlg::OnClick_OpenGuildJoinUserLevelDlg() {
-    OpenCondition(kLevelConditionPath);
+    OpenCondition(NGuildGuiPaths::kLevelConditionDlg);
 }
 
 void NPanelGuildManagementDlg::OnClick_OpenGuildJoinBattleDlg() {
-    OpenCondition(kBattleConditionPath);
+    OpenCondition(NGuildGuiPaths::kBattleConditionDlg);
 }
 
 void NPanelGuildManagementDlg::OnClick_ToggleAutoReg() {
@@ -203,8 +214,8 @@ void NPanelGuildManagementDlg::OnSubmit_ChangeGuildIntro() {
     if (own && ManagementHasAuthority(NGuildAuthority::Notice)) {
         return;
     }
-    if (eng::GuiLabel* intro = m_TxGuildIntro.Get(); intro && own) {
-        intro->SetText(own->BaseInfo().guild_intro);
+    if (own) {
+        ShowIntro(own->BaseInfo().guild_intro);
     }
     NOkMessageBox::OpenNotice("ERROR_GUILD_PERMISSION");
 }
@@ -333,8 +344,17 @@ void NPanelGuildManagementDlg::RegisterTemplate() {
                                     "OnClick_OpenGuildJoinUserLevelDlg", "Label_Guild_JoinLevel");
         NMessageBoxSlots::AddButton(join, "Btn_JoinBattle", 120.0f, 50.0f, dialog,
                                     "OnClick_OpenGuildJoinBattleDlg", "Label_Guild_JoinBattle");
-        dialog->m_TxGuildIntro =
-            eng::Ref<eng::GuiLabel>(NMessageBoxSlots::AddLabelAt(join, "TxGuildIntro", 0.0f, -40.0f, 560));
+        eng::SceneObject* intro = NMessageBoxSlots::AddChild(join, "InputIntro", 0.0f, -40.0f);
+        auto* area = intro->AddComponent<eng::GuiSprite>();
+        area->SetDimensions(580, 60);
+        area->SetCollider(true);
+        auto* input = intro->AddComponent<eng::GuiInput>();
+        input->SetCharacterLimit(NConstantsCS::GuildSetting::Guild_Intro_Length_Max);
+        input->onSubmit.emplace_back(dialog, "OnSubmit_ChangeGuildIntro");
+        eng::GuiLabel* label = NMessageBoxSlots::AddLabelAt(*intro, "TxGuildIntro", 0.0f, 0.0f, 560);
+        input->SetLabel(label);
+        dialog->m_IntroInput = eng::Ref<eng::GuiInput>(input);
+        dialog->m_TxGuildIntro = eng::Ref<eng::GuiLabel>(label);
         NMessageBoxSlots::AddButton(join, "Btn_GuildInfoEdit", 0.0f, -200.0f, dialog, "OnClick_GuildInfoEdit",
                                     "Label_Guild_Apply");
         eng::SceneObject& authority = *frames[2];

@@ -5,9 +5,11 @@
 #include "client/net/wire/NetGuildPermission.h"
 
 #include <array>
+#include <string>
 #include <vector>
 
 namespace eng {
+class GuiInput;
 class GuiLabel;
 class GuiToggle;
 class SceneObject;
@@ -19,10 +21,6 @@ class NPanelGuildManagementDlg : public NGuiBase {
     ENG_CLASS(NPanelGuildManagementDlg, NGuiBase)
 public:
     static constexpr const char* kPath = NConstants::NPanelGuildManagementDlg_Path;
-    static constexpr const char* kLevelConditionPath =
-        "bundle/gui/guild/NPanelGuildJoinLevelConditionDlg.prefab";
-    static constexpr const char* kBattleConditionPath =
-        "bundle/gui/guild/NPanelGuildJoinBattleConditionDlg.prefab";
     static inline eng::Ref<NPanelGuildManagementDlg> sm_Instance;
 
     std::vector<eng::Ref<eng::GuiToggle>> m_TgFrameList;
@@ -35,6 +33,8 @@ public:
     int m_JoinUserLevel = 0;
     int m_JoinBattle = 0;
     eng::Ref<eng::GuiLabel> m_TxGuildIntro;
+    // The introduction's input, whose label is m_TxGuildIntro; its submit ends the editing.
+    eng::Ref<eng::GuiInput> m_IntroInput;
     eng::Ref<eng::SceneObject> m_btnClosure;
     eng::Ref<eng::SceneObject> m_btnSecede;
     bool m_UpdateDirty_MemberNotify = false;
@@ -76,6 +76,7 @@ private:
     // Set while the dialog itself puts the registration toggles back, whose change must not ask again.
     bool m_ResettingAutoReg = false;
     void ResetAutoReg();
+    void ShowIntro(const std::string& intro);
     void OpenCondition(const char* path);
 };
 

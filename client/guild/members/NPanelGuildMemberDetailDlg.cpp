@@ -4,8 +4,10 @@
 #include "client/gui/NMessageBoxSlots.h"
 #include "client/gui/NOkMessageBox.h"
 #include "client/guild/NGuildScreenParts.h"
+#include "client/guild/members/NGuildMemberObjectGui.h"
 #include "engine/core/SceneObject.h"
 #include "engine/gui/GuiLabel.h"
+#include "engine/gui/GuiSprite.h"
 #include "engine/text/TextFormat.h"
 
 void NPanelGuildMemberDetailDlg::SetNetGuildMemberInfo(const NetGuildMemberInfo& member) {
@@ -29,6 +31,9 @@ void NPanelGuildMemberDetailDlg::UpdateGuildMemberDetailDlg() {
     // The account level the experience gives, as the account screens count it.
     NGuildScreenParts::SetText(m_TxUserLevel,
                                std::to_string(NDataManager::GetUserLevel(static_cast<int>(m.user_exp))));
+    // The card's frame keeps the alpha its template gave it.
+    const float frameAlpha = m_SpPortraitFrame ? m_SpPortraitFrame->Alpha() : 1.0f;
+    NGuildMemberObjectGui::ShowPortrait(m_SpPortrait, m_SpPortraitFrame, m.master_card_index, frameAlpha);
 }
 
 void NPanelGuildMemberDetailDlg::OnClick_Visit() {
@@ -47,6 +52,15 @@ void NPanelGuildMemberDetailDlg::RegisterTemplate() {
             eng::Ref<eng::GuiLabel>(NMessageBoxSlots::AddLabel(root, "TxUserName", 100.0f));
         dialog->m_TxUserLevel =
             eng::Ref<eng::GuiLabel>(NMessageBoxSlots::AddLabel(root, "TxUserLevel", 50.0f));
+        eng::SceneObject* portrait = NMessageBoxSlots::AddChild(root, "Portrait", -160.0f, 80.0f);
+        auto* frame = portrait->AddComponent<eng::GuiSprite>();
+        frame->SetDimensions(104, 104);
+        frame->SetAlpha(0.8f);
+        dialog->m_SpPortraitFrame = eng::Ref<eng::GuiSprite>(frame);
+        auto* hero =
+            NMessageBoxSlots::AddChild(*portrait, "Hero", 0.0f, 0.0f)->AddComponent<eng::GuiSprite>();
+        hero->SetDimensions(96, 96);
+        dialog->m_SpPortrait = eng::Ref<eng::GuiSprite>(hero);
         NMessageBoxSlots::AddButton(root, "Btn_Visit", -100.0f, -120.0f, dialog, "OnClick_Visit",
                                     "Label_Friend_Visit");
         NMessageBoxSlots::AddButton(root, "Btn_GameFriend", 100.0f, -120.0f, dialog, "OnClick_GameFriend",

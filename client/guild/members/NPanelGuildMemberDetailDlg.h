@@ -5,9 +5,10 @@
 
 namespace eng {
 class GuiLabel;
+class GuiSprite;
 }  // namespace eng
 
-// An older member card: the member's name and account level.
+// An older member card: the member's name, account level and title hero.
 class NPanelGuildMemberDetailDlg : public NGuiBase {
     ENG_CLASS(NPanelGuildMemberDetailDlg, NGuiBase)
 public:
@@ -15,6 +16,8 @@ public:
 
     eng::Ref<eng::GuiLabel> m_TxUserName;
     eng::Ref<eng::GuiLabel> m_TxUserLevel;
+    eng::Ref<eng::GuiSprite> m_SpPortraitFrame;
+    eng::Ref<eng::GuiSprite> m_SpPortrait;
 
     // The property of the member shown (its name clashes with the record type's).
     const NetGuildMemberInfo& GetNetGuildMemberInfo() const { return m_NetGuildMemberInfo; }

@@ -8,6 +8,7 @@
 #include "client/guild/NGuildManager.h"
 #include "client/guild/NGuildScreenParts.h"
 #include "client/guild/economy/NGuildStorageDlg.h"
+#include "client/guild/economy/NPanelGuildGoldSendDlg.h"
 #include "client/model/guild/NGuildInven.h"
 #include "client/net/session/NSession.h"
 #include "engine/core/SceneObject.h"
@@ -197,9 +198,14 @@ void NPanelGuildMemberOptDlg::OnClick_ItemToUser() {
 }
 
 void NPanelGuildMemberOptDlg::OnClick_GoldSend() {
-    // The gold transfer dialog belongs to the guild's economy; its template is pushed here when it exists.
-    if (NGuildManager* manager = NGuildManager::sm_Instance.Get()) {
-        manager->PushDialog(kGoldSendPath, GameLoad::CachingType::Mortality_LoadStep);
+    NGuildManager* manager = NGuildManager::sm_Instance.Get();
+    if (manager && !NPanelGuildGoldSendDlg::sm_Instance) {
+        eng::SceneObject* object =
+            manager->PushDialog(NPanelGuildGoldSendDlg::kPath, GameLoad::CachingType::Mortality_LoadStep);
+        if (auto* send = object ? object->GetComponent<NPanelGuildGoldSendDlg>() : nullptr) {
+            send->SetToUserSeq(m_MemberInfo.user_seq);
+            send->SetNickName(m_MemberInfo.user_nickname);
+        }
     }
     OnClick_Close();
 }

@@ -15,7 +15,6 @@ class NPanelGuildMemberOptDlg : public NGuiBase {
     ENG_CLASS(NPanelGuildMemberOptDlg, NGuiBase)
 public:
     static constexpr const char* kPath = NConstants::NPanelGuildMemberOptDlg_Path;
-    static constexpr const char* kGoldSendPath = NConstants::NPanelGuildGoldSendDlg_Path;
     static inline eng::Ref<NPanelGuildMemberOptDlg> sm_Instance;
 
     eng::Ref<eng::GuiLabel> m_TxUserName;

@@ -7,7 +7,9 @@
 #include "client/model/guild/NGuildInven.h"
 #include "client/net/session/NSession.h"
 #include "engine/core/SceneObject.h"
+#include "engine/gui/GuiInput.h"
 #include "engine/gui/GuiLabel.h"
+#include "engine/gui/GuiSprite.h"
 #include "engine/text/TextCollator.h"
 
 void NPanelGuildNoticeDlg::Awake() {
@@ -30,9 +32,14 @@ void NPanelGuildNoticeDlg::OnDestroy() {
 void NPanelGuildNoticeDlg::UpdateGuildNoticeDlg() {
     const NGuildInven* guilds = NGuildInven::sm_Instance.Get();
     const NGuildInstance* own = guilds ? guilds->MyGuildInst() : nullptr;
-    if (eng::GuiLabel* label = m_TxGuildNotice.Get(); label && own) {
-        // The editor's text is the notice as written, edited as plain text.
-        label->SetText(own->BaseInfo().guild_notice);
+    if (!own || !m_TxGuildNotice) {
+        return;
+    }
+    // The editor's text is the notice as written, edited as plain text; the input keeps what its label shows.
+    if (eng::GuiInput* input = m_NoticeInput.Get()) {
+        input->SetValue(own->BaseInfo().guild_notice);
+    } else {
+        m_TxGuildNotice->SetText(own->BaseInfo().guild_notice);
     }
 }
 
@@ -79,8 +86,16 @@ void NPanelGuildNoticeDlg::RegisterTemplate() {
     NObjectTemplate::Register(kPath, "UI", [](eng::SceneObject& root) {
         auto* dialog = root.AddComponent<NPanelGuildNoticeDlg>();
         NMessageBoxSlots::BuildFrame(root, *dialog, 600, 400);
-        dialog->m_TxGuildNotice =
-            eng::Ref<eng::GuiLabel>(NMessageBoxSlots::AddLabelAt(root, "TxGuildNotice", 0.0f, 40.0f, 520));
+        eng::SceneObject* notice = NMessageBoxSlots::AddChild(root, "InputNotice", 0.0f, 40.0f);
+        auto* area = notice->AddComponent<eng::GuiSprite>();
+        area->SetDimensions(540, 120);
+        area->SetCollider(true);
+        auto* input = notice->AddComponent<eng::GuiInput>();
+        input->onSubmit.emplace_back(dialog, "OnSubmit_GuildNotice");
+        eng::GuiLabel* label = NMessageBoxSlots::AddLabelAt(*notice, "TxGuildNotice", 0.0f, 0.0f, 520);
+        input->SetLabel(label);
+        dialog->m_NoticeInput = eng::Ref<eng::GuiInput>(input);
+        dialog->m_TxGuildNotice = eng::Ref<eng::GuiLabel>(label);
         NMessageBoxSlots::AddButton(root, "Btn_GuildNotice", -100.0f, -140.0f, dialog, "OnClick_GuildNotice",
                                     "Label_Guild_Apply");
         NMessageBoxSlots::AddButton(root, "Btn_Close", 100.0f, -140.0f, dialog, "OnClick_Close", "Tag_Close");

@@ -6,6 +6,7 @@
 #include <string>
 
 namespace eng {
+class GuiInput;
 class GuiLabel;
 }  // namespace eng
 
@@ -17,6 +18,8 @@ public:
     static inline eng::Ref<NPanelGuildNoticeDlg> sm_Instance;
 
     eng::Ref<eng::GuiLabel> m_TxGuildNotice;
+    // The notice's input, whose label is m_TxGuildNotice.
+    eng::Ref<eng::GuiInput> m_NoticeInput;
 
     void Awake() override;
     void Start() override;

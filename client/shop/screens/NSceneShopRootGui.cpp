@@ -17,6 +17,7 @@
 #include "client/shop/screens/NShopProductGui.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
+#include "engine/gui/GuiButton.h"
 #include "engine/gui/GuiGrid.h"
 #include "engine/gui/GuiToggle.h"
 

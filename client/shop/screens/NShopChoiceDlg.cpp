@@ -6,6 +6,7 @@
 #include "client/net/session/NSession.h"
 #include "client/resources/NObjectTemplate.h"
 #include "engine/core/SceneObject.h"
+#include "engine/gui/GuiButton.h"
 
 void NShopChoiceDlg::Awake() {
     NGuiBase::Awake();

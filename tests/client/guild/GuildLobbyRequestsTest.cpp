@@ -1,7 +1,10 @@
-// The guild lobby's and the edit dialog's requests against the stand-in: the refresh's 10-second cool-down
-// and the edits the edit dialog's Save sends.
+// The guild lobby's, the edit dialog's and the tax dialog's requests against the stand-in: the refresh's
+// 10-second cool-down, the edits the edit dialog's Save sends and the tax ratio applied.
+#include "client/app/NUtil.h"
 #include "client/data/NConstantsCS.h"
+#include "client/gui/NOkMessageBox.h"
 #include "client/guild/NGuildGuiPaths.h"
+#include "client/guild/economy/NPanelGuildTexDlg.h"
 #include "client/guild/lobby/NGuildEditDlgGui.h"
 #include "client/guild/lobby/NPanelGuildLobbyDlg.h"
 #include "client/model/guild/NGuildInven.h"
@@ -61,6 +64,31 @@ TEST_F(GuildLobbyRequestsTest, TheRefreshAsksOnceWithinTenSecondsAndAgainAfterTh
     lobby->OnClick_GuildReflash();
     RunQueue();
     EXPECT_EQ(m_Server->PostCount("GuildInfo"), before + 2);
+}
+
+// The tax dialog applies a changed ratio for those who hold the guild's gold; an unchanged one, or one
+// without the right, sends nothing.
+TEST_F(GuildLobbyRequestsTest, TheTaxDialogAppliesAChangedRatioWithTheGoldRight) {
+    auto* tax = Open<NPanelGuildTexDlg>(NPanelGuildTexDlg::kPath);
+    ASSERT_NE(tax, nullptr);
+    EXPECT_EQ(tax->m_TxTex->Text(), "0%");
+    tax->m_TexSlider->SetValue(0.6f);
+    EXPECT_EQ(tax->m_TxTex->Text(), "30%") << "the slider's whole span is the highest ratio, 50";
+    tax->OnClick_TexApply();
+    RunQueue();
+    ASSERT_EQ(m_Server->PostCount("GuildInfoEdit"), 1u);
+    ExpectBody("GuildInfoEdit", {R"(guild_taxratio":30)", R"(isGold":true)"},
+               {"isNotice", "isJoinCondition"});
+    EXPECT_EQ(m_Guild->MyGuildInst()->BaseInfo().guild_taxratio, 30);
+    tax->OnClick_TexApply();
+    EXPECT_EQ(NOkMessageBox::sm_ContentText->Text(), NUtil::Localize("ERROR_GUILD_PERMISSION_NO_CHANGE"));
+    NOkMessageBox::CloseMessageBox();
+    m_Guild->SetGuildGrade(NGuildGrade::Normal);
+    tax->m_TexSlider->SetValue(0.2f);
+    tax->OnClick_TexApply();
+    EXPECT_EQ(NOkMessageBox::sm_ContentText->Text(), NUtil::Localize("ERROR_GUILD_PERMISSION"));
+    RunQueue();
+    EXPECT_EQ(m_Server->PostCount("GuildInfoEdit"), 1u);
 }
 
 TEST_F(GuildLobbyRequestsTest, TheEditDialogsSaveSendsTheEdits) {

@@ -8,16 +8,29 @@
 #include "client/guild/NGuildGuiPaths.h"
 #include "client/guild/NGuildManager.h"
 #include "client/guild/NSceneGuildRootGui.h"
+#include "client/guild/lobby/NGuildCreateGui.h"
+#include "client/guild/lobby/NGuildFindObjGui.h"
+#include "client/guild/lobby/NGuildLobby.h"
+#include "client/guild/lobby/NGuildManagement.h"
+#include "client/guild/lobby/NGuildMapGui.h"
 #include "client/guild/lobby/NGuildMark.h"
 #include "client/guild/lobby/NGuildRequestRecieveFrameGui.h"
 #include "client/guild/lobby/NGuildSRObjectGui.h"
 #include "client/guild/lobby/NPanelGuildCreateDlg.h"
+#include "client/guild/lobby/NPanelGuildDetailDlg.h"
+#include "client/guild/lobby/NPanelGuildLobbyDlg.h"
+#include "client/guild/lobby/NPanelGuildMarkSelectGui.h"
 #include "client/guild/lobby/NUpdateGuildInfoGui.h"
+#include "client/guild/lobby/NUpdateGuildMembersGui.h"
+#include "client/guild/members/NGuildMemberObjectGui.h"
+#include "client/guild/members/NGuildNotifyObjGui.h"
+#include "client/guild/members/NGuildOptFrameGui.h"
 #include "client/model/NUserInstance.h"
 #include "client/model/guild/NGuildInven.h"
 #include "client/resources/NObjectTemplate.h"
 #include "engine/core/Random.h"
 #include "engine/core/SceneObject.h"
+#include "engine/gui/GuiGrid.h"
 #include "engine/gui/GuiInput.h"
 #include "engine/gui/GuiLabel.h"
 #include "engine/gui/GuiSprite.h"
@@ -119,8 +132,12 @@ TEST_F(GuildLobbyScreensTest, LevelProgressIsFullAtTheCapAndAFractionBelowIt) {
     capped.guild_exp = 4'000'000'000ull;
     capped.guild_name = "[ff0000]Red";
     capped.rank = 0;
+    capped.guild_gold = 1234567;
+    capped.rank_point = 2500;
     info->SetBaseInfo(capped);
     info->UpdateGui_GuildInfomation();
+    EXPECT_EQ(info->m_GuildGold->Text(), "1234567") << "gold and points as plain numbers";
+    EXPECT_EQ(info->m_GuildPoint->Text(), "2500");
     EXPECT_FLOAT_EQ(NUpdateGuildInfoGui::LevelProgress(capped.guild_exp), 1.0f);
     EXPECT_EQ(info->m_LevelPercent->Text(), "100%");
     EXPECT_EQ(info->m_GuildRank->Text(), "NEW");
@@ -211,6 +228,136 @@ TEST_F(GuildLobbyScreensTest, RankMovementText) {
     };
     for (const Case& c : cases) {
         EXPECT_EQ(NGuildSRObjectGui::RankMoveText(c.rank, c.lastWeek), c.text) << c.rank << " " << c.lastWeek;
+    }
+}
+
+// Any guild's detail lists its members on the member rows the member list uses: the master, the sub-masters,
+// then the rest by nickname.
+TEST_F(GuildLobbyScreensTest, TheDetailDialogListsTheGuildsMembersOnMemberRowsMasterFirst) {
+    NetGuildInfo other;
+    other.guild_seq = 31;
+    other.guild_name = "Lantern Keepers";
+    m_Guild->Push_GuildInfo(other);
+    const auto member = [](std::uint64_t seq, const char* nick, NGuildGrade grade) {
+        NetGuildMemberInfo m;
+        m.user_seq = seq;
+        m.user_nickname = nick;
+        m.guild_member_grade = grade;
+        m.user_level = 12;
+        return m;
+    };
+    m_Guild->Push_GuildMembers(
+        31, {member(1, "Cid", NGuildGrade::Normal), member(2, "Bo", NGuildGrade::SubMaster),
+             member(3, "Amy", NGuildGrade::Normal), member(4, "Zed", NGuildGrade::Master)});
+    m_Guild->Find_GuildInst(31)->m_Dirty_Members = false;
+    auto* detail = NObjectTemplate::Find(NGuildGuiPaths::kDetailDlg)
+                       ->Instantiate()
+                       ->GetComponent<NPanelGuildDetailDlg>();
+    ASSERT_NE(detail, nullptr);
+    detail->SetBaseInfo(other);
+    detail->UpdateGui();
+    std::vector<std::string> names;
+    for (int i = 0; NGuildMemberObjectGui* row = detail->GetItemAt<NGuildMemberObjectGui>(i); ++i) {
+        if (row->Owner().ActiveSelf()) {
+            names.push_back(row->m_MemberInfo.user_nickname);
+            EXPECT_EQ(row->mMemberLevel->Text(), "Lv.12");
+        }
+    }
+    EXPECT_EQ(names, (std::vector<std::string>{"Zed", "Bo", "Amy", "Cid"}));
+}
+
+// The search list's rows are guild rows; the old option frame's one working step empties its grid at once.
+TEST_F(GuildLobbyScreensTest, TheSearchRowDrawsAGuildRowAndTheOptionFrameEmptiesItsGrid) {
+    eng::SceneObject* holder = eng::SceneObject::Create("Found");
+    auto* row = holder->AddComponent<NGuildFindObjGui>();
+    row->mGuildName =
+        eng::Ref<eng::GuiLabel>(eng::SceneObject::Create("Name", holder)->AddComponent<eng::GuiLabel>());
+    NetGuildInfo found;
+    found.guild_seq = 31;
+    found.guild_name = "Lantern Keepers";
+    row->m_GuildInfo = found;
+    eng::testing::RunFrames(1);
+    EXPECT_EQ(row->mGuildName->Text(), "Lantern Keepers");
+
+    auto* frame = eng::SceneObject::Create("Options")->AddComponent<NGuildOptFrameGui>();
+    auto* grid = eng::SceneObject::Create("Grid", &frame->Owner())->AddComponent<eng::GuiGrid>();
+    frame->m_GuildOptGrid = eng::Ref<eng::GuiGrid>(grid);
+    for (int i = 0; i < 3; ++i) {
+        eng::SceneObject::Create("Row", &grid->Owner());
+    }
+    frame->ClearGuildOptGrid();
+    EXPECT_EQ(grid->Owner().ChildCount(), 0);
+}
+
+// The emblem selection lays out the 18 frames and 18 symbols in index order; a cell's click chooses into the
+// selection, and only a full choice goes to the founding dialog.
+TEST_F(GuildLobbyScreensTest, TheEmblemSelectionOffersEveryFrameAndSymbolAndHandsOnAFullChoice) {
+    auto* create = NObjectTemplate::Find(NGuildGuiPaths::kCreateDlg)
+                       ->Instantiate()
+                       ->GetComponent<NPanelGuildCreateDlg>();
+    auto* select = NObjectTemplate::Find(NGuildGuiPaths::kMarkSelectDlg)
+                       ->Instantiate()
+                       ->GetComponent<NPanelGuildMarkSelectGui>();
+    ASSERT_TRUE(create && select);
+    eng::testing::RunFrames(1);
+    const auto cell = [](const eng::Ref<eng::GuiGrid>& grid, int index) {
+        return grid->Owner().GetChild(index - 1)->GetComponent<NGuildMark>();
+    };
+    for (const auto* grid : {&select->m_FrameGrid, &select->m_SymbolGrid}) {
+        ASSERT_EQ((*grid)->Owner().ChildCount(), 18);
+    }
+    EXPECT_EQ(cell(select->m_FrameGrid, 18)->m_GuildMarkLayerList[0]->SpriteName(), "GuildFrame18");
+    EXPECT_EQ(cell(select->m_SymbolGrid, 1)->m_GuildMarkLayerList[1]->SpriteName(), "GuildSymbol01");
+    EXPECT_LT(cell(select->m_FrameGrid, 1)->Owner().LocalPosition().x,
+              cell(select->m_FrameGrid, 2)->Owner().LocalPosition().x)
+        << "the grid lays the cells out";
+    cell(select->m_FrameGrid, 5)->OnClick_Click();
+    EXPECT_EQ(select->FrameIndex, 5);
+    EXPECT_EQ(create->FrameIndex, 0) << "the founding dialog waits for the confirmation";
+    select->OnClick_Ok();
+    EXPECT_EQ(testsupport::OkBoxText(), NUtil::Localize("Plz_GuildMarkSelect_Symbol"));
+    NOkMessageBox::CloseMessageBox();
+    cell(select->m_SymbolGrid, 18)->OnClick_Click();
+    select->OnClick_Ok();
+    EXPECT_EQ(create->FrameIndex, 5);
+    EXPECT_EQ(create->SymbolIndex, 18);
+    EXPECT_FALSE(create->m_objSelectMark->ActiveSelf());
+}
+
+// The lobby shows the notice editor and the tax controls to whom the guild grants them; a notice edit reached
+// without the right is refused.
+TEST_F(GuildLobbyScreensTest, TheLobbyOffersTheNoticeAndTaxToThoseWithTheRight) {
+    Belong(NGuildWarState::None);
+    struct Case {
+        NGuildGrade grade;
+        bool notice;  // the sub-masters' notice permission
+        bool gold;    // and their gold permission
+        bool noticeShown, taxShown;
+    };
+    const Case cases[] = {
+        {NGuildGrade::Master, false, false, true, true},
+        {NGuildGrade::SubMaster, true, false, true, false},
+        {NGuildGrade::SubMaster, false, true, false, true},
+        {NGuildGrade::Normal, true, true, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(eng::EnumToString(c.grade));
+        m_Guild->SetGuildGrade(c.grade);
+        NetGuildPermission permission;
+        permission.notice = c.notice;
+        permission.gold = c.gold;
+        m_Guild->SetGuildPermission(permission);
+        auto* lobby = NObjectTemplate::Find(NGuildGuiPaths::kLobbyDlg)
+                          ->Instantiate()
+                          ->GetComponent<NPanelGuildLobbyDlg>();
+        ASSERT_NE(lobby, nullptr);
+        eng::testing::RunFrames(1);
+        EXPECT_EQ(lobby->m_SpNoticeEdit->Owner().ActiveSelf(), c.noticeShown);
+        EXPECT_EQ(lobby->m_TaxSet->ActiveSelf(), c.taxShown);
+        lobby->OnClick_NoticeEdit();
+        EXPECT_EQ(testsupport::OkBoxText() == NUtil::Localize("ERROR_GUILD_PERMISSION"), !c.noticeShown);
+        NOkMessageBox::CloseMessageBox();
+        eng::World::DestroyImmediate(&lobby->Owner());
     }
 }
 

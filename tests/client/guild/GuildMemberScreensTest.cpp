@@ -4,11 +4,16 @@
 #include "client/app/NManagerBase.h"
 #include "client/app/NUtil.h"
 #include "client/content/NClientContent.h"
+#include "client/data/NCardData.h"
 #include "client/data/NDataManager.h"
 #include "client/data/NGuildRewardData.h"
 #include "client/gui/NOkMessageBox.h"
 #include "client/guild/NGuildManager.h"
+#include "client/guild/NGuildGuiPaths.h"
 #include "client/guild/NSceneGuildRootGui.h"
+#include "client/guild/economy/NPanelGuildGoldSendDlg.h"
+#include "client/guild/lobby/NPanelGuildCreateDlg.h"
+#include "client/guild/lobby/NPanelGuildJoinConditionDlg.h"
 #include "client/guild/members/NGuildMemberFrameGui.h"
 #include "client/guild/members/NGuildMemberObjectGui.h"
 #include "client/guild/members/NPanelGuildManagementDlg.h"
@@ -25,10 +30,12 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/World.h"
 #include "engine/gui/GuiButton.h"
+#include "engine/gui/GuiInput.h"
 #include "engine/gui/GuiLabel.h"
 #include "engine/gui/GuiToggle.h"
 #include "engine/text/TextFormat.h"
 #include "tests/client/modes/ModeServerFixture.h"
+#include "tests/support/TableRows.h"
 
 #include <string>
 #include <vector>
@@ -140,6 +147,7 @@ public:
     static bool Shown(const eng::Ref<eng::SceneObject>& object) { return object && object->ActiveSelf(); }
     static constexpr std::uint64_t kBob = 555;
     static constexpr std::uint64_t kSue = 556;
+    static constexpr std::uint32_t kTitleHero = 1001;
     NGuildInven* m_Guild = nullptr;
 };
 
@@ -268,6 +276,111 @@ TEST_F(GuildMemberScreensTest, MasteryGoesOnlyToAMemberSeenWithinTwentyDays) {
     EXPECT_EQ(Notice(), NUtil::Localize("Guild_NominateMaster_LongTimeNotLogin"));
 }
 
+// A member's title hero shows on his row and card: the hero's portrait in a frame of the hero's attribute
+// colour; a hero the table does not hold leaves the portrait empty. The row's figures are grouped by
+// thousands.
+TEST_F(GuildMemberScreensTest, TheMemberRowAndCardShowTheTitleHerosPortraitInItsAttributeFrame) {
+    Belong(NGuildGrade::Master);
+    NCardData row;
+    row.m_CardIndex = kTitleHero;
+    row.m_IconName = "icon_hero_1001";
+    row.m_Attribute = NAttribute::Water;
+    testsupport::SetTableRows(NDataManager::sm_Instance->m_CardDataLoad,
+                              NDataManager::sm_Instance->m_CardDataMap, std::vector<NCardData>{row},
+                              &NCardData::m_CardIndex);
+    const NRowRef<NCardData> hero = NDataManager::sm_Instance->FindCardData(kTitleHero);
+    ASSERT_TRUE(hero);
+    for (NetGuildMemberInfo& member : m_Guild->MyGuildInst()->m_MemberList) {
+        member.master_card_index = member.user_seq == kBob ? kTitleHero : 424242;
+        member.battle_point = 123456;
+    }
+    NPanelGuildMemberDlg* dialog = Open<NPanelGuildMemberDlg>(NPanelGuildMemberDlg::kPath);
+    ASSERT_NE(dialog, nullptr);
+    for (NGuildMemberObjectGui* row : dialog->Rows()) {
+        SCOPED_TRACE(row->m_MemberInfo.user_nickname);
+        ASSERT_TRUE(row->mMemberIcon && row->mMemberIconFrame);
+        if (row->m_MemberInfo.user_seq == kBob) {
+            EXPECT_EQ(row->mMemberIcon->SpriteName(), "icon_hero_1001");
+            EXPECT_EQ(row->mMemberIconFrame->GetColor(), hero->GetCardAttributeColor(1.0f));
+            EXPECT_NE(row->mMemberIconFrame->GetColor(), eng::Color::White());
+            EXPECT_EQ(row->mMemberTroopBattle->Text(), "123,456") << "figures grouped by thousands";
+        } else {
+            EXPECT_EQ(row->mMemberIcon->SpriteName(), "");
+        }
+    }
+    // The card's frame keeps its own alpha.
+    eng::SceneObject* object = NManagerBase::sm_BaseInstance->PushDialog(
+        NPanelGuildMemberDetailDlg::kPath, GameLoad::CachingType::Mortality_LoadStep);
+    ASSERT_NE(object, nullptr);
+    auto* card = object->GetComponent<NPanelGuildMemberDetailDlg>();
+    ASSERT_TRUE(card->m_SpPortrait && card->m_SpPortraitFrame);
+    const float alpha = card->m_SpPortraitFrame->Alpha();
+    card->SetNetGuildMemberInfo(*m_Guild->Find_GuildMember(9, kBob));
+    RunPaced([] { return false; }, 2);
+    EXPECT_EQ(card->m_SpPortrait->SpriteName(), "icon_hero_1001");
+    EXPECT_EQ(card->m_SpPortraitFrame->GetColor(), hero->GetCardAttributeColor(alpha));
+}
+
+// The gold-send dialog opened from a member's options is for that member; it refuses what the guild's rules
+// refuse, sending nothing, and sends the amount typed once confirmed.
+TEST_F(GuildMemberScreensTest, GoldGoesToTheChosenMemberWithinTheAmountAndDailyLimits) {
+    Belong(NGuildGrade::Master);
+    auto* manager = eng::SceneObject::Create("GuildManager")->AddComponent<NGuildManager>();
+    manager->m_SessionPath = NClientContent::kSessionPath;
+    RunPaced([] { return false; }, 1);
+    auto* options = Open<NPanelGuildMemberOptDlg>(NPanelGuildMemberOptDlg::kPath);
+    ASSERT_NE(options, nullptr);
+    options->SetMemberInfo(*m_Guild->Find_GuildMember(9, kBob));
+    options->OnClick_GoldSend();
+    RunPaced([] { return false; }, 2);
+    NPanelGuildGoldSendDlg* send = NPanelGuildGoldSendDlg::sm_Instance.Get();
+    ASSERT_NE(send, nullptr);
+    EXPECT_EQ(send->ToUserSeq(), kBob);
+    EXPECT_EQ(send->NickName(), "Bob");
+    EXPECT_EQ(send->m_TxSendCount->Text(), "5/5");
+    NetGuildMemberInfo* mine = nullptr;
+    for (NetGuildMemberInfo& member : m_Guild->MyGuildInst()->m_MemberList) {
+        mine = member.user_seq == m_User->UserSeq() ? &member : mine;
+    }
+    ASSERT_NE(mine, nullptr);
+    const std::string range =
+        eng::TextFormat::Format(NUtil::Localize("Message_Guild_SendGold_Err1"), "1,000", "50,000");
+    struct Case {
+        const char* amount;
+        std::uint8_t sentToday;
+        NGuildGrade grade;
+        std::string refusal;
+    };
+    const Case cases[] = {
+        {"999", 0, NGuildGrade::Master, range},
+        {"50001", 0, NGuildGrade::Master, range},
+        {"12a", 0, NGuildGrade::Master, range},
+        {"1000", 5, NGuildGrade::Master, NUtil::Localize("Message_Guild_SendGold_Err2")},
+        {"1000", 0, NGuildGrade::Normal, NUtil::Localize("ERROR_GUILD_PERMISSION")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.amount);
+        m_Guild->SetGuildGrade(c.grade);
+        mine->gold_send_cnt = c.sentToday;
+        send->m_GoldInput->SetValue(c.amount);
+        send->OnClick_Send();
+        EXPECT_EQ(Notice(), c.refusal);
+        NOkMessageBox::CloseMessageBox();
+        send->Send_Gold();
+    }
+    RunQueue();
+    EXPECT_EQ(m_Server->PostCount("GuildGoldSend"), 0u);
+    m_Guild->SetGuildGrade(NGuildGrade::Master);
+    mine->gold_send_cnt = 4;
+    send->m_GoldInput->SetValue("50000");
+    EXPECT_EQ(send->m_TxSendCount->Text(), "1/5");
+    send->OnClick_Send();
+    EXPECT_EQ(Notice(), "") << "a confirmation, not a refusal";
+    send->Send_Gold();
+    RunQueue();
+    ExpectBody("GuildGoldSend", {"to_user_seq\":555", "gold\":50000"}, {});
+}
+
 TEST_F(GuildMemberScreensTest, EachPermissionToggleIsItsOwnFlag) {
     Belong(NGuildGrade::Master);
     NPanelGuildManagementDlg* dialog = Open<NPanelGuildManagementDlg>(NPanelGuildManagementDlg::kPath);
@@ -329,6 +442,54 @@ TEST_F(GuildMemberScreensTest, TheJoinSettingsSendOnlyWhatChangedAndWhatTheGrade
     RunQueue();
     ASSERT_EQ(m_Server->PostCount("GuildInfoEdit"), 1u);
     ExpectBody("GuildInfoEdit", {R"(guild_intro":"Hello all")"}, {"condition_user_level"});
+}
+
+// A picked join condition reaches both the founding dialog and the management dialog when both are open.
+TEST_F(GuildMemberScreensTest, APickedConditionGoesToTheManagementDialogAndTheFoundingDialog) {
+    Belong(NGuildGrade::Master);
+    auto* management = Open<NPanelGuildManagementDlg>(NPanelGuildManagementDlg::kPath);
+    auto* create = Open<NPanelGuildCreateDlg>(NGuildGuiPaths::kCreateDlg);
+    auto* level = Open<NPanelGuildJoinLevelConditionDlg>(NGuildGuiPaths::kLevelConditionDlg);
+    ASSERT_TRUE(management && create && level);
+    level->OnClick_UserLevel(35);
+    EXPECT_EQ(management->m_JoinUserLevel, 35);
+    EXPECT_EQ(management->m_TxJoinUserLevel->Text(),
+              eng::TextFormat::Format(NUtil::Localize("Fomat_Guild_Condition_Level"), 35));
+    EXPECT_EQ(create->m_JoinUserLevel, 35);
+    auto* battle = Open<NPanelGuildJoinBattleConditionDlg>(NGuildGuiPaths::kBattleConditionDlg);
+    ASSERT_NE(battle, nullptr);
+    battle->OnClick_TroopBattle(50000);
+    EXPECT_EQ(management->m_JoinBattle, 50000);
+    EXPECT_EQ(create->m_JoinBattle, 50000);
+    // The picked level goes out with the apply button.
+    management->OnClick_GuildInfoEdit();
+    RunQueue();
+    ExpectBody("GuildInfoEdit", {R"(conditionUserLevel":35)", R"(conditionBattlePoint":50000)"}, {});
+}
+
+// The introduction is typed into its input; a member without the notice right finds it put back when he ends
+// the editing.
+TEST_F(GuildMemberScreensTest, AnIntroductionEditedWithoutTheNoticeRightIsPutBack) {
+    struct Case {
+        NGuildGrade grade;
+        bool kept;
+    };
+    const Case cases[] = {{NGuildGrade::Normal, false}, {NGuildGrade::Master, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(eng::EnumToString(c.grade));
+        Belong(c.grade);
+        auto* dialog = Open<NPanelGuildManagementDlg>(NPanelGuildManagementDlg::kPath);
+        ASSERT_NE(dialog, nullptr);
+        ASSERT_TRUE(dialog->m_IntroInput);
+        EXPECT_EQ(dialog->m_TxGuildIntro->Text(), "Welcome");
+        dialog->m_IntroInput->SetIsSelected(true);
+        dialog->m_IntroInput->SetValue("Come one, come all");
+        dialog->m_IntroInput->OnSubmit();
+        EXPECT_EQ(dialog->m_TxGuildIntro->Text(), c.kept ? "Come one, come all" : "Welcome");
+        EXPECT_EQ(Notice() == NUtil::Localize("ERROR_GUILD_PERMISSION"), !c.kept);
+        NOkMessageBox::CloseMessageBox();
+        eng::World::DestroyImmediate(&dialog->Owner());
+    }
 }
 
 TEST_F(GuildMemberScreensTest, TheRewardDialogShowsTheClaimableRewardsAndRefusesATakenOne) {

@@ -1,0 +1,10 @@
+#include "client/guild/members/NGuildOptFrameGui.h"
+
+#include "client/app/NUtil.h"
+#include "engine/core/SceneObject.h"
+
+void NGuildOptFrameGui::ClearGuildOptGrid() {
+    if (eng::GuiGrid* grid = m_GuildOptGrid.Get()) {
+        NUtil::DestroyChildren(&grid->Owner());
+    }
+}
