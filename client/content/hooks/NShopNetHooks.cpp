@@ -53,9 +53,15 @@ void NContentHooks::InstallShopNet() {
     });
     NShopReplyHooks::OnShopInfoReceived.Add([] {
         NSession* session = NSession::sm_Session();
+        const NSceneStage stage = session ? session->CurrentStage() : NSceneStage::SceneStage_None;
         NSceneSummonShopRootGui* shop = NSceneSummonShopRootGui::sm_Instance.Get();
-        if (session && shop && session->CurrentStage() == NSceneStage::SceneStage_SummonShop) {
+        if (shop && stage == NSceneStage::SceneStage_SummonShop) {
             shop->UpdateSceneShopRootGui();
+        }
+        // The shop turns to the page tried (when its tab is off) and lists it anew.
+        if (NSceneShopRootGui* common = NSceneShopRootGui::sm_Instance.Get();
+            common && stage == NSceneStage::SceneStage_Shop) {
+            common->OnShopInfoReceived();
         }
     });
     NShopReplyHooks::OnPurchaseApplied.Add([] {
@@ -74,8 +80,10 @@ void NContentHooks::InstallShopNet() {
         }
     });
     NShopReplyHooks::OnShopListChanged.Add([] {
-        if (NSceneShopRootGui::sm_Instance.Get()) {
+        // The open shop lists the purchase's new state where it stood.
+        if (NSceneShopRootGui* common = NSceneShopRootGui::sm_Instance.Get()) {
             NShopInven::Instance().DirtyInfoFlag = true;
+            common->UpdateSceneShopRootGui();
         }
     });
     NShopReplyHooks::OnPurchaseAnnounced.Add([](bool ten, const std::vector<NetRewardData>& packages) {

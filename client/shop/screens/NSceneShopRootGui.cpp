@@ -194,11 +194,21 @@ std::vector<std::shared_ptr<const NProductData>> NSceneShopRootGui::ShownProduct
     return shown;
 }
 
+void NSceneShopRootGui::OnShopInfoReceived() {
+    const auto page = static_cast<std::size_t>(NShopInven::Instance().TryShopPage);
+    eng::GuiToggle* toggle = page < m_ShopButtonList.size() ? m_ShopButtonList[page].Get() : nullptr;
+    if (toggle && !toggle->Value()) {
+        toggle->Set(true);
+    }
+    UpdateSceneShopRootGui();
+}
+
 void NSceneShopRootGui::UpdateSceneShopRootGui() {
     eng::GuiGrid* grid = m_ShopProductFrameGui.Get();
     if (!grid) {
         return;
     }
+    m_ShopPage = NShopInven::Instance().TryShopPage;
     NGuiBase::UnActiveChild(grid);
     const std::optional<NObjectTemplate> slotTemplate = NObjectTemplate::Find(NShopProductGui::kPath);
     const NShopInven& shop = NShopInven::Instance();

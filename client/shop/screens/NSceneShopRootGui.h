@@ -42,7 +42,11 @@ public:
     // selected tab rebuilds nothing.
     void UpdateTabPage();
     void OnChangeToggle_ShopPage(int tabPage);
+    // Lists the page tried (`NShopInven::TryShopPage`).
     void UpdateSceneShopRootGui();
+    // A catalogue answer: the tab of the page tried is switched on when it is off (an out-of-range page
+    // leaves the tabs alone), then the list is rebuilt.
+    void OnShopInfoReceived();
     // The new-day check: a new server date refreshes the catalogue, keeping the list's place.
     void UpdateShopInfo();
     static bool IsSoldOut(const NProductData* row);
