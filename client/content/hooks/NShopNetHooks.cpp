@@ -1,5 +1,6 @@
 // The handlers by which the summon shop's and the costume screens hear the shop replies, and by which the
 // costume screens open the shop's purchase dialog.
+#include "client/app/NApplication.h"
 #include "client/app/NManagerBase.h"
 #include "client/content/NContentHooks.h"
 #include "client/items/costumes/NCostumeObjGui.h"
@@ -32,6 +33,7 @@ void NContentHooks::InstallShopNet() {
     NShopInven::sm_OpenWebPageQuery = nullptr;
     NShopReplyHooks::OnPurchaseNumberIssued.Add(&NInAppBillingManager::PurchaseProduct);
     NShopReplyHooks::OnStoreReceiptSettled.Add(&NInAppBillingManager::PurchaseConsume);
+    NApplication::sm_OnForeground.Add(&NInAppBillingManager::OnReturnToForeground);
     // The publisher SDK's pay-success callback starts the check of its order; a check that succeeded lets
     // the next queued order go out.
     Hubkit_KelvoaManager::sm_StartPurchaseCheck = [](const std::string& orderId, float wait, bool restore) {
