@@ -9,6 +9,7 @@
 #include "client/model/shop/NProductInstance.h"
 #include "client/model/shop/NShopInven.h"
 #include "client/model/shop/NShopPackageInven.h"
+#include "client/net/platform/NWebPage.h"
 #include "client/net/session/NSession.h"
 #include "client/net/wire/NetCashProductInfo.h"
 #include "client/resources/NObjectTemplate.h"
@@ -19,6 +20,9 @@
 #include "engine/core/Time.h"
 #include "engine/gui/GuiGrid.h"
 #include "engine/gui/GuiToggle.h"
+#include "engine/platform/Platform.h"
+#include "engine/platform/PlatformConfig.h"
+#include "engine/platform/WebView.h"
 
 #include <algorithm>
 #include <cctype>
@@ -50,6 +54,7 @@ int MarkRank(int productIndex) {
 
 void NSceneShopRootGui::Awake() {
     sm_Instance = eng::Ref<NSceneShopRootGui>(this);
+    m_CommercialLawURL = eng::Platform::Config().Get("shop.commercialLawUrl");
 }
 
 void NSceneShopRootGui::OnDestroy() {
@@ -264,6 +269,19 @@ void NSceneShopRootGui::OnClick_ShowItemTable() {
     }
 }
 
+void NSceneShopRootGui::OnClick_CommercialLaw(std::string_view url) {
+    NManagerBase* manager = NManagerBase::sm_BaseInstance.Get();
+    // The address is a setting: only a secure one the web view may open is shown.
+    if (url.empty() || !manager || !url.starts_with("https://") || !eng::WebView::IsOpenableAddress(url)) {
+        return;
+    }
+    eng::SceneObject* pushed = manager->PushDialog(NWebPage::kPrefabPath, GameLoad::CachingType::Mortality_LoadStep);
+    if (NWebPage* page = pushed ? pushed->GetComponent<NWebPage>() : nullptr) {
+        page->SetTITLE(NUtil::Localize("Commercial_Law_Jp"));
+        page->SetURL(url, true);
+    }
+}
+
 void NSceneShopRootGui::RegisterTemplate() {
     NShopProductGui::RegisterTemplate();
     NObjectTemplate::Register(kPath, "UI", [](eng::SceneObject& root) {
@@ -293,6 +311,10 @@ void NSceneShopRootGui::RegisterTemplate() {
         screen->m_BtnChanceObj = eng::Ref<eng::SceneObject>(
             &NMessageBoxSlots::AddButton(root, "Btn_ChanceTable", 400.0f, -300.0f, screen,
                                          "OnClick_ShowChanceTable", "Tag_Chance")
+                 ->Owner());
+        screen->m_BtnCommercialLaw = eng::Ref<eng::SceneObject>(
+            &NMessageBoxSlots::AddButton(root, "Btn_CommercialLaw", 240.0f, -300.0f, screen,
+                                         "OnClick_CommercialLawPage", "Commercial_Law_Jp")
                  ->Owner());
         screen->m_BtnItemObj = eng::Ref<eng::SceneObject>(
             &NMessageBoxSlots::AddButton(root, "Btn_ItemTable", 560.0f, -300.0f, screen,

@@ -4,6 +4,8 @@
 #include "client/gui/NGuiBase.h"
 
 #include <memory>
+#include <string>
+#include <string_view>
 #include <vector>
 
 struct NProductData;
@@ -30,6 +32,9 @@ public:
     // The list of product slots.
     eng::Ref<eng::GuiGrid> m_ShopProductFrameGui;
     eng::Ref<eng::SceneObject> m_BtnChanceObj, m_BtnItemObj, m_BtnCommercialLaw;
+    // The commercial-law page's address (the setting "shop.commercialLawUrl"); only an https address the web
+    // view may open is opened.
+    std::string m_CommercialLawURL;
     // Seconds to the next day check.
     float m_LastUpdateTime = 0.0f;
 
@@ -58,6 +63,10 @@ public:
     void OnClick_ShowChanceTable();
     // Pushes the item table dialog on the current manager.
     void OnClick_ShowItemTable();
+    // The commercial-law page in the web page dialog, with its back button.
+    void OnClick_CommercialLaw(std::string_view url);
+    // The button's binding: the screen's own address.
+    void OnClick_CommercialLawPage() { OnClick_CommercialLaw(m_CommercialLawURL); }
     static constexpr const char* kItemTablePath = "bundle/gui/etc/NPanelItemTableDlg.prefab";
     static constexpr const char* kChanceTablePath = "bundle/gui/etc/NPanelChanceTableDlg";
 
@@ -65,4 +74,4 @@ public:
 };
 
 ENG_OPERATIONS(NSceneShopRootGui, ENG_OP(UpdateTabPage), ENG_OP(OnClick_ChangePreStage),
-               ENG_OP(OnClick_ShowChanceTable), ENG_OP(OnClick_ShowItemTable))
+               ENG_OP(OnClick_ShowChanceTable), ENG_OP(OnClick_ShowItemTable), ENG_OP(OnClick_CommercialLawPage))

@@ -6,6 +6,7 @@
 #include "client/model/shop/NShopInven.h"
 #include "client/net/wire/NetCashProductInfo.h"
 #include "client/net/packets/shop/NShopReplyHooks.h"
+#include "client/net/platform/NWebPage.h"
 #include "client/shop/screens/NSceneShopRootGui.h"
 #include "engine/core/SceneObject.h"
 #include "engine/gui/GuiGrid.h"
@@ -185,6 +186,20 @@ TEST_F(ShopScreenRepliesTest, ACatalogueTurnsToThePageTriedAndAPurchaseListsItAg
     NShopReplyHooks::OnShopInfoReceived.Run();
     EXPECT_TRUE(TabOn(NShopPage::ShopPage_Ruby));
     EXPECT_TRUE(Slots().empty());
+}
+
+TEST_F(ShopScreenRepliesTest, TheCommercialLawPageOpensOnlyASecureAddress) {
+    for (const char* refused : {"", "http://www.example.invalid/law", "javascript:alert(1)"}) {
+        SCOPED_TRACE(refused);
+        m_Screen->OnClick_CommercialLaw(refused);
+        eng::testing::RunFrames(1);
+        EXPECT_FALSE(NWebPage::sm_Instance);
+    }
+    m_Screen->OnClick_CommercialLaw("https://www.example.invalid/law.html");
+    eng::testing::RunFrames(2);
+    ASSERT_TRUE(NWebPage::sm_Instance);
+    EXPECT_EQ(NWebPage::sm_Instance->m_url, "https://www.example.invalid/law.html");
+    EXPECT_TRUE(NWebPage::sm_Instance->m_BtnBack->ActiveSelf()) << "with its back button";
 }
 
 }  // namespace
