@@ -8,10 +8,10 @@
 #include <string_view>
 #include <vector>
 
+class NShopProductFrameGui;
 struct NProductData;
 
 namespace eng {
-class GuiGrid;
 class GuiToggle;
 }  // namespace eng
 
@@ -29,8 +29,8 @@ public:
     NShopPage m_ShopPage = NShopPage::ShopPage_None;
     // The page toggles by page value (missing pages have none).
     std::vector<eng::Ref<eng::GuiToggle>> m_ShopButtonList;
-    // The list of product slots.
-    eng::Ref<eng::GuiGrid> m_ShopProductFrameGui;
+    // The list of product slots (pooled in its grid) and its scroll view.
+    eng::Ref<NShopProductFrameGui> m_ShopProductFrameGui;
     eng::Ref<eng::SceneObject> m_BtnChanceObj, m_BtnItemObj, m_BtnCommercialLaw;
     // The commercial-law page's address (the setting "shop.commercialLawUrl"); only an https address the web
     // view may open is opened.

@@ -8,8 +8,10 @@
 #include "client/net/packets/shop/NShopReplyHooks.h"
 #include "client/net/platform/NWebPage.h"
 #include "client/shop/screens/NSceneShopRootGui.h"
+#include "client/shop/screens/NShopProductFrameGui.h"
 #include "engine/core/SceneObject.h"
 #include "engine/gui/GuiGrid.h"
+#include "engine/gui/GuiScrollView.h"
 #include "engine/gui/GuiToggle.h"
 #include "tests/client/modes/ModeServerFixture.h"
 #include "tests/support/ClientTest.h"
@@ -135,6 +137,14 @@ protected:
             row.m_JewelPrice = 10;
         }
         rows.back().m_needProduct = 2;  // 3 follows 2 once 2 was bought
+        for (int index = 11; index <= 22; ++index) {  // a page longer than the list's view
+            NProductData& row = rows.emplace_back();
+            row.m_ProductIndex = index;
+            row.m_PageSlot = index;
+            row.m_ShopPage = NShopPage::ShopPage_Jewel;
+            row.m_SellingState = NSellingState::Selling;
+            row.m_JewelPrice = 10;
+        }
         testsupport::SetTableRows(m_Data->m_ProductDataLoad, m_Data->m_ProductDataMap, std::move(rows),
                                   &NProductData::m_ProductIndex);
         NShopInven::Instance().TryShopPage = NShopPage::ShopPage_Gold;
@@ -200,6 +210,27 @@ TEST_F(ShopScreenRepliesTest, TheCommercialLawPageOpensOnlyASecureAddress) {
     ASSERT_TRUE(NWebPage::sm_Instance);
     EXPECT_EQ(NWebPage::sm_Instance->m_url, "https://www.example.invalid/law.html");
     EXPECT_TRUE(NWebPage::sm_Instance->m_BtnBack->ActiveSelf()) << "with its back button";
+}
+
+TEST_F(ShopScreenRepliesTest, ARefreshOfThePageKeepsThePlaceAndAnotherListStartsAtTheTop) {
+    NShopInven::Instance().TryShopPage = NShopPage::ShopPage_Jewel;
+    m_Screen->UpdateTabPage();
+    eng::testing::RunFrames(2);
+    ASSERT_EQ(Slots().size(), 12u);
+    eng::SceneObject& list = m_Screen->m_ShopProductFrameGui->Owner();
+    const float top = list.LocalPosition().y;
+    m_Screen->m_ShopProductFrameGui->mScrollView->MoveRelative(eng::Vector3(0.0f, 300.0f, 0.0f));
+    const float scrolled = list.LocalPosition().y;
+    ASSERT_NE(scrolled, top);
+
+    // A day's refresh (the flag set) lists the page where the player was.
+    NShopInven::Instance().DirtyInfoFlag = true;
+    m_Screen->UpdateSceneShopRootGui();
+    EXPECT_EQ(list.LocalPosition().y, scrolled);
+    EXPECT_FALSE(NShopInven::Instance().DirtyInfoFlag);
+    // Any other rebuild starts at the top.
+    m_Screen->UpdateSceneShopRootGui();
+    EXPECT_EQ(list.LocalPosition().y, top);
 }
 
 }  // namespace
