@@ -62,16 +62,8 @@ void RenewPeriods(AccountStore& store, Account& account) {
     }
 }
 
-// Counts one more purchase of the product on the account; the product's record as it now stands.
 NetShopInfo CountPurchase(AccountStore& store, Account& account, std::uint32_t productId) {
-    NetShopInfo* held = Bought(account, productId);
-    if (!held) {
-        held = &account.modes.shopProducts.emplace_back();
-        held->ProductId = productId;
-    }
-    ++held->BuyCount;
-    held->StartCooltime = store.ServerNow();
-    return *held;
+    return ShopHandlers::CountPurchase(store, account, productId);
 }
 
 // The repurchase discount a purchase asked for, in percent: 0 without one, none when the product's window is
@@ -519,6 +511,17 @@ const std::map<std::string, ShopHandlers::Handler>& ShopHandlers::Table() {
 std::optional<std::string> ShopHandlers::Answer(AccountStore& store, const std::string& packet,
                                                 const std::string& requestJson) {
     return handler::AnswerSignedIn(Table(), store, packet, requestJson);
+}
+
+NetShopInfo ShopHandlers::CountPurchase(AccountStore& store, AccountStore::Account& account, std::uint32_t productId) {
+    NetShopInfo* held = Bought(account, productId);
+    if (!held) {
+        held = &account.modes.shopProducts.emplace_back();
+        held->ProductId = productId;
+    }
+    ++held->BuyCount;
+    held->StartCooltime = store.ServerNow();
+    return *held;
 }
 
 }  // namespace testing_gameserver

@@ -231,6 +231,15 @@ TEST_F(StoreRoadsTest, APublisherOrderIsCheckedUntilItsNoticeArrivesThenGranted)
     EXPECT_EQ(replies.Codes(), expected);
     EXPECT_EQ(m_User->Ruby(), kRuby + kPackageRuby);
     EXPECT_EQ(ServerRuby(), kRuby + kPackageRuby);
+    // Counted on the account like any store purchase: paid ruby, and one purchase of the product.
+    const auto account = m_Server->FindAccount("mode");
+    ASSERT_TRUE(account);
+    EXPECT_EQ(account->modes.paidRuby, kPackageRuby);
+    ASSERT_EQ(account->modes.shopProducts.size(), 1u);
+    EXPECT_EQ(account->modes.shopProducts[0].ProductId, static_cast<std::uint32_t>(kFirst));
+    EXPECT_EQ(account->modes.shopProducts[0].BuyCount, 1u);
+    ASSERT_TRUE(NShopInven::Instance().FindProductInst(kFirst));
+    EXPECT_EQ(NShopInven::Instance().FindProductInst(kFirst)->BaseInfo().BuyCount, 1u);
     Settle(3);
     EXPECT_EQ(m_Server->PostCount("ShopRequestPurchaseCheck"), 4u) << "a granted order is checked no more";
 }
