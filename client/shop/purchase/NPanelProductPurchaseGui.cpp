@@ -705,4 +705,9 @@ void NPanelProductPurchaseGui::RegisterTemplate() {
     };
     NObjectTemplate::Register(kPath, "UI", build);
     NObjectTemplate::Register(kV2Path, "UI", build);
+    NObjectTemplate::Register(kRubyPicturePath, "UI", [](eng::SceneObject& root) {
+        auto* picture = root.AddComponent<eng::GuiSprite>();
+        picture->SetDimensions(120, 120);
+        picture->SetSpriteName("ProductRuby");
+    });
 }

@@ -23,6 +23,8 @@ public:
     // The same dialog as the single costume's buy button opens it.
     static constexpr const char* kV2Path = "bundle/gui/shop/NPurchaseV2GuiPreFab.prefab";
     static inline eng::Ref<NPanelProductPurchaseGui> sm_Instance;
+    // The picture the ruby products' rows name.
+    static constexpr const char* kRubyPicturePath = "bundle/gui/shop/ProductRuby.prefab";
 
     eng::Ref<eng::GuiLabel> m_txYes;
     eng::Ref<eng::GuiButton> m_BtnPurchase;

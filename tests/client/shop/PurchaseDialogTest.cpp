@@ -20,9 +20,15 @@
 #include "engine/gui/GuiLabel.h"
 #include "engine/text/TextFormat.h"
 #include "tests/client/modes/ModeServerFixture.h"
+#include "tests/support/ClientTest.h"
 #include "tests/support/TableRows.h"
 
 #include <gtest/gtest.h>
+
+#include <fstream>
+#include <regex>
+#include <set>
+#include <sstream>
 
 namespace {
 
@@ -271,6 +277,29 @@ TEST_F(PurchaseDialogExtrasTest, AMileageProductAsksFirstOnceTheMileageIsAtTheTo
         }
         eng::testing::RunFrames(30);
     }
+}
+
+class SamplePicturesTest : public testsupport::ClientTest {};
+
+TEST_F(SamplePicturesTest, EverySampleProductsPictureIsInTheBundleAndMade) {
+    std::ifstream listing("samples/bundle/gui/bundle.templates");
+    std::set<std::string> listed;
+    for (std::string line; std::getline(listing, line);) {
+        listed.insert(line);
+    }
+    ASSERT_FALSE(listed.empty());
+    std::stringstream table;
+    table << std::ifstream("samples/bundle/xml/Product.xml").rdbuf();
+    const std::string text = table.str();
+    const std::regex picture("<productPrefabPath>([^<]+)</productPrefabPath>");
+    int named = 0;
+    for (auto it = std::sregex_iterator(text.begin(), text.end(), picture); it != std::sregex_iterator(); ++it) {
+        const std::string path = (*it)[1];
+        ++named;
+        EXPECT_TRUE(listed.count(path)) << path;
+        EXPECT_TRUE(NObjectTemplate::Find(path)) << path;
+    }
+    EXPECT_GT(named, 0);
 }
 
 class BirthdayRoadTest : public PurchaseDialogTest {
