@@ -338,6 +338,24 @@ TEST_F(StoreRoadsTest, TheRegionalHistoryRestoresEveryValidProductInOrder) {
     EXPECT_EQ(ServerRuby(), kRuby) << "a restore without a receipt cannot be checked, so it grants nothing";
 }
 
+TEST_F(StoreRoadsTest, OnTheRegionalMarketTheShopsStartAsksTheStoresHistory) {
+    m_Constants->SLV_market = MarketType::OneStore;
+    NInAppBillingManager::init();
+    Settle(2);
+    // A paid purchase whose receipt the server refused stays with the store.
+    m_Server->SetReply("ShopPurchase", R"({"ret_code":301402})");
+    ASSERT_TRUE(NInAppBillingManager::RequestPurchase(kFirst));
+    Settle();
+    m_Server->ClearReply("ShopPurchase");
+    const std::size_t before = m_Server->PostCount("ShopPurchase");
+    ASSERT_EQ(before, 1u);
+
+    eng::SceneObject::Create("NShopManager")->AddComponent<NShopManager>();
+    Settle();
+    EXPECT_EQ(m_Server->PostCount("ShopPurchase"), before + 1) << "the history's purchase sent again";
+    ExpectBody("ShopPurchase", {"restore\":true", "store_prod_id\":\"sample.ruby.1\""}, {});
+}
+
 TEST_F(StoreRoadsTest, ARegionalReceiptTheServerCannotCheckIsRefused) {
     m_Constants->SLV_market = MarketType::OneStore;
     const std::uint64_t number = IssueNumber(kFirst);
