@@ -353,6 +353,8 @@ void NApplication::OnApplicationPause(bool paused) {
         eng::Log::Info("go to Foreground");
         if (GetMarketType() == MarketType::OneStore) {
             NPopupNoTouchBox::ClosePopupNoTouchBox();
+        } else {
+            sm_OnForeground.Run();
         }
         return;
     }

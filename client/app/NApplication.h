@@ -28,6 +28,8 @@ public:
     static inline eng::Ref<NApplication> sm_Instance;
     // The back key asks whether to quit: the question opens and is kept in m_AppQuitdlg.
     static inline eng::Hooks<NApplication&> sm_OnAppQuitAsked;
+    // The application came back to the foreground (off the regional market): the store bridge reconnects.
+    static inline eng::Hooks<> sm_OnForeground;
     // The quit question that is open, if any; none when unset.
     static inline std::function<NGuiBase*()> sm_AppQuitQuestionQuery;
     // Whether a screen of the stage is presenting (a crafting cut-scene), so the back key waits; false when

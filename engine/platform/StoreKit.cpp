@@ -293,6 +293,19 @@ void StoreKit::InstallPublisherSdk(NativeBridge& bridge, std::string_view classN
         PublisherPay(NativeBridge::Argument(arguments, 2), NativeBridge::Argument(arguments, 6));
         return std::string();
     });
+    bridge.SetHandler(className, "LoadStore", [&bridge](const NativeBridge::Arguments& arguments) {
+        std::string records;
+        const std::string ids = NativeBridge::Argument(arguments, 0);
+        for (std::size_t start = 0; !ids.empty() && start <= ids.size();) {
+            const std::size_t comma = std::min(ids.find(',', start), ids.size());
+            const std::string id = ids.substr(start, comma - start);
+            records += (records.empty() ? "" : "|") + id + "|-|" + id + "||-|";
+            start = comma + 1;
+        }
+        bridge.SendMessage("Hubkit_StoreManager", "OnPurchaseProducts", records);
+        bridge.SendMessage("Hubkit_StoreManager", "OnPurchaseProductsFinish", "");
+        return std::string();
+    });
 }
 
 void StoreKit::AskAuthorisation(std::uint32_t appId, std::uint64_t orderId) {
@@ -323,6 +336,14 @@ std::uint64_t StoreKit::UserId() const {
 
 bool StoreKit::IsInitialized() const {
     return UserId() != 0;
+}
+
+std::string StoreKit::UserCountry() const {
+    return IsInitialized() ? m_Config->Get("store.country") : std::string();
+}
+
+std::string StoreKit::UserCurrency() const {
+    return IsInitialized() ? m_Config->Get("store.currency") : std::string();
 }
 
 std::string StoreKit::Sign(std::string_view key, std::string_view json) {

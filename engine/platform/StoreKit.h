@@ -17,8 +17,9 @@ class PlatformConfig;
 // The local kit of the four store roads; which one a build takes is the game's market. Every answer arrives
 // on the main thread at the start of a later frame; "lost" in a fault setting means it never comes.
 //
-// The desktop store: whether it started and the user's store id; this machine has none: the local kit is
-// initialised when "store.account" holds the user's id as a decimal number. Its overlay asks the player to
+// The desktop store: whether it started, the user's store id and the account's country and currency; this
+// machine has none: the local kit is initialised when "store.account" holds the user's id as a decimal number,
+// and the account's country and currency are "store.country" and "store.currency". Its overlay asks the player to
 // authorise a transaction the game's server opened at the store ("store.authorise": "cancel" refuses,
 // "lost"; else authorised); the store hears the answer (the desktop-approval listener, the store's side) and
 // the game gets the authorisation callback.
@@ -38,7 +39,10 @@ class PlatformConfig;
 //
 // The publisher's SDK store: a payment answers the pay-success callback ("onPaySuccess" with the SDK's order
 // id, to "Hubkit_KelvoaManager"; "store.purchase" "cancel" or "error" answer "onPayFailed"), and the
-// publisher's payment notice goes to the publisher-notice listener (the publisher's server side).
+// publisher's payment notice goes to the publisher-notice listener (the publisher's server side). Its product
+// list ("LoadStore" with comma-separated ids) is answered to "Hubkit_StoreManager": "OnPurchaseProducts" with
+// one six-field record an id (id, price text, title, description, price in millionths, currency: the local
+// SDK knows the ids only, so the price is unknown and written "-"), then "OnPurchaseProductsFinish".
 class StoreKit {
 public:
     // The store's code for a payment the user cancelled.
@@ -95,6 +99,9 @@ public:
     bool IsInitialized() const;
     // 0 when not initialised.
     std::uint64_t UserId() const;
+    // The signed-in desktop account's store country and currency; empty when not initialised.
+    std::string UserCountry() const;
+    std::string UserCurrency() const;
 
     void ConnectBilling();
     bool IsBillingConnected() const { return m_BillingConnected; }

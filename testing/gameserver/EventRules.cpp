@@ -181,6 +181,31 @@ std::vector<NetEventInfo> EventRules::Records(AccountStore::Account& account,
     return records;
 }
 
+std::optional<std::int32_t> EventRules::RepurchaseDiscount(AccountStore::Account& account,
+                                                           std::uint32_t productId,
+                                                           const eng::DateTime& now) const {
+    const Row* row = FindRunning(NEventType::ShopRepurchaseDiscount, productId, now);
+    if (!row) {
+        return std::nullopt;
+    }
+    const NetEventInfo info = RecordOf(*row, account, now);
+    if (!(info.resetDate <= now && now < info.resetDate.AddMinutes(info.Data4))) {
+        return std::nullopt;
+    }
+    return info.UserData1 != 0 ? info.UserData1 : info.Data1;
+}
+
+std::optional<NetEventInfo> EventRules::NoteRepurchase(AccountStore::Account& account, std::uint32_t productId,
+                                                       bool discounted, const eng::DateTime& now) const {
+    const Row* row = FindRunning(NEventType::ShopRepurchaseDiscount, productId, now);
+    if (!row) {
+        return std::nullopt;
+    }
+    account.modes.eventProgress[KeyOf(row->info.eventType, row->info.eventNum)].resetDate =
+        discounted ? eng::DateTime() : now;
+    return RecordOf(*row, account, now);
+}
+
 const EventRules::Row* EventRules::FindRunningKind(NEventType type, const eng::DateTime& now) const {
     for (const Row& row : m_Rows) {
         if (row.info.eventType == type && FindRunning(type, row.info.eventNum, now) == &row) {

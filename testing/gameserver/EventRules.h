@@ -86,6 +86,16 @@ public:
                                const eng::DateTime& now, bool apply,
                                std::vector<NetEventInfo>& answered) const;
 
+    // The product's repurchase discount for the account in percent (the player's own when set), while the
+    // running repurchase event of the product has its window open: from the account's last full-price
+    // purchase of it, Data4 minutes long. None otherwise.
+    std::optional<std::int32_t> RepurchaseDiscount(AccountStore::Account& account, std::uint32_t productId,
+                                                   const eng::DateTime& now) const;
+    // A purchase of the product under its running repurchase event: a full-price one opens the window now, a
+    // discounted one closes it. The event's new record, none without such an event.
+    std::optional<NetEventInfo> NoteRepurchase(AccountStore::Account& account, std::uint32_t productId,
+                                               bool discounted, const eng::DateTime& now) const;
+
 private:
     // The first running record of the kind, whatever its number.
     const Row* FindRunningKind(NEventType type, const eng::DateTime& now) const;

@@ -62,16 +62,19 @@ void RenewPeriods(AccountStore& store, Account& account) {
     }
 }
 
-// Counts one more purchase of the product on the account; the product's record as it now stands.
 NetShopInfo CountPurchase(AccountStore& store, Account& account, std::uint32_t productId) {
-    NetShopInfo* held = Bought(account, productId);
-    if (!held) {
-        held = &account.modes.shopProducts.emplace_back();
-        held->ProductId = productId;
+    return ShopHandlers::CountPurchase(store, account, productId);
+}
+
+// The repurchase discount a purchase asked for, in percent: 0 without one, none when the product's window is
+// not open.
+std::optional<std::int32_t> DiscountOf(AccountStore& store, Account& account, std::uint32_t productId,
+                                       bool discount) {
+    if (!discount) {
+        return 0;
     }
-    ++held->BuyCount;
-    held->StartCooltime = store.ServerNow();
-    return *held;
+    const EventRules* events = store.Events();
+    return events ? events->RepurchaseDiscount(account, productId, store.ServerNow()) : std::nullopt;
 }
 
 // Everything a purchase is judged by before anything changes: the product, its sale, the limit and the price.
@@ -84,7 +87,8 @@ C Judge(AccountStore& store, Account& account, std::uint32_t productId, bool dis
     if (!product->selling || product->cash) {
         return C::ERROR_SHOP_NOT_PURCHASE;
     }
-    if (discount && product->serialSale <= 0.0f) {
+    const std::optional<std::int32_t> percent = DiscountOf(store, account, productId, discount);
+    if (!percent) {
         return C::ERROR_SHOP_DISCOUNT;
     }
     const NetShopInfo* held = Bought(account, productId);
@@ -95,7 +99,7 @@ C Judge(AccountStore& store, Account& account, std::uint32_t productId, bool dis
     if (!balance) {
         return C::ERROR_SHOP_SHOP_XML_DATA;
     }
-    if (*balance < product->PriceOf(discount)) {
+    if (*balance < product->PriceOf(*percent)) {
         return C::ERROR_SHOP_NOT_ENOUGH_WEALTH;
     }
     return C::OK;
@@ -103,8 +107,16 @@ C Judge(AccountStore& store, Account& account, std::uint32_t productId, bool dis
 
 // Takes the price, grants the rewards and counts the purchase; the product's record as it now stands.
 NetShopInfo Sell(AccountStore& store, Account& account, const ShopRules::Product& product, bool discount,
-                 std::vector<NetRewardData>& granted) {
-    *Balance(account, product.wealth) -= product.PriceOf(discount);
+                 std::vector<NetRewardData>& granted, std::vector<NetEventInfo>* events = nullptr) {
+    *Balance(account, product.wealth) -= product.PriceOf(DiscountOf(store, account, product.id, discount).value_or(0));
+    // A full-price purchase opens the product's repurchase window; the discounted one uses it up.
+    if (const EventRules* rules = store.Events()) {
+        if (std::optional<NetEventInfo> record =
+                rules->NoteRepurchase(account, product.id, discount, store.ServerNow());
+            record && events) {
+            events->push_back(std::move(*record));
+        }
+    }
     RewardGrants::Grant(account, store.Drawing(), product.rewards, NRewardWay::Shop, granted);
     if (product.saveMileage) {
         account.userInfo.mileage += ShopHandlers::kSummonMileage;
@@ -439,7 +451,7 @@ std::string ShopPurchase(AccountStore& store, Account& account, const std::strin
         if (product->IsExclusiveLottery()) {
             return Code(C::ERROR_SHOP_SHOP_XML_DATA);
         }
-        reply.productInfo = Sell(store, account, *product, request.Discount, reply.packages);
+        reply.productInfo = Sell(store, account, *product, request.Discount, reply.packages, &reply.eventInfo);
     }
     reply.product_id = product->id;
     FillBalances(account, reply);
@@ -457,7 +469,7 @@ std::string ExclusiveItemLottery(AccountStore& store, Account& account, const st
         return Code(C::ERROR_SHOP_SHOP_XML_DATA);
     }
     WebPacket::ExclusiveItemLotteryRecords::Response reply;
-    reply.productInfo = Sell(store, account, *product, request.Discount, reply.packages);
+    reply.productInfo = Sell(store, account, *product, request.Discount, reply.packages, &reply.eventInfo);
     reply.po_ruby = account.userInfo.ruby;
     reply.after_mileage = account.userInfo.mileage;
     return Answer(reply);
@@ -499,6 +511,17 @@ const std::map<std::string, ShopHandlers::Handler>& ShopHandlers::Table() {
 std::optional<std::string> ShopHandlers::Answer(AccountStore& store, const std::string& packet,
                                                 const std::string& requestJson) {
     return handler::AnswerSignedIn(Table(), store, packet, requestJson);
+}
+
+NetShopInfo ShopHandlers::CountPurchase(AccountStore& store, AccountStore::Account& account, std::uint32_t productId) {
+    NetShopInfo* held = Bought(account, productId);
+    if (!held) {
+        held = &account.modes.shopProducts.emplace_back();
+        held->ProductId = productId;
+    }
+    ++held->BuyCount;
+    held->StartCooltime = store.ServerNow();
+    return *held;
 }
 
 }  // namespace testing_gameserver

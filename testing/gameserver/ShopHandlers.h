@@ -27,6 +27,9 @@ public:
     static const std::map<std::string, Handler>& Table();
     static std::optional<std::string> Answer(AccountStore& store, const std::string& packet,
                                              const std::string& requestJson);
+    // Counts one more purchase of the product on the account (its limit period's count); the product's
+    // record as it now stands.
+    static NetShopInfo CountPurchase(AccountStore& store, AccountStore::Account& account, std::uint32_t productId);
 };
 
 }  // namespace testing_gameserver

@@ -1,6 +1,7 @@
 #include "testing/gameserver/ShopRules.h"
 
 #include "client/data/NConstantsCS.h"
+#include "client/shop/purchase/ProductRules.h"
 #include "testing/gameserver/AdventureTables.h"
 #include "testing/gameserver/TableFile.h"
 
@@ -9,6 +10,7 @@
 #include "engine/codec/JsonCodec.h"
 #include "engine/platform/Files.h"
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <sstream>
@@ -53,13 +55,14 @@ std::vector<std::uint32_t> IdsOf(const std::string& text) {
 
 }  // namespace
 
-std::uint32_t ShopRules::Product::PriceOf(bool discount) const {
-    if (!discount) {
-        return price;
-    }
-    // As the client's product row computes it: the discount is cut to whole units.
+std::uint32_t ShopRules::Product::PriceOf(std::int32_t discountPercent) const {
+    // As the client's product row computes it: the serial-sale rate is cut to whole units.
     const float sale = static_cast<float>(price) - std::trunc(static_cast<float>(price) * serialSale);
-    return sale > 0.0f ? static_cast<std::uint32_t>(sale) : 0;
+    const int listed = sale > 0.0f ? static_cast<int>(sale) : 0;
+    if (wealth != WealthType::Ruby && wealth != WealthType::Honor) {
+        return static_cast<std::uint32_t>(listed);
+    }
+    return static_cast<std::uint32_t>(std::max(0, product_rules::Discounted(listed, discountPercent)));
 }
 
 std::optional<ShopRules> ShopRules::Read(const std::string& folder, std::string& error) {
@@ -80,6 +83,17 @@ std::optional<ShopRules> ShopRules::Read(const std::string& folder, std::string&
         product.wealth = eng::EnumParse<WealthType>(TextOf(row, "wealthType")).value_or(WealthType::None);
         if (const char* column = PriceColumn(product.wealth)) {
             product.price = table::Number(row, column);
+        }
+        // A row whose named wealth has no price is paid in the first wealth that has one, in the order the
+        // client's dialog checks them (gold, ruby, honor, diamond): what the player saw asked is what is taken.
+        for (WealthType paid : {WealthType::Gold, WealthType::Ruby, WealthType::Honor, WealthType::Diamond}) {
+            if (product.price != 0) {
+                break;
+            }
+            if (const std::uint32_t price = table::Number(row, PriceColumn(paid)); price != 0) {
+                product.wealth = paid;
+                product.price = price;
+            }
         }
         product.serialSale = table::Real(row, "serialSale", 0.0f);
         product.selling = TextOf(row, "sellingState") == "Selling";

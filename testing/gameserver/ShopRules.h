@@ -15,7 +15,7 @@
 namespace testing_gameserver {
 
 // The shop's products as the stand-in sells them, from the product table and the reward rows it names: the
-// price in one wealth (the repurchase discount taken off as the client shows it), whether it is on sale and
+// price in one wealth (the serial-sale price and the repurchase discount taken off as the client asks them), whether it is on sale and
 // paid in game currency, how often an account may buy it, and what it grants.
 struct ShopRules {
     struct Product {
@@ -43,8 +43,10 @@ struct ShopRules {
         // Listed in the catalogue (a selling state other than None).
         bool listed = false;
 
-        // The price with the repurchase discount when asked for.
-        std::uint32_t PriceOf(bool discount) const;
+        // The price as the client's purchase dialog asks it: the row's serial-sale price (every opener
+        // shows that one), then, for ruby and honor, the repurchase discount of that many percent (rounded
+        // half away from zero); gold and the other wealths pay the serial-sale price in a discount too.
+        std::uint32_t PriceOf(std::int32_t discountPercent = 0) const;
         bool IsExclusiveLottery() const { return kind == "Lottery_Charm" || kind == "Lottery_Potential"; }
         bool IsCostume() const { return costume != 0 || !costumeSet.empty(); }
     };

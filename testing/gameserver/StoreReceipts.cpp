@@ -1,5 +1,7 @@
 #include "testing/gameserver/StoreReceipts.h"
 
+#include "testing/gameserver/ShopHandlers.h"
+
 #include "client/net/packets/shop/WebPacketShopRequestPurchaseCheck.h"
 #include "client/shop/purchase/NSteamManager.h"
 #include "engine/codec/JsonCodec.h"
@@ -126,7 +128,14 @@ std::string ShopRequestPurchaseCheck(AccountStore& store, Account& account, cons
     number->spent = true;
     order->granted = true;
     WebPacket::ShopRequestPurchaseCheckRecords::Response reply;
+    const std::uint32_t rubyBefore = account.userInfo.ruby;
     RewardGrants::Grant(account, store.Drawing(), product->rewards, NRewardWay::Shop, reply.packages);
+    // The publisher's payment is a store purchase like the others: its ruby is paid ruby, and it counts
+    // against the product's limit.
+    if (account.userInfo.ruby > rubyBefore) {
+        account.modes.paidRuby += account.userInfo.ruby - rubyBefore;
+    }
+    reply.productInfo = ShopHandlers::CountPurchase(store, account, product->id);
     const NetUserInfo& after = account.userInfo;
     reply.product_id = product->id;
     reply.after_jewel = after.ruby;

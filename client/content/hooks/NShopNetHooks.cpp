@@ -1,5 +1,6 @@
 // The handlers by which the summon shop's and the costume screens hear the shop replies, and by which the
 // costume screens open the shop's purchase dialog.
+#include "client/app/NApplication.h"
 #include "client/app/NManagerBase.h"
 #include "client/content/NContentHooks.h"
 #include "client/items/costumes/NCostumeObjGui.h"
@@ -32,6 +33,7 @@ void NContentHooks::InstallShopNet() {
     NShopInven::sm_OpenWebPageQuery = nullptr;
     NShopReplyHooks::OnPurchaseNumberIssued.Add(&NInAppBillingManager::PurchaseProduct);
     NShopReplyHooks::OnStoreReceiptSettled.Add(&NInAppBillingManager::PurchaseConsume);
+    NApplication::sm_OnForeground.Add(&NInAppBillingManager::OnReturnToForeground);
     // The publisher SDK's pay-success callback starts the check of its order; a check that succeeded lets
     // the next queued order go out.
     Hubkit_KelvoaManager::sm_StartPurchaseCheck = [](const std::string& orderId, float wait, bool restore) {
@@ -53,9 +55,15 @@ void NContentHooks::InstallShopNet() {
     });
     NShopReplyHooks::OnShopInfoReceived.Add([] {
         NSession* session = NSession::sm_Session();
+        const NSceneStage stage = session ? session->CurrentStage() : NSceneStage::SceneStage_None;
         NSceneSummonShopRootGui* shop = NSceneSummonShopRootGui::sm_Instance.Get();
-        if (session && shop && session->CurrentStage() == NSceneStage::SceneStage_SummonShop) {
+        if (shop && stage == NSceneStage::SceneStage_SummonShop) {
             shop->UpdateSceneShopRootGui();
+        }
+        // The shop turns to the page tried (when its tab is off) and lists it anew.
+        if (NSceneShopRootGui* common = NSceneShopRootGui::sm_Instance.Get();
+            common && stage == NSceneStage::SceneStage_Shop) {
+            common->OnShopInfoReceived();
         }
     });
     NShopReplyHooks::OnPurchaseApplied.Add([] {
@@ -74,8 +82,10 @@ void NContentHooks::InstallShopNet() {
         }
     });
     NShopReplyHooks::OnShopListChanged.Add([] {
-        if (NSceneShopRootGui::sm_Instance.Get()) {
+        // The open shop lists the purchase's new state where it stood.
+        if (NSceneShopRootGui* common = NSceneShopRootGui::sm_Instance.Get()) {
             NShopInven::Instance().DirtyInfoFlag = true;
+            common->UpdateSceneShopRootGui();
         }
     });
     NShopReplyHooks::OnPurchaseAnnounced.Add([](bool ten, const std::vector<NetRewardData>& packages) {

@@ -2,6 +2,7 @@
 
 #include "client/net/platform/Hubkit_ActivityProxy.h"
 #include "engine/core/Log.h"
+#include "engine/core/SceneObject.h"
 #include "engine/platform/NativeBridge.h"
 #include "engine/text/NumberText.h"
 
@@ -14,8 +15,22 @@ constexpr std::size_t kProductFields = 6;
 }  // namespace
 
 Hubkit_StoreManager& Hubkit_StoreManager::Instance() {
-    static Hubkit_StoreManager instance;
-    return instance;
+    if (!s_Instance) {
+        eng::SceneObject* object = eng::SceneObject::Create("Hubkit_StoreManager");
+        object->DontDestroyOnLoad();
+        object->AddComponent<Hubkit_StoreManager>();
+    }
+    return *s_Instance.Get();
+}
+
+void Hubkit_StoreManager::Awake() {
+    s_Instance = eng::Ref<Hubkit_StoreManager>(this);
+}
+
+void Hubkit_StoreManager::OnDestroy() {
+    if (s_Instance.Get() == this) {
+        s_Instance.Reset();
+    }
 }
 
 bool Hubkit_StoreManager::IsGuestLogin() const {
@@ -64,10 +79,10 @@ void Hubkit_StoreManager::OnPurchaseProducts(std::string_view data) {
     eng::Log::Debug("OnPurchaseProducts - count : " + std::to_string(Products.size()));
 }
 
-void Hubkit_StoreManager::OnLoadStoreFailed() {
+void Hubkit_StoreManager::OnLoadStoreFailed(std::string_view) {
     eng::Log::Debug("OnLoadStoreFailed");
 }
 
-void Hubkit_StoreManager::OnPurchaseProductsFinish() {
+void Hubkit_StoreManager::OnPurchaseProductsFinish(std::string_view) {
     eng::Log::Debug("OnPurchaseProductsFinish");
 }

@@ -134,6 +134,15 @@ void NInAppBillingManager::OnBillingConnected(const eng::StoreKit::Report& resul
                     result.message);
 }
 
+void NInAppBillingManager::OnReturnToForeground() {
+    if (!s_isInited || !Store().IsBillingConnected()) {
+        return;
+    }
+    // A payment left open in the store's screen reports on its own; the game is not held behind the blocker.
+    NPopupNoTouchBox::ClosePopupNoTouchBox();
+    Store().ConnectBilling();
+}
+
 void NInAppBillingManager::RetrieveProducDetails() {
     if (!Store().IsBillingConnected()) {
         return;

@@ -71,6 +71,8 @@ public:
     static void OnProcessingPurchasedProduct(const eng::StoreKit::Purchase& purchase);
     static void OnProcessingConsumeProduct(const eng::StoreKit::Purchase& purchase);
 
+    // Back in the foreground: a connected billing client closes the input blocker and connects again.
+    static void OnReturnToForeground();
     // Asks the store for its product details; the restore check follows them.
     static void RetrieveProducDetails();
     // The restore check: the first purchase the store still holds goes to the server again.

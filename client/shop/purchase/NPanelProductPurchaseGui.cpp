@@ -5,9 +5,14 @@
 #include "client/data/NCardData.h"
 #include "client/data/NCostumeData.h"
 #include "client/data/NDataManager.h"
+#include "client/data/NItemData.h"
 #include "client/data/NProductData.h"
+#include "client/data/NRewardData.h"
 #include "client/gui/NMessageBoxSlots.h"
 #include "client/gui/NOkMessageBox.h"
+#include "client/gui/NYNMessageBox.h"
+#include "client/items/NUpdateItemInfo.h"
+#include "client/model/items/NItemInstance.h"
 #include "client/model/NCardTroopInven.h"
 #include "client/model/NUserInstance.h"
 #include "client/model/items/NCostumeInven.h"
@@ -24,6 +29,7 @@
 #include "client/shop/screens/NMessageBoxGuestCash.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
+#include "engine/core/World.h"
 #include "engine/gui/GuiButton.h"
 #include "engine/gui/GuiLabel.h"
 #include "engine/gui/GuiSprite.h"
@@ -174,6 +180,12 @@ void NPanelProductPurchaseGui::InitProductPurchaseGui(std::shared_ptr<NProductIn
 }
 
 void NPanelProductPurchaseGui::UpdateProductPurchaseGui() {
+    UpdateProductPurchaseGui(m_ProdectInst, m_SerialSale);
+}
+
+void NPanelProductPurchaseGui::UpdateProductPurchaseGui(const std::shared_ptr<NProductInstance>& proInst,
+                                                        bool serialSale) {
+    (void)serialSale;  // the held flag is the one drawn, as every caller passes it
     if (!m_ProdectInst) {
         eng::Log::Warning("UpdateProductPurchaseGui::m_ProdectInst is null");
         return;
@@ -201,10 +213,19 @@ void NPanelProductPurchaseGui::UpdateProductPurchaseGui() {
     if (eng::GuiLabel* line = m_txBuyCondition.Get()) {
         line->Owner().SetActive(false);
     }
-    // Event band: the first-ruby-purchase event, else the total-cash event.
+    view::SetActive(m_DiaBonusBase, false);
+    if (NUpdateItemInfo* slot = m_ItemFirstReward.Get()) {
+        slot->Owner().SetActive(false);
+    }
+    // Event band: the first-ruby-purchase event (with its reward shown), else the total-cash event.
     if (const NEventInven* events = NEventInven::sm_Instance.Get()) {
-        const bool marked = events->IsEventProduct(row, NEventType::ShopFirstRubyPurchase) ||
-                            events->IsEventProduct(row, NEventType::ShopTotalCash);
+        bool marked = false;
+        if (events->IsEventProduct(row, NEventType::ShopFirstRubyPurchase)) {
+            ShowFirstReward(*row);
+            marked = true;
+        } else {
+            marked = events->IsEventProduct(row, NEventType::ShopTotalCash);
+        }
         view::SetActive(m_ObjBandEvent, marked);
     }
     // A catalogue mark replaces every band with its own.
@@ -308,6 +329,65 @@ void NPanelProductPurchaseGui::UpdateProductPurchaseGui() {
     const bool noDetail =
         row->m_ShopPage == NShopPage::ShopPage_Achievement || row->m_ShopPage == NShopPage::ShopPage_Daily;
     view::SetText(m_txCashDesc, noDetail ? std::string() : row->GetProductDetailDescNS());
+    ShowPicture(proInst ? proInst->ProductData().get() : nullptr);
+    ShowBonusDiamond(*row);
+}
+
+void NPanelProductPurchaseGui::ShowFirstReward(const NProductData& row) {
+    NDataManager* data = NDataManager::sm_Instance.Get();
+    NUpdateItemInfo* slot = m_ItemFirstReward.Get();
+    const auto reward = data ? data->FindRewardData(row.m_FirstBuyReward) : NRowRef<NRewardData>();
+    if (!reward || !slot) {
+        return;
+    }
+    std::shared_ptr<const NItemData> item;
+    int count = 1;
+    NDataManager::GetRewardRepresentative(reward.get(), item, count);
+    if (!item) {
+        return;
+    }
+    slot->Owner().SetActive(true);
+    slot->m_NameType =
+        item->IsCountItem() ? NUpdateItemInfo::NamePrintType::Count : NUpdateItemInfo::NamePrintType::NameOnly;
+    auto shown = std::make_shared<NItemInstance>(item);
+    shown->SetItemCount(count);
+    slot->SetItem_Inst(std::move(shown));
+}
+
+void NPanelProductPurchaseGui::ShowPicture(const NProductData* row) {
+    eng::SceneObject* container = m_PrefabContainer.Get();
+    if (!container) {
+        return;
+    }
+    if (eng::SceneObject* previous = m_ObjProductIcon.Get()) {
+        eng::World::Destroy(previous);
+    }
+    m_ObjProductIcon.Reset();
+    NManagerBase* manager = NManagerBase::sm_BaseInstance.Get();
+    if (!row || !manager || row->m_ProductPrefabPath.empty()) {
+        return;
+    }
+    m_ObjProductIcon = eng::Ref<eng::SceneObject>(
+        manager->CreateGui(row->m_ProductPrefabPath, container, GameLoad::CachingType::Mortality_LoadStep));
+}
+
+void NPanelProductPurchaseGui::ShowBonusDiamond(const NProductData& row) {
+    if (!row.m_RewardData) {
+        return;
+    }
+    for (const auto& entry : row.m_RewardData->m_Rewards) {
+        if (!entry || entry->m_RewardObtain != NRewardWay::ShopBonus) {
+            continue;
+        }
+        // Only the first bonus entry is looked at, and only a diamond one is shown.
+        if (entry->Reposit() == NRewardReposit::DiamondInven) {
+            view::SetActive(m_DiaBonusBase, true);
+            view::SetText(m_txBonusDia,
+                          eng::TextFormat::Format(NUtil::Localize("Product_NS_Bonus_Dia"),
+                                                  entry->GetCount(NRewardData::NRewardBase::CountType::Min)));
+        }
+        return;
+    }
 }
 
 void NPanelProductPurchaseGui::UpdateEvent(const NProductInstance* productInst, eng::GuiLabel* txPrice,
@@ -435,6 +515,22 @@ void NPanelProductPurchaseGui::OnClick_Policy() {
 }
 
 void NPanelProductPurchaseGui::OnClick_Yes() {
+    if (!m_ProdectInst) {
+        return;
+    }
+    const NUserInstance* user = NUserInstance::sm_Instance.Get();
+    if (m_ProdectInst->IsSaveMileage() && user &&
+        NShopInven::GetMileageGrade(user->Mileage()) >= NShopInven::MaxMileage) {
+        // Mileage past the top grade is not saved: the player is asked first.
+        NYNMessageBox::OpenMessageBox(NUtil::Localize("Label_Common_Notify"),
+                                      NUtil::Localize("Message_Shop_Full_MileagePoint"), this, "ShopPurchanse",
+                                      nullptr, "");
+        return;
+    }
+    ShopPurchanse();
+}
+
+void NPanelProductPurchaseGui::ShopPurchanse() {
     GlobalShopPurchanse(m_ProdectInst, m_SerialSale, this);
 }
 
@@ -576,6 +672,20 @@ void NPanelProductPurchaseGui::RegisterTemplate() {
         dialog->m_txBuyCondition =
             eng::Ref<eng::GuiLabel>(NMessageBoxSlots::AddLabel(root, "TxBuyCondition", -30.0f));
         dialog->m_txPackage = eng::Ref<eng::GuiLabel>(NMessageBoxSlots::AddLabel(root, "TxPackage", -60.0f));
+        dialog->m_PrefabContainer =
+            eng::Ref<eng::SceneObject>(NMessageBoxSlots::AddChild(root, "ProductIcon", -180.0f, 60.0f));
+        eng::SceneObject* bonus = NMessageBoxSlots::AddChild(root, "DiaBonus", 180.0f, 120.0f);
+        dialog->m_DiaBonusBase = eng::Ref<eng::SceneObject>(bonus);
+        dialog->m_txBonusDia = eng::Ref<eng::GuiLabel>(NMessageBoxSlots::AddLabelAt(*bonus, "TxBonusDia", 0.0f, 0.0f, 160));
+        bonus->SetActive(false);
+        eng::SceneObject* first = NMessageBoxSlots::AddChild(root, "FirstReward", 180.0f, 60.0f);
+        auto* firstSlot = first->AddComponent<NUpdateItemInfo>();
+        firstSlot->m_TxName =
+            eng::Ref<eng::GuiLabel>(NMessageBoxSlots::AddLabelAt(*first, "TxName", 0.0f, 0.0f, 160));
+        firstSlot->TxCount =
+            eng::Ref<eng::GuiLabel>(NMessageBoxSlots::AddLabelAt(*first, "TxCount", 0.0f, -30.0f, 160));
+        dialog->m_ItemFirstReward = eng::Ref<NUpdateItemInfo>(firstSlot);
+        first->SetActive(false);
         dialog->m_TxPolicy = eng::Ref<eng::GuiLabel>(NMessageBoxSlots::AddLabel(root, "TxPolicy", -90.0f));
         eng::GuiButton* yes = NMessageBoxSlots::AddButton(root, "Btn_Yes", -90.0f, -140.0f, dialog,
                                                           "OnClick_Yes", "Tag_Confirm");
@@ -595,4 +705,9 @@ void NPanelProductPurchaseGui::RegisterTemplate() {
     };
     NObjectTemplate::Register(kPath, "UI", build);
     NObjectTemplate::Register(kV2Path, "UI", build);
+    NObjectTemplate::Register(kRubyPicturePath, "UI", [](eng::SceneObject& root) {
+        auto* picture = root.AddComponent<eng::GuiSprite>();
+        picture->SetDimensions(120, 120);
+        picture->SetSpriteName("ProductRuby");
+    });
 }

@@ -41,6 +41,21 @@ std::uint32_t NSteamManager::APP_ID() {
     return id && *id <= UINT32_MAX ? static_cast<std::uint32_t>(*id) : 0;
 }
 
+bool NSteamManager::GetUserInfo() {
+    const eng::StoreKit& store = eng::Platform::GetStoreKit();
+    if (!m_bInitialized) {
+        return false;
+    }
+    std::string country = store.UserCountry();
+    std::string currency = store.UserCurrency();
+    if (country.empty() || currency.empty()) {
+        return false;
+    }
+    m_country = std::move(country);
+    m_currency = std::move(currency);
+    return true;
+}
+
 void NSteamManager::Awake() {
     if (s_instance && s_instance.Get() != this) {
         eng::World::Destroy(&Owner());

@@ -23,6 +23,10 @@ public:
     void OnEnable() override;
     void OnDestroy() override;
 
+    // The signed-in account's store country and currency into m_country and m_currency, as the store's
+    // client library knows them (no partner call: the client holds no publisher key); false when the library
+    // did not start or knows neither.
+    bool GetUserInfo();
     // The item id the store knows a product by: product indexes 100000 to 100006 are the items 1 to 7.
     static std::string ItemIdOf(std::string_view productID, int productIndex);
     // Waits for the player's authorisation of the transaction the server opened for the purchase number.

@@ -9,17 +9,24 @@
 #include "client/model/shop/NProductInstance.h"
 #include "client/model/shop/NShopInven.h"
 #include "client/model/shop/NShopPackageInven.h"
+#include "client/net/platform/NWebPage.h"
 #include "client/net/session/NSession.h"
 #include "client/net/wire/NetCashProductInfo.h"
 #include "client/resources/NObjectTemplate.h"
 #include "client/shop/purchase/ProductRules.h"
 #include "client/shop/screens/NShopManager.h"
+#include "client/shop/screens/NShopProductFrameGui.h"
 #include "client/shop/screens/NShopProductGui.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
 #include "engine/gui/GuiButton.h"
 #include "engine/gui/GuiGrid.h"
+#include "engine/gui/GuiPanel.h"
+#include "engine/gui/GuiScrollView.h"
 #include "engine/gui/GuiToggle.h"
+#include "engine/platform/Platform.h"
+#include "engine/platform/PlatformConfig.h"
+#include "engine/platform/WebView.h"
 
 #include <algorithm>
 #include <cctype>
@@ -51,6 +58,7 @@ int MarkRank(int productIndex) {
 
 void NSceneShopRootGui::Awake() {
     sm_Instance = eng::Ref<NSceneShopRootGui>(this);
+    m_CommercialLawURL = eng::Platform::Config().Get("shop.commercialLawUrl");
 }
 
 void NSceneShopRootGui::OnDestroy() {
@@ -71,6 +79,9 @@ void NSceneShopRootGui::Start() {
         }
     }
     UpdateTabPage();
+    if (NShopProductFrameGui* frame = m_ShopProductFrameGui.Get()) {
+        frame->StartTask(frame->ResetPositionCo(), "ResetPositionCo");
+    }
     if (eng::SceneObject* law = m_BtnCommercialLaw.Get()) {
         law->SetActive(true);
     }
@@ -195,19 +206,25 @@ std::vector<std::shared_ptr<const NProductData>> NSceneShopRootGui::ShownProduct
     return shown;
 }
 
+void NSceneShopRootGui::OnShopInfoReceived() {
+    const auto page = static_cast<std::size_t>(NShopInven::Instance().TryShopPage);
+    eng::GuiToggle* toggle = page < m_ShopButtonList.size() ? m_ShopButtonList[page].Get() : nullptr;
+    if (toggle && !toggle->Value()) {
+        toggle->Set(true);
+    }
+    UpdateSceneShopRootGui();
+}
+
 void NSceneShopRootGui::UpdateSceneShopRootGui() {
-    eng::GuiGrid* grid = m_ShopProductFrameGui.Get();
-    if (!grid) {
+    NShopProductFrameGui* frame = m_ShopProductFrameGui.Get();
+    if (!frame) {
         return;
     }
-    NGuiBase::UnActiveChild(grid);
-    const std::optional<NObjectTemplate> slotTemplate = NObjectTemplate::Find(NShopProductGui::kPath);
-    const NShopInven& shop = NShopInven::Instance();
+    m_ShopPage = NShopInven::Instance().TryShopPage;
+    frame->UnActiveChild();
+    NShopInven& shop = NShopInven::Instance();
     for (const auto& row : ShownProducts(m_ShopPage)) {
-        eng::SceneObject* slot = NGuiBase::GetUnActiveChild(grid);
-        if (!slot && slotTemplate) {
-            slot = NGuiBase::AddChild(&grid->Owner(), *slotTemplate, false);
-        }
+        eng::SceneObject* slot = frame->AddItemSelf();
         NShopProductGui* widget = slot ? slot->GetComponent<NShopProductGui>() : nullptr;
         if (!widget) {
             break;
@@ -221,8 +238,17 @@ void NSceneShopRootGui::UpdateSceneShopRootGui() {
             widget->UpdateProduct(row);
         }
     }
-    NShopInven::Instance().DirtyInfoFlag = false;
-    grid->Reposition();
+    if (shop.DirtyInfoFlag) {
+        // A refresh of the same page (a new day, a purchase) keeps the player's place in the list.
+        shop.DirtyInfoFlag = false;
+        frame->RePosition(true);
+        if (eng::GuiScrollView* view = frame->mScrollView.Get()) {
+            view->SetMomentum(eng::Vector3(0.0f));
+            view->DisableSpring();
+        }
+    } else {
+        frame->ResetPosition();
+    }
     // The top menu of the page, set only when it changes.
     if (NManagerBase* manager = NManagerBase::sm_BaseInstance.Get()) {
         using M = NManagerBase::NTopMenu;
@@ -255,6 +281,19 @@ void NSceneShopRootGui::OnClick_ShowItemTable() {
     }
 }
 
+void NSceneShopRootGui::OnClick_CommercialLaw(std::string_view url) {
+    NManagerBase* manager = NManagerBase::sm_BaseInstance.Get();
+    // The address is a setting: only a secure one the web view may open is shown.
+    if (url.empty() || !manager || !url.starts_with("https://") || !eng::WebView::IsOpenableAddress(url)) {
+        return;
+    }
+    eng::SceneObject* pushed = manager->PushDialog(NWebPage::kPrefabPath, GameLoad::CachingType::Mortality_LoadStep);
+    if (NWebPage* page = pushed ? pushed->GetComponent<NWebPage>() : nullptr) {
+        page->SetTITLE(NUtil::Localize("Commercial_Law_Jp"));
+        page->SetURL(url, true);
+    }
+}
+
 void NSceneShopRootGui::RegisterTemplate() {
     NShopProductGui::RegisterTemplate();
     NObjectTemplate::Register(kPath, "UI", [](eng::SceneObject& root) {
@@ -275,15 +314,29 @@ void NSceneShopRootGui::RegisterTemplate() {
             screen->m_ShopButtonList[static_cast<std::size_t>(page)] = eng::Ref<eng::GuiToggle>(toggle);
             x += 140.0f;
         }
+        // One object holds the slots' grid and scrolls them: the slots stay "ProductList/NShopProductGui...".
         eng::SceneObject* list = NMessageBoxSlots::AddChild(root, "ProductList", 0.0f, 150.0f);
         auto* grid = list->AddComponent<eng::GuiGrid>();
         grid->SetArrangement(eng::GuiGrid::Arrangement::Vertical);
         grid->SetCellHeight(90.0f);
         grid->SetCellWidth(900.0f);
-        screen->m_ShopProductFrameGui = eng::Ref<eng::GuiGrid>(grid);
+        auto* panel = list->AddComponent<eng::GuiPanel>();
+        panel->SetClipping(eng::GuiPanel::Clipping::SoftClip);
+        panel->SetBaseClipRegion(eng::Vector4(0.0f, -180.0f, 900.0f, 450.0f));
+        auto* view = list->AddComponent<eng::GuiScrollView>();
+        view->SetMovement(eng::GuiScrollView::Movement::Vertical);
+        auto* frame = list->AddComponent<NShopProductFrameGui>();
+        frame->mGrid = eng::Ref<eng::GuiGrid>(grid);
+        frame->mScrollView = eng::Ref<eng::GuiScrollView>(view);
+        frame->mChildPrefab = NObjectTemplate::Find(NShopProductGui::kPath);
+        screen->m_ShopProductFrameGui = eng::Ref<NShopProductFrameGui>(frame);
         screen->m_BtnChanceObj = eng::Ref<eng::SceneObject>(
             &NMessageBoxSlots::AddButton(root, "Btn_ChanceTable", 400.0f, -300.0f, screen,
                                          "OnClick_ShowChanceTable", "Tag_Chance")
+                 ->Owner());
+        screen->m_BtnCommercialLaw = eng::Ref<eng::SceneObject>(
+            &NMessageBoxSlots::AddButton(root, "Btn_CommercialLaw", 240.0f, -300.0f, screen,
+                                         "OnClick_CommercialLawPage", "Commercial_Law_Jp")
                  ->Owner());
         screen->m_BtnItemObj = eng::Ref<eng::SceneObject>(
             &NMessageBoxSlots::AddButton(root, "Btn_ItemTable", 560.0f, -300.0f, screen,

@@ -4,12 +4,14 @@
 #include "client/gui/NGuiBase.h"
 
 #include <memory>
+#include <string>
+#include <string_view>
 #include <vector>
 
+class NShopProductFrameGui;
 struct NProductData;
 
 namespace eng {
-class GuiGrid;
 class GuiToggle;
 }  // namespace eng
 
@@ -27,9 +29,12 @@ public:
     NShopPage m_ShopPage = NShopPage::ShopPage_None;
     // The page toggles by page value (missing pages have none).
     std::vector<eng::Ref<eng::GuiToggle>> m_ShopButtonList;
-    // The list of product slots.
-    eng::Ref<eng::GuiGrid> m_ShopProductFrameGui;
+    // The list of product slots (pooled in its grid) and its scroll view.
+    eng::Ref<NShopProductFrameGui> m_ShopProductFrameGui;
     eng::Ref<eng::SceneObject> m_BtnChanceObj, m_BtnItemObj, m_BtnCommercialLaw;
+    // The commercial-law page's address (the setting "shop.commercialLawUrl"); only an https address the web
+    // view may open is opened.
+    std::string m_CommercialLawURL;
     // Seconds to the next day check.
     float m_LastUpdateTime = 0.0f;
 
@@ -42,7 +47,11 @@ public:
     // selected tab rebuilds nothing.
     void UpdateTabPage();
     void OnChangeToggle_ShopPage(int tabPage);
+    // Lists the page tried (`NShopInven::TryShopPage`).
     void UpdateSceneShopRootGui();
+    // A catalogue answer: the tab of the page tried is switched on when it is off (an out-of-range page
+    // leaves the tabs alone), then the list is rebuilt.
+    void OnShopInfoReceived();
     // The new-day check: a new server date refreshes the catalogue, keeping the list's place.
     void UpdateShopInfo();
     static bool IsSoldOut(const NProductData* row);
@@ -54,6 +63,10 @@ public:
     void OnClick_ShowChanceTable();
     // Pushes the item table dialog on the current manager.
     void OnClick_ShowItemTable();
+    // The commercial-law page in the web page dialog, with its back button.
+    void OnClick_CommercialLaw(std::string_view url);
+    // The button's binding: the screen's own address.
+    void OnClick_CommercialLawPage() { OnClick_CommercialLaw(m_CommercialLawURL); }
     static constexpr const char* kItemTablePath = "bundle/gui/etc/NPanelItemTableDlg.prefab";
     static constexpr const char* kChanceTablePath = "bundle/gui/etc/NPanelChanceTableDlg";
 
@@ -61,4 +74,4 @@ public:
 };
 
 ENG_OPERATIONS(NSceneShopRootGui, ENG_OP(UpdateTabPage), ENG_OP(OnClick_ChangePreStage),
-               ENG_OP(OnClick_ShowChanceTable), ENG_OP(OnClick_ShowItemTable))
+               ENG_OP(OnClick_ShowChanceTable), ENG_OP(OnClick_ShowItemTable), ENG_OP(OnClick_CommercialLawPage))

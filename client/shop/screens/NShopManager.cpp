@@ -1,10 +1,13 @@
 #include "client/shop/screens/NShopManager.h"
 
 #include "client/app/NClientPaths.h"
+#include "client/data/NConstants.h"
 #include "client/model/NUserInstance.h"
 #include "client/model/shop/NProductInstance.h"
 #include "client/model/shop/NShopInven.h"
 #include "client/net/session/NSession.h"
+#include "client/shop/purchase/NInAppBillingManager.h"
+#include "client/shop/purchase/NOneStoreManager.h"
 #include "client/shop/purchase/NPanelProductPurchaseGui.h"
 #include "client/shop/screens/NSceneShopRootGui.h"
 #include "client/shop/screens/NShopChoiceDlg.h"
@@ -46,6 +49,16 @@ void NShopManager::Start() {
         shop.ClearDummy();
         shop.m_TryShopProductInst.reset();
         session->SetSessionAction(NSessionAction::SessionAction_None);
+    }
+    // Purchases the store still holds go to the server again: the regional store's history, or the phone
+    // store's details, which the restore check follows.
+    const NConstants* constants = NConstants::sm_Instance.Get();
+    if (constants && constants->SLV_market == MarketType::OneStore) {
+        if (NOneStoreManager* regional = NOneStoreManager::sm_Instance.Get()) {
+            regional->ResotrePurchase();
+        }
+    } else if (NInAppBillingManager::IsBillingConnected()) {
+        NInAppBillingManager::RetrieveProducDetails();
     }
     if (NUserInstance* user = NUserInstance::sm_Instance.Get()) {
         user->Account1stDone(NAccount1st::Shop);

@@ -1,7 +1,12 @@
 // The purchase dialog: its price by the repurchase discount (struck through while the window is open), the
 // balances checked at the discounted ruby and the full gold price, and a first real-money purchase held
 // by the birthday dialogs until the birthday is registered or declined.
+#include "client/data/NItemData.h"
 #include "client/data/NProductData.h"
+#include "client/data/NRewardData.h"
+#include "client/gui/NYNMessageBox.h"
+#include "client/items/NUpdateItemInfo.h"
+#include "client/model/items/NItemInstance.h"
 #include "client/gui/NOkMessageBox.h"
 #include "client/model/shop/NProductInstance.h"
 #include "client/model/shop/NShopInven.h"
@@ -15,9 +20,15 @@
 #include "engine/gui/GuiLabel.h"
 #include "engine/text/TextFormat.h"
 #include "tests/client/modes/ModeServerFixture.h"
+#include "tests/support/ClientTest.h"
 #include "tests/support/TableRows.h"
 
 #include <gtest/gtest.h>
+
+#include <fstream>
+#include <regex>
+#include <set>
+#include <sstream>
 
 namespace {
 
@@ -144,6 +155,151 @@ TEST_F(PurchaseDialogTest, AProductWithoutADiscountEventKeepsItsPlainPrice) {
     EXPECT_EQ(dialog->m_txJewel->Text(), "300");
     EXPECT_FALSE(dialog->m_spGold->ActiveSelf());
     EXPECT_EQ(dialog->m_TxPrice->Text(), "Ruby 300");
+}
+
+// The first-purchase reward of a running first-ruby-purchase event, the bonus-diamond badge of a product
+// whose reward carries a shop bonus, the product's picture, and the question before mileage would be lost.
+class PurchaseDialogExtrasTest : public PurchaseDialogTest {
+protected:
+    static constexpr int kFirstReward = 9301;
+    static constexpr int kRubyItem = 5;
+
+    void SetUp() override {
+        PurchaseDialogTest::SetUp();
+        NItemData ruby;
+        ruby.m_ItemIndex = kRubyItem;
+        ruby.m_ItemType = NItemType::Ruby;
+        ruby.m_ItemUseType = NItemUseType::Count;
+        testsupport::SetTableRows(m_Data->m_ItemDataLoad, m_Data->m_ItemDataMap, {ruby}, &NItemData::m_ItemIndex);
+        NRewardData first;
+        first.m_RewardIndex = kFirstReward;
+        first.m_Representatives = {{NRewardReposit::RubyInven, kRubyItem, 120}};
+        testsupport::SetTableRows(m_Data->m_RewardDataLoad, m_Data->m_RewardDataMap, {first},
+                                  &NRewardData::m_RewardIndex);
+        NProductData product = *m_Data->FindProductData(kRubyProduct);
+        product.m_FirstBuyReward = kFirstReward;
+        product.m_IsSaveMileage = true;
+        product.m_ProductPrefabPath = "bundle/gui/shop/TestProductPicture.prefab";
+        auto reward = std::make_shared<NRewardData>();
+        auto gold = std::make_shared<NRewardData::NRewardAmountInfo>();
+        gold->m_RewardObtain = NRewardWay::Shop;
+        gold->m_Reposit = NRewardReposit::GoldInven;
+        gold->m_CountMin = gold->m_CountMax = 1'000;
+        auto bonus = std::make_shared<NRewardData::NRewardAmountInfo>();
+        bonus->m_RewardObtain = NRewardWay::ShopBonus;
+        bonus->m_Reposit = NRewardReposit::DiamondInven;
+        bonus->m_CountMin = bonus->m_CountMax = 40;
+        reward->m_Rewards = {gold, bonus};
+        product.m_RewardData = reward;
+        NProductData plain = *m_Data->FindProductData(kGoldProduct);
+        testsupport::SetTableRows(m_Data->m_ProductDataLoad, m_Data->m_ProductDataMap, {product, plain},
+                                  &NProductData::m_ProductIndex);
+        NObjectTemplate::Register(product.m_ProductPrefabPath, "UI", [](eng::SceneObject&) {});
+    }
+    void FirstPurchaseEvent(int given, int allowed) {
+        NetEventInfo event;
+        event.eventType = NEventType::ShopFirstRubyPurchase;
+        event.eventNum = 1;
+        event.Data1 = allowed;
+        event.UserData2 = given;
+        event.beginDate = eng::DateTime::Now().AddDays(-1);
+        event.endDate = eng::DateTime::Now().AddDays(1);
+        event.endHour = 24;
+        m_Events->SetEventInfoList({event});
+    }
+};
+
+TEST_F(PurchaseDialogExtrasTest, TheFirstPurchaseRewardShowsWhileTheEventStillGivesIt) {
+    FirstPurchaseEvent(0, 1);
+    NPanelProductPurchaseGui* dialog = Open(kRubyProduct);
+    ASSERT_NE(dialog, nullptr);
+    NUpdateItemInfo* slot = dialog->m_ItemFirstReward.Get();
+    ASSERT_NE(slot, nullptr);
+    EXPECT_TRUE(slot->Owner().ActiveSelf());
+    ASSERT_TRUE(slot->Item_Inst());
+    EXPECT_EQ(slot->Item_Inst()->ItemCount(), 120);
+    EXPECT_EQ(slot->m_NameType, NUpdateItemInfo::NamePrintType::Count) << "a counted item";
+    EXPECT_TRUE(dialog->m_ObjBandEvent->ActiveSelf());
+    dialog->OnClick_Close();
+    eng::testing::RunFrames(30);
+
+    // Given once already: neither the reward nor the band.
+    FirstPurchaseEvent(1, 1);
+    dialog = Open(kRubyProduct);
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_FALSE(dialog->m_ItemFirstReward->Owner().ActiveSelf());
+    EXPECT_FALSE(dialog->m_ObjBandEvent->ActiveSelf());
+}
+
+TEST_F(PurchaseDialogExtrasTest, TheBonusBadgeAndThePictureFollowTheProductShown) {
+    NPanelProductPurchaseGui* dialog = Open(kRubyProduct);
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_TRUE(dialog->m_DiaBonusBase->ActiveSelf());
+    EXPECT_EQ(dialog->m_txBonusDia->Text(), eng::TextFormat::Format(NUtil::Localize("Product_NS_Bonus_Dia"), 40));
+    eng::SceneObject* picture = dialog->m_ObjProductIcon.Get();
+    ASSERT_NE(picture, nullptr);
+    EXPECT_EQ(picture->Parent(), dialog->m_PrefabContainer.Get());
+
+    // A second refresh replaces the picture; a product without bonus or picture shows neither.
+    dialog->UpdateProductPurchaseGui();
+    eng::testing::RunFrames(1);
+    EXPECT_EQ(dialog->m_PrefabContainer->ChildCount(), 1);
+    dialog->InitProductPurchaseGui(std::make_shared<NProductInstance>(m_Data->FindProductData(kGoldProduct)), true);
+    eng::testing::RunFrames(1);
+    EXPECT_FALSE(dialog->m_DiaBonusBase->ActiveSelf());
+    EXPECT_FALSE(dialog->m_ObjProductIcon);
+    EXPECT_EQ(dialog->m_PrefabContainer->ChildCount(), 0);
+}
+
+TEST_F(PurchaseDialogExtrasTest, AMileageProductAsksFirstOnceTheMileageIsAtTheTopGrade) {
+    m_User->SetRuby(1'000);
+    struct Case {
+        std::uint32_t mileage;
+        bool asks;
+    };
+    for (const Case c : {Case{2'999, false}, Case{3'000, true}}) {
+        SCOPED_TRACE(c.mileage);
+        m_User->SetMileage(c.mileage);
+        const std::size_t before = Sent("ShopPurchase");
+        NPanelProductPurchaseGui* dialog = Open(kRubyProduct);
+        ASSERT_NE(dialog, nullptr);
+        dialog->OnClick_Yes();
+        ASSERT_TRUE(RunQueue());
+        eng::testing::RunFrames(1);
+        EXPECT_EQ(static_cast<bool>(NYNMessageBox::sm_YNMessageBox), c.asks);
+        EXPECT_EQ(Sent("ShopPurchase") - before, c.asks ? 0u : 1u);
+        if (c.asks) {
+            // Its yes buys.
+            ASSERT_TRUE(NYNMessageBox::sm_Instance);
+            NYNMessageBox::sm_Instance->OnClick_Yes();
+            ASSERT_TRUE(RunQueue());
+            EXPECT_EQ(Sent("ShopPurchase") - before, 1u);
+        }
+        eng::testing::RunFrames(30);
+    }
+}
+
+class SamplePicturesTest : public testsupport::ClientTest {};
+
+TEST_F(SamplePicturesTest, EverySampleProductsPictureIsInTheBundleAndMade) {
+    std::ifstream listing("samples/bundle/gui/bundle.templates");
+    std::set<std::string> listed;
+    for (std::string line; std::getline(listing, line);) {
+        listed.insert(line);
+    }
+    ASSERT_FALSE(listed.empty());
+    std::stringstream table;
+    table << std::ifstream("samples/bundle/xml/Product.xml").rdbuf();
+    const std::string text = table.str();
+    const std::regex picture("<productPrefabPath>([^<]+)</productPrefabPath>");
+    int named = 0;
+    for (auto it = std::sregex_iterator(text.begin(), text.end(), picture); it != std::sregex_iterator(); ++it) {
+        const std::string path = (*it)[1];
+        ++named;
+        EXPECT_TRUE(listed.count(path)) << path;
+        EXPECT_TRUE(NObjectTemplate::Find(path)) << path;
+    }
+    EXPECT_GT(named, 0);
 }
 
 class BirthdayRoadTest : public PurchaseDialogTest {

@@ -8,8 +8,10 @@
 #include "client/model/shop/NShopInven.h"
 #include "client/model/shop/WealthInfo.h"
 #include "client/net/packets/lobby/NLobbyStoreHooks.h"
+#include "client/net/packets/shop/WebPacketShopPayLoad.h"
 #include "client/net/packets/shop/WebPacketShopProductInfo.h"
 #include "client/net/wire/NetPurchaseInfo.h"
+#include "engine/codec/JsonCodec.h"
 #include "engine/i18n/TermStore.h"
 #include "engine/platform/Platform.h"
 #include "engine/platform/PlatformConfig.h"
@@ -475,6 +477,23 @@ TEST_F(ShopCatalogueTest, TheStandInChargesOnItsOwnClock) {
     EXPECT_EQ(dagger->Count(), 4u);
     EXPECT_EQ(dagger->LastUpdateTime(), At(12).AddSeconds(-100));
     EXPECT_EQ(m_Server->FindAccount("mode")->userInfo.dagger, 4u);
+}
+
+TEST(PayloadRecordsTest, TheNeverSentPayloadRecordsKeepTheirWireNames) {
+    WebPacket::ShopRequestPayLoadRecords::Request asked;
+    asked.purchase_type = "inapp";
+    asked.product_type = 8;
+    asked.productId = 8001;
+    EXPECT_NE(eng::JsonCodec::Encode(asked).find(R"("purchase_type":"inapp","product_type":8,"productId":8001})"),
+              std::string::npos);
+    WebPacket::ShopRequestPayLoadRecords::Response payload;
+    ASSERT_TRUE(eng::JsonCodec::Decode(R"({"ret_code":0,"developerPayload":"p-1"})", payload));
+    EXPECT_EQ(payload.developerPayload, "p-1");
+    WebPacket::ShopVerifyPayLoadRecords::Request verify;
+    verify.productId = 8001;
+    verify.developerPayload = "p-1";
+    EXPECT_NE(eng::JsonCodec::Encode(verify).find(R"("productId":8001,"developerPayload":"p-1"})"), std::string::npos);
+    EXPECT_EQ(WebPacket::ShopVerifyPayLoad().PacketName(), "ShopVerifyPayLoad");
 }
 
 }  // namespace

@@ -5,8 +5,15 @@
 #include "client/data/NProductData.h"
 #include "client/model/shop/NShopInven.h"
 #include "client/net/wire/NetCashProductInfo.h"
+#include "client/net/packets/shop/NShopReplyHooks.h"
+#include "client/net/platform/NWebPage.h"
 #include "client/shop/screens/NSceneShopRootGui.h"
+#include "client/shop/screens/NShopProductFrameGui.h"
 #include "engine/core/SceneObject.h"
+#include "engine/gui/GuiGrid.h"
+#include "engine/gui/GuiScrollView.h"
+#include "engine/gui/GuiToggle.h"
+#include "tests/client/modes/ModeServerFixture.h"
 #include "tests/support/ClientTest.h"
 #include "tests/support/TableRows.h"
 
@@ -111,6 +118,119 @@ TEST_F(ShopScreenTest, OpeningWithNoPageChosenShowsThePackagePage) {
     screen->UpdateTabPage();
     EXPECT_EQ(screen->m_ShopPage, NShopPage::ShopPage_Package);
     EXPECT_EQ(NShopInven::Instance().TryShopPage, NShopPage::ShopPage_Package);
+}
+
+// The open shop hears the catalogue and purchase answers: a catalogue turns it to the page tried (its tab
+// switched on) and lists that page, a purchase's changed catalogue lists the page again.
+class ShopScreenRepliesTest : public modestest::ModeServerTest {
+protected:
+    void SetUp() override {
+        ModeServerTest::SetUp();
+        std::vector<NProductData> rows;
+        for (auto [index, page] : {std::pair{1, NShopPage::ShopPage_Gold}, std::pair{2, NShopPage::ShopPage_Ruby},
+                                   std::pair{3, NShopPage::ShopPage_Ruby}}) {
+            NProductData& row = rows.emplace_back();
+            row.m_ProductIndex = index;
+            row.m_PageSlot = index;
+            row.m_ShopPage = page;
+            row.m_SellingState = NSellingState::Selling;
+            row.m_JewelPrice = 10;
+        }
+        rows.back().m_needProduct = 2;  // 3 follows 2 once 2 was bought
+        for (int index = 11; index <= 22; ++index) {  // a page longer than the list's view
+            NProductData& row = rows.emplace_back();
+            row.m_ProductIndex = index;
+            row.m_PageSlot = index;
+            row.m_ShopPage = NShopPage::ShopPage_Jewel;
+            row.m_SellingState = NSellingState::Selling;
+            row.m_JewelPrice = 10;
+        }
+        testsupport::SetTableRows(m_Data->m_ProductDataLoad, m_Data->m_ProductDataMap, std::move(rows),
+                                  &NProductData::m_ProductIndex);
+        NShopInven::Instance().TryShopPage = NShopPage::ShopPage_Gold;
+        m_Screen = NObjectTemplate::Find(NSceneShopRootGui::kPath)->Instantiate()->GetComponent<NSceneShopRootGui>();
+        eng::testing::RunFrames(2);
+        m_Session->SetCurrentStage(NSceneStage::SceneStage_Shop);
+    }
+    void TearDown() override {
+        NShopInven::Instance() = NShopInven();
+        ModeServerTest::TearDown();
+    }
+    bool TabOn(NShopPage page) const {
+        return m_Screen->m_ShopButtonList[static_cast<std::size_t>(page)]->Value();
+    }
+    std::vector<std::string> Slots() const {
+        std::vector<std::string> names;
+        const eng::SceneObject& list = m_Screen->m_ShopProductFrameGui->Owner();
+        for (int i = 0; i < list.ChildCount(); ++i) {
+            if (const eng::SceneObject* child = list.GetChild(i); child->ActiveSelf()) {
+                names.push_back(child->Name());
+            }
+        }
+        return names;
+    }
+    NSceneShopRootGui* m_Screen = nullptr;
+};
+
+TEST_F(ShopScreenRepliesTest, ACatalogueTurnsToThePageTriedAndAPurchaseListsItAgain) {
+    ASSERT_TRUE(TabOn(NShopPage::ShopPage_Gold));
+    EXPECT_EQ(Slots(), (std::vector<std::string>{"NShopProductGui1"}));
+
+    NShopInven::Instance().TryShopPage = NShopPage::ShopPage_Ruby;
+    NShopReplyHooks::OnShopInfoReceived.Run();
+    EXPECT_TRUE(TabOn(NShopPage::ShopPage_Ruby));
+    EXPECT_FALSE(TabOn(NShopPage::ShopPage_Gold));
+    EXPECT_EQ(Slots(), (std::vector<std::string>{"NShopProductGui2"}));
+
+    // A purchase of 2 lets its follow-up take its place.
+    NetShopInfo bought;
+    bought.ProductId = 2;
+    bought.BuyCount = 1;
+    NShopInven::Instance().UpdateProductInfo(bought);
+    NShopReplyHooks::OnShopListChanged.Run();
+    EXPECT_EQ(Slots(), (std::vector<std::string>{"NShopProductGui3"}));
+    EXPECT_FALSE(NShopInven::Instance().DirtyInfoFlag) << "the rebuild took the flag";
+
+    // A page without a tab leaves the tabs alone and still lists.
+    NShopInven::Instance().TryShopPage = NShopPage::ShopPage_Raid;
+    NShopReplyHooks::OnShopInfoReceived.Run();
+    EXPECT_TRUE(TabOn(NShopPage::ShopPage_Ruby));
+    EXPECT_TRUE(Slots().empty());
+}
+
+TEST_F(ShopScreenRepliesTest, TheCommercialLawPageOpensOnlyASecureAddress) {
+    for (const char* refused : {"", "http://www.example.invalid/law", "javascript:alert(1)"}) {
+        SCOPED_TRACE(refused);
+        m_Screen->OnClick_CommercialLaw(refused);
+        eng::testing::RunFrames(1);
+        EXPECT_FALSE(NWebPage::sm_Instance);
+    }
+    m_Screen->OnClick_CommercialLaw("https://www.example.invalid/law.html");
+    eng::testing::RunFrames(2);
+    ASSERT_TRUE(NWebPage::sm_Instance);
+    EXPECT_EQ(NWebPage::sm_Instance->m_url, "https://www.example.invalid/law.html");
+    EXPECT_TRUE(NWebPage::sm_Instance->m_BtnBack->ActiveSelf()) << "with its back button";
+}
+
+TEST_F(ShopScreenRepliesTest, ARefreshOfThePageKeepsThePlaceAndAnotherListStartsAtTheTop) {
+    NShopInven::Instance().TryShopPage = NShopPage::ShopPage_Jewel;
+    m_Screen->UpdateTabPage();
+    eng::testing::RunFrames(2);
+    ASSERT_EQ(Slots().size(), 12u);
+    eng::SceneObject& list = m_Screen->m_ShopProductFrameGui->Owner();
+    const float top = list.LocalPosition().y;
+    m_Screen->m_ShopProductFrameGui->mScrollView->MoveRelative(eng::Vector3(0.0f, 300.0f, 0.0f));
+    const float scrolled = list.LocalPosition().y;
+    ASSERT_NE(scrolled, top);
+
+    // A day's refresh (the flag set) lists the page where the player was.
+    NShopInven::Instance().DirtyInfoFlag = true;
+    m_Screen->UpdateSceneShopRootGui();
+    EXPECT_EQ(list.LocalPosition().y, scrolled);
+    EXPECT_FALSE(NShopInven::Instance().DirtyInfoFlag);
+    // Any other rebuild starts at the top.
+    m_Screen->UpdateSceneShopRootGui();
+    EXPECT_EQ(list.LocalPosition().y, top);
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "client/net/wire/NetEventInfo.h"
 #include "client/resources/NObjectTemplate.h"
 #include "client/shop/screens/NSceneShopRootGui.h"
+#include "client/shop/screens/NShopProductFrameGui.h"
 #include "client/shop/screens/NShopProductGui.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/World.h"
@@ -355,9 +356,13 @@ TEST_F(ShopSlotTest, AProductLeavingItsShowWindowDropsOutWithoutCoveringTheNextP
     NShopInven::Instance().SetNetCashProductInfoList({Record(70, 0, 0)});
     // The shop screen's list, its own frame step kept out (it would ask the server for the catalogue).
     auto* screen = eng::SceneObject::Create("Shop")->AddComponent<NSceneShopRootGui>();
-    auto* grid = eng::SceneObject::Create("ProductList")->AddComponent<eng::GuiGrid>();
-    screen->m_ShopProductFrameGui = eng::Ref<eng::GuiGrid>(grid);
-    screen->m_ShopPage = NShopPage::ShopPage_Gold;
+    eng::SceneObject* list = eng::SceneObject::Create("ProductList");
+    auto* grid = list->AddComponent<eng::GuiGrid>();
+    auto* frame = list->AddComponent<NShopProductFrameGui>();
+    frame->mGrid = eng::Ref<eng::GuiGrid>(grid);
+    frame->mChildPrefab = NObjectTemplate::Find(NShopProductGui::kPath);
+    screen->m_ShopProductFrameGui = eng::Ref<NShopProductFrameGui>(frame);
+    NShopInven::Instance().TryShopPage = NShopPage::ShopPage_Gold;
     screen->Owner().SetActive(false);
     screen->UpdateSceneShopRootGui();
     ASSERT_EQ(grid->GetChildList().size(), 2u);

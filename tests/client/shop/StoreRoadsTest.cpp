@@ -3,10 +3,12 @@
 // its notice arrives, the regional store's overlapping payments, and the desktop store's transactions that
 // the server opens, and queries and finalises once the player authorised them.
 #include "client/app/NUtil.h"
+#include "client/app/NApplication.h"
 #include "client/data/NConstants.h"
 #include "client/data/NInAppData.h"
 #include "client/data/NProductData.h"
 #include "client/gui/NOkMessageBox.h"
+#include "client/gui/NPopupNoTouchBox.h"
 #include "client/model/shop/NShopInven.h"
 #include "client/net/platform/Hubkit_ActivityProxy.h"
 #include "client/net/platform/Hubkit_KelvoaManager.h"
@@ -15,6 +17,7 @@
 #include "client/shop/purchase/NInAppBillingManager.h"
 #include "client/shop/purchase/NOneStoreManager.h"
 #include "client/shop/purchase/NSteamManager.h"
+#include "client/shop/screens/NShopManager.h"
 #include "engine/core/World.h"
 #include "engine/platform/NativeBridge.h"
 #include "engine/platform/Platform.h"
@@ -155,6 +158,46 @@ TEST_F(StoreRoadsTest, APaidPurchaseWhoseReceiptWasLostIsRestoredInTheNextRun) {
     EXPECT_EQ(m_Server->PostCount("ShopPurchase"), 1u);
 }
 
+TEST_F(StoreRoadsTest, TheShopsStartRestoresWhatTheStoreStillHolds) {
+    NInAppBillingManager::init();
+    Settle();
+    ASSERT_TRUE(NInAppBillingManager::IsBillingConnected());
+    // The store takes the payment, but its report is lost: the purchase stays owned in this run.
+    Store().SetPurchaseListener(nullptr);
+    ASSERT_TRUE(NInAppBillingManager::RequestPurchase(kFirst));
+    Settle();
+    ASSERT_EQ(Store().OwnedPurchases().size(), 1u);
+    EXPECT_EQ(m_Server->PostCount("ShopPurchase"), 0u);
+
+    // Entering the shop asks for the store's details, and the restore check sends the held purchase again.
+    eng::SceneObject::Create("NShopManager")->AddComponent<NShopManager>();
+    Settle();
+    EXPECT_EQ(m_Server->PostCount("ShopPurchase"), 1u);
+    ExpectBody("ShopPurchase", {"restore\":true", "purchase_seq\":100001"}, {});
+    EXPECT_EQ(ServerRuby(), kRuby + kPackageRuby);
+    EXPECT_TRUE(Store().OwnedPurchases().empty());
+}
+
+TEST_F(StoreRoadsTest, BackInTheForegroundAConnectedStoreLiftsTheBlockerAndConnectsAgain) {
+    NPopupNoTouchBox::OpenPopupNoTouchBox(true);
+    eng::testing::RunFrames(1);
+    NApplication::sm_OnForeground.Run();
+    eng::testing::RunFrames(1);
+    EXPECT_TRUE(NPopupNoTouchBox::sm_Instance) << "not before the bridge started";
+
+    NInAppBillingManager::init();
+    Settle();
+    ASSERT_TRUE(NInAppBillingManager::IsBillingConnected());
+    NPopupNoTouchBox::OpenPopupNoTouchBox(true);
+    eng::testing::RunFrames(1);
+    // The store went away meanwhile: the new connect says so.
+    eng::Platform::Config().Set("store.billing", "off");
+    NApplication::sm_OnForeground.Run();
+    Settle(2);
+    EXPECT_FALSE(NPopupNoTouchBox::sm_Instance);
+    EXPECT_FALSE(NInAppBillingManager::IsBillingConnected()) << "it connected again";
+}
+
 TEST_F(StoreRoadsTest, AnUnreadableOwnedFileLosesNothingAndStartsEmpty) {
     m_OwnedFile = (std::filesystem::temp_directory_path() / ("store-bad-" + std::to_string(::getpid()))).string();
     {
@@ -188,6 +231,15 @@ TEST_F(StoreRoadsTest, APublisherOrderIsCheckedUntilItsNoticeArrivesThenGranted)
     EXPECT_EQ(replies.Codes(), expected);
     EXPECT_EQ(m_User->Ruby(), kRuby + kPackageRuby);
     EXPECT_EQ(ServerRuby(), kRuby + kPackageRuby);
+    // Counted on the account like any store purchase: paid ruby, and one purchase of the product.
+    const auto account = m_Server->FindAccount("mode");
+    ASSERT_TRUE(account);
+    EXPECT_EQ(account->modes.paidRuby, kPackageRuby);
+    ASSERT_EQ(account->modes.shopProducts.size(), 1u);
+    EXPECT_EQ(account->modes.shopProducts[0].ProductId, static_cast<std::uint32_t>(kFirst));
+    EXPECT_EQ(account->modes.shopProducts[0].BuyCount, 1u);
+    ASSERT_TRUE(NShopInven::Instance().FindProductInst(kFirst));
+    EXPECT_EQ(NShopInven::Instance().FindProductInst(kFirst)->BaseInfo().BuyCount, 1u);
     Settle(3);
     EXPECT_EQ(m_Server->PostCount("ShopRequestPurchaseCheck"), 4u) << "a granted order is checked no more";
 }
@@ -286,6 +338,24 @@ TEST_F(StoreRoadsTest, TheRegionalHistoryRestoresEveryValidProductInOrder) {
     EXPECT_EQ(ServerRuby(), kRuby) << "a restore without a receipt cannot be checked, so it grants nothing";
 }
 
+TEST_F(StoreRoadsTest, OnTheRegionalMarketTheShopsStartAsksTheStoresHistory) {
+    m_Constants->SLV_market = MarketType::OneStore;
+    NInAppBillingManager::init();
+    Settle(2);
+    // A paid purchase whose receipt the server refused stays with the store.
+    m_Server->SetReply("ShopPurchase", R"({"ret_code":301402})");
+    ASSERT_TRUE(NInAppBillingManager::RequestPurchase(kFirst));
+    Settle();
+    m_Server->ClearReply("ShopPurchase");
+    const std::size_t before = m_Server->PostCount("ShopPurchase");
+    ASSERT_EQ(before, 1u);
+
+    eng::SceneObject::Create("NShopManager")->AddComponent<NShopManager>();
+    Settle();
+    EXPECT_EQ(m_Server->PostCount("ShopPurchase"), before + 1) << "the history's purchase sent again";
+    ExpectBody("ShopPurchase", {"restore\":true", "store_prod_id\":\"sample.ruby.1\""}, {});
+}
+
 TEST_F(StoreRoadsTest, ARegionalReceiptTheServerCannotCheckIsRefused) {
     m_Constants->SLV_market = MarketType::OneStore;
     const std::uint64_t number = IssueNumber(kFirst);
@@ -337,8 +407,8 @@ TEST_F(StoreRoadsTest, TheConsumedPurchasesReportNamesTheCurrencySetting) {
     EXPECT_TRUE(eng::Platform::GetNativeBridge().CallsOf("sendPayment").empty());
 }
 
-TEST(PublisherStoreTest, TheSdksProductDetailsAreReadRecordByRecord) {
-    Hubkit_StoreManager store;
+TEST_F(StoreRoadsTest, ThePublishersProductDetailsAreReadRecordByRecord) {
+    Hubkit_StoreManager& store = Hubkit_StoreManager::Instance();
     // Two whole records and a trailing field; the second price is no number.
     store.OnPurchaseProducts("a|$0.99|A|first|990000|USD|b|$1.99|B|second|lots|USD|c");
     ASSERT_EQ(store.Products.size(), 2u);
@@ -360,6 +430,17 @@ TEST(PublisherStoreTest, TheSdksProductDetailsAreReadRecordByRecord) {
     ASSERT_EQ(calls.size(), 1u);
     EXPECT_EQ(calls[0].arguments, std::vector<std::string>{"a,b"});
     eng::Platform::Reset();
+}
+
+TEST_F(StoreRoadsTest, ThePublishersProductListIsAnsweredByTheSdkByName) {
+    Store().InstallPublisherSdk(eng::Platform::GetNativeBridge(), Hubkit_ActivityProxy::CLASS_NAME);
+    Hubkit_StoreManager& store = Hubkit_StoreManager::Instance();
+    store.m_ListProductList = {"sample.ruby.1", "sample.ruby.2"};
+    store.LoadStore();
+    eng::testing::RunFrames(2);
+    ASSERT_EQ(store.Products.size(), 2u);
+    EXPECT_EQ(store.Products[1].productId, "sample.ruby.2");
+    EXPECT_EQ(store.Products[1].priceMicros, Hubkit_StoreManager::kUnknownPriceMicros) << "the local SDK knows no price";
 }
 
 TEST(DesktopItemTest, TheSevenNumberedProductsAreTheStoresItemsOneToSeven) {
@@ -388,6 +469,16 @@ public:
         ASSERT_TRUE(NSteamManager::Initialized());
     }
 };
+
+TEST_F(DesktopStoreTest, TheAccountsCountryAndCurrencyComeFromTheStoresLibrary) {
+    NSteamManager* desktop = NSteamManager::Instance();
+    EXPECT_FALSE(desktop->GetUserInfo()) << "the library knows neither yet";
+    eng::Platform::Config().Set("store.country", "JP");
+    eng::Platform::Config().Set("store.currency", "JPY");
+    ASSERT_TRUE(desktop->GetUserInfo());
+    EXPECT_EQ(desktop->m_country, "JP");
+    EXPECT_EQ(desktop->m_currency, "JPY");
+}
 
 TEST_F(DesktopStoreTest, AnAuthorisedTransactionIsFinalisedByTheServerAndGranted) {
     ASSERT_TRUE(NInAppBillingManager::RequestPurchase(kFirst));

@@ -9,6 +9,7 @@
 #include "engine/codec/JsonCodec.h"
 #include "testing/gameserver/AccountStore.h"
 #include "testing/gameserver/CardGroups.h"
+#include "testing/gameserver/EventRules.h"
 #include "testing/gameserver/ShopHandlers.h"
 
 #include <gtest/gtest.h>
@@ -139,7 +140,7 @@ TEST_F(ShopRulesTest, ARefusedPurchaseChangesNothing) {
         {"a product off sale", 5, false, C::ERROR_SHOP_NOT_PURCHASE},
         {"a used-up limit", 2, false, C::ERROR_SHOP_BUY_CNT},
         {"more ruby than held", 6, false, C::ERROR_SHOP_NOT_ENOUGH_WEALTH},
-        {"a discount the product has not", 1, true, C::ERROR_SHOP_DISCOUNT},
+        {"a discount outside a repurchase window", 1, true, C::ERROR_SHOP_DISCOUNT},
         {"a charm summon through the ordinary family", 3, false, C::ERROR_SHOP_SHOP_XML_DATA},
     };
     for (const Case& c : cases) {
@@ -160,9 +161,38 @@ TEST_F(ShopRulesTest, ARefusedPurchaseChangesNothing) {
     EXPECT_EQ(m_Account->userInfo.ruby, before.ruby);
 }
 
-TEST_F(ShopRulesTest, TheDiscountIsTakenOffAsTheClientShowsIt) {
-    m_Account->userInfo.ruby = 500;
-    EXPECT_EQ(Buy(6, {}, true).after_jewel, 0u);
+TEST_F(ShopRulesTest, APurchaseCostsWhatTheClientsDialogAsks) {
+    // The dialog asks the serial-sale price (1,000 at 50 % off is 500) and, in an open repurchase window,
+    // that less the event's percentage rounded half away from zero, for ruby and honor; gold pays the
+    // serial-sale price in a discount too.
+    auto events = std::make_shared<testing_gameserver::EventRules>();
+    for (std::uint32_t product : {6u, 8u}) {
+        testing_gameserver::EventRules::Row row;
+        row.info.eventType = NEventType::ShopRepurchaseDiscount;
+        row.info.eventNum = static_cast<std::int32_t>(product);
+        row.info.Data1 = 15;
+        row.info.Data4 = 60;
+        events->Add(row);
+    }
+    m_Store.SetEventRules(events);
+    ShopRules rules = m_Store.Shop();
+    rules.products[8] = Summon(8, WealthType::Gold, 1'000);
+    rules.products[8].serialSale = 0.1f;
+    m_Store.SetShopRules(std::move(rules));
+    m_Account->userInfo.ruby = 1'000;
+    m_Account->userInfo.gold = 2'000;
+
+    Buy(6, C::ERROR_SHOP_DISCOUNT, true);  // no window before a first purchase
+    EXPECT_EQ(m_Account->userInfo.ruby, 1'000u);
+    const auto first = Buy(6);
+    EXPECT_EQ(first.after_jewel, 500u);
+    ASSERT_EQ(first.eventInfo.size(), 1u) << "the window's record goes back to the client";
+    EXPECT_GT(first.eventInfo[0].resetDate, eng::DateTime()) << "opened now";
+    EXPECT_EQ(Buy(6, {}, true).after_jewel, 500u - 425u);
+    Buy(6, C::ERROR_SHOP_DISCOUNT, true);  // the window was used up
+
+    EXPECT_EQ(Buy(8).after_gold, 1'100u);
+    EXPECT_EQ(Buy(8, {}, true).after_gold, 200u) << "gold at its serial-sale price";
 }
 
 TEST_F(ShopRulesTest, CharmSummonsGoThroughTheirOwnFamily) {
@@ -354,6 +384,22 @@ TEST(ShopRulesFileTest, StoreProductsReadFromTheirFileAndStepChainsKeepTableOrde
     rules.products[20].page = "ShopPage_Package";
     EXPECT_EQ(rules.ChainOf(10), (std::vector<std::uint32_t>{30, 10})) << "table order, on sale, no page";
     EXPECT_TRUE(rules.ChainOf(99).empty());
+}
+
+TEST(ShopRulesFileTest, ARowIsPaidInTheWealthItsPriceIsIn) {
+    // The sample's gold page product names gold but is priced in ruby (50 at 10 % serial sale): the client
+    // asks 45 ruby, and so does the stand-in.
+    std::string error;
+    const std::optional<ShopRules> rules = ShopRules::Read("samples/bundle/xml", error);
+    ASSERT_TRUE(rules) << error;
+    const ShopRules::Product* gold = rules->Find(8002);
+    ASSERT_NE(gold, nullptr);
+    EXPECT_EQ(gold->wealth, WealthType::Ruby);
+    EXPECT_EQ(gold->PriceOf(), 45u);
+    EXPECT_FALSE(gold->cash);
+    const ShopRules::Product* ruby = rules->Find(8001);
+    ASSERT_NE(ruby, nullptr);
+    EXPECT_TRUE(ruby->cash) << "a real-money product has no game-currency price";
 }
 
 }  // namespace

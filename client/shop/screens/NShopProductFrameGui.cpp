@@ -1,0 +1,6 @@
+#include "client/shop/screens/NShopProductFrameGui.h"
+
+void NShopProductFrameGui::Start() {
+    NAddScrollViewItem::Start();
+    ResetPosition();
+}
