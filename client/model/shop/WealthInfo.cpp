@@ -94,6 +94,7 @@ void WealthInfo::Request_WealthInfo() {
                 const auto& reply = packet->RecvPacket();
                 info->OnSyncReply(static_cast<std::uint32_t>(std::max(reply.SyncValue, 0)), reply.LastUpdateTime,
                                   NUserInstance::GetNow());
+                sm_OnSynced.Run();
             }
         },
         [current] {

@@ -1,24 +1,42 @@
 #include "client/shop/screens/NYSPriceDlg.h"
 
 #include "client/app/NUtil.h"
+#include "client/resources/AssetLoader.h"
+#include "client/resources/NObjectTemplate.h"
+#include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
 #include "engine/gui/GuiLabel.h"
 #include "engine/gui/GuiSprite.h"
 
 #include <string>
+#include <utility>
 
 void NYSPriceDlg::OpenNYSPriceDlg(std::string_view cationText, std::string_view contentText,
                                   std::string_view yesText, WealthType eWealthType, int Count,
                                   eng::Component* yesCallbackObj, std::string_view yesCallbackFunc,
                                   eng::Component* noCallbackObj, std::string_view noCallbackFunc) {
-    OpenMessageBox(cationText, contentText, yesCallbackObj, yesCallbackFunc, noCallbackObj, noCallbackFunc);
-    eng::SceneObject* object = sm_YNMessageBox.Get();
+    CloseMessageBox();
+    if (!AssetLoader::LoadAsset<NObjectTemplate>(kPrefabPath, true, GameLoad::CachingType::Mortality_LoadStep)) {
+        eng::Log::Info(std::string("OpenNYSPriceDlg::") + kPrefabPath + " not found.");
+        return;
+    }
+    eng::SceneObject* object = NMessageBoxSlots::Push(kPrefabPath);
     NYSPriceDlg* dialog = object ? object->GetComponent<NYSPriceDlg>() : nullptr;
     if (!dialog) {
         return;
     }
+    sm_NYSPriceDlg = eng::Ref<eng::SceneObject>(object);
+    const std::pair<std::string_view, eng::GuiLabel*> texts[] = {{cationText, dialog->m_TxCaption.Get()},
+                                                                 {contentText, dialog->m_TxContent.Get()}};
+    for (const auto& [text, label] : texts) {
+        if (label && !text.empty()) {
+            label->SetText(std::string(text));
+        }
+    }
     dialog->m_YesText = std::string(yesText);
     dialog->UpdateWealth(eWealthType, Count);
+    sm_YesMessageBoxEvent = NMessageBoxSlots::MakeRecord(yesCallbackObj, yesCallbackFunc);
+    sm_NoMessageBoxEvent = NMessageBoxSlots::MakeRecord(noCallbackObj, noCallbackFunc);
 }
 
 void NYSPriceDlg::UpdateWealth(WealthType eWealthType, int Count) {
@@ -40,12 +58,15 @@ void NYSPriceDlg::ShowPrice(const std::vector<eng::Ref<eng::SceneObject>>& icons
 
 void NYSPriceDlg::Start() {
     NYNMessageBoxBase::Start();
-    if (eng::GuiLabel* yes = m_Label_Yes.Get(); yes && !m_YesText.empty()) {
+    if (eng::GuiLabel* yes = m_txYes.Get(); yes && !m_YesText.empty()) {
         yes->SetText(m_YesText);
     }
 }
 
 void NYSPriceDlg::AddTemplateParts(eng::SceneObject& root, NYSPriceDlg& box) {
+    box.m_TxCaption = eng::Ref<eng::GuiLabel>(NMessageBoxSlots::FindLabel(root, "spCaptionText"));
+    box.m_TxContent = eng::Ref<eng::GuiLabel>(NMessageBoxSlots::FindLabel(root, "spContentText"));
+    box.m_txYes = box.m_Label_Yes;
     AddPriceLine(root, box.m_TxPrice, box.m_WealthIcons);
 }
 
