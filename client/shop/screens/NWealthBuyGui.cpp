@@ -4,6 +4,7 @@
 #include "client/data/NConstantsCS.h"
 #include "client/model/NUserInstance.h"
 #include "client/resources/NObjectTemplate.h"
+#include "client/shop/screens/NYSPriceDlg.h"
 #include "engine/core/SceneObject.h"
 #include "engine/gui/GuiLabel.h"
 #include "engine/gui/GuiSlider.h"
@@ -131,13 +132,7 @@ void NWealthBuyGui::RegisterTemplate() {
         dialog->m_Caption = eng::Ref<eng::GuiLabel>(NMessageBoxSlots::FindLabel(root, "spCaptionText"));
         dialog->m_lbCount = eng::Ref<eng::GuiLabel>(NMessageBoxSlots::AddLabel(root, "lbCount", 40.0f));
         dialog->m_UsePrice = eng::Ref<eng::GuiLabel>(NMessageBoxSlots::AddLabel(root, "txUsePrice", -40.0f));
-        for (int value = 0; value <= static_cast<int>(WealthType::DragonScales3); ++value) {
-            eng::SceneObject* icon =
-                eng::SceneObject::Create("Icon_" + eng::EnumToString(static_cast<WealthType>(value)), &root);
-            icon->SetLocalPosition({-90.0f, -40.0f, 0.0f});
-            icon->AddComponent<eng::GuiSprite>()->SetDimensions(40, 40);
-            dialog->m_WealthSprites.emplace_back(icon);
-        }
+        NYSPriceDlg::AddWealthIcons(root, dialog->m_WealthSprites);
         eng::SceneObject* bar = NMessageBoxSlots::AddChild(root, "Slider", 0.0f, 0.0f);
         bar->AddComponent<eng::GuiSprite>()->SetDimensions(400, 30);
         auto* slider = bar->AddComponent<eng::GuiSlider>();

@@ -12,6 +12,7 @@
 #include "client/model/shop/NShopInven.h"
 #include "client/net/session/NSession.h"
 #include "client/resources/NObjectTemplate.h"
+#include "client/shop/screens/NYSPriceDlg.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
 #include "engine/gui/GuiButton.h"
@@ -267,13 +268,7 @@ void NWealthChargeMsgBoxGui::RegisterTemplate() {
         dialog->m_Caption = eng::Ref<eng::GuiLabel>(NMessageBoxSlots::FindLabel(root, "spCaptionText"));
         dialog->m_TextMessage = eng::Ref<eng::GuiLabel>(NMessageBoxSlots::FindLabel(root, "spContentText"));
         dialog->m_UsePrice = eng::Ref<eng::GuiLabel>(NMessageBoxSlots::AddLabel(root, "txUsePrice", -40.0f));
-        for (int value = 0; value <= static_cast<int>(WealthType::DragonScales3); ++value) {
-            eng::SceneObject* icon =
-                eng::SceneObject::Create("Icon_" + eng::EnumToString(static_cast<WealthType>(value)), &root);
-            icon->SetLocalPosition({-90.0f, -40.0f, 0.0f});
-            icon->AddComponent<eng::GuiSprite>()->SetDimensions(40, 40);
-            dialog->m_WealthSprites.emplace_back(icon);
-        }
+        NYSPriceDlg::AddWealthIcons(root, dialog->m_WealthSprites);
         eng::SceneObject* buttons = NMessageBoxSlots::AddChild(root, "Buttons", 0.0f, -110.0f);
         dialog->m_UseButtonTable = eng::Ref<eng::GuiTable>(buttons->AddComponent<eng::GuiTable>());
         dialog->m_GotoShopBtn = eng::Ref<eng::GuiButton>(

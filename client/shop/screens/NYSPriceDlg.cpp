@@ -45,12 +45,7 @@ void NYSPriceDlg::UpdateWealth(WealthType eWealthType, int Count) {
 
 void NYSPriceDlg::ShowPrice(const std::vector<eng::Ref<eng::SceneObject>>& icons, eng::GuiLabel* price,
                             WealthType eWealthType, int Count) {
-    const auto shown = static_cast<std::size_t>(eWealthType);
-    for (std::size_t i = 0; i < icons.size(); ++i) {
-        if (eng::SceneObject* icon = icons[i].Get()) {
-            icon->SetActive(i == shown);
-        }
-    }
+    NMessageBoxSlots::ShowOnly(icons, static_cast<std::size_t>(eWealthType));
     if (price) {
         price->SetText(NUtil::GetMoneyString(std::to_string(Count)));
     }
@@ -73,6 +68,10 @@ void NYSPriceDlg::AddTemplateParts(eng::SceneObject& root, NYSPriceDlg& box) {
 void NYSPriceDlg::AddPriceLine(eng::SceneObject& root, eng::Ref<eng::GuiLabel>& price,
                                std::vector<eng::Ref<eng::SceneObject>>& icons) {
     price = eng::Ref<eng::GuiLabel>(NMessageBoxSlots::AddLabel(root, "txPrice", -40.0f));
+    AddWealthIcons(root, icons);
+}
+
+void NYSPriceDlg::AddWealthIcons(eng::SceneObject& root, std::vector<eng::Ref<eng::SceneObject>>& icons) {
     for (int value = 0; value <= static_cast<int>(WealthType::DragonScales3); ++value) {
         const std::string name = "Icon_" + eng::EnumToString(static_cast<WealthType>(value));
         eng::SceneObject* icon = eng::SceneObject::Create(name, &root);

@@ -44,15 +44,19 @@ public:
                           WealthType eWealthType, int Count);
 
     void Start() override;
+    // The no answer: its callback once, then the close (the template's No button is the base's close).
+    void OnClick_No() { OnClick_Close(); }
     // The price label and the wealth icons of the built-in template.
     static void AddTemplateParts(eng::SceneObject& root, NYSPriceDlg& box);
     // The price label and one icon per wealth under root: the price line of every built-in price template.
     static void AddPriceLine(eng::SceneObject& root, eng::Ref<eng::GuiLabel>& price,
                              std::vector<eng::Ref<eng::SceneObject>>& icons);
+    // One icon per wealth value under root, beside the price line.
+    static void AddWealthIcons(eng::SceneObject& root, std::vector<eng::Ref<eng::SceneObject>>& icons);
 
 private:
     // The opener's Yes text, which outlasts the base's localised default given at start.
     std::string m_YesText;
 };
 
-ENG_OPERATIONS(NYSPriceDlg, ENG_OP(OnClick_Yes))
+ENG_OPERATIONS(NYSPriceDlg, ENG_OP(OnClick_Yes), ENG_OP(OnClick_No))
