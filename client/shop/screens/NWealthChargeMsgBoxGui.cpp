@@ -270,7 +270,11 @@ void NWealthChargeMsgBoxGui::RegisterTemplate() {
         dialog->m_UsePrice = eng::Ref<eng::GuiLabel>(NMessageBoxSlots::AddLabel(root, "txUsePrice", -40.0f));
         NYSPriceDlg::AddWealthIcons(root, dialog->m_WealthSprites);
         eng::SceneObject* buttons = NMessageBoxSlots::AddChild(root, "Buttons", 0.0f, -110.0f);
-        dialog->m_UseButtonTable = eng::Ref<eng::GuiTable>(buttons->AddComponent<eng::GuiTable>());
+        // The shown button and the cancel button side by side.
+        auto* table = buttons->AddComponent<eng::GuiTable>();
+        table->SetColumns(2);
+        table->SetPadding({20.0f, 0.0f});
+        dialog->m_UseButtonTable = eng::Ref<eng::GuiTable>(table);
         dialog->m_GotoShopBtn = eng::Ref<eng::GuiButton>(
             NMessageBoxSlots::AddButton(*buttons, "Btn_GoShop", 0.0f, 0.0f, dialog, "OnClick_GoShop", "Label_Shop"));
         dialog->m_ChargeBtn = eng::Ref<eng::GuiButton>(
