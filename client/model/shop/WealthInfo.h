@@ -12,13 +12,13 @@
 // interval and the next charge time, and asks the server for the current count once that time has passed.
 class WealthInfo {
 public:
-    WealthInfo(WealthType type, std::uint32_t maxCount, std::uint32_t autoChargeMaxCount,
+    WealthInfo(::WealthType type, std::uint32_t maxCount, std::uint32_t autoChargeMaxCount,
                double intervalSeconds);
     virtual ~WealthInfo() = default;
     WealthInfo(const WealthInfo&) = delete;
     WealthInfo& operator=(const WealthInfo&) = delete;
 
-    WealthType Type() const { return m_WealthType; }
+    ::WealthType WealthType() const { return m_WealthType; }
     // Every kind refills by itself up to its cap.
     virtual bool IsAutoCharge() const { return true; }
     // The count grouped by threes; below the cap "{0}/{1}" with the cap written plainly.
@@ -78,7 +78,7 @@ protected:
 private:
     eng::TimeSpan Lead() const;
 
-    WealthType m_WealthType;
+    ::WealthType m_WealthType;
     std::uint32_t m_MaxCount;
     std::uint32_t m_AutoChargeMaxCount;
     eng::TimeSpan m_Interval;
