@@ -92,7 +92,7 @@ bool OfferCharge(int productIndex, std::string_view caption, std::string_view fo
         product->m_RewardData->m_Rewards.front()->GetCount(NRewardData::NRewardBase::CountType::Max);
     NWealthChargeMsgBoxGui::Open(
         caption, NUtil::Localize(formatKey), charge, static_cast<std::uint32_t>(std::max(count, 0)),
-        WealthType::Ruby, static_cast<std::uint32_t>(std::max(product->m_JewelPrice, 0)),
+        WealthType::Ruby, static_cast<std::uint32_t>(std::max(product->GetJewelPrice(true), 0)),
         NMessageBoxSlots::MakeRecord(target, confirm), NMessageBoxSlots::MakeRecord(target, cancel));
     return true;
 }

@@ -202,6 +202,9 @@
 #include "client/shop/birthday/NBirthdayRewardDlg.h"
 #include "client/shop/birthday/NBirthdaySetDlg.h"
 #include "client/shop/screens/NExchangeWealthDlg.h"
+#include "client/shop/screens/NSkipWealthDlg.h"
+#include "client/shop/screens/NWealthBuyGui.h"
+#include "client/shop/screens/NWealthChargeMsgBoxGui.h"
 #include "client/shop/screens/NShopChoiceDlg.h"
 #include "client/shop/screens/NShopManager.h"
 #include "client/shop/purchase/NInAppBillingManager.h"
@@ -625,6 +628,9 @@ void NClientContent::Register() {
     NPanelHeroSkillStoneExtractionDlg::RegisterTemplate();
     // Shop, guild and social screens that the item and troop screens open.
     NExchangeWealthDlg::RegisterTemplate();
+    NWealthChargeMsgBoxGui::RegisterTemplate();
+    NWealthBuyGui::RegisterTemplate();
+    NSkipWealthDlg::RegisterTemplate();
     // The birthday dialogs before a real-money purchase, and the birthday gift's.
     NBirthdayAgreementDlg::RegisterTemplate();
     NBirthdaySetDlg::RegisterTemplate();

@@ -113,15 +113,15 @@ public:
     static constexpr const char* NLoadingBlockGui3_Path =
         "Resources/Prefabs/UI/Etc/NLoadingBlockGuiPreFab3.prefab";
     static constexpr const char* NAdWebPageGui_Path = "bundle/gui/etc/NAdWebPageGui.prefab";
-    static constexpr const char* NMessageBoxYNRuby_Path = "bundle/gui/msg/NMessageBoxYNRuby.prefab";
+    static constexpr const char* NMessageBoxYNRuby_Path = "bundle/gui/msg/NYNRubyMessageBoxPreFab.prefab";
     static constexpr const char* NCeleMessageBox_Path = "bundle/gui/msg/NOkCelebrationBoxPreFab.prefab";
     static constexpr const char* NCeleMessageItemBox_Path =
         "bundle/gui/msg/NOkCelebrationItemBoxPreFab.prefab";
-    static constexpr const char* NOkPriceDlg_Path = "bundle/gui/shop/NOkPriceDlg.prefab";
-    static constexpr const char* WealthChargeMsgBoxGui_Path = "bundle/gui/shop/WealthChargeMsgBoxGui.prefab";
-    static constexpr const char* NWealthBuyGui_Path = "bundle/gui/shop/NWealthBuyGui.prefab";
-    static constexpr const char* NExchangeWealthDlg_Path = "bundle/gui/shop/NExchangeWealthDlg.prefab";
-    static constexpr const char* NSkipWealthDlg_Path = "bundle/gui/shop/NSkipWealthDlg.prefab";
+    static constexpr const char* NOkPriceDlg_Path = "bundle/gui/shop/NOkPriceDlgPreFab.prefab";
+    static constexpr const char* WealthChargeMsgBoxGui_Path = "bundle/gui/shop/NWealthChargeMsgBoxGuiPreFab.prefab";
+    static constexpr const char* NWealthBuyGui_Path = "bundle/gui/shop/NWealthBuyGuiPreFab.prefab";
+    static constexpr const char* NExchangeWealthDlg_Path = "bundle/gui/shop/NExchangeWealthDlgPreFab.prefab";
+    static constexpr const char* NSkipWealthDlg_Path = "bundle/gui/shop/NSkipWealthDlgPreFab.prefab";
     static constexpr const char* InGame_VitalGauge_Path = "bundle/gui/ingame/InGame_VitalGauge.prefab";
     static constexpr const char* InGame_EnemyVitalGauge_Path =
         "bundle/gui/ingame/InGame_EnemyVitalGauge.prefab";
@@ -358,7 +358,7 @@ public:
         "bundle/gui/chat/NPanelChannelWindowGui.prefab";
     static constexpr const char* OptionDlg_Path = "bundle/gui/etc/NGameOptionDlgPreFab.prefab";
     static constexpr const char* VipDlg_Path = "bundle/gui/shop/VipDlg.prefab";
-    static constexpr const char* NYSPriceDlg_Path = "bundle/gui/shop/NYSPriceDlg.prefab";
+    static constexpr const char* NYSPriceDlg_Path = "bundle/gui/msg/NYSPriceDlgPreFab.prefab";
     static constexpr const char* NSellRewardDlg_Path = "bundle/gui/etc/NSellRewardDlg.prefab";
     static constexpr const char* NForumDlg_Path = "bundle/gui/etc/NForumDlg.prefab";
     static constexpr const char* NReviewDlg_Path = "bundle/gui/etc/NReviewDlg.prefab";
@@ -370,7 +370,7 @@ public:
         "bundle/gui/event/NEventPromotionWebPage.prefab";
     static constexpr const char* NPanelEnterGameUseFreeTicketGui_Path =
         "bundle/gui/etc/NPanelEnterGameUseFreeTicketGui.prefab";
-    static constexpr const char* NPanelCheckRubbyDlg_Path = "bundle/gui/shop/NPanelCheckRubbyDlg.prefab";
+    static constexpr const char* NPanelCheckRubbyDlg_Path = "bundle/gui/etc/NPanelCheckRubbyDlg.prefab";
     static constexpr const char* NCollectionDlg_Path = "bundle/gui/event/NCollectionDlg.prefab";
     static constexpr const char* NSpecialEventDlg_Path = "bundle/gui/event/NSpecialEventDlg.prefab";
     static constexpr const char* NEventDiceRewardGui_Path = "bundle/gui/event/NEventDiceRewardGui.prefab";

@@ -92,6 +92,20 @@ eng::GuiLabel* NMessageBoxSlots::FindLabel(eng::SceneObject& root, std::string_v
     return found;
 }
 
+void NMessageBoxSlots::WriteLabel(const eng::Ref<eng::GuiLabel>& label, std::string_view text) {
+    if (eng::GuiLabel* shown = label.Get()) {
+        shown->SetText(std::string(text));
+    }
+}
+
+void NMessageBoxSlots::ShowOnly(const std::vector<eng::Ref<eng::SceneObject>>& objects, std::size_t shown) {
+    for (std::size_t i = 0; i < objects.size(); ++i) {
+        if (eng::SceneObject* object = objects[i].Get()) {
+            object->SetActive(i == shown);
+        }
+    }
+}
+
 void NMessageBoxSlots::Close(eng::Ref<eng::SceneObject>& box, Record& record) {
     if (eng::SceneObject* object = box.Get()) {
         eng::World::Destroy(object);

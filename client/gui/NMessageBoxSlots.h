@@ -38,6 +38,10 @@ struct NMessageBoxSlots {
     static eng::GuiLabel* SetTexts(eng::SceneObject& root, std::string_view caption, std::string_view content,
                                    const std::string* buttonText);
     static eng::GuiLabel* FindLabel(eng::SceneObject& root, std::string_view childName);
+    // Writes the label's text; nothing for a missing label.
+    static void WriteLabel(const eng::Ref<eng::GuiLabel>& label, std::string_view text);
+    // Shows the object at that index and hides the others (an icon per wealth, indexed by its value).
+    static void ShowOnly(const std::vector<eng::Ref<eng::SceneObject>>& objects, std::size_t shown);
 
     // Destroys the box and drops its record unrun.
     static void Close(eng::Ref<eng::SceneObject>& box, Record& record);

@@ -439,12 +439,18 @@ void NPanelTopMenu::RegisterTemplate() {
             // A button takes touches on its area; a counter alone lets them through.
             area->SetCollider(part.click != nullptr);
             auto* info = object->AddComponent<NTopMenuWealthInfo>();
-            info->m_WealthType = part.type;
-            if (part.type != WealthType::None) {
-                info->m_lbValue = eng::Ref<eng::GuiLabel>(NMessageBoxSlots::AddLabelAt(*object, "lbValue", 0.0f, 0.0f, 140));
-            }
+            info->m_MainWealthType = part.type;
             if (part.timer) {
-                info->m_lbTime = eng::Ref<eng::GuiLabel>(NMessageBoxSlots::AddLabelAt(*object, "lbTime", 0.0f, -20.0f, 140));
+                // A charging counter: the count with its timer while one runs, else the count alone.
+                eng::SceneObject* time = eng::SceneObject::Create("Time", object);
+                info->m_objTime = eng::Ref<eng::SceneObject>(time);
+                info->m_txValue = eng::Ref<eng::GuiLabel>(NMessageBoxSlots::AddLabelAt(*time, "lbValue", 0.0f, 0.0f, 140));
+                info->m_txTimer = eng::Ref<eng::GuiLabel>(NMessageBoxSlots::AddLabelAt(*time, "lbTime", 0.0f, -20.0f, 140));
+                eng::SceneObject* over = eng::SceneObject::Create("Over", object);
+                info->m_objOver = eng::Ref<eng::SceneObject>(over);
+                info->m_txOver = eng::Ref<eng::GuiLabel>(NMessageBoxSlots::AddLabelAt(*over, "lbOver", 0.0f, 0.0f, 140));
+            } else if (part.type != WealthType::None) {
+                info->m_txValue = eng::Ref<eng::GuiLabel>(NMessageBoxSlots::AddLabelAt(*object, "lbValue", 0.0f, 0.0f, 140));
             }
             if (part.click) {
                 object->AddComponent<eng::GuiButton>()->onClick.emplace_back(menu, part.click);

@@ -118,7 +118,10 @@ std::optional<RewardRows> AdventureTables::ReadRewardRows(const std::string& fol
     constexpr Currency kCurrencies[] = {{"rewardGoldList", NRewardReposit::GoldInven},
                                         {"rewardRubyList", NRewardReposit::RubyInven},
                                         {"rewardDiamondList", NRewardReposit::DiamondInven},
-                                        {"rewardCrystalList", NRewardReposit::CrystalInven}};
+                                        {"rewardCrystalList", NRewardReposit::CrystalInven},
+                                        {"rewardDaggerList", NRewardReposit::DaggerInven},
+                                        {"rewardLightKeyList", NRewardReposit::LightKeyInven},
+                                        {"rewardSkullList", NRewardReposit::SkullInven}};
     RewardRows rows;
     const bool read = table::ForEachRow(PathOf(folder, "Reward.xml"), error, [&](Node row) {
         std::vector<StageReward>& entries = rows[table::Number(row, "id")];

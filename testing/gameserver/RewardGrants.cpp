@@ -25,6 +25,12 @@ std::uint32_t* CounterOf(NetUserInfo& user, NRewardReposit reposit) {
             return &user.crystal;
         case NRewardReposit::DiamondInven:
             return &user.diamond;
+        case NRewardReposit::DaggerInven:
+            return &user.dagger;
+        case NRewardReposit::LightKeyInven:
+            return &user.light_key;
+        case NRewardReposit::SkullInven:
+            return &user.skull;
         default:
             return nullptr;
     }

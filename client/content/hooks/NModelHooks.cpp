@@ -104,6 +104,11 @@ void NContentHooks::InstallModel() {
                                               WealthType eWealth, int shortage, NUserInstance* user) {
         NYSPriceDlg::OpenNYSPriceDlg(name, error, "", eWealth, shortage, user, "GoShop", nullptr, "");
     });
+    WealthInfo::sm_OnSynced.Add([] {
+        if (NPanelTopMenu* menu = NPanelTopMenu::sm_Instance.Get()) {
+            menu->UpdateWealtInfo();
+        }
+    });
     NUserInstance::sm_OnShopPageChosen.Add([] {
         if (NSceneShopRootGui* shop = NSceneShopRootGui::sm_Instance.Get()) {
             shop->UpdateTabPage();

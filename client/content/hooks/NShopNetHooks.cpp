@@ -20,7 +20,10 @@
 #include "client/shop/birthday/NBirthdayRewardDlg.h"
 #include "client/shop/birthday/NBirthdaySetDlg.h"
 #include "client/shop/purchase/NInAppBillingManager.h"
+#include "client/modes/adventure/NAdventureManager.h"
 #include "client/shop/screens/NMessageBoxGuestCash.h"
+#include "client/shop/screens/NWealthChargeMsgBoxGui.h"
+#include "client/tutorial/NTutorialManagerGui.h"
 #include "client/shop/summon/NSceneSummonShopRootGui.h"
 #include "client/shop/screens/NShopProductGui.h"
 #include "client/shop/purchase/NPanelProductPurchaseGui.h"
@@ -67,6 +70,10 @@ void NContentHooks::InstallShopNet() {
         }
     });
     NShopReplyHooks::OnPurchaseApplied.Add([] {
+        // An open charge dialog's purchase went through: its callback (the retried action) or its notice.
+        if (NWealthChargeMsgBoxGui* charge = NWealthChargeMsgBoxGui::sm_Instance.Get()) {
+            charge->CallBack();
+        }
         if (NPanelShopMileageChangeDlg* dialog = NPanelShopMileageChangeDlg::sm_Instance.Get()) {
             dialog->OnClick_Close();
         }
@@ -79,6 +86,12 @@ void NContentHooks::InstallShopNet() {
         }
         if (NSceneCostumeSetRootGui* set = NSceneCostumeSetRootGui::sm_Instance.Get()) {
             set->UpdateGui();
+        }
+    });
+    NWealthChargeMsgBoxGui::OnClosing.Add([] {
+        NAdventureManager* adventure = NAdventureManager::sm_Instance.Get();
+        if (adventure && NTutorialManagerGui::IsPlaying()) {
+            adventure->ChangeToLobby();
         }
     });
     NShopReplyHooks::OnShopListChanged.Add([] {

@@ -10,7 +10,7 @@
 #include <algorithm>
 #include <memory>
 
-WealthInfo::WealthInfo(WealthType type, std::uint32_t maxCount, std::uint32_t autoChargeMaxCount,
+WealthInfo::WealthInfo(::WealthType type, std::uint32_t maxCount, std::uint32_t autoChargeMaxCount,
                        double intervalSeconds)
     : m_WealthType(type),
       m_MaxCount(maxCount),
@@ -81,7 +81,7 @@ void WealthInfo::Request_WealthInfo() {
     packet->SendPacket().eWealthType = m_WealthType;
     // The reply may come after a new login dropped this object: it finds its object again by type and
     // address, so a stale reply changes nothing.
-    const WealthType type = m_WealthType;
+    const ::WealthType type = m_WealthType;
     const WealthInfo* self = this;
     auto current = [type, self]() -> WealthInfo* {
         NUserInstance* user = NUserInstance::sm_Instance.Get();
@@ -94,6 +94,7 @@ void WealthInfo::Request_WealthInfo() {
                 const auto& reply = packet->RecvPacket();
                 info->OnSyncReply(static_cast<std::uint32_t>(std::max(reply.SyncValue, 0)), reply.LastUpdateTime,
                                   NUserInstance::GetNow());
+                sm_OnSynced.Run();
             }
         },
         [current] {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "client/model/shop/WealthType.h"
+#include "engine/core/Hooks.h"
 #include "engine/text/DateTime.h"
 #include "engine/text/TimeSpan.h"
 
@@ -11,13 +12,13 @@
 // interval and the next charge time, and asks the server for the current count once that time has passed.
 class WealthInfo {
 public:
-    WealthInfo(WealthType type, std::uint32_t maxCount, std::uint32_t autoChargeMaxCount,
+    WealthInfo(::WealthType type, std::uint32_t maxCount, std::uint32_t autoChargeMaxCount,
                double intervalSeconds);
     virtual ~WealthInfo() = default;
     WealthInfo(const WealthInfo&) = delete;
     WealthInfo& operator=(const WealthInfo&) = delete;
 
-    WealthType Type() const { return m_WealthType; }
+    ::WealthType WealthType() const { return m_WealthType; }
     // Every kind refills by itself up to its cap.
     virtual bool IsAutoCharge() const { return true; }
     // The count grouped by threes; below the cap "{0}/{1}" with the cap written plainly.
@@ -30,6 +31,7 @@ public:
     virtual void OnRecv_Count(int count) = 0;
     // Synchronised with the server at least once.
     bool IsReady() const { return m_IsReady; }
+    void SetIsReady(bool ready) { m_IsReady = ready; }
     std::uint32_t Count() const { return m_Count; }
     // Dropping from the cap (or above) to below it starts the charge timer.
     void SetCount(std::uint32_t count);
@@ -40,6 +42,7 @@ public:
     double AutoCharge() const { return m_Interval.TotalSeconds(); }
     // A sync request is in flight.
     bool IsLock() const { return m_IsLock; }
+    void SetIsLock(bool locked) { m_IsLock = locked; }
     // Due for a sync: just made (or a failed sync waits out its retry), or below the cap with the next charge
     // time not after now.
     bool IsDirty(eng::DateTime now) const;
@@ -65,6 +68,9 @@ public:
 
     static constexpr double kRetrySeconds = 10.0;
 
+    // A sync answer was applied: the top menu, a room above the model, redraws its charge counters.
+    static inline eng::Hooks<> sm_OnSynced;
+
 protected:
     // Stores the count without the charge-cycle test of SetCount.
     void StoreCount(std::uint32_t count) { m_Count = count; }
@@ -72,7 +78,7 @@ protected:
 private:
     eng::TimeSpan Lead() const;
 
-    WealthType m_WealthType;
+    ::WealthType m_WealthType;
     std::uint32_t m_MaxCount;
     std::uint32_t m_AutoChargeMaxCount;
     eng::TimeSpan m_Interval;

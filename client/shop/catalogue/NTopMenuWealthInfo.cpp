@@ -1,11 +1,11 @@
 #include "client/shop/catalogue/NTopMenuWealthInfo.h"
 
+#include "client/app/NEncoder.h"
 #include "client/app/NRealTimeAlarm.h"
-#include "client/app/NUtil.h"
 #include "client/data/NConstantsCS.h"
+#include "client/gui/NMessageBoxSlots.h"
 #include "client/lobby/NPanelTopMenu.h"
 #include "client/model/NUserInstance.h"
-#include "client/net/session/NSession.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
@@ -14,26 +14,10 @@
 
 namespace {
 
-// The charging currencies read through the account, which knows whether the server has synchronised them.
-std::uint32_t CountOf(const NUserInstance& user, WealthType type) {
-    switch (type) {
-        case WealthType::Crystal:
-        case WealthType::Gcrystal:
-            return user.Crystal();
-        case WealthType::Dagger:
-            return user.Dagger();
-        case WealthType::Skull:
-            return user.SkulStamina();
-        case WealthType::LightKey:
-            return user.TowerKey();
-        default:
-            return user.GetWealthCount(type);
+void Activate(const eng::Ref<eng::SceneObject>& group, bool active) {
+    if (eng::SceneObject* object = group.Get()) {
+        object->SetActive(active);
     }
-}
-
-bool OnDailyLayout() {
-    const NPanelTopMenu* menu = NPanelTopMenu::sm_Instance.Get();
-    return menu && menu->MenuType() == NManagerBase::NTopMenu::TopMenu_Daily_G_R_D_H;
 }
 
 }  // namespace
@@ -48,6 +32,20 @@ void NTopMenuWealthInfo::SetUseTimeUpdate(bool use) {
     }
     // A counter whose timer starts shows its count at once, not a second later.
     eng::World::Get().WakeFrameSteps(*this);
+    UpdateWealtInfo();
+}
+
+void NTopMenuWealthInfo::Start() {
+    NMessageBoxSlots::WriteLabel(m_txTimer, std::string());
+    if (m_MainWealthType != WealthType::Crystal && m_MainWealthType != WealthType::Dagger) {
+        return;
+    }
+    const NUserInstance* user = NUserInstance::sm_Instance.Get();
+    WealthInfo* info = user ? user->GetWealthInfo(m_MainWealthType) : nullptr;
+    if (!info) {
+        return;
+    }
+    info->Update_RemainedTime(NUserInstance::GetNow());
     UpdateWealtInfo();
 }
 
@@ -75,45 +73,48 @@ void NTopMenuWealthInfo::Update() {
 }
 
 void NTopMenuWealthInfo::UpdateGui(std::string_view strValue) {
-    if (eng::GuiLabel* label = m_lbValue.Get()) {
-        label->SetText(std::string(strValue));
-    }
+    NMessageBoxSlots::WriteLabel(m_txValue, std::string(strValue));
 }
 
-void NTopMenuWealthInfo::SetTime(const std::string* text) {
-    eng::GuiLabel* label = m_lbTime.Get();
-    if (!label) {
-        return;
-    }
-    label->Owner().SetActive(text != nullptr);
-    if (text) {
-        label->SetText(*text);
-    }
+void NTopMenuWealthInfo::Show(const std::string& value, const std::string& timer, bool timerShown) {
+    Activate(m_objTime, timerShown);
+    Activate(m_objOver, !timerShown);
+    NMessageBoxSlots::WriteLabel(m_txTimer, timer);
+    NMessageBoxSlots::WriteLabel(m_txValue, value);
+    NMessageBoxSlots::WriteLabel(m_txOver, value);
 }
 
 void NTopMenuWealthInfo::UpdateWealtInfo() {
     const NUserInstance* user = NUserInstance::sm_Instance.Get();
-    if (!user) {
+    const NPanelTopMenu* menu = NPanelTopMenu::sm_Instance.Get();
+    if (!user || !menu) {
+        Show(std::string(), std::string(), true);
         return;
     }
-    const eng::DateTime now = NSession::ServerNow();
-    if (OnDailyLayout()) {
+    if (menu->MenuType() == NManagerBase::NTopMenu::TopMenu_Daily_G_R_D_H) {
         const std::uint32_t left = user->Daily();
-        UpdateGui(left > 0
-                      ? std::to_string(left)
-                      : eng::TextFormat::Format("{0}/{1}", 0, NConstantsCS::WealthDefine::DAILY_CNT_MAX));
-        const eng::DateTime midnight = now.Date().AddDays(1);
-        const std::string remain = NUtil::GetTimeSimpleString(midnight - now);
-        SetTime(&remain);
+        if (left > 0) {
+            Show(std::to_string(left), std::string(), false);
+            return;
+        }
+        const eng::DateTime now = NUserInstance::GetNow();
+        Show(eng::TextFormat::Format("{0}/{1}", 0, NConstantsCS::WealthDefine::DAILY_CNT_MAX),
+             NEncoder::TimeToString(now.Date().AddDays(1) - now), true);
         return;
     }
-    UpdateGui(std::to_string(CountOf(*user, m_WealthType)));
-    const WealthInfo* info = user->GetWealthInfo(m_WealthType);
-    if (!info || info->Count() >= info->AutoChargeMaxCount()) {
-        // Nothing charges: full, or a currency without a charge.
-        SetTime(nullptr);
+    const WealthInfo* info = user->GetWealthInfo(m_MainWealthType);
+    if (!info) {
+        // A wealth that does not charge: its count is the menu's to write (UpdateGui), and no timer runs.
+        Activate(m_objTime, false);
+        Activate(m_objOver, true);
+        NMessageBoxSlots::WriteLabel(m_txTimer, std::string());
         return;
     }
-    const std::string remain = NUtil::GetTimeSimpleString(info->RemainedUpdaetTime(now));
-    SetTime(&remain);
+    if (!info->IsReady()) {
+        // Until the server has answered for it the count is not known to be current.
+        Show(std::string(), std::string(), true);
+        return;
+    }
+    const std::string timer = info->DisplayTime();
+    Show(info->DisplayCount(), timer, !timer.empty());
 }

@@ -23,18 +23,7 @@ using Rate = NConstantsCS::BasicExchangeRate;
 // Shows the icon of the wealth (value minus 1; gold for values below 2) and hides the others.
 void ShowIcon(const std::vector<eng::Ref<eng::SceneObject>>& icons, WealthType wealth) {
     const int value = static_cast<int>(wealth);
-    const std::size_t shown = value < 2 ? 0 : static_cast<std::size_t>(value - 1);
-    for (std::size_t i = 0; i < icons.size(); ++i) {
-        if (eng::SceneObject* icon = icons[i].Get()) {
-            icon->SetActive(i == shown);
-        }
-    }
-}
-
-void SetText(const eng::Ref<eng::GuiLabel>& label, const std::string& text) {
-    if (eng::GuiLabel* shown = label.Get()) {
-        shown->SetText(text);
-    }
+    NMessageBoxSlots::ShowOnly(icons, value < 2 ? 0 : static_cast<std::size_t>(value - 1));
 }
 
 }  // namespace
@@ -115,10 +104,10 @@ void NExchangeWealthDlg::UpdateGui() {
     int useCount = 0;
     int exchangeCount = 0;
     ExchangeWealth(m_Use, m_Exchange, m_TotalWealthNeed, useCount, exchangeCount);
-    SetText(m_UseCount, NUtil::GetMoneyString(std::to_string(useCount)));
-    SetText(m_ExchangeCount, NUtil::GetMoneyString(std::to_string(exchangeCount)));
-    SetText(m_TxCaption, NUtil::Localize("Exchange_Gold"));
-    SetText(m_Message, NUtil::Localize("Exchange_Ask"));
+    NMessageBoxSlots::WriteLabel(m_UseCount, NUtil::GetMoneyString(std::to_string(useCount)));
+    NMessageBoxSlots::WriteLabel(m_ExchangeCount, NUtil::GetMoneyString(std::to_string(exchangeCount)));
+    NMessageBoxSlots::WriteLabel(m_TxCaption, NUtil::Localize("Exchange_Gold"));
+    NMessageBoxSlots::WriteLabel(m_Message, NUtil::Localize("Exchange_Ask"));
     ShowIcon(m_Uses, m_Use);
     ShowIcon(m_Exchanges, m_Exchange);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "client/data/NConstants.h"
 #include "client/gui/NGuiBase.h"
 #include "client/gui/NMessageBoxSlots.h"
 #include "client/model/shop/WealthType.h"
@@ -19,7 +20,7 @@ class SceneObject;
 class NExchangeWealthDlg : public NGuiBase {
     ENG_CLASS(NExchangeWealthDlg, NGuiBase)
 public:
-    static constexpr const char* kPrefabPath = "bundle/gui/shop/NExchangeWealthDlgPreFab.prefab";
+    static constexpr const char* kPrefabPath = NConstants::NExchangeWealthDlg_Path;
 
     static inline eng::Ref<NExchangeWealthDlg> sm_Instance;
     static inline eng::Ref<eng::SceneObject> sm_EWMessageBox;

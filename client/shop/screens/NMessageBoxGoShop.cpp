@@ -57,7 +57,9 @@ void NMessageBoxGoShop::OnDestroy() {
 void NMessageBoxGoShop::OnClick_GoShop() {
     NShopInven::Instance().TryShopPage = NShopPage::ShopPage_Ticket;
     if (NSceneShopRootGui* shop = NSceneShopRootGui::sm_Instance.Get()) {
-        shop->UpdateTabPage();
+        // The list is rebuilt for the page; the page toggles stay as they are.
+        shop->m_ShopPage = NShopPage::ShopPage_Ticket;
+        shop->UpdateSceneShopRootGui();
     } else if (NManagerBase* manager = NManagerBase::sm_BaseInstance.Get()) {
         if (NSession* session = NSession::sm_Session()) {
             session->SetToSceneStage(NSceneStage::SceneStage_Shop);

@@ -22,17 +22,17 @@ void NPanelCheckRubbyDlg::OnDestroy() {
 }
 
 void NPanelCheckRubbyDlg::UpdateGui(std::uint32_t free, std::uint32_t pay) {
-    m_FreeRuby = free;
-    m_PayRuby = pay;
+    m_Free = free;
+    m_Pay = pay;
     UpdateGui();
 }
 
 void NPanelCheckRubbyDlg::UpdateGui() {
-    if (eng::GuiLabel* label = m_TxFreeRuby.Get()) {
-        label->SetText(eng::TextFormat::Format("{0:#,0}", m_FreeRuby));
+    if (eng::GuiLabel* label = m_lbFreeRuby.Get()) {
+        label->SetText(eng::TextFormat::Format("{0:#,0}", m_Free));
     }
-    if (eng::GuiLabel* label = m_TxPayRuby.Get()) {
-        label->SetText(eng::TextFormat::Format("{0:#,0}", m_PayRuby));
+    if (eng::GuiLabel* label = m_lbPayRuby.Get()) {
+        label->SetText(eng::TextFormat::Format("{0:#,0}", m_Pay));
     }
 }
 
@@ -40,8 +40,8 @@ void NPanelCheckRubbyDlg::RegisterTemplate() {
     NObjectTemplate::Register(kPath, "UI", [](eng::SceneObject& root) {
         auto* dialog = root.AddComponent<NPanelCheckRubbyDlg>();
         NMessageBoxSlots::BuildFrame(root, *dialog, 500, 300);
-        dialog->m_TxFreeRuby = eng::Ref<eng::GuiLabel>(NMessageBoxSlots::AddLabel(root, "TxFreeRuby", 40.0f));
-        dialog->m_TxPayRuby = eng::Ref<eng::GuiLabel>(NMessageBoxSlots::AddLabel(root, "TxPayRuby", -20.0f));
+        dialog->m_lbFreeRuby = eng::Ref<eng::GuiLabel>(NMessageBoxSlots::AddLabel(root, "TxFreeRuby", 40.0f));
+        dialog->m_lbPayRuby = eng::Ref<eng::GuiLabel>(NMessageBoxSlots::AddLabel(root, "TxPayRuby", -20.0f));
         NMessageBoxSlots::AddButton(root, "Btn_Close", 0.0f, -110.0f, dialog, "OnClick_Close", "Tag_Confirm");
     });
 }

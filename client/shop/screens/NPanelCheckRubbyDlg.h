@@ -1,5 +1,6 @@
 #pragma once
 
+#include "client/data/NConstants.h"
 #include "client/gui/NGuiBase.h"
 
 #include <cstdint>
@@ -13,11 +14,13 @@ class GuiLabel;
 class NPanelCheckRubbyDlg : public NGuiBase {
     ENG_CLASS(NPanelCheckRubbyDlg, NGuiBase)
 public:
-    static constexpr const char* kPath = "bundle/gui/etc/NPanelCheckRubbyDlg.prefab";
+    static constexpr const char* kPath = NConstants::NPanelCheckRubbyDlg_Path;
     static inline eng::Ref<NPanelCheckRubbyDlg> sm_Instance;
 
-    eng::Ref<eng::GuiLabel> m_TxFreeRuby;
-    eng::Ref<eng::GuiLabel> m_TxPayRuby;
+    std::uint32_t m_Free = 0;
+    std::uint32_t m_Pay = 0;
+    eng::Ref<eng::GuiLabel> m_lbFreeRuby;
+    eng::Ref<eng::GuiLabel> m_lbPayRuby;
 
     void Awake() override;
     void Start() override;
@@ -29,10 +32,6 @@ public:
     void UpdateGui();
 
     static void RegisterTemplate();
-
-private:
-    std::uint32_t m_FreeRuby = 0;
-    std::uint32_t m_PayRuby = 0;
 };
 
 ENG_OPERATIONS(NPanelCheckRubbyDlg)

@@ -15,12 +15,17 @@ class NYNRubyMessageBox : public NYNMessageBoxBase<NYNRubyMessageBox> {
 public:
     static constexpr const char* kPrefabPath = NConstants::NMessageBoxYNRuby_Path;
 
+    // The template's "txRuby" label.
     eng::Ref<eng::GuiLabel> m_TxRuby;
 
-    // Yes and No run the named operation of their component once.
+    // Closes an open ruby box first; nothing opens without the scene's "UI Camera" or the template (both
+    // logged). Yes and No run their callback once.
+    static void OpenMessageBox(std::string_view cationText, std::string_view contentText, int ruby,
+                               NMessageBoxSlots::Record eventYes, NMessageBoxSlots::Record eventNo);
     static void OpenMessageBox(std::string_view cationText, std::string_view contentText, int ruby,
                                eng::Component* yesCallbackObj, std::string_view yesCallbackFunc,
                                eng::Component* noCallbackObj, std::string_view noCallbackFunc);
+    void OnNotify_Close() override;
     // The price label of the built-in template.
     static void AddTemplateParts(eng::SceneObject& root, NYNRubyMessageBox& box);
 };

@@ -1,5 +1,5 @@
+#include "client/shop/screens/NSkipWealthDlg.h"
 #include "client/data/NConstantsCS.h"
-#include "client/gui/NMessageBoxYesNo.h"
 #include "client/gui/NOkMessageBox.h"
 #include "client/gui/NYNMessageBox.h"
 #include "client/heroes/NHeroSellInfoGui.h"
@@ -123,7 +123,7 @@ TEST_F(HeroSaleTest, ASingleAddAtTheGoldLimitAsksFirst) {
     EXPECT_TRUE(m_Panel->AddSellHeroInfo(Hero(1), true)) << "bulk adds skip the test";
     EXPECT_FALSE(m_Panel->AddSellHeroInfo(Hero(2), false));
     EXPECT_EQ(m_Panel->m_SelectedHeroList, Seqs{1});
-    NMessageBoxYesNo* box = NMessageBoxYesNo::sm_Instance.Get();
+    NSkipWealthDlg* box = NSkipWealthDlg::sm_Instance.Get();
     ASSERT_NE(box, nullptr);
     box->OnClick_Yes();
     EXPECT_EQ(m_Panel->m_SelectedHeroList, (Seqs{1, 2}));

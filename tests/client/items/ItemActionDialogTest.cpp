@@ -1,7 +1,7 @@
 // The item action dialog's sales against the stand-in: the cap on what a sale may bring, which stacks a
 // counted sale takes, and that no wait cover is left open when nothing is sent.
+#include "client/shop/screens/NSkipWealthDlg.h"
 #include "client/data/NItemData.h"
-#include "client/gui/NMessageBoxYesNo.h"
 #include "client/gui/NPopupMessageBoxScreenCover.h"
 #include "client/items/NUpdateItemInfo.h"
 #include "client/items/dialogs/NPanelItemInfoBaseGui.h"
@@ -78,7 +78,7 @@ public:
 TEST_F(ItemActionDialogTest, ASaleNearTheGoldCapWarnsFirstAndIsPricedAtWhatStillFits) {
     m_User->SetGold(990);
     m_Dialog->Try_Sell(Held(501));
-    ASSERT_TRUE(NMessageBoxYesNo::sm_Instance) << "the cap warning comes before the price";
+    ASSERT_TRUE(NSkipWealthDlg::sm_Instance) << "the cap warning comes before the price";
     EXPECT_EQ(m_Dialog->GetTotalSellPrice(), 10);
 
     m_User->SetGold(100);

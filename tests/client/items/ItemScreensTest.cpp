@@ -1,6 +1,7 @@
 // The item screen against the stand-in: the bulk sale and the decomposition go out in batches from their
 // panels and end in one result, slot clicks select for the open panels, choose runes and trade items, and the
 // equipment picker puts an item on a hero (asking first when the hero wears one of its type).
+#include "client/shop/screens/NSkipWealthDlg.h"
 #include "client/app/NUtil.h"
 #include "client/battle/ability/NAbilityBase.h"
 #include "client/battle/units/NPlayer.h"
@@ -256,7 +257,7 @@ TEST_F(ItemScreensTest, TheSaleCapAsksBeforeAnItemThatWouldTakeTheGoldPastIt) {
             accepted += panel->AddSellItemInfo(Slot(kFirst + static_cast<std::uint64_t>(i)), false) ? 1 : 0;
         }
         EXPECT_EQ(accepted, c.accepted);
-        ASSERT_EQ(static_cast<bool>(NMessageBoxYesNo::sm_Instance), c.accepted < c.picks)
+        ASSERT_EQ(static_cast<bool>(NSkipWealthDlg::sm_Instance), c.accepted < c.picks)
             << "the cap warning opens on a refusal";
         if (c.accepted == c.picks) {
             continue;
@@ -264,7 +265,7 @@ TEST_F(ItemScreensTest, TheSaleCapAsksBeforeAnItemThatWouldTakeTheGoldPastIt) {
         // The warning's yes adds the waiting item after all, marked.
         NUpdateItemInfo* waiting = Slot(kFirst + static_cast<std::uint64_t>(c.accepted));
         EXPECT_FALSE(panel->IsSelectedItem(waiting->Item_Inst()->ItemSeq()));
-        NMessageBoxYesNo::sm_Instance->OnClick_Yes();
+        NSkipWealthDlg::sm_Instance->OnClick_Yes();
         EXPECT_TRUE(panel->IsSelectedItem(waiting->Item_Inst()->ItemSeq()));
         EXPECT_TRUE(waiting->Selected());
     }

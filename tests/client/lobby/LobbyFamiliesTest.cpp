@@ -221,8 +221,8 @@ TEST_F(LobbyFamiliesTest, EachFamilySendsItsPacketAndBodyAndAppliesItsAnswer) {
          [](LobbyFamiliesTest&) {
              NPanelCheckRubbyDlg* dialog = NPanelCheckRubbyDlg::sm_Instance.Get();
              ASSERT_NE(dialog, nullptr);
-             EXPECT_EQ(dialog->m_TxFreeRuby->Text(), "500");
-             EXPECT_EQ(dialog->m_TxPayRuby->Text(), "0");
+             EXPECT_EQ(dialog->m_lbFreeRuby->Text(), "500");
+             EXPECT_EQ(dialog->m_lbPayRuby->Text(), "0");
          }},
         {"the support gold sets the gold the answer gives",
          R"({"ret_code":0,"after_gold":2000})",

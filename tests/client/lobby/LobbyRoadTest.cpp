@@ -4,6 +4,7 @@
 #include "client/lobby/NPanelTopMenu.h"
 #include "client/lobby/NRtLobbyManager.h"
 #include "client/lobby/NSceneLobbyRootGui.h"
+#include "client/model/NUserInstance.h"
 #include "client/net/login/NPlatformLoginManager.h"
 #include "client/net/login/NSLVSystemManager.h"
 #include "client/net/session/NSession.h"
@@ -57,8 +58,25 @@ protected:
         eng::testing::RunFrames(2);
         return walk.End();
     }
+    // The crystal counter once the server has answered its sync (blank before), with the count it answered.
+    std::string CrystalShown(const std::string& socialId) {
+        for (int frame = 0; frame < 600 && !CrystalReady(); ++frame) {
+            eng::testing::RunFrames(1);
+            std::this_thread::sleep_for(std::chrono::microseconds(500));
+        }
+        const WealthInfo* crystal = NUserInstance::sm_Instance->GetWealthInfo(WealthType::Crystal);
+        EXPECT_TRUE(CrystalReady());
+        EXPECT_EQ(crystal->Count(), m_Peers->Server().FindAccount(socialId)->userInfo.crystal);
+        EXPECT_EQ(Text(NPanelTopMenu::sm_Instance->m_Crystal), crystal->DisplayCount());
+        return std::to_string(crystal->Count());
+    }
+    static bool CrystalReady() {
+        const NUserInstance* user = NUserInstance::sm_Instance.Get();
+        const WealthInfo* crystal = user ? user->GetWealthInfo(WealthType::Crystal) : nullptr;
+        return crystal && crystal->IsReady();
+    }
     static std::string Text(const eng::Ref<NTopMenuWealthInfo>& counter) {
-        return counter && counter->m_lbValue ? counter->m_lbValue->Text() : std::string("(none)");
+        return counter && counter->m_txValue ? counter->m_txValue->Text() : std::string("(none)");
     }
 };
 
@@ -75,7 +93,7 @@ TEST_F(LobbyRoadTest, TheLobbysTopMenuShowsTheWealthOfTheLoginReply) {
     EXPECT_EQ(Text(menu.m_Gold), NUtil::GetMoneyString(account->userInfo.gold, 1));
     EXPECT_EQ(Text(menu.m_Ruby), NUtil::GetMoneyString(account->userInfo.ruby, 1));
     EXPECT_EQ(Text(menu.m_Dia), NUtil::GetMoneyString(std::to_string(account->userInfo.diamond)));
-    EXPECT_EQ(Text(menu.m_Crystal), std::to_string(account->userInfo.crystal));
+    EXPECT_EQ(CrystalShown(socialId), std::to_string(account->userInfo.crystal));
 
     // The next login brings other counts: the lobby shows those.
     NetUserInfo info = account->userInfo;
@@ -91,7 +109,7 @@ TEST_F(LobbyRoadTest, TheLobbysTopMenuShowsTheWealthOfTheLoginReply) {
     EXPECT_EQ(Text(again.m_Gold), "1,234K");
     EXPECT_EQ(Text(again.m_Ruby), "890");
     EXPECT_EQ(Text(again.m_Dia), "12,345");
-    EXPECT_EQ(Text(again.m_Crystal), "34");
+    EXPECT_EQ(CrystalShown(socialId), "34");
     // The lobby has no quick menu of its own.
     EXPECT_EQ(again.m_QuickMenu->Owner().Parent(), again.m_UnActiveRoot.Get());
 }

@@ -1,3 +1,4 @@
+#include "client/app/NEncoder.h"
 #include "client/app/NUtil.h"
 #include "client/lobby/NPanelTopMenu.h"
 #include "client/model/NUserInstance.h"
@@ -168,60 +169,178 @@ TEST_F(TopMenuTest, CountersOverTheirCapShowAPlusAndTheCap) {
 TEST_F(TopMenuTest, TheCounterLabelsShowTheAccountsWealth) {
     m_User->SetGold(1000000000);
     m_User->SetRuby(42);
-    m_User->SetCrystal(30);
+    m_User->SetTowerKey(7);
     NPanelTopMenu* menu = Open(TM::TopMenu_AS_G_R_D);
     ASSERT_NE(menu, nullptr);
-    EXPECT_EQ(menu->m_Gold->m_lbValue->Text(), "+999,999,999");
-    EXPECT_EQ(menu->m_Ruby->m_lbValue->Text(), "42");
-    menu->UpdateWealtInfo();
-    EXPECT_EQ(menu->m_Crystal->m_lbValue->Text(), "30");
+    EXPECT_EQ(menu->m_Gold->m_txValue->Text(), "+999,999,999");
+    EXPECT_EQ(menu->m_Ruby->m_txValue->Text(), "42");
     m_User->SetRuby(43);
     menu->UpdatePanelTopMenu();
-    EXPECT_EQ(menu->m_Ruby->m_lbValue->Text(), "43");
+    EXPECT_EQ(menu->m_Ruby->m_txValue->Text(), "43");
+    // The light key does not charge: the timed redraw leaves the count the menu wrote.
+    NPanelTopMenu* tower = Open(TM::TopMenu_TS_G_R_D_H);
+    ASSERT_NE(tower, nullptr);
+    EXPECT_EQ(tower->m_LightKey->m_txValue->Text(), "7/100");
+    tower->UpdateWealtInfo();
+    EXPECT_EQ(tower->m_LightKey->m_txValue->Text(), "7/100");
 }
 
 }  // namespace
 
 namespace {
 
-TEST_F(TopMenuTest, ACounterWhoseTimerStartsLaterRefreshesOnceASecond) {
-    eng::SceneObject* object = eng::SceneObject::Create("Wealth_Crystal");
-    auto* counter = object->AddComponent<NTopMenuWealthInfo>();
-    counter->m_WealthType = WealthType::Crystal;
-    eng::GuiLabel* value = eng::SceneObject::Create("Value", object)->AddComponent<eng::GuiLabel>();
-    counter->m_lbValue = eng::Ref<eng::GuiLabel>(value);
-    m_User->BaseInfo().crystal = 7;
-    // No timer: the menu's refreshes alone write it.
+// A crystal counter under a top menu whose crystal the server has answered for.
+class ChargeCounterTest : public TopMenuTest {
+protected:
+    void SetUp() override {
+        // The timers read the clock: it stands still unless a test moves it.
+        eng::DateTime::SetClock([] { return eng::DateTime(2031, 1, 2, 12, 0, 0).Ticks(); });
+        TopMenuTest::SetUp();
+        m_Menu = Open(TM::TopMenu_AS_G_R_D);
+        ASSERT_NE(m_Menu, nullptr);
+        m_User->CreateWealthInfo();
+        m_Crystal = m_User->GetWealthInfo(WealthType::Crystal);
+        m_Crystal->SetAutoChargeMaxCount(62);
+    }
+    void TearDown() override {
+        TopMenuTest::TearDown();
+        eng::DateTime::SetClock({});
+    }
+    // The server's answer: count, and the last charge `ago` seconds before now.
+    void Answer(std::uint32_t count, double ago) {
+        const eng::DateTime now = NUserInstance::GetNow();
+        m_Crystal->OnSyncReply(count, now.AddSeconds(-ago), now);
+    }
+    NTopMenuWealthInfo* Counter(bool withLabel = true) {
+        eng::SceneObject* object = eng::SceneObject::Create("Wealth_Crystal");
+        auto* counter = object->AddComponent<NTopMenuWealthInfo>();
+        counter->m_MainWealthType = WealthType::Crystal;
+        if (withLabel) {
+            counter->m_txValue = eng::Ref<eng::GuiLabel>(eng::SceneObject::Create("Value", object)->AddComponent<eng::GuiLabel>());
+        }
+        return counter;
+    }
+    NPanelTopMenu* m_Menu = nullptr;
+    WealthInfo* m_Crystal = nullptr;
+};
+
+TEST_F(ChargeCounterTest, TheCountAgainstTheCapAndTheTimerShowWhileBelowTheCap) {
+    struct Case {
+        const char* what;
+        std::uint32_t count;
+        double lastChargeAgo;
+        std::string value;
+        std::string timer;
+        bool timerShown;
+    };
+    // Crystal charges every 600 s; the next sync comes 5 s after the charge.
+    const Case cases[] = {
+        {"below the cap, 4 minutes left", 10, 365, "10/62", "04:00", true},
+        {"at the cap", 62, 0, "62", "", false},
+        {"above the cap, grouped", 1200, 0, "1,200", "", false},
+    };
+    NTopMenuWealthInfo& crystal = *m_Menu->m_Crystal;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Answer(c.count, c.lastChargeAgo);
+        m_Crystal->Update_RemainedTime(NUserInstance::GetNow());
+        crystal.UpdateWealtInfo();
+        EXPECT_EQ(crystal.m_txValue->Text(), c.value);
+        EXPECT_EQ(crystal.m_txOver->Text(), c.value);
+        EXPECT_EQ(crystal.m_txTimer->Text(), c.timer);
+        EXPECT_EQ(crystal.m_objTime->ActiveSelf(), c.timerShown);
+        EXPECT_EQ(crystal.m_objOver->ActiveSelf(), !c.timerShown);
+    }
+}
+
+TEST_F(ChargeCounterTest, NothingIsShownBeforeTheServerAnswersOrWithoutATopMenu) {
+    m_User->SetCrystal(30);
+    NTopMenuWealthInfo& crystal = *m_Menu->m_Crystal;
+    crystal.UpdateWealtInfo();
+    EXPECT_EQ(crystal.m_txValue->Text(), "");
+    EXPECT_TRUE(crystal.m_objTime->ActiveSelf());
+    Answer(30, 0);
+    // The sync answer redraws the menu's charge counters.
+    WealthInfo::sm_OnSynced.Run();
+    EXPECT_EQ(crystal.m_txValue->Text(), "30/62");
+    m_Menu->CloseTopMenu();
+    crystal.UpdateWealtInfo();
+    EXPECT_EQ(crystal.m_txValue->Text(), "");
+}
+
+TEST_F(ChargeCounterTest, TheDailyLayoutShowsTheDailyCountOrTheTimeToTheServersMidnight) {
+    m_Menu->SetMenuType(TM::TopMenu_Daily_G_R_D_H);
+    NTopMenuWealthInfo& stone = *m_Menu->m_Stone;
+    m_User->BaseInfo().daily = 2;
+    stone.UpdateWealtInfo();
+    EXPECT_EQ(stone.m_txValue->Text(), "2");
+    EXPECT_FALSE(stone.m_objTime->ActiveSelf());
+    m_User->BaseInfo().daily = 0;
+    stone.UpdateWealtInfo();
+    EXPECT_EQ(stone.m_txValue->Text(), "0/1");
+    const eng::DateTime now = NUserInstance::GetNow();
+    EXPECT_EQ(stone.m_txTimer->Text(), NEncoder::TimeToString(now.Date().AddDays(1) - now));
+    EXPECT_TRUE(stone.m_objTime->ActiveSelf());
+}
+
+TEST_F(ChargeCounterTest, OnlyTheCrystalAndDaggerCountersTakeTheTimeLeftAtTheirStart) {
+    Answer(10, 365);
+    // The last tick saw 9 minutes left; the start takes the 4 left now.
+    m_Crystal->Update_RemainedTime(NUserInstance::GetNow().AddSeconds(-300));
+    NTopMenuWealthInfo* crystal = Counter();
+    crystal->m_txTimer = eng::Ref<eng::GuiLabel>(eng::SceneObject::Create("Timer", &crystal->Owner())->AddComponent<eng::GuiLabel>());
+    eng::testing::RunFrames(1);
+    EXPECT_EQ(crystal->m_txTimer->Text(), "04:00");
+    EXPECT_EQ(crystal->m_txValue->Text(), "10/62");
+
+    // A skull counter's start only empties its timer label.
+    m_User->GetWealthInfo(WealthType::Skull)->OnSyncReply(2, NUserInstance::GetNow(), NUserInstance::GetNow());
+    NTopMenuWealthInfo* skull = Counter();
+    skull->m_MainWealthType = WealthType::Skull;
+    skull->m_txTimer = eng::Ref<eng::GuiLabel>(eng::SceneObject::Create("Timer", &skull->Owner())->AddComponent<eng::GuiLabel>());
+    skull->m_txTimer->SetText("old");
+    eng::testing::RunFrames(1);
+    EXPECT_EQ(skull->m_txTimer->Text(), "");
+    EXPECT_EQ(skull->m_txValue->Text(), "");
+}
+
+TEST_F(ChargeCounterTest, ACounterWhoseTimerStartsLaterRefreshesOnceASecond) {
+    NTopMenuWealthInfo* counter = Counter();
+    eng::GuiLabel* value = counter->m_txValue.Get();
+    Answer(7, 0);
+    // Its start draws it; without a timer the menu's refreshes alone write it after that.
+    eng::testing::RunFrames(1);
+    EXPECT_EQ(value->Text(), "7/62");
+    m_User->SetCrystal(8);
     eng::testing::RunFrames(90);
-    EXPECT_EQ(value->Text(), "");
+    EXPECT_EQ(value->Text(), "7/62");
     counter->SetUseTimeUpdate(true);
-    EXPECT_EQ(value->Text(), "7");
-    m_User->BaseInfo().crystal = 8;
+    EXPECT_EQ(value->Text(), "8/62");
+    m_User->SetCrystal(9);
     eng::testing::RunFrames(30);
-    EXPECT_EQ(value->Text(), "7");
+    EXPECT_EQ(value->Text(), "8/62");
     eng::testing::RunFrames(31);
-    EXPECT_EQ(value->Text(), "8");
+    EXPECT_EQ(value->Text(), "9/62");
 }
 
 // A hidden counter's second stands still while it is hidden: shown again, it refreshes when the rest of that
 // second has passed, not at once.
-TEST_F(TopMenuTest, AHiddenCountersSecondStandsStillUntilItShowsAgain) {
-    eng::SceneObject* object = eng::SceneObject::Create("Wealth_Crystal");
-    auto* counter = object->AddComponent<NTopMenuWealthInfo>();
-    counter->m_WealthType = WealthType::Crystal;
-    eng::GuiLabel* value = eng::SceneObject::Create("Value", object)->AddComponent<eng::GuiLabel>();
-    counter->m_lbValue = eng::Ref<eng::GuiLabel>(value);
-    m_User->BaseInfo().crystal = 7;
+TEST_F(ChargeCounterTest, AHiddenCountersSecondStandsStillUntilItShowsAgain) {
+    NTopMenuWealthInfo* counter = Counter();
+    eng::GuiLabel* value = counter->m_txValue.Get();
+    eng::SceneObject* object = &counter->Owner();
+    Answer(7, 0);
+    eng::testing::RunFrames(1);
     counter->SetUseTimeUpdate(true);
-    m_User->BaseInfo().crystal = 8;
+    m_User->SetCrystal(8);
     eng::testing::RunFrames(30);
     object->SetActive(false);
     eng::testing::RunFrames(120);
     object->SetActive(true);
     eng::testing::RunFrames(28);
-    EXPECT_EQ(value->Text(), "7");
+    EXPECT_EQ(value->Text(), "7/62");
     eng::testing::RunFrames(4);
-    EXPECT_EQ(value->Text(), "8");
+    EXPECT_EQ(value->Text(), "8/62");
 }
 
 }  // namespace

@@ -179,7 +179,7 @@ TEST_F(HeroDetailStageTest, TheSampleBundleListsBothScenesAndTheirTemplates) {
                                     std::string("bundle/gui/hero/NPanelTitleHeroDlg.prefab"),
                                     std::string("bundle/gui/hero/NTranscendCheckGui.prefab"),
                                     std::string("bundle/gui/item/NRecommendItemDlg.prefab"),
-                                    std::string("bundle/gui/shop/NOkPriceDlg.prefab")}) {
+                                    std::string("bundle/gui/shop/NOkPriceDlgPreFab.prefab")}) {
         EXPECT_EQ(testsupport::BundleListed("samples/bundle/gui/bundle.templates", path).size(), 1u) << path;
         EXPECT_TRUE(NObjectTemplate::Find(path)) << path;
     }

@@ -100,7 +100,7 @@ protected:
     }
     static std::string TopMenuGold() {
         const NPanelTopMenu* menu = NPanelTopMenu::sm_Instance.Get();
-        return menu && menu->m_Gold && menu->m_Gold->m_lbValue ? menu->m_Gold->m_lbValue->Text() : "(none)";
+        return menu && menu->m_Gold && menu->m_Gold->m_txValue ? menu->m_Gold->m_txValue->Text() : "(none)";
     }
 };
 
