@@ -14,17 +14,14 @@
 #include "engine/gui/GuiLabel.h"
 #include "engine/gui/GuiSlider.h"
 #include "engine/testing/Testing.h"
-#include "tests/client/modes/ModeServerFixture.h"
+#include "tests/client/guild/GuildServerFixture.h"
 
 namespace {
 
-class GuildLobbyRequestsTest : public modestest::ModeServerTest {
+class GuildLobbyRequestsTest : public guildtest::GuildServerTest {
 public:
     void SetUp() override {
-        ModeServerTest::SetUp();
-        eng::SceneObject* stores = eng::SceneObject::Create("GuildStore");
-        stores->DontDestroyOnLoad();
-        m_Guild = stores->AddComponent<NGuildInven>();
+        GuildServerTest::SetUp();
         m_Server->SetUserInfo("mode", [&] {
             NetUserInfo rich;
             rich.gold = NConstantsCS::GuildCreateDefine::NEED_GOLD_GUILD_CREATE;
@@ -41,7 +38,6 @@ public:
         RunQueue();
         return object->GetComponent<T>();
     }
-    NGuildInven* m_Guild = nullptr;
 };
 
 TEST_F(GuildLobbyRequestsTest, TheRefreshAsksOnceWithinTenSecondsAndAgainAfterThem) {

@@ -34,7 +34,7 @@
 #include "engine/gui/GuiLabel.h"
 #include "engine/gui/GuiToggle.h"
 #include "engine/text/TextFormat.h"
-#include "tests/client/modes/ModeServerFixture.h"
+#include "tests/client/guild/GuildServerFixture.h"
 #include "tests/support/TableRows.h"
 
 #include <string>
@@ -106,14 +106,8 @@ TEST(GuildMemberOrderTest, AttendanceCountsOnlyTodaysCalendarDate) {
     }
 }
 
-class GuildMemberScreensTest : public modestest::ModeServerTest {
+class GuildMemberScreensTest : public guildtest::GuildServerTest {
 public:
-    void SetUp() override {
-        ModeServerTest::SetUp();
-        eng::SceneObject* stores = eng::SceneObject::Create("GuildStore");
-        stores->DontDestroyOnLoad();
-        m_Guild = stores->AddComponent<NGuildInven>();
-    }
     // The player's guild 9 with the player (at that grade), Bob (normal) and Sue (sub-master); the member
     // list just fetched, so that a screen draws it without asking.
     void Belong(NGuildGrade grade) {
@@ -148,7 +142,6 @@ public:
     static constexpr std::uint64_t kBob = 555;
     static constexpr std::uint64_t kSue = 556;
     static constexpr std::uint32_t kTitleHero = 1001;
-    NGuildInven* m_Guild = nullptr;
 };
 
 TEST_F(GuildMemberScreensTest, TheMemberDialogListsTheHeldMembersWithTodaysAttendance) {

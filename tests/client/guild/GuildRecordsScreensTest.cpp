@@ -36,7 +36,7 @@
 #include "engine/gui/GuiToggle.h"
 #include "engine/text/EnumTable.h"
 #include "engine/text/TextFormat.h"
-#include "tests/client/modes/ModeServerFixture.h"
+#include "tests/client/guild/GuildServerFixture.h"
 #include "tests/support/TableRows.h"
 
 #include <memory>
@@ -45,14 +45,8 @@
 
 namespace {
 
-class GuildRecordsScreensTest : public modestest::ModeServerTest {
+class GuildRecordsScreensTest : public guildtest::GuildServerTest {
 public:
-    void SetUp() override {
-        ModeServerTest::SetUp();
-        eng::SceneObject* stores = eng::SceneObject::Create("GuildStore");
-        stores->DontDestroyOnLoad();
-        m_Guild = stores->AddComponent<NGuildInven>();
-    }
     // War tiers: bronze 5 from 0, bronze 4 from 100, gold 5 from 1000, the champions from 3000.
     static void WarTiers() {
         auto row = [](int id, int cutLine, TierGroup group, Tier tier) {
@@ -125,7 +119,6 @@ public:
     }
     static bool Shown(const eng::Ref<eng::SceneObject>& object) { return object && object->ActiveSelf(); }
     static std::string Text(const eng::Ref<eng::GuiLabel>& label) { return label ? label->Text() : "<none>"; }
-    NGuildInven* m_Guild = nullptr;
 };
 
 // The scene's ranking page asks for the first page and lists the stand-in's guilds as guild rows that also

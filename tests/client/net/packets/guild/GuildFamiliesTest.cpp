@@ -4,7 +4,7 @@
 #include "client/gui/NOkMessageBox.h"
 #include "client/model/guild/NGuildInven.h"
 #include "client/model/items/NItemInstance.h"
-#include "tests/client/modes/ModeServerFixture.h"
+#include "tests/client/guild/GuildServerFixture.h"
 
 #include <functional>
 #include <string>
@@ -12,14 +12,8 @@
 
 namespace {
 
-class GuildFamiliesTest : public modestest::ModeServerTest {
+class GuildFamiliesTest : public guildtest::GuildServerTest {
 public:
-    void SetUp() override {
-        ModeServerTest::SetUp();
-        eng::SceneObject* stores = eng::SceneObject::Create("GuildStore");
-        stores->DontDestroyOnLoad();
-        m_Guild = stores->AddComponent<NGuildInven>();
-    }
     std::size_t Posts(const char* packet) const { return m_Server->PostCount(packet); }
     // The player's guild 9, whose members are the player (with that grade) and Bob.
     void Belong(NGuildGrade grade) {
@@ -45,7 +39,6 @@ public:
         m_Guild->MyGuildInst()->BaseInfo().guild_gold = 1000;
     }
     static constexpr std::uint64_t kBob = 555;
-    NGuildInven* m_Guild = nullptr;
 };
 
 struct BodyCase {
