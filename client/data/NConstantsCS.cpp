@@ -91,6 +91,23 @@ std::int32_t NConstantsCS::Shop_Mileage::GradeProduct(int grade) {
     }
 }
 
+std::uint32_t NConstantsCS::Shop_Mileage::GradeMileage(int grade) {
+    switch (grade) {
+        case 1:
+            return B_Grade_Mileage;
+        case 2:
+            return A_Grade_Mileage;
+        case 3:
+            return S_Grade_Mileage;
+        case 4:
+            return SS_Grade_Mileage;
+        case 5:
+            return R_Grade_Mileage;
+        default:
+            return 0;
+    }
+}
+
 bool NConstantsCS::Shop_Mileage::IsMileageProduct(std::int32_t productIndex) {
     return productIndex != 0 && (productIndex == B_Grade_Product || productIndex == A_Grade_Product ||
                                  productIndex == S_Grade_Product || productIndex == SS_Grade_Product ||

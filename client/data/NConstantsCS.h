@@ -264,6 +264,8 @@ struct NConstantsCS {
         static int MileageGrade(std::uint32_t mileage);
         // The shop product that a grade's mileage reward buys; 0 for grade 0 and unknown grades.
         static std::int32_t GradeProduct(int grade);
+        // The least mileage of a grade, which its reward product costs; 0 for grade 0 and unknown grades.
+        static std::uint32_t GradeMileage(int grade);
         static bool IsMileageProduct(std::int32_t productIndex);
     };
 

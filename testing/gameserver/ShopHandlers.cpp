@@ -1,5 +1,6 @@
 #include "testing/gameserver/ShopHandlers.h"
 
+#include "client/data/NConstantsCS.h"
 #include "client/data/NProductData.h"
 #include "client/model/items/NCostumeInven.h"
 #include "client/net/packets/shop/WebPacketBirthdayReward.h"
@@ -122,6 +123,25 @@ NetShopInfo Sell(AccountStore& store, Account& account, const ShopRules::Product
         account.userInfo.mileage += ShopHandlers::kSummonMileage;
     }
     return CountPurchase(store, account, product.id);
+}
+
+// The mileage a grade's reward product costs: 0 for any other product.
+std::uint32_t MileageCostOf(std::uint32_t productId) {
+    using M = NConstantsCS::Shop_Mileage;
+    for (int grade = 1; grade <= 5; ++grade) {
+        if (static_cast<std::uint32_t>(M::GradeProduct(grade)) == productId) {
+            return M::GradeMileage(grade);
+        }
+    }
+    return 0;
+}
+
+// A mileage exchange: the grade's reward product bought with summon mileage, which is all it costs.
+C JudgeMileage(const Account& account, const ShopRules::Product* product, std::uint32_t cost) {
+    if (!product || product->rewards.empty()) {
+        return C::ERROR_SHOP_SHOP_XML_DATA;
+    }
+    return account.userInfo.mileage < cost ? C::ERROR_NOT_ENOUGH_MILEAGE : C::OK;
 }
 
 bool OwnsCostume(const Account& account, std::uint32_t group, std::uint32_t costume) {
@@ -443,6 +463,13 @@ std::string ShopPurchase(AccountStore& store, Account& account, const std::strin
             return Code(code);
         }
         reply.productInfo = SellCostumes(store, account, *product, sale, reply.packages);
+    } else if (const std::uint32_t mileage = MileageCostOf(request.product_id); mileage > 0) {
+        if (const C code = JudgeMileage(account, product, mileage); code != C::OK) {
+            return Code(code);
+        }
+        account.userInfo.mileage -= mileage;
+        RewardGrants::Grant(account, store.Drawing(), product->rewards, NRewardWay::Shop, reply.packages);
+        reply.productInfo = CountPurchase(store, account, product->id);
     } else {
         const C code = Judge(store, account, request.product_id, request.Discount, product);
         if (code != C::OK) {

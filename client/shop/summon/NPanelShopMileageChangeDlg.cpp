@@ -37,30 +37,12 @@ void NPanelShopMileageChangeDlg::UpdateGui() {
     }
 }
 
-std::uint32_t NPanelShopMileageChangeDlg::GradeMileage(int grade) {
-    using M = NConstantsCS::Shop_Mileage;
-    switch (grade) {
-        case 1:
-            return M::B_Grade_Mileage;
-        case 2:
-            return M::A_Grade_Mileage;
-        case 3:
-            return M::S_Grade_Mileage;
-        case 4:
-            return M::SS_Grade_Mileage;
-        case 5:
-            return M::R_Grade_Mileage;
-        default:
-            return 0;
-    }
-}
-
 void NPanelShopMileageChangeDlg::ChangeGrade(int grade) {
     const NUserInstance* user = NUserInstance::sm_Instance.Get();
-    if (!user || GradeMileage(grade) == 0) {
+    if (!user || NConstantsCS::Shop_Mileage::GradeMileage(grade) == 0) {
         return;
     }
-    if (user->Mileage() < GradeMileage(grade)) {
+    if (user->Mileage() < NConstantsCS::Shop_Mileage::GradeMileage(grade)) {
         NNotice::OpenNotice(NUtil::Localize("ERROR_NOT_ENOUGH_MILEAGE"));
         return;
     }

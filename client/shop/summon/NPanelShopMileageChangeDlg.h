@@ -34,8 +34,6 @@ public:
     void OnClick_GradeSS() { ChangeGrade(4); }
     void OnClick_GradeR() { ChangeGrade(5); }
 
-    // The mileage a grade needs; 0 for an unknown grade.
-    static std::uint32_t GradeMileage(int grade);
     // The five grade buttons (B to R, each calling OnClick_Grade<grade> on the dialog) in a row at height y.
     static void AddGradeButtons(eng::SceneObject& root, eng::Component* dialog, float y);
 

@@ -1,7 +1,7 @@
 // The stand-in's shop: a purchase takes its price, draws its rewards with the seeded draws and counts the
 // product; a refused purchase (unknown or cash product, off sale, a used-up limit, a short balance, a
 // discount the product has not, a store receipt that does not check, the wrong family) changes nothing; the
-// birthday gift comes once a year on the registered day. A costume or a costume set is sold by the wardrobe:
+// birthday gift comes once a year on the registered day. A grade's mileage reward costs that grade's mileage. A costume or a costume set is sold by the wardrobe:
 // the costumes still missing, to an account with a hero of their families, a set at its final price.
 #include "client/net/packets/shop/WebPacketBirthdayReward.h"
 #include "client/net/packets/shop/WebPacketExclusiveItemLottery.h"
@@ -67,6 +67,9 @@ public:
         rules.products[6].serialSale = 0.5f;
         rules.products[7] = Summon(7, WealthType::Ruby, 10);
         rules.products[7].rewards.clear();
+        // The grade A mileage reward: off sale and without a price, bought with mileage alone.
+        rules.products[50002] = Summon(50002, WealthType::None, 0);
+        rules.products[50002].selling = false;
         StageReward gift;
         gift.reposit = NRewardReposit::RubyInven;
         gift.count = 500;
@@ -159,6 +162,22 @@ TEST_F(ShopRulesTest, ARefusedPurchaseChangesNothing) {
     Ask<WebPacket::ShopPurchaseRecords::Response>("ShopPurchase", eng::JsonCodec::Encode(receipt),
                                                   C::ERROR_SHOP_RECEIPT_KEY);
     EXPECT_EQ(m_Account->userInfo.ruby, before.ruby);
+}
+
+TEST_F(ShopRulesTest, AMileageRewardIsBoughtWithTheGradesMileageAlone) {
+    m_Account->userInfo.mileage = 359;  // one short of grade A's 360
+    Buy(50002, C::ERROR_NOT_ENOUGH_MILEAGE);
+    EXPECT_EQ(m_Account->userInfo.mileage, 359u);
+    EXPECT_TRUE(m_Account->heroes.empty());
+    EXPECT_TRUE(m_Account->modes.shopProducts.empty());
+
+    m_Account->userInfo.mileage = 400;
+    const auto reply = Buy(50002);
+    EXPECT_EQ(reply.after_mileage, 40u);
+    EXPECT_EQ(reply.after_jewel, 400u) << "the exchange costs no wealth";
+    EXPECT_EQ(m_Account->heroes.size(), 1u);
+    ASSERT_TRUE(reply.productInfo);
+    EXPECT_EQ(reply.productInfo->BuyCount, 1u);
 }
 
 TEST_F(ShopRulesTest, APurchaseCostsWhatTheClientsDialogAsks) {
