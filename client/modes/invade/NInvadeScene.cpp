@@ -108,6 +108,8 @@ void RegisterRoot() {
             }
             NMessageBoxSlots::AddButton(*place, "Btn_DefenceTool", 360.0f, 0.0f, widget, "OnClick_DefenceTool", "Label");
             NMessageBoxSlots::AddButton(*place, "Btn_Formation", -200.0f, -60.0f, widget, "OnClick_Formation", "Label");
+            widget->m_CardPrefab = NObjectTemplate::Find(NInvadeTroopGui::kCardPath);
+            widget->m_DefenceToolPrefab = widget->m_CardPrefab;
             screen->m_InvadeTroopGuiList.emplace_back(widget);
         }
         screen->m_HeroTroopInGuiPath = kTroopInMarkerPath;

@@ -4,6 +4,7 @@
 #include "client/app/NUtil.h"
 #include "client/data/NConstants.h"
 #include "client/data/NInvadeDefenceToolData.h"
+#include "client/heroes/NUpdateCardInstInfo.h"
 #include "client/model/NCardInstance.h"
 #include "client/battle/units/NPlayer.h"
 #include "client/modes/invade/NDefenceToolInstance.h"
@@ -219,10 +220,20 @@ TEST_F(InvadeStoreTest, AnOpponentsTroopNamesItsOwnFormationWithItsToolsBehindTh
         troop->m_DeckParentList.emplace_back(eng::SceneObject::Create("Slot" + std::to_string(i + 1), object));
     }
     NTroopDic empty;
+    // Without its tool template a tool's place stays empty.
+    troop->UpdateInvadeTroopGui(empty, 2, true);
+    EXPECT_TRUE(troop->m_CardGuiList.empty());
+    NObjectTemplate::Register("test/ToolCard.prefab", "UI", [](eng::SceneObject& root) {
+        auto* card = root.AddComponent<NUpdateCardInstInfo>();
+        card->TxName = eng::Ref<eng::GuiLabel>(eng::SceneObject::Create("TxName", &root)->AddComponent<eng::GuiLabel>());
+    });
+    troop->m_DefenceToolPrefab = NObjectTemplate::Find("test/ToolCard.prefab");
     troop->UpdateInvadeTroopGui(empty, 2, true);
     EXPECT_EQ(troop->m_TxFormation->Text(), NUtil::Localize("CampType_41_Name"));
     ASSERT_EQ(troop->m_CardGuiList.size(), 1u);
     EXPECT_EQ(troop->m_CardGuiList[0]->Owner().Parent()->Name(), "Slot5");
+    EXPECT_EQ(troop->m_CardGuiList[0]->Owner().Name(), "DefenceTool");
+    EXPECT_FALSE(troop->m_CardGuiList[0]->TxName->Owner().ActiveSelf());
     // The player's own troop 2 has no formation set: it reads as 3-2.
     troop->UpdateInvadeTroopGui(empty, 2, false);
     EXPECT_EQ(troop->m_TxFormation->Text(), NUtil::Localize("CampType_32_Name"));
