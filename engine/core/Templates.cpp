@@ -27,6 +27,18 @@ void Templates::Register(std::string path, Builder builder) {
     Registry()[std::move(path)] = std::move(builder);
 }
 
+Templates::Builder Templates::BuilderOf(std::string target) {
+    return [target = std::move(target)](SceneObject& root) {
+        auto it = Registry().find(target);
+        if (it == Registry().end()) {
+            Log::Error("Template '{}' is not registered", target);
+            return;
+        }
+        Builder builder = it->second;
+        builder(root);
+    };
+}
+
 void Templates::Unregister(std::string_view path) {
     auto it = Registry().find(path);
     if (it != Registry().end()) {

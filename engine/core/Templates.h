@@ -19,6 +19,9 @@ public:
     using Builder = std::function<void(SceneObject& root)>;
 
     static void Register(std::string path, Builder builder);
+    // A builder that fills its root as the template registered under target does when it runs (so a second
+    // path can name the same template); it logs and leaves the root empty while target is unknown.
+    static Builder BuilderOf(std::string target);
     static void Unregister(std::string_view path);
     static bool Has(std::string_view path);
     static void Clear();

@@ -372,12 +372,14 @@ std::string InvadeWeaponEnhance(AccountStore& store, Account& account, const std
     return Answer(reply);
 }
 
-// The placement follows the rule the client's base applies to its own copy. A tool put in must be owned,
-// the troop one of the three and the slot one of the two (0 takes out); else nothing changes.
+// The placement follows the rule the client's base applies to its own copy (tool 0 empties the slot). A tool
+// put in must be owned, the troop one of the three and the slot one of the two (0 takes out); else nothing
+// changes.
 std::string InvadeWeaponTroopChange(AccountStore& store, Account& account, const std::string& json) {
     auto request = Read<WebPacket::InvadeWeaponTroopChangeRecords::Request>(json);
     if (request.troop_num < 1 || request.troop_num > 3 || request.troop_slot > 2 ||
-        (request.troop_slot != 0 && !OwnsWeapon(OwnedWeapons(store, account), request.weapon_index))) {
+        (request.troop_slot != 0 && request.weapon_index != 0 &&
+         !OwnsWeapon(OwnedWeapons(store, account), request.weapon_index))) {
         return Code(C::ERROR_INVADE_WEAPON_INDEX);
     }
     NInvadeInven::SetDefenceToolDeckSlot(

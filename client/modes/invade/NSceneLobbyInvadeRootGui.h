@@ -17,6 +17,8 @@ class NSceneLobbyInvadeRootGui : public NSceneRootGuiBase {
     ENG_CLASS(NSceneLobbyInvadeRootGui, NSceneRootGuiBase)
 public:
     static constexpr const char* kPath = "bundle/gui/invade/NSceneLobbyInvadeRootGui.prefab";
+    // The next search's price dialog: the shop's price dialog under this screen's own path.
+    static constexpr const char* kNextPricePath = "bundle/gui/shop/NOkPriceDlgPreFab.prefab";
     // What the next search costs in gold.
     static constexpr int kNextInvadePrice = 250;
     // The texts are looked up by ASCII keys.

@@ -160,6 +160,21 @@ TEST_F(SceneTest, UnknownTemplateIsLoggedAndGivesNull) {
     EXPECT_FALSE(Templates::Has("bundle/UI/Missing"));
 }
 
+TEST_F(SceneTest, ASecondPathBuildsTheTemplateItNamesUnderItsOwnName) {
+    Templates::Register("Resources/Second.prefab", Templates::BuilderOf("Resources/First.prefab"));
+    eng::testing::LogCapture log;
+    SceneObject* early = Templates::Instantiate("Resources/Second.prefab");
+    ASSERT_NE(early, nullptr);
+    EXPECT_EQ(early->ChildCount(), 0) << "an unknown target leaves the root empty";
+    EXPECT_TRUE(log.Contains(eng::LogLevel::Error, "Template 'Resources/First.prefab' is not registered"));
+    // The target is looked up when the second path is built, not when it was registered.
+    Templates::Register("Resources/First.prefab", [](SceneObject& root) { SceneObject::Create("Mesh", &root); });
+    SceneObject* second = Templates::Instantiate("Resources/Second.prefab");
+    ASSERT_NE(second, nullptr);
+    EXPECT_EQ(second->Name(), "Second");
+    EXPECT_NE(second->FindChild("Mesh"), nullptr);
+}
+
 TEST_F(SceneTest, NestedTemplatesWakeOnceTheOuterTreeIsBuilt) {
     Templates::Register("Resources/Inner", [](SceneObject& root) { root.AddComponent<Probe>("inner"); });
     Templates::Register("Resources/Outer", [](SceneObject& root) {
