@@ -536,7 +536,8 @@ STONE_GOLEM_ABILITY = 7
 
 # The invasion's defence tools: each tool row of InvadeDefenceTool.xml names the first hero of a family whose
 # group is that hero's own id, one hero per grade (a tool evolved e times fights as the hero of grade e + 1).
-# They are no collectible heroes: the hero lists and the book do not show them.
+# They are no collectible heroes (no kind, not shown): the books, the hero lists and a compose's draw leave
+# them out.
 DEFENCE_TOOL_FAMILIES = {
     9001: dict(name="Ballista", job="Warrior", klass="B", country="Akain", attribute="Fire", model=1, ability=1,
                base="2001", active="2002", ultimate=0, leader=0, critical=0),
@@ -552,7 +553,7 @@ def defence_tool_heroes():
     for first, family in DEFENCE_TOOL_FAMILIES.items():
         for grade in range(1, DEFENCE_TOOL_GRADES + 1):
             heroes[first + grade - 1] = dict(family, prefix="DefenceTool", name=f"{family['name']}{grade}",
-                                             grade=grade, group=first, show="false")
+                                             grade=grade, group=first, show="false", kind=0)
     return heroes
 GOLEM_HP = 8000
 
@@ -599,7 +600,7 @@ def hero_row(index, h):
     return element("CardData", [
         ("id", index), ("designationNs", f"{p}_{n}_Title"), ("cardNameNs", f"{p}_{n}_Name"), ("grade", h["grade"]),
         ("cardDescNs", f"{p}_{n}_Desc"), ("jobType", h["job"]), ("class", h["klass"]), ("country", h["country"]),
-        ("attribute", h["attribute"]), ("cardKind", 1), ("showTime", "2024/01/01 00:00:00"), ("show", show),
+        ("attribute", h["attribute"]), ("cardKind", h.get("kind", 1)), ("showTime", "2024/01/01 00:00:00"), ("show", show),
         ("acquireNs", f"{p}_{n}_Acquire"), ("promote", h.get("promote", 0)), ("iconSpriteName", f"icon_{p.lower()}_{index}"),
         ("iconAtlasPathIndex", 7), ("ultimateSkillIndex", h["ultimate"]), ("potentialSkillIndex", 0),
         ("baseSkillList", h["base"]), ("leaderSkillIndex", h["leader"]), ("activeSkillList", h["active"]),
