@@ -1,5 +1,8 @@
 #include "client/modes/invade/NInvadeGuiParts.h"
 
+#include "client/battle/ability/NAbilityBase.h"
+#include "client/battle/units/NPlayer.h"
+
 #include "client/gui/NGuiBase.h"
 #include "client/heroes/NUpdateCardInstInfo.h"
 #include "engine/core/World.h"
@@ -55,6 +58,14 @@ void ShowCardIn(const eng::Ref<eng::SceneObject>& parent, eng::Ref<eng::SceneObj
     if (info && card) {
         info->SetCard_Inst(card);
     }
+}
+
+NPlayer* AddStatsUnit(eng::SceneObject& parent) {
+    eng::SceneObject* unit = eng::SceneObject::Create("Player", &parent);
+    auto* ability = unit->AddComponent<NAbilityBase>();
+    auto* player = unit->AddComponent<NPlayer>();
+    player->m_Ability = eng::Ref<NAbilityBase>(ability);
+    return player;
 }
 
 }  // namespace NInvadeGuiParts

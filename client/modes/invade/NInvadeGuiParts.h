@@ -10,6 +10,7 @@
 #include <string>
 
 class NCardInstance;
+class NPlayer;
 namespace eng {
 class GuiLabel;
 class SceneObject;
@@ -27,5 +28,7 @@ void SwitchButton(const eng::Ref<eng::SceneObject>& object, bool enabled);
 // bare card widget) showing the card; nothing without the parent.
 void ShowCardIn(const eng::Ref<eng::SceneObject>& parent, eng::Ref<eng::SceneObject>& shown,
                 const std::optional<NObjectTemplate>& prefab, const std::shared_ptr<NCardInstance>& card);
+// A unit under the parent that only works a tool's stats out: no model, no touch.
+NPlayer* AddStatsUnit(eng::SceneObject& parent);
 
 }  // namespace NInvadeGuiParts

@@ -7,6 +7,7 @@
 #include "client/heroes/NUpdateCardInstInfo.h"
 #include "client/model/NCardInstance.h"
 #include "client/battle/units/NPlayer.h"
+#include "client/heroes/detail/NUpdateAbilityInfo.h"
 #include "client/modes/invade/NDefenceToolInstance.h"
 #include "client/modes/invade/NInvadeInfoGui.h"
 #include "client/modes/invade/NInvadeObjectBaseGui.h"
@@ -194,6 +195,19 @@ TEST_F(InvadeStoreTest, TheToolDialogsOutButtonTakesOutOnlyItsOwnSlot) {
     EXPECT_FALSE(dialog->m_BtnEnchant->ActiveSelf());
     EXPECT_TRUE(dialog->m_BtnEvolve->ActiveSelf());
     EXPECT_EQ(dialog->m_TxEvolve->Text(), "2/5");
+    // The stats unit holds the grade its evolve reaches (evolve 2: grade 3, row 502) at the owned level, and
+    // the panel shows that unit's stats.
+    const NPlayer* unit = dialog->m_SelectPlayer.Get();
+    ASSERT_NE(unit, nullptr);
+    ASSERT_NE(unit->CardInst(), nullptr);
+    EXPECT_EQ(unit->CardInst()->CardData()->m_CardIndex, 502);
+    EXPECT_EQ(unit->CardInst()->Level(), 30);
+    EXPECT_EQ(dialog->m_SelectAbilityInfo->Ability(), unit->m_Ability.Get());
+    // Tool 8's group has no first grade: the unit keeps its row and takes tool 8's level only.
+    dialog->SetSelectDefenceTool(dialog->ListedTools()[1]);
+    EXPECT_EQ(unit->CardInst()->CardData()->m_CardIndex, 502);
+    EXPECT_EQ(unit->CardInst()->Level(), 1);
+    dialog->SetSelectDefenceTool(dialog->ListedTools()[0]);
 
     // Slot 1 holds nothing of the group: its out button sends nothing, whatever the troop number.
     dialog->OnClick_TroopOut1();
