@@ -191,11 +191,12 @@ std::shared_ptr<NCardInstance> NPanelInvadeDefenceToolDlg::SelectionCard(int id,
 
 void NPanelInvadeDefenceToolDlg::SetSelectDefenceTool(std::shared_ptr<NDefenceToolInstance> tool) {
     const NInvadeInven* invade = NInvadeInven::sm_Instance.Get();
-    NPlayer* unit = m_SelectPlayer.Get();
-    if (!tool || !tool->InvadeDefenceToolData() || !invade || !unit || !unit->m_Ability.Get() ||
-        !m_SelectAbilityInfo.Get()) {
+    if (!tool || !tool->InvadeDefenceToolData() || !invade) {
         return;
     }
+    // A template without the stats unit or its panel still selects; only the stats are left out.
+    NPlayer* unit = m_SelectPlayer.Get();
+    const bool stats = unit && unit->m_Ability.Get() && m_SelectAbilityInfo.Get();
     m_SelectDefenceTool = std::move(tool);
     UpdateButton();
     SetText(m_TxCaption, eng::TextFormat::Format(NUtil::Localize("Tag_Invade_Defence_Name"),
@@ -205,11 +206,17 @@ void NPanelInvadeDefenceToolDlg::SetSelectDefenceTool(std::shared_ptr<NDefenceTo
     const std::uint8_t slot = invade->GetDefenceToolDeckSlot(id, troop);
     SetTroopPosition(slot);
     ShowSelectTool(true);
-    const std::shared_ptr<NCardInstance> card = SelectionCard(id, troop, slot);
-    if (unit->CardInst()) {
-        unit->m_Ability->BuildAbility(unit->CardInst());
+    std::shared_ptr<NCardInstance> card;
+    if (stats) {
+        card = SelectionCard(id, troop, slot);
+        if (unit->CardInst()) {
+            unit->m_Ability->BuildAbility(unit->CardInst());
+        }
+        m_SelectAbilityInfo->SetAbility(unit->m_Ability.Get());
+    } else {
+        card = slot != 0 ? invade->CreateDefenceToolCardInstance(troop, slot)
+                         : invade->CreateDefenceToolCardInstance(static_cast<std::uint32_t>(id));
     }
-    m_SelectAbilityInfo->SetAbility(unit->m_Ability.Get());
     ShowCard(card);
     if (card) {
         UpdateButton(*card);
