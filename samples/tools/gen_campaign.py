@@ -547,6 +547,29 @@ NEW_MONSTERS = {
                       ultimate=0, leader=0, critical=0),
 }
 STONE_GOLEM_ABILITY = 7
+
+
+# The invasion's defence tools: each tool row of InvadeDefenceTool.xml names the first hero of a family whose
+# group is that hero's own id, one hero per grade (a tool evolved e times fights as the hero of grade e + 1).
+# They are no collectible heroes (no kind, not shown): the books, the hero lists and a compose's draw leave
+# them out.
+DEFENCE_TOOL_FAMILIES = {
+    9001: dict(name="Ballista", job="Warrior", klass="B", country="Akain", attribute="Fire", model=1, ability=1,
+               base="2001", active="2002", ultimate=0, leader=0, critical=0),
+    9011: dict(name="SpikeWall", job="Warrior", klass="B", country="Akain", attribute="Earth", model=1, ability=1,
+               base="2001", active="0", ultimate=0, leader=0, critical=0),
+}
+DEFENCE_TOOL_GRADES = 6
+DEFENCE_TOOL_NAMES = {"Ballista": "Ballista", "SpikeWall": "Spike Wall"}
+
+
+def defence_tool_heroes():
+    heroes = {}
+    for first, family in DEFENCE_TOOL_FAMILIES.items():
+        for grade in range(1, DEFENCE_TOOL_GRADES + 1):
+            heroes[first + grade - 1] = dict(family, prefix="DefenceTool", name=f"{family['name']}{grade}",
+                                             grade=grade, group=first, show="false", kind=0)
+    return heroes
 GOLEM_HP = 8000
 
 
@@ -588,11 +611,11 @@ def attack_down_rows():
 def hero_row(index, h):
     n = h["name"]
     p = h.get("prefix", "Hero")
-    show = "false" if p == "Monster" else "true"
+    show = h.get("show", "false" if p == "Monster" else "true")
     return element("CardData", [
         ("id", index), ("designationNs", f"{p}_{n}_Title"), ("cardNameNs", f"{p}_{n}_Name"), ("grade", h["grade"]),
         ("cardDescNs", f"{p}_{n}_Desc"), ("jobType", h["job"]), ("class", h["klass"]), ("country", h["country"]),
-        ("attribute", h["attribute"]), ("cardKind", 1), ("showTime", "2024/01/01 00:00:00"), ("show", show),
+        ("attribute", h["attribute"]), ("cardKind", h.get("kind", 1)), ("showTime", "2024/01/01 00:00:00"), ("show", show),
         ("acquireNs", f"{p}_{n}_Acquire"), ("promote", h.get("promote", 0)), ("iconSpriteName", f"icon_{p.lower()}_{index}"),
         ("iconAtlasPathIndex", 7), ("ultimateSkillIndex", h["ultimate"]), ("potentialSkillIndex", 0),
         ("baseSkillList", h["base"]), ("leaderSkillIndex", h["leader"]), ("activeSkillList", h["active"]),
@@ -668,6 +691,14 @@ def campaign_terms():
                           ("StoneGolem", "Stone Golem")):
         terms[f"Monster_{monster}_Name"] = name
         terms[f"Monster_{monster}_Title"] = "Monster"
+    for family in DEFENCE_TOOL_FAMILIES.values():
+        name = DEFENCE_TOOL_NAMES[family["name"]]
+        for grade in range(1, DEFENCE_TOOL_GRADES + 1):
+            key = f"DefenceTool_{family['name']}{grade}"
+            terms[f"{key}_Name"] = name
+            terms[f"{key}_Title"] = f"Defence tool, grade {grade}"
+            terms[f"{key}_Desc"] = f"{name}: it stands behind a troop's heroes when the base is invaded."
+            terms[f"{key}_Acquire"] = "Every base owns one."
     for skill, name in SKILL_NAMES.items():
         terms[f"SKILL_NAME_{skill}"] = name
         terms[f"SKILL_DESC_{skill}"] = name + "."
@@ -691,8 +722,8 @@ def campaign_terms():
 
 LANGUAGES = ("ko", "en", "ja", "zh-CN", "zh-TW")
 # The term keys the campaign owns: a term of these families that it no longer writes is dropped.
-TERM_PREFIXES = ("Hero_", "Monster_", "SKILL_", "Item_", "World_Name_", "Chapter_Name_", "Label_Chapter_",
-                 "Label_Difficulty_", "Message_EpicDungeon", "DailyDungeon_Name_")
+TERM_PREFIXES = ("Hero_", "Monster_", "DefenceTool_", "SKILL_", "Item_", "World_Name_", "Chapter_Name_",
+                 "Label_Chapter_", "Label_Difficulty_", "Message_EpicDungeon", "DailyDungeon_Name_")
 
 
 def escape(text):
@@ -819,7 +850,8 @@ def main():
                      {CLEAR_TICKET: ticket_row(), DAILY_TICKET: daily_ticket_row()}),
         replace_rows(os.path.join(xml, "Card.xml"), "CardData", "id",
                      {index: hero_row(index, hero)
-                      for index, hero in {**NEW_HEROES, **SPARE_HEROES, **NEW_MONSTERS}.items()}),
+                      for index, hero in {**NEW_HEROES, **SPARE_HEROES, **NEW_MONSTERS,
+                                          **defence_tool_heroes()}.items()}),
         replace_rows(os.path.join(xml, "Buff.xml"), "Buff", "id", {ATTACK_DOWN_BUFF: attack_down_rows()[0]}),
         replace_rows(os.path.join(xml, "BuffType.xml"), "BuffType", "id", {ATTACK_DOWN_TYPE: attack_down_rows()[1]}),
         replace_rows(os.path.join(xml, "Ability.xml"), "AbilityData", "id",

@@ -56,6 +56,8 @@ std::optional<CardGroups> CardGroups::ReadTable(const std::string& path, std::st
             }
             traits.successorRow = table::Number(row, "successor");
             traits.promoteRow = table::Number(row, "promote");
+            const eng::XmlTable::Node show = row.Child("show");
+            traits.shown = !show || show.Text() == "true";
             groups.SetTraits(index, traits);
         }
     });
@@ -103,7 +105,7 @@ std::uint32_t CardGroups::GradeOf(std::uint32_t index) const {
 std::vector<std::uint32_t> CardGroups::IndicesOfGrade(std::uint32_t grade) const {
     std::vector<std::uint32_t> indices;
     for (const auto& [index, rowGrade] : m_Grades) {
-        if (rowGrade == grade) {
+        if (rowGrade == grade && TraitsOf(index).shown) {
             indices.push_back(index);
         }
     }

@@ -33,7 +33,8 @@ public:
     std::uint64_t FamilyOf(std::uint32_t index) const;
     // The row's grade; 0 (as the client reads a hero without a row) for a row the stand-in does not know.
     std::uint32_t GradeOf(std::uint32_t index) const;
-    // The indices of the rows of that grade, ascending.
+    // The indices of the shown rows of that grade (not the wave monsters' or the defence tools' hidden rows),
+    // ascending.
     std::vector<std::uint32_t> IndicesOfGrade(std::uint32_t grade) const;
     // The row's enhance and experience multipliers (enhanceAmp, expAmp); 1 for a row the stand-in does not
     // know or a cell that is missing, as the client reads the row.
@@ -56,6 +57,8 @@ public:
         std::uint32_t successorRow = 0;
         // The row a promotion turns the hero into (0: none).
         std::uint32_t promoteRow = 0;
+        // A shown hero (its show cell true, or none): what a draw may give.
+        bool shown = true;
     };
     void SetTraits(std::uint32_t index, Traits traits) { m_Traits[index] = traits; }
     // Nothing named for a row the stand-in does not know.

@@ -282,16 +282,36 @@ std::string InvadeMineEnhance(AccountStore&, Account& account, const std::string
     return Answer(reply);
 }
 
-// A tool the account has not improved yet stands at level 1 until its first enhancement. Levels and enchants
-// are paid per step in rubies or gold, an evolve in rubies or mithril (the mithril items the request names);
-// a step past the top or a short purse is refused with nothing changed.
-std::string InvadeWeaponEnhance(AccountStore&, Account& account, const std::string& json) {
+// The tools the account owns: those stored, or while none is stored the new base's, each at level 1.
+std::vector<NetInvadeWeapon> OwnedWeapons(const AccountStore& store, const Account& account) {
+    if (!account.modes.invadeWeapons.empty()) {
+        return account.modes.invadeWeapons;
+    }
+    std::vector<NetInvadeWeapon> owned;
+    for (std::uint32_t tool : store.League().startWeapons) {
+        owned.push_back({tool, 1, 0, 0});
+    }
+    return owned;
+}
+
+bool OwnsWeapon(const std::vector<NetInvadeWeapon>& owned, std::uint32_t tool) {
+    return std::any_of(owned.begin(), owned.end(),
+                       [&](const NetInvadeWeapon& held) { return held.weapon_idx == tool; });
+}
+
+// Levels and enchants are paid per step in rubies or gold, an evolve in rubies or mithril (the mithril items
+// the request names); a tool the account does not own, a step past the top or a short purse is refused with
+// nothing changed. The first growth stores the new base's tools with it, so that none of them is lost.
+std::string InvadeWeaponEnhance(AccountStore& store, Account& account, const std::string& json) {
     auto request = Read<WebPacket::InvadeWeaponEnhanceRecords::Request>(json);
-    std::vector<NetInvadeWeapon>& weapons = account.modes.invadeWeapons;
+    std::vector<NetInvadeWeapon> weapons = OwnedWeapons(store, account);
     auto weapon = std::find_if(weapons.begin(), weapons.end(), [&](const NetInvadeWeapon& held) {
         return held.weapon_idx == request.weapon_index;
     });
-    NetInvadeWeapon grown = weapon == weapons.end() ? NetInvadeWeapon{request.weapon_index, 1, 0, 0} : *weapon;
+    if (weapon == weapons.end()) {
+        return Code(C::ERROR_INVADE_WEAPON_INDEX);
+    }
+    NetInvadeWeapon grown = *weapon;
     const bool ruby = request.is_ruby != 0;
     std::uint64_t price = 0;
     switch (request.enhance_type) {
@@ -341,23 +361,27 @@ std::string InvadeWeaponEnhance(AccountStore&, Account& account, const std::stri
         }
         user.gold -= static_cast<std::uint32_t>(price);
     }
-    if (weapon == weapons.end()) {
-        weapon = weapons.insert(weapons.end(), grown);
-    } else {
-        *weapon = grown;
-    }
+    *weapon = grown;
+    account.modes.invadeWeapons = weapons;
     WebPacket::InvadeWeaponEnhanceRecords::Response reply;
     reply.po_ruby = user.ruby;
     reply.po_gold = user.gold;
-    reply.po_lv = weapon->lv;
-    reply.po_weapon_enhance = weapon->enhance;
-    reply.po_evolve = weapon->evolve;
+    reply.po_lv = grown.lv;
+    reply.po_weapon_enhance = grown.enhance;
+    reply.po_evolve = grown.evolve;
     return Answer(reply);
 }
 
-// The placement follows the rule the client's base applies to its own copy.
-std::string InvadeWeaponTroopChange(AccountStore&, Account& account, const std::string& json) {
+// The placement follows the rule the client's base applies to its own copy (tool 0 empties the slot). A tool
+// put in must be owned, the troop one of the three and the slot one of the two (0 takes out); else nothing
+// changes.
+std::string InvadeWeaponTroopChange(AccountStore& store, Account& account, const std::string& json) {
     auto request = Read<WebPacket::InvadeWeaponTroopChangeRecords::Request>(json);
+    if (request.troop_num < 1 || request.troop_num > 3 || request.troop_slot > 2 ||
+        (request.troop_slot != 0 && request.weapon_index != 0 &&
+         !OwnsWeapon(OwnedWeapons(store, account), request.weapon_index))) {
+        return Code(C::ERROR_INVADE_WEAPON_INDEX);
+    }
     NInvadeInven::SetDefenceToolDeckSlot(
         account.modes.invadeWeaponTroops,
         static_cast<int>(std::min<std::uint32_t>(request.weapon_index, INT32_MAX)), request.troop_num,

@@ -5,6 +5,7 @@
 #include "testing/gameserver/TableFile.h"
 
 #include <algorithm>
+#include <map>
 
 namespace testing_gameserver {
 
@@ -25,6 +26,30 @@ bool LeagueSettings::ReadTierTable(const std::string& path, std::string& error) 
     std::stable_sort(lines.begin(), lines.end(),
                      [](const auto& a, const auto& b) { return a.first < b.first; });
     tierLines = std::move(lines);
+    return true;
+}
+
+bool LeagueSettings::ReadDefenceTools(const std::string& toolPath, const std::string& cardPath,
+                                      std::string& error) {
+    std::map<std::uint32_t, std::uint32_t> gradeOf;
+    const bool cardsRead = table::ForEachRow(cardPath, error, [&](eng::XmlTable::Node row) {
+        gradeOf[table::Number(row, "id")] = table::Number(row, "grade");
+    });
+    std::vector<std::uint32_t> tools;
+    const bool toolsRead = cardsRead && table::ForEachRow(toolPath, error, [&](eng::XmlTable::Node row) {
+        const std::uint32_t id = table::Number(row, "id");
+        auto card = gradeOf.find(table::Number(row, "cardIndex"));
+        if (id != 0 && card != gradeOf.end() && card->second == 1) {
+            tools.push_back(id);
+        }
+    });
+    if (!toolsRead) {
+        return false;
+    }
+    // In the order of the tool ids, as the client's table map lists them.
+    std::sort(tools.begin(), tools.end());
+    tools.erase(std::unique(tools.begin(), tools.end()), tools.end());
+    startWeapons = std::move(tools);
     return true;
 }
 

@@ -63,6 +63,12 @@ struct LeagueSettings {
     // Reads the tier table (rows of TierGroup and mmrPoint); false with the reason when it does not read.
     bool ReadTierTable(const std::string& path, std::string& error);
     TierGroup GroupOf(std::uint32_t point) const;
+
+    // The defence tools a new invasion base owns: the tool rows whose hero has initial grade 1, as the
+    // client's base assumes them while the server names none.
+    std::vector<std::uint32_t> startWeapons;
+    // Reads them from the tool table and the hero table; false with the reason when one does not read.
+    bool ReadDefenceTools(const std::string& toolPath, const std::string& cardPath, std::string& error);
 };
 
 // The season's window, fixed when the league is set up.

@@ -260,6 +260,11 @@ bool LocalPeers::Start(const std::string& samples, const std::string& accountFil
         m_Error = "the sample tier table does not read: " + tableError;
         return false;
     }
+    if (!league.ReadDefenceTools((fs::path(samples) / "bundle/xml/InvadeDefenceTool.xml").string(),
+                                 (fs::path(samples) / "bundle/xml/Card.xml").string(), tableError)) {
+        m_Error = "the sample defence tool table does not read: " + tableError;
+        return false;
+    }
     m_Server->SetLeague(std::move(league));
     // The league's rivals that lend a hero as mercenary.
     MercenaryLenders mercenaries;

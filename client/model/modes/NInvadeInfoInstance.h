@@ -18,6 +18,8 @@
 // A base that can be invaded: its owner, defending heroes, formations and defence tools.
 class NInvadeInfoInstance {
 public:
+    // The base's owner; no answer names it yet.
+    std::uint64_t m_UserSeq = 0;
     std::string m_Nick_name;
     // The name kept after the start has emptied m_Nick_name.
     std::string m_Last_Nick_name;

@@ -2,6 +2,7 @@
 
 #include "client/model/battle/NEnemySideTally.h"
 #include "client/model/modes/NInvadeInfoInstance.h"
+#include "client/model/modes/NInvadeLeague.h"
 #include "client/net/wire/NetInvadeHistory.h"
 #include "engine/core/Component.h"
 #include "engine/text/DateTime.h"
@@ -47,6 +48,8 @@ public:
     bool m_DirtyFlag_Deck = true;
     std::uint64_t m_My_tier_rank = 0;
     std::uint64_t m_My_rank = 0;
+    // When the player was last told of an invasion; nothing writes it yet.
+    eng::DateTime m_LastInvadeNotifyTime;
     // The history entry of the last revenge asked for; its name fills the season-not-joined message.
     NetInvadeHistory NetRevenge;
     std::vector<NInvadeInfoInstance> ListRankInfo;

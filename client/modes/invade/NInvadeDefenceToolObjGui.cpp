@@ -8,6 +8,7 @@
 #include "client/model/NCardInstance.h"
 #include "client/model/modes/NInvadeInven.h"
 #include "client/modes/invade/NDefenceToolInstance.h"
+#include "client/modes/invade/NInvadeGuiParts.h"
 #include "client/modes/invade/NPanelInvadeDefenceToolDlg.h"
 #include "engine/core/SceneObject.h"
 #include "engine/gui/GuiButton.h"
@@ -79,11 +80,6 @@ void NInvadeDefenceToolObjGui::RegisterTemplate() {
         row->TxName = eng::Ref<eng::GuiLabel>(NMessageBoxSlots::AddLabelAt(root, "TxName", 120.0f, 0.0f, 200));
         row->TxLevel = eng::Ref<eng::GuiLabel>(NMessageBoxSlots::AddLabelAt(root, "TxLevel", 120.0f, -24.0f, 120));
         row->BindLabels();
-        // The stats-only unit: no model, no touch.
-        eng::SceneObject* unit = eng::SceneObject::Create("Player", &root);
-        auto* ability = unit->AddComponent<NAbilityBase>();
-        auto* player = unit->AddComponent<NPlayer>();
-        player->m_Ability = eng::Ref<NAbilityBase>(ability);
-        row->m_Player = eng::Ref<NPlayer>(player);
+        row->m_Player = NInvadeGuiParts::AddStatsUnit(root, "Player");
     });
 }

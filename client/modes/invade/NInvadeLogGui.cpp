@@ -7,6 +7,7 @@
 #include "engine/gui/GuiDragScrollView.h"
 #include "engine/gui/GuiGrid.h"
 #include "engine/gui/GuiScrollView.h"
+#include "engine/gui/GuiSprite.h"
 
 namespace {
 
@@ -70,4 +71,11 @@ void NInvadeRankGui::UpdateGui() {
     if (eng::GuiGrid* grid = ClearedGrid(*this, mGrid, mScrollView, mChildPrefab)) {
         LayOut(*grid, mScrollView);
     }
+}
+
+void NInvadeRankObjGui::RegisterTemplate() {
+    NObjectTemplate::Register(kPath, "UI", [](eng::SceneObject& root) {
+        root.AddComponent<eng::GuiSprite>()->SetDimensions(460, 70);
+        root.AddComponent<NInvadeRankObjGui>();
+    });
 }

@@ -50,6 +50,9 @@ ENG_OPERATIONS(NInvadeRankGui, ENG_OP(UpdateGui))
 // A ranking row and the ranker list: no fields or behaviour of their own.
 class NInvadeRankObjGui : public eng::Component {
     ENG_CLASS(NInvadeRankObjGui, eng::Component)
+public:
+    static constexpr const char* kPath = "bundle/gui/invade/NInvadeRankObjGui.prefab";
+    static void RegisterTemplate();
 };
 ENG_OPERATIONS(NInvadeRankObjGui)
 

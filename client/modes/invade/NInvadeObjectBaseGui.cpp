@@ -2,9 +2,13 @@
 
 #include "client/app/NUtil.h"
 #include "client/data/NDataManager.h"
+#include "client/gui/NMessageBoxSlots.h"
 #include "client/modes/invade/NInvadeGuiParts.h"
+#include "client/modes/invade/NInvadeSceneParts.h"
 #include "engine/core/SceneObject.h"
+#include "engine/gui/GuiButton.h"
 #include "engine/gui/GuiLabel.h"
+#include "engine/gui/GuiSprite.h"
 
 #include <string>
 
@@ -50,4 +54,27 @@ void NInvadeObjectBaseGui::Fill() {
     for (std::size_t i = 0; i < m_GradeSprites.size(); ++i) {
         Show(m_GradeSprites[i], i < log.clear_step);
     }
+}
+
+void NInvadeObjectBaseGui::RegisterTemplate() {
+    NObjectTemplate::Register(kPath, "UI", [](eng::SceneObject& root) {
+        root.AddComponent<eng::GuiSprite>()->SetDimensions(460, 90);
+        auto* row = root.AddComponent<NInvadeObjectBaseGui>();
+        const auto label = [&](const char* name, float x, float y) {
+            return eng::Ref<eng::GuiLabel>(NMessageBoxSlots::AddLabelAt(root, name, x, y, 140));
+        };
+        row->m_TxUserName = label("lbUserName", -160.0f, 20.0f);
+        row->m_TxUserLevel = label("lbUserLevel", -160.0f, -15.0f);
+        row->m_TxUserHonor = label("lbUserHonor", -20.0f, 20.0f);
+        row->m_TxUserGold = label("lbUserGold", -20.0f, -15.0f);
+        row->m_TxTime = label("lbTime", 120.0f, 20.0f);
+        row->m_TxAorD = label("lbAorD", 120.0f, -15.0f);
+        row->m_BtnRevenge = eng::Ref<eng::SceneObject>(
+            &NMessageBoxSlots::AddButton(root, "Btn_Revenge", 200.0f, 20.0f, row, "OnClick_Revenge", "Label")->Owner());
+        row->m_BtnReplay = eng::Ref<eng::SceneObject>(
+            &NMessageBoxSlots::AddButton(root, "Btn_Replay", 200.0f, -20.0f, row, "OnClick_Replay", "Label")->Owner());
+        for (int star = 1; star <= 3; ++star) {
+            row->m_GradeSprites.emplace_back(invade_parts::Mark(root, ("spGrade" + std::to_string(star)).c_str()));
+        }
+    });
 }

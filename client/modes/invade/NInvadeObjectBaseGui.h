@@ -17,6 +17,8 @@ class SceneObject;
 class NInvadeObjectBaseGui : public eng::Component {
     ENG_CLASS(NInvadeObjectBaseGui, eng::Component)
 public:
+    static constexpr const char* kPath = "bundle/gui/invade/NInvadeObjectBaseGui.prefab";
+
     eng::Ref<eng::GuiLabel> m_TxUserName, m_TxUserLevel, m_TxUserHonor, m_TxUserGold, m_TxTime, m_TxAorD;
     eng::Ref<eng::SceneObject> m_BtnRevenge, m_BtnReplay;
     std::vector<eng::Ref<eng::SceneObject>> m_GradeSprites;
@@ -34,6 +36,9 @@ public:
     static constexpr const char* kDefenceKey = "Armor";
     static constexpr const char* kSuccessKey = "Label_Invade_Success";
     static constexpr const char* kFailureKey = "Label_Invade_Failure";
+
+    // The sample row: the labels, the two buttons and three stars.
+    static void RegisterTemplate();
 
 private:
     void Fill();

@@ -8,6 +8,8 @@
 #include "client/modes/invade/NInvadeDefenceToolObjGui.h"
 #include "client/modes/invade/NInvadeHistoryListGui.h"
 #include "client/modes/invade/NInvadeInfoGui.h"
+#include "client/modes/invade/NInvadeLogGui.h"
+#include "client/modes/invade/NInvadeObjectBaseGui.h"
 #include "client/modes/invade/NInvadeManager.h"
 #include "client/modes/invade/NInvadeTroopGui.h"
 #include "client/modes/invade/NInvadeSceneParts.h"
@@ -33,6 +35,7 @@
 #include "engine/gui/GuiScrollView.h"
 #include "engine/gui/GuiSprite.h"
 #include "engine/gui/GuiTable.h"
+#include "engine/gui/GuiToggle.h"
 
 #include <string>
 
@@ -90,6 +93,26 @@ void RegisterRoot() {
             history->m_Child = NObjectTemplate::Find(NInvadeHistoryListGui::kRowPath);
             history->m_NotExistRecord = eng::Ref<eng::SceneObject>(Mark(*info, "objNotExistRecord"));
         }
+        {
+            // The battle log and the ranking beside the history; both show no rows until something fills
+            // their lists.
+            eng::GuiScrollView* view = nullptr;
+            eng::GuiGrid* grid = ScrolledGrid(*info, "LogList", 560.0f, 94.0f, view);
+            auto* log = view->Owner().AddComponent<NInvadeLogGui>();
+            log->mScrollView = eng::Ref<eng::GuiScrollView>(view);
+            log->mGrid = eng::Ref<eng::GuiGrid>(grid);
+            log->mChildPrefab = NObjectTemplate::Find(NInvadeObjectBaseGui::kPath);
+            grid = ScrolledGrid(*info, "RankList", 560.0f, 74.0f, view);
+            auto* rank = view->Owner().AddComponent<NInvadeRankGui>();
+            rank->mScrollView = eng::Ref<eng::GuiScrollView>(view);
+            rank->mGrid = eng::Ref<eng::GuiGrid>(grid);
+            rank->mChildPrefab = NObjectTemplate::Find(NInvadeRankObjGui::kPath);
+            rank->mRankingIcon = eng::Ref<eng::GuiSprite>(
+                NMessageBoxSlots::AddChild(view->Owner(), "spRankingIcon", -200.0f, 260.0f)->AddComponent<eng::GuiSprite>());
+            rank->mRakingLabel = LabelAt(view->Owner(), "lbRanking", 0.0f, 260.0f);
+            rank->mLastSelectToggle = eng::Ref<eng::GuiToggle>(
+                NMessageBoxSlots::AddToggle(view->Owner(), "TgRanking", 200.0f, 260.0f, 0));
+        }
         eng::SceneObject* troop = eng::SceneObject::Create("TroopMode", &root);
         troop->SetActive(false);
         eng::SceneObject* listParent = NMessageBoxSlots::AddChild(*troop, "HeroListParent", 300.0f, 0.0f);
@@ -108,6 +131,8 @@ void RegisterRoot() {
             }
             NMessageBoxSlots::AddButton(*place, "Btn_DefenceTool", 360.0f, 0.0f, widget, "OnClick_DefenceTool", "Label");
             NMessageBoxSlots::AddButton(*place, "Btn_Formation", -200.0f, -60.0f, widget, "OnClick_Formation", "Label");
+            widget->m_CardPrefab = NObjectTemplate::Find(NInvadeTroopGui::kCardPath);
+            widget->m_DefenceToolPrefab = widget->m_CardPrefab;
             screen->m_InvadeTroopGuiList.emplace_back(widget);
         }
         screen->m_HeroTroopInGuiPath = kTroopInMarkerPath;
@@ -121,6 +146,8 @@ void RegisterRoot() {
 void NInvadeManager::RegisterScene() {
     NMercenaryDlg::RegisterTemplates();
     NInvadeHistoryListGui::RegisterTemplates();
+    NInvadeObjectBaseGui::RegisterTemplate();
+    NInvadeRankObjGui::RegisterTemplate();
     invade_scene::RegisterRoot();
     NPanelInvadeGatherDlg::RegisterTemplate();
     NPanelInvadeGatheEnhanceDlg::RegisterTemplate();

@@ -67,9 +67,21 @@ void NInvadeTroopGui::UpdateInvadeTroopGui(const NTroopDic& troopDic, int troops
         if (!anchor) {
             continue;
         }
-        eng::SceneObject* object = eng::SceneObject::Create(position > 3 ? "DefenceTool" : "Card", anchor);
-        auto* info = object->AddComponent<NUpdateCardInstInfo>();
+        const std::optional<NObjectTemplate>& prefab = position > 3 ? m_DefenceToolPrefab : m_CardPrefab;
+        eng::SceneObject* object = prefab ? prefab->Instantiate(anchor) : nullptr;
+        auto* info = object ? object->GetComponent<NUpdateCardInstInfo>() : nullptr;
+        if (!info) {
+            if (object) {
+                eng::World::DestroyImmediate(object);
+            }
+            continue;
+        }
+        object->SetName(position > 3 ? "DefenceTool" : "Card");
         info->SetCard_Inst(card);
+        // The troop's places are small: the card shows its picture, not its name.
+        if (eng::GuiLabel* name = info->TxName.Get()) {
+            name->Owner().SetActive(false);
+        }
         m_CardGuiList.emplace_back(info);
         if (screen) {
             screen->UpdateHeroDeckInvenGui(card);

@@ -3,9 +3,11 @@
 #include "client/data/NConstants.h"
 #include "client/net/wire/NFormationType.h"
 #include "client/net/wire/NTroopsNo.h"
+#include "client/resources/NObjectTemplate.h"
 #include "engine/core/Component.h"
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace eng {
@@ -22,9 +24,14 @@ class NInvadeTroopGui : public eng::Component {
     ENG_CLASS(NInvadeTroopGui, eng::Component)
 public:
     static constexpr const char* kFormationDlgPath = NConstants::NPanelHeroCamp_Path;
+    // The hero screen's card, which the troops' heroes and tools are drawn with.
+    static constexpr const char* kCardPath = "bundle/gui/hero/NHeroDeckCard.prefab";
 
     // The anchor of each position (index = position - 1).
     std::vector<eng::Ref<eng::SceneObject>> m_DeckParentList;
+    // The hero card of positions 1 to 3 and the tool card of positions 4 and 5 (both carry the hero card
+    // widget); a position whose template is missing stays empty.
+    std::optional<NObjectTemplate> m_CardPrefab, m_DefenceToolPrefab;
     eng::Ref<eng::GuiLabel> m_TxFormation;
     std::vector<eng::Ref<NUpdateCardInstInfo>> m_CardGuiList;
     NTroopsNo m_TroopsNo = NTroopsNo::TroopsNo_None;

@@ -1,10 +1,13 @@
 // The lobby invasion screen as the sample bundle lists it: back, the three troop toggles with a place for each
-// troop, the empty-troop warning, the next-opponent and start buttons.
+// troop, the empty-troop warning, the next-opponent and start buttons, and the account widget.
 #include "client/gui/NMessageBoxSlots.h"
+#include "client/lobby/NUpdateUserInfoGui.h"
 #include "client/modes/invade/NInvadeSceneParts.h"
 #include "client/modes/invade/NSceneLobbyInvadeRootGui.h"
 #include "client/resources/NObjectTemplate.h"
 #include "engine/core/SceneObject.h"
+#include "engine/gui/GuiLabel.h"
+#include "engine/gui/GuiSlider.h"
 #include "engine/gui/GuiToggle.h"
 
 #include <string>
@@ -32,6 +35,16 @@ void BuildLobbyInvadeRoot(eng::SceneObject& root) {
     screen->m_DeckWarnObj = eng::Ref<eng::SceneObject>(invade_parts::Mark(root, "objDeckWarn"));
     NMessageBoxSlots::AddButton(root, "Btn_NextInvade", 240.0f, -300.0f, screen, "OnClick_NextInvade", "Label");
     NMessageBoxSlots::AddButton(root, "Btn_StartInvade", 440.0f, -300.0f, screen, "OnClick_StartInvade", "Label");
+    // The account widget, as the lobby's header shows it; the screen itself leaves it as it draws.
+    eng::SceneObject* header = NMessageBoxSlots::AddChild(root, "UserInfo", -300.0f, 300.0f);
+    auto* info = header->AddComponent<NUpdateUserInfoGui>();
+    info->m_TxNickName = eng::Ref<eng::GuiLabel>(NMessageBoxSlots::AddLabel(*header, "txNickName", 20.0f));
+    info->m_TxLevel = eng::Ref<eng::GuiLabel>(NMessageBoxSlots::AddLabel(*header, "txLevel", 0.0f));
+    info->m_SliderUserLevel = eng::Ref<eng::GuiSlider>(
+        eng::SceneObject::Create("SliderUserLevel", header)->AddComponent<eng::GuiSlider>());
+    info->m_LabelUserExpPercent =
+        eng::Ref<eng::GuiLabel>(NMessageBoxSlots::AddLabel(*header, "lbUserExpPercent", -20.0f));
+    screen->m_UserInfoGui = eng::Ref<NUpdateUserInfoGui>(info);
 }
 
 }  // namespace

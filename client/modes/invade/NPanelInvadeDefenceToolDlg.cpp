@@ -1,6 +1,8 @@
 #include "client/modes/invade/NPanelInvadeDefenceToolDlg.h"
 
 #include "client/app/NUtil.h"
+#include "client/battle/ability/NAbilityBase.h"
+#include "client/battle/units/NPlayer.h"
 #include "client/data/NCardData.h"
 #include "client/data/NConstants.h"
 #include "client/data/NConstantsCS.h"
@@ -10,6 +12,7 @@
 #include "client/gui/NMessageBoxYesNo.h"
 #include "client/gui/NOkMessageBox.h"
 #include "client/heroes/NUpdateCardInstInfo.h"
+#include "client/heroes/detail/NUpdateAbilityInfo.h"
 #include "client/model/NCardInstance.h"
 #include "client/model/modes/NInvadeInven.h"
 #include "client/modes/invade/NDefenceToolInstance.h"
@@ -147,11 +150,53 @@ void NPanelInvadeDefenceToolDlg::ShowCard(const std::shared_ptr<NCardInstance>& 
     NInvadeGuiParts::ShowCardIn(m_HeroCardInfoGuiParent, m_HeroCardInfoGuiObj, m_HeroCardInfoGuiPrefab, card);
 }
 
+std::shared_ptr<NCardInstance> NPanelInvadeDefenceToolDlg::SelectionCard(int id, int troop, std::uint8_t slot) {
+    const NInvadeInven* invade = NInvadeInven::sm_Instance.Get();
+    NPlayer* unit = m_SelectPlayer.Get();
+    int lv = 0;
+    int enhance = 0;
+    int evolve = 0;
+    bool known = false;
+    if (slot != 0) {
+        if (const std::shared_ptr<NCardInstance> placed = invade->CreateDefenceToolCardInstance(troop, slot)) {
+            lv = placed->Level();
+            enhance = placed->GetCardEnhance();
+            evolve = placed->m_CardTranscendence();
+            known = true;
+        }
+    } else if (const NetInvadeWeapon* weapon = invade->FindInvadeWeapon(static_cast<std::uint32_t>(id))) {
+        lv = weapon->lv;
+        enhance = weapon->enhance;
+        evolve = weapon->evolve;
+        known = true;
+    }
+    if (!known) {
+        return nullptr;
+    }
+    std::shared_ptr<NCardInstance> card;
+    if (std::shared_ptr<const NCardData> row = NInvadeInven::FindCardData(id, evolve + 1)) {
+        card = std::make_shared<NCardInstance>(row);
+    }
+    // Without the grade's row the unit's card keeps its row and takes the three values only.
+    std::shared_ptr<NCardInstance> held =
+        card ? card : (unit->CardInst() ? std::make_shared<NCardInstance>(*unit->CardInst()) : nullptr);
+    if (held) {
+        held->SetLevel(lv);
+        held->SetEnchance(enhance);
+        held->SetCardTranscendence(evolve);
+        unit->BuildPlayerNoModel(held);
+    }
+    return card;
+}
+
 void NPanelInvadeDefenceToolDlg::SetSelectDefenceTool(std::shared_ptr<NDefenceToolInstance> tool) {
     const NInvadeInven* invade = NInvadeInven::sm_Instance.Get();
     if (!tool || !tool->InvadeDefenceToolData() || !invade) {
         return;
     }
+    // A template without the stats unit or its panel still selects; only the stats are left out.
+    NPlayer* unit = m_SelectPlayer.Get();
+    const bool stats = unit && unit->m_Ability.Get() && m_SelectAbilityInfo.Get();
     m_SelectDefenceTool = std::move(tool);
     UpdateButton();
     SetText(m_TxCaption, eng::TextFormat::Format(NUtil::Localize("Tag_Invade_Defence_Name"),
@@ -161,12 +206,33 @@ void NPanelInvadeDefenceToolDlg::SetSelectDefenceTool(std::shared_ptr<NDefenceTo
     const std::uint8_t slot = invade->GetDefenceToolDeckSlot(id, troop);
     SetTroopPosition(slot);
     ShowSelectTool(true);
-    std::shared_ptr<NCardInstance> card = slot != 0 ? invade->CreateDefenceToolCardInstance(troop, slot)
-                                                    : invade->CreateDefenceToolCardInstance(static_cast<std::uint32_t>(id));
+    std::shared_ptr<NCardInstance> card;
+    if (stats) {
+        card = SelectionCard(id, troop, slot);
+        if (unit->CardInst()) {
+            unit->m_Ability->BuildAbility(unit->CardInst());
+        }
+        m_SelectAbilityInfo->SetAbility(unit->m_Ability.Get());
+    } else {
+        card = slot != 0 ? invade->CreateDefenceToolCardInstance(troop, slot)
+                         : invade->CreateDefenceToolCardInstance(static_cast<std::uint32_t>(id));
+    }
     ShowCard(card);
     if (card) {
         UpdateButton(*card);
     }
+}
+
+void NPanelInvadeDefenceToolDlg::UpdateGui() {
+    const auto row = m_SelectDefenceTool && m_SelectDefenceTool->InvadeDefenceToolData()
+                         ? m_SelectDefenceTool->InvadeDefenceToolData()->CardData()
+                         : nullptr;
+    if (!row) {
+        return;
+    }
+    auto card = std::make_shared<NCardInstance>(row);
+    ShowCard(card);
+    UpdateButton(*card);
 }
 
 void NPanelInvadeDefenceToolDlg::UpdateButton() {
@@ -299,6 +365,14 @@ void NPanelInvadeDefenceToolDlg::RegisterTemplate() {
         dlg->m_SelectToolObj = eng::Ref<eng::SceneObject>(select);
         dlg->m_HeroCardInfoGuiParent = eng::Ref<eng::SceneObject>(NMessageBoxSlots::AddChild(*select, "CardParent", 0.0f, 150.0f));
         dlg->m_TxTroopPosition = label(*select, "lbTroopPosition", 0.0f, 60.0f);
+        // The selection's stats: a unit without a model or touch, and its panel.
+        eng::SceneObject* stats = NMessageBoxSlots::AddChild(*select, "Ability", 300.0f, 100.0f);
+        auto* panel = stats->AddComponent<NUpdateAbilityInfo>();
+        panel->TxName = eng::Ref<eng::GuiLabel>(NMessageBoxSlots::AddLabelAt(*stats, "TxName", 0.0f, 40.0f, 200));
+        panel->TxLevel = eng::Ref<eng::GuiLabel>(NMessageBoxSlots::AddLabelAt(*stats, "TxLevel", 0.0f, 0.0f, 120));
+        panel->BindLabels();
+        dlg->m_SelectAbilityInfo = eng::Ref<NUpdateAbilityInfo>(panel);
+        dlg->m_SelectPlayer = NInvadeGuiParts::AddStatsUnit(*stats, "Player");
         dlg->m_TxEnhance = label(*select, "lbEnhance", -100.0f, 20.0f);
         dlg->m_TxEvolve = label(*select, "lbEvolve", 100.0f, 20.0f);
         dlg->m_BtnTroopIn1 = button(*select, "Btn_TroopIn1", -120.0f, -60.0f, "OnClick_TroopIn1");

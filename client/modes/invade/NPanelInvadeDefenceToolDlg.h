@@ -15,6 +15,8 @@ class SceneObject;
 }  // namespace eng
 class NCardInstance;
 class NDefenceToolInstance;
+class NPlayer;
+class NUpdateAbilityInfo;
 
 // The defence tools of one invasion troop: the tools owned, the one selected with its place in the troop,
 // putting it into slot 1 or 2 (troop positions 4 and 5) or taking it out through the server, and the growth
@@ -28,6 +30,9 @@ public:
     eng::Ref<eng::SceneObject> m_Grid;
     std::optional<NObjectTemplate> m_RowPrefab;
     eng::Ref<eng::SceneObject> m_SelectToolObj, m_NoneSelectToolObj;
+    // The selected tool as a unit that only works its stats out, and the panel that shows them.
+    eng::Ref<NPlayer> m_SelectPlayer;
+    eng::Ref<NUpdateAbilityInfo> m_SelectAbilityInfo;
     eng::Ref<eng::SceneObject> m_HeroCardInfoGuiParent;
     std::optional<NObjectTemplate> m_HeroCardInfoGuiPrefab;
     eng::Ref<eng::SceneObject> m_HeroCardInfoGuiObj;
@@ -49,6 +54,8 @@ public:
     void UpdateInvadeDefenceToolDlg();
     void SetSelectDefenceTool(std::shared_ptr<NDefenceToolInstance> tool);
     void UpdateWeaponEnchant(int lv, int enchant, int evolve);
+    // The selected tool's own first card, at the card's defaults.
+    void UpdateGui();
     void ShowSelectTool(bool show);
     void SetTroopPosition(std::uint8_t troopSlot);
     void UpdateButton();
@@ -76,6 +83,9 @@ private:
     void AskTroopIn(int position, const char* onYes);
     void TroopOut(std::uint8_t slot);
     void ShowCard(const std::shared_ptr<NCardInstance>& card);
+    // The selection's card at the grade its evolve reaches, put into the stats unit; none when no grade row
+    // was found (the unit's card then only takes the level, enchant and evolve).
+    std::shared_ptr<NCardInstance> SelectionCard(int id, int troop, std::uint8_t slot);
     void OpenGrowth(int enchantType);
 
     NTroopsNo m_SelectTroopsNo = NTroopsNo::TroopsNo_None;

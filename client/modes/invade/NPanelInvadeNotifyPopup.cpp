@@ -1,13 +1,48 @@
 #include "client/modes/invade/NPanelInvadeNotifyPopup.h"
 
 #include "client/gui/NMessageBoxSlots.h"
+#include "client/lobby/NLobbyManager.h"
 #include "engine/core/SceneObject.h"
+#include "engine/core/Time.h"
 #include "engine/gui/GuiLabel.h"
+
+#include <cmath>
+#include <string>
 
 void NPanelInvadeNotifyPopup::SetInvade_history(const NetInvadeHistory& history) {
     m_Invade_history = history;
-    if (eng::GuiLabel* label = m_lbNickName.Get()) {
-        label->SetText(eng::GuiLabel::EscapeMarkup(history.target_nick_name));
+    ShowName();
+}
+
+void NPanelInvadeNotifyPopup::ShowName() {
+    if (eng::GuiLabel* label = m_TxInvadeName.Get(); label && m_Invade_history) {
+        label->SetText(eng::GuiLabel::EscapeMarkup(m_Invade_history->target_nick_name));
+    }
+}
+
+void NPanelInvadeNotifyPopup::Start() {
+    NGuiBase::Start();
+    m_DestroyTime = kShowTime;
+    ShowName();
+}
+
+void NPanelInvadeNotifyPopup::Update() {
+    if (m_DestroyTime <= 0.0f) {
+        return;
+    }
+    m_DestroyTime -= eng::Time::DeltaTime();
+    if (eng::GuiLabel* label = m_TxInvadeTime.Get()) {
+        label->SetText(std::to_string(static_cast<int>(std::lround(std::max(m_DestroyTime, 0.0f)))));
+    }
+    if (m_DestroyTime <= 0.0f) {
+        m_DestroyTime = 0.0f;
+        OnClick_Close();
+    }
+}
+
+void NPanelInvadeNotifyPopup::OnClick_Revenge() {
+    if (NLobbyManager* lobby = NLobbyManager::sm_Instance.Get()) {
+        lobby->ChangeToInvade();
     }
 }
 
@@ -15,7 +50,9 @@ void NPanelInvadeNotifyPopup::RegisterTemplate() {
     NObjectTemplate::Register(kPath, "UI", [](eng::SceneObject& root) {
         auto* popup = root.AddComponent<NPanelInvadeNotifyPopup>();
         NMessageBoxSlots::BuildFrame(root, *popup, 500, 240);
-        popup->m_lbNickName = eng::Ref<eng::GuiLabel>(NMessageBoxSlots::AddLabel(root, "lbNickName", 20.0f));
-        NMessageBoxSlots::AddButton(root, "Btn_Close", 0.0f, -80.0f, popup, "OnClick_Close", "Label_Ok");
+        popup->m_TxInvadeName = eng::Ref<eng::GuiLabel>(NMessageBoxSlots::AddLabel(root, "lbNickName", 20.0f));
+        popup->m_TxInvadeTime = eng::Ref<eng::GuiLabel>(NMessageBoxSlots::AddLabelAt(root, "lbTime", 200.0f, 80.0f, 80));
+        NMessageBoxSlots::AddButton(root, "Btn_Revenge", -100.0f, -80.0f, popup, "OnClick_Revenge", "Label");
+        NMessageBoxSlots::AddButton(root, "Btn_Close", 100.0f, -80.0f, popup, "OnClick_Close", "Label_Ok");
     });
 }

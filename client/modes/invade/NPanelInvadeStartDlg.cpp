@@ -21,9 +21,6 @@
 
 namespace {
 
-// The hero card the title hero is drawn with.
-constexpr const char* kMasterCardPath = "bundle/gui/hero/NHeroDeckCard.prefab";
-
 using NInvadeGuiParts::SetText;
 using NInvadeGuiParts::Show;
 
@@ -183,10 +180,12 @@ void NPanelInvadeStartDlg::RegisterTemplate() {
                 troop->m_DeckParentList.emplace_back(NMessageBoxSlots::AddChild(
                     *object, "Deck" + std::to_string(position), -250.0f + 120.0f * position, 0.0f));
             }
+            troop->m_CardPrefab = NObjectTemplate::Find(NInvadeTroopGui::kCardPath);
+            troop->m_DefenceToolPrefab = troop->m_CardPrefab;
             dlg->m_MatchTroopList.emplace_back(troop);
         }
         dlg->m_MasterParent = eng::Ref<eng::SceneObject>(NMessageBoxSlots::AddChild(*match, "Master", -420.0f, 230.0f));
-        dlg->m_MasterPrefab = NObjectTemplate::Find(kMasterCardPath);
+        dlg->m_MasterPrefab = NObjectTemplate::Find(NInvadeTroopGui::kCardPath);
         dlg->m_lbCount = label(root, "lbCount", 400.0f, 250.0f);
         eng::GuiButton* search = NMessageBoxSlots::AddButton(root, "Btn_Search", -200.0f, -280.0f, dlg, "OnClick_Search", "Label");
         dlg->m_BtnSearch = eng::Ref<eng::SceneObject>(&search->Owner());

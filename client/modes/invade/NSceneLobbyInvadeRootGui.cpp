@@ -1,6 +1,8 @@
 #include "client/modes/invade/NSceneLobbyInvadeRootGui.h"
 
 #include "client/app/NUtil.h"
+#include "client/data/NConstants.h"
+#include "client/gui/NMessageBoxSlots.h"
 #include "client/gui/NYNMessageBox.h"
 #include "client/lobby/NLobbyManager.h"
 #include "client/model/NCardInstance.h"
@@ -65,7 +67,8 @@ void NSceneLobbyInvadeRootGui::OnClick_NextInvade() {
     if (!NLobbyManager::sm_Instance.Get()) {
         return;
     }
-    if (NOkPriceDlg* price = NOkPriceDlg::Push()) {
+    eng::SceneObject* object = NMessageBoxSlots::Push(NConstants::NOkPriceDlg_Path);
+    if (NOkPriceDlg* price = object ? object->GetComponent<NOkPriceDlg>() : nullptr) {
         price->SetEvent(this, "OnClick_NextInvade_Yes");
         price->m_strCaption = NUtil::Localize(kNextCaptionKey);
         price->m_strBtnDesc = NUtil::Localize(kNextButtonKey);

@@ -17,6 +17,7 @@
 #include "client/data/NTowerData.h"
 #include "client/data/NTutoData.h"
 #include "client/data/NWorldData.h"
+#include "client/model/modes/NInvadeInven.h"
 #include "client/resources/AssetLoader.h"
 #include "engine/codec/BinarySnapshot.h"
 #include "engine/core/SceneObject.h"
@@ -153,8 +154,21 @@ TEST_F(CampaignTablesTest, SamplePackReadsEveryCampaignTable) {
     EXPECT_EQ(tuto->m_TutoStepList[1].m_GuiPath, "bundle/gui/tutorial/TutoStep02.prefab");
     EXPECT_EQ(m_Data->DATA_TUTODATA_MAP().Size(), 2u);
 
-    EXPECT_EQ(m_Data->FindInvadeDefenceToolDataByCardIndex(1002)->m_Index, 3);
+    EXPECT_EQ(m_Data->FindInvadeDefenceToolDataByCardIndex(9011)->m_Index, 2);
+    EXPECT_FALSE(m_Data->FindInvadeDefenceToolDataByCardIndex(1001));
     EXPECT_EQ(m_Data->FindInvadeDefenceToolData(2)->m_Level, 2);
+    // A base without tools owns the first grade of each sample tool, and each grows through six grades.
+    const std::vector<NetInvadeWeapon> tools = NInvadeInven::DefaultWeapons();
+    ASSERT_EQ(tools.size(), 2u);
+    EXPECT_EQ(tools[0].weapon_idx, 1u);
+    EXPECT_EQ(tools[1].weapon_idx, 2u);
+    EXPECT_EQ(tools[1].lv, 1);
+    for (int grade = 1; grade <= 6; ++grade) {
+        ASSERT_TRUE(NInvadeInven::FindCardData(1, grade)) << grade;
+        EXPECT_EQ(NInvadeInven::FindCardData(1, grade)->m_CardIndex, 9000 + grade);
+        EXPECT_EQ(NInvadeInven::FindCardData(2, grade)->m_CardIndex, 9010 + grade);
+    }
+    EXPECT_FALSE(NInvadeInven::FindCardData(1, 7));
     EXPECT_EQ(NDataManager::FindInvadeTierByLP(150), Tier::Brons_1);
     EXPECT_EQ(NDataManager::FindInvadeTierGroupByLP(800), TierGroup::Gold);
 

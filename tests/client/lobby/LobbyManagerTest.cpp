@@ -360,8 +360,8 @@ TEST_F(LobbyManagerTest, AnInvasionNoticeShowsOncePerInvasionWithTheNameEscaped)
     m_Lobby->SetInvadeNotifyPopup();
     ASSERT_EQ(notices(), 1u);
     NPanelInvadeNotifyPopup* popup = eng::World::Get().FindObjectOfType<NPanelInvadeNotifyPopup>(true);
-    EXPECT_EQ(popup->m_lbNickName->Text(), "Raider[[ff0000]");
-    EXPECT_EQ(popup->m_lbNickName->ProcessedText(), "Raider[ff0000]");
+    EXPECT_EQ(popup->m_TxInvadeName->Text(), "Raider[[ff0000]");
+    EXPECT_EQ(popup->m_TxInvadeName->ProcessedText(), "Raider[ff0000]");
     EXPECT_EQ(NConfigManager::LastInvadeNickName(), "Raider[ff0000]");
     EXPECT_FALSE(m_User->m_Invade_history.has_value());
 

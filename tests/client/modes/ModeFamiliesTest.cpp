@@ -480,6 +480,7 @@ TEST_F(ModeFamiliesTest, EachFamilySendsItsPacketAndBodyAndAppliesItsAnswer) {
          nullptr},
         {"defence tool placement",
          [&](ModeFamiliesTest& t) {
+             t.Answer("InvadeWeaponTroopChange", R"({"ret_code":0})");
              return session(t)->Process_InvadeWeaponTroopChange(7, NTroopsNo::TroopsNo_2, 3);
          },
          "InvadeWeaponTroopChange",

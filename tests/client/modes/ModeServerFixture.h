@@ -131,6 +131,8 @@ public:
         hero.card_seq = 9101;
         hero.SetDeckSlotPos(TroopType::Troop_Pvp, NTroopsNo::TroopsNo_1, 1);
         league.hallOfFame = {{1, 1, "league-rival"}, {2, 70000, "league-rival"}, {4, 1, "league-rival"}};
+        // The defence tools a new base owns.
+        league.startWeapons = {5, 6, 7};
         m_Server->SetLeague(std::move(league));
         NetCardInfo own(1001u);
         own.card_seq = kLeagueHeroSeq;

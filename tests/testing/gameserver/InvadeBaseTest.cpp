@@ -43,6 +43,10 @@ public:
         // Enough for the tools' growth below (two levels, four enchants) and the mine's study.
         m_Defender->userInfo.gold = 2'000'000;
         m_Defender->nickName = "Keeper";
+        // A new base owns tools 5 and 6 at level 1.
+        testing_gameserver::LeagueSettings league = m_Store.League();
+        league.startWeapons = {5, 6};
+        m_Store.SetLeague(std::move(league));
     }
     template <class Reply, class Request>
     Reply Ask(AccountStore::Account& account, const std::string& packet, const Request& request) {
@@ -97,15 +101,47 @@ TEST_F(InvadeBaseTest, ToolsAndTheirPlacesAreKeptAndShownToTheInvader) {
     Place(5, 2, 1);
     Place(5, 2, 0);  // taken out of troop 2 only
     const auto info = Info(*m_Defender);
-    ASSERT_EQ(info.weapon_list.size(), 1u);
+    // The grown tool and the untouched one the base owned from the start.
+    ASSERT_EQ(info.weapon_list.size(), 2u);
     EXPECT_EQ(info.weapon_list[0].lv, 3);
+    EXPECT_EQ(info.weapon_list[1].weapon_idx, 6u);
+    EXPECT_EQ(info.weapon_list[1].lv, 1);
     ASSERT_EQ(info.weapon_troop_list.size(), 1u);
     EXPECT_EQ(info.weapon_troop_list[0].weapon_idx, 6u);
     EXPECT_EQ(info.weapon_troop_list[0].troop_slot, 2);
     const auto found = Ask<WebPacket::InvadeFindMatchRecords::Response>(
         *m_Attacker, "InvadeFindMatch", WebPacket::InvadeFindMatchRecords::Request{});
-    EXPECT_EQ(found.weaponList.size(), 1u);
+    EXPECT_EQ(found.weaponList.size(), 2u);
     EXPECT_EQ(found.weaponTroopList.size(), 1u);
+}
+
+TEST_F(InvadeBaseTest, AToolNotOwnedOrAPlaceOutsideTheTroopsIsRefusedWithNothingChanged) {
+    const auto refused = [&](const std::string& packet, const auto& request) {
+        const std::string json = ModeHandlers::Table().at(packet)(m_Store, *m_Defender, eng::JsonCodec::Encode(request));
+        ResponsePacketHeader reply;
+        EXPECT_TRUE(eng::JsonCodec::Decode(json, reply)) << json;
+        EXPECT_EQ(reply.ret_code, WebResultCode::ERROR_INVADE_WEAPON_INDEX) << packet << " " << json;
+    };
+    WebPacket::InvadeWeaponEnhanceRecords::Request grow;
+    grow.weapon_index = 9;
+    grow.enhance_type = 0;
+    grow.enhance_num = 1;
+    refused("InvadeWeaponEnhance", grow);
+    struct Place {
+        std::uint32_t tool;
+        std::uint8_t troop, slot;
+    };
+    for (const Place& p : {Place{9, 1, 1}, Place{5, 0, 1}, Place{5, 4, 1}, Place{5, 1, 3}}) {
+        WebPacket::InvadeWeaponTroopChangeRecords::Request request;
+        request.weapon_index = p.tool;
+        request.troop_num = p.troop;
+        request.troop_slot = p.slot;
+        refused("InvadeWeaponTroopChange", request);
+    }
+    EXPECT_EQ(m_Defender->userInfo.gold, 2'000'000u);
+    const auto info = Info(*m_Defender);
+    EXPECT_TRUE(info.weapon_list.empty());
+    EXPECT_TRUE(info.weapon_troop_list.empty());
 }
 
 TEST_F(InvadeBaseTest, AnInvasionEntersBothHistories) {

@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <map>
 #include <string>
 #include <vector>
@@ -136,6 +138,11 @@ TEST_F(TroopChangeRulesTest, TheHeroTableFileGivesTheFamilies) {
     ASSERT_TRUE(groups) << error;
     EXPECT_EQ(groups->FamilyOf(1001), 1u);
     EXPECT_NE(groups->FamilyOf(424242), groups->FamilyOf(424243)) << "unknown rows are families of their own";
+    // A draw of grade 4 gives heroes, never the invasion's defence tool of that grade (a hidden row).
+    const std::vector<std::uint32_t> grade4 = groups->IndicesOfGrade(4);
+    EXPECT_NE(std::find(grade4.begin(), grade4.end(), 1002u), grade4.end());
+    EXPECT_EQ(std::find(grade4.begin(), grade4.end(), 9004u), grade4.end());
+    EXPECT_EQ(groups->GradeOf(9004), 4u);
 }
 
 }  // namespace

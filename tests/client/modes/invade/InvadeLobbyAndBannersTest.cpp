@@ -7,10 +7,13 @@
 #include "client/model/modes/NInvadeInfoInstance.h"
 #include "client/modes/invade/NInvadeBattlePanels.h"
 #include "client/modes/invade/NInvadeDefenceToolObjGui.h"
+#include "client/modes/invade/NInvadeLogGui.h"
+#include "client/modes/invade/NInvadeObjectBaseGui.h"
 #include "client/modes/invade/NInvadeHistoryListGui.h"
 #include "client/modes/invade/NPanelInvadeTroopDlg.h"
 #include "client/modes/invade/NSceneLobbyInvadeRootGui.h"
 #include "client/shop/screens/NOkPriceDlg.h"
+#include "client/lobby/NLobbyManager.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/World.h"
 #include "engine/gui/GuiLabel.h"
@@ -69,6 +72,7 @@ TEST_F(InvadeLobbyTest, ATroopToggleSwitchedOnShowsThatTroopAndWarnsWhenNoHeroHa
     NSceneLobbyInvadeRootGui* screen = OpenScreen();
     ASSERT_NE(screen, nullptr);
     ASSERT_EQ(screen->m_InvadeDeckToggles.size(), 3u);
+    EXPECT_NE(screen->m_UserInfoGui.Get(), nullptr) << "the sample screen places the account widget";
     EXPECT_EQ(ShownTroop(*screen), 1);
     struct Case {
         int index;
@@ -116,6 +120,22 @@ TEST_F(InvadeLobbyTest, DecliningTheStartSendsNothingAndTheNextSearchForgetsTheM
     EXPECT_FALSE(m_Invade->InvadeTargetInfo->ExistMatchInfo());
     ASSERT_TRUE(RunQueue());
     EXPECT_EQ(Sent("InvadeFindMatch"), searches + 1);
+}
+
+TEST_F(InvadeLobbyTest, TheNextSearchAsksItsPriceInTheShopsPriceDialogUnderItsOwnPath) {
+    NOkPriceDlg::RegisterTemplate();
+    NSceneLobbyInvadeRootGui* screen = OpenScreen();
+    ASSERT_NE(screen, nullptr);
+    screen->OnClick_NextInvade();
+    EXPECT_EQ(eng::World::Get().FindObjectOfType<NOkPriceDlg>(), nullptr) << "only in the lobby";
+    eng::SceneObject::Create("Lobby")->AddComponent<NLobbyManager>();
+    screen->OnClick_NextInvade();
+    NOkPriceDlg* price = eng::World::Get().FindObjectOfType<NOkPriceDlg>();
+    ASSERT_NE(price, nullptr);
+    EXPECT_EQ(price->Owner().Name(), "NOkPriceDlgPreFab");
+    ASSERT_EQ(price->Prices().size(), 1u);
+    EXPECT_EQ(price->Prices()[0], std::make_pair(WealthType::Gold, NSceneLobbyInvadeRootGui::kNextInvadePrice));
+    EXPECT_EQ(price->m_strCaption, NUtil::Localize(NSceneLobbyInvadeRootGui::kNextCaptionKey));
 }
 
 class InvadeBannersTest : public modestest::ModeServerTest {
@@ -177,7 +197,8 @@ TEST(InvadeTemplatesTest, EveryInvasionTemplateTheLoaderOpensIsListedByTheGuiBun
     ASSERT_FALSE(listed.empty());
     for (const char* path : {NInvadeHistoryListGui::kRowPath, NSceneLobbyInvadeRootGui::kPath,
                              NPanelInvadeIntroGui::kPath, NPanelInvadeClearGui::kPath, NPanelInvadeOver::kPath,
-                             NPanelInvadeTroopDlg::kPath, NInvadeDefenceToolObjGui::kPath}) {
+                             NPanelInvadeTroopDlg::kPath, NInvadeDefenceToolObjGui::kPath,
+                             NInvadeObjectBaseGui::kPath, NInvadeRankObjGui::kPath}) {
         EXPECT_TRUE(listed.count(path)) << path;
     }
 }

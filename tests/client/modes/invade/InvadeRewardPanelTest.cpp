@@ -1,7 +1,9 @@
 // The invasion's result panel: the progress and the ore taken from the battle result, and the explanation of
 // a clear that took nothing while the player's own storage is full.
 #include "client/gui/NUINumberCounter.h"
+#include "client/modes/invade/NPanelInvadeNotifyPopup.h"
 #include "client/modes/invade/NPanelInvadeRewardGui.h"
+#include "engine/core/World.h"
 #include "engine/gui/GuiLabel.h"
 #include "tests/client/modes/ModeServerFixture.h"
 
@@ -40,6 +42,28 @@ TEST_F(InvadeRewardPanelTest, ShowsTheProgressAndTheOreTakenAndWhyNothingWasTake
         EXPECT_EQ(NPanelInvadeRewardGui::DescriptionKey(c.taken, c.stored, full).empty(), !c.explained);
         eng::World::DestroyImmediate(object);
     }
+}
+
+// The invaded notice counts five seconds of game time down (rounded) and closes itself; outside the lobby its
+// revenge button leads nowhere.
+TEST_F(InvadeRewardPanelTest, TheInvadedNoticeCountsFiveSecondsDownAndCloses) {
+    NPanelInvadeNotifyPopup::RegisterTemplate();
+    NetInvadeHistory history;
+    history.history_seq = 3;
+    history.target_nick_name = "Raider";
+    eng::SceneObject* object = NObjectTemplate::Find(NPanelInvadeNotifyPopup::kPath)->Instantiate();
+    auto* popup = object->GetComponent<NPanelInvadeNotifyPopup>();
+    ASSERT_NE(popup, nullptr);
+    popup->SetInvade_history(history);
+    eng::testing::RunFrames(1);
+    EXPECT_EQ(popup->m_TxInvadeName->Text(), "Raider");
+    EXPECT_EQ(popup->m_TxInvadeTime->Text(), "5");
+    popup->OnClick_Revenge();
+    eng::testing::RunFrames(2 * 60);
+    EXPECT_EQ(popup->m_TxInvadeTime->Text(), "3");
+    eng::Ref<NPanelInvadeNotifyPopup> held(popup);
+    eng::testing::RunUntil([&] { return !held.Get(); }, 4 * 60);
+    EXPECT_EQ(held.Get(), nullptr) << "closed after five seconds";
 }
 
 }  // namespace

@@ -4,8 +4,10 @@
 #include "client/app/NUtil.h"
 #include "client/data/NConstants.h"
 #include "client/data/NInvadeDefenceToolData.h"
+#include "client/heroes/NUpdateCardInstInfo.h"
 #include "client/model/NCardInstance.h"
 #include "client/battle/units/NPlayer.h"
+#include "client/heroes/detail/NUpdateAbilityInfo.h"
 #include "client/modes/invade/NDefenceToolInstance.h"
 #include "client/modes/invade/NInvadeInfoGui.h"
 #include "client/modes/invade/NInvadeObjectBaseGui.h"
@@ -193,6 +195,19 @@ TEST_F(InvadeStoreTest, TheToolDialogsOutButtonTakesOutOnlyItsOwnSlot) {
     EXPECT_FALSE(dialog->m_BtnEnchant->ActiveSelf());
     EXPECT_TRUE(dialog->m_BtnEvolve->ActiveSelf());
     EXPECT_EQ(dialog->m_TxEvolve->Text(), "2/5");
+    // The stats unit holds the grade its evolve reaches (evolve 2: grade 3, row 502) at the owned level, and
+    // the panel shows that unit's stats.
+    const NPlayer* unit = dialog->m_SelectPlayer.Get();
+    ASSERT_NE(unit, nullptr);
+    ASSERT_NE(unit->CardInst(), nullptr);
+    EXPECT_EQ(unit->CardInst()->CardData()->m_CardIndex, 502);
+    EXPECT_EQ(unit->CardInst()->Level(), 30);
+    EXPECT_EQ(dialog->m_SelectAbilityInfo->Ability(), unit->m_Ability.Get());
+    // Tool 8's group has no first grade: the unit keeps its row and takes tool 8's level only.
+    dialog->SetSelectDefenceTool(dialog->ListedTools()[1]);
+    EXPECT_EQ(unit->CardInst()->CardData()->m_CardIndex, 502);
+    EXPECT_EQ(unit->CardInst()->Level(), 1);
+    dialog->SetSelectDefenceTool(dialog->ListedTools()[0]);
 
     // Slot 1 holds nothing of the group: its out button sends nothing, whatever the troop number.
     dialog->OnClick_TroopOut1();
@@ -219,10 +234,20 @@ TEST_F(InvadeStoreTest, AnOpponentsTroopNamesItsOwnFormationWithItsToolsBehindTh
         troop->m_DeckParentList.emplace_back(eng::SceneObject::Create("Slot" + std::to_string(i + 1), object));
     }
     NTroopDic empty;
+    // Without its tool template a tool's place stays empty.
+    troop->UpdateInvadeTroopGui(empty, 2, true);
+    EXPECT_TRUE(troop->m_CardGuiList.empty());
+    NObjectTemplate::Register("test/ToolCard.prefab", "UI", [](eng::SceneObject& root) {
+        auto* card = root.AddComponent<NUpdateCardInstInfo>();
+        card->TxName = eng::Ref<eng::GuiLabel>(eng::SceneObject::Create("TxName", &root)->AddComponent<eng::GuiLabel>());
+    });
+    troop->m_DefenceToolPrefab = NObjectTemplate::Find("test/ToolCard.prefab");
     troop->UpdateInvadeTroopGui(empty, 2, true);
     EXPECT_EQ(troop->m_TxFormation->Text(), NUtil::Localize("CampType_41_Name"));
     ASSERT_EQ(troop->m_CardGuiList.size(), 1u);
     EXPECT_EQ(troop->m_CardGuiList[0]->Owner().Parent()->Name(), "Slot5");
+    EXPECT_EQ(troop->m_CardGuiList[0]->Owner().Name(), "DefenceTool");
+    EXPECT_FALSE(troop->m_CardGuiList[0]->TxName->Owner().ActiveSelf());
     // The player's own troop 2 has no formation set: it reads as 3-2.
     troop->UpdateInvadeTroopGui(empty, 2, false);
     EXPECT_EQ(troop->m_TxFormation->Text(), NUtil::Localize("CampType_32_Name"));
