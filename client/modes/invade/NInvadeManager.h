@@ -2,6 +2,8 @@
 
 #include "client/app/NManagerBase.h"
 
+class NSceneInvadeRootGui;
+
 // The invasion scene's manager: the invasion dialogs are pushed on it. It puts the invasion stage on the
 // way back, asks the invasion information on every entry, and leaves for the scenes the screen goes to.
 class NInvadeManager : public NManagerBase {
@@ -11,6 +13,10 @@ public:
     static constexpr const char* kMainGuiPath = "bundle/gui/invade/NSceneInvadeRootGui.prefab";
 
     static inline eng::Ref<NInvadeManager> sm_Instance;
+
+    // The scene's screen and a wait, kept as the scene has them; no operation of the manager reads them.
+    eng::Ref<NSceneInvadeRootGui> rootGui;
+    float m_InvadeWaitTime = 0.0f;
 
     void Awake() override;
     void Start() override;

@@ -45,7 +45,11 @@ void NPanelInvadeStartDlg::Start() {
 
 void NPanelInvadeStartDlg::UpdateInvadeStartDlg() {
     const NInvadeInven* invade = NInvadeInven::sm_Instance.Get();
-    Draw(invade && invade->IsRevengeState);
+    if (invade && invade->IsRevengeState) {
+        UpdateInvadeStartRevenge();
+    } else {
+        UpdateInvadeStartNormal();
+    }
 }
 
 void NPanelInvadeStartDlg::ShowMatchInfo(bool show, bool revenge) {

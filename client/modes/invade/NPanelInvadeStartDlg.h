@@ -24,6 +24,8 @@ public:
     eng::Ref<eng::SceneObject> m_MatchInfoObj, m_NoneInfoObj, m_BtnSearch;
     eng::Ref<eng::GuiLabel> m_TxUserName, m_TxUserLevel, m_TxGuildNameTag, m_TxGuildName, m_TxGoldOreCount;
     eng::Ref<eng::GuiLabel> m_lbResearchCount, m_lbCount;
+    // The search's price label: the template's own text, never written by the dialog.
+    eng::Ref<eng::GuiLabel> m_TxSearchPrice;
     std::vector<eng::Ref<NInvadeTroopGui>> m_MatchTroopList;
     // Where and from what the opponent's title-hero card is made, and the card made.
     eng::Ref<eng::SceneObject> m_MasterParent;
@@ -41,6 +43,9 @@ public:
 
     void ResetAutoCancleTime() { m_AutoDestoryCount = AUTO_CANCLE_TIME; }
     void UpdateInvadeStartDlg();
+    // The match found, or the revenge target, drawn as the opponent.
+    void UpdateInvadeStartNormal() { Draw(false); }
+    void UpdateInvadeStartRevenge() { Draw(true); }
     void OnClick_StartInvade();
     void OnClick_Search();
     void InvadeFindMatch();
