@@ -3,6 +3,7 @@
 #include "client/data/NConstantsCS.h"
 #include "client/data/NItemType.h"
 #include "testing/gameserver/HandlerSupport.h"
+#include "testing/gameserver/MaterialStacks.h"
 
 #include <algorithm>
 #include <array>
@@ -13,49 +14,12 @@ namespace amplify_item {
 
 using C = WebResultCode;
 
-// The listed stacks are held, unlocked, named once and of that kind, and hold exactly `need` pieces.
-C CheckStacks(const AccountStore& store, AccountStore::Account& account,
-              const std::vector<NetUseMaterial>& stacks, NItemType type, std::uint64_t need) {
-    std::set<std::uint64_t> named;
-    std::uint64_t total = 0;
-    for (const NetUseMaterial& stack : stacks) {
-        const NetItemInfo* item = handler::FindItem(account, stack.ItemSeq);
-        if (!item || stack.UseCount == 0 || !named.insert(stack.ItemSeq).second ||
-            !store.Kinds().IsType(item->item_index, type)) {
-            return C::ERROR_WRONG_MATERIAL_INFO;
-        }
-        if (item->is_lock != 0) {
-            return C::ERROR_ITEM_IS_LOCK;
-        }
-        if (item->item_count < stack.UseCount) {
-            return C::ERROR_NOT_ENOUGH_MATERIAL;
-        }
-        total += stack.UseCount;
-    }
-    if (total < need) {
-        return C::ERROR_NOT_ENOUGH_MATERIAL;
-    }
-    return total == need ? C::OK : C::ERROR_WRONG_MATERIAL_INFO;
-}
-
 // The kind of an owned or worn item that can take option lines (grade 3 or more), or none.
 const ItemKinds::Kind* UpgradableKind(const AccountStore& store, AccountStore::Account& account,
                                       std::uint64_t itemSeq) {
     const NetItemInfo* item = handler::FindOwned(account, itemSeq);
     const ItemKinds::Kind* kind = item ? store.Kinds().Find(item->item_index) : nullptr;
     return kind && kind->grade >= 3 ? kind : nullptr;
-}
-
-void Spend(AccountStore::Account& account, const std::vector<NetUseMaterial>& stacks) {
-    for (const NetUseMaterial& stack : stacks) {
-        NetItemInfo* item = handler::FindItem(account, stack.ItemSeq);
-        item->item_count -= stack.UseCount;
-        if (item->item_count == 0) {
-            const std::uint64_t seq = stack.ItemSeq;
-            std::erase_if(account.modes.items,
-                          [seq](const NetItemInfo& held) { return held.item_seq == seq; });
-        }
-    }
 }
 
 }  // namespace amplify_item
@@ -79,7 +43,7 @@ WebResultCode AmplifyItem(AccountStore& store, AccountStore::Account& account, s
     }
     const std::uint64_t stoneNeed =
         static_cast<std::uint64_t>(Awaken::ITEM_BUFF_AMPLIFY_LEVEL_UP_STONE) * (level + 1);
-    if (C code = amplify_item::CheckStacks(store, account, stones, NItemType::MaterialAmplify, stoneNeed);
+    if (C code = material_stacks::CheckStacks(store, account, stones, NItemType::MaterialAmplify, stoneNeed);
         code != C::OK) {
         return code;
     }
@@ -88,7 +52,7 @@ WebResultCode AmplifyItem(AccountStore& store, AccountStore::Account& account, s
         if (step->protectTicket == 0) {
             return C::ERROR_WRONG_MATERIAL_INFO;
         }
-        if (C code = amplify_item::CheckStacks(store, account, *protect, NItemType::BrokeAmplifyProtect,
+        if (C code = material_stacks::CheckStacks(store, account, *protect, NItemType::BrokeAmplifyProtect,
                                                step->protectTicket);
             code != C::OK) {
             return code;
@@ -100,7 +64,7 @@ WebResultCode AmplifyItem(AccountStore& store, AccountStore::Account& account, s
         return C::ERROR_NOT_ENOUGH_GOLD;
     }
     // Checked whole: from here the request is paid and drawn.
-    amplify_item::Spend(account, stones);
+    material_stacks::Spend(account, stones);
     account.userInfo.gold -= static_cast<std::uint32_t>(gold);
     const std::array<float, 5> weights{step->success, step->fail, step->down, step->reset, step->destroy};
     const std::size_t drawn = store.Drawing().Pick(weights);
@@ -115,7 +79,7 @@ WebResultCode AmplifyItem(AccountStore& store, AccountStore::Account& account, s
     } else if (amplified.failType != NItemAmplifyFailType::None) {
         if (protectedTry) {
             // The protection keeps the level and is spent on it.
-            amplify_item::Spend(account, *protect);
+            material_stacks::Spend(account, *protect);
         } else {
             // A broken item keeps its record here; its level falls as far as a reset's.
             after = amplified.failType == NItemAmplifyFailType::Minus && level > 0 ? level - 1 : 0;
@@ -146,14 +110,14 @@ WebResultCode AwakenItem(AccountStore& store, AccountStore::Account& account, st
                                            : std::uint64_t{Awaken::ITEM_BUFF_CHANGE_FACTOR_STONE} * lines;
     const std::uint64_t gold = awaken ? std::uint64_t{Awaken::ITEM_BUFF_MAKE_FACTOR_GOLD} * (lines + 2)
                                       : std::uint64_t{Awaken::ITEM_BUFF_CHANGE_FACTOR_GOLD} * lines;
-    if (C code = amplify_item::CheckStacks(store, account, stones, NItemType::MaterialAmplify, stoneNeed);
+    if (C code = material_stacks::CheckStacks(store, account, stones, NItemType::MaterialAmplify, stoneNeed);
         code != C::OK) {
         return code;
     }
     if (account.userInfo.gold < gold) {
         return C::ERROR_NOT_ENOUGH_GOLD;
     }
-    amplify_item::Spend(account, stones);
+    material_stacks::Spend(account, stones);
     account.userInfo.gold -= static_cast<std::uint32_t>(gold);
     NetItemInfo* changed = handler::FindOwned(account, itemSeq);
     if (!changed->buffs) {

@@ -13,6 +13,7 @@
 #include "client/net/packets/modes/WebPacketInvadeWeaponTroopChange.h"
 #include "engine/math/Saturate.h"
 #include "testing/gameserver/HandlerSupport.h"
+#include "testing/gameserver/MaterialStacks.h"
 #include "testing/gameserver/ModeHandlers.h"
 #include "testing/gameserver/ModeSupport.h"
 #include "testing/gameserver/RewardGrants.h"
@@ -299,8 +300,8 @@ bool OwnsWeapon(const std::vector<NetInvadeWeapon>& owned, std::uint32_t tool) {
                        [&](const NetInvadeWeapon& held) { return held.weapon_idx == tool; });
 }
 
-// Levels and enchants are paid per step in rubies or gold, an evolve in rubies or mithril (the mithril items
-// the request names); a tool the account does not own, a step past the top or a short purse is refused with
+// Levels and enchants are paid per step in rubies or gold, an evolve in rubies or mithril (the account's
+// mithril stacks the request names, taken); a tool the account does not own, a step past the top or a short purse is refused with
 // nothing changed. The first growth stores the new base's tools with it, so that none of them is lost.
 std::string InvadeWeaponEnhance(AccountStore& store, Account& account, const std::string& json) {
     auto request = Read<WebPacket::InvadeWeaponEnhanceRecords::Request>(json);
@@ -348,13 +349,12 @@ std::string InvadeWeaponEnhance(AccountStore& store, Account& account, const std
         }
         user.ruby -= static_cast<std::uint32_t>(price);
     } else if (request.enhance_type == 2) {
-        std::uint64_t offered = 0;
-        for (const NetUseMaterial& material : request.matList) {
-            offered += material.UseCount;
+        // The named stacks must be the account's own mithril, exactly the price; they are taken.
+        const C code = material_stacks::CheckStacks(store, account, request.matList, NItemType::Mithril, price);
+        if (code != C::OK) {
+            return Code(code == C::ERROR_NOT_ENOUGH_MATERIAL ? C::ERROR_INVADE_WEAPON_NOT_ENOUTH_MITHRIL : code);
         }
-        if (offered < price) {
-            return Code(C::ERROR_INVADE_WEAPON_NOT_ENOUTH_MITHRIL);
-        }
+        material_stacks::Spend(account, request.matList);
     } else {
         if (user.gold < price) {
             return Code(C::ERROR_NOT_ENOUGH_GOLD);

@@ -13,6 +13,7 @@
 #include "client/net/wire/ResponsePacketHeader.h"
 #include "engine/codec/JsonCodec.h"
 #include "testing/gameserver/AccountStore.h"
+#include "testing/gameserver/ItemKinds.h"
 #include "testing/gameserver/ModeHandlers.h"
 
 #include <gtest/gtest.h>
@@ -142,6 +143,61 @@ TEST_F(InvadeBaseTest, AToolNotOwnedOrAPlaceOutsideTheTroopsIsRefusedWithNothing
     const auto info = Info(*m_Defender);
     EXPECT_TRUE(info.weapon_list.empty());
     EXPECT_TRUE(info.weapon_troop_list.empty());
+}
+
+TEST_F(InvadeBaseTest, AnEvolveInMithrilTakesTheNamedMithrilAndNothingElseIsAccepted) {
+    constexpr std::uint32_t kMithril = 800, kOre = 801;
+    testing_gameserver::ItemKinds kinds;
+    kinds.Add(kMithril, {NItemType::Mithril, 1, 0, 10, NItemUseType::Count, kMithril});
+    kinds.Add(kOre, {NItemType::Material, 1, 0, 10, NItemUseType::Count, kOre});
+    m_Store.SetItemKinds(std::move(kinds));
+    const auto stack = [](std::uint64_t seq, std::uint32_t index, std::uint32_t count) {
+        NetItemInfo item;
+        item.item_seq = seq;
+        item.item_index = index;
+        item.item_count = count;
+        return item;
+    };
+    // The first evolve costs 6 mithril: stacks 70 (4) and 71 (4) of mithril, 72 (10) of ore.
+    m_Defender->modes.items = {stack(70, kMithril, 4), stack(71, kMithril, 4), stack(72, kOre, 10)};
+    const auto evolve = [&](std::vector<NetUseMaterial> paid) {
+        WebPacket::InvadeWeaponEnhanceRecords::Request request;
+        request.weapon_index = 5;
+        request.enhance_type = 2;
+        request.enhance_num = 1;
+        request.matList = std::move(paid);
+        const std::string json =
+            ModeHandlers::Table().at("InvadeWeaponEnhance")(m_Store, *m_Defender, eng::JsonCodec::Encode(request));
+        WebPacket::InvadeWeaponEnhanceRecords::Response reply;
+        EXPECT_TRUE(eng::JsonCodec::Decode(json, reply)) << json;
+        return reply;
+    };
+    struct Case {
+        const char* name;
+        std::vector<NetUseMaterial> paid;
+        WebResultCode code;
+    };
+    const Case refused[] = {
+        {"mithril the account does not hold", {{70, 4}, {99, 2}}, WebResultCode::ERROR_WRONG_MATERIAL_INFO},
+        {"another material named as mithril", {{70, 4}, {72, 2}}, WebResultCode::ERROR_WRONG_MATERIAL_INFO},
+        {"more than a stack holds", {{70, 6}}, WebResultCode::ERROR_INVADE_WEAPON_NOT_ENOUTH_MITHRIL},
+        {"less than the price", {{70, 4}}, WebResultCode::ERROR_INVADE_WEAPON_NOT_ENOUTH_MITHRIL},
+    };
+    for (const Case& c : refused) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(evolve(c.paid).ret_code, c.code);
+        EXPECT_EQ(m_Defender->modes.items.size(), 3u);
+        EXPECT_EQ(m_Defender->modes.items[0].item_count, 4u);
+        EXPECT_TRUE(Info(*m_Defender).weapon_list.empty()) << "the base's tools stay as they were";
+    }
+    const auto grown = evolve({{70, 4}, {71, 2}});
+    EXPECT_EQ(grown.ret_code, WebResultCode::OK);
+    EXPECT_EQ(grown.po_evolve, 1);
+    // Stack 70 is used up and leaves the inventory; 71 keeps 2; the ore is untouched.
+    ASSERT_EQ(m_Defender->modes.items.size(), 2u);
+    EXPECT_EQ(m_Defender->modes.items[0].item_seq, 71u);
+    EXPECT_EQ(m_Defender->modes.items[0].item_count, 2u);
+    EXPECT_EQ(m_Defender->modes.items[1].item_count, 10u);
 }
 
 TEST_F(InvadeBaseTest, AnInvasionEntersBothHistories) {
