@@ -12,6 +12,8 @@
 #include "engine/gui/GuiScrollView.h"
 #include "engine/gui/GuiToggle.h"
 
+#include <utility>
+
 void NPanelMyGuildRankDlg::Awake() {
     NAddScrollViewItem::Awake();
     sm_Instance = eng::Ref<NPanelMyGuildRankDlg>(this);
@@ -38,9 +40,13 @@ void NPanelMyGuildRankDlg::ChangeRankTab(int index) {
     }
     // The list stays empty until the tab's answer comes.
     guilds->ClearRankList();
-    if (!guilds->Request_GuildRankList(0, index == 0, true)) {
-        UpdateMyGuildRankDlg();
+    if (guilds->Request_GuildRankList(0, index == 0, true)) {
+        return;
     }
+    if (guilds->RankPageInFlight()) {
+        m_PendingTab = index;
+    }
+    UpdateMyGuildRankDlg();
 }
 
 void NPanelMyGuildRankDlg::ReqRankList(int pageStep) {
@@ -51,6 +57,17 @@ void NPanelMyGuildRankDlg::ReqRankList(int pageStep) {
 }
 
 void NPanelMyGuildRankDlg::UpdateMyGuildRankDlg() {
+    const NGuildInven* store = NGuildInven::sm_Instance.Get();
+    if (m_PendingTab >= 0 && store && !store->RankPageInFlight()) {
+        const int tab = std::exchange(m_PendingTab, -1);
+        ChangeRankTab(tab);
+        return;
+    }
+    if (m_PendingTab >= 0 && store) {
+        // The earlier tab's page is still coming; the list shows nothing of it.
+        NAddScrollViewItem::UnActiveChild();
+        return;
+    }
     const auto tab = static_cast<std::size_t>(m_SelectIndex);
     if (tab < m_Toggles.size() && m_Toggles[tab]) {
         m_Toggles[tab]->Set(true);

@@ -20,6 +20,9 @@ public:
     std::vector<eng::Ref<eng::GuiToggle>> m_Toggles;
     eng::Ref<eng::GuiLabel> m_TxPage;
     int m_SelectIndex = 0;
+    // A tab chosen while another tab's page was on its way: asked once that answer is in, so that the
+    // earlier answer is never drawn under the later tab.
+    int m_PendingTab = -1;
 
     void Awake() override;
     void Start() override;

@@ -146,6 +146,7 @@ public:
     void Push_Rank(const std::vector<NetGuildInfo>& list);
     // The page answer (or its failure) arrived: the next page may be asked.
     void RankPageSettled() { m_RankPageInFlight = false; }
+    bool RankPageInFlight() const { return m_RankPageInFlight; }
     void ClearRankList() { _RankList.clear(); }
     const std::vector<NetGuildInfo>& RankList() const { return _RankList; }
     int GetFirstRank() const;

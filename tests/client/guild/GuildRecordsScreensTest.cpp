@@ -174,6 +174,23 @@ TEST_F(GuildRecordsScreensTest, TheOwnGuildsTabMovesOntoItsRowAndTheWholeRanking
     EXPECT_TRUE(dialog->m_Toggles[0]->Value());
 }
 
+// A tab chosen while the other tab's page is on its way is asked once that answer is in: the list ends with
+// the chosen tab's page, never the earlier tab's.
+TEST_F(GuildRecordsScreensTest, ATabChosenWhileAPageIsOnItsWayIsAskedWhenThatPageArrives) {
+    auto* dialog = Open<NPanelMyGuildRankDlg>(NPanelMyGuildRankDlg::kPath);
+    ASSERT_NE(dialog, nullptr);
+    RunQueue();
+    const std::size_t before = m_Server->PostCount("GuildRankList");
+    dialog->ChangeRankTab(1);
+    dialog->ChangeRankTab(0);  // refused for now: the whole ranking's page is on its way
+    RunQueue();
+    EXPECT_EQ(m_Server->PostCount("GuildRankList"), before + 2);
+    EXPECT_NE(LastPosted("GuildRankList").find("\"isMyRank\":true"), std::string::npos)
+        << LastPosted("GuildRankList");
+    EXPECT_EQ(dialog->m_SelectIndex, 0);
+    EXPECT_TRUE(dialog->m_Toggles[0]->Value());
+}
+
 // A drag that ends beyond nine tenths of the log asks for the next page (the store's minute allowing) and
 // keeps the bar's value for the redraw; exactly nine tenths asks nothing.
 TEST_F(GuildRecordsScreensTest, TheLogAsksForMoreOnlyWhenDraggedBeyondNineTenths) {
