@@ -73,6 +73,10 @@ void NPanelInvadeStartDlg::Draw(bool revenge) {
     // Another player's names are their own text, never markup.
     SetText(m_TxUserName, eng::GuiLabel::EscapeMarkup(target->m_Nick_name));
     SetText(m_TxUserLevel, eng::TextFormat::Format("Lv.{0}", NDataManager::GetUserLevel(static_cast<int>(target->m_UserExp))));
+    // The level stands centred under a match's name and left-aligned beside a revenge target's.
+    if (eng::GuiLabel* level = m_TxUserLevel.Get()) {
+        level->SetPivot(revenge ? eng::GuiPivot::Left : eng::GuiPivot::Center);
+    }
     if (eng::GuiLabel* tag = m_TxGuildNameTag.Get()) {
         const bool shown = revenge || !target->m_Guild_name.empty();
         if (tag->Owner().ActiveSelf() != shown) {

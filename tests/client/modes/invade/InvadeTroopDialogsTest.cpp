@@ -107,7 +107,7 @@ TEST_F(InvadeTroopDialogsTest, TroopInMarkersStandOnEachTroopsHeroPlacesOnly) {
     eng::World::DestroyImmediate(object);
 }
 
-TEST_F(InvadeTroopDialogsTest, TheTitleHeroCardIsAPictureForAMatchAndTappableForARevenge) {
+TEST_F(InvadeTroopDialogsTest, TheTitleHeroCardIsAPictureForAMatchAndTappableForARevengeAndTheLevelAlignsByIt) {
     NPanelInvadeStartDlg::RegisterTemplate();
     for (const bool revenge : {false, true}) {
         m_Invade->IsRevengeState = revenge;
@@ -124,6 +124,8 @@ TEST_F(InvadeTroopDialogsTest, TheTitleHeroCardIsAPictureForAMatchAndTappableFor
         ASSERT_NE(widget, nullptr);
         EXPECT_EQ(widget->HasCollider(), revenge);
         EXPECT_EQ(dialog->m_SpBtnMatchInfo.Get()->Alpha(), 1.0f);
+        EXPECT_EQ(dialog->m_TxUserLevel->Pivot(), revenge ? eng::GuiPivot::Left : eng::GuiPivot::Center)
+            << "the level is centred for a match, left-aligned for a revenge target";
         eng::World::DestroyImmediate(object);
     }
     m_Invade->IsRevengeState = false;
