@@ -126,13 +126,6 @@ public:
         m_Guild->MyGuildInst()->m_Dirty_Members = false;
         m_Guild->MyGuildInst()->m_Dirty_Members_Time = NSession::ServerNow();
     }
-    template <class T>
-    T* Open(const char* path) {
-        eng::SceneObject* object =
-            NManagerBase::sm_BaseInstance->PushDialog(path, GameLoad::CachingType::Mortality_LoadStep);
-        RunPaced([] { return false; }, 2);
-        return object ? object->GetComponent<T>() : nullptr;
-    }
     static std::string Notice() {
         return NOkMessageBox::sm_OkMessageBox && NOkMessageBox::sm_ContentText
                    ? NOkMessageBox::sm_ContentText->Text()

@@ -65,13 +65,6 @@ public:
             &NGuildWarRankPointData::m_Index);
     }
     template <class T>
-    T* Open(const char* path) {
-        eng::SceneObject* object =
-            NManagerBase::sm_BaseInstance->PushDialog(path, GameLoad::CachingType::Mortality_LoadStep);
-        RunPaced([] { return false; }, 2);
-        return object ? object->GetComponent<T>() : nullptr;
-    }
-    template <class T>
     static T* Make(const char* path) {
         const std::optional<NObjectTemplate> made = NObjectTemplate::Find(path);
         eng::SceneObject* object = made ? made->Instantiate() : nullptr;

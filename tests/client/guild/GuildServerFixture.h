@@ -1,5 +1,6 @@
 #pragma once
 
+#include "client/app/NManagerBase.h"
 #include "client/model/guild/NGuildInven.h"
 #include "engine/core/SceneObject.h"
 #include "tests/client/modes/ModeServerFixture.h"
@@ -14,6 +15,15 @@ public:
         eng::SceneObject* stores = eng::SceneObject::Create("GuildStore");
         stores->DontDestroyOnLoad();
         m_Guild = stores->AddComponent<NGuildInven>();
+    }
+
+    // The dialog pushed on the scene's manager, two frames on.
+    template <class T>
+    T* Open(const char* path) {
+        eng::SceneObject* object =
+            NManagerBase::sm_BaseInstance->PushDialog(path, GameLoad::CachingType::Mortality_LoadStep);
+        RunPaced([] { return false; }, 2);
+        return object ? object->GetComponent<T>() : nullptr;
     }
 
     NGuildInven* m_Guild = nullptr;
