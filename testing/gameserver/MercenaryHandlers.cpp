@@ -109,7 +109,11 @@ std::string MercenaryRegister(AccountStore&, Account& account, const std::string
     return Answer(reply);
 }
 
+// Taking back the lent hero; an account that lends none is refused.
 std::string MercenaryUnRegister(AccountStore&, Account& account, const std::string&) {
+    if (!mercenary_rules::LentHero(account.heroes)) {
+        return Code(WebResultCode::ERROR_MERCENARY_INVALID_CARD_SEQ);
+    }
     for (NetCardInfo& hero : account.heroes) {
         hero.is_mercenary = 0;
     }
@@ -146,8 +150,12 @@ std::string MercenaryHire(AccountStore& store, Account& account, const std::stri
     return Answer(reply);
 }
 
+// Dismissing the hired hero; an account that hires none is refused.
 std::string MercenaryFire(AccountStore&, Account& account, const std::string&) {
     MercenaryAccount& state = account.modes.mercenary;
+    if (state.hireCard == 0) {
+        return Code(WebResultCode::ERROR_MERCENARY_INVALID_CARD_INFO);
+    }
     state.hireOwner = 0;
     state.hireCard = 0;
     state.hirePrice = 0;

@@ -30,20 +30,11 @@ void NInvadeDefenceToolObjGui::UpdateInvadeDefenceToolObjGui() {
     // The owned tool as a card; none when the player does not own it.
     const std::shared_ptr<NCardInstance> owned =
         invade ? invade->CreateDefenceToolCardInstance(static_cast<std::uint32_t>(id)) : nullptr;
-    std::shared_ptr<const NCardData> gradeRow;
+    // The store's card is already of the tool's current grade, at the owned level, enchant and evolve.
+    const std::shared_ptr<const NCardData> gradeRow = owned ? owned->CardData() : nullptr;
     NPlayer* unit = m_Player.Get();
-    if (owned && invade) {
-        if (const NetInvadeWeapon* weapon = invade->FindInvadeWeapon(static_cast<std::uint32_t>(id))) {
-            // The card of the tool's current grade, at the owned level, enchant and evolve.
-            gradeRow = NInvadeInven::FindCardData(id, weapon->evolve + 1);
-            if (gradeRow && unit) {
-                auto card = std::make_shared<NCardInstance>(gradeRow);
-                card->SetLevel(owned->Level());
-                card->SetEnchance(owned->GetCardEnhance());
-                card->SetCardTranscendence(owned->m_CardTranscendence());
-                unit->BuildPlayerNoModel(card);
-            }
-        }
+    if (owned && unit) {
+        unit->BuildPlayerNoModel(owned);
     }
     // A tool not owned keeps whatever card the unit held for its stats.
     if (unit && unit->m_Ability.Get() && unit->CardInst()) {

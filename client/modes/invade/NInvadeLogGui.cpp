@@ -1,9 +1,9 @@
 #include "client/modes/invade/NInvadeLogGui.h"
 
+#include "client/app/NUtil.h"
 #include "client/model/modes/NInvadeInven.h"
 #include "client/modes/invade/NInvadeObjectBaseGui.h"
 #include "engine/core/SceneObject.h"
-#include "engine/core/World.h"
 #include "engine/gui/GuiDragScrollView.h"
 #include "engine/gui/GuiGrid.h"
 #include "engine/gui/GuiScrollView.h"
@@ -20,12 +20,7 @@ eng::GuiGrid* ClearedGrid(eng::Component& list, const eng::Ref<eng::GuiGrid>& gr
     if (!list.Owner().ActiveInHierarchy() || !grid || !view || !child) {
         return nullptr;
     }
-    eng::SceneObject& rows = grid->Owner();
-    while (rows.ChildCount() > 0) {
-        eng::SceneObject* row = rows.GetChild(rows.ChildCount() - 1);
-        row->SetParent(nullptr);
-        eng::World::Destroy(row);
-    }
+    NUtil::DestroyChildren(&grid->Owner());
     return grid;
 }
 

@@ -18,7 +18,6 @@
 #include "client/modes/invade/NMercenaryRankInvenGui.h"
 #include "client/modes/invade/NPanelMercenaryDownPaymentDlg.h"
 #include "client/net/platform/NWebPage.h"
-#include "engine/core/Log.h"
 #include "client/net/session/NSession.h"
 #include "client/shop/screens/NExchangeWealthDlg.h"
 #include "client/shop/screens/NOkPriceDlg.h"
@@ -28,7 +27,6 @@
 #include "engine/gui/GuiButton.h"
 #include "engine/gui/GuiLabel.h"
 #include "engine/gui/GuiToggle.h"
-#include "engine/core/Log.h"
 #include "engine/text/TextFormat.h"
 
 #include <algorithm>

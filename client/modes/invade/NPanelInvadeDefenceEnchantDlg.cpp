@@ -130,28 +130,13 @@ bool NPanelInvadeDefenceEnchantDlg::HasSides() const {
 
 std::shared_ptr<NCardInstance> NPanelInvadeDefenceEnchantDlg::OwnedGradeCard() const {
     const NInvadeInven* invade = NInvadeInven::sm_Instance.Get();
-    const std::shared_ptr<NCardInstance> owned =
-        invade && ToolId() > 0 ? invade->CreateDefenceToolCardInstance(static_cast<std::uint32_t>(ToolId()))
-                               : nullptr;
-    if (!owned) {
-        return nullptr;
-    }
-    const std::shared_ptr<const NCardData> row =
-        NInvadeInven::FindCardData(ToolId(), owned->m_CardTranscendence() + 1);
-    if (!row) {
-        return nullptr;
-    }
-    auto card = std::make_shared<NCardInstance>(row);
-    card->SetLevel(owned->Level());
-    card->SetEnchance(owned->GetCardEnhance());
-    card->SetCardTranscendence(owned->m_CardTranscendence());
-    return card;
+    // The store's card is already of the owned grade and carries the owned values; each call makes a new one.
+    return invade && ToolId() > 0 ? invade->CreateDefenceToolCardInstance(static_cast<std::uint32_t>(ToolId()))
+                                  : nullptr;
 }
 
 std::uint32_t NPanelInvadeDefenceEnchantDlg::GetCostPrice(int enchantType, bool isRuby) const {
-    const NInvadeInven* invade = NInvadeInven::sm_Instance.Get();
-    std::shared_ptr<NCardInstance> owned =
-        invade && ToolId() > 0 ? invade->CreateDefenceToolCardInstance(static_cast<std::uint32_t>(ToolId())) : nullptr;
+    const std::shared_ptr<NCardInstance> owned = OwnedGradeCard();
     std::optional<int> evolve;
     if (owned) {
         evolve = owned->m_CardTranscendence();

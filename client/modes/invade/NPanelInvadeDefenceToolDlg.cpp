@@ -259,17 +259,22 @@ void NPanelInvadeDefenceToolDlg::UpdateButton(const NCardInstance& cardInst) {
 }
 
 void NPanelInvadeDefenceToolDlg::UpdateWeaponEnchant(int /*lv*/, int /*enchant*/, int /*evolve*/) {
-    // The store already holds the grown tool: the selection and the rows are drawn again from it.
-    if (m_SelectDefenceTool) {
-        SetSelectDefenceTool(m_SelectDefenceTool);
+    // The store already holds the grown tool: its rows and the selection are drawn again from it; the other
+    // rows are unchanged.
+    if (!m_SelectDefenceTool) {
+        return;
     }
+    const int grown = SelectedId();
     if (eng::SceneObject* grid = m_Grid.Get()) {
         for (int i = 0; i < grid->ChildCount(); ++i) {
-            if (auto* row = grid->GetChild(i)->GetComponent<NInvadeDefenceToolObjGui>()) {
-                row->SetDefenceToolInstance(row->DefenceToolInstance());
+            auto* row = grid->GetChild(i)->GetComponent<NInvadeDefenceToolObjGui>();
+            const std::shared_ptr<NDefenceToolInstance> tool = row ? row->DefenceToolInstance() : nullptr;
+            if (tool && tool->InvadeDefenceToolData() && tool->InvadeDefenceToolData()->m_Index == grown) {
+                row->SetDefenceToolInstance(m_SelectDefenceTool);
             }
         }
     }
+    SetSelectDefenceTool(m_SelectDefenceTool);
 }
 
 void NPanelInvadeDefenceToolDlg::AskTroopIn(int position, const char* onYes) {

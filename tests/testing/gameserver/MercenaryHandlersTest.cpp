@@ -169,4 +169,28 @@ TEST_F(MercenaryHandlersTest, HiresAndLendingMoveTheGoldAndTheCountsOrAreRefused
     EXPECT_EQ(m_Player->modes.mercenary.price, 250u);
 }
 
+// Dismissing takes the hire away and taking back ends the lending, each once: without a hire or a lent hero
+// the request is refused.
+TEST_F(MercenaryHandlersTest, ADismissalOrATakingBackWithNothingHeldIsRefused) {
+    using testing_gameserver::ModeHandlers;
+    const auto code = [&](const char* packet) {
+        ResponsePacketHeader reply;
+        const std::string answer = ModeHandlers::Table().at(packet)(m_Store, *m_Player, "{}");
+        EXPECT_TRUE(eng::JsonCodec::Decode(answer, reply)) << answer;
+        return reply.ret_code;
+    };
+    m_Player->modes.mercenary.hireOwner = Find("l3")->userNo;
+    m_Player->modes.mercenary.hireCard = 503;
+    EXPECT_EQ(code("MercenaryFire"), WebResultCode::OK);
+    EXPECT_EQ(m_Player->modes.mercenary.hireCard, 0u);
+    EXPECT_EQ(code("MercenaryFire"), WebResultCode::ERROR_MERCENARY_INVALID_CARD_INFO);
+
+    m_Player->heroes.front().is_mercenary = 1;
+    m_Player->modes.mercenary.price = 250;
+    EXPECT_EQ(code("MercenaryUnRegister"), WebResultCode::OK);
+    EXPECT_EQ(m_Player->heroes.front().is_mercenary, 0);
+    EXPECT_EQ(m_Player->modes.mercenary.price, 0u);
+    EXPECT_EQ(code("MercenaryUnRegister"), WebResultCode::ERROR_MERCENARY_INVALID_CARD_SEQ);
+}
+
 }  // namespace

@@ -522,4 +522,29 @@ TEST_F(InvadeStoreTest, AToolRowShowsTheOwnedGradesCardAndStatsAndSelectsItsTool
     EXPECT_EQ(listed->DefenceToolInstance(), dialog->ListedTools()[0]);
 }
 
+// After a grow the grown tool's row and the selection show the store's new values.
+TEST_F(InvadeStoreTest, AGrowRedrawsTheGrownToolsRowAndTheSelection) {
+    m_Invade->WeaponList = {{7, 10, 0, 0}, {8, 3, 0, 1}};
+    NInvadeDefenceToolObjGui::RegisterTemplate();
+    NPanelInvadeDefenceToolDlg::RegisterTemplate();
+    eng::SceneObject* object = NObjectTemplate::Find(NConstants::NPanelInvadeDefenceToolDlg_Path)->Instantiate();
+    auto* dialog = object->GetComponent<NPanelInvadeDefenceToolDlg>();
+    dialog->SetSelectTroopsNo(NTroopsNo::TroopsNo_1);
+    eng::testing::RunFrames(1);
+    ASSERT_EQ(dialog->m_Grid.Get()->ChildCount(), 2);
+    const auto rowLevel = [&](int i) {
+        const auto* row = dialog->m_Grid.Get()->GetChild(i)->GetComponent<NInvadeDefenceToolObjGui>();
+        const NCardInstance* card = row ? row->m_Player.Get()->CardInst() : nullptr;
+        return card ? card->Level() : -1;
+    };
+    ASSERT_EQ(rowLevel(0), 10);
+    ASSERT_EQ(rowLevel(1), 3);
+    dialog->SetSelectDefenceTool(dialog->ListedTools()[0]);
+    m_Invade->WeaponList[0].lv = 12;
+    dialog->UpdateWeaponEnchant(12, 0, 0);
+    EXPECT_EQ(rowLevel(0), 12);
+    EXPECT_EQ(rowLevel(1), 3);
+    EXPECT_EQ(dialog->m_SelectPlayer.Get()->CardInst()->Level(), 12);
+}
+
 }  // namespace
