@@ -9,7 +9,6 @@
 #include "client/net/wire/NetEventInfo.h"
 #include "engine/text/TextFormat.h"
 
-
 namespace product_rules {
 
 int Discounted(int price, int percent) {
