@@ -249,20 +249,6 @@ NetShopInfo SellCostumes(AccountStore& store, Account& account, const ShopRules:
     return CountPurchase(store, account, product.id);
 }
 
-// The balances a purchase's answer carries.
-void FillBalances(const Account& account, WebPacket::ShopPurchaseRecords::Response& reply) {
-    const NetUserInfo& after = account.userInfo;
-    reply.after_jewel = after.ruby;
-    reply.after_gold = after.gold;
-    reply.after_honor = after.honor;
-    reply.after_diamond = after.diamond;
-    reply.after_flag = after.flag;
-    reply.after_trophy = after.trophy;
-    reply.after_scales = after.scales;
-    reply.after_scales2 = after.scales2;
-    reply.after_scales3 = after.scales3;
-    reply.after_mileage = after.mileage;
-}
 
 // The number of the account's next purchase number: numbers are per account, which is all a receipt is
 // checked against.
@@ -389,16 +375,11 @@ std::string StorePurchase(AccountStore& store, Account& account, const NetPurcha
     }
     number->spent = true;
     account.modes.storeOrders.push_back(receipt.receipt_key);
-    const std::uint32_t rubyBefore = account.userInfo.ruby;
-    RewardGrants::Grant(account, store.Drawing(), product->rewards, NRewardWay::Shop, reply.packages);
-    if (account.userInfo.ruby > rubyBefore) {
-        account.modes.paidRuby += account.userInfo.ruby - rubyBefore;
-    }
-    reply.productInfo = CountPurchase(store, account, product->id);
+    reply.productInfo = ShopHandlers::GrantPaid(store, account, *product, reply.packages);
     reply.product_id = product->id;
     reply.cash_price = cash->price;
     reply.cash_price_kr = cash->price_kr;
-    FillBalances(account, reply);
+    ShopHandlers::FillBalances(account, reply);
     return Answer(reply);
 }
 
@@ -481,7 +462,7 @@ std::string ShopPurchase(AccountStore& store, Account& account, const std::strin
         reply.productInfo = Sell(store, account, *product, request.Discount, reply.packages, &reply.eventInfo);
     }
     reply.product_id = product->id;
-    FillBalances(account, reply);
+    ShopHandlers::FillBalances(account, reply);
     return Answer(reply);
 }
 std::string ExclusiveItemLottery(AccountStore& store, Account& account, const std::string& json) {
@@ -549,6 +530,16 @@ NetShopInfo ShopHandlers::CountPurchase(AccountStore& store, AccountStore::Accou
     ++held->BuyCount;
     held->StartCooltime = store.ServerNow();
     return *held;
+}
+
+NetShopInfo ShopHandlers::GrantPaid(AccountStore& store, AccountStore::Account& account,
+                                    const ShopRules::Product& product, std::vector<NetRewardData>& granted) {
+    const std::uint32_t rubyBefore = account.userInfo.ruby;
+    RewardGrants::Grant(account, store.Drawing(), product.rewards, NRewardWay::Shop, granted);
+    if (account.userInfo.ruby > rubyBefore) {
+        account.modes.paidRuby += account.userInfo.ruby - rubyBefore;
+    }
+    return CountPurchase(store, account, product.id);
 }
 
 }  // namespace testing_gameserver

@@ -72,14 +72,6 @@ const char* LimitFormat(int kind) {
     return kind >= 1 && kind <= 4 ? kFormats[kind - 1] : nullptr;
 }
 
-std::string LimitLine(int kind, std::int64_t left, std::int64_t limit) {
-    const char* format = LimitFormat(kind);
-    if (!format) {
-        return {};
-    }
-    return eng::TextFormat::Format(NUtil::Localize(format), std::max<std::int64_t>(left, 0), limit);
-}
-
 }  // namespace
 
 void NShopInven::SetNetCashProductInfoList(std::vector<NetCashProductInfo> list) {
@@ -210,24 +202,31 @@ std::string NShopInven::GetLimitCount(const NProductData* data, int buyCount) co
     if (!data) {
         return {};
     }
-    int kind = 0;
-    switch (data->m_ProductType) {
-        case NProductType::LimitCountMonth:
-            kind = 1;
-            break;
-        case NProductType::LimitCountWeek:
-            kind = 2;
-            break;
-        case NProductType::LimitCountDay:
-            kind = 3;
-            break;
-        case NProductType::LimitCountAccount:
-            kind = 4;
-            break;
-        default:
-            return {};
+    return LimitLine(LimitKindOf(data->m_ProductType), static_cast<std::int64_t>(data->m_maxBuy) - buyCount,
+                     data->m_maxBuy);
+}
+
+std::string NShopInven::LimitLine(int kind, std::int64_t left, std::int64_t limit) {
+    const char* format = LimitFormat(kind);
+    if (!format) {
+        return {};
     }
-    return LimitLine(kind, static_cast<std::int64_t>(data->m_maxBuy) - buyCount, data->m_maxBuy);
+    return eng::TextFormat::Format(NUtil::Localize(format), std::max<std::int64_t>(left, 0), limit);
+}
+
+int NShopInven::LimitKindOf(NProductType type) {
+    switch (type) {
+        case NProductType::LimitCountMonth:
+            return 1;
+        case NProductType::LimitCountWeek:
+            return 2;
+        case NProductType::LimitCountDay:
+            return 3;
+        case NProductType::LimitCountAccount:
+            return 4;
+        default:
+            return 0;
+    }
 }
 
 bool NShopInven::IsFreeReady(const NProductInstance& inst, eng::DateTime now) {

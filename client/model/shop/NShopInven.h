@@ -161,6 +161,11 @@ public:
     std::string GetLimitCount(const NProductData* data, const NetCashProductInfo* net) const;
     std::string GetLimitCount(const NProductInstance* inst, const NetCashProductInfo* net) const;
     std::string GetLimitCount(const NProductData* data, int buyCount) const;
+    // A limit line of a limit kind (1 monthly, 2 weekly, 3 daily, 4 once per account; any other none): what
+    // is left, never below 0, of the limit.
+    static std::string LimitLine(int kind, std::int64_t left, std::int64_t limit);
+    // The limit kind of a product type: 0 for a type without a purchase limit.
+    static int LimitKindOf(NProductType type);
     // The real-money price, "{0} {1:F0}" with the currency sign; empty without a real-money record.
     std::string GetCashPrice(int productIndex) const;
 

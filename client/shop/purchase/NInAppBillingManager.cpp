@@ -216,14 +216,20 @@ std::optional<NetPurchaseInfo> NInAppBillingManager::ReceiptOf(const eng::StoreK
     if (!number) {
         return std::nullopt;
     }
-    NetPurchaseInfo receipt = NSession::NewPurchaseInfo();
-    receipt.phone_idx = NPermissionInterface::getLine1Number();
-    receipt.purchase_seq = *number;
-    receipt.store_prod_id = purchase.productId;
-    receipt.receipt_key = purchase.orderId;
+    NetPurchaseInfo receipt = StoreReceipt(*number, purchase.productId, purchase.orderId);
     receipt.receipt = purchase.signature;
     receipt.receipt_json = purchase.json;
     receipt.restore = restore;
+    return receipt;
+}
+
+NetPurchaseInfo NInAppBillingManager::StoreReceipt(std::uint64_t purchaseSeq, std::string storeProductId,
+                                                   std::string receiptKey) {
+    NetPurchaseInfo receipt = NSession::NewPurchaseInfo();
+    receipt.phone_idx = NPermissionInterface::getLine1Number();
+    receipt.purchase_seq = purchaseSeq;
+    receipt.store_prod_id = std::move(storeProductId);
+    receipt.receipt_key = std::move(receiptKey);
     return receipt;
 }
 

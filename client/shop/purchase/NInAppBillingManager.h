@@ -68,6 +68,9 @@ public:
     static void OnRetrieveProductsFinised(const eng::StoreKit::Report& result);
     // The receipt of a paid purchase to the server; none when the payload is no purchase number.
     static std::optional<NetPurchaseInfo> ReceiptOf(const eng::StoreKit::Purchase& purchase, bool restore);
+    // A store receipt for the server: the purchase info with the phone line, the purchase number, the store
+    // product id and the store's order key.
+    static NetPurchaseInfo StoreReceipt(std::uint64_t purchaseSeq, std::string storeProductId, std::string receiptKey);
     static void OnProcessingPurchasedProduct(const eng::StoreKit::Purchase& purchase);
     static void OnProcessingConsumeProduct(const eng::StoreKit::Purchase& purchase);
 

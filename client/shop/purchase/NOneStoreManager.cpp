@@ -7,7 +7,7 @@
 #include "client/gui/NOkMessageBox.h"
 #include "client/gui/NPopupMessageBox.h"
 #include "client/gui/NPopupNoTouchBox.h"
-#include "client/net/platform/NPermissionInterface.h"
+#include "client/shop/purchase/NInAppBillingManager.h"
 #include "client/net/session/NSession.h"
 #include "engine/codec/JsonCodec.h"
 #include "engine/core/Log.h"
@@ -208,11 +208,8 @@ void NOneStoreManager::OnProcessingPurchasedProduct(const IapVerifyReceipt::Prod
     if (!number || !session) {
         return;
     }
-    NetPurchaseInfo receipt = NSession::NewPurchaseInfo();
-    receipt.phone_idx = NPermissionInterface::getLine1Number();
-    receipt.purchase_seq = *number;
-    receipt.store_prod_id = Purchase.product_id;
-    receipt.receipt_key = m_responData.result.txid;
+    NetPurchaseInfo receipt =
+        NInAppBillingManager::StoreReceipt(*number, Purchase.product_id, m_responData.result.txid);
     receipt.receipt = m_responData.result.receipt;
     session->StartTask(session->Process_ShopPurchase(nullptr, false, std::move(receipt), true),
                        "Process_ShopPurchase");
@@ -223,10 +220,7 @@ void NOneStoreManager::RestorePurchaseProduct(const IapResponse::Product& produc
     if (!session) {
         return;
     }
-    NetPurchaseInfo receipt = NSession::NewPurchaseInfo();
-    receipt.phone_idx = NPermissionInterface::getLine1Number();
-    receipt.store_prod_id = product.id;
-    receipt.receipt_key = product.startDate;
+    NetPurchaseInfo receipt = NInAppBillingManager::StoreReceipt(0, product.id, product.startDate);
     receipt.restore = true;
     NPopupMessageBox::OpenPopupMessageBox(NUtil::Localize("SystemMSG_ResotrePurchase"), true, false);
     session->StartTask(session->Process_ShopPurchase(nullptr, false, std::move(receipt), false),

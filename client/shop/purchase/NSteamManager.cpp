@@ -4,7 +4,7 @@
 #include "client/app/NUtil.h"
 #include "client/gui/NOkMessageBox.h"
 #include "client/gui/NPopupNoTouchBox.h"
-#include "client/net/platform/NPermissionInterface.h"
+#include "client/shop/purchase/NInAppBillingManager.h"
 #include "client/net/session/NSession.h"
 #include "client/net/wire/NetPurchaseInfo.h"
 #include "engine/core/Log.h"
@@ -136,11 +136,7 @@ void NSteamManager::OnProcessingPurchasedProduct(const std::string& orderid, con
     if (!number || !session) {
         return;
     }
-    NetPurchaseInfo receipt = NSession::NewPurchaseInfo();
-    receipt.phone_idx = NPermissionInterface::getLine1Number();
-    receipt.purchase_seq = *number;
-    receipt.store_prod_id = productID;
-    receipt.receipt_key = transID;
+    NetPurchaseInfo receipt = NInAppBillingManager::StoreReceipt(*number, productID, transID);
     session->StartTask(session->Process_ShopPurchase(nullptr, false, std::move(receipt), true),
                        "Process_ShopPurchase");
 }

@@ -9,8 +9,6 @@
 #include "client/net/wire/NetEventInfo.h"
 #include "engine/text/TextFormat.h"
 
-#include <algorithm>
-
 namespace product_rules {
 
 int Discounted(int price, int percent) {
@@ -77,34 +75,11 @@ int BuyCountOf(int productIndex) {
 }
 
 std::string RestrictText(int sellRestrict, int remaining, int limit) {
-    remaining = std::max(remaining, 0);
-    switch (sellRestrict) {
-        case 1:
-            return eng::TextFormat::Format(NUtil::Localize("Product_Restrict_Month"), remaining, limit);
-        case 2:
-            return eng::TextFormat::Format(NUtil::Localize("Product_Restrict_Week"), remaining, limit);
-        case 3:
-            return eng::TextFormat::Format(NUtil::Localize("Product_Restrict_Day"), remaining, limit);
-        case 4:
-            return eng::TextFormat::Format(NUtil::Localize("Product_Restrict_One"), remaining);
-        default:
-            return {};
-    }
+    return NShopInven::LimitLine(sellRestrict, remaining, limit);
 }
 
 std::string LimitTypeText(NProductType type, int remaining, int limit) {
-    switch (type) {
-        case NProductType::LimitCountMonth:
-            return RestrictText(1, remaining, limit);
-        case NProductType::LimitCountWeek:
-            return RestrictText(2, remaining, limit);
-        case NProductType::LimitCountDay:
-            return RestrictText(3, remaining, limit);
-        case NProductType::LimitCountAccount:
-            return RestrictText(4, remaining, limit);
-        default:
-            return {};
-    }
+    return NShopInven::LimitLine(NShopInven::LimitKindOf(type), remaining, limit);
 }
 
 }  // namespace product_rules

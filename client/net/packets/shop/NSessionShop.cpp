@@ -19,6 +19,7 @@
 #include "client/model/social/NPostInven.h"
 #include "client/net/login/NPlatformLoginManager.h"
 #include "client/net/packets/shop/NShopReplyHooks.h"
+#include "client/net/packets/shop/PurchaseBalances.h"
 #include "client/net/packets/shop/WebPacketBirthdayReward.h"
 #include "client/net/packets/shop/WebPacketExclusiveItemLottery.h"
 #include "client/net/packets/shop/WebPacketShopPurchase.h"
@@ -221,21 +222,7 @@ eng::Task NSession::Process_ShopPurchase(std::shared_ptr<NProductInstance> produ
             settle();
             const auto& reply = packet->RecvPacket();
             NoteFirstGatcha(reply.after_mileage);
-            if (NUserInstance* user = NUserInstance::sm_Instance.Get()) {
-                user->SetGold(reply.after_gold);
-                user->SetRuby(reply.after_jewel);
-                user->SetHonor(reply.after_honor);
-                user->SetTrophy(reply.after_trophy);
-                user->SetDiamond(reply.after_diamond);
-                user->SetScales(reply.after_scales);
-                user->SetScales2(reply.after_scales2);
-                user->SetScales3(reply.after_scales3);
-                user->SetFlag(reply.after_flag);
-                user->SetMileage(reply.after_mileage);
-                if (reply.attendanceInfo) {
-                    user->SetAttendenceInfo(&*reply.attendanceInfo);
-                }
-            }
+            ApplyPurchaseBalances(reply);
             HandOver(productInst, bSerialSale);
             if (NSession* session = NSession::Existing()) {
                 session->ShopPurchase(reply.product_id, reply.productInfo, productInst, &reply.packages,

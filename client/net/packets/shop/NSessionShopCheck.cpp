@@ -1,8 +1,8 @@
 // The publisher's purchase check: after the publisher's SDK reports a payment, the server is asked whether
 // the publisher's payment notice of that order has arrived; the server grants the order's product then.
 #include "client/gui/NPopupNoTouchBox.h"
-#include "client/model/NUserInstance.h"
 #include "client/net/packets/shop/NShopReplyHooks.h"
+#include "client/net/packets/shop/PurchaseBalances.h"
 #include "client/net/packets/shop/WebPacketShopRequestPurchaseCheck.h"
 #include "client/net/session/NSession.h"
 #include "engine/core/Log.h"
@@ -30,19 +30,7 @@ eng::Task NSession::Process_ShopRequestPurchaseCheck(std::string commonOrderId, 
                 session->m_Kelvoa_PurchaseCheckTryCnt.erase(commonOrderId);
             }
             eng::Log::Debug("Process_ShopRequestPurchaseCheck Success");
-            if (NUserInstance* user = NUserInstance::sm_Instance.Get()) {
-                user->SetGold(reply.after_gold);
-                user->SetRuby(reply.after_jewel);
-                user->SetHonor(reply.after_honor);
-                user->SetTrophy(reply.after_trophy);
-                user->SetDiamond(reply.after_diamond);
-                user->SetScales(reply.after_scales);
-                user->SetFlag(reply.after_flag);
-                user->SetMileage(reply.after_mileage);
-                if (reply.attendanceInfo) {
-                    user->SetAttendenceInfo(&*reply.attendanceInfo);
-                }
-            }
+            ApplyPurchaseBalances(reply);
             if (session) {
                 session->ShopPurchase(reply.product_id, reply.productInfo, nullptr, &reply.packages, nullptr,
                                       &reply.eventInfo, bRestore);
