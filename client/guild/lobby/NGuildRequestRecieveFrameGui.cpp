@@ -5,7 +5,7 @@
 #include "client/gui/NOkMessageBox.h"
 #include "client/gui/NYNMessageBox.h"
 #include "client/guild/NGuildManager.h"
-#include "client/guild/NGuildWidgets.h"
+#include "client/guild/NGuildScreenParts.h"
 #include "client/guild/lobby/NGuildLobbyTemplates.h"
 #include "client/guild/members/NGuildMemberObjectGui.h"
 #include "client/model/guild/NGuildInven.h"
@@ -46,11 +46,11 @@ void NGuildRequestRecieveObjGui::Draw() {
         return;
     }
     const NetGuildJoinReqRecvInfo& info = *_ReqRecvInfo;
-    NGuildWidgets::SetText(mMemberLevel, eng::TextFormat::Format("Lv.{0}", info.user_level));
-    NGuildWidgets::SetText(
+    NGuildScreenParts::SetText(mMemberLevel, eng::TextFormat::Format("Lv.{0}", info.user_level));
+    NGuildScreenParts::SetText(
         mMemberName,
         eng::TextFormat::Format("{0}({1})", eng::GuiLabel::EscapeMarkup(info.nick_name), info.user_seq));
-    NGuildWidgets::SetText(mMemberTroopBattle, NUtil::GetMoneyString(std::to_string(info.battle_point)));
+    NGuildScreenParts::SetText(mMemberTroopBattle, NUtil::GetMoneyString(std::to_string(info.battle_point)));
     NGuildMemberObjectGui::ShowPortrait(mMemberIcon, mMemberIconFrame, info.master_card_index, 1.0f);
 }
 
