@@ -16,18 +16,9 @@
 #include "engine/gui/GuiSprite.h"
 #include "engine/text/TextFormat.h"
 
+// A request row tells the last access as a member row does.
 std::string NGuildRequestRecieveObjGui::ConnectTimeText(eng::TimeSpan elapsed) {
-    std::string when;
-    if (elapsed.TotalMinutes() < 60.0) {
-        when = NUtil::Localize("Label_Common_MomentAgo");
-    } else if (elapsed.TotalHours() < 24.0) {
-        when = eng::TextFormat::Format(NUtil::Localize("Fomat_Time_H_M"), elapsed.Hours(), elapsed.Minutes());
-    } else if (elapsed.TotalHours() < 48.0) {
-        when = eng::TextFormat::Format(NUtil::Localize("Fomat_Time_D_H"), elapsed.Days(), elapsed.Hours());
-    } else {
-        when = eng::TextFormat::Format(NUtil::Localize("Fomat_Time_D_Ago"), elapsed.Days());
-    }
-    return eng::TextFormat::Format("{0} {1}", NUtil::Localize("Label_Common_LastAccessTime"), when);
+    return NGuildMemberObjectGui::ConnectTimeText(elapsed);
 }
 
 void NGuildRequestRecieveObjGui::Update() {
