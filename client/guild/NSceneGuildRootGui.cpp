@@ -7,7 +7,7 @@
 #include "client/gui/NResizeGridOnlyWidth.h"
 #include "client/guild/NGuildGuiPaths.h"
 #include "client/guild/NGuildManager.h"
-#include "client/guild/NGuildWidgets.h"
+#include "client/guild/NGuildScreenParts.h"
 #include "client/guild/economy/NGuildTrainingGui.h"
 #include "client/guild/war/NGuildWarAttackDlg.h"
 #include "client/model/NUserInstance.h"
@@ -90,13 +90,13 @@ void NSceneGuildRootGui::OnDestroy() {
 
 void NSceneGuildRootGui::UpdateGuildNewMark() {
     const NGuildInven* guild = NGuildInven::sm_Instance.Get();
-    NGuildWidgets::Show(m_NewLobbyObj, guild && guild->IsLobbyNew());
-    NGuildWidgets::Show(m_NewLabObj, guild && guild->m_NewLab > 0);
+    NGuildScreenParts::Show(m_NewLobbyObj, guild && guild->IsLobbyNew());
+    NGuildScreenParts::Show(m_NewLabObj, guild && guild->m_NewLab > 0);
     if (eng::GuiLabel* count = m_NewLabCount.Get()) {
         count->SetText(std::to_string(guild ? guild->m_NewLab : 0));
     }
-    NGuildWidgets::Show(m_NewMemberObj, guild && guild->m_IsGuildNewMember);
-    NGuildWidgets::Show(m_NewCastleObj, guild && guild->m_GuildWarRewardIndex > 0);
+    NGuildScreenParts::Show(m_NewMemberObj, guild && guild->m_IsGuildNewMember);
+    NGuildScreenParts::Show(m_NewCastleObj, guild && guild->m_GuildWarRewardIndex > 0);
 }
 
 void NSceneGuildRootGui::UpdateToggleReservation() {
@@ -164,7 +164,7 @@ void NSceneGuildRootGui::OnToggle_Member() {
     if (TurnedOff()) {
         return;
     }
-    NGuildWidgets::Show(m_NewMemberObj, false);
+    NGuildScreenParts::Show(m_NewMemberObj, false);
     m_MenuIndex = Menu::GM_MEMBER;
     m_Panels.Show(static_cast<std::size_t>(Menu::GM_MEMBER), Owner());
     UpdateGuildNewMark();

@@ -3,7 +3,7 @@
 #include "client/app/NUtil.h"
 #include "client/data/NDataManager.h"
 #include "client/gui/NYNMessageBox.h"
-#include "client/guild/NGuildWidgets.h"
+#include "client/guild/NGuildScreenParts.h"
 #include "client/guild/lobby/NGuildMark.h"
 #include "client/guild/lobby/NGuildSRObjectGui.h"
 #include "client/model/guild/NGuildInven.h"
@@ -18,18 +18,19 @@ void NGuildRequestObjGui::UpdateGui() {
     }
     const NetGuildJoinReqInfo& info = *m_ReqInfo;
     const bool refused = info.is_reject != 0;
-    NGuildWidgets::SetText(m_MasetName, refused ? NUtil::Localize("Label_Guild_Reject")
+    NGuildScreenParts::SetText(m_MasetName, refused
+                                                ? NUtil::Localize("Label_Guild_Reject")
                                                 : eng::GuiLabel::EscapeMarkup(info.guild_master_nickname));
-    NGuildWidgets::SetText(
+    NGuildScreenParts::SetText(
         m_GuildName,
         eng::TextFormat::Format(
             "{0} {1}", eng::TextFormat::Format("Lv.{0}", NDataManager::GetGuildLevel(info.guild_point)),
             eng::GuiLabel::EscapeMarkup(info.guild_name)));
-    NGuildWidgets::SetText(m_GuildIntro, eng::GuiLabel::EscapeMarkup(info.guild_intro));
-    NGuildWidgets::SetText(mGuildRank, info.rank == 0 ? "-" : std::to_string(info.rank));
-    NGuildWidgets::SetText(mGuildLastRank, NGuildSRObjectGui::RankMoveText(info.rank, info.lastWeekRank));
-    NGuildWidgets::SetText(m_labelCancleBtn,
-                           NUtil::Localize(refused ? "Label_Common_Confirm" : "Label_Common_Cancel"));
+    NGuildScreenParts::SetText(m_GuildIntro, eng::GuiLabel::EscapeMarkup(info.guild_intro));
+    NGuildScreenParts::SetText(mGuildRank, info.rank == 0 ? "-" : std::to_string(info.rank));
+    NGuildScreenParts::SetText(mGuildLastRank, NGuildSRObjectGui::RankMoveText(info.rank, info.lastWeekRank));
+    NGuildScreenParts::SetText(m_labelCancleBtn,
+                               NUtil::Localize(refused ? "Label_Common_Confirm" : "Label_Common_Cancel"));
     if (eng::SceneObject* reject = m_objReject.Get()) {
         reject->SetActive(refused);
     }

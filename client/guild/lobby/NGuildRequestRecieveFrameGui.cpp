@@ -5,7 +5,7 @@
 #include "client/gui/NOkMessageBox.h"
 #include "client/gui/NYNMessageBox.h"
 #include "client/guild/NGuildManager.h"
-#include "client/guild/NGuildWidgets.h"
+#include "client/guild/NGuildScreenParts.h"
 #include "client/guild/lobby/NGuildLobbyTemplates.h"
 #include "client/guild/members/NGuildMemberObjectGui.h"
 #include "client/model/guild/NGuildInven.h"
@@ -16,18 +16,9 @@
 #include "engine/gui/GuiSprite.h"
 #include "engine/text/TextFormat.h"
 
+// A request row tells the last access as a member row does.
 std::string NGuildRequestRecieveObjGui::ConnectTimeText(eng::TimeSpan elapsed) {
-    std::string when;
-    if (elapsed.TotalMinutes() < 60.0) {
-        when = NUtil::Localize("Label_Common_MomentAgo");
-    } else if (elapsed.TotalHours() < 24.0) {
-        when = eng::TextFormat::Format(NUtil::Localize("Fomat_Time_H_M"), elapsed.Hours(), elapsed.Minutes());
-    } else if (elapsed.TotalHours() < 48.0) {
-        when = eng::TextFormat::Format(NUtil::Localize("Fomat_Time_D_H"), elapsed.Days(), elapsed.Hours());
-    } else {
-        when = eng::TextFormat::Format(NUtil::Localize("Fomat_Time_D_Ago"), elapsed.Days());
-    }
-    return eng::TextFormat::Format("{0} {1}", NUtil::Localize("Label_Common_LastAccessTime"), when);
+    return NGuildMemberObjectGui::ConnectTimeText(elapsed);
 }
 
 void NGuildRequestRecieveObjGui::Update() {
@@ -46,11 +37,11 @@ void NGuildRequestRecieveObjGui::Draw() {
         return;
     }
     const NetGuildJoinReqRecvInfo& info = *_ReqRecvInfo;
-    NGuildWidgets::SetText(mMemberLevel, eng::TextFormat::Format("Lv.{0}", info.user_level));
-    NGuildWidgets::SetText(
+    NGuildScreenParts::SetText(mMemberLevel, eng::TextFormat::Format("Lv.{0}", info.user_level));
+    NGuildScreenParts::SetText(
         mMemberName,
         eng::TextFormat::Format("{0}({1})", eng::GuiLabel::EscapeMarkup(info.nick_name), info.user_seq));
-    NGuildWidgets::SetText(mMemberTroopBattle, NUtil::GetMoneyString(std::to_string(info.battle_point)));
+    NGuildScreenParts::SetText(mMemberTroopBattle, NUtil::GetMoneyString(std::to_string(info.battle_point)));
     NGuildMemberObjectGui::ShowPortrait(mMemberIcon, mMemberIconFrame, info.master_card_index, 1.0f);
 }
 

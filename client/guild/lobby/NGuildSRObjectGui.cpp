@@ -7,7 +7,7 @@
 #include "client/gui/NYNMessageBox.h"
 #include "client/guild/NGuildGuiPaths.h"
 #include "client/guild/NGuildManager.h"
-#include "client/guild/NGuildWidgets.h"
+#include "client/guild/NGuildScreenParts.h"
 #include "client/guild/lobby/NGuildMark.h"
 #include "client/guild/lobby/NPanelGuildCreateDlg.h"
 #include "client/guild/lobby/NPanelGuildDetailDlg.h"
@@ -57,7 +57,7 @@ void NGuildSRObjectGui::DrawTier(std::uint32_t leaguePoints, eng::GuiSprite* emb
 }
 
 void NGuildSRObjectGui::Start() {
-    NGuildWidgets::SetText(mGuildLastRank, "");
+    NGuildScreenParts::SetText(mGuildLastRank, "");
     UpdateGuildSRObjGui();
 }
 
@@ -66,13 +66,13 @@ void NGuildSRObjectGui::UpdateGuildSRObjGui() {
         return;
     }
     const NetGuildInfo& info = *m_GuildInfo;
-    NGuildWidgets::SetText(mGuildName, eng::GuiLabel::EscapeMarkup(info.guild_name));
-    NGuildWidgets::SetText(mGuildMaster, eng::GuiLabel::EscapeMarkup(info.guild_master_nickname));
-    NGuildWidgets::SetText(mGuildPoint, std::to_string(info.rank_point));
-    NGuildWidgets::SetText(mGuildRank, info.rank == 0 ? "-" : std::to_string(info.rank));
-    NGuildWidgets::SetText(mGuildIntro, eng::GuiLabel::EscapeMarkup(info.guild_intro));
-    NGuildWidgets::SetText(mGuildLastRank, RankMoveText(info.rank, info.lastWeekRank));
-    NGuildWidgets::SetText(
+    NGuildScreenParts::SetText(mGuildName, eng::GuiLabel::EscapeMarkup(info.guild_name));
+    NGuildScreenParts::SetText(mGuildMaster, eng::GuiLabel::EscapeMarkup(info.guild_master_nickname));
+    NGuildScreenParts::SetText(mGuildPoint, std::to_string(info.rank_point));
+    NGuildScreenParts::SetText(mGuildRank, info.rank == 0 ? "-" : std::to_string(info.rank));
+    NGuildScreenParts::SetText(mGuildIntro, eng::GuiLabel::EscapeMarkup(info.guild_intro));
+    NGuildScreenParts::SetText(mGuildLastRank, RankMoveText(info.rank, info.lastWeekRank));
+    NGuildScreenParts::SetText(
         mGuildMember,
         eng::TextFormat::Format("{0}/{1}", info.guild_membercnt,
                                 NGuildInven::GetLabAbility_Castle_MaxGuildMember(info.guild_castle_level)));
@@ -81,9 +81,9 @@ void NGuildSRObjectGui::UpdateGuildSRObjGui() {
     }
     const NGuildInven* guild = NGuildInven::sm_Instance.Get();
     const bool guildless = guild && !guild->ExistGuild() && !guild->IsExist_JoinReq(info.guild_seq);
-    NGuildWidgets::Show(m_GuildPublic, guildless && info.guild_autoreg != 0);
-    NGuildWidgets::Show(m_GuildProtected, guildless && info.guild_autoreg == 0);
-    NGuildWidgets::Show(m_Emphasize, guild && guild->ExistGuild() && guild->m_GuildSeq == info.guild_seq);
+    NGuildScreenParts::Show(m_GuildPublic, guildless && info.guild_autoreg != 0);
+    NGuildScreenParts::Show(m_GuildProtected, guildless && info.guild_autoreg == 0);
+    NGuildScreenParts::Show(m_Emphasize, guild && guild->ExistGuild() && guild->m_GuildSeq == info.guild_seq);
     DrawTier(info.guild_war_lp, m_GuildTierEmblem.Get(), m_GuildTireNum.Get());
 }
 

@@ -5,7 +5,7 @@
 #include "client/gui/NOkMessageBox.h"
 #include "client/guild/NGuildGuiPaths.h"
 #include "client/guild/NGuildManager.h"
-#include "client/guild/NGuildWidgets.h"
+#include "client/guild/NGuildScreenParts.h"
 #include "client/guild/economy/NGuildTrainingGui.h"
 #include "client/guild/lobby/NGuildInfoGui.h"
 #include "client/model/guild/NGuildInven.h"
@@ -68,7 +68,7 @@ void NPanelGuildLobbyDlg::OnDestroy() {
 void NPanelGuildLobbyDlg::UpdateGuildLobbyDlg() {
     UpdateTimer();
     NGuildInven* guild = NGuildInven::sm_Instance.Get();
-    NGuildWidgets::Show(m_TaxSet, guild && guild->HaveAuthority(NGuildAuthority::Gold));
+    NGuildScreenParts::Show(m_TaxSet, guild && guild->HaveAuthority(NGuildAuthority::Gold));
     if (eng::GuiSprite* notice = m_SpNoticeEdit.Get()) {
         notice->Owner().SetActive(guild && guild->HaveAuthority(NGuildAuthority::Notice));
     }
@@ -99,10 +99,10 @@ void NPanelGuildLobbyDlg::UpdateTimer() {
 
 void NPanelGuildLobbyDlg::UpdateGuildNewMark() {
     const NGuildInven* guild = NGuildInven::sm_Instance.Get();
-    NGuildWidgets::Show(m_NewRewardMarkObj, guild && guild->IsReward());
-    NGuildWidgets::Show(m_NewJoinMarkObj, guild && guild->m_IsGuildReqMember);
-    NGuildWidgets::Show(m_NewTrainingMarkObj, guild && guild->m_NewTraining);
-    NGuildWidgets::Show(m_NewSkillMarkObj, guild && guild->m_NewSkill > 0);
+    NGuildScreenParts::Show(m_NewRewardMarkObj, guild && guild->IsReward());
+    NGuildScreenParts::Show(m_NewJoinMarkObj, guild && guild->m_IsGuildReqMember);
+    NGuildScreenParts::Show(m_NewTrainingMarkObj, guild && guild->m_NewTraining);
+    NGuildScreenParts::Show(m_NewSkillMarkObj, guild && guild->m_NewSkill > 0);
     if (eng::GuiLabel* count = m_NewSkillCount.Get()) {
         count->SetText(std::to_string(guild ? guild->m_NewSkill : 0));
     }

@@ -3,7 +3,7 @@
 #include "client/app/NUtil.h"
 #include "client/data/NDataManager.h"
 #include "client/gui/NMessageBoxSlots.h"
-#include "client/guild/NGuildWidgets.h"
+#include "client/guild/NGuildScreenParts.h"
 #include "client/guild/lobby/NGuildMark.h"
 #include "client/model/guild/NGuildInven.h"
 #include "client/model/modes/NPvpInfo.h"
@@ -59,18 +59,18 @@ void NUpdateGuildInfoGui::UpdateGui_GuildInfomation() {
                    ? eng::TextFormat::Format("Lv.{0} {1}", level, Escaped(info->guild_name))
                    : Escaped(info->guild_name);
     }
-    NGuildWidgets::SetText(m_GuildName, name);
-    NGuildWidgets::SetText(m_GuildNotice, info && !info->guild_notice.empty()
-                                              ? Escaped(info->guild_notice)
-                                              : NUtil::Localize("Message_Guild_NoNotice"));
-    NGuildWidgets::SetText(m_GuildIntro, info && !info->guild_intro.empty()
-                                             ? Escaped(info->guild_intro)
-                                             : NUtil::Localize("Message_Guild_NoIntro"));
-    NGuildWidgets::SetText(m_GuildMaster, info ? Escaped(info->guild_master_nickname) : "-");
-    NGuildWidgets::SetText(m_GuildGold, info ? std::to_string(info->guild_gold) : "-");
-    NGuildWidgets::SetText(m_GuildTaxRatio,
-                           info ? eng::TextFormat::Format("{0}%", info->guild_taxratio) : "-%");
-    NGuildWidgets::SetText(m_GuildPoint, info ? std::to_string(info->rank_point) : "0");
+    NGuildScreenParts::SetText(m_GuildName, name);
+    NGuildScreenParts::SetText(m_GuildNotice, info && !info->guild_notice.empty()
+                                                  ? Escaped(info->guild_notice)
+                                                  : NUtil::Localize("Message_Guild_NoNotice"));
+    NGuildScreenParts::SetText(m_GuildIntro, info && !info->guild_intro.empty()
+                                                 ? Escaped(info->guild_intro)
+                                                 : NUtil::Localize("Message_Guild_NoIntro"));
+    NGuildScreenParts::SetText(m_GuildMaster, info ? Escaped(info->guild_master_nickname) : "-");
+    NGuildScreenParts::SetText(m_GuildGold, info ? std::to_string(info->guild_gold) : "-");
+    NGuildScreenParts::SetText(m_GuildTaxRatio,
+                               info ? eng::TextFormat::Format("{0}%", info->guild_taxratio) : "-%");
+    NGuildScreenParts::SetText(m_GuildPoint, info ? std::to_string(info->rank_point) : "0");
     const bool open = info && info->guild_autoreg != 0;
     if (eng::SceneObject* object = m_GuildPublic.Get()) {
         object->SetActive(open);
@@ -78,26 +78,26 @@ void NUpdateGuildInfoGui::UpdateGui_GuildInfomation() {
     if (eng::SceneObject* object = m_GuildPrivate.Get()) {
         object->SetActive(!open);
     }
-    NGuildWidgets::SetText(m_GuildLevel, info ? eng::TextFormat::Format("Lv.{0}", level) : "");
+    NGuildScreenParts::SetText(m_GuildLevel, info ? eng::TextFormat::Format("Lv.{0}", level) : "");
     std::string rank;
     if (info) {
         rank =
             info->rank != 0 ? eng::TextFormat::Format(NUtil::Localize("Format_Rankings"), info->rank) : "NEW";
     }
-    NGuildWidgets::SetText(m_GuildRank, rank);
+    NGuildScreenParts::SetText(m_GuildRank, rank);
     const float progress = info ? LevelProgress(info->guild_exp) : 0.0f;
     if (eng::GuiProgressBar* slider = m_GuildLevelSlider.Get()) {
         slider->SetValue(progress);
     }
     const double percent = std::clamp(eng::NumberText::RoundHalfEven(progress * 100.0, 0), 0.0, 100.0);
-    NGuildWidgets::SetText(m_LevelPercent, eng::TextFormat::Format("{0}%", static_cast<int>(percent)));
-    NGuildWidgets::SetText(
+    NGuildScreenParts::SetText(m_LevelPercent, eng::TextFormat::Format("{0}%", static_cast<int>(percent)));
+    NGuildScreenParts::SetText(
         m_GuildWarStep, info ? NUtil::Localize("GuildWar_" + eng::EnumToString(info->guild_war_state)) : "");
     const std::uint32_t lp = GuildTirePoint();
     const Tier tier = NDataManager::FindGuildWarTierByLP(lp);
     const TierGroup group = NDataManager::FindGuildWarTierGroupByLP(lp);
-    NGuildWidgets::SetText(m_TxGuildTier, NUtil::Localize("TierGroup_" + eng::EnumToString(group)));
-    NGuildWidgets::SetText(m_TxGuildTierPoint, std::to_string(lp));
+    NGuildScreenParts::SetText(m_TxGuildTier, NUtil::Localize("TierGroup_" + eng::EnumToString(group)));
+    NGuildScreenParts::SetText(m_TxGuildTierPoint, std::to_string(lp));
     const std::int32_t tierNum = NPvpInfo::ConvertTierNum(tier);
     if (eng::GuiLabel* label = m_GuildTireNum.Get()) {
         label->SetText(std::to_string(tierNum));

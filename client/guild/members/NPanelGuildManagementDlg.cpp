@@ -65,15 +65,11 @@ void NPanelGuildManagementDlg::OnDestroy() {
         sm_Instance.Reset();
     }
     // A member accepted while the dialog was open comes with a fresh member list.
+    // Only through a session that still exists: closing never makes one.
     NGuildInven* guilds = NGuildInven::sm_Instance.Get();
-    NGuildInstance* own = guilds ? guilds->MyGuildInst() : nullptr;
-    NSession* session = NSession::Existing();
-    if (!m_UpdateDirty_MemberNotify || !own || !session) {
-        return;
+    if (m_UpdateDirty_MemberNotify && guilds && guilds->MyGuildInst() && NSession::Existing()) {
+        guilds->Request_GuildMemberList(guilds->m_GuildSeq, true);
     }
-    own->m_Dirty_Members = false;
-    own->m_Dirty_Members_Time = session->GetServerTimeNow();
-    session->StartTask(session->Process_GuildMemberList(guilds->m_GuildSeq));
 }
 
 void NPanelGuildManagementDlg::UpdateGuildManagementDlg() {

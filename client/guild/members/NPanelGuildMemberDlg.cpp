@@ -44,7 +44,7 @@ void NPanelGuildMemberDlg::Update() {
     if (!label || !own) {
         return;
     }
-    const eng::DateTime due = own->m_Dirty_Members_Time.Add(eng::TimeSpan::FromMinutes(5));
+    const eng::DateTime due = own->m_Dirty_Members_Time.Add(NGuildInven::MemberListWait);
     const eng::DateTime now = NSession::ServerNow();
     if (due > now) {
         label->SetText(NUtil::GetTimeString(due - now) + NUtil::Localize("Label_Guild_RefreshTime"));

@@ -26,6 +26,16 @@ void AskMemberOption(NPanelGuildMemberOptDlg* dialog, const char* term, const st
         NMessageBoxSlots::MakeRecord(dialog, yes), std::nullopt);
 }
 
+// Only the master changes grades; anyone else hears the refusal.
+bool MasterOrRefused() {
+    const NGuildInven* guilds = NGuildInven::sm_Instance.Get();
+    if (guilds && guilds->GuildGrade() == NGuildGrade::Master) {
+        return true;
+    }
+    NOkMessageBox::OpenNotice("ERROR_GUILD_PERMISSION");
+    return false;
+}
+
 }  // namespace
 
 void NPanelGuildMemberOptDlg::Awake() {
@@ -133,18 +143,14 @@ void NPanelGuildMemberOptDlg::ChangeGrade(NGuildGrade grade) {
 }
 
 void NPanelGuildMemberOptDlg::_NominateMaster() {
-    const NGuildInven* guilds = NGuildInven::sm_Instance.Get();
-    if (!guilds || guilds->GuildGrade() != NGuildGrade::Master) {
-        NOkMessageBox::OpenNotice("ERROR_GUILD_PERMISSION");
+    if (!MasterOrRefused()) {
         return;
     }
     ChangeGrade(NGuildGrade::Master);
 }
 
 void NPanelGuildMemberOptDlg::_NominateSubMaster() {
-    const NGuildInven* guilds = NGuildInven::sm_Instance.Get();
-    if (!guilds || guilds->GuildGrade() != NGuildGrade::Master) {
-        NOkMessageBox::OpenNotice("ERROR_GUILD_PERMISSION");
+    if (!MasterOrRefused()) {
         return;
     }
     if (TargetGrade() == NGuildGrade::SubMaster) {
@@ -155,9 +161,7 @@ void NPanelGuildMemberOptDlg::_NominateSubMaster() {
 }
 
 void NPanelGuildMemberOptDlg::_DismissSubMaster() {
-    const NGuildInven* guilds = NGuildInven::sm_Instance.Get();
-    if (!guilds || guilds->GuildGrade() != NGuildGrade::Master) {
-        NOkMessageBox::OpenNotice("ERROR_GUILD_PERMISSION");
+    if (!MasterOrRefused()) {
         return;
     }
     if (TargetGrade() != NGuildGrade::SubMaster) {

@@ -21,7 +21,7 @@ void NPanelGuildMemberSelectDlg::Start() {
 void NPanelGuildMemberSelectDlg::Update() {
     NGuildInven* guilds = NGuildInven::sm_Instance.Get();
     NGuildInstance* own = guilds ? guilds->MyGuildInst() : nullptr;
-    if (own && own->m_Dirty_Members_Time.Add(eng::TimeSpan::FromMinutes(5)) <= NSession::ServerNow()) {
+    if (own && own->m_Dirty_Members_Time.Add(NGuildInven::MemberListWait) <= NSession::ServerNow()) {
         guilds->Request_GuildMemberList(guilds->m_GuildSeq, false);
     }
 }

@@ -41,9 +41,9 @@ void NGuildInstance::OnGuildWarCastleTroop(NGuildGate guildGate, const NetCastle
         const auto& itemList = castleGateTroop.item_list ? *castleGateTroop.item_list : noItems;
         const auto& skillList = castleGateTroop.skill_list ? *castleGateTroop.skill_list : noSkills;
         for (const NTroopDic::CardPtr& held : heroes.GetDeckCardList(TroopType::Troop_GuildGate, troopNo)) {
-            const bool stays = std::ranges::any_of(
-                cards, [&](const NetGuildCardInfo& card) { return card.card_seq == held->Card_Seq(); });
-            if (held && !stays) {
+            if (held && std::ranges::none_of(cards, [&](const NetGuildCardInfo& card) {
+                    return card.card_seq == held->Card_Seq();
+                })) {
                 heroes.Withdraw(held.get());
             }
         }

@@ -110,8 +110,10 @@ public:
     bool Request_GuildSubMasterPermission();
 
     // Membership (NGuildInvenMembers.cpp).
-    // The guild's member list when marked dirty, more than 5 minutes after the last ask, or forced.
+    // The guild's member list when marked dirty, more than MemberListWait (5 minutes) after the last ask, or
+    // forced. The member screens count their refresh down to the same wait.
     bool Request_GuildMemberList(std::uint64_t guild_seq, bool force);
+    static inline const eng::TimeSpan MemberListWait = eng::TimeSpan::FromMinutes(5);
     void Push_GuildMembers(std::uint64_t guild_seq, const std::vector<NetGuildMemberInfo>& members);
     void Push_GuildMember(std::uint64_t guild_seq, const NetGuildMemberInfo& member);
     void Pop_GuildMember(std::uint64_t guild_seq, std::uint64_t user_seq);

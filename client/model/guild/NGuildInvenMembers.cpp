@@ -7,7 +7,6 @@
 
 namespace {
 
-const eng::TimeSpan kMemberListWait = eng::TimeSpan::FromMinutes(5);
 const eng::TimeSpan kRecommendWait = eng::TimeSpan::FromMinutes(1);
 const eng::TimeSpan kHistoryWait = eng::TimeSpan::FromMinutes(1);
 const eng::TimeSpan kMyInfoWait = eng::TimeSpan::FromMinutes(5);
@@ -27,7 +26,7 @@ bool NGuildInven::Request_GuildMemberList(std::uint64_t guild_seq, bool force) {
         return false;
     }
     const eng::DateTime now = session->GetServerTimeNow();
-    if (!guild->m_Dirty_Members && now - guild->m_Dirty_Members_Time > kMemberListWait) {
+    if (!guild->m_Dirty_Members && now - guild->m_Dirty_Members_Time > MemberListWait) {
         guild->m_Dirty_Members = true;
     }
     if (!guild->m_Dirty_Members && !force) {

@@ -27,6 +27,7 @@
 #include "client/guild/records/NPanelGuildAttendDlg.h"
 #include "client/guild/records/NPanelGuildCommonRewardHelpDlg.h"
 #include "client/model/guild/NGuildInven.h"
+#include "client/net/packets/guild/NGuildReplyHooks.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/World.h"
 #include "engine/gui/GuiButton.h"
@@ -601,4 +602,23 @@ TEST_F(GuildMemberScreensTest, TheAttendanceDialogShowsTheOwnGuildsEmblem) {
     EXPECT_EQ(layers[0]->SpriteName(), NGuildInven::GetGuildMarkFrame(3));
     EXPECT_EQ(layers[1]->SpriteName(), NGuildInven::GetGuildMarkSymbol(18));
     EXPECT_FALSE(layers[1]->SpriteName().empty());
+}
+
+// A member accepted while the management dialog is open is fetched when it closes, though the held list is
+// fresh; a dialog closed without an accept asks nothing.
+TEST_F(GuildMemberScreensTest, TheManagementDialogAsksTheMemberListOnCloseOnlyAfterAnAccept) {
+    Belong(NGuildGrade::Master);
+    const std::size_t before = m_Server->PostCount("GuildMemberList");
+    for (const bool accepted : {false, true}) {
+        SCOPED_TRACE(accepted ? "accepted" : "nothing accepted");
+        auto* dialog = Open<NPanelGuildManagementDlg>(NPanelGuildManagementDlg::kPath);
+        ASSERT_NE(dialog, nullptr);
+        if (accepted) {
+            NGuildReplyHooks::Redraw(NGuildRedraw::MemberJoined);
+        }
+        eng::World::DestroyImmediate(&dialog->Owner());
+        RunQueue();
+        EXPECT_EQ(m_Server->PostCount("GuildMemberList"), before + (accepted ? 1 : 0));
+    }
+    EXPECT_FALSE(m_Guild->MyGuildInst()->m_Dirty_Members) << "the ask took the list's mark";
 }
