@@ -63,8 +63,17 @@ void RenewPeriods(AccountStore& store, Account& account) {
     }
 }
 
+// Counts one more purchase of the product on the account (its limit period's count); the product's record as
+// it now stands.
 NetShopInfo CountPurchase(AccountStore& store, Account& account, std::uint32_t productId) {
-    return ShopHandlers::CountPurchase(store, account, productId);
+    NetShopInfo* held = Bought(account, productId);
+    if (!held) {
+        held = &account.modes.shopProducts.emplace_back();
+        held->ProductId = productId;
+    }
+    ++held->BuyCount;
+    held->StartCooltime = store.ServerNow();
+    return *held;
 }
 
 // The repurchase discount a purchase asked for, in percent: 0 without one, none when the product's window is
@@ -249,21 +258,6 @@ NetShopInfo SellCostumes(AccountStore& store, Account& account, const ShopRules:
     return CountPurchase(store, account, product.id);
 }
 
-// The balances a purchase's answer carries.
-void FillBalances(const Account& account, WebPacket::ShopPurchaseRecords::Response& reply) {
-    const NetUserInfo& after = account.userInfo;
-    reply.after_jewel = after.ruby;
-    reply.after_gold = after.gold;
-    reply.after_honor = after.honor;
-    reply.after_diamond = after.diamond;
-    reply.after_flag = after.flag;
-    reply.after_trophy = after.trophy;
-    reply.after_scales = after.scales;
-    reply.after_scales2 = after.scales2;
-    reply.after_scales3 = after.scales3;
-    reply.after_mileage = after.mileage;
-}
-
 // The number of the account's next purchase number: numbers are per account, which is all a receipt is
 // checked against.
 constexpr std::uint64_t kFirstPurchaseNumber = 100001;
@@ -389,16 +383,11 @@ std::string StorePurchase(AccountStore& store, Account& account, const NetPurcha
     }
     number->spent = true;
     account.modes.storeOrders.push_back(receipt.receipt_key);
-    const std::uint32_t rubyBefore = account.userInfo.ruby;
-    RewardGrants::Grant(account, store.Drawing(), product->rewards, NRewardWay::Shop, reply.packages);
-    if (account.userInfo.ruby > rubyBefore) {
-        account.modes.paidRuby += account.userInfo.ruby - rubyBefore;
-    }
-    reply.productInfo = CountPurchase(store, account, product->id);
+    reply.productInfo = ShopHandlers::GrantStoreProduct(store, account, *product, reply.packages);
     reply.product_id = product->id;
     reply.cash_price = cash->price;
     reply.cash_price_kr = cash->price_kr;
-    FillBalances(account, reply);
+    ShopHandlers::FillBalances(account, reply);
     return Answer(reply);
 }
 
@@ -481,7 +470,7 @@ std::string ShopPurchase(AccountStore& store, Account& account, const std::strin
         reply.productInfo = Sell(store, account, *product, request.Discount, reply.packages, &reply.eventInfo);
     }
     reply.product_id = product->id;
-    FillBalances(account, reply);
+    ShopHandlers::FillBalances(account, reply);
     return Answer(reply);
 }
 std::string ExclusiveItemLottery(AccountStore& store, Account& account, const std::string& json) {
@@ -540,15 +529,14 @@ std::optional<std::string> ShopHandlers::Answer(AccountStore& store, const std::
     return handler::AnswerSignedIn(Table(), store, packet, requestJson);
 }
 
-NetShopInfo ShopHandlers::CountPurchase(AccountStore& store, AccountStore::Account& account, std::uint32_t productId) {
-    NetShopInfo* held = Bought(account, productId);
-    if (!held) {
-        held = &account.modes.shopProducts.emplace_back();
-        held->ProductId = productId;
+NetShopInfo ShopHandlers::GrantStoreProduct(AccountStore& store, AccountStore::Account& account,
+                                            const ShopRules::Product& product, std::vector<NetRewardData>& granted) {
+    const std::uint32_t rubyBefore = account.userInfo.ruby;
+    RewardGrants::Grant(account, store.Drawing(), product.rewards, NRewardWay::Shop, granted);
+    if (account.userInfo.ruby > rubyBefore) {
+        account.modes.paidRuby += account.userInfo.ruby - rubyBefore;
     }
-    ++held->BuyCount;
-    held->StartCooltime = store.ServerNow();
-    return *held;
+    return CountPurchase(store, account, product.id);
 }
 
 }  // namespace testing_gameserver

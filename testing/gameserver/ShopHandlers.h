@@ -1,11 +1,13 @@
 #pragma once
 
 #include "testing/gameserver/AccountStore.h"
+#include "testing/gameserver/ShopRules.h"
 
 #include <functional>
 #include <map>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace testing_gameserver {
 
@@ -27,9 +29,28 @@ public:
     static const std::map<std::string, Handler>& Table();
     static std::optional<std::string> Answer(AccountStore& store, const std::string& packet,
                                              const std::string& requestJson);
-    // Counts one more purchase of the product on the account (its limit period's count); the product's
-    // record as it now stands.
-    static NetShopInfo CountPurchase(AccountStore& store, AccountStore::Account& account, std::uint32_t productId);
+    // Grants a paid store product: its rewards, the ruby they bring counted as paid ruby, and one more
+    // purchase against its limit; the product's record as it now stands.
+    static NetShopInfo GrantStoreProduct(AccountStore& store, AccountStore::Account& account,
+                                         const ShopRules::Product& product, std::vector<NetRewardData>& granted);
+
+    // The balances a purchase's answer carries (the second and third scales where the answer has them).
+    template <typename Reply>
+    static void FillBalances(const AccountStore::Account& account, Reply& reply) {
+        const NetUserInfo& after = account.userInfo;
+        reply.after_jewel = after.ruby;
+        reply.after_gold = after.gold;
+        reply.after_honor = after.honor;
+        reply.after_diamond = after.diamond;
+        reply.after_flag = after.flag;
+        reply.after_trophy = after.trophy;
+        reply.after_scales = after.scales;
+        if constexpr (requires { reply.after_scales2; reply.after_scales3; }) {
+            reply.after_scales2 = after.scales2;
+            reply.after_scales3 = after.scales3;
+        }
+        reply.after_mileage = after.mileage;
+    }
 };
 
 }  // namespace testing_gameserver

@@ -10,7 +10,6 @@
 #include "engine/platform/StoreKit.h"
 #include "engine/text/NumberText.h"
 #include "testing/gameserver/HandlerSupport.h"
-#include "testing/gameserver/RewardGrants.h"
 
 #include <algorithm>
 #include <cmath>
@@ -128,24 +127,11 @@ std::string ShopRequestPurchaseCheck(AccountStore& store, Account& account, cons
     number->spent = true;
     order->granted = true;
     WebPacket::ShopRequestPurchaseCheckRecords::Response reply;
-    const std::uint32_t rubyBefore = account.userInfo.ruby;
-    RewardGrants::Grant(account, store.Drawing(), product->rewards, NRewardWay::Shop, reply.packages);
     // The publisher's payment is a store purchase like the others: its ruby is paid ruby, and it counts
     // against the product's limit.
-    if (account.userInfo.ruby > rubyBefore) {
-        account.modes.paidRuby += account.userInfo.ruby - rubyBefore;
-    }
-    reply.productInfo = ShopHandlers::CountPurchase(store, account, product->id);
-    const NetUserInfo& after = account.userInfo;
+    reply.productInfo = ShopHandlers::GrantStoreProduct(store, account, *product, reply.packages);
     reply.product_id = product->id;
-    reply.after_jewel = after.ruby;
-    reply.after_gold = after.gold;
-    reply.after_honor = after.honor;
-    reply.after_diamond = after.diamond;
-    reply.after_flag = after.flag;
-    reply.after_trophy = after.trophy;
-    reply.after_scales = after.scales;
-    reply.after_mileage = after.mileage;
+    ShopHandlers::FillBalances(account, reply);
     reply.cash_price = cash->price;
     reply.cash_price_kr = cash->price_kr;
     return Answer(reply);
