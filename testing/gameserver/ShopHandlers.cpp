@@ -262,27 +262,6 @@ NetShopInfo SellCostumes(AccountStore& store, Account& account, const ShopRules:
 // checked against.
 constexpr std::uint64_t kFirstPurchaseNumber = 100001;
 
-// A store product the account may buy now: on sale, in the store, its limit not used up.
-C JudgeCash(const AccountStore& store, const Account& account, std::uint32_t productId,
-            const ShopRules::Product*& product, const ShopRules::CashProduct*& cash) {
-    product = store.Shop().Find(productId);
-    cash = store.Shop().FindCash(productId);
-    if (!product || !cash || product->rewards.empty()) {
-        return C::ERROR_SHOP_SHOP_XML_DATA;
-    }
-    if (!product->selling || !product->cash) {
-        return C::ERROR_SHOP_NOT_PURCHASE;
-    }
-    const NetShopInfo* held = Bought(account, productId);
-    if (product->maxBuy > 0 && held && held->BuyCount >= product->maxBuy) {
-        return C::ERROR_SHOP_BUY_CNT;
-    }
-    if (cash->sell_restrict != 0 && held && held->BuyCount >= cash->sell_restrict_cnt) {
-        return C::ERROR_SHOP_BUY_CNT;
-    }
-    return C::OK;
-}
-
 std::vector<std::uint32_t> StepChain(const AccountStore& store, std::uint32_t productId) {
     return store.Shop().ChainOf(productId);
 }
@@ -293,7 +272,7 @@ std::string ShopRequestPurchaseID(AccountStore& store, Account& account, const s
     const auto request = handler::Read<WebPacket::ShopRequestPurchaseIDRecords::Request>(json);
     const ShopRules::Product* product = nullptr;
     const ShopRules::CashProduct* cash = nullptr;
-    if (const C code = JudgeCash(store, account, request.product_id, product, cash); code != C::OK) {
+    if (const C code = ShopHandlers::JudgeStoreProduct(store, account, request.product_id, product, cash); code != C::OK) {
         return Code(code);
     }
     if (!request.purchase || request.purchase->market == MarketType::None) {
@@ -364,7 +343,7 @@ std::string StorePurchase(AccountStore& store, Account& account, const NetPurcha
     }
     const ShopRules::Product* product = nullptr;
     const ShopRules::CashProduct* cash = nullptr;
-    if (const C code = JudgeCash(store, account, number->productId, product, cash); code != C::OK) {
+    if (const C code = ShopHandlers::JudgeStoreProduct(store, account, number->productId, product, cash); code != C::OK) {
         return Code(code);
     }
     if (const C settled = StoreReceipts::Settle(store, receipt); settled != C::OK) {
@@ -527,6 +506,27 @@ const std::map<std::string, ShopHandlers::Handler>& ShopHandlers::Table() {
 std::optional<std::string> ShopHandlers::Answer(AccountStore& store, const std::string& packet,
                                                 const std::string& requestJson) {
     return handler::AnswerSignedIn(Table(), store, packet, requestJson);
+}
+
+WebResultCode ShopHandlers::JudgeStoreProduct(const AccountStore& store, const AccountStore::Account& account,
+                                              std::uint32_t productId, const ShopRules::Product*& product,
+                                              const ShopRules::CashProduct*& cash) {
+    product = store.Shop().Find(productId);
+    cash = store.Shop().FindCash(productId);
+    if (!product || !cash || product->rewards.empty()) {
+        return C::ERROR_SHOP_SHOP_XML_DATA;
+    }
+    if (!product->selling || !product->cash) {
+        return C::ERROR_SHOP_NOT_PURCHASE;
+    }
+    const NetShopInfo* held = Bought(account, productId);
+    if (product->maxBuy > 0 && held && held->BuyCount >= product->maxBuy) {
+        return C::ERROR_SHOP_BUY_CNT;
+    }
+    if (cash->sell_restrict != 0 && held && held->BuyCount >= cash->sell_restrict_cnt) {
+        return C::ERROR_SHOP_BUY_CNT;
+    }
+    return C::OK;
 }
 
 NetShopInfo ShopHandlers::GrantStoreProduct(AccountStore& store, AccountStore::Account& account,

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "testing/gameserver/AccountStore.h"
+#include "client/net/wire/WebResultCode.h"
 #include "testing/gameserver/ShopRules.h"
 
 #include <functional>
@@ -29,6 +30,11 @@ public:
     static const std::map<std::string, Handler>& Table();
     static std::optional<std::string> Answer(AccountStore& store, const std::string& packet,
                                              const std::string& requestJson);
+    // A store product the account may buy now: on sale, in the store, its limit not used up. Judged as its
+    // purchase number is issued and again as it is paid, whichever road the payment came by.
+    static WebResultCode JudgeStoreProduct(const AccountStore& store, const AccountStore::Account& account,
+                                           std::uint32_t productId, const ShopRules::Product*& product,
+                                           const ShopRules::CashProduct*& cash);
     // Grants a paid store product: its rewards, the ruby they bring counted as paid ruby, and one more
     // purchase against its limit; the product's record as it now stands.
     static NetShopInfo GrantStoreProduct(AccountStore& store, AccountStore::Account& account,

@@ -119,10 +119,11 @@ std::string ShopRequestPurchaseCheck(AccountStore& store, Account& account, cons
     if (number->spent) {
         return Code(C::ERROR_SHOP_CONSUME_PRODUCT);
     }
-    const ShopRules::Product* product = store.Shop().Find(number->productId);
-    const ShopRules::CashProduct* cash = store.Shop().FindCash(number->productId);
-    if (!product || !cash || product->rewards.empty()) {
-        return Code(C::ERROR_SHOP_SHOP_XML_DATA);
+    const ShopRules::Product* product = nullptr;
+    const ShopRules::CashProduct* cash = nullptr;
+    if (const C code = ShopHandlers::JudgeStoreProduct(store, account, number->productId, product, cash);
+        code != C::OK) {
+        return Code(code);
     }
     number->spent = true;
     order->granted = true;

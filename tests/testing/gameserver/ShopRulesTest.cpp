@@ -1,16 +1,19 @@
 // The stand-in's shop: a purchase takes its price, draws its rewards with the seeded draws and counts the
 // product; a refused purchase (unknown or cash product, off sale, a used-up limit, a short balance, a
-// discount the product has not, a store receipt that does not check, the wrong family) changes nothing; the
+// discount the product has not, a store receipt that does not check, a publisher payment past the product's
+// limit, the wrong family) changes nothing; the
 // birthday gift comes once a year on the registered day. A grade's mileage reward costs that grade's mileage. A costume or a costume set is sold by the wardrobe:
 // the costumes still missing, to an account with a hero of their families, a set at its final price.
 #include "client/net/packets/shop/WebPacketBirthdayReward.h"
 #include "client/net/packets/shop/WebPacketExclusiveItemLottery.h"
 #include "client/net/packets/shop/WebPacketShopPurchase.h"
+#include "client/net/packets/shop/WebPacketShopRequestPurchaseCheck.h"
 #include "engine/codec/JsonCodec.h"
 #include "testing/gameserver/AccountStore.h"
 #include "testing/gameserver/CardGroups.h"
 #include "testing/gameserver/EventRules.h"
 #include "testing/gameserver/ShopHandlers.h"
+#include "testing/gameserver/StoreReceipts.h"
 
 #include <gtest/gtest.h>
 
@@ -26,6 +29,7 @@ using testing_gameserver::AccountStore;
 using testing_gameserver::ShopHandlers;
 using testing_gameserver::ShopRules;
 using testing_gameserver::StageReward;
+using testing_gameserver::StoreReceipts;
 using Account = AccountStore::Account;
 using C = WebResultCode;
 
@@ -212,6 +216,44 @@ TEST_F(ShopRulesTest, APurchaseCostsWhatTheClientsDialogAsks) {
 
     EXPECT_EQ(Buy(8).after_gold, 1'100u);
     EXPECT_EQ(Buy(8, {}, true).after_gold, 200u) << "gold at its serial-sale price";
+}
+
+TEST_F(ShopRulesTest, APublisherPaymentIsGrantedOnlyWithinTheProductsLimit) {
+    // A store product bought once at most, with two purchase numbers issued before either was paid.
+    ShopRules rules = m_Store.Shop();
+    rules.products[4].maxBuy = 1;
+    StageReward ruby;
+    ruby.reposit = NRewardReposit::RubyInven;
+    ruby.count = 50;
+    ruby.chance = 100.0f;
+    rules.products[4].rewards = {ruby};
+    rules.cashProducts[4].shop_index = 4;
+    m_Store.SetShopRules(std::move(rules));
+    m_Account->sessionKey = "session";
+    for (std::uint64_t seq : {100001u, 100002u}) {
+        testing_gameserver::PurchaseNumber& number = m_Account->modes.purchaseNumbers.emplace_back();
+        number.seq = seq;
+        number.productId = 4;
+        StoreReceipts::NotePublisherPayment(m_Store, *m_Account, "HK." + std::to_string(seq), seq);
+    }
+    auto check = [this](const std::string& order, C code) {
+        WebPacket::ShopRequestPurchaseCheckRecords::Request request;
+        request.session_key = "session";
+        request.order_id_hubkit = order;
+        WebPacket::ShopRequestPurchaseCheckRecords::Response reply;
+        const std::optional<std::string> json =
+            StoreReceipts::Answer(m_Store, "ShopRequestPurchaseCheck", eng::JsonCodec::Encode(request));
+        EXPECT_TRUE(json && eng::JsonCodec::Decode(*json, reply));
+        EXPECT_EQ(reply.ret_code, code) << order;
+        return reply;
+    };
+
+    EXPECT_EQ(check("HK.100001", C::OK).after_jewel, 450u);
+    EXPECT_EQ(m_Account->modes.paidRuby, 50u);
+    check("HK.100002", C::ERROR_SHOP_BUY_CNT);
+    EXPECT_EQ(m_Account->userInfo.ruby, 450u) << "the second payment grants nothing";
+    EXPECT_EQ(m_Account->modes.shopProducts.at(0).BuyCount, 1u);
+    EXPECT_FALSE(m_Account->modes.purchaseNumbers[1].spent);
 }
 
 TEST_F(ShopRulesTest, CharmSummonsGoThroughTheirOwnFamily) {
