@@ -343,11 +343,9 @@ std::string StorePurchase(AccountStore& store, Account& account, const NetPurcha
     }
     const ShopRules::Product* product = nullptr;
     const ShopRules::CashProduct* cash = nullptr;
-    if (const C code = ShopHandlers::JudgeStoreProduct(store, account, number->productId, product, cash); code != C::OK) {
+    if (const C code = ShopHandlers::JudgeStoreProduct(store, account, number->productId, product, cash);
+        code != C::OK) {
         return Code(code);
-    }
-    if (const C settled = StoreReceipts::Settle(store, receipt); settled != C::OK) {
-        return Code(settled);
     }
     WebPacket::ShopPurchaseRecords::Response reply;
     const EventRules* events = store.Events();
@@ -358,6 +356,12 @@ std::string StorePurchase(AccountStore& store, Account& account, const NetPurcha
             step != C::OK) {
             return Code(step);
         }
+    }
+    // The store takes the money only once nothing is left to refuse.
+    if (const C settled = StoreReceipts::Settle(store, receipt); settled != C::OK) {
+        return Code(settled);
+    }
+    if (events) {
         events->StepPurchase(account, product->id, chain, store.ServerNow(), true, reply.eventInfo);
     }
     number->spent = true;

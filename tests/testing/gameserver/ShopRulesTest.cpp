@@ -8,6 +8,7 @@
 #include "client/net/packets/shop/WebPacketExclusiveItemLottery.h"
 #include "client/net/packets/shop/WebPacketShopPurchase.h"
 #include "client/net/packets/shop/WebPacketShopRequestPurchaseCheck.h"
+#include "client/net/packets/shop/WebPacketShopRequestPurchaseID.h"
 #include "engine/codec/JsonCodec.h"
 #include "testing/gameserver/AccountStore.h"
 #include "testing/gameserver/CardGroups.h"
@@ -254,6 +255,54 @@ TEST_F(ShopRulesTest, APublisherPaymentIsGrantedOnlyWithinTheProductsLimit) {
     EXPECT_EQ(m_Account->userInfo.ruby, 450u) << "the second payment grants nothing";
     EXPECT_EQ(m_Account->modes.shopProducts.at(0).BuyCount, 1u);
     EXPECT_FALSE(m_Account->modes.purchaseNumbers[1].spent);
+}
+
+TEST_F(ShopRulesTest, ADesktopPaymentRefusedOutOfStepOrderIsNotFinalisedAtTheStore) {
+    // Two step packages in table order; the first one's number is issued twice and both are authorised.
+    ShopRules rules = m_Store.Shop();
+    for (std::uint32_t id : {9u, 10u}) {
+        rules.products[id] = Summon(id, WealthType::Ruby, 0);
+        rules.products[id].cash = true;
+        rules.products[id].needGroup = 7;
+        rules.tableOrder.push_back(id);
+        rules.cashProducts[id].shop_index = id;
+        rules.cashProducts[id].market_productid = "step." + std::to_string(id);
+    }
+    m_Store.SetShopRules(std::move(rules));
+    auto events = std::make_shared<testing_gameserver::EventRules>();
+    testing_gameserver::EventRules::Row step;
+    step.info.eventType = NEventType::PurchaseStep;
+    step.info.eventNum = 9;
+    events->Add(step);
+    m_Store.SetEventRules(events);
+    m_Store.DesktopPartner().SetPublisherKey("partner");
+    m_Store.SetDesktopStore("partner", "480");
+
+    NetPurchaseInfo buyer;
+    buyer.market = MarketType::Steam;
+    std::vector<std::uint64_t> numbers;
+    for (int i = 0; i < 2; ++i) {
+        WebPacket::ShopRequestPurchaseIDRecords::Request issue;
+        issue.product_id = 9;
+        issue.purchase = buyer;
+        numbers.push_back(Ask<WebPacket::ShopRequestPurchaseIDRecords::Response>(
+                              "ShopRequestPurchaseID", eng::JsonCodec::Encode(issue))
+                              .purchase_seq);
+        ASSERT_TRUE(m_Store.DesktopPartner().Authorise(numbers.back(), true));
+    }
+    auto pay = [&](std::uint64_t seq, C code) {
+        WebPacket::ShopPurchaseRecords::Request request;
+        request.purchase = buyer;
+        request.purchase->purchase_seq = seq;
+        request.purchase->store_prod_id = "step.9";
+        Ask<WebPacket::ShopPurchaseRecords::Response>("ShopPurchase", eng::JsonCodec::Encode(request), code);
+    };
+
+    pay(numbers[0], C::OK);
+    EXPECT_EQ(m_Store.DesktopPartner().Status(numbers[0]), "Succeeded");
+    pay(numbers[1], C::ERROR_EVENT_STEP);
+    EXPECT_EQ(m_Store.DesktopPartner().Status(numbers[1]), "Approved") << "the player is not charged";
+    EXPECT_EQ(m_Account->heroes.size(), 1u);
 }
 
 TEST_F(ShopRulesTest, CharmSummonsGoThroughTheirOwnFamily) {
