@@ -262,10 +262,6 @@ NetShopInfo SellCostumes(AccountStore& store, Account& account, const ShopRules:
 // checked against.
 constexpr std::uint64_t kFirstPurchaseNumber = 100001;
 
-std::vector<std::uint32_t> StepChain(const AccountStore& store, std::uint32_t productId) {
-    return store.Shop().ChainOf(productId);
-}
-
 // A purchase number for a store product, bound to the account, the product and the market.
 std::string ShopRequestPurchaseID(AccountStore& store, Account& account, const std::string& json) {
     RenewPeriods(store, account);
@@ -279,13 +275,8 @@ std::string ShopRequestPurchaseID(AccountStore& store, Account& account, const s
         return Code(C::ERROR_SHOP_CHECK_PAYLOAD_STEP1);
     }
     std::vector<NetEventInfo> unused;
-    if (const EventRules* events = store.Events()) {
-        const C step = events->StepPurchase(
-            account, product->id, [&](std::uint32_t id) { return StepChain(store, id); }, store.ServerNow(),
-            false, unused);
-        if (step != C::OK) {
-            return Code(step);
-        }
+    if (const C step = ShopHandlers::StepOrder(store, account, product->id, false, unused); step != C::OK) {
+        return Code(step);
     }
     const std::uint64_t seq = kFirstPurchaseNumber + account.modes.purchaseNumbers.size();
     if (const C opened = StoreReceipts::OpenTransaction(store, account, *request.purchase, seq, product->id, *cash);
@@ -348,22 +339,15 @@ std::string StorePurchase(AccountStore& store, Account& account, const NetPurcha
         return Code(code);
     }
     WebPacket::ShopPurchaseRecords::Response reply;
-    const EventRules* events = store.Events();
-    auto chain = [&](std::uint32_t id) { return StepChain(store, id); };
-    if (events) {
-        if (const C step =
-                events->StepPurchase(account, product->id, chain, store.ServerNow(), false, reply.eventInfo);
-            step != C::OK) {
-            return Code(step);
-        }
+    if (const C step = ShopHandlers::StepOrder(store, account, product->id, false, reply.eventInfo);
+        step != C::OK) {
+        return Code(step);
     }
     // The store takes the money only once nothing is left to refuse.
     if (const C settled = StoreReceipts::Settle(store, receipt); settled != C::OK) {
         return Code(settled);
     }
-    if (events) {
-        events->StepPurchase(account, product->id, chain, store.ServerNow(), true, reply.eventInfo);
-    }
+    ShopHandlers::StepOrder(store, account, product->id, true, reply.eventInfo);
     number->spent = true;
     account.modes.storeOrders.push_back(receipt.receipt_key);
     reply.productInfo = ShopHandlers::GrantStoreProduct(store, account, *product, reply.packages);
@@ -531,6 +515,18 @@ WebResultCode ShopHandlers::JudgeStoreProduct(const AccountStore& store, const A
         return C::ERROR_SHOP_BUY_CNT;
     }
     return C::OK;
+}
+
+WebResultCode ShopHandlers::StepOrder(AccountStore& store, AccountStore::Account& account, std::uint32_t productId,
+                                      bool apply, std::vector<NetEventInfo>& answered) {
+    const EventRules* events = store.Events();
+    if (!events) {
+        return C::OK;
+    }
+    const ShopRules& shop = store.Shop();
+    return events->StepPurchase(
+        account, productId, [&shop](std::uint32_t id) { return shop.ChainOf(id); }, store.ServerNow(), apply,
+        answered);
 }
 
 NetShopInfo ShopHandlers::GrantStoreProduct(AccountStore& store, AccountStore::Account& account,

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "testing/gameserver/AccountStore.h"
+#include "client/net/wire/NetEventInfo.h"
 #include "client/net/wire/WebResultCode.h"
 #include "testing/gameserver/ShopRules.h"
 
@@ -35,6 +36,10 @@ public:
     static WebResultCode JudgeStoreProduct(const AccountStore& store, const AccountStore::Account& account,
                                            std::uint32_t productId, const ShopRules::Product*& product,
                                            const ShopRules::CashProduct*& cash);
+    // The step event's order for a purchase of the product: whether it is the chain's next package (apply
+    // false), or the step taken, with the event's new record (apply true). OK without a step event.
+    static WebResultCode StepOrder(AccountStore& store, AccountStore::Account& account, std::uint32_t productId,
+                                   bool apply, std::vector<NetEventInfo>& answered);
     // Grants a paid store product: its rewards, the ruby they bring counted as paid ruby, and one more
     // purchase against its limit; the product's record as it now stands.
     static NetShopInfo GrantStoreProduct(AccountStore& store, AccountStore::Account& account,

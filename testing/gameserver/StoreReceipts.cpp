@@ -125,9 +125,14 @@ std::string ShopRequestPurchaseCheck(AccountStore& store, Account& account, cons
         code != C::OK) {
         return Code(code);
     }
+    WebPacket::ShopRequestPurchaseCheckRecords::Response reply;
+    if (const C step = ShopHandlers::StepOrder(store, account, product->id, false, reply.eventInfo);
+        step != C::OK) {
+        return Code(step);
+    }
     number->spent = true;
     order->granted = true;
-    WebPacket::ShopRequestPurchaseCheckRecords::Response reply;
+    ShopHandlers::StepOrder(store, account, product->id, true, reply.eventInfo);
     // The publisher's payment is a store purchase like the others: its ruby is paid ruby, and it counts
     // against the product's limit.
     reply.productInfo = ShopHandlers::GrantStoreProduct(store, account, *product, reply.packages);

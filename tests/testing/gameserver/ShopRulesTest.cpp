@@ -102,6 +102,48 @@ public:
         return Ask<WebPacket::ShopPurchaseRecords::Response>("ShopPurchase", eng::JsonCodec::Encode(request), code);
     }
 
+    // Two store packages of the step event, 9 then 10, bought in that order.
+    void StepPackages() {
+        ShopRules rules = m_Store.Shop();
+        for (std::uint32_t id : {9u, 10u}) {
+            rules.products[id] = Summon(id, WealthType::Ruby, 0);
+            rules.products[id].cash = true;
+            rules.products[id].needGroup = 7;
+            rules.tableOrder.push_back(id);
+            rules.cashProducts[id].shop_index = id;
+            rules.cashProducts[id].market_productid = "step." + std::to_string(id);
+        }
+        m_Store.SetShopRules(std::move(rules));
+        auto events = std::make_shared<testing_gameserver::EventRules>();
+        testing_gameserver::EventRules::Row step;
+        step.info.eventType = NEventType::PurchaseStep;
+        step.info.eventNum = 9;
+        events->Add(step);
+        m_Store.SetEventRules(events);
+    }
+    // The check of a publisher order, as the client asks it.
+    WebPacket::ShopRequestPurchaseCheckRecords::Response Check(const std::string& order, C code) {
+        m_Account->sessionKey = "session";
+        WebPacket::ShopRequestPurchaseCheckRecords::Request request;
+        request.session_key = "session";
+        request.order_id_hubkit = order;
+        WebPacket::ShopRequestPurchaseCheckRecords::Response reply;
+        const std::optional<std::string> json =
+            StoreReceipts::Answer(m_Store, "ShopRequestPurchaseCheck", eng::JsonCodec::Encode(request));
+        EXPECT_TRUE(json && eng::JsonCodec::Decode(*json, reply));
+        EXPECT_EQ(reply.ret_code, code) << order;
+        return reply;
+    }
+    // A purchase number for a store product on the market.
+    std::uint64_t Issue(std::uint32_t product, MarketType market, C code = {}) {
+        WebPacket::ShopRequestPurchaseIDRecords::Request issue;
+        issue.product_id = product;
+        issue.purchase.emplace().market = market;
+        return Ask<WebPacket::ShopRequestPurchaseIDRecords::Response>("ShopRequestPurchaseID",
+                                                                      eng::JsonCodec::Encode(issue), code)
+            .purchase_seq;
+    }
+
     AccountStore m_Store;
     Account* m_Account = nullptr;
 };
@@ -230,51 +272,23 @@ TEST_F(ShopRulesTest, APublisherPaymentIsGrantedOnlyWithinTheProductsLimit) {
     rules.products[4].rewards = {ruby};
     rules.cashProducts[4].shop_index = 4;
     m_Store.SetShopRules(std::move(rules));
-    m_Account->sessionKey = "session";
     for (std::uint64_t seq : {100001u, 100002u}) {
         testing_gameserver::PurchaseNumber& number = m_Account->modes.purchaseNumbers.emplace_back();
         number.seq = seq;
         number.productId = 4;
         StoreReceipts::NotePublisherPayment(m_Store, *m_Account, "HK." + std::to_string(seq), seq);
     }
-    auto check = [this](const std::string& order, C code) {
-        WebPacket::ShopRequestPurchaseCheckRecords::Request request;
-        request.session_key = "session";
-        request.order_id_hubkit = order;
-        WebPacket::ShopRequestPurchaseCheckRecords::Response reply;
-        const std::optional<std::string> json =
-            StoreReceipts::Answer(m_Store, "ShopRequestPurchaseCheck", eng::JsonCodec::Encode(request));
-        EXPECT_TRUE(json && eng::JsonCodec::Decode(*json, reply));
-        EXPECT_EQ(reply.ret_code, code) << order;
-        return reply;
-    };
-
-    EXPECT_EQ(check("HK.100001", C::OK).after_jewel, 450u);
+    EXPECT_EQ(Check("HK.100001", C::OK).after_jewel, 450u);
     EXPECT_EQ(m_Account->modes.paidRuby, 50u);
-    check("HK.100002", C::ERROR_SHOP_BUY_CNT);
+    Check("HK.100002", C::ERROR_SHOP_BUY_CNT);
     EXPECT_EQ(m_Account->userInfo.ruby, 450u) << "the second payment grants nothing";
     EXPECT_EQ(m_Account->modes.shopProducts.at(0).BuyCount, 1u);
     EXPECT_FALSE(m_Account->modes.purchaseNumbers[1].spent);
 }
 
 TEST_F(ShopRulesTest, ADesktopPaymentRefusedOutOfStepOrderIsNotFinalisedAtTheStore) {
-    // Two step packages in table order; the first one's number is issued twice and both are authorised.
-    ShopRules rules = m_Store.Shop();
-    for (std::uint32_t id : {9u, 10u}) {
-        rules.products[id] = Summon(id, WealthType::Ruby, 0);
-        rules.products[id].cash = true;
-        rules.products[id].needGroup = 7;
-        rules.tableOrder.push_back(id);
-        rules.cashProducts[id].shop_index = id;
-        rules.cashProducts[id].market_productid = "step." + std::to_string(id);
-    }
-    m_Store.SetShopRules(std::move(rules));
-    auto events = std::make_shared<testing_gameserver::EventRules>();
-    testing_gameserver::EventRules::Row step;
-    step.info.eventType = NEventType::PurchaseStep;
-    step.info.eventNum = 9;
-    events->Add(step);
-    m_Store.SetEventRules(events);
+    // The first step package's number is issued twice and both are authorised.
+    StepPackages();
     m_Store.DesktopPartner().SetPublisherKey("partner");
     m_Store.SetDesktopStore("partner", "480");
 
@@ -282,12 +296,7 @@ TEST_F(ShopRulesTest, ADesktopPaymentRefusedOutOfStepOrderIsNotFinalisedAtTheSto
     buyer.market = MarketType::Steam;
     std::vector<std::uint64_t> numbers;
     for (int i = 0; i < 2; ++i) {
-        WebPacket::ShopRequestPurchaseIDRecords::Request issue;
-        issue.product_id = 9;
-        issue.purchase = buyer;
-        numbers.push_back(Ask<WebPacket::ShopRequestPurchaseIDRecords::Response>(
-                              "ShopRequestPurchaseID", eng::JsonCodec::Encode(issue))
-                              .purchase_seq);
+        numbers.push_back(Issue(9, MarketType::Steam));
         ASSERT_TRUE(m_Store.DesktopPartner().Authorise(numbers.back(), true));
     }
     auto pay = [&](std::uint64_t seq, C code) {
@@ -303,6 +312,19 @@ TEST_F(ShopRulesTest, ADesktopPaymentRefusedOutOfStepOrderIsNotFinalisedAtTheSto
     pay(numbers[1], C::ERROR_EVENT_STEP);
     EXPECT_EQ(m_Store.DesktopPartner().Status(numbers[1]), "Approved") << "the player is not charged";
     EXPECT_EQ(m_Account->heroes.size(), 1u);
+}
+
+TEST_F(ShopRulesTest, APublisherPaymentTakesTheStepEventsOrderAsAStoreReceiptDoes) {
+    StepPackages();
+    const std::uint64_t first = Issue(9, MarketType::OneStore);
+    const std::uint64_t again = Issue(9, MarketType::OneStore);
+    StoreReceipts::NotePublisherPayment(m_Store, *m_Account, "HK.1", first);
+    StoreReceipts::NotePublisherPayment(m_Store, *m_Account, "HK.2", again);
+
+    EXPECT_EQ(Check("HK.1", C::OK).eventInfo.size(), 1u) << "the step's record goes back to the client";
+    Check("HK.2", C::ERROR_EVENT_STEP);
+    EXPECT_EQ(m_Account->heroes.size(), 1u);
+    EXPECT_NE(Issue(10, MarketType::OneStore), 0u) << "the next package is on sale";
 }
 
 TEST_F(ShopRulesTest, CharmSummonsGoThroughTheirOwnFamily) {
