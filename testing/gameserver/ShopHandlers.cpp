@@ -87,9 +87,10 @@ std::optional<std::int32_t> DiscountOf(AccountStore& store, Account& account, st
     return events ? events->RepurchaseDiscount(account, productId, store.ServerNow()) : std::nullopt;
 }
 
-// Everything a purchase is judged by before anything changes: the product, its sale, the limit and the price.
+// Everything a purchase is judged by before anything changes: the product, its sale, the limit and the price
+// (given back, as asked).
 C Judge(AccountStore& store, Account& account, std::uint32_t productId, bool discount,
-        const ShopRules::Product*& product) {
+        const ShopRules::Product*& product, std::uint32_t& price) {
     product = store.Shop().Find(productId);
     if (!product || product->rewards.empty()) {
         return C::ERROR_SHOP_SHOP_XML_DATA;
@@ -109,16 +110,17 @@ C Judge(AccountStore& store, Account& account, std::uint32_t productId, bool dis
     if (!balance) {
         return C::ERROR_SHOP_SHOP_XML_DATA;
     }
-    if (*balance < product->PriceOf(*percent)) {
+    price = product->PriceOf(*percent);
+    if (*balance < price) {
         return C::ERROR_SHOP_NOT_ENOUGH_WEALTH;
     }
     return C::OK;
 }
 
 // Takes the price, grants the rewards and counts the purchase; the product's record as it now stands.
-NetShopInfo Sell(AccountStore& store, Account& account, const ShopRules::Product& product, bool discount,
-                 std::vector<NetRewardData>& granted, std::vector<NetEventInfo>* events = nullptr) {
-    *Balance(account, product.wealth) -= product.PriceOf(DiscountOf(store, account, product.id, discount).value_or(0));
+NetShopInfo Sell(AccountStore& store, Account& account, const ShopRules::Product& product, std::uint32_t price,
+                 bool discount, std::vector<NetRewardData>& granted, std::vector<NetEventInfo>* events = nullptr) {
+    *Balance(account, product.wealth) -= price;
     // A full-price purchase opens the product's repurchase window; the discounted one uses it up.
     if (const EventRules* rules = store.Events()) {
         if (std::optional<NetEventInfo> record =
@@ -427,14 +429,15 @@ std::string ShopPurchase(AccountStore& store, Account& account, const std::strin
         RewardGrants::Grant(account, store.Drawing(), product->rewards, NRewardWay::Shop, reply.packages);
         reply.productInfo = CountPurchase(store, account, product->id);
     } else {
-        const C code = Judge(store, account, request.product_id, request.Discount, product);
+        std::uint32_t price = 0;
+        const C code = Judge(store, account, request.product_id, request.Discount, product, price);
         if (code != C::OK) {
             return Code(code);
         }
         if (product->IsExclusiveLottery()) {
             return Code(C::ERROR_SHOP_SHOP_XML_DATA);
         }
-        reply.productInfo = Sell(store, account, *product, request.Discount, reply.packages, &reply.eventInfo);
+        reply.productInfo = Sell(store, account, *product, price, request.Discount, reply.packages, &reply.eventInfo);
     }
     reply.product_id = product->id;
     ShopHandlers::FillBalances(account, reply);
@@ -444,7 +447,8 @@ std::string ExclusiveItemLottery(AccountStore& store, Account& account, const st
     RenewPeriods(store, account);
     const auto request = handler::Read<WebPacket::ExclusiveItemLotteryRecords::Request>(json);
     const ShopRules::Product* product = nullptr;
-    const C code = Judge(store, account, request.product_id, request.Discount, product);
+    std::uint32_t price = 0;
+    const C code = Judge(store, account, request.product_id, request.Discount, product, price);
     if (code != C::OK) {
         return Code(code);
     }
@@ -452,7 +456,7 @@ std::string ExclusiveItemLottery(AccountStore& store, Account& account, const st
         return Code(C::ERROR_SHOP_SHOP_XML_DATA);
     }
     WebPacket::ExclusiveItemLotteryRecords::Response reply;
-    reply.productInfo = Sell(store, account, *product, request.Discount, reply.packages, &reply.eventInfo);
+    reply.productInfo = Sell(store, account, *product, price, request.Discount, reply.packages, &reply.eventInfo);
     reply.po_ruby = account.userInfo.ruby;
     reply.after_mileage = account.userInfo.mileage;
     return Answer(reply);
