@@ -63,8 +63,17 @@ void RenewPeriods(AccountStore& store, Account& account) {
     }
 }
 
+// Counts one more purchase of the product on the account (its limit period's count); the product's record as
+// it now stands.
 NetShopInfo CountPurchase(AccountStore& store, Account& account, std::uint32_t productId) {
-    return ShopHandlers::CountPurchase(store, account, productId);
+    NetShopInfo* held = Bought(account, productId);
+    if (!held) {
+        held = &account.modes.shopProducts.emplace_back();
+        held->ProductId = productId;
+    }
+    ++held->BuyCount;
+    held->StartCooltime = store.ServerNow();
+    return *held;
 }
 
 // The repurchase discount a purchase asked for, in percent: 0 without one, none when the product's window is
@@ -78,9 +87,10 @@ std::optional<std::int32_t> DiscountOf(AccountStore& store, Account& account, st
     return events ? events->RepurchaseDiscount(account, productId, store.ServerNow()) : std::nullopt;
 }
 
-// Everything a purchase is judged by before anything changes: the product, its sale, the limit and the price.
+// Everything a purchase is judged by before anything changes: the product, its sale, the limit and the price
+// (given back, as asked).
 C Judge(AccountStore& store, Account& account, std::uint32_t productId, bool discount,
-        const ShopRules::Product*& product) {
+        const ShopRules::Product*& product, std::uint32_t& price) {
     product = store.Shop().Find(productId);
     if (!product || product->rewards.empty()) {
         return C::ERROR_SHOP_SHOP_XML_DATA;
@@ -100,16 +110,17 @@ C Judge(AccountStore& store, Account& account, std::uint32_t productId, bool dis
     if (!balance) {
         return C::ERROR_SHOP_SHOP_XML_DATA;
     }
-    if (*balance < product->PriceOf(*percent)) {
+    price = product->PriceOf(*percent);
+    if (*balance < price) {
         return C::ERROR_SHOP_NOT_ENOUGH_WEALTH;
     }
     return C::OK;
 }
 
 // Takes the price, grants the rewards and counts the purchase; the product's record as it now stands.
-NetShopInfo Sell(AccountStore& store, Account& account, const ShopRules::Product& product, bool discount,
-                 std::vector<NetRewardData>& granted, std::vector<NetEventInfo>* events = nullptr) {
-    *Balance(account, product.wealth) -= product.PriceOf(DiscountOf(store, account, product.id, discount).value_or(0));
+NetShopInfo Sell(AccountStore& store, Account& account, const ShopRules::Product& product, std::uint32_t price,
+                 bool discount, std::vector<NetRewardData>& granted, std::vector<NetEventInfo>* events = nullptr) {
+    *Balance(account, product.wealth) -= price;
     // A full-price purchase opens the product's repurchase window; the discounted one uses it up.
     if (const EventRules* rules = store.Events()) {
         if (std::optional<NetEventInfo> record =
@@ -249,35 +260,9 @@ NetShopInfo SellCostumes(AccountStore& store, Account& account, const ShopRules:
     return CountPurchase(store, account, product.id);
 }
 
-
 // The number of the account's next purchase number: numbers are per account, which is all a receipt is
 // checked against.
 constexpr std::uint64_t kFirstPurchaseNumber = 100001;
-
-// A store product the account may buy now: on sale, in the store, its limit not used up.
-C JudgeCash(const AccountStore& store, const Account& account, std::uint32_t productId,
-            const ShopRules::Product*& product, const ShopRules::CashProduct*& cash) {
-    product = store.Shop().Find(productId);
-    cash = store.Shop().FindCash(productId);
-    if (!product || !cash || product->rewards.empty()) {
-        return C::ERROR_SHOP_SHOP_XML_DATA;
-    }
-    if (!product->selling || !product->cash) {
-        return C::ERROR_SHOP_NOT_PURCHASE;
-    }
-    const NetShopInfo* held = Bought(account, productId);
-    if (product->maxBuy > 0 && held && held->BuyCount >= product->maxBuy) {
-        return C::ERROR_SHOP_BUY_CNT;
-    }
-    if (cash->sell_restrict != 0 && held && held->BuyCount >= cash->sell_restrict_cnt) {
-        return C::ERROR_SHOP_BUY_CNT;
-    }
-    return C::OK;
-}
-
-std::vector<std::uint32_t> StepChain(const AccountStore& store, std::uint32_t productId) {
-    return store.Shop().ChainOf(productId);
-}
 
 // A purchase number for a store product, bound to the account, the product and the market.
 std::string ShopRequestPurchaseID(AccountStore& store, Account& account, const std::string& json) {
@@ -285,20 +270,15 @@ std::string ShopRequestPurchaseID(AccountStore& store, Account& account, const s
     const auto request = handler::Read<WebPacket::ShopRequestPurchaseIDRecords::Request>(json);
     const ShopRules::Product* product = nullptr;
     const ShopRules::CashProduct* cash = nullptr;
-    if (const C code = JudgeCash(store, account, request.product_id, product, cash); code != C::OK) {
+    if (const C code = ShopHandlers::JudgeStoreProduct(store, account, request.product_id, product, cash); code != C::OK) {
         return Code(code);
     }
     if (!request.purchase || request.purchase->market == MarketType::None) {
         return Code(C::ERROR_SHOP_CHECK_PAYLOAD_STEP1);
     }
     std::vector<NetEventInfo> unused;
-    if (const EventRules* events = store.Events()) {
-        const C step = events->StepPurchase(
-            account, product->id, [&](std::uint32_t id) { return StepChain(store, id); }, store.ServerNow(),
-            false, unused);
-        if (step != C::OK) {
-            return Code(step);
-        }
+    if (const C step = ShopHandlers::StepOrder(store, account, product->id, false, unused); step != C::OK) {
+        return Code(step);
     }
     const std::uint64_t seq = kFirstPurchaseNumber + account.modes.purchaseNumbers.size();
     if (const C opened = StoreReceipts::OpenTransaction(store, account, *request.purchase, seq, product->id, *cash);
@@ -356,26 +336,23 @@ std::string StorePurchase(AccountStore& store, Account& account, const NetPurcha
     }
     const ShopRules::Product* product = nullptr;
     const ShopRules::CashProduct* cash = nullptr;
-    if (const C code = JudgeCash(store, account, number->productId, product, cash); code != C::OK) {
+    if (const C code = ShopHandlers::JudgeStoreProduct(store, account, number->productId, product, cash);
+        code != C::OK) {
         return Code(code);
     }
+    WebPacket::ShopPurchaseRecords::Response reply;
+    if (const C step = ShopHandlers::StepOrder(store, account, product->id, false, reply.eventInfo);
+        step != C::OK) {
+        return Code(step);
+    }
+    // The store takes the money only once nothing is left to refuse.
     if (const C settled = StoreReceipts::Settle(store, receipt); settled != C::OK) {
         return Code(settled);
     }
-    WebPacket::ShopPurchaseRecords::Response reply;
-    const EventRules* events = store.Events();
-    auto chain = [&](std::uint32_t id) { return StepChain(store, id); };
-    if (events) {
-        if (const C step =
-                events->StepPurchase(account, product->id, chain, store.ServerNow(), false, reply.eventInfo);
-            step != C::OK) {
-            return Code(step);
-        }
-        events->StepPurchase(account, product->id, chain, store.ServerNow(), true, reply.eventInfo);
-    }
+    ShopHandlers::StepOrder(store, account, product->id, true, reply.eventInfo);
     number->spent = true;
     account.modes.storeOrders.push_back(receipt.receipt_key);
-    reply.productInfo = ShopHandlers::GrantPaid(store, account, *product, reply.packages);
+    reply.productInfo = ShopHandlers::GrantStoreProduct(store, account, *product, reply.packages);
     reply.product_id = product->id;
     reply.cash_price = cash->price;
     reply.cash_price_kr = cash->price_kr;
@@ -452,14 +429,15 @@ std::string ShopPurchase(AccountStore& store, Account& account, const std::strin
         RewardGrants::Grant(account, store.Drawing(), product->rewards, NRewardWay::Shop, reply.packages);
         reply.productInfo = CountPurchase(store, account, product->id);
     } else {
-        const C code = Judge(store, account, request.product_id, request.Discount, product);
+        std::uint32_t price = 0;
+        const C code = Judge(store, account, request.product_id, request.Discount, product, price);
         if (code != C::OK) {
             return Code(code);
         }
         if (product->IsExclusiveLottery()) {
             return Code(C::ERROR_SHOP_SHOP_XML_DATA);
         }
-        reply.productInfo = Sell(store, account, *product, request.Discount, reply.packages, &reply.eventInfo);
+        reply.productInfo = Sell(store, account, *product, price, request.Discount, reply.packages, &reply.eventInfo);
     }
     reply.product_id = product->id;
     ShopHandlers::FillBalances(account, reply);
@@ -469,7 +447,8 @@ std::string ExclusiveItemLottery(AccountStore& store, Account& account, const st
     RenewPeriods(store, account);
     const auto request = handler::Read<WebPacket::ExclusiveItemLotteryRecords::Request>(json);
     const ShopRules::Product* product = nullptr;
-    const C code = Judge(store, account, request.product_id, request.Discount, product);
+    std::uint32_t price = 0;
+    const C code = Judge(store, account, request.product_id, request.Discount, product, price);
     if (code != C::OK) {
         return Code(code);
     }
@@ -477,7 +456,7 @@ std::string ExclusiveItemLottery(AccountStore& store, Account& account, const st
         return Code(C::ERROR_SHOP_SHOP_XML_DATA);
     }
     WebPacket::ExclusiveItemLotteryRecords::Response reply;
-    reply.productInfo = Sell(store, account, *product, request.Discount, reply.packages, &reply.eventInfo);
+    reply.productInfo = Sell(store, account, *product, price, request.Discount, reply.packages, &reply.eventInfo);
     reply.po_ruby = account.userInfo.ruby;
     reply.after_mileage = account.userInfo.mileage;
     return Answer(reply);
@@ -521,19 +500,41 @@ std::optional<std::string> ShopHandlers::Answer(AccountStore& store, const std::
     return handler::AnswerSignedIn(Table(), store, packet, requestJson);
 }
 
-NetShopInfo ShopHandlers::CountPurchase(AccountStore& store, AccountStore::Account& account, std::uint32_t productId) {
-    NetShopInfo* held = Bought(account, productId);
-    if (!held) {
-        held = &account.modes.shopProducts.emplace_back();
-        held->ProductId = productId;
+WebResultCode ShopHandlers::JudgeStoreProduct(const AccountStore& store, const AccountStore::Account& account,
+                                              std::uint32_t productId, const ShopRules::Product*& product,
+                                              const ShopRules::CashProduct*& cash) {
+    product = store.Shop().Find(productId);
+    cash = store.Shop().FindCash(productId);
+    if (!product || !cash || product->rewards.empty()) {
+        return C::ERROR_SHOP_SHOP_XML_DATA;
     }
-    ++held->BuyCount;
-    held->StartCooltime = store.ServerNow();
-    return *held;
+    if (!product->selling || !product->cash) {
+        return C::ERROR_SHOP_NOT_PURCHASE;
+    }
+    const NetShopInfo* held = Bought(account, productId);
+    if (product->maxBuy > 0 && held && held->BuyCount >= product->maxBuy) {
+        return C::ERROR_SHOP_BUY_CNT;
+    }
+    if (cash->sell_restrict != 0 && held && held->BuyCount >= cash->sell_restrict_cnt) {
+        return C::ERROR_SHOP_BUY_CNT;
+    }
+    return C::OK;
 }
 
-NetShopInfo ShopHandlers::GrantPaid(AccountStore& store, AccountStore::Account& account,
-                                    const ShopRules::Product& product, std::vector<NetRewardData>& granted) {
+WebResultCode ShopHandlers::StepOrder(AccountStore& store, AccountStore::Account& account, std::uint32_t productId,
+                                      bool apply, std::vector<NetEventInfo>& answered) {
+    const EventRules* events = store.Events();
+    if (!events) {
+        return C::OK;
+    }
+    const ShopRules& shop = store.Shop();
+    return events->StepPurchase(
+        account, productId, [&shop](std::uint32_t id) { return shop.ChainOf(id); }, store.ServerNow(), apply,
+        answered);
+}
+
+NetShopInfo ShopHandlers::GrantStoreProduct(AccountStore& store, AccountStore::Account& account,
+                                            const ShopRules::Product& product, std::vector<NetRewardData>& granted) {
     const std::uint32_t rubyBefore = account.userInfo.ruby;
     RewardGrants::Grant(account, store.Drawing(), product.rewards, NRewardWay::Shop, granted);
     if (account.userInfo.ruby > rubyBefore) {

@@ -1,6 +1,9 @@
 #pragma once
 
 #include "testing/gameserver/AccountStore.h"
+#include "client/net/wire/NetEventInfo.h"
+#include "client/net/wire/WebResultCode.h"
+#include "testing/gameserver/ShopRules.h"
 
 #include <functional>
 #include <map>
@@ -28,13 +31,19 @@ public:
     static const std::map<std::string, Handler>& Table();
     static std::optional<std::string> Answer(AccountStore& store, const std::string& packet,
                                              const std::string& requestJson);
-    // Counts one more purchase of the product on the account (its limit period's count); the product's
-    // record as it now stands.
-    static NetShopInfo CountPurchase(AccountStore& store, AccountStore::Account& account, std::uint32_t productId);
-    // Grants a store-paid product's rewards: the ruby it adds is paid ruby, and the purchase counts against
-    // the product's limit; the product's record as it now stands.
-    static NetShopInfo GrantPaid(AccountStore& store, AccountStore::Account& account, const ShopRules::Product& product,
-                                 std::vector<NetRewardData>& granted);
+    // A store product the account may buy now: on sale, in the store, its limit not used up. Judged as its
+    // purchase number is issued and again as it is paid, whichever road the payment came by.
+    static WebResultCode JudgeStoreProduct(const AccountStore& store, const AccountStore::Account& account,
+                                           std::uint32_t productId, const ShopRules::Product*& product,
+                                           const ShopRules::CashProduct*& cash);
+    // The step event's order for a purchase of the product: whether it is the chain's next package (apply
+    // false), or the step taken, with the event's new record (apply true). OK without a step event.
+    static WebResultCode StepOrder(AccountStore& store, AccountStore::Account& account, std::uint32_t productId,
+                                   bool apply, std::vector<NetEventInfo>& answered);
+    // Grants a paid store product: its rewards, the ruby they bring counted as paid ruby, and one more
+    // purchase against its limit; the product's record as it now stands.
+    static NetShopInfo GrantStoreProduct(AccountStore& store, AccountStore::Account& account,
+                                         const ShopRules::Product& product, std::vector<NetRewardData>& granted);
 
     // The balances a purchase's answer carries (the second and third scales where the answer has them).
     template <typename Reply>
@@ -47,7 +56,7 @@ public:
         reply.after_flag = after.flag;
         reply.after_trophy = after.trophy;
         reply.after_scales = after.scales;
-        if constexpr (requires { reply.after_scales2; }) {
+        if constexpr (requires { reply.after_scales2; reply.after_scales3; }) {
             reply.after_scales2 = after.scales2;
             reply.after_scales3 = after.scales3;
         }

@@ -119,16 +119,23 @@ std::string ShopRequestPurchaseCheck(AccountStore& store, Account& account, cons
     if (number->spent) {
         return Code(C::ERROR_SHOP_CONSUME_PRODUCT);
     }
-    const ShopRules::Product* product = store.Shop().Find(number->productId);
-    const ShopRules::CashProduct* cash = store.Shop().FindCash(number->productId);
-    if (!product || !cash || product->rewards.empty()) {
-        return Code(C::ERROR_SHOP_SHOP_XML_DATA);
+    const ShopRules::Product* product = nullptr;
+    const ShopRules::CashProduct* cash = nullptr;
+    if (const C code = ShopHandlers::JudgeStoreProduct(store, account, number->productId, product, cash);
+        code != C::OK) {
+        return Code(code);
+    }
+    WebPacket::ShopRequestPurchaseCheckRecords::Response reply;
+    if (const C step = ShopHandlers::StepOrder(store, account, product->id, false, reply.eventInfo);
+        step != C::OK) {
+        return Code(step);
     }
     number->spent = true;
     order->granted = true;
-    WebPacket::ShopRequestPurchaseCheckRecords::Response reply;
-    // The publisher's payment is a store purchase like the others.
-    reply.productInfo = ShopHandlers::GrantPaid(store, account, *product, reply.packages);
+    ShopHandlers::StepOrder(store, account, product->id, true, reply.eventInfo);
+    // The publisher's payment is a store purchase like the others: its ruby is paid ruby, and it counts
+    // against the product's limit.
+    reply.productInfo = ShopHandlers::GrantStoreProduct(store, account, *product, reply.packages);
     reply.product_id = product->id;
     ShopHandlers::FillBalances(account, reply);
     reply.cash_price = cash->price;

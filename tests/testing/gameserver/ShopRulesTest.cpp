@@ -1,16 +1,20 @@
 // The stand-in's shop: a purchase takes its price, draws its rewards with the seeded draws and counts the
 // product; a refused purchase (unknown or cash product, off sale, a used-up limit, a short balance, a
-// discount the product has not, a store receipt that does not check, the wrong family) changes nothing; the
+// discount the product has not, a store receipt that does not check, a publisher payment past the product's
+// limit, the wrong family) changes nothing; the
 // birthday gift comes once a year on the registered day. A grade's mileage reward costs that grade's mileage. A costume or a costume set is sold by the wardrobe:
 // the costumes still missing, to an account with a hero of their families, a set at its final price.
 #include "client/net/packets/shop/WebPacketBirthdayReward.h"
 #include "client/net/packets/shop/WebPacketExclusiveItemLottery.h"
 #include "client/net/packets/shop/WebPacketShopPurchase.h"
+#include "client/net/packets/shop/WebPacketShopRequestPurchaseCheck.h"
+#include "client/net/packets/shop/WebPacketShopRequestPurchaseID.h"
 #include "engine/codec/JsonCodec.h"
 #include "testing/gameserver/AccountStore.h"
 #include "testing/gameserver/CardGroups.h"
 #include "testing/gameserver/EventRules.h"
 #include "testing/gameserver/ShopHandlers.h"
+#include "testing/gameserver/StoreReceipts.h"
 
 #include <gtest/gtest.h>
 
@@ -26,6 +30,7 @@ using testing_gameserver::AccountStore;
 using testing_gameserver::ShopHandlers;
 using testing_gameserver::ShopRules;
 using testing_gameserver::StageReward;
+using testing_gameserver::StoreReceipts;
 using Account = AccountStore::Account;
 using C = WebResultCode;
 
@@ -95,6 +100,48 @@ public:
         request.product_id = product;
         request.Discount = discount;
         return Ask<WebPacket::ShopPurchaseRecords::Response>("ShopPurchase", eng::JsonCodec::Encode(request), code);
+    }
+
+    // Two store packages of the step event, 9 then 10, bought in that order.
+    void StepPackages() {
+        ShopRules rules = m_Store.Shop();
+        for (std::uint32_t id : {9u, 10u}) {
+            rules.products[id] = Summon(id, WealthType::Ruby, 0);
+            rules.products[id].cash = true;
+            rules.products[id].needGroup = 7;
+            rules.tableOrder.push_back(id);
+            rules.cashProducts[id].shop_index = id;
+            rules.cashProducts[id].market_productid = "step." + std::to_string(id);
+        }
+        m_Store.SetShopRules(std::move(rules));
+        auto events = std::make_shared<testing_gameserver::EventRules>();
+        testing_gameserver::EventRules::Row step;
+        step.info.eventType = NEventType::PurchaseStep;
+        step.info.eventNum = 9;
+        events->Add(step);
+        m_Store.SetEventRules(events);
+    }
+    // The check of a publisher order, as the client asks it.
+    WebPacket::ShopRequestPurchaseCheckRecords::Response Check(const std::string& order, C code) {
+        m_Account->sessionKey = "session";
+        WebPacket::ShopRequestPurchaseCheckRecords::Request request;
+        request.session_key = "session";
+        request.order_id_hubkit = order;
+        WebPacket::ShopRequestPurchaseCheckRecords::Response reply;
+        const std::optional<std::string> json =
+            StoreReceipts::Answer(m_Store, "ShopRequestPurchaseCheck", eng::JsonCodec::Encode(request));
+        EXPECT_TRUE(json && eng::JsonCodec::Decode(*json, reply));
+        EXPECT_EQ(reply.ret_code, code) << order;
+        return reply;
+    }
+    // A purchase number for a store product on the market.
+    std::uint64_t Issue(std::uint32_t product, MarketType market, C code = {}) {
+        WebPacket::ShopRequestPurchaseIDRecords::Request issue;
+        issue.product_id = product;
+        issue.purchase.emplace().market = market;
+        return Ask<WebPacket::ShopRequestPurchaseIDRecords::Response>("ShopRequestPurchaseID",
+                                                                      eng::JsonCodec::Encode(issue), code)
+            .purchase_seq;
     }
 
     AccountStore m_Store;
@@ -212,6 +259,72 @@ TEST_F(ShopRulesTest, APurchaseCostsWhatTheClientsDialogAsks) {
 
     EXPECT_EQ(Buy(8).after_gold, 1'100u);
     EXPECT_EQ(Buy(8, {}, true).after_gold, 200u) << "gold at its serial-sale price";
+}
+
+TEST_F(ShopRulesTest, APublisherPaymentIsGrantedOnlyWithinTheProductsLimit) {
+    // A store product bought once at most, with two purchase numbers issued before either was paid.
+    ShopRules rules = m_Store.Shop();
+    rules.products[4].maxBuy = 1;
+    StageReward ruby;
+    ruby.reposit = NRewardReposit::RubyInven;
+    ruby.count = 50;
+    ruby.chance = 100.0f;
+    rules.products[4].rewards = {ruby};
+    rules.cashProducts[4].shop_index = 4;
+    m_Store.SetShopRules(std::move(rules));
+    for (std::uint64_t seq : {100001u, 100002u}) {
+        testing_gameserver::PurchaseNumber& number = m_Account->modes.purchaseNumbers.emplace_back();
+        number.seq = seq;
+        number.productId = 4;
+        StoreReceipts::NotePublisherPayment(m_Store, *m_Account, "HK." + std::to_string(seq), seq);
+    }
+    EXPECT_EQ(Check("HK.100001", C::OK).after_jewel, 450u);
+    EXPECT_EQ(m_Account->modes.paidRuby, 50u);
+    Check("HK.100002", C::ERROR_SHOP_BUY_CNT);
+    EXPECT_EQ(m_Account->userInfo.ruby, 450u) << "the second payment grants nothing";
+    EXPECT_EQ(m_Account->modes.shopProducts.at(0).BuyCount, 1u);
+    EXPECT_FALSE(m_Account->modes.purchaseNumbers[1].spent);
+}
+
+TEST_F(ShopRulesTest, ADesktopPaymentRefusedOutOfStepOrderIsNotFinalisedAtTheStore) {
+    // The first step package's number is issued twice and both are authorised.
+    StepPackages();
+    m_Store.DesktopPartner().SetPublisherKey("partner");
+    m_Store.SetDesktopStore("partner", "480");
+
+    NetPurchaseInfo buyer;
+    buyer.market = MarketType::Steam;
+    std::vector<std::uint64_t> numbers;
+    for (int i = 0; i < 2; ++i) {
+        numbers.push_back(Issue(9, MarketType::Steam));
+        ASSERT_TRUE(m_Store.DesktopPartner().Authorise(numbers.back(), true));
+    }
+    auto pay = [&](std::uint64_t seq, C code) {
+        WebPacket::ShopPurchaseRecords::Request request;
+        request.purchase = buyer;
+        request.purchase->purchase_seq = seq;
+        request.purchase->store_prod_id = "step.9";
+        Ask<WebPacket::ShopPurchaseRecords::Response>("ShopPurchase", eng::JsonCodec::Encode(request), code);
+    };
+
+    pay(numbers[0], C::OK);
+    EXPECT_EQ(m_Store.DesktopPartner().Status(numbers[0]), "Succeeded");
+    pay(numbers[1], C::ERROR_EVENT_STEP);
+    EXPECT_EQ(m_Store.DesktopPartner().Status(numbers[1]), "Approved") << "the player is not charged";
+    EXPECT_EQ(m_Account->heroes.size(), 1u);
+}
+
+TEST_F(ShopRulesTest, APublisherPaymentTakesTheStepEventsOrderAsAStoreReceiptDoes) {
+    StepPackages();
+    const std::uint64_t first = Issue(9, MarketType::OneStore);
+    const std::uint64_t again = Issue(9, MarketType::OneStore);
+    StoreReceipts::NotePublisherPayment(m_Store, *m_Account, "HK.1", first);
+    StoreReceipts::NotePublisherPayment(m_Store, *m_Account, "HK.2", again);
+
+    EXPECT_EQ(Check("HK.1", C::OK).eventInfo.size(), 1u) << "the step's record goes back to the client";
+    Check("HK.2", C::ERROR_EVENT_STEP);
+    EXPECT_EQ(m_Account->heroes.size(), 1u);
+    EXPECT_NE(Issue(10, MarketType::OneStore), 0u) << "the next package is on sale";
 }
 
 TEST_F(ShopRulesTest, CharmSummonsGoThroughTheirOwnFamily) {
