@@ -123,7 +123,8 @@ struct GameServer::Impl {
                        serviceInfoQuery
                            ? request.body
                            : eng::Aes256::DecryptText(request.body, security.key, security.iv).value_or(""),
-                       request.get_header_value("Content-Type"), request.get_header_value("Content-Length")};
+                       request.get_header_value("Content-Type"), request.get_header_value("Content-Length"),
+                       trade};
         std::pair<Fault, int> fault{Fault::None, 0};
         std::string reply;
         {
@@ -139,7 +140,7 @@ struct GameServer::Impl {
                 reply = r->second;
             } else if (trade) {
                 // The trade server answers its own families only.
-                reply = market.Answer(accounts, packet, entry.json, eng::DateTime::Now())
+                reply = market.Answer(accounts, packet, entry.json, accounts.ServerNow())
                             .value_or(handler::Code(WebResultCode::ERROR_DB_RS_NULL));
             } else if (serviceInfoQuery) {
                 reply = ServiceInfoAnswer();

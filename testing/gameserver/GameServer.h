@@ -164,6 +164,8 @@ public:
         std::string json;  // deciphered; empty when it could not be
         std::string contentType;
         std::string contentLength;
+        // Posted to the trade server's address rather than the game server's.
+        bool trade = false;
     };
     std::vector<Received> Requests() const;
     std::size_t PostCount(const std::string& packet) const;

@@ -117,9 +117,13 @@ std::optional<std::string> TradeMarket::Answer(AccountStore& store, const std::s
         const auto request = Read<WebPacket::TradeProductListRecords::Request>(json);
         std::vector<const Listing*> shown;
         for (const Listing& listing : m_Listings) {
-            if (OnSale(listing, now) &&
-                CategoryOf(store, listing.item.item_index) == request.itemTradeCategory &&
-                store.Kinds().GradeOf(listing.item.item_index) == static_cast<std::uint32_t>(request.itemGrade)) {
+            // A filter at its zero value (None, ItemGrade_None) lets every category or grade through.
+            const bool category = request.itemTradeCategory == NItemTradeCategory::None ||
+                                  CategoryOf(store, listing.item.item_index) == request.itemTradeCategory;
+            const bool grade = request.itemGrade == NItemGrade::ItemGrade_None ||
+                               store.Kinds().GradeOf(listing.item.item_index) ==
+                                   static_cast<std::uint32_t>(request.itemGrade);
+            if (OnSale(listing, now) && category && grade) {
                 shown.push_back(&listing);
             }
         }
@@ -205,7 +209,7 @@ std::optional<std::string> TradeMarket::Answer(AccountStore& store, const std::s
             return Code(C::ERROR_MARKET_BUY_NOT_EXISTS_REDIS_DATA);
         }
         if (account->userInfo.gold < found->price) {
-            return Code(C::ERROR_MARKET_BUY_DB_NOT_ENOUGH_GOLD);
+            return Code(C::ERROR_NOT_ENOUGH_GOLD);
         }
         account->userInfo.gold -= found->price;
         NetItemInfo bought = found->item;

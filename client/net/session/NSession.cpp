@@ -93,6 +93,10 @@ void NSession::ConnectionSetting() {
     // Until the service-info answer arrives the entry holds its own name, an address that reaches nothing.
     urlSelector[ServerList::SLV_RECV] = "SLV_RECV";
     selecteServer = ServerList::SLV_RECV;
+    urlTradeServer.clear();
+    if (!sm_TradeServerDefault.empty()) {
+        SetTradeServerUrl(sm_TradeServerDefault);
+    }
 }
 
 void NSession::ConnectionSLVSystemSetting() {

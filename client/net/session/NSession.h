@@ -146,8 +146,12 @@ public:
     std::string SelectGameServer() const;
     ServerList selecteServer = ServerList::SLV_RECV;
     const std::map<ServerList, std::string>& GetServerList() const { return urlSelector; }
+    // The trade server's address: the default below until the login answer names one; empty when the address
+    // rule refused both, and then a trade request is posted nowhere.
     const std::string& TradeServer() const { return urlTradeServer; }
     bool SetTradeServerUrl(std::string_view url);
+    // The trade server's default address (a setting of the build), taken by ConnectionSetting.
+    static inline std::string sm_TradeServerDefault = "https://trade.example.invalid/api/";
     // The address as the log may show it: no query, fragment or user part.
     static std::string AddressForLog(std::string_view url);
     SLVServerList SLVSelecteServer = SLVServerList::TEST;

@@ -246,14 +246,28 @@ std::string NetProxyBase::Address() const {
     if (!session) {
         return {};
     }
-    const std::string& base =
-        serverType_ == NServerType::Server_Trade ? session->TradeServer() : session->SelectGameServer();
-    return base + packetName_;
+    std::string base;
+    switch (serverType_) {
+        case NServerType::Server_Game:
+            base = session->SelectGameServer();
+            break;
+        case NServerType::Server_Trade:
+            base = session->TradeServer();
+            break;
+    }
+    // Without an accepted address there is nowhere to post: the packet name alone would be taken for a host.
+    return base.empty() ? std::string() : base + packetName_;
 }
 
 bool NetProxyBase::PostAttempt() {
     if (!PossibleSend()) {
         return false;
+    }
+    std::string address = Address();
+    if (address.empty()) {
+        // The header's session key goes only to an address the session accepted.
+        eng::Log::Error("{} error :  no server address", packetName_);
+        return GiveUp("no server address");
     }
     std::optional<std::string> body = BuildPacket();
     if (!body) {
@@ -274,7 +288,7 @@ bool NetProxyBase::PostAttempt() {
     eng::HttpHeaders headers = BodyHeaders(body->size());
     // The wait is counted per attempt, so a retry after a time-out gets its own full wait.
     waitServerTime = 0.0f;
-    sender_www = eng::Http::Client().Post(Address(), std::move(*body), std::move(headers));
+    sender_www = eng::Http::Client().Post(address, std::move(*body), std::move(headers));
     send_dirty = true;
     if (NSession* session = NSession::sm_Session()) {
         session->HeatBeat();

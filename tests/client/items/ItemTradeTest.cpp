@@ -17,6 +17,7 @@
 #include "client/model/items/NItemInstance.h"
 #include "client/model/items/NItemInven.h"
 #include "client/model/items/NItemTradeInven.h"
+#include "client/net/packets/items/NItemTradeReplyHooks.h"
 #include "client/resources/NObjectTemplate.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/World.h"
@@ -32,6 +33,7 @@
 #include <gtest/gtest.h>
 
 #include <limits>
+#include <optional>
 #include <string>
 
 namespace {
@@ -253,6 +255,91 @@ TEST_F(ItemTradeTest, TheBuyAnswerSendsTheItemStoreToBeReadAgain) {
     EXPECT_TRUE(trade.ItemTradeProductMap().empty());
     // The answer names no item: only a fresh item list shows what was bought.
     EXPECT_TRUE(NItemInven::Instance().Dirty);
+}
+
+// The registration's answer names only the listing's seq and the gold: the listing is made from what was
+// sent and the item held. A held trade count of 0 stays 0 (it used to wrap to 255), an item no longer held
+// gives a listing without an item, and a duration the market does not know gets no expiry.
+TEST_F(ItemTradeTest, TheRegisterAnswerBuildsTheListingFromWhatWasSent) {
+    struct Case {
+        const char* what;
+        std::optional<std::uint8_t> held;  // the trade count of the held item; none: not held
+        NTradeDayType days;
+        std::uint8_t listed;
+        std::optional<double> expiresInDays;
+    };
+    const Case cases[] = {
+        {"one trade of two used", 2, NTradeDayType::Day_3, 1, 3.0},
+        {"no trades left stays none", 0, NTradeDayType::Day_1, 0, 1.0},
+        {"an item no longer held", std::nullopt, NTradeDayType::Day_7, 0, 7.0},
+        {"a duration the market does not know", 1, static_cast<NTradeDayType>(2), 0, std::nullopt},
+    };
+    constexpr std::uint64_t kSeq = 4100;
+    m_Server->SetReply("TradeProductRegister", "{\"ret_code\":0,\"product_seq\":61,\"after_gold\":250}");
+    NItemTradeInven& trade = NItemTradeInven::Instance();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        trade.ClearMyTrade();
+        if (c.held) {
+            NetItemInfo record = testsupport::ItemRecord(kSeq, kTradeBlade, 1);
+            record.tradableCount = *c.held;
+            NItemInven::Instance().AddItemInst(std::make_shared<NItemInstance>(
+                std::make_shared<NItemInfo>(NItemInfo::ConverToNItemInfo(record))));
+        }
+        const std::size_t itemsBefore = NItemInven::Instance().ItemCount();
+        ASSERT_TRUE(Run(m_Session->Process_TradeProductRegister(std::to_string(kSeq), 900, c.days)));
+        NOkMessageBox::CloseMessageBox();
+        ASSERT_EQ(trade.GetMyTradeCount(), 1);
+        const NetTradeProductInfo& listing = *trade.MyItemTradeMap()[0];
+        EXPECT_EQ(listing.ProductSeq, "61");
+        EXPECT_EQ(listing.ItemInfo.tradableCount, c.listed);
+        EXPECT_EQ(listing.ItemInfo.item_index, c.held ? kTradeBlade : 0u);
+        EXPECT_EQ(NItemInven::Instance().FindItemInst(kSeq), nullptr);
+        EXPECT_EQ(NItemInven::Instance().ItemCount(), itemsBefore - (c.held ? 1 : 0));
+        if (c.expiresInDays) {
+            EXPECT_NEAR((listing.ExpireDate - NSession::ServerNow()).TotalSeconds() / 86400.0,
+                        *c.expiresInDays, 0.01);
+        } else {
+            EXPECT_EQ(listing.ExpireDate, eng::DateTime());
+        }
+    }
+}
+
+// A listing without an item record (registered for an item this client no longer held) gives nothing back
+// when withdrawn: an empty record would be held as an item of no row. The item list is read again instead.
+TEST_F(ItemTradeTest, AWithdrawnListingWithoutItsItemAddsNoEmptyItem) {
+    m_Server->SetReply("TradeProductRegister", "{\"ret_code\":0,\"product_seq\":62,\"after_gold\":250}");
+    m_Server->SetReply("TradeProductCancle", "{\"ret_code\":0}");
+    ASSERT_TRUE(Run(m_Session->Process_TradeProductRegister("4200", 900, NTradeDayType::Day_1)));
+    NOkMessageBox::CloseMessageBox();
+    const std::size_t itemsBefore = NItemInven::Instance().ItemCount();
+    NItemInven::Instance().Dirty = false;
+    ASSERT_TRUE(Run(m_Session->Process_TradeProductCancle("62")));
+    EXPECT_EQ(NItemTradeInven::Instance().GetMyTradeCount(), 0);
+    EXPECT_EQ(NItemInven::Instance().ItemCount(), itemsBefore);
+    EXPECT_EQ(NItemInven::Instance().FindItemInst(std::uint64_t{0}), nullptr);
+    EXPECT_TRUE(NItemInven::Instance().Dirty);
+}
+
+// A sale's gold is added to what the account holds without passing the counter's end.
+TEST_F(ItemTradeTest, CollectedGoldStopsAtTheCountersEnd) {
+    constexpr std::int64_t kNearEnd = std::numeric_limits<std::int64_t>::max() - 10;
+    m_Server->SetReply("TradeProductProfit", "{\"ret_code\":0,\"getGold\":95,\"tax\":5}");
+    std::int64_t dialogNewGold = 0;
+    std::uint32_t dialogPrice = 0;
+    // Heard within this test only: the content's hooks are registered again for the next one.
+    NItemTradeReplyHooks::OnTradeProfitReceived.Add(
+        [&](std::int64_t, std::int64_t newGold, std::uint32_t price, std::uint32_t, std::uint32_t) {
+            dialogNewGold = newGold;
+            dialogPrice = price;
+        });
+    NItemTradeInven::Instance().AddMyItemTradeInfo(Listing("63", true, 1.0));
+    m_User->SetGold(kNearEnd);
+    ASSERT_TRUE(Run(m_Session->Process_TradeProductProfit("63")));
+    EXPECT_EQ(m_User->Gold(), std::numeric_limits<std::int64_t>::max());
+    EXPECT_EQ(dialogNewGold, std::numeric_limits<std::int64_t>::max());
+    EXPECT_EQ(dialogPrice, 100u);
+    EXPECT_EQ(NItemTradeInven::Instance().GetMyTradeCount(), 0);
 }
 
 TEST_F(ItemTradeTest, OwnRowsShowTheOneActionTheirStateAllows) {

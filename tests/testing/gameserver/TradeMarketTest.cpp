@@ -2,6 +2,7 @@
 // with the fee paid, a buyer pays and holds the item, the seller collects the price less the tax; a bad
 // request gets its code and changes nothing.
 #include "client/net/packets/items/WebPacketTradeProductBuy.h"
+#include "client/net/packets/items/WebPacketTradeProductGetExpireProduct.h"
 #include "client/net/packets/items/WebPacketTradeProductList.h"
 #include "client/net/packets/items/WebPacketTradeProductMyList.h"
 #include "client/net/packets/items/WebPacketTradeProductProfit.h"
@@ -178,7 +179,7 @@ TEST_F(TradeMarketTest, ShortGoldAndAnEleventhListingAreRefused) {
     EXPECT_EQ(Account("seller").userInfo.gold, 100'000u - 10 * 750u);
 
     // The buyer holds 10,000: a listing at 50,000 is out of reach.
-    Buy(last, C::ERROR_MARKET_BUY_DB_NOT_ENOUGH_GOLD);
+    Buy(last, C::ERROR_NOT_ENOUGH_GOLD);
     EXPECT_EQ(Account("buyer").userInfo.gold, 10'000u);
     EXPECT_TRUE(Account("buyer").modes.items.empty());
 
@@ -193,6 +194,68 @@ TEST_F(TradeMarketTest, ShortGoldAndAnEleventhListingAreRefused) {
     Post<WebPacket::TradeProductRegisterRecords::Response>("TradeProductRegister", m_Seller, request,
                                                            C::ERROR_MARKET_REGISTER_NOT_ENOUGH_GOLD);
     EXPECT_EQ(Account("seller").userInfo.gold, 749u);
+}
+
+// A filter at its zero value lets every category or grade through; the others narrow the page.
+TEST_F(TradeMarketTest, FiltersAtZeroLetEveryCategoryAndGradeThrough) {
+    constexpr std::uint32_t kHelm = 3201;  // a grade-1 armour: fee 250
+    ItemKinds kinds;
+    kinds.Add(kTradeSword, {NItemType::Weapon, 3, 0});
+    kinds.Add(kHelm, {NItemType::Armor, 1, 0});
+    m_Store.SetItemKinds(kinds);
+    NetItemInfo sword;
+    sword.item_seq = kTradeSwordSeq;
+    sword.item_index = kTradeSword;
+    sword.tradableCount = 1;
+    NetItemInfo helm = sword;
+    helm.item_seq = kTradeSwordSeq + 1;
+    helm.item_index = kHelm;
+    m_Store.SetItems("seller", {sword, helm});
+    Register(1000);
+    Register(500, C::OK, kTradeSwordSeq + 1);
+    struct Case {
+        NItemTradeCategory category;
+        NItemGrade grade;
+        std::int64_t count;
+    };
+    const Case cases[] = {
+        {NItemTradeCategory::None, NItemGrade::ItemGrade_None, 2},
+        {NItemTradeCategory::Weapons, NItemGrade::ItemGrade_None, 1},
+        {NItemTradeCategory::None, NItemGrade::ItemGrade_1, 1},
+        {NItemTradeCategory::Armors, NItemGrade::ItemGrade_3, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.category) * 10 + static_cast<int>(c.grade));
+        WebPacket::TradeProductListRecords::Request query;
+        query.itemTradeCategory = c.category;
+        query.itemGrade = c.grade;
+        query.max = 9;
+        const auto page =
+            Post<WebPacket::TradeProductListRecords::Response>("TradeProductList", m_Buyer, query);
+        EXPECT_EQ(page.count, c.count);
+        EXPECT_EQ(static_cast<std::int64_t>(page.productList.size()), c.count);
+    }
+}
+
+// A listing past its days leaves the market; its item goes back to the seller then, and not before.
+TEST_F(TradeMarketTest, AnExpiredListingLeavesTheMarketAndOnlyThenGoesBack) {
+    const auto listed = Register(2000);  // three days
+    WebPacket::TradeProductGetExpireProductRecords::Request reclaim;
+    reclaim.product_seq = listed.product_seq;
+    Post<ResponsePacketHeader>("TradeProductGetExpireProduct", m_Seller, reclaim,
+                               C::ERROR_MARKET_EXPIRE_NOT_EXPIRE);
+    EXPECT_TRUE(Account("seller").modes.items.empty());
+
+    m_Now = m_Now.AddDays(4);
+    WebPacket::TradeProductListRecords::Request query;
+    query.max = 9;
+    EXPECT_EQ(Post<WebPacket::TradeProductListRecords::Response>("TradeProductList", m_Buyer, query).count,
+              0);
+    Buy(listed.product_seq, C::ERROR_MARKET_BUY_NOT_EXISTS_REDIS_DATA);
+    Post<ResponsePacketHeader>("TradeProductGetExpireProduct", m_Seller, reclaim);
+    ASSERT_EQ(Account("seller").modes.items.size(), 1u);
+    EXPECT_EQ(Account("seller").modes.items[0].tradableCount, 2) << "the listing used one trade";
+    EXPECT_TRUE(m_Market.Listings().empty());
 }
 
 }  // namespace

@@ -23,9 +23,8 @@
 #include "client/net/session/NSession.h"
 #include "client/net/session/NSessionHooks.h"
 #include "engine/core/Log.h"
+#include "engine/math/Saturate.h"
 
-#include <algorithm>
-#include <limits>
 #include <memory>
 #include <optional>
 
@@ -66,8 +65,15 @@ void TakeMarketPage(std::int32_t min, std::int64_t count, const std::vector<NetT
 void ReturnListedItem(std::string_view productSeq) {
     NItemTradeInven& trade = NItemTradeInven::Instance();
     if (NItemTradeInven::ProductPtr listing = trade.FindMyItemTradeInfo(productSeq)) {
-        NItemInven::Instance().AddItemInst(std::make_shared<NItemInstance>(
-            std::make_shared<NItemInfo>(NItemInfo::ConverToNItemInfo(listing->ItemInfo))));
+        NItemInven& items = NItemInven::Instance();
+        if (listing->ItemInfo.item_index != 0) {
+            items.AddItemInst(std::make_shared<NItemInstance>(
+                std::make_shared<NItemInfo>(NItemInfo::ConverToNItemInfo(listing->ItemInfo))));
+        } else {
+            // A listing made here for an item this client no longer held has no record to return: an empty
+            // one would be held as an item of no row. The item list says what came back.
+            items.Dirty = true;
+        }
         trade.RemoveMyItemTradeInfo(listing);
         NItemReplyHooks::OnItemInvenCountChanged.Run();
     }
@@ -161,18 +167,25 @@ eng::Task NSession::Process_TradeProductRegister(std::string itemGuid, int itemP
         listing->ProductSeq = std::to_string(reply.product_seq);
         listing->ProductPrice = static_cast<std::uint32_t>(sent.product_price);
         listing->SalesCompleted = 0;
-        listing->ExpireDate = NSession::ServerNow().AddDays(static_cast<double>(sent.sales_day));
+        // The server's own expiry comes with the next own list; another duration keeps the default date.
+        switch (sent.sales_day) {
+            case NTradeDayType::Day_1:
+            case NTradeDayType::Day_3:
+            case NTradeDayType::Day_7:
+                listing->ExpireDate = NSession::ServerNow().AddDays(static_cast<double>(sent.sales_day));
+                break;
+        }
         NItemInven& items = NItemInven::Instance();
         if (NItemInven::ItemPtr item = items.FindItemInst(sent.item_seq)) {
             if (const std::shared_ptr<NItemInfo>& info = item->BaseInfoRecord()) {
                 listing->ItemInfo = info->ToNetItemInfo();
+                // One trade is used up; an item without trades left stays at 0 instead of wrapping to 255.
+                if (listing->ItemInfo.tradableCount > 0) {
+                    --listing->ItemInfo.tradableCount;
+                }
             }
             items.RemoveItem(item);
             NItemReplyHooks::OnItemRemoved.Run(item);
-        }
-        listing->ItemInfo.item_seq = sent.item_seq;
-        if (listing->ItemInfo.tradableCount > 0) {
-            --listing->ItemInfo.tradableCount;
         }
         NItemTradeInven::Instance().AddMyItemTradeInfo(std::move(listing));
         NItemReplyHooks::OnItemInvenCountChanged.Run();
@@ -238,17 +251,16 @@ eng::Task NSession::Process_TradeProductProfit(std::string ProductSeq) {
         const auto& reply = packet->RecvPacket();
         NUserInstance* user = NUserInstance::sm_Instance.Get();
         const std::int64_t oldGold = user ? user->Gold() : 0;
-        const std::int64_t newGold = oldGold + reply.getGold;
+        const std::int64_t newGold = eng::SaturatingAdd(oldGold, reply.getGold);
         NSessionItemScreens::SetGold(newGold);
         NItemTradeInven::Instance().RemoveMyItemTradeInfo(ProductSeq);
         NSessionHooks::OnWalletChanged.Run();
         NItemTradeReplyHooks::OnMyTradeListChanged.Run();
-        const std::uint64_t tradeGold = static_cast<std::uint64_t>(reply.getGold) + reply.tax;
-        NItemTradeReplyHooks::OnTradeProfitReceived.Run(
-            oldGold, newGold,
-            static_cast<std::uint32_t>(
-                std::min<std::uint64_t>(tradeGold, std::numeric_limits<std::uint32_t>::max())),
-            reply.tax, reply.getGold);
+        // The sale price is the gold received and the tax, held within the dialog's 32 bits.
+        const auto tradeGold =
+            eng::SaturateCast<std::uint32_t>(static_cast<std::int64_t>(reply.getGold) + reply.tax);
+        NItemTradeReplyHooks::OnTradeProfitReceived.Run(oldGold, newGold, tradeGold, reply.tax,
+                                                        reply.getGold);
     });
     co_await eng::NextFrame();
 }

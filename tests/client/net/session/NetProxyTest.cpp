@@ -305,6 +305,55 @@ TEST_F(NetProxyTest, TradeFamiliesGoToTheTradeServer) {
     EXPECT_EQ(client.m_Posts[0].url, "https://trade.example/api/TradeProductList");
 }
 
+// The trade server's default stands until the login names another; with no address accepted a trade request
+// is posted nowhere (the packet name alone would be taken for a host) and fails as a lost connection.
+TEST_F(NetProxyTest, ATradeRequestGoesOnlyToAnAcceptedAddress) {
+    struct Case {
+        const char* what;
+        const char* defaultUrl;
+        const char* loginUrl;
+        const char* posted;  // empty: nothing posted
+    };
+    const Case cases[] = {
+        {"before login: the default", "https://trade-default.example/api/", "",
+         "https://trade-default.example/api/TradeProductList"},
+        {"the login's address", "https://trade-default.example/api/", "https://trade.example/api/",
+         "https://trade.example/api/TradeProductList"},
+        {"no address accepted", "", "", ""},
+    };
+    const std::string shipped = NSession::sm_TradeServerDefault;
+    m_Session->SetSessoinKey("77:secret-key");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        RecordingClient& client = UseRecorder();
+        client.m_Errors = {""};
+        client.m_Reply = Enveloped(R"({"ret_code":0})");
+        NSession::sm_TradeServerDefault = c.defaultUrl;
+        m_Session->ConnectionSetting();
+        if (*c.loginUrl) {
+            ASSERT_TRUE(m_Session->SetTradeServerUrl(c.loginUrl));
+        }
+        int answered = 0;
+        int failed = 0;
+        auto packet = std::make_shared<TradeProductList>();
+        packet->Send([&] { ++answered; }, [&] { ++failed; });
+        eng::testing::LogCapture quiet;
+        ASSERT_TRUE(RunQueue());
+        if (*c.posted) {
+            ASSERT_EQ(client.m_Posts.size(), 1u);
+            EXPECT_EQ(client.m_Posts[0].url, c.posted);
+            EXPECT_EQ(answered, 1);
+        } else {
+            EXPECT_TRUE(client.m_Posts.empty());
+            EXPECT_EQ(failed, 1);
+            EXPECT_TRUE(quiet.Contains(eng::LogLevel::Error, "TradeProductList error :  no server address"));
+        }
+        NOkMessageBoxV4::CloseMessageBox();
+        NOkMessageBox::CloseMessageBox();
+    }
+    NSession::sm_TradeServerDefault = shipped;
+}
+
 TEST_F(NetProxyTest, ClearPacketInsideAHandlerRemovesNothingElse) {
     RecordingClient& client = UseRecorder();
     client.m_Errors = {""};
