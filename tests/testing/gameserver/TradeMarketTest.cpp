@@ -26,6 +26,7 @@ using C = WebResultCode;
 
 constexpr std::uint32_t kTradeSword = 3101;  // a grade-3 weapon: fee 750
 constexpr std::uint64_t kTradeSwordSeq = 41;
+constexpr std::uint32_t kTradeHelm = 3201;  // a grade-1 armour: fee 250
 
 struct Login {
     std::string session_key;
@@ -37,6 +38,7 @@ public:
     void SetUp() override {
         ItemKinds kinds;
         kinds.Add(kTradeSword, {NItemType::Weapon, 3, 0});
+        kinds.Add(kTradeHelm, {NItemType::Armor, 1, 0});
         m_Store.SetItemKinds(kinds);
         NetItemInfo sword;
         sword.item_seq = kTradeSwordSeq;
@@ -198,19 +200,10 @@ TEST_F(TradeMarketTest, ShortGoldAndAnEleventhListingAreRefused) {
 
 // A filter at its zero value lets every category or grade through; the others narrow the page.
 TEST_F(TradeMarketTest, FiltersAtZeroLetEveryCategoryAndGradeThrough) {
-    constexpr std::uint32_t kHelm = 3201;  // a grade-1 armour: fee 250
-    ItemKinds kinds;
-    kinds.Add(kTradeSword, {NItemType::Weapon, 3, 0});
-    kinds.Add(kHelm, {NItemType::Armor, 1, 0});
-    m_Store.SetItemKinds(kinds);
-    NetItemInfo sword;
-    sword.item_seq = kTradeSwordSeq;
-    sword.item_index = kTradeSword;
-    sword.tradableCount = 1;
-    NetItemInfo helm = sword;
+    NetItemInfo helm = Account("seller").modes.items[0];
     helm.item_seq = kTradeSwordSeq + 1;
-    helm.item_index = kHelm;
-    m_Store.SetItems("seller", {sword, helm});
+    helm.item_index = kTradeHelm;
+    m_Store.SetItems("seller", {Account("seller").modes.items[0], helm});
     Register(1000);
     Register(500, C::OK, kTradeSwordSeq + 1);
     struct Case {
