@@ -3,6 +3,7 @@
 // a first page), and what its answer leaves in the client's stores and in the account. Two rival accounts
 // list items first, so the market has eleven listings: a page of ten and one more.
 #include "client/gui/NOkMessageBox.h"
+#include "client/gui/NPopupMessageBox.h"
 #include "client/model/NUserInstance.h"
 #include "client/model/items/NItemInven.h"
 #include "client/model/items/NItemTradeInven.h"
@@ -12,6 +13,7 @@
 #include "testing/gameserver/EventRules.h"
 #include "testing/gameserver/ItemKinds.h"
 #include "tests/client/modes/ItemServerFixture.h"
+#include "tests/support/FailedAnswers.h"
 #include "tests/support/ItemRows.h"
 
 #include <gtest/gtest.h>
@@ -20,6 +22,7 @@
 #include <functional>
 #include <set>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace {
@@ -166,6 +169,15 @@ public:
         const auto account = m_Server->FindAccount(socialId);
         return std::any_of(account->modes.items.begin(), account->modes.items.end(),
                            [index](const NetItemInfo& item) { return item.item_index == index; });
+    }
+    static NItemTradeInven::ProductPtr Listing(const char* seq, std::uint32_t itemIndex) {
+        auto listing = std::make_shared<NetTradeProductInfo>();
+        listing->ProductSeq = seq;
+        listing->ProductPrice = 1200;
+        listing->ItemInfo.item_seq = 4500;
+        listing->ItemInfo.item_index = itemIndex;
+        listing->ExpireDate = NSession::ServerNow().AddHours(-1.0);
+        return listing;
     }
     // Lists the own blade and hands back the listing's seq.
     std::string ListOwnBlade(int price, NTradeDayType days) {
@@ -422,6 +434,93 @@ TEST_F(TradeAndEventGameFamiliesTest, EachFamilyPostsItsBodyToItsServerAndApplie
         }
         family.applied(*this);
         NOkMessageBox::CloseMessageBox();
+    }
+}
+
+// What a failed trade or event-game request must leave alone on the client: gold, items, both listing caches
+// with the market's total, the two list guards (open again after a failed list) and the event records.
+std::string TradeEventSnapshot(const TradeAndEventGameFamiliesTest& t) {
+    const NItemTradeInven& trade = NItemTradeInven::Instance();
+    std::string text = std::to_string(t.m_User->Gold()) + ";";
+    for (const auto& item : NItemInven::Instance().Items()) {
+        text += eng::JsonCodec::Encode(item->BaseInfo().ToNetItemInfo());
+    }
+    for (const auto* list : {&trade.MyItemTradeMap(), &trade.ItemTradeProductMap()}) {
+        text += ";";
+        for (const auto& listing : *list) {
+            text += eng::JsonCodec::Encode(*listing);
+        }
+    }
+    text += ";" + std::to_string(trade.ProductCount()) + (trade.MyTradeDirtyFlag() ? "M" : "m") +
+            (trade.TradeProductDirtyFlag() ? "T" : "t");
+    for (NEventType type : {NEventType::DiceGame, NEventType::RouletteGame, NEventType::CoinDozer}) {
+        text += eng::JsonCodec::Encode(t.Event(type));
+    }
+    return text;
+}
+
+TEST_F(TradeAndEventGameFamiliesTest, ARefusedOrLostAnswerChangesNothing) {
+    using T = TradeAndEventGameFamiliesTest;
+    struct Failing {
+        const char* packet;
+        std::function<eng::Task(T&)> start;
+    };
+    const Failing families[] = {
+        {"TradeProductRegister",
+         [](T& t) {
+             return t.m_Session->Process_TradeProductRegister(std::to_string(kTeOwnBlade), 900,
+                                                              NTradeDayType::Day_1);
+         }},
+        {"TradeProductMyList", [](T& t) { return t.m_Session->Process_TradeProductMyList(); }},
+        {"TradeProductCancle", [](T& t) { return t.m_Session->Process_TradeProductCancle("99"); }},
+        {"TradeProductGetExpireProduct",
+         [](T& t) { return t.m_Session->Process_TradeProductGetExpireProduct("99"); }},
+        {"TradeProductProfit", [](T& t) { return t.m_Session->Process_TradeProductProfit("99"); }},
+        {"TradeProductList",
+         [](T& t) {
+             return t.m_Session->Process_TradeProductList(NItemTradeCategory::None,
+                                                          NItemGrade::ItemGrade_None, NTradeFilterType::Price,
+                                                          NTradeFilterOrderType::ASC, 0, 9);
+         }},
+        {"TradeProductSearch",
+         [](T& t) {
+             return t.m_Session->Process_TradeProductSearch(kTeBlade, NTradeFilterType::Price,
+                                                            NTradeFilterOrderType::ASC, 0, 9);
+         }},
+        {"TradeProductBuy", [](T& t) { return t.m_Session->Process_TradeProductBuy("98"); }},
+        {"EventThrowDice", [](T& t) { return t.m_Session->Process_EventThrowDice({}); }},
+        {"EventRoulette", [](T& t) { return t.m_Session->Process_EventRoulette({}); }},
+        {"EventCoindozer", [](T& t) { return t.m_Session->Process_EventCoindozer(3, 1, 0, 0, 0, {}); }},
+        {"EventCoindozerRoulette", [](T& t) { return t.m_Session->Process_EventCoindozerRoulette({}); }},
+    };
+    const std::string refusal =
+        R"({"ret_code":400301,"after_gold":1,"product_seq":5,"getGold":7,"tax":1,"count":3,)"
+        R"("productList":[{"ProductSeq":"5","ProductPrice":5,"ItemInfo":{"item_index":531}}],)"
+        R"("netEventInfo":{"eventType":1008,"eventNum":1,"UserData1":77}})";
+    for (const testsupport::FailedAnswer& failure : testsupport::FailedAnswers(refusal)) {
+        // An answer that cannot be read sends the player back to the title: nothing of this run stays.
+        if (std::string_view(failure.name) == "no ret_code") {
+            continue;
+        }
+        for (const Failing& family : families) {
+            SCOPED_TRACE(std::string(failure.name) + ": " + family.packet);
+            TearDown();
+            SetUp();
+            NItemTradeInven& trade = NItemTradeInven::Instance();
+            auto own = T::Listing("99", kTeBlade);
+            own->SalesCompleted = 1;
+            trade.AddMyItemTradeInfo(own);
+            trade.AddItemTradeProductInfo(T::Listing("98", kTeHelm));
+            trade.SetProductCount(1);
+            failure.arrange(Server(), family.packet);
+            const std::string before = TradeEventSnapshot(*this);
+            eng::testing::LogCapture quiet;
+            ASSERT_TRUE(Run(family.start(*this)));
+            EXPECT_GE(m_Server->PostCount(family.packet), 1u);
+            NOkMessageBox::CloseMessageBox();
+            EXPECT_EQ(TradeEventSnapshot(*this), before);
+            EXPECT_FALSE(NPopupMessageBox::sm_PopupMessageBox.Get());
+        }
     }
 }
 
