@@ -482,6 +482,7 @@ void NClientContent::Register() {
     NContentHooks::InstallBooks();
     NContentHooks::InstallSocialNet();
     NContentHooks::InstallShopNet();
+    NContentHooks::InstallShopPackages();
     NContentHooks::InstallGuildScreens();
     NContentHooks::InstallGuildMemberScreens();
     eng::Layers::Define(kUiLayer, "UI");

@@ -1,4 +1,5 @@
 #include "testing/gameserver/ShopHandlers.h"
+#include "testing/gameserver/PackageHandlers.h"
 
 #include "client/data/NConstantsCS.h"
 #include "client/data/NProductData.h"
@@ -130,6 +131,7 @@ NetShopInfo Sell(AccountStore& store, Account& account, const ShopRules::Product
         }
     }
     RewardGrants::Grant(account, store.Drawing(), product.rewards, NRewardWay::Shop, granted);
+    PackageHandlers::OpenAttendance(store, account, product);
     if (product.saveMileage) {
         account.userInfo.mileage += ShopHandlers::kSummonMileage;
     }
@@ -437,6 +439,9 @@ std::string ShopPurchase(AccountStore& store, Account& account, const std::strin
         if (product->IsExclusiveLottery()) {
             return Code(C::ERROR_SHOP_SHOP_XML_DATA);
         }
+        if (const C running = PackageHandlers::JudgePurchase(store, account, *product); running != C::OK) {
+            return Code(running);
+        }
         reply.productInfo = Sell(store, account, *product, price, request.Discount, reply.packages, &reply.eventInfo);
     }
     reply.product_id = product->id;
@@ -518,7 +523,7 @@ WebResultCode ShopHandlers::JudgeStoreProduct(const AccountStore& store, const A
     if (cash->sell_restrict != 0 && held && held->BuyCount >= cash->sell_restrict_cnt) {
         return C::ERROR_SHOP_BUY_CNT;
     }
-    return C::OK;
+    return PackageHandlers::JudgePurchase(store, account, *product);
 }
 
 WebResultCode ShopHandlers::StepOrder(AccountStore& store, AccountStore::Account& account, std::uint32_t productId,
@@ -537,6 +542,7 @@ NetShopInfo ShopHandlers::GrantStoreProduct(AccountStore& store, AccountStore::A
                                             const ShopRules::Product& product, std::vector<NetRewardData>& granted) {
     const std::uint32_t rubyBefore = account.userInfo.ruby;
     RewardGrants::Grant(account, store.Drawing(), product.rewards, NRewardWay::Shop, granted);
+    PackageHandlers::OpenAttendance(store, account, product);
     if (account.userInfo.ruby > rubyBefore) {
         account.modes.paidRuby += account.userInfo.ruby - rubyBefore;
     }
