@@ -60,11 +60,11 @@ WebResultCode PackageHandlers::JudgePurchase(const AccountStore& store, const Ac
     return running ? WebResultCode::ERROR_SHOP_ATTENDENCE_START_WITH : WebResultCode::OK;
 }
 
-void PackageHandlers::OpenAttendance(AccountStore& store, AccountStore::Account& account,
-                                     const ShopRules::Product& product) {
+std::optional<NetAttendenceInfo> PackageHandlers::OpenAttendance(AccountStore& store, AccountStore::Account& account,
+                                                                 const ShopRules::Product& product) {
     const AttendanceRules::Row* row = product.attendence ? store.Attendance().Find(product.attendence) : nullptr;
     if (!row || !IsPackageBoard(*row)) {
-        return;
+        return std::nullopt;
     }
     SocialState& social = account.social;
     const std::uint32_t index = product.attendence;
@@ -78,6 +78,7 @@ void PackageHandlers::OpenAttendance(AccountStore& store, AccountStore::Account&
     board.Day = 1;
     board.reg_dt = store.ServerNow();
     social.attendances.push_back(board);
+    return board;
 }
 
 void PackageHandlers::PayBonus(AccountStore& store, AccountStore::Account& account, std::uint32_t index,

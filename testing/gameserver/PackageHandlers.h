@@ -8,6 +8,7 @@
 #include "testing/gameserver/ShopRules.h"
 
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 namespace testing_gameserver {
@@ -26,9 +27,10 @@ public:
     // OK unless the product opens a board that still runs on the account.
     static WebResultCode JudgePurchase(const AccountStore& store, const AccountStore::Account& account,
                                        const ShopRules::Product& product);
-    // The bought product's board opened anew (a seven-day board without its last cycle's claimed days).
-    static void OpenAttendance(AccountStore& store, AccountStore::Account& account,
-                               const ShopRules::Product& product);
+    // The bought product's board opened anew (a seven-day board without its last cycle's claimed days);
+    // the opened board, for the purchase's answer, or nothing for a product without one.
+    static std::optional<NetAttendenceInfo> OpenAttendance(AccountStore& store, AccountStore::Account& account,
+                                                           const ShopRules::Product& product);
     // The board as of the server day: its day and step from the day it opened, today's claim.
     static void Roll(NetAttendenceInfo& board, const AttendanceRules::Row& row, std::int32_t lastClaimDay,
                      std::int32_t today);
