@@ -21,25 +21,15 @@
 #include "engine/gui/GuiSprite.h"
 
 void NPackageAdvantureGui::OnDestroy() {
-    NSceneShopPackageRootGui* root = NSceneShopPackageRootGui::sm_Instance.Get();
-    if (root && root->PackageAdvantureGui.Get() == this) {
-        root->PackageAdvantureGui.Reset();
-    }
+    NSceneShopPackageRootGui::UnregisterPage(&NSceneShopPackageRootGui::PackageAdvantureGui, this);
     NGuiBase::OnDestroy();
 }
 
 void NPackageAdvantureGui::Init(int index) {
-    if (NSceneShopPackageRootGui* root = NSceneShopPackageRootGui::sm_Instance.Get()) {
-        root->PackageAdvantureGui = eng::Ref<NPackageAdvantureGui>(this);
-    }
+    NSceneShopPackageRootGui::RegisterPage(&NSceneShopPackageRootGui::PackageAdvantureGui, this);
     m_Index = index;
-    if (eng::GuiLabel* policy = m_TxPolicy.Get()) {
-        NShopInven::UpdatePolicyGui(policy);
-    }
     NAddScrollViewItem* frame = m_FrameReward.Get();
-    if (frame) {
-        frame->ClearScrollView();
-    }
+    package_parts::StartRows(m_TxPolicy.Get(), frame);
     m_ConditionGuiList.clear();
     NDataManager* data = NDataManager::sm_Instance.Get();
     if (!data) {
@@ -190,17 +180,6 @@ void NPackageAdvantureGui::RegisterTemplate() {
             sprite->SetSpriteName("jewel");
             page->*s.jewel = eng::Ref<eng::GuiSprite>(sprite);
         }
-        eng::SceneObject* list = NMessageBoxSlots::AddChild(root, "RewardList", 0.0f, 140.0f);
-        auto* grid = list->AddComponent<eng::GuiGrid>();
-        grid->SetArrangement(eng::GuiGrid::Arrangement::Vertical);
-        grid->SetCellHeight(120.0f);
-        grid->SetCellWidth(800.0f);
-        auto* view = list->AddComponent<eng::GuiScrollView>();
-        view->SetMovement(eng::GuiScrollView::Movement::Vertical);
-        auto* frame = list->AddComponent<NAddScrollViewItem>();
-        frame->mGrid = eng::Ref<eng::GuiGrid>(grid);
-        frame->mScrollView = eng::Ref<eng::GuiScrollView>(view);
-        frame->mChildPrefab = NObjectTemplate::Find(NPackageAdvantureConditionGui::kPath);
-        page->m_FrameReward = eng::Ref<NAddScrollViewItem>(frame);
+        page->m_FrameReward = eng::Ref<NAddScrollViewItem>(package_parts::AddRowList(root, NPackageAdvantureConditionGui::kPath));
     });
 }

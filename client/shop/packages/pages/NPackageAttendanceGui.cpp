@@ -41,25 +41,15 @@ std::shared_ptr<const NProductData> SevenDayRubyProduct() {
 }  // namespace
 
 void NPackageAttendanceGui::OnDestroy() {
-    NSceneShopPackageRootGui* root = NSceneShopPackageRootGui::sm_Instance.Get();
-    if (root && root->PackageAttendanceGui.Get() == this) {
-        root->PackageAttendanceGui.Reset();
-    }
+    NSceneShopPackageRootGui::UnregisterPage(&NSceneShopPackageRootGui::PackageAttendanceGui, this);
     NGuiBase::OnDestroy();
 }
 
 void NPackageAttendanceGui::Init(int index) {
-    if (NSceneShopPackageRootGui* root = NSceneShopPackageRootGui::sm_Instance.Get()) {
-        root->PackageAttendanceGui = eng::Ref<NPackageAttendanceGui>(this);
-    }
+    NSceneShopPackageRootGui::RegisterPage(&NSceneShopPackageRootGui::PackageAttendanceGui, this);
     m_Index = index;
-    if (eng::GuiLabel* policy = m_TxPolicy.Get()) {
-        NShopInven::UpdatePolicyGui(policy);
-    }
     NAddScrollViewItem* frame = m_FrameReward.Get();
-    if (frame) {
-        frame->ClearScrollView();
-    }
+    package_parts::StartRows(m_TxPolicy.Get(), frame);
     m_ConditionGuiList.clear();
     if (NDataManager::sm_Instance) {
         InitGui(SevenDayRubyProduct());
@@ -215,17 +205,6 @@ void NPackageAttendanceGui::RegisterTemplate() {
         jewel->SetSpriteName("jewel");
         page->m_spPriceIcon_7Day = eng::Ref<eng::GuiSprite>(jewel);
         // The step rows scroll between the texts and the buy button.
-        eng::SceneObject* list = NMessageBoxSlots::AddChild(root, "RewardList", 0.0f, 140.0f);
-        auto* grid = list->AddComponent<eng::GuiGrid>();
-        grid->SetArrangement(eng::GuiGrid::Arrangement::Vertical);
-        grid->SetCellHeight(120.0f);
-        grid->SetCellWidth(800.0f);
-        auto* view = list->AddComponent<eng::GuiScrollView>();
-        view->SetMovement(eng::GuiScrollView::Movement::Vertical);
-        auto* frame = list->AddComponent<NAddScrollViewItem>();
-        frame->mGrid = eng::Ref<eng::GuiGrid>(grid);
-        frame->mScrollView = eng::Ref<eng::GuiScrollView>(view);
-        frame->mChildPrefab = NObjectTemplate::Find(NPackageAttendanceConditionGui::kPath);
-        page->m_FrameReward = eng::Ref<NAddScrollViewItem>(frame);
+        page->m_FrameReward = eng::Ref<NAddScrollViewItem>(package_parts::AddRowList(root, NPackageAttendanceConditionGui::kPath));
     });
 }

@@ -70,10 +70,7 @@ void ShowGetGroup(NPackageRubyControlType& set, bool enabled) {
 }  // namespace
 
 void NPackageRubyGui::OnDestroy() {
-    NSceneShopPackageRootGui* root = NSceneShopPackageRootGui::sm_Instance.Get();
-    if (root && root->PackageRuvyGui.Get() == this) {
-        root->PackageRuvyGui.Reset();
-    }
+    NSceneShopPackageRootGui::UnregisterPage(&NSceneShopPackageRootGui::PackageRuvyGui, this);
     NGuiBase::OnDestroy();
 }
 
@@ -124,9 +121,7 @@ void NPackageRubyGui::InitButton(const NProductData& productData) {
 }
 
 void NPackageRubyGui::Init(int index) {
-    if (NSceneShopPackageRootGui* root = NSceneShopPackageRootGui::sm_Instance.Get()) {
-        root->PackageRuvyGui = eng::Ref<NPackageRubyGui>(this);
-    }
+    NSceneShopPackageRootGui::RegisterPage(&NSceneShopPackageRootGui::PackageRuvyGui, this);
     m_Index = index;
     NShopInven& shop = NShopInven::Instance();
     if (eng::GuiLabel* policy = m_TxPolicy.Get()) {

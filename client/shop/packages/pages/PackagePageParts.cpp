@@ -5,7 +5,9 @@
 #include "client/data/NAttendanceData.h"
 #include "client/data/NConstants.h"
 #include "client/data/NProductData.h"
+#include "client/gui/NAddScrollViewItem.h"
 #include "client/gui/NGuiBase.h"
+#include "client/gui/NMessageBoxSlots.h"
 #include "client/gui/NOkMessageBox.h"
 #include "client/model/shop/NProductInstance.h"
 #include "client/model/shop/NShopInven.h"
@@ -16,6 +18,8 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/World.h"
 #include "engine/gui/GuiButton.h"
+#include "engine/gui/GuiGrid.h"
+#include "engine/gui/GuiScrollView.h"
 #include "engine/gui/GuiLabel.h"
 #include "engine/gui/GuiSprite.h"
 #include "engine/text/TextFormat.h"
@@ -119,6 +123,30 @@ std::string PeriodText(const NetAttendenceInfo& board, int steps) {
         return NUtil::Localize("FormatShopDaily_PeriodComplete");
     }
     return eng::TextFormat::Format(NUtil::Localize("FormatShopDaily_PeriodTime"), left);
+}
+
+void StartRows(eng::GuiLabel* policy, NAddScrollViewItem* rows) {
+    if (policy) {
+        NShopInven::UpdatePolicyGui(policy);
+    }
+    if (rows) {
+        rows->ClearScrollView();
+    }
+}
+
+NAddScrollViewItem* AddRowList(eng::SceneObject& root, const char* rowPath) {
+    eng::SceneObject* list = NMessageBoxSlots::AddChild(root, "RewardList", 0.0f, 140.0f);
+    auto* grid = list->AddComponent<eng::GuiGrid>();
+    grid->SetArrangement(eng::GuiGrid::Arrangement::Vertical);
+    grid->SetCellHeight(120.0f);
+    grid->SetCellWidth(800.0f);
+    auto* view = list->AddComponent<eng::GuiScrollView>();
+    view->SetMovement(eng::GuiScrollView::Movement::Vertical);
+    auto* frame = list->AddComponent<NAddScrollViewItem>();
+    frame->mGrid = eng::Ref<eng::GuiGrid>(grid);
+    frame->mScrollView = eng::Ref<eng::GuiScrollView>(view);
+    frame->mChildPrefab = NObjectTemplate::Find(rowPath);
+    return frame;
 }
 
 void Write(const eng::Ref<eng::GuiLabel>& label, const std::string& text) {

@@ -12,6 +12,7 @@ class GuiLabel;
 class GuiSprite;
 class SceneObject;
 }  // namespace eng
+class NAddScrollViewItem;
 struct NAttendanceData;
 struct NProductData;
 struct NetAttendenceInfo;
@@ -36,6 +37,10 @@ void ReplacePicture(const eng::Ref<eng::SceneObject>& container, eng::Ref<eng::S
 int StepCount(const NAttendanceData* row);
 // The days-left line of a bought daily package of `steps` days.
 std::string PeriodText(const NetAttendenceInfo& board, int steps);
+// A page's start: the policy line by the catalogue's rule and the row list emptied.
+void StartRows(eng::GuiLabel* policy, NAddScrollViewItem* rows);
+// A page template's scrolling list of rows of that template, under `root`.
+NAddScrollViewItem* AddRowList(eng::SceneObject& root, const char* rowPath);
 // Writes a label; nothing for a missing one.
 void Write(const eng::Ref<eng::GuiLabel>& label, const std::string& text);
 // Shows or hides an object; nothing for a missing one.

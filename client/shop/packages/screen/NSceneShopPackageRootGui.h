@@ -55,6 +55,21 @@ public:
 
     static void RegisterTemplate();
 
+    // A page names itself in its slot of the open screen, and leaves it when destroyed.
+    template <class T>
+    static void RegisterPage(eng::Ref<T> NSceneShopPackageRootGui::*slot, T* page) {
+        if (NSceneShopPackageRootGui* root = sm_Instance.Get()) {
+            root->*slot = eng::Ref<T>(page);
+        }
+    }
+    template <class T>
+    static void UnregisterPage(eng::Ref<T> NSceneShopPackageRootGui::*slot, const T* page) {
+        NSceneShopPackageRootGui* root = sm_Instance.Get();
+        if (root && (root->*slot).Get() == page) {
+            (root->*slot).Reset();
+        }
+    }
+
 private:
     // Runs Init (where the page has one) and UpdateGui on the page's component.
     void InitPage(eng::SceneObject& page, int shopIndex, bool initAttendance);

@@ -5,6 +5,7 @@
 #include "client/net/session/NSession.h"
 #include "client/resources/NObjectTemplate.h"
 #include "client/shop/packages/screen/NSceneShopPackageRootGui.h"
+#include "client/shop/screens/NShopManager.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/SceneObject.h"
 
@@ -31,19 +32,7 @@ void NShopPackageManager::Start() {
 }
 
 void NShopPackageManager::ChangePreStage() {
-    if (IsScreenFadePresent()) {
-        return;
-    }
-    if (NSession* session = NSession::sm_Session()) {
-        const NSceneStage back = session->PopSceneStage();
-        if (back == NSceneStage::SceneStage_Game) {
-            session->SetToSceneStage(NSceneStage::SceneStage_LobbyLoading);
-            session->SetToSubSceneStage(NSceneStage::SceneStage_Lobby);
-        } else {
-            session->SetToSceneStage(back);
-        }
-    }
-    LoadToSceneStage();
+    NShopManager::ChangePreStageOutOfBattle(*this);
 }
 
 void NShopPackageManager::RegisterScene() {
