@@ -31,8 +31,8 @@ bool PackageHandlers::IsDailyBoard(const AttendanceRules::Row& row) {
            row.type == "DailyAdApBuff";
 }
 
-void PackageHandlers::Roll(NetAttendenceInfo& board, const AttendanceRules::Row& row, std::int32_t lastClaimDay,
-                           std::int32_t today) {
+void PackageHandlers::Roll(NetAttendenceInfo& board, const AttendanceRules::Row& row,
+                           std::int32_t lastClaimDay, std::int32_t today) {
     const std::int32_t steps = static_cast<std::int32_t>(row.steps.size());
     const std::int32_t day = std::clamp(today - AttendanceRules::DayOf(board.reg_dt) + 1, 1, steps + 1);
     board.Day = static_cast<std::uint8_t>(day);
@@ -42,14 +42,15 @@ void PackageHandlers::Roll(NetAttendenceInfo& board, const AttendanceRules::Row&
 
 WebResultCode PackageHandlers::JudgePurchase(const AccountStore& store, const AccountStore::Account& account,
                                              const ShopRules::Product& product) {
-    const AttendanceRules::Row* row = product.attendence ? store.Attendance().Find(product.attendence) : nullptr;
+    const AttendanceRules::Row* row =
+        product.attendence ? store.Attendance().Find(product.attendence) : nullptr;
     if (!row || !IsPackageBoard(*row)) {
         return WebResultCode::OK;
     }
     const SocialState& social = account.social;
-    auto held = std::find_if(social.attendances.begin(), social.attendances.end(), [&](const NetAttendenceInfo& b) {
-        return b.AttendenceIndex == product.attendence;
-    });
+    auto held =
+        std::find_if(social.attendances.begin(), social.attendances.end(),
+                     [&](const NetAttendenceInfo& b) { return b.AttendenceIndex == product.attendence; });
     if (held == social.attendances.end()) {
         return WebResultCode::OK;
     }
@@ -60,15 +61,18 @@ WebResultCode PackageHandlers::JudgePurchase(const AccountStore& store, const Ac
     return running ? WebResultCode::ERROR_SHOP_ATTENDENCE_START_WITH : WebResultCode::OK;
 }
 
-std::optional<NetAttendenceInfo> PackageHandlers::OpenAttendance(AccountStore& store, AccountStore::Account& account,
+std::optional<NetAttendenceInfo> PackageHandlers::OpenAttendance(AccountStore& store,
+                                                                 AccountStore::Account& account,
                                                                  const ShopRules::Product& product) {
-    const AttendanceRules::Row* row = product.attendence ? store.Attendance().Find(product.attendence) : nullptr;
+    const AttendanceRules::Row* row =
+        product.attendence ? store.Attendance().Find(product.attendence) : nullptr;
     if (!row || !IsPackageBoard(*row)) {
         return std::nullopt;
     }
     SocialState& social = account.social;
     const std::uint32_t index = product.attendence;
-    std::erase_if(social.attendances, [index](const NetAttendenceInfo& board) { return board.AttendenceIndex == index; });
+    std::erase_if(social.attendances,
+                  [index](const NetAttendenceInfo& board) { return board.AttendenceIndex == index; });
     std::erase_if(social.attendanceChecks,
                   [index](const NetAttendenceCheckInfo& check) { return check.AttendenceIndex == index; });
     social.attendanceClaimDays.erase(index);

@@ -29,7 +29,8 @@ public:
                                        const ShopRules::Product& product);
     // The bought product's board opened anew (a seven-day board without its last cycle's claimed days);
     // the opened board, for the purchase's answer, or nothing for a product without one.
-    static std::optional<NetAttendenceInfo> OpenAttendance(AccountStore& store, AccountStore::Account& account,
+    static std::optional<NetAttendenceInfo> OpenAttendance(AccountStore& store,
+                                                           AccountStore::Account& account,
                                                            const ShopRules::Product& product);
     // The board as of the server day: its day and step from the day it opened, today's claim.
     static void Roll(NetAttendenceInfo& board, const AttendanceRules::Row& row, std::int32_t lastClaimDay,

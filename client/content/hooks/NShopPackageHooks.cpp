@@ -28,7 +28,8 @@ void UpdateSevenDayDialog() {
 
 // The rewards of a package claim go to the post box: the open package screens say so.
 void NoticePost() {
-    if (NSceneShopPackageRootGui::sm_Instance || NPackage7DayDlg::sm_Instance || NPackage7DayRubyDlg::sm_Instance) {
+    if (NSceneShopPackageRootGui::sm_Instance || NPackage7DayDlg::sm_Instance ||
+        NPackage7DayRubyDlg::sm_Instance) {
         NNotice::OpenNotice(NUtil::Localize("Message_Achievement_Send_Post"));
     }
 }
@@ -61,10 +62,9 @@ void NContentHooks::InstallShopPackages() {
         UpdateSevenDayDialog();
         UpdatePackagePages();
     });
-    NSocialReplyHooks::OnAchievementRewardTaken.Add(
-        [](const std::vector<std::uint32_t>&, const std::vector<NetRewardData>&, bool, bool, bool) {
-            UpdatePackagePages();
-        });
+    NSocialReplyHooks::OnAchievementRewardTaken.Add([](const std::vector<std::uint32_t>&,
+                                                       const std::vector<NetRewardData>&, bool, bool,
+                                                       bool) { UpdatePackagePages(); });
     // A package bought shows as bought, its board as opened.
     NShopReplyHooks::OnPurchaseApplied.Add([] {
         UpdatePackagePages();

@@ -2,8 +2,8 @@
 
 #include "client/data/NAchieveData.h"
 #include "client/data/NCardData.h"
-#include "client/data/NConstantsCS.h"
 #include "client/data/NConstants.h"
+#include "client/data/NConstantsCS.h"
 #include "client/data/NDataManager.h"
 #include "client/data/NItemData.h"
 #include "client/data/NPolicyData.h"

@@ -10,6 +10,7 @@
 #include "client/data/NRewardData.h"
 #include "client/gui/NAddScrollViewItem.h"
 #include "client/gui/NScreenFadeGui.h"
+#include "client/model/NCardTroopInven.h"
 #include "client/model/NUserInstance.h"
 #include "client/model/shop/NProductInstance.h"
 #include "client/model/shop/NShopInven.h"
@@ -37,6 +38,7 @@
 #include "engine/gui/GuiSprite.h"
 #include "engine/gui/GuiToggle.h"
 #include "engine/testing/Testing.h"
+#include "tests/client/model/HeroFixture.h"
 #include "tests/support/ClientTest.h"
 #include "tests/support/TableRows.h"
 #include "tests/support/TestTerms.h"
@@ -51,10 +53,10 @@ namespace {
 
 using NAttendanceType = NAttendanceData::NAttendanceType;
 
-constexpr int kDailyRuby = 501;     // board 100, 30 days, a diamond bonus at seven rewards
-constexpr int kSevenDayRuby = 506;  // board 6, seven steps, 300 rubies
-constexpr int kSevenDayEvent = 507; // board 5, seven steps
-constexpr int kAdventure = 601;     // achievements 9201 to 9203
+constexpr int kDailyRuby = 501;      // board 100, 30 days, a diamond bonus at seven rewards
+constexpr int kSevenDayRuby = 506;   // board 6, seven steps, 300 rubies
+constexpr int kSevenDayEvent = 507;  // board 5, seven steps
+constexpr int kAdventure = 601;      // achievements 9201 to 9203
 constexpr std::uint32_t kDailyBoard = NShopPackageInven::DRUBY_ATTEN_INDEX;
 
 std::shared_ptr<NRewardData> Wealth(NRewardReposit reposit, int count) {
@@ -116,8 +118,9 @@ protected:
     static std::vector<NProductData> Products() {
         std::vector<NProductData> rows(5);
         const int ids[] = {kDailyRuby, kSevenDayRuby, kSevenDayEvent, kAdventure, 602};
-        const NShopPage pages[] = {NShopPage::ShopPage_Daily, NShopPage::ShopPage_Daily, NShopPage::ShopPage_Daily,
-                                   NShopPage::ShopPage_Achievement, NShopPage::ShopPage_Achievement};
+        const NShopPage pages[] = {NShopPage::ShopPage_Daily, NShopPage::ShopPage_Daily,
+                                   NShopPage::ShopPage_Daily, NShopPage::ShopPage_Achievement,
+                                   NShopPage::ShopPage_Achievement};
         const int boards[] = {static_cast<int>(kDailyBoard), 6, 5, 0, 0};
         for (std::size_t i = 0; i < rows.size(); ++i) {
             rows[i].m_ProductIndex = ids[i];
@@ -151,7 +154,8 @@ protected:
         }
         NShopInven::Instance().SetNetCashProductInfoList(std::move(records));
     }
-    void Board(std::uint32_t index, std::uint8_t day, std::uint32_t step, bool rewarded, std::uint8_t taken = 0) {
+    void Board(std::uint32_t index, std::uint8_t day, std::uint32_t step, bool rewarded,
+               std::uint8_t taken = 0) {
         NetAttendenceInfo info;
         info.AttendenceIndex = index;
         info.Day = day;
@@ -175,7 +179,9 @@ protected:
         return NObjectTemplate::Find(path)->Instantiate()->GetComponent<T>();
     }
     static bool Shown(const eng::Component* widget) { return widget && widget->Owner().ActiveInHierarchy(); }
-    static bool Shown(const eng::Ref<eng::SceneObject>& object) { return object && object->ActiveInHierarchy(); }
+    static bool Shown(const eng::Ref<eng::SceneObject>& object) {
+        return object && object->ActiveInHierarchy();
+    }
 
     NManagerBase* m_Manager = nullptr;
     NConstants* m_Constants = nullptr;
@@ -273,6 +279,34 @@ TEST_F(PackageShopTest, AProductsAchievementKindIsItsFirstListedAchievements) {
     EXPECT_EQ(NShopPackageInven::GetArchiveTypeFromProduct(nullptr), NAchieveType::None);
 }
 
+TEST_F(PackageShopTest, TranscendingNeedsTwoFreeHeroesBelowTheTopGrade) {
+    // Heroes 1001 and 1003 are of the top grade, 1002 below it.
+    heroes::SetCardRows(*m_Data, heroes::GroupedRows());
+    struct Case {
+        const char* what;
+        void (*change)(NCardInstance&);
+        std::uint32_t secondIndex;
+        bool exists;
+    };
+    const Case cases[] = {
+        {"two free heroes", [](NCardInstance&) {}, 1002, true},
+        {"the second locked", [](NCardInstance& hero) { hero.SetIsLock(true); }, 1002, false},
+        {"the second sent to training", [](NCardInstance& hero) { hero.SetIsSendTraining(true); }, 1002,
+         false},
+        {"the second at the top grade", [](NCardInstance&) {}, 1003, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        NCardTroopInven::Clear();
+        NCardTroopInven::TroopDic().TroopJoin(heroes::Card(1, 1002));
+        auto second = heroes::Card(2, c.secondIndex);
+        c.change(*second);
+        NCardTroopInven::TroopDic().TroopJoin(second);
+        EXPECT_EQ(NShopPackageInven::IsExistTransendence(), c.exists);
+    }
+    NCardTroopInven::Clear();
+}
+
 // ---- The shop screen ----
 
 TEST_F(PackageShopTest, TheShopListsTheDailyAndAchievementPackagesAndOpensOnTheLastTab) {
@@ -362,7 +396,7 @@ TEST_F(PackageShopTest, TheDailyRubyPageCountsTheDaysLeftAndEnds) {
         bool getEnabled;
     };
     const Case cases[] = {
-        {12, false, "19 left", true}, {12, true, "18 left", false}, {30, false, "1 left", true},
+        {12, false, "19 left", true},  {12, true, "18 left", false}, {30, false, "1 left", true},
         {30, true, "complete", false}, {31, false, "ended", false},
     };
     for (const Case& c : cases) {

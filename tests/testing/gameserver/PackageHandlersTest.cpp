@@ -70,7 +70,9 @@ protected:
     }
     nlohmann::json Buy() { return Ask("ShopPurchase", R"("product_id":8401)"); }
     nlohmann::json Claim() { return Ask("AttendenceCheck", R"("attendence_index":100)"); }
-    AccountStore::Account& Account() { return *m_Store.FindByRequest(R"({"session_key":")" + m_Session + "\"}"); }
+    AccountStore::Account& Account() {
+        return *m_Store.FindByRequest(R"({"session_key":")" + m_Session + "\"}");
+    }
     NetAttendenceInfo* Board() {
         for (NetAttendenceInfo& board : Account().social.attendances) {
             if (board.AttendenceIndex == kDailyBoard) {
@@ -131,7 +133,8 @@ TEST_F(PackageHandlersTest, OneClaimAServerDayTheBonusAfterSevenAndNothingPastTh
     // Past the last step the board has nothing more.
     m_Store.SetDayOffset(30);
     const std::uint32_t before = Account().userInfo.ruby;
-    EXPECT_EQ(Claim().value("ret_code", 0), static_cast<int>(WebResultCode::ERROR_ATTENDENCE_HAVE_NOT_REWARD));
+    EXPECT_EQ(Claim().value("ret_code", 0),
+              static_cast<int>(WebResultCode::ERROR_ATTENDENCE_HAVE_NOT_REWARD));
     EXPECT_EQ(Account().userInfo.ruby, before);
     EXPECT_EQ(Board()->Day, 31);
 }

@@ -51,10 +51,12 @@ void NPackageAdvantureGui::Init(int index) {
     if (grid && achievements) {
         for (int at = 0; at < grid->Owner().ChildCount(); ++at) {
             eng::SceneObject* item = grid->Owner().GetChild(at);
-            auto* row = item && item->ActiveSelf() ? item->GetComponent<NPackageAdvantureConditionGui>() : nullptr;
+            auto* row =
+                item && item->ActiveSelf() ? item->GetComponent<NPackageAdvantureConditionGui>() : nullptr;
             const NAchieveInven::AchieveInstance* mine =
-                row && row->ArchiveData() ? achievements->FindAchieveInstances(row->ArchiveData()->m_AchieveDataIndex)
-                                          : nullptr;
+                row && row->ArchiveData()
+                    ? achievements->FindAchieveInstances(row->ArchiveData()->m_AchieveDataIndex)
+                    : nullptr;
             if (mine && mine->State() == NAchieveState::Complete) {
                 m_FocusedRow = eng::Ref<eng::SceneObject>(item);
                 break;
@@ -169,9 +171,10 @@ void NPackageAdvantureGui::RegisterTemplate() {
             eng::SceneObject* section = NMessageBoxSlots::AddChild(root, s.name, 0.0f, 0.0f);
             page->*s.object = eng::Ref<eng::SceneObject>(section);
             page->*s.desc = eng::Ref<eng::GuiLabel>(NMessageBoxSlots::AddLabel(*section, "TxDesc", 220.0f));
-            page->*s.detail = eng::Ref<eng::GuiLabel>(NMessageBoxSlots::AddLabel(*section, "TxDesc_Detail", 190.0f));
-            eng::GuiButton* buy =
-                NMessageBoxSlots::AddButton(*section, "Btn_Buy", 300.0f, -250.0f, page, "OnClick_Buy", "TxPrice");
+            page->*s.detail =
+                eng::Ref<eng::GuiLabel>(NMessageBoxSlots::AddLabel(*section, "TxDesc_Detail", 190.0f));
+            eng::GuiButton* buy = NMessageBoxSlots::AddButton(*section, "Btn_Buy", 300.0f, -250.0f, page,
+                                                              "OnClick_Buy", "TxPrice");
             page->*s.button = eng::Ref<eng::GuiButton>(buy);
             page->*s.price = eng::Ref<eng::GuiLabel>(NMessageBoxSlots::FindLabel(buy->Owner(), "TxPrice"));
             eng::SceneObject* icon = NMessageBoxSlots::AddChild(buy->Owner(), "spJewel", -60.0f, 0.0f);
@@ -180,6 +183,7 @@ void NPackageAdvantureGui::RegisterTemplate() {
             sprite->SetSpriteName("jewel");
             page->*s.jewel = eng::Ref<eng::GuiSprite>(sprite);
         }
-        page->m_FrameReward = eng::Ref<NAddScrollViewItem>(package_parts::AddRowList(root, NPackageAdvantureConditionGui::kPath));
+        page->m_FrameReward = eng::Ref<NAddScrollViewItem>(
+            package_parts::AddRowList(root, NPackageAdvantureConditionGui::kPath));
     });
 }

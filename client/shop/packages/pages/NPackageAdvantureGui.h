@@ -24,7 +24,8 @@ public:
     int m_Index = 0;
     eng::Ref<NAddScrollViewItem> m_FrameReward;
     std::vector<eng::Ref<NPackageAdvantureConditionGui>> m_ConditionGuiList;
-    eng::Ref<eng::GuiLabel> m_TxName, m_TxAdvDesc, m_TxAdvDesc_Detail, m_TxLvDesc, m_TxLvDesc_Detail, m_TxPolicy;
+    eng::Ref<eng::GuiLabel> m_TxName, m_TxAdvDesc, m_TxAdvDesc_Detail, m_TxLvDesc, m_TxLvDesc_Detail,
+        m_TxPolicy;
     eng::Ref<eng::GuiButton> m_BtnBuy_Advanture, m_BtnBuy_Level;
     eng::Ref<eng::GuiLabel> m_TxPrice_Advanture, m_TxPrice_Level;
     eng::Ref<eng::GuiSprite> m_spJewel_Advanture, m_spJewel_Level;

@@ -40,7 +40,8 @@ void NPackageAttendanceConditionGui::UpdateRewardRuby(std::uint32_t AttendanceIn
     // While the package can be bought again, the last cycle's taken steps no longer count.
     const bool buyable =
         m_ProductData && NShopPackageInven::IsEnableBuyAttendence7DayRuby(m_ProductData->m_ProductIndex);
-    if (!buyable && user->FindAttendenceCheckInfo(AttendanceIndex, static_cast<std::uint8_t>(stepData.m_Day))) {
+    if (!buyable &&
+        user->FindAttendenceCheckInfo(AttendanceIndex, static_cast<std::uint8_t>(stepData.m_Day))) {
         SetGetButtonState(2);
         return;
     }
@@ -52,7 +53,8 @@ void NPackageAttendanceConditionGui::UpdateRewardRuby(std::uint32_t AttendanceIn
 void NPackageAttendanceConditionGui::OnClick_Get() {
     NSession* session = NSession::sm_Session();
     if (m_NetAttendenceInfo && session) {
-        StartTask(session->Process_AttendenceCheck(m_NetAttendenceInfo->AttendenceIndex), "Process_AttendenceCheck");
+        StartTask(session->Process_AttendenceCheck(m_NetAttendenceInfo->AttendenceIndex),
+                  "Process_AttendenceCheck");
     }
 }
 

@@ -27,7 +27,8 @@ public:
     void UpdateGui(std::uint32_t AttendanceIndex, const NAttendanceData::NAttendanceStepData& stepData,
                    std::shared_ptr<const NProductData> productData);
     // The step's state from the player's board and claimed steps.
-    void UpdateRewardRuby(std::uint32_t AttendanceIndex, const NAttendanceData::NAttendanceStepData& stepData);
+    void UpdateRewardRuby(std::uint32_t AttendanceIndex,
+                          const NAttendanceData::NAttendanceStepData& stepData);
     void OnClick_Get();
 
     static void RegisterTemplate();

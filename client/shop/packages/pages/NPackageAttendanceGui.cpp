@@ -126,10 +126,10 @@ void NPackageAttendanceGui::UpdateProduct(const std::shared_ptr<const NProductDa
     const int maxBuy = productData->m_maxBuy;
     if (!NShopPackageInven::IsEnableBuyAttendence7DayRuby(m_Index)) {
         package_parts::Enable(m_BtnBuy_7Day, false);
-        package_parts::Write(m_TxPrice_7Day,
-                             maxBuy > 0 ? eng::TextFormat::Format(NUtil::Localize("Label_Purchase_Complete_Count"),
-                                                                  bought, maxBuy)
-                                        : NUtil::Localize("Label_Purchase_Complete"));
+        package_parts::Write(
+            m_TxPrice_7Day, maxBuy > 0 ? eng::TextFormat::Format(
+                                             NUtil::Localize("Label_Purchase_Complete_Count"), bought, maxBuy)
+                                       : NUtil::Localize("Label_Purchase_Complete"));
         return;
     }
     package_parts::Enable(m_BtnBuy_7Day, true);
@@ -138,8 +138,8 @@ void NPackageAttendanceGui::UpdateProduct(const std::shared_ptr<const NProductDa
     if (NApplication::GetLanguageCode() == LanguageCode::ko) {
         const std::string money = NUtil::GetMoneyString(jewel, 0);
         text = maxBuy < 1 ? eng::TextFormat::Format(NUtil::Localize("Label_Purchase_Price"), money)
-                          : eng::TextFormat::Format(NUtil::Localize("Label_Purchase_Price_Count"), money, bought,
-                                                    maxBuy);
+                          : eng::TextFormat::Format(NUtil::Localize("Label_Purchase_Price_Count"), money,
+                                                    bought, maxBuy);
     } else {
         const std::string number = NEncoder::FloatToStr(static_cast<float>(jewel));
         text = maxBuy < 1 ? number : eng::TextFormat::Format("{0} ({1}/{2})", number, bought, maxBuy);
@@ -169,16 +169,18 @@ void NPackageAttendanceGui::OnClick_Buy() {
     }
     const NUserInstance* user = NUserInstance::sm_Instance.Get();
     const bool farEnough =
-        need < 0 || (user && static_cast<std::int64_t>(user->BaseInfo().highest_clear_advstage_index) >= need);
+        need < 0 ||
+        (user && static_cast<std::int64_t>(user->BaseInfo().highest_clear_advstage_index) >= need);
     if (!farEnough) {
         NOkMessageBox::OpenNotice("Message_Event_Stage23_NeedCondition");
         return;
     }
     const auto product = SevenDayRubyProduct();
     NSession* session = NSession::sm_Session();
-    if (product && session && NUserInstance::CheckWealthBalance(WealthType::Ruby, product->GetJewelPrice(true), 2)) {
-        session->StartTask(session->Process_ShopPurchase(std::make_shared<NProductInstance>(product), false, std::nullopt,
-                                                         true),
+    if (product && session &&
+        NUserInstance::CheckWealthBalance(WealthType::Ruby, product->GetJewelPrice(true), 2)) {
+        session->StartTask(session->Process_ShopPurchase(std::make_shared<NProductInstance>(product), false,
+                                                         std::nullopt, true),
                            "Process_ShopPurchase");
     }
 }
@@ -189,22 +191,25 @@ void NPackageAttendanceGui::RegisterTemplate() {
         auto* page = root.AddComponent<NPackageAttendanceGui>();
         page->m_TxName = eng::Ref<eng::GuiLabel>(NMessageBoxSlots::AddLabel(root, "TxName", 260.0f));
         page->m_TxDesc = eng::Ref<eng::GuiLabel>(NMessageBoxSlots::AddLabel(root, "TxDesc", 220.0f));
-        page->m_TxDesc_Detail = eng::Ref<eng::GuiLabel>(NMessageBoxSlots::AddLabel(root, "TxDesc_Detail", 190.0f));
+        page->m_TxDesc_Detail =
+            eng::Ref<eng::GuiLabel>(NMessageBoxSlots::AddLabel(root, "TxDesc_Detail", 190.0f));
         page->m_TxPolicy = eng::Ref<eng::GuiLabel>(NMessageBoxSlots::AddLabel(root, "TxPolicy", -300.0f));
         page->m_PrefabProductContainer =
             eng::Ref<eng::SceneObject>(NMessageBoxSlots::AddChild(root, "ProductContainer", -300.0f, 200.0f));
         eng::SceneObject* section = NMessageBoxSlots::AddChild(root, "Obj7Day", 0.0f, 0.0f);
         page->m_Obj7Day = eng::Ref<eng::SceneObject>(section);
-        page->m_BtnBuy_7Day = eng::Ref<eng::GuiButton>(
-            NMessageBoxSlots::AddButton(*section, "Btn_Buy", 300.0f, -250.0f, page, "OnClick_Buy", "TxPrice"));
+        page->m_BtnBuy_7Day = eng::Ref<eng::GuiButton>(NMessageBoxSlots::AddButton(
+            *section, "Btn_Buy", 300.0f, -250.0f, page, "OnClick_Buy", "TxPrice"));
         page->m_TxPrice_7Day =
             eng::Ref<eng::GuiLabel>(NMessageBoxSlots::FindLabel(page->m_BtnBuy_7Day->Owner(), "TxPrice"));
-        eng::SceneObject* icon = NMessageBoxSlots::AddChild(page->m_BtnBuy_7Day->Owner(), "spPriceIcon", -60.0f, 0.0f);
+        eng::SceneObject* icon =
+            NMessageBoxSlots::AddChild(page->m_BtnBuy_7Day->Owner(), "spPriceIcon", -60.0f, 0.0f);
         auto* jewel = icon->AddComponent<eng::GuiSprite>();
         jewel->SetDimensions(40, 40);
         jewel->SetSpriteName("jewel");
         page->m_spPriceIcon_7Day = eng::Ref<eng::GuiSprite>(jewel);
         // The step rows scroll between the texts and the buy button.
-        page->m_FrameReward = eng::Ref<NAddScrollViewItem>(package_parts::AddRowList(root, NPackageAttendanceConditionGui::kPath));
+        page->m_FrameReward = eng::Ref<NAddScrollViewItem>(
+            package_parts::AddRowList(root, NPackageAttendanceConditionGui::kPath));
     });
 }

@@ -45,7 +45,8 @@ void Reveal(T* widget, bool shown) {
 
 }  // namespace
 
-NPackageRewardGui::Picture NPackageRewardGui::PictureOf(const NRewardData::NRewardBase* find, bool withDagger) {
+NPackageRewardGui::Picture NPackageRewardGui::PictureOf(const NRewardData::NRewardBase* find,
+                                                        bool withDagger) {
     Picture picture;
     if (!find) {
         return picture;
@@ -157,8 +158,8 @@ void NPackageRewardGui::RegisterTemplate() {
         }
         if (const auto item = NObjectTemplate::Find(NConstants::NUpdateItemInfo_Path)) {
             eng::SceneObject* made = NGuiBase::AddChild(&root, *item, false);
-            reward->m_RewardItem =
-                eng::Ref<NUpdateItemInfo>(made ? made->GetComponentInChildren<NUpdateItemInfo>(true) : nullptr);
+            reward->m_RewardItem = eng::Ref<NUpdateItemInfo>(
+                made ? made->GetComponentInChildren<NUpdateItemInfo>(true) : nullptr);
         }
     });
 }

@@ -42,7 +42,8 @@ public:
     // which counts goods lotteries as well.
     static std::int32_t NameStyleOf(const NItemData& row, bool countItem, bool sevenDay);
     // Fills a hero widget and an item widget with the picture, each hidden when it does not show it.
-    static void ShowPicture(const Picture& picture, NUpdateCardInstInfo* card, NUpdateItemInfo* item, bool sevenDay);
+    static void ShowPicture(const Picture& picture, NUpdateCardInstInfo* card, NUpdateItemInfo* item,
+                            bool sevenDay);
 
     static void RegisterTemplate();
 };

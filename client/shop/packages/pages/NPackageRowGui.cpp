@@ -67,7 +67,8 @@ void NPackageRowGui::BuildRow(eng::SceneObject& root, NPackageRowGui& row) {
     eng::SceneObject* get = NMessageBoxSlots::AddChild(root, "ObjGet", 300.0f, 0.0f);
     NMessageBoxSlots::AddButton(*get, "Btn_Get", 0.0f, 0.0f, &row, "OnClick_Get", "Label_Receipt");
     row.m_ObjGet = eng::Ref<eng::SceneObject>(get);
-    row.m_ObjGetDisable = eng::Ref<eng::SceneObject>(NMessageBoxSlots::AddChild(root, "ObjGetDisable", 300.0f, 0.0f));
+    row.m_ObjGetDisable =
+        eng::Ref<eng::SceneObject>(NMessageBoxSlots::AddChild(root, "ObjGetDisable", 300.0f, 0.0f));
     row.m_TxGetComplete =
         eng::Ref<eng::GuiLabel>(NMessageBoxSlots::AddLabelAt(root, "TxGetComplete", 300.0f, 0.0f, 160));
     row.m_TxGetComplete->SetText(NUtil::Localize("Label_Package_Taken"));

@@ -132,7 +132,8 @@ void NPackageRubyGui::Init(int index) {
         return;
     }
     for (const auto& product : data->FindProductDataList(NShopPage::ShopPage_Daily)) {
-        if (!product || product->m_SellingState == NSellingState::None || product->m_ProductIndex != m_Index) {
+        if (!product || product->m_SellingState == NSellingState::None ||
+            product->m_ProductIndex != m_Index) {
             continue;
         }
         m_ProductData = product;
@@ -156,8 +157,9 @@ void NPackageRubyGui::Init(int index) {
         }
         const auto row = RowOf(*product);
         if (const NRewardData::NRewardBase* bonus = DiamondBonus(row.get())) {
-            Write(m_TxRewardDesc, eng::TextFormat::Format(NUtil::Localize("Product_Desc_Diamond_Bonus"),
-                                                          bonus->GetCount(NRewardData::NRewardBase::CountType::Min)));
+            Write(m_TxRewardDesc,
+                  eng::TextFormat::Format(NUtil::Localize("Product_Desc_Diamond_Bonus"),
+                                          bonus->GetCount(NRewardData::NRewardBase::CountType::Min)));
         }
         // Bought: the catalogue holds the purchase and its store record, and the account the board.
         NUserInstance* user = NUserInstance::sm_Instance.Get();
@@ -174,7 +176,8 @@ void NPackageRubyGui::Init(int index) {
                 Write(set->m_TxRemainTime, package_parts::PeriodText(held, StepCount()));
             }
             if (eng::GuiSlider* progress = m_slRewardProgress.Get()) {
-                progress->SetValue(std::clamp(static_cast<float>(held.GetRewardedCnt) / kBonusCount, 0.0f, 1.0f));
+                progress->SetValue(
+                    std::clamp(static_cast<float>(held.GetRewardedCnt) / kBonusCount, 0.0f, 1.0f));
             }
             Write(m_TxRewardCount, CountText(held.GetRewardedCnt));
             if (row) {
@@ -182,9 +185,10 @@ void NPackageRubyGui::Init(int index) {
             }
         }
         if (set) {
-            for (const eng::Component* widget : {static_cast<const eng::Component*>(set->m_SpRewardImage.Get()),
-                                                 static_cast<const eng::Component*>(set->m_TxCount.Get()),
-                                                 static_cast<const eng::Component*>(set->m_TxCountJp.Get())}) {
+            for (const eng::Component* widget :
+                 {static_cast<const eng::Component*>(set->m_SpRewardImage.Get()),
+                  static_cast<const eng::Component*>(set->m_TxCount.Get()),
+                  static_cast<const eng::Component*>(set->m_TxCountJp.Get())}) {
                 if (widget) {
                     widget->Owner().SetActive(false);
                 }
@@ -215,8 +219,8 @@ void NPackageRubyGui::ShowReward(NPackageRubyControlType* set, const NetAttenden
         next = 1;
     }
     const auto step = row->m_Step.find(static_cast<std::uint16_t>(next));
-    const bool hasReward =
-        step != row->m_Step.end() && step->second.m_RewardData && !step->second.m_RewardData->m_Rewards.empty();
+    const bool hasReward = step != row->m_Step.end() && step->second.m_RewardData &&
+                           !step->second.m_RewardData->m_Rewards.empty();
     if (hasReward && set) {
         const NRewardData::NRewardBase* first = step->second.m_RewardData->m_Rewards.front().get();
         const int count = first ? first->GetCount(NRewardData::NRewardBase::CountType::Min) : 0;
@@ -282,11 +286,13 @@ void NPackageRubyGui::UpdateTime() {
 }
 
 void NPackageRubyGui::OnClick_Get() {
-    if (!m_NetAttendenceInfo || m_NetAttendenceInfo->TodayRewarded || m_NetAttendenceInfo->Day > StepCount()) {
+    if (!m_NetAttendenceInfo || m_NetAttendenceInfo->TodayRewarded ||
+        m_NetAttendenceInfo->Day > StepCount()) {
         return;
     }
     if (NSession* session = NSession::sm_Session()) {
-        StartTask(session->Process_AttendenceCheck(m_NetAttendenceInfo->AttendenceIndex), "Process_AttendenceCheck");
+        StartTask(session->Process_AttendenceCheck(m_NetAttendenceInfo->AttendenceIndex),
+                  "Process_AttendenceCheck");
     }
 }
 
@@ -297,8 +303,10 @@ void NPackageRubyGui::OnClick_Buy() {
 void NPackageRubyGui::RegisterTemplate() {
     NObjectTemplate::Register(kPath, "UI", [](eng::SceneObject& root) {
         auto* page = root.AddComponent<NPackageRubyGui>();
-        page->m_TxRewardDesc = eng::Ref<eng::GuiLabel>(NMessageBoxSlots::AddLabel(root, "TxRewardDesc", -200.0f));
-        page->m_TxRewardCount = eng::Ref<eng::GuiLabel>(NMessageBoxSlots::AddLabel(root, "TxRewardCount", -240.0f));
+        page->m_TxRewardDesc =
+            eng::Ref<eng::GuiLabel>(NMessageBoxSlots::AddLabel(root, "TxRewardDesc", -200.0f));
+        page->m_TxRewardCount =
+            eng::Ref<eng::GuiLabel>(NMessageBoxSlots::AddLabel(root, "TxRewardCount", -240.0f));
         page->m_TxPolicy = eng::Ref<eng::GuiLabel>(NMessageBoxSlots::AddLabel(root, "TxPolicy", -290.0f));
         eng::SceneObject* progress = NMessageBoxSlots::AddChild(root, "slRewardProgress", 0.0f, -260.0f);
         progress->AddComponent<eng::GuiSprite>()->SetDimensions(400, 20);
@@ -318,21 +326,24 @@ void NPackageRubyGui::RegisterTemplate() {
             set.m_TxDesc = eng::Ref<eng::GuiLabel>(NMessageBoxSlots::AddLabel(*section, "TxDesc", 180.0f));
             set.m_TxDesc_Detail =
                 eng::Ref<eng::GuiLabel>(NMessageBoxSlots::AddLabel(*section, "TxDesc_Detail", 140.0f));
-            set.m_BtnBuy = eng::Ref<eng::GuiButton>(
-                NMessageBoxSlots::AddButton(*section, "Btn_Buy", 200.0f, -120.0f, page, "OnClick_Buy", "TxPrice"));
-            set.m_TxPrice = eng::Ref<eng::GuiLabel>(NMessageBoxSlots::FindLabel(set.m_BtnBuy->Owner(), "TxPrice"));
-            eng::SceneObject* icon = NMessageBoxSlots::AddChild(set.m_BtnBuy->Owner(), "spPriceIcon", -60.0f, 0.0f);
+            set.m_BtnBuy = eng::Ref<eng::GuiButton>(NMessageBoxSlots::AddButton(
+                *section, "Btn_Buy", 200.0f, -120.0f, page, "OnClick_Buy", "TxPrice"));
+            set.m_TxPrice =
+                eng::Ref<eng::GuiLabel>(NMessageBoxSlots::FindLabel(set.m_BtnBuy->Owner(), "TxPrice"));
+            eng::SceneObject* icon =
+                NMessageBoxSlots::AddChild(set.m_BtnBuy->Owner(), "spPriceIcon", -60.0f, 0.0f);
             auto* jewel = icon->AddComponent<eng::GuiSprite>();
             jewel->SetDimensions(40, 40);
             jewel->SetSpriteName("jewel");
             set.m_spPriceIcon = eng::Ref<eng::GuiSprite>(jewel);
             eng::SceneObject* group = NMessageBoxSlots::AddChild(*section, "GetGroup", 200.0f, -120.0f);
             set.m_wgBtnGet = eng::Ref<eng::SceneObject>(group);
-            set.m_BtnGet = eng::Ref<eng::GuiButton>(
-                NMessageBoxSlots::AddButton(*group, "Btn_Get", 0.0f, 0.0f, page, "OnClick_Get", "Label_Receipt"));
-            set.m_TxCount = eng::Ref<eng::GuiLabel>(NMessageBoxSlots::AddLabelAt(*group, "TxCount", 0.0f, 50.0f, 300));
-            set.m_TxRemainTime =
-                eng::Ref<eng::GuiLabel>(NMessageBoxSlots::AddLabelAt(*group, "TxRemainTime", 0.0f, -50.0f, 300));
+            set.m_BtnGet = eng::Ref<eng::GuiButton>(NMessageBoxSlots::AddButton(
+                *group, "Btn_Get", 0.0f, 0.0f, page, "OnClick_Get", "Label_Receipt"));
+            set.m_TxCount =
+                eng::Ref<eng::GuiLabel>(NMessageBoxSlots::AddLabelAt(*group, "TxCount", 0.0f, 50.0f, 300));
+            set.m_TxRemainTime = eng::Ref<eng::GuiLabel>(
+                NMessageBoxSlots::AddLabelAt(*group, "TxRemainTime", 0.0f, -50.0f, 300));
             eng::SceneObject* image = NMessageBoxSlots::AddChild(*group, "SpRewardImage", -120.0f, 50.0f);
             set.m_SpRewardImage = eng::Ref<eng::GuiSprite>(image->AddComponent<eng::GuiSprite>());
             set.m_TxCountJp =

@@ -19,8 +19,8 @@
 #include "engine/core/World.h"
 #include "engine/gui/GuiButton.h"
 #include "engine/gui/GuiGrid.h"
-#include "engine/gui/GuiScrollView.h"
 #include "engine/gui/GuiLabel.h"
+#include "engine/gui/GuiScrollView.h"
 #include "engine/gui/GuiSprite.h"
 #include "engine/text/TextFormat.h"
 
@@ -64,14 +64,14 @@ void OpenPurchase(const NProductData* product) {
     switch (product->m_SellingState) {
         case NSellingState::Selling:
         case NSellingState::ApproachingSoldOut: {
-            auto instance = std::make_shared<NProductInstance>(
-                std::make_shared<const NProductData>(*product));
+            auto instance =
+                std::make_shared<NProductInstance>(std::make_shared<const NProductData>(*product));
             NManagerBase* manager = NManagerBase::sm_BaseInstance.Get();
             if (!NSceneShopPackageRootGui::sm_Instance || !manager) {
                 return;
             }
-            eng::SceneObject* pushed =
-                manager->PushDialog(NPanelProductPurchaseGui::kPath, GameLoad::CachingType::Mortality_LoadStep);
+            eng::SceneObject* pushed = manager->PushDialog(NPanelProductPurchaseGui::kPath,
+                                                           GameLoad::CachingType::Mortality_LoadStep);
             if (auto* dialog = pushed ? pushed->GetComponent<NPanelProductPurchaseGui>() : nullptr) {
                 dialog->InitProductPurchaseGui(std::move(instance), true);
             }
@@ -100,8 +100,8 @@ void ReplacePicture(const eng::Ref<eng::SceneObject>& container, eng::Ref<eng::S
     picture.Reset();
     NManagerBase* manager = NManagerBase::sm_BaseInstance.Get();
     if (manager && !product.m_ProductPrefabPath.empty()) {
-        picture = eng::Ref<eng::SceneObject>(
-            manager->CreateGui(product.m_ProductPrefabPath, parent, GameLoad::CachingType::Mortality_LoadStep));
+        picture = eng::Ref<eng::SceneObject>(manager->CreateGui(product.m_ProductPrefabPath, parent,
+                                                                GameLoad::CachingType::Mortality_LoadStep));
     }
 }
 

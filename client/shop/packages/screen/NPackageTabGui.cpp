@@ -40,7 +40,8 @@ void NPackageTabGui::RegisterTemplate() {
         // One group: switching a tab on switches the others off.
         toggle->SetGroup(84);
         tab->m_Toggle = eng::Ref<eng::GuiToggle>(toggle);
-        tab->m_TxName = eng::Ref<eng::GuiLabel>(NMessageBoxSlots::AddLabelAt(root, "TxName", 0.0f, 0.0f, 200));
+        tab->m_TxName =
+            eng::Ref<eng::GuiLabel>(NMessageBoxSlots::AddLabelAt(root, "TxName", 0.0f, 0.0f, 200));
         eng::SceneObject* mark = NMessageBoxSlots::AddChild(root, "ObjNewMark", 90.0f, 25.0f);
         mark->AddComponent<eng::GuiSprite>()->SetSpriteName("new");
         tab->m_ObjNewMark = eng::Ref<eng::SceneObject>(mark);

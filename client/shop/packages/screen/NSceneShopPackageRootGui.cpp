@@ -33,7 +33,8 @@ bool Listed(const NProductData& row, NShopPage page, bool isAttendance) {
     }
     if (page == NShopPage::ShopPage_Daily) {
         return attendance == NAttendanceType::DailyRuby || attendance == NAttendanceType::DailyGold ||
-               attendance == NAttendanceType::DailyExpGoldBuff || attendance == NAttendanceType::DailyAdApBuff;
+               attendance == NAttendanceType::DailyExpGoldBuff ||
+               attendance == NAttendanceType::DailyAdApBuff;
     }
     if (page == NShopPage::ShopPage_Achievement) {
         const NAchieveType kind = NShopPackageInven::GetArchiveTypeFromProduct(&row);
@@ -130,8 +131,9 @@ void NSceneShopPackageRootGui::InitProduct(NShopPage shopPage, bool isAttendance
         } else if (shopPage == NShopPage::ShopPage_Achievement) {
             prefab = &m_PackageAchievePrefab;
         }
-        eng::SceneObject* page =
-            prefab && *prefab && m_FrameRight ? NGuiBase::AddChild(m_FrameRight.Get(), **prefab, false) : nullptr;
+        eng::SceneObject* page = prefab && *prefab && m_FrameRight
+                                     ? NGuiBase::AddChild(m_FrameRight.Get(), **prefab, false)
+                                     : nullptr;
         if (page) {
             page->SetName("Page" + std::to_string(index));
             page->SetActive(false);
@@ -235,7 +237,8 @@ void NSceneShopPackageRootGui::RegisterTemplate() {
         frame->mScrollView = eng::Ref<eng::GuiScrollView>(view);
         frame->mChildPrefab = NObjectTemplate::Find(NPackageTabGui::kPath);
         screen->m_FrameTab = eng::Ref<NAddScrollViewItem>(frame);
-        screen->m_FrameRight = eng::Ref<eng::SceneObject>(NMessageBoxSlots::AddChild(root, "FrameRight", 160.0f, 0.0f));
+        screen->m_FrameRight =
+            eng::Ref<eng::SceneObject>(NMessageBoxSlots::AddChild(root, "FrameRight", 160.0f, 0.0f));
         screen->m_PackageAchievePrefab = NObjectTemplate::Find(NPackageAdvantureGui::kPath);
         screen->m_PackageRubyPrefab = NObjectTemplate::Find(NPackageRubyGui::kPath);
         screen->m_Package7DayPrefab = NObjectTemplate::Find(NPackageAttendanceGui::kPath);

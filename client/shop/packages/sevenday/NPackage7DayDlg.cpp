@@ -13,8 +13,8 @@
 #include "client/model/shop/NShopPackageInven.h"
 #include "client/model/social/NEventInven.h"
 #include "client/net/session/NSession.h"
-#include "client/net/wire/NetPurchaseInfo.h"
 #include "client/net/wire/NEventType.h"
+#include "client/net/wire/NetPurchaseInfo.h"
 #include "client/shop/packages/sevenday/NPackage7DayGui.h"
 #include "client/shop/packages/sevenday/NPackage7DayRewardGui.h"
 #include "engine/core/SceneObject.h"
@@ -28,14 +28,16 @@
 namespace {
 
 std::shared_ptr<const NProductData> SevenDayEventProduct() {
-    return NShopPackageInven::GetProductDataFromAttenceType(NAttendanceData::NAttendanceType::PackageDay7Event);
+    return NShopPackageInven::GetProductDataFromAttenceType(
+        NAttendanceData::NAttendanceType::PackageDay7Event);
 }
 
 constexpr const char* kDayPath = "bundle/gui/shopPackage/NPackage7DayGui.prefab";
 
 }  // namespace
 
-void NPackage7DayGui::UpdateGui(std::uint32_t AttendanceIndex, const NAttendanceData::NAttendanceStepData& stepData) {
+void NPackage7DayGui::UpdateGui(std::uint32_t AttendanceIndex,
+                                const NAttendanceData::NAttendanceStepData& stepData) {
     m_Index = stepData.m_Day;
     m_AttendanceStepData = stepData;
     if (eng::GuiLabel* day = m_TxDay.Get()) {
@@ -122,8 +124,8 @@ void NPackage7DayDlg::UpdateGui() {
         m_CostValue = product->GetHonorPrice(true);
     }
     if (eng::GuiLabel* price = m_TxPrice.Get()) {
-        price->SetText(
-            eng::TextFormat::Format("{0} {1}", NUtil::GetMoneyString(m_CostValue, 0), NUtil::Localize("Label_Shop_Buy")));
+        price->SetText(eng::TextFormat::Format("{0} {1}", NUtil::GetMoneyString(m_CostValue, 0),
+                                               NUtil::Localize("Label_Shop_Buy")));
     }
 }
 
@@ -164,9 +166,9 @@ void NPackage7DayDlg::OnClick_Buy() {
         NSession* session = NSession::sm_Session();
         if (product && session &&
             NUserInstance::CheckWealthBalance(WealthType::Ruby, product->GetJewelPrice(true), 2)) {
-            session->StartTask(
-                session->Process_ShopPurchase(std::make_shared<NProductInstance>(product), false, std::nullopt, true),
-                "Process_ShopPurchase");
+            session->StartTask(session->Process_ShopPurchase(std::make_shared<NProductInstance>(product),
+                                                             false, std::nullopt, true),
+                               "Process_ShopPurchase");
         }
         return;
     }
@@ -179,7 +181,8 @@ void NPackage7DayDlg::OnClick_Buy() {
     } else {
         NDataManager* data = NDataManager::sm_Instance.Get();
         const auto stage = data ? data->FindStageData(event->Data1) : nullptr;
-        text = stage ? eng::TextFormat::Format(NUtil::Localize("Event_Stage_NeedCondition"), stage->GetStageName())
+        text = stage ? eng::TextFormat::Format(NUtil::Localize("Event_Stage_NeedCondition"),
+                                               stage->GetStageName())
                      : NUtil::Localize("ERROR_EVENT_STEP");
     }
     NOkMessageBox::OpenMessageBox(NUtil::Localize("Label_Common_Notify"), text, nullptr, "");
@@ -207,7 +210,8 @@ void NPackage7DayDlg::RegisterTemplate() {
         dialog->m_TxPolicy = eng::Ref<eng::GuiLabel>(NMessageBoxSlots::AddLabel(root, "TxPolicy", -170.0f));
         dialog->m_BtnBuy = eng::Ref<eng::GuiButton>(
             NMessageBoxSlots::AddButton(root, "Btn_Buy", 0.0f, -240.0f, dialog, "OnClick_Buy", "TxPrice"));
-        dialog->m_TxPrice = eng::Ref<eng::GuiLabel>(NMessageBoxSlots::FindLabel(dialog->m_BtnBuy->Owner(), "TxPrice"));
+        dialog->m_TxPrice =
+            eng::Ref<eng::GuiLabel>(NMessageBoxSlots::FindLabel(dialog->m_BtnBuy->Owner(), "TxPrice"));
         eng::SceneObject* fx = NMessageBoxSlots::AddChild(root, "SelectFx", 0.0f, 0.0f);
         fx->AddComponent<eng::GuiSprite>()->SetSpriteName("select");
         fx->SetActive(false);

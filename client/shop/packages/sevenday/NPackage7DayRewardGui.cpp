@@ -54,7 +54,8 @@ void NPackage7DayRewardGui::UpdateGui(std::uint32_t AttendanceIndex,
         for (std::size_t i = 0; i < rewards.size(); ++i) {
             NUpdateCardInstInfo* card = i < m_RewardCardList.size() ? m_RewardCardList[i].Get() : nullptr;
             NUpdateItemInfo* item = i < m_RewardItemList.size() ? m_RewardItemList[i].Get() : nullptr;
-            NPackageRewardGui::ShowPicture(NPackageRewardGui::PictureOf(rewards[i].get(), true), card, item, true);
+            NPackageRewardGui::ShowPicture(NPackageRewardGui::PictureOf(rewards[i].get(), true), card, item,
+                                           true);
         }
     }
     if (eng::GuiGrid* grid = m_Grid.Get()) {
@@ -71,7 +72,8 @@ void NPackage7DayRewardGui::UpdateRewardRuby(std::uint32_t AttendanceIndex,
     if (!m_NetAttendenceInfo || m_NetAttendenceInfo->Day < stepData.m_Day) {
         return;
     }
-    const bool taken = user->FindAttendenceCheckInfo(AttendanceIndex, static_cast<std::uint8_t>(stepData.m_Day));
+    const bool taken =
+        user->FindAttendenceCheckInfo(AttendanceIndex, static_cast<std::uint8_t>(stepData.m_Day));
     if (taken) {
         SetComplete(true);
     }
@@ -95,7 +97,8 @@ void NPackage7DayRewardGui::UpdateRewardRuby(std::uint32_t AttendanceIndex,
 void NPackage7DayRewardGui::OnClick_Get() {
     NSession* session = NSession::sm_Session();
     if (m_NetAttendenceInfo && session) {
-        StartTask(session->Process_AttendenceCheck(m_NetAttendenceInfo->AttendenceIndex), "Process_AttendenceCheck");
+        StartTask(session->Process_AttendenceCheck(m_NetAttendenceInfo->AttendenceIndex),
+                  "Process_AttendenceCheck");
     }
 }
 

@@ -36,7 +36,8 @@ public:
 
     void UpdateGui(std::uint32_t AttendanceIndex, const NAttendanceData::NAttendanceStepData* stepData);
     // The day's state: taken, claimable today, or nothing.
-    void UpdateRewardRuby(std::uint32_t AttendanceIndex, const NAttendanceData::NAttendanceStepData& stepData);
+    void UpdateRewardRuby(std::uint32_t AttendanceIndex,
+                          const NAttendanceData::NAttendanceStepData& stepData);
     void SetComplete(bool complete);
     void OnClick_Get();
 
