@@ -207,6 +207,9 @@
 #include "client/shop/screens/NWealthChargeMsgBoxGui.h"
 #include "client/shop/screens/NShopChoiceDlg.h"
 #include "client/shop/screens/NShopManager.h"
+#include "client/shop/packages/screen/NShopPackageManager.h"
+#include "client/shop/packages/sevenday/NPackage7DayDlg.h"
+#include "client/shop/packages/sevenday/NPackage7DayRubyDlg.h"
 #include "client/shop/purchase/NInAppBillingManager.h"
 #include "client/shop/screens/NMessageBoxGoShop.h"
 #include "client/shop/screens/NMessageBoxGuestCash.h"
@@ -479,6 +482,7 @@ void NClientContent::Register() {
     NContentHooks::InstallBooks();
     NContentHooks::InstallSocialNet();
     NContentHooks::InstallShopNet();
+    NContentHooks::InstallShopPackages();
     NContentHooks::InstallGuildScreens();
     NContentHooks::InstallGuildMemberScreens();
     eng::Layers::Define(kUiLayer, "UI");
@@ -534,6 +538,9 @@ void NClientContent::Register() {
     NFriendManager::RegisterScene();
     NSummonShopManager::RegisterScene();
     NShopManager::RegisterScene();
+    NShopPackageManager::RegisterScene();
+    NPackage7DayDlg::RegisterTemplate();
+    NPackage7DayRubyDlg::RegisterTemplate();
     NChallengeManager::RegisterScene();
     NInvadeManager::RegisterScene();
     NSceneVisitRootGui::RegisterTemplate();

@@ -18,6 +18,7 @@ struct NContentHooks {
     static void InstallFriendNet();   // the friend store's and the friend replies' screens
     static void InstallChatScreens(); // client/social/chat's info dialogs, shop tabs and console
     static void InstallShopNet();     // client/net/packets/shop's catalogue, purchase and birthday replies
+    static void InstallShopPackages(); // the package shop's screens and the seven-day dialogs
     static void InstallNotices();     // the notice store's toasts and the notice board's promotion page
     static void InstallGuildScreens(); // client/net/packets/guild's replies to the guild scene and lobby screens
     static void InstallGuildMemberScreens(); // the guild's member, management, log and reward screens

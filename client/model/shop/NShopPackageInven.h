@@ -1,5 +1,6 @@
 #pragma once
 
+#include "client/data/NAchieveType.h"
 #include "client/data/NAttendanceData.h"
 #include "client/data/NCRMProductData.h"
 #include "client/model/shop/WealthType.h"
@@ -64,14 +65,18 @@ public:
     // "0") and the name of its type. Nothing without both the item and its row.
     void Show_CRM_Touch_Item(const NItemInstance* item, const NItemData* row);
 
+    // ---- Rules of the packages that pay out over days ----
+
     // Whether the player bought that product: the catalogue counts it at least once.
     static bool IsBought(int productIndex);
     // How often the player bought that product; 0 while the catalogue holds none.
     static int BuyCount(int productIndex);
-    // The attendance kind of a product on sale with an attendance board; Default otherwise.
     // Drops the player's attendance-check records of that attendance.
     static void RemoveAttendenceList(std::uint32_t attendenceIndex);
+    // The attendance kind of a product on sale with an attendance board; Default otherwise.
     static NAttendanceData::NAttendanceType GetAttenceTypeFromProduct(const NProductData* productData);
+    // The achievement kind of a product on sale that lists achievements (its first one's); None otherwise.
+    static NAchieveType GetArchiveTypeFromProduct(const NProductData* productData);
     // The first product on sale of the daily page whose board is of that kind, or null.
     static std::shared_ptr<const NProductData> GetProductDataFromAttenceType(
         NAttendanceData::NAttendanceType attendanceType);
@@ -93,12 +98,20 @@ public:
     static bool IsAllCheck7DayRuby();
     static bool IsEnable7DayRuby();
     static bool IsNotify7DayRuby();
+    // Whether the seven-day ruby package of that product index may be bought (again) now: never bought, or
+    // under its limit with the last day of its cycle claimed before today.
+    static bool IsEnableBuyAttendence7DayRuby(int index);
     // Whether a package of the achievement or daily page has something to take.
     static bool IsNotifyArchivePackage(const NProductData& productData);
     // Whether any achievement package or daily package of the lobby's kinds has something to take.
     static bool IsNotifyArchivePackage();
     // Whether every row of the achievement and daily pages is such a package and bought.
     static bool IsBuyArchivePackage();
+    // After a new login day, asks the server once for the account's attendance boards; nothing otherwise.
+    void ProcessAttendenceUpdate();
+    // Whether more than one hero of the collection could still be transcended: free (no troop, not the
+    // master, not sent away, not locked), below the top grade and without a period.
+    static bool IsExistTransendence();
 
 private:
     WealthType m_ShortOfWealth = WealthType::None;
