@@ -481,6 +481,7 @@ void NClientContent::Register() {
     NContentHooks::InstallShopNet();
     NContentHooks::InstallGuildScreens();
     NContentHooks::InstallGuildMemberScreens();
+    NContentHooks::InstallTutorialNet();
     eng::Layers::Define(kUiLayer, "UI");
     eng::Layers::Define(kGuiPopupLayer, "GuiPopup");
     RegisterTemplates();

@@ -6,6 +6,7 @@
 #include "client/battle/ability/NAbilityBase.h"
 #include "client/battle/units/NPlayer.h"
 #include "client/content/NContentHooks.h"
+#include "client/devtools/NCheatManager.h"
 #include "client/data/NRewardDeathTempleData.h"
 #include "client/data/NRewardPvpData.h"
 #include "client/heroes/NHeroDeckInfoGui.h"
@@ -218,6 +219,11 @@ void ModeNetInstallRaid() {
 }
 
 void ModeNetInstallLeague() {
+    NModeReplyHooks::OnVisitRequestFailed.Add([] {
+        if (const NCheatManager* cheats = NCheatManager::sm_Instance.Get()) {
+            cheats->CheatLogChat("Faild Request", "CommanderBot");
+        }
+    });
     // The friend screen keeps the player visited for when the player comes back to it.
     NModeReplyHooks::OnVisitAnswered.Add([](std::uint64_t userSeq) {
         if (NSceneFriendRootGui::sm_Instance.Get()) {

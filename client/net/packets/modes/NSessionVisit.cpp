@@ -1,6 +1,10 @@
 // The visit of another player's lobby: that player's record and troop, then the lobby in visit mode; the
-// visited player's heroes and one hero's details.
+// visited player's heroes and one hero's details; and the developer login's look-up of another account.
 #include "client/app/NManagerBase.h"
+#include "client/gui/NOkMessageBox.h"
+#include "client/net/login/NPlatformLoginManager.h"
+#include "client/net/packets/modes/WebPacketUserFind.h"
+#include "engine/core/Log.h"
 #include "client/model/modes/NVisitInven.h"
 #include "client/net/packets/modes/NModeReplyHooks.h"
 #include "client/model/NCardInstance.h"
@@ -9,8 +13,18 @@
 #include "client/net/packets/modes/WebPacketVisitHeroes.h"
 #include "client/net/session/NSession.h"
 
+#include <functional>
 #include <memory>
 #include <string>
+
+namespace {
+
+// A refused or lost visit request changes nothing; the developer console notes it.
+std::function<void()> VisitFailed() {
+    return [] { NModeReplyHooks::OnVisitRequestFailed.Run(); };
+}
+
+}  // namespace
 
 eng::Task NSession::Process_Visit(std::uint64_t user_seq, std::string nickName, TroopType troop_type) {
     auto packet = std::make_shared<WebPacket::Visit>();
@@ -33,7 +47,7 @@ eng::Task NSession::Process_Visit(std::uint64_t user_seq, std::string nickName, 
         if (NManagerBase* manager = NManagerBase::sm_BaseInstance.Get()) {
             manager->LoadToSceneStage();
         }
-    });
+    }, VisitFailed());
     co_return;
 }
 
@@ -53,7 +67,7 @@ eng::Task NSession::Process_FriendCardInvenInfo(std::string friend_id) {
         if (NManagerBase* manager = NManagerBase::sm_BaseInstance.Get()) {
             manager->LoadToSceneStage();
         }
-    });
+    }, VisitFailed());
     co_return;
 }
 
@@ -72,6 +86,29 @@ eng::Task NSession::Process_FriendCardDetailInfo(std::string friend_id, std::uin
             hero->BuildSkillInstance();
         }
         NModeReplyHooks::OnVisitHeroDetail.Run();
-    });
+    }, VisitFailed());
     co_return;
+}
+
+eng::Task NSession::Process_UserFind(std::uint64_t user_seq) {
+    // Signing in as another account by its number is a developer's tool: other builds send nothing.
+    if (!NPlatformLoginManager::DeveloperRoads()) {
+        eng::Log::Warning("UserFind is a developer build's request");
+        co_return;
+    }
+    auto packet = std::make_shared<WebPacket::UserFind>();
+    packet->SendPacket().platform_type = NPlatformLoginManager::PlatformType;
+    packet->SendPacket().user_seq = user_seq;
+    packet->Send([packet] {
+        const std::string& userId = packet->RecvPacket().user_id;
+        if (userId.empty()) {
+            NOkMessageBox::OpenNotice("NotExistNickName");
+            return;
+        }
+        // The sign-in id is a credential: the log names the family only.
+        eng::Log::Info("Process_UserFind");
+        if (NSession* session = NSession::Existing()) {
+            session->StartTask(session->Process_UserLogin(userId));
+        }
+    });
 }
