@@ -3,9 +3,11 @@
 // server took it, and the hire's end taken from the answer.
 #include "client/app/NConfigManager.h"
 #include "client/data/NConstantsCS.h"
+#include "client/devtools/NCheatManager.h"
 #include "client/model/modes/NVisitInven.h"
 #include "client/net/login/NPlatformLoginManager.h"
 #include "client/net/platform/NPlatformManager.h"
+#include "client/social/NChatManager.h"
 #include "client/net/packets/tutorial/NTutorialReplyHooks.h"
 #include "client/tutorial/NTutoRewardDlg.h"
 #include "client/tutorial/NTutorialManagerGui.h"
@@ -399,6 +401,24 @@ TEST_F(PlayerRequestFamiliesTest, AnotherAccountsSignInIsLookedUpOnlyInDeveloper
         ExpectBody("UserFind", {"platform_type", "user_seq"}, {});
         EXPECT_EQ(m_Server->PostCount("UserLogin"), c.logins);
     }
+}
+
+TEST_F(PlayerRequestFamiliesTest, AFailedVisitRequestLeavesALineInTheDeveloperConsolesChat) {
+    eng::SceneObject* tools = eng::SceneObject::Create("Tools");
+    NChatManager* chat = tools->AddComponent<NChatManager>();
+    tools->AddComponent<NCheatManager>();
+    m_Session->StartTask(m_Session->Process_FriendCardInvenInfo("987654321"));
+    ASSERT_TRUE(RunQueue());
+    const auto lines = chat->ChatDatas();
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_EQ(lines.front()->chat, "Faild Request");
+    EXPECT_EQ(lines.front()->nick_name, "CommanderBot");
+    EXPECT_EQ(lines.front()->master_card_index, 1);
+    // Without the console nothing is noted.
+    eng::World::DestroyImmediate(NCheatManager::sm_Instance.Get());
+    m_Session->StartTask(m_Session->Process_FriendCardInvenInfo("987654321"));
+    ASSERT_TRUE(RunQueue());
+    EXPECT_EQ(chat->ChatDatas().size(), 1u);
 }
 
 }  // namespace
