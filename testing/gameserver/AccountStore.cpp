@@ -263,7 +263,7 @@ void AccountStore::SetStartItems(std::vector<NetItemInfo> items) {
 UserTypeCode AccountStore::UserTypeOf(const Account& account) {
     return account.platform == static_cast<std::int32_t>(PlatformCode::Guest) ? UserTypeCode::Guest
            : account.platform == static_cast<std::int32_t>(PlatformCode::Dev) ? UserTypeCode::QA
-                                                                               : UserTypeCode::Normal;
+                                                                              : UserTypeCode::Normal;
 }
 
 void AccountStore::SetStartTutorials(std::vector<NetTutorialInfo> tutorials) {

@@ -8,7 +8,6 @@
 #include "client/net/wire/UserTypeCode.h"
 #include "testing/gameserver/AchievementRules.h"
 #include "testing/gameserver/AttendanceRules.h"
-#include "testing/gameserver/TutorialRules.h"
 #include "testing/gameserver/ShopRules.h"
 #include "testing/gameserver/CardGroups.h"
 #include "testing/gameserver/CollectRules.h"
@@ -21,6 +20,7 @@
 #include "testing/gameserver/PartnerApi.h"
 #include "testing/gameserver/StartAccount.h"
 #include "testing/gameserver/TempleRewardRules.h"
+#include "testing/gameserver/TutorialRules.h"
 
 #include <cstdint>
 #include <functional>

@@ -1,6 +1,6 @@
 // The tutorial families of the stand-in, over the account's tutorial states: a start issues the run's key, a
-// clear needs that key for that tutorial (else ERROR_TUTORIAL_DATA) and grants the tutorial's reward the first
-// time only, and a skip marks its tutorials started and cleared. A refused request changes nothing.
+// clear needs that key for that tutorial (else ERROR_TUTORIAL_DATA) and grants the tutorial's reward the
+// first time only, and a skip marks its tutorials started and cleared. A refused request changes nothing.
 #include "client/net/packets/tutorial/WebPacketTutorialClear.h"
 #include "client/net/packets/tutorial/WebPacketTutorialSkip.h"
 #include "client/net/packets/tutorial/WebPacketTutorialStart.h"
@@ -37,8 +37,8 @@ bool Has(const NetTutorialInfo& info, NTutorialState flag) {
 }
 
 void Mark(NetTutorialInfo& info, NTutorialState flag) {
-    info.TutorialState =
-        static_cast<NTutorialState>(static_cast<std::int32_t>(info.TutorialState) | static_cast<std::int32_t>(flag));
+    info.TutorialState = static_cast<NTutorialState>(static_cast<std::int32_t>(info.TutorialState) |
+                                                     static_cast<std::int32_t>(flag));
 }
 
 std::string TutorialStart(AccountStore&, Account& account, const std::string& json) {
@@ -58,7 +58,8 @@ std::string TutorialStart(AccountStore&, Account& account, const std::string& js
 // The run's key must be the live key of a start of this very tutorial; it is spent by the clear.
 std::string TutorialClear(AccountStore& store, Account& account, const std::string& json) {
     const auto request = Read<WebPacket::TutorialClearRecords::Request>(json);
-    ModeState::Attempt* attempt = mode_support::LiveAttempt(account, request.result.gameKey, {"TutorialStart"});
+    ModeState::Attempt* attempt =
+        mode_support::LiveAttempt(account, request.result.gameKey, {"TutorialStart"});
     if (request.clearTutorialIndex <= 0 || !attempt ||
         attempt->stageIndex != static_cast<std::uint32_t>(request.clearTutorialIndex)) {
         return Code(WebResultCode::ERROR_TUTORIAL_DATA);

@@ -2,9 +2,9 @@
 // (friendship, the visitor's last honour), one of its troops with what those heroes wear, its whole hero
 // collection, and one hero's items and skills. A visit of an account that does not exist is refused. The
 // developer login's look-up of another account's sign-in id answers staff accounts only.
+#include "client/net/packets/modes/WebPacketUserFind.h"
 #include "client/net/packets/modes/WebPacketVisit.h"
 #include "client/net/packets/modes/WebPacketVisitHeroes.h"
-#include "client/net/packets/modes/WebPacketUserFind.h"
 #include "testing/gameserver/HandlerSupport.h"
 #include "testing/gameserver/ModeHandlers.h"
 

@@ -61,5 +61,6 @@ void NContentHooks::InstallChatScreens() {
         return cheats && cheats->TransformationCommand(text);
     };
     // The console's own lines join the chat window's messages.
-    NCheatManager::sm_OnChatLine.Add([](std::shared_ptr<tsChatData> line) { NChatManager::Add_Chat(std::move(line), false); });
+    NCheatManager::sm_OnChatLine.Add(
+        [](std::shared_ptr<tsChatData> line) { NChatManager::Add_Chat(std::move(line), false); });
 }

@@ -91,7 +91,8 @@ TEST_F(TutorialHandlersTest, AClearNeedsItsStartsKeyAndGrantsItsRewardOnce) {
     int code = -1;
     const auto first = Clear(1, key1, code);
     EXPECT_EQ(code, 0);
-    EXPECT_EQ(first.game_result.reward_data_list.size(), 1u) << "row 6010's crystals (the stand-in keeps no scales)";
+    EXPECT_EQ(first.game_result.reward_data_list.size(), 1u)
+        << "row 6010's crystals (the stand-in keeps no scales)";
     EXPECT_EQ(m_Player->userInfo.crystal, crystals + 30);
     EXPECT_EQ(static_cast<int>(StateOf(1)), 6);
     // The key is spent; a run started again clears without a second reward.

@@ -97,7 +97,8 @@ eng::Task NSession::Process_TutorialClear(int clear_tutorial) {
         NSessionHooks::OnWalletChanged.Run();
         // Marked only now: a refused clear must leave the tutorial to be played and cleared again.
         if (NUserInstance* cleared = NUserInstance::sm_Instance.Get()) {
-            AddTutorialState(*cleared, static_cast<std::uint32_t>(clear_tutorial), NTutorialState::TutorialClear);
+            AddTutorialState(*cleared, static_cast<std::uint32_t>(clear_tutorial),
+                             NTutorialState::TutorialClear);
             NConfigManager::SetLastClearTutorialIndex(RecountLastClearedTutorial(*cleared));
         }
     });
@@ -111,9 +112,9 @@ eng::Task NSession::Process_TutorialSkip(std::vector<std::uint32_t> skip_tuto_li
         NUserInstance* user = NUserInstance::sm_Instance.Get();
         if (user) {
             for (std::uint32_t index : packet->SendPacket().skip_tuto_list) {
-                user->GetTutorialInfo(index).TutorialState = static_cast<NTutorialState>(
-                    static_cast<std::int32_t>(NTutorialState::TutorialStart) |
-                    static_cast<std::int32_t>(NTutorialState::TutorialClear));
+                user->GetTutorialInfo(index).TutorialState =
+                    static_cast<NTutorialState>(static_cast<std::int32_t>(NTutorialState::TutorialStart) |
+                                                static_cast<std::int32_t>(NTutorialState::TutorialClear));
             }
             RecountLastClearedTutorial(*user);
         }
