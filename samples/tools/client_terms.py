@@ -1131,6 +1131,8 @@ UI_TERMS = {
     "Mercenary_Enhance": "Mercenary enhancement",
     "Mercenary_Enhance_Ask": "Raise the mercenary's stay on the field?",
     "Mercenary_Enhance_Complete": "Mercenary enhancement reached Lv.{0}.",
+    "NotExistNickName": "No account has that number.",
+    "TUTO_SKIP": "Tutorial skipped.",
     "Label_Default_Self_Introduction": "Hello!",
     "Label_Visit_Friend": "Visiting a friend",
     "Label_Visit_User": "Visiting a player",
