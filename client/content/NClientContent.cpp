@@ -485,6 +485,7 @@ void NClientContent::Register() {
     NContentHooks::InstallShopPackages();
     NContentHooks::InstallGuildScreens();
     NContentHooks::InstallGuildMemberScreens();
+    NContentHooks::InstallTutorialNet();
     eng::Layers::Define(kUiLayer, "UI");
     eng::Layers::Define(kGuiPopupLayer, "GuiPopup");
     RegisterTemplates();

@@ -22,4 +22,5 @@ struct NContentHooks {
     static void InstallNotices();     // the notice store's toasts and the notice board's promotion page
     static void InstallGuildScreens(); // client/net/packets/guild's replies to the guild scene and lobby screens
     static void InstallGuildMemberScreens(); // the guild's member, management, log and reward screens
+    static void InstallTutorialNet();        // client/net/packets/tutorial's replies to the tutorial overlay
 };

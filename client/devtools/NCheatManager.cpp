@@ -1,6 +1,8 @@
 #include "client/devtools/NCheatManager.h"
 
 #include "client/model/NUserInstance.h"
+#include "client/model/social/tsChatData.h"
+#include "client/net/session/NSession.h"
 
 void NCheatManager::Awake() {
     sm_Instance = eng::Ref<NCheatManager>(this);
@@ -26,4 +28,14 @@ bool NCheatManager::IsCommandActive(std::string_view command) const {
 
 bool NCheatManager::IsGod(bool isFriendly) const {
     return NUserInstance::IsCommander() && IsCommandActive(isFriendly ? "god" : "devil");
+}
+
+void NCheatManager::CheatLogChat(std::string_view chat, std::string_view nick) const {
+    auto line = std::make_shared<tsChatData>();
+    line->chat = chat;
+    line->nick_name = nick;
+    line->chat_type = 0;
+    line->master_card_index = 1;
+    line->chat_dt = NSession::ServerNow().ToString("yyyy/MM/dd HH:mm:ss");
+    sm_OnChatLine.Run(line);
 }

@@ -1145,6 +1145,8 @@ UI_TERMS = {
     "Mercenary_Enhance": "Mercenary enhancement",
     "Mercenary_Enhance_Ask": "Raise the mercenary's stay on the field?",
     "Mercenary_Enhance_Complete": "Mercenary enhancement reached Lv.{0}.",
+    "NotExistNickName": "No account has that number.",
+    "TUTO_SKIP": "Tutorial skipped.",
     "Label_Default_Self_Introduction": "Hello!",
     "Label_Visit_Friend": "Visiting a friend",
     "Label_Visit_User": "Visiting a player",
@@ -1333,7 +1335,6 @@ UI_TERMS = {
     "Label_Shop": "Shop",
     "Label_SummonShop": "Summon shop",
     # ---- the shop slot's bonus line ----
-    "Product_NS_Bonus_Dia": "+{0} bonus diamonds",
     "Message_Guild_SendGold_Err1": "Send from {0} to {1} gold at a time.",
     "Message_Guild_SendGold_Err2": "The guild's gold was sent as often as a day allows.",
     "Guild_Gold_Send_Confirm": "Send {1} guild gold to {0}?",

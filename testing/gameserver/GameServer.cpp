@@ -361,6 +361,11 @@ void GameServer::SetAttendanceRules(AttendanceRules rules) {
     m_Impl->accounts.SetAttendanceRules(std::move(rules));
 }
 
+void GameServer::SetTutorialRules(TutorialRules rules) {
+    std::lock_guard<std::mutex> lock(m_Impl->mutex);
+    m_Impl->accounts.SetTutorialRules(std::move(rules));
+}
+
 void GameServer::SetTempleRewards(TempleRewardRules rules) {
     std::lock_guard<std::mutex> lock(m_Impl->mutex);
     m_Impl->accounts.SetTempleRewards(std::move(rules));

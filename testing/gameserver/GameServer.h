@@ -93,6 +93,8 @@ public:
     void SetAchievementRules(AchievementRules rules);
     // The attendance boards the server judges, and its clock moved by whole days (the settable server day).
     void SetAttendanceRules(AttendanceRules rules);
+    // What each tutorial's first clear grants.
+    void SetTutorialRules(TutorialRules rules);
     // The death temple's season rewards, which an ended season settles into.
     void SetTempleRewards(TempleRewardRules rules);
     void SetShopRules(ShopRules rules);

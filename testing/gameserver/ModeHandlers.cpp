@@ -654,6 +654,7 @@ const std::map<std::string, ModeHandlers::Handler>& ModeHandlers::Table() {
         own.insert(LeagueTable().begin(), LeagueTable().end());
         own.insert(MercenaryTable().begin(), MercenaryTable().end());
         own.insert(VisitTable().begin(), VisitTable().end());
+        own.insert(TutorialTable().begin(), TutorialTable().end());
         own.insert(TempleTrialTable().begin(), TempleTrialTable().end());
         own.insert(InvadeTable().begin(), InvadeTable().end());
         own.insert(EventHandlers::Table().begin(), EventHandlers::Table().end());

@@ -7,6 +7,7 @@
 #include "client/heroes/detail/NCardInfoDlg.h"
 #include "client/items/dialogs/NPanelItemInfoDlgGui.h"
 #include "client/shop/summon/NSceneSummonShopRootGui.h"
+#include "client/social/NChatManager.h"
 #include "client/social/chat/NChatGetInfoFormGui.h"
 #include "client/social/chat/NChatInput.h"
 #include "client/social/chat/NChatMessengerFormGui.h"
@@ -59,4 +60,7 @@ void NContentHooks::InstallChatScreens() {
         const NCheatManager* cheats = NCheatManager::sm_Instance.Get();
         return cheats && cheats->TransformationCommand(text);
     };
+    // The console's own lines join the chat window's messages.
+    NCheatManager::sm_OnChatLine.Add(
+        [](std::shared_ptr<tsChatData> line) { NChatManager::Add_Chat(std::move(line), false); });
 }

@@ -530,6 +530,9 @@ public:
     // The visited player's heroes (then the visit hero scene) and one hero's equipment and skills.
     eng::Task Process_FriendCardInvenInfo(std::string friend_id);
     eng::Task Process_FriendCardDetailInfo(std::string friend_id, std::uint64_t card_seq);
+    // Another account's sign-in id by its user number, then a login with it; developer builds only (elsewhere
+    // nothing is sent).
+    eng::Task Process_UserFind(std::uint64_t user_seq);
     // The mercenary information (NSessionMercenary.cpp): the lent and hired heroes with their prices, the
     // profits, hire counts, enhance level and hire expiry go into the mercenary store; a failed answer marks
     // the store stale again.
@@ -653,6 +656,11 @@ public:
     eng::Task Process_ShopInfo();
     eng::Task Process_SkillMacroInfo();
     eng::Task Process_TutorialList();
+    // A tutorial's start, clear and skips (packets/tutorial/NSessionTutorial.cpp): the states follow the
+    // accepted answers; the clear's rewards go to the account and the tutorial's reward dialog.
+    eng::Task Process_TutorialStart(int tutorialIndex);
+    eng::Task Process_TutorialClear(int clear_tutorial);
+    eng::Task Process_TutorialSkip(std::vector<std::uint32_t> skip_tuto_list);
     eng::Task Process_CheckRuby();
     // Spends use_ruby on gold; the reply sets both balances, closes the exchange dialog's wait cover and
     // then runs method (when given).
