@@ -1,5 +1,7 @@
 #include "client/tutorial/NTutorialManagerGui.h"
 
+#include "client/model/shop/NShopPackageInven.h"
+
 void NTutorialManagerGui::Awake() {
     sm_Instance = eng::Ref<NTutorialManagerGui>(this);
 }
@@ -8,4 +10,9 @@ void NTutorialManagerGui::OnDestroy() {
     if (sm_Instance.Get() == this) {
         sm_Instance.Reset();
     }
+}
+
+void NTutorialManagerGui::FinishTutorial(bool /*completed*/) {
+    m_TutorialIndex = 0;
+    NShopPackageInven::Instance().Show_CRM(NCRMProductData::CONDITION_TYPE::None);
 }

@@ -31,7 +31,8 @@ public:
     // Whether a tutorial manager exists and plays one.
     static bool IsPlaying() { return sm_Instance && sm_Instance->IsTutoPlaying(); }
     // Ends the playing tutorial (completed or not); the battle finishes it unfinished when it is won.
-    void FinishTutorial(bool /*completed*/) { m_TutorialIndex = 0; }
+    // The end lets the offers without conditions show.
+    void FinishTutorial(bool completed);
 };
 
 ENG_OPERATIONS(NTutorialManagerGui)
