@@ -11,10 +11,12 @@
 #include "client/model/social/NEventInven.h"
 #include "client/net/session/NSession.h"
 #include "client/net/wire/NEventType.h"
+#include "client/shop/lottery/NSceneLotteryRootGui.h"
 #include "client/shop/packages/NPackageCrmGui.h"
 #include "client/shop/packages/NPackageDlg.h"
 #include "client/shop/packages/NPackageLimitCrmGui.h"
 #include "client/shop/packages/NPackageProductLimit.h"
+#include "client/tutorial/NTutorialManagerGui.h"
 #include "engine/core/SceneObject.h"
 #include "engine/gui/GuiButton.h"
 #include "engine/gui/GuiLabel.h"
@@ -256,6 +258,26 @@ TEST_F(PackagePopupTest, TheLimitedWidgetListsOneRowPerRunningEventBoughtOnce) {
     EXPECT_FALSE(sold->m_BtnBuy->Enabled());
     // The row's product is a fresh one of its row, not the catalogue's.
     EXPECT_NE(sold->Product(), NShopInven::Instance().FindProductInst(703));
+}
+
+TEST_F(PackagePopupTest, ATutorialHoldsTheOffersUntilItsEndAndALotteryResultNamesItsOrigin) {
+    SetOffers({{1, 0, 701, kWidget, true}});
+    auto* tutorial = eng::SceneObject::Create("Tutorial")->AddComponent<NTutorialManagerGui>();
+    tutorial->m_TutorialIndex = 3;
+    EnterLobby();
+    EXPECT_FALSE(NPackageDlg::sm_Instance);
+    EXPECT_TRUE(NShopPackageInven::Instance().OpenDataStack().empty());
+    tutorial->FinishTutorial(true);
+    Settle();
+    EXPECT_EQ(ShownProduct(), 701);
+
+    NShopInven::Instance().LotteryFrom = InLotteryForm::Achievement;
+    auto* lottery = eng::SceneObject::Create("Lottery")->AddComponent<NSceneLotteryRootGui>();
+    ASSERT_TRUE(eng::testing::RunUntil([lottery] { return lottery->SummonState() == 2; }));
+    const auto& trigger = NShopPackageInven::Instance().LastCRMTrigger();
+    ASSERT_TRUE(trigger);
+    EXPECT_EQ(trigger->kind, NCRMProductData::CONDITION_TYPE::From_Lottery);
+    EXPECT_EQ(trigger->params, std::vector<std::string>{"Achievement"});
 }
 
 }  // namespace
