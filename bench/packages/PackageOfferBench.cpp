@@ -7,6 +7,7 @@
 #include "client/data/NCRMProductData.h"
 #include "client/data/NDataManager.h"
 #include "client/data/NProductData.h"
+#include "client/model/NUserInstance.h"
 #include "client/model/shop/NProductInstance.h"
 #include "client/model/shop/NShopInven.h"
 #include "client/model/shop/NShopPackageInven.h"
@@ -133,8 +134,10 @@ DayMarks ReadMarks() {
         bool passes = offer->m_ShowConditions.empty();
         for (const auto& condition : offer->m_ShowConditions) {
             if (condition->condition == Type::StageClearIndex) {
-                passes = 0 >= std::stoi(condition->condition_param[0]) &&
-                         0 <= std::stoi(condition->condition_param[1]);
+                const NUserInstance* user = NUserInstance::sm_Instance.Get();
+                const int depth = user ? user->GetStageDepth(NStageDepth::Adventure) : 0;
+                passes = depth >= std::stoi(condition->condition_param[0]) &&
+                         depth <= std::stoi(condition->condition_param[1]);
                 break;
             }
         }

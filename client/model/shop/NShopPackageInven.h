@@ -172,8 +172,7 @@ private:
     // or with a scene-change condition.
     void IndexOffers();
     // GetDetail and IsNotWatchToday on the marks of the day already rolled.
-    std::shared_ptr<const NCRMProductData::NCRMProductDetail> PickDetail(const NCRMProductData* data,
-                                                                         int detail_index);
+    const NCRMProductData::NCRMProductDetail* PickDetail(const NCRMProductData* data, int detail_index);
     bool NotWatchedToday(const NCRMProductData& data, const NCRMProductData::NCRMProductDetail& detail);
     bool MarkedToday(bool group, int id, const NCRMProductData& data,
                      const NCRMProductData::NCRMProductDetail* detail);
@@ -189,8 +188,9 @@ private:
     std::array<OfferList, static_cast<std::size_t>(CONDITION_TYPE::Max)> m_OffersByCondition;
     std::vector<NCRMInstance> m_OpenDataStack;
     bool m_RegistNotifyChangeSceneStage = false;
-    // The marks of the local day m_MarksDay, by group id and by product id.
-    eng::DateTime m_MarksDay;
+    // The marks of the local day from m_MarksDayStartUtc to m_MarksDayEndUtc, by group id and by product id.
+    eng::DateTime m_MarksDayStartUtc;
+    eng::DateTime m_MarksDayEndUtc;
     std::unordered_map<int, bool> m_GroupMarks;
     std::unordered_map<int, bool> m_ProductMarks;
 };

@@ -288,34 +288,58 @@ bool NShopPackageInven::CheckCondition(const NCRMProductData* data, NSceneStage 
     return false;
 }
 
-bool NShopPackageInven::IsDetailSoldOut(const NCRMProductData::NCRMProductDetail& entry) {
+namespace {
+
+// The catalogue's state of an entry's product: its real-money record, the instance that counts its buys,
+// and whether it reached its buy limit (the record's, else the row's).
+struct HeldState {
+    const NetCashProductInfo* cash = nullptr;
+    const NProductInstance* held = nullptr;
+    bool soldOut = false;
+};
+
+// The catalogue's instance of a product, without taking a share of it.
+const NProductInstance* HeldInstance(const NShopInven& shop, int productIndex) {
+    const auto& held = shop.ProductInstMap();
+    const auto found = held.find(productIndex);
+    return found == held.end() ? nullptr : found->second.get();
+}
+
+HeldState HeldStateOf(const NCRMProductData::NCRMProductDetail& entry) {
     const NShopInven& shop = NShopInven::Instance();
-    if (const NetCashProductInfo* cash = shop.FindCashProductInfo(entry.m_ProductId)) {
-        const auto held = shop.FindProductInst(static_cast<int>(cash->shop_index));
-        return held && cash->sell_restrict != 0 && held->BaseInfo().BuyCount >= cash->sell_restrict_cnt;
+    HeldState state;
+    state.cash = shop.FindCashProductInfo(entry.m_ProductId);
+    if (state.cash) {
+        state.held = HeldInstance(shop, static_cast<int>(state.cash->shop_index));
+        state.soldOut = state.held && state.cash->sell_restrict != 0 &&
+                        state.held->BaseInfo().BuyCount >= state.cash->sell_restrict_cnt;
+        return state;
     }
-    const auto held = shop.FindProductInst(entry.m_ProductId);
-    const NProductData* row = held ? held->ProductData().get() : nullptr;
-    return row && row->m_maxBuy > 0 && held->BaseInfo().BuyCount >= row->m_maxBuy;
+    state.held = HeldInstance(shop, entry.m_ProductId);
+    const NProductData* row = state.held ? state.held->ProductData().get() : nullptr;
+    state.soldOut = row && row->m_maxBuy > 0 && state.held->BaseInfo().BuyCount >= row->m_maxBuy;
+    return state;
+}
+
+}  // namespace
+
+bool NShopPackageInven::IsDetailSoldOut(const NCRMProductData::NCRMProductDetail& entry) {
+    return HeldStateOf(entry).soldOut;
 }
 
 bool NShopPackageInven::EntryCanBeBought(const NCRMProductData::NCRMProductDetail& entry) const {
-    if (IsDetailSoldOut(entry)) {
+    const HeldState state = HeldStateOf(entry);
+    if (state.soldOut) {
         return false;
     }
-    const NShopInven& shop = NShopInven::Instance();
-    std::shared_ptr<NProductInstance> held;
-    if (const NetCashProductInfo* cash = shop.FindCashProductInfo(entry.m_ProductId)) {
-        held = shop.FindProductInst(static_cast<int>(cash->shop_index));
+    if (state.cash) {
         eng::DateTime start;
         eng::DateTime end;
-        if (!NProductInstance::GetProductPossibleBuy(cash, start, end)) {
+        if (!NProductInstance::GetProductPossibleBuy(state.cash, start, end)) {
             return false;
         }
-    } else {
-        held = shop.FindProductInst(entry.m_ProductId);
     }
-    if (held) {
+    if (state.held) {
         return true;
     }
     NDataManager* manager = NDataManager::sm_Instance.Get();
@@ -328,38 +352,52 @@ bool NShopPackageInven::EntryCanBeBought(const NCRMProductData::NCRMProductDetai
     if (row->m_needProduct < 1) {
         return true;
     }
-    const std::shared_ptr<NProductInstance> needed = shop.FindProductInst(row->m_needProduct);
+    const NProductInstance* needed = HeldInstance(NShopInven::Instance(), row->m_needProduct);
     return needed && needed->BaseInfo().BuyCount != 0;
 }
 
 std::shared_ptr<const NCRMProductData::NCRMProductDetail> NShopPackageInven::GetDetail(
     const NCRMProductData* data, int detail_index) {
     RollMarksDay();
-    return PickDetail(data, detail_index);
+    const NCRMProductData::NCRMProductDetail* picked = PickDetail(data, detail_index);
+    if (!picked) {
+        return nullptr;
+    }
+    // The entry shared with the offer row that holds it.
+    for (const std::shared_ptr<NCRMProductData::NCRMProductDetail>& entry : data->m_Details) {
+        if (entry.get() == picked) {
+            return entry;
+        }
+    }
+    return nullptr;
 }
 
-std::shared_ptr<const NCRMProductData::NCRMProductDetail> NShopPackageInven::PickDetail(
-    const NCRMProductData* data, int detail_index) {
+const NCRMProductData::NCRMProductDetail* NShopPackageInven::PickDetail(const NCRMProductData* data,
+                                                                        int detail_index) {
     if (!data) {
         return nullptr;
     }
     if (detail_index >= 0 && static_cast<std::size_t>(detail_index) < data->m_Details.size()) {
-        return data->m_Details[static_cast<std::size_t>(detail_index)];
+        return data->m_Details[static_cast<std::size_t>(detail_index)].get();
     }
-    std::shared_ptr<const NCRMProductData::NCRMProductDetail> fallback;
+    // A group marked for today hides every entry of the offer.
+    if (data->m_ShowGroupId >= 1 && MarkedToday(true, data->m_ShowGroupId, *data, nullptr)) {
+        return nullptr;
+    }
+    const NCRMProductData::NCRMProductDetail* fallback = nullptr;
     for (const std::shared_ptr<NCRMProductData::NCRMProductDetail>& entry : data->m_Details) {
-        if (!entry || entry->m_ShowChance <= 0.0f || !NotWatchedToday(*data, *entry) ||
-            !EntryCanBeBought(*entry)) {
+        if (!entry || entry->m_ShowChance <= 0.0f ||
+            MarkedToday(false, entry->m_ProductId, *data, entry.get()) || !EntryCanBeBought(*entry)) {
             continue;
         }
         // The chances choose among the eligible entries; the first eligible one shows when every draw fails.
         if (eng::Random::Value() > entry->m_ShowChance) {
             if (!fallback) {
-                fallback = entry;
+                fallback = entry.get();
             }
             continue;
         }
-        return entry;
+        return entry.get();
     }
     return fallback;
 }
@@ -447,13 +485,17 @@ bool NShopPackageInven::MarkedToday(bool group, int id, const NCRMProductData& d
 }
 
 void NShopPackageInven::RollMarksDay() {
-    // A mark counts for the local day it was set on: a new day reads every mark again.
-    const eng::DateTime today = eng::DateTime::Today();
-    if (today != m_MarksDay) {
-        m_MarksDay = today;
-        m_GroupMarks.clear();
-        m_ProductMarks.clear();
+    // A mark counts for the local day it was set on: a new day (or a clock set back) reads every mark again.
+    // The day's bounds are kept in UTC, so that the common case asks the clock alone.
+    const eng::DateTime utcNow = eng::DateTime::UtcNow();
+    if (m_MarksDayStartUtc <= utcNow && utcNow < m_MarksDayEndUtc) {
+        return;
     }
+    const eng::DateTime today = utcNow.ToLocalTime().Date();
+    m_MarksDayStartUtc = today.ToUniversalTime();
+    m_MarksDayEndUtc = today.AddDays(1).ToUniversalTime();
+    m_GroupMarks.clear();
+    m_ProductMarks.clear();
 }
 
 bool NShopPackageInven::NotWatchedToday(const NCRMProductData& data,
@@ -501,5 +543,6 @@ void NShopPackageInven::ClearCRM() {
     m_OpenDataStack.clear();
     m_GroupMarks.clear();
     m_ProductMarks.clear();
-    m_MarksDay = eng::DateTime();
+    m_MarksDayStartUtc = eng::DateTime();
+    m_MarksDayEndUtc = eng::DateTime();
 }
