@@ -216,6 +216,10 @@
 #include "client/shop/screens/NOkPriceDlg.h"
 #include "client/shop/summon/NSummonShopManager.h"
 #include "client/shop/lottery/NLotteryManager.h"
+#include "client/shop/packages/NPackageCrmGui.h"
+#include "client/shop/packages/NPackageDlg.h"
+#include "client/shop/packages/NPackageLimitCrmGui.h"
+#include "client/shop/packages/NPackageProductLimit.h"
 #include "client/shop/screens/NYSPriceDlg.h"
 #include "client/shop/screens/NYNRubyMessageBox.h"
 #include "client/social/achievements/NAchieveDetailDlgGui.h"
@@ -643,6 +647,11 @@ void NClientContent::Register() {
     NBirthdayAgreementDlg::RegisterTemplate();
     NBirthdaySetDlg::RegisterTemplate();
     NBirthdayRewardDlg::RegisterTemplate();
+    // The offer popup, its product widgets and the limited-time rows.
+    NPackageDlg::RegisterTemplate();
+    NPackageCrmGui::RegisterTemplate();
+    NPackageLimitCrmGui::RegisterTemplate();
+    NPackageProductLimit::RegisterTemplate();
     NPanelGuildStorageItemInfoDlg::RegisterTemplate();
     NForumWebpage::RegisterTemplate();
     NChatGetInfoFormGui::RegisterTemplate();

@@ -1,6 +1,7 @@
 #include "client/tutorial/NTutorialManagerGui.h"
 
 #include "client/battle/NGameOption.h"
+#include "client/model/shop/NShopPackageInven.h"
 #include "client/net/session/NSession.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
@@ -27,6 +28,8 @@ void NTutorialManagerGui::FinishTutorial(bool force) {
     m_fTutoPlayTime = 0.0f;
     const NGameOption* option = NGameOption::sm_Instance.Get();
     NSession::SetTimeScale(option ? option->GameAcceleration() : 1.0f);
+    // The end lets the offers without conditions show.
+    NShopPackageInven::Instance().Show_CRM(NCRMProductData::CONDITION_TYPE::None);
     if (force || !m_bRemainOverlay) {
         eng::World::Destroy(&Owner());
     }

@@ -1338,6 +1338,10 @@ UI_TERMS = {
     "Message_Guild_SendGold_Err1": "Send from {0} to {1} gold at a time.",
     "Message_Guild_SendGold_Err2": "The guild's gold was sent as often as a day allows.",
     "Guild_Gold_Send_Confirm": "Send {1} guild gold to {0}?",
+    # ---- the offer popup ----
+    "Fomat_Package_Period": "{0} - {1}",
+    "Label_Shop_Policy": "Purchase policy",
+    "Label_Package_NotViewToday": "Do not show again today",
 }
 
 # The names of the sample pack's buff kinds (BuffType.xml's buffNs and deBuffNs cells), shown over the units.

@@ -662,6 +662,7 @@ std::optional<std::string> AccountStore::Answer(const std::string& packet, const
     if (packet == "NotifyDisplay") {
         // The display answer carries every running event with the account's progress in it.
         WebPacket::NotifyDisplayRecords::Response reply;
+        reply.display.IsCRMDisplay = !account->social.offersOff;
         if (m_EventRules) {
             reply.eventInfoList = m_EventRules->Records(*account, ServerNow());
         }

@@ -118,26 +118,6 @@ int NShopPackageInven::BuyCount(int productIndex) {
     return held ? held->BaseInfo().BuyCount : 0;
 }
 
-void NShopPackageInven::Show_CRM_ShortOfWealth(WealthType wealth) {
-    if (wealth == WealthType::None) {
-        return;
-    }
-    m_ShortOfWealth = wealth;
-}
-
-void NShopPackageInven::Show_CRM_Touch_Item(const NItemInstance* item, const NItemData* row) {
-    if (!item || !row) {
-        return;
-    }
-    const bool held = NItemInven::Instance().FindItemInst(item->ItemSeq()) != nullptr;
-    Show_CRM(NCRMProductData::CONDITION_TYPE::Touch_Item,
-             {held ? "1" : "0", eng::EnumToString(row->m_ItemType)});
-}
-
-void NShopPackageInven::Show_CRM(NCRMProductData::CONDITION_TYPE kind, std::vector<std::string> params) {
-    m_LastCRMTrigger = CRMTrigger{kind, std::move(params)};
-}
-
 void NShopPackageInven::RemoveAttendenceList(std::uint32_t attendenceIndex) {
     if (NUserInstance* user = NUserInstance::sm_Instance.Get()) {
         std::erase_if(user->m_AttendenceCheckList, [attendenceIndex](const NetAttendenceCheckInfo& check) {

@@ -15,6 +15,7 @@
 #include "client/gui/NPopupNoTouchBox.h"
 #include "client/gui/NRewardNotice.h"
 #include "client/model/NUserInstance.h"
+#include "client/model/shop/NShopPackageInven.h"
 #include "client/net/login/NPlatformLoginManager.h"
 #include "client/net/session/CoSendOperation.h"
 #include "client/net/session/NetSender.h"
@@ -82,6 +83,8 @@ void NSession::Awake() {
         NSession* session = sm_Instance.Get();
         return session ? session->SelectGameServer() : std::string();
     };
+    // Every scene stage written from now on gives the targeted offers their chance.
+    NShopPackageInven::Instance().RegistNotifyChangeSceneStage(*this);
 }
 
 void NSession::Update() {

@@ -104,6 +104,8 @@ eng::Task NSession::Process_NotifyDisplay() {
                 user->UpdateChangeLoginTime();
             }
             NShopPackageInven::Instance().ProcessAttendenceUpdate();
+            NShopPackageInven::Instance().SetEnablePopup(reply.display.IsCRMDisplay);
+            NShopPackageInven::Instance().Show_CRM(NCRMProductData::CONDITION_TYPE::None);
             // The seven-day package buttons wait for the days claimed on their boards.
             if (std::vector<std::uint32_t> boards = NShopPackageInven::Instance().AttendenceCheckListToAsk();
                 !boards.empty()) {

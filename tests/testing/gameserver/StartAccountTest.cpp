@@ -20,6 +20,7 @@ namespace {
 
 namespace fs = std::filesystem;
 using testing_gameserver::AccountStore;
+using testing_gameserver::LeagueSettings;
 using testing_gameserver::StartAccount;
 using testing_gameserver::LeagueSettings;
 
