@@ -55,7 +55,7 @@ void NSceneGuildRootGui::Start() {
     UpdateToggleReservation();
     if (NGuildInven* guild = NGuildInven::sm_Instance.Get()) {
         // The war result is the war screens' to ask for once the war ended; the state seen is reset.
-        guild->LastWarState = NGuildWarState::None;
+        guild->SetLastWarState(NGuildWarState::None);
     }
     int shown = 0;
     for (std::size_t i = 0; i < m_GuildTabs.size(); ++i) {
@@ -230,8 +230,8 @@ void NSceneGuildRootGui::OpenGuildAttackDlg(NGuildGate guildGate) {
             NDataManager::sm_Instance->FindStageData(static_cast<int>(guildGate) + 5000);
         stages->TryGameData().SetTryStageData(std::move(row));
     }
-    if (NGuildInven* guild = NGuildInven::sm_Instance.Get(); guild && guild->GuildWarInst) {
-        guild->GuildWarInst->SetTryGuildGate(guildGate);
+    if (NGuildInven* guild = NGuildInven::sm_Instance.Get(); guild && guild->GuildWarInst()) {
+        guild->GuildWarInst()->SetTryGuildGate(guildGate);
     }
     dialog->SetGuildGate(guildGate);
 }

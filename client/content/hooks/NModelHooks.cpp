@@ -43,7 +43,7 @@ std::optional<NEnemySideTally> RunningBattleEnemySide() {
         return std::nullopt;
     }
     return NEnemySideTally{enemy->m_WaveIndex, enemy->DeckTotalKill(),
-                           static_cast<int>(enemy->m_PlayerList.size())};
+                           static_cast<int>(enemy->m_PlayerList.size()), enemy->m_WaveUnitCount};
 }
 
 void RedrawLobbyNewMarks() {

@@ -19,9 +19,9 @@ public:
     void SetUp() override {
         ModeServerTest::SetUp();
         m_Guilds = eng::SceneObject::Create("Guilds")->AddComponent<NGuildInven>();
-        m_Guilds->EnemyGuildSeq = kEnemyGuild;
-        m_Guilds->EnemyGuildGate = G::GateWall;
-        m_Guilds->GuildWarInst = std::make_shared<NGuildWarInstance>();
+        m_Guilds->SetGuildWarInfo(NetGuildWarInfo{});
+        m_Guilds->SetEnemyGuildSeq(kEnemyGuild);
+        m_Guilds->SetEnemyGuildGate(G::GateWall);
         auto enemy = std::make_shared<NGuildInstance>();
         enemy->GuildCastleInst = std::make_shared<NGuildCastleInstance>();
         NetGuildCastleInfo castle;
@@ -35,7 +35,7 @@ public:
     }
     // An attack on the gate, through the stage's start road.
     void Attack(G gate) {
-        m_Guilds->EnemyGuildGate = gate;
+        m_Guilds->SetEnemyGuildGate(gate);
         ASSERT_TRUE(Run(m_Session->Process_GuildWarStartGame(kEnemyGuild, gate)));
         ASSERT_FALSE(m_Stage->TryGameData().m_GameKey.empty());
         ASSERT_EQ(m_Stage->StartedMode(), NGameMode::GuildWar);
@@ -74,13 +74,13 @@ TEST_F(GuildWarClearTest, AnAttacksEndWritesBackTheGatesTheShareAndTheGoldAndLea
         EXPECT_EQ(m_Guilds->m_GetWar_Contributiveness, static_cast<std::uint32_t>(c.damage));
         EXPECT_EQ(m_Guilds->m_TotalWar_contributiveness, total);
         EXPECT_EQ(m_Guilds->m_LastGetGold, static_cast<std::uint32_t>(c.damage));
-        EXPECT_EQ(m_Guilds->LastWarState, NGuildWarState::War);
+        EXPECT_EQ(m_Guilds->LastWarState(), NGuildWarState::War);
         EXPECT_EQ(m_Stage->ResultGameData().Success(), c.success);
         EXPECT_TRUE(eng::testing::RunUntil(
             [&] { return battle->GetGameState() == NGameState::NGameState_GameClear; }, 30))
             << "won or lost, the attack's end leads to the clear state";
         EndBattle();
-        m_Guilds->LastWarState = NGuildWarState::None;
+        m_Guilds->SetLastWarState(NGuildWarState::None);
     }
 }
 
@@ -90,7 +90,7 @@ TEST_F(GuildWarClearTest, AGivenUpAttackSpendsItsKeyAndChangesNothing) {
     ASSERT_TRUE(Run(m_Session->Process_GuildWarClearGame(0.0f, 0, NGameResult::EXIT)));
     ExpectBody("GuildWarClearGame", {"result\":{\"result\":3"}, {"damage"});
     EXPECT_EQ(m_User->Gold(), gold);
-    EXPECT_EQ(m_Guilds->LastWarState, NGuildWarState::None);
+    EXPECT_EQ(m_Guilds->LastWarState(), NGuildWarState::None);
     EXPECT_EQ(m_Castle->GetGateHP(G::GateDoor), kGateHp);
 
     // The spent key is refused: the store keeps what it had.

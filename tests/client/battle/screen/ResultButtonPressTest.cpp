@@ -214,9 +214,9 @@ std::vector<Press> Presses() {
         {"guild war repeat", NGameMode::GuildWar, 1, true, 0, "Btn_Repeat",
          [](ResultButtonPressTest& t) {
              auto* guilds = t.m_Stage->Owner().AddComponent<NGuildInven>();
-             guilds->GuildWarInst = std::make_shared<NGuildWarInstance>();
-             guilds->GuildWarInst->m_NetGuildWarInfo.enemy_guild_seq = 77;
-             guilds->GuildWarInst->SetTryGuildGate(NGuildGate::GateTower);
+             guilds->SetGuildWarInfo(NetGuildWarInfo{});
+             guilds->GuildWarInst()->m_NetGuildWarInfo.enemy_guild_seq = 77;
+             guilds->GuildWarInst()->SetTryGuildGate(NGuildGate::GateTower);
          },
          [](ResultButtonPressTest& t) {
              EXPECT_EQ(t.Posted("GuildCastleInfo"), 1u) << "the enemy castle, refreshed";
