@@ -81,6 +81,7 @@ void InstallModelQueries() {
         return Hubkit_StoreManager::Instance().IsGuestLogin();
     };
     NGuildInven::sm_EnemySideQuery = RunningBattleEnemySide;
+    NGuildInven::sm_BattleRunningQuery = [] { return static_cast<bool>(NGameManager::sm_GameManager); };
     NInvadeInven::sm_EnemySideQuery = RunningBattleEnemySide;
     NSurvivalInven::sm_EnemySideQuery = RunningBattleEnemySide;
     NInvadeInfoInstance::sm_NewBattleSeqQuery = [] { return NCardManager::NewBattleSeq(); };

@@ -3,7 +3,10 @@
 #include "client/battle/NEnemyManager.h"
 #include "client/model/guild/NGuildInven.h"
 #include "engine/core/World.h"
+#include "client/data/NConstantsCS.h"
 #include "tests/client/modes/ModeServerFixture.h"
+#include "testing/gameserver/GuildHandlers.h"
+#include "testing/gameserver/GuildWarHandlers.h"
 
 #include <cstdint>
 
@@ -11,14 +14,24 @@ namespace {
 
 using G = NGuildGate;
 
-constexpr std::uint64_t kEnemyGuild = 900;  // the stand-in's guild at war
-constexpr std::int64_t kGateHp = 1000;
+constexpr std::uint64_t kEnemyGuild = testing_gameserver::GuildHandlers::kSeedGuildSeq;  // matched by the war
+constexpr std::int64_t kGateHp = testing_gameserver::GuildWarHandlers::kGateHp;
 
 class GuildWarClearTest : public modestest::ModeServerTest {
 public:
     void SetUp() override {
         ModeServerTest::SetUp();
         m_Guilds = eng::SceneObject::Create("Guilds")->AddComponent<NGuildInven>();
+        // The player founds a guild on the stand-in, which the war's hook takes to war with the seeded one.
+        NetUserInfo wealth = m_Server->FindAccount("mode")->userInfo;
+        wealth.gold += NConstantsCS::GuildCreateDefine::NEED_GOLD_GUILD_CREATE;
+        m_Server->SetUserInfo("mode", wealth);
+        ASSERT_TRUE(Run(m_Session->Process_GuildCreate("Raiders", "", 0, true, {1}, 0, 0)));
+        ASSERT_NE(m_Guilds->GuildSeq(), 0u);
+        for (int step = 0; step < 3; ++step) {
+            m_Server->AdvanceGuildWar(m_Guilds->GuildSeq());
+        }
+        m_User->SetGold(m_Server->FindAccount("mode")->userInfo.gold);
         m_Guilds->SetGuildWarInfo(NetGuildWarInfo{});
         m_Guilds->SetEnemyGuildSeq(kEnemyGuild);
         m_Guilds->SetEnemyGuildGate(G::GateWall);
