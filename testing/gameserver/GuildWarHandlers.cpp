@@ -256,6 +256,20 @@ bool TroopsLocked(const GuildRecord& guild) {
     return guild.war.state == S::Ready || guild.war.state == S::War || guild.war.state == S::Rest;
 }
 
+// Why the member may not change the gates' troops or formations now, if he may not.
+std::optional<WebResultCode> TroopEditRefusal(const Mine& mine, bool whileLocked) {
+    if (!mine.guild) {
+        return C::ERROR_GUILD_SEQ;
+    }
+    if (!MayPlaceTroops(mine)) {
+        return C::ERROR_GUILD_PERMISSION;
+    }
+    if (whileLocked && TroopsLocked(*mine.guild)) {
+        return C::ERROR_CASTLE_TROOP_GUILD_WAR_STARTED;
+    }
+    return std::nullopt;
+}
+
 NetGuildCardInfo* FindCard(GuildRecord& guild, std::uint64_t cardSeq) {
     auto found = std::ranges::find(guild.war.cards, cardSeq, &NetGuildCardInfo::card_seq);
     return found == guild.war.cards.end() ? nullptr : &*found;
@@ -394,14 +408,8 @@ std::string CardDetailInfo(AccountStore& store, Account& account, const std::str
 std::string TroopIn(AccountStore& store, Account& account, const std::string& json) {
     const auto request = handler::Read<WebPacket::GuildTroopInRecords::Request>(json);
     const Mine mine = MineOf(store, account);
-    if (!mine.guild) {
-        return Code(C::ERROR_GUILD_SEQ);
-    }
-    if (!MayPlaceTroops(mine)) {
-        return Code(C::ERROR_GUILD_PERMISSION);
-    }
-    if (TroopsLocked(*mine.guild)) {
-        return Code(C::ERROR_CASTLE_TROOP_GUILD_WAR_STARTED);
+    if (const auto refused = TroopEditRefusal(mine, true)) {
+        return Code(*refused);
     }
     const int gate = static_cast<int>(request.troop_num);
     NetGuildCardInfo* card = FindCard(*mine.guild, request.card_seq);
@@ -425,14 +433,8 @@ std::string TroopIn(AccountStore& store, Account& account, const std::string& js
 std::string TroopOut(AccountStore& store, Account& account, const std::string& json) {
     const auto request = handler::Read<WebPacket::GuildTroopOutRecords::Request>(json);
     const Mine mine = MineOf(store, account);
-    if (!mine.guild) {
-        return Code(C::ERROR_GUILD_SEQ);
-    }
-    if (!MayPlaceTroops(mine)) {
-        return Code(C::ERROR_GUILD_PERMISSION);
-    }
-    if (TroopsLocked(*mine.guild)) {
-        return Code(C::ERROR_CASTLE_TROOP_GUILD_WAR_STARTED);
+    if (const auto refused = TroopEditRefusal(mine, true)) {
+        return Code(*refused);
     }
     NetGuildCardInfo* card = FindCard(*mine.guild, request.card_seq);
     if (!card || card->troop_slot_pos == 0) {
@@ -448,14 +450,8 @@ std::string TroopOut(AccountStore& store, Account& account, const std::string& j
 std::string FormationChange(AccountStore& store, Account& account, const std::string& json) {
     const auto request = handler::Read<WebPacket::GuildTroopsFormationChangeRecords::Request>(json);
     const Mine mine = MineOf(store, account);
-    if (!mine.guild) {
-        return Code(C::ERROR_GUILD_SEQ);
-    }
-    if (!MayPlaceTroops(mine)) {
-        return Code(C::ERROR_GUILD_PERMISSION);
-    }
-    if (TroopsLocked(*mine.guild)) {
-        return Code(C::ERROR_CASTLE_TROOP_GUILD_WAR_STARTED);
+    if (const auto refused = TroopEditRefusal(mine, true)) {
+        return Code(*refused);
     }
     const int gate = static_cast<int>(request.gate);
     const auto formation = static_cast<NFormationType>(request.troops_fmt);
@@ -473,11 +469,8 @@ std::string FormationChange(AccountStore& store, Account& account, const std::st
 std::string FormationEnhance(AccountStore& store, Account& account, const std::string& json) {
     const auto request = handler::Read<WebPacket::GuildTroopFormationEnhanceRecords::Request>(json);
     const Mine mine = MineOf(store, account);
-    if (!mine.guild) {
-        return Code(C::ERROR_GUILD_SEQ);
-    }
-    if (!MayPlaceTroops(mine)) {
-        return Code(C::ERROR_GUILD_PERMISSION);
+    if (const auto refused = TroopEditRefusal(mine, false)) {
+        return Code(*refused);
     }
     if (!ValidFormation(request.formationType)) {
         return Code(C::ERROR_GUILD_FORMATION_ENHANCE_TYPE);
@@ -616,6 +609,25 @@ std::string WarInfo(AccountStore& store, Account& account, const std::string&) {
     return Answer(reply);
 }
 
+// Each member's damage in that war, with the last attack's time.
+std::vector<NetGuildWarRankInfo> MemberRows(const GuildRecord& guild, std::uint64_t warSeq) {
+    std::vector<NetGuildWarRankInfo> rows;
+    for (const NetGuildMemberInfo& member : guild.members) {
+        NetGuildWarRankInfo& row = rows.emplace_back();
+        row.user_seq = member.user_seq;
+        row.nick_name = member.user_nickname;
+        row.user_level = member.user_level;
+        row.grade = static_cast<std::uint8_t>(member.guild_member_grade);
+        for (const GuildWarAttack& attack : guild.war.attacks) {
+            if (attack.warSeq == warSeq && attack.userNo == member.user_seq) {
+                row.guild_war_point += attack.entry.damage;
+                row.last_play_time = attack.entry.reg_dt;
+            }
+        }
+    }
+    return rows;
+}
+
 std::string WarResult(AccountStore& store, Account& account, const std::string&) {
     const Mine mine = MineOf(store, account);
     if (!mine.guild) {
@@ -626,19 +638,7 @@ std::string WarResult(AccountStore& store, Account& account, const std::string&)
     reply.result.winCount = mine.guild->war.lastWarWins;
     reply.result.loseCount = mine.guild->war.lastWarLosses;
     const std::uint64_t warSeq = mine.guild->war.lastWar.guild_war_seq;
-    for (const NetGuildMemberInfo& member : mine.guild->members) {
-        NetGuildWarRankInfo row;
-        row.user_seq = member.user_seq;
-        row.nick_name = member.user_nickname;
-        row.user_level = member.user_level;
-        row.grade = static_cast<std::uint8_t>(member.guild_member_grade);
-        for (const GuildWarAttack& attack : mine.guild->war.attacks) {
-            if (attack.warSeq == warSeq && attack.userNo == member.user_seq) {
-                row.guild_war_point += attack.entry.damage;
-            }
-        }
-        reply.rank_list.push_back(row);
-    }
+    reply.rank_list = MemberRows(*mine.guild, warSeq);
     return Answer(reply);
 }
 
@@ -776,23 +776,8 @@ std::string ContributivenessRank(AccountStore& store, Account& account, const st
     }
     const std::uint64_t warSeq =
         mine.guild->war.state != S::None ? mine.guild->war.warSeq : mine.guild->war.lastWar.guild_war_seq;
-    std::vector<NetGuildWarRankInfo> rows;
-    for (const NetGuildMemberInfo& member : mine.guild->members) {
-        NetGuildWarRankInfo row;
-        row.user_seq = member.user_seq;
-        row.nick_name = member.user_nickname;
-        row.user_level = member.user_level;
-        row.grade = static_cast<std::uint8_t>(member.guild_member_grade);
-        for (const GuildWarAttack& attack : mine.guild->war.attacks) {
-            if (attack.warSeq == warSeq && attack.userNo == member.user_seq) {
-                row.guild_war_point += attack.entry.damage;
-                row.last_play_time = attack.entry.reg_dt;
-            }
-        }
-        if (row.guild_war_point > 0) {
-            rows.push_back(row);
-        }
-    }
+    std::vector<NetGuildWarRankInfo> rows = MemberRows(*mine.guild, warSeq);
+    std::erase_if(rows, [](const NetGuildWarRankInfo& row) { return row.guild_war_point == 0; });
     std::ranges::stable_sort(rows, [](const NetGuildWarRankInfo& a, const NetGuildWarRankInfo& b) {
         return a.guild_war_point > b.guild_war_point;
     });
