@@ -335,7 +335,8 @@ std::string CardSend(AccountStore& store, Account& account, const std::string& j
     if (mine.guild->war.state == S::Ready || mine.guild->war.state == S::War) {
         return Code(C::ERROR_CASTLE_TROOP_GUILD_WAR_STARTED);
     }
-    if (request.card_seq_list.size() > static_cast<std::size_t>(NConstantsCS::GuildSetting::MAX_GUILD_CARD_SEND_CNT)) {
+    if (request.card_seq_list.size() >
+        static_cast<std::size_t>(NConstantsCS::GuildSetting::MAX_GUILD_CARD_SEND_CNT)) {
         return Code(C::ERROR_GUILD_CARD_SEND_MAX);
     }
     std::vector<const NetCardInfo*> sent;
@@ -376,10 +377,8 @@ std::string CardSend(AccountStore& store, Account& account, const std::string& j
     }
     mine.guild->war.cards = std::move(kept);
     for (NetCardInfo& hero : account.heroes) {
-        hero.card_guild_troop = std::ranges::find(request.card_seq_list, hero.card_seq) !=
-                                        request.card_seq_list.end()
-                                    ? 1
-                                    : 0;
+        hero.card_guild_troop =
+            std::ranges::find(request.card_seq_list, hero.card_seq) != request.card_seq_list.end() ? 1 : 0;
     }
     return Answer(WebPacket::GuildCardSendRecords::Response{});
 }
@@ -459,8 +458,9 @@ std::string FormationChange(AccountStore& store, Account& account, const std::st
         return Code(C::ERROR_GUILD_FORMATION_ENHANCE_TYPE);
     }
     GateFormation(CastleOf(*mine.guild), gate) = formation;
-    std::uint8_t* formations[] = {&mine.guild->war.formation.formation_1, &mine.guild->war.formation.formation_2,
-                                  &mine.guild->war.formation.formation_3, &mine.guild->war.formation.formation_4};
+    std::uint8_t* formations[] = {
+        &mine.guild->war.formation.formation_1, &mine.guild->war.formation.formation_2,
+        &mine.guild->war.formation.formation_3, &mine.guild->war.formation.formation_4};
     *formations[gate - 1] = request.troops_fmt;
     return Answer(WebPacket::GuildTroopsFormationChangeRecords::Response{});
 }
@@ -480,7 +480,8 @@ std::string FormationEnhance(AccountStore& store, Account& account, const std::s
     if (current >= NConstantsCS::Restriction::MaxGuildLevel) {
         return Code(C::ERROR_GUILD_FORMATION_ENHANCE_LEVEL);
     }
-    const std::uint64_t price = static_cast<std::uint64_t>(current) * NConstantsCS::GuildSetting::GuildWarMatchingCost;
+    const std::uint64_t price =
+        static_cast<std::uint64_t>(current) * NConstantsCS::GuildSetting::GuildWarMatchingCost;
     if (mine.guild->info.guild_gold < price) {
         return Code(C::ERROR_NOT_ENOUGH_GOLD);
     }
@@ -679,10 +680,12 @@ NetCastleGateTroop GateTroopOf(AccountStore& store, GuildRecord& guild, int gate
         auto hero = std::ranges::find(owner->heroes, card.card_seq, &NetCardInfo::card_seq);
         if (hero != owner->heroes.end()) {
             if (hero->equip_items) {
-                troop.item_list->insert(troop.item_list->end(), hero->equip_items->begin(), hero->equip_items->end());
+                troop.item_list->insert(troop.item_list->end(), hero->equip_items->begin(),
+                                        hero->equip_items->end());
             }
             if (hero->card_skill_info) {
-                troop.skill_list->insert(troop.skill_list->end(), hero->card_skill_info->begin(), hero->card_skill_info->end());
+                troop.skill_list->insert(troop.skill_list->end(), hero->card_skill_info->begin(),
+                                         hero->card_skill_info->end());
             }
         }
     }
@@ -696,7 +699,8 @@ std::string WarCastleTroop(AccountStore& store, Account& account, const std::str
     const auto request = handler::Read<WebPacket::GuildWarCastleTroopRecords::Request>(json);
     const Mine mine = MineOf(store, account);
     const int gate = static_cast<int>(request.gate);
-    if (!mine.guild || mine.guild->war.enemySeq != request.enemy_guild_seq || mine.guild->war.state == S::None) {
+    if (!mine.guild || mine.guild->war.enemySeq != request.enemy_guild_seq ||
+        mine.guild->war.state == S::None) {
         return Code(C::ERROR_GUILD_WAR_GAME_STATE);
     }
     GuildRecord* enemy = GuildHandlers::FindGuild(*mine.world, request.enemy_guild_seq);
@@ -716,7 +720,8 @@ std::string WarMyCastleTroop(AccountStore& store, Account& account, const std::s
     }
     WebPacket::GuildWarMyCastleTroopRecords::Response reply;
     for (const NetGuildCardInfo& card : mine.guild->war.cards) {
-        if (card.troop_num == static_cast<NTroopsNo>(static_cast<int>(request.gate)) && card.troop_slot_pos != 0) {
+        if (card.troop_num == static_cast<NTroopsNo>(static_cast<int>(request.gate)) &&
+            card.troop_slot_pos != 0) {
             reply.cardList.push_back({card.card_seq, card.card_index, card.troop_num, card.troop_slot_pos});
         }
     }
@@ -851,11 +856,13 @@ NGuildWarState GuildWarHandlers::WarStateOf(AccountStore& store, std::uint64_t g
     return guild ? guild->war.state : NGuildWarState::None;
 }
 
-std::optional<WebResultCode> GuildWarHandlers::CheckAttack(AccountStore& store, const AccountStore::Account& account,
+std::optional<WebResultCode> GuildWarHandlers::CheckAttack(AccountStore& store,
+                                                           const AccountStore::Account& account,
                                                            std::uint64_t enemyGuildSeq, int gate) {
     using guild_war_families::C;
     const guild_war_families::Mine mine = guild_war_families::MineOf(store, account);
-    if (!mine.guild || mine.guild->war.state != NGuildWarState::War || mine.guild->war.enemySeq != enemyGuildSeq) {
+    if (!mine.guild || mine.guild->war.state != NGuildWarState::War ||
+        mine.guild->war.enemySeq != enemyGuildSeq) {
         return C::ERROR_GUILD_WAR_GAME_STATE;
     }
     GuildRecord* enemy = GuildHandlers::FindGuild(*mine.world, enemyGuildSeq);
@@ -869,21 +876,26 @@ std::optional<WebResultCode> GuildWarHandlers::CheckAttack(AccountStore& store, 
     return std::nullopt;
 }
 
-GuildWarHandlers::ClearOutcome GuildWarHandlers::ApplyClear(AccountStore& store, AccountStore::Account& account,
-                                                            int gate, std::int64_t claimedDamage, bool counted) {
+GuildWarHandlers::ClearOutcome GuildWarHandlers::ApplyClear(AccountStore& store,
+                                                            AccountStore::Account& account, int gate,
+                                                            std::int64_t claimedDamage, bool counted) {
     ClearOutcome outcome;
     const guild_war_families::Mine mine = guild_war_families::MineOf(store, account);
-    GuildRecord* enemy = mine.guild ? GuildHandlers::FindGuild(*mine.world, mine.guild->war.enemySeq) : nullptr;
+    GuildRecord* enemy =
+        mine.guild ? GuildHandlers::FindGuild(*mine.world, mine.guild->war.enemySeq) : nullptr;
     if (!enemy) {
         return outcome;
     }
     outcome.state = mine.guild->war.state;
     NetGuildCastleInfo& castle = guild_war_families::CastleOf(*enemy);
     // The damage is the client's claim: no battle does more than the whole share and the bonus.
-    const std::int64_t most = NConstants::GUILD_WAR_GATE_DAMAGE_FACTOR + NConstants::GUILD_WAR_GATE_DAMAGE_BONUS;
-    if (counted && mine.guild->war.state == NGuildWarState::War && gate >= 1 && gate <= guild_war_families::kGates) {
+    const std::int64_t most =
+        NConstants::GUILD_WAR_GATE_DAMAGE_FACTOR + NConstants::GUILD_WAR_GATE_DAMAGE_BONUS;
+    if (counted && mine.guild->war.state == NGuildWarState::War && gate >= 1 &&
+        gate <= guild_war_families::kGates) {
         std::int64_t& hp = guild_war_families::GateHp(castle, gate);
-        const std::int64_t damage = std::min(std::clamp<std::int64_t>(claimedDamage, 0, most), std::max<std::int64_t>(hp, 0));
+        const std::int64_t damage =
+            std::min(std::clamp<std::int64_t>(claimedDamage, 0, most), std::max<std::int64_t>(hp, 0));
         hp -= damage;
         outcome.damage = static_cast<std::uint32_t>(damage);
         GuildWarAttack attack;

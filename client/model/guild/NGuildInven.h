@@ -16,12 +16,12 @@
 #include "client/net/wire/NetGuildLabInfo.h"
 #include "client/net/wire/NetGuildPermission.h"
 #include "client/net/wire/NetGuildSkillInfo.h"
+#include "client/net/wire/NetGuildTrainingInfo.h"
 #include "client/net/wire/NetGuildTroopInfo.h"
 #include "client/net/wire/NetGuildTroopSimpleInfo.h"
 #include "client/net/wire/NetGuildWarHistory.h"
 #include "client/net/wire/NetGuildWarInfo.h"
 #include "client/net/wire/NetGuildWarRankInfo.h"
-#include "client/net/wire/NetGuildTrainingInfo.h"
 #include "client/net/wire/NetItemInfo.h"
 #include "engine/core/Component.h"
 #include "engine/core/Hooks.h"
@@ -106,7 +106,8 @@ public:
     eng::DateTime WarEnableEnd;
     // Takes the castle answer's daily window: the one open now or the next. A window whose end hour comes
     // before its start hour crosses midnight and ends on the day after it starts.
-    void SetGuildWarWindow(const eng::DateTime& now, int startHour, int startMinute, int endHour, int endMinute);
+    void SetGuildWarWindow(const eng::DateTime& now, int startHour, int startMinute, int endHour,
+                           int endMinute);
 
     // Emblem sprite names ("GuildFrame03") and the number a layer's sprite name carries (0 for none).
     static std::string GetGuildMarkFrame(int idx);
@@ -207,8 +208,6 @@ public:
     // The player is the own guild's master: the member holding Master is the player (by user number), or,
     // before the member list came, the grade the server gave the player.
     bool IsMaster() const;
-
-
 
     // The guild storage as its replies last told it, one entry per stack.
     std::vector<std::shared_ptr<NItemInstance>> m_StorageItemMap;
@@ -329,7 +328,6 @@ public:
     // Storage items that member may still receive today: all of them on a new calendar day.
     static int GetRecvItemCnt(const NetGuildMemberInfo* net);
 
-
     // ---- The guild war (NGuildInvenWar.cpp) ----
     // The own guild's war state (its record's); None, and nothing written, while the own guild is not held.
     NGuildWarState WarState() const;
@@ -393,7 +391,9 @@ public:
     void Push_WarRank(const std::vector<NetGuildInfo>& guilds);
 
     // The members' contribution ranks and the player's own entry, and one gate's combat history.
-    const std::optional<NetGuildWarRankInfo>& MyContributivenessRank() const { return _MyContributivenessRank; }
+    const std::optional<NetGuildWarRankInfo>& MyContributivenessRank() const {
+        return _MyContributivenessRank;
+    }
     void SetMyContributivenessRank(std::optional<NetGuildWarRankInfo> rank) {
         _MyContributivenessRank = std::move(rank);
     }
@@ -438,7 +438,8 @@ public:
     NTroopDic::CardPtr Find_CardInst(std::uint64_t seq) const { return Find_CardInst_InSendTroops(seq); }
     // None for an empty text or one that is not a decimal number.
     NTroopDic::CardPtr Find_CardInst(std::string_view seq) const;
-    // The pool when forced or 30 s after the last ask (inclusive), once per stale mark; never without a guild.
+    // The pool when forced or 30 s after the last ask (inclusive), once per stale mark; never without a
+    // guild.
     bool Request_GuildCardList(bool bForce);
 
     // The card sequence numbers of the player's own heroes lent to the guild: unique, never 0.
@@ -531,7 +532,6 @@ public:
     mutable int m_GuildLevel = 0;
     // The guild's researched skills, as the guild replies last told them.
     std::vector<NetGuildSkillInfo> GuildSkillInfo;
-
 
 private:
     // Every guild record seen, by guild number; the own guild's among them.

@@ -63,18 +63,16 @@ void NGuildInven::Push_GuildSendTroopsList(const NetGuildCardInfo& info) {
 }
 
 void NGuildInven::Pop_GuildSendTroopsList(std::uint64_t seq) {
-    auto found = std::ranges::find_if(_SendTroops, [seq](const NTroopDic::CardPtr& hero) {
-        return hero && hero->CardSeq() == seq;
-    });
+    auto found = std::ranges::find_if(
+        _SendTroops, [seq](const NTroopDic::CardPtr& hero) { return hero && hero->CardSeq() == seq; });
     if (found != _SendTroops.end()) {
         _SendTroops.erase(found);
     }
 }
 
 NTroopDic::CardPtr NGuildInven::Find_CardInst_InSendTroops(std::uint64_t seq) const {
-    auto found = std::ranges::find_if(_SendTroops, [seq](const NTroopDic::CardPtr& hero) {
-        return hero && hero->CardSeq() == seq;
-    });
+    auto found = std::ranges::find_if(
+        _SendTroops, [seq](const NTroopDic::CardPtr& hero) { return hero && hero->CardSeq() == seq; });
     return found == _SendTroops.end() ? nullptr : *found;
 }
 
@@ -199,8 +197,8 @@ void NGuildInven::RefreshTroopDicByInOut(const std::vector<NetGuildTroopInfo>& g
         }
         hero->SetDeckSlotPos(TroopType::Troop_GuildGate, entry.troop_num, entry.troop_slot_pos);
         heroes.TroopJoin(hero);
-        castle->UpdateTroopSimple(entry.troop_num, entry.troop_slot_pos, static_cast<int>(hero->m_CardIndex()),
-                                  entry.card_seq);
+        castle->UpdateTroopSimple(entry.troop_num, entry.troop_slot_pos,
+                                  static_cast<int>(hero->m_CardIndex()), entry.card_seq);
         NoteOnce(noted, entry.card_seq);
     }
     RedrawNoted(noted);

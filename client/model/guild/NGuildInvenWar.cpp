@@ -43,8 +43,9 @@ void NGuildInven::SetWarState(NGuildWarState state) {
 
 double NGuildInven::RefreshSecond() const {
     const NGuildWarState state = WarState();
-    return state == NGuildWarState::Matching || state == NGuildWarState::War ? War::GUILD_STATE_WAR_DELAYTIME
-                                                                              : War::GUILD_STATE_NOMAL_DELAYTIME;
+    return state == NGuildWarState::Matching || state == NGuildWarState::War
+               ? War::GUILD_STATE_WAR_DELAYTIME
+               : War::GUILD_STATE_NOMAL_DELAYTIME;
 }
 
 void NGuildInven::SetGuildWarInfo(const NetGuildWarInfo& guildWarInfo) {
@@ -97,7 +98,8 @@ void NGuildInven::Stop_Request_GuildWarSimpleInfo(bool refresh) {
 
 eng::Task NGuildInven::Request_GuildWarSimpleInfo() {
     const eng::DateTime now = Now();
-    if (!m_Dirty_GuildWarSimpleInfo && SecondsSince(m_WarSimpleInfoLastTime, now) < Setting::WarSimpleInfoTime_Max) {
+    if (!m_Dirty_GuildWarSimpleInfo &&
+        SecondsSince(m_WarSimpleInfoLastTime, now) < Setting::WarSimpleInfoTime_Max) {
         // The whole interval, not what is left of it.
         co_await eng::RealSeconds(static_cast<float>(Setting::WarSimpleInfoTime_Max));
     }
@@ -172,8 +174,9 @@ bool NGuildInven::RefreshEnemyCastleInfo(bool bForce) {
     LastEnemyCastleInfo = now;
     m_Dirty_EnemyGuildCastleInfo = false;
     if (NSession* session = NSession::sm_Session()) {
-        session->StartTask(session->Process_GuildCastleInfo(m_GuildWarInst->m_NetGuildWarInfo.enemy_guild_seq),
-                           "Process_GuildCastleInfo");
+        session->StartTask(
+            session->Process_GuildCastleInfo(m_GuildWarInst->m_NetGuildWarInfo.enemy_guild_seq),
+            "Process_GuildCastleInfo");
     }
     return true;
 }
@@ -210,7 +213,8 @@ bool NGuildInven::Request_GuildWarContributivenessRank() {
     }
     LastContributivenessRankTime = now;
     m_Dirty_ContributivenessRank = false;
-    session->StartTask(session->Process_GuildWarContributivenessRank(), "Process_GuildWarContributivenessRank");
+    session->StartTask(session->Process_GuildWarContributivenessRank(),
+                       "Process_GuildWarContributivenessRank");
     return true;
 }
 
@@ -228,7 +232,8 @@ void NGuildInven::Request_MyGuildTroopFormationInfo(bool bForce) {
         return;
     }
     LastGateTroopInfoTime = now;
-    session->StartTask(session->Process_GuildTroopFormationInfo(m_GuildSeq), "Process_GuildTroopFormationInfo");
+    session->StartTask(session->Process_GuildTroopFormationInfo(m_GuildSeq),
+                       "Process_GuildTroopFormationInfo");
 }
 
 bool NGuildInven::Request_GuildWarHistory(NGuildGate guildGate) {
@@ -260,7 +265,8 @@ bool NGuildInven::Request_GuildWarCastleTroop(std::uint64_t guildSeq, NGuildGate
     }
     dirty = false;
     if (NSession* session = NSession::sm_Session()) {
-        session->StartTask(session->Process_GuildWarCastleTroop(guildSeq, guildGate), "Process_GuildWarCastleTroop");
+        session->StartTask(session->Process_GuildWarCastleTroop(guildSeq, guildGate),
+                           "Process_GuildWarCastleTroop");
     }
     return true;
 }
@@ -315,9 +321,9 @@ void NGuildInven::Push_WarRank(const std::vector<NetGuildInfo>& guilds) {
             }
         }
     }
-    std::stable_sort(_WarRankList.begin(), _WarRankList.end(), [](const NetGuildInfo& a, const NetGuildInfo& b) {
-        return a.guild_war_rank < b.guild_war_rank;
-    });
+    std::stable_sort(
+        _WarRankList.begin(), _WarRankList.end(),
+        [](const NetGuildInfo& a, const NetGuildInfo& b) { return a.guild_war_rank < b.guild_war_rank; });
 }
 
 // ---- cool-downs ----

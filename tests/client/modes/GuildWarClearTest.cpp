@@ -1,12 +1,12 @@
 // A guild-war gate attack against the stand-in: its start keys the attempt, its end reports the damage and
 // writes back the enemy castle's gates, the player's share and gold, and leads the battle to its clear.
 #include "client/battle/NEnemyManager.h"
+#include "client/data/NConstantsCS.h"
 #include "client/model/guild/NGuildInven.h"
 #include "engine/core/World.h"
-#include "client/data/NConstantsCS.h"
-#include "tests/client/modes/ModeServerFixture.h"
 #include "testing/gameserver/GuildHandlers.h"
 #include "testing/gameserver/GuildWarHandlers.h"
+#include "tests/client/modes/ModeServerFixture.h"
 
 #include <cstdint>
 
@@ -111,6 +111,30 @@ TEST_F(GuildWarClearTest, AGivenUpAttackSpendsItsKeyAndChangesNothing) {
     ASSERT_TRUE(Run(m_Session->Process_GuildWarClearGame(0.0f, 500, NGameResult::CLEAR)));
     EXPECT_EQ(m_Castle->GetGateHP(G::GateDoor), kGateHp);
     EXPECT_EQ(m_Guilds->m_TotalWar_contributiveness, 0u);
+}
+
+// A clear answered after the war ended asks for the war's state at once; one during the war does not.
+TEST_F(GuildWarClearTest, AnAttackEndedAfterTheWarAsksForTheWarsState) {
+    struct Case {
+        NGuildWarState state;
+        std::size_t asked;
+    };
+    for (const Case& c :
+         {Case{NGuildWarState::War, 0}, Case{NGuildWarState::Rest, 1}, Case{NGuildWarState::None, 1}}) {
+        SCOPED_TRACE(eng::EnumName(c.state));
+        Attack(G::GateDoor);
+        NGameManager* battle = StartBattle(NGameMode::GuildWar);
+        m_Server->SetReply("GuildWarClearGame", R"({"ret_code":0,"gate1hp":900,"state":)" +
+                                                    std::to_string(static_cast<int>(c.state)) + "}");
+        m_Guilds->LastWarInfoTime = eng::DateTime::MinValue();
+        const std::size_t before = m_Server->PostCount("GuildWarInfo");
+        ASSERT_TRUE(Run(m_Session->Process_GuildWarClearGame(0.0f, 100, NGameResult::CLEAR)));
+        EXPECT_EQ(m_Server->PostCount("GuildWarInfo") - before, c.asked);
+        EXPECT_TRUE(eng::testing::RunUntil(
+            [&] { return battle->GetGameState() == NGameState::NGameState_GameClear; }, 30));
+        EndBattle();
+        m_Server->ClearReply("GuildWarClearGame");
+    }
 }
 
 // A war battle has one wave: once the gate's troop is beaten the enemy side reports the attack won.

@@ -91,13 +91,16 @@ public:
                    Ask(who, "GuildCreate", "\"guild_name\":\"" + name + "\""))
             .guild_seq;
     }
-    std::string State() { return testing_gameserver::AccountFile::Encode(m_Store.Accounts(), m_Store.Shared()); }
+    std::string State() {
+        return testing_gameserver::AccountFile::Encode(m_Store.Accounts(), m_Store.Shared());
+    }
     S WarState() { return GuildWarHandlers::WarStateOf(m_Store, m_Guild); }
     void Pass(double seconds) { m_Now = m_Now.AddSeconds(seconds); }
     // Ann lends her hero and places it at the door's first slot.
     void LendAndPlace() {
         ASSERT_EQ(Code(Ask("ann", "GuildCardSend", "\"card_seq_list\":[71]")), C::OK);
-        ASSERT_EQ(Code(Ask("ann", "GuildTroopIn", R"("card_seq":71,"troop_num":1,"troop_slot_pos":1)")), C::OK);
+        ASSERT_EQ(Code(Ask("ann", "GuildTroopIn", R"("card_seq":71,"troop_num":1,"troop_slot_pos":1)")),
+                  C::OK);
     }
     void MatchAndGoToWar() {
         ASSERT_EQ(Code(Ask("ann", "GuildWarMatching", R"("ban_country":2)")), C::OK);
@@ -108,7 +111,8 @@ public:
         ASSERT_EQ(WarState(), S::War);
     }
     std::uint64_t Enemy() {
-        return Read<WebPacket::GuildWarInfoRecords::Response>(Ask("ann", "GuildWarInfo")).netGuildWarInfo->enemy_guild_seq;
+        return Read<WebPacket::GuildWarInfoRecords::Response>(Ask("ann", "GuildWarInfo"))
+            .netGuildWarInfo->enemy_guild_seq;
     }
 
     eng::DateTime m_Now;
@@ -124,12 +128,9 @@ TEST_F(GuildWarRulesTest, TheWarRunsFromMatchingThroughRestBackToPeaceOnTheClock
         double seconds;
         S state;
     };
-    const Step steps[] = {{0, S::Matching},
-                          {schedule.matching - 1, S::Matching},
-                          {1, S::Ready},
-                          {schedule.ready, S::War},
-                          {schedule.war, S::Rest},
-                          {schedule.rest, S::None}};
+    const Step steps[] = {{0, S::Matching},        {schedule.matching - 1, S::Matching},
+                          {1, S::Ready},           {schedule.ready, S::War},
+                          {schedule.war, S::Rest}, {schedule.rest, S::None}};
     for (const Step& step : steps) {
         Pass(step.seconds);
         EXPECT_EQ(WarState(), step.state) << "after " << step.seconds << " s more";
@@ -154,14 +155,16 @@ TEST_F(GuildWarRulesTest, LentHeroesStandAtTheGatesOfTheirGuildsCastle) {
     ASSERT_EQ(cards.card_list->size(), 1u);
     EXPECT_EQ(cards.card_list->front().troop_slot_pos, 1);
     EXPECT_EQ(Of("ann").heroes.front().card_guild_troop, 1) << "the lent hero carries the sent mark";
-    const auto castle =
-        Read<WebPacket::GuildCastleInfoRecords::Response>(Ask("bob", "GuildCastleInfo", "\"guild_seq\":" + std::to_string(m_Guild)));
+    const auto castle = Read<WebPacket::GuildCastleInfoRecords::Response>(
+        Ask("bob", "GuildCastleInfo", "\"guild_seq\":" + std::to_string(m_Guild)));
     ASSERT_EQ(castle.guild_castle.guild_troop_simple_list.size(), 1u);
     EXPECT_EQ(castle.guild_castle.castle_gate_1_current_hp, GuildWarHandlers::kGateHp);
-    const auto mine = Read<WebPacket::GuildWarMyCastleTroopRecords::Response>(Ask("bob", "GuildWarMyCastleTroop", R"("gate":1)"));
+    const auto mine = Read<WebPacket::GuildWarMyCastleTroopRecords::Response>(
+        Ask("bob", "GuildWarMyCastleTroop", R"("gate":1)"));
     ASSERT_EQ(mine.cardList.size(), 1u);
     EXPECT_EQ(mine.cardList.front().card_seq, kAnnHero);
-    const auto out = Read<WebPacket::GuildTroopOutRecords::Response>(Ask("ann", "GuildTroopOut", R"("card_seq":71)"));
+    const auto out =
+        Read<WebPacket::GuildTroopOutRecords::Response>(Ask("ann", "GuildTroopOut", R"("card_seq":71)"));
     ASSERT_TRUE(out.guild_troop_list);
     EXPECT_TRUE(out.guild_troop_list->empty());
 }
@@ -191,9 +194,10 @@ TEST_F(GuildWarRulesTest, AGateFallsByBoundedDamageAndTheResultAndRewardComeOnce
         if (started.ret_code != C::OK) {
             continue;
         }
-        const std::string clear = "\"game_key\":\"" + started.game_key + "\",\"damage\":" + std::to_string(c.claimed) +
-                                  ",\"result\":{\"result\":1}";
-        const auto cleared = Read<WebPacket::GuildWarClearGameRecords::Response>(Ask("bob", "GuildWarClearGame", clear));
+        const std::string clear = "\"game_key\":\"" + started.game_key +
+                                  "\",\"damage\":" + std::to_string(c.claimed) + ",\"result\":{\"result\":1}";
+        const auto cleared =
+            Read<WebPacket::GuildWarClearGameRecords::Response>(Ask("bob", "GuildWarClearGame", clear));
         ASSERT_EQ(cleared.ret_code, C::OK) << c.what;
         EXPECT_EQ(cleared.gate1hp, c.doorAfter) << c.what;
         EXPECT_EQ(cleared.state, S::War) << c.what;
@@ -210,7 +214,8 @@ TEST_F(GuildWarRulesTest, AGateFallsByBoundedDamageAndTheResultAndRewardComeOnce
 
     Pass(GuildWarHandlers::WarSchedule().war);
     ASSERT_EQ(WarState(), S::Rest);
-    EXPECT_EQ(Code(Ask("bob", "GuildWarStartGame", start + "2")), C::ERROR_GUILD_WAR_GAME_STATE) << "after the war";
+    EXPECT_EQ(Code(Ask("bob", "GuildWarStartGame", start + "2")), C::ERROR_GUILD_WAR_GAME_STATE)
+        << "after the war";
     const auto result = Read<WebPacket::GuildWarResultRecords::Response>(Ask("bob", "GuildWarResult"));
     EXPECT_EQ(result.result.guildWarInfo.result, 1) << "the enemy kept less of its castle";
     const auto bob = std::ranges::find(result.rank_list, Of("bob").userNo, &NetGuildWarRankInfo::user_seq);
@@ -224,7 +229,8 @@ TEST_F(GuildWarRulesTest, AGateFallsByBoundedDamageAndTheResultAndRewardComeOnce
     EXPECT_EQ(Code(Ask("bob", "GuildWarReward")), C::ERROR_GUILD_WAR_REWARD_ALREADY);
     EXPECT_EQ(State(), before);
 
-    const auto ranks = Read<WebPacket::GuildWarRankListRecords::Response>(Ask("bob", "GuildWarRankList", R"("start_rank":1)"));
+    const auto ranks = Read<WebPacket::GuildWarRankListRecords::Response>(
+        Ask("bob", "GuildWarRankList", R"("start_rank":1)"));
     ASSERT_TRUE(ranks.guild_list && !ranks.guild_list->empty());
     EXPECT_EQ(ranks.guild_list->front().guild_seq, m_Guild) << "the winner leads by league points";
     EXPECT_EQ(ranks.guild_list->front().guild_war_rank, 1u);
@@ -241,29 +247,72 @@ TEST_F(GuildWarRulesTest, ARefusedRequestGetsItsCodeAndChangesNothing) {
         C code;
     };
     const Case cases[] = {
-        {"matching by a member", {}, "bob", "GuildWarMatching", R"("ban_country":2)", C::ERROR_GUILD_PERMISSION},
-        {"matching without a nation to ban", {}, "ann", "GuildWarMatching", R"("ban_country":0)",
+        {"matching by a member",
+         {},
+         "bob",
+         "GuildWarMatching",
+         R"("ban_country":2)",
+         C::ERROR_GUILD_PERMISSION},
+        {"matching without a nation to ban",
+         {},
+         "ann",
+         "GuildWarMatching",
+         R"("ban_country":0)",
          C::ERROR_GUILD_WAR_GAME_BAN_COUNTRY},
-        {"matching a nation there is none of", {}, "ann", "GuildWarMatching", R"("ban_country":99)",
+        {"matching a nation there is none of",
+         {},
+         "ann",
+         "GuildWarMatching",
+         R"("ban_country":99)",
          C::ERROR_GUILD_WAR_GAME_BAN_COUNTRY},
         {"matching without the guild's gold",
-         [](GuildWarRulesTest& t) { GuildHandlers::FindGuild(t.m_Store.Shared().guilds, t.m_Guild)->info.guild_gold = 10; },
+         [](GuildWarRulesTest& t) {
+             GuildHandlers::FindGuild(t.m_Store.Shared().guilds, t.m_Guild)->info.guild_gold = 10;
+         },
          "ann", "GuildWarMatching", R"("ban_country":2)", C::ERROR_GUILD_WAR_MATCHING_GOLD},
         {"cancelling no matching", {}, "ann", "GuildWarMatchingCancle", "", C::ERROR_GUILD_MATCHING_STATE},
-        {"an attack outside the war", {}, "ann", "GuildWarStartGame", R"("enemy_guild_seq":501,"gate":1)",
+        {"an attack outside the war",
+         {},
+         "ann",
+         "GuildWarStartGame",
+         R"("enemy_guild_seq":501,"gate":1)",
          C::ERROR_GUILD_WAR_GAME_STATE},
         {"a reward before any war", {}, "ann", "GuildWarReward", "", C::ERROR_GUILD_WAR_REWARD_ZERO},
-        {"placing by a member", {}, "bob", "GuildTroopIn", R"("card_seq":71,"troop_num":2,"troop_slot_pos":1)",
+        {"placing by a member",
+         {},
+         "bob",
+         "GuildTroopIn",
+         R"("card_seq":71,"troop_num":2,"troop_slot_pos":1)",
          C::ERROR_GUILD_PERMISSION},
-        {"placing a hero not lent", {}, "ann", "GuildTroopIn", R"("card_seq":72,"troop_num":2,"troop_slot_pos":1)",
+        {"placing a hero not lent",
+         {},
+         "ann",
+         "GuildTroopIn",
+         R"("card_seq":72,"troop_num":2,"troop_slot_pos":1)",
          C::ERROR_CASTLE_TROOP_IN_CARD_INFO},
-        {"placing at gate 5", {}, "ann", "GuildTroopIn", R"("card_seq":71,"troop_num":5,"troop_slot_pos":1)",
+        {"placing at gate 5",
+         {},
+         "ann",
+         "GuildTroopIn",
+         R"("card_seq":71,"troop_num":5,"troop_slot_pos":1)",
          C::ERROR_CASTLE_TROOP_IN_CARD_INFO},
-        {"taking back a hero that stands at a gate", {}, "ann", "GuildCardSend", R"("card_seq_list":[])",
+        {"taking back a hero that stands at a gate",
+         {},
+         "ann",
+         "GuildCardSend",
+         R"("card_seq_list":[])",
          C::ERROR_GUILD_CARD_SEND_EXIST_TROOP},
-        {"lending a hero of another", {}, "bob", "GuildCardSend", R"("card_seq_list":[71])",
+        {"lending a hero of another",
+         {},
+         "bob",
+         "GuildCardSend",
+         R"("card_seq_list":[71])",
          C::ERROR_CASTLE_TROOP_IN_CARD_INFO},
-        {"an unknown formation", {}, "ann", "GuildTroopsFormationChange", R"("gate":1,"troops_fmt":9)",
+        {"an unknown formation",
+         {},
+         "ann",
+         "GuildTroopsFormationChange",
+         R"("gate":1,"troops_fmt":9)",
          C::ERROR_GUILD_FORMATION_ENHANCE_TYPE},
         {"placing while the war is matched",
          [](GuildWarRulesTest& t) {
@@ -274,7 +323,11 @@ TEST_F(GuildWarRulesTest, ARefusedRequestGetsItsCodeAndChangesNothing) {
              ASSERT_EQ(t.WarState(), S::Ready);
          },
          "ann", "GuildTroopOut", R"("card_seq":71)", C::ERROR_CASTLE_TROOP_GUILD_WAR_STARTED},
-        {"lending while the war is matched", {}, "bob", "GuildCardSend", R"("card_seq_list":[72])",
+        {"lending while the war is matched",
+         {},
+         "bob",
+         "GuildCardSend",
+         R"("card_seq_list":[72])",
          C::ERROR_CASTLE_TROOP_GUILD_WAR_STARTED},
     };
     for (const Case& c : cases) {

@@ -82,7 +82,8 @@ struct NGuildReplyHooks {
     static inline eng::Hooks<NGuildWarClose> OnWarClose;
     static void Close(NGuildWarClose what) { OnWarClose.Run(what); }
     // A war's result came: the result dialog opens (end of war or not) on it and the members' damage.
-    static inline eng::Hooks<bool, const NetGuildWarResult&, const std::vector<NetGuildWarRankInfo>&> OnWarResult;
+    static inline eng::Hooks<bool, const NetGuildWarResult&, const std::vector<NetGuildWarRankInfo>&>
+        OnWarResult;
     // A lent hero's full record came: the guild hero detail dialog shows it.
     static inline eng::Hooks<const std::shared_ptr<NCardInstance>&> OnGuildHeroDetail;
     // The guild chat follows the player's guild: with a guild, dropped and joined again for it.

@@ -7,8 +7,8 @@
 #include "client/gui/NNotice.h"
 #include "client/gui/NOkMessageBox.h"
 #include "client/model/NCardTroopInven.h"
-#include "client/model/items/NItemInfo.h"
 #include "client/model/guild/NGuildInven.h"
+#include "client/model/items/NItemInfo.h"
 #include "client/net/packets/guild/NGuildReplyHooks.h"
 #include "client/net/packets/guild/WebPacketGuildCastle.h"
 #include "client/net/session/NSession.h"
@@ -74,7 +74,8 @@ eng::Task NSession::Process_CastleTroopList(std::uint64_t /*guild_seq*/, std::ui
     co_return;
 }
 
-eng::Task NSession::Process_GuildCastleEngineerSend(NGuildGate guildGate, std::vector<std::uint64_t> matCardSeqList) {
+eng::Task NSession::Process_GuildCastleEngineerSend(NGuildGate guildGate,
+                                                    std::vector<std::uint64_t> matCardSeqList) {
     auto packet = std::make_shared<WebPacket::GuildCastleEngineerSend>();
     packet->SendPacket().castle_gate = static_cast<std::uint8_t>(guildGate);
     packet->SendPacket().matCardSeqList = std::move(matCardSeqList);
@@ -225,8 +226,8 @@ eng::Task NSession::Process_GuildTroopFormationEnhance(NFormationType troops_fmt
         NGuildReplyHooks::Redraw(NGuildRedraw::GateManagement);
         NSessionHooks::OnWalletChanged.Run();
         NNotice::OpenNotice(eng::TextFormat::Format(NUtil::Localize("Message_Hero_FormationEnhance"),
-                                        NConstants::GetCampName(troops_fmt),
-                                        std::to_string(reply.formationEnhanceLevel)));
+                                                    NConstants::GetCampName(troops_fmt),
+                                                    std::to_string(reply.formationEnhanceLevel)));
     });
     co_return;
 }

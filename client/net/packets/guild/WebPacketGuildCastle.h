@@ -182,7 +182,8 @@ struct GuildCastleStructRecords {
     struct Response : ResponsePacketHeader {
         std::string material_card_guid;
         std::string castle_point;
-        ENG_RECORD_DERIVED(Response, ResponsePacketHeader, ENG_FIELD(material_card_guid), ENG_FIELD(castle_point))
+        ENG_RECORD_DERIVED(Response, ResponsePacketHeader, ENG_FIELD(material_card_guid),
+                           ENG_FIELD(castle_point))
     };
 };
 

@@ -138,7 +138,8 @@ struct GuildWarSimpleInfoRecords {
         eng::DateTime guild_war_state_time;
         eng::DateTime guild_war_time;
         ENG_RECORD_DERIVED(Response, ResponsePacketHeader, ENG_FIELD(guild_war_other_guild_seq),
-                           ENG_FIELD(guild_war_state), ENG_FIELD(guild_war_state_time), ENG_FIELD(guild_war_time))
+                           ENG_FIELD(guild_war_state), ENG_FIELD(guild_war_state_time),
+                           ENG_FIELD(guild_war_time))
     };
 };
 

@@ -72,8 +72,9 @@ TEST_F(GuildWarFamiliesTest, TheWarWindowIsTheOneOpenNowOrTheNextAndOneOverMidni
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         PinServerTime(today.Add(eng::TimeSpan(c.nowHour, c.nowMinute, 0)));
-        m_Server->SetReply("GuildCastleInfo", R"({"ret_code":0,"guild_war_start_hour":)" + std::to_string(c.startHour) +
-                                                  R"(,"guild_war_end_hour":)" + std::to_string(c.endHour) + "}");
+        m_Server->SetReply("GuildCastleInfo", R"({"ret_code":0,"guild_war_start_hour":)" +
+                                                  std::to_string(c.startHour) + R"(,"guild_war_end_hour":)" +
+                                                  std::to_string(c.endHour) + "}");
         ASSERT_TRUE(Run(m_Session->Process_GuildCastleInfo(kOwn)));
         EXPECT_EQ(m_Guild->WarEnableStart, today.AddDays(c.startDay).Add(eng::TimeSpan(c.startHour, 0, 0)));
         EXPECT_EQ(m_Guild->WarEnableEnd, today.AddDays(c.endDay).Add(eng::TimeSpan(c.endHour, 0, 0)));
@@ -98,7 +99,8 @@ TEST_F(GuildWarFamiliesTest, AnOwnCastleAnswerInAnotherWarStateAsksForTheWar) {
     m_Server->SetReply("GuildWarInfo", R"({"ret_code":0,"war_state":3})");
     ASSERT_TRUE(Run(m_Session->Process_GuildCastleInfo(kOwn)));
     EXPECT_EQ(Posts("GuildWarInfo"), 1u);
-    EXPECT_NE(LastPosted("GuildCastleInfo").find("\"guild_seq\":77"), std::string::npos) << "the enemy's castle";
+    EXPECT_NE(LastPosted("GuildCastleInfo").find("\"guild_seq\":77"), std::string::npos)
+        << "the enemy's castle";
     // The castle's own closes, then the war answer's of its change to War.
     EXPECT_EQ(m_Closed, (std::vector<NGuildWarClose>{NGuildWarClose::WarAttack, NGuildWarClose::GuildTroopIn,
                                                      NGuildWarClose::GateManagement}));
@@ -129,9 +131,10 @@ TEST_F(GuildWarFamiliesTest, AWarStateChangeAsksForWhatTheNewStateNeeds) {
         m_Closed.clear();
         const std::size_t castles = Posts("GuildCastleInfo");
         const std::size_t results = Posts("GuildWarResult");
-        m_Server->SetReply("GuildWarInfo", R"({"ret_code":0,"war_state":)" + std::to_string(static_cast<int>(c.to)) +
-                                               R"(,"netGuildWarInfo":{"guild_war_seq":3,"enemy_guild_seq":77,)"
-                                               R"("enemy_guild_name":"Foes"}})");
+        m_Server->SetReply("GuildWarInfo",
+                           R"({"ret_code":0,"war_state":)" + std::to_string(static_cast<int>(c.to)) +
+                               R"(,"netGuildWarInfo":{"guild_war_seq":3,"enemy_guild_seq":77,)"
+                               R"("enemy_guild_name":"Foes"}})");
         ASSERT_TRUE(Run(m_Session->Process_GuildWarInfo()));
         EXPECT_EQ(m_Guild->WarState(), c.to);
         EXPECT_EQ(m_Guild->EnemyGuildSeq(), kEnemy);
@@ -162,7 +165,8 @@ TEST_F(GuildWarFamiliesTest, ThrottlesOpenAtTheirBoundaries) {
         EXPECT_EQ(m_Guild->Request_GuildWarInfo(false), c.sent) << c.what;
     }
     EXPECT_TRUE(m_Guild->Request_GuildWarInfo(true)) << "forced";
-    for (const Case& c : {Case{"contribution at 60 s", 60, false}, Case{"contribution at 60.5 s", 60.5, true}}) {
+    for (const Case& c :
+         {Case{"contribution at 60 s", 60, false}, Case{"contribution at 60.5 s", 60.5, true}}) {
         m_Guild->m_Dirty_ContributivenessRank = false;
         m_Guild->LastContributivenessRankTime = ago(c.secondsSince);
         EXPECT_EQ(m_Guild->Request_GuildWarContributivenessRank(), c.sent) << c.what;
@@ -202,7 +206,9 @@ TEST_F(GuildWarFamiliesTest, GateDamageIsTheShareOfTheWavesUnitsBeatenPlusTheBon
         {"an empty wave", 0, 0, 0, 0},
     };
     for (const Case& c : cases) {
-        NGuildInven::sm_EnemySideQuery = [c] { return std::optional<NEnemySideTally>({0, c.kills, c.standing, c.wave}); };
+        NGuildInven::sm_EnemySideQuery = [c] {
+            return std::optional<NEnemySideTally>({0, c.kills, c.standing, c.wave});
+        };
         EXPECT_EQ(NGuildInven::GetTotalGateDamage(), c.damage) << c.what;
     }
     NGuildInven::sm_EnemySideQuery = {};
@@ -261,7 +267,8 @@ TEST_F(GuildWarFamiliesTest, ThePoolHoldsEachLentHeroOnceAndTheGatesAreRebuiltFr
     m_Guild->Push_GuildSendTroopsList({Lent(11, NTroopsNo::TroopsNo_1, 2), Lent(12), Lent(11)});
     ASSERT_EQ(m_Guild->SendTroops().size(), 2u);
     EXPECT_EQ(m_Guild->Find_CardInst("11")->Owner_NickName, "Bob");
-    EXPECT_EQ(m_Guild->Find_CardInst("11")->GetDeckSlotPos(TroopType::Troop_GuildGate, NTroopsNo::TroopsNo_1), 2);
+    EXPECT_EQ(m_Guild->Find_CardInst("11")->GetDeckSlotPos(TroopType::Troop_GuildGate, NTroopsNo::TroopsNo_1),
+              2);
     EXPECT_EQ(m_Guild->Find_CardInst("12")->GetTroopNo(TroopType::Troop_GuildGate), NTroopsNo::TroopsNo_None);
     EXPECT_EQ(m_Guild->Find_CardInst(""), nullptr);
     EXPECT_EQ(m_Guild->Find_CardInst("1x"), nullptr);
@@ -314,7 +321,8 @@ TEST_F(GuildWarFamiliesTest, WarRankPagesStepByTheirSize) {
         bool sent;
         const char* start;
     };
-    for (const Case& c : {Case{0, true, R"(start_rank":1)"}, Case{5, true, R"(start_rank":11)"}, Case{-1, false, ""}}) {
+    for (const Case& c :
+         {Case{0, true, R"(start_rank":1)"}, Case{5, true, R"(start_rank":11)"}, Case{-1, false, ""}}) {
         EXPECT_EQ(m_Guild->Request_GuildWarRankList(c.mark, false, false), c.sent) << c.mark;
         ASSERT_TRUE(RunQueue());
         if (c.sent) {
@@ -347,7 +355,8 @@ TEST_F(GuildWarFamiliesTest, TheWarStatePollRunsOnTheStoreOnceAtATime) {
     EXPECT_TRUE(m_Guild->IsRunningWarSimpleInfo()) << "within the minute a poll waits it out";
     m_Guild->Start_Request_GuildWarSimpleInfo(true);
     eng::testing::RunFrames(3);
-    EXPECT_FALSE(m_Guild->IsRunningWarSimpleInfo()) << "a restart replaces the waiting poll and does not wait";
+    EXPECT_FALSE(m_Guild->IsRunningWarSimpleInfo())
+        << "a restart replaces the waiting poll and does not wait";
     m_Guild->Stop_Request_GuildWarSimpleInfo(false);
     EXPECT_TRUE(m_Guild->m_Dirty_GuildWarSimpleInfo);
 }
