@@ -313,6 +313,8 @@ UI_TERMS = {
     "Message_Guild_Attend_Complete": "Attendance noted: thank you for coming by.",
     "Message_Guild_Permission_Change_Success": "The sub-masters' rights are changed.",
     "Label_Guild_Attend_SendToPost": "The attendance reward is in your post box.",
+    "Guild_War_StartMessage": "The guild war has begun!",
+    "Message_GuildWar_Result_Mail": "The guild war reward is in your post box.",
     "Label_Guild_Contributiveness_SendToPost": "The contribution reward is in your post box.",
     "Label_Guild_Tax_SendToPost": "The tax reward is in your post box.",
     "Message_AcountSkill_LearnChkr": "Learn it now for {0} rubies?",

@@ -502,6 +502,16 @@ NGuildGrade GameServer::GuildGradeOf(std::uint64_t userNo, std::uint64_t guildSe
     return GuildHandlers::GradeOf(m_Impl->accounts, userNo, guildSeq);
 }
 
+void GameServer::SetGuildWarSchedule(GuildWarHandlers::Schedule schedule) {
+    std::lock_guard lock(m_Impl->mutex);
+    GuildWarHandlers::WarSchedule() = schedule;
+}
+
+void GameServer::AdvanceGuildWar(std::uint64_t guildSeq) {
+    std::lock_guard lock(m_Impl->mutex);
+    GuildWarHandlers::AdvanceWar(m_Impl->accounts, guildSeq);
+}
+
 std::size_t GameServer::LeagueRivalCount() const {
     std::lock_guard lock(m_Impl->mutex);
     return m_Impl->accounts.League().rivals.size();

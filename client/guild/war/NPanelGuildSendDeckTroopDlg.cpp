@@ -4,6 +4,7 @@
 #include "client/data/NCardData.h"
 #include "client/gui/NOkMessageBox.h"
 #include "client/model/NCardInstance.h"
+#include "client/model/NCardTroopInven.h"
 #include "client/model/guild/NGuildInven.h"
 
 void NPanelGuildSendDeckTroopDlg::Awake() {
@@ -19,7 +20,15 @@ void NPanelGuildSendDeckTroopDlg::OnDestroy() {
 
 void NPanelGuildSendDeckTroopDlg::UpdateGuildSendDeckTroopDlg() {
     const NGuildInven* guilds = NGuildInven::sm_Instance.Get();
-    m_SendCards = guilds ? guilds->MySendTroops() : NTroopDic::CardList{};
+    m_SendCards.clear();
+    if (!guilds) {
+        return;
+    }
+    for (const std::uint64_t seq : guilds->MySendTroops()) {
+        if (NTroopDic::CardPtr hero = NCardTroopInven::TroopDic().FindCardInst(seq)) {
+            m_SendCards.push_back(std::move(hero));
+        }
+    }
 }
 
 bool NPanelGuildSendDeckTroopDlg::AddSelectCard(const std::shared_ptr<NCardInstance>& hero) {

@@ -1,5 +1,7 @@
 #include "client/net/session/NSession.h"
 
+#include "client/model/guild/NGuildInven.h"
+
 #include "client/app/NLogoManager.h"
 #include "client/app/NManagerBase.h"
 #include "client/app/NSceneTitleRootGui.h"
@@ -312,7 +314,13 @@ void NSession::OnNotify_SendPacketError(WebResultCode resultCode, std::string_vi
         case C::ERROR_INVADE_TARGET_SEASON_NOT_JOIN:
         case C::ERROR_PVP_START_SEASON_JOIN:
         case C::ERROR_INVADE_ATTACKED:
+            return;
+        // The war moved on: its state is asked again, without a word.
         case C::ERROR_GUILD_WAR_GAME_STATE:
+            if (NGuildInven* guilds = NGuildInven::sm_Instance.Get()) {
+                guilds->Request_GuildWarInfo(true);
+            }
+            return;
         // Codes the player is never told about.
         case C::ERROR_LEAVE_ACCOUNT:
         case C::ERROR_ACCOUNT_LINK_ALREADY_OTHER:

@@ -13,6 +13,7 @@
 #include "client/data/NGameMode.h"
 #include "client/data/TierGroup.h"
 #include "client/gui/NEventDelegate.h"
+#include "client/data/NCountry.h"
 #include "client/model/guild/NGuildGate.h"
 #include "client/model/modes/NInvadeType.h"
 #include "client/model/shop/WealthType.h"
@@ -610,8 +611,33 @@ public:
     eng::Task Process_GuildWarStartGame(std::uint64_t guildSeq, NGuildGate gate);
     eng::Task Process_GuildWarClearGame(float waitTime, int totalDamage, NGameResult gameResult);
     // One guild's castle (no wait cover: the screens stay usable); the answer replaces the castle record of
-    // that guild where it is cached.
+    // that guild where it is cached, and for the own guild sets the war window and follows its war state.
     eng::Task Process_GuildCastleInfo(std::uint64_t guildSeq);
+    // Castle and troop families (packets/guild/NSessionGuildCastle.cpp). The castle's troop list is never
+    // asked for: its task sends nothing.
+    eng::Task Process_CastleTroopList(std::uint64_t guild_seq, std::uint64_t castle_seq);
+    eng::Task Process_GuildCastleEngineerSend(NGuildGate guildGate, std::vector<std::uint64_t> matCardSeqList);
+    eng::Task Process_GuildCardList();
+    eng::Task Process_GuildCardSend(std::vector<std::uint64_t> card_seqs);
+    eng::Task Process_GuildCardDetailInfo(std::uint64_t user_seq, std::uint64_t card_seq);
+    // Places the selected hero (SelectCardGuid) at the slot of the saved gate; refused without a hero.
+    eng::Task Process_GuildTroopIn(std::uint8_t troop_slot_pos);
+    eng::Task Process_GuildTroopOut(std::uint64_t card_seq);
+    eng::Task Process_GuildTroopsFormationChange(NGuildGate gate, NFormationType fmt);
+    eng::Task Process_GuildTroopFormationEnhance(NFormationType troops_fmt);
+    eng::Task Process_GuildTroopFormationInfo(std::uint64_t guildSeq);
+    // War families (packets/guild/NSessionGuildWar.cpp). The compact war-state request sends nothing.
+    eng::Task Process_GuildWarMatching(NCountry nation);
+    eng::Task Process_GuildWarMatchingCancle();
+    eng::Task Process_GuildWarInfo();
+    eng::Task Process_GuildWarCastleTroop(std::uint64_t guildSeq, NGuildGate guildGate);
+    eng::Task Process_GuildWarMyCastleTroop(NGuildGate gate);
+    eng::Task Process_GuildWarHistory(std::uint64_t war_seq, NGuildGate guildGate);
+    eng::Task Process_GuildWarRankList(int startRank, bool myGuildRank);
+    eng::Task Process_GuildWarContributivenessRank();
+    eng::Task Process_GuildWarResult(bool CheckEndOfWar);
+    eng::Task Process_GuildWarReward();
+    eng::Task Process_GuildWarSimpleInfo();
     // The towers (NSessionTower.cpp).
     eng::Task Process_InfinityTowerInfo();
     eng::Task Process_InfinityTowerStartGame();
