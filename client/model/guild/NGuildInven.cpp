@@ -245,6 +245,7 @@ void NGuildInven::InfoClear() {
     _GuildInsts.clear();
     SearchInfo = 0;
     m_MySendTroops.clear();
+    _SendTroops.clear();
     _RankList.clear();
     m_RankPageInFlight = false;
     if (m_GuildHistoryList) {

@@ -9,6 +9,7 @@
 #include "client/model/guild/NGuildWarInstance.h"
 #include "client/net/wire/NGuildGrade.h"
 #include "client/net/wire/NGuildWarState.h"
+#include "client/net/wire/NetGuildCardInfo.h"
 #include "client/net/wire/NetGuildHistory.h"
 #include "client/net/wire/NetGuildJoinReqInfo.h"
 #include "client/net/wire/NetGuildJoinReqRecvInfo.h"
@@ -16,6 +17,7 @@
 #include "client/net/wire/NetGuildPermission.h"
 #include "client/net/wire/NetGuildSkillInfo.h"
 #include "client/net/wire/NetGuildTrainingInfo.h"
+#include "client/net/wire/NetGuildTroopInfo.h"
 #include "client/net/wire/NetItemInfo.h"
 #include "engine/core/Component.h"
 #include "engine/core/Hooks.h"
@@ -415,6 +417,33 @@ public:
     // The guild's researched skills, as the guild replies last told them.
     std::vector<NetGuildSkillInfo> GuildSkillInfo;
 
+    // ---- The castle and pool asks the castle screens read (NGuildInvenCastle.cpp) ----
+    // The own guild's castle when forced or once RefreshSecond has passed since the last ask. True when the
+    // ask was made (the request goes out only with a session).
+    bool RefreshCastleInfo(bool bForce);
+    // The war information when forced or at least GUILD_STATE_WAR_DELAYTIME (10 s) after the last ask. True
+    // when the ask was made; until the war-information family exists it sends nothing.
+    bool Request_GuildWarInfo(bool force);
+    // The guild's pool of sent heroes when forced or at least 30 s after the last ask, with a guild. True
+    // when the ask was made; until the card-list family exists it sends nothing.
+    bool Request_GuildCardList(bool bForce);
+    // The own castle's defending troop of one gate (1 to 4). True when the ask was made; until the gate
+    // troop family exists it sends nothing.
+    bool Request_GuildWarSimpleInfo(NGuildGate gate);
+    // The own castle's formations and their levels when forced or strictly more than 30 s after the last
+    // ask; until the formation family exists it sends nothing.
+    void Request_MyGuildTroopFormationInfo(bool bForce);
+    // The guild's pool of sent heroes, in answer order, one per card seq.
+    NTroopDic::CardList SendTroops() const { return _SendTroops; }
+    // Adds the hero the record describes (placed at its gate slot when it has one) unless the pool holds its
+    // card seq already.
+    void Push_GuildSendTroopsList(const NetGuildCardInfo& info);
+    void ClearSendTroops() { _SendTroops.clear(); }
+    NTroopDic::CardPtr Find_CardInst_InSendTroops(std::uint64_t seq) const;
+    // The placement of all four gates a troop answer told: every gate troop emptied, then each entry whose
+    // hero is in the pool placed and joined to the own castle's heroes. Nothing while the pool is stale.
+    void RefreshTroopDicByInOut(const std::vector<NetGuildTroopInfo>& guild_troop_list);
+
     // The damage a guild-war battle did to the gate: a share of the factor by the enemy side's kills over
     // its roster, plus the bonus when every enemy fell; 0 without an enemy side.
     static int GetTotalGateDamage();
@@ -432,6 +461,7 @@ private:
     std::vector<NetGuildInfo> _RankList;
     bool m_RankPageInFlight = false;
     std::optional<std::vector<NetGuildHistory>> m_GuildHistoryList;
+    NTroopDic::CardList _SendTroops;
 };
 
 ENG_OPERATIONS(NGuildInven)
