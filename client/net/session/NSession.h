@@ -20,15 +20,15 @@
 #include "client/net/wire/NAccount1st.h"
 #include "client/net/wire/NEventType.h"
 #include "client/net/wire/NFormationType.h"
+#include "client/net/wire/NGameResult.h"
+#include "client/net/wire/NGuildGrade.h"
+#include "client/net/wire/NGuildLaboratory.h"
 #include "client/net/wire/NItemGrade.h"
 #include "client/net/wire/NItemTradeCategory.h"
 #include "client/net/wire/NTradeDayType.h"
 #include "client/net/wire/NTradeFilterOrderType.h"
 #include "client/net/wire/NTradeFilterType.h"
-#include "client/net/wire/NGameResult.h"
 #include "client/net/wire/NTroopsNo.h"
-#include "client/net/wire/NGuildGrade.h"
-#include "client/net/wire/NGuildLaboratory.h"
 #include "client/net/wire/NetFriendInfo.h"
 #include "client/net/wire/NetGuildInfo.h"
 #include "client/net/wire/NetGuildJoinReqRecvInfo.h"
@@ -226,7 +226,8 @@ public:
 
     // Result-code reactions and the lost connection.
     // keepSessionKey: the code is the client's own for a reply it could not read, and the key stays.
-    void OnNotify_SendPacketError(WebResultCode resultCode, std::string_view err, bool keepSessionKey = false);
+    void OnNotify_SendPacketError(WebResultCode resultCode, std::string_view err,
+                                  bool keepSessionKey = false);
     void OnNotify_ConnectLost(std::string_view packetName, std::string_view err);
     void ProcConnectLost();
     void GoToLogo();
@@ -374,8 +375,8 @@ public:
     // lets the lobby show the seven-day package buttons.
     eng::Task Process_AttendenceCheckList(std::vector<std::uint32_t> attendenceIndexList);
     // Today's reward of the board `data_index`: the reply applies the rewards, updates the held board (and
-    // records the claimed day of the two seven-day boards) and redraws the open boards; a failure closes them,
-    // and ERROR_ATTENDENCE_IS_NONE drops the board.
+    // records the claimed day of the two seven-day boards) and redraws the open boards; a failure closes
+    // them, and ERROR_ATTENDENCE_IS_NONE drops the board.
     eng::Task Process_AttendenceCheck(std::uint32_t data_index);
     // The bonus reward of the board `data_index`: the reply applies the rewards and keeps the reward count.
     eng::Task Process_AttendenceBonusCheck(std::uint32_t data_index);
@@ -433,16 +434,18 @@ public:
     // reply applies the order's purchase, a "not yet" asks again after 5 s, at most four sends an order.
     virtual eng::Task Process_ShopRequestPurchaseCheck(std::string commonOrderId, bool bRestore);
     // The check of the order after waitTime seconds.
-    eng::Task Process_ShopRequestPurchaseCheckWaitTime(std::string commonOrderId, float waitTime, bool brstore);
+    eng::Task Process_ShopRequestPurchaseCheckWaitTime(std::string commonOrderId, float waitTime,
+                                                       bool brstore);
     // A store purchase's record as every store road fills it before the store's own fields: market,
     // platform, user type, country and language.
     static NetPurchaseInfo NewPurchaseInfo();
     // Applies a successful purchase: the goods, the product's record, the presentation's hand-over and the
     // message or presentation the current stage calls for; then the shop screens redraw.
     void ShopPurchase(std::uint32_t product_id, const std::optional<NetShopInfo>& productInfo,
-                      std::shared_ptr<NProductInstance> productInst, const std::vector<NetRewardData>* packages,
-                      const std::vector<NetRewardData>* show_packages, const std::vector<NetEventInfo>* eventInfo,
-                      bool bRestore);
+                      std::shared_ptr<NProductInstance> productInst,
+                      const std::vector<NetRewardData>* packages,
+                      const std::vector<NetRewardData>* show_packages,
+                      const std::vector<NetEventInfo>* eventInfo, bool bRestore);
     // The message and follow-up of a purchase by the stage, the product's page and delivery and whether it
     // started from a catalogue product: the notice or the restore box, the limit update and the post refresh.
     void ShowPurchaseResult(NSceneStage stage, std::uint32_t product_id,
@@ -605,6 +608,15 @@ public:
     // One guild's castle (no wait cover: the screens stay usable); the answer replaces the castle record of
     // that guild where it is cached.
     eng::Task Process_GuildCastleInfo(std::uint64_t guildSeq);
+    // The castle's troops (packets/guild/NSessionGuildCastle.cpp).
+    eng::Task Process_GuildCastleEngineerSend(NGuildGate guildGate,
+                                              std::vector<std::uint64_t> matCardSeqList);
+    eng::Task Process_GuildCardSend(std::vector<std::uint64_t> card_seqs);
+    eng::Task Process_GuildCardDetailInfo(std::uint64_t user_seq, std::uint64_t card_seq);
+    eng::Task Process_GuildTroopIn(std::uint8_t troop_slot_pos);
+    eng::Task Process_GuildTroopOut(std::uint64_t card_seq);
+    eng::Task Process_GuildTroopsFormationChange(NGuildGate gate, NFormationType fmt);
+    eng::Task Process_GuildTroopFormationEnhance(NFormationType troops_fmt);
     // The towers (NSessionTower.cpp).
     eng::Task Process_InfinityTowerInfo();
     eng::Task Process_InfinityTowerStartGame();
@@ -656,8 +668,9 @@ public:
     eng::Task Process_GuildSkillInfo(std::uint32_t complete_key);
     // The guild's families (packets/guild): each sends once and applies its reply on success only.
     eng::Task Process_GuildNameCheck(std::string check_name);
-    eng::Task Process_GuildCreate(std::string guild_name, std::string introduction, std::uint32_t masterBattlePoint,
-                                  bool publicGuild, std::vector<int> makeLayer, int joinUserLevel, int joinBattle);
+    eng::Task Process_GuildCreate(std::string guild_name, std::string introduction,
+                                  std::uint32_t masterBattlePoint, bool publicGuild,
+                                  std::vector<int> makeLayer, int joinUserLevel, int joinBattle);
     eng::Task Process_GuildInfo(std::uint64_t guild_seq, bool detailDlg);
     eng::Task Process_GuildInfoEdit(NetGuildInfo guildInfo, bool permissionCondi, bool permissionNotice,
                                     bool permissionGold);

@@ -36,6 +36,16 @@ enum class NGuildRedraw : std::int32_t {
     Skills,
     Training,
     Storage,
+    // A castle changed (its gates or defenders): the castle and gate screens redraw.
+    Castle,
+    // The guild's pool of sent heroes or the player's lent heroes changed.
+    SendTroops,
+    // The own castle's gate troops changed: the slot markers go, the gate and castle screens redraw.
+    GateTroops,
+    // A formation or its level changed.
+    Formation,
+    // A pool hero's items and skills came: its detail dialog redraws.
+    HeroDetail,
 };
 
 // The settings key of the platform achievement for belonging to a guild (founding or joining one).

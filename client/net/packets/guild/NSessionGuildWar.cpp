@@ -2,6 +2,7 @@
 #include "client/model/NUserInstance.h"
 #include "client/model/battle/NStageInstance.h"
 #include "client/model/guild/NGuildInven.h"
+#include "client/net/packets/guild/NGuildReplyHooks.h"
 #include "client/net/packets/guild/WebPacketGuildCastleInfo.h"
 #include "client/net/packets/guild/WebPacketGuildWarClearGame.h"
 #include "client/net/packets/guild/WebPacketGuildWarStartGame.h"
@@ -96,6 +97,7 @@ eng::Task NSession::Process_GuildCastleInfo(std::uint64_t guildSeq) {
         if (auto guild = guilds->Find_GuildInst(guildSeq); guild && guild->GuildCastleInst) {
             guild->GuildCastleInst->SetNetGuildCastleInfo(packet->RecvPacket().guild_castle);
         }
+        NGuildReplyHooks::Redraw(NGuildRedraw::Castle);
     });
     co_return;
 }
