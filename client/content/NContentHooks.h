@@ -4,21 +4,23 @@
 // something (a reply arrived, a screen should redraw, a dialog should open) offers a hook list, and these
 // functions fill them at start-up, one per lower room, in the order NClientContent::Register calls them.
 struct NContentHooks {
-    static void InstallApp();         // client/app
-    static void InstallGui();         // client/gui
-    static void InstallData();        // client/resources and client/data
-    static void InstallModel();       // client/model
-    static void InstallHeroItemNet(); // client/net/packets/heroes and items
-    static void InstallTradeNet();    // client/net/packets/items' trade market
-    static void InstallNet();         // the rest of client/net
-    static void InstallModeNet();     // client/net/packets/modes
-    static void InstallChatNet();     // client/net/packets/social's chat connections
-    static void InstallBooks();       // client/items/books' queries into the adventure map
-    static void InstallSocialNet();   // client/net/packets/social's boards, post, friends and achievements
-    static void InstallFriendNet();   // the friend store's and the friend replies' screens
-    static void InstallChatScreens(); // client/social/chat's info dialogs, shop tabs and console
-    static void InstallShopNet();     // client/net/packets/shop's catalogue, purchase and birthday replies
-    static void InstallNotices();     // the notice store's toasts and the notice board's promotion page
-    static void InstallGuildScreens(); // client/net/packets/guild's replies to the guild scene and lobby screens
-    static void InstallGuildMemberScreens(); // the guild's member, management, log and reward screens
+    static void InstallApp();          // client/app
+    static void InstallGui();          // client/gui
+    static void InstallData();         // client/resources and client/data
+    static void InstallModel();        // client/model
+    static void InstallHeroItemNet();  // client/net/packets/heroes and items
+    static void InstallTradeNet();     // client/net/packets/items' trade market
+    static void InstallNet();          // the rest of client/net
+    static void InstallModeNet();      // client/net/packets/modes
+    static void InstallChatNet();      // client/net/packets/social's chat connections
+    static void InstallBooks();        // client/items/books' queries into the adventure map
+    static void InstallSocialNet();    // client/net/packets/social's boards, post, friends and achievements
+    static void InstallFriendNet();    // the friend store's and the friend replies' screens
+    static void InstallChatScreens();  // client/social/chat's info dialogs, shop tabs and console
+    static void InstallShopNet();      // client/net/packets/shop's catalogue, purchase and birthday replies
+    static void InstallNotices();      // the notice store's toasts and the notice board's promotion page
+    static void
+    InstallGuildScreens();  // client/net/packets/guild's replies to the guild scene and lobby screens
+    static void InstallGuildMemberScreens();  // the guild's member, management, log and reward screens
+    static void InstallGuildWarScreens();     // the castle, gate, formation and lending screens
 };
