@@ -4,6 +4,8 @@
 #include "client/guild/NSceneGuildRootGui.h"
 #include "client/guild/NSceneNoneGuildRootGui.h"
 #include "client/guild/lobby/NGuildLobbyTemplates.h"
+#include "client/guild/war/NGuildDeckManager.h"
+#include "client/guild/war/NGuildWarTemplates.h"
 #include "client/model/NCardTroopInven.h"
 #include "client/model/guild/NGuildInven.h"
 #include "client/net/session/NSession.h"
@@ -86,9 +88,19 @@ void NRtGuildManager::RegisterScene() {
     NSceneGuildRootGui::RegisterTemplate();
     NSceneNoneGuildRootGui::RegisterTemplate();
     NGuildLobbyTemplates::Register();
+    NGuildWarTemplates::Register();
+    NGuildDeckManager::RegisterScene();
     eng::SceneManager::Register(kScenePath, [](eng::Scene&) {
         NObjectTemplate::Find(NClientPaths::kUiRootPath)->Instantiate();
         auto* manager = eng::SceneObject::Create("NRtGuildManager")->AddComponent<NRtGuildManager>();
+        // The castle stands with its four gates in a row, gate 1 nearest.
+        eng::SceneObject* castle = eng::SceneObject::Create("Castle");
+        for (int gate = 1; gate <= 4; ++gate) {
+            eng::SceneObject* marker = eng::SceneObject::Create("GateMarker_" + std::to_string(gate), castle);
+            marker->SetLocalPosition(
+                {-15.0f + 10.0f * static_cast<float>(gate), 0.0f, 10.0f * static_cast<float>(gate)});
+            manager->m_GateMarkerList.emplace_back(marker);
+        }
         manager->m_SessionPath = NClientPaths::kSessionPath;
         manager->m_MainGuiPath = NSceneGuildRootGui::kPath;
         manager->m_NoneGuildMenberGuiPath = NSceneNoneGuildRootGui::kPath;

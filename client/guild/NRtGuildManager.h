@@ -6,6 +6,7 @@
 
 #include <array>
 #include <string>
+#include <vector>
 
 // The guild scene's own manager: the guild's background requests and the main screen by membership (the
 // member's root screen, or the screen of a player without a guild).
@@ -20,6 +21,8 @@ public:
     int m_GuildLobbyIdx = 0;
     // The gates' destruction effects now shown, gate 1 at index 0 (the castle's effects fill them).
     std::array<eng::Ref<eng::SceneObject>, 4> m_GateDestroyEffList;
+    // The 3D castle's gate markers, gate 1 first, that the castle dialog's gate widgets follow.
+    std::vector<eng::Ref<eng::SceneObject>> m_GateMarkerList;
 
     void Awake() override;
     void Start() override;

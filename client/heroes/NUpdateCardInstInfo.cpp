@@ -554,7 +554,8 @@ void NUpdateCardInstInfo::UpdateContextCovers(const NCardData& row) {
             ShowCardPart(m_RecommandHero, data->IsHotCard(row.m_CardGroup));
         }
     }
-    if (m_GuildWarBan.Get() && (NGuildDeckManager::sm_Instance || NGuildWarAttackDlg::sm_Instance)) {
+    if (m_GuildWarBan.Get() &&
+        (NGuildDeckManager::sm_GuildDeckManagerInst || NGuildWarAttackDlg::sm_Instance)) {
         const NGuildInven* guild = NGuildInven::sm_Instance.Get();
         bool banned = false;
         if (guild && guild->WarState() >= NGuildWarState::Ready && guild->GuildWarInst()) {

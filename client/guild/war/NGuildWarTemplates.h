@@ -1,0 +1,19 @@
+#pragma once
+
+#include <string>
+
+namespace eng {
+class SceneObject;
+}  // namespace eng
+class NUpdateCardInstInfo;
+
+// The templates of the castle, gate, formation and lending screens, and the hero card they share.
+namespace NGuildWarTemplates {
+
+inline constexpr const char* kCardPath = "bundle/gui/guild/NGuildWarCard.prefab";
+
+void Register();
+// A hero card at (x, y) of the parent: name, level and owner labels, and the card's tap.
+NUpdateCardInstInfo* AddCard(eng::SceneObject& parent, const std::string& name, float x, float y);
+
+}  // namespace NGuildWarTemplates
