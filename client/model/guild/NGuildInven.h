@@ -16,6 +16,8 @@
 #include "client/net/wire/NetGuildPermission.h"
 #include "client/net/wire/NetGuildSkillInfo.h"
 #include "client/net/wire/NetGuildTrainingInfo.h"
+#include "client/net/wire/NetGuildWarHistory.h"
+#include "client/net/wire/NetGuildWarRankInfo.h"
 #include "client/net/wire/NetItemInfo.h"
 #include "engine/core/Component.h"
 #include "engine/core/Hooks.h"
@@ -415,6 +417,42 @@ public:
     // The guild's researched skills, as the guild replies last told them.
     std::vector<NetGuildSkillInfo> GuildSkillInfo;
 
+    // ---- The war's lists and asks that the war screens read (NGuildInvenWar.cpp) ----
+    // The war request families fill these lists; until they exist the asks send nothing and answer false,
+    // so that the screens draw what the store holds.
+    // The defending troop of an enemy gate (1 to 4), by the per-gate marks of that guild's record; forced
+    // marks the gate. True when a request went out.
+    bool Request_GuildWarCastleTroop(std::uint64_t guildSeq, NGuildGate guildGate, bool bForce);
+    // The combat log of one gate of the current war. True when a request went out.
+    bool Request_GuildWarHistory(NGuildGate guildGate);
+    const std::vector<NetGuildWarHistory>& WarHistory() const { return m_WarHistory; }
+    void SetWarHistory(std::vector<NetGuildWarHistory> history) { m_WarHistory = std::move(history); }
+    // One page of the war ranking of guilds, sorted by war rank.
+    const std::vector<NetGuildInfo>& WarRankList() const { return _WarRankList; }
+    int GetWarRankListCount() const { return static_cast<int>(_WarRankList.size()); }
+    void ClearWarRankList() { _WarRankList.clear(); }
+    // The war rank of the page's first guild (1 for an empty page), and its page number from 1.
+    int GetFirstWarRank() const;
+    int GetWarRankPage() const;
+    // An answer's page replaces the held one (an empty answer keeps it); the own guild's row gives its
+    // record the war figures.
+    void Push_WarRank(const std::vector<NetGuildInfo>& guilds);
+    // The page before (negative mark), at (0) or after (positive) the held one. True when a request went out.
+    bool Request_GuildWarRankList(int page_mark, bool myGuildRank, bool bForce);
+    // The members' contribution ranking and the player's own entry.
+    const std::optional<NetGuildWarRankInfo>& MyContributivenessRank() const { return _MyContributivenessRank; }
+    void SetMyContributivenessRank(std::optional<NetGuildWarRankInfo> rank) {
+        _MyContributivenessRank = std::move(rank);
+    }
+    std::vector<NetGuildWarRankInfo>& ContributivenessRank() { return _ContributivenessRank; }
+    void SetContributivenessRank(std::vector<NetGuildWarRankInfo> list) { _ContributivenessRank = std::move(list); }
+    // At most once a minute (strictly more than 60 s apart). True when a request went out.
+    bool Request_GuildWarContributivenessRank();
+    // The last war's result: for the end of a war (shown once) or for the last-result button. Nothing while a
+    // battle runs; the result dialog hears which ask it is before the request.
+    void Request_GuildWarResult(bool CheckEndOfWar);
+    static inline eng::Hooks<bool> sm_OnGuildWarResultAsked;
+
     // The damage a guild-war battle did to the gate: a share of the factor by the enemy side's kills over
     // its roster, plus the bonus when every enemy fell; 0 without an enemy side.
     static int GetTotalGateDamage();
@@ -432,6 +470,10 @@ private:
     std::vector<NetGuildInfo> _RankList;
     bool m_RankPageInFlight = false;
     std::optional<std::vector<NetGuildHistory>> m_GuildHistoryList;
+    std::vector<NetGuildWarHistory> m_WarHistory;
+    std::vector<NetGuildInfo> _WarRankList;
+    std::optional<NetGuildWarRankInfo> _MyContributivenessRank;
+    std::vector<NetGuildWarRankInfo> _ContributivenessRank;
 };
 
 ENG_OPERATIONS(NGuildInven)
