@@ -4,6 +4,7 @@
 #include "client/guild/NSceneGuildRootGui.h"
 #include "client/guild/NSceneNoneGuildRootGui.h"
 #include "client/guild/lobby/NGuildLobbyTemplates.h"
+#include "client/guild/war/NGuildWarTemplates.h"
 #include "client/model/NCardTroopInven.h"
 #include "client/model/guild/NGuildInven.h"
 #include "client/net/session/NSession.h"
@@ -86,6 +87,7 @@ void NRtGuildManager::RegisterScene() {
     NSceneGuildRootGui::RegisterTemplate();
     NSceneNoneGuildRootGui::RegisterTemplate();
     NGuildLobbyTemplates::Register();
+    NGuildWarTemplates::Register();
     eng::SceneManager::Register(kScenePath, [](eng::Scene&) {
         NObjectTemplate::Find(NClientPaths::kUiRootPath)->Instantiate();
         auto* manager = eng::SceneObject::Create("NRtGuildManager")->AddComponent<NRtGuildManager>();

@@ -440,12 +440,16 @@ public:
     // The page before (negative mark), at (0) or after (positive) the held one. True when a request went out.
     bool Request_GuildWarRankList(int page_mark, bool myGuildRank, bool bForce);
     // The members' contribution ranking and the player's own entry.
-    const std::optional<NetGuildWarRankInfo>& MyContributivenessRank() const { return _MyContributivenessRank; }
+    const std::optional<NetGuildWarRankInfo>& MyContributivenessRank() const {
+        return _MyContributivenessRank;
+    }
     void SetMyContributivenessRank(std::optional<NetGuildWarRankInfo> rank) {
         _MyContributivenessRank = std::move(rank);
     }
     std::vector<NetGuildWarRankInfo>& ContributivenessRank() { return _ContributivenessRank; }
-    void SetContributivenessRank(std::vector<NetGuildWarRankInfo> list) { _ContributivenessRank = std::move(list); }
+    void SetContributivenessRank(std::vector<NetGuildWarRankInfo> list) {
+        _ContributivenessRank = std::move(list);
+    }
     // At most once a minute (strictly more than 60 s apart). True when a request went out.
     bool Request_GuildWarContributivenessRank();
     // The last war's result: for the end of a war (shown once) or for the last-result button. Nothing while a

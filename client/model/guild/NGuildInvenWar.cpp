@@ -35,9 +35,9 @@ void NGuildInven::Push_WarRank(const std::vector<NetGuildInfo>& guilds) {
             }
         }
     }
-    std::stable_sort(_WarRankList.begin(), _WarRankList.end(), [](const NetGuildInfo& a, const NetGuildInfo& b) {
-        return a.guild_war_rank < b.guild_war_rank;
-    });
+    std::stable_sort(
+        _WarRankList.begin(), _WarRankList.end(),
+        [](const NetGuildInfo& a, const NetGuildInfo& b) { return a.guild_war_rank < b.guild_war_rank; });
 }
 
 bool NGuildInven::Request_GuildWarRankList(int /*page_mark*/, bool /*myGuildRank*/, bool /*bForce*/) {
