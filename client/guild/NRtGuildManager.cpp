@@ -1,6 +1,7 @@
 #include "client/guild/NRtGuildManager.h"
 
 #include "client/app/NClientPaths.h"
+#include "client/app/NMainCamera.h"
 #include "client/guild/NSceneGuildRootGui.h"
 #include "client/guild/NSceneNoneGuildRootGui.h"
 #include "client/guild/lobby/NGuildLobbyTemplates.h"
@@ -77,6 +78,122 @@ void NRtGuildManager::SetMainGui() {
     if (!m_NoneGuildMenberGuiPath.empty()) {
         m_MainGui = eng::Ref<eng::SceneObject>(SetMainGui(std::string_view(m_NoneGuildMenberGuiPath)));
     }
+}
+
+void NRtGuildManager::SetCameraToGate(NGuildGate gate) {
+    NMainCamera* camera = m_MainCam.Get();
+    if (!camera) {
+        return;
+    }
+    const std::array<std::pair<const eng::Ref<eng::SceneObject>*, const eng::Ref<eng::SceneObject>*>, 5>
+        views{{
+            {&m_CamDefPos, &m_CamDefTar},
+            {&m_CamGate1Pos, &m_CamGate1Tar},
+            {&m_CamGate2Pos, &m_CamGate2Tar},
+            {&m_CamGate3Pos, &m_CamGate3Tar},
+            {&m_CamGate4Pos, &m_CamGate4Tar},
+        }};
+    const int index = static_cast<int>(gate);
+    if (index < 0 || index >= static_cast<int>(views.size())) {
+        return;
+    }
+    const eng::SceneObject* position = views[static_cast<std::size_t>(index)].first->Get();
+    const eng::SceneObject* target = views[static_cast<std::size_t>(index)].second->Get();
+    if (position && target) {
+        camera->SetCameraMove(position->Position(), target->Position(), false, 0.0f);
+    }
+}
+
+void NRtGuildManager::SetGateEff(std::uint64_t guildSeq) {
+    NGuildInven* guilds = NGuildInven::sm_Instance.Get();
+    if (!guilds) {
+        return;
+    }
+    const std::shared_ptr<NGuildInstance> guild = guildSeq != 0 ? guilds->Find_GuildInst(guildSeq) : nullptr;
+    if (!guild || guild->War_State() != NGuildWarState::War) {
+        ClearGateDestroyEff();
+        ClearGateBattleEff();
+        m_GateEff_GuildSeq = 0;
+        m_GateEff_GuildGate = NGuildGate::GateNone;
+        return;
+    }
+    const NGuildCastleInstance* castle = guild->GuildCastleInst.get();
+    if (!castle) {
+        return;
+    }
+    const int first = castle->GetAttackEnableGateIdx();
+    const auto gate = static_cast<NGuildGate>(first);
+    if (first < 1 || (gate == m_GateEff_GuildGate && guildSeq == m_GateEff_GuildSeq)) {
+        return;
+    }
+    ClearGateDestroyEff();
+    ClearGateBattleEff();
+    m_GateEff_GuildGate = gate;
+    m_GateEff_GuildSeq = guildSeq;
+    CreateGateBattleEff(gate);
+    const std::int64_t max = castle->GetGateHPMax(gate);
+    if (max > 0 && static_cast<float>(castle->GetGateHP(gate)) / static_cast<float>(max) < 0.5f) {
+        CreateGateFireEff(gate);
+    }
+    for (int fallen = static_cast<int>(NGuildGate::GateRoom);
+         fallen >= static_cast<int>(NGuildGate::GateDoor); --fallen) {
+        if (castle->GetGateHP(static_cast<NGuildGate>(fallen)) == 0) {
+            CreateGateDestroyEff(static_cast<NGuildGate>(fallen));
+            break;
+        }
+    }
+}
+
+namespace {
+
+// A new effect from the gate's template (gate 1 at index 0), or none.
+eng::SceneObject* MakeGateEffect(const std::vector<std::optional<NObjectTemplate>>& templates, int index) {
+    if (index < 0 || static_cast<std::size_t>(index) >= templates.size() ||
+        !templates[static_cast<std::size_t>(index)]) {
+        return nullptr;
+    }
+    return templates[static_cast<std::size_t>(index)]->Instantiate();
+}
+
+void DestroyGateEffect(eng::Ref<eng::SceneObject>& effect) {
+    if (eng::SceneObject* shown = effect.Get()) {
+        eng::World::Destroy(shown);
+    }
+    effect.Reset();
+}
+
+}  // namespace
+
+void NRtGuildManager::CreateGateBattleEff(NGuildGate gate) {
+    DestroyGateEffect(m_GateBattleEffObj);
+    m_GateBattleEffObj =
+        eng::Ref<eng::SceneObject>(MakeGateEffect(m_GateBattleTemplates, static_cast<int>(gate) - 1));
+}
+
+void NRtGuildManager::CreateGateFireEff(NGuildGate gate) {
+    DestroyGateEffect(m_GateFireEffObj);
+    m_GateFireEffObj =
+        eng::Ref<eng::SceneObject>(MakeGateEffect(m_GateFireTemplates, static_cast<int>(gate) - 1));
+}
+
+void NRtGuildManager::CreateGateDestroyEff(NGuildGate gate) {
+    ClearGateDestroyEff();
+    const int last = static_cast<int>(gate);
+    for (int i = 0; i < last && static_cast<std::size_t>(i) < m_GateDestroyEffList.size(); ++i) {
+        m_GateDestroyEffList[static_cast<std::size_t>(i)] =
+            eng::Ref<eng::SceneObject>(MakeGateEffect(m_GateDestroyTemplates, i));
+    }
+}
+
+void NRtGuildManager::ClearGateDestroyEff() {
+    for (eng::Ref<eng::SceneObject>& effect : m_GateDestroyEffList) {
+        DestroyGateEffect(effect);
+    }
+}
+
+void NRtGuildManager::ClearGateBattleEff() {
+    DestroyGateEffect(m_GateBattleEffObj);
+    DestroyGateEffect(m_GateFireEffObj);
 }
 
 void NRtGuildManager::OnNotify_SimpleTap(eng::SceneObject* /*pickedObject*/) {

@@ -54,7 +54,10 @@ void NSceneGuildRootGui::Start() {
     UpdateGuildNewMark();
     UpdateToggleReservation();
     if (NGuildInven* guild = NGuildInven::sm_Instance.Get()) {
-        // The war result is the war screens' to ask for once the war ended; the state seen is reset.
+        // A war battle was answered and the war has ended since: its result is shown once.
+        if (guild->WarState() == NGuildWarState::None && guild->LastWarState == NGuildWarState::War) {
+            guild->Request_GuildWarResult(true);
+        }
         guild->LastWarState = NGuildWarState::None;
     }
     int shown = 0;
