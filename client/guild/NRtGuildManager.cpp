@@ -4,6 +4,7 @@
 #include "client/app/NMainCamera.h"
 #include "client/guild/NSceneGuildRootGui.h"
 #include "client/guild/NSceneNoneGuildRootGui.h"
+#include "client/guild/lobby/NGuildLobby.h"
 #include "client/guild/lobby/NGuildLobbyTemplates.h"
 #include "client/guild/war/NGuildWarTemplates.h"
 #include "client/model/NCardTroopInven.h"
@@ -13,6 +14,8 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/World.h"
+#include "engine/scene3d/Camera.h"
+#include "engine/scene3d/ParticleSystem.h"
 
 void NRtGuildManager::Awake() {
     NGuildManager::Awake();
@@ -200,16 +203,82 @@ void NRtGuildManager::OnNotify_SimpleTap(eng::SceneObject* /*pickedObject*/) {
     SetCameraToGate(NGuildGate::GateNone);
 }
 
+namespace {
+
+// The castle's gates stand along the scene's depth axis, gate 1 nearest; the camera views each from above
+// and in front, and the default view takes in the whole castle.
+eng::Vector3 GatePosition(int gate) {
+    return {0.0f, 0.0f, 20.0f * static_cast<float>(gate)};
+}
+
+eng::Ref<eng::SceneObject> Anchor(eng::SceneObject& parent, const std::string& name, const eng::Vector3& at) {
+    eng::SceneObject* anchor = eng::SceneObject::Create(name, &parent);
+    anchor->SetLocalPosition(at);
+    return eng::Ref<eng::SceneObject>(anchor);
+}
+
+// One effect template per gate and kind ("bundle/shape/effect/guild/Gate<Kind>_<gate>.prefab"), placed at its
+// gate.
+std::vector<std::optional<NObjectTemplate>> RegisterGateEffects(const std::string& kind) {
+    std::vector<std::optional<NObjectTemplate>> effects;
+    for (int gate = 1; gate <= 4; ++gate) {
+        const std::string path =
+            "bundle/shape/effect/guild/Gate" + kind + "_" + std::to_string(gate) + ".prefab";
+        NObjectTemplate::Register(path, "Default", [gate](eng::SceneObject& root) {
+            root.SetLocalPosition(GatePosition(gate));
+            root.AddComponent<eng::ParticleSystem>()->SetLoop(true);
+        });
+        effects.push_back(NObjectTemplate::Find(path));
+    }
+    return effects;
+}
+
+}  // namespace
+
 void NRtGuildManager::RegisterScene() {
     NSceneGuildRootGui::RegisterTemplate();
     NSceneNoneGuildRootGui::RegisterTemplate();
     NGuildLobbyTemplates::Register();
     NGuildWarTemplates::Register();
-    eng::SceneManager::Register(kScenePath, [](eng::Scene&) {
+    const auto battle = RegisterGateEffects("Battle");
+    const auto fire = RegisterGateEffects("Fire");
+    const auto destroy = RegisterGateEffects("Destroy");
+    eng::SceneManager::Register(kScenePath, [battle, fire, destroy](eng::Scene&) {
         NObjectTemplate::Find(NClientPaths::kUiRootPath)->Instantiate();
-        auto* manager = eng::SceneObject::Create("NRtGuildManager")->AddComponent<NRtGuildManager>();
+        eng::SceneObject* object = eng::SceneObject::Create("NRtGuildManager");
+        auto* manager = object->AddComponent<NRtGuildManager>();
         manager->m_SessionPath = NClientPaths::kSessionPath;
         manager->m_MainGuiPath = NSceneGuildRootGui::kPath;
         manager->m_NoneGuildMenberGuiPath = NSceneNoneGuildRootGui::kPath;
+        eng::SceneObject* camera = eng::SceneObject::Create("MainCamera");
+        camera->SetTag("MainCamera");
+        camera->AddComponent<eng::Camera>()->SetDepth(-1.0f);
+        manager->m_MainCam = eng::Ref<NMainCamera>(camera->AddComponent<NMainCamera>());
+        eng::SceneObject* castle = eng::SceneObject::Create("Castle");
+        auto* lobby = castle->AddComponent<NGuildLobby>();
+        manager->m_GuildLobby = eng::Ref<NGuildLobby>(lobby);
+        manager->m_CamDefPos = Anchor(*castle, "CamDefPos", {0.0f, 60.0f, -40.0f});
+        manager->m_CamDefTar = Anchor(*castle, "CamDefTar", {0.0f, 0.0f, 50.0f});
+        std::array<std::pair<eng::Ref<eng::SceneObject>*, eng::Ref<eng::SceneObject>*>, 4> gates{{
+            {&manager->m_CamGate1Pos, &manager->m_CamGate1Tar},
+            {&manager->m_CamGate2Pos, &manager->m_CamGate2Tar},
+            {&manager->m_CamGate3Pos, &manager->m_CamGate3Tar},
+            {&manager->m_CamGate4Pos, &manager->m_CamGate4Tar},
+        }};
+        for (int gate = 1; gate <= 4; ++gate) {
+            const eng::Vector3 at = GatePosition(gate);
+            const std::string number = std::to_string(gate);
+            *gates[static_cast<std::size_t>(gate - 1)].first =
+                Anchor(*castle, "CamGate" + number + "Pos", at + eng::Vector3{0.0f, 12.0f, -16.0f});
+            *gates[static_cast<std::size_t>(gate - 1)].second =
+                Anchor(*castle, "CamGate" + number + "Tar", at);
+            eng::Ref<eng::SceneObject> marker =
+                Anchor(*castle, "GateMarker" + number, at + eng::Vector3{0.0f, 6.0f, 0.0f});
+            manager->m_GateMarkerList.push_back(marker);
+            lobby->m_GateMark.push_back(marker);
+        }
+        manager->m_GateBattleTemplates = battle;
+        manager->m_GateFireTemplates = fire;
+        manager->m_GateDestroyTemplates = destroy;
     });
 }
