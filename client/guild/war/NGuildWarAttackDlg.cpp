@@ -132,7 +132,8 @@ void NGuildWarAttackDlg::InitCampList() {
 void NGuildWarAttackDlg::Start() {
     NGuiBase::Start();
     if (NGuildInven* guilds = NGuildInven::sm_Instance.Get()) {
-        if (!guilds->Request_GuildWarCastleTroop(guilds->EnemyGuildSeq, m_GuildGate, true)) {
+        if (!guilds->Request_GuildWarCastleTroop(
+                guilds->GuildWarInst ? guilds->GuildWarInst->m_NetGuildWarInfo.enemy_guild_seq : 0, m_GuildGate, true)) {
             UpdateGuildWarAttackDlg();
         }
         if (!guilds->Request_GuildWarHistory(m_GuildGate)) {

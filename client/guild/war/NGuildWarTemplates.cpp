@@ -1,6 +1,7 @@
 #include "client/guild/war/NGuildWarTemplates.h"
 
 #include "client/guild/war/NGuildWarAttackDlg.h"
+#include "client/guild/war/NGuildWarMemberRankGui.h"
 #include "client/guild/war/NPanelGuildDungeonDlg.h"
 #include "client/guild/war/NPanelGuildInvadeClearGui.h"
 #include "client/guild/war/NPanelGuildRewardGui.h"
@@ -13,6 +14,7 @@
 void NGuildWarTemplates::Register() {
     // Rows first: the lists' templates look their row templates up.
     NPanelGuildWarContributivenessRankDlg::RegisterTemplate();
+    NGuildWarRankInfoGui::RegisterTemplate();
     NGuildWarAttackDlg::RegisterTemplate();
     NPanelGuildWarMatchingDlg::RegisterTemplate();
     NPanelGuildWarDlg::RegisterTemplate();

@@ -14,6 +14,7 @@
 #include "client/guild/NSceneGuildRootGui.h"
 #include "client/guild/war/NGuildWarAttackDlg.h"
 #include "client/guild/war/NGuildWarLogGui.h"
+#include "client/guild/war/NGuildWarMemberRankGui.h"
 #include "client/guild/war/NGuildWarTemplates.h"
 #include "client/guild/war/NPanelGuildDungeonDlg.h"
 #include "client/guild/war/NPanelGuildWarContributivenessRankDlg.h"
@@ -23,10 +24,13 @@
 #include "client/model/NCardTroopInven.h"
 #include "client/model/NUserInstance.h"
 #include "client/model/battle/NStageInstance.h"
+#include "client/modes/challenge/NChallengeTemplateParts.h"
 #include "client/resources/NObjectTemplate.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/World.h"
+#include "engine/gui/GuiGrid.h"
 #include "engine/gui/GuiLabel.h"
+#include "engine/gui/GuiScrollView.h"
 #include "engine/text/TextFormat.h"
 #include "tests/client/battle/TeamFixture.h"
 #include "tests/client/guild/GuildServerFixture.h"
@@ -389,6 +393,34 @@ TEST_F(GuildWarScreensTest, TheRootScreenAsksForTheResultOnceAfterTheWarsEnd) {
     }
 }
 
+// The damage ranking shows its entries in the list's order: an unranked member reads "-", a nickname is
+// shown as written and the damage grouped by thousands; a missing list leaves the rows as they were.
+TEST_F(GuildWarScreensTest, TheDamageRankingShowsEachMember) {
+    testsupport::TestTerms terms({{"Format_Rankings", "No.{0}"}});
+    eng::SceneObject* object = eng::SceneObject::Create("DamageRanking");
+    auto* list = object->AddComponent<NGuildWarMemberRankGui>();
+    const NChallengeTemplateParts::List parts = NChallengeTemplateParts::AddList(*object, 0.0f, 0.0f, 90.0f);
+    list->mScrollView = eng::Ref<eng::GuiScrollView>(parts.scroll);
+    list->mGrid = eng::Ref<eng::GuiGrid>(parts.grid);
+    list->mChildPrefab = NObjectTemplate::Find(NGuildWarRankInfoGui::kPath);
+    NetGuildWarMember first;
+    first.rank = 1;
+    first.nick_name = "[ff0000]Ann";
+    first.damage = 1234567;
+    NetGuildWarMember unranked;
+    unranked.nick_name = "Bo";
+    const std::vector<NetGuildWarMember> members{first, unranked};
+    list->UpdateRankList(&members);
+    std::vector<std::string> shown;
+    for (const eng::Ref<NGuildWarRankInfoGui>& row : list->m_RankInfo) {
+        shown.push_back(row->m_lbRank->Text() + " " + row->m_lbName->Text() + " " + row->m_lbDamage->Text());
+    }
+    EXPECT_EQ(shown, (std::vector<std::string>{
+                         "No.1 " + eng::GuiLabel::EscapeMarkup("[ff0000]Ann") + " 1,234,567", "- Bo 0"}));
+    list->UpdateRankList(nullptr);
+    EXPECT_TRUE(list->m_RankInfo.empty());
+}
+
 class GuildCastleSceneTest : public GuildWarScreensTest {
 public:
     void SetUp() override {
@@ -435,8 +467,8 @@ public:
 TEST_F(GuildCastleSceneTest, TheGateEffectsFollowTheFirstStandingGate) {
     EnemyAtWar({0, 0, 400, 1000});
     m_Manager->SetGateEff(kEnemyGuild);
-    const std::vector<std::string> expected{
-        "GateBattle_3", "GateFire_3", "GateDestroy_1", "GateDestroy_2", "-", "-"};
+    const std::vector<std::string> expected{"GateBattle_3",  "GateFire_3", "GateDestroy_1",
+                                            "GateDestroy_2", "-",          "-"};
     EXPECT_EQ(Shown(), expected);
     eng::SceneObject* battle = m_Manager->m_GateBattleEffObj.Get();
     m_Manager->SetGateEff(kEnemyGuild);
