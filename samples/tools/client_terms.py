@@ -1357,8 +1357,30 @@ UI_TERMS = {
     "Guild_Gold_Send_Confirm": "Send {1} guild gold to {0}?",
     # ---- the offer popup ----
     "Fomat_Package_Period": "{0} - {1}",
-    "Label_Shop_Policy": "Purchase policy",
     "Label_Package_NotViewToday": "Do not show again today",
+    # ---- the guild war: attack, matching, rankings, results, dungeon ----
+    "GateDoor": "the door",
+    "GateWall": "the wall",
+    "GateTower": "the tower",
+    "GateRoom": "the keep",
+    "Fomat_Guild_Gate_Attack": "Attack {0}: {1}",
+    "Fomat_Guild_Hp_Desc": "Hit points of {0}",
+    "Guild_War_AlreadyFallGate": "{0} has already fallen.",
+    "Guild_War_YetFallGate": "Bring down {0} first.",
+    "NeedToSetGuildWarDeck": "Set up your guild war troop first.",
+    "Guild_War_CanNotJoinBanNationExist": "Your troop holds a hero of the nation the enemy banned.",
+    "Guild_War_HistoryLog_Format": "{0} dealt {1} damage",
+    "Guild_ShotGold": "The guild lacks {0} gold.",
+    "NoneGuild": "You have no guild.",
+    "Label_GuildWar_Result_Win": "WIN",
+    "LOSE": "LOSE",
+    "Message_GuildWar_Win": "Your guild beat {0}.",
+    "Message_GuildWar_Lose": "Your guild lost to {0}.",
+    "GuildWar_TotalDamage": "{0} damage taken",
+    "Guild_War_GateAttack": "Attack on {0}",
+    "Guild_War_NotExistResult": "There is no war result yet.",
+    "Fomat_Guild_Dungeon": "{0}'s dungeon",
+    "Fomat_Guild_Level_Need": "Opens at guild level {0}",
 }
 
 # The names of the sample pack's buff kinds (BuffType.xml's buffNs and deBuffNs cells), shown over the units.

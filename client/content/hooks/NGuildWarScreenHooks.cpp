@@ -1,7 +1,13 @@
-// The guild replies' hooks for the castle, gate, formation and lending screens.
+// The guild replies' hooks for the war screens: castle, gates, formations, lending, attack, matching,
+// rankings and results.
 #include "client/content/NContentHooks.h"
 #include "client/guild/NSceneGuildRootGui.h"
 #include "client/guild/war/NGuildSendTroopListGui.h"
+#include "client/guild/war/NGuildWarAttackDlg.h"
+#include "client/guild/war/NPanelGuildWarContributivenessRankDlg.h"
+#include "client/guild/war/NPanelGuildWarMatchingDlg.h"
+#include "client/guild/war/NPanelGuildWarRankDlg.h"
+#include "client/guild/war/NPanelGuildWarResultlDlg.h"
 #include "client/guild/war/NPanelGuildCamp.h"
 #include "client/guild/war/NPanelGuildCastleDlg.h"
 #include "client/guild/war/NPanelGuildGateManagementDlg.h"
@@ -70,6 +76,31 @@ void RedrawWarScreens(NGuildRedraw what) {
                 pool->UpdateGuildSendTroopListGui();
             }
             break;
+        case NGuildRedraw::WarAttack:
+            if (NGuildWarAttackDlg* attack = NGuildWarAttackDlg::sm_Instance.Get()) {
+                attack->UpdateGuildWarAttackDlg();
+            }
+            break;
+        case NGuildRedraw::CombatLog:
+            if (NGuildWarAttackDlg* attack = NGuildWarAttackDlg::sm_Instance.Get()) {
+                attack->UpdateCombatLog();
+            }
+            break;
+        case NGuildRedraw::WarRank:
+            if (NPanelGuildWarRankDlg* rank = NPanelGuildWarRankDlg::sm_Instance.Get()) {
+                rank->UpdateMyGuildRankDlg();
+            }
+            break;
+        case NGuildRedraw::WarReward:
+            if (NPanelGuildWarRewardTableDlg* rewards = NPanelGuildWarRewardTableDlg::sm_Instance.Get()) {
+                rewards->UpdateGui();
+            }
+            break;
+        case NGuildRedraw::ContributivenessRank:
+            if (NPanelGuildWarContributivenessRankDlg* ranks = NPanelGuildWarContributivenessRankDlg::sm_Instance.Get()) {
+                ranks->UpdateGui();
+            }
+            break;
         case NGuildRedraw::SendTroopListBySession:
         case NGuildRedraw::SendDeckCards:
         case NGuildRedraw::HeroDeckInven:
@@ -87,6 +118,16 @@ void CloseWarScreens(NGuildWarClose what) {
                 gates->OnClick_Close();
             }
             break;
+        case NGuildWarClose::WarAttack:
+            if (NGuildWarAttackDlg* attack = NGuildWarAttackDlg::sm_Instance.Get()) {
+                attack->OnClick_Close();
+            }
+            break;
+        case NGuildWarClose::Matching:
+            if (NPanelGuildWarMatchingDlg* matching = NPanelGuildWarMatchingDlg::sm_Instance.Get()) {
+                matching->OnClick_Close();
+            }
+            break;
         case NGuildWarClose::GuildTroopIn:
             if (NPanelGuildGateManagementDlg* gates = NPanelGuildGateManagementDlg::sm_Instance.Get()) {
                 gates->ClearGuildTroopIn();
@@ -102,6 +143,11 @@ void CloseWarScreens(NGuildWarClose what) {
 void NContentHooks::InstallGuildWarScreens() {
     NGuildReplyHooks::OnRedraw.Add(&RedrawWarScreens);
     NGuildReplyHooks::OnWarClose.Add(&CloseWarScreens);
+    // A war's result came: the result dialog shows it (an end of war once).
+    NGuildReplyHooks::OnWarResult.Add(
+        [](bool checkEndOfWar, const NetGuildWarResult& result, const std::vector<NetGuildWarRankInfo>& ranks) {
+            NPanelGuildWarResultlDlg::Open(checkEndOfWar, result, &ranks);
+        });
     // A lent hero's full record came: its detail dialog shows it.
     NGuildReplyHooks::OnGuildHeroDetail.Add([](const std::shared_ptr<NCardInstance>& hero) {
         if (NPanelGuildHeroDetailDlg* detail = NPanelGuildHeroDetailDlg::sm_Instance.Get()) {

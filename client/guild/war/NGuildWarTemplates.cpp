@@ -2,13 +2,23 @@
 
 #include "client/gui/NMessageBoxSlots.h"
 #include "client/guild/war/NGuildTroopInGui.h"
+#include "client/guild/war/NGuildWarAttackDlg.h"
+#include "client/guild/war/NGuildWarMemberRankGui.h"
 #include "client/guild/war/NPanelGuildCamp.h"
 #include "client/guild/war/NPanelGuildCampEnhance.h"
 #include "client/guild/war/NPanelGuildCastleDlg.h"
+#include "client/guild/war/NPanelGuildDungeonDlg.h"
 #include "client/guild/war/NPanelGuildGateManagementDlg.h"
 #include "client/guild/war/NPanelGuildHeroDetailDlg.h"
+#include "client/guild/war/NPanelGuildInvadeClearGui.h"
+#include "client/guild/war/NPanelGuildRewardGui.h"
 #include "client/guild/war/NPanelGuildSendDeckTroopDlg.h"
 #include "client/guild/war/NPanelGuildTroopSendHelpDlg.h"
+#include "client/guild/war/NPanelGuildWarContributivenessRankDlg.h"
+#include "client/guild/war/NPanelGuildWarDlg.h"
+#include "client/guild/war/NPanelGuildWarMatchingDlg.h"
+#include "client/guild/war/NPanelGuildWarRankDlg.h"
+#include "client/guild/war/NPanelGuildWarResultlDlg.h"
 #include "client/heroes/NUpdateCardInstInfo.h"
 #include "client/resources/NObjectTemplate.h"
 #include "engine/core/SceneObject.h"
@@ -54,6 +64,18 @@ void Register() {
     NPanelGuildSendDeckTroopDlg::RegisterTemplate();
     NPanelGuildHeroDetailDlg::RegisterTemplate();
     NPanelGuildTroopSendHelpDlg::RegisterTemplate();
+    // The attack, matching, war, ranking, result and reward screens, the dungeon's and the invasion's
+    // panels; rows first: the lists' templates look their row templates up.
+    NPanelGuildWarContributivenessRankDlg::RegisterTemplate();
+    NGuildWarRankInfoGui::RegisterTemplate();
+    NGuildWarAttackDlg::RegisterTemplate();
+    NPanelGuildWarMatchingDlg::RegisterTemplate();
+    NPanelGuildWarDlg::RegisterTemplate();
+    NPanelGuildWarRankDlg::RegisterTemplate();
+    NPanelGuildWarResultlDlg::RegisterTemplate();
+    NPanelGuildRewardGui::RegisterTemplate();
+    NPanelGuildDungeonDlg::RegisterTemplate();
+    NGuildInvadePanels::RegisterTemplates();
 }
 
 }  // namespace NGuildWarTemplates

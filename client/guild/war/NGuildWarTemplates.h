@@ -7,7 +7,9 @@ class SceneObject;
 }  // namespace eng
 class NUpdateCardInstInfo;
 
-// The templates of the castle, gate, formation and lending screens, and the hero card they share.
+// The templates of the guild war's screens (castle, gates, formations, lending, attack, matching, war status,
+// rankings, results and rewards), the guild dungeon's and the guild invasion's panels, and the hero card the
+// castle screens share.
 namespace NGuildWarTemplates {
 
 inline constexpr const char* kCardPath = "bundle/gui/guild/NGuildWarCard.prefab";

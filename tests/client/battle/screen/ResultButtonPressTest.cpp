@@ -221,6 +221,8 @@ std::vector<Press> Presses() {
              guilds->GuildWarInst()->SetTryGuildGate(NGuildGate::GateTower);
              // The stand-in knows no guild 77: its castle answers as the enemy's would.
              t.Reply("GuildCastleInfo", R"({"ret_code":0})");
+             // Nor the war of this record: the attack dialog's combat log comes back empty.
+             t.Reply("GuildWarHistory", R"({"ret_code":0})");
          },
          [](ResultButtonPressTest& t) {
              EXPECT_EQ(t.Posted("GuildCastleInfo"), 1u) << "the enemy castle, refreshed";
