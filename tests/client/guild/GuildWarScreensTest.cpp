@@ -249,6 +249,8 @@ TEST_F(GuildWarScreensTest, TheCombatLogEscapesTheAttackersNickname) {
     m_Guild->SetWarHistory({entry, entry});
     NGuildWarAttackDlg* dialog = Attack(NGuildGate::GateDoor);
     ASSERT_NE(dialog, nullptr);
+    // The gate's history was asked for as the dialog opened; its answer redraws the log.
+    dialog->UpdateCombatLog();
     std::vector<NGuildWarLogGui*> rows =
         dialog->m_CombatLogGrid->Owner().GetComponentsInChildren<NGuildWarLogGui>();
     ASSERT_EQ(rows.size(), 2u);
