@@ -272,19 +272,8 @@ void NGuildWarAttackDlg::UpdateDeckPowerInfo() {
         NCardTroopInven::TroopDic().GetDeckCardArray(TroopType::Troop_GuildWar, kGuildWarAttackTroop);
     const int own =
         deck.empty() ? 0 : NCardManager::GetTotalDeckBattleAbility(deck, {}, true, NTeamFlag::User);
-    const int index = NUtil::ComparePowerIndex(own, m_EnemyTotalPower);
-    const eng::Color color = NUtil::PowerColor(index);
-    if (eng::GuiLabel* label = m_lbMyDeckTroopPower.Get()) {
-        label->SetText(NUtil::GetMoneyString(std::to_string(own)));
-        label->SetColor(color);
-    }
-    if (eng::GuiSprite* arrow = m_spPowerArrow.Get()) {
-        arrow->Owner().SetActive(false);
-    }
-    if (eng::GuiLabel* verdict = m_lbDeckTotalPower.Get()) {
-        verdict->SetColor(color);
-        verdict->SetText(NUtil::Localize(eng::TextFormat::Format("Combat_LevelOfDifficulty_{0}", index)));
-    }
+    NUtil::ShowPowerComparison(own, m_EnemyTotalPower, m_lbMyDeckTroopPower.Get(), m_spPowerArrow.Get(),
+                               m_lbDeckTotalPower.Get());
 }
 
 void NGuildWarAttackDlg::UpdateCombatLog() {
