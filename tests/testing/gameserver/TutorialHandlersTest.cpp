@@ -121,6 +121,8 @@ TEST_F(TutorialHandlersTest, ASkipMarksEachTutorialOrNoneWhenOneIndexIsBad) {
 TEST_F(TutorialHandlersTest, AnotherAccountsSignInIdGoesToStaffAccountsOnly) {
     m_Store.SetHeroes("someone", {});
     m_Store.SetHeroes("staff", {});
+    // New accounts may move the stored ones: the player is found again.
+    m_Player = Find("player");
     Account* staff = Find("staff");
     staff->platform = static_cast<std::int32_t>(PlatformCode::Dev);
     WebPacket::UserFindRecords::Request request;
