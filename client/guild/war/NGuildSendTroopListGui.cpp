@@ -52,22 +52,8 @@ std::optional<double> PoolTableKey(const NCardData& row, SortType type) {
             return static_cast<double>(row.m_Attribute);
         case SortType::Job:
             return static_cast<double>(row.m_JobType);
-        case SortType::Attack:
-            return ability->m_InitAD;
-        case SortType::Magic:
-            return ability->m_InitAP;
-        case SortType::Defence:
-            return ability->m_InitArmor;
-        case SortType::Regist:
-            return ability->m_InitResist;
-        case SortType::Life:
-            return ability->m_InitHP;
-        case SortType::Mana:
-            return ability->m_InitMana;
-        case SortType::Critical:
-            return ability->m_InitFatalChance;
         default:
-            return std::nullopt;
+            return ability ? SortTool::InitialStat(*ability, type) : std::nullopt;
     }
 }
 
@@ -99,23 +85,7 @@ void NGuildSendTroopListGui::SetPoupList(const std::vector<SortType>* array) {
         return;
     }
     m_SortTypes = *array;
-    popup->ClearItems();
-    m_CardInvenSortName.clear();
-    std::string first;
-    for (const SortType type : m_SortTypes) {
-        std::string name = SortTool::GetSortString(type);
-        if (name.empty()) {
-            continue;
-        }
-        if (first.empty()) {
-            first = name;
-        }
-        m_CardInvenSortName.push_back(name);
-        popup->AddItem(std::move(name));
-    }
-    if (!first.empty()) {
-        popup->SetValue(first);
-    }
+    m_CardInvenSortName = SortTool::FillSortPopup(*popup, m_SortTypes);
 }
 
 std::optional<double> NGuildSendTroopListGui::TotalStat(std::shared_ptr<const NCardInstance> hero,
