@@ -9,6 +9,7 @@
 #include "client/gui/NMessageBoxSlots.h"
 #include "client/gui/NPopupMessageBox.h"
 #include "client/model/social/NNotifyInven.h"
+#include "client/net/login/NNickNameLoginDlg.h"
 #include "client/net/login/NPlatformLoginManager.h"
 #include "client/net/session/NSession.h"
 #include "engine/core/Log.h"
@@ -301,5 +302,6 @@ void NSceneTitleRootGui::RegisterTemplate() {
             }
         });
         screen->m_BtnGuest = eng::Ref<eng::SceneObject>(&guest->Owner());
+        screen->m_DlgNickNameLoginPrefab = NObjectTemplate::Find(NNickNameLoginDlg::kPrefabPath);
     });
 }

@@ -182,6 +182,7 @@
 #include "client/net/login/NPlatformLoginManager.h"
 #include "client/net/login/NRegistManager.h"
 #include "client/net/login/NSLVSystemManager.h"
+#include "client/net/login/NNickNameLoginDlg.h"
 #include "client/net/login/NUserTermsDlg.h"
 #include "client/net/packets/social/NetManager.h"
 #include "client/net/platform/NAdWebPage.h"
@@ -367,6 +368,7 @@ void RegisterTemplates() {
 
     // The account road's screens: terms, page screen, review prompt.
     NUserTermsDlg::RegisterTemplate();
+    NNickNameLoginDlg::RegisterTemplate();
     NWebPage::RegisterTemplate();
     NAdWebPage::RegisterTemplate();
     NMessageBoxReview::RegisterTemplate();

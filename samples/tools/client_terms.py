@@ -1102,6 +1102,7 @@ UI_TERMS = {
     "Message_Friend_Invite_Success": "A friend request went to {0}.",
     "Message_Friend_NoFriendToHonor": "No friend can be honoured now.",
     "UserSeq_Err": "Type a nickname to search for.",
+    "Label_NewAccount": "New account",
     "Message_SelfIntro_Err1": "Write an introduction first.",
     "Message_SelfIntro_Err3": "An introduction holds 2 to {0} characters.",
     "Message_SelfIntro_Err4": "The introduction holds a word that cannot be used.",

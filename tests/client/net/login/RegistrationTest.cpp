@@ -3,12 +3,14 @@
 #include "client/data/NConstants.h"
 #include "client/gui/NMessageBoxYesNo.h"
 #include "client/gui/NYNMessageBox.h"
+#include "client/net/login/NNickNameLoginDlg.h"
 #include "client/net/login/NRegistManager.h"
 #include "client/net/login/NSceneRegistRootGui.h"
 #include "client/net/login/NUserRegistDlg.h"
 #include "client/net/login/NUserTermsDlg.h"
 #include "engine/core/World.h"
 #include "engine/gui/GuiButton.h"
+#include "engine/gui/GuiInput.h"
 #include "engine/gui/GuiToggle.h"
 #include "engine/gui/GuiTweenAlpha.h"
 #include "tests/client/net/login/AccountServerFixture.h"
@@ -126,6 +128,71 @@ TEST_F(RegistrationTest, ClosingTheDialogReturnsToTheTitle) {
                    m_Session->ToSceneStage() == NSceneStage::SceneStage_Title;
         },
         120));
+}
+
+// The developer builds' login by user number, as the title opens it.
+class NickNameLoginTest : public accounttest::AccountServerTest {
+protected:
+    NNickNameLoginDlg* Open() {
+        eng::SceneObject* object = NObjectTemplate::Find(NNickNameLoginDlg::kPrefabPath)->Instantiate();
+        eng::testing::RunFrames(1);
+        return object->GetComponent<NNickNameLoginDlg>();
+    }
+    static bool IsOpen() { return eng::World::Get().FindObjectOfType<NNickNameLoginDlg>() != nullptr; }
+};
+
+TEST_F(NickNameLoginTest, TheTypedUserNumberIsReadStrictly) {
+    struct Case {
+        const char* text;
+        std::optional<std::uint64_t> number;
+    };
+    const Case cases[] = {
+        {"42", 42},
+        {" +42 ", 42},
+        {"18446744073709551615", 18446744073709551615ull},
+        {"18446744073709551616", std::nullopt},
+        {"", std::nullopt},
+        {"-1", std::nullopt},
+        {"-0", std::nullopt},
+        {"4 2", std::nullopt},
+        {"Nova", std::nullopt},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(NNickNameLoginDlg::ReadUserSeq(c.text), c.number) << c.text;
+    }
+}
+
+TEST_F(NickNameLoginTest, AnUnreadableNumberWarnsZeroWaitsAndANumberClosesTheDialog) {
+    NNickNameLoginDlg* dialog = Open();
+    ASSERT_NE(dialog, nullptr);
+    dialog->m_InputNickname->SetValue("Nova");
+    dialog->OnClick_Login();
+    eng::testing::RunFrames(1);
+    EXPECT_EQ(OkText(), "Type a nickname to search for.");
+    EXPECT_TRUE(IsOpen());
+    NOkMessageBox::CloseMessageBox();
+    dialog->m_InputNickname->SetValue("0");
+    dialog->OnClick_Login();
+    eng::testing::RunFrames(1);
+    EXPECT_EQ(OkText(), "");
+    EXPECT_TRUE(IsOpen());
+    dialog->m_InputNickname->SetValue("42");
+    dialog->OnClick_Login();
+    ASSERT_TRUE(RunQueue());
+    EXPECT_TRUE(eng::testing::RunUntil([] { return !IsOpen(); }, 120));
+}
+
+TEST_F(NickNameLoginTest, ANewAccountSignsInWithAFreshUserId) {
+    NConfigManager::SetUserGuid("old-id");
+    NNickNameLoginDlg* dialog = Open();
+    ASSERT_NE(dialog, nullptr);
+    dialog->OnClick_NewAccount();
+    ASSERT_TRUE(RunQueue());
+    const std::string id = NConfigManager::UserGuid();
+    EXPECT_EQ(id.size(), 36u);
+    EXPECT_NE(id, "old-id");
+    EXPECT_NE(Posted().find(id), std::string::npos);
+    EXPECT_TRUE(eng::testing::RunUntil([] { return !IsOpen(); }, 120));
 }
 
 class TermsDialogTest : public testsupport::ClientTest {};
