@@ -94,6 +94,48 @@ void NPackage7DayRewardGui::UpdateRewardRuby(std::uint32_t AttendanceIndex,
     }
 }
 
+void NPackage7DayRewardGui::UpdateRewardFree(std::uint32_t AttendanceIndex,
+                                             const NAttendanceData::NAttendanceStepData& stepData) {
+    NUserInstance* user = NUserInstance::sm_Instance.Get();
+    NUserInstance::AttendenceInstance* board = user ? user->FindAttendenceByIndex(AttendanceIndex) : nullptr;
+    m_NetAttendenceInfo = board ? board->net : nullptr;
+    if (!m_NetAttendenceInfo) {
+        return;
+    }
+    if (stepData.m_Day == m_NetAttendenceInfo->Day) {
+        NPackage7DayDlg* dialog = NPackage7DayDlg::sm_Instance.Get();
+        eng::SceneObject* fx = m_PosFx.Get();
+        if (AttendanceIndex == NShopPackageInven::ATTENDENCE_7DAY_EVENT && dialog && fx) {
+            dialog->SetSelectFx(fx->Position());
+        }
+        if (!m_NetAttendenceInfo->TodayRewarded) {
+            if (eng::GuiButton* get = m_BtnGet.Get()) {
+                get->Owner().SetActive(true);
+            }
+            if (eng::SceneObject* place = m_ObjPos.Get()) {
+                place->SetLocalPosition(m_GetPos);
+            }
+        } else {
+            SetComplete(true);
+        }
+        return;
+    }
+    if (stepData.m_Day > m_NetAttendenceInfo->Day) {
+        return;
+    }
+    // A passed day: missed while this board has claims, taken once one of them is this day's.
+    for (const NetAttendenceCheckInfo& check : user->m_AttendenceCheckList) {
+        if (check.AttendenceIndex != AttendanceIndex) {
+            continue;
+        }
+        SetComplete(false);
+        if (check.Day == stepData.m_Day) {
+            SetComplete(true);
+            break;
+        }
+    }
+}
+
 void NPackage7DayRewardGui::OnClick_Get() {
     NSession* session = NSession::sm_Session();
     if (m_NetAttendenceInfo && session) {

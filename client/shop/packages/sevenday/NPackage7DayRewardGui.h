@@ -38,6 +38,10 @@ public:
     // The day's state: taken, claimable today, or nothing.
     void UpdateRewardRuby(std::uint32_t AttendanceIndex,
                           const NAttendanceData::NAttendanceStepData& stepData);
+    // Another day state, keyed to the board's day rather than its step: the get button or the taken mark
+    // on that day, and on an earlier day the taken or missed mark as the claimed days record it.
+    void UpdateRewardFree(std::uint32_t AttendanceIndex,
+                          const NAttendanceData::NAttendanceStepData& stepData);
     void SetComplete(bool complete);
     void OnClick_Get();
 
