@@ -25,6 +25,23 @@ void NPackage7DayRewardGui::SetComplete(bool complete) {
     }
 }
 
+void NPackage7DayRewardGui::PlaceSelectFx() {
+    NPackage7DayDlg* dialog = NPackage7DayDlg::sm_Instance.Get();
+    eng::SceneObject* fx = m_PosFx.Get();
+    if (dialog && fx) {
+        dialog->SetSelectFx(fx->Position());
+    }
+}
+
+void NPackage7DayRewardGui::ShowGet() {
+    if (eng::GuiButton* get = m_BtnGet.Get()) {
+        get->Owner().SetActive(true);
+    }
+    if (eng::SceneObject* place = m_ObjPos.Get()) {
+        place->SetLocalPosition(m_GetPos);
+    }
+}
+
 void NPackage7DayRewardGui::UpdateGui(std::uint32_t AttendanceIndex,
                                       const NAttendanceData::NAttendanceStepData* stepData) {
     for (eng::SceneObject* part : {m_ObjComplete.Get(), m_ObjFail.Get()}) {
@@ -78,19 +95,11 @@ void NPackage7DayRewardGui::UpdateRewardRuby(std::uint32_t AttendanceIndex,
         SetComplete(true);
     }
     const bool today = stepData.m_Day == m_NetAttendenceInfo->Attendence;
-    NPackage7DayDlg* dialog = NPackage7DayDlg::sm_Instance.Get();
-    if (today && dialog) {
-        if (eng::SceneObject* fx = m_PosFx.Get()) {
-            dialog->SetSelectFx(fx->Position());
-        }
+    if (today) {
+        PlaceSelectFx();
     }
     if (!taken && today && !m_NetAttendenceInfo->TodayRewarded) {
-        if (eng::GuiButton* get = m_BtnGet.Get()) {
-            get->Owner().SetActive(true);
-        }
-        if (eng::SceneObject* place = m_ObjPos.Get()) {
-            place->SetLocalPosition(m_GetPos);
-        }
+        ShowGet();
     }
 }
 
@@ -103,18 +112,11 @@ void NPackage7DayRewardGui::UpdateRewardFree(std::uint32_t AttendanceIndex,
         return;
     }
     if (stepData.m_Day == m_NetAttendenceInfo->Day) {
-        NPackage7DayDlg* dialog = NPackage7DayDlg::sm_Instance.Get();
-        eng::SceneObject* fx = m_PosFx.Get();
-        if (AttendanceIndex == NShopPackageInven::ATTENDENCE_7DAY_EVENT && dialog && fx) {
-            dialog->SetSelectFx(fx->Position());
+        if (AttendanceIndex == NShopPackageInven::ATTENDENCE_7DAY_EVENT) {
+            PlaceSelectFx();
         }
         if (!m_NetAttendenceInfo->TodayRewarded) {
-            if (eng::GuiButton* get = m_BtnGet.Get()) {
-                get->Owner().SetActive(true);
-            }
-            if (eng::SceneObject* place = m_ObjPos.Get()) {
-                place->SetLocalPosition(m_GetPos);
-            }
+            ShowGet();
         } else {
             SetComplete(true);
         }

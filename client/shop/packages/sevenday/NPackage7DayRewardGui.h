@@ -47,6 +47,12 @@ public:
 
     // The widgets of a day's reward under `root`, with `slots` hero and item places.
     static NPackage7DayRewardGui* Build(eng::SceneObject& root, int slots);
+
+private:
+    // The dialog's selection effect onto this day.
+    void PlaceSelectFx();
+    // The get button, with the rewards moved to make room for it.
+    void ShowGet();
 };
 
 ENG_OPERATIONS(NPackage7DayRewardGui, ENG_OP(OnClick_Get))
