@@ -1,10 +1,12 @@
 // How the package shop, its pages and the seven-day dialogs hear the attendance, achievement and purchase
-// replies.
+// replies, and how the offer popup gives way to a tutorial.
 #include "client/app/NUtil.h"
 #include "client/content/NContentHooks.h"
 #include "client/gui/NNotice.h"
 #include "client/net/packets/shop/NShopReplyHooks.h"
 #include "client/net/packets/social/NSocialReplyHooks.h"
+#include "client/net/packets/tutorial/NTutorialReplyHooks.h"
+#include "client/shop/packages/NPackageDlg.h"
 #include "client/shop/packages/screen/NSceneShopPackageRootGui.h"
 #include "client/shop/packages/sevenday/NPackage7DayDlg.h"
 #include "client/shop/packages/sevenday/NPackage7DayRubyDlg.h"
@@ -69,5 +71,11 @@ void NContentHooks::InstallShopPackages() {
     NShopReplyHooks::OnPurchaseApplied.Add([] {
         UpdatePackagePages();
         UpdateSevenDayDialog();
+    });
+    // A tutorial that starts playing closes the offer popup at once; its offers wait for the next opening.
+    NTutorialReplyHooks::OnTutorialStarted.Add([](const std::string&) {
+        if (NPackageDlg* popup = NPackageDlg::sm_Instance.Get()) {
+            popup->OnForceClose();
+        }
     });
 }

@@ -218,7 +218,9 @@ std::optional<NShopPackageInven::OfferList> NShopPackageInven::Effective_CRMData
     }
     RollMarksDay();
     // Only the offers a trigger of this kind can pass are tested, in table order.
-    for (const std::shared_ptr<const NCRMProductData>& offer : m_OffersByCondition[Slot(sct)]) {
+    const OfferList& candidates = m_OffersByCondition[Slot(sct)];
+    effective.reserve(candidates.size());
+    for (const std::shared_ptr<const NCRMProductData>& offer : candidates) {
         if (CheckCondition(offer.get(), stage, sct, ctparams) && PickDetail(offer.get(), -1)) {
             effective.push_back(offer);
         }

@@ -9,6 +9,7 @@
 #include "client/model/shop/NShopInven.h"
 #include "client/model/shop/NShopPackageInven.h"
 #include "client/model/social/NEventInven.h"
+#include "client/net/packets/tutorial/NTutorialReplyHooks.h"
 #include "client/net/session/NSession.h"
 #include "client/net/wire/NEventType.h"
 #include "client/shop/lottery/NSceneLotteryRootGui.h"
@@ -174,6 +175,21 @@ TEST_F(PackagePopupTest, ATutorialClosesThePopupWithoutMarksAndTheOfferWaits) {
     // The next trigger shows it again.
     EnterLobby();
     EXPECT_EQ(ShownProduct(), 701);
+}
+
+TEST_F(PackagePopupTest, ATutorialStartsAnswerForceClosesThePopup) {
+    SetOffers({{1, 1, 701, kWidget, true}});
+    EnterLobby();
+    ASSERT_EQ(ShownProduct(), 701);
+    NTutorialReplyHooks::OnTutorialStarted.Run("run-key");
+    eng::testing::RunFrames(2);
+    EXPECT_FALSE(NPackageDlg::sm_Instance);
+    EXPECT_EQ(Mark("CRM_VIEW_TIME_GROUP_1"), "");
+    EXPECT_EQ(Mark("CRM_VIEW_TIME_PRODUCT_701"), "");
+    EXPECT_EQ(NShopPackageInven::Instance().OpenDataStack().size(), 1u);
+    // Without a popup the answer changes nothing here.
+    NTutorialReplyHooks::OnTutorialStarted.Run("run-key");
+    EXPECT_FALSE(NPackageDlg::sm_Instance);
 }
 
 TEST_F(PackagePopupTest, OffersThatCannotBeShownAreDroppedSilently) {

@@ -4,12 +4,17 @@
 #include "client/app/NManagerBase.h"
 #include "client/data/NAchieveData.h"
 #include "client/data/NAttendanceData.h"
+#include "client/data/NCardData.h"
 #include "client/data/NConstants.h"
 #include "client/data/NDataManager.h"
+#include "client/data/NItemData.h"
 #include "client/data/NProductData.h"
 #include "client/data/NRewardData.h"
 #include "client/gui/NAddScrollViewItem.h"
 #include "client/gui/NScreenFadeGui.h"
+#include "client/heroes/NUpdateCardInstInfo.h"
+#include "client/items/NUpdateItemInfo.h"
+#include "client/model/items/NItemInstance.h"
 #include "client/model/NCardTroopInven.h"
 #include "client/model/NUserInstance.h"
 #include "client/model/shop/NProductInstance.h"
@@ -25,6 +30,7 @@
 #include "client/shop/packages/pages/NPackageAdvantureGui.h"
 #include "client/shop/packages/pages/NPackageAttendanceConditionGui.h"
 #include "client/shop/packages/pages/NPackageAttendanceGui.h"
+#include "client/shop/packages/pages/NPackageRewardGui.h"
 #include "client/shop/packages/pages/NPackageRubyGui.h"
 #include "client/shop/packages/screen/NPackageTabGui.h"
 #include "client/shop/packages/screen/NSceneShopPackageRootGui.h"
@@ -499,6 +505,117 @@ TEST_F(PackageShopTest, TheSevenDayRubyPriceNamesTheBuysInOtherLanguagesAndTheSt
     EXPECT_EQ(NSession::PendingCount(), 0u);
 }
 
+TEST_F(PackageShopTest, AnAttendanceRowRedrawsItsStateFromTheStepItHolds) {
+    Bought(kSevenDayRuby);
+    Board(6, 3, 3, false);
+    auto* page = Make<NPackageAttendanceGui>(NPackageAttendanceGui::kPath);
+    page->Init(kSevenDayRuby);
+    NPackageAttendanceConditionGui* row = page->m_ConditionGuiList.at(2).Get();
+    ASSERT_EQ(row->m_State, 1);
+    // Today's step taken: the row alone shows it, from its own step and the board as it is now.
+    Claimed(6, {3}, NSession::ServerNow());
+    Board(6, 3, 3, true);
+    row->UpdateGui();
+    EXPECT_EQ(row->m_State, 2);
+    EXPECT_EQ(row->m_NetAttendenceInfo->TodayRewarded, true);
+    // A row never set up holds no step and stays as it is.
+    auto* bare = Make<NPackageAttendanceConditionGui>(NPackageAttendanceConditionGui::kPath);
+    bare->SetGetButtonState(1);
+    bare->UpdateGui();
+    EXPECT_EQ(bare->m_State, 1);
+    EXPECT_FALSE(bare->m_NetAttendenceInfo);
+}
+
+TEST_F(PackageShopTest, AnAttendanceRowSetUpForAnAchievementShowsItsRewardAndTheCashPackagesState) {
+    std::vector<AchievementParser::Achievement::Unit> units(2);
+    units[0].id = 9201;
+    units[0].state = NAchieveState::Complete;
+    units[1].id = 9202;
+    units[1].state = NAchieveState::Rewarded;
+    m_Achieves->Recv_AchieveList(units);
+    // The adventure page registers itself once its tab is shown.
+    Make<NSceneShopPackageRootGui>(NSceneShopPackageRootGui::kPath);
+    NShopPackageInven::Instance().LastTabIndex = kAdventure;
+    eng::testing::RunFrames(1);
+    ASSERT_TRUE(NSceneShopPackageRootGui::sm_Instance->PackageAdvantureGui);
+    struct Case {
+        const char* what;
+        int achievement;
+        bool soldForMoney;
+        int state;
+    };
+    const Case cases[] = {
+        {"complete", 9201, true, 1},
+        {"rewarded", 9202, true, 2},
+        {"no record of it", 9203, true, 0},
+        {"complete, but not sold for money", 9201, false, 0},
+    };
+    auto* row = Make<NPackageAttendanceConditionGui>(NPackageAttendanceConditionGui::kPath);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        NShopInven::Instance().SetNetCashProductInfoList({});
+        if (c.soldForMoney) {
+            SoldForMoney({kAdventure});
+        }
+        NAchieveData achievement;
+        achievement.m_AchieveDataIndex = c.achievement;
+        auto reward = std::make_shared<NRewardData>(*Wealth(NRewardReposit::GoldInven, 10));
+        reward->AddReward(Wealth(NRewardReposit::RubyInven, 5)->m_Rewards.front());
+        achievement.m_DetailStep.resize(1);
+        achievement.m_DetailStep[0].m_RewardData = reward;
+        row->m_TxName->SetText("before");
+        row->Init(std::make_shared<const NAchieveData>(achievement));
+        EXPECT_EQ(row->m_State, c.state);
+        EXPECT_EQ(row->ArchiveData()->m_AchieveDataIndex, c.achievement);
+        EXPECT_EQ(row->m_TxName->Text(), "");
+        // Set up again: the widgets of the last set-up go.
+        EXPECT_EQ(row->m_rewardList.size(), 2u);
+    }
+    row->Init(nullptr);
+    EXPECT_TRUE(row->m_rewardList.empty());
+}
+
+TEST_F(PackageShopTest, ARewardWidgetShowsTheRepresentativeOfAWholeRecordWithoutACount) {
+    std::vector<NItemData> items(1);
+    items[0].m_ItemIndex = NConstants::GetWealthDataIndex(WealthType::Ruby);
+    items[0].m_ItemType = NItemType::Ruby;
+    testsupport::SetTableRows(m_Data->m_ItemDataLoad, m_Data->m_ItemDataMap, items, &NItemData::m_ItemIndex);
+    std::vector<NCardData> cards(1);
+    cards[0].m_CardIndex = 3001;
+    testsupport::SetTableRows(m_Data->m_CardDataLoad, m_Data->m_CardDataMap, cards, &NCardData::m_CardIndex);
+    struct Case {
+        const char* what;
+        std::vector<NRewardData::NRepositIndexCount> representatives;
+        bool card;
+        int itemCount;  // 0: no item shown
+    };
+    const Case cases[] = {
+        {"a hero", {{NRewardReposit::CardInven, 3001, 1}}, true, 0},
+        {"rubies by their standing item", {{NRewardReposit::RubyInven, items[0].m_ItemIndex, 300}}, false, 300},
+        {"none named: the first reward", {}, false, 40},
+        {"a hero without a row", {{NRewardReposit::CardInven, 9999, 1}}, false, 0},
+    };
+    auto* widget = Make<NPackageRewardGui>(NPackageRewardGui::kPath);
+    ASSERT_TRUE(widget->m_RewardCard && widget->m_RewardItem);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        NRewardData record = *Wealth(NRewardReposit::RubyInven, 40);
+        record.m_Representatives = c.representatives;
+        widget->m_TxRewardCount->SetText("kept");
+        widget->Init(record);
+        EXPECT_EQ(widget->m_TxRewardCount->Text(), "kept");
+        EXPECT_EQ(Shown(widget->m_RewardCard.Get()), c.card);
+        if (c.card) {
+            EXPECT_EQ(widget->m_RewardCard->Card_Data()->m_CardIndex, 3001);
+        }
+        EXPECT_EQ(Shown(widget->m_RewardItem.Get()), c.itemCount > 0);
+        if (c.itemCount > 0) {
+            ASSERT_TRUE(widget->m_RewardItem->Item_Inst());
+            EXPECT_EQ(widget->m_RewardItem->Item_Inst()->ItemCount(), c.itemCount);
+        }
+    }
+}
+
 // ---- The adventure package ----
 
 TEST_F(PackageShopTest, TheAdventurePageOpensOnTheFirstRowToTake) {
@@ -554,6 +671,53 @@ TEST_F(PackageShopTest, TheSevenDayEventDialogMarksTakenDaysAndOffersToday) {
     EXPECT_TRUE(Shown(reward(4)->m_ObjComplete));
     EXPECT_FALSE(Shown(reward(4)->m_BtnGet.Get()));
     EXPECT_TRUE(Shown(dialog->m_SelectFx));
+}
+
+TEST_F(PackageShopTest, TheSevenDayRewardsDayStateByTheBoardsDay) {
+    auto* dialog = Make<NPackage7DayDlg>(NPackage7DayDlg::kPath);
+    eng::testing::RunFrames(1);
+    NPackage7DayRewardGui* reward = dialog->m_packageDayList.at(0)->m_RewardFree.Get();
+    struct Case {
+        const char* what;
+        bool board;
+        bool takenToday;
+        std::uint32_t claimedBoard;
+        std::vector<std::uint8_t> claimed;
+        std::uint16_t step;
+        bool get, complete, fail, fx;
+    };
+    const Case cases[] = {
+        {"the board's day, not taken", true, false, 5, {1, 2, 3}, 4, true, false, false, true},
+        {"the board's day, taken", true, true, 5, {1, 2, 3}, 4, false, true, false, true},
+        {"a passed day recorded", true, false, 5, {1, 2, 3}, 2, false, true, false, false},
+        {"a passed day missed", true, false, 5, {1, 3}, 2, false, false, true, false},
+        {"a passed day, no claims", true, false, 5, {}, 2, false, false, false, false},
+        {"a passed day, claims of another board only", true, false, 6, {2}, 2, false, false, false, false},
+        {"a future day", true, false, 5, {1, 2, 3}, 5, false, false, false, false},
+        {"no board", false, false, 5, {1, 2, 3}, 4, false, false, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        m_User->m_AttendenceCheckList.clear();
+        for (std::uint8_t day : c.claimed) {
+            Claimed(c.claimedBoard, {day}, NSession::ServerNow());
+        }
+        m_User->RemoveAttendence(5);
+        if (c.board) {
+            Board(5, 4, 2, c.takenToday);
+        }
+        const NAttendanceData::NAttendanceStepData step{c.step, Wealth(NRewardReposit::GoldInven, 500)};
+        // A board the dialog does not draw clears the marks and the button only.
+        reward->UpdateGui(0, &step);
+        dialog->m_SelectFx->SetActive(false);
+        reward->UpdateRewardFree(NShopPackageInven::ATTENDENCE_7DAY_EVENT, step);
+        EXPECT_EQ(Shown(reward->m_BtnGet.Get()), c.get);
+        EXPECT_EQ(reward->m_ObjPos->LocalPosition().y, c.get ? reward->m_GetPos.y : reward->m_DefaultPos.y);
+        EXPECT_EQ(Shown(reward->m_ObjComplete), c.complete);
+        EXPECT_EQ(Shown(reward->m_ObjFail), c.fail);
+        EXPECT_EQ(Shown(dialog->m_SelectFx), c.fx);
+        EXPECT_EQ(static_cast<bool>(reward->m_NetAttendenceInfo), c.board);
+    }
 }
 
 }  // namespace

@@ -50,6 +50,12 @@ void NPackageAttendanceConditionGui::UpdateRewardRuby(std::uint32_t AttendanceIn
     }
 }
 
+void NPackageAttendanceConditionGui::UpdateGui() {
+    if (m_AttendanceStepData) {
+        UpdateRewardRuby(m_AttendanceIndex, *m_AttendanceStepData);
+    }
+}
+
 void NPackageAttendanceConditionGui::OnClick_Get() {
     NSession* session = NSession::sm_Session();
     if (m_NetAttendenceInfo && session) {

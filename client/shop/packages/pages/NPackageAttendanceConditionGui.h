@@ -29,6 +29,8 @@ public:
     // The step's state from the player's board and claimed steps.
     void UpdateRewardRuby(std::uint32_t AttendanceIndex,
                           const NAttendanceData::NAttendanceStepData& stepData);
+    // The state again from the step held (nothing before the row was set up).
+    void UpdateGui();
     void OnClick_Get();
 
     static void RegisterTemplate();

@@ -90,9 +90,8 @@ void NPackageAttendanceGui::UpdateGui() {
         }
     }
     for (const eng::Ref<NPackageAttendanceConditionGui>& row : m_ConditionGuiList) {
-        NPackageAttendanceConditionGui* live = row.Get();
-        if (live && live->m_AttendanceStepData) {
-            live->UpdateRewardRuby(live->m_AttendanceIndex, *live->m_AttendanceStepData);
+        if (NPackageAttendanceConditionGui* live = row.Get()) {
+            live->UpdateGui();
         }
     }
 }

@@ -2,6 +2,7 @@
 
 #include "client/data/NCardData.h"
 #include "client/data/NConstants.h"
+#include "client/data/NDataManager.h"
 #include "client/data/NItemData.h"
 #include "client/gui/NMessageBoxSlots.h"
 #include "client/heroes/NUpdateCardInstInfo.h"
@@ -143,6 +144,12 @@ void NPackageRewardGui::Init(const NRewardData::NRewardBase* find) {
     if (eng::GuiLabel* count = m_TxRewardCount.Get()) {
         count->SetText(eng::TextFormat::Format("{0}", picture.count));
     }
+    ShowPicture(picture, m_RewardCard.Get(), m_RewardItem.Get(), false);
+}
+
+void NPackageRewardGui::Init(const NRewardData& rewardData) {
+    Picture picture;
+    NDataManager::GetRewardRepresentative(&rewardData, picture.card, picture.item, picture.count);
     ShowPicture(picture, m_RewardCard.Get(), m_RewardItem.Get(), false);
 }
 

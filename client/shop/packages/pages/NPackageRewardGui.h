@@ -29,6 +29,8 @@ public:
 
     // Shows one reward entry; null shows nothing with count 1.
     void Init(const NRewardData::NRewardBase* find);
+    // Shows the one reward standing for a whole record, leaving the count text as it is.
+    void Init(const NRewardData& rewardData);
 
     // What a reward entry shows: the hero row, else the item row (a currency's standing item), and the count.
     struct Picture {

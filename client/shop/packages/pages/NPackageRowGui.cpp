@@ -1,9 +1,14 @@
 #include "client/shop/packages/pages/NPackageRowGui.h"
 
 #include "client/app/NUtil.h"
+#include "client/data/NAchieveData.h"
 #include "client/data/NRewardData.h"
 #include "client/gui/NMessageBoxSlots.h"
+#include "client/model/shop/NShopInven.h"
+#include "client/model/social/NAchieveInven.h"
+#include "client/shop/packages/pages/NPackageAdvantureGui.h"
 #include "client/shop/packages/pages/NPackageRewardGui.h"
+#include "client/shop/packages/screen/NSceneShopPackageRootGui.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/World.h"
 #include "engine/gui/GuiGrid.h"
@@ -20,6 +25,41 @@ void NPackageRowGui::SetGetButtonState(int state) {
     eng::SceneObject* shown = state == 0 ? m_ObjGetDisable.Get() : state == 1 ? m_ObjGet.Get() : taken;
     if (shown) {
         shown->SetActive(true);
+    }
+}
+
+void NPackageRowGui::Init(std::shared_ptr<const NAchieveData> archiveData) {
+    ClearRewards();
+    if (!archiveData) {
+        return;
+    }
+    m_ArchiveData = std::move(archiveData);
+    if (const auto reward = m_ArchiveData->GetRewardData(0)) {
+        UpdateReward(*reward);
+    }
+    RepositionRewards();
+    SetName("");
+    SetGetButtonState(0);
+    // A row's state counts only for a package sold for real money.
+    NSceneShopPackageRootGui* root = NSceneShopPackageRootGui::sm_Instance.Get();
+    NPackageAdvantureGui* page = root ? root->PackageAdvantureGui.Get() : nullptr;
+    if (!page || !NShopInven::Instance().FindCashProductInfo(page->m_Index)) {
+        return;
+    }
+    NAchieveInven* achievements = NAchieveInven::sm_Instance.Get();
+    const NAchieveInven::AchieveInstance* mine =
+        achievements ? achievements->FindAchieveInstances(m_ArchiveData->m_AchieveDataIndex) : nullptr;
+    const NAchieveState state = mine ? mine->State() : NAchieveState::None;
+    if (state == NAchieveState::Complete) {
+        SetGetButtonState(1);
+    } else if (state == NAchieveState::Rewarded) {
+        SetGetButtonState(2);
+    }
+}
+
+void NPackageRowGui::SetName(const std::string& name) {
+    if (eng::GuiLabel* label = m_TxName.Get()) {
+        label->SetText(name);
     }
 }
 

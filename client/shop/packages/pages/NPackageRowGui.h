@@ -3,10 +3,13 @@
 #include "client/gui/NGuiBase.h"
 #include "client/resources/NObjectTemplate.h"
 
+#include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
 class NPackageRewardGui;
+struct NAchieveData;
 struct NRewardData;
 namespace eng {
 class GuiGrid;
@@ -26,6 +29,14 @@ public:
     std::vector<eng::Ref<NPackageRewardGui>> m_rewardList;
     // The state last shown.
     int m_State = 0;
+    // The achievement row an achievement-style row stands for.
+    std::shared_ptr<const NAchieveData> m_ArchiveData;
+
+    const std::shared_ptr<const NAchieveData>& ArchiveData() const { return m_ArchiveData; }
+    // Sets the row up for an achievement: its reward, and its state for a package of the package shop's
+    // adventure page sold for real money (0 otherwise).
+    void Init(std::shared_ptr<const NAchieveData> archiveData);
+    void SetName(const std::string& name);
 
     void SetGetButtonState(int state);
     // One reward widget per reward of the record, after those made before.

@@ -25,6 +25,23 @@ void NPackage7DayRewardGui::SetComplete(bool complete) {
     }
 }
 
+void NPackage7DayRewardGui::PlaceSelectFx() {
+    NPackage7DayDlg* dialog = NPackage7DayDlg::sm_Instance.Get();
+    eng::SceneObject* fx = m_PosFx.Get();
+    if (dialog && fx) {
+        dialog->SetSelectFx(fx->Position());
+    }
+}
+
+void NPackage7DayRewardGui::ShowGet() {
+    if (eng::GuiButton* get = m_BtnGet.Get()) {
+        get->Owner().SetActive(true);
+    }
+    if (eng::SceneObject* place = m_ObjPos.Get()) {
+        place->SetLocalPosition(m_GetPos);
+    }
+}
+
 void NPackage7DayRewardGui::UpdateGui(std::uint32_t AttendanceIndex,
                                       const NAttendanceData::NAttendanceStepData* stepData) {
     for (eng::SceneObject* part : {m_ObjComplete.Get(), m_ObjFail.Get()}) {
@@ -78,18 +95,45 @@ void NPackage7DayRewardGui::UpdateRewardRuby(std::uint32_t AttendanceIndex,
         SetComplete(true);
     }
     const bool today = stepData.m_Day == m_NetAttendenceInfo->Attendence;
-    NPackage7DayDlg* dialog = NPackage7DayDlg::sm_Instance.Get();
-    if (today && dialog) {
-        if (eng::SceneObject* fx = m_PosFx.Get()) {
-            dialog->SetSelectFx(fx->Position());
-        }
+    if (today) {
+        PlaceSelectFx();
     }
     if (!taken && today && !m_NetAttendenceInfo->TodayRewarded) {
-        if (eng::GuiButton* get = m_BtnGet.Get()) {
-            get->Owner().SetActive(true);
+        ShowGet();
+    }
+}
+
+void NPackage7DayRewardGui::UpdateRewardFree(std::uint32_t AttendanceIndex,
+                                             const NAttendanceData::NAttendanceStepData& stepData) {
+    NUserInstance* user = NUserInstance::sm_Instance.Get();
+    NUserInstance::AttendenceInstance* board = user ? user->FindAttendenceByIndex(AttendanceIndex) : nullptr;
+    m_NetAttendenceInfo = board ? board->net : nullptr;
+    if (!m_NetAttendenceInfo) {
+        return;
+    }
+    if (stepData.m_Day == m_NetAttendenceInfo->Day) {
+        if (AttendanceIndex == NShopPackageInven::ATTENDENCE_7DAY_EVENT) {
+            PlaceSelectFx();
         }
-        if (eng::SceneObject* place = m_ObjPos.Get()) {
-            place->SetLocalPosition(m_GetPos);
+        if (!m_NetAttendenceInfo->TodayRewarded) {
+            ShowGet();
+        } else {
+            SetComplete(true);
+        }
+        return;
+    }
+    if (stepData.m_Day > m_NetAttendenceInfo->Day) {
+        return;
+    }
+    // A passed day: missed while this board has claims, taken once one of them is this day's.
+    for (const NetAttendenceCheckInfo& check : user->m_AttendenceCheckList) {
+        if (check.AttendenceIndex != AttendanceIndex) {
+            continue;
+        }
+        SetComplete(false);
+        if (check.Day == stepData.m_Day) {
+            SetComplete(true);
+            break;
         }
     }
 }

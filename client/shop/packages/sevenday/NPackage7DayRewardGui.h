@@ -38,11 +38,21 @@ public:
     // The day's state: taken, claimable today, or nothing.
     void UpdateRewardRuby(std::uint32_t AttendanceIndex,
                           const NAttendanceData::NAttendanceStepData& stepData);
+    // Another day state, keyed to the board's day rather than its step: the get button or the taken mark
+    // on that day, and on an earlier day the taken or missed mark as the claimed days record it.
+    void UpdateRewardFree(std::uint32_t AttendanceIndex,
+                          const NAttendanceData::NAttendanceStepData& stepData);
     void SetComplete(bool complete);
     void OnClick_Get();
 
     // The widgets of a day's reward under `root`, with `slots` hero and item places.
     static NPackage7DayRewardGui* Build(eng::SceneObject& root, int slots);
+
+private:
+    // The dialog's selection effect onto this day.
+    void PlaceSelectFx();
+    // The get button, with the rewards moved to make room for it.
+    void ShowGet();
 };
 
 ENG_OPERATIONS(NPackage7DayRewardGui, ENG_OP(OnClick_Get))
