@@ -47,7 +47,7 @@ public:
         static const std::set<std::string> kKeys = {"accountType", "level",        "wealth",
                                                     "stages",      "heroes",       "items",
                                                     "achievements", "friends",     "deathTempleSeasonReward",
-                                                    "guildWarSchedule"};
+                                                    "guildWarSchedule", "guildGold"};
         if (!Keys(root, "", kKeys)) {
             return false;
         }
@@ -64,6 +64,13 @@ public:
                 return false;
             }
             into.deathTempleSeasonReward = row;
+        }
+        if (root.contains("guildGold")) {
+            std::uint32_t gold = 0;
+            if (!Whole(root["guildGold"], "guildGold", 0, 2'000'000'000, gold)) {
+                return false;
+            }
+            into.guildGold = gold;
         }
         if (root.contains("level")) {
             std::uint32_t level = 0;

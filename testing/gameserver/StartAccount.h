@@ -69,6 +69,9 @@ struct StartAccount {
         std::optional<std::uint32_t> rest;
     };
     std::optional<WarSchedule> guildWarSchedule;
+    // The treasury a guild the account founds starts with: the stand-in keeps no members' tax that would
+    // fill it, and a war's matching is paid from it.
+    std::optional<std::uint32_t> guildGold;
 
     // The file, checked against the hero table, the adventure stages and the achievement table; none, with
     // `error` as "FILE: key.path: reason", when it does not read or check.

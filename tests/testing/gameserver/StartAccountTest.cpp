@@ -49,8 +49,9 @@ TEST_F(StartAccountTest, ABadFileIsRefusedNamingTheKeyPathAndTheReason) {
         const char* says;
     } cases[] = {
         {R"({"gold": 5})",
-         "gold: unknown key (known: accountType, achievements, deathTempleSeasonReward, friends, "
+         "gold: unknown key (known: accountType, achievements, deathTempleSeasonReward, friends, guildGold, "
          "guildWarSchedule, heroes, items, level, stages, wealth)"},
+        {R"({"guildGold": -5})", "guildGold: must be a whole number between 0 and 2000000000"},
         {R"({"guildWarSchedule": 60})", "guildWarSchedule: must be an object"},
         {R"({"guildWarSchedule": {"peace": 60}})",
          "guildWarSchedule.peace: unknown key (known: matching, ready, rest, war)"},
