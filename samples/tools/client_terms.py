@@ -1381,6 +1381,13 @@ UI_TERMS = {
     "Guild_War_NotExistResult": "There is no war result yet.",
     "Fomat_Guild_Dungeon": "{0}'s dungeon",
     "Fomat_Guild_Level_Need": "Opens at guild level {0}",
+    "TroopSend_Desc": "Your heroes stand ready in the guild's castle.",
+    "Guild_Matching_Start": "The guild is looking for a war.",
+    "Label_Akain": "Akain",
+    "Label_Thanatos": "Tanatos",
+    "Label_Uruk": "Urk",
+    "Label_Hestia": "Hestia",
+    "Label_Zen": "Zen",
 }
 
 # The names of the sample pack's buff kinds (BuffType.xml's buffNs and deBuffNs cells), shown over the units.
