@@ -1382,6 +1382,13 @@ UI_TERMS = {
     "Guild_War_NotExistResult": "There is no war result yet.",
     "Fomat_Guild_Dungeon": "{0}'s dungeon",
     "Fomat_Guild_Level_Need": "Opens at guild level {0}",
+    "TroopSend_Desc": "Your heroes stand ready in the guild's castle.",
+    "Guild_Matching_Start": "The guild is looking for a war.",
+    "Label_Akain": "Akain",
+    "Label_Thanatos": "Tanatos",
+    "Label_Uruk": "Urk",
+    "Label_Hestia": "Hestia",
+    "Label_Zen": "Zen",
 }
 
 # The names of the sample pack's buff kinds (BuffType.xml's buffNs and deBuffNs cells), shown over the units.
@@ -1450,8 +1457,6 @@ RESULT_TEXTS = {
     "ERROR_BOXEXTEND_MAX_ITEM": "Item storage cannot grow any more.",
     "ERROR_GUILD_INVEN_MAX": "The guild storage is full.",
     "ERROR_RAID_REWARD_ALREADY_RECV_REWARD": "The raid reward is already taken.",
-    "ERROR_VISIT_BOT_CANT_VISIT": "This player cannot be visited.",
-    "ERROR_ADVENTRUE_CAN_NOT_STAR_REWARD": "You need {0} stars for this reward.",
 }
 
 # Nouns for "Not enough X." by the code's last words.

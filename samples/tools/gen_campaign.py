@@ -467,6 +467,40 @@ def road_trial_reward_row(k):
             "  </RewardData>")
 
 
+# The guild war's gate battles: the gate g (1 to 4) of an enemy castle is fought on stage 5000 + g, on the
+# duel field (string 72). The battle fields the gate's defenders, not the row's wave: its one wave only keeps
+# it a whole stage row. A gate without defenders is held by the gate guards, hero 83 in the front line and
+# 103 behind it, at the highest hero level: no collectible heroes (no kind, not shown), so the books, the hero
+# lists and a compose's draw leave them out. Their ability row is a light one, so that a start troop fells a
+# few of them.
+GATE_STAGE_BEGIN, GATE_COUNT = 5000, 4
+GATE_SCENE = 72
+GATE_GUARD_FRONT, GATE_GUARD_BACK = 83, 103
+GATE_GUARD_ABILITY = 8
+GATE_GUARD_HP = 120
+
+
+def gate_stage_rows():
+    return {GATE_STAGE_BEGIN + g: mode_stage_row(GATE_STAGE_BEGIN + g, "WorldNameBattleTest", g, "Easy", 30,
+                                                 "GuildWar", 0, GATE_SCENE, (SMALL[:1],))
+            for g in range(1, GATE_COUNT + 1)}
+
+
+def gate_guard_heroes():
+    common = dict(prefix="GateGuard", klass="C", grade=1, ability=GATE_GUARD_ABILITY, active="0", ultimate=0,
+                  leader=0, critical=0, show="false", kind=0)
+    return {
+        GATE_GUARD_FRONT: dict(common, name="Warden", job="Warrior", country="Hestia", attribute="Earth", model=1,
+                               group=GATE_GUARD_FRONT, base="2001"),
+        GATE_GUARD_BACK: dict(common, name="Bowman", job="Hunter", country="Hestia", attribute="Fire", model=2,
+                              group=GATE_GUARD_BACK, base="2004"),
+    }
+
+
+GATE_GUARD_NAMES = {"Warden": ("Gate Warden", "Guard of the front line"),
+                    "Bowman": ("Gate Bowman", "Guard of the back line")}
+
+
 def daily_ticket_row():
     return (f"  <ItemData>\n    <id>{DAILY_TICKET}</id><sortIndex>36</sortIndex>"
             f"<itemName>Item_Name_{DAILY_TICKET}</itemName>"
@@ -699,6 +733,11 @@ def campaign_terms():
             terms[f"{key}_Title"] = f"Defence tool, grade {grade}"
             terms[f"{key}_Desc"] = f"{name}: it stands behind a troop's heroes when the base is invaded."
             terms[f"{key}_Acquire"] = "Every base owns one."
+    for key, (name, title) in GATE_GUARD_NAMES.items():
+        terms[f"GateGuard_{key}_Name"] = name
+        terms[f"GateGuard_{key}_Title"] = title
+        terms[f"GateGuard_{key}_Desc"] = f"{name}: it holds a castle gate that no hero defends."
+        terms[f"GateGuard_{key}_Acquire"] = "It serves every castle."
     for skill, name in SKILL_NAMES.items():
         terms[f"SKILL_NAME_{skill}"] = name
         terms[f"SKILL_DESC_{skill}"] = name + "."
@@ -722,7 +761,7 @@ def campaign_terms():
 
 LANGUAGES = ("ko", "en", "ja", "zh-CN", "zh-TW")
 # The term keys the campaign owns: a term of these families that it no longer writes is dropped.
-TERM_PREFIXES = ("Hero_", "Monster_", "DefenceTool_", "SKILL_", "Item_", "World_Name_", "Chapter_Name_",
+TERM_PREFIXES = ("Hero_", "Monster_", "DefenceTool_", "GateGuard_", "SKILL_", "Item_", "World_Name_", "Chapter_Name_",
                  "Label_Chapter_", "Label_Difficulty_", "Message_EpicDungeon", "DailyDungeon_Name_")
 
 
@@ -796,7 +835,8 @@ def main():
     stages = {index: stage_row(index, c, d, s) for index, c, d, s in campaign if index in owned_stages}
     stages[3003] = epic_dungeon_stage_row()
     mode_stages = {**daily_stage_rows(), **tower_stage_rows(), GAME_VIEW_STAGE: game_view_stage_row(),
-                   RAID_STAGE_NORMAL: raid_stage_row(), **road_trial_stage_rows()}
+                   RAID_STAGE_NORMAL: raid_stage_row(), **road_trial_stage_rows(),
+                   **gate_stage_rows()}
     with open(CONSTANTS_HEADER, encoding="utf-8") as f:
         gates = unlock_stages(f.read())
     if any(gate in mode_stages or gate >= min(HAND_STAGES | {FIRST_STAGE}) for gate in gates):
@@ -842,6 +882,7 @@ def main():
                      and k not in reward_keys),
         replace_rows(stage_path, "Stage", "id", mode_stages,
                      owned=lambda k: isinstance(k, int) and (6100 < k < 6200 or 5100 <= k < 5300 or k in gates
+                                                             or GATE_STAGE_BEGIN < k <= GATE_STAGE_BEGIN + GATE_COUNT
                                                              or ROAD_TRIAL_BEGIN <= k < ROAD_TRIAL_BEGIN + ROAD_TRIAL_GATES)),
         replace_rows(os.path.join(xml, "DailyDungeon.xml"), "DailyDungeon", "id",
                      {row_id: daily_dungeon_row(row_id) for row_id in range(1, 8)}),
@@ -851,11 +892,12 @@ def main():
         replace_rows(os.path.join(xml, "Card.xml"), "CardData", "id",
                      {index: hero_row(index, hero)
                       for index, hero in {**NEW_HEROES, **SPARE_HEROES, **NEW_MONSTERS,
-                                          **defence_tool_heroes()}.items()}),
+                                          **defence_tool_heroes(), **gate_guard_heroes()}.items()}),
         replace_rows(os.path.join(xml, "Buff.xml"), "Buff", "id", {ATTACK_DOWN_BUFF: attack_down_rows()[0]}),
         replace_rows(os.path.join(xml, "BuffType.xml"), "BuffType", "id", {ATTACK_DOWN_TYPE: attack_down_rows()[1]}),
         replace_rows(os.path.join(xml, "Ability.xml"), "AbilityData", "id",
-                     {STONE_GOLEM_ABILITY: ability_row(STONE_GOLEM_ABILITY, GOLEM_HP, 30, 1)}),
+                     {STONE_GOLEM_ABILITY: ability_row(STONE_GOLEM_ABILITY, GOLEM_HP, 30, 1),
+                      GATE_GUARD_ABILITY: ability_row(GATE_GUARD_ABILITY, GATE_GUARD_HP, 5, 12)}),
         replace_rows(os.path.join(xml, "ChanceTable.xml"), "ChanceTable", "id",
                      {HERO_CHANCE_TABLE: chance_table_row()}),
         replace_rows(os.path.join(xml, "ChanceTableData.xml"), "ChanceTableData", "id",

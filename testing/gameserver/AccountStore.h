@@ -122,6 +122,7 @@ public:
     static std::uint64_t AddPost(Account& account, NetPostInfo post);
     // What every new account takes over the start values above (a --start-account file).
     void SetStartAccount(StartAccount start) { m_StartAccount = std::move(start); }
+    const std::optional<StartAccount>& StartAccountValues() const { return m_StartAccount; }
     // The adventure stages the server knows; without any, every stage follows the stand-in's fixed rule.
     void SetStageRules(std::map<std::uint32_t, StageRule> rules) { m_StageRules = std::move(rules); }
     bool HasStageRules() const { return !m_StageRules.empty(); }

@@ -348,6 +348,16 @@ void GameServer::SetStartTutorials(std::vector<NetTutorialInfo> tutorials) {
 
 void GameServer::SetStartAccount(StartAccount start) {
     std::lock_guard lock(m_Impl->mutex);
+    if (start.guildWarSchedule) {
+        GuildWarHandlers::Schedule& schedule = GuildWarHandlers::WarSchedule();
+        const StartAccount::WarSchedule& given = *start.guildWarSchedule;
+        for (auto [from, to] : {std::pair{&given.matching, &schedule.matching}, std::pair{&given.ready, &schedule.ready},
+                                std::pair{&given.war, &schedule.war}, std::pair{&given.rest, &schedule.rest}}) {
+            if (*from) {
+                *to = static_cast<double>(**from);
+            }
+        }
+    }
     m_Impl->accounts.SetStartAccount(std::move(start));
 }
 

@@ -279,6 +279,9 @@ std::string Create(AccountStore& store, Account& account, const std::string& jso
     guild.info.guild_intro = request.guild_intro;
     guild.info.guild_mark_layer1 = request.guild_mark_layer1;
     guild.info.guild_mark_layer2 = request.guild_mark_layer2;
+    if (const std::optional<StartAccount>& start = store.StartAccountValues(); start && start->guildGold) {
+        guild.info.guild_gold = *start->guildGold;
+    }
     guild.info.condition_user_level = request.conditionUserLevel;
     guild.info.condition_user_battle_point = request.conditionBattlePoint;
     guild.info.reg_time = now;

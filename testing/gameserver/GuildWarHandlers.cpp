@@ -629,6 +629,16 @@ std::vector<NetGuildWarRankInfo> MemberRows(const GuildRecord& guild, std::uint6
     return rows;
 }
 
+// The rows most damage first, ranked from 1 (equal damage keeps the members' order).
+void RankRows(std::vector<NetGuildWarRankInfo>& rows) {
+    std::ranges::stable_sort(rows, [](const NetGuildWarRankInfo& a, const NetGuildWarRankInfo& b) {
+        return a.guild_war_point > b.guild_war_point;
+    });
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        rows[i].rank = static_cast<std::uint32_t>(i + 1);
+    }
+}
+
 std::string WarResult(AccountStore& store, Account& account, const std::string&) {
     const Mine mine = MineOf(store, account);
     if (!mine.guild) {
@@ -640,6 +650,7 @@ std::string WarResult(AccountStore& store, Account& account, const std::string&)
     reply.result.loseCount = mine.guild->war.lastWarLosses;
     const std::uint64_t warSeq = mine.guild->war.lastWar.guild_war_seq;
     reply.rank_list = MemberRows(*mine.guild, warSeq);
+    RankRows(reply.rank_list);
     return Answer(reply);
 }
 
@@ -783,14 +794,11 @@ std::string ContributivenessRank(AccountStore& store, Account& account, const st
         mine.guild->war.state != S::None ? mine.guild->war.warSeq : mine.guild->war.lastWar.guild_war_seq;
     std::vector<NetGuildWarRankInfo> rows = MemberRows(*mine.guild, warSeq);
     std::erase_if(rows, [](const NetGuildWarRankInfo& row) { return row.guild_war_point == 0; });
-    std::ranges::stable_sort(rows, [](const NetGuildWarRankInfo& a, const NetGuildWarRankInfo& b) {
-        return a.guild_war_point > b.guild_war_point;
-    });
+    RankRows(rows);
     WebPacket::GuildWarContributivenessRankRecords::Response reply;
-    for (std::size_t i = 0; i < rows.size(); ++i) {
-        rows[i].rank = static_cast<std::uint32_t>(i + 1);
-        if (rows[i].user_seq == account.userNo) {
-            reply.myRank = rows[i];
+    for (const NetGuildWarRankInfo& row : rows) {
+        if (row.user_seq == account.userNo) {
+            reply.myRank = row;
         }
     }
     reply.rank_list = std::move(rows);

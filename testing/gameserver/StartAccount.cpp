@@ -46,7 +46,8 @@ public:
     bool Read(const Json& root, StartAccount& into) {
         static const std::set<std::string> kKeys = {"accountType", "level",        "wealth",
                                                     "stages",      "heroes",       "items",
-                                                    "achievements", "friends",     "deathTempleSeasonReward"};
+                                                    "achievements", "friends",     "deathTempleSeasonReward",
+                                                    "guildWarSchedule", "guildGold"};
         if (!Keys(root, "", kKeys)) {
             return false;
         }
@@ -63,6 +64,13 @@ public:
                 return false;
             }
             into.deathTempleSeasonReward = row;
+        }
+        if (root.contains("guildGold")) {
+            std::uint32_t gold = 0;
+            if (!Whole(root["guildGold"], "guildGold", 0, 2'000'000'000, gold)) {
+                return false;
+            }
+            into.guildGold = gold;
         }
         if (root.contains("level")) {
             std::uint32_t level = 0;
@@ -88,7 +96,7 @@ public:
             }
         }
         return Stages(root, into) && Heroes(root, into) && Items(root, into) && Achievements(root, into) &&
-               Friends(root, into);
+               Friends(root, into) && Schedule(root, into);
     }
 
     const std::string& Error() const { return m_Error; }
@@ -232,6 +240,33 @@ private:
             }
             into.friends.push_back(list[i].get<std::string>());
         }
+        return true;
+    }
+
+    // Every state lasts at least a second and at most a day.
+    bool Schedule(const Json& root, StartAccount& into) {
+        if (!root.contains("guildWarSchedule")) {
+            return true;
+        }
+        const Json& schedule = root["guildWarSchedule"];
+        if (!Keys(schedule, "guildWarSchedule", {"matching", "ready", "war", "rest"})) {
+            return false;
+        }
+        StartAccount::WarSchedule out;
+        for (auto [key, field] : {std::pair{"matching", &StartAccount::WarSchedule::matching},
+                                  std::pair{"ready", &StartAccount::WarSchedule::ready},
+                                  std::pair{"war", &StartAccount::WarSchedule::war},
+                                  std::pair{"rest", &StartAccount::WarSchedule::rest}}) {
+            if (!schedule.contains(key)) {
+                continue;
+            }
+            std::uint32_t seconds = 0;
+            if (!Whole(schedule[key], std::string("guildWarSchedule.") + key, 1, 86'400, seconds)) {
+                return false;
+            }
+            out.*field = seconds;
+        }
+        into.guildWarSchedule = out;
         return true;
     }
 

@@ -19,7 +19,8 @@ class CardGroups;
 // What every new account of a run starts with beside (or instead of) the sample pack's start values, as a
 // --start-account file gives it: wealth counters, the account level, adventure stages cleared with their
 // stars, heroes with level, grade, enhance level and troop slot, items with counts, the account type,
-// friends among the accounts already kept and a death temple season reward waiting. The
+// friends among the accounts already kept, a death temple season reward waiting and the stand-in's guild war
+// schedule. The
 // file is read strictly: an unknown key, a wrong type or a hero or stage the sample tables do not know
 // refuses it whole.
 struct StartAccount {
@@ -58,6 +59,19 @@ struct StartAccount {
     std::vector<std::string> friends;
     // A death temple season reward waiting from a past season: its row of the death temple reward table.
     std::optional<std::uint32_t> deathTempleSeasonReward;
+    // Seconds each guild war state lasts on the stand-in (matching, ready, war, rest), so that a scripted
+    // war runs in a short run; a state left out keeps the stand-in's own length. It is the stand-in's, not
+    // an account's: the server that takes the file takes the schedule with it.
+    struct WarSchedule {
+        std::optional<std::uint32_t> matching;
+        std::optional<std::uint32_t> ready;
+        std::optional<std::uint32_t> war;
+        std::optional<std::uint32_t> rest;
+    };
+    std::optional<WarSchedule> guildWarSchedule;
+    // The treasury a guild the account founds starts with: the stand-in keeps no members' tax that would
+    // fill it, and a war's matching is paid from it.
+    std::optional<std::uint32_t> guildGold;
 
     // The file, checked against the hero table, the adventure stages and the achievement table; none, with
     // `error` as "FILE: key.path: reason", when it does not read or check.

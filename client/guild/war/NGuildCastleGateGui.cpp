@@ -187,8 +187,9 @@ NGuildCastleGateGui* NGuildCastleGateGui::AddTo(eng::SceneObject& parent, NGuild
     widget->m_NoneGateTroop = marker("NoneGateTroop", "icon_empty", -20);
     widget->m_TargetGate = marker("TargetGate", "icon_target", 80);
     widget->m_DestoryGate = marker("DestoryGate", "icon_destroyed", 0);
-    NMessageBoxSlots::AddButton(*root, "Btn_Gate", 0, -60, widget, "OnClick_GateButton", "Label_Gate");
-    NMessageBoxSlots::AddButton(*root, "Btn_Attack", 0, -90, widget, "OnClick_AttackButton", "Label_Attack");
-    NMessageBoxSlots::AddButton(*root, "Btn_View", 0, -120, widget, "OnClick_View", "Label_View");
+    // The buttons are 60 high: 65 apart, so that a touch on one never lands on the next.
+    NMessageBoxSlots::AddButton(*root, "Btn_Gate", 0, -50, widget, "OnClick_GateButton", "Label_Gate");
+    NMessageBoxSlots::AddButton(*root, "Btn_Attack", 0, -115, widget, "OnClick_AttackButton", "Label_Attack");
+    NMessageBoxSlots::AddButton(*root, "Btn_View", 0, -180, widget, "OnClick_View", "Label_View");
     return widget;
 }

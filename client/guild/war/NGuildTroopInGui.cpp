@@ -12,6 +12,8 @@
 #include "client/heroes/NTroopPlacement.h"
 #include "client/net/session/NSession.h"
 #include "client/resources/NObjectTemplate.h"
+#include "engine/gui/GuiButton.h"
+#include "engine/gui/GuiSprite.h"
 
 void NGuildTroopInGui::OnClick_GuildTroopIn() {
     const NGuildWarState state = NGuildWarScreens::WarState();
@@ -80,7 +82,12 @@ void NGuildTroopInGui::ClearTroopInGuiList() {
 void NGuildTroopInGui::RegisterTemplate() {
     NObjectTemplate::Register(kPath, "UI", [](eng::SceneObject& root) {
         auto* marker = root.AddComponent<NGuildTroopInGui>();
-        NMessageBoxSlots::AddButton(root, "Btn_TroopIn", 0, 0, marker, "OnClick_GuildTroopIn",
-                                    "Label_TroopIn");
+        eng::GuiButton* button = NMessageBoxSlots::AddButton(root, "Btn_TroopIn", 0, 0, marker,
+                                                             "OnClick_GuildTroopIn", "Label_TroopIn");
+        // No wider than the slot card it marks: the slots stand 80 apart, and a wider marker took the
+        // touches meant for its neighbour's.
+        if (auto* sprite = button->Owner().GetComponent<eng::GuiSprite>()) {
+            sprite->SetDimensions(76, 60);
+        }
     });
 }

@@ -153,6 +153,8 @@ void NPanelGuildHeroDetailDlg::OnClick_Close() {
 void NPanelGuildHeroDetailDlg::RegisterTemplate() {
     NObjectTemplate::Register(kPath, "UI", [](eng::SceneObject& root) {
         auto* dialog = root.AddComponent<NPanelGuildHeroDetailDlg>();
+        // A panel of its own: opened over the gate management dialog, whose panel would take its touches.
+        NMessageBoxSlots::BuildFrame(root, *dialog, 1200, 700);
         const NPanelHeroDetailDlg::Parts parts = NPanelHeroDetailDlg::AddParts(root);
         dialog->m_Player = eng::Ref<NPlayer>(parts.player);
         dialog->m_ViewPortCam = eng::Ref<eng::GuiViewport>(parts.viewport);

@@ -16,6 +16,7 @@ namespace {
 namespace fs = std::filesystem;
 using nclient_test::Launch;
 using nclient_test::ProgramRun;
+using nclient_test::Transcript;
 
 class PlayRunTest : public nclient_test::ProgramRunTest {
 protected:
@@ -37,21 +38,6 @@ std::vector<std::string> LinesStarting(const std::string& out, const std::string
         if (text.rfind(start, 0) == 0) {
             lines.push_back(text);
         }
-    }
-    return lines;
-}
-
-// The transcript's lines, frame numbers and all, with the loopback ports masked: in lock-step every reply is
-// taken in the frame after its request, so only the ports the system hands out vary.
-std::vector<std::string> Transcript(const std::string& out) {
-    static const std::regex port("127\\.0\\.0\\.1:[0-9]+");
-    std::vector<std::string> lines;
-    std::istringstream in(out);
-    for (std::string line; std::getline(in, line);) {
-        lines.push_back(line);
-    }
-    for (std::string& line : lines) {
-        line = std::regex_replace(line, port, "127.0.0.1:PORT");
     }
     return lines;
 }

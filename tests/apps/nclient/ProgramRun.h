@@ -14,6 +14,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <regex>
 #include <sstream>
 #include <string>
 #include <thread>
@@ -49,6 +50,18 @@ struct Launch {
     int signalOn = 0;
     std::string signalAfter;
 };
+
+// The transcript's lines, frame numbers and all, with the loopback ports masked: in lock-step every reply is
+// taken in the frame after its request, so only the ports the system hands out vary.
+inline std::vector<std::string> Transcript(const std::string& out) {
+    static const std::regex port("127\\.0\\.0\\.1:[0-9]+");
+    std::vector<std::string> lines;
+    std::istringstream in(out);
+    for (std::string line; std::getline(in, line);) {
+        lines.push_back(std::regex_replace(line, port, "127.0.0.1:PORT"));
+    }
+    return lines;
+}
 
 inline std::string ReadFile(const fs::path& path) {
     std::ifstream in(path, std::ios::binary);

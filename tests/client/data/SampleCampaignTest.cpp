@@ -253,6 +253,33 @@ TEST_F(SampleCampaignTest, EveryChapterHasItsSlotsAndEveryStageItsTroopsHeroesSk
     EXPECT_EQ(errors, std::vector<std::string>{}) << "the campaign's tables load without an error line";
 }
 
+// The guild war's gate battles: gate g is fought on stage 5000 + g, a guild war stage on a scene of the pack,
+// and a gate without defenders is held by the gate guards (83 in front, 103 behind), whole hero rows that no
+// book or hero list shows.
+TEST_F(SampleCampaignTest, EveryCastleGateHasItsBattleStageAndTheGateGuardsTheirRows) {
+    m_Data->LoadXmlList();
+    std::vector<std::string> missing;
+    for (int gate = 1; gate <= 4; ++gate) {
+        std::shared_ptr<const NStageData> stage = m_Data->FindStageData(5000 + gate);
+        ASSERT_TRUE(stage) << "gate " << gate;
+        EXPECT_EQ(stage->m_GameMode, NGameMode::GuildWar) << "gate " << gate;
+        EXPECT_EQ(m_Data->FindStringDataMap(stage->m_StageScenePath0).rfind("bundle/scene/", 0), 0u)
+            << "gate " << gate;
+        CheckWaves(*stage, missing);
+    }
+    for (const auto& [card, job] : {std::pair{NConstants::GUILD_WAR_DEFENCE_FRONT_CARD_INDEX, NJobType::Warrior},
+                                    std::pair{NConstants::GUILD_WAR_DEFENCE_BACK_CARD_INDEX, NJobType::Hunter}}) {
+        CheckHero(card, "gate guard: ", missing);
+        std::shared_ptr<const NCardData> row = m_Data->FindCardData(card);
+        ASSERT_TRUE(row) << card;
+        EXPECT_EQ(row->m_JobType, job) << card;
+        EXPECT_FALSE(row->IsShowCard()) << card;
+        EXPECT_EQ(row->m_CardKinds, 0) << card;
+        EXPECT_EQ(MissingTerm(row->m_CardNameNsId), "") << card;
+    }
+    EXPECT_EQ(missing, std::vector<std::string>{});
+}
+
 // The heroes of the start account and the hero drop: the roles a troop needs, each with its skills.
 TEST_F(SampleCampaignTest, TheHeroesCoverTheTroopsRolesWithAllTheirSkills) {
     m_Data->LoadXmlList();

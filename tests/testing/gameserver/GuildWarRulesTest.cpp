@@ -221,6 +221,11 @@ TEST_F(GuildWarRulesTest, AGateFallsByBoundedDamageAndTheResultAndRewardComeOnce
     const auto bob = std::ranges::find(result.rank_list, Of("bob").userNo, &NetGuildWarRankInfo::user_seq);
     ASSERT_NE(bob, result.rank_list.end());
     EXPECT_EQ(bob->guild_war_point, static_cast<std::uint32_t>(GuildWarHandlers::kGateHp));
+    // The result's rows are ranked, most damage first: bob first, ann (no attack) after him.
+    EXPECT_EQ(bob->rank, 1u);
+    const auto ann = std::ranges::find(result.rank_list, Of("ann").userNo, &NetGuildWarRankInfo::user_seq);
+    ASSERT_NE(ann, result.rank_list.end());
+    EXPECT_EQ(ann->rank, 2u);
 
     const std::uint32_t gold = Of("bob").userInfo.gold;
     EXPECT_EQ(Code(Ask("bob", "GuildWarReward")), C::OK);

@@ -2,7 +2,9 @@
 // applied to every new account of the store.
 #include "client/data/NDataManager.h"
 #include "client/net/wire/UserTypeCode.h"
+#include "client/data/NSecurityData.h"
 #include "testing/gameserver/AccountStore.h"
+#include "testing/gameserver/GameServer.h"
 #include "testing/gameserver/LeagueRules.h"
 #include "testing/gameserver/StartAccount.h"
 
@@ -47,8 +49,15 @@ TEST_F(StartAccountTest, ABadFileIsRefusedNamingTheKeyPathAndTheReason) {
         const char* says;
     } cases[] = {
         {R"({"gold": 5})",
-         "gold: unknown key (known: accountType, achievements, deathTempleSeasonReward, friends, heroes, items, "
-         "level, stages, wealth)"},
+         "gold: unknown key (known: accountType, achievements, deathTempleSeasonReward, friends, guildGold, "
+         "guildWarSchedule, heroes, items, level, stages, wealth)"},
+        {R"({"guildGold": -5})", "guildGold: must be a whole number between 0 and 2000000000"},
+        {R"({"guildWarSchedule": 60})", "guildWarSchedule: must be an object"},
+        {R"({"guildWarSchedule": {"peace": 60}})",
+         "guildWarSchedule.peace: unknown key (known: matching, ready, rest, war)"},
+        {R"({"guildWarSchedule": {"war": 0}})", "guildWarSchedule.war: must be a whole number between 1 and 86400"},
+        {R"({"guildWarSchedule": {"ready": 1.5}})",
+         "guildWarSchedule.ready: must be a whole number between 1 and 86400"},
         {R"({"friends": ["Sela", 5]})", "friends[1]: must be a nickname"},
         {R"({"wealth": {"gems": 5}})", "wealth.gems: is no counter ("},
         {R"({"wealth": {"gold": "lots"}})", "wealth.gold: must be a whole number between 0 and 2000000000"},
@@ -178,11 +187,39 @@ TEST_F(StartAccountTest, ANewPlayerIsTheNamedRivalsFriend) {
     EXPECT_EQ(brann->social.friends.size(), 1u);
 }
 
+// The file's war schedule is the stand-in's: the server that takes the file runs its guild wars on it, the
+// states the file leaves out keeping their length.
+TEST_F(StartAccountTest, TheWarScheduleGoesToTheServerThatTakesTheFile) {
+    using testing_gameserver::GuildWarHandlers;
+    const GuildWarHandlers::Schedule before = GuildWarHandlers::WarSchedule();
+    const std::optional<StartAccount> start = Read(R"({"guildWarSchedule": {"matching": 4, "war": 90}})");
+    ASSERT_TRUE(start) << m_Error;
+    {
+        testing_gameserver::GameServer server(NSecurityData{});
+        server.SetStartAccount(*start);
+    }
+    const GuildWarHandlers::Schedule after = GuildWarHandlers::WarSchedule();
+    GuildWarHandlers::WarSchedule() = before;
+    EXPECT_EQ(after.matching, 4.0);
+    EXPECT_EQ(after.war, 90.0);
+    EXPECT_EQ(after.ready, before.ready);
+    EXPECT_EQ(after.rest, before.rest);
+    // A file without one leaves the schedule alone.
+    const std::optional<StartAccount> plain = Read(R"({"level": 3})");
+    ASSERT_TRUE(plain) << m_Error;
+    {
+        testing_gameserver::GameServer server(NSecurityData{});
+        server.SetStartAccount(*plain);
+    }
+    EXPECT_EQ(GuildWarHandlers::WarSchedule().war, before.war);
+}
+
 TEST_F(StartAccountTest, TheFixtureOfTheScriptsFolderReads) {
     std::string error;
     EXPECT_TRUE(StartAccount::ReadWithSamples("testing/scripts/accounts/rich.json", "samples", error))
         << error;
-    for (const char* file : {"hero-compose.json", "hero-transcend.json", "social.json", "invasion.json"}) {
+    for (const char* file :
+         {"hero-compose.json", "hero-transcend.json", "social.json", "invasion.json", "guildwar.json"}) {
         EXPECT_TRUE(
             StartAccount::ReadWithSamples(std::string("testing/scripts/accounts/") + file, "samples", error))
             << error;
