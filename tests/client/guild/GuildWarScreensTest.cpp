@@ -1,29 +1,43 @@
 // The guild war's screens over the guild store: the attack dialog's checks, defenders and power comparison,
 // the matching dialog's refusals, the war result (64-bit hit points, shown once per war end, the own row by
-// user number), the castle scene's gate effects and camera, and the guild dungeon's lists.
+// user number), the war status dialog's gates, a reward's contents, the castle scene's gate effects and
+// camera, and the guild dungeon's lists.
 #include "client/app/NMainCamera.h"
 #include "client/app/NUtil.h"
 #include "client/battle/NCardManager.h"
 #include "client/data/NAbilityData.h"
 #include "client/data/NCardData.h"
+#include "client/data/NChanceTable.h"
+#include "client/data/NChanceTableData.h"
+#include "client/data/NChanceTableDataInfo.h"
 #include "client/data/NConstants.h"
 #include "client/data/NGuildDungeonData.h"
+#include "client/data/NItemData.h"
+#include "client/data/NRewardData.h"
 #include "client/gui/NOkMessageBox.h"
 #include "client/gui/NUINumberCounter.h"
 #include "client/guild/NRtGuildManager.h"
 #include "client/guild/NSceneGuildRootGui.h"
+#include "client/guild/lobby/NGuildLobby.h"
+#include "client/guild/war/NGuildCastleGateGui.h"
 #include "client/guild/war/NGuildWarAttackDlg.h"
+#include "client/guild/war/NGuildWarHelpScreens.h"
 #include "client/guild/war/NGuildWarLogGui.h"
 #include "client/guild/war/NGuildWarMemberRankGui.h"
+#include "client/guild/war/NGuildWarMemberRewardGui.h"
 #include "client/guild/war/NGuildWarTemplates.h"
+#include "client/guild/war/NPanelGuildCastleDlg.h"
 #include "client/guild/war/NPanelGuildDungeonDlg.h"
 #include "client/guild/war/NPanelGuildWarContributivenessRankDlg.h"
+#include "client/guild/war/NPanelGuildWarDlg.h"
 #include "client/guild/war/NPanelGuildWarMatchingDlg.h"
 #include "client/guild/war/NPanelGuildWarResultlDlg.h"
 #include "client/heroes/NUpdateCardInstInfo.h"
+#include "client/items/NUpdateItemInfo.h"
 #include "client/model/NCardTroopInven.h"
 #include "client/model/NUserInstance.h"
 #include "client/model/battle/NStageInstance.h"
+#include "client/model/items/NItemInstance.h"
 #include "client/modes/challenge/NChallengeTemplateParts.h"
 #include "client/resources/NObjectTemplate.h"
 #include "engine/core/SceneObject.h"
@@ -422,6 +436,112 @@ TEST_F(GuildWarScreensTest, TheDamageRankingShowsEachMember) {
     EXPECT_TRUE(list->m_RankInfo.empty());
 }
 
+// A reward's contents in its entries' order: a hero card per hero of a draw, an item card per item without a
+// count, a currency as its item with the count when there is one; other stores add nothing, a second look
+// adds after the first, and a reward of none shows the notice alone.
+TEST_F(GuildWarScreensTest, ARewardsContentsListEachHeroItemAndCurrency) {
+    std::vector<NItemData> items(3);
+    items[0].m_ItemIndex = 5001;
+    items[1].m_ItemIndex = 1;
+    items[1].m_ItemType = NItemType::Gold;
+    items[2].m_ItemIndex = 16;
+    items[2].m_ItemType = NItemType::Seal;
+    testsupport::SetTableRows(m_Data->m_ItemDataLoad, m_Data->m_ItemDataMap, items, &NItemData::m_ItemIndex);
+    CardRows({CardRow(1001), CardRow(1002)});
+    NChanceTableData heroes;
+    heroes.m_Index = 71;
+    for (int card : {1001, 1002}) {
+        heroes.m_DataList.push_back(std::make_shared<NChanceTableDataInfo>(NChanceTableDataInfo{card, 1, 1}));
+    }
+    testsupport::SetTableRows(m_Data->m_ChanceTableDataLoad, m_Data->m_ChanceTableDataMap, {heroes},
+                              &NChanceTableData::m_Index);
+    auto table = std::make_shared<NChanceTable>();
+    table->m_RewardReposit = NRewardReposit::CardInven;
+    table->m_ChanceInfoList.push_back(std::make_shared<NChanceTable::NChanceInfo>());
+    table->m_ChanceInfoList[0]->m_ChanceInfoData.push_back(std::make_shared<NChanceTable::NChanceInfoData>());
+    table->m_ChanceInfoList[0]->m_ChanceInfoData[0]->m_DataId = 71;
+    NRewardData reward;
+    reward.m_RewardIndex = 120100;
+    auto draw = std::make_shared<NRewardData::NRewardChance>();
+    draw->m_ChanceTable = table;
+    reward.AddReward(draw);
+    auto item = std::make_shared<NRewardData::NRewardBaseItem>();
+    item->m_RewardItem = 5001;
+    item->m_CountMin = item->m_CountMax = 4;
+    reward.AddReward(item);
+    for (const auto& [reposit, count] :
+         std::vector<std::pair<NRewardReposit, int>>{{NRewardReposit::GoldInven, 300},
+                                                     {NRewardReposit::SealInven, 0},
+                                                     {NRewardReposit::HonorInven, 9}}) {
+        auto amount = std::make_shared<NRewardData::NRewardAmountInfo>();
+        amount->m_Reposit = reposit;
+        amount->m_CountMin = amount->m_CountMax = count;
+        reward.AddReward(amount);
+    }
+    testsupport::SetTableRows(m_Data->m_RewardDataLoad, m_Data->m_RewardDataMap, {reward},
+                              &NRewardData::m_RewardIndex);
+
+    auto* list = Make<NGuildWarMemberRewardGui>(NGuildWarMemberRewardGui::kPath);
+    ASSERT_NE(list, nullptr);
+    ASSERT_TRUE(list->m_TemplateItem && list->m_TemplateCard && list->m_objNotice);
+    EXPECT_FALSE(list->m_objNotice->ActiveSelf()) << "the notice starts hidden";
+    const auto shown = [list] {
+        std::vector<std::string> rows;
+        const eng::SceneObject& grid = list->mGrid->Owner();
+        for (int at = 0; at < grid.ChildCount(); ++at) {
+            const eng::SceneObject* row = grid.GetChild(at);
+            if (!row->ActiveSelf()) {
+                continue;
+            }
+            if (const auto* card = row->GetComponent<NUpdateCardInstInfo>(); card && card->Card_Data()) {
+                rows.push_back("hero " + std::to_string(card->Card_Data()->m_CardIndex));
+            } else if (const auto* slot = row->GetComponent<NUpdateItemInfo>(); slot && slot->Item_Data()) {
+                const auto& inst = slot->Item_Inst();
+                rows.push_back("item " + std::to_string(slot->Item_Data()->m_ItemIndex) +
+                               (inst ? " x" + std::to_string(inst->BaseInfo().item_count) : ""));
+            }
+        }
+        return rows;
+    };
+    list->UpdateRewardData(120100);
+    const std::vector<std::string> once{"hero 1001", "hero 1002", "item 5001", "item 1 x300", "item 16 x0"};
+    EXPECT_EQ(shown(), once);
+    list->UpdateRewardData(120100);
+    std::vector<std::string> twice = once;
+    twice.insert(twice.end(), once.begin(), once.end());
+    EXPECT_EQ(shown(), twice) << "a second look adds after the first";
+    EXPECT_FALSE(list->m_objNotice->ActiveSelf());
+
+    list->UnActiveChild();
+    list->m_TemplateCard.reset();
+    list->UpdateRewardData(120100);
+    EXPECT_EQ(shown(), (std::vector<std::string>{"item 5001", "item 1 x300", "item 16 x0"}))
+        << "a kind without its row template adds nothing; the others take pooled rows of their own kind";
+    list->UpdateRewardData(0);
+    EXPECT_TRUE(list->m_objNotice->ActiveSelf());
+    EXPECT_EQ(shown().size(), 3u) << "a reward of none adds nothing";
+}
+
+// The war's plain pages register their open instance while they stand.
+TEST_F(GuildWarScreensTest, TheWarsPlainPagesRegisterWhileOpen) {
+    struct Case {
+        const char* path;
+        bool (*open)();
+    };
+    for (const Case& c :
+         {Case{NPanelGuildGateManagementHelpDlg::kPath,
+               [] { return bool(NPanelGuildGateManagementHelpDlg::sm_Instance); }},
+          Case{NPanelGuildWarHelpDlg::kPath, [] { return bool(NPanelGuildWarHelpDlg::sm_Instance); }},
+          Case{NGuildWarInfoFrameGui::kPath, [] { return bool(NGuildWarInfoFrameGui::sm_Instance); }}}) {
+        auto* page = Make<NGuiBase>(c.path);
+        ASSERT_NE(page, nullptr) << c.path;
+        EXPECT_TRUE(c.open()) << c.path;
+        eng::World::Destroy(&page->Owner());
+        RunPaced([] { return false; }, 1);
+        EXPECT_FALSE(c.open()) << c.path;
+    }
+}
+
 class GuildCastleSceneTest : public GuildWarScreensTest {
 public:
     void SetUp() override {
@@ -487,6 +607,50 @@ TEST_F(GuildCastleSceneTest, TheGateEffectsFollowTheFirstStandingGate) {
     m_Manager->SetGateEff(kEnemyGuild);
     EXPECT_EQ(Shown(), (std::vector<std::string>{"-", "-", "-", "-", "-", "-"})) << "a guild not at war";
     EXPECT_EQ(m_Manager->m_GateEff_GuildGate, NGuildGate::GateNone);
+}
+
+// The war status dialog lays the enemy's gates over the lobby's gate marks and draws them from the enemy's
+// castle; its own-guild button pushes the castle dialog only when none is open, whatever its object's name.
+TEST_F(GuildCastleSceneTest, TheWarStatusShowsTheEnemyGatesAndOpensOneCastle) {
+    auto* lobby = eng::SceneObject::Create("Lobby")->AddComponent<NGuildLobby>();
+    for (int gate = 1; gate <= 4; ++gate) {
+        lobby->m_GateMark.emplace_back(eng::SceneObject::Create("GateMark" + std::to_string(gate)));
+    }
+    m_Manager->m_GuildLobby = eng::Ref<NGuildLobby>(lobby);
+    EnemyAtWar({0, 500, 1000, 1000});
+    auto* dialog = Make<NPanelGuildWarDlg>(NConstants::NPanelGuildWarDlg_Path);
+    ASSERT_NE(dialog, nullptr);
+    RunPaced([] { return false; }, 2);
+    ASSERT_EQ(dialog->m_GateList.size(), 4u);
+    std::vector<std::string> gates;
+    for (std::size_t i = 0; i < dialog->m_GateList.size(); ++i) {
+        const NGuildCastleGateGui& gate = *dialog->m_GateList[i];
+        EXPECT_EQ(gate.m_AttachObj.Get(), lobby->m_GateMark[i].Get()) << i;
+        gates.push_back(gate.m_TxGateHp->Text());
+    }
+    EXPECT_EQ(gates, (std::vector<std::string>{"0/1000", "500/1000", "1000/1000", "1000/1000"}));
+    EXPECT_TRUE(dialog->m_UpdateGuildWarStep);
+
+    const auto castles = [this] {
+        int open = 0;
+        for (const eng::Ref<NGuiBase>& pushed : m_Manager->m_DialogList) {
+            open += pushed && pushed->Owner().GetComponent<NPanelGuildCastleDlg>() ? 1 : 0;
+        }
+        return open;
+    };
+    // A castle dialog that stands under another object's name is open all the same.
+    eng::SceneObject* standing = eng::SceneObject::Create("Castle");
+    standing->AddComponent<NPanelGuildCastleDlg>();
+    ASSERT_TRUE(NPanelGuildCastleDlg::sm_Instance);
+    dialog->OnClick_ShowMyGuild();
+    EXPECT_EQ(castles(), 0);
+    eng::World::Destroy(standing);
+    RunPaced([] { return false; }, 1);
+    ASSERT_FALSE(NPanelGuildCastleDlg::sm_Instance);
+    auto* again = Make<NPanelGuildWarDlg>(NConstants::NPanelGuildWarDlg_Path);
+    ASSERT_NE(again, nullptr);
+    again->OnClick_ShowMyGuild();
+    EXPECT_EQ(castles(), 1);
 }
 
 // The camera goes to gate 4's anchors; another value, or a gate missing an anchor, leaves it.
