@@ -28,9 +28,11 @@
 #include "client/guild/war/NGuildWarTemplates.h"
 #include "client/guild/war/NPanelGuildCastleDlg.h"
 #include "client/guild/war/NPanelGuildDungeonDlg.h"
+#include "client/guild/war/NPanelGuildSendDeckTroopDlg.h"
 #include "client/guild/war/NPanelGuildWarContributivenessRankDlg.h"
 #include "client/guild/war/NPanelGuildWarDlg.h"
 #include "client/guild/war/NPanelGuildWarMatchingDlg.h"
+#include "client/guild/war/NPanelGuildWarRankDlg.h"
 #include "client/guild/war/NPanelGuildWarResultlDlg.h"
 #include "client/heroes/NUpdateCardInstInfo.h"
 #include "client/items/NUpdateItemInfo.h"
@@ -651,6 +653,57 @@ TEST_F(GuildCastleSceneTest, TheWarStatusShowsTheEnemyGatesAndOpensOneCastle) {
     ASSERT_NE(again, nullptr);
     again->OnClick_ShowMyGuild();
     EXPECT_EQ(castles(), 1);
+}
+
+// A castle button's dialog: the button, and how to stand one, see one open and know one pushed.
+struct CastleButtonCase {
+    const char* what;
+    void (NPanelGuildCastleDlg::*press)();
+    void (*stand)(eng::SceneObject&);
+    bool (*open)();
+    bool (*pushed)(const NGuiBase&);
+};
+
+template <class Dialog>
+CastleButtonCase CaseOf(const char* what, void (NPanelGuildCastleDlg::*press)()) {
+    return {what, press, [](eng::SceneObject& at) { at.AddComponent<Dialog>(); },
+            [] { return bool(Dialog::sm_Instance); },
+            [](const NGuiBase& gui) { return gui.Owner().GetComponent<Dialog>() != nullptr; }};
+}
+
+// The castle dialog's buttons push their dialog only when none of its class is open, wherever it stands.
+TEST_F(GuildCastleSceneTest, TheCastleButtonsPushADialogOnlyWhenNoneOfItsClassIsOpen) {
+    auto* castle = Make<NPanelGuildCastleDlg>(NConstants::NPanelGuildCastleDlg_Path);
+    ASSERT_NE(castle, nullptr);
+    using Case = CastleButtonCase;
+    const Case cases[] = {
+        CaseOf<NPanelGuildSendDeckTroopDlg>("send", &NPanelGuildCastleDlg::OnClick_SendTroop),
+        CaseOf<NPanelGuildWarMatchingDlg>("matching", &NPanelGuildCastleDlg::OnClicl_CastleWar),
+        CaseOf<NPanelGuildWarRankDlg>("war rank", &NPanelGuildCastleDlg::OnClicl_GuildWarRank),
+        CaseOf<NPanelGuildWarContributivenessRankDlg>("contribution",
+                                                      &NPanelGuildCastleDlg::OnClick_ContributivenessRank),
+    };
+    for (const Case& c : cases) {
+        const auto pushed = [this, &c] {
+            int count = 0;
+            for (const eng::Ref<NGuiBase>& gui : m_Manager->m_DialogList) {
+                count += gui && c.pushed(*gui) ? 1 : 0;
+            }
+            return count;
+        };
+        eng::SceneObject* standing = eng::SceneObject::Create(std::string("Standing ") + c.what);
+        c.stand(*standing);
+        ASSERT_TRUE(c.open()) << c.what;
+        (castle->*c.press)();
+        EXPECT_EQ(pushed(), 0) << c.what << ": one stands already";
+        eng::World::Destroy(standing);
+        RunPaced([] { return false; }, 1);
+        ASSERT_FALSE(c.open()) << c.what;
+        (castle->*c.press)();
+        EXPECT_EQ(pushed(), 1) << c.what;
+        (castle->*c.press)();
+        EXPECT_EQ(pushed(), 1) << c.what << ": the pushed one is open";
+    }
 }
 
 // The camera goes to gate 4's anchors; another value, or a gate missing an anchor, leaves it.
