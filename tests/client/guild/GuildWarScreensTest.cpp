@@ -7,9 +7,6 @@
 #include "client/battle/NCardManager.h"
 #include "client/data/NAbilityData.h"
 #include "client/data/NCardData.h"
-#include "client/data/NChanceTable.h"
-#include "client/data/NChanceTableData.h"
-#include "client/data/NChanceTableDataInfo.h"
 #include "client/data/NConstants.h"
 #include "client/data/NGuildDungeonData.h"
 #include "client/data/NItemData.h"
@@ -50,6 +47,7 @@
 #include "engine/text/TextFormat.h"
 #include "tests/client/battle/TeamFixture.h"
 #include "tests/client/guild/GuildServerFixture.h"
+#include "tests/support/ChanceRows.h"
 #include "tests/support/TableRows.h"
 #include "tests/support/TestTerms.h"
 
@@ -450,18 +448,7 @@ TEST_F(GuildWarScreensTest, ARewardsContentsListEachHeroItemAndCurrency) {
     items[2].m_ItemType = NItemType::Seal;
     testsupport::SetTableRows(m_Data->m_ItemDataLoad, m_Data->m_ItemDataMap, items, &NItemData::m_ItemIndex);
     CardRows({CardRow(1001), CardRow(1002)});
-    NChanceTableData heroes;
-    heroes.m_Index = 71;
-    for (int card : {1001, 1002}) {
-        heroes.m_DataList.push_back(std::make_shared<NChanceTableDataInfo>(NChanceTableDataInfo{card, 1, 1}));
-    }
-    testsupport::SetTableRows(m_Data->m_ChanceTableDataLoad, m_Data->m_ChanceTableDataMap, {heroes},
-                              &NChanceTableData::m_Index);
-    auto table = std::make_shared<NChanceTable>();
-    table->m_RewardReposit = NRewardReposit::CardInven;
-    table->m_ChanceInfoList.push_back(std::make_shared<NChanceTable::NChanceInfo>());
-    table->m_ChanceInfoList[0]->m_ChanceInfoData.push_back(std::make_shared<NChanceTable::NChanceInfoData>());
-    table->m_ChanceInfoList[0]->m_ChanceInfoData[0]->m_DataId = 71;
+    auto table = testsupport::OneGroupChanceTable(*m_Data, 71, NRewardReposit::CardInven, {1001, 1002});
     NRewardData reward;
     reward.m_RewardIndex = 120100;
     auto draw = std::make_shared<NRewardData::NRewardChance>();
