@@ -71,6 +71,7 @@ void Register() {
     // panels; rows first: the lists' templates look their row templates up.
     NPanelGuildWarContributivenessRankDlg::RegisterTemplate();
     NGuildWarRankInfoGui::RegisterTemplate();
+    NGuildWarMemberRankGui::RegisterTemplate();
     NGuildWarMemberRewardGui::RegisterTemplate();
     NGuildWarAttackDlg::RegisterTemplate();
     NPanelGuildWarMatchingDlg::RegisterTemplate();

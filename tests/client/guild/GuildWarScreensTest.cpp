@@ -37,13 +37,11 @@
 #include "client/model/NUserInstance.h"
 #include "client/model/battle/NStageInstance.h"
 #include "client/model/items/NItemInstance.h"
-#include "client/modes/challenge/NChallengeTemplateParts.h"
 #include "client/resources/NObjectTemplate.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/World.h"
 #include "engine/gui/GuiGrid.h"
 #include "engine/gui/GuiLabel.h"
-#include "engine/gui/GuiScrollView.h"
 #include "engine/text/TextFormat.h"
 #include "tests/client/battle/TeamFixture.h"
 #include "tests/client/guild/GuildServerFixture.h"
@@ -412,12 +410,8 @@ TEST_F(GuildWarScreensTest, TheRootScreenAsksForTheResultOnceAfterTheWarsEnd) {
 // shown as written and the damage grouped by thousands; a missing list leaves the rows as they were.
 TEST_F(GuildWarScreensTest, TheDamageRankingShowsEachMember) {
     testsupport::TestTerms terms({{"Format_Rankings", "No.{0}"}});
-    eng::SceneObject* object = eng::SceneObject::Create("DamageRanking");
-    auto* list = object->AddComponent<NGuildWarMemberRankGui>();
-    const NChallengeTemplateParts::List parts = NChallengeTemplateParts::AddList(*object, 0.0f, 0.0f, 90.0f);
-    list->mScrollView = eng::Ref<eng::GuiScrollView>(parts.scroll);
-    list->mGrid = eng::Ref<eng::GuiGrid>(parts.grid);
-    list->mChildPrefab = NObjectTemplate::Find(NGuildWarRankInfoGui::kPath);
+    auto* list = Make<NGuildWarMemberRankGui>(NGuildWarMemberRankGui::kPath);
+    ASSERT_NE(list, nullptr);
     NetGuildWarMember first;
     first.rank = 1;
     first.nick_name = "[ff0000]Ann";
