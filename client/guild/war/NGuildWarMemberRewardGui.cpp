@@ -37,6 +37,18 @@ NItemType CurrencyItem(NRewardReposit reposit) {
     }
 }
 
+// The item with its count, or without one (count 0 or less). A pooled row may still hold a counted item.
+void ShowItem(NUpdateItemInfo& slot, std::shared_ptr<const NItemData> item, int count) {
+    if (count <= 0) {
+        slot.SetItem_Inst(nullptr);
+        slot.SetItem_Data(std::move(item));
+        return;
+    }
+    auto shown = std::make_shared<NItemInstance>(item);
+    shown->BaseInfo().item_count = static_cast<std::uint32_t>(count);
+    slot.SetItem_Inst(std::move(shown));
+}
+
 }  // namespace
 
 template <class Widget>
@@ -100,20 +112,13 @@ void NGuildWarMemberRewardGui::UpdateRewardData(int rewardId) {
         } else if (reposit == NRewardReposit::ItemInven) {
             for (const auto& item : entry->GetItems()) {
                 if (auto* slot = item ? AddRow<NUpdateItemInfo>(m_TemplateItem) : nullptr) {
-                    // A pooled row may still hold a counted item.
-                    slot->SetItem_Inst(nullptr);
-                    slot->SetItem_Data(item);
+                    ShowItem(*slot, item, 0);
                 }
             }
         } else if (const NItemType type = CurrencyItem(reposit); type != NItemType::None) {
             std::shared_ptr<const NItemData> item = data->FindItemDataByType(type);
             if (auto* slot = item ? AddRow<NUpdateItemInfo>(m_TemplateItem) : nullptr) {
-                auto shown = std::make_shared<NItemInstance>(item);
-                const int count = entry->GetCount(NRewardData::NRewardBase::CountType::Min);
-                if (count > 0) {
-                    shown->BaseInfo().item_count = count;
-                }
-                slot->SetItem_Inst(std::move(shown));
+                ShowItem(*slot, std::move(item), entry->GetCount(NRewardData::NRewardBase::CountType::Min));
             }
         }
     }

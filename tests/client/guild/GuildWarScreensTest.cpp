@@ -487,7 +487,7 @@ TEST_F(GuildWarScreensTest, ARewardsContentsListEachHeroItemAndCurrency) {
         return rows;
     };
     list->UpdateRewardData(120100);
-    const std::vector<std::string> once{"hero 1001", "hero 1002", "item 5001", "item 1 x300", "item 16 x0"};
+    const std::vector<std::string> once{"hero 1001", "hero 1002", "item 5001", "item 1 x300", "item 16"};
     EXPECT_EQ(shown(), once);
     list->UpdateRewardData(120100);
     std::vector<std::string> twice = once;
@@ -498,7 +498,7 @@ TEST_F(GuildWarScreensTest, ARewardsContentsListEachHeroItemAndCurrency) {
     list->UnActiveChild();
     list->m_TemplateCard.reset();
     list->UpdateRewardData(120100);
-    EXPECT_EQ(shown(), (std::vector<std::string>{"item 5001", "item 1 x300", "item 16 x0"}))
+    EXPECT_EQ(shown(), (std::vector<std::string>{"item 5001", "item 1 x300", "item 16"}))
         << "a kind without its row template adds nothing; the others take pooled rows of their own kind";
     list->UpdateRewardData(0);
     EXPECT_TRUE(list->m_objNotice->ActiveSelf());
