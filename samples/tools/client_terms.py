@@ -933,6 +933,19 @@ UI_TERMS = {
     "Guild_War_BanNation": "Banned nation",
     "Guild_War_EndSoon": "The war ends soon.",
     "Guild_War_StartSoon": "The war starts soon.",
+    "Guild_War_NoReward": "This reward holds nothing.",
+    "Label_GuildGateManagement_Help": "Gate management",
+    "Message_GuildGateManagement_Help": (
+        "Place the heroes members sent to the guild at the gate, choose the gate's formation and offer heroes"
+        " to raise the gate."
+    ),
+    "Label_GuildWar_Help": "Guild war",
+    "Message_GuildWar_Help": (
+        "The master enters the guild into matching. During the war, members attack the enemy's gates in order"
+        " and every gate's damage counts for the guild."
+    ),
+    "Label_GuildWar_Info": "Guild war",
+    "Message_GuildWar_Info": "A war runs through matching, preparation, the war itself and rest.",
     "Hero_EmptyMessage_GateTroop": "No hero has been sent to the guild.",
     "Hero_EmptyMessage_SendTroop": "No hero can be sent.",
     "Message_GuildRf_MaxRfErr": "This formation is at its highest level.",

@@ -7,7 +7,9 @@
 #include "client/heroes/NUpdateCardInstInfo.h"
 #include "client/modes/challenge/NChallengeTemplateParts.h"
 #include "engine/core/SceneObject.h"
+#include "engine/gui/GuiGrid.h"
 #include "engine/gui/GuiLabel.h"
+#include "engine/gui/GuiScrollView.h"
 #include "engine/gui/GuiSprite.h"
 #include "engine/gui/GuiWidget.h"
 #include "engine/text/TextFormat.h"
@@ -63,5 +65,15 @@ void NGuildWarRankInfoGui::RegisterTemplate() {
         row->m_lbRank = NChallengeTemplateParts::Label(root, "LbRank", -200.0f, 0.0f);
         row->m_lbName = NChallengeTemplateParts::Label(root, "LbName", 0.0f, 0.0f);
         row->m_lbDamage = NChallengeTemplateParts::Label(root, "LbDamage", 200.0f, 0.0f);
+    });
+}
+
+void NGuildWarMemberRankGui::RegisterTemplate() {
+    NObjectTemplate::Register(kPath, "UI", [](eng::SceneObject& root) {
+        auto* list = root.AddComponent<NGuildWarMemberRankGui>();
+        const NChallengeTemplateParts::List parts = NChallengeTemplateParts::AddList(root, 0.0f, 0.0f, 90.0f);
+        list->mScrollView = eng::Ref<eng::GuiScrollView>(parts.scroll);
+        list->mGrid = eng::Ref<eng::GuiGrid>(parts.grid);
+        list->mChildPrefab = NObjectTemplate::Find(NGuildWarRankInfoGui::kPath);
     });
 }

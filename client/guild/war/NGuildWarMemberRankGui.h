@@ -39,6 +39,9 @@ ENG_OPERATIONS(NGuildWarRankInfoGui)
 class NGuildWarMemberRankGui : public NAddScrollViewItem {
     ENG_CLASS(NGuildWarMemberRankGui, NAddScrollViewItem)
 public:
+    static constexpr const char* kPath = "bundle/gui/guild/NGuildWarMemberRankGui.prefab";
+    static void RegisterTemplate();
+
     std::vector<eng::Ref<NGuildWarRankInfoGui>> m_RankInfo;
 
     void UpdateRankList(const std::vector<NetGuildWarMember>* list);

@@ -3,7 +3,9 @@
 #include "client/gui/NMessageBoxSlots.h"
 #include "client/guild/war/NGuildTroopInGui.h"
 #include "client/guild/war/NGuildWarAttackDlg.h"
+#include "client/guild/war/NGuildWarHelpScreens.h"
 #include "client/guild/war/NGuildWarMemberRankGui.h"
+#include "client/guild/war/NGuildWarMemberRewardGui.h"
 #include "client/guild/war/NPanelGuildCamp.h"
 #include "client/guild/war/NPanelGuildCampEnhance.h"
 #include "client/guild/war/NPanelGuildCastleDlg.h"
@@ -64,10 +66,13 @@ void Register() {
     NPanelGuildSendDeckTroopDlg::RegisterTemplate();
     NPanelGuildHeroDetailDlg::RegisterTemplate();
     NPanelGuildTroopSendHelpDlg::RegisterTemplate();
+    NGuildWarHelpScreens::RegisterTemplates();
     // The attack, matching, war, ranking, result and reward screens, the dungeon's and the invasion's
     // panels; rows first: the lists' templates look their row templates up.
     NPanelGuildWarContributivenessRankDlg::RegisterTemplate();
     NGuildWarRankInfoGui::RegisterTemplate();
+    NGuildWarMemberRankGui::RegisterTemplate();
+    NGuildWarMemberRewardGui::RegisterTemplate();
     NGuildWarAttackDlg::RegisterTemplate();
     NPanelGuildWarMatchingDlg::RegisterTemplate();
     NPanelGuildWarDlg::RegisterTemplate();

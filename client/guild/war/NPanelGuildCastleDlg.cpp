@@ -8,6 +8,10 @@
 #include "client/guild/lobby/NGuildMark.h"
 #include "client/guild/war/NGuildCastleGateGui.h"
 #include "client/guild/war/NGuildWarScreens.h"
+#include "client/guild/war/NPanelGuildSendDeckTroopDlg.h"
+#include "client/guild/war/NPanelGuildWarContributivenessRankDlg.h"
+#include "client/guild/war/NPanelGuildWarMatchingDlg.h"
+#include "client/guild/war/NPanelGuildWarRankDlg.h"
 #include "client/model/NCardTroopInven.h"
 #include "client/model/NUserInstance.h"
 #include "client/net/platform/NWebPage.h"
@@ -274,8 +278,7 @@ void NPanelGuildCastleDlg::SelectGuild(bool /*isOur*/) {
 
 void NPanelGuildCastleDlg::OnClick_SendTroop() {
     NGuildManager* manager = NGuildManager::sm_Instance.Get();
-    if (NGuildWarScreens::IsPushed(m_GuildSendDeckTroopTemplate) || !manager ||
-        m_GuildSendDeckTroopTemplate.empty()) {
+    if (NPanelGuildSendDeckTroopDlg::sm_Instance || !manager || m_GuildSendDeckTroopTemplate.empty()) {
         return;
     }
     manager->PushDialog(m_GuildSendDeckTroopTemplate, GameLoad::CachingType::Mortality_LoadStep);
@@ -287,7 +290,7 @@ void NPanelGuildCastleDlg::OnClick_GuildSupportGold() {
 
 void NPanelGuildCastleDlg::PushMatching() {
     NGuildManager* manager = NGuildManager::sm_Instance.Get();
-    if (NGuildWarScreens::IsPushed(NConstants::NPanelGuildWarMatchingDlg_Path) || !manager) {
+    if (NPanelGuildWarMatchingDlg::sm_Instance || !manager) {
         return;
     }
     manager->PushDialog(NConstants::NPanelGuildWarMatchingDlg_Path,
@@ -315,7 +318,7 @@ void NPanelGuildCastleDlg::OnClicl_TroopSendHelp() {
 
 void NPanelGuildCastleDlg::OnClicl_GuildWarRank() {
     NGuildManager* manager = NGuildManager::sm_Instance.Get();
-    if (manager && !NGuildWarScreens::IsPushed(NConstants::NPanelGuildWarRankDlg_Path)) {
+    if (manager && !NPanelGuildWarRankDlg::sm_Instance) {
         manager->PushDialog(NConstants::NPanelGuildWarRankDlg_Path,
                             GameLoad::CachingType::Mortality_LoadStep);
     }
@@ -323,7 +326,7 @@ void NPanelGuildCastleDlg::OnClicl_GuildWarRank() {
 
 void NPanelGuildCastleDlg::OnClick_ContributivenessRank() {
     NGuildManager* manager = NGuildManager::sm_Instance.Get();
-    if (manager && !NGuildWarScreens::IsPushed(NConstants::NPanelGuildWarContributivenessRankDlg_Path)) {
+    if (manager && !NPanelGuildWarContributivenessRankDlg::sm_Instance) {
         manager->PushDialog(NConstants::NPanelGuildWarContributivenessRankDlg_Path,
                             GameLoad::CachingType::Mortality_LoadStep);
     }

@@ -3,6 +3,7 @@
 #include "client/data/NConstants.h"
 #include "client/gui/NGuiBase.h"
 #include "client/model/guild/NGuildGate.h"
+#include "client/net/packets/guild/WebPacketGuildCastle.h"
 #include "client/net/wire/NFormationType.h"
 
 #include <cstdint>
@@ -64,6 +65,9 @@ public:
     bool RemoveSelectCardEnhance(const NCardInstance& hero);
     void OnClick_GuildCastleEngineerSend();
     void SendGuildCastleEngineerSend();
+    // The answer's figures are not drawn: its reply fetches the heroes and the castle again instead.
+    void OnGuildCastleEngineerSend(NGuildGate /*guildGate*/,
+                                   const WebPacket::GuildCastleEngineerSendRecords::Response& /*recvData*/) {}
     // Puts one slot marker on each slot of the shown formation, for the hero the session selected; markers
     // already standing are removed first, so a second call leaves one marker per slot.
     void UpdateGuildTroopIn();

@@ -5,7 +5,11 @@
 #include "client/gui/NMessageBoxSlots.h"
 #include "client/guild/NGuildManager.h"
 #include "client/guild/NGuildScreenParts.h"
+#include "client/guild/NRtGuildManager.h"
+#include "client/guild/lobby/NGuildLobby.h"
 #include "client/guild/lobby/NGuildMark.h"
+#include "client/guild/war/NGuildCastleGateGui.h"
+#include "client/guild/war/NPanelGuildCastleDlg.h"
 #include "client/model/guild/NGuildInven.h"
 #include "client/net/session/NSession.h"
 #include "engine/core/SceneObject.h"
@@ -34,6 +38,21 @@ void NPanelGuildWarDlg::UpdateGui() {
     const NGuildInven* guilds = NGuildInven::sm_Instance.Get();
     const std::uint64_t enemySeq =
         guilds && guilds->GuildWarInst() ? guilds->GuildWarInst()->m_NetGuildWarInfo.enemy_guild_seq : 0;
+    // The gates follow the lobby's gate marks of the 3D castle; elsewhere they draw where they stand.
+    const NRtGuildManager* castle = NRtGuildManager::sm_Instance.Get();
+    const NGuildLobby* lobby = castle ? castle->GuildLobby() : nullptr;
+    if (lobby && !lobby->m_GateMark.empty()) {
+        for (std::size_t i = 0; i < m_GateList.size(); ++i) {
+            NGuildCastleGateGui* gate = m_GateList[i].Get();
+            if (!gate) {
+                continue;
+            }
+            if (i < lobby->m_GateMark.size() && lobby->m_GateMark[i]) {
+                gate->m_AttachObj = lobby->m_GateMark[i];
+            }
+            gate->UpdateGuildCastleGateGui(enemySeq);
+        }
+    }
     const std::shared_ptr<NGuildInstance> enemy = guilds ? guilds->Find_GuildInst(enemySeq) : nullptr;
     if (!enemy) {
         return;
@@ -68,24 +87,9 @@ void NPanelGuildWarDlg::Update() {
     }
 }
 
-namespace {
-
-// A castle dialog on the manager's stack, known by the name its template gives its object.
-bool CastleDialogOpen(const NManagerBase& manager) {
-    for (const eng::Ref<NGuiBase>& dialog : manager.m_DialogList) {
-        if (const NGuiBase* open = dialog.Get();
-            open && open->Owner().Name().starts_with("NPanelGuildCastleDlg")) {
-            return true;
-        }
-    }
-    return false;
-}
-
-}  // namespace
-
 void NPanelGuildWarDlg::OnClick_ShowMyGuild() {
     NGuildManager* manager = NGuildManager::sm_Instance.Get();
-    if (manager && !CastleDialogOpen(*manager)) {
+    if (manager && !NPanelGuildCastleDlg::sm_Instance) {
         manager->PushDialog(NConstants::NPanelGuildCastleDlg_Path, GameLoad::CachingType::Mortality_LoadStep);
     }
     OnClick_Close();
@@ -103,6 +107,12 @@ void NPanelGuildWarDlg::RegisterTemplate() {
         dialog->m_TxGuildWarStep = label("TxGuildWarStep", 60.0f);
         dialog->m_TxGuildWarTime = label("TxGuildWarTime", 20.0f);
         dialog->m_Mark = eng::Ref<NGuildMark>(NGuildMark::AddTo(root, "Mark", -260.0f, 140.0f));
+        eng::SceneObject* gates = NMessageBoxSlots::AddChild(root, "EnemyGates", 0.0f, 0.0f);
+        for (int gate = 1; gate <= 4; ++gate) {
+            dialog->m_GateList.emplace_back(
+                NGuildCastleGateGui::AddTo(*gates, static_cast<NGuildGate>(gate),
+                                           -300.0f + 200.0f * static_cast<float>(gate - 1), -60.0f));
+        }
         NMessageBoxSlots::AddButton(root, "Btn_ShowMyGuild", 0.0f, -160.0f, dialog, "OnClick_ShowMyGuild",
                                     "Label");
         NMessageBoxSlots::AddButton(root, "Btn_Close", 340.0f, 200.0f, dialog, "OnClick_Close", "Label");

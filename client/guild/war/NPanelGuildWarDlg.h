@@ -2,18 +2,23 @@
 
 #include "client/gui/NGuiBase.h"
 
+#include <vector>
+
+class NGuildCastleGateGui;
 class NGuildMark;
 namespace eng {
 class GuiLabel;
 }  // namespace eng
 
-// The running war at a glance: the enemy guild, the phase and the time to the phase's end.
+// The running war at a glance: the enemy guild and its gates, the phase and the time to the phase's end.
 class NPanelGuildWarDlg : public NGuiBase {
     ENG_CLASS(NPanelGuildWarDlg, NGuiBase)
 public:
     static inline eng::Ref<NPanelGuildWarDlg> sm_Instance;
     static void RegisterTemplate();
 
+    // The enemy's gates, gate 1 first, over the castle scene's gate marks.
+    std::vector<eng::Ref<NGuildCastleGateGui>> m_GateList;
     eng::Ref<eng::GuiLabel> m_TxGuildWarStep;
     eng::Ref<eng::GuiLabel> m_TxGuildWarTime;
     eng::Ref<eng::GuiLabel> m_TxGuildName;

@@ -1,6 +1,7 @@
 // The guild war's screens over the guild store: the attack dialog's checks, defenders and power comparison,
 // the matching dialog's refusals, the war result (64-bit hit points, shown once per war end, the own row by
-// user number), the castle scene's gate effects and camera, and the guild dungeon's lists.
+// user number), the war status dialog's gates, a reward's contents, the castle scene's gate effects and
+// camera, and the guild dungeon's lists.
 #include "client/app/NMainCamera.h"
 #include "client/app/NUtil.h"
 #include "client/battle/NCardManager.h"
@@ -8,32 +9,43 @@
 #include "client/data/NCardData.h"
 #include "client/data/NConstants.h"
 #include "client/data/NGuildDungeonData.h"
+#include "client/data/NItemData.h"
+#include "client/data/NRewardData.h"
 #include "client/gui/NOkMessageBox.h"
 #include "client/gui/NUINumberCounter.h"
 #include "client/guild/NRtGuildManager.h"
 #include "client/guild/NSceneGuildRootGui.h"
+#include "client/guild/lobby/NGuildLobby.h"
+#include "client/guild/war/NGuildCastleGateGui.h"
 #include "client/guild/war/NGuildWarAttackDlg.h"
+#include "client/guild/war/NGuildWarHelpScreens.h"
 #include "client/guild/war/NGuildWarLogGui.h"
 #include "client/guild/war/NGuildWarMemberRankGui.h"
+#include "client/guild/war/NGuildWarMemberRewardGui.h"
 #include "client/guild/war/NGuildWarTemplates.h"
+#include "client/guild/war/NPanelGuildCastleDlg.h"
 #include "client/guild/war/NPanelGuildDungeonDlg.h"
+#include "client/guild/war/NPanelGuildSendDeckTroopDlg.h"
 #include "client/guild/war/NPanelGuildWarContributivenessRankDlg.h"
+#include "client/guild/war/NPanelGuildWarDlg.h"
 #include "client/guild/war/NPanelGuildWarMatchingDlg.h"
+#include "client/guild/war/NPanelGuildWarRankDlg.h"
 #include "client/guild/war/NPanelGuildWarResultlDlg.h"
 #include "client/heroes/NUpdateCardInstInfo.h"
+#include "client/items/NUpdateItemInfo.h"
 #include "client/model/NCardTroopInven.h"
 #include "client/model/NUserInstance.h"
 #include "client/model/battle/NStageInstance.h"
-#include "client/modes/challenge/NChallengeTemplateParts.h"
+#include "client/model/items/NItemInstance.h"
 #include "client/resources/NObjectTemplate.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/World.h"
 #include "engine/gui/GuiGrid.h"
 #include "engine/gui/GuiLabel.h"
-#include "engine/gui/GuiScrollView.h"
 #include "engine/text/TextFormat.h"
 #include "tests/client/battle/TeamFixture.h"
 #include "tests/client/guild/GuildServerFixture.h"
+#include "tests/support/ChanceRows.h"
 #include "tests/support/TableRows.h"
 #include "tests/support/TestTerms.h"
 
@@ -398,12 +410,8 @@ TEST_F(GuildWarScreensTest, TheRootScreenAsksForTheResultOnceAfterTheWarsEnd) {
 // shown as written and the damage grouped by thousands; a missing list leaves the rows as they were.
 TEST_F(GuildWarScreensTest, TheDamageRankingShowsEachMember) {
     testsupport::TestTerms terms({{"Format_Rankings", "No.{0}"}});
-    eng::SceneObject* object = eng::SceneObject::Create("DamageRanking");
-    auto* list = object->AddComponent<NGuildWarMemberRankGui>();
-    const NChallengeTemplateParts::List parts = NChallengeTemplateParts::AddList(*object, 0.0f, 0.0f, 90.0f);
-    list->mScrollView = eng::Ref<eng::GuiScrollView>(parts.scroll);
-    list->mGrid = eng::Ref<eng::GuiGrid>(parts.grid);
-    list->mChildPrefab = NObjectTemplate::Find(NGuildWarRankInfoGui::kPath);
+    auto* list = Make<NGuildWarMemberRankGui>(NGuildWarMemberRankGui::kPath);
+    ASSERT_NE(list, nullptr);
     NetGuildWarMember first;
     first.rank = 1;
     first.nick_name = "[ff0000]Ann";
@@ -420,6 +428,101 @@ TEST_F(GuildWarScreensTest, TheDamageRankingShowsEachMember) {
                          "No.1 " + eng::GuiLabel::EscapeMarkup("[ff0000]Ann") + " 1,234,567", "- Bo 0"}));
     list->UpdateRankList(nullptr);
     EXPECT_TRUE(list->m_RankInfo.empty());
+}
+
+// A reward's contents in its entries' order: a hero card per hero of a draw, an item card per item without a
+// count, a currency as its item with the count when there is one; other stores add nothing, a second look
+// adds after the first, and a reward of none shows the notice alone.
+TEST_F(GuildWarScreensTest, ARewardsContentsListEachHeroItemAndCurrency) {
+    std::vector<NItemData> items(3);
+    items[0].m_ItemIndex = 5001;
+    items[1].m_ItemIndex = 1;
+    items[1].m_ItemType = NItemType::Gold;
+    items[2].m_ItemIndex = 16;
+    items[2].m_ItemType = NItemType::Seal;
+    testsupport::SetTableRows(m_Data->m_ItemDataLoad, m_Data->m_ItemDataMap, items, &NItemData::m_ItemIndex);
+    CardRows({CardRow(1001), CardRow(1002)});
+    auto table = testsupport::OneGroupChanceTable(*m_Data, 71, NRewardReposit::CardInven, {1001, 1002});
+    NRewardData reward;
+    reward.m_RewardIndex = 120100;
+    auto draw = std::make_shared<NRewardData::NRewardChance>();
+    draw->m_ChanceTable = table;
+    reward.AddReward(draw);
+    auto item = std::make_shared<NRewardData::NRewardBaseItem>();
+    item->m_RewardItem = 5001;
+    item->m_CountMin = item->m_CountMax = 4;
+    reward.AddReward(item);
+    for (const auto& [reposit, count] :
+         std::vector<std::pair<NRewardReposit, int>>{{NRewardReposit::GoldInven, 300},
+                                                     {NRewardReposit::SealInven, 0},
+                                                     {NRewardReposit::HonorInven, 9}}) {
+        auto amount = std::make_shared<NRewardData::NRewardAmountInfo>();
+        amount->m_Reposit = reposit;
+        amount->m_CountMin = amount->m_CountMax = count;
+        reward.AddReward(amount);
+    }
+    testsupport::SetTableRows(m_Data->m_RewardDataLoad, m_Data->m_RewardDataMap, {reward},
+                              &NRewardData::m_RewardIndex);
+
+    auto* list = Make<NGuildWarMemberRewardGui>(NGuildWarMemberRewardGui::kPath);
+    ASSERT_NE(list, nullptr);
+    ASSERT_TRUE(list->m_TemplateItem && list->m_TemplateCard && list->m_objNotice);
+    EXPECT_FALSE(list->m_objNotice->ActiveSelf()) << "the notice starts hidden";
+    const auto shown = [list] {
+        std::vector<std::string> rows;
+        const eng::SceneObject& grid = list->mGrid->Owner();
+        for (int at = 0; at < grid.ChildCount(); ++at) {
+            const eng::SceneObject* row = grid.GetChild(at);
+            if (!row->ActiveSelf()) {
+                continue;
+            }
+            if (const auto* card = row->GetComponent<NUpdateCardInstInfo>(); card && card->Card_Data()) {
+                rows.push_back("hero " + std::to_string(card->Card_Data()->m_CardIndex));
+            } else if (const auto* slot = row->GetComponent<NUpdateItemInfo>(); slot && slot->Item_Data()) {
+                const auto& inst = slot->Item_Inst();
+                rows.push_back("item " + std::to_string(slot->Item_Data()->m_ItemIndex) +
+                               (inst ? " x" + std::to_string(inst->BaseInfo().item_count) : ""));
+            }
+        }
+        return rows;
+    };
+    list->UpdateRewardData(120100);
+    const std::vector<std::string> once{"hero 1001", "hero 1002", "item 5001", "item 1 x300", "item 16"};
+    EXPECT_EQ(shown(), once);
+    list->UpdateRewardData(120100);
+    std::vector<std::string> twice = once;
+    twice.insert(twice.end(), once.begin(), once.end());
+    EXPECT_EQ(shown(), twice) << "a second look adds after the first";
+    EXPECT_FALSE(list->m_objNotice->ActiveSelf());
+
+    list->UnActiveChild();
+    list->m_TemplateCard.reset();
+    list->UpdateRewardData(120100);
+    EXPECT_EQ(shown(), (std::vector<std::string>{"item 5001", "item 1 x300", "item 16"}))
+        << "a kind without its row template adds nothing; the others take pooled rows of their own kind";
+    list->UpdateRewardData(0);
+    EXPECT_TRUE(list->m_objNotice->ActiveSelf());
+    EXPECT_EQ(shown().size(), 3u) << "a reward of none adds nothing";
+}
+
+// The war's plain pages register their open instance while they stand.
+TEST_F(GuildWarScreensTest, TheWarsPlainPagesRegisterWhileOpen) {
+    struct Case {
+        const char* path;
+        bool (*open)();
+    };
+    for (const Case& c :
+         {Case{NPanelGuildGateManagementHelpDlg::kPath,
+               [] { return bool(NPanelGuildGateManagementHelpDlg::sm_Instance); }},
+          Case{NPanelGuildWarHelpDlg::kPath, [] { return bool(NPanelGuildWarHelpDlg::sm_Instance); }},
+          Case{NGuildWarInfoFrameGui::kPath, [] { return bool(NGuildWarInfoFrameGui::sm_Instance); }}}) {
+        auto* page = Make<NGuiBase>(c.path);
+        ASSERT_NE(page, nullptr) << c.path;
+        EXPECT_TRUE(c.open()) << c.path;
+        eng::World::Destroy(&page->Owner());
+        RunPaced([] { return false; }, 1);
+        EXPECT_FALSE(c.open()) << c.path;
+    }
 }
 
 class GuildCastleSceneTest : public GuildWarScreensTest {
@@ -487,6 +590,101 @@ TEST_F(GuildCastleSceneTest, TheGateEffectsFollowTheFirstStandingGate) {
     m_Manager->SetGateEff(kEnemyGuild);
     EXPECT_EQ(Shown(), (std::vector<std::string>{"-", "-", "-", "-", "-", "-"})) << "a guild not at war";
     EXPECT_EQ(m_Manager->m_GateEff_GuildGate, NGuildGate::GateNone);
+}
+
+// The war status dialog lays the enemy's gates over the lobby's gate marks and draws them from the enemy's
+// castle; its own-guild button pushes the castle dialog only when none is open, whatever its object's name.
+TEST_F(GuildCastleSceneTest, TheWarStatusShowsTheEnemyGatesAndOpensOneCastle) {
+    auto* lobby = eng::SceneObject::Create("Lobby")->AddComponent<NGuildLobby>();
+    for (int gate = 1; gate <= 4; ++gate) {
+        lobby->m_GateMark.emplace_back(eng::SceneObject::Create("GateMark" + std::to_string(gate)));
+    }
+    m_Manager->m_GuildLobby = eng::Ref<NGuildLobby>(lobby);
+    EnemyAtWar({0, 500, 1000, 1000});
+    auto* dialog = Make<NPanelGuildWarDlg>(NConstants::NPanelGuildWarDlg_Path);
+    ASSERT_NE(dialog, nullptr);
+    RunPaced([] { return false; }, 2);
+    ASSERT_EQ(dialog->m_GateList.size(), 4u);
+    std::vector<std::string> gates;
+    for (std::size_t i = 0; i < dialog->m_GateList.size(); ++i) {
+        const NGuildCastleGateGui& gate = *dialog->m_GateList[i];
+        EXPECT_EQ(gate.m_AttachObj.Get(), lobby->m_GateMark[i].Get()) << i;
+        gates.push_back(gate.m_TxGateHp->Text());
+    }
+    EXPECT_EQ(gates, (std::vector<std::string>{"0/1000", "500/1000", "1000/1000", "1000/1000"}));
+    EXPECT_TRUE(dialog->m_UpdateGuildWarStep);
+
+    const auto castles = [this] {
+        int open = 0;
+        for (const eng::Ref<NGuiBase>& pushed : m_Manager->m_DialogList) {
+            open += pushed && pushed->Owner().GetComponent<NPanelGuildCastleDlg>() ? 1 : 0;
+        }
+        return open;
+    };
+    // A castle dialog that stands under another object's name is open all the same.
+    eng::SceneObject* standing = eng::SceneObject::Create("Castle");
+    standing->AddComponent<NPanelGuildCastleDlg>();
+    ASSERT_TRUE(NPanelGuildCastleDlg::sm_Instance);
+    dialog->OnClick_ShowMyGuild();
+    EXPECT_EQ(castles(), 0);
+    eng::World::Destroy(standing);
+    RunPaced([] { return false; }, 1);
+    ASSERT_FALSE(NPanelGuildCastleDlg::sm_Instance);
+    auto* again = Make<NPanelGuildWarDlg>(NConstants::NPanelGuildWarDlg_Path);
+    ASSERT_NE(again, nullptr);
+    again->OnClick_ShowMyGuild();
+    EXPECT_EQ(castles(), 1);
+}
+
+// A castle button's dialog: the button, and how to stand one, see one open and know one pushed.
+struct CastleButtonCase {
+    const char* what;
+    void (NPanelGuildCastleDlg::*press)();
+    void (*stand)(eng::SceneObject&);
+    bool (*open)();
+    bool (*pushed)(const NGuiBase&);
+};
+
+template <class Dialog>
+CastleButtonCase CaseOf(const char* what, void (NPanelGuildCastleDlg::*press)()) {
+    return {what, press, [](eng::SceneObject& at) { at.AddComponent<Dialog>(); },
+            [] { return bool(Dialog::sm_Instance); },
+            [](const NGuiBase& gui) { return gui.Owner().GetComponent<Dialog>() != nullptr; }};
+}
+
+// The castle dialog's buttons push their dialog only when none of its class is open, wherever it stands.
+TEST_F(GuildCastleSceneTest, TheCastleButtonsPushADialogOnlyWhenNoneOfItsClassIsOpen) {
+    auto* castle = Make<NPanelGuildCastleDlg>(NConstants::NPanelGuildCastleDlg_Path);
+    ASSERT_NE(castle, nullptr);
+    using Case = CastleButtonCase;
+    const Case cases[] = {
+        CaseOf<NPanelGuildSendDeckTroopDlg>("send", &NPanelGuildCastleDlg::OnClick_SendTroop),
+        CaseOf<NPanelGuildWarMatchingDlg>("matching", &NPanelGuildCastleDlg::OnClicl_CastleWar),
+        CaseOf<NPanelGuildWarRankDlg>("war rank", &NPanelGuildCastleDlg::OnClicl_GuildWarRank),
+        CaseOf<NPanelGuildWarContributivenessRankDlg>("contribution",
+                                                      &NPanelGuildCastleDlg::OnClick_ContributivenessRank),
+    };
+    for (const Case& c : cases) {
+        const auto pushed = [this, &c] {
+            int count = 0;
+            for (const eng::Ref<NGuiBase>& gui : m_Manager->m_DialogList) {
+                count += gui && c.pushed(*gui) ? 1 : 0;
+            }
+            return count;
+        };
+        eng::SceneObject* standing = eng::SceneObject::Create(std::string("Standing ") + c.what);
+        c.stand(*standing);
+        ASSERT_TRUE(c.open()) << c.what;
+        (castle->*c.press)();
+        EXPECT_EQ(pushed(), 0) << c.what << ": one stands already";
+        eng::World::Destroy(standing);
+        RunPaced([] { return false; }, 1);
+        ASSERT_FALSE(c.open()) << c.what;
+        (castle->*c.press)();
+        EXPECT_EQ(pushed(), 1) << c.what;
+        (castle->*c.press)();
+        EXPECT_EQ(pushed(), 1) << c.what << ": the pushed one is open";
+    }
 }
 
 // The camera goes to gate 4's anchors; another value, or a gate missing an anchor, leaves it.

@@ -8,6 +8,7 @@
 #include "client/social/attendance/NAttendanceObject.h"
 #include "engine/gui/GuiButton.h"
 #include "tests/client/modes/ModeServerFixture.h"
+#include "tests/support/ChanceRows.h"
 #include "tests/support/TableRows.h"
 
 #include <string>
@@ -227,9 +228,6 @@ TEST_F(AttendanceBoardTest, ADayWidgetShowsItsDayOfTheBoardOfItsKind) {
 }  // namespace
 
 #include "client/data/NCardData.h"
-#include "client/data/NChanceTable.h"
-#include "client/data/NChanceTableData.h"
-#include "client/data/NChanceTableDataInfo.h"
 #include "client/data/NItemData.h"
 #include "engine/core/Random.h"
 
@@ -247,18 +245,7 @@ TEST_F(AttendanceFamiliesTest, EachMilestoneShowsTheGoodsDrawnOnceForIt) {
     cards[0].m_CardIndex = 1001;
     cards[1].m_CardIndex = 1002;
     testsupport::SetTableRows(m_Data->m_CardDataLoad, m_Data->m_CardDataMap, cards, &NCardData::m_CardIndex);
-    NChanceTableData heroes;
-    heroes.m_Index = 71;
-    for (int card : {1001, 1002}) {
-        heroes.m_DataList.push_back(std::make_shared<NChanceTableDataInfo>(NChanceTableDataInfo{card, 1, 1}));
-    }
-    testsupport::SetTableRows(m_Data->m_ChanceTableDataLoad, m_Data->m_ChanceTableDataMap, {heroes},
-                              &NChanceTableData::m_Index);
-    auto table = std::make_shared<NChanceTable>();
-    table->m_RewardReposit = NRewardReposit::CardInven;
-    table->m_ChanceInfoList.push_back(std::make_shared<NChanceTable::NChanceInfo>());
-    table->m_ChanceInfoList[0]->m_ChanceInfoData.push_back(std::make_shared<NChanceTable::NChanceInfoData>());
-    table->m_ChanceInfoList[0]->m_ChanceInfoData[0]->m_DataId = 71;
+    auto table = testsupport::OneGroupChanceTable(*m_Data, 71, NRewardReposit::CardInven, {1001, 1002});
 
     auto itemReward = std::make_shared<NRewardData>();
     auto item = std::make_shared<NRewardData::NRewardBaseItem>();

@@ -9,9 +9,6 @@
 #include "client/data/NAchieveData.h"
 #include "client/data/NAttendanceData.h"
 #include "client/data/NCardData.h"
-#include "client/data/NChanceTable.h"
-#include "client/data/NChanceTableData.h"
-#include "client/data/NChanceTableDataInfo.h"
 #include "client/data/NDataManager.h"
 #include "client/data/NItemData.h"
 #include "client/data/NRewardData.h"
@@ -36,6 +33,7 @@
 #include "engine/text/TextFormat.h"
 #include "tests/client/modes/ModeServerFixture.h"
 #include "tests/client/social/events/EventPageFixture.h"
+#include "tests/support/ChanceRows.h"
 #include "tests/support/TableRows.h"
 
 #include <gtest/gtest.h>
@@ -213,18 +211,7 @@ TEST_F(EventBoardPagesTest, TheRepresentativeMayBeAnyEntryOfTheChanceTable) {
         items[static_cast<std::size_t>(i)].m_ItemIndex = 5101 + i;
     }
     testsupport::SetTableRows(m_Data->m_ItemDataLoad, m_Data->m_ItemDataMap, items, &NItemData::m_ItemIndex);
-    NChanceTableData three;
-    three.m_Index = 71;
-    for (int index = 5101; index <= 5103; ++index) {
-        three.m_DataList.push_back(std::make_shared<NChanceTableDataInfo>(NChanceTableDataInfo{index, 1, 1}));
-    }
-    testsupport::SetTableRows(m_Data->m_ChanceTableDataLoad, m_Data->m_ChanceTableDataMap, {three},
-                              &NChanceTableData::m_Index);
-    auto table = std::make_shared<NChanceTable>();
-    table->m_RewardReposit = NRewardReposit::ItemInven;
-    table->m_ChanceInfoList.push_back(std::make_shared<NChanceTable::NChanceInfo>());
-    table->m_ChanceInfoList[0]->m_ChanceInfoData.push_back(std::make_shared<NChanceTable::NChanceInfoData>());
-    table->m_ChanceInfoList[0]->m_ChanceInfoData[0]->m_DataId = 71;
+    auto table = testsupport::OneGroupChanceTable(*m_Data, 71, NRewardReposit::ItemInven, {5101, 5102, 5103});
     auto entry = std::make_shared<NRewardData::NRewardChance>();
     entry->m_ChanceTable = table;
     auto reward = std::make_shared<NRewardData>();
@@ -259,16 +246,7 @@ TEST_F(EventBoardPagesTest, ARepresentativeHeroShowsOnTheModelInsteadOfTheItem) 
     std::vector<NCardData> cards(1);
     cards[0].m_CardIndex = 1001;
     testsupport::SetTableRows(m_Data->m_CardDataLoad, m_Data->m_CardDataMap, cards, &NCardData::m_CardIndex);
-    NChanceTableData heroes;
-    heroes.m_Index = 72;
-    heroes.m_DataList.push_back(std::make_shared<NChanceTableDataInfo>(NChanceTableDataInfo{1001, 1, 1}));
-    testsupport::SetTableRows(m_Data->m_ChanceTableDataLoad, m_Data->m_ChanceTableDataMap, {heroes},
-                              &NChanceTableData::m_Index);
-    auto table = std::make_shared<NChanceTable>();
-    table->m_RewardReposit = NRewardReposit::CardInven;
-    table->m_ChanceInfoList.push_back(std::make_shared<NChanceTable::NChanceInfo>());
-    table->m_ChanceInfoList[0]->m_ChanceInfoData.push_back(std::make_shared<NChanceTable::NChanceInfoData>());
-    table->m_ChanceInfoList[0]->m_ChanceInfoData[0]->m_DataId = 72;
+    auto table = testsupport::OneGroupChanceTable(*m_Data, 72, NRewardReposit::CardInven, {1001});
     auto chance = std::make_shared<NRewardData::NRewardChance>();
     chance->m_ChanceTable = table;
     auto reward = std::make_shared<NRewardData>();
