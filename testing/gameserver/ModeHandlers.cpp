@@ -521,13 +521,19 @@ std::string AdventureStoryClear(AccountStore&, Account& account, const std::stri
     return Answer(reply);
 }
 
-// An attack on the first standing gate of the guild at war, while the war runs; the key remembers the gate.
+// An attack on the first standing gate of the guild at war, while the war runs; it costs a seal and the key
+// remembers the gate.
 std::string GuildWarStartGame(AccountStore& store, Account& account, const std::string& json) {
     auto request = Read<WebPacket::GuildWarStartGameRecords::Request>(json);
     const int gate = static_cast<int>(request.gate);
     if (const auto refused = GuildWarHandlers::CheckAttack(store, account, request.enemy_guild_seq, gate)) {
         return Code(*refused);
     }
+    constexpr auto kSeals = static_cast<std::uint32_t>(NConstantsCS::GuildWarDefine::GUILD_WAR_NEED_SEAL_CNT);
+    if (account.userInfo.seal < kSeals) {
+        return Code(C::ERROR_NOT_ENOUGH_SEAL);
+    }
+    account.userInfo.seal -= kSeals;
     WebPacket::GuildWarStartGameRecords::Response reply;
     reply.game_key = IssueKey(account, "GuildWarStartGame", static_cast<std::uint32_t>(gate));
     reply.po_seal = account.userInfo.seal;

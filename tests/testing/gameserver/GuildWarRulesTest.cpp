@@ -171,6 +171,8 @@ TEST_F(GuildWarRulesTest, LentHeroesStandAtTheGatesOfTheirGuildsCastle) {
 
 TEST_F(GuildWarRulesTest, AGateFallsByBoundedDamageAndTheResultAndRewardComeOnce) {
     MatchAndGoToWar();
+    // One seal an attack: three attacks, then none left.
+    Of("bob").userInfo.seal = 3;
     const std::uint64_t enemy = Enemy();
     const std::string start = "\"enemy_guild_seq\":" + std::to_string(enemy) + ",\"gate\":";
     const int most = NConstants::GUILD_WAR_GATE_DAMAGE_FACTOR + NConstants::GUILD_WAR_GATE_DAMAGE_BONUS;
@@ -194,6 +196,7 @@ TEST_F(GuildWarRulesTest, AGateFallsByBoundedDamageAndTheResultAndRewardComeOnce
         if (started.ret_code != C::OK) {
             continue;
         }
+        EXPECT_EQ(started.po_seal, Of("bob").userInfo.seal) << c.what;
         const std::string clear = "\"game_key\":\"" + started.game_key +
                                   "\",\"damage\":" + std::to_string(c.claimed) + ",\"result\":{\"result\":1}";
         const auto cleared =
@@ -211,6 +214,12 @@ TEST_F(GuildWarRulesTest, AGateFallsByBoundedDamageAndTheResultAndRewardComeOnce
                                    .netGuildWarInfo->guild_war_seq) +
                 ",\"guild_gate\":1"));
     EXPECT_EQ(history.history_list.size(), 3u);
+    EXPECT_EQ(Of("bob").userInfo.seal, 0u);
+    {
+        const std::string before = State();
+        EXPECT_EQ(Code(Ask("bob", "GuildWarStartGame", start + "2")), C::ERROR_NOT_ENOUGH_SEAL);
+        EXPECT_EQ(State(), before) << "a refused attack changes nothing";
+    }
 
     Pass(GuildWarHandlers::WarSchedule().war);
     ASSERT_EQ(WarState(), S::Rest);
