@@ -266,6 +266,7 @@
 #include "client/social/web/NGameNoticeWebPage.h"
 #include "client/social/web/NReviewPage.h"
 #include "client/tutorial/NTutoLive3DGui.h"
+#include "client/tutorial/NTutorialManagerGui.h"
 #include "engine/core/Hooks.h"
 #include "engine/core/Layers.h"
 #include "engine/core/Scene.h"
@@ -496,6 +497,7 @@ void NClientContent::Register() {
     NContentHooks::InstallGuildScreens();
     NContentHooks::InstallGuildMemberScreens();
     NContentHooks::InstallTutorialNet();
+    NContentHooks::InstallTutorialScreens();
     NContentHooks::InstallGuildWarScreens();
     eng::Layers::Define(kUiLayer, "UI");
     eng::Layers::Define(kGuiPopupLayer, "GuiPopup");
@@ -695,4 +697,5 @@ void NClientContent::Register() {
     NAdventureDropItemDlgGui::RegisterTemplate();
     NPanelEpicDungeonRewardGui::RegisterTemplate();
     NTutoLive3DGui::RegisterTemplates();
+    NTutorialManagerGui::RegisterTemplates();
 }
