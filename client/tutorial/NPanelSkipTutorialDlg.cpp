@@ -36,7 +36,9 @@ void ForEachSkipped(int currentTutoIdx, int clearTutoIndex, Visit visit) {
 
 }  // namespace
 
-void NPanelSkipTutorialDlg::Awake() { sm_Instance = eng::Ref<NPanelSkipTutorialDlg>(this); }
+void NPanelSkipTutorialDlg::Awake() {
+    sm_Instance = eng::Ref<NPanelSkipTutorialDlg>(this);
+}
 
 void NPanelSkipTutorialDlg::Start() {
     NGuiBase::Start();
@@ -52,8 +54,9 @@ void NPanelSkipTutorialDlg::OnDestroy() {
 
 std::vector<std::uint32_t> NPanelSkipTutorialDlg::SkipRange(int currentTutoIdx, int clearTutoIndex) {
     std::vector<std::uint32_t> range;
-    ForEachSkipped(currentTutoIdx, clearTutoIndex,
-                   [&range](const NTutoData& row) { range.push_back(static_cast<std::uint32_t>(row.m_TutoIndex)); });
+    ForEachSkipped(currentTutoIdx, clearTutoIndex, [&range](const NTutoData& row) {
+        range.push_back(static_cast<std::uint32_t>(row.m_TutoIndex));
+    });
     return range;
 }
 

@@ -30,9 +30,13 @@ std::vector<std::string> SplitAtBlanks(const std::string& text) {
 
 }  // namespace
 
-NTutoStepGui* NTutoElementGui::TutoStepGui() const { return m_TutoStepGui.Get(); }
+NTutoStepGui* NTutoElementGui::TutoStepGui() const {
+    return m_TutoStepGui.Get();
+}
 
-void NTutoElementGui::OnDestroy() { DestroyVoice(); }
+void NTutoElementGui::OnDestroy() {
+    DestroyVoice();
+}
 
 void NTutoElementGui::BeginTutoElement(NTutoStepGui* prentTutoStepGui) {
     m_TutoStepGui = eng::Ref<NTutoStepGui>(prentTutoStepGui);
@@ -65,7 +69,9 @@ bool NTutoElementGui::VoicesLoaded() const {
     });
 }
 
-void NTutoElementGui::EndTutoElement() { DestroyVoice(); }
+void NTutoElementGui::EndTutoElement() {
+    DestroyVoice();
+}
 
 void NTutoElementGui::OnClick_NextTutoElement() {
     if (!VoicesLoaded()) {

@@ -21,10 +21,10 @@ namespace {
 
 // The wealth kinds whose item row a tutorial reward slot can show.
 constexpr std::array kWealthReposits = {
-    NRewardReposit::GoldInven,    NRewardReposit::RubyInven,     NRewardReposit::FlagInven,
-    NRewardReposit::CrystalInven, NRewardReposit::DiamondInven,  NRewardReposit::HonorInven,
+    NRewardReposit::GoldInven,     NRewardReposit::RubyInven,    NRewardReposit::FlagInven,
+    NRewardReposit::CrystalInven,  NRewardReposit::DiamondInven, NRewardReposit::HonorInven,
     NRewardReposit::LightKeyInven, NRewardReposit::ScalesInven,  NRewardReposit::SealInven,
-    NRewardReposit::TrophyInven,  NRewardReposit::Scales2Inven,  NRewardReposit::Scales3Inven,
+    NRewardReposit::TrophyInven,   NRewardReposit::Scales2Inven, NRewardReposit::Scales3Inven,
 };
 
 // The battle screen's controls stay hidden while the dialog is up.
@@ -41,9 +41,13 @@ void ShowBattleControls(bool show) {
 
 }  // namespace
 
-void NTutoRewardDlg::Awake() { sm_Instance = eng::Ref<NTutoRewardDlg>(this); }
+void NTutoRewardDlg::Awake() {
+    sm_Instance = eng::Ref<NTutoRewardDlg>(this);
+}
 
-void NTutoRewardDlg::Start() { ShowBattleControls(false); }
+void NTutoRewardDlg::Start() {
+    ShowBattleControls(false);
+}
 
 void NTutoRewardDlg::OnDestroy() {
     NGuiBase::OnDestroy();
@@ -92,7 +96,8 @@ eng::Task NTutoRewardDlg::UpdateGuiCo() {
         co_return;
     }
     if (eng::GuiLabel* label = m_CompleteLabel.Get()) {
-        label->SetText(eng::TextFormat::Format(NUtil::Localize("Format_Tuto_Complete"), m_TutoData->GetTutoNameNS()));
+        label->SetText(
+            eng::TextFormat::Format(NUtil::Localize("Format_Tuto_Complete"), m_TutoData->GetTutoNameNS()));
     }
     NUpdateItemInfo* slot = m_CurrentTutoRewardBlock.Get();
     if (!slot) {
@@ -135,4 +140,6 @@ void NTutoRewardDlg::OnClick_Close() {
     NGuiBase::OnClick_Close();
 }
 
-void NTutoRewardDlg::OnRecvTutorialClear() { OnNotify_Close(); }
+void NTutoRewardDlg::OnRecvTutorialClear() {
+    OnNotify_Close();
+}

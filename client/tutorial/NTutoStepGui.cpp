@@ -25,9 +25,13 @@ const std::optional<NObjectTemplate>* TemplateAt(const std::vector<std::optional
 
 }  // namespace
 
-NTutoLive3DGui* NTutoStepGui::TutoLive3DGui() const { return m_TutoLive3DGui.Get(); }
+NTutoLive3DGui* NTutoStepGui::TutoLive3DGui() const {
+    return m_TutoLive3DGui.Get();
+}
 
-NTutoTalkFrameGui* NTutoStepGui::TutoTalkFrameGui() const { return m_TutoTalkFrameGui.Get(); }
+NTutoTalkFrameGui* NTutoStepGui::TutoTalkFrameGui() const {
+    return m_TutoTalkFrameGui.Get();
+}
 
 void NTutoStepGui::Start() {
     if (NConfigManager::sm_bIPhoneX) {
@@ -46,7 +50,9 @@ NTutoElementGui* NTutoStepGui::ElementAt(int index) const {
     return m_TutoElementList[static_cast<std::size_t>(index)].Get();
 }
 
-NTutoElementGui* NTutoStepGui::GetCurrentTutoElement() const { return ElementAt(m_TutoElementIndex); }
+NTutoElementGui* NTutoStepGui::GetCurrentTutoElement() const {
+    return ElementAt(m_TutoElementIndex);
+}
 
 void NTutoStepGui::SetTutoElement(int tutoElement) {
     if (m_TutoElementList.empty()) {
@@ -247,4 +253,6 @@ void NTutoStepGui::OnNotify_TalkFrameAlpha() {
     }
 }
 
-void NTutoStepGui::DestroySelf() { eng::World::Destroy(&Owner()); }
+void NTutoStepGui::DestroySelf() {
+    eng::World::Destroy(&Owner());
+}

@@ -4,13 +4,13 @@
 #include "client/tutorial/NTutoElementGui.h"
 #include "client/tutorial/NTutoStepGui.h"
 #include "client/tutorial/NTutorialManagerGui.h"
-#include "engine/core/World.h"
-#include "engine/gui/GuiTweenAlpha.h"
-#include "engine/gui/GuiTweenPosition.h"
 #include "engine/core/Random.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
+#include "engine/core/World.h"
 #include "engine/gui/GuiLabel.h"
+#include "engine/gui/GuiTweenAlpha.h"
+#include "engine/gui/GuiTweenPosition.h"
 
 #include <algorithm>
 
@@ -34,9 +34,13 @@ void NTutoTalkFrameGui::SetTalkName(const std::string& talkName) {
     }
 }
 
-NTutoStepGui* NTutoTalkFrameGui::TutoStepGui() const { return m_TutoStepGui.Get(); }
+NTutoStepGui* NTutoTalkFrameGui::TutoStepGui() const {
+    return m_TutoStepGui.Get();
+}
 
-void NTutoTalkFrameGui::SetTutoStepGui(NTutoStepGui* step) { m_TutoStepGui = eng::Ref<NTutoStepGui>(step); }
+void NTutoTalkFrameGui::SetTutoStepGui(NTutoStepGui* step) {
+    m_TutoStepGui = eng::Ref<NTutoStepGui>(step);
+}
 
 void NTutoTalkFrameGui::ShowTalkBtn(bool show) {
     if (eng::SceneObject* button = m_BtnObj.Get()) {

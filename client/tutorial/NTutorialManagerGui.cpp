@@ -27,8 +27,8 @@ namespace {
 // inside the bundles.
 std::optional<NObjectTemplate> LoadTemplate(std::string_view path, std::string_view errorPrefix) {
     if (!path.empty() && NBundlePath::IsSafe(path)) {
-        if (auto loaded = AssetLoader::LoadAsset<NObjectTemplate>(path, true,
-                                                                  GameLoad::CachingType::Mortality_LoadStep)) {
+        if (auto loaded = AssetLoader::LoadAsset<NObjectTemplate>(
+                path, true, GameLoad::CachingType::Mortality_LoadStep)) {
             return *loaded;
         }
     }
@@ -43,7 +43,9 @@ std::shared_ptr<const NTutoData> FindRow(int tutoIdx) {
 
 }  // namespace
 
-void NTutorialManagerGui::Awake() { sm_Instance = eng::Ref<NTutorialManagerGui>(this); }
+void NTutorialManagerGui::Awake() {
+    sm_Instance = eng::Ref<NTutorialManagerGui>(this);
+}
 
 void NTutorialManagerGui::Start() {
     NGuiBase::Start();
@@ -66,7 +68,9 @@ void NTutorialManagerGui::Update() {
     }
 }
 
-NTutoStepGui* NTutorialManagerGui::TutoStepGui() const { return m_TutoStepGui.Get(); }
+NTutoStepGui* NTutorialManagerGui::TutoStepGui() const {
+    return m_TutoStepGui.Get();
+}
 
 void NTutorialManagerGui::PlayTutorial(int tutoIdx, int startStep) {
     // An index the table does not hold plays nothing, and so closes nothing either.
@@ -261,7 +265,9 @@ void NTutorialManagerGui::PushTutoRewardDlg() {
     }
 }
 
-void NTutorialManagerGui::PushTutoSkipDlg() { AddUnderFrame(kSkipDlgPath); }
+void NTutorialManagerGui::PushTutoSkipDlg() {
+    AddUnderFrame(kSkipDlgPath);
+}
 
 std::string NTutorialManagerGui::GetTutorialPath(int tutoIdx, int startStep) {
     std::shared_ptr<const NTutoData> row = FindRow(tutoIdx);

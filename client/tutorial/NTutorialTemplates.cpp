@@ -33,7 +33,9 @@ struct SampleStep {
 
 const std::vector<SampleStep>& SampleSteps() {
     static const std::vector<SampleStep> steps = {
-        {"bundle/gui/tutorial/TutoStep01.prefab", {{"Tuto_Talk_0001", "Tuto_Talk_0002"}, {"Tuto_Talk_0003"}}, false},
+        {"bundle/gui/tutorial/TutoStep01.prefab",
+         {{"Tuto_Talk_0001", "Tuto_Talk_0002"}, {"Tuto_Talk_0003"}},
+         false},
         {"bundle/gui/tutorial/TutoStep02.prefab", {{"Tuto_Talk_0004"}}, false},
         {"bundle/gui/tutorial/TutoStep03.prefab", {{"Tuto_Talk_0005"}}, true},
     };
@@ -53,15 +55,16 @@ void BuildOverlay(eng::SceneObject& root) {
     fade->SetEnabled(false);
     overlay->m_BgAlpha = eng::Ref<eng::GuiTweenAlpha>(fade);
     overlay->m_FrameObj = eng::Ref<eng::SceneObject>(NMessageBoxSlots::AddChild(root, "Frame", 0.0f, 0.0f));
-    eng::GuiButton* skip =
-        NMessageBoxSlots::AddButton(root, "BtnTutoSkip", 560.0f, 320.0f, overlay, "OnClick_SkipTutorial", "lbSkip");
+    eng::GuiButton* skip = NMessageBoxSlots::AddButton(root, "BtnTutoSkip", 560.0f, 320.0f, overlay,
+                                                       "OnClick_SkipTutorial", "lbSkip");
     overlay->m_BtnTutoSkip = eng::Ref<eng::SceneObject>(&skip->Owner());
 }
 
 void BuildRewardDlg(eng::SceneObject& root) {
     auto* dialog = root.AddComponent<NTutoRewardDlg>();
     NMessageBoxSlots::BuildFrame(root, *dialog, 600, 320);
-    dialog->m_CompleteLabel = eng::Ref<eng::GuiLabel>(NMessageBoxSlots::AddLabel(root, "CompleteLabel", 100.0f));
+    dialog->m_CompleteLabel =
+        eng::Ref<eng::GuiLabel>(NMessageBoxSlots::AddLabel(root, "CompleteLabel", 100.0f));
     NMessageBoxSlots::AddButton(root, "Btn_Ok", 0.0f, -100.0f, dialog, "OnClick_Ok", "lbOk");
 }
 
@@ -82,8 +85,8 @@ void BuildTalkFrame(eng::SceneObject& root) {
     root.AddComponent<eng::GuiButton>()->onClick.emplace_back(frame, "OnClick_NextTutoElement");
     frame->m_txTalkName = eng::Ref<eng::GuiLabel>(NMessageBoxSlots::AddLabel(root, "txTalkName", 70.0f));
     frame->m_txTalkBalloon = eng::Ref<eng::GuiLabel>(NMessageBoxSlots::AddLabel(root, "txTalkBalloon", 0.0f));
-    eng::GuiButton* next =
-        NMessageBoxSlots::AddButton(root, "BtnNext", 420.0f, -60.0f, frame, "OnClick_NextTutoElement", "lbNext");
+    eng::GuiButton* next = NMessageBoxSlots::AddButton(root, "BtnNext", 420.0f, -60.0f, frame,
+                                                       "OnClick_NextTutoElement", "lbNext");
     frame->m_BtnObj = eng::Ref<eng::SceneObject>(&next->Owner());
     auto* fade = root.AddComponent<eng::GuiTweenAlpha>();
     fade->SetDuration(0.2f);
@@ -120,6 +123,7 @@ void NTutorialManagerGui::RegisterTemplates() {
     NObjectTemplate::Register(std::string(kSkipDlgPath), "UI", BuildSkipDlg);
     NObjectTemplate::Register(kTalkFramePath, "UI", BuildTalkFrame);
     for (const SampleStep& sample : SampleSteps()) {
-        NObjectTemplate::Register(sample.path, "UI", [&sample](eng::SceneObject& root) { BuildSampleStep(root, sample); });
+        NObjectTemplate::Register(sample.path, "UI",
+                                  [&sample](eng::SceneObject& root) { BuildSampleStep(root, sample); });
     }
 }

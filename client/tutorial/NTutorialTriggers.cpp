@@ -27,10 +27,18 @@ using Scene = NSceneStage;
 using Trigger = NTutorialTrigger;
 using Lock = NConstantsCS::ContentsLock_Tarn;
 
-bool InLobby(const NTutorialTriggerState& s) { return s.scene == Scene::SceneStage_Lobby; }
-bool InBattle(const NTutorialTriggerState& s) { return s.scene == Scene::SceneStage_Game; }
-bool AtWave(const NTutorialTriggerState& s, int wave) { return InBattle(s) && s.wave && *s.wave == wave; }
-bool StageClear(const NTutorialTriggerState& s, int stage) { return s.isStageClear && s.isStageClear(stage); }
+bool InLobby(const NTutorialTriggerState& s) {
+    return s.scene == Scene::SceneStage_Lobby;
+}
+bool InBattle(const NTutorialTriggerState& s) {
+    return s.scene == Scene::SceneStage_Game;
+}
+bool AtWave(const NTutorialTriggerState& s, int wave) {
+    return InBattle(s) && s.wave && *s.wave == wave;
+}
+bool StageClear(const NTutorialTriggerState& s, int stage) {
+    return s.isStageClear && s.isStageClear(stage);
+}
 
 // The four tutorials that follow a won stage: the lobby's step, the reward phase's first step, and before the
 // stage is won the previous tutorial's lobby step, which leads the player back to it.
@@ -78,7 +86,7 @@ Trigger ContentRule(const NTutorialTriggerState& s, const ContentRow& row) {
     if (!StageClear(s, row.stage)) {
         return {};
     }
-    Trigger trigger = InLobby(s) ? Trigger::Play(row.tutoIdx, 2)
+    Trigger trigger = InLobby(s)             ? Trigger::Play(row.tutoIdx, 2)
                       : s.scene == row.scene ? Trigger::Play(row.tutoIdx, 1)
                                              : Trigger{};
     trigger.setLastTower = row.tutoIdx == 50;
@@ -96,7 +104,10 @@ bool TriedUnwon(const NTutorialTriggerState& s, int stage) {
 constexpr OptionalRow kOptionalRows[] = {
     {9000, [](const NTutorialTriggerState& s) { return s.scene == Scene::SceneStage_ItemMake; }},
     {9005, [](const NTutorialTriggerState& s) { return s.scene == Scene::SceneStage_SkillEnhance; }},
-    {9010, [](const NTutorialTriggerState& s) { return s.scene == Scene::SceneStage_DevilCrystal && s.ownsDevilCrystal; }},
+    {9010,
+     [](const NTutorialTriggerState& s) {
+         return s.scene == Scene::SceneStage_DevilCrystal && s.ownsDevilCrystal;
+     }},
     {9020, [](const NTutorialTriggerState& s) { return TriedUnwon(s, 30) && s.wave && *s.wave == 1; }},
     {9025, [](const NTutorialTriggerState& s) { return TriedUnwon(s, 40); }},
     {9030, [](const NTutorialTriggerState& s) { return TriedUnwon(s, 41); }},
@@ -109,7 +120,9 @@ bool TutorialClear(const NTutorialTriggerState& s, int tutoIdx) {
     return s.isTutorialClear && s.isTutorialClear(tutoIdx);
 }
 
-NPlayer* FindUnit(NCardManager* side, int cardGroup) { return side ? side->FindPlayerByCardGroup(cardGroup) : nullptr; }
+NPlayer* FindUnit(NCardManager* side, int cardGroup) {
+    return side ? side->FindPlayerByCardGroup(cardGroup) : nullptr;
+}
 
 std::int64_t MaxLife(NPlayer* unit) {
     NAbilityBase* ability = unit ? unit->m_Ability.Get() : nullptr;
@@ -129,7 +142,7 @@ NTutorialTrigger NTutorialTriggers::ForceRule(const NTutorialTriggerState& s) {
     }
     for (const WaveRow& row : kWaveRows) {
         if (row.tutoIdx == s.next) {
-            return InLobby(s) ? Trigger::Play(row.tutoIdx, 2)
+            return InLobby(s)            ? Trigger::Play(row.tutoIdx, 2)
                    : AtWave(s, row.wave) ? Trigger::Play(row.tutoIdx, 1)
                                          : Trigger{};
         }
@@ -171,7 +184,7 @@ NTutorialTrigger NTutorialTriggers::ForceRule(const NTutorialTriggerState& s) {
             if (!StageClear(s, 141) || !s.lastDifficultyEpic) {
                 return {};
             }
-            return InLobby(s) ? Trigger::Play(80, 2)
+            return InLobby(s)                              ? Trigger::Play(80, 2)
                    : s.scene == Scene::SceneStage_Aventure ? Trigger::Play(80, 1)
                                                            : Trigger{};
         default:
@@ -204,7 +217,8 @@ NTutorialTriggerState NTutorialTriggers::Gather() {
         s.wave = enemy->m_WaveIndex;
     }
     if (const NGameManager* game = NGameManager::sm_GameManager.Get()) {
-        s.rewardPhase = static_cast<int>(game->GetGameState()) >= static_cast<int>(NGameState::NGameState_GameReward);
+        s.rewardPhase =
+            static_cast<int>(game->GetGameState()) >= static_cast<int>(NGameState::NGameState_GameReward);
     }
     if (NStageInstance* stage = NStageInstance::sm_Instance.Get()) {
         s.stageAttempt = true;
@@ -236,7 +250,8 @@ bool NTutorialTriggers::Apply(const NTutorialTrigger& trigger) {
             return false;
         case NTutorialTrigger::Kind::Play:
             NTutorialManagerGui::PlayTutorial(trigger.tutoIdx, trigger.step);
-            return NTutorialManagerGui::sm_Instance && NTutorialManagerGui::sm_Instance->TutoIndex() == trigger.tutoIdx;
+            return NTutorialManagerGui::sm_Instance &&
+                   NTutorialManagerGui::sm_Instance->TutoIndex() == trigger.tutoIdx;
     }
     return false;
 }

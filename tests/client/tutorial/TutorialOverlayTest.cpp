@@ -80,8 +80,8 @@ protected:
             step->m_ForceRemain = g_Shape.forceRemain;
             step->m_TalkFrameList = {NObjectTemplate::Find(kTalkPath)};
             for (int i = 0; i < g_Shape.elements; ++i) {
-                auto* element =
-                    eng::SceneObject::Create("Element" + std::to_string(i), &root)->AddComponent<CountingElement>();
+                auto* element = eng::SceneObject::Create("Element" + std::to_string(i), &root)
+                                    ->AddComponent<CountingElement>();
                 element->m_ClearStep = i == 0 && g_Shape.firstClearStep;
                 element->m_TutoLabelList = g_Shape.pages;
                 element->m_ShowTalkFrame = g_Shape.pages.empty() ? -1 : 0;
@@ -109,13 +109,15 @@ protected:
             }
             rows.push_back(row);
         }
-        testsupport::SetTableRows(m_Data->m_TutoDataLoad, m_Data->m_TutoDataMap, rows, &NTutoData::m_TutoIndex);
+        testsupport::SetTableRows(m_Data->m_TutoDataLoad, m_Data->m_TutoDataMap, rows,
+                                  &NTutoData::m_TutoIndex);
         ASSERT_TRUE(LogInWithHeroes(*m_Session, "tutor", {}, NetUserInfo{}));
     }
     static NTutorialManagerGui* Overlay() { return NTutorialManagerGui::sm_Instance.Get(); }
     static NTutoStepGui* Step() { return Overlay() ? Overlay()->TutoStepGui() : nullptr; }
     static CountingElement* Element(int index) {
-        return static_cast<CountingElement*>(Step()->m_TutoElementList[static_cast<std::size_t>(index)].Get());
+        return static_cast<CountingElement*>(
+            Step()->m_TutoElementList[static_cast<std::size_t>(index)].Get());
     }
     std::size_t Starts() const { return m_Server->PostCount("TutorialStart"); }
 

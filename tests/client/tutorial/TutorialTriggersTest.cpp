@@ -49,8 +49,12 @@ NTutorialTriggerState MakeState(const StateCase& c) {
 
 const Scene Lobby = Scene::SceneStage_Lobby;
 const Scene Game = Scene::SceneStage_Game;
-Trigger Play(int t, int s) { return Trigger::Play(t, s); }
-Trigger None() { return {}; }
+Trigger Play(int t, int s) {
+    return Trigger::Play(t, s);
+}
+Trigger None() {
+    return {};
+}
 
 TEST(TutorialTriggersTest, TheNextTutorialsRowPicksTheTutorialAndStep) {
     Trigger tower = Play(50, 2);
@@ -76,7 +80,14 @@ TEST(TutorialTriggersTest, TheNextTutorialsRowPicksTheTutorialAndStep) {
         {"20 unwon: nothing in battle", 20, Game, 0, true, {}, None()},
         {"25 unwon", 25, Lobby, {}, false, {1}, Play(20, 2)},
         {"35 in the lobby", 35, Lobby, {}, false, {}, Play(35, 2)},
-        {"35 at stage 3's wave 1 watches", 35, Game, 1, false, {}, Trigger{Trigger::Kind::WatchStage3, 35, 1, false}, 3},
+        {"35 at stage 3's wave 1 watches",
+         35,
+         Game,
+         1,
+         false,
+         {},
+         Trigger{Trigger::Kind::WatchStage3, 35, 1, false},
+         3},
         {"35 at another stage", 35, Game, 1, false, {}, None(), 4},
         {"37 won: reward phase", 37, Game, 2, true, {3}, Play(37, 1)},
         {"37 unwon", 37, Lobby, {}, false, {}, Play(35, 2)},
@@ -99,7 +110,16 @@ TEST(TutorialTriggersTest, TheNextTutorialsRowPicksTheTutorialAndStep) {
         {"65 won: raid scene", 65, Scene::SceneStage_Raid, {}, false, {40}, Play(65, 1)},
         {"70 won: road trial", 70, Scene::SceneStage_RoadTrial, {}, false, {70}, Play(70, 1)},
         {"75 won: invasion", 75, Scene::SceneStage_Invade, {}, false, {110}, Play(75, 1)},
-        {"80 won on epic: adventure", 80, Scene::SceneStage_Aventure, {}, false, {141}, Play(80, 1), 0, false, true},
+        {"80 won on epic: adventure",
+         80,
+         Scene::SceneStage_Aventure,
+         {},
+         false,
+         {141},
+         Play(80, 1),
+         0,
+         false,
+         true},
         {"80 won, not epic", 80, Lobby, {}, false, {141}, None()},
         {"an index without a rule", 46, Lobby, {}, false, {}, None()},
     };
@@ -166,7 +186,8 @@ protected:
             row.m_TutoIndex = index;
             rows.push_back(row);
         }
-        testsupport::SetTableRows(m_Data->m_TutoDataLoad, m_Data->m_TutoDataMap, rows, &NTutoData::m_TutoIndex);
+        testsupport::SetTableRows(m_Data->m_TutoDataLoad, m_Data->m_TutoDataMap, rows,
+                                  &NTutoData::m_TutoIndex);
         m_User = eng::SceneObject::Create("User")->AddComponent<NUserInstance>();
     }
     void Clear(std::uint32_t index) {

@@ -304,7 +304,8 @@ TEST_F(PlayerRequestFamiliesTest, EachFamilySendsItsPacketAndBodyAndAppliesItsAn
         {"a clear without the start's key is refused and leaves the tutorial to be cleared",
          "",
          [](T& t) {
-             eng::World::DestroyImmediate(&NTutorialManagerGui::sm_Instance->Owner());
+             // The clear before finished its tutorial and took the overlay away.
+             EXPECT_FALSE(NTutorialManagerGui::sm_Instance);
              t.PlayTutorial(2);
              return t.m_Session->Process_TutorialClear(2);
          },
