@@ -352,7 +352,11 @@ TEST_F(TutorialOverlayTest, RewardOkWithoutASessionStillEndsTheTutorial) {
     Overlay()->PushTutoRewardDlg();
     NTutoRewardDlg* dialog = NTutoRewardDlg::sm_Instance.Get();
     ASSERT_TRUE(dialog);
+    // No session, and no scene manager that could make one.
+    eng::World::DestroyImmediate(&NManagerBase::sm_BaseInstance->Owner());
     eng::World::DestroyImmediate(&m_Session->Owner());
+    ASSERT_FALSE(NSession::sm_Session());
+    ASSERT_TRUE(Overlay());
     dialog->OnClick_Ok();
     eng::testing::RunFrames(1);
     EXPECT_FALSE(NTutorialManagerGui::IsPlaying()) << "the battle must not stay held";
