@@ -10,7 +10,6 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
-#include "engine/gui/GuiSprite.h"
 #include "engine/gui/GuiTweenAlpha.h"
 
 #include <algorithm>
@@ -21,6 +20,30 @@ namespace {
 const std::optional<NObjectTemplate>* TemplateAt(const std::vector<std::optional<NObjectTemplate>>& list,
                                                  int idx) {
     return idx >= 0 && idx < static_cast<int>(list.size()) ? &list[static_cast<std::size_t>(idx)] : nullptr;
+}
+
+// The portrait or talk frame of template idx in place of the one shown (which closes itself); below 0 only
+// the close, and a missing template changes nothing.
+template <class Gui, class Close>
+void ReplaceShown(eng::SceneObject& owner, const std::vector<std::optional<NObjectTemplate>>& list, int idx,
+                  eng::Ref<Gui>& shown, Close close) {
+    const std::optional<NObjectTemplate>* resObj = TemplateAt(list, idx);
+    if (idx >= 0 && (!resObj || !*resObj)) {
+        return;
+    }
+    if (Gui* old = shown.Get()) {
+        close(*old);
+    }
+    shown.Reset();
+    if (idx < 0) {
+        return;
+    }
+    eng::SceneObject* made = NGuiBase::AddChild(&owner, **resObj, false);
+    Gui* gui = made ? made->GetComponent<Gui>() : nullptr;
+    if (made && !gui) {
+        eng::World::Destroy(made);
+    }
+    shown = eng::Ref<Gui>(gui);
 }
 
 }  // namespace
@@ -156,85 +179,39 @@ void NTutoStepGui::CloseTutoStepGui() {
 
 void NTutoStepGui::ShowLive3D(int idx) {
     m_Live3DIndex = idx;
-    if (idx < 0) {
-        if (NTutoLive3DGui* portrait = m_TutoLive3DGui.Get()) {
-            portrait->CloseLive3DGui();
-        }
-        m_TutoLive3DGui.Reset();
-        return;
-    }
-    const auto* resObj = TemplateAt(m_Live3DList, idx);
-    if (!resObj || !*resObj) {
-        return;
-    }
-    if (NTutoLive3DGui* portrait = m_TutoLive3DGui.Get()) {
-        portrait->CloseLive3DGui();
-    }
-    m_TutoLive3DGui.Reset();
-    eng::SceneObject* made = NGuiBase::AddChild(&Owner(), **resObj, false);
-    NTutoLive3DGui* portrait = made ? made->GetComponent<NTutoLive3DGui>() : nullptr;
-    if (made && !portrait) {
-        eng::World::Destroy(made);
-    }
-    m_TutoLive3DGui = eng::Ref<NTutoLive3DGui>(portrait);
+    ReplaceShown(Owner(), m_Live3DList, idx, m_TutoLive3DGui,
+                 [](NTutoLive3DGui& old) { old.CloseLive3DGui(); });
 }
 
 void NTutoStepGui::ShowTalkFrame(int idx) {
     m_TalkFrameIndex = idx;
-    if (idx < 0) {
-        if (NTutoTalkFrameGui* frame = m_TutoTalkFrameGui.Get()) {
-            frame->CloseTalkFrameGu();
-        }
-        m_TutoTalkFrameGui.Reset();
-        return;
-    }
-    const auto* resObj = TemplateAt(m_TalkFrameList, idx);
-    if (!resObj || !*resObj) {
-        return;
-    }
+    ReplaceShown(Owner(), m_TalkFrameList, idx, m_TutoTalkFrameGui,
+                 [](NTutoTalkFrameGui& old) { old.CloseTalkFrameGu(); });
     if (NTutoTalkFrameGui* frame = m_TutoTalkFrameGui.Get()) {
-        frame->CloseTalkFrameGu();
-    }
-    m_TutoTalkFrameGui.Reset();
-    eng::SceneObject* made = NGuiBase::AddChild(&Owner(), **resObj, false);
-    NTutoTalkFrameGui* frame = made ? made->GetComponent<NTutoTalkFrameGui>() : nullptr;
-    if (made && !frame) {
-        eng::World::Destroy(made);
-    }
-    if (frame) {
         frame->SetTutoStepGui(this);
     }
-    m_TutoTalkFrameGui = eng::Ref<NTutoTalkFrameGui>(frame);
 }
 
 void NTutoStepGui::ShowBack(bool show) {
     m_ShowBg = show;
     NTutorialManagerGui* overlay = NTutorialManagerGui::sm_Instance.Get();
-    eng::GuiTweenAlpha* fade = overlay ? overlay->m_BgAlpha.Get() : nullptr;
-    if (!fade) {
-        return;
-    }
-    const eng::GuiSprite* sprite = fade->Owner().GetComponent<eng::GuiSprite>();
-    fade->SetFrom(sprite ? sprite->Alpha() : (show ? 0.0f : 1.0f));
-    fade->SetTo(show ? 1.0f : 0.0f);
-    fade->ResetToBeginning();
-    fade->PlayForward();
+    NGuiBase::FadeFromPresent(overlay ? overlay->m_BgAlpha.Get() : nullptr, show);
 }
 
 void NTutoStepGui::OnClick_NextTutoElement() {
-    if (m_ClickLockTime > 0.0f) {
-        return;
-    }
-    m_ClickLockTime = kClickLock;
-    NextTutoElement(1);
+    TouchMove(1);
 }
 
 void NTutoStepGui::OnClick_PreTutoElement() {
+    TouchMove(-1);
+}
+
+void NTutoStepGui::TouchMove(int addStep) {
     if (m_ClickLockTime > 0.0f) {
         return;
     }
     m_ClickLockTime = kClickLock;
-    NextTutoElement(-1);
+    NextTutoElement(addStep);
 }
 
 void NTutoStepGui::OnFinishTutorial() {

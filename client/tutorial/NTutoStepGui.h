@@ -69,6 +69,8 @@ public:
 
 private:
     NTutoElementGui* ElementAt(int index) const;
+    // A touch's move, under the click lock.
+    void TouchMove(int addStep);
     // Elements begun and not yet ended.
     std::vector<eng::Ref<NTutoElementGui>> m_Begun;
 };

@@ -201,6 +201,14 @@ NTutorialTrigger NTutorialTriggers::OptionalRule(const NTutorialTriggerState& s)
     return {};
 }
 
+bool NTutorialTriggers::Stage3Fires(float ownMax, std::optional<float> ownLife, float enemyMax,
+                                    std::optional<float> enemyLife, float running) {
+    if (!ownLife || !enemyLife) {
+        return true;
+    }
+    return *ownLife < ownMax * 0.5f || *enemyLife < enemyMax * 0.5f || running >= 10.0f;
+}
+
 NTutorialTriggerState NTutorialTriggers::Gather() {
     NTutorialTriggerState s;
     if (const NSession* session = NSession::sm_Session()) {
@@ -279,9 +287,10 @@ eng::Task NUserInstance::CheckTutorial6() {
     };
     while (ownMax > 0.0f && battling()) {
         running += eng::Time::DeltaTime();
-        const bool gone = !own || !enemy;
-        if (gone || static_cast<float>(Life(own.Get())) < ownMax * 0.5f ||
-            static_cast<float>(Life(enemy.Get())) < enemyMax * 0.5f || running >= 10.0f) {
+        const auto life = [](const eng::Ref<NPlayer>& unit) -> std::optional<float> {
+            return unit ? std::optional<float>(static_cast<float>(Life(unit.Get()))) : std::nullopt;
+        };
+        if (NTutorialTriggers::Stage3Fires(ownMax, life(own), enemyMax, life(enemy), running)) {
             NTutorialManagerGui::PlayTutorial(35, 1);
             co_return;
         }

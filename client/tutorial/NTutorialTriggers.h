@@ -46,6 +46,10 @@ struct NTutorialTriggers {
     static NTutorialTrigger ForceRule(const NTutorialTriggerState& state);
     // The first optional tutorial that fits, tried in its fixed order.
     static NTutorialTrigger OptionalRule(const NTutorialTriggerState& state);
+    // Stage 3's watch: whether tutorial 35 starts this frame, by the two watched units' life (either gone
+    // counts as fallen) and the battle time watched.
+    static bool Stage3Fires(float ownMax, std::optional<float> ownLife, float enemyMax,
+                            std::optional<float> enemyLife, float running);
     // The state of this frame's scene, battle and account.
     static NTutorialTriggerState Gather();
     // Carries a decision out; true when a tutorial was started.

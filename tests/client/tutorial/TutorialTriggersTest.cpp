@@ -175,6 +175,30 @@ TEST(TutorialTriggersTest, OptionalTutorialsAreTriedInTheirOrder) {
     }
 }
 
+TEST(TutorialTriggersTest, StageThreesWatchFiresWhenASideIsHalfDownOrTenSecondsPass) {
+    struct Case {
+        std::string name;
+        std::optional<float> own;
+        std::optional<float> enemy;
+        float running;
+        bool fires;
+    };
+    const std::vector<Case> cases = {
+        {"both whole", 1000.0f, 2000.0f, 1.0f, false},
+        {"own at half", 500.0f, 2000.0f, 1.0f, false},
+        {"own below half", 499.0f, 2000.0f, 1.0f, true},
+        {"enemy below half", 1000.0f, 999.0f, 1.0f, true},
+        {"own gone", std::nullopt, 2000.0f, 1.0f, true},
+        {"enemy gone", 1000.0f, std::nullopt, 1.0f, true},
+        {"ten seconds", 1000.0f, 2000.0f, 10.0f, true},
+        {"just under ten seconds", 1000.0f, 2000.0f, 9.99f, false},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(NTutorialTriggers::Stage3Fires(1000.0f, c.own, 2000.0f, c.enemy, c.running), c.fires)
+            << c.name;
+    }
+}
+
 class TutorialProgressTest : public testsupport::ClientTest {
 protected:
     void SetUp() override {
