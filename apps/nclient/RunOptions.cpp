@@ -231,6 +231,8 @@ RunOptions::Outcome RunOptions::Parse(int argc, char** argv, RunOptions& options
                    "Print instead of a run: stages (the adventure stages of the samples, with chapter, slot and "
                    "difficulty)")
         ->type_name("WHAT");
+    app.add_flag("--fresh-tutorials", options.freshTutorials,
+                 "New stand-in accounts begin with no tutorial cleared, so the tutorials play from the first");
     app.add_option("--start-account", options.startAccount,
                    "JSON file of what every new account of the stand-in starts with (wealth, level, stages, "
                    "heroes, items, account type; see the README); ignored with --server")

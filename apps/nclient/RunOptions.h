@@ -59,6 +59,8 @@ struct RunOptions {
     std::string replay;
     // What every new account of the built-in stand-in starts with (a JSON file); --server ignores it.
     std::string startAccount;
+    // New stand-in accounts begin with no tutorial cleared (else with the sample's start tutorials).
+    bool freshTutorials = false;
 
     // Run: the options are usable. Shown: --help was printed. Refused: `problem` says why, in one line.
     static Outcome Parse(int argc, char** argv, RunOptions& options, std::string& problem);

@@ -293,10 +293,16 @@ int main(int argc, char** argv) {
         if (options.seed) {
             peers->Server().SetDrawSeed(*options.seed);
         }
+        if (options.freshTutorials) {
+            peers->Server().SetStartTutorials({});
+        }
     } else {
         if (!options.startAccount.empty()) {
             Step("warning: --start-account " + options.startAccount +
                  " is ignored: the accounts of --server are that server's");
+        }
+        if (options.freshTutorials) {
+            Step("warning: --fresh-tutorials is ignored: the accounts of --server are that server's");
         }
         NSLVSystemManager::sm_ServiceHosts[NSession::SLVServerList::TEST] = {options.server};
     }

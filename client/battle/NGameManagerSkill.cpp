@@ -27,6 +27,7 @@
 #include "client/gui/NGuiBase.h"
 #include "client/model/NCardInstance.h"
 #include "client/net/session/NSession.h"
+#include "client/tutorial/NTutorialManagerGui.h"
 #include "engine/cinema/CutScene.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
@@ -57,6 +58,10 @@ void NGameManager::OnNotify_OnSkill(NPlayer* nPlayer, const NSkillData* skillDat
                                     const eng::CutScene* cutScene) {
     if (!nPlayer || !skillData) {
         return;
+    }
+    // A tutorial element may be waiting for this skill.
+    if (NTutorialManagerGui* tutorial = NTutorialManagerGui::sm_Instance.Get()) {
+        tutorial->OnNotify_OnSkill(nPlayer, skillData);
     }
     NAiBase* ai = nPlayer->m_Ai.Get();
     const bool ultimate = ai && ai->IsUltimateSkill(*skillData);

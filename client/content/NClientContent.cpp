@@ -267,6 +267,7 @@
 #include "client/social/web/NGameNoticeWebPage.h"
 #include "client/social/web/NReviewPage.h"
 #include "client/tutorial/NTutoLive3DGui.h"
+#include "client/tutorial/NTutorialManagerGui.h"
 #include "engine/core/Hooks.h"
 #include "engine/core/Layers.h"
 #include "engine/core/Scene.h"
@@ -498,6 +499,7 @@ void NClientContent::Register() {
     NContentHooks::InstallGuildScreens();
     NContentHooks::InstallGuildMemberScreens();
     NContentHooks::InstallTutorialNet();
+    NContentHooks::InstallTutorialScreens();
     NContentHooks::InstallGuildWarScreens();
     eng::Layers::Define(kUiLayer, "UI");
     eng::Layers::Define(kGuiPopupLayer, "GuiPopup");
@@ -697,4 +699,5 @@ void NClientContent::Register() {
     NAdventureDropItemDlgGui::RegisterTemplate();
     NPanelEpicDungeonRewardGui::RegisterTemplate();
     NTutoLive3DGui::RegisterTemplates();
+    NTutorialManagerGui::RegisterTemplates();
 }

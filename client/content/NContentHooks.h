@@ -23,5 +23,6 @@ struct NContentHooks {
     static void InstallGuildScreens(); // client/net/packets/guild's replies to the guild scene and lobby screens
     static void InstallGuildMemberScreens(); // the guild's member, management, log and reward screens
     static void InstallTutorialNet();        // client/net/packets/tutorial's replies to the tutorial overlay
+    static void InstallTutorialScreens();    // the dialogs the tutorial overlay closes over other rooms
     static void InstallGuildWarScreens();    // the castle, gate, formation and lending screens
 };

@@ -2,6 +2,7 @@
 #include "client/gui/NGuiBase.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/World.h"
+#include "engine/gui/GuiSprite.h"
 #include "engine/gui/GuiTweenAlpha.h"
 
 void NGuiBase::FadeOutThenDestroy(eng::GuiTweenAlpha* fade, eng::SceneObject* obj) {
@@ -19,4 +20,15 @@ void NGuiBase::FadeOutThenDestroy(eng::GuiTweenAlpha* fade, eng::SceneObject* ob
     });
     fade->ResetToBeginning();
     fade->PlayForward();
+}
+
+void NGuiBase::FadeFromPresent(eng::GuiTweenAlpha* fade, bool show) {
+    if (!fade) {
+        return;
+    }
+    const eng::GuiSprite* sprite = fade->Owner().GetComponent<eng::GuiSprite>();
+    fade->SetFrom(sprite ? sprite->Alpha() : (show ? 0.0f : 1.0f));
+    fade->SetTo(show ? 1.0f : 0.0f);
+    fade->ResetToBeginning();
+    fade->SetEnabled(true);
 }

@@ -302,6 +302,33 @@ NetTutorialInfo& NUserInstance::GetTutorialInfo(std::uint32_t tutorialIndex) {
     return made;
 }
 
+bool NUserInstance::IsTutorialClear(int tutoIdx) const {
+    if (!m_Tutolist || tutoIdx < 0) {
+        return false;
+    }
+    for (const NetTutorialInfo& info : *m_Tutolist) {
+        if (info.TutorialIndex == static_cast<std::uint32_t>(tutoIdx)) {
+            return (static_cast<std::int32_t>(info.TutorialState) &
+                    static_cast<std::int32_t>(NTutorialState::TutorialClear)) != 0;
+        }
+    }
+    return false;
+}
+
+int NUserInstance::GetNextTutorialIndex() const {
+    const int last = GetLastTutorialIndex();
+    NDataManager* data = NDataManager::sm_Instance.Get();
+    if (!data) {
+        return last;
+    }
+    for (const auto& [index, row] : data->DATA_TUTODATA_MAP()) {
+        if (index > last) {
+            return index;
+        }
+    }
+    return last;
+}
+
 bool NUserInstance::IsForceTutorial() const {
     return m_LastTutorialIndex < NConfigManager::ForceTutorialIndex();
 }
@@ -344,6 +371,7 @@ void NUserInstance::Clear() {
     ClearWealth();
     m_Invade_history.reset();
     m_Tutolist.reset();
+    m_TutoGameKeys.clear();
     LastStageIdx = 0;
     ClearProgress();
     m_AttendenceInstance.clear();

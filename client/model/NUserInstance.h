@@ -188,6 +188,11 @@ public:
     bool IsForceTutorial() const;
     // The player's record of that tutorial; an empty one is made and kept when there is none.
     NetTutorialInfo& GetTutorialInfo(std::uint32_t tutorialIndex);
+    // The first record of that tutorial carries the clear state; false without one (or a negative index).
+    bool IsTutorialClear(int tutoIdx) const;
+    // The first tutorial row, in table order, above the last cleared index; that index itself when no row
+    // follows.
+    int GetNextTutorialIndex() const;
     // The first-step screens of the opening tutorials to preload for the stage being tried (by its index);
     // none for any other stage or progress. A tutorial without its row or first step gives empty text.
     std::optional<std::vector<std::string>> GetTutorialPathList(int triedStageIndex) const;
@@ -239,7 +244,18 @@ public:
     // The highest tutorial below 9000 whose record is cleared, 0 when none: the later indexes are
     // side tutorials that do not count as progress.
     static int LastClearedTutorialIndex(const std::vector<NetTutorialInfo>& list);
-    virtual void ProcessTutorial() {}
+    // The trigger check that screens and battle phases run: it may start a tutorial, never a request.
+    virtual void ProcessTutorial() { ProcessForceTutorial2(); }
+    // The trigger rules (defined with the tutorial screens, which they start): the optional tutorials once
+    // the forced chain is done, then the row of the next tutorial by scene, wave and progress.
+    void ProcessForceTutorial2();
+    // The optional tutorials' rules; true when one started.
+    bool ProcessTutorialCondition2();
+    // Watches the battle of stage 3 and starts tutorial 35 when either side is half down or 10 s passed.
+    eng::Task CheckTutorial6();
+    // The run key of each tutorial's last accepted start, sent back with its clear: a tutorial cleared in a
+    // later step than the one that started it still carries its key.
+    std::map<int, std::string> m_TutoGameKeys;
     // Set when a tutorial step that ends inside the post box finishes: the lottery post's answer clears it and
     // resumes the tutorial (`ProcessTutorialCo`, a frame later, once the post box has redrawn).
     bool m_ContinueTuto = false;

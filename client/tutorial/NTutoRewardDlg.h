@@ -1,30 +1,48 @@
 #pragma once
 
-#include "client/net/wire/NetRewardData.h"
-#include "engine/core/Component.h"
+#include "client/gui/NGuiBase.h"
+#include "engine/core/Task.h"
 
-#include <vector>
+#include <memory>
 
-// The dialog that ends a tutorial with a reward: its OK reports the clear (once per dialog) and the clear's
-// answer hands it the reward to present.
-class NTutoRewardDlg : public eng::Component {
-    ENG_CLASS(NTutoRewardDlg, eng::Component)
+namespace eng {
+class GuiLabel;
+}
+class NcAutoDestruct;
+class NItemInstance;
+class NUpdateItemInfo;
+struct NTutoData;
+
+// The dialog that ends a tutorial with a reward: it names the tutorial and shows its reward; OK reports the
+// clear (once per dialog) and finishes the tutorial at once; the clear's answer closes it.
+class NTutoRewardDlg : public NGuiBase {
+    ENG_CLASS(NTutoRewardDlg, NGuiBase)
 public:
     static inline eng::Ref<NTutoRewardDlg> sm_Instance;
 
-    void Awake() override;
-    void OnDestroy() override;
+    eng::Ref<NUpdateItemInfo> m_CurrentTutoRewardBlock;
+    eng::Ref<eng::GuiLabel> m_CompleteLabel;
+    eng::Ref<NcAutoDestruct> m_CloseAutoDestruct;
+    bool m_Dirty = false;
 
-    // Sends the playing tutorial's clear; a second press, or no tutorial playing, sends nothing.
+    void Awake() override;
+    // Not the dialog base's start: no open sound and no lift; the battle screen's controls hide instead.
+    void Start() override;
+    void OnDestroy() override;
+    void OnClick_Close() override;
+
+    const std::shared_ptr<const NTutoData>& TutoData() const { return m_TutoData; }
+    void SetTutoData(std::shared_ptr<const NTutoData> tutoData);
+    eng::Task UpdateGuiCo();
     void OnClick_Ok();
-    // Presents the rewards of the result the stage instance holds (none without a result).
     void OnRecvTutorialClear();
-    const std::vector<NetRewardData>& Rewards() const { return m_Rewards; }
-    bool ClearSent() const { return m_bClearSent; }
+    bool ClearSent() const { return m_Dirty; }
+    // The item the slot shows: the first tutorial-clear entry's item or wealth row with its count; none for
+    // a row without a reward or an entry of another kind.
+    static std::shared_ptr<NItemInstance> RewardItem(const NTutoData& tutoData);
 
 private:
-    bool m_bClearSent = false;
-    std::vector<NetRewardData> m_Rewards;
+    std::shared_ptr<const NTutoData> m_TutoData;
 };
 
 ENG_OPERATIONS(NTutoRewardDlg, ENG_OP(OnClick_Ok))

@@ -1,50 +1,102 @@
 #pragma once
 
-#include "engine/core/Component.h"
+#include "client/gui/NGuiBase.h"
+#include "engine/core/Hooks.h"
+#include "engine/core/Task.h"
 #include "engine/text/TimeSpan.h"
 
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace eng {
 class AudioClip;
-}
+class GuiTweenAlpha;
+}  // namespace eng
+class NPlayer;
+class NTutoRewardDlg;
+class NTutoStepGui;
+struct NSkillData;
+struct NTutoData;
 
-// The running tutorial's screen. What the battle asks of it so far: whether a tutorial is playing (its data
-// is loaded), which holds the battle's wave timers and lets a won wave wait. The tutorial requests read the
-// run's key and play time from it and end it after a skip.
-class NTutorialManagerGui : public eng::Component {
-    ENG_CLASS(NTutorialManagerGui, eng::Component)
+// The tutorial overlay: a dialog of the current scene that plays one step of one tutorial at a time over the
+// live screen. Everything that behaves differently during a tutorial asks it whether one plays; the battle
+// holds itself while one does.
+class NTutorialManagerGui : public NGuiBase {
+    ENG_CLASS(NTutorialManagerGui, NGuiBase)
 public:
     static inline eng::Ref<NTutorialManagerGui> sm_Instance;
+    static constexpr std::string_view kPath = "bundle/gui/tutorial/NTutorialManagerGui.prefab";
+    static constexpr std::string_view kRewardDlgPath = "bundle/gui/tutorial/NTutoRewardDlg.prefab";
+    static constexpr std::string_view kSkipDlgPath = "bundle/gui/tutorial/NPanelSkipTutorialDlg.prefab";
+    // Before a tutorial plays, the dialogs of higher rooms that must not stay over it close (the school
+    // dialog, the package offer, the chat window).
+    static inline eng::Hooks<> sm_OnBeforePlay;
+    // The overlay has started (the chat window closes).
+    static inline eng::Hooks<> sm_OnOverlayStarted;
 
-    // The loaded tutorial's index; 0 while none is loaded.
-    int m_TutorialIndex = 0;
-    // The talk frames' pace: seconds a word and between pages, and the typing sounds.
+    // The key of the running tutorial's start answer.
+    std::string m_TutoGameKey;
+    // Unscaled seconds since the last PlayTutorial.
+    float m_fTutoPlayTime = 0.0f;
     float m_TutoTalkUpdateTime = 0.2f;
     float m_TutoTalkPageWaitTime = 1.0f;
     std::vector<std::shared_ptr<eng::AudioClip>> m_TutoTalkSoundList;
+    // Parent of the step screens and of the reward and skip dialogs.
+    eng::Ref<eng::SceneObject> m_FrameObj;
+    // Played from its first step when the overlay starts; 0 = none.
+    int m_AutoStartUpTuto = 0;
+    eng::Ref<eng::GuiTweenAlpha> m_BgAlpha;
+    eng::Ref<eng::SceneObject> m_BtnTutoSkip;
+    int m_TutoStepIndex = 0;
+    // The row being played; a tutorial plays exactly while it is held.
+    std::shared_ptr<const NTutoData> m_TutoData;
+    // The held row's index, 0 without one. A screen under test may set it alone to stand for a playing
+    // tutorial without a table.
+    int m_TutorialIndex = 0;
+    eng::Ref<NTutoStepGui> m_TutoStepGui;
+    eng::Ref<NTutoRewardDlg> m_TutoRewardDlg;
 
     void Awake() override;
+    void Start() override;
     void OnDestroy() override;
-    bool IsTutoPlaying() const { return m_TutorialIndex > 0; }
-    // The playing tutorial's index; 0 while none plays.
-    int TutoIndex() const { return m_TutorialIndex; }
-    // Whether a tutorial manager exists and plays one.
-    static bool IsPlaying() { return sm_Instance && sm_Instance->IsTutoPlaying(); }
-    // The key of the playing run, from its start answer; the clear sends it back.
-    std::string m_TutoGameKey;
-    // Seconds of unscaled time the playing tutorial has run.
-    float m_fTutoPlayTime = 0.0f;
-    // The step on screen keeps the overlay after its tutorial ends, unless the end is forced.
-    bool m_bRemainOverlay = false;
-
     void Update() override;
-    eng::TimeSpan GetTutoPlayTime() const { return eng::TimeSpan::FromSeconds(m_fTutoPlayTime); }
-    // Ends the playing tutorial, gives the game its speed back and removes the overlay (a forced end even
-    // when the step would keep it).
+
+    // Plays step startStep (from 1) of the tutorial, making the overlay when there is none.
+    static void PlayTutorial(int tutoIdx, int startStep);
+    eng::Task PlayTutorialCo(int tutoIdx, int step);
+    void PlayTuto(int tutoIdx, int startStep);
+    void SetTutoStep(int tutoStepIndex);
+    void TryFinishTutorial();
+    // Ends the tutorial; force removes the overlay also when the step asks to stay.
     void FinishTutorial(bool force);
+    void StopTuto();
+    void DestroySelf();
+    bool IsTutoPlaying() const { return m_TutorialIndex > 0; }
+    bool IsBattleHolding() const;
+    void OnNotify_OnSkill(NPlayer* nPlayer, const NSkillData* skillData);
+    eng::TimeSpan GetTutoPlayTime() const { return eng::TimeSpan::FromSeconds(m_fTutoPlayTime); }
+    void OnClick_NextTutoElement();
+    void OnClick_PreTutoElement();
+    void PushTutoRewardDlg();
+    void PushTutoSkipDlg();
+    void OnClick_SkipTutorial() { PushTutoSkipDlg(); }
+    // The step screen template of entry startStep (from 0) of the tutorial's steps; empty when missing.
+    static std::string GetTutorialPath(int tutoIdx, int startStep);
+
+    const std::shared_ptr<const NTutoData>& TutoData() const { return m_TutoData; }
+    int TutoIndex() const { return m_TutorialIndex; }
+    int TutoStepIndex() const { return m_TutoStepIndex; }
+    NTutoStepGui* TutoStepGui() const;
+    // Whether an overlay exists and plays a tutorial.
+    static bool IsPlaying() { return sm_Instance && sm_Instance->IsTutoPlaying(); }
+
+    static void RegisterTemplates();
+
+private:
+    eng::SceneObject* AddUnderFrame(std::string_view path);
 };
 
-ENG_OPERATIONS(NTutorialManagerGui)
+ENG_OPERATIONS(NTutorialManagerGui, ENG_OP(OnClick_SkipTutorial), ENG_OP(OnClick_NextTutoElement),
+               ENG_OP(OnClick_PreTutoElement))

@@ -3,6 +3,7 @@
 #include "client/net/packets/social/NetManager.h"
 #include "client/social/NChatManager.h"
 #include "client/data/NDataManager.h"
+#include "client/model/NUserInstance.h"
 #include "client/net/login/NSLVSystemManager.h"
 #include "client/resources/AssetLoader.h"
 #include "engine/core/Scene.h"
@@ -76,6 +77,33 @@ RunTranscript::~RunTranscript() {
 void RunTranscript::OnFrame() {
     ReportProgress();
     ReportDialogs();
+    ReportTutorials();
+}
+
+void RunTranscript::ReportTutorials() {
+    const NUserInstance* user = NUserInstance::sm_Instance.Get();
+    if (!user || !user->m_Tutolist) {
+        // A logout drops the list: the next account's list is taken as it stands again.
+        m_Tutorials.clear();
+        m_TutorialsSeen = false;
+        return;
+    }
+    constexpr auto kStart = static_cast<std::int32_t>(NTutorialState::TutorialStart);
+    constexpr auto kClear = static_cast<std::int32_t>(NTutorialState::TutorialClear);
+    for (const NetTutorialInfo& info : *user->m_Tutolist) {
+        const auto state = static_cast<std::int32_t>(info.TutorialState);
+        const auto known = m_Tutorials.try_emplace(info.TutorialIndex, m_TutorialsSeen ? 0 : state).first;
+        const std::int32_t before = known->second;
+        known->second = state;
+        const std::string index = std::to_string(info.TutorialIndex);
+        if ((state & kStart) && !(before & kStart)) {
+            m_Report("tutorial " + index + " start");
+        }
+        if ((state & kClear) && !(before & kClear)) {
+            m_Report("tutorial " + index + " cleared");
+        }
+    }
+    m_TutorialsSeen = true;
 }
 
 void RunTranscript::ReportProgress() {

@@ -2,7 +2,9 @@
 
 #include "testing/player/CommandPlayer.h"
 
+#include <cstdint>
 #include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -10,7 +12,8 @@ namespace testing_player {
 
 // What a person watching the run is told, one line per event: scene changes, the service-info answer with
 // the name of its state, the loader's counts named by what it counts ("downloading bundles 2/3", "loading
-// tables 31/31"), each within its total and only while a load counts, and every dialog that opens with its caption and content.
+// tables 31/31"), each within its total and only while a load counts, every dialog that opens with its caption and
+// content, and each tutorial the account starts or clears ("tutorial 1 start", "tutorial 1 cleared").
 class RunTranscript {
 public:
     using Report = std::function<void(const std::string&)>;
@@ -26,6 +29,7 @@ public:
 private:
     void ReportProgress();
     void ReportDialogs();
+    void ReportTutorials();
 
     Report m_Report;
     int m_SceneListener = 0;
@@ -38,6 +42,10 @@ private:
     bool m_Nested = false;
     bool m_TablesLoaded = false;
     std::vector<std::string> m_Dialogs;
+    // The tutorial states last seen, by index; empty until the account's list first arrives, which is taken
+    // as it stands.
+    std::map<std::uint32_t, std::int32_t> m_Tutorials;
+    bool m_TutorialsSeen = false;
 };
 
 }  // namespace testing_player

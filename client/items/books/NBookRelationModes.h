@@ -36,16 +36,7 @@ inline void RestoreScroll(eng::GuiScrollView& view, float place) {
 }
 
 // Fades a panel in or out from where it stands now.
-inline void Fade(eng::GuiTweenAlpha* fade, bool show) {
-    if (!fade) {
-        return;
-    }
-    const eng::GuiSprite* sprite = fade->Owner().GetComponent<eng::GuiSprite>();
-    fade->SetFrom(sprite ? sprite->Alpha() : (show ? 0.0f : 1.0f));
-    fade->SetTo(show ? 1.0f : 0.0f);
-    fade->ResetToBeginning();
-    fade->SetEnabled(true);
-}
+inline void Fade(eng::GuiTweenAlpha* fade, bool show) { NGuiBase::FadeFromPresent(fade, show); }
 
 // Tester controls show in the editor and for staff accounts.
 template <class Screen>

@@ -152,7 +152,7 @@ TEST_F(CampaignTablesTest, SamplePackReadsEveryCampaignTable) {
     EXPECT_EQ(tuto->m_TutoNameNs, "Tuto_Name_0001");
     ASSERT_EQ(tuto->m_TutoStepList.size(), 2u);
     EXPECT_EQ(tuto->m_TutoStepList[1].m_GuiPath, "bundle/gui/tutorial/TutoStep02.prefab");
-    EXPECT_EQ(m_Data->DATA_TUTODATA_MAP().Size(), 2u);
+    EXPECT_EQ(m_Data->DATA_TUTODATA_MAP().Size(), 27u);
 
     EXPECT_EQ(m_Data->FindInvadeDefenceToolDataByCardIndex(9011)->m_Index, 2);
     EXPECT_FALSE(m_Data->FindInvadeDefenceToolDataByCardIndex(1001));

@@ -74,9 +74,12 @@ TEST_F(StartFilesTest, ANewAccountStartsWithTheSampleHeroesWealthTicketsAndTutor
         << "troop 1, three spares, the growth screens' sixteen, a hero that promotes and its Core material";
     EXPECT_EQ(inTroop, 3);
     EXPECT_EQ(account->userInfo.crystal, 200u) << "crystals for two chapters";
-    ASSERT_EQ(account->modes.tutorials.size(), 1u) << "past the forced first battles";
-    EXPECT_EQ(account->modes.tutorials[0].TutorialIndex, 45u);
-    EXPECT_EQ(account->modes.tutorials[0].TutorialState, NTutorialState::TutorialClear);
+    // Every sample tutorial started and cleared: the forced chain, the content and the optional ones.
+    ASSERT_EQ(account->modes.tutorials.size(), 27u) << "past the forced first battles";
+    EXPECT_EQ(account->modes.tutorials[10].TutorialIndex, 45u);
+    for (const NetTutorialInfo& tutorial : account->modes.tutorials) {
+        EXPECT_EQ(tutorial.TutorialState, static_cast<NTutorialState>(6)) << tutorial.TutorialIndex;
+    }
     // The post box: two gifts, a letter, a choice lottery and two hero cards, numbered in order.
     ASSERT_EQ(account->social.posts.size(), 6u);
     EXPECT_EQ(account->social.posts.front().postSeq, 1u);

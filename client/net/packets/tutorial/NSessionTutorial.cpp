@@ -62,8 +62,10 @@ eng::Task NSession::Process_TutorialStart(int tutorialIndex) {
     auto packet = std::make_shared<WebPacket::TutorialStart>();
     packet->SendPacket().TutorialIndex = tutorialIndex;
     packet->Send([packet, tutorialIndex] {
-        NTutorialReplyHooks::OnTutorialStarted.Run(packet->RecvPacket().game_key);
+        const std::string& gameKey = packet->RecvPacket().game_key;
+        NTutorialReplyHooks::OnTutorialStarted.Run(gameKey);
         if (NUserInstance* user = NUserInstance::sm_Instance.Get()) {
+            user->m_TutoGameKeys[tutorialIndex] = gameKey;
             AddTutorialState(*user, static_cast<std::uint32_t>(tutorialIndex), NTutorialState::TutorialStart);
         }
     });
@@ -85,6 +87,13 @@ eng::Task NSession::Process_TutorialClear(int clear_tutorial) {
             request.result.playTime = run->playTime;
         }
     }
+    // The key of this tutorial's own start: the overlay that received it may be gone since (a tutorial cleared
+    // in a later step than the one that started it).
+    if (user) {
+        if (const auto kept = user->m_TutoGameKeys.find(clear_tutorial); kept != user->m_TutoGameKeys.end()) {
+            request.result.gameKey = kept->second;
+        }
+    }
     packet->Send([packet, clear_tutorial] {
         const NetGameResultInfo& result = packet->RecvPacket().game_result;
         if (NStageInstance* stage = NStageInstance::sm_Instance.Get()) {
@@ -97,6 +106,7 @@ eng::Task NSession::Process_TutorialClear(int clear_tutorial) {
         NSessionHooks::OnWalletChanged.Run();
         // Marked only now: a refused clear must leave the tutorial to be played and cleared again.
         if (NUserInstance* cleared = NUserInstance::sm_Instance.Get()) {
+            cleared->m_TutoGameKeys.erase(clear_tutorial);
             AddTutorialState(*cleared, static_cast<std::uint32_t>(clear_tutorial),
                              NTutorialState::TutorialClear);
             NConfigManager::SetLastClearTutorialIndex(RecountLastClearedTutorial(*cleared));

@@ -297,14 +297,15 @@ TEST_F(PlayerRequestFamiliesTest, EachFamilySendsItsPacketAndBodyAndAppliesItsAn
              ASSERT_TRUE(t.m_Stage->ResultGameData().baseInfo());
              EXPECT_EQ(t.m_Stage->ResultGameData().baseInfo()->reward_data_list.size(), 1u)
                  << "row 6010's crystals";
-             EXPECT_EQ(NTutoRewardDlg::sm_Instance->Rewards().size(), 1u);
+             EXPECT_FALSE(NTutoRewardDlg::sm_Instance) << "OK finished the tutorial; the answer closed the dialog";
              EXPECT_TRUE(Has(*t.Tutorial(1), NTutorialState::TutorialClear));
              EXPECT_EQ(NConfigManager::LastClearTutorialIndex(), 45) << "the highest cleared below 9000";
          }},
         {"a clear without the start's key is refused and leaves the tutorial to be cleared",
          "",
          [](T& t) {
-             eng::World::DestroyImmediate(&NTutorialManagerGui::sm_Instance->Owner());
+             // The clear before finished its tutorial and took the overlay away.
+             EXPECT_FALSE(NTutorialManagerGui::sm_Instance);
              t.PlayTutorial(2);
              return t.m_Session->Process_TutorialClear(2);
          },
@@ -314,7 +315,7 @@ TEST_F(PlayerRequestFamiliesTest, EachFamilySendsItsPacketAndBodyAndAppliesItsAn
          [](T& t) {
              EXPECT_FALSE(t.Tutorial(2) && Has(*t.Tutorial(2), NTutorialState::TutorialClear))
                  << "marked though the server refused it";
-             EXPECT_TRUE(NTutoRewardDlg::sm_Instance->Rewards().empty());
+             EXPECT_TRUE(NTutoRewardDlg::sm_Instance) << "a refused clear leaves the dialog open";
              EXPECT_FALSE(t.ServerTutorial(2));
          }},
         {"a side tutorial's clear leaves the saved progress alone",

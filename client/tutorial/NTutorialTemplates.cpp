@@ -1,0 +1,129 @@
+// The tutorial overlay's templates: the overlay, its reward and skip dialogs, the talk frame and the sample
+// pack's step screens. Their look is ours; what they hold is what the overlay and the steps read.
+#include "client/gui/NMessageBoxSlots.h"
+#include "client/resources/NObjectTemplate.h"
+#include "client/tutorial/NPanelSkipTutorialDlg.h"
+#include "client/tutorial/NTutoElementGui.h"
+#include "client/tutorial/NTutoLive3DGui.h"
+#include "client/tutorial/NTutoRewardDlg.h"
+#include "client/tutorial/NTutoStepGui.h"
+#include "client/tutorial/NTutoTalkFrameGui.h"
+#include "client/tutorial/NTutorialManagerGui.h"
+#include "engine/core/SceneObject.h"
+#include "engine/gui/GuiButton.h"
+#include "engine/gui/GuiLabel.h"
+#include "engine/gui/GuiPanel.h"
+#include "engine/gui/GuiSprite.h"
+#include "engine/gui/GuiTweenAlpha.h"
+#include "engine/gui/GuiTweenPosition.h"
+
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr const char* kTalkFramePath = "bundle/gui/tutorial/NTutoTalkFrame.prefab";
+
+// A step of the sample pack: its elements' talk pages (one element per entry) and whether it stays.
+struct SampleStep {
+    const char* path;
+    std::vector<std::vector<std::string>> elements;
+    bool forceRemain;
+};
+
+const std::vector<SampleStep>& SampleSteps() {
+    static const std::vector<SampleStep> steps = {
+        {"bundle/gui/tutorial/TutoStep01.prefab",
+         {{"Tuto_Talk_0001", "Tuto_Talk_0002"}, {"Tuto_Talk_0003"}},
+         false},
+        {"bundle/gui/tutorial/TutoStep02.prefab", {{"Tuto_Talk_0004"}}, false},
+        {"bundle/gui/tutorial/TutoStep03.prefab", {{"Tuto_Talk_0005"}}, true},
+    };
+    return steps;
+}
+
+void BuildOverlay(eng::SceneObject& root) {
+    auto* overlay = root.AddComponent<NTutorialManagerGui>();
+    root.AddComponent<eng::GuiPanel>()->SetDepth(900);
+    // The dark background catches no touch: the screen below stays live.
+    eng::SceneObject* bg = NMessageBoxSlots::AddChild(root, "Bg", 0.0f, 0.0f);
+    auto* sprite = bg->AddComponent<eng::GuiSprite>();
+    sprite->SetDimensions(1280, 720);
+    sprite->SetAlpha(0.0f);
+    auto* fade = bg->AddComponent<eng::GuiTweenAlpha>();
+    fade->SetDuration(0.3f);
+    fade->SetEnabled(false);
+    overlay->m_BgAlpha = eng::Ref<eng::GuiTweenAlpha>(fade);
+    overlay->m_FrameObj = eng::Ref<eng::SceneObject>(NMessageBoxSlots::AddChild(root, "Frame", 0.0f, 0.0f));
+    eng::GuiButton* skip = NMessageBoxSlots::AddButton(root, "BtnTutoSkip", 560.0f, 320.0f, overlay,
+                                                       "OnClick_SkipTutorial", "lbSkip");
+    overlay->m_BtnTutoSkip = eng::Ref<eng::SceneObject>(&skip->Owner());
+}
+
+void BuildRewardDlg(eng::SceneObject& root) {
+    auto* dialog = root.AddComponent<NTutoRewardDlg>();
+    NMessageBoxSlots::BuildFrame(root, *dialog, 600, 320);
+    dialog->m_CompleteLabel =
+        eng::Ref<eng::GuiLabel>(NMessageBoxSlots::AddLabel(root, "CompleteLabel", 100.0f));
+    NMessageBoxSlots::AddButton(root, "Btn_Ok", 0.0f, -100.0f, dialog, "OnClick_Ok", "lbOk");
+}
+
+void BuildSkipDlg(eng::SceneObject& root) {
+    auto* dialog = root.AddComponent<NPanelSkipTutorialDlg>();
+    NMessageBoxSlots::BuildFrame(root, *dialog, 600, 320);
+    dialog->m_TxTutoReward = eng::Ref<eng::GuiLabel>(NMessageBoxSlots::AddLabel(root, "TxTutoReward", 40.0f));
+    NMessageBoxSlots::AddButton(root, "Btn_Skip", -120.0f, -100.0f, dialog, "OnClick_TutoSkip", "lbSkip");
+    NMessageBoxSlots::AddButton(root, "Btn_Go", 120.0f, -100.0f, dialog, "OnClick_TutoGo", "lbGo");
+}
+
+void BuildTalkFrame(eng::SceneObject& root) {
+    auto* frame = root.AddComponent<NTutoTalkFrameGui>();
+    root.SetLocalPosition({0.0f, -220.0f, 0.0f});
+    auto* sprite = root.AddComponent<eng::GuiSprite>();
+    sprite->SetDimensions(1000, 200);
+    sprite->SetCollider(true);
+    root.AddComponent<eng::GuiButton>()->onClick.emplace_back(frame, "OnClick_NextTutoElement");
+    frame->m_txTalkName = eng::Ref<eng::GuiLabel>(NMessageBoxSlots::AddLabel(root, "txTalkName", 70.0f));
+    frame->m_txTalkBalloon = eng::Ref<eng::GuiLabel>(NMessageBoxSlots::AddLabel(root, "txTalkBalloon", 0.0f));
+    eng::GuiButton* next = NMessageBoxSlots::AddButton(root, "BtnNext", 420.0f, -60.0f, frame,
+                                                       "OnClick_NextTutoElement", "lbNext");
+    frame->m_BtnObj = eng::Ref<eng::SceneObject>(&next->Owner());
+    auto* fade = root.AddComponent<eng::GuiTweenAlpha>();
+    fade->SetDuration(0.2f);
+    fade->SetEnabled(false);
+    frame->m_TalkFrameAlpha = eng::Ref<eng::GuiTweenAlpha>(fade);
+    auto* press = root.AddComponent<eng::GuiTweenPosition>();
+    press->SetDuration(0.1f);
+    press->SetEnabled(false);
+    frame->m_TwPos = eng::Ref<eng::GuiTweenPosition>(press);
+}
+
+void BuildSampleStep(eng::SceneObject& root, const SampleStep& sample) {
+    auto* step = root.AddComponent<NTutoStepGui>();
+    step->m_ForceRemain = sample.forceRemain;
+    step->m_TalkFrameList = {NObjectTemplate::Find(kTalkFramePath)};
+    step->m_Live3DList = {NObjectTemplate::Find(NTutoLive3DGui::kLobbyPortraitPaths[0])};
+    for (std::size_t i = 0; i < sample.elements.size(); ++i) {
+        eng::SceneObject* object = eng::SceneObject::Create("Element" + std::to_string(i), &root);
+        auto* element = object->AddComponent<NTutoElementGui>();
+        element->m_TutoLabelList = sample.elements[i];
+        element->m_CardLabelList = {"Tuto_Speaker"};
+        element->m_ShowTalkFrame = 0;
+        element->m_ShowLive3D = 0;
+        element->m_Live3DSelectList = {0};
+        step->m_TutoElementList.emplace_back(element);
+    }
+}
+
+}  // namespace
+
+void NTutorialManagerGui::RegisterTemplates() {
+    NObjectTemplate::Register(std::string(kPath), "UI", BuildOverlay);
+    NObjectTemplate::Register(std::string(kRewardDlgPath), "UI", BuildRewardDlg);
+    NObjectTemplate::Register(std::string(kSkipDlgPath), "UI", BuildSkipDlg);
+    NObjectTemplate::Register(kTalkFramePath, "UI", BuildTalkFrame);
+    for (const SampleStep& sample : SampleSteps()) {
+        NObjectTemplate::Register(sample.path, "UI",
+                                  [&sample](eng::SceneObject& root) { BuildSampleStep(root, sample); });
+    }
+}

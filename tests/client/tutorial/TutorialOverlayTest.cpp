@@ -1,0 +1,396 @@
+// The tutorial overlay and its step screens against the stand-in: which plays start a tutorial on the server,
+// how a step ends and the overlay goes, the click lock, the elements' moves and voices, the talk frame's
+// pages, the skip range and the reward dialog.
+#include "client/data/NDataManager.h"
+#include "client/data/NRewardData.h"
+#include "client/data/NTutoData.h"
+#include "client/model/NUserInstance.h"
+#include "client/resources/NObjectTemplate.h"
+#include "client/tutorial/NPanelSkipTutorialDlg.h"
+#include "client/tutorial/NTutoElementGui.h"
+#include "client/tutorial/NTutoRewardDlg.h"
+#include "client/tutorial/NTutoStepGui.h"
+#include "client/tutorial/NTutoTalkFrameGui.h"
+#include "client/tutorial/NTutorialManagerGui.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/Time.h"
+#include "engine/core/World.h"
+#include "engine/gui/GuiLabel.h"
+#include "engine/testing/Testing.h"
+#include "tests/support/StandInServerTest.h"
+#include "tests/support/TableRows.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+// An element that counts what the step screen does to it.
+class CountingElement : public NTutoElementGui {
+    ENG_CLASS(CountingElement, NTutoElementGui)
+public:
+    int m_Begun = 0;
+    int m_Ended = 0;
+    int m_Finished = 0;
+    bool m_ClearStep = false;
+    bool m_MoveOn = true;
+    bool TutorialClearStep() override { return m_ClearStep; }
+    void BeginTutoElement(NTutoStepGui* step) override {
+        NTutoElementGui::BeginTutoElement(step);
+        ++m_Begun;
+    }
+    void EndTutoElement() override {
+        NTutoElementGui::EndTutoElement();
+        ++m_Ended;
+    }
+    void OnFinishTutorial() override { ++m_Finished; }
+    bool DoNextTutoElement() override { return m_MoveOn; }
+};
+
+ENG_OPERATIONS(CountingElement)
+
+namespace {
+
+constexpr const char* kStepPath = "Resources/Test/TutoStepCounting";
+constexpr const char* kTalkPath = "Resources/Test/TutoTalkFrame";
+
+// What the next step screen made from kStepPath holds.
+struct StepShape {
+    int elements = 2;
+    bool forceRemain = false;
+    bool firstClearStep = false;
+    // Every element shows talk frame 0 with these pages.
+    std::vector<std::string> pages;
+};
+StepShape g_Shape;
+
+class TutorialOverlayTest : public testsupport::StandInServerTest {
+protected:
+    void SetUp() override {
+        StandInServerTest::SetUp();
+        g_Shape = StepShape{};
+        NObjectTemplate::Register(kTalkPath, "UI", [](eng::SceneObject& root) {
+            auto* frame = root.AddComponent<NTutoTalkFrameGui>();
+            eng::SceneObject* balloon = eng::SceneObject::Create("txTalkBalloon", &root);
+            frame->m_txTalkBalloon = eng::Ref<eng::GuiLabel>(balloon->AddComponent<eng::GuiLabel>());
+        });
+        NObjectTemplate::Register(kStepPath, "UI", [](eng::SceneObject& root) {
+            auto* step = root.AddComponent<NTutoStepGui>();
+            step->m_ForceRemain = g_Shape.forceRemain;
+            step->m_TalkFrameList = {NObjectTemplate::Find(kTalkPath)};
+            for (int i = 0; i < g_Shape.elements; ++i) {
+                auto* element = eng::SceneObject::Create("Element" + std::to_string(i), &root)
+                                    ->AddComponent<CountingElement>();
+                element->m_ClearStep = i == 0 && g_Shape.firstClearStep;
+                element->m_TutoLabelList = g_Shape.pages;
+                element->m_ShowTalkFrame = g_Shape.pages.empty() ? -1 : 0;
+                step->m_TutoElementList.emplace_back(element);
+            }
+        });
+        m_Data = MakeRequestScreen(m_Session);
+        ASSERT_TRUE(m_Session);
+        eng::SceneObject* user = eng::SceneObject::Create("User");
+        user->DontDestroyOnLoad();
+        m_User = user->AddComponent<NUserInstance>();
+        std::vector<NTutoData> rows;
+        for (int index : {1, 10, 15, 17, 20, 25, 35, 37, 40, 43, 45, 50}) {
+            NTutoData row;
+            row.m_TutoIndex = index;
+            row.m_TutoStepList = {{kStepPath}, {kStepPath}, {""}};
+            if (index >= 20) {
+                auto reward = std::make_shared<NRewardData>();
+                auto ruby = std::make_shared<NRewardData::NRewardAmountInfo>();
+                ruby->m_Reposit = NRewardReposit::RubyInven;
+                ruby->m_RewardObtain = NRewardWay::TutorialClear;
+                ruby->m_CountMin = ruby->m_CountMax = index;
+                reward->m_Rewards.push_back(ruby);
+                row.m_TutoReward = reward;
+            }
+            rows.push_back(row);
+        }
+        testsupport::SetTableRows(m_Data->m_TutoDataLoad, m_Data->m_TutoDataMap, rows,
+                                  &NTutoData::m_TutoIndex);
+        ASSERT_TRUE(LogInWithHeroes(*m_Session, "tutor", {}, NetUserInfo{}));
+    }
+    static NTutorialManagerGui* Overlay() { return NTutorialManagerGui::sm_Instance.Get(); }
+    static NTutoStepGui* Step() { return Overlay() ? Overlay()->TutoStepGui() : nullptr; }
+    static CountingElement* Element(int index) {
+        return static_cast<CountingElement*>(
+            Step()->m_TutoElementList[static_cast<std::size_t>(index)].Get());
+    }
+    std::size_t Starts() const { return m_Server->PostCount("TutorialStart"); }
+
+    NSession* m_Session = nullptr;
+    NDataManager* m_Data = nullptr;
+    NUserInstance* m_User = nullptr;
+};
+
+TEST_F(TutorialOverlayTest, PlaysStartTheTutorialOnTheServerOnlyAtItsFirstStepOrWhenAsked) {
+    struct Case {
+        std::string name;
+        int step;
+        bool firstClearStep;
+        std::size_t starts;
+    };
+    const std::vector<Case> cases = {
+        {"the first step", 1, false, 1},
+        {"a later step", 2, false, 0},
+        {"a later step whose first element asks", 2, true, 1},
+    };
+    for (const Case& c : cases) {
+        g_Shape.firstClearStep = c.firstClearStep;
+        const std::size_t before = Starts();
+        NTutorialManagerGui::PlayTutorial(10, c.step);
+        ASSERT_TRUE(Overlay()) << c.name;
+        EXPECT_TRUE(Overlay()->IsTutoPlaying()) << c.name;
+        EXPECT_EQ(Overlay()->TutoStepIndex(), c.step - 1) << c.name;
+        ASSERT_TRUE(RunQueue());
+        EXPECT_EQ(Starts() - before, c.starts) << c.name;
+        Overlay()->FinishTutorial(true);
+        eng::testing::RunFrames(1);
+        EXPECT_FALSE(Overlay()) << c.name;
+    }
+}
+
+TEST_F(TutorialOverlayTest, TheStepShownIsKeptAndAnotherReplacesIt) {
+    NTutorialManagerGui::PlayTutorial(1, 1);
+    ASSERT_TRUE(Overlay());
+    NTutoStepGui* shown = Step();
+    Overlay()->m_fTutoPlayTime = 3.0f;
+    NTutorialManagerGui::PlayTutorial(1, 1);
+    EXPECT_EQ(Step(), shown) << "the shown step is not made again";
+    EXPECT_FLOAT_EQ(Overlay()->m_fTutoPlayTime, 3.0f);
+    NTutorialManagerGui::PlayTutorial(15, 2);
+    EXPECT_EQ(Overlay()->TutoIndex(), 15);
+    EXPECT_NE(Step(), shown);
+    EXPECT_FLOAT_EQ(Overlay()->m_fTutoPlayTime, 0.0f);
+    NTutorialManagerGui::PlayTutorial(999, 1);
+    EXPECT_EQ(Overlay()->TutoIndex(), 15) << "an index without a row plays nothing";
+    NTutorialManagerGui::PlayTutorial(1, 3);
+    EXPECT_FALSE(Overlay()->IsTutoPlaying()) << "a step outside the steps finishes at once";
+}
+
+TEST_F(TutorialOverlayTest, TheEndOfAStepFinishesOrKeepsTheOverlay) {
+    struct Case {
+        std::string name;
+        bool forceRemain;
+        bool rewardDlg;
+        bool force;
+        bool overlayStays;
+        bool playing;
+    };
+    const std::vector<Case> cases = {
+        {"a plain step", false, false, false, false, false},
+        {"a step that stays", true, false, false, true, true},
+        {"a step that stays, forced", true, false, true, false, false},
+        {"the reward dialog is open", false, true, false, true, true},
+    };
+    for (const Case& c : cases) {
+        g_Shape = StepShape{1, c.forceRemain, false, {}};
+        NTutorialManagerGui::PlayTutorial(1, 2);
+        ASSERT_TRUE(Overlay()) << c.name;
+        if (c.rewardDlg) {
+            Overlay()->PushTutoRewardDlg();
+            ASSERT_TRUE(NTutoRewardDlg::sm_Instance) << c.name;
+        }
+        if (c.force) {
+            Overlay()->FinishTutorial(true);
+        } else {
+            Step()->NextTutoElement(1);
+            // A staying step waits for its talk frame to fade; it has none, so the end arrives now.
+            if (c.forceRemain) {
+                Step()->OnNotify_TalkFrameAlpha();
+            }
+        }
+        eng::testing::RunFrames(1);
+        EXPECT_EQ(static_cast<bool>(Overlay()), c.overlayStays) << c.name;
+        EXPECT_EQ(NTutorialManagerGui::IsPlaying(), c.playing) << c.name;
+        if (Overlay()) {
+            Overlay()->FinishTutorial(true);
+            eng::testing::RunFrames(1);
+        }
+    }
+}
+
+TEST_F(TutorialOverlayTest, TouchesWithinHalfASecondMoveOneElement) {
+    g_Shape.elements = 3;
+    NTutorialManagerGui::PlayTutorial(1, 2);
+    ASSERT_TRUE(Step());
+    Step()->OnClick_NextTutoElement();
+    Step()->OnClick_NextTutoElement();
+    EXPECT_EQ(Step()->TutoElementIndex(), 1);
+    // The lock counts unscaled time: a stopped game does not hold it.
+    eng::Time::SetTimeScale(0.0f);
+    eng::testing::RunFrames(static_cast<int>(0.6f / eng::Time::FixedDeltaTime()) + 1);
+    Step()->OnClick_NextTutoElement();
+    EXPECT_EQ(Step()->TutoElementIndex(), 2);
+    eng::Time::SetTimeScale(1.0f);
+}
+
+TEST_F(TutorialOverlayTest, AnElementThatHoldsStaysCurrentAndTheLastTouchEndsTheStep) {
+    g_Shape.elements = 2;
+    NTutorialManagerGui::PlayTutorial(1, 2);
+    ASSERT_TRUE(Step());
+    Element(0)->m_MoveOn = false;
+    Step()->NextTutoElement(1);
+    EXPECT_EQ(Step()->TutoElementIndex(), 0);
+    Element(0)->m_MoveOn = true;
+    Step()->NextTutoElement(1);
+    CountingElement* last = Element(1);
+    Step()->NextTutoElement(1);
+    EXPECT_EQ(last->m_Ended, 1) << "the step's end and the tutorial's end end the last element once";
+    EXPECT_EQ(last->m_Finished, 1);
+    EXPECT_FALSE(NTutorialManagerGui::IsPlaying());
+}
+
+TEST_F(TutorialOverlayTest, GoingBackToTheFirstElementEndsTheOneLeft) {
+    g_Shape.elements = 2;
+    NTutorialManagerGui::PlayTutorial(1, 2);
+    ASSERT_TRUE(Step());
+    Step()->NextTutoElement(1);
+    Step()->NextTutoElement(-1);
+    EXPECT_EQ(Step()->TutoElementIndex(), 0);
+    EXPECT_EQ(Element(1)->m_Ended, 1);
+    EXPECT_FALSE(Element(1)->Owner().ActiveSelf());
+    EXPECT_EQ(Element(0)->m_Begun, 2);
+    Step()->NextTutoElement(-1);
+    EXPECT_EQ(Step()->TutoElementIndex(), 0) << "no move below the first element";
+}
+
+TEST_F(TutorialOverlayTest, VoicesLoadAcrossFramesEvenWhenFramesTakeNoTime) {
+    g_Shape.elements = 1;
+    NTutorialManagerGui::PlayTutorial(1, 2);
+    ASSERT_TRUE(Step());
+    CountingElement* element = Element(0);
+    auto clip = eng::AudioClip::Create("voice", 1.0f, false);
+    clip->SetLoadFrames(3);
+    element->m_VoiceList = {clip};
+    eng::testing::RunFrames(1);
+    const float step = eng::Time::FixedDeltaTime();
+    eng::Time::SetFixedDeltaTime(0.0f);
+    element->BeginTutoElement(Step());
+    EXPECT_TRUE(element->WaitingForVoices());
+    element->OnClick_NextTutoElement();
+    EXPECT_EQ(Step()->TutoElementIndex(), 0) << "a touch waits for the voice";
+    eng::testing::RunFrames(5);
+    eng::Time::SetFixedDeltaTime(step);
+    EXPECT_EQ(clip->LoadState(), eng::AudioDataLoadState::Loaded);
+    EXPECT_FALSE(element->WaitingForVoices());
+}
+
+TEST_F(TutorialOverlayTest, AKeptTalkFrameCountsTheNextElementsPagesFromItsFirst) {
+    g_Shape = StepShape{2, false, false, {"one", "two"}};
+    NTutorialManagerGui::PlayTutorial(1, 2);
+    ASSERT_TRUE(Step());
+    NTutoTalkFrameGui* frame = Step()->TutoTalkFrameGui();
+    ASSERT_TRUE(frame);
+    // Page 0 typed and over: the counter reaches page 1.
+    for (int i = 0; i < 3; ++i) {
+        frame->UpdateTalkWord(0.2f);
+    }
+    EXPECT_EQ(frame->m_TalkIndex, 1);
+    Step()->NextTutoElement(1);
+    EXPECT_EQ(Step()->TutoTalkFrameGui(), frame) << "the same talk frame serves the next element";
+    frame->m_UpdatePageWaitTime = 0.0f;
+    struct Check {
+        float at;
+        std::string shown;
+    };
+    // The spec'd pace: a word at 0.2 s, the page over at 0.4 s, then the next page after the pause.
+    for (const Check& check : std::vector<Check>{{0.2f, "one "}, {0.2f, "one "}}) {
+        frame->UpdateTalkWord(check.at);
+        EXPECT_EQ(frame->m_txTalkBalloon->Text(), check.shown);
+    }
+    EXPECT_EQ(frame->m_TalkIndex, 1) << "page 1 of the new element follows its page 0";
+    frame->UpdateTalkWord(1.0f);
+    frame->UpdateTalkWord(0.2f);
+    EXPECT_EQ(frame->m_txTalkBalloon->Text(), "two ");
+}
+
+TEST_F(TutorialOverlayTest, TheSkipCoversTheCurrentTutorialUpToItsLastIndexWithTheirRubies) {
+    NTutorialManagerGui::PlayTutorial(20, 2);
+    ASSERT_TRUE(Overlay());
+    const std::vector<std::uint32_t> range = {20, 25, 35, 37, 40, 43, 45};
+    EXPECT_EQ(NPanelSkipTutorialDlg::SkipRange(20, 45), range);
+    EXPECT_EQ(NPanelSkipTutorialDlg::SkipRubies(20, 45), 20 + 25 + 35 + 37 + 40 + 43 + 45);
+    EXPECT_EQ(NPanelSkipTutorialDlg::SkipRange(50, 45), std::vector<std::uint32_t>{});
+}
+
+TEST_F(TutorialOverlayTest, ASkipSendsOneRequestAndEndsTheTutorial) {
+    NTutorialManagerGui::PlayTutorial(20, 2);
+    ASSERT_TRUE(Overlay());
+    auto* dialog = eng::SceneObject::Create("Skip")->AddComponent<NPanelSkipTutorialDlg>();
+    dialog->OnClick_TutoSkip();
+    dialog->OnClick_TutoSkip();
+    ASSERT_TRUE(RunQueue());
+    EXPECT_EQ(m_Server->PostCount("TutorialSkip"), 1u);
+    EXPECT_NE(LastPosted("TutorialSkip").find("[20,25,35,37,40,43,45]"), std::string::npos)
+        << LastPosted("TutorialSkip");
+    EXPECT_FALSE(NTutorialManagerGui::IsPlaying());
+    EXPECT_TRUE(m_User->IsTutorialClear(45));
+}
+
+TEST_F(TutorialOverlayTest, ALaterStepsClearCarriesTheKeyOfItsTutorialsStart) {
+    NTutorialManagerGui::PlayTutorial(1, 1);
+    ASSERT_TRUE(RunQueue());
+    ASSERT_EQ(Starts(), 1u);
+    Overlay()->FinishTutorial(true);
+    eng::testing::RunFrames(1);
+    // The next screen resumes tutorial 1 at its second step with a new overlay, and clears it there.
+    NTutorialManagerGui::PlayTutorial(1, 2);
+    ASSERT_TRUE(Overlay());
+    EXPECT_EQ(Starts(), 1u);
+    m_Session->StartTask(m_Session->Process_TutorialClear(1));
+    ASSERT_TRUE(RunQueue());
+    EXPECT_TRUE(m_User->IsTutorialClear(1)) << LastPosted("TutorialClear");
+}
+
+TEST_F(TutorialOverlayTest, RewardOkWithoutASessionStillEndsTheTutorial) {
+    NTutorialManagerGui::PlayTutorial(20, 2);
+    ASSERT_TRUE(Overlay());
+    Overlay()->PushTutoRewardDlg();
+    NTutoRewardDlg* dialog = NTutoRewardDlg::sm_Instance.Get();
+    ASSERT_TRUE(dialog);
+    // No session, and no scene manager that could make one.
+    eng::World::DestroyImmediate(&NManagerBase::sm_BaseInstance->Owner());
+    eng::World::DestroyImmediate(&m_Session->Owner());
+    ASSERT_FALSE(NSession::sm_Session());
+    ASSERT_TRUE(Overlay());
+    dialog->OnClick_Ok();
+    eng::testing::RunFrames(1);
+    EXPECT_FALSE(NTutorialManagerGui::IsPlaying()) << "the battle must not stay held";
+    EXPECT_FALSE(NTutoRewardDlg::sm_Instance);
+    EXPECT_EQ(m_Server->PostCount("TutorialClear"), 0u);
+}
+
+TEST_F(TutorialOverlayTest, RewardOkSendsOneClearAndFinishesAtOnce) {
+    NTutorialManagerGui::PlayTutorial(20, 1);
+    ASSERT_TRUE(RunQueue());
+    Overlay()->PushTutoRewardDlg();
+    NTutoRewardDlg* dialog = NTutoRewardDlg::sm_Instance.Get();
+    ASSERT_TRUE(dialog);
+    Step()->NextTutoElement(1);
+    Step()->NextTutoElement(1);
+    EXPECT_TRUE(NTutorialManagerGui::IsPlaying()) << "the open dialog finishes the tutorial, not the step";
+    dialog->OnClick_Ok();
+    dialog->OnClick_Ok();
+    EXPECT_FALSE(NTutorialManagerGui::IsPlaying());
+    ASSERT_TRUE(RunQueue());
+    EXPECT_EQ(m_Server->PostCount("TutorialClear"), 1u);
+    EXPECT_TRUE(m_User->IsTutorialClear(20));
+}
+
+TEST_F(TutorialOverlayTest, TheRewardSlotShowsOnlyATutorialClearItemOrWealth) {
+    NTutoData row;
+    EXPECT_FALSE(NTutoRewardDlg::RewardItem(row)) << "no reward";
+    auto reward = std::make_shared<NRewardData>();
+    auto hero = std::make_shared<NRewardData::NRewardAmountInfo>();
+    hero->m_Reposit = NRewardReposit::CardInven;
+    hero->m_RewardObtain = NRewardWay::TutorialClear;
+    reward->m_Rewards.push_back(hero);
+    row.m_TutoReward = reward;
+    EXPECT_FALSE(NTutoRewardDlg::RewardItem(row)) << "a hero card has no item row";
+}
+
+}  // namespace
