@@ -2,7 +2,7 @@
 
 #include "client/app/NAudioManager.h"
 #include "client/app/NClientPaths.h"
-#include "client/app/NConfigManager.h"
+#include "client/app/NVideo.h"
 #include "client/data/NCardData.h"
 #include "client/data/NDataManager.h"
 #include "client/net/session/NSession.h"
@@ -72,11 +72,7 @@ void NShowcaseManager::Start() {
     if (!player) {
         return;
     }
-    player->SetTargetCamera(m_VideoCam.Get());
-    player->Play();
-    if (NConfigManager::MuteMusic()) {
-        player->SetDirectAudioMute(0, true);
-    }
+    NVideo::PlayOnCamera(*player, m_VideoCam.Get());
 }
 
 void NShowcaseManager::ChangeToPreSceneStage() {

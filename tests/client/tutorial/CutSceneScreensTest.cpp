@@ -1,6 +1,7 @@
 // The cut-scene's screens: the root screen's idle countdown and its questions, lines typed on the root screen
 // and on a step screen's talk box, the ends outside a battle (the registration prologue among them), and the
 // showcase scene's video and way back.
+#include "client/app/NApplication.h"
 #include "client/app/NConfigManager.h"
 #include "client/data/NCardData.h"
 #include "client/data/NCutSceneData.h"
@@ -8,6 +9,7 @@
 #include "client/gui/NGuiBase.h"
 #include "client/gui/NMessageBoxYesNo.h"
 #include "client/gui/NScreenFadeGui.h"
+#include "client/model/NUserInstance.h"
 #include "client/net/login/NRegistManager.h"
 #include "client/net/login/NSceneRegistRootGui.h"
 #include "client/net/login/NUserRegistDlg.h"
@@ -218,6 +220,45 @@ TEST_F(CutSceneScreensTest, AFigureChosenAgainKeepsItsTweensAndOneBeyondTheFigur
     EXPECT_EQ(tween->TweenFactor(), factor);
     step->SelectLive3D(-1);
     EXPECT_EQ(tween->TweenFactor(), 0.0f) << "none chosen always sends every figure back";
+}
+
+TEST_F(CutSceneScreensTest, TheBackKeyAnswersNoOrAsksToSkipBeforeRegistrationAndToEndAfter) {
+    NCutSceneData row;
+    row.m_Index = 43;
+    row.m_CutStepList.resize(3);
+    for (NCutSceneData::NCutStep& step : row.m_CutStepList) {
+        step.m_Duration = 10.0f;
+    }
+    SetRows({row});
+    MakeScreen();
+    auto* app = eng::SceneObject::Create("NApplication")->AddComponent<NApplication>();
+    auto* user = eng::SceneObject::Create("NUserInstance")->AddComponent<NUserInstance>();
+    NCutSceneDirector* director = MakeDirector();
+    eng::testing::RunFrames(1, 0.0f);
+    struct Case {
+        const char* nickname;
+        // After yes to the question the back key opened: the step reached, or -1 when the cut-scene ended.
+        int stepAfterYes;
+    };
+    for (const Case& c : {Case{"", 2}, Case{"Aren", -1}}) {
+        SCOPED_TRACE(c.nickname);
+        user->Setm_NickName(c.nickname);
+        director->PlayCutScene(43, 0);
+        ASSERT_TRUE(NSceneCutSceneRootGui::sm_Instance);
+        app->QuestionAppQuit();
+        ASSERT_TRUE(NMessageBoxYesNo::sm_Instance);
+        // A second press answers the open question no; the box fades out.
+        app->QuestionAppQuit();
+        eng::testing::RunFrames(10, 0.05f);
+        EXPECT_FALSE(NMessageBoxYesNo::sm_Instance);
+        EXPECT_EQ(director->CutStep(), 0);
+        app->QuestionAppQuit();
+        ASSERT_TRUE(NMessageBoxYesNo::sm_Instance);
+        NMessageBoxYesNo::sm_Instance->OnClick_Yes();
+        EXPECT_EQ(director->IsPlaying() ? director->CutStep() : -1, c.stepAfterYes);
+        director->EndCutScene();
+        eng::testing::RunFrames(1, 0.0f);
+    }
 }
 
 TEST_F(CutSceneScreensTest, TheRegistrationPrologPlaysThroughTheDirectorAndItsEndOpensTheNickname) {
