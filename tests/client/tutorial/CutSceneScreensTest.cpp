@@ -6,16 +6,21 @@
 #include "client/data/NCardData.h"
 #include "client/data/NCutSceneData.h"
 #include "client/data/NDataManager.h"
+#include "client/data/NStageData.h"
 #include "client/gui/NGuiBase.h"
 #include "client/gui/NMessageBoxYesNo.h"
 #include "client/gui/NScreenFadeGui.h"
 #include "client/model/NUserInstance.h"
+#include "client/model/battle/NStageInstance.h"
 #include "client/net/login/NRegistManager.h"
 #include "client/net/login/NSceneRegistRootGui.h"
 #include "client/net/login/NUserRegistDlg.h"
+#include "client/resources/AssetLoader.h"
 #include "client/resources/NObjectTemplate.h"
 #include "client/tutorial/NCutSceneDirector.h"
 #include "client/tutorial/cutscene/NCutGuiStepGui.h"
+#include "client/tutorial/cutscene/NCutSceneContent.h"
+#include "client/tutorial/cutscene/NCutSceneLoadingManager.h"
 #include "client/tutorial/cutscene/NSceneCutSceneRootGui.h"
 #include "client/tutorial/showcase/NShowcaseManager.h"
 #include "engine/core/SceneObject.h"
@@ -25,11 +30,13 @@
 #include "engine/gui/GuiTweenScale.h"
 #include "engine/testing/Testing.h"
 #include "engine/video/VideoPlayer.h"
+#include "tests/support/BattleAttempt.h"
 #include "tests/support/ClientTest.h"
 #include "tests/support/TableRows.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -258,6 +265,52 @@ TEST_F(CutSceneScreensTest, TheBackKeyAnswersNoOrAsksToSkipBeforeRegistrationAnd
         EXPECT_EQ(director->IsPlaying() ? director->CutStep() : -1, c.stepAfterYes);
         director->EndCutScene();
         eng::testing::RunFrames(1, 0.0f);
+    }
+}
+
+TEST_F(CutSceneScreensTest, TheLoadingStagePreloadsThePhasesCutSceneAndNamesItsScene) {
+    NCutSceneData start;
+    start.m_Index = 44;
+    start.m_ScenePathId = 903;
+    start.m_BaseSyncPath = "bundle/cutscene/base44";
+    start.m_CutStepList.resize(1);
+    start.m_CutStepList[0].m_CutGuiPath = kStepGuiString;
+    NCutSceneData clear = start;
+    clear.m_Index = 45;
+    clear.m_ScenePathId = 0;
+    SetRows({start, clear});
+    m_Data->m_StringDataMap.Insert(903, std::make_shared<std::string>("bundle/scene/cutscene/sceneCut44"));
+    NStageData stage;
+    stage.m_GameMode = NGameMode::Adventure;
+    stage.m_StartCutSceneId = 44;
+    stage.m_WaveClearCutSceneId = 45;
+    NStageInstance& attempt = testsupport::SetTriedStage(stage);
+    struct Case {
+        NTryGameData::NTryGameState phase;
+        const char* scene;
+        bool preloads;
+    };
+    MakeScreen();
+    for (const Case& c :
+         {Case{NTryGameData::NTryGameState::TryGameState_StartCutScene, "bundle/scene/cutscene/sceneCut44",
+               true},
+          Case{NTryGameData::NTryGameState::TryGameState_ClearCutScene, NCutSceneContent::kBuiltInScenePath,
+               true},
+          Case{NTryGameData::NTryGameState::TryGameState_Game, NCutSceneContent::kBuiltInScenePath, false}}) {
+        SCOPED_TRACE(eng::EnumName(c.phase));
+        attempt.TryGameData().m_TryGameState = c.phase;
+        auto* loading = eng::SceneObject::Create("Loading")->AddComponent<NCutSceneLoadingManager>();
+        loading->RegistLoad();
+        EXPECT_EQ(loading->m_CutScenePath, c.scene);
+        const auto& preloads = AssetLoader::sm_Instance->PreloadObject();
+        const auto listed = [&](const std::string& key) {
+            return std::any_of(preloads.begin(), preloads.end(),
+                               [&](const GameLoad::PreloadObject& entry) { return entry.load_key == key; });
+        };
+        EXPECT_EQ(listed("bundle/cutscene/base44"), c.preloads);
+        EXPECT_EQ(listed(kStepGuiPath), c.preloads);
+        EXPECT_FALSE(loading->CleanUpUnUsedResource()) << "the battle's resources stay";
+        eng::World::DestroyImmediate(&loading->Owner());
     }
 }
 
