@@ -509,8 +509,10 @@ SPARE_HEROES = {
                ability=2, group=24, base="2004", active="2006", ultimate=2005, leader=2007, critical=0),
     1205: dict(name="Corvin", job="Warrior", klass="A", country="Akain", attribute="Dark", grade=5, model=1,
                ability=1, group=25, base="2001", active="2002,2003", ultimate=2005, leader=2007, critical=2008),
+    # Ysolde's showcase video: string 73 names its template.
     1206: dict(name="Ysolde", job="Mage", klass="S", country="Tanatos", attribute="Water", grade=6, model=2,
-               ability=2, group=26, base="2004", active="2006", ultimate=2005, leader=2007, critical=0),
+               ability=2, group=26, base="2004", active="2006", ultimate=2005, leader=2007, critical=0,
+               showcase=73),
     1284: dict(name="PotentialSpiritLesser", job="Mage", klass="C", country="Tanatos", attribute="Light", grade=4,
                model=2, ability=2, group=POTENTIAL_MATERIAL_GROUP, base="2004", active="0", ultimate=0, leader=0,
                critical=0),
@@ -628,7 +630,7 @@ def hero_row(index, h):
         ("criticalSkillIndex", h["critical"]), ("model", h["model"]), ("ability", h["ability"]), ("radius", 0.5),
         ("height", 1.8), ("scale", "1.0"), ("hitHeight", 1.2), ("viewHeight", 2.1), ("enhanceAmp", "1.0"),
         ("expAmp", "1.0"), ("abilityAmp", "1.0"), ("cardFactor", 1), ("recommand", 0), ("cardGroup", h["group"]),
-        ("lockMount", "false"), ("showCase", 0), ("successor", 0)])
+        ("lockMount", "false"), ("showCase", h.get("showcase", 0)), ("successor", 0)])
 
 
 def chance_table_row():
