@@ -248,6 +248,9 @@ void NApplication::QuestionAppQuit() {
     if (eng::SceneObject* dragRoot = eng::GuiDragDropRoot::Root(); dragRoot && dragRoot->ChildCount() > 0) {
         return;
     }
+    if (sm_CutSceneBackKeyQuery && sm_CutSceneBackKeyQuery()) {
+        return;
+    }
     PushOption();
     if (eng::SceneObject* stale = m_AppQuitdlg.Get()) {
         eng::World::Destroy(stale);

@@ -35,6 +35,9 @@ public:
     // Whether a screen of the stage is presenting (a crafting cut-scene), so the back key waits; false when
     // unset.
     static inline std::function<bool(NSceneStage)> sm_ScreenPresentingQuery;
+    // The back key offered to a cut-scene's root screen first; true when it took the key. Unset: no
+    // cut-scene screens.
+    static inline std::function<bool()> sm_CutSceneBackKeyQuery;
 
     // Two-letter country of each system language (the engine's language names); read only.
     static const std::map<std::string, std::string, std::less<>> COUTRY_CODES;

@@ -1,6 +1,6 @@
 #include "client/app/NLogoManager.h"
 
-#include "client/app/NConfigManager.h"
+#include "client/app/NVideo.h"
 #include "client/data/NDataManager.h"
 #include "client/net/session/NSession.h"
 #include "client/resources/AssetLoader.h"
@@ -35,11 +35,7 @@ void NLogoManager::Start() {
     if (!player) {
         return;
     }
-    player->SetTargetCamera(m_VideoCam.Get());
-    player->Play();
-    if (NConfigManager::MuteMusic()) {
-        player->SetDirectAudioMute(0, true);
-    }
+    NVideo::PlayOnCamera(*player, m_VideoCam.Get());
     m_Step = 1;
 }
 

@@ -39,6 +39,7 @@
 #include "client/battle/units/mecanim/NMecanimIntegerBehaviour.h"
 #include "client/battle/viewer/NGameViewLoadingManager.h"
 #include "client/resources/NLoadingManager.h"
+#include "client/tutorial/cutscene/NCutSceneContent.h"
 #include "client/resources/NObjectTemplate.h"
 #include "engine/anim/Animator.h"
 #include "engine/anim/AnimatorController.h"
@@ -283,6 +284,8 @@ void NBattleContent::BuildField(const FieldParts& parts) {
     NRealTurnGameManager* battle = parts.addManager ? parts.addManager(*battleObject)
                                                     : battleObject->AddComponent<NRealTurnGameManager>();
     battle->m_SessionPath = NClientPaths::kSessionPath;
+    // The stage's wave and wave-clear cut-scenes play on the field.
+    NCutSceneContent::AddDirector();
     // The scene's first state: the player's side spawns, then the waves follow.
     battle->m_GameState = NGameState::NGameState_GameBegin;
     eng::SceneObject::Create("NCardEmotionManager")

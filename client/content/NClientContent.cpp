@@ -19,6 +19,8 @@
 #include "client/battle/screen/NVitalGauge.h"
 #include "client/battle/screen/NWavePurposeGui.h"
 #include "client/content/NContentHooks.h"
+#include "client/tutorial/cutscene/NCutSceneContent.h"
+#include "client/tutorial/showcase/NShowcaseManager.h"
 #include "client/data/NConstants.h"
 #include "client/data/NDataManager.h"
 #include "client/gui/NGuiBase.h"
@@ -501,12 +503,15 @@ void NClientContent::Register() {
     NContentHooks::InstallTutorialNet();
     NContentHooks::InstallTutorialScreens();
     NContentHooks::InstallGuildWarScreens();
+    NContentHooks::InstallCutScenes();
     eng::Layers::Define(kUiLayer, "UI");
     eng::Layers::Define(kGuiPopupLayer, "GuiPopup");
     RegisterTemplates();
     RegisterScenes();
     NLobbyContent::Register();
     NBattleContent::Register();
+    NCutSceneContent::Register();
+    NShowcaseManager::RegisterScenes();
     NAdventureManager::RegisterScene();
     NStoryManager::RegisterScene();
     NQuestManager::RegisterScene();

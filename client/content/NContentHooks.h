@@ -25,4 +25,5 @@ struct NContentHooks {
     static void InstallTutorialNet();        // client/net/packets/tutorial's replies to the tutorial overlay
     static void InstallTutorialScreens();    // the dialogs the tutorial overlay closes over other rooms
     static void InstallGuildWarScreens();    // the castle, gate, formation and lending screens
+    static void InstallCutScenes();          // the registration prolog's director and the cut-scene back key
 };

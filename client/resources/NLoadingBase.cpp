@@ -223,3 +223,21 @@ eng::Task NLoadingBase::DownloadAndLoadProcess(std::optional<NSLVSystemManager::
         StartDownLoadMessage();
     }
 }
+
+std::string NLoadingBase::AssetKey(std::string_view path) {
+    if (path.find("Assets/") != std::string_view::npos || path.find("assets/") != std::string_view::npos) {
+        return std::string(path);
+    }
+    return "assets/" + std::string(path);
+}
+
+void NLoadingBase::AddBundleTagOfAsset(std::string_view path) {
+    AssetLoader* loader = AssetLoader::sm_Instance.Get();
+    if (!loader) {
+        return;
+    }
+    std::string bundle = loader->FindBundle(AssetKey(path));
+    if (!bundle.empty()) {
+        AddLoadBundleTagOfPath(bundle);
+    }
+}

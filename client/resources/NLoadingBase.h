@@ -64,6 +64,12 @@ public:
     // loads at once when it is built: a bundle not yet open then gives nothing.
     void AddMountImagePreloads(const NCardInstance& card, GameLoad::CachingType cachingType,
                                GameLoad::LoadingType loadingType);
+    // The key a path is looked up by in the bundle index: "assets/<path>" unless it already names its
+    // assets folder.
+    static std::string AssetKey(std::string_view path);
+    // Adds the bundle that holds the asset at that path as a collect tag, once; nothing without a loader or
+    // a bundle.
+    void AddBundleTagOfAsset(std::string_view path);
     // Appends the tag to the list unless it holds it.
     static void AddTagOnce(std::vector<std::string>& tags, const std::string& tag);
 

@@ -289,24 +289,6 @@ void NLoadingManager::MyDeckRegist(const NStageData* stageData) {
     AddPooling(kSpawnMercenaryPath);
 }
 
-std::string NLoadingManager::AssetKey(std::string_view path) {
-    if (path.find("Assets/") != std::string_view::npos || path.find("assets/") != std::string_view::npos) {
-        return std::string(path);
-    }
-    return "assets/" + std::string(path);
-}
-
-void NLoadingManager::AddBundleTagOfAsset(std::string_view path) {
-    AssetLoader* loader = AssetLoader::sm_Instance.Get();
-    if (!loader) {
-        return;
-    }
-    std::string bundle = loader->FindBundle(AssetKey(path));
-    if (!bundle.empty()) {
-        AddLoadBundleTagOfPath(bundle);
-    }
-}
-
 void NLoadingManager::WaveRegist(const NStageData* stageData) {
     NDataManager* data = NDataManager::sm_Instance.Get();
     if (!stageData || !data) {

@@ -71,17 +71,12 @@ public:
     void AddSkillBuffModel(const NBuffData* buffData);
     void RegistElement(const NCardData&) {}
 
-    // The key a path is looked up by in the bundle index: "assets/<path>" unless it already names its
-    // assets folder.
-    static std::string AssetKey(std::string_view path);
-
 private:
     void RegistByGameMode(const NStageData& stageData);
     void RegistMasterCard();
     // The opponent's heroes of the road trial and the invasion: skills, equipment, transcend, their
     // costume-aware models tagged and pooled.
     void RegistOpponentCards(const NTroopDic& troopDic, TroopType type);
-    void AddBundleTagOfAsset(std::string_view path);
     void AddBuffPaths(const NBuffData* buffData, GameLoad::CachingType destroy_type,
                       GameLoad::LoadingType loading_type);
 

@@ -52,6 +52,11 @@ HAND_STAGES = {201001, 201002, 201003}
 # reward and a guest hero in the deck for the first run; the guest is of a start troop hero's family, so the
 # start dialog asks whether the guest may take that place.
 FIRST_STAGE = 101001
+# The stage staged between cut-scenes of their own scene: a start cut-scene before its battle and a wave-clear
+# one after it (rows of CutScene.xml).
+CUT_SCENE_STAGE = 102002
+CUT_SCENE_START = 4
+CUT_SCENE_WAVE_CLEAR = 5
 FIRST_STAGE_WAVES = ((4511,), (4511, 4512))
 FIRST_STAGE_TRAP = 4301
 FIRST_STAGE_WAVE_REWARD = 6002
@@ -145,6 +150,7 @@ def stage_row(index, chapter, difficulty, slot):
         f"<trapList>{FIRST_STAGE_TRAP if first and wave == 1 else ''}</trapList></spawnTroop>"
         for wave, troops in enumerate(troops_of(chapter, difficulty, slot)))
     extras = ""
+    start_cut, clear_cut = (CUT_SCENE_START, CUT_SCENE_WAVE_CLEAR) if index == CUT_SCENE_STAGE else (0, 0)
     if first:
         extras = (f"\n    <waveRewardList><waveReward><wave>1</wave><rewardId>{FIRST_STAGE_WAVE_REWARD}</rewardId>"
                   "</waveReward></waveRewardList>\n    <overrideDeckList><overrideDeck>"
@@ -159,8 +165,8 @@ def stage_row(index, chapter, difficulty, slot):
         f"<world>World{world_of(chapter)}</world>"
         f"<chapter>{chapter}</chapter><slot>{slot}</slot>"
         f"<levelOfDifficulty>{DIFFICULTY_NAMES[difficulty]}</levelOfDifficulty>\n"
-        f"    <rewardId>{stage_reward_id(chapter, difficulty, slot)}</rewardId><startCutScene>0</startCutScene>"
-        f"<waveClearCutScene>0</waveClearCutScene><stageLevel>{level}</stageLevel><gameMode>Adventure</gameMode>"
+        f"    <rewardId>{stage_reward_id(chapter, difficulty, slot)}</rewardId><startCutScene>{start_cut}</startCutScene>"
+        f"<waveClearCutScene>{clear_cut}</waveClearCutScene><stageLevel>{level}</stageLevel><gameMode>Adventure</gameMode>"
         f"<stagePower>{600 + 150 * level}</stagePower><skillLevel>{1 + level // 8}</skillLevel>\n"
         f"    <spawnTroopList>{waves}\n    </spawnTroopList>{extras}\n  </Stage>")
 
@@ -537,8 +543,10 @@ SPARE_HEROES = {
                ability=2, group=24, base="2004", active="2006", ultimate=2005, leader=2007, critical=0),
     1205: dict(name="Corvin", job="Warrior", klass="A", country="Akain", attribute="Dark", grade=5, model=1,
                ability=1, group=25, base="2001", active="2002,2003", ultimate=2005, leader=2007, critical=2008),
+    # Ysolde's showcase video: string 73 names its template.
     1206: dict(name="Ysolde", job="Mage", klass="S", country="Tanatos", attribute="Water", grade=6, model=2,
-               ability=2, group=26, base="2004", active="2006", ultimate=2005, leader=2007, critical=0),
+               ability=2, group=26, base="2004", active="2006", ultimate=2005, leader=2007, critical=0,
+               showcase=73),
     1284: dict(name="PotentialSpiritLesser", job="Mage", klass="C", country="Tanatos", attribute="Light", grade=4,
                model=2, ability=2, group=POTENTIAL_MATERIAL_GROUP, base="2004", active="0", ultimate=0, leader=0,
                critical=0),
@@ -656,7 +664,7 @@ def hero_row(index, h):
         ("criticalSkillIndex", h["critical"]), ("model", h["model"]), ("ability", h["ability"]), ("radius", 0.5),
         ("height", 1.8), ("scale", "1.0"), ("hitHeight", 1.2), ("viewHeight", 2.1), ("enhanceAmp", "1.0"),
         ("expAmp", "1.0"), ("abilityAmp", "1.0"), ("cardFactor", 1), ("recommand", 0), ("cardGroup", h["group"]),
-        ("lockMount", "false"), ("showCase", 0), ("successor", 0)])
+        ("lockMount", "false"), ("showCase", h.get("showcase", 0)), ("successor", 0)])
 
 
 def chance_table_row():

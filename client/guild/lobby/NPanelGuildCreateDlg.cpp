@@ -21,6 +21,7 @@
 #include "engine/gui/GuiButton.h"
 #include "engine/gui/GuiInput.h"
 #include "engine/gui/GuiLabel.h"
+#include "engine/gui/GuiSprite.h"
 #include "engine/gui/GuiToggle.h"
 #include "engine/text/TextFormat.h"
 

@@ -60,6 +60,12 @@ void NRegistManager::EnterLobby() {
     ChangeSceneNotify(NSceneStage::SceneStage_Lobby);
 }
 
+void NRegistManager::OpenUserRegistDlg() {
+    if (m_UserRegistDlgPreFab) {
+        PushDialog(m_UserRegistDlgPreFab);
+    }
+}
+
 eng::Task NRegistManager::GotoTitleCo(float waitTime) {
     if (waitTime > 0.0f) {
         co_await eng::Seconds(waitTime);
@@ -75,12 +81,14 @@ void NRegistManager::RegisterScenes() {
         auto* manager =
             eng::SceneObject::Create("NRegistLoadingManager")->AddComponent<NRegistLoadingManager>();
         manager->m_SessionPath = NClientPaths::kSessionPath;
+        manager->m_RegistCutSceneId = kPrologCutSceneId;
     });
     eng::SceneManager::Register(kScenePath, [](eng::Scene&) {
         NObjectTemplate::Find(NClientPaths::kUiRootPath)->Instantiate();
         auto* manager = eng::SceneObject::Create("NRegistManager")->AddComponent<NRegistManager>();
         manager->m_SessionPath = NClientPaths::kSessionPath;
         manager->m_UserRegistDlgPreFab = NObjectTemplate::Find(NUserRegistDlg::kPrefabPath);
+        manager->m_StartupCutSceneId = kPrologCutSceneId;
         if (auto root = NObjectTemplate::Find(NSceneRegistRootGui::kPrefabPath)) {
             root->Instantiate();
         }

@@ -4,6 +4,7 @@
 #include "client/resources/NObjectTemplate.h"
 #include "engine/core/Task.h"
 
+#include <functional>
 #include <optional>
 
 // The registration scene's manager: a new account passes the prolog question and the nickname dialog,
@@ -13,8 +14,13 @@ class NRegistManager : public NManagerBase {
 public:
     static constexpr const char* kScenePath = "bundle/scene/intitle/sceneRegist";
     static constexpr const char* kLoadingScenePath = "Resources/Scenes/sceneRegistLoading";
+    // The prolog's row of the cut-scene table, a setting of both registration scenes.
+    static constexpr int kPrologCutSceneId = 3;
 
     static inline eng::Ref<NRegistManager> sm_Instance;
+    // Plays the prolog cut scene of that id through the scene's cut-scene director; true when it plays.
+    // Unset: no director, and the nickname dialog follows at once.
+    static inline std::function<bool(int cutSceneId)> sm_PlayPrologQuery;
 
     int m_StartupStageIndex = 0;
     int m_StartupQuestIndex = 0;
@@ -29,6 +35,8 @@ public:
     // After a nickname was registered: the lobby goes on the stage stack, then the start-up battle when the
     // scene names one, else the lobby.
     void EnterLobby();
+    // The nickname dialog, after the prolog or its skip.
+    void OpenUserRegistDlg();
     eng::Task GotoTitleCo(float waitTime);
 
     // The registration-loading and registration scenes.

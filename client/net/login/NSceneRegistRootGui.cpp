@@ -27,17 +27,19 @@ void NSceneRegistRootGui::OnDestroy() {
 
 void NSceneRegistRootGui::ShowProlog() {
     NRegistManager* manager = NRegistManager::sm_Instance.Get();
-    if (manager) {
-        eng::Log::Info("NSceneRegistRootGui prolog {}", manager->m_StartupCutSceneId);
+    // The director's end leads on to the nickname dialog; without a prolog that plays it follows now.
+    if (manager && NRegistManager::sm_PlayPrologQuery &&
+        NRegistManager::sm_PlayPrologQuery(manager->m_StartupCutSceneId)) {
+        eng::World::Destroy(&Owner());
+        return;
     }
     SkipProlog();
 }
 
 void NSceneRegistRootGui::SkipProlog() {
     eng::World::Destroy(&Owner());
-    NRegistManager* manager = NRegistManager::sm_Instance.Get();
-    if (manager && manager->m_UserRegistDlgPreFab) {
-        manager->PushDialog(manager->m_UserRegistDlgPreFab);
+    if (NRegistManager* manager = NRegistManager::sm_Instance.Get()) {
+        manager->OpenUserRegistDlg();
     }
 }
 

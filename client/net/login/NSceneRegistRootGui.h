@@ -15,8 +15,7 @@ public:
     void Start() override;
     void OnDestroy() override;
 
-    // The prolog cut scene; the cut-scene player comes with the tutorials, so the nickname dialog follows
-    // at once, as after a skip.
+    // The prolog cut scene; its end leads to the nickname dialog, as a skip does at once.
     void ShowProlog();
     void SkipProlog();
 
