@@ -25,6 +25,7 @@ public:
         // The player founds a guild on the stand-in, which the war's hook takes to war with the seeded one.
         NetUserInfo wealth = m_Server->FindAccount("mode")->userInfo;
         wealth.gold += NConstantsCS::GuildCreateDefine::NEED_GOLD_GUILD_CREATE;
+        wealth.seal = 5;  // an attack takes a seal
         m_Server->SetUserInfo("mode", wealth);
         ASSERT_TRUE(Run(m_Session->Process_GuildCreate("Raiders", "", 0, true, {1}, 0, 0)));
         ASSERT_NE(m_Guilds->GuildSeq(), 0u);
