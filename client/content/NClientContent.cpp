@@ -41,9 +41,7 @@
 #include "client/gui/NYNMessageBox.h"
 #include "client/gui/NYNMessageBoxV2.h"
 #include "client/guild/NRtGuildManager.h"
-#include "client/guild/economy/NPanelGuildGoldSendDlg.h"
-#include "client/guild/economy/NPanelGuildStorageItemInfoDlg.h"
-#include "client/guild/economy/NPanelGuildTexDlg.h"
+#include "client/guild/economy/NGuildEconomyTemplates.h"
 #include "client/guild/members/NGuildMemberObjectGui.h"
 #include "client/guild/members/NPanelGuildManagementDlg.h"
 #include "client/guild/members/NPanelGuildMemberDetailDlg.h"
@@ -659,7 +657,6 @@ void NClientContent::Register() {
     NPackageCrmGui::RegisterTemplate();
     NPackageLimitCrmGui::RegisterTemplate();
     NPackageProductLimit::RegisterTemplate();
-    NPanelGuildStorageItemInfoDlg::RegisterTemplate();
     NForumWebpage::RegisterTemplate();
     NChatGetInfoFormGui::RegisterTemplate();
     NPanelChannelWindow::RegisterTemplate();
@@ -679,8 +676,7 @@ void NClientContent::Register() {
     NPanelGuildNoticeDlg::RegisterTemplate();
     NPanelGuildMemberSelectDlg::RegisterTemplate();
     NPanelGuildMemberDetailDlg::RegisterTemplate();
-    NPanelGuildGoldSendDlg::RegisterTemplate();
-    NPanelGuildTexDlg::RegisterTemplate();
+    RegisterGuildEconomyTemplates();
     NGuildRankFrameGui::RegisterTemplate();
     NPanelMyGuildRankDlg::RegisterTemplate();
     NPanelGuildRankDlg::RegisterTemplate();
