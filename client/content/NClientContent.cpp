@@ -495,6 +495,7 @@ void NClientContent::Register() {
     NContentHooks::InstallGuildMemberScreens();
     NContentHooks::InstallTutorialNet();
     NContentHooks::InstallGuildWarScreens();
+    NContentHooks::InstallGuildEconomyScreens();
     eng::Layers::Define(kUiLayer, "UI");
     eng::Layers::Define(kGuiPopupLayer, "GuiPopup");
     RegisterTemplates();

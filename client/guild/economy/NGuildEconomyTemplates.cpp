@@ -2,14 +2,18 @@
 
 #include "client/guild/economy/NGuildStorageDlg.h"
 #include "client/guild/economy/NGuildStorageOpnerDlg.h"
+#include "client/guild/economy/NGuildTrainingGui.h"
 #include "client/guild/economy/NPanelGuildGoldSendDlg.h"
 #include "client/guild/economy/NPanelGuildStorageItemInfoDlg.h"
 #include "client/guild/economy/NPanelGuildTexDlg.h"
+#include "client/guild/economy/NPanelGuildTrainStopDlg.h"
 
 void RegisterGuildEconomyTemplates() {
     NGuildStorageOpnerDlg::RegisterTemplate();
     NGuildStorageDlg::RegisterTemplate();
     NPanelGuildStorageItemInfoDlg::RegisterTemplate();
+    NGuildTrainingGui::RegisterTemplate();
+    NPanelGuildTrainStopDlg::RegisterTemplate();
     NPanelGuildGoldSendDlg::RegisterTemplate();
     NPanelGuildTexDlg::RegisterTemplate();
 }
