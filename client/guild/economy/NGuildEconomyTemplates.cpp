@@ -16,4 +16,6 @@ void RegisterGuildEconomyTemplates() {
     NPanelGuildTrainStopDlg::RegisterTemplate();
     NPanelGuildGoldSendDlg::RegisterTemplate();
     NPanelGuildTexDlg::RegisterTemplate();
+    NPanelGuildTexHelpDlg::RegisterTemplate();
+    NGuildDepositDlgGui::RegisterTemplate();
 }
