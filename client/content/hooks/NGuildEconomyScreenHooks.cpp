@@ -1,7 +1,11 @@
+#include "client/app/NSceneStage.h"
 #include "client/content/NContentHooks.h"
 #include "client/guild/economy/NGuildStorageDlg.h"
 #include "client/guild/economy/NGuildTrainingGui.h"
+#include "client/guild/economy/NPanelGuildShopDlg.h"
 #include "client/guild/economy/NPanelGuildStorageInvenGui.h"
+#include "client/net/packets/shop/NShopReplyHooks.h"
+#include "client/net/session/NSession.h"
 #include "client/net/packets/guild/NGuildReplyHooks.h"
 
 namespace {
@@ -35,4 +39,12 @@ void RedrawEconomy(NGuildRedraw what) {
 
 void NContentHooks::InstallGuildEconomyScreens() {
     NGuildReplyHooks::OnRedraw.Add(&RedrawEconomy);
+    // The shop's state came: the guild scene's shop lists its page again.
+    NShopReplyHooks::OnShopInfoReceived.Add([] {
+        const NSession* session = NSession::sm_Session();
+        NPanelGuildShopDlg* shop = NPanelGuildShopDlg::sm_Instance.Get();
+        if (shop && session && session->CurrentStage() == NSceneStage::SceneStage_Guild) {
+            shop->UpdateGuildShopDlg();
+        }
+    });
 }

@@ -4,6 +4,7 @@
 #include "client/guild/economy/NGuildStorageOpnerDlg.h"
 #include "client/guild/economy/NGuildTrainingGui.h"
 #include "client/guild/economy/NPanelGuildGoldSendDlg.h"
+#include "client/guild/economy/NPanelGuildShopDlg.h"
 #include "client/guild/economy/NPanelGuildStorageItemInfoDlg.h"
 #include "client/guild/economy/NPanelGuildTexDlg.h"
 #include "client/guild/economy/NPanelGuildTrainStopDlg.h"
@@ -14,6 +15,7 @@ void RegisterGuildEconomyTemplates() {
     NPanelGuildStorageItemInfoDlg::RegisterTemplate();
     NGuildTrainingGui::RegisterTemplate();
     NPanelGuildTrainStopDlg::RegisterTemplate();
+    NPanelGuildShopDlg::RegisterTemplate();
     NPanelGuildGoldSendDlg::RegisterTemplate();
     NPanelGuildTexDlg::RegisterTemplate();
     NPanelGuildTexHelpDlg::RegisterTemplate();
