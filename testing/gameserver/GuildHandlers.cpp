@@ -15,6 +15,7 @@
 #include "testing/gameserver/RewardGrants.h"
 
 #include <algorithm>
+#include <tuple>
 #include <limits>
 
 namespace testing_gameserver {
@@ -119,6 +120,14 @@ GuildWorld& World(AccountStore& store) {
         seed.members.push_back(MemberOf(keeper, i == 0 ? NGuildGrade::Master : NGuildGrade::Normal, now));
     }
     seed.info.guild_master_nickname = seed.members.front().user_nickname;
+    // A training laboratory and a stocked storage, so the economy screens have something to show.
+    seed.labs.push_back({NGuildLaboratory::Training, 1, NGuildLabState::Normal, {}});
+    for (const auto& [seq, index, count] : {std::tuple{900000ull, 5015u, 5u}, std::tuple{900001ull, 5041u, 1u}}) {
+        NetItemInfo& stored = seed.storage.emplace_back();
+        stored.item_seq = seq;
+        stored.item_index = index;
+        stored.item_count = count;
+    }
     CountMembers(seed);
     seed.memberRegTime = now;
     world.guilds.push_back(std::move(seed));
