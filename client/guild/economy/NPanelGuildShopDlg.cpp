@@ -8,9 +8,6 @@
 #include "client/shop/screens/NShopProductFrameGui.h"
 #include "client/shop/screens/NShopProductGui.h"
 #include "engine/core/SceneObject.h"
-#include "engine/gui/GuiGrid.h"
-#include "engine/gui/GuiPanel.h"
-#include "engine/gui/GuiScrollView.h"
 
 void NPanelGuildShopDlg::Awake() {
     NGuiBase::Awake();
@@ -76,19 +73,7 @@ void NPanelGuildShopDlg::RegisterTemplate() {
     NObjectTemplate::Register(kPath, "UI", [](eng::SceneObject& root) {
         auto* dialog = root.AddComponent<NPanelGuildShopDlg>();
         eng::SceneObject* list = NMessageBoxSlots::AddChild(root, "ProductList", 0.0f, 0.0f);
-        auto* grid = NMessageBoxSlots::AddChild(*list, "Grid", 0.0f, 180.0f)->AddComponent<eng::GuiGrid>();
-        grid->SetArrangement(eng::GuiGrid::Arrangement::Vertical);
-        grid->SetCellHeight(90.0f);
-        grid->SetCellWidth(900.0f);
-        auto* panel = list->AddComponent<eng::GuiPanel>();
-        panel->SetClipping(eng::GuiPanel::Clipping::SoftClip);
-        panel->SetBaseClipRegion(eng::Vector4(0.0f, -180.0f, 900.0f, 450.0f));
-        auto* view = list->AddComponent<eng::GuiScrollView>();
-        view->SetMovement(eng::GuiScrollView::Movement::Vertical);
-        auto* frame = list->AddComponent<NShopProductFrameGui>();
-        frame->mGrid = eng::Ref<eng::GuiGrid>(grid);
-        frame->mScrollView = eng::Ref<eng::GuiScrollView>(view);
-        frame->mChildPrefab = NObjectTemplate::Find(NShopProductGui::kPath);
+        NShopProductFrameGui* frame = NShopProductFrameGui::AddTo(*list);
         dialog->m_ShopProductFrameGui = eng::Ref<NShopProductFrameGui>(frame);
         dialog->m_ScrollWidget = eng::Ref<eng::SceneObject>(list);
     });
