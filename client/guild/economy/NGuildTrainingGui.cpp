@@ -3,6 +3,8 @@
 #include "client/data/NConstantsCS.h"
 #include "client/gui/NMessageBoxSlots.h"
 #include "client/guild/economy/NGuildTrainingGuiObj.h"
+#include "client/heroes/GameSort.h"
+#include "client/heroes/NHeroDeckInvenGui.h"
 #include "client/model/NCardInstance.h"
 #include "client/model/NCardTroopInven.h"
 #include "client/model/guild/NGuildInven.h"
@@ -47,6 +49,7 @@ void NGuildTrainingGui::UpdateGuildTrainingGui() {
             m_PickCards.push_back(hero);
         }
     }
+    UpdatePicker();
     if (!guilds) {
         return;
     }
@@ -57,6 +60,30 @@ void NGuildTrainingGui::UpdateGuildTrainingGui() {
     m_OpenSlotCount = NGuildInven::GetLabAbility_Training_TrainMemberCnt(lab ? lab->labLevel : 0);
     constexpr int kMost = NConstantsCS::GuildLaboratory::ABILITY_TRAINING_SLOT_MAX;
     BuildRows(m_OpenSlotCount < kMost ? m_OpenSlotCount + 1 : m_OpenSlotCount);
+}
+
+void NGuildTrainingGui::UpdatePicker() {
+    if (!m_HeroDeckInvenGuiObj && m_HeroDeckInvenGuiParent) {
+        if (const std::optional<NObjectTemplate> picker = NObjectTemplate::Find(m_HeroDeckInvenGuiPrefab)) {
+            m_HeroDeckInvenGuiObj = eng::Ref<eng::SceneObject>(picker->Instantiate(m_HeroDeckInvenGuiParent.Get()));
+        }
+    }
+    NHeroDeckInvenGui* picker =
+        m_HeroDeckInvenGuiObj ? m_HeroDeckInvenGuiObj->GetComponent<NHeroDeckInvenGui>() : nullptr;
+    if (!picker) {
+        return;
+    }
+    // Any hero that can still gain levels and is free: troop members, the master hero and locked heroes too.
+    picker->SetPoupList(&GameSort::SortTool::CardInvenDefault);
+    picker->SetExceptMasterCard(false);
+    picker->SetExceptSendGuild(true);
+    picker->SetExceptSendTraining(true);
+    picker->ClearSelectCardGroup();
+    picker->SetMercenary(true);
+    picker->SetExceptionTroop(false);
+    picker->SetExceptLockCard(false);
+    picker->SetExceptionMaxLevel(true);
+    picker->UpdateHeroDeckInven();
 }
 
 void NGuildTrainingGui::BuildRows(int count) {
@@ -165,6 +192,9 @@ void NGuildTrainingGui::RegisterTemplate() {
         grid->SetCellHeight(120.0f);
         screen->mGrid = eng::Ref<eng::GuiGrid>(grid);
         screen->mChildPrefab = NObjectTemplate::Find(NGuildTrainingGuiObj::kPath);
+        screen->m_HeroDeckInvenGuiParent =
+            eng::Ref<eng::SceneObject>(NMessageBoxSlots::AddChild(root, "HeroPicker", 320.0f, -20.0f));
+        screen->m_HeroDeckInvenGuiPrefab = "bundle/gui/hero/NHeroDeckInvenGui.prefab";
         NMessageBoxSlots::AddButton(root, "Btn_Help", 380.0f, 290.0f, screen, "OnClick_OpenHelp", "Label_Help");
         NMessageBoxSlots::AddButton(root, "Btn_Close", 500.0f, 290.0f, screen, "OnClick_Close", "Label_Close");
     });

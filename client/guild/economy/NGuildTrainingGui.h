@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <string>
 
 class NGuildTrainingGuiObj;
 
@@ -23,6 +24,9 @@ public:
     // The slots the training laboratory opens.
     int m_OpenSlotCount = 0;
     std::vector<eng::Ref<NGuildTrainingGuiObj>> m_Rows;
+    // Where and from which template the hero picker is made, and the picker once made.
+    eng::Ref<eng::SceneObject> m_HeroDeckInvenGuiParent;
+    std::string m_HeroDeckInvenGuiPrefab;
     eng::Ref<eng::SceneObject> m_HeroDeckInvenGuiObj;
 
     void Awake() override;
@@ -47,6 +51,7 @@ public:
 
 private:
     void BuildRows(int count);
+    void UpdatePicker();
 };
 
 ENG_OPERATIONS(NGuildTrainingGui, ENG_OP(OnClick_OpenHelp))

@@ -58,6 +58,8 @@ public:
         exp -= exp % 2;
         record.card_exp = static_cast<std::uint32_t>(exp);
         record.card_guild_training = trainingFor ? 1 : 0;
+        // The stand-in holds the hero too: the picker asks for the collection anew.
+        m_Server->SetHeroes("mode", {record});
         auto hero = std::make_shared<NCardInstance>(NCardInstance::FromNetCardInfo(record));
         NCardTroopInven::TroopDic().TroopJoin(hero);
         m_Guild->m_TrainingInfoList.clear();
