@@ -43,9 +43,7 @@
 #include "client/gui/NYNMessageBox.h"
 #include "client/gui/NYNMessageBoxV2.h"
 #include "client/guild/NRtGuildManager.h"
-#include "client/guild/economy/NPanelGuildGoldSendDlg.h"
-#include "client/guild/economy/NPanelGuildStorageItemInfoDlg.h"
-#include "client/guild/economy/NPanelGuildTexDlg.h"
+#include "client/guild/economy/NGuildEconomyTemplates.h"
 #include "client/guild/members/NGuildMemberObjectGui.h"
 #include "client/guild/members/NPanelGuildManagementDlg.h"
 #include "client/guild/members/NPanelGuildMemberDetailDlg.h"
@@ -504,6 +502,7 @@ void NClientContent::Register() {
     NContentHooks::InstallTutorialScreens();
     NContentHooks::InstallGuildWarScreens();
     NContentHooks::InstallCutScenes();
+    NContentHooks::InstallGuildEconomyScreens();
     eng::Layers::Define(kUiLayer, "UI");
     eng::Layers::Define(kGuiPopupLayer, "GuiPopup");
     RegisterTemplates();
@@ -668,7 +667,6 @@ void NClientContent::Register() {
     NPackageCrmGui::RegisterTemplate();
     NPackageLimitCrmGui::RegisterTemplate();
     NPackageProductLimit::RegisterTemplate();
-    NPanelGuildStorageItemInfoDlg::RegisterTemplate();
     NForumWebpage::RegisterTemplate();
     NChatGetInfoFormGui::RegisterTemplate();
     NPanelChannelWindow::RegisterTemplate();
@@ -688,8 +686,7 @@ void NClientContent::Register() {
     NPanelGuildNoticeDlg::RegisterTemplate();
     NPanelGuildMemberSelectDlg::RegisterTemplate();
     NPanelGuildMemberDetailDlg::RegisterTemplate();
-    NPanelGuildGoldSendDlg::RegisterTemplate();
-    NPanelGuildTexDlg::RegisterTemplate();
+    RegisterGuildEconomyTemplates();
     NGuildRankFrameGui::RegisterTemplate();
     NPanelMyGuildRankDlg::RegisterTemplate();
     NPanelGuildRankDlg::RegisterTemplate();

@@ -26,4 +26,5 @@ struct NContentHooks {
     static void InstallTutorialScreens();    // the dialogs the tutorial overlay closes over other rooms
     static void InstallGuildWarScreens();    // the castle, gate, formation and lending screens
     static void InstallCutScenes();          // the registration prolog's director and the cut-scene back key
+    static void InstallGuildEconomyScreens(); // the guild's storage, training and shop screens
 };

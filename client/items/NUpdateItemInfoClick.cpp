@@ -475,21 +475,22 @@ void NUpdateItemInfo::TouchReport() {
 
 bool NUpdateItemInfo::OnClick_GuildStorage() {
     NGuildStorageDlg* storage = NGuildStorageDlg::sm_Instance.Get();
-    const int mode = storage ? storage->GetMode() : -1;
+    const NGuildStorageDlg::NGuildStorageMode mode =
+        storage ? storage->GetMode() : NGuildStorageDlg::NGuildStorageMode::None;
     bool storageClick = false;
     if (NPanelGuildStorageInvenGui::sm_Instance && storage && m_ItemInst) {
         const bool held = NItemInven::Instance().FindItemInst(m_ItemInst->ItemGuid()) != nullptr;
-        storageClick = (mode == NGuildStorageDlg::kModeTakeOut && !held) ||
-                       (mode == NGuildStorageDlg::kModeDeposit && held);
+        storageClick = (mode == NGuildStorageDlg::NGuildStorageMode::Out && !held) ||
+                       (mode == NGuildStorageDlg::NGuildStorageMode::In && held);
     }
     if (storageClick) {
         const NGuildInven* guilds = NGuildInven::sm_Instance.Get();
-        if (guilds && mode == NGuildStorageDlg::kModeDeposit &&
+        if (guilds && mode == NGuildStorageDlg::NGuildStorageMode::In &&
             guilds->GetStorageSpace(m_ItemInst.get()) <= 0) {
             NNotice::OpenNotice(NUtil::Localize("ERROR_GUILD_INVEN_MAX"));
             return false;
         }
-        NPanelGuildStorageItemInfoDlg* dialog = NPanelGuildStorageItemInfoDlg::sm_Instance.Get();
+        NPanelGuildStorageItemInfoDlg* dialog = NPanelGuildStorageItemInfoDlg::sm_NPanelGuildStorageItemInfoDlg.Get();
         if (!dialog) {
             dialog = Push<NPanelGuildStorageItemInfoDlg>(NPanelGuildStorageItemInfoDlg::kPath);
         }

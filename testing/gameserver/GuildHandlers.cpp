@@ -15,6 +15,7 @@
 #include "testing/gameserver/RewardGrants.h"
 
 #include <algorithm>
+#include <tuple>
 #include <limits>
 
 namespace testing_gameserver {
@@ -119,6 +120,14 @@ GuildWorld& World(AccountStore& store) {
         seed.members.push_back(MemberOf(keeper, i == 0 ? NGuildGrade::Master : NGuildGrade::Normal, now));
     }
     seed.info.guild_master_nickname = seed.members.front().user_nickname;
+    // A training laboratory and a stocked storage, so the economy screens have something to show.
+    seed.labs.push_back({NGuildLaboratory::Training, 1, NGuildLabState::Normal, {}});
+    for (const auto& [seq, index, count] : {std::tuple{900000ull, 5015u, 5u}, std::tuple{900001ull, 5041u, 1u}}) {
+        NetItemInfo& stored = seed.storage.emplace_back();
+        stored.item_seq = seq;
+        stored.item_index = index;
+        stored.item_count = count;
+    }
     CountMembers(seed);
     seed.memberRegTime = now;
     world.guilds.push_back(std::move(seed));
@@ -1293,7 +1302,16 @@ std::uint64_t NextStorageSeq(const GuildRecord& guild) {
     return next;
 }
 
-// Each stack deposited costs the member TO_MEMBER_GOLD and takes a storage slot.
+// The units of a storage request: the price is per unit moved, as the client's count picker shows it.
+std::uint64_t UnitsOf(const std::vector<NetUseMaterial>& list) {
+    std::uint64_t units = 0;
+    for (const NetUseMaterial& material : list) {
+        units += material.UseCount;
+    }
+    return units;
+}
+
+// Each unit deposited costs the member TO_MEMBER_GOLD; each stack takes a storage slot.
 std::string ItemAdd(AccountStore& store, Account& account, const std::string& json) {
     const auto request = handler::Read<WebPacket::GuildItemAddRecords::Request>(json);
     Membership mine = MembershipOf(store, account);
@@ -1318,8 +1336,8 @@ std::string ItemAdd(AccountStore& store, Account& account, const std::string& js
         NConstantsCS::GuildInven::MAX_INVEN_SLOT) {
         return Code(C::ERROR_GUILD_INVEN_MAX);
     }
-    const std::uint64_t price =
-        static_cast<std::uint64_t>(NConstantsCS::GuildInven::TO_MEMBER_GOLD) * request.add_item_list.size();
+    const std::uint64_t price = static_cast<std::uint64_t>(NConstantsCS::GuildInven::TO_MEMBER_GOLD) *
+                                UnitsOf(request.add_item_list);
     if (account.userInfo.gold < price) {
         return Code(C::ERROR_NOT_ENOUGH_GOLD);
     }
@@ -1351,7 +1369,8 @@ std::uint8_t ReceivedToday(const NetGuildMemberInfo& member, eng::DateTime now) 
                                                                                        : 0;
 }
 
-// Each stack withdrawn costs the guild TO_GUILD_GOLD; a member receives at most MAX_RECV_ITEM_COUNT a day.
+// Each unit withdrawn costs the guild TO_GUILD_GOLD; a member receives at most MAX_RECV_ITEM_COUNT stacks a
+// day.
 std::string ItemOut(AccountStore& store, Account& account, const std::string& json) {
     const auto request = handler::Read<WebPacket::GuildItemOutRecords::Request>(json);
     Membership mine = MembershipOf(store, account);
@@ -1385,8 +1404,8 @@ std::string ItemOut(AccountStore& store, Account& account, const std::string& js
     if (received > NConstantsCS::GuildInven::MAX_RECV_ITEM_COUNT) {
         return Code(C::ERROR_GUILD_INVEN_RECV_ITEM_CNT);
     }
-    const std::uint64_t price =
-        static_cast<std::uint64_t>(NConstantsCS::GuildInven::TO_GUILD_GOLD) * request.out_item_list.size();
+    const std::uint64_t price = static_cast<std::uint64_t>(NConstantsCS::GuildInven::TO_GUILD_GOLD) *
+                                UnitsOf(request.out_item_list);
     if (mine.guild->info.guild_gold < price) {
         return Code(C::ERROR_NOT_ENOUGH_GOLD);
     }

@@ -1,34 +1,57 @@
 #pragma once
 
-#include "client/gui/NGuiBase.h"
+#include "client/gui/NAddScrollViewItem.h"
 #include "client/model/NTroopDic.h"
 
-// The guild training screen: the heroes in the guild's training slots, and the picker of the heroes that
-// may go into one (neither training nor sent to the guild).
-class NGuildTrainingGui : public NGuiBase {
-    ENG_CLASS(NGuildTrainingGui, NGuiBase)
+#include <cstdint>
+#include <optional>
+#include <string>
+
+class NGuildTrainingGuiObj;
+
+// The guild training screen: a row per training slot the training laboratory opens, one locked row naming
+// the level that opens the next, and the picker of the heroes that may go into a slot (neither training nor
+// sent to the guild, and able to gain levels).
+class NGuildTrainingGui : public NAddScrollViewItem {
+    ENG_CLASS(NGuildTrainingGui, NAddScrollViewItem)
 public:
     static inline eng::Ref<NGuildTrainingGui> sm_Instance;
+    static constexpr const char* kPath = "bundle/gui/guild/NPanelGuildTrainingDlg.prefab";
 
     // One entry per training record of the guild, in its order; empty where the hero is not held.
     NTroopDic::CardList m_SlotCards;
     NTroopDic::CardList m_PickCards;
+    // The slots the training laboratory opens.
+    int m_OpenSlotCount = 0;
+    std::vector<eng::Ref<NGuildTrainingGuiObj>> m_Rows;
+    // Where and from which template the hero picker is made, and the picker once made.
+    eng::Ref<eng::SceneObject> m_HeroDeckInvenGuiParent;
+    std::string m_HeroDeckInvenGuiPrefab;
+    eng::Ref<eng::SceneObject> m_HeroDeckInvenGuiObj;
 
     void Awake() override;
+    void Start() override;
     void OnDestroy() override;
 
-    // Builds the slots and the picker again from the guild model and the player's collection.
+    // Builds the slots and the picker again from the guild model and the player's collection; first asks
+    // for the laboratories (throttled), whose answer draws the screen when a request went out.
     void UpdateGuildTrainingGui();
-
-    // ---- The training slots a hero card tap fills (needed by the card taps) ----
-    // The slots the guild has open; those past the held training records are empty.
-    int m_OpenSlotCount = 0;
-    eng::Ref<eng::SceneObject> m_HeroDeckInvenGuiObj;
+    // Redraws the row of that hero from the guild model's record.
+    void UpdateGuildTrainingGui(std::uint64_t cardSeq);
+    NGuildTrainingGuiObj* FindGuildTrainingGuiObj(std::uint64_t cardSeq) const;
     bool IsSetTrainning(const NCardInstance& hero) const;
-    // The first empty slot, or -1.
+    // The first empty slot, or -1: the first empty row; a screen without its rows counts the slots past the
+    // held training records.
     int GetEmptyTrainingSlot() const;
     // Puts the hero into the first empty slot; false when there is none.
     bool SetTrainning(const std::shared_ptr<NCardInstance>& hero);
+    void OnClick_OpenHelp();
+
+    static void RegisterTemplate();
+
+private:
+    void BuildRows(int count);
+    void UpdatePicker();
 };
 
-ENG_OPERATIONS(NGuildTrainingGui)
+ENG_OPERATIONS(NGuildTrainingGui, ENG_OP(OnClick_OpenHelp))

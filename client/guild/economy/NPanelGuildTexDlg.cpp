@@ -1,22 +1,36 @@
 #include "client/guild/economy/NPanelGuildTexDlg.h"
 
+#include "client/app/NUtil.h"
 #include "client/data/NConstantsCS.h"
 #include "client/gui/NMessageBoxSlots.h"
 #include "client/gui/NOkMessageBox.h"
+#include "client/guild/NGuildManager.h"
 #include "client/model/guild/NGuildInven.h"
+#include "client/net/platform/NWebPage.h"
 #include "client/net/session/NSession.h"
 #include "client/resources/NObjectTemplate.h"
 #include "engine/core/SceneObject.h"
+#include "engine/gui/GuiInput.h"
 #include "engine/gui/GuiLabel.h"
 #include "engine/gui/GuiSlider.h"
 #include "engine/gui/GuiSprite.h"
 #include "engine/text/TextFormat.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
 constexpr int kMaxRatio = NConstantsCS::GuildDefine::TAX_RATIO_MAX;
+
+std::string Percent(int ratio) {
+    return eng::TextFormat::Format("{0}%", ratio);
+}
+
+const NGuildInstance* OwnGuild() {
+    const NGuildInven* guilds = NGuildInven::sm_Instance.Get();
+    return guilds ? guilds->MyGuildInst() : nullptr;
+}
 
 }  // namespace
 
@@ -27,13 +41,8 @@ void NPanelGuildTexDlg::Awake() {
 
 void NPanelGuildTexDlg::Start() {
     NGuiBase::Start();
-    const NGuildInven* guilds = NGuildInven::sm_Instance.Get();
-    const NGuildInstance* own = guilds ? guilds->MyGuildInst() : nullptr;
-    if (own && m_TexSlider) {
-        m_TexSlider->SetValue(
-            std::clamp(static_cast<float>(own->BaseInfo().guild_taxratio) / kMaxRatio, 0.0f, 1.0f));
-    }
-    OnChange_TexSlider();
+    UpdateGuildTexDlg();
+    OnSlider_Tex();
 }
 
 void NPanelGuildTexDlg::OnDestroy() {
@@ -43,55 +52,164 @@ void NPanelGuildTexDlg::OnDestroy() {
     }
 }
 
-int NPanelGuildTexDlg::TaxRatio() const {
-    const float value = m_TexSlider ? m_TexSlider->Value() : 0.0f;
-    // Rounded: a slider at a ratio's own position may read a hair below it.
-    return std::clamp(static_cast<int>(std::lround(value * kMaxRatio)), 0, kMaxRatio);
+std::uint8_t NPanelGuildTexDlg::RatioOf(float value) {
+    return static_cast<std::uint8_t>(std::clamp(static_cast<int>(std::floor(value * kMaxRatio)), 0, kMaxRatio));
 }
 
-void NPanelGuildTexDlg::OnChange_TexSlider() {
-    if (eng::GuiLabel* label = m_TxTex.Get()) {
-        label->SetText(eng::TextFormat::Format("{0}%", TaxRatio()));
+int NPanelGuildTexDlg::TaxRatio() const {
+    return RatioOf(m_TexSlider ? m_TexSlider->Value() : 0.0f);
+}
+
+void NPanelGuildTexDlg::UpdateGuildTexDlg() {
+    const NGuildInstance* own = OwnGuild();
+    const int ratio = own ? own->BaseInfo().guild_taxratio : 0;
+    if (eng::GuiSlider* slider = m_TexSlider.Get()) {
+        slider->SetValue(std::clamp(static_cast<float>(ratio) / kMaxRatio, 0.0f, 1.0f));
     }
+    NMessageBoxSlots::WriteLabel(m_txTexCurrent, Percent(std::clamp(ratio, 0, kMaxRatio)));
+    NMessageBoxSlots::WriteLabel(m_txTexMax,
+                                 eng::TextFormat::Format(NUtil::Localize("Format_Guild_TaxRateMax"), kMaxRatio));
+}
+
+void NPanelGuildTexDlg::OnSlider_Tex() {
+    if (eng::GuiSlider* slider = m_TexSlider.Get()) {
+        const float value = std::clamp(slider->Value(), 0.0f, 1.0f);
+        if (value != slider->Value()) {
+            slider->SetValue(value);
+        }
+    }
+    NMessageBoxSlots::WriteLabel(m_txTexChange, Percent(TaxRatio()));
 }
 
 void NPanelGuildTexDlg::OnClick_TexApply() {
     NGuildInven* guilds = NGuildInven::sm_Instance.Get();
-    if (!guilds || !guilds->HaveAuthority(NGuildAuthority::Gold)) {
+    if (guilds && !guilds->HaveAuthority(NGuildAuthority::Gold)) {
         NOkMessageBox::OpenNotice("ERROR_GUILD_PERMISSION");
         return;
     }
-    const NGuildInstance* own = guilds->MyGuildInst();
-    const int ratio = TaxRatio();
+    const std::uint8_t ratio = static_cast<std::uint8_t>(TaxRatio());
+    const NGuildInstance* own = OwnGuild();
     if (own && own->BaseInfo().guild_taxratio == ratio) {
         NOkMessageBox::OpenNotice("ERROR_GUILD_PERMISSION_NO_CHANGE");
         return;
     }
     NetGuildInfo edit;
-    edit.guild_taxratio = static_cast<std::uint8_t>(ratio);
+    edit.guild_taxratio = ratio;
     if (NSession* session = NSession::Existing()) {
         session->StartTask(session->Process_GuildInfoEdit(edit, false, false, true));
     }
+    OnClick_Close();
+}
+
+void NPanelGuildTexDlg::OnClick_OpenHelp() {
+    NWebPage::OpenHelpPage("help014");
 }
 
 void NPanelGuildTexDlg::AddTaxSlider(eng::SceneObject& root, eng::Component* owner, float x, float y,
-                                     eng::Ref<eng::GuiSlider>& slider, eng::Ref<eng::GuiLabel>& label) {
+                                     eng::Ref<eng::GuiSlider>& slider, eng::Ref<eng::GuiLabel>& label,
+                                     const char* operation) {
     eng::SceneObject* object = NMessageBoxSlots::AddChild(root, "TaxSlider", x, y);
     auto* bar = object->AddComponent<eng::GuiSprite>();
     bar->SetDimensions(400, 30);
     bar->SetCollider(true);
     slider = eng::Ref<eng::GuiSlider>(object->AddComponent<eng::GuiSlider>());
-    slider->onChange.emplace_back(owner, "OnChange_TexSlider");
+    slider->onChange.emplace_back(owner, operation);
     label = eng::Ref<eng::GuiLabel>(NMessageBoxSlots::AddLabelAt(root, "TxTax", x + 250.0f, y, 100));
 }
 
 void NPanelGuildTexDlg::RegisterTemplate() {
     NObjectTemplate::Register(kPath, "UI", [](eng::SceneObject& root) {
         auto* dialog = root.AddComponent<NPanelGuildTexDlg>();
-        NMessageBoxSlots::BuildFrame(root, *dialog, 560, 360);
-        AddTaxSlider(root, dialog, -40.0f, 40.0f, dialog->m_TexSlider, dialog->m_TxTex);
-        NMessageBoxSlots::AddButton(root, "Btn_TaxApply", -100.0f, -110.0f, dialog, "OnClick_TexApply",
+        NMessageBoxSlots::BuildFrame(root, *dialog, 560, 400);
+        dialog->m_txTexCurrent = eng::Ref<eng::GuiLabel>(NMessageBoxSlots::AddLabel(root, "txTexCurrent", 120.0f));
+        dialog->m_txTexMax = eng::Ref<eng::GuiLabel>(NMessageBoxSlots::AddLabel(root, "txTexMax", 90.0f));
+        AddTaxSlider(root, dialog, -40.0f, 30.0f, dialog->m_TexSlider, dialog->m_txTexChange, "OnSlider_Tex");
+        NMessageBoxSlots::AddButton(root, "Btn_TaxApply", -150.0f, -120.0f, dialog, "OnClick_TexApply",
                                     "Label_Guild_Apply");
-        NMessageBoxSlots::AddButton(root, "Btn_Close", 100.0f, -110.0f, dialog, "OnClick_Close", "Tag_Close");
+        NMessageBoxSlots::AddButton(root, "Btn_Help", 0.0f, -120.0f, dialog, "OnClick_OpenHelp", "Label_Help");
+        NMessageBoxSlots::AddButton(root, "Btn_Close", 150.0f, -120.0f, dialog, "OnClick_Close", "Tag_Close");
+    });
+}
+
+void NPanelGuildTexHelpDlg::Awake() {
+    NGuiBase::Awake();
+    sm_Instance = eng::Ref<NPanelGuildTexHelpDlg>(this);
+}
+
+void NPanelGuildTexHelpDlg::Start() {
+    NGuiBase::Start();
+    UpdateGuildTexHelpDlg();
+}
+
+void NPanelGuildTexHelpDlg::OnDestroy() {
+    NGuiBase::OnDestroy();
+    if (sm_Instance.Get() == this) {
+        sm_Instance.Reset();
+    }
+}
+
+void NPanelGuildTexHelpDlg::UpdateGuildTexHelpDlg() {
+    if (const NGuildInstance* own = OwnGuild()) {
+        NMessageBoxSlots::WriteLabel(m_GuildTex, std::to_string(own->BaseInfo().guild_taxratio) + "%");
+        NMessageBoxSlots::WriteLabel(m_GuildGold, std::to_string(own->Gold()));
+    }
+}
+
+void NPanelGuildTexHelpDlg::OpenTexDlg() {
+    NGuildManager* manager = NGuildManager::sm_Instance.Get();
+    if (manager && !NPanelGuildTexDlg::sm_Instance) {
+        manager->PushDialog(NPanelGuildTexDlg::kPath, GameLoad::CachingType::Mortality_LoadStep);
+    }
+}
+
+void NPanelGuildTexHelpDlg::OnClick_GuildTexEdit() {
+    OpenTexDlg();
+    OnClick_Close();
+}
+
+void NPanelGuildTexHelpDlg::RegisterTemplate() {
+    NObjectTemplate::Register(kPath, "UI", [](eng::SceneObject& root) {
+        auto* dialog = root.AddComponent<NPanelGuildTexHelpDlg>();
+        NMessageBoxSlots::BuildFrame(root, *dialog, 480, 320);
+        dialog->m_GuildTex = eng::Ref<eng::GuiLabel>(NMessageBoxSlots::AddLabel(root, "GuildTex", 60.0f));
+        dialog->m_GuildGold = eng::Ref<eng::GuiLabel>(NMessageBoxSlots::AddLabel(root, "GuildGold", 10.0f));
+        NMessageBoxSlots::AddButton(root, "Btn_GuildTexEdit", -100.0f, -100.0f, dialog, "OnClick_GuildTexEdit",
+                                    "Label_Guild_Tax");
+        NMessageBoxSlots::AddButton(root, "Btn_Close", 100.0f, -100.0f, dialog, "OnClick_Close", "Tag_Close");
+    });
+}
+
+void NGuildDepositDlgGui::Start() {
+    NGuiBase::Start();
+    PlayOpenSound();
+    UpdateBottomIPhoneX();
+    sm_Instance = eng::Ref<NGuildDepositDlgGui>(this);
+}
+
+void NGuildDepositDlgGui::OnDestroy() {
+    NGuiBase::OnDestroy();
+    if (sm_Instance.Get() == this) {
+        sm_Instance.Reset();
+    }
+}
+
+void NGuildDepositDlgGui::OnClick_Ok() {
+    if (const eng::GuiInput* input = mUIInput.Get()) {
+        [[maybe_unused]] const std::string& typed = input->Value();
+    }
+}
+
+void NGuildDepositDlgGui::RegisterTemplate() {
+    NObjectTemplate::Register(kPath, "UI", [](eng::SceneObject& root) {
+        auto* dialog = root.AddComponent<NGuildDepositDlgGui>();
+        NMessageBoxSlots::BuildFrame(root, *dialog, 480, 300);
+        eng::SceneObject* field = NMessageBoxSlots::AddChild(root, "Input", 0.0f, 20.0f);
+        auto* area = field->AddComponent<eng::GuiSprite>();
+        area->SetDimensions(300, 60);
+        area->SetCollider(true);
+        auto* input = field->AddComponent<eng::GuiInput>();
+        input->SetLabel(NMessageBoxSlots::AddLabelAt(*field, "TxInput", 0.0f, 0.0f, 280));
+        dialog->mUIInput = eng::Ref<eng::GuiInput>(input);
+        NMessageBoxSlots::AddButton(root, "Btn_Ok", 0.0f, -100.0f, dialog, "OnClick_Ok", "Label_Ok");
     });
 }

@@ -136,7 +136,7 @@ void NGuildMemberObjectGui::OnClick_ItemSend() {
     if (NGuildMemberFrameGui* list = NGuildMemberFrameGui::sm_Instance.Get()) {
         list->OnClick_Close();
     }
-    NGuildStorageDlg::OpenStorage(NGuildStorageDlg::kModeTakeOut, m_MemberInfo.user_seq);
+    NGuildStorageDlg::OpenStorage(NGuildStorageDlg::NGuildStorageMode::Out, m_MemberInfo.user_seq);
 }
 
 void NGuildMemberObjectGui::OnClick_Visit() {

@@ -197,7 +197,7 @@ void NPanelGuildMemberOptDlg::OnClick_ItemToUser() {
         NOkMessageBox::OpenNotice("ERROR_GUILD_INVEN_RECV_ITEM_CNT");
         return;
     }
-    NGuildStorageDlg::OpenStorage(NGuildStorageDlg::kModeTakeOut, m_MemberInfo.user_seq);
+    NGuildStorageDlg::OpenStorage(NGuildStorageDlg::NGuildStorageMode::Out, m_MemberInfo.user_seq);
     OnClick_Close();
 }
 

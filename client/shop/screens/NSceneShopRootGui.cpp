@@ -316,19 +316,7 @@ void NSceneShopRootGui::RegisterTemplate() {
         }
         // One object holds the slots' grid and scrolls them: the slots stay "ProductList/NShopProductGui...".
         eng::SceneObject* list = NMessageBoxSlots::AddChild(root, "ProductList", 0.0f, 150.0f);
-        auto* grid = list->AddComponent<eng::GuiGrid>();
-        grid->SetArrangement(eng::GuiGrid::Arrangement::Vertical);
-        grid->SetCellHeight(90.0f);
-        grid->SetCellWidth(900.0f);
-        auto* panel = list->AddComponent<eng::GuiPanel>();
-        panel->SetClipping(eng::GuiPanel::Clipping::SoftClip);
-        panel->SetBaseClipRegion(eng::Vector4(0.0f, -180.0f, 900.0f, 450.0f));
-        auto* view = list->AddComponent<eng::GuiScrollView>();
-        view->SetMovement(eng::GuiScrollView::Movement::Vertical);
-        auto* frame = list->AddComponent<NShopProductFrameGui>();
-        frame->mGrid = eng::Ref<eng::GuiGrid>(grid);
-        frame->mScrollView = eng::Ref<eng::GuiScrollView>(view);
-        frame->mChildPrefab = NObjectTemplate::Find(NShopProductGui::kPath);
+        NShopProductFrameGui* frame = NShopProductFrameGui::AddTo(*list);
         screen->m_ShopProductFrameGui = eng::Ref<NShopProductFrameGui>(frame);
         screen->m_BtnChanceObj = eng::Ref<eng::SceneObject>(
             &NMessageBoxSlots::AddButton(root, "Btn_ChanceTable", 400.0f, -300.0f, screen,

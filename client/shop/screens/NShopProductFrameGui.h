@@ -8,6 +8,9 @@ class NShopProductFrameGui : public NAddScrollViewItem {
     ENG_CLASS(NShopProductFrameGui, NAddScrollViewItem)
 public:
     void Start() override;
+
+    // A product list on the object: the grid of product tiles, one a row, clipped and scrolled vertically.
+    static NShopProductFrameGui* AddTo(eng::SceneObject& list);
 };
 
 ENG_OPERATIONS(NShopProductFrameGui)

@@ -26,7 +26,7 @@ namespace {
 
 constexpr float kFigureX = 300.0f;
 
-void BuildTalkFrame(eng::SceneObject& root) {
+void BuildCutStepFrame(eng::SceneObject& root) {
     auto* frame = root.AddComponent<NCutGuiStepGui>();
     root.SetLocalPosition({0.0f, -260.0f, 0.0f});
     auto* area = root.AddComponent<eng::GuiSprite>();
@@ -90,7 +90,7 @@ void NCutSceneContent::AddDirector() {
 
 void NCutSceneContent::Register() {
     NSceneCutSceneRootGui::RegisterTemplate();
-    NObjectTemplate::Register(kTalkFramePath, "UI", BuildTalkFrame);
+    NObjectTemplate::Register(kTalkFramePath, "UI", BuildCutStepFrame);
     NObjectTemplate::Register(kStepGuiPath, "UI", BuildStepGui);
     NObjectTemplate::Register(kSubjectPath, "UI", BuildSubject);
     eng::SceneManager::Register(NCutSceneLoadingManager::kScenePath, [](eng::Scene&) {

@@ -67,9 +67,9 @@ TEST_F(GuildLobbyRequestsTest, TheRefreshAsksOnceWithinTenSecondsAndAgainAfterTh
 TEST_F(GuildLobbyRequestsTest, TheTaxDialogAppliesAChangedRatioWithTheGoldRight) {
     auto* tax = Open<NPanelGuildTexDlg>(NPanelGuildTexDlg::kPath);
     ASSERT_NE(tax, nullptr);
-    EXPECT_EQ(tax->m_TxTex->Text(), "0%");
+    EXPECT_EQ(tax->m_txTexChange->Text(), "0%");
     tax->m_TexSlider->SetValue(0.6f);
-    EXPECT_EQ(tax->m_TxTex->Text(), "30%") << "the slider's whole span is the highest ratio, 50";
+    EXPECT_EQ(tax->m_txTexChange->Text(), "30%") << "the slider's whole span is the highest ratio, 50";
     tax->OnClick_TexApply();
     RunQueue();
     ASSERT_EQ(m_Server->PostCount("GuildInfoEdit"), 1u);

@@ -324,7 +324,10 @@ TEST_F(GuildMemberScreensTest, GoldGoesToTheChosenMemberWithinTheAmountAndDailyL
     ASSERT_NE(send, nullptr);
     EXPECT_EQ(send->ToUserSeq(), kBob);
     EXPECT_EQ(send->NickName(), "Bob");
-    EXPECT_EQ(send->m_TxSendCount->Text(), "5/5");
+    EXPECT_EQ(send->m_TxSendCount->Text(), "5");
+    // The amount never passes the guild's gold: a full purse lets the amount's own limits speak.
+    m_Guild->MyGuildInst()->SetGold(1000000);
+    send->UpdateGuildGoldSendDlg();
     NetGuildMemberInfo* mine = nullptr;
     for (NetGuildMemberInfo& member : m_Guild->MyGuildInst()->m_MemberList) {
         mine = member.user_seq == m_User->UserSeq() ? &member : mine;
@@ -350,20 +353,21 @@ TEST_F(GuildMemberScreensTest, GoldGoesToTheChosenMemberWithinTheAmountAndDailyL
         m_Guild->SetGuildGrade(c.grade);
         mine->gold_send_cnt = c.sentToday;
         send->m_GoldInput->SetValue(c.amount);
-        send->OnClick_Send();
+        send->OnClick_SendGuildGold();
         EXPECT_EQ(Notice(), c.refusal);
         NOkMessageBox::CloseMessageBox();
-        send->Send_Gold();
+        send->_SendGuildGold();
     }
     RunQueue();
     EXPECT_EQ(m_Server->PostCount("GuildGoldSend"), 0u);
     m_Guild->SetGuildGrade(NGuildGrade::Master);
     mine->gold_send_cnt = 4;
+    send->UpdateGuildGoldSendDlg();
     send->m_GoldInput->SetValue("50000");
-    EXPECT_EQ(send->m_TxSendCount->Text(), "1/5");
-    send->OnClick_Send();
+    EXPECT_EQ(send->m_TxSendCount->Text(), "1");
+    send->OnClick_SendGuildGold();
     EXPECT_EQ(Notice(), "") << "a confirmation, not a refusal";
-    send->Send_Gold();
+    send->_SendGuildGold();
     RunQueue();
     ExpectBody("GuildGoldSend", {"to_user_seq\":555", "gold\":50000"}, {});
 }

@@ -94,8 +94,8 @@ protected:
               NSimpleItemInfoDlgInBooks::sm_NSimpleItemInfoDlgInBooks
                   ? &NSimpleItemInfoDlgInBooks::sm_NSimpleItemInfoDlgInBooks->Owner()
                   : nullptr,
-              NPanelGuildStorageItemInfoDlg::sm_Instance
-                  ? &NPanelGuildStorageItemInfoDlg::sm_Instance->Owner()
+              NPanelGuildStorageItemInfoDlg::sm_NPanelGuildStorageItemInfoDlg
+                  ? &NPanelGuildStorageItemInfoDlg::sm_NPanelGuildStorageItemInfoDlg->Owner()
                   : nullptr,
               NNotice::sm_Instance ? &NNotice::sm_Instance->Owner() : nullptr}) {
             if (dialog) {
@@ -148,21 +148,21 @@ TEST_F(NeighbourScreenClickTest, GuildStorageClicksOpenTheStorageItemDialogOrSay
     enum class Opens { StorageDialog, FullNotice, SimpleDialog };
     struct Case {
         const char* what;
-        int mode;
+        NGuildStorageDlg::NGuildStorageMode mode;
         std::function<std::shared_ptr<NItemInstance>()> item;
         int slots;
         Opens opens;
     };
     const Case cases[] = {
-        {"deposit a held blade", NGuildStorageDlg::kModeDeposit, [] { return Held(501); }, 2,
+        {"deposit a held blade", NGuildStorageDlg::NGuildStorageMode::In, [] { return Held(501); }, 2,
          Opens::StorageDialog},
-        {"deposit into a full storage", NGuildStorageDlg::kModeDeposit, [] { return Held(501); }, 1,
+        {"deposit into a full storage", NGuildStorageDlg::NGuildStorageMode::In, [] { return Held(501); }, 1,
          Opens::FullNotice},
-        {"take a stored blade out", NGuildStorageDlg::kModeTakeOut, [&] { return stored; }, 1,
+        {"take a stored blade out", NGuildStorageDlg::NGuildStorageMode::Out, [&] { return stored; }, 1,
          Opens::StorageDialog},
-        {"a held item while taking out", NGuildStorageDlg::kModeTakeOut, [] { return Held(501); }, 2,
+        {"a held item while taking out", NGuildStorageDlg::NGuildStorageMode::Out, [] { return Held(501); }, 2,
          Opens::SimpleDialog},
-        {"a stored item while depositing", NGuildStorageDlg::kModeDeposit, [&] { return stored; }, 2,
+        {"a stored item while depositing", NGuildStorageDlg::NGuildStorageMode::In, [&] { return stored; }, 2,
          Opens::SimpleDialog},
     };
     for (const Case& c : cases) {
@@ -172,7 +172,8 @@ TEST_F(NeighbourScreenClickTest, GuildStorageClicksOpenTheStorageItemDialogOrSay
         m_Slot->SetItem_Inst(c.item());
         m_Slot->OnClick_ItemDetail();
         eng::testing::RunFrames(1);
-        const NPanelGuildStorageItemInfoDlg* dialog = NPanelGuildStorageItemInfoDlg::sm_Instance.Get();
+        const NPanelGuildStorageItemInfoDlg* dialog =
+            NPanelGuildStorageItemInfoDlg::sm_NPanelGuildStorageItemInfoDlg.Get();
         EXPECT_EQ(dialog != nullptr, c.opens == Opens::StorageDialog) << c.what;
         if (dialog) {
             EXPECT_EQ(dialog->m_ItemInst, c.item()) << c.what;

@@ -331,13 +331,15 @@ TEST_F(GuildRulesTest, TheStorageTakesDepositsForGoldAndGivesAMemberTwoItemsADay
     }
     m_Store.SetItems("ann", items);
     constexpr std::uint32_t kFee = NConstantsCS::GuildInven::TO_MEMBER_GOLD;
-    Of("ann").userInfo.gold = 3 * kFee;
-    record->info.guild_gold = 2 * NConstantsCS::GuildInven::TO_GUILD_GOLD;
+    // The price is per unit: four units go in, three come out.
+    Of("ann").userInfo.gold = 4 * kFee;
+    record->info.guild_gold = 3 * NConstantsCS::GuildInven::TO_GUILD_GOLD;
     const RuleCase deposits[] = {
         {"ann", "GuildItemAdd", R"("add_item_list":[{"ItemSeq":99,"UseCount":1}])",
          C::ERROR_GUILD_INVEN_NOT_EXIST_ITEM_SEQ},
         {"ann", "GuildItemAdd", R"("add_item_list":[{"ItemSeq":11,"UseCount":6}])",
          C::ERROR_GUILD_INVEN_ITEM_COUNT},
+        {"ann", "GuildItemAdd", R"("add_item_list":[{"ItemSeq":11,"UseCount":5}])", C::ERROR_NOT_ENOUGH_GOLD},
         {"ann", "GuildItemAdd",
          R"("add_item_list":[{"ItemSeq":11,"UseCount":2},{"ItemSeq":12,"UseCount":1}])", C::OK},
         {"bob", "GuildItemAdd", R"("add_item_list":[{"ItemSeq":13,"UseCount":1}])",
