@@ -475,6 +475,7 @@ void NClientContent::Register() {
     NContentHooks::InstallModeNet();
     NContentHooks::InstallChatNet();
     NContentHooks::InstallChatScreens();
+    NContentHooks::InstallDevtools();
     NContentHooks::InstallNotices();
     NContentHooks::InstallBooks();
     NContentHooks::InstallSocialNet();

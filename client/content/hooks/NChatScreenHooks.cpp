@@ -56,7 +56,7 @@ void NContentHooks::InstallChatScreens() {
         NSceneSummonShopRootGui::sm_SelectSalePage = static_cast<NSceneSummonShopRootGui::NSalePage>(tab);
     };
     NChatInput::sm_ConsoleCommandQuery = [](const std::string& text) {
-        const NCheatManager* cheats = NCheatManager::sm_Instance.Get();
+        NCheatManager* cheats = NCheatManager::sm_Instance.Get();
         return cheats && cheats->TransformationCommand(text);
     };
 }

@@ -19,6 +19,7 @@ namespace {
 
 namespace fs = std::filesystem;
 using testing_gameserver::AccountStore;
+using testing_gameserver::LeagueSettings;
 using testing_gameserver::StartAccount;
 
 class StartAccountTest : public ::testing::Test {

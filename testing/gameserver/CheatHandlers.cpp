@@ -1,0 +1,103 @@
+#include "testing/gameserver/CheatHandlers.h"
+
+#include "client/net/wire/PlatformCode.h"
+#include "client/net/packets/devtools/WebPacketzCheat.h"
+#include "testing/gameserver/HandlerSupport.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cstdint>
+#include <limits>
+#include <map>
+#include <vector>
+
+namespace testing_gameserver {
+
+namespace {
+
+using Account = AccountStore::Account;
+
+std::vector<std::string> Split(const std::string& text) {
+    std::vector<std::string> pieces;
+    std::size_t start = 0;
+    while (start <= text.size()) {
+        const std::size_t comma = std::min(text.find(',', start), text.size());
+        pieces.push_back(text.substr(start, comma - start));
+        start = comma + 1;
+    }
+    return pieces;
+}
+
+std::int64_t Number(const std::vector<std::string>& pieces, std::size_t index) {
+    std::int64_t value = 0;
+    if (index < pieces.size()) {
+        const std::string& text = pieces[index];
+        const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+        if (error != std::errc() || end != text.data() + text.size()) {
+            return 0;
+        }
+    }
+    return value;
+}
+
+// Adds the change to a counter and gives what was actually applied: the counter stays inside 0 and its type.
+template <class T>
+std::int64_t AddKept(T& counter, std::int64_t change) {
+    const std::int64_t high = static_cast<std::int64_t>(
+        std::min<std::uint64_t>(std::numeric_limits<T>::max(), std::numeric_limits<std::int64_t>::max()));
+    const std::int64_t before = static_cast<std::int64_t>(std::min<std::uint64_t>(counter, high));
+    const std::int64_t after =
+        change > 0 ? (before > high - change ? high : before + change) : std::max<std::int64_t>(before + change, 0);
+    counter = static_cast<T>(after);
+    return after - before;
+}
+
+bool IsDeveloper(const Account& account) {
+    return account.platform == static_cast<std::int32_t>(PlatformCode::Dev);
+}
+
+std::string Zcheat(AccountStore&, Account& account, const std::string& json) {
+    if (!IsDeveloper(account)) {
+        return handler::Code(WebResultCode::ERROR_CHEAT_NO_PERMISSION);
+    }
+    const auto request = handler::Read<WebPacket::zCheatRecords::Request>(json);
+    if (request.CheatString.empty()) {
+        return handler::Code(WebResultCode::ERROR_WRONG_COMMAND);
+    }
+    WebPacket::zCheatRecords::Response reply;
+    reply.result = CheatHandlers::Apply(account, request.CheatString);
+    return handler::Answer(reply);
+}
+
+}  // namespace
+
+std::string CheatHandlers::Apply(Account& account, const std::string& cheat) {
+    const std::vector<std::string> pieces = Split(cheat);
+    const std::string& word = pieces.front();
+    NetUserInfo& info = account.userInfo;
+    const std::int64_t change = Number(pieces, 1);
+    std::int64_t applied = 0;
+    if (word == "setgold") {
+        applied = AddKept(info.gold, change);
+    } else if (word == "setcash") {
+        applied = AddKept(info.ruby, change);
+    } else if (word == "sett") {
+        applied = AddKept(info.crystal, change);
+    } else if (word == "setd") {
+        applied = AddKept(info.dagger, change);
+    } else if (word == "addexp" || word == "setlevel") {
+        applied = AddKept(info.user_exp, change);
+    } else {
+        return cheat;
+    }
+    return word + "," + std::to_string(applied);
+}
+
+std::optional<std::string> CheatHandlers::Answer(AccountStore& store, const std::string& packet,
+                                                 const std::string& requestJson) {
+    static const std::map<std::string, std::string (*)(AccountStore&, Account&, const std::string&)> table = {
+        {"zCheat", Zcheat}};
+    return handler::AnswerSignedIn(table, store, packet, requestJson);
+}
+
+}  // namespace testing_gameserver
