@@ -1,6 +1,10 @@
 // The console's manager: its parameter rules, its local words and toggles, and the follow-ups of the
 // server's replies, each answering with local chat lines from "CommanderBot".
+#include "client/data/NConstantsCS.h"
+#include "client/data/NDataManager.h"
 #include "client/devtools/NCheatManager.h"
+#include "client/model/NCardInstance.h"
+#include "client/model/NCardTroopInven.h"
 #include "client/model/NUserInstance.h"
 #include "client/net/session/NSession.h"
 #include "engine/core/SceneObject.h"
@@ -88,6 +92,24 @@ TEST_F(CheatManagerTest, TheRulesRewriteWhatIsTypedIntoWhatTheServerApplies) {
         SCOPED_TRACE(c.line);
         EXPECT_EQ(Ruled(c.line), c.sent);
     }
+}
+
+TEST_F(CheatManagerTest, AHeroExperienceChangeNearThe32BitLimitIsCappedAtTheTopLevel) {
+    NetCardInfo record;
+    record.card_seq = 42;
+    record.card_exp = 1000;
+    NCardTroopInven::Clear();
+    NCardTroopInven::TroopDic().PlacementCard({record});
+    const auto hero = NCardTroopInven::TroopDic().FindCardInst(std::uint64_t{42});
+    ASSERT_TRUE(hero);
+    const std::int64_t top =
+        NDataManager::GetCardLevelExp(NConstantsCS::Restriction::MaxCardLevel, hero->GetCardGrade());
+    ASSERT_GT(top, 1000);
+    // The sum would wrap below zero in 32 bits and take the hero's experience away instead.
+    EXPECT_EQ(Ruled("/heroexp 42 2147483647"), "heroexp,42," + std::to_string(top - 1000));
+    EXPECT_EQ(Ruled("/heroexp 42 -5000"), "heroexp,42,-1000");
+    EXPECT_EQ(Ruled("/heroexp 43 5"), "refused: 알 수 없는 영웅 아이디");
+    NCardTroopInven::Clear();
 }
 
 TEST_F(CheatManagerTest, LocalWordsFlipTheirTogglesAndAnswerInTheChat) {
