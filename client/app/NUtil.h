@@ -20,6 +20,8 @@ namespace eng {
 class BoxCollider;
 class Camera;
 class Component;
+class GuiLabel;
+class GuiSprite;
 class LodGroup;
 class Object;
 class SceneObject;
@@ -218,6 +220,10 @@ public:
     static int ComparePowerIndex(std::int32_t own, std::int32_t enemy);
     // Yellow for 2, red for 3 and 4, green otherwise.
     static eng::Color PowerColor(int index);
+    // The start dialogs' power line: the own power in the colour of its comparison with the enemy's, the
+    // arrow hidden and the difficulty verdict in the same colour; a missing widget is passed over.
+    static void ShowPowerComparison(std::int32_t own, std::int32_t enemy, eng::GuiLabel* ownLabel,
+                                    eng::GuiSprite* arrow, eng::GuiLabel* verdict);
     // Rewards of one kind and table id summed (saturating); heroes are never merged. None for an absent or
     // empty list; the list passed in is left as it is.
     static std::optional<std::vector<NetRewardData>> BringTogether(const std::vector<NetRewardData>* list);

@@ -8,6 +8,9 @@
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "engine/gui/GuiCamera.h"
+#include "engine/gui/GuiLabel.h"
+#include "engine/gui/GuiSprite.h"
+#include "engine/text/TextFormat.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/scene3d/Camera.h"
 #include "engine/scene3d/LodGroup.h"
@@ -455,6 +458,23 @@ eng::Color NUtil::PowerColor(int index) {
             return eng::Color::Red();
         default:
             return eng::Color::Green();
+    }
+}
+
+void NUtil::ShowPowerComparison(std::int32_t own, std::int32_t enemy, eng::GuiLabel* ownLabel,
+                                eng::GuiSprite* arrow, eng::GuiLabel* verdict) {
+    const int index = ComparePowerIndex(own, enemy);
+    const eng::Color color = PowerColor(index);
+    if (ownLabel) {
+        ownLabel->SetText(GetMoneyString(std::to_string(own)));
+        ownLabel->SetColor(color);
+    }
+    if (arrow) {
+        arrow->Owner().SetActive(false);
+    }
+    if (verdict) {
+        verdict->SetColor(color);
+        verdict->SetText(Localize(eng::TextFormat::Format("Combat_LevelOfDifficulty_{0}", index)));
     }
 }
 

@@ -746,6 +746,7 @@ NCardManager::RecordPtr NCardManager::SpawnPlayer(std::shared_ptr<NCardInstance>
     record->m_Player = eng::Ref<NPlayer>(unit);
     record->m_DeckSlot = slot;
     m_PlayerList.push_back(record);
+    ++m_WaveUnitCount;
 
     // Grades 4 and below, 5, and 6 and above each have their own effect.
     const int effIndex = std::clamp(cardInst->CardData()->m_InitGrade - 4, 0, 2);
@@ -950,6 +951,7 @@ void NCardManager::ClearPlayerList() {
         }
     }
     m_PlayerList.clear();
+    m_WaveUnitCount = 0;
 }
 
 eng::Task NCardManager::ClearPlayerListCo(float waitTime) {

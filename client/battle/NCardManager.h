@@ -63,6 +63,9 @@ public:
     float m_ProcTime = 0.0f;
     bool m_IsForceGameEnd = false;
     int m_DeckTotalKill = 0;
+    // Units put on the field since the side's list was last emptied (a wave's units; fallen ones leave the
+    // list but not this count).
+    int m_WaveUnitCount = 0;
     // Damage taken by the side in the battle and in the current wave; 64-bit like the HP they come from.
     std::int64_t m_DeckTotalDamage = 0;
     std::int64_t m_WaveTotalDamage = 0;

@@ -213,7 +213,7 @@ NGuildCastleInstance* CastleHolding(const NCardInstance& card) {
     if (NGuildCastleInstance* own = holds(guilds->MyGuildInst())) {
         return own;
     }
-    return holds(guilds->Find_GuildInst(guilds->EnemyGuildSeq).get());
+    return holds(guilds->Find_GuildInst(guilds->EnemyGuildSeq()).get());
 }
 
 // A (buff row, level) pair from a guild skill entry; none when its row or buff is missing.
@@ -941,8 +941,8 @@ void NCardManager::SetGuildSkill(NPlayer* nPlayer) {
                 }
                 break;
             case NGameMode::GuildWar:
-                if (guilds && guilds->GuildWarInst) {
-                    AddGuildSkillPairs(guilds->GuildWarInst->m_GuildSkillInfoList, pairs);
+                if (guilds && guilds->GuildWarInst()) {
+                    AddGuildSkillPairs(guilds->GuildWarInst()->m_GuildSkillInfoList, pairs);
                 }
                 break;
             case NGameMode::Challenge:
@@ -964,8 +964,8 @@ void NCardManager::SetGuildSkill(NPlayer* nPlayer) {
         if (NGuildCastleInstance* castle = CastleHolding(*card)) {
             // Outside a war the gates stand at level 1; in a war at the level of the gate under attack.
             int gateLevel = 1;
-            if (guilds->GuildWarInst) {
-                gateLevel = castle->GetGateLevel(guilds->GuildWarInst->TryGuildGate());
+            if (guilds->GuildWarInst()) {
+                gateLevel = castle->GetGateLevel(guilds->GuildWarInst()->TryGuildGate());
             }
             for (int buff : kGateBuffs) {
                 if (std::shared_ptr<const NBuffData> row = data->FindBuffData(buff)) {

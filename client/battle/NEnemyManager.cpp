@@ -413,10 +413,10 @@ eng::Task NEnemyManager::SpawnGuildWar() {
     ClearPlayerList();
     NGuildInven* guilds = NGuildInven::sm_Instance.Get();
     NGuildGate gate = NGuildGate::GateDoor;
-    if (guilds && guilds->GuildWarInst) {
-        gate = guilds->GuildWarInst->TryGuildGate();
+    if (guilds && guilds->GuildWarInst()) {
+        gate = guilds->GuildWarInst()->TryGuildGate();
     }
-    std::shared_ptr<NGuildInstance> rival = guilds ? guilds->Find_GuildInst(guilds->EnemyGuildSeq) : nullptr;
+    std::shared_ptr<NGuildInstance> rival = guilds ? guilds->Find_GuildInst(guilds->EnemyGuildSeq()) : nullptr;
     if (!rival) {
         CloseSpawn(*this, guard, false, false);
         co_await eng::NextFrame{};

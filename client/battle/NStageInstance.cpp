@@ -669,7 +669,7 @@ void NStageInstance::StartGuildGame() {
     NSession* session = NSession::sm_Session();
     const NGuildInven* guilds = NGuildInven::sm_Instance.Get();
     if (session && guilds) {
-        session->StartTask(session->Process_GuildWarStartGame(guilds->EnemyGuildSeq, guilds->EnemyGuildGate));
+        session->StartTask(session->Process_GuildWarStartGame(guilds->EnemyGuildSeq(), guilds->EnemyGuildGate()));
     }
 }
 

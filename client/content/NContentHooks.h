@@ -19,7 +19,10 @@ struct NContentHooks {
     static void InstallChatScreens(); // client/social/chat's info dialogs, shop tabs and console
     static void InstallDevtools();    // client/devtools' console: its chat lines, redraws and replies
     static void InstallShopNet();     // client/net/packets/shop's catalogue, purchase and birthday replies
+    static void InstallShopPackages(); // the package shop's screens and the seven-day dialogs
     static void InstallNotices();     // the notice store's toasts and the notice board's promotion page
     static void InstallGuildScreens(); // client/net/packets/guild's replies to the guild scene and lobby screens
     static void InstallGuildMemberScreens(); // the guild's member, management, log and reward screens
+    static void InstallTutorialNet();        // client/net/packets/tutorial's replies to the tutorial overlay
+    static void InstallGuildWarScreens();    // the castle, gate, formation and lending screens
 };

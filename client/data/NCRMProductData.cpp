@@ -56,8 +56,9 @@ namespace {
 // The form a not-today mark is saved in: the local date and time.
 constexpr std::string_view kMarkFormat = "yyyy-MM-dd HH:mm:ss";
 
-// Whether the saved mark under the key is of today's local date; an absent or unreadable mark is not.
-bool MarkedToday(const std::string& key) {
+}  // namespace
+
+bool NCRMProductData::IsMarkedToday(const std::string& key) {
     if (key.empty()) {
         return false;
     }
@@ -73,13 +74,11 @@ bool MarkedToday(const std::string& key) {
     return mark->Year() == today.Year() && mark->Month() == today.Month() && mark->Day() == today.Day();
 }
 
-}  // namespace
-
 bool NCRMProductData::IsNotWatchToday(const NCRMProductDetail* detail) const {
     if (!detail) {
         return false;
     }
-    return !MarkedToday(WatchTodayKey()) && !MarkedToday(WatchTodayKey(detail));
+    return !IsMarkedToday(WatchTodayKey()) && !IsMarkedToday(WatchTodayKey(detail));
 }
 
 std::string NCRMProductData::WatchTodayKey() const {
@@ -101,6 +100,14 @@ void NCRMProductData::SaveNotWatchToday(const NCRMProductDetail* detail) const {
     for (const std::string& key : {WatchTodayKey(), WatchTodayKey(detail)}) {
         if (!key.empty()) {
             eng::Settings::Main().SetString(key, now);
+        }
+    }
+}
+
+void NCRMProductData::ClearNotWatchToday(const NCRMProductDetail* detail) const {
+    for (const std::string& key : {WatchTodayKey(), WatchTodayKey(detail)}) {
+        if (!key.empty()) {
+            eng::Settings::Main().SetString(key, "");
         }
     }
 }

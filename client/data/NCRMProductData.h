@@ -51,4 +51,8 @@ struct NCRMProductData {
     // Hides the offer's group and the candidate for the rest of the local day (the popup's not-today
     // toggle).
     void SaveNotWatchToday(const NCRMProductDetail* detail) const;
+    // Clears both marks again (the toggle was off when the popup closed).
+    void ClearNotWatchToday(const NCRMProductDetail* detail) const;
+    // Whether the mark saved under the key is of today's local date; an absent or unreadable mark is not.
+    static bool IsMarkedToday(const std::string& key);
 };

@@ -54,8 +54,11 @@ void NSceneGuildRootGui::Start() {
     UpdateGuildNewMark();
     UpdateToggleReservation();
     if (NGuildInven* guild = NGuildInven::sm_Instance.Get()) {
-        // The war result is the war screens' to ask for once the war ended; the state seen is reset.
-        guild->LastWarState = NGuildWarState::None;
+        // Back from a war battle after the war ended: its result is asked for once.
+        if (guild->WarState() == NGuildWarState::None && guild->LastWarState() == NGuildWarState::War) {
+            guild->Request_GuildWarResult(true);
+        }
+        guild->SetLastWarState(NGuildWarState::None);
     }
     int shown = 0;
     for (std::size_t i = 0; i < m_GuildTabs.size(); ++i) {
@@ -230,8 +233,8 @@ void NSceneGuildRootGui::OpenGuildAttackDlg(NGuildGate guildGate) {
             NDataManager::sm_Instance->FindStageData(static_cast<int>(guildGate) + 5000);
         stages->TryGameData().SetTryStageData(std::move(row));
     }
-    if (NGuildInven* guild = NGuildInven::sm_Instance.Get(); guild && guild->GuildWarInst) {
-        guild->GuildWarInst->SetTryGuildGate(guildGate);
+    if (NGuildInven* guild = NGuildInven::sm_Instance.Get(); guild && guild->GuildWarInst()) {
+        guild->GuildWarInst()->SetTryGuildGate(guildGate);
     }
     dialog->SetGuildGate(guildGate);
 }

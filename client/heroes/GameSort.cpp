@@ -5,6 +5,7 @@
 #include "client/data/NCardData.h"
 #include "client/data/NCardFactorData.h"
 #include "client/net/wire/NetGuildMemberInfo.h"
+#include "engine/gui/GuiPopupList.h"
 #include "engine/text/TextCollator.h"
 
 #include <algorithm>
@@ -76,6 +77,44 @@ int LargerFirst(const T& a, const T& b) {
 }
 
 }  // namespace
+
+std::vector<std::string> SortTool::FillSortPopup(eng::GuiPopupList& popup, const std::vector<SortType>& types) {
+    popup.ClearItems();
+    std::vector<std::string> names;
+    for (const SortType type : types) {
+        std::string name = GetSortString(type);
+        if (name.empty()) {
+            continue;
+        }
+        names.push_back(name);
+        popup.AddItem(std::move(name));
+    }
+    if (!names.empty()) {
+        popup.SetValue(names.front());
+    }
+    return names;
+}
+
+std::optional<double> SortTool::InitialStat(const NAbilityData& ability, SortType eType) {
+    switch (eType) {
+        case SortType::Attack:
+            return ability.m_InitAD;
+        case SortType::Magic:
+            return ability.m_InitAP;
+        case SortType::Defence:
+            return ability.m_InitArmor;
+        case SortType::Regist:
+            return ability.m_InitResist;
+        case SortType::Life:
+            return ability.m_InitHP;
+        case SortType::Mana:
+            return ability.m_InitMana;
+        case SortType::Critical:
+            return ability.m_InitFatalChance;
+        default:
+            return std::nullopt;
+    }
+}
 
 std::string SortTool::GetSortString(SortType eType) {
     const auto at = static_cast<std::int32_t>(eType);

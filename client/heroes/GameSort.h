@@ -4,12 +4,15 @@
 #include "engine/text/EnumTable.h"
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
+struct NAbilityData;
 struct NCardData;
 struct NetGuildMemberInfo;
 namespace eng {
+class GuiPopupList;
 class TextCollator;
 }
 
@@ -38,6 +41,11 @@ struct SortTool {
     // The localised label; empty outside the enumeration (and for Potential).
     static std::string GetSortString(SortType eType);
     static std::string GetFilterString(FilterType eType);
+    // Fills the sort popup with the labels of the sort types (those that have one) and chooses the first;
+    // returns the labels in popup order.
+    static std::vector<std::string> FillSortPopup(eng::GuiPopupList& popup, const std::vector<SortType>& types);
+    // The ability's initial value of a stat sort (attack to critical); none for the other sort types.
+    static std::optional<double> InitialStat(const NAbilityData& ability, SortType eType);
     // Appends the filter's item types that the list does not hold yet; All appends nothing (every type).
     static void ConvertFilterToItem(FilterType eType, std::vector<NItemType>& itemtypes);
     // Rows by one stat (initial value times factor), grades on a tie; -1 when a comes first.

@@ -143,24 +143,8 @@ void NHeroDeckInvenGui::SetPoupList(const std::vector<SortType>* sortTypes) {
         return;
     }
     m_SortTypes = *sortTypes;
-    popup->ClearItems();
-    if (m_SortTypes.empty()) {
-        return;
-    }
-    std::string first;
-    for (SortType type : m_SortTypes) {
-        std::string label = SortTool::GetSortString(type);
-        if (label.empty()) {
-            continue;
-        }
-        if (first.empty()) {
-            first = label;
-        }
-        m_CardInvenSortName.push_back(label);
-        popup->AddItem(std::move(label));
-    }
-    if (!first.empty()) {
-        popup->SetValue(first);
+    for (std::string& label : SortTool::FillSortPopup(*popup, m_SortTypes)) {
+        m_CardInvenSortName.push_back(std::move(label));
     }
 }
 

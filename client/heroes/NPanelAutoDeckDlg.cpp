@@ -72,10 +72,10 @@ NCountry GuildWarBannedCountry() {
     const NGuildInven* guilds = NGuildInven::sm_Instance.Get();
     if (!guilds ||
         (guilds->WarState() != NGuildWarState::Ready && guilds->WarState() != NGuildWarState::War) ||
-        !guilds->GuildWarInst) {
+        !guilds->GuildWarInst()) {
         return NCountry::None;
     }
-    return guilds->GuildWarInst->m_NetGuildWarInfo.enemy_guild_ban_country;
+    return guilds->GuildWarInst()->m_NetGuildWarInfo.enemy_guild_ban_country;
 }
 
 }  // namespace

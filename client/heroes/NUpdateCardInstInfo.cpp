@@ -554,11 +554,12 @@ void NUpdateCardInstInfo::UpdateContextCovers(const NCardData& row) {
             ShowCardPart(m_RecommandHero, data->IsHotCard(row.m_CardGroup));
         }
     }
-    if (m_GuildWarBan.Get() && (NGuildDeckManager::sm_Instance || NGuildWarAttackDlg::sm_Instance)) {
+    if (m_GuildWarBan.Get() &&
+        (NGuildDeckManager::sm_GuildDeckManagerInst || NGuildWarAttackDlg::sm_Instance)) {
         const NGuildInven* guild = NGuildInven::sm_Instance.Get();
         bool banned = false;
-        if (guild && guild->WarState() >= NGuildWarState::Ready && guild->GuildWarInst) {
-            const NCountry ban = guild->GuildWarInst->m_NetGuildWarInfo.enemy_guild_ban_country;
+        if (guild && guild->WarState() >= NGuildWarState::Ready && guild->GuildWarInst()) {
+            const NCountry ban = guild->GuildWarInst()->m_NetGuildWarInfo.enemy_guild_ban_country;
             banned = ban != NCountry::None && ban == row.m_Country;
         }
         ShowCardPart(m_GuildWarBan, banned);

@@ -125,7 +125,7 @@ std::optional<NFormationType> GuildGateFormation(std::uint64_t cardSeq) {
     if (auto own = fromCastle(guilds->MyGuildInst())) {
         return own;
     }
-    return fromCastle(guilds->Find_GuildInst(guilds->EnemyGuildSeq).get());
+    return fromCastle(guilds->Find_GuildInst(guilds->EnemyGuildSeq()).get());
 }
 
 // The troop number in use of a type: the selected one for the base troops, 1 for the single-troop modes;

@@ -484,8 +484,8 @@ void NLoadingManager::GuildWarRegist() {
     if (!guilds) {
         return;
     }
-    NGuildGate gate = guilds->GuildWarInst ? guilds->GuildWarInst->TryGuildGate() : NGuildGate::GateDoor;
-    std::shared_ptr<NGuildInstance> enemy = guilds->Find_GuildInst(guilds->EnemyGuildSeq);
+    NGuildGate gate = guilds->GuildWarInst() ? guilds->GuildWarInst()->TryGuildGate() : NGuildGate::GateDoor;
+    std::shared_ptr<NGuildInstance> enemy = guilds->Find_GuildInst(guilds->EnemyGuildSeq());
     if (!enemy || !enemy->GuildCastleInst) {
         return;
     }

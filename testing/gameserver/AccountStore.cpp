@@ -260,6 +260,12 @@ void AccountStore::SetStartItems(std::vector<NetItemInfo> items) {
     m_StartItems = std::move(items);
 }
 
+UserTypeCode AccountStore::UserTypeOf(const Account& account) {
+    return account.platform == static_cast<std::int32_t>(PlatformCode::Guest) ? UserTypeCode::Guest
+           : account.platform == static_cast<std::int32_t>(PlatformCode::Dev) ? UserTypeCode::QA
+                                                                              : UserTypeCode::Normal;
+}
+
 void AccountStore::SetStartTutorials(std::vector<NetTutorialInfo> tutorials) {
     m_StartTutorials = std::move(tutorials);
 }
@@ -517,10 +523,7 @@ std::optional<std::string> AccountStore::Answer(const std::string& packet, const
         account->sessionKey = std::to_string(account->userNo) + ":" + eng::SecureRandom::Uuid();
         OpenFirstStage(*account);
         WebPacket::UserLoginRecords::Response reply;
-        reply.user_type = account->platform == static_cast<std::int32_t>(PlatformCode::Guest) ? UserTypeCode::Guest
-                          : account->platform == static_cast<std::int32_t>(PlatformCode::Dev)
-                              ? UserTypeCode::QA
-                              : UserTypeCode::Normal;
+        reply.user_type = UserTypeOf(*account);
         reply.session_key = account->sessionKey;
         reply.user_info = account->userInfo;
         reply.user_info.nick_name = account->nickName;
@@ -659,6 +662,7 @@ std::optional<std::string> AccountStore::Answer(const std::string& packet, const
     if (packet == "NotifyDisplay") {
         // The display answer carries every running event with the account's progress in it.
         WebPacket::NotifyDisplayRecords::Response reply;
+        reply.display.IsCRMDisplay = !account->social.offersOff;
         if (m_EventRules) {
             reply.eventInfoList = m_EventRules->Records(*account, ServerNow());
         }

@@ -5,6 +5,7 @@
 
 #include "client/net/wire/NetCardInfo.h"
 #include "client/net/wire/NetUserInfo.h"
+#include "client/net/wire/UserTypeCode.h"
 #include "testing/gameserver/AchievementRules.h"
 #include "testing/gameserver/AttendanceRules.h"
 #include "testing/gameserver/ShopRules.h"
@@ -19,6 +20,7 @@
 #include "testing/gameserver/PartnerApi.h"
 #include "testing/gameserver/StartAccount.h"
 #include "testing/gameserver/TempleRewardRules.h"
+#include "testing/gameserver/TutorialRules.h"
 
 #include <cstdint>
 #include <functional>
@@ -105,6 +107,8 @@ public:
     // The account of that account number, if any.
     Account* FindByUserNo(std::uint64_t userNo);
     const std::vector<Account>& Accounts() const { return m_Accounts; }
+    // The account's kind as the login tells it: developer-platform accounts are staff (QA), guests guests.
+    static UserTypeCode UserTypeOf(const Account& account);
     // The wealth every new account starts with (gold, ruby, diamond, crystal and the other counters).
     void SetStartWealth(NetUserInfo wealth);
     // The heroes (with their troop places) every new account starts with.
@@ -167,6 +171,9 @@ public:
     // The attendance boards the server judges.
     void SetAttendanceRules(AttendanceRules rules) { m_AttendanceRules = std::move(rules); }
     const AttendanceRules& Attendance() const { return m_AttendanceRules; }
+    // What each tutorial's first clear grants.
+    void SetTutorialRules(TutorialRules rules) { m_TutorialRules = std::move(rules); }
+    const TutorialRules& Tutorials() const { return m_TutorialRules; }
     // The death temple's season rewards, which an ended season settles into.
     void SetTempleRewards(TempleRewardRules rules) { m_TempleRewards = std::move(rules); }
     const TempleRewardRules& TempleRewards() const { return m_TempleRewards; }
@@ -253,6 +260,7 @@ private:
     SharedModeState m_Shared;
     AchievementRules m_AchievementRules;
     AttendanceRules m_AttendanceRules;
+    TutorialRules m_TutorialRules;
     TempleRewardRules m_TempleRewards;
     ShopRules m_ShopRules;
     std::string m_StoreSigningKey;

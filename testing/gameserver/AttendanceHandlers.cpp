@@ -6,6 +6,7 @@
 #include "client/net/packets/social/WebPacketAttendenceTestNextDay.h"
 #include "client/net/packets/social/WebPacketAttendenceUpdate.h"
 #include "testing/gameserver/HandlerSupport.h"
+#include "testing/gameserver/PackageHandlers.h"
 #include "testing/gameserver/RewardGrants.h"
 
 #include <algorithm>
@@ -34,6 +35,7 @@ std::string Check(AccountStore& store, Account& account, const std::string& json
         return Code(code);
     }
     RewardGrants::Grant(account, store.Drawing(), *rewards, NRewardWay::None, reply.packages);
+    PackageHandlers::PayBonus(store, account, request.attendence_index, reply.attendenceInfo, reply.packages);
     return Answer(reply);
 }
 

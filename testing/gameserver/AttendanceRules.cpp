@@ -1,6 +1,7 @@
 #include "testing/gameserver/AttendanceRules.h"
 
 #include "testing/gameserver/AdventureTables.h"
+#include "testing/gameserver/PackageHandlers.h"
 #include "testing/gameserver/TableFile.h"
 
 #include <algorithm>
@@ -71,6 +72,12 @@ std::int32_t AttendanceRules::DayOf(const eng::DateTime& at) {
 void AttendanceRules::Roll(SocialState& social, std::int32_t today) const {
     for (NetAttendenceInfo& board : social.attendances) {
         auto claimed = social.attendanceClaimDays.find(board.AttendenceIndex);
+        // A package's board runs by the days since its purchase.
+        if (const Row* row = Find(board.AttendenceIndex); row && PackageHandlers::IsPackageBoard(*row)) {
+            PackageHandlers::Roll(board, *row, claimed == social.attendanceClaimDays.end() ? -1 : claimed->second,
+                                  today);
+            continue;
+        }
         if (!board.TodayRewarded || claimed == social.attendanceClaimDays.end() || claimed->second >= today) {
             continue;
         }
@@ -115,6 +122,9 @@ WebResultCode AttendanceRules::Claim(SocialState& social, std::uint32_t index, c
         return WebResultCode::ERROR_ATTENDENCE_UPDATE;
     }
     const Row* row = Find(index);
+    if (row && PackageHandlers::IsPackageBoard(*row) && held->Day > row->steps.size()) {
+        return WebResultCode::ERROR_ATTENDENCE_HAVE_NOT_REWARD;
+    }
     auto step =
         row ? row->steps.find(static_cast<std::uint16_t>(held->Attendence)) : decltype(row->steps.cend()){};
     if (!row || step == row->steps.end()) {

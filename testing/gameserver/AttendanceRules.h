@@ -44,7 +44,8 @@ public:
     // Today's claim of the board: marks it taken and points `rewards` at the step's entries, which the caller
     // grants; `board` answers as it now stands. ERROR_ATTENDENCE_IS_NONE for a board the account does not
     // have, ERROR_ATTENDENCE_UPDATE for a second claim on the same server day, ERROR_ATTENDENCE_XML_DATA for
-    // a step without a row. A seven-day board (5, 6) also keeps the claimed step.
+    // a step without a row, ERROR_ATTENDENCE_HAVE_NOT_REWARD for a package's board past its last step. A
+    // seven-day board (5, 6) also keeps the claimed step.
     WebResultCode Claim(SocialState& social, std::uint32_t index, const eng::DateTime& now,
                         NetAttendenceInfo& board, const std::vector<StageReward>*& rewards) const;
     // The bonus of the board once its reward count reaches the bonus's need (ERROR_ATTENDENCE_BONUS_CNT

@@ -364,6 +364,11 @@ void GameServer::SetAttendanceRules(AttendanceRules rules) {
     m_Impl->accounts.SetAttendanceRules(std::move(rules));
 }
 
+void GameServer::SetTutorialRules(TutorialRules rules) {
+    std::lock_guard<std::mutex> lock(m_Impl->mutex);
+    m_Impl->accounts.SetTutorialRules(std::move(rules));
+}
+
 void GameServer::SetTempleRewards(TempleRewardRules rules) {
     std::lock_guard<std::mutex> lock(m_Impl->mutex);
     m_Impl->accounts.SetTempleRewards(std::move(rules));
@@ -498,6 +503,16 @@ std::optional<std::uint64_t> GameServer::UserNoOfSession(const std::string& sess
 NGuildGrade GameServer::GuildGradeOf(std::uint64_t userNo, std::uint64_t guildSeq) const {
     std::lock_guard lock(m_Impl->mutex);
     return GuildHandlers::GradeOf(m_Impl->accounts, userNo, guildSeq);
+}
+
+void GameServer::SetGuildWarSchedule(GuildWarHandlers::Schedule schedule) {
+    std::lock_guard lock(m_Impl->mutex);
+    GuildWarHandlers::WarSchedule() = schedule;
+}
+
+void GameServer::AdvanceGuildWar(std::uint64_t guildSeq) {
+    std::lock_guard lock(m_Impl->mutex);
+    GuildWarHandlers::AdvanceWar(m_Impl->accounts, guildSeq);
 }
 
 std::size_t GameServer::LeagueRivalCount() const {

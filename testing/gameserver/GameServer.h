@@ -3,6 +3,7 @@
 #include "client/data/NSecurityData.h"
 #include "client/net/wire/NGuildGrade.h"
 #include "testing/gameserver/AccountStore.h"
+#include "testing/gameserver/GuildWarHandlers.h"
 #include "testing/gameserver/AccountSummary.h"
 #include "testing/gameserver/EventRules.h"
 
@@ -93,6 +94,8 @@ public:
     void SetAchievementRules(AchievementRules rules);
     // The attendance boards the server judges, and its clock moved by whole days (the settable server day).
     void SetAttendanceRules(AttendanceRules rules);
+    // What each tutorial's first clear grants.
+    void SetTutorialRules(TutorialRules rules);
     // The death temple's season rewards, which an ended season settles into.
     void SetTempleRewards(TempleRewardRules rules);
     void SetShopRules(ShopRules rules);
@@ -141,6 +144,10 @@ public:
     std::optional<std::uint64_t> UserNoOfSession(const std::string& sessionKey) const;
     // The account's grade in that guild (None when it is no member): the chat server's expulsion check.
     NGuildGrade GuildGradeOf(std::uint64_t userNo, std::uint64_t guildSeq) const;
+    // The guild war's clock for tests: how long each war state lasts, and a guild's state ended at once
+    // (at peace, the guild enters the matching).
+    void SetGuildWarSchedule(GuildWarHandlers::Schedule schedule);
+    void AdvanceGuildWar(std::uint64_t guildSeq);
     // The rival accounts the league prepared, which no player made.
     std::size_t LeagueRivalCount() const;
     // The summary of the account of that user id as the server holds it (level by the client's experience

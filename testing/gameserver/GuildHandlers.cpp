@@ -10,6 +10,7 @@
 #include "client/net/packets/guild/WebPacketGuildResearch.h"
 #include "client/net/packets/guild/WebPacketGuildRewards.h"
 #include "engine/text/Utf.h"
+#include "testing/gameserver/GuildWarHandlers.h"
 #include "testing/gameserver/HandlerSupport.h"
 #include "testing/gameserver/RewardGrants.h"
 
@@ -1464,15 +1465,30 @@ const std::map<std::string, GuildHandlers::Handler>& GuildHandlers::Table() {
 
 std::optional<std::string> GuildHandlers::Answer(AccountStore& store, const std::string& packet,
                                                  const std::string& requestJson) {
-    if (!Table().contains(packet)) {
+    const bool war = GuildWarHandlers::Table().contains(packet);
+    if (!Table().contains(packet) && !war) {
         return std::nullopt;
     }
     // The stand-in's own accounts are made outside the handlers, which hold the asking account.
     guild_families::World(store);
+    GuildWarHandlers::Tick(store);
     guild_families::PrepareApplicant(store);
-    std::optional<std::string> answer = handler::AnswerSignedIn(Table(), store, packet, requestJson);
+    std::optional<std::string> answer = war ? handler::AnswerSignedIn(GuildWarHandlers::Table(), store, packet, requestJson)
+                                            : handler::AnswerSignedIn(Table(), store, packet, requestJson);
     guild_families::PrepareApplicant(store);
     return answer;
+}
+
+GuildWorld& GuildHandlers::WorldOf(AccountStore& store) {
+    return guild_families::World(store);
+}
+
+GuildRecord* GuildHandlers::FindGuild(GuildWorld& world, std::uint64_t guildSeq) {
+    return guild_families::FindGuild(world, guildSeq);
+}
+
+GuildRecord* GuildHandlers::GuildOfUser(GuildWorld& world, std::uint64_t userNo) {
+    return guild_families::GuildOfUser(world, userNo);
 }
 
 NGuildGrade GuildHandlers::GradeOf(AccountStore& store, std::uint64_t userNo, std::uint64_t guildSeq) {

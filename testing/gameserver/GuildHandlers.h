@@ -2,6 +2,7 @@
 
 #include "client/net/wire/NGuildGrade.h"
 #include "testing/gameserver/AccountStore.h"
+#include "testing/gameserver/GuildState.h"
 
 #include <functional>
 #include <map>
@@ -26,6 +27,12 @@ public:
     static NGuildGrade GradeOf(AccountStore& store, std::uint64_t userNo, std::uint64_t guildSeq);
     // The account's guild number, 0 for none (the login answer).
     static std::uint64_t GuildOf(AccountStore& store, std::uint64_t userNo);
+
+    // The guild world (the seeded guild made on first use), a guild by number and a user's guild; for the
+    // castle and war families (GuildWarHandlers).
+    static GuildWorld& WorldOf(AccountStore& store);
+    static GuildRecord* FindGuild(GuildWorld& world, std::uint64_t guildSeq);
+    static GuildRecord* GuildOfUser(GuildWorld& world, std::uint64_t userNo);
 
     // The seeded guild, of the stand-in's own stored accounts, and the applicant (a stored account in no
     // guild, made when the earlier ones found one) who asks to join every new guild.

@@ -1,6 +1,12 @@
 #pragma once
 
+#include "client/net/wire/NGuildWarState.h"
+#include "client/net/wire/NetCastleFormationInfo.h"
+#include "client/net/wire/NetGuildCardInfo.h"
+#include "client/net/wire/NetGuildCastleInfo.h"
 #include "client/net/wire/NetGuildHistory.h"
+#include "client/net/wire/NetGuildWarHistory.h"
+#include "client/net/wire/NetGuildWarInfo.h"
 #include "client/net/wire/NetGuildInfo.h"
 #include "client/net/wire/NetGuildJoinReqRecvInfo.h"
 #include "client/net/wire/NetGuildLabInfo.h"
@@ -17,6 +23,36 @@
 #include <vector>
 
 namespace testing_gameserver {
+
+// One attack on a gate, for the gate's combat history.
+struct GuildWarAttack {
+    std::uint64_t warSeq{};
+    std::uint8_t gate{};
+    std::uint64_t userNo{};
+    NetGuildWarHistory entry;
+    ENG_RECORD(GuildWarAttack, ENG_FIELD(warSeq), ENG_FIELD(gate), ENG_FIELD(userNo), ENG_FIELD(entry))
+};
+
+// A guild's castle and war: the gates, the heroes members lent and where they stand, the formations, and
+// the war it is in (its state, since when, against whom, the nation it banned) with the war's attacks;
+// the last war that ended, for its result.
+struct GuildWarSide {
+    NetGuildCastleInfo castle;
+    std::vector<NetGuildCardInfo> cards;
+    NetCastleFormationInfo formation;
+    NGuildWarState state{};
+    eng::DateTime stateTime;
+    std::uint64_t warSeq{};
+    std::uint64_t enemySeq{};
+    std::uint8_t banCountry{};
+    std::vector<GuildWarAttack> attacks;
+    NetGuildWarInfo lastWar;
+    std::uint32_t lastWarWins{};
+    std::uint32_t lastWarLosses{};
+    ENG_RECORD(GuildWarSide, ENG_FIELD(castle), ENG_FIELD(cards), ENG_FIELD(formation), ENG_FIELD(state),
+               ENG_FIELD(stateTime), ENG_FIELD(warSeq), ENG_FIELD(enemySeq), ENG_FIELD(banCountry),
+               ENG_FIELD(attacks), ENG_FIELD(lastWar), ENG_FIELD(lastWarWins), ENG_FIELD(lastWarLosses))
+};
 
 // One guild as the stand-in keeps it: its record, members (grades among them), the join requests it
 // received, its sub-master permissions, its log, laboratories, skills and storage. Stored in the account
@@ -35,9 +71,10 @@ struct GuildRecord {
     std::vector<NetGuildLabInfo> labs;
     std::vector<NetGuildSkillInfo> skills;
     std::vector<NetItemInfo> storage;
+    GuildWarSide war;
     ENG_RECORD(GuildRecord, ENG_FIELD(info), ENG_FIELD(members), ENG_FIELD(requests), ENG_FIELD(permission),
                ENG_FIELD(history), ENG_FIELD(memberRegTime), ENG_FIELD(joinReqTime), ENG_FIELD(labs),
-               ENG_FIELD(skills), ENG_FIELD(storage))
+               ENG_FIELD(skills), ENG_FIELD(storage), ENG_FIELD(war))
 };
 
 // Every guild of the stand-in, shared by all accounts, with the per-account guild days: the last attendance,
@@ -53,9 +90,15 @@ struct GuildWorld {
     std::map<std::uint64_t, eng::DateTime> goldSendDays;
     // Each account's heroes in its guild's training.
     std::map<std::uint64_t, std::vector<NetGuildTrainingInfo>> trainings;
+    // The last war number given, and the war whose reward each account took last.
+    std::uint64_t lastWarSeq = 0;
+    std::map<std::uint64_t, std::uint64_t> warRewards;
+    // Each account's last engineer send.
+    std::map<std::uint64_t, eng::DateTime> engineerSends;
     ENG_RECORD(GuildWorld, ENG_FIELD(guilds), ENG_FIELD(lastGuildSeq), ENG_FIELD(seeded),
                ENG_FIELD(attendDays), ENG_FIELD(supportGoldTimes), ENG_FIELD(attendRewardDays),
-               ENG_FIELD(goldSendDays), ENG_FIELD(trainings))
+               ENG_FIELD(goldSendDays), ENG_FIELD(trainings), ENG_FIELD(lastWarSeq), ENG_FIELD(warRewards),
+               ENG_FIELD(engineerSends))
 };
 
 }  // namespace testing_gameserver

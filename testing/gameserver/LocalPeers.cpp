@@ -157,6 +157,14 @@ bool LocalPeers::Start(const std::string& samples, const std::string& accountFil
         return false;
     }
     m_Server->SetTempleRewards(std::move(*temple));
+    // The tutorials' rewards, so that a first clear grants what the tutorial table names.
+    std::optional<TutorialRules> tutorialRules =
+        TutorialRules::Read((fs::path(samples) / "bundle/xml").string(), tableError);
+    if (!tutorialRules) {
+        m_Error = "the sample tutorial table does not read: " + tableError;
+        return false;
+    }
+    m_Server->SetTutorialRules(std::move(*tutorialRules));
     // The shop's products, so that a summon costs and grants what the client's tables say.
     std::optional<ShopRules> shop = ShopRules::Read((fs::path(samples) / "bundle/xml").string(), tableError);
     if (!shop) {

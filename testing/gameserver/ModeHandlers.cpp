@@ -1,5 +1,7 @@
 #include "testing/gameserver/ModeHandlers.h"
 
+#include "testing/gameserver/GuildWarHandlers.h"
+
 #include "testing/gameserver/EventHandlers.h"
 #include "testing/gameserver/HandlerSupport.h"
 #include "testing/gameserver/ModeSupport.h"
@@ -519,16 +521,12 @@ std::string AdventureStoryClear(AccountStore&, Account& account, const std::stri
     return Answer(reply);
 }
 
-// An attack on a standing gate of the guild at war; the key remembers the gate.
+// An attack on the first standing gate of the guild at war, while the war runs; the key remembers the gate.
 std::string GuildWarStartGame(AccountStore& store, Account& account, const std::string& json) {
     auto request = Read<WebPacket::GuildWarStartGameRecords::Request>(json);
-    const SharedModeState::WarCastle& castle = store.Shared().warCastle;
     const int gate = static_cast<int>(request.gate);
-    if (request.enemy_guild_seq != castle.guildSeq) {
-        return Code(C::ERROR_GUILD_WAR_GAME_STATE);
-    }
-    if (gate < 1 || gate > 4 || castle.gateHp[static_cast<std::size_t>(gate - 1)] <= 0) {
-        return Code(C::ERROR_GUILD_WAR_GAME_GATE_HP);
+    if (const auto refused = GuildWarHandlers::CheckAttack(store, account, request.enemy_guild_seq, gate)) {
+        return Code(*refused);
     }
     WebPacket::GuildWarStartGameRecords::Response reply;
     reply.game_key = IssueKey(account, "GuildWarStartGame", static_cast<std::uint32_t>(gate));
@@ -536,8 +534,8 @@ std::string GuildWarStartGame(AccountStore& store, Account& account, const std::
     return Answer(reply);
 }
 
-// An attack's end: won or lost, its damage wears the gate down and pays one gold per point; given up, it
-// only spends the key.
+// An attack's end: won or lost, its damage (bounded by the stand-in) wears the gate down and pays one gold
+// per point; given up, it only spends the key.
 std::string GuildWarClearGame(AccountStore& store, Account& account, const std::string& json) {
     auto request = Read<WebPacket::GuildWarClearGameRecords::Request>(json);
     ModeState::Attempt* attempt = ResultAttempt(account, request.game_key, {"GuildWarStartGame"});
@@ -545,27 +543,25 @@ std::string GuildWarClearGame(AccountStore& store, Account& account, const std::
         return Code(C::ERROR_GUILD_WAR_CLEAR_GAME_KEY);
     }
     attempt->spent = true;
-    SharedModeState::WarCastle& castle = store.Shared().warCastle;
+    const bool counted = request.result.result != NGameResult::EXIT;
+    const GuildWarHandlers::ClearOutcome outcome = GuildWarHandlers::ApplyClear(
+        store, account, static_cast<int>(attempt->stageIndex), request.damage, counted);
     WebPacket::GuildWarClearGameRecords::Response reply;
-    reply.state = NGuildWarState::War;
-    if (request.result.result != NGameResult::EXIT) {
-        const auto damage =
-            static_cast<std::uint32_t>(std::clamp<std::int64_t>(request.damage, 0, UINT32_MAX));
-        std::int64_t& gate = castle.gateHp[std::clamp<std::size_t>(attempt->stageIndex, 1, 4) - 1];
-        gate = std::max<std::int64_t>(gate - damage, 0);
-        account.modes.guildWarContribution =
-            eng::SaturateCast<std::uint32_t>(eng::SaturatingAdd(account.modes.guildWarContribution, damage));
+    reply.state = outcome.state;
+    if (counted) {
+        account.modes.guildWarContribution = eng::SaturateCast<std::uint32_t>(
+            eng::SaturatingAdd(account.modes.guildWarContribution, outcome.damage));
         account.userInfo.gold =
-            eng::SaturateCast<std::uint32_t>(eng::SaturatingAdd(account.userInfo.gold, damage));
-        reply.get_guild_war_contributiveness = damage;
-        reply.get_gold = damage;
+            eng::SaturateCast<std::uint32_t>(eng::SaturatingAdd(account.userInfo.gold, outcome.damage));
+        reply.get_guild_war_contributiveness = outcome.damage;
+        reply.get_gold = outcome.damage;
     }
     reply.total_guild_war_contributiveness = account.modes.guildWarContribution;
     reply.po_gold = account.userInfo.gold;
-    reply.gate1hp = castle.gateHp[0];
-    reply.gate2hp = castle.gateHp[1];
-    reply.gate3hp = castle.gateHp[2];
-    reply.gate4hp = castle.gateHp[3];
+    reply.gate1hp = outcome.gates[0];
+    reply.gate2hp = outcome.gates[1];
+    reply.gate3hp = outcome.gates[2];
+    reply.gate4hp = outcome.gates[3];
     return Answer(reply);
 }
 
@@ -654,6 +650,7 @@ const std::map<std::string, ModeHandlers::Handler>& ModeHandlers::Table() {
         own.insert(LeagueTable().begin(), LeagueTable().end());
         own.insert(MercenaryTable().begin(), MercenaryTable().end());
         own.insert(VisitTable().begin(), VisitTable().end());
+        own.insert(TutorialTable().begin(), TutorialTable().end());
         own.insert(TempleTrialTable().begin(), TempleTrialTable().end());
         own.insert(InvadeTable().begin(), InvadeTable().end());
         own.insert(EventHandlers::Table().begin(), EventHandlers::Table().end());

@@ -29,6 +29,8 @@ public:
     static const std::map<std::string, Handler>& MercenaryTable();
     // The visit families (VisitHandlers.cpp); Table holds them too.
     static const std::map<std::string, Handler>& VisitTable();
+    // The tutorial start, clear and skip (TutorialHandlers.cpp); Table holds them too.
+    static const std::map<std::string, Handler>& TutorialTable();
     // The death temple and road trial families (TempleTrialHandlers.cpp); Table holds them too.
     static const std::map<std::string, Handler>& TempleTrialTable();
     // The invasion families (InvadeHandlers.cpp); Table holds them too.

@@ -1,4 +1,5 @@
 #include "testing/gameserver/ShopHandlers.h"
+#include "testing/gameserver/PackageHandlers.h"
 
 #include "client/data/NConstantsCS.h"
 #include "client/data/NProductData.h"
@@ -119,7 +120,8 @@ C Judge(AccountStore& store, Account& account, std::uint32_t productId, bool dis
 
 // Takes the price, grants the rewards and counts the purchase; the product's record as it now stands.
 NetShopInfo Sell(AccountStore& store, Account& account, const ShopRules::Product& product, std::uint32_t price,
-                 bool discount, std::vector<NetRewardData>& granted, std::vector<NetEventInfo>* events = nullptr) {
+                 bool discount, std::vector<NetRewardData>& granted, std::vector<NetEventInfo>* events = nullptr,
+                 std::optional<NetAttendenceInfo>* attendance = nullptr) {
     *Balance(account, product.wealth) -= price;
     // A full-price purchase opens the product's repurchase window; the discounted one uses it up.
     if (const EventRules* rules = store.Events()) {
@@ -130,6 +132,10 @@ NetShopInfo Sell(AccountStore& store, Account& account, const ShopRules::Product
         }
     }
     RewardGrants::Grant(account, store.Drawing(), product.rewards, NRewardWay::Shop, granted);
+    std::optional<NetAttendenceInfo> opened = PackageHandlers::OpenAttendance(store, account, product);
+    if (attendance) {
+        *attendance = std::move(opened);
+    }
     if (product.saveMileage) {
         account.userInfo.mileage += ShopHandlers::kSummonMileage;
     }
@@ -352,7 +358,7 @@ std::string StorePurchase(AccountStore& store, Account& account, const NetPurcha
     ShopHandlers::StepOrder(store, account, product->id, true, reply.eventInfo);
     number->spent = true;
     account.modes.storeOrders.push_back(receipt.receipt_key);
-    reply.productInfo = ShopHandlers::GrantStoreProduct(store, account, *product, reply.packages);
+    reply.productInfo = ShopHandlers::GrantStoreProduct(store, account, *product, reply.packages, &reply.attendanceInfo);
     reply.product_id = product->id;
     reply.cash_price = cash->price;
     reply.cash_price_kr = cash->price_kr;
@@ -437,7 +443,11 @@ std::string ShopPurchase(AccountStore& store, Account& account, const std::strin
         if (product->IsExclusiveLottery()) {
             return Code(C::ERROR_SHOP_SHOP_XML_DATA);
         }
-        reply.productInfo = Sell(store, account, *product, price, request.Discount, reply.packages, &reply.eventInfo);
+        if (const C running = PackageHandlers::JudgePurchase(store, account, *product); running != C::OK) {
+            return Code(running);
+        }
+        reply.productInfo = Sell(store, account, *product, price, request.Discount, reply.packages, &reply.eventInfo,
+                                 &reply.attendanceInfo);
     }
     reply.product_id = product->id;
     ShopHandlers::FillBalances(account, reply);
@@ -518,7 +528,7 @@ WebResultCode ShopHandlers::JudgeStoreProduct(const AccountStore& store, const A
     if (cash->sell_restrict != 0 && held && held->BuyCount >= cash->sell_restrict_cnt) {
         return C::ERROR_SHOP_BUY_CNT;
     }
-    return C::OK;
+    return PackageHandlers::JudgePurchase(store, account, *product);
 }
 
 WebResultCode ShopHandlers::StepOrder(AccountStore& store, AccountStore::Account& account, std::uint32_t productId,
@@ -534,9 +544,14 @@ WebResultCode ShopHandlers::StepOrder(AccountStore& store, AccountStore::Account
 }
 
 NetShopInfo ShopHandlers::GrantStoreProduct(AccountStore& store, AccountStore::Account& account,
-                                            const ShopRules::Product& product, std::vector<NetRewardData>& granted) {
+                                            const ShopRules::Product& product, std::vector<NetRewardData>& granted,
+                                            std::optional<NetAttendenceInfo>* attendance) {
     const std::uint32_t rubyBefore = account.userInfo.ruby;
     RewardGrants::Grant(account, store.Drawing(), product.rewards, NRewardWay::Shop, granted);
+    std::optional<NetAttendenceInfo> opened = PackageHandlers::OpenAttendance(store, account, product);
+    if (attendance) {
+        *attendance = std::move(opened);
+    }
     if (account.userInfo.ruby > rubyBefore) {
         account.modes.paidRuby += account.userInfo.ruby - rubyBefore;
     }

@@ -40,10 +40,12 @@ public:
     // false), or the step taken, with the event's new record (apply true). OK without a step event.
     static WebResultCode StepOrder(AccountStore& store, AccountStore::Account& account, std::uint32_t productId,
                                    bool apply, std::vector<NetEventInfo>& answered);
-    // Grants a paid store product: its rewards, the ruby they bring counted as paid ruby, and one more
-    // purchase against its limit; the product's record as it now stands.
+    // Grants a paid store product: its rewards, the ruby they bring counted as paid ruby, the package's
+    // board opened (into `attendance`), and one more purchase against its limit; the product's record as it
+    // now stands.
     static NetShopInfo GrantStoreProduct(AccountStore& store, AccountStore::Account& account,
-                                         const ShopRules::Product& product, std::vector<NetRewardData>& granted);
+                                         const ShopRules::Product& product, std::vector<NetRewardData>& granted,
+                                         std::optional<NetAttendenceInfo>* attendance = nullptr);
 
     // The balances a purchase's answer carries (the second and third scales where the answer has them).
     template <typename Reply>

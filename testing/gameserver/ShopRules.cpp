@@ -106,6 +106,7 @@ std::optional<ShopRules> ShopRules::Read(const std::string& folder, std::string&
         product.diamondPrice = table::Number(row, "diamondPrice");
         product.needGroup = static_cast<std::int32_t>(table::Number(row, "needGroup"));
         product.page = TextOf(row, "shopPage");
+        product.attendence = table::Number(row, "attendence");
         product.type = eng::EnumParse<NProductType>(TextOf(row, "ProductType")).value_or(NProductType::Normal);
         const std::string state = TextOf(row, "sellingState");
         product.listed = !state.empty() && state != "None";

@@ -42,6 +42,8 @@ struct ShopRules {
         NProductType type = NProductType::Normal;
         // Listed in the catalogue (a selling state other than None).
         bool listed = false;
+        // The attendance board a package opens when bought (0: none).
+        std::uint32_t attendence = 0;
 
         // The price as the client's purchase dialog asks it: the row's serial-sale price (every opener
         // shows that one), then, for ruby and honor, the repurchase discount of that many percent (rounded

@@ -35,12 +35,14 @@ struct SocialState {
     std::string introduction;
     // The coupon codes the account redeemed, each once.
     std::vector<std::string> coupons;
+    // Targeted offers are switched off for the account (the display answer's IsCRMDisplay is the reverse).
+    bool offersOff = false;
 
     ENG_RECORD(SocialState, ENG_FIELD(attendances), ENG_FIELD(attendanceChecks),
                ENG_FIELD(attendanceClaimDays), ENG_FIELD(attendanceOpened), ENG_FIELD(posts),
                ENG_FIELD(lastPostSeq), ENG_FIELD(friends), ENG_FIELD(friendRequestsSent),
                ENG_FIELD(friendRequestsRecv), ENG_FIELD(honorTimes), ENG_FIELD(introduction),
-               ENG_FIELD(coupons))
+               ENG_FIELD(coupons), ENG_FIELD(offersOff))
 };
 
 // The posts every new account finds in its post box (a sample start file, like the start wealth): their

@@ -1,6 +1,8 @@
 // The visit families of the stand-in, answered from the visited account: its record as the visitor sees it
 // (friendship, the visitor's last honour), one of its troops with what those heroes wear, its whole hero
-// collection, and one hero's items and skills. A visit of an account that does not exist is refused.
+// collection, and one hero's items and skills. A visit of an account that does not exist is refused. The
+// developer login's look-up of another account's sign-in id answers staff accounts only.
+#include "client/net/packets/modes/WebPacketUserFind.h"
 #include "client/net/packets/modes/WebPacketVisit.h"
 #include "client/net/packets/modes/WebPacketVisitHeroes.h"
 #include "testing/gameserver/HandlerSupport.h"
@@ -106,6 +108,20 @@ std::string FriendCardDetailInfo(AccountStore& store, Account&, const std::strin
     return Answer(reply);
 }
 
+// Another account's sign-in id is a credential: only a staff account (a type above Normal) may ask, and an
+// unknown number answers an empty id.
+std::string UserFind(AccountStore& store, Account& asker, const std::string& json) {
+    if (static_cast<std::int32_t>(AccountStore::UserTypeOf(asker)) <= 4) {
+        return Code(WebResultCode::ERROR_CHEAT_NO_PERMISSION);
+    }
+    const auto request = Read<WebPacket::UserFindRecords::Request>(json);
+    WebPacket::UserFindRecords::Response reply;
+    if (const Account* found = store.FindByUserNo(request.user_seq)) {
+        reply.user_id = found->socialId;
+    }
+    return Answer(reply);
+}
+
 }  // namespace
 
 const std::map<std::string, ModeHandlers::Handler>& ModeHandlers::VisitTable() {
@@ -113,6 +129,7 @@ const std::map<std::string, ModeHandlers::Handler>& ModeHandlers::VisitTable() {
         {"Visit", Visit},
         {"FriendCardInvenInfo", FriendCardInvenInfo},
         {"FriendCardDetailInfo", FriendCardDetailInfo},
+        {"UserFind", UserFind},
     };
     return table;
 }

@@ -7,6 +7,7 @@
 #include "client/heroes/detail/NCardInfoDlg.h"
 #include "client/items/dialogs/NPanelItemInfoDlgGui.h"
 #include "client/shop/summon/NSceneSummonShopRootGui.h"
+#include "client/social/NChatManager.h"
 #include "client/social/chat/NChatGetInfoFormGui.h"
 #include "client/social/chat/NChatInput.h"
 #include "client/social/chat/NChatMessengerFormGui.h"

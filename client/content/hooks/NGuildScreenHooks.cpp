@@ -10,6 +10,7 @@
 #include "client/guild/lobby/NPanelGuildDetailDlg.h"
 #include "client/guild/lobby/NPanelGuildJoinDlg.h"
 #include "client/guild/lobby/NPanelGuildLobbyDlg.h"
+#include "client/guild/war/NPanelGuildWarResultlDlg.h"
 #include "client/model/guild/NGuildInven.h"
 #include "client/net/packets/guild/NGuildReplyHooks.h"
 
@@ -122,4 +123,7 @@ void NContentHooks::InstallGuildScreens() {
             root->m_LockLastScreen = true;
         }
     });
+    // The result dialog keeps which ask the next war result answers: the end of a war shows it once.
+    NGuildInven::sm_OnEndOfTheGuildWar.Add(
+        [](bool checkEndOfWar) { NPanelGuildWarResultlDlg::EndOfTheGuildWar = checkEndOfWar; });
 }

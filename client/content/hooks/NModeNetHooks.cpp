@@ -8,6 +8,7 @@
 #include "client/content/NContentHooks.h"
 #include "client/data/NRewardDeathTempleData.h"
 #include "client/data/NRewardPvpData.h"
+#include "client/devtools/NCheatManager.h"
 #include "client/heroes/NHeroDeckInfoGui.h"
 #include "client/heroes/NHeroDeckInvenGui.h"
 #include "client/heroes/NHeroManager.h"
@@ -218,6 +219,11 @@ void ModeNetInstallRaid() {
 }
 
 void ModeNetInstallLeague() {
+    NModeReplyHooks::OnVisitRequestFailed.Add([] {
+        if (NCheatManager::sm_Instance.Get()) {
+            NCheatManager::CheatLogChat(NCheatManager::kFailText);
+        }
+    });
     // The friend screen keeps the player visited for when the player comes back to it.
     NModeReplyHooks::OnVisitAnswered.Add([](std::uint64_t userSeq) {
         if (NSceneFriendRootGui::sm_Instance.Get()) {

@@ -43,7 +43,7 @@ std::optional<NEnemySideTally> RunningBattleEnemySide() {
         return std::nullopt;
     }
     return NEnemySideTally{enemy->m_WaveIndex, enemy->DeckTotalKill(),
-                           static_cast<int>(enemy->m_PlayerList.size())};
+                           static_cast<int>(enemy->m_PlayerList.size()), enemy->m_WaveUnitCount};
 }
 
 void RedrawLobbyNewMarks() {
@@ -81,6 +81,7 @@ void InstallModelQueries() {
         return Hubkit_StoreManager::Instance().IsGuestLogin();
     };
     NGuildInven::sm_EnemySideQuery = RunningBattleEnemySide;
+    NGuildInven::sm_BattleRunningQuery = [] { return static_cast<bool>(NGameManager::sm_GameManager); };
     NInvadeInven::sm_EnemySideQuery = RunningBattleEnemySide;
     NSurvivalInven::sm_EnemySideQuery = RunningBattleEnemySide;
     NInvadeInfoInstance::sm_NewBattleSeqQuery = [] { return NCardManager::NewBattleSeq(); };

@@ -9,6 +9,8 @@
 #include "client/items/costumes/NSceneCostumeSetRootGui.h"
 #include "client/model/shop/NProductInstance.h"
 #include "client/model/shop/NShopInven.h"
+#include "client/model/shop/NShopPackageInven.h"
+#include "client/shop/packages/NPackageDlg.h"
 #include "client/net/platform/NWebPage.h"
 #include "client/shop/screens/NSceneShopRootGui.h"
 #include "client/social/NChatManager.h"
@@ -34,6 +36,14 @@
 void NContentHooks::InstallShopNet() {
     NShopReplyHooks::RestoreTargetQuery = nullptr;
     NShopInven::sm_OpenWebPageQuery = nullptr;
+    NShopPackageInven::sm_TutorialPlayingQuery = [] { return NTutorialManagerGui::IsPlaying(); };
+    NShopPackageInven::sm_PackageDlgOpenQuery = [] { return static_cast<bool>(NPackageDlg::sm_Instance); };
+    // A purchase result moves the open offer popup on (or redraws it).
+    NShopReplyHooks::OnPurchaseApplied.Add([] {
+        if (NPackageDlg* popup = NPackageDlg::sm_Instance.Get()) {
+            popup->UpdateGui_ByCrmStack(false);
+        }
+    });
     NShopReplyHooks::OnPurchaseNumberIssued.Add(&NInAppBillingManager::PurchaseProduct);
     NShopReplyHooks::OnStoreReceiptSettled.Add(&NInAppBillingManager::PurchaseConsume);
     NApplication::sm_OnForeground.Add(&NInAppBillingManager::OnReturnToForeground);

@@ -10,6 +10,8 @@
 #include "client/model/social/NAchieveInven.h"
 #include "client/net/packets/social/NSocialReplyHooks.h"
 #include "client/net/session/NSessionHooks.h"
+#include "client/shop/packages/screen/NSceneShopPackageRootGui.h"
+#include "client/gui/NNotice.h"
 #include "client/social/achievements/NAchieveDlgGui.h"
 #include "client/social/achievements/NAchievePopup.h"
 #include "client/social/achievements/NAchieveRewardResultDlg.h"
@@ -210,7 +212,10 @@ void InstallAchievementHooks() {
                                                        const std::vector<NetRewardData>& packages,
                                                        bool isExceeding, bool isRewardPost, bool presented) {
         if (!presented) {
-            if (!packages.empty()) {
+            if (!packages.empty() && NSceneShopPackageRootGui::sm_Instance) {
+                // A package's achievement pays by post: the package shop says so instead of the dialog.
+                NNotice::OpenNotice(NUtil::Localize("Message_Achievement_Send_Post"));
+            } else if (!packages.empty()) {
                 if (NAchieveRewardResultDlg* dialog = NAchieveRewardResultDlg::Push()) {
                     dialog->UpdateMessage(isExceeding, isRewardPost);
                     dialog->UpdateGui(packages);

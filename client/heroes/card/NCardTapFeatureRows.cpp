@@ -76,12 +76,11 @@ void GuildSendDeck(NCardTap& tap, NPanelGuildSendDeckTroopDlg& dialog) {
             Refuse(kNotify, "Cant_Troop_Send_In_War");
             return;
         }
-        for (const NTroopDic::CardPtr& sent : guilds->MySendTroops()) {
-            if (sent && sent->Card_Seq() == hero.Card_Seq() &&
-                sent->GetTroopNo(TroopType::Troop_GuildGate) != NTroopsNo::TroopsNo_None) {
-                Refuse(kNotify, "ERROR_GUILD_CARD_SEND_EXIST_TROOP");
-                return;
-            }
+        // A lent hero the guild placed at a gate stays until it is taken off the gate.
+        const NTroopDic::CardPtr sent = guilds->Find_CardInst(hero.CardSeq());
+        if (sent && sent->GetTroopNo(TroopType::Troop_GuildGate) != NTroopsNo::TroopsNo_None) {
+            Refuse(kNotify, "ERROR_GUILD_CARD_SEND_EXIST_TROOP");
+            return;
         }
     }
     if (tap.selected) {

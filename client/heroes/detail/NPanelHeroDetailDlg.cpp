@@ -62,37 +62,44 @@ void NPanelHeroDetailDlg::UpdateGui() {
     }
     ++m_Redraws;
     if (NPlayer* player = m_Player.Get()) {
-        player->BuildPlayer(m_CardInst, false, nullptr, false);
-        if (NAbilityBase* ability = player->m_Ability.Get()) {
-            ability->SetHp(ability->GetTotalLifeMax());
-            ability->SetMana(ability->GetTotalManaMax());
-        }
-        if (const NManagerBase* manager = NManagerBase::sm_BaseInstance.Get()) {
-            player->SetRimColor(manager->m_PlayerRimColor, false);
-        }
-        if (NAiBase* ai = player->m_Ai.Get()) {
-            ai->AniState_Stand(1);
-            ai->PlayAniState("idlestand", 0, 0.0f);
-        }
-        player->SetFadeModel(false, kFadeSeconds, false);
+        StandUnit(*player, m_CardInst);
     }
     BuildDetailGui();
+}
+
+void NPanelHeroDetailDlg::StandUnit(NPlayer& player, const std::shared_ptr<NCardInstance>& hero) {
+    player.BuildPlayer(hero, false, nullptr, false);
+    if (NAbilityBase* ability = player.m_Ability.Get()) {
+        ability->SetHp(ability->GetTotalLifeMax());
+        ability->SetMana(ability->GetTotalManaMax());
+    }
+    if (const NManagerBase* manager = NManagerBase::sm_BaseInstance.Get()) {
+        player.SetRimColor(manager->m_PlayerRimColor, false);
+    }
+    if (NAiBase* ai = player.m_Ai.Get()) {
+        ai->AniState_Stand(1);
+        ai->PlayAniState("idlestand", 0, 0.0f);
+    }
+    player.SetFadeModel(false, kFadeSeconds, false);
 }
 
 void NPanelHeroDetailDlg::BuildDetailGui() {
     if (!m_CardInst) {
         return;
     }
-    NPlayer* player = m_Player.Get();
-    if (NHeroDetailInfoGui* info = m_CurHeroDetailInfoGui.Get()) {
-        info->Init(m_CardInst, player);
-        // The dialog offers none of the pane's troop, lock or growth shortcuts.
+    InitPanes(m_CardInst, m_Player.Get(), m_CurHeroDetailInfoGui.Get(), m_CurHeroDetailMenuGui.Get());
+}
+
+void NPanelHeroDetailDlg::InitPanes(const std::shared_ptr<NCardInstance>& hero, NPlayer* player,
+                                    NHeroDetailInfoGui* info, NHeroDetailMenuGui* menu) {
+    if (info) {
+        info->Init(hero, player);
         if (eng::SceneObject* buttons = info->m_BtnFrameObj.Get()) {
             buttons->SetActive(false);
         }
     }
-    if (NHeroDetailMenuGui* menu = m_CurHeroDetailMenuGui.Get()) {
-        menu->Init(m_CardInst, player);
+    if (menu) {
+        menu->Init(hero, player);
     }
 }
 
@@ -139,29 +146,38 @@ NHeroDetailMenuGui* AddMenuPane(eng::SceneObject& root) {
 
 }  // namespace
 
+NPanelHeroDetailDlg::Parts NPanelHeroDetailDlg::AddParts(eng::SceneObject& root) {
+    Parts parts;
+    // The unit stands apart from the scene, seen only by its own camera through the viewport.
+    eng::SceneObject* stage = eng::SceneObject::Create("UnitStage", &root);
+    stage->SetLocalPosition({0.0f, -10000.0f, 0.0f});
+    eng::SceneObject* unit = DialogChild(*stage, "DetailPlayer", 0.0f, 0.0f);
+    unit->AddComponent<NAbilityBase>();
+    unit->AddComponent<eng::BoxCollider>();
+    parts.player = unit->AddComponent<NPlayer>();
+    eng::SceneObject* eye = eng::SceneObject::Create("UnitCamera", stage);
+    eye->SetLocalPosition({0.0f, 1.2f, -4.0f});
+    auto* camera = eye->AddComponent<eng::Camera>();
+    parts.viewport = DialogChild(root, "ViewPort", -380.0f, 120.0f)->AddComponent<eng::GuiViewport>();
+    parts.viewport->SetDimensions(360, 320);
+    parts.viewport->SetTargetCamera(camera);
+    parts.info = AddInfoPane(root);
+    parts.menu = AddMenuPane(root);
+    parts.items =
+        DialogChild(root, "HeroDetailItemFrame", 380.0f, 0.0f)->AddComponent<NHeroDetailItemFrameGui>();
+    parts.items->Owner().SetActive(false);
+    return parts;
+}
+
 void NPanelHeroDetailDlg::RegisterTemplate() {
     NObjectTemplate::Register(NConstants::NPanelHeroDetailDlg_Path, "UI", [](eng::SceneObject& root) {
         auto* dialog = root.AddComponent<NPanelHeroDetailDlg>();
-        // The unit stands apart from the scene, seen only by its own camera through the viewport.
-        eng::SceneObject* stage = eng::SceneObject::Create("UnitStage", &root);
-        stage->SetLocalPosition({0.0f, -10000.0f, 0.0f});
-        eng::SceneObject* unit = DialogChild(*stage, "DetailPlayer", 0.0f, 0.0f);
-        unit->AddComponent<NAbilityBase>();
-        unit->AddComponent<eng::BoxCollider>();
-        dialog->m_Player = eng::Ref<NPlayer>(unit->AddComponent<NPlayer>());
-        eng::SceneObject* eye = eng::SceneObject::Create("UnitCamera", stage);
-        eye->SetLocalPosition({0.0f, 1.2f, -4.0f});
-        auto* camera = eye->AddComponent<eng::Camera>();
-        auto* viewport = DialogChild(root, "ViewPort", -380.0f, 120.0f)->AddComponent<eng::GuiViewport>();
-        viewport->SetDimensions(360, 320);
-        viewport->SetTargetCamera(camera);
-        dialog->m_ViewPortCam = eng::Ref<eng::GuiViewport>(viewport);
-        dialog->m_CurHeroDetailInfoGui = eng::Ref<NHeroDetailInfoGui>(AddInfoPane(root));
-        dialog->m_CurHeroDetailMenuGui = eng::Ref<NHeroDetailMenuGui>(AddMenuPane(root));
-        auto* frame =
-            DialogChild(root, "HeroDetailItemFrame", 380.0f, 0.0f)->AddComponent<NHeroDetailItemFrameGui>();
-        frame->Owner().SetActive(false);
-        dialog->m_CurHeroDetailItemFrameGui = eng::Ref<NHeroDetailItemFrameGui>(frame);
+        const Parts parts = AddParts(root);
+        dialog->m_Player = eng::Ref<NPlayer>(parts.player);
+        dialog->m_ViewPortCam = eng::Ref<eng::GuiViewport>(parts.viewport);
+        dialog->m_CurHeroDetailInfoGui = eng::Ref<NHeroDetailInfoGui>(parts.info);
+        dialog->m_CurHeroDetailMenuGui = eng::Ref<NHeroDetailMenuGui>(parts.menu);
+        dialog->m_CurHeroDetailItemFrameGui = eng::Ref<NHeroDetailItemFrameGui>(parts.items);
         NMessageBoxSlots::AddButton(root, "Btn_Close", 560.0f, 320.0f, dialog, "OnClick_Close",
                                     "Label_Common_Close");
     });

@@ -53,6 +53,22 @@ public:
     // The dialog's template: the viewport with the unit's camera, the unit and the two panes.
     static void RegisterTemplate();
 
+    // What every hero detail dialog shows its hero with, built under its root: the unit apart from the scene
+    // seen by its own camera through the viewport, the info, menu and equipment panes.
+    struct Parts {
+        NPlayer* player = nullptr;
+        eng::GuiViewport* viewport = nullptr;
+        NHeroDetailInfoGui* info = nullptr;
+        NHeroDetailMenuGui* menu = nullptr;
+        NHeroDetailItemFrameGui* items = nullptr;
+    };
+    static Parts AddParts(eng::SceneObject& root);
+    // The unit built from the hero with full gauges, in the scene's rim colour, standing idle and fading in.
+    static void StandUnit(NPlayer& player, const std::shared_ptr<NCardInstance>& hero);
+    // The panes for the hero; the info pane offers none of its troop, lock or growth shortcuts.
+    static void InitPanes(const std::shared_ptr<NCardInstance>& hero, NPlayer* player,
+                          NHeroDetailInfoGui* info, NHeroDetailMenuGui* menu);
+
 private:
     std::shared_ptr<NCardInstance> m_CardInst;
     bool m_NeedUpdate = false;

@@ -34,24 +34,7 @@ double SpecialSortKey(const NCardData& row, SortType sort) {
                    ? 0.0
                    : row.m_InitGrade;
     }
-    switch (sort) {
-        case SortType::Attack:
-            return ability->m_InitAD;
-        case SortType::Magic:
-            return ability->m_InitAP;
-        case SortType::Defence:
-            return ability->m_InitArmor;
-        case SortType::Regist:
-            return ability->m_InitResist;
-        case SortType::Life:
-            return ability->m_InitHP;
-        case SortType::Mana:
-            return ability->m_InitMana;
-        case SortType::Critical:
-            return ability->m_InitFatalChance;
-        default:
-            return row.m_InitGrade;
-    }
+    return GameSort::SortTool::InitialStat(*ability, sort).value_or(row.m_InitGrade);
 }
 
 }  // namespace

@@ -6,4 +6,6 @@ struct NEnemySideTally {
     int m_WaveIndex = 0;
     int m_DeckTotalKill = 0;
     int m_RosterCount = 0;
+    // The units the wave put on the field (the field's list drops units that fall).
+    int m_WaveUnitCount = 0;
 };

@@ -62,28 +62,6 @@ bool NGuildInven::IsMaster() const {
     return m_GuildGrade == NGuildGrade::Master;
 }
 
-NTroopDic::CardPtr NGuildInven::Find_CardInst(std::string_view seq) const {
-    const NGuildInstance* guild = MyGuildInst();
-    if (seq.empty() || !guild || !guild->GuildCastleInst) {
-        return nullptr;
-    }
-    return guild->GuildCastleInst->TroopDic.FindCardInst(seq);
-}
-
-NGuildWarState NGuildInven::WarState() const {
-    const NGuildInstance* guild = MyGuildInst();
-    return guild ? guild->War_State() : NGuildWarState::None;
-}
-
-void NGuildInven::Update_MySendTroops() {
-    m_MySendTroops.clear();
-    for (const NTroopDic::CardPtr& hero : NCardTroopInven::TroopDic().GetDeckCardList()) {
-        if (hero->IsSendTroop()) {
-            m_MySendTroops.push_back(hero);
-        }
-    }
-}
-
 int NGuildInven::GetStorageSpace(const NItemInstance* item) const {
     if (!item) {
         return 0;
@@ -127,40 +105,6 @@ float NGuildInven::GetLabAbility_Training_ExpPerTime(std::uint16_t level) {
            static_cast<float>(level) * (Lab::ABILITY_TRAINING_EXP_BASE * Lab::ABILITY_TRAINING_EXP_MUL);
 }
 
-void NGuildInven::Start_Request_GuildWarSimpleInfo(bool /*restart*/) {
-    m_Dirty_GuildWarSimpleInfo = false;
-    m_WarSimpleInfoLastTime = NSession::ServerNow();
-}
-
-double NGuildInven::RefreshSecond() const {
-    using War = NConstantsCS::GuildWarDefine;
-    const NGuildWarState state = WarState();
-    return state == NGuildWarState::Matching || state == NGuildWarState::War
-               ? War::GUILD_STATE_WAR_DELAYTIME
-               : War::GUILD_STATE_NOMAL_DELAYTIME;
-}
-
-bool NGuildInven::RefreshEnemyCastleInfo(bool bForce) {
-    if (!GuildWarInst) {
-        return false;
-    }
-    NSession* session = NSession::sm_Session();
-    const eng::DateTime now = session ? session->GetServerTimeNow() : eng::DateTime::Now();
-    if (bForce || (now - LastEnemyCastleInfo).TotalSeconds() >= RefreshSecond()) {
-        m_Dirty_EnemyGuildCastleInfo = true;
-    }
-    if (!m_Dirty_EnemyGuildCastleInfo) {
-        return false;
-    }
-    LastEnemyCastleInfo = now;
-    m_Dirty_EnemyGuildCastleInfo = false;
-    if (session) {
-        session->StartTask(session->Process_GuildCastleInfo(GuildWarInst->m_NetGuildWarInfo.enemy_guild_seq),
-                           "Process_GuildCastleInfo");
-    }
-    return true;
-}
-
 // The session reset empties this store for the next account: leaving a guild keeps its name and level,
 // another account must not.
 static void ResetGuildInvenForNextAccount() {
@@ -171,22 +115,6 @@ static void ResetGuildInvenForNextAccount() {
     }
 }
 static const NSessionStores::Join kGuildInvenStore{4, "NGuildInven", &ResetGuildInvenForNextAccount};
-
-int NGuildInven::GetTotalGateDamage() {
-    const std::optional<NEnemySideTally> enemy = sm_EnemySideQuery ? sm_EnemySideQuery() : std::nullopt;
-    if (!enemy) {
-        return 0;
-    }
-    const int factor = NConstants::GUILD_WAR_GATE_DAMAGE_FACTOR;
-    const int kills = enemy->m_DeckTotalKill;
-    const int roster = enemy->m_RosterCount;
-    const int bonus = kills == roster ? NConstants::GUILD_WAR_GATE_DAMAGE_BONUS : 0;
-    const int part = kills >= 1 && roster >= 1
-                         ? static_cast<int>(static_cast<float>(kills) / static_cast<float>(roster) *
-                                            static_cast<float>(factor))
-                         : 0;
-    return std::clamp(bonus + part, 0, factor + bonus);
-}
 
 namespace {
 
@@ -231,7 +159,7 @@ void NGuildInven::DirtyClear() {
 void NGuildInven::Clear() {
     m_GuildSeq = 0;
     m_GuildGrade = NGuildGrade::Normal;
-    GuildWarInst.reset();
+    m_GuildWarInst.reset();
     DirtyClear();
     // The permissions belong to the guild just left: a later guild's sub-master must not inherit them.
     m_GuildPermission.reset();
@@ -244,7 +172,9 @@ void NGuildInven::InfoClear() {
     _Recommends.clear();
     _GuildInsts.clear();
     SearchInfo = 0;
-    m_MySendTroops.clear();
+    _SendTroops.clear();
+    _MySendTroops.clear();
+    _SendTroopSeqs.clear();
     _RankList.clear();
     m_RankPageInFlight = false;
     if (m_GuildHistoryList) {

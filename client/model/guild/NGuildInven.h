@@ -9,6 +9,7 @@
 #include "client/model/guild/NGuildWarInstance.h"
 #include "client/net/wire/NGuildGrade.h"
 #include "client/net/wire/NGuildWarState.h"
+#include "client/net/wire/NetGuildCardInfo.h"
 #include "client/net/wire/NetGuildHistory.h"
 #include "client/net/wire/NetGuildJoinReqInfo.h"
 #include "client/net/wire/NetGuildJoinReqRecvInfo.h"
@@ -16,9 +17,15 @@
 #include "client/net/wire/NetGuildPermission.h"
 #include "client/net/wire/NetGuildSkillInfo.h"
 #include "client/net/wire/NetGuildTrainingInfo.h"
+#include "client/net/wire/NetGuildTroopInfo.h"
+#include "client/net/wire/NetGuildTroopSimpleInfo.h"
+#include "client/net/wire/NetGuildWarHistory.h"
+#include "client/net/wire/NetGuildWarInfo.h"
+#include "client/net/wire/NetGuildWarRankInfo.h"
 #include "client/net/wire/NetItemInfo.h"
 #include "engine/core/Component.h"
 #include "engine/core/Hooks.h"
+#include "engine/core/Task.h"
 #include "engine/text/DateTime.h"
 
 #include <cstdint>
@@ -97,6 +104,10 @@ public:
     std::string GetGuildEnableTimeString() const;
     eng::DateTime WarEnableStart;
     eng::DateTime WarEnableEnd;
+    // Takes the castle answer's daily window: the one open now or the next. A window whose end hour comes
+    // before its start hour crosses midnight and ends on the day after it starts.
+    void SetGuildWarWindow(const eng::DateTime& now, int startHour, int startMinute, int endHour,
+                           int endMinute);
 
     // Emblem sprite names ("GuildFrame03") and the number a layer's sprite name carries (0 for none).
     static std::string GetGuildMarkFrame(int idx);
@@ -181,27 +192,15 @@ public:
     std::uint8_t GetSendGoldCount();
     void SetSendGoldCount(std::uint8_t sendGold);
 
-    // Starts the war-state poll. The compact war-state request sends nothing to the server, so the poll only
-    // records when it was started; the war state follows the war, castle and guild answers.
-    void Start_Request_GuildWarSimpleInfo(bool restart);
     // Asks for the guild's skills when forced, when they are marked stale, or when more than 10 s passed
     // since the last ask; complete_key names the skill whose research the caller believes finished (0 for
     // none). True when the request went out.
     bool Request_GuildSkillInfo(bool force, std::uint32_t complete_key);
-    // Seconds between castle refreshes: short while a war is being matched or fought.
-    double RefreshSecond() const;
-    // With a war record, asks for the enemy guild's castle when forced or once RefreshSecond has passed
-    // since the last ask. True when the ask was made (the request goes out only with a session).
-    bool RefreshEnemyCastleInfo(bool bForce);
-    eng::DateTime LastEnemyCastleInfo;
-    bool m_Dirty_EnemyGuildCastleInfo = true;
     // Takes an answer's skills: into an empty store the list comes as sent; otherwise it updates the records
     // of the same skill and appends the others; records absent from the answer stay.
     void SetGuildSkillInfo(const std::vector<NetGuildSkillInfo>& list);
     eng::DateTime LastGuildSkillInfoTime;
-    eng::DateTime m_WarSimpleInfoLastTime;
     bool m_Dirty_GuildLabSkillInfo = true;
-    bool m_Dirty_GuildWarSimpleInfo = true;
     // The player's guild, or none without a guild or without a player account.
     NGuildInstance* MyGuildInst() const;
     // Files the record as the own guild's entry (under the own guild number).
@@ -209,16 +208,6 @@ public:
     // The player is the own guild's master: the member holding Master is the player (by user number), or,
     // before the member list came, the grade the server gave the player.
     bool IsMaster() const;
-    // The war state of the player's guild; None without a guild.
-    NGuildWarState WarState() const;
-
-    // The hero with that sequence number among the heroes sent to the player's guild castle (every member's,
-    // as the castle's list filed them); none for an empty text, without a guild or castle, or when absent.
-    NTroopDic::CardPtr Find_CardInst(std::string_view seq) const;
-
-    // The player's heroes sent to the guild (the collection's heroes marked as sent), as last refreshed.
-    const NTroopDic::CardList& MySendTroops() const { return m_MySendTroops; }
-    void Update_MySendTroops();
 
     // The guild storage as its replies last told it, one entry per stack.
     std::vector<std::shared_ptr<NItemInstance>> m_StorageItemMap;
@@ -339,17 +328,143 @@ public:
     // Storage items that member may still receive today: all of them on a new calendar day.
     static int GetRecvItemCnt(const NetGuildMemberInfo* net);
 
-    // The current guild war, or none.
-    std::shared_ptr<NGuildWarInstance> GuildWarInst;
-    // The enemy guild of the current war; 0 when none. The gate of its castle the player attacks.
-    std::uint64_t EnemyGuildSeq = 0;
-    NGuildGate EnemyGuildGate = NGuildGate::GateNone;
+    // ---- The guild war (NGuildInvenWar.cpp) ----
+    // The own guild's war state (its record's); None, and nothing written, while the own guild is not held.
+    NGuildWarState WarState() const;
+    void SetWarState(NGuildWarState state);
+    // Set to War after each answered war battle: the guild scene asks for the result once the war is over.
+    NGuildWarState LastWarState() const { return m_LastWarState; }
+    void SetLastWarState(NGuildWarState state) { m_LastWarState = state; }
+    // Seconds between castle refreshes: 10 while a war is being matched or fought, else 60.
+    double RefreshSecond() const;
+    // The current war record, or none.
+    NGuildWarInstance* GuildWarInst() const { return m_GuildWarInst.get(); }
+    // A war answer: the held record takes it (tried gate and enemy skills stay), or a record is made.
+    void SetGuildWarInfo(const NetGuildWarInfo& guildWarInfo);
+    void SetGuildWarInfo(const std::optional<NetGuildWarInfo>& guildWarInfo);
+    // The war record's enemy guild; 0, and nothing written, without a war record.
+    std::uint64_t EnemyGuildSeq() const;
+    void SetEnemyGuildSeq(std::uint64_t guildSeq);
+    // The enemy gate chosen for the next war battle.
+    NGuildGate EnemyGuildGate() const { return m_EnemyGuildGate; }
+    void SetEnemyGuildGate(NGuildGate gate) { m_EnemyGuildGate = gate; }
+
+    // The war-state poll: a routine on this store (it outlives scenes) that waits out WarSimpleInfoTime_Max
+    // unless marked, then starts the compact war-state request, which sends nothing. A restart replaces a
+    // running poll and does not wait; without a restart a running poll is left alone.
+    void Start_Request_GuildWarSimpleInfo(bool restart);
+    // Stops (refresh false) and in any case forgets the running poll, and marks the next one not to wait.
+    void Stop_Request_GuildWarSimpleInfo(bool refresh);
+    eng::Task Request_GuildWarSimpleInfo();
+    bool IsRunningWarSimpleInfo() const { return m_IEWarSimpleInfo.IsRunning(); }
+    // The reaction to a compact war-state answer, given the state before it (no request calls it).
+    void Recv_GuildWarSimpleInfo(NGuildWarState prepState);
+    // Asks for the own castle's troop at the gate; always false.
+    bool Request_GuildWarSimpleInfo(NGuildGate gate);
+
+    // Throttled requests: true when one went out (the castles: when one was due; it goes out with a
+    // session). Castles RefreshSecond apart at least, the war state 10 s at least, the contribution ranks
+    // more than 60 s and never forced, the formations more than 30 s (their answer clears the mark).
+    bool RefreshCastleInfo(bool bForce);
+    bool RefreshEnemyCastleInfo(bool bForce);
+    bool Request_GuildWarInfo(bool force);
+    bool Request_GuildWarContributivenessRank();
+    void Request_MyGuildTroopFormationInfo(bool bForce);
+    // Every call fetches the gate's history (one gate is held at a time); false without a war record.
+    bool Request_GuildWarHistory(NGuildGate guildGate);
+    // Per gate of that guild's record, once per mark (a forced call marks it).
+    bool Request_GuildWarCastleTroop(std::uint64_t guildSeq, NGuildGate guildGate, bool bForce);
+    // Nothing while a battle runs. One result request at a time: its answer or its failure re-arms it.
+    void Request_GuildWarResult(bool CheckEndOfWar);
+    // The war-rank page before (-1), at (0) or after (+1) the held one; false below rank 0 or without a
+    // session.
+    bool Request_GuildWarRankList(int page_mark, bool myGuildRank, bool bForce);
+
+    // One page of the war ranking, sorted by rank.
+    const std::vector<NetGuildInfo>& WarRankList() const { return _WarRankList; }
+    int GetWarRankListCount() const { return static_cast<int>(_WarRankList.size()); }
+    void ClearWarRankList() { _WarRankList.clear(); }
+    // The held page's first rank (1 when empty) and its page number.
+    int GetFirstWarRank() const;
+    int GetWarRankPage() const;
+    // An empty answer keeps the held page; the own guild's entry updates its record.
+    void Push_WarRank(const std::vector<NetGuildInfo>& guilds);
+
+    // The members' contribution ranks and the player's own entry, and one gate's combat history.
+    const std::optional<NetGuildWarRankInfo>& MyContributivenessRank() const {
+        return _MyContributivenessRank;
+    }
+    void SetMyContributivenessRank(std::optional<NetGuildWarRankInfo> rank) {
+        _MyContributivenessRank = std::move(rank);
+    }
+    const std::vector<NetGuildWarRankInfo>& ContributivenessRank() const { return _ContributivenessRank; }
+    void SetContributivenessRank(std::vector<NetGuildWarRankInfo> ranks) {
+        _ContributivenessRank = std::move(ranks);
+    }
+    const std::optional<std::vector<NetGuildWarHistory>>& WarHistory() const { return m_WarHistory; }
+    void SetWarHistory(std::vector<NetGuildWarHistory> history) { m_WarHistory = std::move(history); }
     // What the last gate attack's answer told: the damage it counted for the player, the player's war
-    // total, and the gold it paid; and the war state the last attack ended in.
+    // total, and the gold it paid.
     std::uint32_t m_GetWar_Contributiveness = 0;
     std::uint32_t m_TotalWar_contributiveness = 0;
     std::uint32_t m_LastGetGold = 0;
-    NGuildWarState LastWarState = NGuildWarState::None;
+    int LastAttackGateNum = 0;
+
+    // Cool-downs of the castle repair and the engineer send: the time left (negative once passed; the most
+    // negative span without a session) and whether it has passed.
+    eng::TimeSpan RemainRepairTime() const;
+    bool PossibleRepair() const;
+    eng::TimeSpan RemainEngineerSendTime() const;
+    bool PossibleEngineerSend() const;
+
+    // The damage a guild-war battle did to the gate: a share of the factor by the enemy side's kills over
+    // the wave's units, plus the bonus when every one fell; 0 without an enemy side or without units.
+    static int GetTotalGateDamage();
+    // The running battle's enemy side; none without one.
+    static inline std::function<std::optional<NEnemySideTally>()> sm_EnemySideQuery;
+    // Whether a battle runs (a result request waits for its end); the battle room fills it.
+    static inline std::function<bool()> sm_BattleRunningQuery;
+    // A result request tells the result dialog (a higher room) whether it is for the war's end.
+    static inline eng::Hooks<bool> sm_OnEndOfTheGuildWar;
+
+    // ---- Heroes sent to the guild and the gate troops (NGuildInvenTroops.cpp) ----
+    // The guild's pool of sent heroes, in answer order, one per card sequence number.
+    NTroopDic::CardList SendTroops() const { return _SendTroops; }
+    void Push_GuildSendTroopsList(const std::vector<NetGuildCardInfo>& infos);
+    void Push_GuildSendTroopsList(const NetGuildCardInfo& info);
+    void Pop_GuildSendTroopsList(std::uint64_t seq);
+    void ClearSendTroops() { _SendTroops.clear(); }
+    NTroopDic::CardPtr Find_CardInst_InSendTroops(std::uint64_t seq) const;
+    NTroopDic::CardPtr Find_CardInst(std::uint64_t seq) const { return Find_CardInst_InSendTroops(seq); }
+    // None for an empty text or one that is not a decimal number.
+    NTroopDic::CardPtr Find_CardInst(std::string_view seq) const;
+    // The pool when forced or 30 s after the last ask (inclusive), once per stale mark; never without a
+    // guild.
+    bool Request_GuildCardList(bool bForce);
+
+    // The card sequence numbers of the player's own heroes lent to the guild: unique, never 0.
+    std::vector<std::uint64_t> MySendTroops() const { return _MySendTroops; }
+    bool Push_MySendTroops(std::uint64_t seq);
+    bool Push_MySendTroops(const std::vector<std::uint64_t>& seqs);
+    void Clear_MySendTroops() { _MySendTroops.clear(); }
+    // Unlists the hero and clears its sent mark in the collection; false when it was not listed.
+    bool Pop_MySendTroops(std::uint64_t seq);
+    // Rebuilt from the collection's heroes marked as sent.
+    void Update_MySendTroops();
+    std::vector<std::uint64_t> SendTroopSeqs() const { return _SendTroopSeqs; }
+    // The pool is always asked for whole: always the first request, never anything remaining.
+    bool IsFirstRequestSendTroops() const { return m_SendTroopRequestPage == 0; }
+    bool IsRemainSendTroops() const { return _SendTroops.size() < _SendTroopSeqs.size(); }
+
+    // Rebuild the own castle's gate troops from the pool's heroes: one gate from its slot list, or all four
+    // from a troop in/out answer. Nothing while the pool is stale (its next answer places them again).
+    void RefreshTroopDicBySimpleInfo(NGuildGate gate, const std::vector<NetGuildTroopSimpleInfo>& simple);
+    void RefreshTroopDicByInOut(const std::vector<NetGuildTroopInfo>& guild_troop_list);
+    // Sends nothing: the castle's troop list is never asked for.
+    bool Request_CastleTroopList(std::uint64_t guild_seq, std::uint64_t castle_seq);
+    // A pool hero's row of the send-troop list must redraw (the list, a higher room, fills it).
+    static inline eng::Hooks<std::uint64_t> sm_OnSendTroopChanged;
+    eng::DateTime LastSendTroopTime;
     std::uint64_t m_GuildSeq = 0;
     std::string m_GuildName;
     NGuildGrade m_GuildGrade = NGuildGrade::Normal;
@@ -375,11 +490,14 @@ public:
     bool m_Dirty_GuildWarHistory = true;
     bool m_Dirty_StorageInven = true;
     bool m_Dirty_WarResultWait = true;
+    bool m_Dirty_EnemyGuildCastleInfo = true;
+    bool m_Dirty_GuildWarSimpleInfo = true;
+    eng::DateTime m_WarSimpleInfoLastTime;
 
     // When each request last went out.
     eng::DateTime LastWarInfoTime;
     eng::DateTime LastCastleInfo;
-    eng::DateTime LastSendTroopTime;
+    eng::DateTime LastEnemyCastleInfo;
     eng::DateTime LastGateTroopInfoTime;
     eng::DateTime LastWarHistoryTime;
     eng::DateTime LastContributivenessRankTime;
@@ -415,17 +533,22 @@ public:
     // The guild's researched skills, as the guild replies last told them.
     std::vector<NetGuildSkillInfo> GuildSkillInfo;
 
-    // The damage a guild-war battle did to the gate: a share of the factor by the enemy side's kills over
-    // its roster, plus the bonus when every enemy fell; 0 without an enemy side.
-    static int GetTotalGateDamage();
-    // The running battle's enemy side; none without one.
-    static inline std::function<std::optional<NEnemySideTally>()> sm_EnemySideQuery;
-
 private:
     // Every guild record seen, by guild number; the own guild's among them.
     std::map<std::uint64_t, std::shared_ptr<NGuildInstance>> _GuildInsts;
-    NTroopDic::CardList m_MySendTroops;
     std::optional<NetGuildPermission> m_GuildPermission;
+    std::shared_ptr<NGuildWarInstance> m_GuildWarInst;
+    NGuildGate m_EnemyGuildGate = NGuildGate::GateNone;
+    NGuildWarState m_LastWarState = NGuildWarState::None;
+    eng::TaskHandle m_IEWarSimpleInfo;
+    std::vector<NetGuildInfo> _WarRankList;
+    std::optional<NetGuildWarRankInfo> _MyContributivenessRank;
+    std::vector<NetGuildWarRankInfo> _ContributivenessRank;
+    std::optional<std::vector<NetGuildWarHistory>> m_WarHistory;
+    NTroopDic::CardList _SendTroops;
+    std::vector<std::uint64_t> _MySendTroops;
+    std::vector<std::uint64_t> _SendTroopSeqs;
+    std::uint32_t m_SendTroopRequestPage = 0;
     std::vector<NetGuildJoinReqInfo> _Requests;
     std::vector<NetGuildJoinReqRecvInfo> _RequestRecvs;
     std::vector<NetGuildInfo> _Recommends;

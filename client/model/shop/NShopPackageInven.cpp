@@ -1,12 +1,16 @@
 #include "client/model/shop/NShopPackageInven.h"
 
 #include "client/data/NAchieveData.h"
+#include "client/data/NCardData.h"
 #include "client/data/NConstants.h"
+#include "client/data/NConstantsCS.h"
 #include "client/data/NDataManager.h"
 #include "client/data/NItemData.h"
 #include "client/data/NPolicyData.h"
 #include "client/data/NProductData.h"
 #include "client/data/NRewardData.h"
+#include "client/model/NCardInstance.h"
+#include "client/model/NCardTroopInven.h"
 #include "client/model/NUserInstance.h"
 #include "client/model/items/NItemInstance.h"
 #include "client/model/items/NItemInven.h"
@@ -19,6 +23,7 @@
 #include "client/net/wire/NEventType.h"
 
 #include <algorithm>
+#include <set>
 
 namespace {
 
@@ -113,26 +118,6 @@ int NShopPackageInven::BuyCount(int productIndex) {
     return held ? held->BaseInfo().BuyCount : 0;
 }
 
-void NShopPackageInven::Show_CRM_ShortOfWealth(WealthType wealth) {
-    if (wealth == WealthType::None) {
-        return;
-    }
-    m_ShortOfWealth = wealth;
-}
-
-void NShopPackageInven::Show_CRM_Touch_Item(const NItemInstance* item, const NItemData* row) {
-    if (!item || !row) {
-        return;
-    }
-    const bool held = NItemInven::Instance().FindItemInst(item->ItemSeq()) != nullptr;
-    Show_CRM(NCRMProductData::CONDITION_TYPE::Touch_Item,
-             {held ? "1" : "0", eng::EnumToString(row->m_ItemType)});
-}
-
-void NShopPackageInven::Show_CRM(NCRMProductData::CONDITION_TYPE kind, std::vector<std::string> params) {
-    m_LastCRMTrigger = CRMTrigger{kind, std::move(params)};
-}
-
 void NShopPackageInven::RemoveAttendenceList(std::uint32_t attendenceIndex) {
     if (NUserInstance* user = NUserInstance::sm_Instance.Get()) {
         std::erase_if(user->m_AttendenceCheckList, [attendenceIndex](const NetAttendenceCheckInfo& check) {
@@ -148,6 +133,16 @@ NAttendanceType NShopPackageInven::GetAttenceTypeFromProduct(const NProductData*
     }
     const auto row = AttendanceRow(static_cast<std::uint32_t>(productData->m_Attendence));
     return row ? row->m_AttendanceType : NAttendanceType::Default;
+}
+
+NAchieveType NShopPackageInven::GetArchiveTypeFromProduct(const NProductData* productData) {
+    if (!productData || productData->m_AchieveList.empty() ||
+        productData->m_SellingState != NSellingState::Selling) {
+        return NAchieveType::None;
+    }
+    NDataManager* data = NDataManager::sm_Instance.Get();
+    const auto row = data ? data->FindAchieveDataMap(productData->m_AchieveList.front()) : nullptr;
+    return row ? row->m_AchieveType : NAchieveType::None;
 }
 
 std::shared_ptr<const NProductData> NShopPackageInven::GetProductDataFromAttenceType(
@@ -260,6 +255,23 @@ bool NShopPackageInven::IsEnable7DayRuby() {
         return true;
     }
     return !IsAllCheck7DayRuby();
+}
+
+bool NShopPackageInven::IsEnableBuyAttendence7DayRuby(int index) {
+    // The catalogue lists products never bought too: a count of 0 is never bought.
+    const auto held = NShopInven::Instance().FindProductInst(index);
+    if (!held || held->BaseInfo().BuyCount <= 0) {
+        return true;
+    }
+    const auto row = AttendanceRow(SEVEN_DAY_RUBY_ATTEN_INDEX);
+    const NUserInstance* user = NUserInstance::sm_Instance.Get();
+    const NetAttendenceCheckInfo* last = row && user ? FinalRubyCheck(*user, *row) : nullptr;
+    const NProductData* product = held->ProductData().get();
+    if (product && product->m_maxBuy >= 1 && held->BaseInfo().BuyCount >= product->m_maxBuy) {
+        return false;
+    }
+    // Bought once more only after the cycle's last day, and not on the day that day was claimed.
+    return last && DayAfter(last->reg_dt);
 }
 
 bool NShopPackageInven::IsNotify7DayRuby() {
@@ -402,6 +414,32 @@ bool NShopPackageInven::IsBuyArchivePackage() {
         bought += kind && Bought(row.get());
     }
     return bought >= rows;
+}
+
+void NShopPackageInven::ProcessAttendenceUpdate() {
+    if (!DirtyDay_7DayEvent && !DirtyDay_7DayRuby && !DirtyDay) {
+        return;
+    }
+    DirtyDay_7DayEvent = false;
+    DirtyDay_7DayRuby = false;
+    DirtyDay = false;
+    if (NSession* session = NSession::sm_Session()) {
+        session->StartTask(session->Process_AttendenceUpdate(), "Process_AttendenceUpdate");
+    }
+}
+
+bool NShopPackageInven::IsExistTransendence() {
+    std::set<std::uint64_t> candidates;
+    for (const auto& hero : NCardTroopInven::TroopDic().GetDeckCardList()) {
+        if (!hero || !hero->CardData() || hero->BaseInfo().InTroopCheck() || hero->IsMasterCard() ||
+            hero->IsSendTroop() || hero->IsSendTraining() || hero->IsLock() ||
+            hero->GetCardGrade() >= static_cast<int>(NConstantsCS::Restriction::MaxCardGrade) ||
+            hero->GetPeriodCheck() || hero->GetPeriodEndCheck()) {
+            continue;
+        }
+        candidates.insert(hero->CardSeq());
+    }
+    return candidates.size() > 1;
 }
 
 // The session reset empties this store for the next account.

@@ -141,17 +141,8 @@ void NStartDailyGameDlg::UpdateDeckPowerInfo() {
     const auto deck =
         NCardTroopInven::TroopDic().GetDeckCardArray(TroopType::Troop_Base, NCardTroopInven::SelectedTroopsNo());
     const int my = deck.empty() ? 0 : NCardManager::GetTotalDeckBattleAbility(deck, {}, true, NTeamFlag::User);
-    const int index = NUtil::ComparePowerIndex(my, m_EnemyTotalPower);
-    const eng::Color color = NUtil::PowerColor(index);
-    if (eng::GuiLabel* label = m_lbMyDeckTroopPower.Get()) {
-        label->SetText(NUtil::GetMoneyString(std::to_string(my)));
-        label->SetColor(color);
-    }
-    DailyDlgSetShown(m_spPowerArrow.Get(), false);
-    if (eng::GuiLabel* verdict = m_lbDeckTotalPower.Get()) {
-        verdict->SetColor(color);
-        verdict->SetText(NUtil::Localize(eng::TextFormat::Format("Combat_LevelOfDifficulty_{0}", index)));
-    }
+    NUtil::ShowPowerComparison(my, m_EnemyTotalPower, m_lbMyDeckTroopPower.Get(), m_spPowerArrow.Get(),
+                               m_lbDeckTotalPower.Get());
 }
 
 void NStartDailyGameDlg::OnClick_StartDailyDungeon() {

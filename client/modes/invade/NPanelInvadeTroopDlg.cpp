@@ -9,6 +9,7 @@
 #include "client/modes/invade/NSceneInvadeRootGui.h"
 #include "client/net/session/NSession.h"
 #include "engine/core/SceneObject.h"
+#include "engine/gui/GuiButton.h"
 
 #include <string>
 

@@ -141,19 +141,8 @@ void NStartInfiGameDlg::UpdateDeckPowerInfo() {
     const auto deck = NCardTroopInven::TroopDic().GetDeckCardArray(GetTroopType(), NTroopsNo::TroopsNo_1);
     const int my =
         deck.empty() ? 0 : NCardManager::GetTotalDeckBattleAbility(deck, {}, true, NTeamFlag::User);
-    const int index = NUtil::ComparePowerIndex(my, m_EnemyTotalPower);
-    const eng::Color color = NUtil::PowerColor(index);
-    if (eng::GuiLabel* label = m_lbMyDeckTroopPower.Get()) {
-        label->SetText(NUtil::GetMoneyString(std::to_string(my)));
-        label->SetColor(color);
-    }
-    if (eng::GuiSprite* arrow = m_spPowerArrow.Get()) {
-        arrow->Owner().SetActive(false);
-    }
-    if (eng::GuiLabel* verdict = m_lbDeckTotalPower.Get()) {
-        verdict->SetColor(color);
-        verdict->SetText(NUtil::Localize(eng::TextFormat::Format("Combat_LevelOfDifficulty_{0}", index)));
-    }
+    NUtil::ShowPowerComparison(my, m_EnemyTotalPower, m_lbMyDeckTroopPower.Get(), m_spPowerArrow.Get(),
+                               m_lbDeckTotalPower.Get());
 }
 
 void NStartInfiGameDlg::OnClick_StartInfiDungeon() {

@@ -1,5 +1,7 @@
 #include "client/net/session/NSession.h"
 
+#include "client/model/guild/NGuildInven.h"
+
 #include "client/app/NLogoManager.h"
 #include "client/app/NManagerBase.h"
 #include "client/app/NSceneTitleRootGui.h"
@@ -15,6 +17,7 @@
 #include "client/gui/NPopupNoTouchBox.h"
 #include "client/gui/NRewardNotice.h"
 #include "client/model/NUserInstance.h"
+#include "client/model/shop/NShopPackageInven.h"
 #include "client/net/login/NPlatformLoginManager.h"
 #include "client/net/session/CoSendOperation.h"
 #include "client/net/session/NetSender.h"
@@ -82,6 +85,8 @@ void NSession::Awake() {
         NSession* session = sm_Instance.Get();
         return session ? session->SelectGameServer() : std::string();
     };
+    // Every scene stage written from now on gives the targeted offers their chance.
+    NShopPackageInven::Instance().RegistNotifyChangeSceneStage(*this);
 }
 
 void NSession::Update() {
@@ -309,7 +314,13 @@ void NSession::OnNotify_SendPacketError(WebResultCode resultCode, std::string_vi
         case C::ERROR_INVADE_TARGET_SEASON_NOT_JOIN:
         case C::ERROR_PVP_START_SEASON_JOIN:
         case C::ERROR_INVADE_ATTACKED:
+            return;
+        // The war moved on: its state is asked again, without a word.
         case C::ERROR_GUILD_WAR_GAME_STATE:
+            if (NGuildInven* guilds = NGuildInven::sm_Instance.Get()) {
+                guilds->Request_GuildWarInfo(true);
+            }
+            return;
         // Codes the player is never told about.
         case C::ERROR_LEAVE_ACCOUNT:
         case C::ERROR_ACCOUNT_LINK_ALREADY_OTHER:

@@ -13,6 +13,7 @@
 #include "client/data/NGameMode.h"
 #include "client/data/TierGroup.h"
 #include "client/gui/NEventDelegate.h"
+#include "client/data/NCountry.h"
 #include "client/model/guild/NGuildGate.h"
 #include "client/model/modes/NInvadeType.h"
 #include "client/model/shop/WealthType.h"
@@ -532,6 +533,9 @@ public:
     // The visited player's heroes (then the visit hero scene) and one hero's equipment and skills.
     eng::Task Process_FriendCardInvenInfo(std::string friend_id);
     eng::Task Process_FriendCardDetailInfo(std::string friend_id, std::uint64_t card_seq);
+    // Another account's sign-in id by its user number, then a login with it; developer builds only (elsewhere
+    // nothing is sent).
+    eng::Task Process_UserFind(std::uint64_t user_seq);
     // The mercenary information (NSessionMercenary.cpp): the lent and hired heroes with their prices, the
     // profits, hire counts, enhance level and hire expiry go into the mercenary store; a failed answer marks
     // the store stale again.
@@ -609,8 +613,33 @@ public:
     eng::Task Process_GuildWarStartGame(std::uint64_t guildSeq, NGuildGate gate);
     eng::Task Process_GuildWarClearGame(float waitTime, int totalDamage, NGameResult gameResult);
     // One guild's castle (no wait cover: the screens stay usable); the answer replaces the castle record of
-    // that guild where it is cached.
+    // that guild where it is cached, and for the own guild sets the war window and follows its war state.
     eng::Task Process_GuildCastleInfo(std::uint64_t guildSeq);
+    // Castle and troop families (packets/guild/NSessionGuildCastle.cpp). The castle's troop list is never
+    // asked for: its task sends nothing.
+    eng::Task Process_CastleTroopList(std::uint64_t guild_seq, std::uint64_t castle_seq);
+    eng::Task Process_GuildCastleEngineerSend(NGuildGate guildGate, std::vector<std::uint64_t> matCardSeqList);
+    eng::Task Process_GuildCardList();
+    eng::Task Process_GuildCardSend(std::vector<std::uint64_t> card_seqs);
+    eng::Task Process_GuildCardDetailInfo(std::uint64_t user_seq, std::uint64_t card_seq);
+    // Places the selected hero (SelectCardGuid) at the slot of the saved gate; refused without a hero.
+    eng::Task Process_GuildTroopIn(std::uint8_t troop_slot_pos);
+    eng::Task Process_GuildTroopOut(std::uint64_t card_seq);
+    eng::Task Process_GuildTroopsFormationChange(NGuildGate gate, NFormationType fmt);
+    eng::Task Process_GuildTroopFormationEnhance(NFormationType troops_fmt);
+    eng::Task Process_GuildTroopFormationInfo(std::uint64_t guildSeq);
+    // War families (packets/guild/NSessionGuildWar.cpp). The compact war-state request sends nothing.
+    eng::Task Process_GuildWarMatching(NCountry nation);
+    eng::Task Process_GuildWarMatchingCancle();
+    eng::Task Process_GuildWarInfo();
+    eng::Task Process_GuildWarCastleTroop(std::uint64_t guildSeq, NGuildGate guildGate);
+    eng::Task Process_GuildWarMyCastleTroop(NGuildGate gate);
+    eng::Task Process_GuildWarHistory(std::uint64_t war_seq, NGuildGate guildGate);
+    eng::Task Process_GuildWarRankList(int startRank, bool myGuildRank);
+    eng::Task Process_GuildWarContributivenessRank();
+    eng::Task Process_GuildWarResult(bool CheckEndOfWar);
+    eng::Task Process_GuildWarReward();
+    eng::Task Process_GuildWarSimpleInfo();
     // The towers (NSessionTower.cpp).
     eng::Task Process_InfinityTowerInfo();
     eng::Task Process_InfinityTowerStartGame();
@@ -655,6 +684,11 @@ public:
     eng::Task Process_ShopInfo();
     eng::Task Process_SkillMacroInfo();
     eng::Task Process_TutorialList();
+    // A tutorial's start, clear and skips (packets/tutorial/NSessionTutorial.cpp): the states follow the
+    // accepted answers; the clear's rewards go to the account and the tutorial's reward dialog.
+    eng::Task Process_TutorialStart(int tutorialIndex);
+    eng::Task Process_TutorialClear(int clear_tutorial);
+    eng::Task Process_TutorialSkip(std::vector<std::uint32_t> skip_tuto_list);
     eng::Task Process_CheckRuby();
     // Spends use_ruby on gold; the reply sets both balances, closes the exchange dialog's wait cover and
     // then runs method (when given).

@@ -99,6 +99,13 @@ eng::Task NSession::Process_NotifyDisplay() {
                 }
             }
             NSessionHooks::OnNewMarksChanged.Run();
+            // A new server day asks once for the boards the day-bound packages pay out from.
+            if (NUserInstance* user = NUserInstance::sm_Instance.Get()) {
+                user->UpdateChangeLoginTime();
+            }
+            NShopPackageInven::Instance().ProcessAttendenceUpdate();
+            NShopPackageInven::Instance().SetEnablePopup(reply.display.IsCRMDisplay);
+            NShopPackageInven::Instance().Show_CRM(NCRMProductData::CONDITION_TYPE::None);
             // The seven-day package buttons wait for the days claimed on their boards.
             if (std::vector<std::uint32_t> boards = NShopPackageInven::Instance().AttendenceCheckListToAsk();
                 !boards.empty()) {

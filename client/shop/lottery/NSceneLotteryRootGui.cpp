@@ -4,6 +4,7 @@
 #include "client/model/NCardInstance.h"
 #include "client/model/items/NItemInstance.h"
 #include "client/model/shop/NShopInven.h"
+#include "client/model/shop/NShopPackageInven.h"
 #include "client/shop/lottery/NLotteryManager.h"
 #include "client/shop/purchase/NPanelProductPurchaseGui.h"
 #include "engine/core/SceneObject.h"
@@ -76,6 +77,7 @@ eng::Task NSceneLotteryRootGui::CoPresent() {
     }
     ShowResults(total);
     m_SummonState = 2;
+    NShopPackageInven::Instance().Show_CRM_From_Lottery();
     eng::Time::SetTimeScale(1.0f);
     if (eng::GuiLabel* label = m_TxState.Get()) {
         label->SetText("Done");

@@ -65,7 +65,7 @@ void NShopManager::Start() {
     }
 }
 
-void NShopManager::ChangePreStage() {
+void NShopManager::ChangePreStageOutOfBattle(NManagerBase& manager) {
     if (IsScreenFadePresent()) {
         return;
     }
@@ -78,7 +78,7 @@ void NShopManager::ChangePreStage() {
             session->SetToSceneStage(back);
         }
     }
-    LoadToSceneStage();
+    manager.LoadToSceneStage();
 }
 
 void NShopManager::ChangeToLottery() {

@@ -21,7 +21,9 @@ public:
     void OnDestroy() override;
 
     // Back a stage (a battle stage goes to the lobby through its loading stage); not during a fade.
-    void ChangePreStage();
+    void ChangePreStage() { ChangePreStageOutOfBattle(*this); }
+    // The shop scenes' back road, for the manager of either.
+    static void ChangePreStageOutOfBattle(NManagerBase& manager);
     void ChangeToLottery();
 
     static void RegisterScene();

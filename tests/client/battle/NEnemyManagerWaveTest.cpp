@@ -252,7 +252,9 @@ TEST_F(EnemyManagerTest, OpponentDecksOfTheLeaguesAndTheGuildWar) {
         {"undefended gate is held by five default guards",
          [&](EnemyManagerTest&) {
              auto* guilds = eng::SceneObject::Create("Guilds")->AddComponent<NGuildInven>();
-             guilds->EnemyGuildSeq = 44;
+             guilds->SetGuildWarInfo(NetGuildWarInfo{});
+             guilds->SetEnemyGuildSeq(44);
+             guilds->GuildWarInst()->SetTryGuildGate(NGuildGate::GateDoor);
              auto rival = std::make_shared<NGuildInstance>();
              rival->GuildCastleInst = std::make_shared<NGuildCastleInstance>();
              // The castle answer's door formation: two in front, three behind.
@@ -281,7 +283,9 @@ TEST_F(EnemyManagerTest, OpponentDecksOfTheLeaguesAndTheGuildWar) {
 
 TEST_F(EnemyManagerTest, DefaultGuardsStandAtTheTopLevel) {
     auto* guilds = eng::SceneObject::Create("Guilds")->AddComponent<NGuildInven>();
-    guilds->EnemyGuildSeq = 44;
+    guilds->SetGuildWarInfo(NetGuildWarInfo{});
+    guilds->SetEnemyGuildSeq(44);
+    guilds->GuildWarInst()->SetTryGuildGate(NGuildGate::GateDoor);
     auto rival = std::make_shared<NGuildInstance>();
     rival->GuildCastleInst = std::make_shared<NGuildCastleInstance>();
     guilds->AddGuildInst(44, rival);

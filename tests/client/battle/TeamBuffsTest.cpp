@@ -231,10 +231,9 @@ TEST_F(TeamBuffsTest, CastleHeroesTakeTheGateBuffsAtTheGatesLevel) {
     };
     const Case cases[] = {{"outside a war", false, 1.0f}, {"at war on the wall", true, 4.0f}};
     for (const Case& c : cases) {
-        m_Guilds->GuildWarInst.reset();
         if (c.war) {
-            m_Guilds->GuildWarInst = std::make_shared<NGuildWarInstance>();
-            m_Guilds->GuildWarInst->SetTryGuildGate(NGuildGate::GateWall);
+            m_Guilds->SetGuildWarInfo(NetGuildWarInfo{});
+            m_Guilds->GuildWarInst()->SetTryGuildGate(NGuildGate::GateWall);
         }
         NPlayer* own = MakeUnit(m_OwnHero, NTeamFlag::User);
         NCardManager::SetGuildSkill(own);

@@ -231,8 +231,8 @@ TEST_F(AutoDeckTest, AGuildWarTroopLeavesOutTheCountryTheEnemyBanned) {
         guild.guild_war_state = c.state;
         guilds->m_GuildSeq = guild.guild_seq;
         guilds->SetMyGuildInst(std::make_shared<NGuildInstance>(guild));
-        guilds->GuildWarInst = std::make_shared<NGuildWarInstance>();
-        guilds->GuildWarInst->m_NetGuildWarInfo.enemy_guild_ban_country = NCountry::Akain;
+        guilds->SetGuildWarInfo(NetGuildWarInfo{});
+        guilds->GuildWarInst()->m_NetGuildWarInfo.enemy_guild_ban_country = NCountry::Akain;
         m_Session->SetCurrentStage(NSceneStage::SceneStage_Guild);
         ASSERT_EQ(m_Session->GetStageTroopType(), TroopType::Troop_GuildWar);
 

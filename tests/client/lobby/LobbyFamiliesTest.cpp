@@ -324,6 +324,22 @@ TEST_F(LobbyFamiliesTest, TheDisplayAnswerAsksOnceForTheSevenDayBoardsClaimedDay
     NShopPackageInven::Instance() = NShopPackageInven();
 }
 
+TEST_F(LobbyFamiliesTest, TheDisplayAnswerSwitchesTheTargetedOffers) {
+    NShopPackageInven::Instance() = NShopPackageInven();
+    for (const bool shown : {false, true}) {
+        m_Server->SetReply("NotifyDisplay", shown ? R"({"ret_code":0,"display":{"IsCRMDisplay":true}})"
+                                                  : R"({"ret_code":0,"display":{"IsCRMDisplay":false}})");
+        ASSERT_TRUE(Run(m_Session->Process_NotifyDisplay()));
+        EXPECT_EQ(NShopPackageInven::Instance().EnablePopup(), shown);
+    }
+    m_Server->ClearReply("NotifyDisplay");
+    // The stand-in's own answer, for an account with offers on.
+    NShopPackageInven::Instance().SetEnablePopup(false);
+    ASSERT_TRUE(Run(m_Session->Process_NotifyDisplay()));
+    EXPECT_TRUE(NShopPackageInven::Instance().EnablePopup());
+    NShopPackageInven::Instance() = NShopPackageInven();
+}
+
 TEST_F(LobbyFamiliesTest, TheDisplayAnswerReplacesTheWholeEventList) {
     NetEventInfo gone;
     gone.eventType = NEventType::DiceGame;

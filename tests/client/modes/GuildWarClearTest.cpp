@@ -1,8 +1,11 @@
 // A guild-war gate attack against the stand-in: its start keys the attempt, its end reports the damage and
 // writes back the enemy castle's gates, the player's share and gold, and leads the battle to its clear.
 #include "client/battle/NEnemyManager.h"
+#include "client/data/NConstantsCS.h"
 #include "client/model/guild/NGuildInven.h"
 #include "engine/core/World.h"
+#include "testing/gameserver/GuildHandlers.h"
+#include "testing/gameserver/GuildWarHandlers.h"
 #include "tests/client/modes/ModeServerFixture.h"
 
 #include <cstdint>
@@ -11,17 +14,27 @@ namespace {
 
 using G = NGuildGate;
 
-constexpr std::uint64_t kEnemyGuild = 900;  // the stand-in's guild at war
-constexpr std::int64_t kGateHp = 1000;
+constexpr std::uint64_t kEnemyGuild = testing_gameserver::GuildHandlers::kSeedGuildSeq;  // matched by the war
+constexpr std::int64_t kGateHp = testing_gameserver::GuildWarHandlers::kGateHp;
 
 class GuildWarClearTest : public modestest::ModeServerTest {
 public:
     void SetUp() override {
         ModeServerTest::SetUp();
         m_Guilds = eng::SceneObject::Create("Guilds")->AddComponent<NGuildInven>();
-        m_Guilds->EnemyGuildSeq = kEnemyGuild;
-        m_Guilds->EnemyGuildGate = G::GateWall;
-        m_Guilds->GuildWarInst = std::make_shared<NGuildWarInstance>();
+        // The player founds a guild on the stand-in, which the war's hook takes to war with the seeded one.
+        NetUserInfo wealth = m_Server->FindAccount("mode")->userInfo;
+        wealth.gold += NConstantsCS::GuildCreateDefine::NEED_GOLD_GUILD_CREATE;
+        m_Server->SetUserInfo("mode", wealth);
+        ASSERT_TRUE(Run(m_Session->Process_GuildCreate("Raiders", "", 0, true, {1}, 0, 0)));
+        ASSERT_NE(m_Guilds->GuildSeq(), 0u);
+        for (int step = 0; step < 3; ++step) {
+            m_Server->AdvanceGuildWar(m_Guilds->GuildSeq());
+        }
+        m_User->SetGold(m_Server->FindAccount("mode")->userInfo.gold);
+        m_Guilds->SetGuildWarInfo(NetGuildWarInfo{});
+        m_Guilds->SetEnemyGuildSeq(kEnemyGuild);
+        m_Guilds->SetEnemyGuildGate(G::GateWall);
         auto enemy = std::make_shared<NGuildInstance>();
         enemy->GuildCastleInst = std::make_shared<NGuildCastleInstance>();
         NetGuildCastleInfo castle;
@@ -35,7 +48,7 @@ public:
     }
     // An attack on the gate, through the stage's start road.
     void Attack(G gate) {
-        m_Guilds->EnemyGuildGate = gate;
+        m_Guilds->SetEnemyGuildGate(gate);
         ASSERT_TRUE(Run(m_Session->Process_GuildWarStartGame(kEnemyGuild, gate)));
         ASSERT_FALSE(m_Stage->TryGameData().m_GameKey.empty());
         ASSERT_EQ(m_Stage->StartedMode(), NGameMode::GuildWar);
@@ -74,13 +87,13 @@ TEST_F(GuildWarClearTest, AnAttacksEndWritesBackTheGatesTheShareAndTheGoldAndLea
         EXPECT_EQ(m_Guilds->m_GetWar_Contributiveness, static_cast<std::uint32_t>(c.damage));
         EXPECT_EQ(m_Guilds->m_TotalWar_contributiveness, total);
         EXPECT_EQ(m_Guilds->m_LastGetGold, static_cast<std::uint32_t>(c.damage));
-        EXPECT_EQ(m_Guilds->LastWarState, NGuildWarState::War);
+        EXPECT_EQ(m_Guilds->LastWarState(), NGuildWarState::War);
         EXPECT_EQ(m_Stage->ResultGameData().Success(), c.success);
         EXPECT_TRUE(eng::testing::RunUntil(
             [&] { return battle->GetGameState() == NGameState::NGameState_GameClear; }, 30))
             << "won or lost, the attack's end leads to the clear state";
         EndBattle();
-        m_Guilds->LastWarState = NGuildWarState::None;
+        m_Guilds->SetLastWarState(NGuildWarState::None);
     }
 }
 
@@ -90,7 +103,7 @@ TEST_F(GuildWarClearTest, AGivenUpAttackSpendsItsKeyAndChangesNothing) {
     ASSERT_TRUE(Run(m_Session->Process_GuildWarClearGame(0.0f, 0, NGameResult::EXIT)));
     ExpectBody("GuildWarClearGame", {"result\":{\"result\":3"}, {"damage"});
     EXPECT_EQ(m_User->Gold(), gold);
-    EXPECT_EQ(m_Guilds->LastWarState, NGuildWarState::None);
+    EXPECT_EQ(m_Guilds->LastWarState(), NGuildWarState::None);
     EXPECT_EQ(m_Castle->GetGateHP(G::GateDoor), kGateHp);
 
     // The spent key is refused: the store keeps what it had.
@@ -98,6 +111,30 @@ TEST_F(GuildWarClearTest, AGivenUpAttackSpendsItsKeyAndChangesNothing) {
     ASSERT_TRUE(Run(m_Session->Process_GuildWarClearGame(0.0f, 500, NGameResult::CLEAR)));
     EXPECT_EQ(m_Castle->GetGateHP(G::GateDoor), kGateHp);
     EXPECT_EQ(m_Guilds->m_TotalWar_contributiveness, 0u);
+}
+
+// A clear answered after the war ended asks for the war's state at once; one during the war does not.
+TEST_F(GuildWarClearTest, AnAttackEndedAfterTheWarAsksForTheWarsState) {
+    struct Case {
+        NGuildWarState state;
+        std::size_t asked;
+    };
+    for (const Case& c :
+         {Case{NGuildWarState::War, 0}, Case{NGuildWarState::Rest, 1}, Case{NGuildWarState::None, 1}}) {
+        SCOPED_TRACE(eng::EnumName(c.state));
+        Attack(G::GateDoor);
+        NGameManager* battle = StartBattle(NGameMode::GuildWar);
+        m_Server->SetReply("GuildWarClearGame", R"({"ret_code":0,"gate1hp":900,"state":)" +
+                                                    std::to_string(static_cast<int>(c.state)) + "}");
+        m_Guilds->LastWarInfoTime = eng::DateTime::MinValue();
+        const std::size_t before = m_Server->PostCount("GuildWarInfo");
+        ASSERT_TRUE(Run(m_Session->Process_GuildWarClearGame(0.0f, 100, NGameResult::CLEAR)));
+        EXPECT_EQ(m_Server->PostCount("GuildWarInfo") - before, c.asked);
+        EXPECT_TRUE(eng::testing::RunUntil(
+            [&] { return battle->GetGameState() == NGameState::NGameState_GameClear; }, 30));
+        EndBattle();
+        m_Server->ClearReply("GuildWarClearGame");
+    }
 }
 
 // A war battle has one wave: once the gate's troop is beaten the enemy side reports the attack won.

@@ -701,14 +701,16 @@ TEST_F(BattleLoadingTest, GuildWarDefendersOfTheGateUnderAttack) {
     auto enemy = std::make_shared<NGuildInstance>();
     enemy->GuildCastleInst = std::make_shared<NGuildCastleInstance>();
     enemy->GuildCastleInst->SetDeckCampType(NGuildGate::GateDoor, NFormationType::FormationType_23);
-    guilds->EnemyGuildSeq = 44;
+    guilds->SetGuildWarInfo(NetGuildWarInfo{});
+    guilds->SetEnemyGuildSeq(44);
+    guilds->GuildWarInst()->SetTryGuildGate(NGuildGate::GateDoor);
     SetStage(NGameMode::GuildWar);
 
     // No enemy guild record: nothing.
     Load();
     EXPECT_TRUE(AssetLoader::sm_Instance->PoolingList().empty());
 
-    // The door (no war record) without defenders: three front and two back stand-ins.
+    // The door without defenders: three front and two back stand-ins.
     guilds->AddGuildInst(44, enemy);
     Load();
     EXPECT_EQ(AssetLoader::sm_Instance->PoolingList(),
@@ -724,8 +726,7 @@ TEST_F(BattleLoadingTest, GuildWarDefendersOfTheGateUnderAttack) {
     door.card_seq = 2;
     door.SetDeckSlotPos(TroopType::Troop_GuildGate, NTroopsNo::TroopsNo_1, 1);
     castle.PlacementCard(door);
-    guilds->GuildWarInst = std::make_shared<NGuildWarInstance>();
-    guilds->GuildWarInst->SetTryGuildGate(NGuildGate::GateWall);
+    guilds->GuildWarInst()->SetTryGuildGate(NGuildGate::GateWall);
     Load();
     EXPECT_EQ(AssetLoader::sm_Instance->PoolingList(), std::vector<std::string>{HeroPath(102)});
 }

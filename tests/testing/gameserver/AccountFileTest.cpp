@@ -135,6 +135,7 @@ AccountStore::Account FullAccount() {
     post.message = "hi";
     a.social.posts = {post};
     a.social.lastPostSeq = 3;
+    a.social.offersOff = true;
     return a;
 }
 

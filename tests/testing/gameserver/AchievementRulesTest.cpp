@@ -34,8 +34,9 @@ TEST(AchievementRulesTest, TheSampleTableIsJudgedStepByStepAndWrittenAsTheClient
         {"Login_Daily", 0, 1, "9002:0:1:1:"},
         // 9004 is switched off in the table.
         {"Item_Get", 5001, 5, ""},
-        {"Adven_StageClear", 101001, 1, "9003:0:0:0:101003"},
-        {"Adven_StageClear", 101003, 1, "9003:0:1:0:"},
+        // The adventure package's achievements 9201 and 9202 are done by one stage each.
+        {"Adven_StageClear", 101001, 1, "9003:0:0:0:101003|9201:0:1:0:"},
+        {"Adven_StageClear", 101003, 1, "9003:0:1:0:|9202:0:1:0:"},
     };
     // Each step carries its reward row from the Reward.xml beside the table; 9002's reward goes by post.
     const AchievementRules::Rule* first = rules->Find(9001);

@@ -3,6 +3,7 @@
 #include "client/data/NDataManager.h"
 #include "client/net/wire/UserTypeCode.h"
 #include "testing/gameserver/AccountStore.h"
+#include "testing/gameserver/LeagueRules.h"
 #include "testing/gameserver/StartAccount.h"
 
 #include "client/data/NCardData.h"
@@ -21,6 +22,7 @@ namespace fs = std::filesystem;
 using testing_gameserver::AccountStore;
 using testing_gameserver::LeagueSettings;
 using testing_gameserver::StartAccount;
+using testing_gameserver::LeagueSettings;
 
 class StartAccountTest : public ::testing::Test {
 protected:

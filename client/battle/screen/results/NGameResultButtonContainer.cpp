@@ -544,7 +544,7 @@ void NGameResultButtonContainer::RepeatGuildWar() {
         return;
     }
     const NGuildGate gate =
-        guilds->GuildWarInst ? guilds->GuildWarInst->TryGuildGate() : NGuildGate::GateDoor;
+        guilds->GuildWarInst() ? guilds->GuildWarInst()->TryGuildGate() : NGuildGate::GateDoor;
     NManagerBase* manager = NManagerBase::sm_BaseInstance.Get();
     eng::SceneObject* made = manager ? manager->PushDialog(NConstants::NGuildWarAttackDlg_Path,
                                                            GameLoad::CachingType::Mortality_LoadStep)

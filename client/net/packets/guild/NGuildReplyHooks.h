@@ -3,6 +3,12 @@
 #include "engine/core/Hooks.h"
 
 #include <cstdint>
+#include <memory>
+#include <vector>
+
+class NCardInstance;
+struct NetGuildWarResult;
+struct NetGuildWarRankInfo;
 
 // What a guild reply changed, for the guild screens (a higher room) to redraw; each screen skips what does
 // not concern it and does nothing when it is not open.
@@ -36,6 +42,33 @@ enum class NGuildRedraw : std::int32_t {
     Skills,
     Training,
     Storage,
+    // The war's screens: the castle dialog (and the attack dialog's view of it), the attack dialog, the
+    // gate management dialog, the formation panel, the send-troop list (from the pool, or from the player's
+    // heroes), the send dialog's hero cards, the player's hero list, the war ranking and the guild
+    // information, the contribution ranking, the war reward table, and the attack dialog's combat log.
+    Castle,
+    // The castle dialog asks for its castle again (throttled), then redraws.
+    CastleRefresh,
+    WarAttack,
+    GateManagement,
+    Camp,
+    SendTroopList,
+    SendTroopListBySession,
+    SendDeckCards,
+    HeroDeckInven,
+    WarRank,
+    ContributivenessRank,
+    WarReward,
+    CombatLog,
+};
+
+// War screens a reply closes where they are open; and the gate management dialog's pending troop-in slots,
+// which a reply removes.
+enum class NGuildWarClose : std::int32_t {
+    WarAttack,
+    GateManagement,
+    Matching,
+    GuildTroopIn,
 };
 
 // The settings key of the platform achievement for belonging to a guild (founding or joining one).
@@ -46,6 +79,13 @@ struct NGuildReplyHooks {
     static void Redraw(NGuildRedraw what) { OnRedraw.Run(what); }
     // A guild's record was asked for its detail dialog and came: the dialog opens on it.
     static inline eng::Hooks<std::uint64_t> OnGuildDetail;
+    static inline eng::Hooks<NGuildWarClose> OnWarClose;
+    static void Close(NGuildWarClose what) { OnWarClose.Run(what); }
+    // A war's result came: the result dialog opens (end of war or not) on it and the members' damage.
+    static inline eng::Hooks<bool, const NetGuildWarResult&, const std::vector<NetGuildWarRankInfo>&>
+        OnWarResult;
+    // A lent hero's full record came: the guild hero detail dialog shows it.
+    static inline eng::Hooks<const std::shared_ptr<NCardInstance>&> OnGuildHeroDetail;
     // The guild chat follows the player's guild: with a guild, dropped and joined again for it.
     static void ReconnectGuildChat();
 };

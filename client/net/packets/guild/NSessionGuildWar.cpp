@@ -1,16 +1,120 @@
-// The guild war's battle requests: an attack on an enemy gate and its end.
+// The guild war's families: matching, the war state, gate attacks and their end, the gates' troops and
+// history, the rankings, the result and its reward.
+#include "client/app/NUtil.h"
+#include "client/gui/NNotice.h"
+#include "client/gui/NOkMessageBox.h"
 #include "client/model/NUserInstance.h"
 #include "client/model/battle/NStageInstance.h"
 #include "client/model/guild/NGuildInven.h"
-#include "client/net/packets/guild/WebPacketGuildCastleInfo.h"
+#include "client/net/packets/guild/NGuildReplyHooks.h"
+#include "client/net/packets/guild/WebPacketGuildWar.h"
 #include "client/net/packets/guild/WebPacketGuildWarClearGame.h"
 #include "client/net/packets/guild/WebPacketGuildWarStartGame.h"
 #include "client/net/packets/modes/NModeReply.h"
 #include "client/net/session/NBattleStartHooks.h"
 #include "client/net/session/NSession.h"
+#include "client/net/session/NSessionHooks.h"
 
 #include <array>
 #include <memory>
+
+namespace {
+
+void WarNotify(std::string_view key) {
+    NOkMessageBox::OpenMessageBox(NUtil::Localize("Label_Common_Notify"), NUtil::Localize(key), nullptr, {});
+}
+
+NGuildInven* WarStore() {
+    return NGuildInven::sm_Instance.Get();
+}
+
+}  // namespace
+
+eng::Task NSession::Process_GuildWarMatching(NCountry nation) {
+    auto packet = std::make_shared<WebPacket::GuildWarMatching>();
+    packet->SendPacket().ban_country = nation;
+    packet->Send([packet] {
+        const auto& reply = packet->RecvPacket();
+        NGuildInven* guilds = WarStore();
+        if (NGuildInstance* own = guilds ? guilds->MyGuildInst() : nullptr) {
+            own->SetWar_State(NGuildWarState::Matching);
+            own->SetGold(reply.po_guild_gold);
+        }
+        NGuildReplyHooks::Redraw(NGuildRedraw::Castle);
+        if (reply.matchGuildSeq != 0) {
+            if (guilds) {
+                guilds->Request_GuildWarInfo(true);
+            }
+        } else {
+            WarNotify("Guild_Matching_Start");
+        }
+        NSessionHooks::OnWalletChanged.Run();
+    });
+    co_return;
+}
+
+eng::Task NSession::Process_GuildWarMatchingCancle() {
+    auto packet = std::make_shared<WebPacket::GuildWarMatchingCancle>();
+    packet->Send([packet] {
+        NGuildInven* guilds = WarStore();
+        if (NGuildInstance* own = guilds ? guilds->MyGuildInst() : nullptr) {
+            own->SetGold(packet->RecvPacket().po_guild_gold);
+            own->SetWar_State(NGuildWarState::None);
+        }
+        NGuildReplyHooks::Redraw(NGuildRedraw::Castle);
+        WarNotify("Guild_Matching_Cancle");
+        NSessionHooks::OnWalletChanged.Run();
+    });
+    co_return;
+}
+
+eng::Task NSession::Process_GuildWarInfo() {
+    auto packet = std::make_shared<WebPacket::GuildWarInfo>();
+    packet->SetIsScreenCover(false);
+    packet->Send([packet] {
+        const auto& reply = packet->RecvPacket();
+        NGuildInven* guilds = WarStore();
+        if (guilds) {
+            guilds->SetGuildWarInfo(reply.netGuildWarInfo);
+            if (reply.netGuildWarInfo) {
+                if (auto enemy = guilds->Push_GuildInst(reply.netGuildWarInfo->enemy_guild_seq,
+                                                        reply.netGuildWarInfo->enemy_guild_name)) {
+                    enemy->SetWar_State(reply.war_state);
+                }
+            }
+            const NGuildWarState prev = guilds->WarState();
+            guilds->SetWarState(reply.war_state);
+            if (prev != reply.war_state) {
+                switch (reply.war_state) {
+                    case NGuildWarState::War:
+                        guilds->RefreshCastleInfo(true);
+                        guilds->RefreshEnemyCastleInfo(true);
+                        NGuildReplyHooks::Close(NGuildWarClose::GateManagement);
+                        NNotice::OpenNotice(NUtil::Localize("Guild_War_StartMessage"));
+                        break;
+                    case NGuildWarState::Ready:
+                        guilds->RefreshCastleInfo(true);
+                        guilds->RefreshEnemyCastleInfo(true);
+                        NGuildReplyHooks::Close(NGuildWarClose::Matching);
+                        NGuildReplyHooks::Close(NGuildWarClose::GuildTroopIn);
+                        WarNotify("Guild_War_ReadyMessage");
+                        break;
+                    case NGuildWarState::None:
+                        guilds->RefreshCastleInfo(true);
+                        NGuildReplyHooks::Close(NGuildWarClose::WarAttack);
+                        if (prev == NGuildWarState::War) {
+                            guilds->Request_GuildWarResult(true);
+                        }
+                        break;
+                    default:
+                        break;
+                }
+            }
+        }
+        NGuildReplyHooks::Redraw(NGuildRedraw::Castle);
+    });
+    co_return;
+}
 
 eng::Task NSession::Process_GuildWarStartGame(std::uint64_t guildSeq, NGuildGate gate) {
     auto packet = std::make_shared<WebPacket::GuildWarStartGame>();
@@ -18,9 +122,9 @@ eng::Task NSession::Process_GuildWarStartGame(std::uint64_t guildSeq, NGuildGate
     packet->SendPacket().gate = gate;
     packet->Send([packet] {
         const auto& reply = packet->RecvPacket();
-        NGuildInven* guilds = NGuildInven::sm_Instance.Get();
-        if (guilds && guilds->GuildWarInst) {
-            guilds->GuildWarInst->m_GuildSkillInfoList = reply.enemyGuildSkillInfoList;
+        NGuildInven* guilds = WarStore();
+        if (guilds && guilds->GuildWarInst()) {
+            guilds->GuildWarInst()->m_GuildSkillInfoList = reply.enemyGuildSkillInfoList;
         }
         NStageInstance* stage = NStageInstance::sm_Instance.Get();
         if (stage) {
@@ -57,9 +161,9 @@ eng::Task NSession::Process_GuildWarClearGame(float waitTime, int totalDamage, N
             if (NUserInstance* user = NUserInstance::sm_Instance.Get()) {
                 user->SetGold(reply.po_gold);
             }
-            NGuildInven* guilds = NGuildInven::sm_Instance.Get();
+            NGuildInven* guilds = WarStore();
             if (guilds) {
-                const std::shared_ptr<NGuildInstance> enemy = guilds->Find_GuildInst(guilds->EnemyGuildSeq);
+                const std::shared_ptr<NGuildInstance> enemy = guilds->Find_GuildInst(guilds->EnemyGuildSeq());
                 if (enemy && enemy->GuildCastleInst) {
                     const std::array<std::int64_t, 4> gates{reply.gate1hp, reply.gate2hp, reply.gate3hp,
                                                             reply.gate4hp};
@@ -77,25 +181,142 @@ eng::Task NSession::Process_GuildWarClearGame(float waitTime, int totalDamage, N
             NModeReply::WealthWriteBack();
             NModeReply::HandOverClear(waitTime);
             if (guilds) {
-                guilds->LastWarState = NGuildWarState::War;
+                guilds->SetLastWarState(NGuildWarState::War);
+            }
+            // The war ended meanwhile: the attack screen closes and the war's state is asked for.
+            if (reply.state == NGuildWarState::None || reply.state == NGuildWarState::Rest) {
+                NGuildReplyHooks::Close(NGuildWarClose::WarAttack);
+                if (guilds) {
+                    guilds->Request_GuildWarInfo(true);
+                }
             }
         },
         NModeReply::LeaveBattleOnFail());
     co_return;
 }
 
-eng::Task NSession::Process_GuildCastleInfo(std::uint64_t guildSeq) {
-    auto packet = std::make_shared<WebPacket::GuildCastleInfo>();
-    packet->SendPacket().guild_seq = guildSeq;
-    packet->SetIsScreenCover(false);
-    packet->Send([packet, guildSeq] {
-        NGuildInven* guilds = NGuildInven::sm_Instance.Get();
-        if (!guilds) {
-            return;
+eng::Task NSession::Process_GuildWarResult(bool CheckEndOfWar) {
+    auto packet = std::make_shared<WebPacket::GuildWarResult>();
+    packet->Send(
+        [packet, CheckEndOfWar] {
+            if (NGuildInven* guilds = WarStore()) {
+                guilds->m_Dirty_WarResultWait = true;
+            }
+            const auto& reply = packet->RecvPacket();
+            if (reply.result.guildWarInfo.guild_war_seq != 0) {
+                NGuildReplyHooks::OnWarResult.Run(CheckEndOfWar, reply.result, reply.rank_list);
+            } else {
+                WarNotify("Guild_War_NotExistResult");
+            }
+        },
+        [] {
+            // Without this a result lost once would never be asked for again.
+            if (NGuildInven* guilds = WarStore()) {
+                guilds->m_Dirty_WarResultWait = true;
+            }
+        });
+    co_return;
+}
+
+eng::Task NSession::Process_GuildWarReward() {
+    auto packet = std::make_shared<WebPacket::GuildWarReward>();
+    packet->Send([] {
+        if (NGuildInven* guilds = WarStore()) {
+            guilds->m_GuildWarRewardIndex = 0;
         }
-        if (auto guild = guilds->Find_GuildInst(guildSeq); guild && guild->GuildCastleInst) {
-            guild->GuildCastleInst->SetNetGuildCastleInfo(packet->RecvPacket().guild_castle);
-        }
+        NGuildReplyHooks::Redraw(NGuildRedraw::WarReward);
+        NGuildReplyHooks::Redraw(NGuildRedraw::Castle);
+        NGuildReplyHooks::Redraw(NGuildRedraw::NewMarks);
+        NGuildReplyHooks::Redraw(NGuildRedraw::WarRank);
+        NNotice::OpenNotice(NUtil::Localize("Message_GuildWar_Result_Mail"));
     });
     co_return;
+}
+
+eng::Task NSession::Process_GuildWarCastleTroop(std::uint64_t guildSeq, NGuildGate guildGate) {
+    auto packet = std::make_shared<WebPacket::GuildWarCastleTroop>();
+    packet->SendPacket().enemy_guild_seq = guildSeq;
+    packet->SendPacket().gate = guildGate;
+    packet->Send([packet, guildSeq, guildGate] {
+        if (NGuildInven* guilds = WarStore()) {
+            if (auto guild = guilds->Find_GuildInst(guildSeq)) {
+                guild->OnGuildWarCastleTroop(guildGate, packet->RecvPacket().castleGateTroop);
+            }
+        }
+        NGuildReplyHooks::Redraw(NGuildRedraw::WarAttack);
+    });
+    co_return;
+}
+
+eng::Task NSession::Process_GuildWarMyCastleTroop(NGuildGate gate) {
+    auto packet = std::make_shared<WebPacket::GuildWarMyCastleTroop>();
+    packet->SendPacket().gate = gate;
+    packet->Send([packet, gate] {
+        if (NGuildInven* guilds = WarStore()) {
+            guilds->RefreshTroopDicBySimpleInfo(gate, packet->RecvPacket().cardList);
+        }
+        NGuildReplyHooks::Redraw(NGuildRedraw::GateManagement);
+        NGuildReplyHooks::Redraw(NGuildRedraw::Castle);
+    });
+    co_return;
+}
+
+eng::Task NSession::Process_GuildWarHistory(std::uint64_t war_seq, NGuildGate guildGate) {
+    auto packet = std::make_shared<WebPacket::GuildWarHistory>();
+    packet->SendPacket().guild_war_seq = war_seq;
+    packet->SendPacket().guild_gate = guildGate;
+    packet->Send([packet] {
+        if (NGuildInven* guilds = WarStore()) {
+            guilds->SetWarHistory(packet->RecvPacket().history_list);
+        }
+        NGuildReplyHooks::Redraw(NGuildRedraw::CombatLog);
+    });
+    co_return;
+}
+
+eng::Task NSession::Process_GuildWarRankList(int startRank, bool myGuildRank) {
+    auto packet = std::make_shared<WebPacket::GuildWarRankList>();
+    packet->SendPacket().start_rank = startRank;
+    packet->SendPacket().isMyRank = myGuildRank;
+    packet->Send([packet] {
+        const auto& reply = packet->RecvPacket();
+        NGuildInven* guilds = WarStore();
+        if (guilds && reply.guild_list) {
+            // Push_WarRank updates the own record from its entry too.
+            guilds->Push_WarRank(*reply.guild_list);
+        }
+        NGuildReplyHooks::Redraw(NGuildRedraw::WarRank);
+        NGuildReplyHooks::Redraw(NGuildRedraw::GuildInfo);
+    });
+    co_return;
+}
+
+eng::Task NSession::Process_GuildWarContributivenessRank() {
+    auto packet = std::make_shared<WebPacket::GuildWarContributivenessRank>();
+    packet->Send([packet] {
+        const auto& reply = packet->RecvPacket();
+        if (NGuildInven* guilds = WarStore()) {
+            std::optional<NetGuildWarRankInfo> mine = reply.myRank;
+            const NUserInstance* user = NUserInstance::sm_Instance.Get();
+            if (!mine && user) {
+                // A player without an entry yet still sees his own row, at rank 0.
+                NetGuildWarRankInfo own;
+                own.user_seq = user->UserSeq();
+                own.user_level = static_cast<std::uint32_t>(user->UserLevel());
+                own.master_card_index = user->MasterCardInst ? user->MasterCardInst->CardIndex() : 0;
+                own.nick_name = user->m_NickName();
+                own.grade = static_cast<std::uint8_t>(guilds->GuildGrade());
+                mine = own;
+            }
+            guilds->SetMyContributivenessRank(std::move(mine));
+            guilds->SetContributivenessRank(reply.rank_list);
+        }
+        NGuildReplyHooks::Redraw(NGuildRedraw::ContributivenessRank);
+    });
+    co_return;
+}
+
+eng::Task NSession::Process_GuildWarSimpleInfo() {
+    // The compact war state is never asked: the war follows the war, castle and guild answers.
+    co_await eng::NextFrame{};
 }

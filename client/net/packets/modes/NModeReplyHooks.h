@@ -24,6 +24,8 @@ struct NModeReplyHooks {
     static inline eng::Hooks<std::uint64_t> OnVisitAnswered;
     // A visited hero's details arrived: the visit hero screen redraws its panels.
     static inline eng::Hooks<> OnVisitHeroDetail;
+    // A visit or visited-hero request was refused or lost: the developer console notes it.
+    static inline eng::Hooks<> OnVisitRequestFailed;
 
     // Today's daily dungeon entries: the free start and the starts made.
     static inline eng::Hooks<bool, std::uint8_t> OnDailyDungeonInfo;

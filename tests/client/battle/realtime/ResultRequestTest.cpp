@@ -145,6 +145,9 @@ TEST_F(ResultRequestTest, EveryModeReportsItsDefeatAndItsExitWithItsOwnRequestAn
 TEST_F(ResultRequestTest, AGuildWarDefeatReportsItsGateDamageAndAnExitNone) {
     for (const bool exit : {false, true}) {
         NRealTurnGameManager* battle = Battle(NGameMode::GuildWar, S::NGameState_BattleBegin);
+        // One of the gate's two defenders fell.
+        m_Enemies->m_WaveUnitCount = 2;
+        m_Enemies->m_DeckTotalKill = 1;
         const int damage = NGuildInven::GetTotalGateDamage();
         ASSERT_GT(damage, 0);
         if (exit) {

@@ -113,6 +113,8 @@ public:
         return NOkMessageBox::sm_OkMessageBox.Get() && label ? label->Text() : std::string();
     }
 
+    // A canned answer of the stand-in for the packet.
+    void Reply(const std::string& packet, std::string json) { m_Server->SetReply(packet, std::move(json)); }
     // Posts of the packet since the press.
     std::size_t Posted(const std::string& packet) const {
         const auto requests = m_Server->Requests();
@@ -214,9 +216,13 @@ std::vector<Press> Presses() {
         {"guild war repeat", NGameMode::GuildWar, 1, true, 0, "Btn_Repeat",
          [](ResultButtonPressTest& t) {
              auto* guilds = t.m_Stage->Owner().AddComponent<NGuildInven>();
-             guilds->GuildWarInst = std::make_shared<NGuildWarInstance>();
-             guilds->GuildWarInst->m_NetGuildWarInfo.enemy_guild_seq = 77;
-             guilds->GuildWarInst->SetTryGuildGate(NGuildGate::GateTower);
+             guilds->SetGuildWarInfo(NetGuildWarInfo{});
+             guilds->GuildWarInst()->m_NetGuildWarInfo.enemy_guild_seq = 77;
+             guilds->GuildWarInst()->SetTryGuildGate(NGuildGate::GateTower);
+             // The stand-in knows no guild 77: its castle answers as the enemy's would.
+             t.Reply("GuildCastleInfo", R"({"ret_code":0})");
+             // Nor the war of this record: the attack dialog's combat log comes back empty.
+             t.Reply("GuildWarHistory", R"({"ret_code":0})");
          },
          [](ResultButtonPressTest& t) {
              EXPECT_EQ(t.Posted("GuildCastleInfo"), 1u) << "the enemy castle, refreshed";

@@ -463,8 +463,13 @@ TEST_F(DetailRootTest, TroopMarksAndButtonsFollowThePlacementInTheStagesContext)
     NetCardInfo castleRecord = DetailRecord(kRootHero, kWarrior, 30, 5);
     castleRecord.card_troop_info =
         std::vector<NetCardTroopInfo>{{TroopType::Troop_GuildGate, NTroopsNo::TroopsNo_1, 1}};
-    m_Guild->GuildCastleInst->TroopDic.TroopJoin(
-        std::make_shared<NCardInstance>(NCardInstance::FromNetCardInfo(castleRecord)));
+    NetGuildCardInfo lent;
+    lent.card_seq = castleRecord.card_seq;
+    lent.card_index = castleRecord.card_index;
+    lent.card_exp = castleRecord.card_exp;
+    lent.troop_num = NTroopsNo::TroopsNo_1;
+    lent.troop_slot_pos = 1;
+    m_Guilds->Push_GuildSendTroopsList(lent);
     m_Session->SetSessionAction(A::SessionAction_GuildCastleEdit);
     m_Root->UpdateGui();
     EXPECT_TRUE(m_Root->m_spTroopIcons[3]->Owner().ActiveSelf());

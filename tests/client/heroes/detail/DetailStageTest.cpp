@@ -61,10 +61,14 @@ TEST_F(DetailStageTest, AGuildCastleHeroIsReadOnceAndWatchingAGuildShowsNothing)
     guilds->m_GuildSeq = 1;
     auto guild = std::make_shared<NGuildInstance>();
     guild->GuildCastleInst = std::make_shared<NGuildCastleInstance>();
-    NetCardInfo castleHero = DetailRecord(901, kMage, 20);
-    guild->GuildCastleInst->TroopDic.TroopJoin(
-        std::make_shared<NCardInstance>(NCardInstance::FromNetCardInfo(castleHero)));
     guilds->SetMyGuildInst(guild);
+    // A hero lent to the guild: the store's pool holds it.
+    const NetCardInfo castleHero = DetailRecord(901, kMage, 20);
+    NetGuildCardInfo lent;
+    lent.card_seq = castleHero.card_seq;
+    lent.card_index = castleHero.card_index;
+    lent.card_exp = castleHero.card_exp;
+    guilds->Push_GuildSendTroopsList(lent);
     // The server answers about any castle hero; the stand-in holds only the player's own.
     m_Server->SetReply("CardDetailInfo", R"({"ret_code":0,"items":[],"skills":[]})");
     struct Case {

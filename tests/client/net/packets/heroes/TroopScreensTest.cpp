@@ -197,7 +197,7 @@ TEST_F(TroopScreensTest, AHeroRefreshRedrawsTheGuildsSentHeroesAndTrainingScreen
 
     m_Session->StartTask(m_Session->Process_CardAllList());
     ASSERT_TRUE(RunQueue());
-    EXPECT_EQ(seqs(guilds->MySendTroops()), (std::vector<std::uint64_t>{201}));
+    EXPECT_EQ(guilds->MySendTroops(), (std::vector<std::uint64_t>{201}));
     EXPECT_EQ(seqs(send->m_SendCards), (std::vector<std::uint64_t>{201}));
     EXPECT_TRUE(training->m_SlotCards.empty()) << "the whole list leaves the training screen";
 

@@ -1,0 +1,128 @@
+// The tutorial requests: a tutorial's start, its clear with the clear's rewards, and skipped tutorials. The
+// player's tutorial states change only with an accepted answer.
+#include "client/app/NConfigManager.h"
+#include "client/app/NUtil.h"
+#include "client/gui/NNotice.h"
+#include "client/model/NUserInstance.h"
+#include "client/model/battle/NStageInstance.h"
+#include "client/net/packets/tutorial/NTutorialReplyHooks.h"
+#include "client/net/packets/tutorial/WebPacketTutorialClear.h"
+#include "client/net/packets/tutorial/WebPacketTutorialSkip.h"
+#include "client/net/packets/tutorial/WebPacketTutorialStart.h"
+#include "client/net/platform/NPlatformManager.h"
+#include "client/net/session/NSession.h"
+#include "client/net/session/NSessionHooks.h"
+#include "engine/core/Log.h"
+#include "engine/platform/CommunityKit.h"
+#include "engine/platform/Device.h"
+#include "engine/platform/NativeBridge.h"
+#include "engine/platform/Platform.h"
+
+#include <exception>
+#include <memory>
+
+namespace {
+
+void AddTutorialState(NUserInstance& user, std::uint32_t tutorialIndex, NTutorialState flags) {
+    NetTutorialInfo& info = user.GetTutorialInfo(tutorialIndex);
+    info.TutorialState = static_cast<NTutorialState>(static_cast<std::int32_t>(info.TutorialState) |
+                                                     static_cast<std::int32_t>(flags));
+}
+
+// The account's progress as the list answer counts it: the highest cleared tutorial below 9000, so that a
+// side tutorial's clear never reads as the forced chain's end.
+int RecountLastClearedTutorial(NUserInstance& user) {
+    const int last = user.m_Tutolist ? NUserInstance::LastClearedTutorialIndex(*user.m_Tutolist) : 0;
+    user.SetLastTutorialIndex(last);
+    return last;
+}
+
+// The forced chain's last tutorial cleared past the campaign's third stage: the community portal's home page
+// opens once a run (the lobby opens it too and sets the same flag), and the analytics service hears of it.
+void ReportForcedTutorialCleared() {
+    NPlatformManager* platform = NPlatformManager::sm_Instance.Get();
+    if (platform && !platform->DirtyNaverCafe()) {
+        platform->SetDirtyNaverCafe(true);
+        const eng::RuntimePlatform runtime = eng::Platform::GetDevice().Platform();
+        if ((runtime == eng::RuntimePlatform::Android || runtime == eng::RuntimePlatform::IPhonePlayer) &&
+            !NUserInstance::IsLockContent(NPolicyLockContent::LobbyPlug, true)) {
+            eng::Platform::GetCommunityKit().StartHome();
+        }
+    }
+    try {
+        eng::Platform::GetNativeBridge().CallStatic("Analytics", "logEvent", {"tutorial_complete"});
+    } catch (const std::exception& e) {
+        eng::Log::Error("tutorial_complete event failed: {}", e.what());
+    }
+}
+
+}  // namespace
+
+eng::Task NSession::Process_TutorialStart(int tutorialIndex) {
+    auto packet = std::make_shared<WebPacket::TutorialStart>();
+    packet->SendPacket().TutorialIndex = tutorialIndex;
+    packet->Send([packet, tutorialIndex] {
+        NTutorialReplyHooks::OnTutorialStarted.Run(packet->RecvPacket().game_key);
+        if (NUserInstance* user = NUserInstance::sm_Instance.Get()) {
+            AddTutorialState(*user, static_cast<std::uint32_t>(tutorialIndex), NTutorialState::TutorialStart);
+        }
+    });
+    co_return;
+}
+
+eng::Task NSession::Process_TutorialClear(int clear_tutorial) {
+    auto packet = std::make_shared<WebPacket::TutorialClear>();
+    auto& request = packet->SendPacket();
+    request.clearTutorialIndex = clear_tutorial;
+    NUserInstance* user = NUserInstance::sm_Instance.Get();
+    if (user && user->GetStageDepth(NStageDepth::Adventure) >= 3 &&
+        clear_tutorial == NConfigManager::ForceTutorialIndex()) {
+        ReportForcedTutorialCleared();
+    }
+    if (NTutorialReplyHooks::TutoRunQuery) {
+        if (const auto run = NTutorialReplyHooks::TutoRunQuery()) {
+            request.result.gameKey = run->gameKey;
+            request.result.playTime = run->playTime;
+        }
+    }
+    packet->Send([packet, clear_tutorial] {
+        const NetGameResultInfo& result = packet->RecvPacket().game_result;
+        if (NStageInstance* stage = NStageInstance::sm_Instance.Get()) {
+            stage->ResultGameData().Clear();
+            // The result block stays alive with the reply that holds it.
+            stage->ResultGameData().SetbaseInfo(std::shared_ptr<const NetGameResultInfo>(packet, &result));
+        }
+        NUserInstance::ApplyRewardDatas(&result.reward_data_list);
+        NTutorialReplyHooks::OnTutorialCleared.Run();
+        NSessionHooks::OnWalletChanged.Run();
+        // Marked only now: a refused clear must leave the tutorial to be played and cleared again.
+        if (NUserInstance* cleared = NUserInstance::sm_Instance.Get()) {
+            AddTutorialState(*cleared, static_cast<std::uint32_t>(clear_tutorial),
+                             NTutorialState::TutorialClear);
+            NConfigManager::SetLastClearTutorialIndex(RecountLastClearedTutorial(*cleared));
+        }
+    });
+    co_return;
+}
+
+eng::Task NSession::Process_TutorialSkip(std::vector<std::uint32_t> skip_tuto_list) {
+    auto packet = std::make_shared<WebPacket::TutorialSkip>();
+    packet->SendPacket().skip_tuto_list = std::move(skip_tuto_list);
+    packet->Send([packet] {
+        NUserInstance* user = NUserInstance::sm_Instance.Get();
+        if (user) {
+            for (std::uint32_t index : packet->SendPacket().skip_tuto_list) {
+                user->GetTutorialInfo(index).TutorialState =
+                    static_cast<NTutorialState>(static_cast<std::int32_t>(NTutorialState::TutorialStart) |
+                                                static_cast<std::int32_t>(NTutorialState::TutorialClear));
+            }
+            RecountLastClearedTutorial(*user);
+        }
+        NTutorialReplyHooks::OnTutorialSkipped.Run();
+        if (NUserInstance* alive = NUserInstance::sm_Instance.Get()) {
+            alive->ProcessTutorial();
+        }
+        NNotice::OpenNotice(NUtil::Localize("TUTO_SKIP"));
+    });
+    co_return;
+}
