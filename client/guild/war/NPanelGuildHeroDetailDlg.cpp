@@ -16,6 +16,7 @@
 #include "client/model/NCardInstance.h"
 #include "client/net/session/NSession.h"
 #include "client/resources/NObjectTemplate.h"
+#include "engine/gui/GuiButton.h"
 #include "engine/gui/GuiLabel.h"
 #include "engine/gui/GuiViewport.h"
 #include "engine/text/EnumTable.h"
