@@ -10,7 +10,7 @@
 #include "client/battle/screen/NSceneGameRootGui.h"
 #include "client/battle/units/NPlayer.h"
 #include "client/data/NConstantsCS.h"
-#include "client/devtools/NCheatManager.h"
+#include "client/devtools/console/NCheatManager.h"
 #include "client/data/NCutSceneData.h"
 #include "client/data/NStageData.h"
 #include "client/model/battle/NStageInstance.h"

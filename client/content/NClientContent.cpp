@@ -19,6 +19,7 @@
 #include "client/battle/screen/NVitalGauge.h"
 #include "client/battle/screen/NWavePurposeGui.h"
 #include "client/content/NContentHooks.h"
+#include "client/devtools/console/NCheatDlg.h"
 #include "client/data/NConstants.h"
 #include "client/data/NDataManager.h"
 #include "client/gui/NGuiBase.h"
@@ -664,6 +665,8 @@ void NClientContent::Register() {
     NForumWebpage::RegisterTemplate();
     NChatGetInfoFormGui::RegisterTemplate();
     NPanelChannelWindow::RegisterTemplate();
+    // The console's item browser: no screen opens it; a developer scene or a test does.
+    NCheatDlg::RegisterTemplate();
     NPanelChatSimpleNoticeGui::RegisterTemplate();
     NPanelChatGMNoticeGui::RegisterTemplate();
     NUserInfoDlg::RegisterTemplate();

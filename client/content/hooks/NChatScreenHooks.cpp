@@ -3,7 +3,7 @@
 #include "client/content/NContentHooks.h"
 #include "client/data/NDataManager.h"
 #include "client/data/NItemData.h"
-#include "client/devtools/NCheatManager.h"
+#include "client/devtools/console/NCheatManager.h"
 #include "client/heroes/detail/NCardInfoDlg.h"
 #include "client/items/dialogs/NPanelItemInfoDlgGui.h"
 #include "client/shop/summon/NSceneSummonShopRootGui.h"

@@ -2,7 +2,7 @@
 // replies and the login that decides whether it exists.
 #include "client/battle/NGameManager.h"
 #include "client/content/NContentHooks.h"
-#include "client/devtools/NCheatManager.h"
+#include "client/devtools/console/NCheatManager.h"
 #include "client/lobby/NPanelTopMenu.h"
 #include "client/lobby/NSceneLobbyRootGui.h"
 #include "client/lobby/NUpdateUserInfoGui.h"

@@ -8,7 +8,7 @@
 #include "client/content/NContentHooks.h"
 #include "client/data/NRewardDeathTempleData.h"
 #include "client/data/NRewardPvpData.h"
-#include "client/devtools/NCheatManager.h"
+#include "client/devtools/console/NCheatManager.h"
 #include "client/heroes/NHeroDeckInfoGui.h"
 #include "client/heroes/NHeroDeckInvenGui.h"
 #include "client/heroes/NHeroManager.h"

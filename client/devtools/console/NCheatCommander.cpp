@@ -1,4 +1,4 @@
-#include "client/devtools/NCheatCommander.h"
+#include "client/devtools/console/NCheatCommander.h"
 
 #include <algorithm>
 #include <charconv>

@@ -4,7 +4,7 @@
 #include "client/data/NDataManager.h"
 #include "client/data/NItemData.h"
 #include "client/data/NStageData.h"
-#include "client/devtools/NCheatManager.h"
+#include "client/devtools/console/NCheatManager.h"
 #include "client/model/NCardInstance.h"
 #include "client/model/NCardTroopInven.h"
 #include "client/model/NUserInstance.h"

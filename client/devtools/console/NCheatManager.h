@@ -1,6 +1,6 @@
 #pragma once
 
-#include "client/devtools/NCheatCommander.h"
+#include "client/devtools/console/NCheatCommander.h"
 #include "client/model/shop/WealthType.h"
 #include "client/model/social/tsChatData.h"
 #include "engine/core/Component.h"

@@ -2,7 +2,7 @@
 // the game server applied, by adding the same amounts or by dropping a store so that its screen asks again.
 #include "client/data/NDataManager.h"
 #include "client/data/NItemData.h"
-#include "client/devtools/NCheatManager.h"
+#include "client/devtools/console/NCheatManager.h"
 #include "client/model/NCardInstance.h"
 #include "client/model/NCardTroopInven.h"
 #include "client/model/NUserInstance.h"

@@ -1,6 +1,6 @@
 // The console's reading of a typed line: the word at the line's start after a slash, local words first, the
 // parameters split at blanks and commas, and the typed readers that give 0 for anything that does not fit.
-#include "client/devtools/NCheatCommander.h"
+#include "client/devtools/console/NCheatCommander.h"
 
 #include <gtest/gtest.h>
 

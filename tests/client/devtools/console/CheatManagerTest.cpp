@@ -2,7 +2,7 @@
 // server's replies, each answering with local chat lines from "CommanderBot".
 #include "client/data/NConstantsCS.h"
 #include "client/data/NDataManager.h"
-#include "client/devtools/NCheatManager.h"
+#include "client/devtools/console/NCheatManager.h"
 #include "client/model/NCardInstance.h"
 #include "client/model/NCardTroopInven.h"
 #include "client/model/NUserInstance.h"

@@ -1,4 +1,4 @@
-#include "client/devtools/NCheatManager.h"
+#include "client/devtools/console/NCheatManager.h"
 
 #include "client/data/NConstantsCS.h"
 #include "client/model/NCardInstance.h"
