@@ -64,33 +64,45 @@ std::string Zcheat(AccountStore&, Account& account, const std::string& json) {
     if (request.CheatString.empty()) {
         return handler::Code(WebResultCode::ERROR_WRONG_COMMAND);
     }
+    CheatHandlers::Applied applied = CheatHandlers::Apply(account, request.CheatString);
+    if (applied.code != WebResultCode::OK) {
+        return handler::Code(applied.code);
+    }
     WebPacket::zCheatRecords::Response reply;
-    reply.result = CheatHandlers::Apply(account, request.CheatString);
+    reply.result = std::move(applied.result);
     return handler::Answer(reply);
 }
 
 }  // namespace
 
-std::string CheatHandlers::Apply(Account& account, const std::string& cheat) {
+CheatHandlers::Applied CheatHandlers::Apply(Account& account, const std::string& cheat) {
     const std::vector<std::string> pieces = Split(cheat);
     const std::string& word = pieces.front();
     NetUserInfo& info = account.userInfo;
     const std::int64_t change = Number(pieces, 1);
-    std::int64_t applied = 0;
+    // A wealth counter takes a loss only up to what it holds: a larger one changes nothing.
+    auto wealth = [&](auto& counter, WebResultCode lacking) -> Applied {
+        if (change < 0 && static_cast<std::uint64_t>(-(change + 1)) + 1 > static_cast<std::uint64_t>(counter)) {
+            return {lacking, {}};
+        }
+        return {WebResultCode::OK, word + "," + std::to_string(AddKept(counter, change))};
+    };
     if (word == "setgold") {
-        applied = AddKept(info.gold, change);
-    } else if (word == "setcash") {
-        applied = AddKept(info.ruby, change);
-    } else if (word == "sett") {
-        applied = AddKept(info.crystal, change);
-    } else if (word == "setd") {
-        applied = AddKept(info.dagger, change);
-    } else if (word == "addexp" || word == "setlevel") {
-        applied = AddKept(info.user_exp, change);
-    } else {
-        return cheat;
+        return wealth(info.gold, WebResultCode::ERROR_NOT_ENOUGH_GOLD);
     }
-    return word + "," + std::to_string(applied);
+    if (word == "setcash") {
+        return wealth(info.ruby, WebResultCode::ERROR_NOT_ENOUGH_RUBY);
+    }
+    if (word == "sett") {
+        return wealth(info.crystal, WebResultCode::ERROR_NOT_ENOUGH_CRYSTAL);
+    }
+    if (word == "setd") {
+        return wealth(info.dagger, WebResultCode::ERROR_NOT_ENOUGH_DAGGER);
+    }
+    if (word == "addexp" || word == "setlevel") {
+        return {WebResultCode::OK, word + "," + std::to_string(AddKept(info.user_exp, change))};
+    }
+    return {WebResultCode::OK, cheat};
 }
 
 std::optional<std::string> CheatHandlers::Answer(AccountStore& store, const std::string& packet,

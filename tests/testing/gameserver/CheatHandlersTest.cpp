@@ -1,5 +1,6 @@
-// The stand-in's developer console: a developer account's command changes its stored wealth, kept inside what
-// the account holds, and is answered with what was applied; any other account is refused and keeps its state.
+// The stand-in's developer console: a developer account's command changes its stored wealth and is answered
+// with what was applied; a loss past the balance is refused with the wealth's code, nothing changed; any other
+// account is refused and keeps its state.
 #include "client/net/wire/PlatformCode.h"
 #include "client/net/wire/WebResultCode.h"
 #include "testing/gameserver/AccountStore.h"
@@ -45,13 +46,18 @@ TEST_F(CheatHandlersTest, ADeveloperCommandAppliesWhatTheAccountCanHold) {
         const char* cheat;
         const char* result;
         std::uint32_t gold;
+        WebResultCode code = WebResultCode::OK;
     };
-    for (const Case& c : {Case{"setgold,-800", "setgold,-800", 0}, Case{"setgold,-5", "setgold,0", 0},
-                          Case{"setgold,1000", "setgold,1000", 1000}, Case{"csrr", "csrr", 1000},
+    for (const Case& c : {Case{"setgold,-800", "setgold,-800", 0},
+                          Case{"setgold,-5", "", 0, WebResultCode::ERROR_NOT_ENOUGH_GOLD},
+                          Case{"setgold,1000", "setgold,1000", 1000},
+                          Case{"setgold,-999999", "", 1000, WebResultCode::ERROR_NOT_ENOUGH_GOLD},
+                          Case{"setcash,-1", "", 1000, WebResultCode::ERROR_NOT_ENOUGH_RUBY},
+                          Case{"csrr", "csrr", 1000},
                           Case{"setgold,4294967295", "setgold,4294966295", 4294967295u}}) {
         SCOPED_TRACE(c.cheat);
         const nlohmann::json answer = Ask(session, c.cheat);
-        EXPECT_EQ(answer.value("ret_code", 0), 0) << answer.dump();
+        EXPECT_EQ(answer.value("ret_code", 0), static_cast<int>(c.code)) << answer.dump();
         EXPECT_EQ(answer.value("result", std::string()), c.result);
         EXPECT_EQ(Account(session).userInfo.gold, c.gold);
     }
