@@ -184,3 +184,84 @@ TEST_F(DebugToolsTest, TheTestCameraCentresItsTargetOnTheUnitsWithinItsDistance)
 }  // namespace
 
 #endif
+
+#ifdef NCLIENT_DEVELOPER_TOOLS
+
+#include "client/data/NCardData.h"
+#include "client/data/NDataManager.h"
+#include "client/devtools/debug/NDebugDataDlg.h"
+#include "tests/support/TableRows.h"
+
+#include <filesystem>
+#include <fstream>
+
+#include <unistd.h>
+
+namespace {
+
+TEST(DebugDataPathTest, AModelPathFromATableStaysInsideTheResourceRoot) {
+    struct Case {
+        const char* path;
+        std::optional<std::string> file;
+    };
+    const Case cases[] = {
+        {"hero/h1.prefab", "Assets/hero/h1.prefab"},
+        {"hero/../h2.prefab", "Assets/h2.prefab"},
+        {"../secret.txt", std::nullopt},
+        {"hero/../../../etc/passwd", std::nullopt},
+        {"/etc/passwd", std::nullopt},
+        {"..", std::nullopt},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(NDebugDataDlg::ResourceFile(c.path), c.file) << c.path;
+    }
+}
+
+class DebugDataDlgTest : public DebugToolsTest {
+protected:
+    void SetUp() override {
+        DebugToolsTest::SetUp();
+        m_Saved = std::filesystem::current_path();
+        m_Root = std::filesystem::temp_directory_path() / ("debugdata-" + std::to_string(::getpid()));
+        std::filesystem::create_directories(m_Root / "Assets" / "hero");
+        std::ofstream(m_Root / "Assets" / "hero" / "h1.prefab") << "model";
+        std::ofstream(m_Root / "secret.txt") << "not a model";
+        std::filesystem::current_path(m_Root);
+    }
+    void TearDown() override {
+        std::filesystem::current_path(m_Saved);
+        std::filesystem::remove_all(m_Root);
+        DebugToolsTest::TearDown();
+    }
+    std::filesystem::path m_Saved;
+    std::filesystem::path m_Root;
+};
+
+TEST_F(DebugDataDlgTest, TheReportNamesRowsWithoutAModelAndModelsOutsideTheRoot) {
+    auto* data = eng::SceneObject::Create("Data")->AddComponent<NDataManager>();
+    data->m_StringDataMap.Insert(7001, std::make_shared<std::string>("hero/h1.prefab"));
+    data->m_StringDataMap.Insert(7002, std::make_shared<std::string>("../secret.txt"));
+    data->m_StringDataMap.Insert(7003, std::make_shared<std::string>("hero/h9.prefab"));
+    std::vector<NCardData> rows(4);
+    const int models[] = {7001, 7002, 0, 7003};
+    for (int i = 0; i < 4; ++i) {
+        rows[static_cast<std::size_t>(i)].m_CardIndex = 1001 + i;
+        rows[static_cast<std::size_t>(i)].m_ModelPath = models[i];
+    }
+    testsupport::SetTableRows(data->m_CardDataLoad, data->m_CardDataMap, std::move(rows), &NCardData::m_CardIndex);
+    eng::SceneObject* holder = eng::SceneObject::Create("Report");
+    auto* dlg = holder->AddComponent<NDebugDataDlg>();
+    dlg->m_View = eng::Ref<eng::GuiLabel>(eng::SceneObject::Create("View", holder)->AddComponent<eng::GuiLabel>());
+    dlg->OnClick_CardError();
+    // The file beside the root is there, but a table's path never reaches it.
+    EXPECT_EQ(dlg->m_View->Text(),
+              "1002번 카드 데이터 모델이 없음 - [7002] \n"
+              "1003번 카드 데이터 로비모델지정이 안됨\n"
+              "1003번 카드 데이터 인게임모델지정이 안됨\n"
+              "1004번 카드 데이터 모델이 없음 - [7003] \n");
+    EXPECT_FALSE(dlg->onclick);
+}
+
+}  // namespace
+
+#endif
