@@ -7,6 +7,7 @@
 #include "client/model/items/NItemInstance.h"
 #include "client/model/items/NItemInven.h"
 #include "client/net/session/NSession.h"
+#include "client/net/session/NSessionStores.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/World.h"
 
@@ -20,6 +21,17 @@ using NCheatCommand = NCheatManager::NCheatCommand;
 float ReadSpeed(const NCheatCommand& command) {
     return command.ParamToSingle(0);
 }
+
+// The console and its toggles go with the developer's account: at a logout, an account change and before
+// every login (whose reply makes it again for a developer).
+void RemoveConsole() {
+    if (NCheatManager* current = NCheatManager::sm_Instance.Get()) {
+        NCheatManager::sm_Instance.Reset();
+        eng::World::Destroy(&current->Owner());
+    }
+}
+
+const NSessionStores::Join kCheatManagerStore{40, "NCheatManager", &RemoveConsole};
 
 }  // namespace
 
@@ -103,19 +115,14 @@ struct NCheatLocalWords {
 };
 
 void NCheatManager::SyncWithAccount() {
-    NCheatManager* current = sm_Instance.Get();
-    if (NUserInstance::IsCommander()) {
-        if (!current) {
-            eng::SceneObject* holder = eng::SceneObject::Create("NCheatManager");
-            holder->DontDestroyOnLoad();
-            holder->AddComponent<NCheatManager>();
-        }
+    if (!NUserInstance::IsCommander()) {
+        RemoveConsole();
         return;
     }
-    if (current) {
-        // The toggles go with the developer's account.
-        sm_Instance.Reset();
-        eng::World::Destroy(&current->Owner());
+    if (!sm_Instance.Get()) {
+        eng::SceneObject* holder = eng::SceneObject::Create("NCheatManager");
+        holder->DontDestroyOnLoad();
+        holder->AddComponent<NCheatManager>();
     }
 }
 

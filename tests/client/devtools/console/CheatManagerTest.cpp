@@ -8,6 +8,9 @@
 #include "client/model/NUserInstance.h"
 #include "client/net/session/NSession.h"
 #include "engine/core/SceneObject.h"
+#include "client/net/session/NSessionStores.h"
+#include "engine/core/World.h"
+#include "engine/testing/Testing.h"
 #include "tests/support/ClientTest.h"
 
 #include <gtest/gtest.h>
@@ -197,6 +200,33 @@ TEST_F(CheatManagerTest, NothingRunsForAnAccountThatIsNotADeveloper) {
     EXPECT_TRUE(m_Cheats->TransformationCommand("/god"));
     EXPECT_FALSE(m_Cheats->IsGod(true));
     EXPECT_TRUE(m_Lines.empty());
+}
+
+}  // namespace
+
+namespace {
+
+// The console exists for a developer's account only: made when the login names one, gone with the account
+// at a logout (the session's clear), and not made for a player.
+TEST_F(CheatManagerTest, TheConsoleGoesWithTheDevelopersAccount) {
+    eng::World::Destroy(&m_Cheats->Owner());
+    eng::testing::RunFrames(1);
+    NCheatManager::SyncWithAccount();
+    NCheatManager* console = NCheatManager::sm_Instance.Get();
+    ASSERT_NE(console, nullptr);
+    console->SetCommand("god", true);
+
+    NSessionStores::ClearAll();
+    EXPECT_EQ(NCheatManager::sm_Instance.Get(), nullptr) << "a logout removes the console and its toggles";
+    eng::testing::RunFrames(1);
+
+    m_User->m_UserType = UserTypeCode::Normal;
+    NCheatManager::SyncWithAccount();
+    EXPECT_EQ(NCheatManager::sm_Instance.Get(), nullptr);
+    m_User->m_UserType = UserTypeCode::QA;
+    NCheatManager::SyncWithAccount();
+    ASSERT_NE(NCheatManager::sm_Instance.Get(), nullptr);
+    EXPECT_FALSE(NCheatManager::sm_Instance->IsCommandActive("god"));
 }
 
 }  // namespace
