@@ -3,6 +3,7 @@
 #include "client/net/wire/PlatformCode.h"
 #include "client/net/packets/devtools/WebPacketzCheat.h"
 #include "testing/gameserver/HandlerSupport.h"
+#include "testing/gameserver/RewardGrants.h"
 
 #include <algorithm>
 #include <charconv>
@@ -98,6 +99,32 @@ CheatHandlers::Applied CheatHandlers::Apply(Account& account, const std::string&
     }
     if (word == "setd") {
         return wealth(info.dagger, WebResultCode::ERROR_NOT_ENOUGH_DAGGER);
+    }
+    if (word == "additem") {
+        // A new item record; the reply carries its sequence number as the fourth parameter.
+        if (change <= 0 || Number(pieces, 2) <= 0) {
+            return {WebResultCode::ERROR_WRONG_COMMAND, {}};
+        }
+        NetItemInfo& item = account.modes.items.emplace_back();
+        item.item_seq = RewardGrants::NextItemSeq(account);
+        item.item_index = static_cast<std::uint32_t>(std::min<std::int64_t>(change, UINT32_MAX));
+        item.item_count = static_cast<std::uint32_t>(std::min<std::int64_t>(Number(pieces, 2), UINT32_MAX));
+        item.item_enhance_point =
+            static_cast<std::uint32_t>(std::clamp<std::int64_t>(Number(pieces, 3), 0, UINT32_MAX));
+        return {WebResultCode::OK, "additem," + std::to_string(item.item_index) + "," +
+                                       std::to_string(item.item_count) + "," +
+                                       std::to_string(item.item_enhance_point) + "," +
+                                       std::to_string(item.item_seq)};
+    }
+    if (word == "heroexp") {
+        const auto seq = static_cast<std::uint64_t>(std::max<std::int64_t>(change, 0));
+        auto hero = std::find_if(account.heroes.begin(), account.heroes.end(),
+                                 [seq](const NetCardInfo& card) { return card.card_seq == seq; });
+        if (hero == account.heroes.end()) {
+            return {WebResultCode::ERROR_WRONG_COMMAND, {}};
+        }
+        return {WebResultCode::OK,
+                "heroexp," + std::to_string(seq) + "," + std::to_string(AddKept(hero->card_exp, Number(pieces, 2)))};
     }
     if (word == "addexp" || word == "setlevel") {
         return {WebResultCode::OK, word + "," + std::to_string(AddKept(info.user_exp, change))};

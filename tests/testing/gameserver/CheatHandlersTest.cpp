@@ -63,6 +63,26 @@ TEST_F(CheatHandlersTest, ADeveloperCommandAppliesWhatTheAccountCanHold) {
     }
 }
 
+TEST_F(CheatHandlersTest, ItemsAndHeroExperienceLandOnTheStoredAccount) {
+    const std::string session = LogIn("dev", PlatformCode::Dev);
+    AccountStore::Account& account = Account(session);
+    const std::size_t itemsBefore = account.modes.items.size();
+    const nlohmann::json item = Ask(session, "additem,5001,3,120");
+    ASSERT_EQ(item.value("ret_code", 0), 0) << item.dump();
+    ASSERT_EQ(account.modes.items.size(), itemsBefore + 1);
+    const NetItemInfo& filed = account.modes.items.back();
+    EXPECT_EQ(item.value("result", std::string()), "additem,5001,3,120," + std::to_string(filed.item_seq));
+    EXPECT_GT(filed.item_seq, 0u);
+    EXPECT_EQ(filed.item_count, 3u);
+
+    NetCardInfo& hero = account.heroes.emplace_back();
+    hero.card_seq = 77;
+    hero.card_exp = 100;
+    EXPECT_EQ(Ask(session, "heroexp,77,-500").value("result", std::string()), "heroexp,77,-100");
+    EXPECT_EQ(hero.card_exp, 0u);
+    EXPECT_EQ(Ask(session, "heroexp,78,5").value("ret_code", 0), static_cast<int>(WebResultCode::ERROR_WRONG_COMMAND));
+}
+
 TEST_F(CheatHandlersTest, AnyOtherAccountIsRefusedAndKeepsItsState) {
     const std::string session = LogIn("player", PlatformCode::Guest);
     Account(session).userInfo.gold = 800;
