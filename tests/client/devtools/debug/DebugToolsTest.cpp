@@ -265,3 +265,43 @@ TEST_F(DebugDataDlgTest, TheReportNamesRowsWithoutAModelAndModelsOutsideTheRoot)
 }  // namespace
 
 #endif
+
+#ifdef NCLIENT_DEVELOPER_TOOLS
+
+#include "client/app/NMainCamera.h"
+#include "client/devtools/debug/NSyncManager.h"
+#include "engine/core/World.h"
+#include "tests/support/TableFixture.h"
+
+namespace {
+
+using SyncManagerTest = testsupport::TableFixture;
+
+// The sync scene's manager waits for the tables, then sets up its units; an empty entry of its list (a unit
+// removed from the scene) is passed over instead of reaching the camera's chase list.
+TEST_F(SyncManagerTest, TheUnitsAreSetUpOnceTheTablesAreLoadedAndEmptyEntriesAreSkipped) {
+    WriteList("");
+    eng::SceneObject* scene = eng::SceneObject::Create("SyncScene");
+    auto* camera = eng::SceneObject::Create("Camera", scene)->AddComponent<NMainCamera>();
+    NPlayer* user = eng::SceneObject::Create("User", scene)->AddComponent<NPlayer>();
+    NPlayer* gone = eng::SceneObject::Create("Gone", scene)->AddComponent<NPlayer>();
+    NPlayer* enemy = eng::SceneObject::Create("Enemy", scene)->AddComponent<NPlayer>();
+    user->SetTeamFlag(NTeamFlag::None);
+    enemy->SetTeamFlag(NTeamFlag::None);
+    auto* manager = scene->AddComponent<NSyncManager>();
+    manager->m_MainCamera = eng::Ref<NMainCamera>(camera);
+    manager->m_PlayerList = {eng::Ref<NPlayer>(user), eng::Ref<NPlayer>(enemy), eng::Ref<NPlayer>(gone)};
+    eng::World::DestroyImmediate(&gone->Owner());
+    ASSERT_EQ(manager->m_PlayerList[2].Get(), nullptr);
+    ASSERT_TRUE(eng::testing::RunUntil([] { return NDataManager::sm_LoadedComplete; }, 120));
+    eng::testing::RunFrames(3);
+    EXPECT_EQ(user->TeamFlag(), NTeamFlag::User);
+    EXPECT_EQ(enemy->TeamFlag(), NTeamFlag::Enemy);
+    ASSERT_EQ(camera->ChaseList().size(), 2u);
+    EXPECT_EQ(camera->ChaseList()[0].Get(), &user->Owner());
+    EXPECT_EQ(camera->ChaseList()[1].Get(), &enemy->Owner());
+}
+
+}  // namespace
+
+#endif
