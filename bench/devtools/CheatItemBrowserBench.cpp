@@ -37,7 +37,8 @@ World BuildWorld(int items) {
         row.m_ItemGrade = 1 + i % 6;
         row.m_IconSpriteName = "icon_" + std::to_string(i % 40);
     }
-    testsupport::SetTableRows(data->m_ItemDataLoad, data->m_ItemDataMap, std::move(rows), &NItemData::m_ItemIndex);
+    testsupport::SetTableRows(data->m_ItemDataLoad, data->m_ItemDataMap, std::move(rows),
+                              &NItemData::m_ItemIndex);
     NCheatDlg::RegisterTemplate();
     World world;
     world.dlg = NObjectTemplate::Find(NCheatDlg::kPath)->Instantiate()->GetComponent<NCheatDlg>();

@@ -1,7 +1,7 @@
 #include "testing/gameserver/CheatHandlers.h"
 
-#include "client/net/wire/PlatformCode.h"
 #include "client/net/packets/devtools/WebPacketzCheat.h"
+#include "client/net/wire/PlatformCode.h"
 #include "testing/gameserver/HandlerSupport.h"
 #include "testing/gameserver/RewardGrants.h"
 
@@ -47,8 +47,8 @@ std::int64_t AddKept(T& counter, std::int64_t change) {
     const std::int64_t high = static_cast<std::int64_t>(
         std::min<std::uint64_t>(std::numeric_limits<T>::max(), std::numeric_limits<std::int64_t>::max()));
     const std::int64_t before = static_cast<std::int64_t>(std::min<std::uint64_t>(counter, high));
-    const std::int64_t after =
-        change > 0 ? (before > high - change ? high : before + change) : std::max<std::int64_t>(before + change, 0);
+    const std::int64_t after = change > 0 ? (before > high - change ? high : before + change)
+                                          : std::max<std::int64_t>(before + change, 0);
     counter = static_cast<T>(after);
     return after - before;
 }
@@ -83,7 +83,8 @@ CheatHandlers::Applied CheatHandlers::Apply(Account& account, const std::string&
     const std::int64_t change = Number(pieces, 1);
     // A wealth counter takes a loss only up to what it holds: a larger one changes nothing.
     auto wealth = [&](auto& counter, WebResultCode lacking) -> Applied {
-        if (change < 0 && static_cast<std::uint64_t>(-(change + 1)) + 1 > static_cast<std::uint64_t>(counter)) {
+        if (change < 0 &&
+            static_cast<std::uint64_t>(-(change + 1)) + 1 > static_cast<std::uint64_t>(counter)) {
             return {lacking, {}};
         }
         return {WebResultCode::OK, word + "," + std::to_string(AddKept(counter, change))};
@@ -111,10 +112,9 @@ CheatHandlers::Applied CheatHandlers::Apply(Account& account, const std::string&
         item.item_count = static_cast<std::uint32_t>(std::min<std::int64_t>(Number(pieces, 2), UINT32_MAX));
         item.item_enhance_point =
             static_cast<std::uint32_t>(std::clamp<std::int64_t>(Number(pieces, 3), 0, UINT32_MAX));
-        return {WebResultCode::OK, "additem," + std::to_string(item.item_index) + "," +
-                                       std::to_string(item.item_count) + "," +
-                                       std::to_string(item.item_enhance_point) + "," +
-                                       std::to_string(item.item_seq)};
+        return {WebResultCode::OK,
+                "additem," + std::to_string(item.item_index) + "," + std::to_string(item.item_count) + "," +
+                    std::to_string(item.item_enhance_point) + "," + std::to_string(item.item_seq)};
     }
     if (word == "heroexp") {
         const auto seq = static_cast<std::uint64_t>(std::max<std::int64_t>(change, 0));
@@ -123,8 +123,8 @@ CheatHandlers::Applied CheatHandlers::Apply(Account& account, const std::string&
         if (hero == account.heroes.end()) {
             return {WebResultCode::ERROR_WRONG_COMMAND, {}};
         }
-        return {WebResultCode::OK,
-                "heroexp," + std::to_string(seq) + "," + std::to_string(AddKept(hero->card_exp, Number(pieces, 2)))};
+        return {WebResultCode::OK, "heroexp," + std::to_string(seq) + "," +
+                                       std::to_string(AddKept(hero->card_exp, Number(pieces, 2)))};
     }
     if (word == "addexp" || word == "setlevel") {
         return {WebResultCode::OK, word + "," + std::to_string(AddKept(info.user_exp, change))};

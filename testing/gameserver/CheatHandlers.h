@@ -13,7 +13,8 @@ namespace testing_gameserver {
 // what they applied: a wealth loss larger than the balance is refused with that wealth's code (the console
 // cuts it to the balance before sending), experience is kept inside what the counter holds; "additem" files a
 // new item and answers its sequence number as the fourth parameter; "heroexp" changes a held hero's
-// experience (an unknown hero is refused). Every other word is echoed. Any other account is refused with its result code and nothing changes.
+// experience (an unknown hero is refused). Every other word is echoed. Any other account is refused with its
+// result code and nothing changes.
 class CheatHandlers {
 public:
     static std::optional<std::string> Answer(AccountStore& store, const std::string& packet,

@@ -91,7 +91,8 @@ void NCheatDlg::RegisterTemplate() {
             return eng::Ref<eng::GuiInput>(input);
         };
         // The developer screens carry fixed captions, not terms.
-        auto addButton = [&root, dlg](const char* name, float x, float y, const char* operation, const char* caption) {
+        auto addButton = [&root, dlg](const char* name, float x, float y, const char* operation,
+                                      const char* caption) {
             eng::GuiButton* button = NMessageBoxSlots::AddButton(root, name, x, y, dlg, operation, "Caption");
             NMessageBoxSlots::FindLabel(button->Owner(), "Caption")->SetText(caption);
         };

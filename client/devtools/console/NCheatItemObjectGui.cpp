@@ -52,7 +52,9 @@ void NCheatItemObjectGui::RegisterTemplate() {
         auto* sprite = icon->AddComponent<eng::GuiSprite>();
         sprite->SetDimensions(48, 48);
         row->mSpItemIcon = eng::Ref<eng::GuiSprite>(sprite);
-        row->mTxItemName = eng::Ref<eng::GuiLabel>(NMessageBoxSlots::AddLabelAt(root, "TxItemName", -40.0f, 0.0f, 300));
-        row->mTxItemKey = eng::Ref<eng::GuiLabel>(NMessageBoxSlots::AddLabelAt(root, "TxItemKey", 200.0f, 0.0f, 120));
+        row->mTxItemName =
+            eng::Ref<eng::GuiLabel>(NMessageBoxSlots::AddLabelAt(root, "TxItemName", -40.0f, 0.0f, 300));
+        row->mTxItemKey =
+            eng::Ref<eng::GuiLabel>(NMessageBoxSlots::AddLabelAt(root, "TxItemKey", 200.0f, 0.0f, 120));
     });
 }

@@ -11,7 +11,6 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/World.h"
 
-
 namespace {
 
 using NCheat::NCheatCommander;
@@ -39,7 +38,8 @@ const NSessionStores::Join kCheatManagerStore{40, "NCheatManager", &RemoveConsol
 struct NCheatLocalWords {
     static void List(NCheatManager&, const NCheatCommand&) {
         std::string text;
-        for (const auto* words : {&NCheatCommander::CheatCommand_Local(), &NCheatCommander::CheatCommand_Net()}) {
+        for (const auto* words :
+             {&NCheatCommander::CheatCommand_Local(), &NCheatCommander::CheatCommand_Net()}) {
             for (const std::string& word : *words) {
                 text += text.empty() ? word : "\n" + word;
             }
@@ -60,8 +60,8 @@ struct NCheatLocalWords {
         std::string text = "내 영웅 목록 -\n";
         for (const auto& hero : heroes) {
             if (hero) {
-                text += std::to_string(hero->Level()) + "Lv" + " +" + std::to_string(hero->GetCardEnhance()) + " " +
-                        hero->GetCardName() + " - " + std::to_string(hero->CardSeq()) + "\n";
+                text += std::to_string(hero->Level()) + "Lv" + " +" + std::to_string(hero->GetCardEnhance()) +
+                        " " + hero->GetCardName() + " - " + std::to_string(hero->CardSeq()) + "\n";
             }
         }
         NCheatManager::CheatLogChat(text);
@@ -142,7 +142,8 @@ const std::map<std::string, NCheatManager::Handler, std::less<>>& NCheatManager:
             {"command_list", NCheatLocalWords::List},
             {"command_showcard", NCheatLocalWords::ShowCard},
             {"command_showitem", NCheatLocalWords::ShowItem},
-            {"command_god", [](NCheatManager& m, const NCheatCommand& c) { NCheatLocalWords::Flip(m, c, "아군"); }},
+            {"command_god",
+             [](NCheatManager& m, const NCheatCommand& c) { NCheatLocalWords::Flip(m, c, "아군"); }},
             {"command_devil",
              [](NCheatManager& m, const NCheatCommand& c) { NCheatLocalWords::Flip(m, c, "적군"); }},
             {"command_gspeed", NCheatLocalWords::GSpeed},

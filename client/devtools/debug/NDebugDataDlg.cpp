@@ -33,15 +33,17 @@ void NDebugDataDlg::OnClick_CardError() {
         for (const auto& [key, row] : data->DATA_CARD_MAP()) {
             const std::string path = row->GetModelPath(true, false);
             if (path.empty()) {
-                report += eng::TextFormat::Format("{0}번 카드 데이터 로비모델지정이 안됨\n", row->m_CardIndex);
-                report += eng::TextFormat::Format("{0}번 카드 데이터 인게임모델지정이 안됨\n", row->m_CardIndex);
+                report +=
+                    eng::TextFormat::Format("{0}번 카드 데이터 로비모델지정이 안됨\n", row->m_CardIndex);
+                report +=
+                    eng::TextFormat::Format("{0}번 카드 데이터 인게임모델지정이 안됨\n", row->m_CardIndex);
                 continue;
             }
             const std::optional<std::string> file = ResourceFile(path);
             std::error_code error;
             if (!file || !std::filesystem::exists(*file, error)) {
-                report += eng::TextFormat::Format("{0}번 카드 데이터 모델이 없음 - [{1}] \n", row->m_CardIndex,
-                                                  row->m_ModelPath);
+                report += eng::TextFormat::Format("{0}번 카드 데이터 모델이 없음 - [{1}] \n",
+                                                  row->m_CardIndex, row->m_ModelPath);
             }
         }
     }

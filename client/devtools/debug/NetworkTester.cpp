@@ -23,7 +23,8 @@ void NetworkTester::OnDestroy() {
 
 eng::Task NetworkTester::TestPing(std::function<void(bool)> callback, std::string addr, float waitTime) {
     bool result = false;
-    if (eng::Platform::GetDevice().Reachability() != eng::NetworkReachability::NotReachable && !addr.empty()) {
+    if (eng::Platform::GetDevice().Reachability() != eng::NetworkReachability::NotReachable &&
+        !addr.empty()) {
         if (waitTime <= 0.0f) {
             waitTime = 2.0f;
         }

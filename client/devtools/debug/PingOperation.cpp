@@ -2,7 +2,8 @@
 
 #include "engine/core/Time.h"
 
-PingOperation::PingOperation(std::string addr, float waitTime) : m_Addr(std::move(addr)), m_WaitTime(waitTime) {
+PingOperation::PingOperation(std::string addr, float waitTime)
+    : m_Addr(std::move(addr)), m_WaitTime(waitTime) {
     if (!m_Addr.empty()) {
         m_Ping = std::make_unique<eng::Ping>(m_Addr);
         m_StartTime = eng::Time::UnscaledTime();

@@ -1,6 +1,6 @@
 // The stand-in's developer console: a developer account's command changes its stored wealth and is answered
-// with what was applied; a loss past the balance is refused with the wealth's code, nothing changed; any other
-// account is refused and keeps its state.
+// with what was applied; a loss past the balance is refused with the wealth's code, nothing changed; any
+// other account is refused and keeps its state.
 #include "client/net/wire/PlatformCode.h"
 #include "client/net/wire/WebResultCode.h"
 #include "testing/gameserver/AccountStore.h"
@@ -19,10 +19,11 @@ using testing_gameserver::CheatHandlers;
 class CheatHandlersTest : public ::testing::Test {
 protected:
     std::string LogIn(const std::string& user, PlatformCode platform) {
-        const auto login = m_Store.Answer(
-            "UserLogin",
-            R"({"social_id":")" + user + R"(","platformAuth":{"platform_type":)" + std::to_string(static_cast<int>(platform)) + "}}",
-            "host");
+        const auto login =
+            m_Store.Answer("UserLogin",
+                           R"({"social_id":")" + user + R"(","platformAuth":{"platform_type":)" +
+                               std::to_string(static_cast<int>(platform)) + "}}",
+                           "host");
         EXPECT_TRUE(login);
         return login ? nlohmann::json::parse(*login).value("session_key", std::string()) : std::string();
     }
@@ -48,13 +49,13 @@ TEST_F(CheatHandlersTest, ADeveloperCommandAppliesWhatTheAccountCanHold) {
         std::uint32_t gold;
         WebResultCode code = WebResultCode::OK;
     };
-    for (const Case& c : {Case{"setgold,-800", "setgold,-800", 0},
-                          Case{"setgold,-5", "", 0, WebResultCode::ERROR_NOT_ENOUGH_GOLD},
-                          Case{"setgold,1000", "setgold,1000", 1000},
-                          Case{"setgold,-999999", "", 1000, WebResultCode::ERROR_NOT_ENOUGH_GOLD},
-                          Case{"setcash,-1", "", 1000, WebResultCode::ERROR_NOT_ENOUGH_RUBY},
-                          Case{"csrr", "csrr", 1000},
-                          Case{"setgold,4294967295", "setgold,4294966295", 4294967295u}}) {
+    for (const Case& c :
+         {Case{"setgold,-800", "setgold,-800", 0},
+          Case{"setgold,-5", "", 0, WebResultCode::ERROR_NOT_ENOUGH_GOLD},
+          Case{"setgold,1000", "setgold,1000", 1000},
+          Case{"setgold,-999999", "", 1000, WebResultCode::ERROR_NOT_ENOUGH_GOLD},
+          Case{"setcash,-1", "", 1000, WebResultCode::ERROR_NOT_ENOUGH_RUBY}, Case{"csrr", "csrr", 1000},
+          Case{"setgold,4294967295", "setgold,4294966295", 4294967295u}}) {
         SCOPED_TRACE(c.cheat);
         const nlohmann::json answer = Ask(session, c.cheat);
         EXPECT_EQ(answer.value("ret_code", 0), static_cast<int>(c.code)) << answer.dump();
@@ -80,7 +81,8 @@ TEST_F(CheatHandlersTest, ItemsAndHeroExperienceLandOnTheStoredAccount) {
     hero.card_exp = 100;
     EXPECT_EQ(Ask(session, "heroexp,77,-500").value("result", std::string()), "heroexp,77,-100");
     EXPECT_EQ(hero.card_exp, 0u);
-    EXPECT_EQ(Ask(session, "heroexp,78,5").value("ret_code", 0), static_cast<int>(WebResultCode::ERROR_WRONG_COMMAND));
+    EXPECT_EQ(Ask(session, "heroexp,78,5").value("ret_code", 0),
+              static_cast<int>(WebResultCode::ERROR_WRONG_COMMAND));
 }
 
 TEST_F(CheatHandlersTest, AnyOtherAccountIsRefusedAndKeepsItsState) {

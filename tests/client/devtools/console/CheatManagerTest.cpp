@@ -7,8 +7,8 @@
 #include "client/model/NCardTroopInven.h"
 #include "client/model/NUserInstance.h"
 #include "client/net/session/NSession.h"
-#include "engine/core/SceneObject.h"
 #include "client/net/session/NSessionStores.h"
+#include "engine/core/SceneObject.h"
 #include "engine/core/World.h"
 #include "engine/testing/Testing.h"
 #include "tests/support/ClientTest.h"
@@ -123,7 +123,8 @@ TEST_F(CheatManagerTest, LocalWordsFlipTheirTogglesAndAnswerInTheChat) {
     EXPECT_FALSE(m_Cheats->IsGod(true));
     EXPECT_TRUE(m_Cheats->TransformationCommand("/devil"));
     EXPECT_TRUE(m_Cheats->IsGod(false));
-    EXPECT_EQ(m_Lines, (std::vector<std::string>{"아군 : 무적모드 시작", "아군 : 무적모드 제거", "적군 : 무적모드 시작"}));
+    EXPECT_EQ(m_Lines, (std::vector<std::string>{"아군 : 무적모드 시작", "아군 : 무적모드 제거",
+                                                 "적군 : 무적모드 시작"}));
 
     m_Lines.clear();
     EXPECT_TRUE(m_Cheats->TransformationCommand("/?"));

@@ -96,7 +96,8 @@ TEST_F(DebugToolsTest, ThePingProbeAnswersByTheLimitOnRealTime) {
         ASSERT_EQ(NetworkTester::sm_Instance.Get(), tester);
         std::optional<bool> result;
         eng::Time::SetTimeScale(c.timeScale);
-        tester->StartTask(tester->TestPing([&result](bool answered) { result = answered; }, "10.0.0.1", c.waitTime));
+        tester->StartTask(
+            tester->TestPing([&result](bool answered) { result = answered; }, "10.0.0.1", c.waitTime));
         int frames = 0;
         while (!result && frames < 100) {
             eng::testing::RunFrames(1, 0.1f);
@@ -162,8 +163,8 @@ TEST_F(DebugToolsTest, TheTestCameraCentresItsTargetOnTheUnitsWithinItsDistance)
     auto* camera = eng::SceneObject::Create("Camera")->AddComponent<NTestModeCamera>();
     camera->SetCamPos({0.0f, 0.0f, -10.0f});
     camera->SetCamTarPos({0.0f, 0.0f, 0.0f});
-    for (const eng::Vector3& at : {eng::Vector3{-2.0f, 0.0f, 0.0f}, eng::Vector3{4.0f, 1.0f, 2.0f},
-                                   eng::Vector3{50.0f, 0.0f, 0.0f}}) {
+    for (const eng::Vector3& at :
+         {eng::Vector3{-2.0f, 0.0f, 0.0f}, eng::Vector3{4.0f, 1.0f, 2.0f}, eng::Vector3{50.0f, 0.0f, 0.0f}}) {
         eng::SceneObject* unit = eng::SceneObject::Create("Unit");
         unit->SetPosition(at);
         camera->playerList.emplace_back(unit->AddComponent<NPlayer>());
@@ -248,10 +249,12 @@ TEST_F(DebugDataDlgTest, TheReportNamesRowsWithoutAModelAndModelsOutsideTheRoot)
         rows[static_cast<std::size_t>(i)].m_CardIndex = 1001 + i;
         rows[static_cast<std::size_t>(i)].m_ModelPath = models[i];
     }
-    testsupport::SetTableRows(data->m_CardDataLoad, data->m_CardDataMap, std::move(rows), &NCardData::m_CardIndex);
+    testsupport::SetTableRows(data->m_CardDataLoad, data->m_CardDataMap, std::move(rows),
+                              &NCardData::m_CardIndex);
     eng::SceneObject* holder = eng::SceneObject::Create("Report");
     auto* dlg = holder->AddComponent<NDebugDataDlg>();
-    dlg->m_View = eng::Ref<eng::GuiLabel>(eng::SceneObject::Create("View", holder)->AddComponent<eng::GuiLabel>());
+    dlg->m_View =
+        eng::Ref<eng::GuiLabel>(eng::SceneObject::Create("View", holder)->AddComponent<eng::GuiLabel>());
     dlg->OnClick_CardError();
     // The file beside the root is there, but a table's path never reaches it.
     EXPECT_EQ(dlg->m_View->Text(),
