@@ -20,10 +20,12 @@ public:
     std::int64_t m_OpenFrame = -1;
 
     void SetLog(const std::string& text);
+    // Removes the toast; its template's fade calls it at the end.
+    void DestroySelf();
     // Whether this line was opened in the current frame with that text.
     bool ShowsThisFrame(const std::string& text) const;
 
     static void RegisterTemplate();
 };
 
-ENG_OPERATIONS(NGameLog)
+ENG_OPERATIONS(NGameLog, ENG_OP(DestroySelf))

@@ -10,6 +10,7 @@
 #include "client/battle/screen/NSceneGameRootGui.h"
 #include "client/battle/units/NPlayer.h"
 #include "client/data/NConstantsCS.h"
+#include "client/devtools/console/NCheatManager.h"
 #include "client/data/NCutSceneData.h"
 #include "client/data/NStageData.h"
 #include "client/model/battle/NStageInstance.h"
@@ -48,6 +49,9 @@ void NGameManager::Start() {
     }
     m_IsGod = false;
     m_GameContinue = 1;
+    if (NCheatManager* cheats = NCheatManager::sm_Instance.Get()) {
+        cheats->RerunToggleCommand();
+    }
     SetCurrentStage(NSceneStage::SceneStage_Game);
     if (eng::SceneObject* props = m_StageProb.Get()) {
         for (eng::Renderer* renderer : props->GetComponentsInChildren<eng::Renderer>(true)) {

@@ -21,6 +21,7 @@
 #include "client/content/NContentHooks.h"
 #include "client/tutorial/cutscene/NCutSceneContent.h"
 #include "client/tutorial/showcase/NShowcaseManager.h"
+#include "client/devtools/console/NCheatDlg.h"
 #include "client/data/NConstants.h"
 #include "client/data/NDataManager.h"
 #include "client/gui/NGuiBase.h"
@@ -491,6 +492,7 @@ void NClientContent::Register() {
     NContentHooks::InstallModeNet();
     NContentHooks::InstallChatNet();
     NContentHooks::InstallChatScreens();
+    NContentHooks::InstallDevtools();
     NContentHooks::InstallNotices();
     NContentHooks::InstallBooks();
     NContentHooks::InstallSocialNet();
@@ -670,6 +672,8 @@ void NClientContent::Register() {
     NForumWebpage::RegisterTemplate();
     NChatGetInfoFormGui::RegisterTemplate();
     NPanelChannelWindow::RegisterTemplate();
+    // The console's item browser: no screen opens it; a developer scene or a test does.
+    NCheatDlg::RegisterTemplate();
     NPanelChatSimpleNoticeGui::RegisterTemplate();
     NPanelChatGMNoticeGui::RegisterTemplate();
     NUserInfoDlg::RegisterTemplate();

@@ -17,6 +17,7 @@ struct NContentHooks {
     static void InstallSocialNet();   // client/net/packets/social's boards, post, friends and achievements
     static void InstallFriendNet();   // the friend store's and the friend replies' screens
     static void InstallChatScreens(); // client/social/chat's info dialogs, shop tabs and console
+    static void InstallDevtools();    // client/devtools' console: its chat lines, redraws and replies
     static void InstallShopNet();     // client/net/packets/shop's catalogue, purchase and birthday replies
     static void InstallShopPackages(); // the package shop's screens and the seven-day dialogs
     static void InstallNotices();     // the notice store's toasts and the notice board's promotion page

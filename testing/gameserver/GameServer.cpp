@@ -8,6 +8,7 @@
 #include "engine/crypto/Aes256.h"
 #include "testing/gameserver/AchievementHandlers.h"
 #include "testing/gameserver/AttendanceHandlers.h"
+#include "testing/gameserver/CheatHandlers.h"
 #include "testing/gameserver/GrowthHandlers.h"
 #include "testing/gameserver/HandlerSupport.h"
 #include "testing/gameserver/GuildHandlers.h"
@@ -153,6 +154,8 @@ struct GameServer::Impl {
                 reply = *modeAnswer;
             } else if (auto attendance = AttendanceHandlers::Answer(accounts, packet, entry.json)) {
                 reply = *attendance;
+            } else if (auto cheat = CheatHandlers::Answer(accounts, packet, entry.json)) {
+                reply = *cheat;
             } else if (auto post = PostHandlers::Answer(accounts, packet, entry.json)) {
                 reply = *post;
             } else if (auto claim = AchievementHandlers::Answer(accounts, packet, entry.json)) {

@@ -11,7 +11,7 @@
 #include "client/battle/units/NCardEmotionManager.h"
 #include "client/data/NSkillData.h"
 #include "client/data/NWholeNumber.h"
-#include "client/devtools/NCheatManager.h"
+#include "client/devtools/console/NCheatManager.h"
 #include "client/heroes/NPanelDeckAbilityGuiDlg.h"
 #include "client/model/NCardInstance.h"
 #include "client/net/session/NSession.h"

@@ -3,7 +3,7 @@
 #include "client/content/NContentHooks.h"
 #include "client/data/NDataManager.h"
 #include "client/data/NItemData.h"
-#include "client/devtools/NCheatManager.h"
+#include "client/devtools/console/NCheatManager.h"
 #include "client/heroes/detail/NCardInfoDlg.h"
 #include "client/items/dialogs/NPanelItemInfoDlgGui.h"
 #include "client/shop/summon/NSceneSummonShopRootGui.h"
@@ -57,10 +57,7 @@ void NContentHooks::InstallChatScreens() {
         NSceneSummonShopRootGui::sm_SelectSalePage = static_cast<NSceneSummonShopRootGui::NSalePage>(tab);
     };
     NChatInput::sm_ConsoleCommandQuery = [](const std::string& text) {
-        const NCheatManager* cheats = NCheatManager::sm_Instance.Get();
+        NCheatManager* cheats = NCheatManager::sm_Instance.Get();
         return cheats && cheats->TransformationCommand(text);
     };
-    // The console's own lines join the chat window's messages.
-    NCheatManager::sm_OnChatLine.Add(
-        [](std::shared_ptr<tsChatData> line) { NChatManager::Add_Chat(std::move(line), false); });
 }

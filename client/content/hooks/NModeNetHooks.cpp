@@ -8,7 +8,7 @@
 #include "client/content/NContentHooks.h"
 #include "client/data/NRewardDeathTempleData.h"
 #include "client/data/NRewardPvpData.h"
-#include "client/devtools/NCheatManager.h"
+#include "client/devtools/console/NCheatManager.h"
 #include "client/heroes/NHeroDeckInfoGui.h"
 #include "client/heroes/NHeroDeckInvenGui.h"
 #include "client/heroes/NHeroManager.h"
@@ -220,8 +220,8 @@ void ModeNetInstallRaid() {
 
 void ModeNetInstallLeague() {
     NModeReplyHooks::OnVisitRequestFailed.Add([] {
-        if (const NCheatManager* cheats = NCheatManager::sm_Instance.Get()) {
-            cheats->CheatLogChat("Faild Request", "CommanderBot");
+        if (NCheatManager::sm_Instance.Get()) {
+            NCheatManager::CheatLogChat(NCheatManager::kFailText);
         }
     });
     // The friend screen keeps the player visited for when the player comes back to it.

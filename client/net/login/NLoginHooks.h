@@ -9,4 +9,6 @@
 struct NLoginHooks {
     // The login reply's purchase requests that the store has yet to finish.
     static inline eng::Hooks<const std::vector<NetTWPurchaseRequestInfo>&> OnPurchaseRequestsReceived;
+    // The login reply has set the account type (the developer console follows it).
+    static inline eng::Hooks<> OnAccountTypeKnown;
 };

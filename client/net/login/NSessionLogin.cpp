@@ -67,6 +67,7 @@ void ApplyPlayer(const LoginReply& reply) {
         return;
     }
     user->m_UserType = reply.user_type;
+    NLoginHooks::OnAccountTypeKnown.Run();
     const NetUserInfo& info = reply.user_info;
     user->SetBaseInfo(NUserInfo::ConverToNUserInfo(info));
     const int adventure = static_cast<int>(info.highest_clear_advstage_index);

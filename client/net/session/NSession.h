@@ -386,6 +386,8 @@ public:
     eng::Task Process_AttendenceBonusCheck(std::uint32_t data_index);
     // Sends nothing: the family exists on the wire for test servers only.
     eng::Task Process_AttendenceTestNextDay();
+    // The developer console's command (NSessionCheat.cpp); sends nothing for any other account.
+    eng::Task Process_Cheat(std::string cheat);
     // The post families (NSessionPost.cpp). The list replies file the page into the post store; a full page
     // while the post box is open asks for the next one. `bRepositionScroll` is not used.
     eng::Task Process_PostAllRequest(bool bRepositionScroll);

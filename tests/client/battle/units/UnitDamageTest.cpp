@@ -2,7 +2,7 @@
 #include "client/battle/realtime/input/NCinemaHandle.h"
 #include "client/battle/units/NAiBase.h"
 #include "client/data/NSkillData.h"
-#include "client/devtools/NCheatManager.h"
+#include "client/devtools/console/NCheatManager.h"
 #include "client/heroes/NPanelDeckAbilityGuiDlg.h"
 #include "client/model/NUserInstance.h"
 #include "client/net/session/NSession.h"

@@ -1,6 +1,7 @@
 #include "client/app/NConfigManager.h"
 #include "client/app/NTitleManager.h"
 #include "client/data/NDataManager.h"
+#include "client/devtools/console/NCheatManager.h"
 #include "client/gui/NPopupManager.h"
 #include "client/model/NCardTroopInven.h"
 #include "client/model/NNetBuffInven.h"
@@ -231,6 +232,9 @@ const StoreRow kStoreRows[] = {
          const NRepeatGameInven& repeat = Store<NRepeatGameInven>("Repeat");
          return !repeat.IsRepeatGame(NGameMode::Adventure) && repeat.RepeatRewards().empty();
      }},
+    // The developer console goes with its account, toggles and all.
+    {"NCheatManager", [] { Store<NCheatManager>("NCheatManager").SetCommand("god", true); },
+     [] { return NCheatManager::sm_Instance.Get() == nullptr; }},
 };
 
 // Puts one account's state into every store of the reset's list.

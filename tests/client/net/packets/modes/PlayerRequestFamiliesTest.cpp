@@ -3,7 +3,7 @@
 // once the server took it, and the hire's end taken from the answer.
 #include "client/app/NConfigManager.h"
 #include "client/data/NConstantsCS.h"
-#include "client/devtools/NCheatManager.h"
+#include "client/devtools/console/NCheatManager.h"
 #include "client/model/modes/NVisitInven.h"
 #include "client/net/login/NPlatformLoginManager.h"
 #include "client/net/packets/tutorial/NTutorialReplyHooks.h"

@@ -1,0 +1,142 @@
+#include "testing/gameserver/CheatHandlers.h"
+
+#include "client/net/packets/devtools/WebPacketzCheat.h"
+#include "client/net/wire/PlatformCode.h"
+#include "testing/gameserver/HandlerSupport.h"
+#include "testing/gameserver/RewardGrants.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cstdint>
+#include <limits>
+#include <map>
+#include <vector>
+
+namespace testing_gameserver {
+
+namespace {
+
+using Account = AccountStore::Account;
+
+std::vector<std::string> Split(const std::string& text) {
+    std::vector<std::string> pieces;
+    std::size_t start = 0;
+    while (start <= text.size()) {
+        const std::size_t comma = std::min(text.find(',', start), text.size());
+        pieces.push_back(text.substr(start, comma - start));
+        start = comma + 1;
+    }
+    return pieces;
+}
+
+std::int64_t Number(const std::vector<std::string>& pieces, std::size_t index) {
+    std::int64_t value = 0;
+    if (index < pieces.size()) {
+        const std::string& text = pieces[index];
+        const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+        if (error != std::errc() || end != text.data() + text.size()) {
+            return 0;
+        }
+    }
+    return value;
+}
+
+// Adds the change to a counter and gives what was actually applied: the counter stays inside 0 and its type.
+template <class T>
+std::int64_t AddKept(T& counter, std::int64_t change) {
+    const std::int64_t high = static_cast<std::int64_t>(
+        std::min<std::uint64_t>(std::numeric_limits<T>::max(), std::numeric_limits<std::int64_t>::max()));
+    const std::int64_t before = static_cast<std::int64_t>(std::min<std::uint64_t>(counter, high));
+    const std::int64_t after = change > 0 ? (before > high - change ? high : before + change)
+                                          : std::max<std::int64_t>(before + change, 0);
+    counter = static_cast<T>(after);
+    return after - before;
+}
+
+bool IsDeveloper(const Account& account) {
+    return account.platform == static_cast<std::int32_t>(PlatformCode::Dev);
+}
+
+std::string Zcheat(AccountStore&, Account& account, const std::string& json) {
+    if (!IsDeveloper(account)) {
+        return handler::Code(WebResultCode::ERROR_CHEAT_NO_PERMISSION);
+    }
+    const auto request = handler::Read<WebPacket::zCheatRecords::Request>(json);
+    if (request.CheatString.empty()) {
+        return handler::Code(WebResultCode::ERROR_WRONG_COMMAND);
+    }
+    CheatHandlers::Applied applied = CheatHandlers::Apply(account, request.CheatString);
+    if (applied.code != WebResultCode::OK) {
+        return handler::Code(applied.code);
+    }
+    WebPacket::zCheatRecords::Response reply;
+    reply.result = std::move(applied.result);
+    return handler::Answer(reply);
+}
+
+}  // namespace
+
+CheatHandlers::Applied CheatHandlers::Apply(Account& account, const std::string& cheat) {
+    const std::vector<std::string> pieces = Split(cheat);
+    const std::string& word = pieces.front();
+    NetUserInfo& info = account.userInfo;
+    const std::int64_t change = Number(pieces, 1);
+    // A wealth counter takes a loss only up to what it holds: a larger one changes nothing.
+    auto wealth = [&](auto& counter, WebResultCode lacking) -> Applied {
+        if (change < 0 &&
+            static_cast<std::uint64_t>(-(change + 1)) + 1 > static_cast<std::uint64_t>(counter)) {
+            return {lacking, {}};
+        }
+        return {WebResultCode::OK, word + "," + std::to_string(AddKept(counter, change))};
+    };
+    if (word == "setgold") {
+        return wealth(info.gold, WebResultCode::ERROR_NOT_ENOUGH_GOLD);
+    }
+    if (word == "setcash") {
+        return wealth(info.ruby, WebResultCode::ERROR_NOT_ENOUGH_RUBY);
+    }
+    if (word == "sett") {
+        return wealth(info.crystal, WebResultCode::ERROR_NOT_ENOUGH_CRYSTAL);
+    }
+    if (word == "setd") {
+        return wealth(info.dagger, WebResultCode::ERROR_NOT_ENOUGH_DAGGER);
+    }
+    if (word == "additem") {
+        // A new item record; the reply carries its sequence number as the fourth parameter.
+        if (change <= 0 || Number(pieces, 2) <= 0) {
+            return {WebResultCode::ERROR_WRONG_COMMAND, {}};
+        }
+        NetItemInfo& item = account.modes.items.emplace_back();
+        item.item_seq = RewardGrants::NextItemSeq(account);
+        item.item_index = static_cast<std::uint32_t>(std::min<std::int64_t>(change, UINT32_MAX));
+        item.item_count = static_cast<std::uint32_t>(std::min<std::int64_t>(Number(pieces, 2), UINT32_MAX));
+        item.item_enhance_point =
+            static_cast<std::uint32_t>(std::clamp<std::int64_t>(Number(pieces, 3), 0, UINT32_MAX));
+        return {WebResultCode::OK,
+                "additem," + std::to_string(item.item_index) + "," + std::to_string(item.item_count) + "," +
+                    std::to_string(item.item_enhance_point) + "," + std::to_string(item.item_seq)};
+    }
+    if (word == "heroexp") {
+        const auto seq = static_cast<std::uint64_t>(std::max<std::int64_t>(change, 0));
+        auto hero = std::find_if(account.heroes.begin(), account.heroes.end(),
+                                 [seq](const NetCardInfo& card) { return card.card_seq == seq; });
+        if (hero == account.heroes.end()) {
+            return {WebResultCode::ERROR_WRONG_COMMAND, {}};
+        }
+        return {WebResultCode::OK, "heroexp," + std::to_string(seq) + "," +
+                                       std::to_string(AddKept(hero->card_exp, Number(pieces, 2)))};
+    }
+    if (word == "addexp" || word == "setlevel") {
+        return {WebResultCode::OK, word + "," + std::to_string(AddKept(info.user_exp, change))};
+    }
+    return {WebResultCode::OK, cheat};
+}
+
+std::optional<std::string> CheatHandlers::Answer(AccountStore& store, const std::string& packet,
+                                                 const std::string& requestJson) {
+    static const std::map<std::string, std::string (*)(AccountStore&, Account&, const std::string&)> table = {
+        {"zCheat", Zcheat}};
+    return handler::AnswerSignedIn(table, store, packet, requestJson);
+}
+
+}  // namespace testing_gameserver

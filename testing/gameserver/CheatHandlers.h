@@ -1,0 +1,30 @@
+#pragma once
+
+#include "client/net/wire/WebResultCode.h"
+#include "testing/gameserver/AccountStore.h"
+
+#include <optional>
+#include <string>
+
+namespace testing_gameserver {
+
+// The stand-in's answer to the developer console ("zCheat"), for developer accounts only (the accounts that
+// sign in on the developer platform). The wealth and experience words change the stored account and answer
+// what they applied: a wealth loss larger than the balance is refused with that wealth's code (the console
+// cuts it to the balance before sending), experience is kept inside what the counter holds; "additem" files a
+// new item and answers its sequence number as the fourth parameter; "heroexp" changes a held hero's
+// experience (an unknown hero is refused). Every other word is echoed. Any other account is refused with its
+// result code and nothing changes.
+class CheatHandlers {
+public:
+    static std::optional<std::string> Answer(AccountStore& store, const std::string& packet,
+                                             const std::string& requestJson);
+    struct Applied {
+        WebResultCode code = WebResultCode::OK;
+        // The command applied, as word and comma-separated parameters.
+        std::string result;
+    };
+    static Applied Apply(AccountStore::Account& account, const std::string& cheat);
+};
+
+}  // namespace testing_gameserver

@@ -1,0 +1,99 @@
+// The stand-in's developer console: a developer account's command changes its stored wealth and is answered
+// with what was applied; a loss past the balance is refused with the wealth's code, nothing changed; any
+// other account is refused and keeps its state.
+#include "client/net/wire/PlatformCode.h"
+#include "client/net/wire/WebResultCode.h"
+#include "testing/gameserver/AccountStore.h"
+#include "testing/gameserver/CheatHandlers.h"
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <string>
+
+namespace {
+
+using testing_gameserver::AccountStore;
+using testing_gameserver::CheatHandlers;
+
+class CheatHandlersTest : public ::testing::Test {
+protected:
+    std::string LogIn(const std::string& user, PlatformCode platform) {
+        const auto login =
+            m_Store.Answer("UserLogin",
+                           R"({"social_id":")" + user + R"(","platformAuth":{"platform_type":)" +
+                               std::to_string(static_cast<int>(platform)) + "}}",
+                           "host");
+        EXPECT_TRUE(login);
+        return login ? nlohmann::json::parse(*login).value("session_key", std::string()) : std::string();
+    }
+    nlohmann::json Ask(const std::string& session, const std::string& cheat) {
+        const auto answer = CheatHandlers::Answer(
+            m_Store, "zCheat", R"({"session_key":")" + session + R"(","CheatString":")" + cheat + "\"}");
+        return answer ? nlohmann::json::parse(*answer) : nlohmann::json();
+    }
+    AccountStore::Account& Account(const std::string& session) {
+        return *m_Store.FindByRequest(R"({"session_key":")" + session + "\"}");
+    }
+
+    AccountStore m_Store;
+};
+
+TEST_F(CheatHandlersTest, ADeveloperCommandAppliesWhatTheAccountCanHold) {
+    const std::string session = LogIn("dev", PlatformCode::Dev);
+    ASSERT_EQ(Account(session).platform, static_cast<std::int32_t>(PlatformCode::Dev));
+    Account(session).userInfo.gold = 800;
+    struct Case {
+        const char* cheat;
+        const char* result;
+        std::uint32_t gold;
+        WebResultCode code = WebResultCode::OK;
+    };
+    for (const Case& c :
+         {Case{"setgold,-800", "setgold,-800", 0},
+          Case{"setgold,-5", "", 0, WebResultCode::ERROR_NOT_ENOUGH_GOLD},
+          Case{"setgold,1000", "setgold,1000", 1000},
+          Case{"setgold,-999999", "", 1000, WebResultCode::ERROR_NOT_ENOUGH_GOLD},
+          Case{"setcash,-1", "", 1000, WebResultCode::ERROR_NOT_ENOUGH_RUBY}, Case{"csrr", "csrr", 1000},
+          Case{"setgold,4294967295", "setgold,4294966295", 4294967295u}}) {
+        SCOPED_TRACE(c.cheat);
+        const nlohmann::json answer = Ask(session, c.cheat);
+        EXPECT_EQ(answer.value("ret_code", 0), static_cast<int>(c.code)) << answer.dump();
+        EXPECT_EQ(answer.value("result", std::string()), c.result);
+        EXPECT_EQ(Account(session).userInfo.gold, c.gold);
+    }
+}
+
+TEST_F(CheatHandlersTest, ItemsAndHeroExperienceLandOnTheStoredAccount) {
+    const std::string session = LogIn("dev", PlatformCode::Dev);
+    AccountStore::Account& account = Account(session);
+    const std::size_t itemsBefore = account.modes.items.size();
+    const nlohmann::json item = Ask(session, "additem,5001,3,120");
+    ASSERT_EQ(item.value("ret_code", 0), 0) << item.dump();
+    ASSERT_EQ(account.modes.items.size(), itemsBefore + 1);
+    const NetItemInfo& filed = account.modes.items.back();
+    EXPECT_EQ(item.value("result", std::string()), "additem,5001,3,120," + std::to_string(filed.item_seq));
+    EXPECT_GT(filed.item_seq, 0u);
+    EXPECT_EQ(filed.item_count, 3u);
+
+    NetCardInfo& hero = account.heroes.emplace_back();
+    hero.card_seq = 77;
+    hero.card_exp = 100;
+    EXPECT_EQ(Ask(session, "heroexp,77,-500").value("result", std::string()), "heroexp,77,-100");
+    EXPECT_EQ(hero.card_exp, 0u);
+    EXPECT_EQ(Ask(session, "heroexp,78,5").value("ret_code", 0),
+              static_cast<int>(WebResultCode::ERROR_WRONG_COMMAND));
+}
+
+TEST_F(CheatHandlersTest, AnyOtherAccountIsRefusedAndKeepsItsState) {
+    const std::string session = LogIn("player", PlatformCode::Guest);
+    Account(session).userInfo.gold = 800;
+    const nlohmann::json answer = Ask(session, "setgold,-800");
+    EXPECT_EQ(answer.value("ret_code", 0), static_cast<int>(WebResultCode::ERROR_CHEAT_NO_PERMISSION));
+    EXPECT_FALSE(answer.contains("result"));
+    EXPECT_EQ(Account(session).userInfo.gold, 800u);
+    EXPECT_EQ(Ask("no-session", "setgold,1").value("ret_code", 0),
+              static_cast<int>(WebResultCode::ERROR_SESSION_KEY_FAIL));
+}
+
+}  // namespace
