@@ -497,6 +497,7 @@ void NClientContent::Register() {
     NContentHooks::InstallGuildMemberScreens();
     NContentHooks::InstallTutorialNet();
     NContentHooks::InstallGuildWarScreens();
+    NContentHooks::InstallGuildLabScreens();
     eng::Layers::Define(kUiLayer, "UI");
     eng::Layers::Define(kGuiPopupLayer, "GuiPopup");
     RegisterTemplates();

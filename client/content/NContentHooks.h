@@ -24,4 +24,5 @@ struct NContentHooks {
     static void InstallGuildMemberScreens(); // the guild's member, management, log and reward screens
     static void InstallTutorialNet();        // client/net/packets/tutorial's replies to the tutorial overlay
     static void InstallGuildWarScreens();    // the castle, gate, formation and lending screens
+    static void InstallGuildLabScreens();    // the laboratory, guild-skill and research assist screens
 };
