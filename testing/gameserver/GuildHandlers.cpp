@@ -980,8 +980,13 @@ void Assist(Account& account, eng::DateTime& researchEnd, std::uint32_t gold, st
     researchEnd = researchEnd.AddMinutes(-static_cast<double>(minutes));
 }
 
-bool AssistTooLate(eng::DateTime researchEnd, eng::DateTime now) {
-    return (researchEnd - now).TotalMinutes() <= Lab::ASSIST_ABLE_MIN;
+// Within ASSIST_ABLE_MIN minutes of the end, or an offer that would reach the end: an assist shortens a
+// research, it never finishes one.
+bool AssistTooLate(eng::DateTime researchEnd, eng::DateTime now, std::uint32_t gold, std::uint32_t ruby) {
+    const double left = (researchEnd - now).TotalMinutes();
+    const double offered =
+        static_cast<double>(gold / Lab::ASSIST_MIN_PER_GOLD + ruby / Lab::ASSIST_MIN_PER_RUBY);
+    return left <= Lab::ASSIST_ABLE_MIN || left <= offered;
 }
 
 std::string LabInfo(AccountStore& store, Account& account, const std::string&) {
@@ -1016,6 +1021,13 @@ std::string LabResearch(AccountStore& store, Account& account, const std::string
     const std::uint16_t level = LabLevelOf(*mine.guild, request.labType);
     auto held = std::ranges::find(mine.guild->labs, request.labType, &NetGuildLabInfo::labType);
     if (held != mine.guild->labs.end() && held->labState != NGuildLabState::Normal) {
+        return Code(C::ERROR_GUILD_LAB_IS_RESEARCHING);
+    }
+    // One laboratory besides the castle researches at a time; the castle may research beside it.
+    if (request.labType != NGuildLaboratory::Castle &&
+        std::ranges::any_of(mine.guild->labs, [](const NetGuildLabInfo& lab) {
+            return lab.labType != NGuildLaboratory::Castle && lab.labState == NGuildLabState::Research;
+        })) {
         return Code(C::ERROR_GUILD_LAB_IS_RESEARCHING);
     }
     if (level >= Lab::MAX_LABORATORY_LEVEL) {
@@ -1077,7 +1089,7 @@ std::string LabResearchAssist(AccountStore& store, Account& account, const std::
         return Code(C::ERROR_GUILD_LAB_RESEARCH_STATE_NOT_ZERO);
     }
     const eng::DateTime now = store.ServerNow();
-    if (AssistTooLate(lab->labResearchDate, now)) {
+    if (AssistTooLate(lab->labResearchDate, now, request.spendGold, request.spendRuby)) {
         return Code(C::ERROR_GUILD_LAB_RESEARCH_ABLE_TIME_MIN);
     }
     if (auto refused = AssistWealthRefusal(account, request.spendGold, request.spendRuby,
@@ -1172,7 +1184,7 @@ std::string SkillResearchAssist(AccountStore& store, Account& account, const std
         return Code(C::ERROR_GUILD_SKILL_RESEARCH_STATE_NOT_ZERO);
     }
     const eng::DateTime now = store.ServerNow();
-    if (AssistTooLate(skill->skillResearchDate, now)) {
+    if (AssistTooLate(skill->skillResearchDate, now, request.spendGold, request.spendRuby)) {
         return Code(C::ERROR_GUILD_SKILL_RESEARCH_ABLE_TIME_MIN);
     }
     if (auto refused = AssistWealthRefusal(account, request.spendGold, request.spendRuby,
@@ -1473,8 +1485,9 @@ std::optional<std::string> GuildHandlers::Answer(AccountStore& store, const std:
     guild_families::World(store);
     GuildWarHandlers::Tick(store);
     guild_families::PrepareApplicant(store);
-    std::optional<std::string> answer = war ? handler::AnswerSignedIn(GuildWarHandlers::Table(), store, packet, requestJson)
-                                            : handler::AnswerSignedIn(Table(), store, packet, requestJson);
+    std::optional<std::string> answer =
+        war ? handler::AnswerSignedIn(GuildWarHandlers::Table(), store, packet, requestJson)
+            : handler::AnswerSignedIn(Table(), store, packet, requestJson);
     guild_families::PrepareApplicant(store);
     return answer;
 }
