@@ -158,20 +158,20 @@ void NGuildAssistDlgBase::OnClick_Assist() {
 }
 
 void NGuildAssistDlgBase::Update() {
-    eng::GuiSlider* slider = m_SlLapProgress.Get();
-    if (!HasRecord() || !slider || !slider->Owner().ActiveInHierarchy() ||
-        !NGuildLabScreens::CountdownTick(m_ProcTime)) {
+    const std::optional<eng::TimeSpan> left =
+        HasRecord() ? NGuildLabScreens::CountdownStep(m_SlLapProgress, m_ProcTime, CompletionDate(), m_TxProc)
+                    : std::nullopt;
+    if (!left) {
         return;
     }
-    const eng::DateTime now = NSession::ServerNow();
-    const eng::TimeSpan remaining = CompletionDate() - now;
-    NMessageBoxSlots::WriteLabel(m_TxProc, NUtil::GetTimeString(remaining));
+    const eng::TimeSpan remaining = *left;
     if (remaining.TotalMinutes() <= Lab::ASSIST_ABLE_MIN) {
         Impossible();
         OnClick_Close();
         return;
     }
-    slider->SetValue(NGuildLabScreens::Progress(CompletionDate(), now, FullMinutes()));
+    NGuildLabScreens::SetSlider(
+        m_SlLapProgress, NGuildLabScreens::Progress(CompletionDate(), NSession::ServerNow(), FullMinutes()));
 }
 
 void NGuildAssistDlgBase::BuildTemplate(eng::SceneObject& root, NGuildAssistDlgBase& dialog,

@@ -5,7 +5,9 @@
 #include "client/guild/NGuildManager.h"
 #include "client/model/guild/NGuildInven.h"
 #include "client/net/session/NSession.h"
+#include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
+#include "engine/gui/GuiLabel.h"
 #include "engine/gui/GuiSlider.h"
 #include "engine/text/EnumTable.h"
 #include "engine/text/TextFormat.h"
@@ -59,6 +61,19 @@ NetGuildLabInfo LabOrFresh(NGuildLaboratory lab, std::uint16_t freshLevel) {
 eng::SceneObject* PushOnGuildManager(const char* path) {
     NGuildManager* manager = NGuildManager::sm_Instance.Get();
     return manager ? manager->PushDialog(path, GameLoad::CachingType::Mortality_LoadStep) : nullptr;
+}
+
+std::optional<eng::TimeSpan> CountdownStep(const eng::Ref<eng::GuiSlider>& bar, float& procTime,
+                                           const eng::DateTime& end, const eng::Ref<eng::GuiLabel>& label) {
+    const eng::GuiSlider* slider = bar.Get();
+    if (!slider || !slider->Owner().ActiveInHierarchy() || !CountdownTick(procTime)) {
+        return std::nullopt;
+    }
+    const eng::TimeSpan remaining = end - NSession::ServerNow();
+    if (eng::GuiLabel* text = label.Get()) {
+        text->SetText(NUtil::GetTimeString(remaining));
+    }
+    return remaining;
 }
 
 bool CountdownTick(float& procTime) {

@@ -2,15 +2,17 @@
 
 #include "client/net/wire/NetGuildLabInfo.h"
 #include "engine/core/Object.h"
+#include "engine/core/SceneObject.h"
 #include "engine/text/DateTime.h"
 
+#include <optional>
 #include <string>
 #include <string_view>
 
 class NSession;
 namespace eng {
+class GuiLabel;
 class GuiSlider;
-class SceneObject;
 }  // namespace eng
 
 // The steps the laboratory, skill and assist screens share.
@@ -35,9 +37,26 @@ NetGuildLabInfo LabOrFresh(NGuildLaboratory lab, std::uint16_t freshLevel);
 
 // The object of the template pushed on the guild scene's manager; none without a manager.
 eng::SceneObject* PushOnGuildManager(const char* path);
+// The dialog pushed on the guild scene's manager with the record set, unless one is open already.
+template <class Dialog, class Record>
+Dialog* OpenWith(void (Dialog::*set)(const Record&), const Record& record) {
+    if (Dialog::sm_Instance) {
+        return nullptr;
+    }
+    eng::SceneObject* object = PushOnGuildManager(Dialog::kPath);
+    auto* dialog = object ? object->GetComponent<Dialog>() : nullptr;
+    if (dialog) {
+        (dialog->*set)(record);
+    }
+    return dialog;
+}
 
 // Adds the frame's unscaled time; true once a whole second has gathered (the time starts again).
 bool CountdownTick(float& procTime);
+// A countdown's step while its bar shows: once a second the label shows the time left to end, which it
+// answers; nothing between the ticks or while the bar is hidden.
+std::optional<eng::TimeSpan> CountdownStep(const eng::Ref<eng::GuiSlider>& bar, float& procTime,
+                                           const eng::DateTime& end, const eng::Ref<eng::GuiLabel>& label);
 // How far a research of that many minutes that ends at end has come at now, 0 to 1.
 float Progress(const eng::DateTime& end, const eng::DateTime& now, int minutes);
 void SetSlider(const eng::Ref<eng::GuiSlider>& slider, float value);

@@ -134,14 +134,14 @@ void NGuildSkillGuiObj::UpdateGuildSkillGuiObj() {
 }
 
 void NGuildSkillGuiObj::Update() {
-    eng::GuiSlider* slider = m_SlProgress.Get();
-    if (!m_SkillInfo || !slider || !slider->Owner().ActiveInHierarchy() ||
-        !NGuildLabScreens::CountdownTick(m_ProcTime)) {
+    const std::optional<eng::TimeSpan> left =
+        m_SkillInfo ? NGuildLabScreens::CountdownStep(m_SlProgress, m_ProcTime,
+                                                      m_SkillInfo->skillResearchDate, m_TxProgress)
+                    : std::nullopt;
+    if (!left) {
         return;
     }
-    const eng::DateTime now = NSession::ServerNow();
-    const eng::TimeSpan remaining = m_SkillInfo->skillResearchDate - now;
-    NMessageBoxSlots::WriteLabel(m_TxProgress, NUtil::GetTimeString(remaining));
+    const eng::TimeSpan remaining = *left;
     if (remaining.TotalSeconds() <= 0.0) {
         m_SkillInfo->skillState = NGuildSkillState::Normal;
         NGuildInven* guilds = NGuildInven::sm_Instance.Get();
@@ -154,8 +154,10 @@ void NGuildSkillGuiObj::Update() {
         }
         return;
     }
-    slider->SetValue(NGuildLabScreens::Progress(
-        m_SkillInfo->skillResearchDate, now, NGuildInven::GetResearch_SkillMin(m_SkillInfo->skillLevel + 1)));
+    NGuildLabScreens::SetSlider(
+        m_SlProgress,
+        NGuildLabScreens::Progress(m_SkillInfo->skillResearchDate, NSession::ServerNow(),
+                                   NGuildInven::GetResearch_SkillMin(m_SkillInfo->skillLevel + 1)));
 }
 
 void NGuildSkillGuiObj::OnClick_SelectSkill() {

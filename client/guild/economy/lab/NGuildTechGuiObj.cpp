@@ -219,14 +219,14 @@ void NGuildTechGuiObj::UpdateGuildTechGuiObj() {
 }
 
 void NGuildTechGuiObj::Update() {
-    eng::GuiSlider* slider = m_SlReserch.Get();
-    if (!m_LabInfo || !slider || !slider->Owner().ActiveInHierarchy() ||
-        !NGuildLabScreens::CountdownTick(m_ReserchProcTime)) {
+    const std::optional<eng::TimeSpan> left =
+        m_LabInfo ? NGuildLabScreens::CountdownStep(m_SlReserch, m_ReserchProcTime,
+                                                    m_LabInfo->labResearchDate, m_TxReserch)
+                  : std::nullopt;
+    if (!left) {
         return;
     }
-    const eng::DateTime now = NSession::ServerNow();
-    const eng::TimeSpan remaining = m_LabInfo->labResearchDate - now;
-    NMessageBoxSlots::WriteLabel(m_TxReserch, NUtil::GetTimeString(remaining));
+    const eng::TimeSpan remaining = *left;
     if (remaining.TotalSeconds() <= 0.0) {
         // Shown as done at once; the server's record (the new level) comes with the forced ask.
         m_LabInfo->labState = NGuildLabState::Normal;
@@ -246,7 +246,8 @@ void NGuildTechGuiObj::Update() {
     }
     const int minutes = NGuildInven::GuildLabResearchTime(
         m_LabInfo->labType, static_cast<std::uint16_t>(m_LabInfo->labLevel + 1));
-    slider->SetValue(NGuildLabScreens::Progress(m_LabInfo->labResearchDate, now, minutes));
+    NGuildLabScreens::SetSlider(
+        m_SlReserch, NGuildLabScreens::Progress(m_LabInfo->labResearchDate, NSession::ServerNow(), minutes));
 }
 
 void NGuildTechGuiObj::OnClick_SelectLab() {

@@ -22,15 +22,7 @@ void NPanelGuildLabAssistDlg::OnDestroy() {
 }
 
 NPanelGuildLabAssistDlg* NPanelGuildLabAssistDlg::Open(const NetGuildLabInfo& lab) {
-    if (sm_Instance) {
-        return nullptr;
-    }
-    eng::SceneObject* object = NGuildLabScreens::PushOnGuildManager(kPath);
-    auto* dialog = object ? object->GetComponent<NPanelGuildLabAssistDlg>() : nullptr;
-    if (dialog) {
-        dialog->SetGuildLabInfo(lab);
-    }
-    return dialog;
+    return NGuildLabScreens::OpenWith(&NPanelGuildLabAssistDlg::SetGuildLabInfo, lab);
 }
 
 void NPanelGuildLabAssistDlg::SetGuildLabInfo(const NetGuildLabInfo& lab) {

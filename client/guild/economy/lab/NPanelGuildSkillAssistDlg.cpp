@@ -25,15 +25,7 @@ void NPanelGuildSkillAssistDlg::OnDestroy() {
 }
 
 NPanelGuildSkillAssistDlg* NPanelGuildSkillAssistDlg::Open(const NetGuildSkillInfo& skill) {
-    if (sm_Instance) {
-        return nullptr;
-    }
-    eng::SceneObject* object = NGuildLabScreens::PushOnGuildManager(kPath);
-    auto* dialog = object ? object->GetComponent<NPanelGuildSkillAssistDlg>() : nullptr;
-    if (dialog) {
-        dialog->SetGuildSkillInfo(skill);
-    }
-    return dialog;
+    return NGuildLabScreens::OpenWith(&NPanelGuildSkillAssistDlg::SetGuildSkillInfo, skill);
 }
 
 void NPanelGuildSkillAssistDlg::SetGuildSkillInfo(const NetGuildSkillInfo& skill) {

@@ -42,15 +42,7 @@ void NPanelGuildSkillDevelopDlg::OnDestroy() {
 }
 
 NPanelGuildSkillDevelopDlg* NPanelGuildSkillDevelopDlg::Open(const NetGuildSkillInfo& skill) {
-    if (sm_Instance) {
-        return nullptr;
-    }
-    eng::SceneObject* object = NGuildLabScreens::PushOnGuildManager(kPath);
-    auto* dialog = object ? object->GetComponent<NPanelGuildSkillDevelopDlg>() : nullptr;
-    if (dialog) {
-        dialog->SetGuildSkillInfo(skill);
-    }
-    return dialog;
+    return NGuildLabScreens::OpenWith(&NPanelGuildSkillDevelopDlg::SetGuildSkillInfo, skill);
 }
 
 void NPanelGuildSkillDevelopDlg::SetGuildSkillInfo(const NetGuildSkillInfo& skill) {

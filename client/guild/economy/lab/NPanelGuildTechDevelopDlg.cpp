@@ -38,15 +38,7 @@ void NPanelGuildTechDevelopDlg::OnDestroy() {
 }
 
 NPanelGuildTechDevelopDlg* NPanelGuildTechDevelopDlg::Open(const NetGuildLabInfo& lab) {
-    if (sm_Instance) {
-        return nullptr;
-    }
-    eng::SceneObject* object = NGuildLabScreens::PushOnGuildManager(kPath);
-    auto* dialog = object ? object->GetComponent<NPanelGuildTechDevelopDlg>() : nullptr;
-    if (dialog) {
-        dialog->SetGuildLabInfo(lab);
-    }
-    return dialog;
+    return NGuildLabScreens::OpenWith(&NPanelGuildTechDevelopDlg::SetGuildLabInfo, lab);
 }
 
 void NPanelGuildTechDevelopDlg::SetGuildLabInfo(const NetGuildLabInfo& lab) {
