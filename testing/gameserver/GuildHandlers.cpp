@@ -1049,7 +1049,9 @@ std::string LabResearch(AccountStore& store, Account& account, const std::string
     NetGuildLabInfo& lab = LabOf(*mine.guild, request.labType);
     lab.labState = NGuildLabState::Research;
     lab.labResearchDate =
-        now.AddMinutes(NGuildInven::GuildLabResearchTime(request.labType, request.labLevel));
+        mine.guild->researchSeconds != 0
+            ? now.AddSeconds(mine.guild->researchSeconds)
+            : now.AddMinutes(NGuildInven::GuildLabResearchTime(request.labType, request.labLevel));
     AddHistory(*mine.guild, NGuildHistory::Guild_History_Lab_Research,
                std::to_string(static_cast<int>(request.labType)) + "," + std::to_string(request.labLevel),
                now);
@@ -1162,7 +1164,9 @@ std::string SkillResearch(AccountStore& store, Account& account, const std::stri
     mine.guild->info.guild_gold -= price;
     NetGuildSkillInfo& skill = SkillOf(*mine.guild, request.skillSeq);
     skill.skillState = NGuildSkillState::Research;
-    skill.skillResearchDate = now.AddMinutes(NGuildInven::GetResearch_SkillMin(request.skillLevel));
+    skill.skillResearchDate = mine.guild->researchSeconds != 0
+                                  ? now.AddSeconds(mine.guild->researchSeconds)
+                                  : now.AddMinutes(NGuildInven::GetResearch_SkillMin(request.skillLevel));
     AddHistory(*mine.guild, NGuildHistory::Guild_History_Skill_Research,
                std::to_string(request.skillSeq) + "," + std::to_string(request.skillLevel), now);
     WebPacket::GuildSkillResearchRecords::Response reply;

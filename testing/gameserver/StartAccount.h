@@ -58,6 +58,16 @@ struct StartAccount {
     std::vector<std::string> friends;
     // A death temple season reward waiting from a past season: its row of the death temple reward table.
     std::optional<std::uint32_t> deathTempleSeasonReward;
+    // A guild the new account founds as it first logs in: its name, gold, laboratory levels (by kind's
+    // name), and a research time in seconds that stands over the rules' minutes (0: the rules), so that a
+    // script can wait a research out.
+    struct Guild {
+        std::string name;
+        std::uint64_t gold = 0;
+        std::map<std::string, std::uint16_t> labs;
+        std::uint32_t researchSeconds = 0;
+    };
+    std::optional<Guild> guild;
 
     // The file, checked against the hero table, the adventure stages and the achievement table; none, with
     // `error` as "FILE: key.path: reason", when it does not read or check.

@@ -22,7 +22,6 @@ namespace fs = std::filesystem;
 using testing_gameserver::AccountStore;
 using testing_gameserver::LeagueSettings;
 using testing_gameserver::StartAccount;
-using testing_gameserver::LeagueSettings;
 
 class StartAccountTest : public ::testing::Test {
 protected:
@@ -47,9 +46,12 @@ TEST_F(StartAccountTest, ABadFileIsRefusedNamingTheKeyPathAndTheReason) {
         const char* says;
     } cases[] = {
         {R"({"gold": 5})",
-         "gold: unknown key (known: accountType, achievements, deathTempleSeasonReward, friends, heroes, items, "
+         "gold: unknown key (known: accountType, achievements, deathTempleSeasonReward, friends, guild, "
+         "heroes, items, "
          "level, stages, wealth)"},
         {R"({"friends": ["Sela", 5]})", "friends[1]: must be a nickname"},
+        {R"({"guild": {"gold": 5}})", "guild.name: must be a guild name"},
+        {R"({"guild": {"name": "Hall", "labs": {"Kitchen": 1}}})", "guild.labs.Kitchen: is no laboratory"},
         {R"({"wealth": {"gems": 5}})", "wealth.gems: is no counter ("},
         {R"({"wealth": {"gold": "lots"}})", "wealth.gold: must be a whole number between 0 and 2000000000"},
         {R"({"wealth": {"gold": -1}})", "wealth.gold: must be a whole number between 0 and 2000000000"},
