@@ -149,8 +149,10 @@ public:
     std::vector<std::string> m_LoadPathList;
     std::vector<std::string> m_LoadTagList;
 
-private:
+    // The scene path a change to that stage loads: the lobby by progress, a guild member's by guild level.
     static std::string LobbyPathOf(NSceneStage sceneStage);
+
+private:
     static bool CurrentLoadIsAsync();
     static std::optional<NObjectTemplate> LoadGui(std::string_view resPath,
                                                   GameLoad::CachingType cachingType);

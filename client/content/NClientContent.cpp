@@ -505,6 +505,7 @@ void NClientContent::Register() {
     NContentHooks::InstallGuildWarScreens();
     NContentHooks::InstallCutScenes();
     NContentHooks::InstallGuildEconomyScreens();
+    NContentHooks::InstallGuildLabScreens();
     eng::Layers::Define(kUiLayer, "UI");
     eng::Layers::Define(kGuiPopupLayer, "GuiPopup");
     RegisterTemplates();

@@ -1,5 +1,6 @@
 #include "testing/gameserver/AccountStore.h"
 #include "testing/gameserver/GuildHandlers.h"
+#include "testing/gameserver/StartGuild.h"
 #include "testing/gameserver/EventRules.h"
 
 #include "client/net/login/WebPacketUserLogin.h"
@@ -514,6 +515,11 @@ std::optional<std::string> AccountStore::Answer(const std::string& packet, const
             }
             if (!credential.empty()) {
                 account->credentials.push_back(credential);
+            }
+            if (m_StartAccount && m_StartAccount->guild) {
+                const std::uint64_t userNo = account->userNo;
+                FoundStartGuild(*this, userNo, *m_StartAccount->guild);
+                account = FindByUserNo(userNo);
             }
             Save();
         }

@@ -992,8 +992,13 @@ void Assist(Account& account, eng::DateTime& researchEnd, std::uint32_t gold, st
     researchEnd = researchEnd.AddMinutes(-static_cast<double>(minutes));
 }
 
-bool AssistTooLate(eng::DateTime researchEnd, eng::DateTime now) {
-    return (researchEnd - now).TotalMinutes() <= Lab::ASSIST_ABLE_MIN;
+// Within ASSIST_ABLE_MIN minutes of the end, or an offer that would reach the end: an assist shortens a
+// research, it never finishes one.
+bool AssistTooLate(eng::DateTime researchEnd, eng::DateTime now, std::uint32_t gold, std::uint32_t ruby) {
+    const double left = (researchEnd - now).TotalMinutes();
+    const double offered =
+        static_cast<double>(gold / Lab::ASSIST_MIN_PER_GOLD + ruby / Lab::ASSIST_MIN_PER_RUBY);
+    return left <= Lab::ASSIST_ABLE_MIN || left <= offered;
 }
 
 std::string LabInfo(AccountStore& store, Account& account, const std::string&) {
@@ -1030,6 +1035,13 @@ std::string LabResearch(AccountStore& store, Account& account, const std::string
     if (held != mine.guild->labs.end() && held->labState != NGuildLabState::Normal) {
         return Code(C::ERROR_GUILD_LAB_IS_RESEARCHING);
     }
+    // One laboratory besides the castle researches at a time; the castle may research beside it.
+    if (request.labType != NGuildLaboratory::Castle &&
+        std::ranges::any_of(mine.guild->labs, [](const NetGuildLabInfo& lab) {
+            return lab.labType != NGuildLaboratory::Castle && lab.labState == NGuildLabState::Research;
+        })) {
+        return Code(C::ERROR_GUILD_LAB_IS_RESEARCHING);
+    }
     if (level >= Lab::MAX_LABORATORY_LEVEL) {
         return Code(C::ERROR_GUILD_LAB_MAX_LEVEL);
     }
@@ -1049,7 +1061,9 @@ std::string LabResearch(AccountStore& store, Account& account, const std::string
     NetGuildLabInfo& lab = LabOf(*mine.guild, request.labType);
     lab.labState = NGuildLabState::Research;
     lab.labResearchDate =
-        now.AddMinutes(NGuildInven::GuildLabResearchTime(request.labType, request.labLevel));
+        mine.guild->researchSeconds != 0
+            ? now.AddSeconds(mine.guild->researchSeconds)
+            : now.AddMinutes(NGuildInven::GuildLabResearchTime(request.labType, request.labLevel));
     AddHistory(*mine.guild, NGuildHistory::Guild_History_Lab_Research,
                std::to_string(static_cast<int>(request.labType)) + "," + std::to_string(request.labLevel),
                now);
@@ -1089,7 +1103,7 @@ std::string LabResearchAssist(AccountStore& store, Account& account, const std::
         return Code(C::ERROR_GUILD_LAB_RESEARCH_STATE_NOT_ZERO);
     }
     const eng::DateTime now = store.ServerNow();
-    if (AssistTooLate(lab->labResearchDate, now)) {
+    if (AssistTooLate(lab->labResearchDate, now, request.spendGold, request.spendRuby)) {
         return Code(C::ERROR_GUILD_LAB_RESEARCH_ABLE_TIME_MIN);
     }
     if (auto refused = AssistWealthRefusal(account, request.spendGold, request.spendRuby,
@@ -1162,7 +1176,9 @@ std::string SkillResearch(AccountStore& store, Account& account, const std::stri
     mine.guild->info.guild_gold -= price;
     NetGuildSkillInfo& skill = SkillOf(*mine.guild, request.skillSeq);
     skill.skillState = NGuildSkillState::Research;
-    skill.skillResearchDate = now.AddMinutes(NGuildInven::GetResearch_SkillMin(request.skillLevel));
+    skill.skillResearchDate = mine.guild->researchSeconds != 0
+                                  ? now.AddSeconds(mine.guild->researchSeconds)
+                                  : now.AddMinutes(NGuildInven::GetResearch_SkillMin(request.skillLevel));
     AddHistory(*mine.guild, NGuildHistory::Guild_History_Skill_Research,
                std::to_string(request.skillSeq) + "," + std::to_string(request.skillLevel), now);
     WebPacket::GuildSkillResearchRecords::Response reply;
@@ -1184,7 +1200,7 @@ std::string SkillResearchAssist(AccountStore& store, Account& account, const std
         return Code(C::ERROR_GUILD_SKILL_RESEARCH_STATE_NOT_ZERO);
     }
     const eng::DateTime now = store.ServerNow();
-    if (AssistTooLate(skill->skillResearchDate, now)) {
+    if (AssistTooLate(skill->skillResearchDate, now, request.spendGold, request.spendRuby)) {
         return Code(C::ERROR_GUILD_SKILL_RESEARCH_ABLE_TIME_MIN);
     }
     if (auto refused = AssistWealthRefusal(account, request.spendGold, request.spendRuby,
@@ -1495,8 +1511,9 @@ std::optional<std::string> GuildHandlers::Answer(AccountStore& store, const std:
     guild_families::World(store);
     GuildWarHandlers::Tick(store);
     guild_families::PrepareApplicant(store);
-    std::optional<std::string> answer = war ? handler::AnswerSignedIn(GuildWarHandlers::Table(), store, packet, requestJson)
-                                            : handler::AnswerSignedIn(Table(), store, packet, requestJson);
+    std::optional<std::string> answer =
+        war ? handler::AnswerSignedIn(GuildWarHandlers::Table(), store, packet, requestJson)
+            : handler::AnswerSignedIn(Table(), store, packet, requestJson);
     guild_families::PrepareApplicant(store);
     return answer;
 }

@@ -72,9 +72,11 @@ struct GuildRecord {
     std::vector<NetGuildSkillInfo> skills;
     std::vector<NetItemInfo> storage;
     GuildWarSide war;
+    // A research's time in seconds over the rules' minutes (0: the rules); a start account's guild sets it.
+    std::uint32_t researchSeconds = 0;
     ENG_RECORD(GuildRecord, ENG_FIELD(info), ENG_FIELD(members), ENG_FIELD(requests), ENG_FIELD(permission),
                ENG_FIELD(history), ENG_FIELD(memberRegTime), ENG_FIELD(joinReqTime), ENG_FIELD(labs),
-               ENG_FIELD(skills), ENG_FIELD(storage), ENG_FIELD(war))
+               ENG_FIELD(skills), ENG_FIELD(storage), ENG_FIELD(war), ENG_FIELD(researchSeconds))
 };
 
 // Every guild of the stand-in, shared by all accounts, with the per-account guild days: the last attendance,

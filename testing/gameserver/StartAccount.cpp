@@ -4,8 +4,10 @@
 
 #include "client/data/NConstantsCS.h"
 #include "client/data/NDataManager.h"
+#include "client/net/wire/NGuildLaboratory.h"
 #include "client/net/wire/PlatformCode.h"
 #include "engine/platform/Files.h"
+#include "engine/text/EnumTable.h"
 #include "testing/gameserver/AchievementRules.h"
 #include "testing/gameserver/AdventureTables.h"
 #include "testing/gameserver/CardGroups.h"
@@ -44,10 +46,10 @@ public:
         : m_Heroes(heroes), m_Stages(stages), m_Achievements(achievements) {}
 
     bool Read(const Json& root, StartAccount& into) {
-        static const std::set<std::string> kKeys = {"accountType", "level",        "wealth",
-                                                    "stages",      "heroes",       "items",
-                                                    "achievements", "friends",     "deathTempleSeasonReward",
-                                                    "guildWarSchedule", "guildGold"};
+        static const std::set<std::string> kKeys = {"accountType",  "level",   "wealth",
+                                                    "stages",       "heroes",  "items",
+                                                    "achievements", "friends", "deathTempleSeasonReward",
+                                                    "guildWarSchedule", "guildGold", "guild"};
         if (!Keys(root, "", kKeys)) {
             return false;
         }
@@ -71,6 +73,9 @@ public:
                 return false;
             }
             into.guildGold = gold;
+        }
+        if (root.contains("guild") && !ReadGuild(root["guild"], into)) {
+            return false;
         }
         if (root.contains("level")) {
             std::uint32_t level = 0;
@@ -303,6 +308,47 @@ private:
             entry.state = static_cast<std::int32_t>(state);
             into.achievements.push_back(entry);
         }
+        return true;
+    }
+
+    bool ReadGuild(const Json& guild, StartAccount& into) {
+        if (!guild.is_object()) {
+            return Fail("guild", "must be an object");
+        }
+        if (!Keys(guild, "guild", {"name", "gold", "labs", "researchSeconds"})) {
+            return false;
+        }
+        StartAccount::Guild read;
+        if (!guild.contains("name") || !guild["name"].is_string() ||
+            guild["name"].get<std::string>().empty()) {
+            return Fail("guild.name", "must be a guild name");
+        }
+        read.name = guild["name"].get<std::string>();
+        std::uint32_t gold = 0;
+        std::uint32_t seconds = 0;
+        if (!Whole(guild.value("gold", Json(0)), "guild.gold", 0, 0xFFFFFFFFu, gold) ||
+            !Whole(guild.value("researchSeconds", Json(0)), "guild.researchSeconds", 0, 86'400, seconds)) {
+            return false;
+        }
+        read.gold = gold;
+        read.researchSeconds = seconds;
+        const Json labs = guild.value("labs", Json::object());
+        if (!labs.is_object()) {
+            return Fail("guild.labs", "must be an object of laboratory levels");
+        }
+        for (const auto& [name, level] : labs.items()) {
+            const std::optional<NGuildLaboratory> kind = eng::EnumParse<NGuildLaboratory>(name);
+            std::uint32_t value = 0;
+            if (!kind || *kind == NGuildLaboratory::Max) {
+                return Fail("guild.labs." + name, "is no laboratory");
+            }
+            if (!Whole(level, "guild.labs." + name, 0, NConstantsCS::GuildLaboratory::MAX_LABORATORY_LEVEL,
+                       value)) {
+                return false;
+            }
+            read.labs[name] = static_cast<std::uint16_t>(value);
+        }
+        into.guild = std::move(read);
         return true;
     }
 

@@ -72,6 +72,16 @@ struct StartAccount {
     // The treasury a guild the account founds starts with: the stand-in keeps no members' tax that would
     // fill it, and a war's matching is paid from it.
     std::optional<std::uint32_t> guildGold;
+    // A guild the new account founds as it first logs in: its name, gold, laboratory levels (by kind's
+    // name), and a research time in seconds that stands over the rules' minutes (0: the rules), so that a
+    // script can wait a research out.
+    struct Guild {
+        std::string name;
+        std::uint64_t gold = 0;
+        std::map<std::string, std::uint16_t> labs;
+        std::uint32_t researchSeconds = 0;
+    };
+    std::optional<Guild> guild;
 
     // The file, checked against the hero table, the adventure stages and the achievement table; none, with
     // `error` as "FILE: key.path: reason", when it does not read or check.

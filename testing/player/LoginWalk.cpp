@@ -1,6 +1,7 @@
 #include "testing/player/LoginWalk.h"
 
 #include "client/app/NConfigManager.h"
+#include "client/app/NManagerBase.h"
 #include "client/app/NSceneTitleRootGui.h"
 #include "client/model/NUserInstance.h"
 #include "client/model/items/NItemInven.h"
@@ -41,8 +42,9 @@ const std::vector<LoginWalk::Reaction>& LoginWalk::Reactions() {
 }
 
 const std::vector<const char*>& LoginWalk::AtTheEnd() {
-    // The walk ends in the lobby, once its top menu stands and its first boxes have settled.
-    static const std::vector<const char*> commands{"wait scene sceneLobbyLv1", "wait dialog NPanelTopMenu",
+    // The walk ends in the lobby (the scene the client picks: a guild member's is the guild's), once its top
+    // menu stands and its first boxes have settled.
+    static const std::vector<const char*> commands{"wait scene {lobby}", "wait dialog NPanelTopMenu",
                                                    "wait 2s"};
     return commands;
 }
@@ -57,7 +59,7 @@ LoginWalk::LoginWalk(std::string nickname, std::function<void(const std::string&
 
 bool LoginWalk::AtLobby() {
     const std::vector<DialogView> dialogs = CommandPlayer::OpenDialogs();
-    return CommandPlayer::SceneName() == "sceneLobbyLv1" &&
+    return CommandPlayer::SceneName().starts_with("sceneLobbyLv") &&
            std::any_of(dialogs.begin(), dialogs.end(),
                        [](const DialogView& dialog) { return dialog.name == "NPanelTopMenu"; });
 }
@@ -98,6 +100,10 @@ void LoginWalk::Play(const std::vector<const char*>& commands) {
         for (std::size_t at = line.find("{nickname}"); at != std::string::npos;
              at = line.find("{nickname}")) {
             line.replace(at, 10, m_Nickname);
+        }
+        if (const std::size_t at = line.find("{lobby}"); at != std::string::npos) {
+            const std::string path = NManagerBase::LobbyPathOf(NSceneStage::SceneStage_Lobby);
+            line.replace(at, 7, path.substr(path.rfind('/') + 1));
         }
         m_Player.Add(line, ++m_Lines);
     }
@@ -199,8 +205,8 @@ void LoginWalk::React() {
 }
 
 // The title screen is walked by taps, once no dialog lies over it: the guest button signs a new player in,
-// then a touch on the screen sends the login. A player whose sign-in the title starts by itself (auto sign-in) shows no guest button and is
-// signed in through the title's road directly.
+// then a touch on the screen sends the login. A player whose sign-in the title starts by itself (auto
+// sign-in) shows no guest button and is signed in through the title's road directly.
 void LoginWalk::WalkTitle() {
     NSession* session = NSession::sm_Session();
     NSceneTitleRootGui* title = NSceneTitleRootGui::sm_Instance.Get();
@@ -278,16 +284,17 @@ void LoginWalk::WatchRefusal() {
     const auto answered = std::find_if(Reactions().begin(), Reactions().end(), [](const Reaction& r) {
         return std::string_view(r.dialog) == "NUserRegistDlgPreFab";
     });
-    if (answered == Reactions().end() || !m_Reacted[static_cast<std::size_t>(answered - Reactions().begin())] ||
+    if (answered == Reactions().end() ||
+        !m_Reacted[static_cast<std::size_t>(answered - Reactions().begin())] ||
         CommandPlayer::SceneName() != "sceneRegist") {
         return;
     }
     for (const DialogView& dialog : CommandPlayer::OpenDialogs()) {
-        const bool known = std::any_of(Reactions().begin(), Reactions().end(), [&](const Reaction& r) {
-            return dialog.name == r.dialog;
-        });
+        const bool known = std::any_of(Reactions().begin(), Reactions().end(),
+                                       [&](const Reaction& r) { return dialog.name == r.dialog; });
         if (!known && !dialog.content.empty() && !dialog.name.starts_with("NPopup")) {
-            m_StuckAt = "the nickname " + PlayerCommand::Quoted(m_Nickname) + " was refused: " + dialog.Describe();
+            m_StuckAt =
+                "the nickname " + PlayerCommand::Quoted(m_Nickname) + " was refused: " + dialog.Describe();
             Step(m_StuckAt);
             return;
         }

@@ -22,14 +22,7 @@ class GuildLobbyRequestsTest : public guildtest::GuildServerTest {
 public:
     void SetUp() override {
         GuildServerTest::SetUp();
-        m_Server->SetUserInfo("mode", [&] {
-            NetUserInfo rich;
-            rich.gold = NConstantsCS::GuildCreateDefine::NEED_GOLD_GUILD_CREATE;
-            return rich;
-        }());
-        Login();
-        ASSERT_TRUE(Run(m_Session->Process_GuildCreate("Hearth", "", 0, true, {1, 2}, 0, 0)));
-        ASSERT_TRUE(m_Guild->MyGuildInst());
+        FoundHearth();
     }
     template <class T>
     T* Open(const char* path) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "client/app/NManagerBase.h"
+#include "client/data/NConstantsCS.h"
 #include "client/model/guild/NGuildInven.h"
 #include "engine/core/SceneObject.h"
 #include "tests/client/modes/ModeServerFixture.h"
@@ -24,6 +25,18 @@ public:
             NManagerBase::sm_BaseInstance->PushDialog(path, GameLoad::CachingType::Mortality_LoadStep);
         RunPaced([] { return false; }, 2);
         return object ? object->GetComponent<T>() : nullptr;
+    }
+
+    // The fixture's account, rich enough to found a guild, logs in and founds "Hearth" (its master).
+    void FoundHearth() {
+        m_Server->SetUserInfo("mode", [&] {
+            NetUserInfo rich;
+            rich.gold = NConstantsCS::GuildCreateDefine::NEED_GOLD_GUILD_CREATE;
+            return rich;
+        }());
+        Login();
+        ASSERT_TRUE(Run(m_Session->Process_GuildCreate("Hearth", "", 0, true, {1, 2}, 0, 0)));
+        ASSERT_TRUE(m_Guild->MyGuildInst());
     }
 
     NGuildInven* m_Guild = nullptr;

@@ -318,6 +318,42 @@ TEST_F(GuildRulesTest, ResearchCostsGuildGoldByTheRulesAndRefusalsChangeNothing)
     EXPECT_NEAR(left, 1590.0, 1.0);
 }
 
+TEST_F(GuildRulesTest, AssistsStopShortOfTheEndAndOneLaboratoryBesidesTheCastleResearches) {
+    const std::uint64_t guild = Found("ann", "Alpha", true);
+    ASSERT_EQ(Code(Ask("bob", "GuildJoinPublic", "\"guild_seq\":" + std::to_string(guild))), C::OK);
+    testing_gameserver::GuildRecord* record = RecordOf(guild);
+    ASSERT_NE(record, nullptr);
+    record->info.guild_gold = 10'000'000;
+    Of("bob").userInfo.gold = 1'000'000;
+    const eng::DateTime now = m_Store.ServerNow();
+    record->labs.push_back({NGuildLaboratory::Castle, 3, NGuildLabState::Normal, {}});
+    record->labs.push_back({NGuildLaboratory::Training, 1, NGuildLabState::Research, now.AddMinutes(25)});
+    record->labs.push_back({NGuildLaboratory::Skill, 1, NGuildLabState::Normal, {}});
+    record->skills.push_back({1, 0, NGuildSkillState::Research, now.AddMinutes(25)});
+    const RuleCase cases[] = {
+        // 90,000 gold is 30 minutes: more than the 25 left.
+        {"bob", "GuildLabResearchAssist", R"("labType":1,"labLevel":1,"spendGold":90000)",
+         C::ERROR_GUILD_LAB_RESEARCH_ABLE_TIME_MIN},
+        {"bob", "GuildSkillResearchAssist", R"("skillSeq":1,"skillLevel":0,"spendGold":90000)",
+         C::ERROR_GUILD_SKILL_RESEARCH_ABLE_TIME_MIN},
+        {"ann", "GuildLabResearch", R"("labType":4,"labLevel":2)", C::ERROR_GUILD_LAB_IS_RESEARCHING},
+        {"bob", "GuildLabResearchAssist", R"("labType":1,"labLevel":1,"spendGold":30000)", C::OK},
+        // 15 minutes left: 20 more would pass the end.
+        {"bob", "GuildLabResearchAssist", R"("labType":1,"labLevel":1,"spendGold":60000)",
+         C::ERROR_GUILD_LAB_RESEARCH_ABLE_TIME_MIN},
+        {"ann", "GuildLabResearch", R"("labType":0,"labLevel":4)", C::OK},
+    };
+    for (const RuleCase& c : cases) {
+        SCOPED_TRACE(std::string(c.who) + " " + c.packet + " " + c.members);
+        const std::string before = State();
+        EXPECT_EQ(Code(Ask(c.who, c.packet, c.members)), c.code);
+        if (c.code != C::OK) {
+            EXPECT_EQ(State(), before);
+        }
+    }
+    EXPECT_EQ(Of("bob").userInfo.gold, 1'000'000 - 30'000);
+}
+
 TEST_F(GuildRulesTest, TheStorageTakesDepositsForGoldAndGivesAMemberTwoItemsADay) {
     const std::uint64_t guild = Found("ann", "Alpha", true);
     ASSERT_EQ(Code(Ask("bob", "GuildJoinPublic", "\"guild_seq\":" + std::to_string(guild))), C::OK);

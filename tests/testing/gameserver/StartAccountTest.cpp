@@ -24,7 +24,6 @@ namespace fs = std::filesystem;
 using testing_gameserver::AccountStore;
 using testing_gameserver::LeagueSettings;
 using testing_gameserver::StartAccount;
-using testing_gameserver::LeagueSettings;
 
 class StartAccountTest : public ::testing::Test {
 protected:
@@ -49,8 +48,8 @@ TEST_F(StartAccountTest, ABadFileIsRefusedNamingTheKeyPathAndTheReason) {
         const char* says;
     } cases[] = {
         {R"({"gold": 5})",
-         "gold: unknown key (known: accountType, achievements, deathTempleSeasonReward, friends, guildGold, "
-         "guildWarSchedule, heroes, items, level, stages, wealth)"},
+         "gold: unknown key (known: accountType, achievements, deathTempleSeasonReward, friends, guild, "
+         "guildGold, guildWarSchedule, heroes, items, level, stages, wealth)"},
         {R"({"guildGold": -5})", "guildGold: must be a whole number between 0 and 2000000000"},
         {R"({"guildWarSchedule": 60})", "guildWarSchedule: must be an object"},
         {R"({"guildWarSchedule": {"peace": 60}})",
@@ -59,6 +58,8 @@ TEST_F(StartAccountTest, ABadFileIsRefusedNamingTheKeyPathAndTheReason) {
         {R"({"guildWarSchedule": {"ready": 1.5}})",
          "guildWarSchedule.ready: must be a whole number between 1 and 86400"},
         {R"({"friends": ["Sela", 5]})", "friends[1]: must be a nickname"},
+        {R"({"guild": {"gold": 5}})", "guild.name: must be a guild name"},
+        {R"({"guild": {"name": "Hall", "labs": {"Kitchen": 1}}})", "guild.labs.Kitchen: is no laboratory"},
         {R"({"wealth": {"gems": 5}})", "wealth.gems: is no counter ("},
         {R"({"wealth": {"gold": "lots"}})", "wealth.gold: must be a whole number between 0 and 2000000000"},
         {R"({"wealth": {"gold": -1}})", "wealth.gold: must be a whole number between 0 and 2000000000"},

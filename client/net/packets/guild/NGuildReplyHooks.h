@@ -1,5 +1,6 @@
 #pragma once
 
+#include "client/net/wire/NGuildLaboratory.h"
 #include "engine/core/Hooks.h"
 
 #include <cstdint>
@@ -86,6 +87,11 @@ struct NGuildReplyHooks {
         OnWarResult;
     // A lent hero's full record came: the guild hero detail dialog shows it.
     static inline eng::Hooks<const std::shared_ptr<NCardInstance>&> OnGuildHeroDetail;
+    // The laboratory screens redraw one laboratory and select it (Max: the whole list is built again); a
+    // research start also redraws the laboratory dialog's header (the guild gold it spent).
+    static inline eng::Hooks<NGuildLaboratory, bool> OnLabRedraw;
+    // The guild-skill screens redraw one skill by its number (0: every skill).
+    static inline eng::Hooks<std::uint32_t> OnSkillRedraw;
     // The guild chat follows the player's guild: with a guild, dropped and joined again for it.
     static void ReconnectGuildChat();
 };

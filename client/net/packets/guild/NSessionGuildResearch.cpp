@@ -87,8 +87,10 @@ eng::Task NSession::Process_GuildLabInfo(NGuildLaboratory completeLab) {
             guilds->m_GuildLabInfo.push_back(castle);
         }
         NGuildReplyHooks::Redraw(NGuildRedraw::Laboratory);
+        NGuildReplyHooks::OnLabRedraw.Run(completeLab, false);
         NGuildReplyHooks::Redraw(NGuildRedraw::Training);
         NGuildReplyHooks::Redraw(NGuildRedraw::Skills);
+        NGuildReplyHooks::OnSkillRedraw.Run(0);
         Marks();
     });
     co_return;
@@ -109,6 +111,7 @@ eng::Task NSession::Process_GuildSkillInfo(std::uint32_t complete_key) {
             guilds->SetGuildSkillInfo(list);
         }
         NGuildReplyHooks::Redraw(NGuildRedraw::Skills);
+        NGuildReplyHooks::OnSkillRedraw.Run(0);
         Marks();
     });
     co_return;
@@ -129,6 +132,7 @@ eng::Task NSession::Process_GuildLabResearch(NGuildLaboratory labType, std::uint
             guilds->Update_NewLab();
         }
         NGuildReplyHooks::Redraw(NGuildRedraw::Laboratory);
+        NGuildReplyHooks::OnLabRedraw.Run(labType, true);
         Notice("LAB_Dev_Start_Desc");
         Marks();
         NSessionHooks::OnWalletChanged.Run();
@@ -148,6 +152,7 @@ eng::Task NSession::Process_GuildLabResearchCancel(NGuildLaboratory labType) {
             guilds->Update_NewLab();
         }
         NGuildReplyHooks::Redraw(NGuildRedraw::Laboratory);
+        NGuildReplyHooks::OnLabRedraw.Run(labType, false);
         Marks();
         Notice("LAB_Dev_Cancel_Desc");
     });
@@ -172,6 +177,7 @@ eng::Task NSession::Process_GuildLabReasearchAssist(NGuildLaboratory labType, st
             }
         }
         NGuildReplyHooks::Redraw(NGuildRedraw::Laboratory);
+        NGuildReplyHooks::OnLabRedraw.Run(labType, false);
         if (NUserInstance* user = NUserInstance::sm_Instance.Get()) {
             if (gold != 0) {
                 user->SetGold(reply.userGold);
@@ -200,6 +206,7 @@ eng::Task NSession::Process_GuildSkillResearch(std::uint32_t skillSeq, std::uint
             guilds->Update_NewSkill();
         }
         NGuildReplyHooks::Redraw(NGuildRedraw::Skills);
+        NGuildReplyHooks::OnSkillRedraw.Run(skillSeq);
         Notice("LAB_SKILL_Dev_StartDesc");
         Marks();
         NSessionHooks::OnWalletChanged.Run();
@@ -222,6 +229,7 @@ eng::Task NSession::Process_GuildSkillResearchAssist(std::uint32_t skillSeq, std
             guilds->SetGuildSkillinfo(skill);
         }
         NGuildReplyHooks::Redraw(NGuildRedraw::Skills);
+        NGuildReplyHooks::OnSkillRedraw.Run(skillSeq);
         // Only the counters the assist spent from: the server leaves the other out, which reads as 0.
         if (NUserInstance* user = NUserInstance::sm_Instance.Get()) {
             if (gold != 0) {
