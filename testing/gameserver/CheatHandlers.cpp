@@ -2,6 +2,7 @@
 
 #include "client/net/packets/devtools/WebPacketzCheat.h"
 #include "client/net/wire/PlatformCode.h"
+#include "testing/gameserver/GuildHandlers.h"
 #include "testing/gameserver/HandlerSupport.h"
 #include "testing/gameserver/RewardGrants.h"
 
@@ -57,7 +58,7 @@ bool IsDeveloper(const Account& account) {
     return account.platform == static_cast<std::int32_t>(PlatformCode::Dev);
 }
 
-std::string Zcheat(AccountStore&, Account& account, const std::string& json) {
+std::string Zcheat(AccountStore& store, Account& account, const std::string& json) {
     if (!IsDeveloper(account)) {
         return handler::Code(WebResultCode::ERROR_CHEAT_NO_PERMISSION);
     }
@@ -65,7 +66,7 @@ std::string Zcheat(AccountStore&, Account& account, const std::string& json) {
     if (request.CheatString.empty()) {
         return handler::Code(WebResultCode::ERROR_WRONG_COMMAND);
     }
-    CheatHandlers::Applied applied = CheatHandlers::Apply(account, request.CheatString);
+    CheatHandlers::Applied applied = CheatHandlers::Apply(store, account, request.CheatString);
     if (applied.code != WebResultCode::OK) {
         return handler::Code(applied.code);
     }
@@ -76,7 +77,7 @@ std::string Zcheat(AccountStore&, Account& account, const std::string& json) {
 
 }  // namespace
 
-CheatHandlers::Applied CheatHandlers::Apply(Account& account, const std::string& cheat) {
+CheatHandlers::Applied CheatHandlers::Apply(AccountStore& store, Account& account, const std::string& cheat) {
     const std::vector<std::string> pieces = Split(cheat);
     const std::string& word = pieces.front();
     NetUserInfo& info = account.userInfo;
@@ -128,6 +129,53 @@ CheatHandlers::Applied CheatHandlers::Apply(Account& account, const std::string&
     }
     if (word == "addexp" || word == "setlevel") {
         return {WebResultCode::OK, word + "," + std::to_string(AddKept(info.user_exp, change))};
+    }
+    if (word == "inittuto") {
+        // No tutorial cleared: the forced chain starts again at the next login.
+        account.modes.tutorials.clear();
+        return {WebResultCode::OK, word};
+    }
+    if (word == "nextday") {
+        // The default attendance board moves a day on (a cycle of 28) with the day's reward open again.
+        for (NetAttendenceInfo& board : account.social.attendances) {
+            const AttendanceRules::Row* row = store.Attendance().Find(board.AttendenceIndex);
+            if (row && row->type == "Default") {
+                board.Day = static_cast<std::uint8_t>(board.Day <= 27 ? board.Day + 1 : 1);
+                board.TodayRewarded = false;
+            }
+        }
+        return {WebResultCode::OK, word};
+    }
+    if (word == "setguildgold" || word == "glc" || word == "gsc") {
+        GuildRecord* guild = GuildHandlers::GuildOfUser(store.Shared().guilds, account.userNo);
+        if (!guild) {
+            return {WebResultCode::ERROR_GUILD_SEQ, {}};
+        }
+        const std::int64_t value = std::clamp<std::int64_t>(change, 0, INT32_MAX);
+        const std::string applied = word + "," + std::to_string(value);
+        if (word == "setguildgold") {
+            guild->info.guild_gold = static_cast<std::uint64_t>(value);
+            return {WebResultCode::OK, applied};
+        }
+        // A research cleared ends now: the guild's next answer finds its time up and raises its level.
+        const eng::DateTime now = store.ServerNow();
+        if (word == "glc") {
+            for (NetGuildLabInfo& lab : guild->labs) {
+                if (static_cast<std::int64_t>(lab.labType) == value && lab.labState == NGuildLabState::Research) {
+                    lab.labResearchDate = now;
+                    return {WebResultCode::OK, applied};
+                }
+            }
+        } else {
+            for (NetGuildSkillInfo& skill : guild->skills) {
+                if (static_cast<std::int64_t>(skill.skillSeq) == value &&
+                    skill.skillState == NGuildSkillState::Research) {
+                    skill.skillResearchDate = now;
+                    return {WebResultCode::OK, applied};
+                }
+            }
+        }
+        return {WebResultCode::ERROR_WRONG_COMMAND, {}};
     }
     return {WebResultCode::OK, cheat};
 }

@@ -5,11 +5,13 @@
 #include "client/net/wire/WebResultCode.h"
 #include "testing/gameserver/AccountStore.h"
 #include "testing/gameserver/CheatHandlers.h"
+#include "testing/gameserver/GuildState.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
 #include <string>
+#include <tuple>
 
 namespace {
 
@@ -83,6 +85,70 @@ TEST_F(CheatHandlersTest, ItemsAndHeroExperienceLandOnTheStoredAccount) {
     EXPECT_EQ(hero.card_exp, 0u);
     EXPECT_EQ(Ask(session, "heroexp,78,5").value("ret_code", 0),
               static_cast<int>(WebResultCode::ERROR_WRONG_COMMAND));
+}
+
+TEST_F(CheatHandlersTest, TutorialsAttendanceAndTheGuildsResearchFollowTheirWords) {
+    const std::string session = LogIn("dev", PlatformCode::Dev);
+    AccountStore::Account& account = Account(session);
+    account.modes.tutorials.resize(3);
+    EXPECT_EQ(Ask(session, "inittuto").value("result", std::string()), "inittuto");
+    EXPECT_TRUE(account.modes.tutorials.empty());
+
+    testing_gameserver::AttendanceRules rules;
+    account.social.attendances.clear();
+    for (const auto& [id, type, day] : {std::tuple{1u, "Default", 28}, std::tuple{2u, "DailyRuby", 5}}) {
+        testing_gameserver::AttendanceRules::Row row;
+        row.id = id;
+        row.type = type;
+        rules.Add(row);
+        NetAttendenceInfo& board = account.social.attendances.emplace_back();
+        board.AttendenceIndex = id;
+        board.Day = static_cast<std::uint8_t>(day);
+        board.TodayRewarded = true;
+    }
+    m_Store.SetAttendanceRules(rules);
+    EXPECT_EQ(Ask(session, "nextday").value("result", std::string()), "nextday");
+    EXPECT_EQ(account.social.attendances[0].Day, 1) << "day 28 starts the cycle again";
+    EXPECT_FALSE(account.social.attendances[0].TodayRewarded);
+    EXPECT_EQ(account.social.attendances[1].Day, 5) << "only the default board moves";
+    Ask(session, "nextday");
+    EXPECT_EQ(account.social.attendances[0].Day, 2);
+
+    // The guild words need the player's guild.
+    EXPECT_EQ(Ask(session, "setguildgold,5000").value("ret_code", 0), static_cast<int>(WebResultCode::ERROR_GUILD_SEQ));
+    testing_gameserver::GuildRecord guild;
+    guild.info.guild_seq = 9;
+    guild.members.emplace_back().user_seq = account.userNo;
+    const eng::DateTime later = m_Store.ServerNow().AddHours(1);
+    NetGuildLabInfo& lab = guild.labs.emplace_back();
+    lab.labType = NGuildLaboratory::Training;
+    lab.labState = NGuildLabState::Research;
+    lab.labResearchDate = later;
+    NetGuildSkillInfo& skill = guild.skills.emplace_back();
+    skill.skillSeq = 3;
+    skill.skillState = NGuildSkillState::Research;
+    skill.skillResearchDate = later;
+    m_Store.Shared().guilds.guilds.push_back(guild);
+    const testing_gameserver::GuildRecord& stored = m_Store.Shared().guilds.guilds.back();
+    struct Case {
+        const char* cheat;
+        WebResultCode code;
+        const char* result;
+    };
+    for (const Case& c : {Case{"setguildgold,5000", WebResultCode::OK, "setguildgold,5000"},
+                          Case{"setguildgold,-5", WebResultCode::OK, "setguildgold,0"},
+                          Case{"glc,4", WebResultCode::ERROR_WRONG_COMMAND, ""},
+                          Case{"glc,1", WebResultCode::OK, "glc,1"},
+                          Case{"gsc,2", WebResultCode::ERROR_WRONG_COMMAND, ""},
+                          Case{"gsc,3", WebResultCode::OK, "gsc,3"}}) {
+        SCOPED_TRACE(c.cheat);
+        const nlohmann::json answer = Ask(session, c.cheat);
+        EXPECT_EQ(answer.value("ret_code", 0), static_cast<int>(c.code)) << answer.dump();
+        EXPECT_EQ(answer.value("result", std::string()), c.result);
+    }
+    EXPECT_EQ(stored.info.guild_gold, 0u);
+    EXPECT_LE(stored.labs.front().labResearchDate, m_Store.ServerNow()) << "the laboratory's research ends now";
+    EXPECT_LE(stored.skills.front().skillResearchDate, m_Store.ServerNow());
 }
 
 TEST_F(CheatHandlersTest, AnyOtherAccountIsRefusedAndKeepsItsState) {
