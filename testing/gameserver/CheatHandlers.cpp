@@ -135,6 +135,20 @@ CheatHandlers::Applied CheatHandlers::Apply(AccountStore& store, Account& accoun
         account.modes.tutorials.clear();
         return {WebResultCode::OK, word};
     }
+    if (word == "openallmap" || word == "compallmap" || word == "gostageclear") {
+        // The campaign cleared up to the stage the console found (never back).
+        if (change <= 0) {
+            return {WebResultCode::ERROR_WRONG_COMMAND, {}};
+        }
+        const auto stage = static_cast<std::uint32_t>(std::min<std::int64_t>(change, UINT32_MAX));
+        account.modes.adventureDepth = std::max(account.modes.adventureDepth, stage);
+        return {WebResultCode::OK, word + "," + std::to_string(stage)};
+    }
+    if (word == "resetmap") {
+        account.modes.adventureDepth = 0;
+        account.modes.adventureStars.clear();
+        return {WebResultCode::OK, "resetmap,0"};
+    }
     if (word == "nextday") {
         // The default attendance board moves a day on (a cycle of 28) with the day's reward open again.
         for (NetAttendenceInfo& board : account.social.attendances) {
@@ -161,7 +175,8 @@ CheatHandlers::Applied CheatHandlers::Apply(AccountStore& store, Account& accoun
         const eng::DateTime now = store.ServerNow();
         if (word == "glc") {
             for (NetGuildLabInfo& lab : guild->labs) {
-                if (static_cast<std::int64_t>(lab.labType) == value && lab.labState == NGuildLabState::Research) {
+                if (static_cast<std::int64_t>(lab.labType) == value &&
+                    lab.labState == NGuildLabState::Research) {
                     lab.labResearchDate = now;
                     return {WebResultCode::OK, applied};
                 }

@@ -13,7 +13,8 @@ namespace testing_gameserver {
 // what they applied: a wealth loss larger than the balance is refused with that wealth's code (the console
 // cuts it to the balance before sending), experience is kept inside what the counter holds; "additem" files a
 // new item and answers its sequence number as the fourth parameter; "heroexp" changes a held hero's
-// experience (an unknown hero is refused); "inittuto" forgets every cleared tutorial; "nextday" moves the
+// experience (an unknown hero is refused); "openallmap", "compallmap" and "gostageclear" clear the campaign
+// up to the stage named, "resetmap" forgets it; "inittuto" forgets every cleared tutorial; "nextday" moves the
 // default attendance board a day on; "setguildgold" sets the guild's gold, "glc"/"gsc" end a laboratory's or a
 // skill's research now (no guild, or nothing of that kind researching, is refused). Every other word is
 // echoed. Any other account is refused with its result code and nothing changes.

@@ -87,9 +87,21 @@ TEST_F(CheatHandlersTest, ItemsAndHeroExperienceLandOnTheStoredAccount) {
               static_cast<int>(WebResultCode::ERROR_WRONG_COMMAND));
 }
 
-TEST_F(CheatHandlersTest, TutorialsAttendanceAndTheGuildsResearchFollowTheirWords) {
+TEST_F(CheatHandlersTest, ProgressTutorialsAttendanceAndTheGuildsResearchFollowTheirWords) {
     const std::string session = LogIn("dev", PlatformCode::Dev);
     AccountStore::Account& account = Account(session);
+    account.modes.adventureDepth = 102003;
+    account.modes.adventureStars[102003] = 3;
+    EXPECT_EQ(Ask(session, "gostageclear,101005").value("result", std::string()), "gostageclear,101005");
+    EXPECT_EQ(account.modes.adventureDepth, 102003u) << "a clear never takes progress back";
+    EXPECT_EQ(Ask(session, "openallmap,301010").value("result", std::string()), "openallmap,301010");
+    EXPECT_EQ(account.modes.adventureDepth, 301010u);
+    EXPECT_EQ(Ask(session, "gostageclear,0").value("ret_code", 0),
+              static_cast<int>(WebResultCode::ERROR_WRONG_COMMAND));
+    EXPECT_EQ(Ask(session, "resetmap,0").value("result", std::string()), "resetmap,0");
+    EXPECT_EQ(account.modes.adventureDepth, 0u);
+    EXPECT_TRUE(account.modes.adventureStars.empty());
+
     account.modes.tutorials.resize(3);
     EXPECT_EQ(Ask(session, "inittuto").value("result", std::string()), "inittuto");
     EXPECT_TRUE(account.modes.tutorials.empty());
@@ -115,7 +127,8 @@ TEST_F(CheatHandlersTest, TutorialsAttendanceAndTheGuildsResearchFollowTheirWord
     EXPECT_EQ(account.social.attendances[0].Day, 2);
 
     // The guild words need the player's guild.
-    EXPECT_EQ(Ask(session, "setguildgold,5000").value("ret_code", 0), static_cast<int>(WebResultCode::ERROR_GUILD_SEQ));
+    EXPECT_EQ(Ask(session, "setguildgold,5000").value("ret_code", 0),
+              static_cast<int>(WebResultCode::ERROR_GUILD_SEQ));
     testing_gameserver::GuildRecord guild;
     guild.info.guild_seq = 9;
     guild.members.emplace_back().user_seq = account.userNo;
@@ -135,19 +148,19 @@ TEST_F(CheatHandlersTest, TutorialsAttendanceAndTheGuildsResearchFollowTheirWord
         WebResultCode code;
         const char* result;
     };
-    for (const Case& c : {Case{"setguildgold,5000", WebResultCode::OK, "setguildgold,5000"},
-                          Case{"setguildgold,-5", WebResultCode::OK, "setguildgold,0"},
-                          Case{"glc,4", WebResultCode::ERROR_WRONG_COMMAND, ""},
-                          Case{"glc,1", WebResultCode::OK, "glc,1"},
-                          Case{"gsc,2", WebResultCode::ERROR_WRONG_COMMAND, ""},
-                          Case{"gsc,3", WebResultCode::OK, "gsc,3"}}) {
+    for (const Case& c :
+         {Case{"setguildgold,5000", WebResultCode::OK, "setguildgold,5000"},
+          Case{"setguildgold,-5", WebResultCode::OK, "setguildgold,0"},
+          Case{"glc,4", WebResultCode::ERROR_WRONG_COMMAND, ""}, Case{"glc,1", WebResultCode::OK, "glc,1"},
+          Case{"gsc,2", WebResultCode::ERROR_WRONG_COMMAND, ""}, Case{"gsc,3", WebResultCode::OK, "gsc,3"}}) {
         SCOPED_TRACE(c.cheat);
         const nlohmann::json answer = Ask(session, c.cheat);
         EXPECT_EQ(answer.value("ret_code", 0), static_cast<int>(c.code)) << answer.dump();
         EXPECT_EQ(answer.value("result", std::string()), c.result);
     }
     EXPECT_EQ(stored.info.guild_gold, 0u);
-    EXPECT_LE(stored.labs.front().labResearchDate, m_Store.ServerNow()) << "the laboratory's research ends now";
+    EXPECT_LE(stored.labs.front().labResearchDate, m_Store.ServerNow())
+        << "the laboratory's research ends now";
     EXPECT_LE(stored.skills.front().skillResearchDate, m_Store.ServerNow());
 }
 
