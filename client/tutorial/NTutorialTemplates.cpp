@@ -1,6 +1,9 @@
 // The tutorial overlay's templates: the overlay, its reward and skip dialogs, the talk frame and the sample
 // pack's step screens. Their look is ours; what they hold is what the overlay and the steps read.
+#include "client/battle/NcAutoDestruct.h"
+#include "client/data/NConstants.h"
 #include "client/gui/NMessageBoxSlots.h"
+#include "client/items/NUpdateItemInfo.h"
 #include "client/resources/NObjectTemplate.h"
 #include "client/tutorial/NPanelSkipTutorialDlg.h"
 #include "client/tutorial/NTutoElementGui.h"
@@ -65,6 +68,19 @@ void BuildRewardDlg(eng::SceneObject& root) {
     NMessageBoxSlots::BuildFrame(root, *dialog, 600, 320);
     dialog->m_CompleteLabel =
         eng::Ref<eng::GuiLabel>(NMessageBoxSlots::AddLabel(root, "CompleteLabel", 100.0f));
+    // The reward's slot is the item screens' slot widget; without its template the dialog shows no slot.
+    if (const auto slot = NObjectTemplate::Find(NConstants::NUpdateItemInfo_Path)) {
+        if (eng::SceneObject* block = slot->Instantiate(&root)) {
+            block->SetLocalPosition({0.0f, 20.0f, 0.0f});
+            dialog->m_CurrentTutoRewardBlock =
+                eng::Ref<NUpdateItemInfo>(block->GetComponent<NUpdateItemInfo>());
+        }
+    }
+    // Switched on by OK: the dialog goes after its time even if nothing else closes it.
+    auto* destruct = root.AddComponent<NcAutoDestruct>();
+    destruct->m_fLifeTime = 0.3f;
+    destruct->SetEnabled(false);
+    dialog->m_CloseAutoDestruct = eng::Ref<NcAutoDestruct>(destruct);
     NMessageBoxSlots::AddButton(root, "Btn_Ok", 0.0f, -100.0f, dialog, "OnClick_Ok", "lbOk");
 }
 

@@ -1,6 +1,7 @@
 // The tutorial overlay and its step screens against the stand-in: which plays start a tutorial on the server,
 // how a step ends and the overlay goes, the click lock, the elements' moves and voices, the talk frame's
 // pages, the skip range and the reward dialog.
+#include "client/battle/NcAutoDestruct.h"
 #include "client/data/NDataManager.h"
 #include "client/data/NRewardData.h"
 #include "client/data/NTutoData.h"
@@ -370,6 +371,9 @@ TEST_F(TutorialOverlayTest, RewardOkSendsOneClearAndFinishesAtOnce) {
     Overlay()->PushTutoRewardDlg();
     NTutoRewardDlg* dialog = NTutoRewardDlg::sm_Instance.Get();
     ASSERT_TRUE(dialog);
+    EXPECT_TRUE(dialog->m_CurrentTutoRewardBlock) << "the template holds the reward's slot";
+    ASSERT_TRUE(dialog->m_CloseAutoDestruct);
+    EXPECT_FALSE(dialog->m_CloseAutoDestruct->Enabled());
     Step()->NextTutoElement(1);
     Step()->NextTutoElement(1);
     EXPECT_TRUE(NTutorialManagerGui::IsPlaying()) << "the open dialog finishes the tutorial, not the step";
