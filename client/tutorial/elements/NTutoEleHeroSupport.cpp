@@ -1,0 +1,70 @@
+#include "client/tutorial/elements/NTutoEleHeroSupport.h"
+
+#include "client/data/NTutoData.h"
+#include "client/heroes/NSceneHeroV3RootGui.h"
+#include "client/heroes/NUpdateCardInstInfo.h"
+#include "client/heroes/detail/NHeroDetailMenuGui.h"
+#include "client/net/session/NSession.h"
+#include "client/tutorial/NTutoElementGui.h"
+#include "client/tutorial/NTutorialManagerGui.h"
+#include "engine/core/Log.h"
+#include "engine/core/SceneObject.h"
+#include "engine/gui/GuiToggle.h"
+
+#include <string>
+
+namespace tutoele {
+
+void MirrorCard(NTutoElementGui& element, const NUpdateCardInstInfo& widget) {
+    eng::SceneObject* pointer = element.m_BtnNextObj.Get();
+    if (!pointer) {
+        return;
+    }
+    if (auto* copy = pointer->GetComponentInChildren<NUpdateCardInstInfo>(true)) {
+        copy->SetCard_Inst(widget.Card_Inst());
+    }
+}
+
+void PlacePointer(NTutoElementGui& element, const NUpdateCardInstInfo* widget) {
+    eng::SceneObject* pointer = element.m_BtnNextObj.Get();
+    if (pointer && widget) {
+        pointer->SetPosition(widget->Owner().Position());
+    }
+}
+
+NHeroDetailMenuGui* OpenDetailMenu() {
+    auto* root = dynamic_cast<NSceneHeroV3RootGui*>(NSceneHeroRootGui::sm_Instance.Get());
+    return root ? root->CurHeroDetailMenuGui.Get() : nullptr;
+}
+
+bool SwitchDetailTab(int tab) {
+    NHeroDetailMenuGui* menu = OpenDetailMenu();
+    if (!menu) {
+        return false;
+    }
+    if (tab < 0 || tab >= static_cast<int>(menu->m_TgMenuList.size()) || !menu->m_TgMenuList[tab]) {
+        eng::Log::Warning("NTutoElementGui - the detail menu has no tab " + std::to_string(tab));
+        return false;
+    }
+    menu->m_TgMenuList[tab]->Set(true);
+    return true;
+}
+
+void HandOffClear() {
+    NTutorialManagerGui* overlay = NTutorialManagerGui::sm_Instance.Get();
+    if (!overlay || !overlay->TutoData()) {
+        return;
+    }
+    const NTutoData& row = *overlay->TutoData();
+    if (row.m_TutoReward) {
+        overlay->PushTutoRewardDlg();
+        return;
+    }
+    if (row.m_TutoIndex != 0) {
+        if (NSession* session = NSession::sm_Session()) {
+            session->StartTask(session->Process_TutorialClear(row.m_TutoIndex));
+        }
+    }
+}
+
+}  // namespace tutoele
