@@ -18,7 +18,6 @@
 #include "client/tutorial/NTutoStepGui.h"
 #include "client/tutorial/NTutorialManagerGui.h"
 #include "client/tutorial/elements/NTutoEleHeroSupport.h"
-#include "engine/cinema/CutScene.h"
 #include "engine/core/SceneObject.h"
 #include "engine/gui/GuiButton.h"
 #include "engine/gui/GuiProgressBar.h"
@@ -34,24 +33,6 @@ namespace {
 int SelectedDetailMenuIndex() {
     NRtHeroManager* manager = NRtHeroManager::sm_RtInstance.Get();
     return manager ? manager->SelectedDetailMenuIndex() : -1;
-}
-
-bool PresentationPlaying() {
-    NHeroManager* manager = NHeroManager::sm_Instance.Get();
-    const eng::CutScene* cut = manager ? manager->m_PresentCutScene.Get() : nullptr;
-    return cut && cut->State() == eng::CutSceneState::Playing;
-}
-
-void Jump(NTutoElementGui& element, int index) {
-    if (NTutoStepGui* step = element.TutoStepGui()) {
-        step->SetTutoElement(index);
-    }
-}
-
-void PointAt(NTutoElementGui& element, const eng::SceneObject* target) {
-    if (eng::SceneObject* pointer = element.m_BtnNextObj.Get(); pointer && target) {
-        pointer->SetPosition(target->Position());
-    }
 }
 
 // The list scrolled so that the card widget shows: the top for a widget in the first row.
@@ -103,13 +84,13 @@ void NTutoEle_ToDevil::UpdatePick() {
     }
     NSceneHeroRootGui* root = NSceneHeroRootGui::sm_Instance.Get();
     if (root && root->HeroDetailMode() == NHeroDetailMode::Detail) {
-        Jump(*this, 1);
+        tutoele::Jump(*this, 1);
     }
 }
 
 void NTutoEle_ToDevil::MoveToGrowthButton() {
     if (NHeroDetailMenuGui* menu = tutoele::OpenDetailMenu(); menu && menu->m_BtnDevil) {
-        PointAt(*this, &menu->m_BtnDevil->Owner());
+        tutoele::PointAt(*this, &menu->m_BtnDevil->Owner());
     }
 }
 
@@ -124,7 +105,7 @@ bool NTutoEle_ToDevil::TouchGrowthButton() {
 
 bool NTutoEle_ToDevil::TouchCard() {
     NUpdateCardInstInfo* widget = m_CardInstInfo.Get();
-    if (PresentationPlaying() || !widget) {
+    if (tutoele::PresentationPlaying(NHeroManager::sm_Instance.Get()) || !widget) {
         return false;
     }
     widget->OnClick_Pic();
@@ -140,13 +121,13 @@ void NTutoEle_ToDevil::Update() {
         NHeroDetailMenuGui* menu = tutoele::OpenDetailMenu();
         const int tab = DetailTab();
         if (menu && tab < static_cast<int>(menu->m_TgMenuList.size()) && menu->m_TgMenuList[tab]) {
-            PointAt(*this, &menu->m_TgMenuList[tab]->Owner());
+            tutoele::PointAt(*this, &menu->m_TgMenuList[tab]->Owner());
         }
         break;
     }
     case 2:
         if (SelectedDetailMenuIndex() == DetailTab()) {
-            Jump(*this, 3);
+            tutoele::Jump(*this, 3);
         }
         break;
     case 3:
@@ -160,7 +141,7 @@ void NTutoEle_ToDevil::Update() {
 void NTutoEle_ToDevil::BeginTutoElement(NTutoStepGui* prentTutoStepGui) {
     NTutoElementGui::BeginTutoElement(prentTutoStepGui);
     if (GetTutorElementIndex() == 1 && SelectedDetailMenuIndex() == DetailTab()) {
-        Jump(*this, 3);
+        tutoele::Jump(*this, 3);
     }
 }
 
@@ -200,13 +181,13 @@ void NTutoEle_ToEnhance25::BeginTutoElement(NTutoStepGui* prentTutoStepGui) {
     NTutoElementGui::BeginTutoElement(prentTutoStepGui);
     // Tab 0 open already: element 2 sees it in its first frame and moves on to 3.
     if (GetTutorElementIndex() == 1 && SelectedDetailMenuIndex() == DetailTab()) {
-        Jump(*this, 2);
+        tutoele::Jump(*this, 2);
     }
 }
 
 void NTutoEle_ToEnhance25::MoveToGrowthButton() {
     if (NHeroDetailMenuGui* menu = tutoele::OpenDetailMenu(); menu && menu->m_BtnEnhance) {
-        PointAt(*this, &menu->m_BtnEnhance->Owner());
+        tutoele::PointAt(*this, &menu->m_BtnEnhance->Owner());
     }
 }
 

@@ -1,11 +1,14 @@
 #include "client/tutorial/elements/NTutoEleHeroSupport.h"
 
 #include "client/data/NTutoData.h"
+#include "client/heroes/NHeroManager.h"
 #include "client/heroes/NSceneHeroV3RootGui.h"
 #include "client/heroes/NUpdateCardInstInfo.h"
 #include "client/heroes/detail/NHeroDetailMenuGui.h"
 #include "client/net/session/NSession.h"
 #include "client/tutorial/NTutoElementGui.h"
+#include "client/tutorial/NTutoStepGui.h"
+#include "engine/cinema/CutScene.h"
 #include "client/tutorial/NTutorialManagerGui.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
@@ -26,10 +29,24 @@ void MirrorCard(NTutoElementGui& element, const NUpdateCardInstInfo& widget) {
 }
 
 void PlacePointer(NTutoElementGui& element, const NUpdateCardInstInfo* widget) {
-    eng::SceneObject* pointer = element.m_BtnNextObj.Get();
-    if (pointer && widget) {
-        pointer->SetPosition(widget->Owner().Position());
+    PointAt(element, widget ? &widget->Owner() : nullptr);
+}
+
+void PointAt(NTutoElementGui& element, const eng::SceneObject* target) {
+    if (eng::SceneObject* pointer = element.m_BtnNextObj.Get(); pointer && target) {
+        pointer->SetPosition(target->Position());
     }
+}
+
+void Jump(NTutoElementGui& element, int index) {
+    if (NTutoStepGui* step = element.TutoStepGui()) {
+        step->SetTutoElement(index);
+    }
+}
+
+bool PresentationPlaying(const NHeroManager* manager) {
+    const eng::CutScene* cut = manager ? manager->m_PresentCutScene.Get() : nullptr;
+    return cut && cut->State() == eng::CutSceneState::Playing;
 }
 
 NHeroDetailMenuGui* OpenDetailMenu() {

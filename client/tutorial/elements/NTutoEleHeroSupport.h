@@ -1,8 +1,12 @@
 #pragma once
 
 class NHeroDetailMenuGui;
+class NHeroManager;
 class NTutoElementGui;
 class NUpdateCardInstInfo;
+namespace eng {
+class SceneObject;
+}
 
 // What the hero screen elements share: the pointer's card copy, the pointer placement, the tab touch and the
 // tutorial's clear at its last element.
@@ -12,6 +16,12 @@ namespace tutoele {
 void MirrorCard(NTutoElementGui& element, const NUpdateCardInstInfo& widget);
 // The element's next pointer onto the world position of the given object's widget; nothing without either.
 void PlacePointer(NTutoElementGui& element, const NUpdateCardInstInfo* widget);
+// The next pointer onto a control's world position; nothing without either.
+void PointAt(NTutoElementGui& element, const eng::SceneObject* target);
+// The step screen's jump: the current element ends and element `index` begins at once.
+void Jump(NTutoElementGui& element, int index);
+// The hero screen manager's presentation cut-scene is playing (touches on the hero wait for it).
+bool PresentationPlaying(const NHeroManager* manager);
 // The open detail menu of the hero root screen, or null.
 NHeroDetailMenuGui* OpenDetailMenu();
 // Switches tab toggle `tab` of the open detail menu on. False (nothing touched) when no menu is open or it
