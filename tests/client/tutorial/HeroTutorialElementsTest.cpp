@@ -1,0 +1,160 @@
+// The hero screen and hero growth tutorial elements over a synthetic step: what each element index does
+// with its screens present or absent, the hero pick, the done tests, and a tab the menu does not have.
+#include "client/data/NCardData.h"
+#include "client/heroes/NHeroDeckInvenGui.h"
+#include "client/heroes/NSceneHeroV3RootGui.h"
+#include "client/heroes/NUpdateCardInstInfo.h"
+#include "client/heroes/detail/NHeroDetailMenuGui.h"
+#include "client/model/NCardInstance.h"
+#include "client/tutorial/NTutoStepGui.h"
+#include "client/tutorial/elements/NTutoEleHeroGrowth.h"
+#include "client/tutorial/elements/NTutoEleHeroScreen.h"
+#include "engine/core/SceneObject.h"
+#include "engine/gui/GuiGrid.h"
+#include "engine/gui/GuiToggle.h"
+#include "tests/support/ClientTest.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+class HeroTutorialElementsTest : public testsupport::ClientTest {
+protected:
+    // A step of `count` elements of class T, begun at element 0.
+    template <class T>
+    NTutoStepGui* MakeStep(int count) {
+        eng::SceneObject* root = eng::SceneObject::Create("Step");
+        auto* step = root->AddComponent<NTutoStepGui>();
+        for (int i = 0; i < count; ++i) {
+            eng::SceneObject* object = eng::SceneObject::Create("Element" + std::to_string(i), root);
+            auto* element = object->AddComponent<T>();
+            element->m_BtnNextObj = eng::Ref<eng::SceneObject>(eng::SceneObject::Create("Pointer", object));
+            element->m_ShowBtn = false;
+            step->m_TutoElementList.emplace_back(element);
+        }
+        step->SetTutoElement(0);
+        return step;
+    }
+    // Between cases: the screens of the case before are gone.
+    static void ForgetScreens() {
+        NSceneHeroRootGui::sm_Instance.Reset();
+        NHeroDeckInvenGui::sm_Instance.Reset();
+    }
+    static NTutoElementGui* Current(NTutoStepGui& step) { return step.GetCurrentTutoElement(); }
+    // One frame of the current element, without running the screens' own frames.
+    static void Frame(NTutoStepGui& step) {
+        if (NTutoElementGui* element = Current(step)) {
+            element->Update();
+        }
+    }
+
+    // The hero root screen with an open detail menu of `tabs` toggles.
+    NHeroDetailMenuGui* OpenMenu(int tabs) {
+        auto* root = eng::SceneObject::Create("HeroRoot")->AddComponent<NSceneHeroV3RootGui>();
+        auto* menu = eng::SceneObject::Create("DetailMenu")->AddComponent<NHeroDetailMenuGui>();
+        for (int i = 0; i < tabs; ++i) {
+            auto* toggle = eng::SceneObject::Create("Tab" + std::to_string(i), &menu->Owner())
+                               ->AddComponent<eng::GuiToggle>();
+            menu->m_TgMenuList.emplace_back(toggle);
+        }
+        root->CurHeroDetailMenuGui = eng::Ref<NHeroDetailMenuGui>(menu);
+        return menu;
+    }
+
+    // A hero list showing heroes of these card groups, in this order.
+    std::vector<std::shared_ptr<NCardInstance>> ShowHeroes(const std::vector<int>& groups) {
+        auto* list = eng::SceneObject::Create("HeroList")->AddComponent<NHeroDeckInvenGui>();
+        auto* grid = eng::SceneObject::Create("Grid", &list->Owner())->AddComponent<eng::GuiGrid>();
+        list->mGrid = eng::Ref<eng::GuiGrid>(grid);
+        std::vector<std::shared_ptr<NCardInstance>> heroes;
+        for (int group : groups) {
+            auto data = std::make_shared<NCardData>();
+            data->m_CardGroup = group;
+            auto hero = std::make_shared<NCardInstance>(std::shared_ptr<const NCardData>(data));
+            auto* card = eng::SceneObject::Create("Card", &grid->Owner())->AddComponent<NUpdateCardInstInfo>();
+            card->SetCard_Inst(hero);
+            heroes.push_back(hero);
+        }
+        return heroes;
+    }
+};
+
+TEST_F(HeroTutorialElementsTest, EachGrowthElementWaitsForAbsentScreensAndMovesWithPresentOnes) {
+    struct Case {
+        std::string name;
+        int element;
+        int tabs;  // below 0: no hero root screen
+        int after;  // the element index after one frame and a next
+    };
+    const std::vector<Case> cases = {
+        {"hero card, no hero list", 0, -1, 0},
+        {"tab touch, no detail menu", 1, -1, 1},
+        {"tab touch, three tabs", 1, 3, 2},
+        {"tab touch, a menu of one tab", 1, 1, 1},
+        {"tab watch, no hero manager", 2, -1, 3},
+        {"devil button, no detail menu", 3, -1, 3},
+    };
+    for (const Case& c : cases) {
+        ForgetScreens();
+        NHeroDetailMenuGui* menu = c.tabs >= 0 ? OpenMenu(c.tabs) : nullptr;
+        NTutoStepGui* step = MakeStep<NTutoEle_ToDevil>(4);
+        step->SetTutoElement(c.element);
+        Frame(*step);
+        step->NextTutoElement(1);
+        EXPECT_EQ(step->TutoElementIndex(), c.after) << c.name;
+        if (menu && c.tabs >= 3) {
+            EXPECT_TRUE(menu->m_TgMenuList[2]->Value()) << c.name;
+        }
+    }
+}
+
+TEST_F(HeroTutorialElementsTest, ATabBeyondTheMenusTogglesIsNotTouched) {
+    // The enhance road touches tab 0, the devil and skill roads tab 2: a menu of two tabs has no tab 2.
+    NHeroDetailMenuGui* menu = OpenMenu(2);
+    NTutoStepGui* step = MakeStep<NTutoEle_ToSkillEnhance>(4);
+    step->SetTutoElement(1);
+    Frame(*step);
+    EXPECT_TRUE(step->NextTutoElement(1));
+    EXPECT_EQ(step->TutoElementIndex(), 1) << "the touch is refused, the element stays";
+    EXPECT_FALSE(menu->m_TgMenuList[0]->Value());
+    EXPECT_FALSE(menu->m_TgMenuList[1]->Value());
+
+    NTutoStepGui* enhance = MakeStep<NTutoEle_ToEnhance25>(4);
+    enhance->SetTutoElement(1);
+    enhance->NextTutoElement(1);
+    EXPECT_TRUE(menu->m_TgMenuList[0]->Value());
+    EXPECT_EQ(enhance->TutoElementIndex(), 2);
+}
+
+TEST_F(HeroTutorialElementsTest, TheSkillRoadPicksTheFirstHeroOutsideTheSkippedGroups) {
+    struct Case {
+        std::string name;
+        std::vector<int> groups;
+        int chosen;  // below 0: none
+    };
+    const std::vector<Case> cases = {
+        {"the first hero", {1001, 9001}, 0},
+        {"past the skipped groups", {9001, 9071, 9030, 9072}, 3},
+        {"just below the range", {9071, 9000}, 1},
+        {"only skipped groups", {9001, 9050}, -1},
+    };
+    for (const Case& c : cases) {
+        ForgetScreens();
+        const auto heroes = ShowHeroes(c.groups);
+        NTutoStepGui* step = MakeStep<NTutoEle_ToSkillEnhance>(4);
+        auto* element = static_cast<NTutoEle_ToSkillEnhance*>(Current(*step));
+        Frame(*step);
+        if (c.chosen < 0) {
+            EXPECT_FALSE(element->m_AttCardInst) << c.name;
+            EXPECT_EQ(step->TutoElementIndex(), 0) << c.name;
+        } else {
+            EXPECT_EQ(element->m_AttCardInst, heroes[static_cast<std::size_t>(c.chosen)]) << c.name;
+        }
+    }
+}
+
+}  // namespace
