@@ -6,6 +6,7 @@
 #include "client/heroes/NUpdateCardInstInfo.h"
 #include "client/heroes/detail/NHeroDetailMenuGui.h"
 #include "client/model/NCardInstance.h"
+#include "client/model/NCardTroopInven.h"
 #include "client/tutorial/NTutoStepGui.h"
 #include "client/tutorial/elements/NTutoEleHeroGrowth.h"
 #include "client/tutorial/elements/NTutoEleHeroScreen.h"
@@ -43,6 +44,7 @@ protected:
     static void ForgetScreens() {
         NSceneHeroRootGui::sm_Instance.Reset();
         NHeroDeckInvenGui::sm_Instance.Reset();
+        NCardTroopInven::TroopDic().Clear();
     }
     static NTutoElementGui* Current(NTutoStepGui& step) { return step.GetCurrentTutoElement(); }
     // One frame of the current element, without running the screens' own frames.
@@ -66,14 +68,16 @@ protected:
     }
 
     // A hero list showing heroes of these card groups, in this order.
-    std::vector<std::shared_ptr<NCardInstance>> ShowHeroes(const std::vector<int>& groups) {
+    std::vector<std::shared_ptr<NCardInstance>> ShowHeroes(const std::vector<int>& groups,
+                                                           const std::vector<int>& indices = {}) {
         auto* list = eng::SceneObject::Create("HeroList")->AddComponent<NHeroDeckInvenGui>();
         auto* grid = eng::SceneObject::Create("Grid", &list->Owner())->AddComponent<eng::GuiGrid>();
         list->mGrid = eng::Ref<eng::GuiGrid>(grid);
         std::vector<std::shared_ptr<NCardInstance>> heroes;
-        for (int group : groups) {
+        for (std::size_t i = 0; i < groups.size(); ++i) {
             auto data = std::make_shared<NCardData>();
-            data->m_CardGroup = group;
+            data->m_CardGroup = groups[i];
+            data->m_CardIndex = i < indices.size() ? indices[i] : 0;
             auto hero = std::make_shared<NCardInstance>(std::shared_ptr<const NCardData>(data));
             auto* card = eng::SceneObject::Create("Card", &grid->Owner())->AddComponent<NUpdateCardInstInfo>();
             card->SetCard_Inst(hero);
@@ -154,6 +158,91 @@ TEST_F(HeroTutorialElementsTest, TheSkillRoadPicksTheFirstHeroOutsideTheSkippedG
         } else {
             EXPECT_EQ(element->m_AttCardInst, heroes[static_cast<std::size_t>(c.chosen)]) << c.name;
         }
+    }
+}
+
+TEST_F(HeroTutorialElementsTest, TheTroopLessonSkipsToItsEndOnlyForAHeroInBaseTroopOne) {
+    constexpr int kGroup = 1206;
+    struct Case {
+        std::string name;
+        NTroopsNo troop;  // TroopsNo_None: in no troop
+        int afterFirst;   // element 0's first frame
+        int afterWatch;   // element 3's frame
+    };
+    const std::vector<Case> cases = {
+        {"in no troop", NTroopsNo::TroopsNo_None, 0, 3},
+        {"in base troop 1", NTroopsNo::TroopsNo_1, 4, 4},
+        {"in base troop 2 only", NTroopsNo::TroopsNo_2, 0, 4},
+    };
+    for (const Case& c : cases) {
+        ForgetScreens();
+        const auto heroes = ShowHeroes({kGroup});
+        if (c.troop != NTroopsNo::TroopsNo_None) {
+            heroes[0]->SetTroopNo(TroopType::Troop_Base, c.troop);
+            heroes[0]->SetDeckSlotPos(TroopType::Troop_Base, c.troop, 1);
+            NCardTroopInven::TroopDic().TroopJoin(heroes[0]);
+        }
+        NTutoStepGui* step = MakeStep<NTutoEle_DeckIn20>(5);
+        for (const auto& element : step->m_TutoElementList) {
+            static_cast<NTutoEle_DeckIn20*>(element.Get())->m_CardGroup = kGroup;
+        }
+        Frame(*step);
+        EXPECT_EQ(step->TutoElementIndex(), c.afterFirst) << c.name;
+        step->SetTutoElement(3);
+        Frame(*step);
+        EXPECT_EQ(step->TutoElementIndex(), c.afterWatch) << c.name;
+    }
+}
+
+TEST_F(HeroTutorialElementsTest, TheTroopAndEnhanceLessonsWaitWithoutTheirScreens) {
+    // Element index x what the next does with no hero screen, manager or dialog open.
+    struct Case {
+        std::string name;
+        bool enhance;
+        int element;
+        int after;
+    };
+    const std::vector<Case> cases = {
+        {"troop: hero card unknown", false, 0, 0},
+        {"troop: troop-in on an absent detail", false, 1, 2},
+        {"troop: troop-in widget unknown", false, 2, 2},
+        {"troop: the close and clear", false, 4, 4},
+        {"enhance: hero card unknown", true, 0, 0},
+        {"enhance: enhance button, no screen", true, 1, 2},
+        {"enhance: no question box", true, 2, 3},
+        {"enhance: no result dialog", true, 4, 5},
+    };
+    for (const Case& c : cases) {
+        ForgetScreens();
+        NTutoStepGui* step = c.enhance ? MakeStep<NTutoEle_Enhance25>(7) : MakeStep<NTutoEle_DeckIn20>(5);
+        step->SetTutoElement(c.element);
+        Frame(*step);
+        step->NextTutoElement(1);
+        EXPECT_EQ(step->TutoElementIndex(), c.after) << c.name;
+    }
+}
+
+TEST_F(HeroTutorialElementsTest, TheEnhanceLessonFindsItsHeroByIndexThenByGroup) {
+    struct Case {
+        std::string name;
+        int wanted;
+        std::size_t found;
+    };
+    // Hero 0: index 1206, group 77; hero 1: index 5, group 1206; hero 2: index 900, group 900.
+    const std::vector<Case> cases = {
+        {"by card index first", 1206, 0},
+        {"by group when no index matches", 900, 2},
+        {"a group only", 77, 0},
+    };
+    for (const Case& c : cases) {
+        ForgetScreens();
+        const auto heroes = ShowHeroes({77, 1206, 900}, {1206, 5, 900});
+        NTutoStepGui* step = MakeStep<NTutoEle_Enhance25>(7);
+        auto* element = static_cast<NTutoEle_Enhance25*>(Current(*step));
+        element->m_CardGroup = c.wanted;
+        Frame(*step);
+        ASSERT_TRUE(element->m_CardInstInfo) << c.name;
+        EXPECT_EQ(element->m_CardInstInfo->Card_Inst(), heroes[c.found]) << c.name;
     }
 }
 
