@@ -73,10 +73,7 @@ void NTutoEle_ToDevil::UpdatePick() {
         m_AttCardInst = candidate->Card_Inst();
     }
     if (!m_CardInstInfo && list) {
-        if (NUpdateCardInstInfo* widget = list->FindCharCardGui(m_AttCardInst->CardSeq())) {
-            m_CardInstInfo = eng::Ref<NUpdateCardInstInfo>(widget);
-            tutoele::MirrorCard(*this, *widget);
-        }
+        tutoele::KeepCard(*this, m_CardInstInfo, list->FindCharCardGui(m_AttCardInst->CardSeq()));
     }
     if (NUpdateCardInstInfo* widget = m_CardInstInfo.Get()) {
         ScrollTo(*widget);
@@ -159,9 +156,7 @@ bool NTutoEle_ToDevil::DoNextTutoElement() {
 }
 
 void NTutoEle_ToDevil::OnFinishTutorial() {
-    if (NHeroManager* manager = NHeroManager::sm_Instance.Get()) {
-        manager->ChangeToPreStage();
-    }
+    tutoele::BackToPreStage();
 }
 
 // --- NTutoEle_ToEnhance25 ---------------------------------------------------------------------------------
@@ -169,10 +164,7 @@ void NTutoEle_ToDevil::OnFinishTutorial() {
 void NTutoEle_ToEnhance25::UpdatePick() {
     NHeroDeckInvenGui* list = NHeroDeckInvenGui::sm_Instance.Get();
     if (!m_CardInstInfo && list) {
-        if (NUpdateCardInstInfo* widget = list->FindCharCardGuiByGroup(m_CardGroup)) {
-            m_CardInstInfo = eng::Ref<NUpdateCardInstInfo>(widget);
-            tutoele::MirrorCard(*this, *widget);
-        }
+        tutoele::KeepCard(*this, m_CardInstInfo, list->FindCharCardGuiByGroup(m_CardGroup));
     }
     tutoele::PlacePointer(*this, m_CardInstInfo.Get());
 }

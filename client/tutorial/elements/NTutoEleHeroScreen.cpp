@@ -75,10 +75,7 @@ void NTutoEle_DeckIn20::Update() {
         }
         NHeroDeckInvenGui* list = NHeroDeckInvenGui::sm_Instance.Get();
         if (!m_CardInstInfo && list) {
-            if (NUpdateCardInstInfo* widget = list->FindCharCardGuiByGroup(m_CardGroup)) {
-                m_CardInstInfo = eng::Ref<NUpdateCardInstInfo>(widget);
-                tutoele::MirrorCard(*this, *widget);
-            }
+            tutoele::KeepCard(*this, m_CardInstInfo, list->FindCharCardGuiByGroup(m_CardGroup));
         }
         tutoele::PlacePointer(*this, m_CardInstInfo.Get());
         break;
@@ -141,9 +138,7 @@ bool NTutoEle_DeckIn20::DoNextTutoElement() {
 }
 
 void NTutoEle_DeckIn20::OnFinishTutorial() {
-    if (NHeroManager* manager = NHeroManager::sm_Instance.Get()) {
-        manager->ChangeToPreStage();
-    }
+    tutoele::BackToPreStage();
 }
 
 // --- NTutoEle_Enhance25 -----------------------------------------------------------------------------------
@@ -163,10 +158,7 @@ void NTutoEle_Enhance25::Update() {
             if (!widget) {
                 widget = list->FindCharCardGuiByGroup(m_CardGroup);
             }
-            if (widget) {
-                m_CardInstInfo = eng::Ref<NUpdateCardInstInfo>(widget);
-                tutoele::MirrorCard(*this, *widget);
-            }
+            tutoele::KeepCard(*this, m_CardInstInfo, widget);
         }
         tutoele::PlacePointer(*this, m_CardInstInfo.Get());
         break;

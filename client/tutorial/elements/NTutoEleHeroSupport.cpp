@@ -18,6 +18,19 @@
 
 namespace tutoele {
 
+void BackToPreStage() {
+    if (NHeroManager* manager = NHeroManager::sm_Instance.Get()) {
+        manager->ChangeToPreStage();
+    }
+}
+
+void KeepCard(NTutoElementGui& element, eng::Ref<NUpdateCardInstInfo>& kept, NUpdateCardInstInfo* found) {
+    if (!kept && found) {
+        kept = eng::Ref<NUpdateCardInstInfo>(found);
+        MirrorCard(element, *found);
+    }
+}
+
 void MirrorCard(NTutoElementGui& element, const NUpdateCardInstInfo& widget) {
     eng::SceneObject* pointer = element.m_BtnNextObj.Get();
     if (!pointer) {

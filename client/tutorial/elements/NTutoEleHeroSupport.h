@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/core/Object.h"
+
 class NHeroDetailMenuGui;
 class NHeroManager;
 class NTutoElementGui;
@@ -12,6 +14,10 @@ class SceneObject;
 // tutorial's clear at its last element.
 namespace tutoele {
 
+// The hero scene goes back to the screen before it (the hero lessons' end).
+void BackToPreStage();
+// Keeps the first card widget found (looked up once per element) and mirrors it on the pointer.
+void KeepCard(NTutoElementGui& element, eng::Ref<NUpdateCardInstInfo>& kept, NUpdateCardInstInfo* found);
 // The next pointer shows the same hero as the widget it points at (a display copy, never sent anywhere).
 void MirrorCard(NTutoElementGui& element, const NUpdateCardInstInfo& widget);
 // The element's next pointer onto the world position of the given object's widget; nothing without either.
