@@ -1,13 +1,18 @@
 // The hero screen and hero growth tutorial elements over a synthetic step: what each element index does
 // with its screens present or absent, the hero pick, the done tests, and a tab the menu does not have.
 #include "client/data/NCardData.h"
+#include "client/data/NItemData.h"
 #include "client/heroes/NHeroDeckInvenGui.h"
 #include "client/heroes/NSceneHeroV3RootGui.h"
 #include "client/heroes/NUpdateCardInstInfo.h"
 #include "client/heroes/detail/NHeroDetailMenuGui.h"
+#include "client/items/NUpdateItemInfo.h"
 #include "client/model/NCardInstance.h"
 #include "client/model/NCardTroopInven.h"
+#include "client/model/items/NItemInstance.h"
+#include "client/model/items/NItemInven.h"
 #include "client/tutorial/NTutoStepGui.h"
+#include "client/tutorial/NTutorialManagerGui.h"
 #include "client/tutorial/elements/NTutoEleHeroGrowth.h"
 #include "client/tutorial/elements/NTutoEleHeroScreen.h"
 #include "engine/core/SceneObject.h"
@@ -45,6 +50,14 @@ protected:
         NSceneHeroRootGui::sm_Instance.Reset();
         NHeroDeckInvenGui::sm_Instance.Reset();
         NCardTroopInven::TroopDic().Clear();
+        NItemInven::Instance().Clear();
+    }
+    static std::shared_ptr<NItemInstance> Own(NItemType type) {
+        auto data = std::make_shared<NItemData>();
+        data->m_ItemType = type;
+        auto item = std::make_shared<NItemInstance>(std::shared_ptr<const NItemData>(data));
+        NItemInven::Instance().AddItemInst(item);
+        return item;
     }
     static NTutoElementGui* Current(NTutoStepGui& step) { return step.GetCurrentTutoElement(); }
     // One frame of the current element, without running the screens' own frames.
@@ -244,6 +257,63 @@ TEST_F(HeroTutorialElementsTest, TheEnhanceLessonFindsItsHeroByIndexThenByGroup)
         ASSERT_TRUE(element->m_CardInstInfo) << c.name;
         EXPECT_EQ(element->m_CardInstInfo->Card_Inst(), heroes[c.found]) << c.name;
     }
+}
+
+TEST_F(HeroTutorialElementsTest, TheSkillRoadNeedsASkillMaterialAndTakesTheFirstInItsOrder) {
+    struct Case {
+        std::string name;
+        std::vector<NItemType> owned;
+        int chosen;  // below 0: none, the tutorial ends
+    };
+    const std::vector<Case> cases = {
+        {"no items", {}, -1},
+        {"only the super material", {NItemType::MatSkillSuper}, -1},
+        {"light owned before fire", {NItemType::MatSkillLight, NItemType::MatSkillFire}, 1},
+        {"water", {NItemType::DevilCrystal, NItemType::MatSkillWater}, 1},
+    };
+    for (const Case& c : cases) {
+        ForgetScreens();
+        auto* overlay = eng::SceneObject::Create("Overlay")->AddComponent<NTutorialManagerGui>();
+        NTutorialManagerGui::sm_Instance = eng::Ref<NTutorialManagerGui>(overlay);
+        overlay->m_TutorialIndex = 30;
+        std::vector<std::shared_ptr<NItemInstance>> items;
+        for (NItemType type : c.owned) {
+            items.push_back(Own(type));
+        }
+        NTutoStepGui* step = MakeStep<NTutoEle_ToSkillEnhance>(4);
+        auto* element = static_cast<NTutoEle_ToSkillEnhance*>(Current(*step));
+        EXPECT_EQ(overlay->IsTutoPlaying(), c.chosen >= 0) << c.name;
+        if (c.chosen >= 0) {
+            EXPECT_EQ(element->m_SkillEnhanceItemInst, items[static_cast<std::size_t>(c.chosen)]) << c.name;
+        }
+    }
+}
+
+TEST_F(HeroTutorialElementsTest, TheDevilCrystalLessonShowsTheItemOnItsCopyOnlyAndAlwaysMovesOn) {
+    Own(NItemType::MatSkillFire);
+    auto crystal = Own(NItemType::DevilCrystal);
+    const std::size_t owned = NItemInven::Instance().ItemCount();
+    eng::SceneObject* root = eng::SceneObject::Create("Step");
+    auto* step = root->AddComponent<NTutoStepGui>();
+    for (int i = 0; i < 3; ++i) {
+        eng::SceneObject* object = eng::SceneObject::Create("Element", root);
+        auto* element = object->AddComponent<NTutoEle_SkillEnhance>();
+        element->m_BtnNextObj = eng::Ref<eng::SceneObject>(eng::SceneObject::Create("Pointer", object));
+        eng::SceneObject::Create("Slot", element->m_BtnNextObj.Get())->AddComponent<NUpdateItemInfo>();
+        step->m_TutoElementList.emplace_back(element);
+    }
+    step->SetTutoElement(0);
+    auto* first = static_cast<NTutoEle_SkillEnhance*>(Current(*step));
+    ASSERT_TRUE(first->m_UpdateItemInfo);
+    EXPECT_EQ(first->m_UpdateItemInfo->Item_Inst(), crystal);
+    EXPECT_EQ(first->m_ItemInst, crystal);
+    // No inventory panel, no information dialog, no playing tutorial: each next still moves on.
+    for (int expected : {1, 2}) {
+        Frame(*step);
+        step->NextTutoElement(1);
+        EXPECT_EQ(step->TutoElementIndex(), expected);
+    }
+    EXPECT_EQ(NItemInven::Instance().ItemCount(), owned) << "the copy adds nothing to the store";
 }
 
 }  // namespace
