@@ -3,6 +3,7 @@
 #include "client/data/NCardData.h"
 #include "client/data/NItemData.h"
 #include "client/heroes/NHeroDeckInvenGui.h"
+#include "client/heroes/NRtHeroManager.h"
 #include "client/heroes/NSceneHeroV3RootGui.h"
 #include "client/heroes/NUpdateCardInstInfo.h"
 #include "client/heroes/detail/NHeroDetailMenuGui.h"
@@ -126,6 +127,34 @@ TEST_F(HeroTutorialElementsTest, EachGrowthElementWaitsForAbsentScreensAndMovesW
         if (menu && c.tabs >= 3) {
             EXPECT_TRUE(menu->m_TgMenuList[2]->Value()) << c.name;
         }
+    }
+}
+
+TEST_F(HeroTutorialElementsTest, ATabOpenedByHandSkipsThePointerElements) {
+    struct Case {
+        std::string name;
+        int kind;  // 0 devil, 1 enhance, 2 skill enhance
+        int selected;
+        int afterBegin;
+        int afterFrame;
+    };
+    const std::vector<Case> cases = {
+        {"devil road, tab 2 open", 0, 2, 3, 3},
+        {"devil road, tab 0 open", 0, 0, 1, 1},
+        {"enhance road, tab 0 open", 1, 0, 2, 3},
+        {"enhance road, tab 2 open", 1, 2, 1, 1},
+        {"skill road, tab 2 open", 2, 2, 3, 3},
+    };
+    auto* manager = eng::SceneObject::Create("HeroManager")->AddComponent<NRtHeroManager>();
+    for (const Case& c : cases) {
+        manager->SetSelectedDetailMenuIndex(c.selected);
+        NTutoStepGui* step = c.kind == 0   ? MakeStep<NTutoEle_ToDevil>(4)
+                             : c.kind == 1 ? MakeStep<NTutoEle_ToEnhance25>(4)
+                                           : MakeStep<NTutoEle_ToSkillEnhance>(4);
+        step->SetTutoElement(1);
+        EXPECT_EQ(step->TutoElementIndex(), c.afterBegin) << c.name;
+        Frame(*step);
+        EXPECT_EQ(step->TutoElementIndex(), c.afterFrame) << c.name;
     }
 }
 
