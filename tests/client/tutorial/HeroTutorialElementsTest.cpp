@@ -18,6 +18,9 @@
 #include "client/tutorial/elements/NTutoEleHeroScreen.h"
 #include "engine/core/SceneObject.h"
 #include "engine/gui/GuiGrid.h"
+#include "engine/gui/GuiProgressBar.h"
+#include "engine/gui/GuiScrollView.h"
+#include "engine/gui/GuiSprite.h"
 #include "engine/gui/GuiToggle.h"
 #include "tests/support/ClientTest.h"
 
@@ -200,6 +203,45 @@ TEST_F(HeroTutorialElementsTest, TheSkillRoadPicksTheFirstHeroOutsideTheSkippedG
         } else {
             EXPECT_EQ(element->m_AttCardInst, heroes[static_cast<std::size_t>(c.chosen)]) << c.name;
         }
+    }
+}
+
+TEST_F(HeroTutorialElementsTest, TheDevilRoadScrollsTheListToTheFirstShownHero) {
+    // Six cards of height 100, one a row, from y 0 down to y -500; the content's bounds cover the shown
+    // cards only (600 high with all shown, 300 with the first three hidden).
+    struct Case {
+        std::string name;
+        int hidden;  // cards before the first shown one
+        float value;
+    };
+    const std::vector<Case> cases = {
+        {"a card in the first row", 0, 0.0f},
+        {"the fourth card", 3, 300.0f / 300.0f - 100.0f / 300.0f},
+    };
+    for (const Case& c : cases) {
+        ForgetScreens();
+        const auto heroes = ShowHeroes({1, 2, 3, 4, 5, 6});
+        NHeroDeckInvenGui* list = NHeroDeckInvenGui::sm_Instance.Get();
+        auto* view = eng::SceneObject::Create("View", &list->Owner())->AddComponent<eng::GuiScrollView>();
+        auto* bar = eng::SceneObject::Create("Bar", &list->Owner())->AddComponent<eng::GuiProgressBar>();
+        view->SetVerticalScrollBar(bar);
+        list->mScrollView = eng::Ref<eng::GuiScrollView>(view);
+        eng::SceneObject& grid = list->mGrid->Owner();
+        grid.SetParent(&view->Owner(), false);
+        for (int i = 0; i < grid.ChildCount(); ++i) {
+            eng::SceneObject* card = grid.GetChild(i);
+            auto* sizing = card->AddComponent<eng::GuiSprite>();
+            sizing->SetDimensions(100, 100);
+            card->SetLocalPosition({0.0f, -100.0f * static_cast<float>(i), 0.0f});
+            card->SetActive(i >= c.hidden);
+            heroes[static_cast<std::size_t>(i)]->BaseInfo().card_seq = static_cast<std::uint64_t>(i + 1);
+        }
+        bar->SetValue(0.5f);
+        NTutoStepGui* step = MakeStep<NTutoEle_ToDevil>(4);
+        auto* element = static_cast<NTutoEle_ToDevil*>(Current(*step));
+        Frame(*step);
+        EXPECT_EQ(element->m_AttCardInst, heroes[static_cast<std::size_t>(c.hidden)]) << c.name;
+        EXPECT_NEAR(bar->Value(), c.value, 1e-4f) << c.name;
     }
 }
 
