@@ -16,6 +16,7 @@
 #include "client/tutorial/NTutorialManagerGui.h"
 #include "client/tutorial/elements/NTutoEleHeroGrowth.h"
 #include "client/tutorial/elements/NTutoEleHeroScreen.h"
+#include "engine/cinema/CutScene.h"
 #include "engine/core/SceneObject.h"
 #include "engine/gui/GuiGrid.h"
 #include "engine/gui/GuiProgressBar.h"
@@ -158,6 +159,29 @@ TEST_F(HeroTutorialElementsTest, ATabOpenedByHandSkipsThePointerElements) {
         EXPECT_EQ(step->TutoElementIndex(), c.afterBegin) << c.name;
         Frame(*step);
         EXPECT_EQ(step->TutoElementIndex(), c.afterFrame) << c.name;
+    }
+}
+
+TEST_F(HeroTutorialElementsTest, TheHeroCardTouchWaitsForTheHeroScreensPresentation) {
+    auto* manager = eng::SceneObject::Create("HeroManager")->AddComponent<NRtHeroManager>();
+    auto* presentation = eng::SceneObject::Create("Presentation")->AddComponent<eng::CutScene>();
+    manager->m_PresentCutScene = eng::Ref<eng::CutScene>(presentation);
+    // Another tab open, so that the devil road's element 1 does not jump on.
+    manager->SetSelectedDetailMenuIndex(0);
+    for (bool troopLesson : {false, true}) {
+        ForgetScreens();
+        ShowHeroes({1206});
+        NTutoStepGui* step = troopLesson ? MakeStep<NTutoEle_DeckIn20>(5) : MakeStep<NTutoEle_ToDevil>(4);
+        if (troopLesson) {
+            static_cast<NTutoEle_DeckIn20*>(Current(*step))->m_CardGroup = 1206;
+        }
+        Frame(*step);
+        presentation->Play();
+        step->NextTutoElement(1);
+        EXPECT_EQ(step->TutoElementIndex(), 0) << "refused while the presentation plays";
+        presentation->Stop();
+        step->NextTutoElement(1);
+        EXPECT_EQ(step->TutoElementIndex(), 1) << "taken once it has ended";
     }
 }
 
