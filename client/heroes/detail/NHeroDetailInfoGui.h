@@ -40,6 +40,8 @@ public:
     // The pane's body; the hero screen's detail view shows and hides it itself.
     eng::Ref<eng::SceneObject> m_DetailInfoObj;
     eng::Ref<eng::SceneObject> m_BtnFrameObj;
+    // The troop edit buttons' frame, which a tutorial points at.
+    eng::Ref<eng::SceneObject> m_EditFrameObj;
     eng::Ref<eng::GuiScrollView> m_BtnUIScrollView;
     eng::Ref<eng::GuiGrid> m_BtnGrid;
     eng::Ref<eng::GuiSprite> m_Troop_Base;

@@ -1,0 +1,100 @@
+#include "client/tutorial/elements/NTutoEleHeroSupport.h"
+
+#include "client/data/NTutoData.h"
+#include "client/heroes/NHeroManager.h"
+#include "client/heroes/NSceneHeroV3RootGui.h"
+#include "client/heroes/NUpdateCardInstInfo.h"
+#include "client/heroes/detail/NHeroDetailMenuGui.h"
+#include "client/net/session/NSession.h"
+#include "client/tutorial/NTutoElementGui.h"
+#include "client/tutorial/NTutoStepGui.h"
+#include "engine/cinema/CutScene.h"
+#include "client/tutorial/NTutorialManagerGui.h"
+#include "engine/core/Log.h"
+#include "engine/core/SceneObject.h"
+#include "engine/gui/GuiToggle.h"
+
+#include <string>
+
+namespace tutoele {
+
+void BackToPreStage() {
+    if (NHeroManager* manager = NHeroManager::sm_Instance.Get()) {
+        manager->ChangeToPreStage();
+    }
+}
+
+void KeepCard(NTutoElementGui& element, eng::Ref<NUpdateCardInstInfo>& kept, NUpdateCardInstInfo* found) {
+    if (!kept && found) {
+        kept = eng::Ref<NUpdateCardInstInfo>(found);
+        MirrorCard(element, *found);
+    }
+}
+
+void MirrorCard(NTutoElementGui& element, const NUpdateCardInstInfo& widget) {
+    eng::SceneObject* pointer = element.m_BtnNextObj.Get();
+    if (!pointer) {
+        return;
+    }
+    if (auto* copy = pointer->GetComponentInChildren<NUpdateCardInstInfo>(true)) {
+        copy->SetCard_Inst(widget.Card_Inst());
+    }
+}
+
+void PlacePointer(NTutoElementGui& element, const NUpdateCardInstInfo* widget) {
+    PointAt(element, widget ? &widget->Owner() : nullptr);
+}
+
+void PointAt(NTutoElementGui& element, const eng::SceneObject* target) {
+    if (eng::SceneObject* pointer = element.m_BtnNextObj.Get(); pointer && target) {
+        pointer->SetPosition(target->Position());
+    }
+}
+
+void Jump(NTutoElementGui& element, int index) {
+    if (NTutoStepGui* step = element.TutoStepGui()) {
+        step->SetTutoElement(index);
+    }
+}
+
+bool PresentationPlaying(const NHeroManager* manager) {
+    const eng::CutScene* cut = manager ? manager->m_PresentCutScene.Get() : nullptr;
+    return cut && cut->State() == eng::CutSceneState::Playing;
+}
+
+NHeroDetailMenuGui* OpenDetailMenu() {
+    auto* root = dynamic_cast<NSceneHeroV3RootGui*>(NSceneHeroRootGui::sm_Instance.Get());
+    return root ? root->CurHeroDetailMenuGui.Get() : nullptr;
+}
+
+bool SwitchDetailTab(int tab) {
+    NHeroDetailMenuGui* menu = OpenDetailMenu();
+    if (!menu) {
+        return false;
+    }
+    if (tab < 0 || tab >= static_cast<int>(menu->m_TgMenuList.size()) || !menu->m_TgMenuList[tab]) {
+        eng::Log::Warning("NTutoElementGui - the detail menu has no tab " + std::to_string(tab));
+        return false;
+    }
+    menu->m_TgMenuList[tab]->Set(true);
+    return true;
+}
+
+void HandOffClear() {
+    NTutorialManagerGui* overlay = NTutorialManagerGui::sm_Instance.Get();
+    if (!overlay || !overlay->TutoData()) {
+        return;
+    }
+    const NTutoData& row = *overlay->TutoData();
+    if (row.m_TutoReward) {
+        overlay->PushTutoRewardDlg();
+        return;
+    }
+    if (row.m_TutoIndex != 0) {
+        if (NSession* session = NSession::sm_Session()) {
+            session->StartTask(session->Process_TutorialClear(row.m_TutoIndex));
+        }
+    }
+}
+
+}  // namespace tutoele
