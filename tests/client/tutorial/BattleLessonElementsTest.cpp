@@ -74,13 +74,6 @@ protected:
         unit->SetCardInst(card);
         return unit;
     }
-    static NPlayer* Member(NCardManager* side, NPlayer* unit, bool dead) {
-        auto info = std::make_shared<NPlayerStateInfo>();
-        info->m_Player = eng::Ref<NPlayer>(unit);
-        info->m_Death = dead;
-        side->m_PlayerList.push_back(info);
-        return unit;
-    }
     NMainCamera* MainCamera() {
         eng::SceneObject* eye = eng::SceneObject::Create("Main");
         eye->SetTag("MainCamera");
