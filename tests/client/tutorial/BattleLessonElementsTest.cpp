@@ -7,6 +7,7 @@
 #include "client/battle/NPlayerStateInfo.h"
 #include "client/battle/realtime/input/NSmartPickManager.h"
 #include "client/data/NCardData.h"
+#include "client/data/NDataManager.h"
 #include "client/data/NSkillData.h"
 #include "client/gui/NGuiAttachment.h"
 #include "client/model/NCardInstance.h"
@@ -16,6 +17,7 @@
 #include "client/tutorial/elements/NTutoEle_UltiSkillTactic.h"
 #include "engine/gui/GuiWidget.h"
 #include "tests/client/battle/realtime/input/PickFixture.h"
+#include "tests/support/TableRows.h"
 
 #include <gtest/gtest.h>
 
@@ -31,6 +33,18 @@ constexpr int kHeroGroup = 11;
 constexpr int kMoverGroup = 12;
 constexpr int kFoeGroup = 21;
 constexpr int kSkill = 3;
+
+// A battle that writes down its turn queue: the unit's name and the skill row's index, -1 for a plain action.
+class QueueingBattle : public NGameManager {
+    ENG_CLASS(QueueingBattle, NGameManager)
+public:
+    void AddTurnQueue(NPlayer* unit, const NSkillData* skill) override {
+        m_Queued.push_back(unit->Owner().Name() + ":" + std::to_string(skill ? skill->m_SkillIndex : -1));
+    }
+    void ProcQueue() override { m_Queued.push_back("run"); }
+    std::vector<std::string> m_Queued;
+};
+ENG_OPERATIONS(QueueingBattle)
 
 class BattleLessonTest : public PickTest {
 protected:
@@ -188,6 +202,28 @@ TEST_F(BattleLessonTest, TheEndChasesOnlyTheLivingUnitsEvenWithoutTheWait) {
         EXPECT_EQ(camera->ChaseList()[0].Get(), &m_Hero->Owner());
         EXPECT_EQ(camera->ChaseList()[1].Get(), &m_Mover->Owner());
     }
+}
+
+TEST_F(BattleLessonTest, TheLessonsFireTheTaughtSkillThroughTheTurnQueue) {
+    Sides();
+    auto* data = eng::SceneObject::Create("Data")->AddComponent<NDataManager>();
+    NSkillData row;
+    row.m_SkillIndex = kSkill;
+    testsupport::SetTableRows(data->m_SkillDataLoad, data->m_SkillDataMap, std::vector<NSkillData>{row},
+                              &NSkillData::m_SkillIndex);
+    auto* battle = eng::SceneObject::Create("Queue")->AddComponent<QueueingBattle>();
+    battle->SetEnabled(false);
+
+    NTutoStepGui* basic = Step<NTutoEle_BasicBattle1>(12);
+    basic->SetTutoElement(9);
+    basic->NextTutoElement(1);
+    EXPECT_EQ(battle->m_Queued, (std::vector<std::string>{"Hero:3", "run", "Mover:-1", "run"}));
+
+    battle->m_Queued.clear();
+    NTutoStepGui* ulti = Step<NTutoEle_UltiSkillTactic>(8);
+    ulti->SetTutoElement(5);
+    ulti->NextTutoElement(1);
+    EXPECT_EQ(battle->m_Queued, (std::vector<std::string>{"Hero:3", "run"}));
 }
 
 class DragTargetTest : public BattleLessonTest {
