@@ -12,9 +12,11 @@
 #include "client/gui/NGuiAttachment.h"
 #include "client/model/NCardInstance.h"
 #include "client/tutorial/NTutoStepGui.h"
+#include "client/tutorial/NTutorialManagerGui.h"
 #include "client/tutorial/elements/NTutoEle_BasicBattle1.h"
 #include "client/tutorial/elements/NTutoEle_Collider.h"
 #include "client/tutorial/elements/NTutoEle_UltiSkillTactic.h"
+#include "engine/core/World.h"
 #include "engine/gui/GuiWidget.h"
 #include "tests/client/battle/realtime/input/PickFixture.h"
 #include "tests/support/TableRows.h"
@@ -224,6 +226,35 @@ TEST_F(BattleLessonTest, TheLessonsFireTheTaughtSkillThroughTheTurnQueue) {
     ulti->SetTutoElement(5);
     ulti->NextTutoElement(1);
     EXPECT_EQ(battle->m_Queued, (std::vector<std::string>{"Hero:3", "run"}));
+}
+
+TEST_F(BattleLessonTest, TheFirstElementStopsAutomaticSkillsAndTheLastGivesThemBackOnlyUnderAnOverlay) {
+    struct Case {
+        std::string name;
+        bool overlay;
+        bool autoAtEnd;
+    };
+    const std::vector<Case> cases = {
+        {"the overlay plays", true, true},
+        {"no overlay", false, false},
+    };
+    auto* option = eng::SceneObject::Create("Option")->AddComponent<NGameOption>();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        NTutorialManagerGui* overlay =
+            c.overlay ? eng::SceneObject::Create("Overlay")->AddComponent<NTutorialManagerGui>() : nullptr;
+        option->SetAutoSkill(true);
+        option->SetAcceleration(false);
+        NTutoStepGui* step = Step<NTutoEle_BasicBattle1>(12);
+        EXPECT_FALSE(option->AutoSkill());
+        step->SetTutoElement(11);
+        EXPECT_TRUE(step->GetCurrentTutoElement()->DoNextTutoElement());
+        EXPECT_EQ(option->AutoSkill(), c.autoAtEnd);
+        EXPECT_EQ(option->Acceleration(), c.autoAtEnd);
+        if (overlay) {
+            eng::World::DestroyImmediate(&overlay->Owner());
+        }
+    }
 }
 
 class DragTargetTest : public BattleLessonTest {
