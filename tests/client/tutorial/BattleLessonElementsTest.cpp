@@ -48,6 +48,21 @@ public:
 };
 ENG_OPERATIONS(QueueingBattle)
 
+// A battle picker that writes down the touches it is handed and whether the screen was looked through.
+class TapPicker : public NSmartPickManager {
+    ENG_CLASS(TapPicker, NSmartPickManager)
+public:
+    void ProcInputDown(NTouchInfo&, const eng::Vector3& at) override { Note("down", at); }
+    void ProcInputUp(NTouchInfo&, const eng::Vector3& at) override { Note("up", at); }
+    void Note(const char* phase, const eng::Vector3& at) {
+        m_Taps.push_back(std::string(phase) + (IgnoreGui() ? " through" : ""));
+        m_At = at;
+    }
+    std::vector<std::string> m_Taps;
+    eng::Vector3 m_At{0.0f};
+};
+ENG_OPERATIONS(TapPicker)
+
 class BattleLessonTest : public PickTest {
 protected:
     // Every element of the step is its own object of the class, as the step templates make them.
@@ -255,6 +270,29 @@ TEST_F(BattleLessonTest, TheFirstElementStopsAutomaticSkillsAndTheLastGivesThemB
             eng::World::DestroyImmediate(&overlay->Owner());
         }
     }
+}
+
+TEST_F(BattleLessonTest, TheMoveTapGoesThroughThePickerAtTheNextPointersPoint) {
+    m_Camera->Owner().SetTag("MainCamera");
+    auto* picker = BattlePicker<TapPicker>();
+    eng::testing::RunFrames(1);
+    NTutoStepGui* step = Step<NTutoEle_BasicBattle1>(12);
+    auto* tapper = step->m_TutoElementList[8].Get();
+
+    step->SetTutoElement(8);
+    step->NextTutoElement(1);
+    EXPECT_TRUE(picker->m_Taps.empty()) << "no next pointer, no tap";
+
+    eng::SceneObject* pointer = eng::SceneObject::Create("Pointer");
+    pointer->SetLocalPosition({3.0f, 0.0f, 1.0f});
+    tapper->m_BtnNextObj = eng::Ref<eng::SceneObject>(pointer);
+    step->SetTutoElement(8);
+    step->NextTutoElement(1);
+    EXPECT_EQ(picker->m_Taps, (std::vector<std::string>{"down through", "up through"}));
+    EXPECT_NEAR(picker->m_At.x, Screen({3.0f, 0.0f, 1.0f}).x, 1e-3f);
+    EXPECT_NEAR(picker->m_At.y, Screen({3.0f, 0.0f, 1.0f}).y, 1e-3f);
+    EXPECT_FALSE(picker->IgnoreGui()) << "the screen is in the way again after the tap";
+    EXPECT_EQ(step->TutoElementIndex(), 9);
 }
 
 class DragTargetTest : public BattleLessonTest {
