@@ -65,7 +65,10 @@ void ClearFieldAndLiftCamera() {
     if (NCineConfig* cine = NCineConfig::sm_Instance.Get()) {
         if (eng::SceneObject* root = cine->GetSpawnRoot(false)) {
             for (NExplosion* explosion : root->GetComponentsInChildren<NExplosion>(true)) {
-                eng::World::Destroy(&explosion->Owner());
+                // Only what stands under the root: the root itself stays.
+                if (&explosion->Owner() != root) {
+                    eng::World::Destroy(&explosion->Owner());
+                }
             }
         }
     }

@@ -1,6 +1,6 @@
 #include "client/tutorial/elements/NTutoEle_UltiSkillTactic.h"
 
-#include "client/battle/realtime/input/NPickManagerBase.h"
+#include "client/battle/realtime/input/NSmartPickManager.h"
 #include "client/battle/screen/tactical/NTacticalActionGui.h"
 #include "client/battle/screen/tactical/NTacticalCommandGui.h"
 #include "client/battle/screen/tactical/NTacticalSelectGui.h"
@@ -41,7 +41,7 @@ void NTutoEle_UltiSkillTactic::BeginTutoElement(NTutoStepGui* prentTutoStepGui) 
         break;
     case 7:
         // Touches pick through the screen again.
-        if (NPickManagerBase* picker = NPickManagerBase::sm_Instance.Get()) {
+        if (NSmartPickManager* picker = NSmartPickManager::sm_Instance.Get()) {
             picker->SetIgnoreGui(false);
         }
         break;

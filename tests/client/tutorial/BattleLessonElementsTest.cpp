@@ -5,6 +5,8 @@
 #include "client/battle/NDeckManager.h"
 #include "client/battle/NEnemyManager.h"
 #include "client/battle/NPlayerStateInfo.h"
+#include "client/battle/realtime/input/NCineConfig.h"
+#include "client/battle/units/NExplosion.h"
 #include "client/battle/realtime/input/NSmartPickManager.h"
 #include "client/data/NCardData.h"
 #include "client/data/NDataManager.h"
@@ -157,6 +159,25 @@ TEST_F(BattleLessonTest, EveryElementRunsWithOrWithoutItsScreensAndOnlyTheAction
         EXPECT_EQ(Walk(Step<NTutoEle_BasicBattle1>(12), 12), c.basicStays);
         EXPECT_EQ(Walk(Step<NTutoEle_UltiSkillTactic>(8), 8), c.ultiStays);
     }
+}
+
+TEST_F(BattleLessonTest, TheOpeningClearsTheExplosionsUnderTheSpawnRootAndLiftsTheCamera) {
+    auto* cine = eng::SceneObject::Create("Cine")->AddComponent<NCineConfig>();
+    cine->m_SpawnRoot = eng::Ref<eng::SceneObject>(eng::SceneObject::Create("Spawn"));
+    eng::SceneObject* blast = eng::SceneObject::Create("Blast", cine->m_SpawnRoot.Get());
+    blast->AddComponent<NExplosion>();
+    eng::SceneObject* other = eng::SceneObject::Create("Other", cine->m_SpawnRoot.Get());
+    NMainCamera* camera = MainCamera();
+    camera->SetCamPos({1.0f, 9.0f, 2.0f});
+    const eng::Ref<eng::SceneObject> blastHeld(blast);
+    const eng::Ref<eng::SceneObject> otherHeld(other);
+    Step<NTutoEle_UltiSkillTactic>(8);
+    eng::testing::RunFrames(1);
+    EXPECT_FALSE(blastHeld) << "the explosion went";
+    EXPECT_TRUE(otherHeld) << "other effects stay";
+    EXPECT_TRUE(cine->m_SpawnRoot);
+    EXPECT_EQ(camera->CamMoveDestPos(), eng::Vector3(1.0f, 5.0f, 2.0f)) << "height 5 over where it stood";
+    EXPECT_EQ(camera->NextCameraState(), NCameraState::CameraState_Chase);
 }
 
 TEST_F(BattleLessonTest, TheTargetMarkerFindsAGroupThatOnlyTheEnemiesHave) {
