@@ -13,6 +13,7 @@
 #include "client/tutorial/NTutoStepGui.h"
 #include "client/tutorial/NTutoTalkFrameGui.h"
 #include "client/tutorial/NTutorialManagerGui.h"
+#include "client/tutorial/elements/NTutoBattleLesson.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
@@ -383,6 +384,33 @@ TEST_F(TutorialOverlayTest, RewardOkSendsOneClearAndFinishesAtOnce) {
     ASSERT_TRUE(RunQueue());
     EXPECT_EQ(m_Server->PostCount("TutorialClear"), 1u);
     EXPECT_TRUE(m_User->IsTutorialClear(20));
+}
+
+TEST_F(TutorialOverlayTest, ABattleLessonsEndOpensTheRewardOrSendsTheClear) {
+    struct Case {
+        std::string name;
+        int tutorial;
+        bool rewardDialog;
+        std::size_t clears;
+    };
+    const std::vector<Case> cases = {
+        {"a row with a reward", 20, true, 0},
+        {"a row without one", 1, false, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        NTutorialManagerGui::PlayTutorial(c.tutorial, 1);
+        ASSERT_TRUE(RunQueue());
+        NTutoBattleLesson::FinishLesson();
+        ASSERT_TRUE(RunQueue());
+        EXPECT_EQ(static_cast<bool>(NTutoRewardDlg::sm_Instance), c.rewardDialog);
+        EXPECT_EQ(m_Server->PostCount("TutorialClear"), c.clears);
+        EXPECT_EQ(m_User->IsTutorialClear(c.tutorial), c.clears == 1);
+        if (NTutoRewardDlg* dialog = NTutoRewardDlg::sm_Instance.Get()) {
+            dialog->OnClick_Close();
+            eng::testing::RunFrames(1);
+        }
+    }
 }
 
 TEST_F(TutorialOverlayTest, TheRewardSlotShowsOnlyATutorialClearItemOrWealth) {

@@ -748,3 +748,20 @@ TEST_F(PhysicsTest, ListenersMadeOrEndedByAReportCountFromTheNextReportOn) {
 }
 
 }  // namespace
+
+TEST_F(PhysicsTest, ABoxsWorldBoundsHoldItTurnedAndScaledAboutItsCentre) {
+    eng::SceneObject* object = eng::SceneObject::Create("Box");
+    object->SetPosition({10.0f, 0.0f, 0.0f});
+    object->SetRotation(eng::Quaternion::Euler(0.0f, 0.0f, 90.0f));
+    object->SetLocalScale({2.0f, 1.0f, 1.0f});
+    auto* box = object->AddComponent<eng::BoxCollider>();
+    box->SetCenter({1.0f, 0.0f, 0.0f});
+    box->SetSize({1.0f, 4.0f, 6.0f});
+    const eng::Bounds bounds = box->WorldBounds();
+    // The scaled local x (length 2) turns onto world y; the local y (4) onto world x.
+    EXPECT_NEAR(bounds.center.x, 10.0f, 1e-4f);
+    EXPECT_NEAR(bounds.center.y, 2.0f, 1e-4f);
+    EXPECT_NEAR(bounds.extents.x, 2.0f, 1e-4f);
+    EXPECT_NEAR(bounds.extents.y, 1.0f, 1e-4f);
+    EXPECT_NEAR(bounds.extents.z, 3.0f, 1e-4f);
+}

@@ -1,6 +1,8 @@
 #pragma once
 
+#include "client/battle/NCardManager.h"
 #include "client/battle/NGameManager.h"
+#include "client/battle/NPlayerStateInfo.h"
 #include "client/battle/NGameOption.h"
 #include "client/battle/ability/NAbilityBase.h"
 #include "client/battle/realtime/input/NPickManagerBase.h"
@@ -18,6 +20,7 @@
 #include "engine/testing/Testing.h"
 #include "tests/support/FrameTest.h"
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -109,6 +112,14 @@ protected:
         ai->m_Player = unit;
         ability->m_Player = unit;
         unit->SetTeamFlag(team);
+        return unit;
+    }
+    // The unit joins the side's roster, fallen or not.
+    static NPlayer* Member(NCardManager* side, NPlayer* unit, bool dead) {
+        auto info = std::make_shared<NPlayerStateInfo>();
+        info->m_Player = eng::Ref<NPlayer>(unit);
+        info->m_Death = dead;
+        side->m_PlayerList.push_back(info);
         return unit;
     }
     // The top of a unit's body, where a finger presses it.

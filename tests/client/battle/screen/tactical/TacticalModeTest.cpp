@@ -47,13 +47,6 @@ protected:
         side->SetEnabled(false);
         return side;
     }
-    static NPlayer* Member(NCardManager* side, NPlayer* unit, bool dead) {
-        auto info = std::make_shared<NPlayerStateInfo>();
-        info->m_Player = eng::Ref<NPlayer>(unit);
-        info->m_Death = dead;
-        side->m_PlayerList.push_back(info);
-        return unit;
-    }
     static std::shared_ptr<NSkillData> Skill(NApplyType apply,
                                              NTargetingType targeting = NTargetingType::Melee) {
         auto skill = std::make_shared<NSkillData>();
