@@ -1,5 +1,6 @@
 // The battle skill lessons over a step screen of their own, without the overlay: the count of base skills, the
 // wait for the taught skill, the auto-skill option given back, the camera focus and the absent battle screens.
+#include "client/app/NConfigManager.h"
 #include "client/app/NMainCamera.h"
 #include "client/battle/NGameManager.h"
 #include "client/battle/NGameOption.h"
@@ -179,6 +180,8 @@ TEST_F(SkillLessonElementsTest, EveryElementGoesOnWithOrWithoutTheBattleScreens)
                 // The battle's own start sets the options up before any lesson begins.
                 eng::testing::RunFrames(1);
                 NGameOption::sm_Instance->SetAutoSkill(true);
+                // The lesson's own focus runs only while the player's skill focus is off.
+                NConfigManager::SetSkillFocusCamera(false);
             }
             const int count = lessonKind == 0 ? 7 : 5;
             NTutoStepGui* step = lessonKind == 0 ? MakeStep<NTutoEle_SkillBattle1>(count)
