@@ -10,6 +10,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
 #include "engine/gui/GuiToggle.h"
+#include "tests/client/tutorial/ElementSteps.h"
 #include "tests/support/FrameTest.h"
 
 #include <gtest/gtest.h>
@@ -43,18 +44,8 @@ protected:
 public:
     template <class Element>
     NTutoStepGui* MakeStep(int elements) {
-        eng::SceneObject* root = eng::SceneObject::Create("Step");
-        auto* step = root->AddComponent<NTutoStepGui>();
-        for (int i = 0; i < elements; ++i) {
-            auto* element = eng::SceneObject::Create("Element" + std::to_string(i), root)->AddComponent<Element>();
-            element->m_ShowTalkFrame = -1;
-            element->m_BtnNextObj = eng::Ref<eng::SceneObject>(eng::SceneObject::Create("Pointer", root));
-            element->Owner().SetActive(false);
-            step->m_TutoElementList.emplace_back(element);
-        }
         m_At = 0;
-        step->SetTutoElement(0);
-        return step;
+        return testsupport::MakeElementStep<Element>(elements);
     }
     // Moves through every element to the step's end, noting each action with the element it came from.
     void WalkAll(NTutoStepGui* step) {

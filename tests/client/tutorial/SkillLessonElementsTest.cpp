@@ -13,6 +13,7 @@
 #include "client/tutorial/elements/NTutoSkillBattleElements.h"
 #include "engine/core/SceneObject.h"
 #include "engine/scene3d/Camera.h"
+#include "tests/client/tutorial/ElementSteps.h"
 #include "tests/support/FrameTest.h"
 
 #include <gtest/gtest.h>
@@ -25,16 +26,7 @@ namespace {
 
 template <class Element>
 NTutoStepGui* MakeStep(int elements) {
-    eng::SceneObject* root = eng::SceneObject::Create("Step");
-    auto* step = root->AddComponent<NTutoStepGui>();
-    for (int i = 0; i < elements; ++i) {
-        auto* element = eng::SceneObject::Create("Element" + std::to_string(i), root)->AddComponent<Element>();
-        element->m_ShowTalkFrame = -1;
-        element->Owner().SetActive(false);
-        step->m_TutoElementList.emplace_back(element);
-    }
-    step->SetTutoElement(0);
-    return step;
+    return testsupport::MakeElementStep<Element>(elements);
 }
 
 template <class Element>
