@@ -28,5 +28,6 @@ struct NContentHooks {
     static void InstallGuildWarScreens();    // the castle, gate, formation and lending screens
     static void InstallCutScenes();          // the registration prolog's director and the cut-scene back key
     static void InstallGuildEconomyScreens(); // the guild's storage, training and shop screens
+    static void InstallTutorialSceneChanges(); // the scene-change tutorial elements' lobby and adventure roads
     static void InstallGuildLabScreens();    // the laboratory, guild-skill and research assist screens
 };

@@ -96,6 +96,8 @@ public:
     bool m_RtOpenFolder = false;
     std::vector<eng::Ref<eng::SceneObject>> m_sideArrow, m_RtSideArrow;
     eng::Ref<eng::SceneObject> m_BtnStoryObj;
+    // The left folder's item-making button (the item-making tutorial points at it).
+    eng::Ref<eng::SceneObject> m_BtnItemCombineObj;
     eng::Ref<eng::SceneObject> m_BtnGameCenter, m_BtnGooglePlay;
     eng::Ref<eng::SceneObject> m_objBattleNew;
     eng::Ref<eng::SceneObject> m_ItemBookBtn;
