@@ -502,6 +502,7 @@ void NClientContent::Register() {
     NContentHooks::InstallGuildMemberScreens();
     NContentHooks::InstallTutorialNet();
     NContentHooks::InstallTutorialScreens();
+    NContentHooks::InstallTutorialElements();
     NContentHooks::InstallGuildWarScreens();
     NContentHooks::InstallCutScenes();
     NContentHooks::InstallGuildEconomyScreens();
