@@ -85,3 +85,8 @@ public:
     void OnFinishTalk() override {}
     bool DoNextTutoElement() override;
 };
+
+ENG_OPERATIONS(NTutoEle_BattleMenu)
+ENG_OPERATIONS(NTutoEle_LobbySchool)
+ENG_OPERATIONS(NTutoEle_School45)
+ENG_OPERATIONS(NTutoEle_Intro35)

@@ -69,3 +69,9 @@ class NTutoEle_ToHeroSchool : public NTutoEle_SchoolPopup {
 class NTutoEle_ToItemSchool : public NTutoEle_SchoolPopup {
     ENG_CLASS(NTutoEle_ToItemSchool, NTutoEle_SchoolPopup)
 };
+
+ENG_OPERATIONS(NTutoEle_ToSchool)
+ENG_OPERATIONS(NTutoEle_SchoolPopup)
+ENG_OPERATIONS(NTutoEle_ToAdvSchool)
+ENG_OPERATIONS(NTutoEle_ToHeroSchool)
+ENG_OPERATIONS(NTutoEle_ToItemSchool)
