@@ -25,9 +25,6 @@ public:
     void Start() override;
     void Update() override;
     void BeginTutoElement(NTutoStepGui* prentTutoStepGui) override;
-    void EndTutoElement() override { NTutoElementGui::EndTutoElement(); }
-    void OnFinishTutorial() override {}
-    void OnFinishTalk() override {}
     bool DoNextTutoElement() override;
 
 private:
@@ -41,12 +38,9 @@ public:
     int m_StageIdx = 0;
 
     bool TutorialClearStep() override { return true; }
-    void Start() override {}
     void Update() override;
     void BeginTutoElement(NTutoStepGui* prentTutoStepGui) override;
-    void EndTutoElement() override { NTutoElementGui::EndTutoElement(); }
     void OnFinishTutorial() override;
-    void OnFinishTalk() override {}
     bool DoNextTutoElement() override;
 };
 
@@ -58,12 +52,8 @@ public:
     int m_ArchiveIndex = 0;
     std::uint16_t m_ArchiveStep = 0;
 
-    void Start() override {}
     void Update() override;
     void BeginTutoElement(NTutoStepGui* prentTutoStepGui) override;
-    void EndTutoElement() override { NTutoElementGui::EndTutoElement(); }
-    void OnFinishTutorial() override {}
-    void OnFinishTalk() override {}
     bool DoNextTutoElement() override;
 
 private:
@@ -75,14 +65,8 @@ private:
 class NTutoEle_Intro35 : public NTutoElementGui {
     ENG_CLASS(NTutoEle_Intro35, NTutoElementGui)
 public:
-    void Start() override {}
     void Update() override;
-    void BeginTutoElement(NTutoStepGui* prentTutoStepGui) override {
-        NTutoElementGui::BeginTutoElement(prentTutoStepGui);
-    }
-    void EndTutoElement() override { NTutoElementGui::EndTutoElement(); }
     void OnFinishTutorial() override;
-    void OnFinishTalk() override {}
     bool DoNextTutoElement() override;
 };
 

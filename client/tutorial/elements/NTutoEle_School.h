@@ -19,12 +19,9 @@ public:
     // The skip request for a post box without a hero-choice post went out.
     bool SkipRequested() const { return m_SkipRequested; }
 
-    void Start() override {}
     void Update() override;
     void BeginTutoElement(NTutoStepGui* prentTutoStepGui) override;
-    void EndTutoElement() override { NTutoElementGui::EndTutoElement(); }
     void OnFinishTutorial() override;
-    void OnFinishTalk() override {}
     bool DoNextTutoElement() override;
     bool DoPreTutoElement() override;
 
@@ -48,14 +45,7 @@ public:
     // The element's own copy of the popup's mission entry.
     eng::Ref<eng::Component> m_AdcSchoolObjGui;
 
-    void Start() override {}
     void Update() override;
-    void BeginTutoElement(NTutoStepGui* prentTutoStepGui) override {
-        NTutoElementGui::BeginTutoElement(prentTutoStepGui);
-    }
-    void EndTutoElement() override { NTutoElementGui::EndTutoElement(); }
-    void OnFinishTutorial() override {}
-    void OnFinishTalk() override {}
     bool DoNextTutoElement() override;
 };
 
