@@ -172,6 +172,22 @@ TEST_F(LobbyElementsTest, TheBattleMenuPreselectsTheModeOfItsStageAndPressesItsB
     }
 }
 
+TEST_F(LobbyElementsTest, TheBattleMenuLockGoesAfterItsDelayOfGameTime) {
+    FakeScreens();
+    g_MakeElement = [](eng::SceneObject& o) {
+        auto* element = o.AddComponent<NTutoEle_BattleMenu>();
+        element->m_objLock = eng::Ref<eng::SceneObject>(eng::SceneObject::Create("Lock", &o));
+        return element;
+    };
+    Play();
+    eng::SceneObject* lock = Element<NTutoEle_BattleMenu>(0)->m_objLock.Get();
+    ASSERT_TRUE(lock);
+    eng::testing::RunFrames(2, 0.25f);
+    EXPECT_TRUE(lock->ActiveSelf());
+    eng::testing::RunFrames(3, 0.25f);
+    EXPECT_FALSE(lock->ActiveSelf());
+}
+
 // Every element index of every class, with the content's own links and no lobby, school or post screen:
 // nothing is pressed, nothing breaks, and a tap moves on (element 6 of the post element waits for its post).
 TEST_F(LobbyElementsTest, WithoutTheirScreensEveryElementSkipsItsTouchesAndMovesOn) {
