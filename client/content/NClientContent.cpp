@@ -503,6 +503,7 @@ void NClientContent::Register() {
     NContentHooks::InstallTutorialNet();
     NContentHooks::InstallTutorialScreens();
     NContentHooks::InstallTutorialSceneChanges();
+    NContentHooks::InstallTutorialLobbyElements();
     NContentHooks::InstallGuildWarScreens();
     NContentHooks::InstallCutScenes();
     NContentHooks::InstallGuildEconomyScreens();

@@ -25,6 +25,7 @@ struct NContentHooks {
     static void InstallGuildMemberScreens(); // the guild's member, management, log and reward screens
     static void InstallTutorialNet();        // client/net/packets/tutorial's replies to the tutorial overlay
     static void InstallTutorialScreens();    // the dialogs the tutorial overlay closes over other rooms
+    static void InstallTutorialLobbyElements();   // the lobby, school and post screens the tutorial elements drive
     static void InstallGuildWarScreens();    // the castle, gate, formation and lending screens
     static void InstallCutScenes();          // the registration prolog's director and the cut-scene back key
     static void InstallGuildEconomyScreens(); // the guild's storage, training and shop screens

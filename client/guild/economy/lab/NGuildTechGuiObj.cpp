@@ -36,7 +36,7 @@ std::string NumberText(int value) {
     return eng::TextFormat::Format(NUtil::Localize("LAB_ABILITY_Number"), value);
 }
 
-std::string LevelText(int value) {
+std::string LabLevelText(int value) {
     return eng::TextFormat::Format(NUtil::Localize("LAB_ABILITY_Level"), value);
 }
 
@@ -82,7 +82,7 @@ std::vector<NGuildTechGuiObj::LapOption> NGuildTechGuiObj::GetLabOption(NGuildLa
                 return NumberText(NGuildInven::GetLabAbility_Castle_MaxGuildMember(at(v)));
             }));
             lines.push_back(Line("LAB_ABILITY_Castle_OtherLab", l, next, [&](int v) {
-                return LevelText(NGuildInven::GetLabAbility_Castle_Building(at(v)));
+                return LabLevelText(NGuildInven::GetLabAbility_Castle_Building(at(v)));
             }));
             break;
         case NGuildLaboratory::Training:
@@ -95,7 +95,7 @@ std::vector<NGuildTechGuiObj::LapOption> NGuildTechGuiObj::GetLabOption(NGuildLa
             break;
         case NGuildLaboratory::Skill: {
             lines.push_back(Line("LAB_ABILITY_Skill_Level", l, next, [&](int v) {
-                return LevelText(NGuildInven::GetLabAbility_Skill_SkillLevel(at(v)));
+                return LabLevelText(NGuildInven::GetLabAbility_Skill_SkillLevel(at(v)));
             }));
             NDataManager* data = NDataManager::sm_Instance.Get();
             if (!next || !data) {
@@ -120,8 +120,8 @@ std::vector<NGuildTechGuiObj::LapOption> NGuildTechGuiObj::GetLabOption(NGuildLa
             const auto value = [next](std::string current, std::string following) {
                 return Option{std::move(current), true, next ? std::move(following) : std::string{}};
             };
-            lines.push_back(value(Joined("LAB_ABILITY_" + name, LevelText(g)),
-                                  LevelText(NGuildInven::GetLabAbility_Gate_GateLevel(at(l + 1)))));
+            lines.push_back(value(Joined("LAB_ABILITY_" + name, LabLevelText(g)),
+                                  LabLevelText(NGuildInven::GetLabAbility_Gate_GateLevel(at(l + 1)))));
             const std::string hp = eng::TextFormat::Format(NUtil::Localize("LAB_ABILITY_Castle_Hp"),
                                                            NUtil::Localize("Gate" + name));
             const auto gate = [](int v) { return static_cast<std::uint32_t>(v); };

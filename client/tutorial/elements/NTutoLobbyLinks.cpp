@@ -1,0 +1,48 @@
+#include "client/tutorial/elements/NTutoLobbyLinks.h"
+
+#include "client/data/NTutoData.h"
+#include "client/net/session/NSession.h"
+#include "client/tutorial/NTutoElementGui.h"
+#include "client/tutorial/NTutorialManagerGui.h"
+#include "engine/core/SceneObject.h"
+
+void NTutoLobbyLinks::Clear() {
+    sm_Touch = nullptr;
+    sm_Find = nullptr;
+    sm_GetBattleMode = nullptr;
+    sm_SetBattleMode = nullptr;
+    sm_PopupState = nullptr;
+    sm_CopyPopupEntry = nullptr;
+    sm_FindChoicePost = nullptr;
+    sm_TakePost = nullptr;
+}
+
+bool NTutoLobbyLinks::Press(Touch touch, int arg) {
+    return sm_Touch && sm_Touch(touch, arg);
+}
+
+eng::SceneObject* NTutoLobbyLinks::Find(Target target, int arg) {
+    return sm_Find ? sm_Find(target, arg) : nullptr;
+}
+
+void NTutoLobbyLinks::PointAt(NTutoElementGui& element, const eng::SceneObject* control) {
+    eng::SceneObject* pointer = element.m_BtnNextObj.Get();
+    if (pointer && control) {
+        pointer->SetPosition(control->Position());
+    }
+}
+
+void NTutoLobbyLinks::ClearHandOff() {
+    NTutorialManagerGui* overlay = NTutorialManagerGui::sm_Instance.Get();
+    if (!overlay || !overlay->TutoData()) {
+        return;
+    }
+    const NTutoData& row = *overlay->TutoData();
+    if (row.m_TutoReward) {
+        overlay->PushTutoRewardDlg();
+    } else if (row.m_TutoIndex != 0) {
+        if (NSession* session = NSession::Existing()) {
+            session->StartTask(session->Process_TutorialClear(row.m_TutoIndex));
+        }
+    }
+}

@@ -1,0 +1,480 @@
+// The lobby, school and post tutorial elements over a step of ten elements of one class: what each element
+// index points at, presses and waits for with the screens present (stand-ins answering through the links)
+// and absent (the content's own links with no screen open).
+#include "client/app/NSceneStage.h"
+#include "client/data/NDataManager.h"
+#include "client/data/NStageData.h"
+#include "client/data/NTutoData.h"
+#include "client/model/NUserInstance.h"
+#include "client/model/battle/NStageInstance.h"
+#include "client/model/social/NAchieveInven.h"
+#include "client/model/social/NPostInven.h"
+#include "client/net/session/NSession.h"
+#include "client/resources/NObjectTemplate.h"
+#include "client/tutorial/NTutoStepGui.h"
+#include "client/tutorial/NTutorialManagerGui.h"
+#include "client/tutorial/elements/NTutoEle_Lobby.h"
+#include "client/tutorial/elements/NTutoEle_School.h"
+#include "client/tutorial/elements/NTutoLobbyLinks.h"
+#include "client/content/NContentHooks.h"
+#include "engine/core/SceneObject.h"
+#include "engine/testing/Testing.h"
+#include "tests/support/StandInServerTest.h"
+#include "tests/support/TableRows.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <set>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace lobby_elements {
+
+using Touch = NTutoLobbyLinks::Touch;
+using Target = NTutoLobbyLinks::Target;
+using TouchList = std::vector<std::pair<Touch, int>>;
+
+constexpr const char* kStepPath = "Resources/Test/TutoStepLobbyElements";
+constexpr int kElements = 10;
+constexpr int kTutorial = 35;
+
+// Makes each element of the next step screen; set by each test before the play.
+std::function<NTutoElementGui*(eng::SceneObject&)> g_MakeElement;
+
+class LobbyElementsTest : public testsupport::StandInServerTest {
+protected:
+    void SetUp() override {
+        StandInServerTest::SetUp();
+        g_MakeElement = [](eng::SceneObject& o) { return o.AddComponent<NTutoEle_Intro35>(); };
+        NObjectTemplate::Register(kStepPath, "UI", [](eng::SceneObject& root) {
+            auto* step = root.AddComponent<NTutoStepGui>();
+            for (int i = 0; i < kElements; ++i) {
+                eng::SceneObject* object = eng::SceneObject::Create("Element" + std::to_string(i), &root);
+                NTutoElementGui* element = g_MakeElement(*object);
+                element->m_BtnNextObj = eng::Ref<eng::SceneObject>(eng::SceneObject::Create("Pointer", object));
+                step->m_TutoElementList.emplace_back(element);
+            }
+        });
+        m_Data = MakeRequestScreen(m_Session);
+        ASSERT_TRUE(m_Session);
+        eng::SceneObject* user = eng::SceneObject::Create("User");
+        user->DontDestroyOnLoad();
+        m_User = user->AddComponent<NUserInstance>();
+        NTutoData row;
+        row.m_TutoIndex = kTutorial;
+        row.m_TutoStepList = {{kStepPath}};
+        testsupport::SetTableRows(m_Data->m_TutoDataLoad, m_Data->m_TutoDataMap, {row}, &NTutoData::m_TutoIndex);
+        ASSERT_TRUE(LogInWithHeroes(*m_Session, "tutor", {}, NetUserInfo{}));
+        m_Screen = eng::SceneObject::Create("Screen");
+        m_Screen->SetPosition({3.0f, 4.0f, 0.0f});
+    }
+    // The links answer as screens that are open (m_Present) and record the touches.
+    void FakeScreens() {
+        NTutoLobbyLinks::Clear();
+        NTutoLobbyLinks::sm_Touch = [this](Touch touch, int arg) {
+            m_Touches.emplace_back(touch, arg);
+            // The menu's scroll spends the preselection, as the menu's own does.
+            if (touch == Touch::BattleMenuScroll) {
+                m_Mode = NTutoEle_BattleMenu::kModeNone;
+            }
+            return true;
+        };
+        NTutoLobbyLinks::sm_Find = [this](Target target, int) {
+            return m_Present.count(target) ? m_Screen : nullptr;
+        };
+        NTutoLobbyLinks::sm_GetBattleMode = [this] { return m_Mode; };
+        NTutoLobbyLinks::sm_SetBattleMode = [this](int mode) { m_Mode = mode; };
+        NTutoLobbyLinks::sm_PopupState = [this] { return m_PopupState; };
+    }
+    void Play() {
+        NTutorialManagerGui::PlayTutorial(kTutorial, 1);
+        ASSERT_TRUE(RunQueue());
+        ASSERT_TRUE(Step());
+    }
+    static NTutorialManagerGui* Overlay() { return NTutorialManagerGui::sm_Instance.Get(); }
+    static NTutoStepGui* Step() { return Overlay() ? Overlay()->TutoStepGui() : nullptr; }
+    static int Index() { return Step() ? Step()->TutoElementIndex() : -1; }
+    template <class T>
+    static T* Element(int index) {
+        return static_cast<T*>(Step()->m_TutoElementList[static_cast<std::size_t>(index)].Get());
+    }
+    // The player's tap on the talk frame, past the click lock.
+    static void Tap() {
+        eng::testing::RunFrames(40);
+        Step()->OnClick_NextTutoElement();
+    }
+    static eng::SceneObject* Pointer(int index) { return Element<NTutoElementGui>(index)->m_BtnNextObj.Get(); }
+
+    NSession* m_Session = nullptr;
+    NDataManager* m_Data = nullptr;
+    NUserInstance* m_User = nullptr;
+    eng::SceneObject* m_Screen = nullptr;
+    std::set<Target> m_Present;
+    TouchList m_Touches;
+    int m_Mode = NTutoEle_BattleMenu::kModeNone;
+    std::optional<NAchieveState> m_PopupState;
+};
+
+TEST_F(LobbyElementsTest, TheBattleMenuPreselectsTheModeOfItsStageAndPressesItsButton) {
+    struct Case {
+        NSceneStage stage;
+        int mode;
+    };
+    const std::vector<Case> cases = {
+        {NSceneStage::SceneStage_InfiniteSelect, 0}, {NSceneStage::SceneStage_Challenge, 1},
+        {NSceneStage::SceneStage_Daily, 2},          {NSceneStage::SceneStage_Raid, 3},
+        {NSceneStage::SceneStage_RoadTrial, 4},      {NSceneStage::SceneStage_Invade, 5},
+        {NSceneStage::SceneStage_Survival, 6},       {NSceneStage::SceneStage_Arena, 7},
+        {NSceneStage::SceneStage_SurvivalDeck, NTutoEle_BattleMenu::kModeNone},
+    };
+    FakeScreens();
+    for (const Case& c : cases) {
+        const std::string name = std::to_string(static_cast<int>(c.stage));
+        g_MakeElement = [&c](eng::SceneObject& o) {
+            auto* element = o.AddComponent<NTutoEle_BattleMenu>();
+            element->m_ToSceneStage = c.stage;
+            return element;
+        };
+        m_Mode = NTutoEle_BattleMenu::kModeNone;
+        m_Present.clear();
+        m_Touches.clear();
+        Play();
+        EXPECT_EQ(m_Mode, c.mode) << name;
+        // Element 1 waits for the menu and the tap opens it; the menu then carries it on by itself.
+        Step()->SetTutoElement(1);
+        eng::testing::RunFrames(1);
+        EXPECT_EQ(Index(), 1) << name;
+        Tap();
+        EXPECT_EQ(m_Touches, (TouchList{{Touch::LobbyBattle, 0}})) << name;
+        m_Present = {Target::BattleMenu, Target::BattleMenuReady, Target::BattleMenuEntry};
+        m_Mode = NTutoEle_BattleMenu::kModeNone;
+        eng::testing::RunFrames(2);
+        ASSERT_EQ(Index(), 2) << name;
+        eng::SceneObject* highlight = eng::SceneObject::Create("Highlight");
+        Element<NTutoEle_BattleMenu>(2)->m_ModeObj = eng::Ref<eng::SceneObject>(highlight);
+        eng::testing::RunFrames(1);
+        m_Touches.clear();
+        Tap();
+        if (c.mode == NTutoEle_BattleMenu::kModeNone) {
+            EXPECT_TRUE(m_Touches.empty()) << name;
+            EXPECT_EQ(highlight->Position().x, 0.0f) << name;
+        } else {
+            // The preselection is set and scrolled to in every frame of element 2, then the tap presses the mode.
+            ASSERT_GE(m_Touches.size(), 2u) << name;
+            EXPECT_EQ(m_Touches.front(), (std::pair{Touch::BattleMenuScroll, 0})) << name;
+            EXPECT_EQ(m_Touches.back(), (std::pair{Touch::BattleMenuMode, c.mode})) << name;
+            EXPECT_EQ(highlight->Position().x, 3.0f) << name;
+        }
+        Overlay()->FinishTutorial(true);
+        eng::testing::RunFrames(1);
+    }
+}
+
+TEST_F(LobbyElementsTest, TheBattleMenuLockGoesAfterItsDelayOfGameTime) {
+    FakeScreens();
+    g_MakeElement = [](eng::SceneObject& o) {
+        auto* element = o.AddComponent<NTutoEle_BattleMenu>();
+        element->m_objLock = eng::Ref<eng::SceneObject>(eng::SceneObject::Create("Lock", &o));
+        return element;
+    };
+    Play();
+    eng::SceneObject* lock = Element<NTutoEle_BattleMenu>(0)->m_objLock.Get();
+    ASSERT_TRUE(lock);
+    eng::testing::RunFrames(2, 0.25f);
+    EXPECT_TRUE(lock->ActiveSelf());
+    eng::testing::RunFrames(3, 0.25f);
+    EXPECT_FALSE(lock->ActiveSelf());
+}
+
+// Every element index of every class, with the content's own links and no lobby, school or post screen:
+// nothing is pressed, nothing breaks, and a tap moves on (element 6 of the post element waits for its post).
+TEST_F(LobbyElementsTest, WithoutTheirScreensEveryElementSkipsItsTouchesAndMovesOn) {
+    NContentHooks::InstallTutorialLobbyElements();
+    const std::vector<std::pair<std::string, std::function<NTutoElementGui*(eng::SceneObject&)>>> classes = {
+        {"battle menu", [](eng::SceneObject& o) { return o.AddComponent<NTutoEle_BattleMenu>(); }},
+        {"lobby school", [](eng::SceneObject& o) { return o.AddComponent<NTutoEle_LobbySchool>(); }},
+        {"school 45", [](eng::SceneObject& o) { return o.AddComponent<NTutoEle_School45>(); }},
+        {"intro 35", [](eng::SceneObject& o) { return o.AddComponent<NTutoEle_Intro35>(); }},
+        {"to school", [](eng::SceneObject& o) { return o.AddComponent<NTutoEle_ToSchool>(); }},
+        {"to hero school",
+         [](eng::SceneObject& o) {
+             auto* element = o.AddComponent<NTutoEle_ToHeroSchool>();
+             element->m_AttachRewardEleStep = element->m_AttachShotCutEleStep = element->m_OpenTabStep = 2;
+             return element;
+         }},
+    };
+    for (const auto& [name, make] : classes) {
+        g_MakeElement = make;
+        Play();
+        for (int index = 0; index + 1 < kElements; ++index) {
+            Step()->SetTutoElement(index);
+            eng::testing::RunFrames(2);
+            ASSERT_EQ(Index(), index) << name << " element " << index;
+            Tap();
+            const int expected = name == "to school" && index == 6 ? 6 : index + 1;
+            EXPECT_EQ(Index(), expected) << name << " element " << index;
+        }
+        Overlay()->FinishTutorial(true);
+        eng::testing::RunFrames(1);
+    }
+}
+
+TEST_F(LobbyElementsTest, TheLobbySchoolElementFollowsTheSchoolButtonAndMovesOnOnceTheDialogIsOpen) {
+    FakeScreens();
+    g_MakeElement = [](eng::SceneObject& o) { return o.AddComponent<NTutoEle_LobbySchool>(); };
+    Play();
+    m_Present = {Target::LobbySchoolButton};
+    Step()->SetTutoElement(1);
+    eng::testing::RunFrames(1);
+    EXPECT_EQ(Pointer(1)->Position().x, 3.0f);
+    EXPECT_EQ(Index(), 1);
+    m_Present.insert(Target::SchoolDlg);
+    ASSERT_TRUE(RunPaced([] { return Index() == 2; }, 100));
+    EXPECT_TRUE(m_Touches == (TouchList{{Touch::LobbySchool, 0}}));
+    // Already open when element 1 begins: the pointer hides and the element moves on without a frame.
+    Step()->SetTutoElement(0);
+    eng::testing::RunFrames(40);
+    Step()->SetTutoElement(1);
+    EXPECT_FALSE(Pointer(1)->ActiveSelf());
+}
+
+// The finish starts the stage only for the two modes that have a start request; any other mode leaves the
+// next scene and the attempt as they were.
+TEST_F(LobbyElementsTest, TheLobbySchoolFinishStartsOnlyAnAdventureOrEventStage) {
+    NStageInstance* stageInst = NStageInstance::sm_Instance.Get();
+    if (!stageInst) {
+        stageInst = eng::SceneObject::Create("StageInstance")->AddComponent<NStageInstance>();
+    }
+    struct Case {
+        NGameMode mode;
+        bool starts;
+    };
+    for (const Case c : {Case{NGameMode::Adventure, true}, Case{NGameMode::Event, true}, Case{NGameMode::DailyDungeon, false}}) {
+        const std::string name = std::to_string(static_cast<int>(c.mode));
+        NStageData stage;
+        stage.m_StageIndex = 901;
+        stage.m_GameMode = c.mode;
+        testsupport::SetTableRows(m_Data->m_StageDataLoad, m_Data->m_StageDataMap, {stage},
+                                  &NStageData::m_StageIndex);
+        m_Session->SetToSceneStage(NSceneStage::SceneStage_Lobby);
+        stageInst->SetTryGameData(NTryGameData{});
+        g_MakeElement = [](eng::SceneObject& o) {
+            auto* element = o.AddComponent<NTutoEle_LobbySchool>();
+            element->m_StageIdx = 901;
+            return element;
+        };
+        Play();
+        Element<NTutoEle_LobbySchool>(0)->OnFinishTutorial();
+        const NTryGameData& tried = stageInst->TryGameData();
+        if (c.starts) {
+            EXPECT_EQ(m_Session->ToSceneStage(), NSceneStage::SceneStage_GameLoading) << name;
+            ASSERT_TRUE(tried.TryStageData()) << name;
+            EXPECT_EQ(tried.TryStageData()->m_StageIndex, 901) << name;
+        } else {
+            EXPECT_EQ(m_Session->ToSceneStage(), NSceneStage::SceneStage_Lobby) << name;
+            EXPECT_FALSE(tried.TryStageData()) << name;
+            EXPECT_EQ(tried.m_TryGameState, NTryGameData::NTryGameState::TryGameState_None) << name;
+        }
+        Overlay()->FinishTutorial(true);
+        eng::testing::RunFrames(1);
+    }
+}
+
+TEST_F(LobbyElementsTest, School45JumpsPastTheRewardOfATaskAlreadyTakenOrAnother) {
+    FakeScreens();
+    NAchieveInven* achieve = NAchieveInven::sm_Instance.Get();
+    if (!achieve) {
+        achieve = eng::SceneObject::Create("Achieve")->AddComponent<NAchieveInven>();
+    }
+    struct Case {
+        std::string name;
+        std::uint16_t step;
+        NAchieveState state;
+        int index;
+    };
+    const std::vector<Case> cases = {
+        {"completed, waiting for its reward", 2, NAchieveState::Complete, 1},
+        {"already rewarded", 2, NAchieveState::Rewarded, 4},
+        {"another step of the task", 3, NAchieveState::Complete, 4},
+    };
+    g_MakeElement = [](eng::SceneObject& o) {
+        auto* element = o.AddComponent<NTutoEle_School45>();
+        element->m_ArchiveIndex = 77;
+        element->m_ArchiveStep = 2;
+        return element;
+    };
+    for (const Case& c : cases) {
+        AchievementParser::Achievement::Unit unit;
+        unit.id = 77;
+        unit.step = c.step;
+        unit.state = c.state;
+        achieve->Recv_AchieveList({unit});
+        Play();
+        Step()->SetTutoElement(1);
+        eng::testing::RunFrames(1);
+        EXPECT_EQ(Index(), c.index) << c.name;
+        Overlay()->FinishTutorial(true);
+        eng::testing::RunFrames(1);
+    }
+}
+
+TEST_F(LobbyElementsTest, School45WaitsForTheRewardResultToOpenAndClose) {
+    FakeScreens();
+    g_MakeElement = [](eng::SceneObject& o) { return o.AddComponent<NTutoEle_School45>(); };
+    Play();
+    Step()->SetTutoElement(2);
+    Tap();
+    EXPECT_EQ(m_Touches, (TouchList{{Touch::SchoolDetailReward, 0}, {Touch::SchoolClose, 0}}));
+    ASSERT_EQ(Index(), 3);
+    eng::testing::RunFrames(40);
+    EXPECT_EQ(Index(), 3);
+    m_Present = {Target::AchieveRewardResult};
+    eng::testing::RunFrames(2);
+    EXPECT_EQ(Index(), 3);
+    m_Present.clear();
+    ASSERT_TRUE(RunPaced([] { return Index() == 4; }, 100));
+}
+
+TEST_F(LobbyElementsTest, Intro35HidesTheLobbyAtItsLastElementAndBringsItBackWithTheAttendance) {
+    FakeScreens();
+    Play();
+    Step()->SetTutoElement(1);
+    const std::size_t clears = m_Server->PostCount("TutorialClear");
+    Tap();
+    EXPECT_EQ(m_Touches, (TouchList{{Touch::LobbyShow, 0}, {Touch::HeadUp, 0}}));
+    ASSERT_TRUE(RunQueue());
+    EXPECT_EQ(m_Server->PostCount("TutorialClear"), clears + 1);
+    m_Touches.clear();
+    Element<NTutoEle_Intro35>(1)->OnFinishTutorial();
+    EXPECT_EQ(m_Touches, (TouchList{{Touch::LobbyShow, 1}, {Touch::RegistAttendence, 0}, {Touch::HeadUp, 1}}));
+}
+
+TEST_F(LobbyElementsTest, ThePostElementTakesTheHeroChoicePostAndConfirmsTheChoice) {
+    FakeScreens();
+    NPostInven* posts = NPostInven::sm_Instance.Get();
+    if (!posts) {
+        posts = eng::SceneObject::Create("Posts")->AddComponent<NPostInven>();
+    }
+    posts->PostDirty = false;
+    eng::SceneObject* take = eng::SceneObject::Create("Take");
+    take->SetPosition({7.0f, 0.0f, 0.0f});
+    auto* entry = take->AddComponent<NTutoEle_Intro35>();  // any component stands for the post entry
+    eng::Component* taken = nullptr;
+    NTutoLobbyLinks::sm_FindChoicePost = [&] { return NTutoLobbyLinks::Post{entry, take}; };
+    NTutoLobbyLinks::sm_TakePost = [&](eng::Component* post) {
+        taken = post;
+        return true;
+    };
+    g_MakeElement = [](eng::SceneObject& o) { return o.AddComponent<NTutoEle_ToSchool>(); };
+    Play();
+    Step()->SetTutoElement(6);
+    eng::testing::RunFrames(1);
+    EXPECT_EQ(Index(), 6) << "the post box is not ready";
+    Tap();
+    EXPECT_EQ(Index(), 6) << "no post found yet";
+    m_Present = {Target::PostBoxReady};
+    eng::testing::RunFrames(1);
+    EXPECT_EQ(Pointer(6)->Position().x, 7.0f);
+    Tap();
+    EXPECT_EQ(taken, entry);
+    EXPECT_EQ(Index(), 7);
+    // Element 9's pointer shows only after 0.3 s of game time; its back touch says no, its next yes.
+    Step()->SetTutoElement(9);
+    EXPECT_FALSE(Pointer(9)->ActiveSelf());
+    eng::testing::RunFrames(1, 0.2f);
+    EXPECT_FALSE(Pointer(9)->ActiveSelf());
+    eng::testing::RunFrames(1, 0.2f);
+    EXPECT_TRUE(Pointer(9)->ActiveSelf());
+    m_Touches.clear();
+    Element<NTutoEle_ToSchool>(9)->DoPreTutoElement();
+    Tap();
+    // The last element's tap ends the tutorial, which closes the post box.
+    EXPECT_EQ(m_Touches, (TouchList{{Touch::MessageNo, 0}, {Touch::MessageYes, 0}, {Touch::ClosePostBox, 0}}));
+    EXPECT_TRUE(m_User->m_ContinueTuto);
+}
+
+TEST_F(LobbyElementsTest, APostBoxWithoutAHeroChoicePostAsksOnceToSkip) {
+    FakeScreens();
+    m_Present = {Target::PostBoxReady};
+    NPostInven* posts = NPostInven::sm_Instance.Get();
+    if (!posts) {
+        posts = eng::SceneObject::Create("Posts")->AddComponent<NPostInven>();
+    }
+    posts->PostDirty = false;
+    g_MakeElement = [](eng::SceneObject& o) { return o.AddComponent<NTutoEle_ToSchool>(); };
+    Play();
+    const std::size_t before = m_Server->PostCount("TutorialSkip");
+    Step()->SetTutoElement(6);
+    eng::testing::RunFrames(5);
+    ASSERT_TRUE(RunQueue());
+    EXPECT_EQ(m_Server->PostCount("TutorialSkip"), before + 1);
+    EXPECT_FALSE(NTutorialManagerGui::IsPlaying());
+}
+
+TEST_F(LobbyElementsTest, TheSchoolPopupElementsTakeTheRewardFollowTheShortcutAndOpenTheFolder) {
+    FakeScreens();
+    struct Case {
+        std::string name;
+        int reward, shortcut, tab;
+        std::optional<NAchieveState> state;
+        bool entry;
+        TouchList touches;
+        int index;  // after the tap on element 1 (element number 2)
+    };
+    const std::vector<Case> cases = {
+        {"reward to take", 2, 0, 0, NAchieveState::Complete, true, {{Touch::PopupReward, 0}}, 2},
+        {"shortcut then reward", 2, 2, 0, NAchieveState::Complete, true,
+         {{Touch::PopupShortCut, 0}, {Touch::PopupReward, 0}}, 2},
+        {"the folder", 0, 0, 2, std::nullopt, true, {{Touch::LobbyRtFolder, 1}}, 2},
+        {"no popup entry", 2, 2, 0, NAchieveState::Complete, false, {}, 2},
+        {"another element number", 3, 3, 3, NAchieveState::Complete, true, {}, 2},
+    };
+    for (const Case& c : cases) {
+        g_MakeElement = [&c](eng::SceneObject& o) {
+            auto* element = o.AddComponent<NTutoEle_ToAdvSchool>();
+            element->m_AttachRewardEleStep = c.reward;
+            element->m_AttachShotCutEleStep = c.shortcut;
+            element->m_OpenTabStep = c.tab;
+            return element;
+        };
+        m_PopupState = c.state;
+        m_Present.clear();
+        if (c.entry) {
+            m_Present.insert(Target::SchoolPopupEntry);
+        }
+        Play();
+        Step()->SetTutoElement(1);
+        eng::testing::RunFrames(1);
+        m_Touches.clear();
+        Tap();
+        EXPECT_EQ(m_Touches, c.touches) << c.name;
+        EXPECT_EQ(Index(), c.index) << c.name;
+        Overlay()->FinishTutorial(true);
+        eng::testing::RunFrames(1);
+    }
+}
+
+TEST_F(LobbyElementsTest, ASchoolPopupMissionAlreadyRewardedPassesOnWithoutATouch) {
+    FakeScreens();
+    g_MakeElement = [](eng::SceneObject& o) {
+        auto* element = o.AddComponent<NTutoEle_ToItemSchool>();
+        element->m_AttachRewardEleStep = 2;
+        return element;
+    };
+    for (const NAchieveState state : {NAchieveState::Rewarded, NAchieveState::None}) {
+        m_PopupState = state;
+        m_Present = {Target::SchoolPopupEntry};
+        m_Touches.clear();
+        Play();
+        Step()->SetTutoElement(1);
+        eng::testing::RunFrames(1);
+        EXPECT_EQ(Index(), 2) << static_cast<int>(state);
+        EXPECT_TRUE(m_Touches.empty()) << static_cast<int>(state);
+        Overlay()->FinishTutorial(true);
+        eng::testing::RunFrames(1);
+    }
+}
+
+}  // namespace lobby_elements
