@@ -321,3 +321,42 @@ TEST_F(SyncSceneTest, TheManagerHandsOverToTheScreenForADeveloperOnly) {
 }  // namespace
 
 #endif
+
+#ifdef NCLIENT_DEVELOPER_TOOLS
+
+#include "engine/core/SceneManager.h"
+#include "tests/support/ClientTest.h"
+
+namespace {
+
+using SyncSceneLoadTest = testsupport::ClientTest;
+
+// The sample scene holds the two units under a sync manager and the screen with every control the screen
+// reads; for a player's account it builds nothing.
+TEST_F(SyncSceneLoadTest, TheSampleSceneBuildsTheToolForADeveloperOnly) {
+    eng::SceneObject* holder = eng::SceneObject::Create("User");
+    holder->DontDestroyOnLoad();
+    auto* user = holder->AddComponent<NUserInstance>();
+    for (const UserTypeCode type : {UserTypeCode::Normal, UserTypeCode::QA}) {
+        SCOPED_TRACE(static_cast<int>(type));
+        user->m_UserType = type;
+        ASSERT_TRUE(eng::SceneManager::LoadScene(NSceneDebugSyncGui::kScenePath));
+        eng::testing::RunFrames(2);
+        NSceneDebugSyncGui* screen = NSceneDebugSyncGui::sm_Instance.Get();
+        if (type != UserTypeCode::QA) {
+            EXPECT_EQ(screen, nullptr);
+            continue;
+        }
+        ASSERT_NE(screen, nullptr);
+        EXPECT_EQ(screen->aniBtnList.size(), 17u);
+        EXPECT_EQ(screen->skillCheck.size(), 5u);
+        EXPECT_EQ(screen->btnSkill_03.size(), 5u);
+        EXPECT_TRUE(screen->objUser && screen->objEnemy && screen->uiUserSeletToggle && screen->uiEnemySelectToggle);
+        EXPECT_TRUE(screen->objOption->ActiveSelf());
+        EXPECT_FALSE(screen->btnOpenOption->ActiveSelf());
+    }
+}
+
+}  // namespace
+
+#endif
