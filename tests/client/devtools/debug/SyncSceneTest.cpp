@@ -360,3 +360,30 @@ TEST_F(SyncSceneLoadTest, TheSampleSceneBuildsTheToolForADeveloperOnly) {
 }  // namespace
 
 #endif
+
+#ifdef NCLIENT_DEVELOPER_TOOLS
+
+namespace {
+
+// With hero row 1 in the tables every present unit gets its ability built and an empty entry (a unit removed
+// from the scene), here the enemy's slot, is passed over: no ability, no team, no crash.
+TEST_F(SyncSceneTest, AnEmptyUnitEntryIsPassedOverWhenTheHeroIsBuilt) {
+    WriteList("");
+    WriteTable("xml/Card.xml", "<CardData><id>1</id><cardGroup>1</cardGroup></CardData>");
+    m_Data->m_CardDataPaths = {"bundle/xml/Card.xml"};
+    eng::SceneObject* scene = eng::SceneObject::Create("SyncScene");
+    auto* manager = scene->AddComponent<NSyncManager>();
+    manager->m_PlayerList = {eng::Ref<NPlayer>(m_Unit[0]), eng::Ref<NPlayer>(m_Unit[1])};
+    eng::World::DestroyImmediate(&m_Unit[1]->Owner());
+    ASSERT_TRUE(eng::testing::RunUntil([] { return NDataManager::sm_LoadedComplete; }, 120));
+    eng::testing::RunFrames(3);
+    ASSERT_TRUE(m_Data->FindCardData(1));
+    EXPECT_EQ(m_Unit[0]->TeamFlag(), NTeamFlag::User);
+    EXPECT_TRUE(m_Unit[0]->m_Ability->BuiltCard() != nullptr);
+    // The screen was handed over with the enemy gone.
+    EXPECT_EQ(m_Screen->uiCheckToggle.size(), 2u);
+}
+
+}  // namespace
+
+#endif
