@@ -40,12 +40,12 @@ enum class PlayKind { Idle, Run, Attack, Damage, Death, Social };
 // The fixed name-to-operation mapping of the animation table.
 bool PlayKindOf(std::string_view name, PlayKind& kind) {
     static const std::pair<std::string_view, PlayKind> kKinds[] = {
-        {"Idle", PlayKind::Idle},         {"Run", PlayKind::Run},           {"Attatck_1", PlayKind::Attack},
-        {"Attatck_2", PlayKind::Attack},  {"Attatck_3", PlayKind::Attack},  {"Critical", PlayKind::Attack},
-        {"Skill_1", PlayKind::Attack},    {"Skill_2", PlayKind::Attack},    {"Skill_3", PlayKind::Attack},
-        {"Skill_4", PlayKind::Attack},    {"Skill_U", PlayKind::Attack},    {"Damage", PlayKind::Damage},
-        {"Sturn", PlayKind::Damage},      {"Death", PlayKind::Death},       {"Victory", PlayKind::Social},
-        {"Intro", PlayKind::Social},      {"LevelUp", PlayKind::Social},
+        {"Idle", PlayKind::Idle},        {"Run", PlayKind::Run},          {"Attatck_1", PlayKind::Attack},
+        {"Attatck_2", PlayKind::Attack}, {"Attatck_3", PlayKind::Attack}, {"Critical", PlayKind::Attack},
+        {"Skill_1", PlayKind::Attack},   {"Skill_2", PlayKind::Attack},   {"Skill_3", PlayKind::Attack},
+        {"Skill_4", PlayKind::Attack},   {"Skill_U", PlayKind::Attack},   {"Damage", PlayKind::Damage},
+        {"Sturn", PlayKind::Damage},     {"Death", PlayKind::Death},      {"Victory", PlayKind::Social},
+        {"Intro", PlayKind::Social},     {"LevelUp", PlayKind::Social},
     };
     for (const auto& [n, k] : kKinds) {
         if (n == name) {
@@ -74,7 +74,9 @@ std::string HeroKey(const NCardData& row) {
     return row.GetCardNameNS() + "Lv" + std::to_string(row.m_InitGrade);
 }
 
-std::string Caption(float value) { return fmt::format("{}", value); }
+std::string Caption(float value) {
+    return fmt::format("{}", value);
+}
 
 std::string_view TrimBlanks(std::string_view text) {
     const auto first = text.find_first_not_of(" \t\r\n");
@@ -94,10 +96,23 @@ void Show(const eng::Ref<eng::SceneObject>& object, bool shown) {
 }  // namespace
 
 NSceneDebugSyncGui::NSceneDebugSyncGui()
-    : buttonInfo{{{"Idle", 0},     {"Run", 0},       {"Attatck_1", 1}, {"Attatck_2", 2}, {"Attatck_3", 3},
-                  {"Critical", 4}, {"Skill_1", 5},   {"Skill_2", 6},   {"Skill_3", 8},   {"Skill_4", 9},
-                  {"Skill_U", 7},  {"Damage", 1},    {"Sturn", 2},     {"Death", 3},     {"Victory", 1},
-                  {"Intro", 2},    {"LevelUp", 3}}} {}
+    : buttonInfo{{{"Idle", 0},
+                  {"Run", 0},
+                  {"Attatck_1", 1},
+                  {"Attatck_2", 2},
+                  {"Attatck_3", 3},
+                  {"Critical", 4},
+                  {"Skill_1", 5},
+                  {"Skill_2", 6},
+                  {"Skill_3", 8},
+                  {"Skill_4", 9},
+                  {"Skill_U", 7},
+                  {"Damage", 1},
+                  {"Sturn", 2},
+                  {"Death", 3},
+                  {"Victory", 1},
+                  {"Intro", 2},
+                  {"LevelUp", 3}}} {}
 
 void NSceneDebugSyncGui::Awake() {
     sm_Instance = eng::Ref<NSceneDebugSyncGui>(this);
@@ -181,19 +196,25 @@ void NSceneDebugSyncGui::InitScene() {
             }
         });
     };
-    uiCheckToggle.clear();
-    for (std::size_t i = 0; i < btnCheckToggle.size(); ++i) {
-        eng::GuiButton* button = btnCheckToggle[i].Get();
-        if (!button) {
-            continue;
+    // Buttons with a toggle under them: each gets its handler, its toggle starts off and joins the list.
+    auto wireToggled = [&wire](const std::vector<eng::Ref<eng::GuiButton>>& buttons,
+                               std::vector<eng::Ref<eng::GuiToggle>>& toggles,
+                               void (NSceneDebugSyncGui::*handler)(int)) {
+        toggles.clear();
+        for (std::size_t i = 0; i < buttons.size(); ++i) {
+            eng::GuiButton* button = buttons[i].Get();
+            if (!button) {
+                continue;
+            }
+            const int idx = static_cast<int>(i);
+            wire(button, [idx, handler](NSceneDebugSyncGui& s) { (s.*handler)(idx); });
+            if (auto* toggle = button->Owner().GetComponentInChildren<eng::GuiToggle>(true)) {
+                toggle->Set(false);
+                toggles.emplace_back(toggle);
+            }
         }
-        const int idx = static_cast<int>(i);
-        wire(button, [idx](NSceneDebugSyncGui& s) { s.OnClick_PlayerCheck(idx); });
-        if (auto* toggle = button->Owner().GetComponentInChildren<eng::GuiToggle>(true)) {
-            toggle->Set(false);
-            uiCheckToggle.emplace_back(toggle);
-        }
-    }
+    };
+    wireToggled(btnCheckToggle, uiCheckToggle, &NSceneDebugSyncGui::OnClick_PlayerCheck);
     objButtonList.clear();
     for (std::size_t i = 0; i < aniBtnList.size() && i < buttonInfo.size(); ++i) {
         if (eng::GuiButton* button = aniBtnList[i].Get()) {
@@ -202,19 +223,7 @@ void NSceneDebugSyncGui::InitScene() {
             objButtonList[buttonInfo[i].name] = aniBtnList[i];
         }
     }
-    uiSkillToggle.clear();
-    for (std::size_t i = 0; i < skillCheck.size(); ++i) {
-        eng::GuiButton* button = skillCheck[i].Get();
-        if (!button) {
-            continue;
-        }
-        const int idx = static_cast<int>(i);
-        wire(button, [idx](NSceneDebugSyncGui& s) { s.OnClick_SkillOpen(idx); });
-        if (auto* toggle = button->Owner().GetComponentInChildren<eng::GuiToggle>(true)) {
-            toggle->Set(false);
-            uiSkillToggle.emplace_back(toggle);
-        }
-    }
+    wireToggled(skillCheck, uiSkillToggle, &NSceneDebugSyncGui::OnClick_SkillOpen);
     for (const auto& grid : skillGrid) {
         Show(grid, false);
     }
@@ -392,13 +401,27 @@ int NSceneDebugSyncGui::GetMacanimNumber(const SkillMecanim* lists, int idx, int
     return (*list)[static_cast<std::size_t>(num)];
 }
 
-void NSceneDebugSyncGui::IdlePlay(NPlayer* unit) { SetAnimator(unit, false, 0, 0, 0, 0, 0.0f); }
-void NSceneDebugSyncGui::RunPlay(NPlayer* unit) { SetAnimator(unit, false, 0, 0, 0, 0, 1.0f); }
-void NSceneDebugSyncGui::AttackPlay(NPlayer* unit, int n) { SetAnimator(unit, false, 0, 0, n, 0, 0.0f); }
-void NSceneDebugSyncGui::SkillPlay(NPlayer* unit, int n) { SetAnimator(unit, false, 0, 0, n, 0, 0.0f); }
-void NSceneDebugSyncGui::DamagePlay(NPlayer* unit, int n) { SetAnimator(unit, false, 0, n, 0, 0, 0.0f); }
-void NSceneDebugSyncGui::DeathPlay(NPlayer* unit) { SetAnimator(unit, true, 0, 0, 0, 0, 0.0f); }
-void NSceneDebugSyncGui::SocialPlay(NPlayer* unit, int n) { SetAnimator(unit, false, 1, 0, 0, n, 0.0f); }
+void NSceneDebugSyncGui::IdlePlay(NPlayer* unit) {
+    SetAnimator(unit, false, 0, 0, 0, 0, 0.0f);
+}
+void NSceneDebugSyncGui::RunPlay(NPlayer* unit) {
+    SetAnimator(unit, false, 0, 0, 0, 0, 1.0f);
+}
+void NSceneDebugSyncGui::AttackPlay(NPlayer* unit, int n) {
+    SetAnimator(unit, false, 0, 0, n, 0, 0.0f);
+}
+void NSceneDebugSyncGui::SkillPlay(NPlayer* unit, int n) {
+    SetAnimator(unit, false, 0, 0, n, 0, 0.0f);
+}
+void NSceneDebugSyncGui::DamagePlay(NPlayer* unit, int n) {
+    SetAnimator(unit, false, 0, n, 0, 0, 0.0f);
+}
+void NSceneDebugSyncGui::DeathPlay(NPlayer* unit) {
+    SetAnimator(unit, true, 0, 0, 0, 0, 0.0f);
+}
+void NSceneDebugSyncGui::SocialPlay(NPlayer* unit, int n) {
+    SetAnimator(unit, false, 1, 0, 0, n, 0.0f);
+}
 
 void NSceneDebugSyncGui::AnimationPlay(NPlayer* unit, int entry) {
     if (!unit || entry < 0 || static_cast<std::size_t>(entry) >= buttonInfo.size()) {
@@ -413,12 +436,24 @@ void NSceneDebugSyncGui::AnimationPlay(NPlayer* unit, int entry) {
         return;
     }
     switch (kind) {
-    case PlayKind::Idle: IdlePlay(unit); break;
-    case PlayKind::Run: RunPlay(unit); break;
-    case PlayKind::Attack: AttackPlay(unit, info.index); break;
-    case PlayKind::Damage: DamagePlay(unit, info.index); break;
-    case PlayKind::Death: DeathPlay(unit); break;
-    case PlayKind::Social: SocialPlay(unit, info.index); break;
+        case PlayKind::Idle:
+            IdlePlay(unit);
+            break;
+        case PlayKind::Run:
+            RunPlay(unit);
+            break;
+        case PlayKind::Attack:
+            AttackPlay(unit, info.index);
+            break;
+        case PlayKind::Damage:
+            DamagePlay(unit, info.index);
+            break;
+        case PlayKind::Death:
+            DeathPlay(unit);
+            break;
+        case PlayKind::Social:
+            SocialPlay(unit, info.index);
+            break;
     }
 }
 
@@ -453,7 +488,8 @@ void NSceneDebugSyncGui::OnClick_SkillOpen(int idx) {
     }
     const std::size_t entry = static_cast<std::size_t>(idx) + 6;
     if (entry < buttonInfo.size()) {
-        if (auto found = objButtonList.find(buttonInfo[entry].name); found != objButtonList.end() && found->second) {
+        if (auto found = objButtonList.find(buttonInfo[entry].name);
+            found != objButtonList.end() && found->second) {
             found->second->Owner().SetActive(!toggle->Value());
         }
     }
@@ -474,7 +510,8 @@ void NSceneDebugSyncGui::OnClick_Skill(int idx, int num) {
 }
 
 void NSceneDebugSyncGui::ChangeModel(const eng::GuiToggle* select, NPlayer* unit, selectCharacter& shown,
-                                     SkillMecanim& lists, const std::string& key, const NObjectTemplate* model) {
+                                     SkillMecanim& lists, const std::string& key,
+                                     const NObjectTemplate* model) {
     if (!select || !select->Value()) {
         return;
     }
@@ -503,7 +540,8 @@ void NSceneDebugSyncGui::OnClick_CharacterChange(const std::string& Key) {
     const std::string* path = FindModelPath(Key);
     std::shared_ptr<const NObjectTemplate> model;
     if (path && !path->empty()) {
-        model = AssetLoader::LoadAsset<NObjectTemplate>(*path, true, GameLoad::CachingType::Mortality_LoadStep);
+        model =
+            AssetLoader::LoadAsset<NObjectTemplate>(*path, true, GameLoad::CachingType::Mortality_LoadStep);
     }
     ChangeModel(uiUserSeletToggle.Get(), objUser.Get(), select_User, PlayerMecanim, Key, model.get());
     ChangeModel(uiEnemySelectToggle.Get(), objEnemy.Get(), select_Enemy, EnemyMecanim, Key, model.get());

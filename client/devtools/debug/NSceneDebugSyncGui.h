@@ -148,6 +148,6 @@ private:
 };
 
 ENG_OPERATIONS(NSceneDebugSyncGui, ENG_OP(UpdateGui), ENG_OP(OnClick_Reset), ENG_OP(OnChange_Distance),
-               ENG_OP(OnChange_TimeScale), ENG_OP(OnClick_Search), ENG_OP(OnClick_AniOpen), ENG_OP(OnClick_Open),
-               ENG_OP(OnChange_SelectUser), ENG_OP(OnChange_SelectEnemy), ENG_OP(OnClick_OpenOption),
-               ENG_OP(OnClick_CloseOption))
+               ENG_OP(OnChange_TimeScale), ENG_OP(OnClick_Search), ENG_OP(OnClick_AniOpen),
+               ENG_OP(OnClick_Open), ENG_OP(OnChange_SelectUser), ENG_OP(OnChange_SelectEnemy),
+               ENG_OP(OnClick_OpenOption), ENG_OP(OnClick_CloseOption))

@@ -44,7 +44,8 @@ void AddInnerToggle(eng::GuiButton& button) {
 }
 
 eng::GuiButton* AddBoundButton(eng::SceneObject& parent, const char* name, float x, float y,
-                               NSceneDebugSyncGui* screen, const char* operation, const std::string& caption) {
+                               NSceneDebugSyncGui* screen, const char* operation,
+                               const std::string& caption) {
     eng::GuiButton* button = AddPlainButton(parent, name, x, y, caption);
     button->onClick.emplace_back(screen, operation);
     return button;
@@ -95,15 +96,16 @@ void BuildSyncScene() {
     eng::SceneObject* option = eng::SceneObject::Create("Option", panel);
     screen->objOption = eng::Ref<eng::SceneObject>(option);
     screen->btnOpenOption = eng::Ref<eng::SceneObject>(
-        &AddBoundButton(*panel, "BtnOpenOption", -560.0f, 320.0f, screen, "OnClick_OpenOption", "옵션")->Owner());
+        &AddBoundButton(*panel, "BtnOpenOption", -560.0f, 320.0f, screen, "OnClick_OpenOption", "옵션")
+             ->Owner());
     AddBoundButton(*option, "BtnCloseOption", -560.0f, 320.0f, screen, "OnClick_CloseOption", "닫기");
     screen->btnReset = eng::Ref<eng::GuiButton>(
         AddBoundButton(*option, "BtnReset", -400.0f, 320.0f, screen, "OnClick_Reset", "리셋"));
 
     const char* units[] = {"User", "Enemy"};
     for (int i = 0; i < 2; ++i) {
-        eng::GuiButton* check = AddPlainButton(*option, std::string("Check") + units[i], -560.0f + 150.0f * i,
-                                               250.0f, units[i]);
+        eng::GuiButton* check =
+            AddPlainButton(*option, std::string("Check") + units[i], -560.0f + 150.0f * i, 250.0f, units[i]);
         AddInnerToggle(*check);
         screen->btnCheckToggle.emplace_back(check);
     }
@@ -152,19 +154,22 @@ void BuildSyncScene() {
 
     eng::GuiButton* listOpen =
         AddBoundButton(*option, "BtnListOpen", 400.0f, 320.0f, screen, "OnClick_Open", "모델 보기");
-    screen->lbListOpen = eng::Ref<eng::GuiLabel>(listOpen->Owner().GetComponentInChildren<eng::GuiLabel>(true));
+    screen->lbListOpen =
+        eng::Ref<eng::GuiLabel>(listOpen->Owner().GetComponentInChildren<eng::GuiLabel>(true));
     eng::SceneObject* background = eng::SceneObject::Create("CharacterBg", option);
     screen->characterBg = eng::Ref<eng::SceneObject>(background);
     eng::SceneObject* view = eng::SceneObject::Create("ScrollView", background);
     screen->scrollview = eng::Ref<eng::GuiScrollView>(view->AddComponent<eng::GuiScrollView>());
-    screen->gridCharacter = eng::Ref<eng::GuiGrid>(eng::SceneObject::Create("Grid", view)->AddComponent<eng::GuiGrid>());
+    screen->gridCharacter =
+        eng::Ref<eng::GuiGrid>(eng::SceneObject::Create("Grid", view)->AddComponent<eng::GuiGrid>());
     if (auto model = NObjectTemplate::Find(NSceneDebugSyncGui::kCharacterButtonPath)) {
         screen->btnCharacter = eng::Ref<eng::SceneObject>(model->Instantiate(background));
     }
     auto* search = eng::SceneObject::Create("Search", background)->AddComponent<eng::GuiInput>();
     screen->m_uiSearchInput = eng::Ref<eng::GuiInput>(search);
     AddBoundButton(*background, "BtnSearch", 560.0f, 260.0f, screen, "OnClick_Search", "검색");
-    screen->uiUserSeletToggle = eng::Ref<eng::GuiToggle>(NMessageBoxSlots::AddToggle(*background, "SelectUser", 300.0f, 200.0f, 0));
+    screen->uiUserSeletToggle =
+        eng::Ref<eng::GuiToggle>(NMessageBoxSlots::AddToggle(*background, "SelectUser", 300.0f, 200.0f, 0));
     screen->uiEnemySelectToggle =
         eng::Ref<eng::GuiToggle>(NMessageBoxSlots::AddToggle(*background, "SelectEnemy", 450.0f, 200.0f, 0));
     screen->ShowOption(true);

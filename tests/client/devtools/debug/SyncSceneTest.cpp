@@ -46,7 +46,8 @@ protected:
         m_Screen = root->AddComponent<NSceneDebugSyncGui>();
         m_Screen->objUser = eng::Ref<NPlayer>(m_Unit[0]);
         m_Screen->objEnemy = eng::Ref<NPlayer>(m_Unit[1]);
-        m_Screen->spawnList = {eng::Ref<eng::SceneObject>(m_SpawnUser), eng::Ref<eng::SceneObject>(m_SpawnEnemy)};
+        m_Screen->spawnList = {eng::Ref<eng::SceneObject>(m_SpawnUser),
+                               eng::Ref<eng::SceneObject>(m_SpawnEnemy)};
         for (int i = 0; i < 2; ++i) {
             m_Screen->btnCheckToggle.emplace_back(Button(root, /*withToggle=*/true));
         }
@@ -60,10 +61,12 @@ protected:
             m_Screen->btnSkill_02.emplace_back(Button(root, false));
             m_Screen->btnSkill_03.emplace_back(Button(root, false));
         }
-        m_Screen->uiDistSlider = eng::Ref<eng::GuiSlider>(eng::SceneObject::Create("D", root)->AddComponent<eng::GuiSlider>());
+        m_Screen->uiDistSlider =
+            eng::Ref<eng::GuiSlider>(eng::SceneObject::Create("D", root)->AddComponent<eng::GuiSlider>());
         m_Screen->uiTimeScaleSlider =
             eng::Ref<eng::GuiSlider>(eng::SceneObject::Create("T", root)->AddComponent<eng::GuiSlider>());
-        m_Screen->uiDistanceLabel = eng::Ref<eng::GuiLabel>(eng::SceneObject::Create("DL", root)->AddComponent<eng::GuiLabel>());
+        m_Screen->uiDistanceLabel =
+            eng::Ref<eng::GuiLabel>(eng::SceneObject::Create("DL", root)->AddComponent<eng::GuiLabel>());
         m_Screen->uiTimeScaleLabel =
             eng::Ref<eng::GuiLabel>(eng::SceneObject::Create("TL", root)->AddComponent<eng::GuiLabel>());
         eng::SceneObject* view = eng::SceneObject::Create("View", root);
@@ -94,7 +97,9 @@ protected:
         }
         return button;
     }
-    static void Click(const eng::Ref<eng::GuiButton>& button) { eng::GuiCallback::ExecuteAll(button->onClick); }
+    static void Click(const eng::Ref<eng::GuiButton>& button) {
+        eng::GuiCallback::ExecuteAll(button->onClick);
+    }
     void Check(bool user, bool enemy) {
         m_Screen->uiCheckToggle[0]->Set(user);
         m_Screen->uiCheckToggle[1]->Set(enemy);
@@ -121,8 +126,8 @@ TEST_F(SyncSceneTest, AnAnimationButtonPlaysItsEntryOnTheCheckedUnits) {
         int entry;
         std::array<int, 4> animator;  // stand, damage, skill, social
     };
-    const Case cases[] = {{0, {0, 0, 0, 0}}, {2, {0, 0, 1, 0}}, {5, {0, 0, 4, 0}}, {6, {0, 0, 5, 0}},
-                          {7, {0, 0, 6, 0}}, {8, {0, 0, 8, 0}}, {9, {0, 0, 9, 0}}, {10, {0, 0, 7, 0}},
+    const Case cases[] = {{0, {0, 0, 0, 0}},  {2, {0, 0, 1, 0}},  {5, {0, 0, 4, 0}}, {6, {0, 0, 5, 0}},
+                          {7, {0, 0, 6, 0}},  {8, {0, 0, 8, 0}},  {9, {0, 0, 9, 0}}, {10, {0, 0, 7, 0}},
                           {12, {0, 2, 0, 0}}, {13, {0, 0, 0, 0}}, {15, {1, 0, 0, 2}}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.entry);
@@ -169,9 +174,11 @@ TEST_F(SyncSceneTest, AStepButtonPlaysItsSkillStepAndNothingPastTheLists) {
     struct Case {
         int idx, num, number;
     };
-    const Case cases[] = {{0, 0, 11}, {0, 2, 13}, {1, 0, 21}, {1, 1, -1}, {2, 0, -1}, {0, 3, -1}, {-1, 0, -1}};
+    const Case cases[] = {{0, 0, 11}, {0, 2, 13}, {1, 0, 21}, {1, 1, -1},
+                          {2, 0, -1}, {0, 3, -1}, {-1, 0, -1}};
     for (const Case& c : cases) {
-        EXPECT_EQ(NSceneDebugSyncGui::GetMacanimNumber(&lists, c.idx, c.num), c.number) << c.idx << "," << c.num;
+        EXPECT_EQ(NSceneDebugSyncGui::GetMacanimNumber(&lists, c.idx, c.num), c.number)
+            << c.idx << "," << c.num;
     }
     EXPECT_EQ(NSceneDebugSyncGui::GetMacanimNumber(nullptr, 0, 0), -1);
 
@@ -255,7 +262,8 @@ TEST_F(SyncSceneTest, TheModelSearchIsTrimmedAndAnEmptySearchShowsEveryModel) {
     m_Screen->SetModelSort();
     ASSERT_EQ(m_Screen->btnCharacterList.size(), 3u);
     EXPECT_EQ(m_Screen->btnNameList[1], "MageLv3");
-    EXPECT_EQ(m_Screen->btnCharacterList[1]->Owner().GetComponentInChildren<eng::GuiLabel>(true)->Text(), "MageLv3");
+    EXPECT_EQ(m_Screen->btnCharacterList[1]->Owner().GetComponentInChildren<eng::GuiLabel>(true)->Text(),
+              "MageLv3");
     EXPECT_EQ(m_Screen->btnCharacterList[0]->Owner().Parent(), &m_Screen->gridCharacter->Owner());
     EXPECT_FALSE(m_Screen->btnCharacter->ActiveSelf());
     m_Screen->m_uiSearchInput->SetValue("  Knight ");
@@ -351,7 +359,8 @@ TEST_F(SyncSceneLoadTest, TheSampleSceneBuildsTheToolForADeveloperOnly) {
         EXPECT_EQ(screen->aniBtnList.size(), 17u);
         EXPECT_EQ(screen->skillCheck.size(), 5u);
         EXPECT_EQ(screen->btnSkill_03.size(), 5u);
-        EXPECT_TRUE(screen->objUser && screen->objEnemy && screen->uiUserSeletToggle && screen->uiEnemySelectToggle);
+        EXPECT_TRUE(screen->objUser && screen->objEnemy && screen->uiUserSeletToggle &&
+                    screen->uiEnemySelectToggle);
         EXPECT_TRUE(screen->objOption->ActiveSelf());
         EXPECT_FALSE(screen->btnOpenOption->ActiveSelf());
     }
