@@ -22,6 +22,9 @@
 #include "client/tutorial/cutscene/NCutSceneContent.h"
 #include "client/tutorial/showcase/NShowcaseManager.h"
 #include "client/devtools/console/NCheatDlg.h"
+#ifdef NCLIENT_DEVELOPER_TOOLS
+#include "client/devtools/debug/NSceneDebugSyncGui.h"
+#endif
 #include "client/data/NConstants.h"
 #include "client/data/NDataManager.h"
 #include "client/gui/NGuiBase.h"
@@ -677,6 +680,9 @@ void NClientContent::Register() {
     NPanelChannelWindow::RegisterTemplate();
     // The console's item browser: no screen opens it; a developer scene or a test does.
     NCheatDlg::RegisterTemplate();
+#ifdef NCLIENT_DEVELOPER_TOOLS
+    NSceneDebugSyncGui::RegisterScene();
+#endif
     NPanelChatSimpleNoticeGui::RegisterTemplate();
     NPanelChatGMNoticeGui::RegisterTemplate();
     NUserInfoDlg::RegisterTemplate();

@@ -5,6 +5,7 @@
 #include "client/battle/units/NPlayer.h"
 #include "client/data/NCardData.h"
 #include "client/data/NDataManager.h"
+#include "client/devtools/debug/NSceneDebugSyncGui.h"
 #include "client/model/NCardInstance.h"
 #include "client/resources/NLoadingBlockGui.h"
 #include "engine/core/SceneObject.h"
@@ -51,5 +52,8 @@ eng::Task NSyncManager::BuildDataManagerCo() {
     }
     if (m_PlayerList.size() > 1 && m_PlayerList[1].Get()) {
         m_PlayerList[1]->SetTeamFlag(NTeamFlag::Enemy);
+    }
+    if (NSceneDebugSyncGui* screen = NSceneDebugSyncGui::sm_Instance.Get()) {
+        screen->UpdateGui();
     }
 }

@@ -9,7 +9,8 @@
 class NPlayer;
 
 // The debug sync scene's manager: a battle manager that loads the game data, gives the scene's units hero 1,
-// sets their teams (0 the user's, 1 the enemy's) and points the camera at them.
+// sets their teams (0 the user's, 1 the enemy's), points the camera at them and hands over to the scene's
+// screen.
 class NSyncManager : public NGameManager {
     ENG_CLASS(NSyncManager, NGameManager)
 public:
