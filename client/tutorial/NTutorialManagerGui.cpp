@@ -249,6 +249,18 @@ eng::SceneObject* NTutorialManagerGui::AddUnderFrame(std::string_view path) {
     return NGuiBase::AddChild(m_FrameObj ? m_FrameObj.Get() : &Owner(), *resObj, false);
 }
 
+void NTutorialManagerGui::RewardOrClear() {
+    NTutorialManagerGui* overlay = sm_Instance.Get();
+    const NTutoData* row = overlay ? overlay->TutoData().get() : nullptr;
+    if (row && row->m_TutoReward) {
+        overlay->PushTutoRewardDlg();
+    } else if (row && row->m_TutoIndex != 0) {
+        if (NSession* session = NSession::Existing()) {
+            session->StartTask(session->Process_TutorialClear(row->m_TutoIndex));
+        }
+    }
+}
+
 void NTutorialManagerGui::PushTutoRewardDlg() {
     if (eng::SceneObject* skip = m_BtnTutoSkip.Get()) {
         skip->SetActive(false);

@@ -80,6 +80,9 @@ public:
     void OnClick_NextTutoElement();
     void OnClick_PreTutoElement();
     void PushTutoRewardDlg();
+    // How a tutorial's last element ends it: the reward dialog when the tutorial has a reward, else the
+    // clear request; nothing without an overlay playing a tutorial.
+    static void RewardOrClear();
     void PushTutoSkipDlg();
     void OnClick_SkipTutorial() { PushTutoSkipDlg(); }
     // The step screen template of entry startStep (from 0) of the tutorial's steps; empty when missing.

@@ -142,15 +142,8 @@ void QueueTurn(NPlayer* unit, int skillIndex, bool withSkill) {
 }
 
 void FinishLesson() {
+    NTutorialManagerGui::RewardOrClear();
     NTutorialManagerGui* overlay = NTutorialManagerGui::sm_Instance.Get();
-    const NTutoData* row = overlay ? overlay->TutoData().get() : nullptr;
-    if (row && row->m_TutoReward) {
-        overlay->PushTutoRewardDlg();
-    } else if (row && row->m_TutoIndex != 0) {
-        if (NSession* session = NSession::Existing()) {
-            session->StartTask(session->Process_TutorialClear(row->m_TutoIndex));
-        }
-    }
     if (NGameOption* option = NGameOption::sm_Instance.Get(); option && overlay) {
         option->SetAutoSkill(true);
         option->SetAcceleration(true);

@@ -298,7 +298,7 @@ bool NTutoEle_SkillEnhance::DoNextTutoElement() {
         }
         break;
     case 2:
-        tutoele::HandOffClear();
+        NTutorialManagerGui::RewardOrClear();
         break;
     default:
         break;

@@ -19,6 +19,7 @@
 #include "client/net/session/NSession.h"
 #include "client/social/achievements/NAdventureSchoolDlgGui.h"
 #include "client/tutorial/NTutoStepGui.h"
+#include "client/tutorial/NTutorialManagerGui.h"
 #include "client/tutorial/elements/NTutoEleHeroSupport.h"
 #include "engine/core/SceneObject.h"
 
@@ -130,7 +131,7 @@ bool NTutoEle_DeckIn20::DoNextTutoElement() {
         return false;
     case 4:
         HideRoot(NSceneHeroRootGui::sm_Instance.Get());
-        tutoele::HandOffClear();
+        NTutorialManagerGui::RewardOrClear();
         return true;
     default:
         return true;
@@ -200,7 +201,7 @@ bool NTutoEle_Enhance25::DoNextTutoElement() {
         return true;
     case kLastElement:
         HideRoot(NSceneEnhanceRootGui::sm_Instance.Get());
-        tutoele::HandOffClear();
+        NTutorialManagerGui::RewardOrClear();
         return true;
     default:
         return true;

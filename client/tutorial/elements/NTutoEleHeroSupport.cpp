@@ -80,21 +80,5 @@ bool SwitchDetailTab(int tab) {
     return true;
 }
 
-void HandOffClear() {
-    NTutorialManagerGui* overlay = NTutorialManagerGui::sm_Instance.Get();
-    if (!overlay || !overlay->TutoData()) {
-        return;
-    }
-    const NTutoData& row = *overlay->TutoData();
-    if (row.m_TutoReward) {
-        overlay->PushTutoRewardDlg();
-        return;
-    }
-    if (row.m_TutoIndex != 0) {
-        if (NSession* session = NSession::sm_Session()) {
-            session->StartTask(session->Process_TutorialClear(row.m_TutoIndex));
-        }
-    }
-}
 
 }  // namespace tutoele

@@ -33,7 +33,5 @@ NHeroDetailMenuGui* OpenDetailMenu();
 // Switches tab toggle `tab` of the open detail menu on. False (nothing touched) when no menu is open or it
 // has fewer toggles than that: a template may name a tab the screen does not have.
 bool SwitchDetailTab(int tab);
-// The playing tutorial's reward dialog when its row has a reward, else its clear request.
-void HandOffClear();
 
 }  // namespace tutoele

@@ -7,6 +7,7 @@
 #include "client/model/social/NAchieveInven.h"
 #include "client/net/session/NSession.h"
 #include "client/tutorial/NTutoStepGui.h"
+#include "client/tutorial/NTutorialManagerGui.h"
 #include "client/tutorial/elements/NTutoLobbyLinks.h"
 #include "engine/core/SceneObject.h"
 
@@ -129,7 +130,7 @@ bool NTutoEle_LobbySchool::DoNextTutoElement() {
         NTutoLobbyLinks::Press(Touch::LobbySchool);
     } else if (index == 2) {
         NTutoLobbyLinks::Press(Touch::LobbyRtFolder, 0);
-        NTutoLobbyLinks::ClearHandOff();
+        NTutorialManagerGui::RewardOrClear();
     }
     return true;
 }
@@ -217,7 +218,7 @@ bool NTutoEle_School45::DoNextTutoElement() {
         NTutoLobbyLinks::Press(Touch::SchoolClose);
         break;
     case 5: NTutoLobbyLinks::Press(Touch::LobbyRtFolder, 1); break;
-    case 8: NTutoLobbyLinks::ClearHandOff(); break;
+    case 8: NTutorialManagerGui::RewardOrClear(); break;
     default: break;
     }
     return true;
@@ -235,7 +236,7 @@ bool NTutoEle_Intro35::DoNextTutoElement() {
     if (GetTutorElementIndex() == 1) {
         NTutoLobbyLinks::Press(Touch::LobbyShow, 0);
         NTutoLobbyLinks::Press(Touch::HeadUp, 0);
-        NTutoLobbyLinks::ClearHandOff();
+        NTutorialManagerGui::RewardOrClear();
     }
     return true;
 }

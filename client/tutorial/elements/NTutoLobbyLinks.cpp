@@ -32,17 +32,3 @@ void NTutoLobbyLinks::PointAt(NTutoElementGui& element, const eng::SceneObject* 
     }
 }
 
-void NTutoLobbyLinks::ClearHandOff() {
-    NTutorialManagerGui* overlay = NTutorialManagerGui::sm_Instance.Get();
-    if (!overlay || !overlay->TutoData()) {
-        return;
-    }
-    const NTutoData& row = *overlay->TutoData();
-    if (row.m_TutoReward) {
-        overlay->PushTutoRewardDlg();
-    } else if (row.m_TutoIndex != 0) {
-        if (NSession* session = NSession::Existing()) {
-            session->StartTask(session->Process_TutorialClear(row.m_TutoIndex));
-        }
-    }
-}

@@ -77,6 +77,4 @@ struct NTutoLobbyLinks {
 
     // Puts the element's next pointer on a control; nothing without either.
     static void PointAt(NTutoElementGui& element, const eng::SceneObject* control);
-    // A tutorial's last element: the reward dialog when the row has a reward, else the clear request.
-    static void ClearHandOff();
 };
