@@ -12,10 +12,10 @@
 #include "client/model/guild/NGuildInven.h"
 #include "client/net/session/NSession.h"
 #include "client/resources/NObjectTemplate.h"
+#include "engine/core/World.h"
 #include "engine/gui/GuiLabel.h"
 #include "engine/gui/GuiSlider.h"
 #include "engine/text/TextFormat.h"
-#include "engine/core/World.h"
 #include "tests/client/guild/GuildServerFixture.h"
 #include "tests/support/FrameTest.h"
 
@@ -64,7 +64,8 @@ public:
         NCardTroopInven::TroopDic().TroopJoin(hero);
         m_Guild->m_TrainingInfoList.clear();
         if (trainingFor) {
-            m_Guild->m_TrainingInfoList.push_back({kHeroSeq, NSession::ServerNow().AddMinutes(-*trainingFor)});
+            m_Guild->m_TrainingInfoList.push_back(
+                {kHeroSeq, NSession::ServerNow().AddMinutes(-*trainingFor)});
         }
         return hero;
     }
@@ -142,7 +143,8 @@ TEST_F(GuildTrainingScreensTest, ARowShowsTheTimeToTheTopAndTheExperienceOfWhole
         EXPECT_EQ(row->TState(), c.state);
         switch (c.state) {
             case State::Ready:
-                EXPECT_EQ(row->m_Lab_ReadyTimer->Text(), NUtil::GetTimeString(eng::TimeSpan::FromMinutes(260)));
+                EXPECT_EQ(row->m_Lab_ReadyTimer->Text(),
+                          NUtil::GetTimeString(eng::TimeSpan::FromMinutes(260)));
                 EXPECT_EQ(row->m_lbNeedFlagCount->Text(), "x120");
                 EXPECT_EQ(screen->GetEmptyTrainingSlot(), -1) << "the one open slot is taken";
                 break;
@@ -179,7 +181,9 @@ TEST_F(GuildTrainingScreensTest, TheStopIsRefusedInTheLastTenMinutes) {
         SCOPED_TRACE(c.what);
         Hero(c.shortOfTop, c.trainingFor);
         NOkMessageBox::CloseMessageBox();
-        eng::SceneObject* object = NObjectTemplate::Find(NPanelGuildTrainStopDlg::kPath)->Instantiate();
+        // A sent stop closes the dialog: the test holds it weakly.
+        const eng::Ref<eng::SceneObject> object(
+            NObjectTemplate::Find(NPanelGuildTrainStopDlg::kPath)->Instantiate());
         auto* stop = object->GetComponent<NPanelGuildTrainStopDlg>();
         stop->SetGuildTrainingInfo(m_Guild->m_TrainingInfoList.front());
         eng::testing::RunFrames(1);
@@ -191,7 +195,9 @@ TEST_F(GuildTrainingScreensTest, TheStopIsRefusedInTheLastTenMinutes) {
             EXPECT_EQ(NOkMessageBox::sm_ContentText->Text(),
                       NUtil::Localize("Message_Guild_SendTraining_ErrRemainTime"));
         }
-        eng::World::Destroy(object);
+        if (eng::SceneObject* open = object.Get()) {
+            eng::World::Destroy(open);
+        }
         eng::testing::RunFrames(1);
     }
 }
@@ -213,7 +219,8 @@ TEST_F(GuildTrainingStopOfflineTest, AStopWithoutASessionKeepsTheDialogOpen) {
     NetCardInfo record(1001u);
     record.card_seq = kHeroSeq;
     record.card_guild_training = 1;
-    NCardTroopInven::TroopDic().TroopJoin(std::make_shared<NCardInstance>(NCardInstance::FromNetCardInfo(record)));
+    NCardTroopInven::TroopDic().TroopJoin(
+        std::make_shared<NCardInstance>(NCardInstance::FromNetCardInfo(record)));
     const NetGuildTrainingInfo training{kHeroSeq, NSession::ServerNow().AddMinutes(-30)};
     guilds->m_TrainingInfoList = {training};
     eng::SceneObject* object = NObjectTemplate::Find(NPanelGuildTrainStopDlg::kPath)->Instantiate();
