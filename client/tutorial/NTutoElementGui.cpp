@@ -30,6 +30,12 @@ std::vector<std::string> SplitAtBlanks(const std::string& text) {
 
 }  // namespace
 
+void NTutoElementGui::PointAt(const eng::SceneObject* target) {
+    if (eng::SceneObject* pointer = m_BtnNextObj.Get(); pointer && target) {
+        pointer->SetPosition(target->Position());
+    }
+}
+
 NTutoStepGui* NTutoElementGui::TutoStepGui() const {
     return m_TutoStepGui.Get();
 }

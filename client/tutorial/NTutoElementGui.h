@@ -45,6 +45,8 @@ public:
     eng::Ref<eng::AudioSource> m_PlayAudio;
 
     NTutoStepGui* TutoStepGui() const;
+    // Puts the next pointer on a control of the screen the element guides; nothing without either.
+    void PointAt(const eng::SceneObject* target);
 
     void OnDestroy() override;
 

@@ -87,7 +87,7 @@ void NTutoEle_ToDevil::UpdatePick() {
 
 void NTutoEle_ToDevil::MoveToGrowthButton() {
     if (NHeroDetailMenuGui* menu = tutoele::OpenDetailMenu(); menu && menu->m_BtnDevil) {
-        tutoele::PointAt(*this, &menu->m_BtnDevil->Owner());
+        PointAt(&menu->m_BtnDevil->Owner());
     }
 }
 
@@ -118,7 +118,7 @@ void NTutoEle_ToDevil::Update() {
         NHeroDetailMenuGui* menu = tutoele::OpenDetailMenu();
         const int tab = DetailTab();
         if (menu && tab < static_cast<int>(menu->m_TgMenuList.size()) && menu->m_TgMenuList[tab]) {
-            tutoele::PointAt(*this, &menu->m_TgMenuList[tab]->Owner());
+            PointAt(&menu->m_TgMenuList[tab]->Owner());
         }
         break;
     }
@@ -179,7 +179,7 @@ void NTutoEle_ToEnhance25::BeginTutoElement(NTutoStepGui* prentTutoStepGui) {
 
 void NTutoEle_ToEnhance25::MoveToGrowthButton() {
     if (NHeroDetailMenuGui* menu = tutoele::OpenDetailMenu(); menu && menu->m_BtnEnhance) {
-        tutoele::PointAt(*this, &menu->m_BtnEnhance->Owner());
+        PointAt(&menu->m_BtnEnhance->Owner());
     }
 }
 

@@ -83,7 +83,7 @@ void NTutoEle_DeckIn20::Update() {
     }
     case 1: {
         NHeroDetailInfoGui* detail = NHeroDetailInfoGui::sm_Instance.Get();
-        tutoele::PointAt(*this, detail ? detail->m_EditFrameObj.Get() : nullptr);
+        PointAt(detail ? detail->m_EditFrameObj.Get() : nullptr);
         break;
     }
     case 2:
@@ -93,7 +93,7 @@ void NTutoEle_DeckIn20::Update() {
             }
         }
         if (NHeroTroopInGui* troopIn = m_HeroTroopInGui.Get()) {
-            tutoele::PointAt(*this, &troopIn->Owner());
+            PointAt(&troopIn->Owner());
         }
         break;
     case 3:

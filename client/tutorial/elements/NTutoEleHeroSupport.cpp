@@ -42,13 +42,7 @@ void MirrorCard(NTutoElementGui& element, const NUpdateCardInstInfo& widget) {
 }
 
 void PlacePointer(NTutoElementGui& element, const NUpdateCardInstInfo* widget) {
-    PointAt(element, widget ? &widget->Owner() : nullptr);
-}
-
-void PointAt(NTutoElementGui& element, const eng::SceneObject* target) {
-    if (eng::SceneObject* pointer = element.m_BtnNextObj.Get(); pointer && target) {
-        pointer->SetPosition(target->Position());
-    }
+    element.PointAt(widget ? &widget->Owner() : nullptr);
 }
 
 void Jump(NTutoElementGui& element, int index) {

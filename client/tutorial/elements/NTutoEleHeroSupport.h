@@ -22,8 +22,6 @@ void KeepCard(NTutoElementGui& element, eng::Ref<NUpdateCardInstInfo>& kept, NUp
 void MirrorCard(NTutoElementGui& element, const NUpdateCardInstInfo& widget);
 // The element's next pointer onto the world position of the given object's widget; nothing without either.
 void PlacePointer(NTutoElementGui& element, const NUpdateCardInstInfo* widget);
-// The next pointer onto a control's world position; nothing without either.
-void PointAt(NTutoElementGui& element, const eng::SceneObject* target);
 // The step screen's jump: the current element ends and element `index` begins at once.
 void Jump(NTutoElementGui& element, int index);
 // The hero screen manager's presentation cut-scene is playing (touches on the hero wait for it).

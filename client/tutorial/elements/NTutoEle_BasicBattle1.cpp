@@ -101,8 +101,8 @@ void NTutoEle_BasicBattle1::BeginTutoElement(NTutoStepGui* prentTutoStepGui) {
 void NTutoEle_BasicBattle1::Update() {
     const int index = GetTutorElementIndex();
     if (index == 4 || index == 7) {
-        if (m_TacticalActionGui && m_BtnNextObj) {
-            m_BtnNextObj->SetPosition(m_TacticalActionGui->Owner().Position());
+        if (m_TacticalActionGui) {
+            PointAt(&m_TacticalActionGui->Owner());
         }
     } else if (index == 10 && m_TutoPlayer && NTutoBattleLesson::HasFinishedSkill(m_TutoPlayer.Get())) {
         m_TutoPlayer.Reset();

@@ -20,7 +20,7 @@ namespace {
 
 // Element 1 of the school elements: the pointer on the school button, on by itself once the dialog is open.
 void FollowSchoolButton(NTutoElementGui& element) {
-    NTutoLobbyLinks::PointAt(element, NTutoLobbyLinks::Find(Target::LobbySchoolButton));
+    element.PointAt(NTutoLobbyLinks::Find(Target::LobbySchoolButton));
     if (NTutoLobbyLinks::Find(Target::SchoolDlg)) {
         element.OnClick_NextTutoElement();
     }
@@ -228,7 +228,7 @@ bool NTutoEle_School45::DoNextTutoElement() {
 
 void NTutoEle_Intro35::Update() {
     if (GetTutorElementIndex() == 1) {
-        NTutoLobbyLinks::PointAt(*this, NTutoLobbyLinks::Find(Target::LobbySchoolButton));
+        PointAt(NTutoLobbyLinks::Find(Target::LobbySchoolButton));
     }
 }
 

@@ -95,10 +95,10 @@ void NTutoEle_ToSchool::SearchPost() {
 
 void NTutoEle_ToSchool::Update() {
     switch (GetTutorElementIndex()) {
-    case 1: NTutoLobbyLinks::PointAt(*this, NTutoLobbyLinks::Find(Target::LobbySchoolButton)); break;
+    case 1: PointAt(NTutoLobbyLinks::Find(Target::LobbySchoolButton)); break;
     case 6:
         SearchPost();
-        NTutoLobbyLinks::PointAt(*this, m_BtnPost.Get());
+        PointAt(m_BtnPost.Get());
         if (NTutoLobbyLinks::Find(Target::HeroChoice)) {
             OnClick_NextTutoElement();
         }
@@ -171,10 +171,10 @@ void NTutoEle_SchoolPopup::Update() {
             }
             return;
         }
-        NTutoLobbyLinks::PointAt(*this, entry);
+        PointAt(entry);
     }
     if (m_AttachShotCutEleStep > 0 && m_AttachShotCutEleStep == n) {
-        NTutoLobbyLinks::PointAt(*this, entry);
+        PointAt(entry);
     }
 }
 

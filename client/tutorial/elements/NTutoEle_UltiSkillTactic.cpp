@@ -53,8 +53,8 @@ void NTutoEle_UltiSkillTactic::BeginTutoElement(NTutoStepGui* prentTutoStepGui) 
 void NTutoEle_UltiSkillTactic::Update() {
     const int index = GetTutorElementIndex();
     if (index == 3) {
-        if (m_TacticalActionGui && m_BtnNextObj) {
-            m_BtnNextObj->SetPosition(m_TacticalActionGui->Owner().Position());
+        if (m_TacticalActionGui) {
+            PointAt(&m_TacticalActionGui->Owner());
         }
     } else if (index == 6 && m_TutoPlayer && NTutoBattleLesson::HasFinishedSkill(m_TutoPlayer.Get())) {
         m_TutoPlayer.Reset();

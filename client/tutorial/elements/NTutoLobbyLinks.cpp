@@ -25,10 +25,3 @@ eng::SceneObject* NTutoLobbyLinks::Find(Target target, int arg) {
     return sm_Find ? sm_Find(target, arg) : nullptr;
 }
 
-void NTutoLobbyLinks::PointAt(NTutoElementGui& element, const eng::SceneObject* control) {
-    eng::SceneObject* pointer = element.m_BtnNextObj.Get();
-    if (pointer && control) {
-        pointer->SetPosition(control->Position());
-    }
-}
-

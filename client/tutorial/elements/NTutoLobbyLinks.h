@@ -75,6 +75,4 @@ struct NTutoLobbyLinks {
     static bool Press(Touch touch, int arg = 0);
     static eng::SceneObject* Find(Target target, int arg = 0);
 
-    // Puts the element's next pointer on a control; nothing without either.
-    static void PointAt(NTutoElementGui& element, const eng::SceneObject* control);
 };

@@ -23,10 +23,7 @@ void NTutoEle_SceneChange::Update() {
     if (!m_Pointer || GetTutorElementIndex() != m_Pointer->first || !NTutoSceneChangeHooks::sm_PointerTarget) {
         return;
     }
-    eng::SceneObject* target = NTutoSceneChangeHooks::sm_PointerTarget(m_Pointer->second);
-    if (target && m_BtnNextObj) {
-        m_BtnNextObj->SetPosition(target->Position());
-    }
+    PointAt(NTutoSceneChangeHooks::sm_PointerTarget(m_Pointer->second));
 }
 
 bool NTutoEle_SceneChange::DoNextTutoElement() {

@@ -67,12 +67,6 @@ void FindTaughtButton(int cardGroup, int skillId, eng::Ref<NPlayer>& unit, eng::
     }
 }
 
-void PlacePointer(eng::SceneObject* pointer, const eng::GuiSprite* button) {
-    if (pointer && button) {
-        pointer->SetPosition(button->Owner().Position());
-    }
-}
-
 }  // namespace
 
 float FocusPull(float distance, float zoomMin) {
@@ -236,7 +230,7 @@ void NTutoEle_SkillBattle1::Update() {
         }
         break;
     case 4:
-        NTutoSkillLesson::PlacePointer(m_BtnNextObj.Get(), m_SkillSprite.Get());
+        PointAt(m_SkillSprite ? &m_SkillSprite->Owner() : nullptr);
         break;
     case 5:
         PollSkillEnd(*this, m_TutoPlayer);
@@ -365,7 +359,7 @@ void NTutoEle_UltiSkillBattle10::BeginTutoElement(NTutoStepGui* prentTutoStepGui
 void NTutoEle_UltiSkillBattle10::Update() {
     switch (GetTutorElementIndex()) {
     case 1:
-        NTutoSkillLesson::PlacePointer(m_BtnNextObj.Get(), m_UltimateSprite.Get());
+        PointAt(m_UltimateSprite ? &m_UltimateSprite->Owner() : nullptr);
         break;
     case 2:
         PollSkillEnd(*this, m_TutoPlayer);
