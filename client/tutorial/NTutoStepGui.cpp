@@ -92,6 +92,10 @@ void NTutoStepGui::SetTutoElement(int tutoElement) {
     element->Owner().SetActive(true);
     m_Begun.emplace_back(element);
     element->BeginTutoElement(this);
+    // The element jumped on as it began: the talk, portrait and background are the new element's.
+    if (m_TutoElementIndex != tutoElement) {
+        return;
+    }
     const bool first = tutoElement == 0;
     if (first || element->m_ShowLive3D != m_Live3DIndex) {
         ShowLive3D(element->m_ShowLive3D);

@@ -205,15 +205,19 @@ void NSceneInfiniteSelectRootGui::UpdateAttribute() {
         }
     }
     if (eng::GuiLabel* join = m_lbAttrJoin.Get()) {
-        if (attribute == NAttribute::None) {
-            join->SetText("");
-        } else {
-            const std::string text = eng::TextFormat::Format(
-                "[{0}]{1}", NUtil::ToRGBHex(NCardData::GetAttributeColor(attribute, 1.0f)),
-                NUtil::Localize(eng::TextFormat::Format("Label_Attribute_{0}", name)));
-            join->SetText(eng::TextFormat::Format(NUtil::Localize("DragonTower_Desc"), text));
-        }
+        join->SetText(AttrJoinText(attribute));
     }
+}
+
+std::string NSceneInfiniteSelectRootGui::AttrJoinText(NAttribute attribute) {
+    if (attribute == NAttribute::None) {
+        return {};
+    }
+    const std::string text =
+        eng::TextFormat::Format("[{0}]{1}", NUtil::ToRGBHex(NCardData::GetAttributeColor(attribute, 1.0f)),
+                                NUtil::Localize(eng::TextFormat::Format(
+                                    "Label_Attribute_{0}", std::string(eng::EnumName(attribute)))));
+    return eng::TextFormat::Format(NUtil::Localize("DragonTower_Desc"), text);
 }
 
 void NSceneInfiniteSelectRootGui::OpenTowerInfo(bool isAngelTower, int floor) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "client/data/NAttribute.h"
 #include "client/gui/NSceneRootGuiBase.h"
 #include "client/resources/NObjectTemplate.h"
 #include "engine/core/Task.h"
@@ -7,6 +8,8 @@
 #include "engine/text/DateTime.h"
 
 #include <optional>
+#include <string>
+#include <utility>
 #include <vector>
 
 class NAngelTowerInfoDlg;
@@ -64,6 +67,13 @@ public:
     void OnClick_OpenHelp();
     // Where the tower tutorial points: the first gate.
     eng::Vector3 GetTutoTowerPosition() const;
+    // The dragon tower's attribute line for a pattern attribute: the attribute's name in its colour within
+    // "DragonTower_Desc"; empty for None.
+    static std::string AttrJoinText(NAttribute attribute);
+    // The gates as a screen built elsewhere holds them (the tower tutorial's tests).
+    void SetTowerEnterObjList(std::vector<eng::Ref<NTowerEnterGui>> gates) {
+        m_TowerEnterObjList = std::move(gates);
+    }
 
 private:
     eng::Task OpenTowerInfoCo(float waitTime, bool isAngelTower, int floor);
