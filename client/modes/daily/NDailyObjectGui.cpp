@@ -23,6 +23,19 @@ void NDailyObjectGui::SetDungeonData(std::shared_ptr<const NDailyDungeonData> da
     UpdateDungeonInfo();
 }
 
+void NDailyObjectGui::ShowTableRows(const std::vector<eng::Ref<NDailyObjectGui>>& entries) {
+    NDataManager* data = NDataManager::sm_Instance.Get();
+    if (!data) {
+        return;
+    }
+    const auto& rows = data->DATA_DAILY_DUNGEON_LIST();
+    for (std::size_t i = 0; i < rows.size() && i < entries.size(); ++i) {
+        if (NDailyObjectGui* entry = entries[i].Get()) {
+            entry->SetDungeonData(rows[i]);
+        }
+    }
+}
+
 void NDailyObjectGui::UpdateDungeonInfo() {
     if (!m_dungeondata) {
         return;

@@ -4,6 +4,7 @@
 #include "engine/core/Component.h"
 
 #include <memory>
+#include <vector>
 
 namespace eng {
 class GuiLabel;
@@ -26,6 +27,9 @@ public:
 
     const std::shared_ptr<const NDailyDungeonData>& DungeonData() const { return m_dungeondata; }
     void SetDungeonData(std::shared_ptr<const NDailyDungeonData> data);
+    // Entry i shows row i of the daily dungeon table; rows past the entries and empty entries are skipped,
+    // entries past the rows keep what they show.
+    static void ShowTableRows(const std::vector<eng::Ref<NDailyObjectGui>>& entries);
 
     void UpdateDungeonInfo();
     // The slot's button: while today's free run is open only today's dungeon may be chosen.

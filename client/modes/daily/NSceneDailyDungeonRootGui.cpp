@@ -53,16 +53,7 @@ void NSceneDailyDungeonRootGui::Start() {
     if (eng::GuiToggle* toggle = ToggleAt(static_cast<int>(m_Difficulty))) {
         toggle->Set(true);
     }
-    NDataManager* data = NDataManager::sm_Instance.Get();
-    if (!data) {
-        return;
-    }
-    const auto& rows = data->DATA_DAILY_DUNGEON_LIST();
-    for (std::size_t i = 0; i < rows.size() && i < m_DailyObjectList.size(); ++i) {
-        if (NDailyObjectGui* slot = m_DailyObjectList[i].Get()) {
-            slot->SetDungeonData(rows[i]);
-        }
-    }
+    NDailyObjectGui::ShowTableRows(m_DailyObjectList);
 }
 
 void NSceneDailyDungeonRootGui::OnDestroy() {

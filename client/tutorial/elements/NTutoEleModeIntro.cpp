@@ -2,7 +2,6 @@
 
 #include "client/app/NUtil.h"
 #include "client/data/NConstants.h"
-#include "client/data/NDataManager.h"
 #include "client/model/modes/NRoadTrialInven.h"
 #include "client/modes/daily/NDailyObjectGui.h"
 #include "client/modes/invade/NInvadeManager.h"
@@ -51,17 +50,7 @@ void NTutoEle_Death::OnFinishTutorial() {
 }
 
 void NTutoEle_Daily::Start() {
-    NDataManager* data = NDataManager::sm_Instance.Get();
-    if (!data) {
-        return;
-    }
-    const auto& rows = data->DATA_DAILY_DUNGEON_LIST();
-    // More rows than entries: the rest go unshown; fewer: the rest of the entries keep the template's look.
-    for (std::size_t i = 0; i < rows.size() && i < m_DailyObjectList.size(); ++i) {
-        if (NDailyObjectGui* entry = m_DailyObjectList[i].Get()) {
-            entry->SetDungeonData(rows[i]);
-        }
-    }
+    NDailyObjectGui::ShowTableRows(m_DailyObjectList);
 }
 
 // ---- NTutoEle_Invade ----
