@@ -2,6 +2,7 @@
 // screens present and absent, the clear at each class's own element, the road trial's reward, price and
 // settlement skip, the invasion's dialog, the towers' copies and gate pointer, and the epic map's camera.
 #include "client/app/NMainCamera.h"
+#include "client/data/NConstants.h"
 #include "client/data/NDailyDungeonData.h"
 #include "client/data/NDataManager.h"
 #include "client/data/NLevelOfDifficulty.h"
@@ -16,6 +17,7 @@
 #include "client/modes/adventure/NAdventureManager.h"
 #include "client/modes/adventure/NSceneAdventureRootGui.h"
 #include "client/modes/adventure/NStageCrystalSlot.h"
+#include "client/modes/adventure/NStartCrystalDungeonDlg.h"
 #include "client/modes/daily/NDailyObjectGui.h"
 #include "client/modes/invade/NInvadeManager.h"
 #include "client/modes/invade/NPanelInvadeStartDlg.h"
@@ -404,6 +406,55 @@ TEST_F(ModeIntroElementsTest, TheInvasionShowsItsPointerOnceTheStartDialogIsOpen
     EXPECT_FALSE(dialog->m_WillClose);
     step->NextTutoElement(1);
     EXPECT_TRUE(dialog->m_WillClose) << "leaving element 6 closes the start dialog";
+}
+
+TEST_F(ModeIntroElementsTest, LeavingTheInvasionPointerOpensOneStartDialog) {
+    const auto start = NObjectTemplate::Find(NConstants::NPanelInvadeStartDlg_Path);
+    ASSERT_TRUE(start);
+    AssetLoader::AddCaching(NConstants::NPanelInvadeStartDlg_Path,
+                            std::make_shared<const NObjectTemplate>(*start),
+                            GameLoad::CachingType::Mortality_LoadStep);
+    struct Case {
+        const char* name;
+        bool manager;
+        bool openBefore;
+        std::size_t dialogs;
+    };
+    const std::vector<Case> cases = {
+        {"none open", true, false, 1},
+        {"one open already", true, true, 1},
+        {"no invasion manager", false, false, 0},
+    };
+    for (const Case& c : cases) {
+        for (NPanelInvadeStartDlg* open : eng::World::Get().FindObjectsOfType<NPanelInvadeStartDlg>(true)) {
+            eng::World::DestroyImmediate(&open->Owner());
+        }
+        NInvadeManager::sm_Instance.Reset();
+        if (c.manager) {
+            MakeScreen<NInvadeManager>();
+        }
+        if (c.openBefore) {
+            eng::SceneObject::Create("InvadeStart")->AddComponent<NPanelInvadeStartDlg>();
+        }
+        NTutoStepGui* step = testsupport::MakeElementStep<NTutoEle_Invade>(9);
+        step->SetTutoElement(4);
+        step->NextTutoElement(1);
+        EXPECT_EQ(eng::World::Get().FindObjectsOfType<NPanelInvadeStartDlg>(true).size(), c.dialogs)
+            << c.name;
+        EXPECT_EQ(step->TutoElementIndex(), 5) << c.name;
+        eng::World::DestroyImmediate(&step->Owner());
+    }
+}
+
+TEST_F(ModeIntroElementsTest, TheEpicLessonClosesTheCrystalDungeonDialogOnLeavingElementTwo) {
+    auto* dialog = eng::SceneObject::Create("Crystal")->AddComponent<NStartCrystalDungeonDlg>();
+    NTutoStepGui* step = testsupport::MakeElementStep<NTutoEle_EpicDungeon>(5);
+    for (int leaving = 0; leaving < 2; ++leaving) {
+        step->NextTutoElement(1);
+        EXPECT_FALSE(dialog->m_WillClose) << "leaving element " << leaving;
+    }
+    step->NextTutoElement(1);
+    EXPECT_TRUE(dialog->m_WillClose);
 }
 
 TEST_F(ModeIntroElementsTest, TheTowerLessonMirrorsTheScreenAndPointsAtTheHighestGateOpenWithoutAGap) {
