@@ -8,6 +8,10 @@
 #include "client/data/NDataManager.h"
 #include "client/data/NStageData.h"
 #include "client/data/NTutoData.h"
+#include "client/modes/adventure/NSceneAdventureRootGui.h"
+#include "client/modes/story/NSceneStoryRootGui.h"
+#include "client/modes/story/NStoryInfomationDlg.h"
+#include "client/modes/story/NStorySlotSelectGui.h"
 #include "client/model/NUserInstance.h"
 #include "client/model/battle/NStageInstance.h"
 #include "client/net/session/NSession.h"
@@ -19,6 +23,8 @@
 #include "client/tutorial/elements/NTutoStageMapLinks.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
+#include "engine/core/World.h"
+#include "engine/gui/GuiProgressBar.h"
 #include "engine/testing/Testing.h"
 #include "tests/support/StandInServerTest.h"
 #include "tests/support/TableRows.h"
@@ -407,6 +413,48 @@ TEST_F(StageMapElementsTest, EveryElementIndexWithItsScreensPresentOrAbsent) {
             Finish();
         }
     }
+}
+
+// The content's links over the real story and adventure screens: what each reaches while its screen exists,
+// and null/false once it is gone. A component that is not a story slot widget is never touched as one.
+TEST_F(StageMapElementsTest, TheContentLinksReachTheMapScreensWhileTheyExist) {
+    NContentHooks::InstallTutorialStageMap();
+    auto* story = eng::SceneObject::Create("StoryRoot")->AddComponent<NSceneStoryRootGui>();
+    for (int i = 0; i < 2; ++i) {
+        story->m_DiffcultyObjList.emplace_back(eng::SceneObject::Create("Difficulty" + std::to_string(i)));
+    }
+    eng::SceneObject* slotObject = eng::SceneObject::Create("Slot4");
+    auto* slot = slotObject->AddComponent<NStorySlotSelectGui>();
+    slot->m_Slot = 4;
+    story->m_SlotSelectGuiList.emplace_back(slotObject);
+    auto* info = eng::SceneObject::Create("StoryInfo")->AddComponent<NStoryInfomationDlg>();
+    auto* adventure = eng::SceneObject::Create("AdventureRoot")->AddComponent<NSceneAdventureRootGui>();
+    auto* gauge = eng::SceneObject::Create("Gauge")->AddComponent<eng::GuiProgressBar>();
+    adventure->m_TotalClearStarGauge = eng::Ref<eng::GuiProgressBar>(gauge);
+
+    EXPECT_TRUE(NTutoStageMapLinks::HideStoryDifficulty());
+    for (const auto& difficulty : story->m_DiffcultyObjList) {
+        EXPECT_FALSE(difficulty.Get()->ActiveSelf());
+    }
+    EXPECT_EQ(NTutoStageMapLinks::StorySlot(4), slot);
+    EXPECT_EQ(NTutoStageMapLinks::StorySlot(5), nullptr);
+    EXPECT_TRUE(NTutoStageMapLinks::SelectStorySlot(slot));
+    EXPECT_FALSE(NTutoStageMapLinks::SelectStorySlot(m_Screen->AddComponent<FakeSlot>()));
+    EXPECT_FALSE(NTutoStageMapLinks::SelectStorySlot(nullptr));
+    EXPECT_TRUE(NTutoStageMapLinks::HideStoryInfo());
+    EXPECT_FALSE(info->Owner().ActiveSelf());
+    EXPECT_EQ(NTutoStageMapLinks::ClearStarGauge(), &gauge->Owner());
+    // No story manager and no battle here.
+    EXPECT_FALSE(NTutoStageMapLinks::StoryToPreStage());
+    EXPECT_FALSE(NTutoStageMapLinks::BattleToModeMap());
+
+    eng::World::DestroyImmediate(&story->Owner());
+    eng::World::DestroyImmediate(&info->Owner());
+    eng::World::DestroyImmediate(&adventure->Owner());
+    EXPECT_FALSE(NTutoStageMapLinks::HideStoryDifficulty());
+    EXPECT_EQ(NTutoStageMapLinks::StorySlot(4), nullptr);
+    EXPECT_FALSE(NTutoStageMapLinks::HideStoryInfo());
+    EXPECT_EQ(NTutoStageMapLinks::ClearStarGauge(), nullptr);
 }
 
 }  // namespace stage_map_elements
