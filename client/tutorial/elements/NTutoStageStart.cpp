@@ -17,11 +17,13 @@ bool NTutoStageStart::Start(int stageIdx) {
     if (!stage || !stageInst) {
         return false;
     }
+    // Troop 1 is chosen for any row; only a mode the start can serve moves the scene and the attempt, since
+    // another mode's start would leave both pointing at a battle that never begins.
+    NConfigManager::SetLastDeck(1);
     const bool isEvent = stage->m_GameMode == NGameMode::Event;
     if (!isEvent && stage->m_GameMode != NGameMode::Adventure) {
         return false;
     }
-    NConfigManager::SetLastDeck(1);
     if (NSession* session = NSession::Existing()) {
         session->SetToSceneStage(NSceneStage::SceneStage_GameLoading);
     }

@@ -345,7 +345,8 @@ TEST_F(StageMapElementsTest, TheFinishStartsOnlyAnAdventureOrEventStage) {
                 EXPECT_EQ(m_Session->ToSceneStage(), NSceneStage::SceneStage_Lobby) << name;
                 EXPECT_FALSE(tried.TryStageData()) << name;
                 EXPECT_EQ(tried.m_TryGameState, NTryGameData::NTryGameState::TryGameState_None) << name;
-                EXPECT_EQ(NConfigManager::LastDeck(), 3) << name;
+                // The troop is chosen for any row, started or not.
+                EXPECT_EQ(NConfigManager::LastDeck(), c.hasRow ? 1 : 3) << name;
             }
             NSession::ClearPacket();
             eng::testing::RunFrames(1);
