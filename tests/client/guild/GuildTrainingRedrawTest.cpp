@@ -25,9 +25,7 @@ public:
     void SetUp() override {
         GuildServerTest::SetUp();
         Login();
-        m_Guild->m_Dirty_GuildTrainingInfo = false;
-        m_Guild->m_Dirty_GuildLabTechInfo = false;
-        m_Guild->LastGuildLabInfoTime = NSession::ServerNow();
+        SettleTrainingAsks();
         NetGuildLabInfo lab;
         lab.labType = NGuildLaboratory::Training;
         lab.labLevel = 4;  // two slots
