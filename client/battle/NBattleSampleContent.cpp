@@ -15,6 +15,7 @@
 #include "engine/cinema/CutScene.h"
 #include "engine/cinema/CutSceneCharacterGroup.h"
 #include "engine/core/SceneObject.h"
+#include "engine/gui/GuiAtlas.h"
 #include "engine/gui/GuiSprite.h"
 #include "engine/physics/SphereCollider.h"
 
@@ -22,6 +23,7 @@
 #include <array>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace {
 
@@ -194,12 +196,34 @@ std::string SampleAtlasStem(std::string_view path) {
     return std::string(name);
 }
 
-// An icon is a sprite of its own name in its own atlas; an atlas is the object that the sprites name.
+constexpr std::string_view kItemAtlasPath = "bundle/atlas/item/ItemAtlas.prefab";
+// The item atlas's sprites: every icon the item table names.
+// clang-format off
+constexpr std::array<std::string_view, 40> kItemAtlasSprites = {
+    "icon_amplify_protect", "icon_amplify_reset", "icon_amplify_stone", "icon_armor_01",
+    "icon_charm_01", "icon_clear_ticket", "icon_compose_ticket", "icon_crystal",
+    "icon_daily_ticket", "icon_devil_01", "icon_devil_pass", "icon_diamond",
+    "icon_extract_ticket", "icon_flag", "icon_gloves_01", "icon_gold",
+    "icon_hero_soul", "icon_hero_ticket", "icon_honor", "icon_item_ticket",
+    "icon_keep_ticket", "icon_necklace_01", "icon_ore", "icon_potential_crystal",
+    "icon_ring_01", "icon_ruby", "icon_rune_ad", "icon_rune_ap",
+    "icon_rune_armor", "icon_scales", "icon_scales2", "icon_scales3",
+    "icon_seal", "icon_shoes_01", "icon_skill_stone", "icon_stone",
+    "icon_sword_01", "icon_sword_02", "icon_transcend_stone", "icon_trophy",
+};
+// clang-format on
+
+// An icon is a sprite of its own name in its own atlas; an atlas is the object that the sprites name, and the
+// item atlas lists its sprites (the other atlases keep no list).
 void BuildSampleAtlasEntry(eng::SceneObject& root, std::string_view path) {
     if (path.size() >= 4 && path.substr(path.size() - 4) == ".png") {
         auto* sprite = root.AddComponent<eng::GuiSprite>();
         sprite->SetAtlasName(std::string(path));
         sprite->SetSpriteName(SampleAtlasStem(path));
+        root.AddComponent<eng::GuiAtlas>()->SetSprites(eng::SpriteNameList({SampleAtlasStem(path)}));
+    } else if (path == kItemAtlasPath) {
+        root.AddComponent<eng::GuiAtlas>()->SetSprites(eng::SpriteNameList(
+            std::vector<std::string>(kItemAtlasSprites.begin(), kItemAtlasSprites.end())));
     }
 }
 

@@ -1,5 +1,6 @@
 #include "testing/gameserver/CheatHandlers.h"
 
+#include "client/data/NConstantsCS.h"
 #include "client/net/packets/devtools/WebPacketzCheat.h"
 #include "client/net/wire/PlatformCode.h"
 #include "testing/gameserver/GuildHandlers.h"
@@ -191,6 +192,22 @@ CheatHandlers::Applied CheatHandlers::Apply(AccountStore& store, Account& accoun
             }
         }
         return {WebResultCode::ERROR_WRONG_COMMAND, {}};
+    }
+    if (word == "guildtax") {
+        // The guild's tax ratio, held to the tax dialog's rules: the gold authority and a whole 0 to 50 %.
+        // The second number names nothing the stand-in keeps, so the answer carries the ratio alone.
+        GuildRecord* guild = GuildHandlers::GuildOfUser(store.Shared().guilds, account.userNo);
+        if (!guild) {
+            return {WebResultCode::ERROR_GUILD_SEQ, {}};
+        }
+        if (!GuildHandlers::Allows(*guild, account.userNo, &NetGuildPermission::gold)) {
+            return {WebResultCode::ERROR_GUILD_PERMISSION, {}};
+        }
+        if (change < 0 || change > NConstantsCS::GuildDefine::TAX_RATIO_MAX) {
+            return {WebResultCode::ERROR_GUILD_TAX_CHANGE_TAX_RATIO, {}};
+        }
+        guild->info.guild_taxratio = static_cast<std::uint8_t>(change);
+        return {WebResultCode::OK, word + "," + std::to_string(change)};
     }
     return {WebResultCode::OK, cheat};
 }

@@ -14,10 +14,12 @@ namespace testing_gameserver {
 // cuts it to the balance before sending), experience is kept inside what the counter holds; "additem" files a
 // new item and answers its sequence number as the fourth parameter; "heroexp" changes a held hero's
 // experience (an unknown hero is refused); "openallmap", "compallmap" and "gostageclear" clear the campaign
-// up to the stage named, "resetmap" forgets it; "inittuto" forgets every cleared tutorial; "nextday" moves the
-// default attendance board a day on; "setguildgold" sets the guild's gold, "glc"/"gsc" end a laboratory's or a
-// skill's research now (no guild, or nothing of that kind researching, is refused). Every other word is
-// echoed. Any other account is refused with its result code and nothing changes.
+// up to the stage named, "resetmap" forgets it; "inittuto" forgets every cleared tutorial; "nextday" moves
+// the default attendance board a day on; "setguildgold" sets the guild's gold, "glc"/"gsc" end a laboratory's
+// or a skill's research now (no guild, or nothing of that kind researching, is refused); "guildtax" sets the
+// guild's tax ratio for a member with the gold authority, a whole 0 to 50 % (no guild, no authority or a
+// ratio outside that is refused). Every other word is echoed. Any other account is refused with its result
+// code and nothing changes.
 class CheatHandlers {
 public:
     static std::optional<std::string> Answer(AccountStore& store, const std::string& packet,

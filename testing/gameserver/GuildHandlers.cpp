@@ -1537,6 +1537,11 @@ NGuildGrade GuildHandlers::GradeOf(AccountStore& store, std::uint64_t userNo, st
     return member ? member->guild_member_grade : NGuildGrade::None;
 }
 
+bool GuildHandlers::Allows(GuildRecord& guild, std::uint64_t userNo, bool NetGuildPermission::*flag) {
+    const NetGuildMemberInfo* member = guild_families::FindMember(guild, userNo);
+    return member && guild_families::Allows(guild, *member, flag);
+}
+
 std::uint64_t GuildHandlers::GuildOf(AccountStore& store, std::uint64_t userNo) {
     GuildRecord* guild = guild_families::GuildOfUser(store.Shared().guilds, userNo);
     return guild ? guild->info.guild_seq : 0;

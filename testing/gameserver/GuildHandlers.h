@@ -25,6 +25,9 @@ public:
                                              const std::string& requestJson);
     // The account's grade in that guild; None when it is no member (the chat server's expulsion check).
     static NGuildGrade GradeOf(AccountStore& store, std::uint64_t userNo, std::uint64_t guildSeq);
+    // Whether the member's grade and the guild's permissions allow what the flag guards (false for no
+    // member).
+    static bool Allows(GuildRecord& guild, std::uint64_t userNo, bool NetGuildPermission::*flag);
     // The account's guild number, 0 for none (the login answer).
     static std::uint64_t GuildOf(AccountStore& store, std::uint64_t userNo);
 

@@ -4,9 +4,9 @@
 #include "client/guild/economy/NGuildTrainingGui.h"
 #include "client/guild/economy/NPanelGuildShopDlg.h"
 #include "client/guild/economy/NPanelGuildStorageInvenGui.h"
+#include "client/net/packets/guild/NGuildReplyHooks.h"
 #include "client/net/packets/shop/NShopReplyHooks.h"
 #include "client/net/session/NSession.h"
-#include "client/net/packets/guild/NGuildReplyHooks.h"
 
 namespace {
 
@@ -39,6 +39,11 @@ void RedrawEconomy(NGuildRedraw what) {
 
 void NContentHooks::InstallGuildEconomyScreens() {
     NGuildReplyHooks::OnRedraw.Add(&RedrawEconomy);
+    NGuildReplyHooks::OnTrainingRedraw.Add([](std::uint64_t cardSeq) {
+        if (NGuildTrainingGui* training = NGuildTrainingGui::sm_Instance.Get()) {
+            training->UpdateGuildTrainingGui(cardSeq);
+        }
+    });
     // The shop's state came: the guild scene's shop lists its page again.
     NShopReplyHooks::OnShopInfoReceived.Add([] {
         const NSession* session = NSession::sm_Session();

@@ -5,7 +5,13 @@
 #include "client/devtools/debug/NDebugGate.h"
 #include "client/devtools/debug/NDebugItemInfo.h"
 #include "client/gui/NAddScrollViewItem.h"
+#include "client/resources/NAtlasSprites.h"
 #include "engine/core/SceneObject.h"
+
+#include <functional>
+#include <map>
+#include <optional>
+#include <string>
 
 template <class Keep>
 void NDebugItemView::RefreshWhere(Keep keep) {
@@ -31,7 +37,19 @@ void NDebugItemView::RefreshItemInfosByErrorName() {
 }
 
 void NDebugItemView::RefreshItemInfosByErrorSprite() {
-    RefreshWhere([](const NItemData& row) { return !row.GetItemAtlas() || row.GetItemSpriteName().empty(); });
+    // Each atlas's list is read once a selection; an atlas that keeps none holds no sprite to find.
+    std::map<std::string, std::optional<eng::SpriteNameList>, std::less<>> lists;
+    RefreshWhere([&lists](const NItemData& row) {
+        const std::shared_ptr<const NObjectTemplate> atlas = row.GetItemAtlas();
+        if (!atlas || row.GetItemSpriteName().empty()) {
+            return true;
+        }
+        auto list = lists.find(atlas->path);
+        if (list == lists.end()) {
+            list = lists.emplace(atlas->path, AtlasSprites(*atlas)).first;
+        }
+        return !list->second || !list->second->Has(row.GetItemSpriteName());
+    });
 }
 
 eng::Task NDebugItemView::Refresh(std::vector<std::shared_ptr<const NItemData>> items) {

@@ -20,8 +20,8 @@ public:
 
     void RefreshItemInfosAll();
     void RefreshItemInfosByErrorName();
-    // Rows without an atlas or a sprite name. The toolkit's atlases keep no list of their sprites, so a
-    // name that the atlas lacks is not found here.
+    // Rows without an atlas, without a sprite name, or whose atlas lists no sprite of exactly that name
+    // (case counts); an atlas that keeps no sprite list finds none.
     void RefreshItemInfosByErrorSprite();
     eng::Task Refresh(std::vector<std::shared_ptr<const NItemData>> items);
 

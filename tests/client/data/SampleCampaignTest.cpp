@@ -17,6 +17,7 @@
 #include "client/data/NTroopData.h"
 #include "client/data/NWorldData.h"
 #include "client/resources/AssetLoader.h"
+#include "client/resources/NAtlasSprites.h"
 #include "client/resources/NObjectTemplate.h"
 #include "engine/anim/AnimatorController.h"
 #include "engine/core/SceneObject.h"
@@ -497,6 +498,24 @@ TEST_F(SampleCampaignTest, EveryAtlasAndIconTheTablesNameIsInTheSampleAtlas) {
     const eng::GuiSprite* sprite = made->GetComponent<eng::GuiSprite>();
     ASSERT_NE(sprite, nullptr);
     EXPECT_EQ(sprite->SpriteName(), "i5001_icon");
+}
+
+// The item atlas lists every sprite the item table names, so the debug item view's sprite check finds no
+// sample item missing.
+TEST_F(SampleCampaignTest, TheItemAtlasListsEverySpriteTheItemsName) {
+    m_Data->LoadXmlList();
+    NBattleSampleContent::Register();
+    ASSERT_TRUE(m_Data->FindItemData(5001));
+    std::vector<std::string> missing;
+    for (const auto& [index, row] : m_Data->m_ItemDataMap) {
+        const std::optional<NObjectTemplate> atlas =
+            NObjectTemplate::Find(row->m_IconAtlasPath.value_or(std::string()));
+        const std::optional<eng::SpriteNameList> sprites = atlas ? AtlasSprites(*atlas) : std::nullopt;
+        if (!sprites || !sprites->Has(row->GetItemSpriteName())) {
+            missing.push_back(std::to_string(index) + ": \"" + row->GetItemSpriteName() + "\"");
+        }
+    }
+    EXPECT_EQ(missing, std::vector<std::string>{});
 }
 
 // The committed tables are the generator's output: run again on a copy of them, it changes nothing.

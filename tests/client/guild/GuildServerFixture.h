@@ -3,6 +3,7 @@
 #include "client/app/NManagerBase.h"
 #include "client/data/NConstantsCS.h"
 #include "client/model/guild/NGuildInven.h"
+#include "client/net/session/NSession.h"
 #include "engine/core/SceneObject.h"
 #include "tests/client/modes/ModeServerFixture.h"
 
@@ -37,6 +38,13 @@ public:
         Login();
         ASSERT_TRUE(Run(m_Session->Process_GuildCreate("Hearth", "", 0, true, {1, 2}, 0, 0)));
         ASSERT_TRUE(m_Guild->MyGuildInst());
+    }
+
+    // The training list and the laboratories count as just asked: a screen opened now sends neither.
+    void SettleTrainingAsks() {
+        m_Guild->m_Dirty_GuildTrainingInfo = false;
+        m_Guild->m_Dirty_GuildLabTechInfo = false;
+        m_Guild->LastGuildLabInfoTime = NSession::ServerNow();
     }
 
     NGuildInven* m_Guild = nullptr;

@@ -127,8 +127,10 @@ TEST_F(CheatHandlersTest, ProgressTutorialsAttendanceAndTheGuildsResearchFollowT
     EXPECT_EQ(account.social.attendances[0].Day, 2);
 
     // The guild words need the player's guild.
-    EXPECT_EQ(Ask(session, "setguildgold,5000").value("ret_code", 0),
-              static_cast<int>(WebResultCode::ERROR_GUILD_SEQ));
+    for (const char* cheat : {"setguildgold,5000", "guildtax,10,0"}) {
+        EXPECT_EQ(Ask(session, cheat).value("ret_code", 0), static_cast<int>(WebResultCode::ERROR_GUILD_SEQ))
+            << cheat;
+    }
     testing_gameserver::GuildRecord guild;
     guild.info.guild_seq = 9;
     guild.members.emplace_back().user_seq = account.userNo;
@@ -162,6 +164,43 @@ TEST_F(CheatHandlersTest, ProgressTutorialsAttendanceAndTheGuildsResearchFollowT
     EXPECT_LE(stored.labs.front().labResearchDate, m_Store.ServerNow())
         << "the laboratory's research ends now";
     EXPECT_LE(stored.skills.front().skillResearchDate, m_Store.ServerNow());
+}
+
+TEST_F(CheatHandlersTest, TheTaxRatioNeedsTheGoldAuthorityAndStaysWithinTheTaxRange) {
+    const std::string session = LogIn("dev", PlatformCode::Dev);
+    testing_gameserver::GuildRecord& guild = m_Store.Shared().guilds.guilds.emplace_back();
+    guild.info.guild_seq = 9;
+    guild.info.guild_taxratio = 10;
+    NetGuildMemberInfo& member = guild.members.emplace_back();
+    member.user_seq = Account(session).userNo;
+    struct Case {
+        const char* cheat;
+        NGuildGrade grade;
+        bool goldPermission;
+        WebResultCode code;
+        const char* result;
+        int ratio;
+    };
+    using C = WebResultCode;
+    for (const Case& c :
+         {Case{"guildtax,20,0", NGuildGrade::Normal, true, C::ERROR_GUILD_PERMISSION, "", 10},
+          Case{"guildtax,20,0", NGuildGrade::SubMaster, false, C::ERROR_GUILD_PERMISSION, "", 10},
+          Case{"guildtax,20,7", NGuildGrade::SubMaster, true, C::OK, "guildtax,20", 20},
+          Case{"guildtax,51,0", NGuildGrade::Master, false, C::ERROR_GUILD_TAX_CHANGE_TAX_RATIO, "", 20},
+          Case{"guildtax,-1,0", NGuildGrade::Master, false, C::ERROR_GUILD_TAX_CHANGE_TAX_RATIO, "", 20},
+          Case{"guildtax,4294967306,0", NGuildGrade::Master, false, C::ERROR_GUILD_TAX_CHANGE_TAX_RATIO, "",
+               20},
+          Case{"guildtax,50,0", NGuildGrade::Master, false, C::OK, "guildtax,50", 50},
+          Case{"guildtax,0,0", NGuildGrade::Master, false, C::OK, "guildtax,0", 0},
+          Case{"guildmembercontrib,3,4", NGuildGrade::Master, false, C::OK, "guildmembercontrib,3,4", 0}}) {
+        SCOPED_TRACE(c.cheat);
+        member.guild_member_grade = c.grade;
+        guild.permission.gold = c.goldPermission;
+        const nlohmann::json answer = Ask(session, c.cheat);
+        EXPECT_EQ(answer.value("ret_code", 0), static_cast<int>(c.code)) << answer.dump();
+        EXPECT_EQ(answer.value("result", std::string()), c.result);
+        EXPECT_EQ(guild.info.guild_taxratio, c.ratio);
+    }
 }
 
 TEST_F(CheatHandlersTest, AnyOtherAccountIsRefusedAndKeepsItsState) {

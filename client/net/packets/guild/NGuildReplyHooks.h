@@ -92,6 +92,9 @@ struct NGuildReplyHooks {
     static inline eng::Hooks<NGuildLaboratory, bool> OnLabRedraw;
     // The guild-skill screens redraw one skill by its number (0: every skill).
     static inline eng::Hooks<std::uint32_t> OnSkillRedraw;
+    // The training screen redraws the row of one hero by its card number (a training started or stopped);
+    // the other rows keep what they show, a hero only placed in one included.
+    static inline eng::Hooks<std::uint64_t> OnTrainingRedraw;
     // The guild chat follows the player's guild: with a guild, dropped and joined again for it.
     static void ReconnectGuildChat();
 };

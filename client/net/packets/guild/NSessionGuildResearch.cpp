@@ -279,7 +279,9 @@ eng::Task NSession::Process_GuildCardSendTraining(std::uint64_t cardSeq, std::ui
             if (!sending) {
                 hero->SetCardExp(static_cast<std::int32_t>(reply.cardExp));
             }
-            NHeroReplyHooks::OnHeroInvenChanged.Run(true);
+            // The hero lists follow (the picker leaves out heroes in training); the training screen redraws
+            // the hero's row below, not every row.
+            NHeroReplyHooks::OnHeroInvenChanged.Run(false);
         }
         if (NGuildInven* guilds = Guilds()) {
             auto held =
@@ -293,7 +295,7 @@ eng::Task NSession::Process_GuildCardSendTraining(std::uint64_t cardSeq, std::ui
             }
             guilds->Update_NewTraining();
         }
-        NGuildReplyHooks::Redraw(NGuildRedraw::Training);
+        NGuildReplyHooks::OnTrainingRedraw.Run(cardSeq);
         Marks();
         NSessionHooks::OnWalletChanged.Run();
     });

@@ -21,7 +21,8 @@ struct NHeroReplyHooks {
     // The hero list's heroes changed.
     static inline eng::Hooks<> OnHeroListChanged;
 
-    // The collection was read again; by the hero inventory's refresh (true) or the whole list (false).
+    // The collection changed: read again by the hero inventory's refresh (true), or by the whole list or a
+    // hero's own change, such as a training started or stopped (false).
     static inline eng::Hooks<bool> OnHeroInvenChanged;
     static inline eng::Hooks<const CardPtr&> OnHeroLockChanged;
     static inline eng::Hooks<> OnMasterHeroChanged;

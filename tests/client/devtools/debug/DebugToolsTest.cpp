@@ -308,3 +308,86 @@ TEST_F(SyncManagerTest, TheUnitsAreSetUpOnceTheTablesAreLoadedAndEmptyEntriesAre
 }  // namespace
 
 #endif
+
+#ifdef NCLIENT_DEVELOPER_TOOLS
+
+#include "client/data/NItemData.h"
+#include "client/devtools/debug/NDebugItemInfo.h"
+#include "client/devtools/debug/NDebugItemView.h"
+#include "client/gui/NAddScrollViewItem.h"
+#include "client/resources/NObjectTemplate.h"
+#include "engine/gui/GuiAtlas.h"
+#include "engine/gui/GuiGrid.h"
+#include "engine/gui/GuiScrollView.h"
+#include "tests/support/TableFixture.h"
+
+#include <vector>
+
+namespace {
+
+// The sprite check reads each atlas's own sprite list: a name the atlas lacks, by case too, is missing.
+class DebugItemViewTest : public testsupport::TableFixture {};
+
+TEST_F(DebugItemViewTest, TheSpriteSelectionListsRowsWhoseAtlasLacksTheirSpriteByExactName) {
+    eng::SceneObject::Create("User")->AddComponent<NUserInstance>()->m_UserType = UserTypeCode::QA;
+    NObjectTemplate::Register("bundle/atlas/test/Listed.prefab", "", [](eng::SceneObject& root) {
+        root.AddComponent<eng::GuiAtlas>()->SetSprites(eng::SpriteNameList({"icon_ruby", "icon_gold"}));
+    });
+    NObjectTemplate::Register("bundle/atlas/test/Bare.prefab", "", [](eng::SceneObject&) {});
+    NObjectTemplate::Register("test/DebugItemRow", "",
+                              [](eng::SceneObject& root) { root.AddComponent<NDebugItemInfo>(); });
+    struct Row {
+        int index;
+        std::optional<std::string> atlas;
+        const char* sprite;
+        bool listed;
+    };
+    const std::string listedAtlas = "bundle/atlas/test/Listed.prefab";
+    const Row table[] = {
+        {1, listedAtlas, "icon_gold", false},
+        {2, listedAtlas, "Icon_Gold", true},
+        {3, listedAtlas, "icon_none", true},
+        {4, listedAtlas, "", true},
+        {5, std::nullopt, "icon_gold", true},
+        {6, "bundle/atlas/test/Bare.prefab", "icon_gold", true},
+        {7, "bundle/atlas/test/Missing.prefab", "icon_gold", true},
+        {8, listedAtlas, "icon_ruby", false},
+    };
+    std::vector<NItemData> rows;
+    std::vector<int> expected;
+    for (const Row& row : table) {
+        NItemData& item = rows.emplace_back();
+        item.m_ItemIndex = row.index;
+        item.m_IconAtlasPath = row.atlas;
+        item.m_IconSpriteName = row.sprite;
+        if (row.listed) {
+            expected.push_back(row.index);
+        }
+    }
+    testsupport::SetTableRows(m_Data->m_ItemDataLoad, m_Data->m_ItemDataMap, std::move(rows),
+                              &NItemData::m_ItemIndex);
+
+    eng::SceneObject* holder = eng::SceneObject::Create("ItemView");
+    auto* list = holder->AddComponent<NAddScrollViewItem>();
+    list->mScrollView = eng::Ref<eng::GuiScrollView>(holder->AddComponent<eng::GuiScrollView>());
+    list->mGrid =
+        eng::Ref<eng::GuiGrid>(eng::SceneObject::Create("Grid", holder)->AddComponent<eng::GuiGrid>());
+    list->mChildPrefab = NObjectTemplate::Find("test/DebugItemRow");
+    auto* view = holder->AddComponent<NDebugItemView>();
+    view->m_NAddScrollViewItem = eng::Ref<NAddScrollViewItem>(list);
+    view->RefreshItemInfosByErrorSprite();
+    eng::testing::RunFrames(1);
+    std::vector<int> shown;
+    for (int i = 0; i < list->mGrid->Owner().ChildCount(); ++i) {
+        const eng::SceneObject* child = list->mGrid->Owner().GetChild(i);
+        const auto* info = child->ActiveSelf() ? child->GetComponent<NDebugItemInfo>() : nullptr;
+        if (info && info->m_ItemData) {
+            shown.push_back(info->m_ItemData->m_ItemIndex);
+        }
+    }
+    EXPECT_EQ(shown, expected);
+}
+
+}  // namespace
+
+#endif
