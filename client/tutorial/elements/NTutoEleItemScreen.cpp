@@ -163,6 +163,7 @@ float NTutoEle_Devil::ScrollValueFor(float x, float w) {
 }
 
 void NTutoEle_Devil::BeginTutoElement(NTutoStepGui* prentTutoStepGui) {
+    // The base's element, not the hero lesson's first pick: this lesson picks by the panel's order.
     NTutoElementGui::BeginTutoElement(prentTutoStepGui);
     if (GetTutorElementIndex() != 0) {
         return;
@@ -204,27 +205,6 @@ void NTutoEle_Devil::Update() {
     if (NUpdateItemInfo* slot = m_UpdateItemInfo.Get()) {
         tutoele::PlaceAt(&slot->Owner(), &widget->Owner());
     }
-}
-
-bool NTutoEle_Devil::DoNextTutoElement() {
-    switch (GetTutorElementIndex()) {
-    case 0:
-        if (NUpdateItemInfo* widget = InventorySlotOfShown(m_UpdateItemInfo.Get())) {
-            widget->OnClick_ItemDetail();
-        }
-        break;
-    case 1:
-        if (NPanelItemInfoBaseGui* dialog = NPanelItemInfoBaseGui::sm_Instance.Get()) {
-            dialog->OnClick_Close();
-        }
-        break;
-    case 2:
-        NTutorialManagerGui::RewardOrClear();
-        break;
-    default:
-        break;
-    }
-    return true;
 }
 
 // --- NTutoEle_ItemCombine ---------------------------------------------------------------------------------

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "client/tutorial/NTutoElementGui.h"
+#include "client/tutorial/elements/NTutoEleHeroGrowth.h"
 
 #include <memory>
 
@@ -32,21 +33,20 @@ private:
     bool AlreadyWorn() const;
 };
 
-class NTutoEle_Devil : public NTutoElementGui {
-    ENG_CLASS(NTutoEle_Devil, NTutoElementGui)
+// The item screen's own crystal lesson: the same detail opened and closed as the hero screen's, on the
+// crystal the inventory panel would list first, with the list scrolled to it.
+class NTutoEle_Devil : public NTutoEle_SkillEnhance {
+    ENG_CLASS(NTutoEle_Devil, NTutoEle_SkillEnhance)
 public:
     // A widget this close to the list's left edge scrolls by its own offset, one further by its offset past
     // this margin.
     static constexpr float kScrollMargin = 120.0f;
 
-    // The pointer's slot, the crystal it shows and the inventory slot of the same item.
-    eng::Ref<NUpdateItemInfo> m_UpdateItemInfo;
-    std::shared_ptr<NItemInstance> m_ItemInst;
+    // The inventory slot that shows the same item as the pointer's slot (m_UpdateItemInfo).
     eng::Ref<NUpdateItemInfo> m_InvenItem;
 
     void Update() override;
     void BeginTutoElement(NTutoStepGui* prentTutoStepGui) override;
-    bool DoNextTutoElement() override;
 
     // The horizontal scroll value that brings a widget at local x into a list of content width w.
     static float ScrollValueFor(float x, float w);
