@@ -489,6 +489,8 @@ TEST_F(ItemTutorialElementsTest, ThePotentialDummyFitsTheSelectedHerosGrade) {
         {"grade 3", 3, kPotentialRows[2]},
         {"beyond the list", 5, 0},
     };
+    NSceneItemRootGui* root = OpenItemScreen({Item(kBladeRow, 1), Item(kBladeRow, 2)});
+    root->m_ItemInvenGui->m_Grid->Owner().SetPosition({-200.0f, 120.0f, 0.0f});
     for (const Case& c : cases) {
         NCardTroopInven::TroopDic().Clear();
         NetCardInfo info(2000 + c.grade);
@@ -516,6 +518,9 @@ TEST_F(ItemTutorialElementsTest, ThePotentialDummyFitsTheSelectedHerosGrade) {
             EXPECT_EQ(first->m_DummyPotentialItem->ExclusiveCard(), static_cast<std::uint32_t>(2000 + c.grade));
             EXPECT_EQ(slot->Item_Inst(), first->m_DummyPotentialItem) << c.name;
         }
+        Frame(*step);
+        EXPECT_EQ(slot->Owner().Position(), root->m_ItemInvenGui->m_Grid->Owner().GetChild(0)->Position())
+            << "over the grid's first slot";
         step->SetTutoElement(2);
         EXPECT_FALSE(gold->Text().empty()) << c.name;
         EXPECT_EQ(NItemInven::Instance().ItemCount(), m_Held) << c.name;
