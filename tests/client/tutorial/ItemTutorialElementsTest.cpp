@@ -378,7 +378,14 @@ TEST_F(ItemTutorialElementsTest, TheDummyCharmsDialogActsOnNothingAndNoDummyReac
 
     const std::size_t before = m_Server->Requests().size();
     EXPECT_EQ(Leave(*step), 3);
-    eng::testing::RunFrames(3);
+    // No frame shows the dummy with its equip on, not even the one of the dialog's own fill.
+    for (int frame = 0; frame < 3; ++frame) {
+        eng::testing::RunFrames(1);
+        const NPanelItemInfoDlgGui* open = NPanelItemInfoDlgGui::sm_NPanelItemInfoDlgGui.Get();
+        if (open && open->m_ItemInst && open->m_btnEquip) {
+            EXPECT_FALSE(open->m_btnEquip->IsEnabled()) << "frame " << frame;
+        }
+    }
     NPanelItemInfoDlgGui* dialog = NPanelItemInfoDlgGui::sm_NPanelItemInfoDlgGui.Get();
     ASSERT_TRUE(dialog);
     ASSERT_TRUE(dialog->m_btnEquip);
