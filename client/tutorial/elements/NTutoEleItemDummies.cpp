@@ -34,9 +34,9 @@ constexpr auto kCharmCategory = NSceneItemRootGui::CategoryItem::Charm;
 // The dialog shows a made-up item: every button that would act on it (send it, sell it, wear it) stays
 // off, or a touch would put a record the player does not own into a request.
 void DisableDummyItemActions(NPanelItemInfoDlgGui& dialog) {
-    for (const auto* button : {&dialog.m_btnEquip, &dialog.m_btnUnEquip, &dialog.m_btnSell, &dialog.m_btnEnhance,
-                               &dialog.m_btnAwaken, &dialog.m_btnCombine, &dialog.m_btnDecomposition,
-                               &dialog.m_btnLock}) {
+    for (const auto* button :
+         {&dialog.m_btnEquip, &dialog.m_btnUnEquip, &dialog.m_btnSell, &dialog.m_btnEnhance,
+          &dialog.m_btnAwaken, &dialog.m_btnCombine, &dialog.m_btnDecomposition, &dialog.m_btnLock}) {
         if (eng::GuiButton* part = button->Get()) {
             part->SetIsEnabled(false);
         }
@@ -70,7 +70,8 @@ const std::shared_ptr<NItemInstance>& NTutoEle_Charm::DummyCharmItem() {
 
 const std::shared_ptr<NCardInstance>& NTutoEle_Charm::DummyCard() {
     if (!m_DummyCard && NDataManager::sm_Instance) {
-        if (auto row = std::shared_ptr<const NCardData>(NDataManager::sm_Instance->FindCardData(m_DummyCardIndex))) {
+        if (auto row =
+                std::shared_ptr<const NCardData>(NDataManager::sm_Instance->FindCardData(m_DummyCardIndex))) {
             m_DummyCard = std::make_shared<NCardInstance>(std::move(row));
         }
     }
@@ -88,97 +89,100 @@ void NTutoEle_Charm::BeginTutoElement(NTutoStepGui* prentTutoStepGui) {
     NTutoElementGui::BeginTutoElement(prentTutoStepGui);
     NSceneItemRootGui* root = ItemScreenRoot();
     switch (GetTutorElementIndex()) {
-    case 1: {
-        eng::SceneObject* tab = root ? root->GetCategoryTab(static_cast<int>(kCharmCategory)) : nullptr;
-        if (eng::GuiWidget* highlight = m_TabCharm.Get(); highlight && tab) {
-            tutoele::PlaceAt(&highlight->Owner(), tab);
-            if (const auto* size = tab->GetComponent<eng::GuiWidget>()) {
-                highlight->SetDimensions(size->Width(), size->Height());
+        case 1: {
+            eng::SceneObject* tab = root ? root->GetCategoryTab(static_cast<int>(kCharmCategory)) : nullptr;
+            if (eng::GuiWidget* highlight = m_TabCharm.Get(); highlight && tab) {
+                tutoele::PlaceAt(&highlight->Owner(), tab);
+                if (const auto* size = tab->GetComponent<eng::GuiWidget>()) {
+                    highlight->SetDimensions(size->Width(), size->Height());
+                }
             }
+            break;
         }
-        break;
-    }
-    case 2:
-        if (NUpdateItemInfo* slot = m_CharmItemInfo.Get()) {
-            tutoele::PlaceAt(&slot->Owner(), tutoele::FirstGridChild(root ? root->m_ItemInvenGui.Get() : nullptr));
-            if (const auto& dummy = DummyCharmItem()) {
-                slot->SetItem_Inst(dummy);
+        case 2:
+            if (NUpdateItemInfo* slot = m_CharmItemInfo.Get()) {
+                tutoele::PlaceAt(&slot->Owner(),
+                                 tutoele::FirstGridChild(root ? root->m_ItemInvenGui.Get() : nullptr));
+                if (const auto& dummy = DummyCharmItem()) {
+                    slot->SetItem_Inst(dummy);
+                }
             }
-        }
-        break;
-    case 4:
-        if (NItemInvenGui* widget = m_ItemInvenGui.Get()) {
-            if (DummyCard() && DummyEquipItem()) {
-                m_DummyCard->EquipItem(m_DummyEquipItem, true);
+            break;
+        case 4:
+            if (NItemInvenGui* widget = m_ItemInvenGui.Get()) {
+                if (DummyCard() && DummyEquipItem()) {
+                    m_DummyCard->EquipItem(m_DummyEquipItem, true);
+                }
+                if (!widget->CardInst()) {
+                    widget->SetCardInst(DummyCard());
+                }
+                widget->ReflashItemInven();
             }
-            if (!widget->CardInst()) {
-                widget->SetCardInst(DummyCard());
-            }
-            widget->ReflashItemInven();
-        }
-        break;
-    default:
-        break;
+            break;
+        default:
+            break;
     }
 }
 
 void NTutoEle_Charm::Update() {
     NSceneItemRootGui* root = ItemScreenRoot();
     switch (GetTutorElementIndex()) {
-    case 1:
-        if (root && root->SelectCategory() == kCharmCategory) {
-            if (NTutoStepGui* step = TutoStepGui()) {
-                step->OnClick_NextTutoElement();
+        case 1:
+            if (root && root->SelectCategory() == kCharmCategory) {
+                if (NTutoStepGui* step = TutoStepGui()) {
+                    step->OnClick_NextTutoElement();
+                }
             }
+            break;
+        case 3: {
+            NPanelItemInfoDlgGui* dialog = tutoele::OpenItemInfoDlg();
+            if (dialog && dialog->m_btnEquip) {
+                tutoele::PlaceAt(m_BtnEquip.Get(), &dialog->m_btnEquip->Owner());
+            }
+            break;
         }
-        break;
-    case 3: {
-        NPanelItemInfoDlgGui* dialog = tutoele::OpenItemInfoDlg();
-        if (dialog && dialog->m_btnEquip) {
-            tutoele::PlaceAt(m_BtnEquip.Get(), &dialog->m_btnEquip->Owner());
-        }
-        break;
-    }
-    case 4:
-        if (root && !root->m_HeroEquipInvenGuis.empty() && root->m_HeroEquipInvenGuis[0] && m_ItemInvenGui) {
-            tutoele::PlaceAt(&m_ItemInvenGui->Owner(), &root->m_HeroEquipInvenGuis[0]->Owner());
-        }
-        break;
-    default:
-        break;
+        case 4:
+            if (root && !root->m_HeroEquipInvenGuis.empty() && root->m_HeroEquipInvenGuis[0] &&
+                m_ItemInvenGui) {
+                tutoele::PlaceAt(&m_ItemInvenGui->Owner(), &root->m_HeroEquipInvenGuis[0]->Owner());
+            }
+            break;
+        default:
+            break;
     }
 }
 
 bool NTutoEle_Charm::DoNextTutoElement() {
     switch (GetTutorElementIndex()) {
-    case 1:
-        if (NSceneItemRootGui* root = ItemScreenRoot(); root && root->SelectCategory() != kCharmCategory) {
-            root->SetCategory(static_cast<int>(kCharmCategory));
-        }
-        break;
-    case 2: {
-        NManagerBase* manager = NManagerBase::sm_BaseInstance.Get();
-        const std::shared_ptr<NItemInstance>& dummy = DummyCharmItem();
-        if (!manager || !dummy) {
+        case 1:
+            if (NSceneItemRootGui* root = ItemScreenRoot();
+                root && root->SelectCategory() != kCharmCategory) {
+                root->SetCategory(static_cast<int>(kCharmCategory));
+            }
+            break;
+        case 2: {
+            NManagerBase* manager = NManagerBase::sm_BaseInstance.Get();
+            const std::shared_ptr<NItemInstance>& dummy = DummyCharmItem();
+            if (!manager || !dummy) {
+                break;
+            }
+            eng::SceneObject* made =
+                manager->PushDialog(NPanelItemInfoDlgGui::kPath, GameLoad::CachingType::Mortality_LoadStep);
+            if (auto* dialog = made ? made->GetComponent<NPanelItemInfoDlgGui>() : nullptr) {
+                dialog->StartTask(ShowDummyItemCo(dialog, dummy), "ShowDummyItemCo");
+            }
             break;
         }
-        eng::SceneObject* made =
-            manager->PushDialog(NPanelItemInfoDlgGui::kPath, GameLoad::CachingType::Mortality_LoadStep);
-        if (auto* dialog = made ? made->GetComponent<NPanelItemInfoDlgGui>() : nullptr) {
-            dialog->StartTask(ShowDummyItemCo(dialog, dummy), "ShowDummyItemCo");
-        }
-        break;
-    }
-    case 3:
-        if (NPanelItemInfoDlgGui* dialog = tutoele::OpenItemInfoDlg()) {
-            dialog->OnClick_Close();
-        }
-        break;
-    case 4:
-        NTutorialManagerGui::RewardOrClear();
-        break;
-    default:
-        break;
+        case 3:
+            if (NPanelItemInfoDlgGui* dialog = tutoele::OpenItemInfoDlg()) {
+                dialog->OnClick_Close();
+            }
+            break;
+        case 4:
+            NTutorialManagerGui::RewardOrClear();
+            break;
+        default:
+            break;
     }
     return true;
 }
@@ -188,7 +192,8 @@ bool NTutoEle_Charm::DoNextTutoElement() {
 const std::shared_ptr<NCardInstance>& NTutoEle_Potential::OwnerCardInst() {
     if (!m_OwnerCardInst) {
         if (const NSession* session = NSession::Existing()) {
-            m_OwnerCardInst = NCardTroopInven::TroopDic().FindCardInst(std::string_view(session->SelectCardGuid()));
+            m_OwnerCardInst =
+                NCardTroopInven::TroopDic().FindCardInst(std::string_view(session->SelectCardGuid()));
         }
     }
     return m_OwnerCardInst;

@@ -71,81 +71,82 @@ void NTutoEle_Item30::BeginTutoElement(NTutoStepGui* prentTutoStepGui) {
 
 void NTutoEle_Item30::Update() {
     switch (GetTutorElementIndex()) {
-    case 0: {
-        if (AlreadyWorn()) {
-            tutoele::JumpToLast(*this);
-            return;
-        }
-        if (!m_UpdateItemInfo) {
-            NPanelItemInvenGui* panel = NPanelItemInvenGui::sm_Instance.Get();
-            if (NUpdateItemInfo* found = panel ? panel->FindItemInfoByMaterial(m_ItemMaterial) : nullptr) {
-                m_UpdateItemInfo = eng::Ref<NUpdateItemInfo>(found);
-                // The pointer's slot only shows the item; its own touches lead nowhere.
-                if (NUpdateItemInfo* copy = tutoele::PointerItemSlot(*this)) {
-                    copy->SetItem_Inst(found->Item_Inst());
-                }
-            }
-        }
-        if (NUpdateItemInfo* widget = m_UpdateItemInfo.Get()) {
-            PointAt(&widget->Owner());
-        }
-        break;
-    }
-    case 2: {
-        if (!m_EquipSelectGui) {
-            NPanelItemViewGui* view = NPanelItemViewGui::sm_Instance.Get();
-            if (!view) {
+        case 0: {
+            if (AlreadyWorn()) {
+                tutoele::JumpToLast(*this);
                 return;
             }
-            for (const auto& choice : view->PanelEquipSelectGuiList()) {
-                const NPanelEquipSelectGui* row = choice.Get();
-                const NCardInstance* hero = row ? row->CardInst().get() : nullptr;
-                const NItemInstance* item = row ? row->ItemInst().get() : nullptr;
-                if (hero && hero->CardData() && hero->CardData()->m_CardGroup == m_CardGroup && item &&
-                    item->ItemData() && item->ItemData()->m_MaterialKey == m_ItemMaterial) {
-                    m_EquipSelectGui = choice;
-                    break;
+            if (!m_UpdateItemInfo) {
+                NPanelItemInvenGui* panel = NPanelItemInvenGui::sm_Instance.Get();
+                if (NUpdateItemInfo* found =
+                        panel ? panel->FindItemInfoByMaterial(m_ItemMaterial) : nullptr) {
+                    m_UpdateItemInfo = eng::Ref<NUpdateItemInfo>(found);
+                    // The pointer's slot only shows the item; its own touches lead nowhere.
+                    if (NUpdateItemInfo* copy = tutoele::PointerItemSlot(*this)) {
+                        copy->SetItem_Inst(found->Item_Inst());
+                    }
                 }
             }
+            if (NUpdateItemInfo* widget = m_UpdateItemInfo.Get()) {
+                PointAt(&widget->Owner());
+            }
+            break;
         }
-        if (NPanelEquipSelectGui* choice = m_EquipSelectGui.Get()) {
-            PointAt(&choice->Owner());
+        case 2: {
+            if (!m_EquipSelectGui) {
+                NPanelItemViewGui* view = NPanelItemViewGui::sm_Instance.Get();
+                if (!view) {
+                    return;
+                }
+                for (const auto& choice : view->PanelEquipSelectGuiList()) {
+                    const NPanelEquipSelectGui* row = choice.Get();
+                    const NCardInstance* hero = row ? row->CardInst().get() : nullptr;
+                    const NItemInstance* item = row ? row->ItemInst().get() : nullptr;
+                    if (hero && hero->CardData() && hero->CardData()->m_CardGroup == m_CardGroup && item &&
+                        item->ItemData() && item->ItemData()->m_MaterialKey == m_ItemMaterial) {
+                        m_EquipSelectGui = choice;
+                        break;
+                    }
+                }
+            }
+            if (NPanelEquipSelectGui* choice = m_EquipSelectGui.Get()) {
+                PointAt(&choice->Owner());
+            }
+            break;
         }
-        break;
-    }
-    default:
-        break;
+        default:
+            break;
     }
 }
 
 bool NTutoEle_Item30::DoNextTutoElement() {
     switch (GetTutorElementIndex()) {
-    case 0:
-        if (NUpdateItemInfo* widget = m_UpdateItemInfo.Get()) {
-            widget->OnClick_ItemDetail();
+        case 0:
+            if (NUpdateItemInfo* widget = m_UpdateItemInfo.Get()) {
+                widget->OnClick_ItemDetail();
+                return true;
+            }
+            return false;
+        case 1:
+            if (NPanelItemInfoDlgGui* dialog = tutoele::OpenItemInfoDlg()) {
+                dialog->OnClick_Equip();
+            }
             return true;
-        }
-        return false;
-    case 1:
-        if (NPanelItemInfoDlgGui* dialog = tutoele::OpenItemInfoDlg()) {
-            dialog->OnClick_Equip();
-        }
-        return true;
-    case 2:
-        if (NPanelEquipSelectGui* choice = m_EquipSelectGui.Get()) {
-            choice->OnClick_EquipSelectGui();
-            NNotice::OpenNotice(NUtil::Localize("Tag_Item_Equip"));
+        case 2:
+            if (NPanelEquipSelectGui* choice = m_EquipSelectGui.Get()) {
+                choice->OnClick_EquipSelectGui();
+                NNotice::OpenNotice(NUtil::Localize("Tag_Item_Equip"));
+                return true;
+            }
+            return false;
+        case 3:
+            if (NSceneItemRootGui* root = NSceneItemRootGui::sm_Instance.Get()) {
+                root->Owner().SetActive(false);
+            }
+            NTutorialManagerGui::RewardOrClear();
             return true;
-        }
-        return false;
-    case 3:
-        if (NSceneItemRootGui* root = NSceneItemRootGui::sm_Instance.Get()) {
-            root->Owner().SetActive(false);
-        }
-        NTutorialManagerGui::RewardOrClear();
-        return true;
-    default:
-        return true;
+        default:
+            return true;
     }
 }
 
@@ -218,35 +219,34 @@ void NTutoEle_ItemCombine::BeginTutoElement(NTutoStepGui* prentTutoStepGui) {
     NTutoElementGui::BeginTutoElement(prentTutoStepGui);
     NSceneItemMakeRootGuiV3* screen = NSceneItemMakeRootGuiV3::sm_Instance.Get();
     switch (GetTutorElementIndex()) {
-    case 0:
-        if (screen) {
-            if (!screen->m_tgCategory.empty() && screen->m_tgCategory[0]) {
-                screen->m_tgCategory[0]->Set(true);
+        case 0:
+            if (screen) {
+                if (!screen->m_tgCategory.empty() && screen->m_tgCategory[0]) {
+                    screen->m_tgCategory[0]->Set(true);
+                }
+                screen->SetSortAbility(MakeItemSort::Grade);
+                if (NItemCombineListGui* list = screen->m_ListGui.Get()) {
+                    list->m_UpdateCOC = false;
+                }
             }
-            screen->SetSortAbility(MakeItemSort::Grade);
-            if (NItemCombineListGui* list = screen->m_ListGui.Get()) {
-                list->m_UpdateCOC = false;
+            break;
+        case 1: {
+            NItemCombineListGui* list = screen ? screen->m_ListGui.Get() : nullptr;
+            eng::SceneObject* first = list ? list->GetActiveChild(0) : nullptr;
+            if (auto* row = first ? first->GetComponent<NItemCombineObject>() : nullptr) {
+                m_ItemCombineObjectGui = eng::Ref<NItemCombineObject>(row);
             }
+            eng::SceneObject* pointer = m_BtnNextObj.Get();
+            m_BtnCombineObjectGui = eng::Ref<NItemCombineObject>(
+                pointer ? pointer->GetComponentInChildren<NItemCombineObject>(true) : nullptr);
+            NItemCombineObject* row = m_ItemCombineObjectGui.Get();
+            if (NItemCombineObject* copy = m_BtnCombineObjectGui.Get(); copy && row) {
+                copy->UpdateGui(row->combine_data(), false);
+            }
+            break;
         }
-        break;
-    case 1: {
-        NItemCombineListGui* list = screen ? screen->m_ListGui.Get() : nullptr;
-        eng::SceneObject* first = list ? list->GetActiveChild(0) : nullptr;
-        if (auto* row = first ? first->GetComponent<NItemCombineObject>() : nullptr) {
-            m_ItemCombineObjectGui = eng::Ref<NItemCombineObject>(row);
-        }
-        eng::SceneObject* pointer = m_BtnNextObj.Get();
-        m_BtnCombineObjectGui =
-            eng::Ref<NItemCombineObject>(pointer ? pointer->GetComponentInChildren<NItemCombineObject>(true)
-                                                 : nullptr);
-        NItemCombineObject* row = m_ItemCombineObjectGui.Get();
-        if (NItemCombineObject* copy = m_BtnCombineObjectGui.Get(); copy && row) {
-            copy->UpdateGui(row->combine_data(), false);
-        }
-        break;
-    }
-    default:
-        break;
+        default:
+            break;
     }
 }
 
@@ -261,16 +261,16 @@ void NTutoEle_ItemCombine::Update() {
 
 bool NTutoEle_ItemCombine::DoNextTutoElement() {
     switch (GetTutorElementIndex()) {
-    case 1:
-        if (NItemCombineObject* row = m_ItemCombineObjectGui.Get()) {
-            row->OnClick_Show();
-        }
-        break;
-    case 4:
-        NTutorialManagerGui::RewardOrClear();
-        break;
-    default:
-        break;
+        case 1:
+            if (NItemCombineObject* row = m_ItemCombineObjectGui.Get()) {
+                row->OnClick_Show();
+            }
+            break;
+        case 4:
+            NTutorialManagerGui::RewardOrClear();
+            break;
+        default:
+            break;
     }
     return true;
 }

@@ -70,16 +70,18 @@ protected:
         ASSERT_TRUE(m_Session);
         ASSERT_TRUE(LogInWithHeroes(*m_Session, "itemtutor", {}, NetUserInfo{}));
         using testsupport::ItemRow;
-        std::vector<NItemData> rows = {ItemRow(kCharmRow, NItemType::Weapon, NItemUseType::Permanent),
-                                       ItemRow(kWornRow, NItemType::Armor, NItemUseType::Permanent),
-                                       ItemRow(kBladeRow, NItemType::Weapon, NItemUseType::Permanent),
-                                       ItemRow(kCrystalRow, NItemType::DevilCrystal, NItemUseType::Permanent),
-                                       ItemRow(kHighCrystalRow, NItemType::DevilCrystal, NItemUseType::Permanent)};
+        std::vector<NItemData> rows = {
+            ItemRow(kCharmRow, NItemType::Weapon, NItemUseType::Permanent),
+            ItemRow(kWornRow, NItemType::Armor, NItemUseType::Permanent),
+            ItemRow(kBladeRow, NItemType::Weapon, NItemUseType::Permanent),
+            ItemRow(kCrystalRow, NItemType::DevilCrystal, NItemUseType::Permanent),
+            ItemRow(kHighCrystalRow, NItemType::DevilCrystal, NItemUseType::Permanent)};
         rows[0].m_ItemGroup = NItemGroup::Charm;
         rows[4].m_ItemGrade = 3;
         rows[2].m_MaterialKey = kMaterial;
         for (int index : kPotentialRows) {
-            rows.push_back(ItemRow(static_cast<std::uint32_t>(index), NItemType::Potential, NItemUseType::Permanent));
+            rows.push_back(
+                ItemRow(static_cast<std::uint32_t>(index), NItemType::Potential, NItemUseType::Permanent));
         }
         testsupport::SetItemRows(*m_Data, std::move(rows));
         std::vector<NCardData> cards(1);
@@ -91,7 +93,8 @@ protected:
             card.m_CardGroup = 2000 + grade;
             card.m_InitGrade = grade;
         }
-        testsupport::SetTableRows(m_Data->m_CardDataLoad, m_Data->m_CardDataMap, cards, &NCardData::m_CardIndex);
+        testsupport::SetTableRows(m_Data->m_CardDataLoad, m_Data->m_CardDataMap, cards,
+                                  &NCardData::m_CardIndex);
         m_Held = NItemInven::Instance().ItemCount();
     }
 
@@ -111,7 +114,8 @@ protected:
         return step.TutoElementIndex();
     }
     std::shared_ptr<NItemInstance> Item(int row, std::uint64_t seq) {
-        auto item = std::make_shared<NItemInstance>(std::shared_ptr<const NItemData>(m_Data->FindItemData(row)));
+        auto item =
+            std::make_shared<NItemInstance>(std::shared_ptr<const NItemData>(m_Data->FindItemData(row)));
         item->BaseInfoRecord()->item_seq = seq;
         item->BaseInfoRecord()->item_index = static_cast<std::uint32_t>(row);
         return item;
@@ -146,7 +150,8 @@ protected:
         return root;
     }
     // The item view with a hero panel per hero group, offering the item on each (its own equip offer).
-    NPanelItemViewGui* OpenItemView(const std::vector<int>& groups, const std::shared_ptr<NItemInstance>& item) {
+    NPanelItemViewGui* OpenItemView(const std::vector<int>& groups,
+                                    const std::shared_ptr<NItemInstance>& item) {
         auto* view = eng::SceneObject::Create("ItemView")->AddComponent<NPanelItemViewGui>();
         for (std::size_t i = 0; i < groups.size(); ++i) {
             auto data = std::make_shared<NCardData>();
@@ -233,7 +238,8 @@ TEST_F(ItemTutorialElementsTest, EachElementSkipsItsActionWithoutItsScreenAndSta
             OpenItemScreen({blade});
             OpenItemView({kGroup}, blade);
             auto* make = eng::SceneObject::Create("Make")->AddComponent<NSceneItemMakeRootGuiV3>();
-            auto* list = eng::SceneObject::Create("List", &make->Owner())->AddComponent<NItemCombineListGui>();
+            auto* list =
+                eng::SceneObject::Create("List", &make->Owner())->AddComponent<NItemCombineListGui>();
             auto* grid = eng::SceneObject::Create("Grid", &list->Owner())->AddComponent<eng::GuiGrid>();
             list->m_Grid = eng::Ref<eng::GuiGrid>(grid);
             eng::SceneObject::Create("Row", &grid->Owner())->AddComponent<NItemCombineObject>();
@@ -264,9 +270,9 @@ TEST_F(ItemTutorialElementsTest, EachElementSkipsItsActionWithoutItsScreenAndSta
 TEST_F(ItemTutorialElementsTest, TheEquipLessonJumpsToItsEndOnlyWhenTheTroopHeroWearsTheMaterial) {
     struct Case {
         std::string name;
-        int group;   // the troop hero's group, 0: no hero
-        int row;     // what it wears, 0: nothing
-        int after;   // element 0's first frame
+        int group;  // the troop hero's group, 0: no hero
+        int row;    // what it wears, 0: nothing
+        int after;  // element 0's first frame
     };
     const std::vector<Case> cases = {
         {"no hero in troop 1", 0, 0, 0},
@@ -390,10 +396,12 @@ TEST_F(ItemTutorialElementsTest, TheDummyCharmsDialogActsOnNothingAndNoDummyReac
     ASSERT_TRUE(dialog);
     ASSERT_TRUE(dialog->m_btnEquip);
     EXPECT_EQ(dialog->m_ItemInst, shown->m_DummyCharmItem);
-    EXPECT_EQ(Element<NTutoEle_Charm>(*step, 3)->m_BtnEquip->Position(), dialog->m_btnEquip->Owner().Position());
+    EXPECT_EQ(Element<NTutoEle_Charm>(*step, 3)->m_BtnEquip->Position(),
+              dialog->m_btnEquip->Owner().Position());
     EXPECT_FALSE(dialog->m_btnEquip->IsEnabled()) << "the dummy's equip is off";
     // The player's touches on the dialog's buttons lead nowhere.
-    for (const auto* button : {&dialog->m_btnEquip, &dialog->m_btnSell, &dialog->m_btnEnhance, &dialog->m_btnLock}) {
+    for (const auto* button :
+         {&dialog->m_btnEquip, &dialog->m_btnSell, &dialog->m_btnEnhance, &dialog->m_btnLock}) {
         if (eng::GuiButton* part = button->Get()) {
             part->OnClick();
         }
@@ -468,7 +476,8 @@ TEST_F(ItemTutorialElementsTest, TheCrystalLessonScrollsToTheBestCrystalAndShows
         EXPECT_EQ(devil->m_UpdateItemInfo->Item_Inst(), strong);
         Frame(*step);
         ASSERT_TRUE(devil->m_InvenItem) << c.name;
-        const auto* view = root->m_ItemInvenGui->m_Grid->Owner().GetComponentInParent<eng::GuiScrollView>(true);
+        const auto* view =
+            root->m_ItemInvenGui->m_Grid->Owner().GetComponentInParent<eng::GuiScrollView>(true);
         const float w = view->ContentBounds().Size().x;
         ASSERT_GT(w, 0.0f);
         EXPECT_NEAR(m_Bar->Value(), c.offset / w, 1e-4f) << c.name;
@@ -522,7 +531,8 @@ TEST_F(ItemTutorialElementsTest, ThePotentialDummyFitsTheSelectedHerosGrade) {
         } else {
             ASSERT_TRUE(first->m_DummyPotentialItem) << c.name;
             EXPECT_EQ(first->m_DummyPotentialItem->ItemData()->m_ItemIndex, c.row) << c.name;
-            EXPECT_EQ(first->m_DummyPotentialItem->ExclusiveCard(), static_cast<std::uint32_t>(2000 + c.grade));
+            EXPECT_EQ(first->m_DummyPotentialItem->ExclusiveCard(),
+                      static_cast<std::uint32_t>(2000 + c.grade));
             EXPECT_EQ(slot->Item_Inst(), first->m_DummyPotentialItem) << c.name;
         }
         Frame(*step);
