@@ -617,6 +617,7 @@ UI_TERMS = {
     "Message_Item_Equip_0003": "This hero cannot wear that item.",
     "Message_Item_Equ_Core": "Wear the item?",
     "Message_Item_EquipErr": "The item cannot be worn.",
+    "Tag_Item_Equip": "The item is equipped.",
     "Message_EquLock_30": "Opens at level {0}.",
     "Message_EquLock_32": "Opens at level {0}.",
     "Message_Common_EqClearChk_Name": "Take off",
