@@ -507,6 +507,7 @@ void NClientContent::Register() {
     NContentHooks::InstallTutorialScreens();
     NContentHooks::InstallTutorialSceneChanges();
     NContentHooks::InstallTutorialLobbyElements();
+    NContentHooks::InstallTutorialAdventureElements();
     NContentHooks::InstallGuildWarScreens();
     NContentHooks::InstallCutScenes();
     NContentHooks::InstallGuildEconomyScreens();

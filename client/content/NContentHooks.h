@@ -31,4 +31,5 @@ struct NContentHooks {
     static void InstallGuildEconomyScreens(); // the guild's storage, training and shop screens
     static void InstallTutorialSceneChanges(); // the scene-change tutorial elements' lobby and adventure roads
     static void InstallGuildLabScreens();    // the laboratory, guild-skill and research assist screens
+    static void InstallTutorialAdventureElements(); // the adventure map, lobby and hero/item screens of the adventure elements
 };

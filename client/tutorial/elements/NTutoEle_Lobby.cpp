@@ -1,14 +1,10 @@
 #include "client/tutorial/elements/NTutoEle_Lobby.h"
 
-#include "client/app/NConfigManager.h"
-#include "client/data/NDataManager.h"
-#include "client/data/NStageData.h"
-#include "client/model/battle/NStageInstance.h"
 #include "client/model/social/NAchieveInven.h"
-#include "client/net/session/NSession.h"
 #include "client/tutorial/NTutoStepGui.h"
 #include "client/tutorial/NTutorialManagerGui.h"
 #include "client/tutorial/elements/NTutoLobbyLinks.h"
+#include "client/tutorial/elements/NTutoStageStart.h"
 #include "engine/core/SceneObject.h"
 
 #include <algorithm>
@@ -136,33 +132,7 @@ bool NTutoEle_LobbySchool::DoNextTutoElement() {
 }
 
 void NTutoEle_LobbySchool::OnFinishTutorial() {
-    NDataManager* data = NDataManager::sm_Instance.Get();
-    const auto stage = data ? data->FindStageData(m_StageIdx) : nullptr;
-    NStageInstance* stageInst = NStageInstance::sm_Instance.Get();
-    if (!stage || !stageInst) {
-        return;
-    }
-    // Only these two modes have a start to send: for any other the attempt and the next scene stay as they
-    // were, or the game would load a stage that was never started.
-    const bool isEvent = stage->m_GameMode == NGameMode::Event;
-    if (!isEvent && stage->m_GameMode != NGameMode::Adventure) {
-        return;
-    }
-    NConfigManager::SetLastDeck(1);
-    if (NSession* session = NSession::Existing()) {
-        session->SetToSceneStage(NSceneStage::SceneStage_GameLoading);
-    }
-    NTryGameData& tryGame = stageInst->TryGameData();
-    tryGame.SetTryStageData(std::shared_ptr<const NStageData>(stage));
-    tryGame.m_TryGameState = NTryGameData::NTryGameState::TryGameState_Game;
-    const auto waves = stage->SpawnWaveTroopList();
-    tryGame.m_ShowStory = std::any_of(waves.begin(), waves.end(),
-                                      [](const auto& wave) { return wave.m_WaveCutSceneDataId > 0; });
-    if (isEvent) {
-        stageInst->SendStartEventGame();
-    } else {
-        stageInst->SendStartAdventureGame();
-    }
+    tutoele::StartTutorialStage(m_StageIdx);
 }
 
 // ---- NTutoEle_School45 ----
