@@ -29,6 +29,7 @@
 #include "client/tutorial/elements/NTutoLobbyLinks.h"
 #include "engine/core/SceneObject.h"
 #include "engine/testing/Testing.h"
+#include "tests/client/tutorial/ElementSteps.h"
 #include "tests/support/StandInServerTest.h"
 #include "tests/support/TableRows.h"
 
@@ -101,31 +102,16 @@ MakeFn MakeSlot() {
     return Make<T>([](T& element) { element.m_StageSlot = kSlot; });
 }
 
-class AdventureElementsTest : public testsupport::StandInServerTest {
+class AdventureElementsTest : public testsupport::StandInServerTest, protected testsupport::ElementPlay {
 protected:
     void SetUp() override {
         StandInServerTest::SetUp();
         g_MakeElement = Make<NTutoEle_AdvCam>();
-        NObjectTemplate::Register(kStepPath, "UI", [](eng::SceneObject& root) {
-            auto* step = root.AddComponent<NTutoStepGui>();
-            for (int i = 0; i < kElements; ++i) {
-                eng::SceneObject* object = eng::SceneObject::Create("Element" + std::to_string(i), &root);
-                NTutoElementGui* element = g_MakeElement(*object);
-                element->m_BtnNextObj =
-                    eng::Ref<eng::SceneObject>(eng::SceneObject::Create("Pointer", object));
-                step->m_TutoElementList.emplace_back(element);
-            }
-        });
+        testsupport::RegisterElementStep(kStepPath, kElements,
+                                         [](eng::SceneObject& o) { return g_MakeElement(o); });
         m_Data = MakeRequestScreen(m_Session);
         ASSERT_TRUE(m_Session);
-        eng::SceneObject* user = eng::SceneObject::Create("User");
-        user->DontDestroyOnLoad();
-        m_User = user->AddComponent<NUserInstance>();
-        NTutoData row;
-        row.m_TutoIndex = kTutorial;
-        row.m_TutoStepList = {{kStepPath}};
-        testsupport::SetTableRows(m_Data->m_TutoDataLoad, m_Data->m_TutoDataMap, {row},
-                                  &NTutoData::m_TutoIndex);
+        m_User = testsupport::MakeTutorialPlayer(*m_Data, kTutorial, kStepPath);
         NItemData item;
         item.m_ItemIndex = kItemIndex;
         item.m_ItemType = NItemType::Weapon;
@@ -135,7 +121,8 @@ protected:
         NCardData card;
         card.m_CardIndex = kHeroIndex;
         card.m_CardGroup = kGroup;
-        testsupport::SetTableRows(m_Data->m_CardDataLoad, m_Data->m_CardDataMap, {card}, &NCardData::m_CardIndex);
+        testsupport::SetTableRows(m_Data->m_CardDataLoad, m_Data->m_CardDataMap, {card},
+                                  &NCardData::m_CardIndex);
         ASSERT_TRUE(LogInWithHeroes(*m_Session, "adventurer", {}, NetUserInfo{}));
         NCardTroopInven::TroopDic().Clear();
         NItemInven::Instance().Clear();
@@ -183,21 +170,6 @@ protected:
     void Forget() {
         m_AdvTouches.clear();
         m_LobbyTouches.clear();
-    }
-    static NTutorialManagerGui* Overlay() { return NTutorialManagerGui::sm_Instance.Get(); }
-    static NTutoStepGui* Step() { return Overlay() ? Overlay()->TutoStepGui() : nullptr; }
-    static int Index() { return Step() ? Step()->TutoElementIndex() : -1; }
-    template <class T>
-    static T* Element(int index) {
-        return static_cast<T*>(Step()->m_TutoElementList[static_cast<std::size_t>(index)].Get());
-    }
-    // The player's tap on the talk frame, past the click lock.
-    static void Tap() {
-        eng::testing::RunFrames(40);
-        Step()->OnClick_NextTutoElement();
-    }
-    static eng::SceneObject* Pointer(int index) {
-        return Element<NTutoElementGui>(index)->m_BtnNextObj.Get();
     }
     std::size_t Clears() const { return m_Server->PostCount("TutorialClear"); }
 
@@ -421,52 +393,52 @@ TEST_F(AdventureElementsTest, TheTroopAndItemLessonsSkipToTheirEndOnlyForAPlayer
     }
 }
 
-TEST_F(AdventureElementsTest, TheTroopLessonPutsTheOwnedHeroIntoTheTroopOrEndsTheStep) {
+// Element 1 sends the lesson's request for what the player owns; without the hero (or the item) the step ends
+// and nothing is sent.
+TEST_F(AdventureElementsTest, TheTroopAndItemLessonsSendTheirRequestOrEndTheStep) {
+    struct Case {
+        std::string name;
+        MakeFn make;
+        std::string packet;
+        bool hero;
+        bool item;
+        std::vector<std::uint64_t> sent;  // the seqs the request names; empty: nothing is sent
+    };
+    const std::vector<Case> cases = {
+        {"deck in", MakeLesson<NTutoEle_AdvDeckIn>(), "TroopsCardChange", true, false, {kHeroSeq}},
+        {"deck in without the hero", MakeLesson<NTutoEle_AdvDeckIn>(), "TroopsCardChange", false, false, {}},
+        {"item", MakeLesson<NTutoEle_AdvItem>(), "ItemEquip", true, true, {kHeroSeq, kItemSeq}},
+        {"item without the item", MakeLesson<NTutoEle_AdvItem>(), "ItemEquip", true, false, {}},
+        {"item without the hero", MakeLesson<NTutoEle_AdvItem>(), "ItemEquip", false, true, {}},
+    };
     FakeScreens();
-    g_MakeElement = MakeLesson<NTutoEle_AdvDeckIn>();
-    // Owned: the drag's request for base troop 1, slot 2.
-    OwnHero();
-    Play();
-    Step()->SetTutoElement(1);
-    Tap();
-    ASSERT_TRUE(RunQueue());
-    const std::string posted = LastPosted("TroopsCardChange");
-    EXPECT_NE(posted.find(std::to_string(kHeroSeq)), std::string::npos) << posted;
-    EXPECT_EQ(Index(), 2);
-    Stop();
-    // Not owned: no request, and the step ends.
-    NCardTroopInven::TroopDic().Clear();
-    const std::size_t changes = m_Server->PostCount("TroopsCardChange");
-    Play();
-    Step()->SetTutoElement(1);
-    Tap();
-    eng::testing::RunFrames(2);
-    EXPECT_EQ(m_Server->PostCount("TroopsCardChange"), changes);
-    EXPECT_FALSE(Step()) << "the step ended";
-}
-
-TEST_F(AdventureElementsTest, TheItemLessonEquipsTheFirstOwnedItemOrEndsTheStep) {
-    FakeScreens();
-    g_MakeElement = MakeLesson<NTutoEle_AdvItem>();
-    OwnHero();
-    OwnItem();
-    Play();
-    Step()->SetTutoElement(1);
-    Tap();
-    ASSERT_TRUE(RunQueue());
-    const std::string posted = LastPosted("ItemEquip");
-    EXPECT_NE(posted.find(std::to_string(kHeroSeq)), std::string::npos) << posted;
-    EXPECT_NE(posted.find(std::to_string(kItemSeq)), std::string::npos) << posted;
-    Stop();
-    // Without the item: no request, and the step ends.
-    NItemInven::Instance().Clear();
-    const std::size_t equips = m_Server->PostCount("ItemEquip");
-    Play();
-    Step()->SetTutoElement(1);
-    Tap();
-    eng::testing::RunFrames(2);
-    EXPECT_EQ(m_Server->PostCount("ItemEquip"), equips);
-    EXPECT_FALSE(Step()) << "the step ended";
+    for (const Case& c : cases) {
+        NCardTroopInven::TroopDic().Clear();
+        NItemInven::Instance().Clear();
+        if (c.hero) {
+            OwnHero();
+        }
+        if (c.item) {
+            OwnItem();
+        }
+        g_MakeElement = c.make;
+        const std::size_t posts = m_Server->PostCount(c.packet);
+        Play();
+        Step()->SetTutoElement(1);
+        Tap();
+        ASSERT_TRUE(RunQueue()) << c.name;
+        if (c.sent.empty()) {
+            EXPECT_EQ(m_Server->PostCount(c.packet), posts) << c.name;
+            EXPECT_FALSE(Step()) << c.name << ": the step ended";
+        } else {
+            const std::string posted = LastPosted(c.packet);
+            for (const std::uint64_t seq : c.sent) {
+                EXPECT_NE(posted.find(std::to_string(seq)), std::string::npos) << c.name << ": " << posted;
+            }
+            EXPECT_EQ(Index(), 2) << c.name;
+        }
+        Stop();
+    }
 }
 
 TEST_F(AdventureElementsTest, TheLessonsMoveOnByThemselvesOnceTheHeroIsPlacedOrEquipped) {
