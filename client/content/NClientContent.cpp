@@ -508,6 +508,7 @@ void NClientContent::Register() {
     NContentHooks::InstallTutorialSceneChanges();
     NContentHooks::InstallTutorialLobbyElements();
     NContentHooks::InstallTutorialStageMap();
+    NContentHooks::InstallTutorialAdventureElements();
     NContentHooks::InstallGuildWarScreens();
     NContentHooks::InstallCutScenes();
     NContentHooks::InstallGuildEconomyScreens();

@@ -32,4 +32,5 @@ struct NContentHooks {
     static void InstallTutorialSceneChanges(); // the scene-change tutorial elements' lobby and adventure roads
     static void InstallGuildLabScreens();    // the laboratory, guild-skill and research assist screens
     static void InstallTutorialStageMap();   // the story and adventure maps and the battle the stage map elements drive
+    static void InstallTutorialAdventureElements(); // the adventure map, lobby and hero/item screens of the adventure elements
 };

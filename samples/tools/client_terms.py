@@ -20,6 +20,7 @@ UI_TERMS = {
     "Label_Next": "Next",
     "Label_Start": "Start",
     "Label_Reward": "Reward",
+    "Item": "Item",
     "Label_Ticket": "Ticket",
     "Label_Coupon": "Coupon",
     "Label_Logout": "Log out",

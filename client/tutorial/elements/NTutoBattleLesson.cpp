@@ -72,6 +72,10 @@ void ClearFieldAndLiftCamera() {
             }
         }
     }
+    LiftCamera();
+}
+
+void LiftCamera() {
     if (NMainCamera* camera = NUtil::GetMainCameraSystem()) {
         eng::Vector3 position = camera->CamPos();
         position.y = 5.0f;

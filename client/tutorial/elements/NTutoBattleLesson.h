@@ -22,6 +22,9 @@ void CopyIcon(eng::GuiSprite* icon, const NTacticalActionGui* action);
 // The opening of a battle lesson: the explosions under the inner spawn root go, and the camera rises to
 // height 5 over where it stands and chases from there.
 void ClearFieldAndLiftCamera();
+// The camera rises to height 5 over where it stands, looking where it looked, and chases from there; nothing
+// without the main camera.
+void LiftCamera();
 // The camera chases every living unit, the player's first; an empty list without a battle.
 void ChaseLivingUnits();
 // The unit has no skill reserved, its AI rests and it is in no skill sync.

@@ -27,17 +27,6 @@
 
 namespace {
 
-bool InBaseTroop(int cardGroup, const NTroopDic::CardList& troop) {
-    return std::any_of(troop.begin(), troop.end(), [cardGroup](const NTroopDic::CardPtr& card) {
-        return card && card->CardData() && card->CardData()->m_CardGroup == cardGroup;
-    });
-}
-
-int ElementCount(const NTutoElementGui& element) {
-    const NTutoStepGui* step = element.TutoStepGui();
-    return step ? static_cast<int>(step->m_TutoElementList.size()) : 0;
-}
-
 void HideRoot(eng::Component* root) {
     if (root) {
         root->Owner().SetActive(false);
@@ -70,8 +59,8 @@ void NTutoEle_DeckIn20::Update() {
     switch (GetTutorElementIndex()) {
     case 0: {
         const NTroopDic& troops = NCardTroopInven::TroopDic();
-        if (InBaseTroop(m_CardGroup, troops.GetDeckCardArray(TroopType::Troop_Base, NTroopsNo::TroopsNo_1))) {
-            tutoele::Jump(*this, ElementCount(*this) - 1);
+        if (tutoele::HasCardGroup(m_CardGroup, troops.GetDeckCardArray(TroopType::Troop_Base, NTroopsNo::TroopsNo_1))) {
+            tutoele::Jump(*this, tutoele::ElementCount(*this) - 1);
             return;
         }
         NHeroDeckInvenGui* list = NHeroDeckInvenGui::sm_Instance.Get();
@@ -97,7 +86,7 @@ void NTutoEle_DeckIn20::Update() {
         }
         break;
     case 3:
-        if (InBaseTroop(m_CardGroup, NCardTroopInven::TroopDic().GetDeckCardArray(TroopType::Troop_Base))) {
+        if (tutoele::HasCardGroup(m_CardGroup, NCardTroopInven::TroopDic().GetDeckCardArray(TroopType::Troop_Base))) {
             if (NTutoStepGui* step = TutoStepGui()) {
                 step->OnClick_NextTutoElement();
             }

@@ -1,10 +1,12 @@
 #include "client/tutorial/elements/NTutoEleHeroSupport.h"
 
+#include "client/data/NCardData.h"
 #include "client/data/NTutoData.h"
 #include "client/heroes/NHeroManager.h"
 #include "client/heroes/NSceneHeroV3RootGui.h"
 #include "client/heroes/NUpdateCardInstInfo.h"
 #include "client/heroes/detail/NHeroDetailMenuGui.h"
+#include "client/model/NCardInstance.h"
 #include "client/net/session/NSession.h"
 #include "client/tutorial/NTutoElementGui.h"
 #include "client/tutorial/NTutoStepGui.h"
@@ -14,6 +16,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/gui/GuiToggle.h"
 
+#include <algorithm>
 #include <string>
 
 namespace tutoele {
@@ -43,6 +46,17 @@ void MirrorCard(NTutoElementGui& element, const NUpdateCardInstInfo& widget) {
 
 void PlacePointer(NTutoElementGui& element, const NUpdateCardInstInfo* widget) {
     element.PointAt(widget ? &widget->Owner() : nullptr);
+}
+
+bool HasCardGroup(int cardGroup, const NTroopDic::CardList& heroes) {
+    return std::any_of(heroes.begin(), heroes.end(), [cardGroup](const NTroopDic::CardPtr& card) {
+        return card && card->CardData() && card->CardData()->m_CardGroup == cardGroup;
+    });
+}
+
+int ElementCount(const NTutoElementGui& element) {
+    const NTutoStepGui* step = element.TutoStepGui();
+    return step ? static_cast<int>(step->m_TutoElementList.size()) : 0;
 }
 
 void Jump(NTutoElementGui& element, int index) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "client/model/NTroopDic.h"
 #include "engine/core/Object.h"
 
 class NHeroDetailMenuGui;
@@ -22,6 +23,10 @@ void KeepCard(NTutoElementGui& element, eng::Ref<NUpdateCardInstInfo>& kept, NUp
 void MirrorCard(NTutoElementGui& element, const NUpdateCardInstInfo& widget);
 // The element's next pointer onto the world position of the given object's widget; nothing without either.
 void PlacePointer(NTutoElementGui& element, const NUpdateCardInstInfo* widget);
+// Some hero of the list belongs to that hero group.
+bool HasCardGroup(int cardGroup, const NTroopDic::CardList& heroes);
+// How many elements the element's step has; 0 without a step.
+int ElementCount(const NTutoElementGui& element);
 // The step screen's jump: the current element ends and element `index` begins at once.
 void Jump(NTutoElementGui& element, int index);
 // The hero screen manager's presentation cut-scene is playing (touches on the hero wait for it).

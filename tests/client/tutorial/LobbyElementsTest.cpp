@@ -19,6 +19,7 @@
 #include "client/content/NContentHooks.h"
 #include "engine/core/SceneObject.h"
 #include "engine/testing/Testing.h"
+#include "tests/client/tutorial/ElementSteps.h"
 #include "tests/support/StandInServerTest.h"
 #include "tests/support/TableRows.h"
 
@@ -43,29 +44,16 @@ constexpr int kTutorial = 35;
 // Makes each element of the next step screen; set by each test before the play.
 std::function<NTutoElementGui*(eng::SceneObject&)> g_MakeElement;
 
-class LobbyElementsTest : public testsupport::StandInServerTest {
+class LobbyElementsTest : public testsupport::StandInServerTest, protected testsupport::ElementPlay {
 protected:
     void SetUp() override {
         StandInServerTest::SetUp();
         g_MakeElement = [](eng::SceneObject& o) { return o.AddComponent<NTutoEle_Intro35>(); };
-        NObjectTemplate::Register(kStepPath, "UI", [](eng::SceneObject& root) {
-            auto* step = root.AddComponent<NTutoStepGui>();
-            for (int i = 0; i < kElements; ++i) {
-                eng::SceneObject* object = eng::SceneObject::Create("Element" + std::to_string(i), &root);
-                NTutoElementGui* element = g_MakeElement(*object);
-                element->m_BtnNextObj = eng::Ref<eng::SceneObject>(eng::SceneObject::Create("Pointer", object));
-                step->m_TutoElementList.emplace_back(element);
-            }
-        });
+        testsupport::RegisterElementStep(kStepPath, kElements,
+                                         [](eng::SceneObject& o) { return g_MakeElement(o); });
         m_Data = MakeRequestScreen(m_Session);
         ASSERT_TRUE(m_Session);
-        eng::SceneObject* user = eng::SceneObject::Create("User");
-        user->DontDestroyOnLoad();
-        m_User = user->AddComponent<NUserInstance>();
-        NTutoData row;
-        row.m_TutoIndex = kTutorial;
-        row.m_TutoStepList = {{kStepPath}};
-        testsupport::SetTableRows(m_Data->m_TutoDataLoad, m_Data->m_TutoDataMap, {row}, &NTutoData::m_TutoIndex);
+        m_User = testsupport::MakeTutorialPlayer(*m_Data, kTutorial, kStepPath);
         ASSERT_TRUE(LogInWithHeroes(*m_Session, "tutor", {}, NetUserInfo{}));
         m_Screen = eng::SceneObject::Create("Screen");
         m_Screen->SetPosition({3.0f, 4.0f, 0.0f});
@@ -93,19 +81,6 @@ protected:
         ASSERT_TRUE(RunQueue());
         ASSERT_TRUE(Step());
     }
-    static NTutorialManagerGui* Overlay() { return NTutorialManagerGui::sm_Instance.Get(); }
-    static NTutoStepGui* Step() { return Overlay() ? Overlay()->TutoStepGui() : nullptr; }
-    static int Index() { return Step() ? Step()->TutoElementIndex() : -1; }
-    template <class T>
-    static T* Element(int index) {
-        return static_cast<T*>(Step()->m_TutoElementList[static_cast<std::size_t>(index)].Get());
-    }
-    // The player's tap on the talk frame, past the click lock.
-    static void Tap() {
-        eng::testing::RunFrames(40);
-        Step()->OnClick_NextTutoElement();
-    }
-    static eng::SceneObject* Pointer(int index) { return Element<NTutoElementGui>(index)->m_BtnNextObj.Get(); }
 
     NSession* m_Session = nullptr;
     NDataManager* m_Data = nullptr;
