@@ -134,13 +134,7 @@ struct WidgetBoundsWalk {
         if (!Measured(object)) {
             return;
         }
-        for (const auto& component : object.Components()) {
-            if (const GuiWidget* widget = WidgetOf(component.get())) {
-                for (const Vector3& corner : widget->LocalCorners()) {
-                    Add(corner + offset);
-                }
-            }
-        }
+        AddWidgets(object, [&](const Vector3& corner) { return corner + offset; });
         for (int i = 0; i < object.ChildCount(); ++i) {
             const SceneObject& child = *object.GetChild(i);
             if (child.IsMoveOnly()) {
@@ -157,13 +151,7 @@ struct WidgetBoundsWalk {
         if (!Measured(object)) {
             return;
         }
-        for (const auto& component : object.Components()) {
-            if (const GuiWidget* widget = WidgetOf(component.get())) {
-                for (const Vector3& corner : widget->LocalCorners()) {
-                    Add(Vector3(toSpace * Vector4(corner, 1.0f)));
-                }
-            }
-        }
+        AddWidgets(object, [&](const Vector3& corner) { return Vector3(toSpace * Vector4(corner, 1.0f)); });
         for (int i = 0; i < object.ChildCount(); ++i) {
             const SceneObject& child = *object.GetChild(i);
             Visit(child, toSpace * child.LocalMatrix());
@@ -172,9 +160,17 @@ struct WidgetBoundsWalk {
 
     bool Measured(const SceneObject& object) const { return includeInactive || object.ActiveInHierarchy(); }
 
-    const GuiWidget* WidgetOf(Component* component) const {
-        const GuiWidget* widget = detail::AsComponent<GuiWidget>(component);
-        return widget && (includeInactive || widget->IsActiveAndEnabled()) ? widget : nullptr;
+    // The corners of the object's measured widgets, each placed into the measuring space.
+    template <class Place>
+    void AddWidgets(const SceneObject& object, const Place& place) {
+        for (const auto& component : object.Components()) {
+            const GuiWidget* widget = detail::AsComponent<GuiWidget>(component.get());
+            if (widget && (includeInactive || widget->IsActiveAndEnabled())) {
+                for (const Vector3& corner : widget->LocalCorners()) {
+                    Add(place(corner));
+                }
+            }
+        }
     }
 };
 
