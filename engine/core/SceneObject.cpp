@@ -265,22 +265,30 @@ void SceneObject::SetLocalScale(const Vector3& scale) {
     MarkWorldDirty();
 }
 
+bool SceneObject::IsMoveOnly() const {
+    const Quaternion& r = m_LocalRotation;
+    return r.x == 0.0f && r.y == 0.0f && r.z == 0.0f && r.w == 1.0f && m_LocalScale == Vector3(1.0f) &&
+           std::isfinite(m_LocalPosition.x) && std::isfinite(m_LocalPosition.y) &&
+           std::isfinite(m_LocalPosition.z);
+}
+
+Matrix4x4 SceneObject::LocalMatrix() const {
+    Matrix4x4 local(1.0f);
+    if (IsMoveOnly()) {
+        // Most objects (every GUI widget) are only moved: the three products below give exactly this
+        // translation, the zeros added turning a -0 into 0 as they do.
+        local[3] = Vector4(m_LocalPosition + Vector3(0.0f), 1.0f);
+    } else {
+        glm::quat q(m_LocalRotation.w, m_LocalRotation.x, m_LocalRotation.y, m_LocalRotation.z);
+        local = glm::translate(Matrix4x4(1.0f), m_LocalPosition) * glm::mat4_cast(q) *
+                glm::scale(Matrix4x4(1.0f), m_LocalScale);
+    }
+    return local;
+}
+
 const Matrix4x4& SceneObject::LocalToWorldMatrix() const {
     if (m_WorldDirty) {
-        Matrix4x4 local(1.0f);
-        const Quaternion& r = m_LocalRotation;
-        if (r.x == 0.0f && r.y == 0.0f && r.z == 0.0f && r.w == 1.0f && m_LocalScale == Vector3(1.0f) &&
-            std::isfinite(m_LocalPosition.x) && std::isfinite(m_LocalPosition.y) &&
-            std::isfinite(m_LocalPosition.z)) {
-            // Most objects (every GUI widget) are only moved: the three products below give exactly this
-            // translation, the zeros added turning a -0 into 0 as they do.
-            local[3] = Vector4(m_LocalPosition + Vector3(0.0f), 1.0f);
-        } else {
-            glm::quat q(r.w, r.x, r.y, r.z);
-            local = glm::translate(Matrix4x4(1.0f), m_LocalPosition) * glm::mat4_cast(q) *
-                    glm::scale(Matrix4x4(1.0f), m_LocalScale);
-        }
-        m_LocalToWorld = m_Parent ? m_Parent->LocalToWorldMatrix() * local : local;
+        m_LocalToWorld = m_Parent ? m_Parent->LocalToWorldMatrix() * LocalMatrix() : LocalMatrix();
         m_WorldDirty = false;
     }
     return m_LocalToWorld;

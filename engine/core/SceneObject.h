@@ -85,6 +85,9 @@ public:
     void SetEulerAngles(const Vector3& degrees) { SetRotation(Quaternion::Euler(degrees)); }
     Vector3 LossyScale() const;
     const Matrix4x4& LocalToWorldMatrix() const;
+    // The pose in the parent's space; IsMoveOnly when that is a plain (finite) move, unrotated and unscaled.
+    Matrix4x4 LocalMatrix() const;
+    bool IsMoveOnly() const;
     Matrix4x4 WorldToLocalMatrix() const;
     Vector3 TransformPoint(const Vector3& point) const;
     Vector3 InverseTransformPoint(const Vector3& point) const;

@@ -94,29 +94,103 @@ std::vector<SceneObject*> GuiTools::LayoutChildren(
     return list;
 }
 
-Bounds GuiTools::CalculateRelativeWidgetBounds(const SceneObject& relativeTo, const SceneObject& content,
-                                               bool includeInactive) {
-    bool any = false;
-    Vector3 min{0.0f};
-    Vector3 max{0.0f};
-    // One inverse for every corner: a scrolling list measures its rows each frame it moves.
-    Matrix4x4 toLocal = relativeTo.WorldToLocalMatrix();
-    for (GuiWidget* widget : content.GetComponentsInChildren<GuiWidget>(includeInactive)) {
-        if (!includeInactive && !widget->IsActiveAndEnabled()) {
-            continue;
-        }
-        for (const Vector3& corner : widget->WorldCorners()) {
-            Vector3 local = Vector3(toLocal * Vector4(corner, 1.0f));
-            if (!any) {
-                min = max = local;
-                any = true;
-            } else {
-                min = glm::min(min, local);
-                max = glm::max(max, local);
+namespace {
+
+// Only a move: the upper 3 x 3 the identity and the bottom row (0, 0, 0, 1).
+bool IsMoveOnly(const Matrix4x4& m) {
+    for (int column = 0; column < 4; ++column) {
+        for (int row = 0; row < 4; ++row) {
+            if (column < 3 || row == 3) {
+                if (m[column][row] != (column == row ? 1.0f : 0.0f)) {
+                    return false;
+                }
             }
         }
     }
-    return Bounds::FromMinMax(min, max);
+    return true;
+}
+
+// One walk down the content in the order a component search takes (components, then children), each
+// object's matrix into the measuring space made from its parent's: a refilled list measures thousands of
+// rows, and asking each row for its world corners rebuilt every world matrix the layout had just moved.
+struct WidgetBoundsWalk {
+    bool includeInactive = false;
+    bool any = false;
+    Vector3 min{0.0f};
+    Vector3 max{0.0f};
+
+    void Add(const Vector3& point) {
+        if (!any) {
+            min = max = point;
+            any = true;
+        } else {
+            min = glm::min(min, point);
+            max = glm::max(max, point);
+        }
+    }
+
+    // The widgets of an object that is in the measuring space moved only, by offset.
+    void VisitMoved(const SceneObject& object, const Vector3& offset) {
+        if (!Measured(object)) {
+            return;
+        }
+        AddWidgets(object, [&](const Vector3& corner) { return corner + offset; });
+        for (int i = 0; i < object.ChildCount(); ++i) {
+            const SceneObject& child = *object.GetChild(i);
+            if (child.IsMoveOnly()) {
+                VisitMoved(child, offset + child.LocalPosition());
+            } else {
+                Matrix4x4 toSpace = child.LocalMatrix();
+                toSpace[3] += Vector4(offset, 0.0f);
+                Visit(child, toSpace);
+            }
+        }
+    }
+
+    void Visit(const SceneObject& object, const Matrix4x4& toSpace) {
+        if (!Measured(object)) {
+            return;
+        }
+        AddWidgets(object, [&](const Vector3& corner) { return Vector3(toSpace * Vector4(corner, 1.0f)); });
+        for (int i = 0; i < object.ChildCount(); ++i) {
+            const SceneObject& child = *object.GetChild(i);
+            Visit(child, toSpace * child.LocalMatrix());
+        }
+    }
+
+    bool Measured(const SceneObject& object) const { return includeInactive || object.ActiveInHierarchy(); }
+
+    // The corners of the object's measured widgets, each placed into the measuring space.
+    template <class Place>
+    void AddWidgets(const SceneObject& object, const Place& place) {
+        for (const auto& component : object.Components()) {
+            const GuiWidget* widget = detail::AsComponent<GuiWidget>(component.get());
+            if (widget && (includeInactive || widget->IsActiveAndEnabled())) {
+                for (const Vector3& corner : widget->LocalCorners()) {
+                    Add(place(corner));
+                }
+            }
+        }
+    }
+};
+
+}  // namespace
+
+Bounds GuiTools::CalculateRelativeWidgetBounds(const SceneObject& relativeTo, const SceneObject& content,
+                                               bool includeInactive) {
+    // A scroll view measures its own content: no world matrix is needed at all.
+    Matrix4x4 toSpace(1.0f);
+    if (&relativeTo != &content) {
+        toSpace = relativeTo.WorldToLocalMatrix() * content.LocalToWorldMatrix();
+    }
+    WidgetBoundsWalk walk;
+    walk.includeInactive = includeInactive;
+    if (IsMoveOnly(toSpace)) {
+        walk.VisitMoved(content, Vector3(toSpace[3]));
+    } else {
+        walk.Visit(content, toSpace);
+    }
+    return Bounds::FromMinMax(walk.min, walk.max);
 }
 
 Bounds GuiTools::CalculateAbsoluteWidgetBounds(const SceneObject& content) {

@@ -4,6 +4,7 @@
 
 #include "client/data/NConstantsCS.h"
 #include "client/data/NDataManager.h"
+#include "client/model/guild/NGuildInven.h"
 #include "client/net/wire/NGuildLaboratory.h"
 #include "client/net/wire/PlatformCode.h"
 #include "engine/platform/Files.h"
@@ -14,6 +15,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 #include <set>
@@ -101,7 +103,7 @@ public:
             }
         }
         return Stages(root, into) && Heroes(root, into) && Items(root, into) && Achievements(root, into) &&
-               Friends(root, into) && Schedule(root, into);
+               Friends(root, into) && Schedule(root, into) && (!root.contains("guild") || Trainees(root["guild"], into));
     }
 
     const std::string& Error() const { return m_Error; }
@@ -315,7 +317,7 @@ private:
         if (!guild.is_object()) {
             return Fail("guild", "must be an object");
         }
-        if (!Keys(guild, "guild", {"name", "gold", "labs", "researchSeconds"})) {
+        if (!Keys(guild, "guild", {"name", "gold", "labs", "researchSeconds", "trainees"})) {
             return false;
         }
         StartAccount::Guild read;
@@ -349,6 +351,50 @@ private:
             read.labs[name] = static_cast<std::uint16_t>(value);
         }
         into.guild = std::move(read);
+        return true;
+    }
+
+    // After the heroes: a trainee is one of the file's heroes, once, below its level cap (the stand-in
+    // refuses to train a hero at its cap), in a slot the Training laboratory opens.
+    bool Trainees(const Json& guild, StartAccount& into) {
+        if (!guild.contains("trainees")) {
+            return true;
+        }
+        const Json& trainees = guild["trainees"];
+        if (!trainees.is_array()) {
+            return Fail("guild.trainees", "must be a list");
+        }
+        const auto lab = into.guild->labs.find("Training");
+        const int slots = NGuildInven::GetLabAbility_Training_TrainMemberCnt(lab == into.guild->labs.end() ? 0 : lab->second);
+        if (static_cast<int>(trainees.size()) > slots) {
+            return Fail("guild.trainees", "the Training laboratory's level opens " + std::to_string(slots) +
+                                              " training slots, not " + std::to_string(trainees.size()));
+        }
+        std::vector<StartAccount::Guild::Trainee> list;
+        for (std::size_t i = 0; i < trainees.size(); ++i) {
+            const std::string path = "guild.trainees[" + std::to_string(i) + "]";
+            StartAccount::Guild::Trainee trainee;
+            if (!Keys(trainees[i], path, {"hero", "minutes"}) ||
+                !Whole(trainees[i].value("hero", Json(0)), path + ".hero", 1, 99'999'999, trainee.hero) ||
+                !Whole(trainees[i].value("minutes", Json(0)), path + ".minutes", 0, 60 * 24 * 30, trainee.minutes)) {
+                return false;
+            }
+            const std::vector<StartAccount::Hero> none;
+            const std::vector<StartAccount::Hero>& heroes = into.heroes ? *into.heroes : none;
+            const auto hero = std::ranges::find(heroes, trainee.hero, &StartAccount::Hero::index);
+            if (hero == heroes.end()) {
+                return Fail(path + ".hero", std::to_string(trainee.hero) + " is none of the file's heroes");
+            }
+            if (hero->level >= NConstantsCS::Restriction::MaxCardLevel) {
+                return Fail(path + ".hero", "hero " + std::to_string(trainee.hero) +
+                                                " is at its level cap and would gain nothing");
+            }
+            if (std::ranges::find(list, trainee.hero, &StartAccount::Guild::Trainee::hero) != list.end()) {
+                return Fail(path + ".hero", "hero " + std::to_string(trainee.hero) + " is in training already");
+            }
+            list.push_back(trainee);
+        }
+        into.guild->trainees = std::move(list);
         return true;
     }
 

@@ -80,6 +80,13 @@ struct StartAccount {
         std::uint64_t gold = 0;
         std::map<std::string, std::uint16_t> labs;
         std::uint32_t researchSeconds = 0;
+        // Heroes of the account (by hero index, each one of the file's heroes) in the guild's training
+        // ground from the start, for that many minutes already; at most the Training laboratory's slots.
+        struct Trainee {
+            std::uint32_t hero = 0;
+            std::uint32_t minutes = 0;
+        };
+        std::vector<Trainee> trainees;
     };
     std::optional<Guild> guild;
 

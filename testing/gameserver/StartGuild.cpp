@@ -3,6 +3,8 @@
 #include "engine/text/EnumTable.h"
 #include "testing/gameserver/GuildHandlers.h"
 
+#include <algorithm>
+
 namespace testing_gameserver {
 
 void FoundStartGuild(AccountStore& store, std::uint64_t userNo, const StartAccount::Guild& start) {
@@ -35,6 +37,20 @@ void FoundStartGuild(AccountStore& store, std::uint64_t userNo, const StartAccou
     }
     guild.researchSeconds = start.researchSeconds;
     world.guilds.push_back(std::move(guild));
+    // The trainees as a training start leaves them (flagged on the hero, on the account's training list),
+    // entered that many minutes ago; no flags are taken, as nothing was sent.
+    AccountStore::Account* founder = store.FindByUserNo(userNo);
+    for (const StartAccount::Guild::Trainee& trainee : start.trainees) {
+        auto hero = std::ranges::find_if(founder->heroes, [&](const NetCardInfo& card) {
+            return card.card_index == trainee.hero && card.card_guild_training == 0;
+        });
+        if (hero == founder->heroes.end()) {
+            continue;
+        }
+        hero->card_guild_training = 1;
+        world.trainings[userNo].push_back(
+            {hero->card_seq, now - eng::TimeSpan::FromMinutes(static_cast<double>(trainee.minutes))});
+    }
 }
 
 }  // namespace testing_gameserver

@@ -5,6 +5,7 @@
 #include "client/data/NSecurityData.h"
 #include "testing/gameserver/AccountStore.h"
 #include "testing/gameserver/GameServer.h"
+#include "testing/gameserver/GuildHandlers.h"
 #include "testing/gameserver/LeagueRules.h"
 #include "testing/gameserver/StartAccount.h"
 
@@ -60,6 +61,26 @@ TEST_F(StartAccountTest, ABadFileIsRefusedNamingTheKeyPathAndTheReason) {
         {R"({"friends": ["Sela", 5]})", "friends[1]: must be a nickname"},
         {R"({"guild": {"gold": 5}})", "guild.name: must be a guild name"},
         {R"({"guild": {"name": "Hall", "labs": {"Kitchen": 1}}})", "guild.labs.Kitchen: is no laboratory"},
+        {R"({"heroes": [{"hero": 1001}], "guild": {"name": "Hall", "trainees": [{"hero": 1001}]}})",
+         "guild.trainees: the Training laboratory's level opens 0 training slots, not 1"},
+        {R"({"heroes": [{"hero": 1001}, {"hero": 1002}],
+             "guild": {"name": "Hall", "labs": {"Training": 3}, "trainees": [{"hero": 1001}, {"hero": 1002}]}})",
+         "guild.trainees: the Training laboratory's level opens 1 training slots, not 2"},
+        {R"({"heroes": [{"hero": 1001}], "guild": {"name": "Hall", "labs": {"Training": 4}, "trainees": [{"hero": 1002}]}})",
+         "guild.trainees[0].hero: 1002 is none of the file's heroes"},
+        {R"({"guild": {"name": "Hall", "labs": {"Training": 4}, "trainees": [{"hero": 1001}]}})",
+         "guild.trainees[0].hero: 1001 is none of the file's heroes"},
+        {R"({"heroes": [{"hero": 1001, "level": 30}],
+             "guild": {"name": "Hall", "labs": {"Training": 4}, "trainees": [{"hero": 1001}]}})",
+         "guild.trainees[0].hero: hero 1001 is at its level cap and would gain nothing"},
+        {R"({"heroes": [{"hero": 1001}, {"hero": 1001}],
+             "guild": {"name": "Hall", "labs": {"Training": 4}, "trainees": [{"hero": 1001}, {"hero": 1001}]}})",
+         "guild.trainees[1].hero: hero 1001 is in training already"},
+        {R"({"heroes": [{"hero": 1001}],
+             "guild": {"name": "Hall", "labs": {"Training": 4}, "trainees": [{"hero": 1001, "minutes": -5}]}})",
+         "guild.trainees[0].minutes: must be a whole number between 0 and 43200"},
+        {R"({"heroes": [{"hero": 1001}], "guild": {"name": "Hall", "labs": {"Training": 4}, "trainees": {"hero": 1001}}})",
+         "guild.trainees: must be a list"},
         {R"({"wealth": {"gems": 5}})", "wealth.gems: is no counter ("},
         {R"({"wealth": {"gold": "lots"}})", "wealth.gold: must be a whole number between 0 and 2000000000"},
         {R"({"wealth": {"gold": -1}})", "wealth.gold: must be a whole number between 0 and 2000000000"},
@@ -215,12 +236,42 @@ TEST_F(StartAccountTest, TheWarScheduleGoesToTheServerThatTakesTheFile) {
     EXPECT_EQ(GuildWarHandlers::WarSchedule().war, before.war);
 }
 
+// The founded guild's trainees are the new account's own heroes, in training from the given minutes ago as
+// a training start leaves them: flagged on the hero, listed for the account, the flags untouched.
+TEST_F(StartAccountTest, TheFoundedGuildTrainsTheNamedHeroes) {
+    const std::optional<StartAccount> start = Read(R"({
+        "heroes": [{"hero": 1001, "level": 10}, {"hero": 1003, "level": 12}],
+        "guild": {"name": "Hall", "labs": {"Training": 4}, "trainees": [{"hero": 1003, "minutes": 25}]}})");
+    ASSERT_TRUE(start) << m_Error;
+    // A fixed clock: the entry date is read against the moment of the login.
+    static constexpr eng::DateTime kNow(639000000000000000);
+    eng::DateTime::SetClock([] { return kNow.Ticks(); });
+    struct ClockBack {
+        ~ClockBack() { eng::DateTime::SetClock({}); }
+    } clockBack;
+    AccountStore store;
+    store.SetStartAccount(*start);
+    ASSERT_TRUE(store.Answer("UserLogin", "{\"social_id\":\"guest-1\"}", "host"));
+    const AccountStore::Account* account = store.FindBySocialId("guest-1");
+    ASSERT_TRUE(account);
+    ASSERT_EQ(account->heroes.size(), 2u);
+    EXPECT_EQ(account->heroes[0].card_guild_training, 0);
+    EXPECT_EQ(account->heroes[1].card_guild_training, 1);
+    const auto& trainings = testing_gameserver::GuildHandlers::WorldOf(store).trainings;
+    ASSERT_TRUE(trainings.contains(account->userNo));
+    ASSERT_EQ(trainings.at(account->userNo).size(), 1u);
+    const NetGuildTrainingInfo& training = trainings.at(account->userNo)[0];
+    EXPECT_EQ(training.cardSeq, account->heroes[1].card_seq);
+    EXPECT_EQ(training.trainingEnterDate, store.ServerNow() - eng::TimeSpan::FromMinutes(25.0));
+}
+
 TEST_F(StartAccountTest, TheFixtureOfTheScriptsFolderReads) {
     std::string error;
     EXPECT_TRUE(StartAccount::ReadWithSamples("testing/scripts/accounts/rich.json", "samples", error))
         << error;
     for (const char* file :
-         {"hero-compose.json", "hero-transcend.json", "social.json", "invasion.json", "guildwar.json"}) {
+         {"hero-compose.json", "hero-transcend.json", "social.json", "invasion.json", "guildwar.json",
+          "guild-training.json"}) {
         EXPECT_TRUE(
             StartAccount::ReadWithSamples(std::string("testing/scripts/accounts/") + file, "samples", error))
             << error;
