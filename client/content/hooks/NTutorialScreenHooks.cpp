@@ -2,6 +2,7 @@
 // back key while it plays.
 #include "client/app/NApplication.h"
 #include "client/content/NContentHooks.h"
+#include "client/gui/NPopupManager.h"
 #include "client/shop/packages/NPackageDlg.h"
 #include "client/social/achievements/NAdventureSchoolDlgGui.h"
 #include "client/social/chat/NChatWindowGui.h"
@@ -25,6 +26,7 @@ void NContentHooks::InstallTutorialScreens() {
             offer->OnForceClose();
         }
     });
+    NPopupManager::sm_TutorialPlayingQuery = [] { return NTutorialManagerGui::IsPlaying(); };
     NApplication::sm_TutorialBackKeyQuery = [] {
         NTutorialManagerGui* overlay = NTutorialManagerGui::sm_Instance.Get();
         if (!overlay || !overlay->IsTutoPlaying()) {
