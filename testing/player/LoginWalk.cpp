@@ -248,7 +248,8 @@ void LoginWalk::WatchLogin() {
     if (!m_LoginSent && !session->SessoinKey().empty()) {
         m_LoginSent = true;
         const NSceneStage stage = session->CurrentStage();
-        m_RegistSeen = stage == NSceneStage::SceneStage_RegistLoading || stage == NSceneStage::SceneStage_Regist;
+        m_RegistSeen =
+            stage == NSceneStage::SceneStage_RegistLoading || stage == NSceneStage::SceneStage_Regist;
     }
     if (!m_LoginSent) {
         return;

@@ -1,12 +1,12 @@
 #include "testing/player/RunTranscript.h"
 
 #include "client/app/NConfigManager.h"
-#include "client/net/packets/social/NetManager.h"
-#include "client/social/NChatManager.h"
 #include "client/data/NDataManager.h"
 #include "client/model/NUserInstance.h"
 #include "client/net/login/NSLVSystemManager.h"
+#include "client/net/packets/social/NetManager.h"
 #include "client/resources/AssetLoader.h"
+#include "client/social/NChatManager.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
 

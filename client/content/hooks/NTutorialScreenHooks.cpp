@@ -37,7 +37,8 @@ void NContentHooks::InstallTutorialScreens() {
         } else if (NPanelSkipTutorialDlg* skip = NPanelSkipTutorialDlg::sm_Instance.Get()) {
             skip->OnClick_TutoGo();
         } else if (const NTutoStepGui* step = overlay->TutoStepGui();
-                   step && overlay->TutoIndex() == kBackKeyTutorial && step->TutoElementIndex() == kBackKeyElement) {
+                   step && overlay->TutoIndex() == kBackKeyTutorial &&
+                   step->TutoElementIndex() == kBackKeyElement) {
             // The hero choice's question: back answers it no.
             overlay->OnClick_PreTutoElement();
         }
