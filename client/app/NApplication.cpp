@@ -239,6 +239,9 @@ void NApplication::QuestionAppQuit() {
     if (AssetLoader::CurrentStep() != GameLoad::LoadAndDownloadStep::None) {
         return;
     }
+    if (sm_TutorialBackKeyQuery && sm_TutorialBackKeyQuery()) {
+        return;
+    }
     if (NOkMessageBox::sm_OkMessageBox) {
         if (auto* box = NOkMessageBox::sm_OkMessageBox->GetComponent<NOkMessageBox>()) {
             box->OnClick_Close();

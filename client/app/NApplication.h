@@ -38,6 +38,9 @@ public:
     // The back key offered to a cut-scene's root screen first; true when it took the key. Unset: no
     // cut-scene screens.
     static inline std::function<bool()> sm_CutSceneBackKeyQuery;
+    // The back key offered to a playing tutorial before anything else; true while one plays, whether or not
+    // its screens took the key (a tutorial lets nothing else answer it). Unset: no tutorials.
+    static inline std::function<bool()> sm_TutorialBackKeyQuery;
 
     // Two-letter country of each system language (the engine's language names); read only.
     static const std::map<std::string, std::string, std::less<>> COUTRY_CODES;

@@ -258,6 +258,10 @@ bool NPopupManager::Holds(const NPopupInfo* info) const {
                        [info](const auto& queued) { return queued.get() == info; });
 }
 
+bool NPopupManager::Waits(const NPopupInfo& info) {
+    return info.WaitsForTutorial() && sm_TutorialPlayingQuery && sm_TutorialPlayingQuery();
+}
+
 eng::Task NPopupManager::UpdatePopupCo(NSceneStage lastscene) {
     co_await eng::EndOfFrame{};
     for (;;) {
@@ -270,10 +274,16 @@ eng::Task NPopupManager::UpdatePopupCo(NSceneStage lastscene) {
             co_await eng::EndOfFrame{};
             continue;
         }
-        auto next = std::find_if(m_PopupList.begin(), m_PopupList.end(), [lastscene](const auto& info) {
-            return info && info->IsPopupScene(lastscene);
-        });
+        const auto forScene = [lastscene](const auto& info) { return info && info->IsPopupScene(lastscene); };
+        auto next = std::find_if(m_PopupList.begin(), m_PopupList.end(),
+                                 [&forScene](const auto& info) { return forScene(info) && !Waits(*info); });
         if (next == m_PopupList.end()) {
+            // Entries that wait for a tutorial's end keep the show going; a tutorial the screen's own set-up
+            // starts is only known after the queue was started.
+            if (std::any_of(m_PopupList.begin(), m_PopupList.end(), forScene)) {
+                co_await eng::EndOfFrame{};
+                continue;
+            }
             break;
         }
         eng::Task push = PushPopupCo(*next);
@@ -293,7 +303,7 @@ eng::Task NPopupManager::PushPopupCo(std::shared_ptr<NPopupInfo> info) {
     if (info->WaitTime() > 0.0f) {
         co_await eng::Seconds(info->WaitTime());
     }
-    if (!IsPossiblePushStage() || !Holds(info.get())) {
+    if (!IsPossiblePushStage() || !Holds(info.get()) || Waits(*info)) {
         co_return;
     }
     eng::SceneObject* popup = info->Push();

@@ -34,6 +34,8 @@ public:
         // Opens the dialog on the current manager's stack; nothing without a manager or a path.
         virtual eng::SceneObject* Push();
         virtual bool IsPopupScene(NSceneStage current) const { return current == m_stage; }
+        // Whether the entry stays queued while a tutorial plays.
+        virtual bool WaitsForTutorial() const { return false; }
         // Whether info duplicates this entry.
         virtual bool IsEqual(const NPopupInfo* info) const;
 
@@ -48,6 +50,8 @@ public:
             : NPopupInfo(std::move(path), NSceneStage::SceneStage_Lobby, waitTime),
               m_AttendenceIndex(attendenceIndex) {}
         bool IsEqual(const NPopupInfo* info) const override;
+        // An attendance board would stand over the tutorial's screens; it opens once the tutorial is over.
+        bool WaitsForTutorial() const override { return true; }
 
         int m_AttendenceIndex;
     };
@@ -132,6 +136,8 @@ public:
     static inline std::function<int(bool isAngelTower)> sm_InfinitePatternStageQuery;
     // Whether the adventure school dialog is open; not when unset.
     static inline std::function<bool()> sm_AdvSchoolOpenQuery;
+    // Whether a tutorial plays; none when unset.
+    static inline std::function<bool()> sm_TutorialPlayingQuery;
 
     // The running show task.
     eng::TaskHandle m_UpdateOper;
@@ -168,6 +174,8 @@ private:
     eng::Task UpdatePopupCo(NSceneStage lastscene);
     eng::Task PushPopupCo(std::shared_ptr<NPopupInfo> info);
     bool Holds(const NPopupInfo* info) const;
+    // Whether the entry must wait in the queue for now.
+    static bool Waits(const NPopupInfo& info);
 };
 
 ENG_OPERATIONS(NPopupManager, ENG_OP(PushPopup), ENG_OP(ClearPopup))

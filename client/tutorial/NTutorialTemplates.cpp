@@ -12,6 +12,7 @@
 #include "client/tutorial/NTutoStepGui.h"
 #include "client/tutorial/NTutoTalkFrameGui.h"
 #include "client/tutorial/NTutorialManagerGui.h"
+#include "client/tutorial/elements/NTutoEle_Lobby.h"
 #include "engine/core/SceneObject.h"
 #include "engine/gui/GuiButton.h"
 #include "engine/gui/GuiLabel.h"
@@ -27,11 +28,22 @@ namespace {
 
 constexpr const char* kTalkFramePath = "bundle/gui/tutorial/NTutoTalkFrame.prefab";
 
-// A step of the sample pack: its elements' talk pages (one element per entry) and whether it stays.
+NTutoElementGui* AddTalkElement(eng::SceneObject& object) {
+    return object.AddComponent<NTutoElementGui>();
+}
+
+// The lobby's first lesson: talk, the school button, talk; its last touch clears the tutorial.
+NTutoElementGui* AddLobbySchoolElement(eng::SceneObject& object) {
+    return object.AddComponent<NTutoEle_LobbySchool>();
+}
+
+// A step of the sample pack: its elements' talk pages (one element per entry), whether it stays and the
+// elements' class.
 struct SampleStep {
     const char* path;
     std::vector<std::vector<std::string>> elements;
     bool forceRemain;
+    NTutoElementGui* (*addElement)(eng::SceneObject&) = AddTalkElement;
 };
 
 const std::vector<SampleStep>& SampleSteps() {
@@ -41,6 +53,10 @@ const std::vector<SampleStep>& SampleSteps() {
          false},
         {"bundle/gui/tutorial/TutoStep02.prefab", {{"Tuto_Talk_0004"}}, false},
         {"bundle/gui/tutorial/TutoStep03.prefab", {{"Tuto_Talk_0005"}}, true},
+        {"bundle/gui/tutorial/TutoStep04.prefab",
+         {{"Tuto_Talk_0001"}, {"Tuto_Talk_0006"}, {"Tuto_Talk_0007"}},
+         false,
+         AddLobbySchoolElement},
     };
     return steps;
 }
@@ -121,7 +137,7 @@ void BuildSampleStep(eng::SceneObject& root, const SampleStep& sample) {
     step->m_Live3DList = {NObjectTemplate::Find(NTutoLive3DGui::kLobbyPortraitPaths[0])};
     for (std::size_t i = 0; i < sample.elements.size(); ++i) {
         eng::SceneObject* object = eng::SceneObject::Create("Element" + std::to_string(i), &root);
-        auto* element = object->AddComponent<NTutoElementGui>();
+        NTutoElementGui* element = sample.addElement(*object);
         element->m_TutoLabelList = sample.elements[i];
         element->m_CardLabelList = {"Tuto_Speaker"};
         element->m_ShowTalkFrame = 0;

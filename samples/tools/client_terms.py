@@ -1187,6 +1187,8 @@ UI_TERMS = {
     "Tuto_Talk_0003": "Touch here to go on.",
     "Tuto_Talk_0004": "Well done. Let us move on.",
     "Tuto_Talk_0005": "That is all for now.",
+    "Tuto_Talk_0006": "The school lists your first tasks. Touch the school.",
+    "Tuto_Talk_0007": "Each task done brings a reward. Good luck, commander.",
     "Tuto_Name_0001": "First battle",
     "Tuto_Name_0010": "Second wave",
     "Tuto_Name_0015": "Skills",

@@ -241,7 +241,17 @@ void LoginWalk::WalkTitle() {
 
 void LoginWalk::WatchLogin() {
     NSession* session = NSession::sm_Session();
-    if (!m_LoginSent || !session) {
+    if (!session) {
+        return;
+    }
+    // A walk begun after the login (a script that watched the prologue first) goes on from where it stands.
+    if (!m_LoginSent && !session->SessoinKey().empty()) {
+        m_LoginSent = true;
+        const NSceneStage stage = session->CurrentStage();
+        m_RegistSeen =
+            stage == NSceneStage::SceneStage_RegistLoading || stage == NSceneStage::SceneStage_Regist;
+    }
+    if (!m_LoginSent) {
         return;
     }
     if (!m_LoggedIn && !session->SessoinKey().empty()) {

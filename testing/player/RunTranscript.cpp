@@ -1,11 +1,12 @@
 #include "testing/player/RunTranscript.h"
 
-#include "client/net/packets/social/NetManager.h"
-#include "client/social/NChatManager.h"
+#include "client/app/NConfigManager.h"
 #include "client/data/NDataManager.h"
 #include "client/model/NUserInstance.h"
 #include "client/net/login/NSLVSystemManager.h"
+#include "client/net/packets/social/NetManager.h"
 #include "client/resources/AssetLoader.h"
+#include "client/social/NChatManager.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
 
@@ -86,6 +87,7 @@ void RunTranscript::ReportTutorials() {
         // A logout drops the list: the next account's list is taken as it stands again.
         m_Tutorials.clear();
         m_TutorialsSeen = false;
+        m_LastClearSaved.reset();
         return;
     }
     constexpr auto kStart = static_cast<std::int32_t>(NTutorialState::TutorialStart);
@@ -103,6 +105,11 @@ void RunTranscript::ReportTutorials() {
             m_Report("tutorial " + index + " cleared");
         }
     }
+    const int saved = NConfigManager::LastClearTutorialIndex();
+    if (m_LastClearSaved && *m_LastClearSaved != saved) {
+        m_Report("saved N_LAST_CLEAR_TUTORIAL " + std::to_string(saved));
+    }
+    m_LastClearSaved = saved;
     m_TutorialsSeen = true;
 }
 

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -46,6 +47,8 @@ private:
     // as it stands.
     std::map<std::uint32_t, std::int32_t> m_Tutorials;
     bool m_TutorialsSeen = false;
+    // The saved last cleared tutorial, as the list first showed it.
+    std::optional<int> m_LastClearSaved;
 };
 
 }  // namespace testing_player

@@ -132,6 +132,13 @@ bool DoTouch(Touch touch, int arg) {
             return true;
         }
         return false;
+    case Touch::HideHeroChoiceScroll:
+        if (NPostHeroChoiceGui* choice = NPostHeroChoiceGui::sm_Instance.Get();
+            choice && choice->mScrollView) {
+            choice->mScrollView->SetActive(false);
+            return true;
+        }
+        return false;
     }
     return false;
 }
@@ -217,6 +224,17 @@ void NContentHooks::InstallTutorialLobbyElements() {
         copy->UpdateGui();
     };
     NTutoLobbyLinks::sm_FindChoicePost = FindChoicePost;
+    NTutoLobbyLinks::sm_HeroChoiceCards = [] {
+        std::vector<NUpdateCardInstInfo*> cards;
+        NPostHeroChoiceGui* choice = NPostHeroChoiceGui::sm_Instance.Get();
+        eng::SceneObject* grid = choice ? choice->mGrid.Get() : nullptr;
+        for (int i = 0; grid && i < grid->ChildCount(); ++i) {
+            if (auto* card = grid->GetChild(i)->GetComponent<NUpdateCardInstInfo>()) {
+                cards.push_back(card);
+            }
+        }
+        return cards;
+    };
     NTutoLobbyLinks::sm_TakePost = [](eng::Component* entry) {
         auto* post = dynamic_cast<NPostObjectGui*>(entry);
         if (post) {

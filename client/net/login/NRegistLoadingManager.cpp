@@ -30,6 +30,12 @@ void NRegistLoadingManager::RegistLoad() {
     if (data && m_RegistCutSceneId > 0) {
         if (std::shared_ptr<const NCutSceneData> cutScene = data->FindCutSceneData(m_RegistCutSceneId)) {
             for (const auto& step : cutScene->m_CutStepList) {
+                // The prolog's first step opens its screen in the scene's first frame, when a bundle that is
+                // not held yet cannot answer a load at once.
+                if (step.m_CutGuiPath > 0) {
+                    AddPreload(step.m_CutGuiPath, false, true, GameLoad::CachingType::Mortality_LoadStep,
+                               GameLoad::LoadingType::Block);
+                }
                 for (const auto& sync : step.m_CutSyncList) {
                     if (!sync.m_SyncPath.empty()) {
                         AddPreload(sync.m_SyncPath, false, true, GameLoad::CachingType::Mortality_LoadStep,

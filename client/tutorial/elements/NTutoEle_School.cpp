@@ -1,8 +1,12 @@
 #include "client/tutorial/elements/NTutoEle_School.h"
 
 #include "client/app/NSceneStage.h"
+#include "client/battle/units/NPlayer.h"
 #include "client/data/NAttendanceData.h"
 #include "client/gui/NPopupManager.h"
+#include "client/heroes/NUpdateCardInstInfo.h"
+#include "client/heroes/detail/NSkillInvenGui.h"
+#include "client/model/NCardInstance.h"
 #include "client/model/NUserInstance.h"
 #include "client/model/social/NPostInven.h"
 #include "client/net/session/NSession.h"
@@ -12,6 +16,12 @@
 #include "client/tutorial/elements/NTutoLobbyLinks.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
+#include "engine/core/World.h"
+#include "engine/gui/GuiDragScrollView.h"
+#include "engine/gui/GuiGrid.h"
+#include "engine/gui/GuiScrollView.h"
+
+#include <algorithm>
 
 using Touch = NTutoLobbyLinks::Touch;
 using Target = NTutoLobbyLinks::Target;
@@ -25,6 +35,79 @@ constexpr const char* kPostBoxPopup = "bundle/gui/post/NPostBoxPrefab";
 void NTutoEle_ToSchool::ShowPointer(bool show) {
     if (m_BtnNextObj) {
         m_BtnNextObj->SetActive(show);
+    }
+}
+
+void NTutoEle_ToSchool::ClearHeroCopies() {
+    if (!m_HeroCardList) {
+        m_HeroCardList.emplace();
+    }
+    for (const eng::Ref<NUpdateCardInstInfo>& copy : *m_HeroCardList) {
+        if (NUpdateCardInstInfo* live = copy.Get()) {
+            eng::World::Destroy(&live->Owner());
+        }
+    }
+    m_HeroCardList->clear();
+}
+
+void NTutoEle_ToSchool::ShowChosen(const NUpdateCardInstInfo& chosen) {
+    NPlayer* player = m_Player.Get();
+    NSkillInvenGui* skills = m_SkillInvenGui.Get();
+    if (!player || !skills || !chosen.Card_Data()) {
+        return;
+    }
+    // A card of the row alone: the hero is not the player's until the choice is sent.
+    auto card = std::make_shared<NCardInstance>(chosen.Card_Data());
+    player->BuildPlayerNoModel(card);
+    skills->SetPlayer(player);
+    skills->UpdateSkillInvenGui();
+    if (NUpdateCardInstInfo* info = m_SelectCardInfo.Get()) {
+        info->Owner().SetActive(true);
+        info->SetCard_Inst(card);
+    }
+}
+
+void NTutoEle_ToSchool::UpdateHeroCopies() {
+    const std::vector<NUpdateCardInstInfo*> cards = NTutoLobbyLinks::sm_HeroChoiceCards
+                                                        ? NTutoLobbyLinks::sm_HeroChoiceCards()
+                                                        : std::vector<NUpdateCardInstInfo*>{};
+    eng::GuiGrid* grid = m_Grid.Get();
+    if (!m_HeroCardList || !grid || !m_HeroCardInfoGuiPrefab || cards.empty()) {
+        return;
+    }
+    for (NUpdateCardInstInfo* card : cards) {
+        auto found = std::find_if(m_HeroCardList->begin(), m_HeroCardList->end(), [card](const auto& copy) {
+            return copy && copy->Card_Data() == card->Card_Data();
+        });
+        if (found != m_HeroCardList->end()) {
+            // The copy's mark only: the collection's selection is the player's own heroes'.
+            (*found)->SetSelected(card->Selected(), false);
+            if (card->Selected()) {
+                ShowChosen(*card);
+            }
+            continue;
+        }
+        eng::SceneObject* object = m_HeroCardInfoGuiPrefab->Instantiate(&grid->Owner());
+        auto* copy = object ? object->GetComponent<NUpdateCardInstInfo>() : nullptr;
+        if (!copy) {
+            continue;
+        }
+        copy->SetIsPostCheck(true);
+        copy->SetCard_Inst(card->Card_Inst());
+        copy->SetSelected(card->Selected(), false);
+        object->SetPosition(card->Owner().Position());
+        m_HeroCardList->emplace_back(copy);
+        if (auto* drag = object->GetComponent<eng::GuiDragScrollView>()) {
+            drag->SetScrollView(m_ScrollView.Get());
+        }
+    }
+    if (!m_InitChooseList) {
+        grid->Reposition();
+        if (eng::GuiScrollView* view = m_ScrollView.Get()) {
+            view->ResetPosition();
+        }
+        NTutoLobbyLinks::Press(Touch::HideHeroChoiceScroll);
+        m_InitChooseList = true;
     }
 }
 
@@ -57,7 +140,13 @@ void NTutoEle_ToSchool::BeginTutoElement(NTutoStepGui* prentTutoStepGui) {
     NTutoElementGui::BeginTutoElement(prentTutoStepGui);
     switch (GetTutorElementIndex()) {
     case 0: BeginFirst(); break;
-    case 8: ShowPointer(false); break;
+    case 8:
+        if (NUpdateCardInstInfo* info = m_SelectCardInfo.Get()) {
+            info->Owner().SetActive(false);
+        }
+        ClearHeroCopies();
+        ShowPointer(false);
+        break;
     case 9:
         ShowPointer(false);
         m_ProcTime = 0.0f;
@@ -104,6 +193,7 @@ void NTutoEle_ToSchool::Update() {
         }
         break;
     case 8:
+        UpdateHeroCopies();
         if (NTutoLobbyLinks::Find(Target::HeroChoiceChosen) && m_BtnNextObj && !m_BtnNextObj->ActiveSelf()) {
             ShowPointer(true);
         }
@@ -130,7 +220,10 @@ bool NTutoEle_ToSchool::DoNextTutoElement() {
             NTutoLobbyLinks::sm_TakePost(m_PostObjectGui.Get());
         }
         break;
-    case 8: NTutoLobbyLinks::Press(Touch::HeroChoiceSelect); break;
+    case 8:
+        ClearHeroCopies();
+        NTutoLobbyLinks::Press(Touch::HeroChoiceSelect);
+        break;
     case 9: NTutoLobbyLinks::Press(Touch::MessageYes); break;
     default: break;
     }

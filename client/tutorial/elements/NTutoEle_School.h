@@ -1,6 +1,20 @@
 #pragma once
 
+#include "client/resources/NObjectTemplate.h"
 #include "client/tutorial/NTutoElementGui.h"
+
+#include <memory>
+#include <optional>
+#include <vector>
+
+class NCardInstance;
+class NPlayer;
+class NSkillInvenGui;
+class NUpdateCardInstInfo;
+namespace eng {
+class GuiGrid;
+class GuiScrollView;
+}  // namespace eng
 
 // Elements over the lobby's adventure school (the beginner missions) and the attendance hero-choice post.
 
@@ -10,6 +24,18 @@ class NTutoEle_ToSchool : public NTutoElementGui {
 public:
     // Element 9's pointer waits this long (scaled time) before it shows.
     static constexpr float kConfirmPointerDelay = 0.3f;
+
+    // The element's own copies of the hero choice's cards (template settings): a card widget template, the
+    // grid and scroll view that hold the copies, the chosen hero's skill panel, a model-less unit for it and
+    // its card widget. They only show: nothing reaches a request or an inventory through them.
+    std::optional<NObjectTemplate> m_HeroCardInfoGuiPrefab;
+    eng::Ref<eng::GuiScrollView> m_ScrollView;
+    eng::Ref<eng::GuiGrid> m_Grid;
+    eng::Ref<NSkillInvenGui> m_SkillInvenGui;
+    eng::Ref<NPlayer> m_Player;
+    eng::Ref<NUpdateCardInstInfo> m_SelectCardInfo;
+    std::optional<std::vector<eng::Ref<NUpdateCardInstInfo>>> m_HeroCardList;
+    bool m_InitChooseList = false;
 
     eng::Ref<eng::SceneObject> m_BtnPost;
     eng::Ref<eng::Component> m_PostObjectGui;
@@ -30,6 +56,10 @@ private:
     void BeginFirst();
     void SearchPost();
     void ShowPointer(bool show);
+    // Element 8: the copies follow the choice dialog's cards and their selection.
+    void UpdateHeroCopies();
+    void ClearHeroCopies();
+    void ShowChosen(const NUpdateCardInstInfo& chosen);
 
     bool m_SkipRequested = false;
 };

@@ -15,6 +15,7 @@ void NTutoLobbyLinks::Clear() {
     sm_CopyPopupEntry = nullptr;
     sm_FindChoicePost = nullptr;
     sm_TakePost = nullptr;
+    sm_HeroChoiceCards = nullptr;
 }
 
 bool NTutoLobbyLinks::Press(Touch touch, int arg) {

@@ -4,12 +4,14 @@
 
 #include <functional>
 #include <optional>
+#include <vector>
 
 namespace eng {
 class Component;
 class SceneObject;
 }  // namespace eng
 class NTutoElementGui;
+class NUpdateCardInstInfo;
 
 // The lobby, school and post screens that the lobby and school elements drive live in rooms beside this
 // one; the content fills these links at start-up. An unset link, or one that answers null/false, stands for
@@ -34,6 +36,7 @@ struct NTutoLobbyLinks {
         MessageYes,            // the open yes/no box's yes
         MessageNo,             // the open yes/no box's no
         ClosePostBox,          // closes the post box when open
+        HideHeroChoiceScroll,  // hides the hero choice dialog's own scroll view object
     };
     // Screens and controls an element looks for; the int is the mode for BattleMenuEntry.
     enum class Target {
@@ -68,6 +71,8 @@ struct NTutoLobbyLinks {
     static inline std::function<Post()> sm_FindChoicePost;
     // The take touch of a post entry found by sm_FindChoicePost.
     static inline std::function<bool(eng::Component*)> sm_TakePost;
+    // The card widgets under the hero choice dialog's card grid, in order; none without the dialog.
+    static inline std::function<std::vector<NUpdateCardInstInfo*>()> sm_HeroChoiceCards;
 
     static void Clear();
 

@@ -1,8 +1,10 @@
 // Every script in testing/scripts, played as a tester plays it: a fresh data folder, seed 1, and the start
-// account of the script's name in testing/scripts/accounts when there is one. Adding a file adds a case.
+// account of the script's name in testing/scripts/accounts and the options in testing/scripts/options when
+// there are. Adding a file adds a case.
 #include "tests/apps/nclient/ProgramRun.h"
 
 #include <algorithm>
+#include <sstream>
 
 namespace nclient_test {
 namespace {
@@ -31,6 +33,16 @@ TEST_P(ScriptRunTest, PlaysToItsEnd) {
     const std::string account = "testing/scripts/accounts/" + GetParam() + ".json";
     if (fs::exists(account)) {
         args.insert(args.end(), {"--start-account", account});
+    }
+    // Options of the script's own, one a line (a newcomer's tutorials, say).
+    const std::string options = "testing/scripts/options/" + GetParam() + ".args";
+    if (fs::exists(options)) {
+        std::istringstream lines(ReadFile(options));
+        for (std::string line; std::getline(lines, line);) {
+            if (!line.empty()) {
+                args.push_back(line);
+            }
+        }
     }
     const ProgramRun run = Walk(args);
     EXPECT_EQ(run.exitCode, 0) << run.LastLine() << "\n" << run.out.substr(run.out.size() > 4000 ? run.out.size() - 4000 : 0);

@@ -151,7 +151,7 @@ TEST_F(CampaignTablesTest, SamplePackReadsEveryCampaignTable) {
     ASSERT_TRUE(tuto);
     EXPECT_EQ(tuto->m_TutoNameNs, "Tuto_Name_0001");
     ASSERT_EQ(tuto->m_TutoStepList.size(), 2u);
-    EXPECT_EQ(tuto->m_TutoStepList[1].m_GuiPath, "bundle/gui/tutorial/TutoStep02.prefab");
+    EXPECT_EQ(tuto->m_TutoStepList[1].m_GuiPath, "bundle/gui/tutorial/TutoStep04.prefab");
     EXPECT_EQ(m_Data->DATA_TUTODATA_MAP().Size(), 27u);
 
     EXPECT_EQ(m_Data->FindInvadeDefenceToolDataByCardIndex(9011)->m_Index, 2);

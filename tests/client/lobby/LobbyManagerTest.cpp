@@ -40,6 +40,20 @@
 #include <string>
 #include <vector>
 
+// An account whose tutorial check starts a tutorial, as the lobby's own set-up does for a newcomer.
+class TutorialStartingUser : public NUserInstance {
+    ENG_CLASS(TutorialStartingUser, NUserInstance)
+public:
+    void ProcessTutorial() override {
+        if (!NTutorialManagerGui::sm_Instance) {
+            eng::SceneObject::Create("Tutorial")->AddComponent<NTutorialManagerGui>();
+        }
+        NTutorialManagerGui::sm_Instance->m_TutorialIndex = 50;
+    }
+};
+
+ENG_OPERATIONS(TutorialStartingUser)
+
 namespace {
 
 // A lobby with five hero places, an account, the popup queue and the constants object, as the lobby scene
@@ -267,6 +281,24 @@ TEST_F(LobbyManagerTest, APlayingTutorialClosesTheNotificationBoardAndHoldsTheIn
     EXPECT_FALSE(m_User->NotifyUserLevel());
     m_Lobby->InitLobby();
     EXPECT_EQ(invasionNotices(), 1u);
+}
+
+TEST_F(LobbyManagerTest, TheAttendanceBoardsWaitForATutorialTheLobbysSetUpStarted) {
+    eng::World::DestroyImmediate(&m_User->Owner());
+    m_User = eng::SceneObject::Create("User")->AddComponent<TutorialStartingUser>();
+    m_User->SetLastTutorialIndex(NConfigManager::ForceTutorialIndex());
+    m_User->m_Tutolist.emplace();
+    Boards();
+    const auto openBoards = [] { return eng::World::Get().FindObjectsOfType<NAttendanceDlg>(true).size(); };
+    eng::testing::RunFrames(10, 0.05f);
+    ASSERT_TRUE(NTutorialManagerGui::IsPlaying());
+    EXPECT_EQ(openBoards(), 0u);
+    const std::vector<std::string> waiting = {NRtLobbyManager::kAttendancePath,
+                                              NRtLobbyManager::kEventAttendancePath};
+    EXPECT_EQ(Queued(), waiting) << "the boards wait in the queue";
+    NTutorialManagerGui::sm_Instance->m_TutorialIndex = 0;
+    eng::testing::RunFrames(10, 0.05f);
+    EXPECT_EQ(openBoards(), 1u) << "the first board opens once the tutorial is over";
 }
 
 TEST_F(LobbyManagerTest, TheOwnLobbyAsksForTheHeroInventoryOnlyWhileItIsNotLoaded) {

@@ -12,6 +12,7 @@
 #include "client/gui/NScreenFadeGui.h"
 #include "client/model/NUserInstance.h"
 #include "client/model/battle/NStageInstance.h"
+#include "client/net/login/NRegistLoadingManager.h"
 #include "client/net/login/NRegistManager.h"
 #include "client/net/login/NSceneRegistRootGui.h"
 #include "client/net/login/NUserRegistDlg.h"
@@ -312,6 +313,28 @@ TEST_F(CutSceneScreensTest, TheLoadingStagePreloadsThePhasesCutSceneAndNamesItsS
         EXPECT_FALSE(loading->CleanUpUnUsedResource()) << "the battle's resources stay";
         eng::World::DestroyImmediate(&loading->Owner());
     }
+}
+
+TEST_F(CutSceneScreensTest, TheRegistrationLoadingPreloadsThePrologsStepScreensAndClips) {
+    NCutSceneData prolog;
+    prolog.m_Index = 46;
+    prolog.m_CutStepList.resize(2);
+    prolog.m_CutStepList[0].m_CutGuiPath = kStepGuiString;
+    NCutSceneData::NCutSync sync;
+    sync.m_SyncPath = "bundle/cutscene/move46";
+    prolog.m_CutStepList[1].m_CutSyncList = {sync};
+    SetRows({prolog});
+    MakeScreen();
+    ASSERT_TRUE(AssetLoader::sm_Instance);
+    auto* loading = eng::SceneObject::Create("Loading")->AddComponent<NRegistLoadingManager>();
+    loading->m_RegistCutSceneId = 46;
+    loading->RegistLoad();
+    std::vector<std::string> keys;
+    for (const GameLoad::PreloadObject& entry : AssetLoader::sm_Instance->PreloadObject()) {
+        keys.push_back(entry.load_key);
+    }
+    EXPECT_EQ(keys, (std::vector<std::string>{kStepGuiPath, "bundle/cutscene/move46"}));
+    eng::World::DestroyImmediate(&loading->Owner());
 }
 
 TEST_F(CutSceneScreensTest, TheRegistrationPrologPlaysThroughTheDirectorAndItsEndOpensTheNickname) {

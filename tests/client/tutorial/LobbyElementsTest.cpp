@@ -2,9 +2,16 @@
 // index points at, presses and waits for with the screens present (stand-ins answering through the links)
 // and absent (the content's own links with no screen open).
 #include "client/app/NSceneStage.h"
+#include "client/battle/units/NPlayer.h"
+#include "client/content/NContentHooks.h"
+#include "client/data/NCardData.h"
 #include "client/data/NDataManager.h"
 #include "client/data/NStageData.h"
 #include "client/data/NTutoData.h"
+#include "client/heroes/NUpdateCardInstInfo.h"
+#include "client/heroes/detail/NSkillInvenGui.h"
+#include "client/model/NCardInstance.h"
+#include "client/model/NCardTroopInven.h"
 #include "client/model/NUserInstance.h"
 #include "client/model/battle/NStageInstance.h"
 #include "client/model/social/NAchieveInven.h"
@@ -16,8 +23,9 @@
 #include "client/tutorial/elements/NTutoEle_Lobby.h"
 #include "client/tutorial/elements/NTutoEle_School.h"
 #include "client/tutorial/elements/NTutoLobbyLinks.h"
-#include "client/content/NContentHooks.h"
 #include "engine/core/SceneObject.h"
+#include "engine/gui/GuiGrid.h"
+#include "engine/gui/GuiScrollView.h"
 #include "engine/testing/Testing.h"
 #include "tests/client/tutorial/ElementSteps.h"
 #include "tests/support/StandInServerTest.h"
@@ -368,6 +376,79 @@ TEST_F(LobbyElementsTest, ThePostElementTakesTheHeroChoicePostAndConfirmsTheChoi
     // The last element's tap ends the tutorial, which closes the post box.
     EXPECT_EQ(m_Touches, (TouchList{{Touch::MessageNo, 0}, {Touch::MessageYes, 0}, {Touch::ClosePostBox, 0}}));
     EXPECT_TRUE(m_User->m_ContinueTuto);
+}
+
+TEST_F(LobbyElementsTest, ThePostElementsHeroCopiesFollowTheChoiceCardsAndOnlyShow) {
+    FakeScreens();
+    constexpr const char* kCopyPath = "Resources/Test/TutoHeroCopy";
+    NObjectTemplate::Register(kCopyPath, "UI",
+                              [](eng::SceneObject& root) { root.AddComponent<NUpdateCardInstInfo>(); });
+    // The choice dialog's two cards, as the dialog lays them out.
+    std::vector<NUpdateCardInstInfo*> choice;
+    for (int index : {1001, 1206}) {
+        auto row = std::make_shared<NCardData>();
+        row->m_CardIndex = index;
+        eng::SceneObject* object = eng::SceneObject::Create("Choice" + std::to_string(index));
+        object->SetPosition({static_cast<float>(index - 1000), 2.0f, 0.0f});
+        auto* card = object->AddComponent<NUpdateCardInstInfo>();
+        card->SetCard_Inst(std::make_shared<NCardInstance>(std::shared_ptr<const NCardData>(row)));
+        choice.push_back(card);
+    }
+    NTutoLobbyLinks::sm_HeroChoiceCards = [&] { return choice; };
+    g_MakeElement = [](eng::SceneObject& o) {
+        auto* element = o.AddComponent<NTutoEle_ToSchool>();
+        element->m_HeroCardInfoGuiPrefab = NObjectTemplate::Find("Resources/Test/TutoHeroCopy");
+        element->m_Grid =
+            eng::Ref<eng::GuiGrid>(eng::SceneObject::Create("Grid", &o)->AddComponent<eng::GuiGrid>());
+        element->m_ScrollView = eng::Ref<eng::GuiScrollView>(
+            eng::SceneObject::Create("Scroll", &o)->AddComponent<eng::GuiScrollView>());
+        element->m_SkillInvenGui =
+            eng::Ref<NSkillInvenGui>(NSkillInvenGui::AddTo(*eng::SceneObject::Create("Skills", &o)));
+        element->m_Player = eng::Ref<NPlayer>(eng::SceneObject::Create("Unit", &o)->AddComponent<NPlayer>());
+        element->m_SelectCardInfo = eng::Ref<NUpdateCardInstInfo>(
+            eng::SceneObject::Create("Chosen", &o)->AddComponent<NUpdateCardInstInfo>());
+        return element;
+    };
+    Play();
+    Step()->SetTutoElement(8);
+    auto* element = Element<NTutoEle_ToSchool>(8);
+    EXPECT_FALSE(element->m_SelectCardInfo->Owner().ActiveSelf());
+    eng::testing::RunFrames(2);
+    ASSERT_TRUE(element->m_HeroCardList);
+    ASSERT_EQ(element->m_HeroCardList->size(), 2u) << "one copy per card, made once";
+    for (std::size_t i = 0; i < 2; ++i) {
+        NUpdateCardInstInfo* copy = (*element->m_HeroCardList)[i].Get();
+        EXPECT_TRUE(copy->IsPostCheck());
+        EXPECT_EQ(copy->Card_Data(), choice[i]->Card_Data());
+        EXPECT_EQ(copy->Owner().Parent(), &element->m_Grid->Owner()) << "laid out by the element's own grid";
+        EXPECT_FALSE(copy->Selected());
+    }
+    EXPECT_EQ(m_Touches, (TouchList{{Touch::HideHeroChoiceScroll, 0}})) << "the dialog's own list hides once";
+    // The player picks the second hero in the dialog: its copy is marked and its skills and card show.
+    const std::vector<std::uint64_t> selection = NCardTroopInven::SelectionCardList();
+    const std::size_t requests =
+        m_Server->PostCount("PostLotteryTake") + m_Server->PostCount("TutorialClear");
+    choice[1]->SetSelected(true, false);
+    eng::testing::RunFrames(1);
+    EXPECT_TRUE((*element->m_HeroCardList)[1]->Selected());
+    EXPECT_FALSE((*element->m_HeroCardList)[0]->Selected());
+    ASSERT_TRUE(element->m_Player->CardInst());
+    EXPECT_EQ(element->m_Player->CardInst()->CardIndex(), 1206u);
+    EXPECT_EQ(element->m_SkillInvenGui->Player(), element->m_Player.Get());
+    EXPECT_TRUE(element->m_SelectCardInfo->Owner().ActiveSelf());
+    EXPECT_EQ(element->m_SelectCardInfo->Card_Data(), choice[1]->Card_Data());
+    // Display only: no request, and the collection's selection is untouched.
+    ASSERT_TRUE(RunQueue());
+    EXPECT_EQ(m_Server->PostCount("PostLotteryTake") + m_Server->PostCount("TutorialClear"), requests);
+    EXPECT_EQ(NCardTroopInven::SelectionCardList(), selection);
+    // Moving on destroys the copies and presses the dialog's select.
+    m_Touches.clear();
+    const std::vector<eng::Ref<NUpdateCardInstInfo>> copies = *element->m_HeroCardList;
+    Tap();
+    eng::testing::RunFrames(1);
+    EXPECT_EQ(m_Touches, (TouchList{{Touch::HeroChoiceSelect, 0}}));
+    EXPECT_TRUE(element->m_HeroCardList->empty());
+    EXPECT_FALSE(copies[0] || copies[1]);
 }
 
 TEST_F(LobbyElementsTest, APostBoxWithoutAHeroChoicePostAsksOnceToSkip) {

@@ -1,6 +1,7 @@
 // The tutorial overlay and its step screens against the stand-in: which plays start a tutorial on the server,
 // how a step ends and the overlay goes, the click lock, the elements' moves and voices, the talk frame's
 // pages, the skip range and the reward dialog.
+#include "client/app/NApplication.h"
 #include "client/battle/NcAutoDestruct.h"
 #include "client/data/NDataManager.h"
 #include "client/data/NRewardData.h"
@@ -426,3 +427,53 @@ TEST_F(TutorialOverlayTest, TheRewardSlotShowsOnlyATutorialClearItemOrWealth) {
 }
 
 }  // namespace
+
+TEST_F(TutorialOverlayTest, TheBackKeyServesTheTutorialsDialogsOrItsOneStepBackAndNothingElse) {
+    enum class Open { None, Reward, Skip };
+    struct Case {
+        std::string name;
+        int tutorial;
+        int element;
+        Open open;
+        bool playing;
+        int elementAfter;
+        std::size_t clears;
+    };
+    const std::vector<Case> cases = {
+        {"the reward dialog's OK", 20, 0, Open::Reward, false, -1, 1},
+        {"the skip dialog's go-on", 15, 0, Open::Skip, true, 1, 0},
+        {"the hero choice's question steps back", 45, 9, Open::None, true, 8, 0},
+        {"another element of the school tutorial", 45, 8, Open::None, true, 8, 0},
+        {"that element of another tutorial", 20, 9, Open::None, true, 9, 0},
+    };
+    auto* app = eng::SceneObject::Create("NApplication")->AddComponent<NApplication>();
+    g_Shape.elements = 11;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::size_t clearsBefore = m_Server->PostCount("TutorialClear");
+        NTutorialManagerGui::PlayTutorial(c.tutorial, 1);
+        ASSERT_TRUE(RunQueue());
+        ASSERT_TRUE(Step());
+        Step()->NextTutoElement(c.element);
+        ASSERT_EQ(Step()->TutoElementIndex(), c.element);
+        if (c.open == Open::Reward) {
+            Overlay()->PushTutoRewardDlg();
+            ASSERT_TRUE(NTutoRewardDlg::sm_Instance);
+        } else if (c.open == Open::Skip) {
+            Overlay()->PushTutoSkipDlg();
+            ASSERT_TRUE(NPanelSkipTutorialDlg::sm_Instance);
+        }
+        app->QuestionAppQuit();
+        ASSERT_TRUE(RunQueue());
+        // A closed dialog fades out first.
+        eng::testing::RunFrames(10, 0.05f);
+        EXPECT_EQ(NTutorialManagerGui::IsPlaying(), c.playing);
+        EXPECT_EQ(Step() ? Step()->TutoElementIndex() : -1, c.elementAfter);
+        EXPECT_FALSE(NPanelSkipTutorialDlg::sm_Instance);
+        EXPECT_EQ(m_Server->PostCount("TutorialClear") - clearsBefore, c.clears);
+        if (Overlay()) {
+            Overlay()->FinishTutorial(true);
+            eng::testing::RunFrames(1);
+        }
+    }
+}
