@@ -155,6 +155,22 @@ TEST_F(CheatManagerTest, LocalWordsFlipTheirTogglesAndAnswerInTheChat) {
     EXPECT_EQ(m_User->Gold(), 800);
 }
 
+TEST_F(CheatManagerTest, ShowCardListsEachHeroAsLevelEnhanceNameAndNumberAfterTheUpdateHint) {
+    NetCardInfo record;
+    record.card_seq = 42;
+    NCardTroopInven::Clear();
+    NCardTroopInven::TroopDic().PlacementCard({record});
+    const auto hero = NCardTroopInven::TroopDic().FindCardInst(std::uint64_t{42});
+    ASSERT_TRUE(hero);
+    NCardTroopInven::SetDirtyFlag(true);
+    EXPECT_TRUE(m_Cheats->TransformationCommand("/showcard"));
+    ASSERT_EQ(m_Lines.size(), 2u);
+    EXPECT_EQ(m_Lines[0], "영웅 관리자 업데이트가(영웅 입장) 필요함");
+    EXPECT_EQ(m_Lines[1], "내 영웅 목록 -\nLv" + std::to_string(hero->Level()) + " +" +
+                              std::to_string(hero->GetCardEnhance()) + " " + hero->GetCardName() + " - 42\n");
+    NCardTroopInven::Clear();
+}
+
 TEST_F(CheatManagerTest, RepliesBringTheLocalAccountInLineWithTheServer) {
     struct Case {
         const char* reply;
