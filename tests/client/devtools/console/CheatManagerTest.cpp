@@ -84,6 +84,7 @@ TEST_F(CheatManagerTest, TheRulesRewriteWhatIsTypedIntoWhatTheServerApplies) {
         {"/gostageclear", "refused: 스테이지 정보 찾을 수 없음"},
         {"/gspeed 0", "refused: 게임 배속 값 오류"},
         {"/gspeed fast", "refused: 게임 배속 값 오류"},
+        {"/gspeed inf", "refused: 게임 배속 값 오류"},
         {"/gspeed 1.5", "gspeed,1.5"},
         {"/compq 3 -4", "compq,3,0"},
         {"/nextq 0 1", "refused: 알 수 없는 타입"},
