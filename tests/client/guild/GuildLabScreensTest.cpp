@@ -308,6 +308,18 @@ TEST_F(GuildLabScreensTest, ResearchRefusalsComeInOrder) {
     }
 }
 
+// Without a guild model there is no castle record either: its cap of 0 leaves only the castle to research.
+TEST_F(GuildLabScreensTest, WithoutAGuildModelOnlyTheCastleMayResearch) {
+    NGuildInven::sm_Instance.Reset();
+    EXPECT_TRUE(NGuildTechGui::CheckDevelop(LabRecord(Lab::Castle, 1), true));
+    EXPECT_FALSE(NGuildTechGui::CheckDevelop(LabRecord(Lab::Training, 0), true));
+    EXPECT_EQ(testsupport::OkBoxText(),
+              eng::TextFormat::Format(NUtil::Localize("LAB_Need_Research"), 1,
+                                      NUtil::Localize("GuildLaboratory_Castle")));
+    CloseBox();
+    NGuildInven::sm_Instance = eng::Ref<NGuildInven>(m_Guild);
+}
+
 TEST_F(GuildLabScreensTest, TheListShowsTheGateLaboratoriesOnlyWhileTheirResearchIsOpen) {
     m_Guild->m_GuildLabInfo = {LabRecord(Lab::Castle, 3), LabRecord(Lab::Door, 2)};
     // Asked for a moment ago: the dialog builds the list from the model at once.
