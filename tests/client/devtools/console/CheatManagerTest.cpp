@@ -146,7 +146,8 @@ TEST_F(CheatManagerTest, LocalWordsFlipTheirTogglesAndAnswerInTheChat) {
     NCheatManager::sm_BattleRunningQuery = savedQuery;
     NSession::SetTimeScale(1.0f);
 
-    // A refused line and a line without a word go out as chat.
+    // A refused line answers false like a line without a word (the chat input keeps the refused one off
+    // the channel all the same).
     EXPECT_FALSE(m_Cheats->TransformationCommand("/gspeed 0"));
     EXPECT_FALSE(m_Cheats->TransformationCommand("hello"));
     // A server word without a session is swallowed: nothing sent, nothing written.
