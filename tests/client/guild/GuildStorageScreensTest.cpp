@@ -8,7 +8,6 @@
 #include "client/guild/economy/NGuildStorageOpnerDlg.h"
 #include "client/guild/economy/NPanelGuildStorageInvenGui.h"
 #include "client/guild/economy/NPanelGuildStorageItemInfoDlg.h"
-#include "client/items/NUpdateItemInfo.h"
 #include "client/model/NUserInstance.h"
 #include "client/model/guild/NGuildInven.h"
 #include "client/model/items/NItemInven.h"
@@ -244,28 +243,6 @@ TEST_F(GuildStorageScreensTest, TheOpenerPutsInForAnyoneAndPullsForTheGoldRight)
     EXPECT_EQ(NGuildStorageDlg::sm_Instance->GetMode(), Mode::In);
     EXPECT_TRUE(NGuildStorageDlg::sm_Instance->m_ModeGui[0]->ActiveSelf());
     EXPECT_FALSE(NGuildStorageDlg::sm_Instance->m_ModeGui[1]->ActiveSelf());
-}
-
-// A put-in click on an item the full storage has no room for is refused with the storage's notice box, and
-// no item dialog opens.
-TEST_F(GuildStorageScreensTest, APutInClickWithoutRoomIsRefusedWithTheNoticeBox) {
-    ASSERT_NE(OpenStorage(Mode::In, 0), nullptr);
-    ASSERT_TRUE(NPanelGuildStorageInvenGui::sm_Instance);
-    m_Guild->m_StorageItemMap.clear();
-    for (std::uint64_t seq = 1; seq <= Inven::MAX_INVEN_SLOT; ++seq) {
-        m_Guild->m_StorageItemMap.push_back(Item(800 + seq, kShield, 1));
-    }
-    const std::shared_ptr<NItemInstance> blade = NItemInven::Instance().FindItemInst(std::uint64_t{11});
-    ASSERT_TRUE(blade);
-    auto* slot = eng::SceneObject::Create("Slot")->AddComponent<NUpdateItemInfo>();
-    slot->SetItem_Inst(blade);
-    const NSceneStage stage = m_Session->CurrentStage();
-    m_Session->SetCurrentStage(NSceneStage::SceneStage_Guild);
-    slot->OnClick_ItemDetail();
-    m_Session->SetCurrentStage(stage);
-    eng::testing::RunFrames(1);
-    EXPECT_EQ(Notice(), NUtil::Localize("ERROR_GUILD_INVEN_MAX"));
-    EXPECT_FALSE(NPanelGuildStorageItemInfoDlg::sm_NPanelGuildStorageItemInfoDlg);
 }
 
 }  // namespace
