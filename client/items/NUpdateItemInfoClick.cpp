@@ -5,7 +5,6 @@
 #include "client/data/NItemData.h"
 #include "client/gui/NMessageBoxSlots.h"
 #include "client/gui/NMessageBoxYesNo.h"
-#include "client/gui/NNotice.h"
 #include "client/gui/NOkMessageBox.h"
 #include "client/gui/NYNMessageBox.h"
 #include "client/guild/economy/NGuildStorageDlg.h"
@@ -487,7 +486,7 @@ bool NUpdateItemInfo::OnClick_GuildStorage() {
         const NGuildInven* guilds = NGuildInven::sm_Instance.Get();
         if (guilds && mode == NGuildStorageDlg::NGuildStorageMode::In &&
             guilds->GetStorageSpace(m_ItemInst.get()) <= 0) {
-            NNotice::OpenNotice(NUtil::Localize("ERROR_GUILD_INVEN_MAX"));
+            NOkMessageBox::OpenNotice("ERROR_GUILD_INVEN_MAX");
             return false;
         }
         NPanelGuildStorageItemInfoDlg* dialog = NPanelGuildStorageItemInfoDlg::sm_NPanelGuildStorageItemInfoDlg.Get();

@@ -16,6 +16,7 @@
 #include "engine/core/SceneObject.h"
 
 #include <memory>
+#include <optional>
 
 namespace {
 
@@ -56,8 +57,16 @@ void NContentHooks::InstallChatScreens() {
     NPanelChatGMNoticeGui::sm_SelectSummonTab = [](int tab) {
         NSceneSummonShopRootGui::sm_SelectSalePage = static_cast<NSceneSummonShopRootGui::NSalePage>(tab);
     };
+    // A line that holds a console word stays on this device even when its command is refused (the reason
+    // comes as a console line): a developer's command and its parameters are no message for the channel.
     NChatInput::sm_ConsoleCommandQuery = [](const std::string& text) {
         NCheatManager* cheats = NCheatManager::sm_Instance.Get();
-        return cheats && cheats->TransformationCommand(text);
+        std::optional<NCheatManager::NCheatCommand> command =
+            cheats ? NCheat::NCheatCommander::TransformationCommand(text) : std::nullopt;
+        if (!command) {
+            return false;
+        }
+        cheats->TryCommand(std::move(command));
+        return true;
     };
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cmath>
 #include <limits>
 
 namespace NCheat {
@@ -55,7 +56,8 @@ float ReadSingle(std::string_view text) {
     }
     float value = 0;
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (text.empty() || error != std::errc() || end != text.data() + text.size()) {
+    // "inf" and "nan" parse, but are no decimal number: "/gspeed inf" would set an endless time scale.
+    if (text.empty() || error != std::errc() || end != text.data() + text.size() || !std::isfinite(value)) {
         return 0;
     }
     return value;

@@ -10,6 +10,7 @@
 #include "client/net/session/NSessionStores.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/World.h"
+#include "engine/text/TextFormat.h"
 
 namespace {
 
@@ -60,8 +61,8 @@ struct NCheatLocalWords {
         std::string text = "내 영웅 목록 -\n";
         for (const auto& hero : heroes) {
             if (hero) {
-                text += std::to_string(hero->Level()) + "Lv" + " +" + std::to_string(hero->GetCardEnhance()) +
-                        " " + hero->GetCardName() + " - " + std::to_string(hero->CardSeq()) + "\n";
+                text = eng::TextFormat::Format("{0}Lv{1} +{2} {3} - {4}\n", text, hero->Level(),
+                                               hero->GetCardEnhance(), hero->GetCardName(), hero->CardSeq());
             }
         }
         NCheatManager::CheatLogChat(text);

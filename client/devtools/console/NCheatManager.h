@@ -63,6 +63,34 @@ public:
 
     // The rules, one per word (a refusal text, empty when accepted).
     static std::string Snatch_AddWealth(NCheatCommand& command, WealthType wealthType);
+    static std::string Snatch_AccountLevel(NCheatCommand& command);
+    static std::string Snatch_GuildGold(NCheatCommand& command);
+    static std::string Snatch_GuildLabResearchClear(NCheatCommand& command);
+    static std::string Snatch_GuildSkillResearchClear(NCheatCommand& command);
+    static std::string Snatch_Upallcard(NCheatCommand& command);
+    static std::string Snatch_StageClear(NCheatCommand& command);
+    static std::string Snatch_EpicCharge(NCheatCommand& command);
+    static std::string Snatch_NextQuiest(NCheatCommand& command);
+    static std::string Snatch_AddQuest(NCheatCommand& command);
+    static std::string Snatch_CompQuest(NCheatCommand& command);
+    static std::string Snatch_InvenClear(NCheatCommand& command);
+    static std::string Snatch_HeroExp(NCheatCommand& command);
+    static std::string Snatch_GetHeroAll(NCheatCommand& command);
+    static std::string Snatch_AddItem(NCheatCommand& command);
+    static std::string Snatch_GetItemAll(NCheatCommand& command);
+    static std::string Snatch_ResetMail(NCheatCommand& command);
+    static std::string Snatch_PostTime(NCheatCommand& command);
+    static std::string Snatch_WarPoint(NCheatCommand& command);
+    static std::string Snatch_GSpeed(NCheatCommand& command);
+    static std::string Snatch_COpen(NCheatCommand& command);
+    static std::string Snatch_CReset(NCheatCommand& command);
+    static std::string Snatch_MReset(NCheatCommand& command);
+    static std::string Snatch_SReset(NCheatCommand& command);
+    static std::string Snatch_SD(NCheatCommand& command);
+    static std::string Snatch_Swarp(NCheatCommand& command);
+    static std::string Snatch_EpicChance(NCheatCommand& command);
+    static std::string Snatch_GuildMemberContrib(NCheatCommand& command);
+    static std::string Snatch_GuildTax(NCheatCommand& command);
 
 private:
     static const std::map<std::string, Handler, std::less<>>& Handlers();

@@ -46,28 +46,6 @@ std::optional<std::int64_t> Balance(const NUserInstance& user, WealthType kind) 
     }
 }
 
-std::string AccountLevel(NCheatCommand& command) {
-    const NUserInstance* user = NUserInstance::sm_Instance.Get();
-    if (!user) {
-        return kNoUser;
-    }
-    const std::int64_t current = static_cast<std::uint32_t>(user->UserExp());
-    std::int64_t change = command.ParamToInt64(0);
-    if (command.Command() == "setlevel") {
-        const int level = change > 0 ? static_cast<int>(std::min<std::int64_t>(change, INT32_MAX)) : 1;
-        change = NDataManager::GetUserLevelExp(level) - current;
-        Replace(command, change);
-    }
-    const std::int64_t top = NDataManager::GetUserLevelExp(NConstantsCS::Restriction::MaxUserLevel);
-    if (current + change < 0) {
-        command.ClearParam();
-        command.SetParam("-" + std::to_string(current));
-    } else if (current + change > top) {
-        Replace(command, top - current);
-    }
-    return {};
-}
-
 std::string GuildNumber(NCheatCommand& command) {
     const NGuildInven* guild = NGuildInven::sm_Instance.Get();
     if (!guild) {
@@ -95,7 +73,46 @@ std::string ResetMap(NCheatCommand& command) {
     return {};
 }
 
-std::string StageClear(NCheatCommand& command) {
+std::string Short16(NCheatCommand& command) {
+    Replace(command, command.ParamToInt16(0));
+    return {};
+}
+
+std::string TwoNumbers(NCheatCommand& command) {
+    Replace(command, command.ParamToInt32(0), command.ParamToInt32(1));
+    return {};
+}
+
+template <WealthType Kind>
+std::string Wealth(NCheatCommand& command) {
+    return NCheatManager::Snatch_AddWealth(command, Kind);
+}
+
+}  // namespace
+
+std::string NCheatManager::Snatch_AccountLevel(NCheatCommand& command) {
+    const NUserInstance* user = NUserInstance::sm_Instance.Get();
+    if (!user) {
+        return kNoUser;
+    }
+    const std::int64_t current = static_cast<std::uint32_t>(user->UserExp());
+    std::int64_t change = command.ParamToInt64(0);
+    if (command.Command() == "setlevel") {
+        const int level = change > 0 ? static_cast<int>(std::min<std::int64_t>(change, INT32_MAX)) : 1;
+        change = NDataManager::GetUserLevelExp(level) - current;
+        Replace(command, change);
+    }
+    const std::int64_t top = NDataManager::GetUserLevelExp(NConstantsCS::Restriction::MaxUserLevel);
+    if (current + change < 0) {
+        command.ClearParam();
+        command.SetParam("-" + std::to_string(current));
+    } else if (current + change > top) {
+        Replace(command, top - current);
+    }
+    return {};
+}
+
+std::string NCheatManager::Snatch_StageClear(NCheatCommand& command) {
     NDataManager* data = NDataManager::sm_Instance.Get();
     if (!data) {
         return kNoStage;
@@ -137,7 +154,7 @@ std::string StageClear(NCheatCommand& command) {
     return {};
 }
 
-std::string EpicCharge(NCheatCommand& command) {
+std::string NCheatManager::Snatch_EpicCharge(NCheatCommand& command) {
     if (!NCrystalInven::sm_Instance.Get()) {
         return "에픽던전 관리자 없음";
     }
@@ -149,7 +166,7 @@ std::string EpicCharge(NCheatCommand& command) {
     return {};
 }
 
-std::string NextQuest(NCheatCommand& command) {
+std::string NCheatManager::Snatch_NextQuiest(NCheatCommand& command) {
     if (command.ParamToInt32(0) < 1) {
         return "알 수 없는 타입";
     }
@@ -160,7 +177,7 @@ std::string NextQuest(NCheatCommand& command) {
     return {};
 }
 
-std::string AddQuest(NCheatCommand& command) {
+std::string NCheatManager::Snatch_AddQuest(NCheatCommand& command) {
     if (command.ParamToInt32(0) < 1) {
         return "알 수 없는 업적";
     }
@@ -168,7 +185,7 @@ std::string AddQuest(NCheatCommand& command) {
     return {};
 }
 
-std::string CompQuest(NCheatCommand& command) {
+std::string NCheatManager::Snatch_CompQuest(NCheatCommand& command) {
     if (command.ParamToInt32(0) < 1) {
         return "알 수 없는 업적";
     }
@@ -176,7 +193,7 @@ std::string CompQuest(NCheatCommand& command) {
     return {};
 }
 
-std::string InvenClear(NCheatCommand& command) {
+std::string NCheatManager::Snatch_InvenClear(NCheatCommand& command) {
     const std::int16_t kind = command.ParamToInt16(0);
     if (kind < 1 || kind > 4) {
         return "알 수 없는 인벤토리, 1:아이템, 2.영웅, 4.모든";
@@ -185,7 +202,7 @@ std::string InvenClear(NCheatCommand& command) {
     return {};
 }
 
-std::string HeroExp(NCheatCommand& command) {
+std::string NCheatManager::Snatch_HeroExp(NCheatCommand& command) {
     const std::uint64_t seq = command.ParamToUInt64(0);
     const auto hero = NCardTroopInven::TroopDic().FindCardInst(seq);
     if (!hero) {
@@ -206,7 +223,7 @@ std::string HeroExp(NCheatCommand& command) {
     return {};
 }
 
-std::string GetHeroAll(NCheatCommand& command) {
+std::string NCheatManager::Snatch_GetHeroAll(NCheatCommand& command) {
     const std::int16_t grade = command.ParamToInt16(0);
     if (grade < 1 || grade > static_cast<std::int16_t>(NConstantsCS::Restriction::MaxCardGrade)) {
         return "없는 등급 영웅입니다.";
@@ -216,7 +233,7 @@ std::string GetHeroAll(NCheatCommand& command) {
     return {};
 }
 
-std::string AddItem(NCheatCommand& command) {
+std::string NCheatManager::Snatch_AddItem(NCheatCommand& command) {
     const std::int32_t key = command.ParamToInt32(0);
     const std::int32_t typed = command.ParamToInt32(1);
     const std::uint16_t enhance = command.ParamToUInt16(2);
@@ -234,7 +251,7 @@ std::string AddItem(NCheatCommand& command) {
     return {};
 }
 
-std::string GetItemAll(NCheatCommand& command) {
+std::string NCheatManager::Snatch_GetItemAll(NCheatCommand& command) {
     const std::int16_t grade = command.ParamToInt16(0);
     if (grade < 1 || grade > static_cast<std::int16_t>(NConstantsCS::Restriction::MaxItemGrade)) {
         return "없는 등급 아이템입니다.";
@@ -244,7 +261,7 @@ std::string GetItemAll(NCheatCommand& command) {
     return {};
 }
 
-std::string ResetMail(NCheatCommand& command) {
+std::string NCheatManager::Snatch_ResetMail(NCheatCommand& command) {
     const std::int32_t box = command.ParamToInt32(0);
     if (box < 1 || box > 4) {
         return "인자 확인 필요\n1 선물함\n2 수정조각\n3 명예점수\n4 뽑기권";
@@ -253,17 +270,17 @@ std::string ResetMail(NCheatCommand& command) {
     return {};
 }
 
-std::string PostTime(NCheatCommand& command) {
+std::string NCheatManager::Snatch_PostTime(NCheatCommand& command) {
     Replace(command, command.ParamToInt32(0));
     return {};
 }
 
-std::string WarPoint(NCheatCommand& command) {
+std::string NCheatManager::Snatch_WarPoint(NCheatCommand& command) {
     Replace(command, command.ParamToUInt32(0), std::max(command.ParamToUInt32(1), 800u));
     return {};
 }
 
-std::string GSpeed(NCheatCommand& command) {
+std::string NCheatManager::Snatch_GSpeed(NCheatCommand& command) {
     const float speed = command.ParamToSingle(0);
     if (!(speed > 0)) {
         return "게임 배속 값 오류";
@@ -273,30 +290,61 @@ std::string GSpeed(NCheatCommand& command) {
     return {};
 }
 
-std::string Short16(NCheatCommand& command) {
-    Replace(command, command.ParamToInt16(0));
-    return {};
-}
-
-std::string Swarp(NCheatCommand& command) {
+std::string NCheatManager::Snatch_Swarp(NCheatCommand& command) {
     Replace(command, command.ParamToUInt32(0));
     return {};
 }
 
-std::string EpicChance(NCheatCommand& command) {
+std::string NCheatManager::Snatch_EpicChance(NCheatCommand& command) {
     Replace(command, command.ParamToInt32(0), command.ParamToInt32(1), command.ParamToInt32(2));
     return {};
 }
 
-std::string TwoNumbers(NCheatCommand& command) {
-    Replace(command, command.ParamToInt32(0), command.ParamToInt32(1));
-    return {};
+std::string NCheatManager::Snatch_GuildGold(NCheatCommand& command) {
+    return GuildNumber(command);
 }
 
-template <WealthType Kind>
-std::string Wealth(NCheatCommand& command) {
-    return NCheatManager::Snatch_AddWealth(command, Kind);
+std::string NCheatManager::Snatch_GuildLabResearchClear(NCheatCommand& command) {
+    return GuildNumber(command);
 }
+
+std::string NCheatManager::Snatch_GuildSkillResearchClear(NCheatCommand& command) {
+    return GuildNumber(command);
+}
+
+std::string NCheatManager::Snatch_Upallcard(NCheatCommand& command) {
+    return DropAll(command);
+}
+
+std::string NCheatManager::Snatch_CReset(NCheatCommand& command) {
+    return DropAll(command);
+}
+
+std::string NCheatManager::Snatch_MReset(NCheatCommand& command) {
+    return AsTyped(command);
+}
+
+std::string NCheatManager::Snatch_SReset(NCheatCommand& command) {
+    return AsTyped(command);
+}
+
+std::string NCheatManager::Snatch_COpen(NCheatCommand& command) {
+    return Short16(command);
+}
+
+std::string NCheatManager::Snatch_SD(NCheatCommand& command) {
+    return Short16(command);
+}
+
+std::string NCheatManager::Snatch_GuildMemberContrib(NCheatCommand& command) {
+    return TwoNumbers(command);
+}
+
+std::string NCheatManager::Snatch_GuildTax(NCheatCommand& command) {
+    return TwoNumbers(command);
+}
+
+namespace {
 
 const std::map<std::string, Rule, std::less<>>& Rules() {
     static const std::map<std::string, Rule, std::less<>> rules = {
@@ -304,38 +352,38 @@ const std::map<std::string, Rule, std::less<>>& Rules() {
         {"setcash", Wealth<WealthType::Ruby>},
         {"sett", Wealth<WealthType::Crystal>},
         {"setd", Wealth<WealthType::Dagger>},
-        {"setlevel", AccountLevel},
-        {"addexp", AccountLevel},
+        {"setlevel", NCheatManager::Snatch_AccountLevel},
+        {"addexp", NCheatManager::Snatch_AccountLevel},
         {"resetmap", ResetMap},
-        {"setguildgold", GuildNumber},
-        {"glc", GuildNumber},
-        {"gsc", GuildNumber},
-        {"upallcard", DropAll},
-        {"openallmap", StageClear},
-        {"compallmap", StageClear},
-        {"gostageclear", StageClear},
-        {"epicd", EpicCharge},
-        {"nextq", NextQuest},
-        {"addq", AddQuest},
-        {"compq", CompQuest},
-        {"inclr", InvenClear},
-        {"heroexp", HeroExp},
-        {"getallh", GetHeroAll},
-        {"additem", AddItem},
-        {"getalli", GetItemAll},
-        {"resetMail", ResetMail},
-        {"posttime", PostTime},
-        {"warp", WarPoint},
-        {"gspeed", GSpeed},
-        {"copen", Short16},
-        {"creset", DropAll},
-        {"mreset", AsTyped},
-        {"sreset", AsTyped},
-        {"sd", Short16},
-        {"swarp", Swarp},
-        {"epicchance", EpicChance},
-        {"guildmembercontrib", TwoNumbers},
-        {"guildtax", TwoNumbers},
+        {"setguildgold", NCheatManager::Snatch_GuildGold},
+        {"glc", NCheatManager::Snatch_GuildLabResearchClear},
+        {"gsc", NCheatManager::Snatch_GuildSkillResearchClear},
+        {"upallcard", NCheatManager::Snatch_Upallcard},
+        {"openallmap", NCheatManager::Snatch_StageClear},
+        {"compallmap", NCheatManager::Snatch_StageClear},
+        {"gostageclear", NCheatManager::Snatch_StageClear},
+        {"epicd", NCheatManager::Snatch_EpicCharge},
+        {"nextq", NCheatManager::Snatch_NextQuiest},
+        {"addq", NCheatManager::Snatch_AddQuest},
+        {"compq", NCheatManager::Snatch_CompQuest},
+        {"inclr", NCheatManager::Snatch_InvenClear},
+        {"heroexp", NCheatManager::Snatch_HeroExp},
+        {"getallh", NCheatManager::Snatch_GetHeroAll},
+        {"additem", NCheatManager::Snatch_AddItem},
+        {"getalli", NCheatManager::Snatch_GetItemAll},
+        {"resetMail", NCheatManager::Snatch_ResetMail},
+        {"posttime", NCheatManager::Snatch_PostTime},
+        {"warp", NCheatManager::Snatch_WarPoint},
+        {"gspeed", NCheatManager::Snatch_GSpeed},
+        {"copen", NCheatManager::Snatch_COpen},
+        {"creset", NCheatManager::Snatch_CReset},
+        {"mreset", NCheatManager::Snatch_MReset},
+        {"sreset", NCheatManager::Snatch_SReset},
+        {"sd", NCheatManager::Snatch_SD},
+        {"swarp", NCheatManager::Snatch_Swarp},
+        {"epicchance", NCheatManager::Snatch_EpicChance},
+        {"guildmembercontrib", NCheatManager::Snatch_GuildMemberContrib},
+        {"guildtax", NCheatManager::Snatch_GuildTax},
     };
     return rules;
 }

@@ -1,5 +1,6 @@
 #include "client/guild/economy/NGuildEconomyTemplates.h"
 
+#include "client/guild/economy/NGuildDepositDlgGui.h"
 #include "client/guild/economy/NGuildStorageDlg.h"
 #include "client/guild/economy/NGuildStorageOpnerDlg.h"
 #include "client/guild/economy/NGuildTrainingGui.h"
@@ -7,6 +8,7 @@
 #include "client/guild/economy/NPanelGuildShopDlg.h"
 #include "client/guild/economy/NPanelGuildStorageItemInfoDlg.h"
 #include "client/guild/economy/NPanelGuildTexDlg.h"
+#include "client/guild/economy/NPanelGuildTexHelpDlg.h"
 #include "client/guild/economy/NPanelGuildTrainStopDlg.h"
 
 void RegisterGuildEconomyTemplates() {

@@ -10,7 +10,6 @@
 #include "client/net/session/NSession.h"
 #include "client/resources/NObjectTemplate.h"
 #include "engine/core/SceneObject.h"
-#include "engine/gui/GuiInput.h"
 #include "engine/gui/GuiLabel.h"
 #include "engine/gui/GuiSlider.h"
 #include "engine/gui/GuiSprite.h"
@@ -128,88 +127,5 @@ void NPanelGuildTexDlg::RegisterTemplate() {
                                     "Label_Guild_Apply");
         NMessageBoxSlots::AddButton(root, "Btn_Help", 0.0f, -120.0f, dialog, "OnClick_OpenHelp", "Label_Help");
         NMessageBoxSlots::AddButton(root, "Btn_Close", 150.0f, -120.0f, dialog, "OnClick_Close", "Tag_Close");
-    });
-}
-
-void NPanelGuildTexHelpDlg::Awake() {
-    NGuiBase::Awake();
-    sm_Instance = eng::Ref<NPanelGuildTexHelpDlg>(this);
-}
-
-void NPanelGuildTexHelpDlg::Start() {
-    NGuiBase::Start();
-    UpdateGuildTexHelpDlg();
-}
-
-void NPanelGuildTexHelpDlg::OnDestroy() {
-    NGuiBase::OnDestroy();
-    if (sm_Instance.Get() == this) {
-        sm_Instance.Reset();
-    }
-}
-
-void NPanelGuildTexHelpDlg::UpdateGuildTexHelpDlg() {
-    if (const NGuildInstance* own = OwnGuild()) {
-        NMessageBoxSlots::WriteLabel(m_GuildTex, std::to_string(own->BaseInfo().guild_taxratio) + "%");
-        NMessageBoxSlots::WriteLabel(m_GuildGold, std::to_string(own->Gold()));
-    }
-}
-
-void NPanelGuildTexHelpDlg::OpenTexDlg() {
-    NGuildManager* manager = NGuildManager::sm_Instance.Get();
-    if (manager && !NPanelGuildTexDlg::sm_Instance) {
-        manager->PushDialog(NPanelGuildTexDlg::kPath, GameLoad::CachingType::Mortality_LoadStep);
-    }
-}
-
-void NPanelGuildTexHelpDlg::OnClick_GuildTexEdit() {
-    OpenTexDlg();
-    OnClick_Close();
-}
-
-void NPanelGuildTexHelpDlg::RegisterTemplate() {
-    NObjectTemplate::Register(kPath, "UI", [](eng::SceneObject& root) {
-        auto* dialog = root.AddComponent<NPanelGuildTexHelpDlg>();
-        NMessageBoxSlots::BuildFrame(root, *dialog, 480, 320);
-        dialog->m_GuildTex = eng::Ref<eng::GuiLabel>(NMessageBoxSlots::AddLabel(root, "GuildTex", 60.0f));
-        dialog->m_GuildGold = eng::Ref<eng::GuiLabel>(NMessageBoxSlots::AddLabel(root, "GuildGold", 10.0f));
-        NMessageBoxSlots::AddButton(root, "Btn_GuildTexEdit", -100.0f, -100.0f, dialog, "OnClick_GuildTexEdit",
-                                    "Label_Guild_Tax");
-        NMessageBoxSlots::AddButton(root, "Btn_Close", 100.0f, -100.0f, dialog, "OnClick_Close", "Tag_Close");
-    });
-}
-
-void NGuildDepositDlgGui::Start() {
-    NGuiBase::Start();
-    PlayOpenSound();
-    UpdateBottomIPhoneX();
-    sm_Instance = eng::Ref<NGuildDepositDlgGui>(this);
-}
-
-void NGuildDepositDlgGui::OnDestroy() {
-    NGuiBase::OnDestroy();
-    if (sm_Instance.Get() == this) {
-        sm_Instance.Reset();
-    }
-}
-
-void NGuildDepositDlgGui::OnClick_Ok() {
-    if (const eng::GuiInput* input = mUIInput.Get()) {
-        [[maybe_unused]] const std::string& typed = input->Value();
-    }
-}
-
-void NGuildDepositDlgGui::RegisterTemplate() {
-    NObjectTemplate::Register(kPath, "UI", [](eng::SceneObject& root) {
-        auto* dialog = root.AddComponent<NGuildDepositDlgGui>();
-        NMessageBoxSlots::BuildFrame(root, *dialog, 480, 300);
-        eng::SceneObject* field = NMessageBoxSlots::AddChild(root, "Input", 0.0f, 20.0f);
-        auto* area = field->AddComponent<eng::GuiSprite>();
-        area->SetDimensions(300, 60);
-        area->SetCollider(true);
-        auto* input = field->AddComponent<eng::GuiInput>();
-        input->SetLabel(NMessageBoxSlots::AddLabelAt(*field, "TxInput", 0.0f, 0.0f, 280));
-        dialog->mUIInput = eng::Ref<eng::GuiInput>(input);
-        NMessageBoxSlots::AddButton(root, "Btn_Ok", 0.0f, -100.0f, dialog, "OnClick_Ok", "Label_Ok");
     });
 }

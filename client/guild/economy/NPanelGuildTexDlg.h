@@ -6,7 +6,6 @@
 #include <cstdint>
 
 namespace eng {
-class GuiInput;
 class GuiLabel;
 class GuiSlider;
 }  // namespace eng
@@ -45,42 +44,3 @@ public:
 };
 
 ENG_OPERATIONS(NPanelGuildTexDlg, ENG_OP(OnSlider_Tex), ENG_OP(OnClick_TexApply), ENG_OP(OnClick_OpenHelp))
-
-// The tax at a glance: the ratio and the guild's gold, and the way to the tax dialog.
-class NPanelGuildTexHelpDlg : public NGuiBase {
-    ENG_CLASS(NPanelGuildTexHelpDlg, NGuiBase)
-public:
-    static constexpr const char* kPath = "bundle/gui/guild/NPanelGuildTexHelpDlg.prefab";
-    static inline eng::Ref<NPanelGuildTexHelpDlg> sm_Instance;
-    static void RegisterTemplate();
-
-    eng::Ref<eng::GuiLabel> m_GuildTex;
-    eng::Ref<eng::GuiLabel> m_GuildGold;
-
-    void Awake() override;
-    void Start() override;
-    void OnDestroy() override;
-    void UpdateGuildTexHelpDlg();
-    void OnClick_GuildTexEdit();
-    // Pushes the tax dialog on the guild manager when none is open.
-    static void OpenTexDlg();
-};
-
-ENG_OPERATIONS(NPanelGuildTexHelpDlg, ENG_OP(OnClick_GuildTexEdit))
-
-// A deposit form: it reads its input and sends nothing (no request of the game takes a deposit).
-class NGuildDepositDlgGui : public NGuiBase {
-    ENG_CLASS(NGuildDepositDlgGui, NGuiBase)
-public:
-    static constexpr const char* kPath = "bundle/gui/guild/NGuildDepositDlgGui.prefab";
-    static inline eng::Ref<NGuildDepositDlgGui> sm_Instance;
-    static void RegisterTemplate();
-
-    eng::Ref<eng::GuiInput> mUIInput;
-
-    void Start() override;
-    void OnDestroy() override;
-    void OnClick_Ok();
-};
-
-ENG_OPERATIONS(NGuildDepositDlgGui, ENG_OP(OnClick_Ok))

@@ -1,8 +1,10 @@
 // The guild gold send and tax dialogs: the amount's steps and typed text (separators read through, a step
 // down stopping at 0, never above the guild's gold), the send button's range, and the tax slider's whole
 // per cent rounded down; the tax at a glance shows the gold without separators.
+#include "client/guild/economy/NGuildDepositDlgGui.h"
 #include "client/guild/economy/NPanelGuildGoldSendDlg.h"
 #include "client/guild/economy/NPanelGuildTexDlg.h"
+#include "client/guild/economy/NPanelGuildTexHelpDlg.h"
 #include "client/model/NUserInstance.h"
 #include "client/model/guild/NGuildInven.h"
 #include "client/resources/NObjectTemplate.h"

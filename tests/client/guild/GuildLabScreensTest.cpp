@@ -1,6 +1,7 @@
 // The guild laboratory: the research assists' offers, the refusals before a laboratory research, the guild
 // skills' block reasons, the laboratory list, and what the research dialogs do without a session.
 #include "client/app/NUtil.h"
+#include "client/data/NConstants.h"
 #include "client/data/NDataManager.h"
 #include "client/data/NGuildSkillData.h"
 #include "client/data/NPolicyData.h"
@@ -17,8 +18,10 @@
 #include "client/model/NUserInstance.h"
 #include "client/model/guild/NGuildInven.h"
 #include "client/net/session/NSession.h"
+#include "client/resources/NObjectTemplate.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/World.h"
+#include "engine/gui/GuiDragScrollView.h"
 #include "engine/gui/GuiLabel.h"
 #include "engine/testing/Testing.h"
 #include "engine/text/TextFormat.h"
@@ -308,6 +311,18 @@ TEST_F(GuildLabScreensTest, ResearchRefusalsComeInOrder) {
     }
 }
 
+// Without a guild model there is no castle record either: its cap of 0 leaves only the castle to research.
+TEST_F(GuildLabScreensTest, WithoutAGuildModelOnlyTheCastleMayResearch) {
+    NGuildInven::sm_Instance.Reset();
+    EXPECT_TRUE(NGuildTechGui::CheckDevelop(LabRecord(Lab::Castle, 1), true));
+    EXPECT_FALSE(NGuildTechGui::CheckDevelop(LabRecord(Lab::Training, 0), true));
+    EXPECT_EQ(testsupport::OkBoxText(),
+              eng::TextFormat::Format(NUtil::Localize("LAB_Need_Research"), 1,
+                                      NUtil::Localize("GuildLaboratory_Castle")));
+    CloseBox();
+    NGuildInven::sm_Instance = eng::Ref<NGuildInven>(m_Guild);
+}
+
 TEST_F(GuildLabScreensTest, TheListShowsTheGateLaboratoriesOnlyWhileTheirResearchIsOpen) {
     m_Guild->m_GuildLabInfo = {LabRecord(Lab::Castle, 3), LabRecord(Lab::Door, 2)};
     // Asked for a moment ago: the dialog builds the list from the model at once.
@@ -415,6 +430,34 @@ TEST_F(GuildLabScreensTest, SkillRowsNameWhatHoldsThemBack) {
         EXPECT_EQ(row->m_TxSkillState->Text(), c.reason);
         eng::World::DestroyImmediate(object);
     }
+}
+
+// Slot i holds the skill of table index i + 1 (a slot without a row stays empty), and dragging a row drags
+// the list.
+TEST_F(GuildLabScreensTest, SkillRowsStandInTheirSlotsAndDragTheList) {
+    // Both lists asked for a moment ago: the rows are built from the model at once.
+    m_Guild->m_Dirty_GuildLabTechInfo = false;
+    m_Guild->LastGuildLabInfoTime = NSession::ServerNow();
+    m_Guild->m_Dirty_GuildLabSkillInfo = false;
+    m_Guild->LastGuildSkillInfoTime = NSession::ServerNow();
+    eng::SceneObject* object = NObjectTemplate::Find(NConstants::NPanelGuildSkillLabDlg_Path)->Instantiate();
+    eng::testing::RunFrames(1);
+    auto* screen = object->GetComponent<NGuildSkillGui>();
+    ASSERT_NE(screen, nullptr);
+    ASSERT_TRUE(screen->m_SkillGuiObjList);
+    ASSERT_EQ(screen->m_SkillGuiObjList->size(), 3u) << "three rows in the table";
+    for (std::size_t i = 0; i < screen->m_SkillGuiObjList->size(); ++i) {
+        SCOPED_TRACE(i);
+        NGuildSkillGuiObj* row = (*screen->m_SkillGuiObjList)[i].Get();
+        ASSERT_NE(row, nullptr);
+        EXPECT_EQ(row->Owner().Parent(), screen->m_SkillParentList[i].Get());
+        EXPECT_EQ(row->SkillInfo()->skillSeq, i + 1);
+        const auto* drag = row->Owner().GetComponent<eng::GuiDragScrollView>();
+        ASSERT_NE(drag, nullptr);
+        EXPECT_EQ(drag->ScrollView(), screen->m_ScrollView.Get());
+    }
+    EXPECT_EQ(screen->m_SkillParentList[3]->ChildCount(), 0) << "no row 4 in the table";
+    eng::World::DestroyImmediate(object);
 }
 
 TEST_F(GuildLabScreensTest, SkillEffectTextHasANextLineOnlyBetweenTheEnds) {

@@ -2,11 +2,14 @@
 // 10-second cool-down, the edits the edit dialog's Save sends and the tax ratio applied.
 #include "client/app/NUtil.h"
 #include "client/data/NConstantsCS.h"
+#include "client/gui/NMessageBoxYesNo.h"
 #include "client/gui/NOkMessageBox.h"
 #include "client/guild/NGuildGuiPaths.h"
+#include "client/guild/economy/NPanelGuildGoldSendDlg.h"
 #include "client/guild/economy/NPanelGuildTexDlg.h"
 #include "client/guild/lobby/NGuildEditDlgGui.h"
 #include "client/guild/lobby/NPanelGuildLobbyDlg.h"
+#include "client/model/NUserInstance.h"
 #include "client/model/guild/NGuildInven.h"
 #include "client/net/session/NSession.h"
 #include "client/resources/NObjectTemplate.h"
@@ -14,6 +17,7 @@
 #include "engine/gui/GuiLabel.h"
 #include "engine/gui/GuiSlider.h"
 #include "engine/testing/Testing.h"
+#include "engine/text/TextFormat.h"
 #include "tests/client/guild/GuildServerFixture.h"
 
 namespace {
@@ -78,6 +82,58 @@ TEST_F(GuildLobbyRequestsTest, TheTaxDialogAppliesAChangedRatioWithTheGoldRight)
     EXPECT_EQ(NOkMessageBox::sm_ContentText->Text(), NUtil::Localize("ERROR_GUILD_PERMISSION"));
     RunQueue();
     EXPECT_EQ(m_Server->PostCount("GuildInfoEdit"), 1u);
+}
+
+// The gold send's refusals come before any request, in order: the gold right, the amount's range, the
+// five sends; with four sends made the fifth is asked for.
+TEST_F(GuildLobbyRequestsTest, TheGoldSendRefusesBeforeAnyRequestAndAsksForTheFifthSend) {
+    NGuildInstance* own = m_Guild->MyGuildInst();
+    own->SetGold(100000);
+    const std::uint64_t me = NUserInstance::sm_Instance->UserSeq();
+    if (!own->FindMember(me)) {
+        own->m_MemberList.emplace_back().user_seq = me;
+    }
+    const std::string range = eng::TextFormat::Format(NUtil::Localize("Message_Guild_SendGold_Err1"), "1,000",
+                                                      "50,000");
+    struct Case {
+        const char* what;
+        NGuildGrade grade;
+        std::uint8_t sent;
+        std::int64_t amount;
+        std::string box;  // empty: the confirmation is asked
+    };
+    const Case cases[] = {
+        {"no gold right", NGuildGrade::Normal, 0, 1000, NUtil::Localize("ERROR_GUILD_PERMISSION")},
+        {"below 1,000", NGuildGrade::Master, 0, 999, range},
+        {"above 50,000", NGuildGrade::Master, 0, 50001, range},
+        {"five sends made", NGuildGrade::Master, 5, 1000, NUtil::Localize("Message_Guild_SendGold_Err2")},
+        {"four sends made", NGuildGrade::Master, 4, 50000, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        m_Guild->SetGuildGrade(c.grade);
+        own->FindMember(me)->gold_send_cnt = c.sent;
+        auto* dialog = Open<NPanelGuildGoldSendDlg>(NPanelGuildGoldSendDlg::kPath);
+        ASSERT_NE(dialog, nullptr);
+        dialog->SetToUserSeq(me);
+        dialog->OnClick_AddSendGold(c.amount);
+        dialog->OnClick_SendGuildGold();
+        eng::testing::RunFrames(1);
+        if (c.box.empty()) {
+            EXPECT_FALSE(NOkMessageBox::sm_OkMessageBox);
+            ASSERT_TRUE(NMessageBoxYesNo::sm_Instance);
+            NMessageBoxYesNo::sm_Instance->CloseMessageBox();
+        } else {
+            ASSERT_TRUE(NOkMessageBox::sm_OkMessageBox);
+            EXPECT_EQ(NOkMessageBox::sm_ContentText->Text(), c.box);
+            EXPECT_FALSE(NMessageBoxYesNo::sm_Instance);
+            NOkMessageBox::CloseMessageBox();
+        }
+        eng::World::Destroy(&dialog->Owner());
+        eng::testing::RunFrames(1);
+        RunQueue();
+    }
+    EXPECT_EQ(m_Server->PostCount("GuildGoldSend"), 0u);
 }
 
 TEST_F(GuildLobbyRequestsTest, TheEditDialogsSaveSendsTheEdits) {

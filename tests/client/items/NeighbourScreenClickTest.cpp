@@ -5,6 +5,7 @@
 #include "client/data/NItemData.h"
 #include "client/data/NPolicyData.h"
 #include "client/gui/NNotice.h"
+#include "client/gui/NOkMessageBox.h"
 #include "client/guild/economy/NGuildStorageDlg.h"
 #include "client/guild/economy/NPanelGuildStorageInvenGui.h"
 #include "client/guild/economy/NPanelGuildStorageItemInfoDlg.h"
@@ -87,6 +88,9 @@ protected:
     }
     // Takes every dialog of the last click away.
     static void CloseDialogs() {
+        if (NOkMessageBox::sm_OkMessageBox) {
+            NOkMessageBox::CloseMessageBox();
+        }
         for (eng::SceneObject* dialog :
              {NPanelItemInfoDlgGui::sm_NPanelItemInfoDlgGui
                   ? &NPanelItemInfoDlgGui::sm_NPanelItemInfoDlgGui->Owner()
@@ -103,7 +107,11 @@ protected:
             }
         }
     }
-    static std::string Notice() { return NNotice::sm_Instance ? NNotice::sm_Instance->NOTICE() : ""; }
+    // The storage's refusals stand in the one-button box.
+    static std::string NoticeBox() {
+        return NOkMessageBox::sm_OkMessageBox && NOkMessageBox::sm_ContentText ? NOkMessageBox::sm_ContentText->Text()
+                                                                               : "";
+    }
 
     NUpdateItemInfo* m_Slot = nullptr;
 };
@@ -178,7 +186,7 @@ TEST_F(NeighbourScreenClickTest, GuildStorageClicksOpenTheStorageItemDialogOrSay
         if (dialog) {
             EXPECT_EQ(dialog->m_ItemInst, c.item()) << c.what;
         }
-        EXPECT_EQ(Notice() == "The guild storage is full.", c.opens == Opens::FullNotice) << c.what;
+        EXPECT_EQ(NoticeBox() == "The guild storage is full.", c.opens == Opens::FullNotice) << c.what;
         EXPECT_EQ(bool(NPanelItemInfoDlgGui::sm_NPanelItemInfoDlgGui), c.opens == Opens::SimpleDialog)
             << c.what;
     }

@@ -2,7 +2,9 @@
 // notice links.
 #include "client/app/NManagerBase.h"
 #include "client/app/NUtil.h"
+#include "client/devtools/console/NCheatManager.h"
 #include "client/gui/NOkMessageBox.h"
+#include "client/model/NUserInstance.h"
 #include "client/model/guild/NGuildInven.h"
 #include "client/model/shop/NShopInven.h"
 #include "client/net/packets/social/NetManager.h"
@@ -167,6 +169,36 @@ TEST_F(ChatScreensTest, TheInputSendsUpToFiftyCharactersAndKeepsALineTypedWhileT
     EXPECT_EQ(field->Value(), "hello");
     ASSERT_EQ(m_Store->Tips().size(), tips + 1);
     EXPECT_EQ(m_Store->Tips().back()->chat, NUtil::Localize("Message_Chat_NotConnected"));
+}
+
+// A developer's line that holds a console word stays on this device, accepted or refused (the refusal's
+// reason is a console line); a line without one, or any line of a player, is chat.
+TEST_F(ChatScreensTest, AConsoleLineIsNeverChatEvenWhenItsCommandIsRefused) {
+    NChatWindowGui* window = OpenWindow();
+    ASSERT_TRUE(window);
+    eng::GuiInput* field = window->m_Input.Get();
+    auto* input = field->Owner().GetComponent<NChatInput>();
+    auto* user = eng::SceneObject::Create("User")->AddComponent<NUserInstance>();
+    eng::SceneObject::Create("Cheats")->AddComponent<NCheatManager>();
+    struct Case {
+        UserTypeCode type;
+        std::string typed;
+        std::string sent;
+    };
+    const Case cases[] = {
+        {UserTypeCode::QA, "/god", ""},
+        {UserTypeCode::QA, "/gspeed 0", ""},
+        {UserTypeCode::QA, "/inclr 5", ""},
+        {UserTypeCode::QA, "see /god", "see /god"},
+        {UserTypeCode::QA, "hello", "hello"},
+        {UserTypeCode::Normal, "/gspeed 0", "/gspeed 0"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        user->m_UserType = c.type;
+        field->SetValue(c.typed);
+        EXPECT_EQ(input->Verification(), c.sent);
+    }
 }
 
 TEST_F(ChatScreensTest, TheChannelWindowAsksTheServerInUseOrMovesToTheServerOfTheChannel) {

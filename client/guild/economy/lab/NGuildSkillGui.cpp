@@ -16,6 +16,7 @@
 #include "client/model/guild/NGuildInven.h"
 #include "engine/core/SceneObject.h"
 #include "engine/gui/GuiButton.h"
+#include "engine/gui/GuiDragScrollView.h"
 #include "engine/gui/GuiLabel.h"
 #include "engine/gui/GuiPanel.h"
 #include "engine/gui/GuiScrollView.h"
@@ -135,6 +136,10 @@ void NGuildSkillGui::UpdateGuildSkillGui() {
             }
             const NetGuildSkillInfo* held = HeldSkill(row->m_GuildSkillType);
             gui->SetSkillInfo(held ? *held : FreshSkill(static_cast<std::uint32_t>(i + 1)));
+            // Dragging a row drags the list.
+            for (eng::GuiDragScrollView* drag : object->GetComponentsInChildren<eng::GuiDragScrollView>()) {
+                drag->SetScrollView(m_ScrollView.Get());
+            }
             m_SkillGuiObjList->emplace_back(gui);
         }
         SelectGuildSkillGui(NGuildSkillType::Ad);

@@ -12,6 +12,7 @@
 #include "client/net/session/NSession.h"
 #include "client/resources/NObjectTemplate.h"
 #include "engine/core/SceneObject.h"
+#include "engine/gui/GuiDragScrollView.h"
 #include "engine/gui/GuiLabel.h"
 #include "engine/gui/GuiSlider.h"
 #include "engine/gui/GuiSprite.h"
@@ -170,6 +171,7 @@ void NGuildSkillGuiObj::RegisterTemplate() {
     NObjectTemplate::Register(kPath, "UI", [](eng::SceneObject& root) {
         auto* row = root.AddComponent<NGuildSkillGuiObj>();
         root.AddComponent<eng::GuiWidget>()->SetDimensions(200, 120);
+        root.AddComponent<eng::GuiDragScrollView>();
         const auto label = [&root](const char* name, float x, float y, int width) {
             return eng::Ref<eng::GuiLabel>(NMessageBoxSlots::AddLabelAt(root, name, x, y, width));
         };

@@ -165,11 +165,12 @@ bool NGuildTechGui::CheckDevelop(const NetGuildLabInfo& lab, bool fromPanel) {
                                            : NUtil::Localize("ERROR_GUILD_PERMISSION"));
         return false;
     }
-    if (lab.labType == NGuildLaboratory::Castle || !guilds) {
+    if (lab.labType == NGuildLaboratory::Castle) {
         return true;
     }
     // One laboratory besides the castle researches at a time.
-    for (const NetGuildLabInfo& other : guilds->GuildLabInfo()) {
+    const std::vector<NetGuildLabInfo> none;
+    for (const NetGuildLabInfo& other : guilds ? guilds->GuildLabInfo() : none) {
         if (other.labType != NGuildLaboratory::Castle && other.labState == NGuildLabState::Research) {
             NGuildLabScreens::Notify(eng::TextFormat::Format(
                 NUtil::Localize("LAB_Possible_After_Comp"),
@@ -177,7 +178,8 @@ bool NGuildTechGui::CheckDevelop(const NetGuildLabInfo& lab, bool fromPanel) {
             return false;
         }
     }
-    const NetGuildLabInfo* castle = guilds->FindGuildLabinfo(NGuildLaboratory::Castle);
+    // Without a castle record (or a guild model to hold one) the cap is 0: only the castle may research.
+    const NetGuildLabInfo* castle = guilds ? guilds->FindGuildLabinfo(NGuildLaboratory::Castle) : nullptr;
     const int cap = castle ? NGuildInven::GetLabAbility_Castle_Building(castle->labLevel) : 0;
     if (lab.labLevel >= cap) {
         NGuildLabScreens::Notify(

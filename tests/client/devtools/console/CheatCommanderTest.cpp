@@ -95,6 +95,9 @@ TEST(CheatCommanderTest, TypedReadersGiveZeroForWhatDoesNotFitTheirType) {
         {"abc", 0, 0, 0, 0, 0, 0, 0.0f},
         {"--1", 0, 0, 0, 0, 0, 0, 0.0f},
         {"-", 0, 0, 0, 0, 0, 0, 0.0f},
+        {"inf", 0, 0, 0, 0, 0, 0, 0.0f},
+        {"-infinity", 0, 0, 0, 0, 0, 0, 0.0f},
+        {"nan", 0, 0, 0, 0, 0, 0, 0.0f},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);

@@ -84,6 +84,7 @@ TEST_F(CheatManagerTest, TheRulesRewriteWhatIsTypedIntoWhatTheServerApplies) {
         {"/gostageclear", "refused: 스테이지 정보 찾을 수 없음"},
         {"/gspeed 0", "refused: 게임 배속 값 오류"},
         {"/gspeed fast", "refused: 게임 배속 값 오류"},
+        {"/gspeed inf", "refused: 게임 배속 값 오류"},
         {"/gspeed 1.5", "gspeed,1.5"},
         {"/compq 3 -4", "compq,3,0"},
         {"/nextq 0 1", "refused: 알 수 없는 타입"},
@@ -145,7 +146,8 @@ TEST_F(CheatManagerTest, LocalWordsFlipTheirTogglesAndAnswerInTheChat) {
     NCheatManager::sm_BattleRunningQuery = savedQuery;
     NSession::SetTimeScale(1.0f);
 
-    // A refused line and a line without a word go out as chat.
+    // A refused line answers false like a line without a word (the chat input keeps the refused one off
+    // the channel all the same).
     EXPECT_FALSE(m_Cheats->TransformationCommand("/gspeed 0"));
     EXPECT_FALSE(m_Cheats->TransformationCommand("hello"));
     // A server word without a session is swallowed: nothing sent, nothing written.
@@ -153,6 +155,22 @@ TEST_F(CheatManagerTest, LocalWordsFlipTheirTogglesAndAnswerInTheChat) {
     EXPECT_TRUE(m_Cheats->TransformationCommand("/setgold 5"));
     EXPECT_TRUE(m_Lines.empty());
     EXPECT_EQ(m_User->Gold(), 800);
+}
+
+TEST_F(CheatManagerTest, ShowCardListsEachHeroAsLevelEnhanceNameAndNumberAfterTheUpdateHint) {
+    NetCardInfo record;
+    record.card_seq = 42;
+    NCardTroopInven::Clear();
+    NCardTroopInven::TroopDic().PlacementCard({record});
+    const auto hero = NCardTroopInven::TroopDic().FindCardInst(std::uint64_t{42});
+    ASSERT_TRUE(hero);
+    NCardTroopInven::SetDirtyFlag(true);
+    EXPECT_TRUE(m_Cheats->TransformationCommand("/showcard"));
+    ASSERT_EQ(m_Lines.size(), 2u);
+    EXPECT_EQ(m_Lines[0], "영웅 관리자 업데이트가(영웅 입장) 필요함");
+    EXPECT_EQ(m_Lines[1], "내 영웅 목록 -\nLv" + std::to_string(hero->Level()) + " +" +
+                              std::to_string(hero->GetCardEnhance()) + " " + hero->GetCardName() + " - 42\n");
+    NCardTroopInven::Clear();
 }
 
 TEST_F(CheatManagerTest, RepliesBringTheLocalAccountInLineWithTheServer) {

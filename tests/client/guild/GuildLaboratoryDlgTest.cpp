@@ -1,0 +1,104 @@
+// The laboratory dialog against the stand-in: the laboratories asked for at most once in 10 seconds, the
+// guild-skill tab's ask once its 10 seconds have passed, and the header drawn from a research's answer.
+#include "client/app/NUtil.h"
+#include "client/data/NConstantsCS.h"
+#include "client/guild/economy/lab/NGuildSkillGui.h"
+#include "client/guild/economy/lab/NGuildTechGui.h"
+#include "client/guild/economy/lab/NPanelGuildLaboratoryDlg.h"
+#include "client/model/guild/NGuildInven.h"
+#include "client/net/session/NSession.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/World.h"
+#include "engine/gui/GuiLabel.h"
+#include "engine/testing/Testing.h"
+#include "testing/gameserver/StartAccount.h"
+#include "tests/client/guild/GuildServerFixture.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+
+namespace {
+
+using Lab = NGuildLaboratory;
+using LabMode = NPanelGuildLaboratoryDlg::NGuildLaboratoryMode;
+
+constexpr std::uint32_t kLabTreasury = 1'000'000;
+
+class GuildLaboratoryDlgTest : public guildtest::GuildServerTest {
+public:
+    void SetUp() override {
+        GuildServerTest::SetUp();
+        testing_gameserver::StartAccount start;
+        start.wealth["gold"] = NConstantsCS::GuildCreateDefine::NEED_GOLD_GUILD_CREATE;
+        start.guildGold = kLabTreasury;
+        m_Server->SetStartAccount(start);
+        Login("laboratory master");
+        ASSERT_TRUE(Run(m_Session->Process_GuildCreate("Bench", "", 0, true, {1, 2}, 0, 0)));
+        ASSERT_TRUE(m_Guild->MyGuildInst());
+    }
+    int Asks(const std::string& packet) const {
+        return static_cast<int>(std::ranges::count(m_Server->Requests(), packet,
+                                                   [](const auto& request) { return request.packet; }));
+    }
+    NPanelGuildLaboratoryDlg* OpenDialog() {
+        auto* dialog = Open<NPanelGuildLaboratoryDlg>(NPanelGuildLaboratoryDlg::kPath);
+        RunQueue();
+        RunPaced([] { return false; }, 2);
+        return dialog;
+    }
+};
+
+TEST_F(GuildLaboratoryDlgTest, OpeningTwiceWithinTenSecondsAsksForTheLaboratoriesOnce) {
+    const int before = Asks("GuildLabInfo");
+    NPanelGuildLaboratoryDlg* first = OpenDialog();
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(Asks("GuildLabInfo"), before + 1);
+    ASSERT_TRUE(first->m_GuildTechGui);
+    EXPECT_NE(first->m_GuildTechGui->FindNGuildTechGuiObj(Lab::Castle), nullptr) << "built from the answer";
+    eng::World::DestroyImmediate(&first->Owner());
+
+    NPanelGuildLaboratoryDlg* second = OpenDialog();
+    ASSERT_NE(second, nullptr);
+    EXPECT_EQ(Asks("GuildLabInfo"), before + 1) << "the second opening builds from the model";
+    EXPECT_NE(second->m_GuildTechGui->FindNGuildTechGuiObj(Lab::Castle), nullptr);
+}
+
+TEST_F(GuildLaboratoryDlgTest, TheSkillTabAsksOnceItsTenSecondsHavePassedAndFillsFromTheAnswer) {
+    NPanelGuildLaboratoryDlg* dialog = OpenDialog();
+    ASSERT_NE(dialog, nullptr);
+    // Asked a moment ago: the tab shows the model's skills without a request.
+    m_Guild->m_Dirty_GuildLabSkillInfo = false;
+    m_Guild->LastGuildSkillInfoTime = NSession::ServerNow();
+    int before = Asks("GuildSkillInfo");
+    dialog->SetGuildLaboratoryMode(LabMode::Skill);
+    RunQueue();
+    EXPECT_EQ(Asks("GuildSkillInfo"), before);
+    EXPECT_TRUE(dialog->m_FrameList[1]->ActiveSelf());
+    EXPECT_FALSE(dialog->m_FrameList[0]->ActiveSelf());
+
+    dialog->SetGuildLaboratoryMode(LabMode::Tech);
+    m_Guild->LastGuildSkillInfoTime = NSession::ServerNow().AddSeconds(-11.0);
+    before = Asks("GuildSkillInfo");
+    dialog->SetGuildLaboratoryMode(LabMode::Skill);
+    RunQueue();
+    RunPaced([] { return false; }, 2);
+    EXPECT_EQ(Asks("GuildSkillInfo"), before + 1);
+    ASSERT_TRUE(dialog->m_GuildSkillGui);
+    EXPECT_TRUE(dialog->m_GuildSkillGui->m_SkillGuiObjList.has_value()) << "the rows come with the answer";
+}
+
+TEST_F(GuildLaboratoryDlgTest, TheHeaderShowsTheGuildGoldOfTheResearchAnswer) {
+    NPanelGuildLaboratoryDlg* dialog = OpenDialog();
+    ASSERT_NE(dialog, nullptr);
+    const std::uint32_t cost = NGuildInven::GuildLabResearchGold(Lab::Castle, 2);
+    ASSERT_LT(cost, kLabTreasury);
+    const std::string after = NUtil::GetMoneyString(std::to_string(kLabTreasury - cost));
+    EXPECT_NE(dialog->m_TxGuildGold->Text(), after) << "the template's text until a research starts";
+    ASSERT_TRUE(Run(m_Session->Process_GuildLabResearch(Lab::Castle, 2)));
+    EXPECT_EQ(dialog->m_TxGuildGold->Text(), after);
+    EXPECT_EQ(dialog->m_TxGuildLevel->Text(), "Lv." + std::to_string(m_Guild->MyGuildInst()->Level()));
+}
+
+}  // namespace
