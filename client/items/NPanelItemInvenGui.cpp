@@ -73,11 +73,15 @@ const std::vector<NItemType>& EveryItemType() {
 
 // -1 when the first value comes first in the grid's direction, 1 when the second does, 0 when equal.
 template <class T>
-int Order(T a, T b) {
+int Order(T a, T b, bool isLow) {
     if (a == b) {
         return 0;
     }
-    return (a > b) == NPanelItemInvenGui::m_IsLow ? -1 : 1;
+    return (a > b) == isLow ? -1 : 1;
+}
+
+bool Sortable(const NItemInstance* item) {
+    return item && item->ItemData();
 }
 
 }  // namespace
@@ -222,22 +226,28 @@ void NPanelItemInvenGui::OnToggleHighLow() {
 }
 
 int NPanelItemInvenGui::ItemSort(const NItemInstance* a, const NItemInstance* b) {
-    if (!a || !b || !a->ItemData() || !b->ItemData()) {
-        return 0;
+    return CompareItems(a, b, m_IsLow);
+}
+
+int NPanelItemInvenGui::CompareItems(const NItemInstance* a, const NItemInstance* b, bool isLow) {
+    if (!Sortable(a) || !Sortable(b)) {
+        return static_cast<int>(Sortable(b)) - static_cast<int>(Sortable(a));
     }
-    if (int order = Order(a->ItemData()->m_ItemGrade, b->ItemData()->m_ItemGrade)) {
+    const NItemData& rowA = *a->ItemData();
+    const NItemData& rowB = *b->ItemData();
+    if (int order = Order(rowA.m_ItemGrade, rowB.m_ItemGrade, isLow)) {
         return order;
     }
-    if (int order = Order(a->AmpPoint(), b->AmpPoint())) {
+    if (int order = Order(a->AmpPoint(), b->AmpPoint(), isLow)) {
         return order;
     }
-    if (int order = Order(a->AwakenCount(), b->AwakenCount())) {
+    if (int order = Order(a->AwakenCount(), b->AwakenCount(), isLow)) {
         return order;
     }
-    if (int order = Order(a->GetItemEnhance(), b->GetItemEnhance())) {
+    if (int order = Order(a->GetItemEnhance(), b->GetItemEnhance(), isLow)) {
         return order;
     }
-    return Order(a->ItemData()->m_ItemIndex, b->ItemData()->m_ItemIndex);
+    return Order(rowA.m_ItemIndex, rowB.m_ItemIndex, isLow);
 }
 
 // ---- Listing ----

@@ -131,9 +131,12 @@ public:
     void OpenItemInven(GameSort::FilterType filterType);
     void OnPopupUpdate();
     void OnToggleHighLow();
-    // The order of two items: -1 when a comes first, 1 when b does, 0 when equal or either lacks its row.
-    // Grade, amplification points, awaken count, enhance level, item index; m_IsLow puts higher first.
+    // The order of two items: -1 when a comes first, 1 when b does, 0 when equal. Grade, amplification
+    // points, awaken count, enhance level, item index; m_IsLow puts higher first.
     static int ItemSort(const NItemInstance* a, const NItemInstance* b);
+    // The same keys in a given direction (isLow: higher first), shared with the guild storage's grid. Items
+    // without a record or a data row go after every item with one, so that the order stays strict.
+    static int CompareItems(const NItemInstance* a, const NItemInstance* b, bool isLow);
 
     // ---- Extension ----
     // Asks the ruby price of ten more places; the answer extends.

@@ -4,6 +4,7 @@
 #include "client/data/NConstantsCS.h"
 #include "client/data/NItemData.h"
 #include "client/gui/NMessageBoxSlots.h"
+#include "client/items/NPanelItemInvenGui.h"
 #include "client/items/NUpdateItemInfo.h"
 #include "client/model/guild/NGuildInven.h"
 #include "client/model/items/NItemInstance.h"
@@ -14,24 +15,6 @@
 #include "engine/text/TextFormat.h"
 
 #include <algorithm>
-
-namespace {
-
-// -1 when a's key is larger and the list runs high to low, and the mirror otherwise.
-template <class T>
-int Order(const T& a, const T& b) {
-    if (a == b) {
-        return 0;
-    }
-    const bool larger = a > b;
-    return larger == NPanelGuildStorageInvenGui::m_IsLow ? -1 : 1;
-}
-
-bool Sortable(const NItemInstance* item) {
-    return item && item->ItemData();
-}
-
-}  // namespace
 
 void NPanelGuildStorageInvenGui::Awake() {
     NAddScrollViewItem::Awake();
@@ -58,24 +41,7 @@ void NPanelGuildStorageInvenGui::UpdateGuiCheckSession() {
 }
 
 int NPanelGuildStorageInvenGui::ItemSort(const NItemInstance* a, const NItemInstance* b) {
-    if (!Sortable(a) || !Sortable(b)) {
-        return static_cast<int>(Sortable(b)) - static_cast<int>(Sortable(a));
-    }
-    const NItemData& rowA = *a->ItemData();
-    const NItemData& rowB = *b->ItemData();
-    if (int order = Order(rowA.m_ItemGrade, rowB.m_ItemGrade)) {
-        return order;
-    }
-    if (int order = Order(a->AmpPoint(), b->AmpPoint())) {
-        return order;
-    }
-    if (int order = Order(a->AwakenCount(), b->AwakenCount())) {
-        return order;
-    }
-    if (int order = Order(a->GetItemEnhance(), b->GetItemEnhance())) {
-        return order;
-    }
-    return Order(rowA.m_ItemIndex, rowB.m_ItemIndex);
+    return NPanelItemInvenGui::CompareItems(a, b, m_IsLow);
 }
 
 void NPanelGuildStorageInvenGui::UpdateGui() {

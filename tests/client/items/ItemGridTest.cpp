@@ -241,6 +241,37 @@ TEST_F(ItemGridTest, NewItemsComeFirstWhateverTheDirectionAndEqualItemsCompareEq
     EXPECT_EQ(NPanelItemInvenGui::ItemSort(Item(2).get(), &copy), 0);
 }
 
+// An item without a record or a data row goes after every item with one, in either direction: the order
+// stays strict, so the sort keeps the items with rows in order around it.
+TEST_F(ItemGridTest, ItemsWithoutARowSortLastInEitherDirection) {
+    Hold({{1, 10}});
+    const NItemInstance* withRow = Item(1).get();
+    NItemInfo record;
+    record.item_seq = 2;
+    record.item_index = 999;
+    const NItemInstance rowlessItem(std::make_shared<NItemInfo>(record));
+    const NItemInstance* rowless = &rowlessItem;
+    ASSERT_TRUE(withRow && withRow->ItemData() && !rowless->ItemData());
+    struct Case {
+        const char* what;
+        const NItemInstance* a;
+        const NItemInstance* b;
+        int order;
+    };
+    const Case cases[] = {
+        {"no record after one", nullptr, withRow, 1},
+        {"one before no record", withRow, nullptr, -1},
+        {"no row after one", rowless, withRow, 1},
+        {"one before no row", withRow, rowless, -1},
+        {"two without", nullptr, rowless, 0},
+    };
+    for (bool isLow : {true, false}) {
+        for (const Case& c : cases) {
+            EXPECT_EQ(NPanelItemInvenGui::CompareItems(c.a, c.b, isLow), c.order) << c.what << ", low " << isLow;
+        }
+    }
+}
+
 TEST_F(ItemGridTest, AListingKeepsTheMarksAndRemovalTakesOneSlotOff) {
     Hold({{1, 10}, {2, 11}, {3, 12}});
     m_Grid->SetFilter({}, false);
