@@ -7,6 +7,7 @@
 #include "client/heroes/NSceneHeroV3RootGui.h"
 #include "client/heroes/NUpdateCardInstInfo.h"
 #include "client/heroes/detail/NHeroDetailMenuGui.h"
+#include "client/heroes/detail/NSkillInvenGui.h"
 #include "client/items/NUpdateItemInfo.h"
 #include "client/model/NCardInstance.h"
 #include "client/model/NCardTroopInven.h"
@@ -160,6 +161,24 @@ TEST_F(HeroTutorialElementsTest, ATabOpenedByHandSkipsThePointerElements) {
         Frame(*step);
         EXPECT_EQ(step->TutoElementIndex(), c.afterFrame) << c.name;
     }
+}
+
+TEST_F(HeroTutorialElementsTest, TheSkillRoadsJumpPastTheTabLeavesTheSkillPanelToElementThree) {
+    // Tab 2 open by hand: element 1 jumps to 3 as it begins. Only element 3's object takes its pointer's
+    // skill panel; element 1's, left behind, keeps none.
+    auto* manager = eng::SceneObject::Create("HeroManager")->AddComponent<NRtHeroManager>();
+    manager->SetSelectedDetailMenuIndex(2);
+    NTutoStepGui* step = MakeStep<NTutoEle_ToSkillEnhance>(4);
+    for (const auto& element : step->m_TutoElementList) {
+        eng::SceneObject::Create("SkillPanel", element->m_BtnNextObj.Get())->AddComponent<NSkillInvenGui>();
+    }
+    step->SetTutoElement(1);
+    ASSERT_EQ(step->TutoElementIndex(), 3);
+    const auto at = [step](std::size_t i) {
+        return static_cast<NTutoEle_ToSkillEnhance*>(step->m_TutoElementList[i].Get());
+    };
+    EXPECT_TRUE(at(3)->m_SkillInvenGui);
+    EXPECT_FALSE(at(1)->m_SkillInvenGui) << "the element that jumped does not begin element 3 itself";
 }
 
 TEST_F(HeroTutorialElementsTest, TheHeroCardTouchWaitsForTheHeroScreensPresentation) {
