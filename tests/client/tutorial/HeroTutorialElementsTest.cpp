@@ -1,5 +1,13 @@
 // The hero screen and hero growth tutorial elements over a synthetic step: what each element index does
 // with its screens present or absent, the hero pick, the done tests, and a tab the menu does not have.
+#include "client/battle/units/NPlayer.h"
+#include "client/heroes/NHeroManager.h"
+#include "client/heroes/growth/NEnhanceManager.h"
+#include "client/heroes/growth/NEnhanceResultDlg.h"
+#include "client/net/session/NSession.h"
+#include "client/social/achievements/NAdventureSchoolDlgGui.h"
+#include "engine/core/World.h"
+#include "engine/testing/Testing.h"
 #include "client/data/NCardData.h"
 #include "client/data/NItemData.h"
 #include "client/heroes/NHeroDeckInvenGui.h"
@@ -28,11 +36,21 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
 namespace {
+
+// The hero scene manager, counting its ways back instead of changing the scene.
+class CountingHeroManager : public NHeroManager {
+    ENG_CLASS(CountingHeroManager, NHeroManager)
+public:
+    int m_Backs = 0;
+    void ChangeToPreStage() override { ++m_Backs; }
+};
+ENG_OPERATIONS(CountingHeroManager)
 
 class HeroTutorialElementsTest : public testsupport::ClientTest {
 protected:
@@ -428,6 +446,78 @@ TEST_F(HeroTutorialElementsTest, TheDevilCrystalLessonShowsTheItemOnItsCopyOnlyA
         EXPECT_EQ(step->TutoElementIndex(), expected);
     }
     EXPECT_EQ(NItemInven::Instance().ItemCount(), owned) << "the copy adds nothing to the store";
+}
+
+TEST_F(HeroTutorialElementsTest, EveryHeroLessonsFinishLeavesItsScreen) {
+    // The troop lesson and the three growth roads go back to the screen before the hero scene; without the
+    // manager nothing happens.
+    struct Case {
+        std::string name;
+        std::function<NTutoStepGui*()> make;
+    };
+    const std::vector<Case> cases = {
+        {"troop lesson", [this] { return MakeStep<NTutoEle_DeckIn20>(5); }},
+        {"devil road", [this] { return MakeStep<NTutoEle_ToDevil>(4); }},
+        {"enhance road", [this] { return MakeStep<NTutoEle_ToEnhance25>(4); }},
+        {"skill road", [this] { return MakeStep<NTutoEle_ToSkillEnhance>(4); }},
+    };
+    for (const Case& c : cases) {
+        NHeroManager::sm_Instance.Reset();
+        c.make()->OnFinishTutorial();
+        auto* manager = eng::SceneObject::Create("HeroManager")->AddComponent<CountingHeroManager>();
+        NTutoStepGui* step = c.make();
+        step->SetTutoElement(static_cast<int>(step->m_TutoElementList.size()) - 1);
+        step->OnFinishTutorial();
+        EXPECT_EQ(manager->m_Backs, 1) << c.name;
+        eng::World::DestroyImmediate(&manager->Owner());
+    }
+}
+
+TEST_F(HeroTutorialElementsTest, TheEnhanceLessonSkipsToItsCloseForAnEnhancedHeroAndWaitsForTheResult) {
+    MakeScreen();
+    NSession* session = NSession::sm_Session();
+    ASSERT_TRUE(session);
+    auto* manager = eng::SceneObject::Create("NEnhanceManager")->AddComponent<NEnhanceManager>();
+    auto* unit = eng::SceneObject::Create("Target")->AddComponent<NPlayer>();
+    manager->m_TargetPlayer = eng::Ref<NPlayer>(unit);
+    auto card = std::make_shared<NCardInstance>(std::make_shared<const NCardData>());
+    unit->SetCardInst(card);
+
+    // The done test: an enhanced target takes the lesson to its closing element 6 in the first frame.
+    for (const int enhance : {0, 1}) {
+        card->SetEnchance(enhance);
+        NTutoStepGui* step = MakeStep<NTutoEle_Enhance25>(7);
+        Frame(*step);
+        EXPECT_EQ(step->TutoElementIndex(), enhance > 0 ? 6 : 0) << "enhance " << enhance;
+    }
+
+    // Element 3 waits for the result dialog and moves on by itself once it is open; leaving 4 closes it.
+    card->SetEnchance(0);
+    NTutoStepGui* step = MakeStep<NTutoEle_Enhance25>(7);
+    step->SetTutoElement(3);
+    Frame(*step);
+    EXPECT_EQ(step->TutoElementIndex(), 3) << "no result yet";
+    auto* result = eng::SceneObject::Create("Result")->AddComponent<NEnhanceResultDlg>();
+    ASSERT_EQ(NEnhanceResultDlg::sm_Instance.Get(), result);
+    Frame(*step);
+    EXPECT_EQ(step->TutoElementIndex(), 4);
+
+    // The finish: no session action left, and the game goes back to the lobby.
+    session->SetSessionAction(NSessionAction::SessionAction_HeroDetail);
+    session->SetToSceneStage(NSceneStage::SceneStage_Enhance);
+    step->SetTutoElement(6);
+    step->OnFinishTutorial();
+    EXPECT_EQ(session->SessionAction(), NSessionAction::SessionAction_None);
+    EXPECT_EQ(session->ToSceneStage(), NSceneStage::SceneStage_Lobby);
+}
+
+TEST_F(HeroTutorialElementsTest, TheTroopLessonsCloseClosesAnOpenSchoolDialog) {
+    auto* school = eng::SceneObject::Create("School")->AddComponent<NAdventureSchoolDlgGui>();
+    ASSERT_EQ(NAdventureSchoolDlgGui::sm_Instance.Get(), school);
+    NTutoStepGui* step = MakeStep<NTutoEle_DeckIn20>(5);
+    step->SetTutoElement(4);
+    eng::testing::RunFrames(2);
+    EXPECT_FALSE(NAdventureSchoolDlgGui::sm_Instance) << "the school dialog is closed as the close begins";
 }
 
 }  // namespace
