@@ -686,11 +686,11 @@ TEST_F(AdventureElementsTest, TheContentLinksReachTheAdventureScreensWhileTheyEx
     EXPECT_FALSE(NTutoAdventureLinks::Press(AdvTouch::SelectSlot, kSlot + 1));
     // No lobby manager either.
     EXPECT_FALSE(NTutoAdventureLinks::Press(AdvTouch::SpawnMainTroops));
-    for (const auto& [touch, screen] : std::vector<std::pair<AdvTouch, eng::Component*>>{
-             {AdvTouch::HideStartDlg, start},
-             {AdvTouch::HideHeroScreen, hero},
-             {AdvTouch::HideEnhanceScreen, enhance},
-             {AdvTouch::HideItemScreen, item}}) {
+    for (const auto& [touch, screen] :
+         std::vector<std::pair<AdvTouch, eng::Component*>>{{AdvTouch::HideStartDlg, start},
+                                                           {AdvTouch::HideHeroScreen, hero},
+                                                           {AdvTouch::HideEnhanceScreen, enhance},
+                                                           {AdvTouch::HideItemScreen, item}}) {
         EXPECT_TRUE(NTutoAdventureLinks::Press(touch)) << static_cast<int>(touch);
         EXPECT_FALSE(screen->Owner().ActiveSelf()) << static_cast<int>(touch);
     }

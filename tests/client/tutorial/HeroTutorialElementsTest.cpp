@@ -1,37 +1,37 @@
 // The hero screen and hero growth tutorial elements over a synthetic step: what each element index does
 // with its screens present or absent, the hero pick, the done tests, and a tab the menu does not have.
 #include "client/battle/units/NPlayer.h"
-#include "client/heroes/NHeroManager.h"
-#include "client/heroes/growth/NEnhanceManager.h"
-#include "client/heroes/growth/NEnhanceResultDlg.h"
-#include "client/net/session/NSession.h"
-#include "client/social/achievements/NAdventureSchoolDlgGui.h"
-#include "engine/core/World.h"
-#include "engine/testing/Testing.h"
 #include "client/data/NCardData.h"
 #include "client/data/NItemData.h"
 #include "client/heroes/NHeroDeckInvenGui.h"
+#include "client/heroes/NHeroManager.h"
 #include "client/heroes/NRtHeroManager.h"
 #include "client/heroes/NSceneHeroV3RootGui.h"
 #include "client/heroes/NUpdateCardInstInfo.h"
 #include "client/heroes/detail/NHeroDetailMenuGui.h"
 #include "client/heroes/detail/NSkillInvenGui.h"
+#include "client/heroes/growth/NEnhanceManager.h"
+#include "client/heroes/growth/NEnhanceResultDlg.h"
 #include "client/items/NUpdateItemInfo.h"
 #include "client/model/NCardInstance.h"
 #include "client/model/NCardTroopInven.h"
 #include "client/model/items/NItemInstance.h"
 #include "client/model/items/NItemInven.h"
+#include "client/net/session/NSession.h"
+#include "client/social/achievements/NAdventureSchoolDlgGui.h"
 #include "client/tutorial/NTutoStepGui.h"
 #include "client/tutorial/NTutorialManagerGui.h"
 #include "client/tutorial/elements/NTutoEleHeroGrowth.h"
 #include "client/tutorial/elements/NTutoEleHeroScreen.h"
 #include "engine/cinema/CutScene.h"
 #include "engine/core/SceneObject.h"
+#include "engine/core/World.h"
 #include "engine/gui/GuiGrid.h"
 #include "engine/gui/GuiProgressBar.h"
 #include "engine/gui/GuiScrollView.h"
 #include "engine/gui/GuiSprite.h"
 #include "engine/gui/GuiToggle.h"
+#include "engine/testing/Testing.h"
 #include "tests/support/ClientTest.h"
 
 #include <gtest/gtest.h>
@@ -116,7 +116,8 @@ protected:
             data->m_CardGroup = groups[i];
             data->m_CardIndex = i < indices.size() ? indices[i] : 0;
             auto hero = std::make_shared<NCardInstance>(std::shared_ptr<const NCardData>(data));
-            auto* card = eng::SceneObject::Create("Card", &grid->Owner())->AddComponent<NUpdateCardInstInfo>();
+            auto* card =
+                eng::SceneObject::Create("Card", &grid->Owner())->AddComponent<NUpdateCardInstInfo>();
             card->SetCard_Inst(hero);
             heroes.push_back(hero);
         }
@@ -128,16 +129,13 @@ TEST_F(HeroTutorialElementsTest, EachGrowthElementWaitsForAbsentScreensAndMovesW
     struct Case {
         std::string name;
         int element;
-        int tabs;  // below 0: no hero root screen
+        int tabs;   // below 0: no hero root screen
         int after;  // the element index after one frame and a next
     };
     const std::vector<Case> cases = {
-        {"hero card, no hero list", 0, -1, 0},
-        {"tab touch, no detail menu", 1, -1, 1},
-        {"tab touch, three tabs", 1, 3, 2},
-        {"tab touch, a menu of one tab", 1, 1, 1},
-        {"tab watch, no hero manager", 2, -1, 3},
-        {"devil button, no detail menu", 3, -1, 3},
+        {"hero card, no hero list", 0, -1, 0},    {"tab touch, no detail menu", 1, -1, 1},
+        {"tab touch, three tabs", 1, 3, 2},       {"tab touch, a menu of one tab", 1, 1, 1},
+        {"tab watch, no hero manager", 2, -1, 3}, {"devil button, no detail menu", 3, -1, 3},
     };
     for (const Case& c : cases) {
         ForgetScreens();
@@ -162,10 +160,8 @@ TEST_F(HeroTutorialElementsTest, ATabOpenedByHandSkipsThePointerElements) {
         int afterFrame;
     };
     const std::vector<Case> cases = {
-        {"devil road, tab 2 open", 0, 2, 3, 3},
-        {"devil road, tab 0 open", 0, 0, 1, 1},
-        {"enhance road, tab 0 open", 1, 0, 2, 3},
-        {"enhance road, tab 2 open", 1, 2, 1, 1},
+        {"devil road, tab 2 open", 0, 2, 3, 3},   {"devil road, tab 0 open", 0, 0, 1, 1},
+        {"enhance road, tab 0 open", 1, 0, 2, 3}, {"enhance road, tab 2 open", 1, 2, 1, 1},
         {"skill road, tab 2 open", 2, 2, 3, 3},
     };
     auto* manager = eng::SceneObject::Create("HeroManager")->AddComponent<NRtHeroManager>();
@@ -348,14 +344,10 @@ TEST_F(HeroTutorialElementsTest, TheTroopAndEnhanceLessonsWaitWithoutTheirScreen
         int after;
     };
     const std::vector<Case> cases = {
-        {"troop: hero card unknown", false, 0, 0},
-        {"troop: troop-in on an absent detail", false, 1, 2},
-        {"troop: troop-in widget unknown", false, 2, 2},
-        {"troop: the close and clear", false, 4, 4},
-        {"enhance: hero card unknown", true, 0, 0},
-        {"enhance: enhance button, no screen", true, 1, 2},
-        {"enhance: no question box", true, 2, 3},
-        {"enhance: no result dialog", true, 4, 5},
+        {"troop: hero card unknown", false, 0, 0},       {"troop: troop-in on an absent detail", false, 1, 2},
+        {"troop: troop-in widget unknown", false, 2, 2}, {"troop: the close and clear", false, 4, 4},
+        {"enhance: hero card unknown", true, 0, 0},      {"enhance: enhance button, no screen", true, 1, 2},
+        {"enhance: no question box", true, 2, 3},        {"enhance: no result dialog", true, 4, 5},
     };
     for (const Case& c : cases) {
         ForgetScreens();
