@@ -213,6 +213,10 @@ NUpdateCardInstInfo* NTutoEle_ToSkillEnhance::CandidateCard() const {
 
 void NTutoEle_ToSkillEnhance::BeginTutoElement(NTutoStepGui* prentTutoStepGui) {
     NTutoEle_ToDevil::BeginTutoElement(prentTutoStepGui);
+    // Element 1 may have jumped on to 3 as it began: element 3's own object has begun by now, not this one.
+    if (const NTutoStepGui* step = TutoStepGui(); step && step->GetCurrentTutoElement() != this) {
+        return;
+    }
     switch (GetTutorElementIndex()) {
     case 0: {
         static constexpr std::array kMaterials{NItemType::MatSkillWater, NItemType::MatSkillFire,

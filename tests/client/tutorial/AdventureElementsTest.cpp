@@ -10,6 +10,10 @@
 #include "client/data/NItemData.h"
 #include "client/data/NStageData.h"
 #include "client/data/NTutoData.h"
+#include "client/heroes/NSceneHeroRootGui.h"
+#include "client/heroes/growth/NSceneEnhanceRootGui.h"
+#include "client/items/screens/NSceneItemRootGui.h"
+#include "client/lobby/NSceneLobbyRootGui.h"
 #include "client/model/NCardInstance.h"
 #include "client/model/NCardTroopInven.h"
 #include "client/model/NUserInstance.h"
@@ -17,6 +21,9 @@
 #include "client/model/items/NItemInstance.h"
 #include "client/model/items/NItemInven.h"
 #include "client/model/shop/NShopPackageInven.h"
+#include "client/modes/NStartAdventureGameDlg.h"
+#include "client/modes/adventure/NAdventureSlotSelectGui.h"
+#include "client/modes/adventure/NSceneAdventureRootGui.h"
 #include "client/net/session/NSession.h"
 #include "client/resources/NObjectTemplate.h"
 #include "client/tutorial/NTutoStepGui.h"
@@ -28,6 +35,7 @@
 #include "client/tutorial/elements/NTutoEle_ArchiveShop.h"
 #include "client/tutorial/elements/NTutoLobbyLinks.h"
 #include "engine/core/SceneObject.h"
+#include "engine/core/World.h"
 #include "engine/testing/Testing.h"
 #include "tests/client/tutorial/ElementSteps.h"
 #include "tests/support/StandInServerTest.h"
@@ -642,6 +650,65 @@ TEST_F(AdventureElementsTest, EveryElementTouchesItsScreensWhenPresentAndSkipsTh
             Stop();
             Forget();
         }
+    }
+}
+
+// The content's links over the real adventure map, start dialog, lobby and hero, enhance and item screens:
+// what each reaches while its screen exists, and null/false once it is gone.
+TEST_F(AdventureElementsTest, TheContentLinksReachTheAdventureScreensWhileTheyExist) {
+    NContentHooks::InstallTutorialAdventureElements();
+    auto* map = eng::SceneObject::Create("AdventureRoot")->AddComponent<NSceneAdventureRootGui>();
+    for (int i = 0; i < 2; ++i) {
+        map->m_DiffcultyObjList.emplace_back(eng::SceneObject::Create("Difficulty" + std::to_string(i)));
+    }
+    eng::SceneObject* slotObject = eng::SceneObject::Create("Slot");
+    slotObject->AddComponent<NAdventureSlotSelectGui>()->m_Slot = kSlot;
+    map->m_SlotSelectGuiList.emplace_back(slotObject);
+    auto* start = eng::SceneObject::Create("StartDlg")->AddComponent<NStartAdventureGameDlg>();
+    auto* lobby = eng::SceneObject::Create("LobbyRoot")->AddComponent<NSceneLobbyRootGui>();
+    lobby->m_BtnPackage7Day = eng::Ref<eng::SceneObject>(eng::SceneObject::Create("Package7Day"));
+    lobby->m_BtnPackage7DayRuby = eng::Ref<eng::SceneObject>(eng::SceneObject::Create("Package7DayRuby"));
+    auto* hero = eng::SceneObject::Create("HeroRoot")->AddComponent<NSceneHeroRootGui>();
+    auto* enhance = eng::SceneObject::Create("EnhanceRoot")->AddComponent<NSceneEnhanceRootGui>();
+    auto* item = eng::SceneObject::Create("ItemRoot")->AddComponent<NSceneItemRootGui>();
+
+    EXPECT_EQ(NTutoAdventureLinks::Find(AdvTarget::Slot, kSlot), slotObject);
+    EXPECT_EQ(NTutoAdventureLinks::Find(AdvTarget::Slot, kSlot + 1), nullptr);
+    EXPECT_EQ(NTutoAdventureLinks::Find(AdvTarget::StartDlg), &start->Owner());
+    EXPECT_EQ(NTutoAdventureLinks::Find(AdvTarget::Package7Day), lobby->m_BtnPackage7Day.Get());
+    EXPECT_EQ(NTutoAdventureLinks::Find(AdvTarget::Package7DayRuby), lobby->m_BtnPackage7DayRuby.Get());
+    EXPECT_TRUE(NTutoAdventureLinks::Press(AdvTouch::HideDifficulties));
+    for (const auto& difficulty : map->m_DiffcultyObjList) {
+        EXPECT_FALSE(difficulty.Get()->ActiveSelf());
+    }
+    // No adventure manager here: the slot is pressed, and its press opens nothing.
+    EXPECT_TRUE(NTutoAdventureLinks::Press(AdvTouch::SelectSlot, kSlot));
+    EXPECT_FALSE(NTutoAdventureLinks::Press(AdvTouch::SelectSlot, kSlot + 1));
+    // No lobby manager either.
+    EXPECT_FALSE(NTutoAdventureLinks::Press(AdvTouch::SpawnMainTroops));
+    for (const auto& [touch, screen] :
+         std::vector<std::pair<AdvTouch, eng::Component*>>{{AdvTouch::HideStartDlg, start},
+                                                           {AdvTouch::HideHeroScreen, hero},
+                                                           {AdvTouch::HideEnhanceScreen, enhance},
+                                                           {AdvTouch::HideItemScreen, item}}) {
+        EXPECT_TRUE(NTutoAdventureLinks::Press(touch)) << static_cast<int>(touch);
+        EXPECT_FALSE(screen->Owner().ActiveSelf()) << static_cast<int>(touch);
+    }
+    EXPECT_TRUE(NTutoAdventureLinks::Press(AdvTouch::ClearSlots));
+    EXPECT_TRUE(map->m_SlotSelectGuiList.empty());
+    EXPECT_EQ(NTutoAdventureLinks::Find(AdvTarget::Slot, kSlot), nullptr) << "the slot widgets are gone";
+
+    for (eng::Component* screen : std::vector<eng::Component*>{map, start, lobby, hero, enhance, item}) {
+        eng::World::DestroyImmediate(&screen->Owner());
+    }
+    for (const AdvTarget target :
+         {AdvTarget::Slot, AdvTarget::StartDlg, AdvTarget::Package7Day, AdvTarget::Package7DayRuby}) {
+        EXPECT_EQ(NTutoAdventureLinks::Find(target, kSlot), nullptr) << static_cast<int>(target);
+    }
+    for (const AdvTouch touch : {AdvTouch::HideDifficulties, AdvTouch::SelectSlot, AdvTouch::ClearSlots,
+                                 AdvTouch::HideStartDlg, AdvTouch::StartGame, AdvTouch::HideHeroScreen,
+                                 AdvTouch::HideEnhanceScreen, AdvTouch::HideItemScreen}) {
+        EXPECT_FALSE(NTutoAdventureLinks::Press(touch, kSlot)) << static_cast<int>(touch);
     }
 }
 

@@ -1,37 +1,56 @@
 // The hero screen and hero growth tutorial elements over a synthetic step: what each element index does
 // with its screens present or absent, the hero pick, the done tests, and a tab the menu does not have.
+#include "client/battle/units/NPlayer.h"
 #include "client/data/NCardData.h"
 #include "client/data/NItemData.h"
 #include "client/heroes/NHeroDeckInvenGui.h"
+#include "client/heroes/NHeroManager.h"
 #include "client/heroes/NRtHeroManager.h"
 #include "client/heroes/NSceneHeroV3RootGui.h"
 #include "client/heroes/NUpdateCardInstInfo.h"
 #include "client/heroes/detail/NHeroDetailMenuGui.h"
+#include "client/heroes/detail/NSkillInvenGui.h"
+#include "client/heroes/growth/NEnhanceManager.h"
+#include "client/heroes/growth/NEnhanceResultDlg.h"
 #include "client/items/NUpdateItemInfo.h"
 #include "client/model/NCardInstance.h"
 #include "client/model/NCardTroopInven.h"
 #include "client/model/items/NItemInstance.h"
 #include "client/model/items/NItemInven.h"
+#include "client/net/session/NSession.h"
+#include "client/social/achievements/NAdventureSchoolDlgGui.h"
 #include "client/tutorial/NTutoStepGui.h"
 #include "client/tutorial/NTutorialManagerGui.h"
 #include "client/tutorial/elements/NTutoEleHeroGrowth.h"
 #include "client/tutorial/elements/NTutoEleHeroScreen.h"
 #include "engine/cinema/CutScene.h"
 #include "engine/core/SceneObject.h"
+#include "engine/core/World.h"
 #include "engine/gui/GuiGrid.h"
 #include "engine/gui/GuiProgressBar.h"
 #include "engine/gui/GuiScrollView.h"
 #include "engine/gui/GuiSprite.h"
 #include "engine/gui/GuiToggle.h"
+#include "engine/testing/Testing.h"
 #include "tests/support/ClientTest.h"
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
 namespace {
+
+// The hero scene manager, counting its ways back instead of changing the scene.
+class CountingHeroManager : public NHeroManager {
+    ENG_CLASS(CountingHeroManager, NHeroManager)
+public:
+    int m_Backs = 0;
+    void ChangeToPreStage() override { ++m_Backs; }
+};
+ENG_OPERATIONS(CountingHeroManager)
 
 class HeroTutorialElementsTest : public testsupport::ClientTest {
 protected:
@@ -97,7 +116,8 @@ protected:
             data->m_CardGroup = groups[i];
             data->m_CardIndex = i < indices.size() ? indices[i] : 0;
             auto hero = std::make_shared<NCardInstance>(std::shared_ptr<const NCardData>(data));
-            auto* card = eng::SceneObject::Create("Card", &grid->Owner())->AddComponent<NUpdateCardInstInfo>();
+            auto* card =
+                eng::SceneObject::Create("Card", &grid->Owner())->AddComponent<NUpdateCardInstInfo>();
             card->SetCard_Inst(hero);
             heroes.push_back(hero);
         }
@@ -109,16 +129,13 @@ TEST_F(HeroTutorialElementsTest, EachGrowthElementWaitsForAbsentScreensAndMovesW
     struct Case {
         std::string name;
         int element;
-        int tabs;  // below 0: no hero root screen
+        int tabs;   // below 0: no hero root screen
         int after;  // the element index after one frame and a next
     };
     const std::vector<Case> cases = {
-        {"hero card, no hero list", 0, -1, 0},
-        {"tab touch, no detail menu", 1, -1, 1},
-        {"tab touch, three tabs", 1, 3, 2},
-        {"tab touch, a menu of one tab", 1, 1, 1},
-        {"tab watch, no hero manager", 2, -1, 3},
-        {"devil button, no detail menu", 3, -1, 3},
+        {"hero card, no hero list", 0, -1, 0},    {"tab touch, no detail menu", 1, -1, 1},
+        {"tab touch, three tabs", 1, 3, 2},       {"tab touch, a menu of one tab", 1, 1, 1},
+        {"tab watch, no hero manager", 2, -1, 3}, {"devil button, no detail menu", 3, -1, 3},
     };
     for (const Case& c : cases) {
         ForgetScreens();
@@ -143,10 +160,8 @@ TEST_F(HeroTutorialElementsTest, ATabOpenedByHandSkipsThePointerElements) {
         int afterFrame;
     };
     const std::vector<Case> cases = {
-        {"devil road, tab 2 open", 0, 2, 3, 3},
-        {"devil road, tab 0 open", 0, 0, 1, 1},
-        {"enhance road, tab 0 open", 1, 0, 2, 3},
-        {"enhance road, tab 2 open", 1, 2, 1, 1},
+        {"devil road, tab 2 open", 0, 2, 3, 3},   {"devil road, tab 0 open", 0, 0, 1, 1},
+        {"enhance road, tab 0 open", 1, 0, 2, 3}, {"enhance road, tab 2 open", 1, 2, 1, 1},
         {"skill road, tab 2 open", 2, 2, 3, 3},
     };
     auto* manager = eng::SceneObject::Create("HeroManager")->AddComponent<NRtHeroManager>();
@@ -160,6 +175,24 @@ TEST_F(HeroTutorialElementsTest, ATabOpenedByHandSkipsThePointerElements) {
         Frame(*step);
         EXPECT_EQ(step->TutoElementIndex(), c.afterFrame) << c.name;
     }
+}
+
+TEST_F(HeroTutorialElementsTest, TheSkillRoadsJumpPastTheTabLeavesTheSkillPanelToElementThree) {
+    // Tab 2 open by hand: element 1 jumps to 3 as it begins. Only element 3's object takes its pointer's
+    // skill panel; element 1's, left behind, keeps none.
+    auto* manager = eng::SceneObject::Create("HeroManager")->AddComponent<NRtHeroManager>();
+    manager->SetSelectedDetailMenuIndex(2);
+    NTutoStepGui* step = MakeStep<NTutoEle_ToSkillEnhance>(4);
+    for (const auto& element : step->m_TutoElementList) {
+        eng::SceneObject::Create("SkillPanel", element->m_BtnNextObj.Get())->AddComponent<NSkillInvenGui>();
+    }
+    step->SetTutoElement(1);
+    ASSERT_EQ(step->TutoElementIndex(), 3);
+    const auto at = [step](std::size_t i) {
+        return static_cast<NTutoEle_ToSkillEnhance*>(step->m_TutoElementList[i].Get());
+    };
+    EXPECT_TRUE(at(3)->m_SkillInvenGui);
+    EXPECT_FALSE(at(1)->m_SkillInvenGui) << "the element that jumped does not begin element 3 itself";
 }
 
 TEST_F(HeroTutorialElementsTest, TheHeroCardTouchWaitsForTheHeroScreensPresentation) {
@@ -311,14 +344,10 @@ TEST_F(HeroTutorialElementsTest, TheTroopAndEnhanceLessonsWaitWithoutTheirScreen
         int after;
     };
     const std::vector<Case> cases = {
-        {"troop: hero card unknown", false, 0, 0},
-        {"troop: troop-in on an absent detail", false, 1, 2},
-        {"troop: troop-in widget unknown", false, 2, 2},
-        {"troop: the close and clear", false, 4, 4},
-        {"enhance: hero card unknown", true, 0, 0},
-        {"enhance: enhance button, no screen", true, 1, 2},
-        {"enhance: no question box", true, 2, 3},
-        {"enhance: no result dialog", true, 4, 5},
+        {"troop: hero card unknown", false, 0, 0},       {"troop: troop-in on an absent detail", false, 1, 2},
+        {"troop: troop-in widget unknown", false, 2, 2}, {"troop: the close and clear", false, 4, 4},
+        {"enhance: hero card unknown", true, 0, 0},      {"enhance: enhance button, no screen", true, 1, 2},
+        {"enhance: no question box", true, 2, 3},        {"enhance: no result dialog", true, 4, 5},
     };
     for (const Case& c : cases) {
         ForgetScreens();
@@ -409,6 +438,78 @@ TEST_F(HeroTutorialElementsTest, TheDevilCrystalLessonShowsTheItemOnItsCopyOnlyA
         EXPECT_EQ(step->TutoElementIndex(), expected);
     }
     EXPECT_EQ(NItemInven::Instance().ItemCount(), owned) << "the copy adds nothing to the store";
+}
+
+TEST_F(HeroTutorialElementsTest, EveryHeroLessonsFinishLeavesItsScreen) {
+    // The troop lesson and the three growth roads go back to the screen before the hero scene; without the
+    // manager nothing happens.
+    struct Case {
+        std::string name;
+        std::function<NTutoStepGui*()> make;
+    };
+    const std::vector<Case> cases = {
+        {"troop lesson", [this] { return MakeStep<NTutoEle_DeckIn20>(5); }},
+        {"devil road", [this] { return MakeStep<NTutoEle_ToDevil>(4); }},
+        {"enhance road", [this] { return MakeStep<NTutoEle_ToEnhance25>(4); }},
+        {"skill road", [this] { return MakeStep<NTutoEle_ToSkillEnhance>(4); }},
+    };
+    for (const Case& c : cases) {
+        NHeroManager::sm_Instance.Reset();
+        c.make()->OnFinishTutorial();
+        auto* manager = eng::SceneObject::Create("HeroManager")->AddComponent<CountingHeroManager>();
+        NTutoStepGui* step = c.make();
+        step->SetTutoElement(static_cast<int>(step->m_TutoElementList.size()) - 1);
+        step->OnFinishTutorial();
+        EXPECT_EQ(manager->m_Backs, 1) << c.name;
+        eng::World::DestroyImmediate(&manager->Owner());
+    }
+}
+
+TEST_F(HeroTutorialElementsTest, TheEnhanceLessonSkipsToItsCloseForAnEnhancedHeroAndWaitsForTheResult) {
+    MakeScreen();
+    NSession* session = NSession::sm_Session();
+    ASSERT_TRUE(session);
+    auto* manager = eng::SceneObject::Create("NEnhanceManager")->AddComponent<NEnhanceManager>();
+    auto* unit = eng::SceneObject::Create("Target")->AddComponent<NPlayer>();
+    manager->m_TargetPlayer = eng::Ref<NPlayer>(unit);
+    auto card = std::make_shared<NCardInstance>(std::make_shared<const NCardData>());
+    unit->SetCardInst(card);
+
+    // The done test: an enhanced target takes the lesson to its closing element 6 in the first frame.
+    for (const int enhance : {0, 1}) {
+        card->SetEnchance(enhance);
+        NTutoStepGui* step = MakeStep<NTutoEle_Enhance25>(7);
+        Frame(*step);
+        EXPECT_EQ(step->TutoElementIndex(), enhance > 0 ? 6 : 0) << "enhance " << enhance;
+    }
+
+    // Element 3 waits for the result dialog and moves on by itself once it is open; leaving 4 closes it.
+    card->SetEnchance(0);
+    NTutoStepGui* step = MakeStep<NTutoEle_Enhance25>(7);
+    step->SetTutoElement(3);
+    Frame(*step);
+    EXPECT_EQ(step->TutoElementIndex(), 3) << "no result yet";
+    auto* result = eng::SceneObject::Create("Result")->AddComponent<NEnhanceResultDlg>();
+    ASSERT_EQ(NEnhanceResultDlg::sm_Instance.Get(), result);
+    Frame(*step);
+    EXPECT_EQ(step->TutoElementIndex(), 4);
+
+    // The finish: no session action left, and the game goes back to the lobby.
+    session->SetSessionAction(NSessionAction::SessionAction_HeroDetail);
+    session->SetToSceneStage(NSceneStage::SceneStage_Enhance);
+    step->SetTutoElement(6);
+    step->OnFinishTutorial();
+    EXPECT_EQ(session->SessionAction(), NSessionAction::SessionAction_None);
+    EXPECT_EQ(session->ToSceneStage(), NSceneStage::SceneStage_Lobby);
+}
+
+TEST_F(HeroTutorialElementsTest, TheTroopLessonsCloseClosesAnOpenSchoolDialog) {
+    auto* school = eng::SceneObject::Create("School")->AddComponent<NAdventureSchoolDlgGui>();
+    ASSERT_EQ(NAdventureSchoolDlgGui::sm_Instance.Get(), school);
+    NTutoStepGui* step = MakeStep<NTutoEle_DeckIn20>(5);
+    step->SetTutoElement(4);
+    eng::testing::RunFrames(2);
+    EXPECT_FALSE(NAdventureSchoolDlgGui::sm_Instance) << "the school dialog is closed as the close begins";
 }
 
 }  // namespace

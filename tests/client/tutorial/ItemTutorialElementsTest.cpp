@@ -13,6 +13,7 @@
 #include "client/items/crafting/NSceneItemMakeRootGuiV3.h"
 #include "client/items/dialogs/NPanelItemInfoDlgGui.h"
 #include "client/items/screens/NItemInvenGui.h"
+#include "client/items/screens/NItemManager.h"
 #include "client/items/screens/NPanelEquipSelectGui.h"
 #include "client/items/screens/NPanelItemViewGui.h"
 #include "client/items/screens/NSceneItemRootGui.h"
@@ -21,6 +22,7 @@
 #include "client/model/items/NItemInstance.h"
 #include "client/model/items/NItemInven.h"
 #include "client/net/session/NSession.h"
+#include "client/social/achievements/NAdventureSchoolDlgGui.h"
 #include "client/tutorial/NTutoStepGui.h"
 #include "client/tutorial/NTutorialManagerGui.h"
 #include "client/tutorial/elements/NTutoEleItemDummies.h"
@@ -328,6 +330,25 @@ TEST_F(ItemTutorialElementsTest, TheEquipLessonPointsAtTheItemAndTheHerosChoiceA
     EXPECT_FALSE(root->Owner().ActiveSelf()) << "the item screen is hidden";
     ASSERT_TRUE(RunQueue());
     EXPECT_EQ(m_Server->PostCount("TutorialClear"), clears + 1);
+}
+
+TEST_F(ItemTutorialElementsTest, TheEquipLessonsCloseShutsTheSchoolAndItsFinishGoesBackToTheLobby) {
+    auto* school = eng::SceneObject::Create("School")->AddComponent<NAdventureSchoolDlgGui>();
+    ASSERT_EQ(NAdventureSchoolDlgGui::sm_Instance.Get(), school);
+    NTutoStepGui* step = testsupport::MakeElementStep<NTutoEle_Item30>(4);
+    step->SetTutoElement(3);
+    eng::testing::RunFrames(2);
+    EXPECT_FALSE(NAdventureSchoolDlgGui::sm_Instance) << "the close begins by shutting the school dialog";
+
+    // Without the item scene's manager the finish changes nothing; with it, the scene goes back.
+    m_Session->PushSceneStage(NSceneStage::SceneStage_Lobby);
+    m_Session->PushSceneStage(NSceneStage::SceneStage_Item);
+    m_Session->SetToSceneStage(NSceneStage::SceneStage_Item);
+    Element<NTutoEle_Item30>(*step, 3)->OnFinishTutorial();
+    EXPECT_EQ(m_Session->ToSceneStage(), NSceneStage::SceneStage_Item);
+    eng::SceneObject::Create("ItemManager")->AddComponent<NItemManager>();
+    Element<NTutoEle_Item30>(*step, 3)->OnFinishTutorial();
+    EXPECT_EQ(m_Session->ToSceneStage(), NSceneStage::SceneStage_Lobby);
 }
 
 TEST_F(ItemTutorialElementsTest, TheCharmTabMovesOnByItselfWhenOpenAndIsSwitchedOnOtherwise) {

@@ -2,6 +2,7 @@
 // screens present and absent, the clear at each class's own element, the road trial's reward, price and
 // settlement skip, the invasion's dialog, the towers' copies and gate pointer, and the epic map's camera.
 #include "client/app/NMainCamera.h"
+#include "client/app/NSceneStage.h"
 #include "client/data/NConstants.h"
 #include "client/data/NDailyDungeonData.h"
 #include "client/data/NDataManager.h"
@@ -28,6 +29,7 @@
 #include "client/modes/survival/NSurvivalManager.h"
 #include "client/modes/towers/NSceneInfiniteSelectRootGui.h"
 #include "client/modes/towers/NTowerEnterGui.h"
+#include "client/net/session/NSession.h"
 #include "client/resources/AssetLoader.h"
 #include "client/resources/NObjectTemplate.h"
 #include "client/tutorial/NTutoRewardDlg.h"
@@ -236,6 +238,25 @@ TEST_F(ModeIntroElementsTest, EachClassHandsTheTutorialOverOnLeavingItsOwnElemen
             EXPECT_EQ(HandedOff(), i == c.clearAt) << c.name << " leaving element " << i;
             eng::World::DestroyImmediate(&step->Owner());
         }
+    }
+}
+
+TEST_F(ModeIntroElementsTest, OnlyTheDeathTemplesFinishLeavesItsScreen) {
+    NSession* session = NSession::sm_Session();
+    ASSERT_TRUE(session);
+    eng::SceneObject::Create("Survival")->AddComponent<NSurvivalManager>();
+    for (const ElementClass& c : Classes()) {
+        session->PushSceneStage(NSceneStage::SceneStage_Lobby);
+        session->PushSceneStage(NSceneStage::SceneStage_Survival);
+        session->SetToSceneStage(NSceneStage::SceneStage_Survival);
+        NTutoStepGui* step = c.make(c.elements);
+        step->SetTutoElement(c.elements - 1);
+        step->OnFinishTutorial();
+        const bool back = std::string(c.name) == "Death";
+        EXPECT_EQ(session->ToSceneStage(),
+                  back ? NSceneStage::SceneStage_Lobby : NSceneStage::SceneStage_Survival)
+            << c.name;
+        eng::World::DestroyImmediate(&step->Owner());
     }
 }
 
