@@ -20,6 +20,7 @@
 #include "client/model/NSkillInstance.h"
 #include "client/model/battle/NStageInstance.h"
 #include "client/tutorial/NTutoStepGui.h"
+#include "client/tutorial/NTutorialManagerGui.h"
 #include "engine/core/SceneObject.h"
 #include "engine/gui/GuiSprite.h"
 
@@ -255,6 +256,7 @@ bool NTutoEle_SkillBattle1::DoNextTutoElement() {
         break;
     case 6:
         ShowDeckInfo(true);
+        NTutorialManagerGui::RewardOrClear();
         break;
     default:
         break;
@@ -391,6 +393,7 @@ bool NTutoEle_UltiSkillBattle10::DoNextTutoElement() {
         break;
     case 4:
         ShowDeckInfo(true);
+        NTutorialManagerGui::RewardOrClear();
         break;
     default:
         break;

@@ -15,10 +15,12 @@
 #include "engine/scene3d/Camera.h"
 #include "tests/client/tutorial/ElementSteps.h"
 #include "tests/support/FrameTest.h"
+#include "tests/support/StandInServerTest.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -194,6 +196,62 @@ TEST_F(SkillLessonElementsTest, EveryElementGoesOnWithOrWithoutTheBattleScreens)
                 EXPECT_TRUE(NGameOption::sm_Instance->AutoSkill()) << "both lessons end with auto-skill on";
             }
         }
+    }
+}
+
+// The lessons played through the overlay against the stand-in server: what the last element hands over.
+class SkillLessonClearTest : public testsupport::StandInServerTest, protected testsupport::ElementPlay {
+public:
+    static constexpr const char* kStepPath = "Resources/Test/TutoStepSkillLesson";
+    static constexpr int kTutorial = 61;
+
+    // Plays a tutorial whose one step holds `elements` objects of the lesson class.
+    template <class Element>
+    void Play(int elements) {
+        testsupport::RegisterElementStep(kStepPath, elements,
+                                         [](eng::SceneObject& o) { return o.AddComponent<Element>(); });
+        NTutorialManagerGui::PlayTutorial(kTutorial, 1);
+        ASSERT_TRUE(RunQueue());
+        ASSERT_TRUE(Step());
+    }
+
+protected:
+    void SetUp() override {
+        StandInServerTest::SetUp();
+        NDataManager* data = MakeRequestScreen(m_Session);
+        ASSERT_TRUE(m_Session);
+        testsupport::MakeTutorialPlayer(*data, kTutorial, kStepPath);
+        ASSERT_TRUE(LogInWithHeroes(*m_Session, "skill-lesson", {}, NetUserInfo{}));
+    }
+
+    NSession* m_Session = nullptr;
+};
+
+TEST_F(SkillLessonClearTest, TheLastElementOfEitherLessonSendsTheClear) {
+    struct Case {
+        std::string name;
+        std::function<void(SkillLessonClearTest&)> play;
+        int last;
+    };
+    const std::vector<Case> cases = {
+        {"active skill", [](SkillLessonClearTest& t) { t.Play<NTutoEle_SkillBattle1>(7); }, 6},
+        {"ultimate skill", [](SkillLessonClearTest& t) { t.Play<NTutoEle_UltiSkillBattle10>(5); }, 4},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.play(*this);
+        Step()->SetTutoElement(c.last - 1);
+        Tap();
+        ASSERT_TRUE(RunQueue());
+        const std::size_t before = m_Server->PostCount("TutorialClear");
+        ASSERT_EQ(Index(), c.last);
+        Tap();
+        ASSERT_TRUE(RunQueue());
+        EXPECT_EQ(m_Server->PostCount("TutorialClear"), before + 1) << "the last element hands the clear over";
+        if (NTutorialManagerGui* overlay = Overlay()) {
+            overlay->FinishTutorial(true);
+        }
+        eng::testing::RunFrames(1);
     }
 }
 
