@@ -6,6 +6,7 @@
 #include "client/content/NContentHooks.h"
 #include "client/data/NCardData.h"
 #include "client/data/NDataManager.h"
+#include "client/data/NItemData.h"
 #include "client/data/NStageData.h"
 #include "client/data/NTutoData.h"
 #include "client/heroes/NUpdateCardInstInfo.h"
@@ -18,6 +19,8 @@
 #include "client/model/social/NPostInven.h"
 #include "client/net/session/NSession.h"
 #include "client/resources/NObjectTemplate.h"
+#include "client/social/post/NPostBoxGui.h"
+#include "client/social/post/NPostObjectGui.h"
 #include "client/tutorial/NTutoStepGui.h"
 #include "client/tutorial/NTutorialManagerGui.h"
 #include "client/tutorial/elements/NTutoEle_Lobby.h"
@@ -531,6 +534,57 @@ TEST_F(LobbyElementsTest, ASchoolPopupMissionAlreadyRewardedPassesOnWithoutATouc
         Overlay()->FinishTutorial(true);
         eng::testing::RunFrames(1);
     }
+}
+
+// The content's post search over a real post box: the first hero-choice post of the shown, sorted list, and
+// none when the box shows none, though a pooled row still holds one it showed before.
+TEST_F(LobbyElementsTest, ThePostSearchTakesTheFirstShownHeroChoicePost) {
+    constexpr int kChoiceBox = 9200;
+    constexpr int kOtherBox = 9201;
+    std::vector<NItemData> items(2);
+    items[0].m_ItemIndex = kChoiceBox;
+    items[0].m_ItemType = NItemType::AttendChoiceCardLottery;
+    items[1].m_ItemIndex = kOtherBox;
+    items[1].m_ItemType = NItemType::ChoiceItemLottery;
+    testsupport::SetTableRows(m_Data->m_ItemDataLoad, m_Data->m_ItemDataMap, items, &NItemData::m_ItemIndex);
+    NPostInven* store = NPostInven::sm_Instance.Get();
+    if (!store) {
+        store = eng::SceneObject::Create("Posts")->AddComponent<NPostInven>();
+    }
+    eng::SceneObject* root = eng::SceneObject::Create("NPostBoxPrefab");
+    auto* box = root->AddComponent<NPostBoxGui>();
+    box->m_PostGrid = eng::Ref<eng::SceneObject>(eng::SceneObject::Create("PostGrid", root));
+    NContentHooks::InstallTutorialLobbyElements();
+    // Posts numbered by seq, each a box of that item row; the box lists the newest first.
+    const auto fill = [&](const std::vector<std::pair<std::uint64_t, int>>& posts) {
+        std::vector<NetPostInfo> list;
+        for (const auto& [seq, item] : posts) {
+            NetPostInfo post;
+            post.postSeq = seq;
+            post.postGroup = static_cast<std::uint8_t>(POST_GROUP::LOTTERY);
+            post.package = NetRewardData{};
+            post.package->RewardReposit = NRewardReposit::ItemInven;
+            post.package->RewardIndex = static_cast<std::uint32_t>(item);
+            post.package->RewardCount = 1;
+            list.push_back(post);
+        }
+        store->Clear();
+        store->OnRecvPostAllRequest_PostInven(list);
+        box->UpdateGui();
+    };
+    const auto found = [] {
+        const auto* entry = dynamic_cast<NPostObjectGui*>(NTutoLobbyLinks::sm_FindChoicePost().entry);
+        return entry ? entry->PostGuid() : 0u;
+    };
+
+    fill({{1, kChoiceBox}, {2, kOtherBox}, {3, kChoiceBox}});
+    EXPECT_EQ(found(), 3u) << "the newest of the two choice posts, listed first";
+    ASSERT_EQ(box->Rows().size(), 3u);
+    EXPECT_EQ(box->Rows()[0]->PostGuid(), 3u) << "the choice posts are sorted first";
+
+    // The player took the choice posts elsewhere: the box shows one post, its other rows wait hidden.
+    fill({{2, kOtherBox}});
+    EXPECT_EQ(found(), 0u) << "a hidden row's old post is not in the box";
 }
 
 }  // namespace lobby_elements
