@@ -6,9 +6,11 @@
 #include "client/content/NContentHooks.h"
 #include "client/data/NCardData.h"
 #include "client/data/NDataManager.h"
+#include "client/data/NAttendanceData.h"
 #include "client/data/NItemData.h"
 #include "client/data/NStageData.h"
 #include "client/data/NTutoData.h"
+#include "client/gui/NPopupManager.h"
 #include "client/heroes/NUpdateCardInstInfo.h"
 #include "client/heroes/detail/NSkillInvenGui.h"
 #include "client/model/NCardInstance.h"
@@ -585,6 +587,80 @@ TEST_F(LobbyElementsTest, ThePostSearchTakesTheFirstShownHeroChoicePost) {
     // The player took the choice posts elsewhere: the box shows one post, its other rows wait hidden.
     fill({{2, kOtherBox}});
     EXPECT_EQ(found(), 0u) << "a hidden row's old post is not in the box";
+}
+
+// Element 0 of the post element: an attendance reward due today (either board) comes first and ends the
+// tutorial; a hero-choice post being chosen with the post box queued in the lobby goes on at element 8.
+TEST_F(LobbyElementsTest, ThePostElementGivesWayToTodaysAttendanceAndResumesAChoiceBeingChosen) {
+    using Type = NAttendanceData::NAttendanceType;
+    std::vector<NAttendanceData> boards(2);
+    boards[0].m_DataIndex = 1;
+    boards[0].m_AttendanceType = Type::Default;
+    boards[1].m_DataIndex = 2;
+    boards[1].m_AttendanceType = Type::Day7Event;
+    testsupport::SetTableRows(m_Data->m_AttendanceDataLoad, m_Data->m_AttendanceDataMap, boards,
+                              &NAttendanceData::m_DataIndex);
+    NPopupManager* popups = NPopupManager::sm_Instance.Get();
+    if (!popups) {
+        popups = eng::SceneObject::Create("Popups")->AddComponent<NPopupManager>();
+    }
+    NPostInven* posts = NPostInven::sm_Instance.Get();
+    if (!posts) {
+        posts = eng::SceneObject::Create("Posts")->AddComponent<NPostInven>();
+    }
+    struct Case {
+        std::string name;
+        std::optional<bool> defaultRewarded;  // none: no such board
+        std::optional<bool> day7Rewarded;
+        bool postBoxQueued;
+        bool choosing;
+        bool ends;
+        int index;
+    };
+    const std::vector<Case> cases = {
+        {"default board due", false, true, true, true, true, -1},
+        {"default rewarded, seven-day due", true, false, true, true, true, -1},
+        {"seven-day board alone due", std::nullopt, false, false, false, true, -1},
+        {"both rewarded, a choice being chosen", true, true, true, true, false, 8},
+        {"post box queued, nothing being chosen", true, true, true, false, false, 0},
+        {"a choice being chosen, no post box queued", true, true, false, true, false, 0},
+    };
+    FakeScreens();
+    g_MakeElement = [](eng::SceneObject& o) { return o.AddComponent<NTutoEle_ToSchool>(); };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<NetAttendenceInfo> held;
+        for (const auto& [index, rewarded] : {std::pair{1u, c.defaultRewarded}, std::pair{2u, c.day7Rewarded}}) {
+            if (rewarded) {
+                NetAttendenceInfo board;
+                board.AttendenceIndex = index;
+                board.TodayRewarded = *rewarded;
+                held.push_back(board);
+            }
+        }
+        m_User->BuildAttendenceInstance(held);
+        popups->RemovePopInfo("bundle/gui/post/NPostBoxPrefab", NSceneStage::SceneStage_Lobby);
+        if (c.postBoxQueued) {
+            popups->RegistPopup(std::make_shared<NPopupManager::NPopupInfo>(
+                "bundle/gui/post/NPostBoxPrefab", NSceneStage::SceneStage_Lobby, 0.0f));
+        }
+        posts->m_PostInstanace = c.choosing ? std::make_shared<NPostInstance>() : nullptr;
+        m_Touches.clear();
+        NTutorialManagerGui::PlayTutorial(kTutorial, 1);
+        ASSERT_TRUE(RunQueue());
+        eng::testing::RunFrames(2);
+        if (c.ends) {
+            EXPECT_FALSE(NTutorialManagerGui::IsPlaying()) << "the attendance comes first";
+            // The end reaches the step's last element, which closes the post box.
+            EXPECT_EQ(m_Touches, (TouchList{{Touch::RegistAttendence, 0}, {Touch::ClosePostBox, 0}}));
+            continue;
+        }
+        EXPECT_EQ(Index(), c.index);
+        EXPECT_TRUE(m_Touches.empty());
+        Overlay()->FinishTutorial(true);
+        eng::testing::RunFrames(1);
+    }
+    posts->m_PostInstanace = nullptr;
 }
 
 }  // namespace lobby_elements
