@@ -663,4 +663,30 @@ TEST_F(LobbyElementsTest, ThePostElementGivesWayToTodaysAttendanceAndResumesACho
     posts->m_PostInstanace = nullptr;
 }
 
+// A hero copy template without a card widget makes no copy: nothing piles up under the element's grid.
+TEST_F(LobbyElementsTest, AHeroCopyTemplateWithoutACardWidgetLeavesTheGridEmpty) {
+    FakeScreens();
+    NObjectTemplate::Register("Resources/Test/TutoHeroCopyBare", "UI", [](eng::SceneObject&) {});
+    auto row = std::make_shared<NCardData>();
+    row->m_CardIndex = 1001;
+    auto* card = eng::SceneObject::Create("Choice")->AddComponent<NUpdateCardInstInfo>();
+    card->SetCard_Inst(std::make_shared<NCardInstance>(std::shared_ptr<const NCardData>(row)));
+    NTutoLobbyLinks::sm_HeroChoiceCards = [card] { return std::vector<NUpdateCardInstInfo*>{card}; };
+    g_MakeElement = [](eng::SceneObject& o) {
+        auto* element = o.AddComponent<NTutoEle_ToSchool>();
+        element->m_HeroCardInfoGuiPrefab = NObjectTemplate::Find("Resources/Test/TutoHeroCopyBare");
+        element->m_Grid =
+            eng::Ref<eng::GuiGrid>(eng::SceneObject::Create("Grid", &o)->AddComponent<eng::GuiGrid>());
+        return element;
+    };
+    Play();
+    eng::testing::LogCapture log;
+    Step()->SetTutoElement(8);
+    eng::testing::RunFrames(5);
+    auto* element = Element<NTutoEle_ToSchool>(8);
+    EXPECT_EQ(element->m_Grid->Owner().ChildCount(), 0);
+    EXPECT_TRUE(element->m_HeroCardList && element->m_HeroCardList->empty());
+    EXPECT_EQ(log.Count(eng::LogLevel::Warning), 1u) << "said once";
+}
+
 }  // namespace lobby_elements
