@@ -190,8 +190,11 @@ NTutoLobbyLinks::Post FindChoicePost() {
         return {};
     }
     post->Tutorial_Sort(NItemType::AttendChoiceCardLottery);
-    for (NPostObjectGui* entry : post->m_PostGrid->GetComponentsInChildren<NPostObjectGui>(true)) {
-        if (entry->GetPostItemType() == NItemType::AttendChoiceCardLottery) {
+    // The shown rows in the box's order: a pooled row stays hidden under the grid with the post it last
+    // showed, which may be gone from the box.
+    for (const eng::Ref<NPostObjectGui>& row : post->Rows()) {
+        NPostObjectGui* entry = row.Get();
+        if (entry && entry->GetPostItemType() == NItemType::AttendChoiceCardLottery) {
             return {entry, entry->m_btnTake ? &entry->m_btnTake->Owner() : nullptr};
         }
     }

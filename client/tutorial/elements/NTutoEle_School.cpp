@@ -14,6 +14,7 @@
 #include "client/tutorial/NTutoStepGui.h"
 #include "client/tutorial/NTutorialManagerGui.h"
 #include "client/tutorial/elements/NTutoLobbyLinks.h"
+#include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
@@ -90,6 +91,14 @@ void NTutoEle_ToSchool::UpdateHeroCopies() {
         eng::SceneObject* object = m_HeroCardInfoGuiPrefab->Instantiate(&grid->Owner());
         auto* copy = object ? object->GetComponent<NUpdateCardInstInfo>() : nullptr;
         if (!copy) {
+            // A copy template without a card widget would add an object to the grid every frame.
+            if (object) {
+                eng::World::Destroy(object);
+            }
+            if (!m_ReportedBadCopy) {
+                m_ReportedBadCopy = true;
+                eng::Log::Warning("NTutoEle_ToSchool - the hero copy template has no card widget");
+            }
             continue;
         }
         copy->SetIsPostCheck(true);

@@ -62,6 +62,7 @@ private:
     void ShowChosen(const NUpdateCardInstInfo& chosen);
 
     bool m_SkipRequested = false;
+    bool m_ReportedBadCopy = false;
 };
 
 // The mission in the lobby's school popup: its reward, its shortcut and the right-hand folder, each on an

@@ -20,6 +20,8 @@
 #include "client/model/NSkillInstance.h"
 #include "client/model/battle/NStageInstance.h"
 #include "client/tutorial/NTutoStepGui.h"
+#include "client/tutorial/NTutorialManagerGui.h"
+#include "client/tutorial/elements/NTutoBattleLesson.h"
 #include "engine/core/SceneObject.h"
 #include "engine/gui/GuiSprite.h"
 
@@ -30,7 +32,6 @@ namespace NTutoSkillLesson {
 namespace {
 
 constexpr float kFocusShort = 2.0f;
-constexpr float kLiftHeight = 5.0f;
 constexpr float kTargetShare = 0.75f;
 
 NSceneGameRootGui* Root() { return NSceneGameRootGui::sm_Instance.Get(); }
@@ -88,17 +89,6 @@ std::optional<eng::Vector3> FocusPosition(const eng::Vector3& camPos, const eng:
     return camPos + toUnit / distance * pull;
 }
 
-void LiftCamera() {
-    NMainCamera* camera = NUtil::GetMainCameraSystem();
-    if (!camera) {
-        return;
-    }
-    eng::Vector3 lifted = camera->CamPos();
-    lifted.y = kLiftHeight;
-    camera->SetCameraMove(lifted, camera->CamTarPos(), false, 0.0f);
-    camera->SetNextCameraState(NCameraState::CameraState_Chase);
-}
-
 void FireSkill(NPlayer* unit, NDeckInfoGui* deckInfo, const NSkillData* skill) {
     if (!deckInfo || !skill) {
         return;
@@ -146,13 +136,6 @@ void ShowDeckUltimateSkill(bool show) {
 bool SkillEnded(const NPlayer& unit) {
     const NAiBase* ai = unit.m_Ai.Get();
     return !ai || (ai->SkillReserveInfoList().empty() && ai->AiState() == NAiState::AiState_None && !ai->IsSkillSync());
-}
-
-bool IsTaughtSkill(const NPlayer* unit, const NSkillData* skill, int cardGroup, int skillId) {
-    if (!unit || !skill || !unit->CardInst() || !unit->CardInst()->CardData()) {
-        return false;
-    }
-    return unit->CardInst()->CardData()->m_CardGroup == cardGroup && skill->m_SkillIndex == skillId;
 }
 
 }  // namespace NTutoSkillLesson
@@ -203,7 +186,7 @@ void NTutoEle_SkillBattle1::BeginTutoElement(NTutoStepGui* prentTutoStepGui) {
             m_RememberedAutoSkill = true;
         }
         SwitchAutoSkillOff();
-        LiftCamera();
+        NTutoBattleLesson::LiftCamera();
         break;
     case 4:
         ShowDeckInfo(true);
@@ -255,6 +238,7 @@ bool NTutoEle_SkillBattle1::DoNextTutoElement() {
         break;
     case 6:
         ShowDeckInfo(true);
+        NTutorialManagerGui::RewardOrClear();
         break;
     default:
         break;
@@ -300,7 +284,7 @@ void NTutoEle_SkillBattle1::OnNotify_OnSkill(NPlayer* nPlayer, const NSkillData*
         }
         break;
     case 5:
-        if (NTutoSkillLesson::IsTaughtSkill(nPlayer, skillData, m_SkillCardGroup, m_SkillId)) {
+        if (NTutoBattleLesson::IsTaughtSkill(nPlayer, skillData, m_SkillCardGroup, m_SkillId)) {
             m_TutoPlayer = eng::Ref<NPlayer>(nPlayer);
         }
         break;
@@ -341,7 +325,7 @@ void NTutoEle_UltiSkillBattle10::BeginTutoElement(NTutoStepGui* prentTutoStepGui
         }
         ShowDeckInfo(false);
         SwitchAutoSkillOff();
-        LiftCamera();
+        NTutoBattleLesson::LiftCamera();
         break;
     case 1:
         ShowDeckInfo(true);
@@ -391,6 +375,7 @@ bool NTutoEle_UltiSkillBattle10::DoNextTutoElement() {
         break;
     case 4:
         ShowDeckInfo(true);
+        NTutorialManagerGui::RewardOrClear();
         break;
     default:
         break;
@@ -400,7 +385,7 @@ bool NTutoEle_UltiSkillBattle10::DoNextTutoElement() {
 
 void NTutoEle_UltiSkillBattle10::OnNotify_OnSkill(NPlayer* nPlayer, const NSkillData* skillData) {
     if (GetTutorElementIndex() == 2 &&
-        NTutoSkillLesson::IsTaughtSkill(nPlayer, skillData, m_BaseSkillCardGroup, m_BaseSkillId)) {
+        NTutoBattleLesson::IsTaughtSkill(nPlayer, skillData, m_BaseSkillCardGroup, m_BaseSkillId)) {
         m_TutoPlayer = eng::Ref<NPlayer>(nPlayer);
     }
 }

@@ -24,8 +24,6 @@ float FocusPull(float distance, float zoomMin);
 // The camera's new position, or none when it stays (no pull, or the unit stands on the camera).
 std::optional<eng::Vector3> FocusPosition(const eng::Vector3& camPos, const eng::Vector3& unitPos, float zoomMin);
 
-// Lifts the battle camera to a height of 5 and lets it chase.
-void LiftCamera();
 // Clears the skill's cool-down on the unit, presses it on the unit's deck-bar widget and queues it in the
 // battle. Without a widget or a skill row nothing fires.
 void FireSkill(NPlayer* unit, NDeckInfoGui* deckInfo, const NSkillData* skill);
@@ -35,8 +33,6 @@ void ShowDeckInfo(bool show);
 void ShowDeckUltimateSkill(bool show);
 // The reported unit has finished its skill: nothing reserved, no state, no sync.
 bool SkillEnded(const NPlayer& unit);
-// The unit is the taught card group's and the skill is the taught one.
-bool IsTaughtSkill(const NPlayer* unit, const NSkillData* skill, int cardGroup, int skillId);
 
 }  // namespace NTutoSkillLesson
 

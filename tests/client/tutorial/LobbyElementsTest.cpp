@@ -6,8 +6,11 @@
 #include "client/content/NContentHooks.h"
 #include "client/data/NCardData.h"
 #include "client/data/NDataManager.h"
+#include "client/data/NAttendanceData.h"
+#include "client/data/NItemData.h"
 #include "client/data/NStageData.h"
 #include "client/data/NTutoData.h"
+#include "client/gui/NPopupManager.h"
 #include "client/heroes/NUpdateCardInstInfo.h"
 #include "client/heroes/detail/NSkillInvenGui.h"
 #include "client/model/NCardInstance.h"
@@ -18,6 +21,8 @@
 #include "client/model/social/NPostInven.h"
 #include "client/net/session/NSession.h"
 #include "client/resources/NObjectTemplate.h"
+#include "client/social/post/NPostBoxGui.h"
+#include "client/social/post/NPostObjectGui.h"
 #include "client/tutorial/NTutoStepGui.h"
 #include "client/tutorial/NTutorialManagerGui.h"
 #include "client/tutorial/elements/NTutoEle_Lobby.h"
@@ -531,6 +536,157 @@ TEST_F(LobbyElementsTest, ASchoolPopupMissionAlreadyRewardedPassesOnWithoutATouc
         Overlay()->FinishTutorial(true);
         eng::testing::RunFrames(1);
     }
+}
+
+// The content's post search over a real post box: the first hero-choice post of the shown, sorted list, and
+// none when the box shows none, though a pooled row still holds one it showed before.
+TEST_F(LobbyElementsTest, ThePostSearchTakesTheFirstShownHeroChoicePost) {
+    constexpr int kChoiceBox = 9200;
+    constexpr int kOtherBox = 9201;
+    std::vector<NItemData> items(2);
+    items[0].m_ItemIndex = kChoiceBox;
+    items[0].m_ItemType = NItemType::AttendChoiceCardLottery;
+    items[1].m_ItemIndex = kOtherBox;
+    items[1].m_ItemType = NItemType::ChoiceItemLottery;
+    testsupport::SetTableRows(m_Data->m_ItemDataLoad, m_Data->m_ItemDataMap, items, &NItemData::m_ItemIndex);
+    NPostInven* store = NPostInven::sm_Instance.Get();
+    if (!store) {
+        store = eng::SceneObject::Create("Posts")->AddComponent<NPostInven>();
+    }
+    eng::SceneObject* root = eng::SceneObject::Create("NPostBoxPrefab");
+    auto* box = root->AddComponent<NPostBoxGui>();
+    box->m_PostGrid = eng::Ref<eng::SceneObject>(eng::SceneObject::Create("PostGrid", root));
+    NContentHooks::InstallTutorialLobbyElements();
+    // Posts numbered by seq, each a box of that item row; the box lists the newest first.
+    const auto fill = [&](const std::vector<std::pair<std::uint64_t, int>>& posts) {
+        std::vector<NetPostInfo> list;
+        for (const auto& [seq, item] : posts) {
+            NetPostInfo post;
+            post.postSeq = seq;
+            post.postGroup = static_cast<std::uint8_t>(POST_GROUP::LOTTERY);
+            post.package = NetRewardData{};
+            post.package->RewardReposit = NRewardReposit::ItemInven;
+            post.package->RewardIndex = static_cast<std::uint32_t>(item);
+            post.package->RewardCount = 1;
+            list.push_back(post);
+        }
+        store->Clear();
+        store->OnRecvPostAllRequest_PostInven(list);
+        box->UpdateGui();
+    };
+    const auto found = [] {
+        const auto* entry = dynamic_cast<NPostObjectGui*>(NTutoLobbyLinks::sm_FindChoicePost().entry);
+        return entry ? entry->PostGuid() : 0u;
+    };
+
+    fill({{1, kChoiceBox}, {2, kOtherBox}, {3, kChoiceBox}});
+    EXPECT_EQ(found(), 3u) << "the newest of the two choice posts, listed first";
+    ASSERT_EQ(box->Rows().size(), 3u);
+    EXPECT_EQ(box->Rows()[0]->PostGuid(), 3u) << "the choice posts are sorted first";
+
+    // The player took the choice posts elsewhere: the box shows one post, its other rows wait hidden.
+    fill({{2, kOtherBox}});
+    EXPECT_EQ(found(), 0u) << "a hidden row's old post is not in the box";
+}
+
+// Element 0 of the post element: an attendance reward due today (either board) comes first and ends the
+// tutorial; a hero-choice post being chosen with the post box queued in the lobby goes on at element 8.
+TEST_F(LobbyElementsTest, ThePostElementGivesWayToTodaysAttendanceAndResumesAChoiceBeingChosen) {
+    using Type = NAttendanceData::NAttendanceType;
+    std::vector<NAttendanceData> boards(2);
+    boards[0].m_DataIndex = 1;
+    boards[0].m_AttendanceType = Type::Default;
+    boards[1].m_DataIndex = 2;
+    boards[1].m_AttendanceType = Type::Day7Event;
+    testsupport::SetTableRows(m_Data->m_AttendanceDataLoad, m_Data->m_AttendanceDataMap, boards,
+                              &NAttendanceData::m_DataIndex);
+    NPopupManager* popups = NPopupManager::sm_Instance.Get();
+    if (!popups) {
+        popups = eng::SceneObject::Create("Popups")->AddComponent<NPopupManager>();
+    }
+    NPostInven* posts = NPostInven::sm_Instance.Get();
+    if (!posts) {
+        posts = eng::SceneObject::Create("Posts")->AddComponent<NPostInven>();
+    }
+    struct Case {
+        std::string name;
+        std::optional<bool> defaultRewarded;  // none: no such board
+        std::optional<bool> day7Rewarded;
+        bool postBoxQueued;
+        bool choosing;
+        bool ends;
+        int index;
+    };
+    const std::vector<Case> cases = {
+        {"default board due", false, true, true, true, true, -1},
+        {"default rewarded, seven-day due", true, false, true, true, true, -1},
+        {"seven-day board alone due", std::nullopt, false, false, false, true, -1},
+        {"both rewarded, a choice being chosen", true, true, true, true, false, 8},
+        {"post box queued, nothing being chosen", true, true, true, false, false, 0},
+        {"a choice being chosen, no post box queued", true, true, false, true, false, 0},
+    };
+    FakeScreens();
+    g_MakeElement = [](eng::SceneObject& o) { return o.AddComponent<NTutoEle_ToSchool>(); };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<NetAttendenceInfo> held;
+        for (const auto& [index, rewarded] : {std::pair{1u, c.defaultRewarded}, std::pair{2u, c.day7Rewarded}}) {
+            if (rewarded) {
+                NetAttendenceInfo board;
+                board.AttendenceIndex = index;
+                board.TodayRewarded = *rewarded;
+                held.push_back(board);
+            }
+        }
+        m_User->BuildAttendenceInstance(held);
+        popups->RemovePopInfo("bundle/gui/post/NPostBoxPrefab", NSceneStage::SceneStage_Lobby);
+        if (c.postBoxQueued) {
+            popups->RegistPopup(std::make_shared<NPopupManager::NPopupInfo>(
+                "bundle/gui/post/NPostBoxPrefab", NSceneStage::SceneStage_Lobby, 0.0f));
+        }
+        posts->m_PostInstanace = c.choosing ? std::make_shared<NPostInstance>() : nullptr;
+        m_Touches.clear();
+        NTutorialManagerGui::PlayTutorial(kTutorial, 1);
+        ASSERT_TRUE(RunQueue());
+        eng::testing::RunFrames(2);
+        if (c.ends) {
+            EXPECT_FALSE(NTutorialManagerGui::IsPlaying()) << "the attendance comes first";
+            // The end reaches the step's last element, which closes the post box.
+            EXPECT_EQ(m_Touches, (TouchList{{Touch::RegistAttendence, 0}, {Touch::ClosePostBox, 0}}));
+            continue;
+        }
+        EXPECT_EQ(Index(), c.index);
+        EXPECT_TRUE(m_Touches.empty());
+        Overlay()->FinishTutorial(true);
+        eng::testing::RunFrames(1);
+    }
+    posts->m_PostInstanace = nullptr;
+}
+
+// A hero copy template without a card widget makes no copy: nothing piles up under the element's grid.
+TEST_F(LobbyElementsTest, AHeroCopyTemplateWithoutACardWidgetLeavesTheGridEmpty) {
+    FakeScreens();
+    NObjectTemplate::Register("Resources/Test/TutoHeroCopyBare", "UI", [](eng::SceneObject&) {});
+    auto row = std::make_shared<NCardData>();
+    row->m_CardIndex = 1001;
+    auto* card = eng::SceneObject::Create("Choice")->AddComponent<NUpdateCardInstInfo>();
+    card->SetCard_Inst(std::make_shared<NCardInstance>(std::shared_ptr<const NCardData>(row)));
+    NTutoLobbyLinks::sm_HeroChoiceCards = [card] { return std::vector<NUpdateCardInstInfo*>{card}; };
+    g_MakeElement = [](eng::SceneObject& o) {
+        auto* element = o.AddComponent<NTutoEle_ToSchool>();
+        element->m_HeroCardInfoGuiPrefab = NObjectTemplate::Find("Resources/Test/TutoHeroCopyBare");
+        element->m_Grid =
+            eng::Ref<eng::GuiGrid>(eng::SceneObject::Create("Grid", &o)->AddComponent<eng::GuiGrid>());
+        return element;
+    };
+    Play();
+    eng::testing::LogCapture log;
+    Step()->SetTutoElement(8);
+    eng::testing::RunFrames(5);
+    auto* element = Element<NTutoEle_ToSchool>(8);
+    EXPECT_EQ(element->m_Grid->Owner().ChildCount(), 0);
+    EXPECT_TRUE(element->m_HeroCardList && element->m_HeroCardList->empty());
+    EXPECT_EQ(log.Count(eng::LogLevel::Warning), 1u) << "said once";
 }
 
 }  // namespace lobby_elements

@@ -3,14 +3,21 @@
 // present or absent.
 #include "client/app/NConfigManager.h"
 #include "client/content/NContentHooks.h"
+#include "client/gui/NOkMessageBox.h"
+#include "client/lobby/NLobbyManager.h"
+#include "client/model/NCardTroopInven.h"
+#include "client/net/session/NSession.h"
 #include "client/lobby/NSceneLobbyRootGui.h"
 #include "client/model/NUserInstance.h"
 #include "client/tutorial/NTutoStepGui.h"
 #include "client/tutorial/elements/NTutoSceneChangeElements.h"
+#include "engine/audio/AudioClip.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
+#include "engine/core/World.h"
 #include "engine/gui/GuiToggle.h"
 #include "tests/client/tutorial/ElementSteps.h"
+#include "tests/support/ClientTest.h"
 #include "tests/support/FrameTest.h"
 
 #include <gtest/gtest.h>
@@ -142,6 +149,24 @@ TEST_F(SceneChangeElementsTest, TheFirstAdventureElementMovesOnAfterASecondOfUns
     eng::Time::SetTimeScale(1.0f);
 }
 
+TEST_F(SceneChangeElementsTest, TheFirstAdventureElementWaitsForATouchWhenItsVoiceIsStillLoadingAtTheEndOfItsWait) {
+    NTutoStepGui* step = MakeStep<NTutoEle_ToAdv15>(4);
+    NTutoElementGui* first = step->GetCurrentTutoElement();
+    // The voice takes longer to load than the element's one-second wait.
+    auto voice = eng::AudioClip::Create("voice", 1.0f, false);
+    voice->SetLoadFrames(static_cast<int>(1.6f / eng::testing::kDefaultStep));
+    first->m_VoiceList = {voice};
+    step->SetTutoElement(0);
+    eng::testing::RunFrames(static_cast<int>(1.2f / eng::testing::kDefaultStep));
+    ASSERT_NE(voice->LoadState(), eng::AudioDataLoadState::Loaded);
+    EXPECT_EQ(step->TutoElementIndex(), 0) << "the wait's click fell while the voice loaded";
+    eng::testing::RunFrames(static_cast<int>(1.0f / eng::testing::kDefaultStep));
+    ASSERT_EQ(voice->LoadState(), eng::AudioDataLoadState::Loaded);
+    EXPECT_EQ(step->TutoElementIndex(), 0) << "it does not move on by itself once loaded";
+    first->OnClick_NextTutoElement();
+    EXPECT_EQ(step->TutoElementIndex(), 1) << "the player's touch moves it on";
+}
+
 TEST_F(SceneChangeElementsTest, WithTheLobbysScreensPresentOrAbsentEveryElementMovesOn) {
     for (bool present : {false, true}) {
         eng::testing::ResetEngine();
@@ -180,6 +205,49 @@ TEST_F(SceneChangeElementsTest, WithTheLobbysScreensPresentOrAbsentEveryElementM
             other->NextTutoElement(1);
         }
     }
+}
+
+// The adventure roads through the content's hooks and the lobby manager: with an empty last troop only the
+// forced road of ToAdv20 opens the map; the others show the deck notice and leave the player in the lobby.
+class SceneChangeLobbyTest : public testsupport::ClientTest {};
+
+TEST_F(SceneChangeLobbyTest, OnlyTheForcedAdventureRoadOpensTheMapWithAnEmptyTroop) {
+    struct Case {
+        const char* name;
+        std::function<NTutoStepGui*()> make;
+        bool opens;
+    };
+    const std::vector<Case> cases = {
+        {"ToAdv20", [] { return testsupport::MakeElementStep<NTutoEle_ToAdv20>(3); }, true},
+        {"ToAdv25", [] { return testsupport::MakeElementStep<NTutoEle_ToAdv25>(3); }, false},
+        {"ToAdv30", [] { return testsupport::MakeElementStep<NTutoEle_ToAdv30>(3); }, false},
+        {"ToAdv35", [] { return testsupport::MakeElementStep<NTutoEle_ToAdv35>(4); }, false},
+    };
+    eng::testing::LogCapture quiet;
+    MakeScreen<NLobbyManager>();
+    // The manager takes its place as the scene's manager in its first frame.
+    eng::testing::RunFrames(1);
+    NSession* session = NSession::sm_Session();
+    ASSERT_TRUE(session);
+    eng::SceneObject::Create("User")->AddComponent<NUserInstance>();
+    NContentHooks::InstallTutorialSceneChanges();
+    NCardTroopInven::TroopDic().Clear();
+    NConfigManager::SetLastDeck(1);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        session->SetToSceneStage(NSceneStage::SceneStage_Lobby);
+        NTutoStepGui* step = c.make();
+        // The adventure road is on each step's last element or before it.
+        for (std::size_t i = 0; i < step->m_TutoElementList.size(); ++i) {
+            step->NextTutoElement(1);
+        }
+        EXPECT_EQ(session->ToSceneStage(), c.opens ? NSceneStage::SceneStage_Aventure : NSceneStage::SceneStage_Lobby);
+        EXPECT_EQ(NOkMessageBox::sm_OkMessageBox.Get() != nullptr, !c.opens) << "NeedToSetDeck";
+        NOkMessageBox::CloseMessageBox();
+        eng::World::DestroyImmediate(&step->Owner());
+    }
+    NTutoSceneChangeHooks::sm_Perform = nullptr;
+    NTutoSceneChangeHooks::sm_PointerTarget = nullptr;
 }
 
 }  // namespace

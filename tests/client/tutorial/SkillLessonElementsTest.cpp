@@ -4,23 +4,29 @@
 #include "client/app/NMainCamera.h"
 #include "client/battle/NGameManager.h"
 #include "client/battle/NGameOption.h"
+#include "client/battle/screen/NDeckInfoGui.h"
 #include "client/battle/screen/NSceneGameRootGui.h"
 #include "client/battle/units/NPlayer.h"
+#include "client/battle/units/NSkillInven.h"
 #include "client/data/NCardData.h"
 #include "client/data/NSkillData.h"
 #include "client/model/NCardInstance.h"
+#include "client/model/NSkillInstance.h"
 #include "client/tutorial/NTutoStepGui.h"
 #include "client/tutorial/elements/NTutoSkillBattleElements.h"
 #include "engine/core/SceneObject.h"
 #include "engine/scene3d/Camera.h"
 #include "tests/client/tutorial/ElementSteps.h"
 #include "tests/support/FrameTest.h"
+#include "tests/support/StandInServerTest.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -68,6 +74,27 @@ NMainCamera* MakeCamera(const eng::Vector3& position) {
 }
 
 class SkillLessonElementsTest : public testsupport::FrameTest {};
+
+// A battle that writes down its turn queue: the skill row's index, then "run" for each run of the queue.
+class SkillQueueBattle : public NGameManager {
+    ENG_CLASS(SkillQueueBattle, NGameManager)
+public:
+    void AddTurnQueue(NPlayer*, const NSkillData* skill) override {
+        m_Queued.push_back(std::to_string(skill ? skill->m_SkillIndex : -1));
+    }
+    void ProcQueue() override { m_Queued.push_back("run"); }
+    std::vector<std::string> m_Queued;
+};
+ENG_OPERATIONS(SkillQueueBattle)
+
+// A deck-bar widget that writes down the skills touched on it.
+class TouchedDeckInfo : public NDeckInfoGui {
+    ENG_CLASS(TouchedDeckInfo, NDeckInfoGui)
+public:
+    void TryUseSkill(const NSkillData* skill) override { m_Touched.push_back(skill ? skill->m_SkillIndex : -1); }
+    std::vector<int> m_Touched;
+};
+ENG_OPERATIONS(TouchedDeckInfo)
 
 TEST_F(SkillLessonElementsTest, TheFocusPullsToTwoShortOfTheUnitAndNoFurtherThanTheMinimumZoom) {
     struct Case {
@@ -194,6 +221,123 @@ TEST_F(SkillLessonElementsTest, EveryElementGoesOnWithOrWithoutTheBattleScreens)
                 EXPECT_TRUE(NGameOption::sm_Instance->AutoSkill()) << "both lessons end with auto-skill on";
             }
         }
+    }
+}
+
+TEST_F(SkillLessonElementsTest, TheFiringClearsTheCoolDownTouchesTheDeckBarAndQueuesTheSkill) {
+    struct Case {
+        std::string name;
+        bool widget;
+        bool row;
+    };
+    for (const Case& c : {Case{"widget and row", true, true}, Case{"no deck-bar widget", false, true},
+                          Case{"no skill row", true, false}}) {
+        SCOPED_TRACE(c.name);
+        eng::testing::ResetEngine();
+        auto* battle = eng::SceneObject::Create("Battle")->AddComponent<SkillQueueBattle>();
+        battle->SetEnabled(false);
+        NPlayer* unit = MakeUnit(NTeamFlag::User, 10);
+        unit->m_SkillInven = eng::Ref<NSkillInven>(unit->Owner().AddComponent<NSkillInven>());
+        auto row = std::make_shared<NSkillData>(SkillRow(7, NSkillType::Use));
+        auto skill = std::make_shared<NSkillInstance>(row);
+        skill->SetCooling(true);
+        skill->SetCoolTime(9.0f);
+        skill->SetCoolProcTime(4.0f);
+        unit->m_SkillInven->SetPotentialSkillInst(skill);
+        auto* widget = eng::SceneObject::Create("DeckInfo")->AddComponent<TouchedDeckInfo>();
+
+        NTutoSkillLesson::FireSkill(unit, c.widget ? widget : nullptr, c.row ? row.get() : nullptr);
+        const bool fires = c.widget && c.row;
+        EXPECT_EQ(skill->Cooling(), !fires);
+        EXPECT_FLOAT_EQ(skill->CoolTime(), fires ? 0.0f : 9.0f);
+        EXPECT_FLOAT_EQ(skill->CoolProcTime(), fires ? 0.0f : 4.0f);
+        EXPECT_EQ(widget->m_Touched, fires ? std::vector<int>{7} : std::vector<int>{});
+        EXPECT_EQ(battle->m_Queued, fires ? (std::vector<std::string>{"7", "run"}) : std::vector<std::string>{});
+    }
+}
+
+// Element 4's focus moves the camera only while the player's own skill-focus setting is off.
+TEST_F(SkillLessonElementsTest, TheFocusMovesTheCameraOnlyWithTheSkillFocusSettingOff) {
+    for (bool settingOn : {false, true}) {
+        SCOPED_TRACE(settingOn ? "setting on" : "setting off");
+        eng::testing::ResetEngine();
+        NConfigManager::SetSkillFocusCamera(settingOn);
+        NMainCamera* camera = MakeCamera(eng::Vector3(0.0f));
+        camera->SetEnabled(false);
+        camera->m_ZoomDistMin = 10.0f;
+        eng::SceneObject::Create("Game")->AddComponent<NGameManager>()->SetEnabled(false);
+        NPlayer* unit = MakeUnit(NTeamFlag::User, 10);
+        unit->Owner().SetPosition(eng::Vector3(0.0f, 0.0f, 14.0f));
+        NTutoStepGui* step = MakeStep<NTutoEle_SkillBattle1>(7);
+        WalkTo(step, 4);
+        ElementOf<NTutoEle_SkillBattle1>(step, 4)->m_TutoPlayer = eng::Ref<NPlayer>(unit);
+        // Past the opening lift: the camera chases.
+        camera->SetCameraState(NCameraState::CameraState_Chase);
+        const eng::Vector3 before = camera->CamMoveDestPos();
+        step->NextTutoElement(1);
+        if (settingOn) {
+            EXPECT_EQ(camera->CameraState(), NCameraState::CameraState_Chase);
+            EXPECT_EQ(camera->CamMoveDestPos(), before);
+        } else {
+            EXPECT_EQ(camera->CameraState(), NCameraState::CameraState_Focus);
+            EXPECT_FLOAT_EQ(camera->CamMoveDestPos().z, 2.0f) << "pulled 2 toward the unit";
+        }
+    }
+}
+
+// The lessons played through the overlay against the stand-in server: what the last element hands over.
+class SkillLessonClearTest : public testsupport::StandInServerTest, protected testsupport::ElementPlay {
+public:
+    static constexpr const char* kStepPath = "Resources/Test/TutoStepSkillLesson";
+    static constexpr int kTutorial = 61;
+
+    // Plays a tutorial whose one step holds `elements` objects of the lesson class.
+    template <class Element>
+    void Play(int elements) {
+        testsupport::RegisterElementStep(kStepPath, elements,
+                                         [](eng::SceneObject& o) { return o.AddComponent<Element>(); });
+        NTutorialManagerGui::PlayTutorial(kTutorial, 1);
+        ASSERT_TRUE(RunQueue());
+        ASSERT_TRUE(Step());
+    }
+
+protected:
+    void SetUp() override {
+        StandInServerTest::SetUp();
+        NDataManager* data = MakeRequestScreen(m_Session);
+        ASSERT_TRUE(m_Session);
+        testsupport::MakeTutorialPlayer(*data, kTutorial, kStepPath);
+        ASSERT_TRUE(LogInWithHeroes(*m_Session, "skill-lesson", {}, NetUserInfo{}));
+    }
+
+    NSession* m_Session = nullptr;
+};
+
+TEST_F(SkillLessonClearTest, TheLastElementOfEitherLessonSendsTheClear) {
+    struct Case {
+        std::string name;
+        std::function<void(SkillLessonClearTest&)> play;
+        int last;
+    };
+    const std::vector<Case> cases = {
+        {"active skill", [](SkillLessonClearTest& t) { t.Play<NTutoEle_SkillBattle1>(7); }, 6},
+        {"ultimate skill", [](SkillLessonClearTest& t) { t.Play<NTutoEle_UltiSkillBattle10>(5); }, 4},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.play(*this);
+        Step()->SetTutoElement(c.last - 1);
+        Tap();
+        ASSERT_TRUE(RunQueue());
+        const std::size_t before = m_Server->PostCount("TutorialClear");
+        ASSERT_EQ(Index(), c.last);
+        Tap();
+        ASSERT_TRUE(RunQueue());
+        EXPECT_EQ(m_Server->PostCount("TutorialClear"), before + 1) << "the last element hands the clear over";
+        if (NTutorialManagerGui* overlay = Overlay()) {
+            overlay->FinishTutorial(true);
+        }
+        eng::testing::RunFrames(1);
     }
 }
 
