@@ -211,6 +211,35 @@ TEST_F(CutSceneScreensTest, LinesTypeWordByWordOnTheRootScreenOrOnTheStepScreens
     EXPECT_EQ(Label(step->m_Text), "four five ");
 }
 
+TEST_F(CutSceneScreensTest, AStepScreensFirstLineReachesItsTalkBoxAndItsSpeakerStaysForward) {
+    // The sample step screen makes its talk box at its start, a frame after the director has handed it the
+    // step's first line.
+    constexpr int kSampleStepGui = 903;
+    m_Data->m_StringDataMap.Insert(kSampleStepGui, std::make_shared<std::string>(NCutSceneContent::kStepGuiPath));
+    NCutSceneData row;
+    row.m_Index = 44;
+    row.m_CutStepList.resize(1);
+    row.m_CutStepList[0].m_Duration = 10.0f;
+    row.m_CutStepList[0].m_CutGuiPath = kSampleStepGui;
+    row.m_CutStepList[0].m_CutTextList = {Line("four five", 0.0f, 5.0f, 1)};
+    SetRows({row});
+    MakeScreen();
+    NCutSceneDirector* director = MakeDirector();
+    eng::testing::RunFrames(1, 0.0f);
+    director->PlayCutScene(44, 0);
+    eng::testing::RunFrames(6, 0.1f);
+    NCutGuiStepGui* step = director->CutGuiStepGui();
+    ASSERT_NE(step, nullptr);
+    NCutGuiStepGui* talkBox = step->m_TalkFrameGui.Get();
+    ASSERT_NE(talkBox, nullptr);
+    EXPECT_EQ(Label(talkBox->m_Text), "four five ");
+    EXPECT_EQ(step->m_LastSelectLive3D, 1);
+    const eng::Vector3 speaker = step->m_Live3DObjList[1]->LocalScale();
+    const eng::Vector3 other = step->m_Live3DObjList[0]->LocalScale();
+    EXPECT_FLOAT_EQ(speaker.x, step->m_ScaleBaseList[1].x) << "the speaker stands at its own size";
+    EXPECT_FLOAT_EQ(other.x, step->m_ScaleBaseList[0].x * 0.97f) << "the other steps back";
+}
+
 TEST_F(CutSceneScreensTest, AFigureChosenAgainKeepsItsTweensAndOneBeyondTheFiguresMovesNone) {
     MakeScreen();
     auto* step = NObjectTemplate::Find(kStepGuiPath)->Instantiate()->GetComponent<NCutGuiStepGui>();
