@@ -334,6 +334,33 @@ TEST_F(TutorialOverlayTest, ASkipSendsOneRequestAndEndsTheTutorial) {
     EXPECT_TRUE(m_User->IsTutorialClear(45));
 }
 
+TEST_F(TutorialOverlayTest, GoingOnMovesOnlyTutorial15FromItsFirstElementAndAlwaysCloses) {
+    struct Case {
+        int tutorial;
+        int element;
+        int elementAfter;
+    };
+    const Case cases[] = {{15, 0, 1}, {15, 1, 1}, {20, 0, 0}};
+    g_Shape.elements = 3;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.tutorial) + " at element " + std::to_string(c.element));
+        NTutorialManagerGui::PlayTutorial(c.tutorial, 1);
+        ASSERT_TRUE(RunQueue());
+        ASSERT_TRUE(Step());
+        Step()->NextTutoElement(c.element);
+        // Past the click lock of the move just made.
+        eng::testing::RunFrames(12, 0.05f);
+        Overlay()->PushTutoSkipDlg();
+        ASSERT_TRUE(NPanelSkipTutorialDlg::sm_Instance);
+        NPanelSkipTutorialDlg::sm_Instance->OnClick_TutoGo();
+        eng::testing::RunFrames(10, 0.05f);
+        EXPECT_EQ(Step() ? Step()->TutoElementIndex() : -1, c.elementAfter);
+        EXPECT_FALSE(NPanelSkipTutorialDlg::sm_Instance);
+        Overlay()->FinishTutorial(true);
+        eng::testing::RunFrames(1);
+    }
+}
+
 TEST_F(TutorialOverlayTest, ALaterStepsClearCarriesTheKeyOfItsTutorialsStart) {
     NTutorialManagerGui::PlayTutorial(1, 1);
     ASSERT_TRUE(RunQueue());
