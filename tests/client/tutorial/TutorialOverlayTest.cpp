@@ -20,6 +20,7 @@
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "engine/gui/GuiLabel.h"
+#include "engine/gui/GuiTweenPosition.h"
 #include "engine/testing/Testing.h"
 #include "tests/support/StandInServerTest.h"
 #include "tests/support/TableRows.h"
@@ -280,6 +281,30 @@ TEST_F(TutorialOverlayTest, VoicesLoadAcrossFramesEvenWhenFramesTakeNoTime) {
     eng::Time::SetFixedDeltaTime(step);
     EXPECT_EQ(clip->LoadState(), eng::AudioDataLoadState::Loaded);
     EXPECT_FALSE(element->WaitingForVoices());
+}
+
+TEST_F(TutorialOverlayTest, ATouchOnTheTalkFramePressesItEvenUnderTheClickLock) {
+    g_Shape = StepShape{3, false, false, {"one"}};
+    NTutorialManagerGui::PlayTutorial(1, 2);
+    ASSERT_TRUE(Step());
+    NTutoTalkFrameGui* frame = Step()->TutoTalkFrameGui();
+    ASSERT_TRUE(frame);
+    auto* press = frame->Owner().AddComponent<eng::GuiTweenPosition>();
+    press->SetDuration(0.1f);
+    press->SetEnabled(false);
+    frame->m_TwPos = eng::Ref<eng::GuiTweenPosition>(press);
+    const eng::Vector3 rest = frame->Owner().LocalPosition();
+    frame->OnClick_NextTutoElement();
+    EXPECT_EQ(Step()->TutoElementIndex(), 1);
+    eng::testing::RunFrames(3, 0.05f);
+    ASSERT_EQ(press->TweenFactor(), 1.0f);
+    // Within the lock: the frame is pressed again from its rest position, the tutorial stays.
+    frame->OnClick_NextTutoElement();
+    EXPECT_EQ(Step() ? Step()->TutoElementIndex() : -1, 1);
+    EXPECT_EQ(press->TweenFactor(), 0.0f);
+    EXPECT_TRUE(press->Enabled());
+    EXPECT_FLOAT_EQ(press->From().x, rest.x - 5.0f);
+    EXPECT_FLOAT_EQ(press->To().y, rest.y);
 }
 
 TEST_F(TutorialOverlayTest, AKeptTalkFrameCountsTheNextElementsPagesFromItsFirst) {
