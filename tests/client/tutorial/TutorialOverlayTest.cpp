@@ -3,10 +3,14 @@
 // pages, the skip range and the reward dialog.
 #include "client/app/NApplication.h"
 #include "client/battle/NcAutoDestruct.h"
+#include "client/data/NConstants.h"
 #include "client/data/NDataManager.h"
+#include "client/data/NItemData.h"
 #include "client/data/NRewardData.h"
 #include "client/data/NTutoData.h"
+#include "client/items/NUpdateItemInfo.h"
 #include "client/model/NUserInstance.h"
+#include "client/model/items/NItemInstance.h"
 #include "client/resources/NObjectTemplate.h"
 #include "client/tutorial/NPanelSkipTutorialDlg.h"
 #include "client/tutorial/NTutoElementGui.h"
@@ -464,6 +468,45 @@ TEST_F(TutorialOverlayTest, ABattleLessonsEndOpensTheRewardOrSendsTheClear) {
             eng::testing::RunFrames(1);
         }
     }
+}
+
+TEST_F(TutorialOverlayTest, TheRewardDialogNamesItsTutorialAndShowsTheFirstClearEntryOrHidesItsSlot) {
+    // The first entry given by the clear stands for the reward, with its own count.
+    NTutoData row;
+    row.m_TutoIndex = 1;
+    auto reward = std::make_shared<NRewardData>();
+    const auto entry = [&reward](NRewardReposit reposit, NRewardWay way, int count) {
+        auto info = std::make_shared<NRewardData::NRewardAmountInfo>();
+        info->m_Reposit = reposit;
+        info->m_RewardObtain = way;
+        info->m_CountMin = info->m_CountMax = count;
+        reward->m_Rewards.push_back(info);
+    };
+    entry(NRewardReposit::GoldInven, NRewardWay::None, 5);
+    entry(NRewardReposit::RubyInven, NRewardWay::TutorialClear, 30);
+    entry(NRewardReposit::GoldInven, NRewardWay::TutorialClear, 99);
+    row.m_TutoReward = reward;
+    NItemData rubies;
+    rubies.m_ItemIndex = NConstants::GetWealthDataIndex(NRewardReposit::RubyInven);
+    testsupport::SetTableRows(m_Data->m_ItemDataLoad, m_Data->m_ItemDataMap, {rubies}, &NItemData::m_ItemIndex);
+    ASSERT_TRUE(NConstants::GetWealthData(NRewardReposit::RubyInven));
+    const std::shared_ptr<NItemInstance> shown = NTutoRewardDlg::RewardItem(row);
+    ASSERT_TRUE(shown);
+    EXPECT_EQ(shown->ItemIndex(), NConstants::GetWealthDataIndex(NRewardReposit::RubyInven));
+    EXPECT_EQ(shown->ItemCount(), 30);
+
+    // A tutorial without a reward is named, and its slot hides.
+    auto* dialog = NObjectTemplate::Find(NTutorialManagerGui::kRewardDlgPath)
+                       ->Instantiate()
+                       ->GetComponent<NTutoRewardDlg>();
+    ASSERT_TRUE(dialog && dialog->m_CurrentTutoRewardBlock && dialog->m_CompleteLabel);
+    auto bare = std::make_shared<NTutoData>();
+    bare->m_TutoIndex = 1;
+    bare->m_TutoNameNs = "Tuto_Name_0001";
+    dialog->SetTutoData(bare);
+    eng::testing::RunFrames(2);
+    EXPECT_EQ(dialog->m_CompleteLabel->Text(), "First battle complete!");
+    EXPECT_FALSE(dialog->m_CurrentTutoRewardBlock->Owner().ActiveSelf());
 }
 
 TEST_F(TutorialOverlayTest, TheRewardSlotShowsOnlyATutorialClearItemOrWealth) {
