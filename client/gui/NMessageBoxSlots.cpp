@@ -2,6 +2,7 @@
 
 #include "client/app/NManagerBase.h"
 #include "client/gui/NGuiBase.h"
+#include "client/gui/NLocalize.h"
 #include "client/resources/AssetLoader.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
@@ -197,6 +198,13 @@ eng::GuiLabel* NMessageBoxSlots::AddLabelAt(eng::SceneObject& parent, const char
     label->SetDimensions(width, 40);
     label->SetDepth(2);
     return label;
+}
+
+void NMessageBoxSlots::ShowButtonTerm(eng::GuiButton& button, const char* termKey) {
+    if (eng::GuiLabel* label = button.Owner().GetComponentInChildren<eng::GuiLabel>()) {
+        auto* localize = label->Owner().GetComponent<NLocalize>();
+        (localize ? localize : label->Owner().AddComponent<NLocalize>())->key = termKey;
+    }
 }
 
 eng::GuiToggle* NMessageBoxSlots::AddToggle(eng::SceneObject& parent, const std::string& name, float x, float y,

@@ -77,6 +77,8 @@ struct NMessageBoxSlots {
     // A button that runs the box's named operation, with its text on a child label.
     static eng::GuiButton* AddButton(eng::SceneObject& parent, const char* name, float x, float y,
                                      eng::Component* box, const char* operation, const char* labelName);
+    // A button's child label shows the localised text of a term (again on a language change).
+    static void ShowButtonTerm(eng::GuiButton& button, const char* termKey);
     // A 120 x 60 toggle in that group (0: none).
     static eng::GuiToggle* AddToggle(eng::SceneObject& parent, const std::string& name, float x, float y,
                                      int group);

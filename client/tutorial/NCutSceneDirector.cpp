@@ -40,18 +40,32 @@
 
 namespace {
 
-// Clip paths come from the cut-scene table: they must stay keys inside the bundles.
-eng::SceneObject* InstantiateClip(std::string_view path) {
+// Whether a path has not been told of yet; it counts as told from now on.
+bool FirstTelling(std::vector<std::string>& told, std::string_view path) {
+    if (std::find(told.begin(), told.end(), path) != told.end()) {
+        return false;
+    }
+    told.emplace_back(path);
+    return true;
+}
+
+// Clip paths come from the cut-scene table: they must stay keys inside the bundles. A pending sync asks
+// again every frame, so a refused or missing clip is told once per cut-scene.
+eng::SceneObject* InstantiateClip(std::string_view path, std::vector<std::string>& told) {
     if (path.empty()) {
         return nullptr;
     }
     if (!NBundlePath::IsSafe(path)) {
-        eng::Log::Error("NCutSceneDirector - refused path " + std::string(path));
+        if (FirstTelling(told, path)) {
+            eng::Log::Error("NCutSceneDirector - refused path " + std::string(path));
+        }
         return nullptr;
     }
     auto res = AssetLoader::LoadAsset<NObjectTemplate>(path, true, GameLoad::CachingType::Mortality_LoadStep);
     if (!res) {
-        eng::Log::Warning("NCutSceneDirector - no clip " + std::string(path));
+        if (FirstTelling(told, path)) {
+            eng::Log::Warning("NCutSceneDirector - no clip " + std::string(path));
+        }
         return nullptr;
     }
     return res->Instantiate(nullptr);
@@ -169,6 +183,7 @@ void NCutSceneDirector::PlayCutScene(std::shared_ptr<const NCutSceneData> cutSce
     }
     NSession::SetTimeScale(1.0f);
     ClearCutScene();
+    m_ToldPaths.clear();
     m_CutSceneData = std::move(cutSceneData);
     if (NSceneGameRootGui* gui = NSceneGameRootGui::sm_Instance.Get()) {
         gui->ClearGameGui();
@@ -186,7 +201,7 @@ void NCutSceneDirector::PlayCutScene(std::shared_ptr<const NCutSceneData> cutSce
         deck->ShowDeckGauge(false);
     }
     CreateRootGui();
-    if (eng::SceneObject* base = InstantiateClip(m_CutSceneData->m_BaseSyncPath)) {
+    if (eng::SceneObject* base = InstantiateClip(m_CutSceneData->m_BaseSyncPath, m_ToldPaths)) {
         ApplyPlayerRimColor(*base);
         if (eng::CutScene* clip = base->GetComponent<eng::CutScene>()) {
             m_BaseSync = eng::Ref<eng::CutScene>(clip);
@@ -441,7 +456,7 @@ NCutSceneDirector::SyncStart NCutSceneDirector::StartSync(const NCutSceneData::N
         eng::CutScene* clip = obj ? obj->GetComponent<eng::CutScene>() : nullptr;
         return {clip, clip != nullptr};
     }
-    eng::SceneObject* obj = InstantiateClip(sync.m_SyncPath);
+    eng::SceneObject* obj = InstantiateClip(sync.m_SyncPath, m_ToldPaths);
     if (!obj) {
         return {};
     }

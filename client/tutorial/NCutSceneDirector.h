@@ -131,6 +131,8 @@ private:
     float m_TextAniProcTime = 0.0f;
     // Weak: a unit may be destroyed while the cut-scene plays; emptied when the controllers go back.
     std::vector<eng::Ref<NPlayer>> m_RecoverPlayerList;
+    // Clip paths refused or missing in this cut-scene, logged once each.
+    std::vector<std::string> m_ToldPaths;
 };
 
 ENG_OPERATIONS(NCutSceneDirector, ENG_OP(SkipCutText), ENG_OP(SkipCutStep), ENG_OP(SkipResist),

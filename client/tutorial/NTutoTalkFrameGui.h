@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/core/Component.h"
+#include "client/gui/NGuiBase.h"
 #include "engine/math/Vector.h"
 
 #include <string>
@@ -18,8 +18,8 @@ class NTutoStepGui;
 // talk keeps its pace whatever the game speed. The pace and the typing sounds are the tutorial overlay's
 // (0.2 s a word and 1 s between pages without one). With a step screen the frame asks the current element
 // for its next page when one ends; without one (the lobby's notification popup) it stays on its last page.
-class NTutoTalkFrameGui : public eng::Component {
-    ENG_CLASS(NTutoTalkFrameGui, eng::Component)
+class NTutoTalkFrameGui : public NGuiBase {
+    ENG_CLASS(NTutoTalkFrameGui, NGuiBase)
 public:
     static constexpr float kDefaultWordTime = 0.2f;
     static constexpr float kDefaultPageWaitTime = 1.0f;

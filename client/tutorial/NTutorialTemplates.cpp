@@ -97,15 +97,20 @@ void BuildRewardDlg(eng::SceneObject& root) {
     destruct->m_fLifeTime = 0.3f;
     destruct->SetEnabled(false);
     dialog->m_CloseAutoDestruct = eng::Ref<NcAutoDestruct>(destruct);
-    NMessageBoxSlots::AddButton(root, "Btn_Ok", 0.0f, -100.0f, dialog, "OnClick_Ok", "lbOk");
+    NMessageBoxSlots::ShowButtonTerm(
+        *NMessageBoxSlots::AddButton(root, "Btn_Ok", 0.0f, -100.0f, dialog, "OnClick_Ok", "lbOk"), "Tag_Confirm");
 }
 
 void BuildSkipDlg(eng::SceneObject& root) {
     auto* dialog = root.AddComponent<NPanelSkipTutorialDlg>();
     NMessageBoxSlots::BuildFrame(root, *dialog, 600, 320);
     dialog->m_TxTutoReward = eng::Ref<eng::GuiLabel>(NMessageBoxSlots::AddLabel(root, "TxTutoReward", 40.0f));
-    NMessageBoxSlots::AddButton(root, "Btn_Skip", -120.0f, -100.0f, dialog, "OnClick_TutoSkip", "lbSkip");
-    NMessageBoxSlots::AddButton(root, "Btn_Go", 120.0f, -100.0f, dialog, "OnClick_TutoGo", "lbGo");
+    NMessageBoxSlots::ShowButtonTerm(
+        *NMessageBoxSlots::AddButton(root, "Btn_Skip", -120.0f, -100.0f, dialog, "OnClick_TutoSkip", "lbSkip"),
+        "Label_Skip");
+    NMessageBoxSlots::ShowButtonTerm(
+        *NMessageBoxSlots::AddButton(root, "Btn_Go", 120.0f, -100.0f, dialog, "OnClick_TutoGo", "lbGo"),
+        "Label_Tuto_Go");
 }
 
 void BuildTalkFrame(eng::SceneObject& root) {
@@ -119,6 +124,7 @@ void BuildTalkFrame(eng::SceneObject& root) {
     frame->m_txTalkBalloon = eng::Ref<eng::GuiLabel>(NMessageBoxSlots::AddLabel(root, "txTalkBalloon", 0.0f));
     eng::GuiButton* next = NMessageBoxSlots::AddButton(root, "BtnNext", 420.0f, -60.0f, frame,
                                                        "OnClick_NextTutoElement", "lbNext");
+    NMessageBoxSlots::ShowButtonTerm(*next, "Label_Next");
     frame->m_BtnObj = eng::Ref<eng::SceneObject>(&next->Owner());
     auto* fade = root.AddComponent<eng::GuiTweenAlpha>();
     fade->SetDuration(0.2f);

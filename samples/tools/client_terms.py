@@ -1180,6 +1180,11 @@ UI_TERMS = {
     "Mercenary_Enhance_Complete": "Mercenary enhancement reached Lv.{0}.",
     "NotExistNickName": "No account has that number.",
     "TUTO_SKIP": "Tutorial skipped.",
+    # the tutorial's, the cut-scenes' and the showcase's buttons
+    "Label_Skip": "Skip",
+    "Label_Tuto_Go": "Continue",
+    "Label_CutScene_End": "End",
+    "Label_Back": "Back",
     "Format_Tuto_Complete": "{0} complete!",
     "Tuto_Speaker": "Guide",
     "Tuto_Talk_0001": "Welcome, commander.",

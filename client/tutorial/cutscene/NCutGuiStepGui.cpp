@@ -13,6 +13,8 @@
 #include "engine/scene3d/Material.h"
 #include "engine/scene3d/Renderer.h"
 
+#include <utility>
+
 namespace {
 
 constexpr float kAsideScale = 0.97f;
@@ -44,7 +46,7 @@ void TweenTo(eng::SceneObject& figure, const eng::Vector3& from, const eng::Vect
 void NCutGuiStepGui::Start() {
     NGuiBase::Start();
     if (m_TalkFramePrefab) {
-        if (eng::SceneObject* frame = m_TalkFramePrefab->Instantiate(&Owner())) {
+        if (eng::SceneObject* frame = NGuiBase::AddChild(&Owner(), *m_TalkFramePrefab, false)) {
             m_TalkFrameGui = eng::Ref<NCutGuiStepGui>(frame->GetComponent<NCutGuiStepGui>());
         }
     }
@@ -54,7 +56,16 @@ void NCutGuiStepGui::Start() {
         m_PoseBaseList.push_back(figure ? figure->LocalPosition() : eng::Vector3(0.0f));
         m_ScaleBaseList.push_back(figure ? figure->LocalScale() : eng::Vector3(1.0f));
     }
+    // The director hands a new screen its step's first line in the frame that makes it, before this start:
+    // the speaker chosen then stays forward and the line goes on to the talk box made just now.
+    const int chosen = m_LastSelectLive3D;
     SelectLive3D(-1);
+    if (chosen >= 0) {
+        SelectLive3D(chosen);
+    }
+    if (std::optional<EarlyLine> line = std::exchange(m_EarlyLine, std::nullopt)) {
+        SetText(line->text, line->cardName, line->textSound);
+    }
 }
 
 void NCutGuiStepGui::Update() {
@@ -64,6 +75,11 @@ void NCutGuiStepGui::Update() {
 void NCutGuiStepGui::SetText(const std::string& text, const std::string& cardName, bool textSound) {
     if (NCutGuiStepGui* inner = m_TalkFrameGui.Get(); inner && inner != this) {
         inner->SetText(text, cardName, textSound);
+        return;
+    }
+    if (m_TalkFramePrefab && !HasStarted()) {
+        // The talk box is made at the start: the line waits for it.
+        m_EarlyLine = EarlyLine{text, cardName, textSound};
         return;
     }
     m_TalkPos = 0;

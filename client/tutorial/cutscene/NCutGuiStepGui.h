@@ -56,6 +56,15 @@ public:
 
     // The words shown so far, each followed by one blank.
     std::string ShownText() const;
+
+private:
+    // A line handed over before the start, for the talk box the start makes.
+    struct EarlyLine {
+        std::string text;
+        std::string cardName;
+        bool textSound = false;
+    };
+    std::optional<EarlyLine> m_EarlyLine;
 };
 
 ENG_OPERATIONS(NCutGuiStepGui, ENG_OP(OnClick_SkipText), ENG_OP(OnClick_Close))

@@ -40,6 +40,7 @@ void BuildCutStepFrame(eng::SceneObject& root) {
     frame->m_Text = eng::Ref<eng::GuiLabel>(NMessageBoxSlots::AddLabel(root, "Text", 0.0f));
     eng::GuiButton* next = NMessageBoxSlots::AddButton(root, "Btn_Next", 420.0f, -60.0f, frame,
                                                        "OnClick_SkipText", "Label_Next");
+    NMessageBoxSlots::ShowButtonTerm(*next, "Label_Next");
     frame->m_NextBtn = eng::Ref<eng::SceneObject>(&next->Owner());
 }
 

@@ -62,8 +62,7 @@ void NCutSceneLoadingManager::RegistLoad() {
             AddLoadBundleTagOfPath(m_CutScenePath);
         }
     }
-    // A row without a scene of its own (or no row: the scene then logs and moves the attempt on) plays in
-    // the built-in one.
+    // A row without a scene of its own plays in the built-in one; without a row the scene there only logs.
     if (m_CutScenePath.empty()) {
         eng::Log::Warning("NCutSceneLoadingManager - no cut-scene scene, the built-in one plays");
         m_CutScenePath = NCutSceneContent::kBuiltInScenePath;

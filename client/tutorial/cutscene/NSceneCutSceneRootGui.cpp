@@ -123,10 +123,15 @@ void NSceneCutSceneRootGui::RegisterTemplate() {
         gui->m_TwAlphaText = eng::Ref<eng::GuiTweenAlpha>(fade);
         eng::GuiButton* skip =
             NMessageBoxSlots::AddButton(root, "Btn_Skip", 500.0f, 300.0f, gui, "OnClick_Skip", "Label_Skip");
+        NMessageBoxSlots::ShowButtonTerm(*skip, "Label_Skip");
         gui->m_SkipBtnObj = eng::Ref<eng::SceneObject>(&skip->Owner());
-        NMessageBoxSlots::AddButton(root, "Btn_EndCut", 500.0f, 220.0f, gui, "OnClick_EndCut",
-                                    "Label_Skip_Cut");
-        NMessageBoxSlots::AddButton(root, "Btn_Pass", 500.0f, 140.0f, gui, "OnClick_Pass", "Label_Pass");
+        // The end button's own term: "Label_Skip_Cut" is the question it asks.
+        NMessageBoxSlots::ShowButtonTerm(*NMessageBoxSlots::AddButton(root, "Btn_EndCut", 500.0f, 220.0f, gui,
+                                                                      "OnClick_EndCut", "Label_Skip_Cut"),
+                                         "Label_CutScene_End");
+        NMessageBoxSlots::ShowButtonTerm(
+            *NMessageBoxSlots::AddButton(root, "Btn_Pass", 500.0f, 140.0f, gui, "OnClick_Pass", "Label_Pass"),
+            "Label_Pass");
         gui->m_TxSkipTime =
             eng::Ref<eng::GuiLabel>(NMessageBoxSlots::AddLabelAt(root, "SkipTime", 500.0f, 60.0f, 120));
         gui->m_SkipTime = 0.0f;

@@ -29,7 +29,9 @@ void NSceneShowcaseRootGui::OnClick_Back() {
 void NSceneShowcaseRootGui::RegisterTemplate() {
     NObjectTemplate::Register(kPrefabPath, "UI", [](eng::SceneObject& root) {
         auto* gui = root.AddComponent<NSceneShowcaseRootGui>();
-        NMessageBoxSlots::AddButton(root, "Btn_Back", -560.0f, 320.0f, gui, "OnClick_Back", "Label_Back");
+        NMessageBoxSlots::ShowButtonTerm(
+            *NMessageBoxSlots::AddButton(root, "Btn_Back", -560.0f, 320.0f, gui, "OnClick_Back", "Label_Back"),
+            "Label_Back");
     });
 }
 

@@ -251,6 +251,93 @@ TEST_F(CutSceneDirectorTest, StepsFollowTimeGoToNumbersWaitsAndTheirClips) {
     EXPECT_EQ(director->CurrentCutStep(), nullptr);
 }
 
+// A director that tells the order of its start and end notifications.
+class NotingDirector : public NCutSceneDirector {
+    ENG_CLASS(NotingDirector, NCutSceneDirector)
+public:
+    void OnNotify_CutSceneStart() override { m_Notes.push_back("start"); }
+    void OnNotify_CutSceneEnd() override {
+        m_Notes.push_back("end");
+        NCutSceneDirector::OnNotify_CutSceneEnd();
+    }
+    std::vector<std::string> m_Notes;
+};
+
+TEST_F(CutSceneDirectorTest, RowsWithoutStepsWaitsWithoutLengthAndGoToNumbersOutsideTheRow) {
+    MakeScreen();
+    auto* director = eng::SceneObject::Create("Director")->AddComponent<NotingDirector>();
+
+    // A row without steps ends inside its start, before the start is told.
+    director->PlayCutScene(std::make_shared<NCutSceneData>(), 0);
+    EXPECT_FALSE(director->IsPlaying());
+    EXPECT_EQ(director->m_Notes, (std::vector<std::string>{"end", "start"}));
+
+    // A waiting step of no length has no cap: its lines show one after another while it waits.
+    auto waiting = std::make_shared<NCutSceneData>();
+    waiting->m_CutStepList = {Step(0.0f, 0, true)};
+    NCutSceneData::NCutText first;
+    first.m_Text = "first";
+    first.m_Duration = 1.0f;
+    NCutSceneData::NCutText later = first;
+    later.m_Text = "later";
+    later.m_StartTime = 2.0f;
+    waiting->m_CutStepList[0].m_CutTextList = {first, later};
+    director->PlayCutScene(waiting, 0);
+    ASSERT_NE(director->CurrentCutText(), nullptr);
+    EXPECT_EQ(director->CurrentCutText()->m_Text, "first");
+    eng::testing::RunFrames(50, 0.05f);
+    ASSERT_TRUE(director->IsPlaying());
+    ASSERT_NE(director->CurrentCutText(), nullptr);
+    EXPECT_EQ(director->CurrentCutText()->m_Text, "later");
+    director->SkipCutText();
+    EXPECT_FALSE(director->IsPlaying()) << "the tap leaves the only step";
+
+    // A go-to number beyond the row (it comes from the table) ends the cut-scene as its last step would.
+    auto beyond = std::make_shared<NCutSceneData>();
+    beyond->m_CutStepList = {Step(0.1f, 9), Step(5.0f)};
+    director->m_Notes.clear();
+    director->PlayCutScene(beyond, 0);
+    ASSERT_TRUE(eng::testing::RunUntil([&] { return !director->IsPlaying(); }, 10, 0.05f));
+    EXPECT_EQ(director->m_Notes, (std::vector<std::string>{"start", "end"}));
+}
+
+TEST_F(CutSceneDirectorTest, AMissingClipStaysPendingAndIsLoggedOncePerCutScene) {
+    MakeScreen();
+    auto* director = eng::SceneObject::Create("Director")->AddComponent<NCutSceneDirector>();
+    auto row = std::make_shared<NCutSceneData>();
+    row->m_CutStepList = {Step(5.0f)};
+    NCutSceneData::NCutSync missing;
+    missing.m_SyncPath = "Resources/Test/NoSuchCutClip.prefab";
+    row->m_CutStepList[0].m_CutSyncList.push_back(missing);
+    eng::testing::LogCapture log;
+    const auto told = [&] {
+        return std::count_if(log.Lines().begin(), log.Lines().end(), [](const eng::testing::LogCapture::Line& line) {
+            return line.text.find("NoSuchCutClip") != std::string::npos;
+        });
+    };
+    director->PlayCutScene(row, 0);
+    eng::testing::RunFrames(10, 0.05f);
+    EXPECT_TRUE(director->CutSyncList().empty());
+    EXPECT_EQ(told(), 1);
+    director->PlayCutScene(row, 0);
+    eng::testing::RunFrames(3, 0.05f);
+    EXPECT_EQ(told(), 2) << "a new cut-scene tells it again";
+}
+
+TEST_F(CutSceneDirectorTest, AWaveClearCutScenesEndClearsTheBattleWhateverItsGoGame) {
+    SetRows(false);
+    CountingBattle* battle = Battle(true);
+    auto row = std::make_shared<NCutSceneData>();
+    row->m_GoGame = true;
+    row->m_CutStepList = {Step(0.1f)};
+    battle->m_GameState = S::NGameState_WaveClearCutScene;
+    NSession::sm_Session()->SetCurrentStage(NSceneStage::SceneStage_Game);
+    m_Director->PlayCutScene(row, 0);
+    ASSERT_TRUE(eng::testing::RunUntil([&] { return !m_Director->IsPlaying(); }, 10, 0.05f));
+    EXPECT_EQ(battle->GetGameState(), S::NGameState_GameClear);
+    EXPECT_FALSE(battle->SkipWaveSpawn());
+}
+
 TEST_F(CutSceneDirectorTest, TheCutSceneSceneMovesTheAttemptOnByItsPhase) {
     struct Case {
         T phase;
@@ -317,3 +404,4 @@ TEST_F(CutSceneDirectorTest, InTheCutSceneSceneTheStartCutScenePlaysAndItsEndLea
 }  // namespace
 
 ENG_OPERATIONS(CountingBattle)
+ENG_OPERATIONS(NotingDirector)

@@ -23,6 +23,7 @@
 #include "client/tutorial/cutscene/NCutSceneContent.h"
 #include "client/tutorial/cutscene/NCutSceneLoadingManager.h"
 #include "client/tutorial/cutscene/NSceneCutSceneRootGui.h"
+#include "client/tutorial/showcase/NSceneShowcaseRootGui.h"
 #include "client/tutorial/showcase/NShowcaseManager.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/World.h"
@@ -209,6 +210,67 @@ TEST_F(CutSceneScreensTest, LinesTypeWordByWordOnTheRootScreenOrOnTheStepScreens
     EXPECT_EQ(step->m_LastSelectLive3D, 1) << "the speaker's figure stands forward";
     eng::testing::RunFrames(4, 0.1f);
     EXPECT_EQ(Label(step->m_Text), "four five ");
+}
+
+TEST_F(CutSceneScreensTest, AStepScreensFirstLineReachesItsTalkBoxAndItsSpeakerStaysForward) {
+    // The sample step screen makes its talk box at its start, a frame after the director has handed it the
+    // step's first line.
+    constexpr int kSampleStepGui = 903;
+    m_Data->m_StringDataMap.Insert(kSampleStepGui, std::make_shared<std::string>(NCutSceneContent::kStepGuiPath));
+    NCutSceneData row;
+    row.m_Index = 44;
+    row.m_CutStepList.resize(1);
+    row.m_CutStepList[0].m_Duration = 10.0f;
+    row.m_CutStepList[0].m_CutGuiPath = kSampleStepGui;
+    row.m_CutStepList[0].m_CutTextList = {Line("four five", 0.0f, 5.0f, 1)};
+    SetRows({row});
+    MakeScreen();
+    NCutSceneDirector* director = MakeDirector();
+    eng::testing::RunFrames(1, 0.0f);
+    director->PlayCutScene(44, 0);
+    eng::testing::RunFrames(6, 0.1f);
+    NCutGuiStepGui* step = director->CutGuiStepGui();
+    ASSERT_NE(step, nullptr);
+    NCutGuiStepGui* talkBox = step->m_TalkFrameGui.Get();
+    ASSERT_NE(talkBox, nullptr);
+    EXPECT_EQ(Label(talkBox->m_Text), "four five ");
+    EXPECT_EQ(step->m_LastSelectLive3D, 1);
+    const eng::Vector3 speaker = step->m_Live3DObjList[1]->LocalScale();
+    const eng::Vector3 other = step->m_Live3DObjList[0]->LocalScale();
+    EXPECT_FLOAT_EQ(speaker.x, step->m_ScaleBaseList[1].x) << "the speaker stands at its own size";
+    EXPECT_FLOAT_EQ(other.x, step->m_ScaleBaseList[0].x * 0.97f) << "the other steps back";
+}
+
+TEST_F(CutSceneScreensTest, TheTutorialCutSceneAndShowcaseButtonsShowTheirTexts) {
+    struct Case {
+        const char* templatePath;
+        const char* button;
+        const char* text;
+    };
+    const Case cases[] = {
+        {NSceneCutSceneRootGui::kPrefabPath, "Btn_Skip", "Skip"},
+        {NSceneCutSceneRootGui::kPrefabPath, "Btn_EndCut", "End"},
+        {NSceneCutSceneRootGui::kPrefabPath, "Btn_Pass", "Pass"},
+        {NCutSceneContent::kTalkFramePath, "Btn_Next", "Next"},
+        {NSceneShowcaseRootGui::kPrefabPath, "Btn_Back", "Back"},
+        {"bundle/gui/tutorial/NTutoTalkFrame.prefab", "BtnNext", "Next"},
+        {"bundle/gui/tutorial/NTutoRewardDlg.prefab", "Btn_Ok", "OK"},
+        {"bundle/gui/tutorial/NPanelSkipTutorialDlg.prefab", "Btn_Skip", "Skip"},
+        {"bundle/gui/tutorial/NPanelSkipTutorialDlg.prefab", "Btn_Go", "Continue"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.templatePath) + " " + c.button);
+        const auto found = NObjectTemplate::Find(c.templatePath);
+        ASSERT_TRUE(found);
+        eng::SceneObject* screen = found->Instantiate();
+        eng::testing::RunFrames(1, 0.0f);
+        eng::SceneObject* button = screen->FindChild(c.button);
+        ASSERT_NE(button, nullptr);
+        const eng::GuiLabel* label = button->GetComponentInChildren<eng::GuiLabel>();
+        ASSERT_NE(label, nullptr);
+        EXPECT_EQ(label->Text(), c.text);
+        eng::World::DestroyImmediate(screen);
+    }
 }
 
 TEST_F(CutSceneScreensTest, AFigureChosenAgainKeepsItsTweensAndOneBeyondTheFiguresMovesNone) {

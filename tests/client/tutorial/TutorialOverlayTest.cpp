@@ -3,10 +3,14 @@
 // pages, the skip range and the reward dialog.
 #include "client/app/NApplication.h"
 #include "client/battle/NcAutoDestruct.h"
+#include "client/data/NConstants.h"
 #include "client/data/NDataManager.h"
+#include "client/data/NItemData.h"
 #include "client/data/NRewardData.h"
 #include "client/data/NTutoData.h"
+#include "client/items/NUpdateItemInfo.h"
 #include "client/model/NUserInstance.h"
+#include "client/model/items/NItemInstance.h"
 #include "client/resources/NObjectTemplate.h"
 #include "client/tutorial/NPanelSkipTutorialDlg.h"
 #include "client/tutorial/NTutoElementGui.h"
@@ -20,6 +24,7 @@
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "engine/gui/GuiLabel.h"
+#include "engine/gui/GuiTweenPosition.h"
 #include "engine/testing/Testing.h"
 #include "tests/support/StandInServerTest.h"
 #include "tests/support/TableRows.h"
@@ -282,6 +287,30 @@ TEST_F(TutorialOverlayTest, VoicesLoadAcrossFramesEvenWhenFramesTakeNoTime) {
     EXPECT_FALSE(element->WaitingForVoices());
 }
 
+TEST_F(TutorialOverlayTest, ATouchOnTheTalkFramePressesItEvenUnderTheClickLock) {
+    g_Shape = StepShape{3, false, false, {"one"}};
+    NTutorialManagerGui::PlayTutorial(1, 2);
+    ASSERT_TRUE(Step());
+    NTutoTalkFrameGui* frame = Step()->TutoTalkFrameGui();
+    ASSERT_TRUE(frame);
+    auto* press = frame->Owner().AddComponent<eng::GuiTweenPosition>();
+    press->SetDuration(0.1f);
+    press->SetEnabled(false);
+    frame->m_TwPos = eng::Ref<eng::GuiTweenPosition>(press);
+    const eng::Vector3 rest = frame->Owner().LocalPosition();
+    frame->OnClick_NextTutoElement();
+    EXPECT_EQ(Step()->TutoElementIndex(), 1);
+    eng::testing::RunFrames(3, 0.05f);
+    ASSERT_EQ(press->TweenFactor(), 1.0f);
+    // Within the lock: the frame is pressed again from its rest position, the tutorial stays.
+    frame->OnClick_NextTutoElement();
+    EXPECT_EQ(Step() ? Step()->TutoElementIndex() : -1, 1);
+    EXPECT_EQ(press->TweenFactor(), 0.0f);
+    EXPECT_TRUE(press->Enabled());
+    EXPECT_FLOAT_EQ(press->From().x, rest.x - 5.0f);
+    EXPECT_FLOAT_EQ(press->To().y, rest.y);
+}
+
 TEST_F(TutorialOverlayTest, AKeptTalkFrameCountsTheNextElementsPagesFromItsFirst) {
     g_Shape = StepShape{2, false, false, {"one", "two"}};
     NTutorialManagerGui::PlayTutorial(1, 2);
@@ -332,6 +361,33 @@ TEST_F(TutorialOverlayTest, ASkipSendsOneRequestAndEndsTheTutorial) {
         << LastPosted("TutorialSkip");
     EXPECT_FALSE(NTutorialManagerGui::IsPlaying());
     EXPECT_TRUE(m_User->IsTutorialClear(45));
+}
+
+TEST_F(TutorialOverlayTest, GoingOnMovesOnlyTutorial15FromItsFirstElementAndAlwaysCloses) {
+    struct Case {
+        int tutorial;
+        int element;
+        int elementAfter;
+    };
+    const Case cases[] = {{15, 0, 1}, {15, 1, 1}, {20, 0, 0}};
+    g_Shape.elements = 3;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.tutorial) + " at element " + std::to_string(c.element));
+        NTutorialManagerGui::PlayTutorial(c.tutorial, 1);
+        ASSERT_TRUE(RunQueue());
+        ASSERT_TRUE(Step());
+        Step()->NextTutoElement(c.element);
+        // Past the click lock of the move just made.
+        eng::testing::RunFrames(12, 0.05f);
+        Overlay()->PushTutoSkipDlg();
+        ASSERT_TRUE(NPanelSkipTutorialDlg::sm_Instance);
+        NPanelSkipTutorialDlg::sm_Instance->OnClick_TutoGo();
+        eng::testing::RunFrames(10, 0.05f);
+        EXPECT_EQ(Step() ? Step()->TutoElementIndex() : -1, c.elementAfter);
+        EXPECT_FALSE(NPanelSkipTutorialDlg::sm_Instance);
+        Overlay()->FinishTutorial(true);
+        eng::testing::RunFrames(1);
+    }
 }
 
 TEST_F(TutorialOverlayTest, ALaterStepsClearCarriesTheKeyOfItsTutorialsStart) {
@@ -412,6 +468,45 @@ TEST_F(TutorialOverlayTest, ABattleLessonsEndOpensTheRewardOrSendsTheClear) {
             eng::testing::RunFrames(1);
         }
     }
+}
+
+TEST_F(TutorialOverlayTest, TheRewardDialogNamesItsTutorialAndShowsTheFirstClearEntryOrHidesItsSlot) {
+    // The first entry given by the clear stands for the reward, with its own count.
+    NTutoData row;
+    row.m_TutoIndex = 1;
+    auto reward = std::make_shared<NRewardData>();
+    const auto entry = [&reward](NRewardReposit reposit, NRewardWay way, int count) {
+        auto info = std::make_shared<NRewardData::NRewardAmountInfo>();
+        info->m_Reposit = reposit;
+        info->m_RewardObtain = way;
+        info->m_CountMin = info->m_CountMax = count;
+        reward->m_Rewards.push_back(info);
+    };
+    entry(NRewardReposit::GoldInven, NRewardWay::None, 5);
+    entry(NRewardReposit::RubyInven, NRewardWay::TutorialClear, 30);
+    entry(NRewardReposit::GoldInven, NRewardWay::TutorialClear, 99);
+    row.m_TutoReward = reward;
+    NItemData rubies;
+    rubies.m_ItemIndex = NConstants::GetWealthDataIndex(NRewardReposit::RubyInven);
+    testsupport::SetTableRows(m_Data->m_ItemDataLoad, m_Data->m_ItemDataMap, {rubies}, &NItemData::m_ItemIndex);
+    ASSERT_TRUE(NConstants::GetWealthData(NRewardReposit::RubyInven));
+    const std::shared_ptr<NItemInstance> shown = NTutoRewardDlg::RewardItem(row);
+    ASSERT_TRUE(shown);
+    EXPECT_EQ(shown->ItemIndex(), NConstants::GetWealthDataIndex(NRewardReposit::RubyInven));
+    EXPECT_EQ(shown->ItemCount(), 30);
+
+    // A tutorial without a reward is named, and its slot hides.
+    auto* dialog = NObjectTemplate::Find(NTutorialManagerGui::kRewardDlgPath)
+                       ->Instantiate()
+                       ->GetComponent<NTutoRewardDlg>();
+    ASSERT_TRUE(dialog && dialog->m_CurrentTutoRewardBlock && dialog->m_CompleteLabel);
+    auto bare = std::make_shared<NTutoData>();
+    bare->m_TutoIndex = 1;
+    bare->m_TutoNameNs = "Tuto_Name_0001";
+    dialog->SetTutoData(bare);
+    eng::testing::RunFrames(2);
+    EXPECT_EQ(dialog->m_CompleteLabel->Text(), "First battle complete!");
+    EXPECT_FALSE(dialog->m_CurrentTutoRewardBlock->Owner().ActiveSelf());
 }
 
 TEST_F(TutorialOverlayTest, TheRewardSlotShowsOnlyATutorialClearItemOrWealth) {
