@@ -182,6 +182,9 @@ void NCutSceneDirector::PlayCutScene(std::shared_ptr<const NCutSceneData> cutSce
         return;
     }
     NSession::SetTimeScale(1.0f);
+    // The row that plays now stays alive until the new one's first step is set: that step still reads the
+    // current step, which belongs to it, and a row only the director held would be freed by the clear.
+    const std::shared_ptr<const NCutSceneData> previous = m_CutSceneData;
     ClearCutScene();
     m_ToldPaths.clear();
     m_CutSceneData = std::move(cutSceneData);

@@ -83,6 +83,20 @@ TEST_F(CutSceneAudioTest, StepsStartMusicAndAmbienceOnTheirChannelsAndAStepWitho
     EXPECT_EQ(Warnings(log, "no ambience path for id 5"), 1);
 }
 
+// A row that only the director holds, replaced while it plays: the new row's first step still looks at the
+// step that played (a freed row here shows under the address sanitizer).
+TEST_F(CutSceneAudioTest, ARowReplacedWhileItPlaysIsHeldUntilTheNewFirstStepIsSet) {
+    auto first = std::make_shared<NCutSceneData>();
+    first->m_CutStepList = {Step(kBgm, 0), Step(0, 0)};
+    m_Director->PlayCutScene(std::move(first), 0);
+    auto second = std::make_shared<NCutSceneData>();
+    second->m_CutStepList = {Step(0, kAmbience)};
+    const NCutSceneData* secondRow = second.get();
+    m_Director->PlayCutScene(std::move(second), 0);
+    EXPECT_EQ(m_Director->CurrentCutStep(), &secondRow->m_CutStepList[0]);
+    EXPECT_EQ(PlayCount("amb/amb_wind"), 1);
+}
+
 TEST_F(CutSceneAudioTest, ALineWithAVoicePlaysItOnceUnderItsIdAndMarksTheLineVoiced) {
     auto row = std::make_shared<NCutSceneData>();
     row->m_CutStepList = {Step(0, 0)};
