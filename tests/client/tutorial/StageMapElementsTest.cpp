@@ -26,6 +26,7 @@
 #include "engine/core/World.h"
 #include "engine/gui/GuiProgressBar.h"
 #include "engine/testing/Testing.h"
+#include "tests/client/tutorial/ElementSteps.h"
 #include "tests/support/StandInServerTest.h"
 #include "tests/support/TableRows.h"
 
@@ -54,7 +55,7 @@ class FakeSlot : public eng::Component {
 };
 ENG_OPERATIONS(FakeSlot)
 
-class StageMapElementsTest : public testsupport::StandInServerTest {
+class StageMapElementsTest : public testsupport::StandInServerTest, protected testsupport::ElementPlay {
 protected:
     void SetUp() override {
         StandInServerTest::SetUp();
@@ -121,19 +122,6 @@ protected:
         }
         eng::testing::RunFrames(1);
     }
-    static NTutorialManagerGui* Overlay() { return NTutorialManagerGui::sm_Instance.Get(); }
-    static NTutoStepGui* Step() { return Overlay() ? Overlay()->TutoStepGui() : nullptr; }
-    static int Index() { return Step() ? Step()->TutoElementIndex() : -1; }
-    template <class T>
-    static T* Element(int index) {
-        return static_cast<T*>(Step()->m_TutoElementList[static_cast<std::size_t>(index)].Get());
-    }
-    // The player's tap on the talk frame, past the click lock.
-    static void Tap() {
-        eng::testing::RunFrames(40);
-        Step()->OnClick_NextTutoElement();
-    }
-    static eng::SceneObject* Pointer(int index) { return Element<NTutoElementGui>(index)->m_BtnNextObj.Get(); }
     void SetStage(NGameMode mode, int waveCutScene) {
         NStageData stage;
         stage.m_StageIndex = kStage;
