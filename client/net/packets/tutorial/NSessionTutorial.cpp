@@ -78,7 +78,7 @@ eng::Task NSession::Process_TutorialClear(int clear_tutorial) {
     request.clearTutorialIndex = clear_tutorial;
     NUserInstance* user = NUserInstance::sm_Instance.Get();
     if (user && user->GetStageDepth(NStageDepth::Adventure) >= 3 &&
-        clear_tutorial == NConfigManager::ForceTutorialIndex()) {
+        clear_tutorial == NUserInstance::GetForceTutorial()) {
         ReportForcedTutorialCleared();
     }
     if (NTutorialReplyHooks::TutoRunQuery) {
