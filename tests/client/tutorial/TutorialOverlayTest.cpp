@@ -414,6 +414,34 @@ TEST_F(TutorialOverlayTest, ALaterStepsClearCarriesTheKeyOfItsTutorialsStart) {
     EXPECT_TRUE(m_User->IsTutorialClear(1)) << LastPosted("TutorialClear");
 }
 
+TEST_F(TutorialOverlayTest, AClearIsMarkedAsItGoesOutAndTakenBackWhenRefused) {
+    struct Case {
+        std::string name;
+        int tutorial;
+        bool started;
+        bool clearedAfter;
+        int nextAfter;
+    };
+    const std::vector<Case> cases = {
+        {"a started tutorial's clear", 1, true, true, 10},
+        {"a clear without the start's key", 10, false, false, 10},
+    };
+    for (const Case& c : cases) {
+        if (c.started) {
+            NTutorialManagerGui::PlayTutorial(c.tutorial, 1);
+            ASSERT_TRUE(RunQueue()) << c.name;
+            Overlay()->FinishTutorial(true);
+            eng::testing::RunFrames(1);
+        }
+        m_Session->StartTask(m_Session->Process_TutorialClear(c.tutorial));
+        EXPECT_TRUE(m_User->IsTutorialClear(c.tutorial)) << c.name << ": marked as it goes out";
+        EXPECT_GT(m_User->GetNextTutorialIndex(), c.tutorial) << c.name << ": the next check moves on";
+        ASSERT_TRUE(RunQueue()) << c.name;
+        EXPECT_EQ(m_User->IsTutorialClear(c.tutorial), c.clearedAfter) << c.name << LastPosted("TutorialClear");
+        EXPECT_EQ(m_User->GetNextTutorialIndex(), c.nextAfter) << c.name;
+    }
+}
+
 TEST_F(TutorialOverlayTest, RewardOkWithoutASessionStillEndsTheTutorial) {
     NTutorialManagerGui::PlayTutorial(20, 2);
     ASSERT_TRUE(Overlay());
