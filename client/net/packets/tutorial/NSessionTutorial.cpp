@@ -105,12 +105,17 @@ eng::Task NSession::Process_TutorialClear(int clear_tutorial) {
     }
     const auto unmark = [clear_tutorial, marked] {
         NUserInstance* refused = NUserInstance::sm_Instance.Get();
-        if (!marked || !refused) {
+        // A logout meanwhile dropped the records: nothing to take back, and no list to make.
+        if (!marked || !refused || !refused->m_Tutolist) {
             return;
         }
-        NetTutorialInfo& info = refused->GetTutorialInfo(static_cast<std::uint32_t>(clear_tutorial));
-        info.TutorialState = static_cast<NTutorialState>(static_cast<std::int32_t>(info.TutorialState) &
-                                                         ~static_cast<std::int32_t>(NTutorialState::TutorialClear));
+        for (NetTutorialInfo& info : *refused->m_Tutolist) {
+            if (info.TutorialIndex == static_cast<std::uint32_t>(clear_tutorial)) {
+                info.TutorialState = static_cast<NTutorialState>(
+                    static_cast<std::int32_t>(info.TutorialState) &
+                    ~static_cast<std::int32_t>(NTutorialState::TutorialClear));
+            }
+        }
         RecountLastClearedTutorial(*refused);
     };
     packet->Send([packet, clear_tutorial] {
