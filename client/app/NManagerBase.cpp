@@ -138,7 +138,9 @@ eng::SceneObject* NManagerBase::PushDialog(eng::SceneObject* parents,
     if (!resObj) {
         return nullptr;
     }
-    eng::SceneObject* created = NGuiBase::AddChild(parents, *resObj, true);
+    // A pushed dialog keeps its template's depth (equal depths go by creation): lifted above every panel, an
+    // offer left open would stand over the result screens made after it.
+    eng::SceneObject* created = NGuiBase::AddChild(parents, *resObj, false);
     if (!created) {
         return nullptr;
     }

@@ -10,6 +10,7 @@
 #include "engine/gui/GuiButton.h"
 #include "engine/gui/GuiDragScrollView.h"
 #include "engine/gui/GuiGrid.h"
+#include "engine/gui/GuiTools.h"
 #include "engine/gui/GuiTweenAlpha.h"
 #include "engine/gui/GuiTweenPosition.h"
 #include "engine/gui/GuiWidget.h"
@@ -145,8 +146,13 @@ eng::SceneObject* NGuiBase::AddChild(eng::SceneObject* parents, const NObjectTem
     return child;
 }
 
-// Depth follows the order of creation in our GUI kit, so nothing needs lifting.
-void NGuiBase::BringForward(eng::SceneObject* /*go*/) {}
+// Touches and drawing go by panel depth before creation order, so a screen made later with a deeper panel
+// would stand over this one: lift it above everything else instead.
+void NGuiBase::BringForward(eng::SceneObject* go) {
+    if (go) {
+        eng::GuiTools::BringForward(*go);
+    }
+}
 
 bool NGuiBase::GetClickAble(float waitTime) {
     NManagerBase* manager = NManagerBase::sm_BaseInstance.Get();

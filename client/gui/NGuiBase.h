@@ -76,6 +76,7 @@ public:
     // A copy of the template under the parent, on the parent's layer; null when nothing was made.
     static eng::SceneObject* AddChild(eng::SceneObject* parents, const NObjectTemplate& resObj,
                                       bool forceBringForward);
+    // Draws the object in front of the others (its panels above every other panel).
     static void BringForward(eng::SceneObject* go);
     // The global click gate: false while the current manager's debounce runs, else arms it (0.2 s for a
     // wait of 0 or less) and answers true. Always true without a manager.

@@ -330,7 +330,11 @@ int NUserInstance::GetNextTutorialIndex() const {
 }
 
 bool NUserInstance::IsForceTutorial() const {
-    return m_LastTutorialIndex < NConfigManager::ForceTutorialIndex();
+    return m_LastTutorialIndex < GetForceTutorial();
+}
+
+int NUserInstance::GetForceTutorial() {
+    return NConfigManager::ForceTutorialIndex();
 }
 
 std::optional<std::vector<std::string>> NUserInstance::GetTutorialPathList(int triedStageIndex) const {

@@ -186,6 +186,8 @@ public:
     void SetLastTutorialIndex(int index) { m_LastTutorialIndex = index; }
     // True while the forced tutorial chain is unfinished.
     bool IsForceTutorial() const;
+    // The forced chain's last tutorial (45).
+    static int GetForceTutorial();
     // The player's record of that tutorial; an empty one is made and kept when there is none.
     NetTutorialInfo& GetTutorialInfo(std::uint32_t tutorialIndex);
     // The first record of that tutorial carries the clear state; false without one (or a negative index).

@@ -2,6 +2,7 @@
 // how a step ends and the overlay goes, the click lock, the elements' moves and voices, the talk frame's
 // pages, the skip range and the reward dialog.
 #include "client/app/NApplication.h"
+#include "client/app/NConfigManager.h"
 #include "client/battle/NcAutoDestruct.h"
 #include "client/data/NConstants.h"
 #include "client/data/NDataManager.h"
@@ -23,14 +24,21 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
+#include "engine/gui/GuiHitTable.h"
 #include "engine/gui/GuiLabel.h"
+#include "engine/gui/GuiPanel.h"
+#include "engine/gui/GuiSprite.h"
 #include "engine/gui/GuiTweenPosition.h"
+#include "engine/gui/GuiWidget.h"
+#include "engine/scene3d/Screen.h"
 #include "engine/testing/Testing.h"
 #include "tests/support/StandInServerTest.h"
 #include "tests/support/TableRows.h"
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -43,6 +51,8 @@ public:
     int m_Finished = 0;
     bool m_ClearStep = false;
     bool m_MoveOn = true;
+    // What the element's touch does on the screen it guides (opening a dialog, say).
+    std::function<void()> m_OnNext;
     bool TutorialClearStep() override { return m_ClearStep; }
     void BeginTutoElement(NTutoStepGui* step) override {
         NTutoElementGui::BeginTutoElement(step);
@@ -53,7 +63,12 @@ public:
         ++m_Ended;
     }
     void OnFinishTutorial() override { ++m_Finished; }
-    bool DoNextTutoElement() override { return m_MoveOn; }
+    bool DoNextTutoElement() override {
+        if (m_OnNext) {
+            m_OnNext();
+        }
+        return m_MoveOn;
+    }
 };
 
 ENG_OPERATIONS(CountingElement)
@@ -252,6 +267,56 @@ TEST_F(TutorialOverlayTest, AnElementThatHoldsStaysCurrentAndTheLastTouchEndsThe
     EXPECT_FALSE(NTutorialManagerGui::IsPlaying());
 }
 
+TEST_F(TutorialOverlayTest, AScreenAnElementOpensStandsBehindTheOverlayOnceTheStepMoves) {
+    g_Shape.elements = 3;
+    NTutorialManagerGui::PlayTutorial(1, 2);
+    ASSERT_TRUE(Step());
+    const auto addButton = [](eng::SceneObject& parent, const char* name) {
+        auto* sprite = eng::SceneObject::Create(name, &parent)->AddComponent<eng::GuiSprite>();
+        sprite->SetDimensions(200, 200);
+        sprite->SetCollider(true);
+        return sprite;
+    };
+    eng::GuiSprite* talkButton = addButton(Step()->Owner(), "BtnNext");
+    // The element's touch opens a dialog framed as every message-box dialog is, deeper than the overlay.
+    eng::SceneObject* dialog = nullptr;
+    Element(0)->m_OnNext = [&] {
+        dialog = eng::SceneObject::Create("SchoolDialog");
+        dialog->AddComponent<eng::GuiPanel>()->SetDepth(5000);
+        addButton(*dialog, "Background")->Owner().SetPosition(talkButton->Owner().Position());
+    };
+    Step()->OnClick_NextTutoElement();
+    ASSERT_TRUE(dialog);
+    ASSERT_EQ(Step()->TutoElementIndex(), 1);
+    eng::GuiHitTable::MarkStale();
+    EXPECT_EQ(eng::GuiHitTable::Raycast(talkButton->Owner().Position(), ~0u), talkButton)
+        << "the talk frame takes the touch, not the dialog opened under the tutorial";
+    // A move that the element holds back brings the overlay forward as well.
+    Element(1)->m_MoveOn = false;
+    Element(1)->m_OnNext = [&] { dialog->GetComponent<eng::GuiPanel>()->SetDepth(9000); };
+    Step()->NextTutoElement(1);
+    EXPECT_EQ(Step()->TutoElementIndex(), 1);
+    eng::GuiHitTable::MarkStale();
+    EXPECT_EQ(eng::GuiHitTable::Raycast(talkButton->Owner().Position(), ~0u), talkButton);
+}
+
+TEST_F(TutorialOverlayTest, AStepScreenLiftsItsBottomRowOnlyOnNotchedScreens) {
+    const float lift = std::floor(static_cast<float>(eng::Screen::Height()) * 0.05f);
+    for (bool notched : {false, true}) {
+        NConfigManager::sm_bIPhoneX = notched;
+        // Another step each time, so that a new step screen starts.
+        NTutorialManagerGui::PlayTutorial(1, notched ? 2 : 1);
+        ASSERT_TRUE(Step());
+        auto* row = eng::SceneObject::Create("BottomRow", &Step()->Owner())->AddComponent<eng::GuiWidget>();
+        row->BottomAnchor().target = eng::Ref<eng::SceneObject>(&Step()->Owner());
+        row->BottomAnchor().absolute = 10.0f;
+        Step()->m_BottomList.emplace_back(row);
+        eng::testing::RunFrames(1);
+        EXPECT_EQ(row->BottomAnchor().absolute, notched ? 10.0f + lift : 10.0f) << "notched " << notched;
+    }
+    NConfigManager::sm_bIPhoneX = false;
+}
+
 TEST_F(TutorialOverlayTest, GoingBackToTheFirstElementEndsTheOneLeft) {
     g_Shape.elements = 2;
     NTutorialManagerGui::PlayTutorial(1, 2);
@@ -403,6 +468,34 @@ TEST_F(TutorialOverlayTest, ALaterStepsClearCarriesTheKeyOfItsTutorialsStart) {
     m_Session->StartTask(m_Session->Process_TutorialClear(1));
     ASSERT_TRUE(RunQueue());
     EXPECT_TRUE(m_User->IsTutorialClear(1)) << LastPosted("TutorialClear");
+}
+
+TEST_F(TutorialOverlayTest, AClearIsMarkedAsItGoesOutAndTakenBackWhenRefused) {
+    struct Case {
+        std::string name;
+        int tutorial;
+        bool started;
+        bool clearedAfter;
+        int nextAfter;
+    };
+    const std::vector<Case> cases = {
+        {"a started tutorial's clear", 1, true, true, 10},
+        {"a clear without the start's key", 10, false, false, 10},
+    };
+    for (const Case& c : cases) {
+        if (c.started) {
+            NTutorialManagerGui::PlayTutorial(c.tutorial, 1);
+            ASSERT_TRUE(RunQueue()) << c.name;
+            Overlay()->FinishTutorial(true);
+            eng::testing::RunFrames(1);
+        }
+        m_Session->StartTask(m_Session->Process_TutorialClear(c.tutorial));
+        EXPECT_TRUE(m_User->IsTutorialClear(c.tutorial)) << c.name << ": marked as it goes out";
+        EXPECT_GT(m_User->GetNextTutorialIndex(), c.tutorial) << c.name << ": the next check moves on";
+        ASSERT_TRUE(RunQueue()) << c.name;
+        EXPECT_EQ(m_User->IsTutorialClear(c.tutorial), c.clearedAfter) << c.name << LastPosted("TutorialClear");
+        EXPECT_EQ(m_User->GetNextTutorialIndex(), c.nextAfter) << c.name;
+    }
 }
 
 TEST_F(TutorialOverlayTest, RewardOkWithoutASessionStillEndsTheTutorial) {

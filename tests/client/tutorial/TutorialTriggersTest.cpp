@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -208,6 +209,7 @@ protected:
         for (int index : {1, 10, 15, 45, 50, 9000}) {
             NTutoData row;
             row.m_TutoIndex = index;
+            row.m_TutoStepList = {{"bundle/gui/tutorial/Step" + std::to_string(index)}};
             rows.push_back(row);
         }
         testsupport::SetTableRows(m_Data->m_TutoDataLoad, m_Data->m_TutoDataMap, rows,
@@ -236,7 +238,8 @@ TEST_F(TutorialProgressTest, ProgressCountsOnlyIndicesBelow9000) {
     EXPECT_TRUE(m_User->IsTutorialClear(9000));
     Clear(10);
     EXPECT_EQ(m_User->GetNextTutorialIndex(), 15);
-    Clear(45);
+    Clear(NUserInstance::GetForceTutorial());
+    EXPECT_EQ(NUserInstance::GetForceTutorial(), 45);
     EXPECT_FALSE(m_User->IsForceTutorial());
     EXPECT_EQ(m_User->GetNextTutorialIndex(), 50);
     Clear(50);
@@ -253,6 +256,28 @@ TEST_F(TutorialProgressTest, AMissingRecordIsMadeOnce) {
     EXPECT_EQ(made.TutorialState, NTutorialState::None);
     EXPECT_EQ(&m_User->GetTutorialInfo(17), &made);
     EXPECT_EQ(m_User->m_Tutolist->size(), 1u);
+}
+
+TEST_F(TutorialProgressTest, TheOpeningStagesPreloadTheFirstStepsOfTheirTutorials) {
+    struct Case {
+        std::string name;
+        int last;
+        int triedStage;
+        std::optional<std::vector<std::string>> paths;
+    };
+    const std::vector<Case> cases = {
+        {"the first battle of a new player", 0, 90001,
+         std::vector<std::string>{"bundle/gui/tutorial/Step1", "bundle/gui/tutorial/Step10"}},
+        {"the first battle after tutorial 1", 1, 90001, std::vector<std::string>{"bundle/gui/tutorial/Step10"}},
+        // Kept as it stands: no tutorial 6 exists, so this never matches a real account.
+        {"stage 4 after tutorial 6 (no row 35 here)", 6, 4, std::vector<std::string>{""}},
+        {"the first battle later in the chain", 10, 90001, std::nullopt},
+        {"another stage of a new player", 0, 4, std::nullopt},
+    };
+    for (const Case& c : cases) {
+        m_User->SetLastTutorialIndex(c.last);
+        EXPECT_EQ(m_User->GetTutorialPathList(c.triedStage), c.paths) << c.name;
+    }
 }
 
 }  // namespace

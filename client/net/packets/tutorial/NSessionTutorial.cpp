@@ -1,5 +1,6 @@
 // The tutorial requests: a tutorial's start, its clear with the clear's rewards, and skipped tutorials. The
-// player's tutorial states change only with an accepted answer.
+// player's tutorial states change with an accepted answer, but for the clear, marked as it is sent and taken
+// back when it is refused.
 #include "client/app/NConfigManager.h"
 #include "client/app/NUtil.h"
 #include "client/gui/NNotice.h"
@@ -78,7 +79,7 @@ eng::Task NSession::Process_TutorialClear(int clear_tutorial) {
     request.clearTutorialIndex = clear_tutorial;
     NUserInstance* user = NUserInstance::sm_Instance.Get();
     if (user && user->GetStageDepth(NStageDepth::Adventure) >= 3 &&
-        clear_tutorial == NConfigManager::ForceTutorialIndex()) {
+        clear_tutorial == NUserInstance::GetForceTutorial()) {
         ReportForcedTutorialCleared();
     }
     if (NTutorialReplyHooks::TutoRunQuery) {
@@ -94,6 +95,29 @@ eng::Task NSession::Process_TutorialClear(int clear_tutorial) {
             request.result.gameKey = kept->second;
         }
     }
+    // Marked as it goes out, so that a trigger check before the answer already moves on to the next tutorial;
+    // a refused or lost clear takes the mark back, and the tutorial is played and cleared again.
+    bool marked = false;
+    if (user && !user->IsTutorialClear(clear_tutorial)) {
+        AddTutorialState(*user, static_cast<std::uint32_t>(clear_tutorial), NTutorialState::TutorialClear);
+        RecountLastClearedTutorial(*user);
+        marked = true;
+    }
+    const auto unmark = [clear_tutorial, marked] {
+        NUserInstance* refused = NUserInstance::sm_Instance.Get();
+        // A logout meanwhile dropped the records: nothing to take back, and no list to make.
+        if (!marked || !refused || !refused->m_Tutolist) {
+            return;
+        }
+        for (NetTutorialInfo& info : *refused->m_Tutolist) {
+            if (info.TutorialIndex == static_cast<std::uint32_t>(clear_tutorial)) {
+                info.TutorialState = static_cast<NTutorialState>(
+                    static_cast<std::int32_t>(info.TutorialState) &
+                    ~static_cast<std::int32_t>(NTutorialState::TutorialClear));
+            }
+        }
+        RecountLastClearedTutorial(*refused);
+    };
     packet->Send([packet, clear_tutorial] {
         const NetGameResultInfo& result = packet->RecvPacket().game_result;
         if (NStageInstance* stage = NStageInstance::sm_Instance.Get()) {
@@ -104,14 +128,13 @@ eng::Task NSession::Process_TutorialClear(int clear_tutorial) {
         NUserInstance::ApplyRewardDatas(&result.reward_data_list);
         NTutorialReplyHooks::OnTutorialCleared.Run();
         NSessionHooks::OnWalletChanged.Run();
-        // Marked only now: a refused clear must leave the tutorial to be played and cleared again.
         if (NUserInstance* cleared = NUserInstance::sm_Instance.Get()) {
             cleared->m_TutoGameKeys.erase(clear_tutorial);
             AddTutorialState(*cleared, static_cast<std::uint32_t>(clear_tutorial),
                              NTutorialState::TutorialClear);
             NConfigManager::SetLastClearTutorialIndex(RecountLastClearedTutorial(*cleared));
         }
-    });
+    }, unmark);
     co_return;
 }
 
