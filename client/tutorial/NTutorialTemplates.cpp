@@ -76,6 +76,7 @@ void BuildOverlay(eng::SceneObject& root) {
     overlay->m_FrameObj = eng::Ref<eng::SceneObject>(NMessageBoxSlots::AddChild(root, "Frame", 0.0f, 0.0f));
     eng::GuiButton* skip = NMessageBoxSlots::AddButton(root, "BtnTutoSkip", 560.0f, 320.0f, overlay,
                                                        "OnClick_SkipTutorial", "lbSkip");
+    NMessageBoxSlots::ShowButtonTerm(*skip, "Label_Skip");
     overlay->m_BtnTutoSkip = eng::Ref<eng::SceneObject>(&skip->Owner());
 }
 

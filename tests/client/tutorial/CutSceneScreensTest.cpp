@@ -257,6 +257,7 @@ TEST_F(CutSceneScreensTest, TheTutorialCutSceneAndShowcaseButtonsShowTheirTexts)
         {"bundle/gui/tutorial/NTutoRewardDlg.prefab", "Btn_Ok", "OK"},
         {"bundle/gui/tutorial/NPanelSkipTutorialDlg.prefab", "Btn_Skip", "Skip"},
         {"bundle/gui/tutorial/NPanelSkipTutorialDlg.prefab", "Btn_Go", "Continue"},
+        {"bundle/gui/tutorial/NTutorialManagerGui.prefab", "BtnTutoSkip", "Skip"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.templatePath) + " " + c.button);
