@@ -57,12 +57,18 @@ void NTutoEle_ToSchool::ShowChosen(const NUpdateCardInstInfo& chosen) {
     if (!player || !skills || !chosen.Card_Data()) {
         return;
     }
+    // The dialog's choice is read every frame; the unit and its panel change only with it.
+    NUpdateCardInstInfo* info = m_SelectCardInfo.Get();
+    if (player->CardInst() && player->CardInst()->CardData() == chosen.Card_Data() &&
+        skills->Player() == player && (!info || info->Owner().ActiveSelf())) {
+        return;
+    }
     // A card of the row alone: the hero is not the player's until the choice is sent.
     auto card = std::make_shared<NCardInstance>(chosen.Card_Data());
     player->BuildPlayerNoModel(card);
     skills->SetPlayer(player);
     skills->UpdateSkillInvenGui();
-    if (NUpdateCardInstInfo* info = m_SelectCardInfo.Get()) {
+    if (info) {
         info->Owner().SetActive(true);
         info->SetCard_Inst(card);
     }
@@ -87,6 +93,9 @@ void NTutoEle_ToSchool::UpdateHeroCopies() {
                 ShowChosen(*card);
             }
             continue;
+        }
+        if (m_ReportedBadCopy) {
+            continue;  // a template without a card widget makes no copy: not tried again every frame
         }
         eng::SceneObject* object = m_HeroCardInfoGuiPrefab->Instantiate(&grid->Owner());
         auto* copy = object ? object->GetComponent<NUpdateCardInstInfo>() : nullptr;
