@@ -20,6 +20,8 @@ class NHeroDecompositionGui : public NGuiBase {
     ENG_CLASS(NHeroDecompositionGui, NGuiBase)
 public:
     static inline eng::Ref<NHeroDecompositionGui> sm_Instance;
+    // The panel's template, opened by the hero list's decomposition button.
+    static constexpr const char* kPrefabPath = "bundle/gui/hero/NHeroDecompositionGui.prefab";
 
     std::vector<std::uint64_t> m_SelectedHeroList;
     std::vector<std::uint64_t> m_splitheroList;

@@ -12,9 +12,13 @@
 #include "client/battle/units/effects/NGameObjList.h"
 #include "client/gui/NMessageBoxSlots.h"
 #include "client/heroes/NHeroDeckInfoGui.h"
+#include "client/app/NUtil.h"
+#include "client/gui/NNumberToNumber.h"
+#include "client/heroes/NHeroDecompositionGui.h"
 #include "client/heroes/NHeroDeckInvenGui.h"
 #include "client/heroes/NHeroManager.h"
 #include "client/heroes/NHeroTroopInGui.h"
+#include "client/heroes/NHeroSellInfoGui.h"
 #include "client/heroes/NPlayerSelectGui.h"
 #include "client/heroes/NRtHeroManager.h"
 #include "client/heroes/NSceneHeroV3RootGui.h"
@@ -63,6 +67,50 @@ eng::SceneObject* Child(eng::SceneObject& parent, const char* name, float x, flo
     return object;
 }
 
+// The sale and decomposition panels stand beside the list without a cover, so that the list's cards stay
+// open to the taps that pick heroes.
+eng::GuiButton* AddTermButton(eng::SceneObject& parent, const char* name, float x, float y, eng::Component* target,
+                              const char* operation, const char* term) {
+    eng::GuiButton* button = NMessageBoxSlots::AddButton(parent, name, x, y, target, operation, "Label");
+    NMessageBoxSlots::ShowButtonTerm(*button, term);
+    return button;
+}
+
+void RegisterPanels() {
+    NObjectTemplate::Register(NHeroSellInfoGui::kPrefabPath, "UI", [](eng::SceneObject& root) {
+        root.SetName("NHeroSellInfoGui");
+        root.SetLocalPosition({-560.0f, 150.0f, 0.0f});
+        auto* panel = root.AddComponent<NHeroSellInfoGui>();
+        panel->m_sell_HeroMsg =
+            eng::Ref<eng::GuiLabel>(NMessageBoxSlots::AddLabel(root, "TxSellMsg", 120.0f));
+        panel->m_sell_HeroMsg->SetText(NUtil::Localize("Label_Hero_Batch_Select_Sell"));
+        panel->m_sell_count = eng::Ref<eng::GuiLabel>(NMessageBoxSlots::AddLabel(root, "TxSellCount", 80.0f));
+        eng::GuiLabel* gold = NMessageBoxSlots::AddLabel(root, "TxSellGold", 40.0f);
+        auto* rolling = gold->Owner().AddComponent<NNumberToNumber>();
+        rolling->m_Label = eng::Ref<eng::GuiLabel>(gold);
+        rolling->m_CountDuration = 0.5f;
+        panel->m_sell_gold = eng::Ref<NNumberToNumber>(rolling);
+        AddTermButton(root, "Btn_SelectGrade", -130.0f, -30.0f, panel, "OnClick_SelectGrade",
+                      "Label_Hero_Grade_Select");
+        AddTermButton(root, "Btn_Sell", 0.0f, -30.0f, panel, "OnClick_StartHeroSell", "Label_Common_Sell");
+        AddTermButton(root, "Btn_Close", 130.0f, -30.0f, panel, "OnClick_Close", "Label_Close");
+    });
+    NObjectTemplate::Register(NHeroDecompositionGui::kPrefabPath, "UI", [](eng::SceneObject& root) {
+        root.SetName("NHeroDecompositionGui");
+        root.SetLocalPosition({-560.0f, 150.0f, 0.0f});
+        auto* panel = root.AddComponent<NHeroDecompositionGui>();
+        NMessageBoxSlots::AddLabel(root, "TxDecompositionMsg", 120.0f)
+            ->SetText(NUtil::Localize("Label_Hero_Batch_Select_Decomposition"));
+        panel->m_lbDecompositionCount =
+            eng::Ref<eng::GuiLabel>(NMessageBoxSlots::AddLabel(root, "TxDecompositionCount", 80.0f));
+        AddTermButton(root, "Btn_SelectGrade", -130.0f, -30.0f, panel, "OnClick_SelectGrade",
+                      "Label_Hero_Grade_Select");
+        AddTermButton(root, "Btn_Decomposition", 0.0f, -30.0f, panel, "OnClick_StartHeroDecomposition",
+                      "Label_Hero_Decomposition");
+        AddTermButton(root, "Btn_Close", 130.0f, -30.0f, panel, "OnClick_Close", "Label_Close");
+    });
+}
+
 void RegisterCards() {
     NObjectTemplate::Register(kCardPath, "UI", [](eng::SceneObject& root) {
         root.SetName("Card");
@@ -89,6 +137,12 @@ void RegisterCards() {
         auto* sort = eng::SceneObject::Create("PopupSort", &root)->AddComponent<eng::GuiPopupList>();
         sort->onChange.emplace_back(list, "UpdateGui");
         list->m_PopupSort = eng::Ref<eng::GuiPopupList>(sort);
+        // The list's own sale and decomposition panels, opened by its two buttons.
+        list->m_HeroSellPrefab = NObjectTemplate::Find(NHeroSellInfoGui::kPrefabPath);
+        list->m_HeroDecompositionPrefab = NObjectTemplate::Find(NHeroDecompositionGui::kPrefabPath);
+        AddTermButton(root, "Btn_Sell", -560.0f, -300.0f, list, "OnClick_OnpenHeroSellDlg", "Label_Common_Sell");
+        AddTermButton(root, "Btn_Decomposition", -400.0f, -300.0f, list, "OnClick_OpenDecompositionDlg",
+                      "Label_Hero_Decomposition");
     });
     NObjectTemplate::Register(kMarkerPath, "UI", [](eng::SceneObject& root) {
         root.SetName("TroopIn");
@@ -253,6 +307,7 @@ void NRtHeroManager::BuildScene(const std::function<NRtHeroManager*(eng::SceneOb
 }
 
 void NRtHeroManager::RegisterScene() {
+    RegisterPanels();
     RegisterCards();
     NHeroDetailMenuGui::RegisterTemplate();
     RegisterRoot();

@@ -20,6 +20,8 @@ class NHeroSellInfoGui : public NGuiBase {
     ENG_CLASS(NHeroSellInfoGui, NGuiBase)
 public:
     static inline eng::Ref<NHeroSellInfoGui> sm_Instance;
+    // The panel's template: the hero list's and the league deck screen's sell buttons open it.
+    static constexpr const char* kPrefabPath = "bundle/gui/hero/NHeroSellInfoGui.prefab";
 
     std::vector<std::uint64_t> m_SelectedHeroList;
     std::vector<std::uint64_t> m_splitheroList;

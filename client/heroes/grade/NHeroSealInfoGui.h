@@ -19,6 +19,8 @@ class NHeroSealInfoGui : public NAddScrollViewItem {
     ENG_CLASS(NHeroSealInfoGui, NAddScrollViewItem)
 public:
     static inline eng::Ref<NHeroSealInfoGui> sm_Instance;
+    // The screen's template, opened by the league deck screen's seal button.
+    static constexpr const char* kPrefabPath = "bundle/gui/herograde/NHeroSealInfoGui.prefab";
 
     // The rows of the chosen heroes, in the order chosen; heroes are told apart by their identity text.
     std::vector<eng::Ref<NUpdateCardInstInfo>> m_SelectedCardInstList;

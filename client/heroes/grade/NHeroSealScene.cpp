@@ -3,6 +3,8 @@
 // the Next button.
 #include "client/app/NClientPaths.h"
 #include "client/gui/NMessageBoxSlots.h"
+#include "client/data/NConstants.h"
+#include "client/heroes/grade/NHeroSealInfoGui.h"
 #include "client/heroes/grade/NHeroSealPresentManager.h"
 #include "client/heroes/grade/NSceneHeroSealPresentRootGui.h"
 #include "client/heroes/growth/NGrowthSceneParts.h"
@@ -11,7 +13,9 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/SceneObject.h"
 #include "engine/gui/GuiButton.h"
+#include "engine/gui/GuiGrid.h"
 #include "engine/gui/GuiLabel.h"
+#include "engine/gui/GuiScrollView.h"
 #include "engine/gui/GuiWidget.h"
 
 namespace {
@@ -50,6 +54,32 @@ void RegisterRoot() {
     });
 }
 
+// The batch seal screen: its count labels, its own list of the chosen heroes and its two buttons. It has no
+// cover, so that the deck screen's hero list stays open beside it.
+void RegisterBatchScreen() {
+    NObjectTemplate::Register(NHeroSealInfoGui::kPrefabPath, "UI", [](eng::SceneObject& root) {
+        root.SetName("NHeroSealInfoGui");
+        root.SetLocalPosition({-80.0f, 150.0f, 0.0f});
+        auto* screen = root.AddComponent<NHeroSealInfoGui>();
+        screen->m_seal_count = eng::Ref<eng::GuiLabel>(NGrowthSceneParts::AddLabel(root, "TxSealCount", 0.0f, 160.0f));
+        screen->m_rune_count = eng::Ref<eng::GuiLabel>(NGrowthSceneParts::AddLabel(root, "TxRuneCount", 0.0f, 130.0f));
+        eng::SceneObject* view = Part(root, "ScrollView", 0.0f, 40.0f);
+        screen->mScrollView = eng::Ref<eng::GuiScrollView>(view->AddComponent<eng::GuiScrollView>());
+        auto* grid = Part(*view, "Grid", 0.0f, 0.0f)->AddComponent<eng::GuiGrid>();
+        grid->SetMaxPerLine(5);
+        grid->SetCellWidth(100.0f);
+        grid->SetCellHeight(110.0f);
+        screen->mGrid = eng::Ref<eng::GuiGrid>(grid);
+        screen->mChildPrefab = NObjectTemplate::Find(NConstants::Hero_CardInfoSmall_Path);
+        NMessageBoxSlots::ShowButtonTerm(*NMessageBoxSlots::AddButton(root, "Btn_Seal", -70.0f, -90.0f, screen,
+                                                                      "OnClick_StartHeroSeal", "Label"),
+                                         "Label_Hero_Seal");
+        NMessageBoxSlots::ShowButtonTerm(*NMessageBoxSlots::AddButton(root, "Btn_Close", 70.0f, -90.0f, screen,
+                                                                      "OnClick_Close", "Label"),
+                                         "Label_Close");
+    });
+}
+
 void BuildScene() {
     NObjectTemplate::Find(NClientPaths::kUiRootPath)->Instantiate();
     eng::SceneObject* object = eng::SceneObject::Create("NHeroSealPresentManager");
@@ -65,5 +95,6 @@ void BuildScene() {
 
 void NHeroSealPresentManager::RegisterScene() {
     RegisterRoot();
+    RegisterBatchScreen();
     eng::SceneManager::Register(kScenePath, [](eng::Scene&) { BuildScene(); });
 }

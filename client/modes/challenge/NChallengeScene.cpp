@@ -13,7 +13,9 @@
 #include "client/gui/NFillSpring.h"
 #include "client/gui/NMessageBoxSlots.h"
 #include "client/gui/NUINumberCounter.h"
+#include "client/heroes/NHeroSellInfoGui.h"
 #include "client/heroes/NUpdateCardInstInfo.h"
+#include "client/heroes/grade/NHeroSealInfoGui.h"
 #include "client/modes/challenge/NChallengeContinueDlg.h"
 #include "client/modes/challenge/NChallengeContinueResultDlg.h"
 #include "client/modes/challenge/NChallengeDeckManager.h"
@@ -442,13 +444,16 @@ void NChallengeManager::RegisterScene() {
             eng::SceneObject* screen =
                 eng::SceneObject::Create("NSceneChallengeDeckRootGui", camera ? camera : &object);
             auto* deck = screen->AddComponent<NSceneChallengeDeckRootGui>();
+            deck->m_HeroSellPrefab = NObjectTemplate::Find(NHeroSellInfoGui::kPrefabPath);
+            deck->m_HeroSealPrefab = NObjectTemplate::Find(NHeroSealInfoGui::kPrefabPath);
             deck->m_HeroSellRewardGui = NObjectTemplate::Find(NConstants::NSellRewardGui_Path);
-            NMessageBoxSlots::AddButton(*screen, "Btn_Back", -560.0f, 300.0f, deck, "OnClick_PreStage",
-                                        "Label");
-            NMessageBoxSlots::AddButton(*screen, "Btn_Sell", 360.0f, -300.0f, deck, "OnClick_OpenHeroSellDlg",
-                                        "Label");
-            NMessageBoxSlots::AddButton(*screen, "Btn_Seal", 560.0f, -300.0f, deck, "OnClick_OpenHeroSealDlg",
-                                        "Label");
+            const auto button = [&](const char* name, float x, float y, const char* operation, const char* term) {
+                NMessageBoxSlots::ShowButtonTerm(
+                    *NMessageBoxSlots::AddButton(*screen, name, x, y, deck, operation, "Label"), term);
+            };
+            button("Btn_Back", -560.0f, 300.0f, "OnClick_PreStage", "Label_Back");
+            button("Btn_Sell", -400.0f, 300.0f, "OnClick_OpenHeroSellDlg", "Label_Common_Sell");
+            button("Btn_Seal", -240.0f, 300.0f, "OnClick_OpenHeroSealDlg", "Label_Hero_Seal");
             return object.AddComponent<NChallengeDeckManager>();
         });
     });
