@@ -13,12 +13,14 @@
 #include "client/model/items/NItemInstance.h"
 #include "client/model/items/NItemInven.h"
 #include "client/net/session/NSession.h"
-#include "client/shop/screens/NMessageBoxGoShop.h"
 #include "client/resources/NObjectTemplate.h"
+#include "client/shop/screens/NExchangeWealthDlg.h"
+#include "client/shop/screens/NMessageBoxGoShop.h"
 #include "engine/core/SceneObject.h"
 #include "engine/gui/GuiLabel.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <optional>
 #include <string>
 
@@ -26,8 +28,6 @@ namespace {
 
 using Decomposition = NConstantsCS::ItemDecomposition;
 
-// The wealth balance check's popup form: it opens the shortfall box itself.
-constexpr int kShortfallPopup = 2;
 // Items above this grade are asked about before they are broken up.
 constexpr int kQuestionGradeAbove = 3;
 
@@ -99,10 +99,15 @@ void NItemDecompositionChoiseGui::OnClick_GoldDecomposition() {
 }
 
 void NItemDecompositionChoiseGui::StartDecompositionByGold() {
-    if (NUserInstance::CheckWealthBalance(WealthType::Gold, static_cast<std::int64_t>(m_GoldCost),
-                                          kShortfallPopup)) {
+    if (NUserInstance::CheckWealthBalance(WealthType::Gold, static_cast<std::int64_t>(m_GoldCost))) {
         Send(false);
+        return;
     }
+    // Short of gold: the rest is offered for rubies, and the exchange's answer tries the decomposition
+    // again; this dialog stays open for it.
+    NExchangeWealthDlg::OpenMessageBox(WealthType::Ruby, WealthType::Gold,
+                                       static_cast<std::uint32_t>(std::min<std::uint64_t>(m_GoldCost, UINT32_MAX)), this,
+                                       "StartDecompositionByGold", nullptr, "");
 }
 
 void NItemDecompositionChoiseGui::OnClick_RubyDecomPosition() {

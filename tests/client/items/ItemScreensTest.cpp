@@ -46,6 +46,7 @@
 #include "client/net/packets/items/WebPacketItemDeCombine.h"
 #include "client/net/packets/items/WebPacketItemListSell.h"
 #include "client/net/wire/NetCardTroopInfo.h"
+#include "client/shop/screens/NExchangeWealthDlg.h"
 #include "client/shop/screens/NMessageBoxGoShop.h"
 #include "client/shop/screens/NOkPriceDlg.h"
 #include "client/shop/screens/NYSPriceDlg.h"
@@ -526,6 +527,32 @@ TEST_F(ItemScreensTest, OneItemIsDecomposedFromTheDetailDialogThroughTheChoice) 
     EXPECT_FALSE(Held(kFirst));
     EXPECT_FALSE(Slot(kFirst));
     EXPECT_FALSE(NPanelItemInfoBaseGui::sm_Instance) << "the choice closes the action dialog";
+}
+
+// Short of gold, the choice offers the rest for rubies and stays open; the exchange's answer tries the
+// decomposition again, which now has its gold.
+TEST_F(ItemScreensTest, AGoldShortDecompositionIsRetriedAfterTheRubyExchange) {
+    NItemDecompositionChoiseGui* choice = NItemDecompositionChoiseGui::Open({kFirstRune}, false);
+    ASSERT_NE(choice, nullptr);
+    ASSERT_GT(choice->GoldPrice(), 0u);
+    NetUserInfo wealth = m_Server->FindAccount("mode")->userInfo;
+    wealth.gold = 0;
+    wealth.ruby = 1000;
+    m_Server->SetUserInfo("mode", wealth);
+    m_User->SetGold(0);
+    m_User->SetRuby(1000);
+    choice->OnClick_GoldDecomposition();
+    ASSERT_TRUE(NExchangeWealthDlg::sm_Instance) << "the exchange is offered, not the shop";
+    EXPECT_FALSE(NYSPriceDlg::sm_Instance);
+    EXPECT_EQ(NExchangeWealthDlg::sm_Instance->m_TotalWealthNeed, choice->GoldPrice());
+    EXPECT_TRUE(NItemDecompositionChoiseGui::sm_Instance) << "the choice waits for the exchange";
+    EXPECT_EQ(m_Server->PostCount("ItemDeCombine"), 0u);
+
+    NExchangeWealthDlg::sm_Instance->OnClick_Exchange();
+    ASSERT_TRUE(RunPaced([&] { return m_Server->PostCount("ItemDeCombine") > 0; }, 2000));
+    RunPaced([] { return !CoverOpen() && !NSession::IsWait2S(); }, 2000);
+    EXPECT_EQ(m_Server->PostCount("ExchangeGold"), 1u);
+    EXPECT_FALSE(Held(kFirstRune)) << "the retried decomposition took the item";
 }
 
 TEST_F(ItemScreensTest, TheGridsExtensionAsksThePriceAndTheReplyRecountsTheGrid) {
