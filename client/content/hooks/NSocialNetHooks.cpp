@@ -12,6 +12,8 @@
 #include "client/net/session/NSessionHooks.h"
 #include "client/shop/packages/screen/NSceneShopPackageRootGui.h"
 #include "client/gui/NNotice.h"
+#include "client/social/NBroadcastChatWay.h"
+#include "client/social/NChatManager.h"
 #include "client/social/achievements/NAchieveDlgGui.h"
 #include "client/social/achievements/NAchievePopup.h"
 #include "client/social/achievements/NAchieveRewardResultDlg.h"
@@ -144,6 +146,10 @@ void InstallPostHooks() {
         if (NPostBoxGui* box = NPostBoxGui::sm_NPostBoxGui.Get()) {
             box->UpdateGuiByRead(read);
         }
+    });
+    NSocialReplyHooks::OnLotteryGainAnnounced.Add([](bool chosen, bool hero, std::uint32_t index) {
+        NChatManager::Broadcast_Chat(chosen ? NBroadcastChatWay::SelectItem : NBroadcastChatWay::LotteryItem,
+                                     hero ? NChatType::GainCard : NChatType::GainItem, index);
     });
     NSocialReplyHooks::OnPostLotteryTaken.Add([](bool chiose) {
         if (chiose) {

@@ -377,7 +377,9 @@ TEST_F(PostFamiliesTest, AChoiceDialogSendsTheChosenRowAndTheAnswerClosesIt) {
 
 }  // namespace
 
+#include "client/data/NConstantsCS.h"
 #include "client/items/NUpdateItemInfo.h"
+#include "client/social/NChatManager.h"
 #include "client/social/post/NPostItemChoiceGui.h"
 
 namespace {
@@ -388,7 +390,12 @@ TEST_F(PostFamiliesTest, AnItemChoicePostOpensItsChoiceAndSendsThePickedItem) {
     std::vector<NItemData> items(3);
     items[1].m_ItemIndex = 5001;
     items[2].m_ItemIndex = 5002;
+    // The picked item is equipment of the broadcast grade: announced as a lottery's gain, pick or not.
+    items[2].m_ItemType = NItemType::Weapon;
+    items[2].m_ItemGrade = NConstantsCS::Chat::BROADCAST_ITEM_GRADE;
     ChoiceBox(items, 9100, NItemType::ChoiceItemLottery, NRewardReposit::ItemInven, {5001, 5002});
+    std::vector<tsChatData> announced;
+    const int listener = NChatManager::AddGainListener([&](const tsChatData& line) { announced.push_back(line); });
 
     const NetPostInfo box = BoxPost(9100, 5001, 5002);
     LoginWithPosts("picker", {box});
@@ -415,6 +422,11 @@ TEST_F(PostFamiliesTest, AnItemChoicePostOpensItsChoiceAndSendsThePickedItem) {
         << LastPosted("PostTakeLottery");
     EXPECT_EQ(m_Post->FindPostInst(seq), nullptr);
     EXPECT_FALSE(NPostItemChoiceGui::sm_Instance.Get()) << "the answer closes the choice";
+    NChatManager::RemoveGainListener(listener);
+    ASSERT_EQ(announced.size(), 1u);
+    EXPECT_EQ(announced[0].chat_type, static_cast<std::uint8_t>(NChatType::GainItem));
+    EXPECT_EQ(announced[0].chat, "LotteryItem");
+    EXPECT_EQ(announced[0].index, 5002);
 }
 
 }  // namespace
@@ -431,8 +443,12 @@ TEST_F(PostFamiliesTest, AHeroChoicePostOpensItsChoiceAndATappedCardIsSent) {
     std::vector<NCardData> heroes(2);
     heroes[0].m_CardIndex = 1001;
     heroes[1].m_CardIndex = 1002;
+    // The chosen hero is of the broadcast grade: its gain is announced in chat as a pick.
+    heroes[1].m_InitGrade = NConstantsCS::Chat::BROADCAST_HERO_GRADE;
     testsupport::SetTableRows(m_Data->m_CardDataLoad, m_Data->m_CardDataMap, std::move(heroes),
                               &NCardData::m_CardIndex);
+    std::vector<tsChatData> announced;
+    const int listener = NChatManager::AddGainListener([&](const tsChatData& line) { announced.push_back(line); });
     std::vector<NItemData> items(1);
     ChoiceBox(items, 9200, NItemType::AttendChoiceCardLottery, NRewardReposit::CardInven, {1001, 1002});
     m_Server->SetItemKinds(testsupport::ServerKinds(items));
@@ -475,6 +491,11 @@ TEST_F(PostFamiliesTest, AHeroChoicePostOpensItsChoiceAndATappedCardIsSent) {
     EXPECT_EQ(m_Post->FindPostInst(seq), nullptr);
     EXPECT_FALSE(NPostHeroChoiceGui::sm_Instance.Get()) << "the answer closes the choice";
     EXPECT_EQ(m_Post->m_SelectIdx, -1);
+    NChatManager::RemoveGainListener(listener);
+    ASSERT_EQ(announced.size(), 1u) << "the picked hero's gain is announced once";
+    EXPECT_EQ(announced[0].chat_type, static_cast<std::uint8_t>(NChatType::GainCard));
+    EXPECT_EQ(announced[0].chat, "SelectItem");
+    EXPECT_EQ(announced[0].index, 1002);
 }
 
 }  // namespace

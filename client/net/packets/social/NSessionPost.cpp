@@ -1,5 +1,8 @@
 #include "client/app/NUtil.h"
+#include "client/data/NCardData.h"
+#include "client/data/NConstantsCS.h"
 #include "client/data/NDataManager.h"
+#include "client/data/NItemData.h"
 #include "client/gui/NNotice.h"
 #include "client/gui/NPopupMessageBoxScreenCover.h"
 #include "client/model/NCardInstance.h"
@@ -106,6 +109,10 @@ void PresentLotteryEntry(const NetRewardData& entry, bool chiose) {
                 } else {
                     shop.m_TryShopCards.push_back(hero);
                 }
+                const auto& row = hero->CardData();
+                if (row && row->m_InitGrade >= NConstantsCS::Chat::BROADCAST_HERO_GRADE) {
+                    NSocialReplyHooks::OnLotteryGainAnnounced.Run(chiose, true, entry.RewardIndex);
+                }
                 if (entry.expireType != NItemExpireType::None) {
                     hero->SetPeriodTime(entry.expireType, entry.expireDate);
                 }
@@ -131,6 +138,11 @@ void PresentLotteryEntry(const NetRewardData& entry, bool chiose) {
                 auto copy = std::make_shared<NItemInstance>(*item);
                 copy->SetItemCount(static_cast<int>(entry.RewardCount));
                 shop.m_TryShopItems.push_back(copy);
+            }
+            // An item is announced as a lottery's gain, picked or not.
+            const auto& row = item->ItemData();
+            if (row && row->IsEquipmentItem() && row->m_ItemGrade >= NConstantsCS::Chat::BROADCAST_ITEM_GRADE) {
+                NSocialReplyHooks::OnLotteryGainAnnounced.Run(false, false, entry.RewardIndex);
             }
             if (entry.expireType != NItemExpireType::None) {
                 item->SetPeriodTime(entry.expireType, entry.expireDate);

@@ -49,6 +49,10 @@ struct NSocialReplyHooks {
     static inline eng::Hooks<const std::vector<std::uint64_t>&> OnPostRead;
     // A lottery post was opened; `chiose`: a choice dialog's pick.
     static inline eng::Hooks<bool> OnPostLotteryTaken;
+    // A lottery post's gain is worth announcing in chat (a hero or an equipment item of at least the
+    // broadcast grade): `chosen` for a pick of the choice dialogs (heroes only), `hero` for a hero, and the
+    // hero's or item's table index.
+    static inline eng::Hooks<bool, bool, std::uint32_t> OnLotteryGainAnnounced;
     static inline eng::Hooks<const std::vector<std::uint64_t>&, const std::vector<NetRewardData>&, bool>
         OnPostCardTaken;
     // Card posts were sold: the sold posts, the gold before and after, the heroes they carried, and whether
