@@ -1,5 +1,6 @@
 #include "engine/platform/GameServicesKit.h"
 
+#include "engine/core/Log.h"
 #include "engine/platform/PlatformConfig.h"
 
 #include <sstream>
@@ -8,6 +9,17 @@ namespace eng {
 
 std::string GameServicesKit::Fault() const {
     return m_Config->Get("gameServices.fail");
+}
+
+std::vector<std::string> GameServicesKit::ConfiguredList(std::string_view key) const {
+    std::vector<std::string> items;
+    std::istringstream listed(m_Config->Get(std::string(key)));
+    for (std::string item; std::getline(listed, item, ',');) {
+        if (!item.empty()) {
+            items.push_back(std::move(item));
+        }
+    }
+    return items;
 }
 
 void GameServicesKit::Connect() {
@@ -22,12 +34,33 @@ void GameServicesKit::Connect() {
         if (m_OnConnection) {
             m_OnConnection(success, success ? "SUCCESS" : "SIGN_IN_FAILED");
         }
+        if (!success) {
+            return;
+        }
+        if (m_OnPlayer) {
+            m_OnPlayer(true);
+        }
+        if (!m_GiftsRead) {
+            m_PendingGifts = ConfiguredList("gameServices.gifts");
+            m_GiftsRead = true;
+        }
+        if (!m_PendingGifts.empty() && m_OnPendingGifts) {
+            m_OnPendingGifts();
+        }
     });
 }
 
 void GameServicesKit::Disconnect() {
     m_Requests.emplace_back("Disconnect");
+    const bool was = m_Connected;
     m_Connected = false;
+    if (was) {
+        m_Queue.Post([this] {
+            if (m_OnPlayer) {
+                m_OnPlayer(false);
+            }
+        });
+    }
 }
 
 void GameServicesKit::ClearDefaultAccount() {
@@ -52,6 +85,71 @@ void GameServicesKit::RequestServerAuthCode(std::string_view webClientId) {
 
 void GameServicesKit::LoadAchievements() {
     m_Requests.emplace_back("LoadAchievements");
+    if (Fault() == "lost") {
+        return;
+    }
+    const bool connected = m_Connected;
+    const int count = static_cast<int>(ConfiguredList("gameServices.achievements").size());
+    m_Queue.Post([this, connected, count] {
+        if (m_OnAchievements) {
+            m_OnAchievements(connected ? std::string() : std::string("not connected"), connected ? count : 0);
+        }
+    });
+}
+
+void GameServicesKit::SubmitScore(std::string_view leaderboardId, long long score) {
+    m_Requests.push_back("SubmitScore " + std::string(leaderboardId) + " " + std::to_string(score));
+    const bool success = m_Connected && !leaderboardId.empty();
+    m_Queue.Post([this, success, id = std::string(leaderboardId)] {
+        if (m_OnScore) {
+            m_OnScore(success, id);
+        }
+    });
+}
+
+void GameServicesKit::SendGift(std::string_view playerId) {
+    m_Requests.push_back("SendGift " + std::string(playerId));
+    std::string result = !m_Connected ? "NOT_CONNECTED" : playerId.empty() ? "INVALID_RECIPIENT" : "SUCCESS";
+    m_Queue.Post([this, result = std::move(result)] {
+        if (m_OnGift) {
+            m_OnGift(result);
+        }
+    });
+}
+
+void GameServicesKit::ShowRequestAcceptDialog() {
+    m_Requests.emplace_back("ShowRequestAcceptDialog");
+    if (!m_GiftsRead) {
+        m_PendingGifts = ConfiguredList("gameServices.gifts");
+        m_GiftsRead = true;
+    }
+    std::vector<std::string> accepted = std::move(m_PendingGifts);
+    m_PendingGifts.clear();
+    if (accepted.empty()) {
+        return;
+    }
+    m_Queue.Post([this, accepted = std::move(accepted)] {
+        if (m_OnRequests) {
+            m_OnRequests(accepted);
+        }
+    });
+}
+
+void GameServicesKit::ShowPopup(std::string_view title, std::string_view message) {
+    m_Requests.push_back("Popup " + std::string(title) + ": " + std::string(message));
+    // No platform draws it here: the log is where a tester sees it.
+    Log::Info("platform popup: {}: {}", title, message);
+}
+
+void GameServicesKit::ShowDialog(std::string_view title, std::string_view message, DialogListener answer) {
+    m_Requests.push_back("Dialog " + std::string(title) + ": " + std::string(message));
+    Log::Info("platform dialog: {}: {}", title, message);
+    const bool yes = m_Config->Get("gameServices.dialogAnswer") != "no";
+    m_Queue.Post([answer = std::move(answer), yes] {
+        if (answer) {
+            answer(yes);
+        }
+    });
 }
 
 void GameServicesKit::ShowAchievements() {
@@ -63,8 +161,7 @@ bool GameServicesKit::HasAchievement(std::string_view id) {
     if (id.empty()) {
         return false;
     }
-    std::istringstream listed(m_Config->Get("gameServices.achievements"));
-    for (std::string known; std::getline(listed, known, ',');) {
+    for (const std::string& known : ConfiguredList("gameServices.achievements")) {
         if (known == id) {
             return true;
         }

@@ -71,6 +71,31 @@ void NPlatformLoginManager::Awake() {
             manager->ActionServerAuthCodeLoaded(status, code);
         }
     });
+    kit.SetPlayerListener([self](bool connected) {
+        if (NPlatformLoginManager* manager = self.Get()) {
+            connected ? manager->OnPlayerConnected() : manager->OnPlayerDisconnected();
+        }
+    });
+    kit.SetScoreListener([self](bool success, const std::string& leaderboardId) {
+        if (NPlatformLoginManager* manager = self.Get()) {
+            manager->OnScoreSubmited(success, leaderboardId);
+        }
+    });
+    kit.SetGiftListener([self](const std::string& resultName) {
+        if (NPlatformLoginManager* manager = self.Get()) {
+            manager->OnGiftResult(resultName);
+        }
+    });
+    kit.SetPendingGiftsListener([self] {
+        if (NPlatformLoginManager* manager = self.Get()) {
+            manager->OnPendingGiftsDetected();
+        }
+    });
+    kit.SetRequestsListener([self](const std::vector<std::string>& payloads) {
+        if (NPlatformLoginManager* manager = self.Get()) {
+            manager->OnGameRequestAccepted(payloads);
+        }
+    });
 }
 
 void NPlatformLoginManager::OnDestroy() {
@@ -79,6 +104,62 @@ void NPlatformLoginManager::OnDestroy() {
         eng::GameServicesKit& kit = eng::Platform::GetGameServices();
         kit.SetConnectionListener(nullptr);
         kit.SetAuthCodeListener(nullptr);
+        kit.SetPlayerListener(nullptr);
+        kit.SetAchievementsListener(nullptr);
+        kit.SetScoreListener(nullptr);
+        kit.SetGiftListener(nullptr);
+        kit.SetPendingGiftsListener(nullptr);
+        kit.SetRequestsListener(nullptr);
+    }
+}
+
+void NPlatformLoginManager::OnPlayerConnected() {
+    eng::Log::Info("Google Play: player connected");
+}
+
+void NPlatformLoginManager::OnPlayerDisconnected() {
+    eng::Log::Info("Google Play: player disconnected");
+}
+
+void NPlatformLoginManager::OnAchievmnetsLoadedInfoListner(const std::string& error, int count) {
+    // One answer a load: the handler goes with it.
+    eng::Platform::GetGameServices().SetAchievementsListener(nullptr);
+    if (!error.empty()) {
+        eng::Log::Info("Google Play achievements: {}", error);
+        return;
+    }
+    eng::Log::Info("Google Play achievements loaded: {}", count);
+}
+
+void NPlatformLoginManager::OnScoreSubmited(bool success, const std::string& leaderboardId) {
+    eng::Log::Info("Google Play score submitted to {}: {}", leaderboardId, success ? "done" : "failed");
+}
+
+void NPlatformLoginManager::OnGiftResult(const std::string& resultName) {
+    eng::Platform::GetGameServices().ShowPopup("Gfit Send Complete", "Gift Send Result: " + resultName);
+}
+
+void NPlatformLoginManager::OnPendingGiftsDetected() {
+    eng::Ref<NPlatformLoginManager> self(this);
+    eng::Platform::GetGameServices().ShowDialog(
+        "Pending Gifts Detected", "You got few gifts from your friends, do you whant to take a look?",
+        [self](bool yes) {
+            if (NPlatformLoginManager* manager = self.Get()) {
+                manager->OnPromtGiftDialogClose(yes);
+            }
+        });
+}
+
+void NPlatformLoginManager::OnPromtGiftDialogClose(bool yes) {
+    if (yes) {
+        eng::Platform::GetGameServices().ShowRequestAcceptDialog();
+    }
+}
+
+void NPlatformLoginManager::OnGameRequestAccepted(const std::vector<std::string>& payloads) {
+    eng::GameServicesKit& kit = eng::Platform::GetGameServices();
+    for (const std::string& payload : payloads) {
+        kit.ShowPopup("Gfit Accepted", payload + " is excepted");
     }
 }
 
@@ -405,6 +486,12 @@ void NPlatformLoginManager::ActionServerAuthCodeLoaded(int status, const std::st
         return;
     }
     eng::GameServicesKit& kit = eng::Platform::GetGameServices();
+    eng::Ref<NPlatformLoginManager> self(this);
+    kit.SetAchievementsListener([self](const std::string& error, int count) {
+        if (NPlatformLoginManager* manager = self.Get()) {
+            manager->OnAchievmnetsLoadedInfoListner(error, count);
+        }
+    });
     kit.LoadAchievements();
     m_GoogleAuth.OathToken = code;
     if (m_AccountRestore) {

@@ -11,6 +11,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 // Signs the player in with an account platform, drives that platform's kit until it yields the credential the
 // game server checks, and hands the login, restore and link requests their auth record. Roads: the phones'
@@ -83,6 +84,17 @@ public:
     // The kits' answers (run on the main thread).
     void ActionConnectionResultReceived(bool success, const std::string& resultName);
     void ActionServerAuthCodeLoaded(int status, const std::string& code);
+    // The game services' other news: the player's connection and the scores are only logged; gifts and
+    // game requests are told in the platform's own popups.
+    void OnPlayerConnected();
+    void OnPlayerDisconnected();
+    void OnAchievmnetsLoadedInfoListner(const std::string& error, int count);
+    void OnScoreSubmited(bool success, const std::string& leaderboardId);
+    void OnGiftResult(const std::string& resultName);
+    void OnPendingGiftsDetected();
+    // The pending-gifts dialog's answer: yes opens the kit's request-accept dialog.
+    void OnPromtGiftDialogClose(bool yes);
+    void OnGameRequestAccepted(const std::vector<std::string>& payloads);
 
 private:
     enum class Road { GooglePlayInit, GooglePlayAuthCode, FacebookInit, FacebookLogin, Count };

@@ -1,6 +1,7 @@
 #include "client/app/NConfigManager.h"
 #include "client/net/login/NPlatformLoginManager.h"
 #include "engine/core/SceneObject.h"
+#include "engine/core/World.h"
 #include "engine/platform/GameServicesKit.h"
 #include "engine/platform/Platform.h"
 #include "engine/platform/PlatformConfig.h"
@@ -11,6 +12,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <iterator>
+#include <vector>
 #include <string>
 
 namespace {
@@ -166,6 +169,48 @@ TEST_F(PlatformLoginTest, GameServicesConnectThenAuthCode) {
     EXPECT_EQ(info.aosAuth->OathToken, kAuthCode);
     EXPECT_FALSE(m_Login->Loading());
     EXPECT_FALSE(log.Contains(kAuthCode));
+    EXPECT_TRUE(log.Contains("Google Play achievements loaded: 0")) << "the loaded list is logged";
+}
+
+// Gifts waiting at the connect are offered in the platform's dialog; a yes opens the kit's accept dialog and
+// each accepted request is told in a popup; a no accepts nothing. A sent gift's result has its popup.
+TEST_F(PlatformLoginTest, PendingGiftsAreOfferedAndEachAcceptedRequestIsTold) {
+    struct Case {
+        const char* answer;
+        std::vector<std::string> popups;
+    };
+    const std::vector<Case> cases = {
+        {"yes", {"Popup Gfit Accepted: hearts x5 is excepted", "Popup Gfit Accepted: gold is excepted"}},
+        {"no", {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.answer);
+        eng::Platform::Reset();
+        Set("gameServices.account", "player-1");
+        Set("gameServices.gifts", "hearts x5,gold");
+        Set("gameServices.dialogAnswer", c.answer);
+        eng::World::DestroyImmediate(&m_Login->Owner());
+        m_Login = eng::SceneObject::Create("Login")->AddComponent<NPlatformLoginManager>();
+        eng::testing::LogCapture log;
+
+        m_Login->SignIn(PlatformCode::AOS, false);
+        Settle();
+        const auto& requests = eng::Platform::GetGameServices().Requests();
+        EXPECT_EQ(Count(requests, "Dialog Pending Gifts Detected: You got few gifts from your friends, do you "
+                                  "whant to take a look?"),
+                  1);
+        EXPECT_EQ(Count(requests, "ShowRequestAcceptDialog"), c.popups.empty() ? 0 : 1);
+        std::vector<std::string> popups;
+        std::copy_if(requests.begin(), requests.end(), std::back_inserter(popups),
+                     [](const std::string& r) { return r.rfind("Popup ", 0) == 0; });
+        EXPECT_EQ(popups, c.popups);
+        EXPECT_TRUE(log.Contains("player connected")) << "the player's connection is logged";
+    }
+
+    eng::Platform::GetGameServices().SendGift("friend-7");
+    Settle();
+    EXPECT_EQ(Count(eng::Platform::GetGameServices().Requests(), "Popup Gfit Send Complete: Gift Send Result: SUCCESS"),
+              1);
 }
 
 TEST_F(PlatformLoginTest, GameServicesFailuresAndLostAnswers) {
