@@ -494,7 +494,7 @@ std::string NApplication::GetISOCountryCodeString() {
     const eng::Device& device = eng::Platform::GetDevice();
     std::string country;
     if (NPermissionInterface::checkSelfPermission(kPhoneStatePermission) ==
-        NPermissionInterface::PermissionStatus::PERMISSION_GRANTED) {
+        NNativeAndroidPermissionStatus::PERMISSION_GRANTED) {
         country = device.TelephonyCountry();
         eng::Log::Info("getNetworkCountryIso={}", country);
     }

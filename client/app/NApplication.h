@@ -10,6 +10,7 @@
 #include "client/net/platform/NNotification.h"
 #include "engine/core/Component.h"
 #include "engine/core/Hooks.h"
+#include "engine/math/Vector.h"
 
 #include <cstdint>
 #include <functional>
@@ -26,6 +27,10 @@ class NApplication : public eng::Component {
 public:
     // The live application object: set on its first frame, cleared when it is destroyed.
     static inline eng::Ref<NApplication> sm_Instance;
+    // The phone screen's size in pixels, stored by the first scene (0 by 0 before it): the web views fit
+    // themselves inside it.
+    static eng::Vector2 PhoneScreen() { return sm_PhoneScreen; }
+    static void SetPhoneScreen(eng::Vector2 size) { sm_PhoneScreen = size; }
     // The back key asks whether to quit: the question opens and is kept in m_AppQuitdlg.
     static inline eng::Hooks<NApplication&> sm_OnAppQuitAsked;
     // The application came back to the foreground (off the regional market): the store bridge reconnects.
@@ -104,6 +109,7 @@ private:
                               NNotification::LocalPurhType kind);
     eng::Task OpenShopCo();
     int m_SLVHandle = 0;
+    static inline eng::Vector2 sm_PhoneScreen{0.0f, 0.0f};
 };
 
 ENG_OPERATIONS(NApplication, ENG_OP(ApplicationQuit), ENG_OP(CallOpenshopCoroutine), ENG_OP(QuestionAppQuit),

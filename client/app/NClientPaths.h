@@ -3,8 +3,10 @@
 // The paths and layers of the client's built-in content, which the screens that build a scene by hand
 // read; client/content registers the content itself.
 struct NClientPaths {
-    // The application's first scene: the objects that live for the whole run and NDontDestoryManager.
+    // The application's first scene: the permission manager, which records the device and moves on to the
+    // scene of the objects that live for the whole run and NDontDestoryManager.
     static constexpr const char* kFirstScenePath = "Resources/Scenes/sceneStart";
+    static constexpr const char* kDontDestoryScenePath = "Resources/Scenes/sceneDontDestory";
     static constexpr const char* kLogoScenePath = "Resources/Scenes/sceneLogo";
     static constexpr const char* kPatchScenePath = "Resources/Scenes/scenePatch";
     static constexpr const char* kUiRootPath = "Resources/Prefabs/UI/NUIRootPreFab.prefab";

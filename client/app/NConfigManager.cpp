@@ -748,12 +748,16 @@ std::string NConfigManager::PermissionStatusName(std::string_view permission) {
     return eng::EnumToString(NPermissionInterface::GetAndroidPermissionStatus(permission));
 }
 
+void NConfigManager::SetPermissionStatus(std::string_view permission) {
+    WriteText(permission, PermissionStatusName(permission));
+}
+
 std::string NConfigManager::Permissions_READ_EXTERNAL_STORAGE() {
     return ReadText(kReadExternalStorage);
 }
 
 void NConfigManager::SetPermissions_READ_EXTERNAL_STORAGE(std::string_view /*ignored*/) {
-    WriteText(kReadExternalStorage, PermissionStatusName(kReadExternalStorage));
+    SetPermissionStatus(kReadExternalStorage);
 }
 
 std::string NConfigManager::Permissions_WRITE_EXTERNAL_STORAGE() {
@@ -761,7 +765,7 @@ std::string NConfigManager::Permissions_WRITE_EXTERNAL_STORAGE() {
 }
 
 void NConfigManager::SetPermissions_WRITE_EXTERNAL_STORAGE(std::string_view /*ignored*/) {
-    WriteText(kWriteExternalStorage, PermissionStatusName(kWriteExternalStorage));
+    SetPermissionStatus(kWriteExternalStorage);
 }
 
 std::string NConfigManager::Permissions_READ_PHONE_STATE() {
@@ -769,7 +773,7 @@ std::string NConfigManager::Permissions_READ_PHONE_STATE() {
 }
 
 void NConfigManager::SetPermissions_READ_PHONE_STATE(std::string_view /*ignored*/) {
-    WriteText(kReadPhoneState, PermissionStatusName(kReadPhoneState));
+    SetPermissionStatus(kReadPhoneState);
 }
 
 // Applying what is stored.

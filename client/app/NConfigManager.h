@@ -223,6 +223,9 @@ public:
     static int FindSpecGrapic(std::string_view keyValue);
     static void DeviceNameToIosProductName();
 
+    // Stores the device's answer about the permission under its own name (the permission screen's answer).
+    static void SetPermissionStatus(std::string_view permission);
+
 private:
     static std::string PermissionStatusName(std::string_view permission);
 };

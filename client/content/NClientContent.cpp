@@ -191,6 +191,8 @@
 #include "client/net/packets/social/NetManager.h"
 #include "client/net/platform/NAdWebPage.h"
 #include "client/net/platform/NMessageBoxReview.h"
+#include "client/net/platform/NPermissionGui.h"
+#include "client/net/platform/NPermissionManager.h"
 #include "client/net/platform/NWebPage.h"
 #include "client/net/session/NSession.h"
 #include "client/resources/AssetLoader.h"
@@ -373,6 +375,7 @@ void RegisterTemplates() {
 
     // The account road's screens: terms, page screen, review prompt.
     NUserTermsDlg::RegisterTemplate();
+    NPermissionGui::RegisterTemplate();
     NNickNameLoginDlg::RegisterTemplate();
     NWebPage::RegisterTemplate();
     NAdWebPage::RegisterTemplate();
@@ -388,6 +391,9 @@ void RegisterTemplates() {
 
 void RegisterScenes() {
     eng::SceneManager::Register(NClientContent::kFirstScenePath, [](eng::Scene&) {
+        eng::SceneObject::Create("NPermissionManager")->AddComponent<NPermissionManager>();
+    });
+    eng::SceneManager::Register(NClientContent::kDontDestoryScenePath, [](eng::Scene&) {
         eng::SceneObject* loader = eng::SceneObject::Create("AssetLoader");
         loader->AddComponent<AssetLoader>();
         loader->AddComponent<NDontDestroy>();

@@ -8,7 +8,7 @@ std::string LocalPermissions::Configured(std::string_view permission) const {
 
 PermissionStatus LocalPermissions::Status(std::string_view permission) const {
     std::string value = Configured(permission);
-    if (value == "granted") {
+    if (value == "granted" || value.empty()) {
         return PermissionStatus::Granted;
     }
     if (value == "rationale") {
@@ -21,7 +21,8 @@ PermissionStatus LocalPermissions::Status(std::string_view permission) const {
 }
 
 bool LocalPermissions::IsGranted(std::string_view permission) const {
-    return Configured(permission) == "granted";
+    const std::string value = Configured(permission);
+    return value == "granted" || value.empty();
 }
 
 bool LocalPermissions::ShouldShowRationale(std::string_view permission) const {

@@ -9,8 +9,8 @@
 namespace eng {
 
 // Permissions of this machine, which has none of its own: each answer is the configured
-// "permission.NAME" ("granted", "rationale", "can_request", "denied", "denied_forever"), else "not
-// supported".
+// "permission.NAME" ("granted", "rationale", "can_request", "denied", "denied_forever", "not_supported");
+// a permission with none is granted, as a device that never asks the player would answer.
 class LocalPermissions : public Permissions {
 public:
     explicit LocalPermissions(const PlatformConfig* config) : m_Config(config) {}

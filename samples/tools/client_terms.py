@@ -33,6 +33,8 @@ UI_TERMS = {
     "Label_Hero_Grade_Select": "By grade",
     "Label_Hero_Decomposition": "Dismantle",
     "Label_Hero_Seal": "Seal",
+    "Label_Permission_Storage": "Storage access",
+    "Message_Permission_Storage": "The game keeps its downloaded data on this device. Allow access to storage?",
     "Done": "Done",
     "NotDone": "Not done",
     "Extend": "Expand",

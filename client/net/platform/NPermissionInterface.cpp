@@ -54,12 +54,12 @@ NPermissionInterface* NPermissionInterface::Instance() {
 
 int NPermissionInterface::AddAndroidPermissionCallback(Subscriber subscriber) {
     const int handle = ++sm_NextHandle;
-    sm_Subscribers.emplace_back(handle, std::move(subscriber));
+    OnAndroidPermissionCallback.emplace_back(handle, std::move(subscriber));
     return handle;
 }
 
 void NPermissionInterface::RemoveAndroidPermissionCallback(int handle) {
-    std::erase_if(sm_Subscribers, [handle](const auto& entry) { return entry.first == handle; });
+    std::erase_if(OnAndroidPermissionCallback, [handle](const auto& entry) { return entry.first == handle; });
 }
 
 std::string NPermissionInterface::Call(std::string_view method, std::vector<std::string> arguments) {
@@ -75,9 +75,9 @@ void NPermissionInterface::RequestAndroidPermissions(const std::vector<std::stri
     Call("requestPermission", permissions);
 }
 
-NPermissionInterface::PermissionStatus NPermissionInterface::checkSelfPermission(
+NNativeAndroidPermissionStatus NPermissionInterface::checkSelfPermission(
     std::string_view permission) {
-    const auto status = static_cast<PermissionStatus>(
+    const auto status = static_cast<NNativeAndroidPermissionStatus>(
         ReadInt(Call("checkSelfPermission", {std::string(permission)}), -1) == 0 ? 0 : -1);
     eng::Log::Info("checkSelfPermission {} = {}", permission, eng::EnumName(status));
     return status;
@@ -145,7 +145,7 @@ bool NPermissionInterface::GetPermissions() {
 
 void NPermissionInterface::AndroidPermissionCallback(std::string_view jsonMsg) {
     eng::Log::Info("AndroidPermissionCallback {}", jsonMsg);
-    if (sm_Subscribers.empty()) {
+    if (OnAndroidPermissionCallback.empty()) {
         return;
     }
     std::vector<NPermissionRequestResult> results;
@@ -160,7 +160,7 @@ void NPermissionInterface::AndroidPermissionCallback(std::string_view jsonMsg) {
         }
     }
     // A subscriber may unsubscribe while it runs.
-    const auto subscribers = sm_Subscribers;
+    const auto subscribers = OnAndroidPermissionCallback;
     for (const auto& [handle, subscriber] : subscribers) {
         if (subscriber) {
             subscriber(results);

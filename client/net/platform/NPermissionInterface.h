@@ -1,6 +1,7 @@
 #pragma once
 
 #include "client/net/platform/NPermissionRequestResult.h"
+#include "client/net/wire/NNativeAndroidPermissionStatus.h"
 #include "client/net/wire/NStatusResponse.h"
 #include "engine/core/Component.h"
 #include "engine/text/EnumTable.h"
@@ -19,7 +20,6 @@
 class NPermissionInterface : public eng::Component {
     ENG_CLASS(NPermissionInterface, eng::Component)
 public:
-    ENG_ENUM_IN_CLASS(PermissionStatus, std::int32_t, (PERMISSION_DENIED, -1)(PERMISSION_GRANTED, 0))
     using Subscriber = std::function<void(const std::vector<NPermissionRequestResult>&)>;
 
     // The game's activity class and its permission class (build settings).
@@ -42,12 +42,13 @@ public:
     // The bridge: the stored one, one found in the loaded scenes, or a new persistent object.
     static NPermissionInterface* Instance();
 
+    // The subscribers of the request answers (`OnAndroidPermissionCallback`): a handle to remove one by.
     static int AddAndroidPermissionCallback(Subscriber subscriber);
     static void RemoveAndroidPermissionCallback(int handle);
 
     static void RequestAndroidPermissions(const std::vector<std::string>& permissions);
     // Granted or denied as the device reports it; the permission and the answer are logged.
-    static PermissionStatus checkSelfPermission(std::string_view permission);
+    static NNativeAndroidPermissionStatus checkSelfPermission(std::string_view permission);
     // The device's full answer about the permission; the permission and the answer are logged.
     static NStatusResponse GetAndroidPermissionStatus(std::string_view permission);
     static bool GetAndroidShouldShowPermissionRationale(std::string_view permission);
@@ -70,7 +71,7 @@ public:
 private:
     static std::string Call(std::string_view method, std::vector<std::string> arguments = {});
 
-    static inline std::vector<std::pair<int, Subscriber>> sm_Subscribers;
+    static inline std::vector<std::pair<int, Subscriber>> OnAndroidPermissionCallback;
     static inline int sm_NextHandle = 0;
 };
 

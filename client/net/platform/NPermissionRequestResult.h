@@ -1,5 +1,6 @@
 #pragma once
 
+#include "client/net/wire/NNativeAndroidPermissionStatus.h"
 #include "engine/codec/Record.h"
 
 #include <cstdint>
@@ -13,7 +14,7 @@ struct NPermissionRequestResult {
     // Denied, and the system will not ask again.
     bool NeverAskAgain = false;
 
-    std::int32_t Status() const { return RawStatus; }
+    NNativeAndroidPermissionStatus Status() const { return static_cast<NNativeAndroidPermissionStatus>(RawStatus); }
 
     ENG_RECORD(NPermissionRequestResult, ENG_FIELD(Permission), ENG_FIELD(RawStatus))
 };

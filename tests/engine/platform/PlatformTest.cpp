@@ -139,8 +139,12 @@ TEST_F(PlatformTest, PermissionAnswersArriveOnTheNextFrame) {
     EXPECT_EQ(permissions.Status("android.permission.READ_EXTERNAL_STORAGE"), eng::PermissionStatus::Granted);
     EXPECT_EQ(permissions.Status("android.permission.WRITE_EXTERNAL_STORAGE"),
               eng::PermissionStatus::CanRequest);
-    EXPECT_EQ(permissions.Status("android.permission.CAMERA"), eng::PermissionStatus::NotSupported);
-    EXPECT_FALSE(permissions.IsGranted("android.permission.CAMERA"));
+    // A permission with no answer set is granted, as on a device that never asks; "not_supported" says so.
+    EXPECT_EQ(permissions.Status("android.permission.CAMERA"), eng::PermissionStatus::Granted);
+    EXPECT_TRUE(permissions.IsGranted("android.permission.CAMERA"));
+    config.Set("permission.android.permission.SEND_SMS", "not_supported");
+    EXPECT_EQ(permissions.Status("android.permission.SEND_SMS"), eng::PermissionStatus::NotSupported);
+    EXPECT_FALSE(permissions.IsGranted("android.permission.SEND_SMS"));
 
     std::vector<eng::PermissionAnswer> answers;
     int calls = 0;

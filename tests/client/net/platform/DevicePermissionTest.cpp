@@ -39,11 +39,11 @@ TEST_F(DevicePermissionTest, RequestAnswerMarksDeniedForGoodOnlyWithoutRationale
 
     ASSERT_EQ(answer.size(), 3u);
     EXPECT_EQ(answer[0].Permission, "android.permission.CAMERA");
-    EXPECT_EQ(answer[0].Status(), 0);
+    EXPECT_EQ(answer[0].Status(), NNativeAndroidPermissionStatus::PERMISSION_GRANTED);
     EXPECT_FALSE(answer[0].NeverAskAgain);
-    EXPECT_EQ(answer[1].Status(), -1);
+    EXPECT_EQ(answer[1].Status(), NNativeAndroidPermissionStatus::PERMISSION_DENIED);
     EXPECT_FALSE(answer[1].NeverAskAgain);
-    EXPECT_EQ(answer[2].Status(), -1);
+    EXPECT_EQ(answer[2].Status(), NNativeAndroidPermissionStatus::PERMISSION_DENIED);
     EXPECT_TRUE(answer[2].NeverAskAgain);
 
     // Every call went to the permission class with the activity first.

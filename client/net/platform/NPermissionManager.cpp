@@ -1,0 +1,74 @@
+#include "client/net/platform/NPermissionManager.h"
+
+#include "client/app/NApplication.h"
+#include "client/app/NClientPaths.h"
+#include "client/gui/NGuiBase.h"
+#include "client/net/platform/NPermissionGui.h"
+#include "client/net/platform/NPermissionInterface.h"
+#include "client/resources/NObjectTemplate.h"
+#include "engine/core/Log.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/World.h"
+#include "engine/i18n/TermStore.h"
+#include "engine/scene3d/Screen.h"
+
+#include <algorithm>
+#include <optional>
+
+void NPermissionManager::Awake() {
+    sm_Instance = eng::Ref<NPermissionManager>(this);
+}
+
+void NPermissionManager::OnDestroy() {
+    if (sm_Instance.Get() == this) {
+        sm_Instance.Reset();
+    }
+}
+
+void NPermissionManager::Start() {
+    NApplication::SetPhoneScreen(
+        {static_cast<float>(eng::Screen::Width()), static_cast<float>(eng::Screen::Height())});
+    // The device model's graphics pick (NConfigManager::FindOutDeviceName) is not run here: on this
+    // headless machine it would only lower the GUI screen below the 1280 x 720 its screens are laid out on,
+    // and before the settings store has woken it scales from a size of 0.
+    eng::TermStore& terms = eng::TermStore::Get();
+    if (terms.CurrentLanguage().empty()) {
+        terms.SetCurrentLanguage("日本語");
+    }
+    // The screen's answer moves on: the scene change must not take the question away unanswered.
+    if (NeedsAsking() && OpenPermissionGui()) {
+        return;
+    }
+    ChangeToDontDestory();
+}
+
+bool NPermissionManager::OpenPermissionGui() {
+    std::optional<NObjectTemplate> root = NObjectTemplate::Find(NClientPaths::kUiRootPath);
+    std::optional<NObjectTemplate> screen = NObjectTemplate::Find(NPermissionGui::kPrefabPath);
+    if (!root || !screen || !root->Instantiate()) {
+        eng::Log::Error("NPermissionManager: the permission screen cannot be shown");
+        return false;
+    }
+    eng::SceneObject* camera = eng::World::Get().Find("UI Camera");
+    return camera && NGuiBase::AddChild(camera, *screen, false);
+}
+
+bool NPermissionManager::NeedsAsking() {
+    NPermissionInterface* bridge = NPermissionInterface::Instance();
+    if (!bridge || !bridge->GetPermissions()) {
+        return false;
+    }
+    return std::any_of(bridge->m_PermissinsList.begin(), bridge->m_PermissinsList.end(), [](const auto& entry) {
+        return entry.second != NStatusResponse::PERMISSION_RESPONSE_GRANTED;
+    });
+}
+
+eng::Task NPermissionManager::LoadSceneDontDestory() {
+    co_await eng::EndOfFrame();
+    eng::SceneManager::LoadScene(kNextSceneName);
+}
+
+void NPermissionManager::ChangeToDontDestory() {
+    StartTask(LoadSceneDontDestory(), "LoadSceneDontDestory");
+}
