@@ -237,6 +237,10 @@ RunOptions::Outcome RunOptions::Parse(int argc, char** argv, RunOptions& options
                    "JSON file of what every new account of the stand-in starts with (wealth, level, stages, "
                    "heroes, items, account type; see the README); ignored with --server")
         ->type_name("FILE");
+    app.add_option("--device", options.device,
+                   "KEY=VALUE: what the local device answers, such as "
+                   "permission.android.permission.WRITE_EXTERNAL_STORAGE=denied_forever (repeatable)")
+        ->type_name("KEY=VALUE");
     try {
         app.parse(argc, argv);
     } catch (const CLI::CallForHelp&) {
@@ -247,6 +251,12 @@ RunOptions::Outcome RunOptions::Parse(int argc, char** argv, RunOptions& options
         return Outcome::Refused;
     }
 
+    for (const std::string& pair : options.device) {
+        if (pair.find('=') == std::string::npos || pair.front() == '=') {
+            problem = "bad options: --device " + pair + ": must be KEY=VALUE";
+            return Outcome::Refused;
+        }
+    }
     const std::optional<std::int64_t> frameCount = WholeNumber("--frames", frames, 0, 100'000'000, problem);
     if (!frameCount) {
         return Outcome::Refused;

@@ -61,6 +61,8 @@ struct RunOptions {
     std::string startAccount;
     // New stand-in accounts begin with no tutorial cleared (else with the sample's start tutorials).
     bool freshTutorials = false;
+    // What the local device answers ("KEY=VALUE" each, such as a permission's answer).
+    std::vector<std::string> device;
 
     // Run: the options are usable. Shown: --help was printed. Refused: `problem` says why, in one line.
     static Outcome Parse(int argc, char** argv, RunOptions& options, std::string& problem);

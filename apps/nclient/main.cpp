@@ -268,6 +268,10 @@ int main(int argc, char** argv) {
     NBundleCache::SetFolder((fs::path(options.dataFolder) / "bundles").string());
     // The local store keeps what the player paid and the game did not yet settle, as a store does.
     eng::Platform::Config().Set("store.ownedFile", (fs::path(options.dataFolder) / "store-owned.json").string());
+    for (const std::string& pair : options.device) {
+        const std::size_t equals = pair.find('=');
+        eng::Platform::Config().Set(pair.substr(0, equals), pair.substr(equals + 1));
+    }
 
     // The stand-ins on loopback (the game server, which is also the service-info host, and the resource
     // host), unless the run is pointed at a service-info host of its own.

@@ -2,6 +2,7 @@
 
 #include "engine/core/Component.h"
 
+#include <array>
 #include <functional>
 #include <memory>
 #include <string>
@@ -35,6 +36,13 @@ public:
     // Loaded when the widget starts, so a page sets it in the frame that made the widget.
     void SetURL(std::string_view url, bool show);
     void OpenWebView();
+    // Fits the web view to the widget's rectangle on the phone screen; nothing while the widget is inactive
+    // or no GUI camera draws its layer.
+    void UpdateWebView();
+    // The insets (left, top, right, bottom) in the phone screen's pixels of a widget whose top-left and
+    // bottom-right corners stand at those fractions of the screen (from its top-left); never negative.
+    static std::array<int, 4> PhoneScreenInsets(float leftFraction, float topFraction, float rightFraction,
+                                                float bottomFraction, float phoneWidth, float phoneHeight);
     void Back();
     bool CanGoBack() const { return false; }
     void SetVisibility(bool value);

@@ -153,6 +153,7 @@ TEST_F(NApplicationTest, OperatingSystemVersionAndApiLevel) {
 TEST_F(NApplicationTest, PermissionCheckAnswersGrantedOrDenied) {
     eng::testing::LogCapture log;
     using Status = NNativeAndroidPermissionStatus;
+    Set(kPhoneState, "denied");
     EXPECT_EQ(NPermissionInterface::checkSelfPermission("android.permission.READ_PHONE_STATE"),
               Status::PERMISSION_DENIED);
     Set(kPhoneState, "granted");

@@ -431,6 +431,10 @@ TEST_F(ConfigTest, SkillLocksStayInsideTheirSlots) {
 TEST_F(ConfigTest, PermissionAnswersAreStoredByName) {
     EXPECT_EQ(Config::Permissions_READ_PHONE_STATE(), "");
     Config::SetPermissions_READ_PHONE_STATE("anything");
+    EXPECT_EQ(Store().GetString("android.permission.READ_PHONE_STATE"), "PERMISSION_RESPONSE_GRANTED")
+        << "the local device grants a permission with no answer set";
+    Store().SetString("device.permission.android.permission.READ_PHONE_STATE", "not_supported");
+    Config::SetPermissions_READ_PHONE_STATE("anything");
     EXPECT_EQ(Store().GetString("android.permission.READ_PHONE_STATE"), "PLATFORM_NOT_SUPPORTED");
     Store().SetString("permission.android.permission.READ_EXTERNAL_STORAGE", "granted");
     Config::SetPermissions_READ_EXTERNAL_STORAGE("");

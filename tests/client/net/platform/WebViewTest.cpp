@@ -2,15 +2,21 @@
 #include "client/app/NTitleManager.h"
 #include "client/lobby/NMessageBoxAppQuit.h"
 #include "client/model/social/NNotifyInven.h"
+#include "client/app/NApplication.h"
 #include "client/net/platform/NAdWebPage.h"
+#include "client/net/platform/NAnchoredWebView.h"
 #include "client/net/platform/NGreeWebview.h"
 #include "client/net/platform/NWebPage.h"
 #include "engine/core/World.h"
 #include "engine/gui/GuiToggle.h"
+#include "engine/gui/GuiWidget.h"
 #include "engine/platform/LocalWebView.h"
 #include "engine/prefs/Settings.h"
 #include "engine/prefs/SettingsStore.h"
+#include "engine/scene3d/Screen.h"
 #include "tests/support/ClientTest.h"
+
+#include <array>
 
 namespace {
 
@@ -167,6 +173,70 @@ TEST_F(WebViewTest, EventPagesWalkTheListAndATickedPageIsHiddenForTheDay) {
     ASSERT_NE(past, nullptr);
     EXPECT_TRUE(ViewOf(*past->m_view).Address().empty());
     EXPECT_EQ(notices->m_EventPage, 3);
+}
+
+// The view's insets from the phone screen's edges follow the widget's place on the GUI screen, scaled to
+// the phone screen; a widget past the right or bottom edge gets an inset of 0, never a negative one.
+TEST_F(WebViewTest, TheViewIsFittedToItsWidgetOnThePhoneScreen) {
+    struct Case {
+        const char* name;
+        float left, top, right, bottom;  // fractions of the GUI screen from its top-left
+        std::array<int, 4> insets;
+    };
+    const Case cases[] = {
+        {"the whole screen", 0.0f, 0.0f, 1.0f, 1.0f, {0, 0, 0, 0}},
+        {"the middle half", 0.25f, 0.25f, 0.75f, 0.75f, {270, 480, 270, 480}},
+        {"past the right and bottom edges", 0.5f, 0.5f, 1.25f, 1.5f, {540, 960, 0, 0}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(NGreeWebview::PhoneScreenInsets(c.left, c.top, c.right, c.bottom, 1080.9f, 1920.0f), c.insets);
+    }
+    // Halves go to the even pixel: 0.5 to 0, 1.5 to 2.
+    EXPECT_EQ(NGreeWebview::PhoneScreenInsets(0.125f, 0.375f, 1.0f, 1.0f, 4.0f, 4.0f), (std::array<int, 4>{0, 2, 0, 0}));
+
+    // A widget's own rectangle on the GUI camera: its left half, on a phone screen twice the GUI's size.
+    NApplication::SetPhoneScreen({2560.0f, 1440.0f});
+    MakeScreen();
+    eng::SceneObject* camera = eng::World::Get().Find("UI Camera");
+    ASSERT_NE(camera, nullptr);
+    eng::SceneObject* object = eng::SceneObject::Create("View", camera);
+    object->SetLayer(camera->Layer());
+    auto* frame = object->AddComponent<eng::GuiWidget>();
+    frame->SetDimensions(eng::Screen::Width() / 2, eng::Screen::Height());
+    object->SetLocalPosition({-static_cast<float>(eng::Screen::Width()) / 4.0f, 0.0f, 0.0f});
+    NGreeWebview* widget = object->AddComponent<NGreeWebview>();
+    widget->SetURL("https://help.example.invalid/help", true);
+    eng::testing::RunFrames(1);
+    const eng::LocalWebView::Margins& margins = ViewOf(*widget).GetMargins();
+    EXPECT_EQ(margins.left, 0);
+    EXPECT_EQ(margins.top, 0);
+    EXPECT_EQ(margins.right, 1280);
+    EXPECT_EQ(margins.bottom, 0);
+}
+
+// The anchored web view's history: INDEX stands offset steps back from the newest address, and Back moves
+// one step while there is an older address.
+TEST_F(WebViewTest, TheAnchoredViewsHistoryStepsBackToItsOldestAddress) {
+    NAnchoredWebView* view = eng::SceneObject::Create("Anchored")->AddComponent<NAnchoredWebView>();
+    eng::testing::RunFrames(1);
+    ASSERT_TRUE(view->m_SaveURL);
+    EXPECT_EQ(view->INDEX(), 0) << "no history";
+    view->Back();
+    EXPECT_FALSE(view->isBack);
+    *view->m_SaveURL = {"https://a.invalid", "https://b.invalid", "https://c.invalid"};
+    EXPECT_EQ(view->INDEX(), 2);
+    view->Back();
+    EXPECT_TRUE(view->isBack);
+    EXPECT_EQ(view->offset, 1);
+    EXPECT_EQ(view->INDEX(), 1);
+    view->Back();
+    EXPECT_EQ(view->INDEX(), 0);
+    view->Back();
+    EXPECT_EQ(view->offset, 2) << "no step past the oldest address";
+    // No web view stands behind it: its rectangle task never hands a frame on.
+    eng::testing::RunFrames(3);
+    EXPECT_FALSE(view->LastFrame());
 }
 
 }  // namespace
