@@ -3,6 +3,7 @@
 #include "client/data/NConstantsCS.h"
 #include "client/data/NDataManager.h"
 #include "client/data/NGuildSkillData.h"
+#include "client/guild/economy/NPanelGuildGoldSendDlg.h"
 #include "client/model/guild/NGuildInven.h"
 #include "client/model/social/NPostInstance.h"
 #include "client/net/packets/guild/WebPacketGuildFounding.h"
@@ -273,6 +274,11 @@ std::string Create(AccountStore& store, Account& account, const std::string& jso
     if (eng::Utf::CodePointCount(request.guild_intro) >
         static_cast<std::size_t>(NConstantsCS::GuildSetting::Guild_Intro_Length_Max)) {
         return Code(C::ERROR_GUILD_INTRO_LENGTH);
+    }
+    // A mark is a frame and a symbol of the emblem table: the lobby draws whatever index it is given.
+    if (!NGuildInven::IsGuildMarkIndex(0, request.guild_mark_layer1) ||
+        !NGuildInven::IsGuildMarkIndex(1, request.guild_mark_layer2)) {
+        return Code(C::ERROR_WRONG_COMMAND);
     }
     const std::uint32_t price = NConstantsCS::GuildCreateDefine::NEED_GOLD_GUILD_CREATE;
     if (account.userInfo.gold < price) {
@@ -878,17 +884,23 @@ std::string GoldSend(AccountStore& store, Account& account, const std::string& j
     }
     GuildWorld& world = World(store);
     const eng::DateTime now = store.ServerNow();
-    mine.member->gold_send_cnt = GoldSendsToday(world, *mine.member, now);
-    if (mine.member->gold_send_cnt >= Define::SEND_GOLD_DAILY_MAX_CNT) {
-        return Code(C::ERROR_GUILD_GOLD_SEND_CNT);
+    const std::uint8_t sentToday = GoldSendsToday(world, *mine.member, now);
+    using Rule = NPanelGuildGoldSendDlg::SendRule;
+    switch (NPanelGuildGoldSendDlg::CheckSend(request.gold, sentToday, target == mine.member)) {
+        case Rule::Amount:
+            return Code(C::ERROR_GUILD_GOLD_SEND_NOT_ENOUGHT_GOLD);
+        case Rule::Count:
+            return Code(C::ERROR_GUILD_GOLD_SEND_CNT);
+        case Rule::Self:
+            return Code(C::ERROR_GUILD_PERMISSION);
+        case Rule::Allowed:
+            break;
     }
-    if (request.gold == 0 ||
-        request.gold > static_cast<std::uint32_t>(NConstantsCS::GuildSetting::GUILD_GOLD_SEND_MAX) ||
-        request.gold > mine.guild->info.guild_gold) {
+    if (request.gold > mine.guild->info.guild_gold) {
         return Code(C::ERROR_GUILD_GOLD_SEND_NOT_ENOUGHT_GOLD);
     }
     mine.guild->info.guild_gold -= request.gold;
-    ++mine.member->gold_send_cnt;
+    mine.member->gold_send_cnt = static_cast<std::uint8_t>(sentToday + 1);
     world.goldSendDays[account.userNo] = now;
     if (Account* receiver = store.FindByUserNo(request.to_user_seq)) {
         const std::uint64_t gold = static_cast<std::uint64_t>(receiver->userInfo.gold) + request.gold;

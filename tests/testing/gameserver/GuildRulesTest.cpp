@@ -24,6 +24,8 @@ using testing_gameserver::GuildHandlers;
 using C = WebResultCode;
 
 constexpr std::uint32_t kPrice = NConstantsCS::GuildCreateDefine::NEED_GOLD_GUILD_CREATE;
+// A frame and a symbol of the emblem table.
+constexpr const char* kMark = R"(,"guild_mark_layer1":4,"guild_mark_layer2":7)";
 
 class GuildRulesTest : public ::testing::Test {
 public:
@@ -53,7 +55,8 @@ public:
     std::uint64_t Found(const char* who, const std::string& name, bool open = false) {
         WebPacket::GuildCreateRecords::Response reply;
         const std::string body =
-            Ask(who, "GuildCreate", "\"guild_name\":\"" + name + "\"" + (open ? ",\"guild_autoreg\":1" : ""));
+            Ask(who, "GuildCreate",
+                "\"guild_name\":\"" + name + "\"" + kMark + (open ? ",\"guild_autoreg\":1" : ""));
         EXPECT_TRUE(eng::JsonCodec::Decode(body, reply)) << body;
         EXPECT_EQ(reply.ret_code, C::OK) << body;
         return reply.guild_seq;
@@ -74,12 +77,21 @@ public:
     AccountStore m_Store;
 };
 
+// One request of a table of cases and the code it gets.
+struct RuleCase {
+    const char* who;
+    const char* packet;
+    std::string members;
+    C code;
+};
+
 TEST_F(GuildRulesTest, FoundingTakesThePriceOnceAndRefusesTakenNamesAndSecondGuilds) {
     Of("cid").userInfo.gold = kPrice - 1;
     ASSERT_EQ(Code(Ask("cid", "GuildNameCheck", R"("guild_name":"Alpha")")), C::OK);
     const std::string before = State();
-    EXPECT_EQ(Code(Ask("cid", "GuildCreate", R"("guild_name":"Alpha")")), C::ERROR_NOT_ENOUGH_GOLD);
-    EXPECT_EQ(Code(Ask("ann", "GuildCreate", R"("guild_name":"A")")),
+    EXPECT_EQ(Code(Ask("cid", "GuildCreate", R"("guild_name":"Alpha")" + std::string(kMark))),
+              C::ERROR_NOT_ENOUGH_GOLD);
+    EXPECT_EQ(Code(Ask("ann", "GuildCreate", R"("guild_name":"A")" + std::string(kMark))),
               C::ERROR_GUILD_CREATE_GUILD_NAME_LENGTH);
     EXPECT_EQ(State(), before) << "a refused founding changes nothing";
 
@@ -91,14 +103,49 @@ TEST_F(GuildRulesTest, FoundingTakesThePriceOnceAndRefusesTakenNamesAndSecondGui
     const std::string founded = State();
     EXPECT_EQ(Code(Ask("bob", "GuildNameCheck", R"("guild_name":"Alpha")")),
               C::ERROR_GUILD_CREATE_DUPLICATE_GUILD_NAME);
-    EXPECT_EQ(Code(Ask("bob", "GuildCreate", R"("guild_name":"Alpha")")),
+    EXPECT_EQ(Code(Ask("bob", "GuildCreate", R"("guild_name":"Alpha")" + std::string(kMark))),
               C::ERROR_GUILD_CREATE_DUPLICATE_GUILD_NAME);
     Of("ann").userInfo.gold = kPrice;
     const std::string rich = State();
-    EXPECT_EQ(Code(Ask("ann", "GuildCreate", R"("guild_name":"Beta")")), C::ERROR_GUILD_CREATE_ALREADY_GUILD);
+    EXPECT_EQ(Code(Ask("ann", "GuildCreate", R"("guild_name":"Beta")" + std::string(kMark))),
+              C::ERROR_GUILD_CREATE_ALREADY_GUILD);
     EXPECT_EQ(State(), rich);
     EXPECT_EQ(Of("bob").userInfo.gold, kPrice + 500) << "no gold taken for a refused name";
     (void)founded;
+}
+
+// The lobby draws whatever mark it is given ("GuildSymbol99"): a founding holds to the emblem table.
+TEST_F(GuildRulesTest, FoundingTakesOnlyAFrameAndASymbolOfTheEmblemTable) {
+    struct Case {
+        int frame;
+        int symbol;
+        C code;
+    };
+    const Case cases[] = {
+        {4, 99, C::ERROR_WRONG_COMMAND}, {99, 7, C::ERROR_WRONG_COMMAND},
+        {19, 7, C::ERROR_WRONG_COMMAND}, {4, 19, C::ERROR_WRONG_COMMAND},
+        {0, 7, C::ERROR_WRONG_COMMAND},  {4, 0, C::ERROR_WRONG_COMMAND},
+        {0, 0, C::ERROR_WRONG_COMMAND},  {18, 18, C::OK},
+    };
+    // The guild world is made on its first use; the cases compare against the made one.
+    ASSERT_EQ(Code(Ask("ann", "GuildRecommendList")), C::OK);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.frame) + " " + std::to_string(c.symbol));
+        const std::string before = State();
+        const std::string body =
+            Ask("ann", "GuildCreate",
+                "\"guild_name\":\"Alpha\",\"guild_mark_layer1\":" + std::to_string(c.frame) +
+                    ",\"guild_mark_layer2\":" + std::to_string(c.symbol));
+        EXPECT_EQ(Code(body), c.code);
+        if (c.code != C::OK) {
+            EXPECT_EQ(State(), before);
+        }
+    }
+    const testing_gameserver::GuildRecord* alpha =
+        RecordOf(GuildHandlers::GuildOf(m_Store, Of("ann").userNo));
+    ASSERT_NE(alpha, nullptr);
+    EXPECT_EQ(alpha->info.guild_mark_layer1, 18u);
+    EXPECT_EQ(alpha->info.guild_mark_layer2, 18u);
 }
 
 TEST_F(GuildRulesTest, GradesAndPermissionsAreEnforcedAndRefusalsChangeNothing) {
@@ -157,6 +204,62 @@ TEST_F(GuildRulesTest, GradesAndPermissionsAreEnforcedAndRefusalsChangeNothing) 
         }
     }
     EXPECT_EQ(GuildHandlers::GuildOf(m_Store, Of("ann").userNo), 0u);
+}
+
+// The gold send holds to the dialog's rule (1,000 to 50,000, five a day, never to the sender) and the
+// guild's purse; the sub-master grade to its cap. A refusal changes nothing.
+TEST_F(GuildRulesTest, GoldSendsAndSubMastersKeepTheirLimits) {
+    const std::uint64_t guild = Found("ann", "Alpha", true);
+    for (const char* who : {"bob", "cid"}) {
+        ASSERT_EQ(Code(Ask(who, "GuildJoinPublic", "\"guild_seq\":" + std::to_string(guild))), C::OK);
+    }
+    m_Store.SetHeroes("dan", {});
+    Of("dan").sessionKey = "key-dan";
+    ASSERT_EQ(Code(Ask("dan", "GuildJoinPublic", "\"guild_seq\":" + std::to_string(guild))), C::OK);
+    testing_gameserver::GuildRecord* record = RecordOf(guild);
+    ASSERT_NE(record, nullptr);
+    record->info.guild_gold = 100'000;
+    const auto send = [&](const char* to, int gold) {
+        return "\"to_user_seq\":" + No(to) + ",\"gold\":" + std::to_string(gold);
+    };
+    const auto grade = [&](const char* who, int value) {
+        return "\"user_seq\":" + No(who) + ",\"grade\":" + std::to_string(value);
+    };
+    const RuleCase cases[] = {
+        {"ann", "GuildGoldSend", send("bob", 999), C::ERROR_GUILD_GOLD_SEND_NOT_ENOUGHT_GOLD},
+        {"ann", "GuildGoldSend", send("bob", 50001), C::ERROR_GUILD_GOLD_SEND_NOT_ENOUGHT_GOLD},
+        {"ann", "GuildGoldSend", send("bob", 100000), C::ERROR_GUILD_GOLD_SEND_NOT_ENOUGHT_GOLD},
+        {"ann", "GuildGoldSend", send("ann", 1000), C::ERROR_GUILD_PERMISSION},
+        {"ann", "GuildGoldSend", send("bob", 50000), C::OK},
+        {"ann", "GuildGoldSend", send("bob", 1000), C::OK},
+        {"ann", "GuildGoldSend", send("cid", 1000), C::OK},
+        {"ann", "GuildGoldSend", send("cid", 1000), C::OK},
+        {"ann", "GuildGoldSend", send("cid", 47000), C::OK},
+        {"ann", "GuildGoldSend", send("cid", 1000), C::ERROR_GUILD_GOLD_SEND_CNT},
+        // Two sub-masters at most; a sub-master named again is no third.
+        {"ann", "GuildMemberGradeChange", grade("bob", 2), C::OK},
+        {"ann", "GuildMemberGradeChange", grade("cid", 2), C::OK},
+        {"ann", "GuildMemberGradeChange", grade("dan", 2), C::ERROR_GUILD_SUB_MASTER_MAX},
+        {"ann", "GuildMemberGradeChange", grade("cid", 2), C::OK},
+        {"ann", "GuildMemberGradeChange", grade("cid", 5), C::OK},
+        {"ann", "GuildMemberGradeChange", grade("dan", 2), C::OK},
+        // A sub-master sends only with the gold right, and the guild's purse is empty by now.
+        {"bob", "GuildGoldSend", send("dan", 1000), C::ERROR_GUILD_PERMISSION},
+        {"ann", "GuildSubMasterPermissionEdit", R"("permission":{"gold":true})", C::OK},
+        {"bob", "GuildGoldSend", send("bob", 1000), C::ERROR_GUILD_PERMISSION},
+        {"bob", "GuildGoldSend", send("dan", 1000), C::ERROR_GUILD_GOLD_SEND_NOT_ENOUGHT_GOLD},
+    };
+    for (const RuleCase& c : cases) {
+        SCOPED_TRACE(std::string(c.who) + " " + c.packet + " " + c.members);
+        const std::string before = State();
+        EXPECT_EQ(Code(Ask(c.who, c.packet, c.members)), c.code);
+        if (c.code != C::OK) {
+            EXPECT_EQ(State(), before);
+        }
+    }
+    EXPECT_EQ(record->info.guild_gold, 0u);
+    EXPECT_EQ(Of("bob").userInfo.gold, kPrice + 500 + 51'000);
+    EXPECT_EQ(Of("cid").userInfo.gold, kPrice + 500 + 49'000);
 }
 
 TEST_F(GuildRulesTest, HandingTheMastershipOverSwapsBothGrades) {
@@ -257,14 +360,6 @@ TEST_F(GuildRulesTest, TheSeededGuildHoldsStoredAccountsAndTheGuildsSurviveTheFi
     EXPECT_EQ(contents.shared.guilds.guilds[1].info.guild_name, "Alpha");
     EXPECT_EQ(contents.shared.guilds.guilds[1].members.size(), 1u);
 }
-
-// A guild of ann (master) and bob (member), with that much guild gold.
-struct RuleCase {
-    const char* who;
-    const char* packet;
-    std::string members;
-    C code;
-};
 
 TEST_F(GuildRulesTest, ResearchCostsGuildGoldByTheRulesAndRefusalsChangeNothing) {
     const std::uint64_t guild = Found("ann", "Alpha", true);
@@ -445,7 +540,7 @@ TEST_F(GuildRulesTest, GoldSendsAreCountedPerDayAndANewDayGivesThemAgain) {
     testing_gameserver::GuildRecord* record = RecordOf(guild);
     ASSERT_NE(record, nullptr);
     record->info.guild_gold = 1000000;
-    const std::string send = "\"to_user_seq\":" + No("bob") + ",\"gold\":100";
+    const std::string send = "\"to_user_seq\":" + No("bob") + ",\"gold\":1000";
     for (int i = 1; i <= NConstantsCS::GuildDefine::SEND_GOLD_DAILY_MAX_CNT; ++i) {
         WebPacket::GuildGoldSendRecords::Response reply;
         ASSERT_TRUE(eng::JsonCodec::Decode(Ask("ann", "GuildGoldSend", send), reply));

@@ -88,7 +88,8 @@ public:
     }
     std::uint64_t Found(const char* who, const std::string& name) {
         return Read<WebPacket::GuildCreateRecords::Response>(
-                   Ask(who, "GuildCreate", "\"guild_name\":\"" + name + "\""))
+                   Ask(who, "GuildCreate",
+                       "\"guild_name\":\"" + name + R"(","guild_mark_layer1":4,"guild_mark_layer2":7)"))
             .guild_seq;
     }
     std::string State() {
