@@ -1554,6 +1554,23 @@ bool GuildHandlers::Allows(GuildRecord& guild, std::uint64_t userNo, bool NetGui
     return member && guild_families::Allows(guild, *member, flag);
 }
 
+void GuildHandlers::NickRegistered(AccountStore& store, std::uint64_t userNo, const std::string& nickName) {
+    // The guilds as they stand: a registration makes no seeded guild.
+    for (GuildRecord& guild : store.Shared().guilds.guilds) {
+        if (NetGuildMemberInfo* member = guild_families::FindMember(guild, userNo)) {
+            member->user_nickname = nickName;
+            if (member->guild_member_grade == NGuildGrade::Master) {
+                guild.info.guild_master_nickname = nickName;
+            }
+        }
+        for (NetGuildJoinReqRecvInfo& request : guild.requests) {
+            if (request.user_seq == userNo) {
+                request.nick_name = nickName;
+            }
+        }
+    }
+}
+
 std::uint64_t GuildHandlers::GuildOf(AccountStore& store, std::uint64_t userNo) {
     GuildRecord* guild = guild_families::GuildOfUser(store.Shared().guilds, userNo);
     return guild ? guild->info.guild_seq : 0;
