@@ -419,9 +419,16 @@ std::string RankList(AccountStore& store, Account& account, const std::string& j
 }
 
 std::string Closure(AccountStore& store, Account& account, const std::string&) {
+    // The war's clock first: moving it on may add the matched enemy to the guilds.
+    const std::uint64_t own = GuildHandlers::GuildOf(store, account.userNo);
+    const NGuildWarState war = own != 0 ? GuildWarHandlers::WarStateOf(store, own) : NGuildWarState::None;
     Membership mine = MembershipOf(store, account);
     if (!mine.guild) {
         return Code(C::ERROR_GUILD_SEQ);
+    }
+    // A guild matched, at war or resting from one stands until its war is over, as the member screen says.
+    if (war != NGuildWarState::None) {
+        return Code(C::ERROR_GUILD_CLOSURE_GUILD_WAR_STATE);
     }
     if (mine.member->guild_member_grade != NGuildGrade::Master) {
         return Code(C::ERROR_GUILD_PERMISSION);

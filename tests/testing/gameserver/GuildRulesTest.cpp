@@ -114,38 +114,54 @@ TEST_F(GuildRulesTest, FoundingTakesThePriceOnceAndRefusesTakenNamesAndSecondGui
     (void)founded;
 }
 
-// The lobby draws whatever mark it is given ("GuildSymbol99"): a founding holds to the emblem table.
-TEST_F(GuildRulesTest, FoundingTakesOnlyAFrameAndASymbolOfTheEmblemTable) {
+// A founding refused for any rule broken changes nothing; its mark is a frame and a symbol of the emblem
+// table (the lobby draws whatever index it is given, "GuildSymbol99").
+TEST_F(GuildRulesTest, AFoundingRefusedForAnyBrokenRuleChangesNothing) {
+    const auto mark = [](int frame, int symbol) {
+        return ",\"guild_mark_layer1\":" + std::to_string(frame) +
+               ",\"guild_mark_layer2\":" + std::to_string(symbol);
+    };
+    const std::string alpha = R"("guild_name":"Alpha")";
     struct Case {
-        int frame;
-        int symbol;
+        const char* what;
+        const char* who;
+        std::string members;
         C code;
     };
     const Case cases[] = {
-        {4, 99, C::ERROR_WRONG_COMMAND}, {99, 7, C::ERROR_WRONG_COMMAND},
-        {19, 7, C::ERROR_WRONG_COMMAND}, {4, 19, C::ERROR_WRONG_COMMAND},
-        {0, 7, C::ERROR_WRONG_COMMAND},  {4, 0, C::ERROR_WRONG_COMMAND},
-        {0, 0, C::ERROR_WRONG_COMMAND},  {18, 18, C::OK},
+        {"a symbol of 99", "ann", alpha + mark(4, 99), C::ERROR_WRONG_COMMAND},
+        {"a frame of 99", "ann", alpha + mark(99, 7), C::ERROR_WRONG_COMMAND},
+        {"a frame past the table", "ann", alpha + mark(19, 7), C::ERROR_WRONG_COMMAND},
+        {"a symbol past the table", "ann", alpha + mark(4, 19), C::ERROR_WRONG_COMMAND},
+        {"no frame", "ann", alpha + mark(0, 7), C::ERROR_WRONG_COMMAND},
+        {"no symbol", "ann", alpha + mark(4, 0), C::ERROR_WRONG_COMMAND},
+        {"no mark", "ann", alpha, C::ERROR_WRONG_COMMAND},
+        {"a name too short", "ann", R"("guild_name":"A")" + mark(4, 7),
+         C::ERROR_GUILD_CREATE_GUILD_NAME_LENGTH},
+        {"an introduction too long", "ann",
+         alpha + mark(4, 7) + ",\"guild_intro\":\"" + std::string(51, 'x') + "\"",
+         C::ERROR_GUILD_INTRO_LENGTH},
+        {"short of the price", "cid", alpha + mark(4, 7), C::ERROR_NOT_ENOUGH_GOLD},
+        {"the table's last frame and symbol", "ann", alpha + mark(18, 18), C::OK},
+        {"a name taken", "bob", alpha + mark(4, 7), C::ERROR_GUILD_CREATE_DUPLICATE_GUILD_NAME},
+        {"a second guild", "ann", R"("guild_name":"Beta")" + mark(4, 7), C::ERROR_GUILD_CREATE_ALREADY_GUILD},
     };
+    Of("cid").userInfo.gold = kPrice - 1;
     // The guild world is made on its first use; the cases compare against the made one.
     ASSERT_EQ(Code(Ask("ann", "GuildRecommendList")), C::OK);
     for (const Case& c : cases) {
-        SCOPED_TRACE(std::to_string(c.frame) + " " + std::to_string(c.symbol));
+        SCOPED_TRACE(c.what);
         const std::string before = State();
-        const std::string body =
-            Ask("ann", "GuildCreate",
-                "\"guild_name\":\"Alpha\",\"guild_mark_layer1\":" + std::to_string(c.frame) +
-                    ",\"guild_mark_layer2\":" + std::to_string(c.symbol));
-        EXPECT_EQ(Code(body), c.code);
+        EXPECT_EQ(Code(Ask(c.who, "GuildCreate", c.members)), c.code);
         if (c.code != C::OK) {
             EXPECT_EQ(State(), before);
         }
     }
-    const testing_gameserver::GuildRecord* alpha =
+    const testing_gameserver::GuildRecord* founded =
         RecordOf(GuildHandlers::GuildOf(m_Store, Of("ann").userNo));
-    ASSERT_NE(alpha, nullptr);
-    EXPECT_EQ(alpha->info.guild_mark_layer1, 18u);
-    EXPECT_EQ(alpha->info.guild_mark_layer2, 18u);
+    ASSERT_NE(founded, nullptr);
+    EXPECT_EQ(founded->info.guild_mark_layer1, 18u);
+    EXPECT_EQ(founded->info.guild_mark_layer2, 18u);
 }
 
 TEST_F(GuildRulesTest, GradesAndPermissionsAreEnforcedAndRefusalsChangeNothing) {
@@ -168,10 +184,23 @@ TEST_F(GuildRulesTest, GradesAndPermissionsAreEnforcedAndRefusalsChangeNothing) 
         {"bob", "GuildJoinPublic", "\"guild_seq\":" + seq, C::ERROR_GUILD_JOIN_PUBLIC_NOT_PUBLIC},
         {"bob", "GuildJoinReq", "\"guild_seq\":" + seq, C::OK},
         {"bob", "GuildJoinReq", "\"guild_seq\":" + seq, C::ERROR_GUILD_JOIN_REQ_ALREADY_REQ},
+        {"bob", "GuildJoinReq", "\"guild_seq\":501", C::ERROR_GUILD_JOIN_REQ_PUBLIC},
+        {"bob", "GuildJoinReq", "\"guild_seq\":9999", C::ERROR_GUILD_SEQ},
+        {"cid", "GuildInfoEdit", R"("guild_notice":"mine","isNotice":true)",
+         C::ERROR_GUILD_INFO_EDIT_GUILD_SEQ},
+        {"ann", "GuildInfoEdit", R"("guild_taxratio":51,"isGold":true)", C::ERROR_GUILD_TAX_CHANGE_TAX_RATIO},
+        {"ann", "GuildInfoEdit", "\"guild_intro\":\"" + std::string(51, 'x') + "\",\"isNotice\":true",
+         C::ERROR_GUILD_INTRO_LENGTH},
+        {"cid", "GuildSupportGold", "", C::ERROR_GUILD_SEQ},
+        {"cid", "GuildAttendenceReward", "", C::ERROR_GUILD_SEQ},
+        {"ann", "GuildContributivenessReward", "", C::ERROR_GUILD_CONTRIBUTIVENESS_REWARD_NO_REWARD},
+        {"ann", "GuildTaxReward", "", C::ERROR_GUILD_TAX_REWARD_NO_REWARD},
         {"cid", "GuildJoinReqAccept", "\"approve_user_seq\":" + No("bob"), C::ERROR_GUILD_SEQ},
         {"ann", "GuildJoinReqAccept", "\"approve_user_seq\":" + No("cid"),
          C::ERROR_GUILD_JOIN_REQ_ACCEPT_USER_CANCEL},
         {"ann", "GuildJoinReqAccept", "\"approve_user_seq\":" + No("bob"), C::OK},
+        {"bob", "GuildJoinReq", "\"guild_seq\":" + seq, C::ERROR_GUILD_JOIN_REQ_ALREADY_GUILD_SEQ},
+        {"bob", "GuildClosure", "", C::ERROR_GUILD_PERMISSION},
         {"bob", "GuildMemberGradeChange", "\"user_seq\":" + No("ann") + ",\"grade\":5",
          C::ERROR_GUILD_PERMISSION},
         {"bob", "GuildMemberDeportation", "\"deportation_user_seq\":" + No("ann"), C::ERROR_GUILD_PERMISSION},
@@ -260,6 +289,53 @@ TEST_F(GuildRulesTest, GoldSendsAndSubMastersKeepTheirLimits) {
     EXPECT_EQ(record->info.guild_gold, 0u);
     EXPECT_EQ(Of("bob").userInfo.gold, kPrice + 500 + 51'000);
     EXPECT_EQ(Of("cid").userInfo.gold, kPrice + 500 + 49'000);
+}
+
+// A training needs a member, the account's own hero, the Training laboratory, a free hero below its cap
+// and the laboratory's flags; only a hero in training comes back. A refusal changes nothing.
+TEST_F(GuildRulesTest, ATrainingRefusedForAnyBrokenRuleChangesNothing) {
+    std::vector<NetCardInfo> heroes;
+    for (const auto& [seq, exp] : {std::pair{std::uint64_t{1}, 0u}, std::pair{std::uint64_t{2}, 0u},
+                                   std::pair{std::uint64_t{3}, 0xffffffffu}}) {
+        NetCardInfo& hero = heroes.emplace_back(std::uint32_t{1001});
+        hero.card_seq = seq;
+        hero.card_exp = exp;
+    }
+    m_Store.SetHeroes("ann", heroes);
+    const std::uint64_t guild = Found("ann", "Alpha");
+    const std::uint32_t flags = NGuildInven::GetLabAbility_Training_NeedFlag(4);
+    Of("ann").userInfo.flag = flags;
+    const auto send = [](int seq, int type) {
+        return "\"cardSeq\":" + std::to_string(seq) + ",\"sendType\":" + std::to_string(type);
+    };
+    const RuleCase before_lab[] = {
+        {"cid", "GuildCardSendTraining", send(1, 1), C::ERROR_GUILD_SEQ},
+        {"ann", "GuildCardSendTraining", send(1, 1), C::ERROR_GUILD_TRAINING_LEVEL_ZERO},
+    };
+    const RuleCase with_lab[] = {
+        {"ann", "GuildCardSendTraining", send(99, 1), C::ERROR_GUILD_TRAINING_LEVEL_ZERO},
+        {"ann", "GuildCardSendTraining", send(1, 0), C::ERROR_GUILD_TRAINING_LEVEL_ZERO},
+        {"ann", "GuildCardSendTraining", send(3, 1), C::ERROR_GUILD_TRAINING_CARD_MAX_LEVEL},
+        {"ann", "GuildCardSendTraining", send(1, 1), C::OK},
+        {"ann", "GuildCardSendTraining", send(1, 1), C::ERROR_GUILD_TRAINING_IS_FULL},
+        {"ann", "GuildCardSendTraining", send(2, 1), C::ERROR_NOT_ENOUGH_FLAG},
+        {"ann", "GuildCardSendTraining", send(1, 0), C::OK},
+        {"ann", "GuildCardSendTraining", send(1, 0), C::ERROR_GUILD_TRAINING_LEVEL_ZERO},
+    };
+    const auto play = [&](const auto& cases) {
+        for (const RuleCase& c : cases) {
+            SCOPED_TRACE(std::string(c.who) + " " + c.members);
+            const std::string before = State();
+            EXPECT_EQ(Code(Ask(c.who, c.packet, c.members)), c.code);
+            if (c.code != C::OK) {
+                EXPECT_EQ(State(), before);
+            }
+        }
+    };
+    play(before_lab);
+    RecordOf(guild)->labs.push_back({NGuildLaboratory::Training, 4, NGuildLabState::Normal, {}});
+    play(with_lab);
+    EXPECT_EQ(Of("ann").userInfo.flag, 0u) << "the one training's flags";
 }
 
 TEST_F(GuildRulesTest, HandingTheMastershipOverSwapsBothGrades) {
