@@ -11,6 +11,7 @@
 #include "testing/gameserver/AccountFile.h"
 #include "testing/gameserver/AccountStore.h"
 #include "testing/gameserver/GuildHandlers.h"
+#include "tests/support/TableFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -638,6 +639,71 @@ TEST_F(GuildRulesTest, GoldSendsAreCountedPerDayAndANewDayGivesThemAgain) {
     ASSERT_TRUE(eng::JsonCodec::Decode(Ask("ann", "GuildGoldSend", send), reply));
     EXPECT_EQ(reply.ret_code, C::OK);
     EXPECT_EQ(reply.send_cnt, 1);
+}
+
+// The skill research reads the guild skill table (the sample pack's rows): skills 1 and 2 need the skill
+// laboratory's first level, 3 and 4 its second and skill 1 or 2 at level 5.
+class GuildSkillRulesTest : public testsupport::TableFixture {
+protected:
+    void SetUp() override {
+        TableFixture::SetUp();
+        WriteTable("xml/GuildSkill.xml", R"(
+  <row><id>1</id><skillType>Ad</skillType><parentId>0</parentId><labEnhance>1</labEnhance><buff>3001</buff></row>
+  <row><id>2</id><skillType>Armor</skillType><parentId>0</parentId><labEnhance>1</labEnhance><buff>3002</buff></row>
+  <row><id>3</id><skillType>AdAdd</skillType><parentId>1</parentId><parentEnhance>5</parentEnhance>
+    <labEnhance>2</labEnhance><buff>3003</buff></row>
+  <row><id>4</id><skillType>ArmorAdd</skillType><parentId>2</parentId><parentEnhance>5</parentEnhance>
+    <labEnhance>2</labEnhance><buff>3004</buff></row>
+)");
+        m_Data->m_GuildSkillPaths = {"bundle/xml/GuildSkill.xml"};
+        m_Rules.SetUp();
+    }
+    struct Rules : GuildRulesTest {
+        void TestBody() override {}
+    } m_Rules;
+};
+
+TEST_F(GuildSkillRulesTest, ASkillResearchRefusedForAnyBrokenRuleChangesNothing) {
+    ASSERT_TRUE(m_Data->FindGuildSkillData(3)) << "the guild skill table";
+    Rules& t = m_Rules;
+    const std::uint64_t guild = t.Found("ann", "Alpha", true);
+    ASSERT_EQ(t.Code(t.Ask("bob", "GuildJoinPublic", "\"guild_seq\":" + std::to_string(guild))), C::OK);
+    testing_gameserver::GuildRecord* record = t.RecordOf(guild);
+    ASSERT_NE(record, nullptr);
+    record->info.guild_gold = NGuildInven::GetResearch_SkillGold(1);
+    const auto research = [](int skill, int level) {
+        return "\"skillSeq\":" + std::to_string(skill) + ",\"skillLevel\":" + std::to_string(level);
+    };
+    const RuleCase without_lab[] = {
+        {"cid", "GuildSkillResearch", research(1, 1), C::ERROR_GUILD_SEQ},
+        {"bob", "GuildSkillResearch", research(1, 1), C::ERROR_GUILD_PERMISSION},
+        {"ann", "GuildSkillResearch", research(99, 1), C::ERROR_GUILD_SKILL_NO_RESEARCH_PRE_SKILL},
+        {"ann", "GuildSkillResearch", research(1, 1), C::ERROR_GUILD_SKILL_NOT_ENOUGH_SKILL_LEVEL},
+    };
+    const RuleCase with_lab[] = {
+        {"ann", "GuildSkillResearch", research(1, 2), C::ERROR_GUILD_SKILL_RESEARCH_STATE_NOT_ZERO},
+        {"ann", "GuildSkillResearch", research(3, 1), C::ERROR_GUILD_SKILL_NO_RESEARCH_PRE_SKILL},
+        {"ann", "GuildSkillResearch", research(2, NConstantsCS::GuildSkill::MAX_SKILL_LEVEL + 1),
+         C::ERROR_GUILD_SKILL_MAX_LEVEL},
+        {"ann", "GuildSkillResearch", research(1, 1), C::OK},
+        {"ann", "GuildSkillResearch", research(1, 1), C::ERROR_GUILD_SKILL_RESEARCH_STATE_NOT_ZERO},
+        {"ann", "GuildSkillResearch", research(4, 1), C::ERROR_NOT_ENOUGH_GOLD},
+    };
+    const auto play = [&](const auto& cases) {
+        for (const RuleCase& c : cases) {
+            SCOPED_TRACE(std::string(c.who) + " " + c.members);
+            const std::string before = t.State();
+            EXPECT_EQ(t.Code(t.Ask(c.who, c.packet, c.members)), c.code);
+            if (c.code != C::OK) {
+                EXPECT_EQ(t.State(), before);
+            }
+        }
+    };
+    play(without_lab);
+    record->labs.push_back({NGuildLaboratory::Skill, 2, NGuildLabState::Normal, {}});
+    record->skills.push_back({2, NConstantsCS::GuildSkill::MAX_SKILL_LEVEL, NGuildSkillState::Normal, {}});
+    play(with_lab);
+    EXPECT_EQ(record->info.guild_gold, 0u) << "the one research's price";
 }
 
 }  // namespace
