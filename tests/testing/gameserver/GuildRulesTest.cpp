@@ -183,7 +183,15 @@ TEST_F(GuildRulesTest, GradesAndPermissionsAreEnforcedAndRefusalsChangeNothing) 
     };
     const Case cases[] = {
         {"bob", "GuildJoinPublic", "\"guild_seq\":" + seq, C::ERROR_GUILD_JOIN_PUBLIC_NOT_PUBLIC},
-        {"bob", "GuildJoinReq", "\"guild_seq\":" + seq, C::OK},
+        {"ann", "GuildInfoEdit",
+         R"("conditionUserLevel":2,"conditionBattlePoint":900,"isJoinCondition":true)", C::OK},
+        {"bob", "GuildJoinReq", "\"guild_seq\":" + seq + ",\"battle_point\":900",
+         C::ERROR_GUILD_JOIN_REQ_CONDITION_LEVEL},
+        {"ann", "GuildInfoEdit",
+         R"("conditionUserLevel":1,"conditionBattlePoint":900,"isJoinCondition":true)", C::OK},
+        {"bob", "GuildJoinReq", "\"guild_seq\":" + seq + ",\"battle_point\":899",
+         C::ERROR_GUILD_JOIN_REQ_CONDITION_BATTLEPOINT},
+        {"bob", "GuildJoinReq", "\"guild_seq\":" + seq + ",\"battle_point\":900", C::OK},
         {"bob", "GuildJoinReq", "\"guild_seq\":" + seq, C::ERROR_GUILD_JOIN_REQ_ALREADY_REQ},
         {"bob", "GuildJoinReq", "\"guild_seq\":501", C::ERROR_GUILD_JOIN_REQ_PUBLIC},
         {"bob", "GuildJoinReq", "\"guild_seq\":9999", C::ERROR_GUILD_SEQ},
