@@ -604,6 +604,7 @@ std::optional<std::string> AccountStore::Answer(const std::string& packet, const
             return Code(C::ERROR_NICK_DUPLICATE);
         }
         account->nickName = request.nick_name;
+        GuildHandlers::NickRegistered(*this, account->userNo, account->nickName);
         Save();
         return Code(C::OK);
     }

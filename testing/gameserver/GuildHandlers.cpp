@@ -3,6 +3,7 @@
 #include "client/data/NConstantsCS.h"
 #include "client/data/NDataManager.h"
 #include "client/data/NGuildSkillData.h"
+#include "client/guild/economy/NPanelGuildGoldSendDlg.h"
 #include "client/model/guild/NGuildInven.h"
 #include "client/model/social/NPostInstance.h"
 #include "client/net/packets/guild/WebPacketGuildFounding.h"
@@ -274,6 +275,11 @@ std::string Create(AccountStore& store, Account& account, const std::string& jso
         static_cast<std::size_t>(NConstantsCS::GuildSetting::Guild_Intro_Length_Max)) {
         return Code(C::ERROR_GUILD_INTRO_LENGTH);
     }
+    // A mark is a frame and a symbol of the emblem table: the lobby draws whatever index it is given.
+    if (!NGuildInven::IsGuildMarkIndex(0, request.guild_mark_layer1) ||
+        !NGuildInven::IsGuildMarkIndex(1, request.guild_mark_layer2)) {
+        return Code(C::ERROR_WRONG_COMMAND);
+    }
     const std::uint32_t price = NConstantsCS::GuildCreateDefine::NEED_GOLD_GUILD_CREATE;
     if (account.userInfo.gold < price) {
         return Code(C::ERROR_NOT_ENOUGH_GOLD);
@@ -413,9 +419,16 @@ std::string RankList(AccountStore& store, Account& account, const std::string& j
 }
 
 std::string Closure(AccountStore& store, Account& account, const std::string&) {
+    // The war's clock first: moving it on may add the matched enemy to the guilds.
+    const std::uint64_t own = GuildHandlers::GuildOf(store, account.userNo);
+    const NGuildWarState war = own != 0 ? GuildWarHandlers::WarStateOf(store, own) : NGuildWarState::None;
     Membership mine = MembershipOf(store, account);
     if (!mine.guild) {
         return Code(C::ERROR_GUILD_SEQ);
+    }
+    // A guild matched, at war or resting from one stands until its war is over, as the member screen says.
+    if (war != NGuildWarState::None) {
+        return Code(C::ERROR_GUILD_CLOSURE_GUILD_WAR_STATE);
     }
     if (mine.member->guild_member_grade != NGuildGrade::Master) {
         return Code(C::ERROR_GUILD_PERMISSION);
@@ -878,17 +891,23 @@ std::string GoldSend(AccountStore& store, Account& account, const std::string& j
     }
     GuildWorld& world = World(store);
     const eng::DateTime now = store.ServerNow();
-    mine.member->gold_send_cnt = GoldSendsToday(world, *mine.member, now);
-    if (mine.member->gold_send_cnt >= Define::SEND_GOLD_DAILY_MAX_CNT) {
-        return Code(C::ERROR_GUILD_GOLD_SEND_CNT);
+    const std::uint8_t sentToday = GoldSendsToday(world, *mine.member, now);
+    using Rule = NPanelGuildGoldSendDlg::SendRule;
+    switch (NPanelGuildGoldSendDlg::CheckSend(request.gold, sentToday, target == mine.member)) {
+        case Rule::Amount:
+            return Code(C::ERROR_GUILD_GOLD_SEND_NOT_ENOUGHT_GOLD);
+        case Rule::Count:
+            return Code(C::ERROR_GUILD_GOLD_SEND_CNT);
+        case Rule::Self:
+            return Code(C::ERROR_GUILD_PERMISSION);
+        case Rule::Allowed:
+            break;
     }
-    if (request.gold == 0 ||
-        request.gold > static_cast<std::uint32_t>(NConstantsCS::GuildSetting::GUILD_GOLD_SEND_MAX) ||
-        request.gold > mine.guild->info.guild_gold) {
+    if (request.gold > mine.guild->info.guild_gold) {
         return Code(C::ERROR_GUILD_GOLD_SEND_NOT_ENOUGHT_GOLD);
     }
     mine.guild->info.guild_gold -= request.gold;
-    ++mine.member->gold_send_cnt;
+    mine.member->gold_send_cnt = static_cast<std::uint8_t>(sentToday + 1);
     world.goldSendDays[account.userNo] = now;
     if (Account* receiver = store.FindByUserNo(request.to_user_seq)) {
         const std::uint64_t gold = static_cast<std::uint64_t>(receiver->userInfo.gold) + request.gold;
@@ -1540,6 +1559,23 @@ NGuildGrade GuildHandlers::GradeOf(AccountStore& store, std::uint64_t userNo, st
 bool GuildHandlers::Allows(GuildRecord& guild, std::uint64_t userNo, bool NetGuildPermission::*flag) {
     const NetGuildMemberInfo* member = guild_families::FindMember(guild, userNo);
     return member && guild_families::Allows(guild, *member, flag);
+}
+
+void GuildHandlers::NickRegistered(AccountStore& store, std::uint64_t userNo, const std::string& nickName) {
+    // The guilds as they stand: a registration makes no seeded guild.
+    for (GuildRecord& guild : store.Shared().guilds.guilds) {
+        if (NetGuildMemberInfo* member = guild_families::FindMember(guild, userNo)) {
+            member->user_nickname = nickName;
+            if (member->guild_member_grade == NGuildGrade::Master) {
+                guild.info.guild_master_nickname = nickName;
+            }
+        }
+        for (NetGuildJoinReqRecvInfo& request : guild.requests) {
+            if (request.user_seq == userNo) {
+                request.nick_name = nickName;
+            }
+        }
+    }
 }
 
 std::uint64_t GuildHandlers::GuildOf(AccountStore& store, std::uint64_t userNo) {

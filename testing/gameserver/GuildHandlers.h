@@ -30,6 +30,9 @@ public:
     static bool Allows(GuildRecord& guild, std::uint64_t userNo, bool NetGuildPermission::*flag);
     // The account's guild number, 0 for none (the login answer).
     static std::uint64_t GuildOf(AccountStore& store, std::uint64_t userNo);
+    // The nickname the account registered, into its member rows, the guilds it masters and its join
+    // requests: a guild founded at the first login (the start account's) was founded before it had one.
+    static void NickRegistered(AccountStore& store, std::uint64_t userNo, const std::string& nickName);
 
     // The guild world (the seeded guild made on first use), a guild by number and a user's guild; for the
     // castle and war families (GuildWarHandlers).

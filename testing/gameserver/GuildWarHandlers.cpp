@@ -3,6 +3,7 @@
 #include "client/data/NConstants.h"
 #include "client/data/NConstantsCS.h"
 #include "client/data/NCountry.h"
+#include "client/guild/war/NPanelGuildCampEnhance.h"
 #include "client/net/packets/guild/WebPacketGuildCastle.h"
 #include "client/net/packets/guild/WebPacketGuildWar.h"
 #include "engine/math/Saturate.h"
@@ -465,7 +466,8 @@ std::string FormationChange(AccountStore& store, Account& account, const std::st
     return Answer(WebPacket::GuildTroopsFormationChangeRecords::Response{});
 }
 
-// A formation's next level costs the guild the league's formation price of that level.
+// A formation's next level costs the guild the price the enhancement panel shows for its level (one rule),
+// up to the formations' top level; the answer's gold is the guild's.
 std::string FormationEnhance(AccountStore& store, Account& account, const std::string& json) {
     const auto request = handler::Read<WebPacket::GuildTroopFormationEnhanceRecords::Request>(json);
     const Mine mine = MineOf(store, account);
@@ -476,12 +478,11 @@ std::string FormationEnhance(AccountStore& store, Account& account, const std::s
         return Code(C::ERROR_GUILD_FORMATION_ENHANCE_TYPE);
     }
     std::uint8_t& level = FormationLevel(mine.guild->war.formation, request.formationType);
-    const std::uint8_t current = std::max<std::uint8_t>(level, 1);
-    if (current >= NConstantsCS::Restriction::MaxGuildLevel) {
+    const int current = std::max<int>(level, 1);
+    if (current >= NConstantsCS::Troops::maxLevel) {
         return Code(C::ERROR_GUILD_FORMATION_ENHANCE_LEVEL);
     }
-    const std::uint64_t price =
-        static_cast<std::uint64_t>(current) * NConstantsCS::GuildSetting::GuildWarMatchingCost;
+    const auto price = static_cast<std::uint64_t>(NPanelGuildCampEnhance::EnhanceCost(current));
     if (mine.guild->info.guild_gold < price) {
         return Code(C::ERROR_NOT_ENOUGH_GOLD);
     }

@@ -18,6 +18,7 @@ void FoundStartGuild(AccountStore& store, std::uint64_t userNo, const StartAccou
     GuildRecord guild;
     guild.info.guild_seq = ++world.lastGuildSeq;
     guild.info.guild_name = start.name;
+    // Empty before the nickname is registered; the registration names the master (NickRegistered).
     guild.info.guild_master_nickname = account->nickName;
     guild.info.guild_gold = start.gold;
     guild.info.guild_membercnt = 1;

@@ -5,6 +5,7 @@
 #include "client/gui/NMessageBoxSlots.h"
 #include "client/gui/NMessageBoxYesNo.h"
 #include "client/gui/NOkMessageBox.h"
+#include "client/model/NUserInstance.h"
 #include "client/model/guild/NGuildInven.h"
 #include "client/net/session/NSession.h"
 #include "client/resources/NObjectTemplate.h"
@@ -123,22 +124,39 @@ void NPanelGuildGoldSendDlg::OnChange_GoldInput() {
     }
 }
 
-std::string NPanelGuildGoldSendDlg::Refusal(std::uint64_t amount) {
+NPanelGuildGoldSendDlg::SendRule NPanelGuildGoldSendDlg::CheckSend(std::uint64_t amount, int sentToday,
+                                                                   bool toSelf) {
+    if (amount < kMinGold || amount > kMaxGold) {
+        return SendRule::Amount;
+    }
+    if (sentToday >= kMaxSends) {
+        return SendRule::Count;
+    }
+    // The guild's purse is not the sender's own to draw on.
+    return toSelf ? SendRule::Self : SendRule::Allowed;
+}
+
+std::string NPanelGuildGoldSendDlg::Refusal(std::uint64_t amount, std::uint64_t toUserSeq) {
     NGuildInven* guilds = NGuildInven::sm_Instance.Get();
     if (!guilds || !guilds->HaveAuthority(NGuildAuthority::Gold)) {
         return "ERROR_GUILD_PERMISSION";
     }
-    if (amount < kMinGold || amount > kMaxGold) {
-        return "Message_Guild_SendGold_Err1";
-    }
-    if (guilds->GetSendGoldCount() >= kMaxSends) {
-        return "Message_Guild_SendGold_Err2";
+    const NUserInstance* user = NUserInstance::sm_Instance.Get();
+    switch (CheckSend(amount, guilds->GetSendGoldCount(), user && user->UserSeq() == toUserSeq)) {
+        case SendRule::Amount:
+            return "Message_Guild_SendGold_Err1";
+        case SendRule::Count:
+            return "Message_Guild_SendGold_Err2";
+        case SendRule::Self:
+            return "ERROR_GUILD_PERMISSION";
+        case SendRule::Allowed:
+            break;
     }
     return "";
 }
 
 void NPanelGuildGoldSendDlg::OnClick_SendGuildGold() {
-    if (const std::string refusal = Refusal(m_SendGold); !refusal.empty()) {
+    if (const std::string refusal = Refusal(m_SendGold, m_ToUserSeq); !refusal.empty()) {
         NOkMessageBox::OpenMessageBox(NUtil::Localize("Label_Common_Notify"),
                                       eng::TextFormat::Format(NUtil::Localize(refusal), Money(kMinGold), Money(kMaxGold)),
                                       nullptr, "");
@@ -152,7 +170,7 @@ void NPanelGuildGoldSendDlg::OnClick_SendGuildGold() {
 
 void NPanelGuildGoldSendDlg::_SendGuildGold() {
     // The box may have waited: the checks hold at the send too.
-    if (!Refusal(m_SendGold).empty()) {
+    if (!Refusal(m_SendGold, m_ToUserSeq).empty()) {
         return;
     }
     if (NSession* session = NSession::Existing()) {

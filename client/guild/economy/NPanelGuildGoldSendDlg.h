@@ -57,8 +57,12 @@ public:
     void OnChange_GoldInput();
     void OnClick_SendGuildGold();
     void _SendGuildGold();
-    // Why the amount may not go (a message key), or empty.
-    static std::string Refusal(std::uint64_t amount);
+    // What the rule of a gold send refuses, in this order: an amount outside 1,000 to 50,000, a day's sends
+    // spent, the sender as the receiver. The dialog and the stand-in's send hold to it alike.
+    enum class SendRule { Allowed, Amount, Count, Self };
+    static SendRule CheckSend(std::uint64_t amount, int sentToday, bool toSelf);
+    // Why the amount may not go to the receiver (a message key), or empty.
+    static std::string Refusal(std::uint64_t amount, std::uint64_t toUserSeq);
 
 private:
     std::uint64_t m_ToUserSeq = 0;

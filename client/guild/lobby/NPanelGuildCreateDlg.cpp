@@ -196,7 +196,8 @@ void NPanelGuildCreateDlg::OnClick_CreateGuild() {
     if (NGuildMark* mark = m_CreateMark.Get()) {
         for (std::size_t i = 0; i < mark->m_GuildMarkLayerList.size(); ++i) {
             const eng::GuiSprite* layer = mark->m_GuildMarkLayerList[i].Get();
-            if (layer && NGuildInven::FindGuildMarkIndex(layer->SpriteName()) == 0) {
+            if (layer &&
+                !NGuildInven::IsGuildMarkIndex(i, NGuildInven::FindGuildMarkIndex(layer->SpriteName()))) {
                 NOkMessageBox::OpenNotice(i == 0 ? "Message_Guild_Create_MarkErr2"
                                                  : "Message_Guild_Create_MarkErr1");
                 return;

@@ -355,6 +355,11 @@ int NGuildInven::FindGuildMarkIndex(std::string_view strName) {
     return 0;
 }
 
+bool NGuildInven::IsGuildMarkIndex(std::size_t layer, int index) {
+    using Setting = NConstantsCS::GuildSetting;
+    return index >= 1 && index <= (layer == 0 ? Setting::GuildMarkFrameCount : Setting::GuildMarkSymbolCount);
+}
+
 bool NGuildInven::Request_GuildInfo(std::uint64_t guild_seq, bool force) {
     const bool held = Find_GuildInst(guild_seq) != nullptr;
     if (guild_seq == m_GuildSeq) {

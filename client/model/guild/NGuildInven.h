@@ -113,6 +113,9 @@ public:
     static std::string GetGuildMarkFrame(int idx);
     static std::string GetGuildMarkSymbol(int idx);
     static int FindGuildMarkIndex(std::string_view strName);
+    // Whether the index is one of the emblem table's for the layer (0 the frame, any later the symbol): 1 to
+    // the layer's count. The founding dialog and the stand-in's founding hold marks to it.
+    static bool IsGuildMarkIndex(std::size_t layer, int index);
 
     // Asks for a guild's record: the own guild when forced or more than 10 minutes after the last ask (or
     // when not held), another guild only while it is not held. True when a request went out.

@@ -85,7 +85,7 @@ TEST_F(GuildLobbyRequestsTest, TheTaxDialogAppliesAChangedRatioWithTheGoldRight)
 }
 
 // The gold send's refusals come before any request, in order: the gold right, the amount's range, the
-// five sends; with four sends made the fifth is asked for.
+// five sends, the sender as the receiver; with four sends made the fifth is asked for.
 TEST_F(GuildLobbyRequestsTest, TheGoldSendRefusesBeforeAnyRequestAndAsksForTheFifthSend) {
     NGuildInstance* own = m_Guild->MyGuildInst();
     own->SetGold(100000);
@@ -93,6 +93,8 @@ TEST_F(GuildLobbyRequestsTest, TheGoldSendRefusesBeforeAnyRequestAndAsksForTheFi
     if (!own->FindMember(me)) {
         own->m_MemberList.emplace_back().user_seq = me;
     }
+    const std::uint64_t other = me + 1;
+    own->m_MemberList.emplace_back().user_seq = other;
     const std::string range = eng::TextFormat::Format(NUtil::Localize("Message_Guild_SendGold_Err1"), "1,000",
                                                       "50,000");
     struct Case {
@@ -100,14 +102,17 @@ TEST_F(GuildLobbyRequestsTest, TheGoldSendRefusesBeforeAnyRequestAndAsksForTheFi
         NGuildGrade grade;
         std::uint8_t sent;
         std::int64_t amount;
+        std::uint64_t to;
         std::string box;  // empty: the confirmation is asked
     };
     const Case cases[] = {
-        {"no gold right", NGuildGrade::Normal, 0, 1000, NUtil::Localize("ERROR_GUILD_PERMISSION")},
-        {"below 1,000", NGuildGrade::Master, 0, 999, range},
-        {"above 50,000", NGuildGrade::Master, 0, 50001, range},
-        {"five sends made", NGuildGrade::Master, 5, 1000, NUtil::Localize("Message_Guild_SendGold_Err2")},
-        {"four sends made", NGuildGrade::Master, 4, 50000, ""},
+        {"no gold right", NGuildGrade::Normal, 0, 1000, other, NUtil::Localize("ERROR_GUILD_PERMISSION")},
+        {"below 1,000", NGuildGrade::Master, 0, 999, other, range},
+        {"above 50,000", NGuildGrade::Master, 0, 50001, other, range},
+        {"five sends made", NGuildGrade::Master, 5, 1000, other,
+         NUtil::Localize("Message_Guild_SendGold_Err2")},
+        {"to the sender", NGuildGrade::Master, 0, 1000, me, NUtil::Localize("ERROR_GUILD_PERMISSION")},
+        {"four sends made", NGuildGrade::Master, 4, 50000, other, ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -115,7 +120,7 @@ TEST_F(GuildLobbyRequestsTest, TheGoldSendRefusesBeforeAnyRequestAndAsksForTheFi
         own->FindMember(me)->gold_send_cnt = c.sent;
         auto* dialog = Open<NPanelGuildGoldSendDlg>(NPanelGuildGoldSendDlg::kPath);
         ASSERT_NE(dialog, nullptr);
-        dialog->SetToUserSeq(me);
+        dialog->SetToUserSeq(c.to);
         dialog->OnClick_AddSendGold(c.amount);
         dialog->OnClick_SendGuildGold();
         eng::testing::RunFrames(1);

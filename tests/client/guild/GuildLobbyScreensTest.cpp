@@ -477,9 +477,9 @@ TEST_F(GuildLobbyScreensTest, TheEmblemDrawsWhatItIsGivenAndFoundingAsksForTheFr
         const char* message;
     };
     const Case cases[] = {
-        {0, 0, "Message_Guild_Create_MarkErr2"},
-        {3, 0, "Message_Guild_Create_MarkErr1"},
-        {0, 7, "Message_Guild_Create_MarkErr2"},
+        {0, 0, "Message_Guild_Create_MarkErr2"},  {3, 0, "Message_Guild_Create_MarkErr1"},
+        {0, 7, "Message_Guild_Create_MarkErr2"},  {19, 7, "Message_Guild_Create_MarkErr2"},
+        {3, 99, "Message_Guild_Create_MarkErr1"},
     };
     for (const Case& c : cases) {
         create->OnNotify_SelectGuildMark(0, c.frame);

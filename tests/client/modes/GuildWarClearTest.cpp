@@ -27,7 +27,7 @@ public:
         wealth.gold += NConstantsCS::GuildCreateDefine::NEED_GOLD_GUILD_CREATE;
         wealth.seal = 5;  // an attack takes a seal
         m_Server->SetUserInfo("mode", wealth);
-        ASSERT_TRUE(Run(m_Session->Process_GuildCreate("Raiders", "", 0, true, {1}, 0, 0)));
+        ASSERT_TRUE(Run(m_Session->Process_GuildCreate("Raiders", "", 0, true, {1, 2}, 0, 0)));
         ASSERT_NE(m_Guilds->GuildSeq(), 0u);
         for (int step = 0; step < 3; ++step) {
             m_Server->AdvanceGuildWar(m_Guilds->GuildSeq());

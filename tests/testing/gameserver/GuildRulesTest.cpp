@@ -11,6 +11,7 @@
 #include "testing/gameserver/AccountFile.h"
 #include "testing/gameserver/AccountStore.h"
 #include "testing/gameserver/GuildHandlers.h"
+#include "tests/support/TableFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -24,6 +25,8 @@ using testing_gameserver::GuildHandlers;
 using C = WebResultCode;
 
 constexpr std::uint32_t kPrice = NConstantsCS::GuildCreateDefine::NEED_GOLD_GUILD_CREATE;
+// A frame and a symbol of the emblem table.
+constexpr const char* kMark = R"(,"guild_mark_layer1":4,"guild_mark_layer2":7)";
 
 class GuildRulesTest : public ::testing::Test {
 public:
@@ -53,7 +56,8 @@ public:
     std::uint64_t Found(const char* who, const std::string& name, bool open = false) {
         WebPacket::GuildCreateRecords::Response reply;
         const std::string body =
-            Ask(who, "GuildCreate", "\"guild_name\":\"" + name + "\"" + (open ? ",\"guild_autoreg\":1" : ""));
+            Ask(who, "GuildCreate",
+                "\"guild_name\":\"" + name + "\"" + kMark + (open ? ",\"guild_autoreg\":1" : ""));
         EXPECT_TRUE(eng::JsonCodec::Decode(body, reply)) << body;
         EXPECT_EQ(reply.ret_code, C::OK) << body;
         return reply.guild_seq;
@@ -74,12 +78,21 @@ public:
     AccountStore m_Store;
 };
 
+// One request of a table of cases and the code it gets.
+struct RuleCase {
+    const char* who;
+    const char* packet;
+    std::string members;
+    C code;
+};
+
 TEST_F(GuildRulesTest, FoundingTakesThePriceOnceAndRefusesTakenNamesAndSecondGuilds) {
     Of("cid").userInfo.gold = kPrice - 1;
     ASSERT_EQ(Code(Ask("cid", "GuildNameCheck", R"("guild_name":"Alpha")")), C::OK);
     const std::string before = State();
-    EXPECT_EQ(Code(Ask("cid", "GuildCreate", R"("guild_name":"Alpha")")), C::ERROR_NOT_ENOUGH_GOLD);
-    EXPECT_EQ(Code(Ask("ann", "GuildCreate", R"("guild_name":"A")")),
+    EXPECT_EQ(Code(Ask("cid", "GuildCreate", R"("guild_name":"Alpha")" + std::string(kMark))),
+              C::ERROR_NOT_ENOUGH_GOLD);
+    EXPECT_EQ(Code(Ask("ann", "GuildCreate", R"("guild_name":"A")" + std::string(kMark))),
               C::ERROR_GUILD_CREATE_GUILD_NAME_LENGTH);
     EXPECT_EQ(State(), before) << "a refused founding changes nothing";
 
@@ -91,14 +104,65 @@ TEST_F(GuildRulesTest, FoundingTakesThePriceOnceAndRefusesTakenNamesAndSecondGui
     const std::string founded = State();
     EXPECT_EQ(Code(Ask("bob", "GuildNameCheck", R"("guild_name":"Alpha")")),
               C::ERROR_GUILD_CREATE_DUPLICATE_GUILD_NAME);
-    EXPECT_EQ(Code(Ask("bob", "GuildCreate", R"("guild_name":"Alpha")")),
+    EXPECT_EQ(Code(Ask("bob", "GuildCreate", R"("guild_name":"Alpha")" + std::string(kMark))),
               C::ERROR_GUILD_CREATE_DUPLICATE_GUILD_NAME);
     Of("ann").userInfo.gold = kPrice;
     const std::string rich = State();
-    EXPECT_EQ(Code(Ask("ann", "GuildCreate", R"("guild_name":"Beta")")), C::ERROR_GUILD_CREATE_ALREADY_GUILD);
+    EXPECT_EQ(Code(Ask("ann", "GuildCreate", R"("guild_name":"Beta")" + std::string(kMark))),
+              C::ERROR_GUILD_CREATE_ALREADY_GUILD);
     EXPECT_EQ(State(), rich);
     EXPECT_EQ(Of("bob").userInfo.gold, kPrice + 500) << "no gold taken for a refused name";
     (void)founded;
+}
+
+// A founding refused for any rule broken changes nothing; its mark is a frame and a symbol of the emblem
+// table (the lobby draws whatever index it is given, "GuildSymbol99").
+TEST_F(GuildRulesTest, AFoundingRefusedForAnyBrokenRuleChangesNothing) {
+    const auto mark = [](int frame, int symbol) {
+        return ",\"guild_mark_layer1\":" + std::to_string(frame) +
+               ",\"guild_mark_layer2\":" + std::to_string(symbol);
+    };
+    const std::string alpha = R"("guild_name":"Alpha")";
+    struct Case {
+        const char* what;
+        const char* who;
+        std::string members;
+        C code;
+    };
+    const Case cases[] = {
+        {"a symbol of 99", "ann", alpha + mark(4, 99), C::ERROR_WRONG_COMMAND},
+        {"a frame of 99", "ann", alpha + mark(99, 7), C::ERROR_WRONG_COMMAND},
+        {"a frame past the table", "ann", alpha + mark(19, 7), C::ERROR_WRONG_COMMAND},
+        {"a symbol past the table", "ann", alpha + mark(4, 19), C::ERROR_WRONG_COMMAND},
+        {"no frame", "ann", alpha + mark(0, 7), C::ERROR_WRONG_COMMAND},
+        {"no symbol", "ann", alpha + mark(4, 0), C::ERROR_WRONG_COMMAND},
+        {"no mark", "ann", alpha, C::ERROR_WRONG_COMMAND},
+        {"a name too short", "ann", R"("guild_name":"A")" + mark(4, 7),
+         C::ERROR_GUILD_CREATE_GUILD_NAME_LENGTH},
+        {"an introduction too long", "ann",
+         alpha + mark(4, 7) + ",\"guild_intro\":\"" + std::string(51, 'x') + "\"",
+         C::ERROR_GUILD_INTRO_LENGTH},
+        {"short of the price", "cid", alpha + mark(4, 7), C::ERROR_NOT_ENOUGH_GOLD},
+        {"the table's last frame and symbol", "ann", alpha + mark(18, 18), C::OK},
+        {"a name taken", "bob", alpha + mark(4, 7), C::ERROR_GUILD_CREATE_DUPLICATE_GUILD_NAME},
+        {"a second guild", "ann", R"("guild_name":"Beta")" + mark(4, 7), C::ERROR_GUILD_CREATE_ALREADY_GUILD},
+    };
+    Of("cid").userInfo.gold = kPrice - 1;
+    // The guild world is made on its first use; the cases compare against the made one.
+    ASSERT_EQ(Code(Ask("ann", "GuildRecommendList")), C::OK);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string before = State();
+        EXPECT_EQ(Code(Ask(c.who, "GuildCreate", c.members)), c.code);
+        if (c.code != C::OK) {
+            EXPECT_EQ(State(), before);
+        }
+    }
+    const testing_gameserver::GuildRecord* founded =
+        RecordOf(GuildHandlers::GuildOf(m_Store, Of("ann").userNo));
+    ASSERT_NE(founded, nullptr);
+    EXPECT_EQ(founded->info.guild_mark_layer1, 18u);
+    EXPECT_EQ(founded->info.guild_mark_layer2, 18u);
 }
 
 TEST_F(GuildRulesTest, GradesAndPermissionsAreEnforcedAndRefusalsChangeNothing) {
@@ -119,12 +183,33 @@ TEST_F(GuildRulesTest, GradesAndPermissionsAreEnforcedAndRefusalsChangeNothing) 
     };
     const Case cases[] = {
         {"bob", "GuildJoinPublic", "\"guild_seq\":" + seq, C::ERROR_GUILD_JOIN_PUBLIC_NOT_PUBLIC},
-        {"bob", "GuildJoinReq", "\"guild_seq\":" + seq, C::OK},
+        {"ann", "GuildInfoEdit",
+         R"("conditionUserLevel":2,"conditionBattlePoint":900,"isJoinCondition":true)", C::OK},
+        {"bob", "GuildJoinReq", "\"guild_seq\":" + seq + ",\"battle_point\":900",
+         C::ERROR_GUILD_JOIN_REQ_CONDITION_LEVEL},
+        {"ann", "GuildInfoEdit",
+         R"("conditionUserLevel":1,"conditionBattlePoint":900,"isJoinCondition":true)", C::OK},
+        {"bob", "GuildJoinReq", "\"guild_seq\":" + seq + ",\"battle_point\":899",
+         C::ERROR_GUILD_JOIN_REQ_CONDITION_BATTLEPOINT},
+        {"bob", "GuildJoinReq", "\"guild_seq\":" + seq + ",\"battle_point\":900", C::OK},
         {"bob", "GuildJoinReq", "\"guild_seq\":" + seq, C::ERROR_GUILD_JOIN_REQ_ALREADY_REQ},
+        {"bob", "GuildJoinReq", "\"guild_seq\":501", C::ERROR_GUILD_JOIN_REQ_PUBLIC},
+        {"bob", "GuildJoinReq", "\"guild_seq\":9999", C::ERROR_GUILD_SEQ},
+        {"cid", "GuildInfoEdit", R"("guild_notice":"mine","isNotice":true)",
+         C::ERROR_GUILD_INFO_EDIT_GUILD_SEQ},
+        {"ann", "GuildInfoEdit", R"("guild_taxratio":51,"isGold":true)", C::ERROR_GUILD_TAX_CHANGE_TAX_RATIO},
+        {"ann", "GuildInfoEdit", "\"guild_intro\":\"" + std::string(51, 'x') + "\",\"isNotice\":true",
+         C::ERROR_GUILD_INTRO_LENGTH},
+        {"cid", "GuildSupportGold", "", C::ERROR_GUILD_SEQ},
+        {"cid", "GuildAttendenceReward", "", C::ERROR_GUILD_SEQ},
+        {"ann", "GuildContributivenessReward", "", C::ERROR_GUILD_CONTRIBUTIVENESS_REWARD_NO_REWARD},
+        {"ann", "GuildTaxReward", "", C::ERROR_GUILD_TAX_REWARD_NO_REWARD},
         {"cid", "GuildJoinReqAccept", "\"approve_user_seq\":" + No("bob"), C::ERROR_GUILD_SEQ},
         {"ann", "GuildJoinReqAccept", "\"approve_user_seq\":" + No("cid"),
          C::ERROR_GUILD_JOIN_REQ_ACCEPT_USER_CANCEL},
         {"ann", "GuildJoinReqAccept", "\"approve_user_seq\":" + No("bob"), C::OK},
+        {"bob", "GuildJoinReq", "\"guild_seq\":" + seq, C::ERROR_GUILD_JOIN_REQ_ALREADY_GUILD_SEQ},
+        {"bob", "GuildClosure", "", C::ERROR_GUILD_PERMISSION},
         {"bob", "GuildMemberGradeChange", "\"user_seq\":" + No("ann") + ",\"grade\":5",
          C::ERROR_GUILD_PERMISSION},
         {"bob", "GuildMemberDeportation", "\"deportation_user_seq\":" + No("ann"), C::ERROR_GUILD_PERMISSION},
@@ -157,6 +242,109 @@ TEST_F(GuildRulesTest, GradesAndPermissionsAreEnforcedAndRefusalsChangeNothing) 
         }
     }
     EXPECT_EQ(GuildHandlers::GuildOf(m_Store, Of("ann").userNo), 0u);
+}
+
+// The gold send holds to the dialog's rule (1,000 to 50,000, five a day, never to the sender) and the
+// guild's purse; the sub-master grade to its cap. A refusal changes nothing.
+TEST_F(GuildRulesTest, GoldSendsAndSubMastersKeepTheirLimits) {
+    const std::uint64_t guild = Found("ann", "Alpha", true);
+    for (const char* who : {"bob", "cid"}) {
+        ASSERT_EQ(Code(Ask(who, "GuildJoinPublic", "\"guild_seq\":" + std::to_string(guild))), C::OK);
+    }
+    m_Store.SetHeroes("dan", {});
+    Of("dan").sessionKey = "key-dan";
+    ASSERT_EQ(Code(Ask("dan", "GuildJoinPublic", "\"guild_seq\":" + std::to_string(guild))), C::OK);
+    testing_gameserver::GuildRecord* record = RecordOf(guild);
+    ASSERT_NE(record, nullptr);
+    record->info.guild_gold = 100'000;
+    const auto send = [&](const char* to, int gold) {
+        return "\"to_user_seq\":" + No(to) + ",\"gold\":" + std::to_string(gold);
+    };
+    const auto grade = [&](const char* who, int value) {
+        return "\"user_seq\":" + No(who) + ",\"grade\":" + std::to_string(value);
+    };
+    const RuleCase cases[] = {
+        {"ann", "GuildGoldSend", send("bob", 999), C::ERROR_GUILD_GOLD_SEND_NOT_ENOUGHT_GOLD},
+        {"ann", "GuildGoldSend", send("bob", 50001), C::ERROR_GUILD_GOLD_SEND_NOT_ENOUGHT_GOLD},
+        {"ann", "GuildGoldSend", send("bob", 100000), C::ERROR_GUILD_GOLD_SEND_NOT_ENOUGHT_GOLD},
+        {"ann", "GuildGoldSend", send("ann", 1000), C::ERROR_GUILD_PERMISSION},
+        {"ann", "GuildGoldSend", send("bob", 50000), C::OK},
+        {"ann", "GuildGoldSend", send("bob", 1000), C::OK},
+        {"ann", "GuildGoldSend", send("cid", 1000), C::OK},
+        {"ann", "GuildGoldSend", send("cid", 1000), C::OK},
+        {"ann", "GuildGoldSend", send("cid", 47000), C::OK},
+        {"ann", "GuildGoldSend", send("cid", 1000), C::ERROR_GUILD_GOLD_SEND_CNT},
+        // Two sub-masters at most; a sub-master named again is no third.
+        {"ann", "GuildMemberGradeChange", grade("bob", 2), C::OK},
+        {"ann", "GuildMemberGradeChange", grade("cid", 2), C::OK},
+        {"ann", "GuildMemberGradeChange", grade("dan", 2), C::ERROR_GUILD_SUB_MASTER_MAX},
+        {"ann", "GuildMemberGradeChange", grade("cid", 2), C::OK},
+        {"ann", "GuildMemberGradeChange", grade("cid", 5), C::OK},
+        {"ann", "GuildMemberGradeChange", grade("dan", 2), C::OK},
+        // A sub-master sends only with the gold right, and the guild's purse is empty by now.
+        {"bob", "GuildGoldSend", send("dan", 1000), C::ERROR_GUILD_PERMISSION},
+        {"ann", "GuildSubMasterPermissionEdit", R"("permission":{"gold":true})", C::OK},
+        {"bob", "GuildGoldSend", send("bob", 1000), C::ERROR_GUILD_PERMISSION},
+        {"bob", "GuildGoldSend", send("dan", 1000), C::ERROR_GUILD_GOLD_SEND_NOT_ENOUGHT_GOLD},
+    };
+    for (const RuleCase& c : cases) {
+        SCOPED_TRACE(std::string(c.who) + " " + c.packet + " " + c.members);
+        const std::string before = State();
+        EXPECT_EQ(Code(Ask(c.who, c.packet, c.members)), c.code);
+        if (c.code != C::OK) {
+            EXPECT_EQ(State(), before);
+        }
+    }
+    EXPECT_EQ(record->info.guild_gold, 0u);
+    EXPECT_EQ(Of("bob").userInfo.gold, kPrice + 500 + 51'000);
+    EXPECT_EQ(Of("cid").userInfo.gold, kPrice + 500 + 49'000);
+}
+
+// A training needs a member, the account's own hero, the Training laboratory, a free hero below its cap
+// and the laboratory's flags; only a hero in training comes back. A refusal changes nothing.
+TEST_F(GuildRulesTest, ATrainingRefusedForAnyBrokenRuleChangesNothing) {
+    std::vector<NetCardInfo> heroes;
+    for (const auto& [seq, exp] : {std::pair{std::uint64_t{1}, 0u}, std::pair{std::uint64_t{2}, 0u},
+                                   std::pair{std::uint64_t{3}, 0xffffffffu}}) {
+        NetCardInfo& hero = heroes.emplace_back(std::uint32_t{1001});
+        hero.card_seq = seq;
+        hero.card_exp = exp;
+    }
+    m_Store.SetHeroes("ann", heroes);
+    const std::uint64_t guild = Found("ann", "Alpha");
+    const std::uint32_t flags = NGuildInven::GetLabAbility_Training_NeedFlag(4);
+    Of("ann").userInfo.flag = flags;
+    const auto send = [](int seq, int type) {
+        return "\"cardSeq\":" + std::to_string(seq) + ",\"sendType\":" + std::to_string(type);
+    };
+    const RuleCase before_lab[] = {
+        {"cid", "GuildCardSendTraining", send(1, 1), C::ERROR_GUILD_SEQ},
+        {"ann", "GuildCardSendTraining", send(1, 1), C::ERROR_GUILD_TRAINING_LEVEL_ZERO},
+    };
+    const RuleCase with_lab[] = {
+        {"ann", "GuildCardSendTraining", send(99, 1), C::ERROR_GUILD_TRAINING_LEVEL_ZERO},
+        {"ann", "GuildCardSendTraining", send(1, 0), C::ERROR_GUILD_TRAINING_LEVEL_ZERO},
+        {"ann", "GuildCardSendTraining", send(3, 1), C::ERROR_GUILD_TRAINING_CARD_MAX_LEVEL},
+        {"ann", "GuildCardSendTraining", send(1, 1), C::OK},
+        {"ann", "GuildCardSendTraining", send(1, 1), C::ERROR_GUILD_TRAINING_IS_FULL},
+        {"ann", "GuildCardSendTraining", send(2, 1), C::ERROR_NOT_ENOUGH_FLAG},
+        {"ann", "GuildCardSendTraining", send(1, 0), C::OK},
+        {"ann", "GuildCardSendTraining", send(1, 0), C::ERROR_GUILD_TRAINING_LEVEL_ZERO},
+    };
+    const auto play = [&](const auto& cases) {
+        for (const RuleCase& c : cases) {
+            SCOPED_TRACE(std::string(c.who) + " " + c.members);
+            const std::string before = State();
+            EXPECT_EQ(Code(Ask(c.who, c.packet, c.members)), c.code);
+            if (c.code != C::OK) {
+                EXPECT_EQ(State(), before);
+            }
+        }
+    };
+    play(before_lab);
+    RecordOf(guild)->labs.push_back({NGuildLaboratory::Training, 4, NGuildLabState::Normal, {}});
+    play(with_lab);
+    EXPECT_EQ(Of("ann").userInfo.flag, 0u) << "the one training's flags";
 }
 
 TEST_F(GuildRulesTest, HandingTheMastershipOverSwapsBothGrades) {
@@ -257,14 +445,6 @@ TEST_F(GuildRulesTest, TheSeededGuildHoldsStoredAccountsAndTheGuildsSurviveTheFi
     EXPECT_EQ(contents.shared.guilds.guilds[1].info.guild_name, "Alpha");
     EXPECT_EQ(contents.shared.guilds.guilds[1].members.size(), 1u);
 }
-
-// A guild of ann (master) and bob (member), with that much guild gold.
-struct RuleCase {
-    const char* who;
-    const char* packet;
-    std::string members;
-    C code;
-};
 
 TEST_F(GuildRulesTest, ResearchCostsGuildGoldByTheRulesAndRefusalsChangeNothing) {
     const std::uint64_t guild = Found("ann", "Alpha", true);
@@ -445,7 +625,7 @@ TEST_F(GuildRulesTest, GoldSendsAreCountedPerDayAndANewDayGivesThemAgain) {
     testing_gameserver::GuildRecord* record = RecordOf(guild);
     ASSERT_NE(record, nullptr);
     record->info.guild_gold = 1000000;
-    const std::string send = "\"to_user_seq\":" + No("bob") + ",\"gold\":100";
+    const std::string send = "\"to_user_seq\":" + No("bob") + ",\"gold\":1000";
     for (int i = 1; i <= NConstantsCS::GuildDefine::SEND_GOLD_DAILY_MAX_CNT; ++i) {
         WebPacket::GuildGoldSendRecords::Response reply;
         ASSERT_TRUE(eng::JsonCodec::Decode(Ask("ann", "GuildGoldSend", send), reply));
@@ -467,6 +647,71 @@ TEST_F(GuildRulesTest, GoldSendsAreCountedPerDayAndANewDayGivesThemAgain) {
     ASSERT_TRUE(eng::JsonCodec::Decode(Ask("ann", "GuildGoldSend", send), reply));
     EXPECT_EQ(reply.ret_code, C::OK);
     EXPECT_EQ(reply.send_cnt, 1);
+}
+
+// The skill research reads the guild skill table (the sample pack's rows): skills 1 and 2 need the skill
+// laboratory's first level, 3 and 4 its second and skill 1 or 2 at level 5.
+class GuildSkillRulesTest : public testsupport::TableFixture {
+protected:
+    void SetUp() override {
+        TableFixture::SetUp();
+        WriteTable("xml/GuildSkill.xml", R"(
+  <row><id>1</id><skillType>Ad</skillType><parentId>0</parentId><labEnhance>1</labEnhance><buff>3001</buff></row>
+  <row><id>2</id><skillType>Armor</skillType><parentId>0</parentId><labEnhance>1</labEnhance><buff>3002</buff></row>
+  <row><id>3</id><skillType>AdAdd</skillType><parentId>1</parentId><parentEnhance>5</parentEnhance>
+    <labEnhance>2</labEnhance><buff>3003</buff></row>
+  <row><id>4</id><skillType>ArmorAdd</skillType><parentId>2</parentId><parentEnhance>5</parentEnhance>
+    <labEnhance>2</labEnhance><buff>3004</buff></row>
+)");
+        m_Data->m_GuildSkillPaths = {"bundle/xml/GuildSkill.xml"};
+        m_Rules.SetUp();
+    }
+    struct Rules : GuildRulesTest {
+        void TestBody() override {}
+    } m_Rules;
+};
+
+TEST_F(GuildSkillRulesTest, ASkillResearchRefusedForAnyBrokenRuleChangesNothing) {
+    ASSERT_TRUE(m_Data->FindGuildSkillData(3)) << "the guild skill table";
+    Rules& t = m_Rules;
+    const std::uint64_t guild = t.Found("ann", "Alpha", true);
+    ASSERT_EQ(t.Code(t.Ask("bob", "GuildJoinPublic", "\"guild_seq\":" + std::to_string(guild))), C::OK);
+    testing_gameserver::GuildRecord* record = t.RecordOf(guild);
+    ASSERT_NE(record, nullptr);
+    record->info.guild_gold = NGuildInven::GetResearch_SkillGold(1);
+    const auto research = [](int skill, int level) {
+        return "\"skillSeq\":" + std::to_string(skill) + ",\"skillLevel\":" + std::to_string(level);
+    };
+    const RuleCase without_lab[] = {
+        {"cid", "GuildSkillResearch", research(1, 1), C::ERROR_GUILD_SEQ},
+        {"bob", "GuildSkillResearch", research(1, 1), C::ERROR_GUILD_PERMISSION},
+        {"ann", "GuildSkillResearch", research(99, 1), C::ERROR_GUILD_SKILL_NO_RESEARCH_PRE_SKILL},
+        {"ann", "GuildSkillResearch", research(1, 1), C::ERROR_GUILD_SKILL_NOT_ENOUGH_SKILL_LEVEL},
+    };
+    const RuleCase with_lab[] = {
+        {"ann", "GuildSkillResearch", research(1, 2), C::ERROR_GUILD_SKILL_RESEARCH_STATE_NOT_ZERO},
+        {"ann", "GuildSkillResearch", research(3, 1), C::ERROR_GUILD_SKILL_NO_RESEARCH_PRE_SKILL},
+        {"ann", "GuildSkillResearch", research(2, NConstantsCS::GuildSkill::MAX_SKILL_LEVEL + 1),
+         C::ERROR_GUILD_SKILL_MAX_LEVEL},
+        {"ann", "GuildSkillResearch", research(1, 1), C::OK},
+        {"ann", "GuildSkillResearch", research(1, 1), C::ERROR_GUILD_SKILL_RESEARCH_STATE_NOT_ZERO},
+        {"ann", "GuildSkillResearch", research(4, 1), C::ERROR_NOT_ENOUGH_GOLD},
+    };
+    const auto play = [&](const auto& cases) {
+        for (const RuleCase& c : cases) {
+            SCOPED_TRACE(std::string(c.who) + " " + c.members);
+            const std::string before = t.State();
+            EXPECT_EQ(t.Code(t.Ask(c.who, c.packet, c.members)), c.code);
+            if (c.code != C::OK) {
+                EXPECT_EQ(t.State(), before);
+            }
+        }
+    };
+    play(without_lab);
+    record->labs.push_back({NGuildLaboratory::Skill, 2, NGuildLabState::Normal, {}});
+    record->skills.push_back({2, NConstantsCS::GuildSkill::MAX_SKILL_LEVEL, NGuildSkillState::Normal, {}});
+    play(with_lab);
+    EXPECT_EQ(record->info.guild_gold, 0u) << "the one research's price";
 }
 
 }  // namespace

@@ -88,7 +88,8 @@ public:
     }
     std::uint64_t Found(const char* who, const std::string& name) {
         return Read<WebPacket::GuildCreateRecords::Response>(
-                   Ask(who, "GuildCreate", "\"guild_name\":\"" + name + "\""))
+                   Ask(who, "GuildCreate",
+                       "\"guild_name\":\"" + name + R"(","guild_mark_layer1":4,"guild_mark_layer2":7)"))
             .guild_seq;
     }
     std::string State() {
@@ -250,6 +251,56 @@ TEST_F(GuildWarRulesTest, AGateFallsByBoundedDamageAndTheResultAndRewardComeOnce
     EXPECT_EQ(ranks.guild_list->front().guild_war_rank, 1u);
 }
 
+// The panel's price of the formation's level, from the guild's gold, while the level is below the top.
+TEST_F(GuildWarRulesTest, AFormationLevelCostsTheGuildThePanelsPriceUpToTheTopLevel) {
+    testing_gameserver::GuildRecord* guild = GuildHandlers::FindGuild(m_Store.Shared().guilds, m_Guild);
+    struct Case {
+        const char* what;
+        const char* who;
+        std::uint8_t level;
+        std::uint64_t gold;
+        std::string members;
+        C code;
+        std::uint8_t after;
+    };
+    const Case cases[] = {
+        {"a first level for 10,000", "ann", 0, 10000, R"("formationType":1)", C::OK, 2},
+        {"level 9 for 92,700", "ann", 9, 92700, R"("formationType":1)", C::OK, 10},
+        {"level 9 short by one", "ann", 9, 92699, R"("formationType":1)", C::ERROR_NOT_ENOUGH_GOLD, 9},
+        {"level 50 for 50 x 11,500", "ann", 50, 50 * 11500, R"("formationType":1)", C::OK, 51},
+        {"level 79 for 79 x 12,400", "ann", 79, 79 * 12400, R"("formationType":1)", C::OK, 80},
+        {"the top level", "ann", 80, 10000000, R"("formationType":1)", C::ERROR_GUILD_FORMATION_ENHANCE_LEVEL,
+         80},
+        {"by a plain member", "bob", 9, 92700, R"("formationType":1)", C::ERROR_GUILD_PERMISSION, 9},
+        {"no formation", "ann", 9, 92700, R"("formationType":0)", C::ERROR_GUILD_FORMATION_ENHANCE_TYPE, 9},
+        {"a formation there is none of", "ann", 9, 92700, R"("formationType":5)",
+         C::ERROR_GUILD_FORMATION_ENHANCE_TYPE, 9},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        guild->war.formation.fmt_32_level = c.level;
+        guild->info.guild_gold = c.gold;
+        const std::string before = State();
+        const auto reply = Read<WebPacket::GuildTroopFormationEnhanceRecords::Response>(
+            Ask(c.who, "GuildTroopFormationEnhance", c.members));
+        EXPECT_EQ(reply.ret_code, c.code);
+        EXPECT_EQ(guild->war.formation.fmt_32_level, c.after);
+        if (c.code == C::OK) {
+            EXPECT_EQ(reply.formationEnhanceLevel, c.after);
+            EXPECT_EQ(reply.afterGold, 0u) << "the whole price, from the guild";
+            EXPECT_EQ(guild->info.guild_gold, 0u);
+        } else {
+            EXPECT_EQ(State(), before);
+        }
+    }
+    m_Store.SetHeroes("cid", {});
+    Of("cid").sessionKey = "key-cid";
+    const std::string before = State();
+    EXPECT_EQ(Code(Ask("cid", "GuildTroopFormationEnhance", R"("formationType":1)")), C::ERROR_GUILD_SEQ)
+        << "no guild, no formation";
+    EXPECT_EQ(State(), before);
+}
+
 TEST_F(GuildWarRulesTest, ARefusedRequestGetsItsCodeAndChangesNothing) {
     LendAndPlace();
     struct Case {
@@ -328,6 +379,38 @@ TEST_F(GuildWarRulesTest, ARefusedRequestGetsItsCodeAndChangesNothing) {
          "GuildTroopsFormationChange",
          R"("gate":1,"troops_fmt":9)",
          C::ERROR_GUILD_FORMATION_ENHANCE_TYPE},
+        {"engineers for gate 5",
+         {},
+         "bob",
+         "GuildCastleEngineerSend",
+         R"("castle_gate":5,"matCardSeqList":[72])",
+         C::ERROR_CASTLE_TROOP_IN_CARD_INFO},
+        {"engineers of no hero",
+         {},
+         "bob",
+         "GuildCastleEngineerSend",
+         R"("castle_gate":1,"matCardSeqList":[])",
+         C::ERROR_CASTLE_TROOP_IN_CARD_INFO},
+        {"engineers of another's hero",
+         {},
+         "bob",
+         "GuildCastleEngineerSend",
+         R"("castle_gate":1,"matCardSeqList":[71])",
+         C::ERROR_CASTLE_TROOP_IN_CARD_INFO},
+        {"engineers of a lent hero",
+         {},
+         "ann",
+         "GuildCastleEngineerSend",
+         R"("castle_gate":1,"matCardSeqList":[71])",
+         C::ERROR_CASTLE_TROOP_IN_CARD_INFO},
+        {"engineers again before the cool-down",
+         [](GuildWarRulesTest& t) {
+             ASSERT_EQ(
+                 Code(t.Ask("bob", "GuildCastleEngineerSend", R"("castle_gate":1,"matCardSeqList":[72])")),
+                 C::OK);
+         },
+         "bob", "GuildCastleEngineerSend", R"("castle_gate":2,"matCardSeqList":[72])",
+         C::ERROR_GUILD_WAR_TIME},
         {"placing while the war is matched",
          [](GuildWarRulesTest& t) {
              GuildHandlers::FindGuild(t.m_Store.Shared().guilds, t.m_Guild)->info.guild_gold =
@@ -343,6 +426,24 @@ TEST_F(GuildWarRulesTest, ARefusedRequestGetsItsCodeAndChangesNothing) {
          "GuildCardSend",
          R"("card_seq_list":[72])",
          C::ERROR_CASTLE_TROOP_GUILD_WAR_STARTED},
+        {"a second matching",
+         {},
+         "ann",
+         "GuildWarMatching",
+         R"("ban_country":2)",
+         C::ERROR_GUILD_MATCHING_STATE},
+        {"closing the guild while matched",
+         {},
+         "ann",
+         "GuildClosure",
+         "",
+         C::ERROR_GUILD_CLOSURE_GUILD_WAR_STATE},
+        {"an attack before the war",
+         {},
+         "ann",
+         "GuildWarStartGame",
+         R"("enemy_guild_seq":501,"gate":1)",
+         C::ERROR_GUILD_WAR_GAME_STATE},
     };
     for (const Case& c : cases) {
         if (c.prepare) {

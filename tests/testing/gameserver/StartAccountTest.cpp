@@ -265,6 +265,39 @@ TEST_F(StartAccountTest, TheFoundedGuildTrainsTheNamedHeroes) {
     EXPECT_EQ(training.trainingEnterDate, store.ServerNow() - eng::TimeSpan::FromMinutes(25.0));
 }
 
+// The founded guild is made at the first login, before the nickname is registered: the registration gives
+// the guild its master's name (the lobby's master and the member row), and a name taken changes nothing.
+TEST_F(StartAccountTest, TheFoundedGuildHoldsItsMastersRegisteredName) {
+    const std::optional<StartAccount> start = Read(R"({"guild": {"name": "Hall"}})");
+    ASSERT_TRUE(start) << m_Error;
+    AccountStore store;
+    store.SetStartAccount(*start);
+    const std::optional<std::string> login = store.Answer("UserLogin", "{\"social_id\":\"guest-1\"}", "host");
+    ASSERT_TRUE(login);
+    const std::string key = nlohmann::json::parse(*login).value("session_key", "");
+    ASSERT_FALSE(key.empty()) << *login;
+    const std::uint64_t userNo = store.FindBySocialId("guest-1")->userNo;
+    const auto guild = [&]() -> const testing_gameserver::GuildRecord& {
+        return *testing_gameserver::GuildHandlers::GuildOfUser(store.Shared().guilds, userNo);
+    };
+    ASSERT_EQ(guild().info.guild_master_nickname, "");
+    // A name another account holds is refused and reaches no guild.
+    store.SetUserInfo("other", NetUserInfo{});
+    store.FindByUserNo(store.FindBySocialId("other")->userNo)->nickName = "Taken";
+    ASSERT_TRUE(
+        store.Answer("UserNickRegist", R"({"session_key":")" + key + R"(","nick_name":"Taken"})", "host"));
+    EXPECT_EQ(guild().info.guild_master_nickname, "");
+
+    const std::optional<std::string> named =
+        store.Answer("UserNickRegist", R"({"session_key":")" + key + R"(","nick_name":"Warden"})", "host");
+    ASSERT_TRUE(named);
+    EXPECT_EQ(nlohmann::json::parse(*named).value("ret_code", -1), 0) << *named;
+    EXPECT_EQ(guild().info.guild_master_nickname, "Warden");
+    ASSERT_EQ(guild().members.size(), 1u);
+    EXPECT_EQ(guild().members[0].user_nickname, "Warden");
+    EXPECT_EQ(guild().members[0].guild_member_grade, NGuildGrade::Master);
+}
+
 TEST_F(StartAccountTest, TheFixtureOfTheScriptsFolderReads) {
     std::string error;
     EXPECT_TRUE(StartAccount::ReadWithSamples("testing/scripts/accounts/rich.json", "samples", error))
