@@ -10,6 +10,7 @@
 #include "client/battle/ability/NAbilityBase.h"
 #include "client/battle/units/NPlayer.h"
 #include "client/battle/units/effects/NGameObjList.h"
+#include "client/data/NConstants.h"
 #include "client/gui/NMessageBoxSlots.h"
 #include "client/heroes/NHeroDeckInfoGui.h"
 #include "client/app/NUtil.h"
@@ -19,6 +20,8 @@
 #include "client/heroes/NHeroManager.h"
 #include "client/heroes/NHeroTroopInGui.h"
 #include "client/heroes/NHeroSellInfoGui.h"
+#include "client/heroes/NPanelHeroCamp.h"
+#include "client/heroes/NPanelHeroCampEnhance.h"
 #include "client/heroes/NPlayerSelectGui.h"
 #include "client/heroes/NRtHeroManager.h"
 #include "client/heroes/NSceneHeroV3RootGui.h"
@@ -227,6 +230,9 @@ void RegisterRoot() {
                  ->Owner());
         NMessageBoxSlots::AddButton(root, "Btn_AutoTroop", -240.0f, -300.0f, screen, "OnClick_AutoTroop",
                                     "Label_AutoTroop");
+        // The formation dialog of the shown troop.
+        screen->m_HeroCampPrefab = NObjectTemplate::Find(NConstants::NPanelHeroCamp_Path);
+        AddTermButton(root, "Btn_Camp", 560.0f, -300.0f, screen, "OnClick_OpenCampSelectDlg", "Camp");
         screen->m_OpenForum = eng::Ref<eng::SceneObject>(
             &NMessageBoxSlots::AddButton(root, "Btn_Forum", 240.0f, -300.0f, screen, "OnClick_OpenForum",
                                          "Label_Forum")
@@ -307,6 +313,8 @@ void NRtHeroManager::BuildScene(const std::function<NRtHeroManager*(eng::SceneOb
 }
 
 void NRtHeroManager::RegisterScene() {
+    NPanelHeroCampEnhance::RegisterTemplate();
+    NPanelHeroCamp::RegisterTemplate();
     RegisterPanels();
     RegisterCards();
     NHeroDetailMenuGui::RegisterTemplate();

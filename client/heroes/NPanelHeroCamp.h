@@ -5,6 +5,9 @@
 #include "client/resources/NObjectTemplate.h"
 
 #include <optional>
+#include <vector>
+
+class NHeroCampTypeGui;
 
 // The formation dialog: one card per formation, the focus on the troop's current formation, and the change
 // of formation after a question.
@@ -12,6 +15,12 @@ class NPanelHeroCamp : public NGuiBase {
     ENG_CLASS(NPanelHeroCamp, NGuiBase)
 public:
     static inline eng::Ref<NPanelHeroCamp> sm_Instance;
+    static constexpr const char* kEnhancePath = "bundle/gui/hero/NPanelHeroCampEnhance.prefab";
+
+    // The formation cards, index = formation - 1.
+    std::vector<eng::Ref<NHeroCampTypeGui>> m_CampTypeGui;
+    // The focus frame, moved onto the current formation's card.
+    eng::Ref<eng::SceneObject> m_SelectBox;
 
     // The enhancement dialog's template.
     std::optional<NObjectTemplate> m_HeroCampEnhanceGuiPrefab;
@@ -38,6 +47,10 @@ public:
     void SetCampType14() { SetCampType(NFormationType::FormationType_14); }
     // Opens the enhancement of a formation below the highest level.
     void OpenHeroCampEnhance(int type);
+    // The formations' help page (the invasion's own in the invasion scene).
+    void OnClick_OpenHelp();
+
+    static void RegisterTemplate();
 
 private:
     void OnClickCampType(NFormationType type);
@@ -46,4 +59,4 @@ private:
 
 ENG_OPERATIONS(NPanelHeroCamp, ENG_OP(UpdateForcus), ENG_OP(OnClick_CampType32), ENG_OP(OnClick_CampType23),
                ENG_OP(OnClick_CampType41), ENG_OP(OnClick_CampType14), ENG_OP(SetCampType32),
-               ENG_OP(SetCampType23), ENG_OP(SetCampType41), ENG_OP(SetCampType14))
+               ENG_OP(SetCampType23), ENG_OP(SetCampType41), ENG_OP(SetCampType14), ENG_OP(OnClick_OpenHelp))

@@ -2,13 +2,21 @@
 
 #include "client/data/NConstants.h"
 #include "client/data/NConstantsCS.h"
+#include "client/gui/NMessageBoxSlots.h"
+#include "client/heroes/NHeroCampTypeGui.h"
+#include "client/heroes/NPanelHeroCamp.h"
+#include "client/model/NCardTroopInven.h"
 #include "client/model/NUserInstance.h"
+#include "client/resources/NObjectTemplate.h"
 #include "client/net/session/NSession.h"
 #include "client/shop/screens/NExchangeWealthDlg.h"
+#include "engine/core/SceneObject.h"
 #include "engine/gui/GuiLabel.h"
+#include "engine/gui/GuiSprite.h"
 #include "engine/text/TextFormat.h"
 
 #include <algorithm>
+#include <string>
 
 namespace {
 
@@ -62,7 +70,70 @@ void NPanelHeroCampEnhance::UpdateForcus() {
         m_txCampPirce->SetText((short_ ? "[FF0000]" : "[FFFFFF]") +
                                eng::TextFormat::Format("{0:#,###}", m_CampEnhanceCost));
     }
-    // The formation pictures and skill values before and after come with the hero screen's look.
+    const TroopType troop = NCardTroopInven::SelectedTroopType();
+    const auto shown = static_cast<std::size_t>(m_CampType) - 1;
+    for (std::size_t i = 0; i < std::max(m_spBaseCamp.size(), m_spInvadeCamp.size()); ++i) {
+        if (i < m_spBaseCamp.size() && m_spBaseCamp[i]) {
+            m_spBaseCamp[i]->SetActive(troop != TroopType::Troop_Invade && i == shown);
+        }
+        if (i < m_spInvadeCamp.size() && m_spInvadeCamp[i]) {
+            m_spInvadeCamp[i]->SetActive(troop == TroopType::Troop_Invade && i == shown);
+        }
+    }
+    SetCampAbilityValue(m_CampType, 0, m_CampLevel);
+    SetCampAbilityValue(m_CampType, 1, m_CampLevel + static_cast<int>(m_EnhanceNum));
+}
+
+void NPanelHeroCampEnhance::SetCampAbilityValue(NFormationType formation, int idx, int level) {
+    NHeroCampTypeGui::WriteAbilityRows({&m_txLevel, &m_txLife, &m_txDef, &m_txApReg, &m_txAdAtk, &m_txApAtk},
+                                       formation, static_cast<std::size_t>(std::max(idx, 0)), level);
+}
+
+void NPanelHeroCampEnhance::RegisterTemplate() {
+    NObjectTemplate::Register(NPanelHeroCamp::kEnhancePath, "UI", [](eng::SceneObject& root) {
+        root.SetName("NPanelHeroCampEnhance");
+        auto* dialog = root.AddComponent<NPanelHeroCampEnhance>();
+        NMessageBoxSlots::BuildFrame(root, *dialog, 700, 460);
+        dialog->m_CampName = eng::Ref<eng::GuiLabel>(NMessageBoxSlots::AddLabelAt(root, "CampName", 0, 190, 300));
+        for (int i = 1; i <= 4; ++i) {
+            for (auto* pictures : {&dialog->m_spBaseCamp, &dialog->m_spInvadeCamp}) {
+                const std::string name =
+                    std::string(pictures == &dialog->m_spBaseCamp ? "BaseCamp_" : "InvadeCamp_") + std::to_string(i);
+                eng::SceneObject* picture = NMessageBoxSlots::AddChild(root, name, 0, 150);
+                picture->AddComponent<eng::GuiSprite>()->SetSpriteName("formation_" + std::to_string(i));
+                picture->SetActive(false);
+                pictures->emplace_back(picture);
+            }
+        }
+        struct Row {
+            const char* name;
+            std::vector<eng::Ref<eng::GuiLabel>>* labels;
+            float y;
+        };
+        const Row rows[] = {{"txLevel", &dialog->m_txLevel, 100},  {"txLife", &dialog->m_txLife, 70},
+                            {"txDef", &dialog->m_txDef, 40},       {"txApReg", &dialog->m_txApReg, 10},
+                            {"txAdAtk", &dialog->m_txAdAtk, -20},  {"txApAtk", &dialog->m_txApAtk, -50}};
+        for (const Row& row : rows) {
+            for (int side = 0; side < 2; ++side) {
+                const std::string name = std::string(row.name) + (side == 0 ? "Now" : "After");
+                row.labels->emplace_back(
+                    NMessageBoxSlots::AddLabelAt(root, name.c_str(), side == 0 ? -160.0f : 160.0f, row.y, 240));
+            }
+        }
+        dialog->m_txEnhanceNum =
+            eng::Ref<eng::GuiLabel>(NMessageBoxSlots::AddLabelAt(root, "txEnhanceNum", 0, -100, 120));
+        dialog->m_txCampPirce =
+            eng::Ref<eng::GuiLabel>(NMessageBoxSlots::AddLabelAt(root, "txCampPirce", 0, -140, 240));
+        const auto button = [&](const char* name, float x, float y, const char* operation, const char* term) {
+            NMessageBoxSlots::ShowButtonTerm(*NMessageBoxSlots::AddButton(root, name, x, y, dialog, operation, "Label"),
+                                             term);
+        };
+        button("Btn_Minus", -140, -100, "EnhanceNumMinus", "Label_Minus");
+        button("Btn_Plus", 140, -100, "EnhanceNumPlus", "Label_Plus");
+        button("Btn_PlusMax", 280, -100, "EnhanceNumPlusMax", "Label_Max");
+        button("Btn_Enhance", -100, -190, "StartHeroCampEnhance", "Label_Enhance");
+        button("Btn_Close", 100, -190, "OnClick_Close", "Label_Close");
+    });
 }
 
 void NPanelHeroCampEnhance::EnhanceNumPlus() {

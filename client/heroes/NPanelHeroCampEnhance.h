@@ -4,6 +4,7 @@
 #include "client/net/wire/NFormationType.h"
 
 #include <cstdint>
+#include <vector>
 
 namespace eng {
 class GuiLabel;
@@ -25,6 +26,16 @@ public:
     eng::Ref<eng::GuiLabel> m_CampName;
     eng::Ref<eng::GuiLabel> m_txEnhanceNum;
     eng::Ref<eng::GuiLabel> m_txCampPirce;
+    // Index 0 the level now, 1 after the enhancement.
+    std::vector<eng::Ref<eng::GuiLabel>> m_txLevel;
+    std::vector<eng::Ref<eng::GuiLabel>> m_txLife;
+    std::vector<eng::Ref<eng::GuiLabel>> m_txDef;
+    std::vector<eng::Ref<eng::GuiLabel>> m_txApReg;
+    std::vector<eng::Ref<eng::GuiLabel>> m_txAdAtk;
+    std::vector<eng::Ref<eng::GuiLabel>> m_txApAtk;
+    // The formation pictures, index = formation - 1: the invasion troop's own, the base for every other.
+    std::vector<eng::Ref<eng::SceneObject>> m_spBaseCamp;
+    std::vector<eng::Ref<eng::SceneObject>> m_spInvadeCamp;
 
     void Awake() override;
     void Start() override;
@@ -36,11 +47,14 @@ public:
 
     void SelectCampType(NFormationType type, int level);
     void UpdateForcus();
+    void SetCampAbilityValue(NFormationType formation, int idx, int level);
     void EnhanceNumPlus();
     void EnhanceNumPlusMax();
     void EnhanceNumMinus();
     // Sends the enhancement when the gold suffices, and closes the dialog.
     void StartHeroCampEnhance();
+
+    static void RegisterTemplate();
 };
 
 ENG_OPERATIONS(NPanelHeroCampEnhance, ENG_OP(UpdateForcus), ENG_OP(EnhanceNumPlus), ENG_OP(EnhanceNumPlusMax),

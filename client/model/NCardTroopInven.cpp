@@ -69,45 +69,6 @@ bool SingleTroopMode(NGameMode mode) {
 }
 
 // The formation field of a troop, or none for troops without one of their own.
-std::uint8_t* FormationField(NetTroopsDisposition& troops, TroopType type, NTroopsNo no,
-                             bool fallBackToFirst) {
-    auto pick = [&](std::uint8_t& first, std::uint8_t& second, std::uint8_t& third) -> std::uint8_t* {
-        switch (no) {
-            case NTroopsNo::TroopsNo_1:
-                return &first;
-            case NTroopsNo::TroopsNo_2:
-                return &second;
-            case NTroopsNo::TroopsNo_3:
-                return &third;
-            default:
-                return fallBackToFirst ? &first : nullptr;
-        }
-    };
-    switch (type) {
-        case TroopType::Troop_Base:
-            return pick(troops.formation_1, troops.formation_2, troops.formation_3);
-        case TroopType::Troop_Invade:
-            return pick(troops.formation_invade_1, troops.formation_invade_2, troops.formation_invade_3);
-        case TroopType::Troop_Pvp:
-            return &troops.formation_pvp;
-        case TroopType::Troop_Raid:
-            return &troops.formation_raid;
-        case TroopType::Troop_DeathTemple:
-            return &troops.formation_death;
-        case TroopType::Troop_RoadTrial:
-            return &troops.formation_roadTrial;
-        case TroopType::Troop_GuildWar:
-            return &troops.formation_guildWar;
-        case TroopType::Troop_Tower:
-            return &troops.formation_tower;
-        case TroopType::Troop_Dragon:
-            return &troops.formation_dragon;
-        case TroopType::Troop_Arena:
-            return &troops.formation_arena;
-        default:
-            return nullptr;
-    }
-}
 
 // The gate formation of the castle (own guild first, then the war's enemy) that holds the hero.
 std::optional<NFormationType> GuildGateFormation(std::uint64_t cardSeq) {
@@ -296,6 +257,46 @@ void NCardTroopInven::ApplyLogin(const std::optional<NetTroopsDisposition>& troo
 bool NCardTroopInven::Organized(const NetTroopsDisposition& cardTroopsInfo) {
     sm_TroopsDisposition = cardTroopsInfo;
     return true;
+}
+
+std::uint8_t* NCardTroopInven::FormationField(NetTroopsDisposition& troops, TroopType type, NTroopsNo no,
+                             bool fallBackToFirst) {
+    auto pick = [&](std::uint8_t& first, std::uint8_t& second, std::uint8_t& third) -> std::uint8_t* {
+        switch (no) {
+            case NTroopsNo::TroopsNo_1:
+                return &first;
+            case NTroopsNo::TroopsNo_2:
+                return &second;
+            case NTroopsNo::TroopsNo_3:
+                return &third;
+            default:
+                return fallBackToFirst ? &first : nullptr;
+        }
+    };
+    switch (type) {
+        case TroopType::Troop_Base:
+            return pick(troops.formation_1, troops.formation_2, troops.formation_3);
+        case TroopType::Troop_Invade:
+            return pick(troops.formation_invade_1, troops.formation_invade_2, troops.formation_invade_3);
+        case TroopType::Troop_Pvp:
+            return &troops.formation_pvp;
+        case TroopType::Troop_Raid:
+            return &troops.formation_raid;
+        case TroopType::Troop_DeathTemple:
+            return &troops.formation_death;
+        case TroopType::Troop_RoadTrial:
+            return &troops.formation_roadTrial;
+        case TroopType::Troop_GuildWar:
+            return &troops.formation_guildWar;
+        case TroopType::Troop_Tower:
+            return &troops.formation_tower;
+        case TroopType::Troop_Dragon:
+            return &troops.formation_dragon;
+        case TroopType::Troop_Arena:
+            return &troops.formation_arena;
+        default:
+            return nullptr;
+    }
 }
 
 NFormationType NCardTroopInven::GetCampFormation(TroopType type, NTroopsNo no, std::uint64_t cardSeq) {

@@ -77,6 +77,10 @@ public:
     // Takes the login's formation record.
     static bool Organized(const NetTroopsDisposition& cardTroopsInfo);
     static const std::optional<NetTroopsDisposition>& TroopsDisposition() { return sm_TroopsDisposition; }
+    // The byte of the disposition that holds a troop's formation, or null for a troop kind without one; a
+    // troop number outside 1-3 names the first where fallBackToFirst. The game server keeps the same record.
+    static std::uint8_t* FormationField(NetTroopsDisposition& troops, TroopType type, NTroopsNo no,
+                                        bool fallBackToFirst);
     // The formation of a troop; FormationType_32 wherever none is known. cardSeq names a guild gate's hero.
     static NFormationType GetCampFormation(TroopType type, NTroopsNo no, std::uint64_t cardSeq);
     static NFormationType GetCampFormation();

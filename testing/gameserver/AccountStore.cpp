@@ -541,6 +541,7 @@ std::optional<std::string> AccountStore::Answer(const std::string& packet, const
         for (const NetCardInfo* hero : TroopHeroes(*account, TroopType::Troop_Base, lastTroop)) {
             reply.card_list.push_back(WithoutDetails(*hero));
         }
+        reply.troops_info = account->troops;
         reply.attendInfoList = m_AttendanceRules.Boards(account->social, ServerNow());
         reply.push_alram = account->push;
         // The guild the account belongs to, as the guild families keep it.
@@ -573,7 +574,7 @@ std::optional<std::string> AccountStore::Answer(const std::string& packet, const
         "UserNickRegist", "AccountLink",           "Account1st",    "GetLinkedPlatform", "LeaveGame",
         "ChatServerList", "ChatGuildServerList",   "GetSaveData",   "SetSaveData",       "PushEventCheck",
         "PushOption",     "NotifyDisplay",         "TroopsInfo",    "TroopsDetailInfo",  "CardInvenInfo",
-        "CardAllList",    "TroopsFormationChange", "CardDetailInfo"};
+        "CardAllList",    "CardDetailInfo"};
     if (std::find(kSessionPackets.begin(), kSessionPackets.end(), packet) == kSessionPackets.end()) {
         return std::nullopt;
     }
@@ -675,7 +676,7 @@ std::optional<std::string> AccountStore::Answer(const std::string& packet, const
         }
         return eng::JsonCodec::Encode(reply);
     }
-    // Account1st, PushEventCheck, TroopsFormationChange: nothing to keep.
+    // Account1st, PushEventCheck: nothing to keep.
     return Code(C::OK);
 }
 

@@ -8,6 +8,7 @@
 #include "client/data/NSkillData.h"
 #include "client/guild/NGuildScreenParts.h"
 #include "client/guild/war/NGuildWarScreens.h"
+#include "client/heroes/NHeroCampTypeGui.h"
 #include "engine/gui/GuiButton.h"
 #include "engine/gui/GuiLabel.h"
 
@@ -27,17 +28,6 @@ void NGuildCampTypeGui::Start() {
     }
 }
 
-std::string NGuildCampTypeGui::SkillValueText(NFormationType formation, std::uint8_t slot, int level) {
-    NDataManager* data = NDataManager::sm_Instance.Get();
-    const std::shared_ptr<const NSkillData> skill =
-        data ? data->FindFormationSkillData(formation, slot) : nullptr;
-    if (!skill) {
-        return {};
-    }
-    const std::shared_ptr<const NBuffData> buff = skill->SelfBuffData();
-    const float value = buff ? buff->GetBuffPersent(1.0f, 0, 0, level) : 0.0f;
-    return "+" + NUtil::RoundToStr(value, 2) + "%";
-}
 
 void NGuildCampTypeGui::UpdateCampData() {
     const NGuildCastleInstance* castle = NGuildWarScreens::OwnCastle();
@@ -54,11 +44,11 @@ void NGuildCampTypeGui::UpdateCampData() {
     }
     const int shown = level == 0 ? 1 : level;
     NGuildScreenParts::SetText(m_txLevel, std::to_string(shown));
-    const std::string front = SkillValueText(m_FormationType, 1, shown);
+    const std::string front = NHeroCampTypeGui::SkillValueText(m_FormationType, 1, shown);
     SetCampValue(m_txLife, front);
     SetCampValue(m_txDef, front);
     SetCampValue(m_txApReg, front);
-    const std::string back = SkillValueText(m_FormationType, 5, shown);
+    const std::string back = NHeroCampTypeGui::SkillValueText(m_FormationType, 5, shown);
     SetCampValue(m_txAdAtk, back);
     SetCampValue(m_txApAtk, back);
 }

@@ -28,8 +28,6 @@ public:
     void Start() override;
     void UpdateCampData();
     void SetSelect(bool select);
-    // "+value%" of the formation's skill buff at that level, rounded to 2 decimals; empty without the row.
-    static std::string SkillValueText(NFormationType formation, std::uint8_t slot, int level);
 };
 
 ENG_OPERATIONS(NGuildCampTypeGui)

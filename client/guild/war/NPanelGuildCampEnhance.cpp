@@ -4,7 +4,7 @@
 #include "client/data/NConstantsCS.h"
 #include "client/gui/NMessageBoxSlots.h"
 #include "client/guild/NGuildScreenParts.h"
-#include "client/guild/war/NGuildCampTypeGui.h"
+#include "client/heroes/NHeroCampTypeGui.h"
 #include "client/model/NUserInstance.h"
 #include "client/net/session/NSession.h"
 #include "client/resources/NObjectTemplate.h"
@@ -12,17 +12,6 @@
 #include "engine/text/TextFormat.h"
 
 #include <algorithm>
-
-namespace {
-
-void SetEnhanceValue(const std::vector<eng::Ref<eng::GuiLabel>>& labels, std::size_t idx,
-                     const std::string& text) {
-    if (idx < labels.size() && !text.empty()) {
-        NGuildScreenParts::SetText(labels[idx], text);
-    }
-}
-
-}  // namespace
 
 void NPanelGuildCampEnhance::Awake() {
     NGuiBase::Awake();
@@ -72,17 +61,8 @@ void NPanelGuildCampEnhance::UpdateForcus() {
 }
 
 void NPanelGuildCampEnhance::SetCampAbilityValue(NFormationType formation, std::size_t idx, int level) {
-    SetEnhanceValue(m_txLevel, idx, "Lv. " + std::to_string(level));
-    if (formation < NFormationType::FormationType_32 || formation > NFormationType::FormationType_14) {
-        return;
-    }
-    const std::string front = NGuildCampTypeGui::SkillValueText(formation, 1, level);
-    SetEnhanceValue(m_txLife, idx, front);
-    SetEnhanceValue(m_txDef, idx, front);
-    SetEnhanceValue(m_txApReg, idx, front);
-    const std::string back = NGuildCampTypeGui::SkillValueText(formation, 5, level);
-    SetEnhanceValue(m_txAdAtk, idx, back);
-    SetEnhanceValue(m_txApAtk, idx, back);
+    NHeroCampTypeGui::WriteAbilityRows({&m_txLevel, &m_txLife, &m_txDef, &m_txApReg, &m_txAdAtk, &m_txApAtk},
+                                       formation, idx, level);
 }
 
 void NPanelGuildCampEnhance::StartGuildCampEnhance() {

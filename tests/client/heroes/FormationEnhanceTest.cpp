@@ -49,3 +49,42 @@ TEST_F(FormationEnhanceDialogTest, TheLevelCountStaysBetweenOneAndTheHighestLeve
 }
 
 }  // namespace
+
+#include "client/data/NConstants.h"
+#include "client/heroes/NHeroCampTypeGui.h"
+#include "client/heroes/NPanelHeroCamp.h"
+#include "client/model/NCardTroopInven.h"
+#include "client/model/NUserInstance.h"
+#include "client/net/session/NSession.h"
+#include "client/resources/NObjectTemplate.h"
+#include "engine/gui/GuiButton.h"
+
+namespace {
+
+// The formation dialog from its template: a troop without a stored formation is focused as 3-2 while every
+// select button stays open; on the arena's deck screen only the first two formations are offered.
+TEST_F(FormationEnhanceDialogTest, TheFormationDialogFocusesTheTroopsFormationAndOffersTheArenaTwo) {
+    MakeScreen();
+    eng::SceneObject::Create("User")->AddComponent<NUserInstance>();
+    NCardTroopInven::Organized(NetTroopsDisposition{});
+    for (const bool arena : {false, true}) {
+        SCOPED_TRACE(arena ? "arena deck" : "hero screen");
+        NSession::sm_Session()->SetCurrentStage(arena ? NSceneStage::SceneStage_ArenaDeck : NSceneStage::SceneStage_Hero);
+        eng::SceneObject* object = NObjectTemplate::Find(NConstants::NPanelHeroCamp_Path)->Instantiate();
+        ASSERT_NE(object, nullptr);
+        auto* panel = object->GetComponent<NPanelHeroCamp>();
+        eng::testing::RunFrames(1);
+        ASSERT_EQ(panel->m_CampTypeGui.size(), 4u);
+        for (std::size_t i = 0; i < 4; ++i) {
+            NHeroCampTypeGui& card = *panel->m_CampTypeGui[i];
+            EXPECT_EQ(card.Owner().ActiveSelf(), !arena || i < 2) << i;
+            EXPECT_EQ(card.m_objSelect->ActiveSelf(), i == 0) << i;
+            EXPECT_TRUE(card.m_btnSelect->IsEnabled()) << "no stored formation: every formation may be chosen";
+            EXPECT_EQ(card.m_txLevel->Text(), "1");
+        }
+        EXPECT_EQ(panel->m_SelectBox->Parent(), &panel->m_CampTypeGui[0]->Owner());
+        eng::World::DestroyImmediate(object);
+    }
+}
+
+}  // namespace
