@@ -11,6 +11,7 @@
 #include "client/net/packets/social/WebPacketPostTake.h"
 #include "client/net/packets/social/WebPacketPostTakeLottery.h"
 #include "engine/text/NumberText.h"
+#include "testing/gameserver/GuildHandlers.h"
 #include "testing/gameserver/HandlerSupport.h"
 #include "testing/gameserver/RewardGrants.h"
 
@@ -84,6 +85,12 @@ std::optional<std::vector<NetPostInfo>> Held(const Account& account, const std::
         found.push_back(*post);
     }
     return found;
+}
+
+// How many posts of the kind the box holds.
+std::size_t CountHeld(const Account& account, bool cardGroup) {
+    return static_cast<std::size_t>(std::count_if(account.social.posts.begin(), account.social.posts.end(),
+                                                  [cardGroup](const NetPostInfo& post) { return IsCard(post) == cardGroup; }));
 }
 
 void Remove(Account& account, const std::vector<std::uint64_t>& seqs) {
@@ -188,7 +195,7 @@ std::string PostRead(AccountStore&, Account& account, const std::string& json) {
     return Code(C::OK);
 }
 
-// A letter goes into the friend's post box, from this account.
+// A letter goes into the post box of a friend or a guild member, from this account.
 std::string PostSend(AccountStore& store, Account& account, const std::string& json) {
     const auto request = handler::Read<WebPacket::PostSendRecords::Request>(json);
     const std::optional<std::uint64_t> friendNo = eng::NumberText::ParseUInt64(request.friend_seq);
@@ -198,6 +205,16 @@ std::string PostSend(AccountStore& store, Account& account, const std::string& j
     }
     if (friendAccount->userNo == account.userNo) {
         return Code(C::ERROR_POST_CAN_NOT_SEND_SELF);
+    }
+    // Letters go to a friend or to a member of the player's own guild, no one else.
+    const std::uint64_t guild = GuildHandlers::GuildOf(store, account.userNo);
+    if (account.social.friends.count(friendAccount->userNo) == 0 &&
+        (guild == 0 || GuildHandlers::GuildOf(store, friendAccount->userNo) != guild)) {
+        return Code(C::ERROR_POST_NOT_FOUND_FRIEND);
+    }
+    // A box that holds as many ordinary posts as it can show takes no more letters.
+    if (CountHeld(*friendAccount, false) >= NConstantsCS::Restriction::PostMaxCnt) {
+        return Code(C::ERROR_POST_MAX);
     }
     if (request.post_text.empty() || request.post_text.size() > 400) {
         return Code(C::ERROR_POST_TEXT_TOO_LONG);
