@@ -12,6 +12,7 @@
 #include "client/net/packets/social/WebPacketPostTakeLottery.h"
 #include "engine/text/NumberText.h"
 #include "testing/gameserver/GuildHandlers.h"
+#include "testing/gameserver/AchievementHandlers.h"
 #include "testing/gameserver/HandlerSupport.h"
 #include "testing/gameserver/RewardGrants.h"
 
@@ -99,7 +100,7 @@ void Remove(Account& account, const std::vector<std::uint64_t>& seqs) {
     });
 }
 
-void Grant(Account& account, const NetPostInfo& post, std::vector<NetRewardData>& granted) {
+void Grant(const AccountStore& store, Account& account, const NetPostInfo& post, std::vector<NetRewardData>& granted) {
     if (!post.package || post.package->RewardCount == 0) {
         return;
     }
@@ -108,7 +109,7 @@ void Grant(Account& account, const NetPostInfo& post, std::vector<NetRewardData>
                                                                              : post.package->RewardReposit;
     entry.index = post.package->RewardIndex;
     entry.count = post.package->RewardCount;
-    RewardGrants::File(account, entry, NRewardWay::Post, granted);
+    RewardGrants::File(store, account, entry, NRewardWay::Post, granted);
 }
 
 std::string GetPostList(AccountStore&, Account& account, const std::string& json) {
@@ -121,7 +122,7 @@ std::string GetPostCardList(AccountStore&, Account& account, const std::string& 
     return Page<WebPacket::GetPostCardListRecords::Response>(account, request.lastPostSeq, true);
 }
 
-std::string PostTake(AccountStore&, Account& account, const std::string& json) {
+std::string PostTake(AccountStore& store, Account& account, const std::string& json) {
     const auto request = handler::Read<WebPacket::PostTakeRecords::Request>(json);
     C code = C::OK;
     const std::optional<std::vector<NetPostInfo>> posts = Held(account, request.postSeqList, false, code);
@@ -130,7 +131,7 @@ std::string PostTake(AccountStore&, Account& account, const std::string& json) {
     }
     WebPacket::PostTakeRecords::Response reply;
     for (const NetPostInfo& post : *posts) {
-        Grant(account, post, reply.packages);
+        Grant(store, account, post, reply.packages);
         reply.takeSeqList.push_back(post.postSeq);
     }
     Remove(account, reply.takeSeqList);
@@ -178,7 +179,7 @@ std::string PostTakeLottery(AccountStore& store, Account& account, const std::st
         drawn.package->RewardReposit = NRewardReposit::CardInven;
     }
     WebPacket::PostTakeLotteryRecords::Response reply;
-    Grant(account, drawn, reply.packages);
+    Grant(store, account, drawn, reply.packages);
     Remove(account, {drawn.postSeq});
     reply.postCnt = Counts(account, false);
     return Answer(reply);
@@ -228,7 +229,7 @@ std::string PostSend(AccountStore& store, Account& account, const std::string& j
     return Code(C::OK);
 }
 
-std::string PostCardTake(AccountStore&, Account& account, const std::string& json) {
+std::string PostCardTake(AccountStore& store, Account& account, const std::string& json) {
     const auto request = handler::Read<WebPacket::PostCardTakeRecords::Request>(json);
     C code = C::OK;
     const std::optional<std::vector<NetPostInfo>> posts = Held(account, request.postSeqList, true, code);
@@ -237,7 +238,7 @@ std::string PostCardTake(AccountStore&, Account& account, const std::string& jso
     }
     WebPacket::PostCardTakeRecords::Response reply;
     for (const NetPostInfo& post : *posts) {
-        Grant(account, post, reply.packages);
+        Grant(store, account, post, reply.packages);
         reply.takeSeqList.push_back(post.postSeq);
     }
     Remove(account, reply.takeSeqList);
@@ -274,7 +275,8 @@ const std::map<std::string, PostHandlers::Handler>& PostHandlers::Table() {
 
 std::optional<std::string> PostHandlers::Answer(AccountStore& store, const std::string& packet,
                                                 const std::string& requestJson) {
-    return handler::AnswerSignedIn(Table(), store, packet, requestJson);
+    return AchievementHandlers::WithChanges(store, requestJson,
+                                            handler::AnswerSignedIn(Table(), store, packet, requestJson));
 }
 
 }  // namespace testing_gameserver

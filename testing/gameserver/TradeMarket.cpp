@@ -219,6 +219,7 @@ std::optional<std::string> TradeMarket::Answer(AccountStore& store, const std::s
         bought.item_seq = RewardGrants::NextItemSeq(*account);
         bought.card_seq = 0;
         account->modes.items.push_back(bought);
+        store.ReportAchievement(*account, "Item_Get", bought.item_index, bought.item_count);
         found->sold = true;
         WebPacket::TradeProductBuyRecords::Response reply;
         reply.after_gold = account->userInfo.gold;

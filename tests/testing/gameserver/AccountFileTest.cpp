@@ -136,6 +136,7 @@ AccountStore::Account FullAccount() {
     a.social.posts = {post};
     a.social.lastPostSeq = 3;
     a.social.offersOff = true;
+    a.social.lastLoginDay = 739001;
     return a;
 }
 
