@@ -110,7 +110,8 @@ std::string List(AccountStore::Account& account) {
 
 }  // namespace
 
-std::optional<std::string> AchievementHandlers::WithChanges(AccountStore& store, const std::string& requestJson,
+std::optional<std::string> AchievementHandlers::WithChanges(AccountStore& store,
+                                                            const std::string& requestJson,
                                                             std::optional<std::string> answer) {
     AccountStore::Account* account = answer ? store.FindByRequest(requestJson) : nullptr;
     return account ? ModeHandlers::WithAchievements(*account, std::move(*answer)) : answer;

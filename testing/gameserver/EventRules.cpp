@@ -169,7 +169,8 @@ NetEventInfo EventRules::RecordOf(const Row& row, AccountStore::Account& account
             const std::int32_t daily =
                 std::clamp(info.Data1, 0, NConstantsCS::EventGame::EVENT_GAME_DOZER_COIN_MAX);
             UserAt(progress, 1) = std::max(UserAt(progress, 1), daily);
-            UserAt(progress, dozer::kInPlay) = std::max(UserAt(progress, dozer::kInPlay), dozer::kStartUpCoins);
+            UserAt(progress, dozer::kInPlay) =
+                std::max(UserAt(progress, dozer::kInPlay), dozer::kStartUpCoins);
         }
     }
     if (info.eventType == NEventType::DiceGame && UserAt(progress, 2) < 1) {
@@ -566,7 +567,8 @@ WebResultCode EventRules::Coindozer(AccountStore::Account& account,
         return C::ERROR_NOT_ENOUGH_MATERIAL;
     }
     // Stars come of scored normal coins, which come of the coins spent (this sync's and those still in play).
-    const std::int64_t inPlay = static_cast<std::int64_t>(UserAt(progress, dozer::kInPlay)) + request.Need_Coin;
+    const std::int64_t inPlay =
+        static_cast<std::int64_t>(UserAt(progress, dozer::kInPlay)) + request.Need_Coin;
     if (!fits(2, request.Add_Star, EventGame::EVENT_GAME_DOZER_STAR_MAX) ||
         dozer::kCoinsPerStar * request.Add_Star > inPlay) {
         return C::ERROR_EVENT_COINDOZER_STAR_COUNT;
@@ -623,7 +625,8 @@ WebResultCode EventRules::CoindozerRoulette(AccountStore::Account& account, Draw
     switch (result) {
         case NRollingReward::Seven:
             UserAt(progress, dozer::kInPlay) = static_cast<std::int32_t>(std::min<std::int64_t>(
-                static_cast<std::int64_t>(UserAt(progress, dozer::kInPlay)) + dozer::kSevenShowerCoins, INT32_MAX));
+                static_cast<std::int64_t>(UserAt(progress, dozer::kInPlay)) + dozer::kSevenShowerCoins,
+                INT32_MAX));
             break;
         case NRollingReward::Goldbar:
             ++UserAt(progress, dozer::kGoldWon);

@@ -1,5 +1,6 @@
 #include "testing/gameserver/FriendHandlers.h"
 
+#include "client/model/social/NFriendRules.h"
 #include "client/net/packets/social/WebPacketFriendAllSendHonor.h"
 #include "client/net/packets/social/WebPacketFriendDelete.h"
 #include "client/net/packets/social/WebPacketFriendInviteAccept.h"
@@ -13,7 +14,6 @@
 #include "client/net/packets/social/WebPacketFriendSearch.h"
 #include "client/net/packets/social/WebPacketFriendSendHonor.h"
 #include "client/net/packets/social/WebPacketUserEditSelfIntroduction.h"
-#include "client/model/social/NFriendRules.h"
 #include "engine/text/NumberText.h"
 #include "engine/text/Utf.h"
 #include "testing/gameserver/AttendanceRules.h"

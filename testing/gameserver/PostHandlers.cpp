@@ -11,8 +11,8 @@
 #include "client/net/packets/social/WebPacketPostTake.h"
 #include "client/net/packets/social/WebPacketPostTakeLottery.h"
 #include "engine/text/NumberText.h"
-#include "testing/gameserver/GuildHandlers.h"
 #include "testing/gameserver/AchievementHandlers.h"
+#include "testing/gameserver/GuildHandlers.h"
 #include "testing/gameserver/HandlerSupport.h"
 #include "testing/gameserver/RewardGrants.h"
 
@@ -90,8 +90,9 @@ std::optional<std::vector<NetPostInfo>> Held(const Account& account, const std::
 
 // How many posts of the kind the box holds.
 std::size_t CountHeld(const Account& account, bool cardGroup) {
-    return static_cast<std::size_t>(std::count_if(account.social.posts.begin(), account.social.posts.end(),
-                                                  [cardGroup](const NetPostInfo& post) { return IsCard(post) == cardGroup; }));
+    return static_cast<std::size_t>(
+        std::count_if(account.social.posts.begin(), account.social.posts.end(),
+                      [cardGroup](const NetPostInfo& post) { return IsCard(post) == cardGroup; }));
 }
 
 void Remove(Account& account, const std::vector<std::uint64_t>& seqs) {
@@ -100,7 +101,8 @@ void Remove(Account& account, const std::vector<std::uint64_t>& seqs) {
     });
 }
 
-void Grant(const AccountStore& store, Account& account, const NetPostInfo& post, std::vector<NetRewardData>& granted) {
+void Grant(const AccountStore& store, Account& account, const NetPostInfo& post,
+           std::vector<NetRewardData>& granted) {
     if (!post.package || post.package->RewardCount == 0) {
         return;
     }

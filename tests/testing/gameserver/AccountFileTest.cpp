@@ -361,7 +361,8 @@ TEST_F(AccountFileStoreTest, AFileOfTheFirstFormKeepsItsIdentitiesAndTakesTheSta
 
 // A file of the form before the trade market was kept reads whole, with an empty market.
 TEST_F(AccountFileStoreTest, AFileWithoutTheMarketKeepsItsAccountsAndOpensAnEmptyMarket) {
-    Write(R"({"version":1,"accounts":[{"userNo":1003,"socialId":"guest-3","userInfo":{"gold":7}}],"shared":{}})");
+    Write(
+        R"({"version":1,"accounts":[{"userNo":1003,"socialId":"guest-3","userInfo":{"gold":7}}],"shared":{}})");
     AccountStore store;
     Rules(store);
     std::string error;

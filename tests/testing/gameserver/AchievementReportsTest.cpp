@@ -1,5 +1,6 @@
 // Every progress kind the sample achievement table names is reported where its event happens: a hero or an
-// item gained (by any grant), the day's first login, a league win and a purchase, each through its own family.
+// item gained (by any grant), the day's first login, a league win and a purchase, each through its own
+// family.
 #include "client/model/social/NPostInstance.h"
 #include "client/net/packets/modes/WebPacketPvpClearGame.h"
 #include "client/net/packets/modes/WebPacketPvpStartGame.h"
@@ -125,7 +126,8 @@ TEST_F(AchievementReportsTest, EachKindMovesOnWhereItsEventHappens) {
                  *t.m_Account, Gift(NRewardReposit::ItemInven, 5002, 3, POST_GROUP::GIFT));
              WebPacket::PostTakeRecords::Request take;
              take.postSeqList = {seq};
-             EXPECT_EQ(t.Ask<testing_gameserver::PostHandlers>("PostTake", eng::JsonCodec::Encode(take)), C::OK);
+             EXPECT_EQ(t.Ask<testing_gameserver::PostHandlers>("PostTake", eng::JsonCodec::Encode(take)),
+                       C::OK);
          },
          kItemsGot, "3/0/2"},
         {"the day's logins count once",
@@ -179,8 +181,7 @@ TEST_F(AchievementReportsTest, TheAnswerOfTheFamilyCarriesTheChange) {
     const std::optional<std::string> answer =
         testing_gameserver::PostHandlers::Answer(m_Store, "PostCardTake", eng::JsonCodec::Encode(take));
     ASSERT_TRUE(answer);
-    EXPECT_NE(answer->find("\"updateRawData\":\"9001:0:0:0:1001\""), std::string::npos)
-        << *answer;
+    EXPECT_NE(answer->find("\"updateRawData\":\"9001:0:0:0:1001\""), std::string::npos) << *answer;
 }
 
 }  // namespace

@@ -94,8 +94,7 @@ TEST_F(CoindozerRulesTest, SyncsAreTakenWithinTheCoinsHeldTheCapsAndWhatTheBoard
     const Case cases[] = {
         {"more coins spent than held", with([](Sync::Request& r) { r.Need_Coin = 16; }),
          C::ERROR_NOT_ENOUGH_MATERIAL},
-        {"every star and prize for no coin",
-         with([](Sync::Request& r) {
+        {"every star and prize for no coin", with([](Sync::Request& r) {
              r.Add_Star = 30;
              r.Goldbar_Reward = 10;
              r.Ruby_Reward = 8;

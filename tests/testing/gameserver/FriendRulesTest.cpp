@@ -1,5 +1,7 @@
 // The stand-in's friends: relations kept on both accounts within the friend limits, a player found by
-// nickname, honour once a server day per friend, the introduction's length. A refused request changes nothing.
+// nickname, honour once a server day per friend, the introduction's length. A refused request changes
+// nothing.
+#include "client/data/NConstantsCS.h"
 #include "client/net/packets/social/WebPacketFriendAllSendHonor.h"
 #include "client/net/packets/social/WebPacketFriendInviteSend.h"
 #include "client/net/packets/social/WebPacketFriendList.h"
@@ -7,7 +9,6 @@
 #include "client/net/packets/social/WebPacketFriendSearch.h"
 #include "client/net/packets/social/WebPacketFriendSendHonor.h"
 #include "client/net/packets/social/WebPacketUserEditSelfIntroduction.h"
-#include "client/data/NConstantsCS.h"
 #include "engine/codec/JsonCodec.h"
 #include "testing/gameserver/AccountFile.h"
 #include "testing/gameserver/AccountStore.h"
@@ -120,7 +121,8 @@ TEST_F(FriendRulesTest, ARequestOrAnAcceptPastAFriendLimitIsRefused) {
          C::ERROR_FRIEND_TARGET_FRIEND_LIST_MAX},
         {"the asked's requests", "cid", List::Received, Friend::RequestMaxCount, "FriendInviteSend",
          C::ERROR_FRIEND_TARGET_REQUEST_RECV_LIST_MAX},
-        {"one under every limit", "ann", List::Friends, Friend::FriendMaxCount - 1, "FriendInviteSend", C::OK},
+        {"one under every limit", "ann", List::Friends, Friend::FriendMaxCount - 1, "FriendInviteSend",
+         C::OK},
         {"the accepter's friends", "cid", List::Friends, Friend::FriendMaxCount, "FriendInviteAccept",
          C::ERROR_FRIEND_MY_FRIEND_LIST_MAX},
         {"the asker's friends at the accept", "ann", List::Friends, Friend::FriendMaxCount,
@@ -150,7 +152,8 @@ TEST_F(FriendRulesTest, ARequestOrAnAcceptPastAFriendLimitIsRefused) {
                     break;
             }
         }
-        const std::string before = testing_gameserver::AccountFile::Encode(m_Store.Accounts(), m_Store.Shared());
+        const std::string before =
+            testing_gameserver::AccountFile::Encode(m_Store.Accounts(), m_Store.Shared());
         EXPECT_EQ(accept ? Relation("cid", c.packet, "ann") : Relation("ann", c.packet, "cid"), c.code);
         if (c.code != C::OK) {
             EXPECT_EQ(testing_gameserver::AccountFile::Encode(m_Store.Accounts(), m_Store.Shared()), before);

@@ -1,7 +1,8 @@
 // The stand-in's post box: pages after the last number the client holds, a take that grants each post once
-// (a second one refused whole, nothing changed), lotteries drawn or chosen, letters into a friend's or a guild
-// member's box (no one else's, and no full box), and card posts taken into
-// the hero collection or sold for gold.
+// (a second one refused whole, nothing changed), lotteries drawn or chosen, letters into a friend's or a
+// guild member's box (no one else's, and no full box), and card posts taken into the hero collection or sold
+// for gold.
+#include "client/data/NConstantsCS.h"
 #include "client/model/social/NPostInstance.h"
 #include "client/net/packets/social/WebPacketGetPostList.h"
 #include "client/net/packets/social/WebPacketPostCardSell.h"
@@ -10,7 +11,6 @@
 #include "client/net/packets/social/WebPacketPostTake.h"
 #include "client/net/packets/social/WebPacketPostTakeLottery.h"
 #include "engine/codec/JsonCodec.h"
-#include "client/data/NConstantsCS.h"
 #include "testing/gameserver/AccountFile.h"
 #include "testing/gameserver/AccountStore.h"
 #include "testing/gameserver/PostHandlers.h"
@@ -170,7 +170,9 @@ TEST_F(PostRulesTest, ALetterGoesIntoTheBoxOfAFriendOrAGuildMember) {
     for (const char* other : {"member", "stranger", "full"}) {
         m_Store.SetHeroes(other, {});
     }
-    const auto find = [this](const char* who) { return m_Store.FindByUserNo(m_Store.FindBySocialId(who)->userNo); };
+    const auto find = [this](const char* who) {
+        return m_Store.FindByUserNo(m_Store.FindBySocialId(who)->userNo);
+    };
     m_Account = find("player");
     m_Friend = find("friend");
     Account* member = find("member");

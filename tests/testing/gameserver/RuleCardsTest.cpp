@@ -132,8 +132,8 @@ public:
     std::string Saved() const { return gs::AccountFile::Encode(m_Store->Accounts(), m_Store->Shared()); }
     // The answer of whichever family answers the packet, as the game (or trade) server dispatches it.
     std::string Answer(const char* who, const std::string& packet, const std::string& members) {
-        const std::string json =
-            std::string("{\"session_key\":\"key-") + who + "\"" + (members.empty() ? "" : "," + members) + "}";
+        const std::string json = std::string("{\"session_key\":\"key-") + who + "\"" +
+                                 (members.empty() ? "" : "," + members) + "}";
         using Family = std::optional<std::string> (*)(AccountStore&, const std::string&, const std::string&);
         for (Family family : {&gs::ModeHandlers::Answer, &gs::ShopHandlers::Answer, &gs::PostHandlers::Answer,
                               &gs::FriendHandlers::Answer, &gs::AttendanceHandlers::Answer,
@@ -180,15 +180,30 @@ public:
 TEST_F(RuleCardsTest, Trade) {
     const std::string other = std::to_string(gs::TradeMarket::Listings(*m_Store).at(0).productSeq);
     Hold({
-        {"no price", {}, "TradeProductRegister", R"("item_seq":41,"product_price":0,"sales_day":1)",
+        {"no price",
+         {},
+         "TradeProductRegister",
+         R"("item_seq":41,"product_price":0,"sales_day":1)",
          C::ERROR_MARKET_REGISTER_PRODUCT_PRICE_MAX_GOLD},
-        {"above the price bound", {}, "TradeProductRegister",
-         R"("item_seq":41,"product_price":100000001,"sales_day":1)", C::ERROR_MARKET_REGISTER_PRODUCT_PRICE_MAX_GOLD},
-        {"no such duration", {}, "TradeProductRegister", R"("item_seq":41,"product_price":10,"sales_day":2)",
+        {"above the price bound",
+         {},
+         "TradeProductRegister",
+         R"("item_seq":41,"product_price":100000001,"sales_day":1)",
+         C::ERROR_MARKET_REGISTER_PRODUCT_PRICE_MAX_GOLD},
+        {"no such duration",
+         {},
+         "TradeProductRegister",
+         R"("item_seq":41,"product_price":10,"sales_day":2)",
          C::ERROR_MARKET_REGISTER_RES_ITEM_INFO},
-        {"an item not held", {}, "TradeProductRegister", R"("item_seq":999,"product_price":10,"sales_day":1)",
+        {"an item not held",
+         {},
+         "TradeProductRegister",
+         R"("item_seq":999,"product_price":10,"sales_day":1)",
          C::ERROR_MARKET_REGISTER_RES_ITEM_INFO},
-        {"a worn item", {}, "TradeProductRegister", R"("item_seq":42,"product_price":10,"sales_day":1)",
+        {"a worn item",
+         {},
+         "TradeProductRegister",
+         R"("item_seq":42,"product_price":10,"sales_day":1)",
          C::ERROR_MARKET_REGISTER_RES_ITEM_INFO},
         {"no trades left", [](RuleCardsTest& t) { t.Of("p").modes.items[0].tradableCount = 0; },
          "TradeProductRegister", R"("item_seq":41,"product_price":10,"sales_day":1)",
@@ -207,15 +222,31 @@ TEST_F(RuleCardsTest, Trade) {
          "TradeProductRegister", R"("item_seq":41,"product_price":10,"sales_day":1)",
          C::ERROR_MARKET_REGISTER_MAX_PRODUCT_CNT},
         {"short of the price", {}, "TradeProductBuy", "\"product_seq\":" + other, C::ERROR_NOT_ENOUGH_GOLD},
-        {"no such listing", {}, "TradeProductBuy", "\"product_seq\":1", C::ERROR_MARKET_BUY_NOT_EXISTS_REDIS_DATA},
-        {"the buyer's own listing", [](RuleCardsTest& t) { t.Ok("TradeProductRegister", R"("item_seq":41,"product_price":10,"sales_day":1)"); },
+        {"no such listing",
+         {},
+         "TradeProductBuy",
+         "\"product_seq\":1",
+         C::ERROR_MARKET_BUY_NOT_EXISTS_REDIS_DATA},
+        {"the buyer's own listing",
+         [](RuleCardsTest& t) {
+             t.Ok("TradeProductRegister", R"("item_seq":41,"product_price":10,"sales_day":1)");
+         },
          "TradeProductBuy", "\"product_seq\":" + std::to_string(gs::TradeMarket::kFirstProductSeq + 1),
          C::ERROR_MARKET_BUY_NOT_EXISTS_REDIS_DATA},
-        {"an unsold listing's gold", {}, "TradeProductProfit", "\"product_seq\":" + other,
+        {"an unsold listing's gold",
+         {},
+         "TradeProductProfit",
+         "\"product_seq\":" + other,
          C::ERROR_MARKET_PROFIT_NOT_SALES},
-        {"another seller's listing", {}, "TradeProductCancle", "\"product_seq\":" + other,
+        {"another seller's listing",
+         {},
+         "TradeProductCancle",
+         "\"product_seq\":" + other,
          C::ERROR_MARKET_CANCLE_REDIS_DATA_USER_SEQ},
-        {"a listing before its expiry", {}, "TradeProductGetExpireProduct", "\"product_seq\":" + other,
+        {"a listing before its expiry",
+         {},
+         "TradeProductGetExpireProduct",
+         "\"product_seq\":" + other,
          C::ERROR_MARKET_EXPIRE_NOT_EXPIRE},
     });
 }
@@ -226,11 +257,16 @@ TEST_F(RuleCardsTest, ShopAndStoreKits) {
         {"off sale", {}, "ShopPurchase", "\"product_id\":3", C::ERROR_SHOP_NOT_PURCHASE},
         {"a store product for wealth", {}, "ShopPurchase", "\"product_id\":4", C::ERROR_SHOP_NOT_PURCHASE},
         {"short rubies", {}, "ShopPurchase", "\"product_id\":1", C::ERROR_SHOP_NOT_ENOUGH_WEALTH},
-        {"bought to its limit", [](RuleCardsTest& t) { t.Ok("ShopPurchase", "\"product_id\":2"); }, "ShopPurchase",
-         "\"product_id\":2", C::ERROR_SHOP_BUY_CNT},
-        {"a discount with no window open", {}, "ShopPurchase", "\"product_id\":2,\"Discount\":true",
+        {"bought to its limit", [](RuleCardsTest& t) { t.Ok("ShopPurchase", "\"product_id\":2"); },
+         "ShopPurchase", "\"product_id\":2", C::ERROR_SHOP_BUY_CNT},
+        {"a discount with no window open",
+         {},
+         "ShopPurchase",
+         "\"product_id\":2,\"Discount\":true",
          C::ERROR_SHOP_DISCOUNT},
-        {"an unsigned store receipt", {}, "ShopPurchase",
+        {"an unsigned store receipt",
+         {},
+         "ShopPurchase",
          R"("purchase":{"purchase_seq":100001,"store_prod_id":"x","receipt_key":"o1","receipt_json":"{}"})",
          C::ERROR_SHOP_RECEIPT_KEY},
     });
@@ -238,13 +274,17 @@ TEST_F(RuleCardsTest, ShopAndStoreKits) {
 
 TEST_F(RuleCardsTest, EventsAndTheCoinPusher) {
     Hold({
-        {"a claim of no event kind", {}, "EventClear", R"("eventType":0,"eventNum":1,"clearStep":1)",
+        {"a claim of no event kind",
+         {},
+         "EventClear",
+         R"("eventType":0,"eventNum":1,"clearStep":1)",
          C::ERROR_EVENT_INFO},
         {"a throw with no dice event", {}, "EventThrowDice", "", C::ERROR_EVENT_INFO},
         {"more coins spent than held", [](RuleCardsTest& t) { t.Ok("EventCoindozer", R"("Need_Coin":1)"); },
          "EventCoindozer", R"("Need_Coin":20)", C::ERROR_NOT_ENOUGH_MATERIAL},
-        {"every star and prize for no coin", [](RuleCardsTest& t) { t.Ok("EventCoindozer", R"("Need_Coin":1)"); },
-         "EventCoindozer", R"("Need_Coin":0,"Add_Star":30,"Goldbar_Reward":10,"Ruby_Reward":8,"Box_Reward":5)",
+        {"every star and prize for no coin",
+         [](RuleCardsTest& t) { t.Ok("EventCoindozer", R"("Need_Coin":1)"); }, "EventCoindozer",
+         R"("Need_Coin":0,"Add_Star":30,"Goldbar_Reward":10,"Ruby_Reward":8,"Box_Reward":5)",
          C::ERROR_EVENT_COINDOZER_STAR_COUNT},
         {"a prize coin no spin dropped", [](RuleCardsTest& t) { t.Ok("EventCoindozer", R"("Need_Coin":1)"); },
          "EventCoindozer", R"("Ruby_Reward":1)", C::ERROR_EVENT_CLEAR_CHECK_FAIL},
@@ -275,12 +315,21 @@ TEST_F(RuleCardsTest, PostBox) {
          R"("postSeqList":[1])", C::ERROR_POST_IS_NOT_EXIST},
         {"a card post as a gift", {}, "PostTake", R"("postSeqList":[2])", C::ERROR_POST_CAN_NOT_RECEIVE},
         {"a gift post as a card", {}, "PostCardTake", R"("postSeqList":[1])", C::ERROR_POST_CAN_NOT_RECEIVE},
-        {"a gift post sold as a card", {}, "PostCardSell", R"("postSeqList":[1])", C::ERROR_POST_CAN_NOT_RECEIVE},
-        {"a gift post as a lottery", {}, "PostTakeLottery", R"("postSeq":1)",
+        {"a gift post sold as a card",
+         {},
+         "PostCardSell",
+         R"("postSeqList":[1])",
          C::ERROR_POST_CAN_NOT_RECEIVE},
-        {"a letter to a stranger", {}, "PostSend", R"("friend_seq":"1002","post_text":"hi")",
+        {"a gift post as a lottery", {}, "PostTakeLottery", R"("postSeq":1)", C::ERROR_POST_CAN_NOT_RECEIVE},
+        {"a letter to a stranger",
+         {},
+         "PostSend",
+         R"("friend_seq":"1002","post_text":"hi")",
          C::ERROR_POST_NOT_FOUND_FRIEND},
-        {"a letter to oneself", {}, "PostSend", R"("friend_seq":"1001","post_text":"hi")",
+        {"a letter to oneself",
+         {},
+         "PostSend",
+         R"("friend_seq":"1001","post_text":"hi")",
          C::ERROR_POST_CAN_NOT_SEND_SELF},
     });
 }
@@ -288,13 +337,24 @@ TEST_F(RuleCardsTest, PostBox) {
 TEST_F(RuleCardsTest, Friends) {
     const auto asked = [](RuleCardsTest& t) { t.Ok("FriendInviteSend", "\"friend_seq\":" + t.No("o")); };
     Hold({
-        {"a request to oneself", {}, "FriendInviteSend", "\"friend_seq\":" + No("p"),
+        {"a request to oneself",
+         {},
+         "FriendInviteSend",
+         "\"friend_seq\":" + No("p"),
          C::ERROR_FRIEND_INVITE_SAME_SEQ},
         {"a request to nobody", {}, "FriendInviteSend", "\"friend_seq\":424242", C::ERROR_FRIEND_NOT_FOUND},
         {"a second request", asked, "FriendInviteSend", "\"friend_seq\":" + No("o"),
          C::ERROR_FRIEND_ALEADY_INVITE_SEND},
-        {"an accept of no request", {}, "FriendInviteAccept", "\"friend_seq\":" + No("o"), C::ERROR_FRIEND_NOT_FOUND},
-        {"a cancel of no request", {}, "FriendInviteCancel", "\"friend_seq\":" + No("o"), C::ERROR_FRIEND_NOT_FOUND},
+        {"an accept of no request",
+         {},
+         "FriendInviteAccept",
+         "\"friend_seq\":" + No("o"),
+         C::ERROR_FRIEND_NOT_FOUND},
+        {"a cancel of no request",
+         {},
+         "FriendInviteCancel",
+         "\"friend_seq\":" + No("o"),
+         C::ERROR_FRIEND_NOT_FOUND},
         {"a request past the friend limit",
          [](RuleCardsTest& t) {
              for (std::uint64_t n = 0; n < NConstantsCS::Friend::FriendMaxCount; ++n) {
@@ -302,10 +362,16 @@ TEST_F(RuleCardsTest, Friends) {
              }
          },
          "FriendInviteSend", "\"friend_seq\":" + No("o"), C::ERROR_FRIEND_MY_FRIEND_LIST_MAX},
-        {"honour to a stranger", {}, "FriendSendHonor", "\"friend_seq\":\"" + No("o") + "\"",
+        {"honour to a stranger",
+         {},
+         "FriendSendHonor",
+         "\"friend_seq\":\"" + No("o") + "\"",
          C::ERROR_FRIEND_NOT_FOUND},
         {"honour to all with no friend", {}, "FriendAllSendHonor", "", C::ERROR_FRIEND_ALLSEND_NOT_USER},
-        {"an introduction of one character", {}, "UserEditSelfIntroduction", R"("selfIntroduction":"a")",
+        {"an introduction of one character",
+         {},
+         "UserEditSelfIntroduction",
+         R"("selfIntroduction":"a")",
          C::ERROR_FRIEND_SELF_INTRODUCTION_LENGTH},
     });
 }
@@ -313,7 +379,8 @@ TEST_F(RuleCardsTest, Friends) {
 TEST_F(RuleCardsTest, Attendance) {
     const auto opened = [](RuleCardsTest& t) { t.Ok("AttendenceUpdate", ""); };
     Hold({
-        {"a board not held", opened, "AttendenceCheck", R"("attendence_index":9)", C::ERROR_ATTENDENCE_IS_NONE},
+        {"a board not held", opened, "AttendenceCheck", R"("attendence_index":9)",
+         C::ERROR_ATTENDENCE_IS_NONE},
         {"a second claim the same day",
          [](RuleCardsTest& t) {
              t.Ok("AttendenceUpdate", "");
@@ -327,7 +394,10 @@ TEST_F(RuleCardsTest, Attendance) {
 
 TEST_F(RuleCardsTest, Achievements) {
     Hold({
-        {"a claim of a step not complete", {}, "TakeAchievementReward", R"("achievementIndex":31)",
+        {"a claim of a step not complete",
+         {},
+         "TakeAchievementReward",
+         R"("achievementIndex":31)",
          C::ERROR_ACHIEVEMENT_NOT_EXIST_REWARD},
         {"a second claim",
          [](RuleCardsTest& t) {
@@ -335,9 +405,15 @@ TEST_F(RuleCardsTest, Achievements) {
              t.Ok("TakeAchievementReward", R"("achievementIndex":31)");
          },
          "TakeAchievementReward", R"("achievementIndex":31)", C::ERROR_ACHIEVEMENT_NOT_EXIST_REWARD},
-        {"a force-complete of a step that counts play", {}, "AchievementForceComplete", R"("achievementId":31)",
+        {"a force-complete of a step that counts play",
+         {},
+         "AchievementForceComplete",
+         R"("achievementId":31)",
          C::ERROR_ACHIEVEMENT_FORCE_COMPLETE},
-        {"a force-complete of no achievement", {}, "AchievementForceComplete", R"("achievementId":99)",
+        {"a force-complete of no achievement",
+         {},
+         "AchievementForceComplete",
+         R"("achievementId":99)",
          C::ERROR_ACHIEVEMENT_FORCE_COMPLETE},
     });
 }

@@ -288,8 +288,8 @@ TEST_F(TradeMarketTest, TheTaxIsTheListingsDurations) {
         request.item_seq = kTradeSwordSeq;
         request.product_price = static_cast<std::int32_t>(c.price);
         request.sales_day = c.days;
-        const auto listed = Post<WebPacket::TradeProductRegisterRecords::Response>("TradeProductRegister",
-                                                                                   m_Seller, request);
+        const auto listed =
+            Post<WebPacket::TradeProductRegisterRecords::Response>("TradeProductRegister", m_Seller, request);
         Buy(listed.product_seq);
         const auto profit = Collect(listed.product_seq);
         EXPECT_EQ(profit.tax, c.tax);
@@ -301,8 +301,8 @@ TEST_F(TradeMarketTest, TheTaxIsTheListingsDurations) {
 // The market is saved with the accounts: a listed item, and then its unclaimed gold, are there for the next
 // run's store on the same file.
 TEST_F(TradeMarketTest, ListingsAndUnclaimedGoldOutlastTheRun) {
-    const std::filesystem::path file = std::filesystem::temp_directory_path() /
-                                       ("trade-market-" + std::to_string(::getpid()) + ".json");
+    const std::filesystem::path file =
+        std::filesystem::temp_directory_path() / ("trade-market-" + std::to_string(::getpid()) + ".json");
     std::filesystem::remove(file);
     std::string error;
     ASSERT_TRUE(m_Store.SetFile(file.string(), error)) << error;
@@ -321,8 +321,8 @@ TEST_F(TradeMarketTest, ListingsAndUnclaimedGoldOutlastTheRun) {
     buy.session_key = m_Buyer;
     buy.product_seq = listed.product_seq;
     WebPacket::TradeProductBuyRecords::Response bought;
-    ASSERT_TRUE(eng::JsonCodec::Decode(*market.Answer(next, "TradeProductBuy", eng::JsonCodec::Encode(buy), m_Now),
-                                       bought));
+    ASSERT_TRUE(eng::JsonCodec::Decode(
+        *market.Answer(next, "TradeProductBuy", eng::JsonCodec::Encode(buy), m_Now), bought));
     ASSERT_EQ(bought.ret_code, C::OK);
     ASSERT_TRUE(next.Save());
 
