@@ -206,7 +206,8 @@ struct FileShared {
     std::vector<FileRaidBoss> raids;
     FileWarCastle warCastle;
     GuildWorld guilds;
-    ENG_RECORD(FileShared, ENG_FIELD(raids), ENG_FIELD(warCastle), ENG_FIELD(guilds))
+    MarketState market;
+    ENG_RECORD(FileShared, ENG_FIELD(raids), ENG_FIELD(warCastle), ENG_FIELD(guilds), ENG_FIELD(market))
 };
 
 struct FileWhole {
@@ -531,6 +532,7 @@ std::string AccountFile::Assemble(const std::vector<std::string>& accountTexts,
                         {castle.gateMaxHp.begin(), castle.gateMaxHp.end()},
                         {castle.gateHp.begin(), castle.gateHp.end()}};
     stored.guilds = shared.guilds;
+    stored.market = shared.market;
     std::size_t size = 64;
     for (const std::string& text : accountTexts) {
         size += text.size() + 1;
@@ -592,6 +594,7 @@ bool AccountFile::Decode(const std::string& text, Contents& contents) {
     FileArrayOfList(whole.shared.warCastle.gateMaxHp, contents.shared.warCastle.gateMaxHp);
     FileArrayOfList(whole.shared.warCastle.gateHp, contents.shared.warCastle.gateHp);
     contents.shared.guilds = whole.shared.guilds;
+    contents.shared.market = whole.shared.market;
     return true;
 }
 

@@ -10,10 +10,11 @@ namespace testing_gameserver {
 
 // The stand-in's account file: every account whole (identity, wealth, heroes, items, troops, save data,
 // progress and the whole mode state) and what all accounts share, under a format version. A file without a
-// version is of the first form, which kept the identities alone.
+// version is of the first form, which kept the identities alone; version 1 had no trade market (it reads
+// with an empty one).
 class AccountFile {
 public:
-    static constexpr std::uint32_t kFormatVersion = 1;
+    static constexpr std::uint32_t kFormatVersion = 2;
 
     struct Contents {
         std::uint32_t version = kFormatVersion;

@@ -1,4 +1,5 @@
 #include "testing/gameserver/AccountStore.h"
+#include "testing/gameserver/AchievementHandlers.h"
 #include "testing/gameserver/GuildHandlers.h"
 #include "testing/gameserver/StartGuild.h"
 #include "testing/gameserver/EventRules.h"
@@ -528,6 +529,7 @@ std::optional<std::string> AccountStore::Answer(const std::string& packet, const
         }
         account->sessionKey = std::to_string(account->userNo) + ":" + eng::SecureRandom::Uuid();
         OpenFirstStage(*account);
+        AchievementHandlers::NoteLogin(*this, *account);
         WebPacket::UserLoginRecords::Response reply;
         reply.user_type = UserTypeOf(*account);
         reply.session_key = account->sessionKey;

@@ -5,6 +5,7 @@
 #include "client/net/packets/social/WebPacketTakeAchievementReward.h"
 #include "client/net/wire/NetAchievement.h"
 #include "engine/codec/JsonCodec.h"
+#include "testing/gameserver/AttendanceRules.h"
 #include "testing/gameserver/HandlerSupport.h"
 #include "testing/gameserver/ModeHandlers.h"
 #include "testing/gameserver/RewardGrants.h"
@@ -58,7 +59,7 @@ std::string TakeReward(AccountStore& store, AccountStore::Account& account, cons
         if (rule->byPost) {
             PostRewards(store, account, entries);
         } else {
-            RewardGrants::Grant(account, store.Drawing(), entries, NRewardWay::None, reply.packages);
+            RewardGrants::Grant(store, account, entries, NRewardWay::None, reply.packages);
         }
     }
     // A claimed step that is not the last opens the next one, counted from nothing; only the last stays
@@ -108,6 +109,21 @@ std::string List(AccountStore::Account& account) {
 }
 
 }  // namespace
+
+std::optional<std::string> AchievementHandlers::WithChanges(AccountStore& store,
+                                                            const std::string& requestJson,
+                                                            std::optional<std::string> answer) {
+    AccountStore::Account* account = answer ? store.FindByRequest(requestJson) : nullptr;
+    return account ? ModeHandlers::WithAchievements(*account, std::move(*answer)) : answer;
+}
+
+void AchievementHandlers::NoteLogin(const AccountStore& store, AccountStore::Account& account) {
+    const std::int32_t today = AttendanceRules::DayOf(store.ServerNow());
+    if (account.social.lastLoginDay != today) {
+        account.social.lastLoginDay = today;
+        store.ReportAchievement(account, "Login_Daily", 0);
+    }
+}
 
 std::optional<std::string> AchievementHandlers::Answer(AccountStore& store, const std::string& packet,
                                                        const std::string& requestJson) {

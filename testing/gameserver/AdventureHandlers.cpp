@@ -95,7 +95,7 @@ std::string AdventureStarReward(AccountStore& store, Account& account, const std
     WebPacket::AdventureStarRewardRecords::Response reply;
     const auto& contents = rule->starRewards[static_cast<std::size_t>(cell.second)];
     if (static_cast<std::size_t>(number) <= contents.size()) {
-        RewardGrants::Grant(account, store.Drawing(), contents[static_cast<std::size_t>(number - 1)],
+        RewardGrants::Grant(store, account, contents[static_cast<std::size_t>(number - 1)],
                             NRewardWay::None, reply.packages);
     }
     return Answer(reply);

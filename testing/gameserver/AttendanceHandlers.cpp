@@ -5,6 +5,7 @@
 #include "client/net/packets/social/WebPacketAttendenceCheckList.h"
 #include "client/net/packets/social/WebPacketAttendenceTestNextDay.h"
 #include "client/net/packets/social/WebPacketAttendenceUpdate.h"
+#include "testing/gameserver/AchievementHandlers.h"
 #include "testing/gameserver/HandlerSupport.h"
 #include "testing/gameserver/PackageHandlers.h"
 #include "testing/gameserver/RewardGrants.h"
@@ -34,7 +35,7 @@ std::string Check(AccountStore& store, Account& account, const std::string& json
     if (code != WebResultCode::OK) {
         return Code(code);
     }
-    RewardGrants::Grant(account, store.Drawing(), *rewards, NRewardWay::None, reply.packages);
+    RewardGrants::Grant(store, account, *rewards, NRewardWay::None, reply.packages);
     PackageHandlers::PayBonus(store, account, request.attendence_index, reply.attendenceInfo, reply.packages);
     return Answer(reply);
 }
@@ -48,7 +49,7 @@ std::string BonusCheck(AccountStore& store, Account& account, const std::string&
     if (code != WebResultCode::OK) {
         return Code(code);
     }
-    RewardGrants::Grant(account, store.Drawing(), *rewards, NRewardWay::None, reply.packages);
+    RewardGrants::Grant(store, account, *rewards, NRewardWay::None, reply.packages);
     return Answer(reply);
 }
 
@@ -85,7 +86,8 @@ const std::map<std::string, AttendanceHandlers::Handler>& AttendanceHandlers::Ta
 
 std::optional<std::string> AttendanceHandlers::Answer(AccountStore& store, const std::string& packet,
                                                       const std::string& requestJson) {
-    return handler::AnswerSignedIn(Table(), store, packet, requestJson);
+    return AchievementHandlers::WithChanges(store, requestJson,
+                                            handler::AnswerSignedIn(Table(), store, packet, requestJson));
 }
 
 }  // namespace testing_gameserver

@@ -88,7 +88,7 @@ C CombineMake(AccountStore& store, AccountStore::Account& account, std::uint32_t
     result.index = recipe->result;
     result.count = stackable ? makeCount : 1;
     for (std::uint32_t n = 0; n < (stackable ? 1 : makeCount); ++n) {
-        RewardGrants::File(account, result, NRewardWay::None, made.packages);
+        RewardGrants::File(store, account, result, NRewardWay::None, made.packages);
     }
     made.gold = account.userInfo.gold;
     return C::OK;

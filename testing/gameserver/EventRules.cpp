@@ -44,6 +44,22 @@ std::int32_t& UserAt(EventProgress& progress, int n) {
     return progress.userData[static_cast<std::size_t>(std::clamp(n, 1, 20) - 1)];
 }
 
+// The coin pusher's board, as the server keeps count of it beside the counts the client reads (UserData1, 2
+// and 5 to 7): the normal coins in play (dropped or laid free, not yet counted into a star; UserData11) and
+// the prize coins the slot dropped and no sync has scored yet (gold bars, rubies, boxes: UserData12 to 14).
+namespace dozer {
+constexpr int kInPlay = 11;
+constexpr int kGoldWon = 12;
+constexpr int kRubyWon = 13;
+constexpr int kBoxWon = 14;
+// A star coin drops for every fifth scored normal coin.
+constexpr std::int64_t kCoinsPerStar = 5;
+// The board's start-up coins, laid free with the day's coins.
+constexpr std::int32_t kStartUpCoins = 15;
+// The most normal coins one Seven shower drops: one at once, then one every 0.1 s for 3 s.
+constexpr std::int32_t kSevenShowerCoins = 31;
+}  // namespace dozer
+
 std::int64_t ItemsHeld(const AccountStore::Account& account, std::int32_t itemIndex) {
     std::int64_t held = 0;
     for (const NetItemInfo& item : account.modes.items) {
@@ -153,6 +169,8 @@ NetEventInfo EventRules::RecordOf(const Row& row, AccountStore::Account& account
             const std::int32_t daily =
                 std::clamp(info.Data1, 0, NConstantsCS::EventGame::EVENT_GAME_DOZER_COIN_MAX);
             UserAt(progress, 1) = std::max(UserAt(progress, 1), daily);
+            UserAt(progress, dozer::kInPlay) =
+                std::max(UserAt(progress, dozer::kInPlay), dozer::kStartUpCoins);
         }
     }
     if (info.eventType == NEventType::DiceGame && UserAt(progress, 2) < 1) {
@@ -542,15 +560,25 @@ WebResultCode EventRules::Coindozer(AccountStore::Account& account,
     const auto fits = [&progress](int n, std::uint32_t added, std::int32_t cap) {
         return static_cast<std::int64_t>(UserAt(progress, n)) + added <= cap;
     };
+    const auto won = [&progress](int n, std::uint32_t scored) {
+        return static_cast<std::int64_t>(scored) <= UserAt(progress, n);
+    };
     if (request.Need_Coin > static_cast<std::uint32_t>(std::max(0, UserAt(progress, 1)))) {
         return C::ERROR_NOT_ENOUGH_MATERIAL;
     }
-    if (!fits(2, request.Add_Star, EventGame::EVENT_GAME_DOZER_STAR_MAX)) {
+    // Stars come of scored normal coins, which come of the coins spent (this sync's and those still in play).
+    const std::int64_t inPlay =
+        static_cast<std::int64_t>(UserAt(progress, dozer::kInPlay)) + request.Need_Coin;
+    if (!fits(2, request.Add_Star, EventGame::EVENT_GAME_DOZER_STAR_MAX) ||
+        dozer::kCoinsPerStar * request.Add_Star > inPlay) {
         return C::ERROR_EVENT_COINDOZER_STAR_COUNT;
     }
+    // A prize coin is one the slot dropped: each scored one was won by a spin.
     if (!fits(5, request.Box_Reward, EventGame::EVENT_GAME_DOZER_ADD_BOX_MAX) ||
         !fits(6, request.Ruby_Reward, EventGame::EVENT_GAME_DOZER_ADD_RUBY_MAX) ||
-        !fits(7, request.Goldbar_Reward, EventGame::EVENT_GAME_DOZER_ADD_GOLD_BAR_MAX)) {
+        !fits(7, request.Goldbar_Reward, EventGame::EVENT_GAME_DOZER_ADD_GOLD_BAR_MAX) ||
+        !won(dozer::kBoxWon, request.Box_Reward) || !won(dozer::kRubyWon, request.Ruby_Reward) ||
+        !won(dozer::kGoldWon, request.Goldbar_Reward)) {
         return C::ERROR_EVENT_CLEAR_CHECK_FAIL;
     }
     UserAt(progress, 1) -= static_cast<std::int32_t>(request.Need_Coin);
@@ -558,6 +586,11 @@ WebResultCode EventRules::Coindozer(AccountStore::Account& account,
     UserAt(progress, 5) += static_cast<std::int32_t>(request.Box_Reward);
     UserAt(progress, 6) += static_cast<std::int32_t>(request.Ruby_Reward);
     UserAt(progress, 7) += static_cast<std::int32_t>(request.Goldbar_Reward);
+    UserAt(progress, dozer::kInPlay) = static_cast<std::int32_t>(
+        std::min<std::int64_t>(inPlay - dozer::kCoinsPerStar * request.Add_Star, INT32_MAX));
+    UserAt(progress, dozer::kBoxWon) -= static_cast<std::int32_t>(request.Box_Reward);
+    UserAt(progress, dozer::kRubyWon) -= static_cast<std::int32_t>(request.Ruby_Reward);
+    UserAt(progress, dozer::kGoldWon) -= static_cast<std::int32_t>(request.Goldbar_Reward);
     account.modes.eventProgress[KeyOf(info.eventType, info.eventNum)] = progress;
     answered = RecordOf(*row, account, now);
     return C::OK;
@@ -588,6 +621,25 @@ WebResultCode EventRules::CoindozerRoulette(AccountStore::Account& account, Draw
     }
     result = static_cast<NRollingReward>(static_cast<std::int32_t>(draws.Pick(weights)));
     --UserAt(progress, 2);
+    // What the result drops on the board: a prize coin, or a shower of free normal coins.
+    switch (result) {
+        case NRollingReward::Seven:
+            UserAt(progress, dozer::kInPlay) = static_cast<std::int32_t>(std::min<std::int64_t>(
+                static_cast<std::int64_t>(UserAt(progress, dozer::kInPlay)) + dozer::kSevenShowerCoins,
+                INT32_MAX));
+            break;
+        case NRollingReward::Goldbar:
+            ++UserAt(progress, dozer::kGoldWon);
+            break;
+        case NRollingReward::Ruby:
+            ++UserAt(progress, dozer::kRubyWon);
+            break;
+        case NRollingReward::Box:
+            ++UserAt(progress, dozer::kBoxWon);
+            break;
+        default:
+            break;
+    }
     answered = RecordOf(*row, account, now);
     return C::OK;
 }

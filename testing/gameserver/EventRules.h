@@ -55,12 +55,15 @@ public:
                         const WebPacket::EventClearRecords::Request& request, const eng::DateTime& now,
                         NetEventInfo& answered) const;
 
-    // The coin pusher's sync: the coins spent must be held, and the stars and reward coins scored must fit
-    // under their caps; the counts are taken as claimed only then.
+    // The coin pusher's sync: the coins spent must be held; the stars scored must fit under their cap and
+    // come of scored normal coins (five a star, of the coins spent and those still in play: the day's
+    // start-up coins and the Seven showers are free); each prize coin scored must fit under its cap and be
+    // one the slot dropped. The counts are taken as claimed only then.
     WebResultCode Coindozer(AccountStore::Account& account,
                             const WebPacket::EventCoindozerRecords::Request& request,
                             const eng::DateTime& now, NetEventInfo& answered) const;
-    // One spin of the coin pusher's slot: a star a spin, the result drawn by the record's weights.
+    // One spin of the coin pusher's slot: a star a spin, the result drawn by the record's weights; a gold bar,
+    // ruby or box result drops its prize coin, a Seven its shower of free normal coins.
     WebResultCode CoindozerRoulette(AccountStore::Account& account, Draws& draws, const eng::DateTime& now,
                                     NetEventInfo& answered, NRollingReward& result) const;
 

@@ -1,5 +1,6 @@
 #include "testing/gameserver/FriendHandlers.h"
 
+#include "client/model/social/NFriendRules.h"
 #include "client/net/packets/social/WebPacketFriendAllSendHonor.h"
 #include "client/net/packets/social/WebPacketFriendDelete.h"
 #include "client/net/packets/social/WebPacketFriendInviteAccept.h"
@@ -32,6 +33,11 @@ using C = WebResultCode;
 
 bool Holds(const std::vector<std::uint64_t>& list, std::uint64_t seq) {
     return std::find(list.begin(), list.end(), seq) != list.end();
+}
+
+NFriendRules::Counts CountsOf(const Account& account) {
+    return {account.social.friends.size(), account.social.friendRequestsSent.size(),
+            account.social.friendRequestsRecv.size()};
 }
 
 NFriendState StateOf(const Account& viewer, std::uint64_t other) {
@@ -172,6 +178,10 @@ std::string InviteSend(AccountStore& store, Account& account, const std::string&
         default:
             break;
     }
+    const NFriendRules::Counts theirs = CountsOf(*other);
+    if (const C limit = NFriendRules::Invite(CountsOf(account), &theirs); limit != C::OK) {
+        return Code(limit);
+    }
     account.social.friendRequestsSent.push_back(other->userNo);
     other->social.friendRequestsRecv.push_back(account.userNo);
     return Code(C::OK);
@@ -186,6 +196,10 @@ std::string AnswerRequest(AccountStore& store, Account& account, std::uint64_t s
     }
     if (!Holds(account.social.friendRequestsRecv, other->userNo)) {
         return Code(C::ERROR_FRIEND_NOT_FOUND);
+    }
+    const NFriendRules::Counts theirs = CountsOf(*other);
+    if (const C limit = accept ? NFriendRules::Accept(CountsOf(account), &theirs) : C::OK; limit != C::OK) {
+        return Code(limit);
     }
     std::erase(account.social.friendRequestsRecv, other->userNo);
     std::erase(other->social.friendRequestsSent, account.userNo);

@@ -13,8 +13,9 @@ namespace testing_gameserver {
 // accounts: a request shows on the asker's sent list and on the asked player's received list, and an accepted
 // one makes each the other's friend. A player is found by exact nickname; the recommendations are the other
 // accounts with no relation to this one, by account number. Honouring a friend gives each of the two one
-// honour, once a server day per friend (ERROR_FRIEND_SEND_TIME). A request naming a player with no such
-// relation is refused with its result code and changes nothing.
+// honour, once a server day per friend (ERROR_FRIEND_SEND_TIME). A request or an accept past the friend
+// limits (`NFriendRules`, which the friend screens judge too) and a request naming a player with no such
+// relation are refused with their result code and change nothing.
 class FriendHandlers {
 public:
     // The most recommendations one answer lists.

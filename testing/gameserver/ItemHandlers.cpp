@@ -424,7 +424,7 @@ std::string ItemDeCombine(AccountStore& store, Account& account, const std::stri
         pieces.reposit = NRewardReposit::ItemInven;
         pieces.index = *material;
         pieces.count = static_cast<std::uint32_t>(std::min<std::uint64_t>(grades, UINT32_MAX));
-        RewardGrants::File(account, pieces, NRewardWay::Decomposition, reply.packages);
+        RewardGrants::File(store, account, pieces, NRewardWay::Decomposition, reply.packages);
     }
     reply.po_gold = account.userInfo.gold;
     reply.po_ruby = account.userInfo.ruby;

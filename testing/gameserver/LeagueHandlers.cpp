@@ -487,6 +487,7 @@ std::string PvpClearGame(AccountStore& store, Account& account, const std::strin
     CountResult(modes, won);
     WebPacket::PvpClearGameRecords::Response reply;
     if (won) {
+        store.ReportAchievement(account, "Pvp_Win", 0);
         reply.get_trophy = 1;
         if (modes.pvpSuccessiveWin % rules::kBonusStreak == 0) {
             reply.get_bonus_trophy = 1;

@@ -137,7 +137,7 @@ void GrantStageRewards(AccountStore& store, Account& account, const StageRule& r
         }
         if (std::optional<StageReward> drawn = RewardGrants::Draw(store.Drawing(), entry)) {
             const NRewardWay way = first ? NRewardWay::First : drop ? NRewardWay::Drop : NRewardWay::Clear;
-            RewardGrants::File(account, *drawn, way, granted);
+            RewardGrants::File(store, account, *drawn, way, granted);
         }
     }
 }

@@ -20,6 +20,7 @@
 #include "engine/text/DateTime.h"
 #include "testing/gameserver/AchievementProgress.h"
 #include "testing/gameserver/LeagueRules.h"
+#include "testing/gameserver/MarketState.h"
 #include "testing/gameserver/StageReward.h"
 
 #include <array>
@@ -267,6 +268,8 @@ struct SharedModeState {
     WarCastle warCastle;
     // The guilds, their members and requests (GuildHandlers.cpp).
     GuildWorld guilds;
+    // The trade market's listings (TradeMarket.cpp).
+    MarketState market;
 };
 
 }  // namespace testing_gameserver

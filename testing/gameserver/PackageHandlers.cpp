@@ -97,7 +97,7 @@ void PackageHandlers::PayBonus(AccountStore& store, AccountStore::Account& accou
     if (bonus == row->bonus.end() || held->GetRewardedCnt <= kBonusCount) {
         return;
     }
-    RewardGrants::Grant(account, store.Drawing(), bonus->second, NRewardWay::None, granted);
+    RewardGrants::Grant(store, account, bonus->second, NRewardWay::None, granted);
     held->GetRewardedCnt = static_cast<std::uint8_t>(held->GetRewardedCnt - kBonusCount);
     board.GetRewardedCnt = held->GetRewardedCnt;
 }

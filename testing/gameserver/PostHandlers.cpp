@@ -11,6 +11,8 @@
 #include "client/net/packets/social/WebPacketPostTake.h"
 #include "client/net/packets/social/WebPacketPostTakeLottery.h"
 #include "engine/text/NumberText.h"
+#include "testing/gameserver/AchievementHandlers.h"
+#include "testing/gameserver/GuildHandlers.h"
 #include "testing/gameserver/HandlerSupport.h"
 #include "testing/gameserver/RewardGrants.h"
 
@@ -86,13 +88,21 @@ std::optional<std::vector<NetPostInfo>> Held(const Account& account, const std::
     return found;
 }
 
+// How many posts of the kind the box holds.
+std::size_t CountHeld(const Account& account, bool cardGroup) {
+    return static_cast<std::size_t>(
+        std::count_if(account.social.posts.begin(), account.social.posts.end(),
+                      [cardGroup](const NetPostInfo& post) { return IsCard(post) == cardGroup; }));
+}
+
 void Remove(Account& account, const std::vector<std::uint64_t>& seqs) {
     std::erase_if(account.social.posts, [&](const NetPostInfo& post) {
         return std::find(seqs.begin(), seqs.end(), post.postSeq) != seqs.end();
     });
 }
 
-void Grant(Account& account, const NetPostInfo& post, std::vector<NetRewardData>& granted) {
+void Grant(const AccountStore& store, Account& account, const NetPostInfo& post,
+           std::vector<NetRewardData>& granted) {
     if (!post.package || post.package->RewardCount == 0) {
         return;
     }
@@ -101,7 +111,7 @@ void Grant(Account& account, const NetPostInfo& post, std::vector<NetRewardData>
                                                                              : post.package->RewardReposit;
     entry.index = post.package->RewardIndex;
     entry.count = post.package->RewardCount;
-    RewardGrants::File(account, entry, NRewardWay::Post, granted);
+    RewardGrants::File(store, account, entry, NRewardWay::Post, granted);
 }
 
 std::string GetPostList(AccountStore&, Account& account, const std::string& json) {
@@ -114,7 +124,7 @@ std::string GetPostCardList(AccountStore&, Account& account, const std::string& 
     return Page<WebPacket::GetPostCardListRecords::Response>(account, request.lastPostSeq, true);
 }
 
-std::string PostTake(AccountStore&, Account& account, const std::string& json) {
+std::string PostTake(AccountStore& store, Account& account, const std::string& json) {
     const auto request = handler::Read<WebPacket::PostTakeRecords::Request>(json);
     C code = C::OK;
     const std::optional<std::vector<NetPostInfo>> posts = Held(account, request.postSeqList, false, code);
@@ -123,7 +133,7 @@ std::string PostTake(AccountStore&, Account& account, const std::string& json) {
     }
     WebPacket::PostTakeRecords::Response reply;
     for (const NetPostInfo& post : *posts) {
-        Grant(account, post, reply.packages);
+        Grant(store, account, post, reply.packages);
         reply.takeSeqList.push_back(post.postSeq);
     }
     Remove(account, reply.takeSeqList);
@@ -171,7 +181,7 @@ std::string PostTakeLottery(AccountStore& store, Account& account, const std::st
         drawn.package->RewardReposit = NRewardReposit::CardInven;
     }
     WebPacket::PostTakeLotteryRecords::Response reply;
-    Grant(account, drawn, reply.packages);
+    Grant(store, account, drawn, reply.packages);
     Remove(account, {drawn.postSeq});
     reply.postCnt = Counts(account, false);
     return Answer(reply);
@@ -188,7 +198,7 @@ std::string PostRead(AccountStore&, Account& account, const std::string& json) {
     return Code(C::OK);
 }
 
-// A letter goes into the friend's post box, from this account.
+// A letter goes into the post box of a friend or a guild member, from this account.
 std::string PostSend(AccountStore& store, Account& account, const std::string& json) {
     const auto request = handler::Read<WebPacket::PostSendRecords::Request>(json);
     const std::optional<std::uint64_t> friendNo = eng::NumberText::ParseUInt64(request.friend_seq);
@@ -198,6 +208,16 @@ std::string PostSend(AccountStore& store, Account& account, const std::string& j
     }
     if (friendAccount->userNo == account.userNo) {
         return Code(C::ERROR_POST_CAN_NOT_SEND_SELF);
+    }
+    // Letters go to a friend or to a member of the player's own guild, no one else.
+    const std::uint64_t guild = GuildHandlers::GuildOf(store, account.userNo);
+    if (account.social.friends.count(friendAccount->userNo) == 0 &&
+        (guild == 0 || GuildHandlers::GuildOf(store, friendAccount->userNo) != guild)) {
+        return Code(C::ERROR_POST_NOT_FOUND_FRIEND);
+    }
+    // A box that holds as many ordinary posts as it can show takes no more letters.
+    if (CountHeld(*friendAccount, false) >= NConstantsCS::Restriction::PostMaxCnt) {
+        return Code(C::ERROR_POST_MAX);
     }
     if (request.post_text.empty() || request.post_text.size() > 400) {
         return Code(C::ERROR_POST_TEXT_TOO_LONG);
@@ -211,7 +231,7 @@ std::string PostSend(AccountStore& store, Account& account, const std::string& j
     return Code(C::OK);
 }
 
-std::string PostCardTake(AccountStore&, Account& account, const std::string& json) {
+std::string PostCardTake(AccountStore& store, Account& account, const std::string& json) {
     const auto request = handler::Read<WebPacket::PostCardTakeRecords::Request>(json);
     C code = C::OK;
     const std::optional<std::vector<NetPostInfo>> posts = Held(account, request.postSeqList, true, code);
@@ -220,7 +240,7 @@ std::string PostCardTake(AccountStore&, Account& account, const std::string& jso
     }
     WebPacket::PostCardTakeRecords::Response reply;
     for (const NetPostInfo& post : *posts) {
-        Grant(account, post, reply.packages);
+        Grant(store, account, post, reply.packages);
         reply.takeSeqList.push_back(post.postSeq);
     }
     Remove(account, reply.takeSeqList);
@@ -257,7 +277,8 @@ const std::map<std::string, PostHandlers::Handler>& PostHandlers::Table() {
 
 std::optional<std::string> PostHandlers::Answer(AccountStore& store, const std::string& packet,
                                                 const std::string& requestJson) {
-    return handler::AnswerSignedIn(Table(), store, packet, requestJson);
+    return AchievementHandlers::WithChanges(store, requestJson,
+                                            handler::AnswerSignedIn(Table(), store, packet, requestJson));
 }
 
 }  // namespace testing_gameserver

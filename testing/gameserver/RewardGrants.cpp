@@ -93,7 +93,7 @@ std::optional<StageReward> RewardGrants::Draw(Draws& draws, const StageReward& e
     return drawn;
 }
 
-void RewardGrants::File(Account& account, const StageReward& drawn, NRewardWay way,
+void RewardGrants::File(const AccountStore& store, Account& account, const StageReward& drawn, NRewardWay way,
                         std::vector<NetRewardData>& granted) {
     NetUserInfo& user = account.userInfo;
     if (std::uint32_t* counter = CounterOf(user, drawn.reposit)) {
@@ -117,6 +117,7 @@ void RewardGrants::File(Account& account, const StageReward& drawn, NRewardWay w
             line.RewardGuid = seq;
             line.RewardIndex = drawn.index;
             granted.push_back(line);
+            store.ReportAchievement(account, "Item_Get", drawn.index, drawn.count);
             break;
         }
         case NRewardReposit::CardInven:
@@ -129,6 +130,7 @@ void RewardGrants::File(Account& account, const StageReward& drawn, NRewardWay w
                 line.RewardGuid = hero.card_seq;
                 line.RewardIndex = drawn.index;
                 granted.push_back(line);
+                store.ReportAchievement(account, "Hero_Get", drawn.index);
             }
             break;
         default:
@@ -136,11 +138,11 @@ void RewardGrants::File(Account& account, const StageReward& drawn, NRewardWay w
     }
 }
 
-void RewardGrants::Grant(Account& account, Draws& draws, const std::vector<StageReward>& entries,
+void RewardGrants::Grant(AccountStore& store, Account& account, const std::vector<StageReward>& entries,
                          NRewardWay way, std::vector<NetRewardData>& granted) {
     for (const StageReward& entry : entries) {
-        if (std::optional<StageReward> drawn = Draw(draws, entry)) {
-            File(account, *drawn, way == NRewardWay::None ? entry.way : way, granted);
+        if (std::optional<StageReward> drawn = Draw(store.Drawing(), entry)) {
+            File(store, account, *drawn, way == NRewardWay::None ? entry.way : way, granted);
         }
     }
 }

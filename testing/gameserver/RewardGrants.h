@@ -25,11 +25,13 @@ struct RewardGrants {
     // count from its range. An entry without count or index to give is none.
     static std::optional<StageReward> Draw(Draws& draws, const StageReward& entry);
     // Files a drawn entry into the account and adds its lines (one per hero) to granted, reported as earned
-    // that way. Stores the stand-in does not keep are left out.
-    static void File(AccountStore::Account& account, const StageReward& drawn, NRewardWay way,
-                     std::vector<NetRewardData>& granted);
-    // Draws and files each entry in order; way None reports each as its entry says it is earned.
-    static void Grant(AccountStore::Account& account, Draws& draws, const std::vector<StageReward>& entries,
+    // that way. Stores the stand-in does not keep are left out. A hero or an item gained moves the account's
+    // achievements on (Hero_Get by the hero's row, Item_Get by the item's row and count).
+    static void File(const AccountStore& store, AccountStore::Account& account, const StageReward& drawn,
+                     NRewardWay way, std::vector<NetRewardData>& granted);
+    // Draws (by the store's draws) and files each entry in order; way None reports each as its entry says it
+    // is earned.
+    static void Grant(AccountStore& store, AccountStore::Account& account, const std::vector<StageReward>& entries,
                       NRewardWay way, std::vector<NetRewardData>& granted);
 
     // The heroes of the base troop after gaining exp each, as the answers report them. A hero gains up to the

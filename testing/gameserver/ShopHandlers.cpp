@@ -13,6 +13,7 @@
 #include "engine/crypto/Digest.h"
 #include "engine/platform/StoreKit.h"
 #include "testing/gameserver/EventRules.h"
+#include "testing/gameserver/AchievementHandlers.h"
 #include "testing/gameserver/HandlerSupport.h"
 #include "testing/gameserver/RewardGrants.h"
 #include "testing/gameserver/StoreReceipts.h"
@@ -74,6 +75,7 @@ NetShopInfo CountPurchase(AccountStore& store, Account& account, std::uint32_t p
     }
     ++held->BuyCount;
     held->StartCooltime = store.ServerNow();
+    store.ReportAchievement(account, "Shop_Buy", productId);
     return *held;
 }
 
@@ -131,7 +133,7 @@ NetShopInfo Sell(AccountStore& store, Account& account, const ShopRules::Product
             events->push_back(std::move(*record));
         }
     }
-    RewardGrants::Grant(account, store.Drawing(), product.rewards, NRewardWay::Shop, granted);
+    RewardGrants::Grant(store, account, product.rewards, NRewardWay::Shop, granted);
     std::optional<NetAttendenceInfo> opened = PackageHandlers::OpenAttendance(store, account, product);
     if (attendance) {
         *attendance = std::move(opened);
@@ -432,7 +434,7 @@ std::string ShopPurchase(AccountStore& store, Account& account, const std::strin
             return Code(code);
         }
         account.userInfo.mileage -= mileage;
-        RewardGrants::Grant(account, store.Drawing(), product->rewards, NRewardWay::Shop, reply.packages);
+        RewardGrants::Grant(store, account, product->rewards, NRewardWay::Shop, reply.packages);
         reply.productInfo = CountPurchase(store, account, product->id);
     } else {
         std::uint32_t price = 0;
@@ -487,7 +489,7 @@ std::string BirthdayReward(AccountStore& store, Account& account, const std::str
     account.modes.birthdayRewardYear = today.Year();
     WebPacket::BirthdayRewardRecords::Response reply;
     reply.packages.emplace();
-    RewardGrants::Grant(account, store.Drawing(), store.Shop().birthdayRewards, NRewardWay::None,
+    RewardGrants::Grant(store, account, store.Shop().birthdayRewards, NRewardWay::None,
                         *reply.packages);
     return Answer(reply);
 }
@@ -507,7 +509,8 @@ const std::map<std::string, ShopHandlers::Handler>& ShopHandlers::Table() {
 
 std::optional<std::string> ShopHandlers::Answer(AccountStore& store, const std::string& packet,
                                                 const std::string& requestJson) {
-    return handler::AnswerSignedIn(Table(), store, packet, requestJson);
+    return AchievementHandlers::WithChanges(store, requestJson,
+                                            handler::AnswerSignedIn(Table(), store, packet, requestJson));
 }
 
 WebResultCode ShopHandlers::JudgeStoreProduct(const AccountStore& store, const AccountStore::Account& account,
@@ -547,7 +550,7 @@ NetShopInfo ShopHandlers::GrantStoreProduct(AccountStore& store, AccountStore::A
                                             const ShopRules::Product& product, std::vector<NetRewardData>& granted,
                                             std::optional<NetAttendenceInfo>* attendance) {
     const std::uint32_t rubyBefore = account.userInfo.ruby;
-    RewardGrants::Grant(account, store.Drawing(), product.rewards, NRewardWay::Shop, granted);
+    RewardGrants::Grant(store, account, product.rewards, NRewardWay::Shop, granted);
     std::optional<NetAttendenceInfo> opened = PackageHandlers::OpenAttendance(store, account, product);
     if (attendance) {
         *attendance = std::move(opened);

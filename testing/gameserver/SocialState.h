@@ -37,12 +37,14 @@ struct SocialState {
     std::vector<std::string> coupons;
     // Targeted offers are switched off for the account (the display answer's IsCRMDisplay is the reverse).
     bool offersOff = false;
+    // The server day of the account's last login (the daily-login achievements count one a day).
+    std::int32_t lastLoginDay = 0;
 
     ENG_RECORD(SocialState, ENG_FIELD(attendances), ENG_FIELD(attendanceChecks),
                ENG_FIELD(attendanceClaimDays), ENG_FIELD(attendanceOpened), ENG_FIELD(posts),
                ENG_FIELD(lastPostSeq), ENG_FIELD(friends), ENG_FIELD(friendRequestsSent),
                ENG_FIELD(friendRequestsRecv), ENG_FIELD(honorTimes), ENG_FIELD(introduction),
-               ENG_FIELD(coupons), ENG_FIELD(offersOff))
+               ENG_FIELD(coupons), ENG_FIELD(offersOff), ENG_FIELD(lastLoginDay))
 };
 
 // The posts every new account finds in its post box (a sample start file, like the start wealth): their

@@ -113,10 +113,12 @@ std::optional<std::string> TradeMarket::Answer(AccountStore& store, const std::s
     if (!account) {
         return Code(C::ERROR_SESSION_KEY_FAIL);
     }
+    MarketState& market = store.Shared().market;
+    std::vector<Listing>& listings = market.listings;
     if (packet == "TradeProductList") {
         const auto request = Read<WebPacket::TradeProductListRecords::Request>(json);
         std::vector<const Listing*> shown;
-        for (const Listing& listing : m_Listings) {
+        for (const Listing& listing : listings) {
             // A filter at its zero value (None, ItemGrade_None) lets every category or grade through.
             const bool category = request.itemTradeCategory == NItemTradeCategory::None ||
                                   CategoryOf(store, listing.item.item_index) == request.itemTradeCategory;
@@ -134,7 +136,7 @@ std::optional<std::string> TradeMarket::Answer(AccountStore& store, const std::s
     if (packet == "TradeProductSearch") {
         const auto request = Read<WebPacket::TradeProductSearchRecords::Request>(json);
         std::vector<const Listing*> shown;
-        for (const Listing& listing : m_Listings) {
+        for (const Listing& listing : listings) {
             if (OnSale(listing, now) && listing.item.item_index == request.ItemIndex) {
                 shown.push_back(&listing);
             }
@@ -145,7 +147,7 @@ std::optional<std::string> TradeMarket::Answer(AccountStore& store, const std::s
     }
     if (packet == "TradeProductMyList") {
         WebPacket::TradeProductMyListRecords::Response reply;
-        for (const Listing& listing : m_Listings) {
+        for (const Listing& listing : listings) {
             if (listing.sellerUserNo == account->userNo) {
                 reply.productList.push_back(Record(listing));
             }
@@ -165,7 +167,7 @@ std::optional<std::string> TradeMarket::Answer(AccountStore& store, const std::s
             static_cast<std::uint32_t>(request.product_price) > NConstantsCS::Trade::PRODUCT_PRICE_MAX) {
             return Code(C::ERROR_MARKET_REGISTER_PRODUCT_PRICE_MAX_GOLD);
         }
-        const auto mine = std::count_if(m_Listings.begin(), m_Listings.end(), [account](const Listing& l) {
+        const auto mine = std::count_if(listings.begin(), listings.end(), [account](const Listing& l) {
             return l.sellerUserNo == account->userNo;
         });
         if (mine >= kMaxListings) {
@@ -184,7 +186,8 @@ std::optional<std::string> TradeMarket::Answer(AccountStore& store, const std::s
         }
         account->userInfo.gold -= fee;
         Listing listing;
-        listing.productSeq = m_NextProductSeq++;
+        listing.productSeq = std::max(market.lastProductSeq + 1, kFirstProductSeq);
+        market.lastProductSeq = listing.productSeq;
         listing.sellerUserNo = account->userNo;
         listing.price = static_cast<std::uint32_t>(request.product_price);
         listing.days = days;
@@ -193,7 +196,7 @@ std::optional<std::string> TradeMarket::Answer(AccountStore& store, const std::s
         listing.expire = now.AddDays(days);
         std::erase_if(account->modes.items,
                       [&](const NetItemInfo& held) { return held.item_seq == request.item_seq; });
-        m_Listings.push_back(listing);
+        listings.push_back(listing);
         WebPacket::TradeProductRegisterRecords::Response reply;
         reply.product_seq = listing.productSeq;
         reply.after_gold = account->userInfo.gold;
@@ -202,10 +205,10 @@ std::optional<std::string> TradeMarket::Answer(AccountStore& store, const std::s
     // The rest name one listing.
     WebPacket::TradeProductBuyRecords::Request named;
     Read(json, named);
-    auto found = std::find_if(m_Listings.begin(), m_Listings.end(),
+    auto found = std::find_if(listings.begin(), listings.end(),
                               [&](const Listing& l) { return l.productSeq == named.product_seq; });
     if (packet == "TradeProductBuy") {
-        if (found == m_Listings.end() || !OnSale(*found, now) || found->sellerUserNo == account->userNo) {
+        if (found == listings.end() || !OnSale(*found, now) || found->sellerUserNo == account->userNo) {
             return Code(C::ERROR_MARKET_BUY_NOT_EXISTS_REDIS_DATA);
         }
         if (account->userInfo.gold < found->price) {
@@ -216,12 +219,13 @@ std::optional<std::string> TradeMarket::Answer(AccountStore& store, const std::s
         bought.item_seq = RewardGrants::NextItemSeq(*account);
         bought.card_seq = 0;
         account->modes.items.push_back(bought);
+        store.ReportAchievement(*account, "Item_Get", bought.item_index, bought.item_count);
         found->sold = true;
         WebPacket::TradeProductBuyRecords::Response reply;
         reply.after_gold = account->userInfo.gold;
         return handler::Answer(reply);
     }
-    const bool own = found != m_Listings.end() && found->sellerUserNo == account->userNo;
+    const bool own = found != listings.end() && found->sellerUserNo == account->userNo;
     if (packet == "TradeProductProfit") {
         if (!own || !found->sold) {
             return Code(C::ERROR_MARKET_PROFIT_NOT_SALES);
@@ -230,7 +234,7 @@ std::optional<std::string> TradeMarket::Answer(AccountStore& store, const std::s
         reply.tax = TaxOf(found->price, found->days);
         reply.getGold = found->price - reply.tax;
         account->userInfo.gold += reply.getGold;
-        m_Listings.erase(found);
+        listings.erase(found);
         return handler::Answer(reply);
     }
     if (packet == "TradeProductCancle") {
@@ -241,7 +245,7 @@ std::optional<std::string> TradeMarket::Answer(AccountStore& store, const std::s
         return Code(C::ERROR_MARKET_EXPIRE_NOT_EXPIRE);
     }
     ReturnItem(*account, found->item);
-    m_Listings.erase(found);
+    listings.erase(found);
     return Code(C::OK);
 }
 

@@ -15,34 +15,27 @@ namespace testing_gameserver {
 // address. A listing holds its item away from the seller's inventory; the fee (250 gold a grade) is taken
 // when it is listed, the buyer's gold when it is bought, and the seller collects the price less the tax of
 // its duration (3, 5 or 7 % for 1, 3 or 7 days). A refused request gets its result code and changes
-// nothing. The market lives in memory: it does not outlast the stand-in.
+// nothing. The listings are the store's shared state (`SharedModeState::market`), so they are saved with
+// the accounts and found again by the next run.
 class TradeMarket {
 public:
-    struct Listing {
-        std::uint64_t productSeq = 0;
-        std::uint64_t sellerUserNo = 0;
-        std::uint32_t price = 0;
-        std::int32_t days = 1;
-        NetItemInfo item;
-        bool sold = false;
-        eng::DateTime expire;
-    };
+    using Listing = MarketListing;
 
     static constexpr int kMaxListings = 10;
     static constexpr std::uint32_t kFeePerGrade = 250;
+    // The first product number the market gives.
+    static constexpr std::uint64_t kFirstProductSeq = 5'000'000'001ULL;
 
     // The plain answer to a trade packet, or none when the packet is no trade family.
     std::optional<std::string> Answer(AccountStore& store, const std::string& packet, const std::string& json,
                                       eng::DateTime now);
-    const std::vector<Listing>& Listings() const { return m_Listings; }
+    static const std::vector<Listing>& Listings(const AccountStore& store) {
+        return store.Shared().market.listings;
+    }
     // One of the eight trade families (the game server refuses them: they belong to the trade server).
     static bool IsTradePacket(const std::string& packet);
     // The tax of a sale at that price for that many days.
     static std::uint32_t TaxOf(std::uint32_t price, std::int32_t days);
-
-private:
-    std::vector<Listing> m_Listings;
-    std::uint64_t m_NextProductSeq = 5'000'000'001ULL;
 };
 
 }  // namespace testing_gameserver

@@ -69,7 +69,7 @@ std::string TutorialClear(AccountStore& store, Account& account, const std::stri
     WebPacket::TutorialClearRecords::Response reply;
     if (!Has(info, NTutorialState::TutorialClear)) {
         if (const std::vector<StageReward>* reward = store.Tutorials().RewardOf(request.clearTutorialIndex)) {
-            RewardGrants::Grant(account, store.Drawing(), *reward, NRewardWay::None,
+            RewardGrants::Grant(store, account, *reward, NRewardWay::None,
                                 reply.game_result.reward_data_list);
         }
     }

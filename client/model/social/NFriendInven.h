@@ -2,6 +2,7 @@
 
 #include "client/model/social/FriendListType.h"
 #include "client/model/social/NFriendInstance.h"
+#include "client/model/social/NFriendRules.h"
 #include "client/net/wire/NetFriendInfo.h"
 #include "engine/core/Component.h"
 #include "engine/core/Hooks.h"
@@ -52,6 +53,14 @@ public:
     bool Remove(FriendListType type, std::string_view friend_id);
     // Whether any game friend can be honoured now.
     bool HasHonorReadyFriend() const;
+    // The sizes of the player's own lists, as the friend limits count them.
+    NFriendRules::Counts Counts() const {
+        return {m_GameFriendDictionary.size(), m_RequestSendFriendDictionary.size(),
+                m_RequestRecvFriendDictionary.size()};
+    }
+    // The friend limit a request (or an accept) of the player would break by its own lists, or OK.
+    WebResultCode InviteRefusal() const { return NFriendRules::Invite(Counts(), nullptr); }
+    WebResultCode AcceptRefusal() const { return NFriendRules::Accept(Counts(), nullptr); }
 
     // The list answers: each empties its list and adds every record of the answer.
     void RecvPacket_FriendList(const std::vector<NetFriendInfo>& friend_list);

@@ -13,7 +13,9 @@
 #include "client/model/NUserInstance.h"
 #include "client/model/battle/NStageInstance.h"
 #include "client/model/modes/NVisitInven.h"
+#include "client/model/social/NFriendInven.h"
 #include "client/net/session/NSession.h"
+#include "client/net/session/WebResultCodeHandler.h"
 #include "client/social/post/NPostSendMessage.h"
 #include "engine/core/SceneObject.h"
 #include "engine/gui/GuiButton.h"
@@ -149,9 +151,17 @@ void NSceneVisitRootGui::OnClick_FriendInviteSend() {
 void NSceneVisitRootGui::SendPacket_FriendInviteSend() {
     const NetFriendInfo* record = VisitedRecord();
     NSession* session = NSession::Existing();
-    if (record && session) {
-        session->StartTask(session->Process_FriendInviteSend(record->user_seq, ""));
+    if (!record || !session) {
+        return;
     }
+    // The friend limits, as the friend screens judge them before a request goes out.
+    if (const NFriendInven* friends = NFriendInven::sm_Instance.Get()) {
+        if (const WebResultCode code = friends->InviteRefusal(); code != WebResultCode::OK) {
+            WebResultCodeHandler::OnNotify_SendPacketError(code);
+            return;
+        }
+    }
+    session->StartTask(session->Process_FriendInviteSend(record->user_seq, ""));
 }
 
 void NSceneVisitRootGui::OnClick_FriendSendHonor() {

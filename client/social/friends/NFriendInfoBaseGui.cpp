@@ -5,7 +5,9 @@
 #include "client/gui/NPopupMessageBoxScreenCover.h"
 #include "client/model/modes/NVisitInven.h"
 #include "client/model/social/NFriendInstance.h"
+#include "client/model/social/NFriendInven.h"
 #include "client/net/session/NSession.h"
+#include "client/net/session/WebResultCodeHandler.h"
 #include "engine/core/SceneObject.h"
 #include "engine/gui/GuiLabel.h"
 
@@ -98,8 +100,18 @@ void NFriendInfoBaseGui::OnClick_Delete() {
     }
 }
 
+bool NFriendInfoBaseGui::RefusedByLimits(bool accepting) {
+    const NFriendInven* inven = NFriendInven::sm_Instance.Get();
+    if (!inven) {
+        return false;
+    }
+    const WebResultCode code = accepting ? inven->AcceptRefusal() : inven->InviteRefusal();
+    WebResultCodeHandler::OnNotify_SendPacketError(code);
+    return code != WebResultCode::OK;
+}
+
 void NFriendInfoBaseGui::OnClick_Accept() {
-    if (NSession* session = Session(); session && m_Friend) {
+    if (NSession* session = Session(); session && m_Friend && !RefusedByLimits(true)) {
         session->StartTask(session->Process_FriendInviteAccept(m_Friend->friend_id));
     }
 }
@@ -117,7 +129,7 @@ void NFriendInfoBaseGui::OnClick_Cancel() {
 }
 
 void NFriendInfoBaseGui::OnClick_Invite() {
-    if (NSession* session = Session(); session && m_Friend) {
+    if (NSession* session = Session(); session && m_Friend && !RefusedByLimits(false)) {
         session->StartTask(session->Process_FriendInviteSend(m_Friend->friend_id, ""));
     }
 }

@@ -39,6 +39,10 @@ public:
     void OnClick_Pvp();
     static inline std::function<void()> sm_OpenPvpReady;
 
+    // The friend limits judged on the player's own lists before a request (or, accepting, an accept) goes
+    // out, as the server judges them: true when one is broken, whose refusal then shows as the server's would.
+    static bool RefusedByLimits(bool accepting);
+
     static NFriendInfoBaseGui* Create(eng::SceneObject& grid, FriendListType type, std::size_t row);
     static void Place(NFriendInfoBaseGui& object, std::size_t row);
 

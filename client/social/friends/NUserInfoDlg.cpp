@@ -3,6 +3,7 @@
 #include "client/app/NManagerBase.h"
 #include "client/gui/NMessageBoxSlots.h"
 #include "client/net/session/NSession.h"
+#include "client/social/friends/NFriendInfoBaseGui.h"
 #include "client/resources/NObjectTemplate.h"
 #include "engine/core/SceneObject.h"
 #include "engine/gui/GuiLabel.h"
@@ -69,7 +70,7 @@ NUserInfoDlg* NUserInfoDlg::Open(std::uint64_t userSeq, const std::string& nickN
 
 void NUserInfoDlg::OnClick_FriendReq() {
     NSession* session = NSession::Existing();
-    if (!session || m_UserSeq == 0) {
+    if (!session || m_UserSeq == 0 || NFriendInfoBaseGui::RefusedByLimits(false)) {
         return;
     }
     session->StartTask(session->Process_FriendInviteSend(std::to_string(m_UserSeq), m_NickName));

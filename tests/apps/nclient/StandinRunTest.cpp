@@ -97,7 +97,7 @@ TEST_F(StandinRunTest, AClientWalksToTheLobbyOnTheStandinAndTheAccountIsKept) {
         << StandinOut();
     const std::string accounts = ReadFile(accountFile);
     EXPECT_NE(accounts.find("\"nickName\":\"Kept\""), std::string::npos) << accounts;
-    EXPECT_NE(accounts.find("\"version\":1"), std::string::npos) << accounts;
+    EXPECT_NE(accounts.find("\"version\":2"), std::string::npos) << accounts;
 }
 
 TEST_F(StandinRunTest, ASecondRunOnADataFolderInUseExitsNamingItsLock) {
@@ -144,7 +144,7 @@ TEST_F(StandinRunTest, AnAccountFileOfANewerFormatStopsTheRunAndStaysAsItIs) {
     const std::string file = (Data() / "accounts.json").string();
     EXPECT_EQ(run.LastLine(),
               "end: exit 3, the stand-in servers: the account file " + file +
-                  " is of format version 99, newer than this stand-in's 1 (it is left as it is; "
+                  " is of format version 99, newer than this stand-in's 2 (it is left as it is; "
                   "use a newer program or another --data folder)");
     EXPECT_EQ(ReadFile(file), text);
     EXPECT_FALSE(fs::exists(file + ".unreadable"));

@@ -107,6 +107,28 @@ TEST_F(FriendScreenTest, AnEmptySearchAndHonourWithNobodyReadyAskNothing) {
     EXPECT_FALSE(screen->Rows(FriendListType::Recommend)[0]->Owner().ActiveSelf());
 }
 
+// The friend limits are judged on the player's own lists before anything is asked, as the server judges
+// them: at 100 friends neither a request nor an accept goes out; one fewer lets the request through.
+TEST_F(FriendScreenTest, ARequestOrAnAcceptPastTheFriendLimitAsksNothing) {
+    for (int i = 0; i < 100; ++i) {
+        Add(FriendListType::GameFriend, std::to_string(100 + i), "Friend " + std::to_string(i));
+    }
+    Add(FriendListType::RequestRecv, "12", "Asker");
+    Add(FriendListType::Recommend, "14", "Stranger");
+    NSceneFriendRootGui* screen = OpenScreen();
+    ASSERT_NE(screen, nullptr);
+    const std::size_t before = m_Server->Requests().size();
+    screen->Rows(FriendListType::Recommend)[0]->OnClick_Invite();
+    screen->Rows(FriendListType::RequestRecv)[0]->OnClick_Accept();
+    RunQueue();
+    EXPECT_EQ(m_Server->Requests().size(), before);
+    EXPECT_EQ(m_Friends->InviteRefusal(), WebResultCode::ERROR_FRIEND_MY_FRIEND_LIST_MAX);
+    m_Friends->m_GameFriendDictionary.pop_back();
+    screen->Rows(FriendListType::Recommend)[0]->OnClick_Invite();
+    RunQueue();
+    EXPECT_EQ(LastPosted("FriendInviteSend").empty(), false);
+}
+
 TEST(SelfIntroductionTest, TheDialogRefusesEmptyShortLongTexts) {
     struct Case {
         std::string text;

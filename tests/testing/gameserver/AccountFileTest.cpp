@@ -136,6 +136,7 @@ AccountStore::Account FullAccount() {
     a.social.posts = {post};
     a.social.lastPostSeq = 3;
     a.social.offersOff = true;
+    a.social.lastLoginDay = 739001;
     return a;
 }
 
@@ -145,6 +146,16 @@ SharedModeState FullShared() {
     shared.warCastle.guildSeq = 901;
     shared.warCastle.gateHp = {1, 2, 3, 4};
     shared.warCastle.gateMaxHp = {5, 6, 7, 8};
+    testing_gameserver::MarketListing listing;
+    listing.productSeq = 5'000'000'003;
+    listing.sellerUserNo = 1007;
+    listing.price = 900;
+    listing.days = 7;
+    listing.item.item_index = 5101;
+    listing.sold = true;
+    listing.expire = eng::DateTime(2026, 5, 10, 0, 0, 0);
+    shared.market.listings = {listing};
+    shared.market.lastProductSeq = 5'000'000'003;
     return shared;
 }
 
@@ -170,6 +181,8 @@ TEST(AccountFileTest, ARoundTripKeepsEveryPartOfTheAccountAndTheSharedState) {
     EXPECT_EQ(account.at("modes").at("attempts").at("key").size(), fields::Count<ModeState::Attempt>());
     EXPECT_EQ(json.at("shared").size(), fields::Count<SharedModeState>());
     EXPECT_EQ(json.at("shared").at("warCastle").size(), fields::Count<SharedModeState::WarCastle>());
+    EXPECT_EQ(json.at("shared").at("market").at("listings").at(0).size(),
+              fields::Count<testing_gameserver::MarketListing>());
 
     AccountFile::Contents contents;
     ASSERT_TRUE(AccountFile::Decode(text, contents));
@@ -344,6 +357,22 @@ TEST_F(AccountFileStoreTest, AFileOfTheFirstFormKeepsItsIdentitiesAndTakesTheSta
     ASSERT_TRUE(store.Save());
     EXPECT_EQ(nlohmann::json::parse(Read(File())).value("version", 0u), AccountFile::kFormatVersion)
         << "written again in the current form";
+}
+
+// A file of the form before the trade market was kept reads whole, with an empty market.
+TEST_F(AccountFileStoreTest, AFileWithoutTheMarketKeepsItsAccountsAndOpensAnEmptyMarket) {
+    Write(
+        R"({"version":1,"accounts":[{"userNo":1003,"socialId":"guest-3","userInfo":{"gold":7}}],"shared":{}})");
+    AccountStore store;
+    Rules(store);
+    std::string error;
+    ASSERT_TRUE(store.SetFile(File(), error)) << error;
+    const AccountStore::Account* account = store.FindBySocialId("guest-3");
+    ASSERT_TRUE(account);
+    EXPECT_EQ(account->userInfo.gold, 7u) << "the account as stored, not the start values";
+    EXPECT_TRUE(store.Shared().market.listings.empty());
+    ASSERT_TRUE(store.Save());
+    EXPECT_EQ(nlohmann::json::parse(Read(File())).value("version", 0u), AccountFile::kFormatVersion);
 }
 
 TEST_F(AccountFileStoreTest, AnUnreadableFileIsMovedAsideAndTheStoreStartsEmpty) {

@@ -1,7 +1,9 @@
-// The stand-in's coin pusher: a day's coins, syncs taken only within the coins held and the caps, and a spin
-// that costs a star; a refusal carries its code and changes nothing.
+// The stand-in's coin pusher: a day's coins, syncs taken only within the coins held, the caps and what the
+// board can have scored (five normal coins a star, a prize coin only as the slot dropped it), and a spin that
+// costs a star; a refusal carries its code and changes nothing.
 #include "client/net/packets/events/WebPacketEventCoindozer.h"
 #include "engine/codec/JsonCodec.h"
+#include "testing/gameserver/AccountFile.h"
 #include "testing/gameserver/AccountStore.h"
 #include "testing/gameserver/EventRules.h"
 #include "testing/gameserver/ModeHandlers.h"
@@ -26,16 +28,24 @@ public:
     void SetUp() override {
         m_Store.SetHeroes("player", {});
         m_Account = m_Store.FindByUserNo(m_Store.FindBySocialId("player")->userNo);
+        Slot(NRollingReward::Wall);
+    }
+    // The running coin pusher, its slot answering that result only (its weight Data21 + the result).
+    void Slot(NRollingReward only) {
         EventRules rules;
         EventRules::Row row;
         row.info.eventType = NEventType::CoinDozer;
         row.info.eventNum = 3;
         row.info.endHour = 24;
         row.info.Data1 = 20;  // coins a day
-        row.info.Data25 = 1;  // the slot answers Wall only
+        std::int32_t NetEventInfo::*const weights[] = {&NetEventInfo::Data21, &NetEventInfo::Data22,
+                                                       &NetEventInfo::Data23, &NetEventInfo::Data24,
+                                                       &NetEventInfo::Data25, &NetEventInfo::Data26};
+        row.info.*weights[static_cast<int>(only)] = 1;
         rules.Add(row);
         m_Store.SetEventRules(std::make_shared<const EventRules>(std::move(rules)));
     }
+    std::string Saved() const { return testing_gameserver::AccountFile::EncodeAccount(*m_Account); }
     Sync::Response Post(const Sync::Request& request) {
         Sync::Response reply;
         const std::string json =
@@ -59,18 +69,17 @@ public:
     AccountStore::Account* m_Account = nullptr;
 };
 
-TEST_F(CoindozerRulesTest, SyncsAreTakenWithinTheCoinsHeldAndTheCaps) {
+TEST_F(CoindozerRulesTest, SyncsAreTakenWithinTheCoinsHeldTheCapsAndWhatTheBoardScored) {
     Sync::Request spend;
     spend.Need_Coin = 5;
-    spend.Add_Star = 2;
-    spend.Ruby_Reward = 1;
+    spend.Add_Star = 4;  // 20 normal coins: the day's 15 start-up coins and the 5 dropped
     Sync::Response first = Post(spend);
     ASSERT_EQ(first.ret_code, C::OK);
-    // The day's 20 coins, less the 5 spent; the scored counts added.
+    // The day's 20 coins, less the 5 spent; the scored stars added; no coin left in play.
     EXPECT_EQ(first.netEventInfo.eventNum, 3u);
     EXPECT_EQ(first.netEventInfo.UserData1, 15);
-    EXPECT_EQ(first.netEventInfo.UserData2, 2);
-    EXPECT_EQ(first.netEventInfo.UserData6, 1);
+    EXPECT_EQ(first.netEventInfo.UserData2, 4);
+    EXPECT_EQ(first.netEventInfo.UserData11, 0);
 
     struct Case {
         const char* name;
@@ -85,15 +94,30 @@ TEST_F(CoindozerRulesTest, SyncsAreTakenWithinTheCoinsHeldAndTheCaps) {
     const Case cases[] = {
         {"more coins spent than held", with([](Sync::Request& r) { r.Need_Coin = 16; }),
          C::ERROR_NOT_ENOUGH_MATERIAL},
-        {"stars over the cap", with([](Sync::Request& r) { r.Add_Star = 29; }),
+        {"every star and prize for no coin", with([](Sync::Request& r) {
+             r.Add_Star = 30;
+             r.Goldbar_Reward = 10;
+             r.Ruby_Reward = 8;
+             r.Box_Reward = 5;
+         }),
+         C::ERROR_EVENT_COINDOZER_STAR_COUNT},
+        {"a star of four coins", with([](Sync::Request& r) {
+             r.Need_Coin = 4;
+             r.Add_Star = 1;
+         }),
+         C::ERROR_EVENT_COINDOZER_STAR_COUNT},
+        {"stars over the cap", with([](Sync::Request& r) {
+             r.Need_Coin = 15;
+             r.Add_Star = 27;
+         }),
          C::ERROR_EVENT_COINDOZER_STAR_COUNT},
         {"a huge claim does not wrap", with([](Sync::Request& r) { r.Add_Star = 0xffffffffu; }),
          C::ERROR_EVENT_COINDOZER_STAR_COUNT},
-        {"rubies over the cap", with([](Sync::Request& r) { r.Ruby_Reward = 8; }),
+        {"a ruby coin no spin dropped", with([](Sync::Request& r) { r.Ruby_Reward = 1; }),
          C::ERROR_EVENT_CLEAR_CHECK_FAIL},
-        {"boxes over the cap", with([](Sync::Request& r) { r.Box_Reward = 6; }),
+        {"a box coin no spin dropped", with([](Sync::Request& r) { r.Box_Reward = 1; }),
          C::ERROR_EVENT_CLEAR_CHECK_FAIL},
-        {"gold over the cap", with([](Sync::Request& r) {
+        {"gold bars no spin dropped", with([](Sync::Request& r) {
              r.Need_Coin = 1;
              r.Goldbar_Reward = 11;
          }),
@@ -101,10 +125,43 @@ TEST_F(CoindozerRulesTest, SyncsAreTakenWithinTheCoinsHeldAndTheCaps) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        const auto before = Progress();
+        const std::string before = Saved();
         EXPECT_EQ(Post(c.request).ret_code, c.code);
-        EXPECT_EQ(Progress(), before);
+        EXPECT_EQ(Saved(), before);
     }
+    // Coins dropped but not yet scored stay in play for a later sync's star.
+    Sync::Request drop;
+    drop.Need_Coin = 3;
+    ASSERT_EQ(Post(drop).ret_code, C::OK);
+    Sync::Request scored;
+    scored.Need_Coin = 2;
+    scored.Add_Star = 1;
+    EXPECT_EQ(Post(scored).ret_code, C::OK);
+}
+
+// A prize coin counts once the slot dropped it, each once; a Seven's shower is free coins towards stars.
+TEST_F(CoindozerRulesTest, APrizeCoinIsTheSlotsAndCountsOnce) {
+    Sync::Request star;
+    star.Add_Star = 3;  // the day's start-up coins
+    ASSERT_EQ(Post(star).ret_code, C::OK);
+    Slot(NRollingReward::Ruby);
+    ASSERT_EQ(Roll().RollingReward, NRollingReward::Ruby);
+    Sync::Request ruby;
+    ruby.Ruby_Reward = 1;
+    const Sync::Response scored = Post(ruby);
+    ASSERT_EQ(scored.ret_code, C::OK);
+    EXPECT_EQ(scored.netEventInfo.UserData6, 1);
+    const std::string before = Saved();
+    EXPECT_EQ(Post(ruby).ret_code, C::ERROR_EVENT_CLEAR_CHECK_FAIL);
+    EXPECT_EQ(Saved(), before);
+
+    Slot(NRollingReward::Seven);
+    ASSERT_EQ(Roll().RollingReward, NRollingReward::Seven);
+    Sync::Request shower;
+    shower.Add_Star = 6;  // 30 of the shower's 31 coins
+    EXPECT_EQ(Post(shower).ret_code, C::OK);
+    shower.Add_Star = 1;
+    EXPECT_EQ(Post(shower).ret_code, C::ERROR_EVENT_COINDOZER_STAR_COUNT);
 }
 
 TEST_F(CoindozerRulesTest, ASpinCostsAStarAndAnswersTheDrawnResult) {

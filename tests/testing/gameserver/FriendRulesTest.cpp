@@ -1,5 +1,7 @@
-// The stand-in's friends: relations kept on both accounts, a player found by nickname, honour once a server
-// day per friend, the introduction's length. A refused request changes nothing.
+// The stand-in's friends: relations kept on both accounts within the friend limits, a player found by
+// nickname, honour once a server day per friend, the introduction's length. A refused request changes
+// nothing.
+#include "client/data/NConstantsCS.h"
 #include "client/net/packets/social/WebPacketFriendAllSendHonor.h"
 #include "client/net/packets/social/WebPacketFriendInviteSend.h"
 #include "client/net/packets/social/WebPacketFriendList.h"
@@ -8,6 +10,7 @@
 #include "client/net/packets/social/WebPacketFriendSendHonor.h"
 #include "client/net/packets/social/WebPacketUserEditSelfIntroduction.h"
 #include "engine/codec/JsonCodec.h"
+#include "testing/gameserver/AccountFile.h"
 #include "testing/gameserver/AccountStore.h"
 #include "testing/gameserver/FriendHandlers.h"
 
@@ -94,6 +97,68 @@ TEST_F(FriendRulesTest, RelationsMoveOnBothAccountsAndARefusalChangesNothing) {
     }
     EXPECT_EQ(Relation("bob", "FriendDelete", "ann"), C::OK);
     EXPECT_EQ(Friends("ann"), 0u) << "a friend removed leaves both lists";
+}
+
+// The limits of both sides: 100 friends each, 30 requests sent by the asker, 30 received by the asked.
+TEST_F(FriendRulesTest, ARequestOrAnAcceptPastAFriendLimitIsRefused) {
+    using C = WebResultCode;
+    using Friend = NConstantsCS::Friend;
+    enum class List { Friends, Sent, Received };
+    struct Case {
+        const char* name;
+        const char* filled;
+        List list;
+        std::size_t count;
+        const char* packet;
+        C code;
+    };
+    const Case cases[] = {
+        {"the asker's friends", "ann", List::Friends, Friend::FriendMaxCount, "FriendInviteSend",
+         C::ERROR_FRIEND_MY_FRIEND_LIST_MAX},
+        {"the asker's requests", "ann", List::Sent, Friend::RequestMaxCount, "FriendInviteSend",
+         C::ERROR_FRIEND_MY_REQUEST_SEND_LIST_MAX},
+        {"the asked's friends", "cid", List::Friends, Friend::FriendMaxCount, "FriendInviteSend",
+         C::ERROR_FRIEND_TARGET_FRIEND_LIST_MAX},
+        {"the asked's requests", "cid", List::Received, Friend::RequestMaxCount, "FriendInviteSend",
+         C::ERROR_FRIEND_TARGET_REQUEST_RECV_LIST_MAX},
+        {"one under every limit", "ann", List::Friends, Friend::FriendMaxCount - 1, "FriendInviteSend",
+         C::OK},
+        {"the accepter's friends", "cid", List::Friends, Friend::FriendMaxCount, "FriendInviteAccept",
+         C::ERROR_FRIEND_MY_FRIEND_LIST_MAX},
+        {"the asker's friends at the accept", "ann", List::Friends, Friend::FriendMaxCount,
+         "FriendInviteAccept", C::ERROR_FRIEND_TARGET_FRIEND_LIST_MAX},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (const char* name : {"ann", "bob", "cid"}) {
+            Of(name).social = {};
+        }
+        const bool accept = std::string(c.packet) == "FriendInviteAccept";
+        if (accept) {
+            ASSERT_EQ(Relation("ann", "FriendInviteSend", "cid"), C::OK);
+        }
+        testing_gameserver::SocialState& social = Of(c.filled).social;
+        for (std::uint64_t n = 0; n < c.count; ++n) {
+            const std::uint64_t nobody = 900'000 + n;
+            switch (c.list) {
+                case List::Friends:
+                    social.friends[nobody] = {};
+                    break;
+                case List::Sent:
+                    social.friendRequestsSent.push_back(nobody);
+                    break;
+                case List::Received:
+                    social.friendRequestsRecv.push_back(nobody);
+                    break;
+            }
+        }
+        const std::string before =
+            testing_gameserver::AccountFile::Encode(m_Store.Accounts(), m_Store.Shared());
+        EXPECT_EQ(accept ? Relation("cid", c.packet, "ann") : Relation("ann", c.packet, "cid"), c.code);
+        if (c.code != C::OK) {
+            EXPECT_EQ(testing_gameserver::AccountFile::Encode(m_Store.Accounts(), m_Store.Shared()), before);
+        }
+    }
 }
 
 TEST_F(FriendRulesTest, SearchFindsAnExactNicknameAndRecommendsOnlyStrangers) {

@@ -1,6 +1,8 @@
 // The stand-in's post box: pages after the last number the client holds, a take that grants each post once
-// (a second one refused whole, nothing changed), lotteries drawn or chosen, letters into the friend's box,
-// and card posts taken into the hero collection or sold for gold.
+// (a second one refused whole, nothing changed), lotteries drawn or chosen, letters into a friend's or a
+// guild member's box (no one else's, and no full box), and card posts taken into the hero collection or sold
+// for gold.
+#include "client/data/NConstantsCS.h"
 #include "client/model/social/NPostInstance.h"
 #include "client/net/packets/social/WebPacketGetPostList.h"
 #include "client/net/packets/social/WebPacketPostCardSell.h"
@@ -9,6 +11,7 @@
 #include "client/net/packets/social/WebPacketPostTake.h"
 #include "client/net/packets/social/WebPacketPostTakeLottery.h"
 #include "engine/codec/JsonCodec.h"
+#include "testing/gameserver/AccountFile.h"
 #include "testing/gameserver/AccountStore.h"
 #include "testing/gameserver/PostHandlers.h"
 
@@ -18,6 +21,7 @@
 
 namespace {
 
+using testing_gameserver::AccountFile;
 using testing_gameserver::AccountStore;
 using testing_gameserver::PostHandlers;
 using Account = AccountStore::Account;
@@ -162,7 +166,20 @@ TEST_F(PostRulesTest, LotteryPostsAreDrawnOrChosen) {
     EXPECT_TRUE(m_Account->social.posts.empty());
 }
 
-TEST_F(PostRulesTest, ALetterGoesIntoTheFriendsBox) {
+TEST_F(PostRulesTest, ALetterGoesIntoTheBoxOfAFriendOrAGuildMember) {
+    for (const char* other : {"member", "stranger", "full"}) {
+        m_Store.SetHeroes(other, {});
+    }
+    const auto find = [this](const char* who) {
+        return m_Store.FindByUserNo(m_Store.FindBySocialId(who)->userNo);
+    };
+    m_Account = find("player");
+    m_Friend = find("friend");
+    Account* member = find("member");
+    Account* stranger = find("stranger");
+    Account* full = find("full");
+    m_Account->social.friends[m_Friend->userNo] = eng::DateTime(2026, 5, 1, 0, 0, 0);
+    m_Friend->social.friends[m_Account->userNo] = eng::DateTime(2026, 5, 1, 0, 0, 0);
     WebPacket::PostSendRecords::Request request;
     request.friend_seq = std::to_string(m_Friend->userNo);
     request.post_text = "<b>hi</b>";
@@ -174,6 +191,25 @@ TEST_F(PostRulesTest, ALetterGoesIntoTheFriendsBox) {
     EXPECT_EQ(letter.message, "<b>hi</b>");
     EXPECT_TRUE(m_Account->social.posts.empty());
 
+    // A member of the player's guild takes letters without being a friend.
+    testing_gameserver::GuildRecord guild;
+    guild.info.guild_seq = 77;
+    for (const Account* who : {static_cast<const Account*>(m_Account), static_cast<const Account*>(member)}) {
+        NetGuildMemberInfo entry;
+        entry.user_seq = who->userNo;
+        guild.members.push_back(entry);
+    }
+    m_Store.Shared().guilds.guilds.push_back(guild);
+    request.friend_seq = std::to_string(member->userNo);
+    Ask<ResponsePacketHeader>("PostSend", request);
+    EXPECT_EQ(member->social.posts.size(), 1u);
+
+    // Nobody else: a player of no relation, in another guild or in none.
+    full->social.friends[m_Account->userNo] = {};
+    m_Account->social.friends[full->userNo] = {};
+    for (std::uint32_t i = 0; i < NConstantsCS::Restriction::PostMaxCnt; ++i) {
+        AccountStore::AddPost(*full, Gift(NRewardReposit::GoldInven, 5004, 1));
+    }
     struct Case {
         std::string friendSeq;
         std::string text;
@@ -182,13 +218,28 @@ TEST_F(PostRulesTest, ALetterGoesIntoTheFriendsBox) {
     const Case refused[] = {
         {"424242", "hi", WebResultCode::ERROR_POST_NOT_FOUND_FRIEND},
         {"not a number", "hi", WebResultCode::ERROR_POST_NOT_FOUND_FRIEND},
+        {std::to_string(stranger->userNo), "hi", WebResultCode::ERROR_POST_NOT_FOUND_FRIEND},
         {std::to_string(m_Account->userNo), "hi", WebResultCode::ERROR_POST_CAN_NOT_SEND_SELF},
-        {std::to_string(m_Friend->userNo), "", WebResultCode::ERROR_POST_TEXT_TOO_LONG}};
+        {std::to_string(m_Friend->userNo), "", WebResultCode::ERROR_POST_TEXT_TOO_LONG},
+        {std::to_string(full->userNo), "hi", WebResultCode::ERROR_POST_MAX}};
     for (const Case& c : refused) {
+        SCOPED_TRACE(c.friendSeq);
+        const std::string before = AccountFile::Encode(m_Store.Accounts(), m_Store.Shared());
         request.friend_seq = c.friendSeq;
         request.post_text = c.text;
         Ask<ResponsePacketHeader>("PostSend", request, c.code);
+        EXPECT_EQ(AccountFile::Encode(m_Store.Accounts(), m_Store.Shared()), before);
     }
+    guild.info.guild_seq = 78;
+    guild.members = {};
+    NetGuildMemberInfo alone;
+    alone.user_seq = stranger->userNo;
+    guild.members.push_back(alone);
+    m_Store.Shared().guilds.guilds.push_back(guild);
+    request.friend_seq = std::to_string(stranger->userNo);
+    request.post_text = "hi";
+    Ask<ResponsePacketHeader>("PostSend", request, WebResultCode::ERROR_POST_NOT_FOUND_FRIEND);
+    EXPECT_TRUE(stranger->social.posts.empty());
     EXPECT_EQ(m_Friend->social.posts.size(), 1u);
 }
 

@@ -14,7 +14,9 @@
 #include "testing/gameserver/TradeMarket.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
+#include <filesystem>
 #include <string>
 
 namespace {
@@ -83,6 +85,12 @@ public:
         return Post<WebPacket::TradeProductBuyRecords::Response>("TradeProductBuy", m_Buyer, request,
                                                                  expected);
     }
+    WebPacket::TradeProductProfitRecords::Response Collect(std::uint64_t product, C expected = C::OK) {
+        WebPacket::TradeProductProfitRecords::Request request;
+        request.product_seq = product;
+        return Post<WebPacket::TradeProductProfitRecords::Response>("TradeProductProfit", m_Seller, request,
+                                                                    expected);
+    }
     const AccountStore::Account& Account(const char* who) const { return *m_Store.FindBySocialId(who); }
 
     AccountStore m_Store;
@@ -124,7 +132,7 @@ TEST_F(TradeMarketTest, SellerListsBuyerBuysSellerCollectsGoldLessTax) {
     EXPECT_EQ(profit.tax, 100u);  // 5 % for 3 days
     EXPECT_EQ(profit.getGold, 1900u);
     EXPECT_EQ(Account("seller").userInfo.gold, 10'000u - 750u + 1900u);
-    EXPECT_TRUE(m_Market.Listings().empty());
+    EXPECT_TRUE(TradeMarket::Listings(m_Store).empty());
     // Collected once only.
     Post<WebPacket::TradeProductProfitRecords::Response>("TradeProductProfit", m_Seller, collect,
                                                          C::ERROR_MARKET_PROFIT_NOT_SALES);
@@ -192,7 +200,7 @@ TEST_F(TradeMarketTest, ShortGoldAndAnEleventhListingAreRefused) {
     request.item_seq = 11;
     request.product_price = 10;
     request.sales_day = NTradeDayType::Day_1;
-    m_Market = TradeMarket();
+    m_Store.Shared().market = {};
     Post<WebPacket::TradeProductRegisterRecords::Response>("TradeProductRegister", m_Seller, request,
                                                            C::ERROR_MARKET_REGISTER_NOT_ENOUGH_GOLD);
     EXPECT_EQ(Account("seller").userInfo.gold, 749u);
@@ -248,7 +256,91 @@ TEST_F(TradeMarketTest, AnExpiredListingLeavesTheMarketAndOnlyThenGoesBack) {
     Post<ResponsePacketHeader>("TradeProductGetExpireProduct", m_Seller, reclaim);
     ASSERT_EQ(Account("seller").modes.items.size(), 1u);
     EXPECT_EQ(Account("seller").modes.items[0].tradableCount, 2) << "the listing used one trade";
-    EXPECT_TRUE(m_Market.Listings().empty());
+    EXPECT_TRUE(TradeMarket::Listings(m_Store).empty());
+}
+
+// The tax is the sale's duration's: 3 % for a day, 5 % for three, 7 % for seven, on the whole price.
+TEST_F(TradeMarketTest, TheTaxIsTheListingsDurations) {
+    struct Case {
+        NTradeDayType days;
+        std::uint32_t price;
+        std::uint32_t tax;
+    };
+    const Case cases[] = {
+        {NTradeDayType::Day_1, 2000, 60},
+        {NTradeDayType::Day_3, 2000, 100},
+        {NTradeDayType::Day_7, 2000, 140},
+        {NTradeDayType::Day_7, 99, 6},  // 6.93 rounds down
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.days));
+        NetItemInfo sword;
+        sword.item_seq = kTradeSwordSeq;
+        sword.item_index = kTradeSword;
+        sword.item_count = 1;
+        sword.tradableCount = 3;
+        m_Store.SetItems("seller", {sword});
+        NetUserInfo user;
+        user.gold = 10'000;
+        m_Store.SetUserInfo("seller", user);
+        m_Store.SetUserInfo("buyer", user);
+        WebPacket::TradeProductRegisterRecords::Request request;
+        request.item_seq = kTradeSwordSeq;
+        request.product_price = static_cast<std::int32_t>(c.price);
+        request.sales_day = c.days;
+        const auto listed =
+            Post<WebPacket::TradeProductRegisterRecords::Response>("TradeProductRegister", m_Seller, request);
+        Buy(listed.product_seq);
+        const auto profit = Collect(listed.product_seq);
+        EXPECT_EQ(profit.tax, c.tax);
+        EXPECT_EQ(profit.getGold, c.price - c.tax);
+        EXPECT_EQ(Account("seller").userInfo.gold, 10'000u - 750u + c.price - c.tax);
+    }
+}
+
+// The market is saved with the accounts: a listed item, and then its unclaimed gold, are there for the next
+// run's store on the same file.
+TEST_F(TradeMarketTest, ListingsAndUnclaimedGoldOutlastTheRun) {
+    const std::filesystem::path file =
+        std::filesystem::temp_directory_path() / ("trade-market-" + std::to_string(::getpid()) + ".json");
+    std::filesystem::remove(file);
+    std::string error;
+    ASSERT_TRUE(m_Store.SetFile(file.string(), error)) << error;
+    const auto listed = Register(2000);
+    ASSERT_TRUE(m_Store.Save());
+
+    AccountStore next;
+    ASSERT_TRUE(next.SetFile(file.string(), error)) << error;
+    ASSERT_EQ(TradeMarket::Listings(next).size(), 1u);
+    EXPECT_EQ(TradeMarket::Listings(next)[0].productSeq, listed.product_seq);
+    EXPECT_EQ(TradeMarket::Listings(next)[0].item.item_index, kTradeSword);
+    EXPECT_EQ(next.FindBySocialId("seller")->userInfo.gold, 10'000u - 750u);
+    // Bought in that run; the seller collects in the one after.
+    TradeMarket market;
+    WebPacket::TradeProductBuyRecords::Request buy;
+    buy.session_key = m_Buyer;
+    buy.product_seq = listed.product_seq;
+    WebPacket::TradeProductBuyRecords::Response bought;
+    ASSERT_TRUE(eng::JsonCodec::Decode(
+        *market.Answer(next, "TradeProductBuy", eng::JsonCodec::Encode(buy), m_Now), bought));
+    ASSERT_EQ(bought.ret_code, C::OK);
+    ASSERT_TRUE(next.Save());
+
+    AccountStore last;
+    ASSERT_TRUE(last.SetFile(file.string(), error)) << error;
+    ASSERT_EQ(TradeMarket::Listings(last).size(), 1u);
+    EXPECT_TRUE(TradeMarket::Listings(last)[0].sold);
+    WebPacket::TradeProductProfitRecords::Request collect;
+    collect.session_key = m_Seller;
+    collect.product_seq = listed.product_seq;
+    WebPacket::TradeProductProfitRecords::Response profit;
+    ASSERT_TRUE(eng::JsonCodec::Decode(
+        *market.Answer(last, "TradeProductProfit", eng::JsonCodec::Encode(collect), m_Now), profit));
+    EXPECT_EQ(profit.ret_code, C::OK);
+    EXPECT_EQ(profit.getGold, 1900u);
+    EXPECT_EQ(last.FindBySocialId("seller")->userInfo.gold, 10'000u - 750u + 1900u);
+    ASSERT_TRUE(last.Save());
+    std::filesystem::remove(file);
 }
 
 }  // namespace
