@@ -332,13 +332,19 @@ std::string RaidRank(AccountStore& store, Account&, const std::string& json) {
     return Answer(reply);
 }
 
+// A boss's reward is claimed once, by one of its attackers, after its fall: a claim on a boss still standing
+// is refused and leaves the claim for after the kill.
 std::string RaidReward(AccountStore& store, Account& account, const std::string& json) {
     auto request = Read<WebPacket::RaidRewardRecords::Request>(json);
-    if (!FindBoss(store, request.RaidSeq)) {
+    const SharedModeState::RaidBoss* boss = FindBoss(store, request.RaidSeq);
+    if (!boss) {
         return Code(C::ERROR_RAID_REWARD_RAID_INFO);
     }
     if (RaidAttackCount(account, request.RaidSeq) == 0) {
         return Code(C::ERROR_RAID_REWARD_NO_ATTACK);
+    }
+    if (boss->curHp > 0) {
+        return Code(C::ERROR_RAID_REWARD_NOT_END_RAID_1);
     }
     if (!account.modes.raidRewarded.insert(request.RaidSeq).second) {
         return Code(C::ERROR_RAID_REWARD_ALREADY_RECV_REWARD);
