@@ -107,7 +107,8 @@ void ForEachEntry(Node row, std::string_view section, Add&& add) {
 
 // Marks the stages each daily dungeon starts, by its weekday and difficulty, with the rule the client's start
 // dialog opens by; an entry naming no stage of the stage table starts nothing.
-bool ReadDailyStarts(const std::string& folder, std::map<std::uint32_t, StageRule>& stages, std::string& error) {
+bool ReadDailyStarts(const std::string& folder, std::map<std::uint32_t, StageRule>& stages,
+                     std::string& error) {
     return table::ForEachRow(PathOf(folder, "DailyDungeon.xml"), error, [&](Node row) {
         NDailyDungeonData dungeon;
         if (const Node day = row.Child("DayOfWeek")) {

@@ -79,7 +79,8 @@ std::string DailyDungeonStart(AccountStore& store, Account& account, const std::
         return Code(C::ERROR_DAILY_DUNGEON_NOT_DIFFICULTY_TYPE_1);
     }
     const StageRule* stage = store.FindStageRule(request.StageIndex);
-    if (!stage || stage->dailyDayOfWeek != request.dayOfWeek || stage->dailyDifficulty != request.difficultyType) {
+    if (!stage || stage->dailyDayOfWeek != request.dayOfWeek ||
+        stage->dailyDifficulty != request.difficultyType) {
         return Code(C::ERROR_DAILY_DUNGEON_NOT_DIFFICULTY_TYPE_2);
     }
     const bool freeRun = modes.dailyStarts == 0;

@@ -105,7 +105,8 @@ std::string InvadeTarget(AccountStore& store, Account& account, const std::strin
         if (!entry || entry->is_revenge != 0) {
             return Code(C::ERROR_INVADE_REVENGE_UPDATE);
         }
-        rival = entry->target_user_seq != account.userNo ? store.FindByUserNo(entry->target_user_seq) : nullptr;
+        rival =
+            entry->target_user_seq != account.userNo ? store.FindByUserNo(entry->target_user_seq) : nullptr;
         if (!rival) {
             return Code(C::ERROR_INVADE_FIND_USER);
         }

@@ -413,7 +413,8 @@ TEST_F(ModeFamiliesTest, EachFamilySendsItsPacketAndBodyAndAppliesItsAnswer) {
          [](ModeFamiliesTest& t) { EXPECT_TRUE(t.m_Invade->InvadeTargetInfo); }},
         {"invasion revenge",
          [&](ModeFamiliesTest& t) {
-             // The account has suffered no invasion: the answer of a revenge on one it suffered is given here.
+             // The account has suffered no invasion: the answer of a revenge on one it suffered is given
+             // here.
              t.Answer("InvadeRevenge", R"({"ret_code":0,"nick_name":"Raider"})");
              return session(t)->Process_InvadeRevenge(12);
          },

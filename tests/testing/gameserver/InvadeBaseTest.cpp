@@ -355,8 +355,8 @@ TEST_F(InvadeBaseTest, ARevengeIsTakenOnceAndAnInvasionThatTookNothingShieldsNoO
     EXPECT_EQ(Ask<WebPacket::InvadeRevengeRecords::Response>(*m_Defender, "InvadeRevenge", revenge).nick_name,
               "Raider");
     m_Defender->userInfo.flag = 1;
-    const auto started = Ask<WebPacket::InvadeStartRecords::Response>(*m_Defender, "InvadeStart",
-                                                                      WebPacket::InvadeStartRecords::Request{});
+    const auto started = Ask<WebPacket::InvadeStartRecords::Response>(
+        *m_Defender, "InvadeStart", WebPacket::InvadeStartRecords::Request{});
     WebPacket::InvadeClearRecords::Request clear;
     clear.game_key = started.game_key;
     clear.clear_step = 100;

@@ -54,7 +54,8 @@ public:
             }
         }
         for (std::uint32_t gate = 0; gate < 10; ++gate) {
-            rules[71000 + gate].rewards.push_back({NRewardWay::Clear, NRewardReposit::ItemInven, 5006, 10, 100});
+            rules[71000 + gate].rewards.push_back(
+                {NRewardWay::Clear, NRewardReposit::ItemInven, 5006, 10, 100});
         }
         store.SetStageRules(std::move(rules));
         testing_gameserver::MercenaryLenders lenders;

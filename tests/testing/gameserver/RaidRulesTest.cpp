@@ -122,7 +122,8 @@ TEST_F(RaidRulesTest, AttackersAreRankedByDamageAndEachTakesItsRewardOnce) {
     reward.RaidSeq = kBoss;
     // A boss still standing has no reward to give: the claim is refused and stays for after the fall.
     const std::string before = test_support::SavedState(m_Store, *m_First);
-    Ask<ResponsePacketHeader>(*m_First, "RaidReward", reward, WebResultCode::ERROR_RAID_REWARD_NOT_END_RAID_1);
+    Ask<ResponsePacketHeader>(*m_First, "RaidReward", reward,
+                              WebResultCode::ERROR_RAID_REWARD_NOT_END_RAID_1);
     EXPECT_EQ(test_support::SavedState(m_Store, *m_First), before);
     EXPECT_FALSE(Detail(*m_First).info.IsRecvReward);
     ASSERT_EQ(Attack(*m_Second, 6'000'000'000), WebResultCode::OK);

@@ -342,17 +342,21 @@ TEST_F(RoadTrialRulesTest, AResetRemembersTheGateReachedAndTheSkipThenPaysOnlyTh
     Run().stageClearIndex = 3;
     Run().isReward = true;
     Run().difficulty = std::vector<std::uint16_t>(10, 10);
-    Ask<WebPacket::RoadTrialInitRecords::Response>("RoadTrialInit", WebPacket::RoadTrialInitRecords::Request{});
+    Ask<WebPacket::RoadTrialInitRecords::Response>("RoadTrialInit",
+                                                   WebPacket::RoadTrialInitRecords::Request{});
     EXPECT_EQ(m_Player->modes.roadTrialReachedGate, 3);
     WebPacket::RoadTrialSkipRecords::Request skip;
     skip.skipStageIndex = 4;
-    Ask<WebPacket::RoadTrialSkipRecords::Response>("RoadTrialSkip", skip, C::ERROR_STAGE_CLEAR_INDEX_CHECK_ERROR);
+    Ask<WebPacket::RoadTrialSkipRecords::Response>("RoadTrialSkip", skip,
+                                                   C::ERROR_STAGE_CLEAR_INDEX_CHECK_ERROR);
     skip.skipStageIndex = 3;
     Ask<WebPacket::RoadTrialSkipRecords::Response>("RoadTrialSkip", skip);
     // A second skip, the run now past its reset, goes nowhere.
-    Ask<WebPacket::RoadTrialSkipRecords::Response>("RoadTrialSkip", skip, C::ERROR_STAGE_CLEAR_INDEX_CHECK_ERROR);
+    Ask<WebPacket::RoadTrialSkipRecords::Response>("RoadTrialSkip", skip,
+                                                   C::ERROR_STAGE_CLEAR_INDEX_CHECK_ERROR);
     m_Player->social.posts.clear();
-    Ask<WebPacket::RoadTrialRewardRecords::Response>("RoadTrialReward", WebPacket::RoadTrialRewardRecords::Request{});
+    Ask<WebPacket::RoadTrialRewardRecords::Response>("RoadTrialReward",
+                                                     WebPacket::RoadTrialRewardRecords::Request{});
     ASSERT_EQ(m_Player->social.posts.size(), 1u);
     EXPECT_EQ(m_Player->social.posts[0].package->RewardCount, 30u);
 }
