@@ -122,6 +122,9 @@ void FreeAttacksUsed(RuleCard& t) {
     t.player->modes.raidAttacks[1] = NConstantsCS::Raid::MAX_ATTACK_COUNT;
 }
 
+// A row: the request, the one precondition broken (in the body, or by breakIt on the able account), and the
+// code. able prepares what the family's request needs beyond the able account (a claim needs an attack on a
+// fallen boss); without breakIt the same request on the able account is not refused with that code.
 struct Case {
     const char* card;
     const char* broken;
@@ -129,7 +132,18 @@ struct Case {
     std::string body;
     std::function<void(RuleCard&)> breakIt;
     C code;
+    std::function<void(RuleCard&)> able = nullptr;
 };
+
+void AttackedFallenBoss(RuleCard& t) {
+    t.player->modes.raidAttacks[1] = 1;
+    t.store.Shared().raids.front().curHp = 0;
+}
+
+void GateCleared(RuleCard& t) {
+    t.player->modes.roadTrial.stageClearIndex = 1;
+    t.player->modes.roadTrial.difficulty = {10};
+}
 
 TEST(ModeRuleCardsTest, EachBrokenPreconditionIsRefusedWithItsCodeAndChangesNothing) {
     eng::DateTime::SetLocalOffset(eng::TimeSpan::Zero());
@@ -150,17 +164,10 @@ TEST(ModeRuleCardsTest, EachBrokenPreconditionIsRefusedWithItsCodeAndChangesNoth
         {"daily", "neither ticket nor rubies", "DailyDungeonStart", wednesdayEasy, FreeRunUsed,
          C::ERROR_DAILY_DUNGEON_MAX_START},
         {"daily", "rubies short", "DailyDungeonStart", DailyBody(kWednesdayEasy, kWednesday, 0, 1),
-         [](RuleCard& t) {
-             FreeRunUsed(t);
-             t.player->userInfo.ruby = 39;
-         },
-         C::ERROR_NOT_ENOUGH_RUBY},
+         [](RuleCard& t) { t.player->userInfo.ruby = 39; }, C::ERROR_NOT_ENOUGH_RUBY, FreeRunUsed},
         {"daily", "the ticket spent", "DailyDungeonStart", DailyBody(kWednesdayEasy, kWednesday, 0, 0, true),
-         [](RuleCard& t) {
-             FreeRunUsed(t);
-             t.player->modes.items.back().item_count = 0;
-         },
-         C::ERROR_DAILY_DUNGEON_FREE_TICKET_COUNT},
+         [](RuleCard& t) { t.player->modes.items.back().item_count = 0; },
+         C::ERROR_DAILY_DUNGEON_FREE_TICKET_COUNT, FreeRunUsed},
         // Towers.
         {"towers", "the content locked", "InfinityTowerStartGame", R"({"stage_index":5100})",
          [](RuleCard& t) { t.player->modes.adventureDepth = NConstantsCS::ContentsLock_Tarn::infiTowerStage - 1; },
@@ -184,28 +191,21 @@ TEST(ModeRuleCardsTest, EachBrokenPreconditionIsRefusedWithItsCodeAndChangesNoth
         {"raids", "free attacks used, no ticket", "RaidGameStart", R"({"RaidSeq":1})", FreeAttacksUsed,
          C::ERROR_RAID_GAME_START_FREE_TICKET_COUNT},
         {"raids", "free attacks used, rubies short", "RaidGameStart", R"({"RaidSeq":1,"isRuby":1})",
-         [](RuleCard& t) {
-             FreeAttacksUsed(t);
-             t.player->userInfo.ruby = NConstantsCS::Raid::NEED_RUBY - 1;
-         },
-         C::ERROR_NOT_ENOUGH_RUBY},
+         [](RuleCard& t) { t.player->userInfo.ruby = NConstantsCS::Raid::NEED_RUBY - 1; },
+         C::ERROR_NOT_ENOUGH_RUBY, FreeAttacksUsed},
         {"raids", "a claim on an unknown boss", "RaidReward", R"({"RaidSeq":9})", nullptr,
          C::ERROR_RAID_REWARD_RAID_INFO},
         {"raids", "a claim without an attack", "RaidReward", R"({"RaidSeq":1})",
-         [](RuleCard& t) { t.store.Shared().raids.front().curHp = 0; }, C::ERROR_RAID_REWARD_NO_ATTACK},
+         [](RuleCard& t) { t.player->modes.raidAttacks.clear(); }, C::ERROR_RAID_REWARD_NO_ATTACK,
+         AttackedFallenBoss},
         {"raids", "a claim on a boss standing", "RaidReward", R"({"RaidSeq":1})",
          [](RuleCard& t) {
-             t.player->modes.raidAttacks[1] = 1;
              t.store.Shared().raids.front().curHp = t.store.Shared().raids.front().maxHp * 9 / 10;
          },
-         C::ERROR_RAID_REWARD_NOT_END_RAID_1},
+         C::ERROR_RAID_REWARD_NOT_END_RAID_1, AttackedFallenBoss},
         {"raids", "a second claim", "RaidReward", R"({"RaidSeq":1})",
-         [](RuleCard& t) {
-             t.player->modes.raidAttacks[1] = 1;
-             t.player->modes.raidRewarded.insert(1);
-             t.store.Shared().raids.front().curHp = 0;
-         },
-         C::ERROR_RAID_REWARD_ALREADY_RECV_REWARD},
+         [](RuleCard& t) { t.player->modes.raidRewarded.insert(1); }, C::ERROR_RAID_REWARD_ALREADY_RECV_REWARD,
+         AttackedFallenBoss},
         // Road trial.
         {"road trial", "not the next gate", "RoadTrialStartGame", R"({"stageIndex":2})", nullptr,
          C::ERROR_STAGE_CLEAR_INDEX_CHECK_ERROR},
@@ -219,22 +219,18 @@ TEST(ModeRuleCardsTest, EachBrokenPreconditionIsRefusedWithItsCodeAndChangesNoth
         {"road trial", "a skip from a run never reset", "RoadTrialSkip", R"({"skipStageIndex":10})", nullptr,
          C::ERROR_STAGE_CLEAR_INDEX_CHECK_ERROR},
         {"road trial", "a skip past the gate reached", "RoadTrialSkip", R"({"skipStageIndex":4})",
+         [](RuleCard& t) { t.player->modes.roadTrialReachedGate = 3; }, C::ERROR_STAGE_CLEAR_INDEX_CHECK_ERROR,
          [](RuleCard& t) {
              t.player->modes.roadTrial.initCount = 1;
-             t.player->modes.roadTrialReachedGate = 3;
-         },
-         C::ERROR_STAGE_CLEAR_INDEX_CHECK_ERROR},
+             t.player->modes.roadTrialReachedGate = 10;
+         }},
         {"road trial", "a reward with no gate cleared", "RoadTrialReward", "{}", nullptr,
          C::ERROR_ROAD_TRIAL_REWARD_ZERO},
         {"road trial", "a reward into a full post box", "RoadTrialReward", "{}",
-         [](RuleCard& t) {
-             t.player->modes.roadTrial.stageClearIndex = 1;
-             t.player->modes.roadTrial.difficulty = {10};
-             t.player->social.posts.assign(99, NetPostInfo{});
-         },
-         C::ERROR_POST_MAX},
+         [](RuleCard& t) { t.player->social.posts.assign(99, NetPostInfo{}); }, C::ERROR_POST_MAX, GateCleared},
         {"road trial", "a second reward", "RoadTrialReward", "{}",
-         [](RuleCard& t) { t.player->modes.roadTrial.isReward = true; }, C::ERROR_ROAD_TRIAL_IS_REWARD},
+         [](RuleCard& t) { t.player->modes.roadTrial.isReward = true; }, C::ERROR_ROAD_TRIAL_IS_REWARD,
+         GateCleared},
         {"road trial", "a reset past the limit", "RoadTrialInit", "{}",
          [](RuleCard& t) { t.player->modes.roadTrial.initCount = 1; }, C::ERROR_ROAD_TRIAL_INIT_OVER},
         {"road trial", "a reset short of rubies", "RoadTrialInit", "{}",
@@ -327,24 +323,37 @@ TEST(ModeRuleCardsTest, EachBrokenPreconditionIsRefusedWithItsCodeAndChangesNoth
         {"visits", "an account that does not exist", "Visit", R"({"user_seq":999999})", nullptr,
          C::ERROR_VISIT_NOT_FIND_USER},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << c.card << ": " << c.broken);
-        auto card = std::make_unique<RuleCard>();
-        if (c.breakIt) {
-            c.breakIt(*card);
-        }
+    const auto ask = [](const Case& c, RuleCard& card) {
         // A hire names the rival's lent hero unless the row names another.
         std::string body = c.body;
         if (body.empty()) {
             const bool lent = std::string(c.broken) != "a hero its owner does not lend";
-            body = R"({"friend_seq":)" + std::to_string(card->rival->userNo) + R"(,"card_seq":)" +
+            body = R"({"friend_seq":)" + std::to_string(card.rival->userNo) + R"(,"card_seq":)" +
                    (lent ? "21" : "22") + "}";
         }
-        const std::string before = card->Saved();
         ResponsePacketHeader reply;
-        const std::string answer = ModeHandlers::Table().at(c.packet)(card->store, *card->player, body);
-        ASSERT_TRUE(eng::JsonCodec::Decode(answer, reply)) << answer;
-        EXPECT_EQ(reply.ret_code, c.code) << answer;
+        const std::string answer = ModeHandlers::Table().at(c.packet)(card.store, *card.player, body);
+        EXPECT_TRUE(eng::JsonCodec::Decode(answer, reply)) << answer;
+        return reply.ret_code;
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.card << ": " << c.broken);
+        if (c.breakIt) {
+            RuleCard control;
+            if (c.able) {
+                c.able(control);
+            }
+            EXPECT_NE(ask(c, control), c.code) << "the able account is refused as well";
+        }
+        auto card = std::make_unique<RuleCard>();
+        if (c.able) {
+            c.able(*card);
+        }
+        if (c.breakIt) {
+            c.breakIt(*card);
+        }
+        const std::string before = card->Saved();
+        EXPECT_EQ(ask(c, *card), c.code);
         EXPECT_EQ(card->Saved(), before);
     }
     eng::DateTime::SetClock({});
