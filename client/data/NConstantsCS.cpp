@@ -296,6 +296,11 @@ bool NConstantsCS::RoadTrialDefine::CanReset(int resetCount) {
     return resetCount < MAX_INIT_COUNT + MAX_INIT_RUBY_COUNT;
 }
 
+bool NConstantsCS::RoadTrialDefine::CanSkipTo(int gate, int cleared, int resetCount, int reachedBeforeReset) {
+    return resetCount > 0 && cleared == 0 && gate >= 1 && gate <= reachedBeforeReset &&
+           gate <= MAX_STAGE_INDEX;
+}
+
 bool NConstantsCS::Pvp::IsNewbie(std::int64_t wins, std::int64_t losses, std::int64_t draws) {
     return wins + losses + draws < NewbieDuelMaxCount;
 }

@@ -735,6 +735,9 @@ struct NConstantsCS {
 
         // A reset is allowed while the trial's reset count is below the free and paid resets together.
         static bool CanReset(int resetCount);
+        // A skip goes from a run reset and not fought since (resets used, no gate cleared) to a gate up to
+        // the one the run had reached before the reset.
+        static bool CanSkipTo(int gate, int cleared, int resetCount, int reachedBeforeReset);
     };
 
     struct StoryDefine {

@@ -23,3 +23,12 @@ std::string NDailyDungeonData::GetDayOfWeekNS() const {
     std::string_view day = eng::EnumName(DayOfWeek);
     return day.empty() ? std::string() : NUtil::Localize("Label_DailyDungeon_" + std::string(day));
 }
+
+const NDailyDungeonStageData* NDailyDungeonData::StartStage(NLevelOfDifficulty difficulty) const {
+    const auto position = static_cast<std::size_t>(difficulty);
+    if (static_cast<int>(difficulty) < 0 || position >= stageData.size()) {
+        return nullptr;
+    }
+    const NDailyDungeonStageData& entry = stageData[position];
+    return entry.difficulty == difficulty ? &entry : nullptr;
+}

@@ -35,4 +35,7 @@ struct NDailyDungeonData {
     std::string GetNameNS() const;
     // The localised "Label_DailyDungeon_" + the day's name; empty for a value outside the week.
     std::string GetDayOfWeekNS() const;
+    // The entry a start at that difficulty plays: the entry at the difficulty's position, when it is of that
+    // difficulty; null otherwise. The start dialog opens on no other, and the server starts no other.
+    const NDailyDungeonStageData* StartStage(NLevelOfDifficulty difficulty) const;
 };

@@ -75,6 +75,8 @@ struct FileModeState {
     NetRoadTrialInfo roadTrial;
     std::map<std::uint16_t, FileRoadTrialGate> roadTrialGates;
     std::uint32_t roadTrialRedKeysUsed = 0;
+    std::uint16_t roadTrialReachedGate = 0;
+    std::uint64_t invadeRevenge = 0;
     std::uint32_t goldOre;
     std::uint32_t gatheredGoldOre;
     std::uint8_t mineEnhance;
@@ -139,7 +141,8 @@ struct FileModeState {
                ENG_FIELD(adventureStars), ENG_FIELD(adventureStarRewards), ENG_FIELD(adventureEpicCharge),
                ENG_FIELD(crystalCharge), ENG_FIELD(crystalOpenUntil), ENG_FIELD(pvpPoint), ENG_FIELD(pvpWin),
                ENG_FIELD(pvpLose), ENG_FIELD(pvpSuccessiveWin), ENG_FIELD(pvpSuccessiveLose),
-               ENG_FIELD(pvpSeasonJoin), ENG_FIELD(league), ENG_FIELD(roadTrial), ENG_FIELD(roadTrialGates), ENG_FIELD(roadTrialRedKeysUsed), ENG_FIELD(goldOre),
+               ENG_FIELD(pvpSeasonJoin), ENG_FIELD(league), ENG_FIELD(roadTrial), ENG_FIELD(roadTrialGates), ENG_FIELD(roadTrialRedKeysUsed),
+               ENG_FIELD(roadTrialReachedGate), ENG_FIELD(invadeRevenge), ENG_FIELD(goldOre),
                ENG_FIELD(gatheredGoldOre), ENG_FIELD(mineEnhance), ENG_FIELD(miningCount),
                ENG_FIELD(invadeCount), ENG_FIELD(invadeWeapons), ENG_FIELD(invadeWeaponTroops),
                ENG_FIELD(invadeShieldEnd), ENG_FIELD(invadeTime), ENG_FIELD(goldOreUpdate),
@@ -312,6 +315,8 @@ FileModeState FileModesOf(const ModeState& m) {
     f.league = m.league;
     f.roadTrial = m.roadTrial;
     f.roadTrialRedKeysUsed = m.roadTrialRedKeysUsed;
+    f.roadTrialReachedGate = m.roadTrialReachedGate;
+    f.invadeRevenge = m.invadeRevenge;
     for (const auto& [gate, g] : m.roadTrialGates) {
         f.roadTrialGates[gate] = {g.rival, g.deck};
     }
@@ -407,6 +412,8 @@ ModeState ModesOfFile(const FileModeState& f) {
     m.league = f.league;
     m.roadTrial = f.roadTrial;
     m.roadTrialRedKeysUsed = f.roadTrialRedKeysUsed;
+    m.roadTrialReachedGate = f.roadTrialReachedGate;
+    m.invadeRevenge = f.invadeRevenge;
     for (const auto& [gate, g] : f.roadTrialGates) {
         m.roadTrialGates[gate] = {g.rival, g.deck};
     }

@@ -1,6 +1,7 @@
 #include "testing/gameserver/AdventureTables.h"
 
 #include "client/data/NChanceTable.h"
+#include "client/data/NDailyDungeonData.h"
 #include "client/data/NLevelOfDifficulty.h"
 #include "client/data/NRewardData.h"
 #include "engine/text/EnumTable.h"
@@ -102,6 +103,35 @@ void ForEachEntry(Node row, std::string_view section, Add&& add) {
             add(cell);
         }
     }
+}
+
+// Marks the stages each daily dungeon starts, by its weekday and difficulty, with the rule the client's start
+// dialog opens by; an entry naming no stage of the stage table starts nothing.
+bool ReadDailyStarts(const std::string& folder, std::map<std::uint32_t, StageRule>& stages,
+                     std::string& error) {
+    return table::ForEachRow(PathOf(folder, "DailyDungeon.xml"), error, [&](Node row) {
+        NDailyDungeonData dungeon;
+        if (const Node day = row.Child("DayOfWeek")) {
+            dungeon.DayOfWeek = NDailyDungeonData::StrToDayOfWeekType(day.Text());
+        }
+        if (const Node list = row.Child("dailyDungeon")) {
+            for (Node info : list) {
+                NDailyDungeonStageData& entry = dungeon.stageData.emplace_back();
+                if (const Node type = info.Child("type")) {
+                    entry.difficulty = NDailyDungeonStageData::StrToNDifficultyType(type.Text());
+                }
+                entry.stageId = static_cast<int>(table::Number(info, "stageId"));
+            }
+        }
+        for (int level = 0; level < static_cast<int>(NLevelOfDifficulty::Max); ++level) {
+            const NDailyDungeonStageData* entry = dungeon.StartStage(static_cast<NLevelOfDifficulty>(level));
+            auto rule = entry ? stages.find(static_cast<std::uint32_t>(entry->stageId)) : stages.end();
+            if (rule != stages.end()) {
+                rule->second.dailyDayOfWeek = static_cast<std::int32_t>(dungeon.DayOfWeek);
+                rule->second.dailyDifficulty = entry->difficulty;
+            }
+        }
+    });
 }
 
 }  // namespace
@@ -232,6 +262,9 @@ std::optional<AdventureTables> AdventureTables::Read(const std::string& folder, 
         }
     });
     if (!chaptersRead) {
+        return std::nullopt;
+    }
+    if (!ReadDailyStarts(folder, tables.stages, error)) {
         return std::nullopt;
     }
     return tables;

@@ -61,10 +61,11 @@ std::string DailyDungeonInfo(AccountStore&, Account& account, const std::string&
     return Answer(reply);
 }
 
-// The daily dungeon opens at its unlock stage. The first start of the day is today's free run, for today's dungeon only; every other start pays with one
-// daily ticket or with the day's ruby price (own weekday or another one, by difficulty). A refused start
-// changes nothing.
-std::string DailyDungeonStart(AccountStore&, Account& account, const std::string& json) {
+// The daily dungeon opens at its unlock stage. The stage is the one the asked weekday's dungeon starts at the
+// asked difficulty. The first start of the day is today's free run, for today's dungeon only; every other
+// start pays with one daily ticket or with the day's ruby price (own weekday or another one, by that
+// difficulty). A refused start changes nothing.
+std::string DailyDungeonStart(AccountStore& store, Account& account, const std::string& json) {
     auto request = Read<WebPacket::DailyDungeonStartRecords::Request>(json);
     if (ContentLocked(account, NConstantsCS::ContentsLock_Tarn::dailyStage)) {
         return Code(C::ERROR_NOT_ENOUGH_USER_LEVEL);
@@ -76,6 +77,11 @@ std::string DailyDungeonStart(AccountStore&, Account& account, const std::string
     const auto difficulty = static_cast<int>(request.difficultyType);
     if (difficulty < 0 || difficulty >= static_cast<int>(NLevelOfDifficulty::Max)) {
         return Code(C::ERROR_DAILY_DUNGEON_NOT_DIFFICULTY_TYPE_1);
+    }
+    const StageRule* stage = store.FindStageRule(request.StageIndex);
+    if (!stage || stage->dailyDayOfWeek != request.dayOfWeek ||
+        stage->dailyDifficulty != request.difficultyType) {
+        return Code(C::ERROR_DAILY_DUNGEON_NOT_DIFFICULTY_TYPE_2);
     }
     const bool freeRun = modes.dailyStarts == 0;
     if (freeRun && !today) {
@@ -332,13 +338,19 @@ std::string RaidRank(AccountStore& store, Account&, const std::string& json) {
     return Answer(reply);
 }
 
+// A boss's reward is claimed once, by one of its attackers, after its fall: a claim on a boss still standing
+// is refused and leaves the claim for after the kill.
 std::string RaidReward(AccountStore& store, Account& account, const std::string& json) {
     auto request = Read<WebPacket::RaidRewardRecords::Request>(json);
-    if (!FindBoss(store, request.RaidSeq)) {
+    const SharedModeState::RaidBoss* boss = FindBoss(store, request.RaidSeq);
+    if (!boss) {
         return Code(C::ERROR_RAID_REWARD_RAID_INFO);
     }
     if (RaidAttackCount(account, request.RaidSeq) == 0) {
         return Code(C::ERROR_RAID_REWARD_NO_ATTACK);
+    }
+    if (boss->curHp > 0) {
+        return Code(C::ERROR_RAID_REWARD_NOT_END_RAID_1);
     }
     if (!account.modes.raidRewarded.insert(request.RaidSeq).second) {
         return Code(C::ERROR_RAID_REWARD_ALREADY_RECV_REWARD);

@@ -33,7 +33,6 @@ using handler::Read;
 using mode_support::IssueKey;
 using mode_support::KeyStart;
 using mode_support::LiveAttempt;
-using mode_support::Opponent;
 using mode_support::PvpTroop;
 using mode_support::ResultAttempt;
 
@@ -82,52 +81,72 @@ const Account* UnshieldedOpponent(const AccountStore& store, const Account& acco
     return best;
 }
 
-// A search finds the closest unshielded base of another account; a revenge the attacker of the history entry
-// it names. Without one the search is refused and nothing changes.
+// The account's own history entry of an invasion suffered with that number, or null.
+NetInvadeHistory* SufferedEntry(Account& account, std::uint64_t historySeq) {
+    for (NetInvadeHistory& entry : account.modes.invadeHistory) {
+        if (entry.history_seq == historySeq && entry.invade_type == 1) {
+            return &entry;
+        }
+    }
+    return nullptr;
+}
+
+// A search finds the closest unshielded base of another account; a revenge the attacker of an invasion the
+// account suffered, once an entry. Without one the request is refused and nothing changes.
 template <class Records>
 std::string InvadeTarget(AccountStore& store, Account& account, const std::string& json) {
     typename Records::Response reply;
     const eng::DateTime now = store.ServerNow();
     const Account* rival = nullptr;
+    std::uint64_t revenge = 0;
     if constexpr (std::is_same_v<Records, WebPacket::InvadeRevengeRecords>) {
         const auto request = Read<typename Records::Request>(json);
-        for (const NetInvadeHistory& entry : account.modes.invadeHistory) {
-            if (entry.history_seq == request.history_seq && entry.invade_type == 1) {
-                rival = store.FindByUserNo(entry.target_user_seq);
-            }
+        const NetInvadeHistory* entry = SufferedEntry(account, request.history_seq);
+        if (!entry || entry->is_revenge != 0) {
+            return Code(C::ERROR_INVADE_REVENGE_UPDATE);
         }
-        // Without such an entry the stand-in offers its closest opponent, as for a search.
+        rival =
+            entry->target_user_seq != account.userNo ? store.FindByUserNo(entry->target_user_seq) : nullptr;
         if (!rival) {
-            rival = Opponent(store, account);
+            return Code(C::ERROR_INVADE_FIND_USER);
         }
+        revenge = entry->history_seq;
     } else {
         rival = UnshieldedOpponent(store, account, now);
         if (!rival) {
             return Code(C::RET_INVADE_MATCHING_NOT_FOUND);
         }
     }
-    account.modes.invadeTarget = 0;
-    if (rival) {
-        Produce(*store.FindByUserNo(rival->userNo), now);
-        reply.nick_name = rival->nickName;
-        reply.userExp = rival->userInfo.user_exp;
-        reply.gold_ore = rival->modes.goldOre;
-        reply.invade_deck = PvpTroop(*rival);
-        reply.weaponList = rival->modes.invadeWeapons;
-        reply.weaponTroopList = rival->modes.invadeWeaponTroops;
-        account.modes.invadeTarget = rival->userNo;
-    }
+    Produce(*store.FindByUserNo(rival->userNo), now);
+    reply.nick_name = rival->nickName;
+    reply.userExp = rival->userInfo.user_exp;
+    reply.gold_ore = rival->modes.goldOre;
+    reply.invade_deck = PvpTroop(*rival);
+    reply.weaponList = rival->modes.invadeWeapons;
+    reply.weaponTroopList = rival->modes.invadeWeaponTroops;
+    account.modes.invadeTarget = rival->userNo;
+    account.modes.invadeRevenge = revenge;
     return Answer(reply);
 }
 
-// Attacking ends the attacker's own shield.
+// An attack on the target found last, while that base is still unshielded (a shield may have come up since
+// the search); attacking ends the attacker's own shield.
 std::string InvadeStart(AccountStore& store, Account& account, const std::string&) {
     NetUserInfo& user = account.userInfo;
+    const eng::DateTime now = store.ServerNow();
+    const Account* target = account.modes.invadeTarget != 0 && account.modes.invadeTarget != account.userNo
+                                ? store.FindByUserNo(account.modes.invadeTarget)
+                                : nullptr;
+    if (!target) {
+        return Code(C::ERROR_INVADE_FIND_USER);
+    }
+    if (Shielded(*target, now)) {
+        return Code(C::ERROR_INVADE_SHEILD_DT);
+    }
     if (user.flag < 1) {
         return Code(C::ERROR_NOT_ENOUGH_FLAG);
     }
     user.flag -= 1;
-    const eng::DateTime now = store.ServerNow();
     if (account.modes.invadeShieldEnd > now) {
         account.modes.invadeShieldEnd = now;
     }
@@ -168,11 +187,16 @@ std::string InvadeClear(AccountStore& store, Account& account, const std::string
     account.modes.invadeTime = now;
     store.ReportAchievement(account, "Invade_Complete", 0);
     store.ReportAchievement(account, "Invade_GoldSteal", 0, gained);
-    // The invaded base loses the ore and is shielded for the days the rules give.
-    if (defender) {
+    // The invaded base loses the ore and, when it lost some, is shielded for the days the rules give.
+    if (defender && gained > 0) {
         defender->modes.goldOre -= gained;
         defender->modes.invadeShieldEnd = now.AddDays(D::INVADED_SHEILD_TIME);
     }
+    // A revenge's attack uses its entry up.
+    if (NetInvadeHistory* revenged = SufferedEntry(account, account.modes.invadeRevenge)) {
+        revenged->is_revenge = 1;
+    }
+    account.modes.invadeRevenge = 0;
     // Both sides keep the invasion in their history: the attacker's entry shows its result, the
     // defender's offers the revenge.
     // History numbers run on from the highest any account holds, so that they stay unique across runs on

@@ -122,9 +122,14 @@ std::string MercenaryUnRegister(AccountStore&, Account& account, const std::stri
 }
 
 // A hire of another account's lent hero: its down payment plus the hire price, the down payment going to the
-// owner's profits; the hire lasts HIRE_TIME_HOUR hours.
+// owner's profits; the hire lasts HIRE_TIME_HOUR hours. One hire at a time: while one is in effect another
+// is refused (dismiss it first).
 std::string MercenaryHire(AccountStore& store, Account& account, const std::string& json) {
     const auto request = Read<WebPacket::MercenaryHireRecords::Request>(json);
+    const MercenaryAccount& held = account.modes.mercenary;
+    if (held.hireCard != 0 && held.hireExpire > store.ServerNow()) {
+        return Code(WebResultCode::ERROR_MERCENARY_INVALID_CARD_INFO);
+    }
     Account* owner = request.friend_seq != account.userNo ? store.FindByUserNo(request.friend_seq) : nullptr;
     const NetCardInfo* lent = owner ? mercenary_rules::LentHero(owner->heroes) : nullptr;
     if (!lent || lent->card_seq != request.card_seq) {

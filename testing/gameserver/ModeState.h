@@ -109,9 +109,12 @@ struct ModeState {
         std::vector<NetCardInfo> deck;
     };
     std::map<std::uint16_t, RoadTrialGate> roadTrialGates;
-    // The red keys spent: each road-trial start takes one of the account's kRoadTrialRedKeys.
+    // The red keys spent: each road-trial start takes one of the account's kRoadTrialRedKeys, a fixed five
+    // for the account's life (the stand-in's own rule: it sells and grants no red keys).
     static constexpr std::uint32_t kRoadTrialRedKeys = 5;
     std::uint32_t roadTrialRedKeysUsed = 0;
+    // The gate the run had reached when it was last reset: a skip goes at most that far.
+    std::uint16_t roadTrialReachedGate = 0;
     // The invasion base.
     std::uint32_t goldOre = 0;
     std::uint32_t gatheredGoldOre = 0;
@@ -124,6 +127,9 @@ struct ModeState {
     std::vector<NetInvadeWeaponTroop> invadeWeaponTroops;
     std::vector<NetInvadeHistory> invadeHistory;
     std::uint64_t invadeTarget = 0;
+    // The history entry whose revenge found the target held (0: a search found it); the revenge's clear
+    // uses the entry up.
+    std::uint64_t invadeRevenge = 0;
     // The base's shield end (a past time: none), the last invasion made, and the mine's last production.
     eng::DateTime invadeShieldEnd;
     eng::DateTime invadeTime;
@@ -226,6 +232,10 @@ struct StageRule {
     std::int32_t step = 0;
     // False for the other modes' stages (dungeons, towers, events) that share the stage table.
     bool adventure = true;
+    // The daily dungeon's start that plays the stage: its dungeon's weekday (Sunday 0; -1: no daily start
+    // plays it) and the difficulty.
+    std::int32_t dailyDayOfWeek = -1;
+    NLevelOfDifficulty dailyDifficulty = NLevelOfDifficulty::Easy;
 };
 
 // An adventure chapter as the server knows it, by difficulty (Easy to Hell): its stages in slot order and

@@ -34,7 +34,10 @@ ModeState::Attempt* LiveAttempt(Account& account, const std::string& key,
 
 ModeState::Attempt* ResultAttempt(Account& account, const std::string& key,
                                   std::initializer_list<const char*> startPackets) {
-    ++account.modes.resultRequests[key];
+    // Counted for keys the account was issued only: a refused result with a made-up key changes nothing.
+    if (account.modes.attempts.count(key) != 0) {
+        ++account.modes.resultRequests[key];
+    }
     return LiveAttempt(account, key, startPackets);
 }
 

@@ -240,14 +240,16 @@ std::string RoadTrialStageInfo(AccountStore& store, Account& account, const std:
     return Code(C::ERROR_ROAD_TRIAL_INFO_DATA);
 }
 
-// A free skip forward to a gate of the run, not past the last, while the run's reward is not taken.
+// A free skip, as the screen offers it after a reset: from a run not fought since the reset, to a gate up
+// to the one the run had reached before it, while the run's reward is not taken.
 std::string RoadTrialSkip(AccountStore&, Account& account, const std::string& json) {
     auto request = Read<WebPacket::RoadTrialSkipRecords::Request>(json);
     NetRoadTrialInfo& run = account.modes.roadTrial;
     if (run.isReward) {
         return Code(C::ERROR_ROAD_TRIAL_IS_REWARD);
     }
-    if (request.skipStageIndex <= run.stageClearIndex || request.skipStageIndex > kRoadTrialGates) {
+    if (!NConstantsCS::RoadTrialDefine::CanSkipTo(request.skipStageIndex, run.stageClearIndex, run.initCount,
+                                                  account.modes.roadTrialReachedGate)) {
         return Code(C::ERROR_STAGE_CLEAR_INDEX_CHECK_ERROR);
     }
     EnterRoadTrial(run);
@@ -275,7 +277,8 @@ void PostRewards(Account& account, const std::vector<NetRewardData>& rewards, co
 }
 
 // The run's reward as the client lists it: every gate passed, its items scaled by the difficulty chosen
-// for it (difficulty / 10, truncated; nothing at 0), heroes whole and one post each, equal items summed.
+// for it (difficulty / 10, truncated; nothing at 0, which makes no line), heroes whole and one post each,
+// equal items summed.
 std::vector<NetRewardData> RoadTrialRewards(const AccountStore& store, const NetRoadTrialInfo& run) {
     std::vector<NetRewardData> rewards;
     for (std::uint16_t k = 0; k < run.stageClearIndex && k < kRoadTrialGates; ++k) {
@@ -294,6 +297,9 @@ std::vector<NetRewardData> RoadTrialRewards(const AccountStore& store, const Net
                 continue;
             }
             const std::uint32_t amount = entry.count * std::min<std::uint32_t>(difficulty, 10) / 10;
+            if (amount == 0) {
+                continue;
+            }
             auto same = std::find_if(rewards.begin(), rewards.end(), [&](const NetRewardData& line) {
                 return line.RewardReposit == entry.reposit && line.RewardIndex == entry.index;
             });
@@ -341,6 +347,7 @@ std::string RoadTrialInit(AccountStore&, Account& account, const std::string&) {
         return Code(C::ERROR_NOT_ENOUGH_RUBY);
     }
     user.ruby -= kRoadTrialInitRuby;
+    account.modes.roadTrialReachedGate = run.stageClearIndex;
     NetRoadTrialInfo fresh;
     fresh.initCount = static_cast<std::uint8_t>(run.initCount + 1);
     fresh.difficulty = run.difficulty;

@@ -231,7 +231,7 @@ void NSceneDailyDungeonRootGui::OpenGameStartDlg() {
     if (!entry) {
         return;
     }
-    if (entry->difficulty != m_Difficulty) {
+    if (entry != daily->m_SendData.m_selectDaily->StartStage(m_Difficulty)) {
         eng::Log::Error("DailyDungeonStageData not matching difficulty");
         return;
     }

@@ -317,7 +317,7 @@ void NSceneRoadTrialRootGui::OfferSkipAfterReset() {
         return;
     }
     m_SkipOfferedFor = run->initCount;
-    if (m_ReachedGates == 0) {
+    if (!Define::CanSkipTo(m_ReachedGates, run->stageClearIndex, run->initCount, m_ReachedGates)) {
         return;
     }
     m_Gate = m_ReachedGates;

@@ -29,6 +29,9 @@ public:
 };
 
 TEST_F(InvadeMendsTest, ARevengeOpensOneStartDialogAndAnOpenOneStaysTheOnlyOne) {
+    // The answer the server gives a revenge on an invasion the account suffered (the fixture's account has
+    // suffered none).
+    m_Server->SetReply("InvadeRevenge", R"({"ret_code":0,"nick_name":"Raider"})");
     ASSERT_TRUE(Run(m_Session->Process_InvadeRevenge(77)));
     EXPECT_EQ(OpenDialogs(), 1u);
     EXPECT_TRUE(m_Invade->IsRevengeState);

@@ -23,6 +23,7 @@ public:
     std::uint32_t m_Before = 0;
     // A case's own answer, for the families whose stand-in answer the fixture's account cannot reach.
     void Answer(const std::string& packet, std::string json) { m_Server->SetReply(packet, std::move(json)); }
+    using testsupport::StandInServerTest::m_Server;
 };
 
 struct Case {
@@ -367,6 +368,10 @@ TEST_F(ModeFamiliesTest, EachFamilySendsItsPacketAndBodyAndAppliesItsAnswer) {
         {"road trial skip",
          [&](ModeFamiliesTest& t) {
              t.m_Before = t.m_User->Ruby();
+             // A run never reset has no gate to skip to: the answer of a skip after a reset is given here,
+             // as the server sends it.
+             t.Answer("RoadTrialSkip", R"({"ret_code":0,"userRuby":)" + std::to_string(t.m_Before) +
+                                           R"(,"roadTrialInfo":{"stageClearIndex":3}})");
              return session(t)->Process_RoadTrialSkip(3);
          },
          "RoadTrialSkip",
@@ -407,7 +412,12 @@ TEST_F(ModeFamiliesTest, EachFamilySendsItsPacketAndBodyAndAppliesItsAnswer) {
          {},
          [](ModeFamiliesTest& t) { EXPECT_TRUE(t.m_Invade->InvadeTargetInfo); }},
         {"invasion revenge",
-         [&](ModeFamiliesTest& t) { return session(t)->Process_InvadeRevenge(12); },
+         [&](ModeFamiliesTest& t) {
+             // The account has suffered no invasion: the answer of a revenge on one it suffered is given
+             // here.
+             t.Answer("InvadeRevenge", R"({"ret_code":0,"nick_name":"Raider"})");
+             return session(t)->Process_InvadeRevenge(12);
+         },
          "InvadeRevenge",
          {"history_seq\":12"},
          {},
@@ -701,6 +711,12 @@ TEST_F(ModeFamiliesTest, EachFamilySendsItsPacketAndBodyAndAppliesItsAnswer) {
         {"daily dungeon start",
          // Today's dungeon: the day's free run.
          [&](ModeFamiliesTest& t) {
+             // The attempt's stage (3) stands on the server as today's dungeon's Easy stage, for this start
+             // and its clear.
+             testing_gameserver::StageRule daily;
+             daily.adventure = false;
+             daily.dailyDayOfWeek = eng::DateTime::Now().DayOfWeek();
+             t.m_Server->SetStageRules({{3, daily}});
              return session(t)->Process_DailyDungeonStart(eng::DateTime::Now().DayOfWeek(), 0, std::nullopt);
          },
          "DailyDungeonStart",
@@ -712,7 +728,10 @@ TEST_F(ModeFamiliesTest, EachFamilySendsItsPacketAndBodyAndAppliesItsAnswer) {
          "DailyDungeonClear",
          {"result\":{\"result\":1"},
          {},
-         [](ModeFamiliesTest& t) { EXPECT_TRUE(t.m_Stage->ResultGameData().Success()); }},
+         [](ModeFamiliesTest& t) {
+             EXPECT_TRUE(t.m_Stage->ResultGameData().Success());
+             t.m_Server->SetStageRules({});
+         }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

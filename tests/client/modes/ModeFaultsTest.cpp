@@ -54,6 +54,11 @@ TEST_F(ModeFaultsTest, ALostOrLeftDailyDungeonStillWritesBackWhatTheStartPaid) {
     // Today's dungeon: the free run first, then the own weekday's easy price.
     const int today = eng::DateTime::Now().DayOfWeek();
     constexpr std::uint32_t kPrice = 40;
+    // The attempt's stage stands on the server as today's dungeon's Easy stage.
+    testing_gameserver::StageRule daily;
+    daily.adventure = false;
+    daily.dailyDayOfWeek = today;
+    m_Server->SetStageRules({{1, daily}});
     ASSERT_TRUE(Run(m_Session->Process_DailyDungeonStart(today, 0, std::nullopt)));
     ASSERT_TRUE(Run(m_Session->Process_DailyDungeonClear(0.0f, NGameResult::CLEAR)));
     for (const Case& c : cases) {

@@ -68,6 +68,7 @@ AccountStore::Account FullAccount() {
     m.roadTrial.stageClearIndex = 3;
     m.roadTrialGates[2] = {1008, {hero}};
     m.roadTrialRedKeysUsed = 2;
+    m.roadTrialReachedGate = 4;
     m.goldOre = 6;
     m.gatheredGoldOre = 7;
     m.mineEnhance = 8;
@@ -77,6 +78,7 @@ AccountStore::Account FullAccount() {
     m.invadeWeaponTroops = {{11, 1, 2}};
     m.invadeHistory.emplace_back().history_seq = 12;
     m.invadeTarget = 1008;
+    m.invadeRevenge = 12;
     m.invadeShieldEnd = eng::DateTime(2026, 5, 9, 1, 0, 0);
     m.invadeTime = eng::DateTime(2026, 5, 9, 2, 0, 0);
     m.goldOreUpdate = eng::DateTime(2026, 5, 9, 3, 0, 0);

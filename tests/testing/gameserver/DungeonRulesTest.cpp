@@ -12,10 +12,13 @@
 #include "client/net/wire/ResponsePacketHeader.h"
 #include "engine/codec/JsonCodec.h"
 #include "testing/gameserver/AccountStore.h"
+#include "testing/gameserver/AdventureTables.h"
 #include "testing/gameserver/ModeHandlers.h"
+#include "tests/support/SavedState.h"
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <string>
 
 namespace {
@@ -28,10 +31,32 @@ using Account = AccountStore::Account;
 const eng::DateTime kNoon(2026, 12, 30, 12, 0, 0);
 constexpr int kWednesday = 3;
 
+// The daily stages as the sample table numbers them: the weekday's dungeon (Sunday 0) at each difficulty.
+std::uint32_t DailyStage(int day, NLevelOfDifficulty difficulty) {
+    return 6101 + static_cast<std::uint32_t>(day * 10 + static_cast<int>(difficulty));
+}
+
+// Every weekday's dungeon at the four difficulties, and a tower floor, which no daily start plays.
+std::map<std::uint32_t, testing_gameserver::StageRule> DailyRules() {
+    std::map<std::uint32_t, testing_gameserver::StageRule> rules;
+    for (int day = 0; day < 7; ++day) {
+        for (int level = 0; level < 4; ++level) {
+            const auto difficulty = static_cast<NLevelOfDifficulty>(level);
+            testing_gameserver::StageRule& rule = rules[DailyStage(day, difficulty)];
+            rule.adventure = false;
+            rule.dailyDayOfWeek = day;
+            rule.dailyDifficulty = difficulty;
+        }
+    }
+    rules[5100].adventure = false;
+    return rules;
+}
+
 class DungeonRulesTest : public ::testing::Test {
 public:
     void SetUp() override {
         SetNow(kNoon);
+        m_Store.SetStageRules(DailyRules());
         m_Store.SetHeroes("player", {});
         m_Account = m_Store.FindByUserNo(m_Store.FindBySocialId("player")->userNo);
         m_Account->userInfo.ruby = 200;
@@ -60,7 +85,7 @@ public:
     WebPacket::DailyDungeonStartRecords::Response DailyStart(int day, NLevelOfDifficulty difficulty,
                                                              std::uint8_t isRuby, WebResultCode code = {}) {
         WebPacket::DailyDungeonStartRecords::Request request;
-        request.StageIndex = 6101;
+        request.StageIndex = DailyStage(day, difficulty);
         request.dayOfWeek = day;
         request.difficultyType = difficulty;
         request.isRuby = isRuby;
@@ -114,12 +139,68 @@ TEST_F(DungeonRulesTest, TodaysFreeRunThenTheDaysPricesAndTheFreeRunAgainAfterMi
     // A missing ticket is refused as well.
     WebPacket::DailyDungeonStartRecords::Request ticket;
     ticket.dayOfWeek = kWednesday;
+    ticket.StageIndex = DailyStage(kWednesday, NLevelOfDifficulty::Easy);
     ticket.freeTicket = NetUseMaterial{999, 1};
     Ask<WebPacket::DailyDungeonStartRecords::Response>("DailyDungeonStart", ticket,
                                                        WebResultCode::ERROR_DAILY_DUNGEON_FREE_TICKET_COUNT);
 
     SetNow(eng::DateTime(2026, 12, 31, 0, 0, 1));
     EXPECT_TRUE(CanFreeStart());
+}
+
+TEST_F(DungeonRulesTest, ADailyStartPlaysOnlyTheAskedDungeonsStageOfTheAskedDifficulty) {
+    struct Case {
+        const char* name;
+        std::uint32_t stage;
+        int day;
+        NLevelOfDifficulty difficulty;
+        std::uint8_t isRuby;
+    };
+    const std::uint32_t wednesdayEasy = DailyStage(kWednesday, NLevelOfDifficulty::Easy);
+    const std::uint32_t wednesdayHell = DailyStage(kWednesday, NLevelOfDifficulty::Hell);
+    const Case cases[] = {
+        {"a tower floor as today's free run", 5100, kWednesday, NLevelOfDifficulty::Easy, 0},
+        {"a stage the table does not hold", 99999, kWednesday, NLevelOfDifficulty::Easy, 0},
+        {"today's stage named as another weekday's", wednesdayEasy, 1, NLevelOfDifficulty::Easy, 0},
+        {"Hell's stage at Easy's price", wednesdayHell, kWednesday, NLevelOfDifficulty::Easy, 1},
+        {"Easy's stage asked as Hell", wednesdayEasy, kWednesday, NLevelOfDifficulty::Hell, 0},
+    };
+    for (bool freeRunUsed : {false, true}) {
+        m_Account->modes.dailyStarts = freeRunUsed ? 1 : 0;
+        m_Account->modes.dailyStartDay = kNoon.Date();
+        for (const Case& c : cases) {
+            SCOPED_TRACE(testing::Message() << c.name << (freeRunUsed ? ", the free run used" : ""));
+            WebPacket::DailyDungeonStartRecords::Request request;
+            request.StageIndex = c.stage;
+            request.dayOfWeek = c.day;
+            request.difficultyType = c.difficulty;
+            request.isRuby = freeRunUsed ? 1 : c.isRuby;
+            const std::string before = test_support::SavedState(m_Store, *m_Account);
+            Ask<WebPacket::DailyDungeonStartRecords::Response>(
+                "DailyDungeonStart", request, WebResultCode::ERROR_DAILY_DUNGEON_NOT_DIFFICULTY_TYPE_2);
+            EXPECT_EQ(test_support::SavedState(m_Store, *m_Account), before);
+        }
+    }
+    // The day's own stage at its difficulty starts, paid at that difficulty's price.
+    EXPECT_FALSE(DailyStart(kWednesday, NLevelOfDifficulty::Normal, 1).GameKey.empty());
+    EXPECT_EQ(m_Account->userInfo.ruby, 200u - NConstantsCS::DailyDungeon::StartAgainRuby(1, true));
+}
+
+TEST(DailyStartTableTest, TheSampleTableMarksEachDungeonsStagesByWeekdayAndDifficulty) {
+    std::string error;
+    const auto tables = testing_gameserver::AdventureTables::Read("samples/bundle/xml", error);
+    ASSERT_TRUE(tables) << error;
+    for (int day = 0; day < 7; ++day) {
+        for (int level = 0; level < 4; ++level) {
+            const auto difficulty = static_cast<NLevelOfDifficulty>(level);
+            SCOPED_TRACE(testing::Message() << "day " << day << " difficulty " << level);
+            const auto rule = tables->stages.find(DailyStage(day, difficulty));
+            ASSERT_NE(rule, tables->stages.end());
+            EXPECT_EQ(rule->second.dailyDayOfWeek, day);
+            EXPECT_EQ(rule->second.dailyDifficulty, difficulty);
+        }
+    }
+    EXPECT_EQ(tables->stages.at(101001).dailyDayOfWeek, -1);
 }
 
 TEST_F(DungeonRulesTest, AStagesFirstClearRewardComesOnce) {
@@ -212,6 +293,7 @@ TEST_F(DungeonRulesTest, EachModeWaitsForItsUnlockStageAndARefusalChangesNothing
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.packet << " at " << c.depth);
         AccountStore store;
+        store.SetStageRules(DailyRules());
         store.SetHeroes("fresh", {});
         Account* account = store.FindByUserNo(store.FindBySocialId("fresh")->userNo);
         account->modes.adventureDepth = c.depth;
@@ -220,7 +302,7 @@ TEST_F(DungeonRulesTest, EachModeWaitsForItsUnlockStageAndARefusalChangesNothing
         std::string request;
         if (std::string(c.packet) == "DailyDungeonStart") {
             WebPacket::DailyDungeonStartRecords::Request daily;
-            daily.StageIndex = 6101;
+            daily.StageIndex = DailyStage(kWednesday, NLevelOfDifficulty::Easy);
             daily.dayOfWeek = kWednesday;
             request = eng::JsonCodec::Encode(daily);
         } else {

@@ -15,9 +15,11 @@
 #include "testing/gameserver/AccountStore.h"
 #include "testing/gameserver/ItemKinds.h"
 #include "testing/gameserver/ModeHandlers.h"
+#include "tests/support/SavedState.h"
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 
 namespace {
@@ -57,6 +59,27 @@ public:
         EXPECT_TRUE(eng::JsonCodec::Decode(json, reply)) << json;
         EXPECT_EQ(reply.ret_code, WebResultCode::OK) << json;
         return reply;
+    }
+    // The request's result code alone.
+    template <class Request>
+    WebResultCode Code(AccountStore::Account& account, const std::string& packet, const Request& request) {
+        ResponsePacketHeader reply;
+        const std::string json =
+            ModeHandlers::Table().at(packet)(m_Store, account, eng::JsonCodec::Encode(request));
+        EXPECT_TRUE(eng::JsonCodec::Decode(json, reply)) << json;
+        return reply.ret_code;
+    }
+    // The attacker's invasion of the defender at that progress: search, start, clear.
+    void Invade(std::uint8_t progress) {
+        Ask<WebPacket::InvadeFindMatchRecords::Response>(*m_Attacker, "InvadeFindMatch",
+                                                         WebPacket::InvadeFindMatchRecords::Request{});
+        m_Attacker->userInfo.flag = 1;
+        const auto started = Ask<WebPacket::InvadeStartRecords::Response>(
+            *m_Attacker, "InvadeStart", WebPacket::InvadeStartRecords::Request{});
+        WebPacket::InvadeClearRecords::Request clear;
+        clear.game_key = started.game_key;
+        clear.clear_step = progress;
+        Ask<WebPacket::InvadeClearRecords::Response>(*m_Attacker, "InvadeClear", clear);
     }
     WebPacket::InvadeInfoRecords::Response Info(AccountStore::Account& account) {
         return Ask<WebPacket::InvadeInfoRecords::Response>(account, "InvadeInfo",
@@ -265,6 +288,81 @@ TEST_F(InvadeBaseTest, AClearTakesTheDefendersOreByTheProgressAndShieldsIt) {
     ASSERT_TRUE(eng::JsonCodec::Decode(json, refused));
     EXPECT_EQ(refused.ret_code, WebResultCode::RET_INVADE_MATCHING_NOT_FOUND);
     EXPECT_EQ(m_Attacker->modes.invadeTarget, m_Defender->userNo);
+}
+
+// A revenge names an invasion the account suffered and not yet revenged; a start needs a target found and
+// still unshielded; a refusal changes nothing on either side.
+TEST_F(InvadeBaseTest, ARevengeOrAStartWithoutItsTargetIsRefusedWithNothingChanged) {
+    Invade(50);
+    const std::uint64_t suffered = m_Defender->modes.invadeHistory.at(0).history_seq;
+    const std::uint64_t made = m_Attacker->modes.invadeHistory.at(0).history_seq;
+    struct Case {
+        const char* name;
+        std::function<void(InvadeBaseTest&)> before;
+        std::function<WebResultCode(InvadeBaseTest&)> request;
+        WebResultCode code;
+    };
+    const auto revenge = [](std::uint64_t seq) {
+        return [seq](InvadeBaseTest& t) {
+            WebPacket::InvadeRevengeRecords::Request request;
+            request.history_seq = seq;
+            return t.Code(*t.m_Defender, "InvadeRevenge", request);
+        };
+    };
+    const auto start = [](InvadeBaseTest& t) {
+        return t.Code(*t.m_Defender, "InvadeStart", WebPacket::InvadeStartRecords::Request{});
+    };
+    const Case cases[] = {
+        {"a revenge on an entry the account does not have", nullptr, revenge(999),
+         WebResultCode::ERROR_INVADE_REVENGE_UPDATE},
+        {"a revenge on an invasion the attacker made", nullptr, revenge(made),
+         WebResultCode::ERROR_INVADE_REVENGE_UPDATE},
+        {"a revenge on an entry already revenged",
+         [suffered](InvadeBaseTest& t) { t.m_Defender->modes.invadeHistory.at(0).is_revenge = 1; },
+         revenge(suffered), WebResultCode::ERROR_INVADE_REVENGE_UPDATE},
+        {"a start with no target found", nullptr, start, WebResultCode::ERROR_INVADE_FIND_USER},
+        {"a start on a target shielded since it was found",
+         [](InvadeBaseTest& t) {
+             t.m_Defender->modes.invadeTarget = t.m_Attacker->userNo;
+             t.m_Attacker->modes.invadeShieldEnd = t.m_Store.ServerNow().AddDays(1);
+         },
+         start, WebResultCode::ERROR_INVADE_SHEILD_DT},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        m_Defender->modes.invadeHistory.at(0).is_revenge = 0;
+        m_Defender->modes.invadeTarget = 0;
+        m_Attacker->modes.invadeShieldEnd = eng::DateTime();
+        m_Defender->userInfo.flag = 1;
+        if (c.before) {
+            c.before(*this);
+        }
+        const std::string defender = test_support::SavedState(m_Store, *m_Defender);
+        const std::string attacker = test_support::SavedState(m_Store, *m_Attacker);
+        EXPECT_EQ(c.request(*this), c.code);
+        EXPECT_EQ(test_support::SavedState(m_Store, *m_Defender), defender);
+        EXPECT_EQ(test_support::SavedState(m_Store, *m_Attacker), attacker);
+    }
+}
+
+TEST_F(InvadeBaseTest, ARevengeIsTakenOnceAndAnInvasionThatTookNothingShieldsNoOne) {
+    // The defender's base holds no ore: the invasion takes nothing and leaves it unshielded.
+    Invade(100);
+    EXPECT_EQ(m_Attacker->modes.invadeHistory.at(0).invade_gold_ore, 0u);
+    EXPECT_LE(m_Defender->modes.invadeShieldEnd, m_Store.ServerNow());
+    WebPacket::InvadeRevengeRecords::Request revenge;
+    revenge.history_seq = m_Defender->modes.invadeHistory.at(0).history_seq;
+    EXPECT_EQ(Ask<WebPacket::InvadeRevengeRecords::Response>(*m_Defender, "InvadeRevenge", revenge).nick_name,
+              "Raider");
+    m_Defender->userInfo.flag = 1;
+    const auto started = Ask<WebPacket::InvadeStartRecords::Response>(
+        *m_Defender, "InvadeStart", WebPacket::InvadeStartRecords::Request{});
+    WebPacket::InvadeClearRecords::Request clear;
+    clear.game_key = started.game_key;
+    clear.clear_step = 100;
+    Ask<WebPacket::InvadeClearRecords::Response>(*m_Defender, "InvadeClear", clear);
+    EXPECT_EQ(m_Defender->modes.invadeHistory.at(0).is_revenge, 1);
+    EXPECT_EQ(Code(*m_Defender, "InvadeRevenge", revenge), WebResultCode::ERROR_INVADE_REVENGE_UPDATE);
 }
 
 TEST_F(InvadeBaseTest, AGatherAboveTheStoredOreOrAStudyWithoutGoldIsRefusedWithNothingChanged) {

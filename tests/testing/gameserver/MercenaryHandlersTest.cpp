@@ -6,6 +6,7 @@
 #include "engine/codec/JsonCodec.h"
 #include "testing/gameserver/AccountStore.h"
 #include "testing/gameserver/ModeHandlers.h"
+#include "tests/support/SavedState.h"
 
 #include <gtest/gtest.h>
 
@@ -150,6 +151,19 @@ TEST_F(MercenaryHandlersTest, HiresAndLendingMoveTheGoldAndTheCountsOrAreRefused
     EXPECT_EQ(info.hire_card_info->card_seq, lent);
     EXPECT_EQ(info.hire_price, 300u);
     EXPECT_EQ(info.hire_expire_dt, hired.expire_dt);
+
+    // A second hire while the first is in effect is refused: nothing charged, the first hire kept, the owner
+    // paid once; once the hire has ended another may be made.
+    Account& other = *Find("l4");
+    m_Player->userInfo.gold = 5000;
+    const std::string before = test_support::SavedState(m_Store, *m_Player);
+    const std::string ownerBefore = test_support::SavedState(m_Store, other);
+    EXPECT_EQ(code(hire(*m_Player, other.userNo, 504)), WebResultCode::ERROR_MERCENARY_INVALID_CARD_INFO);
+    EXPECT_EQ(test_support::SavedState(m_Store, *m_Player), before);
+    EXPECT_EQ(test_support::SavedState(m_Store, other), ownerBefore);
+    m_Player->modes.mercenary.hireExpire = m_Store.ServerNow().AddHours(-1);
+    EXPECT_EQ(code(hire(*m_Player, other.userNo, 504)), WebResultCode::OK);
+    EXPECT_EQ(m_Player->modes.mercenary.hireOwner, other.userNo);
 
     const auto settled = Ask<WebPacket::GetMercenaryProfitsRecords::Response>("GetMercenaryProfits", owner);
     EXPECT_EQ(settled.v_profits_gold, 300u);

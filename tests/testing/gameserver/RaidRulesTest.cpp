@@ -12,6 +12,7 @@
 #include "testing/gameserver/AccountStore.h"
 #include "testing/gameserver/ModeHandlers.h"
 #include "testing/gameserver/RaidRules.h"
+#include "tests/support/SavedState.h"
 
 #include <gtest/gtest.h>
 
@@ -119,6 +120,14 @@ TEST_F(RaidRulesTest, AttackersAreRankedByDamageAndEachTakesItsRewardOnce) {
 
     WebPacket::RaidRewardRecords::Request reward;
     reward.RaidSeq = kBoss;
+    // A boss still standing has no reward to give: the claim is refused and stays for after the fall.
+    const std::string before = test_support::SavedState(m_Store, *m_First);
+    Ask<ResponsePacketHeader>(*m_First, "RaidReward", reward,
+                              WebResultCode::ERROR_RAID_REWARD_NOT_END_RAID_1);
+    EXPECT_EQ(test_support::SavedState(m_Store, *m_First), before);
+    EXPECT_FALSE(Detail(*m_First).info.IsRecvReward);
+    ASSERT_EQ(Attack(*m_Second, 6'000'000'000), WebResultCode::OK);
+    EXPECT_EQ(m_LastClear.remaind_hp, 0u);
     Ask<ResponsePacketHeader>(*m_First, "RaidReward", reward);
     EXPECT_TRUE(Detail(*m_First).info.IsRecvReward);
     Ask<ResponsePacketHeader>(*m_First, "RaidReward", reward,

@@ -11,6 +11,7 @@
 #include "engine/codec/JsonCodec.h"
 #include "testing/gameserver/AccountStore.h"
 #include "testing/gameserver/ModeHandlers.h"
+#include "tests/support/SavedState.h"
 
 #include <gtest/gtest.h>
 
@@ -145,6 +146,9 @@ TEST_F(RoadTrialRulesTest, AClearAnswersOnlyForItsKeysGateWhileThatGateIsNext) {
          C::ERROR_STAGE_CLEAR_INDEX_CHECK_ERROR},
         {"the gate skipped",
          [](RoadTrialRulesTest& t) {
+             // A reset run that had reached gate 3 may skip there.
+             t.Run().initCount = 1;
+             t.m_Player->modes.roadTrialReachedGate = 3;
              WebPacket::RoadTrialSkipRecords::Request skip;
              skip.skipStageIndex = 2;
              t.Ask<WebPacket::RoadTrialSkipRecords::Response>("RoadTrialSkip", skip);
@@ -290,29 +294,104 @@ TEST_F(RoadTrialRulesTest, AResetCostsItsRubiesOnceAndKeepsTheDifficulties) {
     EXPECT_EQ(Run().initCount, 1);
 }
 
-TEST_F(RoadTrialRulesTest, ASkipIsFreeAndGoesOnlyForwardWithinTheRun) {
+TEST_F(RoadTrialRulesTest, ASkipIsFreeAndGoesAfterAResetAtMostToTheGateReachedBeforeIt) {
     using Reply = WebPacket::RoadTrialSkipRecords::Response;
     struct Case {
         const char* name;
         std::uint16_t cleared;
+        std::uint8_t resets;
+        std::uint16_t reached;
         std::uint16_t to;
         C code;
-        std::uint16_t after;
     };
     const Case cases[] = {
-        {"forward", 2, 5, C::OK, 5},
-        {"to the last gate", 0, 10, C::OK, 10},
-        {"back", 5, 3, C::ERROR_STAGE_CLEAR_INDEX_CHECK_ERROR, 5},
-        {"past the last gate", 0, 11, C::ERROR_STAGE_CLEAR_INDEX_CHECK_ERROR, 0},
+        {"to the gate reached", 0, 1, 5, 5, C::OK},
+        {"short of the gate reached", 0, 1, 5, 3, C::OK},
+        {"a new run that never fought", 0, 0, 0, 10, C::ERROR_STAGE_CLEAR_INDEX_CHECK_ERROR},
+        {"a run never reset", 2, 0, 0, 5, C::ERROR_STAGE_CLEAR_INDEX_CHECK_ERROR},
+        {"past the gate reached", 0, 1, 5, 6, C::ERROR_STAGE_CLEAR_INDEX_CHECK_ERROR},
+        {"a gate fought since the reset", 1, 1, 5, 5, C::ERROR_STAGE_CLEAR_INDEX_CHECK_ERROR},
+        {"gate 0", 0, 1, 5, 0, C::ERROR_STAGE_CLEAR_INDEX_CHECK_ERROR},
+        {"past the last gate", 0, 1, 11, 11, C::ERROR_STAGE_CLEAR_INDEX_CHECK_ERROR},
     };
     for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
         Run() = NetRoadTrialInfo();
         Run().stageClearIndex = c.cleared;
+        Run().initCount = c.resets;
+        m_Player->modes.roadTrialReachedGate = c.reached;
         WebPacket::RoadTrialSkipRecords::Request request;
         request.skipStageIndex = c.to;
+        const std::string before = test_support::SavedState(m_Store, *m_Player);
         Ask<Reply>("RoadTrialSkip", request, c.code);
-        EXPECT_EQ(Run().stageClearIndex, c.after) << c.name;
-        EXPECT_EQ(m_Player->userInfo.ruby, 500u) << c.name;
+        if (c.code == C::OK) {
+            EXPECT_EQ(Run().stageClearIndex, c.to);
+            EXPECT_EQ(m_Player->userInfo.ruby, 500u);
+        } else {
+            EXPECT_EQ(test_support::SavedState(m_Store, *m_Player), before);
+        }
+    }
+}
+
+TEST_F(RoadTrialRulesTest, AResetRemembersTheGateReachedAndTheSkipThenPaysOnlyThoseGates) {
+    std::map<std::uint32_t, testing_gameserver::StageRule> rules;
+    for (std::uint32_t gate = 0; gate < 10; ++gate) {
+        rules[71000 + gate].rewards.push_back({NRewardWay::Clear, NRewardReposit::ItemInven, 5006, 10, 100});
+    }
+    m_Store.SetStageRules(std::move(rules));
+    Run().stageClearIndex = 3;
+    Run().isReward = true;
+    Run().difficulty = std::vector<std::uint16_t>(10, 10);
+    Ask<WebPacket::RoadTrialInitRecords::Response>("RoadTrialInit",
+                                                   WebPacket::RoadTrialInitRecords::Request{});
+    EXPECT_EQ(m_Player->modes.roadTrialReachedGate, 3);
+    WebPacket::RoadTrialSkipRecords::Request skip;
+    skip.skipStageIndex = 4;
+    Ask<WebPacket::RoadTrialSkipRecords::Response>("RoadTrialSkip", skip,
+                                                   C::ERROR_STAGE_CLEAR_INDEX_CHECK_ERROR);
+    skip.skipStageIndex = 3;
+    Ask<WebPacket::RoadTrialSkipRecords::Response>("RoadTrialSkip", skip);
+    // A second skip, the run now past its reset, goes nowhere.
+    Ask<WebPacket::RoadTrialSkipRecords::Response>("RoadTrialSkip", skip,
+                                                   C::ERROR_STAGE_CLEAR_INDEX_CHECK_ERROR);
+    m_Player->social.posts.clear();
+    Ask<WebPacket::RoadTrialRewardRecords::Response>("RoadTrialReward",
+                                                     WebPacket::RoadTrialRewardRecords::Request{});
+    ASSERT_EQ(m_Player->social.posts.size(), 1u);
+    EXPECT_EQ(m_Player->social.posts[0].package->RewardCount, 30u);
+}
+
+TEST_F(RoadTrialRulesTest, ARewardOfNothingPostsNothing) {
+    // Gold and item 5006 at each gate; no difficulty chosen at gate 1, 10 at gate 2.
+    std::map<std::uint32_t, testing_gameserver::StageRule> rules;
+    for (std::uint32_t gate = 0; gate < 2; ++gate) {
+        rules[71000 + gate].rewards = {{NRewardWay::Clear, NRewardReposit::ItemInven, 5006, 50, 100},
+                                       {NRewardWay::Clear, NRewardReposit::GoldInven, 0, 1000, 100}};
+    }
+    m_Store.SetStageRules(std::move(rules));
+    struct Case {
+        const char* name;
+        std::uint16_t cleared;
+        std::vector<std::uint16_t> difficulty;
+        std::size_t posts;
+    };
+    const Case cases[] = {
+        {"no difficulty chosen", 1, {}, 0},
+        {"difficulty 0 chosen", 1, {0}, 0},
+        {"the second gate's difficulty alone", 2, {0, 10}, 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Run() = NetRoadTrialInfo();
+        Run().stageClearIndex = c.cleared;
+        Run().difficulty = c.difficulty;
+        m_Player->social.posts.clear();
+        Ask<WebPacket::RoadTrialRewardRecords::Response>("RoadTrialReward",
+                                                         WebPacket::RoadTrialRewardRecords::Request{});
+        ASSERT_EQ(m_Player->social.posts.size(), c.posts);
+        for (const NetPostInfo& post : m_Player->social.posts) {
+            EXPECT_GT(post.package->RewardCount, 0u);
+        }
     }
 }
 

@@ -1,0 +1,363 @@
+// The modes' rule cards (docs/design/testing.md, "Rule cards: modes"), row by row: an account able to do
+// everything the modes ask, one precondition broken, the card's code answered, and the saved account, the
+// other accounts and the shared raid state byte for byte as they were.
+#include "client/data/NConstantsCS.h"
+#include "client/net/packets/modes/WebPacketDailyDungeonStart.h"
+#include "client/net/wire/ResponsePacketHeader.h"
+#include "engine/codec/JsonCodec.h"
+#include "testing/gameserver/AccountStore.h"
+#include "testing/gameserver/ModeHandlers.h"
+#include "tests/support/SavedState.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+
+namespace {
+
+using testing_gameserver::AccountStore;
+using testing_gameserver::ModeHandlers;
+using testing_gameserver::StageRule;
+using Account = AccountStore::Account;
+using C = WebResultCode;
+
+// Wednesday noon.
+const eng::DateTime kNoon(2026, 12, 30, 12, 0, 0);
+constexpr int kWednesday = 3;
+constexpr std::uint32_t kWednesdayEasy = 6131;
+constexpr std::uint32_t kMondayEasy = 6111;
+constexpr std::uint64_t kTicket = 77;
+constexpr std::uint64_t kOwnHero = 1;
+
+NetCardInfo TroopHero(std::uint64_t seq) {
+    NetCardInfo hero(1001u);
+    hero.card_seq = seq;
+    hero.SetDeckSlotPos(TroopType::Troop_Pvp, NTroopsNo::TroopsNo_1, 1);
+    hero.SetDeckSlotPos(TroopType::Troop_RoadTrial, NTroopsNo::TroopsNo_1, 1);
+    return hero;
+}
+
+// The player, past every unlock stage, rich in every currency and key, with a rival that lends a hero and
+// holds a base worth invading; the daily and road-trial stages of the sample table.
+class RuleCard {
+public:
+    RuleCard() {
+        std::map<std::uint32_t, StageRule> rules;
+        for (int day = 0; day < 7; ++day) {
+            for (int level = 0; level < 4; ++level) {
+                StageRule& rule = rules[6101 + static_cast<std::uint32_t>(day * 10 + level)];
+                rule.adventure = false;
+                rule.dailyDayOfWeek = day;
+                rule.dailyDifficulty = static_cast<NLevelOfDifficulty>(level);
+            }
+        }
+        for (std::uint32_t gate = 0; gate < 10; ++gate) {
+            rules[71000 + gate].rewards.push_back(
+                {NRewardWay::Clear, NRewardReposit::ItemInven, 5006, 10, 100});
+        }
+        store.SetStageRules(std::move(rules));
+        testing_gameserver::MercenaryLenders lenders;
+        lenders.lenders.push_back({"rival", 21, 300, 0});
+        store.SetHeroes("rival", {TroopHero(21)});
+        store.SetMercenaries(lenders);
+        // A new base owns defence tools 5 and 6.
+        testing_gameserver::LeagueSettings league = store.League();
+        league.startWeapons = {5, 6};
+        store.SetLeague(std::move(league));
+        store.SetHeroes("player", {TroopHero(kOwnHero)});
+        player = store.FindByUserNo(store.FindBySocialId("player")->userNo);
+        rival = store.FindByUserNo(store.FindBySocialId("rival")->userNo);
+        NetUserInfo& user = player->userInfo;
+        user.ruby = 100'000;
+        user.gold = 10'000'000;
+        user.light_key = 5;
+        user.flag = 5;
+        user.dagger = 5;
+        user.skull = 5;
+        player->modes.adventureDepth = 101001;
+        player->modes.items.push_back(NetItemInfo{});
+        player->modes.items.back().item_seq = kTicket;
+        player->modes.items.back().item_count = 5;
+        player->modes.goldOre = 1000;
+        player->modes.invadeTarget = rival->userNo;
+        // The time-driven state each family rolls on its first look is rolled once before every row.
+        for (const char* look : {"DailyDungeonInfo", "InfinityTowerInfo", "DeathTempleInfo", "InvadeInfo",
+                                 "RoadTrialInfo", "MercenaryInfo"}) {
+            ModeHandlers::Table().at(look)(store, *player, "{}");
+        }
+    }
+    std::string Saved() const {
+        std::string saved;
+        for (const Account& account : store.Accounts()) {
+            saved += test_support::SavedState(store, account);
+        }
+        return saved;
+    }
+
+    AccountStore store;
+    Account* player = nullptr;
+    Account* rival = nullptr;
+};
+
+std::string DailyBody(std::uint32_t stage, int day, int difficulty, std::uint8_t isRuby = 0,
+                      bool ticket = false) {
+    WebPacket::DailyDungeonStartRecords::Request request;
+    request.StageIndex = stage;
+    request.dayOfWeek = day;
+    request.difficultyType = static_cast<NLevelOfDifficulty>(difficulty);
+    request.isRuby = isRuby;
+    if (ticket) {
+        request.freeTicket = NetUseMaterial{kTicket, 1};
+    }
+    return eng::JsonCodec::Encode(request);
+}
+
+void FreeRunUsed(RuleCard& t) {
+    t.player->modes.dailyStarts = 1;
+}
+
+void FreeAttacksUsed(RuleCard& t) {
+    t.player->modes.raidAttacks[1] = NConstantsCS::Raid::MAX_ATTACK_COUNT;
+}
+
+// A row: the request, the one precondition broken (in the body, or by breakIt on the able account), and the
+// code. able prepares what the family's request needs beyond the able account (a claim needs an attack on a
+// fallen boss); without breakIt the same request on the able account is not refused with that code.
+struct Case {
+    const char* card;
+    const char* broken;
+    const char* packet;
+    std::string body;
+    std::function<void(RuleCard&)> breakIt;
+    C code;
+    std::function<void(RuleCard&)> able = nullptr;
+};
+
+void AttackedFallenBoss(RuleCard& t) {
+    t.player->modes.raidAttacks[1] = 1;
+    t.store.Shared().raids.front().curHp = 0;
+}
+
+void GateCleared(RuleCard& t) {
+    t.player->modes.roadTrial.stageClearIndex = 1;
+    t.player->modes.roadTrial.difficulty = {10};
+}
+
+TEST(ModeRuleCardsTest, EachBrokenPreconditionIsRefusedWithItsCodeAndChangesNothing) {
+    eng::DateTime::SetLocalOffset(eng::TimeSpan::Zero());
+    const std::int64_t noon = kNoon.Ticks();
+    eng::DateTime::SetClock([noon] { return noon; });
+    const std::string wednesdayEasy = DailyBody(kWednesdayEasy, kWednesday, 0);
+    const Case cases[] = {
+        // Daily dungeon.
+        {"daily", "the content locked", "DailyDungeonStart", wednesdayEasy,
+         [](RuleCard& t) { t.player->modes.adventureDepth = NConstantsCS::ContentsLock_Tarn::dailyStage - 1; },
+         C::ERROR_NOT_ENOUGH_USER_LEVEL},
+        {"daily", "a difficulty out of range", "DailyDungeonStart", DailyBody(kWednesdayEasy, kWednesday, 7),
+         nullptr, C::ERROR_DAILY_DUNGEON_NOT_DIFFICULTY_TYPE_1},
+        {"daily", "a tower floor", "DailyDungeonStart", DailyBody(5100, kWednesday, 0), nullptr,
+         C::ERROR_DAILY_DUNGEON_NOT_DIFFICULTY_TYPE_2},
+        {"daily", "another weekday during the free run", "DailyDungeonStart", DailyBody(kMondayEasy, 1, 0),
+         nullptr, C::ERROR_DAILY_DUNGEON_NOT_CLEAR},
+        {"daily", "neither ticket nor rubies", "DailyDungeonStart", wednesdayEasy, FreeRunUsed,
+         C::ERROR_DAILY_DUNGEON_MAX_START},
+        {"daily", "rubies short", "DailyDungeonStart", DailyBody(kWednesdayEasy, kWednesday, 0, 1),
+         [](RuleCard& t) { t.player->userInfo.ruby = 39; }, C::ERROR_NOT_ENOUGH_RUBY, FreeRunUsed},
+        {"daily", "the ticket spent", "DailyDungeonStart", DailyBody(kWednesdayEasy, kWednesday, 0, 0, true),
+         [](RuleCard& t) { t.player->modes.items.back().item_count = 0; },
+         C::ERROR_DAILY_DUNGEON_FREE_TICKET_COUNT, FreeRunUsed},
+        // Towers.
+        {"towers", "the content locked", "InfinityTowerStartGame", R"({"stage_index":5100})",
+         [](RuleCard& t) { t.player->modes.adventureDepth = NConstantsCS::ContentsLock_Tarn::infiTowerStage - 1; },
+         C::ERROR_NOT_ENOUGH_USER_LEVEL},
+        {"towers", "not the progress floor", "InfinityTowerStartGame", R"({"stage_index":5101})", nullptr,
+         C::ERROR_INFINITY_TOWER_DATA_ERROR},
+        {"towers", "no light key", "InfinityGoldStartGame", R"({"stage_index":5200})",
+         [](RuleCard& t) { t.player->userInfo.light_key = 0; }, C::ERROR_NOT_ENOUGH_LIGHTKEY},
+        // Raids.
+        {"raids", "the content locked", "RaidGameStart", R"({"RaidSeq":1})",
+         [](RuleCard& t) { t.player->modes.adventureDepth = NConstantsCS::ContentsLock_Tarn::raidStageEasy - 1; },
+         C::ERROR_NOT_ENOUGH_USER_LEVEL},
+        {"raids", "the difficulty locked", "RaidGameStart", R"({"RaidSeq":1})",
+         [](RuleCard& t) {
+             t.store.Shared().raids.front().difficulty = NLevelOfDifficulty::Normal;
+             t.player->modes.adventureDepth = NConstantsCS::ContentsLock_Tarn::raidStageNormal - 1;
+         },
+         C::ERROR_NOT_ENOUGH_USER_LEVEL},
+        {"raids", "the boss fallen", "RaidGameStart", R"({"RaidSeq":1})",
+         [](RuleCard& t) { t.store.Shared().raids.front().curHp = 0; }, C::ERROR_RAID_GAME_CLEAR_PROGRESS_RAID_INFO},
+        {"raids", "free attacks used, no ticket", "RaidGameStart", R"({"RaidSeq":1})", FreeAttacksUsed,
+         C::ERROR_RAID_GAME_START_FREE_TICKET_COUNT},
+        {"raids", "free attacks used, rubies short", "RaidGameStart", R"({"RaidSeq":1,"isRuby":1})",
+         [](RuleCard& t) { t.player->userInfo.ruby = NConstantsCS::Raid::NEED_RUBY - 1; },
+         C::ERROR_NOT_ENOUGH_RUBY, FreeAttacksUsed},
+        {"raids", "a claim on an unknown boss", "RaidReward", R"({"RaidSeq":9})", nullptr,
+         C::ERROR_RAID_REWARD_RAID_INFO},
+        {"raids", "a claim without an attack", "RaidReward", R"({"RaidSeq":1})",
+         [](RuleCard& t) { t.player->modes.raidAttacks.clear(); }, C::ERROR_RAID_REWARD_NO_ATTACK,
+         AttackedFallenBoss},
+        {"raids", "a claim on a boss standing", "RaidReward", R"({"RaidSeq":1})",
+         [](RuleCard& t) {
+             t.store.Shared().raids.front().curHp = t.store.Shared().raids.front().maxHp * 9 / 10;
+         },
+         C::ERROR_RAID_REWARD_NOT_END_RAID_1, AttackedFallenBoss},
+        {"raids", "a second claim", "RaidReward", R"({"RaidSeq":1})",
+         [](RuleCard& t) { t.player->modes.raidRewarded.insert(1); }, C::ERROR_RAID_REWARD_ALREADY_RECV_REWARD,
+         AttackedFallenBoss},
+        // Road trial.
+        {"road trial", "not the next gate", "RoadTrialStartGame", R"({"stageIndex":2})", nullptr,
+         C::ERROR_STAGE_CLEAR_INDEX_CHECK_ERROR},
+        {"road trial", "the run rewarded", "RoadTrialStartGame", R"({"stageIndex":1})",
+         [](RuleCard& t) { t.player->modes.roadTrial.isReward = true; }, C::ERROR_ROAD_TRIAL_IS_REWARD},
+        {"road trial", "the run lost", "RoadTrialStartGame", R"({"stageIndex":1})",
+         [](RuleCard& t) { t.player->modes.roadTrial.isDefeat = true; }, C::ERROR_ROAD_TRIAL_IS_DEFEAT},
+        {"road trial", "no red key left", "RoadTrialStartGame", R"({"stageIndex":1})",
+         [](RuleCard& t) { t.player->modes.roadTrialRedKeysUsed = testing_gameserver::ModeState::kRoadTrialRedKeys; },
+         C::ERROR_NOT_ENOUGH_MATERIAL},
+        {"road trial", "a skip from a run never reset", "RoadTrialSkip", R"({"skipStageIndex":10})", nullptr,
+         C::ERROR_STAGE_CLEAR_INDEX_CHECK_ERROR},
+        {"road trial", "a skip past the gate reached", "RoadTrialSkip", R"({"skipStageIndex":4})",
+         [](RuleCard& t) { t.player->modes.roadTrialReachedGate = 3; }, C::ERROR_STAGE_CLEAR_INDEX_CHECK_ERROR,
+         [](RuleCard& t) {
+             t.player->modes.roadTrial.initCount = 1;
+             t.player->modes.roadTrialReachedGate = 10;
+         }},
+        {"road trial", "a reward with no gate cleared", "RoadTrialReward", "{}", nullptr,
+         C::ERROR_ROAD_TRIAL_REWARD_ZERO},
+        {"road trial", "a reward into a full post box", "RoadTrialReward", "{}",
+         [](RuleCard& t) { t.player->social.posts.assign(99, NetPostInfo{}); }, C::ERROR_POST_MAX, GateCleared},
+        {"road trial", "a second reward", "RoadTrialReward", "{}",
+         [](RuleCard& t) { t.player->modes.roadTrial.isReward = true; }, C::ERROR_ROAD_TRIAL_IS_REWARD,
+         GateCleared},
+        {"road trial", "a reset past the limit", "RoadTrialInit", "{}",
+         [](RuleCard& t) { t.player->modes.roadTrial.initCount = 1; }, C::ERROR_ROAD_TRIAL_INIT_OVER},
+        {"road trial", "a reset short of rubies", "RoadTrialInit", "{}",
+         [](RuleCard& t) { t.player->userInfo.ruby = 499; }, C::ERROR_NOT_ENOUGH_RUBY},
+        // Death temple.
+        {"death temple", "a kept run not collected", "DeathTempleStartGame", R"({"stage_index":9001})",
+         [](RuleCard& t) { t.player->modes.deathTempleKeptScore = 10; }, C::ERROR_DEATH_TEMPLE_START_GAME_MODE},
+        {"death temple", "no skull", "DeathTempleStartGame", R"({"stage_index":9001})",
+         [](RuleCard& t) {
+             t.player->userInfo.skull = 0;
+             t.player->modes.deathTempleSkullTime = eng::DateTime::Now();
+         },
+         C::ERROR_NOT_ENOUGH_SKULL},
+        {"death temple", "a reward with nothing kept", "DeathTempleReward", "{}", nullptr,
+         C::ERROR_DEATH_TEMPLE_REWARD_ZERO},
+        {"death temple", "a season reward not earned", "DeathTempleSeasonReward", "{}", nullptr,
+         C::ERROR_DEATH_TEMPLE_REWARD_SEASON},
+        // League.
+        {"league", "no league troop", "PvpStartGame", "{}",
+         [](RuleCard& t) { t.player->heroes.front().card_troop_info.reset(); }, C::ERROR_PVP_START_TROOP_CARD},
+        {"league", "no dagger", "PvpStartGame", "{}", [](RuleCard& t) { t.player->userInfo.dagger = 0; },
+         C::ERROR_NOT_ENOUGH_DAGGER},
+        {"league", "a rival not offered", "PvpStartGame", R"({"rivalseq":999})", nullptr,
+         C::ERROR_PVP_SELECTMATCH_NOT_RIVAL},
+        {"league", "a paid choice short of rubies", "PvpSelectMatch", R"({"is_ruby":1})",
+         [](RuleCard& t) { t.player->userInfo.ruby = 0; }, C::ERROR_NOT_ENOUGH_RUBY},
+        // Invasion.
+        {"invasion", "every base shielded", "InvadeFindMatch", "{}",
+         [](RuleCard& t) { t.rival->modes.invadeShieldEnd = eng::DateTime::Now().AddDays(1); },
+         C::RET_INVADE_MATCHING_NOT_FOUND},
+        {"invasion", "a revenge on an entry not held", "InvadeRevenge", R"({"history_seq":999})", nullptr,
+         C::ERROR_INVADE_REVENGE_UPDATE},
+        {"invasion", "a start with no target found", "InvadeStart", "{}",
+         [](RuleCard& t) { t.player->modes.invadeTarget = 0; }, C::ERROR_INVADE_FIND_USER},
+        {"invasion", "a start on a shielded target", "InvadeStart", "{}",
+         [](RuleCard& t) { t.rival->modes.invadeShieldEnd = eng::DateTime::Now().AddDays(1); },
+         C::ERROR_INVADE_SHEILD_DT},
+        {"invasion", "no flag", "InvadeStart", "{}", [](RuleCard& t) { t.player->userInfo.flag = 0; },
+         C::ERROR_NOT_ENOUGH_FLAG},
+        {"invasion", "a clear with a key not issued", "InvadeClear", R"({"game_key":"nokey","clear_step":100})",
+         nullptr, C::ERROR_INVADE_CLEAR_GAME_KEY},
+        // Gold mine.
+        {"gold mine", "more ore than stored", "InvadeResourceExtraction", R"({"consume_to_gold":1001,"use_cnt":1})",
+         nullptr, C::ERROR_INVADE_RESOURCE_EXTRACTION_GOLD_ORE},
+        {"gold mine", "no mining left", "InvadeResourceExtraction", R"({"consume_to_gold":100,"use_cnt":1})",
+         [](RuleCard& t) { t.player->modes.miningCount = 0; }, C::ERROR_INVADE_RESOURCE_EXTRACTION_MINING_CNT},
+        {"gold mine", "past the top level", "InvadeMineEnhance", R"({"enhance_num":40})", nullptr,
+         C::ERROR_INVADE_MINE_MAX},
+        {"gold mine", "gold short", "InvadeMineEnhance", R"({"enhance_num":1})",
+         [](RuleCard& t) { t.player->userInfo.gold = 0; }, C::ERROR_NOT_ENOUGH_GOLD},
+        // Defence tools.
+        {"defence tools", "a tool not owned", "InvadeWeaponEnhance", R"({"weapon_index":999,"enhance_num":1})",
+         nullptr, C::ERROR_INVADE_WEAPON_INDEX},
+        {"defence tools", "past the top level", "InvadeWeaponEnhance", R"({"weapon_index":5,"enhance_num":30})",
+         nullptr, C::ERROR_INVADE_WEAPON_MAX_LEVEL},
+        {"defence tools", "an unknown growth", "InvadeWeaponEnhance",
+         R"({"weapon_index":5,"enhance_type":3,"enhance_num":1})", nullptr, C::ERROR_INVADE_WEAPON_ENHANCE_TYPE},
+        {"defence tools", "gold short", "InvadeWeaponEnhance", R"({"weapon_index":5,"enhance_num":1})",
+         [](RuleCard& t) { t.player->userInfo.gold = 0; }, C::ERROR_NOT_ENOUGH_GOLD},
+        {"defence tools", "a troop that does not exist", "InvadeWeaponTroopChange",
+         R"({"weapon_index":5,"troop_num":4,"troop_slot":1})", nullptr, C::ERROR_INVADE_WEAPON_INDEX},
+        // Mercenaries.
+        {"mercenaries", "a down payment above the limit", "MercenaryRegister",
+         R"({"card_seq":1,"mercenary_price":5001})", nullptr, C::ERROR_MERCENARY_DOWNPAYMENT_GOLD},
+        {"mercenaries", "a hero not owned", "MercenaryRegister", R"({"card_seq":99,"mercenary_price":100})",
+         nullptr, C::ERROR_MERCENARY_INVALID_CARD_SEQ},
+        {"mercenaries", "gold short of the registration", "MercenaryRegister",
+         R"({"card_seq":1,"mercenary_price":100})", [](RuleCard& t) { t.player->userInfo.gold = 999; },
+         C::ERROR_NOT_ENOUGH_GOLD},
+        {"mercenaries", "taking back with nothing lent", "MercenaryUnRegister", "{}", nullptr,
+         C::ERROR_MERCENARY_INVALID_CARD_SEQ},
+        {"mercenaries", "a hero its owner does not lend", "MercenaryHire", "", nullptr,
+         C::ERROR_MERCENARY_INVALID_CARD_INFO},
+        {"mercenaries", "a hire while one is in effect", "MercenaryHire", "",
+         [](RuleCard& t) {
+             t.player->modes.mercenary.hireOwner = t.rival->userNo;
+             t.player->modes.mercenary.hireCard = 21;
+             t.player->modes.mercenary.hireExpire = eng::DateTime::Now().AddHours(1);
+         },
+         C::ERROR_MERCENARY_INVALID_CARD_INFO},
+        {"mercenaries", "gold short of the hire", "MercenaryHire", "",
+         [](RuleCard& t) { t.player->userInfo.gold = 799; }, C::ERROR_NOT_ENOUGH_GOLD},
+        {"mercenaries", "a dismissal with no hire", "MercenaryFire", "{}", nullptr,
+         C::ERROR_MERCENARY_INVALID_CARD_INFO},
+        {"mercenaries", "a spawn enhance past the top", "MercenarySpawnEnhance", R"({"enhance_level":11})",
+         nullptr, C::ERROR_MERCENARY_INVALID_CARD_INFO},
+        {"mercenaries", "a spawn enhance short of rubies", "MercenarySpawnEnhance", R"({"enhance_level":1})",
+         [](RuleCard& t) { t.player->userInfo.ruby = 0; }, C::ERROR_NOT_ENOUGH_RUBY},
+        // Visits.
+        {"visits", "an account that does not exist", "Visit", R"({"user_seq":999999})", nullptr,
+         C::ERROR_VISIT_NOT_FIND_USER},
+    };
+    const auto ask = [](const Case& c, RuleCard& card) {
+        // A hire names the rival's lent hero unless the row names another.
+        std::string body = c.body;
+        if (body.empty()) {
+            const bool lent = std::string(c.broken) != "a hero its owner does not lend";
+            body = R"({"friend_seq":)" + std::to_string(card.rival->userNo) + R"(,"card_seq":)" +
+                   (lent ? "21" : "22") + "}";
+        }
+        ResponsePacketHeader reply;
+        const std::string answer = ModeHandlers::Table().at(c.packet)(card.store, *card.player, body);
+        EXPECT_TRUE(eng::JsonCodec::Decode(answer, reply)) << answer;
+        return reply.ret_code;
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.card << ": " << c.broken);
+        if (c.breakIt) {
+            RuleCard control;
+            if (c.able) {
+                c.able(control);
+            }
+            EXPECT_NE(ask(c, control), c.code) << "the able account is refused as well";
+        }
+        auto card = std::make_unique<RuleCard>();
+        if (c.able) {
+            c.able(*card);
+        }
+        if (c.breakIt) {
+            c.breakIt(*card);
+        }
+        const std::string before = card->Saved();
+        EXPECT_EQ(ask(c, *card), c.code);
+        EXPECT_EQ(card->Saved(), before);
+    }
+    eng::DateTime::SetClock({});
+    eng::DateTime::SetLocalOffset(std::nullopt);
+}
+
+}  // namespace
