@@ -232,7 +232,7 @@ void RegisterRoot() {
                                     "Label_AutoTroop");
         // The formation dialog of the shown troop.
         screen->m_HeroCampPrefab = NObjectTemplate::Find(NConstants::NPanelHeroCamp_Path);
-        AddTermButton(root, "Btn_Camp", 560.0f, -300.0f, screen, "OnClick_OpenCampSelectDlg", "Camp");
+        AddTermButton(root, "Btn_Camp", 400.0f, 300.0f, screen, "OnClick_OpenCampSelectDlg", "Camp");
         screen->m_OpenForum = eng::Ref<eng::SceneObject>(
             &NMessageBoxSlots::AddButton(root, "Btn_Forum", 240.0f, -300.0f, screen, "OnClick_OpenForum",
                                          "Label_Forum")
