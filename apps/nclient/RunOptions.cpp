@@ -174,7 +174,7 @@ RunOptions::Outcome RunOptions::Parse(int argc, char** argv, RunOptions& options
     std::string timeout = options.timeoutText;
     std::string logLevel = "warning";
     CLI::Option* framesOption =
-        app.add_option("--frames", frames, "Most frames to run; 0 for no frame limit (--play: 250000; --replay: the log's end)")
+        app.add_option("--frames", frames, "Most frames to run; 0 for no frame limit (--play: 250000; --script: none, its waits bound it; --replay: the log's end)")
             ->capture_default_str()
             ->type_name("N");
     CLI::Option* stepOption =
@@ -311,6 +311,11 @@ RunOptions::Outcome RunOptions::Parse(int argc, char** argv, RunOptions& options
             return Outcome::Refused;
         }
         options.seed = static_cast<std::uint32_t>(*value);
+    }
+    // A script's own waits and expectations carry their bounds: a script that keeps reaching its lines is not
+    // ended by a walk's frame budget.
+    if (!options.script.empty() && framesOption->count() == 0) {
+        options.frames = 0;
     }
     if (!options.replay.empty()) {
         // The log's end frame ends a replay.
