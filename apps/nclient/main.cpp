@@ -324,11 +324,11 @@ int main(int argc, char** argv) {
     NClientContent::Register();
     // Every request of the run, in every mode, ends in one line with its result code.
     testing_player::RequestWatch::SetTold(true);
-    const bool requestDetail = options.logLevel <= eng::LogLevel::Debug;
-    const int requestListener =
-        testing_player::RequestWatch::Listen([requestDetail](const NetProxyBase::ReplyNote& note) {
-            Step(testing_player::RequestWatch::Line(note, requestDetail));
-        });
+    // The transcript is the same at every log level: the reply's size and wait go to the log.
+    const int requestListener = testing_player::RequestWatch::Listen([](const NetProxyBase::ReplyNote& note) {
+        Step(testing_player::RequestWatch::Line(note, false));
+        eng::Log::Debug(testing_player::RequestWatch::Line(note, true));
+    });
     // The catalogue the lobby reads says how many products the shop holds.
     NShopReplyHooks::OnShopInfoReceived.Add([] {
         Step("shop catalogue: " + std::to_string(NShopInven::Instance().ProductInstMap().size()) + " products");

@@ -75,7 +75,8 @@ std::string UnitName(const NPlayerStateInfo& record) {
 
 // A widget tree as the GUI kit dumps it, without its closing line breaks.
 std::string TreeText(eng::SceneObject& root) {
-    std::string dump = eng::GuiDump::Tree(root);
+    std::string dump = CommandPlayer::DumpForTranscript([&root] { return eng::GuiDump::Tree(root); },
+                                                        "the dump of " + CommandPlayer::NumberedPath(root));
     while (!dump.empty() && dump.back() == '\n') {
         dump.pop_back();
     }

@@ -477,8 +477,9 @@ TEST_F(NclientRunTest, SigintAndSigtermRunTheQuitRoadAndExitWithTheirCodes) {
     }
 }
 
-// Every request of every run ends in its line; the debug level adds the reply's size and its wait.
-TEST_F(NclientRunTest, EveryRequestPrintsItsResultCodeAndDebugAddsSizeAndWait) {
+// Every request of every run ends in its line; the debug level adds the reply's size and its wait, and the
+// terms the dialogs' texts came from, to the log: the transcript is the same at every level.
+TEST_F(NclientRunTest, EveryRequestPrintsItsResultCodeAndDebugAddsSizeAndWaitToTheLog) {
     const ProgramRun walk = Walk({"--seed", "1"});
     ASSERT_EQ(walk.exitCode, 0) << walk.LastLine();
     for (const char* line : {"request UserLogin: OK\n", "request UserNickRegist: OK\n", "request ItemListAll: OK\n",
@@ -489,7 +490,10 @@ TEST_F(NclientRunTest, EveryRequestPrintsItsResultCodeAndDebugAddsSizeAndWait) {
     const ProgramRun debug = Walk({"--seed", "1", "--log-level", "debug"});
     ASSERT_EQ(debug.exitCode, 0) << debug.LastLine();
     static const std::regex detailed("request UserLogin: OK \\([0-9]+ bytes, waited [0-9]+\\.[0-9]{3} s\\)\n");
-    EXPECT_TRUE(std::regex_search(debug.out, detailed)) << debug.out.substr(0, 3000);
+    EXPECT_TRUE(std::regex_search(debug.err, detailed)) << debug.err.substr(0, 3000);
+    static const std::regex terms("dialog [A-Za-z]+: terms (caption|content) [A-Za-z_]+");
+    EXPECT_TRUE(std::regex_search(debug.err, terms)) << debug.err.substr(0, 3000);
+    EXPECT_EQ(nclient_test::Transcript(debug.out), nclient_test::Transcript(walk.out));
 }
 
 TEST_F(NclientRunTest, ListStagesPrintsTheSamplesAdventureStagesByChapterAndSlot) {
