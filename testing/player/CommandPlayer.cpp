@@ -242,6 +242,10 @@ std::string DialogView::Describe() const {
     return text;
 }
 
+bool CommandPlayer::ScreenStands() {
+    return !eng::GuiDump::Screen(NumberedPath).empty();
+}
+
 std::string CommandPlayer::DumpForTranscript(const std::function<std::string()>& make, const std::string& what) {
     std::function<std::string(std::string_view)> keys = std::exchange(eng::GuiLabel::sm_TermKeyQuery, nullptr);
     std::string plain = make();
@@ -471,6 +475,11 @@ bool CommandPlayer::Advance() {
             }
             while (!screen.empty() && screen.back() == '\n') {
                 screen.pop_back();
+            }
+            if (screen.empty() && command.first.empty()) {
+                const std::string scene = SceneName();
+                m_Report((scene.empty() ? std::string("dump") : "dump scene " + scene) + ": nothing stands yet");
+                return true;
             }
             m_Report("dump scene " + SceneName() + (command.first.empty() ? "" : " at " + command.first) +
                      "\n" + screen);

@@ -94,6 +94,8 @@ public:
     static std::string NumberedPath(const eng::SceneObject& object);
     // A dump made by MAKE as the transcript tells it, the same at every log level: the terms' keys that
     // --log-level debug adds to the labels go to the log, in the same dump made again with them, headed WHAT.
+    // Whether the screen shows anything a dump would name (start-up's first scenes show nothing).
+    static bool ScreenStands();
     static std::string DumpForTranscript(const std::function<std::string()>& make, const std::string& what);
     // The "tap" line for the object, its path quoted.
     static std::string TapLine(const eng::SceneObject& object);

@@ -414,6 +414,26 @@ TEST_F(NclientRunTest, AnInteractiveSessionFromAPipeAnswersEachCommandAndEndsCle
     EXPECT_EQ(run.LastLine(), "end: exit 0, end of input; scene sceneTitle; dialog NUserTermsVoskoDlg");
 }
 
+// The first prompt comes once start-up shows a screen, so that a first dump shows it; a dump before anything
+// stands says so.
+TEST_F(NclientRunTest, TheFirstPromptWaitsForStartUpsFirstScreen) {
+    Launch launch;
+    launch.args = {"--data", Data().string(), "--interactive", "--seed", "1"};
+    launch.input = "dump\n";
+    const ProgramRun run = Start(launch);
+    EXPECT_EQ(run.exitCode, 0) << run.out;
+    const std::size_t prompt = run.out.find(">\n");
+    ASSERT_NE(prompt, std::string::npos) << run.out;
+    static const std::regex dump("^frame [0-9]+ dump scene [A-Za-z]+\n[^\n]+ active=(true|false) \\|");
+    EXPECT_TRUE(std::regex_search(run.out.substr(prompt + 2), dump)) << run.out;
+
+    std::ofstream(m_Root / "early.txt") << "# a dump in the first frame\ndump\nquit\n";
+    fs::remove_all(Data());
+    const ProgramRun early = Walk({"--script", (m_Root / "early.txt").string()});
+    EXPECT_EQ(early.exitCode, 0) << early.out;
+    EXPECT_TRUE(early.Says("frame 1 dump: nothing stands yet\n")) << early.out;
+}
+
 TEST_F(NclientRunTest, AScriptThatWaitsPastItsBoundEndsAsStuck) {
     std::ofstream(m_Root / "script.txt") << "# reproduce: the title never shows the lobby\n"
                                             "wait scene sceneTitle\n"
