@@ -173,10 +173,11 @@ RunOptions::Outcome RunOptions::Parse(int argc, char** argv, RunOptions& options
     std::string step = options.stepText;
     std::string timeout = options.timeoutText;
     std::string logLevel = "warning";
-    CLI::Option* framesOption =
-        app.add_option("--frames", frames, "Most frames to run; 0 for no frame limit (--play: 250000; --script: none, its waits bound it; --replay: the log's end)")
-            ->capture_default_str()
-            ->type_name("N");
+    CLI::Option* framesOption = app.add_option("--frames", frames,
+                                               "Most frames to run; 0 for no frame limit (--play: 250000; "
+                                               "--script: none, its waits bound it; --replay: the log's end)")
+                                    ->capture_default_str()
+                                    ->type_name("N");
     CLI::Option* stepOption =
         app.add_option("--step", step, "Seconds of game time per frame (more than 0, at most 1)")
             ->capture_default_str()

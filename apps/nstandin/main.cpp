@@ -113,7 +113,8 @@ int main(int argc, char** argv) {
     }
     // The URL a tester passes on comes first and says so; the resource host is the service info's to name.
     std::printf("service-info URL, for nclient --server: %s\n", peers.Server().BaseUrl().c_str());
-    std::printf("resource host, named by the service info (not for --server): %s\n", peers.Host().BaseUrl().c_str());
+    std::printf("resource host, named by the service info (not for --server): %s\n",
+                peers.Host().BaseUrl().c_str());
     std::fflush(stdout);
     int signal = 0;
     while (sigwait(&stopSignals, &signal) != 0) {

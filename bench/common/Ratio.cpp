@@ -274,9 +274,10 @@ int RunWithRatios(int argc, char** argv, const std::vector<RatioGoal>& goals) {
     // without units and tables without rows, and print ratios as if all were well.
     std::error_code error;
     if (!std::filesystem::is_directory("samples", error)) {
-        std::printf("%s: no samples/ folder in %s: the bench programs read the sample data pack from there; run "
-                    "them from the project root (scripts/bench does)\n",
-                    argc > 0 ? argv[0] : "bench", std::filesystem::current_path(error).string().c_str());
+        std::printf(
+            "%s: no samples/ folder in %s: the bench programs read the sample data pack from there; run "
+            "them from the project root (scripts/bench does)\n",
+            argc > 0 ? argv[0] : "bench", std::filesystem::current_path(error).string().c_str());
         return 1;
     }
     const forms::OwnSettings settings;

@@ -5,7 +5,6 @@
 #include "client/model/NCardTroopInven.h"
 #include "client/model/NUserInstance.h"
 
-
 namespace testing_player {
 
 testing_gameserver::AccountSummary AccountLine::Client() {

@@ -9,11 +9,11 @@
 #include "client/battle/units/NPlayer.h"
 #include "client/data/NStageData.h"
 #include "client/model/NCardInstance.h"
-#include "client/model/battle/NStageInstance.h"
 #include "client/model/NUserInstance.h"
-#include "client/model/modes/NInvadeInven.h"
+#include "client/model/battle/NStageInstance.h"
 #include "client/model/items/NItemInstance.h"
 #include "client/model/items/NItemInven.h"
+#include "client/model/modes/NInvadeInven.h"
 #include "engine/crypto/Digest.h"
 #include "engine/text/EnumTable.h"
 #include "testing/player/AccountLine.h"
@@ -111,10 +111,11 @@ std::string BattleWatch::Line(int stage, bool won, int stars, std::int64_t frame
 BattleWatch::Holdings BattleWatch::AccountNow() {
     Holdings now;
     if (const NUserInstance* user = NUserInstance::sm_Instance.Get()) {
-        now.counters = {{"gold", user->Gold()},       {"ruby", user->Ruby()},       {"diamond", user->Diamond()},
-                        {"honor", user->Honor()},     {"flag", user->Flag()},       {"scales", user->Scales()},
-                        {"scales2", user->Scales2()}, {"scales3", user->Scales3()}, {"seal", user->Seal()},
-                        {"trophy", user->Trophy()},   {"mileage", user->Mileage()}};
+        now.counters = {
+            {"gold", user->Gold()},       {"ruby", user->Ruby()},       {"diamond", user->Diamond()},
+            {"honor", user->Honor()},     {"flag", user->Flag()},       {"scales", user->Scales()},
+            {"scales2", user->Scales2()}, {"scales3", user->Scales3()}, {"seal", user->Seal()},
+            {"trophy", user->Trophy()},   {"mileage", user->Mileage()}};
         now.userExp = static_cast<std::int64_t>(user->UserExp());
     }
     // The invasion pays the ore it takes into the invasion's own store.

@@ -246,8 +246,10 @@ bool CommandPlayer::ScreenStands() {
     return !eng::GuiDump::Screen(NumberedPath).empty();
 }
 
-std::string CommandPlayer::DumpForTranscript(const std::function<std::string()>& make, const std::string& what) {
-    std::function<std::string(std::string_view)> keys = std::exchange(eng::GuiLabel::sm_TermKeyQuery, nullptr);
+std::string CommandPlayer::DumpForTranscript(const std::function<std::string()>& make,
+                                             const std::string& what) {
+    std::function<std::string(std::string_view)> keys =
+        std::exchange(eng::GuiLabel::sm_TermKeyQuery, nullptr);
     std::string plain = make();
     eng::GuiLabel::sm_TermKeyQuery = std::move(keys);
     if (eng::GuiLabel::sm_TermKeyQuery && eng::Log::ConsoleLevel() <= eng::LogLevel::Debug) {
@@ -478,7 +480,8 @@ bool CommandPlayer::Advance() {
             }
             if (screen.empty() && command.first.empty()) {
                 const std::string scene = SceneName();
-                m_Report((scene.empty() ? std::string("dump") : "dump scene " + scene) + ": nothing stands yet");
+                m_Report((scene.empty() ? std::string("dump") : "dump scene " + scene) +
+                         ": nothing stands yet");
                 return true;
             }
             m_Report("dump scene " + SceneName() + (command.first.empty() ? "" : " at " + command.first) +

@@ -58,9 +58,10 @@ int main(int argc, char** argv) {
     // The cases read the sample pack, the scripts and the stand-ins' files by paths from the project root.
     std::error_code error;
     if (!::testing::GTEST_FLAG(list_tests) && !std::filesystem::is_directory("samples", error)) {
-        std::printf("%s: no samples/ folder in %s: the test programs read the sample data pack and testing/ from "
-                    "the project root; run them from there (ctest and scripts/test do)\n",
-                    argv[0], std::filesystem::current_path(error).string().c_str());
+        std::printf(
+            "%s: no samples/ folder in %s: the test programs read the sample data pack and testing/ from "
+            "the project root; run them from there (ctest and scripts/test do)\n",
+            argv[0], std::filesystem::current_path(error).string().c_str());
         return 1;
     }
     ::testing::UnitTest::GetInstance()->listeners().Append(new FreshSettings);

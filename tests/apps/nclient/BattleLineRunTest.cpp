@@ -20,7 +20,8 @@ using nclient_test::ProgramRun;
 
 // From the lobby into the league, a matched match (the paid offer opens after one), then the paid offer of
 // rivals and a match against the first one offered.
-constexpr const char* kLeagueScript = R"(# a matched league match, then one against the first rival of the paid offer
+constexpr const char* kLeagueScript =
+    R"(# a matched league match, then one against the first rival of the paid offer
 walk lobby
 tap NSceneLobbyRootGui/Btn_Battle
 wait dialog NBattleSelectDlgPrefab
@@ -62,7 +63,8 @@ struct BattleLine {
 
 std::vector<BattleLine> BattleLines(const std::string& out) {
     static const std::regex battle(
-        "^frame [0-9]+ (battle [0-9]+ (?:won|lost) stars [0-9]+ frames ([0-9]+) rewards (.+) digest ([0-9a-f]{16}))$");
+        "^frame [0-9]+ (battle [0-9]+ (?:won|lost) stars [0-9]+ frames ([0-9]+) rewards (.+) digest "
+        "([0-9a-f]{16}))$");
     std::vector<BattleLine> lines;
     std::istringstream in(out);
     for (std::string line; std::getline(in, line);) {
@@ -92,8 +94,8 @@ protected:
     // The walk's player as the stand-in kept it in the run's data folder.
     std::optional<testing_gameserver::AccountStore::Account> Player(const std::string& folder) const {
         testing_gameserver::AccountFile::Contents contents;
-        if (!testing_gameserver::AccountFile::Decode(nclient_test::ReadFile(m_Root / folder / "accounts.json"),
-                                                     contents)) {
+        if (!testing_gameserver::AccountFile::Decode(
+                nclient_test::ReadFile(m_Root / folder / "accounts.json"), contents)) {
             return std::nullopt;
         }
         for (const auto& account : contents.accounts) {
@@ -113,15 +115,16 @@ protected:
 // The rewards of the line are the account's change as the stand-in holds it: one grant counted once.
 TEST_F(BattleLineRunTest, AStagesRewardsAreWhatTheAccountGained) {
     std::ofstream(m_Root / "start.json") << R"({"wealth": {"gold": 1000, "ruby": 0}})";
-    const ProgramRun run =
-        Run("stage", {"--stage", "201001", "--seed", "1", "--start-account", (m_Root / "start.json").string()});
+    const ProgramRun run = Run(
+        "stage", {"--stage", "201001", "--seed", "1", "--start-account", (m_Root / "start.json").string()});
     ASSERT_EQ(run.exitCode, 0) << run.LastLine();
     const std::vector<BattleLine> battles = BattleLines(run.out);
     ASSERT_EQ(battles.size(), 1u) << run.out;
     const std::optional<testing_gameserver::AccountStore::Account> player = Player("stage");
     ASSERT_TRUE(player);
     EXPECT_GT(Reward(battles[0].rewards, "gold"), 0) << battles[0].text;
-    EXPECT_EQ(1000 + Reward(battles[0].rewards, "gold"), std::int64_t{player->userInfo.gold}) << battles[0].text;
+    EXPECT_EQ(1000 + Reward(battles[0].rewards, "gold"), std::int64_t{player->userInfo.gold})
+        << battles[0].text;
     EXPECT_EQ(Reward(battles[0].rewards, "ruby"), std::int64_t{player->userInfo.ruby}) << battles[0].text;
     EXPECT_EQ(Reward(battles[0].rewards, "userexp"), static_cast<std::int64_t>(player->userInfo.user_exp))
         << battles[0].text;
@@ -177,7 +180,8 @@ TEST_F(BattleLineRunTest, ALeagueBattleCountsItsFramesRewardsAndRivalAndReplays)
     std::ofstream(changed, std::ios::binary) << edited;
     const ProgramRun refused = Run("refused", {"--replay", changed.string(), "--start-account", account});
     EXPECT_EQ(refused.exitCode, 1) << refused.out;
-    EXPECT_EQ(refused.LastLine().rfind("end: exit 1, the replay differs: battle 2 differs: recorded \"", 0), 0u)
+    EXPECT_EQ(refused.LastLine().rfind("end: exit 1, the replay differs: battle 2 differs: recorded \"", 0),
+              0u)
         << refused.LastLine();
 }
 

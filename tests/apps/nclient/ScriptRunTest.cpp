@@ -1,6 +1,7 @@
 // Every script in testing/scripts, played as a tester plays it, with the README's command line alone: a fresh
-// data folder, seed 1 (the clock and the draws a script's expectations name), and the start account of the script's name in testing/scripts/accounts and the options in
-// testing/scripts/options when there are. Adding a file adds a case.
+// data folder, seed 1 (the clock and the draws a script's expectations name), and the start account of the
+// script's name in testing/scripts/accounts and the options in testing/scripts/options when there are. Adding
+// a file adds a case.
 #include "tests/apps/nclient/ProgramRun.h"
 
 #include <algorithm>

@@ -82,9 +82,11 @@ TEST_F(StandinRunTest, AClientWalksToTheLobbyOnTheStandinAndTheAccountIsKept) {
     ASSERT_EQ(url.rfind("http://127.0.0.1:", 0), 0u) << StandinOut();
     ASSERT_TRUE(url.ends_with("/api/")) << url;
     // The URL to pass on is the first line, and the resource host's line says it is not that one.
-    EXPECT_EQ(StandinOut().rfind("service-info URL, for nclient --server: " + url + "\n", 0), 0u) << StandinOut();
-    EXPECT_NE(StandinOut().find("\nresource host, named by the service info (not for --server): http://127.0.0.1:"),
-              std::string::npos)
+    EXPECT_EQ(StandinOut().rfind("service-info URL, for nclient --server: " + url + "\n", 0), 0u)
+        << StandinOut();
+    EXPECT_NE(
+        StandinOut().find("\nresource host, named by the service info (not for --server): http://127.0.0.1:"),
+        std::string::npos)
         << StandinOut();
     // The address as a person types it: without its path.
     Launch launch;

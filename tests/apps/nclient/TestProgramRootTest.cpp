@@ -18,10 +18,11 @@ TEST(TestProgramRootTest, AProgramStartedOutsideTheProjectRootFailsNamingTheFold
         GTEST_SKIP() << "the copy started outside the project root";
     }
     const fs::path self = fs::read_symlink("/proc/self/exe");
-    const fs::path elsewhere = fs::temp_directory_path() / ("nclient-elsewhere-" + std::to_string(::getpid()));
+    const fs::path elsewhere =
+        fs::temp_directory_path() / ("nclient-elsewhere-" + std::to_string(::getpid()));
     fs::create_directories(elsewhere);
-    const std::string command = "cd '" + elsewhere.string() + "' && NCLIENT_ROOT_TEST_CHILD=1 '" + self.string() +
-                                "' --gtest_filter=TestProgramRootTest.* 2>&1";
+    const std::string command = "cd '" + elsewhere.string() + "' && NCLIENT_ROOT_TEST_CHILD=1 '" +
+                                self.string() + "' --gtest_filter=TestProgramRootTest.* 2>&1";
     FILE* pipe = ::popen(command.c_str(), "r");
     ASSERT_NE(pipe, nullptr);
     std::string out;
@@ -34,7 +35,8 @@ TEST(TestProgramRootTest, AProgramStartedOutsideTheProjectRootFailsNamingTheFold
     fs::remove_all(elsewhere, ignored);
     EXPECT_TRUE(WIFEXITED(status)) << "a crash, not a failure:\n" << out;
     EXPECT_EQ(WEXITSTATUS(status), 1) << out;
-    EXPECT_NE(out.find(": no samples/ folder in " + elsewhere.string() + ": the test programs read the sample data "
+    EXPECT_NE(out.find(": no samples/ folder in " + elsewhere.string() +
+                       ": the test programs read the sample data "
                        "pack and testing/ from the project root"),
               std::string::npos)
         << out;
