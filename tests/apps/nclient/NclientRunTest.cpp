@@ -136,6 +136,37 @@ TEST_F(NclientRunTest, HelpGivesEveryExitCodeItsWholeMeaningOnItsOwnLines) {
               "file");
 }
 
+// The help's command list and the README's command table name the same commands.
+TEST_F(NclientRunTest, HelpListsEveryCommandOfTheReadmesTable) {
+    Launch launch;
+    launch.args = {"--help"};
+    const ProgramRun run = Start(launch);
+    ASSERT_EQ(run.exitCode, 0) << run.out;
+    // The help wraps its text: its command list is read with the line breaks taken out.
+    std::string help = run.out;
+    for (std::size_t at = help.find('\n'); at != std::string::npos; at = help.find('\n', at)) {
+        const std::size_t next = help.find_first_not_of(' ', at + 1);
+        help.replace(at, (next == std::string::npos ? help.size() : next) - at, " ");
+    }
+    const std::size_t start = help.find("Commands (one a line; README.md describes each): ");
+    ASSERT_NE(start, std::string::npos) << run.out;
+    const std::string list = help.substr(start, help.find(';', help.find("quit", start)) - start);
+    const std::string readme = ReadFile("README.md");
+    const std::size_t table = readme.find("| command | what it does |");
+    ASSERT_NE(table, std::string::npos);
+    static const std::regex row("^\\| `([a-z]+(?: [a-z]+)?)");
+    std::istringstream rows(readme.substr(table, readme.find("\n\n", table) - table));
+    int commands = 0;
+    for (std::string line; std::getline(rows, line);) {
+        std::smatch match;
+        if (std::regex_search(line, match, row)) {
+            ++commands;
+            EXPECT_NE(list.find(match[1].str()), std::string::npos) << match[1] << " is not in: " << list;
+        }
+    }
+    EXPECT_GE(commands, 15) << "the README's command table";
+}
+
 TEST_F(NclientRunTest, ABadOptionOrAnUnusableFolderIsOneLineAndANonZeroExit) {
     fs::create_directories(m_Root);
     std::ofstream(m_Root / "a-file") << "x";
