@@ -633,6 +633,7 @@ bool CommandPlayer::AdvanceWalk() {
         options.goal = command.goal;
         options.ownTranscript = false;
         options.dumpAtEnd = false;
+        options.skipTutorials = false;
         m_Walk = std::make_unique<LoginWalk>(m_Nickname, m_Report, options);
     }
     m_Walk->OnFrame();

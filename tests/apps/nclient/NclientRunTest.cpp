@@ -445,6 +445,27 @@ TEST_F(NclientRunTest, AnInteractiveSessionFromAPipeAnswersEachCommandAndEndsCle
     EXPECT_EQ(run.LastLine(), "end: exit 0, end of input; scene sceneTitle; dialog NUserTermsVoskoDlg");
 }
 
+// A new account that has cleared no tutorial meets one over the lobby, which takes the touches meant for the
+// lobby's buttons: the walk and the stage run skip it by its skip button, as a player does, and go on.
+TEST_F(NclientRunTest, TheWalkAndTheStageRunSkipATutorialOverTheLobby) {
+    struct Case {
+        std::vector<std::string> args;
+        const char* end;
+    };
+    const Case cases[] = {
+        {{"--fresh-tutorials", "--seed", "1"}, "end: exit 0, the walk reached its end; "},
+        {{"--fresh-tutorials", "--seed", "1", "--stage", "101001"}, "end: exit 0, stage 101001 won"},
+    };
+    for (const Case& c : cases) {
+        fs::remove_all(Data());
+        const ProgramRun run = Walk(c.args);
+        EXPECT_EQ(run.exitCode, 0) << run.LastLine();
+        EXPECT_EQ(run.LastLine().rfind(c.end, 0), 0u) << run.LastLine();
+        EXPECT_TRUE(run.Says(" the tutorial over the lobby: skipped\n")) << run.out.substr(0, 4000);
+        EXPECT_TRUE(run.Says(" tap UI Root/UI Camera/NTutorialManagerGui/Frame/NPanelSkipTutorialDlg/Btn_Skip\n"));
+    }
+}
+
 // The first prompt comes once start-up shows a screen, so that a first dump shows it; a dump before anything
 // stands says so.
 TEST_F(NclientRunTest, TheFirstPromptWaitsForStartUpsFirstScreen) {
