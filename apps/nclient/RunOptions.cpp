@@ -54,7 +54,7 @@ constexpr std::array<ExitRow, 11> kExitCodes{{
 
 constexpr std::size_t kMaxScriptBytes = 1 << 20;
 
-// The frame bound of a play when --frames does not give one.
+// The frame bound of a play or a stage run when --frames does not give one.
 // Above the adventure's own time limit (3,600 game seconds, 216,000 frames at the default step), so that a
 // battle that runs to its limit ends by its own rule first.
 constexpr std::int64_t kPlayFrames = 250'000;
@@ -175,8 +175,9 @@ RunOptions::Outcome RunOptions::Parse(int argc, char** argv, RunOptions& options
     std::string timeout = options.timeoutText;
     std::string logLevel = "warning";
     CLI::Option* framesOption = app.add_option("--frames", frames,
-                                               "Most frames to run; 0 for no frame limit (--play: 250000; "
-                                               "--script: none, its waits bound it; --replay: the log's end)")
+                                               "Most frames to run; 0 for no frame limit (--play and --stage: "
+                                               "250000; --script: none, its waits bound it; --replay: the log's "
+                                               "end)")
                                     ->capture_default_str()
                                     ->type_name("N");
     CLI::Option* stepOption =
@@ -291,6 +292,10 @@ RunOptions::Outcome RunOptions::Parse(int argc, char** argv, RunOptions& options
             return Outcome::Refused;
         }
         options.stage = static_cast<int>(*index);
+        // The stage's own time limit ends a battle that nobody wins before the run's bound does.
+        if (framesOption->count() == 0) {
+            options.frames = kPlayFrames;
+        }
     }
     if (!options.play.empty()) {
         if (options.play != "chapter1") {

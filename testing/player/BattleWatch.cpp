@@ -24,6 +24,19 @@
 
 namespace testing_player {
 
+bool BattleClock::Moved() {
+    const NGameManager* battle = NGameManager::sm_GameManager.Get();
+    if (!battle) {
+        m_Seen = false;
+        return false;
+    }
+    const float now = battle->PlayTime();
+    const bool moved = m_Seen && now != m_Last && battle->m_GameState < NGameState::NGameState_GameOverWait;
+    m_Seen = true;
+    m_Last = now;
+    return moved;
+}
+
 BattleWatch::BattleWatch(Report report) : m_Report(std::move(report)) {}
 
 BattleWatch::~BattleWatch() = default;

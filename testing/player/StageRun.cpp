@@ -224,6 +224,9 @@ void StageRun::OnFrame() {
     WatchHp();
     Fight();
     EndOnPanel();
+    if (m_Clock.Moved()) {
+        m_Quiet.Reset();
+    }
     if (m_Player.Stuck()) {
         m_StuckAt = m_Player.StuckAt();
     } else if (!Done() && m_Player.Idle() && m_Quiet.Tick()) {

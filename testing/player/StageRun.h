@@ -122,6 +122,7 @@ private:
     Outcome m_Outcome = Outcome::None;
     std::string m_Why;
     QuietTime m_Quiet{kStepBound};
+    BattleClock m_Clock;
     std::string m_LastStep = "the lobby";
     std::string m_StuckAt;
     std::optional<std::uint32_t> m_Seed;

@@ -124,4 +124,26 @@ TEST(BattleWatchTest, EveryBattleIsToldOnceEvenWithoutItsBeginSeen) {
     eng::testing::ResetEngine();
 }
 
+// A battle whose clock runs is fighting, however quiet: the clock moves while its play time changes in a running
+// state, and not when it stands, when the battle is over or when there is none.
+TEST(BattleWatchTest, TheBattleClockMovesWhileTheBattleRuns) {
+    eng::testing::ResetEngine();
+    testing_player::BattleClock clock;
+    EXPECT_FALSE(clock.Moved()) << "no battle";
+    eng::SceneObject* field = eng::SceneObject::Create("Battle");
+    auto* manager = field->AddComponent<NGameManager>();
+    manager->m_GameState = NGameState::NGameState_BattleBegin;
+    manager->SetPlayTime(1.0f);
+    EXPECT_FALSE(clock.Moved()) << "the first look has nothing to compare";
+    manager->SetPlayTime(1.5f);
+    EXPECT_TRUE(clock.Moved());
+    EXPECT_FALSE(clock.Moved()) << "a clock that stands";
+    manager->m_GameState = NGameState::NGameState_GameOver;
+    manager->SetPlayTime(2.0f);
+    EXPECT_FALSE(clock.Moved()) << "the battle is over";
+    eng::World::DestroyImmediate(field);
+    EXPECT_FALSE(clock.Moved());
+    eng::testing::ResetEngine();
+}
+
 }  // namespace
