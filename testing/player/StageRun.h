@@ -130,6 +130,9 @@ private:
     // Counts the battle's frames; its line is told by the run's own watch.
     BattleWatch m_Watch{nullptr};
     bool m_FramesTold = false;
+    // The battle request whose answer the run waits for ("AdventureStart", then "AdventureClear"); empty
+    // once it came.
+    std::string m_Awaited;
     int m_WaveIndex = -1;
     std::uint64_t m_UltimateSeq = 0;
     std::vector<UnitBuffs> m_UnitBuffs;

@@ -584,6 +584,30 @@ TEST_F(NclientRunTest, ListStagesPrintsTheSamplesAdventureStagesByChapterAndSlot
     EXPECT_EQ(refused.LastLine(), "end: exit 2, --list: \"heroes\" is nothing to list (stages)");
 }
 
+// A battle request that never comes back (the client gives up on it without a box) ends the stage run by
+// the README's exit for a failed start or result, naming the request, not as stuck.
+TEST_F(NclientRunTest, ABattleRequestWithoutAnAnswerEndsTheStageRunNamingIt) {
+    struct Case {
+        const char* packet;
+        int exitCode;
+    };
+    const Case cases[] = {{"AdventureStart", 7}, {"AdventureClear", 5}};
+    for (const Case& c : cases) {
+        testing_gameserver::LocalPeers peers;
+        ASSERT_TRUE(peers.Start("samples", (m_Root / (std::string(c.packet) + ".json")).string())) << peers.Error();
+        peers.Server().SetFault(c.packet, testing_gameserver::Fault::NoAnswer);
+        fs::remove_all(Data());
+        const ProgramRun run = Walk({"--server", peers.Server().BaseUrl(), "--stage", "101001"});
+        EXPECT_EQ(run.exitCode, c.exitCode) << c.packet << "\n" << run.LastLine();
+        EXPECT_EQ(run.LastLine().rfind("end: exit " + std::to_string(c.exitCode) + ", the battle's request " +
+                                           c.packet + " of stage 101001 got no answer (",
+                                       0),
+                  0u)
+            << run.LastLine();
+        peers.Server().Stop();
+    }
+}
+
 // A run that ends while a request is stalled leaves nothing behind: the queue lets go of the request and its
 // handlers (the sanitizer build's leak check would otherwise fail the exit), and the exit is the documented
 // one for the ending.
