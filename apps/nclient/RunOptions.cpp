@@ -111,8 +111,8 @@ std::string Footer() {
            "wait dialog NAME [N] | walk lobby | walk title | expect TEXT [N] | expect not TEXT | "
            "send PACKET {JSON} | quit; quote a path or text with blanks; '#' starts a comment.\n"
            "--nickname: the client takes 2 to 7 letters or digits (Latin, kana or CJK; up to 14 when all are "
-           "Latin letters and digits) and no bad word; the server refuses a nickname another account holds. A "
-           "refused nickname ends the walk at its box (exit 5).\n"
+           "Latin letters and digits) and no bad word; the server refuses a nickname another account holds. "
+           "A refused nickname ends the walk at its box (exit 5).\n"
            "Exit codes:\n" +
            ExitTable();
 }
@@ -174,12 +174,12 @@ RunOptions::Outcome RunOptions::Parse(int argc, char** argv, RunOptions& options
     std::string step = options.stepText;
     std::string timeout = options.timeoutText;
     std::string logLevel = "warning";
-    CLI::Option* framesOption = app.add_option("--frames", frames,
-                                               "Most frames to run; 0 for no frame limit (--play and --stage: "
-                                               "250000; --script: none, its waits bound it; --replay: the log's "
-                                               "end)")
-                                    ->capture_default_str()
-                                    ->type_name("N");
+    CLI::Option* framesOption =
+        app.add_option("--frames", frames,
+                       "Most frames to run; 0 for no frame limit (--play and --stage: 250000; --script: "
+                       "none, its waits bound it; --replay: the log's end)")
+            ->capture_default_str()
+            ->type_name("N");
     CLI::Option* stepOption =
         app.add_option("--step", step, "Seconds of game time per frame (more than 0, at most 1)")
             ->capture_default_str()

@@ -76,9 +76,9 @@ private:
     Holdings m_Before;
 };
 
-// Whether the running battle's clock moved since the last look: a battle whose clock runs is fighting, however
-// quiet its transcript (units that cannot hurt one another fight on to the stage's time limit), so the walks'
-// stuck bounds watch it rather than their lines alone.
+// Whether the running battle's clock moved since the last look: a battle whose clock runs is fighting,
+// however quiet its transcript (units that cannot hurt one another fight on to the stage's time limit), so
+// the walks' stuck bounds watch it rather than their lines alone.
 class BattleClock {
 public:
     bool Moved();

@@ -168,7 +168,8 @@ void LoginWalk::OnFrame() {
         m_IdleSeconds = 0.0;
         Step("the tutorial over the lobby: skipped");
         Play({"tap \"UI Root/UI Camera/NTutorialManagerGui/BtnTutoSkip\"", "wait 0.5s",
-              "tap \"UI Root/UI Camera/NTutorialManagerGui/Frame/NPanelSkipTutorialDlg/Btn_Skip\"", "wait 1s"});
+              "tap \"UI Root/UI Camera/NTutorialManagerGui/Frame/NPanelSkipTutorialDlg/Btn_Skip\"",
+              "wait 1s"});
     }
     for (const Board& board : boards) {
         if (m_Settled && m_Player.Idle() && !*board.closed &&

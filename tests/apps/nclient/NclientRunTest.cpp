@@ -462,7 +462,8 @@ TEST_F(NclientRunTest, TheWalkAndTheStageRunSkipATutorialOverTheLobby) {
         EXPECT_EQ(run.exitCode, 0) << run.LastLine();
         EXPECT_EQ(run.LastLine().rfind(c.end, 0), 0u) << run.LastLine();
         EXPECT_TRUE(run.Says(" the tutorial over the lobby: skipped\n")) << run.out.substr(0, 4000);
-        EXPECT_TRUE(run.Says(" tap UI Root/UI Camera/NTutorialManagerGui/Frame/NPanelSkipTutorialDlg/Btn_Skip\n"));
+        EXPECT_TRUE(
+            run.Says(" tap UI Root/UI Camera/NTutorialManagerGui/Frame/NPanelSkipTutorialDlg/Btn_Skip\n"));
     }
 }
 
@@ -594,7 +595,8 @@ TEST_F(NclientRunTest, ABattleRequestWithoutAnAnswerEndsTheStageRunNamingIt) {
     const Case cases[] = {{"AdventureStart", 7}, {"AdventureClear", 5}};
     for (const Case& c : cases) {
         testing_gameserver::LocalPeers peers;
-        ASSERT_TRUE(peers.Start("samples", (m_Root / (std::string(c.packet) + ".json")).string())) << peers.Error();
+        ASSERT_TRUE(peers.Start("samples", (m_Root / (std::string(c.packet) + ".json")).string()))
+            << peers.Error();
         peers.Server().SetFault(c.packet, testing_gameserver::Fault::NoAnswer);
         fs::remove_all(Data());
         const ProgramRun run = Walk({"--server", peers.Server().BaseUrl(), "--stage", "101001"});

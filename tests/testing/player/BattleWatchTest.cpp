@@ -124,8 +124,8 @@ TEST(BattleWatchTest, EveryBattleIsToldOnceEvenWithoutItsBeginSeen) {
     eng::testing::ResetEngine();
 }
 
-// A battle whose clock runs is fighting, however quiet: the clock moves while its play time changes in a running
-// state, and not when it stands, when the battle is over or when there is none.
+// A battle whose clock runs is fighting, however quiet: the clock moves while its play time changes in a
+// running state, and not when it stands, when the battle is over or when there is none.
 TEST(BattleWatchTest, TheBattleClockMovesWhileTheBattleRuns) {
     eng::testing::ResetEngine();
     testing_player::BattleClock clock;
