@@ -54,7 +54,7 @@ constexpr std::array<ExitRow, 11> kExitCodes{{
 
 constexpr std::size_t kMaxScriptBytes = 1 << 20;
 
-// The frame bound of a play when --frames does not give one.
+// The frame bound of a play or a stage run when --frames does not give one.
 // Above the adventure's own time limit (3,600 game seconds, 216,000 frames at the default step), so that a
 // battle that runs to its limit ends by its own rule first.
 constexpr std::int64_t kPlayFrames = 250'000;
@@ -103,15 +103,16 @@ std::string Footer() {
            "stage, one battle line each, to \"chapter 1 cleared\".\n"
            "The settings, the bundle cache and the stand-in's accounts live in the --data folder, so that a "
            "second run meets the same player.\n"
-           "Standard output is the transcript (scenes, dialogs with their texts, steps, dumps) and its last "
-           "line says how the run ended; standard error is the log, at --log-level and above.\n"
+           "Standard output is the transcript (scenes, dialogs with their texts, steps, dumps), the same at "
+           "every --log-level, and its last line says how the run ended; standard error is the log, at "
+           "--log-level and above.\n"
            "Commands (one a line; README.md describes each): dump [PATH] | tap PATH | drag PATH PATH | "
            "type PATH TEXT | key Backspace|Enter|Escape | wait N | wait SECONDSs | wait scene NAME [N] | "
-           "wait dialog NAME [N] | walk lobby | walk title | expect TEXT [N] | expect not TEXT | quit; quote a "
-           "path or text with blanks; '#' starts a comment.\n"
+           "wait dialog NAME [N] | walk lobby | walk title | expect TEXT [N] | expect not TEXT | "
+           "send PACKET {JSON} | quit; quote a path or text with blanks; '#' starts a comment.\n"
            "--nickname: the client takes 2 to 7 letters or digits (Latin, kana or CJK; up to 14 when all are "
-           "Latin letters and digits) and no bad word; the server refuses a nickname another account holds. A "
-           "refused nickname ends the walk at its box (exit 5).\n"
+           "Latin letters and digits) and no bad word; the server refuses a nickname another account holds. "
+           "A refused nickname ends the walk at its box (exit 5).\n"
            "Exit codes:\n" +
            ExitTable();
 }
@@ -174,7 +175,9 @@ RunOptions::Outcome RunOptions::Parse(int argc, char** argv, RunOptions& options
     std::string timeout = options.timeoutText;
     std::string logLevel = "warning";
     CLI::Option* framesOption =
-        app.add_option("--frames", frames, "Most frames to run; 0 for no frame limit (--play: 250000; --replay: the log's end)")
+        app.add_option("--frames", frames,
+                       "Most frames to run; 0 for no frame limit (--play and --stage: 250000; --script: "
+                       "none, its waits bound it; --replay: the log's end)")
             ->capture_default_str()
             ->type_name("N");
     CLI::Option* stepOption =
@@ -299,6 +302,10 @@ RunOptions::Outcome RunOptions::Parse(int argc, char** argv, RunOptions& options
             return Outcome::Refused;
         }
         options.stage = static_cast<int>(*index);
+        // The stage's own time limit ends a battle that nobody wins before the run's bound does.
+        if (framesOption->count() == 0) {
+            options.frames = kPlayFrames;
+        }
     }
     if (!options.play.empty()) {
         if (options.play != "chapter1") {
@@ -321,6 +328,11 @@ RunOptions::Outcome RunOptions::Parse(int argc, char** argv, RunOptions& options
             return Outcome::Refused;
         }
         options.seed = static_cast<std::uint32_t>(*value);
+    }
+    // A script's own waits and expectations carry their bounds: a script that keeps reaching its lines is not
+    // ended by a walk's frame budget.
+    if (!options.script.empty() && framesOption->count() == 0) {
+        options.frames = 0;
     }
     if (!options.replay.empty()) {
         // The log's end frame ends a replay.

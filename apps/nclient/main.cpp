@@ -328,11 +328,11 @@ int main(int argc, char** argv) {
     NClientContent::Register();
     // Every request of the run, in every mode, ends in one line with its result code.
     testing_player::RequestWatch::SetTold(true);
-    const bool requestDetail = options.logLevel <= eng::LogLevel::Debug;
-    const int requestListener =
-        testing_player::RequestWatch::Listen([requestDetail](const NetProxyBase::ReplyNote& note) {
-            Step(testing_player::RequestWatch::Line(note, requestDetail));
-        });
+    // The transcript is the same at every log level: the reply's size and wait go to the log.
+    const int requestListener = testing_player::RequestWatch::Listen([](const NetProxyBase::ReplyNote& note) {
+        Step(testing_player::RequestWatch::Line(note, false));
+        eng::Log::Debug(testing_player::RequestWatch::Line(note, true));
+    });
     // The catalogue the lobby reads says how many products the shop holds.
     NShopReplyHooks::OnShopInfoReceived.Add([] {
         Step("shop catalogue: " + std::to_string(NShopInven::Instance().ProductInstMap().size()) + " products");
@@ -451,6 +451,7 @@ int main(int argc, char** argv) {
     Exit exit = Exit::OutOfFrames;
     std::string why = "out of frames (--frames " + std::to_string(options.frames) + ")";
     int inputLine = static_cast<int>(scriptLines.size());
+    bool screenShown = false;
     auto finish = [&exit, &why](Exit code, std::string text) {
         exit = code;
         why = std::move(text);
@@ -545,24 +546,32 @@ int main(int argc, char** argv) {
             finish(Exit::Done, "quit at " + lastStep());
             return;
         }
-        if (options.interactive && script->Idle()) {
-            // At a terminal the typed line ends the prompt's line; from a pipe the prompt ends its own.
-            std::fputs(promptEnd, stdout);
-            std::fflush(stdout);
-            bool tooLong = false;
-            std::optional<std::string> line = ReadCommandLine(tooLong);
-            if (!line) {
-                if (g_Signal == 0) {
-                    finish(Exit::Done, "end of input");
+        // The first prompt waits for start-up's first screen, so that a first dump shows it; a start-up that
+        // shows none within the waits' default bound is prompted all the same.
+        if (options.interactive && !screenShown) {
+            screenShown = testing_player::CommandPlayer::ScreenStands() ||
+                          eng::Time::FrameCount() >= testing_player::PlayerCommand::kDefaultWaitBound;
+        }
+        if (options.interactive) {
+            if (script->Idle() && screenShown) {
+                // At a terminal the typed line ends the prompt's line; from a pipe the prompt ends its own.
+                std::fputs(promptEnd, stdout);
+                std::fflush(stdout);
+                bool tooLong = false;
+                std::optional<std::string> line = ReadCommandLine(tooLong);
+                if (!line) {
+                    if (g_Signal == 0) {
+                        finish(Exit::Done, "end of input");
+                    }
+                    return;
                 }
-                return;
-            }
-            ++inputLine;
-            if (tooLong) {
-                Step("line " + std::to_string(inputLine) + ": error: line longer than " +
-                     std::to_string(testing_player::PlayerCommand::kMaxLineLength) + " characters");
-            } else {
-                script->Add(*line, inputLine);
+                ++inputLine;
+                if (tooLong) {
+                    Step("line " + std::to_string(inputLine) + ": error: line longer than " +
+                         std::to_string(testing_player::PlayerCommand::kMaxLineLength) + " characters");
+                } else {
+                    script->Add(*line, inputLine);
+                }
             }
         } else if (!stageRun && !play && !replaying &&
                    (mapWalk ? walkingMap() && mapWalk->Done()

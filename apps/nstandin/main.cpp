@@ -111,8 +111,10 @@ int main(int argc, char** argv) {
         return StandinEnd(noPort ? StandinExit::NoServer : StandinExit::UnusableFolder,
                           "the stand-in servers: " + peers.Error());
     }
-    std::printf("resource host: %s\n", peers.Host().BaseUrl().c_str());
-    std::printf("service-info URL: %s\n", peers.Server().BaseUrl().c_str());
+    // The URL a tester passes on comes first and says so; the resource host is the service info's to name.
+    std::printf("service-info URL, for nclient --server: %s\n", peers.Server().BaseUrl().c_str());
+    std::printf("resource host, named by the service info (not for --server): %s\n",
+                peers.Host().BaseUrl().c_str());
     std::fflush(stdout);
     int signal = 0;
     while (sigwait(&stopSignals, &signal) != 0) {

@@ -5,8 +5,6 @@
 #include "client/model/NCardTroopInven.h"
 #include "client/model/NUserInstance.h"
 
-#include <set>
-
 namespace testing_player {
 
 testing_gameserver::AccountSummary AccountLine::Client() {
@@ -26,20 +24,24 @@ testing_gameserver::AccountSummary AccountLine::Client() {
             }
         }
     }
+    summary.heroes = static_cast<std::int64_t>(Heroes().size());
+    return summary;
+}
+
+std::map<std::uint64_t, const NCardInstance*> AccountLine::Heroes() {
     // A hero is filed in the list of each troop it stands in and in list 0 without one: counted once.
-    std::set<std::uint64_t> heroes;
+    std::map<std::uint64_t, const NCardInstance*> heroes;
     for (std::size_t list = 0; list < NTroopDic::kListCount; ++list) {
         if (const NTroopDic::CardList* cards =
                 NCardTroopInven::TroopDic().GetTroopInfoList(static_cast<NTroopsNo>(list))) {
             for (const NTroopDic::CardPtr& card : *cards) {
                 if (card) {
-                    heroes.insert(card->CardSeq());
+                    heroes.emplace(card->CardSeq(), card.get());
                 }
             }
         }
     }
-    summary.heroes = static_cast<std::int64_t>(heroes.size());
-    return summary;
+    return heroes;
 }
 
 }  // namespace testing_player

@@ -2,6 +2,11 @@
 
 #include "testing/gameserver/AccountSummary.h"
 
+#include <cstdint>
+#include <map>
+
+class NCardInstance;
+
 namespace testing_player {
 
 // The client's side of a played run's account line, read from the client's own stores: the user record
@@ -9,6 +14,8 @@ namespace testing_player {
 class AccountLine {
 public:
     static testing_gameserver::AccountSummary Client();
+    // The account's heroes by card number, each once.
+    static std::map<std::uint64_t, const NCardInstance*> Heroes();
 };
 
 }  // namespace testing_player

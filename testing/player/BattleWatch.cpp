@@ -9,16 +9,33 @@
 #include "client/battle/units/NPlayer.h"
 #include "client/data/NStageData.h"
 #include "client/model/NCardInstance.h"
+#include "client/model/NUserInstance.h"
 #include "client/model/battle/NStageInstance.h"
-#include "client/net/wire/NetGameResultInfo.h"
+#include "client/model/items/NItemInstance.h"
+#include "client/model/items/NItemInven.h"
+#include "client/model/modes/NInvadeInven.h"
 #include "engine/crypto/Digest.h"
 #include "engine/text/EnumTable.h"
+#include "testing/player/AccountLine.h"
 
 #include <algorithm>
 #include <cmath>
 #include <tuple>
 
 namespace testing_player {
+
+bool BattleClock::Moved() {
+    const NGameManager* battle = NGameManager::sm_GameManager.Get();
+    if (!battle) {
+        m_Seen = false;
+        return false;
+    }
+    const float now = battle->PlayTime();
+    const bool moved = m_Seen && now != m_Last && battle->m_GameState < NGameState::NGameState_GameOverWait;
+    m_Seen = true;
+    m_Last = now;
+    return moved;
+}
 
 BattleWatch::BattleWatch(Report report) : m_Report(std::move(report)) {}
 
@@ -41,6 +58,7 @@ void BattleWatch::OnFrame() {
         // is told all the same.
         m_Told = false;
         m_BattleFrames = 0;
+        m_Before = AccountNow();
     }
     m_InBattle = true;
     if (m_FramesSinceBegin >= 0) {
@@ -52,10 +70,15 @@ void BattleWatch::OnFrame() {
         return;
     }
     m_State = static_cast<int>(state);
-    if (state == S::NGameState_GameBegin) {
+    // The count starts in the frame the battle began: one seen at its begin, or one already past it in the
+    // first frame it stands (the intros of the league, the invasion and the temple leave the begin within
+    // the frame that entered it).
+    const bool running = state > S::NGameState_GameBegin && state < S::NGameState_GameOverWait;
+    if (state == S::NGameState_GameBegin || (running && m_FramesSinceBegin < 0)) {
         m_FramesSinceBegin = 0;
         m_BattleFrames = 0;
         m_Told = false;
+        m_Before = AccountNow();
     }
     const bool resultGoesOut = state == S::NGameState_GameClearWait || state == S::NGameState_GameOver ||
                                state == S::NGameState_GameItemReward;
@@ -72,16 +95,20 @@ void BattleWatch::OnFrame() {
 
 void BattleWatch::Tell(bool won) {
     m_Told = true;
+    // A mode whose result goes out while the battle stands in its fight (the friendly match, the temple's
+    // last wave) is counted to the frame its result is known.
+    if (m_BattleFrames == 0 && m_FramesSinceBegin >= 0) {
+        m_BattleFrames = m_FramesSinceBegin;
+    }
     NStageInstance* stage = NStageInstance::sm_Instance.Get();
     const std::shared_ptr<const NStageData> row = stage ? stage->TryGameData().TryStageData() : nullptr;
     // The stars are those the clear request reported, worked out from the same end of the battle.
     const int stars =
         won && stage && row ? stage->CalculationGameClear(row->m_GameMode, row->m_LevelOfDifficulty) : 0;
-    const NetGameResultInfo* result = won && stage && stage->ResultGameData().baseInfo()
-                                          ? stage->ResultGameData().baseInfo().get()
-                                          : nullptr;
-    std::string line = Line(row ? row->m_StageIndex : 0, won, stars, m_BattleFrames, RewardsText(result),
-                            Digest(FieldUnits()));
+    // The rewards are what the account gained since the battle began: the answer's grants as the client
+    // filed them, each once, whatever form the mode's answer gives them in.
+    std::string line = Line(row ? row->m_StageIndex : 0, won, stars, m_BattleFrames,
+                            Gains(m_Before, AccountNow()), Digest(FieldUnits()));
     m_Lines.push_back(line);
     if (m_Report) {
         m_Report(line);
@@ -94,40 +121,70 @@ std::string BattleWatch::Line(int stage, bool won, int stars, std::int64_t frame
            " frames " + std::to_string(frames) + " rewards " + rewards + " digest " + digest;
 }
 
-std::string BattleWatch::RewardsText(const NetGameResultInfo* result) {
-    if (!result) {
-        return "none";
+BattleWatch::Holdings BattleWatch::AccountNow() {
+    Holdings now;
+    if (const NUserInstance* user = NUserInstance::sm_Instance.Get()) {
+        now.counters = {
+            {"gold", user->Gold()},       {"ruby", user->Ruby()},       {"diamond", user->Diamond()},
+            {"honor", user->Honor()},     {"flag", user->Flag()},       {"scales", user->Scales()},
+            {"scales2", user->Scales2()}, {"scales3", user->Scales3()}, {"seal", user->Seal()},
+            {"trophy", user->Trophy()},   {"mileage", user->Mileage()}};
+        now.userExp = static_cast<std::int64_t>(user->UserExp());
     }
-    std::uint64_t gold = static_cast<std::uint64_t>(result->reward_clear_gold) + result->reward_drop_gold;
+    // The invasion pays the ore it takes into the invasion's own store.
+    if (const NInvadeInven* invade = NInvadeInven::sm_Instance.Get()) {
+        now.counters["ore"] = invade->m_Gold_Ore;
+    }
+    for (const NItemInven::ItemPtr& item : NItemInven::Instance().Items()) {
+        if (item) {
+            now.items[item->ItemIndex()] += item->ItemCount();
+        }
+    }
+    for (const auto& [seq, hero] : AccountLine::Heroes()) {
+        now.heroes[seq] = {hero->CardIndex(), hero->m_CardExp()};
+    }
+    return now;
+}
+
+std::string BattleWatch::Gains(const Holdings& before, const Holdings& after) {
     std::vector<std::string> parts;
-    for (const NetRewardData& reward : result->reward_data_list) {
-        const std::string counted =
-            std::to_string(reward.RewardIndex) + "x" + std::to_string(reward.RewardCount);
-        switch (reward.RewardReposit) {
-            case NRewardReposit::GoldInven:
-                gold += reward.RewardCount;
-                break;
-            case NRewardReposit::ItemInven:
-                parts.push_back("item " + counted);
-                break;
-            case NRewardReposit::AccountExpInven:
-                parts.push_back("userexp " + std::to_string(reward.RewardCount));
-                break;
-            case NRewardReposit::CardInven:
-                parts.push_back("hero " + std::to_string(reward.RewardIndex));
-                break;
-            default:
-                parts.push_back(std::string(eng::EnumName(reward.RewardReposit)) + " " + counted);
-                break;
+    const auto counter = [](const Holdings& holdings, const std::string& name) {
+        const auto found = holdings.counters.find(name);
+        return found == holdings.counters.end() ? std::int64_t{0} : found->second;
+    };
+    const auto gained = [&parts](const std::string& name, std::int64_t was, std::int64_t is) {
+        if (is > was) {
+            parts.push_back(name + " " + std::to_string(is - was));
+        }
+    };
+    gained("gold", counter(before, "gold"), counter(after, "gold"));
+    std::int64_t heroExp = 0;
+    for (const auto& [seq, hero] : after.heroes) {
+        const auto was = before.heroes.find(seq);
+        if (was != before.heroes.end() && hero.exp > was->second.exp) {
+            heroExp += hero.exp - was->second.exp;
+        }
+    }
+    gained("exp", 0, heroExp);
+    for (const auto& [name, count] : after.counters) {
+        if (name != "gold") {
+            gained(name, counter(before, name), count);
+        }
+    }
+    gained("userexp", before.userExp, after.userExp);
+    for (const auto& [index, count] : after.items) {
+        const auto was = before.items.find(index);
+        const std::int64_t had = was == before.items.end() ? 0 : was->second;
+        if (count > had) {
+            parts.push_back("item " + std::to_string(index) + "x" + std::to_string(count - had));
+        }
+    }
+    for (const auto& [seq, hero] : after.heroes) {
+        if (!before.heroes.contains(seq)) {
+            parts.push_back("hero " + std::to_string(hero.index));
         }
     }
     std::string text;
-    if (gold > 0) {
-        text = "gold " + std::to_string(gold);
-    }
-    if (result->card_exp > 0) {
-        text += (text.empty() ? "" : " ") + std::string("exp ") + std::to_string(result->card_exp);
-    }
     for (const std::string& part : parts) {
         text += (text.empty() ? "" : " ") + part;
     }

@@ -2,10 +2,9 @@
 
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <string>
 #include <vector>
-
-struct NetGameResultInfo;
 
 namespace testing_player {
 
@@ -38,10 +37,25 @@ public:
     // next battle begins.
     std::int64_t BattleFrames() const { return m_BattleFrames; }
 
-    // The rewards of a clear answer: "gold G exp E" then each granted reward in the answer's order ("item
-    // INDEXxCOUNT", "hero INDEX", "userexp COUNT", else the repository's name with INDEXxCOUNT); "none" when
-    // nothing.
-    static std::string RewardsText(const NetGameResultInfo* result);
+    // What the account holds as the client's model has it, in the parts a battle's answer pays into: the
+    // wealth counters a clear grants (not the stamina counters, which refill by the clock), the account's
+    // experience, the item stacks by item index and the heroes by card number with their experience.
+    struct Holdings {
+        std::map<std::string, std::int64_t> counters;
+        std::int64_t userExp = 0;
+        std::map<int, std::int64_t> items;
+        struct Hero {
+            std::uint32_t index = 0;
+            std::int64_t exp = 0;
+        };
+        std::map<std::uint64_t, Hero> heroes;
+    };
+    static Holdings AccountNow();
+    // What the account gained from one holding to the next, in one fixed form: "gold G", "exp E" (the heroes'
+    // experience), the other counters by name ("ruby N", "honor N", ...), "userexp N", "item INDEXxCOUNT" by
+    // item index, "hero INDEX" for each new hero by card number; "none" when nothing. A counter that fell is
+    // no gain and is left out.
+    static std::string Gains(const Holdings& before, const Holdings& after);
     // 16 hex digits over the units sorted by side, slot and hero (never by address), each buff list sorted.
     static std::string Digest(std::vector<UnitEnd> units);
     // The units on the field now.
@@ -59,6 +73,19 @@ private:
     bool m_Told = false;
     std::int64_t m_FramesSinceBegin = -1;
     std::int64_t m_BattleFrames = 0;
+    Holdings m_Before;
+};
+
+// Whether the running battle's clock moved since the last look: a battle whose clock runs is fighting,
+// however quiet its transcript (units that cannot hurt one another fight on to the stage's time limit), so
+// the walks' stuck bounds watch it rather than their lines alone.
+class BattleClock {
+public:
+    bool Moved();
+
+private:
+    bool m_Seen = false;
+    float m_Last = 0.0f;
 };
 
 }  // namespace testing_player

@@ -4,6 +4,7 @@
 #include "client/app/NUtil.h"
 #include "client/gui/NGuiBase.h"
 #include "client/net/session/NSession.h"
+#include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/SceneObject.h"
@@ -23,6 +24,7 @@
 
 #include <algorithm>
 #include <array>
+#include <utility>
 
 namespace testing_player {
 namespace {
@@ -164,7 +166,9 @@ eng::SceneObject* ObjectAt(const std::string& path, bool inactive = false) {
 
 // The object's own line of the dump, or its first below it; "nothing" for an object the dump leaves out.
 std::string DumpLine(eng::SceneObject& object) {
-    std::string line = eng::GuiDump::Tree(object, CommandPlayer::NumberedPath);
+    std::string line = CommandPlayer::DumpForTranscript(
+        [&object] { return eng::GuiDump::Tree(object, CommandPlayer::NumberedPath); },
+        "the dump of " + CommandPlayer::NumberedPath(object));
     line = line.substr(0, line.find('\n'));
     return line.empty() ? "nothing" : "\"" + line + "\"";
 }
@@ -234,12 +238,36 @@ std::string DialogView::Describe() const {
             }
         }
         text += '"';
-        // At --log-level debug the client remembers each text's term: the key follows the text.
-        if (const std::string key = NUtil::TermKeyOf(*part); !key.empty()) {
-            text += " [" + key + "]";
-        }
     }
     return text;
+}
+
+bool CommandPlayer::ScreenStands() {
+    return !eng::GuiDump::Screen(NumberedPath).empty();
+}
+
+std::string CommandPlayer::DumpForTranscript(const std::function<std::string()>& make,
+                                             const std::string& what) {
+    std::function<std::string(std::string_view)> keys =
+        std::exchange(eng::GuiLabel::sm_TermKeyQuery, nullptr);
+    std::string plain = make();
+    eng::GuiLabel::sm_TermKeyQuery = std::move(keys);
+    if (eng::GuiLabel::sm_TermKeyQuery && eng::Log::ConsoleLevel() <= eng::LogLevel::Debug) {
+        if (std::string keyed = make(); keyed != plain) {
+            eng::Log::Debug("{} with the terms' keys:\n{}", what, keyed);
+        }
+    }
+    return plain;
+}
+
+std::string DialogView::TermKeys() const {
+    std::string keys;
+    for (const auto& [what, part] : {std::pair{"caption", &caption}, std::pair{"content", &content}}) {
+        if (const std::string key = part->empty() ? std::string() : NUtil::TermKeyOf(*part); !key.empty()) {
+            keys += (keys.empty() ? "" : ", ") + std::string(what) + " " + key;
+        }
+    }
+    return keys;
 }
 
 CommandPlayer::CommandPlayer(Report report) : m_Report(std::move(report)) {}
@@ -436,9 +464,12 @@ bool CommandPlayer::Advance() {
         case Kind::Dump: {
             std::string screen;
             if (command.first.empty()) {
-                screen = eng::GuiDump::Screen(NumberedPath);
+                screen = DumpForTranscript([] { return eng::GuiDump::Screen(NumberedPath); },
+                                           "line " + std::to_string(command.line) + ": dump");
             } else if (eng::SceneObject* root = ObjectAt(command.first, true)) {
-                screen = eng::GuiDump::Tree(*root, NumberedPath);
+                screen = DumpForTranscript([root] { return eng::GuiDump::Tree(*root, NumberedPath); },
+                                           "line " + std::to_string(command.line) + ": dump " +
+                                               PlayerCommand::Quoted(command.first));
             } else {
                 m_Report("line " + std::to_string(command.line) + ": error: no object at " +
                          PlayerCommand::Quoted(command.first));
@@ -446,6 +477,12 @@ bool CommandPlayer::Advance() {
             }
             while (!screen.empty() && screen.back() == '\n') {
                 screen.pop_back();
+            }
+            if (screen.empty() && command.first.empty()) {
+                const std::string scene = SceneName();
+                m_Report((scene.empty() ? std::string("dump") : "dump scene " + scene) +
+                         ": nothing stands yet");
+                return true;
             }
             m_Report("dump scene " + SceneName() + (command.first.empty() ? "" : " at " + command.first) +
                      "\n" + screen);
@@ -596,6 +633,7 @@ bool CommandPlayer::AdvanceWalk() {
         options.goal = command.goal;
         options.ownTranscript = false;
         options.dumpAtEnd = false;
+        options.skipTutorials = false;
         m_Walk = std::make_unique<LoginWalk>(m_Nickname, m_Report, options);
     }
     m_Walk->OnFrame();

@@ -27,6 +27,10 @@ struct DialogView {
 
     // "NAME "CAPTION" "CONTENT"", the empty texts left out.
     std::string Describe() const;
+    // The terms the texts were made from ("caption KEY, content KEY"), known at --log-level debug only, when
+    // the client remembers each text's term; empty otherwise. For the log: the transcript is the same at
+    // every level.
+    std::string TermKeys() const;
 };
 
 // Plays commands of the player's language on the running client, one look a frame: input goes through the
@@ -88,6 +92,11 @@ public:
     static std::string PathOf(const eng::SceneObject& object);
     // The path a dump names the object by: each name that siblings share carries its "[N]".
     static std::string NumberedPath(const eng::SceneObject& object);
+    // A dump made by MAKE as the transcript tells it, the same at every log level: the terms' keys that
+    // --log-level debug adds to the labels go to the log, in the same dump made again with them, headed WHAT.
+    // Whether the screen shows anything a dump would name (start-up's first scenes show nothing).
+    static bool ScreenStands();
+    static std::string DumpForTranscript(const std::function<std::string()>& make, const std::string& what);
     // The "tap" line for the object, its path quoted.
     static std::string TapLine(const eng::SceneObject& object);
 

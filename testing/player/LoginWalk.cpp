@@ -7,6 +7,7 @@
 #include "client/model/items/NItemInven.h"
 #include "client/net/login/NPlatformLoginManager.h"
 #include "client/net/session/NSession.h"
+#include "client/tutorial/NTutorialManagerGui.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
 #include "testing/player/ShippedLoader.h"
@@ -18,6 +19,7 @@ namespace {
 
 constexpr std::int64_t kSettleFrames = 10;
 constexpr double kSettleSeconds = 0.5;
+constexpr int kMostTutorialSkips = 8;
 
 }  // namespace
 
@@ -68,6 +70,12 @@ bool LoginWalk::AttendanceBoardOpen() {
     const std::vector<DialogView> dialogs = CommandPlayer::OpenDialogs();
     return std::any_of(dialogs.begin(), dialogs.end(),
                        [](const DialogView& dialog) { return dialog.name == "NAttendanceDlgPrefab"; });
+}
+
+bool LoginWalk::TutorialSkipOffered() {
+    const NTutorialManagerGui* overlay = NTutorialManagerGui::sm_Instance.Get();
+    const eng::SceneObject* skip = overlay ? overlay->m_BtnTutoSkip.Get() : nullptr;
+    return skip && skip->ActiveInHierarchy();
 }
 
 bool LoginWalk::EventAttendanceBoardOpen() {
@@ -148,6 +156,21 @@ void LoginWalk::OnFrame() {
         {&LoginWalk::EventAttendanceBoardOpen, &m_EventBoardClosed,
          "the event attendance board shown at login: closed", "tap NEventAttendanceDlgPrefab/Btn_Close"},
     };
+    // A tutorial over the lobby (an account that has cleared none, --fresh-tutorials) takes every touch
+    // meant for the lobby: the walk skips it by its skip button and the question's skip, which clears the
+    // tutorial's chain, before it closes the boards that open after it; a tutorial that starts later is
+    // skipped the same way (a few at most, so that a skip that changes nothing cannot go on for ever).
+    if (m_Options.skipTutorials && m_Settled && m_Player.Idle() && m_TutorialSkips < kMostTutorialSkips &&
+        (m_Ending == Ending::Registered || m_Ending == Ending::Returning) && TutorialSkipOffered()) {
+        ++m_TutorialSkips;
+        m_Settled = false;
+        m_IdleFrames = 0;
+        m_IdleSeconds = 0.0;
+        Step("the tutorial over the lobby: skipped");
+        Play({"tap \"UI Root/UI Camera/NTutorialManagerGui/BtnTutoSkip\"", "wait 0.5s",
+              "tap \"UI Root/UI Camera/NTutorialManagerGui/Frame/NPanelSkipTutorialDlg/Btn_Skip\"",
+              "wait 1s"});
+    }
     for (const Board& board : boards) {
         if (m_Settled && m_Player.Idle() && !*board.closed &&
             (m_Ending == Ending::Registered || m_Ending == Ending::Returning) && board.open()) {

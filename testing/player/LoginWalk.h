@@ -30,6 +30,9 @@ public:
         bool ownTranscript = true;
         // The lobby's screen is dumped at the end.
         bool dumpAtEnd = true;
+        // A tutorial that plays over the lobby is skipped by its skip button, as a player who knows the game
+        // does (the program's own walks); a script's `walk lobby` leaves it to the script.
+        bool skipTutorials = true;
     };
 
     // What the player does when a dialog opens in a scene: the note for the transcript and the commands;
@@ -54,6 +57,8 @@ public:
     static bool AtLobby();
     // The attendance board the lobby shows at login is open.
     static bool AttendanceBoardOpen();
+    // A tutorial's overlay stands with its skip button.
+    static bool TutorialSkipOffered();
     // The seven-day event's attendance board the lobby shows at login (after the daily one) is open.
     static bool EventAttendanceBoardOpen();
 
@@ -100,6 +105,7 @@ private:
     double m_IdleSeconds = 0.0;
     bool m_Settled = false;
     bool m_BoardClosed = false;
+    int m_TutorialSkips = 0;
     bool m_EventBoardClosed = false;
     std::string m_LastStep = "the start";
     std::string m_StuckAt;

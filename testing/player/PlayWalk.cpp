@@ -225,6 +225,9 @@ void PlayWalk::OnFrame() {
                 break;
         }
     }
+    if (m_Clock.Moved()) {
+        m_Quiet.Reset();
+    }
     if (m_Player.Idle() && m_Quiet.Tick()) {
         Fail(m_Quiet.Text());
     } else if (m_Player.Idle() && m_Quiet.Crossed(kStepBound / 2)) {

@@ -124,6 +124,7 @@ private:
     // The chapter's last stage is won and star rewards wait: they are taken on the map before the end.
     bool m_ClearPending = false;
     QuietTime m_Quiet{kStepBound};
+    BattleClock m_Clock;
     FailedRequest m_Failed = FailedRequest::None;
     int m_RequestListener = -1;
     std::string m_LastStep = "the start";

@@ -1,5 +1,7 @@
 #include "testing/player/RunTranscript.h"
 
+#include "engine/core/Log.h"
+
 #include "client/app/NConfigManager.h"
 #include "client/data/NDataManager.h"
 #include "client/model/NUserInstance.h"
@@ -149,12 +151,14 @@ void RunTranscript::ReportProgress() {
 void RunTranscript::ReportDialogs() {
     std::vector<std::string> open;
     for (const DialogView& dialog : CommandPlayer::OpenDialogs()) {
-        open.push_back(dialog.Describe());
-    }
-    for (const std::string& dialog : open) {
-        if (std::find(m_Dialogs.begin(), m_Dialogs.end(), dialog) == m_Dialogs.end()) {
-            m_Report("dialog " + dialog);
+        std::string line = dialog.Describe();
+        if (std::find(m_Dialogs.begin(), m_Dialogs.end(), line) == m_Dialogs.end()) {
+            m_Report("dialog " + line);
+            if (const std::string keys = dialog.TermKeys(); !keys.empty()) {
+                eng::Log::Debug("dialog {}: terms {}", dialog.name, keys);
+            }
         }
+        open.push_back(std::move(line));
     }
     m_Dialogs = std::move(open);
 }

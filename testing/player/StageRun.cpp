@@ -75,7 +75,8 @@ std::string UnitName(const NPlayerStateInfo& record) {
 
 // A widget tree as the GUI kit dumps it, without its closing line breaks.
 std::string TreeText(eng::SceneObject& root) {
-    std::string dump = eng::GuiDump::Tree(root);
+    std::string dump = CommandPlayer::DumpForTranscript([&root] { return eng::GuiDump::Tree(root); },
+                                                        "the dump of " + CommandPlayer::NumberedPath(root));
     while (!dump.empty() && dump.back() == '\n') {
         dump.pop_back();
     }
@@ -161,6 +162,9 @@ StageRun::StageRun(int stageIndex, std::function<void(const std::string&)> repor
             Step(RequestWatch::Line(note, false));
         }
         m_StartSent = m_StartSent || RequestWatch::IsBattleStart(note.packet);
+        if (note.packet == m_Awaited) {
+            m_Awaited.clear();
+        }
         if (!RequestWatch::Failed(note) || Done() || !m_Started) {
             return;
         }
@@ -223,9 +227,20 @@ void StageRun::OnFrame() {
     WatchHp();
     Fight();
     EndOnPanel();
+    if (m_Clock.Moved()) {
+        m_Quiet.Reset();
+    }
     if (m_Player.Stuck()) {
         m_StuckAt = m_Player.StuckAt();
     } else if (!Done() && m_Player.Idle() && m_Quiet.Tick()) {
+        if (!m_Awaited.empty()) {
+            // The battle's own request never came back (the client gives up on it without a box): a start
+            // that got no answer ends as a failed start, a result as a failed result.
+            Finish(m_Awaited == "AdventureStart" ? Outcome::Refused : Outcome::ResultFailed,
+                   "the battle's request " + m_Awaited + " of stage " + std::to_string(m_StageIndex) +
+                       " got no answer (" + m_Quiet.Text() + ")");
+            return;
+        }
         m_StuckAt = "\"" + m_LastStep + "\": " + m_Quiet.Text();
     }
 }
@@ -259,6 +274,7 @@ void StageRun::Start() {
     stage->TryGameData().SetTryStageData(row);
     Step("stage " + std::to_string(m_StageIndex) + ": start (chapter " + std::to_string(row->m_Chapter) +
          ", slot " + std::to_string(row->m_Slot) + ", " + std::to_string(row->m_NeedCrystal) + " crystals)");
+    m_Awaited = "AdventureStart";
     stage->SendStartAdventureGame();
 }
 
@@ -327,6 +343,7 @@ void StageRun::WatchStates() {
                                m_State == S::NGameState_GameItemReward;
     if (resultGoesOut && !m_FramesTold && m_Watch.BattleFrames() > 0) {
         m_FramesTold = true;
+        m_Awaited = "AdventureClear";
         Step("battle frames " + std::to_string(m_Watch.BattleFrames()));
     }
     if (m_State == S::NGameState_GameClear && m_Ending == Outcome::None) {

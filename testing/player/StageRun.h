@@ -122,6 +122,7 @@ private:
     Outcome m_Outcome = Outcome::None;
     std::string m_Why;
     QuietTime m_Quiet{kStepBound};
+    BattleClock m_Clock;
     std::string m_LastStep = "the lobby";
     std::string m_StuckAt;
     std::optional<std::uint32_t> m_Seed;
@@ -129,6 +130,9 @@ private:
     // Counts the battle's frames; its line is told by the run's own watch.
     BattleWatch m_Watch{nullptr};
     bool m_FramesTold = false;
+    // The battle request whose answer the run waits for ("AdventureStart", then "AdventureClear"); empty
+    // once it came.
+    std::string m_Awaited;
     int m_WaveIndex = -1;
     std::uint64_t m_UltimateSeq = 0;
     std::vector<UnitBuffs> m_UnitBuffs;

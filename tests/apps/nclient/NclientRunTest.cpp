@@ -136,6 +136,37 @@ TEST_F(NclientRunTest, HelpGivesEveryExitCodeItsWholeMeaningOnItsOwnLines) {
               "file");
 }
 
+// The help's command list and the README's command table name the same commands.
+TEST_F(NclientRunTest, HelpListsEveryCommandOfTheReadmesTable) {
+    Launch launch;
+    launch.args = {"--help"};
+    const ProgramRun run = Start(launch);
+    ASSERT_EQ(run.exitCode, 0) << run.out;
+    // The help wraps its text: its command list is read with the line breaks taken out.
+    std::string help = run.out;
+    for (std::size_t at = help.find('\n'); at != std::string::npos; at = help.find('\n', at)) {
+        const std::size_t next = help.find_first_not_of(' ', at + 1);
+        help.replace(at, (next == std::string::npos ? help.size() : next) - at, " ");
+    }
+    const std::size_t start = help.find("Commands (one a line; README.md describes each): ");
+    ASSERT_NE(start, std::string::npos) << run.out;
+    const std::string list = help.substr(start, help.find(';', help.find("quit", start)) - start);
+    const std::string readme = ReadFile("README.md");
+    const std::size_t table = readme.find("| command | what it does |");
+    ASSERT_NE(table, std::string::npos);
+    static const std::regex row("^\\| `([a-z]+(?: [a-z]+)?)");
+    std::istringstream rows(readme.substr(table, readme.find("\n\n", table) - table));
+    int commands = 0;
+    for (std::string line; std::getline(rows, line);) {
+        std::smatch match;
+        if (std::regex_search(line, match, row)) {
+            ++commands;
+            EXPECT_NE(list.find(match[1].str()), std::string::npos) << match[1] << " is not in: " << list;
+        }
+    }
+    EXPECT_GE(commands, 15) << "the README's command table";
+}
+
 TEST_F(NclientRunTest, ABadOptionOrAnUnusableFolderIsOneLineAndANonZeroExit) {
     fs::create_directories(m_Root);
     std::ofstream(m_Root / "a-file") << "x";
@@ -414,6 +445,48 @@ TEST_F(NclientRunTest, AnInteractiveSessionFromAPipeAnswersEachCommandAndEndsCle
     EXPECT_EQ(run.LastLine(), "end: exit 0, end of input; scene sceneTitle; dialog NUserTermsVoskoDlg");
 }
 
+// A new account that has cleared no tutorial meets one over the lobby, which takes the touches meant for the
+// lobby's buttons: the walk and the stage run skip it by its skip button, as a player does, and go on.
+TEST_F(NclientRunTest, TheWalkAndTheStageRunSkipATutorialOverTheLobby) {
+    struct Case {
+        std::vector<std::string> args;
+        const char* end;
+    };
+    const Case cases[] = {
+        {{"--fresh-tutorials", "--seed", "1"}, "end: exit 0, the walk reached its end; "},
+        {{"--fresh-tutorials", "--seed", "1", "--stage", "101001"}, "end: exit 0, stage 101001 won"},
+    };
+    for (const Case& c : cases) {
+        fs::remove_all(Data());
+        const ProgramRun run = Walk(c.args);
+        EXPECT_EQ(run.exitCode, 0) << run.LastLine();
+        EXPECT_EQ(run.LastLine().rfind(c.end, 0), 0u) << run.LastLine();
+        EXPECT_TRUE(run.Says(" the tutorial over the lobby: skipped\n")) << run.out.substr(0, 4000);
+        EXPECT_TRUE(
+            run.Says(" tap UI Root/UI Camera/NTutorialManagerGui/Frame/NPanelSkipTutorialDlg/Btn_Skip\n"));
+    }
+}
+
+// The first prompt comes once start-up shows a screen, so that a first dump shows it; a dump before anything
+// stands says so.
+TEST_F(NclientRunTest, TheFirstPromptWaitsForStartUpsFirstScreen) {
+    Launch launch;
+    launch.args = {"--data", Data().string(), "--interactive", "--seed", "1"};
+    launch.input = "dump\n";
+    const ProgramRun run = Start(launch);
+    EXPECT_EQ(run.exitCode, 0) << run.out;
+    const std::size_t prompt = run.out.find(">\n");
+    ASSERT_NE(prompt, std::string::npos) << run.out;
+    static const std::regex dump("^frame [0-9]+ dump scene [A-Za-z]+\n[^\n]+ active=(true|false) \\|");
+    EXPECT_TRUE(std::regex_search(run.out.substr(prompt + 2), dump)) << run.out;
+
+    std::ofstream(m_Root / "early.txt") << "# a dump in the first frame\ndump\nquit\n";
+    fs::remove_all(Data());
+    const ProgramRun early = Walk({"--script", (m_Root / "early.txt").string()});
+    EXPECT_EQ(early.exitCode, 0) << early.out;
+    EXPECT_TRUE(early.Says("frame 1 dump: nothing stands yet\n")) << early.out;
+}
+
 TEST_F(NclientRunTest, AScriptThatWaitsPastItsBoundEndsAsStuck) {
     std::ofstream(m_Root / "script.txt") << "# reproduce: the title never shows the lobby\n"
                                             "wait scene sceneTitle\n"
@@ -477,8 +550,9 @@ TEST_F(NclientRunTest, SigintAndSigtermRunTheQuitRoadAndExitWithTheirCodes) {
     }
 }
 
-// Every request of every run ends in its line; the debug level adds the reply's size and its wait.
-TEST_F(NclientRunTest, EveryRequestPrintsItsResultCodeAndDebugAddsSizeAndWait) {
+// Every request of every run ends in its line; the debug level adds the reply's size and its wait, and the
+// terms the dialogs' texts came from, to the log: the transcript is the same at every level.
+TEST_F(NclientRunTest, EveryRequestPrintsItsResultCodeAndDebugAddsSizeAndWaitToTheLog) {
     const ProgramRun walk = Walk({"--seed", "1"});
     ASSERT_EQ(walk.exitCode, 0) << walk.LastLine();
     for (const char* line : {"request UserLogin: OK\n", "request UserNickRegist: OK\n", "request ItemListAll: OK\n",
@@ -489,7 +563,10 @@ TEST_F(NclientRunTest, EveryRequestPrintsItsResultCodeAndDebugAddsSizeAndWait) {
     const ProgramRun debug = Walk({"--seed", "1", "--log-level", "debug"});
     ASSERT_EQ(debug.exitCode, 0) << debug.LastLine();
     static const std::regex detailed("request UserLogin: OK \\([0-9]+ bytes, waited [0-9]+\\.[0-9]{3} s\\)\n");
-    EXPECT_TRUE(std::regex_search(debug.out, detailed)) << debug.out.substr(0, 3000);
+    EXPECT_TRUE(std::regex_search(debug.err, detailed)) << debug.err.substr(0, 3000);
+    static const std::regex terms("dialog [A-Za-z]+: terms (caption|content) [A-Za-z_]+");
+    EXPECT_TRUE(std::regex_search(debug.err, terms)) << debug.err.substr(0, 3000);
+    EXPECT_EQ(nclient_test::Transcript(debug.out), nclient_test::Transcript(walk.out));
 }
 
 TEST_F(NclientRunTest, ListStagesPrintsTheSamplesAdventureStagesByChapterAndSlot) {
@@ -506,6 +583,31 @@ TEST_F(NclientRunTest, ListStagesPrintsTheSamplesAdventureStagesByChapterAndSlot
     const ProgramRun refused = Start(launch);
     EXPECT_EQ(refused.exitCode, 2);
     EXPECT_EQ(refused.LastLine(), "end: exit 2, --list: \"heroes\" is nothing to list (stages)");
+}
+
+// A battle request that never comes back (the client gives up on it without a box) ends the stage run by
+// the README's exit for a failed start or result, naming the request, not as stuck.
+TEST_F(NclientRunTest, ABattleRequestWithoutAnAnswerEndsTheStageRunNamingIt) {
+    struct Case {
+        const char* packet;
+        int exitCode;
+    };
+    const Case cases[] = {{"AdventureStart", 7}, {"AdventureClear", 5}};
+    for (const Case& c : cases) {
+        testing_gameserver::LocalPeers peers;
+        ASSERT_TRUE(peers.Start("samples", (m_Root / (std::string(c.packet) + ".json")).string()))
+            << peers.Error();
+        peers.Server().SetFault(c.packet, testing_gameserver::Fault::NoAnswer);
+        fs::remove_all(Data());
+        const ProgramRun run = Walk({"--server", peers.Server().BaseUrl(), "--stage", "101001"});
+        EXPECT_EQ(run.exitCode, c.exitCode) << c.packet << "\n" << run.LastLine();
+        EXPECT_EQ(run.LastLine().rfind("end: exit " + std::to_string(c.exitCode) + ", the battle's request " +
+                                           c.packet + " of stage 101001 got no answer (",
+                                       0),
+                  0u)
+            << run.LastLine();
+        peers.Server().Stop();
+    }
 }
 
 // A run that ends while a request is stalled leaves nothing behind: the queue lets go of the request and its

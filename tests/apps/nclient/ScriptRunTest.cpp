@@ -1,6 +1,7 @@
-// Every script in testing/scripts, played as a tester plays it: a fresh data folder, seed 1, and the start
-// account of the script's name in testing/scripts/accounts and the options in testing/scripts/options when
-// there are. Adding a file adds a case.
+// Every script in testing/scripts, played as a tester plays it, with the README's command line alone: a fresh
+// data folder, seed 1 (the clock and the draws a script's expectations name), and the start account of the
+// script's name in testing/scripts/accounts and the options in testing/scripts/options when there are. Adding
+// a file adds a case.
 #include "tests/apps/nclient/ProgramRun.h"
 
 #include <algorithm>
@@ -28,8 +29,8 @@ TEST_P(ScriptRunTest, PlaysToItsEnd) {
     const std::string script = "testing/scripts/" + GetParam() + ".txt";
     const std::string opening = ReadFile(script).substr(0, 2);
     EXPECT_EQ(opening, "# ") << script << " opens with a comment line saying what it proves";
-    // Twice the program's default frames: a script of several battles outlasts one walk's budget.
-    std::vector<std::string> args = {"--seed", "1", "--frames", "14400", "--script", script};
+    // No frame bound: the script's own waits bound it.
+    std::vector<std::string> args = {"--seed", "1", "--script", script};
     const std::string account = "testing/scripts/accounts/" + GetParam() + ".json";
     if (fs::exists(account)) {
         args.insert(args.end(), {"--start-account", account});
@@ -47,6 +48,13 @@ TEST_P(ScriptRunTest, PlaysToItsEnd) {
     const ProgramRun run = Walk(args);
     EXPECT_EQ(run.exitCode, 0) << run.LastLine() << "\n" << run.out.substr(run.out.size() > 4000 ? run.out.size() - 4000 : 0);
     EXPECT_EQ(run.LastLine().rfind("end: exit 0, the script reached its end", 0), 0u) << run.LastLine();
+    // Every battle fought, in every mode, tells the frames it took.
+    std::istringstream lines(run.out);
+    for (std::string line; std::getline(lines, line);) {
+        if (line.find(" battle ") != std::string::npos && line.find(" frames 0 ") != std::string::npos) {
+            ADD_FAILURE() << "a battle without its frames: " << line;
+        }
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Scripts, ScriptRunTest, ::testing::ValuesIn(ScriptNames()),

@@ -56,7 +56,7 @@ protected:
     std::string StandinOut() const { return ReadFile(m_Root / "standin-out.txt"); }
     // The URL it prints, waited for; empty when it never comes.
     std::string WaitForUrl() const {
-        const std::string label = "service-info URL: ";
+        const std::string label = "service-info URL, for nclient --server: ";
         const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
         while (std::chrono::steady_clock::now() < deadline) {
             const std::string out = StandinOut();
@@ -81,6 +81,13 @@ TEST_F(StandinRunTest, AClientWalksToTheLobbyOnTheStandinAndTheAccountIsKept) {
     const std::string url = WaitForUrl();
     ASSERT_EQ(url.rfind("http://127.0.0.1:", 0), 0u) << StandinOut();
     ASSERT_TRUE(url.ends_with("/api/")) << url;
+    // The URL to pass on is the first line, and the resource host's line says it is not that one.
+    EXPECT_EQ(StandinOut().rfind("service-info URL, for nclient --server: " + url + "\n", 0), 0u)
+        << StandinOut();
+    EXPECT_NE(
+        StandinOut().find("\nresource host, named by the service info (not for --server): http://127.0.0.1:"),
+        std::string::npos)
+        << StandinOut();
     // The address as a person types it: without its path.
     Launch launch;
     launch.args = {"--data",     Data().string(), "--server", url.substr(0, url.size() - 5),

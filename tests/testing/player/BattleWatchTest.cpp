@@ -1,7 +1,6 @@
 #include "testing/player/BattleWatch.h"
 
 #include "client/battle/NGameManager.h"
-#include "client/net/wire/NetGameResultInfo.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/World.h"
 #include "engine/testing/Testing.h"
@@ -15,40 +14,48 @@ namespace {
 
 using testing_player::BattleWatch;
 
-NetRewardData Reward(NRewardReposit where, std::uint32_t index, std::uint32_t count) {
-    NetRewardData reward;
-    reward.RewardReposit = where;
-    reward.RewardIndex = index;
-    reward.RewardCount = count;
-    return reward;
-}
-
-TEST(BattleWatchTest, TheRewardsReadInOneFixedForm) {
+TEST(BattleWatchTest, TheRewardsAreWhatTheAccountGainedInOneFixedForm) {
+    BattleWatch::Holdings before;
+    before.counters = {{"gold", 1000}, {"ruby", 5}, {"honor", 0}, {"trophy", 7}};
+    before.userExp = 40;
+    before.items = {{5001, 2}};
+    before.heroes = {{11, {1001, 100}}, {12, {1002, 0}}};
     struct Case {
         const char* name;
-        NetGameResultInfo result;
+        void (*change)(BattleWatch::Holdings&);
         const char* text;
     };
-    NetGameResultInfo full;
-    full.reward_clear_gold = 500;
-    full.reward_drop_gold = 20;
-    full.card_exp = 120;
-    full.reward_data_list = {
-        Reward(NRewardReposit::ItemInven, 5001, 1), Reward(NRewardReposit::CardInven, 1006, 1),
-        Reward(NRewardReposit::GoldInven, 0, 80), Reward(NRewardReposit::RubyInven, 0, 5),
-        Reward(NRewardReposit::AccountExpInven, 0, 30)};
-    NetGameResultInfo itemOnly;
-    itemOnly.reward_data_list = {Reward(NRewardReposit::ItemInven, 5002, 3)};
     const Case cases[] = {
-        // Gold granted as a reward row adds to the clear's and the drop's gold.
-        {"full", full, "gold 600 exp 120 item 5001x1 hero 1006 RubyInven 0x5 userexp 30"},
-        {"item only", itemOnly, "item 5002x3"},
-        {"nothing", NetGameResultInfo{}, "none"},
+        {"nothing", [](BattleWatch::Holdings&) {}, "none"},
+        // One gold grant is counted once, however many fields of the answer named it.
+        {"gold", [](BattleWatch::Holdings& h) { h.counters["gold"] = 1650; }, "gold 650"},
+        {"everything",
+         [](BattleWatch::Holdings& h) {
+             h.counters["gold"] = 1600;
+             h.counters["honor"] = 20;
+             h.counters["trophy"] = 9;
+             h.userExp = 70;
+             h.items[5001] = 3;
+             h.items[5002] = 4;
+             h.heroes[11].exp = 150;
+             h.heroes[12].exp = 70;
+             h.heroes[13] = {1006, 0};
+         },
+         "gold 600 exp 120 honor 20 trophy 2 userexp 30 item 5001x1 item 5002x4 hero 1006"},
+        // A counter that fell (a continue paid in rubies, say) is no gain.
+        {"a cost", [](BattleWatch::Holdings& h) { h.counters["ruby"] = 0; }, "none"},
+        {"a stack spent and a hero gone",
+         [](BattleWatch::Holdings& h) {
+             h.items.clear();
+             h.heroes.erase(12);
+         },
+         "none"},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(BattleWatch::RewardsText(&c.result), c.text) << c.name;
+        BattleWatch::Holdings after = before;
+        c.change(after);
+        EXPECT_EQ(BattleWatch::Gains(before, after), c.text) << c.name;
     }
-    EXPECT_EQ(BattleWatch::RewardsText(nullptr), "none");
 }
 
 TEST(BattleWatchTest, TheDigestFollowsTheEndStateAndNotTheOrderItWasSeenIn) {
@@ -114,6 +121,28 @@ TEST(BattleWatchTest, EveryBattleIsToldOnceEvenWithoutItsBeginSeen) {
         watch.OnFrame();
     }
     EXPECT_EQ(told.size(), 2u);
+    eng::testing::ResetEngine();
+}
+
+// A battle whose clock runs is fighting, however quiet: the clock moves while its play time changes in a
+// running state, and not when it stands, when the battle is over or when there is none.
+TEST(BattleWatchTest, TheBattleClockMovesWhileTheBattleRuns) {
+    eng::testing::ResetEngine();
+    testing_player::BattleClock clock;
+    EXPECT_FALSE(clock.Moved()) << "no battle";
+    eng::SceneObject* field = eng::SceneObject::Create("Battle");
+    auto* manager = field->AddComponent<NGameManager>();
+    manager->m_GameState = NGameState::NGameState_BattleBegin;
+    manager->SetPlayTime(1.0f);
+    EXPECT_FALSE(clock.Moved()) << "the first look has nothing to compare";
+    manager->SetPlayTime(1.5f);
+    EXPECT_TRUE(clock.Moved());
+    EXPECT_FALSE(clock.Moved()) << "a clock that stands";
+    manager->m_GameState = NGameState::NGameState_GameOver;
+    manager->SetPlayTime(2.0f);
+    EXPECT_FALSE(clock.Moved()) << "the battle is over";
+    eng::World::DestroyImmediate(field);
+    EXPECT_FALSE(clock.Moved());
     eng::testing::ResetEngine();
 }
 
