@@ -180,11 +180,10 @@ struct FileAccount {
     std::uint64_t masterCardSeq;
     FileModeState modes;
     SocialState social;
-    NetTroopsDisposition troops;
     ENG_RECORD(FileAccount, ENG_FIELD(userNo), ENG_FIELD(socialId), ENG_FIELD(nickName),
                ENG_FIELD(sessionKey), ENG_FIELD(platform), ENG_FIELD(linkedPlatforms), ENG_FIELD(credentials),
                ENG_FIELD(left), ENG_FIELD(push), ENG_FIELD(saveData), ENG_FIELD(heroes), ENG_FIELD(userInfo),
-               ENG_FIELD(masterCardSeq), ENG_FIELD(modes), ENG_FIELD(social), ENG_FIELD(troops))
+               ENG_FIELD(masterCardSeq), ENG_FIELD(modes), ENG_FIELD(social))
 };
 
 struct FileRaidBoss {
@@ -486,7 +485,7 @@ FileAccount FileAccountOf(const AccountStore::Account& a) {
     return {
         a.userNo, a.socialId, a.nickName, a.sessionKey, a.platform, a.linkedPlatforms, a.credentials,
         a.left,   a.push,     a.saveData, a.heroes,     a.userInfo, a.masterCardSeq,   FileModesOf(a.modes),
-        a.social, a.troops};
+        a.social};
 }
 
 AccountStore::Account AccountOfFile(const FileAccount& f) {
@@ -506,7 +505,6 @@ AccountStore::Account AccountOfFile(const FileAccount& f) {
     a.masterCardSeq = f.masterCardSeq;
     a.modes = ModesOfFile(f.modes);
     a.social = f.social;
-    a.troops = f.troops;
     return a;
 }
 

@@ -4,6 +4,7 @@
 #include "testing/gameserver/StartGuild.h"
 #include "testing/gameserver/EventRules.h"
 
+#include "client/model/NCardTroopInven.h"
 #include "client/net/login/WebPacketUserLogin.h"
 #include "client/net/packets/heroes/WebPacketCardDetailInfo.h"
 #include "client/net/packets/heroes/WebPacketCardInvenInfo.h"
@@ -30,6 +31,23 @@
 namespace testing_gameserver {
 
 namespace {
+
+// The troops' formations and the formation levels the troop family keeps, in the login's record: the
+// client finds each troop's formation in the same byte it reads (NCardTroopInven::FormationField).
+NetTroopsDisposition TroopsDispositionOf(const ModeState& modes) {
+    NetTroopsDisposition troops;
+    for (const auto& [troop, formation] : modes.troopFormations) {
+        if (std::uint8_t* field = NCardTroopInven::FormationField(troops, static_cast<TroopType>(troop.first),
+                                                                  static_cast<NTroopsNo>(troop.second), false)) {
+            *field = static_cast<std::uint8_t>(formation);
+        }
+    }
+    troops.fmt_32_level = modes.formationLevels[0];
+    troops.fmt_23_level = modes.formationLevels[1];
+    troops.fmt_41_level = modes.formationLevels[2];
+    troops.fmt_14_level = modes.formationLevels[3];
+    return troops;
+}
 
 namespace fs = std::filesystem;
 
@@ -543,7 +561,7 @@ std::optional<std::string> AccountStore::Answer(const std::string& packet, const
         for (const NetCardInfo* hero : TroopHeroes(*account, TroopType::Troop_Base, lastTroop)) {
             reply.card_list.push_back(WithoutDetails(*hero));
         }
-        reply.troops_info = account->troops;
+        reply.troops_info = TroopsDispositionOf(account->modes);
         reply.attendInfoList = m_AttendanceRules.Boards(account->social, ServerNow());
         reply.push_alram = account->push;
         // The guild the account belongs to, as the guild families keep it.
@@ -576,7 +594,7 @@ std::optional<std::string> AccountStore::Answer(const std::string& packet, const
         "UserNickRegist", "AccountLink",           "Account1st",    "GetLinkedPlatform", "LeaveGame",
         "ChatServerList", "ChatGuildServerList",   "GetSaveData",   "SetSaveData",       "PushEventCheck",
         "PushOption",     "NotifyDisplay",         "TroopsInfo",    "TroopsDetailInfo",  "CardInvenInfo",
-        "CardAllList",    "CardDetailInfo"};
+        "CardAllList",    "TroopsFormationChange", "CardDetailInfo"};
     if (std::find(kSessionPackets.begin(), kSessionPackets.end(), packet) == kSessionPackets.end()) {
         return std::nullopt;
     }
@@ -678,7 +696,7 @@ std::optional<std::string> AccountStore::Answer(const std::string& packet, const
         }
         return eng::JsonCodec::Encode(reply);
     }
-    // Account1st, PushEventCheck: nothing to keep.
+    // Account1st, PushEventCheck, TroopsFormationChange: nothing to keep.
     return Code(C::OK);
 }
 

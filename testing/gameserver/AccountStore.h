@@ -4,7 +4,6 @@
 #include "testing/gameserver/MercenaryRules.h"
 
 #include "client/net/wire/NetCardInfo.h"
-#include "client/net/wire/NetTroopsDisposition.h"
 #include "client/net/wire/NetUserInfo.h"
 #include "client/net/wire/UserTypeCode.h"
 #include "testing/gameserver/AchievementRules.h"
@@ -65,8 +64,6 @@ public:
         ModeState modes;
         // The account's social side (attendance boards, ...).
         SocialState social;
-        // Each troop's formation and the account's formation levels, as the login sends them.
-        NetTroopsDisposition troops;
     };
 
     // Reads the file when it exists: every account whole and the shared mode state (an unreadable file is

@@ -13,7 +13,6 @@
 #include "testing/gameserver/HandlerSupport.h"
 #include "testing/gameserver/GuildHandlers.h"
 #include "testing/gameserver/LobbyHandlers.h"
-#include "testing/gameserver/FormationHandlers.h"
 #include "testing/gameserver/FriendHandlers.h"
 #include "testing/gameserver/ModeHandlers.h"
 #include "testing/gameserver/PostHandlers.h"
@@ -149,8 +148,6 @@ struct GameServer::Impl {
             } else if (auto growthAnswer = GrowthHandlers::Answer(accounts, packet, entry.json)) {
                 // Checked first so that a growth table may take over a family the account store answers.
                 reply = *growthAnswer;
-            } else if (auto formation = FormationHandlers::Answer(accounts, packet, entry.json)) {
-                reply = *formation;
             } else if (auto answer = accounts.Answer(packet, entry.json, "127.0.0.1")) {
                 reply = packet == "UserLogin" ? WithTradeUrl(*answer) : *answer;
             } else if (auto modeAnswer = ModeHandlers::Answer(accounts, packet, entry.json)) {

@@ -146,3 +146,43 @@ TEST_F(TroopChangeRulesTest, TheHeroTableFileGivesTheFamilies) {
 }
 
 }  // namespace
+
+#include "client/net/login/WebPacketUserLogin.h"
+#include "client/net/packets/heroes/WebPacketTroopsFormationChange.h"
+#include "client/model/NCardTroopInven.h"
+
+namespace {
+
+// A formation the troop family kept, and the formation levels, come back with the next login, in the bytes
+// the client reads them from: without them the client showed 3-2 for every troop whatever it chose.
+TEST(TroopFormationLoginTest, TheLoginSendsTheKeptFormationsAndLevels) {
+    AccountStore store;
+    WebPacket::UserLoginRecords::Response first;
+    ASSERT_TRUE(eng::JsonCodec::Decode(*store.Answer("UserLogin", R"({"social_id":"guest-1"})", "host"), first));
+    WebPacket::TroopsFormationChangeRecords::Request change;
+    change.session_key = first.session_key;
+    change.troop_type = TroopType::Troop_Base;
+    change.troops_no = NTroopsNo::TroopsNo_2;
+    change.troops_fmt = NFormationType::FormationType_41;
+    AccountStore::Account* account = store.FindByUserNo(store.FindBySocialId("guest-1")->userNo);
+    ASSERT_NE(account, nullptr);
+    ResponsePacketHeader header;
+    ASSERT_TRUE(eng::JsonCodec::Decode(GrowthHandlers::TroopTable().at("TroopsFormationChange")(
+                                           store, *account, eng::JsonCodec::Encode(change)),
+                                       header));
+    ASSERT_EQ(header.ret_code, C::OK);
+    account->modes.formationLevels[1] = 7;
+
+    WebPacket::UserLoginRecords::Response second;
+    ASSERT_TRUE(eng::JsonCodec::Decode(*store.Answer("UserLogin", R"({"social_id":"guest-1"})", "host"), second));
+    ASSERT_TRUE(second.troops_info);
+    NetTroopsDisposition troops = *second.troops_info;
+    EXPECT_EQ(troops.formation_2, static_cast<std::uint8_t>(NFormationType::FormationType_41));
+    EXPECT_EQ(troops.formation_1, 0) << "a troop never changed stays without one";
+    EXPECT_EQ(*NCardTroopInven::FormationField(troops, TroopType::Troop_Base, NTroopsNo::TroopsNo_2, false),
+              static_cast<std::uint8_t>(NFormationType::FormationType_41));
+    EXPECT_EQ(troops.fmt_32_level, 1);
+    EXPECT_EQ(troops.fmt_23_level, 7);
+}
+
+}  // namespace
