@@ -496,6 +496,26 @@ AccountStore::Account* AccountStore::FindSignedIn(const std::string& credential,
     return account ? account : Touched(const_cast<Account*>(FindBySocialId(socialId)));
 }
 
+const NetCardInfo* AccountStore::TitleHero(const Account& account) {
+    const auto chosen = std::find_if(account.heroes.begin(), account.heroes.end(), [&](const NetCardInfo& hero) {
+        return account.masterCardSeq != 0 && hero.card_seq == account.masterCardSeq;
+    });
+    if (chosen != account.heroes.end()) {
+        return &*chosen;
+    }
+    return account.heroes.empty() ? nullptr : &account.heroes.front();
+}
+
+const std::vector<std::string>& AccountStore::Packets() {
+    // The login and the restore first: every other packet needs a signed-in session.
+    static const std::vector<std::string> packets = {
+        "UserLogin",      "AccountRestore",      "UserNickRegist", "AccountLink",   "Account1st",
+        "GetLinkedPlatform", "LeaveGame",        "ChatServerList", "ChatGuildServerList", "GetSaveData",
+        "SetSaveData",    "PushEventCheck",      "PushOption",     "NotifyDisplay", "TroopsInfo",
+        "TroopsDetailInfo", "CardInvenInfo",     "CardAllList",    "TroopsFormationChange", "CardDetailInfo"};
+    return packets;
+}
+
 std::optional<std::string> AccountStore::Answer(const std::string& packet, const std::string& requestJson,
                                                 const std::string& chatHost) {
     using C = WebResultCode;
@@ -541,6 +561,13 @@ std::optional<std::string> AccountStore::Answer(const std::string& packet, const
         for (const NetCardInfo* hero : TroopHeroes(*account, TroopType::Troop_Base, lastTroop)) {
             reply.card_list.push_back(WithoutDetails(*hero));
         }
+        // The title hero shows the player (chat lines, rankings, guild rows). A player who never chose one has
+        // the first hero held, which becomes the chosen one, so that the server's checks of title heroes and
+        // the client's title agree.
+        if (const NetCardInfo* title = TitleHero(*account)) {
+            account->masterCardSeq = title->card_seq;
+            reply.master_card = WithoutDetails(*title);
+        }
         reply.attendInfoList = m_AttendanceRules.Boards(account->social, ServerNow());
         reply.push_alram = account->push;
         // The guild the account belongs to, as the guild families keep it.
@@ -569,12 +596,7 @@ std::optional<std::string> AccountStore::Answer(const std::string& packet, const
         Save();
         return Code(C::OK);
     }
-    static const std::vector<std::string> kSessionPackets = {
-        "UserNickRegist", "AccountLink",           "Account1st",    "GetLinkedPlatform", "LeaveGame",
-        "ChatServerList", "ChatGuildServerList",   "GetSaveData",   "SetSaveData",       "PushEventCheck",
-        "PushOption",     "NotifyDisplay",         "TroopsInfo",    "TroopsDetailInfo",  "CardInvenInfo",
-        "CardAllList",    "TroopsFormationChange", "CardDetailInfo"};
-    if (std::find(kSessionPackets.begin(), kSessionPackets.end(), packet) == kSessionPackets.end()) {
+    if (std::find(Packets().begin(), Packets().end(), packet) == Packets().end()) {
         return std::nullopt;
     }
     Account* account = FindBySession(request.session_key);
