@@ -360,6 +360,8 @@ AccountStore::Account& AccountStore::NewAccount(const std::string& socialId) {
             }
         }
     }
+    // A new player's first hero is its title hero until it chooses another.
+    fresh.masterCardSeq = fresh.heroes.empty() ? 0 : fresh.heroes.front().card_seq;
     m_Touched.insert(fresh.userNo);
     m_Accounts.push_back(std::move(fresh));
     return m_Accounts.back();
@@ -500,10 +502,7 @@ const NetCardInfo* AccountStore::TitleHero(const Account& account) {
     const auto chosen = std::find_if(account.heroes.begin(), account.heroes.end(), [&](const NetCardInfo& hero) {
         return account.masterCardSeq != 0 && hero.card_seq == account.masterCardSeq;
     });
-    if (chosen != account.heroes.end()) {
-        return &*chosen;
-    }
-    return account.heroes.empty() ? nullptr : &account.heroes.front();
+    return chosen == account.heroes.end() ? nullptr : &*chosen;
 }
 
 const std::vector<std::string>& AccountStore::Packets() {
@@ -561,11 +560,8 @@ std::optional<std::string> AccountStore::Answer(const std::string& packet, const
         for (const NetCardInfo* hero : TroopHeroes(*account, TroopType::Troop_Base, lastTroop)) {
             reply.card_list.push_back(WithoutDetails(*hero));
         }
-        // The title hero shows the player (chat lines, rankings, guild rows). A player who never chose one has
-        // the first hero held, which becomes the chosen one, so that the server's checks of title heroes and
-        // the client's title agree.
+        // The title hero signs the player's chat lines and stands for it in the lists of others.
         if (const NetCardInfo* title = TitleHero(*account)) {
-            account->masterCardSeq = title->card_seq;
             reply.master_card = WithoutDetails(*title);
         }
         reply.attendInfoList = m_AttendanceRules.Boards(account->social, ServerNow());

@@ -78,7 +78,7 @@ public:
     // account request. `chatHost` names the chat servers.
     std::optional<std::string> Answer(const std::string& packet, const std::string& requestJson,
                                       const std::string& chatHost);
-    // The account's title hero: the one it chose, else the first it holds; null for an account without heroes.
+    // The account's title hero (a new account's is its first start hero), null when it has none.
     static const NetCardInfo* TitleHero(const Account& account);
     // The packets Answer takes.
     static const std::vector<std::string>& Packets();
