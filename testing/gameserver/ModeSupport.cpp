@@ -34,7 +34,10 @@ ModeState::Attempt* LiveAttempt(Account& account, const std::string& key,
 
 ModeState::Attempt* ResultAttempt(Account& account, const std::string& key,
                                   std::initializer_list<const char*> startPackets) {
-    ++account.modes.resultRequests[key];
+    // Only a key some start issued is counted: a made-up key would grow the saved account with every try.
+    if (account.modes.attempts.contains(key)) {
+        ++account.modes.resultRequests[key];
+    }
     return LiveAttempt(account, key, startPackets);
 }
 
