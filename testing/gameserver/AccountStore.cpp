@@ -499,19 +499,20 @@ AccountStore::Account* AccountStore::FindSignedIn(const std::string& credential,
 }
 
 const NetCardInfo* AccountStore::TitleHero(const Account& account) {
-    const auto chosen = std::find_if(account.heroes.begin(), account.heroes.end(), [&](const NetCardInfo& hero) {
-        return account.masterCardSeq != 0 && hero.card_seq == account.masterCardSeq;
-    });
+    const auto chosen =
+        std::find_if(account.heroes.begin(), account.heroes.end(), [&](const NetCardInfo& hero) {
+            return account.masterCardSeq != 0 && hero.card_seq == account.masterCardSeq;
+        });
     return chosen == account.heroes.end() ? nullptr : &*chosen;
 }
 
 const std::vector<std::string>& AccountStore::Packets() {
     // The login and the restore first: every other packet needs a signed-in session.
     static const std::vector<std::string> packets = {
-        "UserLogin",      "AccountRestore",      "UserNickRegist", "AccountLink",   "Account1st",
-        "GetLinkedPlatform", "LeaveGame",        "ChatServerList", "ChatGuildServerList", "GetSaveData",
-        "SetSaveData",    "PushEventCheck",      "PushOption",     "NotifyDisplay", "TroopsInfo",
-        "TroopsDetailInfo", "CardInvenInfo",     "CardAllList",    "TroopsFormationChange", "CardDetailInfo"};
+        "UserLogin",         "AccountRestore", "UserNickRegist", "AccountLink",           "Account1st",
+        "GetLinkedPlatform", "LeaveGame",      "ChatServerList", "ChatGuildServerList",   "GetSaveData",
+        "SetSaveData",       "PushEventCheck", "PushOption",     "NotifyDisplay",         "TroopsInfo",
+        "TroopsDetailInfo",  "CardInvenInfo",  "CardAllList",    "TroopsFormationChange", "CardDetailInfo"};
     return packets;
 }
 

@@ -179,7 +179,8 @@ std::string TowerStart(AccountStore& store, Account& account, const std::string&
     }
     ModeState& modes = account.modes;
     // The checks see today's pattern; a refused start keeps the pattern the account had.
-    const auto kept = std::tuple{modes.towerPattern, modes.towerNextUpdate, modes.infinityClear, modes.dragonClear};
+    const auto kept =
+        std::tuple{modes.towerPattern, modes.towerNextUpdate, modes.infinityClear, modes.dragonClear};
     const auto refuse = [&modes, &kept](C code) {
         std::tie(modes.towerPattern, modes.towerNextUpdate, modes.infinityClear, modes.dragonClear) = kept;
         return Code(code);

@@ -34,9 +34,9 @@ enum class Fault {
 // answers in the "Data" envelope, from a scripted reply per packet, else from its account store (login,
 // nickname, account requests, the session-wide lists and the troop requests), else from its families'
 // handlers over the same accounts (PacketNames lists every packet they take). A packet no family takes is
-// refused with ERROR_WRONG_COMMAND, as a real server refuses a command it does not know. It is also the service-info host: "/api/ServerInfo" takes and
-// answers plain JSON. Every request is kept for the test to read (deciphered; the service-info query as
-// posted).
+// refused with ERROR_WRONG_COMMAND, as a real server refuses a command it does not know. It is also the
+// service-info host: "/api/ServerInfo" takes and answers plain JSON. Every request is kept for the test to
+// read (deciphered; the service-info query as posted).
 class GameServer {
 public:
     // The service-info answer. Without a url the answer names this server itself.

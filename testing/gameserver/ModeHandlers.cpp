@@ -186,7 +186,8 @@ std::string AdventureDungeonStart(AccountStore& store, Account& account, const s
     const auto chargeAt = account.modes.crystalCharge.find(rule->chapter);
     const auto openAt = account.modes.crystalOpenUntil.find(rule->chapter);
     std::int32_t charge = chargeAt == account.modes.crystalCharge.end() ? 0 : chargeAt->second;
-    eng::DateTime openUntil = openAt == account.modes.crystalOpenUntil.end() ? eng::DateTime() : openAt->second;
+    eng::DateTime openUntil =
+        openAt == account.modes.crystalOpenUntil.end() ? eng::DateTime() : openAt->second;
     const bool open = openUntil > now;
     const std::int32_t need = 20 + 25 * rule->step;
     if (rule->chapter > 0 && !open && charge < need) {

@@ -196,7 +196,8 @@ void StoreReceipts::NotePublisherPayment(const AccountStore& store, Account& acc
 }
 
 const std::map<std::string, StoreReceipts::Handler>& StoreReceipts::Table() {
-    static const std::map<std::string, Handler> table = {{"ShopRequestPurchaseCheck", ShopRequestPurchaseCheck}};
+    static const std::map<std::string, Handler> table = {
+        {"ShopRequestPurchaseCheck", ShopRequestPurchaseCheck}};
     return table;
 }
 

@@ -192,8 +192,10 @@ TEST_F(StandinRunTest, APortAnotherStandinHoldsEndsTheSecondWithExitFour) {
     const std::string port = url.substr(url.rfind(':') + 1, url.size() - url.rfind(':') - 1 - 5);
     const pid_t second = StartStandin({"--port", port}, "second");
     EXPECT_EQ(WaitForExitWithin(second), 4) << StandinOut("second");
-    EXPECT_TRUE(StandinOut("second").ends_with("end: exit 4, the stand-in servers: the game server cannot listen "
-                                               "on port " + port + " (in use, or not a port this user may take)\n"))
+    EXPECT_TRUE(
+        StandinOut("second").ends_with("end: exit 4, the stand-in servers: the game server cannot listen "
+                                       "on port " +
+                                       port + " (in use, or not a port this user may take)\n"))
         << StandinOut("second");
     ::kill(first, SIGTERM);
     EXPECT_EQ(WaitForExit(first), 0) << StandinOut();
@@ -215,8 +217,11 @@ TEST_F(StandinRunTest, AClientApartChatsAndBuysAsBesideTheBuiltInStandins) {
                           Case{"shop", "Buyer", "Wealth_Ruby/lbValue active=true | [label] text=\"355\""}}) {
         SCOPED_TRACE(c.script);
         Launch launch;
-        launch.args = {"--data",   (m_Root / c.script).string(), "--server", url, "--nickname", c.nickname,
-                       "--seed",   "1", "--script", std::string("testing/scripts/") + c.script + ".txt"};
+        launch.args = {"--data",     (m_Root / c.script).string(),
+                       "--server",   url,
+                       "--nickname", c.nickname,
+                       "--seed",     "1",
+                       "--script",   std::string("testing/scripts/") + c.script + ".txt"};
         const ProgramRun run = Start(launch);
         EXPECT_EQ(run.exitCode, 0) << run.LastLine();
         EXPECT_TRUE(run.Says(c.says)) << run.out.substr(run.out.size() > 3000 ? run.out.size() - 3000 : 0);

@@ -128,17 +128,15 @@ enum class Theme {
     Deep,
     LongText
 };
-constexpr Theme kThemes[] = {Theme::Missing,    Theme::WrongTypes, Theme::Negative,   Theme::Zero,
-                             Theme::TwoTo31,    Theme::TwoTo63,    Theme::Huge,       Theme::OtherHero,
-                             Theme::OtherItem,  Theme::MissingSeq, Theme::OwnHero,    Theme::OwnItem,
-                             Theme::Twice,      Theme::EmptyLists, Theme::LongLists,  Theme::Deep,
-                             Theme::LongText};
+constexpr Theme kThemes[] = {
+    Theme::Missing, Theme::WrongTypes, Theme::Negative,  Theme::Zero,       Theme::TwoTo31, Theme::TwoTo63,
+    Theme::Huge,    Theme::OtherHero,  Theme::OtherItem, Theme::MissingSeq, Theme::OwnHero, Theme::OwnItem,
+    Theme::Twice,   Theme::EmptyLists, Theme::LongLists, Theme::Deep,       Theme::LongText};
 const char* NameOf(Theme theme) {
-    static const char* names[] = {"members missing", "wrong types",  "negative",       "zero",
-                                  "2^31",            "2^63",         "1e308",          "another's hero",
-                                  "another's item",  "missing seq",  "own hero",       "own item",
-                                  "a seq twice",     "empty lists",  "10,000 entries", "deep nesting",
-                                  "1 MiB text"};
+    static const char* names[] = {
+        "members missing", "wrong types",    "negative",       "zero",         "2^31",      "2^63",
+        "1e308",           "another's hero", "another's item", "missing seq",  "own hero",  "own item",
+        "a seq twice",     "empty lists",    "10,000 entries", "deep nesting", "1 MiB text"};
     return names[static_cast<int>(theme)];
 }
 
@@ -175,7 +173,8 @@ private:
     static std::string Bare(std::string type) {
         for (const char* wrapper : {"std::optional<"}) {
             if (type.rfind(wrapper, 0) == 0 && type.back() == '>') {
-                type = type.substr(std::string(wrapper).size(), type.size() - std::string(wrapper).size() - 1);
+                type =
+                    type.substr(std::string(wrapper).size(), type.size() - std::string(wrapper).size() - 1);
             }
         }
         return type;
@@ -250,7 +249,8 @@ private:
             std::string object = "{";
             if (depth < 3) {
                 for (const Member& inner : record->second) {
-                    object += (object.size() > 1 ? ",\"" : "\"") + inner.name + "\":" + Value(inner, theme, depth + 1);
+                    object += (object.size() > 1 ? ",\"" : "\"") + inner.name +
+                              "\":" + Value(inner, theme, depth + 1);
                 }
             }
             return object + "}";
@@ -276,15 +276,18 @@ std::string FirstDifference(const std::string& before, const std::string& after)
 
 // The counters of wealth an answer can raise.
 std::map<std::string, std::uint64_t> WealthOf(const NetUserInfo& info) {
-    return {{"gold", info.gold},       {"ruby", info.ruby},       {"crystal", info.crystal},
-            {"dagger", info.dagger},   {"flag", info.flag},       {"diamond", info.diamond},
-            {"scales", info.scales},   {"scales2", info.scales2}, {"scales3", info.scales3},
-            {"light_key", info.light_key}, {"portal", info.portal}, {"skull", info.skull},
-            {"honor", info.honor},     {"trophy", info.trophy},   {"mileage", info.mileage},
-            {"seal", info.seal}};
+    return {{"gold", info.gold},       {"ruby", info.ruby},
+            {"crystal", info.crystal}, {"dagger", info.dagger},
+            {"flag", info.flag},       {"diamond", info.diamond},
+            {"scales", info.scales},   {"scales2", info.scales2},
+            {"scales3", info.scales3}, {"light_key", info.light_key},
+            {"portal", info.portal},   {"skull", info.skull},
+            {"honor", info.honor},     {"trophy", info.trophy},
+            {"mileage", info.mileage}, {"seal", info.seal}};
 }
 
-// What one accepted request may pay at most: the largest grants of the sample tables, with room.
+// What one accepted request may add: above what any request of the sample pack pays, far below what a
+// forged count would.
 constexpr std::uint64_t kGoldBound = 5'000'000;
 constexpr std::uint64_t kOtherBound = 100'000;
 
@@ -300,7 +303,8 @@ protected:
     static GameServer& Server() { return sm_Peers->Server(); }
     static WebResultCode CodeOf(const std::string& answer, bool& read) {
         ResponsePacketHeader header;
-        read = static_cast<bool>(eng::JsonCodec::Decode(answer, header)) && answer.find("ret_code") != std::string::npos;
+        read = static_cast<bool>(eng::JsonCodec::Decode(answer, header)) &&
+               answer.find("ret_code") != std::string::npos;
         return header.ret_code;
     }
     // A fresh session of the player, its account restored when a request before left it.
@@ -337,7 +341,8 @@ TEST_F(PacketFuzzTest, EveryPacketAnswersHostileBodiesAndARefusalChangesNothing)
     std::string session = LogIn("fuzz");
     std::optional<AccountStore::Account> player = Server().FindAccount("fuzz");
     ASSERT_TRUE(player && !player->heroes.empty() && !player->modes.items.empty());
-    const BodyWriter writer(declarations, player->heroes.front().card_seq, player->modes.items.front().item_seq);
+    const BodyWriter writer(declarations, player->heroes.front().card_seq,
+                            player->modes.items.front().item_seq);
 
     int faults = 0;
     std::size_t cases = 0;
@@ -347,7 +352,8 @@ TEST_F(PacketFuzzTest, EveryPacketAnswersHostileBodiesAndARefusalChangesNothing)
         ASSERT_FALSE(session.empty()) << "after " << packet;
         const bool trade = testing_gameserver::TradeMarket::IsTradePacket(packet);
         const auto found = declarations.requests.find(packet);
-        const std::vector<Member> members = found == declarations.requests.end() ? std::vector<Member>{} : found->second;
+        const std::vector<Member> members =
+            found == declarations.requests.end() ? std::vector<Member>{} : found->second;
         for (Theme theme : kThemes) {
             ++cases;
             const std::string before = AccountFile::EncodeAccount(*Server().FindAccount("fuzz"));
@@ -360,16 +366,15 @@ TEST_F(PacketFuzzTest, EveryPacketAnswersHostileBodiesAndARefusalChangesNothing)
             if (!read) {
                 fault = "no result code in the answer: " + answer.substr(0, 200);
             } else if (code != WebResultCode::OK && AccountFile::EncodeAccount(after) != before) {
-                fault = std::string("refused with ") + eng::EnumToString(code) +
-                        " but the account changed";
+                fault = std::string("refused with ") + eng::EnumToString(code) + " but the account changed";
                 fault += FirstDifference(before, AccountFile::EncodeAccount(after));
             } else if (code == WebResultCode::OK) {
                 const auto was = WealthOf(wealthBefore);
                 for (const auto& [name, now] : WealthOf(after.userInfo)) {
                     const std::uint64_t bound = std::string(name) == "gold" ? kGoldBound : kOtherBound;
                     if (now > was.at(name) + bound) {
-                        fault = "accepted, and " + name + " rose from " + std::to_string(was.at(name)) + " to " +
-                                std::to_string(now);
+                        fault = "accepted, and " + name + " rose from " + std::to_string(was.at(name)) +
+                                " to " + std::to_string(now);
                     }
                 }
             }

@@ -60,10 +60,10 @@ TEST_F(PacketGuardsTest, ACommandNoFamilyTakesIsRefusedAndChangesNothing) {
         bool trade;
     };
     const std::string before = Saved();
-    for (const Case& c : {Case{"NoSuchRequest", Signed(), false}, Case{"NoSuchRequest", "{}", false},
-                          Case{"NoSuchRequest", "not json", false},
-                          Case{"ItemEquip", Signed(R"("item_seq":1)"), true},
-                          Case{"TradeProductBuy2", Signed(), true}}) {
+    for (const Case& c :
+         {Case{"NoSuchRequest", Signed(), false}, Case{"NoSuchRequest", "{}", false},
+          Case{"NoSuchRequest", "not json", false}, Case{"ItemEquip", Signed(R"("item_seq":1)"), true},
+          Case{"TradeProductBuy2", Signed(), true}}) {
         SCOPED_TRACE(std::string(c.packet) + (c.trade ? " on the trade server" : ""));
         const std::string answer = m_Server->Answer(c.packet, c.body, c.trade);
         EXPECT_EQ(CodeOf(answer), WebResultCode::ERROR_WRONG_COMMAND);
@@ -83,7 +83,8 @@ TEST_F(PacketGuardsTest, EveryListedPacketIsAnsweredByItsFamily) {
     for (const std::string& packet : names) {
         const bool trade = testing_gameserver::TradeMarket::IsTradePacket(packet);
         // Signed out: the family's own refusal (or the login's answer), never the unknown command's.
-        EXPECT_NE(CodeOf(m_Server->Answer(packet, "{}", trade)), WebResultCode::ERROR_WRONG_COMMAND) << packet;
+        EXPECT_NE(CodeOf(m_Server->Answer(packet, "{}", trade)), WebResultCode::ERROR_WRONG_COMMAND)
+            << packet;
     }
 }
 
@@ -108,7 +109,8 @@ TEST_F(PacketGuardsTest, TheHousekeepingMessagesAnswerASignedInPlayer) {
 }
 
 TEST_F(PacketGuardsTest, APortAnotherStandInHoldsIsNotShared) {
-    const std::optional<NSecurityData> security = NSecurityData::LoadFile("samples/Security/NSecurityData.json");
+    const std::optional<NSecurityData> security =
+        NSecurityData::LoadFile("samples/Security/NSecurityData.json");
     ASSERT_TRUE(m_Server->Start());
     const std::string base = m_Server->BaseUrl();
     const int port = std::stoi(base.substr(base.rfind(':') + 1));
