@@ -548,6 +548,8 @@ std::optional<std::string> AccountStore::Answer(const std::string& packet, const
         }
         account->sessionKey = std::to_string(account->userNo) + ":" + eng::SecureRandom::Uuid();
         OpenFirstStage(*account);
+        // The heroes held are in the library from the login on, as every later answer keeps them.
+        CollectRules::NoteLibrary(account->heroes, account->modes.cardLibrary);
         WebPacket::UserLoginRecords::Response reply;
         reply.user_type = UserTypeOf(*account);
         reply.session_key = account->sessionKey;

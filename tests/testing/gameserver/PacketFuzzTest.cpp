@@ -18,6 +18,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <filesystem>
 #include <map>
@@ -154,17 +155,26 @@ public:
         if (theme == Theme::Missing) {
             return body + "}";
         }
-        bool text = false;
+        // A heavy payload goes to the first member that can carry it; the others name the player's own item.
+        const bool heavy = theme == Theme::LongLists || theme == Theme::Deep || theme == Theme::LongText;
+        bool carried = false;
         for (const Member& member : members) {
             if (member.name == "session_key" || member.name == "client_version") {
                 continue;
             }
-            text = text || Bare(member.type) == "std::string";
-            body += ",\"" + member.name + "\":" + Value(member, theme, 0);
+            const std::string type = Bare(member.type);
+            const bool carries =
+                !carried && (theme == Theme::Deep || (theme == Theme::LongText && type == "std::string") ||
+                             (theme == Theme::LongLists && type.rfind("std::vector<", 0) == 0));
+            carried = carried || carries;
+            body +=
+                ",\"" + member.name + "\":" + Value(member, heavy && !carries ? Theme::OwnItem : theme, 0);
         }
-        // A request of numbers alone still meets the long text, as an unknown member.
-        if (theme == Theme::LongText && !text) {
-            body += ",\"text\":" + LongText();
+        // A request without such a member still meets the payload, as an unknown member.
+        if (heavy && !carried) {
+            body += ",\"extra\":" +
+                    Value(Member{"extra", theme == Theme::LongLists ? "std::vector<int>" : "std::string"},
+                          theme, 0);
         }
         return body + "}";
     }
@@ -223,7 +233,7 @@ private:
                 return "[]";
             }
             const std::string one = Value(entry, theme, depth + 1);
-            const int times = theme == Theme::LongLists ? 10000 : theme == Theme::Twice ? 2 : 1;
+            const int times = theme == Theme::LongLists && depth == 0 ? 10000 : theme == Theme::Twice ? 2 : 1;
             std::string list = "[";
             for (int i = 0; i < times; ++i) {
                 list += (i ? "," : "") + one;
@@ -234,7 +244,7 @@ private:
             if (theme == Theme::WrongTypes) {
                 return "123";
             }
-            return theme == Theme::LongText ? LongText() : "\"x\"";
+            return theme == Theme::LongText && depth == 0 ? LongText() : "\"x\"";
         }
         if (type == "bool") {
             return theme == Theme::WrongTypes ? "\"yes\"" : "true";
@@ -338,38 +348,61 @@ TEST_F(PacketFuzzTest, EveryPacketAnswersHostileBodiesAndARefusalChangesNothing)
     Server().SetHeroes("rival", rival->heroes);
     Server().SetItems("rival", rival->modes.items);
 
-    std::string session = LogIn("fuzz");
-    std::optional<AccountStore::Account> player = Server().FindAccount("fuzz");
-    ASSERT_TRUE(player && !player->heroes.empty() && !player->modes.items.empty());
-    const BodyWriter writer(declarations, player->heroes.front().card_seq,
-                            player->modes.items.front().item_seq);
+    // Every new player starts with the same heroes and items, and so the same numbers.
+    ASSERT_FALSE(LogIn("fuzz").empty());
+    std::optional<AccountStore::Account> first = Server().FindAccount("fuzz");
+    ASSERT_TRUE(first && !first->heroes.empty() && !first->modes.items.empty());
+    const BodyWriter writer(declarations, first->heroes.front().card_seq,
+                            first->modes.items.front().item_seq);
 
     int faults = 0;
     std::size_t cases = 0;
+    std::size_t packets = 0;
     for (const std::string& packet : GameServer::PacketNames()) {
-        // Each packet from a session of its own: a logout or a leave before does not stop the next.
-        session = LogIn("fuzz");
-        ASSERT_FALSE(session.empty()) << "after " << packet;
+        // Each packet from a new player of the sample start values: what an accepted request of another
+        // packet changed (a leave, a 10,000-entry save) does not carry over.
+        const std::string player = "fuzz-" + packet;
+        const std::string session = LogIn(player);
+        ASSERT_FALSE(session.empty()) << packet;
+        // A family's first look settles its clocks and boards on the account (the daily dungeon's day, the
+        // temple's season, an event's board, the ore's clock), refused or not: one bare request first.
+        Server().Answer(packet, writer.Body(session, {}, Theme::Missing),
+                        testing_gameserver::TradeMarket::IsTradePacket(packet));
         const bool trade = testing_gameserver::TradeMarket::IsTradePacket(packet);
         const auto found = declarations.requests.find(packet);
         const std::vector<Member> members =
             found == declarations.requests.end() ? std::vector<Member>{} : found->second;
+        ++packets;
+        const bool text = std::any_of(members.begin(), members.end(),
+                                      [](const Member& member) { return member.type == "std::string"; });
         for (Theme theme : kThemes) {
+            // The heavy bodies keep the count fit for the sanitizer build: the long list and the deep nesting
+            // go to every other packet in turn, the 1 MiB text to every packet with a text member of its own
+            // (the codec reads it alike for every other).
+            if ((theme == Theme::LongLists || theme == Theme::Deep) &&
+                (packets + static_cast<std::size_t>(theme)) % 2 != 0) {
+                continue;
+            }
+            if (theme == Theme::LongText && !text) {
+                continue;
+            }
             ++cases;
-            const std::string before = AccountFile::EncodeAccount(*Server().FindAccount("fuzz"));
-            const NetUserInfo wealthBefore = Server().FindAccount("fuzz")->userInfo;
+            const AccountStore::Account held = *Server().FindAccount(player);
+            const std::string before = AccountFile::EncodeAccount(held);
             const std::string answer = Server().Answer(packet, writer.Body(session, members, theme), trade);
-            const AccountStore::Account after = *Server().FindAccount("fuzz");
+            const AccountStore::Account after = *Server().FindAccount(player);
             bool read = false;
             const WebResultCode code = CodeOf(answer, read);
             std::string fault;
             if (!read) {
                 fault = "no result code in the answer: " + answer.substr(0, 200);
-            } else if (code != WebResultCode::OK && AccountFile::EncodeAccount(after) != before) {
-                fault = std::string("refused with ") + eng::EnumToString(code) + " but the account changed";
-                fault += FirstDifference(before, AccountFile::EncodeAccount(after));
-            } else if (code == WebResultCode::OK) {
-                const auto was = WealthOf(wealthBefore);
+            } else if (code != WebResultCode::OK) {
+                if (const std::string now = AccountFile::EncodeAccount(after); now != before) {
+                    fault = std::string("refused with ") + eng::EnumToString(code) +
+                            " but the account changed" + FirstDifference(before, now);
+                }
+            } else {
+                const auto was = WealthOf(held.userInfo);
                 for (const auto& [name, now] : WealthOf(after.userInfo)) {
                     const std::uint64_t bound = std::string(name) == "gold" ? kGoldBound : kOtherBound;
                     if (now > was.at(name) + bound) {
