@@ -13,6 +13,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
+#include "engine/net/Http.h"
 #include "engine/platform/Platform.h"
 #include "engine/platform/PlatformConfig.h"
 #include "engine/prefs/Settings.h"
@@ -309,6 +310,11 @@ int main(int argc, char** argv) {
             Step("warning: --fresh-tutorials is ignored: the accounts of --server are that server's");
         }
         NSLVSystemManager::sm_ServiceHosts[NSession::SLVServerList::TEST] = {options.server};
+        // A server on this machine is a stand-in program (nstandin): the client takes the test values the
+        // built-in stand-ins would give it, so that its chat logon and store receipts pass there too.
+        if (eng::Http::IsLoopbackHttp(options.server)) {
+            testing_gameserver::LocalPeers::GiveClientTestValues();
+        }
     }
 
     testing_player::InputRecorder recorder;

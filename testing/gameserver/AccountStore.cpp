@@ -379,6 +379,8 @@ AccountStore::Account& AccountStore::NewAccount(const std::string& socialId) {
             }
         }
     }
+    // A new player's first hero is its title hero until it chooses another.
+    fresh.masterCardSeq = fresh.heroes.empty() ? 0 : fresh.heroes.front().card_seq;
     m_Touched.insert(fresh.userNo);
     m_Accounts.push_back(std::move(fresh));
     return m_Accounts.back();
@@ -515,6 +517,24 @@ AccountStore::Account* AccountStore::FindSignedIn(const std::string& credential,
     return account ? account : Touched(const_cast<Account*>(FindBySocialId(socialId)));
 }
 
+const NetCardInfo* AccountStore::TitleHero(const Account& account) {
+    const auto chosen =
+        std::find_if(account.heroes.begin(), account.heroes.end(), [&](const NetCardInfo& hero) {
+            return account.masterCardSeq != 0 && hero.card_seq == account.masterCardSeq;
+        });
+    return chosen == account.heroes.end() ? nullptr : &*chosen;
+}
+
+const std::vector<std::string>& AccountStore::Packets() {
+    // The login and the restore first: every other packet needs a signed-in session.
+    static const std::vector<std::string> packets = {
+        "UserLogin",         "AccountRestore", "UserNickRegist", "AccountLink",           "Account1st",
+        "GetLinkedPlatform", "LeaveGame",      "ChatServerList", "ChatGuildServerList",   "GetSaveData",
+        "SetSaveData",       "PushEventCheck", "PushOption",     "NotifyDisplay",         "TroopsInfo",
+        "TroopsDetailInfo",  "CardInvenInfo",  "CardAllList",    "TroopsFormationChange", "CardDetailInfo"};
+    return packets;
+}
+
 std::optional<std::string> AccountStore::Answer(const std::string& packet, const std::string& requestJson,
                                                 const std::string& chatHost) {
     using C = WebResultCode;
@@ -548,6 +568,8 @@ std::optional<std::string> AccountStore::Answer(const std::string& packet, const
         account->sessionKey = std::to_string(account->userNo) + ":" + eng::SecureRandom::Uuid();
         OpenFirstStage(*account);
         AchievementHandlers::NoteLogin(*this, *account);
+        // The heroes held are in the library from the login on, as every later answer keeps them.
+        CollectRules::NoteLibrary(account->heroes, account->modes.cardLibrary);
         WebPacket::UserLoginRecords::Response reply;
         reply.user_type = UserTypeOf(*account);
         reply.session_key = account->sessionKey;
@@ -562,6 +584,10 @@ std::optional<std::string> AccountStore::Answer(const std::string& packet, const
             reply.card_list.push_back(WithoutDetails(*hero));
         }
         reply.troops_info = TroopsDispositionOf(account->modes);
+        // The title hero signs the player's chat lines and stands for it in the lists of others.
+        if (const NetCardInfo* title = TitleHero(*account)) {
+            reply.master_card = WithoutDetails(*title);
+        }
         reply.attendInfoList = m_AttendanceRules.Boards(account->social, ServerNow());
         reply.push_alram = account->push;
         // The guild the account belongs to, as the guild families keep it.
@@ -590,12 +616,7 @@ std::optional<std::string> AccountStore::Answer(const std::string& packet, const
         Save();
         return Code(C::OK);
     }
-    static const std::vector<std::string> kSessionPackets = {
-        "UserNickRegist", "AccountLink",           "Account1st",    "GetLinkedPlatform", "LeaveGame",
-        "ChatServerList", "ChatGuildServerList",   "GetSaveData",   "SetSaveData",       "PushEventCheck",
-        "PushOption",     "NotifyDisplay",         "TroopsInfo",    "TroopsDetailInfo",  "CardInvenInfo",
-        "CardAllList",    "TroopsFormationChange", "CardDetailInfo"};
-    if (std::find(kSessionPackets.begin(), kSessionPackets.end(), packet) == kSessionPackets.end()) {
+    if (std::find(Packets().begin(), Packets().end(), packet) == Packets().end()) {
         return std::nullopt;
     }
     Account* account = FindBySession(request.session_key);

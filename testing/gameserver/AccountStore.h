@@ -78,6 +78,10 @@ public:
     // account request. `chatHost` names the chat servers.
     std::optional<std::string> Answer(const std::string& packet, const std::string& requestJson,
                                       const std::string& chatHost);
+    // The account's title hero (a new account's is its first start hero), null when it has none.
+    static const NetCardInfo* TitleHero(const Account& account);
+    // The packets Answer takes.
+    static const std::vector<std::string>& Packets();
     // The chat servers the login and list answers name; without them, chatHost on port 1605 (where no
     // chat server listens).
     struct ChatPeers {

@@ -10,6 +10,7 @@
 #include "testing/gameserver/ModeHandlers.h"
 #include "testing/gameserver/RewardGrants.h"
 
+#include <algorithm>
 #include <set>
 
 namespace testing_gameserver {
@@ -125,10 +126,15 @@ void AchievementHandlers::NoteLogin(const AccountStore& store, AccountStore::Acc
     }
 }
 
+const std::vector<std::string>& AchievementHandlers::Packets() {
+    static const std::vector<std::string> packets = {"TakeAchievementReward", "AchievementForceComplete",
+                                                     "AchievementList"};
+    return packets;
+}
+
 std::optional<std::string> AchievementHandlers::Answer(AccountStore& store, const std::string& packet,
                                                        const std::string& requestJson) {
-    if (packet != "TakeAchievementReward" && packet != "AchievementForceComplete" &&
-        packet != "AchievementList") {
+    if (std::find(Packets().begin(), Packets().end(), packet) == Packets().end()) {
         return std::nullopt;
     }
     AccountStore::Account* account = store.FindByRequest(requestJson);

@@ -4,6 +4,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace testing_gameserver {
 
@@ -13,6 +14,8 @@ namespace testing_gameserver {
 // deck's strength (ERROR_ACHIEVEMENT_FORCE_COMPLETE otherwise).
 class AchievementHandlers {
 public:
+    // The packets Answer takes.
+    static const std::vector<std::string>& Packets();
     static std::optional<std::string> Answer(AccountStore& store, const std::string& packet,
                                              const std::string& requestJson);
     // A family's answer with the achievement records its request changed, as every answer carries them.

@@ -212,11 +212,14 @@ CheatHandlers::Applied CheatHandlers::Apply(AccountStore& store, Account& accoun
     return {WebResultCode::OK, cheat};
 }
 
+const std::map<std::string, CheatHandlers::Handler>& CheatHandlers::Table() {
+    static const std::map<std::string, Handler> table = {{"zCheat", Zcheat}};
+    return table;
+}
+
 std::optional<std::string> CheatHandlers::Answer(AccountStore& store, const std::string& packet,
                                                  const std::string& requestJson) {
-    static const std::map<std::string, std::string (*)(AccountStore&, Account&, const std::string&)> table = {
-        {"zCheat", Zcheat}};
-    return handler::AnswerSignedIn(table, store, packet, requestJson);
+    return handler::AnswerSignedIn(Table(), store, packet, requestJson);
 }
 
 }  // namespace testing_gameserver

@@ -3,6 +3,7 @@
 #include "client/net/wire/WebResultCode.h"
 #include "testing/gameserver/AccountStore.h"
 
+#include <map>
 #include <optional>
 #include <string>
 
@@ -22,6 +23,9 @@ namespace testing_gameserver {
 // code and nothing changes.
 class CheatHandlers {
 public:
+    using Handler = std::string (*)(AccountStore&, AccountStore::Account&, const std::string&);
+    // Every handled packet with its handler.
+    static const std::map<std::string, Handler>& Table();
     static std::optional<std::string> Answer(AccountStore& store, const std::string& packet,
                                              const std::string& requestJson);
     struct Applied {

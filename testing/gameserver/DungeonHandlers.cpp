@@ -21,6 +21,7 @@
 
 #include <algorithm>
 #include <map>
+#include <tuple>
 
 // The dungeon families of the stand-in: the daily dungeon, the infinite and dragon towers, the raid bosses.
 namespace testing_gameserver {
@@ -183,16 +184,23 @@ std::string TowerStart(AccountStore& store, Account& account, const std::string&
         return Code(C::ERROR_NOT_ENOUGH_USER_LEVEL);
     }
     ModeState& modes = account.modes;
+    // The checks see today's pattern; a refused start keeps the pattern the account had.
+    const auto kept =
+        std::tuple{modes.towerPattern, modes.towerNextUpdate, modes.infinityClear, modes.dragonClear};
+    const auto refuse = [&modes, &kept](C code) {
+        std::tie(modes.towerPattern, modes.towerNextUpdate, modes.infinityClear, modes.dragonClear) = kept;
+        return Code(code);
+    };
     RollTowerPattern(modes, eng::DateTime::Now());
     const TowerPattern& pattern = PatternOf(modes.towerPattern);
     const std::int32_t floor = request.stage_index - (dragon ? pattern.dragonBegin : pattern.angelBegin);
     if (floor != (dragon ? modes.dragonClear : modes.infinityClear) ||
         floor >= static_cast<std::int32_t>(NConstantsCS::InfinityDefine::MAX_FLOOR)) {
-        return Code(C::ERROR_INFINITY_TOWER_DATA_ERROR);
+        return refuse(C::ERROR_INFINITY_TOWER_DATA_ERROR);
     }
     NetUserInfo& user = account.userInfo;
     if (user.light_key < 1) {
-        return Code(C::ERROR_NOT_ENOUGH_LIGHTKEY);
+        return refuse(C::ERROR_NOT_ENOUGH_LIGHTKEY);
     }
     if (dragon) {
         for (NetCardInfo& hero : account.heroes) {
@@ -201,7 +209,7 @@ std::string TowerStart(AccountStore& store, Account& account, const std::string&
             }
             const NAttribute attribute = store.Groups().TraitsOf(hero.card_index).attribute;
             if (attribute != NAttribute::None && attribute != pattern.attribute) {
-                return Code(C::ERROR_GAME_MODE_NOT_MATCH);
+                return refuse(C::ERROR_GAME_MODE_NOT_MATCH);
             }
         }
     }

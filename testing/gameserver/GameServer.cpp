@@ -9,13 +9,14 @@
 #include "testing/gameserver/AchievementHandlers.h"
 #include "testing/gameserver/AttendanceHandlers.h"
 #include "testing/gameserver/CheatHandlers.h"
-#include "testing/gameserver/GrowthHandlers.h"
-#include "testing/gameserver/HandlerSupport.h"
-#include "testing/gameserver/GuildHandlers.h"
-#include "testing/gameserver/LobbyHandlers.h"
 #include "testing/gameserver/FriendHandlers.h"
+#include "testing/gameserver/GrowthHandlers.h"
+#include "testing/gameserver/GuildHandlers.h"
+#include "testing/gameserver/HandlerSupport.h"
+#include "testing/gameserver/LobbyHandlers.h"
 #include "testing/gameserver/ModeHandlers.h"
 #include "testing/gameserver/PostHandlers.h"
+#include "testing/gameserver/SessionHandlers.h"
 #include "testing/gameserver/ShopHandlers.h"
 #include "testing/gameserver/StoreReceipts.h"
 #include "testing/gameserver/TradeMarket.h"
@@ -43,6 +44,7 @@ struct GameServer::Impl {
     std::condition_variable stopped;
     bool stopping = false;
     std::map<std::string, std::string> replies;
+    std::set<std::string> echoes;
     std::map<std::string, std::pair<Fault, int>> faults;
     std::set<std::string> onceFaults;
     std::vector<Received> received;
@@ -116,6 +118,57 @@ struct GameServer::Impl {
         return eng::JsonCodec::Encode(login);
     }
 
+    // The families' plain answer to a deciphered game request (trade: one posted to the trade server's
+    // address); the caller holds the lock.
+    std::string Dispatch(const std::string& packet, const std::string& json, bool trade) {
+        std::string reply;
+        if (trade) {
+            // The trade server answers its own families only.
+            reply = market.Answer(accounts, packet, json, accounts.ServerNow())
+                        .value_or(handler::Code(WebResultCode::ERROR_WRONG_COMMAND));
+        } else if (auto growthAnswer = GrowthHandlers::Answer(accounts, packet, json)) {
+            // Checked first so that a growth table may take over a family the account store answers.
+            reply = *growthAnswer;
+        } else if (auto answer = accounts.Answer(packet, json, "127.0.0.1")) {
+            reply = packet == "UserLogin" ? WithTradeUrl(*answer) : *answer;
+        } else if (auto modeAnswer = ModeHandlers::Answer(accounts, packet, json)) {
+            reply = *modeAnswer;
+        } else if (auto attendance = AttendanceHandlers::Answer(accounts, packet, json)) {
+            reply = *attendance;
+        } else if (auto cheat = CheatHandlers::Answer(accounts, packet, json)) {
+            reply = *cheat;
+        } else if (auto post = PostHandlers::Answer(accounts, packet, json)) {
+            reply = *post;
+        } else if (auto claim = AchievementHandlers::Answer(accounts, packet, json)) {
+            reply = *claim;
+        } else if (auto friends = FriendHandlers::Answer(accounts, packet, json)) {
+            reply = *friends;
+        } else if (auto shop = ShopHandlers::Answer(accounts, packet, json)) {
+            reply = *shop;
+        } else if (auto check = StoreReceipts::Answer(accounts, packet, json)) {
+            reply = *check;
+        } else if (auto guild = GuildHandlers::Answer(accounts, packet, json)) {
+            reply = *guild;
+        } else if (auto lobbyAnswer = LobbyHandlers::Answer(accounts, packet, json)) {
+            reply = *lobbyAnswer;
+        } else if (auto session = SessionHandlers::Answer(accounts, packet, json)) {
+            reply = *session;
+        } else if (TradeMarket::IsTradePacket(packet)) {
+            // A trade request sent here changes nothing: the market is on the trade server.
+            reply = handler::Code(WebResultCode::ERROR_DB_RS_NULL);
+        } else {
+            // A command no family takes changes nothing; the client shows the code's own message.
+            reply = handler::Code(WebResultCode::ERROR_WRONG_COMMAND);
+        }
+        // Heroes gained by any family join the hero library, which keeps them after they are gone.
+        if (AccountStore::Account* account = accounts.FindByRequest(json)) {
+            CollectRules::NoteLibrary(account->heroes, account->modes.cardLibrary);
+        }
+        // Whatever family answered, what it changed is in the file before the answer leaves.
+        accounts.Save();
+        return reply;
+    }
+
     void Handle(const httplib::Request& request, httplib::Response& response, bool trade = false) {
         std::string packet = request.matches[1];
         // The service-info query is plain JSON; every game request is enciphered.
@@ -139,50 +192,14 @@ struct GameServer::Impl {
             }
             if (auto r = replies.find(packet); r != replies.end()) {
                 reply = r->second;
-            } else if (trade) {
-                // The trade server answers its own families only.
-                reply = market.Answer(accounts, packet, entry.json, accounts.ServerNow())
-                            .value_or(handler::Code(WebResultCode::ERROR_DB_RS_NULL));
-            } else if (serviceInfoQuery) {
-                reply = ServiceInfoAnswer();
-            } else if (auto growthAnswer = GrowthHandlers::Answer(accounts, packet, entry.json)) {
-                // Checked first so that a growth table may take over a family the account store answers.
-                reply = *growthAnswer;
-            } else if (auto answer = accounts.Answer(packet, entry.json, "127.0.0.1")) {
-                reply = packet == "UserLogin" ? WithTradeUrl(*answer) : *answer;
-            } else if (auto modeAnswer = ModeHandlers::Answer(accounts, packet, entry.json)) {
-                reply = *modeAnswer;
-            } else if (auto attendance = AttendanceHandlers::Answer(accounts, packet, entry.json)) {
-                reply = *attendance;
-            } else if (auto cheat = CheatHandlers::Answer(accounts, packet, entry.json)) {
-                reply = *cheat;
-            } else if (auto post = PostHandlers::Answer(accounts, packet, entry.json)) {
-                reply = *post;
-            } else if (auto claim = AchievementHandlers::Answer(accounts, packet, entry.json)) {
-                reply = *claim;
-            } else if (auto friends = FriendHandlers::Answer(accounts, packet, entry.json)) {
-                reply = *friends;
-            } else if (auto shop = ShopHandlers::Answer(accounts, packet, entry.json)) {
-                reply = *shop;
-            } else if (auto check = StoreReceipts::Answer(accounts, packet, entry.json)) {
-                reply = *check;
-            } else if (auto guild = GuildHandlers::Answer(accounts, packet, entry.json)) {
-                reply = *guild;
-            } else if (auto lobbyAnswer = LobbyHandlers::Answer(accounts, packet, entry.json)) {
-                reply = *lobbyAnswer;
-            } else if (TradeMarket::IsTradePacket(packet)) {
-                // A trade request sent here changes nothing: the market is on the trade server.
-                reply = handler::Code(WebResultCode::ERROR_DB_RS_NULL);
-            } else {
+            } else if (echoes.contains(packet)) {
                 reply =
                     "{\"ret_code\":0,\"echo\":" + (entry.json.empty() ? std::string("{}") : entry.json) + "}";
+            } else if (!serviceInfoQuery) {
+                reply = Dispatch(packet, entry.json, trade);
+            } else {
+                reply = ServiceInfoAnswer();
             }
-            // Heroes gained by any family join the hero library, which keeps them after they are gone.
-            if (AccountStore::Account* account = accounts.FindByRequest(entry.json)) {
-                CollectRules::NoteLibrary(account->heroes, account->modes.cardLibrary);
-            }
-            // Whatever family answered, what it changed is in the file before the answer leaves.
-            accounts.Save();
         }
         if (!serviceInfoQuery) {
             reply = WithResultCode(reply, fault.first != Fault::NoResultCode);
@@ -223,8 +240,21 @@ struct GameServer::Impl {
     }
 };
 
+namespace {
+
+// The listeners reuse an address only as a restart after a closed connection may: the library's default
+// also shares the port (SO_REUSEPORT), which lets a second stand-in listen on a port the first one holds.
+void ExclusivePort(socket_t sock) {
+    int yes = 1;
+    setsockopt(sock, SOL_SOCKET, SO_REUSEADDR, reinterpret_cast<const void*>(&yes), sizeof(yes));
+}
+
+}  // namespace
+
 GameServer::GameServer(NSecurityData security) : m_Impl(std::make_unique<Impl>()) {
     m_Impl->security = std::move(security);
+    m_Impl->server.set_socket_options(ExclusivePort);
+    m_Impl->tradeServer.set_socket_options(ExclusivePort);
     // One request per connection: a kept-alive connection would hold Stop for the keep-alive wait.
     m_Impl->server.set_keep_alive_max_count(1);
     m_Impl->server.Post(R"(/api/([A-Za-z0-9_]+))", [this](const httplib::Request& rq, httplib::Response& rs) {
@@ -300,6 +330,45 @@ void GameServer::SetReply(const std::string& packet, std::string json) {
 void GameServer::ClearReply(const std::string& packet) {
     std::lock_guard lock(m_Impl->mutex);
     m_Impl->replies.erase(packet);
+}
+
+std::string GameServer::Answer(const std::string& packet, const std::string& json, bool trade) {
+    std::lock_guard lock(m_Impl->mutex);
+    return Impl::WithResultCode(m_Impl->Dispatch(packet, json, trade), true);
+}
+
+void GameServer::SetEcho(const std::string& packet) {
+    std::lock_guard lock(m_Impl->mutex);
+    m_Impl->echoes.insert(packet);
+}
+
+std::vector<std::string> GameServer::PacketNames() {
+    std::set<std::string> names;
+    auto keys = [&names](const auto& table) {
+        for (const auto& entry : table) {
+            names.insert(entry.first);
+        }
+    };
+    keys(GrowthHandlers::ItemTable());
+    keys(GrowthHandlers::HeroTable());
+    keys(GrowthHandlers::TroopTable());
+    keys(GrowthHandlers::BookTable());
+    keys(ModeHandlers::Table());
+    keys(ModeHandlers::AdventureTable());
+    keys(AttendanceHandlers::Table());
+    keys(CheatHandlers::Table());
+    keys(PostHandlers::Table());
+    keys(FriendHandlers::Table());
+    keys(ShopHandlers::Table());
+    keys(StoreReceipts::Table());
+    keys(GuildHandlers::Table());
+    keys(GuildWarHandlers::Table());
+    keys(LobbyHandlers::Table());
+    keys(SessionHandlers::Table());
+    names.insert(AccountStore::Packets().begin(), AccountStore::Packets().end());
+    names.insert(AchievementHandlers::Packets().begin(), AchievementHandlers::Packets().end());
+    names.insert(TradeMarket::Packets().begin(), TradeMarket::Packets().end());
+    return {names.begin(), names.end()};
 }
 
 void GameServer::SetFault(const std::string& packet, Fault fault, int delayMs) {

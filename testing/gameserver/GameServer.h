@@ -32,11 +32,11 @@ enum class Fault {
 
 // The stand-in game server on loopback: it reads enciphered request bodies posted to "/api/<packet>" and
 // answers in the "Data" envelope, from a scripted reply per packet, else from its account store (login,
-// nickname, account requests, the session-wide lists and the troop requests), else from its game-mode
-// handlers over the same accounts (ModeHandlers), else {"ret_code":0} with the
-// request's members echoed back under "echo". It is also the service-info host: "/api/ServerInfo" takes and
-// answers plain JSON. Every request is kept for the test to read (deciphered; the service-info query as
-// posted).
+// nickname, account requests, the session-wide lists and the troop requests), else from its families'
+// handlers over the same accounts (PacketNames lists every packet they take). A packet no family takes is
+// refused with ERROR_WRONG_COMMAND, as a real server refuses a command it does not know. It is also the
+// service-info host: "/api/ServerInfo" takes and answers plain JSON. Every request is kept for the test to
+// read (deciphered; the service-info query as posted).
 class GameServer {
 public:
     // The service-info answer. Without a url the answer names this server itself.
@@ -69,6 +69,15 @@ public:
     void SetReply(const std::string& packet, std::string json);
     // The packet is answered by the stand-in's own handlers again.
     void ClearReply(const std::string& packet);
+    // The families' answer to a deciphered request, as the server's address (trade: the trade server's)
+    // answers it, without the transport, the scripted replies and the faults: for tests that ask many.
+    std::string Answer(const std::string& packet, const std::string& json, bool trade = false);
+    // A packet of a test's own, which no family takes, answered OK with the request's members echoed back
+    // under "echo" (the transport's tests).
+    void SetEcho(const std::string& packet);
+    // Every packet a family of the stand-in takes, on the game server's address or the trade server's,
+    // sorted and each once.
+    static std::vector<std::string> PacketNames();
     void SetFault(const std::string& packet, Fault fault, int delayMs = 0);
     // The fault meets the packet's next request only; the requests after it are answered as usual.
     void SetFaultOnce(const std::string& packet, Fault fault);

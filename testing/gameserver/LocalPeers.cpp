@@ -35,6 +35,12 @@ namespace {
 // The game's application id at the desktop store in the local run.
 constexpr const char* kDesktopAppId = "480";
 
+// The phone store's signing key in every local run (32 bytes): a test value, as the chat logon values are,
+// so that a stand-in program and a client started apart from it check the same signatures.
+std::string StoreSigningKey() {
+    return eng::Base64::Encode("standin-phone-store-signing-key!");
+}
+
 struct StartHeroes {
     std::vector<NetCardInfo> heroes;
     ENG_RECORD(StartHeroes, ENG_FIELD(heroes))
@@ -176,13 +182,8 @@ bool LocalPeers::Start(const std::string& samples, const std::string& accountFil
         return false;
     }
     m_Server->SetShopRules(std::move(*shop));
-    // The phone store signs its purchases with a key of this run that the server shares; the store kit of
-    // this process gets it when the client runs beside the stand-ins.
-    const std::string storeKey = eng::Base64::Encode(eng::SecureRandom::Bytes(32));
-    m_Server->SetStoreSigningKey(storeKey);
-    if (m_GiveClientChatLogon) {
-        eng::Platform::Config().Set("store.signingKey", storeKey);
-    }
+    // The phone store signs its purchases with the key the server shares.
+    m_Server->SetStoreSigningKey(StoreSigningKey());
     // The desktop store's partner key is the server's alone (32 hexadecimal characters, drawn per run); the
     // store kit's overlay tells the partner what the player answered, as the store's own side would.
     m_Server->SetDesktopStore(eng::Digest::Md5Hex(eng::SecureRandom::Bytes(32)), kDesktopAppId);
@@ -320,16 +321,21 @@ bool LocalPeers::StartChat(const std::string& samples) {
     peers.port = m_Chat->Port();
     peers.guildPort = m_Chat->Port();
     m_Server->SetChatPeers(std::move(peers));
-    if (!m_GiveClientChatLogon) {
-        return true;
+    if (m_GiveClientChatLogon) {
+        GiveClientTestValues();
     }
+    return true;
+}
+
+void LocalPeers::GiveClientTestValues() {
     // The client of a local run logs on with the stand-in's test values, as an installed client would with
     // its own.
+    const testing_chatserver::ChatLogonSecrets secrets = testing_chatserver::ChatLogonSecrets::Test();
     eng::ProtectedSettingsStore& secure = eng::Settings::Protected();
     secure.SetString(NetManager::kPasswordSetting, secrets.password);
     secure.SetString(NetManager::kKeySetting, secrets.key);
     secure.SetString(NetManager::kIvSetting, secrets.iv);
-    return true;
+    eng::Platform::Config().Set("store.signingKey", StoreSigningKey());
 }
 
 }  // namespace testing_gameserver

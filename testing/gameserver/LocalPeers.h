@@ -27,10 +27,15 @@ public:
     bool Start(const std::string& samples, const std::string& accountFile = {});
     // Before Start: the game server's loopback port (0, the default: a free one).
     void SetPort(int port) { m_Port = port; }
-    // Before Start: whether the client of this process gets the chat servers' test logon values in its
-    // protected settings and its local phone store the run's signing key (on by default: the client runs
-    // beside the stand-ins; a stand-in program alone keeps out of the user's settings).
+    // Before Start: whether the client of this process gets the stand-ins' test values (GiveClientTestValues)
+    // and its local desktop store the run's partner (on by default: the client runs beside the stand-ins; a
+    // stand-in program alone keeps out of the user's settings).
     void SetGiveClientChatLogon(bool give) { m_GiveClientChatLogon = give; }
+    // What a client needs of the stand-ins, into this process's settings: the chat servers' test logon
+    // values (protected settings) and the phone store's test signing key, which every stand-in shares with
+    // the local store kit. A client beside the stand-ins gets them at Start; a client of a stand-in program
+    // on this machine (nclient --server on loopback) takes them itself, so that both meet the same peers.
+    static void GiveClientTestValues();
     // Before Start: what every new account takes over the sample start values.
     void SetStartAccount(StartAccount start) { m_StartAccount = std::move(start); }
 

@@ -182,8 +182,12 @@ std::string AdventureDungeonStart(AccountStore& store, Account& account, const s
         return Code(C::ERROR_STAGE_DATA_ERROR);
     }
     const eng::DateTime now = eng::DateTime::Now();
-    std::int32_t& charge = account.modes.crystalCharge[rule->chapter];
-    eng::DateTime& openUntil = account.modes.crystalOpenUntil[rule->chapter];
+    // Read without making entries: a refused start leaves the account as it was.
+    const auto chargeAt = account.modes.crystalCharge.find(rule->chapter);
+    const auto openAt = account.modes.crystalOpenUntil.find(rule->chapter);
+    std::int32_t charge = chargeAt == account.modes.crystalCharge.end() ? 0 : chargeAt->second;
+    eng::DateTime openUntil =
+        openAt == account.modes.crystalOpenUntil.end() ? eng::DateTime() : openAt->second;
     const bool open = openUntil > now;
     const std::int32_t need = 20 + 25 * rule->step;
     if (rule->chapter > 0 && !open && charge < need) {
@@ -198,6 +202,8 @@ std::string AdventureDungeonStart(AccountStore& store, Account& account, const s
         if (!open) {
             charge -= need;
             openUntil = now.AddHours(1);
+            account.modes.crystalCharge[rule->chapter] = charge;
+            account.modes.crystalOpenUntil[rule->chapter] = openUntil;
         }
         reply.after_charge_point = charge;
         reply.dungeon_open_time = openUntil;

@@ -34,8 +34,8 @@ ModeState::Attempt* LiveAttempt(Account& account, const std::string& key,
 
 ModeState::Attempt* ResultAttempt(Account& account, const std::string& key,
                                   std::initializer_list<const char*> startPackets) {
-    // Counted for keys the account was issued only: a refused result with a made-up key changes nothing.
-    if (account.modes.attempts.count(key) != 0) {
+    // Only a key some start issued is counted: a made-up key would grow the saved account with every try.
+    if (account.modes.attempts.contains(key)) {
         ++account.modes.resultRequests[key];
     }
     return LiveAttempt(account, key, startPackets);

@@ -195,11 +195,15 @@ void StoreReceipts::NotePublisherPayment(const AccountStore& store, Account& acc
     order.checksBeforeNotice = store.PublisherNoticeChecks();
 }
 
+const std::map<std::string, StoreReceipts::Handler>& StoreReceipts::Table() {
+    static const std::map<std::string, Handler> table = {
+        {"ShopRequestPurchaseCheck", ShopRequestPurchaseCheck}};
+    return table;
+}
+
 std::optional<std::string> StoreReceipts::Answer(AccountStore& store, const std::string& packet,
                                                  const std::string& requestJson) {
-    static const std::map<std::string, std::function<std::string(AccountStore&, Account&, const std::string&)>>
-        table = {{"ShopRequestPurchaseCheck", ShopRequestPurchaseCheck}};
-    return handler::AnswerSignedIn(table, store, packet, requestJson);
+    return handler::AnswerSignedIn(Table(), store, packet, requestJson);
 }
 
 }  // namespace testing_gameserver

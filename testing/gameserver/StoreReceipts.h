@@ -6,6 +6,8 @@
 #include "testing/gameserver/ShopRules.h"
 
 #include <cstdint>
+#include <functional>
+#include <map>
 #include <optional>
 #include <string>
 
@@ -34,6 +36,9 @@ public:
     static void NotePublisherPayment(const AccountStore& store, AccountStore::Account& account, std::string orderId,
                                      std::uint64_t seq);
 
+    using Handler = std::function<std::string(AccountStore&, AccountStore::Account&, const std::string&)>;
+    // Every handled packet with its handler.
+    static const std::map<std::string, Handler>& Table();
     static std::optional<std::string> Answer(AccountStore& store, const std::string& packet,
                                              const std::string& requestJson);
 };

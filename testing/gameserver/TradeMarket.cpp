@@ -97,11 +97,15 @@ std::uint32_t TradeMarket::TaxOf(std::uint32_t price, std::int32_t days) {
     return static_cast<std::uint32_t>(static_cast<std::uint64_t>(price) * percent / 100);
 }
 
-bool TradeMarket::IsTradePacket(const std::string& packet) {
-    static const std::vector<std::string> kPackets = {
+const std::vector<std::string>& TradeMarket::Packets() {
+    static const std::vector<std::string> packets = {
         "TradeProductList",   "TradeProductSearch", "TradeProductMyList", "TradeProductRegister",
         "TradeProductCancle", "TradeProductBuy",    "TradeProductProfit", "TradeProductGetExpireProduct"};
-    return std::find(kPackets.begin(), kPackets.end(), packet) != kPackets.end();
+    return packets;
+}
+
+bool TradeMarket::IsTradePacket(const std::string& packet) {
+    return std::find(Packets().begin(), Packets().end(), packet) != Packets().end();
 }
 
 std::optional<std::string> TradeMarket::Answer(AccountStore& store, const std::string& packet,

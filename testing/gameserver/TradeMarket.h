@@ -34,6 +34,7 @@ public:
     }
     // One of the eight trade families (the game server refuses them: they belong to the trade server).
     static bool IsTradePacket(const std::string& packet);
+    static const std::vector<std::string>& Packets();
     // The tax of a sale at that price for that many days.
     static std::uint32_t TaxOf(std::uint32_t price, std::int32_t days);
 };

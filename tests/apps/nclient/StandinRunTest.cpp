@@ -33,17 +33,18 @@ TEST(ServiceInfoUrlTest, AnAddressWithoutItsPathNamesTheApiPath) {
 
 class StandinRunTest : public nclient_test::ProgramRunTest {
 protected:
-    // Starts nstandin in the background, its output in a file of the test's folder.
-    pid_t StartStandin(const std::vector<std::string>& extra) {
-        std::vector<std::string> args{NSTANDIN_PROGRAM, "--data", (m_Root / "standin").string()};
+    // Starts nstandin in the background on the data folder NAME of the test's folder, its output in
+    // NAME-out.txt there.
+    pid_t StartStandin(const std::vector<std::string>& extra, const std::string& name = "standin") {
+        std::vector<std::string> args{NSTANDIN_PROGRAM, "--data", (m_Root / name).string()};
         args.insert(args.end(), extra.begin(), extra.end());
         std::vector<char*> argv;
         for (std::string& arg : args) {
             argv.push_back(arg.data());
         }
         argv.push_back(nullptr);
-        const std::string out = (m_Root / "standin-out.txt").string();
-        const std::string err = (m_Root / "standin-err.txt").string();
+        const std::string out = (m_Root / (name + "-out.txt")).string();
+        const std::string err = (m_Root / (name + "-err.txt")).string();
         const pid_t child = ::fork();
         if (child == 0) {
             ::dup2(::open(out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600), 1);
@@ -53,7 +54,9 @@ protected:
         }
         return child;
     }
-    std::string StandinOut() const { return ReadFile(m_Root / "standin-out.txt"); }
+    std::string StandinOut(const std::string& name = "standin") const {
+        return ReadFile(m_Root / (name + "-out.txt"));
+    }
     // The URL it prints, waited for; empty when it never comes.
     std::string WaitForUrl() const {
         const std::string label = "service-info URL, for nclient --server: ";
@@ -68,6 +71,20 @@ protected:
             std::this_thread::sleep_for(std::chrono::milliseconds(20));
         }
         return std::string();
+    }
+    // Its exit within 20 seconds; one still running then is killed and reads as -1.
+    static int WaitForExitWithin(pid_t child) {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+        int status = 0;
+        while (::waitpid(child, &status, WNOHANG) == 0) {
+            if (std::chrono::steady_clock::now() > deadline) {
+                ::kill(child, SIGKILL);
+                ::waitpid(child, &status, 0);
+                return -1;
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        }
+        return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
     }
     static int WaitForExit(pid_t child) {
         int status = 0;
@@ -173,6 +190,62 @@ TEST_F(StandinRunTest, ABadStartAccountFileExitsTwoNamingItsFault) {
     EXPECT_EQ(run.LastLine(), "end: exit 2, --start-account " + file.string() +
                                   ": heroes[0].grade: must be a whole number between 1 and 6");
     EXPECT_FALSE(fs::exists(Data() / "accounts.json")) << "nothing is created";
+}
+
+TEST_F(StandinRunTest, APortAnotherStandinHoldsEndsTheSecondWithExitFour) {
+    const pid_t first = StartStandin({"--port", "0"});
+    const std::string url = WaitForUrl();
+    ASSERT_FALSE(url.empty()) << StandinOut();
+    const std::string port = url.substr(url.rfind(':') + 1, url.size() - url.rfind(':') - 1 - 5);
+    const pid_t second = StartStandin({"--port", port}, "second");
+    EXPECT_EQ(WaitForExitWithin(second), 4) << StandinOut("second");
+    EXPECT_TRUE(
+        StandinOut("second").ends_with("end: exit 4, the stand-in servers: the game server cannot listen "
+                                       "on port " +
+                                       port + " (in use, or not a port this user may take)\n"))
+        << StandinOut("second");
+    ::kill(first, SIGTERM);
+    EXPECT_EQ(WaitForExit(first), 0) << StandinOut();
+}
+
+// A client started apart meets the peers the built-in stand-ins give: it logs on to the chat servers and its
+// store's receipts pass the stand-in's check.
+TEST_F(StandinRunTest, AClientApartChatsAndBuysAsBesideTheBuiltInStandins) {
+    const pid_t standin = StartStandin({});
+    const std::string url = WaitForUrl();
+    ASSERT_FALSE(url.empty()) << StandinOut();
+    struct Case {
+        const char* script;
+        const char* nickname;
+        const char* says;
+    };
+    // Two players of one server: the chat script's own nickname, and another.
+    for (const Case& c : {Case{"chat", "Nova", "chat community 127.0.0.1 room 1"},
+                          Case{"shop", "Buyer", "Wealth_Ruby/lbValue active=true | [label] text=\"355\""}}) {
+        SCOPED_TRACE(c.script);
+        Launch launch;
+        launch.args = {"--data",     (m_Root / c.script).string(),
+                       "--server",   url,
+                       "--nickname", c.nickname,
+                       "--seed",     "1",
+                       "--script",   std::string("testing/scripts/") + c.script + ".txt"};
+        const ProgramRun run = Start(launch);
+        EXPECT_EQ(run.exitCode, 0) << run.LastLine();
+        EXPECT_TRUE(run.Says(c.says)) << run.out.substr(run.out.size() > 3000 ? run.out.size() - 3000 : 0);
+    }
+    ::kill(standin, SIGTERM);
+    EXPECT_EQ(WaitForExit(standin), 0) << StandinOut();
+}
+
+// A request the stand-in does not know is refused, and the transcript names the refusal.
+TEST_F(StandinRunTest, ARequestNoFamilyTakesIsRefusedAsAnUnknownCommand) {
+    std::ofstream(m_Root / "script.txt") << "# an unknown request\n"
+                                            "walk lobby\n"
+                                            "send NoSuchRequest {\"card_seq\":1}\n"
+                                            "expect \"request NoSuchRequest: ERROR_WRONG_COMMAND\"\n";
+    const ProgramRun run = Walk({"--script", (m_Root / "script.txt").string()});
+    EXPECT_EQ(run.exitCode, 0) << run.LastLine();
+    EXPECT_FALSE(run.Says("request NoSuchRequest: OK")) << run.out;
 }
 
 }  // namespace

@@ -25,6 +25,9 @@ protected:
         m_Session->SetCurrentStage(NSceneStage::SceneStage_Lobby);
         m_Session->SetSessoinKey("7:key");
         m_Session->m_LastHeartBeatTime = eng::DateTime::MaxValue();
+        // The key is no account's, whose heartbeat the stand-in refuses: a test that moves the clock an hour
+        // meets a heartbeat, answered here without a server time, which keeps the clock.
+        m_Server->SetReply("HeartBeat", R"({"ret_code":0})");
         NDataManager* data = eng::SceneObject::Create("Data")->AddComponent<NDataManager>();
         data->m_SecurityData = m_Security;
         ASSERT_TRUE(m_Session->Set_SLV_Gameserver(m_Server->BaseUrl()));

@@ -99,6 +99,7 @@ TEST_F(NetProxyTest, WireFormAgainstTheStandInServer) {
     testing_gameserver::GameServer server(m_Security);
     ASSERT_TRUE(server.Start());
     ASSERT_TRUE(m_Session->Set_SLV_Gameserver(server.BaseUrl()));
+    server.SetEcho("Probe");
     m_Session->SetSessoinKey("77:secret-key");
     eng::testing::LogCapture log;
 
@@ -132,6 +133,7 @@ TEST_F(NetProxyTest, AThousandRequestsArePostedOnceAndAnsweredInOrder) {
     testing_gameserver::GameServer server(m_Security);
     ASSERT_TRUE(server.Start());
     ASSERT_TRUE(m_Session->Set_SLV_Gameserver(server.BaseUrl()));
+    server.SetEcho("Probe");
     std::vector<std::uint64_t> answered;
     for (std::uint64_t i = 1; i <= 1000; ++i) {
         auto packet = std::make_shared<Probe>();

@@ -24,6 +24,12 @@ protected:
         data->m_SecurityData = m_Security;
         ASSERT_TRUE(m_Session->Set_SLV_Gameserver(m_Server->BaseUrl()));
         NSession::ClearPacket();
+        // The tests' session key is no account's, which the stand-in refuses: the housekeeping answers are
+        // the tests' own.
+        for (const char* packet : {"Pause", "Logout"}) {
+            m_Server->SetReply(packet, R"({"ret_code":0})");
+        }
+        m_Server->SetReply("Echo", R"({"ret_code":0,"res":0})");
         // The local clock is the test's: it moves only when told.
         eng::DateTime::SetClock([this] { return m_Ticks; });
     }

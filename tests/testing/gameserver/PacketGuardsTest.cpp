@@ -1,0 +1,121 @@
+// The guards every packet of the stand-in shares: a command no family takes is refused with
+// ERROR_WRONG_COMMAND and changes nothing; every packet the families list is answered by its family; the
+// session's housekeeping messages are answered for a signed-in player only; a port that another stand-in
+// holds is not shared.
+#include "client/data/NSecurityData.h"
+#include "client/net/session/WebPacketEcho.h"
+#include "client/net/session/WebPacketHeartBeat.h"
+#include "client/net/wire/WebResultCode.h"
+#include "engine/codec/JsonCodec.h"
+#include "testing/gameserver/AccountFile.h"
+#include "testing/gameserver/GameServer.h"
+#include "testing/gameserver/TradeMarket.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <optional>
+#include <string>
+
+namespace {
+
+using testing_gameserver::AccountFile;
+using testing_gameserver::GameServer;
+
+class PacketGuardsTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        const std::optional<NSecurityData> security =
+            NSecurityData::LoadFile("samples/Security/NSecurityData.json");
+        ASSERT_TRUE(security);
+        m_Server = std::make_unique<GameServer>(*security);
+        m_Session = SessionOf(m_Server->Answer("UserLogin", R"({"social_id":"guard"})"));
+        ASSERT_FALSE(m_Session.empty());
+    }
+    static std::string SessionOf(const std::string& login) {
+        struct Login {
+            std::string session_key;
+            ENG_RECORD(Login, ENG_FIELD(session_key))
+        } record;
+        return eng::JsonCodec::Decode(login, record) ? record.session_key : std::string();
+    }
+    static WebResultCode CodeOf(const std::string& answer) {
+        ResponsePacketHeader header;
+        EXPECT_TRUE(eng::JsonCodec::Decode(answer, header)) << answer;
+        return header.ret_code;
+    }
+    std::string Signed(const std::string& members = "") const {
+        return "{\"session_key\":\"" + m_Session + "\"" + (members.empty() ? "" : "," + members) + "}";
+    }
+    std::string Saved() const { return AccountFile::EncodeAccount(*m_Server->FindAccount("guard")); }
+
+    std::unique_ptr<GameServer> m_Server;
+    std::string m_Session;
+};
+
+TEST_F(PacketGuardsTest, ACommandNoFamilyTakesIsRefusedAndChangesNothing) {
+    struct Case {
+        const char* packet;
+        std::string body;
+        bool trade;
+    };
+    const std::string before = Saved();
+    for (const Case& c :
+         {Case{"NoSuchRequest", Signed(), false}, Case{"NoSuchRequest", "{}", false},
+          Case{"NoSuchRequest", "not json", false}, Case{"ItemEquip", Signed(R"("item_seq":1)"), true},
+          Case{"TradeProductBuy2", Signed(), true}}) {
+        SCOPED_TRACE(std::string(c.packet) + (c.trade ? " on the trade server" : ""));
+        const std::string answer = m_Server->Answer(c.packet, c.body, c.trade);
+        EXPECT_EQ(CodeOf(answer), WebResultCode::ERROR_WRONG_COMMAND);
+        EXPECT_EQ(answer.find("echo"), std::string::npos) << answer;
+        EXPECT_EQ(Saved(), before);
+    }
+}
+
+TEST_F(PacketGuardsTest, EveryListedPacketIsAnsweredByItsFamily) {
+    const std::vector<std::string> names = GameServer::PacketNames();
+    ASSERT_TRUE(std::is_sorted(names.begin(), names.end()));
+    ASSERT_EQ(std::adjacent_find(names.begin(), names.end()), names.end());
+    for (const char* family : {"UserLogin", "ItemEquip", "AdventureStart", "GuildCreate", "GuildWarInfo",
+                               "TradeProductBuy", "zCheat", "HeartBeat", "ShopRequestPurchaseCheck"}) {
+        EXPECT_TRUE(std::binary_search(names.begin(), names.end(), family)) << family;
+    }
+    for (const std::string& packet : names) {
+        const bool trade = testing_gameserver::TradeMarket::IsTradePacket(packet);
+        // Signed out: the family's own refusal (or the login's answer), never the unknown command's.
+        EXPECT_NE(CodeOf(m_Server->Answer(packet, "{}", trade)), WebResultCode::ERROR_WRONG_COMMAND)
+            << packet;
+    }
+}
+
+TEST_F(PacketGuardsTest, TheHousekeepingMessagesAnswerASignedInPlayer) {
+    WebPacket::HeartBeatRecords::Response beat;
+    ASSERT_TRUE(eng::JsonCodec::Decode(m_Server->Answer("HeartBeat", Signed()), beat));
+    EXPECT_EQ(beat.ret_code, WebResultCode::OK);
+    EXPECT_GT(beat.server_time.Ticks(), 0);
+    WebPacket::EchoRecords::Response echo;
+    ASSERT_TRUE(eng::JsonCodec::Decode(m_Server->Answer("Echo", Signed(R"("req":41)")), echo));
+    EXPECT_EQ(echo.res, 41u);
+    const std::string before = Saved();
+    for (const char* packet : {"Pause", "Logout"}) {
+        EXPECT_EQ(CodeOf(m_Server->Answer(packet, Signed())), WebResultCode::OK) << packet;
+    }
+    EXPECT_EQ(Saved(), before);
+    for (const char* packet : {"HeartBeat", "Echo", "Pause", "Logout"}) {
+        EXPECT_EQ(CodeOf(m_Server->Answer(packet, R"({"session_key":"9:forged"})")),
+                  WebResultCode::ERROR_SESSION_KEY_FAIL)
+            << packet;
+    }
+}
+
+TEST_F(PacketGuardsTest, APortAnotherStandInHoldsIsNotShared) {
+    const std::optional<NSecurityData> security =
+        NSecurityData::LoadFile("samples/Security/NSecurityData.json");
+    ASSERT_TRUE(m_Server->Start());
+    const std::string base = m_Server->BaseUrl();
+    const int port = std::stoi(base.substr(base.rfind(':') + 1));
+    GameServer second(*security);
+    EXPECT_FALSE(second.Start(port));
+}
+
+}  // namespace
