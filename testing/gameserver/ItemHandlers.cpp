@@ -4,10 +4,12 @@
 #include "client/data/NConstants.h"
 #include "client/data/NConstantsCS.h"
 #include "client/data/NDataManager.h"
+#include "client/data/NItemData.h"
 #include "client/data/NItemType.h"
 #include "client/data/NSkillData.h"
 #include "client/heroes/detail/NPanelHeroSkillStoneExtractionDlg.h"
 #include "client/model/NCardInstance.h"
+#include "client/model/items/NItemInstance.h"
 #include "client/net/packets/items/WebPacketBuffItemUse.h"
 #include "client/net/packets/items/WebPacketCharmItemUse.h"
 #include "client/net/packets/items/WebPacketDevilContractCancle.h"
@@ -132,6 +134,22 @@ C CheckWholeItems(Account& account, const std::vector<std::uint64_t>& seqs) {
     return C::OK;
 }
 
+// Passes of one kind covering `needed`, each held, unlocked, counted right and named once.
+C CheckPasses(const AccountStore& store, Account& account, const std::vector<NetUseMaterial>& passes,
+              NItemType type, std::uint64_t needed) {
+    if (C code = CheckMaterials(account, passes); code != C::OK) {
+        return code;
+    }
+    std::uint64_t paid = 0;
+    for (const NetUseMaterial& pass : passes) {
+        if (!store.Kinds().IsType(FindItem(account, pass.ItemSeq)->item_index, type)) {
+            return C::ERROR_WRONG_MATERIAL_INFO;
+        }
+        paid += pass.UseCount;
+    }
+    return paid < needed ? C::ERROR_NOT_ENOUGH_MATERIAL : C::OK;
+}
+
 // The row's price of one piece; a row the stand-in does not know sells at the flat price.
 std::uint64_t PiecePrice(const AccountStore& store, std::uint32_t itemIndex) {
     const ItemKinds::Kind* kind = store.Kinds().Find(itemIndex);
@@ -148,9 +166,13 @@ std::uint64_t WholeSalePrice(const AccountStore& store, const NetItemInfo& item)
     return kind->SellsByPiece() ? pieces * kind->price : kind->price;
 }
 
-// Gold is an unsigned 32-bit counter: a sale that would pass it is refused.
-C CheckGoldRoom(const Account& account, std::uint64_t gold) {
-    return account.userInfo.gold + gold > UINT32_MAX ? C::ERROR_ITEM_SELL_DB : C::OK;
+// A sale pays up to the gold row's maximum, as the sale screens show it (NItemData::SaleGain); the rest is
+// skipped. Without a gold row the counter's width holds it.
+std::uint32_t SaleGold(const AccountStore& store, const Account& account, std::uint64_t price) {
+    const std::int64_t rowMax = store.Kinds().CountMaxOfType(NItemType::Gold);
+    const std::int64_t cap = rowMax >= 0 ? std::min<std::int64_t>(rowMax, UINT32_MAX) : UINT32_MAX;
+    return static_cast<std::uint32_t>(NItemData::SaleGain(
+        account.userInfo.gold, static_cast<std::int64_t>(std::min<std::uint64_t>(price, INT64_MAX / 2)), cap));
 }
 
 std::string InvenExtend(AccountStore&, Account& account, const std::string& json) {
@@ -204,11 +226,9 @@ std::string ItemSell(AccountStore& store, Account& account, const std::string& j
         gold += static_cast<std::uint64_t>(material.UseCount) *
                 PiecePrice(store, FindItem(account, material.ItemSeq)->item_index);
     }
-    if (C code = CheckGoldRoom(account, gold); code != C::OK) {
-        return Code(code);
-    }
+    const std::uint32_t paid = SaleGold(store, account, gold);
     SpendMaterials(account, request.item_list);
-    account.userInfo.gold += static_cast<std::uint32_t>(gold);
+    account.userInfo.gold += paid;
     WebPacket::ItemSellRecords::Response reply;
     reply.after_gold = static_cast<std::int32_t>(account.userInfo.gold);
     return Answer(reply);
@@ -226,25 +246,38 @@ std::string ItemListSell(AccountStore& store, Account& account, const std::strin
     for (std::uint64_t seq : request.item_sell_list) {
         gold += WholeSalePrice(store, *FindItem(account, seq));
     }
-    if (C code = CheckGoldRoom(account, gold); code != C::OK) {
-        return Code(code);
-    }
+    const std::uint32_t paid = SaleGold(store, account, gold);
     for (std::uint64_t seq : request.item_sell_list) {
         EraseItem(account, seq);
     }
-    account.userInfo.gold += static_cast<std::uint32_t>(gold);
+    account.userInfo.gold += paid;
     WebPacket::ItemListSellRecords::Response reply;
     reply.after_gold = account.userInfo.gold;
     return Answer(reply);
 }
 
-std::string ItemEquip(AccountStore&, Account& account, const std::string& json) {
+// An equip by the rule the equip screens ask first (NCardInstance::CheckEquip): only a wearable row, of
+// the hero's job, in the slot of its type once the hero's level opens it; the slot's worn item comes back.
+std::string ItemEquip(AccountStore& store, Account& account, const std::string& json) {
     const auto request = Read<WebPacket::ItemEquipRecords::Request>(json);
     NetCardInfo* hero = FindItemHero(account, request.card_seq);
     NetItemInfo* item = FindItem(account, request.item_seq);
     if (!hero || !item) {
         return Code(C::ERROR_ITEM_EQUIP_SEL_DB);
     }
+    if (item->is_lock != 0) {
+        return Code(C::ERROR_ITEM_IS_LOCK);
+    }
+    const ItemKinds::Kind* kind = store.Kinds().Find(item->item_index);
+    const int grade = static_cast<int>(store.Groups().GradeOf(hero->card_index));
+    const int level = NDataManager::GetCardLevel(
+        grade, hero->card_exp,
+        static_cast<std::uint8_t>(NConstantsCS::CardTranscendenceDefine::ClampCount(hero->card_transcendence)));
+    if (!kind || NCardInstance::CheckEquip(kind->type, kind->job, store.Groups().TraitsOf(hero->card_index).job,
+                                           level) != NCardInstance::EquipCheck::Ok) {
+        return Code(C::ERROR_ITEM_EQUIP_DB);
+    }
+    const NItemType slot = kind->type;
     NetItemInfo worn = *item;
     worn.card_seq = hero->card_seq;
     EraseItem(account, request.item_seq);
@@ -252,10 +285,9 @@ std::string ItemEquip(AccountStore&, Account& account, const std::string& json) 
         hero->equip_items.emplace();
     }
     std::vector<NetItemInfo>& equipped = *hero->equip_items;
-    // The stand-in's heroes wear one item a slot; without types it takes the item's own index as the slot,
-    // so an item of the same index comes back to the inventory.
+    // One item a slot: what the hero wore there comes back to the inventory.
     for (auto it = equipped.begin(); it != equipped.end();) {
-        if (it->item_index == worn.item_index) {
+        if (store.Kinds().IsType(it->item_index, slot)) {
             it = TakeOff(account, equipped, it);
         } else {
             ++it;
@@ -265,7 +297,8 @@ std::string ItemEquip(AccountStore&, Account& account, const std::string& json) 
     return Code(C::OK);
 }
 
-std::string ItemUnEquip(AccountStore&, Account& account, const std::string& json) {
+// Taking an item off costs the flat gold or the unequip tickets (UnEquipFree) of the popup's choice.
+std::string ItemUnEquip(AccountStore& store, Account& account, const std::string& json) {
     const auto request = Read<WebPacket::ItemUnEquipRecords::Request>(json);
     NetCardInfo* hero = FindItemHero(account, request.card_seq);
     if (!hero || !hero->equip_items) {
@@ -280,7 +313,9 @@ std::string ItemUnEquip(AccountStore&, Account& account, const std::string& json
         if (account.userInfo.gold < kUnEquipGold) {
             return Code(C::ERROR_NOT_ENOUGH_GOLD);
         }
-    } else if (C code = CheckMaterials(account, request.use_material); code != C::OK) {
+    } else if (C code = CheckPasses(store, account, request.use_material, NItemType::UnEquipFree,
+                                    NConstantsCS::ItemUnEquip::NEED_FREE_TICKET_MIN);
+               code != C::OK) {
         return Code(code);
     }
     if (request.use_material.empty()) {
@@ -505,20 +540,36 @@ std::string ItemAmplify(AccountStore& store, Account& account, const std::string
 // The reset refunds kResetRefundGold per amplify point.
 constexpr std::uint32_t kResetRefundGold = 100;
 
-std::string ItemBuffReset(AccountStore&, Account& account, const std::string& json) {
+// A reset takes its reset tickets (DisenchantFree), never the item itself, from an item the awaken panel
+// would offer it for (NItemInstance::HasAmplifyToReset).
+std::string ItemBuffReset(AccountStore& store, Account& account, const std::string& json) {
     const auto request = Read<WebPacket::ItemBuffResetRecords::Request>(json);
     NetItemInfo* item = FindOwned(account, request.ItemSeq);
-    if (!item || item->item_amp_point == 0) {
-        return Code(C::ERROR_WRONG_MATERIAL_INFO);
+    if (!item) {
+        return Code(C::ERROR_ITEM_AMPLIFY_NOT_EXISTS_TARGET);
     }
-    if (C code = CheckMaterials(account, request.use_material); code != C::OK) {
+    if (!NItemInstance::HasAmplifyToReset(item->item_amp_point, item->buffs)) {
+        return Code(C::ERROR_ITEM_AMPLIFYRESET_NOT_ENOUGH_AMPLIFY);
+    }
+    for (const NetUseMaterial& ticket : request.use_material) {
+        if (ticket.ItemSeq == request.ItemSeq) {
+            return Code(C::ERROR_WRONG_MATERIAL_INFO);
+        }
+        const NetItemInfo* held = FindItem(account, ticket.ItemSeq);
+        if (held && !store.Kinds().IsType(held->item_index, NItemType::DisenchantFree)) {
+            return Code(C::ERROR_ITEM_AMPLIFYRESET_WRONG_TYPE);
+        }
+    }
+    if (C code = CheckPasses(store, account, request.use_material, NItemType::DisenchantFree,
+                             NConstantsCS::SkillExtraction::NEED_TICKET_MIN);
+        code != C::OK) {
         return Code(code);
     }
-    SpendMaterials(account, request.use_material);
-    item = FindOwned(account, request.ItemSeq);
-    const std::uint32_t refund = kResetRefundGold * item->item_amp_point;
+    // The item first: spending the tickets moves the inventory under it.
+    const std::uint32_t refund = SaleGold(store, account, std::uint64_t{kResetRefundGold} * item->item_amp_point);
     item->item_amp_point = 0;
     item->buffs.reset();
+    SpendMaterials(account, request.use_material);
     account.userInfo.gold += refund;
     WebPacket::ItemBuffResetRecords::Response reply;
     NetRewardData reward;
@@ -556,22 +607,6 @@ void TakeOffCrystal(Account& account, NetCardInfo& hero, std::uint64_t seq) {
     auto worn = std::find_if(hero.equip_items->begin(), hero.equip_items->end(),
                              [seq](const NetItemInfo& item) { return item.item_seq == seq; });
     TakeOff(account, *hero.equip_items, worn);
-}
-
-// Passes of one kind covering `needed`, each held, unlocked, counted right and named once.
-C CheckPasses(const AccountStore& store, Account& account, const std::vector<NetUseMaterial>& passes,
-              NItemType type, std::uint64_t needed) {
-    if (C code = CheckMaterials(account, passes); code != C::OK) {
-        return code;
-    }
-    std::uint64_t paid = 0;
-    for (const NetUseMaterial& pass : passes) {
-        if (!store.Kinds().IsType(FindItem(account, pass.ItemSeq)->item_index, type)) {
-            return C::ERROR_WRONG_MATERIAL_INFO;
-        }
-        paid += pass.UseCount;
-    }
-    return paid < needed ? C::ERROR_NOT_ENOUGH_MATERIAL : C::OK;
 }
 
 std::string ItemDevilContract(AccountStore& store, Account& account, const std::string& json) {

@@ -22,6 +22,11 @@ std::optional<ItemKinds> ItemKinds::ReadTable(const std::string& path, std::stri
         kind.price = table::Number(row, "price");
         kind.materialKey = table::Number(row, "materialKey");
         kind.enhanceAmp = table::Real(row, "enhanceAmp", 1.0f);
+        const eng::XmlTable::Node job = row.Child("JobType");
+        kind.job = (job ? eng::EnumParse<NJobType>(job.Text()) : std::nullopt).value_or(NJobType::None);
+        if (row.Child("itemCountMax")) {
+            kind.countMax = table::Number(row, "itemCountMax");
+        }
         const eng::XmlTable::Node useType = row.Child("itemUseType");
         kind.useType = (useType ? eng::EnumParse<NItemUseType>(useType.Text()) : std::nullopt)
                            .value_or(NItemUseType::Permanent);
@@ -65,6 +70,11 @@ std::optional<std::uint32_t> ItemKinds::FirstOfType(NItemType type) const {
         }
     }
     return std::nullopt;
+}
+
+std::int64_t ItemKinds::CountMaxOfType(NItemType type) const {
+    const std::optional<std::uint32_t> index = FirstOfType(type);
+    return index ? Find(*index)->countMax : -1;
 }
 
 std::vector<std::uint32_t> ItemKinds::OptionBuffs() const {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "client/data/NItemType.h"
+#include "client/data/NJobType.h"
 #include "client/data/NItemUseType.h"
 
 #include <cstdint>
@@ -29,6 +30,10 @@ public:
         float enhanceAmp = 1.0f;
         // The buff rows the row lists as its options (itemBuffList), in the table's order.
         std::vector<std::uint32_t> buffs = {};
+        // The job that wears it (None: every job).
+        NJobType job = NJobType::None;
+        // The most a store holds of it (the gold row's caps the gold); -1 when the row names none.
+        std::int64_t countMax = -1;
         // Counted items sell by the piece; the others whole.
         bool SellsByPiece() const { return useType == NItemUseType::Count || useType == NItemUseType::Instant; }
         // Equipment, potential items and devil crystals break into materials.
@@ -49,6 +54,8 @@ public:
         return kind ? kind->grade : 0;
     }
     bool IsType(std::uint32_t index, NItemType type) const;
+    // The most a store holds of the first row of that kind, or -1 (no such row, or none named).
+    std::int64_t CountMaxOfType(NItemType type) const;
     // The lowest index of a row of that kind, or none.
     std::optional<std::uint32_t> FirstOfType(NItemType type) const;
     // Every buff row an item row lists, ascending and each once: what an awakened option line is drawn

@@ -239,6 +239,11 @@ bool LocalPeers::Start(const std::string& samples, const std::string& accountFil
         m_Error = "the sample successor table does not read: " + tableError;
         return false;
     }
+    // The special rebirth recipes, which the compose is held to.
+    if (!groups->ReadRebirthTable((fs::path(samples) / "bundle/xml/CardSpecialRebirth.xml").string(), tableError)) {
+        m_Error = "the sample special rebirth table does not read: " + tableError;
+        return false;
+    }
     m_Server->SetCardGroups(std::move(*groups));
     // The collection sets, which the server judges a take by.
     std::optional<CollectRules> collections =
