@@ -540,14 +540,11 @@ C CheckRebirthStacks(Account& account, const std::vector<NetUseMaterial>& listed
     return given.empty() ? C::OK : C::ERROR_SPECIAL_REBIRTH_WRONG_MATERIAL;
 }
 
-// Whole things chosen for a recipe's entries (heroes by card index, items one piece each): per index exactly
-// the entry's count, each named once.
+// Things chosen for a recipe's entries (heroes by card index, a piece of an item each time it is named):
+// per index exactly the entry's count.
 template <class IndexOf>
 bool CoversEntries(const std::vector<std::uint64_t>& seqs,
                    const std::vector<NCardSpecialRebirth::ComposeMatInfo>& entries, IndexOf&& indexOf) {
-    if (std::set<std::uint64_t>(seqs.begin(), seqs.end()).size() != seqs.size()) {
-        return false;
-    }
     std::map<std::int64_t, std::int64_t> chosen;
     for (std::uint64_t seq : seqs) {
         const std::optional<std::uint32_t> index = indexOf(seq);
@@ -614,6 +611,13 @@ std::string CardSpecialRebirth(AccountStore& store, Account& account, const std:
         };
         if (!CoversEntries(pieces, recipe->m_MatItemList, itemIndex)) {
             return Code(C::ERROR_SPECIAL_REBIRTH_SELECT_ITEM);
+        }
+        // A stack named again gives another piece, while it holds one.
+        for (std::uint64_t seq : pieces) {
+            if (handler::FindItem(account, seq)->item_count <
+                static_cast<std::uint64_t>(std::count(pieces.begin(), pieces.end(), seq))) {
+                return Code(C::ERROR_SPECIAL_REBIRTH_SELECT_ITEM);
+            }
         }
         if (!recipe->m_MatGoodsList.empty()) {
             const NCardSpecialRebirth::ComposeMatInfo& goods = recipe->m_MatGoodsList.front();

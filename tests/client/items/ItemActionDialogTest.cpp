@@ -54,6 +54,8 @@ public:
         rows[2].m_ItemIndex = kGoldRow;
         rows[2].m_ItemType = NItemType::Gold;
         rows[2].m_ItemCountMax = 1000;
+        // The stand-in equips the blade by its row.
+        m_Server->SetItemKinds(testsupport::ServerKinds({rows[0]}));
         testsupport::SetTableRows(m_Data->m_ItemDataLoad, m_Data->m_ItemDataMap, std::move(rows),
                                   &NItemData::m_ItemIndex);
         m_Server->SetItems("mode",

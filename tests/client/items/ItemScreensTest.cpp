@@ -92,6 +92,8 @@ public:
         rows[0].m_ItemGroup = NItemGroup::WeType;
         rows[1].m_ItemGrade = 3;
         rows[2].m_ItemGrade = 6;
+        // The stand-in equips the blades by their row.
+        m_Server->SetItemKinds(testsupport::ServerKinds({rows[0]}));
         testsupport::SetItemRows(*m_Data, std::move(rows));
         std::vector<NetItemInfo> items;
         for (int i = 0; i < kBlades; ++i) {

@@ -426,3 +426,60 @@ TEST_F(BirthdayRoadTest, ThePickerKeepsTheDayInItsMonthAndRefusesAFutureDate) {
 }
 
 }  // namespace
+
+namespace {
+
+// A package chain (one need group on the package page) is bought in order: a package opens for purchase
+// once the one before it is held, and, when it is limited, bought up to its limit.
+TEST_F(PurchaseDialogTest, APackageOfAChainOpensOnlyAfterTheOneBeforeIt) {
+    constexpr int kFirst = 7101;
+    constexpr int kSecond = 7102;
+    NProductData first = *m_Data->FindProductData(kRubyProduct);
+    first.m_ProductIndex = kFirst;
+    first.m_ShopPage = NShopPage::ShopPage_Package;
+    first.m_needGroup = 5;
+    NProductData second = first;
+    second.m_ProductIndex = kSecond;
+    testsupport::SetTableRows(m_Data->m_ProductDataLoad, m_Data->m_ProductDataMap, {first, second},
+                              &NProductData::m_ProductIndex);
+    struct Case {
+        const char* name;
+        bool firstHeld;
+        std::uint16_t firstBought;
+        std::uint32_t limit;  // 0: the second package has no limit
+        bool open;
+    };
+    const Case cases[] = {
+        {"the first not held", false, 0, 0, false},
+        {"the first held", true, 1, 0, true},
+        {"the first held, short of the limit", true, 1, 2, false},
+        {"the first bought up to the limit", true, 2, 2, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<NetShopInfo> held;
+        if (c.firstHeld) {
+            NetShopInfo& bought = held.emplace_back();
+            bought.ProductId = kFirst;
+            bought.BuyCount = c.firstBought;
+        }
+        std::vector<NetCashProductInfo> records;
+        if (c.limit != 0) {
+            NetCashProductInfo& record = records.emplace_back();
+            record.shop_index = kSecond;
+            record.sell_restrict = 1;
+            record.sell_restrict_cnt = c.limit;
+            record.start_date = eng::DateTime::Now().AddDays(-1);
+            record.end_date = eng::DateTime::Now().AddDays(1);
+        }
+        NShopInven::Instance().ApplyShopInfo(held, records, {});
+        NPanelProductPurchaseGui* dialog = Open(kSecond);
+        ASSERT_NE(dialog, nullptr);
+        EXPECT_EQ(dialog->m_BtnPurchase->IsEnabled(), c.open);
+        EXPECT_TRUE(dialog->m_BtnPackagePrev->ActiveSelf()) << "the chain shows its previous package";
+        dialog->OnClick_Close();
+        eng::testing::RunFrames(30);
+    }
+}
+
+}  // namespace

@@ -558,3 +558,57 @@ TEST_F(PostFamiliesTest, TheBoxOpensOnTheAskedTab) {
 }
 
 }  // namespace
+
+#include "client/model/shop/NShopInven.h"
+#include "client/net/packets/social/WebPacketPostTakeLottery.h"
+#include "client/net/session/NSession.h"
+
+namespace {
+
+// A random lottery goes to the lottery scene with the items it gave; a gain the answer names by no sequence
+// (the gold that came with it) is applied but not presented as a drawn item.
+TEST_F(PostFamiliesTest, ARandomLotteryPresentsOnlyTheGainsItNamesBySequence) {
+    std::vector<NItemData> items(3);
+    items[0].m_ItemIndex = 9300;
+    items[0].m_ItemType = NItemType::NorItemLottery;
+    items[1].m_ItemIndex = 5004;
+    items[1].m_ItemType = NItemType::Gold;
+    items[1].m_ItemUseType = NItemUseType::Count;
+    items[2].m_ItemIndex = 5001;
+    items[2].m_ItemType = NItemType::Weapon;
+    testsupport::SetTableRows(m_Data->m_ItemDataLoad, m_Data->m_ItemDataMap, items, &NItemData::m_ItemIndex);
+    NetPostInfo box = Post(0, POST_GROUP::LOTTERY);
+    box.package = NetRewardData{};
+    box.package->RewardReposit = NRewardReposit::ItemInven;
+    box.package->RewardIndex = 9300;
+    box.package->RewardCount = 1;
+    LoginWithPosts("randombox", {box});
+    NPostBoxGui* postBox = OpenBox();
+    ASSERT_NE(postBox, nullptr);
+    ASSERT_EQ(postBox->Rows().size(), 1u);
+    const std::shared_ptr<NPostInstance> post = m_Post->FindPostInst(postBox->Rows()[0]->PostGuid());
+    ASSERT_TRUE(post);
+
+    WebPacket::PostTakeLotteryRecords::Response reply;
+    NetRewardData& gold = reply.packages.emplace_back();
+    gold.RewardReposit = NRewardReposit::GoldInven;
+    gold.RewardIndex = 5004;
+    gold.RewardCount = 100;
+    gold.FinalCount = 100;
+    NetRewardData& sword = reply.packages.emplace_back();
+    sword.RewardReposit = NRewardReposit::ItemInven;
+    sword.RewardIndex = 5001;
+    sword.RewardCount = 1;
+    sword.FinalCount = 1;
+    sword.RewardGuid = 880001;
+    m_Server->SetReply("PostTakeLottery", eng::JsonCodec::Encode(reply));
+    NShopInven& shop = NShopInven::Instance();
+    shop.ClearDummy();
+    NSession::sm_Session()->StartTask(NSession::sm_Session()->Process_PostTakelottery(post, -1, false));
+    ASSERT_TRUE(RunQueue());
+    ASSERT_EQ(shop.m_TryShopItems.size(), 1u) << "the gold is no drawn item";
+    EXPECT_EQ(shop.m_TryShopItems[0]->m_ItemIndex(), 5001);
+    shop.ClearDummy();
+}
+
+}  // namespace
