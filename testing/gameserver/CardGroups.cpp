@@ -104,7 +104,8 @@ bool CardGroups::ReadRebirthTable(const std::string& path, std::string& error) {
         if (recipe.m_Index == 0) {
             return;
         }
-        recipe.m_SortIndex = static_cast<int>(std::min<std::uint32_t>(table::Number(row, "sortIndex"), INT32_MAX));
+        recipe.m_SortIndex =
+            static_cast<int>(std::min<std::uint32_t>(table::Number(row, "sortIndex"), INT32_MAX));
         recipe.m_Grade = static_cast<int>(std::min<std::uint32_t>(table::Number(row, "grade"), INT32_MAX));
         recipe.m_Page = static_cast<int>(std::min<std::uint32_t>(table::Number(row, "page"), INT32_MAX));
         const auto entry = [](eng::XmlTable::Node element, std::string_view indexName) {

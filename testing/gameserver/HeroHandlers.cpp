@@ -24,8 +24,8 @@
 #include "client/net/packets/heroes/WebPacketSkillEnhance.h"
 #include "client/net/wire/WebResultCode.h"
 #include "engine/codec/JsonCodec.h"
-#include "testing/gameserver/GrowthHandlers.h"
 #include "testing/gameserver/ComposeRules.h"
+#include "testing/gameserver/GrowthHandlers.h"
 #include "testing/gameserver/HandlerSupport.h"
 #include "testing/gameserver/HeroGrowthRules.h"
 #include "testing/gameserver/HeroSkills.h"
@@ -143,7 +143,8 @@ std::string CardListSell(AccountStore& store, Account& account, const std::strin
         }
         const int grade = static_cast<int>(store.Groups().GradeOf(hero.card_index));
         price += NDataManager::GetPriceHeroSellGold(
-            grade, NCardData::EnhancePoint2Enhance(static_cast<std::uint16_t>(grade), hero.card_enhance_point));
+            grade,
+            NCardData::EnhancePoint2Enhance(static_cast<std::uint16_t>(grade), hero.card_enhance_point));
     }
     const std::int64_t rowMax = store.Kinds().CountMaxOfType(NItemType::Gold);
     const auto paid = static_cast<std::uint32_t>(NItemData::SaleGain(
@@ -586,7 +587,8 @@ std::string CardSpecialRebirth(AccountStore& store, Account& account, const std:
         }
         stackEntries = recipe->m_MatSoulList;
     } else {
-        if (recipe->m_MatCardList.empty() && recipe->m_MatItemList.empty() && recipe->m_MatGoodsList.empty()) {
+        if (recipe->m_MatCardList.empty() && recipe->m_MatItemList.empty() &&
+            recipe->m_MatGoodsList.empty()) {
             return Code(C::ERROR_SPECIAL_REBIRTH_WRONG_MATERIAL);
         }
         if (account.masterCardSeq != 0 &&
@@ -646,7 +648,8 @@ std::string CardSpecialRebirth(AccountStore& store, Account& account, const std:
         if (counter == &account.userInfo.gold) {
             goldAsked += count;
         } else if (*counter < count) {
-            return Code(counter == &account.userInfo.ruby ? C::ERROR_NOT_ENOUGH_RUBY : C::ERROR_NOT_ENOUGH_DIAMOND);
+            return Code(counter == &account.userInfo.ruby ? C::ERROR_NOT_ENOUGH_RUBY
+                                                          : C::ERROR_NOT_ENOUGH_DIAMOND);
         }
     }
     if (static_cast<std::int64_t>(account.userInfo.gold) < goldAsked) {
@@ -696,11 +699,13 @@ std::string CardRandLevel(AccountStore& store, Account& account, const std::stri
     const auto transcendence = static_cast<std::uint8_t>(
         NConstantsCS::CardTranscendenceDefine::ClampCount(hero->card_transcendence));
     const int level = NDataManager::GetCardLevel(static_cast<int>(grade), hero->card_exp, transcendence);
-    const auto levels = static_cast<int>(store.Drawing().Count(static_cast<std::uint32_t>(RandLevel::CARD_RANDLEVEL_MIN),
-                                                               static_cast<std::uint32_t>(RandLevel::CARD_RANDLEVEL_MAX)));
+    const auto levels =
+        static_cast<int>(store.Drawing().Count(static_cast<std::uint32_t>(RandLevel::CARD_RANDLEVEL_MIN),
+                                               static_cast<std::uint32_t>(RandLevel::CARD_RANDLEVEL_MAX)));
     const int reached = NDataManager::GetCardLevelExp(level + levels, static_cast<int>(grade));
     account.userInfo.ruby -= kRandLevelRuby;
-    hero->card_exp = std::min(std::max(hero->card_exp, static_cast<std::uint32_t>(std::max(reached, 0))), capExp);
+    hero->card_exp =
+        std::min(std::max(hero->card_exp, static_cast<std::uint32_t>(std::max(reached, 0))), capExp);
     WebPacket::CardRandLevelRecords::Response reply;
     reply.after_exp = hero->card_exp;
     reply.after_jewel = account.userInfo.ruby;
@@ -726,12 +731,14 @@ std::string CardCostumeEquip(AccountStore& store, Account& account, const std::s
     }
     if (request.costume_index != 0) {
         const std::uint64_t family = store.Groups().FamilyOf(hero->card_index);
-        if (const auto group = store.Shop().CostumeGroupOf(request.costume_index); group && *group != family) {
+        if (const auto group = store.Shop().CostumeGroupOf(request.costume_index);
+            group && *group != family) {
             return Code(C::ERROR_CARD_COSTUME_CARD_GROUP);
         }
         const auto owned = account.modes.costumes.find(static_cast<std::uint32_t>(family));
         if (owned == account.modes.costumes.end() || owned->first != family ||
-            std::find(owned->second.begin(), owned->second.end(), request.costume_index) == owned->second.end()) {
+            std::find(owned->second.begin(), owned->second.end(), request.costume_index) ==
+                owned->second.end()) {
             return Code(C::ERROR_CARD_COSTUME_NOT_EXIST_COSTUME);
         }
     }

@@ -53,7 +53,8 @@ namespace {
 using Account = AccountStore::Account;
 using C = WebResultCode;
 
-// The price of a piece or an item whose row the stand-in does not know.
+// The price of a piece or an item whose row the stand-in does not know, and of taking off an item whose
+// grade the unequip price table has no row for.
 constexpr std::uint32_t kSellPricePerPiece = 10;
 constexpr std::uint32_t kInvenExtendRuby = 50;
 constexpr std::uint32_t kInvenExtendRoom = 10;
@@ -171,8 +172,9 @@ std::uint64_t WholeSalePrice(const AccountStore& store, const NetItemInfo& item)
 std::uint32_t SaleGold(const AccountStore& store, const Account& account, std::uint64_t price) {
     const std::int64_t rowMax = store.Kinds().CountMaxOfType(NItemType::Gold);
     const std::int64_t cap = rowMax >= 0 ? std::min<std::int64_t>(rowMax, UINT32_MAX) : UINT32_MAX;
-    return static_cast<std::uint32_t>(NItemData::SaleGain(
-        account.userInfo.gold, static_cast<std::int64_t>(std::min<std::uint64_t>(price, INT64_MAX / 2)), cap));
+    return static_cast<std::uint32_t>(
+        NItemData::SaleGain(account.userInfo.gold,
+                            static_cast<std::int64_t>(std::min<std::uint64_t>(price, INT64_MAX / 2)), cap));
 }
 
 std::string InvenExtend(AccountStore&, Account& account, const std::string& json) {
@@ -272,9 +274,11 @@ std::string ItemEquip(AccountStore& store, Account& account, const std::string& 
     const int grade = static_cast<int>(store.Groups().GradeOf(hero->card_index));
     const int level = NDataManager::GetCardLevel(
         grade, hero->card_exp,
-        static_cast<std::uint8_t>(NConstantsCS::CardTranscendenceDefine::ClampCount(hero->card_transcendence)));
-    if (!kind || NCardInstance::CheckEquip(kind->type, kind->job, store.Groups().TraitsOf(hero->card_index).job,
-                                           level) != NCardInstance::EquipCheck::Ok) {
+        static_cast<std::uint8_t>(
+            NConstantsCS::CardTranscendenceDefine::ClampCount(hero->card_transcendence)));
+    if (!kind ||
+        NCardInstance::CheckEquip(kind->type, kind->job, store.Groups().TraitsOf(hero->card_index).job,
+                                  level) != NCardInstance::EquipCheck::Ok) {
         return Code(C::ERROR_ITEM_EQUIP_DB);
     }
     const NItemType slot = kind->type;
@@ -297,7 +301,28 @@ std::string ItemEquip(AccountStore& store, Account& account, const std::string& 
     return Code(C::OK);
 }
 
-// Taking an item off costs the flat gold or the unequip tickets (UnEquipFree) of the popup's choice.
+// The wealth counter and amount that taking the item off costs: its grade's row of the unequip price table,
+// the set price for a set item (as the unequip popup shows it); the flat gold without a row.
+std::pair<std::uint32_t*, std::uint32_t> UnEquipPrice(const AccountStore& store, Account& account,
+                                                      const NetItemInfo& worn) {
+    const ItemKinds::Kind* kind = store.Kinds().Find(worn.item_index);
+    const NPriceItemUnEquip* row = kind ? store.Kinds().UnEquipPriceOf(kind->grade) : nullptr;
+    if (!row) {
+        return {&account.userInfo.gold, kUnEquipGold};
+    }
+    const NPrice& price = kind->setId > 0 ? row->m_SetPrice : row->m_NormalPrice;
+    const auto amount = static_cast<std::uint32_t>(std::max(price.m_Price, 0));
+    switch (price.m_Type) {
+        case WealthType::Ruby:
+            return {&account.userInfo.ruby, amount};
+        case WealthType::Diamond:
+            return {&account.userInfo.diamond, amount};
+        default:
+            return {&account.userInfo.gold, amount};
+    }
+}
+
+// Taking an item off costs its unequip price or the unequip tickets (UnEquipFree) of the popup's choice.
 std::string ItemUnEquip(AccountStore& store, Account& account, const std::string& json) {
     const auto request = Read<WebPacket::ItemUnEquipRecords::Request>(json);
     NetCardInfo* hero = FindItemHero(account, request.card_seq);
@@ -309,9 +334,12 @@ std::string ItemUnEquip(AccountStore& store, Account& account, const std::string
     if (worn == hero->equip_items->end()) {
         return Code(C::ERROR_ITEM_UNEQUIP_DB);
     }
+    const auto [wealth, price] = UnEquipPrice(store, account, *worn);
     if (request.use_material.empty()) {
-        if (account.userInfo.gold < kUnEquipGold) {
-            return Code(C::ERROR_NOT_ENOUGH_GOLD);
+        if (*wealth < price) {
+            return Code(wealth == &account.userInfo.ruby      ? C::ERROR_NOT_ENOUGH_RUBY
+                        : wealth == &account.userInfo.diamond ? C::ERROR_NOT_ENOUGH_DIAMOND
+                                                              : C::ERROR_NOT_ENOUGH_GOLD);
         }
     } else if (C code = CheckPasses(store, account, request.use_material, NItemType::UnEquipFree,
                                     NConstantsCS::ItemUnEquip::NEED_FREE_TICKET_MIN);
@@ -319,7 +347,7 @@ std::string ItemUnEquip(AccountStore& store, Account& account, const std::string
         return Code(code);
     }
     if (request.use_material.empty()) {
-        account.userInfo.gold -= kUnEquipGold;
+        *wealth -= price;
     } else {
         SpendMaterials(account, request.use_material);
     }
@@ -438,7 +466,8 @@ std::string ItemDeCombine(AccountStore& store, Account& account, const std::stri
         if (kind && !kind->Decomposes()) {
             return Code(C::ERROR_ITEM_DECOMPOSE_ITEM_RES_DATA);
         }
-        if (item.expire_type != NItemExpireType::None && item.expire_type != NItemExpireType::AttendenceNotUse) {
+        if (item.expire_type != NItemExpireType::None &&
+            item.expire_type != NItemExpireType::AttendenceNotUse) {
             return Code(C::ERROR_ITEM_DECOMPOSE_ITEM_DECOMPOSE_RES_DATA);
         }
         grades += kind ? kind->grade : 0;
@@ -525,7 +554,8 @@ std::string ItemBuffChange(AccountStore& store, Account& account, const std::str
 std::string ItemAmplify(AccountStore& store, Account& account, const std::string& json) {
     const auto request = Read<WebPacket::ItemAmplifyRecords::Request>(json);
     ItemAmplified amplified;
-    if (C code = AmplifyItem(store, account, request.ItemSeq, request.use_material, request.use_protect, amplified);
+    if (C code = AmplifyItem(store, account, request.ItemSeq, request.use_material, request.use_protect,
+                             amplified);
         code != C::OK) {
         return Code(code);
     }
@@ -566,7 +596,8 @@ std::string ItemBuffReset(AccountStore& store, Account& account, const std::stri
         return Code(code);
     }
     // The item first: spending the tickets moves the inventory under it.
-    const std::uint32_t refund = SaleGold(store, account, std::uint64_t{kResetRefundGold} * item->item_amp_point);
+    const std::uint32_t refund =
+        SaleGold(store, account, std::uint64_t{kResetRefundGold} * item->item_amp_point);
     item->item_amp_point = 0;
     item->buffs.reset();
     SpendMaterials(account, request.use_material);
@@ -707,8 +738,8 @@ std::string ItemDevilEnhance(AccountStore& store, Account& account, const std::s
     if (C code = CheckMaterials(account, {{request.material_item_seq, 1}}); code != C::OK) {
         return Code(code);
     }
-    const std::int64_t price =
-        NSkillData::GetDevilSkillEnhanceGoldCost(0, static_cast<int>(store.Kinds().GradeOf(base->item_index)));
+    const std::int64_t price = NSkillData::GetDevilSkillEnhanceGoldCost(
+        0, static_cast<int>(store.Kinds().GradeOf(base->item_index)));
     if (account.userInfo.gold < price) {
         return Code(C::ERROR_NOT_ENOUGH_GOLD);
     }

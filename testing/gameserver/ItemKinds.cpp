@@ -1,5 +1,6 @@
 #include "testing/gameserver/ItemKinds.h"
 
+#include "client/data/NProductData.h"
 #include "engine/text/EnumTable.h"
 #include "testing/gameserver/TableFile.h"
 
@@ -21,6 +22,7 @@ std::optional<ItemKinds> ItemKinds::ReadTable(const std::string& path, std::stri
         kind.skillIndex = table::Number(row, "skillIndex");
         kind.price = table::Number(row, "price");
         kind.materialKey = table::Number(row, "materialKey");
+        kind.setId = table::Number(row, "setId");
         kind.enhanceAmp = table::Real(row, "enhanceAmp", 1.0f);
         const eng::XmlTable::Node job = row.Child("JobType");
         kind.job = (job ? eng::EnumParse<NJobType>(job.Text()) : std::nullopt).value_or(NJobType::None);
@@ -51,6 +53,28 @@ std::optional<ItemKinds> ItemKinds::ReadTable(const std::string& path, std::stri
         return std::nullopt;
     }
     return kinds;
+}
+
+bool ItemKinds::ReadUnEquipPrices(const std::string& path, std::string& error) {
+    return table::ForEachRow(path, error, [this](eng::XmlTable::Node row) {
+        NPriceItemUnEquip price;
+        price.m_Grade = static_cast<int>(std::min<std::uint32_t>(table::Number(row, "grade"), INT32_MAX));
+        for (eng::XmlTable::Node cell : row) {
+            if (cell.Name() != "price") {
+                continue;
+            }
+            NPrice& paid = table::Number(cell, "check_type") == 1 ? price.m_SetPrice : price.m_NormalPrice;
+            const eng::XmlTable::Node type = cell.Child("type");
+            paid.m_Type = type ? NProductData::StrToWealthType(type.Text()) : WealthType::None;
+            paid.m_Price = static_cast<int>(std::min<std::uint32_t>(table::Number(cell, "price"), INT32_MAX));
+        }
+        SetUnEquipPrice(price);
+    });
+}
+
+const NPriceItemUnEquip* ItemKinds::UnEquipPriceOf(std::uint32_t grade) const {
+    auto found = grade <= INT32_MAX ? m_UnEquipPrices.find(static_cast<int>(grade)) : m_UnEquipPrices.end();
+    return found == m_UnEquipPrices.end() ? nullptr : &found->second;
 }
 
 const ItemKinds::Kind* ItemKinds::Find(std::uint32_t index) const {

@@ -1,8 +1,9 @@
 #pragma once
 
 #include "client/data/NItemType.h"
-#include "client/data/NJobType.h"
 #include "client/data/NItemUseType.h"
+#include "client/data/NJobType.h"
+#include "client/data/NPriceItemUnEquip.h"
 
 #include <cstdint>
 #include <map>
@@ -34,11 +35,16 @@ public:
         NJobType job = NJobType::None;
         // The most a store holds of it (the gold row's caps the gold); -1 when the row names none.
         std::int64_t countMax = -1;
+        // The item set it belongs to (0: none); a set item comes off at the set price.
+        std::uint32_t setId = 0;
         // Counted items sell by the piece; the others whole.
-        bool SellsByPiece() const { return useType == NItemUseType::Count || useType == NItemUseType::Instant; }
+        bool SellsByPiece() const {
+            return useType == NItemUseType::Count || useType == NItemUseType::Instant;
+        }
         // Equipment, potential items and devil crystals break into materials.
         bool Decomposes() const {
-            return (type >= NItemType::Weapon && type <= NItemType::DevilCrystal) || type == NItemType::Potential;
+            return (type >= NItemType::Weapon && type <= NItemType::DevilCrystal) ||
+                   type == NItemType::Potential;
         }
     };
 
@@ -54,6 +60,11 @@ public:
         return kind ? kind->grade : 0;
     }
     bool IsType(std::uint32_t index, NItemType type) const;
+    // What taking an item of a grade off costs, from the unequip price table the item dialog reads (false
+    // when the file does not read; a missing file gives no rows), and the row of a grade, or null.
+    bool ReadUnEquipPrices(const std::string& path, std::string& error);
+    void SetUnEquipPrice(NPriceItemUnEquip price) { m_UnEquipPrices[price.m_Grade] = price; }
+    const NPriceItemUnEquip* UnEquipPriceOf(std::uint32_t grade) const;
     // The most a store holds of the first row of that kind, or -1 (no such row, or none named).
     std::int64_t CountMaxOfType(NItemType type) const;
     // The lowest index of a row of that kind, or none.
@@ -64,6 +75,7 @@ public:
 
 private:
     std::map<std::uint32_t, Kind> m_Kinds;
+    std::map<int, NPriceItemUnEquip> m_UnEquipPrices;
 };
 
 }  // namespace testing_gameserver

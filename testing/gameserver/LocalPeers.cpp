@@ -210,6 +210,11 @@ bool LocalPeers::Start(const std::string& samples, const std::string& accountFil
         m_Error = "the sample item table does not read: " + tableError;
         return false;
     }
+    if (!kinds->ReadUnEquipPrices((fs::path(samples) / "bundle/xml/PriceItemUnEquip.xml").string(),
+                                  tableError)) {
+        m_Error = "the sample unequip price table does not read: " + tableError;
+        return false;
+    }
     m_Server->SetItemKinds(std::move(*kinds));
     // The recipes the make family judges by.
     std::optional<CombineRules> recipes =
@@ -240,7 +245,8 @@ bool LocalPeers::Start(const std::string& samples, const std::string& accountFil
         return false;
     }
     // The special rebirth recipes, which the compose is held to.
-    if (!groups->ReadRebirthTable((fs::path(samples) / "bundle/xml/CardSpecialRebirth.xml").string(), tableError)) {
+    if (!groups->ReadRebirthTable((fs::path(samples) / "bundle/xml/CardSpecialRebirth.xml").string(),
+                                  tableError)) {
         m_Error = "the sample special rebirth table does not read: " + tableError;
         return false;
     }

@@ -358,7 +358,8 @@ bool NpanelAwakenItemGui::HasSomethingToReset() const {
     if (!m_ItemInst) {
         return false;
     }
-    return NItemInstance::HasAmplifyToReset(m_ItemInst->BaseInfo().item_amp_point, m_ItemInst->BaseInfo().buffs);
+    return NItemInstance::HasAmplifyToReset(m_ItemInst->BaseInfo().item_amp_point,
+                                            m_ItemInst->BaseInfo().buffs);
 }
 
 void NpanelAwakenItemGui::UpdateInitAmpInfo() {

@@ -1,15 +1,15 @@
-#include "client/shop/screens/NSkipWealthDlg.h"
 #include "client/data/NConstantsCS.h"
 #include "client/data/NDataManager.h"
 #include "client/gui/NOkMessageBox.h"
 #include "client/gui/NYNMessageBox.h"
 #include "client/heroes/NHeroSellInfoGui.h"
 #include "client/model/NUserInstance.h"
+#include "client/shop/screens/NSkipWealthDlg.h"
 #include "client/shop/screens/NYSPriceDlg.h"
 #include "engine/codec/JsonCodec.h"
 #include "engine/core/World.h"
-#include "tests/client/heroes/HeroListFixture.h"
 #include "testing/gameserver/CardGroups.h"
+#include "tests/client/heroes/HeroListFixture.h"
 #include "tests/support/ItemRows.h"
 
 #include <gtest/gtest.h>

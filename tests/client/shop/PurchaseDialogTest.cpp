@@ -4,10 +4,10 @@
 #include "client/data/NItemData.h"
 #include "client/data/NProductData.h"
 #include "client/data/NRewardData.h"
+#include "client/gui/NOkMessageBox.h"
 #include "client/gui/NYNMessageBox.h"
 #include "client/items/NUpdateItemInfo.h"
 #include "client/model/items/NItemInstance.h"
-#include "client/gui/NOkMessageBox.h"
 #include "client/model/shop/NProductInstance.h"
 #include "client/model/shop/NShopInven.h"
 #include "client/model/social/NEventInven.h"
@@ -170,7 +170,8 @@ protected:
         ruby.m_ItemIndex = kRubyItem;
         ruby.m_ItemType = NItemType::Ruby;
         ruby.m_ItemUseType = NItemUseType::Count;
-        testsupport::SetTableRows(m_Data->m_ItemDataLoad, m_Data->m_ItemDataMap, {ruby}, &NItemData::m_ItemIndex);
+        testsupport::SetTableRows(m_Data->m_ItemDataLoad, m_Data->m_ItemDataMap, {ruby},
+                                  &NItemData::m_ItemIndex);
         NRewardData first;
         first.m_RewardIndex = kFirstReward;
         first.m_Representatives = {{NRewardReposit::RubyInven, kRubyItem, 120}};
@@ -235,7 +236,8 @@ TEST_F(PurchaseDialogExtrasTest, TheBonusBadgeAndThePictureFollowTheProductShown
     NPanelProductPurchaseGui* dialog = Open(kRubyProduct);
     ASSERT_NE(dialog, nullptr);
     EXPECT_TRUE(dialog->m_DiaBonusBase->ActiveSelf());
-    EXPECT_EQ(dialog->m_txBonusDia->Text(), eng::TextFormat::Format(NUtil::Localize("Product_NS_Bonus_Dia"), 40));
+    EXPECT_EQ(dialog->m_txBonusDia->Text(),
+              eng::TextFormat::Format(NUtil::Localize("Product_NS_Bonus_Dia"), 40));
     eng::SceneObject* picture = dialog->m_ObjProductIcon.Get();
     ASSERT_NE(picture, nullptr);
     EXPECT_EQ(picture->Parent(), dialog->m_PrefabContainer.Get());
@@ -244,7 +246,8 @@ TEST_F(PurchaseDialogExtrasTest, TheBonusBadgeAndThePictureFollowTheProductShown
     dialog->UpdateProductPurchaseGui();
     eng::testing::RunFrames(1);
     EXPECT_EQ(dialog->m_PrefabContainer->ChildCount(), 1);
-    dialog->InitProductPurchaseGui(std::make_shared<NProductInstance>(m_Data->FindProductData(kGoldProduct)), true);
+    dialog->InitProductPurchaseGui(std::make_shared<NProductInstance>(m_Data->FindProductData(kGoldProduct)),
+                                   true);
     eng::testing::RunFrames(1);
     EXPECT_FALSE(dialog->m_DiaBonusBase->ActiveSelf());
     EXPECT_FALSE(dialog->m_ObjProductIcon);
@@ -293,7 +296,8 @@ TEST_F(SamplePicturesTest, EverySampleProductsPictureIsInTheBundleAndMade) {
     const std::string text = table.str();
     const std::regex picture("<productPrefabPath>([^<]+)</productPrefabPath>");
     int named = 0;
-    for (auto it = std::sregex_iterator(text.begin(), text.end(), picture); it != std::sregex_iterator(); ++it) {
+    for (auto it = std::sregex_iterator(text.begin(), text.end(), picture); it != std::sregex_iterator();
+         ++it) {
         const std::string path = (*it)[1];
         ++named;
         EXPECT_TRUE(listed.count(path)) << path;

@@ -89,11 +89,13 @@ public:
         items[0].m_ItemIndex = box;
         items[0].m_ItemType = type;
         items[0].m_ChanceId = chance;
-        testsupport::SetTableRows(m_Data->m_ItemDataLoad, m_Data->m_ItemDataMap, items, &NItemData::m_ItemIndex);
+        testsupport::SetTableRows(m_Data->m_ItemDataLoad, m_Data->m_ItemDataMap, items,
+                                  &NItemData::m_ItemIndex);
         NChanceTableData rows;
         rows.m_Index = chance + 1;
         for (int row : offered) {
-            rows.m_DataList.push_back(std::make_shared<NChanceTableDataInfo>(NChanceTableDataInfo{row, 1, 1}));
+            rows.m_DataList.push_back(
+                std::make_shared<NChanceTableDataInfo>(NChanceTableDataInfo{row, 1, 1}));
         }
         testsupport::SetTableRows(m_Data->m_ChanceTableDataLoad, m_Data->m_ChanceTableDataMap, {rows},
                                   &NChanceTableData::m_Index);
@@ -419,8 +421,8 @@ TEST_F(PostFamiliesTest, AnItemChoicePostOpensItsChoiceAndSendsThePickedItem) {
 
 }  // namespace
 
-#include "client/heroes/NUpdateCardInstInfo.h"
 #include "client/gui/NMessageBoxYesNo.h"
+#include "client/heroes/NUpdateCardInstInfo.h"
 #include "client/social/post/NPostHeroChoiceGui.h"
 
 namespace {

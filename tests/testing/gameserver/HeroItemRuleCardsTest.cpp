@@ -40,11 +40,11 @@ constexpr std::uint32_t kGoldRow = 6208;
 constexpr std::uint32_t kArmor = 6209;
 constexpr std::uint32_t kSoul = 6210;
 constexpr std::uint32_t kRubyRow = 6211;
-constexpr std::uint32_t kShard = 6212;     // a rebirth's item material
-constexpr std::uint32_t kWarrior = 7001;   // grade 3
-constexpr std::uint32_t kMage = 7002;      // grade 3
-constexpr std::uint32_t kMade = 7003;      // grade 4, made by the rebirth recipe
-constexpr std::uint32_t kTool = 9006;      // a defence tool's hidden row
+constexpr std::uint32_t kShard = 6212;    // a rebirth's item material
+constexpr std::uint32_t kWarrior = 7001;  // grade 3
+constexpr std::uint32_t kMage = 7002;     // grade 3
+constexpr std::uint32_t kMade = 7003;     // grade 4, made by the rebirth recipe
+constexpr std::uint32_t kTool = 9006;     // a defence tool's hidden row
 constexpr std::uint32_t kGoldMax = 999999999;
 
 // Heroes: 1 a level-1 Warrior, 2 a level-30 Warrior, 3 a Mage, 4 a second level-1 Warrior. Items: swords
@@ -100,11 +100,14 @@ public:
         m_Store.SetDrawSeed(7);
 
         m_Account = {};
-        m_Account.heroes = {Hero(1, kWarrior, 1), Hero(2, kWarrior, 30), Hero(3, kMage, 1), Hero(4, kWarrior, 1)};
-        m_Account.modes.items = {Item(100, kSword),          Item(101, kStaff),          Item(102, kRing),
-                                 Item(103, kNecklace),       Item(104, kSword),          Item(105, kArmor),
-                                 Item(110, kResetTicket, 2), Item(111, kUnEquipTicket, 2), Item(112, kStone, 5),
-                                 Item(120, kSoul, 20),       Item(121, kShard),          Item(122, kShard)};
+        m_Account.heroes = {Hero(1, kWarrior, 1), Hero(2, kWarrior, 30), Hero(3, kMage, 1),
+                            Hero(4, kWarrior, 1)};
+        m_Account.modes.items = {Item(100, kSword),          Item(101, kStaff),
+                                 Item(102, kRing),           Item(103, kNecklace),
+                                 Item(104, kSword),          Item(105, kArmor),
+                                 Item(110, kResetTicket, 2), Item(111, kUnEquipTicket, 2),
+                                 Item(112, kStone, 5),       Item(120, kSoul, 20),
+                                 Item(121, kShard),          Item(122, kShard)};
         m_Account.userInfo.gold = 1000000;
         m_Account.userInfo.ruby = 500;
     }
@@ -140,12 +143,14 @@ public:
     void Wear(std::uint64_t heroSeq, std::uint64_t itemSeq) {
         NetItemInfo worn = *Held(itemSeq);
         worn.card_seq = heroSeq;
-        std::erase_if(m_Account.modes.items, [itemSeq](const NetItemInfo& item) { return item.item_seq == itemSeq; });
+        std::erase_if(m_Account.modes.items,
+                      [itemSeq](const NetItemInfo& item) { return item.item_seq == itemSeq; });
         FindHero(heroSeq)->equip_items.emplace().push_back(worn);
     }
     // The answer to the packet, as the stand-in gives it to a signed-in account.
     std::string Send(const std::string& packet, const std::string& body) {
-        for (const GrowthHandlers::HandlerTable* table : {&GrowthHandlers::ItemTable(), &GrowthHandlers::HeroTable()}) {
+        for (const GrowthHandlers::HandlerTable* table :
+             {&GrowthHandlers::ItemTable(), &GrowthHandlers::HeroTable()}) {
             if (const auto handler = table->find(packet); handler != table->end()) {
                 return handler->second(m_Store, m_Account, body);
             }
@@ -195,7 +200,8 @@ void Amplified(HeroItemRuleCardsTest& t) {
 TEST_F(HeroItemRuleCardsTest, AnAmplifyResetTakesItsResetTicketAndNothingElse) {
     ExpectRefusals({
         {"the item as its own ticket", Amplified, "ItemBuffReset",
-         R"({"ItemSeq": 100, "use_material": [{"ItemSeq": 100, "UseCount": 1}]})", C::ERROR_WRONG_MATERIAL_INFO},
+         R"({"ItemSeq": 100, "use_material": [{"ItemSeq": 100, "UseCount": 1}]})",
+         C::ERROR_WRONG_MATERIAL_INFO},
         {"no ticket at all", Amplified, "ItemBuffReset", R"({"ItemSeq": 100, "use_material": []})",
          C::ERROR_NOT_ENOUGH_MATERIAL},
         {"a stone for a ticket", Amplified, "ItemBuffReset",
@@ -205,8 +211,10 @@ TEST_F(HeroItemRuleCardsTest, AnAmplifyResetTakesItsResetTicketAndNothingElse) {
          R"({"ItemSeq": 100, "use_material": [{"ItemSeq": 110, "UseCount": 1}, {"ItemSeq": 110, "UseCount": 1}]})",
          C::ERROR_WRONG_MATERIAL_INFO},
         {"a ticket not held", Amplified, "ItemBuffReset",
-         R"({"ItemSeq": 100, "use_material": [{"ItemSeq": 999, "UseCount": 1}]})", C::ERROR_WRONG_MATERIAL_INFO},
-        {"a locked ticket", [](HeroItemRuleCardsTest& t) {
+         R"({"ItemSeq": 100, "use_material": [{"ItemSeq": 999, "UseCount": 1}]})",
+         C::ERROR_WRONG_MATERIAL_INFO},
+        {"a locked ticket",
+         [](HeroItemRuleCardsTest& t) {
              Amplified(t);
              t.Held(110)->is_lock = 1;
          },
@@ -243,7 +251,8 @@ TEST_F(HeroItemRuleCardsTest, TakingAnItemOffPaysTheFlatGoldOrItsOwnTicket) {
         {"a ticket not held", wearing, "ItemUnEquip",
          R"({"card_seq": 1, "item_seq": 100, "use_material": [{"ItemSeq": 999, "UseCount": 1}]})",
          C::ERROR_WRONG_MATERIAL_INFO},
-        {"short of gold", [](HeroItemRuleCardsTest& t) {
+        {"short of gold",
+         [](HeroItemRuleCardsTest& t) {
              t.Wear(1, 100);
              t.m_Account.userInfo.gold = 99;
          },
@@ -255,12 +264,69 @@ TEST_F(HeroItemRuleCardsTest, TakingAnItemOffPaysTheFlatGoldOrItsOwnTicket) {
     });
 
     Wear(1, 100);
-    ASSERT_EQ(Code("ItemUnEquip", R"({"card_seq": 1, "item_seq": 100, "use_material": [{"ItemSeq": 111, "UseCount": 1}]})"),
+    ASSERT_EQ(Code("ItemUnEquip",
+                   R"({"card_seq": 1, "item_seq": 100, "use_material": [{"ItemSeq": 111, "UseCount": 1}]})"),
               C::OK);
     EXPECT_EQ(Held(111)->item_count, 1u);
     EXPECT_EQ(m_Account.userInfo.gold, 1000000u) << "the ticket pays instead of the gold";
     ASSERT_TRUE(Held(100));
     EXPECT_EQ(Held(100)->card_seq, 0u);
+}
+
+// The unequip popup's price: the grade's row of the unequip price table, the set price for a set item.
+TEST_F(HeroItemRuleCardsTest, TakingAnItemOffCostsThePriceThePopupShows) {
+    const auto priced = [](HeroItemRuleCardsTest& t, bool set) {
+        ItemKinds kinds = t.m_Store.Kinds();
+        NPriceItemUnEquip price;
+        price.m_Grade = 3;
+        price.m_NormalPrice = {WealthType::Gold, 1000};
+        price.m_SetPrice = {WealthType::Ruby, 20};
+        kinds.SetUnEquipPrice(price);
+        ItemKinds::Kind sword = *kinds.Find(kSword);
+        sword.setId = set ? 5501 : 0;
+        kinds.Add(kSword, sword);
+        t.m_Store.SetItemKinds(std::move(kinds));
+        t.Wear(1, 100);
+    };
+    const std::string off = R"({"card_seq": 1, "item_seq": 100, "use_material": []})";
+    ExpectRefusals({
+        {"short of the grade's gold",
+         [&](HeroItemRuleCardsTest& t) {
+             priced(t, false);
+             t.m_Account.userInfo.gold = 999;
+         },
+         "ItemUnEquip", off, C::ERROR_NOT_ENOUGH_GOLD},
+        {"short of a set item's rubies",
+         [&](HeroItemRuleCardsTest& t) {
+             priced(t, true);
+             t.m_Account.userInfo.ruby = 19;
+         },
+         "ItemUnEquip", off, C::ERROR_NOT_ENOUGH_RUBY},
+    });
+    struct Case {
+        const char* name;
+        bool table;
+        bool set;
+        std::uint32_t gold;
+        std::uint32_t ruby;
+    };
+    const Case cases[] = {
+        {"a plain item at its grade's gold", true, false, 1000000 - 1000, 500},
+        {"a set item at the set price in rubies", true, true, 1000000, 480},
+        {"no price row: the flat 100 gold", false, false, 1000000 - 100, 500},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        if (c.table) {
+            priced(*this, c.set);
+        } else {
+            Wear(1, 100);
+        }
+        ASSERT_EQ(Code("ItemUnEquip", off), C::OK);
+        EXPECT_EQ(m_Account.userInfo.gold, c.gold);
+        EXPECT_EQ(m_Account.userInfo.ruby, c.ruby);
+    }
 }
 
 TEST_F(HeroItemRuleCardsTest, AnEquipTakesAWearableItemOfTheHerosJobInItsOpenSlot) {
@@ -271,16 +337,18 @@ TEST_F(HeroItemRuleCardsTest, AnEquipTakesAWearableItemOfTheHerosJobInItsOpenSlo
          C::ERROR_ITEM_EQUIP_DB},
         {"a ring below the ring slot's level", nullptr, "ItemEquip", R"({"card_seq": 1, "item_seq": 102})",
          C::ERROR_ITEM_EQUIP_DB},
-        {"a necklace below the necklace slot's level", nullptr, "ItemEquip", R"({"card_seq": 4, "item_seq": 103})",
-         C::ERROR_ITEM_EQUIP_DB},
-        {"an item of no known row", [](HeroItemRuleCardsTest& t) { t.Held(105)->item_index = 6999; }, "ItemEquip",
-         R"({"card_seq": 1, "item_seq": 105})", C::ERROR_ITEM_EQUIP_DB},
+        {"a necklace below the necklace slot's level", nullptr, "ItemEquip",
+         R"({"card_seq": 4, "item_seq": 103})", C::ERROR_ITEM_EQUIP_DB},
+        {"an item of no known row", [](HeroItemRuleCardsTest& t) { t.Held(105)->item_index = 6999; },
+         "ItemEquip", R"({"card_seq": 1, "item_seq": 105})", C::ERROR_ITEM_EQUIP_DB},
         {"a locked item", [](HeroItemRuleCardsTest& t) { t.Held(100)->is_lock = 1; }, "ItemEquip",
          R"({"card_seq": 1, "item_seq": 100})", C::ERROR_ITEM_IS_LOCK},
-        {"an item not held", nullptr, "ItemEquip", R"({"card_seq": 1, "item_seq": 999})", C::ERROR_ITEM_EQUIP_SEL_DB},
+        {"an item not held", nullptr, "ItemEquip", R"({"card_seq": 1, "item_seq": 999})",
+         C::ERROR_ITEM_EQUIP_SEL_DB},
         {"an item another hero wears", [](HeroItemRuleCardsTest& t) { t.Wear(2, 100); }, "ItemEquip",
          R"({"card_seq": 1, "item_seq": 100})", C::ERROR_ITEM_EQUIP_SEL_DB},
-        {"no such hero", nullptr, "ItemEquip", R"({"card_seq": 9, "item_seq": 100})", C::ERROR_ITEM_EQUIP_SEL_DB},
+        {"no such hero", nullptr, "ItemEquip", R"({"card_seq": 9, "item_seq": 100})",
+         C::ERROR_ITEM_EQUIP_SEL_DB},
     });
 
     // One item a slot: the second sword sends the first back; the armor and the level-30 ring join it.
@@ -337,18 +405,22 @@ TEST_F(HeroItemRuleCardsTest, ASalePaysThePriceTheSaleScreenShowsUpToTheGoldRows
     const std::int64_t heroPrice = NDataManager::GetPriceHeroSellGold(3, 0);
     const Case cases[] = {
         {"two swords", "ItemListSell", R"({"item_sell_list": [100, 104]})", 1000000, 1000},
-        {"two swords past the cap", "ItemListSell", R"({"item_sell_list": [100, 104]})", kGoldMax - 300, 1000},
+        {"two swords past the cap", "ItemListSell", R"({"item_sell_list": [100, 104]})", kGoldMax - 300,
+         1000},
         {"three stones", "ItemSell", R"({"item_list": [{"ItemSeq": 112, "UseCount": 3}]})", 1000000, 30},
-        {"stones at the cap", "ItemSell", R"({"item_list": [{"ItemSeq": 112, "UseCount": 3}]})", kGoldMax, 30},
+        {"stones at the cap", "ItemSell", R"({"item_list": [{"ItemSeq": 112, "UseCount": 3}]})", kGoldMax,
+         30},
         {"two heroes", "CardListSell", R"({"card_sell_list": [3, 4]})", 1000000, 2 * heroPrice},
-        {"two heroes past the cap", "CardListSell", R"({"card_sell_list": [3, 4]})", kGoldMax - 1, 2 * heroPrice},
+        {"two heroes past the cap", "CardListSell", R"({"card_sell_list": [3, 4]})", kGoldMax - 1,
+         2 * heroPrice},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         SetUp();
         m_Account.userInfo.gold = c.gold;
         ASSERT_EQ(Code(c.packet, c.body), C::OK);
-        EXPECT_EQ(static_cast<std::int64_t>(m_Account.userInfo.gold), c.gold + NItemData::SaleGain(c.gold, c.price, kGoldMax));
+        EXPECT_EQ(static_cast<std::int64_t>(m_Account.userInfo.gold),
+                  c.gold + NItemData::SaleGain(c.gold, c.price, kGoldMax));
         EXPECT_LE(m_Account.userInfo.gold, kGoldMax);
     }
     EXPECT_NE(heroPrice, 1000) << "a hero is priced by its grade, not a flat 1,000";
@@ -357,7 +429,8 @@ TEST_F(HeroItemRuleCardsTest, ASalePaysThePriceTheSaleScreenShowsUpToTheGoldRows
 // The level-up draws CARD_RANDLEVEL_MIN to CARD_RANDLEVEL_MAX levels on the curve the hero screen reads.
 TEST_F(HeroItemRuleCardsTest, ARandomLevelUpRaisesTheHeroByTheDrawnLevelsOnItsCurve) {
     ExpectRefusals({
-        {"a hero at its level cap", nullptr, "CardRandLevel", R"({"card_seq": 2})", C::ERROR_RANDOM_LEVEL_MAX},
+        {"a hero at its level cap", nullptr, "CardRandLevel", R"({"card_seq": 2})",
+         C::ERROR_RANDOM_LEVEL_MAX},
         {"short of rubies", [](HeroItemRuleCardsTest& t) { t.m_Account.userInfo.ruby = 29; }, "CardRandLevel",
          R"({"card_seq": 1})", C::ERROR_NOT_ENOUGH_RUBY},
         {"no such hero", nullptr, "CardRandLevel", R"({"card_seq": 9})", C::ERROR_DB_RS_NULL},
@@ -395,13 +468,14 @@ TEST_F(HeroItemRuleCardsTest, ASpecialRebirthTakesItsRecipesMaterialsForAHeroThe
         {"a hero no recipe makes", nullptr, "CardSpecialRebirth",
          R"({"targetCardIndex": 1206, "isSoul_material": true, "rebirthItemList": []})",
          C::ERROR_SPECIAL_REBIRTH_WRONG_TARGET},
-        {"souls: none", nullptr, "CardSpecialRebirth", souls("[]"), C::ERROR_SPECIAL_REBIRTH_NOT_ENOUGH_REBIRTH_ITEM},
+        {"souls: none", nullptr, "CardSpecialRebirth", souls("[]"),
+         C::ERROR_SPECIAL_REBIRTH_NOT_ENOUGH_REBIRTH_ITEM},
         {"souls: one short", nullptr, "CardSpecialRebirth", souls(R"([{"ItemSeq": 120, "UseCount": 9}])"),
          C::ERROR_SPECIAL_REBIRTH_NOT_ENOUGH_REBIRTH_ITEM},
         {"souls: one too many", nullptr, "CardSpecialRebirth", souls(R"([{"ItemSeq": 120, "UseCount": 11}])"),
          C::ERROR_SPECIAL_REBIRTH_WRONG_MATERIAL},
-        {"souls: more than held", nullptr, "CardSpecialRebirth", souls(R"([{"ItemSeq": 120, "UseCount": 21}])"),
-         C::ERROR_SPECIAL_REBIRTH_NOT_ENOUGH_REBIRTH_ITEM},
+        {"souls: more than held", nullptr, "CardSpecialRebirth",
+         souls(R"([{"ItemSeq": 120, "UseCount": 21}])"), C::ERROR_SPECIAL_REBIRTH_NOT_ENOUGH_REBIRTH_ITEM},
         {"souls: the stack named twice", nullptr, "CardSpecialRebirth",
          souls(R"([{"ItemSeq": 120, "UseCount": 5}, {"ItemSeq": 120, "UseCount": 5}])"),
          C::ERROR_SPECIAL_REBIRTH_WRONG_MATERIAL},
@@ -417,8 +491,8 @@ TEST_F(HeroItemRuleCardsTest, ASpecialRebirthTakesItsRecipesMaterialsForAHeroThe
          C::ERROR_SPECIAL_REBIRTH_SELECT_CARD},
         {"the hero named twice", nullptr, "CardSpecialRebirth", normalWith("[1, 1]", "[121, 122]"),
          C::ERROR_SPECIAL_REBIRTH_SELECT_CARD},
-        {"the title hero", [](HeroItemRuleCardsTest& t) { t.m_Account.masterCardSeq = 1; }, "CardSpecialRebirth",
-         normal, C::ERROR_SPECIAL_REBIRTH_INVALID_MASTER_CARD},
+        {"the title hero", [](HeroItemRuleCardsTest& t) { t.m_Account.masterCardSeq = 1; },
+         "CardSpecialRebirth", normal, C::ERROR_SPECIAL_REBIRTH_INVALID_MASTER_CARD},
         {"a locked hero", [](HeroItemRuleCardsTest& t) { t.FindHero(1)->is_lock = 1; }, "CardSpecialRebirth",
          normal, C::ERROR_CARD_IS_LOCK},
         {"one shard short", nullptr, "CardSpecialRebirth", normalWith("[1]", "[121]"),
@@ -429,8 +503,8 @@ TEST_F(HeroItemRuleCardsTest, ASpecialRebirthTakesItsRecipesMaterialsForAHeroThe
          C::ERROR_SPECIAL_REBIRTH_SELECT_ITEM},
         {"short of the recipe's rubies", [](HeroItemRuleCardsTest& t) { t.m_Account.userInfo.ruby = 99; },
          "CardSpecialRebirth", normal, C::ERROR_NOT_ENOUGH_RUBY},
-        {"short of gold", [](HeroItemRuleCardsTest& t) { t.m_Account.userInfo.gold = 1; }, "CardSpecialRebirth",
-         normal, C::ERROR_NOT_ENOUGH_GOLD},
+        {"short of gold", [](HeroItemRuleCardsTest& t) { t.m_Account.userInfo.gold = 1; },
+         "CardSpecialRebirth", normal, C::ERROR_NOT_ENOUGH_GOLD},
     });
 
     const std::int64_t price = NDataManager::GetPriceSpecialCardComposeGold(4);
@@ -470,7 +544,8 @@ TEST_F(HeroItemRuleCardsTest, TheSampleRebirthTableReadsAsTheComposeScreenListsI
 
 TEST_F(HeroItemRuleCardsTest, ARefusedSaleNamesItsReasonAndChangesNothing) {
     ExpectRefusals({
-        {"items: an empty list", nullptr, "ItemListSell", R"({"item_sell_list": []})", C::ERROR_WRONG_MATERIAL_INFO},
+        {"items: an empty list", nullptr, "ItemListSell", R"({"item_sell_list": []})",
+         C::ERROR_WRONG_MATERIAL_INFO},
         {"items: one not held", nullptr, "ItemListSell", R"({"item_sell_list": [100, 999]})",
          C::ERROR_WRONG_MATERIAL_INFO},
         {"items: one named twice", nullptr, "ItemListSell", R"({"item_sell_list": [100, 100]})",
@@ -483,8 +558,8 @@ TEST_F(HeroItemRuleCardsTest, ARefusedSaleNamesItsReasonAndChangesNothing) {
          R"({"item_list": [{"ItemSeq": 112, "UseCount": 6}]})", C::ERROR_ITEM_SELL_COUNT_ERROR},
         {"pieces: none", nullptr, "ItemSell", R"({"item_list": [{"ItemSeq": 112, "UseCount": 0}]})",
          C::ERROR_WRONG_MATERIAL_INFO},
-        {"heroes: the title hero", [](HeroItemRuleCardsTest& t) { t.m_Account.masterCardSeq = 3; }, "CardListSell",
-         R"({"card_sell_list": [3]})", C::ERROR_SELL_INVALID_MASTER_CARD},
+        {"heroes: the title hero", [](HeroItemRuleCardsTest& t) { t.m_Account.masterCardSeq = 3; },
+         "CardListSell", R"({"card_sell_list": [3]})", C::ERROR_SELL_INVALID_MASTER_CARD},
         {"heroes: a locked one", [](HeroItemRuleCardsTest& t) { t.FindHero(3)->is_lock = 1; }, "CardListSell",
          R"({"card_sell_list": [3]})", C::ERROR_CARD_IS_LOCK},
         {"heroes: one in a troop",
@@ -509,8 +584,8 @@ TEST_F(HeroItemRuleCardsTest, ARefusedDecompositionNamesItsReasonAndChangesNothi
          C::ERROR_WRONG_MATERIAL_INFO},
         {"a locked item", [](HeroItemRuleCardsTest& t) { t.Held(100)->is_lock = 1; }, "ItemDeCombine",
          R"({"ItemSeqList": [100], "isRuby": false})", C::ERROR_ITEM_IS_LOCK},
-        {"a material, which does not break", nullptr, "ItemDeCombine", R"({"ItemSeqList": [112], "isRuby": false})",
-         C::ERROR_ITEM_DECOMPOSE_ITEM_RES_DATA},
+        {"a material, which does not break", nullptr, "ItemDeCombine",
+         R"({"ItemSeqList": [112], "isRuby": false})", C::ERROR_ITEM_DECOMPOSE_ITEM_RES_DATA},
         {"short of gold", [](HeroItemRuleCardsTest& t) { t.m_Account.userInfo.gold = 8999; }, "ItemDeCombine",
          R"({"ItemSeqList": [100], "isRuby": false})", C::ERROR_NOT_ENOUGH_GOLD},
         {"short of rubies", [](HeroItemRuleCardsTest& t) { t.m_Account.userInfo.ruby = 2; }, "ItemDeCombine",

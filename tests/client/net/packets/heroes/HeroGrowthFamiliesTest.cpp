@@ -577,14 +577,16 @@ TEST_F(HeroGrowthFamiliesTest, AResentStepRefusedAfterItsFirstAttemptWasAppliedR
         Seqs spent;
     };
     const Case cases[] = {
-        {"enhance", "CardEnhance",
+        {"enhance",
+         "CardEnhance",
          [](HeroGrowthFamiliesTest& t) {
              t.Select({81, 82});
              return t.m_Session->Process_CardEnhance();
          },
          false,
          {81, 82}},
-        {"promotion with keep tickets", "CardPromote",
+        {"promotion with keep tickets",
+         "CardPromote",
          [](HeroGrowthFamiliesTest& t) {
              t.ReadyForPromote(kTarget, 2, kHeroGrowthFamiliesStone);
              return t.m_Session->Process_CardPromote("77", "81", std::vector<NetUseMaterial>{{600, 2}});

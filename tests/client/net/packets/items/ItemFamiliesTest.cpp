@@ -53,14 +53,16 @@ public:
         weapon.m_Price = 10;
         NItemData stone = ItemRow(kItemFamiliesStone, NItemType::Material, NItemUseType::Count, 99);
         stone.m_Price = 10;
-        const std::vector<NItemData> rows{weapon, stone,
-                                          ItemRow(kInvenBox, NItemType::InvenBox, NItemUseType::Count, 99),
-                                          ItemRow(kFormationBox, NItemType::FormationBox, NItemUseType::Count, 99),
-                                          ItemRow(kExpItem, NItemType::AccountExpItem, NItemUseType::Count, 99),
-                                          ItemRow(kBuffItem, NItemType::BuffItem, NItemUseType::Count, 99),
-                                          ItemRow(kCharm, NItemType::Material, NItemUseType::Count, 99),
-                                          ItemRow(kTicket, NItemType::WePeriodRemove, NItemUseType::Count, 99),
-                                          ItemRow(kUnEquipTicket, NItemType::UnEquipFree, NItemUseType::Count, 99)};
+        const std::vector<NItemData> rows{
+            weapon,
+            stone,
+            ItemRow(kInvenBox, NItemType::InvenBox, NItemUseType::Count, 99),
+            ItemRow(kFormationBox, NItemType::FormationBox, NItemUseType::Count, 99),
+            ItemRow(kExpItem, NItemType::AccountExpItem, NItemUseType::Count, 99),
+            ItemRow(kBuffItem, NItemType::BuffItem, NItemUseType::Count, 99),
+            ItemRow(kCharm, NItemType::Material, NItemUseType::Count, 99),
+            ItemRow(kTicket, NItemType::WePeriodRemove, NItemUseType::Count, 99),
+            ItemRow(kUnEquipTicket, NItemType::UnEquipFree, NItemUseType::Count, 99)};
         testsupport::SetItemRows(*m_Data, rows);
         // The stand-in equips by the same rows.
         m_Server->SetItemKinds(testsupport::ServerKinds(rows));

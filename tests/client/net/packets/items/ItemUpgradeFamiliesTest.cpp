@@ -46,8 +46,8 @@ public:
             testsupport::ItemRow(kItemUpgradeFamiliesStone, NItemType::Material, NItemUseType::Count, 99);
         stone.m_ItemGrade = 1;
         stone.m_EnhanceAmp = 1.0f;
-        const NItemData ticket = testsupport::ItemRow(kItemUpgradeFamiliesResetTicket, NItemType::DisenchantFree,
-                                                      NItemUseType::Count, 99);
+        const NItemData ticket = testsupport::ItemRow(kItemUpgradeFamiliesResetTicket,
+                                                      NItemType::DisenchantFree, NItemUseType::Count, 99);
         testsupport::SetItemRows(*m_Data, {weapon, stone, ticket});
         m_Server->SetItemKinds(testsupport::ServerKinds({weapon, stone, ticket}));
         std::vector<NetItemInfo> items{testsupport::ItemRecord(501, kItemUpgradeFamiliesWeapon, 1),
@@ -95,8 +95,8 @@ public:
         NItemData weapon =
             testsupport::ItemRow(kItemUpgradeFamiliesWeapon, NItemType::Weapon, NItemUseType::Permanent, 1);
         weapon.m_ItemGrade = 3;
-        const NItemData stone =
-            testsupport::ItemRow(kItemUpgradeFamiliesStone, NItemType::MaterialAmplify, NItemUseType::Count, 99);
+        const NItemData stone = testsupport::ItemRow(kItemUpgradeFamiliesStone, NItemType::MaterialAmplify,
+                                                     NItemUseType::Count, 99);
         m_Server->SetItemKinds(testsupport::ServerKinds({weapon, stone}));
         std::vector<NetItemInfo> items = m_Server->FindAccount("mode")->modes.items;
         for (NetItemInfo& item : items) {
@@ -227,7 +227,9 @@ std::vector<ItemUpgradeFamiliesFamily> ItemUpgradeFamilies() {
          {},
          [](T&) { EXPECT_EQ(T::Count(610), 2); }},
         {"a reset of a worn item finds it on its hero",
-         [](T& t) { return t.m_Session->Process_ItemBuffReset(kItemUpgradeFamiliesWorn, {{620, 1}}); },
+         [](T& t) {
+             return t.m_Session->Process_ItemBuffReset(kItemUpgradeFamiliesWorn, {{620, 1}});
+         },
          "ItemBuffReset",
          {"ItemSeq\":500", "use_material\":[{\"ItemSeq\":620,\"UseCount\":1}]"},
          {},

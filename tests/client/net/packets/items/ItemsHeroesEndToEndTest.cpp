@@ -51,7 +51,8 @@ class ItemsHeroesEndToEndTest : public modestest::ModeServerTest {
 public:
     void SetUp() override {
         ModeServerTest::SetUp();
-        NItemData weapon = testsupport::ItemRow(kItemsHeroesEndToEndWeapon, NItemType::Weapon, NItemUseType::Permanent);
+        NItemData weapon =
+            testsupport::ItemRow(kItemsHeroesEndToEndWeapon, NItemType::Weapon, NItemUseType::Permanent);
         weapon.m_Price = 10;
         testsupport::SetItemRows(*m_Data, {weapon});
         // The stand-in equips by the same row.
