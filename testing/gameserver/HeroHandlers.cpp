@@ -2,7 +2,6 @@
 #include "client/data/NCardData.h"
 #include "client/data/NConstantsCS.h"
 #include "client/data/NDataManager.h"
-#include "client/data/NItemData.h"
 #include "client/data/NSkillData.h"
 #include "client/heroes/growth/NCardPotentialManager.h"
 #include "client/heroes/growth/NSuccessorManager.h"
@@ -134,7 +133,7 @@ std::string CardListSell(AccountStore& store, Account& account, const std::strin
                                                 account.masterCardSeq) != request.card_sell_list.end()) {
         return Code(C::ERROR_SELL_INVALID_MASTER_CARD);
     }
-    // Each hero at the price the sale screen shows, paid up to the gold row's maximum (NItemData::SaleGain).
+    // Each hero at the price the sale screen shows, paid up to the gold row's maximum (ItemKinds::SaleGold).
     std::int64_t price = 0;
     for (std::uint64_t seq : request.card_sell_list) {
         const NetCardInfo& hero = *FindGrowthHero(account, seq);
@@ -146,9 +145,8 @@ std::string CardListSell(AccountStore& store, Account& account, const std::strin
             grade,
             NCardData::EnhancePoint2Enhance(static_cast<std::uint16_t>(grade), hero.card_enhance_point));
     }
-    const std::int64_t rowMax = store.Kinds().CountMaxOfType(NItemType::Gold);
-    const auto paid = static_cast<std::uint32_t>(NItemData::SaleGain(
-        account.userInfo.gold, price, rowMax >= 0 ? std::min<std::int64_t>(rowMax, UINT32_MAX) : UINT32_MAX));
+    const std::uint32_t paid = store.Kinds().SaleGold(
+        account.userInfo.gold, static_cast<std::uint64_t>(std::max<std::int64_t>(price, 0)));
     RemoveHeroes(account, request.card_sell_list);
     account.userInfo.gold += paid;
     WebPacket::CardListSellRecords::Response reply;

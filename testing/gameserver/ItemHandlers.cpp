@@ -4,7 +4,6 @@
 #include "client/data/NConstants.h"
 #include "client/data/NConstantsCS.h"
 #include "client/data/NDataManager.h"
-#include "client/data/NItemData.h"
 #include "client/data/NItemType.h"
 #include "client/data/NSkillData.h"
 #include "client/heroes/detail/NPanelHeroSkillStoneExtractionDlg.h"
@@ -53,11 +52,11 @@ namespace {
 using Account = AccountStore::Account;
 using C = WebResultCode;
 
-// The price of a piece or an item whose row the stand-in does not know, and of taking off an item whose
-// grade the unequip price table has no row for.
+// The price of a piece or an item whose row the stand-in does not know.
 constexpr std::uint32_t kSellPricePerPiece = 10;
 constexpr std::uint32_t kInvenExtendRuby = 50;
 constexpr std::uint32_t kInvenExtendRoom = 10;
+// Taking off an item whose grade the unequip price table has no row for.
 constexpr std::uint32_t kUnEquipGold = 100;
 // Decomposition costs each item's grade times these (devil crystals alike).
 constexpr std::uint32_t kDeCombineGoldPerGrade = 3000;
@@ -167,14 +166,9 @@ std::uint64_t WholeSalePrice(const AccountStore& store, const NetItemInfo& item)
     return kind->SellsByPiece() ? pieces * kind->price : kind->price;
 }
 
-// A sale pays up to the gold row's maximum, as the sale screens show it (NItemData::SaleGain); the rest is
-// skipped. Without a gold row the counter's width holds it.
+// A sale pays what the sale screens show (ItemKinds::SaleGold).
 std::uint32_t SaleGold(const AccountStore& store, const Account& account, std::uint64_t price) {
-    const std::int64_t rowMax = store.Kinds().CountMaxOfType(NItemType::Gold);
-    const std::int64_t cap = rowMax >= 0 ? std::min<std::int64_t>(rowMax, UINT32_MAX) : UINT32_MAX;
-    return static_cast<std::uint32_t>(
-        NItemData::SaleGain(account.userInfo.gold,
-                            static_cast<std::int64_t>(std::min<std::uint64_t>(price, INT64_MAX / 2)), cap));
+    return store.Kinds().SaleGold(account.userInfo.gold, price);
 }
 
 std::string InvenExtend(AccountStore&, Account& account, const std::string& json) {

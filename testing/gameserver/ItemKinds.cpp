@@ -1,5 +1,6 @@
 #include "testing/gameserver/ItemKinds.h"
 
+#include "client/data/NItemData.h"
 #include "client/data/NProductData.h"
 #include "engine/text/EnumTable.h"
 #include "testing/gameserver/TableFile.h"
@@ -99,6 +100,13 @@ std::optional<std::uint32_t> ItemKinds::FirstOfType(NItemType type) const {
 std::int64_t ItemKinds::CountMaxOfType(NItemType type) const {
     const std::optional<std::uint32_t> index = FirstOfType(type);
     return index ? Find(*index)->countMax : -1;
+}
+
+std::uint32_t ItemKinds::SaleGold(std::uint32_t held, std::uint64_t price) const {
+    const std::int64_t rowMax = CountMaxOfType(NItemType::Gold);
+    const std::int64_t cap = rowMax >= 0 ? std::min<std::int64_t>(rowMax, UINT32_MAX) : UINT32_MAX;
+    return static_cast<std::uint32_t>(NItemData::SaleGain(
+        held, static_cast<std::int64_t>(std::min<std::uint64_t>(price, INT64_MAX / 2)), cap));
 }
 
 std::vector<std::uint32_t> ItemKinds::OptionBuffs() const {

@@ -65,6 +65,10 @@ public:
     bool ReadUnEquipPrices(const std::string& path, std::string& error);
     void SetUnEquipPrice(NPriceItemUnEquip price) { m_UnEquipPrices[price.m_Grade] = price; }
     const NPriceItemUnEquip* UnEquipPriceOf(std::uint32_t grade) const;
+    // What a sale of `price` pays into a gold counter holding `held`: up to the gold row's maximum, as the
+    // sale screens show it (NItemData::SaleGain), the rest skipped; without a gold row up to the counter's
+    // width.
+    std::uint32_t SaleGold(std::uint32_t held, std::uint64_t price) const;
     // The most a store holds of the first row of that kind, or -1 (no such row, or none named).
     std::int64_t CountMaxOfType(NItemType type) const;
     // The lowest index of a row of that kind, or none.
