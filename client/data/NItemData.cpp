@@ -249,3 +249,10 @@ void NItemData::EnhanceCalculator(int grade, std::uint32_t point, int& enhance, 
     }
     percent = NCardData::LevelFill(point, EnhancePointFactor(grade), static_cast<std::uint16_t>(enhance));
 }
+
+std::int64_t NItemData::SaleGain(std::int64_t held, std::int64_t price, std::int64_t countMax) {
+    if (countMax >= 0 && held + price > countMax) {
+        price = countMax - held;
+    }
+    return std::max<std::int64_t>(price, 0);
+}

@@ -82,6 +82,9 @@ struct NItemData {
     // The grade-frame sprite of that grade and kind.
     static std::string GetItemGrade(int grade, NItemType type);
     int GetSellPrice() const { return m_Price; }
+    // What a sale of `price` pays into a store holding `held` whose row keeps at most `countMax` (a negative
+    // maximum: no row, no cap): the sale screens show it, the game server pays it.
+    static std::int64_t SaleGain(std::int64_t held, std::int64_t price, std::int64_t countMax);
     // The icon atlas, loaded for the current load step; null when nothing loaded.
     std::shared_ptr<const NObjectTemplate> GetItemAtlas() const;
     const std::string& GetItemSpriteName() const { return m_IconSpriteName; }

@@ -158,11 +158,7 @@ int NHeroSellInfoGui::GetTotalSellPrice() const {
     const NDataManager* data = NDataManager::sm_Instance.Get();
     const std::shared_ptr<const NItemData> goldRow =
         data ? data->FindItemDataByType(NItemType::Gold) : nullptr;
-    const std::int64_t gold = PlayerGold();
-    if (goldRow && gold + total > goldRow->m_ItemCountMax) {
-        return ClampToInt(static_cast<std::int64_t>(goldRow->m_ItemCountMax) - gold);
-    }
-    return ClampToInt(total);
+    return ClampToInt(NItemData::SaleGain(PlayerGold(), total, goldRow ? goldRow->m_ItemCountMax : -1));
 }
 
 void NHeroSellInfoGui::LateUpdate() {

@@ -937,8 +937,25 @@ bool NCardInstance::EquipItemPermission(const NItemInstance* itemInst) const {
     if (!itemInst || !itemInst->ItemData()) {
         return false;
     }
-    const NJobType job = itemInst->ItemData()->m_JobType;
-    return job == NJobType::None || job == GetJobType();
+    return JobWears(itemInst->ItemData()->m_JobType, GetJobType());
+}
+
+bool NCardInstance::JobWears(NJobType itemJob, NJobType heroJob) {
+    return itemJob == NJobType::None || itemJob == heroJob;
+}
+
+NCardInstance::EquipCheck NCardInstance::CheckEquip(NItemType itemType, NJobType itemJob, NJobType heroJob,
+                                                    int heroLevel) {
+    using Lock = NConstantsCS::ItemLockLevel;
+    if (GetItemEquipPartIndex(itemType) < 0) {
+        return EquipCheck::NotWearable;
+    }
+    // The closed slot is told before the job, as the equip dialog tells it.
+    if ((itemType == NItemType::Ring && !Lock::IsRingSlotOpen(heroLevel)) ||
+        (itemType == NItemType::Necklace && !Lock::IsNecklaceSlotOpen(heroLevel))) {
+        return EquipCheck::SlotLocked;
+    }
+    return JobWears(itemJob, heroJob) ? EquipCheck::Ok : EquipCheck::OtherJob;
 }
 
 int NCardInstance::GetEquipSetItemCount(int setId) const {

@@ -223,6 +223,11 @@ public:
     static int GetItemEquipPartIndex(const NItemInstance* itemInst);
     // An item for any job, or for this hero's job.
     bool EquipItemPermission(const NItemInstance* itemInst) const;
+    static bool JobWears(NJobType itemJob, NJobType heroJob);
+    // Whether a hero of that job and level may put on an item of that type and job: the equip screens ask
+    // it before they send, the game server before it changes the hero.
+    enum class EquipCheck { Ok, NotWearable, OtherJob, SlotLocked };
+    static EquipCheck CheckEquip(NItemType itemType, NJobType itemJob, NJobType heroJob, int heroLevel);
     int GetEquipSetItemCount(int setId) const;
 
     // Skill slots, one per NSKillInstType below Skill_Max; a null slot holds no skill.

@@ -3,6 +3,11 @@
 #include "engine/text/EnumTable.h"
 #include "testing/gameserver/TableFile.h"
 
+#include <algorithm>
+#include <cstdint>
+#include <string_view>
+#include <utility>
+
 namespace testing_gameserver {
 namespace {
 
@@ -90,6 +95,43 @@ bool CardGroups::ReadSuccessorTable(const std::string& path, std::string& error)
             SetSuccessorSkill(index, table::Number(row, "successorSkill"));
         }
     });
+}
+
+bool CardGroups::ReadRebirthTable(const std::string& path, std::string& error) {
+    return table::ForEachRow(path, error, [this](eng::XmlTable::Node row) {
+        NCardSpecialRebirth recipe;
+        recipe.m_Index = static_cast<int>(std::min<std::uint32_t>(table::Number(row, "id"), INT32_MAX));
+        if (recipe.m_Index == 0) {
+            return;
+        }
+        recipe.m_SortIndex =
+            static_cast<int>(std::min<std::uint32_t>(table::Number(row, "sortIndex"), INT32_MAX));
+        recipe.m_Grade = static_cast<int>(std::min<std::uint32_t>(table::Number(row, "grade"), INT32_MAX));
+        recipe.m_Page = static_cast<int>(std::min<std::uint32_t>(table::Number(row, "page"), INT32_MAX));
+        const auto entry = [](eng::XmlTable::Node element, std::string_view indexName) {
+            return NCardSpecialRebirth::ComposeMatInfo{
+                static_cast<int>(std::min<std::uint32_t>(table::Number(element, indexName), INT32_MAX)),
+                static_cast<int>(std::min<std::uint32_t>(table::Number(element, "count"), INT32_MAX))};
+        };
+        for (eng::XmlTable::Node element : row) {
+            const std::string_view name = element.Name();
+            if (name == "card_material") {
+                recipe.m_MatCardList.push_back(entry(element, "cardIndex"));
+            } else if (name == "item_material") {
+                recipe.m_MatItemList.push_back(entry(element, "itemIndex"));
+            } else if (name == "item") {
+                recipe.m_MatGoodsList.push_back(entry(element, "itemIndex"));
+            } else if (name == "soul_material") {
+                recipe.m_MatSoulList.push_back(entry(element, "itemIndex"));
+            }
+        }
+        SetRebirthRecipe(std::move(recipe));
+    });
+}
+
+const NCardSpecialRebirth* CardGroups::RebirthRecipeOf(std::uint32_t index) const {
+    auto found = index <= INT32_MAX ? m_Rebirths.find(static_cast<int>(index)) : m_Rebirths.end();
+    return found == m_Rebirths.end() ? nullptr : &found->second;
 }
 
 std::uint32_t CardGroups::SuccessorSkillOf(std::uint32_t successorRow) const {

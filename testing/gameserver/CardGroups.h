@@ -1,6 +1,7 @@
 #pragma once
 
 #include "client/data/NAttribute.h"
+#include "client/data/NCardSpecialRebirth.h"
 #include "client/data/NJobType.h"
 
 #include <array>
@@ -75,11 +76,19 @@ public:
     // 0 for a row the stand-in does not know.
     std::uint32_t SuccessorSkillOf(std::uint32_t successorRow) const;
 
+    // The special rebirth recipes the compose screen lists, from the special rebirth table file, keyed by
+    // the hero each makes; false when the file does not read. A missing file gives no recipes.
+    bool ReadRebirthTable(const std::string& path, std::string& error);
+    void SetRebirthRecipe(NCardSpecialRebirth recipe) { m_Rebirths[recipe.m_Index] = std::move(recipe); }
+    // The recipe that makes that hero, or null.
+    const NCardSpecialRebirth* RebirthRecipeOf(std::uint32_t index) const;
+
 private:
     std::map<std::uint32_t, std::uint32_t> m_Groups;
     std::map<std::uint32_t, std::uint32_t> m_Grades;
     std::map<std::uint32_t, Traits> m_Traits;
     std::map<std::uint32_t, std::uint32_t> m_SuccessorSkills;
+    std::map<int, NCardSpecialRebirth> m_Rebirths;
     struct Amps {
         float enhance = 1.0f;
         float exp = 1.0f;

@@ -23,8 +23,8 @@
 #include "client/net/packets/heroes/WebPacketSkillEnhance.h"
 #include "client/net/wire/WebResultCode.h"
 #include "engine/codec/JsonCodec.h"
-#include "testing/gameserver/GrowthHandlers.h"
 #include "testing/gameserver/ComposeRules.h"
+#include "testing/gameserver/GrowthHandlers.h"
 #include "testing/gameserver/HandlerSupport.h"
 #include "testing/gameserver/HeroGrowthRules.h"
 #include "testing/gameserver/HeroSkills.h"
@@ -47,8 +47,7 @@ namespace {
 using C = WebResultCode;
 using Account = AccountStore::Account;
 
-// What the stand-in pays for each hero sold, and the gold each decomposed hero yields.
-constexpr std::uint32_t kSellGoldPerHero = 1000;
+// The gold each decomposed hero yields.
 constexpr std::uint32_t kDecomposeGoldPerHero = 100;
 
 using handler::Code;
@@ -121,7 +120,7 @@ std::string CardMasterChange(AccountStore&, Account& account, const std::string&
     return Code(C::OK);
 }
 
-std::string CardListSell(AccountStore&, Account& account, const std::string& json) {
+std::string CardListSell(AccountStore& store, Account& account, const std::string& json) {
     WebPacket::CardListSellRecords::Request request;
     if (!Read(json, request)) {
         return Code(C::ERROR_WRONG_MATERIAL_INFO);
@@ -134,8 +133,22 @@ std::string CardListSell(AccountStore&, Account& account, const std::string& jso
                                                 account.masterCardSeq) != request.card_sell_list.end()) {
         return Code(C::ERROR_SELL_INVALID_MASTER_CARD);
     }
+    // Each hero at the price the sale screen shows, paid up to the gold row's maximum (ItemKinds::SaleGold).
+    std::int64_t price = 0;
+    for (std::uint64_t seq : request.card_sell_list) {
+        const NetCardInfo& hero = *FindGrowthHero(account, seq);
+        if (!store.Groups().Knows(hero.card_index)) {
+            continue;  // the screen prices a hero without a row at nothing
+        }
+        const int grade = static_cast<int>(store.Groups().GradeOf(hero.card_index));
+        price += NDataManager::GetPriceHeroSellGold(
+            grade,
+            NCardData::EnhancePoint2Enhance(static_cast<std::uint16_t>(grade), hero.card_enhance_point));
+    }
+    const std::uint32_t paid = store.Kinds().SaleGold(
+        account.userInfo.gold, static_cast<std::uint64_t>(std::max<std::int64_t>(price, 0)));
     RemoveHeroes(account, request.card_sell_list);
-    account.userInfo.gold += kSellGoldPerHero * static_cast<std::uint32_t>(request.card_sell_list.size());
+    account.userInfo.gold += paid;
     WebPacket::CardListSellRecords::Response reply;
     reply.total_gold = account.userInfo.gold;
     return Ok(reply);
@@ -435,9 +448,8 @@ std::string SkillEnhance(AccountStore& store, Account& account, const std::strin
 // Hero grade: promotion, transcendence and compose follow their rules (PromoteRules, TranscendRules,
 // ComposeRules); the rest are flat prices.
 constexpr std::uint32_t kGradeGold = 1000;
-// The random level-up costs what the client asks the player to pay; the gain stops at the hero's cap.
+// The random level-up costs what the client asks the player to pay.
 constexpr std::uint32_t kRandLevelRuby = NConstantsCS::CardRandLevelDefine::CARD_RANDLEVEL_RUBY_FACTOR;
-constexpr std::uint32_t kRandLevelExp = 150;
 
 // Every listed ticket or stone must be held in that count.
 // A stack named more than once pays the sum of its entries: each entry alone may fit while together they
@@ -475,39 +487,183 @@ std::uint64_t NextHeroSeq(const Account& account) {
     return RewardGrants::NextHeroSeq(account);
 }
 
-// A recipe of heroes, item pieces (a stack once a piece) and rebirth items, priced by the target's grade;
-// soul material pays without heroes.
-std::string CardSpecialRebirth(AccountStore& store, Account& account, const std::string& json) {
-    WebPacket::CardSpecialRebirthRecords::Request request;
-    if (!Read(json, request) || request.targetCardIndex == 0) {
-        return Code(C::ERROR_WRONG_MATERIAL_INFO);
+// The wealth counter a goods entry of a recipe names by its item row (gold, rubies, diamonds), or null for
+// an item held in the inventory.
+std::uint32_t* WealthOfGoods(const AccountStore& store, Account& account, std::uint32_t itemIndex) {
+    const ItemKinds::Kind* kind = store.Kinds().Find(itemIndex);
+    switch (kind ? kind->type : NItemType::None) {
+        case NItemType::Gold:
+            return &account.userInfo.gold;
+        case NItemType::Ruby:
+            return &account.userInfo.ruby;
+        case NItemType::Diamond:
+            return &account.userInfo.diamond;
+        default:
+            return nullptr;
     }
-    const std::vector<std::uint64_t> heroes = request.matCardSeqList.value_or(std::vector<std::uint64_t>{});
-    std::vector<NetUseMaterial> items = request.rebirthItemList;
-    for (std::uint64_t seq : request.matItemSeqList.value_or(std::vector<std::uint64_t>{})) {
-        items.push_back({seq, 1});
+}
+
+// The listed stacks cover exactly the recipe's entries of that list: per item index the pieces named add up
+// to the entry's count, each stack held with what it is asked, unlocked and named once; a stack of no entry
+// is the wrong material.
+C CheckRebirthStacks(Account& account, const std::vector<NetUseMaterial>& listed,
+                     const std::vector<NCardSpecialRebirth::ComposeMatInfo>& entries) {
+    std::map<std::uint32_t, std::uint64_t> given;
+    std::set<std::uint64_t> named;
+    for (const NetUseMaterial& use : listed) {
+        const NetItemInfo* held = handler::FindItem(account, use.ItemSeq);
+        if (!named.insert(use.ItemSeq).second || use.UseCount == 0) {
+            return C::ERROR_SPECIAL_REBIRTH_WRONG_MATERIAL;
+        }
+        if (!held || held->item_count < use.UseCount) {
+            return C::ERROR_SPECIAL_REBIRTH_NOT_ENOUGH_REBIRTH_ITEM;
+        }
+        if (held->is_lock != 0) {
+            return C::ERROR_ITEM_IS_LOCK;
+        }
+        given[held->item_index] += use.UseCount;
     }
-    if (!request.isSoul_material && heroes.empty()) {
-        return Code(C::ERROR_WRONG_MATERIAL_INFO);
-    }
-    if (!heroes.empty()) {
-        if (const C refusal = CheckRemovable(account, heroes); refusal != C::OK) {
-            return Code(refusal);
+    for (const NCardSpecialRebirth::ComposeMatInfo& entry : entries) {
+        const auto found = given.find(static_cast<std::uint32_t>(std::max(entry.index, 0)));
+        const std::uint64_t count = found == given.end() ? 0 : found->second;
+        if (count < static_cast<std::uint64_t>(std::max(entry.count, 0))) {
+            return C::ERROR_SPECIAL_REBIRTH_NOT_ENOUGH_REBIRTH_ITEM;
+        }
+        if (found != given.end()) {
+            given.erase(found);
+            if (count > static_cast<std::uint64_t>(entry.count)) {
+                return C::ERROR_SPECIAL_REBIRTH_WRONG_MATERIAL;
+            }
         }
     }
-    if (const C refusal = CheckItems(account, items); refusal != C::OK) {
+    return given.empty() ? C::OK : C::ERROR_SPECIAL_REBIRTH_WRONG_MATERIAL;
+}
+
+// Things chosen for a recipe's entries (heroes by card index, a piece of an item each time it is named):
+// per index exactly the entry's count.
+template <class IndexOf>
+bool CoversEntries(const std::vector<std::uint64_t>& seqs,
+                   const std::vector<NCardSpecialRebirth::ComposeMatInfo>& entries, IndexOf&& indexOf) {
+    std::map<std::int64_t, std::int64_t> chosen;
+    for (std::uint64_t seq : seqs) {
+        const std::optional<std::uint32_t> index = indexOf(seq);
+        if (!index) {
+            return false;
+        }
+        ++chosen[*index];
+    }
+    std::map<std::int64_t, std::int64_t> wanted;
+    for (const NCardSpecialRebirth::ComposeMatInfo& entry : entries) {
+        wanted[entry.index] += entry.count;
+    }
+    std::erase_if(wanted, [](const auto& entry) { return entry.second <= 0; });
+    return chosen == wanted;
+}
+
+// A special rebirth by its recipe in the special rebirth table (the one the compose screen lists): the
+// normal form takes the recipe's heroes, its items (a piece of each chosen item) and its goods (wealth
+// from the counter, another item from the rebirth items), the soul form its souls from the rebirth items;
+// either pays the special compose price of the target's grade. Every check comes before anything changes.
+std::string CardSpecialRebirth(AccountStore& store, Account& account, const std::string& json) {
+    WebPacket::CardSpecialRebirthRecords::Request request;
+    if (!Read(json, request)) {
+        return Code(C::ERROR_SPECIAL_REBIRTH_PACKET);
+    }
+    const NCardSpecialRebirth* recipe = store.Groups().RebirthRecipeOf(request.targetCardIndex);
+    if (!recipe || !store.Groups().Knows(request.targetCardIndex)) {
+        return Code(C::ERROR_SPECIAL_REBIRTH_WRONG_TARGET);
+    }
+    const std::vector<std::uint64_t> heroes = request.matCardSeqList.value_or(std::vector<std::uint64_t>{});
+    const std::vector<std::uint64_t> pieces = request.matItemSeqList.value_or(std::vector<std::uint64_t>{});
+    const std::vector<NetUseMaterial>& rebirthItems = request.rebirthItemList;
+    // The wealth a goods entry takes from its counter, and the goods the rebirth items must cover.
+    std::vector<std::pair<std::uint32_t*, std::uint32_t>> wealth;
+    std::vector<NCardSpecialRebirth::ComposeMatInfo> stackEntries;
+    if (request.isSoul_material) {
+        if (recipe->m_MatSoulList.empty() || !heroes.empty() || !pieces.empty()) {
+            return Code(C::ERROR_SPECIAL_REBIRTH_WRONG_MATERIAL);
+        }
+        stackEntries = recipe->m_MatSoulList;
+    } else {
+        if (recipe->m_MatCardList.empty() && recipe->m_MatItemList.empty() &&
+            recipe->m_MatGoodsList.empty()) {
+            return Code(C::ERROR_SPECIAL_REBIRTH_WRONG_MATERIAL);
+        }
+        if (account.masterCardSeq != 0 &&
+            std::find(heroes.begin(), heroes.end(), account.masterCardSeq) != heroes.end()) {
+            return Code(C::ERROR_SPECIAL_REBIRTH_INVALID_MASTER_CARD);
+        }
+        const auto heroIndex = [&account](std::uint64_t seq) -> std::optional<std::uint32_t> {
+            const NetCardInfo* hero = FindGrowthHero(account, seq);
+            return hero ? std::optional<std::uint32_t>(hero->card_index) : std::nullopt;
+        };
+        if (!CoversEntries(heroes, recipe->m_MatCardList, heroIndex)) {
+            return Code(C::ERROR_SPECIAL_REBIRTH_SELECT_CARD);
+        }
+        if (!heroes.empty()) {
+            if (const C refusal = CheckRemovable(account, heroes); refusal != C::OK) {
+                return Code(refusal);
+            }
+        }
+        const auto itemIndex = [&account](std::uint64_t seq) -> std::optional<std::uint32_t> {
+            const NetItemInfo* held = handler::FindItem(account, seq);
+            return held && held->is_lock == 0 ? std::optional<std::uint32_t>(held->item_index) : std::nullopt;
+        };
+        if (!CoversEntries(pieces, recipe->m_MatItemList, itemIndex)) {
+            return Code(C::ERROR_SPECIAL_REBIRTH_SELECT_ITEM);
+        }
+        // A stack named again gives another piece, while it holds one.
+        for (std::uint64_t seq : pieces) {
+            if (handler::FindItem(account, seq)->item_count <
+                static_cast<std::uint64_t>(std::count(pieces.begin(), pieces.end(), seq))) {
+                return Code(C::ERROR_SPECIAL_REBIRTH_SELECT_ITEM);
+            }
+        }
+        if (!recipe->m_MatGoodsList.empty()) {
+            const NCardSpecialRebirth::ComposeMatInfo& goods = recipe->m_MatGoodsList.front();
+            const auto count = static_cast<std::uint32_t>(std::max(goods.count, 0));
+            if (std::uint32_t* counter =
+                    WealthOfGoods(store, account, static_cast<std::uint32_t>(std::max(goods.index, 0)))) {
+                wealth.emplace_back(counter, count);
+            } else {
+                stackEntries.push_back(goods);
+            }
+        }
+    }
+    for (const NetUseMaterial& use : rebirthItems) {
+        if (std::find(pieces.begin(), pieces.end(), use.ItemSeq) != pieces.end()) {
+            return Code(C::ERROR_SPECIAL_REBIRTH_WRONG_MATERIAL);
+        }
+    }
+    if (const C refusal = CheckRebirthStacks(account, rebirthItems, stackEntries); refusal != C::OK) {
         return Code(refusal);
     }
     // The price of the target's grade, as the screen shows it.
     const std::int64_t price = NDataManager::GetPriceSpecialCardComposeGold(
         static_cast<int>(store.Groups().GradeOf(request.targetCardIndex)));
-    if (static_cast<std::int64_t>(account.userInfo.gold) < price) {
+    std::int64_t goldAsked = price;
+    for (const auto& [counter, count] : wealth) {
+        if (counter == &account.userInfo.gold) {
+            goldAsked += count;
+        } else if (*counter < count) {
+            return Code(counter == &account.userInfo.ruby ? C::ERROR_NOT_ENOUGH_RUBY
+                                                          : C::ERROR_NOT_ENOUGH_DIAMOND);
+        }
+    }
+    if (static_cast<std::int64_t>(account.userInfo.gold) < goldAsked) {
         return Code(C::ERROR_NOT_ENOUGH_GOLD);
     }
     NetCardInfo made(static_cast<int>(request.targetCardIndex));
     made.card_seq = NextHeroSeq(account);
     RemoveHeroes(account, heroes);
-    TakeItems(account, items);
+    std::vector<NetUseMaterial> taken = rebirthItems;
+    for (std::uint64_t seq : pieces) {
+        taken.push_back({seq, 1});
+    }
+    TakeItems(account, taken);
+    for (const auto& [counter, count] : wealth) {
+        *counter -= count;
+    }
     account.userInfo.gold -= static_cast<decltype(account.userInfo.gold)>(price);
     account.heroes.push_back(made);
     WebPacket::CardSpecialRebirthRecords::Response reply;
@@ -516,7 +672,11 @@ std::string CardSpecialRebirth(AccountStore& store, Account& account, const std:
     return Ok(reply);
 }
 
+// A random level-up raises the hero by CARD_RANDLEVEL_MIN to CARD_RANDLEVEL_MAX levels (a seeded draw) on
+// the experience curve the hero screen reads its level from, up to the hero's level cap, for the ruby price
+// the detail menu shows.
 std::string CardRandLevel(AccountStore& store, Account& account, const std::string& json) {
+    using RandLevel = NConstantsCS::CardRandLevelDefine;
     WebPacket::CardRandLevelRecords::Request request;
     if (!Read(json, request)) {
         return Code(C::ERROR_WRONG_MATERIAL_INFO);
@@ -529,13 +689,21 @@ std::string CardRandLevel(AccountStore& store, Account& account, const std::stri
     const std::uint32_t capExp = RewardGrants::HeroExpCap(grade, hero->card_transcendence);
     // A hero at its level cap has nothing to gain.
     if (hero->card_exp >= capExp) {
-        return Code(C::ERROR_ENHANCE_INVALID_ENHANCE);
+        return Code(C::ERROR_RANDOM_LEVEL_MAX);
     }
     if (account.userInfo.ruby < kRandLevelRuby) {
         return Code(C::ERROR_NOT_ENOUGH_RUBY);
     }
+    const auto transcendence = static_cast<std::uint8_t>(
+        NConstantsCS::CardTranscendenceDefine::ClampCount(hero->card_transcendence));
+    const int level = NDataManager::GetCardLevel(static_cast<int>(grade), hero->card_exp, transcendence);
+    const auto levels =
+        static_cast<int>(store.Drawing().Count(static_cast<std::uint32_t>(RandLevel::CARD_RANDLEVEL_MIN),
+                                               static_cast<std::uint32_t>(RandLevel::CARD_RANDLEVEL_MAX)));
+    const int reached = NDataManager::GetCardLevelExp(level + levels, static_cast<int>(grade));
     account.userInfo.ruby -= kRandLevelRuby;
-    hero->card_exp = std::min(hero->card_exp + kRandLevelExp, capExp);
+    hero->card_exp =
+        std::min(std::max(hero->card_exp, static_cast<std::uint32_t>(std::max(reached, 0))), capExp);
     WebPacket::CardRandLevelRecords::Response reply;
     reply.after_exp = hero->card_exp;
     reply.after_jewel = account.userInfo.ruby;
@@ -561,12 +729,14 @@ std::string CardCostumeEquip(AccountStore& store, Account& account, const std::s
     }
     if (request.costume_index != 0) {
         const std::uint64_t family = store.Groups().FamilyOf(hero->card_index);
-        if (const auto group = store.Shop().CostumeGroupOf(request.costume_index); group && *group != family) {
+        if (const auto group = store.Shop().CostumeGroupOf(request.costume_index);
+            group && *group != family) {
             return Code(C::ERROR_CARD_COSTUME_CARD_GROUP);
         }
         const auto owned = account.modes.costumes.find(static_cast<std::uint32_t>(family));
         if (owned == account.modes.costumes.end() || owned->first != family ||
-            std::find(owned->second.begin(), owned->second.end(), request.costume_index) == owned->second.end()) {
+            std::find(owned->second.begin(), owned->second.end(), request.costume_index) ==
+                owned->second.end()) {
             return Code(C::ERROR_CARD_COSTUME_NOT_EXIST_COSTUME);
         }
     }

@@ -8,6 +8,7 @@
 #include "client/data/NSkillData.h"
 #include "client/heroes/detail/NPanelHeroSkillStoneExtractionDlg.h"
 #include "client/model/NCardInstance.h"
+#include "client/model/items/NItemInstance.h"
 #include "client/net/packets/items/WebPacketBuffItemUse.h"
 #include "client/net/packets/items/WebPacketCharmItemUse.h"
 #include "client/net/packets/items/WebPacketDevilContractCancle.h"
@@ -55,6 +56,7 @@ using C = WebResultCode;
 constexpr std::uint32_t kSellPricePerPiece = 10;
 constexpr std::uint32_t kInvenExtendRuby = 50;
 constexpr std::uint32_t kInvenExtendRoom = 10;
+// Taking off an item whose grade the unequip price table has no row for.
 constexpr std::uint32_t kUnEquipGold = 100;
 // Decomposition costs each item's grade times these (devil crystals alike).
 constexpr std::uint32_t kDeCombineGoldPerGrade = 3000;
@@ -132,6 +134,22 @@ C CheckWholeItems(Account& account, const std::vector<std::uint64_t>& seqs) {
     return C::OK;
 }
 
+// Passes of one kind covering `needed`, each held, unlocked, counted right and named once.
+C CheckPasses(const AccountStore& store, Account& account, const std::vector<NetUseMaterial>& passes,
+              NItemType type, std::uint64_t needed) {
+    if (C code = CheckMaterials(account, passes); code != C::OK) {
+        return code;
+    }
+    std::uint64_t paid = 0;
+    for (const NetUseMaterial& pass : passes) {
+        if (!store.Kinds().IsType(FindItem(account, pass.ItemSeq)->item_index, type)) {
+            return C::ERROR_WRONG_MATERIAL_INFO;
+        }
+        paid += pass.UseCount;
+    }
+    return paid < needed ? C::ERROR_NOT_ENOUGH_MATERIAL : C::OK;
+}
+
 // The row's price of one piece; a row the stand-in does not know sells at the flat price.
 std::uint64_t PiecePrice(const AccountStore& store, std::uint32_t itemIndex) {
     const ItemKinds::Kind* kind = store.Kinds().Find(itemIndex);
@@ -148,9 +166,9 @@ std::uint64_t WholeSalePrice(const AccountStore& store, const NetItemInfo& item)
     return kind->SellsByPiece() ? pieces * kind->price : kind->price;
 }
 
-// Gold is an unsigned 32-bit counter: a sale that would pass it is refused.
-C CheckGoldRoom(const Account& account, std::uint64_t gold) {
-    return account.userInfo.gold + gold > UINT32_MAX ? C::ERROR_ITEM_SELL_DB : C::OK;
+// A sale pays what the sale screens show (ItemKinds::SaleGold).
+std::uint32_t SaleGold(const AccountStore& store, const Account& account, std::uint64_t price) {
+    return store.Kinds().SaleGold(account.userInfo.gold, price);
 }
 
 std::string InvenExtend(AccountStore&, Account& account, const std::string& json) {
@@ -204,11 +222,9 @@ std::string ItemSell(AccountStore& store, Account& account, const std::string& j
         gold += static_cast<std::uint64_t>(material.UseCount) *
                 PiecePrice(store, FindItem(account, material.ItemSeq)->item_index);
     }
-    if (C code = CheckGoldRoom(account, gold); code != C::OK) {
-        return Code(code);
-    }
+    const std::uint32_t paid = SaleGold(store, account, gold);
     SpendMaterials(account, request.item_list);
-    account.userInfo.gold += static_cast<std::uint32_t>(gold);
+    account.userInfo.gold += paid;
     WebPacket::ItemSellRecords::Response reply;
     reply.after_gold = static_cast<std::int32_t>(account.userInfo.gold);
     return Answer(reply);
@@ -226,25 +242,40 @@ std::string ItemListSell(AccountStore& store, Account& account, const std::strin
     for (std::uint64_t seq : request.item_sell_list) {
         gold += WholeSalePrice(store, *FindItem(account, seq));
     }
-    if (C code = CheckGoldRoom(account, gold); code != C::OK) {
-        return Code(code);
-    }
+    const std::uint32_t paid = SaleGold(store, account, gold);
     for (std::uint64_t seq : request.item_sell_list) {
         EraseItem(account, seq);
     }
-    account.userInfo.gold += static_cast<std::uint32_t>(gold);
+    account.userInfo.gold += paid;
     WebPacket::ItemListSellRecords::Response reply;
     reply.after_gold = account.userInfo.gold;
     return Answer(reply);
 }
 
-std::string ItemEquip(AccountStore&, Account& account, const std::string& json) {
+// An equip by the rule the equip screens ask first (NCardInstance::CheckEquip): only a wearable row, of
+// the hero's job, in the slot of its type once the hero's level opens it; the slot's worn item comes back.
+std::string ItemEquip(AccountStore& store, Account& account, const std::string& json) {
     const auto request = Read<WebPacket::ItemEquipRecords::Request>(json);
     NetCardInfo* hero = FindItemHero(account, request.card_seq);
     NetItemInfo* item = FindItem(account, request.item_seq);
     if (!hero || !item) {
         return Code(C::ERROR_ITEM_EQUIP_SEL_DB);
     }
+    if (item->is_lock != 0) {
+        return Code(C::ERROR_ITEM_IS_LOCK);
+    }
+    const ItemKinds::Kind* kind = store.Kinds().Find(item->item_index);
+    const int grade = static_cast<int>(store.Groups().GradeOf(hero->card_index));
+    const int level = NDataManager::GetCardLevel(
+        grade, hero->card_exp,
+        static_cast<std::uint8_t>(
+            NConstantsCS::CardTranscendenceDefine::ClampCount(hero->card_transcendence)));
+    if (!kind ||
+        NCardInstance::CheckEquip(kind->type, kind->job, store.Groups().TraitsOf(hero->card_index).job,
+                                  level) != NCardInstance::EquipCheck::Ok) {
+        return Code(C::ERROR_ITEM_EQUIP_DB);
+    }
+    const NItemType slot = kind->type;
     NetItemInfo worn = *item;
     worn.card_seq = hero->card_seq;
     EraseItem(account, request.item_seq);
@@ -252,10 +283,9 @@ std::string ItemEquip(AccountStore&, Account& account, const std::string& json) 
         hero->equip_items.emplace();
     }
     std::vector<NetItemInfo>& equipped = *hero->equip_items;
-    // The stand-in's heroes wear one item a slot; without types it takes the item's own index as the slot,
-    // so an item of the same index comes back to the inventory.
+    // One item a slot: what the hero wore there comes back to the inventory.
     for (auto it = equipped.begin(); it != equipped.end();) {
-        if (it->item_index == worn.item_index) {
+        if (store.Kinds().IsType(it->item_index, slot)) {
             it = TakeOff(account, equipped, it);
         } else {
             ++it;
@@ -265,7 +295,29 @@ std::string ItemEquip(AccountStore&, Account& account, const std::string& json) 
     return Code(C::OK);
 }
 
-std::string ItemUnEquip(AccountStore&, Account& account, const std::string& json) {
+// The wealth counter and amount that taking the item off costs: its grade's row of the unequip price table,
+// the set price for a set item (as the unequip popup shows it); the flat gold without a row.
+std::pair<std::uint32_t*, std::uint32_t> UnEquipPrice(const AccountStore& store, Account& account,
+                                                      const NetItemInfo& worn) {
+    const ItemKinds::Kind* kind = store.Kinds().Find(worn.item_index);
+    const NPriceItemUnEquip* row = kind ? store.Kinds().UnEquipPriceOf(kind->grade) : nullptr;
+    if (!row) {
+        return {&account.userInfo.gold, kUnEquipGold};
+    }
+    const NPrice& price = kind->setId > 0 ? row->m_SetPrice : row->m_NormalPrice;
+    const auto amount = static_cast<std::uint32_t>(std::max(price.m_Price, 0));
+    switch (price.m_Type) {
+        case WealthType::Ruby:
+            return {&account.userInfo.ruby, amount};
+        case WealthType::Diamond:
+            return {&account.userInfo.diamond, amount};
+        default:
+            return {&account.userInfo.gold, amount};
+    }
+}
+
+// Taking an item off costs its unequip price or the unequip tickets (UnEquipFree) of the popup's choice.
+std::string ItemUnEquip(AccountStore& store, Account& account, const std::string& json) {
     const auto request = Read<WebPacket::ItemUnEquipRecords::Request>(json);
     NetCardInfo* hero = FindItemHero(account, request.card_seq);
     if (!hero || !hero->equip_items) {
@@ -276,15 +328,20 @@ std::string ItemUnEquip(AccountStore&, Account& account, const std::string& json
     if (worn == hero->equip_items->end()) {
         return Code(C::ERROR_ITEM_UNEQUIP_DB);
     }
+    const auto [wealth, price] = UnEquipPrice(store, account, *worn);
     if (request.use_material.empty()) {
-        if (account.userInfo.gold < kUnEquipGold) {
-            return Code(C::ERROR_NOT_ENOUGH_GOLD);
+        if (*wealth < price) {
+            return Code(wealth == &account.userInfo.ruby      ? C::ERROR_NOT_ENOUGH_RUBY
+                        : wealth == &account.userInfo.diamond ? C::ERROR_NOT_ENOUGH_DIAMOND
+                                                              : C::ERROR_NOT_ENOUGH_GOLD);
         }
-    } else if (C code = CheckMaterials(account, request.use_material); code != C::OK) {
+    } else if (C code = CheckPasses(store, account, request.use_material, NItemType::UnEquipFree,
+                                    NConstantsCS::ItemUnEquip::NEED_FREE_TICKET_MIN);
+               code != C::OK) {
         return Code(code);
     }
     if (request.use_material.empty()) {
-        account.userInfo.gold -= kUnEquipGold;
+        *wealth -= price;
     } else {
         SpendMaterials(account, request.use_material);
     }
@@ -403,7 +460,8 @@ std::string ItemDeCombine(AccountStore& store, Account& account, const std::stri
         if (kind && !kind->Decomposes()) {
             return Code(C::ERROR_ITEM_DECOMPOSE_ITEM_RES_DATA);
         }
-        if (item.expire_type != NItemExpireType::None && item.expire_type != NItemExpireType::AttendenceNotUse) {
+        if (item.expire_type != NItemExpireType::None &&
+            item.expire_type != NItemExpireType::AttendenceNotUse) {
             return Code(C::ERROR_ITEM_DECOMPOSE_ITEM_DECOMPOSE_RES_DATA);
         }
         grades += kind ? kind->grade : 0;
@@ -490,7 +548,8 @@ std::string ItemBuffChange(AccountStore& store, Account& account, const std::str
 std::string ItemAmplify(AccountStore& store, Account& account, const std::string& json) {
     const auto request = Read<WebPacket::ItemAmplifyRecords::Request>(json);
     ItemAmplified amplified;
-    if (C code = AmplifyItem(store, account, request.ItemSeq, request.use_material, request.use_protect, amplified);
+    if (C code = AmplifyItem(store, account, request.ItemSeq, request.use_material, request.use_protect,
+                             amplified);
         code != C::OK) {
         return Code(code);
     }
@@ -505,20 +564,37 @@ std::string ItemAmplify(AccountStore& store, Account& account, const std::string
 // The reset refunds kResetRefundGold per amplify point.
 constexpr std::uint32_t kResetRefundGold = 100;
 
-std::string ItemBuffReset(AccountStore&, Account& account, const std::string& json) {
+// A reset takes its reset tickets (DisenchantFree), never the item itself, from an item the awaken panel
+// would offer it for (NItemInstance::HasAmplifyToReset).
+std::string ItemBuffReset(AccountStore& store, Account& account, const std::string& json) {
     const auto request = Read<WebPacket::ItemBuffResetRecords::Request>(json);
     NetItemInfo* item = FindOwned(account, request.ItemSeq);
-    if (!item || item->item_amp_point == 0) {
-        return Code(C::ERROR_WRONG_MATERIAL_INFO);
+    if (!item) {
+        return Code(C::ERROR_ITEM_AMPLIFY_NOT_EXISTS_TARGET);
     }
-    if (C code = CheckMaterials(account, request.use_material); code != C::OK) {
+    if (!NItemInstance::HasAmplifyToReset(item->item_amp_point, item->buffs)) {
+        return Code(C::ERROR_ITEM_AMPLIFYRESET_NOT_ENOUGH_AMPLIFY);
+    }
+    for (const NetUseMaterial& ticket : request.use_material) {
+        if (ticket.ItemSeq == request.ItemSeq) {
+            return Code(C::ERROR_WRONG_MATERIAL_INFO);
+        }
+        const NetItemInfo* held = FindItem(account, ticket.ItemSeq);
+        if (held && !store.Kinds().IsType(held->item_index, NItemType::DisenchantFree)) {
+            return Code(C::ERROR_ITEM_AMPLIFYRESET_WRONG_TYPE);
+        }
+    }
+    if (C code = CheckPasses(store, account, request.use_material, NItemType::DisenchantFree,
+                             NConstantsCS::SkillExtraction::NEED_TICKET_MIN);
+        code != C::OK) {
         return Code(code);
     }
-    SpendMaterials(account, request.use_material);
-    item = FindOwned(account, request.ItemSeq);
-    const std::uint32_t refund = kResetRefundGold * item->item_amp_point;
+    // The item first: spending the tickets moves the inventory under it.
+    const std::uint32_t refund =
+        SaleGold(store, account, std::uint64_t{kResetRefundGold} * item->item_amp_point);
     item->item_amp_point = 0;
     item->buffs.reset();
+    SpendMaterials(account, request.use_material);
     account.userInfo.gold += refund;
     WebPacket::ItemBuffResetRecords::Response reply;
     NetRewardData reward;
@@ -556,22 +632,6 @@ void TakeOffCrystal(Account& account, NetCardInfo& hero, std::uint64_t seq) {
     auto worn = std::find_if(hero.equip_items->begin(), hero.equip_items->end(),
                              [seq](const NetItemInfo& item) { return item.item_seq == seq; });
     TakeOff(account, *hero.equip_items, worn);
-}
-
-// Passes of one kind covering `needed`, each held, unlocked, counted right and named once.
-C CheckPasses(const AccountStore& store, Account& account, const std::vector<NetUseMaterial>& passes,
-              NItemType type, std::uint64_t needed) {
-    if (C code = CheckMaterials(account, passes); code != C::OK) {
-        return code;
-    }
-    std::uint64_t paid = 0;
-    for (const NetUseMaterial& pass : passes) {
-        if (!store.Kinds().IsType(FindItem(account, pass.ItemSeq)->item_index, type)) {
-            return C::ERROR_WRONG_MATERIAL_INFO;
-        }
-        paid += pass.UseCount;
-    }
-    return paid < needed ? C::ERROR_NOT_ENOUGH_MATERIAL : C::OK;
 }
 
 std::string ItemDevilContract(AccountStore& store, Account& account, const std::string& json) {
@@ -672,8 +732,8 @@ std::string ItemDevilEnhance(AccountStore& store, Account& account, const std::s
     if (C code = CheckMaterials(account, {{request.material_item_seq, 1}}); code != C::OK) {
         return Code(code);
     }
-    const std::int64_t price =
-        NSkillData::GetDevilSkillEnhanceGoldCost(0, static_cast<int>(store.Kinds().GradeOf(base->item_index)));
+    const std::int64_t price = NSkillData::GetDevilSkillEnhanceGoldCost(
+        0, static_cast<int>(store.Kinds().GradeOf(base->item_index)));
     if (account.userInfo.gold < price) {
         return Code(C::ERROR_NOT_ENOUGH_GOLD);
     }

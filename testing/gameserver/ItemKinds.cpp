@@ -1,5 +1,7 @@
 #include "testing/gameserver/ItemKinds.h"
 
+#include "client/data/NItemData.h"
+#include "client/data/NProductData.h"
 #include "engine/text/EnumTable.h"
 #include "testing/gameserver/TableFile.h"
 
@@ -21,7 +23,13 @@ std::optional<ItemKinds> ItemKinds::ReadTable(const std::string& path, std::stri
         kind.skillIndex = table::Number(row, "skillIndex");
         kind.price = table::Number(row, "price");
         kind.materialKey = table::Number(row, "materialKey");
+        kind.setId = table::Number(row, "setId");
         kind.enhanceAmp = table::Real(row, "enhanceAmp", 1.0f);
+        const eng::XmlTable::Node job = row.Child("JobType");
+        kind.job = (job ? eng::EnumParse<NJobType>(job.Text()) : std::nullopt).value_or(NJobType::None);
+        if (row.Child("itemCountMax")) {
+            kind.countMax = table::Number(row, "itemCountMax");
+        }
         const eng::XmlTable::Node useType = row.Child("itemUseType");
         kind.useType = (useType ? eng::EnumParse<NItemUseType>(useType.Text()) : std::nullopt)
                            .value_or(NItemUseType::Permanent);
@@ -48,6 +56,28 @@ std::optional<ItemKinds> ItemKinds::ReadTable(const std::string& path, std::stri
     return kinds;
 }
 
+bool ItemKinds::ReadUnEquipPrices(const std::string& path, std::string& error) {
+    return table::ForEachRow(path, error, [this](eng::XmlTable::Node row) {
+        NPriceItemUnEquip price;
+        price.m_Grade = static_cast<int>(std::min<std::uint32_t>(table::Number(row, "grade"), INT32_MAX));
+        for (eng::XmlTable::Node cell : row) {
+            if (cell.Name() != "price") {
+                continue;
+            }
+            NPrice& paid = table::Number(cell, "check_type") == 1 ? price.m_SetPrice : price.m_NormalPrice;
+            const eng::XmlTable::Node type = cell.Child("type");
+            paid.m_Type = type ? NProductData::StrToWealthType(type.Text()) : WealthType::None;
+            paid.m_Price = static_cast<int>(std::min<std::uint32_t>(table::Number(cell, "price"), INT32_MAX));
+        }
+        SetUnEquipPrice(price);
+    });
+}
+
+const NPriceItemUnEquip* ItemKinds::UnEquipPriceOf(std::uint32_t grade) const {
+    auto found = grade <= INT32_MAX ? m_UnEquipPrices.find(static_cast<int>(grade)) : m_UnEquipPrices.end();
+    return found == m_UnEquipPrices.end() ? nullptr : &found->second;
+}
+
 const ItemKinds::Kind* ItemKinds::Find(std::uint32_t index) const {
     auto found = m_Kinds.find(index);
     return found == m_Kinds.end() ? nullptr : &found->second;
@@ -65,6 +95,18 @@ std::optional<std::uint32_t> ItemKinds::FirstOfType(NItemType type) const {
         }
     }
     return std::nullopt;
+}
+
+std::int64_t ItemKinds::CountMaxOfType(NItemType type) const {
+    const std::optional<std::uint32_t> index = FirstOfType(type);
+    return index ? Find(*index)->countMax : -1;
+}
+
+std::uint32_t ItemKinds::SaleGold(std::uint32_t held, std::uint64_t price) const {
+    const std::int64_t rowMax = CountMaxOfType(NItemType::Gold);
+    const std::int64_t cap = rowMax >= 0 ? std::min<std::int64_t>(rowMax, UINT32_MAX) : UINT32_MAX;
+    return static_cast<std::uint32_t>(NItemData::SaleGain(
+        held, static_cast<std::int64_t>(std::min<std::uint64_t>(price, INT64_MAX / 2)), cap));
 }
 
 std::vector<std::uint32_t> ItemKinds::OptionBuffs() const {

@@ -2,6 +2,8 @@
 
 #include "client/data/NItemType.h"
 #include "client/data/NItemUseType.h"
+#include "client/data/NJobType.h"
+#include "client/data/NPriceItemUnEquip.h"
 
 #include <cstdint>
 #include <map>
@@ -29,11 +31,20 @@ public:
         float enhanceAmp = 1.0f;
         // The buff rows the row lists as its options (itemBuffList), in the table's order.
         std::vector<std::uint32_t> buffs = {};
+        // The job that wears it (None: every job).
+        NJobType job = NJobType::None;
+        // The most a store holds of it (the gold row's caps the gold); -1 when the row names none.
+        std::int64_t countMax = -1;
+        // The item set it belongs to (0: none); a set item comes off at the set price.
+        std::uint32_t setId = 0;
         // Counted items sell by the piece; the others whole.
-        bool SellsByPiece() const { return useType == NItemUseType::Count || useType == NItemUseType::Instant; }
+        bool SellsByPiece() const {
+            return useType == NItemUseType::Count || useType == NItemUseType::Instant;
+        }
         // Equipment, potential items and devil crystals break into materials.
         bool Decomposes() const {
-            return (type >= NItemType::Weapon && type <= NItemType::DevilCrystal) || type == NItemType::Potential;
+            return (type >= NItemType::Weapon && type <= NItemType::DevilCrystal) ||
+                   type == NItemType::Potential;
         }
     };
 
@@ -49,6 +60,17 @@ public:
         return kind ? kind->grade : 0;
     }
     bool IsType(std::uint32_t index, NItemType type) const;
+    // What taking an item of a grade off costs, from the unequip price table the item dialog reads (false
+    // when the file does not read; a missing file gives no rows), and the row of a grade, or null.
+    bool ReadUnEquipPrices(const std::string& path, std::string& error);
+    void SetUnEquipPrice(NPriceItemUnEquip price) { m_UnEquipPrices[price.m_Grade] = price; }
+    const NPriceItemUnEquip* UnEquipPriceOf(std::uint32_t grade) const;
+    // What a sale of `price` pays into a gold counter holding `held`: up to the gold row's maximum, as the
+    // sale screens show it (NItemData::SaleGain), the rest skipped; without a gold row up to the counter's
+    // width.
+    std::uint32_t SaleGold(std::uint32_t held, std::uint64_t price) const;
+    // The most a store holds of the first row of that kind, or -1 (no such row, or none named).
+    std::int64_t CountMaxOfType(NItemType type) const;
     // The lowest index of a row of that kind, or none.
     std::optional<std::uint32_t> FirstOfType(NItemType type) const;
     // Every buff row an item row lists, ascending and each once: what an awakened option line is drawn
@@ -57,6 +79,7 @@ public:
 
 private:
     std::map<std::uint32_t, Kind> m_Kinds;
+    std::map<int, NPriceItemUnEquip> m_UnEquipPrices;
 };
 
 }  // namespace testing_gameserver

@@ -211,6 +211,11 @@ bool LocalPeers::Start(const std::string& samples, const std::string& accountFil
         m_Error = "the sample item table does not read: " + tableError;
         return false;
     }
+    if (!kinds->ReadUnEquipPrices((fs::path(samples) / "bundle/xml/PriceItemUnEquip.xml").string(),
+                                  tableError)) {
+        m_Error = "the sample unequip price table does not read: " + tableError;
+        return false;
+    }
     m_Server->SetItemKinds(std::move(*kinds));
     // The recipes the make family judges by.
     std::optional<CombineRules> recipes =
@@ -238,6 +243,12 @@ bool LocalPeers::Start(const std::string& samples, const std::string& accountFil
     // A successor hero's skill, which a skill-stone extraction also covers.
     if (!groups->ReadSuccessorTable((fs::path(samples) / "bundle/xml/Successor.xml").string(), tableError)) {
         m_Error = "the sample successor table does not read: " + tableError;
+        return false;
+    }
+    // The special rebirth recipes, which the compose is held to.
+    if (!groups->ReadRebirthTable((fs::path(samples) / "bundle/xml/CardSpecialRebirth.xml").string(),
+                                  tableError)) {
+        m_Error = "the sample special rebirth table does not read: " + tableError;
         return false;
     }
     m_Server->SetCardGroups(std::move(*groups));

@@ -62,6 +62,9 @@ inline testing_gameserver::ItemKinds ServerKinds(const std::vector<NItemData>& r
         kind.useType = row.m_ItemUseType;
         kind.materialKey = static_cast<std::uint32_t>(row.m_MaterialKey);
         kind.enhanceAmp = row.m_EnhanceAmp;
+        kind.job = row.m_JobType;
+        // A row that names no maximum (0 in a test's row) holds no cap.
+        kind.countMax = row.m_ItemCountMax > 0 ? row.m_ItemCountMax : -1;
         kinds.Add(static_cast<std::uint32_t>(row.m_ItemIndex), kind);
     }
     return kinds;

@@ -358,8 +358,8 @@ bool NpanelAwakenItemGui::HasSomethingToReset() const {
     if (!m_ItemInst) {
         return false;
     }
-    const auto& lines = m_ItemInst->BaseInfo().buffs;
-    return m_ItemInst->BaseInfo().item_amp_point != 0 || (lines && !lines->empty());
+    return NItemInstance::HasAmplifyToReset(m_ItemInst->BaseInfo().item_amp_point,
+                                            m_ItemInst->BaseInfo().buffs);
 }
 
 void NpanelAwakenItemGui::UpdateInitAmpInfo() {

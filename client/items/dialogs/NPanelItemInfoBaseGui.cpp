@@ -4,6 +4,7 @@
 #include "client/app/NManagerBase.h"
 #include "client/app/NSceneStage.h"
 #include "client/app/NUtil.h"
+#include "client/data/NConstantsCS.h"
 #include "client/data/NDataManager.h"
 #include "client/data/NItemData.h"
 #include "client/data/NPriceItemUnEquip.h"
@@ -40,8 +41,8 @@
 
 namespace {
 
-constexpr int kRingLockLevel = 25;
-constexpr int kNecklaceLockLevel = 30;
+constexpr int kRingLockLevel = static_cast<int>(NConstantsCS::ItemLockLevel::ITEM_LOCKLEVEL_RING);
+constexpr int kNecklaceLockLevel = static_cast<int>(NConstantsCS::ItemLockLevel::ITEM_LOCKLEVEL_NECKLACE);
 constexpr std::uint32_t kFreeTicketsPerUnEquip = 1;
 
 enum class EquipRoute { Hero, ItemScreen, DevilCrystal, None };
@@ -171,23 +172,25 @@ void NPanelItemInfoBaseGui::Try_Equip(std::shared_ptr<NItemInstance> item) {
     if (!hero) {
         return;
     }
-    if (item->GetItemType() == NItemType::Necklace && hero->Level() < kNecklaceLockLevel) {
+    // The rule the server holds the equip to (NCardInstance::CheckEquip), told before anything is sent.
+    const auto& row = item->ItemData();
+    const NCardInstance::EquipCheck check =
+        row ? NCardInstance::CheckEquip(row->m_ItemType, row->m_JobType, hero->GetJobType(), hero->Level())
+            : NCardInstance::EquipCheck::NotWearable;
+    if (check == NCardInstance::EquipCheck::SlotLocked) {
+        const bool necklace = row->m_ItemType == NItemType::Necklace;
         NOkMessageBox::OpenMessageBox(
             NUtil::Localize("Label_Common_Notify"),
-            eng::TextFormat::Format(NUtil::Localize("Message_EquLock_32"), kNecklaceLockLevel), nullptr, "");
-        return;
-    }
-    if (item->GetItemType() == NItemType::Ring && hero->Level() < kRingLockLevel) {
-        NOkMessageBox::OpenMessageBox(
-            NUtil::Localize("Label_Common_Notify"),
-            eng::TextFormat::Format(NUtil::Localize("Message_EquLock_30"), kRingLockLevel), nullptr, "");
+            eng::TextFormat::Format(NUtil::Localize(necklace ? "Message_EquLock_32" : "Message_EquLock_30"),
+                                    necklace ? kNecklaceLockLevel : kRingLockLevel),
+            nullptr, "");
         return;
     }
     if (!item->m_EquipCardGuid().empty()) {
         eng::Log::Info("OnClick_EquipSelectGui::Item Already equipement.");
         return;
     }
-    if (!hero->EquipItemPermission(item.get())) {
+    if (check != NCardInstance::EquipCheck::Ok) {
         Notice("Message_Item_Equip_0003");
         return;
     }
@@ -382,12 +385,8 @@ int NPanelItemInfoBaseGui::GetTotalSellPrice() const {
     if (!m_SelItemInst) {
         return 0;
     }
-    std::int64_t price = m_SelItemInst->GetTotalSellPrice();
-    const auto held = static_cast<std::int32_t>(HeldGold());
-    const std::int64_t cap = GoldCap();
-    if (cap >= 0 && price + held > cap) {
-        price = cap - held;
-    }
+    const std::int64_t price = NItemData::SaleGain(static_cast<std::int32_t>(HeldGold()),
+                                                   m_SelItemInst->GetTotalSellPrice(), GoldCap());
     return static_cast<int>(std::clamp<std::int64_t>(price, 0, INT32_MAX));
 }
 

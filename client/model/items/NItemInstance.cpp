@@ -166,6 +166,11 @@ int NItemInstance::AwakenCount() const {
     return m_ItemBaseInfo->buffs ? static_cast<int>(m_ItemBaseInfo->buffs->size()) : 0;
 }
 
+bool NItemInstance::HasAmplifyToReset(std::uint32_t ampPoint,
+                                      const std::optional<std::vector<NetItemBuffInfo>>& buffs) {
+    return ampPoint != 0 || (buffs && !buffs->empty());
+}
+
 std::int64_t NItemInstance::GetSellPrice(int cnt) const {
     return m_ItemData ? static_cast<std::int64_t>(cnt) * m_ItemData->m_Price : 0;
 }

@@ -98,6 +98,10 @@ public:
     std::uint32_t AmpPoint() const { return m_ItemBaseInfo->item_amp_point; }
     // The number of option lines.
     int AwakenCount() const;
+    // An amplify reset has something to take back: an amplify point or an option line. The awaken panel
+    // offers the reset by it, the game server refuses the reset without it.
+    static bool HasAmplifyToReset(std::uint32_t ampPoint,
+                                  const std::optional<std::vector<NetItemBuffInfo>>& buffs);
     NItemGroup GetItemGroup() const { return m_ItemData ? m_ItemData->m_ItemGroup : NItemGroup::None; }
     float GetEnhanceAmp() const { return m_ItemData ? m_ItemData->m_EnhanceAmp : 1.0f; }
     // Sale prices in 64 bits, so a large stack of a dear item cannot wrap.

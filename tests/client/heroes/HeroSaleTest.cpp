@@ -1,12 +1,14 @@
-#include "client/shop/screens/NSkipWealthDlg.h"
 #include "client/data/NConstantsCS.h"
+#include "client/data/NDataManager.h"
 #include "client/gui/NOkMessageBox.h"
 #include "client/gui/NYNMessageBox.h"
 #include "client/heroes/NHeroSellInfoGui.h"
 #include "client/model/NUserInstance.h"
+#include "client/shop/screens/NSkipWealthDlg.h"
 #include "client/shop/screens/NYSPriceDlg.h"
 #include "engine/codec/JsonCodec.h"
 #include "engine/core/World.h"
+#include "testing/gameserver/CardGroups.h"
 #include "tests/client/heroes/HeroListFixture.h"
 #include "tests/support/ItemRows.h"
 
@@ -36,6 +38,11 @@ protected:
     // Heroes 1..count of grade 3, on the stand-in's account and in the collection.
     void OwnHeroes(int count, std::uint32_t gold) {
         SetRows({{1, "A", 3, 10}, {2, "B", 5, 11}});
+        // The stand-in prices a sold hero by the same rows.
+        testing_gameserver::CardGroups serverRows;
+        serverRows.Add(1, 10, 3);
+        serverRows.Add(2, 11, 5);
+        m_Server->SetCardGroups(serverRows);
         std::vector<NetCardInfo> heroes;
         for (int i = 1; i <= count; ++i) {
             heroes.push_back(Record(static_cast<std::uint64_t>(i), 1));
@@ -175,7 +182,8 @@ TEST_F(HeroSaleTest, SelectionsAreSoldInBatchesOfFifteen) {
             std::vector<std::size_t>(batches.begin() + static_cast<std::ptrdiff_t>(before), batches.end()),
             c.batches);
         EXPECT_TRUE(m_Panel->IsEmptySelect());
-        EXPECT_EQ(m_User->Gold(), 500 + 1000 * c.heroes) << "the stand-in pays 1,000 a hero";
+        EXPECT_EQ(m_User->Gold(), 500 + NDataManager::GetPriceHeroSellGold(3) * c.heroes)
+            << "the stand-in pays the price the screen shows";
         EXPECT_FALSE(Hero(1)) << "sold heroes leave the collection";
     }
 }

@@ -1,6 +1,5 @@
 // The item action dialog's sales against the stand-in: the cap on what a sale may bring, which stacks a
 // counted sale takes, and that no wait cover is left open when nothing is sent.
-#include "client/shop/screens/NSkipWealthDlg.h"
 #include "client/data/NItemData.h"
 #include "client/gui/NPopupMessageBoxScreenCover.h"
 #include "client/items/NUpdateItemInfo.h"
@@ -10,6 +9,7 @@
 #include "client/model/NCardTroopInven.h"
 #include "client/model/items/NItemInven.h"
 #include "client/resources/NObjectTemplate.h"
+#include "client/shop/screens/NSkipWealthDlg.h"
 #include "engine/core/SceneObject.h"
 #include "tests/client/modes/ModeServerFixture.h"
 #include "tests/support/ItemRows.h"
@@ -54,6 +54,8 @@ public:
         rows[2].m_ItemIndex = kGoldRow;
         rows[2].m_ItemType = NItemType::Gold;
         rows[2].m_ItemCountMax = 1000;
+        // The stand-in equips the blade by its row.
+        m_Server->SetItemKinds(testsupport::ServerKinds({rows[0]}));
         testsupport::SetTableRows(m_Data->m_ItemDataLoad, m_Data->m_ItemDataMap, std::move(rows),
                                   &NItemData::m_ItemIndex);
         m_Server->SetItems("mode",

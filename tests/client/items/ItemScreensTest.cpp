@@ -1,7 +1,6 @@
 // The item screen against the stand-in: the bulk sale and the decomposition go out in batches from their
 // panels and end in one result, slot clicks select for the open panels, choose runes and trade items, and the
 // equipment picker puts an item on a hero (asking first when the hero wears one of its type).
-#include "client/shop/screens/NSkipWealthDlg.h"
 #include "client/app/NUtil.h"
 #include "client/battle/ability/NAbilityBase.h"
 #include "client/battle/units/NPlayer.h"
@@ -49,6 +48,7 @@
 #include "client/shop/screens/NExchangeWealthDlg.h"
 #include "client/shop/screens/NMessageBoxGoShop.h"
 #include "client/shop/screens/NOkPriceDlg.h"
+#include "client/shop/screens/NSkipWealthDlg.h"
 #include "client/shop/screens/NYSPriceDlg.h"
 #include "engine/codec/JsonCodec.h"
 #include "engine/core/World.h"
@@ -93,6 +93,8 @@ public:
         rows[0].m_ItemGroup = NItemGroup::WeType;
         rows[1].m_ItemGrade = 3;
         rows[2].m_ItemGrade = 6;
+        // The stand-in equips the blades by their row.
+        m_Server->SetItemKinds(testsupport::ServerKinds({rows[0]}));
         testsupport::SetItemRows(*m_Data, std::move(rows));
         std::vector<NetItemInfo> items;
         for (int i = 0; i < kBlades; ++i) {
@@ -218,7 +220,8 @@ TEST_F(ItemScreensTest, BulkSaleOfFortyGoesOutAsFifteenFifteenTenAndShowsOneResu
     NSellRewardGui* result = NSellRewardGui::sm_Instance.Get();
     ASSERT_NE(result, nullptr);
     EXPECT_EQ(result->SoldItems().size(), 40u);
-    EXPECT_EQ(result->txtOptainUserGold->Text(), NUtil::GetMoneyString(std::to_string(m_User->Gold() - before)));
+    EXPECT_EQ(result->txtOptainUserGold->Text(),
+              NUtil::GetMoneyString(std::to_string(m_User->Gold() - before)));
     EXPECT_EQ(m_User->Gold(), before + 400);
     EXPECT_EQ(m_User->Gold(), m_Server->FindAccount("mode")->userInfo.gold);
     EXPECT_EQ(NItemInven::Instance().ItemCount(), static_cast<std::size_t>(kBlades + kRunes - 40));

@@ -4,10 +4,10 @@
 #include "client/data/NItemData.h"
 #include "client/data/NProductData.h"
 #include "client/data/NRewardData.h"
+#include "client/gui/NOkMessageBox.h"
 #include "client/gui/NYNMessageBox.h"
 #include "client/items/NUpdateItemInfo.h"
 #include "client/model/items/NItemInstance.h"
-#include "client/gui/NOkMessageBox.h"
 #include "client/model/shop/NProductInstance.h"
 #include "client/model/shop/NShopInven.h"
 #include "client/model/social/NEventInven.h"
@@ -170,7 +170,8 @@ protected:
         ruby.m_ItemIndex = kRubyItem;
         ruby.m_ItemType = NItemType::Ruby;
         ruby.m_ItemUseType = NItemUseType::Count;
-        testsupport::SetTableRows(m_Data->m_ItemDataLoad, m_Data->m_ItemDataMap, {ruby}, &NItemData::m_ItemIndex);
+        testsupport::SetTableRows(m_Data->m_ItemDataLoad, m_Data->m_ItemDataMap, {ruby},
+                                  &NItemData::m_ItemIndex);
         NRewardData first;
         first.m_RewardIndex = kFirstReward;
         first.m_Representatives = {{NRewardReposit::RubyInven, kRubyItem, 120}};
@@ -235,7 +236,8 @@ TEST_F(PurchaseDialogExtrasTest, TheBonusBadgeAndThePictureFollowTheProductShown
     NPanelProductPurchaseGui* dialog = Open(kRubyProduct);
     ASSERT_NE(dialog, nullptr);
     EXPECT_TRUE(dialog->m_DiaBonusBase->ActiveSelf());
-    EXPECT_EQ(dialog->m_txBonusDia->Text(), eng::TextFormat::Format(NUtil::Localize("Product_NS_Bonus_Dia"), 40));
+    EXPECT_EQ(dialog->m_txBonusDia->Text(),
+              eng::TextFormat::Format(NUtil::Localize("Product_NS_Bonus_Dia"), 40));
     eng::SceneObject* picture = dialog->m_ObjProductIcon.Get();
     ASSERT_NE(picture, nullptr);
     EXPECT_EQ(picture->Parent(), dialog->m_PrefabContainer.Get());
@@ -244,7 +246,8 @@ TEST_F(PurchaseDialogExtrasTest, TheBonusBadgeAndThePictureFollowTheProductShown
     dialog->UpdateProductPurchaseGui();
     eng::testing::RunFrames(1);
     EXPECT_EQ(dialog->m_PrefabContainer->ChildCount(), 1);
-    dialog->InitProductPurchaseGui(std::make_shared<NProductInstance>(m_Data->FindProductData(kGoldProduct)), true);
+    dialog->InitProductPurchaseGui(std::make_shared<NProductInstance>(m_Data->FindProductData(kGoldProduct)),
+                                   true);
     eng::testing::RunFrames(1);
     EXPECT_FALSE(dialog->m_DiaBonusBase->ActiveSelf());
     EXPECT_FALSE(dialog->m_ObjProductIcon);
@@ -293,7 +296,8 @@ TEST_F(SamplePicturesTest, EverySampleProductsPictureIsInTheBundleAndMade) {
     const std::string text = table.str();
     const std::regex picture("<productPrefabPath>([^<]+)</productPrefabPath>");
     int named = 0;
-    for (auto it = std::sregex_iterator(text.begin(), text.end(), picture); it != std::sregex_iterator(); ++it) {
+    for (auto it = std::sregex_iterator(text.begin(), text.end(), picture); it != std::sregex_iterator();
+         ++it) {
         const std::string path = (*it)[1];
         ++named;
         EXPECT_TRUE(listed.count(path)) << path;
@@ -423,6 +427,63 @@ TEST_F(BirthdayRoadTest, ThePickerKeepsTheDayInItsMonthAndRefusesAFutureDate) {
     EXPECT_EQ(Sent("BirthdayRegister"), before);
     EXPECT_TRUE(NOkMessageBox::sm_OkMessageBox);
     EXPECT_TRUE(NBirthdaySetDlg::sm_Instance);
+}
+
+}  // namespace
+
+namespace {
+
+// A package chain (one need group on the package page) is bought in order: a package opens for purchase
+// once the one before it is held, and, when it is limited, bought up to its limit.
+TEST_F(PurchaseDialogTest, APackageOfAChainOpensOnlyAfterTheOneBeforeIt) {
+    constexpr int kFirst = 7101;
+    constexpr int kSecond = 7102;
+    NProductData first = *m_Data->FindProductData(kRubyProduct);
+    first.m_ProductIndex = kFirst;
+    first.m_ShopPage = NShopPage::ShopPage_Package;
+    first.m_needGroup = 5;
+    NProductData second = first;
+    second.m_ProductIndex = kSecond;
+    testsupport::SetTableRows(m_Data->m_ProductDataLoad, m_Data->m_ProductDataMap, {first, second},
+                              &NProductData::m_ProductIndex);
+    struct Case {
+        const char* name;
+        bool firstHeld;
+        std::uint16_t firstBought;
+        std::uint32_t limit;  // 0: the second package has no limit
+        bool open;
+    };
+    const Case cases[] = {
+        {"the first not held", false, 0, 0, false},
+        {"the first held", true, 1, 0, true},
+        {"the first held, short of the limit", true, 1, 2, false},
+        {"the first bought up to the limit", true, 2, 2, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<NetShopInfo> held;
+        if (c.firstHeld) {
+            NetShopInfo& bought = held.emplace_back();
+            bought.ProductId = kFirst;
+            bought.BuyCount = c.firstBought;
+        }
+        std::vector<NetCashProductInfo> records;
+        if (c.limit != 0) {
+            NetCashProductInfo& record = records.emplace_back();
+            record.shop_index = kSecond;
+            record.sell_restrict = 1;
+            record.sell_restrict_cnt = c.limit;
+            record.start_date = eng::DateTime::Now().AddDays(-1);
+            record.end_date = eng::DateTime::Now().AddDays(1);
+        }
+        NShopInven::Instance().ApplyShopInfo(held, records, {});
+        NPanelProductPurchaseGui* dialog = Open(kSecond);
+        ASSERT_NE(dialog, nullptr);
+        EXPECT_EQ(dialog->m_BtnPurchase->IsEnabled(), c.open);
+        EXPECT_TRUE(dialog->m_BtnPackagePrev->ActiveSelf()) << "the chain shows its previous package";
+        dialog->OnClick_Close();
+        eng::testing::RunFrames(30);
+    }
 }
 
 }  // namespace

@@ -89,11 +89,13 @@ public:
         items[0].m_ItemIndex = box;
         items[0].m_ItemType = type;
         items[0].m_ChanceId = chance;
-        testsupport::SetTableRows(m_Data->m_ItemDataLoad, m_Data->m_ItemDataMap, items, &NItemData::m_ItemIndex);
+        testsupport::SetTableRows(m_Data->m_ItemDataLoad, m_Data->m_ItemDataMap, items,
+                                  &NItemData::m_ItemIndex);
         NChanceTableData rows;
         rows.m_Index = chance + 1;
         for (int row : offered) {
-            rows.m_DataList.push_back(std::make_shared<NChanceTableDataInfo>(NChanceTableDataInfo{row, 1, 1}));
+            rows.m_DataList.push_back(
+                std::make_shared<NChanceTableDataInfo>(NChanceTableDataInfo{row, 1, 1}));
         }
         testsupport::SetTableRows(m_Data->m_ChanceTableDataLoad, m_Data->m_ChanceTableDataMap, {rows},
                                   &NChanceTableData::m_Index);
@@ -431,8 +433,8 @@ TEST_F(PostFamiliesTest, AnItemChoicePostOpensItsChoiceAndSendsThePickedItem) {
 
 }  // namespace
 
-#include "client/heroes/NUpdateCardInstInfo.h"
 #include "client/gui/NMessageBoxYesNo.h"
+#include "client/heroes/NUpdateCardInstInfo.h"
 #include "client/social/post/NPostHeroChoiceGui.h"
 
 namespace {
@@ -576,6 +578,60 @@ TEST_F(PostFamiliesTest, TheBoxOpensOnTheAskedTab) {
     ASSERT_EQ(box->Rows().size(), 1u);
     EXPECT_TRUE(box->Rows()[0]->Post()->IsLetter());
     EXPECT_TRUE(box->Rows()[0]->m_btnTake);
+}
+
+}  // namespace
+
+#include "client/model/shop/NShopInven.h"
+#include "client/net/packets/social/WebPacketPostTakeLottery.h"
+#include "client/net/session/NSession.h"
+
+namespace {
+
+// A random lottery goes to the lottery scene with the items it gave; a gain the answer names by no sequence
+// (the gold that came with it) is applied but not presented as a drawn item.
+TEST_F(PostFamiliesTest, ARandomLotteryPresentsOnlyTheGainsItNamesBySequence) {
+    std::vector<NItemData> items(3);
+    items[0].m_ItemIndex = 9300;
+    items[0].m_ItemType = NItemType::NorItemLottery;
+    items[1].m_ItemIndex = 5004;
+    items[1].m_ItemType = NItemType::Gold;
+    items[1].m_ItemUseType = NItemUseType::Count;
+    items[2].m_ItemIndex = 5001;
+    items[2].m_ItemType = NItemType::Weapon;
+    testsupport::SetTableRows(m_Data->m_ItemDataLoad, m_Data->m_ItemDataMap, items, &NItemData::m_ItemIndex);
+    NetPostInfo box = Post(0, POST_GROUP::LOTTERY);
+    box.package = NetRewardData{};
+    box.package->RewardReposit = NRewardReposit::ItemInven;
+    box.package->RewardIndex = 9300;
+    box.package->RewardCount = 1;
+    LoginWithPosts("randombox", {box});
+    NPostBoxGui* postBox = OpenBox();
+    ASSERT_NE(postBox, nullptr);
+    ASSERT_EQ(postBox->Rows().size(), 1u);
+    const std::shared_ptr<NPostInstance> post = m_Post->FindPostInst(postBox->Rows()[0]->PostGuid());
+    ASSERT_TRUE(post);
+
+    WebPacket::PostTakeLotteryRecords::Response reply;
+    NetRewardData& gold = reply.packages.emplace_back();
+    gold.RewardReposit = NRewardReposit::GoldInven;
+    gold.RewardIndex = 5004;
+    gold.RewardCount = 100;
+    gold.FinalCount = 100;
+    NetRewardData& sword = reply.packages.emplace_back();
+    sword.RewardReposit = NRewardReposit::ItemInven;
+    sword.RewardIndex = 5001;
+    sword.RewardCount = 1;
+    sword.FinalCount = 1;
+    sword.RewardGuid = 880001;
+    m_Server->SetReply("PostTakeLottery", eng::JsonCodec::Encode(reply));
+    NShopInven& shop = NShopInven::Instance();
+    shop.ClearDummy();
+    NSession::sm_Session()->StartTask(NSession::sm_Session()->Process_PostTakelottery(post, -1, false));
+    ASSERT_TRUE(RunQueue());
+    ASSERT_EQ(shop.m_TryShopItems.size(), 1u) << "the gold is no drawn item";
+    EXPECT_EQ(shop.m_TryShopItems[0]->m_ItemIndex(), 5001);
+    shop.ClearDummy();
 }
 
 }  // namespace

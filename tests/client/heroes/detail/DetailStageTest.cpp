@@ -2,6 +2,7 @@
 // props, the camera per detail mode and its zoom ratio, and the random level-up from its checks to the
 // presentation of the gain.
 #include "client/app/NUtil.h"
+#include "client/data/NConstantsCS.h"
 #include "client/gui/NPopupNoTouchBox.h"
 #include "client/heroes/NUpdateCardInstInfo.h"
 #include "client/heroes/detail/NRandomLevelResultDlg.h"
@@ -226,7 +227,10 @@ TEST_F(DetailStageTest, AConfirmedRandomLevelIsPaidAppliedAndPresentedOnTheStage
     EXPECT_EQ(m_User->Ruby(), 500u - 30u);
     EXPECT_EQ(m_Server->FindAccount("mode")->userInfo.ruby, 500u - 30u);
     EXPECT_EQ(Hero(11)->BaseInfo().card_exp, Stored(11)->card_exp);
-    EXPECT_EQ(Hero(11)->BaseInfo().card_exp, record.card_exp + 150);
+    // Two to six levels on, at the experience of the level reached.
+    EXPECT_GE(Hero(11)->Level(), levelBefore + NConstantsCS::CardRandLevelDefine::CARD_RANDLEVEL_MIN);
+    EXPECT_LE(Hero(11)->Level(), levelBefore + NConstantsCS::CardRandLevelDefine::CARD_RANDLEVEL_MAX);
+    EXPECT_EQ(Hero(11)->BaseInfo().card_exp, ExpOf(Hero(11)->Level(), GradeOfRow(kMage)));
     eng::testing::RunFrames(2);
     NRandomLevelResultDlg* result = testsupport::TopDialog<NRandomLevelResultDlg>();
     ASSERT_TRUE(result) << "the stage's own result dialog";
@@ -250,7 +254,7 @@ TEST_F(DetailStageTest, TheStandInRefusesARandomLevelItCannotGiveAndChangesNothi
         WebResultCode code;
     };
     const Case cases[] = {
-        {"a hero at its cap", 30, 500, WebResultCode::ERROR_ENHANCE_INVALID_ENHANCE},
+        {"a hero at its cap", 30, 500, WebResultCode::ERROR_RANDOM_LEVEL_MAX},
         {"too few rubies", 12, 29, WebResultCode::ERROR_NOT_ENOUGH_RUBY},
     };
     for (const Case& c : cases) {

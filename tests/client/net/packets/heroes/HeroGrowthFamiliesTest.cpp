@@ -2,6 +2,7 @@
 // answer changes on the client and in the account; and that a refused, unreadable or lost answer changes
 // nothing and leaves no wait cover.
 #include "client/data/NCardData.h"
+#include "client/data/NCardSpecialRebirth.h"
 #include "client/data/NConstantsCS.h"
 #include "client/data/NDataManager.h"
 #include "client/data/NItemData.h"
@@ -129,6 +130,26 @@ public:
         return text;
     }
     std::size_t Gains() const { return m_Gains; }
+    // The stand-in's rows (1 and 2, both of grade 1 there, so that a compose costs no gold) and the one
+    // special rebirth recipe that makes `target`: heroes of row 1, stones and souls (stones too) by count.
+    void ReadyRebirth(int target, int heroes, int stones, int souls) {
+        testing_gameserver::CardGroups rows;
+        rows.Add(1, 1, 1);
+        rows.Add(2, 2, 1);
+        NCardSpecialRebirth recipe;
+        recipe.m_Index = target;
+        if (heroes > 0) {
+            recipe.m_MatCardList = {{1, heroes}};
+        }
+        if (stones > 0) {
+            recipe.m_MatItemList = {{static_cast<int>(kHeroGrowthFamiliesStone), stones}};
+        }
+        if (souls > 0) {
+            recipe.m_MatSoulList = {{static_cast<int>(kHeroGrowthFamiliesStone), souls}};
+        }
+        rows.SetRebirthRecipe(recipe);
+        Server().SetCardGroups(rows);
+    }
     // The stand-in knows row 1 as a fire hero and the stones as fire skill stones, and the wallet pays a
     // skill step.
     void ReadySkillStones() {
@@ -377,6 +398,7 @@ std::vector<HeroGrowthFamiliesFamily> HeroGrowthFamilies() {
          }},
         {"special combination paid with soul material",
          [](T& t) {
+             t.ReadyRebirth(2, 0, 0, 1);
              return t.m_Session->Process_CardSpecialCompose(true, 2, std::nullopt, std::nullopt, {{600, 1}});
          },
          "CardSpecialRebirth",
@@ -392,6 +414,7 @@ std::vector<HeroGrowthFamiliesFamily> HeroGrowthFamilies() {
          }},
         {"special combination from heroes and items",
          [](T& t) {
+             t.ReadyRebirth(1, 2, 1, 0);
              return t.m_Session->Process_CardSpecialCompose(false, 1, Seqs{81, 82}, Seqs{600}, {});
          },
          "CardSpecialRebirth",
@@ -404,6 +427,7 @@ std::vector<HeroGrowthFamiliesFamily> HeroGrowthFamilies() {
          }},
         {"special combination paying three pieces of one stack",
          [](T& t) {
+             t.ReadyRebirth(1, 1, 3, 0);
              return t.m_Session->Process_CardSpecialCompose(false, 1, Seqs{81}, Seqs{600, 600, 600}, {});
          },
          "CardSpecialRebirth",
@@ -553,14 +577,16 @@ TEST_F(HeroGrowthFamiliesTest, AResentStepRefusedAfterItsFirstAttemptWasAppliedR
         Seqs spent;
     };
     const Case cases[] = {
-        {"enhance", "CardEnhance",
+        {"enhance",
+         "CardEnhance",
          [](HeroGrowthFamiliesTest& t) {
              t.Select({81, 82});
              return t.m_Session->Process_CardEnhance();
          },
          false,
          {81, 82}},
-        {"promotion with keep tickets", "CardPromote",
+        {"promotion with keep tickets",
+         "CardPromote",
          [](HeroGrowthFamiliesTest& t) {
              t.ReadyForPromote(kTarget, 2, kHeroGrowthFamiliesStone);
              return t.m_Session->Process_CardPromote("77", "81", std::vector<NetUseMaterial>{{600, 2}});
@@ -744,6 +770,7 @@ TEST_F(HeroGrowthFamiliesTest, TheStandInRefusesBadInputAndChangesNothing) {
          "CardLevelUp"},
         {"a stack named for more pieces than it holds",
          [](HeroGrowthFamiliesTest& t) {
+             t.ReadyRebirth(1, 1, 6, 0);
              return t.m_Session->Process_CardSpecialCompose(false, 1, Seqs{81}, Seqs(6, 600), {});
          },
          "CardSpecialRebirth"},

@@ -383,7 +383,15 @@ TEST_F(HeroScreensWiringTest,
 TEST_F(HeroScreensWiringTest, ASpecialCombinationPresentsThenRedrawsTheRecipeButton) {
     auto* stage = Open<NHeroSpecialComposeManager>("Stage");
     stage->m_DirectionCutScene = eng::Ref<eng::CutScene>(CutScene("Direction"));
-    ASSERT_TRUE(Run(m_Session->Process_CardSpecialCompose(true, 1, std::nullopt, std::nullopt, {})));
+    // The stand-in's recipe makes row 1 from one stone as its soul.
+    testing_gameserver::CardGroups rows;
+    rows.Add(1, 1, 1);
+    NCardSpecialRebirth recipe;
+    recipe.m_Index = 1;
+    recipe.m_MatSoulList = {{static_cast<int>(kHeroScreensWiringStone), 1}};
+    rows.SetRebirthRecipe(recipe);
+    m_Server->SetCardGroups(rows);
+    ASSERT_TRUE(Run(m_Session->Process_CardSpecialCompose(true, 1, std::nullopt, std::nullopt, {{600, 1}})));
     EXPECT_EQ(stage->m_DirectionCutScene->State(), eng::CutSceneState::Playing);
     EXPECT_TRUE(stage->IsScenePresentation());
     stage->m_DirectionCutScene->Stop();

@@ -37,6 +37,7 @@ constexpr std::uint32_t kExpItem = 703;
 constexpr std::uint32_t kBuffItem = 704;
 constexpr std::uint32_t kCharm = 705;
 constexpr std::uint32_t kTicket = 706;
+constexpr std::uint32_t kUnEquipTicket = 708;
 constexpr std::uint64_t kItemFamiliesHero = 77;
 constexpr std::uint64_t kItemFamiliesWorn = 500;
 // Beyond 2^53: exact only as a JSON integer.
@@ -47,15 +48,24 @@ public:
     void SetUp() override {
         ItemServerTest::SetUp();
         using testsupport::ItemRow;
-        testsupport::SetItemRows(
-            *m_Data, {ItemRow(kItemFamiliesWeapon, NItemType::Weapon, NItemUseType::Permanent, 99),
-                      ItemRow(kItemFamiliesStone, NItemType::Material, NItemUseType::Count, 99),
-                      ItemRow(kInvenBox, NItemType::InvenBox, NItemUseType::Count, 99),
-                      ItemRow(kFormationBox, NItemType::FormationBox, NItemUseType::Count, 99),
-                      ItemRow(kExpItem, NItemType::AccountExpItem, NItemUseType::Count, 99),
-                      ItemRow(kBuffItem, NItemType::BuffItem, NItemUseType::Count, 99),
-                      ItemRow(kCharm, NItemType::Material, NItemUseType::Count, 99),
-                      ItemRow(kTicket, NItemType::WePeriodRemove, NItemUseType::Count, 99)});
+        // The weapon sells for 10 gold, the stones for 10 a piece.
+        NItemData weapon = ItemRow(kItemFamiliesWeapon, NItemType::Weapon, NItemUseType::Permanent, 99);
+        weapon.m_Price = 10;
+        NItemData stone = ItemRow(kItemFamiliesStone, NItemType::Material, NItemUseType::Count, 99);
+        stone.m_Price = 10;
+        const std::vector<NItemData> rows{
+            weapon,
+            stone,
+            ItemRow(kInvenBox, NItemType::InvenBox, NItemUseType::Count, 99),
+            ItemRow(kFormationBox, NItemType::FormationBox, NItemUseType::Count, 99),
+            ItemRow(kExpItem, NItemType::AccountExpItem, NItemUseType::Count, 99),
+            ItemRow(kBuffItem, NItemType::BuffItem, NItemUseType::Count, 99),
+            ItemRow(kCharm, NItemType::Material, NItemUseType::Count, 99),
+            ItemRow(kTicket, NItemType::WePeriodRemove, NItemUseType::Count, 99),
+            ItemRow(kUnEquipTicket, NItemType::UnEquipFree, NItemUseType::Count, 99)};
+        testsupport::SetItemRows(*m_Data, rows);
+        // The stand-in equips by the same rows.
+        m_Server->SetItemKinds(testsupport::ServerKinds(rows));
         NetItemInfo period = testsupport::ItemRecord(620, kItemFamiliesWeapon, 1);
         period.expire_type = NItemExpireType::PeriodEnable;
         period.reg_date = eng::DateTime::Now().Add(eng::TimeSpan::FromHours(-1));
@@ -68,7 +78,8 @@ public:
              testsupport::ItemRecord(701, kInvenBox, 3), testsupport::ItemRecord(702, kFormationBox, 2),
              testsupport::ItemRecord(703, kExpItem, 2), testsupport::ItemRecord(704, kBuffItem, 1),
              testsupport::ItemRecord(705, kCharm, 3), testsupport::ItemRecord(706, kTicket, 1),
-             testsupport::ItemRecord(707, kTicket, 3), period});
+             testsupport::ItemRecord(707, kTicket, 3), testsupport::ItemRecord(708, kUnEquipTicket, 1),
+             testsupport::ItemRecord(709, kUnEquipTicket, 3), period});
         NetCardInfo hero;
         hero.card_seq = kItemFamiliesHero;
         NetItemInfo worn = testsupport::ItemRecord(kItemFamiliesWorn, kItemFamiliesWeapon, 1);
@@ -87,7 +98,7 @@ public:
         m_User->BaseInfo().item_inven_max_count = 100;
         m_User->BaseInfo().card_inven_max_count = 50;
         ASSERT_TRUE(Run(m_Session->Process_ItemListAll()));
-        ASSERT_EQ(NItemInven::Instance().ItemCount(), 11u);
+        ASSERT_EQ(NItemInven::Instance().ItemCount(), 13u);
     }
     const NetItemInfo* Stored(std::uint64_t seq) {
         m_Account = *m_Server->FindAccount("mode");
@@ -243,14 +254,14 @@ std::vector<ItemFamiliesFamily> ItemFamilies() {
         {"an unequip paid with two ticket stacks",
          [](ItemFamiliesTest& t) {
              return t.m_Session->Process_ItemUnEquip(kItemFamiliesHero, kItemFamiliesWorn,
-                                                     {{706, 1}, {707, 1}});
+                                                     {{708, 1}, {709, 1}});
          },
          "ItemUnEquip",
-         {"use_material\":[{\"ItemSeq\":706,\"UseCount\":1},{\"ItemSeq\":707,\"UseCount\":1}]"},
+         {"use_material\":[{\"ItemSeq\":708,\"UseCount\":1},{\"ItemSeq\":709,\"UseCount\":1}]"},
          {},
          [](ItemFamiliesTest& t) {
-             EXPECT_FALSE(t.Held(706)) << "a stack falling to 0 leaves";
-             EXPECT_EQ(t.Held(707)->ItemCount(), 2);
+             EXPECT_FALSE(t.Held(708)) << "a stack falling to 0 leaves";
+             EXPECT_EQ(t.Held(709)->ItemCount(), 2);
              EXPECT_EQ(t.m_User->Gold(), modestest::ModeServerTest::kGold);
          }},
         {"a charm from a stack of 3",

@@ -23,14 +23,15 @@ namespace {
 
 constexpr std::uint32_t kItemUpgradeFamiliesWeapon = 501;
 constexpr std::uint32_t kItemUpgradeFamiliesStone = 601;
+constexpr std::uint32_t kItemUpgradeFamiliesResetTicket = 602;
 constexpr std::uint64_t kItemUpgradeFamiliesHero = 77;
 constexpr std::uint64_t kItemUpgradeFamiliesWorn = 500;
 // A successful amplify to level 3 that leaves the start gold.
 constexpr const char* kAmplifiedToThree =
     R"({"ret_code":0,"result_item_amp_level":3,"IsSucc":true,"failType":0,"Gold":1000})";
 
-// A signed-in player with a weapon 501 (amplify point 2), stone stacks 600 (5) and 610 (2), weapons
-// 701-714 and a hero wearing weapon 500 (amplify point 3).
+// A signed-in player with a weapon 501 (amplify point 2), stone stacks 600 (5) and 610 (2), a reset ticket
+// 620, weapons 701-714 and a hero wearing weapon 500 (amplify point 3).
 class ItemUpgradeFamiliesTest : public modestest::ItemServerTest {
 public:
     void SetUp() override {
@@ -45,11 +46,14 @@ public:
             testsupport::ItemRow(kItemUpgradeFamiliesStone, NItemType::Material, NItemUseType::Count, 99);
         stone.m_ItemGrade = 1;
         stone.m_EnhanceAmp = 1.0f;
-        testsupport::SetItemRows(*m_Data, {weapon, stone});
-        m_Server->SetItemKinds(testsupport::ServerKinds({weapon, stone}));
+        const NItemData ticket = testsupport::ItemRow(kItemUpgradeFamiliesResetTicket,
+                                                      NItemType::DisenchantFree, NItemUseType::Count, 99);
+        testsupport::SetItemRows(*m_Data, {weapon, stone, ticket});
+        m_Server->SetItemKinds(testsupport::ServerKinds({weapon, stone, ticket}));
         std::vector<NetItemInfo> items{testsupport::ItemRecord(501, kItemUpgradeFamiliesWeapon, 1),
                                        testsupport::ItemRecord(600, kItemUpgradeFamiliesStone, 5),
-                                       testsupport::ItemRecord(610, kItemUpgradeFamiliesStone, 2)};
+                                       testsupport::ItemRecord(610, kItemUpgradeFamiliesStone, 2),
+                                       testsupport::ItemRecord(620, kItemUpgradeFamiliesResetTicket, 1)};
         items[0].item_amp_point = 2;
         for (std::uint64_t seq = 701; seq <= 714; ++seq) {
             items.push_back(testsupport::ItemRecord(seq, kItemUpgradeFamiliesWeapon, 1));
@@ -65,7 +69,7 @@ public:
         m_Server->SetHeroes("mode", {hero});
         testsupport::FileHero(hero);
         ASSERT_TRUE(Run(m_Session->Process_ItemListAll()));
-        ASSERT_EQ(NItemInven::Instance().ItemCount(), 17u);
+        ASSERT_EQ(NItemInven::Instance().ItemCount(), 18u);
         m_Session->m_SelectItemInstList.clear();
     }
     void TearDown() override {
@@ -91,8 +95,8 @@ public:
         NItemData weapon =
             testsupport::ItemRow(kItemUpgradeFamiliesWeapon, NItemType::Weapon, NItemUseType::Permanent, 1);
         weapon.m_ItemGrade = 3;
-        const NItemData stone =
-            testsupport::ItemRow(kItemUpgradeFamiliesStone, NItemType::MaterialAmplify, NItemUseType::Count, 99);
+        const NItemData stone = testsupport::ItemRow(kItemUpgradeFamiliesStone, NItemType::MaterialAmplify,
+                                                     NItemUseType::Count, 99);
         m_Server->SetItemKinds(testsupport::ServerKinds({weapon, stone}));
         std::vector<NetItemInfo> items = m_Server->FindAccount("mode")->modes.items;
         for (NetItemInfo& item : items) {
@@ -144,7 +148,7 @@ std::vector<ItemUpgradeFamiliesFamily> ItemUpgradeFamilies() {
              EXPECT_EQ(T::Count(600), 2);
              EXPECT_FALSE(T::Held(610));
              EXPECT_EQ(t.Stored(600)->item_count, 2u);
-             EXPECT_EQ(NItemInven::Instance().ItemCount(), 17u) << "one stack gone, one made";
+             EXPECT_EQ(NItemInven::Instance().ItemCount(), 18u) << "one stack gone, one made";
          }},
         {"an enhance sends the first 12 materials and uses one piece of each",
          [](T& t) {
@@ -223,11 +227,14 @@ std::vector<ItemUpgradeFamiliesFamily> ItemUpgradeFamilies() {
          {},
          [](T&) { EXPECT_EQ(T::Count(610), 2); }},
         {"a reset of a worn item finds it on its hero",
-         [](T& t) { return t.m_Session->Process_ItemBuffReset(kItemUpgradeFamiliesWorn, {}); },
+         [](T& t) {
+             return t.m_Session->Process_ItemBuffReset(kItemUpgradeFamiliesWorn, {{620, 1}});
+         },
          "ItemBuffReset",
-         {"ItemSeq\":500", "use_material\":[]"},
+         {"ItemSeq\":500", "use_material\":[{\"ItemSeq\":620,\"UseCount\":1}]"},
          {},
          [](T& t) {
+             EXPECT_FALSE(T::Held(620)) << "the ticket is spent";
              EXPECT_EQ(T::Worn()->AmpPoint(), 0u);
              EXPECT_EQ(T::Worn()->GetItemAmplify(), 0);
              EXPECT_EQ(t.m_User->Gold(), modestest::ModeServerTest::kGold + 300);

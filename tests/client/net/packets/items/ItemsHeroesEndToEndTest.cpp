@@ -51,8 +51,12 @@ class ItemsHeroesEndToEndTest : public modestest::ModeServerTest {
 public:
     void SetUp() override {
         ModeServerTest::SetUp();
-        testsupport::SetItemRows(*m_Data, {testsupport::ItemRow(kItemsHeroesEndToEndWeapon, NItemType::Weapon,
-                                                                NItemUseType::Permanent)});
+        NItemData weapon =
+            testsupport::ItemRow(kItemsHeroesEndToEndWeapon, NItemType::Weapon, NItemUseType::Permanent);
+        weapon.m_Price = 10;
+        testsupport::SetItemRows(*m_Data, {weapon});
+        // The stand-in equips by the same row.
+        m_Server->SetItemKinds(testsupport::ServerKinds({weapon}));
         std::vector<NCardData> cards;
         for (int i = 1; i <= kHeroes; ++i) {
             NCardData& card = cards.emplace_back();
