@@ -1,6 +1,7 @@
 #include "client/gui/NMessageBoxSlots.h"
 
 #include "client/app/NManagerBase.h"
+#include "client/app/NUtil.h"
 #include "client/gui/NGuiBase.h"
 #include "client/gui/NLocalize.h"
 #include "client/resources/AssetLoader.h"
@@ -230,6 +231,36 @@ eng::GuiButton* NMessageBoxSlots::AddButton(eng::SceneObject& parent, const char
     sprite->SetCollider(true);
     auto* button = object->AddComponent<eng::GuiButton>();
     button->onClick.emplace_back(box, operation);
-    AddLabel(*object, labelName, 0.0f)->SetDimensions(150, 40);
+    eng::GuiLabel* label = AddLabel(*object, labelName, 0.0f);
+    label->SetDimensions(150, 40);
+    // Set once here rather than by a NLocalize: a screen that writes its own text on the label right after
+    // the build (a price, a count) keeps it.
+    label->SetText(CaptionOf(name, labelName));
     return button;
+}
+
+std::string NMessageBoxSlots::CaptionOf(std::string_view buttonName, std::string_view labelName) {
+    // The label is named after the caption's term; a template's plain label name ("Label") leaves the
+    // caption to the standard term of the button's own name.
+    struct Standard {
+        std::string_view button;
+        std::string_view term;
+    };
+    static constexpr Standard kStandard[] = {
+        {"Btn_Close", "Tag_Close"}, {"Btn_Back", "Tag_Back"},   {"Btn_Ok", "Label_Ok"},
+        {"Btn_Yes", "Label_Yes"},   {"Btn_No", "Label_No"},     {"Btn_Cancel", "Tag_Cancel"},
+        {"Btn_Help", "Tag_Help"},   {"Btn_Next", "Label_Next"}, {"Btn_Prev", "Label_Prev"},
+        {"Btn_Send", "Label_Send"}, {"Btn_Select", "Label_Select"},
+    };
+    std::string text = NUtil::Localize(labelName);
+    if (!labelName.empty() && text != labelName) {
+        return text;
+    }
+    for (const Standard& standard : kStandard) {
+        if (standard.button == buttonName) {
+            text = NUtil::Localize(standard.term);
+            return text == standard.term ? std::string() : text;
+        }
+    }
+    return {};
 }
