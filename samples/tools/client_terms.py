@@ -1516,6 +1516,34 @@ UI_TERMS = {
     "Label_Zen": "Zen",
 }
 
+# A reward line as the player reads it (NRewardName): the count format and the word of each store whose
+# rewards no row names.
+REWARD_TERMS = {
+    "Format_Reward_Count": "{0} x{1}",
+    "Format_Reward_Range": "{0} x{1}~{2}",
+    "Label_Reward": "Reward",
+    "Label_Reward_Hero": "Hero",
+    "Label_Reward_Item": "Item",
+    "Label_Reward_Costume": "Costume",
+    "Label_Reward_Gold": "Gold",
+    "Label_Reward_Ruby": "Rubies",
+    "Label_Reward_Flag": "Flags",
+    "Label_Reward_Crystal": "Crystals",
+    "Label_Reward_Diamond": "Diamonds",
+    "Label_Reward_Honor": "Honor",
+    "Label_Reward_AccountExp": "Account experience",
+    "Label_Reward_HeroExp": "Hero experience",
+    "Label_Reward_Dagger": "Daggers",
+    "Label_Reward_LightKey": "Light keys",
+    "Label_Reward_Portal": "Portal stones",
+    "Label_Reward_Skull": "Skulls",
+    "Label_Reward_Mileage": "Mileage",
+    "Label_Reward_Scales": "Dragon scales",
+    "Label_Reward_Goods": "Goods",
+    "Label_Reward_Seal": "Seals",
+    "Label_Reward_Trophy": "Trophies",
+}
+
 # The captions of the buttons the client's templates build, by the term their label is named after.
 BUTTON_TERMS = {
     "Label_Lobby_Adventure": "Adventure",
@@ -1741,5 +1769,6 @@ def client_terms(header_text):
     terms = {name: result_text(name) for name in result_code_names(header_text)}
     terms.update(UI_TERMS)
     terms.update(BUTTON_TERMS)
+    terms.update(REWARD_TERMS)
     terms.update(BUFF_NAMES)
     return terms
