@@ -931,6 +931,8 @@ void NSceneLobbyRootGui::RegisterTemplate() {
             press->AddComponent<eng::GuiSprite>()->SetDimensions(80, 40);
             press->AddComponent<eng::GuiButton>()->onClick.emplace_back(
                 screen, "OnClick_SelectDeck" + std::to_string(troop));
+            NMessageBoxSlots::AddLabelAt(*press, "lbTroop", 0.0f, 0.0f, 80)
+                ->SetText(eng::TextFormat::Format(NUtil::Localize("Label_Lobby_Troop"), troop));
             screen->m_TroopToggles.emplace_back(toggle);
         }
         // The package grid: four daily packages and two seven-day packages, the detail bubble, and the
@@ -958,8 +960,9 @@ void NSceneLobbyRootGui::RegisterTemplate() {
              nullptr},
         };
         for (const PackageButton& b : packageButtons) {
+            const std::string caption = "Label_Lobby_" + std::string(b.name).substr(4);
             eng::GuiButton* button =
-                NMessageBoxSlots::AddButton(*packages, b.name, 0.0f, 0.0f, screen, b.operation, b.name);
+                NMessageBoxSlots::AddButton(*packages, b.name, 0.0f, 0.0f, screen, b.operation, caption.c_str());
             eng::SceneObject& object = button->Owner();
             screen->*b.button = eng::Ref<eng::SceneObject>(&object);
             if (b.position) {
