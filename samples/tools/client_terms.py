@@ -1699,6 +1699,11 @@ REWARD_TERMS = {
 
 # The captions of the buttons the client's templates build, by the term their label is named after.
 BUTTON_TERMS = {
+    "Label_VisitMenu_Honor": "Send honor",
+    "Label_VisitMenu_Friend": "Add friend",
+    "Label_VisitMenu_Hero": "Heroes",
+    "Label_VisitMenu_Pvp": "Challenge",
+    "Label_VisitMenu_Post": "Write",
     "Label_Lobby_Troop": "Troop {0}",
     "Label_Lobby_PackageRubySmall": "Ruby pack",
     "Label_Lobby_PackageRubyBig": "Big ruby pack",
@@ -1795,13 +1800,11 @@ BUTTON_TERMS = {
     "Label_Max": "Max",
     "Label_Refresh": "Refresh",
     "Label_Potential": "Potential",
-    "Label_RandomLevel": "Random level",
     "Label_Successor": "Successor",
     "Label_SkillExtraction": "Extract",
     "Label_Hire": "Hire",
     "Label_Fire": "Dismiss",
     "Label_Trade": "Trade",
-    "Label_Costume": "Costumes",
     "Label_EnhanceDown": "Enhance -",
     "Label_EnhanceUp": "Enhance +",
     "Label_LevelDown": "Level -",
