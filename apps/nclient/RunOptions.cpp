@@ -193,7 +193,9 @@ RunOptions::Outcome RunOptions::Parse(int argc, char** argv, RunOptions& options
         ->capture_default_str()
         ->type_name("DIR");
     app.add_option("--samples", options.samples,
-                   "The sample folder (packed bundles and the test security data)")
+                   "The sample folder: the client's built-in texts (Resources), the bundles unpacked (bundle) "
+                   "and packed (packed), the stand-ins' data (GameServer, ChatServer) and the test security "
+                   "data (Security)")
         ->capture_default_str()
         ->type_name("DIR");
     app.add_option("--log-level", logLevel,
@@ -432,6 +434,13 @@ bool RunOptions::CheckSamplesFolder(const std::string& folder, std::string& prob
     if (error) {
         problem = "--samples " + folder + " cannot be read: " + error.message();
         return false;
+    }
+    // The client reads its built-in texts and its unpacked tables from these two, whoever serves the rest.
+    for (const char* part : {"Resources", "bundle"}) {
+        if (!fs::is_directory(fs::path(folder) / part, error)) {
+            problem = "--samples " + folder + " holds no " + part + " folder (is it a samples folder?)";
+            return false;
+        }
     }
     return true;
 }

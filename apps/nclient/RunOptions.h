@@ -69,7 +69,7 @@ struct RunOptions {
 
     // The data folder exists or is made, is a folder and takes a new file; else `problem` says which.
     static bool PrepareDataFolder(const std::string& folder, std::string& problem);
-    // The samples folder is a readable folder.
+    // The samples folder is a readable folder holding the client's Resources and bundle folders.
     static bool CheckSamplesFolder(const std::string& folder, std::string& problem);
     // The service-info URL as the client joins packet names to it: a URL without a path names the "/api/"
     // path, and a path ends with a slash ("http://127.0.0.1:8080" is "http://127.0.0.1:8080/api/").

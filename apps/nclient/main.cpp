@@ -3,6 +3,7 @@
 #include "client/net/packets/shop/NShopReplyHooks.h"
 #include "client/app/NConfigManager.h"
 #include "client/content/NClientContent.h"
+#include "client/data/NBuiltinText.h"
 #include "client/data/NLevelOfDifficulty.h"
 #include "client/net/login/NSLVSystemManager.h"
 #include "client/net/session/NSession.h"
@@ -264,6 +265,9 @@ int main(int argc, char** argv) {
                        replayLog.pack.substr(0, 12) + ", this samples folder's " + pack.substr(0, 12) + ")",
                    false);
     }
+    // Every file the client reads comes from the samples folder, wherever the run was started.
+    NBuiltinText::SetRoot((fs::path(options.samples) / "Resources").string());
+    NBuiltinText::SetBundleRoot((fs::path(options.samples) / "bundle").string());
     const std::set<std::string> dataFiles = FileNames(options.dataFolder);
     eng::Settings::SetPath((fs::path(options.dataFolder) / "settings").string());
     NBundleCache::SetFolder((fs::path(options.dataFolder) / "bundles").string());

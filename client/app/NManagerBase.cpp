@@ -5,6 +5,7 @@
 #include "client/data/NConstants.h"
 #include "client/data/NConstantsCS.h"
 #include "client/gui/NGuiBase.h"
+#include "client/gui/NOkMessageBox.h"
 #include "client/gui/NPopupManager.h"
 #include "client/gui/NScreenFadeGui.h"
 #include "client/model/NUserInstance.h"
@@ -225,6 +226,14 @@ std::optional<NObjectTemplate> NManagerBase::LoadGui(std::string_view resPath,
     auto loaded = AssetLoader::LoadAsset<NObjectTemplate>(resPath, true, cachingType);
     if (!loaded) {
         eng::Log::Error("PushDialog::Gui res cant find " + std::string(resPath));
+        sm_OnTemplateMissing.Run(std::string(resPath));
+        // The box itself loads a template: a missing box template must not ask for itself again.
+        static bool telling = false;
+        if (!telling) {
+            telling = true;
+            NOkMessageBox::OpenNotice("Message_Screen_Missing");
+            telling = false;
+        }
         return std::nullopt;
     }
     return *loaded;

@@ -34,6 +34,9 @@ public:
     static inline eng::Ref<NManagerBase> sm_BaseInstance;
     // Hears every dialog pushed on a stack, with its template (the run transcript, developer tools).
     static inline std::function<void(const NObjectTemplate&)> sm_OnDialogPushed;
+    // A screen template that cannot load, by its path: the player is told by a box, the run's watchers by
+    // this (a scripted run fails on it).
+    static inline eng::Hooks<const std::string&> sm_OnTemplateMissing;
     // A screen asks for its top menu in this layout.
     static inline eng::Hooks<NTopMenu> sm_OnTopMenuGuiSet;
     // Whether the lobby screen is up, so that entering the lobby scene it already shows starts it again in

@@ -1,6 +1,7 @@
 #include "client/gui/NMessageBoxSlots.h"
 
 #include "client/app/NManagerBase.h"
+#include "client/app/NUtil.h"
 #include "client/gui/NGuiBase.h"
 #include "client/gui/NLocalize.h"
 #include "client/resources/AssetLoader.h"
@@ -230,6 +231,63 @@ eng::GuiButton* NMessageBoxSlots::AddButton(eng::SceneObject& parent, const char
     sprite->SetCollider(true);
     auto* button = object->AddComponent<eng::GuiButton>();
     button->onClick.emplace_back(box, operation);
-    AddLabel(*object, labelName, 0.0f)->SetDimensions(150, 40);
+    eng::GuiLabel* label = AddLabel(*object, labelName, 0.0f);
+    label->SetDimensions(150, 40);
+    // Set once here rather than by a NLocalize: a screen that writes its own text on the label right after
+    // the build (a price, a count) keeps it.
+    label->SetText(CaptionOf(name, labelName));
     return button;
+}
+
+std::string NMessageBoxSlots::CaptionOf(std::string_view buttonName, std::string_view labelName) {
+    // The label is named after the caption's term; a template's plain label name ("Label") leaves the
+    // caption to the standard term of the button's own name.
+    struct Standard {
+        std::string_view button;
+        std::string_view term;
+    };
+    static constexpr Standard kStandard[] = {
+        {"Btn_Close", "Tag_Close"}, {"Btn_Back", "Tag_Back"},   {"Btn_Ok", "Label_Ok"},
+        {"Btn_Yes", "Label_Yes"},   {"Btn_No", "Label_No"},     {"Btn_Cancel", "Tag_Cancel"},
+        {"Btn_Help", "Tag_Help"},   {"Btn_Next", "Label_Next"}, {"Btn_Prev", "Label_Prev"},
+        {"Btn_Send", "Label_Send"}, {"Btn_Select", "Label_Select"},
+        {"Btn_Up", "Label_Up"},   {"Btn_Dn", "Label_Dn"},     {"Btn_Plus", "Label_Plus"},
+        {"Btn_Minus", "Label_Minus"}, {"Btn_Max", "Label_Max"}, {"Btn_Start", "Label_Start"},
+        {"Btn_Skip", "Tag_Skip"}, {"Btn_Reward", "Label_Reward"}, {"Btn_Refresh", "Label_Refresh"},
+        {"Btn_Info", "Label_Detail"}, {"Btn_SeasonDetail", "Label_Detail"},
+        {"Btn_SeasonUserDetail", "Label_Detail"}, {"Btn_HireSelectDetail", "Label_Detail"},
+        {"Btn_Enhance", "Label_Enhance"}, {"Btn_Promote", "Label_Promote"},
+        {"Btn_Transcend", "Label_Transcend"}, {"Btn_Compose", "Label_Compose"},
+        {"Btn_LevelUp", "Label_LevelUp"}, {"Btn_Potential", "Label_Potential"},
+        {"Btn_RandLevel", "Label_RandomLevel"}, {"Btn_Successor", "Label_Successor"},
+        {"Btn_SkillExtraction", "Label_SkillExtraction"}, {"Btn_Extend", "Extend"},
+        {"Btn_Hire", "Label_Hire"}, {"Btn_Fire", "Label_Fire"}, {"Btn_Shop", "Label_Shop"},
+        {"Btn_Visit", "Label_Friend_Visit"}, {"Btn_TroopIn", "Label_TroopIn"},
+        {"Btn_Lock", "Label_Common_Lock"}, {"Btn_Forum", "Label_Forum"},
+        {"Btn_AutoTroop", "Label_AutoTroop"}, {"Btn_Trade", "Label_Trade"},
+        {"Btn_Costume", "Label_Costume"}, {"Btn_DevilCrystal", "Label_DevilCrystal"},
+        {"Btn_Table", "Label_Table"}, {"Btn_Take", "Label_Post_Take"},
+        {"Btn_Shotcut", "Label_Shortcut"}, {"Btn_PreHero", "Label_Prev"},
+        {"Btn_NextHero", "Label_Next"},
+    };
+    std::string text = NUtil::Localize(labelName);
+    if (!labelName.empty() && text != labelName) {
+        return text;
+    }
+    for (const Standard& standard : kStandard) {
+        if (standard.button == buttonName) {
+            text = NUtil::Localize(standard.term);
+            return text == standard.term ? std::string() : text;
+        }
+    }
+    // Else the term of the button's own word: "Btn_Acquire" and "BtnSkillMacro" show "Label_Acquire" and
+    // "Label_SkillMacro" where the pack has them.
+    for (std::string_view prefix : {std::string_view("Btn_"), std::string_view("Btn")}) {
+        if (buttonName.starts_with(prefix) && buttonName.size() > prefix.size()) {
+            const std::string term = "Label_" + std::string(buttonName.substr(prefix.size()));
+            text = NUtil::Localize(term);
+            return text == term ? std::string() : text;
+        }
+    }
+    return {};
 }

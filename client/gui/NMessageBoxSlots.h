@@ -74,9 +74,13 @@ struct NMessageBoxSlots {
     static eng::GuiLabel* AddLabelAt(eng::SceneObject& parent, const char* name, float x, float y, int width);
     // The standard 600 x 320 frame with its caption and content labels.
     static void BuildTextFrame(eng::SceneObject& root, NGuiBase& box);
-    // A button that runs the box's named operation, with its text on a child label.
+    // A button that runs the box's named operation, with its caption on a child label: the text of the term
+    // the label is named after (see CaptionOf).
     static eng::GuiButton* AddButton(eng::SceneObject& parent, const char* name, float x, float y,
                                      eng::Component* box, const char* operation, const char* labelName);
+    // A built button's caption: the text of the term its label is named after, else the standard term of a
+    // standard button's name ("Btn_Close": "Tag_Close"), else empty (a screen that sets its own text).
+    static std::string CaptionOf(std::string_view buttonName, std::string_view labelName);
     // A button's child label shows the localised text of a term (again on a language change).
     static void ShowButtonTerm(eng::GuiButton& button, const char* termKey);
     // A 120 x 60 toggle in that group (0: none).

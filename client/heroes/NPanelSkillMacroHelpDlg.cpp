@@ -1,5 +1,6 @@
 #include "client/heroes/NPanelSkillMacroHelpDlg.h"
 
+#include "client/app/NUtil.h"
 #include "client/gui/NMessageBoxSlots.h"
 #include "client/heroes/NPanelSkillMacroDlg.h"
 #include "client/resources/NObjectTemplate.h"
@@ -10,7 +11,7 @@ void NPanelSkillMacroHelpDlg::RegisterTemplate() {
     NObjectTemplate::Register(NPanelSkillMacroDlg::kHelpPath, "UI", [](eng::SceneObject& root) {
         auto* dialog = root.AddComponent<NPanelSkillMacroHelpDlg>();
         NMessageBoxSlots::BuildFrame(root, *dialog, 700, 500);
-        NMessageBoxSlots::AddLabel(root, "Lb_Help", 0.0f)->SetText("Label_SkillMacro_Help");
+        NMessageBoxSlots::AddLabel(root, "Lb_Help", 0.0f)->SetText(NUtil::Localize("Label_SkillMacro_Help"));
         NMessageBoxSlots::AddButton(root, "Btn_Close", 0.0f, -200.0f, dialog, "OnClick_Close", "Label_Close");
     });
 }

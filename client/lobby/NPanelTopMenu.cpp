@@ -455,6 +455,10 @@ void NPanelTopMenu::RegisterTemplate() {
             if (part.click) {
                 object->AddComponent<eng::GuiButton>()->onClick.emplace_back(menu, part.click);
             }
+            // The chat and quick-menu buttons count nothing: they show their icons.
+            if (part.type == WealthType::None) {
+                area->SetSpriteName(std::string("icon_") + part.name);
+            }
             menu->*part.counter = eng::Ref<NTopMenuWealthInfo>(info);
         }
     });

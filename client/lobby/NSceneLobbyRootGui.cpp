@@ -881,27 +881,28 @@ void NSceneLobbyRootGui::RegisterTemplate() {
             const char* operation;
             float x;
             float y;
+            const char* caption;
         };
         const Button buttons[] = {
-            {"Btn_Adventure", "ChangeToAventure", 400.0f, -250.0f},
-            {"Btn_Battle", "OnClick_Battle", 250.0f, -250.0f},
-            {"Btn_Hero", "ChangeToHero", -400.0f, -250.0f},
-            {"Btn_Item", "ChangeToItem", -250.0f, -250.0f},
-            {"Btn_ItemMake", "ChangeToItemMake", -100.0f, -250.0f},
-            {"Btn_Shop", "OnClick_ShopChoice", 50.0f, -250.0f},
-            {"Btn_SummonShop", "ChangeToSummonShop", 100.0f, 250.0f},
-            {"Btn_Guild", "ChangeToGuild", 250.0f, 250.0f},
-            {"Btn_Post", "OnClick_OpenPostDlg", 400.0f, 250.0f},
-            {"Btn_Rune", "ChangeToRune", -400.0f, 250.0f},
-            {"Btn_Trade", "ChangeToTrade", -250.0f, 250.0f},
-            {"Btn_Attendance", "OnClick_OpenAttendence", -50.0f, 250.0f},
-            {"Btn_Friend", "ChangeToFriend", -100.0f, 150.0f},
-            {"Btn_Achievement", "OnClick_AchieveDlg", 100.0f, 150.0f},
-            {"Btn_Book", "OnClick_BookChoice", -550.0f, -250.0f},
-            {"Btn_Event", "OnClick_SpecialEvent", -250.0f, 150.0f},
+            {"Btn_Adventure", "ChangeToAventure", 400.0f, -250.0f, "Label_Lobby_Adventure"},
+            {"Btn_Battle", "OnClick_Battle", 250.0f, -250.0f, "Label_Lobby_Battle"},
+            {"Btn_Hero", "ChangeToHero", -400.0f, -250.0f, "Label_Lobby_Hero"},
+            {"Btn_Item", "ChangeToItem", -250.0f, -250.0f, "Label_Lobby_Item"},
+            {"Btn_ItemMake", "ChangeToItemMake", -100.0f, -250.0f, "Label_Lobby_ItemMake"},
+            {"Btn_Shop", "OnClick_ShopChoice", 50.0f, -250.0f, "Label_Lobby_Shop"},
+            {"Btn_SummonShop", "ChangeToSummonShop", 100.0f, 250.0f, "Label_Lobby_SummonShop"},
+            {"Btn_Guild", "ChangeToGuild", 250.0f, 250.0f, "Label_Lobby_Guild"},
+            {"Btn_Post", "OnClick_OpenPostDlg", 400.0f, 250.0f, "Label_Lobby_Post"},
+            {"Btn_Rune", "ChangeToRune", -400.0f, 250.0f, "Label_Lobby_Rune"},
+            {"Btn_Trade", "ChangeToTrade", -250.0f, 250.0f, "Label_Lobby_Trade"},
+            {"Btn_Attendance", "OnClick_OpenAttendence", -50.0f, 250.0f, "Label_Lobby_Attendance"},
+            {"Btn_Friend", "ChangeToFriend", -100.0f, 150.0f, "Label_Lobby_Friend"},
+            {"Btn_Achievement", "OnClick_AchieveDlg", 100.0f, 150.0f, "Label_Lobby_Achievement"},
+            {"Btn_Book", "OnClick_BookChoice", -550.0f, -250.0f, "Label_Lobby_Book"},
+            {"Btn_Event", "OnClick_SpecialEvent", -250.0f, 150.0f, "Label_Lobby_Event"},
         };
         for (const Button& b : buttons) {
-            NMessageBoxSlots::AddButton(root, b.name, b.x, b.y, screen, b.operation, b.name);
+            NMessageBoxSlots::AddButton(root, b.name, b.x, b.y, screen, b.operation, b.caption);
         }
         screen->m_EventBtn = eng::Ref<eng::SceneObject>(root.FindChild("Btn_Event"));
         eng::SceneObject* burning =
@@ -930,6 +931,8 @@ void NSceneLobbyRootGui::RegisterTemplate() {
             press->AddComponent<eng::GuiSprite>()->SetDimensions(80, 40);
             press->AddComponent<eng::GuiButton>()->onClick.emplace_back(
                 screen, "OnClick_SelectDeck" + std::to_string(troop));
+            NMessageBoxSlots::AddLabelAt(*press, "lbTroop", 0.0f, 0.0f, 80)
+                ->SetText(eng::TextFormat::Format(NUtil::Localize("Label_Lobby_Troop"), troop));
             screen->m_TroopToggles.emplace_back(toggle);
         }
         // The package grid: four daily packages and two seven-day packages, the detail bubble, and the
@@ -957,8 +960,9 @@ void NSceneLobbyRootGui::RegisterTemplate() {
              nullptr},
         };
         for (const PackageButton& b : packageButtons) {
+            const std::string caption = "Label_Lobby_" + std::string(b.name).substr(4);
             eng::GuiButton* button =
-                NMessageBoxSlots::AddButton(*packages, b.name, 0.0f, 0.0f, screen, b.operation, b.name);
+                NMessageBoxSlots::AddButton(*packages, b.name, 0.0f, 0.0f, screen, b.operation, caption.c_str());
             eng::SceneObject& object = button->Owner();
             screen->*b.button = eng::Ref<eng::SceneObject>(&object);
             if (b.position) {
@@ -972,12 +976,12 @@ void NSceneLobbyRootGui::RegisterTemplate() {
         screen->m_TxPackageRemainTime =
             eng::Ref<eng::GuiLabel>(NMessageBoxSlots::AddLabel(*bubble, "txRemainTime", 0.0f));
         eng::GuiButton* packageShop = NMessageBoxSlots::AddButton(
-            root, "Btn_PackageShop", 500.0f, 250.0f, screen, "OnClick_PackageShop", "Btn_PackageShop");
+            root, "Btn_PackageShop", 500.0f, 250.0f, screen, "OnClick_PackageShop", "Label_Lobby_PackageShop");
         screen->m_PackageShopBtn = eng::Ref<eng::SceneObject>(&packageShop->Owner());
         screen->m_ObjPackageFx =
             eng::Ref<eng::SceneObject>(eng::SceneObject::Create("PackageFx", &packageShop->Owner()));
         eng::GuiButton* school = NMessageBoxSlots::AddButton(root, "Btn_School", -500.0f, 250.0f, screen,
-                                                             "OnClick_AdvSchoolDlg", "Btn_School");
+                                                             "OnClick_AdvSchoolDlg", "Label_Lobby_School");
         screen->m_BtnSchool = eng::Ref<eng::SceneObject>(&school->Owner());
         screen->m_objSchoolFx =
             eng::Ref<eng::SceneObject>(eng::SceneObject::Create("SchoolFx", &school->Owner()));

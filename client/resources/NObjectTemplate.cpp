@@ -31,6 +31,14 @@ std::optional<NObjectTemplate> NObjectTemplate::Find(std::string_view path) {
     return NObjectTemplate{std::string(path), it == LayerOf().end() ? std::string() : it->second};
 }
 
+std::vector<std::string> NObjectTemplate::Paths() {
+    std::vector<std::string> paths;
+    for (const auto& [path, layer] : LayerOf()) {
+        paths.push_back(path);
+    }
+    return paths;
+}
+
 eng::SceneObject* NObjectTemplate::Instantiate(eng::SceneObject* parent) const {
     eng::SceneObject* object = eng::Templates::Instantiate(path, parent);
     if (object) {

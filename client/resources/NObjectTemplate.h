@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace eng {
 class SceneObject;
@@ -20,6 +21,8 @@ struct NObjectTemplate {
     static void Register(std::string path, std::string layer, std::function<void(eng::SceneObject&)> builder);
     // The template registered under the path, or nothing.
     static std::optional<NObjectTemplate> Find(std::string_view path);
+    // Every path registered, in order: the templates a bundle must list for the loader to find them.
+    static std::vector<std::string> Paths();
 
     // A copy under the parent (a root of the active scene without one), made on the template's layer (a
     // template with no layer keeps the layers its builder set).

@@ -243,7 +243,6 @@ UI_TERMS = {
     "Label_Invade_FindNext": "Search",
     "Message_Invade_FindNextTarget": "Search for another opponent?",
     "Message_Invade_StartConfirm": "Invade this base?",
-    "Label_Invade_Troop_1": "Troop 1",
     "Label_Invade_Troop_2": "Troop 2",
     "Label_Invade_Troop_3": "Troop 3",
     "Label_Invade_Clear_Step_1": "All three troops beaten",
@@ -1525,6 +1524,340 @@ UI_TERMS = {
     "Label_Zen": "Zen",
 }
 
+# Keys the client's code keeps in its own tables or hands over through a variable (the event window's pages,
+# the skill-stone extraction's result, the hero screens' refusals), each worded for the place it shows.
+CODE_TERMS = {
+    "Event_AdventStage": "Event stages",
+    "Event_AdventStage_ShotMat": "Go to the event stages",
+    "Event_Attendance7Day": "7-day attendance",
+    "Event_Bf_AccountExpRate": "Account experience",
+    "Event_Bf_AccountExpRate_Lobby": "Account experience up",
+    "Event_Bf_GoldDropRate": "Gold drops",
+    "Event_Bf_GoldDropRate_Lobby": "More gold",
+    "Event_Bf_HeroDropRate": "Hero drops",
+    "Event_Bf_HeroDropRate_Lobby": "More heroes",
+    "Event_Bf_HeroExpRate": "Hero experience",
+    "Event_Bf_HeroExpRate_Lobby": "Hero experience up",
+    "Event_Bf_ItemDropRate": "Item drops",
+    "Event_Bf_ItemDropRate_Lobby": "More items",
+    "Event_CardShop1": "Hero shop",
+    "Event_CardShop2": "Hero shop II",
+    "Event_CardShop3": "Hero shop III",
+    "Event_CollectionPlace_10_Lottery": "Draw 10",
+    "Event_CollectionPlace_1_Lottery": "Draw 1",
+    "Event_Exchange": "Exchange",
+    "Event_Exchange_NotEnoughItem": "You do not have enough items to exchange.",
+    "Event_Expdition": "Expedition",
+    "Event_ExpditionReturnUser": "Welcome-back expedition",
+    "Event_FirstRubyPurchase": "First ruby purchase",
+    "Event_FirstRubyPurchase_Tab": "First purchase",
+    "Event_IntentionPoint": "Target points",
+    "Event_ItmeUnLock": "Unlocks with the event item",
+    "Event_LimitCard": "Limited summon",
+    "Event_LoginTimeReward": "Login rewards",
+    "Event_MultipleReward": "Bonus rewards",
+    "Event_RepurchaseDiscount": "Repurchase discount",
+    "Event_RepurchaseDiscount_Tab": "Discount",
+    "Event_RubyChargeBonus": "Ruby bonus",
+    "Event_ShopAppointCharm": "Charm shop",
+    "Event_ShopPlusOne": "Plus one",
+    "Event_ShopRateUp": "Better odds",
+    "Event_ShopRateUp_Tab": "Odds up",
+    "Event_ShopTotalCash": "Purchase rewards",
+    "Event_WeekAttribute": "Element of the week",
+    "Fomat_Achievement_Notice_Add": "{0} achievements can be claimed.",
+    "Fomat_ItemCombine_Notice_Add": "{0} items can be combined.",
+    "Fomat_Message_DailyDungeon_NeedClear": "Clear {0} first.",
+    "Fomat_School_Notice_Add": "{0} lessons are waiting.",
+    "Guild_Matching_Cancle": "The guild stopped looking for a war.",
+    "Guild_War_ReadyMessage": "The guild war is about to begin.",
+    "Label_BattleMenu_Raid_Hard": "Raid (hard)",
+    "Label_BattleMenu_Raid_Normal": "Raid",
+    "Label_CastleWar": "Castle war",
+    "Label_Comment": "Comment",
+    "Label_Compose": "Compose",
+    "Label_ContributivenessRank": "Contribution ranking",
+    "Label_Desc": "Description",
+    "Label_DevilCrystal": "Devil crystal",
+    "Label_DevilCrystal_None": "No devil crystal",
+    "Label_EnemyGuild": "Enemy guild",
+    "Label_Executor": "Officer",
+    "Label_GuildDeck": "Guild troop",
+    "Label_GuildWarRank": "Guild war ranking",
+    "Label_Guild_Assist": "Assist",
+    "Label_Guild_Troop_TimeHero_Err": "A hero of limited time cannot join the guild's troop.",
+    "Label_Guild_Troop_TimeHero_Err_Name": "{0} is a hero of limited time and cannot join the guild's troop.",
+    "Label_Invade_Troop_1": "Troop 1",
+    "Label_Item_Combine_NoList": "Nothing to combine.",
+    "Label_Item_Grade_3": "Rare",
+    "Label_Item_Grade_4": "Epic",
+    "Label_Item_Grade_5": "Legendary",
+    "Label_Item_Grade_6": "Mythic",
+    "Label_King": "Guild master",
+    "Label_Leader": "Leader",
+    "Label_Lobby_Menu_Adventure": "Adventure",
+    "Label_Message": "Message",
+    "Label_Name": "Name",
+    "Label_NormalCard": "Hero",
+    "Label_Notice": "Notice",
+    "Label_OurGuild": "Our guild",
+    "Label_Promote": "Promote",
+    "Label_RecommendItem": "Recommended items",
+    "Label_Seal": "Seals",
+    "Label_SkillEnhance": "Enhance skill",
+    "Label_SkillMacro_Help": "Choose the order in which the heroes cast their skills.",
+    "Label_StarChild": "Star child",
+    "Label_SupportGold": "Support gold",
+    "Label_Title": "Title",
+    "Label_Touch": "Touch to go on",
+    "Label_Transcend": "Transcend",
+    "Label_TroopMove": "Move",
+    "Label_TroopOut": "Leave troop",
+    "Label_TroopSwap": "Swap",
+    "Label_Version": "Version",
+    "Label_Wait": "Waiting",
+    "Message_CantUse_MercenaryErr": "A hired hero cannot be used here.",
+    "Message_Challenge_0005": "The challenge has ended.",
+    "Message_Core_SkillEnhance_Not": "This skill cannot be enhanced.",
+    "Message_Core_SkillEnhance_Not_Name": "{0}'s skill cannot be enhanced.",
+    "Message_DailyDungeon_001": "Today's dungeon is closed.",
+    "Message_EndlessBattle_StopOption_Stage": "Stop after this stage",
+    "Message_Evolution_Err_Name": "{0} cannot evolve yet.",
+    "Message_GuildHero_Mat_Err": "A hero of the guild's troop cannot be a material.",
+    "Message_Guild_Engineer_NoSelect": "Choose an engineer first.",
+    "Message_Guild_SendTraining_Ask": "Send this hero to training?",
+    "Message_Guild_SendTraining_ErrCannotLevelUp": "This hero cannot grow any further by training.",
+    "Message_Guild_SendTraining_ErrShortageSlot": "No training slot is free.",
+    "Message_Guild_SendTraining_ErrSlotWait": "The training slot is not ready yet.",
+    "Message_Guild_SendTroop_Cancel_ArrangeGuild": "Take the troop back from the guild?",
+    "Message_Guild_SendTroop_Err": "The troop could not be sent.",
+    "Message_Guild_SendTroop_Err_PeriodHero": "A hero of limited time cannot be sent.",
+    "Message_HeroEnhant_0005": "Choose the heroes to use as material.",
+    "Message_HeroEnhant_0006": "The hero is at its highest level.",
+    "Message_HeroEnhant_Flor": "A locked hero cannot be a material.",
+    "Message_HeroEnhant_GuildErr": "A hero of the guild cannot be a material.",
+    "Message_HeroEnhant_HeroLeader_Err": "The leader cannot be a material.",
+    "Message_HeroEnhant_MercenaryErr": "A hired hero cannot be a material.",
+    "Message_HeroLeader_0002": "This hero is now your leader.",
+    "Message_HeroLeader_Mat_Err": "The leader cannot be a material.",
+    "Message_HeroMat_0005": "Choose a material hero.",
+    "Message_HeroMat_0006": "That hero cannot be a material.",
+    "Message_HeroMat_Use5GradeHero": "A hero of grade 5 or more is among the materials. Go on?",
+    "Message_HeroRf_NoneSelectErr_Name": "Choose a hero to reinforce {0}.",
+    "Message_HeroRf_Use5GradeHero": "A hero of grade 5 or more is among the materials. Go on?",
+    "Message_HeroTrans_NeedMaterialErr": "The materials are missing.",
+    "Message_HeroTrans_NeedMaterialErr_Name": "{0} needs more materials.",
+    "Message_HeroTrans_NeedStoneErr": "Not enough transcendence stones.",
+    "Message_Hero_Decomposition_0005": "Dismantle the chosen heroes?",
+    "Message_Hero_Promote_0001": "Promote this hero?",
+    "Message_Hero_RandomLUMax_Name": "{0} is at its highest level.",
+    "Message_Hero_Reinforce_Name": "{0} was reinforced.",
+    "Message_Hero_SellPartyHeroErr": "A hero of a troop cannot be sold.",
+    "Message_Hero_SellPartyHeroErr_Name": "{0} stands in a troop and cannot be sold.",
+    "Message_Hero_Sell_0008": "Sell the chosen heroes?",
+    "Message_Hero_Sell_0009": "Choose the heroes to sell.",
+    "Message_InGame_Cant_To_MercenaryDetail": "A hired hero's details cannot be opened in battle.",
+    "Message_Invade_Mine_NotEnoughGoldOre": "Not enough gold ore.",
+    "Message_Invade_Mine_NotGather": "Nothing to gather yet.",
+    "Message_Invade_Mine_TodayGatherAllUse": "You have gathered everything for today.",
+    "Message_Item_Combine_NogetItem": "Nothing can be made from these.",
+    "Message_Item_Combine_Stone": "Combine the stones?",
+    "Message_Item_Full_Enhant_For_Awaken": "Enhance the item fully before awakening it.",
+    "Message_Material_InEnhanceHero_Warring": "The hero being enhanced is among the materials.",
+    "Message_Material_InTransHero_Warring": "The hero being transcended is among the materials.",
+    "Message_MercenaryHero_Mat_Err": "A hired hero cannot be a material.",
+    "Message_Pratice_Doing_UltimateSkill": "The ultimate skill is being cast.",
+    "Message_RandomLevel_0003": "The hero's level changes at random. Go on?",
+    "Message_TrainingHero_Mat_Err": "A hero in training cannot be a material.",
+    "Message_Transcend_0003": "Transcend this hero?",
+    "Message_Transcend_Err_Name": "{0} cannot transcend yet.",
+    "Message_Transcend_GuildErr": "A hero of the guild cannot transcend.",
+    "Message_Transcend_LeaderErr": "The leader cannot be a material.",
+    "Message_Screen_Missing": "This screen could not be opened. Please try again later.",
+    "SkillStone_Extraction_Complete": "Skill stones extracted",
+    "SkillStone_Extraction_Result": "You received these skill stones.",
+}
+
+# A reward line as the player reads it (NRewardName): the count format and the word of each store whose
+# rewards no row names.
+REWARD_TERMS = {
+    "Format_Reward_Count": "{0} x{1}",
+    "Format_Reward_Range": "{0} x{1}~{2}",
+    "Label_Reward": "Reward",
+    "Label_Reward_Hero": "Hero",
+    "Label_Reward_Item": "Item",
+    "Label_Reward_Costume": "Costume",
+    "Label_Reward_Gold": "Gold",
+    "Label_Reward_Ruby": "Rubies",
+    "Label_Reward_Flag": "Flags",
+    "Label_Reward_Crystal": "Crystals",
+    "Label_Reward_Diamond": "Diamonds",
+    "Label_Reward_Honor": "Honor",
+    "Label_Reward_AccountExp": "Account experience",
+    "Label_Reward_HeroExp": "Hero experience",
+    "Label_Reward_Dagger": "Daggers",
+    "Label_Reward_LightKey": "Light keys",
+    "Label_Reward_Portal": "Portal stones",
+    "Label_Reward_Skull": "Skulls",
+    "Label_Reward_Mileage": "Mileage",
+    "Label_Reward_Scales": "Dragon scales",
+    "Label_Reward_Goods": "Goods",
+    "Label_Reward_Seal": "Seals",
+    "Label_Reward_Trophy": "Trophies",
+}
+
+# The captions of the buttons the client's templates build, by the term their label is named after.
+BUTTON_TERMS = {
+    "Label_VisitMenu_Honor": "Send honor",
+    "Label_VisitMenu_Friend": "Add friend",
+    "Label_VisitMenu_Hero": "Heroes",
+    "Label_VisitMenu_Pvp": "Challenge",
+    "Label_VisitMenu_Post": "Write",
+    "Label_Lobby_Troop": "Troop {0}",
+    "Label_Lobby_PackageRubySmall": "Ruby pack",
+    "Label_Lobby_PackageRubyBig": "Big ruby pack",
+    "Label_Lobby_PackageRubySpecial": "Special ruby pack",
+    "Label_Lobby_PackageGold": "Gold pack",
+    "Label_Lobby_Package7Day": "7-day pack",
+    "Label_Lobby_Package7DayRuby": "7-day ruby pack",
+    "Label_Lobby_Adventure": "Adventure",
+    "Label_Lobby_Battle": "Battle",
+    "Label_Lobby_Hero": "Heroes",
+    "Label_Lobby_Item": "Items",
+    "Label_Lobby_ItemMake": "Crafting",
+    "Label_Lobby_Shop": "Shop",
+    "Label_Lobby_SummonShop": "Summon",
+    "Label_Lobby_Guild": "Guild",
+    "Label_Lobby_Post": "Mail",
+    "Label_Lobby_Rune": "Runes",
+    "Label_Lobby_Trade": "Trade",
+    "Label_Lobby_Attendance": "Attendance",
+    "Label_Lobby_Friend": "Friends",
+    "Label_Lobby_Achievement": "Achievements",
+    "Label_Lobby_Book": "Books",
+    "Label_Lobby_Event": "Events",
+    "Label_Lobby_PackageShop": "Packages",
+    "Label_Lobby_School": "School",
+    "Event_CoinDozer": "Coin pusher",
+    "Event_CoinDozer_Rolling": "Push",
+    "Event_CoinDozer_Switch": "Switch",
+    "Label_Ability": "Abilities",
+    "Label_Achieve_ShortCut": "Go",
+    "Label_Attack": "Attack",
+    "Label_AutoTroop": "Auto troop",
+    "Label_BattleView": "Watch",
+    "Label_BookDetail_BackStory": "Story",
+    "Label_Collection_Reward": "Collection rewards",
+    "Label_Common_Close": "Close",
+    "Label_Confirm": "OK",
+    "Label_Confirm_Reward": "See rewards",
+    "Label_ContinueCount": "Continue",
+    "Label_Cover": "Cover",
+    "Label_Decomposition": "Dismantle",
+    "Label_Detail": "Details",
+    "Label_Difficulty": "Difficulty",
+    "Label_Dn": "Down",
+    "Label_DropItem": "Drops",
+    "Label_Enhance": "Enhance",
+    "Label_Equipment": "Equipment",
+    "Label_Event_Dice_Roll": "Roll",
+    "Label_Exchange": "Exchange",
+    "Label_Forum": "Forum",
+    "Label_Gate": "Gate",
+    "Label_Get": "Get",
+    "Label_Gold": "Gold",
+    "Label_Grade": "Grade",
+    "Label_Guest": "Play as guest",
+    "Label_GuildWar": "Guild war",
+    "Label_Guild_EngineerSend": "Send engineers",
+    "Label_Guild_Formation": "Formation",
+    "Label_HeroDetail": "Hero details",
+    "Label_ItemBook_GetInfo": "Where to find",
+    "Label_ItemBook_MakeInfo": "How to make",
+    "Label_LevelUp": "Level up",
+    "Label_Link": "Open",
+    "Label_Move": "Go",
+    "Label_NoTicket": "Without a ticket",
+    "Label_NomalCompose": "Compose",
+    "Label_Option": "Options",
+    "Label_Pause": "Pause",
+    "Label_Play": "Play",
+    "Label_Policy": "Terms",
+    "Label_Pre": "Previous",
+    "Label_ReTry": "Retry",
+    "Label_Review_Bad": "Not really",
+    "Label_Review_Good": "I like it",
+    "Label_Review_Later": "Later",
+    "Label_Ruby": "Rubies",
+    "Label_Sell": "Sell",
+    "Label_SendTroop": "Send troop",
+    "Label_Shortcut": "Go",
+    "Label_SkillMacro": "Skill order",
+    "Label_SpecialCompose": "Special compose",
+    "Label_Stage": "Stage",
+    "Label_StateClear": "Clear",
+    "Label_Table": "Table",
+    "Label_TroopIn": "Join troop",
+    "Label_Up": "Up",
+    "Label_UseRuby": "Use rubies",
+    "Label_UseTicket": "Use a ticket",
+    "Label_VibrationOff": "Vibration off",
+    "Label_VibrationOn": "Vibration on",
+    "Label_View": "View",
+    "Label_Plus": "+",
+    "Label_Minus": "-",
+    "Label_Max": "Max",
+    "Label_Refresh": "Refresh",
+    "Label_Potential": "Potential",
+    "Label_Successor": "Successor",
+    "Label_SkillExtraction": "Extract",
+    "Label_Hire": "Hire",
+    "Label_Fire": "Dismiss",
+    "Label_Trade": "Trade",
+    "Label_EnhanceDown": "Enhance -",
+    "Label_EnhanceUp": "Enhance +",
+    "Label_LevelDown": "Level -",
+    "Label_Acquire": "Where to find",
+    "Label_Demote": "Demote",
+    "Label_Emotion": "Emotions",
+    "Label_Evolution": "Evolution",
+    "Label_GameView": "Watch in battle",
+    "Label_Practice": "Practice",
+    "Label_RecommendGears": "Recommended gear",
+    "Label_Showcase": "Showcase",
+    "Label_Story": "Story",
+    "Label_Pop": "Remove",
+    "Label_Dev": "Develop",
+    "Label_DevCancel": "Stop developing",
+    "Label_Extraction": "Extract",
+    "Label_FindMaterial": "Find materials",
+    "Label_TroopIn1": "Place",
+    "Label_TroopIn2": "Place",
+    "Label_TroopOut1": "Remove",
+    "Label_Gather": "Gather",
+    "Label_DefenceTool": "Defence tools",
+    "Label_Formation": "Formation",
+    "Label_ItemEnhance": "Enhance",
+    "Label_Combine": "Combine",
+    "Label_SubRecipe": "Recipe",
+    "Label_UseMaterial": "Use",
+    "Label_Show": "Show",
+    "Label_World": "World map",
+    "Label_ChangeHero": "Change hero",
+    "Label_StartFriend": "With a friend",
+    "Tag_Again": "Again",
+    "Tag_Back": "Back",
+    "Tag_Cancel": "Cancel",
+    "Tag_Chance": "Chances",
+    "Tag_Help": "Help",
+    "Tag_Item": "Items",
+    "Tag_List": "List",
+    "Tag_Mileage": "Mileage",
+    "Tag_Purchase": "Buy",
+    "Tag_Reward": "Rewards",
+    "Tag_Skip": "Skip",
+}
+
 # The names of the sample pack's buff kinds (BuffType.xml's buffNs and deBuffNs cells), shown over the units.
 BUFF_NAMES = {
     "DEBUFF_NS_3501": "Armour down",
@@ -1650,5 +1983,194 @@ def client_terms(header_text):
     """Every client term with its English text: the screens' and the result codes'."""
     terms = {name: result_text(name) for name in result_code_names(header_text)}
     terms.update(UI_TERMS)
+    terms.update(BUTTON_TERMS)
+    terms.update(REWARD_TERMS)
+    terms.update(CODE_TERMS)
     terms.update(BUFF_NAMES)
+    return terms
+
+
+# ---- the terms the tables' rows make ----
+
+# The currency sections of a reward row and the word of each.
+_REWARD_WEALTH = {"rewardGoldList": "Gold", "rewardRubyList": "Rubies", "rewardCrystalList": "Crystals",
+                  "rewardDiamondList": "Diamonds", "rewardDaggerList": "Daggers", "rewardLightKeyList": "Light keys",
+                  "rewardScalesList": "Dragon scales", "rewardSkullList": "Skulls", "rewardFlagList": "Flags",
+                  "rewardHonorList": "Honor"}
+
+# Keys a table names whose text a person words: achievements, collections, costumes, quests and the rest.
+TABLE_WORDED = {
+    "AccountSkill_Guard": "Guard", "AccountSkill_Guard_Desc": "Your heroes take less damage: {0}",
+    "AccountSkill_Might": "Might", "AccountSkill_Might_Desc": "Your heroes strike harder: {0}",
+    "AccountSkill_MightPlus": "Greater might", "AccountSkill_MightPlus_Desc": "Your heroes strike much harder: {0}",
+    "Collect_Balanced_Name": "A balanced band", "Collect_Balanced_Desc": "Heroes of every calling side by side.",
+    "Collect_Companions_Name": "Old companions", "Collect_Companions_Desc": "Heroes who fought together long ago.",
+    "Collect_FirstFriends_Name": "First friends", "Collect_FirstFriends_Desc": "The first heroes to join you.",
+    "Collect_Unfound_Name": "The unfound", "Collect_Unfound_Desc": "Heroes no one has met yet.",
+    "Costume_Aren_Summer": "Aren's summer garb", "Costume_Aren_Winter": "Aren's winter cloak",
+    "Costume_Mirel_Festival": "Mirel's festival dress",
+    "Post_Sender_Guild": "Your guild", "Post_Sender_Operator": "The game team",
+    "Quest_Subject_0001": "The first steps", "Quest_Desc_0001": "Clear the first stages of the adventure.",
+    "Quest_Subject_0002": "Growing strong", "Quest_Desc_0002": "Level up your heroes.",
+    "Raid_Target_0001": "Defeat the raid boss", "Raid_TargetDesc_0001": "Bring the boss down before time runs out.",
+    "Raid_Target_0002": "Survive the raid", "Raid_TargetDesc_0002": "Keep your heroes standing to the end.",
+    "SpecialBook_Title_Kind1": "Legends", "SpecialBook_Title_Kind3": "Rare finds",
+    "Story_Subject_0001": "A journey begins", "Story_Text_0001": "The road out of the vale is long.",
+    "Successor_Aren_Title": "Heir of the Vale",
+    "Summon_Title_Normal": "Summon", "Summon_Title_Pickup": "Featured summon",
+    "Tower_Name_0001": "Dragon tower", "Tower_Name_0002": "Upper dragon tower",
+    "CutScene_Subject_0001": "Arrival", "CutScene_Subject_0002": "The vale", "CutScene_Subject_0004": "The gate",
+    "CutScene_Subject_0005": "Farewell", "Cut_Text_0001": "At last, the vale.",
+    "Card_Name_1001": "Aren",
+}
+
+# The cells of each table that hold a term key, which the pack must give a text.
+TERM_CELLS = {
+    "AccountSkill.xml": ("NameNs", "skillDesc"),
+    "Achievement.xml": ("nameNs",),
+    "AchievementDetail.xml": ("descNs", "targetNs", "titleNs"),
+    "Attendance.xml": ("attendanceNs",),
+    "BuffType.xml": ("buffTypeDesc",),
+    "Collect.xml": ("descNs", "nameNs"),
+    "Costume.xml": ("costumeName",),
+    "CutScene.xml": ("cardNameNs", "subject", "text"),
+    "PluginAchievement.xml": ("achievementTitle",),
+    "PostSenderData.xml": ("senderNs",),
+    "Product.xml": ("productName", "productDesc", "productDetailDesc"),
+    "Quest.xml": ("desc", "subject"),
+    "Raid.xml": ("raidTarget", "raidTargetDesc"),
+    "SpecialBookInfo.xml": ("title",),
+    "Story.xml": ("story", "subject"),
+    "Successor.xml": ("successorName",),
+    "SummonChanceInfo.xml": ("title",),
+    "Tower.xml": ("nameNs",),
+}
+
+
+def _rows(path, tag):
+    with open(path, encoding="utf-8") as f:
+        return re.findall(r"<%s>(.*?)</%s>" % (tag, tag), f.read(), re.S)
+
+
+def _cell(row, tag):
+    found = re.search(r"<%s>\s*([^<]*?)\s*</%s>" % (tag, tag), row)
+    return found.group(1) if found else ""
+
+
+def _count(number):
+    return f"{int(number):,}"
+
+
+def _reward_lines(xml, texts):
+    """Reward id -> the player's words for each of its lines ("Rubies x100")."""
+    items = {_cell(row, "id"): _cell(row, "itemName") for row in _rows(f"{xml}/Item.xml", "ItemData")}
+    lines = {}
+    for row in _rows(f"{xml}/Reward.xml", "RewardData"):
+        shown = []
+        for section, body in re.findall(r"<(reward[A-Za-z]*List)>(.*?)</\1>", row, re.S):
+            counts = re.findall(r"<count(?:Min)?>(\d+)</count(?:Min)?>", body)
+            if section in _REWARD_WEALTH:
+                shown += [f"{_REWARD_WEALTH[section]} x{_count(c)}" for c in counts[:1]]
+                continue
+            for index in re.findall(r"<itemIndex>(\d+)</itemIndex>", body)[:1]:
+                name = texts.get(items.get(index, ""), "an item")
+                shown.append(f"{name} x{_count(counts[0]) if counts else 1}")
+        lines[_cell(row, "id")] = shown
+    return lines
+
+
+def _buff_desc(row, texts):
+    name = texts.get(_cell(row, "buffNs"), "") or texts.get(_cell(row, "deBuffNs"), "") or "Effect"
+    kind = _cell(row, "buffDescType")
+    if kind == "Per_Time":
+        return f"{name}: {{0}}% for {{1}} s"
+    if kind == "Val_Time":
+        return f"{name}: {{0}} for {{1}} s"
+    return name
+
+
+def _product_terms(xml, texts):
+    lines = _reward_lines(xml, texts)
+    draws = {_cell(row, "id"): len(re.findall(r"<rewardChance>", row)) for row in _rows(f"{xml}/Reward.xml", "RewardData")}
+    costumes = {}
+    for row in _rows(f"{xml}/Costume.xml", "CostumeData") + _rows(f"{xml}/Costume.xml", "row"):
+        costumes[_cell(row, "id") or _cell(row, "index")] = texts.get(_cell(row, "costumeName"), "")
+    lottery = {"ShopPage_CardLottery": "Hero summon", "ShopPage_ItemLottery": "Item summon"}
+    terms = {}
+    for row in _rows(f"{xml}/Product.xml", "ProductData"):
+        reward = _cell(row, "rewardId")
+        given = lines.get(reward, [])
+        if given:
+            name = ", ".join(given)
+        elif _cell(row, "productKind") == "Costume" and costumes.get(_cell(row, "costume")):
+            name = costumes[_cell(row, "costume")]
+        elif _cell(row, "productKind").startswith("Lottery"):
+            kind = "Charm summon" if _cell(row, "productKind") == "Lottery_Charm" else lottery.get(
+                _cell(row, "shopPage"), "Summon")
+            name = f"{kind} x{max(draws.get(reward, 1), 1)}"
+        else:
+            name = "Shop package"
+        terms[_cell(row, "productName")] = name
+        terms[_cell(row, "productDesc")] = f"Gives {name}."
+        if _cell(row, "productDetailDesc"):
+            terms[_cell(row, "productDetailDesc")] = "\n".join(given) if given else name
+    return terms
+
+
+def _achievement_terms(xml):
+    terms = {}
+    for row in _rows(f"{xml}/Achievement.xml", "row"):
+        key = _cell(row, "nameNs")
+        if key:
+            terms[key] = f"Achievement {key.rsplit('_', 1)[-1]}"
+    # A detail's texts by the key's own ending: its title, and per method the goal and the progress.
+    for row in _rows(f"{xml}/AchievementDetail.xml", "row"):
+        kind = re.sub(r"(?<=[a-z])(?=[A-Z])", " ", _cell(row, "detailType").replace("Adven_", "Adventure_"))
+        kind = kind.replace("_", " ").lower()
+        kind = kind[:1].upper() + kind[1:]
+        for key in re.findall(r"<(?:titleNs|descNs|targetNs)>\s*([^<\s]+)\s*</", row):
+            if key.endswith("_Title"):
+                terms[key] = kind
+            elif "_Target_" in key:
+                terms[key] = "{0}/{1}"
+            elif key.endswith("_Count"):
+                terms[key] = f"{kind}: {{0}} times"
+            else:
+                terms[key] = f"{kind}: {{0}}"
+    return terms
+
+
+def table_terms(xml, given, existing):
+    """The texts of the term keys the tables' rows name and the other generators (given) leave without one:
+    made from the rows where the rows say what the text is (products by their rewards, buffs by their names
+    and numbers), worded by hand for the rest (TABLE_WORDED); a key the pack's file already holds from another
+    hand (existing) is left to it. Names are looked up in both. Exits naming a key that nothing gives."""
+    texts = {**existing, **given, **TABLE_WORDED}
+    made = {}
+    made.update(_product_terms(xml, texts))
+    for row in _rows(f"{xml}/BuffType.xml", "BuffType"):
+        if _cell(row, "buffTypeDesc"):
+            made[_cell(row, "buffTypeDesc")] = _buff_desc(row, texts)
+    made.update(_achievement_terms(xml))
+    for row in _rows(f"{xml}/Attendance.xml", "row"):
+        key = _cell(row, "attendanceNs")
+        if key:
+            made[key] = "Attendance"
+    terms = {}
+    missing = []
+    for table, cells in TERM_CELLS.items():
+        with open(f"{xml}/{table}", encoding="utf-8") as f:
+            text = f.read()
+        for cell in cells:
+            for key in re.findall(r"<%s>\s*([^<\s]+)\s*</%s>" % (cell, cell), text):
+                if key in given or key == "None":
+                    continue
+                if key in TABLE_WORDED:
+                    terms[key] = TABLE_WORDED[key]
+                elif key in made:
+                    terms[key] = made[key]
+                elif key not in existing:
+                    missing.append(f"{table} {cell} {key}")
+    if missing:
+        raise SystemExit("client_terms: no text for the table keys " + ", ".join(sorted(set(missing))))
     return terms

@@ -733,6 +733,8 @@ def campaign_terms():
                           ("StoneGolem", "Stone Golem")):
         terms[f"Monster_{monster}_Name"] = name
         terms[f"Monster_{monster}_Title"] = "Monster"
+        terms[f"Monster_{monster}_Desc"] = f"{name}: a monster of the adventure map."
+        terms[f"Monster_{monster}_Acquire"] = "It cannot be recruited."
     for family in DEFENCE_TOOL_FAMILIES.values():
         name = DEFENCE_TOOL_NAMES[family["name"]]
         for grade in range(1, DEFENCE_TOOL_GRADES + 1):
@@ -822,6 +824,13 @@ def replace_rows(path, tag, key_tag, rows, owned=None):
     return False
 
 
+def existing_terms(samples):
+    """The English texts of the pack's fallback terms as they stand (key -> text)."""
+    with open(os.path.join(samples, "Resources", "Language", "NSimpleTermDatas.xml"), encoding="utf-8") as f:
+        text = f.read()
+    return dict(re.findall(r"<Term><Keys>([^<]*)</Keys>.*?<en>([^<]*)</en>", text))
+
+
 def check_hand_rows(path):
     with open(path, encoding="utf-8") as f:
         text = f.read()
@@ -873,6 +882,10 @@ def main():
     if clash:
         sys.exit(f"gen_campaign: the client's and the campaign's texts differ for {clash}")
     terms = {**client, **campaign_texts}
+    # The tables' own keys, named by what the rows above already say (item, hero and buff names).
+    table_texts = client_terms.table_terms(xml, terms, existing_terms(args.samples))
+    terms.update(table_texts)
+    client = {**client, **table_texts}
 
     changed = [
         replace_rows(os.path.join(xml, "World.xml"), "World", "id", {w: world_row(w) for w in (1, 2)}),

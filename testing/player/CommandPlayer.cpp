@@ -282,6 +282,10 @@ void CommandPlayer::Heard(const std::string& text) {
         if (m_Recent.size() > kRecentLines) {
             m_Recent.pop_front();
         }
+        // A screen template that could not load fails the script where it stood.
+        if (line.rfind("error: template ", 0) == 0 && m_Failure.empty()) {
+            m_Failure = LastStep() + ": " + line.substr(7);
+        }
         m_Heard.push_back(std::move(line));
         if (m_Heard.size() > kHeardLines) {
             m_Heard.pop_front();

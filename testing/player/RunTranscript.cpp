@@ -3,6 +3,7 @@
 #include "engine/core/Log.h"
 
 #include "client/app/NConfigManager.h"
+#include "client/app/NManagerBase.h"
 #include "client/data/NDataManager.h"
 #include "client/model/NUserInstance.h"
 #include "client/net/login/NSLVSystemManager.h"
@@ -53,6 +54,13 @@ const char* NameOf(const std::array<std::pair<Key, const char*>, N>& names, Key 
 }  // namespace
 
 RunTranscript::RunTranscript(Report report) : m_Report(std::move(report)) {
+    // A screen that cannot open is an error of the run, not a line of the log alone. The hook list outlives
+    // this transcript until the content registers again, so the handler asks whether it still stands.
+    NManagerBase::sm_OnTemplateMissing.Add([this, alive = std::weak_ptr<bool>(m_Alive)](const std::string& path) {
+        if (!alive.expired()) {
+            m_Report("error: template " + path + " cannot load");
+        }
+    });
     m_SceneListener = eng::SceneManager::AddSceneLoadedListener(
         [this](eng::Scene& scene) { m_Report("scene " + scene.Name()); });
     m_ServiceListener =

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -33,6 +34,8 @@ private:
     void ReportTutorials();
 
     Report m_Report;
+    // Expires with the transcript: the handlers of hook lists that outlive it test it first.
+    std::shared_ptr<bool> m_Alive = std::make_shared<bool>(true);
     int m_SceneListener = 0;
     int m_ServiceListener = 0;
     int m_RoomListener = 0;

@@ -4,6 +4,7 @@
 // Each stands the hero's model; the crystal scene's camera moves between its two places, and its three
 // effects (the bound crystal's loop, the contract, the cancel) are plain templates of the shape bundle.
 #include "client/app/NMainCamera.h"
+#include "client/app/NUtil.h"
 #include "client/battle/units/NPlayer.h"
 #include "client/gui/NMessageBoxSlots.h"
 #include "client/items/NPanelItemInvenGui.h"
@@ -68,7 +69,7 @@ void RegisterRoot() {
             eng::Ref<NUpdateItemInfo>(NCraftingSceneParts::AddSlot(root, "EquipCrystal", 260.0f, 160.0f));
         eng::SceneObject* none = NMessageBoxSlots::AddChild(root, "NoneCrystal", 260.0f, 60.0f);
         NMessageBoxSlots::AddLabelAt(*none, "lbNoneCrystal", 0.0f, 0.0f, 240)
-            ->SetText("Label_DevilCrystal_None");
+            ->SetText(NUtil::Localize("Label_DevilCrystal_None"));
         screen->m_NoneCrystalObj = eng::Ref<eng::SceneObject>(none);
         NMessageBoxSlots::AddButton(root, "Btn_Back", -560.0f, 330.0f, screen, "ChangeToPrep", "Tag_Back");
         NMessageBoxSlots::AddButton(root, "Btn_Shop", 420.0f, -300.0f, screen, "OnClick_GoToShop", "Label");

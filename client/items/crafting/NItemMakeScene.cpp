@@ -3,6 +3,7 @@
 // price, the make and history buttons and the presentation; the recipe nodes, the make count panel, the
 // combine reward panel and the single result dialog.
 #include "client/app/NClientPaths.h"
+#include "client/app/NUtil.h"
 #include "client/gui/NMessageBoxSlots.h"
 #include "client/gui/NPanelCombineRewardGui.h"
 #include "client/items/NUpdateItemInfo.h"
@@ -154,7 +155,7 @@ void RegisterRoot() {
         screen->m_ListGui = eng::Ref<NItemCombineListGui>(
             AddList(root, "RecipeList", -300.0f, 180.0f, 100.0f, kRecipeNodePath));
         eng::SceneObject* notice = eng::SceneObject::Create("Notice", &screen->m_ListGui->Owner());
-        NMessageBoxSlots::AddLabel(*notice, "lbNotice", 0.0f)->SetText("Label_Item_Combine_NoList");
+        NMessageBoxSlots::AddLabel(*notice, "lbNotice", 0.0f)->SetText(NUtil::Localize("Label_Item_Combine_NoList"));
         notice->SetActive(false);
         screen->m_ListGui->m_objNotice = eng::Ref<eng::SceneObject>(notice);
 

@@ -9,6 +9,8 @@
 #include "engine/gui/GuiLabel.h"
 #include "engine/gui/GuiSprite.h"
 
+#include <string>
+
 namespace {
 
 eng::Ref<eng::GuiLabel> VisitLabel(eng::SceneObject& parent, const char* name, float x, float y) {
@@ -19,7 +21,9 @@ eng::Ref<eng::GuiLabel> VisitLabel(eng::SceneObject& parent, const char* name, f
 eng::SceneObject* MenuEntry(eng::SceneObject& grid, const char* name, NSceneVisitRootGui& screen,
                             const char* operation, eng::Ref<eng::GuiButton>* button) {
     eng::SceneObject* entry = eng::SceneObject::Create(name, &grid);
-    eng::GuiButton* pressed = NMessageBoxSlots::AddButton(*entry, "Btn", 0.0f, 0.0f, &screen, operation, "Label");
+    const std::string caption = std::string("Label_VisitMenu_") + name;
+    eng::GuiButton* pressed =
+        NMessageBoxSlots::AddButton(*entry, "Btn", 0.0f, 0.0f, &screen, operation, caption.c_str());
     if (button) {
         *button = eng::Ref<eng::GuiButton>(pressed);
     }

@@ -2,6 +2,7 @@
 
 #include "client/app/NManagerBase.h"
 #include "client/app/NUtil.h"
+#include "client/data/NRewardName.h"
 #include "client/gui/NLabelRows.h"
 #include "client/gui/NMessageBoxSlots.h"
 #include "client/resources/NObjectTemplate.h"
@@ -40,8 +41,7 @@ void NAchieveRewardResultDlg::UpdateGui(const std::vector<NetRewardData>& reward
     NLabelRows::Clear(m_RewardList.Get());
     for (const NetRewardData& reward : rewards) {
         NLabelRows::Add(m_RewardList.Get(),
-                        eng::TextFormat::Format("{0} {1} x{2}", eng::EnumToString(reward.RewardReposit),
-                                                reward.RewardIndex, reward.RewardCount));
+                        NRewardName::Line(reward.RewardReposit, reward.RewardIndex, reward.RewardCount));
     }
 }
 

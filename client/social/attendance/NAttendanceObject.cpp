@@ -3,6 +3,7 @@
 #include "client/app/NUtil.h"
 #include "client/data/NDataManager.h"
 #include "client/data/NRewardData.h"
+#include "client/data/NRewardName.h"
 #include "client/gui/NMessageBoxSlots.h"
 #include "client/model/NUserInstance.h"
 #include "engine/text/EnumTable.h"
@@ -64,14 +65,12 @@ std::string NAttendanceObject::RewardText(const std::shared_ptr<const NRewardDat
         return "";
     }
     if (const NRewardData::NRepositIndexCount* shown = reward->Representative()) {
-        return eng::TextFormat::Format("{0} x{1}", eng::EnumToString(shown->reposit), shown->count);
+        return NRewardName::Line(shown->reposit, shown->index, shown->count);
     }
     const std::vector<NRewardData::RewardInfo> lines = reward->GetRewardAll();
     if (lines.empty()) {
         return "";
     }
     const NRewardData::RewardInfo& line = lines.front();
-    return line.min == line.max
-               ? eng::TextFormat::Format("{0} x{1}", eng::EnumToString(line.reposit), line.min)
-               : eng::TextFormat::Format("{0} x{1}~{2}", eng::EnumToString(line.reposit), line.min, line.max);
+    return NRewardName::Range(line.reposit, line.index, line.min, line.max);
 }

@@ -1,6 +1,7 @@
 #include "client/social/post/NPostObjectGui.h"
 
 #include "client/app/NUtil.h"
+#include "client/data/NRewardName.h"
 #include "client/gui/NMessageBoxSlots.h"
 #include "client/model/items/NItemInstance.h"
 #include "client/model/social/NPostInven.h"
@@ -20,11 +21,7 @@ std::string ContentText(const NPostInstance& post) {
     if (post.IsLetter() || !net.package) {
         return eng::GuiLabel::EscapeMarkup(net.message);
     }
-    // "{0} x{1}" joined directly: a box draws hundreds of rows at once.
-    std::string text = eng::EnumToString(net.package->RewardReposit);
-    text += " x";
-    text += NUtil::GetMoneyString(std::to_string(net.package->RewardCount));
-    return text;
+    return NRewardName::Line(net.package->RewardReposit, net.package->RewardIndex, net.package->RewardCount);
 }
 
 }  // namespace

@@ -49,6 +49,8 @@ struct Launch {
     // Sent once this text shows on standard output.
     int signalOn = 0;
     std::string signalAfter;
+    // The folder the program starts in; empty for the test's own (the source tree).
+    fs::path workingFolder;
 };
 
 // The transcript's lines, frame numbers and all, with the loopback ports masked: in lock-step every reply is
@@ -104,8 +106,12 @@ protected:
             argv.push_back(arg.data());
         }
         argv.push_back(nullptr);
+        const std::string workingFolder = launch.workingFolder.string();
         const pid_t child = ::fork();
         if (child == 0) {
+            if (!workingFolder.empty() && ::chdir(workingFolder.c_str()) != 0) {
+                ::_exit(126);
+            }
             ::dup2(::open(in.c_str(), O_RDONLY), 0);
             ::dup2(::open(out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600), 1);
             ::dup2(::open(err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600), 2);

@@ -1,10 +1,12 @@
-// Every script in testing/scripts, played as a tester plays it, with the README's command line alone: a fresh
-// data folder, seed 1 (the clock and the draws a script's expectations name), and the start account of the
-// script's name in testing/scripts/accounts and the options in testing/scripts/options when there are. Adding
-// a file adds a case.
+// Every script in testing/scripts, played as a tester plays it: a fresh data folder, seed 1, and the start
+// account of the script's name in testing/scripts/accounts and the options in testing/scripts/options when
+// there are. Adding a file adds a case.
 #include "tests/apps/nclient/ProgramRun.h"
+#include "tests/apps/nclient/ScreenCheck.h"
 
 #include <algorithm>
+#include <iterator>
+#include <set>
 #include <sstream>
 
 namespace nclient_test {
@@ -23,20 +25,16 @@ std::vector<std::string> ScriptNames() {
     return names;
 }
 
-class ScriptRunTest : public ProgramRunTest, public ::testing::WithParamInterface<std::string> {};
-
-TEST_P(ScriptRunTest, PlaysToItsEnd) {
-    const std::string script = "testing/scripts/" + GetParam() + ".txt";
-    const std::string opening = ReadFile(script).substr(0, 2);
-    EXPECT_EQ(opening, "# ") << script << " opens with a comment line saying what it proves";
+// The options a script plays with, its files named below the tree (relative for a run from the tree).
+std::vector<std::string> ScriptArgs(const std::string& name, const fs::path& tree) {
     // No frame bound: the script's own waits bound it.
-    std::vector<std::string> args = {"--seed", "1", "--script", script};
-    const std::string account = "testing/scripts/accounts/" + GetParam() + ".json";
+    std::vector<std::string> args = {"--seed", "1", "--script", (tree / "testing/scripts" / (name + ".txt")).string()};
+    const std::string account = "testing/scripts/accounts/" + name + ".json";
     if (fs::exists(account)) {
-        args.insert(args.end(), {"--start-account", account});
+        args.insert(args.end(), {"--start-account", (tree / account).string()});
     }
     // Options of the script's own, one a line (a newcomer's tutorials, say).
-    const std::string options = "testing/scripts/options/" + GetParam() + ".args";
+    const std::string options = "testing/scripts/options/" + name + ".args";
     if (fs::exists(options)) {
         std::istringstream lines(ReadFile(options));
         for (std::string line; std::getline(lines, line);) {
@@ -45,16 +43,101 @@ TEST_P(ScriptRunTest, PlaysToItsEnd) {
             }
         }
     }
-    const ProgramRun run = Walk(args);
+    return args;
+}
+
+class ScriptRunTest : public ProgramRunTest, public ::testing::WithParamInterface<std::string> {};
+
+TEST_P(ScriptRunTest, PlaysToItsEnd) {
+    const std::string script = "testing/scripts/" + GetParam() + ".txt";
+    const std::string opening = ReadFile(script).substr(0, 2);
+    EXPECT_EQ(opening, "# ") << script << " opens with a comment line saying what it proves";
+    const ProgramRun run = Walk(ScriptArgs(GetParam(), ""));
     EXPECT_EQ(run.exitCode, 0) << run.LastLine() << "\n" << run.out.substr(run.out.size() > 4000 ? run.out.size() - 4000 : 0);
     EXPECT_EQ(run.LastLine().rfind("end: exit 0, the script reached its end", 0), 0u) << run.LastLine();
     // Every battle fought, in every mode, tells the frames it took.
-    std::istringstream lines(run.out);
-    for (std::string line; std::getline(lines, line);) {
+    std::istringstream battleLines(run.out);
+    for (std::string line; std::getline(battleLines, line);) {
         if (line.find(" battle ") != std::string::npos && line.find(" frames 0 ") != std::string::npos) {
             ADD_FAILURE() << "a battle without its frames: " << line;
         }
     }
+
+    // What the script's screens showed is the player's: no key, no store's name, no empty visible button.
+    // What is not mended yet is listed, one finding a line, in testing/scripts/screens/NAME.txt; a listed
+    // finding that no longer shows must leave the list.
+    std::set<std::string> open;
+    std::istringstream listed(ReadFile("testing/scripts/screens/" + GetParam() + ".txt"));
+    for (std::string line; std::getline(listed, line);) {
+        if (!line.empty() && line[0] != '#') {
+            open.insert(line);
+        }
+    }
+    std::set<std::string> shown;
+    for (const ScreenFinding& finding : CheckScreens(run.out, StaysEmpty(ReadFile(script)))) {
+        shown.insert(finding.Line());
+    }
+    std::vector<std::string> unlisted;
+    std::vector<std::string> mended;
+    std::set_difference(shown.begin(), shown.end(), open.begin(), open.end(), std::back_inserter(unlisted));
+    std::set_difference(open.begin(), open.end(), shown.begin(), shown.end(), std::back_inserter(mended));
+    EXPECT_EQ(unlisted, std::vector<std::string>{}) << "shown to the player";
+    EXPECT_EQ(mended, std::vector<std::string>{}) << "listed as open but no longer shown";
+}
+
+// The screen check finds each kind of text no player should see, and passes what a player reads.
+TEST(ScreenCheckTest, FindsKeysStoreNamesAndEmptyButtons) {
+    const std::string transcript =
+        "frame 1 dialog NOkMessageBoxPreFab \"Label_Common_Notify\" \"SKIP_PROLOG\"\n"
+        "frame 2 dialog NOkMessageBoxPreFab \"Notice\" \"Take all the posts?\"\n"
+        "frame 3 dump scene sceneLobbyLv1 at NPostBoxPrefab\n"
+        "UI Root/UI Camera/NPostBoxPrefab active=true | [panel] depth=1000\n"
+        "  UI Root/UI Camera/NPostBoxPrefab/PostGrid/Post[2]/TxContent active=true | [label] text=\"RubyInven x100\"\n"
+        "  UI Root/UI Camera/NPostBoxPrefab/PostGrid/Post[3]/TxContent active=true | [label] text=\"Gold x5,000\"\n"
+        "  UI Root/UI Camera/NPostBoxPrefab/Tab active=true | [label] text=\"Event_MultipleReward\"\n"
+        "  UI Root/UI Camera/NPostBoxPrefab/Btn_TakeAll active=true | [sprite] sprite=/ | [button] enabled=true\n"
+        "    UI Root/UI Camera/NPostBoxPrefab/Btn_TakeAll/Label_Post_TakeAll active=true | [label] text=\"\"\n"
+        "  UI Root/UI Camera/NPostBoxPrefab/Btn_Close active=true | [sprite] sprite=/ | [button] enabled=true\n"
+        "    UI Root/UI Camera/NPostBoxPrefab/Btn_Close/Tag_Close active=true | [label] text=\"Close\"\n"
+        "  UI Root/UI Camera/NPostBoxPrefab/Btn_Icon active=true | [sprite] sprite=atlas/icon_gold | [button] enabled=true\n"
+        "  UI Root/UI Camera/NPostBoxPrefab/Btn_Hidden active=false | [sprite] sprite=/ | [button] enabled=true\n"
+        "  UI Root/UI Camera/NPostBoxPrefab/Slots/Slot[1] active=true | [sprite] sprite=/ | [button] enabled=true\n"
+        "frame 4 tap NPostBoxPrefab/Btn_Close\n";
+    std::vector<std::string> lines;
+    for (const ScreenFinding& finding : CheckScreens(transcript, {"UI Root/UI Camera/NPostBoxPrefab/Slots"})) {
+        lines.push_back(finding.Line());
+    }
+    const std::vector<std::string> expected = {
+        "empty button UI Root/UI Camera/NPostBoxPrefab/Btn_TakeAll",
+        "key NOkMessageBoxPreFab \"Label_Common_Notify\"",
+        "key NOkMessageBoxPreFab \"SKIP_PROLOG\"",
+        "key UI Root/UI Camera/NPostBoxPrefab/Tab \"Event_MultipleReward\"",
+        "store name UI Root/UI Camera/NPostBoxPrefab/PostGrid/Post/TxContent \"RubyInven x100\"",
+    };
+    EXPECT_EQ(lines, expected);
+}
+
+// Started from another folder with --samples, a run reads every file from the samples (the built-in texts
+// included) and plays as it does from the tree: the script's texts are the player's, not term keys.
+TEST_F(ProgramRunTest, AScriptPlaysTheSameFromAnotherFolder) {
+    const fs::path tree = fs::current_path();
+    const fs::path elsewhere = m_Root / "elsewhere";
+    fs::create_directories(elsewhere);
+    Launch launch;
+    launch.workingFolder = elsewhere;
+    launch.args = {"--data", Data().string(), "--samples", (tree / "samples").string()};
+    const std::vector<std::string> script = ScriptArgs("social", tree);
+    launch.args.insert(launch.args.end(), script.begin(), script.end());
+    const ProgramRun run = Start(launch);
+    EXPECT_EQ(run.exitCode, 0) << run.LastLine();
+    EXPECT_EQ(run.LastLine().rfind("end: exit 0, the script reached its end", 0), 0u) << run.LastLine();
+    EXPECT_FALSE(run.Says("\"Label_Common_Notify\"")) << run.out;
+
+    // A folder that is not a samples folder is refused at once, naming what it lacks.
+    launch.args = {"--data", (m_Root / "data2").string(), "--samples", elsewhere.string()};
+    const ProgramRun refused = Start(launch);
+    EXPECT_EQ(refused.exitCode, 3) << refused.LastLine();
+    EXPECT_NE(refused.LastLine().find("holds no Resources folder"), std::string::npos) << refused.LastLine();
 }
 
 INSTANTIATE_TEST_SUITE_P(Scripts, ScriptRunTest, ::testing::ValuesIn(ScriptNames()),

@@ -31,8 +31,9 @@ TEST_F(ProgramRunTest, ASecondSocialRunListsNeitherTheTakenPostsNorAClaim) {
     ASSERT_EQ(second.exitCode, 0) << second.LastLine();
     EXPECT_NE(second.out.find("returning player"), std::string::npos);
     EXPECT_EQ(second.out.find("request AttendenceCheck: "), std::string::npos) << "claimed today already";
-    EXPECT_EQ(second.out.find("GoldInven x5,000"), std::string::npos) << "the gift was taken";
-    EXPECT_EQ(second.out.find("RubyInven x100"), std::string::npos);
+    EXPECT_EQ(second.out.find("TxContent active=true | [label] text=\"Gold x5,000\""), std::string::npos)
+        << "the gift was taken";
+    EXPECT_EQ(second.out.find("TxContent active=true | [label] text=\"Ruby x100\""), std::string::npos);
     // The lottery post is left, opened one by one.
     EXPECT_NE(second.out.find("NPostBoxPrefab/PostGrid/Post[1]/TxContent"), std::string::npos);
     EXPECT_EQ(second.out.find("NPostBoxPrefab/PostGrid/Post[2]/TxContent"), std::string::npos);

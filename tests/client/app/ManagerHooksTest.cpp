@@ -8,6 +8,7 @@
 #include "client/heroes/NHeroManager.h"
 #include "client/heroes/NPeriodCardUnLockPopup.h"
 #include "client/items/NPanelItemInvenGui.h"
+#include "client/gui/NOkMessageBox.h"
 #include "client/items/crafting/NSceneItemMakeRootGuiV3.h"
 #include "client/model/NCardTroopInven.h"
 #include "client/model/items/NItemInven.h"
@@ -96,6 +97,20 @@ protected:
     }
     ModelScreen* m_Screen = nullptr;
 };
+
+// A screen that cannot load its template tells the player in a box and tells the run, naming the template;
+// it opens nothing else.
+TEST_F(ManagerHooksTest, APushOfAMissingTemplateShowsABoxAndTellsTheRun) {
+    std::vector<std::string> missing;
+    NManagerBase::sm_OnTemplateMissing.Add([&missing](const std::string& path) { missing.push_back(path); });
+    EXPECT_EQ(m_Screen->PushDialog("bundle/gui/test/NMissingDlg.prefab", GameLoad::CachingType::Mortality_LoadStep),
+              nullptr);
+    eng::testing::RunFrames(1);
+    EXPECT_EQ(missing, std::vector<std::string>{"bundle/gui/test/NMissingDlg.prefab"});
+    ASSERT_TRUE(NOkMessageBox::sm_OkMessageBox);
+    ASSERT_TRUE(NOkMessageBox::sm_ContentText);
+    EXPECT_FALSE(NOkMessageBox::sm_ContentText->Text().empty());
+}
 
 TEST_F(ManagerHooksTest, SpawnMakesACopyOfAFoundTemplateAndLogsAMissingOne) {
     NObjectTemplate::Register("Resources/Prefabs/Test/NSpawned.prefab", "", [](eng::SceneObject& root) {

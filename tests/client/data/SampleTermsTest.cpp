@@ -16,6 +16,7 @@
 #include <cctype>
 #include <filesystem>
 #include <fstream>
+#include <regex>
 #include <set>
 #include <sstream>
 #include <string>
@@ -236,6 +237,90 @@ TEST_F(SampleTermsTest, EveryKeyTheClientKeepsInItsTablesHasASampleText) {
                 keys.insert(name);
             }
         }
+    }
+    EXPECT_EQ(Untexted(keys), std::vector<std::string>{});
+}
+
+// The literals of the client's sources that are term keys by their form ("Event_MultipleReward",
+// "SkillStone_Extraction_Complete", a button label "Label_Post_TakeAll"), wherever the code hands them on: a
+// table of pages, a reply hook, a template. A literal ending in '_' is the front of a key the code makes.
+std::set<std::string> TermShapedLiterals(const std::filesystem::path& root) {
+    static const std::regex shape("\"((?:Event|Label|Tag|Message|SkillStone|Fomat|Format)_[A-Za-z0-9_]*[A-Za-z0-9])\"");
+    std::set<std::string> keys;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(root)) {
+        const std::string extension = entry.path().extension().string();
+        if (!entry.is_regular_file() || (extension != ".cpp" && extension != ".h")) {
+            continue;
+        }
+        std::ifstream in(entry.path());
+        std::stringstream buffer;
+        buffer << in.rdbuf();
+        const std::string text = buffer.str();
+        for (std::sregex_iterator it(text.begin(), text.end(), shape), end; it != end; ++it) {
+            keys.insert((*it)[1].str());
+        }
+    }
+    return keys;
+}
+
+TEST_F(SampleTermsTest, EveryTermShapedKeyOfTheClientsCodeHasASampleText) {
+    const std::set<std::string> keys = TermShapedLiterals("client");
+    ASSERT_GE(keys.size(), 1000u);
+    for (const char* known : {"Event_MultipleReward", "SkillStone_Extraction_Complete", "Label_Post_TakeAll",
+                              "Label_Lobby_Hero"}) {
+        EXPECT_TRUE(keys.count(known)) << known;
+    }
+    EXPECT_EQ(Untexted(keys), std::vector<std::string>{});
+}
+
+// The keys the tables' rows name in their term cells (product names and descriptions, buff descriptions,
+// achievements, collections, costumes and the rest) each have a text.
+TEST_F(SampleTermsTest, EveryKeyTheTablesNameHasASampleText) {
+    struct Cells {
+        const char* table;
+        std::vector<const char*> cells;
+    };
+    const Cells tables[] = {
+        {"AccountSkill.xml", {"NameNs", "skillDesc"}},
+        {"Achievement.xml", {"nameNs"}},
+        {"AchievementDetail.xml", {"descNs", "targetNs", "titleNs"}},
+        {"Attendance.xml", {"attendanceNs"}},
+        {"BuffType.xml", {"buffTypeDesc", "buffNs", "deBuffNs"}},
+        {"Card.xml", {"cardNameNs", "designationNs", "cardDescNs", "acquireNs"}},
+        {"Collect.xml", {"descNs", "nameNs"}},
+        {"Costume.xml", {"costumeName"}},
+        {"CutScene.xml", {"cardNameNs", "subject", "text"}},
+        {"Item.xml", {"itemName", "itemDesc"}},
+        {"PluginAchievement.xml", {"achievementTitle"}},
+        {"PostSenderData.xml", {"senderNs"}},
+        {"Product.xml", {"productName", "productDesc", "productDetailDesc"}},
+        {"Quest.xml", {"desc", "subject"}},
+        {"Raid.xml", {"raidTarget", "raidTargetDesc"}},
+        {"SpecialBookInfo.xml", {"title"}},
+        {"Story.xml", {"story", "subject"}},
+        {"Successor.xml", {"successorName"}},
+        {"SummonChanceInfo.xml", {"title"}},
+        {"Tower.xml", {"nameNs"}},
+    };
+    std::set<std::string> keys;
+    for (const Cells& table : tables) {
+        std::ifstream in(std::filesystem::path("samples/bundle/xml") / table.table);
+        ASSERT_TRUE(in) << table.table;
+        std::stringstream buffer;
+        buffer << in.rdbuf();
+        const std::string text = buffer.str();
+        for (const char* cell : table.cells) {
+            const std::regex pattern(std::string("<") + cell + ">\\s*([^<\\s]+)\\s*</" + cell + ">");
+            for (std::sregex_iterator it(text.begin(), text.end(), pattern), end; it != end; ++it) {
+                if ((*it)[1].str() != "None") {
+                    keys.insert((*it)[1].str());
+                }
+            }
+        }
+    }
+    ASSERT_GE(keys.size(), 300u);
+    for (const char* known : {"Product_Name_8401", "Product_Name_8307", "Product_Desc_8307", "BUFF_DESC_3505"}) {
+        EXPECT_TRUE(keys.count(known)) << known;
     }
     EXPECT_EQ(Untexted(keys), std::vector<std::string>{});
 }

@@ -17,7 +17,7 @@
 
 namespace {
 
-constexpr const char* kRow = "bundle/gui/test/NRewardRow.prefab";
+constexpr const char* kRewardRow = "bundle/gui/test/NRewardRow.prefab";
 constexpr std::uint32_t kGold = 10;   // a count item
 constexpr std::uint32_t kSword = 20;  // an equipment item
 constexpr std::uint32_t kGem = 30;    // a count item
@@ -39,7 +39,7 @@ protected:
 
     void SetUp() override {
         ClientTest::SetUp();
-        NObjectTemplate::Register(kRow, "UI", [](eng::SceneObject& root) {
+        NObjectTemplate::Register(kRewardRow, "UI", [](eng::SceneObject& root) {
             eng::SceneObject* slot = eng::SceneObject::Create("Slot", &root);
             slot->AddComponent<NUpdateItemInfo>()->m_TxName =
                 eng::SceneObject::Create("Name", slot)->AddComponent<eng::GuiLabel>();
@@ -59,7 +59,7 @@ protected:
         m_Panel->m_ScrollGroup = eng::SceneObject::Create("Scroll", root);
         m_Panel->m_Grid =
             eng::SceneObject::Create("Grid", m_Panel->m_ScrollGroup.Get())->AddComponent<eng::GuiGrid>();
-        m_Panel->m_Child = NObjectTemplate::Find(kRow);
+        m_Panel->m_Child = NObjectTemplate::Find(kRewardRow);
     }
 
     std::vector<std::string> RowTexts() const {

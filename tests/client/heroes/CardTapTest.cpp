@@ -257,7 +257,7 @@ TEST_F(CardTapTest, EachStageAndLiveScreenLeadsWhereItsRowSays) {
         {"enhance: a grade-5 Core hero asks about its grade only", S::SceneStage_Enhance, 3,
          [](CardTapTest& t) { t.Live<NHeroEnhanceGui>("Panel"); },
          [](CardTapTest& t) {
-             EXPECT_EQ(Question(), "Message_HeroRf_Use5GradeHero");
+             EXPECT_EQ(Question(), "A hero of grade 5 or more is among the materials. Go on?");
              EXPECT_TRUE(t.Listed().empty());
          }},
         {"promote: the hero is the screen's material", S::SceneStage_Promote, 1,
@@ -273,12 +273,12 @@ TEST_F(CardTapTest, EachStageAndLiveScreenLeadsWhereItsRowSays) {
          [](CardTapTest&) { EXPECT_EQ(NSceneRuneRootGui::sm_Instance->m_EquipCardInst, Hero(2)); }},
         {"guild training: asks before training", S::SceneStage_Guild, 1,
          [](CardTapTest& t) { t.Live<NGuildTrainingGui>("Training")->m_OpenSlotCount = 1; },
-         [](CardTapTest&) { EXPECT_EQ(Question(), "Message_Guild_SendTraining_Ask"); }},
+         [](CardTapTest&) { EXPECT_EQ(Question(), "Send this hero to training?"); }},
         {"guild training without a free slot: refused", S::SceneStage_Guild, 1,
          [](CardTapTest& t) { t.Live<NGuildTrainingGui>("Training"); },
-         [](CardTapTest&) { EXPECT_EQ(OkText(), "Message_Guild_SendTraining_ErrShortageSlot"); }},
+         [](CardTapTest&) { EXPECT_EQ(OkText(), "No training slot is free."); }},
         {"guild send troop: a base-troop hero is refused", S::SceneStage_GuildSendTroop, 4, nullptr,
-         [](CardTapTest&) { EXPECT_EQ(OkText(), "Message_Hero_SellPartyHeroErr"); }},
+         [](CardTapTest&) { EXPECT_EQ(OkText(), "A hero of a troop cannot be sold."); }},
         {"invasion: the hero is the selected one", S::SceneStage_Invade, 2, nullptr,
          [](CardTapTest& t) { EXPECT_EQ(t.m_Session->SelectCardGuid(), "2"); }},
         {"visit: the scene shows the hero", S::SceneStage_VisitHero, 2,
@@ -392,11 +392,11 @@ TEST_F(CardTapTest, BusyHeroRefusalsFollowEachRowsOrder) {
         const char* refusal;
     };
     const Case cases[] = {
-        {S::SceneStage_Enhance, 1, "Message_HeroEnhant_HeroLeader_Err"},
+        {S::SceneStage_Enhance, 1, "The leader cannot be a material."},
         {S::SceneStage_Promote, 1, "A hero sent to the guild cannot be composed."},
-        {S::SceneStage_HeroLevelUp, 1, "Message_HeroEnhant_HeroLeader_Err"},
-        {S::SceneStage_Transcend, 1, "Message_Transcend_LeaderErr"},
-        {S::SceneStage_HeroPotential, 2, "Message_TrainingHero_Mat_Err"},
+        {S::SceneStage_HeroLevelUp, 1, "The leader cannot be a material."},
+        {S::SceneStage_Transcend, 1, "The leader cannot be a material."},
+        {S::SceneStage_HeroPotential, 2, "A hero in training cannot be a material."},
         {S::SceneStage_Compose, 2, "The hero cannot be sent to training."},
     };
     for (const Case& c : cases) {
@@ -423,7 +423,7 @@ TEST_F(CardTapTest, AYesActsOnTheHeroAskedAboutNotTheCardsNewHero) {
     Live<NHeroEnhanceGui>("Panel");
     Live<NEnhanceManager>("Enhance");
     Tap(S::SceneStage_Enhance, 3);
-    ASSERT_EQ(Question(), "Message_HeroRf_Use5GradeHero");
+    ASSERT_EQ(Question(), "A hero of grade 5 or more is among the materials. Go on?");
     m_Card->SetCard_Inst(Hero(1));
     Yes();
     EXPECT_EQ(Listed(), std::vector<std::string>{"3"});
@@ -469,7 +469,7 @@ TEST_F(CardTapTest, GuildDialogsFollowTheWarStateAndAskBeforeTakingAGateHeroOut)
     Tap(S::SceneStage_Guild, 7);
     ASSERT_EQ(send->m_SelectCards[0], Hero(7));
     m_Card->OnClick_Pic();
-    EXPECT_EQ(Question(), "Message_Guild_SendTroop_Cancel_ArrangeGuild");
+    EXPECT_EQ(Question(), "Take the troop back from the guild?");
     EXPECT_EQ(send->m_SelectCards[0], Hero(7));
     Yes();
     EXPECT_FALSE(send->m_SelectCards[0]);

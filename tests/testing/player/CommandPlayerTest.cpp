@@ -327,6 +327,15 @@ TEST_F(CommandPlayerTest, ExpectationsLookAtTheLinesSinceTheLastOne) {
                                 "  error: broken");
 }
 
+// A screen template that could not load fails the script where it stood, as a missed expectation does.
+TEST_F(CommandPlayerTest, AScreenTemplateThatCannotLoadFailsTheScript) {
+    m_Player.Heard("frame 3 request A: OK");
+    EXPECT_TRUE(m_Player.Failure().empty());
+    m_Player.Heard("error: template bundle/gui/x/NMissing.prefab cannot load");
+    EXPECT_NE(m_Player.Failure().find("template bundle/gui/x/NMissing.prefab cannot load"), std::string::npos)
+        << m_Player.Failure();
+}
+
 TEST_F(CommandPlayerTest, AMissedExpectationFailsAfterItsBound) {
     m_Player.Heard("battle 1 lost");
     Play({"expect \"battle 1 won\" 3"});

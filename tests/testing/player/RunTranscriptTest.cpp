@@ -1,5 +1,6 @@
 #include "testing/player/RunTranscript.h"
 
+#include "client/app/NManagerBase.h"
 #include "client/resources/AssetLoader.h"
 
 #include <gtest/gtest.h>
@@ -56,6 +57,19 @@ TEST_F(RunTranscriptTest, LoadCountsStayWithinTheirTotals) {
         transcript.OnFrame();
         EXPECT_EQ(told, frame.lines);
     }
+}
+
+// A screen template that cannot load is an error line of the transcript, naming the template.
+TEST_F(RunTranscriptTest, AScreenTemplateThatCannotLoadIsAnErrorLine) {
+    std::vector<std::string> told;
+    {
+        RunTranscript transcript([&told](const std::string& line) { told.push_back(line); });
+        NManagerBase::sm_OnTemplateMissing.Run("bundle/gui/x/NMissing.prefab");
+    }
+    EXPECT_EQ(told, std::vector<std::string>{"error: template bundle/gui/x/NMissing.prefab cannot load"});
+    // A transcript that is gone tells nothing.
+    NManagerBase::sm_OnTemplateMissing.Run("bundle/gui/x/NMissing.prefab");
+    EXPECT_EQ(told.size(), 1u);
 }
 
 }  // namespace

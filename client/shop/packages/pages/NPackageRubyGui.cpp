@@ -348,7 +348,7 @@ void NPackageRubyGui::RegisterTemplate() {
             set.m_SpRewardImage = eng::Ref<eng::GuiSprite>(image->AddComponent<eng::GuiSprite>());
             set.m_TxCountJp =
                 eng::Ref<eng::GuiLabel>(NMessageBoxSlots::AddLabelAt(*group, "TxCountJp", 0.0f, 50.0f, 300));
-            set.m_TxCountJp->SetText("Label_Package_Daily_Reward");
+            set.m_TxCountJp->SetText(NUtil::Localize("Label_Package_Daily_Reward"));
             group->SetActive(false);
             page->m_ControlTypeList.push_back(set);
         }

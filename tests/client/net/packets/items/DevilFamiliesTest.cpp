@@ -558,8 +558,8 @@ TEST_F(DevilStandInTest, TheRepliesReachTheOpenDevilCrystalScreens) {
          [](T&) {
              auto* rewards = testsupport::TopDialog<NAchieveRewardResultDlg>();
              ASSERT_TRUE(rewards);
-             EXPECT_EQ(rewards->m_TxCaption->Text(), "SkillStone_Extraction_Complete");
-             EXPECT_EQ(rewards->m_TxMessage->Text(), "SkillStone_Extraction_Result");
+             EXPECT_EQ(rewards->m_TxCaption->Text(), "Skill stones extracted");
+             EXPECT_EQ(rewards->m_TxMessage->Text(), "You received these skill stones.");
          }},
     };
     RunEach(steps, [] {
