@@ -1,5 +1,7 @@
 #include "engine/core/Log.h"
 
+#include "engine/text/Utf.h"
+
 #include <spdlog/sinks/stdout_sinks.h>
 #include <spdlog/spdlog.h>
 
@@ -45,7 +47,10 @@ spdlog::level::level_enum ToSpd(LogLevel level) {
 
 }  // namespace
 
-void Log::Write(LogLevel level, std::string_view text) {
+void Log::Write(LogLevel level, std::string_view raw) {
+    // A line may carry a peer's text: what would steer the terminal is written as "\xNN".
+    const std::string quoted = Utf::Printable(raw, true);
+    const std::string_view text = quoted;
     LogState& state = State();
     if (state.consoleEnabled && level >= state.consoleLevel) {
         state.console->log(ToSpd(level), "{}: {}", Log::LevelName(level), text);
