@@ -199,14 +199,18 @@ std::string PostSend(AccountStore& store, Account& account, const std::string& j
     if (friendAccount->userNo == account.userNo) {
         return Code(C::ERROR_POST_CAN_NOT_SEND_SELF);
     }
-    if (request.post_text.empty() || request.post_text.size() > 400) {
-        return Code(C::ERROR_POST_TEXT_TOO_LONG);
+    if (const std::optional<C> refused =
+            store.Texts().Refusal(NPlayerTextKind::Letter, request.post_text,
+                                  {C::ERROR_POST_TEXT_TOO_LONG, C::ERROR_POST_TEXT_TOO_LONG,
+                                   C::ERROR_POST_TEXT_INCLUDE_SLANG})) {
+        return Code(*refused);
     }
     NetPostInfo letter;
     letter.postGroup = static_cast<std::uint8_t>(POST_GROUP::LETTER);
     letter.senderSeq = account.userNo;
     letter.senderNickname = account.nickName;
-    letter.message = request.post_text;
+    // A forbidden word the sender's client let through is starred here.
+    letter.message = store.Texts().Starred(NPlayerTextKind::Letter, request.post_text);
     AccountStore::AddPost(*friendAccount, std::move(letter));
     return Code(C::OK);
 }

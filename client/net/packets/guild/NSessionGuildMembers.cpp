@@ -11,6 +11,7 @@
 #include "client/net/packets/social/NetManager.h"
 #include "client/net/session/NSession.h"
 #include "client/net/session/NSessionHooks.h"
+#include "engine/gui/GuiLabel.h"
 #include "engine/text/TextFormat.h"
 
 #include <memory>
@@ -53,7 +54,8 @@ eng::Task NSession::Process_GuildJoinReq(NetGuildInfo guild_info, std::uint32_t 
         }
         NGuildReplyHooks::Redraw(NGuildRedraw::JoinRequests);
         NNotice::OpenNotice(
-            eng::TextFormat::Format(NUtil::Localize("Guild_Join_Request"), guild_info.guild_name));
+            eng::TextFormat::Format(NUtil::Localize("Guild_Join_Request"),
+                                    eng::GuiLabel::EscapeMarkup(guild_info.guild_name)));
     });
     co_return;
 }

@@ -13,10 +13,12 @@
 #include "engine/rpc/RpcClient.h"
 #include "engine/testing/Testing.h"
 #include "testing/chatserver/ChatServer.h"
+#include "testing/player/RunTranscript.h"
 #include "tests/support/ClientTest.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <functional>
 #include <memory>
@@ -125,6 +127,46 @@ TEST_F(NetManagerTest, LogsOnRelaysLinesWithTheUserNumberAndPlaysTheNotices) {
     // The two pieces of the notice play one second apart; the empty piece between them is none.
     ASSERT_TRUE(RunUntil([&] { return m_Notices.size() == 2; }, 200));
     EXPECT_EQ(m_Notices, (std::vector<std::string>{"a", "b"}));
+    ASSERT_TRUE(RunUntil([&] { return !m_Store->NoticeRunning(); }, 200));
+}
+
+// The relay is the server's: it stamps the sender's own nickname, stars the forbidden words and drops what a
+// client may not send (a tip or a notice, control bytes).
+TEST_F(NetManagerTest, TheServerStampsTheSenderAndDropsSystemLinesAClientSends) {
+    m_Chat->SetNickNameCheck([](std::uint64_t userNo) { return userNo == 12 ? "Nova" : ""; });
+    m_Chat->SetForbiddenWords({"cheater"});
+    NetManager* net = MakeManager();
+    net->Connect_ChatCommunity();
+    ASSERT_TRUE(InRoom("community 127.0.0.1 room 1"));
+    constexpr auto kNormal = static_cast<std::uint8_t>(NChatType::Normal);
+    ASSERT_TRUE(net->Chat("GM", static_cast<std::uint8_t>(NChatType::Notice), 0, "[ff0000]maintenance", 0, kKey,
+                          0, ""));
+    ASSERT_TRUE(net->Chat("GM", static_cast<std::uint8_t>(NChatType::Tip), 0, "a tip", 0, kKey, 0, ""));
+    ASSERT_TRUE(net->Chat("Nova", kNormal, 0, "bell\x07", 0, kKey, 0, ""));
+    ASSERT_TRUE(net->Chat("Sela", kNormal, 0, "you cheater", 0, kKey, 0, ""));
+    ASSERT_TRUE(RunUntil([&] { return !m_Store->ChatDatas().empty(); }));
+    const std::vector<ChatServer::Line> lines = m_Chat->Lines();
+    ASSERT_EQ(lines.size(), 1u) << "the notice, the tip and the line with a control byte are dropped";
+    const auto relayed = m_Store->ChatDatas().back();
+    EXPECT_EQ(relayed->nick_name, "Nova") << "the name the line claims is not taken";
+    EXPECT_EQ(relayed->chat, "you *******");
+
+}
+
+// A hostile chat server's notice reaches the transcript with its markup as it came and every byte that
+// would steer the terminal quoted; its refusal reason reaches the log quoted the same way.
+TEST_F(NetManagerTest, AHostileServersNoticeAndRefusalAreQuotedInTheTranscriptAndTheLog) {
+    m_Chat->SetNotices({{"[ff0000]GM[-] \x1B[31m notice\x07", 1, "", ""}});
+    std::vector<std::string> told;
+    testing_player::RunTranscript transcript([&told](const std::string& line) { told.push_back(line); });
+    NetManager* net = MakeManager();
+    net->Connect_ChatCommunity();
+    ASSERT_TRUE(InRoom("community 127.0.0.1 room 1"));
+    ASSERT_TRUE(RunUntil([&] { return !m_Notices.empty(); }, 200));
+    EXPECT_NE(std::find(told.begin(), told.end(), "chat notice [ff0000]GM[-] \\x1b[31m notice\\x07"), told.end());
+    for (const std::string& line : told) {
+        EXPECT_EQ(line.find('\x1B'), std::string::npos) << line;
+    }
     ASSERT_TRUE(RunUntil([&] { return !m_Store->NoticeRunning(); }, 200));
 }
 
