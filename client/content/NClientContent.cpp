@@ -409,8 +409,8 @@ void RegisterScenes() {
         eng::SceneObject* data = eng::SceneObject::Create("NDataManager");
         data->AddComponent<NDataManager>();
         data->AddComponent<NDontDestroy>();
-        // The forbidden-word filter: names and texts the player writes are refused or starred by it; the slang
-        // table loads on its first use.
+        // The forbidden-word filter: names and texts the player writes are refused or starred by it; the
+        // slang table loads on its first use.
         eng::SceneObject* badWords = eng::SceneObject::Create("NBadWordManager");
         badWords->AddComponent<NBadWordManager>();
         badWords->AddComponent<NDontDestroy>();

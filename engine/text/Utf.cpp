@@ -65,7 +65,8 @@ std::string Utf::Printable(std::string_view utf8, bool keepLineBreaks, std::stri
         if (decoded.length == 1 && backslashed.find(utf8[at]) != std::string_view::npos) {
             out += '\\';
             out += utf8[at];
-        } else if (decoded.length != 0 && (!IsControl(decoded.value) || (keepLineBreaks && decoded.value == '\n'))) {
+        } else if (decoded.length != 0 &&
+                   (!IsControl(decoded.value) || (keepLineBreaks && decoded.value == '\n'))) {
             out.append(utf8.substr(at, length));
         } else {
             for (std::size_t i = at; i < at + length; ++i) {

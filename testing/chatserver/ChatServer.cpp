@@ -1,9 +1,9 @@
 #include "testing/chatserver/ChatServer.h"
 
+#include "client/model/social/tsChatData.h"
 #include "client/net/packets/social/ChatC2S.h"
 #include "client/net/packets/social/ChatS2C.h"
 #include "client/net/session/AES256Cipher.h"
-#include "client/model/social/tsChatData.h"
 #include "client/net/wire/RoomDefine.h"
 #include "engine/codec/JsonCodec.h"
 #include "engine/core/Log.h"
@@ -345,11 +345,11 @@ struct ChatServer::Impl : eng::RpcHost {
             proxy.ResponseChannelChange(remote, reliable, ChatResultCode::OK, roomId);
             return true;
         };
-        stub.RequestChat = [this, reliable](eng::HostID, const eng::RmiContext&, const std::string& /*claimed nickname*/,
-                                            std::uint8_t chat_type, std::uint8_t get_type,
-                                            const std::string& chat, std::int32_t index,
-                                            const std::string& user_seq, std::int32_t card_index,
-                                            const std::string& chat_dt) {
+        stub.RequestChat = [this, reliable](eng::HostID, const eng::RmiContext&,
+                                            const std::string& /*claimed nickname*/, std::uint8_t chat_type,
+                                            std::uint8_t get_type, const std::string& chat,
+                                            std::int32_t index, const std::string& user_seq,
+                                            std::int32_t card_index, const std::string& chat_dt) {
             Link& link = *current;
             if (!link.loggedOn) {
                 return true;

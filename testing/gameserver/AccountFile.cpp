@@ -510,7 +510,8 @@ AccountStore::Account AccountOfFile(const FileAccount& f) {
 }
 
 std::size_t SkipSpace(std::string_view text, std::size_t at) {
-    while (at < text.size() && (text[at] == ' ' || text[at] == '\n' || text[at] == '\r' || text[at] == '\t')) {
+    while (at < text.size() &&
+           (text[at] == ' ' || text[at] == '\n' || text[at] == '\r' || text[at] == '\t')) {
         ++at;
     }
     return at;

@@ -215,14 +215,16 @@ bool SetAsideSpoiled(const std::string& file, const std::vector<AccountFile::Spo
         const std::string who = account.socialId.empty() ? "account " + std::to_string(account.index + 1)
                                                          : "account " + account.socialId;
         if (std::string error; !WriteWhole(aside, account.text, error)) {
-            eng::Log::Error("stand-in accounts: {} of {} does not read ({}) and cannot be set aside ({}); "
-                            "accounts are kept in memory only",
-                            who, file, account.fault, error);
+            eng::Log::Error(
+                "stand-in accounts: {} of {} does not read ({}) and cannot be set aside ({}); "
+                "accounts are kept in memory only",
+                who, file, account.fault, error);
             return false;
         }
-        eng::Log::Warning("stand-in accounts: {} of {} does not read ({}); kept whole in {}, the other "
-                          "accounts are served",
-                          who, file, account.fault, aside);
+        eng::Log::Warning(
+            "stand-in accounts: {} of {} does not read ({}); kept whole in {}, the other "
+            "accounts are served",
+            who, file, account.fault, aside);
     }
     return true;
 }
@@ -444,7 +446,6 @@ bool AccountStore::SetFile(std::string path, std::string& error) {
     }
     return true;
 }
-
 
 // An unreadable account file is kept for whoever wants to look at it: it moves to the first free
 // "NAME.unreadable[-N]" and the store starts empty. When it cannot move, the store keeps to memory so that

@@ -185,9 +185,10 @@ bool NameTaken(const GuildWorld& world, const std::string& name) {
 
 // A guild name follows the nickname's rules; the founding family has no code of its own for a bad character.
 std::optional<C> NameRefusal(const AccountStore& store, const std::string& name) {
-    return store.Texts().Refusal(NPlayerTextKind::GuildName, name,
-                                 {C::ERROR_GUILD_CREATE_GUILD_NAME_LENGTH, C::ERROR_GUILD_CREATE_GUILD_NAME_LENGTH,
-                                  C::ERROR_GUILD_CREATE_GUILD_NAME_IS_SLANG});
+    return store.Texts().Refusal(
+        NPlayerTextKind::GuildName, name,
+        {C::ERROR_GUILD_CREATE_GUILD_NAME_LENGTH, C::ERROR_GUILD_CREATE_GUILD_NAME_LENGTH,
+         C::ERROR_GUILD_CREATE_GUILD_NAME_IS_SLANG});
 }
 
 std::uint16_t LabLevelOf(const GuildRecord& guild, NGuildLaboratory type);

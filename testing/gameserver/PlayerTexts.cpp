@@ -25,7 +25,7 @@ std::string PlayerTexts::Starred(NPlayerTextKind kind, std::string_view text) co
 }
 
 std::optional<WebResultCode> PlayerTexts::Refusal(NPlayerTextKind kind, std::string_view text,
-                                                 const Refusals& codes) const {
+                                                  const Refusals& codes) const {
     switch (Check(kind, text)) {
         case NPlayerTextFault::None:
             return std::nullopt;
@@ -40,7 +40,8 @@ std::optional<WebResultCode> PlayerTexts::Refusal(NPlayerTextKind kind, std::str
     return codes.character;
 }
 
-std::optional<std::vector<std::string>> PlayerTexts::ReadSlangTable(const std::string& path, std::string& error) {
+std::optional<std::vector<std::string>> PlayerTexts::ReadSlangTable(const std::string& path,
+                                                                    std::string& error) {
     std::vector<std::string> words;
     const bool read = table::ForEachRow(path, error, [&words](eng::XmlTable::Node row) {
         if (const eng::XmlTable::Node cell = row.Child("string"); cell && !cell.Text().empty()) {

@@ -39,7 +39,8 @@ public:
 
     // The words of a slang table file (rows of <string> cells, as the client's table reads them); none when
     // the file is missing, nullopt with the reason when it does not read.
-    static std::optional<std::vector<std::string>> ReadSlangTable(const std::string& path, std::string& error);
+    static std::optional<std::vector<std::string>> ReadSlangTable(const std::string& path,
+                                                                  std::string& error);
 
 private:
     // Not on any scene object: the filter's matching alone, kept apart from the client's instance.

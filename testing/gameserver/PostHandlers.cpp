@@ -199,10 +199,9 @@ std::string PostSend(AccountStore& store, Account& account, const std::string& j
     if (friendAccount->userNo == account.userNo) {
         return Code(C::ERROR_POST_CAN_NOT_SEND_SELF);
     }
-    if (const std::optional<C> refused =
-            store.Texts().Refusal(NPlayerTextKind::Letter, request.post_text,
-                                  {C::ERROR_POST_TEXT_TOO_LONG, C::ERROR_POST_TEXT_TOO_LONG,
-                                   C::ERROR_POST_TEXT_INCLUDE_SLANG})) {
+    if (const std::optional<C> refused = store.Texts().Refusal(
+            NPlayerTextKind::Letter, request.post_text,
+            {C::ERROR_POST_TEXT_TOO_LONG, C::ERROR_POST_TEXT_TOO_LONG, C::ERROR_POST_TEXT_INCLUDE_SLANG})) {
         return Code(*refused);
     }
     NetPostInfo letter;

@@ -1,10 +1,10 @@
 #include "client/guild/lobby/NPanelGuildCreateDlg.h"
 
 #include "client/app/NBadWordManager.h"
-#include "client/data/NPlayerText.h"
 #include "client/app/NUtil.h"
 #include "client/data/NConstants.h"
 #include "client/data/NConstantsCS.h"
+#include "client/data/NPlayerText.h"
 #include "client/gui/NMessageBoxSlots.h"
 #include "client/gui/NOkMessageBox.h"
 #include "client/guild/NGuildGuiPaths.h"
@@ -30,7 +30,6 @@ namespace {
 
 using Setting = NConstantsCS::GuildSetting;
 constexpr std::uint32_t kPrice = NConstantsCS::GuildCreateDefine::NEED_GOLD_GUILD_CREATE;
-
 
 std::string IntroPlaceholder() {
     return eng::TextFormat::Format(NUtil::Localize("Label_Guild_Recruit"), Setting::Guild_Intro_Length_Max);
@@ -137,8 +136,8 @@ std::string NPanelGuildCreateDlg::Introduction() const {
 }
 
 bool NPanelGuildCreateDlg::IntroHasBadWord() const {
-    return NPlayerText::Check(NPlayerTextKind::GuildIntro, Introduction(), NBadWordManager::sm_Instance.Get()) !=
-           NPlayerTextFault::None;
+    return NPlayerText::Check(NPlayerTextKind::GuildIntro, Introduction(),
+                              NBadWordManager::sm_Instance.Get()) != NPlayerTextFault::None;
 }
 
 void NPanelGuildCreateDlg::OnClick_OverlapCheck() {

@@ -1,9 +1,9 @@
 #include "client/guild/members/NPanelGuildManagementDlg.h"
 
 #include "client/app/NBadWordManager.h"
-#include "client/data/NPlayerText.h"
 #include "client/app/NUtil.h"
 #include "client/data/NConstantsCS.h"
+#include "client/data/NPlayerText.h"
 #include "client/gui/NMessageBoxSlots.h"
 #include "client/gui/NMessageBoxYesNo.h"
 #include "client/gui/NOkMessageBox.h"

@@ -1,10 +1,10 @@
 #include "client/net/login/NUserRegistDlg.h"
 
 #include "client/app/NBadWordManager.h"
-#include "client/data/NPlayerText.h"
 #include "client/app/NConfigManager.h"
 #include "client/app/NUtil.h"
 #include "client/data/NConstants.h"
+#include "client/data/NPlayerText.h"
 #include "client/gui/NMessageBoxSlots.h"
 #include "client/gui/NOkMessageBox.h"
 #include "client/gui/NYNMessageBox.h"
@@ -30,9 +30,9 @@ void NUserRegistDlg::SetRegistID(std::string value) {
 void NUserRegistDlg::OnClick_TryRegist() {
     const std::string name = RegistID();
     const char* error = nullptr;
-    switch (name == m_InitString ? NPlayerTextFault::Empty
-                                 : NPlayerText::Check(NPlayerTextKind::NickName, name,
-                                                      NBadWordManager::sm_Instance.Get())) {
+    switch (name == m_InitString
+                ? NPlayerTextFault::Empty
+                : NPlayerText::Check(NPlayerTextKind::NickName, name, NBadWordManager::sm_Instance.Get())) {
         case NPlayerTextFault::None:
             break;
         case NPlayerTextFault::Empty:

@@ -1,9 +1,9 @@
 #include "client/social/chat/NChatInput.h"
 
 #include "client/app/NBadWordManager.h"
-#include "client/data/NPlayerText.h"
 #include "client/app/NUtil.h"
 #include "client/data/NConstantsCS.h"
+#include "client/data/NPlayerText.h"
 #include "client/model/NCardInstance.h"
 #include "client/model/NUserInstance.h"
 #include "client/net/packets/social/NetManager.h"

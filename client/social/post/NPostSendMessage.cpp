@@ -1,8 +1,8 @@
 #include "client/social/post/NPostSendMessage.h"
 
 #include "client/app/NBadWordManager.h"
-#include "client/data/NPlayerText.h"
 #include "client/app/NUtil.h"
+#include "client/data/NPlayerText.h"
 #include "client/gui/NMessageBoxSlots.h"
 #include "client/gui/NOkMessageBox.h"
 #include "client/net/session/NSession.h"
@@ -42,7 +42,8 @@ void NPostSendMessage::OnClick_Send() {
         // What the server would refuse is not sent: an empty letter, one too long or with control bytes.
         NOkMessageBox::OpenMessageBox(
             NUtil::Localize("Label_Common_Notify"),
-            NUtil::Localize(fault == NPlayerTextFault::Empty ? "Message_PostSend_Err1" : "ERROR_POST_TEXT_TOO_LONG"),
+            NUtil::Localize(fault == NPlayerTextFault::Empty ? "Message_PostSend_Err1"
+                                                             : "ERROR_POST_TEXT_TOO_LONG"),
             nullptr, "");
         return;
     }

@@ -1,6 +1,6 @@
 // The one rule set for what players write: the lengths, the nickname alphabet for names, no control byte or
-// direction override anywhere, and the forbidden words refused in names and guild texts, starred in chat lines
-// and letters.
+// direction override anywhere, and the forbidden words refused in names and guild texts, starred in chat
+// lines and letters.
 #include "client/app/NBadWordManager.h"
 #include "client/data/NPlayerText.h"
 #include "engine/core/SceneObject.h"
@@ -16,7 +16,9 @@ using Kind = NPlayerTextKind;
 using Fault = NPlayerTextFault;
 
 const std::string kNul("a\0b", 3);
-const std::string kRightToLeft = "ab\xE2\x80\xAE" "cd";
+const std::string kRightToLeft =
+    "ab\xE2\x80\xAE"
+    "cd";
 
 class PlayerTextTest : public testsupport::FrameTest {
 protected:
@@ -60,8 +62,11 @@ TEST_F(PlayerTextTest, EveryKindKeepsItsLengthsAlphabetAndWords) {
         {Kind::GuildNotice, "a cheater", Fault::BadWord},
         {Kind::SelfIntroduction, "h", Fault::Length},
         {Kind::SelfIntroduction, "hello", Fault::None},
-        {Kind::SelfIntroduction, "\xC2\x9B" "31m", Fault::Character},  // the C1 CSI
-        {Kind::SelfIntroduction, "a\xFF", Fault::Character},            // not UTF-8
+        {Kind::SelfIntroduction,
+         "\xC2\x9B"
+         "31m",
+         Fault::Character},                                   // the C1 CSI
+        {Kind::SelfIntroduction, "a\xFF", Fault::Character},  // not UTF-8
         {Kind::Letter, "", Fault::Empty},
         {Kind::Letter, "you cheater", Fault::None},  // starred, not refused
         {Kind::Letter, std::string(401, 'a'), Fault::Length},

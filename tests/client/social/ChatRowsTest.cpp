@@ -177,8 +177,9 @@ TEST_F(ChatRowsTest, OnlyOthersLinesShowTheirTranslationAndEveryTextStaysText) {
         std::string seq;
         std::string text;
     };
-    for (const Kind& k : {Kind{NChatType::Notice, "13", "[[ff0000]GM"}, Kind{NChatType::Tip, "13", "[[ff0000]GM"},
-                          Kind{NChatType::Notice, "", "[ff0000]GM"}, Kind{NChatType::Tip, "", "[ff0000]GM"}}) {
+    for (const Kind& k :
+         {Kind{NChatType::Notice, "13", "[[ff0000]GM"}, Kind{NChatType::Tip, "13", "[[ff0000]GM"},
+          Kind{NChatType::Notice, "", "[ff0000]GM"}, Kind{NChatType::Tip, "", "[ff0000]GM"}}) {
         tsChatData line = Line(k.type, "x", "[ff0000]GM");
         line.seq = k.seq;
         log->UpdateGui(line);

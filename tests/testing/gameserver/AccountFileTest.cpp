@@ -376,10 +376,11 @@ TEST_F(AccountFileStoreTest, ASpoiledAccountIsSetAsideAloneAndTheOthersAreServed
     struct Case {
         const char* spoiled;
         const char* path;
-    } cases[] = {{R"({"userNo":1009,"socialId":"guest-2","heroes":"lots"})", "accounts[1].heroes"},
-                 {R"({"userNo":1009,"socialId":"guest-2","userInfo":{"ruby":-5}})", "accounts[1].userInfo.ruby"},
-                 {R"({"userNo":1009,"socialId":"guest-2","userInfo":{"gold":18446744073709551615}})",
-                  "accounts[1].userInfo.gold"}};
+    } cases[] = {
+        {R"({"userNo":1009,"socialId":"guest-2","heroes":"lots"})", "accounts[1].heroes"},
+        {R"({"userNo":1009,"socialId":"guest-2","userInfo":{"ruby":-5}})", "accounts[1].userInfo.ruby"},
+        {R"({"userNo":1009,"socialId":"guest-2","userInfo":{"gold":18446744073709551615}})",
+         "accounts[1].userInfo.gold"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.spoiled);
         fs::remove_all(m_Root);
@@ -391,8 +392,9 @@ TEST_F(AccountFileStoreTest, ASpoiledAccountIsSetAsideAloneAndTheOthersAreServed
         AccountStore::Account third;
         third.userNo = 1003;
         third.socialId = "guest-3";
-        Write(AccountFile::Assemble({AccountFile::EncodeAccount(first), c.spoiled, AccountFile::EncodeAccount(third)},
-                                    SharedModeState{}));
+        Write(AccountFile::Assemble(
+            {AccountFile::EncodeAccount(first), c.spoiled, AccountFile::EncodeAccount(third)},
+            SharedModeState{}));
         eng::testing::LogCapture log;
         AccountStore store;
         std::string error;
@@ -407,7 +409,8 @@ TEST_F(AccountFileStoreTest, ASpoiledAccountIsSetAsideAloneAndTheOthersAreServed
         EXPECT_TRUE(log.Contains(eng::LogLevel::Warning, c.path));
         EXPECT_FALSE(fs::exists(File() + ".unreadable")) << "the file is not moved aside";
         // A new account never takes the spoiled account's number; the file keeps the two that read.
-        const std::string session = SessionOf(*store.Answer("UserLogin", "{\"social_id\":\"guest-4\"}", "host"));
+        const std::string session =
+            SessionOf(*store.Answer("UserLogin", "{\"social_id\":\"guest-4\"}", "host"));
         EXPECT_GT(store.FindBySocialId("guest-4")->userNo, 1009u);
         AccountStore reread;
         ASSERT_TRUE(reread.SetFile(File(), error)) << error;

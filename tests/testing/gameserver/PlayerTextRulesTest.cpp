@@ -22,7 +22,9 @@ using testing_gameserver::AccountStore;
 using C = WebResultCode;
 
 const std::string kNul("Ev\0il", 5);
-const std::string kRightToLeft = "Ev\xE2\x80\xAE" "il";
+const std::string kRightToLeft =
+    "Ev\xE2\x80\xAE"
+    "il";
 
 class PlayerTextRulesTest : public ::testing::Test {
 public:
@@ -54,7 +56,9 @@ public:
         request.session_key = "key-ann";
         return GuildHandlers::Answer(m_Store, packet, Json(request)).value_or("");
     }
-    std::string State() { return testing_gameserver::AccountFile::Encode(m_Store.Accounts(), m_Store.Shared()); }
+    std::string State() {
+        return testing_gameserver::AccountFile::Encode(m_Store.Accounts(), m_Store.Shared());
+    }
 
     using GuildHandlers = testing_gameserver::GuildHandlers;
     AccountStore m_Store;
@@ -66,9 +70,10 @@ TEST_F(PlayerTextRulesTest, EveryFamilyRefusesWhatTheRulesRefuseAndChangesNothin
     ASSERT_EQ(Code(Guild("GuildCreate", founding)), C::OK);
 
     const auto nickname = [this](const std::string& name) {
-        return m_Store.Answer("UserNickRegist",
-                              "{\"session_key\":\"key-bob\",\"nick_name\":" + eng::JsonCodec::Encode(name) + "}",
-                              "").value_or("");
+        return m_Store
+            .Answer("UserNickRegist",
+                    "{\"session_key\":\"key-bob\",\"nick_name\":" + eng::JsonCodec::Encode(name) + "}", "")
+            .value_or("");
     };
     const auto nameCheck = [this](const std::string& name) {
         WebPacket::GuildNameCheckRecords::Request request;
@@ -86,7 +91,7 @@ TEST_F(PlayerTextRulesTest, EveryFamilyRefusesWhatTheRulesRefuseAndChangesNothin
         WebPacket::UserEditSelfIntroductionRecords::Request request;
         request.selfIntroduction = text;
         return testing_gameserver::FriendHandlers::Table().at("UserEditSelfIntroduction")(m_Store, Of("ann"),
-                                                                                         Json(request));
+                                                                                          Json(request));
     };
     const auto letter = [this](const std::string& text) {
         WebPacket::PostSendRecords::Request request;
@@ -100,10 +105,13 @@ TEST_F(PlayerTextRulesTest, EveryFamilyRefusesWhatTheRulesRefuseAndChangesNothin
         C code;
     };
     const Case cases[] = {
-        {"markup in a guild name", [&] { return nameCheck("[ff0000]Evil"); }, C::ERROR_GUILD_CREATE_GUILD_NAME_LENGTH},
+        {"markup in a guild name", [&] { return nameCheck("[ff0000]Evil"); },
+         C::ERROR_GUILD_CREATE_GUILD_NAME_LENGTH},
         {"NUL in a guild name", [&] { return nameCheck(kNul); }, C::ERROR_GUILD_CREATE_GUILD_NAME_LENGTH},
-        {"override in a guild name", [&] { return nameCheck(kRightToLeft); }, C::ERROR_GUILD_CREATE_GUILD_NAME_LENGTH},
-        {"a forbidden guild name", [&] { return nameCheck("Cheaters"); }, C::ERROR_GUILD_CREATE_GUILD_NAME_IS_SLANG},
+        {"override in a guild name", [&] { return nameCheck(kRightToLeft); },
+         C::ERROR_GUILD_CREATE_GUILD_NAME_LENGTH},
+        {"a forbidden guild name", [&] { return nameCheck("Cheaters"); },
+         C::ERROR_GUILD_CREATE_GUILD_NAME_IS_SLANG},
         {"a long guild name", [&] { return nameCheck(std::string(100000, 'a')); },
          C::ERROR_GUILD_CREATE_GUILD_NAME_LENGTH},
         {"markup in a nickname", [&] { return nickname("[ff0000]Bob"); }, C::ERROR_NICK_SP},

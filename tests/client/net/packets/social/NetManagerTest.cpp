@@ -139,8 +139,8 @@ TEST_F(NetManagerTest, TheServerStampsTheSenderAndDropsSystemLinesAClientSends) 
     net->Connect_ChatCommunity();
     ASSERT_TRUE(InRoom("community 127.0.0.1 room 1"));
     constexpr auto kNormal = static_cast<std::uint8_t>(NChatType::Normal);
-    ASSERT_TRUE(net->Chat("GM", static_cast<std::uint8_t>(NChatType::Notice), 0, "[ff0000]maintenance", 0, kKey,
-                          0, ""));
+    ASSERT_TRUE(net->Chat("GM", static_cast<std::uint8_t>(NChatType::Notice), 0, "[ff0000]maintenance", 0,
+                          kKey, 0, ""));
     ASSERT_TRUE(net->Chat("GM", static_cast<std::uint8_t>(NChatType::Tip), 0, "a tip", 0, kKey, 0, ""));
     ASSERT_TRUE(net->Chat("Nova", kNormal, 0, "bell\x07", 0, kKey, 0, ""));
     ASSERT_TRUE(net->Chat("Sela", kNormal, 0, "you cheater", 0, kKey, 0, ""));
@@ -150,7 +150,6 @@ TEST_F(NetManagerTest, TheServerStampsTheSenderAndDropsSystemLinesAClientSends) 
     const auto relayed = m_Store->ChatDatas().back();
     EXPECT_EQ(relayed->nick_name, "Nova") << "the name the line claims is not taken";
     EXPECT_EQ(relayed->chat, "you *******");
-
 }
 
 // A hostile chat server's notice reaches the transcript with its markup as it came and every byte that
@@ -163,7 +162,8 @@ TEST_F(NetManagerTest, AHostileServersNoticeAndRefusalAreQuotedInTheTranscriptAn
     net->Connect_ChatCommunity();
     ASSERT_TRUE(InRoom("community 127.0.0.1 room 1"));
     ASSERT_TRUE(RunUntil([&] { return !m_Notices.empty(); }, 200));
-    EXPECT_NE(std::find(told.begin(), told.end(), "chat notice [ff0000]GM[-] \\x1b[31m notice\\x07"), told.end());
+    EXPECT_NE(std::find(told.begin(), told.end(), "chat notice [ff0000]GM[-] \\x1b[31m notice\\x07"),
+              told.end());
     for (const std::string& line : told) {
         EXPECT_EQ(line.find('\x1B'), std::string::npos) << line;
     }
