@@ -242,6 +242,19 @@ struct ChatServer::Impl : eng::RpcHost {
                 Write(link, {0x10, 0x00});
                 link.muted = true;
                 return false;
+            case ChatFault::Flood:
+            case ChatFault::Burst: {
+                const int count = fault == ChatFault::Flood ? kFloodLines : kBurstLines;
+                const eng::HostID to[] = {link.id};
+                for (int i = 0; i < count; ++i) {
+                    proxy.ResponseChat(to, eng::RmiContext::ReliableSend(), "flood", 0, 0,
+                                       "line " + std::to_string(i), 0, "99", 0, "");
+                }
+                return true;
+            }
+            case ChatFault::Silent:
+                link.muted = true;
+                return true;
             default:
                 return true;
         }

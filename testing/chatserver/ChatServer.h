@@ -24,8 +24,11 @@ struct ChatNotice {
 
 // What a switch makes a server do to the next clients that join it: refuse the hello, drop the connection
 // right after the join, answer the logon with room -1 (full), send a frame of no known kind (garbage), a
-// frame header above every bound (oversized), or half a frame header and then nothing (slow drip).
-ENG_ENUM(ChatFault, std::int32_t, (None)(Refuse)(Drop)(Full)(Garbage)(Oversized)(SlowDrip))
+// frame header above every bound (oversized), or half a frame header and then nothing (slow drip); send
+// kFloodLines chat lines at once (flood) or kBurstLines (burst, within every bound), or take the join and
+// then answer nothing (silent).
+ENG_ENUM(ChatFault, std::int32_t,
+         (None)(Refuse)(Drop)(Full)(Garbage)(Oversized)(SlowDrip)(Flood)(Burst)(Silent))
 
 // The chat servers of a local run in miniature, on loopback, on one port the system gives: community servers
 // (server k holds the channels k * 500 + 1 to (k + 1) * 500) and a guild server whose rooms are guild
@@ -35,6 +38,8 @@ ENG_ENUM(ChatFault, std::int32_t, (None)(Refuse)(Drop)(Full)(Garbage)(Oversized)
 // (a tip or a notice: those are the servers' and the client's own) or with control bytes is dropped.
 class ChatServer {
 public:
+    static constexpr int kFloodLines = 100'000;
+    static constexpr int kBurstLines = 1'000;
     // The account number of a signed-in session key.
     using SessionCheck = std::function<std::optional<std::uint64_t>(const std::string& sessionKey)>;
     // The account's grade (NGuildGrade's value, 0 for none) in a guild, as the game server keeps it.

@@ -1,6 +1,7 @@
 // The chat connections against the stand-in chat servers on loopback: logon, relays, notices, channels,
 // retries, full servers and every hostile switch.
 #include "client/model/guild/NGuildInven.h"
+#include "client/net/packets/social/NChatHooks.h"
 #include "client/net/packets/social/NetManager.h"
 #include "client/net/session/NSession.h"
 #include "client/social/NChatManager.h"
@@ -332,6 +333,8 @@ TEST_F(NetManagerTest, EveryHostileSwitchClosesWithItsReasonAndTheClientComesBac
         {ChatFault::Garbage, true, "OnLeaveServer. protocol error", "community 127.0.0.1 room 1"},
         {ChatFault::Oversized, true, "OnLeaveServer. frame too large", "community 127.0.0.1 room 1"},
         {ChatFault::SlowDrip, true, "OnLeaveServer. stalled", "community 127.0.0.1 room 1"},
+        // A flood past the incoming bound closes with its reason; the calls read are dropped with it.
+        {ChatFault::Flood, true, "OnLeaveServer. incoming queue full", "community 127.0.0.1 room 1"},
     };
     for (const Case& c : cases) {
         const std::string name(eng::EnumToString(c.fault));
@@ -435,6 +438,43 @@ TEST_F(NetManagerTest, AnExpulsionIsTakenFromTheGuildsMasterOrSubMasterOnly) {
     RunUntil([] { return false; }, 30);
     EXPECT_EQ(guild->m_GuildSeq, 7u) << "the notice is the expelled member's, not the sub-master's";
     EXPECT_TRUE(net->IsConnect_Guild());
+}
+
+// A burst within every bound is handed over a bounded number of calls a frame, every call in its turn.
+TEST_F(NetManagerTest, ABurstIsHandedOverABoundedNumberOfCallsAFrame) {
+    m_Chat->SetFault(0, ChatFault::Burst);
+    std::size_t heard = 0;
+    NChatHooks::OnChat.Add([&heard](const tsChatData& line, bool) { heard += line.nick_name == "flood"; });
+    NetManager* net = MakeManager();
+    net->Connect_ChatCommunity();
+    std::size_t most = 0;
+    for (int frame = 0; frame < 2000 && heard < ChatServer::kBurstLines; ++frame) {
+        const std::size_t before = heard;
+        eng::testing::RunFrames(1);
+        most = std::max(most, heard - before);
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    EXPECT_EQ(heard, static_cast<std::size_t>(ChatServer::kBurstLines));
+    EXPECT_EQ(most, eng::RpcLimits{}.maxCallsPerFrame);
+    EXPECT_TRUE(net->IsConnect());
+}
+
+// In lock-step, a server that answers nothing holds one frame for its bound and no more: the later frames go
+// on without waiting (told once in the log).
+TEST_F(NetManagerTest, InLockStepASilentServerHoldsNoLaterFrame) {
+    eng::Settings::Main().SetFloat(NetManager::kStallSetting, 0.3f);
+    eng::RpcClient::SetLockStep(true);
+    m_Chat->SetFault(0, ChatFault::Silent);
+    eng::testing::LogCapture log;
+    NetManager* net = MakeManager();
+    net->Connect_ChatCommunity();
+    eng::testing::RunFrames(40);
+    std::size_t told = 0;
+    for (const auto& line : log.Lines()) {
+        told += line.text.find("frames no longer wait for it") != std::string::npos;
+    }
+    EXPECT_EQ(told, 1u);
+    EXPECT_TRUE(net->IsConnect());
 }
 
 TEST_F(NetManagerTest, NoSecretOfTheLogonReachesTheLog) {
