@@ -48,11 +48,15 @@ spdlog::level::level_enum ToSpd(LogLevel level) {
 }  // namespace
 
 void Log::Write(LogLevel level, std::string_view raw) {
+    LogState& state = State();
+    const bool printed = state.consoleEnabled && level >= state.consoleLevel;
+    if (!printed && state.listeners.empty()) {
+        return;
+    }
     // A line may carry a peer's text: what would steer the terminal is written as "\xNN".
     const std::string quoted = Utf::Printable(raw, true);
     const std::string_view text = quoted;
-    LogState& state = State();
-    if (state.consoleEnabled && level >= state.consoleLevel) {
+    if (printed) {
         state.console->log(ToSpd(level), "{}: {}", Log::LevelName(level), text);
     }
     // A listener may remove itself while it runs: walk a copy.
