@@ -152,6 +152,7 @@ eng::RpcLimits NetManager::LimitsFromSettings() {
     limits.maxFrameBytes = bytes(kMaxFrameSetting, defaults.maxFrameBytes, 16u << 20);
     limits.maxTextBytes = std::min(bytes(kMaxTextSetting, defaults.maxTextBytes, 1u << 20), limits.maxFrameBytes);
     limits.maxSendQueueBytes = bytes(kMaxSendQueueSetting, defaults.maxSendQueueBytes, 64u << 20);
+    limits.maxInboxBytes = bytes(kMaxInboxSetting, defaults.maxInboxBytes, 64u << 20);
     limits.joinTimeoutSeconds = seconds(kJoinTimeoutSetting, defaults.joinTimeoutSeconds);
     limits.stallSeconds = seconds(kStallSetting, defaults.stallSeconds);
     return limits;

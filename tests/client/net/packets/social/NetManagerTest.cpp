@@ -64,6 +64,7 @@ protected:
         NetManager::RemoveRoomListener(m_RoomListener);
         NChatManager::RemoveNoticeListener(m_NoticeListener);
         eng::Settings::Main().DeleteKey(NetManager::kStallSetting);
+        eng::Settings::Main().DeleteKey(NetManager::kMaxInboxSetting);
         eng::RpcClient::SetLockStep(false);
         ClientTest::TearDown();
         m_Chat.reset();
@@ -320,6 +321,8 @@ TEST_F(NetManagerTest, WithTheFirstServerStoppedTheRetryEndsOnTheSecond) {
 
 TEST_F(NetManagerTest, EveryHostileSwitchClosesWithItsReasonAndTheClientComesBack) {
     eng::Settings::Main().SetFloat(NetManager::kStallSetting, 0.3f);
+    // A small incoming bound, so that the flood overflows it however slowly the server writes.
+    eng::Settings::Main().SetInt(NetManager::kMaxInboxSetting, 64 * 1024);
     struct Case {
         ChatFault fault;
         bool joins;          // the join completes before the server misbehaves
@@ -343,7 +346,8 @@ TEST_F(NetManagerTest, EveryHostileSwitchClosesWithItsReasonAndTheClientComesBac
         NetManager* net = MakeManager();
         eng::testing::LogCapture log;
         net->Connect_ChatCommunity();
-        const bool closed = RunUntil([&] { return log.Contains(c.reason); }, 400);
+        // The flood's 100,000 lines take the server a while to write out (long under the sanitizers).
+        const bool closed = RunUntil([&] { return log.Contains(c.reason); }, c.fault == ChatFault::Flood ? 6000 : 400);
         std::string said;
         for (const auto& line : log.Lines()) {
             said += line.text + "\n";
