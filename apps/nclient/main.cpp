@@ -20,6 +20,7 @@
 #include "engine/prefs/Settings.h"
 #include "engine/text/EnumTable.h"
 #include "engine/text/NumberText.h"
+#include "engine/text/Utf.h"
 #include "testing/gameserver/AdventureTables.h"
 #include "testing/gameserver/LocalPeers.h"
 #include "testing/gameserver/StartAccount.h"
@@ -75,7 +76,9 @@ void CatchStopSignals() {
 // Whoever reads the transcript as it is told: the commands' expectations.
 std::function<void(const std::string&)> g_Heard;
 
-void Step(const std::string& text) {
+// Every line may carry a peer's text (a name, a box, a refusal): nothing of it steers the terminal.
+void Step(const std::string& told) {
+    const std::string text = eng::Utf::Printable(told, true);
     std::printf("frame %lld %s\n", static_cast<long long>(eng::Time::FrameCount()), text.c_str());
     std::fflush(stdout);
     if (g_Heard) {
@@ -95,7 +98,7 @@ std::string EndLine(Exit exit, const std::string& why, bool started) {
 }
 
 int End(Exit exit, const std::string& line) {
-    std::printf("%s\n", line.c_str());
+    std::printf("%s\n", eng::Utf::Printable(line).c_str());
     std::fflush(stdout);
     return static_cast<int>(exit);
 }

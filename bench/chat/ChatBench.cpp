@@ -17,9 +17,12 @@
 #include <asio.hpp>
 
 #include <array>
+#include <algorithm>
 #include <atomic>
+#include <cstdio>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -27,6 +30,8 @@
 namespace {
 
 constexpr std::size_t kN = 1000;
+// A flood: the lines a hostile server sends at once.
+constexpr std::size_t kFlood = 100'000;
 const char* const kVersion = "3ae33249-ecc6-4980-bc5d-7b0a999c0739";
 
 // The relayed lines a server sends for one trigger: `count` ResponseChat frames.
@@ -50,7 +55,7 @@ std::vector<std::uint8_t> Blob(std::size_t count) {
 class Peer {
 public:
     Peer() : m_Acceptor(m_Io, asio::ip::tcp::endpoint(asio::ip::make_address("127.0.0.1"), 0)) {
-        m_Blobs = {{kN, Blob(kN)}, {8 * kN, Blob(8 * kN)}};
+        m_Blobs = {{kN, Blob(kN)}, {8 * kN, Blob(8 * kN)}, {kFlood, Blob(kFlood)}};
         m_Thread = std::thread([this] { AcceptLoop(); });
     }
     ~Peer() {
@@ -235,6 +240,55 @@ BareSide& Bare() {
     return decoded;
 }
 
+// A flood of kFlood lines against a connection of its own: the most calls one frame handed over, and the
+// frames until the connection closed (its incoming queue past its bound); none when it never closed.
+struct FloodFigures {
+    std::size_t mostCallsAFrame = 0;
+    std::optional<std::size_t> framesToClose;
+};
+
+FloodFigures Flood() {
+    static const FloodFigures figures = [] {
+        FloodFigures out;
+        eng::RpcClient client;
+        ChatC2S::Proxy proxy;
+        ChatS2C::Stub stub;
+        std::size_t calls = 0;
+        bool left = false;
+        stub.ResponseChat = [&calls](eng::HostID, const eng::RmiContext&, const std::string&, std::uint8_t,
+                                     std::uint8_t, const std::string&, std::int32_t, const std::string&,
+                                     std::int32_t, const std::string&) {
+            ++calls;
+            return true;
+        };
+        client.LeaveServerHandler = [&left](const eng::RpcErrorInfo&) { left = true; };
+        client.AttachProxy(&proxy);
+        client.AttachStub(&stub);
+        eng::RpcConnectionParam param;
+        param.m_serverIP = "127.0.0.1";
+        param.m_serverPort = ThePeer().Port();
+        param.m_protocolVersion = *eng::RpcGuid::Parse(kVersion);
+        // Under callgrind the peer writes slowly enough to trip the stall bound: only the flood's may close.
+        param.m_limits.stallSeconds = 1e9;
+        client.Connect(param);
+        while (!client.HasServerConnection()) {
+            client.FrameMove();
+        }
+        proxy.RequestChat(eng::HostID_Server, eng::RmiContext::ReliableSend(), "", 0, 0, std::to_string(kFlood),
+                          0, "", 0, "");
+        for (std::size_t frame = 1; frame <= 100'000 && !left; ++frame) {
+            const std::size_t before = calls;
+            client.FrameMove();
+            out.mostCallsAFrame = std::max(out.mostCallsAFrame, calls - before);
+            if (left) {
+                out.framesToClose = frame;
+            }
+        }
+        return out;
+    }();
+    return figures;
+}
+
 void BM_ChatReceiveN(benchmark::State& state) {
     ClientReceive(kN);
     for (auto _ : state) {
@@ -265,5 +319,22 @@ int main(int argc, char** argv) {
     return benchsupport::RunWithRatios(
         argc, argv,
         {{"chat_receive_vs_bare_decode", "BM_ChatReceive8N", "BM_BareDecode8N", 2.0},
-         {"chat_receive_growth_8x", "BM_ChatReceive8N", "BM_ChatReceiveN", 12.0}});
+         {"chat_receive_growth_8x", "BM_ChatReceive8N", "BM_ChatReceiveN", 12.0},
+         // A flood of 100,000 lines: no frame hands over more than its bound of calls, and the connection
+         // closes (its incoming queue past its bound) instead of reading it all (1 when it never closed).
+         {.name = "chat_flood_most_calls_a_frame",
+          .limit = 64.0,
+          .form = benchsupport::GoalForm::Figure,
+          .figure = [] { return std::optional<double>(static_cast<double>(Flood().mostCallsAFrame)); }},
+         {.name = "chat_flood_never_closed",
+          .limit = 0.0,
+          .form = benchsupport::GoalForm::Figure,
+          .figure = [] {
+              const FloodFigures figures = Flood();
+              if (figures.framesToClose) {
+                  std::printf("chat_flood: closed after %zu frames, at most %zu calls a frame\n",
+                              *figures.framesToClose, figures.mostCallsAFrame);
+              }
+              return std::optional<double>(figures.framesToClose ? 0.0 : 1.0);
+          }}});
 }

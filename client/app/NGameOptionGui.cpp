@@ -24,6 +24,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
+#include "engine/gui/GuiLabel.h"
 #include "engine/gui/GuiTable.h"
 #include "engine/net/Http.h"
 #include "engine/net/HttpClient.h"
@@ -710,7 +711,8 @@ void NGameOptionGui::CheckLeaveGame() {
 void NGameOptionGui::RecvLeveGame(const std::vector<PlatformCode>& code) {
     std::string player;
     if (NUserInstance* user = NUserInstance::sm_Instance.Get()) {
-        player = eng::TextFormat::Format("Lv.{0} {1}", user->UserLevel(), user->BaseInfo().nick_name);
+        player = eng::TextFormat::Format("Lv.{0} {1}", user->UserLevel(),
+                                         eng::GuiLabel::EscapeMarkup(user->BaseInfo().nick_name));
     }
     std::string term = NUtil::Localize(code.size() > 1 ? "MEMBER_LEAVE_MOREDEVICE_MSG" : "MEMBER_LEAVE_MSG");
     NMessageBoxYesNo::OpenMessageBoxYesNo(eng::TextFormat::Format(term, player),

@@ -1,6 +1,7 @@
 #include "client/content/NClientContent.h"
 
 #include "client/app/NAudioManager.h"
+#include "client/app/NBadWordManager.h"
 #include "client/app/NConfigManager.h"
 #include "client/app/NDestory.h"
 #include "client/app/NDontDestoryManager.h"
@@ -414,6 +415,11 @@ void RegisterScenes() {
         eng::SceneObject* data = eng::SceneObject::Create("NDataManager");
         data->AddComponent<NDataManager>();
         data->AddComponent<NDontDestroy>();
+        // The forbidden-word filter: names and texts the player writes are refused or starred by it; the
+        // slang table loads on its first use.
+        eng::SceneObject* badWords = eng::SceneObject::Create("NBadWordManager");
+        badWords->AddComponent<NBadWordManager>();
+        badWords->AddComponent<NDontDestroy>();
 
         // The entry popup queue keeps entries for the stages of later scenes.
         eng::SceneObject* popups = eng::SceneObject::Create("NPopupManager");

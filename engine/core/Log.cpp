@@ -1,5 +1,7 @@
 #include "engine/core/Log.h"
 
+#include "engine/text/Utf.h"
+
 #include <spdlog/sinks/stdout_sinks.h>
 #include <spdlog/spdlog.h>
 
@@ -45,9 +47,16 @@ spdlog::level::level_enum ToSpd(LogLevel level) {
 
 }  // namespace
 
-void Log::Write(LogLevel level, std::string_view text) {
+void Log::Write(LogLevel level, std::string_view raw) {
     LogState& state = State();
-    if (state.consoleEnabled && level >= state.consoleLevel) {
+    const bool printed = state.consoleEnabled && level >= state.consoleLevel;
+    if (!printed && state.listeners.empty()) {
+        return;
+    }
+    // A line may carry a peer's text: what would steer the terminal is written as "\xNN".
+    const std::string quoted = Utf::Printable(raw, true);
+    const std::string_view text = quoted;
+    if (printed) {
         state.console->log(ToSpd(level), "{}: {}", Log::LevelName(level), text);
     }
     // A listener may remove itself while it runs: walk a copy.

@@ -153,7 +153,11 @@ void GuiInput::SetIsSelected(bool selected) {
 
 void GuiInput::UpdateLabel() {
     if (GuiLabel* label = m_Label.Get()) {
-        label->SetText(m_Value.empty() && !m_Selected ? m_DefaultText : m_Value);
+        // What was typed (or put in: another player's notice) prints as it stands; only our own
+        // placeholder is read as markup.
+        const bool placeholder = m_Value.empty() && !m_Selected;
+        label->SetSupportEncoding(placeholder);
+        label->SetText(placeholder ? m_DefaultText : m_Value);
     }
 }
 

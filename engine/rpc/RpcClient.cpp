@@ -23,6 +23,9 @@ bool& LockStepFlag() {
 
 using Clock = std::chrono::steady_clock;
 
+// Ready handlers run in one frame's pump at most (each read takes up to the read buffer's 16 KiB).
+constexpr int kHandlersPerPoll = 256;
+
 }  // namespace
 
 struct RpcClient::Impl {
@@ -62,6 +65,10 @@ struct RpcClient::Impl {
     bool writing = false;
 
     std::deque<Event> inbox;
+    // The bytes of the calls in the inbox.
+    std::size_t inboxBytes = 0;
+    // In lock-step: the server let a whole wait pass without a word; frames no longer wait until it speaks.
+    bool silent = false;
     std::uint32_t taken = 0;
     std::uint32_t sentTotal = 0;
     std::uint32_t sentThisFrame = 0;
@@ -92,6 +99,8 @@ struct RpcClient::Impl {
         queuedBytes = 0;
         writing = false;
         inbox.clear();
+        inboxBytes = 0;
+        silent = false;
         taken = sentTotal = sentThisFrame = 0;
         sendFrame = connectFrame = -1;
     }
@@ -254,9 +263,16 @@ struct RpcClient::Impl {
             }
             switch (frame->kind) {
                 case RpcFrame::Kind::Message:
+                    inboxBytes += frame->call.size();
+                    if (inboxBytes > param.m_limits.maxInboxBytes) {
+                        Flooded();
+                        return;
+                    }
+                    silent = false;
                     inbox.push_back(Event{Event::Type::Message, {}, frame->number, std::move(frame->call)});
                     break;
                 case RpcFrame::Kind::Taken:
+                    silent = silent && frame->number <= taken;
                     taken = std::max(taken, frame->number);
                     break;
                 case RpcFrame::Kind::Close:
@@ -275,12 +291,21 @@ struct RpcClient::Impl {
         }
     }
 
+    // The calls not yet handed over are dropped with the connection: the server sent faster than the frames
+    // take them in, and a reconnect starts afresh.
+    void Flooded() {
+        std::erase_if(inbox, [](const Event& event) { return event.type == Event::Type::Message; });
+        inboxBytes = 0;
+        Fail(RpcErrorType::InboxFull, "more than " + std::to_string(param.m_limits.maxInboxBytes) +
+                                          " bytes of calls wait to be handed over");
+    }
+
     std::uint32_t Due(std::int64_t frame) const {
         return sentTotal - (sendFrame == frame ? sentThisFrame : 0);
     }
 
     bool Waiting(std::int64_t frame) const {
-        if (failed || phase == Phase::Idle) {
+        if (failed || phase == Phase::Idle || silent) {
             return false;
         }
         if (!helloDone) {
@@ -291,7 +316,9 @@ struct RpcClient::Impl {
 
     void Poll() {
         io.restart();
-        io.poll();
+        // A bounded number of handlers a frame: a sender that keeps sending never holds the frame.
+        for (int handlers = 0; handlers < kHandlersPerPoll && !failed && io.poll_one() > 0; ++handlers) {
+        }
         if (helloDone && !failed && partialSince &&
             Clock::now() - *partialSince > std::chrono::duration<double>(param.m_limits.stallSeconds)) {
             Fail(RpcErrorType::Stalled,
@@ -301,12 +328,20 @@ struct RpcClient::Impl {
             return;
         }
         const std::int64_t frame = Time::FrameCount();
-        const double bound = helloDone ? kWaitBoundSeconds : param.m_limits.joinTimeoutSeconds + 1.0;
+        const double bound = helloDone ? std::min(kWaitBoundSeconds, param.m_limits.stallSeconds)
+                                       : param.m_limits.joinTimeoutSeconds + 1.0;
         const Clock::time_point deadline =
             Clock::now() + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(bound));
         while (Waiting(frame) && Clock::now() < deadline) {
             io.restart();
             io.run_one_until(deadline);
+        }
+        // A silent server would hold every later frame for the whole bound: the frames go on without it,
+        // and its answers, should they come, arrive in later frames.
+        if (helloDone && Waiting(frame)) {
+            silent = true;
+            owner.ReportWarning("lock-step: the server answered nothing within " + std::to_string(bound) +
+                                " s; frames no longer wait for it until it answers");
         }
     }
 
@@ -327,8 +362,12 @@ struct RpcClient::Impl {
     void Deliver() {
         const std::int64_t frame = Time::FrameCount();
         const std::uint64_t gen = generation;
+        std::uint32_t handed = 0;
         while (!inbox.empty() && gen == generation) {
             Event& front = inbox.front();
+            if (front.type == Event::Type::Message && handed >= param.m_limits.maxCallsPerFrame) {
+                return;
+            }
             if (lockStep) {
                 if (front.type == Event::Type::Join && connectFrame >= frame) {
                     return;
@@ -339,6 +378,10 @@ struct RpcClient::Impl {
             }
             Event event = std::move(front);
             inbox.pop_front();
+            if (event.type == Event::Type::Message) {
+                inboxBytes -= std::min(inboxBytes, event.call.size());
+                ++handed;
+            }
             switch (event.type) {
                 case Event::Type::Join:
                     phase = event.info.IsError() ? Phase::Idle : Phase::Connected;

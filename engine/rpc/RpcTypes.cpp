@@ -103,9 +103,9 @@ std::string RpcGuid::ToString() const {
 
 std::string RpcErrorInfo::ToString() const {
     static constexpr const char* kNames[] = {
-        "ok",           "connect failed",  "refused",         "join timed out",
-        "disconnected", "protocol error",  "frame too large", "send queue full",
-        "stalled",      "closed by server"};
+        "ok",           "connect failed",   "refused",         "join timed out",
+        "disconnected", "protocol error",   "frame too large", "send queue full",
+        "stalled",      "closed by server", "incoming queue full"};
     const auto index = static_cast<std::size_t>(m_errorType);
     const char* name = index < std::size(kNames) ? kNames[index] : "error";
     return m_comment.empty() ? std::string(name) : std::string(name) + ": " + m_comment;

@@ -49,8 +49,13 @@ struct RpcLimits {
     std::uint32_t maxSendQueueBytes = 256 * 1024;
     // From the connect until the server's hello answer.
     double joinTimeoutSeconds = 10.0;
-    // A frame begun and not finished within this long means a stalled or dripping peer.
+    // A frame begun and not finished within this long means a stalled or dripping peer; in lock-step, a
+    // server that answers nothing within this long is taken for silent and the frames stop waiting for it.
     double stallSeconds = 10.0;
+    // Calls read and not yet handed over, in bytes: a sender faster than the frames closes the connection.
+    std::uint32_t maxInboxBytes = 1024 * 1024;
+    // Calls handed over in one frame; the rest wait for the next frames.
+    std::uint32_t maxCallsPerFrame = 64;
 };
 
 // How a connection ended or why a join failed; `comment` says why in words.
@@ -65,6 +70,7 @@ enum class RpcErrorType : std::int32_t {
     SendQueueFull,
     Stalled,
     ClosedByServer,
+    InboxFull,
 };
 
 struct RpcErrorInfo {

@@ -50,6 +50,37 @@ std::size_t Utf::SequenceLength(std::string_view utf8, std::size_t at) {
     return Decode(utf8, at).length;
 }
 
+bool Utf::IsControl(char32_t c) {
+    return c < 0x20 || (c >= 0x7F && c <= 0x9F) || c == 0x061C || c == 0x200E || c == 0x200F ||
+           (c >= 0x2028 && c <= 0x202E) || (c >= 0x2066 && c <= 0x2069);
+}
+
+std::string Utf::Printable(std::string_view utf8, bool keepLineBreaks, std::string_view backslashed) {
+    static constexpr char kHex[] = "0123456789abcdef";
+    std::string out;
+    out.reserve(utf8.size());
+    for (std::size_t at = 0; at < utf8.size();) {
+        const Decoded decoded = Decode(utf8, at);
+        const std::size_t length = decoded.length == 0 ? 1 : decoded.length;
+        if (decoded.length == 1 && backslashed.find(utf8[at]) != std::string_view::npos) {
+            out += '\\';
+            out += utf8[at];
+        } else if (decoded.length != 0 &&
+                   (!IsControl(decoded.value) || (keepLineBreaks && decoded.value == '\n'))) {
+            out.append(utf8.substr(at, length));
+        } else {
+            for (std::size_t i = at; i < at + length; ++i) {
+                const auto byte = static_cast<unsigned char>(utf8[i]);
+                out += "\\x";
+                out += kHex[byte >> 4];
+                out += kHex[byte & 0xf];
+            }
+        }
+        at += length;
+    }
+    return out;
+}
+
 std::size_t Utf::CodePointCount(std::string_view utf8) {
     std::size_t count = 0;
     bool valid = true;

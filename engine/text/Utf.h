@@ -20,6 +20,15 @@ struct Utf {
     static std::string Utf16Prefix(std::string_view utf8, std::size_t units);
     // Bytes of the well-formed sequence that starts at `at` (1 to 4); 0 when it is malformed.
     static std::size_t SequenceLength(std::string_view utf8, std::size_t at);
+    // A code point that steers a display rather than being text: C0 and C1 controls (NUL, ESC, BEL, line
+    // breaks), DEL, the line and paragraph separators, and the direction marks, embeddings, overrides and
+    // isolates.
+    static bool IsControl(char32_t codePoint);
+    // The text with every byte that is not printable text written as "\xNN" (lower-case hex): the bytes of
+    // malformed sequences and of control code points. A line break stays when keepLineBreaks is set (a
+    // multi-line text of our own); every character of `backslashed` gets a backslash in front.
+    static std::string Printable(std::string_view utf8, bool keepLineBreaks = false,
+                                 std::string_view backslashed = {});
 };
 
 }  // namespace eng

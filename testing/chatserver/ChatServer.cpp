@@ -1,5 +1,6 @@
 #include "testing/chatserver/ChatServer.h"
 
+#include "client/model/social/tsChatData.h"
 #include "client/net/packets/social/ChatC2S.h"
 #include "client/net/packets/social/ChatS2C.h"
 #include "client/net/session/AES256Cipher.h"
@@ -8,6 +9,7 @@
 #include "engine/core/Log.h"
 #include "engine/platform/Files.h"
 #include "engine/rpc/RpcFrame.h"
+#include "testing/gameserver/PlayerTexts.h"
 
 #include <asio.hpp>
 
@@ -72,6 +74,8 @@ struct ChatServer::Impl : eng::RpcHost {
     std::vector<ChatNotice> notices;
     std::vector<Line> lines;
     GuildGradeCheck gradeCheck;
+    NickNameCheck nickCheck;
+    testing_gameserver::PlayerTexts texts;
     std::vector<Deportation> deportations;
     ChatC2S::Stub stub;
     ChatS2C::Proxy proxy;
@@ -238,6 +242,19 @@ struct ChatServer::Impl : eng::RpcHost {
                 Write(link, {0x10, 0x00});
                 link.muted = true;
                 return false;
+            case ChatFault::Flood:
+            case ChatFault::Burst: {
+                const int count = fault == ChatFault::Flood ? kFloodLines : kBurstLines;
+                const eng::HostID to[] = {link.id};
+                for (int i = 0; i < count; ++i) {
+                    proxy.ResponseChat(to, eng::RmiContext::ReliableSend(), "flood", 0, 0,
+                                       "line " + std::to_string(i), 0, "99", 0, "");
+                }
+                return true;
+            }
+            case ChatFault::Silent:
+                link.muted = true;
+                return true;
             default:
                 return true;
         }
@@ -341,19 +358,32 @@ struct ChatServer::Impl : eng::RpcHost {
             proxy.ResponseChannelChange(remote, reliable, ChatResultCode::OK, roomId);
             return true;
         };
-        stub.RequestChat = [this, reliable](eng::HostID, const eng::RmiContext&, const std::string& nick_name,
-                                            std::uint8_t chat_type, std::uint8_t get_type,
-                                            const std::string& chat, std::int32_t index,
-                                            const std::string& user_seq, std::int32_t card_index,
-                                            const std::string& chat_dt) {
+        stub.RequestChat = [this, reliable](eng::HostID, const eng::RmiContext&,
+                                            const std::string& /*claimed nickname*/, std::uint8_t chat_type,
+                                            std::uint8_t get_type, const std::string& chat,
+                                            std::int32_t index, const std::string& user_seq,
+                                            std::int32_t card_index, const std::string& chat_dt) {
             Link& link = *current;
             if (!link.loggedOn) {
                 return true;
             }
-            lines.push_back({link.server, link.room, nick_name, chat_type, chat, index, user_seq, chat_dt});
-            // The sender is who signed on, whatever the line claims.
+            const auto type = static_cast<NChatType>(chat_type);
+            if (type == NChatType::Tip || type == NChatType::Notice || !eng::EnumIsDefined(type)) {
+                ReportWarning("a client sent a line of type " + std::to_string(chat_type) +
+                              "; system lines come from the servers only");
+                return true;
+            }
+            if (const NPlayerTextFault fault = texts.Check(NPlayerTextKind::Chat, chat);
+                fault != NPlayerTextFault::None && fault != NPlayerTextFault::BadWord) {
+                ReportWarning("a client's line was dropped: " + eng::EnumToString(fault));
+                return true;
+            }
+            // The sender is who signed on, whatever the line claims: its number and its own nickname.
+            const std::string nick = nickCheck ? nickCheck(link.userNo) : std::string();
+            const std::string said = texts.Starred(NPlayerTextKind::Chat, chat);
+            lines.push_back({link.server, link.room, nick, chat_type, said, index, user_seq, chat_dt});
             const std::vector<eng::HostID> members = RoomMembers(link.server, link.room);
-            proxy.ResponseChat(members, reliable, nick_name, chat_type, get_type, chat, index,
+            proxy.ResponseChat(members, reliable, nick, chat_type, get_type, said, index,
                                std::to_string(link.userNo), card_index, chat_dt);
             return true;
         };
@@ -553,6 +583,16 @@ void ChatServer::SendNotice(const ChatNotice& notice) {
         impl.proxy.ResponseNotice(signedOn, eng::RmiContext::ReliableSend(), notice.notice, notice.interval,
                                   notice.popup, notice.page);
     });
+}
+
+void ChatServer::SetNickNameCheck(NickNameCheck check) {
+    std::lock_guard lock(m_Impl->mutex);
+    m_Impl->nickCheck = std::move(check);
+}
+
+void ChatServer::SetForbiddenWords(const std::vector<std::string>& words) {
+    std::lock_guard lock(m_Impl->mutex);
+    m_Impl->texts.SetForbiddenWords(words);
 }
 
 void ChatServer::SetGuildGradeCheck(GuildGradeCheck check) {

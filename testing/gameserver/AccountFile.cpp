@@ -4,6 +4,8 @@
 #include "testing/gameserver/FieldCount.h"
 
 #include <algorithm>
+#include <optional>
+#include <string_view>
 
 namespace testing_gameserver {
 
@@ -241,6 +243,13 @@ struct FileIdentities {
 struct FileVersionOnly {
     std::uint32_t version = 0;
     ENG_RECORD(FileVersionOnly, ENG_FIELD(version))
+};
+
+// The file without its accounts, which are read one by one.
+struct FileShell {
+    std::uint32_t version;
+    FileShared shared;
+    ENG_RECORD(FileShell, ENG_FIELD(version), ENG_FIELD(shared))
 };
 
 // A member added to the account or its mode state must be added to its stored form (and to the conversions
@@ -508,6 +517,84 @@ AccountStore::Account AccountOfFile(const FileAccount& f) {
     return a;
 }
 
+std::size_t SkipSpace(std::string_view text, std::size_t at) {
+    while (at < text.size() &&
+           (text[at] == ' ' || text[at] == '\n' || text[at] == '\r' || text[at] == '\t')) {
+        ++at;
+    }
+    return at;
+}
+
+// Past the value that starts at `at` (npos when it is cut short). The text is known to be JSON.
+std::size_t SkipValue(std::string_view text, std::size_t at) {
+    int depth = 0;
+    for (std::size_t i = at; i < text.size(); ++i) {
+        const char c = text[i];
+        if (c == '"') {
+            for (++i; i < text.size() && text[i] != '"'; ++i) {
+                i += text[i] == '\\' ? 1 : 0;
+            }
+            if (depth == 0) {
+                return i < text.size() ? i + 1 : std::string_view::npos;
+            }
+        } else if (c == '{' || c == '[') {
+            ++depth;
+        } else if (c == '}' || c == ']') {
+            if (depth == 0) {
+                return i;  // the end of a scalar before its container closes
+            }
+            if (--depth == 0) {
+                return i + 1;
+            }
+        } else if (depth == 0 && (c == ',' || c == ' ' || c == '\n' || c == '\r' || c == '\t')) {
+            return i;
+        }
+    }
+    return depth == 0 ? text.size() : std::string_view::npos;
+}
+
+// The texts of the items of the object's top-level list member `name` (none when it is missing); nullopt
+// when the member is not a list. The text is known to be a JSON object.
+std::optional<std::vector<std::string_view>> ListItems(std::string_view text, std::string_view name) {
+    std::vector<std::string_view> items;
+    std::size_t at = SkipSpace(text, 0);
+    if (at >= text.size() || text[at] != '{') {
+        return std::nullopt;
+    }
+    at = SkipSpace(text, at + 1);
+    while (at < text.size() && text[at] == '"') {
+        const std::size_t keyEnd = SkipValue(text, at);
+        if (keyEnd == std::string_view::npos) {
+            return std::nullopt;
+        }
+        const std::string_view key = text.substr(at + 1, keyEnd - at - 2);
+        at = SkipSpace(text, SkipSpace(text, keyEnd) + 1);  // past the colon
+        if (key == name) {
+            if (at >= text.size() || text[at] != '[') {
+                return std::nullopt;
+            }
+            at = SkipSpace(text, at + 1);
+            while (at < text.size() && text[at] != ']') {
+                const std::size_t end = SkipValue(text, at);
+                if (end == std::string_view::npos) {
+                    return std::nullopt;
+                }
+                items.push_back(text.substr(at, end - at));
+                at = SkipSpace(text, end);
+                at = at < text.size() && text[at] == ',' ? SkipSpace(text, at + 1) : at;
+            }
+            return items;
+        }
+        const std::size_t end = SkipValue(text, at);
+        if (end == std::string_view::npos) {
+            return std::nullopt;
+        }
+        at = SkipSpace(text, end);
+        at = at < text.size() && text[at] == ',' ? SkipSpace(text, at + 1) : at;
+    }
+    return items;
+}
+
 }  // namespace
 
 std::string AccountFile::Encode(const std::vector<AccountStore::Account>& accounts,
@@ -583,12 +670,33 @@ bool AccountFile::Decode(const std::string& text, Contents& contents) {
         }
         return true;
     }
-    FileWhole whole{};
+    FileShell whole{};
     if (!eng::JsonCodec::Decode(text, whole)) {
         return false;
     }
-    for (const FileAccount& account : whole.accounts) {
-        contents.accounts.push_back(AccountOfFile(account));
+    const std::optional<std::vector<std::string_view>> items = ListItems(text, "accounts");
+    if (!items) {
+        return false;
+    }
+    // One account that does not read loses that account alone: it is set aside whole, with where it fails.
+    for (std::size_t i = 0; i < items->size(); ++i) {
+        FileAccount account{};
+        const eng::CodecResult read = eng::JsonCodec::Decode((*items)[i], account);
+        if (read) {
+            contents.accounts.push_back(AccountOfFile(account));
+            continue;
+        }
+        Spoiled& spoiled = contents.spoiled.emplace_back();
+        spoiled.index = i;
+        const std::string where = "accounts[" + std::to_string(i) + "]";
+        spoiled.fault =
+            read.message.starts_with("$") ? where + read.message.substr(1) : where + ": " + read.message;
+        spoiled.text = std::string((*items)[i]);
+        FileIdentity identity{};
+        if (eng::JsonCodec::Decode((*items)[i], identity)) {
+            spoiled.userNo = identity.userNo;
+            spoiled.socialId = identity.socialId;
+        }
     }
     contents.shared.raids.clear();
     for (const FileRaidBoss& boss : whole.shared.raids) {

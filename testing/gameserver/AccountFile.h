@@ -16,10 +16,21 @@ class AccountFile {
 public:
     static constexpr std::uint32_t kFormatVersion = 2;
 
+    // An account of the file that does not read (a value of the wrong type or out of range): its place, the
+    // key path of the fault and its text as the file holds it.
+    struct Spoiled {
+        std::size_t index = 0;
+        std::string fault;
+        std::string text;
+        // Its identity when that much reads (0 and empty otherwise).
+        std::uint64_t userNo = 0;
+        std::string socialId;
+    };
     struct Contents {
         std::uint32_t version = kFormatVersion;
         std::vector<AccountStore::Account> accounts;
         SharedModeState shared;
+        std::vector<Spoiled> spoiled;
     };
 
     static std::string Encode(const std::vector<AccountStore::Account>& accounts,
@@ -30,7 +41,8 @@ public:
     static std::string Assemble(const std::vector<std::string>& accountTexts, const SharedModeState& shared);
     // False when the text is no account file. A file of a newer version reads as its version alone: its
     // accounts are not this stand-in's to read. A version-0 file gives identities alone, the rest at
-    // defaults.
+    // defaults. Each account of a current file reads on its own: one that does not is set aside in
+    // `spoiled` and the others are read.
     static bool Decode(const std::string& text, Contents& contents);
 };
 

@@ -221,6 +221,33 @@ bool WriteWhole(const std::string& path, const std::string& text, std::string& e
     return false;
 }
 
+// Each account that does not read is kept whole in its own side file "NAME.spoiled[-N]" and named in a
+// warning with the key path of its fault; the other accounts are served. False when a side file cannot be
+// written: the store then keeps to memory, so that the account file is never written without that account.
+bool SetAsideSpoiled(const std::string& file, const std::vector<AccountFile::Spoiled>& spoiled) {
+    for (const AccountFile::Spoiled& account : spoiled) {
+        std::error_code exists;
+        std::string aside = file + ".spoiled";
+        for (int n = 2; fs::exists(aside, exists) && n < 1000; ++n) {
+            aside = file + ".spoiled-" + std::to_string(n);
+        }
+        const std::string who = account.socialId.empty() ? "account " + std::to_string(account.index + 1)
+                                                         : "account " + account.socialId;
+        if (std::string error; !WriteWhole(aside, account.text, error)) {
+            eng::Log::Error(
+                "stand-in accounts: {} of {} does not read ({}) and cannot be set aside ({}); "
+                "accounts are kept in memory only",
+                who, file, account.fault, error);
+            return false;
+        }
+        eng::Log::Warning(
+            "stand-in accounts: {} of {} does not read ({}); kept whole in {}, the other "
+            "accounts are served",
+            who, file, account.fault, aside);
+    }
+    return true;
+}
+
 }  // namespace
 
 AccountStore::Account& AccountStore::AccountOf(const std::string& socialId) {
@@ -395,9 +422,17 @@ bool AccountStore::SetFile(std::string path, std::string& error) {
         return true;
     }
     const std::optional<std::string> text = eng::Files::ReadAll(m_File);
+    // A file that is there and cannot be read (its permissions, a folder of that name) may hold every
+    // account: nothing is moved or written over, and the run stops.
+    if (!text) {
+        error = "the account file " + m_File +
+                " exists and cannot be read (check its permissions; it is left as it is)";
+        m_File.clear();
+        return false;
+    }
     AccountFile::Contents contents;
-    if (!text || !AccountFile::Decode(*text, contents)) {
-        MoveAside(text ? "is not an account list" : "cannot be read");
+    if (!AccountFile::Decode(*text, contents)) {
+        MoveAside("is not an account list");
         return true;
     }
     // A later stand-in's file holds what this one cannot read whole; writing it would lose that.
@@ -407,6 +442,9 @@ bool AccountStore::SetFile(std::string path, std::string& error) {
                 " (it is left as it is; use a newer program or another --data folder)";
         m_File.clear();
         return false;
+    }
+    if (!SetAsideSpoiled(m_File, contents.spoiled)) {
+        m_File.clear();
     }
     m_Accounts = std::move(contents.accounts);
     m_Shared = std::move(contents.shared);
@@ -420,7 +458,11 @@ bool AccountStore::SetFile(std::string path, std::string& error) {
         }
         m_NextUserNo = std::max(m_NextUserNo, account.userNo + 1);
     }
-    if (contents.version == AccountFile::kFormatVersion) {
+    for (const AccountFile::Spoiled& spoiled : contents.spoiled) {
+        // A spoiled account's number is never given to a new account.
+        m_NextUserNo = std::max(m_NextUserNo, spoiled.userNo + 1);
+    }
+    if (contents.version == AccountFile::kFormatVersion && contents.spoiled.empty()) {
         m_Saved = *text;
     }
     return true;
@@ -639,6 +681,11 @@ std::optional<std::string> AccountStore::Answer(const std::string& packet, const
         return eng::JsonCodec::Encode(reply);
     }
     if (packet == "UserNickRegist") {
+        if (const std::optional<C> refused =
+                Texts().Refusal(NPlayerTextKind::NickName, request.nick_name,
+                                {C::ERROR_NICK_LENGTH, C::ERROR_NICK_SP, C::ERROR_NICK_IS_SLANG})) {
+            return Code(*refused);
+        }
         const bool taken = std::any_of(m_Accounts.begin(), m_Accounts.end(), [&](const Account& a) {
             return &a != account && !request.nick_name.empty() && a.nickName == request.nick_name;
         });

@@ -18,6 +18,7 @@
 #include "testing/gameserver/ModeState.h"
 #include "testing/gameserver/SocialState.h"
 #include "testing/gameserver/PartnerApi.h"
+#include "testing/gameserver/PlayerTexts.h"
 #include "testing/gameserver/StartAccount.h"
 #include "testing/gameserver/TempleRewardRules.h"
 #include "testing/gameserver/TutorialRules.h"
@@ -223,6 +224,9 @@ public:
     // The hero table's families, which the troop families keep one hero of each per troop by.
     void SetCardGroups(CardGroups groups) { m_CardGroups = std::move(groups); }
     const CardGroups& Groups() const { return m_CardGroups; }
+    // The rules for the names and texts players write (nicknames, guild texts, letters), with the
+    // deployment's forbidden words.
+    PlayerTexts& Texts() const { return *m_Texts; }
     // The collect table's sets, which a collection take is judged by.
     void SetCollectRules(CollectRules rules) { m_CollectRules = std::move(rules); }
     const CollectRules& Collections() const { return m_CollectRules; }
@@ -279,6 +283,7 @@ private:
     CombineRules m_CombineRules;
     AmplifyRules m_AmplifyRules;
     CardGroups m_CardGroups;
+    std::shared_ptr<PlayerTexts> m_Texts = std::make_shared<PlayerTexts>();
     CollectRules m_CollectRules;
     Draws m_Draws;
     LeagueSettings m_League;

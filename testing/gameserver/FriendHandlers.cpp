@@ -306,11 +306,14 @@ std::string AllSendHonor(AccountStore& store, Account& account, const std::strin
     return Answer(reply);
 }
 
-std::string EditIntroduction(AccountStore&, Account& account, const std::string& json) {
+std::string EditIntroduction(AccountStore& store, Account& account, const std::string& json) {
     const auto request = handler::Read<WebPacket::UserEditSelfIntroductionRecords::Request>(json);
-    const std::size_t length = eng::Utf::CodePointCount(request.selfIntroduction);
-    if (length < FriendHandlers::kIntroductionMin || length > FriendHandlers::kIntroductionMax) {
-        return Code(C::ERROR_FRIEND_SELF_INTRODUCTION_LENGTH);
+    // The family has one code for every refusal of the text.
+    if (const std::optional<C> refused = store.Texts().Refusal(
+            NPlayerTextKind::SelfIntroduction, request.selfIntroduction,
+            {C::ERROR_FRIEND_SELF_INTRODUCTION_LENGTH, C::ERROR_FRIEND_SELF_INTRODUCTION_LENGTH,
+             C::ERROR_FRIEND_SELF_INTRODUCTION_LENGTH})) {
+        return Code(*refused);
     }
     account.social.introduction = request.selfIntroduction;
     return Code(C::OK);

@@ -20,9 +20,6 @@ class FriendHandlers {
 public:
     // The most recommendations one answer lists.
     static constexpr std::size_t kRecommendCount = 10;
-    // The introduction's length in characters.
-    static constexpr std::size_t kIntroductionMin = 2;
-    static constexpr std::size_t kIntroductionMax = 64;
 
     using Handler = std::function<std::string(AccountStore& store, AccountStore::Account& account,
                                               const std::string& requestJson)>;

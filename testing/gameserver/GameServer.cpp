@@ -32,6 +32,7 @@
 #include <mutex>
 #include <set>
 #include <thread>
+#include <utility>
 
 namespace testing_gameserver {
 
@@ -527,6 +528,11 @@ void GameServer::SetCardGroups(CardGroups groups) {
     m_Impl->accounts.SetCardGroups(std::move(groups));
 }
 
+void GameServer::SetForbiddenWords(const std::vector<std::string>& words) {
+    std::lock_guard lock(m_Impl->mutex);
+    m_Impl->accounts.Texts().SetForbiddenWords(words);
+}
+
 void GameServer::SetCollectRules(CollectRules rules) {
     std::lock_guard lock(m_Impl->mutex);
     m_Impl->accounts.SetCollectRules(std::move(rules));
@@ -582,6 +588,15 @@ std::optional<std::uint64_t> GameServer::UserNoOfSession(const std::string& sess
 NGuildGrade GameServer::GuildGradeOf(std::uint64_t userNo, std::uint64_t guildSeq) const {
     std::lock_guard lock(m_Impl->mutex);
     return GuildHandlers::GradeOf(m_Impl->accounts, userNo, guildSeq);
+}
+
+std::string GameServer::NickNameOf(std::uint64_t userNo) const {
+    std::lock_guard lock(m_Impl->mutex);
+    // Read through the const list: a look-up marks no account for saving.
+    const std::vector<AccountStore::Account>& accounts = std::as_const(m_Impl->accounts).Accounts();
+    const auto found = std::find_if(accounts.begin(), accounts.end(),
+                                    [userNo](const AccountStore::Account& a) { return a.userNo == userNo; });
+    return found != accounts.end() ? found->nickName : std::string();
 }
 
 void GameServer::SetGuildWarSchedule(GuildWarHandlers::Schedule schedule) {

@@ -129,6 +129,8 @@ public:
     void SetAmplifyRules(AmplifyRules rules);
     // The hero table's families, by hero index: a troop holds one hero of a family.
     void SetCardGroups(CardGroups groups);
+    // The deployment's forbidden words: names and guild texts holding one are refused, letters starred.
+    void SetForbiddenWords(const std::vector<std::string>& words);
     // The collect table's sets, by which a collection take is judged.
     void SetCollectRules(CollectRules rules);
     // The league's season, rival accounts, hall of fame and last season's reward (LeagueRules.h).
@@ -153,6 +155,8 @@ public:
     std::optional<std::uint64_t> UserNoOfSession(const std::string& sessionKey) const;
     // The account's grade in that guild (None when it is no member): the chat server's expulsion check.
     NGuildGrade GuildGradeOf(std::uint64_t userNo, std::uint64_t guildSeq) const;
+    // The account's nickname (empty for none): the chat server's stamp on a relayed line.
+    std::string NickNameOf(std::uint64_t userNo) const;
     // The guild war's clock for tests: how long each war state lasts, and a guild's state ended at once
     // (at peace, the guild enters the matching).
     void SetGuildWarSchedule(GuildWarHandlers::Schedule schedule);

@@ -184,10 +184,12 @@ bool NameTaken(const GuildWorld& world, const std::string& name) {
     return std::ranges::any_of(world.guilds, [&](const GuildRecord& g) { return g.info.guild_name == name; });
 }
 
-bool NameLengthOk(const std::string& name) {
-    const std::size_t length = eng::Utf::CodePointCount(name);
-    return length >= static_cast<std::size_t>(NConstantsCS::GuildSetting::Guild_Name_Length_Min) &&
-           length <= static_cast<std::size_t>(NConstantsCS::GuildSetting::Guild_Name_Length_Max);
+// A guild name follows the nickname's rules; the founding family has no code of its own for a bad character.
+std::optional<C> NameRefusal(const AccountStore& store, const std::string& name) {
+    return store.Texts().Refusal(
+        NPlayerTextKind::GuildName, name,
+        {C::ERROR_GUILD_CREATE_GUILD_NAME_LENGTH, C::ERROR_GUILD_CREATE_GUILD_NAME_LENGTH,
+         C::ERROR_GUILD_CREATE_GUILD_NAME_IS_SLANG});
 }
 
 std::uint16_t LabLevelOf(const GuildRecord& guild, NGuildLaboratory type);
@@ -250,8 +252,8 @@ std::uint8_t GoldSendsToday(const GuildWorld& world, const NetGuildMemberInfo& m
 
 std::string NameCheck(AccountStore& store, Account&, const std::string& json) {
     const auto request = handler::Read<WebPacket::GuildNameCheckRecords::Request>(json);
-    if (!NameLengthOk(request.guild_name)) {
-        return Code(C::ERROR_GUILD_CREATE_GUILD_NAME_LENGTH);
+    if (const std::optional<C> refused = NameRefusal(store, request.guild_name)) {
+        return Code(*refused);
     }
     if (NameTaken(World(store), request.guild_name)) {
         return Code(C::ERROR_GUILD_CREATE_DUPLICATE_GUILD_NAME);
@@ -265,15 +267,17 @@ std::string Create(AccountStore& store, Account& account, const std::string& jso
     if (GuildOfUser(world, account.userNo)) {
         return Code(C::ERROR_GUILD_CREATE_ALREADY_GUILD);
     }
-    if (!NameLengthOk(request.guild_name)) {
-        return Code(C::ERROR_GUILD_CREATE_GUILD_NAME_LENGTH);
+    if (const std::optional<C> refused = NameRefusal(store, request.guild_name)) {
+        return Code(*refused);
     }
     if (NameTaken(world, request.guild_name)) {
         return Code(C::ERROR_GUILD_CREATE_DUPLICATE_GUILD_NAME);
     }
-    if (eng::Utf::CodePointCount(request.guild_intro) >
-        static_cast<std::size_t>(NConstantsCS::GuildSetting::Guild_Intro_Length_Max)) {
-        return Code(C::ERROR_GUILD_INTRO_LENGTH);
+    if (const std::optional<C> refused =
+            store.Texts().Refusal(NPlayerTextKind::GuildIntro, request.guild_intro,
+                                  {C::ERROR_GUILD_INTRO_LENGTH, C::ERROR_GUILD_INTRO_LENGTH,
+                                   C::ERROR_GUILD_CREATE_GUILD_INTRO_IS_SLANG})) {
+        return Code(*refused);
     }
     // A mark is a frame and a symbol of the emblem table: the lobby draws whatever index it is given.
     if (!NGuildInven::IsGuildMarkIndex(0, request.guild_mark_layer1) ||
@@ -340,10 +344,20 @@ std::string InfoEdit(AccountStore& store, Account& account, const std::string& j
     if (request.isGold && request.guild_taxratio > Define::TAX_RATIO_MAX) {
         return Code(C::ERROR_GUILD_TAX_CHANGE_TAX_RATIO);
     }
-    if (request.isNotice &&
-        eng::Utf::CodePointCount(request.guild_intro) >
-            static_cast<std::size_t>(NConstantsCS::GuildSetting::Guild_Intro_Length_Max)) {
-        return Code(C::ERROR_GUILD_INTRO_LENGTH);
+    if (request.isNotice) {
+        const PlayerTexts& texts = store.Texts();
+        if (const std::optional<C> refused =
+                texts.Refusal(NPlayerTextKind::GuildIntro, request.guild_intro,
+                              {C::ERROR_GUILD_INTRO_LENGTH, C::ERROR_GUILD_INTRO_LENGTH,
+                               C::ERROR_GUILD_CREATE_GUILD_INTRO_IS_SLANG})) {
+            return Code(*refused);
+        }
+        if (const std::optional<C> refused =
+                texts.Refusal(NPlayerTextKind::GuildNotice, request.guild_notice,
+                              {C::ERROR_GUILD_NOTICE_LENGTH, C::ERROR_GUILD_NOTICE_LENGTH,
+                               C::ERROR_GUILD_NOTICE_IS_SLANG})) {
+            return Code(*refused);
+        }
     }
     NetGuildInfo& info = mine.guild->info;
     if (request.isJoinCondition) {

@@ -21,6 +21,7 @@
 #include "engine/prefs/Settings.h"
 #include "testing/gameserver/AdventureTables.h"
 #include "testing/gameserver/EventRules.h"
+#include "testing/gameserver/PlayerTexts.h"
 #include "testing/gameserver/RaidRules.h"
 
 #include <cstdint>
@@ -252,6 +253,15 @@ bool LocalPeers::Start(const std::string& samples, const std::string& accountFil
         return false;
     }
     m_Server->SetCardGroups(std::move(*groups));
+    // The forbidden words of the client's slang table: the servers refuse and star by the same list.
+    std::optional<std::vector<std::string>> slang =
+        PlayerTexts::ReadSlangTable((fs::path(samples) / "bundle/xml/Slang.xml").string(), tableError);
+    if (!slang) {
+        m_Error = "the sample slang table does not read: " + tableError;
+        return false;
+    }
+    m_Server->SetForbiddenWords(*slang);
+    m_Slang = std::move(*slang);
     // The collection sets, which the server judges a take by.
     std::optional<CollectRules> collections =
         CollectRules::ReadTable((fs::path(samples) / "bundle/xml/Collect.xml").string(), tableError);
@@ -314,6 +324,8 @@ bool LocalPeers::StartChat(const std::string& samples) {
     GameServer* server = m_Server.get();
     m_Chat = std::make_unique<testing_chatserver::ChatServer>(
         secrets, [server](const std::string& key) { return server->UserNoOfSession(key); });
+    m_Chat->SetNickNameCheck([server](std::uint64_t userNo) { return server->NickNameOf(userNo); });
+    m_Chat->SetForbiddenWords(m_Slang);
     m_Chat->SetGuildGradeCheck([server](std::uint64_t userNo, std::int64_t guildSeq) {
         return guildSeq <= 0 ? 0
                              : static_cast<std::int32_t>(

@@ -7,6 +7,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace testing_gameserver {
 
@@ -55,6 +56,8 @@ private:
     bool m_GiveClientChatLogon = true;
     bool m_TellsStoreKit = false;
     std::optional<StartAccount> m_StartAccount;
+    // The forbidden words both servers judge by.
+    std::vector<std::string> m_Slang;
 };
 
 }  // namespace testing_gameserver

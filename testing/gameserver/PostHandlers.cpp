@@ -219,14 +219,17 @@ std::string PostSend(AccountStore& store, Account& account, const std::string& j
     if (CountHeld(*friendAccount, false) >= NConstantsCS::Restriction::PostMaxCnt) {
         return Code(C::ERROR_POST_MAX);
     }
-    if (request.post_text.empty() || request.post_text.size() > 400) {
-        return Code(C::ERROR_POST_TEXT_TOO_LONG);
+    if (const std::optional<C> refused = store.Texts().Refusal(
+            NPlayerTextKind::Letter, request.post_text,
+            {C::ERROR_POST_TEXT_TOO_LONG, C::ERROR_POST_TEXT_TOO_LONG, C::ERROR_POST_TEXT_INCLUDE_SLANG})) {
+        return Code(*refused);
     }
     NetPostInfo letter;
     letter.postGroup = static_cast<std::uint8_t>(POST_GROUP::LETTER);
     letter.senderSeq = account.userNo;
     letter.senderNickname = account.nickName;
-    letter.message = request.post_text;
+    // A forbidden word the sender's client let through is starred here.
+    letter.message = store.Texts().Starred(NPlayerTextKind::Letter, request.post_text);
     AccountStore::AddPost(*friendAccount, std::move(letter));
     return Code(C::OK);
 }

@@ -4,6 +4,7 @@
 
 #include "client/data/NConstantsCS.h"
 #include "client/data/NDataManager.h"
+#include "client/data/NPlayerText.h"
 #include "client/model/guild/NGuildInven.h"
 #include "client/net/wire/NGuildLaboratory.h"
 #include "client/net/wire/PlatformCode.h"
@@ -151,6 +152,7 @@ private:
             return m_Error.empty();
         }
         const Json& stages = root["stages"];
+        std::map<std::uint32_t, std::size_t> firstAt;
         for (std::size_t i = 0; i < stages.size(); ++i) {
             const std::string path = "stages[" + std::to_string(i) + "]";
             std::uint32_t stage = 0;
@@ -165,6 +167,13 @@ private:
                 return Fail(path + ".stage",
                             std::to_string(stage) + " is no adventure stage of the stage table");
             }
+            // A stage named twice with other stars is a mistake in the file, not a choice of the later.
+            if (const auto first = firstAt.find(stage);
+                first != firstAt.end() && into.stages[stage] != static_cast<std::uint8_t>(stars)) {
+                return Fail(path + ".stage", std::to_string(stage) + " is given other stars at stages[" +
+                                                 std::to_string(first->second) + "]");
+            }
+            firstAt.emplace(stage, i);
             into.stages[stage] = static_cast<std::uint8_t>(stars);
         }
         return true;
@@ -326,6 +335,13 @@ private:
             return Fail("guild.name", "must be a guild name");
         }
         read.name = guild["name"].get<std::string>();
+        // A start file's guild is founded as one typed in the game would be.
+        if (const NPlayerTextFault fault = NPlayerText::Check(NPlayerTextKind::GuildName, read.name, nullptr);
+            fault != NPlayerTextFault::None) {
+            return Fail("guild.name", "is refused by the guild name rules (" + eng::EnumToString(fault) +
+                                          "): 2 to 7 letters, digits, kana or CJK characters, or up to 14 "
+                                          "ASCII letters and digits");
+        }
         std::uint32_t gold = 0;
         std::uint32_t seconds = 0;
         if (!Whole(guild.value("gold", Json(0)), "guild.gold", 0, 0xFFFFFFFFu, gold) ||
@@ -422,8 +438,10 @@ std::optional<StartAccount> StartAccount::Read(const std::string& path, const Ca
         error = "--start-account " + path + ": cannot be read";
         return std::nullopt;
     }
+    // The parser takes a NUL byte for the end of its input: whatever followed the value would pass unseen.
+    // JSON text holds no NUL byte, so one anywhere makes the file no JSON.
     const Json root = Json::parse(*text, nullptr, false);
-    if (root.is_discarded()) {
+    if (root.is_discarded() || text->find('\0') != std::string::npos) {
         error = "--start-account " + path + ": is not JSON";
         return std::nullopt;
     }

@@ -225,17 +225,13 @@ std::string DialogView::Describe() const {
         if (part->empty()) {
             continue;
         }
-        // One line whatever the box says: line breaks and quotes are written as escapes.
+        // One line whatever the box says: line breaks and quotes are written as escapes, and every other
+        // byte that is not printable text (a peer's terminal control) as "\xNN".
+        std::string kept = *part;
+        std::erase(kept, '\r');
         text += " \"";
-        for (char c : *part) {
-            if (c == '\n') {
-                text += "\\n";
-            } else if (c == '"' || c == '\\') {
-                text += '\\';
-                text += c;
-            } else if (c != '\r') {
-                text += c;
-            }
+        for (char c : eng::Utf::Printable(kept, true, "\"\\")) {
+            text += c == '\n' ? std::string("\\n") : std::string(1, c);
         }
         text += '"';
     }

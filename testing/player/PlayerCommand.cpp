@@ -175,25 +175,7 @@ std::optional<PlayerCommand> ParseSend(std::string_view text, int lineNumber, st
 }  // namespace
 
 std::string PlayerCommand::Quoted(std::string_view text) {
-    static constexpr char kHex[] = "0123456789abcdef";
-    std::string out = "\"";
-    for (std::size_t i = 0; i < text.size();) {
-        const auto byte = static_cast<unsigned char>(text[i]);
-        const std::size_t length = eng::Utf::SequenceLength(text, i);
-        if (byte == '"' || byte == '\\') {
-            out += '\\';
-            out += text[i++];
-        } else if (length == 0 || byte < 0x20 || byte == 0x7f) {
-            out += "\\x";
-            out += kHex[byte >> 4];
-            out += kHex[byte & 0xf];
-            ++i;
-        } else {
-            out.append(text.substr(i, length));
-            i += length;
-        }
-    }
-    return out + "\"";
+    return "\"" + eng::Utf::Printable(text, false, "\"\\") + "\"";
 }
 
 std::optional<PlayerCommand> PlayerCommand::Parse(std::string_view text, int lineNumber, std::string& error) {

@@ -12,6 +12,7 @@
 #include "client/social/NChatManager.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
+#include "engine/text/Utf.h"
 
 #include <algorithm>
 #include <array>
@@ -74,7 +75,8 @@ RunTranscript::RunTranscript(Report report) : m_Report(std::move(report)) {
         m_Report(std::string(guild ? "chat guild " : "chat community ") + address + " room " + std::to_string(room));
     });
     m_NoticeListener = NChatManager::AddNoticeListener([this](const std::string& notice) {
-        m_Report("chat notice " + notice);
+        // A chat server's text: its markup shows as it came, its control bytes quoted.
+        m_Report("chat notice " + eng::Utf::Printable(notice));
     });
 }
 

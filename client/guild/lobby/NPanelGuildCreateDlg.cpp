@@ -4,6 +4,7 @@
 #include "client/app/NUtil.h"
 #include "client/data/NConstants.h"
 #include "client/data/NConstantsCS.h"
+#include "client/data/NPlayerText.h"
 #include "client/gui/NMessageBoxSlots.h"
 #include "client/gui/NOkMessageBox.h"
 #include "client/guild/NGuildGuiPaths.h"
@@ -30,11 +31,6 @@ namespace {
 using Setting = NConstantsCS::GuildSetting;
 constexpr std::uint32_t kPrice = NConstantsCS::GuildCreateDefine::NEED_GOLD_GUILD_CREATE;
 
-bool HasBadWord(std::string_view text) {
-    NBadWordManager* words = NBadWordManager::sm_Instance.Get();
-    return words && words->IsBadWordContain(text);
-}
-
 std::string IntroPlaceholder() {
     return eng::TextFormat::Format(NUtil::Localize("Label_Guild_Recruit"), Setting::Guild_Intro_Length_Max);
 }
@@ -46,17 +42,22 @@ std::string LabelText(const eng::Ref<eng::GuiLabel>& label) {
 }  // namespace
 
 std::optional<std::string_view> NPanelGuildCreateDlg::NameRefusal(std::string_view name) {
-    if (name.empty() || name == NUtil::Localize("Guild_Name_Enter")) {
+    if (name == NUtil::Localize("Guild_Name_Enter")) {
         return "Message_Guild_Create_NemeErr0";
     }
-    if (!NConstants::CheckNicknameLength(name)) {
-        return "Message_Guild_Create_NemeErr1";
-    }
-    if (!NConstants::CheckNicknamePossibleChar(name)) {
-        return "Message_Guild_Create_NemeErr3";
-    }
-    if (HasBadWord(name)) {
-        return "Message_Guild_Create_NemeErr4";
+    // The servers' rule set; the length is told before the alphabet, as the founding dialog always did.
+    switch (NPlayerText::Check(NPlayerTextKind::GuildName, name, NBadWordManager::sm_Instance.Get())) {
+        case NPlayerTextFault::None:
+            return std::nullopt;
+        case NPlayerTextFault::Empty:
+            return "Message_Guild_Create_NemeErr0";
+        case NPlayerTextFault::Character:
+            return NConstants::CheckNicknameLength(name) ? "Message_Guild_Create_NemeErr3"
+                                                         : "Message_Guild_Create_NemeErr1";
+        case NPlayerTextFault::Length:
+            return "Message_Guild_Create_NemeErr1";
+        case NPlayerTextFault::BadWord:
+            return "Message_Guild_Create_NemeErr4";
     }
     return std::nullopt;
 }
@@ -135,8 +136,8 @@ std::string NPanelGuildCreateDlg::Introduction() const {
 }
 
 bool NPanelGuildCreateDlg::IntroHasBadWord() const {
-    const std::string intro = Introduction();
-    return !intro.empty() && HasBadWord(intro);
+    return NPlayerText::Check(NPlayerTextKind::GuildIntro, Introduction(),
+                              NBadWordManager::sm_Instance.Get()) != NPlayerTextFault::None;
 }
 
 void NPanelGuildCreateDlg::OnClick_OverlapCheck() {

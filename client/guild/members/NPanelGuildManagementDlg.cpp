@@ -3,6 +3,7 @@
 #include "client/app/NBadWordManager.h"
 #include "client/app/NUtil.h"
 #include "client/data/NConstantsCS.h"
+#include "client/data/NPlayerText.h"
 #include "client/gui/NMessageBoxSlots.h"
 #include "client/gui/NMessageBoxYesNo.h"
 #include "client/gui/NOkMessageBox.h"
@@ -29,9 +30,10 @@ bool ManagementHasAuthority(NGuildAuthority authority) {
     return guilds && guilds->HaveAuthority(authority);
 }
 
+// Through the servers' rule set: a forbidden word, a control character or a text too long.
 bool ManagementForbidden(std::string_view text) {
-    NBadWordManager* words = NBadWordManager::sm_Instance.Get();
-    return words && words->IsBadWordContain(text);
+    return NPlayerText::Check(NPlayerTextKind::GuildIntro, text, NBadWordManager::sm_Instance.Get()) !=
+           NPlayerTextFault::None;
 }
 
 bool ManagementToggleOn(const std::vector<eng::Ref<eng::GuiToggle>>& toggles, std::size_t at) {
@@ -97,6 +99,8 @@ void NPanelGuildManagementDlg::ShowIntro(const std::string& intro) {
     if (eng::GuiInput* input = m_IntroInput.Get()) {
         input->SetValue(intro);
     } else if (eng::GuiLabel* label = m_TxGuildIntro.Get()) {
+        // A member's text: printed as written, never read as markup, and read back as written.
+        label->SetSupportEncoding(false);
         label->SetText(intro);
     }
 }

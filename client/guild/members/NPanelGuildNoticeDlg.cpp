@@ -1,6 +1,7 @@
 #include "client/guild/members/NPanelGuildNoticeDlg.h"
 
 #include "client/app/NBadWordManager.h"
+#include "client/data/NPlayerText.h"
 #include "client/gui/NMessageBoxSlots.h"
 #include "client/gui/NOkMessageBox.h"
 #include "client/heroes/GameSort.h"
@@ -39,13 +40,15 @@ void NPanelGuildNoticeDlg::UpdateGuildNoticeDlg() {
     if (eng::GuiInput* input = m_NoticeInput.Get()) {
         input->SetValue(own->BaseInfo().guild_notice);
     } else {
+        // A member's text: printed as written, never read as markup, and read back as written.
+        m_TxGuildNotice->SetSupportEncoding(false);
         m_TxGuildNotice->SetText(own->BaseInfo().guild_notice);
     }
 }
 
 std::string NPanelGuildNoticeDlg::Refusal(const std::string& text) {
-    NBadWordManager* words = NBadWordManager::sm_Instance.Get();
-    if (words && words->IsBadWordContain(text)) {
+    if (NPlayerText::Check(NPlayerTextKind::GuildNotice, text, NBadWordManager::sm_Instance.Get()) !=
+        NPlayerTextFault::None) {
         return "Message_Guild_Edit_Err1";
     }
     NGuildInven* guilds = NGuildInven::sm_Instance.Get();

@@ -4,6 +4,7 @@
 #include "client/app/NConfigManager.h"
 #include "client/app/NUtil.h"
 #include "client/data/NConstants.h"
+#include "client/data/NPlayerText.h"
 #include "client/gui/NMessageBoxSlots.h"
 #include "client/gui/NOkMessageBox.h"
 #include "client/gui/NYNMessageBox.h"
@@ -28,17 +29,24 @@ void NUserRegistDlg::SetRegistID(std::string value) {
 
 void NUserRegistDlg::OnClick_TryRegist() {
     const std::string name = RegistID();
-    const NConstants* constants = NConstants::sm_Instance.Get();
-    NBadWordManager* badWords = NBadWordManager::sm_Instance.Get();
     const char* error = nullptr;
-    if (name.empty() || name == m_InitString) {
-        error = "Message_NickName_Err1";
-    } else if (constants && !constants->CheckNicknamePossibleChar(name)) {
-        error = "Message_NickName_Err2";
-    } else if (constants && !constants->CheckNicknameLength(name)) {
-        error = "Message_NickName_Err3";
-    } else if (badWords && badWords->IsBadWordContain(name)) {
-        error = "Message_NickName_Err4";
+    switch (name == m_InitString
+                ? NPlayerTextFault::Empty
+                : NPlayerText::Check(NPlayerTextKind::NickName, name, NBadWordManager::sm_Instance.Get())) {
+        case NPlayerTextFault::None:
+            break;
+        case NPlayerTextFault::Empty:
+            error = "Message_NickName_Err1";
+            break;
+        case NPlayerTextFault::Character:
+            error = "Message_NickName_Err2";
+            break;
+        case NPlayerTextFault::Length:
+            error = "Message_NickName_Err3";
+            break;
+        case NPlayerTextFault::BadWord:
+            error = "Message_NickName_Err4";
+            break;
     }
     if (error) {
         NOkMessageBox::OpenMessageBox(NUtil::Localize("Label_Common_Notify"), NUtil::Localize(error), nullptr,

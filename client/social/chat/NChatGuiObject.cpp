@@ -10,6 +10,11 @@ void NChatGuiObject::UpdateGui(const tsChatData& data) {
 }
 
 std::string NChatGuiObject::ShownText(const tsChatData& line, std::string_view text) {
+    // A line with a sender came from a player, whatever its type: only our own tips and the servers'
+    // notices may carry markup.
+    if (!line.seq.empty()) {
+        return eng::GuiLabel::EscapeMarkup(text);
+    }
     switch (static_cast<NChatType>(line.chat_type)) {
         case NChatType::Tip:
         case NChatType::Notice:

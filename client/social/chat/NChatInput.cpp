@@ -3,6 +3,7 @@
 #include "client/app/NBadWordManager.h"
 #include "client/app/NUtil.h"
 #include "client/data/NConstantsCS.h"
+#include "client/data/NPlayerText.h"
 #include "client/model/NCardInstance.h"
 #include "client/model/NUserInstance.h"
 #include "client/net/packets/social/NetManager.h"
@@ -38,9 +39,11 @@ void NChatInput::OnSubmit() {
     }
     std::string text = Verification();
     if (!text.empty()) {
-        if (NBadWordManager* badWords = NBadWordManager::sm_Instance.Get()) {
-            text = badWords->CensorText(text);
+        // A line the chat server would drop (control bytes) stays in the field.
+        if (NPlayerText::Check(NPlayerTextKind::Chat, text, nullptr) != NPlayerTextFault::None) {
+            return;
         }
+        text = NPlayerText::Starred(NPlayerTextKind::Chat, text, NBadWordManager::sm_Instance.Get());
         std::string nick;
         std::int32_t cardIndex = 0;
         if (const NUserInstance* user = NUserInstance::sm_Instance.Get(); user && user->MasterCardInst) {

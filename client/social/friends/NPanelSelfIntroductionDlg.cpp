@@ -3,6 +3,7 @@
 #include "client/app/NBadWordManager.h"
 #include "client/app/NUtil.h"
 #include "client/data/NConstantsCS.h"
+#include "client/data/NPlayerText.h"
 #include "client/gui/NMessageBoxSlots.h"
 #include "client/gui/NOkMessageBox.h"
 #include "client/model/NUserInstance.h"
@@ -37,17 +38,18 @@ void NPanelSelfIntroductionDlg::OnDestroy() {
 
 std::string NPanelSelfIntroductionDlg::Refusal(std::string_view text) {
     using R = NConstantsCS::Restriction;
-    if (text.empty()) {
-        return NUtil::Localize("Message_SelfIntro_Err1");
-    }
-    const std::size_t length = eng::Utf::CodePointCount(text);
-    if (length < R::SELF_INTRODUCTION_LENGHT_MIN || length > R::SELF_INTRODUCTION_LENGHT_MAX) {
-        return eng::TextFormat::Format(NUtil::Localize("Message_SelfIntro_Err3"),
-                                       std::to_string(R::SELF_INTRODUCTION_LENGHT_MAX));
-    }
-    NBadWordManager* badWords = NBadWordManager::sm_Instance.Get();
-    if (badWords && badWords->IsBadWordContain(text)) {
-        return NUtil::Localize("Message_SelfIntro_Err4");
+    switch (NPlayerText::Check(NPlayerTextKind::SelfIntroduction, text, NBadWordManager::sm_Instance.Get())) {
+        case NPlayerTextFault::None:
+            return {};
+        case NPlayerTextFault::Empty:
+            return NUtil::Localize("Message_SelfIntro_Err1");
+        case NPlayerTextFault::Length:
+            return eng::TextFormat::Format(NUtil::Localize("Message_SelfIntro_Err3"),
+                                           std::to_string(R::SELF_INTRODUCTION_LENGHT_MAX));
+        case NPlayerTextFault::Character:
+        case NPlayerTextFault::BadWord:
+            // A control character is refused as a word that may not be used.
+            return NUtil::Localize("Message_SelfIntro_Err4");
     }
     return {};
 }

@@ -2,6 +2,7 @@
 
 #include "client/app/NBadWordManager.h"
 #include "client/app/NUtil.h"
+#include "client/data/NPlayerText.h"
 #include "client/gui/NMessageBoxSlots.h"
 #include "client/gui/NOkMessageBox.h"
 #include "client/net/session/NSession.h"
@@ -31,15 +32,19 @@ void NPostSendMessage::UpdateSetPost(const NetFriendInfo& receiver) {
 }
 
 std::string NPostSendMessage::Filtered(std::string_view text) {
-    NBadWordManager* badWords = NBadWordManager::sm_Instance.Get();
-    return badWords ? badWords->CensorText(text) : std::string(text);
+    return NPlayerText::Starred(NPlayerTextKind::Letter, text, NBadWordManager::sm_Instance.Get());
 }
 
 void NPostSendMessage::OnClick_Send() {
     const std::string text = m_Input ? m_Input->Value() : std::string();
-    if (text.empty()) {
-        NOkMessageBox::OpenMessageBox(NUtil::Localize("Label_Common_Notify"),
-                                      NUtil::Localize("Message_PostSend_Err1"), nullptr, "");
+    if (const NPlayerTextFault fault = NPlayerText::Check(NPlayerTextKind::Letter, text, nullptr);
+        fault != NPlayerTextFault::None) {
+        // What the server would refuse is not sent: an empty letter, one too long or with control bytes.
+        NOkMessageBox::OpenMessageBox(
+            NUtil::Localize("Label_Common_Notify"),
+            NUtil::Localize(fault == NPlayerTextFault::Empty ? "Message_PostSend_Err1"
+                                                             : "ERROR_POST_TEXT_TOO_LONG"),
+            nullptr, "");
         return;
     }
     if (NSession* session = NSession::Existing(); session && !m_Receiver.user_seq.empty()) {

@@ -344,6 +344,20 @@ TEST_F(NclientRunTest, AnUnreadableAccountFileIsMovedAsideWithAWarning) {
     EXPECT_EQ(ReadFile(Data() / "accounts.json.unreadable"), "{\"accounts\": [ cut short");
 }
 
+// An account file the user cannot read may hold every account: the data folder is unusable (exit 3), and
+// nothing is moved or made. A folder of the file's name stands for one without the permission (a run as root
+// reads any file).
+TEST_F(NclientRunTest, AnAccountFileThatCannotBeReadStopsTheRunAndIsLeftAsItIs) {
+    fs::create_directories(Data() / "accounts.json");
+    const ProgramRun run = Walk();
+    EXPECT_EQ(run.exitCode, 3) << run.out;
+    EXPECT_NE(run.LastLine().find((Data() / "accounts.json").string() + " exists and cannot be read"),
+              std::string::npos)
+        << run.LastLine();
+    EXPECT_TRUE(fs::is_directory(Data() / "accounts.json"));
+    EXPECT_FALSE(fs::exists(Data() / "accounts.json.unreadable"));
+}
+
 TEST_F(NclientRunTest, ASaveCutShortLeavesTheOldAccounts) {
     // Many accounts, so that the account file is the largest file the run writes; a limit just above its
     // size lets everything else be written and cuts the next save of the accounts short.

@@ -526,6 +526,40 @@ TEST_F(GuildMemberScreensTest, AnUnchangedNoticeIsRefusedAndAChangedOneKeepsTheI
     EXPECT_EQ(NPanelGuildNoticeDlg::Refusal("Other"), "ERROR_GUILD_PERMISSION_NOTICE");
 }
 
+// A member's notice and introduction print as written, markup brackets and all, whether the screen shows them
+// in its input field or in a plain label; read back, they are the texts as written.
+TEST_F(GuildMemberScreensTest, ANoticeAndAnIntroductionWithMarkupPrintAsWritten) {
+    Belong(NGuildGrade::Master);
+    const std::string notice = "[ff0000]Raid[-] at nine";
+    const std::string intro = "[b]Welcome[/b]";
+    m_Guild->MyGuildInst()->BaseInfo().guild_notice = notice;
+    m_Guild->MyGuildInst()->BaseInfo().guild_intro = intro;
+    for (const bool withInput : {true, false}) {
+        SCOPED_TRACE(withInput ? "input field" : "plain label");
+        auto* noticeDlg = Open<NPanelGuildNoticeDlg>(NPanelGuildNoticeDlg::kPath);
+        ASSERT_NE(noticeDlg, nullptr);
+        if (!withInput) {
+            noticeDlg->m_NoticeInput = nullptr;
+            noticeDlg->UpdateGuildNoticeDlg();
+        }
+        EXPECT_EQ(noticeDlg->m_TxGuildNotice->ProcessedText(), notice);
+        noticeDlg->OnClick_GuildNotice();
+        EXPECT_EQ(Notice(), NUtil::Localize("ERROR_GUILD_PERMISSION_NO_CHANGE")) << "read back as written";
+        NOkMessageBox::CloseMessageBox();
+        eng::World::DestroyImmediate(&noticeDlg->Owner());
+
+        auto* management = Open<NPanelGuildManagementDlg>(NPanelGuildManagementDlg::kPath);
+        ASSERT_NE(management, nullptr);
+        if (!withInput) {
+            management->m_IntroInput = nullptr;
+            management->UpdateGuildManagementDlg();
+        }
+        EXPECT_EQ(management->m_TxGuildIntro->ProcessedText(), intro);
+        EXPECT_EQ(management->m_TxGuildIntro->Text(), intro);
+        eng::World::DestroyImmediate(&management->Owner());
+    }
+}
+
 TEST_F(GuildMemberScreensTest, TheHelpShowsEachTableOnceHoweverOftenItIsAsked) {
     NDataManager* data = NDataManager::sm_Instance.Get();
     ASSERT_NE(data, nullptr);

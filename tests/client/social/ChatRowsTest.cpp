@@ -169,6 +169,22 @@ TEST_F(ChatRowsTest, OnlyOthersLinesShowTheirTranslationAndEveryTextStaysText) {
     log->m_Chat = eng::Ref<eng::GuiLabel>(log->Owner().AddComponent<eng::GuiLabel>());
     log->UpdateGui(Line(NChatType::Normal, "x", "[ff0000]red"));
     EXPECT_EQ(log->m_Chat->Text(), "[[ff0000]red") << "escaped: shown as written";
+
+    // Whatever its type, a line with a sender is a player's text; only our own tips and the servers'
+    // notices (no sender) keep their markup.
+    struct Kind {
+        NChatType type;
+        std::string seq;
+        std::string text;
+    };
+    for (const Kind& k :
+         {Kind{NChatType::Notice, "13", "[[ff0000]GM"}, Kind{NChatType::Tip, "13", "[[ff0000]GM"},
+          Kind{NChatType::Notice, "", "[ff0000]GM"}, Kind{NChatType::Tip, "", "[ff0000]GM"}}) {
+        tsChatData line = Line(k.type, "x", "[ff0000]GM");
+        line.seq = k.seq;
+        log->UpdateGui(line);
+        EXPECT_EQ(log->m_Chat->Text(), k.text) << static_cast<int>(k.type) << " from '" << k.seq << "'";
+    }
 }
 
 }  // namespace

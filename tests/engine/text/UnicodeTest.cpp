@@ -48,6 +48,37 @@ TEST(UtfTest, CountsUnitsAndCodePointsOfAnyBytes) {
     EXPECT_EQ(Utf::ToUtf8(std::u16string(1, u'\xD800')), "\xEF\xBF\xBD");
 }
 
+TEST(UtfTest, PrintableQuotesWhatWouldSteerATerminal) {
+    struct Case {
+        std::string text;
+        bool keepLineBreaks;
+        std::string shown;
+    };
+    const Case cases[] = {
+        {"[ff0000]GM[-] hello \xE3\x81\x82", false,
+         "[ff0000]GM[-] hello \xE3\x81\x82"},  // markup and kana stay
+        {"\x1B[31mgo away\x07", false, "\\x1b[31mgo away\\x07"},
+        {std::string("a\0b", 3), false, "a\\x00b"},
+        {"two\nlines\r", false, "two\\x0alines\\x0d"},
+        {"two\nlines", true, "two\nlines"},
+        {"\x7F\xC2\x9B", false, "\\x7f\\xc2\\x9b"},  // DEL and the C1 CSI
+        {"ab\xE2\x80\xAE"
+         "cba",
+         false,
+         "ab\\xe2\\x80\\xae"
+         "cba"},                                                                  // a right-to-left override
+        {"\xE2\x81\xA6x\xE2\x81\xA9", false, "\\xe2\\x81\\xa6x\\xe2\\x81\\xa9"},  // an isolate
+        {"a\xFF", false, "a\\xff"},                                               // not UTF-8
+        {"", false, ""},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(Utf::Printable(c.text, c.keepLineBreaks), c.shown) << c.shown;
+    }
+    EXPECT_EQ(Utf::Printable("say \"hi\"\x1B", false, "\"\\"), "say \\\"hi\\\"\\x1b");
+    EXPECT_TRUE(Utf::IsControl(0x202E));
+    EXPECT_FALSE(Utf::IsControl('['));
+}
+
 TEST(UnicodeTextTest, NormalizationFoldsCompatibilityForms) {
     EXPECT_EQ(UnicodeText::NormalizeKC("\xEF\xBC\xA1\xEF\xBC\xA2"), "AB");  // full-width AB
     EXPECT_EQ(UnicodeText::NormalizeKC("\xEF\xBD\xB6\xEF\xBE\x9E"),

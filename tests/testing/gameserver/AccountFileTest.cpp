@@ -5,6 +5,7 @@
 #include "client/net/packets/adventure/WebPacketAdventureStart.h"
 #include "engine/codec/JsonCodec.h"
 #include "engine/platform/Files.h"
+#include "engine/testing/Testing.h"
 #include "testing/gameserver/AccountFile.h"
 #include "testing/gameserver/AccountStore.h"
 #include "testing/gameserver/FieldCount.h"
@@ -382,7 +383,7 @@ TEST_F(AccountFileStoreTest, AnUnreadableFileIsMovedAsideAndTheStoreStartsEmpty)
         const char* text;
     } cases[] = {{"{\"accounts\":"},
                  {"not json"},
-                 {"{\"version\":1,\"accounts\":[{\"userNo\":\"many\"}]}"},
+                 {"{\"version\":1,\"accounts\":{\"userNo\":1}}"},
                  {"{\"version\":\"one\"}"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
@@ -398,6 +399,70 @@ TEST_F(AccountFileStoreTest, AnUnreadableFileIsMovedAsideAndTheStoreStartsEmpty)
         store.Answer("UserLogin", "{\"social_id\":\"guest-1\"}", "host");
         EXPECT_TRUE(fs::exists(File())) << "a new file for the new accounts";
     }
+}
+
+// One account with one bad value (a wrong type, a number out of its range) is set aside alone, kept whole in
+// a side file and named with the key path of its fault; the other accounts are served and saved.
+TEST_F(AccountFileStoreTest, ASpoiledAccountIsSetAsideAloneAndTheOthersAreServed) {
+    struct Case {
+        const char* spoiled;
+        const char* path;
+    } cases[] = {
+        {R"({"userNo":1009,"socialId":"guest-2","heroes":"lots"})", "accounts[1].heroes"},
+        {R"({"userNo":1009,"socialId":"guest-2","userInfo":{"ruby":-5}})", "accounts[1].userInfo.ruby"},
+        {R"({"userNo":1009,"socialId":"guest-2","userInfo":{"gold":18446744073709551615}})",
+         "accounts[1].userInfo.gold"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.spoiled);
+        fs::remove_all(m_Root);
+        fs::create_directories(m_Root);
+        AccountStore::Account first;
+        first.userNo = 1001;
+        first.socialId = "guest-1";
+        first.userInfo.gold = 77;
+        AccountStore::Account third;
+        third.userNo = 1003;
+        third.socialId = "guest-3";
+        Write(AccountFile::Assemble(
+            {AccountFile::EncodeAccount(first), c.spoiled, AccountFile::EncodeAccount(third)},
+            SharedModeState{}));
+        eng::testing::LogCapture log;
+        AccountStore store;
+        std::string error;
+        ASSERT_TRUE(store.SetFile(File(), error)) << error;
+        EXPECT_EQ(store.Count(), 2u);
+        ASSERT_NE(store.FindBySocialId("guest-1"), nullptr);
+        EXPECT_EQ(store.FindBySocialId("guest-1")->userInfo.gold, 77u);
+        EXPECT_NE(store.FindBySocialId("guest-3"), nullptr);
+        EXPECT_EQ(store.FindBySocialId("guest-2"), nullptr);
+        EXPECT_EQ(Read(File() + ".spoiled"), c.spoiled) << "kept whole";
+        EXPECT_TRUE(log.Contains(eng::LogLevel::Warning, "account guest-2 of " + File()));
+        EXPECT_TRUE(log.Contains(eng::LogLevel::Warning, c.path));
+        EXPECT_FALSE(fs::exists(File() + ".unreadable")) << "the file is not moved aside";
+        // A new account never takes the spoiled account's number; the file keeps the two that read.
+        const std::string session =
+            SessionOf(*store.Answer("UserLogin", "{\"social_id\":\"guest-4\"}", "host"));
+        EXPECT_GT(store.FindBySocialId("guest-4")->userNo, 1009u);
+        AccountStore reread;
+        ASSERT_TRUE(reread.SetFile(File(), error)) << error;
+        EXPECT_EQ(reread.Count(), 3u);
+        EXPECT_FALSE(session.empty());
+    }
+}
+
+// A file that is there and cannot be read may hold every account: nothing is moved, nothing written, and the
+// store says why (a folder of the file's name stands for a file the user may not read).
+TEST_F(AccountFileStoreTest, AFileThatCannotBeReadIsRefusedAndLeftAsItIs) {
+    fs::create_directories(File());
+    AccountStore store;
+    std::string error;
+    EXPECT_FALSE(store.SetFile(File(), error));
+    EXPECT_NE(error.find(File() + " exists and cannot be read"), std::string::npos) << error;
+    store.Answer("UserLogin", "{\"social_id\":\"guest-1\"}", "host");
+    EXPECT_TRUE(store.Save());
+    EXPECT_TRUE(fs::is_directory(File()));
+    EXPECT_FALSE(fs::exists(File() + ".unreadable"));
+    EXPECT_EQ(std::distance(fs::directory_iterator(m_Root), fs::directory_iterator()), 1);
 }
 
 TEST_F(AccountFileStoreTest, AFileOfANewerFormatIsRefusedAndLeftAsItIs) {

@@ -45,7 +45,7 @@ protected:
 
 TEST_F(StartAccountTest, ABadFileIsRefusedNamingTheKeyPathAndTheReason) {
     struct Case {
-        const char* text;
+        std::string text;
         const char* says;
     } cases[] = {
         {R"({"gold": 5})",
@@ -55,7 +55,8 @@ TEST_F(StartAccountTest, ABadFileIsRefusedNamingTheKeyPathAndTheReason) {
         {R"({"guildWarSchedule": 60})", "guildWarSchedule: must be an object"},
         {R"({"guildWarSchedule": {"peace": 60}})",
          "guildWarSchedule.peace: unknown key (known: matching, ready, rest, war)"},
-        {R"({"guildWarSchedule": {"war": 0}})", "guildWarSchedule.war: must be a whole number between 1 and 86400"},
+        {R"({"guildWarSchedule": {"war": 0}})",
+         "guildWarSchedule.war: must be a whole number between 1 and 86400"},
         {R"({"guildWarSchedule": {"ready": 1.5}})",
          "guildWarSchedule.ready: must be a whole number between 1 and 86400"},
         {R"({"friends": ["Sela", 5]})", "friends[1]: must be a nickname"},
@@ -120,9 +121,23 @@ TEST_F(StartAccountTest, ABadFileIsRefusedNamingTheKeyPathAndTheReason) {
          "achievements[1].achievement: 9001 is listed twice"},
         {R"([1, 2])", "the file: must be an object"},
         {R"({"wealth": {"gold": 5})", "is not JSON"},
+        {std::string("{\"level\": 5}\0\0garbage", 21), "is not JSON"},
+        {R"({"stages": [{"stage": 101001, "stars": 3}, {"stage": 101001, "stars": 1}]})",
+         "stages[1].stage: 101001 is given other stars at stages[0]"},
+        // A start file's guild name keeps the rules of a name typed in the game.
+        {R"({"guild": {"name": "[ff0000]Evil"}})",
+         "guild.name: is refused by the guild name rules (Character)"},
+        {std::string(R"({"guild": {"name": "Ev\u0000il"}})"),
+         "guild.name: is refused by the guild name rules"},
+        {R"({"guild": {"name": "\u001b[31mRed"}})",
+         "guild.name: is refused by the guild name rules (Character)"},
+        {R"({"guild": {"name": "Ev\u202eil"}})",
+         "guild.name: is refused by the guild name rules (Character)"},
+        {R"({"guild": {"name": ")" + std::string(100000, 'a') + R"("}})",
+         "guild.name: is refused by the guild name rules (Length)"},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.text);
+        SCOPED_TRACE(c.text.substr(0, 80));
         EXPECT_FALSE(Read(c.text));
         EXPECT_EQ(m_Error.rfind("--start-account " + m_File.string() + ": ", 0), 0u) << m_Error;
         EXPECT_NE(m_Error.find(c.says), std::string::npos) << m_Error;

@@ -11,6 +11,7 @@
 #include "client/net/packets/social/NetManager.h"
 #include "client/net/session/NSession.h"
 #include "client/net/session/NSessionHooks.h"
+#include "engine/gui/GuiLabel.h"
 #include "engine/text/TextFormat.h"
 
 #include <memory>
@@ -52,8 +53,8 @@ eng::Task NSession::Process_GuildJoinReq(NetGuildInfo guild_info, std::uint32_t 
             guilds->Push_JoinReq(entry);
         }
         NGuildReplyHooks::Redraw(NGuildRedraw::JoinRequests);
-        NNotice::OpenNotice(
-            eng::TextFormat::Format(NUtil::Localize("Guild_Join_Request"), guild_info.guild_name));
+        NNotice::OpenNotice(eng::TextFormat::Format(NUtil::Localize("Guild_Join_Request"),
+                                                    eng::GuiLabel::EscapeMarkup(guild_info.guild_name)));
     });
     co_return;
 }

@@ -8,6 +8,7 @@
 #include "client/net/packets/guild/WebPacketGuildRewards.h"
 #include "client/net/session/NSession.h"
 #include "client/net/session/NSessionHooks.h"
+#include "engine/gui/GuiLabel.h"
 #include "engine/text/TextFormat.h"
 
 #include <memory>
@@ -133,7 +134,8 @@ eng::Task NSession::Process_GuildGoldSend(std::uint64_t to_user_seq, std::uint32
         NGuildReplyHooks::Redraw(NGuildRedraw::GuildInfo);
         NOkMessageBox::OpenMessageBox(
             NUtil::Localize("Label_Common_Notify"),
-            eng::TextFormat::Format(NUtil::Localize("Guild_Gold_Send_Complete"), nickName,
+            eng::TextFormat::Format(NUtil::Localize("Guild_Gold_Send_Complete"),
+                                    eng::GuiLabel::EscapeMarkup(nickName),
                                     NUtil::GetMoneyString(static_cast<double>(gold), 10)),
             nullptr, {});
         NSessionHooks::OnWalletChanged.Run();

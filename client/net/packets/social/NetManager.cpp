@@ -152,6 +152,7 @@ eng::RpcLimits NetManager::LimitsFromSettings() {
     limits.maxFrameBytes = bytes(kMaxFrameSetting, defaults.maxFrameBytes, 16u << 20);
     limits.maxTextBytes = std::min(bytes(kMaxTextSetting, defaults.maxTextBytes, 1u << 20), limits.maxFrameBytes);
     limits.maxSendQueueBytes = bytes(kMaxSendQueueSetting, defaults.maxSendQueueBytes, 64u << 20);
+    limits.maxInboxBytes = bytes(kMaxInboxSetting, defaults.maxInboxBytes, 64u << 20);
     limits.joinTimeoutSeconds = seconds(kJoinTimeoutSetting, defaults.joinTimeoutSeconds);
     limits.stallSeconds = seconds(kStallSetting, defaults.stallSeconds);
     return limits;
@@ -484,7 +485,12 @@ bool NetManager::ResponseChat(const std::string& nick_name, std::uint8_t chat_ty
     tsChatData data;
     data.nick_name = nick_name;
     data.seq = user_seq;
-    data.chat_type = chat_type;
+    // A relayed line is a player's, whatever type it claims: a tip or a notice is made here or pushed as a
+    // notice, never relayed, so such a line is taken as an ordinary one and its text shown as written.
+    const auto type = static_cast<NChatType>(chat_type);
+    data.chat_type = type == NChatType::Tip || type == NChatType::Notice
+                         ? static_cast<std::uint8_t>(NChatType::Normal)
+                         : chat_type;
     data.get_type = get_type;
     data.chat = chat;
     data.index = index;

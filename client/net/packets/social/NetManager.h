@@ -37,6 +37,7 @@ public:
     static constexpr const char* kMaxFrameSetting = "N_CHAT_MAX_FRAME_BYTES";
     static constexpr const char* kMaxTextSetting = "N_CHAT_MAX_TEXT_BYTES";
     static constexpr const char* kMaxSendQueueSetting = "N_CHAT_MAX_SEND_QUEUE_BYTES";
+    static constexpr const char* kMaxInboxSetting = "N_CHAT_MAX_INBOX_BYTES";
     static constexpr const char* kJoinTimeoutSetting = "N_CHAT_JOIN_TIMEOUT_SECONDS";
     static constexpr const char* kStallSetting = "N_CHAT_STALL_SECONDS";
     static eng::RpcLimits LimitsFromSettings();

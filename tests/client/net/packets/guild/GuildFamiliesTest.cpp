@@ -1,9 +1,11 @@
 // The guild families against the stand-in: the packet and body each sends (defaults left out), what a
 // successful answer writes into the store and the wallet, and that an error code changes nothing.
 #include "client/data/NConstantsCS.h"
+#include "client/gui/NNotice.h"
 #include "client/gui/NOkMessageBox.h"
 #include "client/model/guild/NGuildInven.h"
 #include "client/model/items/NItemInstance.h"
+#include "engine/gui/GuiLabel.h"
 #include "tests/client/guild/GuildServerFixture.h"
 
 #include <functional>
@@ -290,6 +292,19 @@ TEST_F(GuildFamiliesTest, FailedFetchesAreAskedAgain) {
     EXPECT_TRUE(m_Guild->Request_GuildJoinReqRecvList()) << "a failed fetch does not keep the list refused";
     RunQueue();
     NOkMessageBox::CloseMessageBox();
+}
+
+// The join request's notice names the guild as written: its name's markup brackets print, never colour.
+TEST_F(GuildFamiliesTest, TheJoinRequestsNoticeShowsTheGuildsNameAsWritten) {
+    m_Server->SetReply("GuildJoinReq", R"({"ret_code":0})");
+    NetGuildInfo guild;
+    guild.guild_seq = 12;
+    guild.guild_name = "[ff0000]Evil";
+    ASSERT_TRUE(Run(m_Session->Process_GuildJoinReq(guild, 100)));
+    ASSERT_TRUE(NNotice::sm_Instance);
+    ASSERT_TRUE(NNotice::sm_Instance->m_Text);
+    EXPECT_NE(NNotice::sm_Instance->m_Text->ProcessedText().find("[ff0000]Evil"), std::string::npos)
+        << NNotice::sm_Instance->m_Text->ProcessedText();
 }
 
 TEST_F(GuildFamiliesTest, OneRankingPageIsAskedAtATime) {

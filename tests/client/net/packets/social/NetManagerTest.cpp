@@ -1,6 +1,7 @@
 // The chat connections against the stand-in chat servers on loopback: logon, relays, notices, channels,
 // retries, full servers and every hostile switch.
 #include "client/model/guild/NGuildInven.h"
+#include "client/net/packets/social/NChatHooks.h"
 #include "client/net/packets/social/NetManager.h"
 #include "client/net/session/NSession.h"
 #include "client/social/NChatManager.h"
@@ -13,10 +14,12 @@
 #include "engine/rpc/RpcClient.h"
 #include "engine/testing/Testing.h"
 #include "testing/chatserver/ChatServer.h"
+#include "testing/player/RunTranscript.h"
 #include "tests/support/ClientTest.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <functional>
 #include <memory>
@@ -61,6 +64,7 @@ protected:
         NetManager::RemoveRoomListener(m_RoomListener);
         NChatManager::RemoveNoticeListener(m_NoticeListener);
         eng::Settings::Main().DeleteKey(NetManager::kStallSetting);
+        eng::Settings::Main().DeleteKey(NetManager::kMaxInboxSetting);
         eng::RpcClient::SetLockStep(false);
         ClientTest::TearDown();
         m_Chat.reset();
@@ -125,6 +129,46 @@ TEST_F(NetManagerTest, LogsOnRelaysLinesWithTheUserNumberAndPlaysTheNotices) {
     // The two pieces of the notice play one second apart; the empty piece between them is none.
     ASSERT_TRUE(RunUntil([&] { return m_Notices.size() == 2; }, 200));
     EXPECT_EQ(m_Notices, (std::vector<std::string>{"a", "b"}));
+    ASSERT_TRUE(RunUntil([&] { return !m_Store->NoticeRunning(); }, 200));
+}
+
+// The relay is the server's: it stamps the sender's own nickname, stars the forbidden words and drops what a
+// client may not send (a tip or a notice, control bytes).
+TEST_F(NetManagerTest, TheServerStampsTheSenderAndDropsSystemLinesAClientSends) {
+    m_Chat->SetNickNameCheck([](std::uint64_t userNo) { return userNo == 12 ? "Nova" : ""; });
+    m_Chat->SetForbiddenWords({"cheater"});
+    NetManager* net = MakeManager();
+    net->Connect_ChatCommunity();
+    ASSERT_TRUE(InRoom("community 127.0.0.1 room 1"));
+    constexpr auto kNormal = static_cast<std::uint8_t>(NChatType::Normal);
+    ASSERT_TRUE(net->Chat("GM", static_cast<std::uint8_t>(NChatType::Notice), 0, "[ff0000]maintenance", 0,
+                          kKey, 0, ""));
+    ASSERT_TRUE(net->Chat("GM", static_cast<std::uint8_t>(NChatType::Tip), 0, "a tip", 0, kKey, 0, ""));
+    ASSERT_TRUE(net->Chat("Nova", kNormal, 0, "bell\x07", 0, kKey, 0, ""));
+    ASSERT_TRUE(net->Chat("Sela", kNormal, 0, "you cheater", 0, kKey, 0, ""));
+    ASSERT_TRUE(RunUntil([&] { return !m_Store->ChatDatas().empty(); }));
+    const std::vector<ChatServer::Line> lines = m_Chat->Lines();
+    ASSERT_EQ(lines.size(), 1u) << "the notice, the tip and the line with a control byte are dropped";
+    const auto relayed = m_Store->ChatDatas().back();
+    EXPECT_EQ(relayed->nick_name, "Nova") << "the name the line claims is not taken";
+    EXPECT_EQ(relayed->chat, "you *******");
+}
+
+// A hostile chat server's notice reaches the transcript with its markup as it came and every byte that
+// would steer the terminal quoted; its refusal reason reaches the log quoted the same way.
+TEST_F(NetManagerTest, AHostileServersNoticeAndRefusalAreQuotedInTheTranscriptAndTheLog) {
+    m_Chat->SetNotices({{"[ff0000]GM[-] \x1B[31m notice\x07", 1, "", ""}});
+    std::vector<std::string> told;
+    testing_player::RunTranscript transcript([&told](const std::string& line) { told.push_back(line); });
+    NetManager* net = MakeManager();
+    net->Connect_ChatCommunity();
+    ASSERT_TRUE(InRoom("community 127.0.0.1 room 1"));
+    ASSERT_TRUE(RunUntil([&] { return !m_Notices.empty(); }, 200));
+    EXPECT_NE(std::find(told.begin(), told.end(), "chat notice [ff0000]GM[-] \\x1b[31m notice\\x07"),
+              told.end());
+    for (const std::string& line : told) {
+        EXPECT_EQ(line.find('\x1B'), std::string::npos) << line;
+    }
     ASSERT_TRUE(RunUntil([&] { return !m_Store->NoticeRunning(); }, 200));
 }
 
@@ -277,6 +321,8 @@ TEST_F(NetManagerTest, WithTheFirstServerStoppedTheRetryEndsOnTheSecond) {
 
 TEST_F(NetManagerTest, EveryHostileSwitchClosesWithItsReasonAndTheClientComesBack) {
     eng::Settings::Main().SetFloat(NetManager::kStallSetting, 0.3f);
+    // A small incoming bound, so that the flood overflows it however slowly the server writes.
+    eng::Settings::Main().SetInt(NetManager::kMaxInboxSetting, 64 * 1024);
     struct Case {
         ChatFault fault;
         bool joins;          // the join completes before the server misbehaves
@@ -290,6 +336,8 @@ TEST_F(NetManagerTest, EveryHostileSwitchClosesWithItsReasonAndTheClientComesBac
         {ChatFault::Garbage, true, "OnLeaveServer. protocol error", "community 127.0.0.1 room 1"},
         {ChatFault::Oversized, true, "OnLeaveServer. frame too large", "community 127.0.0.1 room 1"},
         {ChatFault::SlowDrip, true, "OnLeaveServer. stalled", "community 127.0.0.1 room 1"},
+        // A flood past the incoming bound closes with its reason; the calls read are dropped with it.
+        {ChatFault::Flood, true, "OnLeaveServer. incoming queue full", "community 127.0.0.1 room 1"},
     };
     for (const Case& c : cases) {
         const std::string name(eng::EnumToString(c.fault));
@@ -298,7 +346,8 @@ TEST_F(NetManagerTest, EveryHostileSwitchClosesWithItsReasonAndTheClientComesBac
         NetManager* net = MakeManager();
         eng::testing::LogCapture log;
         net->Connect_ChatCommunity();
-        const bool closed = RunUntil([&] { return log.Contains(c.reason); }, 400);
+        // The flood's 100,000 lines take the server a while to write out (long under the sanitizers).
+        const bool closed = RunUntil([&] { return log.Contains(c.reason); }, c.fault == ChatFault::Flood ? 6000 : 400);
         std::string said;
         for (const auto& line : log.Lines()) {
             said += line.text + "\n";
@@ -393,6 +442,43 @@ TEST_F(NetManagerTest, AnExpulsionIsTakenFromTheGuildsMasterOrSubMasterOnly) {
     RunUntil([] { return false; }, 30);
     EXPECT_EQ(guild->m_GuildSeq, 7u) << "the notice is the expelled member's, not the sub-master's";
     EXPECT_TRUE(net->IsConnect_Guild());
+}
+
+// A burst within every bound is handed over a bounded number of calls a frame, every call in its turn.
+TEST_F(NetManagerTest, ABurstIsHandedOverABoundedNumberOfCallsAFrame) {
+    m_Chat->SetFault(0, ChatFault::Burst);
+    std::size_t heard = 0;
+    NChatHooks::OnChat.Add([&heard](const tsChatData& line, bool) { heard += line.nick_name == "flood"; });
+    NetManager* net = MakeManager();
+    net->Connect_ChatCommunity();
+    std::size_t most = 0;
+    for (int frame = 0; frame < 2000 && heard < ChatServer::kBurstLines; ++frame) {
+        const std::size_t before = heard;
+        eng::testing::RunFrames(1);
+        most = std::max(most, heard - before);
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    EXPECT_EQ(heard, static_cast<std::size_t>(ChatServer::kBurstLines));
+    EXPECT_EQ(most, eng::RpcLimits{}.maxCallsPerFrame);
+    EXPECT_TRUE(net->IsConnect());
+}
+
+// In lock-step, a server that answers nothing holds one frame for its bound and no more: the later frames go
+// on without waiting (told once in the log).
+TEST_F(NetManagerTest, InLockStepASilentServerHoldsNoLaterFrame) {
+    eng::Settings::Main().SetFloat(NetManager::kStallSetting, 0.3f);
+    eng::RpcClient::SetLockStep(true);
+    m_Chat->SetFault(0, ChatFault::Silent);
+    eng::testing::LogCapture log;
+    NetManager* net = MakeManager();
+    net->Connect_ChatCommunity();
+    eng::testing::RunFrames(40);
+    std::size_t told = 0;
+    for (const auto& line : log.Lines()) {
+        told += line.text.find("frames no longer wait for it") != std::string::npos;
+    }
+    EXPECT_EQ(told, 1u);
+    EXPECT_TRUE(net->IsConnect());
 }
 
 TEST_F(NetManagerTest, NoSecretOfTheLogonReachesTheLog) {
