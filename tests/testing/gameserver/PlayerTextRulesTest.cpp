@@ -67,6 +67,9 @@ public:
 TEST_F(PlayerTextRulesTest, EveryFamilyRefusesWhatTheRulesRefuseAndChangesNothing) {
     WebPacket::GuildCreateRecords::Request founding;
     founding.guild_name = "Alpha";
+    // A frame and a symbol of the emblem table.
+    founding.guild_mark_layer1 = 1;
+    founding.guild_mark_layer2 = 2;
     ASSERT_EQ(Code(Guild("GuildCreate", founding)), C::OK);
 
     const auto nickname = [this](const std::string& name) {

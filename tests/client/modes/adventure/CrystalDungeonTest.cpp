@@ -609,7 +609,7 @@ TEST_F(CrystalDungeonTest, TheStandInRefusesAClosedDungeonWithoutTheCharge) {
     EXPECT_EQ(m_User->Crystal(), kCrystal) << "a refused start spends no stamina";
     const auto account = m_Server->FindAccount("mode");
     ASSERT_TRUE(account);
-    EXPECT_EQ(account->modes.crystalCharge.at(1), 0);
+    EXPECT_EQ(account->modes.crystalCharge.count(1), 0u) << "a refused start keeps no charge";
 }
 
 }  // namespace
