@@ -20,6 +20,7 @@
 #include "client/heroes/NHeroManager.h"
 #include "client/heroes/NHeroTroopInGui.h"
 #include "client/heroes/NHeroSellInfoGui.h"
+#include "client/heroes/NPanelAutoDeckDlg.h"
 #include "client/heroes/NPanelHeroCamp.h"
 #include "client/heroes/NPanelHeroCampEnhance.h"
 #include "client/heroes/NPlayerSelectGui.h"
@@ -315,6 +316,7 @@ void NRtHeroManager::BuildScene(const std::function<NRtHeroManager*(eng::SceneOb
 void NRtHeroManager::RegisterScene() {
     NPanelHeroCampEnhance::RegisterTemplate();
     NPanelHeroCamp::RegisterTemplate();
+    NPanelAutoDeckDlg::RegisterTemplates();
     RegisterPanels();
     RegisterCards();
     NHeroDetailMenuGui::RegisterTemplate();

@@ -7,7 +7,12 @@
 #include "client/battle/units/effects/NParamComp.h"
 #include "client/data/NCardData.h"
 #include "client/data/NConstantsCS.h"
+#include "client/app/NUtil.h"
+#include "client/data/NConstants.h"
+#include "client/gui/NMessageBoxSlots.h"
+#include "client/heroes/NAutoDeckTroop.h"
 #include "client/heroes/NPanelAutoRolDlg.h"
+#include "client/resources/NObjectTemplate.h"
 #include "client/model/NCardTroopInven.h"
 #include "client/model/guild/NGuildInven.h"
 #include "client/model/modes/NInfiniteInven.h"
@@ -15,10 +20,15 @@
 #include "client/net/wire/NetTroopCardChange.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/World.h"
+#include "engine/gui/GuiButton.h"
+#include "engine/gui/GuiLabel.h"
+#include "engine/gui/GuiSprite.h"
 #include "engine/gui/GuiToggle.h"
 
 #include <algorithm>
 #include <array>
+#include <iterator>
+#include <string>
 
 namespace {
 
@@ -127,14 +137,59 @@ bool NPanelAutoDeckDlg::IsInvadeScene() {
     return session && session->CurrentStage() == NSceneStage::SceneStage_Invade;
 }
 
+void NPanelAutoDeckDlg::ShowBaseTroop(bool isBase) {
+    for (const auto& panel : m_AutoDeckTroopList) {
+        if (panel) {
+            panel->Owner().SetActive(isBase);
+        }
+    }
+    for (const auto& panel : m_AutoDeckInvadeTroopList) {
+        if (panel) {
+            panel->Owner().SetActive(!isBase);
+        }
+    }
+}
+
 void NPanelAutoDeckDlg::UpdateAutoDeckDlg() {
     m_AutoRolTypeList.clear();
     const bool invade = IsInvadeScene();
-    // One role per slot of the troop; the formation panels and their role icons are the template's look.
+    const std::vector<eng::Ref<NAutoDeckTroop>>& panels = invade ? m_AutoDeckInvadeTroopList : m_AutoDeckTroopList;
+    const NSession* session = NSession::Existing();
+    const NFormationType formation = NCardTroopInven::GetCampFormation(
+        session ? session->GetStageTroopType() : TroopType::Troop_Base, m_SelectedTroopsNo, 0);
+    const auto shown = static_cast<std::size_t>(formation) - 1;
     const int slots = static_cast<int>(invade ? NConstantsCS::Troops::Invade_Troop_Member_Max
                                               : NConstantsCS::Troops::Troop_Member_Max);
-    for (int slot = 1; slot <= slots; ++slot) {
+    // A dialog without its panels (a bare one) still takes the default roles of every slot.
+    const NAutoDeckTroop* panel = shown < panels.size() ? panels[shown].Get() : nullptr;
+    const int roles = panel ? static_cast<int>(panel->m_SpRol.size()) : slots;
+    for (int slot = 1; slot <= roles; ++slot) {
         m_AutoRolTypeList.push_back(invade ? GetAutoRolTypeForInvade(slot) : GetAutoRolType(slot));
+    }
+    if (panels.empty()) {
+        return;
+    }
+    ShowBaseTroop(!invade);
+    for (std::size_t i = 0; i < panels.size(); ++i) {
+        if (panels[i]) {
+            panels[i]->Owner().SetActive(i == shown);
+        }
+    }
+    DrawRoles();
+}
+
+void NPanelAutoDeckDlg::DrawRoles() {
+    for (const auto* panels : {&m_AutoDeckTroopList, &m_AutoDeckInvadeTroopList}) {
+        for (const auto& panel : *panels) {
+            if (!panel || !panel->Owner().ActiveSelf()) {
+                continue;
+            }
+            for (std::size_t j = 0; j < panel->m_SpRol.size() && j < m_AutoRolTypeList.size(); ++j) {
+                if (eng::GuiSprite* icon = panel->m_SpRol[j].Get()) {
+                    icon->SetSpriteName(eng::EnumToString(m_AutoRolTypeList[j]));
+                }
+            }
+        }
     }
 }
 
@@ -170,6 +225,7 @@ void NPanelAutoDeckDlg::SetAutoRolTypeList(int slot, NAutoRolType autoRolType) {
         return;
     }
     m_AutoRolTypeList[static_cast<std::size_t>(index)] = autoRolType;
+    DrawRoles();
 }
 
 void NPanelAutoDeckDlg::OnClick_AutoDeck() {
@@ -420,3 +476,93 @@ eng::Task NPanelAutoDeckDlg::AutoDeckCo(bool allDeck) {
     co_await eng::NextFrame{};
     OnClick_Close();
 }
+
+void NPanelAutoDeckDlg::RegisterTemplates() {
+    NObjectTemplate::Register(NConstants::NPanelAutoDeckDlg_Path, "UI", [](eng::SceneObject& root) {
+        root.SetName("NPanelAutoDeckDlg");
+        auto* dialog = root.AddComponent<NPanelAutoDeckDlg>();
+        NMessageBoxSlots::BuildFrame(root, *dialog, 900, 520);
+        const auto button = [](eng::SceneObject& parent, const char* name, float x, float y, const char* term) {
+            eng::GuiButton* made = NMessageBoxSlots::AddButton(parent, name, x, y, nullptr, "", "Label");
+            made->onClick.clear();
+            NMessageBoxSlots::ShowButtonTerm(*made, term);
+            return made;
+        };
+        // The deck types: a toggle each, its parameter naming the type.
+        static constexpr const char* kTypeTerms[] = {"Label_AutoDeck_Balans", "Label_AutoDeck_Ad",
+                                                     "Label_AutoDeck_Ap", "Label_AutoDeck_Tanker"};
+        for (int type = 0; type < 4; ++type) {
+            eng::GuiToggle* toggle = NMessageBoxSlots::AddToggle(
+                root, "TgDeckType" + std::to_string(type + 1), -270.0f + 180.0f * type, 200.0f, 46);
+            toggle->Owner().AddComponent<NParamComp>()->m_ParamA = type;
+            NMessageBoxSlots::AddLabel(toggle->Owner(), "Label", 0.0f)->SetText(NUtil::Localize(kTypeTerms[type]));
+            toggle->onChange.emplace_back([dialog = eng::Ref<NPanelAutoDeckDlg>(dialog),
+                                           tg = eng::Ref<eng::GuiToggle>(toggle)] {
+                if (NPanelAutoDeckDlg* shown = dialog.Get()) {
+                    shown->OnToggle_AutoDeckType(tg.Get());
+                }
+            });
+        }
+        // A panel per formation, one role icon and its button per slot.
+        const auto panels = [&](std::vector<eng::Ref<NAutoDeckTroop>>& list, const char* name, int slots) {
+            for (int formation = 1; formation <= 4; ++formation) {
+                eng::SceneObject* object =
+                    NMessageBoxSlots::AddChild(root, name + std::to_string(formation), 0.0f, 40.0f);
+                auto* panel = object->AddComponent<NAutoDeckTroop>();
+                for (int slot = 1; slot <= slots; ++slot) {
+                    eng::SceneObject* icon = NMessageBoxSlots::AddChild(*object, "SpRol" + std::to_string(slot),
+                                                                         -360.0f + 180.0f * slot, 40.0f);
+                    auto* sprite = icon->AddComponent<eng::GuiSprite>();
+                    sprite->SetDimensions(80, 80);
+                    panel->m_SpRol.emplace_back(sprite);
+                    button(*object, ("Btn_Rol" + std::to_string(slot)).c_str(), -360.0f + 180.0f * slot, -40.0f,
+                           "Label_AutoDeck_Role")
+                        ->onClick.emplace_back([dialog = eng::Ref<NPanelAutoDeckDlg>(dialog), slot] {
+                            if (NPanelAutoDeckDlg* shown = dialog.Get()) {
+                                shown->OnClick_OpenRolDlg(slot);
+                            }
+                        });
+                }
+                object->SetActive(false);
+                list.emplace_back(panel);
+            }
+        };
+        panels(dialog->m_AutoDeckTroopList, "AutoDeckTroop", static_cast<int>(NConstantsCS::Troops::Troop_Member_Max));
+        panels(dialog->m_AutoDeckInvadeTroopList, "AutoDeckInvadeTroop",
+               static_cast<int>(NConstantsCS::Troops::Invade_Troop_Member_Max));
+        eng::SceneObject* calc = NMessageBoxSlots::AddChild(root, "CalcObj", 0.0f, -120.0f);
+        NMessageBoxSlots::AddLabel(*calc, "TxCalc", 0.0f)->SetText(NUtil::Localize("Label_AutoDeck_Calc"));
+        dialog->m_CalcObj = eng::Ref<eng::SceneObject>(calc);
+        NMessageBoxSlots::ShowButtonTerm(
+            *NMessageBoxSlots::AddButton(root, "Btn_AutoDeck", -200.0f, -200.0f, dialog, "OnClick_AutoDeck", "Label"),
+            "Label_AutoDeck_Fill");
+        NMessageBoxSlots::ShowButtonTerm(*NMessageBoxSlots::AddButton(root, "Btn_AutoDeckAll", 0.0f, -200.0f, dialog,
+                                                                      "OnClick_AutoDeckAll", "Label"),
+                                         "Label_AutoDeck_All");
+        NMessageBoxSlots::ShowButtonTerm(
+            *NMessageBoxSlots::AddButton(root, "Btn_Close", 200.0f, -200.0f, dialog, "OnClick_Close", "Label"),
+            "Label_Close");
+    });
+    NObjectTemplate::Register(kAutoRolDlgPath, "UI", [](eng::SceneObject& root) {
+        root.SetName("NPanelAutoRolDlg");
+        auto* dialog = root.AddComponent<NPanelAutoRolDlg>();
+        NMessageBoxSlots::BuildFrame(root, *dialog, 900, 240);
+        struct Role {
+            const char* name;
+            const char* operation;
+            const char* term;
+        };
+        static constexpr Role kRoles[] = {{"Btn_Melee", "OnClick_Rolo_Melee", "Label_Rol_Melee"},
+                                          {"Btn_Ad", "OnClick_Rolo_Ad", "Label_Rol_Ad"},
+                                          {"Btn_Ap", "OnClick_Rolo_Ap", "Label_Rol_Ap"},
+                                          {"Btn_Support", "OnClick_Rolo_Support", "Label_Rol_Support"},
+                                          {"Btn_Tanker", "OnClick_Rolo_Tanker", "Label_Rol_Tanker"}};
+        for (std::size_t i = 0; i < std::size(kRoles); ++i) {
+            NMessageBoxSlots::ShowButtonTerm(*NMessageBoxSlots::AddButton(root, kRoles[i].name,
+                                                                          -340.0f + 170.0f * static_cast<float>(i),
+                                                                          0.0f, dialog, kRoles[i].operation, "Label"),
+                                             kRoles[i].term);
+        }
+    });
+}
+

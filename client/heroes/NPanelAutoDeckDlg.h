@@ -14,6 +14,7 @@
 #include <utility>
 #include <vector>
 
+class NAutoDeckTroop;
 class NPlayer;
 
 namespace eng {
@@ -36,6 +37,9 @@ public:
     NAutoDeckType m_SelectAutoDeckType = NAutoDeckType::AutoDeck_Balans;
     // The role of each deck slot, index = slot - 1.
     std::vector<NAutoRolType> m_AutoRolTypeList;
+    // The formation panels, index = formation - 1: for troops of 5 heroes, and for the invasion's of 3.
+    std::vector<eng::Ref<NAutoDeckTroop>> m_AutoDeckTroopList;
+    std::vector<eng::Ref<NAutoDeckTroop>> m_AutoDeckInvadeTroopList;
     eng::Ref<eng::SceneObject> m_CalcObj;
     // Set when a run starts and never cleared: a second fill is refused and the deck type stays.
     bool m_IsAutoDeck = false;
@@ -53,14 +57,18 @@ public:
     NAutoRolType GetAutoRolType(int slot) const;
     NAutoRolType GetAutoRolTypeForInvade(int slot) const;
 
-    // Rebuilds the role list from the defaults of the deck type and the troop's formation.
+    // Rebuilds the role list from the defaults of the deck type and the troop's formation, and shows the
+    // formation's panel with a role icon per slot.
     void UpdateAutoDeckDlg();
+    // The base troops' panels shown and the invasion's hidden, or the reverse.
+    void ShowBaseTroop(bool isBase);
     void SetAutoDeckType(NAutoDeckType type);
     // A deck-type toggle switched on: its parameter component names the deck type.
     void OnToggle_AutoDeckType(eng::GuiToggle* tg);
     // Opens the role choice of a slot (counted from 1).
     void OnClick_OpenRolDlg(int slot);
     static constexpr const char* kAutoRolDlgPath = "bundle/gui/hero/NPanelAutoRolDlg.prefab";
+    static void RegisterTemplates();
     void SetAutoRolTypeList(int slot, NAutoRolType autoRolType);
     // Fill the empty slots, or rebuild the whole troop.
     void OnClick_AutoDeck();
@@ -79,6 +87,8 @@ public:
 
 private:
     static bool IsInvadeScene();
+    // Each shown panel's icons name the roles of the list.
+    void DrawRoles();
     bool Eligible(const NCardInstance& hero, const NTroopDic::CardList& deckList, TroopType troopType,
                   NTroopsNo troopsNo) const;
 
