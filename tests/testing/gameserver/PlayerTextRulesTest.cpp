@@ -11,6 +11,8 @@
 #include "testing/gameserver/GuildHandlers.h"
 #include "testing/gameserver/PostHandlers.h"
 
+#include "engine/text/DateTime.h"
+
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -37,6 +39,9 @@ public:
             account.nickName = name;
             account.userInfo.gold = 1'000'000;
         }
+        // Letters go only between friends.
+        Of("ann").social.friends[Of("bob").userNo] = eng::DateTime::Now();
+        Of("bob").social.friends[Of("ann").userNo] = eng::DateTime::Now();
     }
     AccountStore::Account& Of(const char* name) {
         return *m_Store.FindByUserNo(m_Store.FindBySocialId(name)->userNo);
