@@ -5,13 +5,12 @@
 #include "client/net/packets/social/WebPacketPostSend.h"
 #include "client/net/packets/social/WebPacketUserEditSelfIntroduction.h"
 #include "engine/codec/JsonCodec.h"
+#include "engine/text/DateTime.h"
 #include "testing/gameserver/AccountFile.h"
 #include "testing/gameserver/AccountStore.h"
 #include "testing/gameserver/FriendHandlers.h"
 #include "testing/gameserver/GuildHandlers.h"
 #include "testing/gameserver/PostHandlers.h"
-
-#include "engine/text/DateTime.h"
 
 #include <gtest/gtest.h>
 
