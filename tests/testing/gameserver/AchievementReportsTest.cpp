@@ -12,6 +12,7 @@
 #include "testing/gameserver/ModeHandlers.h"
 #include "testing/gameserver/PostHandlers.h"
 #include "testing/gameserver/ShopHandlers.h"
+#include "tests/support/PostRecords.h"
 
 #include <gtest/gtest.h>
 
@@ -30,17 +31,6 @@ constexpr std::uint32_t kLoggedIn = 9002;
 constexpr std::uint32_t kItemsGot = 9004;
 constexpr std::uint32_t kLeagueWon = 9101;
 constexpr std::uint32_t kBought = 9103;
-
-NetPostInfo Gift(NRewardReposit reposit, std::uint32_t index, std::uint32_t count, POST_GROUP group) {
-    NetPostInfo post;
-    post.postGroup = static_cast<std::uint8_t>(group);
-    NetRewardData reward;
-    reward.RewardReposit = reposit;
-    reward.RewardIndex = index;
-    reward.RewardCount = count;
-    post.package = reward;
-    return post;
-}
 
 class AchievementReportsTest : public ::testing::Test {
 public:
@@ -113,7 +103,7 @@ TEST_F(AchievementReportsTest, EachKindMovesOnWhereItsEventHappens) {
         {"a hero taken from a card post",
          [](AchievementReportsTest& t) {
              const std::uint64_t seq = AccountStore::AddPost(
-                 *t.m_Account, Gift(NRewardReposit::CardInven, 1001, 1, POST_GROUP::CARD));
+                 *t.m_Account, testsupport::RewardPost(NRewardReposit::CardInven, 1001, 1, POST_GROUP::CARD));
              WebPacket::PostCardTakeRecords::Request take;
              take.postSeqList = {seq};
              EXPECT_EQ(t.Ask<testing_gameserver::PostHandlers>("PostCardTake", eng::JsonCodec::Encode(take)),
@@ -123,7 +113,7 @@ TEST_F(AchievementReportsTest, EachKindMovesOnWhereItsEventHappens) {
         {"items taken from a gift post",
          [](AchievementReportsTest& t) {
              const std::uint64_t seq = AccountStore::AddPost(
-                 *t.m_Account, Gift(NRewardReposit::ItemInven, 5002, 3, POST_GROUP::GIFT));
+                 *t.m_Account, testsupport::RewardPost(NRewardReposit::ItemInven, 5002, 3, POST_GROUP::GIFT));
              WebPacket::PostTakeRecords::Request take;
              take.postSeqList = {seq};
              EXPECT_EQ(t.Ask<testing_gameserver::PostHandlers>("PostTake", eng::JsonCodec::Encode(take)),
@@ -172,8 +162,8 @@ TEST_F(AchievementReportsTest, EachKindMovesOnWhereItsEventHappens) {
 
 // The changes ride on the answer of the family that made them, as on every mode's answer.
 TEST_F(AchievementReportsTest, TheAnswerOfTheFamilyCarriesTheChange) {
-    const std::uint64_t seq =
-        AccountStore::AddPost(*m_Account, Gift(NRewardReposit::CardInven, 1002, 1, POST_GROUP::CARD));
+    const std::uint64_t seq = AccountStore::AddPost(
+        *m_Account, testsupport::RewardPost(NRewardReposit::CardInven, 1002, 1, POST_GROUP::CARD));
     m_Account->sessionKey = "key";
     WebPacket::PostCardTakeRecords::Request take;
     take.session_key = "key";

@@ -14,6 +14,7 @@
 #include "testing/gameserver/AccountFile.h"
 #include "testing/gameserver/AccountStore.h"
 #include "testing/gameserver/PostHandlers.h"
+#include "tests/support/PostRecords.h"
 
 #include <gtest/gtest.h>
 
@@ -25,18 +26,6 @@ using testing_gameserver::AccountFile;
 using testing_gameserver::AccountStore;
 using testing_gameserver::PostHandlers;
 using Account = AccountStore::Account;
-
-NetPostInfo Gift(NRewardReposit reposit, std::uint32_t index, std::uint32_t count,
-                 POST_GROUP group = POST_GROUP::GIFT) {
-    NetPostInfo post;
-    post.postGroup = static_cast<std::uint8_t>(group);
-    NetRewardData reward;
-    reward.RewardReposit = reposit;
-    reward.RewardIndex = index;
-    reward.RewardCount = count;
-    post.package = reward;
-    return post;
-}
 
 class PostRulesTest : public ::testing::Test {
 public:
@@ -70,9 +59,10 @@ public:
 
 TEST_F(PostRulesTest, PagesComeAfterTheLastNumberHeld) {
     for (int i = 0; i < 35; ++i) {
-        AccountStore::AddPost(*m_Account, Gift(NRewardReposit::GoldInven, 5004, 10));
+        AccountStore::AddPost(*m_Account, testsupport::RewardPost(NRewardReposit::GoldInven, 5004, 10));
     }
-    AccountStore::AddPost(*m_Account, Gift(NRewardReposit::CardInven, 1001, 1, POST_GROUP::CARD));
+    AccountStore::AddPost(*m_Account,
+                          testsupport::RewardPost(NRewardReposit::CardInven, 1001, 1, POST_GROUP::CARD));
     struct Case {
         std::uint64_t after;
         std::size_t listed;
@@ -92,8 +82,10 @@ TEST_F(PostRulesTest, PagesComeAfterTheLastNumberHeld) {
 }
 
 TEST_F(PostRulesTest, ATakeGrantsEachPostOnceAndARefusalChangesNothing) {
-    const std::uint64_t gold = AccountStore::AddPost(*m_Account, Gift(NRewardReposit::GoldInven, 5004, 500));
-    const std::uint64_t ruby = AccountStore::AddPost(*m_Account, Gift(NRewardReposit::RubyInven, 5005, 20));
+    const std::uint64_t gold =
+        AccountStore::AddPost(*m_Account, testsupport::RewardPost(NRewardReposit::GoldInven, 5004, 500));
+    const std::uint64_t ruby =
+        AccountStore::AddPost(*m_Account, testsupport::RewardPost(NRewardReposit::RubyInven, 5005, 20));
     const std::uint32_t rubies = m_Account->userInfo.ruby;
     const auto reply = Take({gold, ruby});
     EXPECT_EQ(reply.takeSeqList, (std::vector<std::uint64_t>{gold, ruby}));
@@ -103,7 +95,8 @@ TEST_F(PostRulesTest, ATakeGrantsEachPostOnceAndARefusalChangesNothing) {
     EXPECT_EQ(m_Account->userInfo.ruby, rubies + 20);
     EXPECT_TRUE(m_Account->social.posts.empty());
 
-    const std::uint64_t more = AccountStore::AddPost(*m_Account, Gift(NRewardReposit::GoldInven, 5004, 7));
+    const std::uint64_t more =
+        AccountStore::AddPost(*m_Account, testsupport::RewardPost(NRewardReposit::GoldInven, 5004, 7));
     struct Case {
         const char* name;
         std::vector<std::uint64_t> seqs;
@@ -122,7 +115,7 @@ TEST_F(PostRulesTest, ATakeGrantsEachPostOnceAndARefusalChangesNothing) {
 }
 
 TEST_F(PostRulesTest, LotteryPostsAreDrawnOrChosen) {
-    NetPostInfo lottery = Gift(NRewardReposit::CardInven, 0, 1, POST_GROUP::LOTTERY);
+    NetPostInfo lottery = testsupport::RewardPost(NRewardReposit::CardInven, 0, 1, POST_GROUP::LOTTERY);
     lottery.arg1 = 1001;
     lottery.arg2 = 1002;
     const std::uint64_t chosen = AccountStore::AddPost(*m_Account, lottery);
@@ -208,7 +201,7 @@ TEST_F(PostRulesTest, ALetterGoesIntoTheBoxOfAFriendOrAGuildMember) {
     full->social.friends[m_Account->userNo] = {};
     m_Account->social.friends[full->userNo] = {};
     for (std::uint32_t i = 0; i < NConstantsCS::Restriction::PostMaxCnt; ++i) {
-        AccountStore::AddPost(*full, Gift(NRewardReposit::GoldInven, 5004, 1));
+        AccountStore::AddPost(*full, testsupport::RewardPost(NRewardReposit::GoldInven, 5004, 1));
     }
     struct Case {
         std::string friendSeq;
@@ -244,11 +237,12 @@ TEST_F(PostRulesTest, ALetterGoesIntoTheBoxOfAFriendOrAGuildMember) {
 }
 
 TEST_F(PostRulesTest, CardPostsAreTakenAsHeroesOrSoldForGold) {
-    const std::uint64_t first =
-        AccountStore::AddPost(*m_Account, Gift(NRewardReposit::CardInven, 1003, 1, POST_GROUP::CARD));
-    const std::uint64_t second =
-        AccountStore::AddPost(*m_Account, Gift(NRewardReposit::CardInven, 1004, 1, POST_GROUP::CARD));
-    const std::uint64_t gift = AccountStore::AddPost(*m_Account, Gift(NRewardReposit::GoldInven, 5004, 1));
+    const std::uint64_t first = AccountStore::AddPost(
+        *m_Account, testsupport::RewardPost(NRewardReposit::CardInven, 1003, 1, POST_GROUP::CARD));
+    const std::uint64_t second = AccountStore::AddPost(
+        *m_Account, testsupport::RewardPost(NRewardReposit::CardInven, 1004, 1, POST_GROUP::CARD));
+    const std::uint64_t gift =
+        AccountStore::AddPost(*m_Account, testsupport::RewardPost(NRewardReposit::GoldInven, 5004, 1));
     Take({first}, WebResultCode::ERROR_POST_CAN_NOT_RECEIVE);
 
     WebPacket::PostCardTakeRecords::Request take;
