@@ -495,6 +495,8 @@ void NPanelAutoDeckDlg::RegisterTemplates() {
             eng::GuiToggle* toggle = NMessageBoxSlots::AddToggle(
                 root, "TgDeckType" + std::to_string(type + 1), -270.0f + 180.0f * type, 200.0f, 46);
             toggle->Owner().AddComponent<NParamComp>()->m_ParamA = type;
+            // The dialog opens on the balanced type: its toggle shows it chosen.
+            toggle->SetStartsActive(type == 0);
             NMessageBoxSlots::AddLabel(toggle->Owner(), "Label", 0.0f)->SetText(NUtil::Localize(kTypeTerms[type]));
             toggle->onChange.emplace_back([dialog = eng::Ref<NPanelAutoDeckDlg>(dialog),
                                            tg = eng::Ref<eng::GuiToggle>(toggle)] {

@@ -11,6 +11,13 @@ std::string GameServicesKit::Fault() const {
     return m_Config->Get("gameServices.fail");
 }
 
+std::vector<std::string>& GameServicesKit::PendingGifts() {
+    if (!m_PendingGifts) {
+        m_PendingGifts = ConfiguredList("gameServices.gifts");
+    }
+    return *m_PendingGifts;
+}
+
 std::vector<std::string> GameServicesKit::ConfiguredList(std::string_view key) const {
     std::vector<std::string> items;
     std::istringstream listed(m_Config->Get(std::string(key)));
@@ -40,11 +47,7 @@ void GameServicesKit::Connect() {
         if (m_OnPlayer) {
             m_OnPlayer(true);
         }
-        if (!m_GiftsRead) {
-            m_PendingGifts = ConfiguredList("gameServices.gifts");
-            m_GiftsRead = true;
-        }
-        if (!m_PendingGifts.empty() && m_OnPendingGifts) {
+        if (!PendingGifts().empty() && m_OnPendingGifts) {
             m_OnPendingGifts();
         }
     });
@@ -119,12 +122,8 @@ void GameServicesKit::SendGift(std::string_view playerId) {
 
 void GameServicesKit::ShowRequestAcceptDialog() {
     m_Requests.emplace_back("ShowRequestAcceptDialog");
-    if (!m_GiftsRead) {
-        m_PendingGifts = ConfiguredList("gameServices.gifts");
-        m_GiftsRead = true;
-    }
-    std::vector<std::string> accepted = std::move(m_PendingGifts);
-    m_PendingGifts.clear();
+    std::vector<std::string> accepted = std::move(PendingGifts());
+    PendingGifts().clear();
     if (accepted.empty()) {
         return;
     }

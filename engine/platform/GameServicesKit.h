@@ -3,6 +3,7 @@
 #include "engine/platform/MainThreadQueue.h"
 
 #include <functional>
+#include <optional>
 #include <set>
 #include <string>
 #include <string_view>
@@ -78,6 +79,8 @@ public:
 private:
     std::string Fault() const;
     std::vector<std::string> ConfiguredList(std::string_view key) const;
+    // The game requests not yet accepted: the configured ones until the first accept.
+    std::vector<std::string>& PendingGifts();
 
     const PlatformConfig* m_Config;
     bool m_Connected = false;
@@ -89,9 +92,7 @@ private:
     GiftListener m_OnGift;
     PendingGiftsListener m_OnPendingGifts;
     RequestsListener m_OnRequests;
-    // The game requests not yet accepted: the configured ones until the first accept.
-    std::vector<std::string> m_PendingGifts;
-    bool m_GiftsRead = false;
+    std::optional<std::vector<std::string>> m_PendingGifts;
     std::vector<std::string> m_Requests;
     std::set<std::string, std::less<>> m_Unlocked;
     MainThreadQueue m_Queue;

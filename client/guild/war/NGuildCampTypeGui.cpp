@@ -1,11 +1,7 @@
 #include "client/guild/war/NGuildCampTypeGui.h"
 
 #include "client/app/NConfigManager.h"
-#include "client/app/NUtil.h"
-#include "client/data/NBuffData.h"
 #include "client/data/NConstantsCS.h"
-#include "client/data/NDataManager.h"
-#include "client/data/NSkillData.h"
 #include "client/guild/NGuildScreenParts.h"
 #include "client/guild/war/NGuildWarScreens.h"
 #include "client/heroes/NHeroCampTypeGui.h"

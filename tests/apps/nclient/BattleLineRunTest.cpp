@@ -86,10 +86,7 @@ std::int64_t Reward(const std::string& rewards, const std::string& name) {
 class BattleLineRunTest : public nclient_test::ProgramRunTest {
 protected:
     ProgramRun Run(const std::string& folder, std::vector<std::string> extra) const {
-        Launch launch;
-        launch.args = {"--data", (m_Root / folder).string()};
-        launch.args.insert(launch.args.end(), extra.begin(), extra.end());
-        return Start(launch);
+        return RunIn(folder, extra);
     }
     // The walk's player as the stand-in kept it in the run's data folder.
     std::optional<testing_gameserver::AccountStore::Account> Player(const std::string& folder) const {

@@ -88,6 +88,13 @@ protected:
     }
 
     fs::path Data() const { return m_Root / "data"; }
+    // A run on the data folder of that name below the test's root, with those options after it.
+    ProgramRun RunIn(const std::string& folder, const std::vector<std::string>& extra) const {
+        Launch launch;
+        launch.args = {"--data", (m_Root / folder).string()};
+        launch.args.insert(launch.args.end(), extra.begin(), extra.end());
+        return Start(launch);
+    }
 
     ProgramRun Start(Launch launch) const {
         const fs::path out = m_Root / "stdout.txt";

@@ -87,10 +87,7 @@ std::string ReadText(const fs::path& path) {
 class ReplayRunTest : public nclient_test::ProgramRunTest {
 protected:
     ProgramRun Run(const std::string& folder, std::vector<std::string> extra) const {
-        Launch launch;
-        launch.args = {"--data", (m_Root / folder).string()};
-        launch.args.insert(launch.args.end(), extra.begin(), extra.end());
-        return Start(launch);
+        return RunIn(folder, extra);
     }
     // The skill script's run, recorded into "skills.log".
     ProgramRun Record() const {
