@@ -54,17 +54,17 @@ void NAnchoredWebView::Back() {
 }
 
 void NAnchoredWebView::StartRectTask() {
-    if (Owner().ActiveInHierarchy()) {
-        StartTask(SetRectCo(), "SetRectCo");
+    // One task at a time: every anchor update would otherwise start another that repeats for ever.
+    if (Owner().ActiveInHierarchy() && !m_RectTask.IsRunning()) {
+        m_RectTask = StartTask(SetRectCo(), "SetRectCo");
     }
 }
 
 eng::Task NAnchoredWebView::SetRectCo() {
     co_await eng::EndOfFrame();
     // No web view behind it: the check repeats each frame while the component is enabled.
-    if (!m_webview) {
-        StartRectTask();
-        co_return;
+    while (!m_webview) {
+        co_await eng::EndOfFrame();
     }
     auto* anchor = Owner().GetComponent<NCallbackWebviewAnchor>();
     eng::GuiCamera* guiCamera = eng::GuiCamera::FindForLayer(Owner().Layer());

@@ -58,6 +58,8 @@ public:
     void Back();
     void CallbackHide(NEventDelegate callback) { m_HideEvent = std::move(callback); }
     void CallbackFinish(NEventDelegate callback) { m_FinishEvent = std::move(callback); }
+    // Whether the rectangle task is waiting for its frame (one at a time).
+    bool RectTaskRunning() const { return m_RectTask.IsRunning(); }
     // The last rectangle handed to SetFrame (screen pixels, top-left origin), none before one.
     const std::optional<eng::Rect>& LastFrame() const { return m_LastFrame; }
 
@@ -82,6 +84,7 @@ private:
     void StartRectTask();
 
     std::optional<eng::Rect> m_LastFrame;
+    eng::TaskHandle m_RectTask;
 };
 
 ENG_OPERATIONS(NAnchoredWebView)

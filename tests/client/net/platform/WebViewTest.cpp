@@ -234,8 +234,16 @@ TEST_F(WebViewTest, TheAnchoredViewsHistoryStepsBackToItsOldestAddress) {
     EXPECT_EQ(view->INDEX(), 0);
     view->Back();
     EXPECT_EQ(view->offset, 2) << "no step past the oldest address";
-    // No web view stands behind it: its rectangle task never hands a frame on.
-    eng::testing::RunFrames(3);
+    // No web view stands behind it: its rectangle task never hands a frame on, and anchor updates frame
+    // after frame keep the one task rather than start one each.
+    const std::size_t tasks = view->TaskCount();
+    eng::GuiWidget* anchor = eng::SceneObject::Create("Anchor")->AddComponent<eng::GuiWidget>();
+    for (int i = 0; i < 5; ++i) {
+        view->OnAnchor(*anchor);
+        eng::testing::RunFrames(1);
+    }
+    EXPECT_TRUE(view->RectTaskRunning());
+    EXPECT_EQ(view->TaskCount(), tasks);
     EXPECT_FALSE(view->LastFrame());
 }
 
