@@ -3,6 +3,9 @@
 #include "engine/core/Component.h"
 #include "engine/core/Hooks.h"
 #include "engine/core/Object.h"
+#include "engine/anim/Animation.h"
+#include "engine/anim/Animator.h"
+#include "engine/scene3d/LegacyEmitter.h"
 #include "engine/scene3d/ParticleSystem.h"
 
 #include <vector>
@@ -22,7 +25,8 @@ public:
 
     void StartZeroTimeUpdater();
     void ClearZeroTimeUpdater();
-    void ResetStartTime() {}
+    // Rewinds the clock of every effect script on the object and its active children.
+    void ResetStartTime();
     // The object's updater (a new one when it has none), forced to run while the tactical mode is open, and
     // started: markers and effects that must move while the battle stands still.
     static NZeroTimeUpdater* StartForced(eng::SceneObject& obj);
@@ -37,7 +41,10 @@ public:
     bool m_ForceActive = false;
     float m_LifeTime = 0.0f;
     float m_TimeScale = 1.0f;
+    std::vector<eng::Ref<eng::LegacyEmitter>> m_ParticleList;
     std::vector<eng::Ref<eng::ParticleSystem>> m_ParticleSystemList;
+    std::vector<eng::Ref<eng::Animator>> m_AnimatorList;
+    std::vector<eng::Ref<eng::Animation>> m_AnimationList;
     float m_ProcTime = 0.0f;
 };
 
