@@ -14,6 +14,7 @@
 #include "client/resources/NTextAsset.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/core/Component.h"
+#include "engine/core/Hooks.h"
 #include "engine/core/Object.h"
 
 #include <any>
@@ -163,6 +164,11 @@ public:
     // Starts the next scene loading, works through both lists with progress, then starts the fade-out.
     virtual eng::Task OnPre_Load(NSceneStage nextStage, std::string scenePath);
 
+    // The patch scene's intro video: a download pass with bundles to fetch starts it, any other pass stops it
+    // (the patch scene's manager fills these; they run only while it stands).
+    static inline eng::Hooks<> sm_OnDownloadPassStarts;
+    static inline eng::Hooks<> sm_OnEmptyPassStarts;
+
     // ---- lifecycle, load step, progress and address ----
     static GameLoad::LoadAndDownloadStep CurrentStep() { return sm_CurrentStep; }
     static void SetCurrentStep(GameLoad::LoadAndDownloadStep step) { sm_CurrentStep = step; }
@@ -273,6 +279,10 @@ public:
     static void ResetBundleSystem();
 
 private:
+    // The loading screen's advert for a pass that downloads nothing, placed once.
+    static constexpr const char* kDownloadAdvertPath = "Resources/Prefabs/UI/Adv/NAdv001.prefab";
+    static void PlaceDownloadAdvert();
+
     static const GameCachingObject* FindCaching(std::string_view key);
     static std::string BundleSearchPath(std::string_view key);
     static bool IsBuiltinScene(const std::string& name, bool totalPackage);

@@ -4,6 +4,7 @@
 #include "client/resources/NBundleAlert.h"
 #include "client/resources/NBundleCache.h"
 #include "client/resources/NBundlePathIndex.h"
+#include "client/resources/NSceneLoadingRootGui.h"
 #include "engine/core/Log.h"
 #include "engine/crypto/Digest.h"
 #include "engine/core/Time.h"
@@ -517,6 +518,17 @@ eng::Task AssetLoader::PassTryListCo(std::vector<std::string>& tryList, bool isD
     std::erase_if(tryList, [&done](const std::string& name) { return done.count(name) > 0; });
 }
 
+void AssetLoader::PlaceDownloadAdvert() {
+    NSceneLoadingRootGui* screen = NSceneLoadingRootGui::sm_Instance.Get();
+    if (!screen || screen->AdvObj()) {
+        return;
+    }
+    if (std::shared_ptr<const NObjectTemplate> advert = LoadAsset<NObjectTemplate>(
+            kDownloadAdvertPath, true, GameLoad::CachingType::Mortality_LoadStep)) {
+        screen->SetAd(*advert);
+    }
+}
+
 eng::Task AssetLoader::DownloadOrCollectBundles(std::vector<std::string> bundleNames, bool isDownload,
                                                 bool RegistStep) {
     if (!m_Manifest) {
@@ -524,12 +536,19 @@ eng::Task AssetLoader::DownloadOrCollectBundles(std::vector<std::string> bundleN
     }
     std::vector<std::string> names =
         isDownload ? CheckVersionCached(CollectDependencies(bundleNames)) : CollectDependencies(bundleNames);
+    DebugLogCat("DownloadOrCollectBundles", names);
     if (RegistStep) {
         SetCurrentStep(isDownload ? GameLoad::LoadAndDownloadStep::AssetBundleDownload
                                   : GameLoad::LoadAndDownloadStep::AssetBundleCollect);
     }
     Current = 0;
     Max = static_cast<int>(names.size());
+    if (Max >= 1 && CurrentStep() == GameLoad::LoadAndDownloadStep::AssetBundleDownload) {
+        sm_OnDownloadPassStarts.Run();
+    } else {
+        sm_OnEmptyPassStarts.Run();
+        PlaceDownloadAdvert();
+    }
     std::vector<std::string> tryList;
     int alertCounter = 0;
     for (std::size_t i = 0; i < names.size(); ++i) {

@@ -11,6 +11,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/gui/GuiLabel.h"
 #include "engine/gui/GuiProgressBar.h"
+#include "engine/gui/GuiToggle.h"
 #include "engine/i18n/TermStore.h"
 #include "engine/platform/Device.h"
 #include "engine/platform/Platform.h"
@@ -102,6 +103,12 @@ void NSceneLoadingRootGui::Init() {
     ShowBar(m_DownLoadFillSpring.Get(), false);
     ShowLabel(m_TxNotice.Get(), true);
     SetLabel(m_TxSystemMSG_DownloadMessage.Get(), NUtil::Localize("SystemMSG_DownloadMessage00"));
+}
+
+void NSceneLoadingRootGui::OnToggle_Movie(eng::GuiToggle* tg) {
+    if (tg) {
+        sm_OnMovieToggle.Run(tg->Value());
+    }
 }
 
 int NSceneLoadingRootGui::DrawTip(int count) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "client/gui/NGuiBase.h"
+#include "engine/core/Hooks.h"
 #include "engine/core/Task.h"
 
 #include <optional>
@@ -8,6 +9,7 @@
 
 namespace eng {
 class GuiLabel;
+class GuiToggle;
 class GuiProgressBar;
 }  // namespace eng
 class NFillSpring;
@@ -45,6 +47,9 @@ public:
     int m_LoadingTip_LvAll_count = 27;
     int m_LoadingTip_Tuto_count = 1;
 
+    // The movie toggle's value goes to the patch scene's intro video (its manager fills this).
+    static inline eng::Hooks<bool> sm_OnMovieToggle;
+
     void Awake() override;
     void Start() override;
     void OnDestroy() override;
@@ -53,6 +58,8 @@ public:
     // Places the advert once; a second call while one is placed does nothing.
     void SetAd(const std::optional<NObjectTemplate>& adObject);
     void Init();
+    // The movie toggle: plays the intro video once (on) or stops it (off).
+    void OnToggle_Movie(eng::GuiToggle* tg);
     // One pass of the progress display; it starts its next pass at the end of the frame and stops for good
     // once it finds no load running.
     eng::Task UpdateDownLoadAndLoad();

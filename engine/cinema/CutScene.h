@@ -54,6 +54,8 @@ public:
 
     std::vector<CutSceneCharacterGroup*> CharacterGroups() const;
 
+    // Prepares for playback ahead of time: the items below are gathered now (a play gathers them again).
+    void Optimize() { Collect(); }
     // From Inactive it starts over at 0; from Paused it goes on.
     void Play();
     void Pause();

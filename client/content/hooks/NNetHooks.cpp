@@ -18,6 +18,7 @@
 #include "client/modes/adventure/NWorldChapterChangePresentGui.h"
 #include "client/modes/quest/NQuestManager.h"
 #include "client/net/login/NLoginHooks.h"
+#include "client/net/login/NPacthManager.h"
 #include "client/net/packets/adventure/NAdventureReplyHooks.h"
 #include "client/net/packets/lobby/NLobbyStoreHooks.h"
 #include "client/net/packets/social/NSocialReplyHooks.h"
@@ -25,6 +26,8 @@
 #include "client/net/session/NBattleStartHooks.h"
 #include "client/net/session/NSessionHooks.h"
 #include "client/net/session/WebResultCodeHandler.h"
+#include "client/resources/AssetLoader.h"
+#include "client/resources/NSceneLoadingRootGui.h"
 #include "client/shop/purchase/NInAppBillingManager.h"
 #include "client/shop/screens/NPanelCheckRubbyDlg.h"
 #include "client/social/achievements/NAchieveRewardResultDlg.h"
@@ -190,9 +193,29 @@ void InstallNetLobbyStoreHooks() {
     });
 }
 
+// The patch scene's intro video follows the loader's download passes and the loading screen's toggle.
+void InstallPatchVideoHooks() {
+    AssetLoader::sm_OnDownloadPassStarts.Add([] {
+        if (NPacthManager* patch = NPacthManager::sm_Instance.Get()) {
+            patch->StartVideo();
+        }
+    });
+    AssetLoader::sm_OnEmptyPassStarts.Add([] {
+        if (NPacthManager* patch = NPacthManager::sm_Instance.Get()) {
+            patch->StopVideo();
+        }
+    });
+    NSceneLoadingRootGui::sm_OnMovieToggle.Add([](bool play) {
+        if (NPacthManager* patch = NPacthManager::sm_Instance.Get()) {
+            patch->VideoShowUp(play);
+        }
+    });
+}
+
 }  // namespace
 
 void NContentHooks::InstallNet() {
+    InstallPatchVideoHooks();
     ResetNetQueries();
     InstallNetSessionHooks();
     InstallNetBattleHooks();

@@ -7,22 +7,23 @@ void NOkSLVBox::OpenSLVBox(std::string_view cationText, std::string_view content
     if (!box) {
         return;
     }
-    sm_SLVBox = eng::Ref<eng::SceneObject>(box);
+    sm_OkSLVBox = eng::Ref<eng::SceneObject>(box);
     NMessageBoxSlots::SetTexts(*box, cationText, contentText, nullptr);
-    sm_SLVBoxEvent = NMessageBoxSlots::MakeRecord(callbackObj, callbackFunc);
+    sm_OkSLVBoxEvent = NMessageBoxSlots::MakeRecord(callbackObj, callbackFunc);
 }
 
 void NOkSLVBox::CloseSLVBox() {
-    NMessageBoxSlots::Close(sm_SLVBox, sm_SLVBoxEvent);
+    NMessageBoxSlots::Close(sm_OkSLVBox, sm_OkSLVBoxEvent);
 }
 
-void NOkSLVBox::OnClick_Ok() {
-    NMessageBoxSlots::RunOnce(sm_SLVBox, Owner(), sm_SLVBoxEvent);
+void NOkSLVBox::Execute() {
+    DidSLVBoxOKEvent.Run();
+    NMessageBoxSlots::RunOnce(sm_OkSLVBox, Owner(), sm_OkSLVBoxEvent);
     NGuiBase::OnClick_Close();
 }
 
 void NOkSLVBox::OnClick_Close() {
-    OnClick_Ok();
+    Execute();
 }
 
 void NOkSLVBox::RegisterTemplate() {
@@ -31,6 +32,6 @@ void NOkSLVBox::RegisterTemplate() {
         NMessageBoxSlots::BuildFrame(root, *box, 600, 320);
         NMessageBoxSlots::AddLabel(root, "spCaptionText", 120.0f);
         NMessageBoxSlots::AddLabel(root, "spContentText", 20.0f);
-        NMessageBoxSlots::AddButton(root, "Btn_Ok", 0.0f, -100.0f, box, "OnClick_Ok", "Label_Ok");
+        NMessageBoxSlots::AddButton(root, "Btn_Ok", 0.0f, -100.0f, box, "Execute", "Label_Ok");
     });
 }

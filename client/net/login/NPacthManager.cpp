@@ -5,6 +5,7 @@
 #include "client/app/NSceneTitleRootGui.h"
 #include "client/app/NTitleManager.h"
 #include "client/app/NUtil.h"
+#include "client/app/NVideo.h"
 #include "client/data/NDataManager.h"
 #include "client/gui/NOkMessageBox.h"
 #include "client/gui/NYNMessageBox.h"
@@ -13,6 +14,8 @@
 #include "client/net/session/NSession.h"
 #include "client/resources/AssetLoader.h"
 #include "client/resources/NObjectTemplate.h"
+#include "client/resources/NSceneLoadingRootGui.h"
+#include "engine/cinema/CutScene.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/SceneObject.h"
@@ -21,6 +24,7 @@
 #include "engine/platform/Device.h"
 #include "engine/platform/Platform.h"
 #include "engine/text/TextFormat.h"
+#include "engine/video/VideoPlayer.h"
 
 namespace {
 
@@ -145,6 +149,52 @@ eng::Task NPacthManager::OpenShopURL() {
     OnSLVReady(reply);
 }
 
+void NPacthManager::StartVideo() {
+    NSceneLoadingRootGui* screen = NSceneLoadingRootGui::sm_Instance.Get();
+    if (screen && screen->m_MoviePanelObj) {
+        screen->m_MoviePanelObj->SetActive(true);
+    }
+    VideoShowUp(false);
+}
+
+void NPacthManager::StopVideo() {
+    if (eng::VideoPlayer* player = m_VideoPlayer.Get()) {
+        player->Stop();
+    }
+    NSceneLoadingRootGui* screen = NSceneLoadingRootGui::sm_Instance.Get();
+    if (screen && screen->m_MoviePanelObj) {
+        screen->m_MoviePanelObj->SetActive(false);
+    }
+}
+
+void NPacthManager::VideoShowUp(bool play) {
+    NSceneLoadingRootGui* screen = NSceneLoadingRootGui::sm_Instance.Get();
+    if (!m_VideoPlayer && screen) {
+        m_VideoPlayer = eng::Ref<eng::VideoPlayer>(screen->Owner().GetComponentInChildren<eng::VideoPlayer>(true));
+    }
+    eng::VideoPlayer* player = m_VideoPlayer.Get();
+    if (!player) {
+        return;
+    }
+    eng::SceneObject* container = screen ? screen->m_MoviePanelContainer.Get() : nullptr;
+    if (play) {
+        if (player->IsPlaying()) {
+            return;
+        }
+        if (container) {
+            container->SetActive(true);
+        }
+        NVideo::PlayOnCamera(*player, m_VideoCam.Get());
+        m_VideoFlag = true;
+        return;
+    }
+    m_VideoFlag = false;
+    player->Stop();
+    if (container) {
+        container->SetActive(false);
+    }
+}
+
 void NPacthManager::OnNotify_OnDownLoadBundle() {
     StartTask(RegistLoadCo(false), "RegistLoadCo");
 }
@@ -199,6 +249,10 @@ void NPacthManager::RegistTitleScene() {
 }
 
 eng::Task NPacthManager::RegistLoadCo(bool reload) {
+    StopVideo();
+    if (eng::CutScene* cutScene = m_OptimizeObject.Get()) {
+        cutScene->Optimize();
+    }
     if (NDataManager* data = NDataManager::sm_Instance.Get()) {
         if (reload || !NDataManager::sm_LoadedComplete) {
             // The load runs on the table manager, which outlives this scene.

@@ -2,11 +2,17 @@
 
 #include "client/net/login/NSLVSystemManager.h"
 #include "client/resources/NLoadingBase.h"
+#include "engine/core/Object.h"
 #include "engine/core/Task.h"
 
 #include <optional>
 #include <string>
 #include <vector>
+
+namespace eng {
+class CutScene;
+class VideoPlayer;
+}  // namespace eng
 
 // The patch scene's manager: asks the service-info service whether and where the client may play, acts on
 // the answer (game-server address and resource host, maintenance, forced update, error), downloads the
@@ -26,6 +32,14 @@ public:
     void OnDestroy() override;
     bool IsPatchScene() const override { return true; }
 
+    // Set with the scene: the cut scene prepared once the bundles are ready, and the camera the intro video
+    // plays on.
+    eng::Ref<eng::CutScene> m_OptimizeObject;
+    eng::Ref<eng::SceneObject> m_VideoCam;
+    // The loading screen's video player, looked up when the video is first shown.
+    eng::Ref<eng::VideoPlayer> m_VideoPlayer;
+    bool m_VideoFlag = false;
+
     void QuerySLV();
     // Acts on a service-info record by its state.
     void OnSLVReady(const NSLVSystemManager::SLV_JSON_Data& reply);
@@ -38,6 +52,12 @@ public:
 
     // The text of the load-failure box: what failed, the first few files by name.
     static std::string LoadFailureText(const std::vector<std::string>& failures);
+    // The intro video while bundles download: the loader starts it when a download pass has bundles to fetch
+    // and stops it when a pass has none; the loading screen's movie toggle plays (true) or stops it.
+    void StartVideo();
+    void StopVideo();
+    void VideoShowUp(bool play);
+
     // Registers the title scene's builder unless the title scene is already known.
     static void RegistTitleScene();
 

@@ -52,7 +52,7 @@ void NSLVSystemManager::OnDestroy() {
     }
 }
 
-int NSLVSystemManager::AddDidOnSLVReady(SLVReadyHandler handler) {
+int NSLVSystemManager::AddDidOnSLVReady(OnSLVReadyEvent handler) {
     sm_DidOnSLVReady.emplace_back(++sm_NextHandle, std::move(handler));
     return sm_NextHandle;
 }

@@ -57,7 +57,7 @@ public:
         bool IsBadConnect() const { return !response || responseTime > 1.0f; }
     };
 
-    using SLVReadyHandler = std::function<void(const SLV_JSON_Data&)>;
+    using OnSLVReadyEvent = std::function<void(const SLV_JSON_Data&)>;
 
     // Tries of one series before the network box.
     static constexpr int kMaxTry = 3;
@@ -84,7 +84,7 @@ public:
     void OnDestroy() override;
 
     // Subscriptions to the ready event; a handle removes its handler.
-    static int AddDidOnSLVReady(SLVReadyHandler handler);
+    static int AddDidOnSLVReady(OnSLVReadyEvent handler);
     static void RemoveDidOnSLVReady(int handle);
 
     // Starts a query; false while one runs, without a host or without the constants object.
@@ -117,7 +117,7 @@ private:
     void OnQueryFailed();
     void OnQuerySucceeded(const std::string& body);
 
-    static inline std::vector<std::pair<int, SLVReadyHandler>> sm_DidOnSLVReady;
+    static inline std::vector<std::pair<int, OnSLVReadyEvent>> sm_DidOnSLVReady;
     static inline int sm_NextHandle = 0;
 };
 

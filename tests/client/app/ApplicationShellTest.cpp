@@ -274,9 +274,9 @@ TEST_F(ApplicationShellTest, MarketAnswerAsksAndOpensOnlyWebAddresses) {
     ASSERT_EQ(device.OpenedUrls().size(), 1u);
     EXPECT_EQ(device.OpenedUrls()[0], "https://store.example/app");
     slv->OnSLVReceived({"1", "", "check", {}, 0, {}, {}, 0});
-    EXPECT_TRUE(NOkSLVBox::sm_SLVBox);
+    EXPECT_TRUE(NOkSLVBox::sm_OkSLVBox);
     slv->OnSLVReceived({"0", "", "", {}, 0, {}, {}, 0});
-    EXPECT_FALSE(NOkSLVBox::sm_SLVBox);
+    EXPECT_FALSE(NOkSLVBox::sm_OkSLVBox);
 }
 
 class TitleTest : public testsupport::ClientTest {

@@ -3,9 +3,14 @@
 #include "client/data/NDataManager.h"
 #include "client/data/NPolicyData.h"
 #include "client/gui/NOkMessageBox.h"
+#include "client/app/NConfigManager.h"
 #include "client/net/login/NPacthManager.h"
+#include "client/resources/AssetLoader.h"
+#include "client/resources/NSceneLoadingRootGui.h"
 #include "engine/gui/GuiLabel.h"
+#include "engine/gui/GuiToggle.h"
 #include "engine/testing/Testing.h"
+#include "engine/video/VideoPlayer.h"
 #include "tests/support/BundleFolder.h"
 #include "tests/support/ClientTest.h"
 
@@ -89,6 +94,51 @@ TEST_F(PatchSceneTest, EveryTitleScreenReadsTheContentPolicyAgain) {
     ASSERT_TRUE(data->PolicyData());
     EXPECT_EQ(data->PolicyData()->m_Visible, 1);
     EXPECT_EQ(data->m_ContentsDataPaths.size(), 1u);
+}
+
+// The intro video while bundles download: the loader's passes show and hide the movie panel, the loading
+// screen's toggle plays the video on the scene's video camera (silent when the music is muted) and stops it.
+TEST_F(PatchSceneTest, TheIntroVideoFollowsTheDownloadPassesAndTheMovieToggle) {
+    eng::testing::LogCapture log;
+    NConfigManager::SetMuteMusic(true);
+    eng::SceneObject* root = eng::SceneObject::Create("NSceneLoadingRootGui");
+    auto* screen = root->AddComponent<NSceneLoadingRootGui>();
+    eng::SceneObject* panel = eng::SceneObject::Create("MoviePanel", root);
+    eng::SceneObject* container = eng::SceneObject::Create("MovieContainer", panel);
+    auto* player = container->AddComponent<eng::VideoPlayer>();
+    player->SetClip({"intro", 30.0f});
+    screen->m_MoviePanelObj = eng::Ref<eng::SceneObject>(panel);
+    screen->m_MoviePanelContainer = eng::Ref<eng::SceneObject>(container);
+    auto* toggle = eng::SceneObject::Create("Tg_Movie", panel)->AddComponent<eng::GuiToggle>();
+    auto* patch = MakeScreen<NPacthManager>();
+    eng::SceneObject* camera = eng::SceneObject::Create("Video Camera");
+    patch->m_VideoCam = eng::Ref<eng::SceneObject>(camera);
+    eng::testing::RunFrames(1);
+    ASSERT_FALSE(panel->ActiveSelf());  // the screen starts with its movie panel hidden
+
+    AssetLoader::sm_OnDownloadPassStarts.Run();
+    EXPECT_TRUE(panel->ActiveSelf());
+    EXPECT_FALSE(player->IsPlaying());
+    EXPECT_FALSE(patch->m_VideoFlag);
+
+    toggle->Set(true);
+    screen->OnToggle_Movie(toggle);
+    eng::testing::RunFrames(2);
+    EXPECT_TRUE(container->ActiveSelf());
+    EXPECT_TRUE(player->IsPlaying());
+    EXPECT_TRUE(patch->m_VideoFlag);
+    EXPECT_EQ(player->TargetCamera().Get(), camera);
+    EXPECT_TRUE(player->GetDirectAudioMute(0));
+
+    toggle->Set(false);
+    screen->OnToggle_Movie(toggle);
+    EXPECT_FALSE(player->IsPlaying());
+    EXPECT_FALSE(patch->m_VideoFlag);
+    EXPECT_FALSE(container->ActiveSelf());
+
+    AssetLoader::sm_OnEmptyPassStarts.Run();
+    EXPECT_FALSE(panel->ActiveSelf());
+    NConfigManager::SetMuteMusic(false);
 }
 
 }  // namespace
