@@ -18,6 +18,8 @@ UI_TERMS = {
     "Label_Close": "Close",
     "Label_Exit": "Exit",
     "Label_Next": "Next",
+    "Label_ShowResult": "Show result",
+    "Label_ShowDeck": "Troop",
     "Label_Start": "Start",
     "Label_Reward": "Reward",
     "Item": "Item",

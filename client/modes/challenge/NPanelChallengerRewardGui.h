@@ -46,7 +46,7 @@ public:
     void Set_Result() override;
     virtual void Set_PvpPointGui();
     void Set_RewardHonorGui();
-    eng::Task Set_Next();
+    eng::Task Set_Next() override;
     // Back to the league screen, once the result buttons are shown.
     void OnClick_RewardNext() override;
 

@@ -19,6 +19,7 @@
 #include "client/data/NItemData.h"
 #include "client/data/NRewardData.h"
 #include "client/data/NStageData.h"
+#include "client/gui/NLocalize.h"
 #include "client/gui/NMessageBoxSlots.h"
 #include "client/gui/NTweenProgress.h"
 #include "client/gui/NUINumberCounter.h"
@@ -26,14 +27,19 @@
 #include "client/model/NCardTroopInven.h"
 #include "client/model/NUserInstance.h"
 #include "client/model/battle/NStageInstance.h"
+#include "client/model/modes/NRepeatGameInven.h"
 #include "client/model/guild/NGuildInven.h"
 #include "client/net/session/NSession.h"
 #include "client/resources/NObjectTemplate.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/World.h"
+#include "engine/gui/GuiButton.h"
 #include "engine/gui/GuiGrid.h"
 #include "engine/gui/GuiLabel.h"
+#include "engine/gui/GuiPanel.h"
 #include "engine/gui/GuiSlider.h"
+#include "engine/gui/GuiToggle.h"
+#include "engine/gui/GuiTweenAlpha.h"
 
 #include <fmt/format.h>
 
@@ -410,7 +416,100 @@ void NPanelRewardGui::SetRewardContainerActive(bool active) {
     }
 }
 
+void NPanelRewardGui::OpenRewardDirect(NManagerBase& manager) {
+    // Either presentation ends by raising the result buttons; the simple one stands outside the dialog stack.
+    if (NConfigManager::SimpleReward()) {
+        manager.CreateGui(NPanelSimpleRewardDirectGui::kPath, nullptr, GameLoad::CachingType::Mortality_LoadStep);
+    } else {
+        manager.PushDialog(NGameRewardDirectGui::kPath, GameLoad::CachingType::Mortality_LoadStep);
+    }
+}
+
+eng::Task NPanelRewardGui::Set_Next() {
+    NManagerBase* manager = NManagerBase::sm_BaseInstance.Get();
+    NStageInstance* stage = NStageInstance::sm_Instance.Get();
+    const auto result = stage ? stage->ResultGameData().result_reward_datas() : std::nullopt;
+    const bool hero = result && std::any_of(result->begin(), result->end(), [](const NetRewardData& reward) {
+        return reward.RewardReposit == Reposit::CardInven;
+    });
+    if (!manager || !hero) {
+        SetActive_ButtonContainer(true);
+        co_return;
+    }
+    if (m_WaitNextView > 0.0f) {
+        co_await eng::Seconds(m_WaitNextView);
+    }
+    if (NManagerBase* still = NManagerBase::sm_BaseInstance.Get()) {
+        OpenRewardDirect(*still);
+    }
+    SetActive_ButtonContainer(true);
+}
+
+eng::Task NPanelRewardGui::StartAdventureContinue() {
+    co_await eng::Seconds(2.0f);
+    OnClick_RewardNext();
+}
+
+void NPanelRewardGui::OnNotify_ShowUpNext() {
+    const NRepeatGameInven* repeat = NRepeatGameInven::sm_Instance.Get();
+    const NGameManager* battle = NGameManager::sm_GameManager.Get();
+    if (repeat && battle && repeat->IsRepeatGame(battle->GetGameMode())) {
+        StartTask(StartAdventureContinue(), "StartAdventureContinue");
+    }
+}
+
+void NPanelRewardGui::OnToggle_ShowDeck(bool val) {
+    const bool show = !val;
+    ShowBgRoot(show);
+    ShowCardInfoRoot(show);
+    ShowResultInfoRoot(show);
+    if (eng::SceneObject* button = m_BtnShowResult.Get()) {
+        button->SetActive(val);
+    }
+    if (NPanelGameClearGui* clear = NPanelGameClearGui::sm_Instance.Get()) {
+        clear->Owner().SetActive(show);
+    }
+}
+
+void NPanelRewardGui::OnClick_ShowResult() {
+    if (eng::GuiToggle* toggle = m_TgShowDeck.Get()) {
+        toggle->Set(false);  // the toggle's handler brings the blocks back
+    }
+    if (eng::SceneObject* button = m_BtnShowResult.Get()) {
+        button->SetActive(false);
+    }
+}
+
+namespace {
+
+// A block fades from where its panel stands now to shown (1) or hidden (0).
+void FadeBlock(eng::GuiTweenAlpha* tween, bool show) {
+    if (!tween) {
+        return;
+    }
+    const eng::GuiPanel* panel = tween->Owner().GetComponent<eng::GuiPanel>();
+    tween->SetFrom(panel ? panel->Alpha() : (show ? 0.0f : 1.0f));
+    tween->SetTo(show ? 1.0f : 0.0f);
+    tween->ResetToBeginning();
+    tween->SetEnabled(true);
+}
+
+}  // namespace
+
+void NPanelRewardGui::ShowBgRoot(bool show) {
+    FadeBlock(m_TwAlphaBgRoot.Get(), show);
+}
+
+void NPanelRewardGui::ShowCardInfoRoot(bool show) {
+    FadeBlock(m_TwAlphaCardInfoRoot.Get(), show);
+}
+
+void NPanelRewardGui::ShowResultInfoRoot(bool show) {
+    FadeBlock(m_TwAlphaResultInfoRoot.Get(), show);
+}
+
 void NPanelRewardGui::OnClick_RewardNext() {
+    StopTask("StartAdventureContinue");
     NGameManager* battle = NGameManager::sm_GameManager.Get();
     NStageInstance* stage = NStageInstance::sm_Instance.Get();
     const auto result = stage ? stage->ResultGameData().result_reward_datas() : std::nullopt;
@@ -434,13 +533,8 @@ void NPanelRewardGui::OnClick_RewardNext() {
                    });
     }
     if (presents) {
-        // Either presentation ends by raising the result buttons; the simple one stands outside the dialog
-        // stack.
-        if (battle && NConfigManager::SimpleReward()) {
-            battle->CreateGui(NPanelSimpleRewardDirectGui::kPath, nullptr,
-                              GameLoad::CachingType::Mortality_LoadStep);
-        } else if (battle) {
-            battle->PushDialog(NGameRewardDirectGui::kPath, GameLoad::CachingType::Mortality_LoadStep);
+        if (battle) {
+            OpenRewardDirect(*battle);
         }
         return;
     }
@@ -462,8 +556,19 @@ NUINumberCounter* NPanelRewardGui::AddCounter(eng::SceneObject& parent, const ch
 }
 
 void NPanelRewardGui::RegisterTemplate() {
-    NObjectTemplate::Register(
-        kPath, "UI", [](eng::SceneObject& root) { BuildPanel(root, *root.AddComponent<NPanelRewardGui>()); });
+    NObjectTemplate::Register(kPath, "UI", [](eng::SceneObject& root) {
+        auto* panel = root.AddComponent<NPanelRewardGui>();
+        BuildPanel(root, *panel);
+        // The panel's appearance: when it has played, an endless run moves on by itself.
+        eng::SceneObject* showUp = eng::SceneObject::Create("ShowUp", &root);
+        showUp->AddComponent<eng::GuiPanel>();
+        auto* appear = showUp->AddComponent<eng::GuiTweenAlpha>();
+        appear->SetFrom(0.0f);
+        appear->SetTo(1.0f);
+        appear->SetDuration(0.3f);
+        appear->SetIgnoreTimeScale(true);
+        appear->onFinished.emplace_back(panel, "OnNotify_ShowUpNext");
+    });
 }
 
 void NPanelRewardGui::BuildPanel(eng::SceneObject& root, NPanelRewardGui& panelRef) {
@@ -473,7 +578,19 @@ void NPanelRewardGui::BuildPanel(eng::SceneObject& root, NPanelRewardGui& panelR
         panel->m_StageName = eng::Ref<eng::GuiLabel>(NMessageBoxSlots::AddLabel(root, "StageName", 260.0f));
         panel->m_GamePlayTime =
             eng::Ref<eng::GuiLabel>(NMessageBoxSlots::AddLabel(root, "GamePlayTime", 220.0f));
-        eng::SceneObject* result = eng::SceneObject::Create("ResultInfo", &root);
+        // The three blocks the troop view fades away, each a panel with its fade.
+        const auto block = [](eng::SceneObject& parent, const char* name, eng::Ref<eng::GuiTweenAlpha>& fade) {
+            eng::SceneObject* object = eng::SceneObject::Create(name, &parent);
+            object->AddComponent<eng::GuiPanel>();
+            auto* tween = object->AddComponent<eng::GuiTweenAlpha>();
+            tween->SetDuration(0.2f);
+            tween->SetIgnoreTimeScale(true);
+            tween->SetEnabled(false);
+            fade = eng::Ref<eng::GuiTweenAlpha>(tween);
+            return object;
+        };
+        block(root, "BgRoot", panel->m_TwAlphaBgRoot);
+        eng::SceneObject* result = block(root, "ResultInfo", panel->m_TwAlphaResultInfoRoot);
         panel->m_RewardContainers.emplace_back(result);
         panel->m_UserLv = eng::Ref<eng::GuiLabel>(NMessageBoxSlots::AddLabel(*result, "UserLv", 180.0f));
         eng::SceneObject* expBar = eng::SceneObject::Create("UserExpSlider", result);
@@ -495,7 +612,7 @@ void NPanelRewardGui::BuildPanel(eng::SceneObject& root, NPanelRewardGui& panelR
         counter(*tax, "TaxGold", 60.0f, panel->m_TaxGold);
         counter(*result, "BonusGold", 20.0f, panel->m_BonusGold);
         counter(*result, "InTotalGold", -20.0f, panel->m_InTotalGold);
-        eng::SceneObject* deck = eng::SceneObject::Create("RewardDeck", result);
+        eng::SceneObject* deck = block(*result, "RewardDeck", panel->m_TwAlphaCardInfoRoot);
         for (int slot = 0; slot < kTroopSlots; ++slot) {
             eng::SceneObject* card = eng::SceneObject::Create(fmt::format("Card_{}", slot), deck);
             auto* widget = card->AddComponent<NCardBattleRewardGui>();
@@ -517,8 +634,19 @@ void NPanelRewardGui::BuildPanel(eng::SceneObject& root, NPanelRewardGui& panelR
         NMessageBoxSlots::AddButton(root, "Btn_Statistic", 100.0f, -250.0f, panel, "OnClick_ShowStatistic",
                                     "Label");
         NMessageBoxSlots::AddButton(root, "Btn_Next", 300.0f, -250.0f, panel, "OnClick_RewardNext", "Label");
-        eng::SceneObject* showResult = eng::SceneObject::Create("Btn_ShowResult", &root);
-        panel->m_BtnShowResult = eng::Ref<eng::SceneObject>(showResult);
+        eng::GuiToggle* showDeck = NMessageBoxSlots::AddToggle(root, "Tg_ShowDeck", -300.0f, -250.0f, 0);
+        showDeck->onChange.emplace_back([panel = eng::Ref<NPanelRewardGui>(panel),
+                                         toggle = eng::Ref<eng::GuiToggle>(showDeck)] {
+            if (panel && toggle) {
+                panel->OnToggle_ShowDeck(toggle->Value());
+            }
+        });
+        panel->m_TgShowDeck = eng::Ref<eng::GuiToggle>(showDeck);
+        NMessageBoxSlots::AddLabel(showDeck->Owner(), "Label_ShowDeck", 0.0f)->Owner().AddComponent<NLocalize>()->key =
+            "Label_ShowDeck";
+        eng::GuiButton* showResult = NMessageBoxSlots::AddButton(root, "Btn_ShowResult", -100.0f, -250.0f, panel,
+                                                                 "OnClick_ShowResult", "Label_ShowResult");
+        panel->m_BtnShowResult = eng::Ref<eng::SceneObject>(&showResult->Owner());
         eng::SceneObject* lobbyNotify = eng::SceneObject::Create("LobbyNotify", &root);
         panel->m_LobbyNotify = eng::Ref<eng::SceneObject>(lobbyNotify);
         NVictoryOrDefeatDirectGui::AddTo(root);

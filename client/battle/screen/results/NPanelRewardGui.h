@@ -15,6 +15,7 @@
 
 class NCardBattleRewardGui;
 class NGameResultButtonContainer;
+class NManagerBase;
 class NTweenProgress;
 class NUINumberCounter;
 struct NRewardData;
@@ -22,6 +23,8 @@ namespace eng {
 class AudioClip;
 class GuiGrid;
 class GuiLabel;
+class GuiToggle;
+class GuiTweenAlpha;
 class SceneObject;
 }  // namespace eng
 
@@ -54,6 +57,11 @@ public:
     std::optional<NObjectTemplate> m_RewardCardPrefab;
     std::optional<NObjectTemplate> m_RewardHideCardPrefab;
     std::optional<NObjectTemplate> m_FirstClearSign;
+    // The background, the hero block and the result block, faded away while the troop is shown on the field.
+    eng::Ref<eng::GuiTweenAlpha> m_TwAlphaBgRoot;
+    eng::Ref<eng::GuiTweenAlpha> m_TwAlphaCardInfoRoot;
+    eng::Ref<eng::GuiTweenAlpha> m_TwAlphaResultInfoRoot;
+    eng::Ref<eng::GuiToggle> m_TgShowDeck;
     eng::Ref<eng::SceneObject> m_BtnShowResult;
     eng::Ref<eng::SceneObject> m_LobbyNotify;
     float m_WaitNextView = 5.0f;
@@ -73,8 +81,21 @@ public:
     // One entry of the result's list, in the order the list shows them: a line of its own unless the breakdown
     // holds it. A mode's panel draws its entries its own way.
     virtual void ShowRewardEntry(const NetRewardData& reward);
+    // After the pause, the staged presentation when a hero was won; then the result buttons.
+    virtual eng::Task Set_Next();
     // The "next" control: what is left to present, else the way out of the battle.
     virtual void OnClick_RewardNext();
+    // In an endless run the panel presses "next" by itself two seconds after it has come up.
+    virtual eng::Task StartAdventureContinue();
+    // The panel's appearance has ended.
+    void OnNotify_ShowUpNext();
+
+    // The troop on the field instead of the result (val), or the result back.
+    void OnToggle_ShowDeck(bool val);
+    void OnClick_ShowResult();
+    void ShowBgRoot(bool show);
+    void ShowCardInfoRoot(bool show);
+    void ShowResultInfoRoot(bool show);
 
     void OnClick_ShowStatistic();
     // The opening of a mode's own result panel: the clear panel closed, the battle camera off, the result music
@@ -105,7 +126,9 @@ public:
 
 private:
     void AddListEntry(const NetRewardData& reward);
+    // Opens the staged presentation the settings ask for on the manager.
+    static void OpenRewardDirect(NManagerBase& manager);
 };
 
 ENG_OPERATIONS(NPanelRewardGui, ENG_OP(OnClick_RewardNext), ENG_OP(OnClick_ShowStatistic),
-               ENG_OP(StartGameResultView))
+               ENG_OP(StartGameResultView), ENG_OP(OnClick_ShowResult), ENG_OP(OnNotify_ShowUpNext))

@@ -6,11 +6,14 @@
 #include "client/data/NRewardData.h"
 #include "client/gui/NTweenProgress.h"
 #include "client/gui/NUINumberCounter.h"
+#include "client/model/modes/NRepeatGameInven.h"
 #include "client/net/wire/NetGameResultInfo.h"
 #include "client/resources/NObjectTemplate.h"
 #include "engine/core/SceneObject.h"
 #include "engine/gui/GuiGrid.h"
 #include "engine/gui/GuiLabel.h"
+#include "engine/gui/GuiToggle.h"
+#include "engine/gui/GuiTweenAlpha.h"
 #include "tests/client/battle/BattleFixture.h"
 #include "tests/client/battle/screen/ResultRewards.h"
 
@@ -168,6 +171,78 @@ TEST_F(RewardPanelTest, NextOpensTheStagedPresentationWhenSomethingIsLeftToPrese
     panel->OnClick_RewardNext();
     eng::testing::RunFrames(1);
     EXPECT_NE(NGameRewardDirectGui::sm_Instance.Get(), nullptr);
+}
+
+// The troop toggle fades the three blocks away and raises the show-result button; that button brings them back
+// through the toggle.
+TEST_F(RewardPanelTest, TheTroopViewFadesTheBlocksAndShowResultBringsThemBack) {
+    MakeBattle(NGameMode::Adventure, S::NGameState_GameReward);
+    SetResult(0, {Reward(R::GoldInven, W::Clear, 100)});
+    NPanelRewardGui* panel = OpenPanel();
+    ASSERT_TRUE(panel->m_TgShowDeck && panel->m_BtnShowResult);
+    EXPECT_FALSE(panel->m_BtnShowResult->ActiveSelf());
+    const auto fadesTo = [panel](float alpha) {
+        for (const auto* tween : {panel->m_TwAlphaBgRoot.Get(), panel->m_TwAlphaCardInfoRoot.Get(),
+                                  panel->m_TwAlphaResultInfoRoot.Get()}) {
+            if (!tween || !tween->Enabled() || tween->To() != alpha) {
+                return false;
+            }
+        }
+        return true;
+    };
+
+    panel->m_TgShowDeck->Set(true);
+    EXPECT_TRUE(fadesTo(0.0f));
+    EXPECT_TRUE(panel->m_BtnShowResult->ActiveSelf());
+    eng::testing::RunFrames(30);
+    EXPECT_FLOAT_EQ(panel->m_TwAlphaResultInfoRoot->Value(), 0.0f);
+
+    panel->OnClick_ShowResult();
+    EXPECT_FALSE(panel->m_TgShowDeck->Value());
+    EXPECT_TRUE(fadesTo(1.0f));
+    EXPECT_FALSE(panel->m_BtnShowResult->ActiveSelf());
+}
+
+// In an endless run the panel presses "next" two seconds after its appearance; outside one it waits for the
+// player.
+TEST_F(RewardPanelTest, AnEndlessRunMovesOnByItselfAfterTheAppearance) {
+    for (const bool repeating : {false, true}) {
+        SCOPED_TRACE(repeating);
+        MakeBattle(NGameMode::Adventure, S::NGameState_GameReward);
+        auto* repeat = eng::SceneObject::Create("Repeat")->AddComponent<NRepeatGameInven>();
+        if (repeating) {
+            repeat->StartRepeatGame(NGameMode::Adventure);
+        }
+        SetResult(0, {Reward(R::GoldInven, W::Clear, 100)});
+        OpenPanel();
+        eng::testing::RunFrames(60);  // the appearance has played, the two seconds have not
+        EXPECT_EQ(NGameRewardDirectGui::sm_Instance.Get(), nullptr);
+        eng::testing::RunFrames(120);
+        EXPECT_EQ(NGameRewardDirectGui::sm_Instance.Get() != nullptr, repeating);
+        TearDown();
+        SetUp();
+    }
+}
+
+// Set_Next: without a hero won the result buttons come at once; with one, after the pause, the staged
+// presentation opens and then the buttons.
+TEST_F(RewardPanelTest, NextViewWaitsAndPresentsOnlyWhenAHeroWasWon) {
+    for (const bool hero : {false, true}) {
+        SCOPED_TRACE(hero);
+        MakeBattle(NGameMode::Adventure, S::NGameState_GameReward);
+        SetResult(0, {hero ? Reward(R::CardInven, W::Drop, 1) : Reward(R::GoldInven, W::Clear, 100)});
+        NPanelRewardGui* panel = OpenPanel();
+        panel->m_WaitNextView = 1.0f;
+        panel->StartTask(panel->Set_Next());
+        eng::testing::RunFrames(1);
+        ASSERT_TRUE(panel->m_ButtonContainer);
+        EXPECT_EQ(panel->m_ButtonContainer->Owner().ActiveSelf(), !hero);
+        eng::testing::RunFrames(90);
+        EXPECT_TRUE(panel->m_ButtonContainer->Owner().ActiveSelf());
+        EXPECT_EQ(NGameRewardDirectGui::sm_Instance.Get() != nullptr, hero);
+        TearDown();
+        SetUp();
+    }
 }
 
 }  // namespace
