@@ -10,6 +10,7 @@
 #include "client/data/NConstants.h"
 #include "client/data/NDataManager.h"
 #include "client/data/NPolicyData.h"
+#include "client/gui/NGoogleBtn.h"
 #include "client/gui/NMessageBoxSlots.h"
 #include "client/gui/NMessageBoxYesNo.h"
 #include "client/gui/NNotice.h"
@@ -25,6 +26,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
 #include "engine/gui/GuiLabel.h"
+#include "engine/gui/GuiSprite.h"
 #include "engine/gui/GuiTable.h"
 #include "engine/net/Http.h"
 #include "engine/net/HttpClient.h"
@@ -853,6 +855,14 @@ void NGameOptionGui::RegisterTemplate() {
             dialog->*link.buttonRef = eng::Ref<eng::GuiButton>(button);
             dialog->*link.labelRef =
                 eng::Ref<eng::GuiLabel>(NMessageBoxSlots::FindLabel(button->Owner(), "Label"));
+        }
+        // The phone platform's sign-in button: its icon, its frame and its label laid out together.
+        if (eng::GuiButton* google = dialog->m_btnGooglePlay.Get()) {
+            auto* layout = dialog->m_wgAOSGroup->AddComponent<NGoogleBtn>();
+            eng::SceneObject* icon = eng::SceneObject::Create("GoogleIcon", dialog->m_wgAOSGroup.Get());
+            layout->m_GoogleIcon = eng::Ref<eng::GuiSprite>(icon->AddComponent<eng::GuiSprite>());
+            layout->m_Btn = eng::Ref<eng::GuiSprite>(google->Owner().GetComponent<eng::GuiSprite>());
+            layout->m_label = dialog->m_lbGooglePlayBtn;
         }
         dialog->m_LoginPlz =
             eng::Ref<eng::SceneObject>(&NMessageBoxSlots::AddLabel(root, "LoginPlz", -230.0f)->Owner());

@@ -1,9 +1,15 @@
+#include "client/gui/NGoogleBtn.h"
 #include "client/gui/NResizeGridOnlyHeight.h"
 #include "client/gui/NResizeGridOnlyWidth.h"
 #include "client/gui/NUIGridZ.h"
 #include "engine/core/SceneObject.h"
+#include "engine/gui/GuiButton.h"
 #include "engine/gui/GuiGrid.h"
+#include "engine/gui/GuiLabel.h"
+#include "engine/gui/GuiSprite.h"
 #include "engine/gui/GuiWidget.h"
+#include "engine/scene3d/Screen.h"
+#include "engine/testing/Testing.h"
 #include "tests/support/ClientTest.h"
 
 #include <string>
@@ -95,6 +101,46 @@ TEST_F(LayoutHelpersTest, ZigZagGridWindsAcrossRows) {
     grid->SetMaxPerLine(0);
     grid->Reposition();
     EXPECT_EQ(object->GetChild(6)->LocalPosition(), eng::Vector3(60.0f, 0.0f, 0.0f));
+}
+
+// The sign-in button: a square icon as tall as the frame at the frame's corner, the label after it at half the
+// icon's height, and the frame as wide as both plus a margin of 23 % of the icon.
+TEST_F(LayoutHelpersTest, TheSignInButtonLaysOutItsIconLabelAndFrame) {
+    eng::SceneObject* group = eng::SceneObject::Create("Group");
+    eng::SceneObject* frameObject = eng::SceneObject::Create("Btn", group);
+    frameObject->SetLocalPosition({-200.0f, -150.0f, 0.0f});
+    auto* frame = frameObject->AddComponent<eng::GuiSprite>();
+    frame->SetDimensions(160, 61);
+    auto* button = frameObject->AddComponent<eng::GuiButton>();
+    auto* icon = eng::SceneObject::Create("Icon", group)->AddComponent<eng::GuiSprite>();
+    auto* label = eng::SceneObject::Create("Label", frameObject)->AddComponent<eng::GuiLabel>();
+    label->SetDimensions(150, 40);
+    auto* layout = group->AddComponent<NGoogleBtn>();
+    layout->m_GoogleIcon = eng::Ref<eng::GuiSprite>(icon);
+    layout->m_Btn = eng::Ref<eng::GuiSprite>(frame);
+    layout->m_label = eng::Ref<eng::GuiLabel>(label);
+    eng::testing::RunFrames(1);
+
+    EXPECT_EQ(icon->Width(), 61);
+    EXPECT_EQ(icon->Height(), 61);
+    EXPECT_EQ(icon->Owner().LocalPosition().x, -200.0f);  // a sibling of the frame, at the frame's corner
+    EXPECT_EQ(label->Owner().LocalPosition().x, 61.0f);   // a child of the frame, after the icon
+    EXPECT_EQ(label->Owner().LocalPosition().y, -30.0f);  // half of 61, truncated
+    EXPECT_EQ(frame->Width(), 61 + 150 + 14);
+
+    layout->SetEnable(false);
+    EXPECT_FALSE(button->IsEnabled());
+    layout->SetText("Sign in");
+    EXPECT_EQ(label->Text(), "Sign in");
+    layout->m_GoogleIcon = {};
+    frame->SetWidth(10);
+    eng::testing::RunFrames(1);
+    EXPECT_EQ(frame->Width(), 10);  // nothing is laid out without its icon
+
+    eng::Screen::SetDpi(320.0f);
+    EXPECT_FLOAT_EQ(NGoogleBtn::DpToPx(10.0f), 20.0f);
+    EXPECT_FLOAT_EQ(NGoogleBtn::PxToDp(20.0f), 10.0f);
+    eng::Screen::SetDpi(160.0f);
 }
 
 }  // namespace
