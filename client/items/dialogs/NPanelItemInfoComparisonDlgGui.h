@@ -62,6 +62,9 @@ public:
     static std::vector<NBuffCompare> GetBuffCompare(const NItemInstance* itemInst);
     void UpdateCompareInfo();
 
+    // The period-ended frame of the left (worn) or right item: its period unlock.
+    void OnClick_PeriodUnLock_Equip() { Try_PeriodUnLock(m_Item_Equip); }
+    void OnClick_PeriodUnLock_Comp() { Try_PeriodUnLock(m_Item_Comp); }
     void OnClick_SellEquip() { SellHalf(m_Item_Equip, "Try_Sell_Equip"); }
     void OnClick_SellComp() { SellHalf(m_Item_Comp, "Try_Sell_Comp"); }
     void Try_Sell_Equip() { Try_Sell(m_Item_Equip); }
@@ -76,4 +79,4 @@ private:
 
 ENG_OPERATIONS(NPanelItemInfoComparisonDlgGui, ENG_OP(OnClick_SellEquip), ENG_OP(OnClick_SellComp),
                ENG_OP(Try_Sell_Equip), ENG_OP(Try_Sell_Comp), ENG_OP(OnClick_Equip), ENG_OP(Onclick_ItemSwap),
-               ENG_OP(RefreshPriodTime))
+               ENG_OP(RefreshPriodTime), ENG_OP(OnClick_PeriodUnLock_Equip), ENG_OP(OnClick_PeriodUnLock_Comp))

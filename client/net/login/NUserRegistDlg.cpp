@@ -5,6 +5,7 @@
 #include "client/app/NUtil.h"
 #include "client/data/NConstants.h"
 #include "client/data/NPlayerText.h"
+#include "client/gui/NGuiAttachment.h"
 #include "client/gui/NMessageBoxSlots.h"
 #include "client/gui/NOkMessageBox.h"
 #include "client/gui/NYNMessageBox.h"
@@ -12,6 +13,7 @@
 #include "client/net/login/NRegistManager.h"
 #include "client/net/session/NSession.h"
 #include "engine/core/SceneObject.h"
+#include "engine/core/World.h"
 #include "engine/gui/GuiInput.h"
 #include "engine/gui/GuiSprite.h"
 #include "engine/text/TextFormat.h"
@@ -24,6 +26,18 @@ std::string NUserRegistDlg::RegistID() const {
 void NUserRegistDlg::SetRegistID(std::string value) {
     if (eng::GuiInput* input = m_Input.Get()) {
         input->SetValue(std::move(value));
+    }
+}
+
+void NUserRegistDlg::Update() {
+    if (m_InitAttachment || m_AttachmentName.empty()) {
+        return;
+    }
+    m_InitAttachment = true;
+    eng::SceneObject* target = eng::World::Get().Find(m_AttachmentName);
+    if (NGuiAttachment* attachment = m_GuiAttachment.Get(); attachment && target) {
+        attachment->SetAttachNode(target);
+        attachment->SetEnabled(true);
     }
 }
 

@@ -1,13 +1,15 @@
 #pragma once
 
 #include "client/gui/NGuiBase.h"
+#include "engine/core/Object.h"
 
 #include <string>
 #include <string_view>
 
 namespace eng {
 class GuiInput;
-}
+}  // namespace eng
+class NGuiAttachment;
 
 // The nickname registration dialog: the entered name is checked, confirmed and sent.
 class NUserRegistDlg : public NGuiBase {
@@ -18,6 +20,12 @@ public:
     static constexpr std::string_view m_InitString = "터치해서 입력";
 
     eng::Ref<eng::GuiInput> m_Input;
+    // A widget of the dialog that follows the scene object of that name (none when empty), found once.
+    eng::Ref<NGuiAttachment> m_GuiAttachment;
+    std::string m_AttachmentName;
+    bool m_InitAttachment = false;
+
+    void Update() override;
 
     std::string RegistID() const;
     void SetRegistID(std::string value);

@@ -115,7 +115,7 @@ TEST_F(LoginRoadTest, EachServiceStateHasItsReaction) {
         const std::string box = c.box;
         EXPECT_EQ(static_cast<bool>(NOkMessageBox::sm_OkMessageBox), box == "ok");
         EXPECT_EQ(static_cast<bool>(NYNMessageBox::sm_YNMessageBox), box == "yes-no");
-        EXPECT_EQ(static_cast<bool>(NOkSLVBox::sm_SLVBox), box == "slv");
+        EXPECT_EQ(static_cast<bool>(NOkSLVBox::sm_OkSLVBox), box == "slv");
         if (c.code == 1) {
             EXPECT_EQ(NOkMessageBox::sm_ContentText->Text(), "message 1");
         }
@@ -135,7 +135,7 @@ TEST_F(LoginRoadTest, AnOkStateWithoutAnAddressShowsTheErrorBox) {
     MakeScreen<NPacthManager>();
     ASSERT_TRUE(RunPaced([] { return NSLVSystemManager::m_SLV.has_value(); }));
     eng::testing::RunFrames(2);
-    EXPECT_TRUE(NOkSLVBox::sm_SLVBox);
+    EXPECT_TRUE(NOkSLVBox::sm_OkSLVBox);
     EXPECT_EQ(Session()->SelectGameServer(), "http://127.0.0.1:1/api/");
 }
 

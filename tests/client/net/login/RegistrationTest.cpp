@@ -1,6 +1,7 @@
 #include "client/app/NBadWordManager.h"
 #include "client/app/NConfigManager.h"
 #include "client/data/NConstants.h"
+#include "client/gui/NGuiAttachment.h"
 #include "client/gui/NMessageBoxYesNo.h"
 #include "client/gui/NYNMessageBox.h"
 #include "client/net/login/NNickNameLoginDlg.h"
@@ -128,6 +129,27 @@ TEST_F(RegistrationTest, ClosingTheDialogReturnsToTheTitle) {
                    m_Session->ToSceneStage() == NSceneStage::SceneStage_Title;
         },
         120));
+}
+
+// The dialog's attachment follows the named scene object once it has been found; a name that finds nothing
+// leaves the widget alone and is not looked up again.
+TEST_F(RegistrationTest, TheAttachmentFollowsItsNamedObjectOnce) {
+    NUserRegistDlg* dialog = OpenDialog();
+    ASSERT_NE(dialog, nullptr);
+    eng::SceneObject* keyboard = eng::SceneObject::Create("KeyboardAnchor");
+    for (const char* name : {"NoSuchObject", "KeyboardAnchor"}) {
+        SCOPED_TRACE(name);
+        auto* attachment = eng::SceneObject::Create("Attachment", &dialog->Owner())->AddComponent<NGuiAttachment>();
+        attachment->SetEnabled(false);
+        dialog->m_GuiAttachment = eng::Ref<NGuiAttachment>(attachment);
+        dialog->m_AttachmentName = name;
+        dialog->m_InitAttachment = false;
+        eng::testing::RunFrames(2);
+        EXPECT_TRUE(dialog->m_InitAttachment);
+        const bool found = std::string(name) == "KeyboardAnchor";
+        EXPECT_EQ(attachment->AttachNode(), found ? keyboard : nullptr);
+        EXPECT_EQ(attachment->Enabled(), found);
+    }
 }
 
 // The developer builds' login by user number, as the title opens it.
