@@ -61,9 +61,10 @@ struct SideKey {
     std::string benchmark;
     std::vector<std::string> toggles;
     bool regions = true;
+    bool wholeProcess = false;
     bool operator<(const SideKey& other) const {
-        return std::tie(benchmark, toggles, regions) <
-               std::tie(other.benchmark, other.toggles, other.regions);
+        return std::tie(benchmark, toggles, regions, wholeProcess) <
+               std::tie(other.benchmark, other.toggles, other.regions, other.wholeProcess);
     }
 };
 
@@ -126,19 +127,19 @@ public:
           m_Out(folder / ("side" + std::to_string(number) + ".callgrind")),
           m_Report(folder / ("side" + std::to_string(number) + ".report")),
           m_Log(folder / ("side" + std::to_string(number) + ".log")) {
-        std::vector<std::string> words = {"valgrind",
-                                          "--tool=callgrind",
-                                          "--callgrind-out-file=" + m_Out.string(),
-                                          "--collect-atstart=no",
-                                          "--instr-atstart=no",
-                                          "--dump-line=no"};
+        std::vector<std::string> words = {"valgrind", "--tool=callgrind",
+                                          "--callgrind-out-file=" + m_Out.string(), "--dump-line=no"};
+        if (!key.wholeProcess) {
+            words.push_back("--collect-atstart=no");
+            words.push_back("--instr-atstart=no");
+        }
         for (const std::string& toggle : key.toggles) {
             words.push_back("--toggle-collect=" + toggle);
         }
         words.push_back(program);
         words.push_back("--count-side=" + key.benchmark);
         words.push_back("--count-report=" + m_Report.string());
-        if (!key.regions) {
+        if (!key.regions || key.wholeProcess) {
             words.push_back("--count-toggled-only");
         }
         std::vector<char*> argv;
@@ -242,7 +243,7 @@ std::map<SideKey, SideCount> CountSides(const std::vector<SideKey>& keys, int jo
 
 SideKey NumeratorOf(const RatioGoal& goal) {
     return {goal.countedNumerator.empty() ? goal.numerator : goal.countedNumerator, goal.numeratorToggles,
-            goal.numeratorRegions};
+            goal.numeratorRegions, goal.wholeProcess};
 }
 
 SideKey DenominatorOf(const RatioGoal& goal) {
@@ -334,6 +335,12 @@ int RunInstructionForm(const std::vector<RatioGoal>& goals, const InstructionOpt
                 } else {
                     why = goal.numerator + ": simulated no game time";
                 }
+            } else if (goal.form == GoalForm::Budget) {
+                const double perCall = numerator.instructions / numerator.calls;
+                value = perCall / goal.budgetUnit;
+                char line[160];
+                std::snprintf(line, sizeof line, "%.0f", perCall);
+                detail = line;
             } else if (const SideCount& denominator = counts.at(DenominatorOf(goal)); !denominator.counted) {
                 why = goal.denominator + ": " + denominator.why;
             } else {

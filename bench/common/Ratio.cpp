@@ -63,6 +63,9 @@ public:
         if (goal.form == GoalForm::PerGameSecond) {
             return WallPerThousandGameSeconds(goal.numerator);
         }
+        if (goal.form == GoalForm::Budget) {
+            return Of(goal.numerator);
+        }
         const std::optional<double> numerator = Of(goal.numerator);
         const std::optional<double> denominator = Of(goal.denominator);
         if (!numerator || !denominator) {
@@ -131,7 +134,7 @@ std::vector<double> MeasureRounds(const RatioGoal& goal) {
         if (round >= kMinRounds && round % 2 == 0 && spent.count() >= kGoalSeconds) {
             break;
         }
-        if (goal.form == GoalForm::PerGameSecond) {
+        if (goal.form == GoalForm::PerGameSecond || goal.form == GoalForm::Budget) {
             if (std::optional<double> value = RunOnce(goal.numerator, goal.form)) {
                 values.push_back(*value);
             }
@@ -244,12 +247,21 @@ std::vector<WallValue> MeasureWall(const std::vector<RatioGoal>& goals) {
     return values;
 }
 
+namespace {
+
+// A goal whose wall form has a name and limit of its own.
+bool OwnWallLine(const RatioGoal& goal) {
+    return (goal.form == GoalForm::PerGameSecond || goal.form == GoalForm::Budget) && !goal.wallName.empty();
+}
+
+}  // namespace
+
 const std::string& WallName(const RatioGoal& goal) {
-    return goal.form == GoalForm::PerGameSecond && !goal.wallName.empty() ? goal.wallName : goal.name;
+    return OwnWallLine(goal) ? goal.wallName : goal.name;
 }
 
 double WallLimit(const RatioGoal& goal) {
-    return goal.form == GoalForm::PerGameSecond && !goal.wallName.empty() ? goal.wallLimit : goal.limit;
+    return OwnWallLine(goal) ? goal.wallLimit : goal.limit;
 }
 
 bool WithinLimit(double value, double limit) {

@@ -22,6 +22,10 @@ enum class GoalForm {
     // A figure that does not move with the machine's speed (a memory ratio): figure(), the same in both
     // forms. The benchmarks are not used.
     Figure,
+    // A budget, not a comparison: in the instruction form the numerator's instructions per Count call in
+    // budgetUnit (1e9: G instructions); on the wall its seconds per iteration, printed as wallName against
+    // wallLimit. The denominator is not used.
+    Budget,
 };
 
 // The counter, per iteration, of the game seconds that a simulating benchmark ran.
@@ -43,7 +47,12 @@ struct RatioGoal {
     // only what runs inside them, and its Count calls only mark the units of work.
     std::vector<std::string> numeratorToggles{};
     bool numeratorRegions = true;
-    // PerGameSecond: the wall form's name and limit.
+    // The numerator counts its whole process, every thread from the start to the exit, as a user pays for a
+    // program's run (set-up and the threads it starts included); its Count calls only mark the units.
+    bool wholeProcess = false;
+    // Budget: instructions per unit of the value and the limit.
+    double budgetUnit = 1.0e6;
+    // PerGameSecond and Budget: the wall form's name and limit.
     std::string wallName{};
     double wallLimit = 0.0;
     // The wall value is the table run's alone: one run lasts too long to repeat in rounds.
@@ -69,6 +78,7 @@ struct RatioGoal {
 //   ratio NAME VALUE limit LIMIT
 //   instructions NAME NUMERATOR DENOMINATOR     instructions per counted call of each side, or for a goal
 //   instructions NAME TOTAL game_s SECONDS      per game second the total and the game seconds
+//   instructions NAME PER_CALL                  for a budget its instructions per counted call
 //   wall NAME VALUE limit LIMIT                 with --wall: the wall form, measured first, as above
 // Counts are exact: a side runs one iteration (or its fixed count) after an uncounted warm-up, each side's
 // set-up uninstrumented. A side that could not be counted prints "ratio NAME not-measured limit LIMIT" and

@@ -7,7 +7,8 @@
 // out (callgrind toggles it; it waits there for the stand-ins, whose threads are not counted); on the wall,
 // the frames' time less the hook's and less the time the frames waited for the stand-ins' replies, each
 // printed on its own line. The resident sizes are the native run's in both forms (under callgrind the
-// process holds callgrind too).
+// process holds callgrind too). Beside the client's part, the whole play is a budget: every instruction of
+// its process, the stand-ins and the looking included, as a tester's `nclient --play chapter1` pays.
 #include "bench/common/Ratio.h"
 #include "client/battle/NGameManager.h"
 #include "client/content/NClientContent.h"
@@ -72,6 +73,8 @@ struct Figures {
     // The player's own looking (the walk and the battle watch), which is not the client's work.
     double playerSeconds = 0.0;
     double gameSeconds = 0.0;
+    // The whole play's wall time, from the stand-ins' start to the last frame.
+    double wholeWallSeconds = 0.0;
     std::int64_t lobbyRss = 0;
     std::int64_t peakRss = 0;
     std::int64_t firstBattleRss = 0;
@@ -85,6 +88,7 @@ struct Figures {
 
 Figures PlayChapterOne() {
     Figures figures;
+    const auto playStart = std::chrono::steady_clock::now();
     const fs::path data = fs::temp_directory_path() / ("bench-play-" + std::to_string(::getpid()));
     fs::remove_all(data);
     fs::create_directories(data);
@@ -163,6 +167,8 @@ Figures PlayChapterOne() {
             ClientFrame();
         }
     }
+    figures.wholeWallSeconds =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - playStart).count();
     eng::Application::Shutdown();
     eng::World::Reset();
     peers.Server().Stop();
@@ -201,6 +207,21 @@ void BM_PlayChapterOne(benchmark::State& state) {
 }
 // One play is a few seconds of wall time and thousands of frames: one iteration, timed by its own frames.
 BENCHMARK(BM_PlayChapterOne)->Iterations(1)->UseManualTime()->Unit(benchmark::kSecond);
+
+// The whole play as a user pays for it: the stand-ins' start, every frame from the first scene on, the
+// scripted player's looking and the stand-ins' threads. The instruction form counts its whole process; the
+// wall form takes the whole time of the process's one play (the client's frames above ran it).
+void BM_PlayChapterOneWhole(benchmark::State& state) {
+    Figures figures;
+    for (auto _ : state) {
+        figures = benchsupport::counting::sm_Active ? benchsupport::Count(PlayChapterOne) : Played();
+        state.SetIterationTime(figures.wholeWallSeconds);
+    }
+    if (!figures.cleared) {
+        state.SkipWithError(("the play did not clear chapter 1: " + figures.why).c_str());
+    }
+}
+BENCHMARK(BM_PlayChapterOneWhole)->Iterations(1)->UseManualTime()->Unit(benchmark::kSecond);
 
 // The resident sizes of the native run, with its notes printed once before them; none when the play did not
 // clear chapter 1 or read no size.
@@ -241,6 +262,15 @@ int main(int argc, char** argv) {
                                             .form = GoalForm::PerGameSecond,
                                             .numeratorToggles = {"eng::LockStepHttpClient::Poll()"},
                                             .wallName = "play_wall_ms_per_game_s",
+                                            .wallLimit = 1.0,
+                                            .singleRun = true},
+                                           {.name = "play_chapter1_process_g_instructions",
+                                            .numerator = "BM_PlayChapterOneWhole/iterations:1/manual_time",
+                                            .limit = 1.4,
+                                            .form = GoalForm::Budget,
+                                            .wholeProcess = true,
+                                            .budgetUnit = 1.0e9,
+                                            .wallName = "play_chapter1_process_wall_s",
                                             .wallLimit = 1.0,
                                             .singleRun = true},
                                            {.name = "play_chapter1_peak_rss_over_lobby",

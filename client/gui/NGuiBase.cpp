@@ -16,7 +16,34 @@
 #include "engine/gui/GuiWidget.h"
 #include "engine/scene3d/Screen.h"
 
+#include <algorithm>
 #include <cmath>
+
+namespace {
+
+// Never destroyed: a dialog left standing at exit may outlive the statics.
+std::vector<NGuiBase*>& ExistingList() {
+    static auto* existing = new std::vector<NGuiBase*>();
+    return *existing;
+}
+
+}  // namespace
+
+NGuiBase::NGuiBase() {
+    ExistingList().push_back(this);
+}
+
+NGuiBase::~NGuiBase() {
+    std::vector<NGuiBase*>& existing = ExistingList();
+    // The newest go first as a rule (rows, boxes), so the search runs from the back.
+    if (const auto at = std::find(existing.rbegin(), existing.rend(), this); at != existing.rend()) {
+        existing.erase(std::next(at).base());
+    }
+}
+
+const std::vector<NGuiBase*>& NGuiBase::Existing() {
+    return ExistingList();
+}
 
 void NGuiBase::Start() {
     PlayOpenSound();

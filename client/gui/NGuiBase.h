@@ -50,6 +50,13 @@ public:
     // A shortcut was pressed, after its dialog was pushed (the lobby folds its side menus away).
     static inline eng::Hooks<> sm_OnShortcutOpened;
 
+    NGuiBase();
+    ~NGuiBase() override;
+
+    // Every dialog and panel that exists now, each once, in the order they were made (whether shown or not,
+    // in a loaded scene or not): who looks for the open dialogs looks among these, never through the world.
+    static const std::vector<NGuiBase*>& Existing();
+
     void Start() override;
     void OnDestroy() override;
 

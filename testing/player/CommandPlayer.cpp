@@ -43,9 +43,18 @@ constexpr std::size_t kHeardLines = 100'000;
 constexpr std::array<const char*, 2> kCaptionLabels{"spCaptionText", "Label_Title"};
 constexpr std::array<const char*, 2> kContentLabels{"spContentText", "Label_Message"};
 
-std::string LabelText(eng::SceneObject& root, const char* name) {
-    for (eng::GuiLabel* label : root.GetComponentsInChildren<eng::GuiLabel>()) {
-        if (label->Owner().Name() == name) {
+// The labels under a dialog, hidden ones too, in the order of its tree: one collection serves both the
+// question whether it is a box and its texts.
+using Labels = std::vector<eng::GuiLabel*>;
+
+Labels LabelsUnder(eng::SceneObject& root) {
+    return root.GetComponentsInChildren<eng::GuiLabel>(true);
+}
+
+// The text of the first shown label of that name.
+std::string LabelText(const Labels& labels, const char* name) {
+    for (eng::GuiLabel* label : labels) {
+        if (label->Owner().ActiveInHierarchy() && label->Owner().Name() == name) {
             return label->Text();
         }
     }
@@ -53,23 +62,62 @@ std::string LabelText(eng::SceneObject& root, const char* name) {
 }
 
 template <std::size_t N>
-std::string FirstLabelText(eng::SceneObject& root, const std::array<const char*, N>& names) {
+std::string FirstLabelText(const Labels& labels, const std::array<const char*, N>& names) {
     for (const char* name : names) {
-        if (std::string text = LabelText(root, name); !text.empty()) {
+        if (std::string text = LabelText(labels, name); !text.empty()) {
             return text;
         }
     }
     return {};
 }
 
-bool IsMessageBox(eng::SceneObject& object) {
-    for (eng::GuiLabel* label : object.GetComponentsInChildren<eng::GuiLabel>(true)) {
+bool IsMessageBox(const Labels& labels) {
+    for (eng::GuiLabel* label : labels) {
         const std::string& name = label->Owner().Name();
         if (name == kCaptionLabels[0] || name == kContentLabels[0] || name == kContentLabels[1]) {
             return true;
         }
     }
     return false;
+}
+
+// The objects of the dialogs and panels standing now (shown, in a loaded scene, not closing), each once, in
+// the order a depth-first walk of the world meets them: the active scene's first, then the persistent one's.
+std::vector<eng::SceneObject*> StandingGuiObjects() {
+    struct Standing {
+        // The scene's rank, then the sibling number of each object from the root down.
+        std::vector<int> place;
+        eng::SceneObject* object;
+    };
+    std::vector<Standing> standing;
+    eng::World& world = eng::World::Get();
+    for (NGuiBase* gui : NGuiBase::Existing()) {
+        eng::SceneObject* owner = gui->OwnerIfAttached();
+        if (!owner || gui->m_WillClose || !owner->ActiveInHierarchy()) {
+            continue;
+        }
+        const eng::Scene* scene = owner->GetScene();
+        const int rank = scene == &world.ActiveScene() ? 0 : scene == &world.PersistentScene() ? 1 : -1;
+        if (rank < 0 || std::any_of(standing.begin(), standing.end(),
+                                    [owner](const Standing& known) { return known.object == owner; })) {
+            continue;
+        }
+        std::vector<int> place;
+        for (const eng::SceneObject* node = owner; node; node = node->Parent()) {
+            place.push_back(node->SiblingIndex());
+        }
+        place.push_back(rank);
+        std::reverse(place.begin(), place.end());
+        standing.push_back({std::move(place), owner});
+    }
+    // A parent's place is a prefix of its children's and sorts before them, as the walk visits it first.
+    std::sort(standing.begin(), standing.end(),
+              [](const Standing& a, const Standing& b) { return a.place < b.place; });
+    std::vector<eng::SceneObject*> objects;
+    for (const Standing& known : standing) {
+        objects.push_back(known.object);
+    }
+    return objects;
 }
 
 // The widget a touch on the object lands on: its own, else the first below it (a marker's body).
@@ -385,31 +433,36 @@ std::string CommandPlayer::SceneName() {
 
 std::vector<DialogView> CommandPlayer::OpenDialogs() {
     std::vector<eng::SceneObject*> objects;
+    std::vector<Labels> labels;
     eng::SceneObject* mainGui = nullptr;
     if (NManagerBase* manager = NManagerBase::sm_BaseInstance.Get()) {
         mainGui = manager->m_MainGui.Get();
         for (const eng::Ref<NGuiBase>& dialog : manager->m_DialogList) {
             if (NGuiBase* gui = dialog.Get(); gui && gui->Owner().ActiveInHierarchy() && !gui->m_WillClose) {
                 objects.push_back(&gui->Owner());
+                labels.push_back(LabelsUnder(gui->Owner()));
             }
         }
     }
     // Boxes and popups opened outside the dialog stack, straight under a GUI camera, count too, and so do
     // the battle screen's step panels (the clear, reward and result panels of a battle's end).
-    for (NGuiBase* gui : eng::World::Get().FindObjectsOfType<NGuiBase>()) {
-        eng::SceneObject& owner = gui->Owner();
-        const eng::SceneObject* parent = owner.Parent();
+    for (eng::SceneObject* owner : StandingGuiObjects()) {
+        if (owner == mainGui || std::find(objects.begin(), objects.end(), owner) != objects.end()) {
+            continue;
+        }
+        const eng::SceneObject* parent = owner->Parent();
         const bool underCamera =
             parent && (parent->Name().starts_with("UI Camera") || parent->Name() == "GameStepGroup");
-        if (!gui->m_WillClose && &owner != mainGui && (underCamera || IsMessageBox(owner)) &&
-            std::find(objects.begin(), objects.end(), &owner) == objects.end()) {
-            objects.push_back(&owner);
+        Labels under = LabelsUnder(*owner);
+        if (underCamera || IsMessageBox(under)) {
+            objects.push_back(owner);
+            labels.push_back(std::move(under));
         }
     }
     std::vector<DialogView> views;
-    for (eng::SceneObject* object : objects) {
-        views.push_back({object->Name(), FirstLabelText(*object, kCaptionLabels),
-                         FirstLabelText(*object, kContentLabels)});
+    for (std::size_t i = 0; i < objects.size(); ++i) {
+        views.push_back({objects[i]->Name(), FirstLabelText(labels[i], kCaptionLabels),
+                         FirstLabelText(labels[i], kContentLabels)});
     }
     return views;
 }

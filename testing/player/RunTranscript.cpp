@@ -98,24 +98,36 @@ void RunTranscript::ReportTutorials() {
     if (!user || !user->m_Tutolist) {
         // A logout drops the list: the next account's list is taken as it stands again.
         m_Tutorials.clear();
+        m_TutorialList.clear();
         m_TutorialsSeen = false;
         m_LastClearSaved.reset();
         return;
     }
+    // The list stands still for most frames: compared whole with the last one seen, it tells nothing new.
+    const std::vector<NetTutorialInfo>& list = *user->m_Tutolist;
+    const bool unchanged = m_TutorialsSeen && list.size() == m_TutorialList.size() &&
+                           std::equal(list.begin(), list.end(), m_TutorialList.begin(),
+                                      [](const NetTutorialInfo& now, const NetTutorialInfo& seen) {
+                                          return now.TutorialIndex == seen.TutorialIndex &&
+                                                 now.TutorialState == seen.TutorialState;
+                                      });
     constexpr auto kStart = static_cast<std::int32_t>(NTutorialState::TutorialStart);
     constexpr auto kClear = static_cast<std::int32_t>(NTutorialState::TutorialClear);
-    for (const NetTutorialInfo& info : *user->m_Tutolist) {
+    for (std::size_t i = 0; !unchanged && i < list.size(); ++i) {
+        const NetTutorialInfo& info = list[i];
         const auto state = static_cast<std::int32_t>(info.TutorialState);
         const auto known = m_Tutorials.try_emplace(info.TutorialIndex, m_TutorialsSeen ? 0 : state).first;
         const std::int32_t before = known->second;
         known->second = state;
-        const std::string index = std::to_string(info.TutorialIndex);
         if ((state & kStart) && !(before & kStart)) {
-            m_Report("tutorial " + index + " start");
+            m_Report("tutorial " + std::to_string(info.TutorialIndex) + " start");
         }
         if ((state & kClear) && !(before & kClear)) {
-            m_Report("tutorial " + index + " cleared");
+            m_Report("tutorial " + std::to_string(info.TutorialIndex) + " cleared");
         }
+    }
+    if (!unchanged) {
+        m_TutorialList = list;
     }
     const int saved = NConfigManager::LastClearTutorialIndex();
     if (m_LastClearSaved && *m_LastClearSaved != saved) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "client/net/wire/NetTutorialInfo.h"
 #include "testing/player/CommandPlayer.h"
 
 #include <cstdint>
@@ -49,6 +50,8 @@ private:
     // The tutorial states last seen, by index; empty until the account's list first arrives, which is taken
     // as it stands.
     std::map<std::uint32_t, std::int32_t> m_Tutorials;
+    // The account's list as the last frame that looked at it found it.
+    std::vector<NetTutorialInfo> m_TutorialList;
     bool m_TutorialsSeen = false;
     // The saved last cleared tutorial, as the list first showed it.
     std::optional<int> m_LastClearSaved;

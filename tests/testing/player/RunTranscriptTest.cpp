@@ -1,10 +1,14 @@
 #include "testing/player/RunTranscript.h"
 
 #include "client/app/NManagerBase.h"
+#include "client/model/NUserInstance.h"
 #include "client/resources/AssetLoader.h"
+#include "engine/core/SceneObject.h"
+#include "tests/support/FrameTest.h"
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -70,6 +74,47 @@ TEST_F(RunTranscriptTest, AScreenTemplateThatCannotLoadIsAnErrorLine) {
     // A transcript that is gone tells nothing.
     NManagerBase::sm_OnTemplateMissing.Run("bundle/gui/x/NMissing.prefab");
     EXPECT_EQ(told.size(), 1u);
+}
+
+// The account's tutorial list as each frame leaves it, and the lines the transcript tells of it.
+struct TutorialFrame {
+    std::optional<std::vector<NetTutorialInfo>> list;
+    std::vector<std::string> lines;
+};
+
+class RunTranscriptTutorialTest : public testsupport::FrameTest {};
+
+TEST_F(RunTranscriptTutorialTest, EachTutorialIsToldOnceAsItStartsAndAsItClears) {
+    constexpr auto kStart = NTutorialState::TutorialStart;
+    const auto kCleared =
+        static_cast<NTutorialState>(static_cast<std::int32_t>(NTutorialState::TutorialStart) |
+                                    static_cast<std::int32_t>(NTutorialState::TutorialClear));
+    const TutorialFrame frames[] = {
+        // The first list is taken as it stands.
+        {std::vector<NetTutorialInfo>{{1, kStart}}, {}},
+        {std::vector<NetTutorialInfo>{{1, kStart}}, {}},
+        {std::vector<NetTutorialInfo>{{1, kCleared}}, {"tutorial 1 cleared"}},
+        // A row the list gains later starts from nothing.
+        {std::vector<NetTutorialInfo>{{1, kCleared}, {2, kStart}}, {"tutorial 2 start"}},
+        {std::vector<NetTutorialInfo>{{1, kCleared}, {2, kStart}}, {}},
+        // The same rows in another order are nothing new.
+        {std::vector<NetTutorialInfo>{{2, kStart}, {1, kCleared}}, {}},
+        {std::vector<NetTutorialInfo>{{2, kCleared}, {1, kCleared}}, {"tutorial 2 cleared"}},
+        // A logout drops the list; the next account's is taken as it stands again.
+        {std::nullopt, {}},
+        {std::vector<NetTutorialInfo>{{3, kStart}}, {}},
+        {std::vector<NetTutorialInfo>{{3, kCleared}}, {"tutorial 3 cleared"}},
+    };
+    NUserInstance* user = eng::SceneObject::Create("User")->AddComponent<NUserInstance>();
+    std::vector<std::string> told;
+    RunTranscript transcript([&told](const std::string& line) { told.push_back(line); });
+    for (std::size_t i = 0; i < std::size(frames); ++i) {
+        SCOPED_TRACE("frame " + std::to_string(i));
+        told.clear();
+        user->m_Tutolist = frames[i].list;
+        transcript.OnFrame();
+        EXPECT_EQ(told, frames[i].lines);
+    }
 }
 
 }  // namespace
