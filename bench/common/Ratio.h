@@ -43,6 +43,11 @@ struct RatioGoal {
     // only what runs inside them, and its Count calls only mark the units of work.
     std::vector<std::string> numeratorToggles{};
     bool numeratorRegions = true;
+    // The same for the denominator: another benchmark counted, and the functions it counts at (a part of
+    // the same work counted inside it, such as a frame's own steps inside the same frames).
+    std::string countedDenominator{};
+    std::vector<std::string> denominatorToggles{};
+    bool denominatorRegions = true;
     // PerGameSecond: the wall form's name and limit.
     std::string wallName{};
     double wallLimit = 0.0;
