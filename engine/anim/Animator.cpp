@@ -17,6 +17,12 @@ std::vector<Animator*>& EnabledAnimators() {
     static std::vector<Animator*> animators;
     return animators;
 }
+// The animators the running frame step steps, as they were enabled at its start; one destroyed meanwhile
+// is cleared from it (a disabled one stays, and is passed over while it stays disabled).
+std::vector<Animator*>& SteppingAnimators() {
+    static std::vector<Animator*> animators;
+    return animators;
+}
 bool sm_AnimatorHooked = false;
 // The last revision handed out to an animator's values.
 std::uint64_t sm_AnimatorValuesRevision = 0;
@@ -43,6 +49,7 @@ float Fraction(float t) {
 
 Animator::~Animator() {
     ++sm_AnimatorValuesRevision;
+    std::replace(SteppingAnimators().begin(), SteppingAnimators().end(), this, static_cast<Animator*>(nullptr));
 }
 
 std::uint64_t Animator::AnyRevision() {
@@ -66,11 +73,12 @@ void Animator::OnDisable() {
 
 void Animator::StepEnabled() {
     // A step may enable, disable or destroy other animators: the frame steps those enabled at its start
-    // that are still there, from a copy kept for the next frame.
-    static std::vector<Ref<Animator>> animators;
+    // that are still there and enabled, from a copy kept for the next frame. The copy holds plain pointers,
+    // each cleared by its animator's destruction, so that a frame takes no reference per animator.
+    std::vector<Animator*>& animators = SteppingAnimators();
     animators.assign(EnabledAnimators().begin(), EnabledAnimators().end());
     for (std::size_t i = 0; i < animators.size(); ++i) {
-        Animator* animator = animators[i].Get();
+        Animator* animator = animators[i];
         if (animator && animator->IsActiveAndEnabled()) {
             animator->StepFrame();
         }
