@@ -15,11 +15,11 @@
 // unknown host would wait on its name lookup).
 //
 // A battle frame of 10 against 10 (the first wave's battle on that road, five more heroes joined to each
-// side) against the same battle's steps called in a plain loop (every component's update and late update,
-// the units', the game manager's, the sides' and the screen's, with the animators, the crowd and the
-// physics), and against a frame of the same battle 5 against 5, both sides inside the first wave's battle;
-// and the whole stage from its seed to its result on the fixed step, per game
-// second: the heroes fight the three waves to the clear (or fall) with nobody put down by the bench. A
+// side) against the battle's own steps (every component's update and late update, the units', the game
+// manager's, the sides' and the screen's, with the animators, the crowd and the physics): counted inside the
+// same frames, on the wall called in a plain loop; against a frame of the same battle 5 against 5, both sides
+// inside the first wave's battle; and the whole stage from its seed to its result on the fixed step, per
+// game second: the heroes fight the three waves to the clear (or fall) with nobody put down by the bench. A
 // battle still going after ten minutes of game time stops there and says so.
 #include "bench/common/Ratio.h"
 #include "client/battle/NBattleContent.h"
@@ -382,7 +382,7 @@ constexpr int kExtraHeroes[] = {1001, 1002, 1003, 1001, 1002};
 // against 10 at frame 701): a run past that measured the wave's end, its report and the next wave's intro
 // against a fight, and a side that leaves the wave's battle inside its frames fails.
 constexpr int kTenAgainstTenFrames = 200;  // the goal names below carry it
-// The battle frames per measured step of the units' own updates over the same frames.
+// The battle frames per measured step of the plain loop over the same frames.
 constexpr int kUnitStepStride = 4;
 // A whole battle that has not ended after this much game time is stopped there.
 constexpr std::int64_t kBattleFrameCap = 60 * 60 * 10;
