@@ -616,21 +616,22 @@ bool Animator::OnlyTimePending() const {
 void Animator::CatchUp() const {
     m_Asleep = false;
     const std::vector<FrameDelta>& kept = KeptDeltas();
-    // Each owed frame step as Update makes it: its delta times the speed, every layer's time moved.
-    for (std::uint64_t step = m_SleptFrom; step < m_OwedTo; ++step) {
-        const FrameDelta& frame = kept[static_cast<std::size_t>(step - sm_FirstKeptStep)];
-        const float deltaSeconds =
-            m_UpdateMode == AnimatorUpdateMode::UnscaledTime ? frame.unscaled : frame.scaled;
-        if (!std::isfinite(deltaSeconds)) {
-            continue;
-        }
-        const float delta = std::max(0.0f, deltaSeconds) * m_Speed;
-        for (std::size_t i = 0; i < m_Layers.size(); ++i) {
-            LayerPlay& play = m_Layers[i];
+    const FrameDelta* first = kept.data() + (m_SleptFrom - sm_FirstKeptStep);
+    const FrameDelta* end = kept.data() + (m_OwedTo - sm_FirstKeptStep);
+    const bool unscaled = m_UpdateMode == AnimatorUpdateMode::UnscaledTime;
+    // Each owed frame step as Update makes it: its delta times the speed, the layer's time moved (the
+    // layers' times are apart, so each layer takes all its frames in turn).
+    for (std::size_t i = 0; i < m_Layers.size(); ++i) {
+        LayerPlay& play = m_Layers[i];
+        const AnimatorState& state = m_Controller->layers[i].states[static_cast<std::size_t>(play.current)];
+        for (const FrameDelta* frame = first; frame != end; ++frame) {
+            const float deltaSeconds = unscaled ? frame->unscaled : frame->scaled;
+            if (!std::isfinite(deltaSeconds)) {
+                continue;
+            }
             float from = 0.0f;
             float to = 0.0f;
-            AdvanceTime(m_Controller->layers[i].states[static_cast<std::size_t>(play.current)], play.time,
-                        play.fresh, delta, from, to);
+            AdvanceTime(state, play.time, play.fresh, std::max(0.0f, deltaSeconds) * m_Speed, from, to);
         }
     }
 }
