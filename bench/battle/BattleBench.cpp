@@ -15,9 +15,11 @@
 // unknown host would wait on its name lookup).
 //
 // A battle frame of 10 against 10 (the first wave's battle on that road, five more heroes joined to each
-// side) against the same 20 units' own steps and the crowd step called in a plain loop, and against a frame
-// of the same battle 5 against 5; and the whole stage from its seed to its result on the fixed step, per game
-// second: the heroes fight the three waves to the clear (or fall) with nobody put down by the bench. A
+// side) against the battle's own steps (every component's update and late update, the units', the game
+// manager's, the sides' and the screen's, with the animators, the crowd and the physics): counted inside the
+// same frames, on the wall called in a plain loop; against a frame of the same battle 5 against 5, both sides
+// inside the first wave's battle; and the whole stage from its seed to its result on the fixed step, per
+// game second: the heroes fight the three waves to the clear (or fall) with nobody put down by the bench. A
 // battle still going after ten minutes of game time stops there and says so.
 #include "bench/common/Ratio.h"
 #include "client/battle/NBattleContent.h"
@@ -48,6 +50,7 @@
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "engine/nav/NavMeshAgent.h"
+#include "engine/physics/Physics.h"
 #include "engine/net/Http.h"
 #include "engine/testing/Testing.h"
 #include "tests/support/RecordingHttpClient.h"
@@ -374,11 +377,12 @@ BENCHMARK(BM_BuildTwentyUnitsDirectly)->Unit(benchmark::kMillisecond);
 constexpr std::uint32_t kBattleSeed = 25;
 constexpr int kExtraHeroes[] = {1001, 1002, 1003, 1001, 1002};
 // The battle frames measured, from the first of the battle (10 against 10, or 5 against 5): the same frames
-// every run, all of them before the first wave ends (between frames 700 and 800), so that the figure does not
-// depend on how many frames the machine's speed fits into a run. A run past the wave's end measured the cheap
-// frames of a field with one side gone.
-constexpr int kTenAgainstTenFrames = 400;  // the goal names below carry it
-// The battle frames per measured step of the units' own updates over the same frames.
+// every run, all of them inside the first wave's battle, so that the figure does not depend on how many
+// frames the machine's speed fits into a run. The stage's own five end their first wave at frame 221 (the 10
+// against 10 at frame 701): a run past that measured the wave's end, its report and the next wave's intro
+// against a fight, and a side that leaves the wave's battle inside its frames fails.
+constexpr int kTenAgainstTenFrames = 200;  // the goal names below carry it
+// The battle frames per measured step of the plain loop over the same frames.
 constexpr int kUnitStepStride = 4;
 // A whole battle that has not ended after this much game time is stopped there.
 constexpr std::int64_t kBattleFrameCap = 60 * 60 * 10;
@@ -446,6 +450,12 @@ bool EnterFirstWaveBattle(NDataManager& data, bool joined) {
     eng::testing::RunFrames(1);
 }
 
+// Whether the field is still in the first wave's battle.
+bool InFirstWaveBattle() {
+    const NEnemyManager* enemy = NEnemyManager::sm_Instance.Get();
+    return InBattle() && enemy && enemy->m_WaveIndex == 0;
+}
+
 // The first wave's battle stepped on from its begin, every iteration a frame of it.
 void RunBattleFrames(benchmark::State& state, bool joined) {
     NDataManager* data = Prepare();
@@ -453,14 +463,18 @@ void RunBattleFrames(benchmark::State& state, bool joined) {
         state.SkipWithError("the battle never began");
         return;
     }
+    bool inWave = true;
     for (auto _ : state) {
         benchsupport::Count(MeasuredBattleFrame);
+        inWave = inWave && InFirstWaveBattle();
     }
     state.counters["units"] = static_cast<double>(BothSides().size());
-    // 1 while the measured frames were all of the battle: nothing in it ends a wave yet.
-    state.counters["in_battle"] = InBattle() ? 1.0 : 0.0;
+    EndAttempt();
     eng::testing::ResetEngine();
     eng::Http::SetClient(nullptr);
+    if (!inWave) {
+        state.SkipWithError("the first wave's battle ended inside the measured frames");
+    }
 }
 
 void BM_BattleFrameTenAgainstTen(benchmark::State& state) {
@@ -474,44 +488,37 @@ void BM_BattleFrameFiveAgainstFive(benchmark::State& state) {
 }
 BENCHMARK(BM_BattleFrameFiveAgainstFive)->Iterations(kTenAgainstTenFrames)->Unit(benchmark::kMicrosecond);
 
-// What the frame's units step, read anew before each measured step: a unit that fell or joined changes them.
+// What the frame steps, read anew before each measured step: a unit that fell or joined, an effect made or
+// gone, changes them.
 struct UnitSteps {
     std::vector<eng::Component*> components;
-    std::vector<NAiBase*> ais;
     std::vector<eng::Animator*> animators;
+    std::size_t units = 0;
 };
 
 UnitSteps ReadUnitSteps() {
     UnitSteps steps;
-    for (NPlayer* unit : BothSides()) {
-        for (eng::Component* component : unit->Owner().GetComponentsInChildren<eng::Component>()) {
-            if (component->IsActiveAndEnabled()) {
-                steps.components.push_back(component);
-            }
-        }
-        for (eng::Animator* animator : unit->Owner().GetComponentsInChildren<eng::Animator>()) {
-            if (animator->IsActiveAndEnabled()) {
+    for (eng::Component* component : eng::World::Get().FindObjectsOfType<eng::Component>()) {
+        if (component->IsActiveAndEnabled()) {
+            steps.components.push_back(component);
+            if (auto* animator = dynamic_cast<eng::Animator*>(component)) {
                 steps.animators.push_back(animator);
             }
         }
-        if (NAiBase* ai = unit->m_Ai.Get()) {
-            steps.ais.push_back(ai);
-        }
     }
+    steps.units = BothSides().size();
     return steps;
 }
 
-// The units' own steps and the crowd's in the frame's order: every enabled component updated, each AI's
-// thinking and update, the animators stepped (the engine steps them from one hook rather than from their
-// components' updates), the crowd stepped by the frame's time (its hook follows the animators'), then every
-// component late-updated.
+// The battle's steps in the frame's order, without the frame around them: every enabled component updated
+// (the units' own, the game manager's, whose step runs both sides' AIs, the sides' and the screen's), the
+// animators stepped (the engine steps them from one hook rather than from their components' updates), the
+// crowd stepped by the frame's time (its hook follows the animators'), every component late-updated, and one
+// fixed step of the physics (the frame's hook, with its trigger reports). What the frame adds is its own
+// running: the starts, the tasks, the other hooks, the deferred destroys.
 [[gnu::noinline]] void StepUnitsAndCrowd(const UnitSteps& steps) {
     for (eng::Component* component : steps.components) {
         component->Update();
-    }
-    for (NAiBase* ai : steps.ais) {
-        ai->ThinkAi();
-        ai->UpdateAi();
     }
     for (eng::Animator* animator : steps.animators) {
         animator->StepFrame();
@@ -520,13 +527,14 @@ UnitSteps ReadUnitSteps() {
     for (eng::Component* component : steps.components) {
         component->LateUpdate();
     }
+    eng::Physics::Simulate();
 }
 
-// The same 20 units' steps and the crowd step, called one after the other in a plain loop, measured in the
-// same fight as the battle frames: the battle runs the same frames, not measured, and after every
-// kUnitStepStride-th of them the loop steps the units and the crowd once more, measured. So the units step
-// through the same stretch of the battle (moving, casting, hitting, falling) instead of thinking over and
-// over at one frozen moment, and the extra steps hurry the fight only a little.
+// The same battle's steps called one after the other in a plain loop, measured in the same fight as the
+// battle frames: the battle runs the same frames, not measured, and after every kUnitStepStride-th of them
+// the loop steps the battle once more, measured. So the steps go through the same stretch of the battle
+// (moving, casting, hitting, falling) instead of thinking over and over at one frozen moment, and the extra
+// steps hurry the fight only a little.
 void BM_UnitStepsAndCrowdTenAgainstTen(benchmark::State& state) {
     NDataManager* data = Prepare();
     if (!EnterFirstWaveBattle(*data, true)) {
@@ -534,6 +542,7 @@ void BM_UnitStepsAndCrowdTenAgainstTen(benchmark::State& state) {
         return;
     }
     UnitSteps steps;
+    bool inWave = true;
     for (auto _ : state) {
         eng::testing::RunFrames(kUnitStepStride);
         steps = ReadUnitSteps();
@@ -541,12 +550,16 @@ void BM_UnitStepsAndCrowdTenAgainstTen(benchmark::State& state) {
         benchsupport::Count(StepUnitsAndCrowd, steps);
         state.SetIterationTime(
             std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+        inWave = inWave && InFirstWaveBattle();
     }
-    state.counters["units"] = static_cast<double>(steps.ais.size());
+    state.counters["units"] = static_cast<double>(steps.units);
     state.counters["components"] = static_cast<double>(steps.components.size());
-    state.counters["in_battle"] = InBattle() ? 1.0 : 0.0;
+    EndAttempt();
     eng::testing::ResetEngine();
     eng::Http::SetClient(nullptr);
+    if (!inWave) {
+        state.SkipWithError("the first wave's battle ended inside the measured steps");
+    }
 }
 BENCHMARK(BM_UnitStepsAndCrowdTenAgainstTen)
     ->Iterations(kTenAgainstTenFrames / kUnitStepStride)
@@ -620,13 +633,23 @@ int main(int argc, char** argv) {
              .form = GoalForm::PerGameSecond,
              .wallName = "stage_start_wall_ms_per_game_s",
              .wallLimit = 1.0},
-            {"battle_frame_vs_unit_steps_and_crowd", "BM_BattleFrameTenAgainstTen/iterations:400",
-             "BM_UnitStepsAndCrowdTenAgainstTen/iterations:100/manual_time", 1.3},
-            {"battle_frame_10v10_vs_5v5", "BM_BattleFrameTenAgainstTen/iterations:400",
-             "BM_BattleFrameFiveAgainstFive/iterations:400", 2.2},
+            // Counted, the battle's own steps are counted inside the same frames: the plain loop repeats a
+            // step right after a frame took it, when the units' kept answers still hold, and measured
+            // about a third less work than the frame does for the same step.
+            {.name = "battle_frame_vs_unit_steps_and_crowd",
+             .numerator = "BM_BattleFrameTenAgainstTen/iterations:200",
+             .denominator = "BM_UnitStepsAndCrowdTenAgainstTen/iterations:50/manual_time",
+             .limit = 1.15,
+             .countedDenominator = "BM_BattleFrameTenAgainstTen/iterations:200",
+             .denominatorToggles = {"eng::World::RunUpdate()", "eng::World::RunLateUpdate()",
+                                    "eng::Animator::StepEnabled()", "eng::NavMeshAgent::StepCrowd(*",
+                                    "eng::Physics::Simulate()"},
+             .denominatorRegions = false},
+            {"battle_frame_10v10_vs_5v5", "BM_BattleFrameTenAgainstTen/iterations:200",
+             "BM_BattleFrameFiveAgainstFive/iterations:200", 2.1},
             {.name = "battle_instructions_per_game_s",
              .numerator = "BM_WholeThreeWaveBattle",
-             .limit = 4.5,
+             .limit = 3.5,
              .form = GoalForm::PerGameSecond,
              .wallName = "battle_wall_ms_per_game_s",
              .wallLimit = 1.0},

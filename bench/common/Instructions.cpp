@@ -247,7 +247,8 @@ SideKey NumeratorOf(const RatioGoal& goal) {
 }
 
 SideKey DenominatorOf(const RatioGoal& goal) {
-    return {goal.denominator, {}, true};
+    return {goal.countedDenominator.empty() ? goal.denominator : goal.countedDenominator,
+            goal.denominatorToggles, goal.denominatorRegions};
 }
 
 }  // namespace
@@ -342,7 +343,7 @@ int RunInstructionForm(const std::vector<RatioGoal>& goals, const InstructionOpt
                 std::snprintf(line, sizeof line, "%.0f", perCall);
                 detail = line;
             } else if (const SideCount& denominator = counts.at(DenominatorOf(goal)); !denominator.counted) {
-                why = goal.denominator + ": " + denominator.why;
+                why = DenominatorOf(goal).benchmark + ": " + denominator.why;
             } else {
                 const double numeratorPerCall = numerator.instructions / numerator.calls;
                 const double denominatorPerCall = denominator.instructions / denominator.calls;

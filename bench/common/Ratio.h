@@ -52,6 +52,11 @@ struct RatioGoal {
     bool wholeProcess = false;
     // Budget: instructions per unit of the value and the limit.
     double budgetUnit = 1.0e6;
+    // The same for the denominator: another benchmark counted, and the functions it counts at (a part of
+    // the same work counted inside it, such as a frame's own steps inside the same frames).
+    std::string countedDenominator{};
+    std::vector<std::string> denominatorToggles{};
+    bool denominatorRegions = true;
     // PerGameSecond and Budget: the wall form's name and limit.
     std::string wallName{};
     double wallLimit = 0.0;

@@ -17,6 +17,23 @@ std::vector<Animator*>& EnabledAnimators() {
     static std::vector<Animator*> animators;
     return animators;
 }
+// The animators the running frame step steps, as they were enabled at its start; one destroyed meanwhile
+// is cleared from it (a disabled one stays, and is passed over while it stays disabled).
+std::vector<Animator*>& SteppingAnimators() {
+    static std::vector<Animator*> animators;
+    return animators;
+}
+// The frame steps' deltas (scaled, unscaled) that a sleeping animator may still owe its time, the first of
+// them the frame step numbered `sm_FirstKeptStep`.
+struct FrameDelta {
+    float scaled = 0.0f;
+    float unscaled = 0.0f;
+};
+std::vector<FrameDelta>& KeptDeltas() {
+    static std::vector<FrameDelta> deltas;
+    return deltas;
+}
+std::uint64_t sm_FirstKeptStep = 0;
 bool sm_AnimatorHooked = false;
 // The last revision handed out to an animator's values.
 std::uint64_t sm_AnimatorValuesRevision = 0;
@@ -43,6 +60,7 @@ float Fraction(float t) {
 
 Animator::~Animator() {
     ++sm_AnimatorValuesRevision;
+    std::replace(SteppingAnimators().begin(), SteppingAnimators().end(), this, static_cast<Animator*>(nullptr));
 }
 
 std::uint64_t Animator::AnyRevision() {
@@ -60,21 +78,49 @@ void Animator::OnEnable() {
 }
 
 void Animator::OnDisable() {
+    Wake();
     ++sm_AnimatorValuesRevision;
     std::erase(EnabledAnimators(), this);
 }
 
 void Animator::StepEnabled() {
     // A step may enable, disable or destroy other animators: the frame steps those enabled at its start
-    // that are still there, from a copy kept for the next frame.
-    static std::vector<Ref<Animator>> animators;
+    // that are still there and enabled, from a copy kept for the next frame. The copy holds plain pointers,
+    // each cleared by its animator's destruction, so that a frame takes no reference per animator.
+    // A sleeping one owes this step from its turn on (one woken before its turn steps at its turn, as the
+    // others do); the deltas no sleeper owes any more are let go.
+    std::vector<Animator*>& animators = SteppingAnimators();
     animators.assign(EnabledAnimators().begin(), EnabledAnimators().end());
+    std::vector<FrameDelta>& kept = KeptDeltas();
+    const std::uint64_t step = sm_FirstKeptStep + kept.size();
+    kept.push_back({Time::DeltaTime(), Time::UnscaledDeltaTime()});
     for (std::size_t i = 0; i < animators.size(); ++i) {
-        Animator* animator = animators[i].Get();
-        if (animator && animator->IsActiveAndEnabled()) {
-            animator->StepFrame();
+        Animator* animator = animators[i];
+        if (!animator || !animator->IsActiveAndEnabled()) {
+            continue;
+        }
+        if (animator->m_Asleep) {
+            animator->m_OwedTo = step + 1;
+            continue;
+        }
+        animator->StepFrame();
+        // Its own step may have taken it away or switched it off; one that moved its object this step still
+        // shows that motion until its next step.
+        if (animators[i] && animator->IsActiveAndEnabled() && animator->m_DeltaPosition == Vector3{0.0f} &&
+            animator->OnlyTimePending()) {
+            animator->m_Asleep = true;
+            animator->m_SleptFrom = step + 1;
+            animator->m_OwedTo = step + 1;
         }
     }
+    std::uint64_t oldest = step + 1;
+    for (const Animator* animator : EnabledAnimators()) {
+        if (animator->m_Asleep) {
+            oldest = std::min(oldest, animator->m_SleptFrom);
+        }
+    }
+    kept.erase(kept.begin(), kept.begin() + static_cast<std::ptrdiff_t>(oldest - sm_FirstKeptStep));
+    sm_FirstKeptStep = oldest;
     animators.clear();
 }
 
@@ -91,6 +137,7 @@ bool Animator::SetController(std::shared_ptr<const AnimatorController> controlle
     }
     ++m_Generation;
     m_ValuesRevision = ++sm_AnimatorValuesRevision;
+    m_Asleep = false;
     m_Controller = std::move(controller);
     m_Values.clear();
     m_Layers.clear();
@@ -166,7 +213,12 @@ void Animator::ResolveNames() {
 }
 
 void Animator::SetSpeed(float speed) {
-    m_Speed = std::isfinite(speed) ? std::max(0.0f, speed) : 0.0f;
+    const float next = std::isfinite(speed) ? std::max(0.0f, speed) : 0.0f;
+    // The frames a sleeping animator owes are paid at the speed they ran at.
+    if (next != m_Speed) {
+        Wake();
+        m_Speed = next;
+    }
 }
 
 // ---- parameters ----
@@ -194,6 +246,7 @@ bool Animator::HasParameter(std::string_view name) const {
 void Animator::Write(int slot, float value) {
     float& held = m_Values[static_cast<std::size_t>(slot)];
     if (held != value) {
+        Wake();
         held = value;
         m_ValuesRevision = ++sm_AnimatorValuesRevision;
     }
@@ -320,6 +373,7 @@ void Animator::Request(std::string_view state, int layer, float normalizedTime, 
         Log::Warning("Animator on {}: no state {} on layer {}", Owner().Path(), state, layer);
         return;
     }
+    Wake();
     LayerPlay& play = m_Layers[static_cast<std::size_t>(target)];
     play.requested = m_Controller->layers[static_cast<std::size_t>(target)].FindState(state);
     play.requestedTime = std::isfinite(normalizedTime) ? std::max(0.0f, normalizedTime) : 0.0f;
@@ -356,6 +410,7 @@ AnimatorStateInfo Animator::GetCurrentAnimatorStateInfo(int layer) const {
     if (layer < 0 || layer >= LayerCount()) {
         return {};
     }
+    Wake();
     const LayerPlay& play = m_Layers[static_cast<std::size_t>(layer)];
     return Info(layer, play.current, play.time);
 }
@@ -379,6 +434,7 @@ bool Animator::StillMine(std::uint64_t generation) const {
 }
 
 void Animator::Update(float deltaSeconds) {
+    Wake();
     if (!m_Controller || !std::isfinite(deltaSeconds)) {
         return;
     }
@@ -511,21 +567,73 @@ bool Animator::Begin(int layerIndex, int target, float normalizedTime, float dur
     return Hook(layerIndex, target, HookKind::Enter);
 }
 
-bool Animator::Advance(int layerIndex, int stateIndex, float& time, bool& fresh, float delta) {
-    const AnimatorState& state = m_Controller->layers[static_cast<std::size_t>(layerIndex)]
-                                     .states[static_cast<std::size_t>(stateIndex)];
-    const float from = time;
+bool Animator::AdvanceTime(const AnimatorState& state, float& time, bool& fresh, float delta, float& from,
+                           float& to) {
+    from = time;
     const float step =
         state.length > 0.0f ? delta * state.speed / state.length : (delta > 0.0f ? 1.0f : 0.0f);
     if (step <= 0.0f && !fresh) {
-        return true;
+        return false;
     }
-    const float to = state.length > 0.0f ? from + std::max(0.0f, step) : std::max(from, 1.0f);
-    const bool includeStart = fresh;
+    to = state.length > 0.0f ? from + std::max(0.0f, step) : std::max(from, 1.0f);
     fresh = false;
     time = to;
+    return true;
+}
+
+bool Animator::Advance(int layerIndex, int stateIndex, float& time, bool& fresh, float delta) {
+    const AnimatorState& state = m_Controller->layers[static_cast<std::size_t>(layerIndex)]
+                                     .states[static_cast<std::size_t>(stateIndex)];
+    const bool includeStart = fresh;
+    float from = 0.0f;
+    float to = 0.0f;
+    if (!AdvanceTime(state, time, fresh, delta, from, to)) {
+        return true;
+    }
     // Most states have no events: their step is the time alone.
     return state.events.empty() || FireEvents(state, from, to, includeStart);
+}
+
+bool Animator::OnlyTimePending() const {
+    if (!m_Controller) {
+        return false;
+    }
+    for (std::size_t i = 0; i < m_Layers.size(); ++i) {
+        const LayerPlay& play = m_Layers[i];
+        if (play.pendingEnter || play.requested >= 0 || play.next >= 0 || play.fresh ||
+            play.quietState != play.current || play.quietRevision != m_ValuesRevision) {
+            return false;
+        }
+        const AnimatorState& state = m_Controller->layers[i].states[static_cast<std::size_t>(play.current)];
+        if (!state.events.empty() || m_UpdateHooks[i][static_cast<std::size_t>(play.current)] ||
+            (i == 0 && state.rootMotionPerSecond != Vector3{0.0f})) {
+            return false;
+        }
+    }
+    return true;
+}
+
+void Animator::CatchUp() const {
+    m_Asleep = false;
+    const std::vector<FrameDelta>& kept = KeptDeltas();
+    const FrameDelta* first = kept.data() + (m_SleptFrom - sm_FirstKeptStep);
+    const FrameDelta* end = kept.data() + (m_OwedTo - sm_FirstKeptStep);
+    const bool unscaled = m_UpdateMode == AnimatorUpdateMode::UnscaledTime;
+    // Each owed frame step as Update makes it: its delta times the speed, the layer's time moved (the
+    // layers' times are apart, so each layer takes all its frames in turn).
+    for (std::size_t i = 0; i < m_Layers.size(); ++i) {
+        LayerPlay& play = m_Layers[i];
+        const AnimatorState& state = m_Controller->layers[i].states[static_cast<std::size_t>(play.current)];
+        for (const FrameDelta* frame = first; frame != end; ++frame) {
+            const float deltaSeconds = unscaled ? frame->unscaled : frame->scaled;
+            if (!std::isfinite(deltaSeconds)) {
+                continue;
+            }
+            float from = 0.0f;
+            float to = 0.0f;
+            AdvanceTime(state, play.time, play.fresh, std::max(0.0f, deltaSeconds) * m_Speed, from, to);
+        }
+    }
 }
 
 bool Animator::FireEvents(const AnimatorState& state, float from, float to, bool includeStart) {

@@ -20,7 +20,10 @@ enum class AnimatorCullingMode : std::uint8_t { AlwaysAnimate, CullUpdateTransfo
 // motion. Enabled animators step once per frame after the updates, in the order they were enabled; per
 // layer: a requested play, then transitions (exit hooks before enter hooks), then time with the events
 // crossed (once each, in time order, also across a loop wrap or a large step), then the update hooks; last
-// the root motion goes to the AnimatorMoveReceiver on the object.
+// the root motion goes to the AnimatorMoveReceiver on the object. An animator whose every layer has nothing
+// pending but its time (no play asked, no transition that may be taken at these values or at a time, no
+// events, no update hooks, no root motion) sleeps through the frame steps: the frames' deltas are kept, and
+// its time takes them, one by one as the steps would have, when anything reads, writes or steps it.
 class Animator : public Component {
 public:
     ~Animator() override;
@@ -34,7 +37,10 @@ public:
     float Speed() const { return m_Speed; }
     void SetSpeed(float speed);
     AnimatorUpdateMode UpdateMode() const { return m_UpdateMode; }
-    void SetUpdateMode(AnimatorUpdateMode mode) { m_UpdateMode = mode; }
+    void SetUpdateMode(AnimatorUpdateMode mode) {
+        Wake();
+        m_UpdateMode = mode;
+    }
     AnimatorCullingMode CullingMode() const { return m_CullingMode; }
     void SetCullingMode(AnimatorCullingMode mode) { m_CullingMode = mode; }
 
@@ -137,6 +143,15 @@ private:
     };
 
     static void StepEnabled();
+    // Pays a sleeping animator's time (the frames it slept through) and wakes it.
+    void Wake() const {
+        if (m_Asleep) {
+            CatchUp();
+        }
+    }
+    void CatchUp() const;
+    // After a frame step: whether only time is pending on every layer.
+    bool OnlyTimePending() const;
     void ResolveNames();
     void WarnUnknown(std::string_view verb, std::string_view name) const;
     // The parameter at `index` when it is of `type` (a trigger for a bool and back), else -1 (logged).
@@ -150,6 +165,10 @@ private:
     void Request(std::string_view state, int layer, float normalizedTime, float fade);
     // False when the step must end (the animator went away or its controller changed).
     bool StepLayer(int layerIndex, float delta, Vector3& rootMotion);
+    // The state's time moved by a step of `delta` (seconds times the speed), as every step moves it: false
+    // when it did not move. `from` and `to` are the times the step crossed.
+    static bool AdvanceTime(const AnimatorState& state, float& time, bool& fresh, float delta, float& from,
+                            float& to);
     void Write(int slot, float value);
     bool Conditions(const LayerTable& table, const Edge& edge);
     static bool ExitTimeReached(const Edge& edge, const AnimatorState& state, float time);
@@ -168,7 +187,8 @@ private:
     // Marks each change of m_Values (every write goes through Write) with a number drawn from one counter
     // for all animators.
     std::uint64_t m_ValuesRevision = 0;
-    std::vector<LayerPlay> m_Layers;
+    // Mutable so that a read of a sleeping animator's time can pay it first.
+    mutable std::vector<LayerPlay> m_Layers;
     std::vector<LayerTable> m_Tables;
     // Per layer, per state, the behaviours made for this animator.
     std::vector<std::vector<std::vector<std::unique_ptr<StateMachineBehaviour>>>> m_Behaviours;
@@ -178,6 +198,10 @@ private:
     float m_Speed = 1.0f;
     Vector3 m_DeltaPosition{0.0f};
     AnimatorUpdateMode m_UpdateMode = AnimatorUpdateMode::Normal;
+    // Sleeping: the frame steps' kept deltas [m_SleptFrom, m_OwedTo) are owed to its time.
+    mutable bool m_Asleep = false;
+    std::uint64_t m_SleptFrom = 0;
+    std::uint64_t m_OwedTo = 0;
     AnimatorCullingMode m_CullingMode = AnimatorCullingMode::AlwaysAnimate;
 };
 

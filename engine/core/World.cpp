@@ -299,11 +299,13 @@ void World::RunFixedUpdate() {
     RunList<&Component::FixedUpdate>(0);
 }
 
-void World::RunUpdate() {
+// The update passes stay out of line (a unity batch would fold them into the frame), so that a profiler can
+// count them by name.
+[[gnu::noinline]] void World::RunUpdate() {
     RunList<&Component::Update>(1);
 }
 
-void World::RunLateUpdate() {
+[[gnu::noinline]] void World::RunLateUpdate() {
     RunList<&Component::LateUpdate>(2);
 }
 

@@ -1261,11 +1261,7 @@ void PhysicsBackend::Attach(Collider& collider) {
         state.hooked = true;
         Application::AddFrameHook(
             FramePhase::PostFixedUpdate,
-            [] {
-                StepDynamics();
-                StepTriggers();
-            },
-            FrameOrder::kPhysics);
+            [] { Physics::Simulate(); }, FrameOrder::kPhysics);
     }
     if (state.bodies.count(collider.Id())) {
         return;
@@ -1398,6 +1394,11 @@ bool Physics::RaycastFromScreen(const Camera& camera, const Vector2& screenPoint
 void Physics::SyncTransforms() {
     Sync(true);
     FlushBounds();
+}
+
+void Physics::Simulate() {
+    StepDynamics();
+    StepTriggers();
 }
 
 void Physics::Reset() {

@@ -61,6 +61,9 @@ public:
 
     // Colliders take their objects' current poses (queries and steps do it themselves when anything moved).
     static void SyncTransforms();
+    // One fixed step of the physics, as the frame's fixed step runs it: the simulated bodies, then the
+    // trigger pairs and their reports. Kept out of line, so that a profiler can count it by name.
+    [[gnu::noinline]] static void Simulate();
     // The layer matrix cleared and the query default restored (tests).
     static void Reset();
 

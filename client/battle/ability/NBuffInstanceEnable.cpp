@@ -30,16 +30,21 @@
 
 bool NBuffInstance::GetEnableState() const {
     using T = NBuffType;
+    // Every unit's readiness asks this of every buff it carries, many times a frame.
+    static constexpr NBuffTypeSet kStopping{
+        T::Stun,      T::Airbone,     T::AbsTimeStun, T::KnockBack,   T::Polymorph,
+        T::SkullFear, T::GlideAttker, T::Anchor,      T::WaterJail,   T::Taken,
+        T::Sleep,     T::IceJail,     T::StoneMaker,  T::KissOfSnake, T::KnockBackVerticality,
+        T::ForceJail, T::StunPunch,   T::Coma};
+    static constexpr NBuffTypeSet kStoppingWhileActive{
+        T::AwStun,     T::GazeOfFear,        T::HuntingTrap,     T::MakingAshes,
+        T::GraceOfIce, T::ShoutOfOppression, T::ColdFrost,       T::IW_KingSord,
+        T::IA_Fear,    T::IH_SkillAttStun,   T::IS_NorthGlacier, T::IS_SkillAttKnock};
     const T type = GetBuffType();
-    if (OneOf(type, {T::Stun, T::Airbone, T::AbsTimeStun, T::KnockBack, T::Polymorph, T::SkullFear,
-                     T::GlideAttker, T::Anchor, T::WaterJail, T::Taken, T::Sleep, T::IceJail, T::StoneMaker,
-                     T::KissOfSnake, T::KnockBackVerticality, T::ForceJail, T::StunPunch, T::Coma})) {
+    if (kStopping.Contains(type)) {
         return false;
     }
-    if (m_BuffActivate &&
-        OneOf(type, {T::AwStun, T::GazeOfFear, T::HuntingTrap, T::MakingAshes, T::GraceOfIce,
-                     T::ShoutOfOppression, T::ColdFrost, T::IW_KingSord, T::IA_Fear, T::IH_SkillAttStun,
-                     T::IS_NorthGlacier, T::IS_SkillAttKnock})) {
+    if (m_BuffActivate && kStoppingWhileActive.Contains(type)) {
         return false;
     }
     switch (type) {
@@ -189,4 +194,3 @@ bool NBuffInstance::GetOnHitEnableState(const NSkillData* skillData) const {
     // Bosses ignore the on-hit effects of base attacks.
     return !(type == T::MobBossMarker && skillData && skillData->m_SkillType == NSkillType::Base);
 }
-

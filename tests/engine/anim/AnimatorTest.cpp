@@ -61,9 +61,25 @@ public:
     int updates = 0;
 };
 
+// On its animator's event, sets "speed" on another animator (below what takes its transition): a write from
+// inside the frame's animator step.
+class Waker : public eng::Component {
+    ENG_CLASS(Waker, eng::Component)
+public:
+    void WakeOther() {
+        ++fired;
+        if (other) {
+            other->SetFloat("speed", 0.05f);
+        }
+    }
+    Animator* other = nullptr;
+    int fired = 0;
+};
+
 }  // namespace
 
 ENG_OPERATIONS(UnitModel, ENG_OP(PlayFootEvent), ENG_OP(OnHit))
+ENG_OPERATIONS(Waker, ENG_OP(WakeOther))
 
 namespace {
 
@@ -416,6 +432,141 @@ TEST_F(AnimatorTest, TheRevisionsMoveWithEveryChangeAndOnlyThen) {
     mine = m_Animator->ValuesRevision();
     moves("a new controller", [&] { ASSERT_TRUE(m_Animator->SetController(UnitController())); });
     EXPECT_NE(m_Animator->ValuesRevision(), mine);
+}
+
+// A controller whose idle state has nothing pending but its time (no events, behaviours, root motion or timed
+// transitions), so that an animator in it sleeps through the frame steps.
+std::shared_ptr<AnimatorController> QuietController() {
+    auto c = std::make_shared<AnimatorController>();
+    c->name = "quiet";
+    c->parameters = {{"speed", AnimatorParameterType::Float}};
+    eng::AnimatorLayer layer;
+    layer.name = "Base";
+    layer.defaultState = "idle";
+    layer.states = {{"idle", "", 1.3f, true, 1.0f, {}, {}, {}}, {"run", "move", 0.7f, true, 0.9f, {}, {}, {}}};
+    layer.transitions = {{"idle", "run", {{"speed", AnimatorConditionMode::Greater, 0.1f}}, false, 1.0f, 0.0f}};
+    c->layers.push_back(layer);
+    return c;
+}
+
+// An animator the frames step, which sleeps while only its time is pending, reads at the end exactly as one
+// stepped by hand through every frame with the same deltas, whatever happened to it while it slept.
+TEST_F(AnimatorTest, ASleepingAnimatorsTimeIsThatOfEveryStep) {
+    struct Case {
+        const char* name;
+        // What happens at frame 20 (to both) and at frame 30; `frame` is run before the step of that frame.
+        std::function<void(Animator& sleeper, Animator& reference, int frame)> road;
+        bool unscaled = false;
+    };
+    const Case cases[] = {
+        {"nothing but frames", [](Animator&, Animator&, int) {}},
+        {"its speed changed",
+         [](Animator& sleeper, Animator& reference, int frame) {
+             if (frame == 20) {
+                 sleeper.SetSpeed(2.5f);
+                 reference.SetSpeed(2.5f);
+             }
+         }},
+        {"a value that takes a transition",
+         [](Animator& sleeper, Animator& reference, int frame) {
+             if (frame == 20) {
+                 sleeper.SetFloat("speed", 1.0f);
+                 reference.SetFloat("speed", 1.0f);
+             }
+         }},
+        {"its state read between frames",
+         [](Animator& sleeper, Animator&, int frame) {
+             if (frame == 20 || frame == 30) {
+                 (void)sleeper.GetCurrentAnimatorStateInfo(0);
+             }
+         }},
+        {"a play asked", [](Animator& sleeper, Animator& reference, int frame) {
+             if (frame == 30) {
+                 sleeper.Play("run", 0, 0.25f);
+                 reference.Play("run", 0, 0.25f);
+             }
+         }},
+        {"unscaled time at a slowed clock", [](Animator&, Animator&, int) {}, true},
+    };
+    for (const Case& c : cases) {
+        eng::testing::ResetEngine();
+        eng::Time::SetTimeScale(c.unscaled ? 0.5f : 1.0f);
+        Animator* sleeper = SceneObject::Create("sleeper")->AddComponent<Animator>();
+        Animator* reference = SceneObject::Create("reference")->AddComponent<Animator>();
+        reference->SetEnabled(false);
+        for (Animator* animator : {sleeper, reference}) {
+            ASSERT_TRUE(animator->SetController(QuietController()));
+            animator->SetUpdateMode(c.unscaled ? eng::AnimatorUpdateMode::UnscaledTime
+                                               : eng::AnimatorUpdateMode::Normal);
+        }
+        for (int frame = 0; frame < 60; ++frame) {
+            c.road(*sleeper, *reference, frame);
+            eng::testing::RunFrames(1, 1.0f / 60.0f);
+            reference->Update(c.unscaled ? eng::Time::UnscaledDeltaTime() : eng::Time::DeltaTime());
+        }
+        const eng::AnimatorStateInfo slept = sleeper->GetCurrentAnimatorStateInfo(0);
+        const eng::AnimatorStateInfo stepped = reference->GetCurrentAnimatorStateInfo(0);
+        EXPECT_EQ(slept.name, stepped.name) << c.name;
+        EXPECT_EQ(slept.normalizedTime, stepped.normalizedTime) << c.name;
+        EXPECT_GT(slept.normalizedTime, 0.5f) << c.name;
+    }
+}
+
+// A sleeper woken from inside the frame's animator step (another animator's event writes to it) before its own
+// turn steps at its turn, as every animator does; woken after its turn, it owes nothing more for that frame.
+// Switched off while asleep, it keeps the time it had.
+TEST_F(AnimatorTest, ASleeperWokenInTheFrameStepOrSwitchedOffKeepsEveryStepsTime) {
+    for (const bool wakerFirst : {true, false}) {
+        eng::testing::ResetEngine();
+        auto wakerController = std::make_shared<AnimatorController>();
+        wakerController->layers.resize(1);
+        eng::AnimatorState beat;
+        beat.name = "beat";
+        beat.loop = true;
+        beat.length = 0.4f;
+        beat.events = {{0.5f, "WakeOther", {}}};
+        wakerController->layers[0].states.push_back(beat);
+
+        SceneObject* wakerObject = SceneObject::Create("waker");
+        auto* waker = wakerObject->AddComponent<Waker>();
+        Animator* sleeper = nullptr;
+        if (!wakerFirst) {
+            sleeper = SceneObject::Create("sleeper")->AddComponent<Animator>();
+        }
+        Animator* wakerAnimator = wakerObject->AddComponent<Animator>();
+        if (wakerFirst) {
+            sleeper = SceneObject::Create("sleeper")->AddComponent<Animator>();
+        }
+        Animator* reference = SceneObject::Create("reference")->AddComponent<Animator>();
+        reference->SetEnabled(false);
+        ASSERT_TRUE(wakerAnimator->SetController(wakerController));
+        ASSERT_TRUE(sleeper->SetController(QuietController()));
+        ASSERT_TRUE(reference->SetController(QuietController()));
+        waker->other = sleeper;
+        eng::AnimatorStateInfo atSwitchOff;
+        for (int frame = 0; frame < 60; ++frame) {
+            const int firedBefore = waker->fired;
+            eng::testing::RunFrames(1, 1.0f / 60.0f);
+            const bool woke = waker->fired > firedBefore && firedBefore == 0;
+            // The write comes before the sleeper's step of this frame when the waker steps first.
+            if (woke && wakerFirst) {
+                reference->SetFloat("speed", 0.05f);
+            }
+            reference->Update(eng::Time::DeltaTime());
+            if (woke && !wakerFirst) {
+                reference->SetFloat("speed", 0.05f);
+            }
+            if (frame == 45) {
+                sleeper->SetEnabled(false);
+                atSwitchOff = reference->GetCurrentAnimatorStateInfo(0);
+            }
+        }
+        ASSERT_GT(waker->fired, 0);
+        const eng::AnimatorStateInfo slept = sleeper->GetCurrentAnimatorStateInfo(0);
+        EXPECT_EQ(slept.name, "idle") << "waker first " << wakerFirst;
+        EXPECT_EQ(slept.name, atSwitchOff.name) << "waker first " << wakerFirst;
+        EXPECT_EQ(slept.normalizedTime, atSwitchOff.normalizedTime) << "waker first " << wakerFirst;
+    }
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "client/app/NUtil.h"
 #include "client/battle/NGameManager.h"
+#include "client/battle/ability/NBuffTypeSet.h"
 #include "client/data/NSkillData.h"
 #include "client/data/NSkillType.h"
 #include "client/model/NCardInstance.h"
@@ -10,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -393,6 +395,22 @@ TEST_F(EnableStatesTest, ASkillReachesALivingUnitOrARevivedOneWhileTheFightRuns)
     EXPECT_FALSE(m_Unit.ability->GetApplySkillEnableState(nullptr, revive.get()));
     battle->m_GameState = NGameState::NGameState_BattleBegin;
     EXPECT_TRUE(m_Unit.ability->GetApplySkillEnableState(nullptr, revive.get()));
+}
+
+// The kind sets the enable answers ask hold exactly the kinds they were made of, at the first and last kinds
+// and on both sides of every word boundary of their bits, and nothing outside the kinds.
+TEST_F(EnableStatesTest, AKindSetHoldsExactlyItsKinds) {
+    const auto kind = [](int value) { return static_cast<NBuffType>(value); };
+    const int last = static_cast<int>(T::Max);
+    const std::vector<NBuffType> members = {kind(1),   kind(63), kind(64),       kind(127),
+                                            kind(128), T::Stun,  kind(last - 1), T::Max};
+    NBuffTypeSet set{kind(1), kind(63), kind(64), kind(127), kind(128), T::Stun, kind(last - 1), T::Max};
+    for (int value = 0; value <= last; ++value) {
+        const bool listed = std::find(members.begin(), members.end(), kind(value)) != members.end();
+        EXPECT_EQ(set.Contains(kind(value)), listed) << "kind " << value;
+    }
+    EXPECT_FALSE(set.Contains(kind(-1)));
+    EXPECT_FALSE(set.Contains(kind(last + 1)));
 }
 
 }  // namespace
