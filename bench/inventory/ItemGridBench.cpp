@@ -43,11 +43,8 @@ NItemData GridRowOf(int i) {
     return row;
 }
 
+// Built afresh for every run: the program's other benchmarks reset the engine, and with it this grid.
 NPanelItemInvenGui* BuildItemGrid() {
-    static NPanelItemInvenGui* grid = nullptr;
-    if (grid) {
-        return grid;
-    }
     eng::testing::ResetEngine();
     eng::SceneObject::Create("Session")->AddComponent<NSession>();
     NDataManager* data = eng::SceneObject::Create("Data")->AddComponent<NDataManager>();
@@ -58,7 +55,7 @@ NPanelItemInvenGui* BuildItemGrid() {
     testsupport::SetTableRows(data->m_ItemDataLoad, data->m_ItemDataMap, std::move(rows),
                               &NItemData::m_ItemIndex);
     eng::SceneObject* panel = eng::SceneObject::Create("ItemGrid");
-    grid = panel->AddComponent<NPanelItemInvenGui>();
+    auto* grid = panel->AddComponent<NPanelItemInvenGui>();
     auto* cells = eng::SceneObject::Create("Grid", panel)->AddComponent<eng::GuiGrid>();
     cells->SetCellWidth(100.0f);
     cells->SetCellHeight(100.0f);
@@ -94,10 +91,18 @@ void FillGridStore(int count) {
     return grid.m_UpdateItemInfoList.size();
 }
 
+std::size_t FilterAndSortBare(const std::vector<GridItemPtr>& items);
+
+std::vector<GridItemPtr> StoredItems() {
+    return {NItemInven::Instance().Items().begin(), NItemInven::Instance().Items().end()};
+}
+
 void RunRebuild(benchmark::State& state, int count) {
     NPanelItemInvenGui* grid = BuildItemGrid();
     FillGridStore(count);
-    RebuildItemGrid(*grid);
+    if (RebuildItemGrid(*grid) != FilterAndSortBare(StoredItems())) {
+        state.SkipWithError("the item grid shows other items than the gear tab holds");
+    }
     for (auto _ : state) {
         benchmark::DoNotOptimize(benchsupport::Count(RebuildItemGrid, *grid));
     }
@@ -151,9 +156,10 @@ BENCHMARK(BM_ItemGridRebuild800)->Unit(benchmark::kMicrosecond);
 void BM_ItemGridBareSort800(benchmark::State& state) {
     BuildItemGrid();
     FillGridStore(kGridLarge);
-    const std::vector<GridItemPtr> items(NItemInven::Instance().Items().begin(),
-                                         NItemInven::Instance().Items().end());
-    FilterAndSortBare(items);
+    const std::vector<GridItemPtr> items = StoredItems();
+    if (items.size() != kGridLarge || FilterAndSortBare(items) == 0) {
+        state.SkipWithError("the item store holds not the items of the build");
+    }
     for (auto _ : state) {
         benchmark::DoNotOptimize(benchsupport::Count(FilterAndSortBare, items));
     }
