@@ -27,7 +27,8 @@ namespace {
 constexpr int kHitsPerFrame = 50;
 constexpr int kUnitsPerSide = 5;
 constexpr int kLines = NDeckDamageLogGui::kMaxLines + 1;
-// The dialog's unit page shows four rows (life, attack, magic power, defence), each its base, bonus and total.
+// The dialog's unit page shows four rows (life, attack, magic power, defence), each its base, bonus and
+// total.
 constexpr int kStatRows = 4;
 constexpr int kStatLabels = 3 * kStatRows;
 
@@ -136,7 +137,8 @@ std::string GroupedBare(std::int64_t value) {
 }
 
 // A stat's row: its base, its bonus when the buffs raise it, and its total (life's after the live life).
-void WriteStatRow(eng::GuiLabel* const* labels, std::int64_t base, std::int64_t total, const std::string& shown) {
+void WriteStatRow(eng::GuiLabel* const* labels, std::int64_t base, std::int64_t total,
+                  const std::string& shown) {
     labels[0]->SetText(GroupedBare(base));
     labels[1]->SetText(total > base ? fmt::format("+{}", total - base) : std::string());
     labels[2]->SetText(shown);

@@ -16,14 +16,14 @@
 #include "engine/testing/Testing.h"
 
 #include <benchmark/benchmark.h>
-#include <asio.hpp>
 #include <fmt/format.h>
+#include <asio.hpp>
 
-#include <array>
 #include <algorithm>
+#include <array>
 #include <atomic>
-#include <deque>
 #include <cstdio>
+#include <deque>
 #include <map>
 #include <memory>
 #include <optional>
@@ -246,9 +246,9 @@ BareSide& Bare() {
             eng::RpcMessage call(std::move(frame->call));
             eng::RmiID id = 0;
             auto line = std::make_shared<tsChatData>();
-            if (call.Read(id) && ChatRmi::ReadArgs(call, line->nick_name, line->chat_type, line->get_type,
-                                                    line->chat, line->index, line->seq, line->master_card_index,
-                                                    line->chat_dt)) {
+            if (call.Read(id) &&
+                ChatRmi::ReadArgs(call, line->nick_name, line->chat_type, line->get_type, line->chat,
+                                  line->index, line->seq, line->master_card_index, line->chat_dt)) {
                 side.rows[side.nextRow]->SetText(fmt::format(fmt::runtime(side.format),
                                                              eng::GuiLabel::EscapeMarkup(line->nick_name),
                                                              eng::GuiLabel::EscapeMarkup(line->chat)));
@@ -298,8 +298,8 @@ FloodFigures Flood() {
         while (!client.HasServerConnection()) {
             client.FrameMove();
         }
-        proxy.RequestChat(eng::HostID_Server, eng::RmiContext::ReliableSend(), "", 0, 0, std::to_string(kFlood),
-                          0, "", 0, "");
+        proxy.RequestChat(eng::HostID_Server, eng::RmiContext::ReliableSend(), "", 0, 0,
+                          std::to_string(kFlood), 0, "", 0, "");
         for (std::size_t frame = 1; frame <= 100'000 && !left; ++frame) {
             const std::size_t before = calls;
             client.FrameMove();
