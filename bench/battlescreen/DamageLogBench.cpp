@@ -27,7 +27,10 @@ namespace {
 constexpr int kHitsPerFrame = 50;
 constexpr int kUnitsPerSide = 5;
 constexpr int kLines = NDeckDamageLogGui::kMaxLines + 1;
-constexpr int kStatLabels = 3;
+// The dialog's unit page shows four rows (life, attack, magic power, defence), each its base, bonus and
+// total.
+constexpr int kStatRows = 4;
+constexpr int kStatLabels = 3 * kStatRows;
 
 NPlayer* SideUnit(NCardManager& side, std::uint64_t seq, NTeamFlag team) {
     eng::SceneObject* object = eng::SceneObject::Create("Unit" + std::to_string(seq));
@@ -124,6 +127,23 @@ eng::GuiLabel* BareLabel(eng::SceneObject& parent, const std::string& name) {
     return eng::SceneObject::Create(name, &parent)->AddComponent<eng::GuiLabel>();
 }
 
+// A whole number with its thousands grouped, as the stat pages write it.
+std::string GroupedBare(std::int64_t value) {
+    std::string digits = std::to_string(value < 0 ? -value : value);
+    for (int at = static_cast<int>(digits.size()) - 3; at > 0; at -= 3) {
+        digits.insert(static_cast<std::size_t>(at), ",");
+    }
+    return value < 0 ? "-" + digits : digits;
+}
+
+// A stat's row: its base, its bonus when the buffs raise it, and its total (life's after the live life).
+void WriteStatRow(eng::GuiLabel* const* labels, std::int64_t base, std::int64_t total,
+                  const std::string& shown) {
+    labels[0]->SetText(GroupedBare(base));
+    labels[1]->SetText(total > base ? fmt::format("+{}", total - base) : std::string());
+    labels[2]->SetText(shown);
+}
+
 // The same final texts written straight into the labels, then the frame.
 [[gnu::noinline]] void BareDamageTexts(const Field& field, BareTexts& texts, int (&order)[2], int frame) {
     ForEachHit(field, frame, [&](NPlayer*, NPlayer*, bool onHero, int value) {
@@ -136,12 +156,16 @@ eng::GuiLabel* BareLabel(eng::SceneObject& parent, const std::string& name) {
         texts.totals[side]->SetText(std::to_string(frame));
         const std::vector<NPlayer*>& units = side == 0 ? field.heroes : field.enemies;
         for (int u = 0; u < kUnitsPerSide; ++u) {
-            const NAbilityBase& ability = *units[static_cast<std::size_t>(u)]->m_Ability;
-            const std::size_t at = static_cast<std::size_t>(u * kStatLabels);
-            texts.stats[side][at]->SetText(fmt::format("{} / {}", ability.Hp(), ability.GetTotalLifeMax()));
-            texts.stats[side][at + 1]->SetText(
-                fmt::format("{} / {}", ability.GetTotalAdMax(), ability.GetTotalApMax()));
-            texts.stats[side][at + 2]->SetText(std::to_string(ability.GetTotalArmorMax()));
+            const NAbilityBase& a = *units[static_cast<std::size_t>(u)]->m_Ability;
+            eng::GuiLabel* const* row = &texts.stats[side][static_cast<std::size_t>(u * kStatLabels)];
+            const std::int64_t life = a.GetTotalLifeMax();
+            WriteStatRow(row, a.GetLifeMax(), life, fmt::format("{}/{}", a.Hp(), GroupedBare(life)));
+            const int attack = a.GetTotalAdMax();
+            WriteStatRow(row + 3, a.GetAdMax(), attack, GroupedBare(attack));
+            const int magic = a.GetTotalApMax();
+            WriteStatRow(row + 6, a.GetApMax(), magic, GroupedBare(magic));
+            const int defence = a.GetTotalArmorMax();
+            WriteStatRow(row + 9, a.GetArmorMax(), defence, GroupedBare(defence));
         }
     }
     eng::testing::RunFrames(1, 0.0f);

@@ -1,7 +1,8 @@
 // A busy channel: thousands of relayed lines on loopback, taken by the client's whole road (pump, stub,
 // handler, the store and the open chat window at its row cap) against a bare asio loop that reads, splits
-// and decodes the same frames.
+// and decodes the same frames, keeps the lines at the same cap and writes each into a plain row.
 #include "bench/common/Ratio.h"
+#include "client/app/NUtil.h"
 #include "client/content/NClientContent.h"
 #include "client/net/packets/social/ChatC2S.h"
 #include "client/net/packets/social/ChatS2C.h"
@@ -9,17 +10,20 @@
 #include "client/social/NChatManager.h"
 #include "client/social/chat/NChatWindowGui.h"
 #include "engine/core/SceneObject.h"
+#include "engine/gui/GuiLabel.h"
 #include "engine/rpc/RpcClient.h"
 #include "engine/rpc/RpcFrame.h"
 #include "engine/testing/Testing.h"
 
 #include <benchmark/benchmark.h>
+#include <fmt/format.h>
 #include <asio.hpp>
 
-#include <array>
 #include <algorithm>
+#include <array>
 #include <atomic>
 #include <cstdio>
+#include <deque>
 #include <map>
 #include <memory>
 #include <optional>
@@ -195,9 +199,18 @@ ClientSide& Client() {
     return side.received;
 }
 
-// The bare side: one socket, the frames read, split and their calls decoded.
+// The bare side: one socket, the frames read, split and their calls decoded, each line kept in a store at
+// the client's cap and written, its nickname and text escaped into the channel's line format, into the next
+// of as many plain rows as the window shows. Its rows live in the client side's world, made first, whose
+// set-up resets the engine.
 struct BareSide {
     BareSide() : socket(io) {
+        Client();
+        format = NUtil::Localize("Format_Chat_Channel");
+        eng::SceneObject* plain = eng::SceneObject::Create("BareRows");
+        for (std::size_t i = 0; i < NChatManager::MAX_CHAT_COUNT; ++i) {
+            rows.push_back(eng::SceneObject::Create("Row", plain)->AddComponent<eng::GuiLabel>());
+        }
         socket.connect(asio::ip::tcp::endpoint(asio::ip::make_address("127.0.0.1"), ThePeer().Port()));
         asio::write(socket, asio::buffer(eng::RpcFrame::Hello(*eng::RpcGuid::Parse(kVersion))));
         std::array<std::uint8_t, 5> accept{};
@@ -206,6 +219,10 @@ struct BareSide {
     asio::io_context io;
     asio::ip::tcp::socket socket;
     std::array<std::uint8_t, 16 * 1024> buffer{};
+    std::string format;
+    std::deque<std::shared_ptr<tsChatData>> store;
+    std::vector<eng::GuiLabel*> rows;
+    std::size_t nextRow = 0;
 };
 
 BareSide& Bare() {
@@ -228,11 +245,18 @@ BareSide& Bare() {
             auto frame = eng::RpcFrame::Parse(*payload);
             eng::RpcMessage call(std::move(frame->call));
             eng::RmiID id = 0;
-            std::string nick, chat, seq, dt;
-            std::uint8_t type = 0, get = 0;
-            std::int32_t index = 0, card = 0;
-            if (call.Read(id) && ChatRmi::ReadArgs(call, nick, type, get, chat, index, seq, card, dt)) {
-                benchmark::DoNotOptimize(chat.data());
+            auto line = std::make_shared<tsChatData>();
+            if (call.Read(id) &&
+                ChatRmi::ReadArgs(call, line->nick_name, line->chat_type, line->get_type, line->chat,
+                                  line->index, line->seq, line->master_card_index, line->chat_dt)) {
+                side.rows[side.nextRow]->SetText(fmt::format(fmt::runtime(side.format),
+                                                             eng::GuiLabel::EscapeMarkup(line->nick_name),
+                                                             eng::GuiLabel::EscapeMarkup(line->chat)));
+                side.nextRow = (side.nextRow + 1) % side.rows.size();
+                if (side.store.size() >= NChatManager::MAX_CHAT_COUNT) {
+                    side.store.pop_front();
+                }
+                side.store.push_back(std::move(line));
                 ++decoded;
             }
         }
@@ -274,8 +298,8 @@ FloodFigures Flood() {
         while (!client.HasServerConnection()) {
             client.FrameMove();
         }
-        proxy.RequestChat(eng::HostID_Server, eng::RmiContext::ReliableSend(), "", 0, 0, std::to_string(kFlood),
-                          0, "", 0, "");
+        proxy.RequestChat(eng::HostID_Server, eng::RmiContext::ReliableSend(), "", 0, 0,
+                          std::to_string(kFlood), 0, "", 0, "");
         for (std::size_t frame = 1; frame <= 100'000 && !left; ++frame) {
             const std::size_t before = calls;
             client.FrameMove();

@@ -1,6 +1,7 @@
 // The console's item browser listing the whole item table (every row read, pooled rows taken in grid order,
 // each row's name, key and icon written, the grid laid out) against a bare loop that reads the same rows and
-// writes one plain label each, at N = 250 and 8N = 2,000 item rows.
+// writes the same name, key and icon into plain rows, each placed at its cell, at N = 250 and 8N = 2,000
+// item rows.
 #include "bench/common/Ratio.h"
 #include "client/data/NDataManager.h"
 #include "client/data/NItemData.h"
@@ -9,6 +10,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/gui/GuiGrid.h"
 #include "engine/gui/GuiLabel.h"
+#include "engine/gui/GuiSprite.h"
 #include "engine/testing/Testing.h"
 #include "tests/support/TableRows.h"
 
@@ -21,12 +23,20 @@ namespace {
 
 constexpr int kFirstItem = 100000;
 
-struct World {
-    NCheatDlg* dlg = nullptr;
-    std::vector<eng::GuiLabel*> labels;
+// A plain row: the widgets a browser row writes, and nothing else.
+struct PlainRow {
+    eng::SceneObject* object = nullptr;
+    eng::GuiLabel* name = nullptr;
+    eng::GuiLabel* key = nullptr;
+    eng::GuiSprite* icon = nullptr;
 };
 
-// The item table of that many rows, the browser and as many plain labels.
+struct World {
+    NCheatDlg* dlg = nullptr;
+    std::vector<PlainRow> rows;
+};
+
+// The item table of that many rows, the browser and as many plain rows.
 World BuildWorld(int items) {
     eng::testing::ResetEngine();
     auto* data = eng::SceneObject::Create("Data")->AddComponent<NDataManager>();
@@ -44,7 +54,12 @@ World BuildWorld(int items) {
     world.dlg = NObjectTemplate::Find(NCheatDlg::kPath)->Instantiate()->GetComponent<NCheatDlg>();
     eng::SceneObject* plain = eng::SceneObject::Create("Plain");
     for (int i = 0; i < items; ++i) {
-        world.labels.push_back(eng::SceneObject::Create("Label", plain)->AddComponent<eng::GuiLabel>());
+        PlainRow row;
+        row.object = eng::SceneObject::Create("Row", plain);
+        row.name = eng::SceneObject::Create("Name", row.object)->AddComponent<eng::GuiLabel>();
+        row.key = eng::SceneObject::Create("Key", row.object)->AddComponent<eng::GuiLabel>();
+        row.icon = eng::SceneObject::Create("Icon", row.object)->AddComponent<eng::GuiSprite>();
+        world.rows.push_back(row);
     }
     return world;
 }
@@ -54,10 +69,19 @@ World BuildWorld(int items) {
     return static_cast<std::size_t>(dlg->mItemGrid->Owner().ChildCount());
 }
 
-[[gnu::noinline]] std::size_t FillBareLabels(std::vector<eng::GuiLabel*>& labels) {
+// The row height of the browser's grid, one row a line.
+constexpr float kRowHeight = 60.0f;
+
+[[gnu::noinline]] std::size_t FillBareRows(std::vector<PlainRow>& rows) {
     std::size_t at = 0;
-    for (const auto& [key, row] : NDataManager::sm_Instance->DATA_ITEM_MAP()) {
-        labels[at++]->SetText(row->GetItemNameNS());
+    for (const auto& [key, item] : NDataManager::sm_Instance->DATA_ITEM_MAP()) {
+        PlainRow& row = rows[at];
+        row.name->SetText(item->GetItemNameNS());
+        row.key->SetText(std::to_string(item->m_ItemIndex));
+        row.icon->SetAtlasName(item->GetItemAtlas() ? item->m_IconAtlasPath.value_or(std::string()) : "");
+        row.icon->SetSpriteName(item->m_IconSpriteName);
+        row.object->SetLocalPosition({0.0f, -kRowHeight * static_cast<float>(at), 0.0f});
+        ++at;
     }
     return at;
 }
@@ -83,9 +107,9 @@ BENCHMARK(BM_CheatItemBrowser250)->Unit(benchmark::kMicrosecond);
 
 void BM_BareItemRows2000(benchmark::State& state) {
     World world = BuildWorld(2000);
-    FillBareLabels(world.labels);
+    FillBareRows(world.rows);
     for (auto _ : state) {
-        benchmark::DoNotOptimize(benchsupport::Count(FillBareLabels, world.labels));
+        benchmark::DoNotOptimize(benchsupport::Count(FillBareRows, world.rows));
     }
     eng::testing::ResetEngine();
 }

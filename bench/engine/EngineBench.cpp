@@ -9,6 +9,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <coroutine>
 #include <memory>
 #include <vector>
 
@@ -68,24 +69,49 @@ void BM_UpdateComponents(benchmark::State& state) {
 }
 BENCHMARK(BM_UpdateComponents);
 
-using PlainFunction = void (*)(long&);
-__attribute__((noinline)) void Bump(long& value) { ++value; }
+// The baseline of a task's resume: a bare coroutine of the same body, awaiting nothing but its next resume,
+// resumed straight from a plain list of handles (no owner, no wait to test).
+struct BareTask {
+    struct promise_type {
+        BareTask get_return_object() {
+            return BareTask{std::coroutine_handle<promise_type>::from_promise(*this)};
+        }
+        std::suspend_always initial_suspend() noexcept { return {}; }
+        std::suspend_always final_suspend() noexcept { return {}; }
+        void return_void() {}
+        void unhandled_exception() {}
+    };
+    std::coroutine_handle<promise_type> handle;
+};
 
-[[gnu::noinline]] void CallPlainFunctions(const std::vector<PlainFunction>& functions) {
-    for (PlainFunction function : functions) {
-        function(sm_Sink);
+BareTask BareWaiter(long& counter) {
+    for (;;) {
+        co_await std::suspend_always{};
+        ++counter;
+    }
+}
+
+[[gnu::noinline]] void ResumeBareCoroutines(const std::vector<std::coroutine_handle<>>& handles) {
+    for (std::coroutine_handle<> handle : handles) {
+        handle.resume();
     }
     benchmark::ClobberMemory();
 }
 
-void BM_PlainFunctions(benchmark::State& state) {
-    const std::vector<PlainFunction> functions(kCount, &Bump);
-    CallPlainFunctions(functions);
+void BM_BareCoroutines(benchmark::State& state) {
+    std::vector<std::coroutine_handle<>> handles;
+    for (int i = 0; i < kCount; ++i) {
+        handles.push_back(BareWaiter(sm_Sink).handle);
+    }
+    ResumeBareCoroutines(handles);
     for (auto _ : state) {
-        benchsupport::Count(CallPlainFunctions, functions);
+        benchsupport::Count(ResumeBareCoroutines, handles);
+    }
+    for (std::coroutine_handle<> handle : handles) {
+        handle.destroy();
     }
 }
-BENCHMARK(BM_PlainFunctions);
+BENCHMARK(BM_BareCoroutines);
 
 eng::Task Waiter(long& counter) {
     for (;;) {
@@ -142,7 +168,7 @@ int main(int argc, char** argv) {
         argc, argv,
         {
             {"update_components_vs_virtual_calls", "BM_UpdateComponents", "BM_PlainVirtualCalls", 2.0},
-            {"resume_tasks_vs_plain_functions", "BM_ResumeWaitingTasks", "BM_PlainFunctions", 3.0},
+            {"resume_tasks_vs_bare_coroutines", "BM_ResumeWaitingTasks", "BM_BareCoroutines", 3.0},
             {"idle_frame_vs_update_components", "BM_IdleFrame", "BM_UpdateComponents", 1.5},
         });
 }

@@ -45,11 +45,9 @@ struct Screen {
     NHeroDeckInvenGui* list = nullptr;
 };
 
-Screen& BuildScreen() {
-    static Screen screen;
-    if (screen.list) {
-        return screen;
-    }
+// Built afresh for every run: the program's other benchmarks reset the engine, and with it this screen.
+Screen BuildScreen() {
+    Screen screen;
     eng::testing::ResetEngine();
     eng::SceneObject::Create("Session")->AddComponent<NSession>();
     auto* data = eng::SceneObject::Create("Data")->AddComponent<NDataManager>();
@@ -103,7 +101,10 @@ Screen& BuildScreen() {
 }
 
 void BM_HeroListRebuild(benchmark::State& state) {
-    Screen& screen = BuildScreen();
+    Screen screen = BuildScreen();
+    if (screen.list->m_ViewHeroCount != kHeroes) {
+        state.SkipWithError("the hero list shows not every hero of the build");
+    }
     for (auto _ : state) {
         benchmark::DoNotOptimize(benchsupport::Count(RebuildHeroList, screen));
     }
@@ -136,6 +137,9 @@ BENCHMARK(BM_HeroListRebuild)->Unit(benchmark::kMillisecond);
 void BM_HeroListBareSort(benchmark::State& state) {
     BuildScreen();
     const NTroopDic::CardList heroes = NCardTroopInven::TroopDic().GetDeckCardList();
+    if (heroes.size() != kHeroes) {
+        state.SkipWithError("the troop store holds not every hero of the build");
+    }
     const eng::TextCollator& collator = GameSort::SortTool::NameCollator();
     SortHeroesBare(heroes, collator);
     for (auto _ : state) {

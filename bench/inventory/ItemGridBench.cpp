@@ -1,5 +1,6 @@
 // The item grid's rebuild under the gear tab's filters (filter walk, new items first, ItemSort, pooled slots
-// filled, grid laid out) at 100 and 800 held items, against the bare filter test and sort of the same items.
+// filled, grid laid out) at 100 and 800 held items, against the bare filter test and sort of the same items,
+// each written into a plain row placed at its cell.
 #include "bench/common/Count.h"
 #include "client/data/NDataManager.h"
 #include "client/data/NItemData.h"
@@ -25,6 +26,9 @@ namespace {
 constexpr int kGridSmall = 100;
 constexpr int kGridLarge = 800;
 constexpr int kGridRows = 60;
+// The grid's cells: 100 units square, six to a line.
+constexpr float kCell = 100.0f;
+constexpr int kPerLine = 6;
 
 using GridItemPtr = std::shared_ptr<NItemInstance>;
 
@@ -43,11 +47,8 @@ NItemData GridRowOf(int i) {
     return row;
 }
 
+// Built afresh for every run: the program's other benchmarks reset the engine, and with it this grid.
 NPanelItemInvenGui* BuildItemGrid() {
-    static NPanelItemInvenGui* grid = nullptr;
-    if (grid) {
-        return grid;
-    }
     eng::testing::ResetEngine();
     eng::SceneObject::Create("Session")->AddComponent<NSession>();
     NDataManager* data = eng::SceneObject::Create("Data")->AddComponent<NDataManager>();
@@ -58,11 +59,11 @@ NPanelItemInvenGui* BuildItemGrid() {
     testsupport::SetTableRows(data->m_ItemDataLoad, data->m_ItemDataMap, std::move(rows),
                               &NItemData::m_ItemIndex);
     eng::SceneObject* panel = eng::SceneObject::Create("ItemGrid");
-    grid = panel->AddComponent<NPanelItemInvenGui>();
+    auto* grid = panel->AddComponent<NPanelItemInvenGui>();
     auto* cells = eng::SceneObject::Create("Grid", panel)->AddComponent<eng::GuiGrid>();
-    cells->SetCellWidth(100.0f);
-    cells->SetCellHeight(100.0f);
-    cells->SetMaxPerLine(6);
+    cells->SetCellWidth(kCell);
+    cells->SetCellHeight(kCell);
+    cells->SetMaxPerLine(kPerLine);
     grid->m_Grid = eng::Ref<eng::GuiGrid>(cells);
     grid->SetFilter(NSceneItemRootGui::GearFilter, false);
     NPanelItemInvenGui::m_IsLow = true;
@@ -94,10 +95,26 @@ void FillGridStore(int count) {
     return grid.m_UpdateItemInfoList.size();
 }
 
+// A plain row of the bare side: what a rebuilt slot of this grid holds (the bench's slots carry no widgets)
+// and its place in the grid.
+struct PlainRow {
+    GridItemPtr item;
+    bool selected = false;
+    eng::SceneObject* object = nullptr;
+};
+
+std::size_t FilterAndSortBare(const std::vector<GridItemPtr>& items, std::vector<PlainRow>* rows);
+
+std::vector<GridItemPtr> StoredItems() {
+    return {NItemInven::Instance().Items().begin(), NItemInven::Instance().Items().end()};
+}
+
 void RunRebuild(benchmark::State& state, int count) {
     NPanelItemInvenGui* grid = BuildItemGrid();
     FillGridStore(count);
-    RebuildItemGrid(*grid);
+    if (RebuildItemGrid(*grid) != FilterAndSortBare(StoredItems(), nullptr)) {
+        state.SkipWithError("the item grid shows other items than the gear tab holds");
+    }
     for (auto _ : state) {
         benchmark::DoNotOptimize(benchsupport::Count(RebuildItemGrid, *grid));
     }
@@ -114,8 +131,10 @@ void BM_ItemGridRebuild800(benchmark::State& state) {
 BENCHMARK(BM_ItemGridRebuild800)->Unit(benchmark::kMicrosecond);
 
 // The gear tab's test (its four types and the enhance materials the weapon filter brings, no charms) and the
-// sort chain written out, new items first.
-[[gnu::noinline]] std::size_t FilterAndSortBare(const std::vector<GridItemPtr>& items) {
+// sort chain written out, new items first, each kept item then written into the next plain row, placed at
+// its cell; without rows it only counts them.
+[[gnu::noinline]] std::size_t FilterAndSortBare(const std::vector<GridItemPtr>& items,
+                                                std::vector<PlainRow>* rows) {
     std::vector<GridItemPtr> fresh;
     std::vector<GridItemPtr> other;
     for (const GridItemPtr& item : items) {
@@ -145,17 +164,36 @@ BENCHMARK(BM_ItemGridRebuild800)->Unit(benchmark::kMicrosecond);
     };
     std::stable_sort(fresh.begin(), fresh.end(), before);
     std::stable_sort(other.begin(), other.end(), before);
+    if (rows) {
+        std::size_t at = 0;
+        for (const auto* part : {&fresh, &other}) {
+            for (const GridItemPtr& item : *part) {
+                PlainRow& row = (*rows)[at];
+                row.item = item;
+                row.selected = false;
+                row.object->SetLocalPosition({kCell * static_cast<float>(at % kPerLine),
+                                              -kCell * static_cast<float>(at / kPerLine), 0.0f});
+                ++at;
+            }
+        }
+    }
     return fresh.size() + other.size();
 }
 
 void BM_ItemGridBareSort800(benchmark::State& state) {
     BuildItemGrid();
     FillGridStore(kGridLarge);
-    const std::vector<GridItemPtr> items(NItemInven::Instance().Items().begin(),
-                                         NItemInven::Instance().Items().end());
-    FilterAndSortBare(items);
+    const std::vector<GridItemPtr> items = StoredItems();
+    std::vector<PlainRow> rows(items.size());
+    eng::SceneObject* plain = eng::SceneObject::Create("PlainRows");
+    for (PlainRow& row : rows) {
+        row.object = eng::SceneObject::Create("Row", plain);
+    }
+    if (items.size() != kGridLarge || FilterAndSortBare(items, &rows) == 0) {
+        state.SkipWithError("the item store holds not the items of the build");
+    }
     for (auto _ : state) {
-        benchmark::DoNotOptimize(benchsupport::Count(FilterAndSortBare, items));
+        benchmark::DoNotOptimize(benchsupport::Count(FilterAndSortBare, items, &rows));
     }
 }
 BENCHMARK(BM_ItemGridBareSort800)->Unit(benchmark::kMicrosecond);

@@ -7,6 +7,7 @@
 #include "client/net/packets/items/WebPacketItemListAll.h"
 #include "engine/codec/JsonCodec.h"
 #include "engine/core/SceneObject.h"
+#include "engine/testing/Testing.h"
 #include "tests/support/TableRows.h"
 
 #include <benchmark/benchmark.h>
@@ -41,12 +42,9 @@ const std::string& ItemListJson() {
     return text;
 }
 
+// Made afresh for every run: the program's other benchmarks reset the engine, and with it these rows.
 void ItemRows() {
-    static bool made = false;
-    if (made) {
-        return;
-    }
-    made = true;
+    eng::testing::ResetEngine();
     NDataManager* data = eng::SceneObject::Create("Data")->AddComponent<NDataManager>();
     std::vector<NItemData> rows(kRows);
     for (int i = 0; i < kRows; ++i) {
@@ -72,7 +70,9 @@ void ItemRows() {
 
 void BM_ItemListDecodeAndApply(benchmark::State& state) {
     ItemRows();
-    DecodeAndApplyItems();
+    if (DecodeAndApplyItems() != kItems) {
+        state.SkipWithError("the inventory holds not every item of the reply");
+    }
     for (auto _ : state) {
         benchmark::DoNotOptimize(benchsupport::Count(DecodeAndApplyItems));
     }

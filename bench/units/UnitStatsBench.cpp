@@ -1,6 +1,7 @@
-// Reading every stat total of a unit that carries 30 buffs, against a bare loop that folds the same 30
-// (factor, amount) pairs into each stat's base. The totals are recomputed on every question and cache
-// nothing; the allocations counter shows that a question allocates nothing either.
+// Reading every stat total of a unit that carries 30 buffs, against a bare loop that asks each stat's
+// answering buffs among the same 30 for their (factor, amount) pairs, inside the count, and folds them into
+// the stat's base. The totals are recomputed on every question and cache nothing; the allocations counter
+// shows that a question allocates nothing either.
 #include "bench/common/Ratio.h"
 #include "client/battle/ability/NAbilityBase.h"
 #include "client/battle/ability/NBuffInstance.h"
@@ -177,22 +178,21 @@ void BM_StatTotals(benchmark::State& state) {
 }
 BENCHMARK(BM_StatTotals);
 
-struct FoldPair {
-    float ratio;
-    float value;
-};
+// For each stat, the carried buffs that answer it (a factor or an amount of their own), found before the
+// count as the unit's fold index is.
+using Answering = std::vector<std::vector<const NBuffInstance*>>;
 
-// The same 30 pairs per stat, taken from the same buffs beforehand, folded into the same bases.
-[[gnu::noinline]] double FoldPairs(const std::vector<std::array<FoldPair, kBuffs>>& pairs,
-                                   const std::vector<float>& bases) {
+// Each stat's answering buffs asked for its (factor, amount) pair inside the count, folded into the same
+// bases.
+[[gnu::noinline]] double FoldBuffs(const Answering& answering, const std::vector<float>& bases) {
     double sum = 0.0;
-    for (std::size_t s = 0; s < pairs.size(); ++s) {
-        benchmark::DoNotOptimize(pairs[s].data());
+    for (std::size_t s = 0; s < answering.size(); ++s) {
+        const NBuffType type = kStatBuffs[s];
         float ratio = 1.0f;
         float added = bases[s];
-        for (const FoldPair& pair : pairs[s]) {
-            ratio *= pair.ratio;
-            added += pair.value;
+        for (const NBuffInstance* buff : answering[s]) {
+            ratio *= buff->GetBuffMulRatio(type);
+            added += buff->GetBuffValue(type);
         }
         sum += std::max(ratio, 0.0f) * added;
     }
@@ -201,18 +201,22 @@ struct FoldPair {
 
 void BM_BareFold(benchmark::State& state) {
     const Unit unit = Prepare();
-    std::vector<std::array<FoldPair, kBuffs>> pairs(kStatBuffs.size());
-    std::vector<float> bases(kStatBuffs.size(), 1.0f);
+    const NAbilityBase::BuffList& buffs = unit.ability->BuffInstList();
+    if (buffs.size() != kBuffs) {
+        state.SkipWithError("the unit carries not the buffs of the build");
+    }
+    Answering answering(kStatBuffs.size());
     for (std::size_t s = 0; s < kStatBuffs.size(); ++s) {
-        for (int b = 0; b < kBuffs; ++b) {
-            const NBuffInstance& buff = *unit.ability->BuffInstList()[static_cast<std::size_t>(b)];
-            pairs[s][static_cast<std::size_t>(b)] = {buff.GetBuffMulRatio(kStatBuffs[s]),
-                                                     buff.GetBuffValue(kStatBuffs[s])};
+        for (const auto& buff : buffs) {
+            if (buff->GetBuffMulRatio(kStatBuffs[s]) != 1.0f || buff->GetBuffValue(kStatBuffs[s]) != 0.0f) {
+                answering[s].push_back(buff.get());
+            }
         }
     }
-    FoldPairs(pairs, bases);
+    const std::vector<float> bases(kStatBuffs.size(), 1.0f);
+    FoldBuffs(answering, bases);
     for (auto _ : state) {
-        benchmark::DoNotOptimize(benchsupport::Count(FoldPairs, pairs, bases));
+        benchmark::DoNotOptimize(benchsupport::Count(FoldBuffs, answering, bases));
     }
     eng::testing::ResetEngine();
 }

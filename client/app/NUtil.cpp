@@ -64,18 +64,27 @@ std::string_view NUtil::LocalizeView(std::string_view term, std::string& held) {
 const std::string& NUtil::LocalizeKept(std::string_view term) {
     struct Kept {
         std::uint64_t generation = 0;
+        std::uint64_t languageRevision = 0;
+        bool languageRead = false;
         std::string language;
         std::map<std::string, std::string, std::less<>> texts;
     };
     static Kept kept;
-    // The language is compared as well: a settings store cleared or replaced changes it without a word.
+    // The language is compared as well: a settings store cleared or replaced changes it without a word. It
+    // is read again only when the store's generation or its language's revision moved: a busy chat asks
+    // for its line format thousands of times a second.
     const eng::TermStore& store = eng::TermStore::Get();
     const std::uint64_t generation = store.Generation();
-    std::string language = store.CurrentLanguage();
-    if (kept.generation != generation || kept.language != language) {
-        kept.texts.clear();
+    const std::uint64_t languageRevision = store.LanguageRevision();
+    if (!kept.languageRead || kept.generation != generation || kept.languageRevision != languageRevision) {
+        std::string language = store.CurrentLanguage();
+        if (kept.generation != generation || kept.language != language) {
+            kept.texts.clear();
+            kept.language = std::move(language);
+        }
         kept.generation = generation;
-        kept.language = std::move(language);
+        kept.languageRevision = languageRevision;
+        kept.languageRead = true;
     }
     auto found = kept.texts.find(term);
     if (found == kept.texts.end()) {

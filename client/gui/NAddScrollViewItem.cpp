@@ -8,6 +8,8 @@
 #include "engine/gui/GuiPanel.h"
 #include "engine/gui/GuiScrollView.h"
 
+#include <algorithm>
+
 eng::SceneObject* NAddScrollViewItem::AddItemSelf() {
     return AddItem(mChildPrefab, false);
 }
@@ -45,6 +47,47 @@ eng::SceneObject* NAddScrollViewItem::AddItem(const std::optional<NObjectTemplat
         grid->Reposition();
     }
     return row;
+}
+
+eng::SceneObject* NAddScrollViewItem::TakeRowInOrder(int& next) {
+    eng::GuiGrid* grid = mGrid.Get();
+    if (!grid || !mChildPrefab) {
+        return nullptr;
+    }
+    eng::SceneObject& rows = grid->Owner();
+    eng::SceneObject* row = nullptr;
+    if (next < rows.ChildCount()) {
+        row = rows.GetChild(next);
+        if (row->ActiveSelf()) {
+            ResetLocalPose(*row);
+        }
+    } else {
+        row = NGuiBase::AddChild(&rows, *mChildPrefab, false);
+        if (!row) {
+            return nullptr;
+        }
+    }
+    ++next;
+    row->SetActive(true);
+    for (eng::GuiDragScrollView* drag : row->GetComponentsInChildren<eng::GuiDragScrollView>()) {
+        drag->SetScrollView(mScrollView.Get());
+    }
+    return row;
+}
+
+void NAddScrollViewItem::HideRowsFrom(int next) {
+    eng::GuiGrid* grid = mGrid.Get();
+    if (!grid) {
+        return;
+    }
+    eng::SceneObject& rows = grid->Owner();
+    for (int i = std::max(next, 0); i < rows.ChildCount(); ++i) {
+        eng::SceneObject* child = rows.GetChild(i);
+        if (child->ActiveSelf()) {
+            ResetLocalPose(*child);
+            child->SetActive(false);
+        }
+    }
 }
 
 eng::SceneObject* NAddScrollViewItem::ChildAt(int at) const {

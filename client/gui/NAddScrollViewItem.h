@@ -42,6 +42,14 @@ public:
         return row ? row->GetComponent<T>() : nullptr;
     }
 
+    // A refill that takes the grid's rows in order: the row at `next` (kept active when it is, its pose
+    // reset as a hidden row's is) or, past the last, a new row of mChildPrefab; `next` moves past it. A row
+    // reused in place is not switched off and on again, which a refill of hundreds of rows paid for each.
+    // Null without a grid or a template.
+    eng::SceneObject* TakeRowInOrder(int& next);
+    // Hides the rows a refill by TakeRowInOrder left over, from `next` on.
+    void HideRowsFrom(int next);
+
     int GetActiveChildCnt() const;
     eng::SceneObject* GetUnActiveChild();
     void UnActiveChild();

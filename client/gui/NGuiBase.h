@@ -116,13 +116,17 @@ public:
     // Fading out.
     // Plays the fade from its start and destroys the object when it ends; at once without a fade.
     static void FadeOutThenDestroy(eng::GuiTweenAlpha* fade, eng::SceneObject* obj);
-    // Fades in (to 1) or out (to 0) from the sprite's alpha now (from 0 or 1 without a sprite), from the start.
+    // Fades in (to 1) or out (to 0) from the sprite's alpha now (from 0 or 1 without a sprite), from the
+    // start.
     static void FadeFromPresent(eng::GuiTweenAlpha* fade, bool show);
     // Turns the button component on or off, with its normal or disabled look at once.
     static void SwitchButton(eng::GuiButton& button, bool enabled);
 
-private:
+protected:
+    // The pose a row is hidden with: its place, turn and scale cleared.
     static void ResetLocalPose(eng::SceneObject& object);
+
+private:
     // A pooled row must not drag its old scroll view; it drags again once taken out.
     static void EnableDragScroll(eng::SceneObject& object, bool enable);
 };

@@ -30,6 +30,7 @@
 #include "engine/text/TextFormat.h"
 
 #include <algorithm>
+#include <functional>
 #include <string>
 #include <unordered_set>
 
@@ -374,8 +375,12 @@ void NPanelItemInvenGui::UpdateItemInvenGuiBySession() {
             seqs.push_back(item->ItemSeq());
         }
     }
-    std::sort(seqs.begin(), seqs.end());
-    const bool repeats = std::adjacent_find(seqs.begin(), seqs.end()) != seqs.end();
+    // The store is mostly in seq order already: one that rises throughout repeats nothing, and is not sorted.
+    const bool rising = std::adjacent_find(seqs.begin(), seqs.end(), std::greater_equal<>()) == seqs.end();
+    if (!rising) {
+        std::sort(seqs.begin(), seqs.end());
+    }
+    const bool repeats = !rising && std::adjacent_find(seqs.begin(), seqs.end()) != seqs.end();
     std::unordered_set<std::uint64_t> taken;
     for (const auto& item : items) {
         if (!item || (repeats && taken.contains(item->ItemSeq())) || !PassesFilters(*item, allowed)) {

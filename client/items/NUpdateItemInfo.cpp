@@ -172,8 +172,11 @@ void NUpdateItemInfo::UpdateByItemInst() {
             m_TxName->SetText("");
         }
     }
-    WriteItemInfo(m_TxJob, NItemData::JobTypeToStr(row.m_JobType));
-    if (inst) {
+    // A text is made only for a label the slot has: a grid's slots show a few of them, for hundreds of items.
+    if (m_TxJob) {
+        WriteItemInfo(m_TxJob, NItemData::JobTypeToStr(row.m_JobType));
+    }
+    if (inst && m_TxSellPrice) {
         WriteItemInfo(m_TxSellPrice, Grouped(row.GetSellPrice()));
     }
     if (row.m_JobType != NJobType::None && m_spJobIcon) {

@@ -54,6 +54,10 @@ std::string TermStore::CurrentLanguage() const {
     return m_Settings ? m_Settings->GetString(kLanguageKey) : m_Language;
 }
 
+std::uint64_t TermStore::LanguageRevision() const {
+    return m_Settings ? m_Settings->Revision() : 0;
+}
+
 void TermStore::SetCurrentLanguage(std::string_view language) {
     if (CurrentLanguage() == language) {
         return;

@@ -36,6 +36,9 @@ public:
 
     // The saved language; empty until one is chosen.
     std::string CurrentLanguage() const;
+    // Moves whenever CurrentLanguage may have changed without a word (its settings store written, cleared
+    // or reopened); a language set through the store moves Generation as well. 0 without settings.
+    std::uint64_t LanguageRevision() const;
     // Saves the language and tells the listeners when it changed.
     void SetCurrentLanguage(std::string_view language);
     const std::string& FallbackLanguage() const { return m_Fallback; }

@@ -5,6 +5,7 @@
 #include <sqlite3.h>
 
 #include <algorithm>
+#include <atomic>
 #include <filesystem>
 #include <set>
 #include <system_error>
@@ -13,6 +14,13 @@
 
 namespace eng {
 namespace {
+
+// The revisions of every store, one count: a store's first revision is already its own.
+std::atomic<std::uint64_t> sm_Revisions{0};
+
+std::uint64_t NextRevision() {
+    return ++sm_Revisions;
+}
 
 enum class Kind : int { Int = 0, Float = 1, Text = 2 };
 
@@ -49,6 +57,10 @@ struct SettingsStore::Impl {
     std::set<std::string, std::less<>> pending;
     bool readOnly = false;
     bool refusalReported = false;
+    std::uint64_t revision = NextRevision();
+
+    // What the cache holds changed.
+    void Changed() { revision = NextRevision(); }
 
     ~Impl() {
         CommitPending();
@@ -83,6 +95,7 @@ struct SettingsStore::Impl {
     // failed with its reason.
     int TryOpen(std::string& reason) {
         cache.clear();
+        Changed();
         readOnly = false;
         if (sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) !=
             SQLITE_OK) {
@@ -118,6 +131,7 @@ struct SettingsStore::Impl {
     // be made) for reading only and loads its values; the file is never changed.
     int TryOpenReadOnly(std::string& reason) {
         cache.clear();
+        Changed();
         // Without its log files a WAL database opens only as unchanging.
         std::string uri = "file:" + UriPath(path) + "?immutable=1";
         for (const std::string& name : {path, uri}) {
@@ -180,6 +194,7 @@ struct SettingsStore::Impl {
             }
         }
         sqlite3_finalize(select);
+        Changed();
         if (step != SQLITE_DONE) {
             cache.clear();
             return Failed(reason);
@@ -256,6 +271,7 @@ struct SettingsStore::Impl {
         } else {
             found = cache.emplace(std::string(key), std::move(value)).first;
         }
+        Changed();
         return &found->second;
     }
 
@@ -360,6 +376,7 @@ void SettingsStore::Close() {
     m_Impl->CommitPending();
     m_Impl->CloseDb();
     m_Impl->cache.clear();
+    m_Impl->Changed();
 }
 
 const std::string& SettingsStore::Path() const {
@@ -428,6 +445,7 @@ void SettingsStore::DeleteKey(std::string_view key) {
         return;
     }
     m_Impl->cache.erase(found);
+    m_Impl->Changed();
     m_Impl->DropPending(key);
     if (m_Impl->RefuseWrite(key)) {
         return;
@@ -444,6 +462,7 @@ void SettingsStore::DeleteKey(std::string_view key) {
 
 void SettingsStore::DeleteAll() {
     m_Impl->cache.clear();
+    m_Impl->Changed();
     m_Impl->pending.clear();
     if (m_Impl->RefuseWrite("every key")) {
         return;
@@ -451,6 +470,10 @@ void SettingsStore::DeleteAll() {
     if (m_Impl->db && !m_Impl->Exec("DELETE FROM prefs")) {
         Log::Error("Settings: cannot delete all: {}", m_Impl->DbError());
     }
+}
+
+std::uint64_t SettingsStore::Revision() const {
+    return m_Impl->revision;
 }
 
 void SettingsStore::Save() {

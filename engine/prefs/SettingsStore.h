@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -51,6 +52,10 @@ public:
     // Commits the deferred writes, in one transaction; every other write is already durable.
     void Save();
     bool HasWaitingWrites() const;
+    // A number that moves on every change of what the store holds (a value set to a new one or deleted, a
+    // file opened or closed), drawn from one count for every store, so that no two stores ever show the
+    // same number: a reader that keeps something made from a value asks again only when it moved.
+    std::uint64_t Revision() const;
 
 private:
     struct Impl;

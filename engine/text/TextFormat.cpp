@@ -575,9 +575,16 @@ std::optional<std::string> TextFormat::FormatValue(const FormatArg& value, std::
 std::optional<std::string> TextFormat::TryFormat(std::string_view format, std::span<const FormatArg> args,
                                                  std::string* error) {
     std::string out;
-    // Short results (most labels) fit the string itself; only longer formats reserve ahead.
-    if (format.size() > out.capacity()) {
-        out.reserve(format.size() + 16);
+    // Short results (most labels) fit the string itself; only longer ones reserve ahead, counting the text
+    // arguments, so that a chat line ("{0}: {1}" with its sender and text) grows its string once, not twice.
+    std::size_t expected = format.size();
+    for (const FormatArg& arg : args) {
+        if (const auto* text = std::get_if<std::string_view>(&arg.Get())) {
+            expected += text->size();
+        }
+    }
+    if (expected > out.capacity()) {
+        out.reserve(expected + 16);
     }
     std::size_t i = 0;
     while (i < format.size()) {

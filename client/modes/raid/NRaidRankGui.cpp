@@ -25,22 +25,25 @@ int NRaidRankGui::ComparerHightScore(const RaidRankingInfo& a, const RaidRanking
 }
 
 void NRaidRankGui::InitRaidRankList(std::vector<RaidRankingInfo>& rankList) {
-    std::sort(rankList.begin(), rankList.end(),
-              [](const RaidRankingInfo& a, const RaidRankingInfo& b) { return ComparerHightScore(a, b) < 0; });
+    std::sort(rankList.begin(), rankList.end(), [](const RaidRankingInfo& a, const RaidRankingInfo& b) {
+        return ComparerHightScore(a, b) < 0;
+    });
     m_NoticeShown = rankList.empty();
     if (eng::GuiLabel* notice = m_lbNotice.Get()) {
         notice->Owner().SetActive(m_NoticeShown);
     }
-    UnActiveChild();
     m_Shown.clear();
     m_Shown.reserve(rankList.size());
+    int next = 0;
     for (const RaidRankingInfo& record : rankList) {
-        NUpdateRaidRankInfo* row = AddItemSelf<NUpdateRaidRankInfo>();
+        eng::SceneObject* taken = TakeRowInOrder(next);
+        NUpdateRaidRankInfo* row = taken ? taken->GetComponent<NUpdateRaidRankInfo>() : nullptr;
         if (!row) {
             continue;
         }
         row->UpdateGui(record);
         m_Shown.emplace_back(row);
     }
+    HideRowsFrom(next);
     ResetPosition();
 }

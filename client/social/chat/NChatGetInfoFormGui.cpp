@@ -133,7 +133,7 @@ eng::GuiLabel* NChatGetInfoFormGui::GetLabel(const Labels& labels, std::size_t i
     return index < labels.size() ? labels[index].Get() : nullptr;
 }
 
-eng::GuiLabel* NChatGetInfoFormGui::SetString(const Labels& labels, std::size_t& index, const std::string& txt,
+eng::GuiLabel* NChatGetInfoFormGui::SetString(const Labels& labels, std::size_t& index, std::string txt,
                                               const std::string& change_name) {
     eng::GuiLabel* label = GetLabel(labels, index);
     if (!label) {
@@ -141,12 +141,12 @@ eng::GuiLabel* NChatGetInfoFormGui::SetString(const Labels& labels, std::size_t&
     }
     label->Owner().SetActive(true);
     label->Owner().SetName(change_name);
-    label->SetText(txt);
+    label->SetText(std::move(txt));
     ++index;
     return label;
 }
 
-std::string NChatGetInfoFormGui::CutText(const std::string& text) const {
+std::string NChatGetInfoFormGui::CutText(std::string text) const {
     if (!m_CutMaxString || m_ChatMaxString < 0) {
         return text;
     }
@@ -159,9 +159,9 @@ void NChatGetInfoFormGui::UpdateChat_Line(const char* formatKey) {
         return;
     }
     std::size_t index = 0;
-    const std::string text = eng::TextFormat::Format(format, ShownText(chat_info, chat_info.nick_name),
-                                                     ShownText(chat_info, chat_info.chat));
-    m_FirstPlaced = SetString(m_Labels, index, CutText(text), "0") != nullptr;
+    std::string text = eng::TextFormat::Format(format, ShownText(chat_info, chat_info.nick_name),
+                                               ShownText(chat_info, chat_info.chat));
+    m_FirstPlaced = SetString(m_Labels, index, CutText(std::move(text)), "0") != nullptr;
 }
 
 void NChatGetInfoFormGui::UpdateChat_Chat() {

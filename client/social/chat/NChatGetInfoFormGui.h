@@ -41,7 +41,8 @@ public:
     void UpdateGui(const tsChatData& data) override;
     void Init();
     static eng::GuiLabel* GetLabel(const Labels& labels, std::size_t index);
-    static eng::GuiLabel* SetString(const Labels& labels, std::size_t& index, const std::string& txt,
+    // The text is taken by value and moved into the label: a chat line is written once, never copied.
+    static eng::GuiLabel* SetString(const Labels& labels, std::size_t& index, std::string txt,
                                     const std::string& change_name);
     static std::string GetWayString(NBroadcastChatWay way, NChatType chat_type, std::int32_t index);
     void UpdateChat_Chat();
@@ -60,7 +61,7 @@ private:
     void Init(const eng::GuiLabel* keepShown);
     void UpdateChat_Line(const char* formatKey);
     void UpdateChat_Gain(bool isCard);
-    std::string CutText(const std::string& text) const;
+    std::string CutText(std::string text) const;
 
     bool m_FirstPlaced = false;
 };

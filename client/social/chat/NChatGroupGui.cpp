@@ -70,7 +70,7 @@ void NChatGroupGui::UpdateGui() {
             continue;
         }
         if (eng::SceneObject* row = NGuiBase::GetUnActiveChild(pool, m_Child)) {
-            Fill(*row, *target, *record);
+            Fill(*row, row->GetComponent<NChatGuiObject>(), *target, *record);
         }
     }
     ResetPosition();
@@ -82,10 +82,11 @@ void NChatGroupGui::Add_Chat(const tsChatData& data) {
     }
     eng::SceneObject* target = Target();
     eng::SceneObject* row = target ? NextRow(*target) : nullptr;
-    if (!row || !row->GetComponent<NChatGuiObject>()) {
+    NChatGuiObject* form = row ? row->GetComponent<NChatGuiObject>() : nullptr;
+    if (!form) {
         return;
     }
-    Fill(*row, *target, data);
+    Fill(*row, form, *target, data);
     // Laid out once on the frame's update however many lines arrived in the frame: a busy channel brings
     // dozens a frame.
     if (eng::GuiGrid* grid = m_UIGrid.Get()) {
@@ -103,7 +104,8 @@ eng::SceneObject* NChatGroupGui::NextRow(eng::SceneObject& target) {
     return NGuiBase::GetUnActiveChild(m_UnActiveContainer.Get(), m_Child);
 }
 
-void NChatGroupGui::Fill(eng::SceneObject& row, eng::SceneObject& target, const tsChatData& data) {
+void NChatGroupGui::Fill(eng::SceneObject& row, NChatGuiObject* form, eng::SceneObject& target,
+                         const tsChatData& data) {
     eng::GuiScrollView* scroll = m_UIScrollView.Get();
     if (eng::GuiWidget* widget = row.GetComponent<eng::GuiWidget>(); widget && scroll) {
         widget->LeftAnchor().target = eng::Ref<eng::SceneObject>(&scroll->Owner());
@@ -116,7 +118,7 @@ void NChatGroupGui::Fill(eng::SceneObject& row, eng::SceneObject& target, const 
     }
     row.SetAsLastSibling();
     row.SetName(std::to_string(name_indexing++) + "chat");
-    if (NChatGuiObject* form = row.GetComponent<NChatGuiObject>()) {
+    if (form) {
         row.SetActive(true);
         form->IsAutoTrans = false;
         form->UpdateGui(data);

@@ -16,6 +16,7 @@ class GuiScrollView;
 class GuiTable;
 class SceneObject;
 }  // namespace eng
+class NChatGuiObject;
 
 // One group of chat rows, rebuilt from its store list and taking single new rows. Rows not on display wait
 // in the pool and are reused before a new one is made.
@@ -46,7 +47,8 @@ private:
     std::vector<std::shared_ptr<tsChatData>> StoreList() const;
     // A row for the next line: the oldest on display at the cap, else one from the pool or the template.
     eng::SceneObject* NextRow(eng::SceneObject& target);
-    void Fill(eng::SceneObject& row, eng::SceneObject& target, const tsChatData& data);
+    // The row's form is looked up once by the caller (null: the row is placed but not filled).
+    void Fill(eng::SceneObject& row, NChatGuiObject* form, eng::SceneObject& target, const tsChatData& data);
 };
 
 ENG_OPERATIONS(NChatGroupGui)

@@ -81,6 +81,20 @@ TEST_F(TermTest, AKeptTextFollowsTheLanguageTheSourcesAndTheFallbackTable) {
     // The language changed under the store (its settings cleared or replaced).
     eng::Settings::Main().SetString(eng::TermStore::kLanguageKey, "English");
     EXPECT_EQ(NUtil::LocalizeKept("Label_Ok"), "OK");
+    // Its key deleted, or every key, under the store: the text of no saved language, as a fresh look-up.
+    for (bool all : {false, true}) {
+        SCOPED_TRACE(all);
+        eng::Settings::Main().SetString(eng::TermStore::kLanguageKey, "한국어");
+        EXPECT_EQ(NUtil::LocalizeKept("Label_Ok"), "확인");
+        if (all) {
+            eng::Settings::Main().DeleteAll();
+        } else {
+            eng::Settings::Main().DeleteKey(eng::TermStore::kLanguageKey);
+        }
+        EXPECT_NE(NUtil::LocalizeKept("Label_Ok"), "확인");
+        EXPECT_EQ(NUtil::LocalizeKept("Label_Ok"), NUtil::Localize("Label_Ok"));
+    }
+    eng::Settings::Main().SetString(eng::TermStore::kLanguageKey, "English");
     WriteTerms("<Term><Keys>Label_Ok</Keys><en>Okay</en></Term>");
     EXPECT_EQ(NUtil::LocalizeKept("Label_Ok"), "Okay");
     AddStoreTerm("Label_Ok", "From the store");

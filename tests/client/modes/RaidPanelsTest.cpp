@@ -135,6 +135,41 @@ TEST_F(RaidPanelsTest, TheRankingTabAsksOnceAndKeepsTheAnswerInItsEntry) {
     EXPECT_EQ(m_Server->PostCount("RaidRank"), asked);
 }
 
+TEST_F(RaidPanelsTest, ARankingRefillReusesTheRowsInOrderAndHidesTheRest) {
+    const auto ranking = [](std::vector<std::uint64_t> damages) {
+        std::vector<RaidRankingInfo> list;
+        for (std::uint64_t damage : damages) {
+            list.emplace_back().damage = damage;
+        }
+        return list;
+    };
+    eng::SceneObject& grid = m_Rank->mGrid->Owner();
+    struct Case {
+        std::vector<std::uint64_t> damages;
+        std::vector<std::uint64_t> shown;
+        int children;
+    };
+    // Three rows, then one (two hidden, none made), then four (the hidden two shown again, one made).
+    for (const Case& c :
+         {Case{{10, 30, 20}, {30, 20, 10}, 3}, Case{{7}, {7}, 3}, Case{{1, 4, 3, 2}, {4, 3, 2, 1}, 4}}) {
+        SCOPED_TRACE(c.children);
+        std::vector<RaidRankingInfo> list = ranking(c.damages);
+        m_Rank->InitRaidRankList(list);
+        ASSERT_EQ(m_Rank->Rows().size(), c.shown.size());
+        ASSERT_EQ(grid.ChildCount(), c.children);
+        for (int i = 0; i < grid.ChildCount(); ++i) {
+            const bool shown = static_cast<std::size_t>(i) < c.shown.size();
+            EXPECT_EQ(grid.GetChild(i)->ActiveSelf(), shown);
+            if (shown) {
+                // Highest damage first, each on the grid's row at its place.
+                EXPECT_EQ(&m_Rank->Rows()[static_cast<std::size_t>(i)]->Owner(), grid.GetChild(i));
+                EXPECT_EQ(m_Rank->Rows()[static_cast<std::size_t>(i)]->RankInfo().damage,
+                          c.shown[static_cast<std::size_t>(i)]);
+            }
+        }
+    }
+}
+
 TEST_F(RaidPanelsTest, TheRewardAnswerSaysWhetherTheSelectedBossFell) {
     struct Case {
         std::int64_t hitPoints;

@@ -107,6 +107,36 @@ TEST_F(SettingsTest, ValuesSurviveReopening) {
     EXPECT_FALSE(store.HasKey("N_LAST_DECK"));
 }
 
+TEST_F(SettingsTest, TheRevisionMovesWithEveryChangeOfWhatTheStoreHolds) {
+    SettingsStore store;
+    ASSERT_TRUE(store.Open(m_Path));
+    store.SetString("kept", "a");
+    struct Case {
+        const char* change;
+        std::function<void()> apply;
+        bool moves;
+    };
+    const Case cases[] = {
+        {"a new value", [&] { store.SetString("kept", "b"); }, true},
+        {"the same value", [&] { store.SetString("kept", "b"); }, false},
+        {"a deferred value", [&] { store.SetIntDeferred("later", 2); }, true},
+        {"a deleted key", [&] { store.DeleteKey("kept"); }, true},
+        {"a key that is not there deleted", [&] { store.DeleteKey("kept"); }, false},
+        {"every key deleted", [&] { store.DeleteAll(); }, true},
+        {"closed", [&] { store.Close(); }, true},
+        {"opened", [&] { ASSERT_TRUE(store.Open(m_Path)); }, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.change);
+        const std::uint64_t before = store.Revision();
+        c.apply();
+        EXPECT_EQ(store.Revision() != before, c.moves);
+    }
+    // Another store never shows a revision this one has shown.
+    SettingsStore other;
+    EXPECT_GT(other.Revision(), store.Revision());
+}
+
 TEST_F(SettingsTest, MissingOrOtherTypeReadsTheDefault) {
     SettingsStore store;
     ASSERT_TRUE(store.Open(m_Path));
