@@ -11,6 +11,7 @@
 #include "engine/codec/JsonCodec.h"
 #include "testing/gameserver/AccountFile.h"
 #include "testing/gameserver/AccountStore.h"
+#include "testing/gameserver/AchievementRules.h"
 #include "testing/gameserver/ComposeRules.h"
 #include "testing/gameserver/TranscendRules.h"
 
@@ -33,6 +34,7 @@ using C = WebResultCode;
 constexpr std::uint32_t kGradeRulesStone = 5032;
 constexpr std::uint32_t kGradeRulesTicket = 5033;
 constexpr std::uint64_t kGradeRulesOwner = 1;
+constexpr std::uint32_t kGradeRulesHeroesGot = 9001;
 
 // Rows: 601 grade 6 (family 60), 431 grade 4 and 631 grade 6 of the transcend material family. The owner 1
 // and the spares 3 and 4 are of row 601, the material 2 of row 431; all at level 30 and +5. Stones in
@@ -196,10 +198,15 @@ TEST_F(GradeRulesTest, ARefusedTranscendenceOrComposeNamesItsReasonAndChangesNot
 }
 
 // A grade-6 compose costs 650000 gold and its retry 150 diamonds; a ticket pays instead of the gold. Only
-// the last result may be retried, and a retry short of diamonds changes nothing.
+// the last result may be retried, and a retry short of diamonds changes nothing. The hero each one makes is
+// a hero got, as the achievements count it.
 TEST_F(GradeRulesTest, AComposeMakesAHeroOfTheNextGradeWhoseRetryCostsByTheOwnersGrade) {
+    testing_gameserver::AchievementRules rules;
+    rules.Add({kGradeRulesHeroesGot, {{"Hero_Get", "Count", {}, 5}}});
+    m_Store.SetAchievementRules(rules);
     WebPacket::CardComposeRecords::Response reply;
     ASSERT_EQ(Compose(3, 4, std::nullopt, &reply), C::OK);
+    EXPECT_EQ(m_Account.modes.achievements[kGradeRulesHeroesGot].count, 1u);
     EXPECT_EQ(reply.after_gold, 350000u);
     EXPECT_FALSE(Find(3));
     EXPECT_FALSE(Find(4));
@@ -210,6 +217,7 @@ TEST_F(GradeRulesTest, AComposeMakesAHeroOfTheNextGradeWhoseRetryCostsByTheOwner
     EXPECT_EQ(Retry(*Find(kGradeRulesOwner)), C::ERROR_COMPOSE_RETRY_WRONG_COMMAND) << "not the last result";
     ASSERT_EQ(Retry(made), C::OK);
     EXPECT_EQ(m_Account.userInfo.diamond, 50u);
+    EXPECT_EQ(m_Account.modes.achievements[kGradeRulesHeroesGot].count, 2u);
     EXPECT_FALSE(Find(made.card_seq));
     const std::string before = Text();
     EXPECT_EQ(Retry(m_Account.heroes.back()), C::ERROR_NOT_ENOUGH_DIAMOND);

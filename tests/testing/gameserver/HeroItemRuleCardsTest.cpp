@@ -12,6 +12,7 @@
 #include "engine/codec/JsonCodec.h"
 #include "testing/gameserver/AccountFile.h"
 #include "testing/gameserver/AccountStore.h"
+#include "testing/gameserver/AchievementRules.h"
 #include "testing/gameserver/GrowthHandlers.h"
 
 #include <gtest/gtest.h>
@@ -46,6 +47,7 @@ constexpr std::uint32_t kMage = 7002;     // grade 3
 constexpr std::uint32_t kMade = 7003;     // grade 4, made by the rebirth recipe
 constexpr std::uint32_t kTool = 9006;     // a defence tool's hidden row
 constexpr std::uint32_t kGoldMax = 999999999;
+constexpr std::uint32_t kMadeGot = 9001;  // an achievement counting heroes of the rebirth's row
 
 // Heroes: 1 a level-1 Warrior, 2 a level-30 Warrior, 3 a Mage, 4 a second level-1 Warrior. Items: swords
 // 100 and 104, staff 101, ring 102, necklace 103, armor 105; reset tickets 110 (2), unequip tickets 111 (2),
@@ -507,8 +509,13 @@ TEST_F(HeroItemRuleCardsTest, ASpecialRebirthTakesItsRecipesMaterialsForAHeroThe
          "CardSpecialRebirth", normal, C::ERROR_NOT_ENOUGH_GOLD},
     });
 
+    // The hero made is a hero got, by its row, as the achievements count it.
+    testing_gameserver::AchievementRules rules;
+    rules.Add({kMadeGot, {{"Hero_Get", "ConditionCount", {kMade}, 5}}});
+    m_Store.SetAchievementRules(rules);
     const std::int64_t price = NDataManager::GetPriceSpecialCardComposeGold(4);
     ASSERT_EQ(Code("CardSpecialRebirth", normal), C::OK);
+    EXPECT_EQ(m_Account.modes.achievements[kMadeGot].count, 1u);
     EXPECT_FALSE(FindHero(1));
     EXPECT_FALSE(Held(121));
     EXPECT_FALSE(Held(122));
@@ -521,6 +528,7 @@ TEST_F(HeroItemRuleCardsTest, ASpecialRebirthTakesItsRecipesMaterialsForAHeroThe
     EXPECT_EQ(Held(120)->item_count, 10u);
     EXPECT_EQ(m_Account.heroes.size(), 5u);
     EXPECT_EQ(m_Account.userInfo.ruby, 500u) << "the soul form pays no goods";
+    EXPECT_EQ(m_Account.modes.achievements[kMadeGot].count, 1u);
 }
 
 // The sample recipes are the compose screen's: heroes 1004 to 1006, and none for a defence tool's card.
