@@ -5,6 +5,7 @@
 #include "testing/gameserver/EventRules.h"
 
 #include "client/model/NCardTroopInven.h"
+#include "client/model/social/NPostInstance.h"
 #include "client/net/login/WebPacketUserLogin.h"
 #include "client/net/packets/heroes/WebPacketCardDetailInfo.h"
 #include "client/net/packets/heroes/WebPacketCardInvenInfo.h"
@@ -392,6 +393,13 @@ AccountStore::Account& AccountStore::NewAccount(const std::string& socialId) {
     }
     if (m_StartAccount) {
         m_StartAccount->ApplyTo(fresh.userInfo, fresh.platform, fresh.heroes, fresh.modes);
+        for (std::uint32_t n = 1; n <= m_StartAccount->letters; ++n) {
+            NetPostInfo letter;
+            letter.postGroup = static_cast<std::uint8_t>(POST_GROUP::LETTER);
+            letter.senderNickname = "Game Master";
+            letter.message = "Letter " + std::to_string(n);
+            AddPost(fresh, std::move(letter));
+        }
         // The sample rivals, created through here too, are the friends, not the ones befriending.
         const bool rival = std::any_of(m_League.rivals.begin(), m_League.rivals.end(),
                                        [&socialId](const LeagueSettings::Rival& r) { return r.socialId == socialId; });
