@@ -603,11 +603,15 @@ WebResultCode EventRules::CoindozerRoulette(AccountStore::Account& account, Draw
     if (!row) {
         return C::ERROR_EVENT_INFO;
     }
-    const NetEventInfo info = RecordOf(*row, account, now);
-    EventProgress& progress = account.modes.eventProgress[KeyOf(info.eventType, info.eventNum)];
-    if (UserAt(progress, 2) < 1) {
+    // The stars are judged on the board as kept: a spin refused leaves no board behind, and the day's
+    // settling (coins, not stars) is for a spin that goes ahead.
+    const auto kept = account.modes.eventProgress.find(KeyOf(row->info.eventType, row->info.eventNum));
+    if (kept == account.modes.eventProgress.end() || kept->second.userData.size() < 2 ||
+        kept->second.userData[1] < 1) {
         return C::ERROR_EVENT_COINDOZER_STAR_COUNT;
     }
+    const NetEventInfo info = RecordOf(*row, account, now);
+    EventProgress& progress = account.modes.eventProgress[KeyOf(info.eventType, info.eventNum)];
     // The record's weights of Seven, Goldbar, Box, Ruby, Wall and Nothing (Data21 to Data26); none set
     // weighs them alike.
     std::array<float, 6> weights{};

@@ -376,6 +376,7 @@ TEST_F(RuleCardsTest, EventsAndTheCoinPusher) {
          "EventCoindozer", R"("Ruby_Reward":1)", C::ERROR_EVENT_CLEAR_CHECK_FAIL},
         {"a spin without a star", [](RuleCardsTest& t) { t.Ok("EventCoindozer", R"("Need_Coin":1)"); },
          "EventCoindozerRoulette", "", C::ERROR_EVENT_COINDOZER_STAR_COUNT},
+        {"a first spin, before any board", {}, "EventCoindozerRoulette", "", C::ERROR_EVENT_COINDOZER_STAR_COUNT},
     });
 }
 
