@@ -12,6 +12,7 @@
 #include "client/net/packets/heroes/WebPacketTroopsDetailInfo.h"
 #include "client/net/packets/heroes/WebPacketTroopsInfo.h"
 #include "client/net/session/WebPacketNotifyDisplay.h"
+#include "client/net/session/WebPacketSetSaveData.h"
 #include "client/net/wire/NetPlatformAuthInfo.h"
 #include "client/net/wire/WebResultCode.h"
 #include "engine/codec/JsonCodec.h"
@@ -28,6 +29,7 @@
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
+#include <set>
 
 namespace testing_gameserver {
 
@@ -97,24 +99,16 @@ std::string Credential(const NetPlatformAuthInfo& auth) {
     return token.empty() ? std::string() : std::to_string(static_cast<int>(auth.platform_type)) + ":" + token;
 }
 
-// The raw JSON of a member, for the save list that the stand-in keeps as it came.
-std::string RawMember(const std::string& json, const std::string& name) {
-    std::size_t at = json.find("\"" + name + "\":");
-    if (at == std::string::npos) {
-        return std::string();
-    }
-    std::size_t begin = at + name.size() + 3;
-    int depth = 0;
-    for (std::size_t i = begin; i < json.size(); ++i) {
-        if (json[i] == '[' || json[i] == '{') {
-            ++depth;
-        } else if (json[i] == ']' || json[i] == '}') {
-            if (--depth == 0) {
-                return json.substr(begin, i + 1 - begin);
-            }
+// A save list holds each kind of play position at most once (so no more entries than there are kinds), of
+// a kind the client saves.
+bool SaveListFits(const std::vector<NetSaveData>& list) {
+    std::set<NSaveData> kinds;
+    for (const NetSaveData& entry : list) {
+        if (entry.type < NSaveData::All || entry.type >= NSaveData::Max || !kinds.insert(entry.type).second) {
+            return false;
         }
     }
-    return std::string();
+    return true;
 }
 
 // The account's heroes placed in the troop.
@@ -751,8 +745,11 @@ std::optional<std::string> AccountStore::Answer(const std::string& packet, const
                list + "]}";
     }
     if (packet == "SetSaveData") {
-        std::string list = RawMember(requestJson, "saveDataList");
-        account->saveData = list.empty() ? "[]" : list;
+        WebPacket::SetSaveDataRecords::Request save;
+        if (!eng::JsonCodec::Decode(requestJson, save) || !SaveListFits(save.saveDataList)) {
+            return Code(C::PacketError);
+        }
+        account->saveData = eng::JsonCodec::Encode(save.saveDataList);
         return Code(C::OK);
     }
     if (packet == "GetSaveData") {
