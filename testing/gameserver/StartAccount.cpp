@@ -49,11 +49,12 @@ public:
         : m_Heroes(heroes), m_Stages(stages), m_Achievements(achievements) {}
 
     bool Read(const Json& root, StartAccount& into) {
-        static const std::set<std::string> kKeys = {"accountType",  "level",   "wealth",
-                                                    "stages",       "heroes",  "items",
-                                                    "achievements", "friends", "deathTempleSeasonReward",
-                                                    "guildWarSchedule", "guildGold", "guild",
-                                                    "letters"};
+        static const std::set<std::string> kKeys = {
+            "accountType",      "level",     "wealth",
+            "stages",           "heroes",    "items",
+            "achievements",     "friends",   "deathTempleSeasonReward",
+            "guildWarSchedule", "guildGold", "guild",
+            "letters"};
         if (!Keys(root, "", kKeys)) {
             return false;
         }

@@ -20,8 +20,8 @@ class CardGroups;
 // --start-account file gives it: wealth counters, the account level, adventure stages cleared with their
 // stars, heroes with level, grade, enhance level and troop slot, items with counts, the account type,
 // friends among the accounts already kept, a death temple season reward waiting, letters in the post box and
-// the stand-in's guild war schedule. The file is read strictly: an unknown key, a wrong type or a hero or stage the sample tables do not know
-// refuses it whole.
+// the stand-in's guild war schedule. The file is read strictly: an unknown key, a wrong type or a hero or
+// stage the sample tables do not know refuses it whole.
 struct StartAccount {
     struct Hero {
         std::uint32_t index = 0;

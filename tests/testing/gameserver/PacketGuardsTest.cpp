@@ -130,7 +130,8 @@ TEST_F(PacketGuardsTest, ASavedPositionListHoldsEachKindOnce) {
     };
     const std::string every = R"([{"type":1,"data":4},{"type":2,"data":7},{"type":3,"data":9},)"
                               R"({"type":4,"data":255},{"type":0,"data":1}])";
-    ASSERT_EQ(CodeOf(m_Server->Answer("SetSaveData", Signed("\"saveDataList\":" + every))), WebResultCode::OK);
+    ASSERT_EQ(CodeOf(m_Server->Answer("SetSaveData", Signed("\"saveDataList\":" + every))),
+              WebResultCode::OK);
     const std::vector<NetSaveData> kept = saved();
     ASSERT_EQ(kept.size(), 5u);
     EXPECT_EQ(kept[0].type, NSaveData::LastPlayWorld);
@@ -144,9 +145,10 @@ TEST_F(PacketGuardsTest, ASavedPositionListHoldsEachKindOnce) {
     tenThousand += "]";
     const std::string before = Saved();
     for (const std::string& list :
-         {std::string(R"([{"type":1,"data":4},{"type":1,"data":5}])"), std::string(R"([{"type":5,"data":1}])"),
-          std::string(R"([{"type":-1,"data":1}])"), std::string(R"([{"type":1,"data":256}])"),
-          std::string(R"([{"type":1,"data":"x"}])"), std::string(R"({"type":1})"), tenThousand}) {
+         {std::string(R"([{"type":1,"data":4},{"type":1,"data":5}])"),
+          std::string(R"([{"type":5,"data":1}])"), std::string(R"([{"type":-1,"data":1}])"),
+          std::string(R"([{"type":1,"data":256}])"), std::string(R"([{"type":1,"data":"x"}])"),
+          std::string(R"({"type":1})"), tenThousand}) {
         SCOPED_TRACE(list.substr(0, 60));
         EXPECT_EQ(CodeOf(m_Server->Answer("SetSaveData", Signed("\"saveDataList\":" + list))),
                   WebResultCode::PacketError);

@@ -64,12 +64,12 @@ NetPostInfo Post(POST_GROUP group, NRewardReposit reposit, std::uint32_t index) 
     return post;
 }
 
-constexpr std::uint32_t kHeroSummon = 11;    // 50 rubies, hero 1001, saves mileage
-constexpr std::uint32_t kItemSummon = 12;    // 500 gold, a sword
-constexpr std::uint32_t kCharmSummon = 13;   // 50 rubies, by its own packet
-constexpr std::uint32_t kGoldCharm = 14;     // a charm summon priced in gold
-constexpr std::uint32_t kEmptySummon = 15;   // draws nothing
-constexpr std::uint32_t kCrystalSummon = 16; // priced in a wealth the shop does not take
+constexpr std::uint32_t kHeroSummon = 11;     // 50 rubies, hero 1001, saves mileage
+constexpr std::uint32_t kItemSummon = 12;     // 500 gold, a sword
+constexpr std::uint32_t kCharmSummon = 13;    // 50 rubies, by its own packet
+constexpr std::uint32_t kGoldCharm = 14;      // a charm summon priced in gold
+constexpr std::uint32_t kEmptySummon = 15;    // draws nothing
+constexpr std::uint32_t kCrystalSummon = 16;  // priced in a wealth the shop does not take
 constexpr std::uint32_t kGradeAReward = NConstantsCS::Shop_Mileage::A_Grade_Product;
 
 // The summon shop's products: hero and item lotteries, charm summons and a mileage grade's reward.
@@ -316,23 +316,39 @@ TEST_F(RuleCardsTest, Summoning) {
     Hold({
         {"no such summon", {}, "ShopPurchase", buy(999), C::ERROR_SHOP_SHOP_XML_DATA},
         {"a summon that draws nothing", {}, "ShopPurchase", buy(kEmptySummon), C::ERROR_SHOP_SHOP_XML_DATA},
-        {"a price in a wealth the shop does not take", {}, "ShopPurchase", buy(kCrystalSummon),
+        {"a price in a wealth the shop does not take",
+         {},
+         "ShopPurchase",
+         buy(kCrystalSummon),
          C::ERROR_SHOP_SHOP_XML_DATA},
         {"a summon off sale", {}, "ShopPurchase", buy(3), C::ERROR_SHOP_NOT_PURCHASE},
         {"a summon sold in the store", {}, "ShopPurchase", buy(4), C::ERROR_SHOP_NOT_PURCHASE},
-        {"a discount with no window open", {}, "ShopPurchase", buy(kHeroSummon) + ",\"Discount\":true",
+        {"a discount with no window open",
+         {},
+         "ShopPurchase",
+         buy(kHeroSummon) + ",\"Discount\":true",
          C::ERROR_SHOP_DISCOUNT},
         {"summoned to its limit", [](RuleCardsTest& t) { t.Ok("ShopPurchase", "\"product_id\":2"); },
          "ShopPurchase", buy(2), C::ERROR_SHOP_BUY_CNT},
-        {"a hero summon short of rubies", [](RuleCardsTest& t) { t.Of("p").userInfo.ruby = 49; }, "ShopPurchase",
-         buy(kHeroSummon), C::ERROR_SHOP_NOT_ENOUGH_WEALTH},
-        {"an item summon short of gold", [](RuleCardsTest& t) { t.Of("p").userInfo.gold = 499; }, "ShopPurchase",
-         buy(kItemSummon), C::ERROR_SHOP_NOT_ENOUGH_WEALTH},
-        {"a charm summon by the shop's packet", {}, "ShopPurchase", buy(kCharmSummon),
+        {"a hero summon short of rubies", [](RuleCardsTest& t) { t.Of("p").userInfo.ruby = 49; },
+         "ShopPurchase", buy(kHeroSummon), C::ERROR_SHOP_NOT_ENOUGH_WEALTH},
+        {"an item summon short of gold", [](RuleCardsTest& t) { t.Of("p").userInfo.gold = 499; },
+         "ShopPurchase", buy(kItemSummon), C::ERROR_SHOP_NOT_ENOUGH_WEALTH},
+        {"a charm summon by the shop's packet",
+         {},
+         "ShopPurchase",
+         buy(kCharmSummon),
          C::ERROR_SHOP_SHOP_XML_DATA},
-        {"a hero summon by the charm packet", {}, "ExclusiveItemLottery", buy(kHeroSummon),
+        {"a hero summon by the charm packet",
+         {},
+         "ExclusiveItemLottery",
+         buy(kHeroSummon),
          C::ERROR_SHOP_SHOP_XML_DATA},
-        {"a charm summon priced in gold", {}, "ExclusiveItemLottery", buy(kGoldCharm), C::ERROR_SHOP_SHOP_XML_DATA},
+        {"a charm summon priced in gold",
+         {},
+         "ExclusiveItemLottery",
+         buy(kGoldCharm),
+         C::ERROR_SHOP_SHOP_XML_DATA},
         {"a charm summon short of rubies", [](RuleCardsTest& t) { t.Of("p").userInfo.ruby = 49; },
          "ExclusiveItemLottery", buy(kCharmSummon), C::ERROR_SHOP_NOT_ENOUGH_WEALTH},
         {"a grade's reward short of its mileage", [](RuleCardsTest& t) { t.Of("p").userInfo.mileage = 359; },
@@ -376,7 +392,11 @@ TEST_F(RuleCardsTest, EventsAndTheCoinPusher) {
          "EventCoindozer", R"("Ruby_Reward":1)", C::ERROR_EVENT_CLEAR_CHECK_FAIL},
         {"a spin without a star", [](RuleCardsTest& t) { t.Ok("EventCoindozer", R"("Need_Coin":1)"); },
          "EventCoindozerRoulette", "", C::ERROR_EVENT_COINDOZER_STAR_COUNT},
-        {"a first spin, before any board", {}, "EventCoindozerRoulette", "", C::ERROR_EVENT_COINDOZER_STAR_COUNT},
+        {"a first spin, before any board",
+         {},
+         "EventCoindozerRoulette",
+         "",
+         C::ERROR_EVENT_COINDOZER_STAR_COUNT},
     });
 }
 

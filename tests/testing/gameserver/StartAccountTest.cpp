@@ -1,9 +1,9 @@
 // A --start-account file: read strictly against the sample tables (every fault names its key path), and
 // applied to every new account of the store.
 #include "client/data/NDataManager.h"
-#include "client/net/wire/UserTypeCode.h"
 #include "client/data/NSecurityData.h"
 #include "client/model/social/NPostInstance.h"
+#include "client/net/wire/UserTypeCode.h"
 #include "client/net/wire/WebResultCode.h"
 #include "testing/gameserver/AccountStore.h"
 #include "testing/gameserver/GameServer.h"
@@ -358,9 +358,8 @@ TEST_F(StartAccountTest, TheFixtureOfTheScriptsFolderReads) {
     std::string error;
     EXPECT_TRUE(StartAccount::ReadWithSamples("testing/scripts/accounts/rich.json", "samples", error))
         << error;
-    for (const char* file :
-         {"hero-compose.json", "hero-transcend.json", "social.json", "invasion.json", "guildwar.json",
-          "guild-training.json", "post-full.json"}) {
+    for (const char* file : {"hero-compose.json", "hero-transcend.json", "social.json", "invasion.json",
+                             "guildwar.json", "guild-training.json", "post-full.json"}) {
         EXPECT_TRUE(
             StartAccount::ReadWithSamples(std::string("testing/scripts/accounts/") + file, "samples", error))
             << error;
