@@ -180,6 +180,9 @@ TEST_F(StartAccountTest, EveryNewAccountStartsWithTheFilesValues) {
     EXPECT_EQ(login.value("user_type", 0), static_cast<int>(UserTypeCode::Normal)) << "not a guest";
     ASSERT_EQ(login.at("card_list").size(), 1u) << "troop 1 holds the hero given slot 2";
     EXPECT_EQ(login.at("card_list")[0].value("card_index", 0u), 1002u);
+    // The first hero is the new player's title hero, which the login names (the chat lines carry it).
+    ASSERT_TRUE(login.contains("master_card")) << login.dump().substr(0, 200);
+    EXPECT_EQ(login.at("master_card").value("card_index", 0u), 1002u);
 
     const AccountStore::Account* account = store.FindBySocialId("guest-1");
     ASSERT_TRUE(account);
