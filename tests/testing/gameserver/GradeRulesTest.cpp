@@ -7,6 +7,7 @@
 #include "client/net/packets/heroes/WebPacketCardCompose.h"
 #include "client/net/packets/heroes/WebPacketCardComposeRetry.h"
 #include "client/net/packets/heroes/WebPacketCardTranscendence2.h"
+#include "client/net/wire/ResponsePacketHeader.h"
 #include "client/net/wire/WebResultCode.h"
 #include "engine/codec/JsonCodec.h"
 #include "testing/gameserver/AccountFile.h"
@@ -53,6 +54,7 @@ public:
         kinds.Add(kGradeRulesStone, {NItemType::TranscendenceStone, 0, 0});
         kinds.Add(kGradeRulesTicket, {NItemType::RebornTicket, 0, 0});
         m_Store.SetItemKinds(std::move(kinds));
+        m_Account = {};
         m_Account.heroes = {Hero(kGradeRulesOwner, 601), Hero(2, 431), Hero(3, 601), Hero(4, 601)};
         m_Account.modes.items = {Item(700, kGradeRulesStone, 3), Item(701, kGradeRulesStone, 1),
                                  Item(710, kGradeRulesTicket, 1)};
@@ -82,6 +84,11 @@ public:
         return nullptr;
     }
     std::string Text() const { return testing_gameserver::AccountFile::Encode({m_Account}, {}); }
+    static C CodeOf(const std::string& answer) {
+        ResponsePacketHeader header;
+        EXPECT_TRUE(eng::JsonCodec::Decode(answer, header)) << answer;
+        return header.ret_code;
+    }
     C Transcend(std::uint64_t material, std::vector<NetUseMaterial> stones,
                 WebPacket::CardTranscendence2Records::Response* out = nullptr) {
         WebPacket::CardTranscendence2Records::Request request;
@@ -186,6 +193,47 @@ TEST_F(GradeRulesTest, ARefusedTranscendenceOrComposeNamesItsReasonAndChangesNot
              return t.Compose(3, 4, NetUseMaterial{700, 1});
          },
          C::ERROR_CARD_COMPOSE_FREE_ITEM_TYPE},
+        {"compose a body that does not read", [](GradeRulesTest&) {},
+         [](GradeRulesTest& t) { return t.CodeOf(ComposeRules::CardCompose(t.m_Store, t.m_Account, "[1")); },
+         C::ERROR_CARD_COMPOSE_PACKET},
+        {"compose an owner not held", [](GradeRulesTest&) {},
+         [](GradeRulesTest& t) { return t.Compose(99, 4, std::nullopt); },
+         C::ERROR_CARD_COMPOSE_NOT_EXSITS_BASE_CARD},
+        {"compose a material not held", [](GradeRulesTest&) {},
+         [](GradeRulesTest& t) { return t.Compose(3, 99, std::nullopt); },
+         C::ERROR_CARD_COMPOSE_NOT_EXSITS_MATERIAL_CARD},
+        {"compose a hero with itself", [](GradeRulesTest&) {},
+         [](GradeRulesTest& t) { return t.Compose(3, 3, std::nullopt); }, C::ERROR_WRONG_MATERIAL_INFO},
+        {"compose the title hero", [](GradeRulesTest& t) { t.m_Account.masterCardSeq = 4; },
+         [](GradeRulesTest& t) { return t.Compose(3, 4, std::nullopt); },
+         C::ERROR_ENHANCE_INVALID_MASTER_CARD},
+        {"compose a hero in training", [](GradeRulesTest& t) { t.Find(4)->card_guild_training = 1; },
+         [](GradeRulesTest& t) { return t.Compose(3, 4, std::nullopt); }, C::ERROR_CARD_IS_TRAINING},
+        {"compose a material below +5", [](GradeRulesTest& t) { t.Find(4)->card_enhance_point = 0; },
+         [](GradeRulesTest& t) { return t.Compose(3, 4, std::nullopt); }, C::ERROR_COMPOSE_INVALID_CARD},
+        {"compose an owner below level 30", [](GradeRulesTest& t) { t.Find(3)->card_exp = 0; },
+         [](GradeRulesTest& t) { return t.Compose(3, 4, std::nullopt); }, C::ERROR_COMPOSE_INVALID_CARD},
+        {"compose with a ticket not held", [](GradeRulesTest&) {},
+         [](GradeRulesTest& t) {
+             return t.Compose(3, 4, NetUseMaterial{799, 1});
+         },
+         C::ERROR_CARD_COMPOSE_FREE_ITEM_TYPE},
+        {"compose with two tickets", [](GradeRulesTest&) {},
+         [](GradeRulesTest& t) {
+             return t.Compose(3, 4, NetUseMaterial{710, 2});
+         },
+         C::ERROR_WRONG_MATERIAL_INFO},
+        {"retry a hero of another row",
+         [](GradeRulesTest& t) { ASSERT_EQ(t.Compose(3, 4, std::nullopt), C::OK); },
+         [](GradeRulesTest& t) {
+             NetCardInfo other = t.m_Account.heroes.back();
+             other.card_index += 1;
+             return t.Retry(other);
+         },
+         C::ERROR_COMPOSE_RETRY_WRONG_COMMAND},
+        {"retry with no compose made", [](GradeRulesTest&) {},
+         [](GradeRulesTest& t) { return t.Retry(*t.Find(kGradeRulesOwner)); },
+         C::ERROR_COMPOSE_RETRY_WRONG_COMMAND},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
