@@ -176,6 +176,56 @@ TEST_F(GradeRulesTest, ARefusedTranscendenceOrComposeNamesItsReasonAndChangesNot
                  std::vector<NetCardTroopInfo>{{TroopType::Troop_Base, NTroopsNo::TroopsNo_1, 1}};
          },
          [](GradeRulesTest& t) { return t.Transcend(3, {}); }, C::ERROR_CARD_IS_TROOP},
+        {"transcend a body that does not read", [](GradeRulesTest&) {},
+         [](GradeRulesTest& t) {
+             return t.CodeOf(TranscendRules::CardTranscendence2(t.m_Store, t.m_Account, "[1"));
+         },
+         C::ERROR_CARD_TRANSCENDENCE_PACKET},
+        {"transcend an owner not held",
+         [](GradeRulesTest& t) { t.m_Account.heroes.erase(t.m_Account.heroes.begin()); },
+         [](GradeRulesTest& t) { return t.Transcend(3, {}); },
+         C::ERROR_CARD_TRANSCENDENCE_NOT_EXSITS_BASE_CARD},
+        {"transcend a material not held", [](GradeRulesTest&) {},
+         [](GradeRulesTest& t) { return t.Transcend(99, {}); },
+         C::ERROR_CARD_TRANSCENDENCE_NOT_EXSITS_MATERIAL_CARD},
+        {"transcend the owner with itself", [](GradeRulesTest&) {},
+         [](GradeRulesTest& t) { return t.Transcend(kGradeRulesOwner, {}); }, C::ERROR_WRONG_MATERIAL_INFO},
+        {"transcend the title hero", [](GradeRulesTest& t) { t.m_Account.masterCardSeq = 3; },
+         [](GradeRulesTest& t) { return t.Transcend(3, {}); }, C::ERROR_ENHANCE_INVALID_MASTER_CARD},
+        {"transcend a material in training", [](GradeRulesTest& t) { t.Find(3)->card_guild_training = 1; },
+         [](GradeRulesTest& t) { return t.Transcend(3, {}); }, C::ERROR_CARD_IS_TRAINING},
+        {"transcend an owner below its level cap",
+         [](GradeRulesTest& t) { t.Find(kGradeRulesOwner)->card_exp = 0; },
+         [](GradeRulesTest& t) { return t.Transcend(3, {}); }, C::ERROR_CARD_TRANSCENDENCE_CONDITION},
+        {"transcend an owner at the last step",
+         [](GradeRulesTest& t) {
+             t.Find(kGradeRulesOwner)->card_transcendence =
+                 NConstantsCS::CardTranscendenceDefine::CARD_TRANSCENDENCE_MAX_LEVEL;
+         },
+         [](GradeRulesTest& t) { return t.Transcend(3, {}); }, C::ERROR_CARD_TRANSCENDENCE_CONDITION},
+        {"transcend a material of another family",
+         [](GradeRulesTest& t) { t.m_Account.heroes.push_back(Hero(5, 999)); },
+         [](GradeRulesTest& t) { return t.Transcend(5, {}); }, C::ERROR_CARD_TRANSCENDENCE_SELECT_CARD},
+        {"transcend with a ticket for a stone", [](GradeRulesTest&) {},
+         [](GradeRulesTest& t) {
+             return t.Transcend(2, {{710, 1}});
+         },
+         C::ERROR_WRONG_MATERIAL_INFO},
+        {"transcend with a stone named twice", [](GradeRulesTest&) {},
+         [](GradeRulesTest& t) {
+             return t.Transcend(2, {{700, 1}, {700, 1}});
+         },
+         C::ERROR_WRONG_MATERIAL_INFO},
+        {"transcend with a stone not held", [](GradeRulesTest&) {},
+         [](GradeRulesTest& t) {
+             return t.Transcend(2, {{799, 2}});
+         },
+         C::ERROR_WRONG_MATERIAL_INFO},
+        {"transcend with more stones than the gap", [](GradeRulesTest&) {},
+         [](GradeRulesTest& t) {
+             return t.Transcend(2, {{700, 3}});
+         },
+         C::ERROR_WRONG_MATERIAL_INFO},
         {"compose short of gold", [](GradeRulesTest& t) { t.m_Account.userInfo.gold = 649999; },
          [](GradeRulesTest& t) { return t.Compose(3, 4, std::nullopt); }, C::ERROR_NOT_ENOUGH_GOLD},
         {"compose a locked material", [](GradeRulesTest& t) { t.Find(4)->is_lock = 1; },
