@@ -397,6 +397,16 @@ TEST_F(RuleCardsTest, EventsAndTheCoinPusher) {
          "EventCoindozerRoulette",
          "",
          C::ERROR_EVENT_COINDOZER_STAR_COUNT},
+        {"a first sync past the day's coins, before any board",
+         {},
+         "EventCoindozer",
+         R"("Need_Coin":21)",
+         C::ERROR_NOT_ENOUGH_MATERIAL},
+        {"a first sync of stars no coin earned",
+         {},
+         "EventCoindozer",
+         R"("Add_Star":30)",
+         C::ERROR_EVENT_COINDOZER_STAR_COUNT},
     });
 }
 
