@@ -531,6 +531,29 @@ TEST_F(HeroItemRuleCardsTest, ASpecialRebirthTakesItsRecipesMaterialsForAHeroThe
     EXPECT_EQ(m_Account.modes.achievements[kMadeGot].count, 1u);
 }
 
+TEST_F(HeroItemRuleCardsTest, ALockOrATitleTakesAHeroOrItemTheAccountHolds) {
+    ExpectRefusals({
+        {"a hero lock of a body that does not read", nullptr, "CardLockOrUnLock", "[1",
+         C::ERROR_WRONG_MATERIAL_INFO},
+        {"a lock of a hero not held", nullptr, "CardLockOrUnLock", R"({"CardSeq": 99, "IsLock": true})",
+         C::ERROR_DB_RS_NULL},
+        {"a title of a body that does not read", nullptr, "CardMasterChange", "[1",
+         C::ERROR_WRONG_MATERIAL_INFO},
+        {"a title hero not held", nullptr, "CardMasterChange", R"({"new_card_seq": 99})",
+         C::ERROR_DB_RS_NULL},
+        {"a lock of an item not held", nullptr, "ItemLockOrUnLock", R"({"ItemSeq": 999, "IsLock": true})",
+         C::ERROR_WRONG_MATERIAL_INFO},
+    });
+    ASSERT_EQ(Code("CardLockOrUnLock", R"({"CardSeq": 1, "IsLock": true})"), C::OK);
+    EXPECT_EQ(FindHero(1)->is_lock, 1);
+    ASSERT_EQ(Code("CardMasterChange", R"({"new_card_seq": 2})"), C::OK);
+    EXPECT_EQ(m_Account.masterCardSeq, 2u);
+    ASSERT_EQ(Code("ItemLockOrUnLock", R"({"ItemSeq": 100, "IsLock": true})"), C::OK);
+    EXPECT_EQ(Held(100)->is_lock, 1);
+    ASSERT_EQ(Code("ItemLockOrUnLock", R"({"ItemSeq": 100, "IsLock": false})"), C::OK);
+    EXPECT_EQ(Held(100)->is_lock, 0);
+}
+
 // The sample recipes are the compose screen's: heroes 1004 to 1006, and none for a defence tool's card.
 TEST_F(HeroItemRuleCardsTest, TheSampleRebirthTableReadsAsTheComposeScreenListsIt) {
     CardGroups rows;
